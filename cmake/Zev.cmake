@@ -1,0 +1,51 @@
+# Helpers that keep the per-folder CMakeLists.txt files to a line or two.
+
+# Adds every folder below the given roots that holds a CMakeLists.txt, in sorted order.
+# Target dependencies resolve at generate time, so the order does not matter.
+function(zev_add_folders)
+  foreach(root IN LISTS ARGN)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt")
+    list(SORT lists)
+    foreach(file IN LISTS lists)
+      get_filename_component(dir "${file}" DIRECTORY)
+      add_subdirectory("${dir}")
+    endforeach()
+  endforeach()
+endfunction()
+
+function(_zev_sources out)
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# zev_static_library(name [LIBS lib...]): the folder's .cpp files as one static library
+# (position independent, so it can go into the module libraries).
+function(zev_static_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  _zev_sources(sources)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# zev_shared_library(name [LIBS lib...]): a platform stand-in, one instance per process,
+# built into prog/ and found beside its users through $ORIGIN.
+function(zev_shared_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  _zev_sources(sources)
+  add_library(${name} SHARED ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
+endfunction()
+
+# zev_test_folder(name [LIBS lib...]): the folder's *_test.cpp files as one GoogleTest program.
+function(zev_test_folder name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE ZEV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+endfunction()

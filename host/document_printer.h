@@ -1,0 +1,11 @@
+// Prints a position document as an indented tree: each element with its attributes and
+// values (bytes as their length), and the fingerprint of its "input" element.
+#pragma once
+
+#include <ostream>
+
+#include "platform/zvdom/zvdom.h"
+
+void PrintDocumentTree(std::ostream& out, ZVHANDLE element, int depth = 0);
+// "fingerprint of input: <32 hex digits>", or a line saying there is no input element.
+void PrintInputFingerprint(std::ostream& out, ZVHANDLE doc);

@@ -1,0 +1,57 @@
+#include "platform/ui/message_box.h"
+
+#include <cstdio>
+
+namespace {
+
+struct MessageBoxState {
+    MessageBoxHandler handler;
+    std::string appName = "zev";
+};
+
+MessageBoxState& State() {
+    static MessageBoxState state;
+    return state;
+}
+
+}  // namespace
+
+int DefaultMessageBoxAnswer(UINT type) {
+    struct Buttons {
+        int first, second, third;
+    };
+    static constexpr Buttons kSets[] = {
+        {IDOK, IDOK, IDOK},            // MB_OK
+        {IDOK, IDCANCEL, IDCANCEL},    // MB_OKCANCEL
+        {IDABORT, IDRETRY, IDIGNORE},  // MB_ABORTRETRYIGNORE
+        {IDYES, IDNO, IDCANCEL},       // MB_YESNOCANCEL
+        {IDYES, IDNO, IDNO},           // MB_YESNO
+        {IDRETRY, IDCANCEL, IDCANCEL}, // MB_RETRYCANCEL
+    };
+    const UINT set = type & MB_TYPEMASK;
+    if (set >= std::size(kSets)) return IDOK;
+    switch (type & MB_DEFMASK) {
+        case MB_DEFBUTTON2: return kSets[set].second;
+        case MB_DEFBUTTON3: return kSets[set].third;
+        default: return kSets[set].first;
+    }
+}
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
+    MessageBoxHandler previous = std::move(State().handler);
+    State().handler = std::move(handler);
+    return previous;
+}
+
+void AfxSetAppName(const std::string& name) { State().appName = name; }
+
+std::string AfxGetAppName() { return State().appName; }
+
+int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
+    const MessageBoxRequest request{owner, text, caption, type};
+    if (State().handler) return State().handler(request);
+    std::fprintf(stderr, "[message] %s: %s\n", caption.c_str(), text.c_str());
+    return DefaultMessageBoxAnswer(type);
+}
+
+int AfxMessageBox(const std::string& text, UINT type) { return MessageBox(nullptr, text, AfxGetAppName(), type); }

@@ -1,0 +1,20 @@
+// Reversible escaping of element and attribute names into XML names, and the check of
+// which texts an XML 1.0 attribute can carry as they are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zvdom {
+
+// The XML form of a caller's name: characters not allowed at their place and ":" become
+// "_xHHHH_", and the "_" of a literal "_xHHHH_" is escaped too. "" has no XML form and
+// gives "".
+std::string EscapeName(std::string_view name);
+// The caller's name back from its XML form.
+std::string UnescapeName(std::string_view xmlName);
+// True when the text is valid UTF-8 without control characters other than tab, line feed
+// and carriage return.
+bool IsXmlSafeText(std::string_view text);
+
+}  // namespace zvdom

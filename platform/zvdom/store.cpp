@@ -1,0 +1,202 @@
+#include "platform/zvdom/store.h"
+
+#include <charconv>
+#include <limits>
+#include <vector>
+
+#include "platform/zvdom/base64.h"
+#include "platform/zvdom/names.h"
+
+namespace zvdom {
+
+Store& Store::Instance() {
+    static Store store;
+    return store;
+}
+
+ZVHANDLE Store::AddDoc(std::unique_ptr<Doc> doc) {
+    const ZVHANDLE handle = m_next++;
+    doc->handle = handle;
+    m_docs.emplace(handle, std::move(doc));
+    return handle;
+}
+
+Doc* Store::FindDoc(ZVHANDLE handle) {
+    if (handle == 0) return nullptr;
+    auto it = m_docs.find(handle);
+    return it == m_docs.end() ? nullptr : it->second.get();
+}
+
+void Store::CloseDoc(ZVHANDLE handle) {
+    Doc* doc = FindDoc(handle);
+    if (!doc) return;
+    for (const auto& [key, h] : doc->handles) m_refs.erase(h);
+    m_docs.erase(handle);
+}
+
+ZVHANDLE Store::Remember(Doc& doc, const void* key, const Ref& ref) {
+    auto [it, inserted] = doc.handles.try_emplace(key, 0);
+    if (inserted) {
+        it->second = m_next++;
+        m_refs.emplace(it->second, ref);
+    }
+    return it->second;
+}
+
+ZVHANDLE Store::HandleOf(Doc& doc, pugi::xml_node element) {
+    if (!element) return 0;
+    return Remember(doc, element.internal_object(), Ref{&doc, element.internal_object(), nullptr});
+}
+
+ZVHANDLE Store::HandleOf(Doc& doc, pugi::xml_node element, pugi::xml_attribute attr) {
+    if (!element || !attr) return 0;
+    return Remember(doc, attr.internal_object(), Ref{&doc, element.internal_object(), attr.internal_object()});
+}
+
+pugi::xml_node Store::Element(ZVHANDLE handle, Doc** doc) {
+    if (handle == 0) return {};
+    auto it = m_refs.find(handle);
+    if (it == m_refs.end() || it->second.attr) return {};
+    if (doc) *doc = it->second.doc;
+    return pugi::xml_node(it->second.node);
+}
+
+const Ref* Store::Attribute(ZVHANDLE handle) {
+    if (handle == 0) return nullptr;
+    auto it = m_refs.find(handle);
+    return it == m_refs.end() || !it->second.attr ? nullptr : &it->second;
+}
+
+void Store::Forget(Doc& doc, pugi::xml_attribute attr) {
+    auto it = doc.handles.find(attr.internal_object());
+    if (it == doc.handles.end()) return;
+    m_refs.erase(it->second);
+    doc.handles.erase(it);
+}
+
+void Store::Forget(Doc& doc, pugi::xml_node subtree) {
+    if (doc.handles.empty()) return;
+    // Iterative walk: documents may nest deeper than the stack allows recursion.
+    std::vector<pugi::xml_node> pending{subtree};
+    while (!pending.empty()) {
+        pugi::xml_node node = pending.back();
+        pending.pop_back();
+        for (pugi::xml_attribute a : node.attributes()) Forget(doc, a);
+        auto it = doc.handles.find(node.internal_object());
+        if (it != doc.handles.end()) {
+            m_refs.erase(it->second);
+            doc.handles.erase(it);
+        }
+        for (pugi::xml_node child : node.children()) pending.push_back(child);
+    }
+}
+
+Kind KindOf(pugi::xml_attribute attr) {
+    const char* n = attr.name();
+    if (n[0] && n[1] == ':') {
+        if (n[0] == 'b') return Kind::Bytes;
+        if (n[0] == 's') return Kind::EncodedText;
+    }
+    return Kind::Text;
+}
+
+std::string_view BareName(pugi::xml_attribute attr) {
+    std::string_view n = attr.name();
+    return KindOf(attr) == Kind::Text ? n : n.substr(2);
+}
+
+pugi::xml_attribute FindAttr(pugi::xml_node element, std::string_view name) {
+    if (!element) return {};
+    const XmlName xml(name);
+    return FindAttrXml(element, xml.view());
+}
+
+pugi::xml_attribute FindAttrXml(pugi::xml_node element, std::string_view xmlName) {
+    if (xmlName.empty()) return {};
+    for (pugi::xml_attribute a : element.attributes()) {
+        if (BareName(a) == xmlName) return a;
+    }
+    return {};
+}
+
+std::string TextOf(pugi::xml_attribute attr) {
+    switch (KindOf(attr)) {
+        case Kind::Text:
+            return attr.value();
+        case Kind::EncodedText: {
+            const std::string_view stored = attr.value();
+            const auto size = Base64DecodedSize(stored);
+            if (!size) return {};
+            std::string out(*size, '\0');
+            Base64Decode(stored, reinterpret_cast<unsigned char*>(out.data()));
+            return out;
+        }
+        case Kind::Bytes:
+            break;
+    }
+    return {};
+}
+
+bool TextEquals(pugi::xml_attribute attr, std::string_view text) {
+    switch (KindOf(attr)) {
+        case Kind::Text:
+            return text == attr.value();
+        case Kind::EncodedText:
+            return text == TextOf(attr);
+        case Kind::Bytes:
+            break;
+    }
+    return false;
+}
+
+XmlName::XmlName(std::string_view name) {
+    std::string escaped = EscapeName(name);
+    if (escaped == name) {
+        m_view = name;
+    } else {
+        m_storage = std::move(escaped);
+        m_view = m_storage;
+    }
+}
+
+bool IsElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
+
+std::int64_t ParseInt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    // Accumulate negatively so that the most negative value fits, and clamp on overflow.
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        if (value < (kMin + digit) / 10) {
+            value = kMin;
+            break;
+        }
+        value = value * 10 - digit;
+    }
+    if (negative) return value;
+    return value == kMin ? std::numeric_limits<std::int64_t>::max() : -value;
+}
+
+double ParseDouble(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    if (i < text.size() && text[i] == '+') ++i;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone on overflow and underflow; give the limit.
+        const bool negative = i < text.size() && text[i] == '-';
+        std::string_view rest = text.substr(i);
+        const auto e = rest.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos && e + 1 < rest.size() && rest[e + 1] == '-';
+        if (tiny) return negative ? -0.0 : 0.0;
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    return result.ec == std::errc() ? value : 0.0;
+}
+
+}  // namespace zvdom

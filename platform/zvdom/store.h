@@ -1,0 +1,87 @@
+// Inner workings of the document store: the open documents, the handle table and the
+// attribute forms. Not part of the interface.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/zvdom/zvdom.h"
+
+namespace zvdom {
+
+struct Doc {
+    pugi::xml_document xml;
+    std::string fileName;  // absolute, "" when the document has none
+    ZVHANDLE handle = 0;
+    // Handles handed out for this document's elements and attributes, by node address.
+    std::unordered_map<const void*, ZVHANDLE> handles;
+};
+
+struct Ref {
+    Doc* doc = nullptr;
+    pugi::xml_node_struct* node = nullptr;
+    pugi::xml_attribute_struct* attr = nullptr;  // set for attribute handles
+};
+
+class Store {
+public:
+    static Store& Instance();
+
+    ZVHANDLE AddDoc(std::unique_ptr<Doc> doc);
+    Doc* FindDoc(ZVHANDLE handle);
+    void CloseDoc(ZVHANDLE handle);
+
+    ZVHANDLE HandleOf(Doc& doc, pugi::xml_node element);
+    ZVHANDLE HandleOf(Doc& doc, pugi::xml_node element, pugi::xml_attribute attr);
+    // The element a handle names, or an empty node (with *doc untouched).
+    pugi::xml_node Element(ZVHANDLE handle, Doc** doc = nullptr);
+    const Ref* Attribute(ZVHANDLE handle);
+
+    // Drops the handles of an element's subtree (before it is removed) or of one attribute.
+    void Forget(Doc& doc, pugi::xml_node subtree);
+    void Forget(Doc& doc, pugi::xml_attribute attr);
+
+private:
+    ZVHANDLE Remember(Doc& doc, const void* key, const Ref& ref);
+
+    std::unordered_map<ZVHANDLE, std::unique_ptr<Doc>> m_docs;
+    std::unordered_map<ZVHANDLE, Ref> m_refs;
+    ZVHANDLE m_next = 1;
+};
+
+// How an attribute holds its value: plain text, text that XML cannot carry (prefix "s:",
+// base64), or bytes (prefix "b:", base64).
+enum class Kind { Text, EncodedText, Bytes };
+
+Kind KindOf(pugi::xml_attribute attr);
+// The XML name without its kind prefix.
+std::string_view BareName(pugi::xml_attribute attr);
+// The attribute of the caller's name, whatever its kind.
+pugi::xml_attribute FindAttr(pugi::xml_node element, std::string_view name);
+// The same by the XML form of the name (without kind prefix).
+pugi::xml_attribute FindAttrXml(pugi::xml_node element, std::string_view xmlName);
+// The attribute's value as text ("" for bytes).
+std::string TextOf(pugi::xml_attribute attr);
+// True when the attribute holds this text; bytes never match.
+bool TextEquals(pugi::xml_attribute attr, std::string_view text);
+// The name as it must stand in XML, without allocating for names that need no escaping.
+class XmlName {
+public:
+    explicit XmlName(std::string_view name);
+    std::string_view view() const { return m_view; }
+    bool empty() const { return m_view.empty(); }
+
+private:
+    std::string m_storage;
+    std::string_view m_view;
+};
+
+bool IsElement(pugi::xml_node node);
+std::int64_t ParseInt(std::string_view text);
+double ParseDouble(std::string_view text);
+
+}  // namespace zvdom

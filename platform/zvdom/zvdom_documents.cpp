@@ -1,0 +1,192 @@
+// Documents: create, open, save, close.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/win/files.h"
+#include "platform/zvdom/store.h"
+
+using zvdom::Doc;
+using zvdom::Store;
+
+namespace {
+
+constexpr unsigned kParseOptions = pugi::parse_default;
+
+std::string AbsolutePath(std::string_view path) {
+    std::string native = NativePath(path);
+    if (native.empty() || native.front() == '/') return native;
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd)) return native;
+    std::string out = cwd;
+    if (out.back() != '/') out.push_back('/');
+    if (native.rfind("./", 0) == 0) native.erase(0, 2);
+    return out + native;
+}
+
+struct StringWriter : pugi::xml_writer {
+    explicit StringWriter(std::string& out) : out(out) {}
+    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+    std::string& out;
+};
+
+void AppendEscapedAttrValue(std::string& out, std::string_view value) {
+    for (char ch : value) {
+        switch (ch) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default:
+                if (static_cast<unsigned char>(ch) < 0x20) {
+                    out += "&#" + std::to_string(static_cast<int>(ch)) + ';';
+                } else {
+                    out.push_back(ch);
+                }
+        }
+    }
+}
+
+void AppendAttr(std::string& out, pugi::xml_attribute a) {
+    out += ' ';
+    out += a.name();
+    out += "=\"";
+    AppendEscapedAttrValue(out, a.value());
+    out += '"';
+}
+
+// Indentation grows with the square of the depth; deeper documents are written unindented.
+constexpr int kMaxIndentedDepth = 64;
+
+int Depth(pugi::xml_node top) {
+    int depth = 0, deepest = 0;
+    pugi::xml_node node = top.first_child();
+    while (node) {
+        if (node.first_child()) {
+            node = node.first_child();
+            deepest = std::max(deepest, ++depth);
+            if (deepest > kMaxIndentedDepth) break;
+            continue;
+        }
+        while (node != top && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        node = node == top ? pugi::xml_node() : node.next_sibling();
+    }
+    return deepest;
+}
+
+// The file text of a document. The root's start tag is written here so that "progname",
+// "modulename" and "version" come first: the module registry reads them from the file head.
+std::string Serialize(const Doc& doc) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const pugi::xml_node root = doc.xml.document_element();
+    out += '<';
+    out += root.name();
+    static constexpr std::string_view kHead[] = {"progname", "modulename", "version"};
+    for (std::string_view name : kHead) {
+        for (pugi::xml_attribute a : root.attributes()) {
+            if (name == a.name()) {
+                AppendAttr(out, a);
+                break;
+            }
+        }
+    }
+    for (pugi::xml_attribute a : root.attributes()) {
+        const std::string_view name = a.name();
+        if (name != kHead[0] && name != kHead[1] && name != kHead[2]) AppendAttr(out, a);
+    }
+    if (!root.first_child()) {
+        out += "/>\n";
+        return out;
+    }
+    out += ">\n";
+    StringWriter writer(out);
+    const unsigned format = Depth(root) <= kMaxIndentedDepth ? pugi::format_indent : pugi::format_raw;
+    for (pugi::xml_node child : root.children()) {
+        child.print(writer, "  ", format, pugi::encoding_utf8, 1);
+    }
+    out += "</";
+    out += root.name();
+    out += ">\n";
+    return out;
+}
+
+}  // namespace
+
+ZVHANDLE ZVDOM_CreateDoc(std::string_view name) {
+    auto doc = std::make_unique<Doc>();
+    doc->xml.append_child("root");
+    doc->fileName = AbsolutePath(name);
+    return Store::Instance().AddDoc(std::move(doc));
+}
+
+ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
+    if (path.empty()) return 0;
+    const std::string native = ResolveExistingPath(path);
+    // Read only regular files, into memory the parser then owns and parses in place.
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+        ::close(fd);
+        return 0;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    char* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(size));
+    std::size_t done = 0;
+    while (buffer && done < size) {
+        const ssize_t n = ::read(fd, buffer + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!buffer) return 0;
+    auto doc = std::make_unique<Doc>();
+    // Position files are UTF-8; guessing other encodings only opens doors to damaged input.
+    const pugi::xml_parse_result result =
+        doc->xml.load_buffer_inplace_own(buffer, done, kParseOptions, pugi::encoding_utf8);
+    if (!result || !doc->xml.document_element()) return 0;
+    doc->fileName = AbsolutePath(native);
+    return Store::Instance().AddDoc(std::move(doc));
+}
+
+BOOL ZVDOM_SaveDocAs(ZVHANDLE handle, std::string_view path) {
+    Doc* doc = Store::Instance().FindDoc(handle);
+    if (!doc || path.empty()) return FALSE;
+    const std::string target = AbsolutePath(ResolvePathForCreate(path));
+    if (!WriteFileAtomic(target, Serialize(*doc))) return FALSE;
+    doc->fileName = target;
+    return TRUE;
+}
+
+BOOL ZVDOM_SaveDoc(ZVHANDLE handle) {
+    Doc* doc = Store::Instance().FindDoc(handle);
+    if (!doc || doc->fileName.empty()) return FALSE;
+    return WriteFileAtomic(doc->fileName, Serialize(*doc)) ? TRUE : FALSE;
+}
+
+void ZVDOM_CloseDoc(ZVHANDLE handle) { Store::Instance().CloseDoc(handle); }
+
+ZVHANDLE ZVDOM_GetRootElement(ZVHANDLE handle) {
+    Doc* doc = Store::Instance().FindDoc(handle);
+    return doc ? Store::Instance().HandleOf(*doc, doc->xml.document_element()) : 0;
+}
+
+ZVHANDLE ZVDOM_GetDocument(ZVHANDLE element) {
+    Doc* doc = nullptr;
+    return Store::Instance().Element(element, &doc) ? doc->handle : 0;
+}
+
+std::string ZVDOM_GetCompleteFileName(ZVHANDLE handle) {
+    Doc* doc = Store::Instance().FindDoc(handle);
+    return doc ? doc->fileName : std::string();
+}

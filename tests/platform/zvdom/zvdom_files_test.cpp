@@ -1,0 +1,176 @@
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/zvdom/zvdom.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// The value of `name` in a file head, read the way the module registry reads it: the text
+// after the name and two characters up to the next quote.
+std::string HeadValue(const std::string& head, const std::string& name, size_t from = 0) {
+    const size_t at = head.find(name, from);
+    if (at == std::string::npos) return "?";
+    const size_t start = at + name.size() + 2;
+    return head.substr(start, head.find('"', start) - start);
+}
+
+TEST(ZvdomFiles, SavedHeadCarriesProgramModuleAndVersionFirst) {
+    TempDir dir;
+    ZVHANDLE doc = ZVDOM_CreateDoc(dir / "p1.zvx");
+    ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    ZVDOM_SetString(root, "freeText", std::string(300, 'x'));  // written first, must not push the head out
+    ZVDOM_SetDouble(root, "version", 2013.02);
+    ZVDOM_SetString(root, "modulename", "T1");
+    ZVDOM_SetString(root, "progname", "ZIDO");
+    ZVDOM_AddChildElement(root, "input");
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    const std::string head = TempDir::Read(dir / "p1.zvx").substr(0, 127);
+    EXPECT_EQ(head.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(HeadValue(head, "progname"), "ZIDO");
+    EXPECT_EQ(HeadValue(head, "modulename"), "T1");
+    EXPECT_EQ(HeadValue(head, "version", head.find("root")), "2013.02");
+    // In memory the order stays as written.
+    EXPECT_EQ(ZVDOM_GetAttrNameByHandle(ZVDOM_GetFirstAttrHandle(root)), "freeText");
+    ZVDOM_CloseDoc(doc);
+}
+
+TEST(ZvdomFiles, FileNamesAreAbsoluteAndFollowSaveAs) {
+    TempDir dir;
+    const std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir.path());
+    ZVHANDLE doc = ZVDOM_CreateDoc("rel.zvx");
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(ZVDOM_GetCompleteFileName(doc), dir / "rel.zvx");
+    EXPECT_TRUE(ZVDOM_SaveDocAs(doc, dir.path() + "\\sub.zvx"));  // backslashes are separators
+    EXPECT_EQ(ZVDOM_GetCompleteFileName(doc), dir / "sub.zvx");
+    ZVDOM_CloseDoc(doc);
+    EXPECT_FALSE(ZVDOM_SaveDoc(ZVDOM_CreateDoc("")));  // nothing to save under
+    // Suite files spelled in another letter case are still found.
+    std::filesystem::create_directory(dir / "Vorlagen");
+    std::filesystem::rename(dir / "sub.zvx", dir / "Vorlagen/Sub.zvx");
+    ZVHANDLE found = ZVDOM_OpenDoc(dir / "vorlagen/SUB.zvx");
+    EXPECT_NE(found, 0);
+    ZVDOM_CloseDoc(found);
+}
+
+TEST(ZvdomFiles, BadFilesOpenAsNothing) {
+    TempDir dir;
+    std::string deep;
+    for (int i = 0; i < 200000; ++i) deep += "<a>";
+    const std::string cases[] = {
+        "",
+        "   \n",
+        "not xml at all",
+        "<?xml version=\"1.0\"?>\n<root progname=\"ZIDO\"><input a=\"1\"></root>",
+        "<root><input a=\"1\"/>",
+        std::string("\x00\x01\x02\xff", 4),
+        deep,
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string file = dir.Write("bad" + std::to_string(i) + ".zvx", cases[i]);
+        EXPECT_EQ(ZVDOM_OpenDoc(file), 0) << i;
+    }
+    EXPECT_EQ(ZVDOM_OpenDoc(dir / "missing.zvx"), 0);
+    EXPECT_EQ(ZVDOM_OpenDoc(dir.path()), 0);
+    EXPECT_EQ(ZVDOM_OpenDoc(""), 0);
+}
+
+TEST(ZvdomFiles, HostileButWellFormedFilesOpenAndAnswerSafely) {
+    TempDir dir;
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "<a>";
+    for (int i = 0; i < 20000; ++i) deep += "</a>";
+    const std::string huge = "<root big=\"" + std::string(20 << 20, 'x') + "\"/>";
+    const std::string damaged = "<root b:bin=\"!!notbase64\" b:odd=\"QUJ\" s:txt=\"***\"><input/></root>";
+    ZVHANDLE d = ZVDOM_OpenDoc(dir.Write("deep.zvx", deep));
+    ASSERT_NE(d, 0);
+    unsigned char digest[16];
+    EXPECT_TRUE(ZVDOM_GetFingerPrint(ZVDOM_GetRootElement(d), digest));
+    EXPECT_TRUE(ZVDOM_SaveDoc(d));
+    ZVDOM_CloseDoc(d);
+    ZVHANDLE h = ZVDOM_OpenDoc(dir.Write("huge.zvx", huge));
+    ASSERT_NE(h, 0);
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_GetRootElement(h), "big").size(), size_t{20} << 20);
+    ZVDOM_CloseDoc(h);
+    ZVHANDLE b = ZVDOM_OpenDoc(dir.Write("damaged.zvx", damaged));
+    ASSERT_NE(b, 0);
+    ZVHANDLE root = ZVDOM_GetRootElement(b);
+    EXPECT_EQ(ZVDOM_GetBinDataLength(root, "bin"), 0u);
+    EXPECT_TRUE(ZVDOM_GetBinData(root, "odd").empty());
+    EXPECT_EQ(ZVDOM_GetString(root, "txt"), "");
+    EXPECT_FALSE(ZVDOM_LoadFileFromAttr(root, "bin", dir / "out.bin"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.bin"));
+    ZVDOM_CloseDoc(b);
+}
+
+TEST(ZvdomFiles, ForeignRootNamesAndPlainXmlOpen) {
+    TempDir dir;
+    const std::string file = dir.Write(
+        "part.sfp", "<?xml version=\"1.0\"?><!-- c --><FormedPart name=\"W&#xE4;nde\" n=\"3\"><item x=\"1\"/>text</FormedPart>");
+    ZVHANDLE doc = ZVDOM_OpenDoc(file);
+    ASSERT_NE(doc, 0);
+    ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    EXPECT_EQ(ZVDOM_GetElementName(root), "FormedPart");
+    EXPECT_EQ(ZVDOM_GetString(root, "name"), "Wände");
+    EXPECT_EQ(ZVDOM_GetInt(root, "n"), 3);
+    EXPECT_EQ(ZVDOM_GetElementName(ZVDOM_GetFirstChild(root)), "item");
+    EXPECT_EQ(ZVDOM_GetNextChild(ZVDOM_GetFirstChild(root)), 0);  // text is not an element
+    ZVDOM_CloseDoc(doc);
+}
+
+TEST(ZvdomFiles, FailedSaveLeavesTheOldFileIntact) {
+    TempDir dir;
+    ZVHANDLE doc = ZVDOM_CreateDoc(dir / "pos.zvx");
+    ZVDOM_SetString(ZVDOM_GetRootElement(doc), "progname", "ZARN");
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    const std::string before = TempDir::Read(dir / "pos.zvx");
+
+    // A full disk: the file size limit stops the write half way.
+    std::string big(1 << 20, 'y');
+    ZVDOM_SetString(ZVDOM_GetRootElement(doc), "big", big);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const BOOL saved = ZVDOM_SaveDoc(doc);
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(TempDir::Read(dir / "pos.zvx"), before);
+
+    // A target that cannot be replaced, and a folder that does not exist.
+    std::filesystem::create_directories(dir / "isdir/inner");
+    EXPECT_FALSE(ZVDOM_SaveDocAs(doc, dir / "isdir"));
+    EXPECT_FALSE(ZVDOM_SaveDocAs(doc, dir / "nofolder/x.zvx"));
+    EXPECT_EQ(ZVDOM_GetCompleteFileName(doc), dir / "pos.zvx");
+    size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += !e.path().empty();
+    EXPECT_EQ(entries, 2u);  // pos.zvx and isdir: no temporary files left behind
+    ZVDOM_CloseDoc(doc);
+}
+
+TEST(ZvdomFiles, FilesStoredInAttributesComeBackByteForByte) {
+    TempDir dir;
+    std::string content;
+    for (int i = 0; i < 1000; ++i) content.push_back(static_cast<char>(i * 7));
+    const std::string source = dir.Write("in.rtf", content);
+    ZVHANDLE doc = ZVDOM_CreateDoc("");
+    ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    EXPECT_TRUE(ZVDOM_StoreFileInAttr(root, "rtf", source, 1));
+    EXPECT_FALSE(ZVDOM_StoreFileInAttr(root, "rtf", dir / "missing.rtf", 1));  // keeps what it had
+    EXPECT_EQ(ZVDOM_GetBinDataLength(root, "rtf"), content.size());
+    EXPECT_TRUE(ZVDOM_LoadFileFromAttr(root, "rtf", dir / "out.rtf"));
+    EXPECT_EQ(TempDir::Read(dir / "out.rtf"), content);
+    EXPECT_FALSE(ZVDOM_LoadFileFromAttr(root, "none", dir / "none.rtf"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.rtf"));
+    ZVDOM_CloseDoc(doc);
+}
+
+}  // namespace
