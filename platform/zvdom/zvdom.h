@@ -19,8 +19,8 @@
 // head of a file tells its program and module. Saving is atomic. Opening a missing,
 // truncated or non-XML file gives 0.
 //
-// Not done: concurrent use from several threads (the system is single-threaded), comments
-// and processing instructions of foreign files (dropped on save).
+// Not done: concurrent use from several threads (the system is single-threaded); text
+// content, comments and processing instructions of foreign XML files (dropped on opening).
 #pragma once
 
 #include <cstddef>

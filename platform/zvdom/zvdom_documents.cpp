@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "platform/win/files.h"
 #include "platform/zvdom/store.h"
@@ -18,6 +19,25 @@ using zvdom::Store;
 namespace {
 
 constexpr unsigned kParseOptions = pugi::parse_default;
+
+// The store holds elements and attributes only. Text content of foreign XML files is
+// dropped on opening, so that what is saved is exactly what callers can see.
+void DropTextContent(pugi::xml_node top) {
+    std::vector<pugi::xml_node> pending{top};
+    while (!pending.empty()) {
+        pugi::xml_node node = pending.back();
+        pending.pop_back();
+        for (pugi::xml_node child = node.first_child(); child;) {
+            pugi::xml_node next = child.next_sibling();
+            if (zvdom::IsElement(child)) {
+                pending.push_back(child);
+            } else {
+                node.remove_child(child);
+            }
+            child = next;
+        }
+    }
+}
 
 std::string AbsolutePath(std::string_view path) {
     std::string native = NativePath(path);
@@ -91,17 +111,18 @@ std::string Serialize(const Doc& doc) {
     out += '<';
     out += root.name();
     static constexpr std::string_view kHead[] = {"progname", "modulename", "version"};
-    for (std::string_view name : kHead) {
+    pugi::xml_attribute written[std::size(kHead)];
+    for (std::size_t i = 0; i < std::size(kHead); ++i) {
         for (pugi::xml_attribute a : root.attributes()) {
-            if (name == a.name()) {
+            if (kHead[i] == a.name()) {
                 AppendAttr(out, a);
+                written[i] = a;
                 break;
             }
         }
     }
     for (pugi::xml_attribute a : root.attributes()) {
-        const std::string_view name = a.name();
-        if (name != kHead[0] && name != kHead[1] && name != kHead[2]) AppendAttr(out, a);
+        if (std::find(std::begin(written), std::end(written), a) == std::end(written)) AppendAttr(out, a);
     }
     if (!root.first_child()) {
         out += "/>\n";
@@ -155,6 +176,7 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
     const pugi::xml_parse_result result =
         doc->xml.load_buffer_inplace_own(buffer, done, kParseOptions, pugi::encoding_utf8);
     if (!result || !doc->xml.document_element()) return 0;
+    DropTextContent(doc->xml.document_element());
     doc->fileName = AbsolutePath(native);
     return Store::Instance().AddDoc(std::move(doc));
 }

@@ -2,9 +2,9 @@
 //
 // The canonical form: for each attribute in stored order a kind byte ('t' text, 'b' bytes),
 // the length-prefixed XML name and the length-prefixed value (text as text, bytes as their
-// base64 form); for each child element '<', its length-prefixed name, its content and '>';
-// for text content '#' and the length-prefixed text. The element's own name is left out,
-// so the digest does not depend on where the element stands or what it is called.
+// base64 form); for each child element '<', its length-prefixed name, its content and '>'.
+// The element's own name is left out, so the digest does not depend on where the element
+// stands or what it is called.
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
@@ -96,9 +96,6 @@ void HashContent(Hasher& h, pugi::xml_node top) {
             HashAttributes(h, node);
             descend = node.first_child();
             if (!descend) h.Byte('>');
-        } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-            h.Byte('#');
-            h.Field(node.value());
         }
         if (descend) {
             node = descend;

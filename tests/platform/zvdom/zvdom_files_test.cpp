@@ -121,6 +121,15 @@ TEST(ZvdomFiles, ForeignRootNamesAndPlainXmlOpen) {
     EXPECT_EQ(ZVDOM_GetInt(root, "n"), 3);
     EXPECT_EQ(ZVDOM_GetElementName(ZVDOM_GetFirstChild(root)), "item");
     EXPECT_EQ(ZVDOM_GetNextChild(ZVDOM_GetFirstChild(root)), 0);  // text is not an element
+    // Saved and reopened, the document has the same content and no text.
+    unsigned char before[16], after[16];
+    ZVDOM_GetFingerPrint(root, before);
+    ASSERT_TRUE(ZVDOM_SaveDocAs(doc, dir / "copy.sfp"));
+    ZVDOM_CloseDoc(doc);
+    EXPECT_EQ(TempDir::Read(dir / "copy.sfp").find("text"), std::string::npos);
+    doc = ZVDOM_OpenDoc(dir / "copy.sfp");
+    ZVDOM_GetFingerPrint(ZVDOM_GetRootElement(doc), after);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(before), 16), std::string(reinterpret_cast<char*>(after), 16));
     ZVDOM_CloseDoc(doc);
 }
 

@@ -1,0 +1,158 @@
+// Opens, walks, changes and saves a 10 MB position document, and compares opening and
+// saving with pugixml alone on the same file.
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/zvdom/zvdom.h"
+
+namespace {
+
+const std::string& Folder() {
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zvdombench.XXXXXX").string();
+        return std::string(::mkdtemp(pattern.data()));
+    }();
+    return folder;
+}
+
+std::string SamplePath() { return Folder() + "/sample.zvx"; }
+
+// A position-like document: 3000 elements in three levels with numbers and texts, every
+// eighth with a 20 kB byte attribute (stored RTF, result arrays).
+void BuildSample() {
+    ZVHANDLE doc = ZVDOM_CreateDoc(SamplePath());
+    ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    ZVDOM_SetString(root, "progname", "ZARN");
+    ZVDOM_SetString(root, "modulename", "H4");
+    ZVDOM_SetDouble(root, "version", 2013.02);
+    ZVHANDLE input = ZVDOM_AddChildElement(root, "input");
+    std::vector<unsigned char> blob(20000);
+    for (size_t i = 0; i < blob.size(); ++i) blob[i] = static_cast<unsigned char>(i * 31 + 7);
+    int n = 0;
+    for (int g = 0; g < 30; ++g) {
+        ZVHANDLE group = ZVDOM_AddChildElement(input, "Gruppe");
+        for (int r = 0; r < 10; ++r) {
+            ZVHANDLE record = ZVDOM_AddChildElement(group, "Verbind");
+            for (int k = 0; k < 10; ++k, ++n) {
+                ZVHANDLE e = ZVDOM_AddChildElement(record, "Wert");
+                ZVDOM_SetInt(e, "num", n);
+                ZVDOM_SetInt(e, "type", k);
+                ZVDOM_SetDouble(e, "x", n * 0.1);
+                ZVDOM_SetDouble(e, "y", 1.0 / (n + 1));
+                ZVDOM_SetDouble(e, "Fd", n * 12.5);
+                ZVDOM_SetString(e, "desc", "Abscherung Verbindungsmittel " + std::to_string(n));
+                ZVDOM_SetString(e, "exp", "l/2 + b*0.5");
+                if (n % 8 == 0) ZVDOM_SetBinData(e, "data", blob.size(), blob.data());
+            }
+        }
+    }
+    ZVDOM_SaveDoc(doc);
+    ZVDOM_CloseDoc(doc);
+}
+
+std::int64_t FileSize() { return static_cast<std::int64_t>(std::filesystem::file_size(SamplePath())); }
+
+void BM_Open_Zvdom(benchmark::State& state) {
+    for (auto _ : state) {
+        ZVHANDLE doc = ZVDOM_OpenDoc(SamplePath());
+        benchmark::DoNotOptimize(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize());
+}
+
+void BM_Open_Pugixml(benchmark::State& state) {
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_file(SamplePath().c_str(), pugi::parse_default, pugi::encoding_utf8));
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize());
+}
+
+void BM_Save_Zvdom(benchmark::State& state) {
+    ZVHANDLE doc = ZVDOM_OpenDoc(SamplePath());
+    const std::string out = Folder() + "/ours.zvx";
+    for (auto _ : state) benchmark::DoNotOptimize(ZVDOM_SaveDocAs(doc, out));
+    ZVDOM_CloseDoc(doc);
+    state.SetBytesProcessed(state.iterations() * FileSize());
+}
+
+void BM_Save_Pugixml(benchmark::State& state) {
+    pugi::xml_document doc;
+    doc.load_file(SamplePath().c_str(), pugi::parse_default, pugi::encoding_utf8);
+    const std::string out = Folder() + "/pugi.zvx";
+    for (auto _ : state) benchmark::DoNotOptimize(doc.save_file(out.c_str(), "  ", pugi::format_indent));
+    state.SetBytesProcessed(state.iterations() * FileSize());
+}
+
+// Reads every value and changes one number per element, as a module's ReadData/WriteData do.
+void BM_WalkAndChange(benchmark::State& state) {
+    ZVHANDLE doc = ZVDOM_OpenDoc(SamplePath());
+    ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    double sum = 0;
+    for (auto _ : state) {
+        for (ZVHANDLE g = ZVDOM_FindFirstChild(input, "Gruppe"); g; g = ZVDOM_FindNextChild(g, "Gruppe")) {
+            for (ZVHANDLE r = ZVDOM_FindFirstChild(g, "Verbind"); r; r = ZVDOM_FindNextChild(r, "Verbind")) {
+                for (ZVHANDLE e = ZVDOM_FindFirstChild(r, "Wert"); e; e = ZVDOM_FindNextChild(e, "Wert")) {
+                    sum += ZVDOM_GetDouble(e, "x") + ZVDOM_GetDouble(e, "Fd") + ZVDOM_GetInt(e, "num");
+                    sum += static_cast<double>(ZVDOM_GetString(e, "desc").size());
+                    ZVDOM_SetDouble(e, "y", sum);
+                }
+            }
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    ZVDOM_CloseDoc(doc);
+}
+
+void BM_Fingerprint(benchmark::State& state) {
+    ZVHANDLE doc = ZVDOM_OpenDoc(SamplePath());
+    ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    unsigned char digest[16];
+    for (auto _ : state) benchmark::DoNotOptimize(ZVDOM_GetFingerPrint(input, digest));
+    ZVDOM_CloseDoc(doc);
+    state.SetBytesProcessed(state.iterations() * FileSize());
+}
+
+BENCHMARK(BM_Open_Zvdom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open_Pugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save_Zvdom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save_Pugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkAndChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fingerprint)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BuildSample();
+    std::printf("sample document: %.1f MB\n", static_cast<double>(FileSize()) / 1e6);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&](const char* ours, const char* theirs) {
+        const auto a = reporter.times.find(ours), b = reporter.times.find(theirs);
+        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) return;
+        std::printf("%-16s ours / pugixml = %.2f\n", ours + 3, a->second / b->second);
+    };
+    ratio("BM_Open_Zvdom", "BM_Open_Pugixml");
+    ratio("BM_Save_Zvdom", "BM_Save_Pugixml");
+    benchmark::Shutdown();
+    std::filesystem::remove_all(Folder());
+    return 0;
+}
