@@ -1,0 +1,121 @@
+#include "framework/values/cdouble.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/win/format.h"
+
+namespace {
+
+// The number a text starts with, as "%lf" scans it (after blanks, with a sign).
+bool ScanNumber(const std::string& text, double* value) {
+    std::size_t i = text.find_first_not_of(" \t\n\v\f\r");
+    if (i == std::string::npos) return false;
+    if (text[i] == '+') ++i;
+    return std::from_chars(text.data() + i, text.data() + text.size(), *value).ec == std::errc();
+}
+
+std::string Replaced(std::string text, char from, char to) {
+    std::replace(text.begin(), text.end(), from, to);
+    return text;
+}
+
+constexpr double kMissing = -99382822.0;
+
+}  // namespace
+
+CDouble::CDouble() = default;
+
+CDouble::CDouble(const double& value) : m_dValue(value) {}
+
+CDouble::CDouble(const double& value, CZEVParser* parser) : m_dValue(value), m_pParser(parser) {}
+
+CDouble::CDouble(const char* formula) : m_bNumber(FALSE), m_strText(formula ? formula : "") {}
+
+double CDouble::GetValue() const {
+    if (!m_bNumber && m_pParser) m_pParser->Evaluate(m_strText, &m_dValue);
+    return m_dValue;
+}
+
+const std::string& CDouble::GetText() const {
+    if (m_bNumber) m_strText = Format("%lg", m_dValue);
+    return m_strText;
+}
+
+void CDouble::Reset() {
+    m_bNumber = TRUE;
+    m_strText.clear();
+    m_dValue = 0.0;
+}
+
+CDouble& CDouble::operator=(int value) { return *this = static_cast<double>(value); }
+
+CDouble& CDouble::operator=(double value) {
+    Reset();
+    m_dValue = value;
+    return *this;
+}
+
+CDouble& CDouble::operator=(const char* text) {
+    Reset();
+    const std::string input = text ? text : "";
+    const std::string working = Replaced(input, ',', '.');
+    double scanned = 0.0;
+    if (!ScanNumber(working, &scanned)) {
+        m_bNumber = FALSE;
+        m_strText = working;
+        return *this;
+    }
+    double result = 0.0;
+    if (m_pParser && m_pParser->Evaluate(working, &result) && result != scanned) {
+        m_bNumber = FALSE;
+        m_strText = input;
+        m_dValue = result;
+        return *this;
+    }
+    m_dValue = scanned;
+    return *this;
+}
+
+BOOL CDouble::operator==(const CDouble& rhs) const {
+    return m_bNumber == rhs.m_bNumber && m_strText == rhs.m_strText && GetValue() == rhs.m_dValue;
+}
+
+void CDouble::ReadData(ZVHANDLE element, const std::string& name) {
+    m_dValue = ZVDOM_GetDouble(element, name);
+    const ZVHANDLE child = ZVDOM_FindFirstChild(element, name);
+    if (child) {
+        m_bNumber = FALSE;
+        // Formulas stored with "," between function arguments read with ";".
+        m_strText = Replaced(ZVDOM_GetString(child, "exp"), ',', ';');
+    } else {
+        m_bNumber = TRUE;
+        m_strText.clear();
+    }
+}
+
+void CDouble::WriteData(ZVHANDLE element, const std::string& name) const {
+    ZVDOM_SetDouble(element, name, GetValue());
+    for (ZVHANDLE child; (child = ZVDOM_FindFirstChild(element, name)) != 0;) ZVDOM_DeleteElement(child);
+    if (m_bNumber) return;
+    const ZVHANDLE child = ZVDOM_AddChildElement(element, name);
+    m_strText = Replaced(m_strText, ',', '.');
+    ZVDOM_SetString(child, "exp", m_strText);
+}
+
+CDouble ReadCDouble(ZVHANDLE element, const std::string& name) {
+    CDouble value;
+    value.ReadData(element, name);
+    return value;
+}
+
+CDouble ReadCDoubleWithDefault(ZVHANDLE element, const std::string& name, CDouble def, BOOL bKeepZero) {
+    CDouble value = ReadCDouble(element, name);
+    if (ZVDOM_GetDoubleWithDefault(element, name, kMissing, 1) == kMissing) return def;
+    if (!bKeepZero && value.m_dValue == 0.0) return def;
+    return value;
+}
+
+void WriteCDouble(ZVHANDLE element, const std::string& name, const CDouble* value) {
+    if (value) value->WriteData(element, name);
+}

@@ -1,0 +1,74 @@
+// Computes one formula text by recursive descent: numbers, variables with assignment,
+// arithmetic, comparisons, logic, statement lists and the built-in functions. Every error
+// is recorded as a German message with a bit code and raised as a std::runtime_error with
+// an English text; an undefined name is only recorded and counts as 0. The expression
+// parser is its one user.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/win/win_types.h"
+
+class CFormulaEvaluator {
+public:
+    explicit CFormulaEvaluator(std::string text);
+
+    double Evaluate();
+    double Evaluate(const std::string& text);
+
+    // 0 radians, 1 degrees, 2 gon: the registry setting "angleUnit", read once per process.
+    static int GetAngleUnit();
+    // Makes the next GetAngleUnit read the setting again (for tests of the units).
+    static void ForgetAngleUnit();
+
+    // Message texts (German) and their codes, in the order recorded.
+    std::vector<std::string> m_messages;
+    std::vector<int> m_codes;
+    // The variables the formula sees. Lookups fall back to `m_pBase` (the parser's variables,
+    // not owned) for names the formula has not assigned; pi and e are predefined.
+    std::map<std::string, double> m_variables;
+    const std::map<std::string, double>* m_pBase = nullptr;
+
+private:
+    enum class EToken {
+        None, Name, Number, End,
+        Not, LParen, RParen, Mul, Plus, Minus, Div, Semicolon, Less, Assign, Greater, Pow,
+        LessEq, GreaterEq, Equal, NotEqual, And, Or, PlusAssign, MinusAssign, MulAssign, DivAssign,
+    };
+
+    void NextToken(bool operandExpected);
+    void ReadNumber(bool withSign);
+    [[noreturn]] void Fail(const std::string& german, int code, const std::string& english);
+    void Expect(char c);
+
+    double List();
+    double Logical();
+    double Comparison();
+    double Sum();
+    double Product();
+    double Power();
+    double Primary();
+    double Variable(const std::string& name);
+    double Call(const std::string& name);
+
+    std::string m_text;
+    std::size_t m_pos = 0;
+    std::size_t m_tokenStart = 0;
+    EToken m_token = EToken::None;
+    std::string m_tokenText;
+    double m_number = 0.0;
+    int m_depth = 0;
+};
+
+// Random numbers and sorts of the helper library.
+int RandomBelow(int n);
+int SeedRandom();
+BOOL PercentChance(int p);
+int RollDice(int count, int sides);
+// Byte order; ascending when bAscending is TRUE.
+void QSortStrings(std::vector<std::string>& strings, BOOL bAscending);
+// Numeric order; descending when bDescending is TRUE (the opposite sense of QSortStrings).
+void QSortDoubles(std::vector<double>& values, BOOL bDescending);
+void QSortInts(std::vector<int>& values, BOOL bDescending);

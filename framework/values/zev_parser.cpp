@@ -1,0 +1,208 @@
+#include "framework/values/zev_parser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numeric>
+
+#include "framework/values/formula_evaluator.h"
+#include "platform/win/format.h"
+
+namespace {
+
+// Bumped by every change of any parser: a parser's sorted view also shows its parent's.
+std::uint64_t g_generation = 1;
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (text.find(from) == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size() + 8);
+    std::size_t pos = 0;
+    for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+        out.append(text, pos, hit - pos);
+        out.append(to);
+    }
+    out.append(text, pos);
+    text = std::move(out);
+}
+
+std::string PathOf(const std::string& fullName) {
+    const std::size_t cut = fullName.rfind('\\');
+    return cut == std::string::npos ? std::string() : fullName.substr(0, cut);
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+}  // namespace
+
+CZEVParser theParser;
+// The random generator is seeded once, right after the global parser is built.
+static const int s_randomSeeded = SeedRandom();
+
+CZEVParser::CZEVParser() = default;
+
+CZEVParser::~CZEVParser() {
+    RemoveAllVariables();
+    ++g_generation;
+}
+
+void CZEVParser::SetParent(CZEVParser* parent) {
+    m_pParent = parent;
+    ++g_generation;
+}
+
+void CZEVParser::SetVariable(const std::string& fullName, const std::string& description, const std::string& unit,
+                             double value) {
+    const std::size_t cut = fullName.rfind('\\');
+    const std::string shortName = cut == std::string::npos ? fullName : fullName.substr(cut + 1);
+    auto it = m_variables.find(shortName);
+    if (it != m_variables.end() && std::fabs(it->second.value - value) > 1e-8) {
+        m_warnings.emplace_back(Format("%s wird überschrieben mit %.2lf", shortName.c_str(), value), 1);
+    }
+    m_variables[shortName] = SVariable{shortName, fullName, description, unit, value};
+    ++g_generation;
+}
+
+void CZEVParser::RemoveAllVariables() {
+    m_variables.clear();
+    ++g_generation;
+}
+
+void CZEVParser::CopyFrom(const CZEVParser& other) {
+    if (&other == this) return;
+    m_pParent = other.m_pParent;
+    for (const auto& [name, variable] : other.m_variables) m_variables[name] = variable;
+    ++g_generation;
+}
+
+const CZEVParser::SSorted& CZEVParser::Sorted() const {
+    if (m_sorted.generation == g_generation) return m_sorted;
+    std::vector<SVariable> all;
+    if (m_pParent && m_pParent != this) all = m_pParent->Sorted().list;
+    for (const auto& [name, variable] : m_variables) all.push_back(variable);
+    // Sorted by the joined text; the values themselves are kept as they are, so that a "|"
+    // inside a name or description cannot shift the fields.
+    std::vector<std::string> keys;
+    keys.reserve(all.size());
+    for (const SVariable& v : all) {
+        keys.push_back(Format("%s|%s|%s|%16.16le", v.fullName.c_str(), v.description.c_str(), v.unit.c_str(), v.value));
+    }
+    std::vector<std::size_t> order(all.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    m_sorted.list.clear();
+    m_sorted.byName.clear();
+    for (std::size_t i : order) {
+        m_sorted.list.push_back(all[i]);
+        m_sorted.byName[all[i].shortName] = all[i].value;
+    }
+    m_sorted.generation = g_generation;
+    return m_sorted;
+}
+
+int CZEVParser::CollectVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
+                                 std::vector<std::string>& units, std::vector<double>& values) const {
+    int count = 0;
+    if (m_pParent && m_pParent != this) count = m_pParent->GetVariables(names, descriptions, units, values);
+    for (const auto& [name, v] : m_variables) {
+        names.push_back(v.fullName);
+        descriptions.push_back(v.description);
+        units.push_back(v.unit);
+        values.push_back(v.value);
+        ++count;
+    }
+    return count;
+}
+
+int CZEVParser::GetVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
+                             std::vector<std::string>& units, std::vector<double>& values) const {
+    const SSorted& sorted = Sorted();
+    for (const SVariable& v : sorted.list) {
+        names.push_back(v.fullName);
+        descriptions.push_back(v.description);
+        units.push_back(v.unit);
+        values.push_back(v.value);
+    }
+    return static_cast<int>(sorted.list.size());
+}
+
+BOOL CZEVParser::Evaluate(const std::string& text, double* out) {
+    const SSorted& sorted = Sorted();
+    std::string normalized = text;
+    NormalizeFormula(normalized);
+    CFormulaEvaluator evaluator(normalized);
+    // Variables named pi or e replace the constants.
+    if (sorted.byName.count("pi")) evaluator.m_variables.erase("pi");
+    if (sorted.byName.count("e")) evaluator.m_variables.erase("e");
+    evaluator.m_pBase = &sorted.byName;
+    m_warnings.clear();
+    auto keepMessages = [&] {
+        for (std::size_t i = 0; i < evaluator.m_messages.size(); ++i) {
+            m_warnings.emplace_back(evaluator.m_messages[i], evaluator.m_codes[i]);
+        }
+    };
+    try {
+        const double result = evaluator.Evaluate();
+        if (out) *out = result;
+        keepMessages();
+        return TRUE;
+    } catch (const std::exception& e) {
+        keepMessages();
+        if (evaluator.m_messages.empty()) m_warnings.emplace_back(e.what(), 4);
+    }
+    return FALSE;
+}
+
+void CZEVParser::GetVariableList(std::vector<std::string>& lines, std::vector<std::string>& shortNames) const {
+    for (const SVariable& v : Sorted().list) {
+        if (Contains(shortNames, v.shortName)) continue;
+        const bool hasPath = v.fullName.find('\\') != std::string::npos;
+        const std::string label = hasPath ? PathOf(v.fullName) + "\\" + v.description : v.description;
+        shortNames.push_back(v.shortName);
+        lines.push_back(Format("%s\t(%s=%lg %s)", label.c_str(), v.shortName.c_str(), v.value, v.unit.c_str()));
+    }
+}
+
+void CZEVParser::GetVariableFolders(std::vector<std::string>& lines, std::vector<std::string>& keys) const {
+    for (const SVariable& v : Sorted().list) {
+        const bool hasPath = v.fullName.find('\\') != std::string::npos;
+        const std::string path = PathOf(v.fullName);
+        const std::string key = hasPath ? path + "\\" : v.fullName;
+        if (Contains(keys, key)) continue;
+        keys.push_back(key);
+        lines.push_back(hasPath ? path
+                                : Format("%s\t(%s=%lg %s)", v.description.c_str(), v.fullName.c_str(), v.value,
+                                         v.unit.c_str()));
+    }
+}
+
+void CZEVParser::GetVariablesInFolder(const std::string& folder, std::vector<std::string>& lines,
+                                      std::vector<std::string>& shortNames) const {
+    for (const SVariable& v : Sorted().list) {
+        if (v.fullName.find('\\') == std::string::npos || PathOf(v.fullName) + "\\" != folder) continue;
+        if (Contains(shortNames, v.shortName)) continue;
+        shortNames.push_back(v.shortName);
+        lines.push_back(
+            Format("%s\t(%s=%lg %s)", v.description.c_str(), v.shortName.c_str(), v.value, v.unit.c_str()));
+    }
+}
+
+void NormalizeFormula(std::string& text) {
+    static constexpr std::string_view kReplacements[][2] = {
+        {".LT.", "<"},     {".lt.", "<"},     {".LE.", "<="},    {".le.", "<="},      {".EQ.", "=="},
+        {".eq.", "=="},    {".NE.", "!="},    {".ne.", "!="},    {".GT.", ">"},       {".gt.", ">"},
+        {".GE.", ">="},    {".ge.", ">="},    {".AND.", "&&"},   {".and.", "&&"},     {".OR.", "||"},
+        {".or.", "||"},    {".FALSE.", "0"},  {".false.", "0"},  {".TRUE.", "1"},     {".true.", "1"},
+        {",", "."},        {"-", " - "},      {"+", " + "},
+    };
+    for (const auto& r : kReplacements) ReplaceAll(text, r[0], r[1]);
+    std::string out;
+    out.reserve(text.size() + 4);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '.' && (i == 0 || text[i - 1] < '0' || text[i - 1] > '9')) out.push_back('0');
+        out.push_back(text[i]);
+    }
+    text = std::move(out);
+}

@@ -1,0 +1,77 @@
+// The expression parser behind every number-or-formula value: a set of named variables
+// (visible together with those of a parent parser) over which formula texts are evaluated.
+// It prepares a text (dotted comparison words, decimal commas, signs) for the formula
+// evaluator and turns the evaluator's messages and failures into warnings.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/win/win_types.h"
+
+class CZEVParser {
+public:
+    class CParserWarning {
+    public:
+        CParserWarning(std::string text, int code) : m_nCode(code), m_strText(std::move(text)) {}
+        int m_nCode;
+        std::string m_strText;
+    };
+
+    CZEVParser();
+    virtual ~CZEVParser();
+    CZEVParser(const CZEVParser&) = delete;
+    CZEVParser& operator=(const CZEVParser&) = delete;
+
+    // The parent's variables are visible in every evaluation (not owned).
+    void SetParent(CZEVParser* parent);
+    CZEVParser* GetParent() const { return m_pParent; }
+
+    // Defines or overwrites the variable named by the part of `fullName` after its last "\".
+    void SetVariable(const std::string& fullName, const std::string& description, const std::string& unit,
+                     double value);
+    void RemoveAllVariables();
+    void CopyFrom(const CZEVParser& other);
+
+    // TRUE with the result in *out; FALSE with *out unchanged. Never throws.
+    BOOL Evaluate(const std::string& text, double* out);
+
+    int CollectVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
+                         std::vector<std::string>& units, std::vector<double>& values) const;
+    // As CollectVariables, sorted by the joined text "name|description|unit|value".
+    int GetVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
+                     std::vector<std::string>& units, std::vector<double>& values) const;
+    void GetVariableList(std::vector<std::string>& lines, std::vector<std::string>& shortNames) const;
+    void GetVariableFolders(std::vector<std::string>& lines, std::vector<std::string>& keys) const;
+    void GetVariablesInFolder(const std::string& folder, std::vector<std::string>& lines,
+                              std::vector<std::string>& shortNames) const;
+
+    // The warnings of the last evaluation and of the definitions since.
+    std::vector<CParserWarning> m_warnings;
+
+private:
+    struct SVariable {
+        std::string shortName, fullName, description, unit;
+        double value = 0.0;
+    };
+    struct SSorted {
+        std::vector<SVariable> list;
+        std::map<std::string, double> byName;  // the last of each short name in sorted order
+        std::uint64_t generation = 0;
+    };
+
+    const SSorted& Sorted() const;
+
+    CZEVParser* m_pParent = nullptr;
+    std::map<std::string, SVariable> m_variables;
+    // Sorted view, rebuilt when any parser changed since it was built.
+    mutable SSorted m_sorted;
+};
+
+// Rewrites a formula text before evaluation: ".GT." and friends, "," to ".", spaces
+// around "+" and "-", and "0" before a "." that does not follow a digit.
+void NormalizeFormula(std::string& text);
+
+extern CZEVParser theParser;

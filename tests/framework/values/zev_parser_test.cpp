@@ -1,0 +1,154 @@
+#include "framework/values/zev_parser.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::pair<int, std::string>> Warnings(const CZEVParser& parser) {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& w : parser.m_warnings) out.emplace_back(w.m_nCode, w.m_strText);
+    return out;
+}
+
+TEST(ZevParser, NormalizesDottedWordsCommasAndSigns) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"a.GT.b.AND.c", "a>b&&c"},      {".5*x", "0.5*x"},          {"2-b", "2 - b"},
+        {"a.le.b.or..NOT.c", "a<=b||0.NOT0.c"}, {"x.Lt.y", "x0.Lt0.y"}, {".TRUE. .eq. .false.", "1 == 0"},
+        {"1,5*b", "1.5*b"},              {"2+1.5", "2 + 1.5"},       {"a.NE.b", "a!=b"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.in;
+        NormalizeFormula(text);
+        EXPECT_EQ(text, c.out) << c.in;
+    }
+}
+
+TEST(ZevParser, EvaluatesOverItsAndItsParentsVariables) {
+    CZEVParser parent, child;
+    child.SetParent(&parent);
+    parent.SetVariable("b", "Breite", "cm", 12);
+    child.SetVariable("Pos 3\\h", "Höhe", "cm", 24);
+    double out = -1;
+    EXPECT_TRUE(child.Evaluate("b*h/2", &out));
+    EXPECT_EQ(out, 144);
+    EXPECT_TRUE(Warnings(child).empty());
+    // A later change of the parent shows in the child at once.
+    parent.SetVariable("b", "Breite", "cm", 10);
+    EXPECT_TRUE(child.Evaluate("b*h/2", &out));
+    EXPECT_EQ(out, 120);
+    EXPECT_TRUE(child.Evaluate("b .GT. 5 .AND. h .LT. 30", &out));
+    EXPECT_EQ(out, 1);
+    EXPECT_TRUE(child.Evaluate("max(1,5;2)", &out));  // a decimal comma
+    EXPECT_EQ(out, 2);
+}
+
+TEST(ZevParser, FailuresBecomeWarningsAndKeepTheValue) {
+    CZEVParser parser;
+    double out = 7;
+    EXPECT_FALSE(parser.Evaluate("(2", &out));
+    EXPECT_EQ(out, 7);
+    EXPECT_EQ(Warnings(parser), (std::vector<std::pair<int, std::string>>{{512, "')' erwartet."}}));
+    EXPECT_FALSE(parser.Evaluate("acos(2)", &out));
+    EXPECT_EQ(Warnings(parser), (std::vector<std::pair<int, std::string>>{{4, "Fehler in acos"}}));
+    EXPECT_TRUE(parser.Evaluate("x+1", &out));
+    EXPECT_EQ(out, 1);
+    EXPECT_EQ(Warnings(parser), (std::vector<std::pair<int, std::string>>{{32, "'x' nicht definiert"}}));
+    // Assignments stay inside one evaluation.
+    EXPECT_TRUE(parser.Evaluate("y=5; y", &out));
+    EXPECT_TRUE(parser.Evaluate("y", &out));
+    EXPECT_EQ(out, 0);
+}
+
+TEST(ZevParser, OverwritingAVariableWarnsOnlyForRealChanges) {
+    CZEVParser parser;
+    parser.SetVariable("Pos 3\\L", "Länge", "m", 2.0);
+    parser.SetVariable("Pos 3\\L", "Länge", "m", 2.0 + 1e-9);
+    EXPECT_TRUE(parser.m_warnings.empty());
+    parser.SetVariable("Pos 4\\L", "Länge", "m", 2.5);
+    EXPECT_EQ(Warnings(parser), (std::vector<std::pair<int, std::string>>{{1, "L wird überschrieben mit 2.50"}}));
+    std::vector<std::string> names, descriptions, units;
+    std::vector<double> values;
+    EXPECT_EQ(parser.GetVariables(names, descriptions, units, values), 1);
+    EXPECT_EQ(names, std::vector<std::string>{"Pos 4\\L"});
+    EXPECT_EQ(values, std::vector<double>{2.5});
+    parser.SetVariable("Pos 5\\", "leer", "", 1);  // a full name ending in "\" has an empty short name
+    double out = 0;
+    EXPECT_TRUE(parser.Evaluate("L*2", &out));
+    EXPECT_EQ(out, 5);
+    parser.RemoveAllVariables();
+    EXPECT_EQ(parser.GetVariables(names, descriptions, units, values), 0);
+}
+
+TEST(ZevParser, ConstantsCanBeReplacedAndListingsFollowTheSortedOrder) {
+    CZEVParser parent, child;
+    child.SetParent(&parent);
+    parent.SetVariable("e", "Exzentrizität", "cm", 3);
+    double out = 0;
+    EXPECT_TRUE(child.Evaluate("e*2", &out));
+    EXPECT_EQ(out, 6);
+    EXPECT_TRUE(child.Evaluate("pi", &out));
+    EXPECT_EQ(out, 3.141592653589793);
+
+    // Same short name in parent and child: the evaluation uses the one that sorts last,
+    // the list shows the one that sorts first.
+    parent.SetVariable("A\\L", "aus A", "m", 1);
+    child.SetVariable("B\\L", "aus B", "m", 2);
+    EXPECT_TRUE(child.Evaluate("L", &out));
+    EXPECT_EQ(out, 2);
+    std::vector<std::string> lines, shortNames;
+    child.GetVariableList(lines, shortNames);
+    EXPECT_EQ(shortNames, (std::vector<std::string>{"L", "e"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"A\\aus A\t(L=1 m)", "Exzentrizität\t(e=3 cm)"}));
+
+    std::vector<std::string> folders, keys;
+    child.GetVariableFolders(folders, keys);
+    EXPECT_EQ(keys, (std::vector<std::string>{"A\\", "B\\", "e"}));
+    EXPECT_EQ(folders, (std::vector<std::string>{"A", "B", "Exzentrizität\t(e=3 cm)"}));
+    lines.clear();
+    shortNames.clear();
+    child.GetVariablesInFolder("B\\", lines, shortNames);
+    EXPECT_EQ(lines, std::vector<std::string>{"aus B\t(L=2 m)"});
+
+    // L1 sorts before L: "|" sorts after digits and letters.
+    CZEVParser sorted;
+    sorted.SetVariable("L", "", "", 1);
+    sorted.SetVariable("L1", "", "", 2);
+    std::vector<std::string> names, descriptions, units;
+    std::vector<double> values;
+    sorted.GetVariables(names, descriptions, units, values);
+    EXPECT_EQ(names, (std::vector<std::string>{"L1", "L"}));
+}
+
+TEST(ZevParser, BarsInDescriptionsDoNotShiftFields) {
+    CZEVParser parser;
+    parser.SetVariable("Pos 1\\q", "Last | Wind", "kN|m", 1.25);
+    std::vector<std::string> names, descriptions, units;
+    std::vector<double> values;
+    parser.GetVariables(names, descriptions, units, values);
+    EXPECT_EQ(names, std::vector<std::string>{"Pos 1\\q"});
+    EXPECT_EQ(descriptions, std::vector<std::string>{"Last | Wind"});
+    EXPECT_EQ(units, std::vector<std::string>{"kN|m"});
+    EXPECT_EQ(values, std::vector<double>{1.25});
+}
+
+TEST(ZevParser, CopyFromTakesParentAndVariables) {
+    CZEVParser parent, source, target;
+    source.SetParent(&parent);
+    source.SetVariable("a", "", "", 1);
+    target.SetVariable("a", "", "", 5);
+    target.SetVariable("c", "", "", 3);
+    target.CopyFrom(source);
+    EXPECT_EQ(target.GetParent(), &parent);
+    double out = 0;
+    EXPECT_TRUE(target.Evaluate("a+c", &out));
+    EXPECT_EQ(out, 4);
+}
+
+}  // namespace
