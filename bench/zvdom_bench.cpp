@@ -5,11 +5,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/zvdom/zvdom.h"
+
+#include "bench/ratio_reporter.h"
 
 namespace {
 
@@ -128,14 +129,6 @@ BENCHMARK(BM_WalkAndChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fingerprint)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 
@@ -145,13 +138,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* ours, const char* theirs) {
-        const auto a = reporter.times.find(ours), b = reporter.times.find(theirs);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) return;
-        std::printf("%-16s ours / pugixml = %.2f\n", ours + 3, a->second / b->second);
-    };
-    ratio("BM_Open_Zvdom", "BM_Open_Pugixml");
-    ratio("BM_Save_Zvdom", "BM_Save_Pugixml");
+    reporter.PrintRatio("open", "BM_Open_Zvdom", "BM_Open_Pugixml");
+    reporter.PrintRatio("save", "BM_Save_Zvdom", "BM_Save_Pugixml");
     benchmark::Shutdown();
     std::filesystem::remove_all(Folder());
     return 0;

@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxxhash-dev
   zlib1g-dev libminizip-dev libcairo2-dev
+  libmuparser-dev
 )
 
 missing=()

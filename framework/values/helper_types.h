@@ -37,10 +37,22 @@ struct XYPair {
     friend bool operator==(const XYPair&, const XYPair&) = default;
 };
 
-// A point and the point that follows it in a chain.
+// A point and the point that follows it in a chain; a default chain runs from (0, 0, 0)
+// to (1, 1, 1).
 struct XYZChain {
     XYZ pkt;
-    XYZ post;
+    XYZ post{kXYZTolerance, 1.0, 1.0, 1.0};
+
+    XYZChain() = default;
+    XYZChain(const XYZ& pkt, const XYZ& post) : pkt(pkt), post(post) {}
+    void Set(const XYZ& a, const XYZ& b) { pkt = a, post = b; }
+    void SetPkt(const XYZ& p) { pkt = p; }
+    void SetPost(const XYZ& p) { post = p; }
+    XYZ GetPkt() const { return pkt; }
+    XYZ GetPost() const { return post; }
+    // The point p per cent of the way from pkt to post; outside 0 to 100 it extrapolates.
+    XYZ PointAtPercent(double p) const;
+
     friend bool operator==(const XYZChain&, const XYZChain&) = default;
 };
 
@@ -97,6 +109,37 @@ struct LineXY {
     double intercept = 0.0;                             // p1.y - slope * p1.x
     XY p1{0.0, 0.0};
     XY p2{1.0, 1.0};
+
+    LineXY() = default;
+    LineXY(double x1, double y1, double x2, double y2) { Set(x1, y1, x2, y2); }
+    LineXY(const XY& a, const XY& b) { Set(a.x, a.y, b.x, b.y); }
+    void Set(double x1, double y1, double x2, double y2);
+    void SetP1(double x, double y);
+    void SetP2(double x, double y);
+
+    // New lines; this one stays as it is.
+    LineXY Perpendicular(double x, double y) const;
+    // Moved by d to the left of its direction (up, for a line that is not vertical).
+    LineXY Parallel(double d) const;
+    LineXY Translated(double dx, double dy) const;
+
+    // Parallel lines give a point that is not finite.
+    XY Intersect(const LineXY& other) const;
+    XY IntersectThrough(double x1, double y1, double x2, double y2) const;
+    XY PointAtX(double x) const { return {x, YAtX(x)}; }
+    XY PointAtY(double y) const { return {XAtY(y), y}; }
+    double YAtX(double x) const { return slope * x + intercept; }
+    double XAtY(double y) const { return (y - intercept) / slope; }
+    double XAtYWithSlope(double m, double y) const { return (y - intercept) / m; }
+    // The intercept of the parallel line through (x, y).
+    double InterceptThrough(double x, double y) const { return y - slope * x; }
+    double GetSlope() const { return slope; }
+    double GetIntercept() const { return intercept; }
+    XY GetP1() const { return p1; }
+    XY GetP2() const { return p2; }
+
+private:
+    void Update();
 };
 
 // A moment read for timing: whole seconds since 1 January 1970 UTC and the millisecond
