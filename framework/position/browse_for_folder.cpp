@@ -36,8 +36,11 @@ BOOL CBrowseForFolder::SelectFolder() {
 
 std::string CBrowseForFolder::ParseFolder(const std::string& path) {
     struct stat st;
-    const std::string native = ResolveExistingPath(path);
-    if (::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return native;
+    std::string native = ResolveExistingPath(path);
+    if (::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        while (native.size() > 1 && native.back() == '/') native.pop_back();
+        return native;
+    }
     MessageBox(nullptr, "Fehler beim Erzeugen der ItemIDList", AfxGetAppName(), MB_OK);
     return {};
 }
