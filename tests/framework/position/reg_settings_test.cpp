@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/position/file_system.h"
 #include "framework/position/registry.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/ui/folder_picker.h"
@@ -284,6 +285,34 @@ TEST_F(RegSettingsTest, ListFolderFilesWalksTheTree) {
     EXPECT_EQ(lines[1].substr(19), "        5 a.txt");
     EXPECT_EQ(lines[2], dir / "sub");
     EXPECT_EQ(lines[3].substr(19), "        0 b.txt");
+}
+
+TEST_F(RegSettingsTest, CollectSupportInfoListsTheFiles) {
+    TempDir work;
+    CKeepCurDir keep;
+    ASSERT_TRUE(CFileSystem().SetCurrentDir(work.path()));
+    Write(HKEY_CURRENT_USER, kStartSystemKey, "userProfil", "/p/userProfil.kvw");
+    CRegSettings settings;
+    settings.SetInt("", "bAddInfo", 0);
+    std::vector<std::string> files{"first"};
+    settings.CollectSupportInfo(&files);
+    EXPECT_EQ(files, (std::vector<std::string>{"first", folders.install() + "/Standard Vorlage.rtf",
+                                               settings.m_strUserMatDoc, "/p/userProfil.kvw"}));
+
+    settings.SetInt("", "bAddInfo", 1);
+    boxes.clear();
+    files.clear();
+    settings.CollectSupportInfo(&files);
+    ASSERT_EQ(files.size(), 7u);
+    EXPECT_EQ(files[3], "localMachine.reg");
+    EXPECT_EQ(files[5], folders.user() + "/zev.ini");
+    EXPECT_EQ(files[6], "version.dat");
+    // The information box, then one "Error" box per export: no export tool is installed.
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], "Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern.");
+    const std::string version = TempDir::Read(work / "version.dat");
+    EXPECT_EQ(version.substr(0, folders.install().size() + 1), folders.install() + "\n");
+    EXPECT_NE(version.find("startup.log\n"), std::string::npos);
 }
 
 }  // namespace
