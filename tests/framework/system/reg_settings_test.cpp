@@ -1,12 +1,12 @@
-#include "framework/position/reg_settings.h"
+#include "framework/system/reg_settings.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "framework/position/file_system.h"
-#include "framework/position/registry.h"
+#include "framework/system/file_system.h"
+#include "framework/system/registry.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/ui/folder_picker.h"
 #include "platform/ui/message_box.h"

@@ -1,4 +1,4 @@
-#include "framework/position/reg_settings.h"
+#include "framework/system/reg_settings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,12 +8,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "framework/position/browse_for_folder.h"
-#include "framework/position/exec_prog.h"
-#include "framework/position/file_system.h"
-#include "framework/position/log_file.h"
-#include "framework/position/registry.h"
-#include "framework/values/string_path_helpers.h"
+#include "framework/system/browse_for_folder.h"
+#include "framework/system/exec_prog.h"
+#include "framework/system/file_system.h"
+#include "framework/system/log_file.h"
+#include "framework/system/registry.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/ui/message_box.h"
@@ -258,7 +257,7 @@ std::string CRegSettings::GetProjectDir() {
         m_strProjectDir = browser.GetSelectedFolder();
     } else {
         m_strProjectDir = DocumentsFolderPath();
-        CreateDirectoryPath(m_strProjectDir);
+        CFileSystem().CreateFolderPath(m_strProjectDir);
     }
     return m_strProjectDir;
 }

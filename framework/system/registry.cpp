@@ -1,4 +1,4 @@
-#include "framework/position/registry.h"
+#include "framework/system/registry.h"
 
 #include <cstring>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "framework/position/log_file.h"
+#include "framework/system/log_file.h"
 
 #include <chrono>
 

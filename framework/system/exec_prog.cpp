@@ -1,4 +1,4 @@
-#include "framework/position/exec_prog.h"
+#include "framework/system/exec_prog.h"
 
 #include "platform/ui/message_box.h"
 #include "platform/win/process.h"

@@ -1,4 +1,4 @@
-#include "framework/position/file_system.h"
+#include "framework/system/file_system.h"
 
 #include <dirent.h>
 #include <fcntl.h>

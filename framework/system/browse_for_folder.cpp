@@ -1,4 +1,4 @@
-#include "framework/position/browse_for_folder.h"
+#include "framework/system/browse_for_folder.h"
 
 #include <sys/stat.h>
 

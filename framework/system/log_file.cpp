@@ -1,10 +1,10 @@
-#include "framework/position/log_file.h"
+#include "framework/system/log_file.h"
 
 #include <time.h>
 
 #include <cstdio>
 
-#include "framework/position/file_system.h"
+#include "framework/system/file_system.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
 
