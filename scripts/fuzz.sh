@@ -15,7 +15,7 @@ case "$target" in
     seeds=(examples/*.zvx) ;;
   formula)
     sources=(tests/fuzz/formula_fuzz.cpp framework/values/formula_evaluator.cpp framework/values/zev_parser.cpp
-             framework/values/angle_unit.cpp framework/position/registry.cpp platform/win/*.cpp)
+             framework/values/angle_unit.cpp framework/system/registry.cpp platform/win/*.cpp)
     libs=()
     seeds=() ;;
   *) echo "unknown target: $target" >&2; exit 2 ;;

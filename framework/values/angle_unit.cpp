@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/position/registry.h"
+#include "framework/system/registry.h"
 #include "framework/values/formula_evaluator.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/position/registry.h"
+#include "framework/system/registry.h"
 #include "tests/support/zev_folders.h"
 
 namespace {
