@@ -35,9 +35,12 @@ BOOL CGXEbene::SetPoints(const CGXPunkt& p0, const CGXPunkt& p1, const CGXPunkt&
 
 BOOL CGXEbene::SetKind(int kind, const CGXPunkt& p) {
     switch (kind) {
-        case 0: return Set(p, CGXVektor(1, 0, 0), CGXVektor(0, 1, 0));
-        case 1: return Set(p, CGXVektor(0, 0, 1), CGXVektor(1, 0, 0));
-        default: return Set(p, CGXVektor(0, 1, 0), CGXVektor(0, 0, 1));
+        case 0:
+            return Set(p, CGXVektor(1, 0, 0), CGXVektor(0, 1, 0));
+        case 1:
+            return Set(p, CGXVektor(0, 0, 1), CGXVektor(1, 0, 0));
+        default:
+            return Set(p, CGXVektor(0, 1, 0), CGXVektor(0, 0, 1));
     }
 }
 
@@ -71,7 +74,9 @@ BOOL CGXEbene::GlobalToLocal(const CGXPunkt& g, CGXPunkt& l) const {
     return TRUE;
 }
 
-BOOL CGXEbene::GlobalToLocal(CGXPunkt& p) const { return GlobalToLocal(p, p); }
+BOOL CGXEbene::GlobalToLocal(CGXPunkt& p) const {
+    return GlobalToLocal(p, p);
+}
 
 BOOL CGXEbene::LocalToGlobal(const CGXPunkt& l, CGXPunkt& g) const {
     if (!m_bFrame) return FALSE;
@@ -79,17 +84,22 @@ BOOL CGXEbene::LocalToGlobal(const CGXPunkt& l, CGXPunkt& g) const {
     return TRUE;
 }
 
-BOOL CGXEbene::LocalToGlobal(CGXPunkt& p) const { return LocalToGlobal(p, p); }
+BOOL CGXEbene::LocalToGlobal(CGXPunkt& p) const {
+    return LocalToGlobal(p, p);
+}
 
 BOOL CGXEbene::LocalDirectionToGlobal(const CGXPunkt& l, CGXVektor& g) const {
     if (!m_bFrame) return FALSE;
     const auto& m = m_LocalToGlobal.m_Elem;
-    g.Set(m[0][0] * l.m_x + m[0][1] * l.m_y + m[0][2] * l.m_z, m[1][0] * l.m_x + m[1][1] * l.m_y + m[1][2] * l.m_z,
+    g.Set(m[0][0] * l.m_x + m[0][1] * l.m_y + m[0][2] * l.m_z,
+          m[1][0] * l.m_x + m[1][1] * l.m_y + m[1][2] * l.m_z,
           m[2][0] * l.m_x + m[2][1] * l.m_y + m[2][2] * l.m_z);
     return TRUE;
 }
 
-CGXPunkt CGXEbene::PointAt(double u, double v) const { return m_Origin + m_Axis1.GetScaled(u) + m_Axis2.GetScaled(v); }
+CGXPunkt CGXEbene::PointAt(double u, double v) const {
+    return m_Origin + m_Axis1.GetScaled(u) + m_Axis2.GetScaled(v);
+}
 
 BOOL CGXEbene::Rotate(double ax, double ay, double az) {
     CGXMatrix m;

@@ -16,9 +16,13 @@ public:
 
     virtual BOOL IsEmpty() const { return FALSE; }
     // param: the position along the boundary (edge parameter or angle).
-    virtual BOOL IsOnBoundary(const CGXPunkt& /*p*/, double* /*param*/, BOOL /*bCheck*/) const { return FALSE; }
+    virtual BOOL IsOnBoundary(const CGXPunkt& /*p*/, double* /*param*/, BOOL /*bCheck*/) const {
+        return FALSE;
+    }
     // Appends nothing in the base; returns the number of boundary crossings.
-    virtual int IntersectLine(const CGXGerade& /*line*/, std::vector<CGXPunkt>& /*points*/) const { return 0; }
+    virtual int IntersectLine(const CGXGerade& /*line*/, std::vector<CGXPunkt>& /*points*/) const {
+        return 0;
+    }
     virtual BOOL Contains(const CGXPunkt& /*p*/) const { return FALSE; }
     virtual CGXPunkt GetCenter() const { return m_Origin; }
 };

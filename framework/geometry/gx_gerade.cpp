@@ -22,7 +22,9 @@ bool ParameterInPair(const double a[3], const double b[3], const double pq[3], i
 
 }  // namespace
 
-void CGXGerade::GetReversed(CGXGerade& out) const { out.SetPoints(GetEndPoint(), GetPunkt()); }
+void CGXGerade::GetReversed(CGXGerade& out) const {
+    out.SetPoints(GetEndPoint(), GetPunkt());
+}
 
 void CGXGerade::Reverse() {
     CGXGerade r;
@@ -118,7 +120,9 @@ BOOL CGXGerade::GetIntersectionParameter(const CGXGerade& other, double* t) cons
     return FALSE;
 }
 
-BOOL CGXGerade::Intersect(const CGXGerade& other, CGXPunkt& p) const { return Intersect(other, p, kGeoTolerance); }
+BOOL CGXGerade::Intersect(const CGXGerade& other, CGXPunkt& p) const {
+    return Intersect(other, p, kGeoTolerance);
+}
 
 BOOL CGXGerade::Intersect(const CGXGerade& other, CGXPunkt& p, double tol) const {
     double t = 0.0;
@@ -160,10 +164,17 @@ BOOL CGXGerade::IntersectCoordinatePlane(CGXPunkt& p, char code) const {
     double point = 0.0;
     double dir = 0.0;
     switch (code) {
-        case 0: point = m_Point.m_z, dir = m_Direction.m_z; break;
-        case 1: point = m_Point.m_y, dir = m_Direction.m_y; break;
-        case 2: point = m_Point.m_x, dir = m_Direction.m_x; break;
-        default: return FALSE;
+        case 0:
+            point = m_Point.m_z, dir = m_Direction.m_z;
+            break;
+        case 1:
+            point = m_Point.m_y, dir = m_Direction.m_y;
+            break;
+        case 2:
+            point = m_Point.m_x, dir = m_Direction.m_x;
+            break;
+        default:
+            return FALSE;
     }
     if (std::fabs(dir) <= kGeoTolerance) return FALSE;
     p = PointAt(-point / dir);

@@ -18,7 +18,8 @@ CGXKreisbogen::CGXKreisbogen(const CGXKreisbogen& k) : CGXFlaeche() {
     Set(k);
 }
 
-CGXKreisbogen::CGXKreisbogen(const CGXEbene& plane, const CGXPunkt& p1, const CGXPunkt& p2, const CGXPunkt& p3) {
+CGXKreisbogen::CGXKreisbogen(const CGXEbene& plane, const CGXPunkt& p1, const CGXPunkt& p2,
+                             const CGXPunkt& p3) {
     m_nType = GX_KREISBOGEN;
     SetThroughPoints(plane, p1, p2, p3);
 }
@@ -28,8 +29,8 @@ CGXKreisbogen::CGXKreisbogen(const CGXEbene& plane, double r, double start, doub
     Set(plane, r, start, sweep);
 }
 
-CGXKreisbogen::CGXKreisbogen(const CGXPunkt& c, const CGXPunkt& p1, const CGXPunkt& p2, double r, double start,
-                             double sweep) {
+CGXKreisbogen::CGXKreisbogen(const CGXPunkt& c, const CGXPunkt& p1, const CGXPunkt& p2, double r,
+                             double start, double sweep) {
     m_nType = GX_KREISBOGEN;
     Set(c, p1, p2, r, start, sweep);
 }
@@ -80,7 +81,8 @@ BOOL CGXKreisbogen::SetThroughPoints(const CGXEbene& plane, const CGXPunkt& p1, 
     CGXGerade bisector2;
     CGXPunkt m;
     if (!CGXGerade(p1, p2).GetPerpendicularAt(bisector1, 0.5, 1.0, frame) ||
-        !CGXGerade(p1, p3).GetPerpendicularAt(bisector2, 0.5, 1.0, frame) || !bisector1.Intersect(bisector2, m)) {
+        !CGXGerade(p1, p3).GetPerpendicularAt(bisector2, 0.5, 1.0, frame) ||
+        !bisector1.Intersect(bisector2, m)) {
         return FALSE;
     }
     double a1 = 0.0;
@@ -107,7 +109,9 @@ BOOL CGXKreisbogen::IsFullCircle() const {
     return m_dSweep <= kGeoTolerance || std::fabs(m_dSweep - kFullTurn) <= kGeoTolerance ? TRUE : FALSE;
 }
 
-BOOL CGXKreisbogen::IsEmpty() const { return IsDegenerate() || m_dRadius <= kGeoTolerance ? TRUE : FALSE; }
+BOOL CGXKreisbogen::IsEmpty() const {
+    return IsDegenerate() || m_dRadius <= kGeoTolerance ? TRUE : FALSE;
+}
 
 BOOL CGXKreisbogen::IsOnBoundary(const CGXPunkt& p, double* angle, BOOL bCheckSweep) const {
     if (IsEmpty() || !GetLocalCoordinates(p, nullptr, nullptr)) return FALSE;
@@ -174,7 +178,9 @@ BOOL CGXKreisbogen::IsInSecondHalf(const CGXPunkt& p, int* result) const {
     return TRUE;
 }
 
-double CGXKreisbogen::FromStart(double a) const { return std::min(a, kFullTurn - a); }
+double CGXKreisbogen::FromStart(double a) const {
+    return std::min(a, kFullTurn - a);
+}
 
 double CGXKreisbogen::FromEnd(double a) const {
     const double d = std::fabs(a - m_dSweep);
@@ -263,7 +269,8 @@ int CGXKreisbogen::IntersectCircle(const CGXKreisbogen& other, CGXPunkt pts[2]) 
     const double r2 = other.m_dRadius;
     const double A = 2.0 * (l2.m_x - l1.m_x);
     const double B = 2.0 * (l2.m_y - l1.m_y);
-    const double C = r1 * r1 - l1.m_x * l1.m_x - l1.m_y * l1.m_y - (r2 * r2 - l2.m_x * l2.m_x - l2.m_y * l2.m_y);
+    const double C =
+        r1 * r1 - l1.m_x * l1.m_x - l1.m_y * l1.m_y - (r2 * r2 - l2.m_x * l2.m_x - l2.m_y * l2.m_y);
     CGXPunkt q0;
     CGXPunkt q1;
     if (std::fabs(B) > kGeoTolerance) {

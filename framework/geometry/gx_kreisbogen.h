@@ -13,7 +13,8 @@ public:
     CGXKreisbogen(const CGXKreisbogen& k);
     CGXKreisbogen(const CGXEbene& plane, const CGXPunkt& p1, const CGXPunkt& p2, const CGXPunkt& p3);
     CGXKreisbogen(const CGXEbene& plane, double r, double start, double sweep);
-    CGXKreisbogen(const CGXPunkt& c, const CGXPunkt& p1, const CGXPunkt& p2, double r, double start, double sweep);
+    CGXKreisbogen(const CGXPunkt& c, const CGXPunkt& p1, const CGXPunkt& p2, double r, double start,
+                  double sweep);
     CGXKreisbogen& operator=(const CGXKreisbogen& k) {
         Set(k);
         return *this;

@@ -17,7 +17,9 @@ void SwapColumns(Elements& m, int a, int b) {
     for (int i = 0; i < 4; ++i) std::swap(m[i][a], m[i][b]);
 }
 
-double ClearTiny(double v) { return std::fabs(v) <= kMatrixTolerance ? 0.0 : v; }
+double ClearTiny(double v) {
+    return std::fabs(v) <= kMatrixTolerance ? 0.0 : v;
+}
 
 }  // namespace
 

@@ -29,13 +29,21 @@ int ShellSortOf(T* p, int n, bool ascending) {
     return 0;
 }
 
-double CubeRoot(double v) { return (v >= 0.0 ? 1.0 : -1.0) * std::pow(std::fabs(v), 1.0 / 3.0); }
+double CubeRoot(double v) {
+    return (v >= 0.0 ? 1.0 : -1.0) * std::pow(std::fabs(v), 1.0 / 3.0);
+}
 
 }  // namespace
 
-void Swap(char& a, char& b) { std::swap(a, b); }
-void Swap(int& a, int& b) { std::swap(a, b); }
-void Swap(double& a, double& b) { std::swap(a, b); }
+void Swap(char& a, char& b) {
+    std::swap(a, b);
+}
+void Swap(int& a, int& b) {
+    std::swap(a, b);
+}
+void Swap(double& a, double& b) {
+    std::swap(a, b);
+}
 
 void OrderAscending(int& a, int& b) {
     if (b < a) std::swap(a, b);
@@ -50,10 +58,18 @@ void OrderDescending(double& a, double& b) {
     if (a < b) std::swap(a, b);
 }
 
-int ShellSort(int* p, int n, BOOL bAscending) { return ShellSortOf(p, n, bAscending != FALSE); }
-int ShellSort(double* p, int n, BOOL bAscending) { return ShellSortOf(p, n, bAscending != FALSE); }
-int ShellSort(int* p, int n) { return ShellSortOf(p, n, false); }
-int ShellSort(double* p, int n) { return ShellSortOf(p, n, false); }
+int ShellSort(int* p, int n, BOOL bAscending) {
+    return ShellSortOf(p, n, bAscending != FALSE);
+}
+int ShellSort(double* p, int n, BOOL bAscending) {
+    return ShellSortOf(p, n, bAscending != FALSE);
+}
+int ShellSort(int* p, int n) {
+    return ShellSortOf(p, n, false);
+}
+int ShellSort(double* p, int n) {
+    return ShellSortOf(p, n, false);
+}
 
 int SolveCubic(double a, double b, double c, double d, double roots[3]) {
     if (std::fabs(a) <= kGeoTolerance) {
@@ -148,7 +164,9 @@ BOOL IsReadable(double a) {
     return TRUE;
 }
 
-double MakeReadable(double a) { return NormaliseAngle(IsReadable(a) ? a : a + kPi); }
+double MakeReadable(double a) {
+    return NormaliseAngle(IsReadable(a) ? a : a + kPi);
+}
 
 int SegmentCount(double sweep, int nPerCircle) {
     if (nPerCircle < 1) return std::abs(nPerCircle);

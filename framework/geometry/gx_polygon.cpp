@@ -13,7 +13,9 @@ namespace {
 constexpr std::uint64_t kVertexBytes = 32;  // x, y, z and bulge
 }
 
-bool CGXPolygon::IsBulged(int i) const { return std::fabs(m_Points[i].m_dValue) > kGeoTolerance; }
+bool CGXPolygon::IsBulged(int i) const {
+    return std::fabs(m_Points[i].m_dValue) > kGeoTolerance;
+}
 
 CGXPunkt CGXPolygon::GlobalVertex(int i) const {
     CGXPunkt g = m_Points[i];
@@ -43,7 +45,8 @@ BOOL CGXPolygon::GetEdgeArc(int i, CGXKreisbogen& arc) const {
     CGXKreisbogen circle(centre, centre + chordDir, centre + sagittaDir, radius, 0.0, 2.0 * std::numbers::pi);
     double aB = 0.0;
     double aA = 0.0;
-    if (!circle.IsOnBoundary(GlobalVertex(i + 1), &aB, FALSE) || !circle.IsOnBoundary(GlobalVertex(i), &aA, FALSE)) {
+    if (!circle.IsOnBoundary(GlobalVertex(i + 1), &aB, FALSE) ||
+        !circle.IsOnBoundary(GlobalVertex(i), &aA, FALSE)) {
         return FALSE;
     }
     circle.SetArc(radius, aB, aA - aB);  // from vertex i + 1 back to vertex i

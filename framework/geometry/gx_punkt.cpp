@@ -33,9 +33,13 @@ CGXPunkt& CGXPunkt::operator*=(double f) {
     return *this;
 }
 
-double CGXPunkt::Distance(const CGXPunkt& p) const { return (*this - p).Length(); }
+double CGXPunkt::Distance(const CGXPunkt& p) const {
+    return (*this - p).Length();
+}
 
-double CGXPunkt::Length() const { return std::sqrt(m_x * m_x + m_y * m_y + m_z * m_z); }
+double CGXPunkt::Length() const {
+    return std::sqrt(m_x * m_x + m_y * m_y + m_z * m_z);
+}
 
 double CGXPunkt::Determinant(const CGXPunkt& a, const CGXPunkt& b, const CGXPunkt& c) {
     return a.m_x * b.m_y * c.m_z - a.m_x * c.m_y * b.m_z + b.m_x * c.m_y * a.m_z - b.m_x * a.m_y * c.m_z +
@@ -107,9 +111,13 @@ BOOL CGXPunkt::IsOnSegment(const CGXPunkt& a, const CGXPunkt& b) const {
     return CGXGerade(a, b).Contains(*this, &t, FALSE);
 }
 
-BOOL CGXPunkt::IsOnSegment(const CGXGerade& seg) const { return IsOnSegment(seg.GetPunkt(), seg.GetEndPoint()); }
+BOOL CGXPunkt::IsOnSegment(const CGXGerade& seg) const {
+    return IsOnSegment(seg.GetPunkt(), seg.GetEndPoint());
+}
 
-BOOL CGXPunkt::IsInside(const CGXVieleck& area) const { return area.Contains(*this); }
+BOOL CGXPunkt::IsInside(const CGXVieleck& area) const {
+    return area.Contains(*this);
+}
 
 BOOL CGXPunkt::Read(std::istream& in) {
     double v[3];

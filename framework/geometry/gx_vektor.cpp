@@ -28,7 +28,9 @@ CGXVektor CGXVektor::Cross(const CGXVektor& b) const {
     return {m_y * b.m_z - b.m_y * m_z, m_z * b.m_x - b.m_z * m_x, m_x * b.m_y - b.m_x * m_y};
 }
 
-double CGXVektor::Length(double f) const { return std::fabs(f) * CGXPunkt::Length(); }
+double CGXVektor::Length(double f) const {
+    return std::fabs(f) * CGXPunkt::Length();
+}
 
 BOOL CGXVektor::IsAxisParallel() const {
     const int zeros = (std::fabs(m_x) <= kGeoTolerance) + (std::fabs(m_y) <= kGeoTolerance) +

@@ -49,7 +49,9 @@ void CGXVieleck::Set(const CGXEbene& plane, const std::vector<CGXPunkt>& pts) {
     SetGlobal(plane, pts.data(), static_cast<int>(pts.size()));
 }
 
-void CGXVieleck::Set(const CGXEbene& plane, const CGXPunkt* pts, int n) { SetGlobal(plane, pts, n); }
+void CGXVieleck::Set(const CGXEbene& plane, const CGXPunkt* pts, int n) {
+    SetGlobal(plane, pts, n);
+}
 
 void CGXVieleck::Set(const CGXEbene& plane, const double* xs, const double* ys, int n) {
     CGXEbene::Set(plane);
@@ -110,7 +112,8 @@ void CGXVieleck::Validate() {
         for (int r = q + 1; r <= n; ++r) {
             const CGXGerade b(GetLocalPoint(r - 1), GetLocalPoint(r));
             CGXGerade hull;
-            if (a.GetHull(b, hull) && hull.Length(1.0) - a.Length(1.0) - b.Length(1.0) < -kGeoTolerance) return;
+            if (a.GetHull(b, hull) && hull.Length(1.0) - a.Length(1.0) - b.Length(1.0) < -kGeoTolerance)
+                return;
             // The first and the last edge are neighbours through point 0.
             const int lastOther = q == 1 ? n - 1 : n;
             CGXPunkt x;
@@ -213,8 +216,12 @@ BOOL CGXVieleck::Contains2D(double x, double y) const {
         const double yi = m_Coords[2 * i + 1];
         const int qi = quadrant(xi, yi);
         switch ((qi - qPrev) & 3) {
-            case 1: ++w; break;
-            case 3: --w; break;
+            case 1:
+                ++w;
+                break;
+            case 3:
+                --w;
+                break;
             case 2: {
                 // The edge jumps two quadrants: which side of the point it passes decides.
                 if (std::fabs(yi - yPrev) <= kGeoTolerance) return FALSE;
@@ -223,7 +230,8 @@ BOOL CGXVieleck::Contains2D(double x, double y) const {
                 w += (x > xs) == (yi > yPrev) ? -2 : 2;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         xPrev = xi;
         yPrev = yi;

@@ -2,11 +2,17 @@
 
 #include <vector>
 
-CGXPunkt MakeGXPunkt(XYZ p) { return CGXPunkt(p.x, p.y, p.z); }
+CGXPunkt MakeGXPunkt(XYZ p) {
+    return CGXPunkt(p.x, p.y, p.z);
+}
 
-CGXGerade MakeGXGerade(XYZ p1, XYZ p2) { return CGXGerade(MakeGXPunkt(p1), MakeGXPunkt(p2)); }
+CGXGerade MakeGXGerade(XYZ p1, XYZ p2) {
+    return CGXGerade(MakeGXPunkt(p1), MakeGXPunkt(p2));
+}
 
-CGXEbene MakeGXEbene(XYZ p1, XYZ p2, XYZ p3) { return CGXEbene(MakeGXPunkt(p1), MakeGXPunkt(p2), MakeGXPunkt(p3)); }
+CGXEbene MakeGXEbene(XYZ p1, XYZ p2, XYZ p3) {
+    return CGXEbene(MakeGXPunkt(p1), MakeGXPunkt(p2), MakeGXPunkt(p3));
+}
 
 CGXVieleck MakeGXVieleck(XYZVector points) {
     if (points.size() < 3) return CGXVieleck();
@@ -16,7 +22,9 @@ CGXVieleck MakeGXVieleck(XYZVector points) {
     return CGXVieleck(MakeGXEbene(points[0], points[1], points[2]), corners);
 }
 
-XYZ GXPunktToXYZ(const CGXPunkt& p) { return XYZ{kXYZTolerance, p.m_x, p.m_y, p.m_z}; }
+XYZ GXPunktToXYZ(const CGXPunkt& p) {
+    return XYZ{kXYZTolerance, p.m_x, p.m_y, p.m_z};
+}
 
 XYZVector PlaneToXYZVector(const CGXEbene& plane) {
     return {GXPunktToXYZ(plane.m_Origin), GXPunktToXYZ(plane.m_Origin + plane.m_Axis1),

@@ -64,26 +64,17 @@ XYVector TwinWebOutlineAt(XY centre, double W, double H, double tf, double tw, d
     return TwinWebOutline(centre.x, centre.y, W, H, tf, tw, k, e);
 }
 
-XYVector UnequalIOutlineAt(XY centre, double Wt, double Wb, double hw, double tt, double tb, double tw, double k) {
+XYVector UnequalIOutlineAt(XY centre, double Wt, double Wb, double hw, double tt, double tb, double tw,
+                           double k) {
     const double a = (Wb - tw) / 2.0 - k;
     const double b = (Wt - tw) / 2.0 - k;
     const double L = tb + hw;
     const double c = a - b + Wt - b;
-    XYVector p = {{0, 0},
-                  {0, tb},
-                  {a, tb},
-                  {a + k, tb + k},
-                  {a + k, L - k},
-                  {a, L},
-                  {a - b, L},
-                  {a - b, L + tt},
-                  {a - b + Wt, L + tt},
-                  {a - b + Wt, L},
-                  {c, L},
-                  {c - k, L - k},
-                  {c - k, tb + k},
-                  {c, tb},
-                  {c + a, tb},
+    XYVector p = {{0, 0},          {0, tb},         {a, tb},
+                  {a + k, tb + k}, {a + k, L - k},  {a, L},
+                  {a - b, L},      {a - b, L + tt}, {a - b + Wt, L + tt},
+                  {a - b + Wt, L}, {c, L},          {c - k, L - k},
+                  {c - k, tb + k}, {c, tb},         {c + a, tb},
                   {c + a, 0}};
     MovePoints(p, centre.x - Wb / 2.0, centre.y - (hw / 2.0 + tb));
     return p;
@@ -107,9 +98,9 @@ XYVector SymbolOutline(int kind, double dx, double dy, double size, int count) {
         const double w = 0.35 * r;
         const double n1 = r - (0.45 * r + 0.35 * r + 0.15 * r) + 0.35 * r;  // 0.40r
         const double n2 = n1 + 0.15 * r;                                    // 0.55r
-        p = {{w, r},   {n1, n2},  {n2, n2},  {n2, n1},  {r, w},   {r, -w},   {n2, -n1},
+        p = {{w, r},    {n1, n2},  {n2, n2},  {n2, n1},  {r, w},     {r, -w},    {n2, -n1},
              {n2, -n2}, {n1, -n2}, {w, -r},   {-w, -r},  {-n1, -n2}, {-n2, -n2}, {-n2, -n1},
-             {-r, -w},  {-r, w},   {-n2, n1}, {-n2, n2}, {-n1, n2}, {-w, r}};
+             {-r, -w},  {-r, w},   {-n2, n1}, {-n2, n2}, {-n1, n2},  {-w, r}};
     }
     MovePoints(p, dx, dy);
     return p;

@@ -12,7 +12,8 @@ XYVector IOutlineAt(XY centre, double W, double H, double tf, double tw, double 
 XYVector TwinWebOutline(double x, double y, double W, double H, double tf, double tw, double k, double e);
 XYVector TwinWebOutlineAt(XY centre, double W, double H, double tf, double tw, double k, double e);
 // 16 points; the centre lies at mid-height of the web.
-XYVector UnequalIOutlineAt(XY centre, double Wt, double Wb, double hw, double tt, double tb, double tw, double k);
+XYVector UnequalIOutlineAt(XY centre, double Wt, double Wb, double hw, double tt, double tb, double tw,
+                           double k);
 // 4 points, not closed.
 XYVector RectangleOutline(double x, double y, double w, double h);
 // kind 0: circle of count points (28 when count < 1); kind 1: cross; else empty.

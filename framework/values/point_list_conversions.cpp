@@ -23,14 +23,18 @@ int FromFloats(const std::vector<float>* source, std::vector<Point>* target, Poi
 
 }  // namespace
 
-XY XYFromFloats(float x, float y) { return XY{x, y}; }
+XY XYFromFloats(float x, float y) {
+    return XY{x, y};
+}
 
 int FloatsToXYVector(const std::vector<float>* source, XYVector* target) {
     return FromFloats<XY, 2>(source, target, [](const float* f) { return XY{f[0], f[1]}; });
 }
 
 int FloatsToXYZVector(const std::vector<float>* source, XYZVector* target) {
-    return FromFloats<XYZ, 3>(source, target, [](const float* f) { return XYZ{kXYZTolerance, f[0], f[1], f[2]}; });
+    return FromFloats<XYZ, 3>(source, target, [](const float* f) {
+        return XYZ{kXYZTolerance, f[0], f[1], f[2]};
+    });
 }
 
 int XYVectorToFloats(XYVector points, std::vector<float>* target) {

@@ -27,7 +27,9 @@ auto Extreme(const List& list, Proj proj, Better better) -> decltype(proj(list.f
 }
 
 // Four-decimal key; compared as doubles so that huge values cannot overflow an int.
-double Key(double v) { return std::floor(v * 10000.0 + 0.5); }
+double Key(double v) {
+    return std::floor(v * 10000.0 + 0.5);
+}
 
 void Distinct(const XYVector& points, DBLVector* out, double XY::*coord) {
     if (out == nullptr) return;
@@ -102,11 +104,17 @@ void ScalePoints(XYVector& points, XY centre, double sx, double sy) {
     MovePoints(points, centre.x, centre.y);
 }
 
-void ScalePointsUniform(XYVector& points, XY centre, double s) { ScalePoints(points, centre, s, s); }
+void ScalePointsUniform(XYVector& points, XY centre, double s) {
+    ScalePoints(points, centre, s, s);
+}
 
-XY VectorBetween(XY p1, XY p2) { return XY{p2.x - p1.x, p2.y - p1.y}; }
+XY VectorBetween(XY p1, XY p2) {
+    return XY{p2.x - p1.x, p2.y - p1.y};
+}
 
-void MoveXYZVector(XYZVector& points, XYZ offset) { MoveXYZArray(points.data(), static_cast<int>(points.size()), offset); }
+void MoveXYZVector(XYZVector& points, XYZ offset) {
+    MoveXYZArray(points.data(), static_cast<int>(points.size()), offset);
+}
 
 void MoveXYZArray(XYZ* points, int count, XYZ offset) {
     if (points == nullptr || count < 1) return;
@@ -135,7 +143,8 @@ void RotateXYZArray(XYZ* points, int count, double ax, double ay, double az) {
     my.Rotate(0.0, ay, 0.0);
     mz.Rotate(0.0, 0.0, az);
     for (int i = 0; i < count; ++i) {
-        const CGXPunkt p = mz.Transform(my.Transform(mx.Transform(CGXPunkt(points[i].x, points[i].y, points[i].z))));
+        const CGXPunkt p =
+            mz.Transform(my.Transform(mx.Transform(CGXPunkt(points[i].x, points[i].y, points[i].z))));
         points[i] = XYZ{kXYZTolerance, p.m_x, p.m_y, p.m_z};
     }
 }
@@ -167,18 +176,54 @@ void AppendParabolaPoints(double x1, double y1, double x2, double y2, double x3,
     }
 }
 
-int MaxInt(INTVector list) { return Extreme(list, [](int v) { return v; }, std::greater<int>()); }
-int MinInt(INTVector list) { return Extreme(list, [](int v) { return v; }, std::less<int>()); }
-double MaxDouble(DBLVector list) { return Extreme(list, [](double v) { return v; }, std::greater<double>()); }
-double MinDouble(DBLVector list) { return Extreme(list, [](double v) { return v; }, std::less<double>()); }
-double MaxX(XYVector points) { return Extreme(points, [](const XY& p) { return p.x; }, std::greater<double>()); }
-double MaxY(XYVector points) { return Extreme(points, [](const XY& p) { return p.y; }, std::greater<double>()); }
-double MinX(XYVector points) { return Extreme(points, [](const XY& p) { return p.x; }, std::less<double>()); }
-double MinY(XYVector points) { return Extreme(points, [](const XY& p) { return p.y; }, std::less<double>()); }
-float MaxXf(fXYVector points) { return Extreme(points, [](const fXY& p) { return p.x; }, std::greater<float>()); }
-float MaxYf(fXYVector points) { return Extreme(points, [](const fXY& p) { return p.y; }, std::greater<float>()); }
-float MinXf(fXYVector points) { return Extreme(points, [](const fXY& p) { return p.x; }, std::less<float>()); }
-float MinYf(fXYVector points) { return Extreme(points, [](const fXY& p) { return p.y; }, std::less<float>()); }
+int MaxInt(INTVector list) {
+    return Extreme(
+        list, [](int v) { return v; }, std::greater<int>());
+}
+int MinInt(INTVector list) {
+    return Extreme(
+        list, [](int v) { return v; }, std::less<int>());
+}
+double MaxDouble(DBLVector list) {
+    return Extreme(
+        list, [](double v) { return v; }, std::greater<double>());
+}
+double MinDouble(DBLVector list) {
+    return Extreme(
+        list, [](double v) { return v; }, std::less<double>());
+}
+double MaxX(XYVector points) {
+    return Extreme(
+        points, [](const XY& p) { return p.x; }, std::greater<double>());
+}
+double MaxY(XYVector points) {
+    return Extreme(
+        points, [](const XY& p) { return p.y; }, std::greater<double>());
+}
+double MinX(XYVector points) {
+    return Extreme(
+        points, [](const XY& p) { return p.x; }, std::less<double>());
+}
+double MinY(XYVector points) {
+    return Extreme(
+        points, [](const XY& p) { return p.y; }, std::less<double>());
+}
+float MaxXf(fXYVector points) {
+    return Extreme(
+        points, [](const fXY& p) { return p.x; }, std::greater<float>());
+}
+float MaxYf(fXYVector points) {
+    return Extreme(
+        points, [](const fXY& p) { return p.y; }, std::greater<float>());
+}
+float MinXf(fXYVector points) {
+    return Extreme(
+        points, [](const fXY& p) { return p.x; }, std::less<float>());
+}
+float MinYf(fXYVector points) {
+    return Extreme(
+        points, [](const fXY& p) { return p.y; }, std::less<float>());
+}
 
 int IndexOfInt(const INTVector* list, int key) {
     if (list == nullptr) return -1;
@@ -195,13 +240,20 @@ int IndexOfValue(DBLVector list, double x) {
 
 void RemoveValue(DBLVector& list, double x) {
     const double key = Key(x);
-    list.erase(std::remove_if(list.begin(), list.end(), [key](double v) { return Key(v) == key; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [key](double v) { return Key(v) == key; }),
+               list.end());
 }
 
-void DistinctX(XYVector points, DBLVector* out) { Distinct(points, out, &XY::x); }
-void DistinctY(XYVector points, DBLVector* out) { Distinct(points, out, &XY::y); }
+void DistinctX(XYVector points, DBLVector* out) {
+    Distinct(points, out, &XY::x);
+}
+void DistinctY(XYVector points, DBLVector* out) {
+    Distinct(points, out, &XY::y);
+}
 
-void ReverseFXYVector(fXYVector& list) { std::reverse(list.begin(), list.end()); }
+void ReverseFXYVector(fXYVector& list) {
+    std::reverse(list.begin(), list.end());
+}
 
 void CopyFXYVector(fXYVector source, fXYVector* target) {
     if (target == nullptr) return;

@@ -12,7 +12,8 @@ SketchValueLabel::SketchValueLabel(int i1_, int i2_, int i3_, std::string text_,
     if (valueText.empty()) valueText = FormatDouble(value, 2);
 }
 
-SketchValueSeries::SketchValueSeries(int kind_, std::string title_, const std::vector<double>& raw, double factor_)
+SketchValueSeries::SketchValueSeries(int kind_, std::string title_, const std::vector<double>& raw,
+                                     double factor_)
     : kind(kind_), title(std::move(title_)), factor(factor_) {
     values.reserve(raw.size());
     for (double r : raw) values.push_back(r * factor);

@@ -69,8 +69,7 @@ TEST(GXEbeneIntersect, ProjectionOfLines) {
     EXPECT_FALSE(g_PlaneXY.ProjectLine(CGXGerade(CGXPunkt(1, 1, 1), CGXPunkt(1, 1, 5)), out));
 
     std::vector<CGXGerade> lines = {
-        CGXGerade(CGXPunkt(0, 0, 1), CGXPunkt(2, 0, 1)),
-        CGXGerade(CGXPunkt(5, 5, 0), CGXPunkt(6, 5, 0)),
+        CGXGerade(CGXPunkt(0, 0, 1), CGXPunkt(2, 0, 1)), CGXGerade(CGXPunkt(5, 5, 0), CGXPunkt(6, 5, 0)),
         CGXGerade(CGXPunkt(1, 0, -1), CGXPunkt(3, 0, -1)),
         CGXGerade(CGXPunkt(3, 0, 4), CGXPunkt(4, 0, 4)),  // touches the merged line
     };
@@ -88,11 +87,8 @@ TEST(GXEbeneIntersect, SegmentSides) {
         BOOL oneSide;
     };
     const Case cases[] = {
-        {{0, 0, 1}, {0, 0, 2}, TRUE},
-        {{0, 0, 1}, {0, 0, -1}, FALSE},
-        {{0, 0, 0}, {0, 0, 1}, FALSE},
-        {{5, 5, 0}, {6, 5, 0}, TRUE},
-        {{1, 1, 1}, {1, 1, 1}, TRUE},
+        {{0, 0, 1}, {0, 0, 2}, TRUE}, {{0, 0, 1}, {0, 0, -1}, FALSE}, {{0, 0, 0}, {0, 0, 1}, FALSE},
+        {{5, 5, 0}, {6, 5, 0}, TRUE}, {{1, 1, 1}, {1, 1, 1}, TRUE},
     };
     for (const auto& c : cases) EXPECT_EQ(g_PlaneXY.IsSegmentOnOneSide(c.a, c.b), c.oneSide);
 }

@@ -98,9 +98,12 @@ TEST(GXEbene, AngleInPlane) {
         double angle;
     };
     const Case cases[] = {
-        {&g_PlaneXY, {1, 0, 0}, 0},           {&g_PlaneXY, {0, 1, 0}, kPi / 2},
-        {&g_PlaneXY, {-1, 0, 0}, kPi},        {&g_PlaneXY, {0, -1, 0}, 3 * kPi / 2},
-        {&g_PlaneXY, {1, -1, 0}, 7 * kPi / 4}, {&g_PlaneZX, {1, 0, 0}, kPi / 2},
+        {&g_PlaneXY, {1, 0, 0}, 0},
+        {&g_PlaneXY, {0, 1, 0}, kPi / 2},
+        {&g_PlaneXY, {-1, 0, 0}, kPi},
+        {&g_PlaneXY, {0, -1, 0}, 3 * kPi / 2},
+        {&g_PlaneXY, {1, -1, 0}, 7 * kPi / 4},
+        {&g_PlaneZX, {1, 0, 0}, kPi / 2},
         {&g_PlaneXY, {2, 2, 5}, kPi / 4},  // the normal component plays no part
     };
     for (const auto& c : cases) {
@@ -119,7 +122,8 @@ TEST(GXEbene, TurnDirection) {
         CGXVektor other;
         int code;
     };
-    const Case cases[] = {{{0, 1, 0}, 0}, {{0, -1, 0}, 2}, {{-1, 0, 0}, 0}, {{1, 0, 0}, 0}, {{1, -0.01, 0}, 2}};
+    const Case cases[] = {
+        {{0, 1, 0}, 0}, {{0, -1, 0}, 2}, {{-1, 0, 0}, 0}, {{1, 0, 0}, 0}, {{1, -0.01, 0}, 2}};
     for (const auto& c : cases) {
         int code = -1;
         EXPECT_TRUE(CGXVektor(1, 0, 0).GetTurnDirection(c.other, &code, g_PlaneXY));

@@ -35,8 +35,8 @@ TEST(GXGerade, ContainsWithAndWithoutSegment) {
     const Case cases[] = {
         {{1, 0, 0}, TRUE, TRUE, 0.5},
         {{3, 0, 0}, TRUE, FALSE, 1.5},
-        {{-0.000001, 0, 0}, TRUE, TRUE, -0.0000005},   // just before the start
-        {{2.0000018, 0, 0}, TRUE, TRUE, 1.0000009},    // just past the end
+        {{-0.000001, 0, 0}, TRUE, TRUE, -0.0000005},  // just before the start
+        {{2.0000018, 0, 0}, TRUE, TRUE, 1.0000009},   // just past the end
         {{2.00002, 0, 0}, TRUE, FALSE, 1.00001},
         {{1, 0.001, 0}, FALSE, FALSE, 0.5},
     };
@@ -168,9 +168,9 @@ TEST(GXGerade, HullOfCollinearSegments) {
     const Case cases[] = {
         {{0, 0, 0}, {2, 0, 0}, {1, 0, 0}, {3, 0, 0}, 0, 3, true},
         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, 0, 3, false},
-        {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}, 0, 2, true},   // touching
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}, 0, 2, true},    // touching
         {{0, 0, 0}, {4, 0, 0}, {3, 0, 0}, {-1, 0, 0}, -1, 4, true},  // reversed, covering the start
-        {{0, 0, 0}, {4, 0, 0}, {1, 0, 0}, {2, 0, 0}, 0, 4, true},   // inside
+        {{0, 0, 0}, {4, 0, 0}, {1, 0, 0}, {2, 0, 0}, 0, 4, true},    // inside
     };
     for (const auto& c : cases) {
         const CGXGerade a(c.a0, c.a1);
@@ -182,7 +182,8 @@ TEST(GXGerade, HullOfCollinearSegments) {
         EXPECT_EQ(h.Length(1.0) <= a.Length(1.0) + b.Length(1.0) + 1e-6, c.overlap);
     }
     CGXGerade h;
-    EXPECT_FALSE(CGXGerade(CGXPunkt(0, 0, 0), CGXPunkt(1, 0, 0)).GetHull(CGXGerade(CGXPunkt(0, 1, 0), CGXPunkt(1, 1, 0)), h));
+    EXPECT_FALSE(CGXGerade(CGXPunkt(0, 0, 0), CGXPunkt(1, 0, 0))
+                     .GetHull(CGXGerade(CGXPunkt(0, 1, 0), CGXPunkt(1, 1, 0)), h));
 }
 
 TEST(GXGerade, IntersectCoordinatePlanes) {

@@ -16,7 +16,9 @@ CGXKreisbogen UnitHalfCircle() {
     return CGXKreisbogen(g_NullPlane, CGXPunkt(1, 0, 0), CGXPunkt(0, 1, 0), CGXPunkt(-1, 0, 0));
 }
 
-CGXKreisbogen UnitCircle() { return CGXKreisbogen(g_PlaneXY, 1.0, 0.0, 0.0); }
+CGXKreisbogen UnitCircle() {
+    return CGXKreisbogen(g_PlaneXY, 1.0, 0.0, 0.0);
+}
 
 TEST(GXKreisbogen, SetArcNormalises) {
     CGXKreisbogen k = UnitCircle();
@@ -56,7 +58,8 @@ TEST(GXKreisbogen, ThroughThreePoints) {
 
     // In a given plane the points are projected into it.
     CGXKreisbogen inPlane;
-    ASSERT_TRUE(inPlane.SetThroughPoints(g_PlaneXY, CGXPunkt(2, 0, 0), CGXPunkt(0, 2, 0), CGXPunkt(-2, 0, 0)));
+    ASSERT_TRUE(
+        inPlane.SetThroughPoints(g_PlaneXY, CGXPunkt(2, 0, 0), CGXPunkt(0, 2, 0), CGXPunkt(-2, 0, 0)));
     EXPECT_NEAR(inPlane.m_dRadius, 2.0, 1e-12);
     EXPECT_NEAR(inPlane.m_dStart, 0.0, 1e-12);
     EXPECT_NEAR(inPlane.m_dSweep, kPi, 1e-12);

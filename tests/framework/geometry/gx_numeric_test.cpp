@@ -54,14 +54,11 @@ TEST(GXNumeric, SolveCubic) {
         double roots[3];
     };
     const Case cases[] = {
-        {1, -6, 11, -6, 3, {3, 1, 2}},
-        {0, 1, -3, 2, 2, {2, 1, 0}},
+        {1, -6, 11, -6, 3, {3, 1, 2}}, {0, 1, -3, 2, 2, {2, 1, 0}},
         {0, 1, -2, 1, 2, {1, 1, 0}},  // a double root counts twice
-        {0, 0, 2, -4, 1, {2, 0, 0}},
-        {0, 0, 0, 1, 0, {0, 0, 0}},
-        {0, 1, 0, 1, 0, {0, 0, 0}},  // x² + 1: no real root
-        {1, 0, 0, -8, 1, {2, 0, 0}},
-        {1, -3, 3, -1, 3, {1, 1, 1}},  // (x − 1)³: discriminant exactly 0
+        {0, 0, 2, -4, 1, {2, 0, 0}},   {0, 0, 0, 1, 0, {0, 0, 0}},
+        {0, 1, 0, 1, 0, {0, 0, 0}},                                   // x² + 1: no real root
+        {1, 0, 0, -8, 1, {2, 0, 0}},   {1, -3, 3, -1, 3, {1, 1, 1}},  // (x − 1)³: discriminant exactly 0
         {2, 0, -2, 0, 3, {1, -1, 0}},
     };
     for (const auto& c : cases) {
@@ -79,8 +76,8 @@ TEST(GXNumeric, RoundDecimalsKeepsItsOffset) {
         double expected;
     };
     const Case cases[] = {
-        {0.149, 1, 0.2}, {0.14, 1, 0.1}, {2.5, 0, 3.0}, {-1.25, 1, -1.2}, {-1.26, 1, -1.3},
-        {1.234567, 3, 1.235}, {7.0, 2, 7.0}, {0.49, 0, 1.0},  // 0.49 + 0.51 reaches 1
+        {0.149, 1, 0.2},  {0.14, 1, 0.1},       {2.5, 0, 3.0}, {-1.25, 1, -1.2},
+        {-1.26, 1, -1.3}, {1.234567, 3, 1.235}, {7.0, 2, 7.0}, {0.49, 0, 1.0},  // 0.49 + 0.51 reaches 1
     };
     for (const auto& c : cases) EXPECT_NEAR(RoundDecimals(c.x, c.n), c.expected, 1e-12) << c.x;
     EXPECT_NEAR(RoundDecimals(1.234, 0x10002), 1.23, 1e-12);  // only the lower 16 bits count
@@ -136,8 +133,8 @@ TEST(GXNumeric, SegmentCount) {
         double sweep;
         int perCircle, count;
     };
-    const Case cases[] = {{kPi, 8, 4}, {kPi + 0.1, 8, 5}, {kPi, -3, 3}, {kPi, 0, 0}, {2 * kPi, 12, 12},
-                          {100 * kPi / 180, 8, 3}};
+    const Case cases[] = {{kPi, 8, 4}, {kPi + 0.1, 8, 5}, {kPi, -3, 3},
+                          {kPi, 0, 0}, {2 * kPi, 12, 12}, {100 * kPi / 180, 8, 3}};
     for (const auto& c : cases) EXPECT_EQ(SegmentCount(c.sweep, c.perCircle), c.count) << c.sweep;
 }
 

@@ -54,7 +54,8 @@ std::string LittleEndianDouble(double v) {
 
 std::string LittleEndianInt(std::int32_t v) {
     std::string s;
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        s.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
     return s;
 }
 
@@ -84,7 +85,8 @@ TEST(GXRawForm, SizesOfEveryClass) {
         {"line", 48, Bytes(CGXGerade(CGXPunkt(1, 2, 3), CGXPunkt(4, 5, 6)))},
         {"matrix", 128, Bytes(CGXMatrix())},
         {"plane", 72, Bytes(plane)},
-        {"polygon area (plane only)", 72, Bytes(CGXVieleck(plane, std::vector<CGXPunkt>{{1, 2, 3}, {2, 2, 3}, {1, 3, 4}}))},
+        {"polygon area (plane only)", 72,
+         Bytes(CGXVieleck(plane, std::vector<CGXPunkt>{{1, 2, 3}, {2, 2, 3}, {1, 3, 4}}))},
         {"arc", 96, Bytes(CGXKreisbogen(plane, 2.0, 1.0, 0.5))},
         {"arc polygon", 72 + 4 + 3 * 32, Bytes(polygon)},
     };
@@ -186,8 +188,8 @@ TEST(GXRawForm, TruncatedInputLeavesObjectsUnchanged) {
          [&] { return Bytes(readMatrix); }},
         {"plane", Bytes(plane), [&](const std::string& s) { return ReadFrom(readPlane, s); },
          [&] { return Bytes(readPlane); }},
-        {"arc", Bytes(CGXKreisbogen(plane, 2.0, 1.0, 0.5)), [&](const std::string& s) { return ReadFrom(arc, s); },
-         [&] { return Bytes(arc); }},
+        {"arc", Bytes(CGXKreisbogen(plane, 2.0, 1.0, 0.5)),
+         [&](const std::string& s) { return ReadFrom(arc, s); }, [&] { return Bytes(arc); }},
         {"arc polygon", Bytes(polygon), [&](const std::string& s) { return ReadFrom(readPolygon, s); },
          [&] { return Bytes(readPolygon); }},
     };

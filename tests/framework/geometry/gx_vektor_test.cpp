@@ -104,8 +104,14 @@ TEST(GXVektor, AngleOfComponentsQuadrants) {
         double s, r, angle;
     };
     const Case cases[] = {
-        {1, 0, 0},           {0, 1, kPi / 2},       {-1, 0, kPi},          {0, -1, 3 * kPi / 2},
-        {1, -1, 7 * kPi / 4}, {-1, -1, 5 * kPi / 4}, {-1, 1, 3 * kPi / 4},  {1, 1, kPi / 4},
+        {1, 0, 0},
+        {0, 1, kPi / 2},
+        {-1, 0, kPi},
+        {0, -1, 3 * kPi / 2},
+        {1, -1, 7 * kPi / 4},
+        {-1, -1, 5 * kPi / 4},
+        {-1, 1, 3 * kPi / 4},
+        {1, 1, kPi / 4},
         {0, 0, 0},
     };
     for (const auto& c : cases) EXPECT_NEAR(AngleOfComponents(c.s, c.r), c.angle, 1e-12);

@@ -70,15 +70,15 @@ TEST(GXVieleck, Contains2D) {
         BOOL inside;
     };
     const Case cases[] = {
-        {0.5, 0.5, TRUE}, {1, 0.5, TRUE}, {1.5, 0.5, FALSE}, {0.5, -0.0000005, TRUE},
-        {0.5, -0.001, FALSE}, {0, 0, TRUE}, {-3, 2, FALSE}, {0.5, 1.5, FALSE},
+        {0.5, 0.5, TRUE},     {1, 0.5, TRUE}, {1.5, 0.5, FALSE}, {0.5, -0.0000005, TRUE},
+        {0.5, -0.001, FALSE}, {0, 0, TRUE},   {-3, 2, FALSE},    {0.5, 1.5, FALSE},
     };
     for (const auto& c : cases) EXPECT_EQ(square.Contains2D(c.x, c.y), c.inside) << c.x << "," << c.y;
 
     // A diamond makes edges jump two quadrants for points on its axes.
     const CGXVieleck diamond = Local({{0, -2}, {2, 0}, {0, 2}, {-2, 0}});
-    const Case diamondCases[] = {{0, 0, TRUE}, {0.5, 0.5, TRUE}, {1.5, 1.5, FALSE}, {-1.9, 0, TRUE},
-                                 {0, 1.99, TRUE}, {2.5, 0, FALSE}, {0, -2.5, FALSE}};
+    const Case diamondCases[] = {{0, 0, TRUE},    {0.5, 0.5, TRUE}, {1.5, 1.5, FALSE}, {-1.9, 0, TRUE},
+                                 {0, 1.99, TRUE}, {2.5, 0, FALSE},  {0, -2.5, FALSE}};
     for (const auto& c : diamondCases) EXPECT_EQ(diamond.Contains2D(c.x, c.y), c.inside) << c.x << "," << c.y;
 
     const CGXVieleck concave = Local({{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}});

@@ -5,7 +5,9 @@
 
 namespace {
 
-XYZ P(double x, double y, double z) { return XYZ{0.5, x, y, z}; }
+XYZ P(double x, double y, double z) {
+    return XYZ{0.5, x, y, z};
+}
 
 TEST(GeometryConversions, PointsLinesAndPlanes) {
     const CGXPunkt p = MakeGXPunkt(P(1, 2, 3));

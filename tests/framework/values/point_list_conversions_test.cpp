@@ -4,7 +4,9 @@
 
 namespace {
 
-XYZ P(double x, double y, double z, double tol = kXYZTolerance) { return XYZ{tol, x, y, z}; }
+XYZ P(double x, double y, double z, double tol = kXYZTolerance) {
+    return XYZ{tol, x, y, z};
+}
 
 TEST(PointListConversions, FloatsToPoints) {
     const std::vector<float> five = {1, 2, 3, 4, 5};

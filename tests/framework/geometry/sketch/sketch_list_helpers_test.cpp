@@ -4,7 +4,9 @@
 
 namespace {
 
-XYZ P(double x, double y, double z, double tol = 0.0001) { return XYZ{tol, x, y, z}; }
+XYZ P(double x, double y, double z, double tol = 0.0001) {
+    return XYZ{tol, x, y, z};
+}
 
 TEST(SketchListHelpers, CopyPolygonListReplacesTarget) {
     const XYZVectorVector source = {{P(0, 0, 0), P(1, 0, 0)}, {P(2, 2, 2)}};

@@ -25,11 +25,8 @@ TEST(SketchRecords, ValueSeriesScalesAndMeasuresRawValues) {
         double factor, min, max, range;
     };
     const Case cases[] = {
-        {{-2, 5}, 10, -2, 5, 7},
-        {{1, 4}, 2, 1, 4, 4},
-        {{}, 3, 0, 0, 0},
-        {{-5, -1, -3}, 1, -5, -1, 4},
-        {{0, 2.5}, 1, 0, 2.5, 2.5},
+        {{-2, 5}, 10, -2, 5, 7},      {{1, 4}, 2, 1, 4, 4},       {{}, 3, 0, 0, 0},
+        {{-5, -1, -3}, 1, -5, -1, 4}, {{0, 2.5}, 1, 0, 2.5, 2.5},
     };
     for (const auto& c : cases) {
         const SketchValueSeries s(7, "T", c.raw, c.factor);
