@@ -32,6 +32,7 @@ BENCHMARK(BM_PolygonArea)->Arg(1000);
 
 void BM_PointInPolygon(benchmark::State& state) {
     const CGXVieleck v = StarOutline(static_cast<int>(state.range(0)));
+    if (v.IsEmpty()) state.SkipWithError("the star outline failed validation");
     const double probes[][2] = {{0.1, 0.2}, {0.85, 0.0}, {1.5, 0.3}, {-0.3, -0.4}};
     std::size_t k = 0;
     for (auto _ : state) {
