@@ -1,0 +1,27 @@
+#include "framework/geometry/sketch/sketch_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "framework/values/text_list_helpers.h"
+
+SketchValueLabel::SketchValueLabel(int i1_, int i2_, int i3_, std::string text_, double value_,
+                                   std::string valueText_)
+    : i1(i1_), i2(i2_), i3(i3_), text(std::move(text_)), value(value_), valueText(std::move(valueText_)) {
+    if (valueText.empty()) valueText = FormatDouble(value, 2);
+}
+
+SketchValueSeries::SketchValueSeries(int kind_, std::string title_, const std::vector<double>& raw,
+                                     double factor_)
+    : kind(kind_), title(std::move(title_)), factor(factor_) {
+    values.reserve(raw.size());
+    for (double r : raw) values.push_back(r * factor);
+    if (!raw.empty()) {
+        const auto [lo, hi] = std::minmax_element(raw.begin(), raw.end());
+        min = *lo;
+        max = *hi;
+    }
+    // A series reaching below zero spans from its minimum to its maximum.
+    range = min >= 0.0 ? max : std::fabs(max - min);
+}
