@@ -514,35 +514,7 @@ void SortStringList(std::vector<std::string>& list, BOOL bCaseSensitive) {
 }
 
 BOOL CopyFileKeepStatus(const std::string& target, const std::string& source) {
-    const int in = ::open(ResolveExistingPath(source).c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return FALSE;
-    struct stat st;
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        return FALSE;
-    }
-    const int out = ::open(ResolvePathForCreate(target).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) {
-        ::close(in);
-        return FALSE;
-    }
-    std::vector<char> buffer(65536);
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        if (::write(out, buffer.data(), static_cast<size_t>(n)) != n) {
-            ok = false;
-            break;
-        }
-    }
-    const timespec times[2] = {st.st_atim, st.st_mtim};
-    ok = ok && ::futimens(out, times) == 0 && ::fchmod(out, st.st_mode & 07777) == 0;
-    ok = ::close(out) == 0 && ok;
-    ::close(in);
-    return ok ? TRUE : FALSE;
+    return CopyFileAtomic(source, target, true) ? TRUE : FALSE;
 }
 
 BOOL SetReadOnly(const std::string& path, BOOL bReadOnly) {

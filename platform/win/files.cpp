@@ -60,6 +60,13 @@ std::string Resolve(const std::string& native, bool keepLast) {
     return done;
 }
 
+// A rename replaces whatever stands at the target: only a regular file (or nothing) may be
+// replaced, never a device, a folder or a pipe.
+bool ReplaceableTarget(const std::string& target) {
+    struct stat st;
+    return ::stat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 std::string NativePath(std::string_view path) {
@@ -110,7 +117,7 @@ bool ReadWholeFile(std::string_view path, std::string& out) {
 
 bool WriteFileAtomic(std::string_view path, std::string_view data) {
     const std::string target = ResolvePathForCreate(path);
-    if (target.empty()) return false;
+    if (target.empty() || !ReplaceableTarget(target)) return false;
     std::string temp = target + ".tmpXXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
@@ -137,9 +144,10 @@ bool WriteFileAtomic(std::string_view path, std::string_view data) {
     return false;
 }
 
-bool CopyFileAtomic(std::string_view source, std::string_view target) {
+bool CopyFileAtomic(std::string_view source, std::string_view target, bool keepTimes) {
     const std::string from = ResolveExistingPath(source);
     const std::string to = ResolvePathForCreate(target);
+    if (!ReplaceableTarget(to)) return false;
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     struct stat st;
@@ -172,6 +180,8 @@ bool CopyFileAtomic(std::string_view source, std::string_view target) {
         if (!ok) break;
     }
     ::close(in);
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    if (keepTimes) ok = ::futimens(out, times) == 0 && ok;
     ok = ::fchmod(out, st.st_mode & 07777) == 0 && ok;
     ok = ::close(out) == 0 && ok;
     if (ok && ::rename(temp.c_str(), to.c_str()) == 0) return true;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <clocale>
 #include <filesystem>
 #include <string>
@@ -61,6 +63,14 @@ TEST(Files, AtomicWriteReplacesAndReadsBack) {
     EXPECT_TRUE(ReadWholeFile(dir / "f.bin", data));
     EXPECT_EQ(data, "second");
     EXPECT_FALSE(WriteFileAtomic(dir / "no/such/folder.bin", "x"));
+    // Only regular files are replaced: a pipe (or a device) at the target stays what it is.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    EXPECT_FALSE(WriteFileAtomic(dir / "pipe", "x"));
+    EXPECT_FALSE(CopyFileAtomic(dir / "f.bin", dir / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(CopyFileAtomic(dir / "f.bin", dir / "copy.bin"));
+    EXPECT_TRUE(ReadWholeFile(dir / "copy.bin", data));
+    EXPECT_EQ(data, "second");
 }
 
 }  // namespace
