@@ -20,10 +20,7 @@ void TranslateTree(std::string_view category, std::string_view section, std::str
     if (depth > 32) return;
     if (HoldsProgramText(window)) {
         const std::string text = GetWindowText(window);
-        if (!text.empty()) {
-            const std::string translated = LGV_Translate(category, section, context, text);
-            if (translated != text) SetWindowText(window, translated);
-        }
+        if (!text.empty()) SetWindowText(window, LGV_Translate(category, section, context, text));
     }
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         TranslateTree(category, section, context, child, depth + 1);
