@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/ui/folder_picker.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -20,7 +21,6 @@ struct Services {
     int nextScript = 1;
     std::function<void(const std::string&)> unscripted;
     MenuHandler menu;
-    FolderPickerHandler folder;
     POINT cursor;
     int waitCursor = 0;
     std::string clipText, clipRtf;
@@ -79,17 +79,6 @@ UINT_PTR AnswerMenu(const MenuRequest& request) {
     return id;
 }
 
-FolderPickerHandler SetFolderPickerHandler(FolderPickerHandler handler) {
-    return std::exchange(S().folder, std::move(handler));
-}
-
-std::optional<std::string> AnswerFolderPicker(const FolderPickerRequest& request) {
-    std::optional<std::string> chosen = S().folder ? S().folder(request) : std::nullopt;
-    RecordUiEvent({UiEventKind::FolderPicker, request.title, chosen.value_or(""), chosen ? 1 : 0,
-                   static_cast<bool>(S().folder)});
-    return chosen;
-}
-
 BOOL GetCursorPos(POINT* point) {
     if (!point) return FALSE;
     *point = S().cursor;
@@ -125,10 +114,10 @@ void ResetAnswerServices() {
     s.scripts.clear();
     s.unscripted = nullptr;
     s.menu = nullptr;
-    s.folder = nullptr;
     s.cursor = POINT{};
     s.waitCursor = 0;
     s.clipText.clear();
     s.clipRtf.clear();
     SetMessageBoxHandler(nullptr);
+    SetFolderPickerHandler(nullptr);
 }

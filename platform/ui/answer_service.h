@@ -3,6 +3,7 @@
 // recorded in the event log, and is answered by a handler a test installs or by the
 // default: a message box's default button, a dismissed menu, a cancelled picker, and for
 // a modal dialog its due timers and then Escape. Also the cursor and the clipboard.
+// (The folder picker keeps its handler in folder_picker.h and logs here.)
 #pragma once
 
 #include <functional>
@@ -64,16 +65,6 @@ using MenuHandler = std::function<UINT_PTR(const MenuRequest&)>;
 ZEV_API MenuHandler SetMenuHandler(MenuHandler handler);
 // The chosen command id, 0 when dismissed.
 ZEV_API UINT_PTR AnswerMenu(const MenuRequest& request);
-
-// Folder picker: the chosen folder, none when cancelled.
-struct FolderPickerRequest {
-    HWND owner = nullptr;
-    std::string title;
-    std::string root;  // empty: the desktop
-};
-using FolderPickerHandler = std::function<std::optional<std::string>(const FolderPickerRequest&)>;
-ZEV_API FolderPickerHandler SetFolderPickerHandler(FolderPickerHandler handler);
-ZEV_API std::optional<std::string> AnswerFolderPicker(const FolderPickerRequest& request);
 
 // Cursor: a position in screen coordinates that mouse actions set; the wait cursor is a
 // counter.

@@ -136,3 +136,45 @@ bool WriteFileAtomic(std::string_view path, std::string_view data) {
     ::unlink(temp.c_str());
     return false;
 }
+
+bool CopyFileAtomic(std::string_view source, std::string_view target) {
+    const std::string from = ResolveExistingPath(source);
+    const std::string to = ResolvePathForCreate(target);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    std::string temp = to + ".tmpXXXXXX";
+    const int out = ::mkstemp(temp.data());
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    std::vector<char> buffer(65536);
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                ok = false;
+                break;
+            }
+            done += w;
+        }
+        if (!ok) break;
+    }
+    ::close(in);
+    ok = ::fchmod(out, st.st_mode & 07777) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    if (ok && ::rename(temp.c_str(), to.c_str()) == 0) return true;
+    ::unlink(temp.c_str());
+    return false;
+}

@@ -24,3 +24,7 @@ ZEV_API std::string ResolvePathForCreate(std::string_view path);
 
 ZEV_API bool ReadWholeFile(std::string_view path, std::string& out);
 ZEV_API bool WriteFileAtomic(std::string_view path, std::string_view data);
+
+// Copies a file over the target (created or replaced through a temporary file and a
+// rename), in blocks, keeping the source's permissions.
+ZEV_API bool CopyFileAtomic(std::string_view source, std::string_view target);

@@ -15,6 +15,7 @@
 
 #include "platform/ui/answer_service.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/folder_picker.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 

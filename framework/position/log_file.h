@@ -1,0 +1,26 @@
+// A log of time-stamped lines, opened and closed for every line so that nothing stays open
+// between them. The start-up log "startup.log" in the installation folder takes the
+// check-points of the global objects ("CRegSettings():29"), so that a stalled start can be
+// traced to the object and step where it stopped.
+#pragma once
+
+#include <string>
+
+#include "platform/win/clock.h"
+
+class CLogFile {
+public:
+    explicit CLogFile(std::string path);
+    // Appends "[dd.mm.yyyy / hh:mm:ss:mmmm] text"; after 10 failed opens 20 ms apart the
+    // line is dropped without a word.
+    void Write(const std::string& text) const;
+    // The line for a text at the given moment (UTC).
+    static std::string FormatLine(const SYSTEMTIME& time, const std::string& text);
+    const std::string& GetPath() const { return m_strPath; }
+
+private:
+    std::string m_strPath;
+};
+
+// The start-up log of the installation folder.
+CLogFile StartupLog();

@@ -1,0 +1,30 @@
+// Starting the suite's tool programs. A command line is split into an argument vector
+// (blanks separate, double quotes group, nothing else is special) and started with
+// posix_spawn; no shell ever sees it, so a semicolon or a dollar sign in a path is just a
+// character. Only programs of the installation are started: a suite tool by name (velmir,
+// velpin, velmar, quenzor, ranvik2, skizze, regedit; ".exe" and letter case ignored) from
+// the program folder, or an absolute path inside the installation or program folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/export.h"
+
+// Splits the command line; false with a message when it cannot be split (an unclosed or
+// embedded quote, or nothing to start).
+ZEV_API bool SplitCommandLine(std::string_view commandLine, std::vector<std::string>& args, std::string& error);
+// The absolute path of the program a command line names; empty with a message when the
+// program is not one of the installation.
+ZEV_API std::string ResolveSuiteProgram(const std::string& program, std::string& error);
+// Starts args[0] (an absolute path) with the arguments, the caller's environment and
+// folder; the process id, or -1 with the system's message.
+ZEV_API int SpawnProcess(const std::vector<std::string>& args, std::string& error);
+// Waits up to timeoutMs (negative: without limit) for the process's end. TRUE when it has
+// ended, with its exit code (128 + the signal number for a process ended by a signal).
+ZEV_API bool WaitForProcess(int pid, int timeoutMs, int* exitCode);
+// Asks a process that still runs to end (SIGTERM); the end is collected later.
+ZEV_API void EndProcess(int pid);
+// Collects the ends of processes nobody waits for.
+ZEV_API void ReapFinishedProcesses();

@@ -1,0 +1,105 @@
+#include "framework/position/exec_prog.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/message_box.h"
+#include "tests/support/zev_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Installs a small tool program into the installation's program folder.
+void InstallTool(const ZevFolders& folders, const std::string& name, const std::string& script) {
+    const std::string path = folders.install() + "/prog/" + name;
+    fs::create_directories(folders.install() + "/prog");
+    std::ofstream(path) << "#!/bin/sh\n" << script << "\n";
+    ::chmod(path.c_str(), 0755);
+}
+
+class ExecProgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = SetMessageBoxHandler([this](const MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return IDOK;
+        });
+    }
+    void TearDown() override { SetMessageBoxHandler(std::move(previous)); }
+
+    ZevFolders folders;
+    std::vector<MessageBoxRequest> boxes;
+    MessageBoxHandler previous;
+};
+
+TEST_F(ExecProgTest, ExecAndWaitReturnsTheExitCode) {
+    InstallTool(folders, "velpin", "exit 3");
+    InstallTool(folders, "skizze", "exit 0");
+    EXPECT_EQ(ExecAndWait("Velpin.exe \"/tmp/Pos 1.rtf\"", SW_SHOWNORMAL), 3u);
+    EXPECT_EQ(ExecAndWait("skizze", SW_SHOWNORMAL), 0u);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ExecProgTest, ArgumentsArriveUnchangedWithoutAShell) {
+    InstallTool(folders, "velmir", "printf '%s|' \"$@\" > \"$(dirname \"$0\")/args.txt\"");
+    const std::string tricky = folders.root() + "/a;b $(touch pwned) `x`.rtf";
+    EXPECT_EQ(ExecAndWait("velmir \"" + tricky + "\" second", SW_SHOWNORMAL), 0u);
+    EXPECT_EQ(TempDir::Read(folders.install() + "/prog/args.txt"), tricky + "|second|");
+    EXPECT_FALSE(fs::exists("pwned"));
+}
+
+TEST_F(ExecProgTest, StartFailuresShowTheErrorBox) {
+    EXPECT_EQ(ExecAndWait("velmar \"x.rtf\"", SW_SHOWNORMAL), 0u);  // not installed
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].text, "No such file or directory");
+    EXPECT_EQ(boxes[0].type, MB_ICONINFORMATION);
+    EXPECT_FALSE(Exec("/bin/sh -c \"exit 3\"", SW_SHOWNORMAL));  // not a program of the installation
+    EXPECT_EQ(boxes.back().text, "Programm '/bin/sh' nicht gefunden");
+    EXPECT_FALSE(Exec("velmir \"a\"b\"", SW_SHOWNORMAL));
+    EXPECT_EQ(boxes.size(), 3u);
+    CExecProg prog("unknown", TRUE, 10);
+    EXPECT_EQ(prog.Run(), 0);
+}
+
+class CountingProg : public CExecProg {
+public:
+    using CExecProg::CExecProg;
+    void OnTimeout() override { ++timeouts; }
+    void OnFinished() override { ++finished; }
+    int timeouts = 0;
+    int finished = 0;
+};
+
+TEST_F(ExecProgTest, WaitingProgramCallsTheHooks) {
+    InstallTool(folders, "quenzor", "sleep 0.2");
+    CountingProg prog("quenzor kat=\"Holz\"", TRUE, 20);
+    EXPECT_EQ(prog.Run(), 1);
+    EXPECT_GE(prog.timeouts, 2);
+    EXPECT_EQ(prog.finished, 1);
+    std::vector<HWND> windows{nullptr};
+    EXPECT_EQ(prog.GetWindows(windows), 0);
+    EXPECT_FALSE(prog.IsAnyWindowOpen());
+}
+
+TEST_F(ExecProgTest, ProgramWithoutWaitingEndsWithItsObject) {
+    const std::string marker = folders.root() + "/ended";
+    InstallTool(folders, "ranvik2", "trap 'touch \"" + marker + "\"; exit 0' TERM\nwhile :; do sleep 0.01; done");
+    {
+        CountingProg prog("ranvik2", FALSE, 10);
+        EXPECT_EQ(prog.Run(), 1);
+        EXPECT_EQ(prog.finished, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (int i = 0; i < 200 && !fs::exists(marker); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(marker));
+}
+
+}  // namespace

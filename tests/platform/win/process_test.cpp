@@ -1,0 +1,97 @@
+#include "platform/win/process.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/zev_folders.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(Process, SplitsCommandLinesWithoutAShell) {
+    struct Case { const char* line; bool ok; Args args; };
+    const Case cases[] = {
+        {"velmir \"/p/Pos 1.rtf\"", true, {"velmir", "/p/Pos 1.rtf"}},
+        {"velmir \"/p/a;rm -rf $HOME.rtf\"", true, {"velmir", "/p/a;rm -rf $HOME.rtf"}},
+        {"quenzor kat=\"Holz\" ukat=\"Nadel holz\" zevMode", true, {"quenzor", "kat=Holz", "ukat=Nadel holz", "zevMode"}},
+        {"  regedit   /e  x.reg ", true, {"regedit", "/e", "x.reg"}},
+        {"velmir \"\"", true, {"velmir", ""}},
+        {"velmir \"/p/a\"b.rtf\"", false, {}},
+        {"velmir \"/p/a.rtf", false, {}},
+        {"   ", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Args args;
+        std::string error;
+        EXPECT_EQ(SplitCommandLine(c.line, args, error), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(args, c.args);
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+TEST(Process, StartsOnlyProgramsOfTheInstallation) {
+    ZevFolders folders;
+    const std::string prog = folders.install() + "/prog";
+    struct Case { const char* program; std::string path; };
+    const Case cases[] = {
+        {"velmir", prog + "/velmir"},
+        {"Velpin.exe", prog + "/velpin"},
+        {"REGEDIT.EXE", prog + "/regedit"},
+        {"", ""},
+        {"bash", ""},
+        {"/bin/sh", ""},
+        {"../velmir", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        std::string error;
+        EXPECT_EQ(ResolveSuiteProgram(c.program, error), c.path);
+        if (c.path.empty()) {
+            EXPECT_EQ(error, "Programm '" + std::string(c.program) + "' nicht gefunden");
+        }
+    }
+    std::string error;
+    const std::string inside = folders.install() + "/tools/x";
+    EXPECT_EQ(ResolveSuiteProgram(inside, error), inside);
+    EXPECT_EQ(ResolveSuiteProgram(folders.install() + "/../evil", error), "");
+}
+
+TEST(Process, ExitCodesAndSignals) {
+    std::string error;
+    int code = -1;
+    int pid = SpawnProcess({"/bin/true"}, error);
+    ASSERT_GT(pid, 0) << error;
+    EXPECT_TRUE(WaitForProcess(pid, -1, &code));
+    EXPECT_EQ(code, 0);
+    pid = SpawnProcess({"/bin/false"}, error);
+    EXPECT_TRUE(WaitForProcess(pid, -1, &code));
+    EXPECT_EQ(code, 1);
+    pid = SpawnProcess({"/bin/sh", "-c", "exit 3"}, error);
+    EXPECT_TRUE(WaitForProcess(pid, -1, &code));
+    EXPECT_EQ(code, 3);
+
+    pid = SpawnProcess({"/bin/sleep", "5"}, error);
+    ASSERT_GT(pid, 0);
+    EXPECT_FALSE(WaitForProcess(pid, 20, &code));
+    EndProcess(pid);
+    EXPECT_TRUE(WaitForProcess(pid, -1, &code));
+    EXPECT_EQ(code, 128 + 15);
+}
+
+TEST(Process, StartFailuresCarryTheSystemMessage) {
+    TempDir dir;
+    std::string error;
+    EXPECT_EQ(SpawnProcess({dir / "missing"}, error), -1);
+    EXPECT_EQ(error, "No such file or directory");
+    const std::string plain = dir.Write("plain", "not a program");
+    EXPECT_EQ(SpawnProcess({plain}, error), -1);
+    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(SpawnProcess({"relative"}, error), -1);
+    EXPECT_EQ(SpawnProcess({}, error), -1);
+}
+
+}  // namespace
