@@ -8,7 +8,8 @@
 namespace {
 
 std::map<HDC, CDC*>& Contexts() {
-    static std::map<HDC, CDC*> contexts;
+    // Never destroyed: objects of other libraries may still use it while statics go away.
+    static auto& contexts = *new std::map<HDC, CDC*>;
     return contexts;
 }
 

@@ -18,7 +18,8 @@ struct FontTable {
 };
 
 FontTable& Fonts() {
-    static FontTable table;
+    // Never destroyed: objects of other libraries may still use it while statics go away.
+    static FontTable& table = *new FontTable;
     return table;
 }
 

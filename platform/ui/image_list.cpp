@@ -8,7 +8,8 @@
 namespace {
 
 std::map<HIMAGELIST, CImageList*>& Lists() {
-    static std::map<HIMAGELIST, CImageList*> lists;
+    // Never destroyed: objects of other libraries may still use it while statics go away.
+    static auto& lists = *new std::map<HIMAGELIST, CImageList*>;
     return lists;
 }
 

@@ -33,7 +33,8 @@ struct Loop {
 };
 
 Loop& L() {
-    static Loop loop;
+    // Never destroyed: objects of other libraries may still use it while statics go away.
+    static Loop& loop = *new Loop;
     return loop;
 }
 

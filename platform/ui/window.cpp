@@ -17,7 +17,8 @@ struct WindowTable {
 };
 
 WindowTable& Table() {
-    static WindowTable table;
+    // Never destroyed: objects of other libraries may still use it while statics go away.
+    static WindowTable& table = *new WindowTable;
     return table;
 }
 
