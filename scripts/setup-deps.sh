@@ -10,6 +10,11 @@ packages=(
   zlib1g-dev libminizip-dev libcairo2-dev
   libmuparser-dev
 )
+# With --run: what the installed programs need beyond the build (the document converters
+# hand RTF to LibreOffice). The tests do not need these.
+if [[ "${1:-}" == "--run" ]]; then
+  packages+=(libreoffice-writer-nogui)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/messages.h"
 #include "platform/ui/ui_types.h"
 #include "platform/win/win_types.h"
-
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
 
 // TRUE when the program was started.
 BOOL Exec(const std::string& commandLine, int showCommand);

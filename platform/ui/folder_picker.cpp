@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ui/answer_service.h"
+
 namespace {
 
 FolderPickerHandler& Handler() {
@@ -18,8 +20,12 @@ FolderPickerHandler SetFolderPickerHandler(FolderPickerHandler handler) {
 }
 
 std::optional<std::string> PickFolder(const FolderPickerRequest& request) {
-    if (Handler()) return Handler()(request);
-    std::fprintf(stderr, "[folder] %s (%s): cancelled\n", request.title.c_str(),
-                 request.root.empty() ? "desktop" : request.root.c_str());
-    return std::nullopt;
+    const bool scripted = static_cast<bool>(Handler());
+    std::optional<std::string> chosen;
+    if (scripted) chosen = Handler()(request);
+    else
+        std::fprintf(stderr, "[folder] %s (%s): cancelled\n", request.title.c_str(),
+                     request.root.empty() ? "desktop" : request.root.c_str());
+    RecordUiEvent({UiEventKind::FolderPicker, request.title, chosen.value_or(""), chosen ? 1 : 0, scripted});
+    return chosen;
 }

@@ -1,6 +1,7 @@
 // The shell's folder picker, headless: a request (title, root folder, flags) goes to one
 // replaceable handler that answers with a chosen folder or with "cancelled". Tests script
-// the answer; by default the request is printed to standard error and cancelled.
+// the answer; by default the request is printed to standard error and cancelled. Every
+// request is recorded in the answer service's event log.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,60 @@
+// Converts one RTF document to the format this program is built for (PDF or DOCX),
+// writing "<name>.<format>" beside it, by running LibreOffice headless. The document path
+// is passed as one argument; nothing goes through a shell. Exit 0 on success.
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/win/process.h"
+
+namespace {
+
+bool IsExecutable(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111);
+}
+
+// LibreOffice on the search path, as an absolute path; empty when it is not installed.
+std::string FindOffice() {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/usr/local/bin";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        const std::string dir = dirs.substr(start, end - start);
+        for (const char* name : {"soffice", "libreoffice"})
+            if (!dir.empty() && dir.front() == '/' && IsExecutable(dir + "/" + name)) return dir + "/" + name;
+        start = end + 1;
+    }
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || !*argv[1]) {
+        std::fprintf(stderr, "usage: %s <document.rtf>\n", argv[0]);
+        return 2;
+    }
+    std::string document = argv[1];
+    // A name starting with '-' must not be read as an option.
+    if (document.front() == '-') document = "./" + document;
+    const std::size_t slash = document.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : document.substr(0, slash));
+    const std::string office = FindOffice();
+    if (office.empty()) {
+        std::fprintf(stderr, "%s: LibreOffice (soffice) is not installed\n", argv[0]);
+        return 3;
+    }
+    std::string error;
+    const int pid = SpawnProcess({office, "--headless", "--convert-to", ZEV_CONVERT_TO, "--outdir", folder, document}, error);
+    if (pid <= 0) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
+        return 4;
+    }
+    int exitCode = 1;
+    WaitForProcess(pid, -1, &exitCode);
+    return exitCode;
+}

@@ -1,0 +1,289 @@
+#include "platform/ui/testing/ui_driver.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/ui/app.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/tree_ctrl.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+// The character a key produces, 0 for none.
+UINT CharOf(UINT vk) {
+    switch (vk) {
+        case VK_RETURN: return '\r';
+        case VK_TAB: return '\t';
+        case VK_ESCAPE: return 0x1B;
+        case VK_BACK: return 0x08;
+        case VK_SPACE: return ' ';
+        default: return 0;
+    }
+}
+
+// Code points of a UTF-8 text.
+std::vector<UINT> CodePoints(const std::string& text) {
+    std::vector<UINT> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        UINT cp = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (int k = 1; k < n && i + static_cast<std::size_t>(k) < text.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
+}
+
+HTREEITEM Child(HWND tree, HTREEITEM parent, UINT code) {
+    return reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(parent)));
+}
+
+std::string ItemText(HWND tree, HTREEITEM item) {
+    char buffer[1024] = {};
+    TVITEM tv;
+    tv.mask = TVIF_TEXT | TVIF_HANDLE;
+    tv.hItem = item;
+    tv.pszText = buffer;
+    tv.cchTextMax = sizeof buffer;
+    SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&tv));
+    return buffer;
+}
+
+void CollectPaths(HWND tree, HTREEITEM first, const std::string& prefix, std::vector<std::string>& out) {
+    for (HTREEITEM h = first; h; h = Child(tree, h, TVGN_NEXT)) {
+        const std::string path = prefix.empty() ? ItemText(tree, h) : prefix + "\\" + ItemText(tree, h);
+        out.push_back(path);
+        CollectPaths(tree, Child(tree, h, TVGN_CHILD), path, out);
+    }
+}
+
+void DumpTree(HWND window, int depth, std::ostringstream& out) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << GetDlgCtrlID(window) << ' ' << GetClassName(window)
+        << " \"" << GetWindowText(window) << '"';
+    if (!(GetWindowStyle(window) & WS_VISIBLE)) out << " hidden";
+    if (!IsWindowEnabled(window)) out << " disabled";
+    out << '\n';
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        DumpTree(child, depth + 1, out);
+}
+
+}  // namespace
+
+CUiDriver::CUiDriver() {
+    ResetAnswerServices();
+    SetMessageBoxHandler([this](const MessageBoxRequest& request) {
+        m_boxes.push_back(request);
+        for (auto it = m_boxAnswers.begin(); it != m_boxAnswers.end(); ++it)
+            if (request.text.find(it->match) != std::string::npos) {
+                const int answer = it->answer;
+                if (!it->repeat) m_boxAnswers.erase(it);
+                return answer;
+            }
+        return DefaultMessageBoxAnswer(request.type);
+    });
+    SetMenuHandler([this](const MenuRequest& request) -> UINT_PTR {
+        if (m_menus.empty()) return 0;
+        const std::optional<std::string> path = m_menus.front();
+        m_menus.erase(m_menus.begin());
+        for (const MenuItemView& item : request.items)
+            if (path && item.path == *path) return item.id;
+        return 0;
+    });
+    SetFolderPickerHandler([this](const FolderPickerRequest&) -> std::optional<std::string> {
+        if (m_folders.empty()) return std::nullopt;
+        std::optional<std::string> folder = m_folders.front();
+        m_folders.erase(m_folders.begin());
+        return folder;
+    });
+}
+
+CUiDriver::~CUiDriver() {
+    for (int id : m_pumpHooks) RemovePumpHook(id);
+    for (int key : {VK_SHIFT, VK_CONTROL}) SetKeyState(key, false);
+    ResetAnswerServices();
+}
+
+CDialog* CUiDriver::CurrentModal() {
+    const std::vector<CDialog*> stack = GetModalStack();
+    return stack.empty() ? nullptr : stack.back();
+}
+
+HWND CUiDriver::FindByText(HWND root, const std::string& text) {
+    for (HWND child = GetWindow(root, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetWindowText(child) == text) return child;
+        if (HWND found = FindByText(child, text)) return found;
+    }
+    return nullptr;
+}
+
+void CUiDriver::Deliver(MSG msg) {
+    if (!AfxPreTranslateMessage(&msg)) DispatchMessage(&msg);
+}
+
+void CUiDriver::PaintAll() {
+    UpdateWindow(GetFocus());
+    if (CDialog* modal = CurrentModal()) {
+        std::vector<HWND> pending{modal->m_hWnd};
+        while (!pending.empty()) {
+            HWND h = pending.back();
+            pending.pop_back();
+            UpdateWindow(h);
+            for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) pending.push_back(c);
+        }
+    }
+}
+
+void CUiDriver::Focus(HWND window) {
+    SetFocus(window);
+    Pump();
+}
+
+void CUiDriver::Key(UINT vk, bool shift, bool ctrl) {
+    SetKeyState(VK_SHIFT, shift);
+    SetKeyState(VK_CONTROL, ctrl);
+    HWND target = GetFocus();
+    Deliver(MSG{target, WM_KEYDOWN, vk, 1, 0, {}});
+    if (const UINT ch = CharOf(vk); ch && IsWindow(target)) Deliver(MSG{target, WM_CHAR, ch, 1, 0, {}});
+    if (IsWindow(target)) Deliver(MSG{target, WM_KEYUP, vk, 1, 0, {}});
+    SetKeyState(VK_SHIFT, false);
+    SetKeyState(VK_CONTROL, false);
+    Pump();
+}
+
+void CUiDriver::Type(const std::string& text) {
+    for (UINT cp : CodePoints(text)) Deliver(MSG{GetFocus(), WM_CHAR, cp, 1, 0, {}});
+    Pump();
+}
+
+void CUiDriver::Mouse(HWND window, UINT down, UINT up) {
+    if (!IsWindow(window)) return;
+    PaintAll();
+    RECT client;
+    GetClientRect(window, &client);
+    POINT centre{client.right / 2, client.bottom / 2};
+    POINT screen = centre;
+    ClientToScreen(window, &screen);
+    SetCursorPos(screen.x, screen.y);
+    const LPARAM at = MAKELPARAM(static_cast<WORD>(centre.x), static_cast<WORD>(centre.y));
+    // Disabled windows and windows of a disabled dialog take no mouse input.
+    if (!IsWindowEnabled(window)) return;
+    Deliver(MSG{window, down, down == WM_RBUTTONDOWN ? MK_RBUTTON : MK_LBUTTON, at, 0, screen});
+    if (IsWindow(window)) Deliver(MSG{window, up, 0, at, 0, screen});
+    Pump();
+}
+
+void CUiDriver::Click(HWND window) { Mouse(window, WM_LBUTTONDOWN, WM_LBUTTONUP); }
+
+void CUiDriver::DoubleClick(HWND window) {
+    Click(window);
+    Mouse(window, WM_LBUTTONDBLCLK, WM_LBUTTONUP);
+}
+
+void CUiDriver::RightClick(HWND window) { Mouse(window, WM_RBUTTONDOWN, WM_RBUTTONUP); }
+
+void CUiDriver::SetText(HWND edit, const std::string& text) {
+    Focus(edit);
+    SendMessage(edit, EM_SETSEL, 0, -1);
+    if (text.empty()) Key(VK_DELETE);
+    else Type(text);
+}
+
+bool CUiDriver::Choose(HWND control, int index) {
+    const bool ok = SendMessage(control, ZUI_USER_CHOOSE, static_cast<WPARAM>(index)) == 0;
+    Pump();
+    return ok;
+}
+
+bool CUiDriver::Choose(HWND control, const std::string& text) {
+    const bool combo = GetClassName(control) == "ComboBox";
+    const LRESULT index = SendMessage(control, combo ? CB_FINDSTRINGEXACT : LB_FINDSTRINGEXACT,
+                                      static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+    return index >= 0 && Choose(control, static_cast<int>(index));
+}
+
+HTREEITEM CUiDriver::FindPath(HWND tree, const std::string& path) {
+    HTREEITEM level = Child(tree, nullptr, TVGN_ROOT);
+    HTREEITEM found = nullptr;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('\\', start), path.size());
+        const std::string part = path.substr(start, end - start);
+        found = nullptr;
+        for (HTREEITEM h = level; h; h = Child(tree, h, TVGN_NEXT))
+            if (ItemText(tree, h) == part) {
+                found = h;
+                break;
+            }
+        if (!found) return nullptr;
+        level = Child(tree, found, TVGN_CHILD);
+        start = end + 1;
+    }
+    return found;
+}
+
+bool CUiDriver::SelectPath(HWND tree, const std::string& path) {
+    HTREEITEM item = FindPath(tree, path);
+    if (!item) return false;
+    PaintAll();
+    SendMessage(tree, ZUI_USER_SELECT_ITEM, 0, reinterpret_cast<LPARAM>(item));
+    Pump();
+    return true;
+}
+
+bool CUiDriver::DoubleClickPath(HWND tree, const std::string& path) {
+    HTREEITEM item = FindPath(tree, path);
+    if (!item) return false;
+    PaintAll();
+    SendMessage(tree, ZUI_USER_DBLCLK_ITEM, 0, reinterpret_cast<LPARAM>(item));
+    Pump();
+    return true;
+}
+
+bool CUiDriver::RightClickPath(HWND tree, const std::string& path) {
+    HTREEITEM item = FindPath(tree, path);
+    if (!item) return false;
+    PaintAll();
+    SendMessage(tree, ZUI_USER_RCLICK_ITEM, 0, reinterpret_cast<LPARAM>(item));
+    Pump();
+    return true;
+}
+
+void CUiDriver::OnModal(int templateId, ModalScript script, bool repeat) {
+    AddModalScript(ModalMatch{templateId, {}}, std::move(script), repeat);
+}
+
+void CUiDriver::OnModal(const std::string& className, ModalScript script, bool repeat) {
+    AddModalScript(ModalMatch{0, className}, std::move(script), repeat);
+}
+
+void CUiDriver::OnMessageBox(const std::string& match, int answer, bool repeat) {
+    m_boxAnswers.push_back({match, answer, repeat});
+}
+
+void CUiDriver::OnMenu(const std::string& path) { m_menus.emplace_back(path); }
+void CUiDriver::OnMenuDismiss() { m_menus.emplace_back(std::nullopt); }
+void CUiDriver::OnFolderPicker(std::optional<std::string> folder) { m_folders.push_back(std::move(folder)); }
+void CUiDriver::OnPump(std::function<void()> callback) { m_pumpHooks.push_back(AddPumpHook(std::move(callback))); }
+
+void CUiDriver::AdvanceTime(ULONGLONG ms) {
+    AdvanceVirtualTime(ms);
+    Pump();
+}
+
+void CUiDriver::Strict(std::function<void(const std::string&)> failure) { SetUnscriptedModalHandler(std::move(failure)); }
+
+std::string CUiDriver::Dump(HWND root) {
+    std::ostringstream out;
+    if (IsWindow(root)) DumpTree(root, 0, out);
+    return out.str();
+}
+
+std::vector<std::string> CUiDriver::TreePaths(HWND tree) {
+    std::vector<std::string> out;
+    CollectPaths(tree, Child(tree, nullptr, TVGN_ROOT), "", out);
+    return out;
+}

@@ -1,0 +1,94 @@
+// Drives pages as a user would, for tests. Keys and mouse clicks become messages that run
+// through the application's pre-translation chain (dialog manager included) and are then
+// dispatched; choosing a list entry or selecting a tree item changes the control as the
+// user's action would, with exactly the notifications a user's action sends. After every
+// action the waiting messages are pumped; before every mouse action dirty windows are
+// painted. Scripts answer modal dialogs, message boxes, menus and the folder picker.
+//
+// A driver resets the answer services when it is made and when it goes away.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/answer_service.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/folder_picker.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/message_loop.h"
+
+class CUiDriver {
+public:
+    CUiDriver();
+    ~CUiDriver();
+    CUiDriver(const CUiDriver&) = delete;
+    CUiDriver& operator=(const CUiDriver&) = delete;
+
+    // Finding windows.
+    static HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
+    static CDialog* CurrentModal();
+    // The first descendant (depth first) whose text equals `text`.
+    static HWND FindByText(HWND root, const std::string& text);
+
+    // Actions.
+    void Focus(HWND window);
+    void Key(UINT vk, bool shift = false, bool ctrl = false);
+    void Type(const std::string& text);
+    void Click(HWND window);
+    void DoubleClick(HWND window);
+    void RightClick(HWND window);
+    // Focus, select all, type.
+    void SetText(HWND edit, const std::string& text);
+    // A user's pick in a combo or list box; FALSE when there is no such entry.
+    bool Choose(HWND control, int index);
+    bool Choose(HWND control, const std::string& text);
+    // A user's selection, double click or right click of the item at "A\B".
+    bool SelectPath(HWND tree, const std::string& path);
+    bool DoubleClickPath(HWND tree, const std::string& path);
+    bool RightClickPath(HWND tree, const std::string& path);
+
+    // Scripts and services.
+    void OnModal(int templateId, ModalScript script, bool repeat = false);
+    void OnModal(const std::string& className, ModalScript script, bool repeat = false);
+    // The next box whose text contains `match` (empty: any) gets `answer`.
+    void OnMessageBox(const std::string& match, int answer, bool repeat = false);
+    // The next menu chooses the item with this path ("Format\Fett"), or is dismissed.
+    void OnMenu(const std::string& path);
+    void OnMenuDismiss();
+    // The next folder picker chooses this folder, or is cancelled (nullopt).
+    void OnFolderPicker(std::optional<std::string> folder);
+    // Runs `callback` at the start of every pump round.
+    void OnPump(std::function<void()> callback);
+    // Moves the virtual clock and pumps (due timers fire).
+    void AdvanceTime(ULONGLONG ms);
+    int Pump() { return AfxPumpWaitingMessages(); }
+    // Every modal run without a script is reported to `failure`.
+    void Strict(std::function<void(const std::string&)> failure);
+
+    // Observations.
+    const std::vector<UiEvent>& Log() const { return GetUiEventLog(); }
+    const std::vector<MessageBoxRequest>& Boxes() const { return m_boxes; }
+    // One line per window: indentation by depth, id, class, "text", and hidden/disabled.
+    static std::string Dump(HWND root);
+    static HTREEITEM FindPath(HWND tree, const std::string& path);
+    // Every item's path, in pre-order.
+    static std::vector<std::string> TreePaths(HWND tree);
+
+private:
+    void Mouse(HWND window, UINT down, UINT up);
+    void Deliver(MSG msg);
+    void PaintAll();
+
+    struct BoxAnswer {
+        std::string match;
+        int answer;
+        bool repeat;
+    };
+    std::vector<BoxAnswer> m_boxAnswers;
+    std::vector<MessageBoxRequest> m_boxes;
+    std::vector<std::optional<std::string>> m_menus;
+    std::vector<std::optional<std::string>> m_folders;
+    std::vector<int> m_pumpHooks;
+};
