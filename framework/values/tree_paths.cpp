@@ -1,5 +1,7 @@
 #include "framework/values/tree_paths.h"
 
+#include "framework/system/log_file.h"
+
 #include "platform/win/nocase.h"
 
 namespace {
@@ -137,4 +139,16 @@ void GetTreeDescendants(HTREEITEM item, CTreeCtrl* tree, std::vector<HTREEITEM>&
     }
     for (HTREEITEM c = FirstChild(tree, item); c; c = tree->GetNextSiblingItem(c)) out.push_back(c);
     for (HTREEITEM c = FirstChild(tree, item); c; c = tree->GetNextSiblingItem(c)) GetTreeDescendants(c, tree, out, FALSE);
+}
+
+void WriteTreePathsToLog(CTreeCtrl* tree, const std::string& logFile) {
+    if (!tree || !IsWindow(tree->m_hWnd)) return;
+    std::vector<HTREEITEM> items;
+    GetTreeDescendants(tree->GetRootItem(), tree, items, FALSE);
+    const CLogFile log(logFile);
+    for (HTREEITEM item : items) {
+        std::string path;
+        GetTreeItemPath(&path, &item, tree);
+        log.Write(path);
+    }
 }

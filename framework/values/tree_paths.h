@@ -25,3 +25,6 @@ void RedrawTree(CTreeCtrl* tree);
 // The items below `item` (none: the top level): with bIncludeSelf a pre-order walk that
 // starts with the item; without, each level's children before the deeper items.
 void GetTreeDescendants(HTREEITEM item, CTreeCtrl* tree, std::vector<HTREEITEM>& out, BOOL bIncludeSelf);
+// Writes the paths of a tree's items to a time-stamped log: every item below the first
+// top-level item, level by level.
+void WriteTreePathsToLog(CTreeCtrl* tree, const std::string& logFile);

@@ -6,7 +6,6 @@
 #include "framework/position/font_cache.h"
 #include "framework/position/plausibilitaet_dlg.h"
 #include "framework/position/short_info_dlg.h"
-#include "framework/position/tree_paths_log.h"
 #include "framework/values/tree_paths.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/testing/ui_driver.h"
