@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build ccache g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxxhash-dev
-  zlib1g-dev libminizip-dev libcairo2-dev
+  zlib1g-dev libminizip-dev libcairo2-dev fonts-dejavu-core
 )
 
 missing=()
