@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/export.h"
 #include "platform/win/win_types.h"
 
 inline constexpr const char* kMenuSeparatorText = "-------";
 
-struct GraphMenuItem {
+struct ZEV_API GraphMenuItem {
     std::string text;
     int id = 0;
     int checkable = 0;  // 3D: enabled
@@ -23,4 +24,4 @@ struct GraphMenuItem {
 using GraphMenu = std::vector<GraphMenuItem>;
 
 // The entry that carries the command id and is no separator, or null.
-const GraphMenuItem* FindMenuCommand(const GraphMenu& menu, int id);
+ZEV_API const GraphMenuItem* FindMenuCommand(const GraphMenu& menu, int id);

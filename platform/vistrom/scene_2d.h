@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/export.h"
 #include "platform/win/win_types.h"
 
 struct GraphPoint {
@@ -47,7 +48,7 @@ struct GraphShape {
 };
 
 // The four corners of a text's box, counter-clockwise from its anchor.
-std::array<GraphPoint, 4> TextBoxCorners(const GraphShape& text);
+ZEV_API std::array<GraphPoint, 4> TextBoxCorners(const GraphShape& text);
 
 struct GraphObject {
     int op = 0;  // dispatch id (or stand-in code) of the drawing operation
