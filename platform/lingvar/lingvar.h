@@ -11,7 +11,7 @@
 
 ZEV_API std::string LGV_Translate(std::string_view category, std::string_view section, std::string_view context,
                                   std::string_view text);
-// Translates a window's caption and the texts of its children in place; with the source
-// texts shown unchanged there is nothing to do.
+// Translates a window's caption and the texts of its labels and buttons, walking all its
+// descendants; a text is set again only when its translation differs.
 ZEV_API void LGV_HWNDTranslate(std::string_view category, std::string_view section, std::string_view context,
                                HWND window);

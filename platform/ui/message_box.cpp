@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ui/answer_service.h"
+
 namespace {
 
 struct MessageBoxState {
@@ -49,9 +51,16 @@ std::string AfxGetAppName() { return State().appName; }
 
 int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
     const MessageBoxRequest request{owner, text, caption, type};
-    if (State().handler) return State().handler(request);
-    std::fprintf(stderr, "[message] %s: %s\n", caption.c_str(), text.c_str());
-    return DefaultMessageBoxAnswer(type);
+    const bool scripted = static_cast<bool>(State().handler);
+    int answer;
+    if (scripted) {
+        answer = State().handler(request);
+    } else {
+        std::fprintf(stderr, "[message] %s: %s\n", caption.c_str(), text.c_str());
+        answer = DefaultMessageBoxAnswer(type);
+    }
+    RecordUiEvent({UiEventKind::MessageBox, caption, text, answer, scripted});
+    return answer;
 }
 
 int AfxMessageBox(const std::string& text, UINT type) { return MessageBox(nullptr, text, AfxGetAppName(), type); }

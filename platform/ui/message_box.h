@@ -1,7 +1,7 @@
-// Message boxes. Every form the design code uses ends in one replaceable handler, so that
-// nothing ever blocks: tests install a handler that records the text and answers from a
-// script; by default the box is printed to standard error as "[message] caption: text"
-// and answered with its default button.
+// Message boxes. Every form the design code uses ends in one replaceable handler of the
+// answer service, so that nothing ever blocks: tests install a handler that answers from
+// a script; by default the box is printed to standard error as "[message] caption: text"
+// and answered with its default button. Every box is recorded in the event log.
 #pragma once
 
 #include <functional>

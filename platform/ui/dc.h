@@ -1,0 +1,66 @@
+// A recording device context. Nothing is drawn: every call made on it is kept as a
+// record that tests and hit-testing code read back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui_types.h"
+#include "platform/win/export.h"
+
+class CFont;
+
+inline constexpr UINT DFC_BUTTON = 4;
+inline constexpr UINT DFCS_BUTTONCHECK = 0x0000;
+inline constexpr UINT DFCS_BUTTONRADIO = 0x0004;
+inline constexpr UINT DFCS_BUTTONPUSH = 0x0010;
+inline constexpr UINT DFCS_INACTIVE = 0x0100;
+inline constexpr UINT DFCS_CHECKED = 0x0400;
+inline constexpr int TRANSPARENT = 1;
+inline constexpr int OPAQUE = 2;
+
+struct DcRecord {
+    std::string op;  // "TextOut", "DrawText", "FillSolidRect", "DrawFrameControl", "MoveTo", "LineTo", "SelectFont"
+    RECT rect;
+    std::string text;
+    UINT flags = 0;
+    COLORREF color = 0;
+    friend bool operator==(const DcRecord&, const DcRecord&) = default;
+};
+
+class ZEV_API CDC {
+public:
+    CDC();
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    HDC GetSafeHdc() const { return m_hDC; }
+    static CDC* FromHandle(HDC dc);
+
+    BOOL TextOut(int x, int y, const std::string& text);
+    int DrawText(const std::string& text, RECT* rect, UINT format);
+    void FillSolidRect(const RECT& rect, COLORREF color);
+    BOOL DrawFrameControl(RECT* rect, UINT type, UINT state);
+    POINT MoveTo(int x, int y);
+    BOOL LineTo(int x, int y);
+    CFont* SelectObject(CFont* font);
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF SetBkColor(COLORREF color);
+    int SetBkMode(int mode);
+    // Extent of a text in the selected font: a fixed advance of half the font height.
+    SIZE GetTextExtent(const std::string& text) const;
+
+    const std::vector<DcRecord>& Records() const { return m_records; }
+    void ClearRecords() { m_records.clear(); }
+
+    HDC m_hDC = nullptr;
+
+private:
+    std::vector<DcRecord> m_records;
+    CFont* m_font = nullptr;
+    POINT m_pos;
+    COLORREF m_textColor = 0;
+    COLORREF m_bkColor = 0xFFFFFF;
+    int m_bkMode = OPAQUE;
+};
