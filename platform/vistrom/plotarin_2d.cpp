@@ -21,6 +21,20 @@ void CPlotarin2D::SetClientSize(int width, int height) {
     m_clientHeight = std::max(height, 0);
 }
 
+int CPlotarin2D::GetClientWidth() const {
+    if (!m_hWnd) return m_clientWidth;
+    RECT rect;
+    GetClientRect(&rect);
+    return rect.Width();
+}
+
+int CPlotarin2D::GetClientHeight() const {
+    if (!m_hWnd) return m_clientHeight;
+    RECT rect;
+    GetClientRect(&rect);
+    return rect.Height();
+}
+
 void CPlotarin2D::SetEventSink(IGraphEventSink* sink, int controlId) {
     m_sink = sink;
     m_controlId = controlId;
@@ -117,6 +131,7 @@ void CPlotarin2D::Refresh() { Record(15, "Refresh"); }
 
 void CPlotarin2D::SetWindowRect(short left, short top, short width, short height) {
     Record(16, "SetWindowRect", left, top, width, height);
+    if (m_hWnd) MoveWindow(left, top, std::max<int>(width, 0), std::max<int>(height, 0));
     SetClientSize(width, height);
 }
 

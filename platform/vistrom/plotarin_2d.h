@@ -5,8 +5,9 @@
 // rectangle), reports clicks, picks, drags and menu choices to its event sink, and
 // writes its picture as EMF (for documents) or PNG/SVG (previews).
 //
-// Works without a window (headless and detached graphs): the client size then comes from
-// the creator. Coordinates are drawing units with y up; colours pass through unchanged.
+// A dialog's graph is a window of the headless UI (created, or bound to a template
+// control); headless and detached graphs have no window and take their client size from
+// their creator. Coordinates are drawing units with y up; colours pass through unchanged.
 #pragma once
 
 #include <map>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/window.h"
 #include "platform/vistrom/call_log.h"
 #include "platform/vistrom/graph_events.h"
 #include "platform/vistrom/graph_menu.h"
@@ -37,16 +39,14 @@ struct GraphRubberBand {
     int style = 0;
 };
 
-class ZEV_API CPlotarin2D {
+class ZEV_API CPlotarin2D : public CWnd {
 public:
     static constexpr int kDefaultWidth = 600;
     static constexpr int kDefaultHeight = 400;
 
     CPlotarin2D();
     CPlotarin2D(int clientWidth, int clientHeight);
-    CPlotarin2D(const CPlotarin2D&) = delete;
-    CPlotarin2D& operator=(const CPlotarin2D&) = delete;
-    virtual ~CPlotarin2D();
+    ~CPlotarin2D() override;
 
     // --- operations of the control ---
     void Clear();                                                          // 1
@@ -89,10 +89,12 @@ public:
     void DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3);  // (103)
 
     // --- the window side ---
-    int GetClientWidth() const { return m_clientWidth; }
-    int GetClientHeight() const { return m_clientHeight; }
+    // The client size of the control's window; without a window, the size it was given.
+    int GetClientWidth() const;
+    int GetClientHeight() const;
     void SetClientSize(int width, int height);
-    // The dialog's event sink; null removes it.
+    // The dialog's event sink; null removes it. Events carry the control id given here,
+    // else the id of the control's window.
     void SetEventSink(IGraphEventSink* sink, int controlId = 0);
 
     // --- pictures ---

@@ -94,7 +94,7 @@ int CPlotarin2D::PickAt(double x, double y) const {
 }
 
 void CPlotarin2D::Emit(GraphEvent event) {
-    event.controlId = m_controlId;
+    event.controlId = m_controlId || !m_hWnd ? m_controlId : GetDlgCtrlID();
     if (m_sink) m_sink->OnGraphEvent(event);
 }
 

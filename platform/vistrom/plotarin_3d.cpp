@@ -28,6 +28,20 @@ void CPlotarin3D::SetClientSize(int width, int height) {
     m_clientHeight = std::max(height, 0);
 }
 
+int CPlotarin3D::GetClientWidth() const {
+    if (!m_hWnd) return m_clientWidth;
+    RECT rect;
+    GetClientRect(&rect);
+    return rect.Width();
+}
+
+int CPlotarin3D::GetClientHeight() const {
+    if (!m_hWnd) return m_clientHeight;
+    RECT rect;
+    GetClientRect(&rect);
+    return rect.Height();
+}
+
 void CPlotarin3D::SetEventSink(IGraphEventSink* sink, int controlId) {
     m_sink = sink;
     m_controlId = controlId;
@@ -119,6 +133,7 @@ void CPlotarin3D::DrawExtrusion3D(const float* p1, const float* p2, int idStart,
 
 void CPlotarin3D::SetWindowRect3D(short left, short top, short width, short height) {
     Record(7, "SetWindowRect3D", left, top, width, height);
+    if (m_hWnd) MoveWindow(left, top, std::max<int>(width, 0), std::max<int>(height, 0));
     SetClientSize(width, height);
 }
 
@@ -316,7 +331,7 @@ void CPlotarin3D::SetPen3D(COLORREF colour, BOOL flag, int width, float factor) 
 }
 
 void CPlotarin3D::Emit(GraphEvent event) {
-    event.controlId = m_controlId;
+    event.controlId = m_controlId || !m_hWnd ? m_controlId : GetDlgCtrlID();
     if (m_sink) m_sink->OnGraphEvent(event);
 }
 

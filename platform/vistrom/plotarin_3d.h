@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/window.h"
 #include "platform/vistrom/call_log.h"
 #include "platform/vistrom/graph_error.h"
 #include "platform/vistrom/graph_events.h"
@@ -49,7 +50,7 @@ struct GraphCamera3D {
     friend bool operator==(const GraphCamera3D&, const GraphCamera3D&) = default;
 };
 
-class ZEV_API CPlotarin3D {
+class ZEV_API CPlotarin3D : public CWnd {
 public:
     static constexpr int kDefaultWidth = 600;
     static constexpr int kDefaultHeight = 400;
@@ -57,9 +58,7 @@ public:
 
     CPlotarin3D();
     CPlotarin3D(int clientWidth, int clientHeight);
-    CPlotarin3D(const CPlotarin3D&) = delete;
-    CPlotarin3D& operator=(const CPlotarin3D&) = delete;
-    virtual ~CPlotarin3D();
+    ~CPlotarin3D() override;
 
     // --- operations of the control ---
     void Refresh3D();                                                       // 1
@@ -97,9 +96,12 @@ public:
     void SetPen3D(COLORREF colour, BOOL flag, int width, float factor);     // (101)
 
     // --- the window side ---
-    int GetClientWidth() const { return m_clientWidth; }
-    int GetClientHeight() const { return m_clientHeight; }
+    // The client size of the control's window; without a window, the size it was given.
+    int GetClientWidth() const;
+    int GetClientHeight() const;
     void SetClientSize(int width, int height);
+    // The dialog's event sink; null removes it. Events carry the control id given here,
+    // else the id of the control's window.
     void SetEventSink(IGraphEventSink* sink, int controlId = 0);
 
     // --- what tests read ---

@@ -6,7 +6,8 @@
 // view rectangles, picks and triangulations, delivers events to a sink, and writes 2D
 // pictures as EMF (documents) and PNG/SVG (previews). What it does not do (yet): render
 // 3D bodies (a saved 3D bitmap shows the background), pick in 3D by a projected point,
-// or attach to windows (the graphs take their client size from their creator).
+// or turn the mouse messages of a graph's window into events (tests and dialogs raise
+// them through Click, Drag, ChooseMenu and Pick3D).
 //
 // The headless graphs live as long as the library: Vistrom_Destroy deactivates them, and
 // a pointer a caller kept still works (it keeps accepting every operation).
