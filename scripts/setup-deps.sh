@@ -7,13 +7,16 @@ packages=(
   cmake ninja-build ccache g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxxhash-dev
-  zlib1g-dev libminizip-dev libcairo2-dev
-  libmuparser-dev
+  zlib1g-dev libminizip-dev libcairo2-dev fonts-dejavu-core
 )
 # With --run: what the installed programs need beyond the build (the document converters
 # hand RTF to LibreOffice). The tests do not need these.
 if [[ "${1:-}" == "--run" ]]; then
   packages+=(libreoffice-writer-nogui)
+fi
+# With --bench: the libraries the benchmarks compare against.
+if [[ "${1:-}" == "--bench" ]]; then
+  packages+=(libmuparser-dev)
 fi
 
 missing=()

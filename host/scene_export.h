@@ -1,0 +1,14 @@
+// Writes the drawing a graph holds as a preview picture beside its position file, so a
+// person can check a drawing with an image viewer: "<position>-2D.png" for
+// "<folder>/<position>.zvx".
+#pragma once
+
+#include <string>
+
+class CPlotarin2D;
+
+// The preview picture's path for a position file and a view suffix ("-2D").
+std::string PreviewPicturePath(const std::string& positionPath, const std::string& suffix);
+// Writes the graph's picture at its client size as "<position>-2D.png": the path written,
+// or "" when the picture could not be written (then no file is left behind).
+std::string WritePreviewPng(const CPlotarin2D& graph, const std::string& positionPath);

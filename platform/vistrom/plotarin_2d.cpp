@@ -1,0 +1,329 @@
+#include "platform/vistrom/plotarin_2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/vistrom/dimension_label.h"
+#include "platform/vistrom/shape_builder.h"
+#include "platform/vistrom/text_metrics.h"
+
+namespace sb = shape_builder;
+
+CPlotarin2D::CPlotarin2D() = default;
+
+CPlotarin2D::CPlotarin2D(int clientWidth, int clientHeight) { SetClientSize(clientWidth, clientHeight); }
+
+CPlotarin2D::~CPlotarin2D() = default;
+
+void CPlotarin2D::SetClientSize(int width, int height) {
+    m_clientWidth = std::max(width, 0);
+    m_clientHeight = std::max(height, 0);
+}
+
+int CPlotarin2D::GetClientWidth() const {
+    if (!m_hWnd) return m_clientWidth;
+    RECT rect;
+    GetClientRect(&rect);
+    return rect.Width();
+}
+
+int CPlotarin2D::GetClientHeight() const {
+    if (!m_hWnd) return m_clientHeight;
+    RECT rect;
+    GetClientRect(&rect);
+    return rect.Height();
+}
+
+void CPlotarin2D::SetEventSink(IGraphEventSink* sink, int controlId) {
+    m_sink = sink;
+    m_controlId = controlId;
+}
+
+GraphPoint CPlotarin2D::Transform(GraphPoint p) const {
+    const double* t = m_transform;
+    return {t[0] + t[2] * p.x + t[4] * p.y, t[1] + t[3] * p.x + t[5] * p.y};
+}
+
+void CPlotarin2D::AddObject(int op, std::vector<GraphShape> shapes) {
+    const double* t = m_transform;
+    const double turn = std::atan2(t[3], t[2]) * 180.0 / std::numbers::pi;
+    const double scale = std::sqrt(std::abs(t[2] * t[5] - t[3] * t[4]));
+    for (GraphShape& shape : shapes) {
+        for (GraphPoint& p : shape.points) {
+            p = Transform(p);
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+                m_log.RejectLast();
+                return;
+            }
+        }
+        if (shape.kind == GraphShapeKind::Text) {
+            shape.angle += turn;
+            shape.height *= scale;
+            shape.width = GraphTextWidth(shape.height, shape.text);
+            if (!std::isfinite(shape.angle) || !std::isfinite(shape.height)) {
+                m_log.RejectLast();
+                return;
+            }
+        }
+    }
+    m_objects.push_back({op, m_pen, m_pickId, m_pickMode, m_group, std::move(shapes)});
+}
+
+void CPlotarin2D::Clear() {
+    Record(1, "Clear");
+    m_objects.clear();
+    m_menu.clear();
+    m_highlights.clear();
+    m_rubberBand.reset();
+    m_messages.clear();
+    if (m_autoFit) m_window.reset();
+}
+
+void CPlotarin2D::SetAutoFit(BOOL on) {
+    Record(2, "SetAutoFit", on);
+    m_autoFit = on ? TRUE : FALSE;
+}
+
+void CPlotarin2D::DrawLine(double x1, double y1, double x2, double y2) {
+    Record(3, "DrawLine", x1, y1, x2, y2);
+    AddObject(3, {sb::Path({{x1, y1}, {x2, y2}}, false, false)});
+}
+
+void CPlotarin2D::DrawPolygon(int n, const double* xs, const double* ys) {
+    Record(5, "DrawPolygon", n, LoggedArray<double>{xs, n}, LoggedArray<double>{ys, n});
+    if (n <= 0 || !xs || !ys) {
+        m_log.RejectLast();
+        return;
+    }
+    std::vector<GraphPoint> points;
+    for (int i = 0; i < n; ++i) points.push_back({xs[i], ys[i]});
+    AddObject(5, {sb::Path(std::move(points), n >= 3, m_pen.Filled())});
+}
+
+void CPlotarin2D::DrawRectangle(double x1, double y1, double x2, double y2) {
+    Record(6, "DrawRectangle", x1, y1, x2, y2);
+    AddObject(6, {sb::Rectangle(x1, y1, x2, y2, m_pen.Filled())});
+}
+
+void CPlotarin2D::DrawText(double x, double y, double angle, double height, const std::string& text) {
+    Record(7, "DrawText", x, y, angle, height, text);
+    AddObject(7, {sb::Text(x, y, angle, height, text)});
+}
+
+void CPlotarin2D::DrawDimension(double x1, double y1, double x2, double y2, double offX, double offY,
+                                double textHeight, double arrowSize, const std::string& text, short decimals,
+                                BOOL flag, short side) {
+    Record(11, "DrawDimension", x1, y1, x2, y2, offX, offY, textHeight, arrowSize, text, decimals, flag, side);
+    const std::string label = DimensionLabel(text, std::hypot(x2 - x1, y2 - y1), decimals);
+    AddObject(11, sb::Dimension({x1, y1, x2, y2, offX, offY, textHeight, arrowSize, false, label, side}));
+}
+
+void CPlotarin2D::DrawDimensionS(double x1, double y1, double x2, double y2, double offX, double offY,
+                                 short tickSize, double textHeight, const std::string& text, short decimals,
+                                 BOOL flag, short side) {
+    Record(12, "DrawDimensionS", x1, y1, x2, y2, offX, offY, tickSize, textHeight, text, decimals, flag, side);
+    const std::string label = DimensionLabel(text, std::hypot(x2 - x1, y2 - y1), decimals);
+    AddObject(12, sb::Dimension({x1, y1, x2, y2, offX, offY, textHeight, 0.0, true, label, side}));
+}
+
+void CPlotarin2D::Refresh() { Record(15, "Refresh"); }
+
+void CPlotarin2D::SetWindowRect(short left, short top, short width, short height) {
+    Record(16, "SetWindowRect", left, top, width, height);
+    if (m_hWnd) MoveWindow(left, top, std::max<int>(width, 0), std::max<int>(height, 0));
+    SetClientSize(width, height);
+}
+
+void CPlotarin2D::SetSelectMode(int mode) {
+    Record(17, "SetSelectMode", mode);
+    m_selectMode = mode;
+}
+
+void CPlotarin2D::SetPickId(int id, int mode) {
+    Record(21, "SetPickId", id, mode);
+    m_pickId = id;
+    m_pickMode = mode;
+}
+
+void CPlotarin2D::DrawArrow(float x, float y, float dx, float dy, float length, const std::string& text) {
+    Record(22, "DrawArrow", x, y, dx, dy, length, text);
+    const double norm = std::hypot(double(dx), double(dy));
+    const double ux = norm > 0.0 ? dx / norm : 0.0;
+    const double uy = norm > 0.0 ? dy / norm : -1.0;
+    const GraphPoint tail{x - length * ux, y - length * uy};
+    std::vector<GraphShape> shapes{sb::Path({tail, {x, y}}, false, false),
+                                   sb::ArrowHead(x, y, ux, uy, 0.2 * std::abs(length))};
+    if (!text.empty()) shapes.push_back(sb::Text(tail.x, tail.y, 0.0, std::abs(length) / 4.0, text));
+    AddObject(22, std::move(shapes));
+}
+
+void CPlotarin2D::DrawLineLoad(float x1, float y1, float x2, float y2, float vx, float vy, float q1, float q2,
+                               const std::string& text1, const std::string& text2) {
+    Record(23, "DrawLineLoad", x1, y1, x2, y2, vx, vy, q1, q2, text1, text2);
+    const double norm = std::hypot(double(vx), double(vy));
+    const double ux = norm > 0.0 ? vx / norm : 0.0;
+    const double uy = norm > 0.0 ? vy / norm : -1.0;
+    const double span = std::hypot(double(x2 - x1), double(y2 - y1));
+    const double qmax = std::max(std::abs(double(q1)), std::abs(double(q2)));
+    // About one arrow per half of the larger ordinate, at least the two ends, at most 12.
+    const double wanted = qmax > 0.0 ? std::ceil(span / (qmax / 2.0)) + 1.0 : 2.0;
+    const int count = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 2.0, 12.0)) : 2;
+    std::vector<GraphShape> shapes;
+    std::vector<GraphPoint> band;
+    for (int i = 0; i < count; ++i) {
+        const double t = double(i) / (count - 1);
+        const GraphPoint tip{x1 + (x2 - x1) * t, y1 + (y2 - y1) * t};
+        const double q = q1 + (q2 - q1) * t;
+        const GraphPoint tail{tip.x - q * ux, tip.y - q * uy};
+        band.push_back(tail);
+        if (q == 0.0) continue;
+        shapes.push_back(sb::Path({tail, tip}, false, false));
+        shapes.push_back(sb::ArrowHead(tip.x, tip.y, ux, uy, 0.2 * std::abs(q)));
+    }
+    const double textHeight = qmax / 4.0;
+    if (!text1.empty()) shapes.push_back(sb::Text(band.front().x, band.front().y, 0.0, textHeight, text1));
+    if (!text2.empty()) shapes.push_back(sb::Text(band.back().x, band.back().y, 0.0, textHeight, text2));
+    shapes.push_back(sb::Path(std::move(band), false, false));
+    AddObject(23, std::move(shapes));
+}
+
+void CPlotarin2D::DrawArc(double cx, double cy, double x1, double y1, double x2, double y2) {
+    Record(24, "DrawArc", cx, cy, x1, y1, x2, y2);
+    AddObject(24, {sb::Arc(cx, cy, x1, y1, x2, y2, m_pen.Filled())});
+}
+
+void CPlotarin2D::EnableInput(BOOL on) {
+    Record(26, "EnableInput", on);
+    m_inputEnabled = on ? TRUE : FALSE;
+}
+
+void CPlotarin2D::SetDrawMode(int mode) {
+    Record(28, "SetDrawMode", mode);
+    m_drawMode = mode;
+}
+
+void CPlotarin2D::DrawCircle(double x, double y, double r) {
+    Record(29, "DrawCircle", x, y, r);
+    AddObject(29, {sb::Circle(x, y, r, m_pen.Filled())});
+}
+
+void CPlotarin2D::ShowMessage(const std::string& text, short placement, short size) {
+    Record(30, "ShowMessage", text, placement, size);
+    if (text.empty()) m_messages.erase(placement);
+    else m_messages[placement] = {text, size};
+}
+
+double CPlotarin2D::GetTextWidth(double height, const std::string& text) {
+    Record(31, "GetTextWidth", height, text);
+    return GraphTextWidth(height, text);
+}
+
+void CPlotarin2D::SetExtents(double x1, double y1, double x2, double y2) {
+    Record(34, "SetExtents", x1, y1, x2, y2);
+    const GraphRect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    // All zeros, a degenerate or a non-finite rectangle: show everything drawn.
+    if (r.Width() > 0.0 && r.Height() > 0.0 && std::isfinite(r.Width()) && std::isfinite(r.Height())) m_window = r;
+    else m_window.reset();
+}
+
+void CPlotarin2D::SetPen(COLORREF colour, int lineKind, int fillMode, BOOL flag) {
+    Record(35, "SetPen", colour, lineKind, fillMode, flag);
+    m_pen = {colour, lineKind, fillMode, flag};
+}
+
+void CPlotarin2D::SetRubberBand(double x1, double y1, double x2, double y2, COLORREF colour, int style) {
+    Record(36, "SetRubberBand", x1, y1, x2, y2, colour, style);
+    if (x1 == 0.0 && y1 == 0.0 && x2 == 0.0 && y2 == 0.0) m_rubberBand.reset();
+    else m_rubberBand = GraphRubberBand{{x1, y1, x2, y2}, colour, style};
+}
+
+void CPlotarin2D::HighlightObject(int id, COLORREF colour, int on, int mode) {
+    Record(37, "HighlightObject", id, colour, on, mode);
+    if (on) m_highlights[id] = {colour, mode};
+    else m_highlights.erase(id);
+}
+
+void CPlotarin2D::SetTransform(double dx, double dy, double m11, double m12, double m21, double m22) {
+    Record(39, "SetTransform", dx, dy, m11, m12, m21, m22);
+    const double t[6] = {dx, dy, m11, m12, m21, m22};
+    if (!std::all_of(t, t + 6, [](double v) { return std::isfinite(v); })) {
+        m_log.RejectLast();
+        return;
+    }
+    std::copy(t, t + 6, m_transform);
+}
+
+void CPlotarin2D::DrawDirectionArrow(double x, double y, double dx, double dy, double a, double head, double c,
+                                     BOOL flag) {
+    Record(45, "DrawDirectionArrow", x, y, dx, dy, a, head, c, flag);
+    const double len = std::hypot(dx, dy);
+    const double ux = len > 0.0 ? dx / len : 0.0;
+    const double uy = len > 0.0 ? dy / len : 0.0;
+    std::vector<GraphShape> shapes{sb::Path({{x - dx, y - dy}, {x, y}}, false, false)};
+    if (head > 0.0) {
+        shapes.push_back(sb::ArrowHead(x, y, ux, uy, 0.2 * len));
+    } else if (head < 0.0) {
+        shapes.push_back(sb::ArrowHead(x - dx, y - dy, -ux, -uy, 0.2 * len));
+    } else {
+        const double half = 0.2 * len;  // a bar across the tip: the support
+        shapes.push_back(sb::Path({{x - uy * half, y + ux * half}, {x + uy * half, y - ux * half}}, false, false));
+    }
+    AddObject(45, std::move(shapes));
+}
+
+void CPlotarin2D::GetViewRect(double& x1, double& y1, double& x2, double& y2) {
+    Record(51, "GetViewRect");
+    const GraphRect r = ViewRect();
+    x1 = r.x1;
+    y1 = r.y1;
+    x2 = r.x2;
+    y2 = r.y2;
+}
+
+void CPlotarin2D::AddMenuCommand(const std::string& text, int id, int checkable, int checked) {
+    Record(53, "AddMenuCommand", text, id, checkable, checked);
+    m_menu.push_back({text, id, checkable, checked, checkable == 0 || text == kMenuSeparatorText});
+}
+
+void CPlotarin2D::EndGroup() {
+    Record(55, "EndGroup");
+    m_pickId = 0;
+    m_pickMode = 0;
+    ++m_group;
+    m_window.reset();
+}
+
+void CPlotarin2D::DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
+                                 const std::string& text) {
+    Record(101, "DrawLeaderText", x1, y1, x2, y2, angle, height, text);
+    GraphShape label = sb::Text(x2, y2, angle, height, text);
+    if (x2 < x1) {
+        // The text ends at the leader's end.
+        const double rad = angle * std::numbers::pi / 180.0;
+        label.points[0] = {x2 - label.width * std::cos(rad), y2 - label.width * std::sin(rad)};
+    }
+    AddObject(101, {sb::Path({{x1, y1}, {x2, y2}}, false, false), std::move(label)});
+}
+
+void CPlotarin2D::DrawMoment(double x, double y, double dx, double dy, double size, const std::string& text) {
+    Record(102, "DrawMoment", x, y, dx, dy, size, text);
+    const double r = std::abs(size);
+    const double a0 = (dx == 0.0 && dy == 0.0) ? 0.0 : std::atan2(dy, dx);
+    const double sweep = (size < 0.0 ? -1.5 : 1.5) * std::numbers::pi;
+    std::vector<GraphPoint> arc = sb::ArcPoints(x, y, r, a0, sweep);
+    const GraphPoint end = arc.back();
+    const double a1 = a0 + sweep;
+    const double sense = size < 0.0 ? -1.0 : 1.0;
+    std::vector<GraphShape> shapes{sb::Path(std::move(arc), false, false),
+                                   sb::ArrowHead(end.x, end.y, -std::sin(a1) * sense, std::cos(a1) * sense, 0.3 * r)};
+    if (!text.empty()) {
+        shapes.push_back(sb::Text(x + 1.3 * r * std::cos(a0), y + 1.3 * r * std::sin(a0), 0.0, 0.5 * r, text));
+    }
+    AddObject(102, std::move(shapes));
+}
+
+void CPlotarin2D::DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3) {
+    Record(103, "DrawTriangle", x1, y1, x2, y2, x3, y3);
+    AddObject(103, {sb::Path({{x1, y1}, {x2, y2}, {x3, y3}}, true, m_pen.Filled())});
+}

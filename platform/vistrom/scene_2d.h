@@ -1,0 +1,70 @@
+// What a 2D graph holds: the objects drawn, each one drawing operation with the pen and
+// pick state it was drawn in, broken down into paths and texts in drawing units (after
+// the graph's transform). Curves are already flattened, so every picture made from the
+// scene shows the same segments.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/win/export.h"
+#include "platform/win/win_types.h"
+
+struct GraphPoint {
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const GraphPoint&, const GraphPoint&) = default;
+};
+
+// Line kinds of the pen: 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 none (the shape still
+// counts for the extent and for picking); other values draw solid.
+inline constexpr int kLineKindNone = 4;
+// Fill mode 3 outlines closed shapes; every other value fills them.
+inline constexpr int kFillOutline = 3;
+
+struct GraphPen {
+    COLORREF colour = 0;
+    int lineKind = 0;
+    int fillMode = 0;
+    BOOL flag = FALSE;
+    bool Filled() const { return fillMode != kFillOutline; }
+    bool Invisible() const { return lineKind == kLineKindNone; }
+    friend bool operator==(const GraphPen&, const GraphPen&) = default;
+};
+
+enum class GraphShapeKind { Path, Text };
+
+struct GraphShape {
+    GraphShapeKind kind = GraphShapeKind::Path;
+    // Path: its points; Text: points[0] is the lower-left corner of the text box.
+    std::vector<GraphPoint> points;
+    bool closed = false;  // a closed outline: picked by its interior
+    bool filled = false;  // drawn filled in the pen colour
+    std::string text;
+    double angle = 0.0;   // degrees, counter-clockwise
+    double height = 0.0;
+    double width = 0.0;   // from the text metrics
+};
+
+// The four corners of a text's box, counter-clockwise from its anchor.
+ZEV_API std::array<GraphPoint, 4> TextBoxCorners(const GraphShape& text);
+
+struct GraphObject {
+    int op = 0;  // dispatch id (or stand-in code) of the drawing operation
+    GraphPen pen;
+    int pickId = 0;
+    int pickMode = 0;
+    int group = 0;
+    std::vector<GraphShape> shapes;
+};
+
+struct GraphRect {
+    double x1 = 0.0;
+    double y1 = 0.0;
+    double x2 = 0.0;
+    double y2 = 0.0;
+    double Width() const { return x2 - x1; }
+    double Height() const { return y2 - y1; }
+    friend bool operator==(const GraphRect&, const GraphRect&) = default;
+};

@@ -1,0 +1,69 @@
+#include "platform/vistrom/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/text_metrics.h"
+
+namespace {
+
+constexpr double kMargin = 0.03;
+
+void DrawShape(const GraphShape& shape, const ViewMapping& map, IGraphPainter& painter, COLORREF colour, int lineKind,
+               bool bold) {
+    if (shape.kind == GraphShapeKind::Text) {
+        if (shape.text.empty() || !(shape.height > 0.0)) return;
+        painter.Text(map.Map(shape.points[0]), shape.angle, shape.height * map.scale, shape.width * map.scale,
+                     shape.text, colour);
+        return;
+    }
+    if (shape.points.size() < 2) return;
+    std::vector<PixelPoint> points;
+    points.reserve(shape.points.size());
+    for (const GraphPoint& p : shape.points) points.push_back(map.Map(p));
+    painter.Path(points, shape.closed, shape.filled, colour, lineKind, bold);
+}
+
+void DrawObject(const GraphObject& object, const ViewMapping& map, IGraphPainter& painter, COLORREF colour, bool bold) {
+    for (const GraphShape& shape : object.shapes) DrawShape(shape, map, painter, colour, object.pen.lineKind, bold);
+}
+
+}  // namespace
+
+ViewMapping FitViewToPicture(const GraphRect& view, int width, int height) {
+    const double w = width * (1.0 - 2.0 * kMargin);
+    const double h = height * (1.0 - 2.0 * kMargin);
+    double scale = 1.0;
+    if (view.Width() > 0.0 && view.Height() > 0.0) scale = std::min(w / view.Width(), h / view.Height());
+    else if (view.Width() > 0.0) scale = w / view.Width();
+    else if (view.Height() > 0.0) scale = h / view.Height();
+    if (!std::isfinite(scale) || scale <= 0.0) scale = 1.0;
+    const double cx = (view.x1 + view.x2) / 2.0;
+    const double cy = (view.y1 + view.y2) / 2.0;
+    return {scale, width / 2.0 - cx * scale, height / 2.0 + cy * scale};
+}
+
+void RenderScene(const CPlotarin2D& graph, IGraphPainter& painter, int width, int height, bool overlays) {
+    const ViewMapping map = FitViewToPicture(graph.ViewRect(), width, height);
+    for (const GraphObject& object : graph.Objects()) {
+        if (object.pen.Invisible()) continue;
+        DrawObject(object, map, painter, object.pen.colour, false);
+    }
+    if (!overlays) return;
+    for (const GraphObject& object : graph.Objects()) {
+        const auto it = object.pickId ? graph.Highlights().find(object.pickId) : graph.Highlights().end();
+        if (it != graph.Highlights().end()) DrawObject(object, map, painter, it->second.colour, true);
+    }
+    if (const auto& band = graph.RubberBand()) {
+        painter.Path({map.Map({band->line.x1, band->line.y1}), map.Map({band->line.x2, band->line.y2})}, false, false,
+                     band->colour, 1, false);
+    }
+    double y = 4.0;
+    for (const auto& [placement, message] : graph.Messages()) {
+        const double size = message.size > 0 ? message.size : 12.0;
+        y += size;
+        painter.Text({4.0, y}, 0.0, size, GraphTextWidth(size, message.text), message.text, 0);
+        y += 4.0;
+    }
+}

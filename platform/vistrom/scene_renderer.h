@@ -1,0 +1,42 @@
+// Draws a 2D graph's picture through a painter, so that the EMF for the documents and the
+// PNG/SVG previews come from one walk over the scene and show the same thing. The view
+// rectangle is fitted into the picture with one scale, centred, with a margin of 3 % on
+// each side; painters receive pixel coordinates with y downwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/vistrom/scene_2d.h"
+#include "platform/win/win_types.h"
+
+class CPlotarin2D;
+
+struct PixelPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+class IGraphPainter {
+public:
+    virtual ~IGraphPainter() = default;
+    // A path of at least two points in the colour's low 24 bits. Filled paths are closed.
+    virtual void Path(const std::vector<PixelPoint>& points, bool closed, bool filled, COLORREF colour, int lineKind,
+                      bool bold) = 0;
+    // A text whose box has its lower-left corner at the anchor, turned counter-clockwise
+    // by the angle (degrees), stretched to the width.
+    virtual void Text(PixelPoint anchor, double angle, double height, double width, const std::string& text,
+                      COLORREF colour) = 0;
+};
+
+struct ViewMapping {
+    double scale = 1.0;
+    double originX = 0.0;  // pixel position of drawing x = 0
+    double originY = 0.0;  // pixel position of drawing y = 0
+    PixelPoint Map(GraphPoint p) const { return {originX + p.x * scale, originY - p.y * scale}; }
+};
+
+ViewMapping FitViewToPicture(const GraphRect& view, int width, int height);
+
+// Draws the scene; with overlays also the highlights, the rubber band and the messages.
+void RenderScene(const CPlotarin2D& graph, IGraphPainter& painter, int width, int height, bool overlays);

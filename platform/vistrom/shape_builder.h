@@ -1,0 +1,41 @@
+// The geometry of the graph primitives and symbols as paths and texts in local drawing
+// units, before the graph's transform. Circles and arcs are flattened to 5° steps (at
+// least eight segments), so every picture of a scene shows the same polygon.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/vistrom/scene_2d.h"
+
+namespace shape_builder {
+
+GraphShape Path(std::vector<GraphPoint> points, bool closed, bool filled);
+GraphShape Text(double x, double y, double angle, double height, const std::string& text);
+
+// Points of the arc of radius r about (cx, cy) from angle a0 over the sweep (radians;
+// positive counter-clockwise), both ends included.
+std::vector<GraphPoint> ArcPoints(double cx, double cy, double r, double a0, double sweep);
+
+// An arc about the centre from the start point counter-clockwise to the end point; equal
+// end points give the full circle. Filled: the sector (the disc for a circle).
+GraphShape Arc(double cx, double cy, double x1, double y1, double x2, double y2, bool filled);
+GraphShape Circle(double cx, double cy, double r, bool filled);
+GraphShape Rectangle(double x1, double y1, double x2, double y2, bool filled);
+
+// A filled arrow head with its tip at (x, y) pointing along the unit vector (ux, uy).
+GraphShape ArrowHead(double x, double y, double ux, double uy, double length);
+
+struct DimensionArgs {
+    double x1, y1, x2, y2;   // measured points
+    double offX, offY;       // shift of the dimension line
+    double textHeight;
+    double arrowSize;        // length of the two heads
+    bool ticks;              // oblique ticks instead of heads
+    std::string label;       // already resolved (see DimensionLabel)
+    int side;                // -1 before the start, 0 centred above, 1 after the end
+};
+// Extension lines, the dimension line with heads or ticks, and the label.
+std::vector<GraphShape> Dimension(const DimensionArgs& d);
+
+}  // namespace shape_builder

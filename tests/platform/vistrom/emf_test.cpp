@@ -1,0 +1,144 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "platform/vistrom/emf_format.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/text_metrics.h"
+#include "tests/platform/vistrom/emf_reader.h"
+#include "tests/platform/vistrom/sample_scene.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::string SaveSample(const TempDir& dir, CPlotarin2D& g, const char* name = "ZarnGeomGraf.emf") {
+    DrawSampleScene(g);
+    const std::string path = dir / name;
+    EXPECT_EQ(g.SaveEmf(path), TRUE);
+    return TempDir::Read(path);
+}
+
+TEST(EmfPicture, HeaderAndRecordsAreConsistent) {
+    TempDir dir;
+    CPlotarin2D g;
+    const std::string bytes = SaveSample(dir, g);
+    const std::vector<EmfRecord> records = ReadEmfRecords(bytes);
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records.front().type, emf::kHeader);
+    EXPECT_EQ(records.front().size, 108u);
+    EXPECT_EQ(records.back().type, emf::kEof);
+    EXPECT_EQ(records.back().offset + records.back().size, bytes.size());  // every record read
+    EXPECT_EQ(EmfU32(bytes, 40), 0x464D4520u);
+    EXPECT_EQ(EmfU32(bytes, 44), 0x10000u);
+    EXPECT_EQ(EmfU32(bytes, 48), bytes.size());
+    EXPECT_EQ(EmfU32(bytes, 52), records.size());
+    // Bounds in pixels, frame in 0.01 mm: 600 × 400 pixels at 96 per inch.
+    EXPECT_EQ(EmfI32(bytes, 16), 599);
+    EXPECT_EQ(EmfI32(bytes, 20), 399);
+    EXPECT_EQ(EmfI32(bytes, 32), 15875 - 1);
+    EXPECT_EQ(EmfI32(bytes, 36), 10583 - 1);
+    // Handle count: highest object index used + 1.
+    std::uint32_t highest = 0;
+    for (const EmfRecord& r : records) {
+        if (r.type == emf::kCreatePen || r.type == emf::kCreateBrushIndirect || r.type == emf::kExtCreateFontIndirectW) {
+            highest = std::max(highest, EmfU32(bytes, r.offset + 8));
+        }
+    }
+    EXPECT_EQ(EmfU32(bytes, 56) & 0xFFFF, highest + 1);
+}
+
+TEST(EmfPicture, WritesOnlyTheDrawingRecordKindsAndEveryPrimitive) {
+    TempDir dir;
+    CPlotarin2D g;
+    const std::string bytes = SaveSample(dir, g);
+    const std::vector<EmfRecord> records = ReadEmfRecords(bytes);
+    const std::set<std::uint32_t> allowed = {1, 3, 4, 9, 11, 14, 17, 18, 22, 24, 37, 38, 39, 40, 82, 84};
+    std::map<std::uint32_t, int> counts;
+    for (const EmfRecord& r : records) {
+        EXPECT_TRUE(allowed.count(r.type)) << r.type;
+        ++counts[r.type];
+    }
+    EXPECT_EQ(counts[emf::kPolygon], 1 + 1 + 2);   // square, disc, two dimension heads
+    EXPECT_EQ(counts[emf::kPolyline], 2 + 1 + 3);  // two lines, the arc, extension and dimension lines
+    EXPECT_EQ(counts[emf::kExtTextOutW], 2);       // the text and the dimension label
+    EXPECT_EQ(EmfTypes(records)[1], emf::kSetMapMode);
+    EXPECT_EQ(EmfU32(bytes, records[1].offset + 8), 8u);  // anisotropic
+}
+
+TEST(EmfPicture, TextRecordCarriesUtf16AndAdvancesThatAddUpToTheWidth) {
+    TempDir dir;
+    CPlotarin2D g;
+    g.DrawLine(0, 0, 100, 60);
+    g.DrawText(0, 0, 0, 10, "Ø1");
+    const std::string path = dir / "text.emf";
+    ASSERT_TRUE(g.SaveEmf(path));
+    const std::string bytes = TempDir::Read(path);
+    for (const EmfRecord& r : ReadEmfRecords(bytes)) {
+        if (r.type != emf::kExtTextOutW) continue;
+        const std::uint32_t chars = EmfU32(bytes, r.offset + 44);
+        ASSERT_EQ(chars, 2u);
+        const std::size_t text = r.offset + EmfU32(bytes, r.offset + 48);
+        EXPECT_EQ(static_cast<unsigned char>(bytes[text]), 0xD8);  // U+00D8
+        EXPECT_EQ(bytes[text + 1], 0);
+        EXPECT_EQ(bytes[text + 2], '1');
+        const std::size_t dx = r.offset + EmfU32(bytes, r.offset + 72);
+        const double scale = 564.0 / 100.0 * 2540.0 / 96.0;  // drawing units to 0.01 mm
+        const double expected = GraphTextWidth(10, "Ø1") * scale;
+        EXPECT_NEAR(EmfI32(bytes, dx) + EmfI32(bytes, dx + 4), expected, 2.0);
+        return;
+    }
+    FAIL() << "no text record";
+}
+
+TEST(EmfPicture, SameSceneGivesTheSameBytes) {
+    TempDir dir;
+    CPlotarin2D a;
+    CPlotarin2D b;
+    EXPECT_EQ(SaveSample(dir, a, "a.emf"), SaveSample(dir, b, "b.emf"));
+}
+
+TEST(EmfPicture, FrameAspectFollowsTheClientArea) {
+    TempDir dir;
+    CPlotarin2D g(300, 500);
+    const std::string bytes = SaveSample(dir, g);
+    EXPECT_EQ(EmfI32(bytes, 32) + 1, 7938);
+    EXPECT_EQ(EmfI32(bytes, 36) + 1, 13229);
+}
+
+TEST(EmfPicture, AZeroSizeGraphStillWritesAValidPicture) {
+    TempDir dir;
+    CPlotarin2D g(0, 0);
+    const std::string bytes = SaveSample(dir, g);
+    const auto records = ReadEmfRecords(bytes);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().offset + records.back().size, bytes.size());
+}
+
+TEST(EmfPicture, ReplacesASymlinkInsteadOfFollowingIt) {
+    TempDir dir;
+    const std::string victim = dir.Write("victim.txt", "keep me");
+    const std::string path = dir / "ZarnLastGraf.emf";
+    ASSERT_EQ(::symlink(victim.c_str(), path.c_str()), 0);
+    CPlotarin2D g;
+    DrawSampleScene(g);
+    ASSERT_TRUE(g.SaveEmf(path));
+    EXPECT_EQ(TempDir::Read(victim), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(EmfU32(TempDir::Read(path), 40), 0x464D4520u);
+}
+
+TEST(EmfPicture, AMissingFolderReportsFailureAndWritesNothing) {
+    TempDir dir;
+    CPlotarin2D g;
+    DrawSampleScene(g);
+    EXPECT_EQ(g.SaveEmf(dir / "missing/HolzT1Graf.emf"), FALSE);
+    EXPECT_EQ(g.SaveEmf(""), FALSE);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_EQ(g.Log().Calls().back().name, "SaveEmf");
+}
+
+}  // namespace

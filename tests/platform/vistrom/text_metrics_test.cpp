@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "platform/vistrom/dimension_label.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/text_metrics.h"
+
+namespace {
+
+struct WidthCase {
+    double height;
+    const char* text;
+    double expected;
+};
+
+const WidthCase kWidths[] = {
+    {5.0, "", 0.0},
+    {0.0, "abc", 0.0},
+    {-2.0, "abc", 0.0},
+    {1.0, "a", 0.56},
+    {2.0, "a", 1.12},              // height scales linearly
+    {1.0, "\xC3\x98", 0.67},       // "Ø" is one capital
+    {1.0, "\xC3\xBC", 0.56},       // "ü" is one character
+    {1.0, "il.", 0.75},            // narrow
+    {1.0, "MW", 1.66},             // wide
+    {1.0, "A b", 0.67 + 0.28 + 0.56},
+    {1.0, "f(x)", 0.33 + 0.33 + 0.56 + 0.33},
+    {1.0, "\xFF", 0.56},           // a stray byte counts as one character
+};
+
+TEST(GraphTextWidth, FollowsTheAdvanceTable) {
+    for (const WidthCase& c : kWidths) {
+        SCOPED_TRACE(c.text);
+        EXPECT_NEAR(GraphTextWidth(c.height, c.text), c.expected, 1e-12);
+    }
+}
+
+TEST(GraphTextWidth, TheGraphAnswersTheSameWidthAndLogsTheQuery) {
+    CPlotarin2D g;
+    EXPECT_DOUBLE_EQ(g.GetTextWidth(4.0, "Ø 12"), GraphTextWidth(4.0, "Ø 12"));
+    ASSERT_EQ(g.Log().Calls().size(), 1u);
+    EXPECT_EQ(g.Log().Calls()[0].id, 31);
+    EXPECT_EQ(g.Log().Calls()[0].args, "4, \"Ø 12\"");
+}
+
+struct LabelCase {
+    const char* text;
+    int decimals;
+    const char* expected;
+};
+
+const LabelCase kLabels[] = {
+    {"", 0, "12"},  // an exact tie rounds to even
+    {"", 1, "12.5"},
+    {"", 2, "12.50"},
+    {"%.1f", 0, "12.5"},
+    {"%.0lf", 3, "12"},
+    {"%.1f cm", 0, "12.5 cm"},
+    {"l = %6.2f", 0, "l =  12.50"},
+    {"%-6.1f|", 0, "12.5  |"},
+    {"%+.0f", 0, "+12"},
+    {"%05.1f", 0, "012.5"},
+    {"%.2e", 0, "1.25e+01"},
+    {"%g", 0, "12.5"},
+    {"%.1f %%", 0, "12.5 %"},
+    {"b", 0, "b"},
+    {"?*3.5", 0, "?*3.5"},
+    {"%s", 0, "%s"},
+    {"%n", 0, "%n"},
+    {"%%", 0, "%%"},
+    {"%d", 0, "%d"},
+    {"%.1f and %.2f", 0, "%.1f and %.2f"},  // two conversions: not a number format
+    {"%Lf", 0, "%Lf"},
+    {"100%", 0, "100%"},
+};
+
+TEST(DimensionLabel, FormatsNumbersAndKeepsOtherTexts) {
+    for (const LabelCase& c : kLabels) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DimensionLabel(c.text, 12.5, c.decimals), c.expected);
+    }
+}
+
+TEST(DimensionLabel, TheDrawnDimensionCarriesTheMeasuredLength) {
+    CPlotarin2D g;
+    g.DrawDimension(0, 0, 3, 4, 0, -2, 1.0, 0.5, "", 1, TRUE, 0);
+    g.DrawDimensionS(0, 0, 0, 7, 2, 0, 15, 1.0, "%s", 0, FALSE, 1);
+    std::vector<std::string> texts;
+    for (const GraphObject& o : g.Objects()) {
+        for (const GraphShape& s : o.shapes) {
+            if (s.kind == GraphShapeKind::Text) texts.push_back(s.text);
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"5.0", "%s"}));
+}
+
+}  // namespace
