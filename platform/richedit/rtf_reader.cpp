@@ -316,8 +316,18 @@ private:
     }
 
     void OnUnicode(int value) {
-        AddCodePoint(static_cast<uint32_t>(value < 0 ? value + 65536 : value));
+        const uint32_t unit = static_cast<uint32_t>(value < 0 ? value + 65536 : value) & 0xFFFF;
         m_ucSkip = Top().uc;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {  // the first half of a pair: wait for the second
+            m_highSurrogate = unit;
+            return;
+        }
+        if (unit >= 0xDC00 && unit <= 0xDFFF && m_highSurrogate) {
+            AddCodePoint(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+        } else {
+            AddCodePoint(unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
+        }
+        m_highSurrogate = 0;
     }
 
     void OnByte(unsigned char byte) {
@@ -467,6 +477,7 @@ private:
     bool m_endOfInput = false;
     int m_deff = 0;
     int m_ucSkip = 0;
+    uint32_t m_highSurrogate = 0;
 
     RichParagraph m_para, m_headerPara;
     bool m_pageBreak = false;

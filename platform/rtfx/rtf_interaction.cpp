@@ -10,12 +10,11 @@ int RtfMessage(const char* text) {
     return Guarded([&](RtfWriterState&) {
         if (!text) return 0;
         std::string shown = text;
-        const char kind = shown.empty() ? '\0' : shown[0];
-        const bool question = kind == 'A';
-        if (question || kind == 'w' || kind == 'W') {
-            shown.erase(0, shown.size() > 1 && shown[1] == ' ' ? 2 : 1);
-        }
-        if (question) return AfxMessageBox(shown, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+        // The kind is a letter standing alone at the start ("w …", "A …").
+        const bool marked = shown.size() == 1 || (shown.size() > 1 && shown[1] == ' ');
+        const char kind = marked ? shown[0] : '\0';
+        if (kind == 'A' || kind == 'w' || kind == 'W') shown.erase(0, 2);
+        if (kind == 'A') return AfxMessageBox(shown, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
         AfxMessageBox(shown, MB_OK | (kind == 'w' || kind == 'W' ? MB_ICONWARNING : MB_ICONINFORMATION));
         return 1;
     });

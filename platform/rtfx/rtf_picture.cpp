@@ -135,10 +135,11 @@ RtfPictureStatus AppendPictureGroup(std::string& out, std::string_view path, dou
     for (const Kind& k : kKinds) {
         if (extension == k.extension) kind = &k;
     }
-    if (!kind) return RtfPictureStatus::UnknownKind;
     std::string data;
     PictureInfo info;
-    if (!ReadWholeFile(native, data) || !kind->read(data, info)) return RtfPictureStatus::Unreadable;
+    if (native.empty() || !ReadWholeFile(native, data)) return RtfPictureStatus::Unreadable;
+    if (!kind) return RtfPictureStatus::UnknownKind;
+    if (!kind->read(data, info)) return RtfPictureStatus::Unreadable;
 
     const bool widthGiven = std::isfinite(widthCm) && widthCm > 0 && widthCm < 1000;
     const bool heightGiven = std::isfinite(heightCm) && heightCm > 0 && heightCm < 1000;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/richedit/rtf_tokens.h"
 #include "platform/rtfx/rtf_picture.h"
 #include "platform/rtfx/rtf_settings.h"
 #include "platform/rtfx/rtf_text.h"
@@ -43,6 +44,20 @@ std::string PageHeader(const RtfWriterState& s) {
     return "{\\header" + ParagraphStart(s, 0) + "\\fs16\\tqc\\tx" + std::to_string(right / 2) + "\\tqr\\tx" +
            std::to_string(right) + " {" + RtfFragment(s.name) + "}\\tab {" + RtfFragment(s.title) + "}\\tab {" +
            RtfFragment(s.version) + "}  Seite {\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}\\par}\n";
+}
+
+// True when the last thing the RTF writes is the end of a paragraph, row or page.
+bool EndsWithParagraphMark(std::string_view rtf) {
+    RtfTokenizer tokens(rtf);
+    bool ended = true;
+    for (RtfToken t = tokens.Next(); t.kind != RtfTokenKind::End; t = tokens.Next()) {
+        if (t.kind == RtfTokenKind::Word) {
+            if (t.name == "par" || t.name == "row" || t.name == "page" || t.name == "sect") ended = true;
+        } else if (t.kind == RtfTokenKind::Text || t.kind == RtfTokenKind::Hex) {
+            if (t.kind == RtfTokenKind::Hex || t.text.find_first_not_of(' ') != std::string_view::npos) ended = false;
+        }
+    }
+    return ended;
 }
 
 std::string FileName(std::string_view path) {
@@ -125,6 +140,7 @@ int RtfReset() {
         s.body.clear();
         s.path.clear();
         s.table = RtfTableState{};
+        s.templateNoteShown = false;  // a new document may tell again that its template is missing
         return 1;
     });
 }
@@ -181,6 +197,7 @@ int RtfInsertFile(const char* path, const char*, int, int) {
         s.body += "{";
         s.body += RenumberReferences(body, maps);
         s.body.append(static_cast<size_t>(inserted->openGroups), '}');
+        if (!EndsWithParagraphMark(body)) s.body += "\\par";  // what follows starts a paragraph of its own
         s.body += "}\n";
         return 1;
     });
