@@ -13,12 +13,19 @@ constexpr double kMaxColumnCm = 100.0;
 
 bool IsHeadingFormat(int format) { return format == 1 || format == 2; }
 
-std::string RowDefinition(RtfWriterState& s) {
+const std::string& RowDefinition(RtfWriterState& s) {
     RtfTableState& t = s.table;
     const bool heading = IsHeadingFormat(t.rowFormat);
     if (!heading) t.onlyHeadingRows = false;
-    std::string row = "\\trowd\\trgaph57\\trleft0\\trkeep";
-    if (heading && t.onlyHeadingRows) row += "\\trhdr";
+    const bool repeats = heading && t.onlyHeadingRows;
+    if (!t.rowDefinition.empty() && t.rowDefinitionFormat == t.rowFormat && t.rowDefinitionRepeats == repeats) {
+        return t.rowDefinition;
+    }
+    t.rowDefinitionFormat = t.rowFormat;
+    t.rowDefinitionRepeats = repeats;
+    std::string& row = t.rowDefinition;
+    row = "\\trowd\\trgaph57\\trleft0\\trkeep";
+    if (repeats) row += "\\trhdr";
     const std::string top = t.rowFormat == 4 ? "\\clbrdrt\\brdrs\\brdrw30" : "\\clbrdrt\\brdrs\\brdrw10";
     const std::string shading =
         heading ? "\\clcbpat" + std::to_string(s.layout.colors.EnsureColor(230, 230, 230)) : std::string();
@@ -26,13 +33,14 @@ std::string RowDefinition(RtfWriterState& s) {
         row += "\n" + top + "\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10" + shading +
                "\\cellx" + std::to_string(boundary);
     }
-    return row + "\n";
+    row += "\n";
+    return row;
 }
 
 void BeginCell(RtfWriterState& s) {
     if (s.table.cellsInRow == 0) s.body += RowDefinition(s);
-    const std::string start = ParagraphStart(s, 0);
-    s.body += "{\\pard\\intbl" + start.substr(5);  // "\pard" + "\intbl" + the rest of the start
+    if (s.cellStart.empty()) s.cellStart = "{\\pard\\intbl" + ParagraphStart(s, 0).substr(5);  // after "\pard"
+    s.body += s.cellStart;
     if (IsHeadingFormat(s.table.rowFormat)) s.body += "\\b ";
 }
 
@@ -88,6 +96,7 @@ int RtfTableBegin(int columns, const double* widthsCm) {
             s.table.open = true;
         }
         s.table.boundaries = std::move(boundaries);
+        s.table.rowDefinition.clear();
         return 1;
     });
 }

@@ -107,6 +107,7 @@ int RtfOpen(const char* path, int, int, int firstPage, std::string_view header) 
         s.path = target;
         s.firstPage = firstPage;
         s.body.clear();
+        s.cellStart.clear();
         s.table = RtfTableState{};
         s.open = true;
         if (!noLogo) WriteLetterhead(s);
@@ -118,17 +119,16 @@ int RtfClose(int) {
     return Guarded([](RtfWriterState& s) {
         if (!s.open) return 0;
         FinishTable(s);
-        std::string document = s.layout.Header();
-        document += "{\\info{\\title " + RtfFragment(s.title) + "}}\n";
-        document += "\\pgnstarts" + std::to_string(std::max(0, s.firstPage)) + "\\pgnrestart\n";
-        document += PageHeader(s);
-        document += s.body;
-        document += "}\n";
+        std::string head = s.layout.Header();
+        head += "{\\info{\\title " + RtfFragment(s.title) + "}}\n";
+        head += "\\pgnstarts" + std::to_string(std::max(0, s.firstPage)) + "\\pgnrestart\n";
+        head += PageHeader(s);
         const std::string path = s.path;
         s.open = false;
+        // The body is written as it stands; its buffer is kept for the next document.
+        const bool written = WriteFileAtomic(path, {head, s.body, "}\n"});
         s.body.clear();
-        s.body.shrink_to_fit();
-        if (WriteFileAtomic(path, document)) return 1;
+        if (written) return 1;
         RtfNote("w Das Dokument konnte nicht geschrieben werden: " + path);
         return 0;
     });

@@ -14,10 +14,12 @@
 struct RtfTableState {
     bool open = false;
     std::vector<int> boundaries;      // \cellx of the rows being written
-    std::vector<int> nextBoundaries;  // columns set inside the table, from the next row on
     int cellsInRow = 0;
     int rowFormat = 0;
     bool onlyHeadingRows = true;  // heading rows repeat on a new page only at the table's top
+    std::string rowDefinition;    // the last row definition, for rows of the same kind
+    int rowDefinitionFormat = -1;
+    bool rowDefinitionRepeats = false;
 };
 
 struct RtfWriterState {
@@ -27,6 +29,7 @@ struct RtfWriterState {
     std::string name, title, version;
     int firstPage = 1;
     std::string body;
+    std::string cellStart;  // the opening of a cell's paragraph, the same for every cell
     RtfTableState table;
 
     std::string announcedPath;
