@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/richedit/rtf_tokens.h"
+#include "platform/richedit/utf8.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -30,30 +31,6 @@ void AppendUnicode(std::string& out, uint32_t cp) {
     out += "\\u";
     out += std::to_string(static_cast<int16_t>(static_cast<uint16_t>(cp)));
     out += '?';
-}
-
-// Decodes one UTF-8 sequence at text[i]; 0 when the bytes there are not one.
-size_t DecodeUtf8(std::string_view text, size_t i, uint32_t& cp) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, cp = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return length;
 }
 
 // Converts the character at text[i] (not a backslash or brace) and returns its length.
