@@ -1,9 +1,16 @@
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include <unistd.h>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "platform/rtfx/rtf_settings.h"
+#include "platform/rtfx/rtf_writer_state.h"
 #include "platform/rtfx/rtfx.h"
+#include "platform/win/files.h"
 #include "platform/win/known_folders.h"
 #include "platform/win/registry.h"
 
@@ -14,6 +21,9 @@ constexpr const char* kStoreKey = "software\\ZEV\\ZEVRTFX";
 // The settings the store keeps, by the name behind "gets/" or "sets/".
 constexpr const char* kSettings[] = {"Lister", "Customer0", "Customer1", "Customer2",
                                      "Customer3", "Customer4", "Vorlage"};
+// The user's own choice of the global cross-section database ("getp/", "setp/"), kept
+// apart from the installation's "Profil2" so that callers can tell the two apart.
+constexpr const char* kUserProfile = "UserProfil2";
 
 bool IsSetting(std::string_view name) {
     for (const char* setting : kSettings) {
@@ -60,13 +70,43 @@ std::string ExeDir() {
     return program.substr(0, program.find_last_of('/'));
 }
 
+// The path without the extension of its last component.
+std::string WithoutExtension(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+    return path.substr(0, dot);
+}
+
+bool FileExists(const std::string& path) {
+    const std::string resolved = ResolveExistingPath(path);
+    return ::access(resolved.c_str(), F_OK) == 0;
+}
+
 }  // namespace
+
+std::optional<std::string> ReadRtfSetting(const std::string& name) {
+    std::string value;
+    if (ReadStored(name, value)) return value;
+    return std::nullopt;
+}
+
+std::string RtfTemplatePath() {
+    std::string value;
+    return ReadStored("Vorlage", value) ? value : KnownInstallDir() + "/Standard Vorlage.rtf";
+}
 
 int RtfQuery(const char* key, char* buffer, int size) {
     if (!key) return 0;
     const std::string_view query = key;
+    if (query == "Option/call") {
+        std::string value;
+        return ReadStored("call", value) ? std::atoi(value.c_str()) : 0;
+    }
     if (size == 0) {
-        if (query.substr(0, 5) != "sets/" || !IsSetting(query.substr(5)) || !buffer) return 0;
+        if (!buffer) return 0;
+        if (query == "setp/Profil2") return Store(kUserProfile, buffer) ? 1 : 0;
+        if (query.substr(0, 5) != "sets/" || !IsSetting(query.substr(5))) return 0;
         return Store(std::string(query.substr(5)), buffer) ? 1 : 0;
     }
     std::string value;
@@ -76,9 +116,16 @@ int RtfQuery(const char* key, char* buffer, int size) {
         if (name == "Lister") return Answer(ExeDir() + "/velmir", buffer, size);
         return 0;  // the caller's pre-filled default stays
     }
-    if (query == "vorlage") {
-        if (!ReadStored("Vorlage", value)) value = KnownInstallDir() + "/Standard Vorlage.rtf";
-        return Answer(value, buffer, size);
+    if (query == "vorlage") return Answer(RtfTemplatePath(), buffer, size);
+    if (query == "gets/Profil2") {
+        if (!ReadStored("Profil2", value)) value = KnownInstallDir() + "/profil.kvw";
+        return FileExists(value) ? Answer(value, buffer, size) : 0;
+    }
+    if (query == "getp/Profil2") return ReadStored(kUserProfile, value) ? Answer(value, buffer, size) : 0;
+    const std::string& current = TheRtfWriter().announcedPath;
+    if (query == "file/fe") return current.empty() ? 0 : Answer(current, buffer, size);
+    if (query == "file/f" || query == "file/dpf") {
+        return current.empty() ? 0 : Answer(WithoutExtension(current), buffer, size);
     }
     if (query == "Common") return Answer(KnownInstallDir() + "/", buffer, size);
     if (query == "prog/dp") return Answer(ExeDir() + "/", buffer, size);

@@ -115,22 +115,23 @@ bool ReadWholeFile(std::string_view path, std::string& out) {
     return ok;
 }
 
-bool WriteFileAtomic(std::string_view path, std::string_view data) {
+bool WriteFileAtomic(std::string_view path, std::string_view data) { return WriteFileAtomic(path, {data}); }
+
+bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts) {
     const std::string target = ResolvePathForCreate(path);
     if (target.empty() || !ReplaceableTarget(target)) return false;
     std::string temp = target + ".tmpXXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
-    size_t done = 0;
     bool ok = true;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
+    for (const std::string_view data : parts) {
+        size_t done = 0;
+        while (ok && done < data.size()) {
+            const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) ok = false;
+            else done += static_cast<size_t>(n);
         }
-        done += static_cast<size_t>(n);
     }
     // Keep the permissions an existing target had; new files get the usual 0644.
     struct stat st;

@@ -7,6 +7,7 @@
 // beside the target is renamed over it, so a failed write never leaves a half file.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ ZEV_API std::string ResolvePathForCreate(std::string_view path);
 
 ZEV_API bool ReadWholeFile(std::string_view path, std::string& out);
 ZEV_API bool WriteFileAtomic(std::string_view path, std::string_view data);
+// The same for a file written from several pieces, one after the other.
+ZEV_API bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts);
 
 // Copies a file over the target (created or replaced through a temporary file and a
 // rename), in blocks, keeping the source's permissions and, with keepTimes, its times.

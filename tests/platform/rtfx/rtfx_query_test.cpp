@@ -1,4 +1,5 @@
 #include <cstring>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,72 @@ TEST(RtfQuery, DefaultsAndInstallationAnswers) {
     EXPECT_EQ(RtfQuery("sets/Unknown", buffer, 0), 0);
     EXPECT_EQ(RtfQuery(nullptr, buffer, sizeof buffer), 0);
     EXPECT_STREQ(buffer, "unchanged");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RtfQuery, CurrentFileKeysFollowTheLastAnnouncement) {
+    ZevFolders folders;
+    RtfAnnounce("");
+    char buffer[260] = "leer";
+    for (const char* key : {"file/f", "file/fe", "file/dpf"}) EXPECT_EQ(RtfQuery(key, buffer, sizeof buffer), 0);
+    EXPECT_STREQ(buffer, "leer");
+
+    RtfAnnounce("kesbran.dll \"/projekt/pos.v2/Anschluss 1.zvx\"");
+    const struct {
+        const char* key;
+        const char* answer;
+    } cases[] = {
+        {"file/fe", "/projekt/pos.v2/Anschluss 1.zvx"},
+        {"file/f", "/projekt/pos.v2/Anschluss 1"},
+        {"file/dpf", "/projekt/pos.v2/Anschluss 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(RtfQuery(c.key, buffer, sizeof buffer), static_cast<int>(std::strlen(c.answer)));
+        EXPECT_STREQ(buffer, c.answer);
+    }
+    RtfAnnounce("tramvel.dll \"/projekt/ohne.punkt/wand\"");
+    RtfQuery("file/f", buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "/projekt/ohne.punkt/wand");  // a dot in a folder is no extension
+    RtfAnnounce("");
+}
+
+TEST(RtfQuery, GlobalProfileDatabaseAndTheUsersChoice) {
+    ZevFolders folders;
+    char buffer[520] = "vorher";
+    EXPECT_EQ(RtfQuery("gets/Profil2", buffer, sizeof buffer), 0);  // not installed
+    EXPECT_STREQ(buffer, "vorher");
+    std::ofstream(folders.install() + "/profil.kvw") << "x";
+    EXPECT_GT(RtfQuery("gets/Profil2", buffer, sizeof buffer), 0);
+    EXPECT_EQ(std::string(buffer), folders.install() + "/profil.kvw");
+
+    EXPECT_EQ(RtfQuery("getp/Profil2", buffer, 260), 0);
+    char chosen[] = "/daten/eigene.kvw";
+    EXPECT_EQ(RtfQuery("setp/Profil2", chosen, 0), 1);
+    EXPECT_EQ(RtfQuery("getp/Profil2", buffer, 260), static_cast<int>(std::strlen(chosen)));
+    EXPECT_STREQ(buffer, chosen);
+    RtfQuery("gets/Profil2", buffer, sizeof buffer);  // the installation's database stays apart
+    EXPECT_EQ(std::string(buffer), folders.install() + "/profil.kvw");
+
+    RtfQuery("prog/dp", buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer), folders.install() + "/prog/");
+}
+
+TEST(RtfQuery, OptionCallAnswersItsValue) {
+    ZevFolders folders;
+    char none[1] = "";
+    EXPECT_EQ(RtfQuery("Option/call", none, 0), 0);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "software\\ZEV\\ZEVRTFX", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    const char one[] = "1";
+    RegSetValueExA(key, "call", 0, REG_SZ, reinterpret_cast<const BYTE*>(one), sizeof one);
+    RegCloseKey(key);
+    EXPECT_EQ(RtfQuery("Option/call", none, 0), 1);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// Text conversion of the RTF writer. The texts the documents pass are RTF fragments: their
+// control words act and pass through, while characters become what an RTF reader expects
+// (Windows-1252 bytes as \'hh, everything else beyond ASCII as \uN?, tabs and line breaks
+// as \tab and \line). Any byte sequence comes out as valid RTF that cannot reach outside
+// its paragraph: groups are balanced, a trailing backslash is escaped, \bin is dropped,
+// control characters are dropped and bytes that are not UTF-8 stay single bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// An RTF fragment of the documents, made safe to place inside a paragraph or cell.
+std::string RtfFragment(std::string_view text);
+// Text that is only text (letterhead lines, file names): backslashes and braces escaped.
+std::string RtfPlainText(std::string_view text);
+// The value with the given number of decimals under the C locale; "-0.00" is written
+// "0.00", NaN and infinity "-".
+std::string FormatDecimals(double value, int decimals);
+// A cell format with every "@k" (k = 0..9) replaced by the value with k decimals.
+std::string FormatNumberCell(std::string_view format, double value);
+// Groups closed and unmatched closing braces dropped, so that raw RTF cannot close the
+// document's own groups; the text is otherwise unchanged.
+std::string BalanceGroups(std::string_view rtf);

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Checks RTF files against a real reader: converts each with LibreOffice (headless) to
+# PDF and to text in a temporary folder, prints the text, and reports every file that
+# does not convert. Not part of ./test.sh. Usage: scripts/check-rtf.sh file.rtf...
+set -uo pipefail
+if [[ $# -eq 0 ]]; then
+  echo "usage: $0 file.rtf..." >&2
+  exit 2
+fi
+office=$(command -v soffice || command -v libreoffice || true)
+if [[ -z "$office" ]]; then
+  echo "LibreOffice is not installed (e.g. apt-get install libreoffice-writer-nogui); nothing checked." >&2
+  exit 2
+fi
+echo "$("$office" --version 2>/dev/null | head -n 1)"
+out=$(mktemp -d)
+profile=$(mktemp -d)  # a private profile, so that a running office is not disturbed
+trap 'rm -rf "$out" "$profile"' EXIT
+failed=0
+for file in "$@"; do
+  if [[ ! -f "$file" ]]; then
+    echo "FAILED: $file: no such file"
+    failed=1
+    continue
+  fi
+  file=$(realpath "$file")  # absolute, so that no name is taken for an option
+  base=$(basename "${file%.*}")
+  for format in pdf "txt:Text (encoded):UTF8"; do
+    ext=${format%%:*}
+    if ! "$office" "-env:UserInstallation=file://$profile" --headless --convert-to "$format" --outdir "$out" "$file" \
+        >"$out/log" 2>&1 || [[ ! -s "$out/$base.$ext" ]]; then
+      echo "FAILED: $file: no $ext"
+      tail -n 5 "$out/log" | sed 's/^/  /'
+      failed=1
+    fi
+  done
+  if [[ -s "$out/$base.pdf" ]]; then
+    echo "== $file: $(stat -c %s "$out/$base.pdf") bytes of PDF"
+  fi
+  if [[ -s "$out/$base.txt" ]]; then
+    echo "== $file as text:"
+    cat "$out/$base.txt"
+    echo
+  fi
+done
+exit $failed

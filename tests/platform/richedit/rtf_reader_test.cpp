@@ -1,0 +1,142 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/richedit/rtf_reader.h"
+
+namespace {
+
+const char* kHeader =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+    "{\\f2\\ftech\\fcharset2{\\*\\panose 05050102010706020507} Symbol;}}"
+    "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}"
+    "{\\stylesheet{\\f0\\fs20 Normal;}{\\s1\\b\\fs32 heading 1;}{\\*\\cs10 Default Paragraph Font;}}"
+    "{\\*\\generator Msftedit 5.41.15.1503;}\\viewkind4\\uc1\n";
+
+RichDocument Read(const std::string& body) { return ReadRtf(std::string(kHeader) + body + "}"); }
+
+TEST(ReadRtf, HeaderTables) {
+    const RichDocument doc = Read("\\pard\\par");
+    ASSERT_EQ(doc.fonts.size(), 2u);
+    EXPECT_EQ(doc.Font(2)->name, "Symbol");  // the panose group is not part of the name
+    EXPECT_EQ(doc.Font(2)->charset, 2);
+    ASSERT_EQ(doc.colors.size(), 3u);
+    EXPECT_TRUE(doc.colors[0].automatic);
+    EXPECT_EQ(doc.colors[2].blue, 255);
+    ASSERT_EQ(doc.styles.size(), 2u);  // the character style is not a paragraph style
+    EXPECT_EQ(doc.Style(1)->name, "heading 1");
+    EXPECT_EQ(doc.Style(0)->name, "Normal");
+}
+
+struct DecodeCase {
+    const char* name;
+    std::string body;
+    std::string text;
+};
+const DecodeCase kDecoding[] = {
+    {"windows-1252", "\\'e4\\'80\\'96", "ä€–"},
+    {"symbol bytes stay codes", "{\\f2 \\'a3\\'c6}", "\xC2\xA3\xC3\x86"},
+    {"unicode with fallback", "\\u8804?x", "≤x"},
+    {"unicode with longer fallback", "\\uc2\\u8804\\'3f\\'3fx", "≤x"},
+    {"negative unicode", "\\u-3913?", "\xEF\x82\xB7"},
+    {"surrogate pair", "\\u-10187?\\u-8452?", "\xF0\x9D\x9B\xBC"},
+    {"raw utf-8", "Dübel", "Dübel"},
+    {"lone raw byte", "\xE4x", "äx"},
+    {"escapes", "\\{\\}\\\\", "{}\\"},
+    {"tab and line", "a\\tab b\\line c", "a\tb\nc"},
+    {"cr lf are no text", "a\r\nb", "ab"},
+    {"unknown destination skipped", "a{\\*\\unknown zzz}b", "ab"},
+    {"field result kept", "S. {\\field{\\*\\fldinst PAGE }{\\fldrslt 3}}", "S. 3"},
+    {"hidden text is text", "{\\v $C_LT}", "$C_LT"},
+};
+
+TEST(ReadRtf, TextDecoding) {
+    for (const DecodeCase& c : kDecoding) {
+        SCOPED_TRACE(c.name);
+        const RichDocument doc = Read("\\pard " + c.body + "\\par");
+        ASSERT_EQ(doc.Paragraphs().size(), 1u);
+        EXPECT_EQ(doc.Paragraphs()[0]->Text(), c.text);
+    }
+}
+
+TEST(ReadRtf, CharacterAndParagraphFormats) {
+    const RichDocument doc =
+        Read("\\pard\\s1\\qc\\b Kopf\\par\\pard\\plain\\f2\\fs16\\cf2 a{\\i\\sub b}\\ulwave c\\ulnone\\super d\\par");
+    const auto paragraphs = doc.Paragraphs();
+    ASSERT_EQ(paragraphs.size(), 2u);
+    EXPECT_EQ(paragraphs[0]->style, 1);
+    EXPECT_EQ(paragraphs[0]->align, 'c');
+    EXPECT_TRUE(paragraphs[0]->IsBold());
+    const RichParagraph& p = *paragraphs[1];
+    EXPECT_EQ(p.align, 'l');
+    EXPECT_FALSE(p.IsBold());
+    EXPECT_EQ(p.FormatOf("a")->font, 2);
+    EXPECT_EQ(p.FormatOf("a")->size, 16);
+    EXPECT_EQ(p.FormatOf("a")->color, 2);
+    EXPECT_TRUE(p.FormatOf("b")->italic);
+    EXPECT_EQ(p.FormatOf("b")->script, -1);
+    EXPECT_FALSE(p.FormatOf("c")->italic);  // the group ended
+    EXPECT_TRUE(p.FormatOf("c")->underline);
+    EXPECT_FALSE(p.FormatOf("d")->underline);
+    EXPECT_EQ(p.FormatOf("d")->script, 1);
+}
+
+TEST(ReadRtf, TablesWithRowDefinitions) {
+    const RichDocument doc = Read(
+        "\\trowd\\trgaph28\\trhdr\\clcbpat2\\cellx1000\\clbrdrt\\brdrs\\brdrw30\\cellx2500 "
+        "\\pard\\intbl A\\cell B1\\par B2\\cell\\row"
+        "\\trowd\\cellx2500 {\\pard\\intbl C\\cell}\\row"
+        "\\pard danach\\par");
+    ASSERT_EQ(doc.body.size(), 2u);
+    const auto& rows = doc.Tables().at(0)->rows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].boundaries, (std::vector<int>{1000, 2500}));
+    EXPECT_TRUE(rows[0].header);
+    EXPECT_EQ(rows[0].shading, (std::vector<int>{2, 0}));
+    EXPECT_EQ(rows[0].topBorder, (std::vector<int>{0, 30}));
+    EXPECT_NE(rows[0].definition.find("\\trgaph28"), std::string::npos);
+    ASSERT_EQ(rows[0].cells.size(), 2u);
+    EXPECT_EQ(rows[0].cells[1].Text(), "B1\nB2");
+    EXPECT_FALSE(rows[1].header);
+    EXPECT_EQ(rows[1].cells.at(0).Text(), "C");
+    EXPECT_EQ(doc.Paragraphs().at(0)->Text(), "danach");
+}
+
+TEST(ReadRtf, PicturesPageHeaderInfoAndPageBreaks) {
+    const RichDocument doc = Read(
+        "{\\info{\\title Titel \\u8804?}{\\author x}}\\pgnstarts3\\pgnrestart"
+        "{\\header\\pard Kopf\\tab 1\\par}"
+        "\\pard {\\pict\\emfblip\\picw100\\pich50\\picwgoal567\\pichgoal283\n0102\nff}\\par"
+        "\\page\\pard neu\\par");
+    EXPECT_EQ(doc.title, "Titel ≤");
+    EXPECT_EQ(doc.pageNumberStart, 3);
+    EXPECT_TRUE(doc.pageNumberRestart);
+    ASSERT_EQ(doc.pageHeader.size(), 1u);
+    EXPECT_EQ(doc.pageHeader[0].Text(), "Kopf\t1");
+    ASSERT_EQ(doc.pictures.size(), 1u);
+    EXPECT_EQ(doc.pictures[0].kind, "emfblip");
+    EXPECT_EQ(doc.pictures[0].data, std::string("\x01\x02\xff", 3));
+    EXPECT_EQ(doc.pictures[0].goalWidth, 567);
+    const auto paragraphs = doc.Paragraphs();
+    ASSERT_EQ(paragraphs.size(), 2u);
+    EXPECT_EQ(paragraphs[0]->PictureCount(), 1);
+    EXPECT_TRUE(paragraphs[1]->pageBreakBefore);
+}
+
+TEST(ReadRtf, BadInputGivesAPartialDocument) {
+    const std::string deep(100000, '{');
+    const std::string cases[] = {"",          "kein rtf",         "{\\rtf1 offen",      "{\\rtf1 a}}}",
+                                 deep + "x",  "{\\rtf1\\bin999999", "{\\rtf1 \\'",         "{\\rtf1 \\u99999999999?}",
+                                 "{\\rtf1 \\cell\\row\\cell}"};
+    for (const std::string& rtf : cases) {
+        SCOPED_TRACE(rtf.substr(0, 30));
+        const RichDocument doc = ReadRtf(rtf);
+        (void)doc.PlainText();
+    }
+    EXPECT_FALSE(ReadRtf("{\\rtf1 offen").balanced);
+    EXPECT_EQ(ReadRtf("{\\rtf1 offen").PlainText(), "offen\n");
+    EXPECT_FALSE(ReadRtf("{\\rtf1 a}}}").balanced);
+    EXPECT_TRUE(ReadRtf("{\\rtf1 a\\par}\r\n").balanced);
+}
+
+}  // namespace
