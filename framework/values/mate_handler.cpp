@@ -59,13 +59,16 @@ int PlaceByPriority(const std::vector<SNamed>& names, std::size_t slots, std::ve
 }
 
 // Category, sub-category and norm lists: the first occurrence of a name decides.
-int CollectLevel(const std::vector<ZVHANDLE>& parents, const char* elementName, std::vector<std::string>& list) {
+int CollectLevel(const std::vector<ZVHANDLE>& parents, const char* elementName,
+                 std::vector<std::string>& list) {
     std::vector<SNamed> names;
     long long highest = -1;
     for (const ZVHANDLE parent : parents) {
-        for (ZVHANDLE e = ZVDOM_FindFirstChild(parent, elementName); e != 0; e = ZVDOM_FindNextChild(e, elementName)) {
+        for (ZVHANDLE e = ZVDOM_FindFirstChild(parent, elementName); e != 0;
+             e = ZVDOM_FindNextChild(e, elementName)) {
             SNamed n{ZVDOM_GetString(e, "Name"), ZVDOM_GetInt(e, "Prioritaet")};
-            if (std::any_of(names.begin(), names.end(), [&](const SNamed& o) { return o.name == n.name; })) continue;
+            if (std::any_of(names.begin(), names.end(), [&](const SNamed& o) { return o.name == n.name; }))
+                continue;
             highest = std::max(highest, n.priority);
             names.push_back(std::move(n));
         }
@@ -75,9 +78,10 @@ int CollectLevel(const std::vector<ZVHANDLE>& parents, const char* elementName, 
 
 }  // namespace
 
-void ConvertRebarSteelName(const std::string& category, const std::string& subCategory, const std::string& norm,
-                           std::string& object) {
-    if (category != "Stahl" || subCategory != "Betonstahl" || (norm != "EC2" && norm != "EC2 NA (DE)")) return;
+void ConvertRebarSteelName(const std::string& category, const std::string& subCategory,
+                           const std::string& norm, std::string& object) {
+    if (category != "Stahl" || subCategory != "Betonstahl" || (norm != "EC2" && norm != "EC2 NA (DE)"))
+        return;
     if (object == "BSt 500 SA" || object == "BSt 500 MA") {
         object = "B500A";
     } else if (object == "BSt 500 SB" || object == "BSt 500 MB") {
@@ -89,7 +93,9 @@ void NormalizeNormName(std::string& norm) {
     if (norm == "DIN 1045-I") norm = "DIN 1045-1";
 }
 
-BOOL SaveMaterialDocument(ZVHANDLE element) { return ZVDOM_SaveDoc(ZVDOM_GetDocument(element)); }
+BOOL SaveMaterialDocument(ZVHANDLE element) {
+    return ZVDOM_SaveDoc(ZVDOM_GetDocument(element));
+}
 
 CMateHandler::CMateHandler() {
     const CLogFile log = StartupLog();
@@ -112,30 +118,29 @@ CMateHandler::~CMateHandler() {
     m_strCacheKey.clear();
 }
 
-void CMateHandler::OpenStandardDb(BOOL bOpen) {
-    if (bOpen && m_roots[0] == 0) {
-        m_roots[0] = ZVMATE_OpenStandard();
+void CMateHandler::SwitchPart(int part, BOOL bOpen) {
+    if (bOpen && m_roots[part] == 0) {
+        m_roots[part] = part == 0 ? ZVMATE_OpenStandard() : ZVMATE_OpenUser(FALSE);
         m_strCacheKey.clear();
-    } else if (!bOpen && m_roots[0] != 0) {
-        ZVMATE_Close(m_roots[0]);
-        m_roots[0] = 0;
+    } else if (!bOpen && m_roots[part] != 0) {
+        ZVMATE_Close(m_roots[part]);
+        m_roots[part] = 0;
         m_strCacheKey.clear();
     }
 }
 
+void CMateHandler::OpenStandardDb(BOOL bOpen) {
+    SwitchPart(0, bOpen);
+}
+
 void CMateHandler::OpenUserDb(BOOL bOpen) {
-    if (m_bUserDbMode) {
-        ZVMATE_Close(m_roots[1]);
-        m_roots[1] = bOpen ? ZVMATE_OpenUser(TRUE) : 0;
-        m_strCacheKey.clear();
-    } else if (bOpen && m_roots[1] == 0) {
-        m_roots[1] = ZVMATE_OpenUser(FALSE);
-        m_strCacheKey.clear();
-    } else if (!bOpen && m_roots[1] != 0) {
-        ZVMATE_Close(m_roots[1]);
-        m_roots[1] = 0;
-        m_strCacheKey.clear();
+    if (!m_bUserDbMode) {
+        SwitchPart(1, bOpen);
+        return;
     }
+    ZVMATE_Close(m_roots[1]);
+    m_roots[1] = bOpen ? ZVMATE_OpenUser(TRUE) : 0;
+    m_strCacheKey.clear();
 }
 
 BOOL CMateHandler::SetUserDbMode(BOOL bMode) {
@@ -163,8 +168,8 @@ std::vector<ZVHANDLE> CMateHandler::NormElements(const std::string& category, co
     return NamedChildren(NamedChildren(categories, subCategory), Normalized(norm));
 }
 
-int CMateHandler::GetObjects(const std::string& category, const std::string& subCategory, const std::string& norm,
-                             std::vector<std::string>& list) const {
+int CMateHandler::GetObjects(const std::string& category, const std::string& subCategory,
+                             const std::string& norm, std::vector<std::string>& list) const {
     // An object without a priority takes the next free number; a name seen again takes
     // its later priority.
     std::vector<SNamed> names;
@@ -211,8 +216,8 @@ int CMateHandler::GetDefaultObjectIndex(const std::string& category, const std::
 CMateObj CMateHandler::GetMaterial(const std::string& category, const std::string& subCategory,
                                    const std::string& norm, std::string object) {
     ConvertRebarSteelName(category, subCategory, norm, object);
-    const std::string key = Format("%s\\%s\\%s\\%s", category.c_str(), subCategory.c_str(), norm.c_str(),
-                                   object.c_str());
+    const std::string key =
+        Format("%s\\%s\\%s\\%s", category.c_str(), subCategory.c_str(), norm.c_str(), object.c_str());
     if (!m_strCacheKey.empty() && key == m_strCacheKey) return m_cachedMaterial;
 
     ZVHANDLE found = 0;

@@ -29,7 +29,8 @@ public:
     // Lists in priority order; entries of unused priorities stay empty. The list's size.
     int GetCategories(std::vector<std::string>& list) const;
     int GetSubCategories(const std::string& category, std::vector<std::string>& list) const;
-    int GetNorms(const std::string& category, const std::string& subCategory, std::vector<std::string>& list) const;
+    int GetNorms(const std::string& category, const std::string& subCategory,
+                 std::vector<std::string>& list) const;
     int GetObjects(const std::string& category, const std::string& subCategory, const std::string& norm,
                    std::vector<std::string>& list) const;
     std::string GetDefaultObject(const std::string& category, const std::string& subCategory,
@@ -41,34 +42,38 @@ public:
     CMateObj GetMaterial(const std::string& category, const std::string& subCategory, const std::string& norm,
                          std::string object);
     std::string GetMaterialProperty(const std::string& category, const std::string& subCategory,
-                                    const std::string& norm, const std::string& object, const std::string& shortName);
+                                    const std::string& norm, const std::string& object,
+                                    const std::string& shortName);
     BOOL HasZeroProperty(const std::string& category, const std::string& subCategory, const std::string& norm,
                          const std::string& object);
 
     ZVHANDLE FindCategoryElement(const std::string& category, BOOL bUser) const;
-    ZVHANDLE FindSubCategoryElement(const std::string& category, const std::string& subCategory, BOOL bUser) const;
-    ZVHANDLE FindNormElement(const std::string& category, const std::string& subCategory, const std::string& norm,
-                             BOOL bUser) const;
+    ZVHANDLE FindSubCategoryElement(const std::string& category, const std::string& subCategory,
+                                    BOOL bUser) const;
+    ZVHANDLE FindNormElement(const std::string& category, const std::string& subCategory,
+                             const std::string& norm, BOOL bUser) const;
 
     // Closes both parts, runs the material editor on the material and opens them again.
     void EditMaterial(const std::string& category, const std::string& subCategory, const std::string& norm,
                       std::string object, BOOL bMode);
     // Brings a material element that a position document carries into the user part.
-    void TakeOverMaterial(const std::string& category, const std::string& subCategory, const std::string& norm,
-                          ZVHANDLE objectElement, BOOL bQuiet);
-    void EnsureMaterialPath(const std::string& category, const std::string& subCategory, const std::string& norm,
-                            BOOL bUser);
+    void TakeOverMaterial(const std::string& category, const std::string& subCategory,
+                          const std::string& norm, ZVHANDLE objectElement, BOOL bQuiet);
+    void EnsureMaterialPath(const std::string& category, const std::string& subCategory,
+                            const std::string& norm, BOOL bUser);
 
     ZVHANDLE GetStandardRoot() const { return m_roots[0]; }
     ZVHANDLE GetUserRoot() const { return m_roots[1]; }
     const std::string& GetCacheKey() const { return m_strCacheKey; }
 
 private:
+    // Opens or closes the standard (0) or user (1) part when that changes something.
+    void SwitchPart(int part, BOOL bOpen);
     // The elements named so below every element of the list, in both parts in turn.
     std::vector<ZVHANDLE> NormElements(const std::string& category, const std::string& subCategory,
                                        const std::string& norm) const;
-    ZVHANDLE AddObjectCopy(const std::string& category, const std::string& subCategory, const std::string& norm,
-                           ZVHANDLE objectElement);
+    ZVHANDLE AddObjectCopy(const std::string& category, const std::string& subCategory,
+                           const std::string& norm, ZVHANDLE objectElement);
 
     CMateObj m_cachedMaterial;
     std::string m_strCacheKey;
@@ -78,8 +83,8 @@ private:
 };
 
 // Older rebar steel names under the Eurocode norms become the current ones.
-void ConvertRebarSteelName(const std::string& category, const std::string& subCategory, const std::string& norm,
-                           std::string& object);
+void ConvertRebarSteelName(const std::string& category, const std::string& subCategory,
+                           const std::string& norm, std::string& object);
 // "DIN 1045-I" is the old spelling of "DIN 1045-1".
 void NormalizeNormName(std::string& norm);
 

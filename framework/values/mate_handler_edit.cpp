@@ -28,14 +28,15 @@ bool SameFingerPrint(ZVHANDLE a, ZVHANDLE b) {
     return da == db;
 }
 
-std::string Transferred(const std::string& c, const std::string& s, const std::string& n, const std::string& o) {
+std::string Transferred(const std::string& c, const std::string& s, const std::string& n,
+                        const std::string& o) {
     return Format("'%s / %s / %s /%s' übertragen.", c.c_str(), s.c_str(), n.c_str(), o.c_str());
 }
 
 }  // namespace
 
-void CMateHandler::EditMaterial(const std::string& category, const std::string& subCategory, const std::string& norm,
-                                std::string object, BOOL bMode) {
+void CMateHandler::EditMaterial(const std::string& category, const std::string& subCategory,
+                                const std::string& norm, std::string object, BOOL bMode) {
     std::string normalized = norm;
     NormalizeNormName(normalized);
     ConvertRebarSteelName(category, subCategory, normalized, object);
@@ -78,11 +79,12 @@ void CMateHandler::TakeOverMaterial(const std::string& category, const std::stri
 
     if (material.IsEmpty()) {
         // A "No" leaves the user part as it was, in memory as well as on disk.
-        const bool save = !bQuiet && AfxMessageBox(Format("Der Eintrag in der Materialdatei\n\n%s / %s / %s / %s\n\n"
-                                                          "wurde nicht gefunden! Soll dieser\nin der "
-                                                          "Benutzerdatenbank angelegt werden?",
-                                                          c, s, n, name.c_str()),
-                                                   MB_YESNO | MB_ICONQUESTION) == IDYES;
+        const bool save =
+            !bQuiet && AfxMessageBox(Format("Der Eintrag in der Materialdatei\n\n%s / %s / %s / %s\n\n"
+                                            "wurde nicht gefunden! Soll dieser\nin der "
+                                            "Benutzerdatenbank angelegt werden?",
+                                            c, s, n, name.c_str()),
+                                     MB_YESNO | MB_ICONQUESTION) == IDYES;
         if (!bQuiet && !save) return;
         AddObjectCopy(category, subCategory, normalized, objectElement);
         m_strCacheKey.clear();
@@ -99,10 +101,11 @@ void CMateHandler::TakeOverMaterial(const std::string& category, const std::stri
             ZVDOM_FindFirstChildWithAttr(objectElement, "Kurzname", ZVDOM_GetString(property, "Kurzname"));
         if (SameFingerPrint(property, carried)) continue;
         if (bQuiet) return;
-        if (AfxMessageBox(Format("Der Eintrag in der Materialdatei\n\n%s / %s / %s / %s\n\nwurde mitunterschiedlichen "
-                                 "Werten gefunden.\nSoll eine Kopie in der Benutzerdatenbank angelegt werden?",
-                                 c, s, n, name.c_str()),
-                          MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        if (AfxMessageBox(
+                Format("Der Eintrag in der Materialdatei\n\n%s / %s / %s / %s\n\nwurde mitunterschiedlichen "
+                       "Werten gefunden.\nSoll eine Kopie in der Benutzerdatenbank angelegt werden?",
+                       c, s, n, name.c_str()),
+                MB_YESNO | MB_ICONQUESTION) != IDYES) {
             return;
         }
         const std::string newName = Format("%s(%s)", name.c_str(), DocumentTitle(objectElement).c_str());

@@ -10,7 +10,8 @@
 CMateObj::CMateObj(ZVHANDLE element, BOOL bFromUserDb) : m_element(element), m_nPriority(-1) {
     // Upwards from the object: a property of a higher level replaces one found lower down.
     for (ZVHANDLE level = element; level != 0; level = ZVDOM_GetParentElement(level)) {
-        for (ZVHANDLE p = ZVDOM_FindFirstChild(level, "Eigenschaft"); p != 0; p = ZVDOM_FindNextChild(p, "Eigenschaft")) {
+        for (ZVHANDLE p = ZVDOM_FindFirstChild(level, "Eigenschaft"); p != 0;
+             p = ZVDOM_FindNextChild(p, "Eigenschaft")) {
             const std::string name = ZVDOM_GetString(p, "Kurzname");
             m_values[name] = ZVDOM_GetString(p, "Wert01");
             const std::string formula = ZVDOM_GetString(p, "Formel");
@@ -30,7 +31,9 @@ std::string CMateObj::GetProperty(const std::string& shortName) const {
     return it == m_values.end() ? std::string() : it->second;
 }
 
-void CMateObj::SetProperty(const std::string& shortName, const std::string& value) { m_values[shortName] = value; }
+void CMateObj::SetProperty(const std::string& shortName, const std::string& value) {
+    m_values[shortName] = value;
+}
 
 int CMateObj::GetStoredProperties(std::vector<std::string>& names, std::vector<std::string>& values) const {
     names.clear();
@@ -46,13 +49,15 @@ int CMateObj::StoreValues() const {
     for (const ZVHANDLE p : m_propertyElements) {
         const std::string name = ZVDOM_GetString(p, "Kurzname");
         if (const auto v = m_values.find(name); v != m_values.end()) ZVDOM_SetString(p, "Wert01", v->second);
-        if (const auto f = m_formulas.find(name); f != m_formulas.end()) ZVDOM_SetString(p, "Formel", f->second);
+        if (const auto f = m_formulas.find(name); f != m_formulas.end())
+            ZVDOM_SetString(p, "Formel", f->second);
     }
     return static_cast<int>(m_propertyElements.size());
 }
 
 void CMateObj::CopyPropertiesTo(ZVHANDLE element) const {
-    for (const ZVHANDLE p : m_propertyElements) ZVDOM_CloneElementTree(p, ZVDOM_AddChildElement(element, "Eigenschaft"));
+    for (const ZVHANDLE p : m_propertyElements)
+        ZVDOM_CloneElementTree(p, ZVDOM_AddChildElement(element, "Eigenschaft"));
 }
 
 void CMateObj::Recalc() {
@@ -79,7 +84,8 @@ void CMateObj::Recalc() {
     if (changed) StoreValues();
 }
 
-void CMateObj::RecalcWithExternalVars(const std::vector<std::string>& names, const std::vector<double>& values) {
+void CMateObj::RecalcWithExternalVars(const std::vector<std::string>& names,
+                                      const std::vector<double>& values) {
     if (names.size() != values.size()) {
         AfxMessageBox("CMateObj::RecalcWithExternalVars Anzahl Namen ungleich Anzahl Werte!!");
         return;

@@ -8,15 +8,18 @@
 
 namespace {
 
-std::string Translated(const std::string& text) { return LGV_Translate("ZEV Eingabe", "mate", "Quenzor", text); }
+std::string Translated(const std::string& text) {
+    return LGV_Translate("ZEV Eingabe", "mate", "Quenzor", text);
+}
 
 }  // namespace
 
 void WriteMaterialProperties(std::FILE* file, ZVHANDLE element, const std::string& indent) {
-    for (ZVHANDLE p = ZVDOM_FindFirstChild(element, "Eigenschaft"); p != 0; p = ZVDOM_FindNextChild(p, "Eigenschaft")) {
-        std::fprintf(file, "%s%-15s\t[%10s]\t= %-15s\t%s\n", indent.c_str(), ZVDOM_GetString(p, "Kurzname").c_str(),
-                     ZVDOM_GetString(p, "Einheit").c_str(), ZVDOM_GetString(p, "Wert01").c_str(),
-                     Translated(ZVDOM_GetString(p, "Name")).c_str());
+    for (ZVHANDLE p = ZVDOM_FindFirstChild(element, "Eigenschaft"); p != 0;
+         p = ZVDOM_FindNextChild(p, "Eigenschaft")) {
+        std::fprintf(file, "%s%-15s\t[%10s]\t= %-15s\t%s\n", indent.c_str(),
+                     ZVDOM_GetString(p, "Kurzname").c_str(), ZVDOM_GetString(p, "Einheit").c_str(),
+                     ZVDOM_GetString(p, "Wert01").c_str(), Translated(ZVDOM_GetString(p, "Name")).c_str());
     }
 }
 

@@ -21,8 +21,8 @@ bool MaterialExists(const std::string& kategorie, const std::string& gruppe, con
 
 }  // namespace
 
-void WriteMaterialKeys(ZVHANDLE element, const std::string& childName, std::string kategorie, std::string gruppe,
-                       std::string spez, int normCode, const std::string& normText) {
+void WriteMaterialKeys(ZVHANDLE element, const std::string& childName, std::string kategorie,
+                       std::string gruppe, std::string spez, int normCode, const std::string& normText) {
     const std::string norm = normCode == -1 ? normText : GetNormName(normCode, FALSE);
     std::vector<std::string> list;
     if (kategorie.empty()) {
@@ -44,7 +44,8 @@ void WriteMaterialKeys(ZVHANDLE element, const std::string& childName, std::stri
     ZVDOM_SetString(child, "gruppe", gruppe);
     ZVDOM_SetString(child, "spez", spez);
     ZVDOM_SetString(child, "din", norm);
-    for (ZVHANDLE old = ZVDOM_FindFirstChild(child, "objekt"); old != 0; old = ZVDOM_FindFirstChild(child, "objekt")) {
+    for (ZVHANDLE old = ZVDOM_FindFirstChild(child, "objekt"); old != 0;
+         old = ZVDOM_FindFirstChild(child, "objekt")) {
         ZVDOM_DeleteElement(old);
     }
 
@@ -55,8 +56,8 @@ void WriteMaterialKeys(ZVHANDLE element, const std::string& childName, std::stri
     ZVDOM_SetString(objekt, "Name", spez);
 }
 
-void ReadMaterialKeys(ZVHANDLE element, const std::string& childName, std::string* kategorie, std::string* gruppe,
-                      std::string* spez, std::string* din, bool takeOverObject) {
+void ReadMaterialKeys(ZVHANDLE element, const std::string& childName, std::string* kategorie,
+                      std::string* gruppe, std::string* spez, std::string* din, bool takeOverObject) {
     const ZVHANDLE child = ZVDOM_FindFirstChild(element, childName);
     if (child == 0) return;
     const std::string k = ZVDOM_GetString(child, "kategorie");

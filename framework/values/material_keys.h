@@ -11,12 +11,12 @@
 
 // Empty names are filled with the first category, group and object; normCode -1 takes
 // normText as the norm, any other the name of that design code.
-void WriteMaterialKeys(ZVHANDLE element, const std::string& childName, std::string kategorie, std::string gruppe,
-                       std::string spez, int normCode, const std::string& normText);
+void WriteMaterialKeys(ZVHANDLE element, const std::string& childName, std::string kategorie,
+                       std::string gruppe, std::string spez, int normCode, const std::string& normText);
 // Null outputs are skipped; with takeOverObject the carried material is offered to the
 // user database when it is missing there or differs.
-void ReadMaterialKeys(ZVHANDLE element, const std::string& childName, std::string* kategorie, std::string* gruppe,
-                      std::string* spez, std::string* din, bool takeOverObject);
+void ReadMaterialKeys(ZVHANDLE element, const std::string& childName, std::string* kategorie,
+                      std::string* gruppe, std::string* spez, std::string* din, bool takeOverObject);
 // A missing object becomes the first of its norm; TRUE when *spez was replaced.
 BOOL ReplaceMissingMaterialObject(int normCode, const std::string& kategorie, const std::string& gruppe,
                                   std::string* spez);

@@ -27,8 +27,8 @@ constexpr Table kClass3[6] = {{0, 200, 270, 340, 400}, {0, 300, 370, 440, 500}, 
 
 }  // namespace
 
-BOOL SelectByDefaultNorm(const std::string& defaultNorm, BOOL bIsTemplate, int* member, int valueDIN, int valueEC,
-                         int valueSIA, int valueECNA) {
+BOOL SelectByDefaultNorm(const std::string& defaultNorm, BOOL bIsTemplate, int* member, int valueDIN,
+                         int valueEC, int valueSIA, int valueECNA) {
     if (!bIsTemplate || member == nullptr) return FALSE;
     const int before = *member;
     const struct {

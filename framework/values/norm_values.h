@@ -10,8 +10,8 @@
 
 // For a template only: the value of the default norm ("DIN", "EC", "SIA", "ECNA", any
 // case) goes to *member. TRUE when *member changed.
-BOOL SelectByDefaultNorm(const std::string& defaultNorm, BOOL bIsTemplate, int* member, int valueDIN, int valueEC,
-                         int valueSIA, int valueECNA);
+BOOL SelectByDefaultNorm(const std::string& defaultNorm, BOOL bIsTemplate, int* member, int valueDIN,
+                         int valueEC, int valueSIA, int valueECNA);
 
 // The caller's record: class 1 to 3, kind 0 to 3, grade 0 to 2, the parameter, and the
 // ten values the tables fill.

@@ -4,4 +4,5 @@
 
 #include "platform/win/win_types.h"
 
-double LookupSizeKindValue(int code, int option, double size, int type, int kind, BOOL bTable, int range, BOOL bAlt);
+double LookupSizeKindValue(int code, int option, double size, int type, int kind, BOOL bTable, int range,
+                           BOOL bAlt);

@@ -35,6 +35,7 @@ double TimberReductionFactor(const std::string& kind, double value, int code, do
     return 0.0;
 }
 
-double TableValueTimes267(int code, int option, double size, int type, int kind, BOOL bTable, int range, BOOL bAlt) {
+double TableValueTimes267(int code, int option, double size, int type, int kind, BOOL bTable, int range,
+                          BOOL bAlt) {
     return 2.67 * LookupSizeKindValue(code, option, size, type, kind, bTable, range, bAlt);
 }

@@ -11,4 +11,5 @@
 // formula, multiplied by 10 there.
 double TimberReductionFactor(const std::string& kind, double value, int code, double d);
 // 2.67 times the value of LookupSizeKindValue with the same arguments.
-double TableValueTimes267(int code, int option, double size, int type, int kind, BOOL bTable, int range, BOOL bAlt);
+double TableValueTimes267(int code, int option, double size, int type, int kind, BOOL bTable, int range,
+                          BOOL bAlt);

@@ -12,11 +12,13 @@ namespace {
 std::string UserDatabaseName() {
     std::string name = "user.material.dat";
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "software\\ZEV\\Kalvion", 0, KEY_READ, &key) != ERROR_SUCCESS) return name;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "software\\ZEV\\Kalvion", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return name;
     char buffer[1024] = {};
     DWORD size = sizeof(buffer) - 1;
     DWORD type = REG_NONE;
-    if (RegQueryValueExA(key, "usermatdoc", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) == ERROR_SUCCESS &&
+    if (RegQueryValueExA(key, "usermatdoc", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) ==
+            ERROR_SUCCESS &&
         type == REG_SZ && buffer[0] != '\0') {
         name = buffer;
     }

@@ -22,8 +22,8 @@ TEST_F(MateHandlerTest, ListsPlaceNamesByPriorityAndKeepEveryName) {
     AddLevel(std.root(), "Kategorie", "Stahl", 3);
     std.Save();
     MaterialDoc user(UserPath());
-    AddLevel(user.root(), "Kategorie", "Holz", 0);  // the first occurrence decides
-    AddLevel(user.root(), "Kategorie", "Eigene", 3);  // slot taken: appended
+    AddLevel(user.root(), "Kategorie", "Holz", 0);      // the first occurrence decides
+    AddLevel(user.root(), "Kategorie", "Eigene", 3);    // slot taken: appended
     AddLevel(user.root(), "Kategorie", "Negativ", -2);  // never an index
     user.Save();
 
@@ -111,7 +111,8 @@ TEST_F(MateHandlerTest, MaterialComesThroughTheCacheUntilAPartIsReopened) {
     EXPECT_EQ(h.GetCacheKey(), "Holz\\NH\\EC5\\C24");
 
     // A change in memory is not seen while the cache holds the material.
-    const ZVHANDLE o = ZVDOM_FindFirstChildWithAttr(h.FindNormElement("Holz", "NH", "EC5", FALSE), "Name", "C24");
+    const ZVHANDLE o =
+        ZVDOM_FindFirstChildWithAttr(h.FindNormElement("Holz", "NH", "EC5", FALSE), "Name", "C24");
     ZVDOM_SetString(ZVDOM_FindFirstChild(o, "Eigenschaft"), "Wert01", "30");
     EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "C24", "fmk"), "24");
     h.OpenUserDb(FALSE);
@@ -150,9 +151,12 @@ TEST_F(MateHandlerTest, OldRebarNamesMapOnlyUnderTheEurocodes) {
         const char* expected;
     };
     const Case cases[] = {
-        {"EC2", "BSt 500 SA", "B500A"},        {"EC2 NA (DE)", "BSt 500 MA", "B500A"},
-        {"EC2", "BSt 500 SB", "B500B"},        {"EC2 NA (DE)", "BSt 500 MB", "B500B"},
-        {"DIN 1045-1", "BSt 500 SA", "BSt 500 SA"}, {"EC2", "bst 500 sa", "bst 500 sa"},
+        {"EC2", "BSt 500 SA", "B500A"},
+        {"EC2 NA (DE)", "BSt 500 MA", "B500A"},
+        {"EC2", "BSt 500 SB", "B500B"},
+        {"EC2 NA (DE)", "BSt 500 MB", "B500B"},
+        {"DIN 1045-1", "BSt 500 SA", "BSt 500 SA"},
+        {"EC2", "bst 500 sa", "bst 500 sa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.norm) + " " + c.object);

@@ -45,8 +45,9 @@ TEST_F(TakeOverTest, MissingMaterialAnsweredYesIsSaved) {
     ScriptedBoxes boxes(IDYES);
     h.TakeOverMaterial("Holz", "NH", "EC5", carried, FALSE);
     ASSERT_EQ(boxes.texts.size(), 2u);
-    EXPECT_EQ(boxes.texts[0], "Der Eintrag in der Materialdatei\n\nHolz / NH / EC5 / New\n\nwurde nicht gefunden! "
-                              "Soll dieser\nin der Benutzerdatenbank angelegt werden?");
+    EXPECT_EQ(boxes.texts[0],
+              "Der Eintrag in der Materialdatei\n\nHolz / NH / EC5 / New\n\nwurde nicht gefunden! "
+              "Soll dieser\nin der Benutzerdatenbank angelegt werden?");
     EXPECT_EQ(boxes.texts[1], "'Holz / NH / EC5 /New' übertragen.");
     EXPECT_NE(UserFile().find("\"New\""), std::string::npos);
     EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "New", "fmk"), "30");
@@ -71,7 +72,8 @@ TEST_F(TakeOverTest, QuietTakeOverStaysInMemory) {
     h.TakeOverMaterial("Holz", "Neu", "DIN 1045-I", carried, TRUE);
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(UserFile(), before);
-    EXPECT_NE(h.FindNormElement("Holz", "Neu", "DIN 1045-1", TRUE), 0) << "path created with the normalised norm";
+    EXPECT_NE(h.FindNormElement("Holz", "Neu", "DIN 1045-1", TRUE), 0)
+        << "path created with the normalised norm";
     EXPECT_EQ(h.GetMaterialProperty("Holz", "Neu", "DIN 1045-1", "New", "fmk"), "30");
 }
 
@@ -100,9 +102,10 @@ TEST_F(TakeOverTest, DifferingUserMaterialGetsACopyNamedAfterThePosition) {
     ScriptedBoxes boxes(IDYES);
     h.TakeOverMaterial("Holz", "NH", "EC5", carried, FALSE);
     ASSERT_EQ(boxes.texts.size(), 2u);
-    EXPECT_EQ(boxes.texts[0], "Der Eintrag in der Materialdatei\n\nHolz / NH / EC5 / Mine\n\nwurde "
-                              "mitunterschiedlichen Werten gefunden.\nSoll eine Kopie in der Benutzerdatenbank "
-                              "angelegt werden?");
+    EXPECT_EQ(boxes.texts[0],
+              "Der Eintrag in der Materialdatei\n\nHolz / NH / EC5 / Mine\n\nwurde "
+              "mitunterschiedlichen Werten gefunden.\nSoll eine Kopie in der Benutzerdatenbank "
+              "angelegt werden?");
     EXPECT_EQ(boxes.texts[1], "'Holz / NH / EC5 /Mine(Pos 1)' übertragen.");
     EXPECT_EQ(ZVDOM_GetString(carried, "Name"), "Mine(Pos 1)");
     EXPECT_NE(UserFile().find("Mine(Pos 1)"), std::string::npos);
@@ -130,7 +133,8 @@ protected:
         const std::string prog = folders.install() + "/prog";
         fs::create_directories(prog);
         const std::string path = prog + "/quenzor";
-        std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << ArgsFile() << "\"\n";
+        std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << ArgsFile()
+                            << "\"\n";
         ::chmod(path.c_str(), 0755);
     }
     std::string ArgsFile() const { return folders.root() + "/args.txt"; }

@@ -12,7 +12,8 @@
 #include "tests/support/zev_folders.h"
 
 // Adds a level element ("Kategorie", "Norm", …) with a name and, unless -1000, a priority.
-inline ZVHANDLE AddLevel(ZVHANDLE parent, const char* element, const std::string& name, int priority = -1000) {
+inline ZVHANDLE AddLevel(ZVHANDLE parent, const char* element, const std::string& name,
+                         int priority = -1000) {
     const ZVHANDLE e = ZVDOM_AddChildElement(parent, element);
     ZVDOM_SetString(e, "Name", name);
     if (priority != -1000) ZVDOM_SetInt(e, "Prioritaet", priority);

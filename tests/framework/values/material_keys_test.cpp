@@ -71,11 +71,13 @@ TEST_F(MaterialKeysTest, ShippedDatabaseHoldsEveryNamedMaterial) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.norm) + " / " + c.object);
-        EXPECT_EQ(theMateHandler.GetMaterialProperty(c.category, c.sub, c.norm, c.object, c.property), c.value);
+        EXPECT_EQ(theMateHandler.GetMaterialProperty(c.category, c.sub, c.norm, c.object, c.property),
+                  c.value);
     }
     // The formula values stored in the file are current: nothing changes on reading.
-    EXPECT_EQ(theMateHandler.GetMaterialProperty("Holz", "Natur- u. Brettschichtholz", "EC5", "NH C 24", "fc0d"),
-              "16.1538");
+    EXPECT_EQ(
+        theMateHandler.GetMaterialProperty("Holz", "Natur- u. Brettschichtholz", "EC5", "NH C 24", "fc0d"),
+        "16.1538");
 }
 
 TEST_F(MaterialKeysTest, WriteFillsEmptyPartsAndKeepsOneObjectCopy) {

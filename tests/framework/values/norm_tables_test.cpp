@@ -16,10 +16,10 @@ TEST(NormNames, ByCodeWithShortForms) {
         BOOL bShort;
         const char* expected;
     };
-    const Case cases[] = {{31, TRUE, "EC 3"},       {31, FALSE, "EC3 NA (DE)"}, {30, TRUE, "EC2"},
-                          {32, TRUE, "EC5"},        {32, FALSE, "EC5 NA (DE)"}, {1, FALSE, "DIN 1045-1"},
-                          {29, FALSE, "DIN 1045-1"}, {-1, FALSE, "DIN 1045-1"}, {3, TRUE, "EC5"},
-                          {13, FALSE, "SIA 263:2003"}, {28, FALSE, "EC7"},     {0, FALSE, "EC2"}};
+    const Case cases[] = {{31, TRUE, "EC 3"},          {31, FALSE, "EC3 NA (DE)"}, {30, TRUE, "EC2"},
+                          {32, TRUE, "EC5"},           {32, FALSE, "EC5 NA (DE)"}, {1, FALSE, "DIN 1045-1"},
+                          {29, FALSE, "DIN 1045-1"},   {-1, FALSE, "DIN 1045-1"},  {3, TRUE, "EC5"},
+                          {13, FALSE, "SIA 263:2003"}, {28, FALSE, "EC7"},         {0, FALSE, "EC2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(GetNormName(c.code, c.bShort), c.expected);
@@ -42,10 +42,11 @@ TEST(TimberFactor, RulesByKindValueAndCode) {
         double expected;
     };
     const Case cases[] = {
-        {"NH", 300, 3, 0.8},    {"NH", 280, 3, fallback280}, {"BS", 500, 32, 0.55}, {"BS", 300, 32, 0.7},
-        {"LH", 450, 3, 0.55},   {"LH", 450, 1, 0.5},         {"LH", 451, 1, 0.7},   {"FSH", 449, 3, fallback449},
-        {"FSH", 450, 3, 0.7},   {"nh", 300, 1, 0.0},         {"nh", 280, 3, fallback280},
-        {"NH", 100, 0, 0.8},    {"BS", 100, 5, 0.7},         {"FSH", 500, 1, 0.0},
+        {"NH", 300, 3, 0.8},  {"NH", 280, 3, fallback280},  {"BS", 500, 32, 0.55},
+        {"BS", 300, 32, 0.7}, {"LH", 450, 3, 0.55},         {"LH", 450, 1, 0.5},
+        {"LH", 451, 1, 0.7},  {"FSH", 449, 3, fallback449}, {"FSH", 450, 3, 0.7},
+        {"nh", 300, 1, 0.0},  {"nh", 280, 3, fallback280},  {"NH", 100, 0, 0.8},
+        {"BS", 100, 5, 0.7},  {"FSH", 500, 1, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.value) + " " + std::to_string(c.code));

@@ -47,8 +47,8 @@ TEST(ZvMate, DamagedUserFileGivesNoPart) {
 TEST(ZvMate, UserFileNameComesFromTheRegistry) {
     ZevFolders folders;
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "software\\ZEV\\Kalvion", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                              &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "software\\ZEV\\Kalvion", 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
               ERROR_SUCCESS);
     const char name[] = "eigene.dat";
     RegSetValueExA(key, "usermatdoc", 0, REG_SZ, reinterpret_cast<const BYTE*>(name), sizeof(name));
