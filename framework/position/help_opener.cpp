@@ -1,6 +1,6 @@
 #include "framework/position/help_opener.h"
 
-#include "framework/position/file_system.h"
+#include "framework/system/file_system.h"
 #include "platform/ui/messages.h"
 #include "platform/win/format.h"
 #include "platform/win/shell.h"

@@ -1,6 +1,6 @@
 #include "framework/position/tree_paths_log.h"
 
-#include "framework/position/log_file.h"
+#include "framework/system/log_file.h"
 #include "framework/values/tree_paths.h"
 
 void WriteTreePathsToLog(CTreeCtrl* tree, const std::string& logFile) {
