@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Translate(const char* text) { return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "CalcDLL", text); }
+std::string Translate(const char* text) {
+    return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "CalcDLL", text);
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ CCalcDLL::~CCalcDLL() {
 
 void CCalcDLL::Call(ZVHANDLE document, int flag) {
     if (!m_pProc) {
-        AfxMessageBox(Translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"));
+        AfxMessageBox(
+            Translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"));
         return;
     }
     try {

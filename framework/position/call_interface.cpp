@@ -10,11 +10,14 @@
 
 namespace {
 
-std::string Translate(const char* text) { return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "ProgDB", text); }
+std::string Translate(const char* text) {
+    return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "ProgDB", text);
+}
 
 using SParam = std::pair<const char*, std::int64_t>;
 
-std::int64_t Send(CProgDB::CProgInfo& record, const char* action, BOOL bWarn, std::initializer_list<SParam> params) {
+std::int64_t Send(CProgDB::CProgInfo& record, const char* action, BOOL bWarn,
+                  std::initializer_list<SParam> params) {
     const ZVHANDLE callDoc = CreateInterfaceCall(action, bWarn);
     for (const auto& [type, value] : params) AddInterfaceParam(callDoc, type, value);
     return record.CallInterface(callDoc);
@@ -51,7 +54,8 @@ std::int64_t CProgDB::CProgInfo::CallInterface(ZVHANDLE callDoc) {
             if (routine) {
                 result = routine(callDoc);
             } else {
-                AfxMessageBox(Format(Translate("Interface im Modul %s nicht gefunden").c_str(), DLLName.c_str()));
+                AfxMessageBox(
+                    Format(Translate("Interface im Modul %s nicht gefunden").c_str(), DLLName.c_str()));
             }
         } else {
             if (!m_hInterfaceLib) m_hInterfaceLib = LoadLibraryA(DLLName);
@@ -60,7 +64,8 @@ std::int64_t CProgDB::CProgInfo::CallInterface(ZVHANDLE callDoc) {
             } else {
                 m_pInterfaceProc = GetProcAddress(m_hInterfaceLib, ProcName);
                 if (!m_pInterfaceProc) {
-                    AfxMessageBox(Format(Translate("Interface im Modul %s nicht gefunden").c_str(), DLLName.c_str()));
+                    AfxMessageBox(
+                        Format(Translate("Interface im Modul %s nicht gefunden").c_str(), DLLName.c_str()));
                 } else {
                     result = reinterpret_cast<HostInterfaceRoutine>(m_pInterfaceProc)(callDoc);
                 }
@@ -80,7 +85,8 @@ std::int64_t CProgDB::CProgInfo::CallPreTranslateMessage(std::int64_t message) {
 std::int64_t CProgDB::CProgInfo::CallCreateInputDlg(std::int64_t parent) {
     return Send(*this, "CreateInputDlg", TRUE, {{"CWnd*", parent}});
 }
-std::int64_t CProgDB::CProgInfo::CallCreatePreviewDlg(std::int64_t parent, std::int64_t inputDlg, const BOOL* pFlag) {
+std::int64_t CProgDB::CProgInfo::CallCreatePreviewDlg(std::int64_t parent, std::int64_t inputDlg,
+                                                      const BOOL* pFlag) {
     return Send(*this, "CreatePreviewDlg", FALSE,
                 {{"CWnd*", parent}, {"CWnd*", inputDlg}, {"BOOL", pFlag ? *pFlag : FALSE}});
 }
@@ -110,5 +116,6 @@ std::int64_t CProgDB::CProgInfo::CallCanExportTo(std::int64_t list, std::int64_t
 }
 std::int64_t CProgDB::CProgInfo::CallExport(std::int64_t value, std::int64_t text1, std::int64_t text2,
                                             std::int64_t text3) {
-    return Send(*this, "Export", TRUE, {{"int", value}, {"CString*", text1}, {"CString*", text2}, {"CString*", text3}});
+    return Send(*this, "Export", TRUE,
+                {{"int", value}, {"CString*", text1}, {"CString*", text2}, {"CString*", text3}});
 }

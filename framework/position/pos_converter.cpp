@@ -62,19 +62,27 @@ private:
 // The module of a roof position by its "dachtyp".
 std::string RoofModule(std::int64_t roofType) {
     switch (roofType) {
-        case 0: return "H4";
-        case 1: return "H2";
-        case 2: return "H3";
+        case 0:
+            return "H4";
+        case 1:
+            return "H2";
+        case 2:
+            return "H3";
         case 3:
-        case 4: return "H1";
-        case 5: return "H5";
-        case 6: return "H6";
-        default: return {};
+        case 4:
+            return "H1";
+        case 5:
+            return "H5";
+        case 6:
+            return "H6";
+        default:
+            return {};
     }
 }
 
 void ConvertToRoof1988(ZVHANDLE document) {
-    const std::int64_t roofType = ZVDOM_GetIntByPath(ZVDOM_GetRootElement(document), "input\\steu", "dachtyp", kMissing);
+    const std::int64_t roofType =
+        ZVDOM_GetIntByPath(ZVDOM_GetRootElement(document), "input\\steu", "dachtyp", kMissing);
     ZVDOM_SetString(ZVDOM_GetRootElement(document), "progname", "DACH1988");
     ZVDOM_SetInt(InfoElement(document), "norm", 5);
     SetModule(document, RoofModule(roofType));
@@ -156,7 +164,8 @@ public:
     void Convert(const std::string& path) override {
         EditPosition(path, [this](ZVHANDLE document) {
             const ZVHANDLE info = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "info");
-            if (!ZVDOM_DoesAttributeExist(info, "bModularisieren") || ZVDOM_GetInt(info, "bModularisieren") != 0) {
+            if (!ZVDOM_DoesAttributeExist(info, "bModularisieren") ||
+                ZVDOM_GetInt(info, "bModularisieren") != 0) {
                 return false;
             }
             MarkModular(document);
@@ -191,7 +200,8 @@ CPosConverter::CPosConverter() {
     for (const char* key : {"VOZU", "DACHH1", "DACHH2", "DACHH3", "DACHH4", "DACHH5", "DACHH6"}) {
         m_converters[key] = std::make_unique<CDachConverter>();
     }
-    for (const char* key : {"DACH88", "DACH88H1", "DACH88H2", "DACH88H3", "DACH88H4", "DACH88H5", "DACH88H6"}) {
+    for (const char* key :
+         {"DACH88", "DACH88H1", "DACH88H2", "DACH88H3", "DACH88H4", "DACH88H5", "DACH88H6"}) {
         m_converters[key] = std::make_unique<CDach88Converter>();
     }
     m_converters["STABST"] = std::make_unique<CStabKolbSTConverter>();
@@ -207,8 +217,8 @@ CPosConverter::CPosConverter() {
 
 CPosConverter::~CPosConverter() = default;
 
-BOOL CPosConverter::Convert(const std::string& path, const std::string& progCode, const std::string& moduleCode,
-                            const std::string& version) {
+BOOL CPosConverter::Convert(const std::string& path, const std::string& progCode,
+                            const std::string& moduleCode, const std::string& version) {
     const auto it = m_converters.find(progCode + moduleCode);
     if (it == m_converters.end()) return FALSE;
     it->second->m_strVersion = version;
@@ -223,7 +233,8 @@ void MarkModular(ZVHANDLE document) {
 
 void ForceNorm9(const std::string& path) {
     EditPosition(path, [](ZVHANDLE document) {
-        const std::int64_t norm = ZVDOM_GetIntByPath(ZVDOM_GetRootElement(document), "info", "norm", kMissing);
+        const std::int64_t norm =
+            ZVDOM_GetIntByPath(ZVDOM_GetRootElement(document), "info", "norm", kMissing);
         if (norm == 9 || norm == 10 || !ZVDOM_GetRootElement(document)) return false;
         ZVDOM_SetInt(InfoElement(document), "norm", 9);
         return true;

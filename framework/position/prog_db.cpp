@@ -18,7 +18,9 @@ std::string Translate(const std::string& text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "ProgDB", text);
 }
 
-int ReadFlag(ZVHANDLE element, const char* name) { return static_cast<int>(ZVDOM_GetInt(element, name)); }
+int ReadFlag(ZVHANDLE element, const char* name) {
+    return static_cast<int>(ZVDOM_GetInt(element, name));
+}
 
 // Masks of a damaged descriptor are read no further than this.
 constexpr std::int64_t kMaxMasks = 1024;
@@ -82,13 +84,14 @@ std::unique_ptr<CProgDB::CProgInfo> ReadDescriptor(const std::string& path) {
     }
     r.fileMasks.clear();
     const std::int64_t masks = std::min(ZVDOM_GetInt(files, "num"), kMaxMasks);
-    for (std::int64_t i = 0; i < masks; ++i) r.fileMasks.push_back(ZVDOM_GetString(files, Format("mask_%ld", i)));
+    for (std::int64_t i = 0; i < masks; ++i)
+        r.fileMasks.push_back(ZVDOM_GetString(files, Format("mask_%ld", i)));
     ZVDOM_CloseDoc(doc);
     return record;
 }
 
-std::unique_ptr<CProgDB::CProgInfo> FixedRecord(const char* progCode, const std::string& name, int type, int iconId,
-                                                std::vector<std::string> masks) {
+std::unique_ptr<CProgDB::CProgInfo> FixedRecord(const char* progCode, const std::string& name, int type,
+                                                int iconId, std::vector<std::string> masks) {
     auto record = std::make_unique<CProgDB::CProgInfo>();
     record->shortProgName = progCode;
     record->progName = name;
@@ -155,7 +158,8 @@ void CProgDB::AddFixedTable() {
     m_progs["RTFPOS"] = FixedRecord("RTFPOS", "Freie Textposition", 1, 106, {});
     m_progs["VORRTF"] = FixedRecord("VORRTF", "Freier Text", 4, 106, {});
     for (const SClassicProg& row : kClassicProgs) {
-        auto record = FixedRecord(row.code, Translate(row.name), 2, row.iconId, {"%s.rtf", "%s.kvw", "%s.sdb"});
+        auto record =
+            FixedRecord(row.code, Translate(row.name), 2, row.iconId, {"%s.rtf", "%s.kvw", "%s.sdb"});
         record->progNameOrig = row.name;
         record->shortModuleName = "classic";
         record->moduleName = "classic";
@@ -169,7 +173,9 @@ CProgDB::CProgInfo* CProgDB::FindProg(const std::string& progCode, const std::st
     return it == m_progs.end() ? nullptr : it->second.get();
 }
 
-CProgDB::POSITION CProgDB::GetStartPosition() const { return m_progs.empty() ? nullptr : &m_progs.begin()->first; }
+CProgDB::POSITION CProgDB::GetStartPosition() const {
+    return m_progs.empty() ? nullptr : &m_progs.begin()->first;
+}
 
 void CProgDB::GetNextProg(POSITION& position, CProgInfo*& record) const {
     record = nullptr;

@@ -50,12 +50,13 @@ public:
         std::int64_t CallPosAnnotation(std::int64_t inputDlg, std::int64_t text, BOOL bSet);
         std::int64_t CallRegisterShowRtfTip(std::int64_t callback);
         std::int64_t CallCanExportTo(std::int64_t list, std::int64_t text);
-        std::int64_t CallExport(std::int64_t value, std::int64_t text1, std::int64_t text2, std::int64_t text3);
+        std::int64_t CallExport(std::int64_t value, std::int64_t text1, std::int64_t text2,
+                                std::int64_t text3);
 
-        std::string shortProgName;   // program code: the position's progname
-        std::string progName;        // translated
-        std::string progNameOrig;    // as the descriptor states it
-        std::string shortModuleName; // module code: the position's modulename
+        std::string shortProgName;    // program code: the position's progname
+        std::string progName;         // translated
+        std::string progNameOrig;     // as the descriptor states it
+        std::string shortModuleName;  // module code: the position's modulename
         std::string moduleName;
         std::string progGroup;
         std::string progGroupNew;

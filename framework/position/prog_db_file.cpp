@@ -137,7 +137,8 @@ CProgDB::CProgInfo* CProgDB::FindProgOfFile(const std::string& path) const {
     }
     if (extension != ".vstx") {
         for (const auto& [key, record] : m_progs) {
-            if (record->progType == 6 && EqualsNoCase(record->plugInExt, extension)) progCode = record->shortProgName;
+            if (record->progType == 6 && EqualsNoCase(record->plugInExt, extension))
+                progCode = record->shortProgName;
         }
     }
     return FindProg(progCode, moduleCode);

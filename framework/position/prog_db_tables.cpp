@@ -55,15 +55,15 @@ struct SIconName {
 
 // The modules of this system first, then the suite's other programs.
 const SIconName kIconNames[] = {
-    {"IDI_HOLZQ1", 538}, {"IDI_HOLZT1", 561}, {"IDI_HOLZT2", 560}, {"IDI_ZARN", 172}, {"IDI_ZARNSB", 179},
-    {"IDI_DACH", 111},   {"IDI_STAB", 122},   {"IDI_KOLB", 126},   {"IDI_PEMO", 129}, {"IDI_Wevo", 549},
+    {"IDI_HOLZQ1", 538}, {"IDI_HOLZT1", 561}, {"IDI_HOLZT2", 560},   {"IDI_ZARN", 172}, {"IDI_ZARNSB", 179},
+    {"IDI_DACH", 111},   {"IDI_STAB", 122},   {"IDI_KOLB", 126},     {"IDI_PEMO", 129}, {"IDI_Wevo", 549},
     {"IDI_VARI", 108},   {"IDI_DOKU", 109},   {"IDI_DACH1988", 110}, {"IDI_VOZU", 130}, {"IDI_DOZO", 131},
-    {"IDI_BRET", 132},   {"IDI_BIEG", 133},   {"IDI_DECK", 134},   {"IDI_WAND", 135}, {"IDI_RAHM", 136},
-    {"IDI_BOGE", 137},   {"IDI_FACH", 138},   {"IDI_SPAN", 139},   {"IDI_KEHL", 140}, {"IDI_PULT", 141},
-    {"IDI_SATT", 142},   {"IDI_GRAT", 143},   {"IDI_LAST", 144},   {"IDI_WIND", 145}, {"IDI_SCHN", 146},
-    {"IDI_ERDB", 147},   {"IDI_FUND", 148},   {"IDI_STAH", 149},   {"IDI_BETO", 150}, {"IDI_MAUE", 151},
-    {"IDI_TREP", 152},   {"IDI_BRAN", 153},   {"IDI_STBR", 154},   {"IDI_KOBR", 155}, {"IDI_DAEC", 156},
-    {"IDI_DEBR", 157},   {"IDI_WAEC", 158},   {"IDI_LAEC", 159},   {"IDI_BRBR", 160},
+    {"IDI_BRET", 132},   {"IDI_BIEG", 133},   {"IDI_DECK", 134},     {"IDI_WAND", 135}, {"IDI_RAHM", 136},
+    {"IDI_BOGE", 137},   {"IDI_FACH", 138},   {"IDI_SPAN", 139},     {"IDI_KEHL", 140}, {"IDI_PULT", 141},
+    {"IDI_SATT", 142},   {"IDI_GRAT", 143},   {"IDI_LAST", 144},     {"IDI_WIND", 145}, {"IDI_SCHN", 146},
+    {"IDI_ERDB", 147},   {"IDI_FUND", 148},   {"IDI_STAH", 149},     {"IDI_BETO", 150}, {"IDI_MAUE", 151},
+    {"IDI_TREP", 152},   {"IDI_BRAN", 153},   {"IDI_STBR", 154},     {"IDI_KOBR", 155}, {"IDI_DAEC", 156},
+    {"IDI_DEBR", 157},   {"IDI_WAEC", 158},   {"IDI_LAEC", 159},     {"IDI_BRBR", 160},
 };
 
 constexpr int kDefaultIconId = 101;
@@ -74,7 +74,7 @@ struct SModelExchangeType {
 };
 
 const SModelExchangeType kModelExchangeTypes[] = {
-    {100, "_Tessbim Holzbau"}, {101, "_Tessbim Dach"},   {102, "_Tessbim Wand"},
+    {100, "_Tessbim Holzbau"}, {101, "_Tessbim Dach"},  {102, "_Tessbim Wand"},
     {200, "_Tessbim Stahl"},   {600, "_Tessbim Decke"}, {650, "_Tessbim Treppe"},
 };
 

@@ -39,13 +39,15 @@ BOOL CProgDB::CProgInfo::IsAvailable() const {
         case 0:
             // The loader's own lookup, so that an available module is one that loads.
             return DLLName.empty() || !FindModuleLibrary(DLLName).empty() ? TRUE : FALSE;
-        case 2: return fs.FileExists(AppendToPath(GetExeDir(), ClassicProgramFile(shortProgName)));
+        case 2:
+            return fs.FileExists(AppendToPath(GetExeDir(), ClassicProgramFile(shortProgName)));
         case 6: {
             const bool absolute = (plugInExe.size() > 1 && plugInExe[1] == ':') || plugInExe.starts_with('/');
             if (plugInExe.empty()) return FALSE;
             return fs.FileExists(absolute ? plugInExe : AppendToPath(GetExeDir(), plugInExe));
         }
-        default: return TRUE;
+        default:
+            return TRUE;
     }
 }
 

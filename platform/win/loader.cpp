@@ -4,11 +4,11 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <variant>
 #include <vector>
-#include <algorithm>
 
 #include "platform/win/known_folders.h"
 #include "platform/win/nocase.h"
@@ -75,7 +75,8 @@ Routine Find(std::uint64_t id) {
 
 std::string FindModuleLibrary(std::string_view name) {
     const std::string file(name);
-    if (file.empty() || file == "." || file == ".." || file.find_first_of("/\\") != std::string::npos) return {};
+    if (file.empty() || file == "." || file == ".." || file.find_first_of("/\\") != std::string::npos)
+        return {};
     const std::string folder = ProgramFolder();
     if (folder.empty()) return {};
     std::string path = FindInFolder(folder, file);
@@ -96,13 +97,25 @@ void* GetProcAddress(HMODULE library, std::string_view name) {
     return ::dlsym(library, std::string(name).c_str());
 }
 
-BOOL FreeLibrary(HMODULE library) { return library && ::dlclose(library) == 0 ? TRUE : FALSE; }
+BOOL FreeLibrary(HMODULE library) {
+    return library && ::dlclose(library) == 0 ? TRUE : FALSE;
+}
 
-void RegisterHostRoutine(std::uint64_t id, HostCalcRoutine routine) { Register(id, routine); }
-void RegisterHostRoutine(std::uint64_t id, HostInterfaceRoutine routine) { Register(id, routine); }
-void UnregisterHostRoutine(std::uint64_t id) { HostRoutines().erase(id); }
-HostCalcRoutine FindHostCalcRoutine(std::uint64_t id) { return Find<HostCalcRoutine>(id); }
-HostInterfaceRoutine FindHostInterfaceRoutine(std::uint64_t id) { return Find<HostInterfaceRoutine>(id); }
+void RegisterHostRoutine(std::uint64_t id, HostCalcRoutine routine) {
+    Register(id, routine);
+}
+void RegisterHostRoutine(std::uint64_t id, HostInterfaceRoutine routine) {
+    Register(id, routine);
+}
+void UnregisterHostRoutine(std::uint64_t id) {
+    HostRoutines().erase(id);
+}
+HostCalcRoutine FindHostCalcRoutine(std::uint64_t id) {
+    return Find<HostCalcRoutine>(id);
+}
+HostInterfaceRoutine FindHostInterfaceRoutine(std::uint64_t id) {
+    return Find<HostInterfaceRoutine>(id);
+}
 
 std::optional<std::uint64_t> ParseHostRoutineId(std::string_view procName) {
     unsigned long value = 0;

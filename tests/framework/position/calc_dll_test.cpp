@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/message_box.h"
-#include "tests/support/zev_folders.h"
+#include "tests/framework/position/registry_fixture.h"
 
 namespace {
 
@@ -12,24 +11,18 @@ int HostCalc(std::int64_t document, int flag) {
     return 1;
 }
 
-class CalcDLL : public ::testing::Test {
+class CalcDLL : public FixtureModuleTest {
 protected:
     void SetUp() override {
-        folders.Set("ZEV_EXE_DIR", ZEV_FIXTURE_PROG_DIR);
-        SetMessageBoxHandler([this](const MessageBoxRequest& r) {
-            messages.push_back(r.text);
-            return IDOK;
-        });
+        FixtureModuleTest::SetUp();
         doc = ZVDOM_CreateDoc("pos");
         root = ZVDOM_GetRootElement(doc);
     }
     void TearDown() override {
-        SetMessageBoxHandler(nullptr);
         ZVDOM_CloseDoc(doc);
         UnregisterHostRoutine(0x1a2b3c);
+        FixtureModuleTest::TearDown();
     }
-    ZevFolders folders;
-    std::vector<std::string> messages;
     ZVHANDLE doc = 0, root = 0;
 };
 

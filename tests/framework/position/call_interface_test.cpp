@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/position/prog_db.h"
-#include "platform/ui/message_box.h"
-#include "tests/support/zev_folders.h"
+#include "tests/framework/position/registry_fixture.h"
 
 namespace {
 
@@ -34,19 +33,15 @@ std::int64_t HostInterface(std::int64_t callDoc) {
 
 constexpr std::uint64_t kHostId = 0xbeef;
 
-class CallInterface : public ::testing::Test {
+class CallInterface : public FixtureModuleTest {
 protected:
     void SetUp() override {
-        folders.Set("ZEV_EXE_DIR", ZEV_FIXTURE_PROG_DIR);
-        SetMessageBoxHandler([this](const MessageBoxRequest& r) {
-            messages.push_back(r.text);
-            return IDOK;
-        });
+        FixtureModuleTest::SetUp();
         RegisterHostRoutine(kHostId, &HostInterface);
     }
     void TearDown() override {
-        SetMessageBoxHandler(nullptr);
         UnregisterHostRoutine(kHostId);
+        FixtureModuleTest::TearDown();
     }
     static std::unique_ptr<CProgDB::CProgInfo> Record(const char* dll, const char* proc = "interfaceFunc") {
         auto r = std::make_unique<CProgDB::CProgInfo>();
@@ -54,8 +49,6 @@ protected:
         r->ProcName = proc;
         return r;
     }
-    ZevFolders folders;
-    std::vector<std::string> messages;
 };
 
 TEST_F(CallInterface, ParametersAreNumberedAndCounted) {

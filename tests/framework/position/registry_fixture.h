@@ -1,5 +1,5 @@
-// Suite folders in a temporary place with an empty program folder and a "pi" folder, a
-// writer of plug-in descriptors, and a message-box recorder.
+// Suite folders in a temporary place, a message-box recorder, the fixture module
+// libraries' program folder, and a registry setting with a writer of plug-in descriptors.
 #pragma once
 
 #include <filesystem>
@@ -28,18 +28,38 @@ struct SDescriptor {
     bool complete = true;  // with the children "interface", "icon" and "additionalFiles"
 };
 
-class RegistryTest : public ::testing::Test {
+// Temporary suite folders and the texts of the message boxes shown meanwhile.
+class MessageRecordingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(prog());
-        std::filesystem::create_directories(pi());
-        folders.Set("ZEV_EXE_DIR", prog());
         SetMessageBoxHandler([this](const MessageBoxRequest& r) {
             messages.push_back(r.text);
             return IDOK;
         });
     }
     void TearDown() override { SetMessageBoxHandler(nullptr); }
+
+    ZevFolders folders;
+    std::vector<std::string> messages;
+};
+
+// The fixture module libraries' folder as the program folder.
+class FixtureModuleTest : public MessageRecordingTest {
+protected:
+    void SetUp() override {
+        MessageRecordingTest::SetUp();
+        folders.Set("ZEV_EXE_DIR", ZEV_FIXTURE_PROG_DIR);
+    }
+};
+
+class RegistryTest : public MessageRecordingTest {
+protected:
+    void SetUp() override {
+        MessageRecordingTest::SetUp();
+        std::filesystem::create_directories(prog());
+        std::filesystem::create_directories(pi());
+        folders.Set("ZEV_EXE_DIR", prog());
+    }
 
     std::string prog() const { return folders.install() + "/prog"; }
     std::string pi() const { return folders.install() + "/pi"; }
@@ -70,7 +90,4 @@ protected:
         ZVDOM_SaveDocAs(doc, pi() + "/" + fileName);
         ZVDOM_CloseDoc(doc);
     }
-
-    ZevFolders folders;
-    std::vector<std::string> messages;
 };
