@@ -25,7 +25,10 @@ public:
     std::string operator/(std::string_view name) const { return m_path + "/" + std::string(name); }
 
     std::string Write(std::string_view name, std::string_view content) const {
-        const std::string file = *this / name;
+        return WriteAt(*this / name, content);
+    }
+    // Writes a file at a full path.
+    static std::string WriteAt(const std::string& file, std::string_view content) {
         std::ofstream(file, std::ios::binary) << content;
         return file;
     }
