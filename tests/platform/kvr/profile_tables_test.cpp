@@ -63,7 +63,7 @@ TEST(ProfileTables, AngleMatchesThePublishedTableWithoutToeRadii) {
     // The table's 19.2 cm2 and 177 cm4 include the rounded toes (r2 = 6 mm), which take
     // about 0.15 cm2 and, at the far toe 7.2 cm from the axis, about 4 cm4.
     EXPECT_NEAR(g.A, 19.2, 0.01 * 19.2);
-    EXPECT_NEAR(g.Ayy, 177 + 2 * (1 - std::numbers::pi / 4) * 0.36 * 7.2 * 7.2, 0.005 * 177);
+    EXPECT_NEAR(g.Ayy, 177 + (1 - std::numbers::pi / 4) * 0.36 * 7.2 * 7.2, 0.005 * 177);
     EXPECT_NEAR(g.Ayy, g.Azz, 1e-9 * g.Ayy);
 }
 
