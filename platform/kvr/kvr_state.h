@@ -1,0 +1,59 @@
+// Inner workings of the profile library: the open databases and the cross-section objects
+// of the process. Not part of the interface.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kvr/kvr.h"
+#include "platform/kvr/section_calculator.h"
+
+namespace kvr {
+
+struct WallLine {
+    KVRWLine record{};
+    KVRWLineGroup group{};
+    int param = 0;
+};
+
+// A section as stored: its kind (0 thin-walled, 1 solid) and its wall lines.
+struct Section {
+    int initType = 0;
+    std::vector<WallLine> lines;
+};
+
+struct Object {
+    Section section;
+    bool calculated = false;
+    SectionResult result;
+};
+
+struct Node {
+    bool isFolder = true;
+    std::string name;
+    std::vector<Node> children;  // folders only, in stored order
+    Section section;             // profiles only
+};
+
+struct Database {
+    std::string path;
+    Node root;
+    // The folder member walk.
+    const Node* walkFolder = nullptr;
+    size_t walkNext = 0;
+};
+
+// Objects and databases live in tables keyed by handle; handles are never reused.
+struct State {
+    std::map<int, std::unique_ptr<Object>> objects;
+    std::map<int, std::unique_ptr<Database>> databases;
+    int nextObject = 0;
+    int nextDatabase = 0;
+};
+
+State& GetState();
+Object* FindObject(int handle);
+
+}  // namespace kvr
