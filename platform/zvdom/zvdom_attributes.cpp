@@ -21,10 +21,10 @@ void Put(ZVHANDLE element, std::string_view name, Kind kind, std::string_view va
     pugi::xml_node node = S().Element(element);
     const zvdom::XmlName xml(name);
     if (!node || xml.empty()) return;
+    const std::string_view prefix = kind == Kind::Bytes ? "b:" : kind == Kind::EncodedText ? "s:" : "";
     std::string xmlName;
-    if (kind == Kind::Bytes) xmlName = "b:";
-    if (kind == Kind::EncodedText) xmlName = "s:";
-    xmlName += xml.view();
+    xmlName.reserve(prefix.size() + xml.view().size());
+    xmlName.append(prefix).append(xml.view());
     pugi::xml_attribute attr = zvdom::FindAttrXml(node, xml.view());
     if (!attr) {
         attr = node.append_attribute(xmlName.c_str());
