@@ -40,3 +40,9 @@ void CShortInfoDlg::OnTimer(UINT_PTR id) {
     CDialog::OnTimer(id);
     if (id == kTimerId) OnOK();
 }
+
+void ShowShortInfo(const std::string& text, int milliseconds) {
+    CShortInfoDlg dlg(nullptr);
+    dlg.SetMessage(text, static_cast<UINT>(milliseconds < 0 ? 0 : milliseconds));
+    dlg.DoModal();
+}

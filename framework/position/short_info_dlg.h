@@ -28,3 +28,7 @@ private:
     std::string m_strMessage;
     UINT m_nTime = 1000;
 };
+
+// Shows the text in a short information window without a parent for the given time and
+// returns when it has closed.
+void ShowShortInfo(const std::string& text, int milliseconds);

@@ -79,6 +79,16 @@ TEST(ShortInfoDlg, UnscriptedRunWaitsForTheTimerNotForEscape) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+TEST(ShortInfoDlg, ShowShortInfoShowsTheTextForItsTime) {
+    CUiDriver driver;
+    std::string shown;
+    driver.OnModal("CShortInfoDlg", [&](CDialog& d) { shown = GetWindowText(CUiDriver::Item(d.m_hWnd, 13368)); });
+    const ULONGLONG start = GetVirtualTime();
+    ShowShortInfo("Material übernommen", 700);
+    EXPECT_EQ(GetVirtualTime() - start, 700u);
+    EXPECT_EQ(shown, "Material übernommen");
+}
+
 TEST(FontCache, SameRequestSameFontAndControlsGetVariantsOfTheirOwnFont) {
     CFont* a = CFontCache::GetFont("Arial", 0, 0, 16, 700);
     EXPECT_EQ(CFontCache::GetFont("Arial", 0, 0, 16, 700), a);
