@@ -150,6 +150,18 @@ std::string GetUserProfileDir();
 // The torsion constant of symmetric rolled I sections with fillets, into Tqs.It.
 void CalcRolledITorsion(const Sqs& sqs, Tqs& tqs, double largestRadius);
 
+// Writes a profile reference: name, database, folder, the section values, profile type,
+// plate dimensions and one "blech" child per plate.
+void WriteProfileReference(ZVHANDLE element, const std::string& name, const std::string& databasePath,
+                           const std::string& folder, const Gqs& gqs, const Sqs& sqs,
+                           const std::vector<SBlechRadien>& radii);
+
+// The contour polygon of drawing points: arc centres (kinds 2, -2) replaced by n points of
+// their arc, kinds -1, 0 and 1 copied, others skipped. Throws std::invalid_argument for an
+// arc centre without a point on each side.
+void InterpolateContour(const std::vector<double>& y, const std::vector<double>& z, const std::vector<int>& kinds,
+                        int n, std::vector<double>* outY, std::vector<double>* outZ);
+
 // qsort-style comparison of two profile indexes by area within the folder being sorted:
 // -1, 0 or 1, a strict weak order.
 int CompareProfilesByArea(const void* first, const void* second);
