@@ -64,6 +64,9 @@ public:
         std::string ProfilePath() const;
         // A library object holding the profile, or -1.
         int LoadObject() const;
+        // Adds the profile under the folder path of the target database and saves it; with
+        // bCreate a missing target file is started.
+        void CopyToDatabase(const std::string& file, const std::string& folder, BOOL bCreate) const;
     };
 
     CStdProfile();
@@ -116,6 +119,19 @@ public:
     void GetSectionValueTable(int folder, int profile, std::vector<std::string>& labels,
                               std::vector<std::string>& symbols, std::vector<double>& values,
                               std::vector<std::string>& units);
+
+    // Database maintenance and the cross-section editor.
+    void CopyProfileToDatabase(int folder, int profile, const std::string& file, const std::string& targetFolder,
+                               BOOL bCreate);
+    // Stores the profile under the target path ("A\B\name"; empty: its name at the root),
+    // creating the folders on the way.
+    int ExportProfile(const std::string& folder, const std::string& name, const std::string& file, int source,
+                      const std::string& targetPath);
+    int ExportProfileToRoot(const std::string& folder, const std::string& name, const std::string& file);
+    // Opens the user database (or the given file) in the cross-section editor, offering
+    // first to copy a profile that is not the user's own; reloads afterwards.
+    void EditInProfileEditor(int folder, int profile, BOOL bOfferCopy, BOOL bOfferForeign,
+                             const std::string& file = {});
 
     void CloseCacheDocument();
 
