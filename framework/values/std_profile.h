@@ -64,6 +64,9 @@ public:
         std::string ProfilePath() const;
         // A library object holding the profile, or -1.
         int LoadObject() const;
+        // Adds the profile under the folder path of the target database and saves it; with
+        // bCreate a missing target file is started.
+        void CopyToDatabase(const std::string& file, const std::string& folder, BOOL bCreate) const;
     };
 
     CStdProfile();
@@ -117,6 +120,19 @@ public:
                               std::vector<std::string>& symbols, std::vector<double>& values,
                               std::vector<std::string>& units);
 
+    // Database maintenance and the cross-section editor.
+    void CopyProfileToDatabase(int folder, int profile, const std::string& file, const std::string& targetFolder,
+                               BOOL bCreate);
+    // Stores the profile under the target path ("A\B\name"; empty: its name at the root),
+    // creating the folders on the way.
+    int ExportProfile(const std::string& folder, const std::string& name, const std::string& file, int source,
+                      const std::string& targetPath);
+    int ExportProfileToRoot(const std::string& folder, const std::string& name, const std::string& file);
+    // Opens the user database (or the given file) in the cross-section editor, offering
+    // first to copy a profile that is not the user's own; reloads afterwards.
+    void EditInProfileEditor(int folder, int profile, BOOL bOfferCopy, BOOL bOfferForeign,
+                             const std::string& file = {});
+
     void CloseCacheDocument();
 
     const std::string& GetStandardPath() const { return m_strStdPath; }
@@ -149,6 +165,18 @@ std::string GetUserProfileDir();
 
 // The torsion constant of symmetric rolled I sections with fillets, into Tqs.It.
 void CalcRolledITorsion(const Sqs& sqs, Tqs& tqs, double largestRadius);
+
+// Writes a profile reference: name, database, folder, the section values, profile type,
+// plate dimensions and one "blech" child per plate.
+void WriteProfileReference(ZVHANDLE element, const std::string& name, const std::string& databasePath,
+                           const std::string& folder, const Gqs& gqs, const Sqs& sqs,
+                           const std::vector<SBlechRadien>& radii);
+
+// The contour polygon of drawing points: arc centres (kinds 2, -2) replaced by n points of
+// their arc, kinds -1, 0 and 1 copied, others skipped. Throws std::invalid_argument for an
+// arc centre without a point on each side.
+void InterpolateContour(const std::vector<double>& y, const std::vector<double>& z, const std::vector<int>& kinds,
+                        int n, std::vector<double>* outY, std::vector<double>* outZ);
 
 // qsort-style comparison of two profile indexes by area within the folder being sorted:
 // -1, 0 or 1, a strict weak order.

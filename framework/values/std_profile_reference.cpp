@@ -46,20 +46,12 @@ constexpr SheetRow kSheet[] = {
 
 }  // namespace
 
-void CStdProfile::WriteProfile(int folder, int profile, ZVHANDLE element) {
-    EnsureLoaded();
-    CProfileData* data = GetProfileData(folder, profile);
-    if (!data) return;
-    Gqs g{};
-    Sqs q{};
-    q.Ptyp = -1;
-    std::vector<SBlechRadien> radii;
-    GetProfileValues(folder, profile, &g, &q, &radii);
-    ZVDOM_SetString(element, "profName", data->m_strName);
-    // The database the profile came from, further databases included.
-    ZVDOM_SetString(element, "DBPath", DatabasePath(data->m_nDatabase).empty() ? m_strStdPath
-                                                                               : DatabasePath(data->m_nDatabase));
-    ZVDOM_SetString(element, "folder", data->m_strFolder);
+void WriteProfileReference(ZVHANDLE element, const std::string& name, const std::string& databasePath,
+                           const std::string& folder, const Gqs& g, const Sqs& q,
+                           const std::vector<SBlechRadien>& radii) {
+    ZVDOM_SetString(element, "profName", name);
+    ZVDOM_SetString(element, "DBPath", databasePath);
+    ZVDOM_SetString(element, "folder", folder);
     const double* values = &g.A;
     for (size_t i = 0; i < std::size(kGqsKeys); ++i) ZVDOM_SetDouble(element, kGqsKeys[i], values[i]);
     ZVDOM_SetDouble(element, "Ptyp", q.Ptyp);
@@ -73,6 +65,21 @@ void CStdProfile::WriteProfile(int folder, int profile, ZVHANDLE element) {
         ZVDOM_SetDouble(blech, "r2", r.r2);
         ZVDOM_SetDouble(blech, "r3", r.r3);
     }
+}
+
+void CStdProfile::WriteProfile(int folder, int profile, ZVHANDLE element) {
+    EnsureLoaded();
+    CProfileData* data = GetProfileData(folder, profile);
+    if (!data) return;
+    Gqs g{};
+    Sqs q{};
+    q.Ptyp = -1;
+    std::vector<SBlechRadien> radii;
+    GetProfileValues(folder, profile, &g, &q, &radii);
+    // The database the profile came from, further databases included.
+    const std::string dbPath = DatabasePath(data->m_nDatabase);
+    WriteProfileReference(element, data->m_strName, dbPath.empty() ? m_strStdPath : dbPath, data->m_strFolder, g, q,
+                          radii);
 }
 
 int CompareProfilesByArea(const void* first, const void* second) {

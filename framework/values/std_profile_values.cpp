@@ -274,21 +274,16 @@ void CStdProfile::GetContourPoints(int folder, int profile, std::vector<double>*
     }
 }
 
-void CStdProfile::GetInterpolatedContour(int folder, int profile, std::vector<double>* y, std::vector<double>* z,
-                                         int n) {
-    EnsureLoaded();
+void InterpolateContour(const std::vector<double>& cy, const std::vector<double>& cz, const std::vector<int>& ck,
+                        int n, std::vector<double>* y, std::vector<double>* z) {
     y->clear(), z->clear();
-    CProfileData* data = GetProfileData(folder, profile);
-    std::vector<double> cy, cz;
-    std::vector<int> ck;
-    if (!data || !data->GetValues(m_pCache.get(), &cy, &cz, &ck, nullptr, nullptr, nullptr)) return;
     const size_t k = std::min({cy.size(), cz.size(), ck.size()});
     for (size_t i = 0; i < k; ++i) {
         const int kind = ck[i];
         if (kind == -1 || kind == 0 || kind == 1) {
             y->push_back(cy[i]), z->push_back(cz[i]);
         } else if (kind == 2 || kind == -2) {
-            if (i == 0 || i + 1 >= k) throw std::invalid_argument("CStdProfile::GetInterpolatedContour");
+            if (i == 0 || i + 1 >= k) throw std::invalid_argument("InterpolateContour");
             const double cx = cy[i], cyy = cz[i];
             const double r = std::hypot(cy[i - 1] - cx, cz[i - 1] - cyy);
             const double a1 = std::atan2(cz[i - 1] - cyy, cy[i - 1] - cx);
@@ -306,6 +301,17 @@ void CStdProfile::GetInterpolatedContour(int folder, int profile, std::vector<do
             }
         }
     }
+}
+
+void CStdProfile::GetInterpolatedContour(int folder, int profile, std::vector<double>* y, std::vector<double>* z,
+                                         int n) {
+    EnsureLoaded();
+    y->clear(), z->clear();
+    CProfileData* data = GetProfileData(folder, profile);
+    std::vector<double> cy, cz;
+    std::vector<int> ck;
+    if (!data || !data->GetValues(m_pCache.get(), &cy, &cz, &ck, nullptr, nullptr, nullptr)) return;
+    InterpolateContour(cy, cz, ck, n, y, z);
 }
 
 int CStdProfile::GetPlateElements(int folder, int profile, std::vector<Tqe>* records) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -54,4 +55,19 @@ protected:
     std::string UserPath() const { return m_folders.install() + "/userProfil.kvw"; }
 
     ZevFolders m_folders;
+};
+
+// The same databases under the global catalogue: rebuilt in place so that it takes the
+// temporary folders, and cleared afterwards so that no database stays open.
+class GlobalProfileFixture : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        theStdProfile.~CStdProfile();
+        new (&theStdProfile) CStdProfile();
+    }
+    void TearDown() override {
+        theStdProfile.Clear();
+        theStdProfile.CloseCacheDocument();
+    }
 };
