@@ -35,7 +35,10 @@ struct Install {
             }
         KVR_DB_Save(h);
         KVR_DB_Close(h);
-        KVR_DB_Close(KVR_DB_Open((dir / "userProfil.kvw").string(), 3));
+        // An (empty) user database, as every installation has one.
+        const int user = KVR_DB_Open((dir / "userProfil.kvw").string(), 3);
+        KVR_DB_Save(user);
+        KVR_DB_Close(user);
     }
     ~Install() { std::filesystem::remove_all(dir); }
     std::string Cache() const { return CacheDocumentPath((dir / "profil.kvw").string()); }

@@ -28,6 +28,14 @@ void AppendEscape(std::string& out, unsigned code) {
 
 }  // namespace
 
+bool IsPlainName(std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (!(i == 0 ? IsNameStart(c) : IsNameChar(c)) || IsEscapeAt(name, i)) return false;
+    }
+    return !name.empty();
+}
+
 std::string EscapeName(std::string_view name) {
     std::string out;
     out.reserve(name.size());

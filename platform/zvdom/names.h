@@ -11,6 +11,8 @@ namespace zvdom {
 // "_xHHHH_", and the "_" of a literal "_xHHHH_" is escaped too. "" has no XML form and
 // gives "".
 std::string EscapeName(std::string_view name);
+// True when the name is its own XML form (nothing to escape).
+bool IsPlainName(std::string_view name);
 // The caller's name back from its XML form.
 std::string UnescapeName(std::string_view xmlName);
 // True when the text is valid UTF-8 without control characters other than tab, line feed

@@ -150,11 +150,10 @@ bool TextEquals(pugi::xml_attribute attr, std::string_view text) {
 }
 
 XmlName::XmlName(std::string_view name) {
-    std::string escaped = EscapeName(name);
-    if (escaped == name) {
+    if (IsPlainName(name)) {
         m_view = name;
     } else {
-        m_storage = std::move(escaped);
+        m_storage = EscapeName(name);
         m_view = m_storage;
     }
 }

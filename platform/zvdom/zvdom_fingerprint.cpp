@@ -8,7 +8,11 @@
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <ctime>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -126,10 +130,37 @@ BOOL ZVDOM_GetFingerPrint(ZVHANDLE element, unsigned char digest[16]) {
 BOOL ZVDOM_GetFingerPrintOfFile(std::string_view path, unsigned char digest[16]) {
     if (!digest) return FALSE;
     std::memset(digest, 0, 16);
+    // Callers digest the same files again and again to notice changes (the user profile
+    // database on every lookup): a file whose identity, size and modification time are
+    // unchanged keeps its digest without being read again. File times are coarse, so a
+    // digest is only reused when the file had been unchanged for a while when it was read.
+    struct SKnown {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        timespec modified;
+        bool settled;
+        unsigned char digest[16];
+    };
+    static std::unordered_map<std::string, SKnown> known;
+    const std::string native = ResolveExistingPath(path);
+    struct stat st;
+    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FALSE;
+    const auto it = known.find(native);
+    if (it != known.end() && it->second.settled && it->second.device == st.st_dev && it->second.inode == st.st_ino &&
+        it->second.size == st.st_size && it->second.modified.tv_sec == st.st_mtim.tv_sec &&
+        it->second.modified.tv_nsec == st.st_mtim.tv_nsec) {
+        std::memcpy(digest, it->second.digest, 16);
+        return TRUE;
+    }
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return FALSE;
+    if (!ReadWholeFile(native, bytes)) return FALSE;
     XXH128_canonical_t canonical;
     XXH128_canonicalFromHash(&canonical, XXH3_128bits(bytes.data(), bytes.size()));
     std::memcpy(digest, canonical.digest, 16);
+    const bool settled = st.st_mtim.tv_sec + 2 < std::time(nullptr);
+    SKnown entry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, settled, {}};
+    std::memcpy(entry.digest, digest, 16);
+    known[native] = entry;
     return TRUE;
 }

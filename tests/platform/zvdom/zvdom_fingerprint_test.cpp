@@ -1,4 +1,7 @@
 #include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -89,6 +92,29 @@ TEST(ZvdomFingerprint, FilesAreDigestedByTheirBytes) {
     EXPECT_NE(a, c);
     EXPECT_FALSE(ZVDOM_GetFingerPrintOfFile(dir / "missing.rtf", c.data()));
     EXPECT_EQ(c, Digest{});
+}
+
+TEST(ZvdomFingerprint, ARewrittenFileIsDigestedAgain) {
+    TempDir dir;
+    const std::string file = dir.Write("user.kvw", "version 1");
+    Digest before{}, again{}, after{};
+    ASSERT_TRUE(ZVDOM_GetFingerPrintOfFile(file, before.data()));
+    ASSERT_TRUE(ZVDOM_GetFingerPrintOfFile(file, again.data()));
+    EXPECT_EQ(before, again);
+    // The same size, written in place right away: the file time may not even change.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "version 2";
+    ASSERT_TRUE(ZVDOM_GetFingerPrintOfFile(file, after.data()));
+    EXPECT_NE(after, before);
+    // An old file keeps its digest until it changes.
+    const std::string old = dir.Write("old.kvw", "settled");
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(ZVDOM_GetFingerPrintOfFile(old, before.data()));
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    ASSERT_TRUE(ZVDOM_GetFingerPrintOfFile(old, after.data()));
+    EXPECT_EQ(after, before);
+    std::ofstream(old, std::ios::binary | std::ios::trunc) << "changed";
+    ASSERT_TRUE(ZVDOM_GetFingerPrintOfFile(old, after.data()));
+    EXPECT_NE(after, before);
 }
 
 }  // namespace
