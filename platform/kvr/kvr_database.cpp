@@ -1,5 +1,7 @@
 // Profile databases: folders of named sections, read from and written to documents of the
 // store.
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "platform/kvr/kvr.h"
@@ -115,6 +117,40 @@ void WriteFolder(ZVHANDLE element, const Node& folder) {
     }
 }
 
+FileStamp StampOf(const std::string& path) {
+    struct stat st;
+    if (::stat(ResolveExistingPath(path).c_str(), &st) != 0) return {};
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+            static_cast<long long>(st.st_mtim.tv_nsec)};
+}
+
+// Reads a database file into a folder tree; false when it is missing or not a database.
+bool ReadDatabaseFile(const std::string& path, Node& root) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
+    if (!doc) return false;
+    const ZVHANDLE top = ZVDOM_GetRootElement(doc);
+    const bool isDatabase = ZVDOM_GetString(top, "format") == kFormat;
+    if (isDatabase) ReadFolder(top, root);
+    ZVDOM_CloseDoc(doc);
+    return isDatabase;
+}
+
+// The database of a handle, read again first when its file was rewritten by someone else
+// and the copy in memory has no changes of its own (several catalogues share one handle).
+Database* CurrentDatabase(int handle) {
+    Database* db = FindDatabase(handle);
+    if (!db || db->changed) return db;
+    const FileStamp now = StampOf(db->path);
+    if (now == db->stamp || now.size < 0) return db;
+    Node fresh{true, "", {}, {}};
+    if (!ReadDatabaseFile(db->path, fresh)) return db;
+    db->root = std::move(fresh);
+    db->walkFolder = nullptr;
+    db->stamp = now;
+    return db;
+}
+
 bool FileExists(const std::string& path) {
     std::string ignored;
     return ReadWholeFile(path, ignored);
@@ -136,17 +172,14 @@ int KVR_DB_Open(const std::string& path, int mode) {
     if (path.empty() || mode < 0 || mode > 3) return -1;
     auto db = std::make_unique<Database>();
     db->path = path;
-    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
-    if (!doc) {
-        // Modes 1 and 3 start a new database for a missing file, never over a damaged one.
-        if ((mode == 1 || mode == 3) && !FileExists(path)) return Register(std::move(db));
-        return -1;
+    db->stamp = StampOf(path);
+    if (ReadDatabaseFile(path, db->root)) return Register(std::move(db));
+    // Modes 1 and 3 start a new database for a missing file, never over a damaged one.
+    if ((mode == 1 || mode == 3) && !FileExists(path)) {
+        db->changed = true;
+        return Register(std::move(db));
     }
-    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
-    const bool isDatabase = ZVDOM_GetString(root, "format") == kFormat;
-    if (isDatabase) ReadFolder(root, db->root);
-    ZVDOM_CloseDoc(doc);
-    return isDatabase ? Register(std::move(db)) : -1;
+    return -1;
 }
 
 int KVR_DB_Close(int db) { return GetState().databases.erase(db) ? 0 : -1; }
@@ -162,6 +195,10 @@ int KVR_DB_Save(int handle, const std::string& path) {
     WriteFolder(root, db->root);
     const BOOL saved = ZVDOM_SaveDocAs(doc, target);
     ZVDOM_CloseDoc(doc);
+    if (saved && target == db->path) {
+        db->stamp = StampOf(target);
+        db->changed = false;
+    }
     return saved ? 0 : -1;
 }
 
@@ -182,7 +219,7 @@ int NextMember(Database* db, std::string& name) {
 }  // namespace
 
 int KVR_DB_GetFirstFolderMember(int handle, const std::string& folder, std::string& name) {
-    Database* db = FindDatabase(handle);
+    Database* db = CurrentDatabase(handle);
     if (!db) return -1;
     const auto parts = SplitPath(folder);
     db->walkFolder = FindFolder(db->root, parts, parts.size(), false);
@@ -193,7 +230,7 @@ int KVR_DB_GetFirstFolderMember(int handle, const std::string& folder, std::stri
 int KVR_DB_GetNextFolderMember(int handle, std::string& name) { return NextMember(FindDatabase(handle), name); }
 
 int KVR_DB_FindFirstMember(int handle, const std::string& name, std::string& path) {
-    Database* db = FindDatabase(handle);
+    Database* db = CurrentDatabase(handle);
     if (!db) return 0;
     const std::function<bool(const Node&, const std::string&)> walk = [&](const Node& folder,
                                                                          const std::string& at) {
@@ -210,7 +247,7 @@ int KVR_DB_FindFirstMember(int handle, const std::string& name, std::string& pat
 }
 
 int KVR_DB_GetProject(int handle, const std::string& path, int object) {
-    Database* db = FindDatabase(handle);
+    Database* db = CurrentDatabase(handle);
     Object* o = FindObject(object);
     const Node* n = db ? FindProfile(*db, path) : nullptr;
     if (!n || !o) return -1;
@@ -232,6 +269,7 @@ int KVR_DB_AddProject(int handle, const std::string& path, int object) {
     } else {
         folder->children.push_back(Node{false, parts.back(), {}, o->section});
     }
+    db->changed = true;
     return 0;
 }
 
@@ -241,6 +279,7 @@ int KVR_DB_SetProject(int handle, const std::string& path, int object) {
     Node* n = db ? FindProfile(*db, path) : nullptr;
     if (!n || !o) return -1;
     n->section = o->section;
+    db->changed = true;
     return 0;
 }
 
@@ -256,6 +295,7 @@ int KVR_DB_DeleteProject(int handle, const std::string& path) {
             // The member walk may point into this folder: restart it rather than skip.
             if (db->walkFolder == folder) db->walkFolder = nullptr;
             c.erase(it);
+            db->changed = true;
             return 0;
         }
     return -1;
@@ -266,5 +306,7 @@ int KVR_DB_MakeFolder(int handle, const std::string& folder) {
     const auto parts = SplitPath(folder);
     if (!db || parts.empty()) return -1;
     db->walkFolder = nullptr;  // adding may move the folders in memory
-    return FindFolder(db->root, parts, parts.size(), true) ? 0 : -1;
+    if (!FindFolder(db->root, parts, parts.size(), true)) return -1;
+    db->changed = true;
+    return 0;
 }

@@ -37,9 +37,20 @@ struct Node {
     Section section;             // profiles only
 };
 
+// What identifies the content of a file on disk: a save by rename gives a new inode.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0;
+    long long size = -1, seconds = 0, nanoseconds = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 struct Database {
     std::string path;
     Node root;
+    // The file as it was read or last saved, and whether the copy in memory has changes of
+    // its own: an unchanged copy follows its file when another program rewrites it.
+    FileStamp stamp;
+    bool changed = false;
     // The folder member walk.
     const Node* walkFolder = nullptr;
     size_t walkNext = 0;

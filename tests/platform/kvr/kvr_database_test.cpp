@@ -149,4 +149,27 @@ TEST_F(KvrDatabase, TwoHandlesOnOneFileKeepTheirOwnCopies) {
     KVR_PRO_Delete(o);
 }
 
+TEST_F(KvrDatabase, AnUnchangedCopyFollowsItsFileWhenAnotherWriterSavesIt) {
+    const int a = KVR_DB_Open(File("u.kvw"), 1);
+    const int o = Strip(5, 1);
+    KVR_DB_AddProject(a, "\\p", o);
+    ASSERT_EQ(KVR_DB_Save(a), 0);
+    const int reader = KVR_DB_Open(File("u.kvw"), 0);
+    EXPECT_EQ(Members(reader, "").size(), 1u);
+    // The editor saves a second profile through its own handle.
+    KVR_DB_AddProject(a, "\\q", o);
+    ASSERT_EQ(KVR_DB_Save(a), 0);
+    EXPECT_EQ(Members(reader, "").size(), 2u);
+    std::string path;
+    EXPECT_EQ(KVR_DB_FindFirstMember(reader, "q", path), 1);
+    // A copy with changes of its own keeps them, whatever happens to the file.
+    KVR_DB_DeleteProject(reader, "\\p");
+    KVR_DB_AddProject(a, "\\r", o);
+    ASSERT_EQ(KVR_DB_Save(a), 0);
+    EXPECT_EQ(Members(reader, ""), (std::vector<std::pair<int, std::string>>{{0, "q"}}));
+    KVR_DB_Close(a);
+    KVR_DB_Close(reader);
+    KVR_PRO_Delete(o);
+}
+
 }  // namespace
