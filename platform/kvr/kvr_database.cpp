@@ -151,10 +151,7 @@ Database* CurrentDatabase(int handle) {
     return db;
 }
 
-bool FileExists(const std::string& path) {
-    std::string ignored;
-    return ReadWholeFile(path, ignored);
-}
+bool FileExists(const std::string& path) { return StampOf(path).size >= 0; }
 
 int Register(std::unique_ptr<Database> db) {
     State& s = GetState();
