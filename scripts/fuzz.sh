@@ -2,10 +2,11 @@
 # Fuzzes one input reader with libFuzzer (clang): scripts/fuzz.sh <target> [seconds]
 #   zvdom    the document store's file reader
 #   formula  the formula parser and evaluator
+#   rtf      the RTF reader
 # Not part of ./test.sh. Corpus and findings stay in build/fuzz/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?usage: scripts/fuzz.sh zvdom|formula [seconds]}
+target=${1:?usage: scripts/fuzz.sh zvdom|formula|rtf [seconds]}
 seconds=${2:-300}
 ./scripts/setup-deps.sh
 case "$target" in
@@ -18,6 +19,10 @@ case "$target" in
              framework/values/angle_unit.cpp framework/system/registry.cpp platform/win/*.cpp)
     libs=()
     seeds=() ;;
+  rtf)
+    sources=(tests/fuzz/rtf_read_fuzz.cpp platform/richedit/*.cpp)
+    libs=()
+    seeds=(data/*.rtf data/Vorlagen/*.rtf) ;;
   *) echo "unknown target: $target" >&2; exit 2 ;;
 esac
 out=build/fuzz/$target
