@@ -16,6 +16,7 @@ case "$target" in
     seeds=(examples/*.zvx) ;;
   formula)
     sources=(tests/fuzz/formula_fuzz.cpp framework/values/formula_evaluator.cpp framework/values/zev_parser.cpp
+             framework/values/text_list_helpers.cpp framework/values/string_path_helpers.cpp platform/ui/*.cpp
              framework/values/angle_unit.cpp framework/system/registry.cpp platform/win/*.cpp)
     libs=()
     seeds=() ;;

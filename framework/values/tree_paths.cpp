@@ -1,7 +1,7 @@
 #include "framework/values/tree_paths.h"
 
 #include "framework/system/log_file.h"
-
+#include "framework/values/string_path_helpers.h"
 #include "platform/win/nocase.h"
 
 namespace {
@@ -9,11 +9,6 @@ namespace {
 bool Live(CTreeCtrl* tree) { return tree && IsWindow(tree->m_hWnd); }
 
 bool Matches(const std::string& a, const std::string& b, BOOL bNoCase) { return bNoCase ? EqualsNoCase(a, b) : a == b; }
-
-std::string TrimLeadingBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first);
-}
 
 // The first child of `parent` (none: the top level).
 HTREEITEM FirstChild(CTreeCtrl* tree, HTREEITEM parent) { return parent ? tree->GetChildItem(parent) : tree->GetRootItem(); }

@@ -6,25 +6,13 @@
 #include <numeric>
 
 #include "framework/values/formula_evaluator.h"
+#include "framework/values/text_list_helpers.h"
 #include "platform/win/format.h"
 
 namespace {
 
 // Bumped by every change of any parser: a parser's sorted view also shows its parent's.
 std::uint64_t g_generation = 1;
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (text.find(from) == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size() + 8);
-    std::size_t pos = 0;
-    for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
-        out.append(text, pos, hit - pos);
-        out.append(to);
-    }
-    out.append(text, pos);
-    text = std::move(out);
-}
 
 std::string PathOf(const std::string& fullName) {
     const std::size_t cut = fullName.rfind('\\');
@@ -190,14 +178,16 @@ void CZEVParser::GetVariablesInFolder(const std::string& folder, std::vector<std
 }
 
 void NormalizeFormula(std::string& text) {
-    static constexpr std::string_view kReplacements[][2] = {
+    static const std::string kReplacements[][2] = {
         {".LT.", "<"},     {".lt.", "<"},     {".LE.", "<="},    {".le.", "<="},      {".EQ.", "=="},
         {".eq.", "=="},    {".NE.", "!="},    {".ne.", "!="},    {".GT.", ">"},       {".gt.", ">"},
         {".GE.", ">="},    {".ge.", ">="},    {".AND.", "&&"},   {".and.", "&&"},     {".OR.", "||"},
         {".or.", "||"},    {".FALSE.", "0"},  {".false.", "0"},  {".TRUE.", "1"},     {".true.", "1"},
         {",", "."},        {"-", " - "},      {"+", " + "},
     };
-    for (const auto& r : kReplacements) ReplaceAll(text, r[0], r[1]);
+    for (const auto& r : kReplacements) {
+        if (text.find(r[0]) != std::string::npos) text = ReplaceText(text, r[0], r[1]);
+    }
     std::string out;
     out.reserve(text.size() + 4);
     for (std::size_t i = 0; i < text.size(); ++i) {
