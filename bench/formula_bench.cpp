@@ -26,7 +26,8 @@ const SFormula kFormulas[] = {
     {"sqrt(b^2 + h^2) * 1.1", "sqrt(b^2 + h^2) * 1.1"},
     {"max(b; h) / min(b; h) + abs(l - 4)", "max(b, h) / min(b, h) + abs(l - 4)"},
     {"if(l > 5; l*0.8; l*1.2) + pow(b; 2)", "(l > 5 ? l*0.8 : l*1.2) + b^2"},
-    {"(b > 10 && h < 30) * 1.5 + (l >= 4 || b == 12) * 2", "(b > 10 && h < 30) * 1.5 + (l >= 4 || b == 12) * 2"},
+    {"(b > 10 && h < 30) * 1.5 + (l >= 4 || b == 12) * 2",
+     "(b > 10 && h < 30) * 1.5 + (l >= 4 || b == 12) * 2"},
     {"sin(b/h) * cos(l/10) + tan(0.2) * exp(-l/20) + log(b*h) - sqrt(abs(b - h))",
      "sin(b/h) * cos(l/10) + tan(0.2) * exp(-l/20) + ln(b*h) - sqrt(abs(b - h))"},
 };
@@ -68,7 +69,6 @@ void BM_MuParser(benchmark::State& state) {
 
 BENCHMARK(BM_Ours);
 BENCHMARK(BM_MuParser);
-
 
 }  // namespace
 

@@ -22,8 +22,10 @@ void WriteDocument(benchmark::State& state) {
         return;
     }
     // The installation image of this build holds the template: <build>/image/zev.
-    const auto image = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "image" / "zev";
-    if (!std::filesystem::exists(image / "Standard Vorlage.rtf")) state.SkipWithError("no installation image");
+    const auto image =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "image" / "zev";
+    if (!std::filesystem::exists(image / "Standard Vorlage.rtf"))
+        state.SkipWithError("no installation image");
     ::setenv("ZEV_INSTALL_DIR", image.c_str(), 1);
     ::setenv("ZEV_USER_DIR", folder.c_str(), 1);
     const std::string picture = folder + "/Graf.emf";
@@ -38,7 +40,8 @@ void WriteDocument(benchmark::State& state) {
             if (table % 10 == 0) RtfParagraph(-2, "Nachweise der Verbindungsmittel");
             RtfTableBegin(5, widths);
             RtfRowFormat(1);
-            for (const char* head : {"\\qc LF", "\\qc Bezeichnung", "\\qc N\\sub d", "\\qc Q\\sub d", "\\qc M\\sub d"}) {
+            for (const char* head :
+                 {"\\qc LF", "\\qc Bezeichnung", "\\qc N\\sub d", "\\qc Q\\sub d", "\\qc M\\sub d"}) {
                 RtfText(head);
             }
             RtfRowFormat(0);

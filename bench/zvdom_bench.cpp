@@ -22,7 +22,9 @@ const std::string& Folder() {
     return folder;
 }
 
-std::string SamplePath() { return Folder() + "/sample.zvx"; }
+std::string SamplePath() {
+    return Folder() + "/sample.zvx";
+}
 
 // A position-like document: 3000 elements in three levels with numbers and texts, every
 // eighth with a 20 kB byte attribute (stored RTF, result arrays).
@@ -57,7 +59,9 @@ void BuildSample() {
     ZVDOM_CloseDoc(doc);
 }
 
-std::int64_t FileSize() { return static_cast<std::int64_t>(std::filesystem::file_size(SamplePath())); }
+std::int64_t FileSize() {
+    return static_cast<std::int64_t>(std::filesystem::file_size(SamplePath()));
+}
 
 void BM_Open_Zvdom(benchmark::State& state) {
     for (auto _ : state) {
@@ -71,7 +75,8 @@ void BM_Open_Zvdom(benchmark::State& state) {
 void BM_Open_Pugixml(benchmark::State& state) {
     for (auto _ : state) {
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_file(SamplePath().c_str(), pugi::parse_default, pugi::encoding_utf8));
+        benchmark::DoNotOptimize(
+            doc.load_file(SamplePath().c_str(), pugi::parse_default, pugi::encoding_utf8));
     }
     state.SetBytesProcessed(state.iterations() * FileSize());
 }

@@ -14,5 +14,9 @@ void OpenIn(const std::string& folder, const std::string& fileName) {
 
 }  // namespace
 
-void OpenFileInExeDir(const std::string& fileName) { OpenIn(GetExeDir(), fileName); }
-void OpenFileInInstallDir(const std::string& fileName) { OpenIn(GetInstallDir(), fileName); }
+void OpenFileInExeDir(const std::string& fileName) {
+    OpenIn(GetExeDir(), fileName);
+}
+void OpenFileInInstallDir(const std::string& fileName) {
+    OpenIn(GetInstallDir(), fileName);
+}

@@ -40,7 +40,8 @@ std::int64_t GetInterfaceNumOfParams(ZVHANDLE callDoc) {
 }
 
 void GetInterfaceParam(ZVHANDLE callDoc, std::int64_t index, std::string* type, std::int64_t* value) {
-    const ZVHANDLE param = ZVDOM_FindFirstChildWithAttr(ZVDOM_GetRootElement(callDoc), "num", Format("%ld", index));
+    const ZVHANDLE param =
+        ZVDOM_FindFirstChildWithAttr(ZVDOM_GetRootElement(callDoc), "num", Format("%ld", index));
     if (!param) return;
     if (type) *type = ZVDOM_GetString(param, "type");
     if (value) *value = ZVDOM_GetInt(param, "value");

@@ -11,7 +11,8 @@ std::string WithoutZvPrefix(std::string program) {
 }
 
 // The first record, in the registry's order, of the program and module codes.
-const CProgDB::CProgInfo* FindModule(const CProgDB& registry, const std::string& program, const std::string& module) {
+const CProgDB::CProgInfo* FindModule(const CProgDB& registry, const std::string& program,
+                                     const std::string& module) {
     CProgDB::POSITION position = registry.GetStartPosition();
     while (position) {
         CProgDB::CProgInfo* record = nullptr;
@@ -33,7 +34,8 @@ double GetModuleVersion(const std::string& program, const std::string& module) {
     return GetModuleVersion(GetProgDB(), program, module);
 }
 
-std::string GetModuleVersionDoc(const CProgDB& registry, const std::string& program, const std::string& module) {
+std::string GetModuleVersionDoc(const CProgDB& registry, const std::string& program,
+                                const std::string& module) {
     const CProgDB::CProgInfo* record = FindModule(registry, WithoutZvPrefix(program), module);
     return record ? record->versionDoc : std::string();
 }

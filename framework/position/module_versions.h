@@ -12,4 +12,5 @@ double GetModuleVersion(const std::string& program, const std::string& module);
 double GetModuleVersion(const CProgDB& registry, const std::string& program, const std::string& module);
 // "" when the registry holds no such pair.
 std::string GetModuleVersionDoc(const std::string& program, const std::string& module);
-std::string GetModuleVersionDoc(const CProgDB& registry, const std::string& program, const std::string& module);
+std::string GetModuleVersionDoc(const CProgDB& registry, const std::string& program,
+                                const std::string& module);

@@ -1,7 +1,7 @@
 #include "framework/position/output_file.h"
 
-#include <cstdio>
 #include <sys/stat.h>
+#include <cstdio>
 
 #include "framework/system/exec_prog.h"
 #include "framework/system/reg_settings.h"
@@ -22,7 +22,9 @@ bool CanRead(const std::string& path) {
     return true;
 }
 
-void ReportUnreadable(const std::string& path) { AfxMessageBox("Fehler beim Öffnen der Datei " + path, MB_OK); }
+void ReportUnreadable(const std::string& path) {
+    AfxMessageBox("Fehler beim Öffnen der Datei " + path, MB_OK);
+}
 
 // The program is quoted too, so that a folder with blanks survives the split.
 std::string CommandLine(const std::string& program, const std::string& path) {
@@ -52,10 +54,17 @@ void OpenOutputFile(const std::string& path, const CRegSettings& settings) {
     settings.GetInt("", "bPDF_Open", &openPdf, 0);
     if (FoldCase(path).find("gesamtdokument") != std::string::npos) format = openPdf = 0;
     switch (format) {
-        case kViewer: Exec(CommandLine(settings.m_strLister, path), SW_SHOWNORMAL); break;
-        case kPdf: ConvertToPdf(path, openPdf != 0); break;
-        case kDocx: ConvertToDocx(path); break;
-        default: break;  // any other choice does nothing
+        case kViewer:
+            Exec(CommandLine(settings.m_strLister, path), SW_SHOWNORMAL);
+            break;
+        case kPdf:
+            ConvertToPdf(path, openPdf != 0);
+            break;
+        case kDocx:
+            ConvertToDocx(path);
+            break;
+        default:
+            break;  // any other choice does nothing
     }
 }
 

@@ -13,7 +13,9 @@ constexpr int kJumpButton = 11116;
 
 }  // namespace
 
-CPlausibilitaetDlg::CPlausibilitaetDlg(CWnd* parent) : CDialog(kTemplate, parent) { RegisterPositionResources(); }
+CPlausibilitaetDlg::CPlausibilitaetDlg(CWnd* parent) : CDialog(kTemplate, parent) {
+    RegisterPositionResources();
+}
 
 CPlausibilitaetDlg::~CPlausibilitaetDlg() = default;
 
@@ -21,7 +23,9 @@ const CRuntimeClass* CPlausibilitaetDlg::GetThisClass() {
     static const CRuntimeClass c{"CPlausibilitaetDlg", CDialog::GetThisClass()};
     return &c;
 }
-const CRuntimeClass* CPlausibilitaetDlg::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CPlausibilitaetDlg::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 void CPlausibilitaetDlg::SetMessages(const std::vector<std::string>& texts) {
     m_Messages.clear();
@@ -46,7 +50,8 @@ BOOL CPlausibilitaetDlg::OnInitDialog() {
     HTREEITEM last = TVI_LAST;
     for (std::size_t i = 0; i < m_Messages.size(); ++i) {
         HTREEITEM item = nullptr;
-        InsertTreeItemWithData(&item, m_Messages[i].text, static_cast<LPARAM>(i), m_Messages[i].image, &m_Tree, last, FALSE);
+        InsertTreeItemWithData(&item, m_Messages[i].text, static_cast<LPARAM>(i), m_Messages[i].image,
+                               &m_Tree, last, FALSE);
         if (item) last = item;
     }
     if (last != TVI_LAST) m_Tree.EnsureVisible(last);

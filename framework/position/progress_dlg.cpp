@@ -14,7 +14,9 @@ constexpr UINT kDefaultCaption = 505;
 constexpr int kPercentText = 11001;
 constexpr int kStatusText = 11002;
 
-std::string Tr(const std::string& text) { return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "ProgressDlg", text); }
+std::string Tr(const std::string& text) {
+    return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "ProgressDlg", text);
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ const CRuntimeClass* CProgressDlg::GetThisClass() {
     static const CRuntimeClass c{"CProgressDlg", CDialog::GetThisClass()};
     return &c;
 }
-const CRuntimeClass* CProgressDlg::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CProgressDlg::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 BOOL CProgressDlg::Create(CWnd* parent) {
     CWnd* owner = GetSafeOwner(parent);
@@ -69,7 +73,8 @@ void CProgressDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CProgressDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     LGV_HWNDTranslate("ZEV Eingabe", "mirbel_i_common", "ProgressDlg", m_hWnd);
-    m_Progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(static_cast<WORD>(m_nLower), static_cast<WORD>(m_nUpper)));
+    m_Progress.SendMessage(PBM_SETRANGE, 0,
+                           MAKELPARAM(static_cast<WORD>(m_nLower), static_cast<WORD>(m_nUpper)));
     m_Progress.SendMessage(PBM_SETSTEP, static_cast<WPARAM>(m_nStep));
     m_Progress.SendMessage(PBM_SETPOS, static_cast<WPARAM>(m_nLower));
     std::string caption;
@@ -82,13 +87,16 @@ BOOL CProgressDlg::OnInitDialog() {
 void CProgressDlg::OnOK() {}
 
 // The window stays; the running operation asks IsCancelled.
-void CProgressDlg::OnCancel() { m_bCancel = TRUE; }
+void CProgressDlg::OnCancel() {
+    m_bCancel = TRUE;
+}
 
 void CProgressDlg::SetRange(int lower, int upper) {
     m_nLower = lower;
     m_nUpper = upper;
     if (m_Progress.m_hWnd)
-        m_Progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(static_cast<WORD>(lower), static_cast<WORD>(upper)));
+        m_Progress.SendMessage(PBM_SETRANGE, 0,
+                               MAKELPARAM(static_cast<WORD>(lower), static_cast<WORD>(upper)));
 }
 
 int CProgressDlg::SetStep(int step) {
@@ -107,7 +115,8 @@ int CProgressDlg::SetPos(int pos) {
 
 int CProgressDlg::DeltaPos(int delta) {
     PumpMessages();
-    const int previous = static_cast<int>(m_Progress.SendMessage(PBM_DELTAPOS, static_cast<WPARAM>(static_cast<INT_PTR>(delta))));
+    const int previous = static_cast<int>(
+        m_Progress.SendMessage(PBM_DELTAPOS, static_cast<WPARAM>(static_cast<INT_PTR>(delta))));
     UpdatePercent(previous + delta);
     return previous;
 }
@@ -121,8 +130,10 @@ int CProgressDlg::StepIt() {
 
 void CProgressDlg::UpdatePercent(int pos) {
     int percent;
-    if (m_nUpper == m_nLower) percent = pos >= m_nUpper ? 100 : 0;  // an empty range is done or not begun
-    else percent = (pos - m_nLower) * 100 / (m_nUpper - m_nLower);
+    if (m_nUpper == m_nLower)
+        percent = pos >= m_nUpper ? 100 : 0;  // an empty range is done or not begun
+    else
+        percent = (pos - m_nLower) * 100 / (m_nUpper - m_nLower);
     const std::string text = Format("%d%c", percent == 100 ? 100 : percent % 100, '%');
     CWnd* label = GetDlgItem(kPercentText);
     if (label && label->GetWindowText() != text) label->SetWindowText(text);

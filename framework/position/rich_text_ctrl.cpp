@@ -16,7 +16,9 @@ const CRuntimeClass* CRichTextCtrl::GetThisClass() {
     static const CRuntimeClass c{"CRichTextCtrl", CRichText::GetThisClass()};
     return &c;
 }
-const CRuntimeClass* CRichTextCtrl::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CRichTextCtrl::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 void CRichTextCtrl::LoadRtfFile(const std::string& path) {
     InvokeHelper(kLoadFile, DISPATCH_METHOD, {VARIANT::Text(path), VARIANT::Int(VT_I2, kRtfFormat)});
@@ -29,4 +31,6 @@ void CRichTextCtrl::SaveRtfFile(const std::string& path) {
     InvokeHelper(kSaveFile, DISPATCH_METHOD, {VARIANT::Text(path), VARIANT::Int(VT_I2, kRtfFormat)});
 }
 
-void CRichTextCtrl::SetText(const std::string& text) { SetProperty(DISPID_TEXT, VARIANT::Text(text)); }
+void CRichTextCtrl::SetText(const std::string& text) {
+    SetProperty(DISPID_TEXT, VARIANT::Text(text));
+}

@@ -9,7 +9,9 @@ constexpr int kText = 13368;
 
 }  // namespace
 
-CShortInfoDlg::CShortInfoDlg(CWnd* parent) : CDialog(kTemplate, parent) { RegisterPositionResources(); }
+CShortInfoDlg::CShortInfoDlg(CWnd* parent) : CDialog(kTemplate, parent) {
+    RegisterPositionResources();
+}
 
 CShortInfoDlg::~CShortInfoDlg() = default;
 
@@ -17,14 +19,18 @@ const CRuntimeClass* CShortInfoDlg::GetThisClass() {
     static const CRuntimeClass c{"CShortInfoDlg", CDialog::GetThisClass()};
     return &c;
 }
-const CRuntimeClass* CShortInfoDlg::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CShortInfoDlg::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 void CShortInfoDlg::SetMessage(const std::string& text, UINT timeMs) {
     m_strMessage = text;
     m_nTime = timeMs;
 }
 
-INT_PTR CShortInfoDlg::DoModal() { return CDialog::DoModal(); }
+INT_PTR CShortInfoDlg::DoModal() {
+    return CDialog::DoModal();
+}
 
 // Nothing to exchange: the text is set once at initialisation.
 void CShortInfoDlg::DoDataExchange(CDataExchange*) {}

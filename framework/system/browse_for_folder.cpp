@@ -45,7 +45,8 @@ std::string CBrowseForFolder::ParseFolder(const std::string& path) {
     return {};
 }
 
-CProjectBrowser::CProjectBrowser(const std::string& title, std::string folder) : CBrowseForFolder(nullptr, "", "") {
+CProjectBrowser::CProjectBrowser(const std::string& title, std::string folder)
+    : CBrowseForFolder(nullptr, "", "") {
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += "/";
     SetFlags(BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT | BIF_RETURNFSANCESTORS);
     SetTitle(title);

@@ -22,7 +22,9 @@ int StartProgram(const std::string& commandLine) {
 
 }  // namespace
 
-BOOL Exec(const std::string& commandLine, int) { return StartProgram(commandLine) > 0 ? TRUE : FALSE; }
+BOOL Exec(const std::string& commandLine, int) {
+    return StartProgram(commandLine) > 0 ? TRUE : FALSE;
+}
 
 DWORD ExecAndWait(const std::string& commandLine, int) {
     const int pid = StartProgram(commandLine);
@@ -57,4 +59,6 @@ int CExecProg::GetWindows(std::vector<HWND>& windows) const {
     return static_cast<int>(windows.size());
 }
 
-BOOL CExecProg::IsAnyWindowOpen() const { return FALSE; }
+BOOL CExecProg::IsAnyWindowOpen() const {
+    return FALSE;
+}

@@ -19,7 +19,9 @@
 
 namespace {
 
-bool IsSep(char c) { return c == '\\' || c == '/'; }
+bool IsSep(char c) {
+    return c == '\\' || c == '/';
+}
 
 std::string WithoutOneTrailingSeparator(std::string path) {
     if (path.size() > 1 && IsSep(path.back())) path.pop_back();
@@ -98,11 +100,13 @@ std::string NamePart(const std::string& mask) {
 // Relative names (with "/" between folders) of the files below `folder` that match.
 void ListRelative(const std::string& folder, const std::string& pattern, const std::string& relative,
                   BOOL bRecursive, int filter, std::vector<std::string>& out) {
-    for (const Entry& e : ListEntries(AppendToPath(folder, pattern), filter)) out.push_back(relative + e.name);
+    for (const Entry& e : ListEntries(AppendToPath(folder, pattern), filter))
+        out.push_back(relative + e.name);
     if (!bRecursive) return;
     for (const Entry& e : ListEntries(AppendToPath(folder, "*"), FILE_ATTRIBUTE_DIRECTORY)) {
         if (e.attributes & FILE_ATTRIBUTE_DIRECTORY) {
-            ListRelative(AppendToPath(folder, e.name), pattern, relative + e.name + "/", bRecursive, filter, out);
+            ListRelative(AppendToPath(folder, e.name), pattern, relative + e.name + "/", bRecursive, filter,
+                         out);
         }
     }
 }
@@ -114,7 +118,9 @@ std::string AppendToPath(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-std::string GetExeDir() { return CutAtLastSeparator(ProgramFilePath()); }
+std::string GetExeDir() {
+    return CutAtLastSeparator(ProgramFilePath());
+}
 
 std::string GetInstallDir() {
     const std::string installDir = InstallDirOverride();
@@ -133,10 +139,18 @@ std::string GetTempDir() {
     return WithoutOneTrailingSeparator(temp);
 }
 
-std::string GetAppDataDir() { return WithoutOneTrailingSeparator(ShellFolderPath(CSIDL_APPDATA)); }
-std::string GetCommonAppDataDir() { return WithoutOneTrailingSeparator(ShellFolderPath(CSIDL_COMMON_APPDATA)); }
-std::string GetCommonDocumentsDir() { return WithoutOneTrailingSeparator(ShellFolderPath(CSIDL_COMMON_DOCUMENTS)); }
-std::string GetProgramFilesX86Dir() { return WithoutOneTrailingSeparator(ShellFolderPath(CSIDL_PROGRAM_FILESX86)); }
+std::string GetAppDataDir() {
+    return WithoutOneTrailingSeparator(ShellFolderPath(CSIDL_APPDATA));
+}
+std::string GetCommonAppDataDir() {
+    return WithoutOneTrailingSeparator(ShellFolderPath(CSIDL_COMMON_APPDATA));
+}
+std::string GetCommonDocumentsDir() {
+    return WithoutOneTrailingSeparator(ShellFolderPath(CSIDL_COMMON_DOCUMENTS));
+}
+std::string GetProgramFilesX86Dir() {
+    return WithoutOneTrailingSeparator(ShellFolderPath(CSIDL_PROGRAM_FILESX86));
+}
 
 std::string GetSharedDataDir() {
     std::string folder = GetCommonAppDataDir();
@@ -164,9 +178,13 @@ BOOL CFileSystem::FileExists(const std::string& path) const {
     return StatPath(path, st) ? TRUE : FALSE;
 }
 
-BOOL CFileSystem::PathExists(const std::string& path) const { return FileExists(path); }
+BOOL CFileSystem::PathExists(const std::string& path) const {
+    return FileExists(path);
+}
 
-BOOL CFileSystem::FolderExists(const std::string& folder) const { return IsDirectory(folder) ? TRUE : FALSE; }
+BOOL CFileSystem::FolderExists(const std::string& folder) const {
+    return IsDirectory(folder) ? TRUE : FALSE;
+}
 
 BOOL CFileSystem::IsReadOnlyFolder(const std::string& folder) const {
     const std::string probe = ResolvePathForCreate(AppendToPath(folder, "xxxxtest.999"));
@@ -230,13 +248,15 @@ BOOL CFileSystem::SetModificationTime(const std::string& path, std::int64_t time
     return ::utimensat(AT_FDCWD, ResolveExistingPath(path).c_str(), times, 0) == 0 ? TRUE : FALSE;
 }
 
-ULONGLONG CFileSystem::GetFolderSize(const std::string& folder, const std::string& mask, BOOL bRecursive) const {
+ULONGLONG CFileSystem::GetFolderSize(const std::string& folder, const std::string& mask,
+                                     BOOL bRecursive) const {
     ULONGLONG total = 0;
     std::vector<std::string> files;
     ListRelative(folder, mask, "", bRecursive, kFilesFilter, files);
     for (const std::string& file : files) {
         struct stat st;
-        if (StatPath(AppendToPath(folder, file), st) && S_ISREG(st.st_mode)) total += static_cast<ULONGLONG>(st.st_size);
+        if (StatPath(AppendToPath(folder, file), st) && S_ISREG(st.st_mode))
+            total += static_cast<ULONGLONG>(st.st_size);
     }
     return total;
 }
@@ -247,7 +267,9 @@ std::string CFileSystem::AppendToPath(const std::string& folder, const std::stri
     return ::AppendToPath(folder, name);
 }
 
-std::string CFileSystem::GetFileNamePart(const std::string& path) const { return NamePart(path); }
+std::string CFileSystem::GetFileNamePart(const std::string& path) const {
+    return NamePart(path);
+}
 
 std::string CFileSystem::GetFolderPart(const std::string& path, BOOL bWithDrive) const {
     std::string folder = FolderPrefix(path);
@@ -284,7 +306,8 @@ std::string CFileSystem::GetNameWithoutExtension(const std::string& path) const 
 }
 
 std::string CFileSystem::ChangeExtension(const std::string& path, const std::string& extension) const {
-    const std::string newExtension = !extension.empty() && extension[0] == '.' ? extension.substr(1) : extension;
+    const std::string newExtension =
+        !extension.empty() && extension[0] == '.' ? extension.substr(1) : extension;
     const std::string name = NamePart(path);
     const size_t dot = name.find_last_of('.');
     // A name without extension gets a dot and the new extension.
@@ -427,7 +450,8 @@ BOOL CFileSystem::RemoveFiles(const std::string& mask, int filter) const {
 BOOL CFileSystem::RenamePath(const std::string& oldPath, const std::string& newPath) const {
     if (oldPath == newPath) return TRUE;
     if (!FileExists(oldPath) || FileExists(newPath)) return FALSE;
-    return ::rename(ResolveExistingPath(oldPath).c_str(), ResolvePathForCreate(newPath).c_str()) == 0 ? TRUE : FALSE;
+    return ::rename(ResolveExistingPath(oldPath).c_str(), ResolvePathForCreate(newPath).c_str()) == 0 ? TRUE
+                                                                                                      : FALSE;
 }
 
 BOOL CFileSystem::RenameFile(const std::string& oldPath, const std::string& newPath) const {
@@ -487,7 +511,8 @@ std::vector<std::string> CFileSystem::ListFilesRecursive(const std::string& mask
 std::vector<std::string> CFileSystem::ListFolders(const std::string& folder, BOOL bFullPath) const {
     std::vector<std::string> list;
     for (const Entry& e : ListEntries(::AppendToPath(folder, "*"), FILE_ATTRIBUTE_DIRECTORY)) {
-        if (e.attributes & FILE_ATTRIBUTE_DIRECTORY) list.push_back(bFullPath ? ::AppendToPath(folder, e.name) : e.name);
+        if (e.attributes & FILE_ATTRIBUTE_DIRECTORY)
+            list.push_back(bFullPath ? ::AppendToPath(folder, e.name) : e.name);
     }
     return list;
 }
@@ -497,7 +522,8 @@ BOOL CFileSystem::FindNextName(std::string& name, const std::string& mask, int f
         m_search.clear();
         m_searchPos = 0;
         // Every entry is reported; one that does not pass the filter gives an empty name.
-        for (const Entry& e : ListEntries(mask, 0)) m_search.push_back(PassesFilter(e.attributes, filter) ? e.name : "");
+        for (const Entry& e : ListEntries(mask, 0))
+            m_search.push_back(PassesFilter(e.attributes, filter) ? e.name : "");
     }
     if (m_searchPos >= m_search.size()) {
         name.clear();
@@ -521,6 +547,7 @@ BOOL SetReadOnly(const std::string& path, BOOL bReadOnly) {
     struct stat st;
     const std::string native = ResolveExistingPath(path);
     if (::stat(native.c_str(), &st) != 0) return FALSE;
-    const mode_t mode = bReadOnly ? (st.st_mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)) : (st.st_mode | S_IWUSR);
+    const mode_t mode =
+        bReadOnly ? (st.st_mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)) : (st.st_mode | S_IWUSR);
     return ::chmod(native.c_str(), mode & 07777) == 0 ? TRUE : FALSE;
 }

@@ -100,7 +100,8 @@ public:
 
     // Files.
     BOOL CopySingleFile(const std::string& source, const std::string& target) const;
-    BOOL CopyFiles(const std::string& mask, const std::string& destination, BOOL bContinueOnError, int filter) const;
+    BOOL CopyFiles(const std::string& mask, const std::string& destination, BOOL bContinueOnError,
+                   int filter) const;
     BOOL RemoveFile(const std::string& path) const;
     BOOL RemoveFiles(const std::string& mask, int filter) const;
     BOOL RenamePath(const std::string& oldPath, const std::string& newPath) const;

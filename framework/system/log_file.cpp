@@ -11,8 +11,8 @@
 CLogFile::CLogFile(std::string path) : m_strPath(std::move(path)) {}
 
 std::string CLogFile::FormatLine(const SYSTEMTIME& t, const std::string& text) {
-    const std::string stamp = Format("[%02d.%02d.%04d / %02d:%02d:%02d:%04d]", t.wDay, t.wMonth, t.wYear, t.wHour,
-                                     t.wMinute, t.wSecond, t.wMilliseconds);
+    const std::string stamp = Format("[%02d.%02d.%04d / %02d:%02d:%02d:%04d]", t.wDay, t.wMonth, t.wYear,
+                                     t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
     return Format("%s %s\n", stamp.c_str(), text.c_str());
 }
 
@@ -31,4 +31,6 @@ void CLogFile::Write(const std::string& text) const {
     }
 }
 
-CLogFile StartupLog() { return CLogFile(AppendToPath(GetInstallDir(), "startup.log")); }
+CLogFile StartupLog() {
+    return CLogFile(AppendToPath(GetInstallDir(), "startup.log"));
+}

@@ -162,7 +162,8 @@ std::string CRegSettings::KeyPath(const std::string& subKey, const char* baseKey
     return subKey.empty() ? base : base + "\\" + subKey;
 }
 
-void CRegSettings::GetInt(const std::string& subKey, const std::string& valueName, int* pValue, int nDefault) const {
+void CRegSettings::GetInt(const std::string& subKey, const std::string& valueName, int* pValue,
+                          int nDefault) const {
     if (!pValue) return;
     *pValue = nDefault;
     std::string text;
@@ -186,7 +187,8 @@ void CRegSettings::GetString(const std::string& subKey, const std::string& value
     if (!pValue) return;
     *pValue = szDefault;
     CRegistry reg;
-    if (!reg.Connect(HKEY_CURRENT_USER) || !reg.OpenKey(KeyPath(subKey, szBaseKey).c_str(), KEY_ALL_ACCESS)) return;
+    if (!reg.Connect(HKEY_CURRENT_USER) || !reg.OpenKey(KeyPath(subKey, szBaseKey).c_str(), KEY_ALL_ACCESS))
+        return;
     if (!reg.GetString(valueName.c_str(), *pValue)) *pValue = szDefault;
 }
 
@@ -211,8 +213,8 @@ BOOL CRegSettings::SetDouble(const std::string& subKey, const std::string& value
     return WriteText(subKey, valueName, Format("%lg", dValue), nullptr);
 }
 
-BOOL CRegSettings::SetString(const std::string& subKey, const std::string& valueName, const std::string& szValue,
-                             const char* szBaseKey) const {
+BOOL CRegSettings::SetString(const std::string& subKey, const std::string& valueName,
+                             const std::string& szValue, const char* szBaseKey) const {
     return WriteText(subKey, valueName, szValue, szBaseKey);
 }
 
@@ -251,8 +253,9 @@ std::string CRegSettings::GetProjectDir() {
         }
         if (!m_strProjectDir.empty() && files.FolderExists(m_strProjectDir)) return m_strProjectDir;
     }
-    CProjectBrowser browser(Translate("Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen"),
-                            m_strProjectDir);
+    CProjectBrowser browser(
+        Translate("Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen"),
+        m_strProjectDir);
     if (browser.SelectFolder()) {
         m_strProjectDir = browser.GetSelectedFolder();
     } else {
@@ -347,8 +350,9 @@ void CRegSettings::CollectSupportInfo(std::vector<std::string>* files) const {
     int addInfo = 1;
     GetInt("", "bAddInfo", &addInfo, 1);
     if (!addInfo) return;
-    AfxMessageBox(Translate("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern."),
-                  MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(
+        Translate("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern."),
+        MB_OK | MB_ICONINFORMATION);
     ExecAndWait("regedit.exe /e localMachine.reg HKEY_LOCAL_MACHINE\\SOFTWARE\\ZEV", SW_HIDE);
     files->push_back("localMachine.reg");
     ExecAndWait("regedit.exe /e currentUser.reg HKEY_CURRENT_USER\\SOFTWARE\\ZEV", SW_HIDE);
@@ -370,15 +374,18 @@ void ListFolderFiles(const std::string& folder, std::vector<std::string>* lines)
         lines->push_back(folder);
         for (const std::string& path : files.ListFiles(AppendToPath(folder, "*"), 0)) {
             CFileStatus status;
-            if (!files.GetFileStatus(path, status) || (status.m_attribute & FILE_ATTRIBUTE_DIRECTORY)) continue;
+            if (!files.GetFileStatus(path, status) || (status.m_attribute & FILE_ATTRIBUTE_DIRECTORY))
+                continue;
             const std::time_t mtime = static_cast<std::time_t>(status.m_mtime);
             std::tm local{};
             char when[64] = {};
-            if (!::localtime_r(&mtime, &local) || std::strftime(when, sizeof when, "%d/%m/%y %H:%M:%S", &local) == 0) {
+            if (!::localtime_r(&mtime, &local) ||
+                std::strftime(when, sizeof when, "%d/%m/%y %H:%M:%S", &local) == 0) {
                 when[0] = '\0';
             }
             const std::string size = Format("%ld", static_cast<long>(status.m_size & 0xFFFFFFFFu));
-            lines->push_back(Format("\t%-18s%9s %s", when, size.c_str(), files.GetFileNamePart(path).c_str()));
+            lines->push_back(
+                Format("\t%-18s%9s %s", when, size.c_str(), files.GetFileNamePart(path).c_str()));
         }
     }
     for (const std::string& sub : files.ListFolders(folder, TRUE)) ListFolderFiles(sub, lines);

@@ -24,7 +24,8 @@ public:
 
     // Typed access below the base key (an empty sub key: the base key itself).
     void GetInt(const std::string& subKey, const std::string& valueName, int* pValue, int nDefault) const;
-    void GetDouble(const std::string& subKey, const std::string& valueName, double* pValue, double dDefault) const;
+    void GetDouble(const std::string& subKey, const std::string& valueName, double* pValue,
+                   double dDefault) const;
     void GetString(const std::string& subKey, const std::string& valueName, std::string* pValue,
                    const std::string& szDefault, const char* szBaseKey = nullptr) const;
     BOOL SetInt(const std::string& subKey, const std::string& valueName, int nValue) const;

@@ -1,7 +1,7 @@
 #include "framework/system/registry.h"
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 BOOL CRegistryException::GetErrorMessage(char* buffer, UINT maxLength, UINT*) const {
@@ -12,9 +12,13 @@ BOOL CRegistryException::GetErrorMessage(char* buffer, UINT maxLength, UINT*) co
     return TRUE;
 }
 
-CRegistry::CRegistry() { Reset(); }
+CRegistry::CRegistry() {
+    Reset();
+}
 
-CRegistry::~CRegistry() { Close(); }
+CRegistry::~CRegistry() {
+    Close();
+}
 
 void CRegistry::Reset() {
     m_strClassName.clear();
@@ -75,9 +79,12 @@ BOOL CRegistry::Connect(HKEY root, const char* computerName) {
             const char* name;
         };
         const RootName names[] = {
-            {HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},         {HKEY_CURRENT_USER, "HKEY_CURRENT_USER"},
-            {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE"},       {HKEY_USERS, "HKEY_USERS"},
-            {HKEY_PERFORMANCE_DATA, "HKEY_PERFORMANCE_DATA"}, {HKEY_CURRENT_CONFIG, "HKEY_CURRENT_CONFIG"},
+            {HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},
+            {HKEY_CURRENT_USER, "HKEY_CURRENT_USER"},
+            {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE"},
+            {HKEY_USERS, "HKEY_USERS"},
+            {HKEY_PERFORMANCE_DATA, "HKEY_PERFORMANCE_DATA"},
+            {HKEY_CURRENT_CONFIG, "HKEY_CURRENT_CONFIG"},
             {HKEY_DYN_DATA, "HKEY_DYN_DATA"},
         };
         m_strRootKeyName = "Unknown";
@@ -99,8 +106,8 @@ BOOL CRegistry::CreateKey(const char* subKey, const char* className, DWORD optio
             m_hKey = nullptr;
         }
         DWORD created = 0;
-        const LONG result =
-            RegCreateKeyExA(m_hRootKey, subKey, 0, className ? className : "", options, access, security, &m_hKey, &created);
+        const LONG result = RegCreateKeyExA(m_hRootKey, subKey, 0, className ? className : "", options,
+                                            access, security, &m_hKey, &created);
         if (result != ERROR_SUCCESS) {
             m_hKey = nullptr;
             return Report(result);
@@ -139,8 +146,8 @@ BOOL CRegistry::EnumerateKeys(DWORD index, std::string& name, std::string& class
     char nameBuffer[2048] = {};
     char classBuffer[2048] = {};
     DWORD nameSize = 2047, classSize = 2047;
-    const LONG result =
-        RegEnumKeyExA(m_hKey, index, nameBuffer, &nameSize, nullptr, classBuffer, &classSize, &m_LastWriteTime);
+    const LONG result = RegEnumKeyExA(m_hKey, index, nameBuffer, &nameSize, nullptr, classBuffer, &classSize,
+                                      &m_LastWriteTime);
     if (result == ERROR_SUCCESS) {
         name = nameBuffer;
         className = classBuffer;
@@ -153,7 +160,8 @@ BOOL CRegistry::EnumerateValues(DWORD index, std::string& name, DWORD& type, BYT
         char nameBuffer[2048] = {};
         DWORD nameSize = sizeof nameBuffer;
         DWORD readType = type;
-        const LONG result = RegEnumValueA(m_hKey, index, nameBuffer, &nameSize, nullptr, &readType, data, &dataSize);
+        const LONG result =
+            RegEnumValueA(m_hKey, index, nameBuffer, &nameSize, nullptr, &readType, data, &dataSize);
         if (result == ERROR_SUCCESS) {
             type = readType;
             name = nameBuffer;
@@ -164,7 +172,9 @@ BOOL CRegistry::EnumerateValues(DWORD index, std::string& name, DWORD& type, BYT
     }
 }
 
-BOOL CRegistry::Flush() { return Report(RegFlushKey(m_hKey)); }
+BOOL CRegistry::Flush() {
+    return Report(RegFlushKey(m_hKey));
+}
 
 BOOL CRegistry::ReadValue(const char* valueName, DWORD expectedType, std::string& data) {
     if (!valueName) return Report(kRegErrorMissingArgument);
@@ -213,15 +223,21 @@ BOOL CRegistry::GetDWord(const char* valueName, DWORD& value) {
     return TRUE;
 }
 
-LONG CRegistry::GetErrorCode() const { return m_lErrorCode; }
+LONG CRegistry::GetErrorCode() const {
+    return m_lErrorCode;
+}
 
 BOOL CRegistry::GetKeyName(std::string& keyName) const {
     keyName = m_strKeyName;
     return TRUE;
 }
 
-DWORD CRegistry::GetNumberOfSubkeys() const { return m_dwNumberOfSubkeys; }
-DWORD CRegistry::GetNumberOfValues() const { return m_dwNumberOfValues; }
+DWORD CRegistry::GetNumberOfSubkeys() const {
+    return m_dwNumberOfSubkeys;
+}
+DWORD CRegistry::GetNumberOfValues() const {
+    return m_dwNumberOfValues;
+}
 
 BOOL CRegistry::GetRootKeyName(std::string& rootKeyName) const {
     rootKeyName = m_strRootKeyName;
@@ -260,9 +276,15 @@ BOOL CRegistry::GetStringArray(const char* valueName, std::vector<std::string>& 
 BOOL CRegistry::GetValue(const char* valueName, std::vector<std::string>& strings) {
     return GetStringArray(valueName, strings);
 }
-BOOL CRegistry::GetValue(const char* valueName, std::string& value) { return GetString(valueName, value); }
-BOOL CRegistry::GetValue(const char* valueName, DWORD& value) { return GetDWord(valueName, value); }
-BOOL CRegistry::GetValue(const char* valueName, std::vector<BYTE>& bytes) { return GetBinary(valueName, bytes); }
+BOOL CRegistry::GetValue(const char* valueName, std::string& value) {
+    return GetString(valueName, value);
+}
+BOOL CRegistry::GetValue(const char* valueName, DWORD& value) {
+    return GetDWord(valueName, value);
+}
+BOOL CRegistry::GetValue(const char* valueName, std::vector<BYTE>& bytes) {
+    return GetBinary(valueName, bytes);
+}
 
 BOOL CRegistry::Load(const char* subKey, const char* hiveFile) {
     if (!subKey || !hiveFile) return Report(kRegErrorMissingArgument);
@@ -296,11 +318,10 @@ BOOL CRegistry::OpenKey(const char* subKey, REGSAM access) {
 BOOL CRegistry::QueryInfo() {
     char className[2048] = {};
     DWORD classSize = 2047;
-    const LONG result = RegQueryInfoKeyA(m_hKey, className, &classSize, nullptr, &m_dwNumberOfSubkeys,
-                                         &m_dwLongestSubkeyNameLength, &m_dwLongestClassNameLength,
-                                         &m_dwNumberOfValues, &m_dwLongestValueNameLength,
-                                         &m_dwLongestValueDataLength, &m_dwSecurityDescriptorLength,
-                                         &m_LastWriteTime);
+    const LONG result = RegQueryInfoKeyA(
+        m_hKey, className, &classSize, nullptr, &m_dwNumberOfSubkeys, &m_dwLongestSubkeyNameLength,
+        &m_dwLongestClassNameLength, &m_dwNumberOfValues, &m_dwLongestValueNameLength,
+        &m_dwLongestValueDataLength, &m_dwSecurityDescriptorLength, &m_LastWriteTime);
     if (result == ERROR_SUCCESS) m_strClassName = className;
     return Report(result);
 }
@@ -327,7 +348,8 @@ BOOL CRegistry::SetValue(const char* valueName, DWORD type, const BYTE* data, DW
 
 BOOL CRegistry::SetBinary(const char* valueName, const std::vector<BYTE>& bytes) {
     static const BYTE kNone = 0;
-    return SetValue(valueName, REG_BINARY, bytes.empty() ? &kNone : bytes.data(), static_cast<DWORD>(bytes.size()));
+    return SetValue(valueName, REG_BINARY, bytes.empty() ? &kNone : bytes.data(),
+                    static_cast<DWORD>(bytes.size()));
 }
 
 BOOL CRegistry::SetDWord(const char* valueName, DWORD value) {
@@ -352,12 +374,18 @@ BOOL CRegistry::SetStringArray(const char* valueName, const std::vector<std::str
                     static_cast<DWORD>(data.size()));
 }
 
-BOOL CRegistry::SetValue(const char* valueName, const std::string& value) { return SetString(valueName, value); }
+BOOL CRegistry::SetValue(const char* valueName, const std::string& value) {
+    return SetString(valueName, value);
+}
 BOOL CRegistry::SetValue(const char* valueName, const std::vector<std::string>& strings) {
     return SetStringArray(valueName, strings);
 }
-BOOL CRegistry::SetValue(const char* valueName, DWORD value) { return SetDWord(valueName, value); }
-BOOL CRegistry::SetValue(const char* valueName, const std::vector<BYTE>& bytes) { return SetBinary(valueName, bytes); }
+BOOL CRegistry::SetValue(const char* valueName, DWORD value) {
+    return SetDWord(valueName, value);
+}
+BOOL CRegistry::SetValue(const char* valueName, const std::vector<BYTE>& bytes) {
+    return SetBinary(valueName, bytes);
+}
 
 BOOL CRegistry::UnLoad(const char* subKey) {
     if (!subKey) return Report(kRegErrorMissingArgument);
@@ -415,7 +443,9 @@ BOOL CRegistry::SetRecord16(const char* valueName, const std::array<BYTE, 16>& r
 BOOL CRegistry::SetRecord44(const char* valueName, const std::array<BYTE, 44>& record) {
     return SetBytes(valueName, record.data(), 44);
 }
-BOOL CRegistry::SetInt32(const char* valueName, std::int32_t value) { return SetBytes(valueName, &value, sizeof value); }
+BOOL CRegistry::SetInt32(const char* valueName, std::int32_t value) {
+    return SetBytes(valueName, &value, sizeof value);
+}
 BOOL CRegistry::SetUInt32(const char* valueName, std::uint32_t value) {
     return SetBytes(valueName, &value, sizeof value);
 }

@@ -10,7 +10,9 @@ namespace {
 int s_unit = -1;
 }  // namespace
 
-void CFormulaEvaluator::ForgetAngleUnit() { s_unit = -1; }
+void CFormulaEvaluator::ForgetAngleUnit() {
+    s_unit = -1;
+}
 
 int CFormulaEvaluator::GetAngleUnit() {
     if (s_unit < 0) {

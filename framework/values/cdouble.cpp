@@ -48,7 +48,9 @@ void CDouble::Reset() {
     m_dValue = 0.0;
 }
 
-CDouble& CDouble::operator=(int value) { return *this = static_cast<double>(value); }
+CDouble& CDouble::operator=(int value) {
+    return *this = static_cast<double>(value);
+}
 
 CDouble& CDouble::operator=(double value) {
     Reset();

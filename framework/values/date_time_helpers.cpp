@@ -50,18 +50,27 @@ std::string StopWatchReport(StopWatch start, bool showMessage) {
 }
 
 std::string DateText(bool padded, const SYSTEMTIME& now) {
-    return Number(now.wDay, padded, 2) + "." + Number(now.wMonth, padded, 2) + "." + Number(now.wYear, padded, 4);
+    return Number(now.wDay, padded, 2) + "." + Number(now.wMonth, padded, 2) + "." +
+           Number(now.wYear, padded, 4);
 }
 
 std::string DateTextYearFirst(bool padded, const SYSTEMTIME& now) {
-    return Number(now.wYear, padded, 4) + "." + Number(now.wMonth, padded, 2) + "." + Number(now.wDay, padded, 2);
+    return Number(now.wYear, padded, 4) + "." + Number(now.wMonth, padded, 2) + "." +
+           Number(now.wDay, padded, 2);
 }
 
 std::string TimeText(bool padded, bool dots, const SYSTEMTIME& now) {
     const char* sep = dots ? "." : ":";
-    return Number(now.wHour, padded, 2) + sep + Number(now.wMinute, padded, 2) + sep + Number(now.wSecond, padded, 2);
+    return Number(now.wHour, padded, 2) + sep + Number(now.wMinute, padded, 2) + sep +
+           Number(now.wSecond, padded, 2);
 }
 
-std::string DateText(bool padded) { return DateText(padded, Now()); }
-std::string DateTextYearFirst(bool padded) { return DateTextYearFirst(padded, Now()); }
-std::string TimeText(bool padded, bool dots) { return TimeText(padded, dots, Now()); }
+std::string DateText(bool padded) {
+    return DateText(padded, Now());
+}
+std::string DateTextYearFirst(bool padded) {
+    return DateTextYearFirst(padded, Now());
+}
+std::string TimeText(bool padded, bool dots) {
+    return TimeText(padded, dots, Now());
+}

@@ -25,21 +25,29 @@ int Truncate(double x) {
 
 double AngleIn(double x) {
     switch (CFormulaEvaluator::GetAngleUnit()) {
-        case 1: return x * 0.017453292519943295;
-        case 2: return x * 0.015707963267948967;
-        default: return x;
+        case 1:
+            return x * 0.017453292519943295;
+        case 2:
+            return x * 0.015707963267948967;
+        default:
+            return x;
     }
 }
 
 double AngleOut(double x) {
     switch (CFormulaEvaluator::GetAngleUnit()) {
-        case 1: return x * 57.29577951308232;
-        case 2: return x * 63.66197723675813;
-        default: return x;
+        case 1:
+            return x * 57.29577951308232;
+        case 2:
+            return x * 63.66197723675813;
+        default:
+            return x;
     }
 }
 
-[[noreturn]] void Raise(const char* text) { throw std::runtime_error(text); }
+[[noreturn]] void Raise(const char* text) {
+    throw std::runtime_error(text);
+}
 
 using Fn1 = double (*)(double);
 using Fn2 = double (*)(double, double);
@@ -53,13 +61,15 @@ struct SFunction {
 
 const SFunction<Fn1> kFunctions1[] = {
     {"abs", [](double x) { return std::fabs(x); }},
-    {"acos", [](double x) { return std::fabs(x) > 1 ? (Raise("Fehler in acos"), 0.0) : AngleOut(std::acos(x)); }},
+    {"acos",
+     [](double x) { return std::fabs(x) > 1 ? (Raise("Fehler in acos"), 0.0) : AngleOut(std::acos(x)); }},
     {"acot", [](double x) { return AngleOut(1.5707963267948966 - std::atan(x)); }},
     {"arcosh", [](double x) { return std::log(std::sqrt(x * x - 1) + x); }},
     {"arcoth", [](double x) { return 0.5 * std::log((x + 1) / (x - 1)); }},
     {"arsinh", [](double x) { return std::log(std::sqrt(x * x + 1) + x); }},
     {"artanh", [](double x) { return 0.5 * std::log((1 + x) / (1 - x)); }},
-    {"asin", [](double x) { return std::fabs(x) > 1 ? (Raise("Fehler in asin"), 0.0) : AngleOut(std::asin(x)); }},
+    {"asin",
+     [](double x) { return std::fabs(x) > 1 ? (Raise("Fehler in asin"), 0.0) : AngleOut(std::asin(x)); }},
     {"atan", [](double x) { return AngleOut(std::atan(x)); }},
     {"ceil", [](double x) { return std::ceil(x); }},
     {"cos", [](double x) { return std::cos(AngleIn(x)); }},
@@ -85,7 +95,8 @@ const SFunction<Fn1> kFunctions1[] = {
 const SFunction<Fn2> kFunctions2[] = {
     {"max", [](double a, double b) { return a > b || a == b ? a : b; }},
     {"min", [](double a, double b) { return a < b || a == b ? a : b; }},
-    {"mod", [](double a, double b) { return b == 0 ? (Raise("Divide by zero in mod"), 0.0) : std::fmod(a, b); }},
+    {"mod",
+     [](double a, double b) { return b == 0 ? (Raise("Divide by zero in mod"), 0.0) : std::fmod(a, b); }},
     {"pow", [](double a, double b) { return std::pow(a, b); }},
     {"roll", [](double a, double b) { return static_cast<double>(RollDice(Truncate(a), Truncate(b))); }},
 };
@@ -110,9 +121,15 @@ Fn Find(const SFunction<Fn> (&table)[N], std::string_view name) {
     return nullptr;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 
@@ -167,12 +184,14 @@ void CFormulaEvaluator::NextToken(bool operandExpected) {
         EToken token;
     };
     static constexpr SOperator kOperators[] = {
-        {"!=", EToken::NotEqual}, {"*=", EToken::MulAssign}, {"+=", EToken::PlusAssign},
+        {"!=", EToken::NotEqual},    {"*=", EToken::MulAssign}, {"+=", EToken::PlusAssign},
         {"-=", EToken::MinusAssign}, {"/=", EToken::DivAssign}, {"<=", EToken::LessEq},
-        {"==", EToken::Equal}, {">=", EToken::GreaterEq}, {"&&", EToken::And}, {"||", EToken::Or},
-        {"!", EToken::Not}, {"(", EToken::LParen}, {")", EToken::RParen}, {"*", EToken::Mul},
-        {"+", EToken::Plus}, {"-", EToken::Minus}, {"/", EToken::Div}, {";", EToken::Semicolon},
-        {"<", EToken::Less}, {"=", EToken::Assign}, {">", EToken::Greater}, {"^", EToken::Pow},
+        {"==", EToken::Equal},       {">=", EToken::GreaterEq}, {"&&", EToken::And},
+        {"||", EToken::Or},          {"!", EToken::Not},        {"(", EToken::LParen},
+        {")", EToken::RParen},       {"*", EToken::Mul},        {"+", EToken::Plus},
+        {"-", EToken::Minus},        {"/", EToken::Div},        {";", EToken::Semicolon},
+        {"<", EToken::Less},         {"=", EToken::Assign},     {">", EToken::Greater},
+        {"^", EToken::Pow},
     };
     const std::string_view rest(m_text.data() + m_pos, m_text.size() - m_pos);
     for (const SOperator& op : kOperators) {
@@ -185,7 +204,8 @@ void CFormulaEvaluator::NextToken(bool operandExpected) {
     }
     if (IsLetter(c)) {
         std::size_t end = m_pos + 1;
-        while (end < m_text.size() && (IsLetter(m_text[end]) || IsDigit(m_text[end]) || m_text[end] == '_')) ++end;
+        while (end < m_text.size() && (IsLetter(m_text[end]) || IsDigit(m_text[end]) || m_text[end] == '_'))
+            ++end;
         m_token = EToken::Name;
         m_tokenText = m_text.substr(m_pos, end - m_pos);
         m_pos = end;
@@ -196,7 +216,8 @@ void CFormulaEvaluator::NextToken(bool operandExpected) {
         // A character outside ASCII is shown whole, not as its first byte.
         std::size_t length = 1;
         if (code >= 0x80) {
-            while (m_pos + length < m_text.size() && (static_cast<unsigned char>(m_text[m_pos + length]) & 0xC0) == 0x80) {
+            while (m_pos + length < m_text.size() &&
+                   (static_cast<unsigned char>(m_text[m_pos + length]) & 0xC0) == 0x80) {
                 ++length;
             }
         }
@@ -268,12 +289,24 @@ double CFormulaEvaluator::Comparison() {
         NextToken(true);
         const double right = Sum();
         switch (op) {
-            case EToken::Less: value = value < right; break;
-            case EToken::Greater: value = value > right; break;
-            case EToken::LessEq: value = value <= right; break;
-            case EToken::GreaterEq: value = value >= right; break;
-            case EToken::Equal: value = value == right; break;
-            default: value = value != right; break;
+            case EToken::Less:
+                value = value < right;
+                break;
+            case EToken::Greater:
+                value = value > right;
+                break;
+            case EToken::LessEq:
+                value = value <= right;
+                break;
+            case EToken::GreaterEq:
+                value = value >= right;
+                break;
+            case EToken::Equal:
+                value = value == right;
+                break;
+            default:
+                value = value != right;
+                break;
         }
     }
 }
@@ -361,18 +394,26 @@ double CFormulaEvaluator::Variable(const std::string& name) {
         }
     }
     const EToken op = m_token;
-    if (op != EToken::Assign && op != EToken::PlusAssign && op != EToken::MinusAssign && op != EToken::MulAssign &&
-        op != EToken::DivAssign) {
+    if (op != EToken::Assign && op != EToken::PlusAssign && op != EToken::MinusAssign &&
+        op != EToken::MulAssign && op != EToken::DivAssign) {
         return it->second;
     }
     NextToken(true);
     const double value = Logical();
     double& target = m_variables[name];
     switch (op) {
-        case EToken::Assign: target = value; break;
-        case EToken::PlusAssign: target += value; break;
-        case EToken::MinusAssign: target -= value; break;
-        case EToken::MulAssign: target *= value; break;
+        case EToken::Assign:
+            target = value;
+            break;
+        case EToken::PlusAssign:
+            target += value;
+            break;
+        case EToken::MinusAssign:
+            target -= value;
+            break;
+        case EToken::MulAssign:
+            target *= value;
+            break;
         default:
             if (value == 0) Fail("Division durch Null.", 64, "Divide by zero");
             target /= value;
@@ -400,7 +441,9 @@ double CFormulaEvaluator::Call(const std::string& name) {
     return f3(args[0], args[1], args[2]);
 }
 
-int RandomBelow(int n) { return n <= 0 ? 0 : std::rand() % n; }
+int RandomBelow(int n) {
+    return n <= 0 ? 0 : std::rand() % n;
+}
 
 int SeedRandom() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -433,8 +476,14 @@ void SortDirected(std::vector<T>& values, bool descending) {
 }
 }  // namespace
 
-void QSortStrings(std::vector<std::string>& strings, BOOL bAscending) { SortDirected(strings, !bAscending); }
+void QSortStrings(std::vector<std::string>& strings, BOOL bAscending) {
+    SortDirected(strings, !bAscending);
+}
 
-void QSortDoubles(std::vector<double>& values, BOOL bDescending) { SortDirected(values, bDescending != FALSE); }
+void QSortDoubles(std::vector<double>& values, BOOL bDescending) {
+    SortDirected(values, bDescending != FALSE);
+}
 
-void QSortInts(std::vector<int>& values, BOOL bDescending) { SortDirected(values, bDescending != FALSE); }
+void QSortInts(std::vector<int>& values, BOOL bDescending) {
+    SortDirected(values, bDescending != FALSE);
+}

@@ -33,9 +33,32 @@ public:
 
 private:
     enum class EToken {
-        None, Name, Number, End,
-        Not, LParen, RParen, Mul, Plus, Minus, Div, Semicolon, Less, Assign, Greater, Pow,
-        LessEq, GreaterEq, Equal, NotEqual, And, Or, PlusAssign, MinusAssign, MulAssign, DivAssign,
+        None,
+        Name,
+        Number,
+        End,
+        Not,
+        LParen,
+        RParen,
+        Mul,
+        Plus,
+        Minus,
+        Div,
+        Semicolon,
+        Less,
+        Assign,
+        Greater,
+        Pow,
+        LessEq,
+        GreaterEq,
+        Equal,
+        NotEqual,
+        And,
+        Or,
+        PlusAssign,
+        MinusAssign,
+        MulAssign,
+        DivAssign,
     };
 
     void NextToken(bool operandExpected);

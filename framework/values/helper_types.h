@@ -104,9 +104,9 @@ using STRVector = std::vector<std::string>;
 // (angle, slope, intercept) are recomputed together whenever the line is set;
 // a default line runs through (0, 0) and (1, 1).
 struct LineXY {
-    double angle = std::atan(1.0);                      // SafeAtan(1, 1)
-    double slope = std::sin(angle) / std::cos(angle);   // LengthTimesTan(angle, 1)
-    double intercept = 0.0;                             // p1.y - slope * p1.x
+    double angle = std::atan(1.0);                     // SafeAtan(1, 1)
+    double slope = std::sin(angle) / std::cos(angle);  // LengthTimesTan(angle, 1)
+    double intercept = 0.0;                            // p1.y - slope * p1.x
     XY p1{0.0, 0.0};
     XY p2{1.0, 1.0};
 

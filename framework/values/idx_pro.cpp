@@ -74,7 +74,9 @@ void CIdxPro::Recalculate() {
     MoveToOrigin();
 }
 
-bool CIdxPro::HasOnePlateSet() const { return KVR_PRO_GetnTqs(m_nHandle) == 1; }
+bool CIdxPro::HasOnePlateSet() const {
+    return KVR_PRO_GetnTqs(m_nHandle) == 1;
+}
 
 void CIdxPro::GetGqs(Gqs& gqs) {
     gqs = Gqs{};
@@ -102,7 +104,8 @@ void CIdxPro::GetPlateElements(std::vector<Tqe>& plates) {
     Recalculate();
     if (!HasOnePlateSet()) return;
     plates.assign(KVR_PRO_GetnTqe(m_nHandle, 0), Tqe{});
-    for (size_t i = 0; i < plates.size(); ++i) KVR_PRO_GetResultTqe(m_nHandle, 0, static_cast<int>(i), &plates[i]);
+    for (size_t i = 0; i < plates.size(); ++i)
+        KVR_PRO_GetResultTqe(m_nHandle, 0, static_cast<int>(i), &plates[i]);
 }
 
 void CIdxPro::GetTorsionValues(Tqs& tqs) {
@@ -135,8 +138,8 @@ void CIdxPro::GetValuesText(std::string& text) {
     if (m_nHandle == -1) return;
     Gqs g{};
     GetGqs(g);
-    text = Format("A=%.2lf Iy=%.2lf Iz=%.2lf It=%.2lf ym=%.2lf zm=%.2lf", g.A, g.Ayy, g.Azz, g.Ito + g.Itg, g.ym,
-                  g.zm) +
+    text = Format("A=%.2lf Iy=%.2lf Iz=%.2lf It=%.2lf ym=%.2lf zm=%.2lf", g.A, g.Ayy, g.Azz, g.Ito + g.Itg,
+                  g.ym, g.zm) +
            " phi=" + Format("%.2lf", g.phi);
 }
 

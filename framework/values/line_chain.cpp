@@ -17,9 +17,13 @@ void LineXY::Set(double x1, double y1, double x2, double y2) {
     Update();
 }
 
-void LineXY::SetP1(double x, double y) { Set(x, y, p2.x, p2.y); }
+void LineXY::SetP1(double x, double y) {
+    Set(x, y, p2.x, p2.y);
+}
 
-void LineXY::SetP2(double x, double y) { Set(p1.x, p1.y, x, y); }
+void LineXY::SetP2(double x, double y) {
+    Set(p1.x, p1.y, x, y);
+}
 
 LineXY LineXY::Perpendicular(double x, double y) const {
     double b = std::fabs(angle) + 1.5707963267948966;
@@ -34,7 +38,9 @@ LineXY LineXY::Parallel(double d) const {
     return Translated(dx, dy);
 }
 
-LineXY LineXY::Translated(double dx, double dy) const { return LineXY(p1.x + dx, p1.y + dy, p2.x + dx, p2.y + dy); }
+LineXY LineXY::Translated(double dx, double dy) const {
+    return LineXY(p1.x + dx, p1.y + dy, p2.x + dx, p2.y + dy);
+}
 
 XY LineXY::Intersect(const LineXY& other) const {
     const double x = (other.intercept - intercept) / (slope - other.slope);
@@ -49,5 +55,6 @@ XY LineXY::IntersectThrough(double x1, double y1, double x2, double y2) const {
 
 XYZ XYZChain::PointAtPercent(double p) const {
     const double f = p / 100;
-    return {kXYZTolerance, pkt.x + f * (post.x - pkt.x), pkt.y + f * (post.y - pkt.y), pkt.z + f * (post.z - pkt.z)};
+    return {kXYZTolerance, pkt.x + f * (post.x - pkt.x), pkt.y + f * (post.y - pkt.y),
+            pkt.z + f * (post.z - pkt.z)};
 }

@@ -29,32 +29,69 @@ const char* SkipBlanks(const std::string& text) {
 
 }  // namespace
 
-BOOL IsNotBetween(double x, double a, double b) { return !IsBetween(x, a, b); }
-BOOL IsBetweenInt(int x, int a, int b) { return std::min(a, b) <= x && x <= std::max(a, b) ? TRUE : FALSE; }
-BOOL IsNotBetweenInt(int x, int a, int b) { return !IsBetweenInt(x, a, b); }
+BOOL IsNotBetween(double x, double a, double b) {
+    return !IsBetween(x, a, b);
+}
+BOOL IsBetweenInt(int x, int a, int b) {
+    return std::min(a, b) <= x && x <= std::max(a, b) ? TRUE : FALSE;
+}
+BOOL IsNotBetweenInt(int x, int a, int b) {
+    return !IsBetweenInt(x, a, b);
+}
 
 BOOL EqualsRelative(double value, double reference, double tol) {
     const double lo = (1 - tol) * reference, hi = (1 + tol) * reference;
-    return (value >= 0 && lo <= value && value <= hi) || (value <= 0 && hi <= value && value <= lo) ? TRUE : FALSE;
+    return (value >= 0 && lo <= value && value <= hi) || (value <= 0 && hi <= value && value <= lo) ? TRUE
+                                                                                                    : FALSE;
 }
 
-double NonNegative(double x) { return x < 0 ? 0 : x; }
-BOOL IsInfinite(double x) { return std::isinf(x) ? TRUE : FALSE; }
-int Sign(int x) { return x < 0 ? -1 : 1; }
+double NonNegative(double x) {
+    return x < 0 ? 0 : x;
+}
+BOOL IsInfinite(double x) {
+    return std::isinf(x) ? TRUE : FALSE;
+}
+int Sign(int x) {
+    return x < 0 ? -1 : 1;
+}
 
-double MaxValue(double a, double b) { return b > a ? b : a; }
-double MinValue(double a, double b) { return b < a ? b : a; }
-double Max3(double a, double b, double c) { return MaxValue(MaxValue(a, b), c); }
-double Min3(double a, double b, double c) { return MinValue(MinValue(a, b), c); }
-double Max4(double a, double b, double c, double d) { return MaxValue(Max3(a, b, c), d); }
-double Min4(double a, double b, double c, double d) { return MinValue(Min3(a, b, c), d); }
-double Max5(double a, double b, double c, double d, double e) { return MaxValue(Max4(a, b, c, d), e); }
-double Min5(double a, double b, double c, double d, double e) { return MinValue(Min4(a, b, c, d), e); }
+double MaxValue(double a, double b) {
+    return b > a ? b : a;
+}
+double MinValue(double a, double b) {
+    return b < a ? b : a;
+}
+double Max3(double a, double b, double c) {
+    return MaxValue(MaxValue(a, b), c);
+}
+double Min3(double a, double b, double c) {
+    return MinValue(MinValue(a, b), c);
+}
+double Max4(double a, double b, double c, double d) {
+    return MaxValue(Max3(a, b, c), d);
+}
+double Min4(double a, double b, double c, double d) {
+    return MinValue(Min3(a, b, c), d);
+}
+double Max5(double a, double b, double c, double d, double e) {
+    return MaxValue(Max4(a, b, c, d), e);
+}
+double Min5(double a, double b, double c, double d, double e) {
+    return MinValue(Min4(a, b, c, d), e);
+}
 
-double MaxOfN(int n, std::initializer_list<double> v) { return PickOfN(n, v, [](double a, double b) { return a > b; }); }
-double MinOfN(int n, std::initializer_list<double> v) { return PickOfN(n, v, [](double a, double b) { return a < b; }); }
-int MaxOfNInt(int n, std::initializer_list<int> v) { return PickOfN(n, v, [](int a, int b) { return a > b; }); }
-int MinOfNInt(int n, std::initializer_list<int> v) { return PickOfN(n, v, [](int a, int b) { return a < b; }); }
+double MaxOfN(int n, std::initializer_list<double> v) {
+    return PickOfN(n, v, [](double a, double b) { return a > b; });
+}
+double MinOfN(int n, std::initializer_list<double> v) {
+    return PickOfN(n, v, [](double a, double b) { return a < b; });
+}
+int MaxOfNInt(int n, std::initializer_list<int> v) {
+    return PickOfN(n, v, [](int a, int b) { return a > b; });
+}
+int MinOfNInt(int n, std::initializer_list<int> v) {
+    return PickOfN(n, v, [](int a, int b) { return a < b; });
+}
 
 double MidValue(double a, double b) {
     const double lo = std::min(a, b), hi = std::max(a, b);
@@ -66,26 +103,51 @@ double AbsDiff(double a, double b) {
     return sameSide ? std::fabs(std::fabs(a) - std::fabs(b)) : std::fabs(a) + std::fabs(b);
 }
 
-XY MidPoint(double x1, double y1, double x2, double y2) { return {MidValue(x1, x2), MidValue(y1, y2)}; }
-XY MaxPoint(double x1, double y1, double x2, double y2) { return {std::max(x1, x2), std::max(y1, y2)}; }
-XY MinPoint(double x1, double y1, double x2, double y2) { return {std::min(x1, x2), std::min(y1, y2)}; }
-
-double DistanceXYZ(XYZ p1, XYZ p2) {
-    return std::sqrt((p1.x - p2.x) * (p1.x - p2.x) + (p1.y - p2.y) * (p1.y - p2.y) + (p1.z - p2.z) * (p1.z - p2.z));
+XY MidPoint(double x1, double y1, double x2, double y2) {
+    return {MidValue(x1, x2), MidValue(y1, y2)};
+}
+XY MaxPoint(double x1, double y1, double x2, double y2) {
+    return {std::max(x1, x2), std::max(y1, y2)};
+}
+XY MinPoint(double x1, double y1, double x2, double y2) {
+    return {std::min(x1, x2), std::min(y1, y2)};
 }
 
-XYZ InterpolateXYZ(XYZ p1, XYZ p2, double percent) { return XYZChain(p1, p2).PointAtPercent(percent); }
+double DistanceXYZ(XYZ p1, XYZ p2) {
+    return std::sqrt((p1.x - p2.x) * (p1.x - p2.x) + (p1.y - p2.y) * (p1.y - p2.y) +
+                     (p1.z - p2.z) * (p1.z - p2.z));
+}
 
-double Atan2Int(int y, int x) { return std::atan2(static_cast<double>(y), static_cast<double>(x)); }
-double DegToRad(double degrees) { return degrees * 0.017453292519943295; }
-double RadToDeg(double radians) { return radians * 57.29577951308232; }
-double Divide(double a, double b) { return a / b; }
-double PowerInt(int base, int exponent) { return std::pow(static_cast<double>(base), static_cast<double>(exponent)); }
-int ConstantFortyTwo() { return 42; }
+XYZ InterpolateXYZ(XYZ p1, XYZ p2, double percent) {
+    return XYZChain(p1, p2).PointAtPercent(percent);
+}
 
-double IntToDouble(int n) { return n; }
+double Atan2Int(int y, int x) {
+    return std::atan2(static_cast<double>(y), static_cast<double>(x));
+}
+double DegToRad(double degrees) {
+    return degrees * 0.017453292519943295;
+}
+double RadToDeg(double radians) {
+    return radians * 57.29577951308232;
+}
+double Divide(double a, double b) {
+    return a / b;
+}
+double PowerInt(int base, int exponent) {
+    return std::pow(static_cast<double>(base), static_cast<double>(exponent));
+}
+int ConstantFortyTwo() {
+    return 42;
+}
 
-int RoundToInt(double x) { return TextToInt(FormatDouble(x, 0)); }
+double IntToDouble(int n) {
+    return n;
+}
+
+int RoundToInt(double x) {
+    return TextToInt(FormatDouble(x, 0));
+}
 
 double TextToDouble(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
@@ -104,9 +166,13 @@ int TextToInt(std::string text) {
     if (*p == '+') ++p;
     long long value = 0;
     const auto r = std::from_chars(p, text.data() + text.size(), value);
-    if (r.ec == std::errc::result_out_of_range) return *p == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    if (r.ec == std::errc::result_out_of_range)
+        return *p == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     if (r.ec != std::errc()) return 0;
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-INTINT MakeINTINT(int first, int second) { return {first, second}; }
+INTINT MakeINTINT(int first, int second) {
+    return {first, second};
+}

@@ -11,4 +11,3 @@ std::string CacheDocumentPath(const std::string& databasePath) {
     if (databasePath.size() < 4) return {};
     return databasePath.substr(0, databasePath.size() - 3) + "v2.kvb";
 }
-

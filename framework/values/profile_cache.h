@@ -25,4 +25,3 @@ struct SProfileCache {
 // The cache document's path for a database file: its last three characters replaced by
 // "v2.kvb"; empty for a path of fewer than four characters.
 std::string CacheDocumentPath(const std::string& databasePath);
-

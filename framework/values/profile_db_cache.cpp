@@ -20,7 +20,8 @@ int CProfileDBCache::Open(const std::string& path, int mode) {
 }
 
 int CProfileDBCache::Release(int handle) {
-    if (const auto it = m_RefCount.find(handle); it != m_RefCount.end() && it->second > 1) return --it->second;
+    if (const auto it = m_RefCount.find(handle); it != m_RefCount.end() && it->second > 1)
+        return --it->second;
     KVR_DB_Close(handle);
     if (const auto it = m_HandleToPath.find(handle); it != m_HandleToPath.end()) {
         m_PathToHandle.erase(it->second);

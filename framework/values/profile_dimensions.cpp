@@ -84,7 +84,8 @@ void GetProfileSize(int folder, int profile, double* first, double* second, doub
     Set(second, kMillimetresPerUnit * q.hs + kMillimetresPerUnit * q.ts);
 }
 
-void GetProfileSizeByName(std::string folder, std::string profile, double* first, double* second, double* third) {
+void GetProfileSizeByName(std::string folder, std::string profile, double* first, double* second,
+                          double* third) {
     const auto [f, p] = Find(folder, profile);
     GetProfileSize(f, p, first, second, third);
 }
@@ -120,7 +121,8 @@ int GetProfileExtentsAt(int folder, int profile, double* width, double* height, 
     return theStdProfile.GetProfileType(folder, profile);
 }
 
-int GetProfileExtents(std::string folder, std::string profile, double* width, double* height, double* tqsValue) {
+int GetProfileExtents(std::string folder, std::string profile, double* width, double* height,
+                      double* tqsValue) {
     const auto [f, p] = Find(folder, profile);
     return GetProfileExtentsAt(f, p, width, height, tqsValue);
 }

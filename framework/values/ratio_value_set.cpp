@@ -66,7 +66,8 @@ double CRatioValueSet::GetValueVia(const std::string& name, const std::string& r
     return x;
 }
 
-double CRatioValueSet::GetLargerValue(const std::string& name, const std::string& refA, const std::string& refB) {
+double CRatioValueSet::GetLargerValue(const std::string& name, const std::string& refA,
+                                      const std::string& refB) {
     const double a = GetValueVia(name, refA, false);
     const double b = GetValueVia(name, refB, false);
     return GetValueVia(name, a > b ? refA : refB, false);

@@ -18,7 +18,8 @@ std::string Trim(const std::string& text) {
 }
 
 void RemoveAll(std::string& text, const std::string& what) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what)) text.erase(at, what.size());
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what))
+        text.erase(at, what.size());
 }
 
 std::array<unsigned char, 16> FileFingerPrint(const std::string& path) {
@@ -72,7 +73,9 @@ void CStdProfile::EnsureLoaded() {
     m_bLoaded = TRUE;
 }
 
-BOOL CStdProfile::HasUserDatabaseChanged() const { return FileFingerPrint(m_strUserPath) != m_UserFingerPrint; }
+BOOL CStdProfile::HasUserDatabaseChanged() const {
+    return FileFingerPrint(m_strUserPath) != m_UserFingerPrint;
+}
 
 void CStdProfile::Load(BOOL bRootProfiles) {
     m_Log.Write("CStdProfile():132 start reading profil.kvw");
@@ -209,8 +212,9 @@ void CStdProfile::GetProfileNames(const std::string& folder, std::vector<std::st
 
 int CStdProfile::GetProfileCount(int folder) {
     EnsureLoaded();
-    return folder >= 0 && folder < static_cast<int>(m_Folders.size()) ? static_cast<int>(m_Folders[folder].size())
-                                                                      : 0;
+    return folder >= 0 && folder < static_cast<int>(m_Folders.size())
+               ? static_cast<int>(m_Folders[folder].size())
+               : 0;
 }
 
 void CStdProfile::GetNames(int folder, int profile, std::string& folderName, std::string& profileName) {
@@ -292,7 +296,9 @@ int CStdProfile::CreateProfileObjectAt(int folder, int profile, int database) {
     return CreateProfileObject(folderPath, data ? data->m_strName : "", database);
 }
 
-BOOL CStdProfile::DeleteProfileObject(int object) { return KVR_PRO_Delete(object) == object; }
+BOOL CStdProfile::DeleteProfileObject(int object) {
+    return KVR_PRO_Delete(object) == object;
+}
 
 int CStdProfile::AddDatabase(const std::string& path, BOOL bRootProfiles) {
     for (auto it = m_FurtherDBs.rbegin(); it != m_FurtherDBs.rend(); ++it)

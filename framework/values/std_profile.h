@@ -49,11 +49,11 @@ public:
         std::vector<SBlechRadien> m_PlateRadii;
 
         // Computes the values once and copies them out; FALSE when they cannot be computed.
-        BOOL GetValues(SProfileCache* holder, std::vector<double>* y, std::vector<double>* z, std::vector<int>* kinds,
-                       int* type, Gqs* gqs, Sqs* sqs);
+        BOOL GetValues(SProfileCache* holder, std::vector<double>* y, std::vector<double>* z,
+                       std::vector<int>* kinds, int* type, Gqs* gqs, Sqs* sqs);
         // Looks the profile up in the cache document of its database; TRUE on a hit.
-        BOOL ReadFromCache(SProfileCache* holder, int* type, Gqs* gqs, Sqs* sqs, std::vector<SBlechRadien>* radii,
-                           std::vector<KVRdefDrawPt>* points);
+        BOOL ReadFromCache(SProfileCache* holder, int* type, Gqs* gqs, Sqs* sqs,
+                           std::vector<SBlechRadien>* radii, std::vector<KVRdefDrawPt>* points);
         void StartSegments();
         // 0 at the end, 1 a line, 2 an arc counter-clockwise from (x2, y2) about (x1, y1) to (x3, y3).
         int NextSegment(double* x1, double* y1, double* x2, double* y2, double* x3, double* y3);
@@ -106,10 +106,12 @@ public:
 
     // Section values and contours (relative to the centroid).
     void GetProfileValues(int folder, int profile, Gqs* gqs, Sqs* sqs, std::vector<SBlechRadien>* radii);
-    void GetContour(int folder, int profile, std::vector<double>* y, std::vector<double>* z, std::vector<int>* kinds);
+    void GetContour(int folder, int profile, std::vector<double>* y, std::vector<double>* z,
+                    std::vector<int>* kinds);
     void GetContourPoints(int folder, int profile, std::vector<double>* y, std::vector<double>* z,
                           std::vector<int>* kinds);
-    void GetInterpolatedContour(int folder, int profile, std::vector<double>* y, std::vector<double>* z, int n);
+    void GetInterpolatedContour(int folder, int profile, std::vector<double>* y, std::vector<double>* z,
+                                int n);
     int GetPlateElements(int folder, int profile, std::vector<Tqe>* records);
     int GetTorsionValues(int folder, int profile, Tqs* record);
 
@@ -121,8 +123,8 @@ public:
                               std::vector<std::string>& units);
 
     // Database maintenance and the cross-section editor.
-    void CopyProfileToDatabase(int folder, int profile, const std::string& file, const std::string& targetFolder,
-                               BOOL bCreate);
+    void CopyProfileToDatabase(int folder, int profile, const std::string& file,
+                               const std::string& targetFolder, BOOL bCreate);
     // Stores the profile under the target path ("A\B\name"; empty: its name at the root),
     // creating the folders on the way.
     int ExportProfile(const std::string& folder, const std::string& name, const std::string& file, int source,
@@ -175,8 +177,9 @@ void WriteProfileReference(ZVHANDLE element, const std::string& name, const std:
 // The contour polygon of drawing points: arc centres (kinds 2, -2) replaced by n points of
 // their arc, kinds -1, 0 and 1 copied, others skipped. Throws std::invalid_argument for an
 // arc centre without a point on each side.
-void InterpolateContour(const std::vector<double>& y, const std::vector<double>& z, const std::vector<int>& kinds,
-                        int n, std::vector<double>* outY, std::vector<double>* outZ);
+void InterpolateContour(const std::vector<double>& y, const std::vector<double>& z,
+                        const std::vector<int>& kinds, int n, std::vector<double>* outY,
+                        std::vector<double>* outZ);
 
 // qsort-style comparison of two profile indexes by area within the folder being sorted:
 // -1, 0 or 1, a strict weak order.

@@ -33,7 +33,8 @@ void CStdProfile::CProfileData::CopyToDatabase(const std::string& file, const st
 void CStdProfile::CopyProfileToDatabase(int folder, int profile, const std::string& file,
                                         const std::string& targetFolder, BOOL bCreate) {
     EnsureLoaded();
-    if (const CProfileData* data = GetProfileData(folder, profile)) data->CopyToDatabase(file, targetFolder, bCreate);
+    if (const CProfileData* data = GetProfileData(folder, profile))
+        data->CopyToDatabase(file, targetFolder, bCreate);
 }
 
 int CStdProfile::ExportProfile(const std::string& folder, const std::string& name, const std::string& file,
@@ -57,7 +58,8 @@ int CStdProfile::ExportProfile(const std::string& folder, const std::string& nam
     return 0;
 }
 
-int CStdProfile::ExportProfileToRoot(const std::string& folder, const std::string& name, const std::string& file) {
+int CStdProfile::ExportProfileToRoot(const std::string& folder, const std::string& name,
+                                     const std::string& file) {
     const int object = CreateProfileObject(folder, name, -1);
     StoreAndClose(KVR_DB_Open(file, 1), "\\" + name, object);
     return 0;
@@ -76,16 +78,16 @@ void CStdProfile::EditInProfileEditor(int folder, int profile, BOOL bOfferCopy, 
             "Soll eine Kopie des Profils '%s' aus\nder Reihe '%s' angelegt werden?",
             data->m_strName.c_str(), m_FolderNames[folder].c_str());
         switch (AfxMessageBox(question, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-        case IDYES:
-            // Only this catalogue's reference: other catalogues keep the database open.
-            if (m_nUserDB >= 0) theProfileDBCache.Release(m_nUserDB);
-            m_nUserDB = -1;
-            data->CopyToDatabase(m_strUserPath, "\\Eigene Profile", FALSE);
-            break;
-        case IDCANCEL:
-            return;
-        default:
-            break;
+            case IDYES:
+                // Only this catalogue's reference: other catalogues keep the database open.
+                if (m_nUserDB >= 0) theProfileDBCache.Release(m_nUserDB);
+                m_nUserDB = -1;
+                data->CopyToDatabase(m_strUserPath, "\\Eigene Profile", FALSE);
+                break;
+            case IDCANCEL:
+                return;
+            default:
+                break;
         }
     }
     Clear();

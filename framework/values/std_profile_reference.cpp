@@ -78,8 +78,8 @@ void CStdProfile::WriteProfile(int folder, int profile, ZVHANDLE element) {
     GetProfileValues(folder, profile, &g, &q, &radii);
     // The database the profile came from, further databases included.
     const std::string dbPath = DatabasePath(data->m_nDatabase);
-    WriteProfileReference(element, data->m_strName, dbPath.empty() ? m_strStdPath : dbPath, data->m_strFolder, g, q,
-                          radii);
+    WriteProfileReference(element, data->m_strName, dbPath.empty() ? m_strStdPath : dbPath, data->m_strFolder,
+                          g, q, radii);
 }
 
 int CompareProfilesByArea(const void* first, const void* second) {
@@ -97,7 +97,8 @@ void CStdProfile::WriteFolderSortedByArea(int folder, ZVHANDLE parent, const std
     std::iota(order.begin(), order.end(), 0);
     s_nSortFolder = folder;
     s_pSortCatalogue = this;
-    std::stable_sort(order.begin(), order.end(), [](int a, int b) { return CompareProfilesByArea(&a, &b) < 0; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](int a, int b) { return CompareProfilesByArea(&a, &b) < 0; });
     s_nSortFolder = -1;
     s_pSortCatalogue = nullptr;
     for (int index : order) WriteProfile(folder, index, ZVDOM_AddChildElement(parent, childName));

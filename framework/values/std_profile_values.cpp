@@ -31,7 +31,9 @@ ZVHANDLE FindProfileElement(ZVHANDLE folder, const std::string& elementName, con
 
 }  // namespace
 
-std::string CStdProfile::CProfileData::ProfilePath() const { return m_strFolder + "\\" + m_strName; }
+std::string CStdProfile::CProfileData::ProfilePath() const {
+    return m_strFolder + "\\" + m_strName;
+}
 
 int CStdProfile::CProfileData::LoadObject() const {
     const int object = KVR_PRO_Create();
@@ -107,7 +109,8 @@ BOOL CStdProfile::CProfileData::ReadFromCache(SProfileCache* holder, int* type, 
 }
 
 void CalcRolledITorsion(const Sqs& sqs, Tqs& tqs, double r) {
-    if (sqs.first != 0 || sqs.Ptyp != 0 || std::fabs(sqs.bo - sqs.bu) >= 1e-5 || std::fabs(sqs.to - sqs.tu) >= 1e-5)
+    if (sqs.first != 0 || sqs.Ptyp != 0 || std::fabs(sqs.bo - sqs.bu) >= 1e-5 ||
+        std::fabs(sqs.to - sqs.tu) >= 1e-5)
         return;
     const double t = sqs.to, b = sqs.bo, s = sqs.ts, h = sqs.hs;
     const double alpha = (0.145 + 0.1 * r / t) * s / t;
@@ -115,8 +118,9 @@ void CalcRolledITorsion(const Sqs& sqs, Tqs& tqs, double r) {
     tqs.It = 2 * (b * t * t * t / 3) * (1 - 0.63 * t / b) + h * s * s * s / 3 + 2 * alpha * std::pow(d, 4);
 }
 
-BOOL CStdProfile::CProfileData::GetValues(SProfileCache* holder, std::vector<double>* y, std::vector<double>* z,
-                                          std::vector<int>* kinds, int* type, Gqs* gqs, Sqs* sqs) {
+BOOL CStdProfile::CProfileData::GetValues(SProfileCache* holder, std::vector<double>* y,
+                                          std::vector<double>* z, std::vector<int>* kinds, int* type,
+                                          Gqs* gqs, Sqs* sqs) {
     if (m_ContourY.empty()) {
         const int object = LoadObject();
         Gqs g{};
@@ -186,7 +190,8 @@ void CStdProfile::CProfileData::StartSegments() {
     m_nSegmentIndex = 0;
 }
 
-int CStdProfile::CProfileData::NextSegment(double* x1, double* y1, double* x2, double* y2, double* x3, double* y3) {
+int CStdProfile::CProfileData::NextSegment(double* x1, double* y1, double* x2, double* y2, double* x3,
+                                           double* y3) {
     const int n = static_cast<int>(std::min(m_ContourY.size(), m_PointKinds.size()));
     while (m_nSegmentIndex < n) {
         const int i = m_nSegmentIndex++;
@@ -238,7 +243,8 @@ int CStdProfile::CProfileData::GetTorsionValues(Tqs* record) const {
     return sets;
 }
 
-void CStdProfile::GetProfileValues(int folder, int profile, Gqs* gqs, Sqs* sqs, std::vector<SBlechRadien>* radii) {
+void CStdProfile::GetProfileValues(int folder, int profile, Gqs* gqs, Sqs* sqs,
+                                   std::vector<SBlechRadien>* radii) {
     EnsureLoaded();
     CProfileData* data = GetProfileData(folder, profile);
     if (!data || !data->GetValues(m_pCache.get(), nullptr, nullptr, nullptr, nullptr, gqs, sqs)) return;
@@ -259,7 +265,8 @@ void CStdProfile::GetContourPoints(int folder, int profile, std::vector<double>*
     CProfileData* data = GetProfileData(folder, profile);
     std::vector<double> cy, cz;
     std::vector<int> ck;
-    if (!data || !data->GetValues(m_pCache.get(), &cy, &cz, &ck, nullptr, nullptr, nullptr) || cy.size() < 2) return;
+    if (!data || !data->GetValues(m_pCache.get(), &cy, &cz, &ck, nullptr, nullptr, nullptr) || cy.size() < 2)
+        return;
     const size_t n = std::min({cy.size(), cz.size(), ck.size()});
     for (size_t i = 0; i < n; ++i) {
         const int kind = ck[i];
@@ -274,8 +281,8 @@ void CStdProfile::GetContourPoints(int folder, int profile, std::vector<double>*
     }
 }
 
-void InterpolateContour(const std::vector<double>& cy, const std::vector<double>& cz, const std::vector<int>& ck,
-                        int n, std::vector<double>* y, std::vector<double>* z) {
+void InterpolateContour(const std::vector<double>& cy, const std::vector<double>& cz,
+                        const std::vector<int>& ck, int n, std::vector<double>* y, std::vector<double>* z) {
     y->clear(), z->clear();
     const size_t k = std::min({cy.size(), cz.size(), ck.size()});
     for (size_t i = 0; i < k; ++i) {
@@ -303,8 +310,8 @@ void InterpolateContour(const std::vector<double>& cy, const std::vector<double>
     }
 }
 
-void CStdProfile::GetInterpolatedContour(int folder, int profile, std::vector<double>* y, std::vector<double>* z,
-                                         int n) {
+void CStdProfile::GetInterpolatedContour(int folder, int profile, std::vector<double>* y,
+                                         std::vector<double>* z, int n) {
     EnsureLoaded();
     y->clear(), z->clear();
     CProfileData* data = GetProfileData(folder, profile);

@@ -13,8 +13,12 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 // The value of a run of digits as atoi reads it, held at INT_MAX instead of overflowing.
 int DigitsValue(const std::string& digits) {
@@ -33,9 +37,13 @@ std::string TrimWhite(const std::string& text) {
     return text.substr(first, text.find_last_not_of(kWhite) - first + 1);
 }
 
-size_t DriveLength(const std::string& path) { return path.size() >= 2 && path[1] == ':' ? 2 : 0; }
+size_t DriveLength(const std::string& path) {
+    return path.size() >= 2 && path[1] == ':' ? 2 : 0;
+}
 
-size_t LastSeparator(const std::string& path) { return path.find_last_of("\\/"); }
+size_t LastSeparator(const std::string& path) {
+    return path.find_last_of("\\/");
+}
 
 }  // namespace
 

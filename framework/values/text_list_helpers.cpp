@@ -28,7 +28,8 @@ std::string Int64ToString(std::int64_t value, int radix) {
     static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     // Outside radix 10 a negative value shows its two's-complement bits, as the run time does.
     const bool negative = radix == 10 && value < 0;
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::string out;
     do {
         out.push_back(kDigits[magnitude % static_cast<unsigned>(radix)]);
@@ -59,7 +60,8 @@ std::string FitText(const std::string& text, int width, int align, char fill, BO
     }
     if (n < 0 && bCut) {
         if (width <= 0) return {};
-        return bMarker ? text.substr(0, static_cast<size_t>(width - 1)) + "~" : text.substr(0, static_cast<size_t>(width));
+        return bMarker ? text.substr(0, static_cast<size_t>(width - 1)) + "~"
+                       : text.substr(0, static_cast<size_t>(width));
     }
     return text;
 }
@@ -106,8 +108,12 @@ void SortStrings(std::vector<std::string>& array, BOOL bAscending) {
     }
 }
 
-void AddDoubles1(std::vector<double>& array, double d1) { array.push_back(d1); }
-void AddDoubles2(std::vector<double>& array, double d1, double d2) { array.insert(array.end(), {d1, d2}); }
+void AddDoubles1(std::vector<double>& array, double d1) {
+    array.push_back(d1);
+}
+void AddDoubles2(std::vector<double>& array, double d1, double d2) {
+    array.insert(array.end(), {d1, d2});
+}
 void AddDoubles3(std::vector<double>& array, double d1, double d2, double d3) {
     array.insert(array.end(), {d1, d2, d3});
 }
@@ -115,9 +121,15 @@ void AddDoubles4(std::vector<double>& array, double d1, double d2, double d3, do
     array.insert(array.end(), {d1, d2, d3, d4});
 }
 
-int CopyDBLVector(DBLVector source, DBLVector* target) { return CopyList(std::move(source), target); }
-int CopyINTVector(INTVector source, INTVector* target) { return CopyList(std::move(source), target); }
-int CopySTRVector(STRVector source, STRVector* target) { return CopyList(std::move(source), target); }
+int CopyDBLVector(DBLVector source, DBLVector* target) {
+    return CopyList(std::move(source), target);
+}
+int CopyINTVector(INTVector source, INTVector* target) {
+    return CopyList(std::move(source), target);
+}
+int CopySTRVector(STRVector source, STRVector* target) {
+    return CopyList(std::move(source), target);
+}
 
 BOOL ContainsInt(int value, INTVector list) {
     return std::find(list.begin(), list.end(), value) != list.end() ? TRUE : FALSE;

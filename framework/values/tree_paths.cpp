@@ -6,12 +6,18 @@
 
 namespace {
 
-bool Live(CTreeCtrl* tree) { return tree && IsWindow(tree->m_hWnd); }
+bool Live(CTreeCtrl* tree) {
+    return tree && IsWindow(tree->m_hWnd);
+}
 
-bool Matches(const std::string& a, const std::string& b, BOOL bNoCase) { return bNoCase ? EqualsNoCase(a, b) : a == b; }
+bool Matches(const std::string& a, const std::string& b, BOOL bNoCase) {
+    return bNoCase ? EqualsNoCase(a, b) : a == b;
+}
 
 // The first child of `parent` (none: the top level).
-HTREEITEM FirstChild(CTreeCtrl* tree, HTREEITEM parent) { return parent ? tree->GetChildItem(parent) : tree->GetRootItem(); }
+HTREEITEM FirstChild(CTreeCtrl* tree, HTREEITEM parent) {
+    return parent ? tree->GetChildItem(parent) : tree->GetRootItem();
+}
 
 // Splits at the first backslash; `rest` is empty when there is none.
 void SplitHead(const std::string& path, std::string& head, std::string& rest, bool& hasRest) {
@@ -22,12 +28,14 @@ void SplitHead(const std::string& path, std::string& head, std::string& rest, bo
 }
 
 // The search of both finders; a first-level item also matches by data when `data` is given.
-BOOL Find(HTREEITEM* out, HTREEITEM start, const std::string& path, const LPARAM* data, CTreeCtrl* tree, BOOL bNoCase) {
+BOOL Find(HTREEITEM* out, HTREEITEM start, const std::string& path, const LPARAM* data, CTreeCtrl* tree,
+          BOOL bNoCase) {
     std::string head, rest;
     bool hasRest = false;
     SplitHead(path, head, rest, hasRest);
     for (HTREEITEM h = FirstChild(tree, start); h; h = tree->GetNextSiblingItem(h)) {
-        if (!Matches(tree->GetItemText(h), head, bNoCase) && !(data && tree->GetItemData(h) == *data)) continue;
+        if (!Matches(tree->GetItemText(h), head, bNoCase) && !(data && tree->GetItemData(h) == *data))
+            continue;
         if (!hasRest) {
             *out = h;
             return TRUE;
@@ -48,7 +56,8 @@ HTREEITEM InsertText(CTreeCtrl* tree, const std::string& text, HTREEITEM parent,
 
 }  // namespace
 
-BOOL FindTreeItemByPath(HTREEITEM* out, HTREEITEM* start, const std::string& path, CTreeCtrl* tree, BOOL bNoCase) {
+BOOL FindTreeItemByPath(HTREEITEM* out, HTREEITEM* start, const std::string& path, CTreeCtrl* tree,
+                        BOOL bNoCase) {
     if (!out || !Live(tree)) return FALSE;
     *out = nullptr;
     return Find(out, start ? *start : nullptr, path, nullptr, tree, bNoCase);
@@ -68,7 +77,8 @@ BOOL GetTreeItemPath(std::string* out, HTREEITEM* item, CTreeCtrl* tree) {
     out->clear();
     if (!item || !*item || !Live(tree)) return FALSE;
     *out = tree->GetItemText(*item);
-    for (HTREEITEM p = tree->GetParentItem(*item); p; p = tree->GetParentItem(p)) *out = tree->GetItemText(p) + "\\" + *out;
+    for (HTREEITEM p = tree->GetParentItem(*item); p; p = tree->GetParentItem(p))
+        *out = tree->GetItemText(p) + "\\" + *out;
     return TRUE;
 }
 
@@ -129,11 +139,13 @@ void GetTreeDescendants(HTREEITEM item, CTreeCtrl* tree, std::vector<HTREEITEM>&
     if (!Live(tree)) return;
     if (bIncludeSelf) {
         if (item) out.push_back(item);
-        for (HTREEITEM c = FirstChild(tree, item); c; c = tree->GetNextSiblingItem(c)) GetTreeDescendants(c, tree, out, TRUE);
+        for (HTREEITEM c = FirstChild(tree, item); c; c = tree->GetNextSiblingItem(c))
+            GetTreeDescendants(c, tree, out, TRUE);
         return;
     }
     for (HTREEITEM c = FirstChild(tree, item); c; c = tree->GetNextSiblingItem(c)) out.push_back(c);
-    for (HTREEITEM c = FirstChild(tree, item); c; c = tree->GetNextSiblingItem(c)) GetTreeDescendants(c, tree, out, FALSE);
+    for (HTREEITEM c = FirstChild(tree, item); c; c = tree->GetNextSiblingItem(c))
+        GetTreeDescendants(c, tree, out, FALSE);
 }
 
 void WriteTreePathsToLog(CTreeCtrl* tree, const std::string& logFile) {

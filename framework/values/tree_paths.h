@@ -8,7 +8,8 @@
 
 #include "platform/ui/tree_ctrl.h"
 
-BOOL FindTreeItemByPath(HTREEITEM* out, HTREEITEM* start, const std::string& path, CTreeCtrl* tree, BOOL bNoCase);
+BOOL FindTreeItemByPath(HTREEITEM* out, HTREEITEM* start, const std::string& path, CTreeCtrl* tree,
+                        BOOL bNoCase);
 // As FindTreeItemByPath, but a first-level item also matches by its item data.
 BOOL FindTreeItemByPathOrData(HTREEITEM* out, HTREEITEM* start, const std::string& path, LPARAM data,
                               CTreeCtrl* tree, BOOL bNoCase);

@@ -7,12 +7,24 @@ namespace {
 constexpr double kRadPerDegree = 0.017453292519943295;
 }  // namespace
 
-double LengthTimesCos(double angle, double a) { return a * std::cos(angle); }
-double LengthTimesSin(double angle, double a) { return a * std::sin(angle); }
-double LengthTimesTan(double angle, double a) { return a * std::sin(angle) / std::cos(angle); }
-double LengthTimesCot(double angle, double a) { return a * std::cos(angle) / std::sin(angle); }
-double Hypotenuse(double a, double b) { return std::sqrt(a * a + b * b); }
-double OtherLeg(double a, double c) { return std::sqrt(c * c - a * a); }
+double LengthTimesCos(double angle, double a) {
+    return a * std::cos(angle);
+}
+double LengthTimesSin(double angle, double a) {
+    return a * std::sin(angle);
+}
+double LengthTimesTan(double angle, double a) {
+    return a * std::sin(angle) / std::cos(angle);
+}
+double LengthTimesCot(double angle, double a) {
+    return a * std::cos(angle) / std::sin(angle);
+}
+double Hypotenuse(double a, double b) {
+    return std::sqrt(a * a + b * b);
+}
+double OtherLeg(double a, double c) {
+    return std::sqrt(c * c - a * a);
+}
 
 double HypotenuseFromAdjacent(double angle, double a) {
     const double t = LengthTimesTan(angle, a);
@@ -37,9 +49,13 @@ double Distance(double x1, double y1, double x2, double y2) {
     return std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));
 }
 
-XY PolarPoint(double x, double y, double angle, double r) { return {x + r * std::cos(angle), y + r * std::sin(angle)}; }
+XY PolarPoint(double x, double y, double angle, double r) {
+    return {x + r * std::cos(angle), y + r * std::sin(angle)};
+}
 
-double DivideByComplement(double a, double b) { return a / (1 - b); }
+double DivideByComplement(double a, double b) {
+    return a / (1 - b);
+}
 
 double SafeAtan(double dx, double dy) {
     const double rounded = std::floor(dx * 10000000000.0 + 0.5) / 10000000000.0;
@@ -61,13 +77,16 @@ double LineAngle(double x1, double y1, double x2, double y2) {
     return base * kRadPerDegree + std::fabs(part);
 }
 
-XY IntersectLines(const LineXY& line1, const LineXY& line2) { return line1.Intersect(line2); }
+XY IntersectLines(const LineXY& line1, const LineXY& line2) {
+    return line1.Intersect(line2);
+}
 
 double InterpolateTable(int count, const double* xs, const double* ys, double x) {
     if (count < 1 || !xs || !ys || x <= 0) return 0;
     if (x >= xs[count - 1]) return ys[count - 1];
     for (int i = 0; i + 1 < count; ++i) {
-        if (xs[i] < x && x <= xs[i + 1]) return ys[i] + (ys[i + 1] - ys[i]) / (xs[i + 1] - xs[i]) * (x - xs[i]);
+        if (xs[i] < x && x <= xs[i + 1])
+            return ys[i] + (ys[i + 1] - ys[i]) / (xs[i + 1] - xs[i]) * (x - xs[i]);
     }
     return 0;
 }
@@ -94,7 +113,9 @@ double RoundToMultiple(double x, double step) {
     return x > c + step * 0.5 ? c + step : c;
 }
 
-BOOL IsBetween(double x, double a, double b) { return x <= std::max(a, b) && x >= std::min(a, b) ? TRUE : FALSE; }
+BOOL IsBetween(double x, double a, double b) {
+    return x <= std::max(a, b) && x >= std::min(a, b) ? TRUE : FALSE;
+}
 
 COLORREF GreenToRedColour(int n) {
     return RGB(static_cast<BYTE>((50 + 2 * n) & 0xFF), static_cast<BYTE>((250 - 2 * n) & 0xFF), 0);

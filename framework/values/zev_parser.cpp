@@ -41,8 +41,8 @@ void CZEVParser::SetParent(CZEVParser* parent) {
     ++g_generation;
 }
 
-void CZEVParser::SetVariable(const std::string& fullName, const std::string& description, const std::string& unit,
-                             double value) {
+void CZEVParser::SetVariable(const std::string& fullName, const std::string& description,
+                             const std::string& unit, double value) {
     const std::size_t cut = fullName.rfind('\\');
     const std::string shortName = cut == std::string::npos ? fullName : fullName.substr(cut + 1);
     auto it = m_variables.find(shortName);
@@ -75,11 +75,13 @@ const CZEVParser::SSorted& CZEVParser::Sorted() const {
     std::vector<std::string> keys;
     keys.reserve(all.size());
     for (const SVariable& v : all) {
-        keys.push_back(Format("%s|%s|%s|%16.16le", v.fullName.c_str(), v.description.c_str(), v.unit.c_str(), v.value));
+        keys.push_back(
+            Format("%s|%s|%s|%16.16le", v.fullName.c_str(), v.description.c_str(), v.unit.c_str(), v.value));
     }
     std::vector<std::size_t> order(all.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     m_sorted.list.clear();
     m_sorted.byName.clear();
     for (std::size_t i : order) {
@@ -143,13 +145,15 @@ BOOL CZEVParser::Evaluate(const std::string& text, double* out) {
     return FALSE;
 }
 
-void CZEVParser::GetVariableList(std::vector<std::string>& lines, std::vector<std::string>& shortNames) const {
+void CZEVParser::GetVariableList(std::vector<std::string>& lines,
+                                 std::vector<std::string>& shortNames) const {
     for (const SVariable& v : Sorted().list) {
         if (Contains(shortNames, v.shortName)) continue;
         const bool hasPath = v.fullName.find('\\') != std::string::npos;
         const std::string label = hasPath ? PathOf(v.fullName) + "\\" + v.description : v.description;
         shortNames.push_back(v.shortName);
-        lines.push_back(Format("%s\t(%s=%lg %s)", label.c_str(), v.shortName.c_str(), v.value, v.unit.c_str()));
+        lines.push_back(
+            Format("%s\t(%s=%lg %s)", label.c_str(), v.shortName.c_str(), v.value, v.unit.c_str()));
     }
 }
 
@@ -161,8 +165,8 @@ void CZEVParser::GetVariableFolders(std::vector<std::string>& lines, std::vector
         if (Contains(keys, key)) continue;
         keys.push_back(key);
         lines.push_back(hasPath ? path
-                                : Format("%s\t(%s=%lg %s)", v.description.c_str(), v.fullName.c_str(), v.value,
-                                         v.unit.c_str()));
+                                : Format("%s\t(%s=%lg %s)", v.description.c_str(), v.fullName.c_str(),
+                                         v.value, v.unit.c_str()));
     }
 }
 
@@ -179,11 +183,10 @@ void CZEVParser::GetVariablesInFolder(const std::string& folder, std::vector<std
 
 void NormalizeFormula(std::string& text) {
     static const std::string kReplacements[][2] = {
-        {".LT.", "<"},     {".lt.", "<"},     {".LE.", "<="},    {".le.", "<="},      {".EQ.", "=="},
-        {".eq.", "=="},    {".NE.", "!="},    {".ne.", "!="},    {".GT.", ">"},       {".gt.", ">"},
-        {".GE.", ">="},    {".ge.", ">="},    {".AND.", "&&"},   {".and.", "&&"},     {".OR.", "||"},
-        {".or.", "||"},    {".FALSE.", "0"},  {".false.", "0"},  {".TRUE.", "1"},     {".true.", "1"},
-        {",", "."},        {"-", " - "},      {"+", " + "},
+        {".LT.", "<"},   {".lt.", "<"},   {".LE.", "<="}, {".le.", "<="}, {".EQ.", "=="},   {".eq.", "=="},
+        {".NE.", "!="},  {".ne.", "!="},  {".GT.", ">"},  {".gt.", ">"},  {".GE.", ">="},   {".ge.", ">="},
+        {".AND.", "&&"}, {".and.", "&&"}, {".OR.", "||"}, {".or.", "||"}, {".FALSE.", "0"}, {".false.", "0"},
+        {".TRUE.", "1"}, {".true.", "1"}, {",", "."},     {"-", " - "},   {"+", " + "},
     };
     for (const auto& r : kReplacements) {
         if (text.find(r[0]) != std::string::npos) text = ReplaceText(text, r[0], r[1]);

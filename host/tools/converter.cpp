@@ -1,11 +1,11 @@
 // Converts one RTF document to the format this program is built for (PDF or DOCX),
 // writing "<name>.<format>" beside it, by running LibreOffice headless. The document path
 // is passed as one argument; nothing goes through a shell. Exit 0 on success.
-#include <cstdio>
+#include <sys/stat.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "platform/win/process.h"
@@ -42,14 +42,16 @@ int main(int argc, char** argv) {
     // A name starting with '-' must not be read as an option.
     if (document.front() == '-') document = "./" + document;
     const std::size_t slash = document.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : document.substr(0, slash));
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : document.substr(0, slash));
     const std::string office = FindOffice();
     if (office.empty()) {
         std::fprintf(stderr, "%s: LibreOffice (soffice) is not installed\n", argv[0]);
         return 3;
     }
     std::string error;
-    const int pid = SpawnProcess({office, "--headless", "--convert-to", ZEV_CONVERT_TO, "--outdir", folder, document}, error);
+    const int pid = SpawnProcess(
+        {office, "--headless", "--convert-to", ZEV_CONVERT_TO, "--outdir", folder, document}, error);
     if (pid <= 0) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
         return 4;

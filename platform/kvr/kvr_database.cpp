@@ -79,7 +79,7 @@ void ReadFolder(ZVHANDLE element, Node& folder) {
                 WallLine l;
                 l.record.kind = static_cast<std::uint8_t>(ZVDOM_GetInt(w, "kind"));
                 l.record.i4 = static_cast<std::int32_t>(ZVDOM_GetInt(w, "i4"));
-                double* values[] = {&l.record.y1, &l.record.z1, &l.record.y2, &l.record.z2, &l.record.t1,
+                double* values[] = {&l.record.y1, &l.record.z1,  &l.record.y2,  &l.record.z2,  &l.record.t1,
                                     &l.record.t2, &l.record.ra1, &l.record.ra2, &l.record.rb1, &l.record.rb2};
                 const char* names[] = {"y1", "z1", "y2", "z2", "t1", "t2", "ra1", "ra2", "rb1", "rb2"};
                 for (size_t i = 0; i < std::size(names); ++i) *values[i] = ZVDOM_GetDouble(w, names[i]);
@@ -107,7 +107,7 @@ void WriteFolder(ZVHANDLE element, const Node& folder) {
             const ZVHANDLE w = ZVDOM_AddChildElement(e, "wline");
             ZVDOM_SetInt(w, "kind", l.record.kind);
             ZVDOM_SetInt(w, "i4", l.record.i4);
-            const double values[] = {l.record.y1, l.record.z1, l.record.y2,  l.record.z2,  l.record.t1,
+            const double values[] = {l.record.y1, l.record.z1,  l.record.y2,  l.record.z2,  l.record.t1,
                                      l.record.t2, l.record.ra1, l.record.ra2, l.record.rb1, l.record.rb2};
             const char* names[] = {"y1", "z1", "y2", "z2", "t1", "t2", "ra1", "ra2", "rb1", "rb2"};
             for (size_t i = 0; i < std::size(names); ++i) ZVDOM_SetDouble(w, names[i], values[i]);
@@ -151,7 +151,9 @@ Database* CurrentDatabase(int handle) {
     return db;
 }
 
-bool FileExists(const std::string& path) { return StampOf(path).size >= 0; }
+bool FileExists(const std::string& path) {
+    return StampOf(path).size >= 0;
+}
 
 int Register(std::unique_ptr<Database> db) {
     State& s = GetState();
@@ -179,7 +181,9 @@ int KVR_DB_Open(const std::string& path, int mode) {
     return -1;
 }
 
-int KVR_DB_Close(int db) { return GetState().databases.erase(db) ? 0 : -1; }
+int KVR_DB_Close(int db) {
+    return GetState().databases.erase(db) ? 0 : -1;
+}
 
 int KVR_DB_Save(int handle, const std::string& path) {
     Database* db = FindDatabase(handle);
@@ -224,13 +228,15 @@ int KVR_DB_GetFirstFolderMember(int handle, const std::string& folder, std::stri
     return NextMember(db, name);
 }
 
-int KVR_DB_GetNextFolderMember(int handle, std::string& name) { return NextMember(FindDatabase(handle), name); }
+int KVR_DB_GetNextFolderMember(int handle, std::string& name) {
+    return NextMember(FindDatabase(handle), name);
+}
 
 int KVR_DB_FindFirstMember(int handle, const std::string& name, std::string& path) {
     Database* db = CurrentDatabase(handle);
     if (!db) return 0;
     const std::function<bool(const Node&, const std::string&)> walk = [&](const Node& folder,
-                                                                         const std::string& at) {
+                                                                          const std::string& at) {
         for (const Node& n : folder.children) {
             if (!n.isFolder && n.name == name) {
                 path = at + "\\" + n.name;

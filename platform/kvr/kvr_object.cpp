@@ -57,7 +57,9 @@ int KVR_PRO_Init(int object, int flag) {
     return 0;
 }
 
-int KVR_PRO_Delete(int object) { return GetState().objects.erase(object) ? object : -1; }
+int KVR_PRO_Delete(int object) {
+    return GetState().objects.erase(object) ? object : -1;
+}
 
 int KVR_PRO_GetType(int object) {
     const Object* o = FindObject(object);

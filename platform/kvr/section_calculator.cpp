@@ -14,12 +14,24 @@ constexpr double kPi = std::numbers::pi;
 struct Pt {
     double y = 0, z = 0;
 };
-Pt operator+(Pt a, Pt b) { return {a.y + b.y, a.z + b.z}; }
-Pt operator-(Pt a, Pt b) { return {a.y - b.y, a.z - b.z}; }
-Pt operator*(double s, Pt a) { return {s * a.y, s * a.z}; }
-double Dot(Pt a, Pt b) { return a.y * b.y + a.z * b.z; }
-double Cross(Pt a, Pt b) { return a.y * b.z - a.z * b.y; }
-double Length(Pt a) { return std::hypot(a.y, a.z); }
+Pt operator+(Pt a, Pt b) {
+    return {a.y + b.y, a.z + b.z};
+}
+Pt operator-(Pt a, Pt b) {
+    return {a.y - b.y, a.z - b.z};
+}
+Pt operator*(double s, Pt a) {
+    return {s * a.y, s * a.z};
+}
+double Dot(Pt a, Pt b) {
+    return a.y * b.y + a.z * b.z;
+}
+double Cross(Pt a, Pt b) {
+    return a.y * b.z - a.z * b.y;
+}
+double Length(Pt a) {
+    return std::hypot(a.y, a.z);
+}
 
 using Polygon = std::vector<Pt>;
 
@@ -96,7 +108,7 @@ Moments FilletMoments(Pt c, Pt e1, Pt e2, double r) {
     const double r2 = r * r, r3 = r2 * r, r4 = r2 * r2;
     const double aq = kPi * r2 / 4;
     const double A = r2 - aq;
-    const double Iu = r3 / 2 - (r * aq - r3 / 3);  // = Iv
+    const double Iu = r3 / 2 - (r * aq - r3 / 3);                        // = Iv
     const double Iuu = r4 / 3 - (r2 * aq - 2 * r4 / 3 + kPi * r4 / 16);  // = Ivv
     const double Iuv = r4 / 4 - (r2 * aq - 2 * r4 / 3 + r4 / 8);
     Moments m;
@@ -169,7 +181,9 @@ struct Extent {
     }
 };
 
-void AddPoint(std::vector<KVRdefDrawPt>& pts, Pt p, int kind) { pts.push_back({p.y, p.z, kind, 0}); }
+void AddPoint(std::vector<KVRdefDrawPt>& pts, Pt p, int kind) {
+    pts.push_back({p.y, p.z, kind, 0});
+}
 
 // The torsion term of one closed cell of centre lines; 0 without exactly one cell.
 double BredtTerm(const std::vector<Strip>& strips, double eps) {
@@ -186,7 +200,8 @@ double BredtTerm(const std::vector<Strip>& strips, double eps) {
         bool alive = true;
     };
     std::vector<Edge> edges;
-    for (const Strip& s : strips) edges.push_back({node(s.p1), node(s.p2), s.len, (s.line->t1 + s.line->t2) / 2});
+    for (const Strip& s : strips)
+        edges.push_back({node(s.p1), node(s.p2), s.len, (s.line->t1 + s.line->t2) / 2});
     // Strip dangling edges until only cycles remain.
     for (bool changed = true; changed;) {
         changed = false;
@@ -236,7 +251,7 @@ std::optional<IParts> DetectI(const std::vector<Strip>& strips, double eps) {
         const int f1 = (w + 1) % 3, f2 = (w + 2) % 3;
         const Strip& web = strips[w];
         if (std::fabs(Cross(strips[f1].u, strips[f2].u)) > 1e-9) continue;  // flanges parallel
-        if (std::fabs(Dot(web.u, strips[f1].u)) > 1e-9) continue;          // web at right angles
+        if (std::fabs(Dot(web.u, strips[f1].u)) > 1e-9) continue;           // web at right angles
         IParts parts{w, -1, -1};
         for (int f : {f1, f2}) {
             const Strip& fl = strips[f];
@@ -254,7 +269,9 @@ std::optional<IParts> DetectI(const std::vector<Strip>& strips, double eps) {
     return std::nullopt;
 }
 
-double MeanThickness(const Strip& s) { return (s.line->t1 + s.line->t2) / 2; }
+double MeanThickness(const Strip& s) {
+    return (s.line->t1 + s.line->t2) / 2;
+}
 
 // The outline of an I section with its fillets as arcs, walked round from the outer
 // corner of the start flange. The web runs from the start flange to the end flange.

@@ -28,6 +28,7 @@ void TranslateTree(std::string_view category, std::string_view section, std::str
 
 }  // namespace
 
-void LGV_HWNDTranslate(std::string_view category, std::string_view section, std::string_view context, HWND window) {
+void LGV_HWNDTranslate(std::string_view category, std::string_view section, std::string_view context,
+                       HWND window) {
     if (IsWindow(window)) TranslateTree(category, section, context, window, 0);
 }

@@ -39,7 +39,7 @@ struct RichCharFormat {
 };
 
 struct RichPicture {
-    std::string kind;  // "emfblip", "pngblip", "jpegblip", "dibitmap", "wmetafile", …
+    std::string kind;                   // "emfblip", "pngblip", "jpegblip", "dibitmap", "wmetafile", …
     int width = 0, height = 0;          // \picw, \pich
     int goalWidth = 0, goalHeight = 0;  // \picwgoal, \pichgoal (twips)
     std::string data;                   // the picture's bytes

@@ -71,14 +71,23 @@ public:
                     CloseGroup();
                     outerClosed = --depth == 0;
                     break;
-                case RtfTokenKind::Word: OnWord(token); break;
-                case RtfTokenKind::Symbol: OnSymbol(token.name.empty() ? '\0' : token.name[0]); break;
-                case RtfTokenKind::Hex: OnByte(token.hex); break;
-                case RtfTokenKind::Text: OnText(token.text); break;
+                case RtfTokenKind::Word:
+                    OnWord(token);
+                    break;
+                case RtfTokenKind::Symbol:
+                    OnSymbol(token.name.empty() ? '\0' : token.name[0]);
+                    break;
+                case RtfTokenKind::Hex:
+                    OnByte(token.hex);
+                    break;
+                case RtfTokenKind::Text:
+                    OnText(token.text);
+                    break;
                 case RtfTokenKind::Binary:
                     if (Top().destination == Destination::Picture) m_picture.data.append(token.text);
                     break;
-                case RtfTokenKind::End: break;
+                case RtfTokenKind::End:
+                    break;
             }
             m_groupStart = false;
         }
@@ -106,7 +115,8 @@ private:
         const State closing = Top();
         m_stack.pop_back();
         const Destination outer = Top().destination;
-        if (closing.destination == Destination::Picture && outer != Destination::Picture) FinishPicture(outer);
+        if (closing.destination == Destination::Picture && outer != Destination::Picture)
+            FinishPicture(outer);
         if (closing.destination == Destination::PageHeader && outer != Destination::PageHeader) {
             if (!m_headerPara.runs.empty()) m_doc.pageHeader.push_back(std::move(m_headerPara));
             m_headerPara = RichParagraph{};
@@ -119,15 +129,24 @@ private:
             const char* word;
             Destination destination;
         } kDestinations[] = {
-            {"fonttbl", Destination::FontTable}, {"colortbl", Destination::ColorTable},
-            {"stylesheet", Destination::StyleSheet}, {"info", Destination::Info},
-            {"pict", Destination::Picture}, {"header", Destination::PageHeader},
-            {"headerl", Destination::PageHeader}, {"headerr", Destination::PageHeader},
-            {"headerf", Destination::PageHeader}, {"footer", Destination::Skip},
-            {"footerl", Destination::Skip}, {"footerr", Destination::Skip},
-            {"footerf", Destination::Skip}, {"object", Destination::Skip},
-            {"pntext", Destination::Skip}, {"listtable", Destination::Skip},
-            {"listoverridetable", Destination::Skip}, {"fldinst", Destination::Skip},
+            {"fonttbl", Destination::FontTable},
+            {"colortbl", Destination::ColorTable},
+            {"stylesheet", Destination::StyleSheet},
+            {"info", Destination::Info},
+            {"pict", Destination::Picture},
+            {"header", Destination::PageHeader},
+            {"headerl", Destination::PageHeader},
+            {"headerr", Destination::PageHeader},
+            {"headerf", Destination::PageHeader},
+            {"footer", Destination::Skip},
+            {"footerl", Destination::Skip},
+            {"footerr", Destination::Skip},
+            {"footerf", Destination::Skip},
+            {"object", Destination::Skip},
+            {"pntext", Destination::Skip},
+            {"listtable", Destination::Skip},
+            {"listoverridetable", Destination::Skip},
+            {"fldinst", Destination::Skip},
         };
         for (const auto& d : kDestinations) {
             if (name == d.word) {
@@ -166,7 +185,8 @@ private:
         if (m_groupStart && OpenDestination(w)) return;
         State& s = Top();
         switch (s.destination) {
-            case Destination::Skip: return;
+            case Destination::Skip:
+                return;
             case Destination::FontTable:
                 if (w == "f") m_font.number = p;
                 if (w == "fcharset") m_font.charset = p;
@@ -180,42 +200,72 @@ private:
                 if (w == "s") m_style.number = p;
                 if (w == "cs" || w == "ds" || w == "ts") m_styleOtherKind = true;
                 return;
-            case Destination::Picture: return OnPictureWord(w, p);
+            case Destination::Picture:
+                return OnPictureWord(w, p);
             case Destination::Info:
             case Destination::Title:
                 if (w == "u" && s.destination == Destination::Title) OnUnicode(p);
                 return;
             case Destination::Body:
-            case Destination::PageHeader: break;
+            case Destination::PageHeader:
+                break;
         }
-        if (w == "deff") m_deff = p;
-        else if (w == "pgnstarts") m_doc.pageNumberStart = p;
-        else if (w == "pgnrestart") m_doc.pageNumberRestart = true;
-        else if (w == "uc") s.uc = token.hasParam ? std::max(0, p) : 1;
-        else if (w == "u") OnUnicode(p);
-        else if (w == "par") EndParagraph(CurrentParagraph(), false);
-        else if (w == "cell") EndParagraph(CurrentParagraph(), true);
-        else if (w == "row") EndRow();
-        else if (w == "line") AddText("\n");
-        else if (w == "tab") AddText("\t");
-        else if (w == "page") m_pageBreak = true;
-        else if (w == "pard") s.para = ParaFormat{};
-        else if (w == "plain") s.format = RichCharFormat{};
-        else if (w == "s") s.para.style = p;
-        else if (w == "intbl") s.para.inTable = true;
-        else if (w == "ql" || w == "qc" || w == "qr" || w == "qj") s.para.align = w[1];
-        else if (w == "b") s.format.bold = !token.hasParam || p != 0;
-        else if (w == "i") s.format.italic = !token.hasParam || p != 0;
-        else if (w == "ul" || w == "ulwave") s.format.underline = !token.hasParam || p != 0;
-        else if (w == "ulnone") s.format.underline = false;
-        else if (w == "v") s.format.hidden = !token.hasParam || p != 0;
-        else if (w == "sub") s.format.script = -1;
-        else if (w == "super") s.format.script = 1;
-        else if (w == "nosupersub") s.format.script = 0;
-        else if (w == "f") s.format.font = p;
-        else if (w == "fs") s.format.size = p;
-        else if (w == "cf") s.format.color = p;
-        else OnRowWord(token);
+        if (w == "deff")
+            m_deff = p;
+        else if (w == "pgnstarts")
+            m_doc.pageNumberStart = p;
+        else if (w == "pgnrestart")
+            m_doc.pageNumberRestart = true;
+        else if (w == "uc")
+            s.uc = token.hasParam ? std::max(0, p) : 1;
+        else if (w == "u")
+            OnUnicode(p);
+        else if (w == "par")
+            EndParagraph(CurrentParagraph(), false);
+        else if (w == "cell")
+            EndParagraph(CurrentParagraph(), true);
+        else if (w == "row")
+            EndRow();
+        else if (w == "line")
+            AddText("\n");
+        else if (w == "tab")
+            AddText("\t");
+        else if (w == "page")
+            m_pageBreak = true;
+        else if (w == "pard")
+            s.para = ParaFormat{};
+        else if (w == "plain")
+            s.format = RichCharFormat{};
+        else if (w == "s")
+            s.para.style = p;
+        else if (w == "intbl")
+            s.para.inTable = true;
+        else if (w == "ql" || w == "qc" || w == "qr" || w == "qj")
+            s.para.align = w[1];
+        else if (w == "b")
+            s.format.bold = !token.hasParam || p != 0;
+        else if (w == "i")
+            s.format.italic = !token.hasParam || p != 0;
+        else if (w == "ul" || w == "ulwave")
+            s.format.underline = !token.hasParam || p != 0;
+        else if (w == "ulnone")
+            s.format.underline = false;
+        else if (w == "v")
+            s.format.hidden = !token.hasParam || p != 0;
+        else if (w == "sub")
+            s.format.script = -1;
+        else if (w == "super")
+            s.format.script = 1;
+        else if (w == "nosupersub")
+            s.format.script = 0;
+        else if (w == "f")
+            s.format.font = p;
+        else if (w == "fs")
+            s.format.size = p;
+        else if (w == "cf")
+            s.format.color = p;
+        else
+            OnRowWord(token);
     }
 
     void OnRowWord(const RtfToken& token) {
@@ -249,10 +299,14 @@ private:
     }
 
     void OnPictureWord(std::string_view w, int p) {
-        if (w == "picw") m_picture.width = p;
-        else if (w == "pich") m_picture.height = p;
-        else if (w == "picwgoal") m_picture.goalWidth = p;
-        else if (w == "pichgoal") m_picture.goalHeight = p;
+        if (w == "picw")
+            m_picture.width = p;
+        else if (w == "pich")
+            m_picture.height = p;
+        else if (w == "picwgoal")
+            m_picture.goalWidth = p;
+        else if (w == "pichgoal")
+            m_picture.goalHeight = p;
         else if (w == "emfblip" || w == "pngblip" || w == "jpegblip" || w == "dibitmap" || w == "wmetafile" ||
                  w == "wbitmap" || w == "macpict")
             m_picture.kind = std::string(w);
@@ -375,7 +429,8 @@ private:
         }
         if (d != Destination::Body && d != Destination::PageHeader) return;
         RichParagraph& para = CurrentParagraph();
-        if (para.runs.empty() || para.runs.back().picture >= 0 || !(para.runs.back().format == Top().format)) {
+        if (para.runs.empty() || para.runs.back().picture >= 0 ||
+            !(para.runs.back().format == Top().format)) {
             para.runs.push_back(RichRun{std::string(), Top().format, -1});
         }
         para.runs.back().text.append(text);
@@ -457,4 +512,6 @@ private:
 
 }  // namespace
 
-RichDocument ReadRtf(std::string_view rtf) { return Reader(rtf).Read(); }
+RichDocument ReadRtf(std::string_view rtf) {
+    return Reader(rtf).Read();
+}

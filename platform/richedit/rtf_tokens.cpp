@@ -5,8 +5,12 @@
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -23,7 +27,8 @@ constexpr size_t kMaxParamDigits = 10;
 RtfToken RtfTokenizer::Next() {
     RtfToken token;
     // CR and LF carry no meaning in RTF; they are skipped between tokens.
-    while (!m_binaryPending && m_pos < m_rtf.size() && (m_rtf[m_pos] == '\r' || m_rtf[m_pos] == '\n')) ++m_pos;
+    while (!m_binaryPending && m_pos < m_rtf.size() && (m_rtf[m_pos] == '\r' || m_rtf[m_pos] == '\n'))
+        ++m_pos;
     token.begin = m_pos;
     if (m_binaryPending) {
         m_binaryPending = false;

@@ -14,14 +14,14 @@ enum class RtfTokenKind { End, GroupOpen, GroupClose, Word, Symbol, Hex, Text, B
 
 struct RtfToken {
     RtfTokenKind kind = RtfTokenKind::End;
-    size_t begin = 0;           // the token's place in the source
-    size_t end = 0;             // behind it, a word's delimiting blank included
-    std::string_view name;      // a word's letters, or a symbol's character
+    size_t begin = 0;       // the token's place in the source
+    size_t end = 0;         // behind it, a word's delimiting blank included
+    std::string_view name;  // a word's letters, or a symbol's character
     bool hasParam = false;
-    int param = 0;              // clamped to the range of int
-    size_t paramBegin = 0;      // where a word's parameter starts in the source
-    unsigned char hex = 0;      // the byte of "\'hh"
-    std::string_view text;      // a text run (no CR or LF) or \bin data
+    int param = 0;          // clamped to the range of int
+    size_t paramBegin = 0;  // where a word's parameter starts in the source
+    unsigned char hex = 0;  // the byte of "\'hh"
+    std::string_view text;  // a text run (no CR or LF) or \bin data
 };
 
 class ZEV_API RtfTokenizer {

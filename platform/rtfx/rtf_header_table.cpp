@@ -7,14 +7,15 @@
 
 namespace {
 
-constexpr std::string_view kColorWords[] = {"cf",      "cb",      "highlight", "cbpat",   "cfpat",   "clcbpat",
-                                            "clcfpat", "brdrcf",  "chcbpat",   "chcfpat", "trcbpat", "trcfpat"};
+constexpr std::string_view kColorWords[] = {"cf",      "cb",      "highlight", "cbpat",
+                                            "cfpat",   "clcbpat", "clcfpat",   "brdrcf",
+                                            "chcbpat", "chcfpat", "trcbpat",   "trcfpat"};
 
 // Words of a style entry that name or link the style rather than format text.
-constexpr std::string_view kStyleNameWords[] = {"s",       "cs",       "ds",          "ts",          "sbasedon",
-                                                "snext",   "slink",    "additive",    "sautoupd",    "shidden",
-                                                "slocked", "sqformat", "ssemihidden", "sunhideused", "spriority",
-                                                "styrsid", "spersonal", "scompose",   "sreply"};
+constexpr std::string_view kStyleNameWords[] = {
+    "s",         "cs",       "ds",        "ts",       "sbasedon", "snext",       "slink",
+    "additive",  "sautoupd", "shidden",   "slocked",  "sqformat", "ssemihidden", "sunhideused",
+    "spriority", "styrsid",  "spersonal", "scompose", "sreply"};
 
 template <size_t N>
 bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
@@ -85,8 +86,10 @@ RtfHeaderTable::Entry RtfHeaderTable::ParseEntry(std::string_view text, int posi
         const bool top = depth <= 1;  // the entry's own level, not {\*\panose …} and the like
         if (!top) continue;
         if (t.kind == RtfTokenKind::Text || t.kind == RtfTokenKind::Hex) {
-            if (t.kind == RtfTokenKind::Hex) name += static_cast<char>(t.hex);
-            else name.append(t.text);
+            if (t.kind == RtfTokenKind::Hex)
+                name += static_cast<char>(t.hex);
+            else
+                name.append(t.text);
             continue;
         }
         if (t.kind != RtfTokenKind::Word) continue;
@@ -99,7 +102,8 @@ RtfHeaderTable::Entry RtfHeaderTable::ParseEntry(std::string_view text, int posi
         } else {
             if (t.name == "s" && !numbered) entry.number = t.param, numbered = true;
             if (t.name == "cs" || t.name == "ds" || t.name == "ts") otherStyleKind = true;
-            if (!IsOneOf(t.name, kStyleNameWords)) entry.formatting.append(text.substr(t.begin, t.end - t.begin));
+            if (!IsOneOf(t.name, kStyleNameWords))
+                entry.formatting.append(text.substr(t.begin, t.end - t.begin));
         }
     }
     if (m_kind == RtfTableKind::Color) {
@@ -144,8 +148,8 @@ int RtfHeaderTable::NextFreeNumber() const {
 
 int RtfHeaderTable::EnsureColor(int red, int green, int blue) {
     if (const Entry* entry = FindByKey(ColorKey(red, green, blue))) return entry->number;
-    const std::string text =
-        "\\red" + std::to_string(red) + "\\green" + std::to_string(green) + "\\blue" + std::to_string(blue) + ";";
+    const std::string text = "\\red" + std::to_string(red) + "\\green" + std::to_string(green) + "\\blue" +
+                             std::to_string(blue) + ";";
     m_entries.push_back(ParseEntry(text, static_cast<int>(m_entries.size())));
     return m_entries.back().number;
 }
@@ -183,9 +187,12 @@ std::string RenumberReferences(std::string_view rtf, const RtfNumberMaps& maps) 
     for (RtfToken t = tokens.Next(); t.kind != RtfTokenKind::End; t = tokens.Next()) {
         if (t.kind != RtfTokenKind::Word || !t.hasParam) continue;
         const std::map<int, int>* map = nullptr;
-        if (t.name == "f") map = &maps.fonts;
-        else if (t.name == "s") map = &maps.styles;
-        else if (IsOneOf(t.name, kColorWords)) map = &maps.colors;
+        if (t.name == "f")
+            map = &maps.fonts;
+        else if (t.name == "s")
+            map = &maps.styles;
+        else if (IsOneOf(t.name, kColorWords))
+            map = &maps.colors;
         if (!map) continue;
         const auto it = map->find(t.param);
         if (it == map->end() || it->second == t.param) continue;

@@ -4,7 +4,9 @@
 #include "platform/rtfx/rtfx.h"
 #include "platform/ui/message_box.h"
 
-void RtfNote(const std::string& text) { RtfMessage(text.c_str()); }
+void RtfNote(const std::string& text) {
+    RtfMessage(text.c_str());
+}
 
 int RtfMessage(const char* text) {
     return Guarded([&](RtfWriterState&) {
@@ -44,8 +46,8 @@ RtfProgressHook SetRtfProgressHook(RtfProgressHook hook) {
     return previous;
 }
 
-int RtfFileDialog(HWND owner, const char* title, std::string_view filter, const char* defaultExtension, char* buffer,
-                  int size) {
+int RtfFileDialog(HWND owner, const char* title, std::string_view filter, const char* defaultExtension,
+                  char* buffer, int size) {
     return Guarded([&](RtfWriterState& s) {
         if (!buffer || size <= 0 || !s.fileDialog) return 0;  // by default the dialog is cancelled
         RtfFileDialogRequest request;

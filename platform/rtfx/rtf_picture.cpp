@@ -13,9 +13,9 @@ constexpr double kTwipsPerCm = 567.0;
 constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 
 struct PictureInfo {
-    const char* kind = nullptr;  // the RTF word of the picture's kind
-    std::string_view data;       // what goes into the group
-    int width = 0, height = 0;   // \picw, \pich: 0.01 mm for metafiles, pixels for bitmaps
+    const char* kind = nullptr;               // the RTF word of the picture's kind
+    std::string_view data;                    // what goes into the group
+    int width = 0, height = 0;                // \picw, \pich: 0.01 mm for metafiles, pixels for bitmaps
     int naturalWidth = 0, naturalHeight = 0;  // twips
 };
 
@@ -41,7 +41,11 @@ bool ReadEmf(std::string_view d, PictureInfo& info) {
     const auto frame = [&](size_t at) { return static_cast<int64_t>(static_cast<int32_t>(ReadLe32(d, at))); };
     const int64_t w = frame(32) - frame(24), h = frame(36) - frame(28);
     if (w <= 0 || h <= 0 || w > 10'000'000 || h > 10'000'000) return false;
-    info = {"emfblip", d, static_cast<int>(w), static_cast<int>(h), static_cast<int>(w * kTwipsPerCm / 1000),
+    info = {"emfblip",
+            d,
+            static_cast<int>(w),
+            static_cast<int>(h),
+            static_cast<int>(w * kTwipsPerCm / 1000),
             static_cast<int>(h * kTwipsPerCm / 1000)};
     return true;
 }
@@ -52,24 +56,34 @@ bool ReadBmp(std::string_view d, PictureInfo& info) {
     const int64_t h = std::llabs(static_cast<int32_t>(ReadLe32(d, 22)));
     if (w <= 0 || h <= 0 || w > 100'000 || h > 100'000) return false;
     // The picture holds the bitmap without its file header.
-    info = {"dibitmap0", d.substr(14), static_cast<int>(w), static_cast<int>(h), static_cast<int>(w * kTwipsPerPixel),
+    info = {"dibitmap0",
+            d.substr(14),
+            static_cast<int>(w),
+            static_cast<int>(h),
+            static_cast<int>(w * kTwipsPerPixel),
             static_cast<int>(h * kTwipsPerPixel)};
     return true;
 }
 
 bool ReadPng(std::string_view d, PictureInfo& info) {
-    if (d.size() < 24 || d.substr(0, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8) || d.substr(12, 4) != "IHDR") {
+    if (d.size() < 24 || d.substr(0, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8) ||
+        d.substr(12, 4) != "IHDR") {
         return false;
     }
     const uint32_t w = ReadBe32(d, 16), h = ReadBe32(d, 20);
     if (w == 0 || h == 0 || w > 100'000 || h > 100'000) return false;
-    info = {"pngblip", d, static_cast<int>(w), static_cast<int>(h), static_cast<int>(w) * kTwipsPerPixel,
+    info = {"pngblip",
+            d,
+            static_cast<int>(w),
+            static_cast<int>(h),
+            static_cast<int>(w) * kTwipsPerPixel,
             static_cast<int>(h) * kTwipsPerPixel};
     return true;
 }
 
 bool ReadJpeg(std::string_view d, PictureInfo& info) {
-    if (d.size() < 4 || static_cast<unsigned char>(d[0]) != 0xFF || static_cast<unsigned char>(d[1]) != 0xD8) {
+    if (d.size() < 4 || static_cast<unsigned char>(d[0]) != 0xFF ||
+        static_cast<unsigned char>(d[1]) != 0xD8) {
         return false;
     }
     size_t i = 2;
@@ -85,7 +99,8 @@ bool ReadJpeg(std::string_view d, PictureInfo& info) {
             continue;
         }
         const int length = ReadBe16(d, i + 2);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (i + 9 > d.size()) return false;
             const int h = ReadBe16(d, i + 5), w = ReadBe16(d, i + 7);
@@ -103,10 +118,12 @@ struct Kind {
     const char* extension;
     bool (*read)(std::string_view, PictureInfo&);
 };
-constexpr Kind kKinds[] = {{"emf", ReadEmf}, {"bmp", ReadBmp}, {"dib", ReadBmp},  {"png", ReadPng},
+constexpr Kind kKinds[] = {{"emf", ReadEmf},  {"bmp", ReadBmp},   {"dib", ReadBmp}, {"png", ReadPng},
                            {"jpg", ReadJpeg}, {"jpeg", ReadJpeg}, {"jpe", ReadJpeg}};
 
-int Twips(double cm) { return static_cast<int>(std::lround(cm * kTwipsPerCm)); }
+int Twips(double cm) {
+    return static_cast<int>(std::lround(cm * kTwipsPerCm));
+}
 
 void AppendHex(std::string& out, std::string_view data) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -125,12 +142,14 @@ void AppendHex(std::string& out, std::string_view data) {
 
 }  // namespace
 
-RtfPictureStatus AppendPictureGroup(std::string& out, std::string_view path, double widthCm, double heightCm) {
+RtfPictureStatus AppendPictureGroup(std::string& out, std::string_view path, double widthCm,
+                                    double heightCm) {
     const std::string native = NativePath(path);
     const size_t slash = native.find_last_of('/');
     const size_t dot = native.find_last_of('.');
-    const std::string extension =
-        dot == std::string::npos || (slash != std::string::npos && dot < slash) ? "" : FoldCase(native.substr(dot + 1));
+    const std::string extension = dot == std::string::npos || (slash != std::string::npos && dot < slash)
+                                      ? ""
+                                      : FoldCase(native.substr(dot + 1));
     const Kind* kind = nullptr;
     for (const Kind& k : kKinds) {
         if (extension == k.extension) kind = &k;
@@ -144,9 +163,10 @@ RtfPictureStatus AppendPictureGroup(std::string& out, std::string_view path, dou
     const bool widthGiven = std::isfinite(widthCm) && widthCm > 0 && widthCm < 1000;
     const bool heightGiven = std::isfinite(heightCm) && heightCm > 0 && heightCm < 1000;
     const int goalWidth = widthGiven ? Twips(widthCm) : info.naturalWidth;
-    const int goalHeight = heightGiven ? Twips(heightCm)
-                                       : static_cast<int>(std::lround(static_cast<double>(goalWidth) * info.height /
-                                                                      info.width));
+    const int goalHeight =
+        heightGiven
+            ? Twips(heightCm)
+            : static_cast<int>(std::lround(static_cast<double>(goalWidth) * info.height / info.width));
     out += "{\\pict\\";
     out += info.kind;
     out += "\\picw" + std::to_string(info.width) + "\\pich" + std::to_string(info.height);

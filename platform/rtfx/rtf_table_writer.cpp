@@ -11,14 +11,17 @@ constexpr int kMaxColumns = 63;  // the most cells a row of RTF readers takes
 constexpr double kTwipsPerCm = 567.0;
 constexpr double kMaxColumnCm = 100.0;
 
-bool IsHeadingFormat(int format) { return format == 1 || format == 2; }
+bool IsHeadingFormat(int format) {
+    return format == 1 || format == 2;
+}
 
 const std::string& RowDefinition(RtfWriterState& s) {
     RtfTableState& t = s.table;
     const bool heading = IsHeadingFormat(t.rowFormat);
     if (!heading) t.onlyHeadingRows = false;
     const bool repeats = heading && t.onlyHeadingRows;
-    if (!t.rowDefinition.empty() && t.rowDefinitionFormat == t.rowFormat && t.rowDefinitionRepeats == repeats) {
+    if (!t.rowDefinition.empty() && t.rowDefinitionFormat == t.rowFormat &&
+        t.rowDefinitionRepeats == repeats) {
         return t.rowDefinition;
     }
     t.rowDefinitionFormat = t.rowFormat;
@@ -30,8 +33,8 @@ const std::string& RowDefinition(RtfWriterState& s) {
     const std::string shading =
         heading ? "\\clcbpat" + std::to_string(s.layout.colors.EnsureColor(230, 230, 230)) : std::string();
     for (int boundary : t.boundaries) {
-        row += "\n" + top + "\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10" + shading +
-               "\\cellx" + std::to_string(boundary);
+        row += "\n" + top + "\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10" +
+               shading + "\\cellx" + std::to_string(boundary);
     }
     row += "\n";
     return row;
@@ -39,7 +42,8 @@ const std::string& RowDefinition(RtfWriterState& s) {
 
 void BeginCell(RtfWriterState& s) {
     if (s.table.cellsInRow == 0) s.body += RowDefinition(s);
-    if (s.cellStart.empty()) s.cellStart = "{\\pard\\intbl" + ParagraphStart(s, 0).substr(5);  // after "\pard"
+    if (s.cellStart.empty())
+        s.cellStart = "{\\pard\\intbl" + ParagraphStart(s, 0).substr(5);  // after "\pard"
     s.body += s.cellStart;
     if (IsHeadingFormat(s.table.rowFormat)) s.body += "\\b ";
 }
@@ -86,7 +90,8 @@ int RtfTableBegin(int columns, const double* widthsCm) {
         for (int i = 0; i < std::min(columns, kMaxColumns); ++i) {
             const double width = widthsCm[i];
             sum += std::isfinite(width) ? std::clamp(width, 0.0, kMaxColumnCm) : 0.0;
-            last = std::max(last + 1, static_cast<int>(std::lround(sum * kTwipsPerCm)));  // boundaries must rise
+            last =
+                std::max(last + 1, static_cast<int>(std::lround(sum * kTwipsPerCm)));  // boundaries must rise
             boundaries.push_back(last);
         }
         if (s.table.open) {
@@ -117,11 +122,17 @@ int RtfTableEnd() {
     });
 }
 
-int RtfText(const char* text) { return TextCell(text ? text : ""); }
+int RtfText(const char* text) {
+    return TextCell(text ? text : "");
+}
 
-int RtfNumberCell(const char* format, double value) { return TextCell(FormatNumberCell(format ? format : "", value)); }
+int RtfNumberCell(const char* format, double value) {
+    return TextCell(FormatNumberCell(format ? format : "", value));
+}
 
-int RtfIntCell(const char* format, int value) { return TextCell(FormatNumberCell(format ? format : "", value)); }
+int RtfIntCell(const char* format, int value) {
+    return TextCell(FormatNumberCell(format ? format : "", value));
+}
 
 int RtfPictureInCell(const char* file, int reserved, double widthCm, double heightCm) {
     return Guarded([&](RtfWriterState& s) {

@@ -21,10 +21,10 @@ constexpr std::string_view kBuiltInTemplate =
     "\\pard\\plain\\par\n}\n";
 
 // Groups that belong to a document's header.
-constexpr std::string_view kHeaderGroups[] = {"fonttbl", "colortbl", "stylesheet", "info",     "filetbl",
-                                              "listtable", "listoverridetable", "revtbl", "rsidtbl",
-                                              "header",  "headerl",  "headerr",    "headerf", "footer",
-                                              "footerl", "footerr",  "footerf"};
+constexpr std::string_view kHeaderGroups[] = {
+    "fonttbl",           "colortbl", "stylesheet", "info",    "filetbl", "listtable",
+    "listoverridetable", "revtbl",   "rsidtbl",    "header",  "headerl", "headerr",
+    "headerf",           "footer",   "footerl",    "footerr", "footerf"};
 // Words that start the body.
 constexpr std::string_view kBodyWords[] = {"pard", "plain", "par",  "trowd", "intbl", "page",
                                            "line", "tab",   "cell", "row",   "s"};
@@ -68,7 +68,8 @@ std::optional<RtfSplitDocument> SplitRtf(std::string_view rtf) {
     size_t headerEnd = rtf.size();
     size_t restFrom = std::string_view::npos;  // start of header text not yet taken into rest
     const auto takeRest = [&](size_t upTo) {
-        if (restFrom != std::string_view::npos && upTo > restFrom) doc.rest.append(rtf.substr(restFrom, upTo - restFrom));
+        if (restFrom != std::string_view::npos && upTo > restFrom)
+            doc.rest.append(rtf.substr(restFrom, upTo - restFrom));
     };
     for (;;) {
         t = tokens.Next();
@@ -138,4 +139,6 @@ std::optional<RtfSplitDocument> SplitRtf(std::string_view rtf) {
     return doc;
 }
 
-std::string_view BuiltInTemplate() { return kBuiltInTemplate; }
+std::string_view BuiltInTemplate() {
+    return kBuiltInTemplate;
+}

@@ -19,8 +19,8 @@ struct RtfSplitDocument {
     RtfHeaderTable styles{RtfTableKind::Style};
     std::string rest;  // the header's other groups and words, behind the tables
     int paperWidth = 11906, marginLeft = 1417, marginRight = 1417;  // twips, A4 by default
-    size_t bodyBegin = 0, bodyEnd = 0;                            // in the source
-    int openGroups = 0;                                           // groups the body leaves open
+    size_t bodyBegin = 0, bodyEnd = 0;                              // in the source
+    int openGroups = 0;                                             // groups the body leaves open
 
     // The header with the tables as they are now.
     std::string Header() const;

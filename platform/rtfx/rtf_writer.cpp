@@ -42,8 +42,9 @@ void WriteLetterhead(RtfWriterState& s) {
 std::string PageHeader(const RtfWriterState& s) {
     const int right = std::max(1000, s.layout.paperWidth - s.layout.marginLeft - s.layout.marginRight);
     return "{\\header" + ParagraphStart(s, 0) + "\\fs16\\tqc\\tx" + std::to_string(right / 2) + "\\tqr\\tx" +
-           std::to_string(right) + " {" + RtfFragment(s.name) + "}\\tab {" + RtfFragment(s.title) + "}\\tab {" +
-           RtfFragment(s.version) + "}  Seite {\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}\\par}\n";
+           std::to_string(right) + " {" + RtfFragment(s.name) + "}\\tab {" + RtfFragment(s.title) +
+           "}\\tab {" + RtfFragment(s.version) +
+           "}  Seite {\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}\\par}\n";
 }
 
 // True when the last thing the RTF writes is the end of a paragraph, row or page.
@@ -54,7 +55,8 @@ bool EndsWithParagraphMark(std::string_view rtf) {
         if (t.kind == RtfTokenKind::Word) {
             if (t.name == "par" || t.name == "row" || t.name == "page" || t.name == "sect") ended = true;
         } else if (t.kind == RtfTokenKind::Text || t.kind == RtfTokenKind::Hex) {
-            if (t.kind == RtfTokenKind::Hex || t.text.find_first_not_of(' ') != std::string_view::npos) ended = false;
+            if (t.kind == RtfTokenKind::Hex || t.text.find_first_not_of(' ') != std::string_view::npos)
+                ended = false;
         }
     }
     return ended;

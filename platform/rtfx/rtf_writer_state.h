@@ -13,7 +13,7 @@
 
 struct RtfTableState {
     bool open = false;
-    std::vector<int> boundaries;      // \cellx of the rows being written
+    std::vector<int> boundaries;  // \cellx of the rows being written
     int cellsInRow = 0;
     int rowFormat = 0;
     bool onlyHeadingRows = true;  // heading rows repeat on a new page only at the table's top

@@ -117,8 +117,8 @@ ZEV_API RtfProgressHook SetRtfProgressHook(RtfProgressHook hook);
 
 // Asks for a file: the filter is "<text>\0<pattern>\0…\0\0"; the chosen path goes into
 // the buffer (answers 1). Cancelled, or a path that does not fit: 0, buffer unchanged.
-ZEV_API int RtfFileDialog(HWND owner, const char* title, std::string_view filter, const char* defaultExtension,
-                          char* buffer, int size);
+ZEV_API int RtfFileDialog(HWND owner, const char* title, std::string_view filter,
+                          const char* defaultExtension, char* buffer, int size);
 
 struct RtfFileDialogRequest {
     HWND owner = nullptr;

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kStoreKey = "software\\ZEV\\ZEVRTFX";
 
 // The settings the store keeps, by the name behind "gets/" or "sets/".
-constexpr const char* kSettings[] = {"Lister", "Customer0", "Customer1", "Customer2",
+constexpr const char* kSettings[] = {"Lister",    "Customer0", "Customer1", "Customer2",
                                      "Customer3", "Customer4", "Vorlage"};
 // The user's own choice of the global cross-section database ("getp/", "setp/"), kept
 // apart from the installation's "Profil2" so that callers can tell the two apart.
@@ -38,7 +38,8 @@ bool ReadStored(const std::string& name, std::string& value) {
     char data[4096];
     DWORD size = sizeof data;
     DWORD type = 0;
-    const LONG result = RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
+    const LONG result =
+        RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
     RegCloseKey(key);
     if (result != ERROR_SUCCESS || type != REG_SZ || size == 0) return false;
     value.assign(data, strnlen(data, size));
@@ -47,12 +48,13 @@ bool ReadStored(const std::string& name, std::string& value) {
 
 bool Store(const std::string& name, const std::string& value) {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, kStoreKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS) {
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, kStoreKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS) {
         return false;
     }
-    const LONG result = RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                                       static_cast<DWORD>(value.size() + 1));
+    const LONG result =
+        RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>(value.size() + 1));
     RegCloseKey(key);
     return result == ERROR_SUCCESS;
 }

@@ -16,7 +16,9 @@ struct Piece {
     double s0, s1, width, area;
 };
 
-double PieceArea(const Piece& p) { return p.width > 0 ? (p.s1 - p.s0) * p.width : p.area; }
+double PieceArea(const Piece& p) {
+    return p.width > 0 ? (p.s1 - p.s0) * p.width : p.area;
+}
 
 // Area of the pieces below the axis at s.
 double AreaBelow(const std::vector<Piece>& pieces, double s) {
@@ -79,9 +81,11 @@ int Sectorix(ZVHANDLE document, int) {
     const auto get = [ref](const char* key) { return ZVDOM_GetDouble(ref, key); };
     const int ptyp = static_cast<int>(get("Ptyp"));
     const double A = get("A"), Iy = get("Ayy"), Iz = get("Azz");
-    const double hs = get("hs"), ts = get("ts"), bo = get("bo"), to = get("to"), bu = get("bu"), tu = get("tu");
+    const double hs = get("hs"), ts = get("ts"), bo = get("bo"), to = get("to"), bu = get("bu"),
+                 tu = get("tu");
     double r = 0;
-    for (ZVHANDLE plate = ZVDOM_FindFirstChild(ref, "blech"); plate; plate = ZVDOM_FindNextChild(plate, "blech"))
+    for (ZVHANDLE plate = ZVDOM_FindFirstChild(ref, "blech"); plate;
+         plate = ZVDOM_FindNextChild(plate, "blech"))
         for (const char* key : {"r0", "r1", "r2", "r3"}) r = std::max(r, ZVDOM_GetDouble(plate, key));
 
     double Wy = 0, Wz = 0, Mply = 0, Mplz = 0, Npl = 0, Qply = 0, Qplz = 0;
@@ -89,12 +93,16 @@ int Sectorix(ZVHANDLE document, int) {
         // Across z from the top: flanges, clear web and the fillets as areas at their centroids.
         const double H = to + hs + tu, fillet = (1 - std::numbers::pi / 4) * r * r;
         const double e = r * (10 - 3 * std::numbers::pi) / (12 - 3 * std::numbers::pi);
-        const std::vector<Piece> alongZ = {{0, to, bo, 0},           {to, to + hs, ts, 0},
-                                           {to + hs, H, bu, 0},      {to + e, to + e, 0, 2 * fillet},
+        const std::vector<Piece> alongZ = {{0, to, bo, 0},
+                                           {to, to + hs, ts, 0},
+                                           {to + hs, H, bu, 0},
+                                           {to + e, to + e, 0, 2 * fillet},
                                            {to + hs - e, to + hs - e, 0, 2 * fillet}};
         const double b = std::max(bo, bu);
-        const std::vector<Piece> alongY = {{-bo / 2, bo / 2, to, 0},      {-bu / 2, bu / 2, tu, 0},
-                                           {-ts / 2, ts / 2, hs, 0},      {-ts / 2 - e, -ts / 2 - e, 0, 2 * fillet},
+        const std::vector<Piece> alongY = {{-bo / 2, bo / 2, to, 0},
+                                           {-bu / 2, bu / 2, tu, 0},
+                                           {-ts / 2, ts / 2, hs, 0},
+                                           {-ts / 2 - e, -ts / 2 - e, 0, 2 * fillet},
                                            {ts / 2 + e, ts / 2 + e, 0, 2 * fillet}};
         Wy = Iy / FarFibre(alongZ);
         Wz = b > 0 ? Iz / (b / 2) : 0;

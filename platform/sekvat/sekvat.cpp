@@ -30,4 +30,6 @@ int Sekvat_GetRecordedOutline(int target, std::vector<KVRdefDrawPt>& points) {
     return 1;
 }
 
-void Sekvat_ClearRecords() { Records().clear(); }
+void Sekvat_ClearRecords() {
+    Records().clear();
+}

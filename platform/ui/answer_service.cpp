@@ -33,9 +33,15 @@ Services& S() {
 
 }  // namespace
 
-void RecordUiEvent(UiEvent event) { S().log.push_back(std::move(event)); }
-const std::vector<UiEvent>& GetUiEventLog() { return S().log; }
-void ClearUiEventLog() { S().log.clear(); }
+void RecordUiEvent(UiEvent event) {
+    S().log.push_back(std::move(event));
+}
+const std::vector<UiEvent>& GetUiEventLog() {
+    return S().log;
+}
+void ClearUiEventLog() {
+    S().log.clear();
+}
 
 int AddModalScript(ModalMatch match, ModalScript script, bool repeat) {
     const int id = S().nextScript++;
@@ -68,7 +74,9 @@ void ReportUnscriptedModal(const std::string& what) {
     if (S().unscripted) S().unscripted(what);
 }
 
-MenuHandler SetMenuHandler(MenuHandler handler) { return std::exchange(S().menu, std::move(handler)); }
+MenuHandler SetMenuHandler(MenuHandler handler) {
+    return std::exchange(S().menu, std::move(handler));
+}
 
 UINT_PTR AnswerMenu(const MenuRequest& request) {
     const UINT_PTR id = S().menu ? S().menu(request) : 0;
@@ -99,14 +107,20 @@ void AfxEndWaitCursor() {
     RecordUiEvent({UiEventKind::WaitCursor, {}, "end", --S().waitCursor});
 }
 
-int AfxGetWaitCursorCount() { return S().waitCursor; }
+int AfxGetWaitCursorCount() {
+    return S().waitCursor;
+}
 
 void SetClipboardContents(const std::string& text, const std::string& rtf) {
     S().clipText = text;
     S().clipRtf = rtf;
 }
-std::string GetClipboardText() { return S().clipText; }
-std::string GetClipboardRtf() { return S().clipRtf; }
+std::string GetClipboardText() {
+    return S().clipText;
+}
+std::string GetClipboardRtf() {
+    return S().clipRtf;
+}
 
 void ResetAnswerServices() {
     Services& s = S();

@@ -20,8 +20,8 @@ enum class UiEventKind { MessageBox, Menu, Modal, Timer, FolderPicker, WaitCurso
 
 struct UiEvent {
     UiEventKind kind;
-    std::string caption;  // box caption, dialog class, window class of a timer, picker title
-    std::string text;     // box text, template id, timer id, chosen path or menu path
+    std::string caption;   // box caption, dialog class, window class of a timer, picker title
+    std::string text;      // box text, template id, timer id, chosen path or menu path
     long long answer = 0;  // button, command id, modal result, timer id
     bool scripted = false;
 };

@@ -11,15 +11,21 @@ CWinApp*& CurrentApp() {
 
 }  // namespace
 
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : "") { CurrentApp() = this; }
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : "") {
+    CurrentApp() = this;
+}
 
 CWinApp::~CWinApp() {
     if (CurrentApp() == this) CurrentApp() = nullptr;
 }
 
-BOOL CWinApp::PreTranslateMessage(MSG* msg) { return AfxWalkPreTranslateTree(msg); }
+BOOL CWinApp::PreTranslateMessage(MSG* msg) {
+    return AfxWalkPreTranslateTree(msg);
+}
 
-HICON CWinApp::LoadIcon(int id) const { return AfxLoadIcon(id); }
+HICON CWinApp::LoadIcon(int id) const {
+    return AfxLoadIcon(id);
+}
 
 CWinApp* AfxGetApp() {
     static CWinApp fallback;
@@ -32,9 +38,13 @@ CWinApp* AfxGetApp() {
     return app;
 }
 
-CWnd* AfxGetMainWnd() { return AfxGetApp()->m_pMainWnd; }
+CWnd* AfxGetMainWnd() {
+    return AfxGetApp()->m_pMainWnd;
+}
 
-BOOL AfxPreTranslateMessage(MSG* msg) { return msg ? AfxGetApp()->PreTranslateMessage(msg) : FALSE; }
+BOOL AfxPreTranslateMessage(MSG* msg) {
+    return msg ? AfxGetApp()->PreTranslateMessage(msg) : FALSE;
+}
 
 BOOL AfxWalkPreTranslateTree(MSG* msg) {
     for (HWND h = msg->hwnd; h; h = (GetWindowStyle(h) & WS_CHILD) ? GetParent(h) : nullptr) {

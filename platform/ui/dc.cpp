@@ -22,7 +22,9 @@ CDC::CDC() {
     Contexts()[m_hDC] = this;
 }
 
-CDC::~CDC() { Contexts().erase(m_hDC); }
+CDC::~CDC() {
+    Contexts().erase(m_hDC);
+}
 
 CDC* CDC::FromHandle(HDC dc) {
     auto it = Contexts().find(dc);
@@ -39,7 +41,9 @@ int CDC::DrawText(const std::string& text, RECT* rect, UINT format) {
     return GetTextExtent(text).cy;
 }
 
-void CDC::FillSolidRect(const RECT& rect, COLORREF color) { m_records.push_back({"FillSolidRect", rect, {}, 0, color}); }
+void CDC::FillSolidRect(const RECT& rect, COLORREF color) {
+    m_records.push_back({"FillSolidRect", rect, {}, 0, color});
+}
 
 BOOL CDC::DrawFrameControl(RECT* rect, UINT type, UINT state) {
     m_records.push_back({"DrawFrameControl", rect ? *rect : RECT{}, {}, (type << 16) | state, 0});
@@ -68,9 +72,15 @@ CFont* CDC::SelectObject(CFont* font) {
     return previous;
 }
 
-COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_textColor, color); }
-COLORREF CDC::SetBkColor(COLORREF color) { return std::exchange(m_bkColor, color); }
-int CDC::SetBkMode(int mode) { return std::exchange(m_bkMode, mode); }
+COLORREF CDC::SetTextColor(COLORREF color) {
+    return std::exchange(m_textColor, color);
+}
+COLORREF CDC::SetBkColor(COLORREF color) {
+    return std::exchange(m_bkColor, color);
+}
+int CDC::SetBkMode(int mode) {
+    return std::exchange(m_bkMode, mode);
+}
 
 SIZE CDC::GetTextExtent(const std::string& text) const {
     LOGFONT lf;

@@ -20,7 +20,8 @@ inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
 
 struct DcRecord {
-    std::string op;  // "TextOut", "DrawText", "FillSolidRect", "DrawFrameControl", "MoveTo", "LineTo", "SelectFont"
+    std::string
+        op;  // "TextOut", "DrawText", "FillSolidRect", "DrawFrameControl", "MoveTo", "LineTo", "SelectFont"
     RECT rect;
     std::string text;
     UINT flags = 0;

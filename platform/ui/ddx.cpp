@@ -9,7 +9,9 @@
 
 namespace {
 
-HWND Control(CDataExchange* pDX, int id) { return pDX && pDX->m_pDlgWnd ? GetDlgItem(pDX->m_pDlgWnd->m_hWnd, id) : nullptr; }
+HWND Control(CDataExchange* pDX, int id) {
+    return pDX && pDX->m_pDlgWnd ? GetDlgItem(pDX->m_pDlgWnd->m_hWnd, id) : nullptr;
+}
 
 // Runs one exchange step unless an earlier one failed or the control is missing.
 template <class Step>
@@ -53,8 +55,10 @@ void ExchangeNumber(CDataExchange* pDX, int id, Number& value, const char* forma
         const char* begin = text.c_str() + (text.starts_with('+') ? 1 : 0);
         const char* last = text.c_str() + text.size();
         auto [end, ec] = std::from_chars(begin, last, parsed);
-        if (text.empty() || ec != std::errc() || end != last) pDX->Fail(h);
-        else value = parsed;
+        if (text.empty() || ec != std::errc() || end != last)
+            pDX->Fail(h);
+        else
+            value = parsed;
     });
 }
 
@@ -72,19 +76,27 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
     Exchange(pDX, id, [&](HWND h) {
-        if (pDX->m_bSaveAndValidate) value = GetWindowText(h);
-        else SetWindowText(h, value);
+        if (pDX->m_bSaveAndValidate)
+            value = GetWindowText(h);
+        else
+            SetWindowText(h, value);
     });
 }
 
-void DDX_Text(CDataExchange* pDX, int id, int& value) { ExchangeNumber(pDX, id, value, "%d"); }
+void DDX_Text(CDataExchange* pDX, int id, int& value) {
+    ExchangeNumber(pDX, id, value, "%d");
+}
 
-void DDX_Text(CDataExchange* pDX, int id, double& value) { ExchangeNumber(pDX, id, value, "%lg"); }
+void DDX_Text(CDataExchange* pDX, int id, double& value) {
+    ExchangeNumber(pDX, id, value, "%lg");
+}
 
 void DDX_Check(CDataExchange* pDX, int id, int& value) {
     Exchange(pDX, id, [&](HWND h) {
-        if (pDX->m_bSaveAndValidate) value = static_cast<int>(SendMessage(h, BM_GETCHECK));
-        else SendMessage(h, BM_SETCHECK, static_cast<WPARAM>(value));
+        if (pDX->m_bSaveAndValidate)
+            value = static_cast<int>(SendMessage(h, BM_GETCHECK));
+        else
+            SendMessage(h, BM_SETCHECK, static_cast<WPARAM>(value));
     });
 }
 
@@ -104,7 +116,9 @@ void DDX_Radio(CDataExchange* pDX, int firstId, int& value) {
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& value) {
     Exchange(pDX, id, [&](HWND h) {
-        if (pDX->m_bSaveAndValidate) value = static_cast<int>(SendMessage(h, CB_GETCURSEL));
-        else SendMessage(h, CB_SETCURSEL, static_cast<WPARAM>(value));
+        if (pDX->m_bSaveAndValidate)
+            value = static_cast<int>(SendMessage(h, CB_GETCURSEL));
+        else
+            SendMessage(h, CB_SETCURSEL, static_cast<WPARAM>(value));
     });
 }

@@ -32,7 +32,8 @@ bool MoveInRadioGroup(HWND focus, bool forward) {
     if (!IsRadio(focus)) return false;
     std::vector<HWND> group;
     HWND start = focus;
-    while (!(GetWindowStyle(start) & WS_GROUP) && GetWindow(start, GW_HWNDPREV)) start = GetWindow(start, GW_HWNDPREV);
+    while (!(GetWindowStyle(start) & WS_GROUP) && GetWindow(start, GW_HWNDPREV))
+        start = GetWindow(start, GW_HWNDPREV);
     for (HWND h = start; h; h = GetWindow(h, GW_HWNDNEXT)) {
         if (h != start && (GetWindowStyle(h) & WS_GROUP)) break;
         if (IsRadio(h) && IsWindowVisible(h) && IsWindowEnabled(h)) group.push_back(h);
@@ -53,8 +54,10 @@ LRESULT DialogClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_CLOSE:
             SendMessage(window, WM_COMMAND, MAKEWPARAM(2 /* IDCANCEL */, 0), 0);
             return 0;
-        case DM_GETDEFID: return MAKELPARAM(static_cast<WORD>(GetDefaultButtonId(window)), DC_HASDEFID);
-        default: return DefWindowProc(window, message, wParam, lParam);
+        case DM_GETDEFID:
+            return MAKELPARAM(static_cast<WORD>(GetDefaultButtonId(window)), DC_HASDEFID);
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
     }
 }
 
@@ -62,8 +65,9 @@ int GetDefaultButtonId(HWND dialog) {
     WindowRecord* d = FindWindowRecord(dialog);
     if (d)
         for (HWND child : d->children)
-            if (GetClassName(child) == "Button" && (GetWindowStyle(child) & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
-                IsWindowVisible(child) && IsWindowEnabled(child))
+            if (GetClassName(child) == "Button" &&
+                (GetWindowStyle(child) & BS_TYPEMASK) == BS_DEFPUSHBUTTON && IsWindowVisible(child) &&
+                IsWindowEnabled(child))
                 return GetDlgCtrlID(child);
     return IDOK;
 }
@@ -74,7 +78,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
         DispatchMessage(msg);
         return TRUE;
     }
-    const UINT code = static_cast<UINT>(SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)));
+    const UINT code =
+        static_cast<UINT>(SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)));
     if (code & DLGC_WANTALLKEYS) return FALSE;
     const UINT key = static_cast<UINT>(msg->wParam);
     if (msg->message == WM_CHAR) {
@@ -95,7 +100,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
             return TRUE;
         }
         case VK_ESCAPE:
-            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+            SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
             return TRUE;
         case VK_LEFT:
         case VK_UP:
@@ -112,25 +118,32 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
             SendMessage(target, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
             return TRUE;
         }
-        default: break;
+        default:
+            break;
     }
     DispatchMessage(msg);
     return TRUE;
 }
 
-std::vector<CDialog*> GetModalStack() { return ModalStack(); }
+std::vector<CDialog*> GetModalStack() {
+    return ModalStack();
+}
 
 CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
-CDialog::~CDialog() { std::erase(ModalStack(), this); }
+CDialog::~CDialog() {
+    std::erase(ModalStack(), this);
+}
 
 const CRuntimeClass* CDialog::GetThisClass() {
     static const CRuntimeClass c{"CDialog", CWnd::GetThisClass()};
     return &c;
 }
-const CRuntimeClass* CDialog::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CDialog::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 BOOL CDialog::CreateFromTemplate(const DialogTemplate& dialog, HWND parent, bool modal) {
     const DWORD style = (dialog.style & ~WS_VISIBLE) | (modal ? WS_POPUP : 0);
@@ -144,7 +157,9 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& dialog, HWND parent, bool
                                         static_cast<UINT_PTR>(item.id));
         if (!control) continue;
         ::SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (item.image) ::SendMessage(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(AfxLoadBitmap(item.image)));
+        if (item.image)
+            ::SendMessage(control, STM_SETIMAGE, IMAGE_BITMAP,
+                          reinterpret_cast<LPARAM>(AfxLoadBitmap(item.image)));
     }
     const HWND self = m_hWnd;
     const LRESULT focusDefault = ::SendMessage(self, WM_INITDIALOG, 0, 0);
@@ -221,7 +236,9 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
     if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;

@@ -11,7 +11,9 @@ struct EditState : ControlState {
     std::size_t caret = 0;
 };
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t PrevChar(const std::string& t, std::size_t i) {
     if (i == 0) return 0;
@@ -57,9 +59,13 @@ void Replace(HWND h, EditState* s, const std::string& with) {
     r->dirty = true;
 }
 
-bool ReadOnly(HWND h) { return (GetWindowStyle(h) & ES_READONLY) != 0; }
+bool ReadOnly(HWND h) {
+    return (GetWindowStyle(h) & ES_READONLY) != 0;
+}
 
-void MoveCaret(EditState* s, std::size_t to) { s->anchor = s->caret = to; }
+void MoveCaret(EditState* s, std::size_t to) {
+    s->anchor = s->caret = to;
+}
 
 }  // namespace
 
@@ -74,14 +80,19 @@ LRESULT EditClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case EM_GETSEL:
             if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(std::min(s->anchor, s->caret));
             if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(std::max(s->anchor, s->caret));
-            return MAKELPARAM(static_cast<WORD>(std::min(s->anchor, s->caret)), static_cast<WORD>(std::max(s->anchor, s->caret)));
+            return MAKELPARAM(static_cast<WORD>(std::min(s->anchor, s->caret)),
+                              static_cast<WORD>(std::max(s->anchor, s->caret)));
         case EM_SETSEL: {
-            const auto clamp = [&](LPARAM v) { return v < 0 ? text.size() : std::min<std::size_t>(static_cast<std::size_t>(v), text.size()); };
+            const auto clamp = [&](LPARAM v) {
+                return v < 0 ? text.size() : std::min<std::size_t>(static_cast<std::size_t>(v), text.size());
+            };
             s->anchor = clamp(static_cast<LPARAM>(static_cast<INT_PTR>(wParam)));
             s->caret = clamp(lParam);
             return 0;
         }
-        case EM_REPLACESEL: Replace(h, s, TextIn(lParam)); return 0;
+        case EM_REPLACESEL:
+            Replace(h, s, TextIn(lParam));
+            return 0;
         case EM_SETREADONLY: {
             const DWORD style = wParam ? GetWindowStyle(h) | ES_READONLY : GetWindowStyle(h) & ~ES_READONLY;
             SetWindowStyle(h, style, GetWindowExStyle(h));
@@ -102,20 +113,33 @@ LRESULT EditClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_KEYDOWN:
             switch (wParam) {
-                case VK_LEFT: MoveCaret(s, PrevChar(text, s->caret)); break;
-                case VK_RIGHT: MoveCaret(s, NextChar(text, s->caret)); break;
-                case VK_HOME: MoveCaret(s, 0); break;
-                case VK_END: MoveCaret(s, text.size()); break;
+                case VK_LEFT:
+                    MoveCaret(s, PrevChar(text, s->caret));
+                    break;
+                case VK_RIGHT:
+                    MoveCaret(s, NextChar(text, s->caret));
+                    break;
+                case VK_HOME:
+                    MoveCaret(s, 0);
+                    break;
+                case VK_END:
+                    MoveCaret(s, text.size());
+                    break;
                 case VK_DELETE:
                     if (ReadOnly(h)) break;
                     if (s->anchor == s->caret) s->caret = NextChar(text, s->caret);
                     Replace(h, s, "");
                     break;
-                default: break;
+                default:
+                    break;
             }
             return 0;
-        case WM_KILLFOCUS: CommandParent(h, EN_KILLFOCUS); return 0;
-        case WM_SETFOCUS: CommandParent(h, EN_SETFOCUS); return 0;
+        case WM_KILLFOCUS:
+            CommandParent(h, EN_KILLFOCUS);
+            return 0;
+        case WM_SETFOCUS:
+            CommandParent(h, EN_SETFOCUS);
+            return 0;
         case WM_GETDLGCODE: {
             UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
             const MSG* msg = reinterpret_cast<const MSG*>(lParam);
@@ -125,7 +149,8 @@ LRESULT EditClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                 code |= DLGC_WANTMESSAGE;
             return code;
         }
-        default: return DefWindowProc(h, message, wParam, lParam);
+        default:
+            return DefWindowProc(h, message, wParam, lParam);
     }
 }
 
@@ -133,13 +158,17 @@ const CRuntimeClass* CEdit::GetThisClass() {
     static const CRuntimeClass c{"CEdit", CWnd::GetThisClass()};
     return &c;
 }
-const CRuntimeClass* CEdit::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CEdit::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("Edit", "", style, rect, parent, id);
 }
 
-void CEdit::SetSel(int start, int end) { ::SendMessage(m_hWnd, EM_SETSEL, static_cast<WPARAM>(start), end); }
+void CEdit::SetSel(int start, int end) {
+    ::SendMessage(m_hWnd, EM_SETSEL, static_cast<WPARAM>(start), end);
+}
 void CEdit::GetSel(int& start, int& end) const {
     DWORD a = 0, b = 0;
     ::SendMessage(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
@@ -149,4 +178,6 @@ void CEdit::GetSel(int& start, int& end) const {
 void CEdit::ReplaceSel(const std::string& text) {
     ::SendMessage(m_hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
-BOOL CEdit::SetReadOnly(BOOL readOnly) { return static_cast<BOOL>(::SendMessage(m_hWnd, EM_SETREADONLY, readOnly)); }
+BOOL CEdit::SetReadOnly(BOOL readOnly) {
+    return static_cast<BOOL>(::SendMessage(m_hWnd, EM_SETREADONLY, readOnly));
+}

@@ -26,7 +26,8 @@ public:
 
 class ZEV_API CFileException : public CException {
 public:
-    explicit CFileException(std::string fileName) : CException("file error: " + fileName), m_strFileName(std::move(fileName)) {}
+    explicit CFileException(std::string fileName)
+        : CException("file error: " + fileName), m_strFileName(std::move(fileName)) {}
     std::string m_strFileName;
 };
 

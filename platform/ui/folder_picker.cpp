@@ -22,7 +22,8 @@ FolderPickerHandler SetFolderPickerHandler(FolderPickerHandler handler) {
 std::optional<std::string> PickFolder(const FolderPickerRequest& request) {
     const bool scripted = static_cast<bool>(Handler());
     std::optional<std::string> chosen;
-    if (scripted) chosen = Handler()(request);
+    if (scripted)
+        chosen = Handler()(request);
     else
         std::fprintf(stderr, "[folder] %s (%s): cancelled\n", request.title.c_str(),
                      request.root.empty() ? "desktop" : request.root.c_str());

@@ -8,8 +8,8 @@ namespace {
 
 struct FontEntry {
     LOGFONT description;
-    CFont* owner = nullptr;               // the CFont that created the handle
-    std::unique_ptr<CFont> wrapper;       // made by FromHandle for other handles
+    CFont* owner = nullptr;          // the CFont that created the handle
+    std::unique_ptr<CFont> wrapper;  // made by FromHandle for other handles
 };
 
 struct FontTable {
@@ -60,7 +60,9 @@ CFont* WrapFont(HFONT font) {
     return e.wrapper.get();
 }
 
-HFONT CreateFontIndirect(const LOGFONT* font) { return font ? NewFont(*font, nullptr) : nullptr; }
+HFONT CreateFontIndirect(const LOGFONT* font) {
+    return font ? NewFont(*font, nullptr) : nullptr;
+}
 
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
@@ -97,24 +99,29 @@ HFONT GetTemplateFont(const std::string& face, int pointSize) {
     if (!font) {
         // Height in pixels at 96 dots per inch, negative: the character height.
         const int height = -(pointSize * 96 + 36) / 72;
-        font = NewFont(MakeLogFont(height, FW_NORMAL, 0, 0, ANSI_CHARSET, DEFAULT_QUALITY, face.c_str()), nullptr);
+        font = NewFont(MakeLogFont(height, FW_NORMAL, 0, 0, ANSI_CHARSET, DEFAULT_QUALITY, face.c_str()),
+                       nullptr);
     }
     return font;
 }
 
-HFONT GetDefaultGuiFont() { return GetTemplateFont("MS Sans Serif", 8); }
+HFONT GetDefaultGuiFont() {
+    return GetTemplateFont("MS Sans Serif", 8);
+}
 
 CFont::~CFont() {
     if (m_owned) DeleteObject();
 }
 
-CFont* CFont::FromHandle(HFONT font) { return WrapFont(font); }
+CFont* CFont::FromHandle(HFONT font) {
+    return WrapFont(font);
+}
 
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                        BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
                        BYTE quality, BYTE pitchAndFamily, const char* face) {
-    HFONT h = CreateFontA(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
-                          outPrecision, clipPrecision, quality, pitchAndFamily, face);
+    HFONT h = CreateFontA(height, width, escapement, orientation, weight, italic, underline, strikeOut,
+                          charSet, outPrecision, clipPrecision, quality, pitchAndFamily, face);
     LOGFONT lf;
     ::GetObject(h, sizeof lf, &lf);
     ::DeleteObject(h);
@@ -134,7 +141,9 @@ BOOL CFont::CreatePointFont(int pointSizeTenths, const char* face) {
     return CreateFontIndirect(&lf);
 }
 
-int CFont::GetLogFont(LOGFONT* out) const { return ::GetObject(m_hObject, sizeof(LOGFONT), out); }
+int CFont::GetLogFont(LOGFONT* out) const {
+    return ::GetObject(m_hObject, sizeof(LOGFONT), out);
+}
 
 BOOL CFont::DeleteObject() {
     if (!m_hObject) return FALSE;

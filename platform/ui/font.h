@@ -38,8 +38,8 @@ struct LOGFONT {
 
 ZEV_API HFONT CreateFontIndirect(const LOGFONT* font);
 ZEV_API HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                          DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
-                          DWORD quality, DWORD pitchAndFamily, const char* face);
+                          DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                          DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, const char* face);
 // Copies the font's description; the number of bytes copied, 0 for an unknown handle.
 ZEV_API int GetObject(HFONT font, int size, LOGFONT* out);
 ZEV_API BOOL DeleteObject(HFONT font);
@@ -58,9 +58,9 @@ public:
     // The object of a handle: the CFont that made it, else a wrapper living as long as
     // the process (for the fonts of the library and of other objects).
     static CFont* FromHandle(HFONT font);
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                    BYTE pitchAndFamily, const char* face);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                    BYTE quality, BYTE pitchAndFamily, const char* face);
     BOOL CreateFontIndirect(const LOGFONT* font);
     BOOL CreatePointFont(int pointSizeTenths, const char* face);
     int GetLogFont(LOGFONT* out) const;

@@ -15,7 +15,9 @@ std::map<HIMAGELIST, CImageList*>& Lists() {
 
 }  // namespace
 
-CImageList::~CImageList() { DeleteImageList(); }
+CImageList::~CImageList() {
+    DeleteImageList();
+}
 
 CImageList* CImageList::FromHandle(HIMAGELIST list) {
     auto it = Lists().find(list);
@@ -38,13 +40,17 @@ int CImageList::Add(HICON icon) {
     return static_cast<int>(m_icons.size()) - 1;
 }
 
-int CImageList::GetImageCount() const { return static_cast<int>(m_icons.size()); }
+int CImageList::GetImageCount() const {
+    return static_cast<int>(m_icons.size());
+}
 
 HICON CImageList::GetIcon(int index) const {
     return index >= 0 && index < GetImageCount() ? m_icons[static_cast<std::size_t>(index)] : nullptr;
 }
 
-COLORREF CImageList::SetBkColor(COLORREF color) { return std::exchange(m_bkColor, color); }
+COLORREF CImageList::SetBkColor(COLORREF color) {
+    return std::exchange(m_bkColor, color);
+}
 
 BOOL CImageList::DeleteImageList() {
     if (!m_hImageList) return FALSE;

@@ -43,7 +43,9 @@ HMENU CreatePopupMenu() {
     return h;
 }
 
-HMENU CreateMenu() { return CreatePopupMenu(); }
+HMENU CreateMenu() {
+    return CreatePopupMenu();
+}
 
 BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR item, const std::string& text) {
     auto it = Menus().find(menu);
@@ -57,7 +59,9 @@ int GetMenuItemCount(HMENU menu) {
     return it == Menus().end() ? -1 : static_cast<int>(it->second.size());
 }
 
-BOOL IsMenu(HMENU menu) { return Menus().count(menu) ? TRUE : FALSE; }
+BOOL IsMenu(HMENU menu) {
+    return Menus().count(menu) ? TRUE : FALSE;
+}
 
 BOOL DestroyMenu(HMENU menu) {
     auto it = Menus().find(menu);

@@ -20,4 +20,5 @@ ZEV_API BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR item, const std::string
 ZEV_API int GetMenuItemCount(HMENU menu);
 ZEV_API BOOL DestroyMenu(HMENU menu);
 ZEV_API BOOL IsMenu(HMENU menu);
-ZEV_API UINT_PTR TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
+ZEV_API UINT_PTR TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                                const RECT* rect);

@@ -23,19 +23,22 @@ int DefaultMessageBoxAnswer(UINT type) {
         int first, second, third;
     };
     static constexpr Buttons kSets[] = {
-        {IDOK, IDOK, IDOK},            // MB_OK
-        {IDOK, IDCANCEL, IDCANCEL},    // MB_OKCANCEL
-        {IDABORT, IDRETRY, IDIGNORE},  // MB_ABORTRETRYIGNORE
-        {IDYES, IDNO, IDCANCEL},       // MB_YESNOCANCEL
-        {IDYES, IDNO, IDNO},           // MB_YESNO
-        {IDRETRY, IDCANCEL, IDCANCEL}, // MB_RETRYCANCEL
+        {IDOK, IDOK, IDOK},             // MB_OK
+        {IDOK, IDCANCEL, IDCANCEL},     // MB_OKCANCEL
+        {IDABORT, IDRETRY, IDIGNORE},   // MB_ABORTRETRYIGNORE
+        {IDYES, IDNO, IDCANCEL},        // MB_YESNOCANCEL
+        {IDYES, IDNO, IDNO},            // MB_YESNO
+        {IDRETRY, IDCANCEL, IDCANCEL},  // MB_RETRYCANCEL
     };
     const UINT set = type & MB_TYPEMASK;
     if (set >= std::size(kSets)) return IDOK;
     switch (type & MB_DEFMASK) {
-        case MB_DEFBUTTON2: return kSets[set].second;
-        case MB_DEFBUTTON3: return kSets[set].third;
-        default: return kSets[set].first;
+        case MB_DEFBUTTON2:
+            return kSets[set].second;
+        case MB_DEFBUTTON3:
+            return kSets[set].third;
+        default:
+            return kSets[set].first;
     }
 }
 
@@ -45,9 +48,13 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     return previous;
 }
 
-void AfxSetAppName(const std::string& name) { State().appName = name; }
+void AfxSetAppName(const std::string& name) {
+    State().appName = name;
+}
 
-std::string AfxGetAppName() { return State().appName; }
+std::string AfxGetAppName() {
+    return State().appName;
+}
 
 int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
     const MessageBoxRequest request{owner, text, caption, type};
@@ -63,4 +70,6 @@ int MessageBox(HWND owner, const std::string& text, const std::string& caption, 
     return answer;
 }
 
-int AfxMessageBox(const std::string& text, UINT type) { return MessageBox(nullptr, text, AfxGetAppName(), type); }
+int AfxMessageBox(const std::string& text, UINT type) {
+    return MessageBox(nullptr, text, AfxGetAppName(), type);
+}

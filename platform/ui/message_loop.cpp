@@ -55,7 +55,8 @@ Timer* EarliestDue(HWND window, bool andDescendants, bool dueOnly) {
 
 MSG TimerMessage(Timer& t) {
     t.due = L().now + std::max<UINT>(t.elapse, 1);
-    RecordUiEvent({UiEventKind::Timer, GetClassName(t.window), std::to_string(t.id), static_cast<long long>(t.id)});
+    RecordUiEvent(
+        {UiEventKind::Timer, GetClassName(t.window), std::to_string(t.id), static_cast<long long>(t.id)});
     return MSG{t.window, WM_TIMER, t.id, 0, static_cast<DWORD>(L().now), {}};
 }
 
@@ -101,9 +102,13 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
     return PeekMessage(msg, window, first, last, PM_REMOVE);
 }
 
-BOOL TranslateMessage(const MSG*) { return FALSE; }
+BOOL TranslateMessage(const MSG*) {
+    return FALSE;
+}
 
-LRESULT DispatchMessage(const MSG* msg) { return msg ? SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam) : 0; }
+LRESULT DispatchMessage(const MSG* msg) {
+    return msg ? SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam) : 0;
+}
 
 int AfxPumpWaitingMessages() {
     int n = 0;
@@ -118,9 +123,13 @@ int AfxPumpWaitingMessages() {
     return n;
 }
 
-short GetKeyState(int key) { return L().keys[key] ? static_cast<short>(0x8000) : 0; }
+short GetKeyState(int key) {
+    return L().keys[key] ? static_cast<short>(0x8000) : 0;
+}
 
-void SetKeyState(int key, bool down) { L().keys[key] = down; }
+void SetKeyState(int key, bool down) {
+    L().keys[key] = down;
+}
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse) {
     if (!IsWindow(window)) return 0;
@@ -130,7 +139,8 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse) {
 }
 
 BOOL KillTimer(HWND window, UINT_PTR id) {
-    const auto n = std::erase_if(L().timers, [&](const Timer& t) { return t.window == window && t.id == id; });
+    const auto n =
+        std::erase_if(L().timers, [&](const Timer& t) { return t.window == window && t.id == id; });
     return n ? TRUE : FALSE;
 }
 
@@ -139,9 +149,13 @@ BOOL HasTimer(HWND window, UINT_PTR id) {
                        [&](const Timer& t) { return t.window == window && t.id == id; });
 }
 
-ULONGLONG GetVirtualTime() { return L().now; }
+ULONGLONG GetVirtualTime() {
+    return L().now;
+}
 
-void AdvanceVirtualTime(ULONGLONG ms) { L().now += ms; }
+void AdvanceVirtualTime(ULONGLONG ms) {
+    L().now += ms;
+}
 
 int FireTimersOf(HWND window) {
     // Each timer that exists now fires once, earliest first.
@@ -171,4 +185,6 @@ int AddPumpHook(PumpHook hook) {
     return id;
 }
 
-void RemovePumpHook(int id) { L().hooks.erase(id); }
+void RemovePumpHook(int id) {
+    L().hooks.erase(id);
+}

@@ -15,8 +15,8 @@ inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_KILLFOCUS = 0x0008;
 inline constexpr UINT WM_ENABLE = 0x000A;
 inline constexpr UINT WM_SETREDRAW = 0x000B;
-inline constexpr UINT WM_SETTEXT = 0x000C;   // lParam: const char* (UTF-8)
-inline constexpr UINT WM_GETTEXT = 0x000D;   // lParam: std::string* receiving the text
+inline constexpr UINT WM_SETTEXT = 0x000C;  // lParam: const char* (UTF-8)
+inline constexpr UINT WM_GETTEXT = 0x000D;  // lParam: std::string* receiving the text
 inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
@@ -198,8 +198,8 @@ inline constexpr UINT NM_RCLICK = static_cast<UINT>(-5);
 // The stand-in's own messages: a user's choice in a list (wParam index or item), and a
 // dispatch call to a hosted control (lParam: DispatchCall*).
 inline constexpr UINT ZUI_FIRST = 0x7F00;
-inline constexpr UINT ZUI_USER_CHOOSE = ZUI_FIRST + 1;         // combo / list box: wParam index
-inline constexpr UINT ZUI_USER_SELECT_ITEM = ZUI_FIRST + 2;    // tree: lParam item
-inline constexpr UINT ZUI_USER_DBLCLK_ITEM = ZUI_FIRST + 3;    // tree: lParam item
-inline constexpr UINT ZUI_USER_RCLICK_ITEM = ZUI_FIRST + 4;    // tree: lParam item
-inline constexpr UINT ZUI_DISPATCH = ZUI_FIRST + 5;            // hosted control: lParam DispatchCall*
+inline constexpr UINT ZUI_USER_CHOOSE = ZUI_FIRST + 1;       // combo / list box: wParam index
+inline constexpr UINT ZUI_USER_SELECT_ITEM = ZUI_FIRST + 2;  // tree: lParam item
+inline constexpr UINT ZUI_USER_DBLCLK_ITEM = ZUI_FIRST + 3;  // tree: lParam item
+inline constexpr UINT ZUI_USER_RCLICK_ITEM = ZUI_FIRST + 4;  // tree: lParam item
+inline constexpr UINT ZUI_DISPATCH = ZUI_FIRST + 5;          // hosted control: lParam DispatchCall*

@@ -29,11 +29,16 @@ LRESULT ProgressClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             s->pos = s->Clamp(s->pos);
             return previous;
         }
-        case PBM_GETRANGE: return wParam ? s->lower : s->upper;
-        case PBM_SETPOS: return s->Set(static_cast<int>(wParam));
-        case PBM_GETPOS: return s->pos;
-        case PBM_DELTAPOS: return s->Set(s->pos + static_cast<int>(static_cast<INT_PTR>(wParam)));
-        case PBM_SETSTEP: return std::exchange(s->step, static_cast<int>(static_cast<INT_PTR>(wParam)));
+        case PBM_GETRANGE:
+            return wParam ? s->lower : s->upper;
+        case PBM_SETPOS:
+            return s->Set(static_cast<int>(wParam));
+        case PBM_GETPOS:
+            return s->pos;
+        case PBM_DELTAPOS:
+            return s->Set(s->pos + static_cast<int>(static_cast<INT_PTR>(wParam)));
+        case PBM_SETSTEP:
+            return std::exchange(s->step, static_cast<int>(static_cast<INT_PTR>(wParam)));
         case PBM_STEPIT: {
             int next = s->pos + s->step;
             const int span = s->upper - s->lower;
@@ -42,7 +47,8 @@ LRESULT ProgressClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             if (span > 0 && next < s->lower) next = s->upper - (s->lower - next) % span;
             return s->Set(next);
         }
-        default: return DefWindowProc(h, message, wParam, lParam);
+        default:
+            return DefWindowProc(h, message, wParam, lParam);
     }
 }
 
@@ -50,7 +56,9 @@ const CRuntimeClass* CProgressCtrl::GetThisClass() {
     static const CRuntimeClass c{"CProgressCtrl", CWnd::GetThisClass()};
     return &c;
 }
-const CRuntimeClass* CProgressCtrl::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CProgressCtrl::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("msctls_progress32", "", style, rect, parent, id);
@@ -63,12 +71,20 @@ void CProgressCtrl::GetRange(int& lower, int& upper) const {
     lower = static_cast<int>(::SendMessage(m_hWnd, PBM_GETRANGE, TRUE));
     upper = static_cast<int>(::SendMessage(m_hWnd, PBM_GETRANGE, FALSE));
 }
-int CProgressCtrl::SetPos(int pos) { return static_cast<int>(::SendMessage(m_hWnd, PBM_SETPOS, static_cast<WPARAM>(pos))); }
-int CProgressCtrl::GetPos() const { return static_cast<int>(::SendMessage(m_hWnd, PBM_GETPOS)); }
+int CProgressCtrl::SetPos(int pos) {
+    return static_cast<int>(::SendMessage(m_hWnd, PBM_SETPOS, static_cast<WPARAM>(pos)));
+}
+int CProgressCtrl::GetPos() const {
+    return static_cast<int>(::SendMessage(m_hWnd, PBM_GETPOS));
+}
 int CProgressCtrl::OffsetPos(int delta) {
-    return static_cast<int>(::SendMessage(m_hWnd, PBM_DELTAPOS, static_cast<WPARAM>(static_cast<INT_PTR>(delta))));
+    return static_cast<int>(
+        ::SendMessage(m_hWnd, PBM_DELTAPOS, static_cast<WPARAM>(static_cast<INT_PTR>(delta))));
 }
 int CProgressCtrl::SetStep(int step) {
-    return static_cast<int>(::SendMessage(m_hWnd, PBM_SETSTEP, static_cast<WPARAM>(static_cast<INT_PTR>(step))));
+    return static_cast<int>(
+        ::SendMessage(m_hWnd, PBM_SETSTEP, static_cast<WPARAM>(static_cast<INT_PTR>(step))));
 }
-int CProgressCtrl::StepIt() { return static_cast<int>(::SendMessage(m_hWnd, PBM_STEPIT)); }
+int CProgressCtrl::StepIt() {
+    return static_cast<int>(::SendMessage(m_hWnd, PBM_STEPIT));
+}

@@ -76,14 +76,30 @@ BOOL ImageInfo(std::uintptr_t handle, int* id, SIZE* size) {
 
 }  // namespace
 
-BOOL CResourceTable::AddDialog(DialogTemplate dialog) { return AddUnique(m_dialogs, dialog.id, std::move(dialog)); }
-BOOL CResourceTable::AddString(UINT id, std::string text) { return AddUnique(m_strings, id, std::move(text)); }
-BOOL CResourceTable::AddIcon(int id, SIZE size) { return AddUnique(m_icons, id, size); }
-BOOL CResourceTable::AddBitmap(int id, SIZE size) { return AddUnique(m_bitmaps, id, size); }
-const DialogTemplate* CResourceTable::FindDialog(int id) const { return Find(m_dialogs, id); }
-const std::string* CResourceTable::FindString(UINT id) const { return Find(m_strings, id); }
-const SIZE* CResourceTable::FindIcon(int id) const { return Find(m_icons, id); }
-const SIZE* CResourceTable::FindBitmap(int id) const { return Find(m_bitmaps, id); }
+BOOL CResourceTable::AddDialog(DialogTemplate dialog) {
+    return AddUnique(m_dialogs, dialog.id, std::move(dialog));
+}
+BOOL CResourceTable::AddString(UINT id, std::string text) {
+    return AddUnique(m_strings, id, std::move(text));
+}
+BOOL CResourceTable::AddIcon(int id, SIZE size) {
+    return AddUnique(m_icons, id, size);
+}
+BOOL CResourceTable::AddBitmap(int id, SIZE size) {
+    return AddUnique(m_bitmaps, id, size);
+}
+const DialogTemplate* CResourceTable::FindDialog(int id) const {
+    return Find(m_dialogs, id);
+}
+const std::string* CResourceTable::FindString(UINT id) const {
+    return Find(m_strings, id);
+}
+const SIZE* CResourceTable::FindIcon(int id) const {
+    return Find(m_icons, id);
+}
+const SIZE* CResourceTable::FindBitmap(int id) const {
+    return Find(m_bitmaps, id);
+}
 
 CResourceTable& AfxGetResourceTable(const std::string& moduleName) {
     for (auto& t : R().tables)
@@ -95,7 +111,9 @@ CResourceTable& AfxGetResourceTable(const std::string& moduleName) {
 CModuleStateGuard::CModuleStateGuard(const std::string& moduleName) : m_previous(R().current) {
     R().current = moduleName;
 }
-CModuleStateGuard::~CModuleStateGuard() { R().current = m_previous; }
+CModuleStateGuard::~CModuleStateGuard() {
+    R().current = m_previous;
+}
 
 const DialogTemplate* AfxFindDialogTemplate(int id) {
     return Search([id](const CResourceTable& t) { return t.FindDialog(id); });
@@ -123,7 +141,9 @@ HICON LoadIcon(std::nullptr_t, int systemIcon) {
     return reinterpret_cast<HICON>(NewImage(systemIcon, SIZE{32, 32}));
 }
 
-BOOL GetImageInfo(HICON icon, int* id, SIZE* size) { return ImageInfo(reinterpret_cast<std::uintptr_t>(icon), id, size); }
+BOOL GetImageInfo(HICON icon, int* id, SIZE* size) {
+    return ImageInfo(reinterpret_cast<std::uintptr_t>(icon), id, size);
+}
 BOOL GetImageInfo(HBITMAP bitmap, int* id, SIZE* size) {
     return ImageInfo(reinterpret_cast<std::uintptr_t>(bitmap), id, size);
 }

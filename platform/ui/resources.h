@@ -38,8 +38,12 @@ struct DialogTemplate {
 };
 
 // Dialog units to pixels with the fixed base units of an 8-point dialog font.
-constexpr LONG DialogUnitsToPixelsX(LONG x) { return x * 6 / 4; }
-constexpr LONG DialogUnitsToPixelsY(LONG y) { return y * 13 / 8; }
+constexpr LONG DialogUnitsToPixelsX(LONG x) {
+    return x * 6 / 4;
+}
+constexpr LONG DialogUnitsToPixelsY(LONG y) {
+    return y * 13 / 8;
+}
 
 class ZEV_API CResourceTable {
 public:

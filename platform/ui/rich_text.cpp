@@ -18,7 +18,9 @@ const std::string* PathArg(const DispatchCall& call) {
     return !call.args.empty() && call.args[0].vt == VT_BSTR ? &call.args[0].strVal : nullptr;
 }
 
-long long IntArg(const DispatchCall& call) { return call.args.empty() ? 0 : call.args[0].intVal; }
+long long IntArg(const DispatchCall& call) {
+    return call.args.empty() ? 0 : call.args[0].intVal;
+}
 
 // Runs one dispatch call on the control's state.
 void Invoke(HWND h, RichTextboxState& s, DispatchCall& call) {
@@ -52,19 +54,29 @@ void Invoke(HWND h, RichTextboxState& s, DispatchCall& call) {
             }
             return;
         case kSelStart:
-            if (put) v.selStart = static_cast<long>(IntArg(call));
-            else call.result = VARIANT::Int(VT_I4, v.selStart);
+            if (put)
+                v.selStart = static_cast<long>(IntArg(call));
+            else
+                call.result = VARIANT::Int(VT_I4, v.selStart);
             return;
         case kSelLength:
-            if (put) v.selLength = static_cast<long>(IntArg(call));
-            else call.result = VARIANT::Int(VT_I4, v.selLength);
+            if (put)
+                v.selLength = static_cast<long>(IntArg(call));
+            else
+                call.result = VARIANT::Int(VT_I4, v.selLength);
             return;
         case DISPID_BACKCOLOR:
-            if (put) v.backColor = static_cast<COLORREF>(IntArg(call));
-            else call.result = VARIANT::Int(VT_I4, v.backColor);
+            if (put)
+                v.backColor = static_cast<COLORREF>(IntArg(call));
+            else
+                call.result = VARIANT::Int(VT_I4, v.backColor);
             return;
-        case DISPID_HWND: call.result = VARIANT::Int(VT_I4, reinterpret_cast<std::intptr_t>(h)); return;
-        default: call.handled = false; return;
+        case DISPID_HWND:
+            call.result = VARIANT::Int(VT_I4, reinterpret_cast<std::intptr_t>(h));
+            return;
+        default:
+            call.handled = false;
+            return;
     }
 }
 
@@ -90,7 +102,9 @@ const CRuntimeClass* CRichText::GetThisClass() {
     static const CRuntimeClass c{"CRichText", CWnd::GetThisClass()};
     return &c;
 }
-const CRuntimeClass* CRichText::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CRichText::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 BOOL CRichText::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("RichTextbox", "", style, rect, parent, id);
@@ -109,8 +123,16 @@ VARIANT CRichText::GetProperty(DISPID id) {
     return v;
 }
 
-void CRichText::SetProperty(DISPID id, const VARIANT& value) { InvokeHelper(id, DISPATCH_PROPERTYPUT, {value}); }
+void CRichText::SetProperty(DISPID id, const VARIANT& value) {
+    InvokeHelper(id, DISPATCH_PROPERTYPUT, {value});
+}
 
-void CRichText::SetBackColor(COLORREF color) { SetProperty(DISPID_BACKCOLOR, VARIANT::Int(VT_I4, color)); }
-COLORREF CRichText::GetBackColor() { return static_cast<COLORREF>(GetProperty(DISPID_BACKCOLOR).intVal); }
-HWND CRichText::GetHWnd() { return reinterpret_cast<HWND>(static_cast<std::intptr_t>(GetProperty(DISPID_HWND).intVal)); }
+void CRichText::SetBackColor(COLORREF color) {
+    SetProperty(DISPID_BACKCOLOR, VARIANT::Int(VT_I4, color));
+}
+COLORREF CRichText::GetBackColor() {
+    return static_cast<COLORREF>(GetProperty(DISPID_BACKCOLOR).intVal);
+}
+HWND CRichText::GetHWnd() {
+    return reinterpret_cast<HWND>(static_cast<std::intptr_t>(GetProperty(DISPID_HWND).intVal));
+}

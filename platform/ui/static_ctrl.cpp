@@ -21,9 +21,12 @@ LRESULT StaticClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             if (!GetImageInfo(image, nullptr, nullptr)) image = nullptr;
             return reinterpret_cast<LRESULT>(std::exchange(StateOf<StaticState>(h)->bitmap, image));
         }
-        case STM_GETIMAGE: return reinterpret_cast<LRESULT>(StateOf<StaticState>(h)->bitmap);
-        case WM_GETDLGCODE: return DLGC_STATIC;
-        default: return DefWindowProc(h, message, wParam, lParam);
+        case STM_GETIMAGE:
+            return reinterpret_cast<LRESULT>(StateOf<StaticState>(h)->bitmap);
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        default:
+            return DefWindowProc(h, message, wParam, lParam);
     }
 }
 
@@ -31,13 +34,18 @@ const CRuntimeClass* CStatic::GetThisClass() {
     static const CRuntimeClass c{"CStatic", CWnd::GetThisClass()};
     return &c;
 }
-const CRuntimeClass* CStatic::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CStatic::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 BOOL CStatic::Create(const std::string& text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("Static", text, style, rect, parent, id);
 }
 
 HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
-    return reinterpret_cast<HBITMAP>(::SendMessage(m_hWnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+    return reinterpret_cast<HBITMAP>(
+        ::SendMessage(m_hWnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
 }
-HBITMAP CStatic::GetBitmap() const { return reinterpret_cast<HBITMAP>(::SendMessage(m_hWnd, STM_GETIMAGE, IMAGE_BITMAP)); }
+HBITMAP CStatic::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(::SendMessage(m_hWnd, STM_GETIMAGE, IMAGE_BITMAP));
+}

@@ -9,7 +9,20 @@
 #include "platform/ui/window_internal.h"
 #include "platform/win/nocase.h"
 
-enum class ListOp { Add, Insert, Delete, Reset, Count, GetText, GetTextLen, SetCurSel, GetCurSel, GetData, SetData, FindExact };
+enum class ListOp {
+    Add,
+    Insert,
+    Delete,
+    Reset,
+    Count,
+    GetText,
+    GetTextLen,
+    SetCurSel,
+    GetCurSel,
+    GetData,
+    SetData,
+    FindExact
+};
 
 struct ListMessage {
     UINT message;
@@ -34,7 +47,9 @@ struct StringListState : ControlState {
                 entries.push_back({TextIn(lParam)});
                 return static_cast<LRESULT>(entries.size() - 1);
             case ListOp::Insert: {
-                const std::size_t at = i < 0 || static_cast<std::size_t>(i) > entries.size() ? entries.size() : static_cast<std::size_t>(i);
+                const std::size_t at = i < 0 || static_cast<std::size_t>(i) > entries.size()
+                                           ? entries.size()
+                                           : static_cast<std::size_t>(i);
                 entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{TextIn(lParam)});
                 if (current >= static_cast<int>(at)) ++current;
                 return static_cast<LRESULT>(at);
@@ -42,21 +57,28 @@ struct StringListState : ControlState {
             case ListOp::Delete:
                 if (!Valid(wParam)) return -1;
                 entries.erase(entries.begin() + i);
-                if (current == i) current = -1;
-                else if (current > i) --current;
+                if (current == i)
+                    current = -1;
+                else if (current > i)
+                    --current;
                 return static_cast<LRESULT>(entries.size());
             case ListOp::Reset:
                 entries.clear();
                 current = -1;
                 return 0;
-            case ListOp::Count: return static_cast<LRESULT>(entries.size());
-            case ListOp::GetText: return Valid(wParam) ? CopyOut(entries[wParam].text, lParam) : -1;
-            case ListOp::GetTextLen: return Valid(wParam) ? static_cast<LRESULT>(entries[wParam].text.size()) : -1;
+            case ListOp::Count:
+                return static_cast<LRESULT>(entries.size());
+            case ListOp::GetText:
+                return Valid(wParam) ? CopyOut(entries[wParam].text, lParam) : -1;
+            case ListOp::GetTextLen:
+                return Valid(wParam) ? static_cast<LRESULT>(entries[wParam].text.size()) : -1;
             case ListOp::SetCurSel:
                 current = Valid(wParam) ? i : -1;
                 return current;
-            case ListOp::GetCurSel: return current;
-            case ListOp::GetData: return Valid(wParam) ? entries[wParam].data : -1;
+            case ListOp::GetCurSel:
+                return current;
+            case ListOp::GetData:
+                return Valid(wParam) ? entries[wParam].data : -1;
             case ListOp::SetData:
                 if (!Valid(wParam)) return -1;
                 entries[wParam].data = lParam;
@@ -73,13 +95,12 @@ struct StringListState : ControlState {
         }
         return -1;
     }
-
 };
 
 // Runs a message through the table; FALSE when the message is none of the list's.
 template <std::size_t N>
-bool ApplyListMessage(StringListState& s, const ListMessage (&table)[N], UINT message, WPARAM wParam, LPARAM lParam,
-                      LRESULT* result) {
+bool ApplyListMessage(StringListState& s, const ListMessage (&table)[N], UINT message, WPARAM wParam,
+                      LPARAM lParam, LRESULT* result) {
     for (const ListMessage& m : table)
         if (m.message == message) {
             *result = s.Apply(m.op, wParam, lParam);

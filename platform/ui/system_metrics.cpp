@@ -13,8 +13,8 @@ constexpr Value kMetrics[] = {
 };
 
 constexpr Value kColours[] = {
-    {COLOR_WINDOW, 0xFFFFFF},    {COLOR_MENU, 0xF0F0F0},      {COLOR_WINDOWTEXT, 0x000000},
-    {COLOR_BTNFACE, 0xF0F0F0},   {COLOR_HIGHLIGHT, 0xD77800}, {COLOR_HIGHLIGHTTEXT, 0xFFFFFF},
+    {COLOR_WINDOW, 0xFFFFFF},   {COLOR_MENU, 0xF0F0F0},      {COLOR_WINDOWTEXT, 0x000000},
+    {COLOR_BTNFACE, 0xF0F0F0},  {COLOR_HIGHLIGHT, 0xD77800}, {COLOR_HIGHLIGHTTEXT, 0xFFFFFF},
     {COLOR_GRAYTEXT, 0x6D6D6D},
 };
 
@@ -27,5 +27,9 @@ DWORD Lookup(const Value (&table)[N], int index) {
 
 }  // namespace
 
-int GetSystemMetrics(int index) { return static_cast<int>(Lookup(kMetrics, index)); }
-COLORREF GetSysColor(int index) { return Lookup(kColours, index); }
+int GetSystemMetrics(int index) {
+    return static_cast<int>(Lookup(kMetrics, index));
+}
+COLORREF GetSysColor(int index) {
+    return Lookup(kColours, index);
+}

@@ -42,7 +42,9 @@ HTREEITEM NewItemHandle() {
     return reinterpret_cast<HTREEITEM>(next);
 }
 
-bool IsSpecial(HTREEITEM h) { return h == TVI_ROOT || h == TVI_FIRST || h == TVI_LAST || h == TVI_SORT; }
+bool IsSpecial(HTREEITEM h) {
+    return h == TVI_ROOT || h == TVI_FIRST || h == TVI_LAST || h == TVI_SORT;
+}
 
 void Fill(const Item& item, HTREEITEM h, TVITEM& out) {
     out.hItem = h;
@@ -103,9 +105,12 @@ void Erase(TreeState& s, HTREEITEM h) {
 
 HTREEITEM Next(TreeState& s, HTREEITEM h, UINT code) {
     switch (code) {
-        case TVGN_ROOT: return s.top.empty() ? nullptr : s.top.front();
-        case TVGN_CARET: return s.caret;
-        case TVGN_FIRSTVISIBLE: return s.firstVisible ? s.firstVisible : (s.top.empty() ? nullptr : s.top.front());
+        case TVGN_ROOT:
+            return s.top.empty() ? nullptr : s.top.front();
+        case TVGN_CARET:
+            return s.caret;
+        case TVGN_FIRSTVISIBLE:
+            return s.firstVisible ? s.firstVisible : (s.top.empty() ? nullptr : s.top.front());
         case TVGN_CHILD: {
             if (!h || h == TVI_ROOT) return s.top.empty() ? nullptr : s.top.front();
             Item* item = s.Find(h);
@@ -124,7 +129,8 @@ HTREEITEM Next(TreeState& s, HTREEITEM h, UINT code) {
             if (code == TVGN_NEXT) return it + 1 < sib.end() ? *(it + 1) : nullptr;
             return it > sib.begin() ? *(it - 1) : nullptr;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -153,9 +159,12 @@ BOOL SelectCaret(HWND h, TreeState& s, HTREEITEM item, UINT action) {
 BOOL Expand(TreeState& s, HTREEITEM item, UINT code) {
     Item* i = s.Find(item);
     if (!i) return FALSE;
-    if (code == TVE_EXPAND) i->state |= TVIS_EXPANDED;
-    else if (code == TVE_COLLAPSE) i->state &= ~TVIS_EXPANDED;
-    else if (code == TVE_TOGGLE) i->state ^= TVIS_EXPANDED;
+    if (code == TVE_EXPAND)
+        i->state |= TVIS_EXPANDED;
+    else if (code == TVE_COLLAPSE)
+        i->state &= ~TVIS_EXPANDED;
+    else if (code == TVE_TOGGLE)
+        i->state ^= TVIS_EXPANDED;
     return TRUE;
 }
 
@@ -179,8 +188,10 @@ LRESULT TreeViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             if (!s.Find(item)) return FALSE;
             Erase(s, item);
             return TRUE;
-        case TVM_GETNEXTITEM: return reinterpret_cast<LRESULT>(Next(s, item, static_cast<UINT>(wParam)));
-        case TVM_GETCOUNT: return static_cast<LRESULT>(s.items.size());
+        case TVM_GETNEXTITEM:
+            return reinterpret_cast<LRESULT>(Next(s, item, static_cast<UINT>(wParam)));
+        case TVM_GETCOUNT:
+            return static_cast<LRESULT>(s.items.size());
         case TVM_GETITEM: {
             auto* out = reinterpret_cast<TVITEM*>(lParam);
             Item* i = out ? s.Find(out->hItem) : nullptr;
@@ -196,7 +207,8 @@ LRESULT TreeViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(h, nullptr, TRUE);
             return TRUE;
         }
-        case TVM_EXPAND: return Expand(s, item, static_cast<UINT>(wParam));
+        case TVM_EXPAND:
+            return Expand(s, item, static_cast<UINT>(wParam));
         case TVM_ENSUREVISIBLE: {
             Item* i = s.Find(item);
             if (!i) return FALSE;
@@ -212,7 +224,8 @@ LRESULT TreeViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             return wParam == TVGN_CARET ? SelectCaret(h, s, item, TVC_UNKNOWN) : FALSE;
         case TVM_SETIMAGELIST:
             return reinterpret_cast<LRESULT>(std::exchange(s.images, reinterpret_cast<HIMAGELIST>(lParam)));
-        case TVM_GETIMAGELIST: return reinterpret_cast<LRESULT>(s.images);
+        case TVM_GETIMAGELIST:
+            return reinterpret_cast<LRESULT>(s.images);
         case ZUI_USER_SELECT_ITEM:
             SetFocus(h);
             return SelectCaret(h, s, item, TVC_BYMOUSE);
@@ -229,12 +242,15 @@ LRESULT TreeViewClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             if (!NotifyParent(h, NM_RCLICK, &nm) && IsWindow(h)) {
                 POINT pt;
                 GetCursorPos(&pt);
-                SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
+                SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h),
+                            MAKELPARAM(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y)));
             }
             return TRUE;
         }
-        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-        default: return DefWindowProc(h, message, wParam, lParam);
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        default:
+            return DefWindowProc(h, message, wParam, lParam);
     }
 }
 
@@ -242,14 +258,17 @@ const CRuntimeClass* CTreeCtrl::GetThisClass() {
     static const CRuntimeClass c{"CTreeCtrl", CWnd::GetThisClass()};
     return &c;
 }
-const CRuntimeClass* CTreeCtrl::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CTreeCtrl::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create("SysTreeView32", "", style, rect, parent, id);
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const TVINSERTSTRUCT* insert) {
-    return reinterpret_cast<HTREEITEM>(::SendMessage(m_hWnd, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(insert)));
+    return reinterpret_cast<HTREEITEM>(
+        ::SendMessage(m_hWnd, TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(insert)));
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
@@ -271,13 +290,18 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, int image, int selected
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
     return static_cast<BOOL>(::SendMessage(m_hWnd, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(item)));
 }
-BOOL CTreeCtrl::DeleteAllItems() { return DeleteItem(TVI_ROOT); }
-
-HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
-    return reinterpret_cast<HTREEITEM>(::SendMessage(m_hWnd, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+BOOL CTreeCtrl::DeleteAllItems() {
+    return DeleteItem(TVI_ROOT);
 }
 
-UINT CTreeCtrl::GetCount() const { return static_cast<UINT>(::SendMessage(m_hWnd, TVM_GETCOUNT)); }
+HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
+    return reinterpret_cast<HTREEITEM>(
+        ::SendMessage(m_hWnd, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+}
+
+UINT CTreeCtrl::GetCount() const {
+    return static_cast<UINT>(::SendMessage(m_hWnd, TVM_GETCOUNT));
+}
 
 std::string CTreeCtrl::GetItemText(HTREEITEM item) const {
     char buffer[1024];
@@ -287,7 +311,8 @@ std::string CTreeCtrl::GetItemText(HTREEITEM item) const {
     tv.pszText = buffer;
     tv.cchTextMax = sizeof buffer;
     buffer[0] = '\0';
-    return ::SendMessage(m_hWnd, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&tv)) ? std::string(buffer) : std::string();
+    return ::SendMessage(m_hWnd, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&tv)) ? std::string(buffer)
+                                                                                : std::string();
 }
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) {
@@ -360,7 +385,8 @@ BOOL CTreeCtrl::Select(HTREEITEM item, UINT code) {
 
 CImageList* CTreeCtrl::SetImageList(CImageList* list, int which) {
     HIMAGELIST old = reinterpret_cast<HIMAGELIST>(
-        ::SendMessage(m_hWnd, TVM_SETIMAGELIST, static_cast<WPARAM>(which), reinterpret_cast<LPARAM>(list ? list->GetSafeHandle() : nullptr)));
+        ::SendMessage(m_hWnd, TVM_SETIMAGELIST, static_cast<WPARAM>(which),
+                      reinterpret_cast<LPARAM>(list ? list->GetSafeHandle() : nullptr)));
     return CImageList::FromHandle(old);
 }
 

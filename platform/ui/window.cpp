@@ -22,12 +22,15 @@ WindowTable& Table() {
     return table;
 }
 
-bool IsChildStyle(const WindowRecord& r) { return (r.style & WS_CHILD) != 0; }
+bool IsChildStyle(const WindowRecord& r) {
+    return (r.style & WS_CHILD) != 0;
+}
 
 // Offset of a window's client origin on the screen.
 POINT ScreenOrigin(HWND window) {
     POINT p;
-    for (WindowRecord* r = FindWindowRecord(window); r; r = IsChildStyle(*r) ? FindWindowRecord(r->parent) : nullptr) {
+    for (WindowRecord* r = FindWindowRecord(window); r;
+         r = IsChildStyle(*r) ? FindWindowRecord(r->parent) : nullptr) {
         p.x += r->rect.left;
         p.y += r->rect.top;
     }
@@ -56,7 +59,9 @@ WindowRecord* FindWindowRecord(HWND window) {
     return it == Table().windows.end() ? nullptr : it->second.get();
 }
 
-std::vector<HWND> AllWindows() { return Table().order; }
+std::vector<HWND> AllWindows() {
+    return Table().order;
+}
 
 WindowClassProc FindWindowClassProc(const std::string& className) {
     struct Class {
@@ -64,10 +69,10 @@ WindowClassProc FindWindowClassProc(const std::string& className) {
         WindowClassProc proc;
     };
     static const Class kClasses[] = {
-        {"#32770", DialogClassProc},          {"Button", ButtonClassProc},
-        {"Static", StaticClassProc},          {"Edit", EditClassProc},
-        {"ComboBox", ComboBoxClassProc},      {"ListBox", ListBoxClassProc},
-        {"SysTreeView32", TreeViewClassProc}, {"msctls_progress32", ProgressClassProc},
+        {"#32770", DialogClassProc},           {"Button", ButtonClassProc},
+        {"Static", StaticClassProc},           {"Edit", EditClassProc},
+        {"ComboBox", ComboBoxClassProc},       {"ListBox", ListBoxClassProc},
+        {"SysTreeView32", TreeViewClassProc},  {"msctls_progress32", ProgressClassProc},
         {"RichTextbox", RichTextboxClassProc},
     };
     for (const Class& c : kClasses)
@@ -98,7 +103,8 @@ HWND CreateWindowEx(DWORD exStyle, const std::string& className, const std::stri
     if ((style & WS_CHILD) && parent) FindWindowRecord(parent)->children.push_back(h);
     if (object) object->m_hWnd = h;
 
-    CREATESTRUCT cs{className, text, style, exStyle, rect.left, rect.top, rect.Width(), rect.Height(), parent, id};
+    CREATESTRUCT cs{className, text,         style,         exStyle, rect.left,
+                    rect.top,  rect.Width(), rect.Height(), parent,  id};
     if (SendMessage(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow(h);
         return nullptr;
@@ -122,7 +128,8 @@ BOOL DestroyWindow(HWND window) {
     std::vector<HWND> destroyed;
     DestroyTree(window, destroyed);
     for (HWND h : destroyed) SendMessage(h, WM_NCDESTROY);
-    if (WindowRecord* p = FindWindowRecord(FindWindowRecord(window) ? FindWindowRecord(window)->parent : nullptr))
+    if (WindowRecord* p =
+            FindWindowRecord(FindWindowRecord(window) ? FindWindowRecord(window)->parent : nullptr))
         std::erase(p->children, window);
     for (HWND h : destroyed) {
         ForgetTimersOf(h);
@@ -140,7 +147,9 @@ BOOL DestroyWindow(HWND window) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND window) { return window && FindWindowRecord(window) ? TRUE : FALSE; }
+BOOL IsWindow(HWND window) {
+    return window && FindWindowRecord(window) ? TRUE : FALSE;
+}
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* r = FindWindowRecord(window);
@@ -162,8 +171,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             r->text = TextIn(lParam);
             r->dirty = true;
             return TRUE;
-        case WM_GETTEXT: return CopyOut(r->text, lParam);
-        case WM_GETTEXTLENGTH: return static_cast<LRESULT>(r->text.size());
+        case WM_GETTEXT:
+            return CopyOut(r->text, lParam);
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(r->text.size());
         case WM_SETFONT:
             r->font = reinterpret_cast<HFONT>(wParam);
             if (lParam) r->dirty = true;
@@ -178,9 +189,14 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             // Unhandled help and context-menu requests go on to the parent.
             if (IsChildStyle(*r) && r->parent) return SendMessage(r->parent, message, wParam, lParam);
             return message == WM_HELP ? TRUE : 0;
-        case WM_PAINT: r->dirty = false; return 0;
-        case WM_CLOSE: DestroyWindow(window); return 0;
-        default: return 0;
+        case WM_PAINT:
+            r->dirty = false;
+            return 0;
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return 0;
+        default:
+            return 0;
     }
 }
 
@@ -199,11 +215,16 @@ HWND GetWindow(HWND window, UINT relation) {
     const auto& siblings = p->children;
     auto it = std::find(siblings.begin(), siblings.end(), window);
     switch (relation) {
-        case GW_HWNDFIRST: return siblings.front();
-        case GW_HWNDLAST: return siblings.back();
-        case GW_HWNDNEXT: return it + 1 < siblings.end() ? *(it + 1) : nullptr;
-        case GW_HWNDPREV: return it > siblings.begin() ? *(it - 1) : nullptr;
-        default: return nullptr;
+        case GW_HWNDFIRST:
+            return siblings.front();
+        case GW_HWNDLAST:
+            return siblings.back();
+        case GW_HWNDNEXT:
+            return it + 1 < siblings.end() ? *(it + 1) : nullptr;
+        case GW_HWNDPREV:
+            return it > siblings.begin() ? *(it - 1) : nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -267,7 +288,8 @@ BOOL ShowWindow(HWND window, int command) {
 }
 
 BOOL IsWindowVisible(HWND window) {
-    for (WindowRecord* r = FindWindowRecord(window); r; r = IsChildStyle(*r) ? FindWindowRecord(r->parent) : nullptr)
+    for (WindowRecord* r = FindWindowRecord(window); r;
+         r = IsChildStyle(*r) ? FindWindowRecord(r->parent) : nullptr)
         if (!(r->style & WS_VISIBLE)) return FALSE;
     return IsWindow(window);
 }
@@ -350,7 +372,9 @@ HWND SetFocus(HWND window) {
     return old;
 }
 
-HWND GetFocus() { return IsWindow(Table().focus) ? Table().focus : nullptr; }
+HWND GetFocus() {
+    return IsWindow(Table().focus) ? Table().focus : nullptr;
+}
 
 BOOL IsChild(HWND parent, HWND window) {
     for (WindowRecord* r = FindWindowRecord(window); r && IsChildStyle(*r); r = FindWindowRecord(r->parent))
@@ -392,7 +416,9 @@ BOOL IsWindowDirty(HWND window) {
     return r && r->dirty ? TRUE : FALSE;
 }
 
-HWND GetActiveWindow() { return nullptr; }
+HWND GetActiveWindow() {
+    return nullptr;
+}
 
 LRESULT NotifyParent(HWND control, UINT code, NMHDR* header) {
     WindowRecord* r = FindWindowRecord(control);

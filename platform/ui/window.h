@@ -264,6 +264,7 @@ protected:
     virtual void OnPaint();
     virtual BOOL OnHelpInfo(HELPINFO* info);
     virtual void OnContextMenu(CWnd* window, POINT point);
+
 private:
     BOOL DispatchToHandlers(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     const MessageMapEntry* FindEntry(UINT message, UINT id, UINT code) const;

@@ -11,7 +11,8 @@
 namespace {
 
 void SetColour(cairo_t* cr, COLORREF colour) {
-    cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                         ((colour >> 16) & 0xFF) / 255.0);
 }
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -61,7 +62,8 @@ std::string EncodeBmp(cairo_surface_t* image) {
     PutU32(out, 0);
     PutU32(out, 0);
     for (int y = h - 1; y >= 0; --y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         std::string line;
         for (int x = 0; x < w; ++x) {
             const std::uint32_t px = row[x];  // x8r8g8b8 in native order
@@ -94,17 +96,20 @@ void CCairoPainter::Path(const std::vector<PixelPoint>& points, bool closed, boo
         static const double kDash[] = {6.0, 4.0};
         static const double kDot[] = {1.5, 3.0};
         static const double kDashDot[] = {6.0, 3.0, 1.5, 3.0};
-        if (lineKind == 1) cairo_set_dash(cr, kDash, 2, 0.0);
-        else if (lineKind == 2) cairo_set_dash(cr, kDot, 2, 0.0);
-        else if (lineKind == 3) cairo_set_dash(cr, kDashDot, 4, 0.0);
+        if (lineKind == 1)
+            cairo_set_dash(cr, kDash, 2, 0.0);
+        else if (lineKind == 2)
+            cairo_set_dash(cr, kDot, 2, 0.0);
+        else if (lineKind == 3)
+            cairo_set_dash(cr, kDashDot, 4, 0.0);
         cairo_set_line_width(cr, bold ? 3.0 : 1.0);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
 }
 
-void CCairoPainter::Text(PixelPoint anchor, double angle, double height, double width, const std::string& text,
-                         COLORREF colour) {
+void CCairoPainter::Text(PixelPoint anchor, double angle, double height, double width,
+                         const std::string& text, COLORREF colour) {
     if (text.empty() || !(height > 0.0) || !(width > 0.0)) return;
     cairo_t* cr = m_cr;
     cairo_save(cr);
@@ -141,7 +146,8 @@ std::optional<std::string> PaintPicture(PictureFormat format, int width, int hei
     }
     cairo_surface_flush(surface.get());
     if (format == PictureFormat::Png) {
-        if (cairo_surface_write_to_png_stream(surface.get(), AppendToString, &bytes) != CAIRO_STATUS_SUCCESS) {
+        if (cairo_surface_write_to_png_stream(surface.get(), AppendToString, &bytes) !=
+            CAIRO_STATUS_SUCCESS) {
             return std::nullopt;
         }
     } else if (format == PictureFormat::Bmp) {

@@ -15,10 +15,10 @@
 #include "platform/win/export.h"
 
 struct GraphCall {
-    int id = 0;            // dispatch id, or a code from 101 up for operations without one
-    std::string name;      // the canonical operation name
-    std::string args;      // the arguments as passed, ", "-separated
-    bool rejected = false; // the arguments were unusable: nothing was drawn
+    int id = 0;             // dispatch id, or a code from 101 up for operations without one
+    std::string name;       // the canonical operation name
+    std::string args;       // the arguments as passed, ", "-separated
+    bool rejected = false;  // the arguments were unusable: nothing was drawn
 };
 
 class ZEV_API CGraphCallLog {

@@ -20,7 +20,9 @@ struct Conversion {
     char kind = 'f';
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int ReadNumber(std::string_view text, size_t& i) {
     int value = 0;
@@ -46,11 +48,16 @@ std::optional<Conversion> FindConversion(std::string_view text) {
         conv.begin = i++;
         for (; i < text.size(); ++i) {
             const char f = text[i];
-            if (f == '-') conv.left = true;
-            else if (f == '+') conv.plus = true;
-            else if (f == ' ') conv.space = true;
-            else if (f == '0') conv.zero = true;
-            else if (f != '#') break;
+            if (f == '-')
+                conv.left = true;
+            else if (f == '+')
+                conv.plus = true;
+            else if (f == ' ')
+                conv.space = true;
+            else if (f == '0')
+                conv.zero = true;
+            else if (f != '#')
+                break;
         }
         conv.width = ReadNumber(text, i);
         if (i < text.size() && text[i] == '.') {
@@ -58,7 +65,8 @@ std::optional<Conversion> FindConversion(std::string_view text) {
             conv.precision = ReadNumber(text, i);
         }
         if (i < text.size() && text[i] == 'l') ++i;
-        if (i >= text.size() || std::string_view("fFeEgG").find(text[i]) == std::string_view::npos) return std::nullopt;
+        if (i >= text.size() || std::string_view("fFeEgG").find(text[i]) == std::string_view::npos)
+            return std::nullopt;
         conv.kind = text[i];
         conv.end = i + 1;
         found = conv;
@@ -72,22 +80,35 @@ std::string FormatNumber(const Conversion& conv, double value) {
     std::string digits;
     switch (conv.kind) {
         case 'F':
-        case 'f': digits = Format("%.*f", conv.precision, value); break;
-        case 'e': digits = Format("%.*e", conv.precision, value); break;
-        case 'E': digits = Format("%.*E", conv.precision, value); break;
-        case 'g': digits = Format("%.*g", conv.precision, value); break;
-        default: digits = Format("%.*G", conv.precision, value); break;
+        case 'f':
+            digits = Format("%.*f", conv.precision, value);
+            break;
+        case 'e':
+            digits = Format("%.*e", conv.precision, value);
+            break;
+        case 'E':
+            digits = Format("%.*E", conv.precision, value);
+            break;
+        case 'g':
+            digits = Format("%.*g", conv.precision, value);
+            break;
+        default:
+            digits = Format("%.*G", conv.precision, value);
+            break;
     }
     if (!digits.empty() && digits[0] != '-') {
-        if (conv.plus) digits.insert(0, "+");
-        else if (conv.space) digits.insert(0, " ");
+        if (conv.plus)
+            digits.insert(0, "+");
+        else if (conv.space)
+            digits.insert(0, " ");
     }
     const size_t width = static_cast<size_t>(conv.width);
     if (digits.size() >= width) return digits;
     const size_t pad = width - digits.size();
     if (conv.left) return digits + std::string(pad, ' ');
     if (conv.zero) {
-        const size_t sign = (!digits.empty() && (digits[0] == '-' || digits[0] == '+' || digits[0] == ' ')) ? 1 : 0;
+        const size_t sign =
+            (!digits.empty() && (digits[0] == '-' || digits[0] == '+' || digits[0] == ' ')) ? 1 : 0;
         return digits.insert(sign, std::string(pad, '0'));
     }
     return std::string(pad, ' ') + digits;
@@ -109,5 +130,6 @@ std::string DimensionLabel(std::string_view text, double length, int decimals) {
     if (text.empty()) return Format("%.*f", std::clamp(decimals, 0, 15), length);
     const std::optional<Conversion> conv = FindConversion(text);
     if (!conv) return std::string(text);
-    return Literal(text.substr(0, conv->begin)) + FormatNumber(*conv, length) + Literal(text.substr(conv->end));
+    return Literal(text.substr(0, conv->begin)) + FormatNumber(*conv, length) +
+           Literal(text.substr(conv->end));
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 #include <limits>
+#include <numbers>
 
 #include "platform/vistrom/emf_format.h"
 #include "platform/vistrom/text_metrics.h"
@@ -34,7 +34,9 @@ std::u16string Utf16(std::string_view text) {
 
 }  // namespace
 
-std::int32_t CEmfWriter::FrameUnits(int pixels) { return static_cast<std::int32_t>(std::lround(pixels * 2540.0 / 96.0)); }
+std::int32_t CEmfWriter::FrameUnits(int pixels) {
+    return static_cast<std::int32_t>(std::lround(pixels * 2540.0 / 96.0));
+}
 
 CEmfWriter::CEmfWriter(int width, int height)
     : m_width(std::max(width, 1)),
@@ -52,11 +54,11 @@ CEmfWriter::CEmfWriter(int width, int height)
     U32(0);  // handle count (16 bits) and reserved (16 bits), filled in by Finish
     U32(0);  // no description
     U32(0);
-    U32(0);  // no palette
+    U32(0);                                                // no palette
     for (std::int32_t v : {2400, 2400, 635, 635}) I32(v);  // reference device: pixels, millimetres
-    U32(0);  // no pixel format
+    U32(0);                                                // no pixel format
     U32(0);
-    U32(0);  // no OpenGL records
+    U32(0);                                          // no OpenGL records
     for (std::int32_t v : {635000, 635000}) I32(v);  // reference device in micrometres
     End();
 
@@ -90,7 +92,9 @@ void CEmfWriter::U32(std::uint32_t v) {
     for (int i = 0; i < 4; ++i) m_bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-void CEmfWriter::I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
+void CEmfWriter::I32(std::int32_t v) {
+    U32(static_cast<std::uint32_t>(v));
+}
 
 void CEmfWriter::Simple(std::uint32_t type, std::uint32_t value) {
     Begin(type);
@@ -98,8 +102,12 @@ void CEmfWriter::Simple(std::uint32_t type, std::uint32_t value) {
     End();
 }
 
-std::int32_t CEmfWriter::X(double px) const { return Round32(px * m_scaleX); }
-std::int32_t CEmfWriter::Y(double py) const { return Round32(py * m_scaleY); }
+std::int32_t CEmfWriter::X(double px) const {
+    return Round32(px * m_scaleX);
+}
+std::int32_t CEmfWriter::Y(double py) const {
+    return Round32(py * m_scaleY);
+}
 
 // Frees a slot for a new object: a selected object must not be deleted, so a stock object
 // takes its place first.
@@ -147,12 +155,12 @@ void CEmfWriter::UseFont(const Font& font) {
     Begin(emf::kExtCreateFontIndirectW);
     U32(kFontSlot);
     I32(font.height);
-    I32(0);               // width: the font's own
+    I32(0);  // width: the font's own
     I32(font.escapement);
     I32(font.escapement);  // orientation
-    I32(400);             // normal weight
-    U32(0x00000100);      // not italic, underlined or struck out; default character set
-    U32(0);               // precisions, quality, pitch and family
+    I32(400);              // normal weight
+    U32(0x00000100);       // not italic, underlined or struck out; default character set
+    U32(0);                // precisions, quality, pitch and family
     const std::u16string face = u"Arial";
     for (int i = 0; i < emf::kFaceNameChars; ++i) {
         const char16_t c = i < static_cast<int>(face.size()) ? face[static_cast<size_t>(i)] : u'\0';
@@ -173,8 +181,8 @@ void CEmfWriter::UseTextColour(COLORREF colour) {
     m_haveTextColour = true;
 }
 
-void CEmfWriter::Path(const std::vector<PixelPoint>& points, bool closed, bool filled, COLORREF colour, int lineKind,
-                      bool /*bold*/) {
+void CEmfWriter::Path(const std::vector<PixelPoint>& points, bool closed, bool filled, COLORREF colour,
+                      int lineKind, bool /*bold*/) {
     if (points.size() < 2) return;
     colour &= 0xFFFFFF;
     std::vector<std::pair<std::int32_t, std::int32_t>> logical;
@@ -183,7 +191,8 @@ void CEmfWriter::Path(const std::vector<PixelPoint>& points, bool closed, bool f
         UsePen({emf::kPenNull, 0});
         UseBrush({emf::kBrushSolid, colour});
     } else {
-        UsePen({lineKind >= 1 && lineKind <= 3 ? static_cast<std::uint32_t>(lineKind) : emf::kPenSolid, colour});
+        UsePen(
+            {lineKind >= 1 && lineKind <= 3 ? static_cast<std::uint32_t>(lineKind) : emf::kPenSolid, colour});
         if (closed) logical.push_back(logical.front());
     }
     std::int32_t left = std::numeric_limits<std::int32_t>::max(), top = left;
@@ -244,8 +253,8 @@ void CEmfWriter::Text(PixelPoint anchor, double angle, double height, double wid
     I32(X(anchor.x));
     I32(Y(anchor.y));
     U32(static_cast<std::uint32_t>(units.size()));
-    U32(emf::kTextRecordFixedSize);  // offset of the string
-    U32(0);                          // no options
+    U32(emf::kTextRecordFixedSize);                // offset of the string
+    U32(0);                                        // no options
     for (std::int32_t v : {0, 0, -1, -1}) I32(v);  // no clipping rectangle
     U32(emf::kTextRecordFixedSize + stringBytes);  // offset of the advances
     for (char16_t u : units) {
@@ -267,7 +276,8 @@ std::string CEmfWriter::Finish() {
     U32(20);  // this record's size, repeated
     End();
     auto put = [this](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) m_bytes[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            m_bytes[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
     };
     put(48, static_cast<std::uint32_t>(m_bytes.size()));
     put(52, m_records);

@@ -7,14 +7,14 @@
 #include "platform/win/win_types.h"
 
 // 2D events
-inline constexpr int kGraphEventClick = 1;         // x, y
-inline constexpr int kGraphEventMarkerMoved = 2;   // x, y hold dx, dy
-inline constexpr int kGraphEventPick = 3;          // value = pick id (0 = nothing), x, y, two flags
-inline constexpr int kGraphEventMouseMove = 5;     // x, y
-inline constexpr int kGraphEventCommand = 7;       // value = menu command id
+inline constexpr int kGraphEventClick = 1;        // x, y
+inline constexpr int kGraphEventMarkerMoved = 2;  // x, y hold dx, dy
+inline constexpr int kGraphEventPick = 3;         // value = pick id (0 = nothing), x, y, two flags
+inline constexpr int kGraphEventMouseMove = 5;    // x, y
+inline constexpr int kGraphEventCommand = 7;      // value = menu command id
 // 3D events
-inline constexpr int kGraphEvent3DCommand = 1;     // value = menu command id
-inline constexpr int kGraphEvent3DPick = 3;        // value = pick id
+inline constexpr int kGraphEvent3DCommand = 1;  // value = menu command id
+inline constexpr int kGraphEvent3DPick = 3;     // value = pick id
 
 struct GraphEvent {
     int controlId = 0;

@@ -12,7 +12,9 @@ namespace sb = shape_builder;
 
 CPlotarin2D::CPlotarin2D() = default;
 
-CPlotarin2D::CPlotarin2D(int clientWidth, int clientHeight) { SetClientSize(clientWidth, clientHeight); }
+CPlotarin2D::CPlotarin2D(int clientWidth, int clientHeight) {
+    SetClientSize(clientWidth, clientHeight);
+}
 
 CPlotarin2D::~CPlotarin2D() = default;
 
@@ -114,7 +116,8 @@ void CPlotarin2D::DrawText(double x, double y, double angle, double height, cons
 void CPlotarin2D::DrawDimension(double x1, double y1, double x2, double y2, double offX, double offY,
                                 double textHeight, double arrowSize, const std::string& text, short decimals,
                                 BOOL flag, short side) {
-    Record(11, "DrawDimension", x1, y1, x2, y2, offX, offY, textHeight, arrowSize, text, decimals, flag, side);
+    Record(11, "DrawDimension", x1, y1, x2, y2, offX, offY, textHeight, arrowSize, text, decimals, flag,
+           side);
     const std::string label = DimensionLabel(text, std::hypot(x2 - x1, y2 - y1), decimals);
     AddObject(11, sb::Dimension({x1, y1, x2, y2, offX, offY, textHeight, arrowSize, false, label, side}));
 }
@@ -122,12 +125,15 @@ void CPlotarin2D::DrawDimension(double x1, double y1, double x2, double y2, doub
 void CPlotarin2D::DrawDimensionS(double x1, double y1, double x2, double y2, double offX, double offY,
                                  short tickSize, double textHeight, const std::string& text, short decimals,
                                  BOOL flag, short side) {
-    Record(12, "DrawDimensionS", x1, y1, x2, y2, offX, offY, tickSize, textHeight, text, decimals, flag, side);
+    Record(12, "DrawDimensionS", x1, y1, x2, y2, offX, offY, tickSize, textHeight, text, decimals, flag,
+           side);
     const std::string label = DimensionLabel(text, std::hypot(x2 - x1, y2 - y1), decimals);
     AddObject(12, sb::Dimension({x1, y1, x2, y2, offX, offY, textHeight, 0.0, true, label, side}));
 }
 
-void CPlotarin2D::Refresh() { Record(15, "Refresh"); }
+void CPlotarin2D::Refresh() {
+    Record(15, "Refresh");
+}
 
 void CPlotarin2D::SetWindowRect(short left, short top, short width, short height) {
     Record(16, "SetWindowRect", left, top, width, height);
@@ -210,8 +216,10 @@ void CPlotarin2D::DrawCircle(double x, double y, double r) {
 
 void CPlotarin2D::ShowMessage(const std::string& text, short placement, short size) {
     Record(30, "ShowMessage", text, placement, size);
-    if (text.empty()) m_messages.erase(placement);
-    else m_messages[placement] = {text, size};
+    if (text.empty())
+        m_messages.erase(placement);
+    else
+        m_messages[placement] = {text, size};
 }
 
 double CPlotarin2D::GetTextWidth(double height, const std::string& text) {
@@ -223,8 +231,10 @@ void CPlotarin2D::SetExtents(double x1, double y1, double x2, double y2) {
     Record(34, "SetExtents", x1, y1, x2, y2);
     const GraphRect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     // All zeros, a degenerate or a non-finite rectangle: show everything drawn.
-    if (r.Width() > 0.0 && r.Height() > 0.0 && std::isfinite(r.Width()) && std::isfinite(r.Height())) m_window = r;
-    else m_window.reset();
+    if (r.Width() > 0.0 && r.Height() > 0.0 && std::isfinite(r.Width()) && std::isfinite(r.Height()))
+        m_window = r;
+    else
+        m_window.reset();
 }
 
 void CPlotarin2D::SetPen(COLORREF colour, int lineKind, int fillMode, BOOL flag) {
@@ -234,14 +244,18 @@ void CPlotarin2D::SetPen(COLORREF colour, int lineKind, int fillMode, BOOL flag)
 
 void CPlotarin2D::SetRubberBand(double x1, double y1, double x2, double y2, COLORREF colour, int style) {
     Record(36, "SetRubberBand", x1, y1, x2, y2, colour, style);
-    if (x1 == 0.0 && y1 == 0.0 && x2 == 0.0 && y2 == 0.0) m_rubberBand.reset();
-    else m_rubberBand = GraphRubberBand{{x1, y1, x2, y2}, colour, style};
+    if (x1 == 0.0 && y1 == 0.0 && x2 == 0.0 && y2 == 0.0)
+        m_rubberBand.reset();
+    else
+        m_rubberBand = GraphRubberBand{{x1, y1, x2, y2}, colour, style};
 }
 
 void CPlotarin2D::HighlightObject(int id, COLORREF colour, int on, int mode) {
     Record(37, "HighlightObject", id, colour, on, mode);
-    if (on) m_highlights[id] = {colour, mode};
-    else m_highlights.erase(id);
+    if (on)
+        m_highlights[id] = {colour, mode};
+    else
+        m_highlights.erase(id);
 }
 
 void CPlotarin2D::SetTransform(double dx, double dy, double m11, double m12, double m21, double m22) {
@@ -254,8 +268,8 @@ void CPlotarin2D::SetTransform(double dx, double dy, double m11, double m12, dou
     std::copy(t, t + 6, m_transform);
 }
 
-void CPlotarin2D::DrawDirectionArrow(double x, double y, double dx, double dy, double a, double head, double c,
-                                     BOOL flag) {
+void CPlotarin2D::DrawDirectionArrow(double x, double y, double dx, double dy, double a, double head,
+                                     double c, BOOL flag) {
     Record(45, "DrawDirectionArrow", x, y, dx, dy, a, head, c, flag);
     const double len = std::hypot(dx, dy);
     const double ux = len > 0.0 ? dx / len : 0.0;
@@ -267,7 +281,8 @@ void CPlotarin2D::DrawDirectionArrow(double x, double y, double dx, double dy, d
         shapes.push_back(sb::ArrowHead(x - dx, y - dy, -ux, -uy, 0.2 * len));
     } else {
         const double half = 0.2 * len;  // a bar across the tip: the support
-        shapes.push_back(sb::Path({{x - uy * half, y + ux * half}, {x + uy * half, y - ux * half}}, false, false));
+        shapes.push_back(
+            sb::Path({{x - uy * half, y + ux * half}, {x + uy * half, y - ux * half}}, false, false));
     }
     AddObject(45, std::move(shapes));
 }
@@ -315,10 +330,12 @@ void CPlotarin2D::DrawMoment(double x, double y, double dx, double dy, double si
     const GraphPoint end = arc.back();
     const double a1 = a0 + sweep;
     const double sense = size < 0.0 ? -1.0 : 1.0;
-    std::vector<GraphShape> shapes{sb::Path(std::move(arc), false, false),
-                                   sb::ArrowHead(end.x, end.y, -std::sin(a1) * sense, std::cos(a1) * sense, 0.3 * r)};
+    std::vector<GraphShape> shapes{
+        sb::Path(std::move(arc), false, false),
+        sb::ArrowHead(end.x, end.y, -std::sin(a1) * sense, std::cos(a1) * sense, 0.3 * r)};
     if (!text.empty()) {
-        shapes.push_back(sb::Text(x + 1.3 * r * std::cos(a0), y + 1.3 * r * std::sin(a0), 0.0, 0.5 * r, text));
+        shapes.push_back(
+            sb::Text(x + 1.3 * r * std::cos(a0), y + 1.3 * r * std::sin(a0), 0.0, 0.5 * r, text));
     }
     AddObject(102, std::move(shapes));
 }

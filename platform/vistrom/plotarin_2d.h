@@ -49,44 +49,46 @@ public:
     ~CPlotarin2D() override;
 
     // --- operations of the control ---
-    void Clear();                                                          // 1
-    void SetAutoFit(BOOL on);                                              // 2
-    void DrawLine(double x1, double y1, double x2, double y2);             // 3
-    void DrawPolygon(int n, const double* xs, const double* ys);           // 5
-    void DrawRectangle(double x1, double y1, double x2, double y2);        // 6
+    void Clear();                                                                             // 1
+    void SetAutoFit(BOOL on);                                                                 // 2
+    void DrawLine(double x1, double y1, double x2, double y2);                                // 3
+    void DrawPolygon(int n, const double* xs, const double* ys);                              // 5
+    void DrawRectangle(double x1, double y1, double x2, double y2);                           // 6
     void DrawText(double x, double y, double angle, double height, const std::string& text);  // 7
-    void DrawDimension(double x1, double y1, double x2, double y2, double offX, double offY, double textHeight,
-                       double arrowSize, const std::string& text, short decimals, BOOL flag, short side);  // 11
+    void DrawDimension(double x1, double y1, double x2, double y2, double offX, double offY,
+                       double textHeight, double arrowSize, const std::string& text, short decimals,
+                       BOOL flag, short side);  // 11
     void DrawDimensionS(double x1, double y1, double x2, double y2, double offX, double offY, short tickSize,
-                        double textHeight, const std::string& text, short decimals, BOOL flag, short side);  // 12
-    void Refresh();                                                        // 15
-    void SetWindowRect(short left, short top, short width, short height); // 16
-    void SetSelectMode(int mode);                                          // 17
-    void SetPickId(int id, int mode);                                      // 21
+                        double textHeight, const std::string& text, short decimals, BOOL flag,
+                        short side);                                                              // 12
+    void Refresh();                                                                               // 15
+    void SetWindowRect(short left, short top, short width, short height);                         // 16
+    void SetSelectMode(int mode);                                                                 // 17
+    void SetPickId(int id, int mode);                                                             // 21
     void DrawArrow(float x, float y, float dx, float dy, float length, const std::string& text);  // 22
     void DrawLineLoad(float x1, float y1, float x2, float y2, float vx, float vy, float q1, float q2,
-                      const std::string& text1, const std::string& text2);  // 23
-    void DrawArc(double cx, double cy, double x1, double y1, double x2, double y2);  // 24
-    void EnableInput(BOOL on);                                             // 26
-    void SetDrawMode(int mode);                                            // 28
-    void DrawCircle(double x, double y, double r);                         // 29
-    void ShowMessage(const std::string& text, short placement, short size);  // 30
-    double GetTextWidth(double height, const std::string& text);           // 31
-    void SetExtents(double x1, double y1, double x2, double y2);           // 34
-    void SetPen(COLORREF colour, int lineKind, int fillMode, BOOL flag);   // 35
+                      const std::string& text1, const std::string& text2);                       // 23
+    void DrawArc(double cx, double cy, double x1, double y1, double x2, double y2);              // 24
+    void EnableInput(BOOL on);                                                                   // 26
+    void SetDrawMode(int mode);                                                                  // 28
+    void DrawCircle(double x, double y, double r);                                               // 29
+    void ShowMessage(const std::string& text, short placement, short size);                      // 30
+    double GetTextWidth(double height, const std::string& text);                                 // 31
+    void SetExtents(double x1, double y1, double x2, double y2);                                 // 34
+    void SetPen(COLORREF colour, int lineKind, int fillMode, BOOL flag);                         // 35
     void SetRubberBand(double x1, double y1, double x2, double y2, COLORREF colour, int style);  // 36
-    void HighlightObject(int id, COLORREF colour, int on, int mode);       // 37
-    BOOL SaveEmf(const std::string& path);                                 // 38
-    void SetTransform(double dx, double dy, double m11, double m12, double m21, double m22);  // 39
+    void HighlightObject(int id, COLORREF colour, int on, int mode);                             // 37
+    BOOL SaveEmf(const std::string& path);                                                       // 38
+    void SetTransform(double dx, double dy, double m11, double m12, double m21, double m22);     // 39
     void DrawDirectionArrow(double x, double y, double dx, double dy, double a, double head, double c,
-                            BOOL flag);                                    // 45
-    void GetViewRect(double& x1, double& y1, double& x2, double& y2);      // 51
+                            BOOL flag);                                                // 45
+    void GetViewRect(double& x1, double& y1, double& x2, double& y2);                  // 51
     void AddMenuCommand(const std::string& text, int id, int checkable, int checked);  // 53
-    void EndGroup();                                                       // 55
+    void EndGroup();                                                                   // 55
     void DrawLeaderText(double x1, double y1, double x2, double y2, double angle, double height,
-                        const std::string& text);                          // (101)
+                        const std::string& text);                                                     // (101)
     void DrawMoment(double x, double y, double dx, double dy, double size, const std::string& text);  // (102)
-    void DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3);  // (103)
+    void DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3);              // (103)
 
     // --- the window side ---
     // The client size of the control's window; without a window, the size it was given.
@@ -151,7 +153,7 @@ private:
     int m_pickMode = 0;
     int m_group = 0;
     double m_transform[6] = {0.0, 0.0, 1.0, 0.0, 0.0, 1.0};  // dx, dy, m11, m12, m21, m22
-    std::optional<GraphRect> m_window;  // none: the view fits the drawing
+    std::optional<GraphRect> m_window;                       // none: the view fits the drawing
     BOOL m_autoFit = TRUE;
     int m_selectMode = 0;
     int m_drawMode = 0;

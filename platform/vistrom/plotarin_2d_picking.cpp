@@ -71,7 +71,9 @@ GraphRect CPlotarin2D::Extent() const {
     return r.x1 <= r.x2 ? r : GraphRect{};
 }
 
-GraphRect CPlotarin2D::ViewRect() const { return m_window ? *m_window : Extent(); }
+GraphRect CPlotarin2D::ViewRect() const {
+    return m_window ? *m_window : Extent();
+}
 
 const GraphObject* CPlotarin2D::ObjectAt(double x, double y) const {
     const GraphRect view = ViewRect();
@@ -79,7 +81,8 @@ const GraphObject* CPlotarin2D::ObjectAt(double x, double y) const {
     const double tolerance = side > 0.0 ? 0.005 * side : 1e-9;
     const GraphPoint p{x, y};
     for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
-        const bool pickable = it->pickId != 0 && (it->pickMode == 2 || it->pickMode == 3 || m_selectMode == 1);
+        const bool pickable =
+            it->pickId != 0 && (it->pickMode == 2 || it->pickMode == 3 || m_selectMode == 1);
         if (!pickable) continue;
         for (const GraphShape& shape : it->shapes) {
             if (ShapeHit(shape, p, tolerance)) return &*it;
@@ -126,11 +129,14 @@ std::string CPlotarin2D::DumpScene() const {
     std::string out;
     for (const GraphObject& object : m_objects) {
         const GraphPen& pen = object.pen;
-        out += "op " + LogArgs(object.op) + " pen(" + LogArgs(pen.colour, pen.lineKind, pen.fillMode, pen.flag) +
-               ") pick(" + LogArgs(object.pickId, object.pickMode) + ") group " + LogArgs(object.group);
+        out += "op " + LogArgs(object.op) + " pen(" +
+               LogArgs(pen.colour, pen.lineKind, pen.fillMode, pen.flag) + ") pick(" +
+               LogArgs(object.pickId, object.pickMode) + ") group " + LogArgs(object.group);
         for (const GraphShape& shape : object.shapes) {
             if (shape.kind == GraphShapeKind::Text) {
-                out += " text(" + LogArgs(shape.points[0].x, shape.points[0].y, shape.angle, shape.height, shape.text) + ")";
+                out += " text(" +
+                       LogArgs(shape.points[0].x, shape.points[0].y, shape.angle, shape.height, shape.text) +
+                       ")";
                 continue;
             }
             out += shape.filled ? " fill(" : shape.closed ? " closed(" : " open(";

@@ -9,14 +9,15 @@
 
 namespace {
 
-BOOL RenderPreview(const CPlotarin2D& graph, PictureFormat format, const std::string& path, int width, int height) {
+BOOL RenderPreview(const CPlotarin2D& graph, PictureFormat format, const std::string& path, int width,
+                   int height) {
     if (width <= 0 || height <= 0) {
         width = std::max(graph.GetClientWidth(), 1);
         height = std::max(graph.GetClientHeight(), 1);
     }
-    const std::optional<std::string> bytes = PaintPicture(
-        format, width, height, RGB(255, 255, 255),
-        [&](IGraphPainter& painter) { RenderScene(graph, painter, width, height, true); });
+    const std::optional<std::string> bytes =
+        PaintPicture(format, width, height, RGB(255, 255, 255),
+                     [&](IGraphPainter& painter) { RenderScene(graph, painter, width, height, true); });
     return bytes && WriteFileAtomic(path, *bytes) ? TRUE : FALSE;
 }
 

@@ -11,15 +11,21 @@
 
 namespace {
 
-bool Finite(const GraphPoint3& p) { return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]); }
+bool Finite(const GraphPoint3& p) {
+    return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+}
 
-GraphPoint3 Plus(const GraphPoint3& a, const GraphPoint3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+GraphPoint3 Plus(const GraphPoint3& a, const GraphPoint3& b) {
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
 
 }  // namespace
 
 CPlotarin3D::CPlotarin3D() = default;
 
-CPlotarin3D::CPlotarin3D(int clientWidth, int clientHeight) { SetClientSize(clientWidth, clientHeight); }
+CPlotarin3D::CPlotarin3D(int clientWidth, int clientHeight) {
+    SetClientSize(clientWidth, clientHeight);
+}
 
 CPlotarin3D::~CPlotarin3D() = default;
 
@@ -50,11 +56,14 @@ void CPlotarin3D::SetEventSink(IGraphEventSink* sink, int controlId) {
 GraphPoint3 CPlotarin3D::ToWorldVector(const float* v) const {
     const float* f = m_frame;
     GraphPoint3 out{};
-    for (int k = 0; k < 3; ++k) out[static_cast<size_t>(k)] = v[0] * f[3 + k] + v[1] * f[6 + k] + v[2] * f[9 + k];
+    for (int k = 0; k < 3; ++k)
+        out[static_cast<size_t>(k)] = v[0] * f[3 + k] + v[1] * f[6 + k] + v[2] * f[9 + k];
     return out;
 }
 
-GraphPoint3 CPlotarin3D::ToWorld(const float* p) const { return Plus({m_frame[0], m_frame[1], m_frame[2]}, ToWorldVector(p)); }
+GraphPoint3 CPlotarin3D::ToWorld(const float* p) const {
+    return Plus({m_frame[0], m_frame[1], m_frame[2]}, ToWorldVector(p));
+}
 
 bool CPlotarin3D::AddObject(int op, std::vector<GraphPoint3> points, std::string text) {
     if (!std::all_of(points.begin(), points.end(), Finite)) {
@@ -65,7 +74,9 @@ bool CPlotarin3D::AddObject(int op, std::vector<GraphPoint3> points, std::string
     return true;
 }
 
-void CPlotarin3D::Refresh3D() { Record(1, "Refresh3D"); }
+void CPlotarin3D::Refresh3D() {
+    Record(1, "Refresh3D");
+}
 
 void CPlotarin3D::DrawPolyline3D(short n, const float* pts) {
     Record(2, "DrawPolyline3D", n, LoggedArray<float>{pts, 3 * n});
@@ -161,7 +172,8 @@ void CPlotarin3D::SetBackgroundColor3D(COLORREF colour) {
     m_background = colour;
 }
 
-void CPlotarin3D::DrawArrow3D(const float* p, const float* dir, float headSize, float length, const std::string& text) {
+void CPlotarin3D::DrawArrow3D(const float* p, const float* dir, float headSize, float length,
+                              const std::string& text) {
     Record(13, "DrawArrow3D", Vec(p), Vec(dir), headSize, length, text);
     if (!p || !dir) {
         m_log.RejectLast();
@@ -170,8 +182,8 @@ void CPlotarin3D::DrawArrow3D(const float* p, const float* dir, float headSize, 
     AddObject(13, {ToWorld(p), ToWorldVector(dir)}, text);
 }
 
-void CPlotarin3D::DrawLineLoad3D(const float* p1, const float* p2, const float* dir, float head, float q1, float q2,
-                                 int count, const std::string& text1, const std::string& text2) {
+void CPlotarin3D::DrawLineLoad3D(const float* p1, const float* p2, const float* dir, float head, float q1,
+                                 float q2, int count, const std::string& text1, const std::string& text2) {
     Record(14, "DrawLineLoad3D", Vec(p1), Vec(p2), Vec(dir), head, q1, q2, count, text1, text2);
     if (!p1 || !p2 || !dir) {
         m_log.RejectLast();
@@ -218,15 +230,18 @@ void CPlotarin3D::DrawDimension3D(const float* p1, const float* p2, const float*
     // Measured along the unit direction, on the points as passed.
     const double d[3] = {double(p2[0]) - p1[0], double(p2[1]) - p1[1], double(p2[2]) - p1[2]};
     const double dirLength = std::hypot(double(dir[0]), double(dir[1]), double(dir[2]));
-    const double measured = dirLength > 0.0 ? std::abs(d[0] * dir[0] + d[1] * dir[1] + d[2] * dir[2]) / dirLength
-                                            : std::hypot(d[0], d[1], d[2]);
+    const double measured = dirLength > 0.0
+                                ? std::abs(d[0] * dir[0] + d[1] * dir[1] + d[2] * dir[2]) / dirLength
+                                : std::hypot(d[0], d[1], d[2]);
     AddObject(18, {ToWorld(p1), ToWorld(p2), ToWorld(linePoint)}, DimensionLabel(text, measured, 0));
 }
 
 void CPlotarin3D::ShowMessage3D(short line, const std::string& text) {
     Record(20, "ShowMessage3D", line, text);
-    if (text.empty()) m_messages.erase(line);
-    else m_messages[line] = text;
+    if (text.empty())
+        m_messages.erase(line);
+    else
+        m_messages[line] = text;
 }
 
 void CPlotarin3D::DrawDirectionArrow3D(const float* p, const float* dir, const float* offset, float length,
@@ -267,7 +282,8 @@ void CPlotarin3D::GetView3D(float* buffer) {
 
 void CPlotarin3D::SetView3D(const float* buffer) {
     Record(32, "SetView3D", LoggedArray<float>{buffer, 5});
-    if (!buffer || !std::all_of(buffer, buffer + 5, [](float v) { return std::isfinite(v); }) || !(buffer[2] > 0.0f)) {
+    if (!buffer || !std::all_of(buffer, buffer + 5, [](float v) { return std::isfinite(v); }) ||
+        !(buffer[2] > 0.0f)) {
         m_log.RejectLast();
         return;
     }
@@ -276,8 +292,8 @@ void CPlotarin3D::SetView3D(const float* buffer) {
 
 BOOL CPlotarin3D::SaveBmp3D(const std::string& path) {
     Record(33, "SaveBmp3D", path);
-    const auto bytes = PaintPicture(PictureFormat::Bmp, std::max(m_clientWidth, 1), std::max(m_clientHeight, 1),
-                                    m_background, nullptr);
+    const auto bytes = PaintPicture(PictureFormat::Bmp, std::max(m_clientWidth, 1),
+                                    std::max(m_clientHeight, 1), m_background, nullptr);
     return bytes && !path.empty() && WriteFileAtomic(path, *bytes) ? TRUE : FALSE;
 }
 
@@ -296,7 +312,8 @@ void CPlotarin3D::DrawCylinder3D(const float* start, const float* axis, float r1
     AddObject(37, {from, Plus(from, ToWorldVector(axis))});
 }
 
-void CPlotarin3D::SetAxisTitles3D(BOOL show, const std::string& x, const std::string& y, const std::string& z) {
+void CPlotarin3D::SetAxisTitles3D(BOOL show, const std::string& x, const std::string& y,
+                                  const std::string& z) {
     Record(38, "SetAxisTitles3D", show, x, y, z);
 }
 

@@ -61,39 +61,42 @@ public:
     ~CPlotarin3D() override;
 
     // --- operations of the control ---
-    void Refresh3D();                                                       // 1
-    void DrawPolyline3D(short n, const float* pts);                         // 2
-    void DrawPolygon3D(short n, const float* pts, BOOL flag);               // 3, throws CGraphError
-    void DrawBox3D(const float* corners, BOOL solid, BOOL edges);           // 4
-    int DefineProfile3D(int n, const float* xy);                            // 5
+    void Refresh3D();                                              // 1
+    void DrawPolyline3D(short n, const float* pts);                // 2
+    void DrawPolygon3D(short n, const float* pts, BOOL flag);      // 3, throws CGraphError
+    void DrawBox3D(const float* corners, BOOL solid, BOOL edges);  // 4
+    int DefineProfile3D(int n, const float* xy);                   // 5
     void DrawExtrusion3D(const float* p1, const float* p2, int idStart, int idEnd, float angle);  // 6
-    void SetWindowRect3D(short left, short top, short width, short height);  // 7
+    void SetWindowRect3D(short left, short top, short width, short height);                       // 7
     void SetAxes3D(const float* origin, const float* xAxis, const float* yAxis, const float* zAxis,
-                   BOOL flag);                                              // 11
-    void SetBackgroundColor3D(COLORREF colour);                             // 12
-    void DrawArrow3D(const float* p, const float* dir, float headSize, float length, const std::string& text);  // 13
+                   BOOL flag);                   // 11
+    void SetBackgroundColor3D(COLORREF colour);  // 12
+    void DrawArrow3D(const float* p, const float* dir, float headSize, float length,
+                     const std::string& text);  // 13
     void DrawLineLoad3D(const float* p1, const float* p2, const float* dir, float head, float q1, float q2,
                         int count, const std::string& text1, const std::string& text2);  // 14
     void DrawAreaLoad3D(int n, const float* pts, const float* dir, float head, const float* values,
-                        const std::string& text);                           // 15
-    void SetStyle3D(COLORREF colour, BOOL flag, const std::string& fontName, short fontSize, float textHeight);  // 16
-    void DrawText3D(const float* p, const std::string& text);               // 17
+                        const std::string& text);  // 15
+    void SetStyle3D(COLORREF colour, BOOL flag, const std::string& fontName, short fontSize,
+                    float textHeight);                         // 16
+    void DrawText3D(const float* p, const std::string& text);  // 17
     void DrawDimension3D(const float* p1, const float* p2, const float* linePoint, const float* dir,
-                         const std::string& text);                          // 18
-    void ShowMessage3D(short line, const std::string& text);                // 20
-    void DrawDirectionArrow3D(const float* p, const float* dir, const float* offset, float length, BOOL flag);  // 22
-    void BeginScene3D(BOOL resetView, BOOL clear, BOOL third);              // 23
-    void GetView3D(float* buffer);                                          // 31
-    void SetView3D(const float* buffer);                                    // 32
-    BOOL SaveBmp3D(const std::string& path);                                // 33
-    void AddMenuCommand3D(const std::string& text, int id, BOOL enabled, BOOL checked);  // 36
-    void DrawCylinder3D(const float* start, const float* axis, float r1, float r2);  // 37
+                         const std::string& text);            // 18
+    void ShowMessage3D(short line, const std::string& text);  // 20
+    void DrawDirectionArrow3D(const float* p, const float* dir, const float* offset, float length,
+                              BOOL flag);                                                               // 22
+    void BeginScene3D(BOOL resetView, BOOL clear, BOOL third);                                          // 23
+    void GetView3D(float* buffer);                                                                      // 31
+    void SetView3D(const float* buffer);                                                                // 32
+    BOOL SaveBmp3D(const std::string& path);                                                            // 33
+    void AddMenuCommand3D(const std::string& text, int id, BOOL enabled, BOOL checked);                 // 36
+    void DrawCylinder3D(const float* start, const float* axis, float r1, float r2);                     // 37
     void SetAxisTitles3D(BOOL show, const std::string& x, const std::string& y, const std::string& z);  // 38
-    int TriangulatePolygon3D(int n, const float* pts);                      // 39
-    void GetTriangulation3D(float* out);                                    // 40
-    void SetPickId3D(int id, int tag);                                      // 42
-    int SetViewMode3D(int mode);                                            // 45
-    void SetPen3D(COLORREF colour, BOOL flag, int width, float factor);     // (101)
+    int TriangulatePolygon3D(int n, const float* pts);                                                  // 39
+    void GetTriangulation3D(float* out);                                                                // 40
+    void SetPickId3D(int id, int tag);                                                                  // 42
+    int SetViewMode3D(int mode);                                                                        // 45
+    void SetPen3D(COLORREF colour, BOOL flag, int width, float factor);  // (101)
 
     // --- the window side ---
     // The client size of the control's window; without a window, the size it was given.
@@ -122,8 +125,8 @@ public:
     void FailNextPolygon() { m_failNextPolygon = true; }
 
     // --- what a user does (raise events) ---
-    BOOL ChooseMenu(int id);   // event 1; FALSE when the menu holds no such command
-    BOOL Pick3D(int id);       // event 3; FALSE when nothing drawn carries the id
+    BOOL ChooseMenu(int id);  // event 1; FALSE when the menu holds no such command
+    BOOL Pick3D(int id);      // event 3; FALSE when nothing drawn carries the id
 
 private:
     template <class... Args>

@@ -10,5 +10,8 @@ std::array<GraphPoint, 4> TextBoxCorners(const GraphShape& text) {
     const double uy = std::sin(rad);
     const double w = text.width;
     const double h = text.height;
-    return {{a, {a.x + ux * w, a.y + uy * w}, {a.x + ux * w - uy * h, a.y + uy * w + ux * h}, {a.x - uy * h, a.y + ux * h}}};
+    return {{a,
+             {a.x + ux * w, a.y + uy * w},
+             {a.x + ux * w - uy * h, a.y + uy * w + ux * h},
+             {a.x - uy * h, a.y + ux * h}}};
 }

@@ -42,9 +42,9 @@ struct GraphShape {
     bool closed = false;  // a closed outline: picked by its interior
     bool filled = false;  // drawn filled in the pen colour
     std::string text;
-    double angle = 0.0;   // degrees, counter-clockwise
+    double angle = 0.0;  // degrees, counter-clockwise
     double height = 0.0;
-    double width = 0.0;   // from the text metrics
+    double width = 0.0;  // from the text metrics
 };
 
 // The four corners of a text's box, counter-clockwise from its anchor.

@@ -10,8 +10,8 @@ namespace {
 
 constexpr double kMargin = 0.03;
 
-void DrawShape(const GraphShape& shape, const ViewMapping& map, IGraphPainter& painter, COLORREF colour, int lineKind,
-               bool bold) {
+void DrawShape(const GraphShape& shape, const ViewMapping& map, IGraphPainter& painter, COLORREF colour,
+               int lineKind, bool bold) {
     if (shape.kind == GraphShapeKind::Text) {
         if (shape.text.empty() || !(shape.height > 0.0)) return;
         painter.Text(map.Map(shape.points[0]), shape.angle, shape.height * map.scale, shape.width * map.scale,
@@ -25,8 +25,10 @@ void DrawShape(const GraphShape& shape, const ViewMapping& map, IGraphPainter& p
     painter.Path(points, shape.closed, shape.filled, colour, lineKind, bold);
 }
 
-void DrawObject(const GraphObject& object, const ViewMapping& map, IGraphPainter& painter, COLORREF colour, bool bold) {
-    for (const GraphShape& shape : object.shapes) DrawShape(shape, map, painter, colour, object.pen.lineKind, bold);
+void DrawObject(const GraphObject& object, const ViewMapping& map, IGraphPainter& painter, COLORREF colour,
+                bool bold) {
+    for (const GraphShape& shape : object.shapes)
+        DrawShape(shape, map, painter, colour, object.pen.lineKind, bold);
 }
 
 }  // namespace
@@ -35,9 +37,12 @@ ViewMapping FitViewToPicture(const GraphRect& view, int width, int height) {
     const double w = width * (1.0 - 2.0 * kMargin);
     const double h = height * (1.0 - 2.0 * kMargin);
     double scale = 1.0;
-    if (view.Width() > 0.0 && view.Height() > 0.0) scale = std::min(w / view.Width(), h / view.Height());
-    else if (view.Width() > 0.0) scale = w / view.Width();
-    else if (view.Height() > 0.0) scale = h / view.Height();
+    if (view.Width() > 0.0 && view.Height() > 0.0)
+        scale = std::min(w / view.Width(), h / view.Height());
+    else if (view.Width() > 0.0)
+        scale = w / view.Width();
+    else if (view.Height() > 0.0)
+        scale = h / view.Height();
     if (!std::isfinite(scale) || scale <= 0.0) scale = 1.0;
     const double cx = (view.x1 + view.x2) / 2.0;
     const double cy = (view.y1 + view.y2) / 2.0;
@@ -56,8 +61,8 @@ void RenderScene(const CPlotarin2D& graph, IGraphPainter& painter, int width, in
         if (it != graph.Highlights().end()) DrawObject(object, map, painter, it->second.colour, true);
     }
     if (const auto& band = graph.RubberBand()) {
-        painter.Path({map.Map({band->line.x1, band->line.y1}), map.Map({band->line.x2, band->line.y2})}, false, false,
-                     band->colour, 1, false);
+        painter.Path({map.Map({band->line.x1, band->line.y1}), map.Map({band->line.x2, band->line.y2})},
+                     false, false, band->colour, 1, false);
     }
     double y = 4.0;
     for (const auto& [placement, message] : graph.Messages()) {

@@ -21,8 +21,8 @@ class IGraphPainter {
 public:
     virtual ~IGraphPainter() = default;
     // A path of at least two points in the colour's low 24 bits. Filled paths are closed.
-    virtual void Path(const std::vector<PixelPoint>& points, bool closed, bool filled, COLORREF colour, int lineKind,
-                      bool bold) = 0;
+    virtual void Path(const std::vector<PixelPoint>& points, bool closed, bool filled, COLORREF colour,
+                      int lineKind, bool bold) = 0;
     // A text whose box has its lower-left corner at the anchor, turned counter-clockwise
     // by the angle (degrees), stretched to the width.
     virtual void Text(PixelPoint anchor, double angle, double height, double width, const std::string& text,

@@ -12,7 +12,9 @@ namespace {
 constexpr double kStep = 5.0 * std::numbers::pi / 180.0;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-double Length(double x, double y) { return std::hypot(x, y); }
+double Length(double x, double y) {
+    return std::hypot(x, y);
+}
 
 }  // namespace
 
@@ -97,7 +99,8 @@ std::vector<GraphShape> Dimension(const DimensionArgs& d) {
         const double half = 0.75 * d.textHeight;
         const double tx = (ux - uy) * std::numbers::sqrt2 / 2.0 * half;
         const double ty = (uy + ux) * std::numbers::sqrt2 / 2.0 * half;
-        for (const GraphPoint& p : {a, b}) shapes.push_back(Path({{p.x - tx, p.y - ty}, {p.x + tx, p.y + ty}}, false, false));
+        for (const GraphPoint& p : {a, b})
+            shapes.push_back(Path({{p.x - tx, p.y - ty}, {p.x + tx, p.y + ty}}, false, false));
     }
 
     // The label reads left to right or upwards.

@@ -27,13 +27,13 @@ GraphShape Rectangle(double x1, double y1, double x2, double y2, bool filled);
 GraphShape ArrowHead(double x, double y, double ux, double uy, double length);
 
 struct DimensionArgs {
-    double x1, y1, x2, y2;   // measured points
-    double offX, offY;       // shift of the dimension line
+    double x1, y1, x2, y2;  // measured points
+    double offX, offY;      // shift of the dimension line
     double textHeight;
-    double arrowSize;        // length of the two heads
-    bool ticks;              // oblique ticks instead of heads
-    std::string label;       // already resolved (see DimensionLabel)
-    int side;                // -1 before the start, 0 centred above, 1 after the end
+    double arrowSize;   // length of the two heads
+    bool ticks;         // oblique ticks instead of heads
+    std::string label;  // already resolved (see DimensionLabel)
+    int side;           // -1 before the start, 0 centred above, 1 after the end
 };
 // Extension lines, the dimension line with heads or ticks, and the label.
 std::vector<GraphShape> Dimension(const DimensionArgs& d);

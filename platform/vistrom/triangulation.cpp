@@ -80,7 +80,8 @@ std::vector<float> TriangulatePolygon(int n, const float* pts) {
         bool ear = Cross(flat[a], flat[b], flat[c]) * sign > 0.0;
         for (size_t k = 0; ear && k < r; ++k) {
             const size_t q = ring[k];
-            if (q != a && q != b && q != c && InTriangle(flat[q], flat[a], flat[b], flat[c], sign)) ear = false;
+            if (q != a && q != b && q != c && InTriangle(flat[q], flat[a], flat[b], flat[c], sign))
+                ear = false;
         }
         if (ear) {
             emit(a, b, c);

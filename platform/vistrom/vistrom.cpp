@@ -40,9 +40,13 @@ int Vistrom_Create3D(int width, int height, int /*flag*/) {
     return 1;
 }
 
-CPlotarin2D* Vistrom_GetPlotarin2DPtr() { return Graph2D().active ? &*Graph2D().graph : nullptr; }
+CPlotarin2D* Vistrom_GetPlotarin2DPtr() {
+    return Graph2D().active ? &*Graph2D().graph : nullptr;
+}
 
-CPlotarin3D* Vistrom_GetPlotarin3DPtr() { return Graph3D().active ? &*Graph3D().graph : nullptr; }
+CPlotarin3D* Vistrom_GetPlotarin3DPtr() {
+    return Graph3D().active ? &*Graph3D().graph : nullptr;
+}
 
 int Vistrom_Destroy() {
     auto& h2 = Graph2D();

@@ -25,4 +25,6 @@ void GetSystemTime(SYSTEMTIME* time) {
     time->wMilliseconds = static_cast<WORD>(now.tv_nsec / 1000000);
 }
 
-std::int64_t CurrentTimeSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t CurrentTimeSeconds() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}

@@ -83,9 +83,13 @@ std::string NativePath(std::string_view path) {
     return out;
 }
 
-std::string ResolveExistingPath(std::string_view path) { return Resolve(NativePath(path), false); }
+std::string ResolveExistingPath(std::string_view path) {
+    return Resolve(NativePath(path), false);
+}
 
-std::string ResolvePathForCreate(std::string_view path) { return Resolve(NativePath(path), true); }
+std::string ResolvePathForCreate(std::string_view path) {
+    return Resolve(NativePath(path), true);
+}
 
 bool ReadWholeFile(std::string_view path, std::string& out) {
     out.clear();
@@ -115,7 +119,9 @@ bool ReadWholeFile(std::string_view path, std::string& out) {
     return ok;
 }
 
-bool WriteFileAtomic(std::string_view path, std::string_view data) { return WriteFileAtomic(path, {data}); }
+bool WriteFileAtomic(std::string_view path, std::string_view data) {
+    return WriteFileAtomic(path, {data});
+}
 
 bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts) {
     const std::string target = ResolvePathForCreate(path);
@@ -129,8 +135,10 @@ bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_vi
         while (ok && done < data.size()) {
             const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) ok = false;
-            else done += static_cast<size_t>(n);
+            if (n <= 0)
+                ok = false;
+            else
+                done += static_cast<size_t>(n);
         }
     }
     // Keep the permissions an existing target had; new files get the usual 0644.

@@ -56,7 +56,9 @@ std::string ProgramFilePath() {
     return self;
 }
 
-std::string InstallDirOverride() { return WithoutTrailingSeparator(Env("ZEV_INSTALL_DIR")); }
+std::string InstallDirOverride() {
+    return WithoutTrailingSeparator(Env("ZEV_INSTALL_DIR"));
+}
 
 std::string KnownInstallDir() {
     const std::string installDir = InstallDirOverride();
@@ -65,7 +67,8 @@ std::string KnownInstallDir() {
 
 std::string ShellFolderPath(int csidl) {
     switch (csidl) {
-        case CSIDL_APPDATA: return ConfigHome();
+        case CSIDL_APPDATA:
+            return ConfigHome();
         case CSIDL_COMMON_APPDATA: {
             const std::string common = WithoutTrailingSeparator(Env("ZEV_COMMONAPPDATA"));
             return common.empty() ? ParentOf(KnownInstallDir()) : common;
@@ -74,8 +77,10 @@ std::string ShellFolderPath(int csidl) {
             const std::string common = ShellFolderPath(CSIDL_COMMON_APPDATA);
             return common.empty() ? std::string() : common + "/Documents";
         }
-        case CSIDL_PROGRAM_FILESX86: return ParentOf(KnownInstallDir());
-        default: return {};
+        case CSIDL_PROGRAM_FILESX86:
+            return ParentOf(KnownInstallDir());
+        default:
+            return {};
     }
 }
 
@@ -89,7 +94,9 @@ std::string UserFolderPath() {
     return user.empty() ? ConfigHome() + "/zev" : user;
 }
 
-std::string DocumentsFolderPath() { return HomeFolder() + "/Documents"; }
+std::string DocumentsFolderPath() {
+    return HomeFolder() + "/Documents";
+}
 
 std::string LocalComputerName() {
     char name[256] = {};

@@ -19,7 +19,8 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kSuiteTools[] = {"velmir", "velpin", "velmar", "quenzor", "ranvik2", "skizze", "regedit"};
+constexpr const char* kSuiteTools[] = {"velmir",  "velpin", "velmar", "quenzor",
+                                       "ranvik2", "skizze", "regedit"};
 
 std::string FolderOf(const std::string& path) {
     const size_t sep = path.find_last_of('/');
@@ -29,7 +30,8 @@ std::string FolderOf(const std::string& path) {
 // TRUE when `path` lies below `folder` (component-wise, without "..").
 bool IsInside(const std::string& path, const std::string& folder) {
     if (folder.empty() || path.find("/../") != std::string::npos) return false;
-    return path.size() > folder.size() + 1 && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+    return path.size() > folder.size() + 1 && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == '/';
 }
 
 bool IsExecutableFile(const std::string& path) {

@@ -14,7 +14,8 @@
 
 // Splits the command line; false with a message when it cannot be split (an unclosed or
 // embedded quote, or nothing to start).
-ZEV_API bool SplitCommandLine(std::string_view commandLine, std::vector<std::string>& args, std::string& error);
+ZEV_API bool SplitCommandLine(std::string_view commandLine, std::vector<std::string>& args,
+                              std::string& error);
 // The absolute path of the program a command line names; empty with a message when the
 // program is not one of the installation.
 ZEV_API std::string ResolveSuiteProgram(const std::string& program, std::string& error);

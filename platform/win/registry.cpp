@@ -44,7 +44,9 @@ constexpr RootInfo kRoots[] = {
     {0x80000006u, "HKEY_DYN_DATA"},
 };
 
-std::uintptr_t IdOf(HKEY key) { return reinterpret_cast<std::uintptr_t>(key); }
+std::uintptr_t IdOf(HKEY key) {
+    return reinterpret_cast<std::uintptr_t>(key);
+}
 
 const RootInfo* FindRoot(HKEY key) {
     for (const RootInfo& root : kRoots) {
@@ -236,7 +238,8 @@ bool ParseValueLine(const std::string& line, RegValue& value) {
     if (rest.compare(0, 6, "dword:") == 0) {
         unsigned number = 0;
         int used = 0;
-        if (std::sscanf(rest.c_str() + 6, "%8x%n", &number, &used) != 1 || 6 + static_cast<size_t>(used) != rest.size()) {
+        if (std::sscanf(rest.c_str() + 6, "%8x%n", &number, &used) != 1 ||
+            6 + static_cast<size_t>(used) != rest.size()) {
             return false;
         }
         const DWORD dword = number;
@@ -329,7 +332,8 @@ RegKey LoadHive(std::uintptr_t root, bool* damaged = nullptr) {
     if (!ParseHive(text, RootName(root), hive)) {
         if (damaged) *damaged = true;
         if (State().reportedDamage.insert(file).second) {
-            std::fprintf(stderr, "registry: %s is damaged; the part that does not parse is ignored\n", file.c_str());
+            std::fprintf(stderr, "registry: %s is damaged; the part that does not parse is ignored\n",
+                         file.c_str());
         }
     }
     return hive;
@@ -392,8 +396,9 @@ FILETIME FileTimeOfHive(std::uintptr_t root) {
     const std::string file = HiveFile(root);
     if (file.empty() || ::stat(file.c_str(), &st) != 0) return time;
     // 100-ns intervals since 1601-01-01.
-    const std::uint64_t ticks = (static_cast<std::uint64_t>(st.st_mtim.tv_sec) + 11644473600ull) * 10000000ull +
-                                static_cast<std::uint64_t>(st.st_mtim.tv_nsec) / 100;
+    const std::uint64_t ticks =
+        (static_cast<std::uint64_t>(st.st_mtim.tv_sec) + 11644473600ull) * 10000000ull +
+        static_cast<std::uint64_t>(st.st_mtim.tv_nsec) / 100;
     time.dwLowDateTime = static_cast<DWORD>(ticks);
     time.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
     return time;
@@ -421,8 +426,8 @@ LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, REGSAM, HKEY* result)
     return ERROR_SUCCESS;
 }
 
-LONG RegCreateKeyExA(HKEY parent, const char* subKey, DWORD, const char* className, DWORD, REGSAM, const void*,
-                     HKEY* result, DWORD* disposition) {
+LONG RegCreateKeyExA(HKEY parent, const char* subKey, DWORD, const char* className, DWORD, REGSAM,
+                     const void*, HKEY* result, DWORD* disposition) {
     if (!result || !subKey) return ERROR_INVALID_PARAMETER;
     std::lock_guard lock(State().mutex);
     std::optional<OpenKey> open = Resolve(parent);
@@ -594,21 +599,39 @@ LONG RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const BY
     });
 }
 
-LONG RegGetKeySecurity(HKEY, DWORD, void*, DWORD*) { return ERROR_CALL_NOT_IMPLEMENTED; }
-LONG RegSetKeySecurity(HKEY, DWORD, const void*) { return ERROR_CALL_NOT_IMPLEMENTED; }
-LONG RegLoadKeyA(HKEY, const char*, const char*) { return ERROR_CALL_NOT_IMPLEMENTED; }
-LONG RegUnLoadKeyA(HKEY, const char*) { return ERROR_CALL_NOT_IMPLEMENTED; }
-LONG RegSaveKeyA(HKEY, const char*, const void*) { return ERROR_CALL_NOT_IMPLEMENTED; }
-LONG RegRestoreKeyA(HKEY, const char*, DWORD) { return ERROR_CALL_NOT_IMPLEMENTED; }
-LONG RegReplaceKeyA(HKEY, const char*, const char*, const char*) { return ERROR_CALL_NOT_IMPLEMENTED; }
-LONG RegNotifyChangeKeyValue(HKEY, BOOL, DWORD, void*, BOOL) { return ERROR_CALL_NOT_IMPLEMENTED; }
+LONG RegGetKeySecurity(HKEY, DWORD, void*, DWORD*) {
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
+LONG RegSetKeySecurity(HKEY, DWORD, const void*) {
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
+LONG RegLoadKeyA(HKEY, const char*, const char*) {
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
+LONG RegUnLoadKeyA(HKEY, const char*) {
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
+LONG RegSaveKeyA(HKEY, const char*, const void*) {
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
+LONG RegRestoreKeyA(HKEY, const char*, DWORD) {
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
+LONG RegReplaceKeyA(HKEY, const char*, const char*, const char*) {
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
+LONG RegNotifyChangeKeyValue(HKEY, BOOL, DWORD, void*, BOOL) {
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
 
 BOOL GetComputerNameA(char* buffer, DWORD* size) {
     if (!buffer || !size) return FALSE;
     return CopyName(LocalComputerName(), buffer, size) == ERROR_SUCCESS ? TRUE : FALSE;
 }
 
-std::string RegHiveFile(HKEY root) { return FindRoot(root) ? HiveFile(IdOf(root)) : std::string(); }
+std::string RegHiveFile(HKEY root) {
+    return FindRoot(root) ? HiveFile(IdOf(root)) : std::string();
+}
 
 std::string RegExportText(HKEY root, const std::string& subKey) {
     std::lock_guard lock(State().mutex);

@@ -93,7 +93,8 @@ ZEV_API LONG RegUnLoadKeyA(HKEY key, const char* subKey);
 ZEV_API LONG RegSaveKeyA(HKEY key, const char* file, const void* security);
 ZEV_API LONG RegRestoreKeyA(HKEY key, const char* file, DWORD flags);
 ZEV_API LONG RegReplaceKeyA(HKEY key, const char* subKey, const char* newFile, const char* oldFile);
-ZEV_API LONG RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, void* event, BOOL asynchronous);
+ZEV_API LONG RegNotifyChangeKeyValue(HKEY key, BOOL watchSubtree, DWORD filter, void* event,
+                                     BOOL asynchronous);
 
 ZEV_API BOOL GetComputerNameA(char* buffer, DWORD* size);
 

@@ -1,9 +1,9 @@
 #include "platform/win/shell.h"
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "platform/win/files.h"
 #include "platform/win/process.h"
@@ -42,9 +42,12 @@ ShellHandler SetShellHandler(ShellHandler handler) {
 
 std::intptr_t ShellExecuteA(void*, const char* verb, const char* file, const char* parameters, const char*,
                             int showCommand) {
-    const ShellRequest request{verb ? verb : "open", file ? file : "", parameters ? parameters : "", showCommand};
+    const ShellRequest request{verb ? verb : "open", file ? file : "", parameters ? parameters : "",
+                               showCommand};
     const std::string resolved = ResolveExistingPath(request.file);
-    if (Handler()) Handler()(request);
-    else DefaultHandler(request, resolved);
+    if (Handler())
+        Handler()(request);
+    else
+        DefaultHandler(request, resolved);
     return !request.file.empty() && Exists(resolved) ? 42 : 2;
 }

@@ -11,7 +11,8 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 constexpr std::array<signed char, 256> MakeDecodeTable() {
     std::array<signed char, 256> table{};
     for (auto& v : table) v = -1;
-    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
     return table;
 }
 constexpr auto kDecode = MakeDecodeTable();
@@ -60,8 +61,8 @@ bool Base64Decode(std::string_view text, unsigned char* out) {
             const signed char d = kDecode[static_cast<unsigned char>(text[i + k])];
             v = (v << 6) | static_cast<unsigned>(d < 0 ? 0 : d);
         }
-        const unsigned char bytes[3] = {static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8),
-                                        static_cast<unsigned char>(v)};
+        const unsigned char bytes[3] = {static_cast<unsigned char>(v >> 16),
+                                        static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
         for (std::size_t k = 0; k < 3 && o < *size; ++k) out[o++] = bytes[k];
     }
     return true;

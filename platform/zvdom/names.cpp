@@ -8,17 +8,23 @@ namespace zvdom {
 
 namespace {
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // "_xHHHH_" at `pos`.
 bool IsEscapeAt(std::string_view s, std::size_t pos) {
-    return pos + 7 <= s.size() && s[pos] == '_' && s[pos + 1] == 'x' && IsHex(s[pos + 2]) && IsHex(s[pos + 3]) &&
-           IsHex(s[pos + 4]) && IsHex(s[pos + 5]) && s[pos + 6] == '_';
+    return pos + 7 <= s.size() && s[pos] == '_' && s[pos + 1] == 'x' && IsHex(s[pos + 2]) &&
+           IsHex(s[pos + 3]) && IsHex(s[pos + 4]) && IsHex(s[pos + 5]) && s[pos + 6] == '_';
 }
 
-bool IsNameStart(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
+bool IsNameStart(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+}
 
-bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool IsNameChar(unsigned char c) {
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
 
 void AppendEscape(std::string& out, unsigned code) {
     char buf[8];
@@ -56,7 +62,8 @@ std::string UnescapeName(std::string_view xmlName) {
     out.reserve(xmlName.size());
     for (std::size_t i = 0; i < xmlName.size();) {
         if (IsEscapeAt(xmlName, i)) {
-            const unsigned code = static_cast<unsigned>(std::stoul(std::string(xmlName.substr(i + 2, 4)), nullptr, 16));
+            const unsigned code =
+                static_cast<unsigned>(std::stoul(std::string(xmlName.substr(i + 2, 4)), nullptr, 16));
             if (code < 0x80) {
                 out.push_back(static_cast<char>(code));
             } else if (code < 0x800) {

@@ -50,7 +50,8 @@ ZVHANDLE Store::HandleOf(Doc& doc, pugi::xml_node element) {
 
 ZVHANDLE Store::HandleOf(Doc& doc, pugi::xml_node element, pugi::xml_attribute attr) {
     if (!element || !attr) return 0;
-    return Remember(doc, attr.internal_object(), Ref{&doc, element.internal_object(), attr.internal_object()});
+    return Remember(doc, attr.internal_object(),
+                    Ref{&doc, element.internal_object(), attr.internal_object()});
 }
 
 pugi::xml_node Store::Element(ZVHANDLE handle, Doc** doc) {
@@ -158,7 +159,9 @@ XmlName::XmlName(std::string_view name) {
     }
 }
 
-bool IsElement(pugi::xml_node node) { return node.type() == pugi::node_element; }
+bool IsElement(pugi::xml_node node) {
+    return node.type() == pugi::node_element;
+}
 
 std::int64_t ParseInt(std::string_view text) {
     std::size_t i = 0;

@@ -50,8 +50,10 @@ ZEV_API ZVHANDLE ZVDOM_FindFirstChild(ZVHANDLE parent, std::string_view name);
 ZEV_API ZVHANDLE ZVDOM_FindNextChild(ZVHANDLE element, std::string_view name);
 ZEV_API ZVHANDLE ZVDOM_GetFirstChild(ZVHANDLE parent);
 ZEV_API ZVHANDLE ZVDOM_GetNextChild(ZVHANDLE element);
-ZEV_API ZVHANDLE ZVDOM_FindFirstChildWithAttr(ZVHANDLE parent, std::string_view attribute, std::string_view text);
-ZEV_API ZVHANDLE ZVDOM_FindNextChildWithAttr(ZVHANDLE element, std::string_view attribute, std::string_view text);
+ZEV_API ZVHANDLE ZVDOM_FindFirstChildWithAttr(ZVHANDLE parent, std::string_view attribute,
+                                              std::string_view text);
+ZEV_API ZVHANDLE ZVDOM_FindNextChildWithAttr(ZVHANDLE element, std::string_view attribute,
+                                             std::string_view text);
 ZEV_API ZVHANDLE ZVDOM_GetParentElement(ZVHANDLE element);
 ZEV_API std::string ZVDOM_GetElementName(ZVHANDLE element);
 ZEV_API BOOL ZVDOM_DoesElementExist(ZVHANDLE parent, std::string_view name);
@@ -82,7 +84,8 @@ ZEV_API void ZVDOM_DeleteAttr(ZVHANDLE element, std::string_view name);
 // child of each name); the default when the path or the attribute is missing.
 ZEV_API std::int64_t ZVDOM_GetIntByPath(ZVHANDLE element, std::string_view path, std::string_view name,
                                         std::int64_t def);
-ZEV_API double ZVDOM_GetDoubleByPath(ZVHANDLE element, std::string_view path, std::string_view name, double def);
+ZEV_API double ZVDOM_GetDoubleByPath(ZVHANDLE element, std::string_view path, std::string_view name,
+                                     double def);
 // Creates the missing elements of the path.
 ZEV_API void ZVDOM_SetIntByPath(ZVHANDLE element, std::string_view path, std::string_view name,
                                 std::int64_t value);
@@ -94,9 +97,11 @@ ZEV_API BOOL ZVDOM_SetBinData(ZVHANDLE element, std::string_view name, std::size
 ZEV_API std::size_t ZVDOM_GetBinDataLength(ZVHANDLE element, std::string_view name);
 ZEV_API std::vector<unsigned char> ZVDOM_GetBinData(ZVHANDLE element, std::string_view name);
 // Copies at most `capacity` bytes; returns the number copied.
-ZEV_API std::size_t ZVDOM_GetBinData(ZVHANDLE element, std::string_view name, void* buffer, std::size_t capacity);
+ZEV_API std::size_t ZVDOM_GetBinData(ZVHANDLE element, std::string_view name, void* buffer,
+                                     std::size_t capacity);
 // A missing or unreadable file leaves the attribute untouched and gives FALSE.
-ZEV_API BOOL ZVDOM_StoreFileInAttr(ZVHANDLE element, std::string_view name, std::string_view path, int flag = 1);
+ZEV_API BOOL ZVDOM_StoreFileInAttr(ZVHANDLE element, std::string_view name, std::string_view path,
+                                   int flag = 1);
 // Writes the attribute's bytes to the file; a missing attribute writes no file.
 ZEV_API BOOL ZVDOM_LoadFileFromAttr(ZVHANDLE element, std::string_view name, std::string_view path);
 

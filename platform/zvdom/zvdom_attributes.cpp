@@ -14,7 +14,9 @@ using zvdom::Store;
 
 namespace {
 
-Store& S() { return Store::Instance(); }
+Store& S() {
+    return Store::Instance();
+}
 
 // Sets an attribute of the given kind, keeping its place when it exists.
 void Put(ZVHANDLE element, std::string_view name, Kind kind, std::string_view value) {
@@ -48,7 +50,8 @@ pugi::xml_attribute Find(ZVHANDLE element, std::string_view name) {
 
 std::int64_t IntOf(pugi::xml_attribute attr) {
     if (!attr) return 0;
-    return zvdom::KindOf(attr) == Kind::Text ? zvdom::ParseInt(attr.value()) : zvdom::ParseInt(zvdom::TextOf(attr));
+    return zvdom::KindOf(attr) == Kind::Text ? zvdom::ParseInt(attr.value())
+                                             : zvdom::ParseInt(zvdom::TextOf(attr));
 }
 
 double DoubleOf(pugi::xml_attribute attr) {
@@ -110,9 +113,13 @@ void ZVDOM_SetString(ZVHANDLE element, std::string_view name, std::string_view v
     PutText(element, name, value);
 }
 
-std::int64_t ZVDOM_GetInt(ZVHANDLE element, std::string_view name) { return IntOf(Find(element, name)); }
+std::int64_t ZVDOM_GetInt(ZVHANDLE element, std::string_view name) {
+    return IntOf(Find(element, name));
+}
 
-double ZVDOM_GetDouble(ZVHANDLE element, std::string_view name) { return DoubleOf(Find(element, name)); }
+double ZVDOM_GetDouble(ZVHANDLE element, std::string_view name) {
+    return DoubleOf(Find(element, name));
+}
 
 std::string ZVDOM_GetString(ZVHANDLE element, std::string_view name) {
     const pugi::xml_attribute attr = Find(element, name);
@@ -142,7 +149,8 @@ void ZVDOM_DeleteAttr(ZVHANDLE element, std::string_view name) {
     node.remove_attribute(attr);
 }
 
-std::int64_t ZVDOM_GetIntByPath(ZVHANDLE element, std::string_view path, std::string_view name, std::int64_t def) {
+std::int64_t ZVDOM_GetIntByPath(ZVHANDLE element, std::string_view path, std::string_view name,
+                                std::int64_t def) {
     return ZVDOM_GetIntWithDefault(Descend(element, path, false), name, def);
 }
 
@@ -213,16 +221,22 @@ std::string ZVDOM_GetAttrNameByHandle(ZVHANDLE attribute) {
     return attr ? zvdom::UnescapeName(zvdom::BareName(attr)) : std::string();
 }
 
-std::int64_t ZVDOM_GetIntByHandle(ZVHANDLE attribute) { return IntOf(AttrOf(attribute)); }
+std::int64_t ZVDOM_GetIntByHandle(ZVHANDLE attribute) {
+    return IntOf(AttrOf(attribute));
+}
 
 std::string ZVDOM_GetStringByHandle(ZVHANDLE attribute) {
     const pugi::xml_attribute attr = AttrOf(attribute);
     return attr ? zvdom::TextOf(attr) : std::string();
 }
 
-std::size_t ZVDOM_GetBinDataLengthByHandle(ZVHANDLE attribute) { return BytesLength(AttrOf(attribute)); }
+std::size_t ZVDOM_GetBinDataLengthByHandle(ZVHANDLE attribute) {
+    return BytesLength(AttrOf(attribute));
+}
 
-std::vector<unsigned char> ZVDOM_GetBinDataByHandle(ZVHANDLE attribute) { return BytesOf(AttrOf(attribute)); }
+std::vector<unsigned char> ZVDOM_GetBinDataByHandle(ZVHANDLE attribute) {
+    return BytesOf(AttrOf(attribute));
+}
 
 std::size_t ZVDOM_GetBinDataByHandle(ZVHANDLE attribute, void* buffer, std::size_t capacity) {
     return CopyBytes(AttrOf(attribute), buffer, capacity);

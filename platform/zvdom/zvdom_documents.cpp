@@ -1,10 +1,10 @@
 // Documents: create, open, save, close.
-#include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include <cerrno>
 #include <string>
@@ -59,10 +59,18 @@ struct StringWriter : pugi::xml_writer {
 void AppendEscapedAttrValue(std::string& out, std::string_view value) {
     for (char ch : value) {
         switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
             default:
                 if (static_cast<unsigned char>(ch) < 0x20) {
                     out += "&#" + std::to_string(static_cast<int>(ch)) + ';';
@@ -196,7 +204,9 @@ BOOL ZVDOM_SaveDoc(ZVHANDLE handle) {
     return WriteFileAtomic(doc->fileName, Serialize(*doc)) ? TRUE : FALSE;
 }
 
-void ZVDOM_CloseDoc(ZVHANDLE handle) { Store::Instance().CloseDoc(handle); }
+void ZVDOM_CloseDoc(ZVHANDLE handle) {
+    Store::Instance().CloseDoc(handle);
+}
 
 ZVHANDLE ZVDOM_GetRootElement(ZVHANDLE handle) {
     Doc* doc = Store::Instance().FindDoc(handle);

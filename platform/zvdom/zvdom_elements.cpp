@@ -12,7 +12,9 @@ using zvdom::XmlName;
 
 namespace {
 
-Store& S() { return Store::Instance(); }
+Store& S() {
+    return Store::Instance();
+}
 
 // The first element at or after `node` (in sibling order) with that XML name; any name
 // when `name` is null.
@@ -45,11 +47,13 @@ ZVHANDLE FindFrom(ZVHANDLE anchor, bool fromChild, const std::string_view* name)
     return S().HandleOf(*doc, NextElement(start, name ? &view : nullptr));
 }
 
-ZVHANDLE FindWithAttrFrom(ZVHANDLE anchor, bool fromChild, std::string_view attribute, std::string_view text) {
+ZVHANDLE FindWithAttrFrom(ZVHANDLE anchor, bool fromChild, std::string_view attribute,
+                          std::string_view text) {
     Doc* doc = nullptr;
     pugi::xml_node node = S().Element(anchor, &doc);
     if (!node) return 0;
-    return S().HandleOf(*doc, NextWithAttr(fromChild ? node.first_child() : node.next_sibling(), attribute, text));
+    return S().HandleOf(*doc,
+                        NextWithAttr(fromChild ? node.first_child() : node.next_sibling(), attribute, text));
 }
 
 // Copies attributes and children of `source` into `target`.
@@ -85,13 +89,21 @@ ZVHANDLE ZVDOM_AddChildElement(ZVHANDLE parent, std::string_view name) {
     return S().HandleOf(*doc, child);
 }
 
-ZVHANDLE ZVDOM_FindFirstChild(ZVHANDLE parent, std::string_view name) { return FindFrom(parent, true, &name); }
+ZVHANDLE ZVDOM_FindFirstChild(ZVHANDLE parent, std::string_view name) {
+    return FindFrom(parent, true, &name);
+}
 
-ZVHANDLE ZVDOM_FindNextChild(ZVHANDLE element, std::string_view name) { return FindFrom(element, false, &name); }
+ZVHANDLE ZVDOM_FindNextChild(ZVHANDLE element, std::string_view name) {
+    return FindFrom(element, false, &name);
+}
 
-ZVHANDLE ZVDOM_GetFirstChild(ZVHANDLE parent) { return FindFrom(parent, true, nullptr); }
+ZVHANDLE ZVDOM_GetFirstChild(ZVHANDLE parent) {
+    return FindFrom(parent, true, nullptr);
+}
 
-ZVHANDLE ZVDOM_GetNextChild(ZVHANDLE element) { return FindFrom(element, false, nullptr); }
+ZVHANDLE ZVDOM_GetNextChild(ZVHANDLE element) {
+    return FindFrom(element, false, nullptr);
+}
 
 ZVHANDLE ZVDOM_FindFirstChildWithAttr(ZVHANDLE parent, std::string_view attribute, std::string_view text) {
     return FindWithAttrFrom(parent, true, attribute, text);

@@ -12,9 +12,9 @@
 
 #include <cstring>
 #include <ctime>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/win/files.h"
 #include "platform/zvdom/store.h"
@@ -147,8 +147,9 @@ BOOL ZVDOM_GetFingerPrintOfFile(std::string_view path, unsigned char digest[16])
     struct stat st;
     if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FALSE;
     const auto it = known.find(native);
-    if (it != known.end() && it->second.settled && it->second.device == st.st_dev && it->second.inode == st.st_ino &&
-        it->second.size == st.st_size && it->second.modified.tv_sec == st.st_mtim.tv_sec &&
+    if (it != known.end() && it->second.settled && it->second.device == st.st_dev &&
+        it->second.inode == st.st_ino && it->second.size == st.st_size &&
+        it->second.modified.tv_sec == st.st_mtim.tv_sec &&
         it->second.modified.tv_nsec == st.st_mtim.tv_nsec) {
         std::memcpy(digest, it->second.digest, 16);
         return TRUE;

@@ -3,4 +3,6 @@
 // never frees them at exit; LeakSanitizer would report them as leaks of every such test.
 #pragma once
 
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

@@ -19,24 +19,26 @@ inline void PutBe32(std::string& out, uint32_t value) {
 inline std::string Emf(int32_t frameWidth, int32_t frameHeight, size_t minimumSize = 0) {
     const uint32_t headerSize = 88, eofSize = 20;
     uint32_t commentData = 0;
-    if (minimumSize > headerSize + eofSize + 12) commentData = static_cast<uint32_t>((minimumSize - headerSize - eofSize - 12 + 3) / 4 * 4);
+    if (minimumSize > headerSize + eofSize + 12)
+        commentData = static_cast<uint32_t>((minimumSize - headerSize - eofSize - 12 + 3) / 4 * 4);
     const uint32_t commentSize = commentData ? 12 + commentData : 0;
     const uint32_t total = headerSize + commentSize + eofSize;
     std::string out;
     PutLe32(out, 1);  // EMR_HEADER
     PutLe32(out, headerSize);
-    for (int32_t v : {0, 0, frameWidth / 26, frameHeight / 26}) PutLe32(out, static_cast<uint32_t>(v));  // bounds, pixels
-    for (int32_t v : {0, 0, frameWidth, frameHeight}) PutLe32(out, static_cast<uint32_t>(v));          // frame
-    PutLe32(out, 0x464D4520);  // " EMF"
+    for (int32_t v : {0, 0, frameWidth / 26, frameHeight / 26})
+        PutLe32(out, static_cast<uint32_t>(v));  // bounds, pixels
+    for (int32_t v : {0, 0, frameWidth, frameHeight}) PutLe32(out, static_cast<uint32_t>(v));  // frame
+    PutLe32(out, 0x464D4520);                                                                  // " EMF"
     PutLe32(out, 0x10000);
     PutLe32(out, total);
-    PutLe32(out, commentSize ? 3 : 2);  // records
+    PutLe32(out, commentSize ? 3 : 2);          // records
     out += std::string("\x01\x00\x00\x00", 4);  // handles, reserved
-    PutLe32(out, 0);                          // description length
-    PutLe32(out, 0);                          // description offset
-    PutLe32(out, 0);                          // palette entries
-    PutLe32(out, 1920), PutLe32(out, 1080);   // device, pixels
-    PutLe32(out, 508), PutLe32(out, 286);     // device, millimetres
+    PutLe32(out, 0);                            // description length
+    PutLe32(out, 0);                            // description offset
+    PutLe32(out, 0);                            // palette entries
+    PutLe32(out, 1920), PutLe32(out, 1080);     // device, pixels
+    PutLe32(out, 508), PutLe32(out, 286);       // device, millimetres
     if (commentSize) {
         PutLe32(out, 70);  // EMR_COMMENT
         PutLe32(out, commentSize);

@@ -14,12 +14,18 @@ namespace {
 // The character a key produces, 0 for none.
 UINT CharOf(UINT vk) {
     switch (vk) {
-        case VK_RETURN: return '\r';
-        case VK_TAB: return '\t';
-        case VK_ESCAPE: return 0x1B;
-        case VK_BACK: return 0x08;
-        case VK_SPACE: return ' ';
-        default: return 0;
+        case VK_RETURN:
+            return '\r';
+        case VK_TAB:
+            return '\t';
+        case VK_ESCAPE:
+            return 0x1B;
+        case VK_BACK:
+            return 0x08;
+        case VK_SPACE:
+            return ' ';
+        default:
+            return 0;
     }
 }
 
@@ -39,7 +45,8 @@ std::vector<UINT> CodePoints(const std::string& text) {
 }
 
 HTREEITEM Child(HWND tree, HTREEITEM parent, UINT code) {
-    return reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(parent)));
+    return reinterpret_cast<HTREEITEM>(
+        SendMessage(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(parent)));
 }
 
 std::string ItemText(HWND tree, HTREEITEM item) {
@@ -62,8 +69,8 @@ void CollectPaths(HWND tree, HTREEITEM first, const std::string& prefix, std::ve
 }
 
 void DumpTree(HWND window, int depth, std::ostringstream& out) {
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << GetDlgCtrlID(window) << ' ' << GetClassName(window)
-        << " \"" << GetWindowText(window) << '"';
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << GetDlgCtrlID(window) << ' '
+        << GetClassName(window) << " \"" << GetWindowText(window) << '"';
     if (!(GetWindowStyle(window) & WS_VISIBLE)) out << " hidden";
     if (!IsWindowEnabled(window)) out << " disabled";
     out << '\n';
@@ -176,20 +183,26 @@ void CUiDriver::Mouse(HWND window, UINT down, UINT up) {
     Pump();
 }
 
-void CUiDriver::Click(HWND window) { Mouse(window, WM_LBUTTONDOWN, WM_LBUTTONUP); }
+void CUiDriver::Click(HWND window) {
+    Mouse(window, WM_LBUTTONDOWN, WM_LBUTTONUP);
+}
 
 void CUiDriver::DoubleClick(HWND window) {
     Click(window);
     Mouse(window, WM_LBUTTONDBLCLK, WM_LBUTTONUP);
 }
 
-void CUiDriver::RightClick(HWND window) { Mouse(window, WM_RBUTTONDOWN, WM_RBUTTONUP); }
+void CUiDriver::RightClick(HWND window) {
+    Mouse(window, WM_RBUTTONDOWN, WM_RBUTTONUP);
+}
 
 void CUiDriver::SetText(HWND edit, const std::string& text) {
     Focus(edit);
     SendMessage(edit, EM_SETSEL, 0, -1);
-    if (text.empty()) Key(VK_DELETE);
-    else Type(text);
+    if (text.empty())
+        Key(VK_DELETE);
+    else
+        Type(text);
 }
 
 bool CUiDriver::Choose(HWND control, int index) {
@@ -264,17 +277,27 @@ void CUiDriver::OnMessageBox(const std::string& match, int answer, bool repeat) 
     m_boxAnswers.push_back({match, answer, repeat});
 }
 
-void CUiDriver::OnMenu(const std::string& path) { m_menus.emplace_back(path); }
-void CUiDriver::OnMenuDismiss() { m_menus.emplace_back(std::nullopt); }
-void CUiDriver::OnFolderPicker(std::optional<std::string> folder) { m_folders.push_back(std::move(folder)); }
-void CUiDriver::OnPump(std::function<void()> callback) { m_pumpHooks.push_back(AddPumpHook(std::move(callback))); }
+void CUiDriver::OnMenu(const std::string& path) {
+    m_menus.emplace_back(path);
+}
+void CUiDriver::OnMenuDismiss() {
+    m_menus.emplace_back(std::nullopt);
+}
+void CUiDriver::OnFolderPicker(std::optional<std::string> folder) {
+    m_folders.push_back(std::move(folder));
+}
+void CUiDriver::OnPump(std::function<void()> callback) {
+    m_pumpHooks.push_back(AddPumpHook(std::move(callback)));
+}
 
 void CUiDriver::AdvanceTime(ULONGLONG ms) {
     AdvanceVirtualTime(ms);
     Pump();
 }
 
-void CUiDriver::Strict(std::function<void(const std::string&)> failure) { SetUnscriptedModalHandler(std::move(failure)); }
+void CUiDriver::Strict(std::function<void(const std::string&)> failure) {
+    SetUnscriptedModalHandler(std::move(failure));
+}
 
 std::string CUiDriver::Dump(HWND root) {
     std::ostringstream out;

@@ -26,7 +26,8 @@ protected:
     ZVHANDLE doc = 0, root = 0;
 };
 
-const std::string kNotBound = "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!";
+const std::string kNotBound =
+    "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!";
 
 TEST_F(CalcDLL, CallsTheRoutineOfAModuleLibrary) {
     {
@@ -57,7 +58,9 @@ TEST_F(CalcDLL, MissingLibraryOrRoutine) {
     };
     const Case cases[] = {
         {"Missing.dll", "calcFunc", {"Die dll 'Missing.dll' wurde nicht gefunden!"}},
-        {"FixOk.dll", "noSuchFunc", {"Die Funktion 'noSuchFunc' in der dll 'FixOk.dll' wurde nicht gefunden!"}},
+        {"FixOk.dll",
+         "noSuchFunc",
+         {"Die Funktion 'noSuchFunc' in der dll 'FixOk.dll' wurde nicht gefunden!"}},
         // A library outside the program folder is never loaded.
         {"/usr/lib/libFixOk.so", "calcFunc", {"Die dll '/usr/lib/libFixOk.so' wurde nicht gefunden!"}},
         {"MIRBEL2005.EXE", "zz", {}},  // host routine: no number, no message

@@ -22,8 +22,11 @@ SSeenCall g_seen;
 // The host's interface entry: records what arrived.
 std::int64_t HostInterface(std::int64_t callDoc) {
     const ZVHANDLE root = ZVDOM_GetRootElement(callDoc);
-    g_seen = {callDoc, ZVDOM_GetString(root, "action"), ZVDOM_GetInt(root, "NotImplementedWarning"),
-              ZVDOM_GetInt(root, "numOfParams"), {}};
+    g_seen = {callDoc,
+              ZVDOM_GetString(root, "action"),
+              ZVDOM_GetInt(root, "NotImplementedWarning"),
+              ZVDOM_GetInt(root, "numOfParams"),
+              {}};
     for (std::int64_t i = 0; i < g_seen.count; ++i) {
         const ZVHANDLE p = ZVDOM_FindFirstChildWithAttr(root, "num", std::to_string(i));
         g_seen.params.emplace_back(ZVDOM_GetString(p, "type"), ZVDOM_GetInt(p, "value"));
@@ -81,20 +84,33 @@ TEST_F(CallInterface, BuildersComposeTheProtocolsDocuments) {
     const Case cases[] = {
         {[](auto& r) { return r.CallPreTranslateMessage(11); }, "PreTranslateMessage", 1, {{"MSG*", 11}}},
         {[](auto& r) { return r.CallCreateInputDlg(12); }, "CreateInputDlg", 1, {{"CWnd*", 12}}},
-        {[&](auto& r) { return r.CallCreatePreviewDlg(1, 2, &previewFlag); }, "CreatePreviewDlg", 0,
+        {[&](auto& r) { return r.CallCreatePreviewDlg(1, 2, &previewFlag); },
+         "CreatePreviewDlg",
+         0,
          {{"CWnd*", 1}, {"CWnd*", 2}, {"BOOL", 1}}},
         {[](auto& r) { return r.CallSetData(3, 4); }, "SetData", 1, {{"CWnd*", 3}, {"int", 4}}},
         {[](auto& r) { return r.CallGetData(5, 6); }, "GetData", 1, {{"CWnd*", 5}, {"int", 6}}},
         {[](auto& r) { return r.CallCreateEmptyDoc(7); }, "CreateEmptyDoc", 1, {{"CWnd*", 7}}},
         {[](auto& r) { return r.CallSilentCalc(8); }, "SilentCalc", 0, {{"int", 8}}},
-        {[](auto& r) { return r.CallAnnotation(1, 2, FALSE); }, "Annotation", 1,
+        {[](auto& r) { return r.CallAnnotation(1, 2, FALSE); },
+         "Annotation",
+         1,
          {{"CWnd*", 1}, {"CString*", 2}, {"BOOL", 0}}},
-        {[](auto& r) { return r.CallPosAnnotation(1, 2, TRUE); }, "PosAnnotation", 1,
+        {[](auto& r) { return r.CallPosAnnotation(1, 2, TRUE); },
+         "PosAnnotation",
+         1,
          {{"CWnd*", 1}, {"CString*", 2}, {"BOOL", 1}}},
-        {[](auto& r) { return r.CallRegisterShowRtfTip(9); }, "RegisterShowRtfTip", 1, {{"TYPE_SHOWRTFTIP", 9}}},
-        {[](auto& r) { return r.CallCanExportTo(1, 2); }, "CanExportTo", 1,
+        {[](auto& r) { return r.CallRegisterShowRtfTip(9); },
+         "RegisterShowRtfTip",
+         1,
+         {{"TYPE_SHOWRTFTIP", 9}}},
+        {[](auto& r) { return r.CallCanExportTo(1, 2); },
+         "CanExportTo",
+         1,
          {{"vecExportToStruct*", 1}, {"CString*", 2}}},
-        {[](auto& r) { return r.CallExport(1, 2, 3, 4); }, "Export", 1,
+        {[](auto& r) { return r.CallExport(1, 2, 3, 4); },
+         "Export",
+         1,
          {{"int", 1}, {"CString*", 2}, {"CString*", 3}, {"CString*", 4}}},
     };
     const auto hostRecord = Record(kHostProgramFile, "BEEF");

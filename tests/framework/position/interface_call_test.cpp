@@ -27,7 +27,8 @@ protected:
         for (ZVHANDLE d : docs) ZVDOM_CloseDoc(d);
     }
     // A call document as the host builds it; numOfParams < 0 leaves the attribute out.
-    ZVHANDLE Call(const char* action, std::int64_t numOfParams, const std::vector<Param>& params, int warn = -1) {
+    ZVHANDLE Call(const char* action, std::int64_t numOfParams, const std::vector<Param>& params,
+                  int warn = -1) {
         ZVHANDLE doc = ZVDOM_CreateDoc("dummy");
         docs.push_back(doc);
         ZVHANDLE root = ZVDOM_GetRootElement(doc);
@@ -95,10 +96,10 @@ TEST_F(InterfaceCall, ReceivingAppliesCountAndTypeRules) {
         {"action case differs", Call("silentcalc", 1, {{"int", 3, 0}}), false, ""},
         {"unknown, no warning", Call("Print", 0, {}), false, ""},
         {"unknown, warning", Call("Print", 0, {}, 1), false, "Funktion 'Print' nicht implementiert!"},
-        {"CanExportTo checks its first type only", Call("CanExportTo", 2, {{"vecExportToStruct*", 1, 0}, {"x", 2, 1}}),
-         true, ""},
-        {"CanExportTo first type wrong", Call("CanExportTo", 2, {{"CString*", 1, 0}, {"CString*", 2, 1}}), false,
-         "Type mismatch!"},
+        {"CanExportTo checks its first type only",
+         Call("CanExportTo", 2, {{"vecExportToStruct*", 1, 0}, {"x", 2, 1}}), true, ""},
+        {"CanExportTo first type wrong", Call("CanExportTo", 2, {{"CString*", 1, 0}, {"CString*", 2, 1}}),
+         false, "Type mismatch!"},
         {"no parameters", Call("RegisterShowRtfTip", 1, {{"TYPE_SHOWRTFTIP", 77, 0}}), true, ""},
     };
     for (const Case& c : cases) {

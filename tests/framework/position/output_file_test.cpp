@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/system/reg_settings.h"
 #include "framework/position/rich_text_ctrl.h"
+#include "framework/system/reg_settings.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/win/shell.h"
 #include "tests/support/zev_folders.h"
@@ -25,10 +25,12 @@ protected:
         fs::create_directories(folders.install() + "/prog");
         Tool("velmir", "echo \"velmir $1\" >> \"" + Calls() + "\"");
         Tool("velmar", "echo \"velmar $1\" >> \"" + Calls() + "\"");
-        Tool("velpin", "echo \"velpin $1\" >> \"" + Calls() + "\"\n"
-                       "[ -f \"$(dirname \"$1\")/fail\" ] && exit 1\n"
-                       "echo pdf > \"${1%.rtf}.pdf\"");
-        previousShell = SetShellHandler([this](const ShellRequest& r) { shell.push_back(r.verb + " " + r.file); });
+        Tool("velpin", "echo \"velpin $1\" >> \"" + Calls() +
+                           "\"\n"
+                           "[ -f \"$(dirname \"$1\")/fail\" ] && exit 1\n"
+                           "echo pdf > \"${1%.rtf}.pdf\"");
+        previousShell =
+            SetShellHandler([this](const ShellRequest& r) { shell.push_back(r.verb + " " + r.file); });
         document = Write("Pos 1.rtf", "{\\rtf1 Pos 1}");
     }
     void TearDown() override { SetShellHandler(std::move(previousShell)); }
@@ -67,11 +69,14 @@ protected:
 TEST_F(OutputFile, FormatChoosesViewerPdfDocxOrNothing) {
     struct Case {
         int format, open;
-        const char* tool;   // the program that ran, "" for none
+        const char* tool;  // the program that ran, "" for none
         bool pdfOpened;
     };
-    const Case cases[] = {{0, 0, "velmir", false}, {1, 1, "velpin", true}, {1, 0, "velpin", false},
-                          {2, 0, "velmar", false}, {3, 0, "", false}};
+    const Case cases[] = {{0, 0, "velmir", false},
+                          {1, 1, "velpin", true},
+                          {1, 0, "velpin", false},
+                          {2, 0, "velmar", false},
+                          {3, 0, "", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         fs::remove(Calls());
@@ -81,7 +86,8 @@ TEST_F(OutputFile, FormatChoosesViewerPdfDocxOrNothing) {
         OpenOutputFile(document, settings);
         const std::string expected = *c.tool ? std::string(c.tool) + " " + document + "\n" : std::string();
         EXPECT_EQ(CallsMade(expected), expected);
-        EXPECT_EQ(shell, c.pdfOpened ? std::vector<std::string>{"open " + folders.root() + "/p/Pos 1.pdf"} : std::vector<std::string>{});
+        EXPECT_EQ(shell, c.pdfOpened ? std::vector<std::string>{"open " + folders.root() + "/p/Pos 1.pdf"}
+                                     : std::vector<std::string>{});
     }
     EXPECT_TRUE(driver.Boxes().empty());
 }

@@ -45,7 +45,8 @@ protected:
         const ZVHANDLE doc = ZVDOM_OpenDoc(path);
         const ZVHANDLE root = ZVDOM_GetRootElement(doc);
         SResult r{ZVDOM_GetString(root, "progname"), ZVDOM_GetString(root, "modulename"),
-                  ZVDOM_GetIntByPath(root, "info", "norm", -1), ZVDOM_GetIntByPath(root, "info", "bModularisieren", -1)};
+                  ZVDOM_GetIntByPath(root, "info", "norm", -1),
+                  ZVDOM_GetIntByPath(root, "info", "bModularisieren", -1)};
         ZVDOM_CloseDoc(doc);
         return r;
     }
@@ -67,8 +68,8 @@ const Case kRules[] = {
     {{"ZARN", "ZA"}, false, "ZARN", "H7", -1, 1},
     {{"VOZU", "", 5, 1}, true, "DACH1988", "H5", 5, -1},
     {{"DACH", "H2", 0, 1}, true, "DACH1988", "H4", 5, -1},
-    {{"VOZU", "", 5, 1}, false, "VOZU", "", 1, -1},     // roof module not installed
-    {{"VOZU", "", 5, 32}, true, "VOZU", "", 32, -1},    // excluded design code
+    {{"VOZU", "", 5, 1}, false, "VOZU", "", 1, -1},   // roof module not installed
+    {{"VOZU", "", 5, 32}, true, "VOZU", "", 32, -1},  // excluded design code
     {{"DACH", "H3", 2, 4}, true, "DACH", "H3", 4, -1},
     {{"DACH88", "", -1, 1}, false, "DACH1988", "", 5, -1},
     {{"DACH88", "H1", 3, 1}, false, "DACH1988", "H1", 5, -1},

@@ -8,7 +8,8 @@ namespace {
 class ProgOfFile : public RegistryTest {
 protected:
     // An archive with the given entries (name, content).
-    std::string Zip(const std::string& name, const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string Zip(const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& entries) {
         const std::string path = folders.root() + "/" + name;
         zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
         for (const auto& [entry, content] : entries) {
@@ -31,8 +32,8 @@ TEST_F(ProgOfFile, ReadsThePositionHead) {
         const char *prog, *module, *version;
     };
     const Case cases[] = {
-        {"<?xml version=\"1.0\"?>\n<root progname=\"ZIDO\" modulename=\"T1\" version=\"2017.01\">", "ZIDO", "T1",
-         "2017.01"},
+        {"<?xml version=\"1.0\"?>\n<root progname=\"ZIDO\" modulename=\"T1\" version=\"2017.01\">", "ZIDO",
+         "T1", "2017.01"},
         {"<root progname=\"ZARN\">", "ZARN", "", ""},
         {"<root progname=\"ZA", "", "", ""},  // cut inside a value
         {"", "", "", ""},
@@ -77,7 +78,7 @@ TEST_F(ProgOfFile, ReadsTheClassicHead) {
 
 TEST_F(ProgOfFile, ReadsTheModelExchangeType) {
     EXPECT_EQ(ReadModelExchangeType(Zip("a.vstx", {{"readme.txt", "ModuleType=\"999\""},
-                                                  {"TessbimModel.xml", "<m ModuleType=\"101\"/>"}})),
+                                                   {"TessbimModel.xml", "<m ModuleType=\"101\"/>"}})),
               101);
     EXPECT_EQ(ReadModelExchangeType(Zip("short.vstx", {{"Tessbim", "ModuleType=\"101\""}})), 0);
     EXPECT_EQ(ReadModelExchangeType(Zip("lower.vstx", {{"tessbimModel.xml", "ModuleType=\"101\""}})), 0);
@@ -87,7 +88,8 @@ TEST_F(ProgOfFile, ReadsTheModelExchangeType) {
     EXPECT_EQ(ReadModelExchangeType(TempDir::WriteAt(folders.root() + "/text.vstx", "not a zip")), 0);
     // A valid archive cut in half.
     const std::string whole = TempDir::Read(Zip("whole.vstx", {{"TessbimModel.xml", "ModuleType=\"650\""}}));
-    EXPECT_EQ(ReadModelExchangeType(TempDir::WriteAt(folders.root() + "/cut.vstx", whole.substr(0, whole.size() / 2))),
+    EXPECT_EQ(ReadModelExchangeType(
+                  TempDir::WriteAt(folders.root() + "/cut.vstx", whole.substr(0, whole.size() / 2))),
               0);
     EXPECT_EQ(ReadModelExchangeType(folders.root() + "/none.vstx"), 0);
 }

@@ -70,7 +70,8 @@ TEST_F(ProgDB, DropsDescriptorsThatAreNotKept) {
     TempDir::WriteAt(pi() + "/damaged.pi", "<?xml version=\"1.0\"?><root shortProgName=\"ZARN\"");
     TempDir::WriteAt(pi() + "/other.txt", "");
     const CProgDB db;
-    for (const char* module : {"DK", "BL", "H2", "H3"}) EXPECT_EQ(db.FindProg("ZARN", module), nullptr) << module;
+    for (const char* module : {"DK", "BL", "H2", "H3"})
+        EXPECT_EQ(db.FindProg("ZARN", module), nullptr) << module;
     // The library arrives: the same descriptor now counts.
     Touch(prog() + "/libKesbran.so");
     EXPECT_NE(CProgDB().FindProg("ZARN", "H3"), nullptr);
@@ -119,7 +120,7 @@ TEST_F(ProgDB, IsAvailableByProgramType) {
     const Case cases[] = {
         {0, "ZIDO", "", "", TRUE},
         {0, "ZIDO", "Mod.dll", "", TRUE},
-        {0, "ZIDO", "MOD.DLL", "", TRUE},  // letter case does not matter
+        {0, "ZIDO", "MOD.DLL", "", TRUE},    // letter case does not matter
         {0, "ZIDO", "Other.dll", "", TRUE},  // found as libOther.so
         {0, "ZIDO", "Missing.dll", "", FALSE},
         {0, "ZIDO", "../prog/Mod.dll", "", FALSE},  // only plain names in the program folder
@@ -148,15 +149,9 @@ TEST_F(ProgDB, DisplayNames) {
         const char *prog, *module, *name;
     };
     const Case cases[] = {
-        {"_ABC", "X1", "ABC"},
-        {"ZIDO", "T1", "ZV-ZIDO/T1"},
-        {"RTFPOS", "", "ZV-MIRBEL"},
-        {"VARI", "HAND", "ZV-MIRBEL"},
-        {"DOKU", "", "ZV-MIRBEL"},
-        {"DACH", "classic", "ZV-DACH Classic"},
-        {"PEMO", "classic", "ZV-PEMO"},
-        {"PEMO", "H1", "ZV-PEMO"},
-        {"STAB", "", "ZV-STAB"},
+        {"_ABC", "X1", "ABC"},          {"ZIDO", "T1", "ZV-ZIDO/T1"}, {"RTFPOS", "", "ZV-MIRBEL"},
+        {"VARI", "HAND", "ZV-MIRBEL"},  {"DOKU", "", "ZV-MIRBEL"},    {"DACH", "classic", "ZV-DACH Classic"},
+        {"PEMO", "classic", "ZV-PEMO"}, {"PEMO", "H1", "ZV-PEMO"},    {"STAB", "", "ZV-STAB"},
     };
     for (const Case& c : cases) {
         CProgDB::CProgInfo r;

@@ -5,12 +5,15 @@
 
 namespace {
 
-std::string Percent(const CProgressDlg& dlg) { return GetWindowText(GetDlgItem(dlg.m_hWnd, 11001)); }
+std::string Percent(const CProgressDlg& dlg) {
+    return GetWindowText(GetDlgItem(dlg.m_hWnd, 11001));
+}
 
 class ProgressDlg : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(owner.CreateEx(0, "#32770", "Owner", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 200}, nullptr, 0));
+        ASSERT_TRUE(
+            owner.CreateEx(0, "#32770", "Owner", WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 200}, nullptr, 0));
     }
     CUiDriver driver;
     CWnd owner;

@@ -14,8 +14,13 @@
 #include "tests/support/zev_folders.h"
 
 struct SDescriptor {
-    SDescriptor(std::string prog_, std::string module_, double version_ = 2.0, int modular_ = 1, int type_ = 0)
-        : prog(std::move(prog_)), module(std::move(module_)), version(version_), modular(modular_), type(type_) {}
+    SDescriptor(std::string prog_, std::string module_, double version_ = 2.0, int modular_ = 1,
+                int type_ = 0)
+        : prog(std::move(prog_)),
+          module(std::move(module_)),
+          version(version_),
+          modular(modular_),
+          type(type_) {}
     std::string prog;
     std::string module;
     double version = 2.0;

@@ -20,7 +20,8 @@ TEST(PlausibilitaetDlg, ListsMessagesAsTreeWithErrorIconsAndHidesTheJumpButton) 
     };
     const Case cases[] = {
         {{"Länge fehlt", "Breite fehlt", "Höhe fehlt"}, {"Länge fehlt", "Breite fehlt", "Höhe fehlt"}},
-        {{"Auflager\\Breite zu klein", "Auflager\\Länge fehlt"}, {"Auflager", "Auflager\\Breite zu klein", "Auflager\\Länge fehlt"}},
+        {{"Auflager\\Breite zu klein", "Auflager\\Länge fehlt"},
+         {"Auflager", "Auflager\\Breite zu klein", "Auflager\\Länge fehlt"}},
         {{}, {}},
     };
     for (const Case& c : cases) {
@@ -82,7 +83,8 @@ TEST(ShortInfoDlg, UnscriptedRunWaitsForTheTimerNotForEscape) {
 TEST(ShortInfoDlg, ShowShortInfoShowsTheTextForItsTime) {
     CUiDriver driver;
     std::string shown;
-    driver.OnModal("CShortInfoDlg", [&](CDialog& d) { shown = GetWindowText(CUiDriver::Item(d.m_hWnd, 13368)); });
+    driver.OnModal("CShortInfoDlg",
+                   [&](CDialog& d) { shown = GetWindowText(CUiDriver::Item(d.m_hWnd, 13368)); });
     const ULONGLONG start = GetVirtualTime();
     ShowShortInfo("Material übernommen", 700);
     EXPECT_EQ(GetVirtualTime() - start, 700u);
@@ -137,7 +139,8 @@ TEST(TreePathsLog, WritesEveryItemBelowTheFirstTopLevelItem) {
     CTreeCtrl tree;
     ASSERT_TRUE(tree.Create(WS_CHILD, RECT{0, 0, 10, 10}, &parent, 1));
     HTREEITEM item = nullptr;
-    for (const char* path : {"A\\A1", "A\\A2\\A21", "B\\B1"}) InsertTreeItemByPath(&item, path, &tree, TVI_LAST, FALSE);
+    for (const char* path : {"A\\A1", "A\\A2\\A21", "B\\B1"})
+        InsertTreeItemByPath(&item, path, &tree, TVI_LAST, FALSE);
     WriteTreePathsToLog(&tree, dir / "tree.log");
     const std::string log = TempDir::Read(dir / "tree.log");
     std::vector<std::string> lines;

@@ -14,10 +14,11 @@ protected:
             boxes.push_back(r.text);
             return IDOK;
         });
-        previousPicker = SetFolderPickerHandler([this](const FolderPickerRequest& r) -> std::optional<std::string> {
-            requests.push_back(r);
-            return answer;
-        });
+        previousPicker =
+            SetFolderPickerHandler([this](const FolderPickerRequest& r) -> std::optional<std::string> {
+                requests.push_back(r);
+                return answer;
+            });
     }
     void TearDown() override {
         SetMessageBoxHandler(std::move(previousBox));

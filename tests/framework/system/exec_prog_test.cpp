@@ -91,14 +91,16 @@ TEST_F(ExecProgTest, WaitingProgramCallsTheHooks) {
 
 TEST_F(ExecProgTest, ProgramWithoutWaitingEndsWithItsObject) {
     const std::string marker = folders.root() + "/ended";
-    InstallTool(folders, "ranvik2", "trap 'touch \"" + marker + "\"; exit 0' TERM\nwhile :; do sleep 0.01; done");
+    InstallTool(folders, "ranvik2",
+                "trap 'touch \"" + marker + "\"; exit 0' TERM\nwhile :; do sleep 0.01; done");
     {
         CountingProg prog("ranvik2", FALSE, 10);
         EXPECT_EQ(prog.Run(), 1);
         EXPECT_EQ(prog.finished, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    for (int i = 0; i < 200 && !fs::exists(marker); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && !fs::exists(marker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(fs::exists(marker));
 }
 

@@ -118,13 +118,15 @@ TEST(FileSystem, ListingsFiltersAndOrder) {
     dir.Write("sub2/x.pi", "");
     dir.Write("sub2/deep/y.pi", "");
     const std::string p = dir.path() + "/";
-    EXPECT_EQ(files.ListFiles(p + "*.pi", 0), (Strings{p + ".hidden.pi", p + "A.PI", p + "b.pi", p + "sub.pi"}));
+    EXPECT_EQ(files.ListFiles(p + "*.pi", 0),
+              (Strings{p + ".hidden.pi", p + "A.PI", p + "b.pi", p + "sub.pi"}));
     EXPECT_EQ(files.ListFiles(p + "*.pi", kFilesFilter), (Strings{p + ".hidden.pi", p + "A.PI", p + "b.pi"}));
     EXPECT_EQ(files.ListFiles(p + "?.txt", 0), (Strings{p + "c.txt"}));
     EXPECT_EQ(files.ListFolders(dir.path(), FALSE), (Strings{"sub.pi", "sub2"}));
     EXPECT_EQ(files.ListFolders(dir.path(), TRUE), (Strings{p + "sub.pi", p + "sub2"}));
     const Strings recursive = files.ListFilesRecursive(p + "*.pi", kFilesFilter, TRUE);
-    EXPECT_EQ(recursive, (Strings{p + ".hidden.pi", p + "A.PI", p + "b.pi", p + "sub2/x.pi", p + "sub2/deep/y.pi"}));
+    EXPECT_EQ(recursive,
+              (Strings{p + ".hidden.pi", p + "A.PI", p + "b.pi", p + "sub2/x.pi", p + "sub2/deep/y.pi"}));
     EXPECT_TRUE(files.ListFiles(p + "missing/*.*", 0).empty());
 
     std::string name;

@@ -17,7 +17,8 @@ TEST(CLogFile, LineFormat) {
     t.wMinute = 5;
     t.wSecond = 7;
     t.wMilliseconds = 42;
-    EXPECT_EQ(CLogFile::FormatLine(t, "CRegSettings():29"), "[03.04.2023 / 09:05:07:0042] CRegSettings():29\n");
+    EXPECT_EQ(CLogFile::FormatLine(t, "CRegSettings():29"),
+              "[03.04.2023 / 09:05:07:0042] CRegSettings():29\n");
     EXPECT_EQ(CLogFile::FormatLine(t, ""), "[03.04.2023 / 09:05:07:0042] \n");
 }
 

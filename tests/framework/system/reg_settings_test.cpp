@@ -69,9 +69,16 @@ TEST_F(RegSettingsTest, DefaultsOnAnEmptyRegistry) {
     settings.GetInt("", "bLeftSplitterVertical", &flag, 7);
     EXPECT_EQ(flag, 0);  // written because "leftTopSplitterPos" was missing
 
-    struct Case { const char* subKey; const char* name; int expected; };
-    const Case defaults[] = {{"", "bWevo", 0}, {"", "bLTWarning", 1}, {"", "rgb3", 16777215},
-                             {"Wevo", "iZoom", 9}, {"Wevo", "symbolDlgPosX", 300}};
+    struct Case {
+        const char* subKey;
+        const char* name;
+        int expected;
+    };
+    const Case defaults[] = {{"", "bWevo", 0},
+                             {"", "bLTWarning", 1},
+                             {"", "rgb3", 16777215},
+                             {"Wevo", "iZoom", 9},
+                             {"Wevo", "symbolDlgPosX", 300}};
     for (const auto& c : defaults) {
         SCOPED_TRACE(c.name);
         int value = -1;
@@ -138,7 +145,10 @@ TEST_F(RegSettingsTest, TypedGettersAndSetters) {
     settings.GetString("LGV", "ZEV Eingabe", &text, "deutsch", "software\\ZEV");
     EXPECT_EQ(text, "französisch");
 
-    struct Case { const char* stored; int expected; };
+    struct Case {
+        const char* stored;
+        int expected;
+    };
     const Case ints[] = {{"12abc", 12}, {"abc", 4}, {" -7", -7}, {"", 4}, {"+3", 3}};
     for (const auto& c : ints) {
         SCOPED_TRACE(c.stored);
@@ -169,14 +179,18 @@ TEST_F(RegSettingsTest, SetterReportsAKeyThatCannotBeCreated) {
     boxes.clear();
     EXPECT_FALSE(settings.SetInt("Wevo", "iZoom", 3));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Fehler beim Anlegen des Registry-Schlüssels 'iZoom' in 'software\\ZEV\\Mirbel2005\\Wevo'");
+    EXPECT_EQ(boxes[0],
+              "Fehler beim Anlegen des Registry-Schlüssels 'iZoom' in 'software\\ZEV\\Mirbel2005\\Wevo'");
 }
 
 TEST_F(RegSettingsTest, ExpandRegistryMacro) {
     Write(HKEY_LOCAL_MACHINE, kStartSystemKey, "Dir", "/opt/zev");
     Write(HKEY_CURRENT_USER, "software\\ZEV\\X", "Tool", "/u/tool");
     CRegSettings settings;
-    struct Case { const char* text; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
     const Case cases[] = {
         {"[$HLM\\software\\ZEV\\Kalvion\\Dir]\\bin\\p.exe", "/opt/zev\\bin\\p.exe"},
         {"[$HCU\\software\\ZEV\\X\\Tool] -x", "/u/tool -x"},
@@ -248,7 +262,8 @@ TEST_F(RegSettingsTest, ProjectDirFromRegistryPickerOrDocuments) {
     CRegSettings settings;
     EXPECT_EQ(settings.GetProjectDir(), projects.path());
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].title, "Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen");
+    EXPECT_EQ(requests[0].title,
+              "Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen");
     EXPECT_EQ(settings.GetProjectDir(), projects.path());  // exists now: no second question
     EXPECT_EQ(requests.size(), 1u);
 
@@ -267,7 +282,8 @@ TEST_F(RegSettingsTest, ProjectDirFromRegistryPickerOrDocuments) {
 TEST_F(RegSettingsTest, ProjectCentreVersionFromItsDescriptor) {
     fs::create_directories(folders.install() + "/pi");
     std::ofstream(folders.install() + "/pi/Dorvanel.pi")
-        << "<?xml version=\"1.0\"?>\n<root progname=\"ZPZ\" modulename=\"x\" version=\"1\" progVersion=\"3.5\"/>\n";
+        << "<?xml version=\"1.0\"?>\n<root progname=\"ZPZ\" modulename=\"x\" version=\"1\" "
+           "progVersion=\"3.5\"/>\n";
     CRegSettings settings;
     EXPECT_EQ(settings.m_dProgCenterVersion, 3.5);
 }
@@ -309,7 +325,8 @@ TEST_F(RegSettingsTest, CollectSupportInfoListsTheFiles) {
     EXPECT_EQ(files[6], "version.dat");
     // The information box, then one "Error" box per export: no export tool is installed.
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[0], "Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern.");
+    EXPECT_EQ(boxes[0],
+              "Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern.");
     const std::string version = TempDir::Read(work / "version.dat");
     EXPECT_EQ(version.substr(0, folders.install().size() + 1), folders.install() + "\n");
     EXPECT_NE(version.find("startup.log\n"), std::string::npos);

@@ -101,7 +101,7 @@ TEST_F(CRegistryTest, DeleteKeyBelowOpenKeyOrBelowRoot) {
     ASSERT_TRUE(reg.CreateKey("software\\ZEV\\B"));
     ASSERT_TRUE(reg.OpenKey("software\\ZEV"));
     EXPECT_EQ(reg.GetNumberOfSubkeys(), 2u);
-    EXPECT_TRUE(reg.DeleteKey("B"));  // below the open key
+    EXPECT_TRUE(reg.DeleteKey("B"));                       // below the open key
     EXPECT_TRUE(reg.DeleteKey("software\\ZEV\\A\\Leaf"));  // below the root; the parent is open now
     std::string name;
     reg.GetKeyName(name);

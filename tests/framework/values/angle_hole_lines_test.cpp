@@ -15,8 +15,8 @@ const Case kCases[] = {
     {"L80/40/6", 23, 11, 45, 0, 22},  // separators and letters do not matter
     {"L 100x10", 25, 25, 55, 0, 55},  // equal legs: d2 = d1, w3 = w1
     {"L 80x65x10", 23, 21, 45, 0, 35},
-    {"L 30x5", 11, 11, 17, 0, 17},             // not the 8.4 of L 30x3 and L 30x4
-    {"L 130x65x10", 25, 21, 50, 90, 36},       // not the 35 of L 130x65x8
+    {"L 30x5", 11, 11, 17, 0, 17},        // not the 8.4 of L 30x3 and L 30x4
+    {"L 130x65x10", 25, 21, 50, 90, 36},  // not the 35 of L 130x65x8
     {"L 200x24", 28, 28, 70, 150, 70},
     {"L 250x90x16", 28, 25, 107, 154, 58},
     {"L 50x50x5", 0, 0, 0, 0, 0},  // key 50505 is not in the table

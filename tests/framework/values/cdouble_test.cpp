@@ -29,9 +29,9 @@ TEST_F(CDoubleTest, TypedTextsBecomeNumbersOrFormulas) {
         double value;
     };
     const Case cases[] = {
-        {"2,5", TRUE, "", 2.5},       {"3*1", TRUE, "", 3},           {"2*3", FALSE, "2*3", 6},
-        {"5 kN", TRUE, "", 5},        {"1,5*b", FALSE, "1,5*b", 3},   {"b*2", FALSE, "b*2", 0},
-        {" 7", TRUE, "", 7},          {"-4", TRUE, "", -4},           {"max(b;4)", FALSE, "max(b;4)", 0},
+        {"2,5", TRUE, "", 2.5}, {"3*1", TRUE, "", 3},         {"2*3", FALSE, "2*3", 6},
+        {"5 kN", TRUE, "", 5},  {"1,5*b", FALSE, "1,5*b", 3}, {"b*2", FALSE, "b*2", 0},
+        {" 7", TRUE, "", 7},    {"-4", TRUE, "", -4},         {"max(b;4)", FALSE, "max(b;4)", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -52,9 +52,9 @@ TEST_F(CDoubleTest, FormulasFollowTheirVariablesAndKeepTheLastGoodValue) {
     EXPECT_EQ(y.GetValue(), 20);
     parser.SetVariable("b", "", "", 3);
     CDouble x(25.0);
-    EXPECT_FALSE(x < y);    // against y's cached 20
-    EXPECT_EQ(x + y, 55);   // y evaluated again: 30
-    EXPECT_TRUE(x < y);     // now cached 30
+    EXPECT_FALSE(x < y);   // against y's cached 20
+    EXPECT_EQ(x + y, 55);  // y evaluated again: 30
+    EXPECT_TRUE(x < y);    // now cached 30
     y.m_strText = "b*(";
     EXPECT_EQ(y.GetValue(), 30);
     y *= 2.0;

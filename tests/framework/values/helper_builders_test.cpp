@@ -16,7 +16,11 @@ TEST(HelperBuilders, PointsCarryTheStandardTolerance) {
 }
 
 TEST(HelperBuilders, UnitVectorTurnsDownwardVectorCounterClockwise) {
-    struct Case { double degrees; double x; double y; };
+    struct Case {
+        double degrees;
+        double x;
+        double y;
+    };
     const Case cases[] = {{0, 0, -1}, {90, 1, 0}, {180, 0, 1}, {270, -1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.degrees);
@@ -30,8 +34,8 @@ TEST(HelperBuilders, UnitVectorTurnsDownwardVectorCounterClockwise) {
 
 TEST(HelperBuilders, PointListsKeepArgumentOrder) {
     EXPECT_EQ(MakeXYVector1({1, 1}), (XYVector{{1, 1}}));
-    const XYVector ten = MakeXYVector10({0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0},
-                                        {8, 0}, {9, 0});
+    const XYVector ten =
+        MakeXYVector10({0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0});
     ASSERT_EQ(ten.size(), 10u);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(ten[i].x, i);
     EXPECT_EQ(MakeXYVector4({1, 0}, {2, 0}, {3, 0}, {4, 0}).back(), (XY{4, 0}));

@@ -25,7 +25,9 @@ int MakeObject(const kvrdata::Shape& shape, double dy = 0, double dz = 0) {
     return o;
 }
 
-kvrdata::Shape Ipe200() { return kvrdata::IShape(kvrdata::kIPE[6]); }
+kvrdata::Shape Ipe200() {
+    return kvrdata::IShape(kvrdata::kIPE[6]);
+}
 
 // Deletes the wrapped object at the end of a test.
 struct Owned {
@@ -144,7 +146,8 @@ TEST(IdxPro, ThinWalledISectionPlatesTorsionAndContour) {
     KVR_PRO_GetDrawingPoints(o.pro.GetHandle(), nullptr, &count);
     std::vector<KVRdefDrawPt> points(count);
     KVR_PRO_GetDrawingPoints(o.pro.GetHandle(), points.data(), &count);
-    const auto arcs = std::count_if(points.begin(), points.end(), [](auto& p) { return p.kind == 2 || p.kind == -2; });
+    const auto arcs =
+        std::count_if(points.begin(), points.end(), [](auto& p) { return p.kind == 2 || p.kind == -2; });
     EXPECT_EQ(arcs, 4);
     EXPECT_EQ(y.size(), static_cast<size_t>(count - arcs + 3 * arcs));
 }

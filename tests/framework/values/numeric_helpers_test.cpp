@@ -29,7 +29,7 @@ TEST(NumericHelpers, Extremes) {
     EXPECT_EQ(MaxOfN(3, {1.0, 5.0, 2.0}), 5.0);
     EXPECT_EQ(MaxOfN(2, {1.0, 0.5, 9.0}), 1.0);  // only n values count
     EXPECT_EQ(MinOfNInt(2, {4, -1}), -1);
-    EXPECT_EQ(MaxOfNInt(0, {4, 9}), 4);          // n below 1: the first value
+    EXPECT_EQ(MaxOfNInt(0, {4, 9}), 4);  // n below 1: the first value
     EXPECT_EQ(Max5(1, 7, 3, 7, 2), 7);
     EXPECT_EQ(Min4(4, -2, 3, 0), -2);
     EXPECT_EQ(Max3(1, 2, 3), 3);

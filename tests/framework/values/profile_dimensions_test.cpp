@@ -71,7 +71,8 @@ TEST_F(ProfileDimensions, OtherSectionsGiveWidthAndHeightFromTheContour) {
     GetContourSizeByName("Flach", "Fl 100x10", size);
     EXPECT_NEAR(size[0], 100, 1e-9);  // tenths of a millimetre
     EXPECT_NEAR(size[1], 1000, 1e-9);
-    GetPlateDimensionsByName("Flach", "Fl 100x10", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    GetPlateDimensionsByName("Flach", "Fl 100x10", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr);
 }
 
 TEST_F(ProfileDimensions, RadiiAreAveragedPlateByPlate) {
@@ -79,9 +80,11 @@ TEST_F(ProfileDimensions, RadiiAreAveragedPlateByPlate) {
                            {"Flach", "Fl 50x5", Plates(0, 0, 0, 0), {{10, 20, 0, 0}, {0, 0, 0, 40}}},
                            {"IPE", "IPE 200", Plates(5, 5, 4.5, 0.5), {}}});
     double radius;
-    GetPlateDimensionsByName("Flach", "Fl 100x10", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &radius);
+    GetPlateDimensionsByName("Flach", "Fl 100x10", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             &radius);
     EXPECT_DOUBLE_EQ(radius, 150);  // 10 * MidValue(10, 20)
-    GetPlateDimensionsByName("Flach", "Fl 50x5", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &radius);
+    GetPlateDimensionsByName("Flach", "Fl 50x5", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                             &radius);
     EXPECT_DOUBLE_EQ(radius, 275);  // 10 * MidValue(15, 40)
     // A type-5 section: first = 10 bo, second = 10 hs + third, third = 10 ts.
     int f = -1, p = -1;

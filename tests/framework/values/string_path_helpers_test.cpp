@@ -12,7 +12,10 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(StringPathHelpers, SplitTextKeepsFirstBlanksAndInnerEmptyParts) {
-    struct Case { const char* text; Strings parts; };
+    struct Case {
+        const char* text;
+        Strings parts;
+    };
     const Case cases[] = {
         {" x1 \\ x2", {" x1 ", "x2"}},
         {"a\\\\b", {"a", "", "b"}},
@@ -60,7 +63,10 @@ TEST(StringPathHelpers, DigitsAndLetters) {
 }
 
 TEST(StringPathHelpers, ParseNumbers) {
-    struct Case { const char* text; DBLVector numbers; };
+    struct Case {
+        const char* text;
+        DBLVector numbers;
+    };
     const Case cases[] = {
         {"b = 12,5 cm; h = 24", {12.5, 24}},
         {"-2,5e3", {2.5, 3}},

@@ -7,16 +7,20 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(TextListHelpers, FitText) {
-    struct Case { const char* text; int width; int align; char fill; BOOL cut; BOOL marker; const char* expected; };
+    struct Case {
+        const char* text;
+        int width;
+        int align;
+        char fill;
+        BOOL cut;
+        BOOL marker;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"7", 2, 1, '0', FALSE, FALSE, "07"},
-        {"7", 2, 0, ' ', FALSE, FALSE, "7 "},
-        {"ab", 5, 2, '*', FALSE, FALSE, "**ab*"},
-        {"ab", 6, 2, '*', FALSE, FALSE, "**ab**"},
-        {"abcdef", 4, 0, ' ', TRUE, TRUE, "abc~"},
-        {"abcdef", 4, 0, ' ', TRUE, FALSE, "abcd"},
-        {"abcdef", 4, 0, ' ', FALSE, TRUE, "abcdef"},
-        {"abcd", 4, 1, ' ', TRUE, TRUE, "abcd"},
+        {"7", 2, 1, '0', FALSE, FALSE, "07"},         {"7", 2, 0, ' ', FALSE, FALSE, "7 "},
+        {"ab", 5, 2, '*', FALSE, FALSE, "**ab*"},     {"ab", 6, 2, '*', FALSE, FALSE, "**ab**"},
+        {"abcdef", 4, 0, ' ', TRUE, TRUE, "abc~"},    {"abcdef", 4, 0, ' ', TRUE, FALSE, "abcd"},
+        {"abcdef", 4, 0, ' ', FALSE, TRUE, "abcdef"}, {"abcd", 4, 1, ' ', TRUE, TRUE, "abcd"},
         {"abc", 0, 0, ' ', TRUE, TRUE, ""},
     };
     for (const auto& c : cases) {

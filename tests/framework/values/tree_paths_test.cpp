@@ -46,7 +46,11 @@ TEST_F(TreePaths, CaseFoldingIsChosenPerCall) {
         BOOL noCase;
         BOOL found;
     };
-    const Case cases[] = {{"a\\b", TRUE, TRUE}, {"a\\b", FALSE, FALSE}, {"A\\B", FALSE, TRUE}, {"A\\B\\C", TRUE, FALSE}, {"", FALSE, FALSE}};
+    const Case cases[] = {{"a\\b", TRUE, TRUE},
+                          {"a\\b", FALSE, FALSE},
+                          {"A\\B", FALSE, TRUE},
+                          {"A\\B\\C", TRUE, FALSE},
+                          {"", FALSE, FALSE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         HTREEITEM out = nullptr;

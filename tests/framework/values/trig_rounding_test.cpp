@@ -37,9 +37,16 @@ TEST(TrigRounding, DirectionsAndSegmentAngles) {
         double dx, dy, degrees;
     };
     const Case cases[] = {
-        {1, 1, 45},    {-1, 1, 135},  {-1, -1, 225}, {1, -1, 315},         {1, 0, 0},
-        {-1, 0, 180},  {0, 0, 180 + kAlmostRightAngle / kDeg},            {0, 1, kAlmostRightAngle / kDeg},
-        {0, -1, 180 + kAlmostRightAngle / kDeg}, {2, 1, std::atan(0.5) / kDeg},
+        {1, 1, 45},
+        {-1, 1, 135},
+        {-1, -1, 225},
+        {1, -1, 315},
+        {1, 0, 0},
+        {-1, 0, 180},
+        {0, 0, 180 + kAlmostRightAngle / kDeg},
+        {0, 1, kAlmostRightAngle / kDeg},
+        {0, -1, 180 + kAlmostRightAngle / kDeg},
+        {2, 1, std::atan(0.5) / kDeg},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(LineAngle(3, 4, 3 + c.dx, 4 + c.dy) / kDeg, c.degrees, 1e-9) << c.dx << "," << c.dy;
@@ -52,7 +59,8 @@ TEST(TrigRounding, TablesPowersAndRounding) {
     struct Case {
         double x, y;
     };
-    for (const Case& c : {Case{3, 30}, Case{5, 40}, Case{4, 40}, Case{1.5, 15}, Case{0.5, 0}, Case{-1, 0}, Case{1, 0}}) {
+    for (const Case& c :
+         {Case{3, 30}, Case{5, 40}, Case{4, 40}, Case{1.5, 15}, Case{0.5, 0}, Case{-1, 0}, Case{1, 0}}) {
         EXPECT_DOUBLE_EQ(InterpolateTable(3, xs, ys, c.x), c.y) << c.x;
     }
     EXPECT_EQ(IntPower(7, 0), 1.0);

@@ -19,9 +19,11 @@ TEST(ZevParser, NormalizesDottedWordsCommasAndSigns) {
         const char* out;
     };
     const Case cases[] = {
-        {"a.GT.b.AND.c", "a>b&&c"},      {".5*x", "0.5*x"},          {"2-b", "2 - b"},
-        {"a.le.b.or..NOT.c", "a<=b||0.NOT0.c"}, {"x.Lt.y", "x0.Lt0.y"}, {".TRUE. .eq. .false.", "1 == 0"},
-        {"1,5*b", "1.5*b"},              {"2+1.5", "2 + 1.5"},       {"a.NE.b", "a!=b"},
+        {"a.GT.b.AND.c", "a>b&&c"}, {".5*x", "0.5*x"},
+        {"2-b", "2 - b"},           {"a.le.b.or..NOT.c", "a<=b||0.NOT0.c"},
+        {"x.Lt.y", "x0.Lt0.y"},     {".TRUE. .eq. .false.", "1 == 0"},
+        {"1,5*b", "1.5*b"},         {"2+1.5", "2 + 1.5"},
+        {"a.NE.b", "a!=b"},
     };
     for (const Case& c : cases) {
         std::string text = c.in;
@@ -72,7 +74,8 @@ TEST(ZevParser, OverwritingAVariableWarnsOnlyForRealChanges) {
     parser.SetVariable("Pos 3\\L", "Länge", "m", 2.0 + 1e-9);
     EXPECT_TRUE(parser.m_warnings.empty());
     parser.SetVariable("Pos 4\\L", "Länge", "m", 2.5);
-    EXPECT_EQ(Warnings(parser), (std::vector<std::pair<int, std::string>>{{1, "L wird überschrieben mit 2.50"}}));
+    EXPECT_EQ(Warnings(parser),
+              (std::vector<std::pair<int, std::string>>{{1, "L wird überschrieben mit 2.50"}}));
     std::vector<std::string> names, descriptions, units;
     std::vector<double> values;
     EXPECT_EQ(parser.GetVariables(names, descriptions, units, values), 1);

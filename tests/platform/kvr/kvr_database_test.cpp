@@ -23,7 +23,8 @@ int Strip(double length, double t) {
 std::vector<std::pair<int, std::string>> Members(int db, const std::string& folder) {
     std::vector<std::pair<int, std::string>> out;
     std::string name;
-    for (int r = KVR_DB_GetFirstFolderMember(db, folder, name); r != -1; r = KVR_DB_GetNextFolderMember(db, name))
+    for (int r = KVR_DB_GetFirstFolderMember(db, folder, name); r != -1;
+         r = KVR_DB_GetNextFolderMember(db, name))
         out.emplace_back(r, name);
     return out;
 }
@@ -51,9 +52,7 @@ TEST_F(KvrDatabase, OpenModesOnAMissingFile) {
 }
 
 TEST_F(KvrDatabase, RefusesAFileThatIsNotADatabaseAndKeepsIt) {
-    {
-        std::ofstream(File("x.kvw")) << "not a database";
-    }
+    { std::ofstream(File("x.kvw")) << "not a database"; }
     for (int mode = 0; mode <= 3; ++mode) EXPECT_LT(KVR_DB_Open(File("x.kvw"), mode), 0) << mode;
     std::ifstream in(File("x.kvw"));
     std::string text;

@@ -37,12 +37,12 @@ struct Published {
 
 TEST(ProfileTables, RolledISectionsMatchThePublishedTables) {
     const Published cases[] = {
-        {"IPE 200", 28.5, 1943, 142.4}, {"IPE 300", 53.8, 8356, 603.8}, {"HEA 200", 53.8, 3692, 1336},
+        {"IPE 200", 28.5, 1943, 142.4}, {"IPE 300", 53.8, 8356, 603.8},  {"HEA 200", 53.8, 3692, 1336},
         {"HEB 200", 78.1, 5696, 2003},  {"HEB 300", 149.1, 25170, 8563},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto& s = std::string(c.name).starts_with("IPE") ? Find(kvrdata::kIPE, c.name)
+        const auto& s = std::string(c.name).starts_with("IPE")   ? Find(kvrdata::kIPE, c.name)
                         : std::string(c.name).starts_with("HEA") ? Find(kvrdata::kHEA, c.name)
                                                                  : Find(kvrdata::kHEB, c.name);
         const Gqs g = Calculate(kvrdata::IShape(s));

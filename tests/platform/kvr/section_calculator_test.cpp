@@ -106,7 +106,8 @@ TEST(SectionCalculator, SolidRectangle) {
     EXPECT_DOUBLE_EQ(q.ts, 4);
     // Roark: It = b t^3 (1/3 - 0.21 t/b (1 - t^4 / (12 b^4))), within 0.1 %.
     const double b = 10, t = 4;
-    EXPECT_NEAR(g.Ito, b * t * t * t * (1.0 / 3 - 0.21 * t / b * (1 - std::pow(t, 4) / (12 * std::pow(b, 4)))),
+    EXPECT_NEAR(g.Ito,
+                b * t * t * t * (1.0 / 3 - 0.21 * t / b * (1 - std::pow(t, 4) / (12 * std::pow(b, 4)))),
                 1e-3 * g.Ito);
     EXPECT_EQ(KVR_PRO_GetnTqs(h), 0);
     KVR_PRO_Delete(h);
@@ -261,8 +262,8 @@ TEST(SectionCalculator, EqualAngle) {
 
 TEST(SectionCalculator, Channel) {
     // h 20, b 8, web 0.6, flanges 1: web centre line at y = 0.3.
-    const int h = Section(0, {Wall(0.3, 0.5, 8, 0.5, 1), Wall(0.3, 0.5, 0.3, 19.5, 0.6),
-                              Wall(0.3, 19.5, 8, 19.5, 1)});
+    const int h =
+        Section(0, {Wall(0.3, 0.5, 8, 0.5, 1), Wall(0.3, 0.5, 0.3, 19.5, 0.6), Wall(0.3, 19.5, 8, 19.5, 1)});
     Gqs g{};
     Sqs q{};
     KVR_PRO_GetResultGqs(h, &g);

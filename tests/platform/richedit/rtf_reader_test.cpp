@@ -13,7 +13,9 @@ const char* kHeader =
     "{\\stylesheet{\\f0\\fs20 Normal;}{\\s1\\b\\fs32 heading 1;}{\\*\\cs10 Default Paragraph Font;}}"
     "{\\*\\generator Msftedit 5.41.15.1503;}\\viewkind4\\uc1\n";
 
-RichDocument Read(const std::string& body) { return ReadRtf(std::string(kHeader) + body + "}"); }
+RichDocument Read(const std::string& body) {
+    return ReadRtf(std::string(kHeader) + body + "}");
+}
 
 TEST(ReadRtf, HeaderTables) {
     const RichDocument doc = Read("\\pard\\par");
@@ -60,8 +62,9 @@ TEST(ReadRtf, TextDecoding) {
 }
 
 TEST(ReadRtf, CharacterAndParagraphFormats) {
-    const RichDocument doc =
-        Read("\\pard\\s1\\qc\\b Kopf\\par\\pard\\plain\\f2\\fs16\\cf2 a{\\i\\sub b}\\ulwave c\\ulnone\\super d\\par");
+    const RichDocument doc = Read(
+        "\\pard\\s1\\qc\\b Kopf\\par\\pard\\plain\\f2\\fs16\\cf2 a{\\i\\sub b}\\ulwave c\\ulnone\\super "
+        "d\\par");
     const auto paragraphs = doc.Paragraphs();
     ASSERT_EQ(paragraphs.size(), 2u);
     EXPECT_EQ(paragraphs[0]->style, 1);
@@ -125,8 +128,14 @@ TEST(ReadRtf, PicturesPageHeaderInfoAndPageBreaks) {
 
 TEST(ReadRtf, BadInputGivesAPartialDocument) {
     const std::string deep(100000, '{');
-    const std::string cases[] = {"",          "kein rtf",         "{\\rtf1 offen",      "{\\rtf1 a}}}",
-                                 deep + "x",  "{\\rtf1\\bin999999", "{\\rtf1 \\'",         "{\\rtf1 \\u99999999999?}",
+    const std::string cases[] = {"",
+                                 "kein rtf",
+                                 "{\\rtf1 offen",
+                                 "{\\rtf1 a}}}",
+                                 deep + "x",
+                                 "{\\rtf1\\bin999999",
+                                 "{\\rtf1 \\'",
+                                 "{\\rtf1 \\u99999999999?}",
                                  "{\\rtf1 \\cell\\row\\cell}"};
     for (const std::string& rtf : cases) {
         SCOPED_TRACE(rtf.substr(0, 30));

@@ -36,7 +36,12 @@ TEST(RtfTokenizer, SplitsWordsSymbolsHexAndTextWithTheirPlaces) {
 }
 
 TEST(RtfTokenizer, NeverReadsPastTheEnd) {
-    const std::string_view cases[] = {"\\", "\\'", "\\'a", "abc\\", "\\bin99999 xy", "\\fs99999999999999999",
+    const std::string_view cases[] = {"\\",
+                                      "\\'",
+                                      "\\'a",
+                                      "abc\\",
+                                      "\\bin99999 xy",
+                                      "\\fs99999999999999999",
                                       "\\aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
     for (std::string_view rtf : cases) {
         SCOPED_TRACE(rtf);

@@ -58,7 +58,7 @@ TEST_F(InsertFile, ReferencesAreRenumberedAgainstTheDocumentsTables) {
     EXPECT_EQ(own->name, "Eigener Stil");
     EXPECT_GT(paragraphs[3]->style, 4);  // added behind the template's styles
     EXPECT_EQ(paragraphs[5]->Text(), "nachher");
-    EXPECT_EQ(paragraphs[5]->FormatOf("nachher")->color, 6);  // the output's own numbers are unchanged
+    EXPECT_EQ(paragraphs[5]->FormatOf("nachher")->color, 6);         // the output's own numbers are unchanged
     EXPECT_EQ(text.find("\\rtf1\\ansi\\deff1"), std::string::npos);  // the inserted header is dropped
 }
 

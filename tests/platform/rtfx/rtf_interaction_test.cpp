@@ -8,18 +8,22 @@ using Interaction = RtfxTest;
 
 struct MessageCase {
     const char* text;
-    int answer;    // the button pressed for a question
+    int answer;  // the button pressed for a question
     const char* shown;
     UINT type;
     int result;
 };
 const MessageCase kMessages[] = {
     {"w Die globale Querschnittsdatenbank fehlt\nÜberprüfen Sie bitte Ihre Installation!", IDYES,
-     "Die globale Querschnittsdatenbank fehlt\nÜberprüfen Sie bitte Ihre Installation!", MB_OK | MB_ICONWARNING, 1},
+     "Die globale Querschnittsdatenbank fehlt\nÜberprüfen Sie bitte Ihre Installation!",
+     MB_OK | MB_ICONWARNING, 1},
     {"W Hinweis", IDNO, "Hinweis", MB_OK | MB_ICONWARNING, 1},
-    {"A Soll die Datei ersetzt werden?", IDYES, "Soll die Datei ersetzt werden?", MB_YESNO | MB_ICONQUESTION, 1},
-    {"A Soll die Datei ersetzt werden?", IDNO, "Soll die Datei ersetzt werden?", MB_YESNO | MB_ICONQUESTION, 0},
-    {"Aktion ohne Art", IDNO, "Aktion ohne Art", MB_OK | MB_ICONINFORMATION, 1},  // a word starting with "A" is no question
+    {"A Soll die Datei ersetzt werden?", IDYES, "Soll die Datei ersetzt werden?", MB_YESNO | MB_ICONQUESTION,
+     1},
+    {"A Soll die Datei ersetzt werden?", IDNO, "Soll die Datei ersetzt werden?", MB_YESNO | MB_ICONQUESTION,
+     0},
+    {"Aktion ohne Art", IDNO, "Aktion ohne Art", MB_OK | MB_ICONINFORMATION,
+     1},  // a word starting with "A" is no question
     {"wx", IDYES, "wx", MB_OK | MB_ICONINFORMATION, 1},
     {"w", IDYES, "", MB_OK | MB_ICONWARNING, 1},
 };

@@ -6,7 +6,9 @@ namespace {
 using Pictures = RtfxTest;
 namespace sp = small_pictures;
 
-const RichPicture* OnlyPicture(const RichDocument& doc) { return doc.pictures.size() == 1 ? &doc.pictures[0] : nullptr; }
+const RichPicture* OnlyPicture(const RichDocument& doc) {
+    return doc.pictures.size() == 1 ? &doc.pictures[0] : nullptr;
+}
 
 TEST_F(Pictures, EmfWithHeightZeroKeepsItsProportions) {
     const std::string emf = sp::Emf(4000, 3000);  // 40 × 30 mm

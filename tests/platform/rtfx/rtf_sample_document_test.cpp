@@ -36,7 +36,8 @@ TEST_F(SampleDocument, HeadingsTablesAndNumbersReadBackInOrder) {
     const double loads[] = {1.0, 2.0, 2.0, 2.0, 4.0};
     RtfTableBegin(5, loads);
     RtfRowFormat(1);
-    for (const char* head : {"\\qc LF", "\\qc N\\sub d", "\\qc Q\\sub d", "\\qc M\\sub d", "\\qc Einwirkungsdauer"}) {
+    for (const char* head :
+         {"\\qc LF", "\\qc N\\sub d", "\\qc Q\\sub d", "\\qc M\\sub d", "\\qc Einwirkungsdauer"}) {
         RtfText(head);
     }
     RtfRowFormat(0);
@@ -58,16 +59,26 @@ TEST_F(SampleDocument, HeadingsTablesAndNumbersReadBackInOrder) {
     ASSERT_EQ(RtfClose(0), 1);
 
     const std::string written = TempDir::Read(file);
-    if (const char* copy = std::getenv("ZEV_RTF_SAMPLE")) std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    if (const char* copy = std::getenv("ZEV_RTF_SAMPLE"))
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
     const RichDocument doc = ReadRtf(written);
     EXPECT_TRUE(doc.balanced);
     EXPECT_EQ(doc.title, "Dübelkreis");
     const std::string plain = doc.PlainText();
-    const std::vector<std::string> inOrder = {
-        "Variablen: b = 12 cm", "Anschluss 1",  "Eingabedaten", "Berechnung nach:", "DIN EN 1995-1-1",
-        "e´ = 7.50 cm",         "Schnittgrößen:", "LF",          "Nd",               "Einwirkungsdauer",
-        "1\n10.25 kN\n-2.50 kN\n1.12 kNm\nkurz", "3\n30.25 kN\n-7.50 kN\n3.38 kNm\nkurz", "å\n60.75 kN",
-        "Nachweis: s = 3.2 £ 14.0 N/mm² (23 %)"};
+    const std::vector<std::string> inOrder = {"Variablen: b = 12 cm",
+                                              "Anschluss 1",
+                                              "Eingabedaten",
+                                              "Berechnung nach:",
+                                              "DIN EN 1995-1-1",
+                                              "e´ = 7.50 cm",
+                                              "Schnittgrößen:",
+                                              "LF",
+                                              "Nd",
+                                              "Einwirkungsdauer",
+                                              "1\n10.25 kN\n-2.50 kN\n1.12 kNm\nkurz",
+                                              "3\n30.25 kN\n-7.50 kN\n3.38 kNm\nkurz",
+                                              "å\n60.75 kN",
+                                              "Nachweis: s = 3.2 £ 14.0 N/mm² (23 %)"};
     size_t at = 0;
     for (const std::string& piece : inOrder) {
         const size_t found = plain.find(piece, at);

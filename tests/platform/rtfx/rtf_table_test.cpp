@@ -65,10 +65,10 @@ struct NumberCase {
     const char* text;
 };
 const NumberCase kNumbers[] = {
-    {"@0", 2.5, "2"},           // as printf rounds: to even on an exact half
-    {"@1", -0.04, "0.0"},       // no negative zero
+    {"@0", 2.5, "2"},      // as printf rounds: to even on an exact half
+    {"@1", -0.04, "0.0"},  // no negative zero
     {"@2", -0.001, "0.00"},
-    {"@2", 1.005, "1.00"},      // 1.005 is 1.00499… in binary, as everywhere else in the documents
+    {"@2", 1.005, "1.00"},  // 1.005 is 1.00499… in binary, as everywhere else in the documents
     {"@3 m", 1.23456, "1.235 m"},
     {"\\cf6 @1", 3.14159, "3.1"},
     {"a@2b@0", 1.5, "a1.50b2"},
@@ -138,7 +138,8 @@ TEST_F(Tables, IncompleteRowsArePaddedWithEmptyCells) {
         {"table end", [] { RtfTableEnd(); }},
         {"paragraph", [] { RtfParagraph(0, "x"); }},
         {"close", [] {}},
-        {"new columns", [&] {
+        {"new columns",
+         [&] {
              RtfTableBegin(2, two);
              RtfText("n");
              RtfText("m");
@@ -203,7 +204,8 @@ TEST_F(Tables, CellsOutsideATableBecomeParagraphsAndBadWidthsAreSafe) {
     EXPECT_EQ(paragraphs[1]->Text(), "2.2");
     const auto& rows = Rows(doc);
     ASSERT_EQ(rows.size(), 1u);
-    for (size_t i = 1; i < rows[0].boundaries.size(); ++i) EXPECT_GT(rows[0].boundaries[i], rows[0].boundaries[i - 1]);
+    for (size_t i = 1; i < rows[0].boundaries.size(); ++i)
+        EXPECT_GT(rows[0].boundaries[i], rows[0].boundaries[i - 1]);
     EXPECT_EQ(CellTexts(rows[0]), (std::vector<std::string>{"0", "1", "2", "3"}));
 }
 

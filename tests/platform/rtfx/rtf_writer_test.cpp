@@ -17,7 +17,8 @@ const LevelCase kLevels[] = {{0, 0}, {-1, 1}, {-2, 2}, {-3, 3}, {-4, 4}, {-9, 4}
 
 TEST_F(Writer, HeadingLevelsUseTheTemplateHeadingStyles) {
     const RichDocument doc = Write([] {
-        for (const LevelCase& c : kLevels) RtfParagraph(c.level, ("Ebene " + std::to_string(c.level)).c_str());
+        for (const LevelCase& c : kLevels)
+            RtfParagraph(c.level, ("Ebene " + std::to_string(c.level)).c_str());
     });
     const auto paragraphs = doc.Paragraphs();
     ASSERT_EQ(paragraphs.size(), std::size(kLevels));
@@ -44,10 +45,9 @@ TEST_F(Writer, HeaderFieldsGiveTitlePageHeaderAndPageNumbering) {
     EXPECT_TRUE(doc.pageNumberRestart);
     ASSERT_EQ(doc.pageHeader.size(), 1u);
     const RichParagraph& header = doc.pageHeader[0];
-    EXPECT_EQ(header.Text().substr(0, header.Text().find("Seite")),
-              "ZV-Wevo\tDübelkreis\t  2013.02  ");
+    EXPECT_EQ(header.Text().substr(0, header.Text().find("Seite")), "ZV-Wevo\tDübelkreis\t  2013.02  ");
     ASSERT_TRUE(header.FormatOf("W"));
-    EXPECT_TRUE(header.FormatOf("W")->italic);      // the name's control words act
+    EXPECT_TRUE(header.FormatOf("W")->italic);       // the name's control words act
     EXPECT_FALSE(header.FormatOf("Dübel")->italic);  // and end with the field
     EXPECT_EQ(doc.Paragraphs().size(), 1u);
 }
@@ -66,7 +66,10 @@ const TextCase kTexts[] = {
     {"beyond the basic plane", "\xF0\x9D\x9B\xBC", "\xF0\x9D\x9B\xBC"},
     {"escaped braces", "\\{a\\}", "{a}"},
     {"invalid utf-8 stays a byte", "A\xC3(", "AÃ("},
-    {"control characters are dropped", "a\x01\x02" "b", "ab"},
+    {"control characters are dropped",
+     "a\x01\x02"
+     "b",
+     "ab"},
     {"symbol font keeps its byte", "\\qc {\\f2 s}\\sub d{\\f2 \xA3}", "sd\xC2\xA3"},
 };
 
@@ -117,7 +120,8 @@ TEST_F(Writer, FormattingDoesNotLeakIntoTheNextParagraphOrCell) {
 }
 
 TEST_F(Writer, AnyBytesGiveValidRtfThatStaysInItsParagraph) {
-    const std::string hostile[] = {"}}} zu", "{{{ auf", "Ende\\", "\\bin5 abcdefgh", "\\'zz", "\\", "}\\par}{\\rtf1"};
+    const std::string hostile[] = {"}}} zu", "{{{ auf", "Ende\\",        "\\bin5 abcdefgh",
+                                   "\\'zz",  "\\",      "}\\par}{\\rtf1"};
     const RichDocument doc = Write([&] {
         for (const std::string& t : hostile) {
             RtfParagraph(0, t.c_str());
@@ -146,8 +150,10 @@ TEST_F(Writer, MissingTemplateUsesTheBuiltInHeaderAndSaysSoOnce) {
     ASSERT_TRUE(formula && red && black);
     EXPECT_EQ(std::tie(formula->red, formula->green, formula->blue), std::make_tuple(7, 13, 255));
     EXPECT_EQ(std::tie(red->red, red->green, red->blue), std::make_tuple(255, 0, 0));
-    EXPECT_EQ(std::tie(black->red, black->green, black->blue, black->automatic), std::make_tuple(0, 0, 0, false));
-    for (int level = 1; level <= 4; ++level) EXPECT_EQ(doc.Style(level)->name, "heading " + std::to_string(level));
+    EXPECT_EQ(std::tie(black->red, black->green, black->blue, black->automatic),
+              std::make_tuple(0, 0, 0, false));
+    for (int level = 1; level <= 4; ++level)
+        EXPECT_EQ(doc.Style(level)->name, "heading " + std::to_string(level));
 }
 
 TEST_F(Writer, TemplateComesFromTheSetting) {
@@ -228,7 +234,7 @@ TEST_F(Writer, LetterheadLinesOpenTheDocumentUnlessNologo) {
     RtfQuery("sets/Customer2", line2, 0);
     RichDocument doc = Write([] { RtfParagraph(-1, "Titel"); }, "Name=ZV-ZIDO/T1\0\0"s);
     auto paragraphs = doc.Paragraphs();
-    ASSERT_EQ(paragraphs.size(), 4u);  // two lines, a blank line, the heading
+    ASSERT_EQ(paragraphs.size(), 4u);         // two lines, a blank line, the heading
     EXPECT_EQ(paragraphs[0]->Text(), line0);  // letterhead lines are text, not RTF
     EXPECT_EQ(paragraphs[1]->Text(), line2);
     EXPECT_EQ(paragraphs[2]->Text(), "");

@@ -42,8 +42,9 @@ protected:
     std::string Path(const std::string& name) const { return folders.root() + "/" + name; }
 
     // Opens a document with the header fields, makes the calls, closes it and reads it back.
-    RichDocument Write(const std::function<void()>& calls,
-                       const std::string& header = "nologo\0Name=ZV-ZARN/H3\0Titel=Test\0Version=  2013.02\0\0"s) {
+    RichDocument Write(
+        const std::function<void()>& calls,
+        const std::string& header = "nologo\0Name=ZV-ZARN/H3\0Titel=Test\0Version=  2013.02\0\0"s) {
         const std::string file = Path("doc.rtf");
         EXPECT_EQ(RtfOpen(file.c_str(), 0, 1, 1, header), 1);
         calls();

@@ -19,8 +19,9 @@ TEST(RtfQuery, SettingsAreStoredAndReadBack) {
     EXPECT_EQ(RtfQuery("sets/Customer0", line, 0), 1);
     EXPECT_EQ(RtfQuery("gets/Customer0", buffer, sizeof buffer), static_cast<int>(std::strlen(line)));
     EXPECT_STREQ(buffer, line);
-    EXPECT_NE(TempDir::Read(RegHiveFile(HKEY_CURRENT_USER)).find("[HKEY_CURRENT_USER\\software\\ZEV\\ZEVRTFX]"),
-              std::string::npos);
+    EXPECT_NE(
+        TempDir::Read(RegHiveFile(HKEY_CURRENT_USER)).find("[HKEY_CURRENT_USER\\software\\ZEV\\ZEVRTFX]"),
+        std::string::npos);
 
     char small[5];
     EXPECT_EQ(RtfQuery("gets/Customer0", small, sizeof small), 4);
@@ -60,7 +61,8 @@ TEST(RtfQuery, CurrentFileKeysFollowTheLastAnnouncement) {
     ZevFolders folders;
     RtfAnnounce("");
     char buffer[260] = "leer";
-    for (const char* key : {"file/f", "file/fe", "file/dpf"}) EXPECT_EQ(RtfQuery(key, buffer, sizeof buffer), 0);
+    for (const char* key : {"file/f", "file/fe", "file/dpf"})
+        EXPECT_EQ(RtfQuery(key, buffer, sizeof buffer), 0);
     EXPECT_STREQ(buffer, "leer");
 
     RtfAnnounce("kesbran.dll \"/projekt/pos.v2/Anschluss 1.zvx\"");
@@ -109,8 +111,8 @@ TEST(RtfQuery, OptionCallAnswersItsValue) {
     char none[1] = "";
     EXPECT_EQ(RtfQuery("Option/call", none, 0), 0);
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "software\\ZEV\\ZEVRTFX", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                              nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "software\\ZEV\\ZEVRTFX", 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
               ERROR_SUCCESS);
     const char one[] = "1";
     RegSetValueExA(key, "call", 0, REG_SZ, reinterpret_cast<const BYTE*>(one), sizeof one);

@@ -23,7 +23,8 @@ std::vector<std::string> Notifications(const std::function<void(CUiDriver&, HWND
         CComboBox combo;
         combo.SubclassWindow(CUiDriver::Item(d.m_hWnd, kCombo));
         for (const char* s : {"C24", "C30", "GL24h"}) combo.AddString(s);
-        for (const char* s : {"Knoten 1", "Knoten 2"}) SendMessage(CUiDriver::Item(d.m_hWnd, kList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+        for (const char* s : {"Knoten 1", "Knoten 2"})
+            SendMessage(CUiDriver::Item(d.m_hWnd, kList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
         CTreeCtrl tree;
         tree.SubclassWindow(CUiDriver::Item(d.m_hWnd, kTree));
         HTREEITEM a = tree.InsertItem("Ergebnisse");
@@ -47,29 +48,44 @@ TEST(Controls, UserActionsNotifyAndProgramCallsDoNot) {
         V expected;
     };
     const Case cases[] = {
-        {"click on a check box", [](CUiDriver& u, HWND d) { u.Click(GetDlgItem(d, kCheck)); }, V{"cmd 101 0"}},
-        {"program SetCheck", [](CUiDriver&, HWND d) { SendMessage(GetDlgItem(d, kCheck), BM_SETCHECK, 1); }, V{}},
-        {"user picks a combo entry", [](CUiDriver& u, HWND d) { u.Choose(GetDlgItem(d, kCombo), "C30"); }, V{"cmd 105 1"}},
-        {"program SetCurSel on a combo", [](CUiDriver&, HWND d) { SendMessage(GetDlgItem(d, kCombo), CB_SETCURSEL, 1); }, V{}},
-        {"user selects a list entry", [](CUiDriver& u, HWND d) { u.Choose(GetDlgItem(d, kList), 1); }, V{"cmd 106 1"}},
-        {"program LB_SETCURSEL", [](CUiDriver&, HWND d) { SendMessage(GetDlgItem(d, kList), LB_SETCURSEL, 1); }, V{}},
-        {"user selects a tree item", [](CUiDriver& u, HWND d) { u.SelectPath(GetDlgItem(d, kTree), "Ergebnisse\\Wand 1"); },
+        {"click on a check box", [](CUiDriver& u, HWND d) { u.Click(GetDlgItem(d, kCheck)); },
+         V{"cmd 101 0"}},
+        {"program SetCheck", [](CUiDriver&, HWND d) { SendMessage(GetDlgItem(d, kCheck), BM_SETCHECK, 1); },
+         V{}},
+        {"user picks a combo entry", [](CUiDriver& u, HWND d) { u.Choose(GetDlgItem(d, kCombo), "C30"); },
+         V{"cmd 105 1"}},
+        {"program SetCurSel on a combo",
+         [](CUiDriver&, HWND d) { SendMessage(GetDlgItem(d, kCombo), CB_SETCURSEL, 1); }, V{}},
+        {"user selects a list entry", [](CUiDriver& u, HWND d) { u.Choose(GetDlgItem(d, kList), 1); },
+         V{"cmd 106 1"}},
+        {"program LB_SETCURSEL",
+         [](CUiDriver&, HWND d) { SendMessage(GetDlgItem(d, kList), LB_SETCURSEL, 1); }, V{}},
+        {"user selects a tree item",
+         [](CUiDriver& u, HWND d) { u.SelectPath(GetDlgItem(d, kTree), "Ergebnisse\\Wand 1"); },
          V{"notify 107 " + selChanged}},
-        {"program SelectItem", [](CUiDriver&, HWND d) {
+        {"program SelectItem",
+         [](CUiDriver&, HWND d) {
              HWND t = GetDlgItem(d, kTree);
-             SendMessage(t, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(CUiDriver::FindPath(t, "Ergebnisse")));
-         }, V{"notify 107 " + selChanged}},
-        {"deleting all tree items", [](CUiDriver& u, HWND d) {
+             SendMessage(t, TVM_SELECTITEM, TVGN_CARET,
+                         reinterpret_cast<LPARAM>(CUiDriver::FindPath(t, "Ergebnisse")));
+         },
+         V{"notify 107 " + selChanged}},
+        {"deleting all tree items",
+         [](CUiDriver& u, HWND d) {
              HWND t = GetDlgItem(d, kTree);
              u.SelectPath(t, "Ergebnisse");
              SendMessage(t, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-         }, V{"notify 107 " + selChanged}},
-        {"double click on a tree item", [](CUiDriver& u, HWND d) { u.DoubleClickPath(GetDlgItem(d, kTree), "Ergebnisse"); },
+         },
+         V{"notify 107 " + selChanged}},
+        {"double click on a tree item",
+         [](CUiDriver& u, HWND d) { u.DoubleClickPath(GetDlgItem(d, kTree), "Ergebnisse"); },
          V{"notify 107 " + selChanged, "notify 107 -3"}},
-        {"disabled button ignores a click", [](CUiDriver& u, HWND d) {
+        {"disabled button ignores a click",
+         [](CUiDriver& u, HWND d) {
              EnableWindow(GetDlgItem(d, kCheck), FALSE);
              u.Click(GetDlgItem(d, kCheck));
-         }, V{}},
+         },
+         V{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +122,8 @@ TEST(Controls, DdxTextNumbersLoadAndSaveStrictly) {
         bool ok;
         double value;
     };
-    const Case cases[] = {{"2.5", true, 2.5}, {" 16960 ", true, 16960}, {"2,5", false, 7}, {"", false, 7}, {"1e3", true, 1000}};
+    const Case cases[] = {
+        {"2.5", true, 2.5}, {" 16960 ", true, 16960}, {"2,5", false, 7}, {"", false, 7}, {"1e3", true, 1000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         CUiDriver driver;
@@ -199,7 +216,8 @@ TEST(Controls, TreeSortsCaseInsensitivelyAndWalksInOrder) {
     tree.InsertItem("x", first);
     tree.SetItemState(first, TVIS_BOLD, TVIS_BOLD);
     tree.SetItemData(first, 42);
-    EXPECT_EQ(CUiDriver::TreePaths(tree.m_hWnd), (std::vector<std::string>{"Kollektiv", "Kollektiv\\x", "lastfall 10", "Lastfall 2"}));
+    EXPECT_EQ(CUiDriver::TreePaths(tree.m_hWnd),
+              (std::vector<std::string>{"Kollektiv", "Kollektiv\\x", "lastfall 10", "Lastfall 2"}));
     EXPECT_EQ(tree.GetItemState(first, TVIS_BOLD), TVIS_BOLD);
     EXPECT_EQ(tree.GetItemData(first), 42);
     tree.DeleteItem(first);

@@ -47,7 +47,8 @@ TEST(Dialog, UnscriptedModalPressesEscapeAndStrictModeReportsIt) {
 TEST(Dialog, OwnerIsDisabledDuringTheRunAndEnabledAfter) {
     CUiDriver driver;
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, "Static", "owner", WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100}, nullptr, 0));
+    ASSERT_TRUE(
+        owner.CreateEx(0, "Static", "owner", WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100}, nullptr, 0));
     CRecordingDlg dlg(&owner);
     BOOL enabledDuring = TRUE;
     driver.OnModal(kTestDialog, [&](CDialog&) { enabledDuring = owner.IsWindowEnabled(); });
@@ -61,8 +62,8 @@ TEST(Dialog, DialogManagerKeys) {
         const char* name;
         UINT key;
         bool shift;
-        int focusFrom;      // control with the focus before the key
-        int focusAfter;     // 0: not checked
+        int focusFrom;        // control with the focus before the key
+        int focusAfter;       // 0: not checked
         const char* command;  // expected command line, or "" for none
     };
     const Case cases[] = {

@@ -24,8 +24,10 @@ TEST(MessageBox, DefaultAnswerIsTheDefaultButton) {
     };
     for (const Case& c : cases) EXPECT_EQ(DefaultMessageBoxAnswer(c.type), c.answer) << c.type;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(MessageBox(nullptr, "Aktuelles Detail wirklich löschen?", "ZV-Wevo", MB_YESNO | MB_DEFBUTTON2), IDNO);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[message] ZV-Wevo: Aktuelles Detail wirklich löschen?\n");
+    EXPECT_EQ(MessageBox(nullptr, "Aktuelles Detail wirklich löschen?", "ZV-Wevo", MB_YESNO | MB_DEFBUTTON2),
+              IDNO);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[message] ZV-Wevo: Aktuelles Detail wirklich löschen?\n");
 }
 
 TEST(MessageBox, AReplacedHandlerSeesEveryBoxAndAnswersIt) {

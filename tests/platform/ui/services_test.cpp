@@ -20,10 +20,13 @@ public:
             UINT message;
             const char* text;
         };
-        static constexpr Name kNames[] = {{WM_SHOWWINDOW, "show"}, {WM_DESTROY, "destroy"}, {WM_SETFOCUS, "setfocus"},
-                                          {WM_KILLFOCUS, "killfocus"}, {WM_SETTEXT, "settext"}, {WM_SIZE, "size"}};
+        static constexpr Name kNames[] = {{WM_SHOWWINDOW, "show"},   {WM_DESTROY, "destroy"},
+                                          {WM_SETFOCUS, "setfocus"}, {WM_KILLFOCUS, "killfocus"},
+                                          {WM_SETTEXT, "settext"},   {WM_SIZE, "size"}};
         for (const Name& n : kNames)
-            if (n.message == message && log) log->push_back(name + " " + n.text + (message == WM_SHOWWINDOW ? std::to_string(wParam) : ""));
+            if (n.message == message && log)
+                log->push_back(name + " " + n.text +
+                               (message == WM_SHOWWINDOW ? std::to_string(wParam) : ""));
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
@@ -98,8 +101,10 @@ TEST(Services, MenusOfferTheirTreeAndReturnTheChoice) {
     };
     const Case cases[] = {{"Format\\Fett", 11503}, {"Kopieren", 40001}, {"Format\\Kursiv", 0}, {nullptr, 0}};
     for (const Case& c : cases) {
-        if (c.choose) driver.OnMenu(c.choose);
-        else driver.OnMenuDismiss();
+        if (c.choose)
+            driver.OnMenu(c.choose);
+        else
+            driver.OnMenuDismiss();
         EXPECT_EQ(TrackPopupMenu(menu, TPM_NONOTIFY | TPM_RETURNCMD, 5, 5, 0, nullptr, nullptr), c.expected);
     }
     EXPECT_EQ(driver.Log().front().kind, UiEventKind::Menu);
@@ -160,7 +165,8 @@ TEST(Lingvar, WindowTranslationWalksCaptionLabelsAndButtonsButNotUserData) {
         caption.SubclassWindow(CUiDriver::Item(d.m_hWnd, IDOK));
         edit.SubclassWindow(CUiDriver::Item(d.m_hWnd, kEdit));
         label.SubclassWindow(CUiDriver::FindByText(d.m_hWnd, "label"));
-        for (auto [w, n] : {std::pair{&caption, "ok"}, {&label, "label"}, {&edit, "edit"}}) w->log = &log, w->name = n;
+        for (auto [w, n] : {std::pair{&caption, "ok"}, {&label, "label"}, {&edit, "edit"}})
+            w->log = &log, w->name = n;
         SetWindowText(CUiDriver::Item(d.m_hWnd, kEdit), "user text");
         log.clear();
         LGV_HWNDTranslate("ZEV Eingabe", "mirbel_i_common", "Test", d.m_hWnd);

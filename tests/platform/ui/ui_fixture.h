@@ -11,7 +11,8 @@
 
 inline constexpr int kTestDialog = 9001;
 inline constexpr int kEdit = 100, kCheck = 101, kRadio1 = 102, kRadio2 = 103, kRadio3 = 104, kCombo = 105,
-                     kList = 106, kTree = 107, kProgress = 108, kDefault = 109, kPush = 110, kAfterGroup = 111;
+                     kList = 106, kTree = 107, kProgress = 108, kDefault = 109, kPush = 110,
+                     kAfterGroup = 111;
 
 inline void RegisterTestDialog() {
     DialogTemplate t;
@@ -55,7 +56,8 @@ public:
     }
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
         const NMHDR* h = reinterpret_cast<const NMHDR*>(lParam);
-        events.push_back("notify " + std::to_string(h->idFrom) + " " + std::to_string(static_cast<int>(h->code)));
+        events.push_back("notify " + std::to_string(h->idFrom) + " " +
+                         std::to_string(static_cast<int>(h->code)));
         return CDialog::OnNotify(wParam, lParam, result);
     }
     BOOL OnInitDialog() override {

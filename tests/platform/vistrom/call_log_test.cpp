@@ -18,8 +18,8 @@ TEST(GraphCallLog, RecordsIdNameAndArgumentsInOrder) {
     g.DrawPolygon(3, xs, ys);
     g.DrawText(0, 0, 90, 2.5, "say \"%s\"");
     EXPECT_EQ(g.Log().Ids(), (std::vector<int>{1, 35, 30, 15, 5, 7}));
-    EXPECT_EQ(g.Log().Names(),
-              (std::vector<std::string>{"Clear", "SetPen", "ShowMessage", "Refresh", "DrawPolygon", "DrawText"}));
+    EXPECT_EQ(g.Log().Names(), (std::vector<std::string>{"Clear", "SetPen", "ShowMessage", "Refresh",
+                                                         "DrawPolygon", "DrawText"}));
     const auto& calls = g.Log().Calls();
     EXPECT_EQ(calls[1].args, "0, 0, 3, 0");
     EXPECT_EQ(calls[2].args, "\"Es liegen keine Rechenergebnisse vor...\", 1, 15");

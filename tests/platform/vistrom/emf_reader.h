@@ -14,7 +14,8 @@ struct EmfRecord {
 
 inline std::uint32_t EmfU32(const std::string& bytes, std::size_t at) {
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes.at(at + static_cast<size_t>(i)));
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes.at(at + static_cast<size_t>(i)));
     return v;
 }
 

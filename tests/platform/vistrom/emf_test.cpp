@@ -44,7 +44,8 @@ TEST(EmfPicture, HeaderAndRecordsAreConsistent) {
     // Handle count: highest object index used + 1.
     std::uint32_t highest = 0;
     for (const EmfRecord& r : records) {
-        if (r.type == emf::kCreatePen || r.type == emf::kCreateBrushIndirect || r.type == emf::kExtCreateFontIndirectW) {
+        if (r.type == emf::kCreatePen || r.type == emf::kCreateBrushIndirect ||
+            r.type == emf::kExtCreateFontIndirectW) {
             highest = std::max(highest, EmfU32(bytes, r.offset + 8));
         }
     }

@@ -23,12 +23,14 @@ const PickCase kPicks[] = {
          g.DrawRectangle(0, 0, 10, 10);
      },
      5, 5, 5},
-    {"outside everything", [](CPlotarin2D& g) {
+    {"outside everything",
+     [](CPlotarin2D& g) {
          g.SetPickId(5, 2);
          g.DrawRectangle(0, 0, 10, 10);
      },
      20, 20, 0},
-    {"mode 0 is not pickable", [](CPlotarin2D& g) {
+    {"mode 0 is not pickable",
+     [](CPlotarin2D& g) {
          g.SetPickId(5, 0);
          g.DrawRectangle(0, 0, 10, 10);
      },

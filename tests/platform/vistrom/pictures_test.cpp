@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/vistrom/plotarin_2d.h"
-#include "platform/vistrom/text_metrics.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/vistrom/text_metrics.h"
 #include "tests/platform/vistrom/emf_reader.h"
 #include "tests/platform/vistrom/sample_scene.h"
 #include "tests/support/font_cache_leaks.h"
@@ -17,7 +17,8 @@ namespace {
 // A PNG read back through cairo: pixel colours as 0xRRGGBB.
 class PngImage {
 public:
-    explicit PngImage(const std::string& path) : m_surface(cairo_image_surface_create_from_png(path.c_str())) {}
+    explicit PngImage(const std::string& path)
+        : m_surface(cairo_image_surface_create_from_png(path.c_str())) {}
     ~PngImage() { cairo_surface_destroy(m_surface); }
     bool ok() const { return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
     int width() const { return cairo_image_surface_get_width(m_surface); }
@@ -43,8 +44,12 @@ private:
 
 // The sample scene's view (0, 0)–(100, 60) in a 600 × 400 picture: scale 5.64, origin at
 // pixel (18, 369.2).
-int Px(double x) { return static_cast<int>(18 + x * 5.64); }
-int Py(double y) { return static_cast<int>(369.2 - y * 5.64); }
+int Px(double x) {
+    return static_cast<int>(18 + x * 5.64);
+}
+int Py(double y) {
+    return static_cast<int>(369.2 - y * 5.64);
+}
 
 TEST(PreviewPicture, PngShowsTheSampleSceneWhereItWasDrawn) {
     TempDir dir;
@@ -56,15 +61,15 @@ TEST(PreviewPicture, PngShowsTheSampleSceneWhereItWasDrawn) {
     ASSERT_TRUE(png.ok());
     EXPECT_EQ(png.width(), 600);
     EXPECT_EQ(png.height(), 400);
-    EXPECT_EQ(png.At(Px(25), Py(25)), 0x0000FFu);       // inside the blue square
-    EXPECT_EQ(png.At(Px(70), Py(25)), 0xFF0000u);       // inside the red disc
-    EXPECT_EQ(png.At(Px(55), Py(50)), 0xFFFFFFu);       // nothing drawn there
+    EXPECT_EQ(png.At(Px(25), Py(25)), 0x0000FFu);  // inside the blue square
+    EXPECT_EQ(png.At(Px(70), Py(25)), 0xFF0000u);  // inside the red disc
+    EXPECT_EQ(png.At(Px(55), Py(50)), 0xFFFFFFu);  // nothing drawn there
     EXPECT_EQ(png.At(Px(90), Py(45)), 0xFFFFFFu);
-    EXPECT_TRUE(png.InkNear(Px(70), Py(40), 1));        // top of the arc
-    EXPECT_FALSE(png.InkNear(Px(70), Py(10) - 4, 1));   // the arc is the upper half only
-    EXPECT_TRUE(png.InkNear(Px(50), Py(0), 1));         // base line
-    EXPECT_TRUE(png.InkNear(Px(25), Py(1), 1));         // dimension line
-    bool textInk = false;                               // the text inside its box
+    EXPECT_TRUE(png.InkNear(Px(70), Py(40), 1));       // top of the arc
+    EXPECT_FALSE(png.InkNear(Px(70), Py(10) - 4, 1));  // the arc is the upper half only
+    EXPECT_TRUE(png.InkNear(Px(50), Py(0), 1));        // base line
+    EXPECT_TRUE(png.InkNear(Px(25), Py(1), 1));        // dimension line
+    bool textInk = false;                              // the text inside its box
     for (int x = Px(10); x < Px(10 + GraphTextWidth(5, "Schnitt A-A")) && !textInk; ++x) {
         textInk = png.InkNear(x, Py(52.5), 0);
     }
@@ -85,7 +90,8 @@ TEST(PreviewPicture, PngAtARequestedSizeAndOverlays) {
     // The rubber band along the top edge of the view.
     bool red = false;
     for (int x = 20; x < 280 && !red; ++x) {
-        for (int y = 0; y < 20 && !red; ++y) red = (png.At(x, y) >> 16) > 0xC0 && (png.At(x, y) & 0xFF) < 0x80;
+        for (int y = 0; y < 20 && !red; ++y)
+            red = (png.At(x, y) >> 16) > 0xC0 && (png.At(x, y) & 0xFF) < 0x80;
     }
     EXPECT_TRUE(red);
 }

@@ -16,7 +16,13 @@ struct FrameCase {
 const FrameCase kFrames[] = {
     {"plain axes", {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 2, 3}, {1, 2, 3}},
     {"y and z turned round", {0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {1, 2, 3}, {1, -2, -3}},
-    {"scaled and moved", {10, 0, 5}, {0.01f, 0, 0}, {0, 0.01f, 0}, {0, 0, -0.01f}, {100, 200, 300}, {11, 2, 2}},
+    {"scaled and moved",
+     {10, 0, 5},
+     {0.01f, 0, 0},
+     {0, 0.01f, 0},
+     {0, 0, -0.01f},
+     {100, 200, 300},
+     {11, 2, 2}},
 };
 
 TEST(Plotarin3D, AxesFrameMapsLaterPoints) {

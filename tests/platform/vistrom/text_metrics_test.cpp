@@ -17,14 +17,14 @@ const WidthCase kWidths[] = {
     {0.0, "abc", 0.0},
     {-2.0, "abc", 0.0},
     {1.0, "a", 0.56},
-    {2.0, "a", 1.12},              // height scales linearly
-    {1.0, "\xC3\x98", 0.67},       // "Ø" is one capital
-    {1.0, "\xC3\xBC", 0.56},       // "ü" is one character
-    {1.0, "il.", 0.75},            // narrow
-    {1.0, "MW", 1.66},             // wide
+    {2.0, "a", 1.12},         // height scales linearly
+    {1.0, "\xC3\x98", 0.67},  // "Ø" is one capital
+    {1.0, "\xC3\xBC", 0.56},  // "ü" is one character
+    {1.0, "il.", 0.75},       // narrow
+    {1.0, "MW", 1.66},        // wide
     {1.0, "A b", 0.67 + 0.28 + 0.56},
     {1.0, "f(x)", 0.33 + 0.33 + 0.56 + 0.33},
-    {1.0, "\xFF", 0.56},           // a stray byte counts as one character
+    {1.0, "\xFF", 0.56},  // a stray byte counts as one character
 };
 
 TEST(GraphTextWidth, FollowsTheAdvanceTable) {

@@ -8,8 +8,12 @@
 
 namespace {
 
-int Calc(std::int64_t, int flag) { return flag; }
-std::int64_t Entry(std::int64_t doc) { return doc; }
+int Calc(std::int64_t, int flag) {
+    return flag;
+}
+std::int64_t Entry(std::int64_t doc) {
+    return doc;
+}
 
 TEST(Loader, FindsLibrariesOnlyInTheProgramFolder) {
     ZevFolders folders;
@@ -63,7 +67,8 @@ TEST(Loader, RoutineIdsReadAsHexadecimal) {
         std::optional<std::uint64_t> id;
     };
     const Case cases[] = {
-        {"1a2b3c", 0x1a2b3c}, {"0x1A2B3C", 0x1a2b3c}, {" ff", 0xff}, {"10zz", 0x10}, {"zz", std::nullopt}, {"", std::nullopt},
+        {"1a2b3c", 0x1a2b3c}, {"0x1A2B3C", 0x1a2b3c}, {" ff", 0xff},
+        {"10zz", 0x10},       {"zz", std::nullopt},   {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseHostRoutineId(c.text), c.id) << c.text;
 }

@@ -9,11 +9,17 @@ namespace {
 using Args = std::vector<std::string>;
 
 TEST(Process, SplitsCommandLinesWithoutAShell) {
-    struct Case { const char* line; bool ok; Args args; };
+    struct Case {
+        const char* line;
+        bool ok;
+        Args args;
+    };
     const Case cases[] = {
         {"velmir \"/p/Pos 1.rtf\"", true, {"velmir", "/p/Pos 1.rtf"}},
         {"velmir \"/p/a;rm -rf $HOME.rtf\"", true, {"velmir", "/p/a;rm -rf $HOME.rtf"}},
-        {"quenzor kat=\"Holz\" ukat=\"Nadel holz\" zevMode", true, {"quenzor", "kat=Holz", "ukat=Nadel holz", "zevMode"}},
+        {"quenzor kat=\"Holz\" ukat=\"Nadel holz\" zevMode",
+         true,
+         {"quenzor", "kat=Holz", "ukat=Nadel holz", "zevMode"}},
         {"  regedit   /e  x.reg ", true, {"regedit", "/e", "x.reg"}},
         {"velmir \"\"", true, {"velmir", ""}},
         {"velmir \"/p/a\"b.rtf\"", false, {}},
@@ -36,7 +42,10 @@ TEST(Process, SplitsCommandLinesWithoutAShell) {
 TEST(Process, StartsOnlyProgramsOfTheInstallation) {
     ZevFolders folders;
     const std::string prog = folders.install() + "/prog";
-    struct Case { const char* program; std::string path; };
+    struct Case {
+        const char* program;
+        std::string path;
+    };
     const Case cases[] = {
         {"velmir", prog + "/velmir"},
         {"Velpin.exe", prog + "/velpin"},

@@ -11,7 +11,9 @@
 
 namespace {
 
-void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 class RegistryTest : public ::testing::Test {
 protected:
@@ -137,8 +139,8 @@ TEST_F(RegistryTest, EnumerateDeleteAndQueryInfo) {
     EXPECT_EQ(type, REG_SZ);
 
     DWORD subKeys = 0, values = 0, longestKey = 0, longestData = 0;
-    ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, &subKeys, &longestKey, nullptr, &values, nullptr,
-                               &longestData, nullptr, nullptr),
+    ASSERT_EQ(RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, &subKeys, &longestKey, nullptr, &values,
+                               nullptr, &longestData, nullptr, nullptr),
               0);
     EXPECT_EQ(subKeys, 2u);
     EXPECT_EQ(values, 2u);
@@ -163,7 +165,8 @@ TEST_F(RegistryTest, DeletedKeyAndUnknownHandlesAnswerSafely) {
     EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
     EXPECT_EQ(SetString(key, "x", "1"), ERROR_INVALID_HANDLE);
     HKEY none = nullptr;
-    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software\\missing", 0, KEY_READ, &none), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software\\missing", 0, KEY_READ, &none),
+              ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software", 0, KEY_READ, nullptr), ERROR_INVALID_PARAMETER);
     RegCloseKey(parent);
 }

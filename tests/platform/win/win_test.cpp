@@ -49,7 +49,8 @@ TEST(Files, PathsTakeEitherSeparatorAndAnyCaseForSuiteFiles) {
     TempDir dir;
     std::filesystem::create_directories(dir / "ZEV/Vorlagen");
     dir.Write("ZEV/Vorlagen/ZV-ZIDO_T1.zvx", "x");
-    EXPECT_EQ(ResolveExistingPath(dir.path() + "\\zev\\vorlagen\\zv-zido_t1.zvx"), dir / "ZEV/Vorlagen/ZV-ZIDO_T1.zvx");
+    EXPECT_EQ(ResolveExistingPath(dir.path() + "\\zev\\vorlagen\\zv-zido_t1.zvx"),
+              dir / "ZEV/Vorlagen/ZV-ZIDO_T1.zvx");
     EXPECT_EQ(ResolvePathForCreate(dir / "zev/vorlagen/New.zvx"), dir / "ZEV/Vorlagen/New.zvx");
     EXPECT_EQ(ResolveExistingPath(dir / "zev/none/x"), dir / "zev/none/x");
 }

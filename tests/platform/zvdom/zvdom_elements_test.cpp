@@ -159,9 +159,15 @@ TEST(ZvdomNames, MakeValidElementName) {
         const char* name;
     };
     const Case cases[] = {
-        {"Ergebnis", "Ergebnis"},   {"M_y,d [kNm]", "M_y_d__kNm_"}, {"1. Lastfall", "_1._Lastfall"},
-        {"-x", "_-x"},              {".x", "_.x"},                  {"", "_"},
-        {"a\\b/c", "a_b_c"},        {"Maß", "Maß"},                 {"x:y", "x_y"},
+        {"Ergebnis", "Ergebnis"},
+        {"M_y,d [kNm]", "M_y_d__kNm_"},
+        {"1. Lastfall", "_1._Lastfall"},
+        {"-x", "_-x"},
+        {".x", "_.x"},
+        {"", "_"},
+        {"a\\b/c", "a_b_c"},
+        {"Maß", "Maß"},
+        {"x:y", "x_y"},
     };
     for (const Case& c : cases) EXPECT_EQ(ZVDOM_MakeValidElementName(c.text), c.name) << c.text;
     EXPECT_EQ(ZVDOM_MakeValidElementName("a b"), ZVDOM_MakeValidElementName("a b"));

@@ -111,8 +111,9 @@ TEST(ZvdomFiles, HostileButWellFormedFilesOpenAndAnswerSafely) {
 
 TEST(ZvdomFiles, ForeignRootNamesAndPlainXmlOpen) {
     TempDir dir;
-    const std::string file = dir.Write(
-        "part.sfp", "<?xml version=\"1.0\"?><!-- c --><FormedPart name=\"W&#xE4;nde\" n=\"3\"><item x=\"1\"/>text</FormedPart>");
+    const std::string file = dir.Write("part.sfp",
+                                       "<?xml version=\"1.0\"?><!-- c --><FormedPart name=\"W&#xE4;nde\" "
+                                       "n=\"3\"><item x=\"1\"/>text</FormedPart>");
     ZVHANDLE doc = ZVDOM_OpenDoc(file);
     ASSERT_NE(doc, 0);
     ZVHANDLE root = ZVDOM_GetRootElement(doc);
@@ -129,7 +130,8 @@ TEST(ZvdomFiles, ForeignRootNamesAndPlainXmlOpen) {
     EXPECT_EQ(TempDir::Read(dir / "copy.sfp").find("text"), std::string::npos);
     doc = ZVDOM_OpenDoc(dir / "copy.sfp");
     ZVDOM_GetFingerPrint(ZVDOM_GetRootElement(doc), after);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(before), 16), std::string(reinterpret_cast<char*>(after), 16));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(before), 16),
+              std::string(reinterpret_cast<char*>(after), 16));
     ZVDOM_CloseDoc(doc);
 }
 

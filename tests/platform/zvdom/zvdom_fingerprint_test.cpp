@@ -107,9 +107,11 @@ TEST(ZvdomFingerprint, ARewrittenFileIsDigestedAgain) {
     EXPECT_NE(after, before);
     // An old file keeps its digest until it changes.
     const std::string old = dir.Write("old.kvw", "settled");
-    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::last_write_time(old,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     ASSERT_TRUE(ZVDOM_GetFingerPrintOfFile(old, before.data()));
-    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    std::filesystem::last_write_time(old,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
     ASSERT_TRUE(ZVDOM_GetFingerPrintOfFile(old, after.data()));
     EXPECT_EQ(after, before);
     std::ofstream(old, std::ios::binary | std::ios::trunc) << "changed";

@@ -22,12 +22,27 @@ ZVHANDLE Reload(ZVHANDLE doc, const TempDir& dir) {
 }
 
 TEST(ZvdomValues, TypedValuesSurviveSaveAndReload) {
-    const std::int64_t ints[] = {0, 1, -1, std::numeric_limits<std::int64_t>::max(),
-                                 std::numeric_limits<std::int64_t>::min(), 0x7FFF12345678ABCD};
-    const double doubles[] = {0.1, 1e-300, -0.0, 5e-324, 1.0 / 3.0, 2013.02, -1.7976931348623157e308,
+    const std::int64_t ints[] = {0,
+                                 1,
+                                 -1,
+                                 std::numeric_limits<std::int64_t>::max(),
+                                 std::numeric_limits<std::int64_t>::min(),
+                                 0x7FFF12345678ABCD};
+    const double doubles[] = {0.1,
+                              1e-300,
+                              -0.0,
+                              5e-324,
+                              1.0 / 3.0,
+                              2013.02,
+                              -1.7976931348623157e308,
                               std::numeric_limits<double>::infinity()};
-    const std::string texts[] = {"", "Grüße Ä Ö Ü ß", "line1\nline2\r\n\tx", "quote\" <tag> & 'apos'",
-                                 "  leading and trailing  ", std::string("ctl\x01\x1f", 5), "bad \xff\xfe utf8",
+    const std::string texts[] = {"",
+                                 "Grüße Ä Ö Ü ß",
+                                 "line1\nline2\r\n\tx",
+                                 "quote\" <tag> & 'apos'",
+                                 "  leading and trailing  ",
+                                 std::string("ctl\x01\x1f", 5),
+                                 "bad \xff\xfe utf8",
                                  std::string("nul\0inside", 10)};
     std::vector<unsigned char> bytes(256);
     for (int i = 0; i < 256; ++i) bytes[i] = static_cast<unsigned char>(i);
@@ -50,7 +65,8 @@ TEST(ZvdomValues, TypedValuesSurviveSaveAndReload) {
         EXPECT_EQ(std::signbit(got), std::signbit(doubles[i])) << i;
         EXPECT_EQ(got, doubles[i]) << i;
     }
-    for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(ZVDOM_GetString(e, "s" + std::to_string(i)), texts[i]) << i;
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(ZVDOM_GetString(e, "s" + std::to_string(i)), texts[i]) << i;
     EXPECT_TRUE(std::isnan(ZVDOM_GetDouble(e, "nan")));
     EXPECT_EQ(ZVDOM_GetBinDataLength(e, "bin"), 256u);
     EXPECT_EQ(ZVDOM_GetBinData(e, "bin"), bytes);
@@ -133,7 +149,7 @@ TEST(ZvdomValues, AttributesKeepTheirOrderAcrossOverwriteKindChangeAndReload) {
     ZVDOM_SetString(e, "title", "x");
     ZVDOM_SetBinData(e, "data", 3, "abc");
     ZVDOM_SetString(e, "poi", "p");
-    ZVDOM_SetInt(e, "dataLength", 4);            // overwrite keeps the place
+    ZVDOM_SetInt(e, "dataLength", 4);             // overwrite keeps the place
     ZVDOM_SetBinData(e, "title", 2, "\x00\x01");  // a change of kind too
     ZVDOM_SetString(e, "poi", "ctl\x02");
     const std::vector<std::string> expected = {"dataLength", "title", "data", "poi"};
@@ -160,8 +176,8 @@ TEST(ZvdomValues, AttributesKeepTheirOrderAcrossOverwriteKindChangeAndReload) {
 }
 
 TEST(ZvdomValues, NamesThatAreNotXmlNamesRoundTrip) {
-    const std::string names[] = {"a b",  "1x",      "x:y",  "_x0041_", "b:fake",    "s:fake",
-                                 "Maß",  "a\\b",    "-lead", ".dot",    "<&\">",     "tab\tname"};
+    const std::string names[] = {"a b", "1x",   "x:y",   "_x0041_", "b:fake", "s:fake",
+                                 "Maß", "a\\b", "-lead", ".dot",    "<&\">",  "tab\tname"};
     TempDir dir;
     ZVHANDLE doc = ZVDOM_CreateDoc("");
     ZVHANDLE root = ZVDOM_GetRootElement(doc);
@@ -190,7 +206,8 @@ TEST(ZvdomValues, ByPathAccess) {
     ZVHANDLE doc = ZVDOM_CreateDoc("");
     ZVHANDLE root = ZVDOM_GetRootElement(doc);
     ZVDOM_SetIntByPath(root, "input\\Anschluss\\geo", "n", 7);
-    ZVHANDLE geo = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(root, "input"), "Anschluss"), "geo");
+    ZVHANDLE geo =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(root, "input"), "Anschluss"), "geo");
     ASSERT_NE(geo, 0);
     EXPECT_EQ(ZVDOM_GetInt(geo, "n"), 7);
     EXPECT_EQ(ZVDOM_GetIntByPath(root, "input\\Anschluss\\geo", "n", -999999), 7);
