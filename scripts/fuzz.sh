@@ -1,35 +1,51 @@
 #!/usr/bin/env bash
-# Fuzzes one input reader with libFuzzer (clang): scripts/fuzz.sh <target> [seconds]
-#   zvdom    the document store's file reader
-#   formula  the formula parser and evaluator
-#   rtf      the RTF reader
-# Not part of ./test.sh. Corpus and findings stay in build/fuzz/<target>/.
+# Fuzzes the input readers with libFuzzer (clang): scripts/fuzz.sh <target|all> [seconds]
+# Targets are tests/fuzz/<program>.cpp, registered in tests/fuzz/CMakeLists.txt and below.
+# Seeds come from tests/fuzz/seeds/<target>/ and the files named below. Not part of
+# ./test.sh. Corpus and findings stay in build/fuzz/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?usage: scripts/fuzz.sh zvdom|formula|rtf [seconds]}
+
+# target name -> "program|seed globs"
+declare -A targets=(
+  [zvdom]="zvdom_open_fuzz|examples/*.zvx"
+  [formula]="formula_fuzz|"
+  [rtf]="rtf_read_fuzz|data/*.rtf data/Vorlagen/*.rtf"
+)
+usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
+what=${1:?$usage}
 seconds=${2:-300}
-./scripts/setup-deps.sh
-case "$target" in
-  zvdom)
-    sources=(tests/fuzz/zvdom_open_fuzz.cpp platform/zvdom/*.cpp platform/win/*.cpp)
-    libs=(-lpugixml -lxxhash)
-    seeds=(examples/*.zvx) ;;
-  formula)
-    sources=(tests/fuzz/formula_fuzz.cpp framework/values/formula_evaluator.cpp framework/values/zev_parser.cpp
-             framework/values/text_list_helpers.cpp framework/values/string_path_helpers.cpp platform/ui/*.cpp
-             framework/values/angle_unit.cpp framework/system/registry.cpp platform/win/*.cpp)
-    libs=()
-    seeds=() ;;
-  rtf)
-    sources=(tests/fuzz/rtf_read_fuzz.cpp platform/richedit/*.cpp)
-    libs=()
-    seeds=(data/*.rtf data/Vorlagen/*.rtf) ;;
-  *) echo "unknown target: $target" >&2; exit 2 ;;
-esac
-out=build/fuzz/$target
-mkdir -p "$out/corpus"
-for s in "${seeds[@]}"; do cp -n "$s" "$out/corpus/" 2>/dev/null || true; done
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I. \
-  "${sources[@]}" "${libs[@]}" -o "$out/fuzz"
-"$out/fuzz" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 -timeout=10 \
-  -artifact_prefix="$out/" "$out/corpus"
+if [[ "$what" == all ]]; then
+  mapfile -t names < <(printf '%s\n' "${!targets[@]}" | sort)
+elif [[ -n "${targets[$what]:-}" ]]; then
+  names=("$what")
+else
+  echo "$usage" >&2
+  exit 2
+fi
+
+./scripts/setup-deps.sh --fuzz
+build=build/fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_FUZZ=ON \
+  -DZEV_BUILD_TESTS=OFF >/dev/null
+programs=()
+for name in "${names[@]}"; do programs+=("${targets[$name]%%|*}"); done
+cmake --build "$build" --target "${programs[@]}"
+
+status=0
+for name in "${names[@]}"; do
+  program=${targets[$name]%%|*}
+  out=$build/$name
+  mkdir -p "$out/corpus"
+  shopt -s nullglob
+  for s in tests/fuzz/seeds/"$name"/* ${targets[$name]#*|}; do cp -n "$s" "$out/corpus/"; done
+  shopt -u nullglob
+  echo "== $name: $seconds s"
+  if ! "$build/fuzzers/$program" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 \
+       -timeout=10 -print_final_stats=1 -artifact_prefix="$out/" "$out/corpus" 2>"$out/log"; then
+    status=1
+    tail -n 40 "$out/log" >&2
+  fi
+  grep -E '^stat::number_of_executed_units' "$out/log" || true
+done
+exit "$status"

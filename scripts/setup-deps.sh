@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build ccache g++ pkg-config
+  cmake ninja-build ccache g++ pkg-config clang-format
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxxhash-dev
   zlib1g-dev libminizip-dev libcairo2-dev fonts-dejavu-core
@@ -13,6 +13,10 @@ packages=(
 # hand RTF to LibreOffice). The tests do not need these.
 if [[ "${1:-}" == "--run" ]]; then
   packages+=(libreoffice-writer-nogui)
+fi
+# With --fuzz: clang with libFuzzer for scripts/fuzz.sh.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 # With --bench: the libraries the benchmarks compare against.
 if [[ "${1:-}" == "--bench" ]]; then

@@ -1,23 +1,17 @@
 // libFuzzer target: any bytes given to the document store as a file must open as a
 // document or as nothing, and whatever opens must walk, digest and save without harm.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/zvdom/zvdom.h"
+#include "tests/fuzz/fuzz_scratch.h"
 
 namespace {
 
 const std::string& Scratch() {
-    static const std::string folder = [] {
-        std::string pattern = "/dev/shm/zvdomfuzz.XXXXXX";
-        if (!::mkdtemp(pattern.data())) pattern = "/tmp";
-        return pattern;
-    }();
-    return folder;
+    return FuzzScratch("zvdomfuzz");
 }
 
 void Walk(ZVHANDLE root) {
