@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs CTest. Exits non-zero on any failure.
+# UndefinedBehaviorSanitizer, runs CTest; fails on unformatted sources or a broken layer order. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup-deps.sh
+# The tree's own rules first: formatted sources and the layer order of the libraries.
+./scripts/format.sh --check
+./scripts/check-layers.py
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_SANITIZE=ON -DZEV_BUILD_TESTS=ON >/dev/null
 cmake --build "$build"

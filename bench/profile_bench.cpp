@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/values/profile_cache.h"
-#include "framework/values/std_profile.h"
+#include "framework/profiles/profile_cache.h"
+#include "framework/profiles/std_profile.h"
 #include "platform/kvr/kvr.h"
 #include "platform/kvr/tools/profile_tables.h"
 

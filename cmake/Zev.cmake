@@ -1,14 +1,19 @@
 # Helpers that keep the per-folder CMakeLists.txt files to a line or two.
 
-# Adds every folder below the given roots that holds a CMakeLists.txt, in sorted order.
-# Target dependencies resolve at generate time, so the order does not matter.
+# Adds every folder below the given roots that holds a CMakeLists.txt, in sorted order,
+# but those named after EXCLUDE. Target dependencies resolve at generate time, so the
+# order does not matter.
 function(zev_add_folders)
-  foreach(root IN LISTS ARGN)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  foreach(root IN LISTS ARG_UNPARSED_ARGUMENTS)
     file(GLOB_RECURSE lists CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt")
     list(SORT lists)
     foreach(file IN LISTS lists)
       get_filename_component(dir "${file}" DIRECTORY)
-      add_subdirectory("${dir}")
+      file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${dir}")
+      if(NOT rel IN_LIST ARG_EXCLUDE)
+        add_subdirectory("${dir}")
+      endif()
     endforeach()
   endforeach()
 endfunction()
@@ -18,24 +23,28 @@ function(_zev_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# zev_static_library(name [LIBS lib...]): the folder's .cpp files as one static library
-# (position independent, so it can go into the module libraries).
-function(zev_static_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  _zev_sources(sources)
-  add_library(${name} STATIC ${sources})
+# Dependencies are declared by each library: PUBLIC what its headers expose to its users,
+# PRIVATE what only its sources use.
+function(_zev_link name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# zev_shared_library(name [LIBS lib...]): a platform stand-in, one instance per process,
-# built into prog/ and found beside its users through $ORIGIN.
+# zev_static_library(name [PUBLIC lib...] [PRIVATE lib...]): the folder's .cpp files as one
+# static library (position independent, so it can go into the module libraries).
+function(zev_static_library name)
+  _zev_sources(sources)
+  add_library(${name} STATIC ${sources})
+  _zev_link(${name} ${ARGN})
+endfunction()
+
+# zev_shared_library(name [PUBLIC lib...] [PRIVATE lib...]): a platform stand-in, one
+# instance per process, built into prog/ and found beside its users through $ORIGIN.
 function(zev_shared_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   _zev_sources(sources)
   add_library(${name} SHARED ${sources})
-  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  _zev_link(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
 endfunction()
 
@@ -45,7 +54,7 @@ function(zev_test_folder name)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zev_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ZEV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build ccache g++ pkg-config clang-format
+  cmake ninja-build ccache g++ pkg-config clang-format python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxxhash-dev
   zlib1g-dev libminizip-dev libcairo2-dev fonts-dejavu-core

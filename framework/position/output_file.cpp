@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <cstdio>
 
+#include "framework/position/reg_settings.h"
 #include "framework/system/exec_prog.h"
-#include "framework/system/reg_settings.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"

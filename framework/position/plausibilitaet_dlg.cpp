@@ -1,7 +1,7 @@
 #include "framework/position/plausibilitaet_dlg.h"
 
+#include "framework/helpers/tree_paths.h"
 #include "framework/position/position_resources.h"
-#include "framework/values/tree_paths.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/resources.h"
 

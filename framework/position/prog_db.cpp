@@ -3,8 +3,8 @@
 #include <set>
 
 #include "framework/position/prog_db_tables.h"
+#include "framework/position/reg_settings.h"
 #include "framework/system/file_system.h"
-#include "framework/system/reg_settings.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/resources.h"

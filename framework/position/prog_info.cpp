@@ -1,8 +1,8 @@
 #include "framework/position/prog_db.h"
 
 #include "framework/position/prog_db_tables.h"
+#include "framework/position/reg_settings.h"
 #include "framework/system/file_system.h"
-#include "framework/system/reg_settings.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
 

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "framework/helpers/random_sorts.h"
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -23,8 +25,8 @@ int Truncate(double x) {
     return static_cast<int>(x);
 }
 
-double AngleIn(double x) {
-    switch (CFormulaEvaluator::GetAngleUnit()) {
+double AngleIn(double x, int unit) {
+    switch (unit) {
         case 1:
             return x * 0.017453292519943295;
         case 2:
@@ -34,8 +36,8 @@ double AngleIn(double x) {
     }
 }
 
-double AngleOut(double x) {
-    switch (CFormulaEvaluator::GetAngleUnit()) {
+double AngleOut(double x, int unit) {
+    switch (unit) {
         case 1:
             return x * 57.29577951308232;
         case 2:
@@ -53,28 +55,32 @@ using Fn1 = double (*)(double);
 using Fn2 = double (*)(double, double);
 using Fn3 = double (*)(double, double, double);
 
+// Whether a function's argument or its result is an angle in the caller's unit.
+enum class EAngle { None, Argument, Result };
+
 template <typename Fn>
 struct SFunction {
     std::string_view name;
     Fn fn;
+    EAngle angle = EAngle::None;
 };
 
 const SFunction<Fn1> kFunctions1[] = {
     {"abs", [](double x) { return std::fabs(x); }},
-    {"acos",
-     [](double x) { return std::fabs(x) > 1 ? (Raise("Fehler in acos"), 0.0) : AngleOut(std::acos(x)); }},
-    {"acot", [](double x) { return AngleOut(1.5707963267948966 - std::atan(x)); }},
+    {"acos", [](double x) { return std::fabs(x) > 1 ? (Raise("Fehler in acos"), 0.0) : std::acos(x); },
+     EAngle::Result},
+    {"acot", [](double x) { return 1.5707963267948966 - std::atan(x); }, EAngle::Result},
     {"arcosh", [](double x) { return std::log(std::sqrt(x * x - 1) + x); }},
     {"arcoth", [](double x) { return 0.5 * std::log((x + 1) / (x - 1)); }},
     {"arsinh", [](double x) { return std::log(std::sqrt(x * x + 1) + x); }},
     {"artanh", [](double x) { return 0.5 * std::log((1 + x) / (1 - x)); }},
-    {"asin",
-     [](double x) { return std::fabs(x) > 1 ? (Raise("Fehler in asin"), 0.0) : AngleOut(std::asin(x)); }},
-    {"atan", [](double x) { return AngleOut(std::atan(x)); }},
+    {"asin", [](double x) { return std::fabs(x) > 1 ? (Raise("Fehler in asin"), 0.0) : std::asin(x); },
+     EAngle::Result},
+    {"atan", [](double x) { return std::atan(x); }, EAngle::Result},
     {"ceil", [](double x) { return std::ceil(x); }},
-    {"cos", [](double x) { return std::cos(AngleIn(x)); }},
+    {"cos", [](double x) { return std::cos(x); }, EAngle::Argument},
     {"cosh", [](double x) { return std::cosh(x); }},
-    {"cot", [](double x) { return 1.0 / std::tan(AngleIn(x)); }},
+    {"cot", [](double x) { return 1.0 / std::tan(x); }, EAngle::Argument},
     {"coth", [](double x) { return 1.0 / std::tanh(x); }},
     {"exp", [](double x) { return std::exp(x); }},
     {"floor", [](double x) { return std::floor(x); }},
@@ -85,10 +91,10 @@ const SFunction<Fn1> kFunctions1[] = {
     {"percent", [](double x) { return PercentChance(Truncate(x)) ? 1.0 : 0.0; }},
     {"rad", [](double x) { return x * kPi / 180.0; }},
     {"rand", [](double x) { return static_cast<double>(RandomBelow(Truncate(x))); }},
-    {"sin", [](double x) { return std::sin(AngleIn(x)); }},
+    {"sin", [](double x) { return std::sin(x); }, EAngle::Argument},
     {"sinh", [](double x) { return std::sinh(x); }},
     {"sqrt", [](double x) { return x < 0 ? (Raise("Fehler in sqrt"), 0.0) : std::sqrt(x); }},
-    {"tan", [](double x) { return std::tan(AngleIn(x)); }},
+    {"tan", [](double x) { return std::tan(x); }, EAngle::Argument},
     {"tanh", [](double x) { return std::tanh(x); }},
 };
 
@@ -114,9 +120,9 @@ const SFunction<Fn3> kFunctions3[] = {
 };
 
 template <typename Fn, std::size_t N>
-Fn Find(const SFunction<Fn> (&table)[N], std::string_view name) {
+const SFunction<Fn>* Find(const SFunction<Fn> (&table)[N], std::string_view name) {
     for (const auto& f : table) {
-        if (f.name == name) return f.fn;
+        if (f.name == name) return &f;
     }
     return nullptr;
 }
@@ -422,9 +428,9 @@ double CFormulaEvaluator::Variable(const std::string& name) {
 }
 
 double CFormulaEvaluator::Call(const std::string& name) {
-    const Fn1 f1 = Find(kFunctions1, name);
-    const Fn2 f2 = f1 ? nullptr : Find(kFunctions2, name);
-    const Fn3 f3 = f1 || f2 ? nullptr : Find(kFunctions3, name);
+    const SFunction<Fn1>* f1 = Find(kFunctions1, name);
+    const SFunction<Fn2>* f2 = f1 ? nullptr : Find(kFunctions2, name);
+    const SFunction<Fn3>* f3 = f1 || f2 ? nullptr : Find(kFunctions3, name);
     if (!f1 && !f2 && !f3) {
         Fail("'" + name + "' nicht implementiert.", 16, "Function '" + name + "' not implemented.");
     }
@@ -436,54 +442,11 @@ double CFormulaEvaluator::Call(const std::string& name) {
         Expect(i + 1 < count ? ';' : ')');
     }
     NextToken(false);
-    if (f1) return f1(args[0]);
-    if (f2) return f2(args[0], args[1]);
-    return f3(args[0], args[1], args[2]);
-}
-
-int RandomBelow(int n) {
-    return n <= 0 ? 0 : std::rand() % n;
-}
-
-int SeedRandom() {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    return 0;
-}
-
-BOOL PercentChance(int p) {
-    if (p < 1) return FALSE;
-    if (p >= 100) return TRUE;
-    return RandomBelow(100) > 100 - p ? TRUE : FALSE;
-}
-
-int RollDice(int count, int sides) {
-    // A formula may ask for any count; more dice than this only make the call hang.
-    constexpr int kMaxDice = 10000;
-    int sum = 0;
-    for (int i = 0; i < std::min(count, kMaxDice); ++i) sum += RandomBelow(sides) + 1;
-    return sum;
-}
-
-namespace {
-template <typename T>
-void SortDirected(std::vector<T>& values, bool descending) {
-    // std::string compares bytes as unsigned values, a prefix before its extensions.
-    if (descending) {
-        std::sort(values.begin(), values.end(), std::greater<>());
-    } else {
-        std::sort(values.begin(), values.end());
+    if (f1) {
+        if (f1->angle == EAngle::Argument) return f1->fn(AngleIn(args[0], m_nAngleUnit));
+        const double result = f1->fn(args[0]);
+        return f1->angle == EAngle::Result ? AngleOut(result, m_nAngleUnit) : result;
     }
-}
-}  // namespace
-
-void QSortStrings(std::vector<std::string>& strings, BOOL bAscending) {
-    SortDirected(strings, !bAscending);
-}
-
-void QSortDoubles(std::vector<double>& values, BOOL bDescending) {
-    SortDirected(values, bDescending != FALSE);
-}
-
-void QSortInts(std::vector<int>& values, BOOL bDescending) {
-    SortDirected(values, bDescending != FALSE);
+    if (f2) return f2->fn(args[0], args[1]);
+    return f3->fn(args[0], args[1], args[2]);
 }

@@ -18,10 +18,9 @@ public:
     double Evaluate();
     double Evaluate(const std::string& text);
 
-    // 0 radians, 1 degrees, 2 gon: the registry setting "angleUnit", read once per process.
-    static int GetAngleUnit();
-    // Makes the next GetAngleUnit read the setting again (for tests of the units).
-    static void ForgetAngleUnit();
+    // The unit of the angles the trigonometric functions take and give: 0 radians,
+    // 1 degrees, 2 gon (anything else: radians). The caller chooses it.
+    int m_nAngleUnit = 0;
 
     // Message texts (German) and their codes, in the order recorded.
     std::vector<std::string> m_messages;
@@ -84,14 +83,3 @@ private:
     double m_number = 0.0;
     int m_depth = 0;
 };
-
-// Random numbers and sorts of the helper library.
-int RandomBelow(int n);
-int SeedRandom();
-BOOL PercentChance(int p);
-int RollDice(int count, int sides);
-// Byte order; ascending when bAscending is TRUE.
-void QSortStrings(std::vector<std::string>& strings, BOOL bAscending);
-// Numeric order; descending when bDescending is TRUE (the opposite sense of QSortStrings).
-void QSortDoubles(std::vector<double>& values, BOOL bDescending);
-void QSortInts(std::vector<int>& values, BOOL bDescending);

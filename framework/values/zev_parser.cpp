@@ -5,8 +5,9 @@
 #include <exception>
 #include <numeric>
 
+#include "framework/helpers/random_sorts.h"
+#include "framework/helpers/text_list_helpers.h"
 #include "framework/values/formula_evaluator.h"
-#include "framework/values/text_list_helpers.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -127,6 +128,7 @@ BOOL CZEVParser::Evaluate(const std::string& text, double* out) {
     if (sorted.byName.count("pi")) evaluator.m_variables.erase("pi");
     if (sorted.byName.count("e")) evaluator.m_variables.erase("e");
     evaluator.m_pBase = &sorted.byName;
+    evaluator.m_nAngleUnit = GetAngleUnit();
     m_warnings.clear();
     auto keepMessages = [&] {
         for (std::size_t i = 0; i < evaluator.m_messages.size(); ++i) {

@@ -38,6 +38,12 @@ public:
     // TRUE with the result in *out; FALSE with *out unchanged. Never throws.
     BOOL Evaluate(const std::string& text, double* out);
 
+    // The angle unit of the trigonometric functions (0 radians, 1 degrees, 2 gon): the
+    // user's setting "angleUnit", read once per process.
+    static int GetAngleUnit();
+    // Makes the next GetAngleUnit read the setting again (for tests of the units).
+    static void ForgetAngleUnit();
+
     int CollectVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
                          std::vector<std::string>& units, std::vector<double>& values) const;
     // As CollectVariables, sorted by the joined text "name|description|unit|value".

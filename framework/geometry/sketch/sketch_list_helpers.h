@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/geometry/gx_punkt.h"
-#include "framework/values/helper_types.h"
+#include "framework/helpers/helper_types.h"
 
 // Empties target and appends a copy of every polygon of source.
 void CopyPolygonList(const XYZVectorVector& source, XYZVectorVector& target);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "framework/values/text_list_helpers.h"
+#include "framework/helpers/text_list_helpers.h"
 
 SketchValueLabel::SketchValueLabel(int i1_, int i2_, int i3_, std::string text_, double value_,
                                    std::string valueText_)

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/position/reg_settings.h"
 #include "framework/position/rich_text_ctrl.h"
-#include "framework/system/reg_settings.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/win/shell.h"
 #include "tests/support/zev_folders.h"

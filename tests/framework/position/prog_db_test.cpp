@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "framework/system/reg_settings.h"
+#include "framework/position/reg_settings.h"
 #include "platform/ui/image_list.h"
 #include "tests/framework/position/registry_fixture.h"
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/helpers/tree_paths.h"
 #include "framework/position/finger_print.h"
 #include "framework/position/font_cache.h"
 #include "framework/position/plausibilitaet_dlg.h"
 #include "framework/position/short_info_dlg.h"
-#include "framework/values/tree_paths.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "tests/support/temp_dir.h"

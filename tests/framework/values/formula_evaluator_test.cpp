@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/system/registry.h"
-#include "tests/support/zev_folders.h"
-
 namespace {
 
 struct Outcome {
@@ -19,8 +16,9 @@ struct Outcome {
     std::vector<int> codes;
 };
 
-Outcome Compute(const std::string& text) {
+Outcome Compute(const std::string& text, int angleUnit = 0) {
     CFormulaEvaluator evaluator(text);
+    evaluator.m_nAngleUnit = angleUnit;
     Outcome out;
     try {
         out.value = evaluator.Evaluate();
@@ -166,65 +164,29 @@ TEST(FormulaEvaluator, HostileNestingFailsInsteadOfOverflowingTheStack) {
     EXPECT_FALSE(Compute(std::string(100000, '-') + "1").error.empty());
 }
 
-TEST(FormulaEvaluator, TrigonometryFollowsTheAngleUnitSetting) {
-    ZevFolders folders;
+TEST(FormulaEvaluator, TrigonometryFollowsTheCallersAngleUnit) {
     struct Case {
-        const char* unit;  // nullptr: no setting
+        int unit;
         const char* text;
         double value;
     };
     const Case cases[] = {
-        {nullptr, "sin(pi/2)", 1},
-        {"0", "atan(1)", 0.7853981633974483},
-        {"1", "sin(90)", 1},
-        {"1", "atan(1)", 45},
-        {"1", "cot(45)", 1},
-        {"2", "sin(100)", 1},
-        {"2", "atan(1)", 50},
-        {"2", "acot(0)", 100},
-        {"1", "rad(180)", 3.141592653589793},
-        {"2", "grad(pi)", 180},
-        {"7", "sin(pi/2)", 1},
+        {0, "sin(pi/2)", 1},
+        {0, "atan(1)", 0.7853981633974483},
+        {1, "sin(90)", 1},
+        {1, "atan(1)", 45},
+        {1, "cot(45)", 1},
+        {2, "sin(100)", 1},
+        {2, "atan(1)", 50},
+        {2, "acot(0)", 100},
+        {1, "rad(180)", 3.141592653589793},
+        {2, "grad(pi)", 180},
+        {7, "sin(pi/2)", 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.unit ? c.unit : "none") + ": " + c.text);
-        CRegistry registry;
-        ASSERT_TRUE(registry.Connect(HKEY_CURRENT_USER));
-        ASSERT_TRUE(registry.CreateKey("Software\\ZEV\\Mirbel2005"));
-        if (c.unit) {
-            registry.SetString("angleUnit", c.unit);
-        } else {
-            registry.DeleteValue("angleUnit");
-        }
-        registry.Close();
-        CFormulaEvaluator::ForgetAngleUnit();
-        EXPECT_NEAR(Compute(c.text).value, c.value, 1e-12);
+        SCOPED_TRACE(std::to_string(c.unit) + ": " + c.text);
+        EXPECT_NEAR(Compute(c.text, c.unit).value, c.value, 1e-12);
     }
-    CFormulaEvaluator::ForgetAngleUnit();
-}
-
-TEST(FormulaEvaluator, RandomHelpersAndSorts) {
-    EXPECT_EQ(RandomBelow(0), 0);
-    EXPECT_EQ(RandomBelow(-3), 0);
-    for (int i = 0; i < 50; ++i) {
-        const int r = RandomBelow(3);
-        EXPECT_TRUE(r >= 0 && r < 3);
-    }
-    EXPECT_FALSE(PercentChance(0));
-    EXPECT_TRUE(PercentChance(100));
-    EXPECT_EQ(RollDice(-1, 6), 0);
-    EXPECT_EQ(RollDice(3, 1), 3);
-    std::vector<std::string> strings = {"a", "B", "ab", "A"};
-    QSortStrings(strings, TRUE);
-    EXPECT_EQ(strings, (std::vector<std::string>{"A", "B", "a", "ab"}));
-    QSortStrings(strings, FALSE);
-    EXPECT_EQ(strings, (std::vector<std::string>{"ab", "a", "B", "A"}));
-    std::vector<double> doubles = {1, 3, 2};
-    QSortDoubles(doubles, TRUE);
-    EXPECT_EQ(doubles, (std::vector<double>{3, 2, 1}));
-    std::vector<int> ints = {2, 3, 1};
-    QSortInts(ints, FALSE);
-    EXPECT_EQ(ints, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

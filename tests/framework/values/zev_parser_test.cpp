@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/system/registry.h"
+#include "tests/support/zev_folders.h"
+
 namespace {
 
 std::vector<std::pair<int, std::string>> Warnings(const CZEVParser& parser) {
@@ -152,6 +155,46 @@ TEST(ZevParser, CopyFromTakesParentAndVariables) {
     double out = 0;
     EXPECT_TRUE(target.Evaluate("a+c", &out));
     EXPECT_EQ(out, 4);
+}
+
+TEST(ZevParser, TrigonometryFollowsTheAngleUnitSetting) {
+    ZevFolders folders;
+    struct Case {
+        const char* unit;  // nullptr: no setting
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {nullptr, "sin(pi/2)", 1},
+        {"0", "atan(1)", 0.7853981633974483},
+        {"1", "sin(90)", 1},
+        {"1", "atan(1)", 45},
+        {"1", "cot(45)", 1},
+        {"2", "sin(100)", 1},
+        {"2", "atan(1)", 50},
+        {"2", "acot(0)", 100},
+        {"1", "rad(180)", 3.141592653589793},
+        {"2", "grad(pi)", 180},
+        {"7", "sin(pi/2)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.unit ? c.unit : "none") + ": " + c.text);
+        CRegistry registry;
+        ASSERT_TRUE(registry.Connect(HKEY_CURRENT_USER));
+        ASSERT_TRUE(registry.CreateKey("Software\\ZEV\\Mirbel2005"));
+        if (c.unit) {
+            registry.SetString("angleUnit", c.unit);
+        } else {
+            registry.DeleteValue("angleUnit");
+        }
+        registry.Close();
+        CZEVParser::ForgetAngleUnit();
+        CZEVParser parser;
+        double value = 0;
+        ASSERT_TRUE(parser.Evaluate(c.text, &value));
+        EXPECT_NEAR(value, c.value, 1e-12);
+    }
+    CZEVParser::ForgetAngleUnit();
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The operations of the material handler that change the database: the material editor,
+// the take-over of a carried material and the creation of a material path.
+#include <array>
+#include <cstring>
+
+#include "framework/materials/mate_handler.h"
+#include "framework/system/exec_prog.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/format.h"
+#include "platform/zvmate/zvmate.h"
+
+namespace {
+
+// The document file's name without folder and extension.
+std::string DocumentTitle(ZVHANDLE element) {
+    std::string name = ZVDOM_GetCompleteFileName(ZVDOM_GetDocument(element));
+    const auto slash = name.find_last_of("\\/");
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}
+
+bool SameFingerPrint(ZVHANDLE a, ZVHANDLE b) {
+    std::array<unsigned char, 16> da{}, db{};
+    ZVDOM_GetFingerPrint(a, da.data());
+    ZVDOM_GetFingerPrint(b, db.data());
+    return da == db;
+}
+
+std::string Transferred(const std::string& c, const std::string& s, const std::string& n,
+                        const std::string& o) {
+    return Format("'%s / %s / %s /%s' übertragen.", c.c_str(), s.c_str(), n.c_str(), o.c_str());
+}
+
+}  // namespace
+
+void CMateHandler::EditMaterial(const std::string& category, const std::string& subCategory,
+                                const std::string& norm, std::string object, BOOL bMode) {
+    std::string normalized = norm;
+    NormalizeNormName(normalized);
+    ConvertRebarSteelName(category, subCategory, normalized, object);
+    const BOOL standardWasOpen = m_roots[0] != 0 ? TRUE : FALSE;
+    const BOOL userWasOpen = m_roots[1] != 0 ? TRUE : FALSE;
+
+    std::string command = Format("quenzor kat=\"%s\" ukat=\"%s\" norm=\"%s\" objekt=\"%s\"", category.c_str(),
+                                 subCategory.c_str(), normalized.c_str(), object.c_str());
+    if (bMode) command += " zevMode";
+
+    // The editor writes the database files: neither part may stay open meanwhile.
+    OpenStandardDb(FALSE);
+    if (m_bUserDbMode || userWasOpen) {
+        ZVMATE_Close(m_roots[1]);
+        m_roots[1] = 0;
+        m_strCacheKey.clear();
+    }
+    ExecAndWait(command, SW_SHOWNORMAL);
+    if (standardWasOpen) OpenStandardDb(TRUE);
+    OpenUserDb(userWasOpen);
+}
+
+ZVHANDLE CMateHandler::AddObjectCopy(const std::string& category, const std::string& subCategory,
+                                     const std::string& norm, ZVHANDLE objectElement) {
+    EnsureMaterialPath(category, subCategory, norm, TRUE);
+    const ZVHANDLE copy = ZVDOM_AddChildElement(FindNormElement(category, subCategory, norm, TRUE), "Objekt");
+    ZVDOM_CloneElementTree(objectElement, copy);
+    return copy;
+}
+
+void CMateHandler::TakeOverMaterial(const std::string& category, const std::string& subCategory,
+                                    const std::string& norm, ZVHANDLE objectElement, BOOL bQuiet) {
+    std::string normalized = norm;
+    NormalizeNormName(normalized);
+    const std::string name = ZVDOM_GetString(objectElement, "Name");
+    const CMateObj material = GetMaterial(category, subCategory, normalized, name);
+    const char* c = category.c_str();
+    const char* s = subCategory.c_str();
+    const char* n = normalized.c_str();
+
+    if (material.IsEmpty()) {
+        // A "No" leaves the user part as it was, in memory as well as on disk.
+        const bool save =
+            !bQuiet && AfxMessageBox(Format("Der Eintrag in der Materialdatei\n\n%s / %s / %s / %s\n\n"
+                                            "wurde nicht gefunden! Soll dieser\nin der "
+                                            "Benutzerdatenbank angelegt werden?",
+                                            c, s, n, name.c_str()),
+                                     MB_YESNO | MB_ICONQUESTION) == IDYES;
+        if (!bQuiet && !save) return;
+        AddObjectCopy(category, subCategory, normalized, objectElement);
+        m_strCacheKey.clear();
+        if (save) {
+            SaveMaterialDocument(m_roots[1]);
+            AfxMessageBox(Transferred(category, subCategory, normalized, name));
+        }
+        return;
+    }
+    if (!material.m_bFromUserDb) return;
+
+    for (const ZVHANDLE property : material.m_propertyElements) {
+        const ZVHANDLE carried =
+            ZVDOM_FindFirstChildWithAttr(objectElement, "Kurzname", ZVDOM_GetString(property, "Kurzname"));
+        if (SameFingerPrint(property, carried)) continue;
+        if (bQuiet) return;
+        if (AfxMessageBox(
+                Format("Der Eintrag in der Materialdatei\n\n%s / %s / %s / %s\n\nwurde mitunterschiedlichen "
+                       "Werten gefunden.\nSoll eine Kopie in der Benutzerdatenbank angelegt werden?",
+                       c, s, n, name.c_str()),
+                MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            return;
+        }
+        const std::string newName = Format("%s(%s)", name.c_str(), DocumentTitle(objectElement).c_str());
+        const ZVHANDLE copy = AddObjectCopy(category, subCategory, normalized, objectElement);
+        ZVDOM_SetString(objectElement, "Name", newName);
+        ZVDOM_SetString(copy, "Name", newName);
+        SaveMaterialDocument(m_roots[1]);
+        AfxMessageBox(Transferred(category, subCategory, normalized, newName));
+        return;
+    }
+}
+
+void CMateHandler::EnsureMaterialPath(const std::string& category, const std::string& subCategory,
+                                      const std::string& norm, BOOL bUser) {
+    const ZVHANDLE root = m_roots[bUser ? 1 : 0];
+    if (root == 0) return;
+    ZVHANDLE c = FindCategoryElement(category, bUser);
+    if (c == 0) {
+        c = ZVDOM_AddChildElement(root, "Kategorie");
+        ZVDOM_SetString(c, "Name", category);
+    }
+    ZVHANDLE s = ZVDOM_FindFirstChildWithAttr(c, "Name", subCategory);
+    if (s == 0) {
+        s = ZVDOM_AddChildElement(c, "Unterkategorie");
+        ZVDOM_SetString(s, "Name", subCategory);
+    }
+    if (FindNormElement(category, subCategory, norm, bUser) == 0) {
+        std::string normalized = norm;
+        NormalizeNormName(normalized);
+        ZVDOM_SetString(ZVDOM_AddChildElement(s, "Norm"), "Name", normalized);
+    }
+}

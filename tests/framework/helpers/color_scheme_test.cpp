@@ -1,0 +1,52 @@
+#include "framework/helpers/color_scheme.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/system/registry.h"
+#include "framework/system/settings_store.h"
+#include "tests/support/zev_folders.h"
+
+namespace {
+
+TEST(ColorScheme, LoadsTheSixSettingsWithTheirDefaults) {
+    ZevFolders folders;
+    SColorScheme scheme;
+    scheme.colors[0] = 123;
+    scheme.LoadFromRegistry();
+    const std::array<COLORREF, 13> expected = {123,     8875578, 8875578, 8875578,  8421504, 8421504, 8421504,
+                                               4530612, 4530612, 4530612, 16734810, 1987972, 18765188};
+    EXPECT_EQ(scheme.colors, expected);
+
+    CRegistry reg;
+    ASSERT_TRUE(reg.Connect(HKEY_CURRENT_USER) && reg.CreateKey(kSettingsKey) &&
+                reg.SetString("rgb8", "255"));
+    reg.Close();
+    scheme.LoadFromRegistry();
+    EXPECT_EQ(scheme.colors[11], 255u);
+    EXPECT_EQ(scheme.colors[12], 18765188u);
+    EXPECT_EQ(theColorTable, SColorScheme::kDefaultColors);  // the table is the callers' to fill
+}
+
+TEST(ColorScheme, ValueScale) {
+    struct Case {
+        double vmin, vmax;
+        int n;
+        double value;
+        BOOL grey;
+        COLORREF color;
+    };
+    const Case cases[] = {
+        {0, 1, 5, 0, FALSE, RGB(0, 0, 255)},        {0, 1, 5, 0.25, FALSE, RGB(0, 252, 255)},
+        {0, 1, 5, 0.5, FALSE, RGB(252, 255, 0)},    {0, 1, 5, 0.75, FALSE, RGB(255, 0, 0)},
+        {0, 1, 5, 1, FALSE, RGB(255, 0, 0)},        {0, 1, 2, 0.2, TRUE, RGB(64, 64, 64)},
+        {0, 1, 2, 0.25, TRUE, RGB(234, 234, 234)},  {0, 1, 2, -5, TRUE, RGB(64, 64, 64)},
+        {0, 1, 2, 7, TRUE, RGB(234, 234, 234)},     {0, 255, 256, 64, FALSE, RGB(0, 255, 255)},
+        {0, 255, 256, 65, FALSE, RGB(0, 255, 252)}, {0, 1, 1, 0.5, FALSE, RGB(0, 0, 255)},
+        {1, 1, 5, 1, TRUE, RGB(64, 64, 64)},  // degenerate scales
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ValueToColor(c.vmin, c.vmax, c.n, c.value, c.grey), c.color) << c.value << " of " << c.n;
+    }
+}
+
+}  // namespace

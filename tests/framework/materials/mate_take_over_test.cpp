@@ -1,0 +1,168 @@
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "framework/materials/mate_handler.h"
+#include "tests/framework/materials/material_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TakeOverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MaterialDoc std(folders.install() + "/material.dat");
+        AddProperty(AddLevel(std.Norm("Holz", "NH", "EC5"), "Objekt", "C24"), "fmk", "24");
+        std.Save();
+        MaterialDoc user(UserPath());
+        AddProperty(AddLevel(user.Norm("Holz", "NH", "EC5"), "Objekt", "Mine"), "fmk", "7");
+        user.Save();
+        // A position document carrying a material.
+        position = ZVDOM_CreateDoc(folders.root() + "/Pos 1.zvx");
+        carried = ZVDOM_AddChildElement(ZVDOM_GetRootElement(position), "objekt");
+    }
+    void TearDown() override { ZVDOM_CloseDoc(position); }
+
+    std::string UserPath() const { return folders.user() + "/user.material.dat"; }
+    void Carry(const std::string& name, const std::string& fmk) {
+        ZVDOM_SetString(carried, "Name", name);
+        AddProperty(carried, "fmk", fmk);
+    }
+    std::string UserFile() const { return TempDir::Read(UserPath()); }
+
+    ZevFolders folders;
+    ZVHANDLE position = 0;
+    ZVHANDLE carried = 0;
+};
+
+TEST_F(TakeOverTest, MissingMaterialAnsweredYesIsSaved) {
+    Carry("New", "30");
+    CMateHandler h;
+    ScriptedBoxes boxes(IDYES);
+    h.TakeOverMaterial("Holz", "NH", "EC5", carried, FALSE);
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[0],
+              "Der Eintrag in der Materialdatei\n\nHolz / NH / EC5 / New\n\nwurde nicht gefunden! "
+              "Soll dieser\nin der Benutzerdatenbank angelegt werden?");
+    EXPECT_EQ(boxes.texts[1], "'Holz / NH / EC5 /New' übertragen.");
+    EXPECT_NE(UserFile().find("\"New\""), std::string::npos);
+    EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "New", "fmk"), "30");
+}
+
+TEST_F(TakeOverTest, MissingMaterialAnsweredNoChangesNothing) {
+    Carry("New", "30");
+    const std::string before = UserFile();
+    CMateHandler h;
+    ScriptedBoxes boxes(IDNO);
+    h.TakeOverMaterial("Holz", "NH", "EC5", carried, FALSE);
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(UserFile(), before);
+    EXPECT_TRUE(h.GetMaterial("Holz", "NH", "EC5", "New").IsEmpty()) << "not in memory either";
+}
+
+TEST_F(TakeOverTest, QuietTakeOverStaysInMemory) {
+    Carry("New", "30");
+    const std::string before = UserFile();
+    CMateHandler h;
+    ScriptedBoxes boxes(IDYES);
+    h.TakeOverMaterial("Holz", "Neu", "DIN 1045-I", carried, TRUE);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(UserFile(), before);
+    EXPECT_NE(h.FindNormElement("Holz", "Neu", "DIN 1045-1", TRUE), 0)
+        << "path created with the normalised norm";
+    EXPECT_EQ(h.GetMaterialProperty("Holz", "Neu", "DIN 1045-1", "New", "fmk"), "30");
+}
+
+TEST_F(TakeOverTest, StandardMaterialIsNeverTakenOver) {
+    Carry("C24", "99");
+    const std::string before = UserFile();
+    CMateHandler h;
+    ScriptedBoxes boxes(IDYES);
+    h.TakeOverMaterial("Holz", "NH", "EC5", carried, FALSE);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(UserFile(), before);
+}
+
+TEST_F(TakeOverTest, EqualUserMaterialDoesNothing) {
+    Carry("Mine", "7");
+    CMateHandler h;
+    ScriptedBoxes boxes(IDYES);
+    h.TakeOverMaterial("Holz", "NH", "EC5", carried, FALSE);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(ZVDOM_GetString(carried, "Name"), "Mine");
+}
+
+TEST_F(TakeOverTest, DifferingUserMaterialGetsACopyNamedAfterThePosition) {
+    Carry("Mine", "8");
+    CMateHandler h;
+    ScriptedBoxes boxes(IDYES);
+    h.TakeOverMaterial("Holz", "NH", "EC5", carried, FALSE);
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[0],
+              "Der Eintrag in der Materialdatei\n\nHolz / NH / EC5 / Mine\n\nwurde "
+              "mitunterschiedlichen Werten gefunden.\nSoll eine Kopie in der Benutzerdatenbank "
+              "angelegt werden?");
+    EXPECT_EQ(boxes.texts[1], "'Holz / NH / EC5 /Mine(Pos 1)' übertragen.");
+    EXPECT_EQ(ZVDOM_GetString(carried, "Name"), "Mine(Pos 1)");
+    EXPECT_NE(UserFile().find("Mine(Pos 1)"), std::string::npos);
+    h.OpenUserDb(FALSE);
+    h.OpenUserDb(TRUE);
+    EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "Mine(Pos 1)", "fmk"), "8");
+    EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "Mine", "fmk"), "7");
+}
+
+TEST_F(TakeOverTest, DifferingUserMaterialAnsweredNoStaysAsItWas) {
+    Carry("Mine", "8");
+    const std::string before = UserFile();
+    CMateHandler h;
+    ScriptedBoxes boxes(IDNO);
+    h.TakeOverMaterial("Holz", "NH", "EC5", carried, FALSE);
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(ZVDOM_GetString(carried, "Name"), "Mine");
+    EXPECT_EQ(UserFile(), before);
+}
+
+// The material editor: a fixture program in the installation records its arguments.
+class EditMaterialTest : public TakeOverTest {
+protected:
+    void InstallEditor() {
+        const std::string prog = folders.install() + "/prog";
+        fs::create_directories(prog);
+        const std::string path = prog + "/quenzor";
+        std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" << ArgsFile()
+                            << "\"\n";
+        ::chmod(path.c_str(), 0755);
+    }
+    std::string ArgsFile() const { return folders.root() + "/args.txt"; }
+};
+
+TEST_F(EditMaterialTest, RunsTheEditorAndReopensBothParts) {
+    InstallEditor();
+    CMateHandler h;
+    h.GetMaterial("Holz", "NH", "EC5", "C24");
+    ScriptedBoxes boxes;
+    h.EditMaterial("Holz", "NH", "DIN 1045-I", "C24", TRUE);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(TempDir::Read(ArgsFile()), "kat=Holz\nukat=NH\nnorm=DIN 1045-1\nobjekt=C24\nzevMode\n");
+    EXPECT_NE(h.GetStandardRoot(), 0);
+    EXPECT_NE(h.GetUserRoot(), 0);
+    EXPECT_EQ(h.GetCacheKey(), "");
+    EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "Mine", "fmk"), "7");
+}
+
+TEST_F(EditMaterialTest, MissingEditorIsReportedAndThePartsStayUsable) {
+    CMateHandler h;
+    h.OpenStandardDb(FALSE);
+    ScriptedBoxes boxes;
+    h.EditMaterial("Holz", "NH", "EC5", "C24", FALSE);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_FALSE(boxes.texts[0].empty());
+    EXPECT_EQ(h.GetStandardRoot(), 0) << "a part closed before stays closed";
+    EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "Mine", "fmk"), "7");
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "framework/profiles/profile_cache.h"
+#include "framework/profiles/std_profile.h"
+#include "tests/framework/profiles/profile_fixture.h"
+
+namespace {
+
+TEST(ProfileCache, DocumentPath) {
+    EXPECT_EQ(CacheDocumentPath("C:/P/profil.kvw"), "C:/P/profil.v2.kvb");
+    EXPECT_EQ(CacheDocumentPath("a.k"), "");
+}
+
+class ProfileCacheDocument : public ProfileFixture {
+protected:
+    // A cache document for a database with one profile entry of the given record lengths.
+    void WriteCache(const std::string& dbPath, const char* folderElement, const char* profileElement,
+                    const char* profName, size_t gqsLength, double area) {
+        const ZVHANDLE doc = ZVDOM_CreateDoc(CacheDocumentPath(dbPath));
+        const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+        const ZVHANDLE info = ZVDOM_AddChildElement(root, "info");
+        ZVDOM_SetString(info, "modulename", "maker");
+        const ZVHANDLE folder = ZVDOM_AddChildElement(root, folderElement);
+        const ZVHANDLE p = ZVDOM_AddChildElement(folder, profileElement);
+        ZVDOM_SetString(p, "profName", profName);
+        Gqs g{};
+        g.A = area, g.y0 = 1, g.z0 = 2, g.ym = 1, g.zm = 2;
+        std::vector<unsigned char> gqs(gqsLength);
+        std::memcpy(gqs.data(), &g, std::min(gqsLength, sizeof g));
+        ZVDOM_SetBinData(p, "Gqs", gqs.size(), gqs.data());
+        Sqs q{};
+        q.Ptyp = 7;
+        ZVDOM_SetBinData(p, "Sqs", 152, &q);
+        const KVRdefDrawPt pts[2] = {{1, 2, 0, 0}, {3, 2, 1, 0}};
+        unsigned char raw[50] = {};
+        std::memcpy(raw, pts, sizeof pts);
+        ZVDOM_SetBinData(p, "drawingPoints", sizeof raw, raw);  // 50 bytes: 2 points
+        const SBlechRadien radii{1, 2, 3, 4};
+        ZVDOM_SetBinData(p, "blechradien", 31, &radii);  // too short for one plate
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+};
+
+TEST_F(ProfileCacheDocument, AHitGivesTheStoredValuesMovedToTheCentroid) {
+    WriteCache(StdPath(), "StahlHEB", "HEB_200", "heb 200", sizeof(Gqs), 123);
+    CStdProfile c;
+    int f = -1, p = -1;
+    c.FindProfile("Stahl\\HEB", "HEB 200", f, p);
+    Gqs g{};
+    std::vector<SBlechRadien> radii;
+    c.GetProfileValues(f, p, &g, nullptr, &radii);
+    EXPECT_DOUBLE_EQ(g.A, 123);  // found on the second walk, without the underscore
+    EXPECT_DOUBLE_EQ(g.ym, 0);
+    EXPECT_TRUE(radii.empty());
+    EXPECT_EQ(c.GetProfileType(f, p), 7);
+    std::vector<double> y, z;
+    std::vector<int> kinds;
+    c.GetContour(f, p, &y, &z, &kinds);
+    EXPECT_EQ(y, (std::vector<double>{0, 2}));
+    EXPECT_EQ(z, (std::vector<double>{0, 0}));
+    EXPECT_EQ(c.GetProfileData(f, p)->m_strModuleName, "maker");
+}
+
+TEST_F(ProfileCacheDocument, ARecordOfTheWrongLengthIsAMiss) {
+    WriteCache(StdPath(), "StahlHEB", "HEB_200", "HEB 200", sizeof(Gqs) - 8, 123);
+    CStdProfile c;
+    int f = -1, p = -1;
+    c.FindProfile("Stahl\\HEB", "HEB 200", f, p);
+    Gqs g{};
+    c.GetProfileValues(f, p, &g, nullptr, nullptr);
+    EXPECT_NEAR(g.A, 78.1, 0.1);  // calculated instead
+}
+
+TEST_F(ProfileCacheDocument, ServesOnlyItsOwnDatabase) {
+    // The standard database's cache names a profile that the user database also holds.
+    WriteCache(StdPath(), "Eigene", "R", "R", sizeof(Gqs), 999);
+    CStdProfile c;
+    int f = -1, p = -1;
+    c.FindProfile("IPE", "IPE 200", f, p);
+    c.GetProfileType(f, 0);  // opens the standard database's cache document
+    c.FindProfile("Eigene", "R", f, p);
+    Gqs g{};
+    c.GetProfileValues(f, p, &g, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(g.A, 6);  // the user's 2 x 3 rectangle, not the foreign cache entry
+}
+
+TEST_F(ProfileCacheDocument, ProfileReferencesNameTheirDatabase) {
+    const std::string extra = m_folders.install() + "/extra.kvw";
+    WriteDatabase(extra, {{"\\X", "E1", kvrdata::RectangleShape(1, 2)},
+                          {"\\X", "E2", kvrdata::RectangleShape(1, 1)},
+                          {"\\X", "E3", kvrdata::RectangleShape(0.5, 2)},
+                          {"\\X", "E4", kvrdata::RectangleShape(1, 3)}});
+    CStdProfile c;
+    c.EnsureLoaded();
+    c.AddDatabase(extra, TRUE);
+    const ZVHANDLE doc = ZVDOM_CreateDoc("ref.zvx");
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    const struct {
+        const char* folder;
+        const char* name;
+        std::string db;
+    } cases[] = {{"Eigene", "I", UserPath()}, {"X", "E1", extra}, {"Flach", "Fl 100x10", StdPath()}};
+    for (const auto& k : cases) {
+        int f = -1, p = -1;
+        c.FindProfile(k.folder, k.name, f, p);
+        const ZVHANDLE e = ZVDOM_AddChildElement(root, "Profil");
+        c.WriteProfile(f, p, e);
+        EXPECT_EQ(ZVDOM_GetString(e, "DBPath"), k.db) << k.name;
+        EXPECT_EQ(ZVDOM_GetString(e, "profName"), k.name);
+    }
+    const ZVHANDLE ipe = ZVDOM_FindFirstChild(root, "Profil");
+    EXPECT_EQ(ZVDOM_GetString(ipe, "folder"), "\\Eigene");
+    EXPECT_EQ(ZVDOM_GetDouble(ipe, "Ptyp"), 0);
+    EXPECT_NEAR(ZVDOM_GetDouble(ipe, "Ito"), 20.12, 0.05);  // published It of IPE 300
+    int blech = 0;
+    for (ZVHANDLE b = ZVDOM_FindFirstChild(ipe, "blech"); b; b = ZVDOM_FindNextChild(b, "blech")) ++blech;
+    EXPECT_EQ(blech, 3);
+    // Sorted by area ascending; the equal areas of E2 and E3 compare equal.
+    const ZVHANDLE sorted = ZVDOM_AddChildElement(root, "sorted");
+    c.WriteFolderSortedByArea(c.GetFolderIndex("X"), sorted, "p");
+    std::vector<double> areas;
+    for (ZVHANDLE e = ZVDOM_FindFirstChild(sorted, "p"); e; e = ZVDOM_FindNextChild(e, "p"))
+        areas.push_back(ZVDOM_GetDouble(e, "A"));
+    EXPECT_EQ(areas, (std::vector<double>{1, 1, 2, 3}));
+    ZVDOM_CloseDoc(doc);
+}
+
+}  // namespace
