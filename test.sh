@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs CTest; fails on unformatted sources or a broken layer order. Exits non-zero on any failure.
+# Runs every test: installs what is missing, checks the formatting and the layer order,
+# builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs CTest. Exits non-zero
+# on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup-deps.sh

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "framework/system/init_order.h"
 #include "framework/system/log_file.h"
 #include "platform/win/format.h"
 #include "platform/zvmate/zvmate.h"
@@ -267,5 +268,5 @@ ZVHANDLE CMateHandler::FindNormElement(const std::string& category, const std::s
 }
 
 // Built at library load; it relies only on the store and the material libraries, which
-// the loader starts before this library, so its place among this library's globals is free.
-CMateHandler theMateHandler;
+// the loader starts before this library.
+CMateHandler theMateHandler ZEV_INIT_ORDER(kInitMateHandler);

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "framework/position/prog_db_tables.h"
-#include "framework/position/reg_settings.h"
 #include "framework/system/file_system.h"
+#include "framework/system/settings_store.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/resources.h"
@@ -73,9 +73,8 @@ std::unique_ptr<CProgDB::CProgInfo> ReadDescriptor(const std::string& path) {
         r.projectPath = ZVDOM_GetString(interface, "projectPath");
         r.bNoQuotation = ReadFlag(interface, "bNoQuotation");
         r.bIncSubDir = ReadFlag(interface, "bIncSubDir");
-        const CRegSettings settings;
-        settings.ExpandRegistryMacro(r.plugInExe);
-        settings.ExpandRegistryMacro(r.plugInTemplate);
+        ExpandRegistryMacro(r.plugInExe);
+        ExpandRegistryMacro(r.plugInTemplate);
     }
     for (ZVHANDLE menu = ZVDOM_FindFirstChild(root, "contextmenue"); menu;
          menu = ZVDOM_FindNextChild(menu, "contextmenue")) {

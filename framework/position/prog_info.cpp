@@ -1,8 +1,8 @@
 #include "framework/position/prog_db.h"
 
 #include "framework/position/prog_db_tables.h"
-#include "framework/position/reg_settings.h"
 #include "framework/system/file_system.h"
+#include "framework/system/settings_store.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
 
@@ -52,8 +52,7 @@ BOOL CProgDB::CProgInfo::IsAvailable() const {
 }
 
 std::string CProgDB::CProgInfo::GetProgGroup() const {
-    int useNew = 0;
-    CRegSettings().GetInt("", "bProgGroupNew", &useNew, 0);
+    const int useNew = ReadSettingInt(kSettingsKey, "bProgGroupNew", 0);
     return useNew != 0 && !progGroupNew.empty() ? progGroupNew : progGroup;
 }
 

@@ -180,26 +180,7 @@ BOOL CRegSettings::SetString(const std::string& subKey, const std::string& value
 }
 
 void CRegSettings::ExpandRegistryMacro(std::string& text) const {
-    const size_t start = text.find("[$");
-    if (start == std::string::npos) return;
-    const size_t end = text.find(']', start + 2);
-    if (end == std::string::npos) return;
-    std::string body = text.substr(start + 2, end - start - 2);
-    const bool localMachine = body.find("HLM\\") != std::string::npos;
-    for (const char* prefix : {"HLM\\", "HCU\\"}) {
-        for (size_t pos; (pos = body.find(prefix)) != std::string::npos;) body.erase(pos, 4);
-    }
-    const size_t sep = body.find_last_of('\\');
-    const std::string keyPath = sep == std::string::npos ? std::string() : body.substr(0, sep);
-    const std::string valueName = sep == std::string::npos ? body : body.substr(sep + 1);
-    std::string value;
-    CRegistry reg;
-    if (reg.Connect(localMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER) &&
-        reg.OpenKey(keyPath.c_str(), KEY_READ)) {
-        reg.GetString(valueName.c_str(), value);
-    }
-    // Only the macro's own span is replaced; the same text elsewhere stays.
-    text.replace(start, end - start + 1, value);
+    ::ExpandRegistryMacro(text);
 }
 
 std::string CRegSettings::GetProjectDir() {

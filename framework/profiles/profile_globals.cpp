@@ -3,6 +3,7 @@
 // catalogue's destructor releases its databases into the table.
 #include "framework/profiles/profile_db_cache.h"
 #include "framework/profiles/std_profile.h"
+#include "framework/system/init_order.h"
 
-CProfileDBCache theProfileDBCache;
-CStdProfile theStdProfile;
+CProfileDBCache theProfileDBCache ZEV_INIT_ORDER(kInitProfileDBCache);
+CStdProfile theStdProfile ZEV_INIT_ORDER(kInitStdProfile);

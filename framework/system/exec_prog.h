@@ -22,7 +22,7 @@ class CExecProg {
 public:
     CExecProg(std::string commandLine, BOOL bWait, DWORD timeoutMs);
     // Without the wait flag, a program that still runs is asked to end.
-    ~CExecProg();
+    virtual ~CExecProg();
     CExecProg(const CExecProg&) = delete;
     CExecProg& operator=(const CExecProg&) = delete;
 

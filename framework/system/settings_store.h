@@ -16,3 +16,6 @@ std::string ReadSettingString(const std::string& keyPath, const std::string& val
 int ReadSettingInt(const std::string& keyPath, const std::string& valueName, int fallback);
 // The number at the start of the text, as "%lg" scans it (decimal point, C locale).
 double ReadSettingDouble(const std::string& keyPath, const std::string& valueName, double fallback);
+
+// Replaces the first "[$HLM\key\value]" or "[$HCU\key\value]" by the value's text.
+void ExpandRegistryMacro(std::string& text);

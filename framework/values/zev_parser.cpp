@@ -7,6 +7,7 @@
 
 #include "framework/helpers/random_sorts.h"
 #include "framework/helpers/text_list_helpers.h"
+#include "framework/system/init_order.h"
 #include "framework/values/formula_evaluator.h"
 #include "platform/win/format.h"
 
@@ -26,9 +27,11 @@ bool Contains(const std::vector<std::string>& list, const std::string& text) {
 
 }  // namespace
 
-CZEVParser theParser;
+CZEVParser theParser ZEV_INIT_ORDER(kInitParser);
 // The random generator is seeded once, right after the global parser is built.
-static const int s_randomSeeded = SeedRandom();
+static const struct SRandomSeed {
+    SRandomSeed() { SeedRandom(); }
+} s_randomSeeded ZEV_INIT_ORDER(kInitParser);
 
 CZEVParser::CZEVParser() = default;
 
