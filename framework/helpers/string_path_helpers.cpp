@@ -10,14 +10,12 @@
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/nocase.h"
+#include "platform/win/text_helpers.h"
 
 namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-bool IsSeparator(char c) {
-    return c == '\\' || c == '/';
 }
 
 // The value of a run of digits as atoi reads it, held at INT_MAX instead of overflowing.
@@ -30,19 +28,14 @@ int DigitsValue(const std::string& digits) {
     return static_cast<int>(value);
 }
 
-std::string TrimWhite(const std::string& text) {
-    static constexpr const char* kWhite = " \t\r\n\v\f";
-    const size_t first = text.find_first_not_of(kWhite);
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(kWhite) - first + 1);
-}
-
 size_t DriveLength(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' ? 2 : 0;
 }
 
-size_t LastSeparator(const std::string& path) {
-    return path.find_last_of("\\/");
+// Where the file name begins: after the folder, else after a drive ("C:name").
+size_t FileNameStart(const std::string& path) {
+    const size_t folder = PathFolderPart(path).size();
+    return folder > 0 ? folder : DriveLength(path);
 }
 
 }  // namespace
@@ -109,15 +102,11 @@ void ParseNumbers(const std::string& text, DBLVector* out) {
 }
 
 std::string FileNameOfPath(const std::string& path) {
-    const size_t sep = LastSeparator(path);
-    if (sep != std::string::npos) return path.substr(sep + 1);
-    return path.substr(DriveLength(path));
+    return path.substr(FileNameStart(path));
 }
 
 std::string DriveAndDirOfPath(const std::string& path) {
-    const size_t sep = LastSeparator(path);
-    if (sep != std::string::npos) return path.substr(0, sep + 1);
-    return path.substr(0, DriveLength(path));
+    return path.substr(0, FileNameStart(path));
 }
 
 BOOL FileExists(const std::string& path) {
@@ -131,7 +120,7 @@ BOOL FileExists(const std::string& path) {
 }
 
 BOOL CreateDirectoryPath(const std::string& path) {
-    if (path.size() == 3 && path[1] == ':' && IsSeparator(path[2])) return TRUE;  // a drive root
+    if (path.size() == 3 && path[1] == ':' && IsPathSeparator(path[2])) return TRUE;  // a drive root
     const std::string native = ResolvePathForCreate(path);
     if (native.empty()) return FALSE;
     if (::mkdir(native.c_str(), 0777) == 0) return TRUE;
@@ -159,7 +148,7 @@ void SplitText(const std::string& text, char separator, std::vector<std::string>
             out.push_back(rest.substr(0, pos));
             rest = rest.substr(pos + 1);
         }
-        rest = TrimWhite(rest);
+        rest = Trim(rest, " \t\r\n\v\f");
     }
 }
 

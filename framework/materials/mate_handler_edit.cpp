@@ -6,6 +6,7 @@
 #include "framework/materials/mate_handler.h"
 #include "framework/system/exec_prog.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/files.h"
 #include "platform/win/format.h"
 #include "platform/zvmate/zvmate.h"
 
@@ -13,9 +14,7 @@ namespace {
 
 // The document file's name without folder and extension.
 std::string DocumentTitle(ZVHANDLE element) {
-    std::string name = ZVDOM_GetCompleteFileName(ZVDOM_GetDocument(element));
-    const auto slash = name.find_last_of("\\/");
-    if (slash != std::string::npos) name.erase(0, slash + 1);
+    std::string name = PathNamePart(ZVDOM_GetCompleteFileName(ZVDOM_GetDocument(element)));
     const auto dot = name.find_last_of('.');
     if (dot != std::string::npos) name.erase(dot);
     return name;

@@ -214,10 +214,10 @@ int CRegSettings::GetProjectPath(std::string& name) const {
 
 BOOL CRegSettings::MakeProjectRelative(std::string& path) const {
     std::string folder = m_strProjectDir;
-    if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    if (!folder.empty() && IsPathSeparator(folder.back())) folder.pop_back();
     if (folder.empty() || path.size() <= folder.size() + 1) return FALSE;
     const char sep = path[folder.size()];
-    if ((sep != '\\' && sep != '/') || !EqualsNoCase(path.substr(0, folder.size()), folder)) return FALSE;
+    if (!IsPathSeparator(sep) || !EqualsNoCase(path.substr(0, folder.size()), folder)) return FALSE;
     path = path.substr(folder.size() + 1);
     return TRUE;
 }

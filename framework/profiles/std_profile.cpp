@@ -7,15 +7,12 @@
 #include "framework/system/file_system.h"
 #include "framework/system/registry.h"
 #include "platform/win/nocase.h"
+#include "platform/win/text_helpers.h"
 
 namespace {
 
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
+// Catalogue names carry no surrounding blanks or line breaks.
+constexpr std::string_view kNameBlanks = " \t\r\n";
 
 void RemoveAll(std::string& text, const std::string& what) {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what))
@@ -129,8 +126,8 @@ void CStdProfile::ReadDatabase(int handle, BOOL bRootProfiles) {
             auto& entries = m_Folders.emplace_back();
             for (const std::string& p : profiles) {
                 auto data = std::make_unique<CProfileData>();
-                data->m_strName = Trim(p);
-                data->m_strFolder = Trim(folder);
+                data->m_strName = Trim(p, kNameBlanks);
+                data->m_strFolder = Trim(folder, kNameBlanks);
                 data->m_nDatabase = handle;
                 entries.push_back(std::move(data));
             }

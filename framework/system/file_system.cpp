@@ -19,19 +19,16 @@
 
 namespace {
 
-bool IsSep(char c) {
-    return c == '\\' || c == '/';
-}
-
 std::string WithoutOneTrailingSeparator(std::string path) {
-    if (path.size() > 1 && IsSep(path.back())) path.pop_back();
+    if (path.size() > 1 && IsPathSeparator(path.back())) path.pop_back();
     return path;
 }
 
 // The path cut at its last separator; empty when it has none.
 std::string CutAtLastSeparator(const std::string& path) {
-    const size_t sep = path.find_last_of("\\/");
-    return sep == std::string::npos ? std::string() : path.substr(0, sep);
+    std::string folder = PathFolderPart(path);
+    if (!folder.empty()) folder.pop_back();
+    return folder;
 }
 
 bool StatPath(const std::string& path, struct stat& st) {
@@ -65,9 +62,8 @@ struct Entry {
 // The entries of the mask's folder whose names match the mask's name part (wildcards * and
 // ?, letter case ignored), sorted by name; "." and ".." left out.
 std::vector<Entry> ListEntries(const std::string& mask, int filter) {
-    const size_t sep = mask.find_last_of("\\/");
-    const std::string folder = sep == std::string::npos ? std::string() : mask.substr(0, sep + 1);
-    std::string pattern = FoldCase(sep == std::string::npos ? mask : mask.substr(sep + 1));
+    const std::string folder = PathFolderPart(mask);
+    std::string pattern = FoldCase(PathNamePart(mask));
     if (pattern == "*.*") pattern = "*";  // the system's search takes "*.*" for every name
     std::vector<Entry> entries;
     const std::string native = folder.empty() ? std::string(".") : ResolveExistingPath(folder);
@@ -87,16 +83,6 @@ std::vector<Entry> ListEntries(const std::string& mask, int filter) {
     return entries;
 }
 
-std::string FolderPrefix(const std::string& mask) {
-    const size_t sep = mask.find_last_of("\\/");
-    return sep == std::string::npos ? std::string() : mask.substr(0, sep + 1);
-}
-
-std::string NamePart(const std::string& mask) {
-    const size_t sep = mask.find_last_of("\\/");
-    return sep == std::string::npos ? mask : mask.substr(sep + 1);
-}
-
 // Relative names (with "/" between folders) of the files below `folder` that match.
 void ListRelative(const std::string& folder, const std::string& pattern, const std::string& relative,
                   BOOL bRecursive, int filter, std::vector<std::string>& out) {
@@ -114,7 +100,7 @@ void ListRelative(const std::string& folder, const std::string& pattern, const s
 }  // namespace
 
 std::string AppendToPath(const std::string& folder, const std::string& name) {
-    if (folder.empty() || IsSep(folder.back())) return folder + name;
+    if (folder.empty() || IsPathSeparator(folder.back())) return folder + name;
     return folder + "/" + name;
 }
 
@@ -268,11 +254,11 @@ std::string CFileSystem::AppendToPath(const std::string& folder, const std::stri
 }
 
 std::string CFileSystem::GetFileNamePart(const std::string& path) const {
-    return NamePart(path);
+    return PathNamePart(path);
 }
 
 std::string CFileSystem::GetFolderPart(const std::string& path, BOOL bWithDrive) const {
-    std::string folder = FolderPrefix(path);
+    std::string folder = PathFolderPart(path);
     if (!bWithDrive) {
         const size_t colon = folder.find(':');
         if (colon != std::string::npos && folder.find_first_of("\\/") > colon) folder.erase(0, colon + 1);
@@ -289,7 +275,7 @@ std::string CFileSystem::GetDrivePart(const std::string& path) const {
 }
 
 std::string CFileSystem::GetExtension(const std::string& path) const {
-    const std::string name = NamePart(path);
+    const std::string name = PathNamePart(path);
     const size_t dot = name.find_last_of('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) return {};
     std::string extension = name.substr(dot + 1);
@@ -300,7 +286,7 @@ std::string CFileSystem::GetExtension(const std::string& path) const {
 }
 
 std::string CFileSystem::GetNameWithoutExtension(const std::string& path) const {
-    const std::string name = NamePart(path);
+    const std::string name = PathNamePart(path);
     const size_t dot = name.find_last_of('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
@@ -308,7 +294,7 @@ std::string CFileSystem::GetNameWithoutExtension(const std::string& path) const 
 std::string CFileSystem::ChangeExtension(const std::string& path, const std::string& extension) const {
     const std::string newExtension =
         !extension.empty() && extension[0] == '.' ? extension.substr(1) : extension;
-    const std::string name = NamePart(path);
+    const std::string name = PathNamePart(path);
     const size_t dot = name.find_last_of('.');
     // A name without extension gets a dot and the new extension.
     if (dot == std::string::npos) return path + "." + newExtension;
@@ -337,7 +323,7 @@ BOOL CFileSystem::CreateFolder(const std::string& path) const {
 
 BOOL CFileSystem::CreateFolderPath(const std::string& path) const {
     if (path.empty()) return FALSE;
-    const std::string native = NativePath(path) + (IsSep(path.back()) ? "" : "/");
+    const std::string native = NativePath(path) + (IsPathSeparator(path.back()) ? "" : "/");
     BOOL result = FALSE;
     for (size_t sep = native.find('/', 1); sep != std::string::npos; sep = native.find('/', sep + 1)) {
         const std::string prefix = native.substr(0, sep);
@@ -378,15 +364,15 @@ BOOL CFileSystem::CompareFolders(const std::string& first, const std::string& se
     std::vector<std::string> lists[2];
     const std::string masks[2] = {first, second};
     for (int side = 0; side < 2; ++side) {
-        const std::string folder = FolderPrefix(masks[side]);
+        const std::string folder = PathFolderPart(masks[side]);
         if (!folder.empty() && !IsDirectory(folder)) return FALSE;
-        ListRelative(folder, NamePart(masks[side]), "", bRecursive, filter, lists[side]);
+        ListRelative(folder, PathNamePart(masks[side]), "", bRecursive, filter, lists[side]);
         std::sort(lists[side].begin(), lists[side].end());
     }
     if (lists[0] != lists[1]) return FALSE;
     if (!bContents) return TRUE;
     for (const std::string& name : lists[0]) {
-        const std::string a = FolderPrefix(first) + name, b = FolderPrefix(second) + name;
+        const std::string a = PathFolderPart(first) + name, b = PathFolderPart(second) + name;
         if (IsDirectory(a) || IsDirectory(b)) continue;
         if (!CompareFiles(a, b, 10240)) return FALSE;
     }
@@ -423,7 +409,7 @@ BOOL CFileSystem::CopySingleFile(const std::string& source, const std::string& t
 BOOL CFileSystem::CopyFiles(const std::string& mask, const std::string& destination, BOOL bContinueOnError,
                             int filter) const {
     BOOL result = TRUE;
-    const std::string prefix = FolderPrefix(mask);
+    const std::string prefix = PathFolderPart(mask);
     for (const Entry& e : ListEntries(mask, filter)) {
         if (e.attributes & FILE_ATTRIBUTE_DIRECTORY) continue;
         if (!CopySingleFile(prefix + e.name, ::AppendToPath(destination, e.name))) {
@@ -440,7 +426,7 @@ BOOL CFileSystem::RemoveFile(const std::string& path) const {
 
 BOOL CFileSystem::RemoveFiles(const std::string& mask, int filter) const {
     BOOL result = TRUE;
-    const std::string prefix = FolderPrefix(mask);
+    const std::string prefix = PathFolderPart(mask);
     for (const Entry& e : ListEntries(mask, filter)) {
         if (!(e.attributes & FILE_ATTRIBUTE_DIRECTORY) && !RemoveFile(prefix + e.name)) result = FALSE;
     }
@@ -487,7 +473,7 @@ BOOL CFileSystem::CompareFiles(const std::string& first, const std::string& seco
 
 std::vector<std::string> CFileSystem::ListFiles(const std::string& mask, int filter) const {
     std::vector<std::string> list;
-    const std::string prefix = FolderPrefix(mask);
+    const std::string prefix = PathFolderPart(mask);
     for (const Entry& e : ListEntries(mask, filter)) list.push_back(prefix + e.name);
     return list;
 }
@@ -497,10 +483,10 @@ std::vector<std::string> CFileSystem::ListFilesRecursive(const std::string& mask
     std::vector<std::string> out = list ? *list : std::vector<std::string>();
     for (std::string& file : ListFiles(mask, filter)) out.push_back(std::move(file));
     if (bRecursive) {
-        const std::string prefix = FolderPrefix(mask);
+        const std::string prefix = PathFolderPart(mask);
         for (const Entry& e : ListEntries(prefix + "*", FILE_ATTRIBUTE_DIRECTORY)) {
             if (e.attributes & FILE_ATTRIBUTE_DIRECTORY) {
-                out = ListFilesRecursive(prefix + e.name + "/" + NamePart(mask), filter, TRUE, &out);
+                out = ListFilesRecursive(prefix + e.name + "/" + PathNamePart(mask), filter, TRUE, &out);
             }
         }
     }

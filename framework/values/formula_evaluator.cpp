@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "framework/helpers/random_sorts.h"
+#include "platform/win/utf8.h"
 
 namespace {
 
@@ -220,14 +221,7 @@ void CFormulaEvaluator::NextToken(bool operandExpected) {
     const auto code = static_cast<unsigned char>(c);
     if (code > 31) {
         // A character outside ASCII is shown whole, not as its first byte.
-        std::size_t length = 1;
-        if (code >= 0x80) {
-            while (m_pos + length < m_text.size() &&
-                   (static_cast<unsigned char>(m_text[m_pos + length]) & 0xC0) == 0x80) {
-                ++length;
-            }
-        }
-        const std::string ch = m_text.substr(m_pos, length);
+        const std::string ch = m_text.substr(m_pos, NextUtf8Char(m_text, m_pos) - m_pos);
         Fail("Unerlaubtes Zeichen ('" + ch + "')", 8, "Unexpected character: " + ch);
     }
     const std::string number = std::to_string(code);

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/richedit/rtf_tokens.h"
-#include "platform/richedit/utf8.h"
+#include "platform/win/text_helpers.h"
+#include "platform/win/utf8.h"
 
 namespace {
 
@@ -33,13 +34,6 @@ constexpr char16_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x
                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
                                       0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 class Reader {
 public:
@@ -314,7 +308,7 @@ private:
 
     void FinishPicture(Destination outer) {
         for (size_t i = 0; i + 1 < m_hex.size(); i += 2) {
-            const int hi = HexDigit(m_hex[i]), lo = HexDigit(m_hex[i + 1]);
+            const int hi = HexDigitValue(m_hex[i]), lo = HexDigitValue(m_hex[i + 1]);
             if (hi < 0 || lo < 0) break;
             m_picture.data += static_cast<char>(hi * 16 + lo);
         }
@@ -363,8 +357,8 @@ private:
         size_t i = 0;
         while (i < text.size()) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
-            uint32_t cp = 0;
-            const size_t length = c < 0x80 ? 1 : DecodeUtf8(text, i, cp);
+            char32_t cp = 0;
+            const size_t length = DecodeUtf8(text, i, cp);
             if (m_ucSkip > 0) {
                 --m_ucSkip;
                 i += length ? length : 1;
@@ -387,17 +381,12 @@ private:
                 continue;
             }
             const Destination d = Top().destination;
-            const auto trimmed = [&] {
-                const size_t b = m_entryName.find_first_not_of(' ');
-                const size_t e = m_entryName.find_last_not_of(' ');
-                return b == std::string::npos ? std::string() : m_entryName.substr(b, e - b + 1);
-            };
             if (d == Destination::FontTable) {
-                m_font.name = trimmed();
+                m_font.name = Trim(m_entryName, " ");
                 m_doc.fonts.push_back(m_font);
                 m_font = RichFontEntry{};
             } else if (d == Destination::StyleSheet) {
-                m_style.name = trimmed();
+                m_style.name = Trim(m_entryName, " ");
                 if (!m_styleOtherKind) m_doc.styles.push_back(m_style);
                 m_style = RichStyleEntry{};
                 m_styleOtherKind = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/win/text_helpers.h"
+
 namespace {
 
 bool IsLetter(char c) {
@@ -10,13 +12,6 @@ bool IsLetter(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 constexpr size_t kMaxWordLength = 32;
@@ -71,10 +66,11 @@ RtfToken RtfTokenizer::ReadBackslash() {
     const char c = m_rtf[m_pos];
     if (!IsLetter(c)) {
         ++m_pos;
-        if (c == '\'' && m_pos + 2 <= m_rtf.size() && HexValue(m_rtf[m_pos]) >= 0 &&
-            HexValue(m_rtf[m_pos + 1]) >= 0) {
+        if (c == '\'' && m_pos + 2 <= m_rtf.size() && HexDigitValue(m_rtf[m_pos]) >= 0 &&
+            HexDigitValue(m_rtf[m_pos + 1]) >= 0) {
             token.kind = RtfTokenKind::Hex;
-            token.hex = static_cast<unsigned char>(HexValue(m_rtf[m_pos]) * 16 + HexValue(m_rtf[m_pos + 1]));
+            token.hex = static_cast<unsigned char>(HexDigitValue(m_rtf[m_pos]) * 16 +
+                                                   HexDigitValue(m_rtf[m_pos + 1]));
             m_pos += 2;
         } else {
             token.kind = RtfTokenKind::Symbol;

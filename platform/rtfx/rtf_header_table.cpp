@@ -4,6 +4,7 @@
 
 #include "platform/richedit/rtf_tokens.h"
 #include "platform/win/nocase.h"
+#include "platform/win/text_helpers.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
         if (w == word) return true;
     }
     return false;
-}
-
-std::string Trim(std::string_view text) {
-    const size_t b = text.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    return std::string(text.substr(b, text.find_last_not_of(" \t") - b + 1));
 }
 
 std::string ColorKey(int red, int green, int blue) {
@@ -109,7 +104,7 @@ RtfHeaderTable::Entry RtfHeaderTable::ParseEntry(std::string_view text, int posi
     if (m_kind == RtfTableKind::Color) {
         entry.key = components ? ColorKey(red, green, blue) : "auto";
     } else if (!otherStyleKind) {
-        entry.key = FoldCase(Trim(name.substr(0, name.find(';'))));
+        entry.key = FoldCase(Trim(name.substr(0, name.find(';')), " \t"));
     }
     if (!entry.formatting.empty() && entry.formatting.back() != ' ') entry.formatting += ' ';
     return entry;

@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "platform/richedit/rtf_tokens.h"
-#include "platform/richedit/utf8.h"
 #include "platform/win/format.h"
+#include "platform/win/text_helpers.h"
+#include "platform/win/utf8.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ bool IsLetter(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-bool IsHex(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 void AppendByte(std::string& out, unsigned char byte) {
@@ -55,7 +53,7 @@ size_t AppendCharacter(std::string& out, std::string_view text, size_t i) {
         out += static_cast<char>(c);
         return 1;
     }
-    uint32_t cp = 0;
+    char32_t cp = 0;
     const size_t length = DecodeUtf8(text, i, cp);
     if (length == 0) {  // not UTF-8: the byte itself (a Windows-1252 or Symbol code)
         AppendByte(out, c);
@@ -87,7 +85,7 @@ size_t AppendControl(std::string& out, std::string_view text, size_t i) {
         return end - i;
     }
     if (next == '\'') {
-        if (i + 3 < text.size() && IsHex(text[i + 2]) && IsHex(text[i + 3])) {
+        if (i + 3 < text.size() && HexDigitValue(text[i + 2]) >= 0 && HexDigitValue(text[i + 3]) >= 0) {
             out.append(text.substr(i, 4));
             return 4;
         }

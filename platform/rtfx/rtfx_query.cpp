@@ -74,10 +74,10 @@ std::string ExeDir() {
 
 // The path without the extension of its last component.
 std::string WithoutExtension(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
-    return path.substr(0, dot);
+    const std::string name = PathNamePart(path);
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos) return path;
+    return path.substr(0, path.size() - name.size() + dot);
 }
 
 bool FileExists(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/window_internal.h"
 #include "platform/win/format.h"
+#include "platform/win/text_helpers.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ template <class Step>
 void Exchange(CDataExchange* pDX, int id, Step step) {
     if (!pDX || pDX->m_bFailed) return;
     if (HWND h = Control(pDX, id)) step(h);
-}
-
-std::string Trimmed(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t");
-    const auto e = s.find_last_not_of(" \t");
-    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
 bool IsRadio(HWND h) {
@@ -50,7 +45,7 @@ void ExchangeNumber(CDataExchange* pDX, int id, Number& value, const char* forma
             SetWindowText(h, Format(format, value));
             return;
         }
-        const std::string text = Trimmed(GetWindowText(h));
+        const std::string text = Trim(GetWindowText(h), " \t");
         Number parsed{};
         const char* begin = text.c_str() + (text.starts_with('+') ? 1 : 0);
         const char* last = text.c_str() + text.size();

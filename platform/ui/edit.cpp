@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/window_internal.h"
+#include "platform/win/utf8.h"
 
 namespace {
 
@@ -10,44 +11,6 @@ struct EditState : ControlState {
     std::size_t anchor = 0;
     std::size_t caret = 0;
 };
-
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-std::size_t PrevChar(const std::string& t, std::size_t i) {
-    if (i == 0) return 0;
-    do --i;
-    while (i > 0 && IsContinuation(t[i]));
-    return i;
-}
-
-std::size_t NextChar(const std::string& t, std::size_t i) {
-    if (i >= t.size()) return t.size();
-    do ++i;
-    while (i < t.size() && IsContinuation(t[i]));
-    return i;
-}
-
-std::string Utf8(UINT code) {
-    std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
-}
 
 void Replace(HWND h, EditState* s, const std::string& with) {
     WindowRecord* r = FindWindowRecord(h);
@@ -102,22 +65,24 @@ LRESULT EditClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             const UINT ch = static_cast<UINT>(wParam);
             if (ReadOnly(h)) return 0;
             if (ch == VK_BACK) {
-                if (s->anchor == s->caret) s->anchor = PrevChar(text, s->caret);
+                if (s->anchor == s->caret) s->anchor = PrevUtf8Char(text, s->caret);
                 Replace(h, s, "");
             } else if (ch == '\r') {
                 if (GetWindowStyle(h) & ES_MULTILINE) Replace(h, s, "\r\n");
             } else if (ch >= 0x20) {
-                Replace(h, s, Utf8(ch));
+                std::string typed;
+                AppendUtf8(typed, ch);
+                Replace(h, s, typed);
             }
             return 0;
         }
         case WM_KEYDOWN:
             switch (wParam) {
                 case VK_LEFT:
-                    MoveCaret(s, PrevChar(text, s->caret));
+                    MoveCaret(s, PrevUtf8Char(text, s->caret));
                     break;
                 case VK_RIGHT:
-                    MoveCaret(s, NextChar(text, s->caret));
+                    MoveCaret(s, NextUtf8Char(text, s->caret));
                     break;
                 case VK_HOME:
                     MoveCaret(s, 0);
@@ -127,7 +92,7 @@ LRESULT EditClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                     break;
                 case VK_DELETE:
                     if (ReadOnly(h)) break;
-                    if (s->anchor == s->caret) s->caret = NextChar(text, s->caret);
+                    if (s->anchor == s->caret) s->caret = NextUtf8Char(text, s->caret);
                     Replace(h, s, "");
                     break;
                 default:

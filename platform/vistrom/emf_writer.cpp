@@ -8,6 +8,7 @@
 
 #include "platform/vistrom/emf_format.h"
 #include "platform/vistrom/text_metrics.h"
+#include "platform/win/utf8.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::int32_t Round32(double v) {
 
 std::u16string Utf16(std::string_view text) {
     std::u16string out;
-    for (char32_t c : DecodeUtf8(text)) {
+    for (char32_t c : Utf8ToUtf32(text)) {
         if (c < 0x10000) {
             out += static_cast<char16_t>(c);
         } else {
@@ -221,7 +222,7 @@ void CEmfWriter::Text(PixelPoint anchor, double angle, double height, double wid
     UseFont({-std::max<std::int32_t>(1, Y(height)), Round32(angle * 10.0)});
 
     // Advances: each character's share of the width, rounded so they add up exactly.
-    const std::u32string chars = DecodeUtf8(text);
+    const std::u32string chars = Utf8ToUtf32(text);
     double natural = 0.0;
     for (char32_t c : chars) natural += CharAdvance(c);
     const double perUnit = natural > 0.0 ? X(width) / natural : 0.0;

@@ -3,7 +3,6 @@
 // machine has; the pictures stretch every drawn text to exactly this width.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/win/export.h"
@@ -13,5 +12,3 @@ ZEV_API double CharAdvance(char32_t c);
 // Width of the UTF-8 text at the given height in drawing units; 0 for an empty text or a
 // height that is not above 0.
 ZEV_API double GraphTextWidth(double height, std::string_view text);
-// The code points of a UTF-8 text; bytes that do not form a character count as U+FFFD.
-ZEV_API std::u32string DecodeUtf8(std::string_view text);

@@ -69,11 +69,25 @@ bool ReplaceableTarget(const std::string& target) {
 
 }  // namespace
 
+bool IsPathSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+std::string PathFolderPart(std::string_view path) {
+    const std::size_t sep = path.find_last_of("\\/");
+    return std::string(sep == std::string_view::npos ? std::string_view() : path.substr(0, sep + 1));
+}
+
+std::string PathNamePart(std::string_view path) {
+    const std::size_t sep = path.find_last_of("\\/");
+    return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
+}
+
 std::string NativePath(std::string_view path) {
     std::string out;
     out.reserve(path.size());
     for (char c : path) {
-        if (c == '\\' || c == '/') {
+        if (IsPathSeparator(c)) {
             if (!out.empty() && out.back() == '/' && c == '\\') continue;
             out.push_back('/');
         } else {

@@ -14,6 +14,12 @@
 
 #include "platform/win/export.h"
 
+// True for "\" and "/", the two separators a path may use.
+ZEV_API bool IsPathSeparator(char c);
+// The path up to and with its last separator ("" when it has none), and the part after it.
+ZEV_API std::string PathFolderPart(std::string_view path);
+ZEV_API std::string PathNamePart(std::string_view path);
+
 // The path with every separator turned into "/" and runs of "\" collapsed.
 ZEV_API std::string NativePath(std::string_view path);
 // The existing file or folder the path names, found case-insensitively when needed;

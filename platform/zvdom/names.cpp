@@ -2,20 +2,21 @@
 
 #include <cstdio>
 
+#include "platform/win/text_helpers.h"
+#include "platform/win/utf8.h"
 #include "platform/zvdom/zvdom.h"
 
 namespace zvdom {
 
 namespace {
 
-bool IsHex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // "_xHHHH_" at `pos`.
 bool IsEscapeAt(std::string_view s, std::size_t pos) {
-    return pos + 7 <= s.size() && s[pos] == '_' && s[pos + 1] == 'x' && IsHex(s[pos + 2]) &&
-           IsHex(s[pos + 3]) && IsHex(s[pos + 4]) && IsHex(s[pos + 5]) && s[pos + 6] == '_';
+    if (pos + 7 > s.size() || s[pos] != '_' || s[pos + 1] != 'x' || s[pos + 6] != '_') return false;
+    for (std::size_t k = 2; k < 6; ++k) {
+        if (HexDigitValue(s[pos + k]) < 0) return false;
+    }
+    return true;
 }
 
 bool IsNameStart(unsigned char c) {
@@ -62,18 +63,9 @@ std::string UnescapeName(std::string_view xmlName) {
     out.reserve(xmlName.size());
     for (std::size_t i = 0; i < xmlName.size();) {
         if (IsEscapeAt(xmlName, i)) {
-            const unsigned code =
-                static_cast<unsigned>(std::stoul(std::string(xmlName.substr(i + 2, 4)), nullptr, 16));
-            if (code < 0x80) {
-                out.push_back(static_cast<char>(code));
-            } else if (code < 0x800) {
-                out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-                out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-            } else {
-                out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-                out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-                out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-            }
+            const auto code =
+                static_cast<char32_t>(std::stoul(std::string(xmlName.substr(i + 2, 4)), nullptr, 16));
+            AppendUtf8(out, code);
             i += 7;
         } else {
             out.push_back(xmlName[i++]);
@@ -83,39 +75,13 @@ std::string UnescapeName(std::string_view xmlName) {
 }
 
 bool IsXmlSafeText(std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        unsigned cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        const unsigned minimum = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) {
-            return false;
-        }
-        i += len;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const std::size_t length = DecodeUtf8(text, i, cp);
+        if (length == 0) return false;
+        if (cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') return false;
+        if (cp == 0xFFFE || cp == 0xFFFF) return false;  // not characters in XML 1.0
+        i += length;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/message_loop.h"
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui/window.h"
+#include "platform/win/utf8.h"
 
 namespace {
 
@@ -27,21 +28,6 @@ UINT CharOf(UINT vk) {
         default:
             return 0;
     }
-}
-
-// Code points of a UTF-8 text.
-std::vector<UINT> CodePoints(const std::string& text) {
-    std::vector<UINT> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        UINT cp = n == 1 ? c : c & (0xFF >> (n + 1));
-        for (int k = 1; k < n && i + static_cast<std::size_t>(k) < text.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<std::size_t>(n);
-    }
-    return out;
 }
 
 HTREEITEM Child(HWND tree, HTREEITEM parent, UINT code) {
@@ -162,7 +148,7 @@ void CUiDriver::Key(UINT vk, bool shift, bool ctrl) {
 }
 
 void CUiDriver::Type(const std::string& text) {
-    for (UINT cp : CodePoints(text)) Deliver(MSG{GetFocus(), WM_CHAR, cp, 1, 0, {}});
+    for (char32_t cp : Utf8ToUtf32(text)) Deliver(MSG{GetFocus(), WM_CHAR, cp, 1, 0, {}});
     Pump();
 }
 

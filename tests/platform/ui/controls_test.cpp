@@ -149,13 +149,21 @@ TEST(Controls, DdxTextNumbersLoadAndSaveStrictly) {
     }
 }
 
-TEST(Controls, EditTypingWorksOnWholeCharacters) {
+// An edit control with the focus, in a parent of its own.
+class EditControl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(parent.CreateEx(0, "#32770", "", WS_POPUP, RECT{0, 0, 100, 100}, nullptr, 0));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 50, 10}, &parent, 1));
+        driver.Focus(edit.m_hWnd);
+    }
+
     CUiDriver driver;
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, "#32770", "", WS_POPUP, RECT{0, 0, 100, 100}, nullptr, 0));
     CEdit edit;
-    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 50, 10}, &parent, 1));
-    driver.Focus(edit.m_hWnd);
+};
+
+TEST_F(EditControl, TypingWorksOnWholeCharacters) {
     driver.Type("Wände");
     driver.Key(VK_BACK);
     driver.Key(VK_LEFT);
@@ -166,6 +174,24 @@ TEST(Controls, EditTypingWorksOnWholeCharacters) {
     edit.SetReadOnly(TRUE);
     driver.Type("x");
     EXPECT_EQ(edit.GetWindowText(), "Wd");
+}
+
+TEST_F(EditControl, StepsOverFourByteCharactersWholeAndStrayBytesAlone) {
+    driver.Type("x\xF0\x9D\x9B\xBCy");
+    EXPECT_EQ(edit.GetWindowText(), "x\xF0\x9D\x9B\xBCy");
+    driver.Key(VK_LEFT);
+    driver.Key(VK_BACK);
+    EXPECT_EQ(edit.GetWindowText(), "xy");
+    // Bytes that are not UTF-8 are one character each.
+    edit.SetWindowText(
+        "a\x80\x80"
+        "b");
+    driver.Key(VK_RIGHT);
+    driver.Key(VK_RIGHT);
+    driver.Key(VK_BACK);
+    EXPECT_EQ(edit.GetWindowText(),
+              "a\x80"
+              "b");
 }
 
 TEST(Controls, ProgressBarAnswersPreviousPositionsAndWrapsOnStep) {

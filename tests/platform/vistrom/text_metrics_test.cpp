@@ -24,7 +24,8 @@ const WidthCase kWidths[] = {
     {1.0, "MW", 1.66},        // wide
     {1.0, "A b", 0.67 + 0.28 + 0.56},
     {1.0, "f(x)", 0.33 + 0.33 + 0.56 + 0.33},
-    {1.0, "\xFF", 0.56},  // a stray byte counts as one character
+    {1.0, "\xFF", 0.56},      // a stray byte counts as one character
+    {1.0, "\xC0\xAF", 1.12},  // an overlong "/" is two stray bytes, not a narrow slash
 };
 
 TEST(GraphTextWidth, FollowsTheAdvanceTable) {

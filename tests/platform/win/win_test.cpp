@@ -55,6 +55,36 @@ TEST(Files, PathsTakeEitherSeparatorAndAnyCaseForSuiteFiles) {
     EXPECT_EQ(ResolveExistingPath(dir / "zev/none/x"), dir / "zev/none/x");
 }
 
+struct PathPartsCase {
+    const char* path;
+    const char* folder;
+    const char* name;
+};
+
+const PathPartsCase kPathParts[] = {
+    {"C:\\zev\\Vorlagen\\x.zvx", "C:\\zev\\Vorlagen\\", "x.zvx"},
+    {"/tmp/zev/a.txt", "/tmp/zev/", "a.txt"},
+    {"a\\b/c", "a\\b/", "c"},
+    {"folder/", "folder/", ""},
+    {"name.txt", "", "name.txt"},
+    {"C:name", "", "C:name"},  // a drive is not a folder here
+    {"/", "/", ""},
+    {"", "", ""},
+};
+
+TEST(Files, PathsSplitAtTheirLastSeparatorOfEitherKind) {
+    for (const PathPartsCase& c : kPathParts) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(PathFolderPart(c.path), c.folder);
+        EXPECT_EQ(PathNamePart(c.path), c.name);
+        EXPECT_EQ(PathFolderPart(c.path) + PathNamePart(c.path), c.path);
+    }
+    EXPECT_TRUE(IsPathSeparator('\\'));
+    EXPECT_TRUE(IsPathSeparator('/'));
+    EXPECT_FALSE(IsPathSeparator(':'));
+    EXPECT_FALSE(IsPathSeparator('.'));
+}
+
 TEST(Files, AtomicWriteReplacesAndReadsBack) {
     TempDir dir;
     std::string data;

@@ -135,6 +135,24 @@ TEST(ZvdomFiles, ForeignRootNamesAndPlainXmlOpen) {
     ZVDOM_CloseDoc(doc);
 }
 
+TEST(ZvdomFiles, EscapedNamesOfForeignFilesReadAsUtf8) {
+    TempDir dir;
+    const std::string file = dir.Write("names.zvx",
+                                       "<?xml version=\"1.0\"?><root><W_x00E4_nde/><_x20AC_/><_xD800_/>"
+                                       "<_x0031_a/></root>");
+    ZVHANDLE doc = ZVDOM_OpenDoc(file);
+    ASSERT_NE(doc, 0);
+    ZVHANDLE child = ZVDOM_GetFirstChild(ZVDOM_GetRootElement(doc));
+    EXPECT_EQ(ZVDOM_GetElementName(child), "Wände");
+    child = ZVDOM_GetNextChild(child);
+    EXPECT_EQ(ZVDOM_GetElementName(child), "\xE2\x82\xAC");
+    child = ZVDOM_GetNextChild(child);
+    EXPECT_EQ(ZVDOM_GetElementName(child), "\xEF\xBF\xBD");  // a lone surrogate has no UTF-8 form
+    child = ZVDOM_GetNextChild(child);
+    EXPECT_EQ(ZVDOM_GetElementName(child), "1a");
+    ZVDOM_CloseDoc(doc);
+}
+
 TEST(ZvdomFiles, FailedSaveLeavesTheOldFileIntact) {
     TempDir dir;
     ZVHANDLE doc = ZVDOM_CreateDoc(dir / "pos.zvx");
