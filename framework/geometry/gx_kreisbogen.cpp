@@ -9,8 +9,7 @@
 #include "framework/geometry/gx_raw_stream.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-constexpr double kFullTurn = 2.0 * kPi;
+constexpr double kFullTurn = 2.0 * std::numbers::pi;
 }  // namespace
 
 CGXKreisbogen::CGXKreisbogen(const CGXKreisbogen& k) : CGXFlaeche() {
@@ -197,7 +196,7 @@ BOOL CGXKreisbogen::GetTangent(double a, double len, CGXGerade& out) const {
     if (IsEmpty() || len <= kGeoTolerance) return FALSE;
     const double theta = m_dStart + a;
     CGXPunkt half(len / 2.0 * std::cos(theta), len / 2.0 * std::sin(theta), 0.0);
-    half.RotateInPlane(kPi / 2.0, g_PlaneXY);
+    half.RotateInPlane(std::numbers::pi / 2.0, g_PlaneXY);
     const CGXPunkt q(m_dRadius * std::cos(theta), m_dRadius * std::sin(theta), 0.0);
     CGXPunkt from = q - half;
     CGXPunkt to = q + half;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 template <typename T>
 int ShellSortOf(T* p, int n, bool ascending) {
     // Positions counted from 1; a pair is exchanged only when strictly out of order.
@@ -109,8 +107,8 @@ int SolveCubic(double a, double b, double c, double d, double roots[3]) {
     const double phi = std::acos(std::clamp(qh / std::sqrt(std::fabs(p * p * p) / 27.0), -1.0, 1.0));
     const double r = std::sqrt(std::fabs(p) / 3.0);
     roots[0] = 2.0 * r * std::cos(phi / 3.0) - s;
-    roots[1] = -2.0 * r * std::cos(phi / 3.0 - kPi / 3.0) - s;
-    roots[2] = -2.0 * r * std::cos(phi / 3.0 + kPi / 3.0) - s;
+    roots[1] = -2.0 * r * std::cos(phi / 3.0 - std::numbers::pi / 3.0) - s;
+    roots[2] = -2.0 * r * std::cos(phi / 3.0 + std::numbers::pi / 3.0) - s;
     return 3;
 }
 
@@ -146,30 +144,30 @@ double NormaliseAngle(double a) {
 
 int GetQuadrant(double a) {
     a = NormaliseAngle(a);
-    if (a < kPi / 2.0) return 0;
-    if (a < kPi) return 1;
-    if (a < 3.0 * kPi / 2.0) return 2;
+    if (a < std::numbers::pi / 2.0) return 0;
+    if (a < std::numbers::pi) return 1;
+    if (a < 3.0 * std::numbers::pi / 2.0) return 2;
     return 3;
 }
 
 BOOL IsRightAngleMultiple(double x, double* rest) {
     double whole = 0.0;
-    *rest = std::fabs(std::modf(x / (kPi / 2.0), &whole) * (kPi / 2.0));
+    *rest = std::fabs(std::modf(x / (std::numbers::pi / 2.0), &whole) * (std::numbers::pi / 2.0));
     return *rest <= kGeoTolerance ? TRUE : FALSE;
 }
 
 BOOL IsReadable(double a) {
-    if (a < -kPi / 3.0) return FALSE;
-    if (a > 2.0 * kPi / 3.0 && a < 5.0 * kPi / 3.0) return FALSE;
+    if (a < -std::numbers::pi / 3.0) return FALSE;
+    if (a > 2.0 * std::numbers::pi / 3.0 && a < 5.0 * std::numbers::pi / 3.0) return FALSE;
     return TRUE;
 }
 
 double MakeReadable(double a) {
-    return NormaliseAngle(IsReadable(a) ? a : a + kPi);
+    return NormaliseAngle(IsReadable(a) ? a : a + std::numbers::pi);
 }
 
 int SegmentCount(double sweep, int nPerCircle) {
     if (nPerCircle < 1) return std::abs(nPerCircle);
-    const int k = static_cast<int>(sweep / (2.0 * kPi) * nPerCircle);
-    return std::fabs(sweep - 2.0 * kPi / nPerCircle * k) > kGeoTolerance ? k + 1 : k;
+    const int k = static_cast<int>(sweep / (2.0 * std::numbers::pi) * nPerCircle);
+    return std::fabs(sweep - 2.0 * std::numbers::pi / nPerCircle * k) > kGeoTolerance ? k + 1 : k;
 }

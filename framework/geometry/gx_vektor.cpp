@@ -6,22 +6,20 @@
 
 #include "framework/geometry/gx_ebene.h"
 
-namespace {
-constexpr double kPi = std::numbers::pi;
-}
+namespace {}
 
 double AngleOfComponents(double s, double r) {
     if (r < 0.0) {
-        if (s < 0.0) return std::atan(r / s) + kPi;
-        if (s > 0.0) return 2.0 * kPi - std::atan(std::fabs(r) / s);
-        return 3.0 * kPi / 2.0;
+        if (s < 0.0) return std::atan(r / s) + std::numbers::pi;
+        if (s > 0.0) return 2.0 * std::numbers::pi - std::atan(std::fabs(r) / s);
+        return 3.0 * std::numbers::pi / 2.0;
     }
     if (r > 0.0) {
-        if (s < 0.0) return kPi - std::atan(r / std::fabs(s));
+        if (s < 0.0) return std::numbers::pi - std::atan(r / std::fabs(s));
         if (s > 0.0) return std::atan(r / s);
-        return kPi / 2.0;
+        return std::numbers::pi / 2.0;
     }
-    return s < 0.0 ? kPi : 0.0;
+    return s < 0.0 ? std::numbers::pi : 0.0;
 }
 
 CGXVektor CGXVektor::Cross(const CGXVektor& b) const {
@@ -93,15 +91,15 @@ BOOL CGXVektor::GetTurnDirection(const CGXVektor& other, int* code, const CGXEbe
     double a2 = 0.0;
     if (!GetAngleInPlane(&a1, plane) || !other.GetAngleInPlane(&a2, plane)) return FALSE;
     double d = a2 - a1;
-    while (d < 0.0) d += 2.0 * kPi;
-    while (d >= 2.0 * kPi) d -= 2.0 * kPi;
-    *code = d <= kPi ? 0 : 2;
+    while (d < 0.0) d += 2.0 * std::numbers::pi;
+    while (d >= 2.0 * std::numbers::pi) d -= 2.0 * std::numbers::pi;
+    *code = d <= std::numbers::pi ? 0 : 2;
     return TRUE;
 }
 
 BOOL CGXVektor::GetPerpendicular(CGXVektor& out, double dist, const CGXEbene& plane) const {
     CGXPunkt tip = plane.m_Origin + *this;
-    tip.RotateInPlane(dist > 0.0 ? kPi / 2.0 : -kPi / 2.0, plane);
+    tip.RotateInPlane(dist > 0.0 ? std::numbers::pi / 2.0 : -std::numbers::pi / 2.0, plane);
     out = tip - plane.m_Origin;
     return out.SetLength(std::fabs(dist));
 }

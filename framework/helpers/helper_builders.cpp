@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <utility>
+#include "framework/helpers/trig_rounding.h"
 
-namespace {
-constexpr double kRadPerDegree = 0.017453292519943295;
-}
+namespace {}
 
 XY MakeXY(double x, double y) {
     return XY{x, y};

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double kRadPerDegree = 0.017453292519943295;
-}  // namespace
-
 double LengthTimesCos(double angle, double a) {
     return a * std::cos(angle);
 }

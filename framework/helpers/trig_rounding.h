@@ -3,6 +3,9 @@
 // angle of a segment, table interpolation and rounding. Angles are in radians.
 #pragma once
 
+// One degree in radians.
+inline constexpr double kRadPerDegree = 0.017453292519943295;
+
 #include "framework/helpers/helper_types.h"
 #include "platform/win/win_types.h"
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Translate(const char* text) {
+std::string TranslateCalcDll(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "CalcDLL", text);
 }
 
@@ -22,13 +22,15 @@ CCalcDLL::CCalcDLL(const std::string& dllName, const std::string& procName) {
     }
     m_hLib = LoadLibraryA(dllName);
     if (!m_hLib) {
-        AfxMessageBox(Format(Translate("Die dll '%s' wurde nicht gefunden!").c_str(), dllName.c_str()));
+        AfxMessageBox(
+            Format(TranslateCalcDll("Die dll '%s' wurde nicht gefunden!").c_str(), dllName.c_str()));
         return;
     }
     m_pProc = reinterpret_cast<HostCalcRoutine>(GetProcAddress(m_hLib, procName));
     if (!m_pProc) {
-        AfxMessageBox(Format(Translate("Die Funktion '%s' in der dll '%s' wurde nicht gefunden!").c_str(),
-                             procName.c_str(), dllName.c_str()));
+        AfxMessageBox(
+            Format(TranslateCalcDll("Die Funktion '%s' in der dll '%s' wurde nicht gefunden!").c_str(),
+                   procName.c_str(), dllName.c_str()));
     }
 }
 
@@ -38,13 +40,13 @@ CCalcDLL::~CCalcDLL() {
 
 void CCalcDLL::Call(ZVHANDLE document, int flag) {
     if (!m_pProc) {
-        AfxMessageBox(
-            Translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"));
+        AfxMessageBox(TranslateCalcDll(
+            "Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"));
         return;
     }
     try {
         m_pProc(document, flag);
     } catch (...) {
-        AfxMessageBox(Translate("Fehler in der Rechenroutine."));
+        AfxMessageBox(TranslateCalcDll("Fehler in der Rechenroutine."));
     }
 }

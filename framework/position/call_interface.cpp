@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Translate(const char* text) {
+std::string TranslateCall(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "ProgDB", text);
 }
 
@@ -55,17 +55,17 @@ std::int64_t CProgDB::CProgInfo::CallInterface(ZVHANDLE callDoc) {
                 result = routine(callDoc);
             } else {
                 AfxMessageBox(
-                    Format(Translate("Interface im Modul %s nicht gefunden").c_str(), DLLName.c_str()));
+                    Format(TranslateCall("Interface im Modul %s nicht gefunden").c_str(), DLLName.c_str()));
             }
         } else {
             if (!m_hInterfaceLib) m_hInterfaceLib = LoadLibraryA(DLLName);
             if (!m_hInterfaceLib) {
-                AfxMessageBox(Format(Translate("Modul %s nicht gefunden").c_str(), DLLName.c_str()));
+                AfxMessageBox(Format(TranslateCall("Modul %s nicht gefunden").c_str(), DLLName.c_str()));
             } else {
                 m_pInterfaceProc = GetProcAddress(m_hInterfaceLib, ProcName);
                 if (!m_pInterfaceProc) {
-                    AfxMessageBox(
-                        Format(Translate("Interface im Modul %s nicht gefunden").c_str(), DLLName.c_str()));
+                    AfxMessageBox(Format(TranslateCall("Interface im Modul %s nicht gefunden").c_str(),
+                                         DLLName.c_str()));
                 } else {
                     result = reinterpret_cast<HostInterfaceRoutine>(m_pInterfaceProc)(callDoc);
                 }

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr UINT kTemplate = 518;
+constexpr UINT kPlausibilityTemplate = 518;
 constexpr int kTree = 10098;
 constexpr int kJumpButton = 11116;
 
 }  // namespace
 
-CPlausibilitaetDlg::CPlausibilitaetDlg(CWnd* parent) : CDialog(kTemplate, parent) {
+CPlausibilitaetDlg::CPlausibilitaetDlg(CWnd* parent) : CDialog(kPlausibilityTemplate, parent) {
     RegisterPositionResources();
 }
 

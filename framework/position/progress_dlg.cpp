@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr UINT kTemplate = 504;
+constexpr UINT kProgressTemplate = 504;
 constexpr UINT kDefaultCaption = 505;
 constexpr int kPercentText = 11001;
 constexpr int kStatusText = 11002;
@@ -21,7 +21,7 @@ std::string Tr(const std::string& text) {
 }  // namespace
 
 CProgressDlg::CProgressDlg(UINT captionId) : m_nCaptionID(captionId ? captionId : kDefaultCaption) {
-    m_nIDTemplate = kTemplate;
+    m_nIDTemplate = kProgressTemplate;
     RegisterPositionResources();
 }
 
@@ -47,7 +47,7 @@ BOOL CProgressDlg::Create(CWnd* parent) {
         ::EnableWindow(m_hOwner, FALSE);
         m_bParentDisabled = TRUE;
     }
-    if (!CDialog::Create(kTemplate, owner)) {
+    if (!CDialog::Create(kProgressTemplate, owner)) {
         EnableOwner();
         return FALSE;
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::string Translate(const std::string& text) {
+std::string TranslateSettings(const std::string& text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "RegSettings", text);
 }
 
@@ -159,7 +159,8 @@ BOOL CRegSettings::WriteText(const std::string& subKey, const std::string& value
     CRegistry reg;
     reg.Connect(HKEY_CURRENT_USER);
     if (!reg.OpenKey(path.c_str(), KEY_ALL_ACCESS) && !reg.CreateKey(path.c_str())) {
-        const std::string message = Translate("Fehler beim Anlegen des Registry-Schlüssels '%s' in '%s'");
+        const std::string message =
+            TranslateSettings("Fehler beim Anlegen des Registry-Schlüssels '%s' in '%s'");
         AfxMessageBox(Format(message.c_str(), valueName.c_str(), path.c_str()), MB_OK | MB_ICONERROR);
         return FALSE;
     }
@@ -196,7 +197,7 @@ std::string CRegSettings::GetProjectDir() {
         if (!m_strProjectDir.empty() && files.FolderExists(m_strProjectDir)) return m_strProjectDir;
     }
     CProjectBrowser browser(
-        Translate("Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen"),
+        TranslateSettings("Wählen Sie bitte das Verzeichnis, unter dem Ihre Projekte abgelegt werden sollen"),
         m_strProjectDir);
     if (browser.SelectFolder()) {
         m_strProjectDir = browser.GetSelectedFolder();
@@ -293,7 +294,8 @@ void CRegSettings::CollectSupportInfo(std::vector<std::string>* files) const {
     GetInt("", "bAddInfo", &addInfo, 1);
     if (!addInfo) return;
     AfxMessageBox(
-        Translate("Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern."),
+        TranslateSettings(
+            "Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern."),
         MB_OK | MB_ICONINFORMATION);
     ExecAndWait("regedit.exe /e localMachine.reg HKEY_LOCAL_MACHINE\\SOFTWARE\\ZEV", SW_HIDE);
     files->push_back("localMachine.reg");

@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr UINT kTemplate = 508;
+constexpr UINT kShortInfoTemplate = 508;
 constexpr int kText = 13368;
 
 }  // namespace
 
-CShortInfoDlg::CShortInfoDlg(CWnd* parent) : CDialog(kTemplate, parent) {
+CShortInfoDlg::CShortInfoDlg(CWnd* parent) : CDialog(kShortInfoTemplate, parent) {
     RegisterPositionResources();
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/richedit/rtf_tokens.h"
+#include "platform/rtfx/rtf_text.h"
 #include "platform/win/nocase.h"
 #include "platform/win/text_helpers.h"
 
@@ -17,14 +18,6 @@ constexpr std::string_view kStyleNameWords[] = {
     "s",         "cs",       "ds",        "ts",       "sbasedon", "snext",       "slink",
     "additive",  "sautoupd", "shidden",   "slocked",  "sqformat", "ssemihidden", "sunhideused",
     "spriority", "styrsid",  "spersonal", "scompose", "sreply"};
-
-template <size_t N>
-bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
-    for (std::string_view w : words) {
-        if (w == word) return true;
-    }
-    return false;
-}
 
 std::string ColorKey(int red, int green, int blue) {
     return std::to_string(red) + "," + std::to_string(green) + "," + std::to_string(blue);

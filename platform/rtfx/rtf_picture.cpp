@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/rtfx/rtf_text.h"
 #include "platform/win/files.h"
 #include "platform/win/nocase.h"
 
 namespace {
 
-constexpr double kTwipsPerCm = 567.0;
 constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 
 struct PictureInfo {

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kMaxColumns = 63;  // the most cells a row of RTF readers takes
-constexpr double kTwipsPerCm = 567.0;
 constexpr double kMaxColumnCm = 100.0;
 
 bool IsHeadingFormat(int format) {

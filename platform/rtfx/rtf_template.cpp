@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/richedit/rtf_tokens.h"
+#include "platform/rtfx/rtf_text.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ constexpr std::string_view kHeaderGroups[] = {
 // Words that start the body.
 constexpr std::string_view kBodyWords[] = {"pard", "plain", "par",  "trowd", "intbl", "page",
                                            "line", "tab",   "cell", "row",   "s"};
-
-template <size_t N>
-bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
-    for (std::string_view w : words) {
-        if (w == word) return true;
-    }
-    return false;
-}
 
 // The end of the group that opens at the token just read (behind its closing brace).
 size_t SkipGroup(RtfTokenizer& tokens) {

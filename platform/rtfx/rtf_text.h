@@ -6,8 +6,20 @@
 // control characters are dropped and bytes that are not UTF-8 stay single bytes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+inline constexpr double kTwipsPerCm = 567.0;
+
+// Whether a control word is one of a table of words.
+template <std::size_t N>
+bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
+    for (std::string_view w : words) {
+        if (w == word) return true;
+    }
+    return false;
+}
 
 // An RTF fragment of the documents, made safe to place inside a paragraph or cell.
 std::string RtfFragment(std::string_view text);

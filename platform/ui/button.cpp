@@ -145,3 +145,8 @@ const CRuntimeClass* CButtonST::GetThisClass() {
 const CRuntimeClass* CButtonST::GetRuntimeClass() const {
     return GetThisClass();
 }
+
+bool IsRadio(HWND h) {
+    const DWORD type = GetWindowStyle(h) & BS_TYPEMASK;
+    return GetClassName(h) == "Button" && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}

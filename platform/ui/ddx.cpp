@@ -21,11 +21,6 @@ void Exchange(CDataExchange* pDX, int id, Step step) {
     if (HWND h = Control(pDX, id)) step(h);
 }
 
-bool IsRadio(HWND h) {
-    const DWORD type = GetWindowStyle(h) & BS_TYPEMASK;
-    return GetClassName(h) == "Button" && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
-}
-
 // The radios of the group that starts at `first`, up to the next control with WS_GROUP.
 std::vector<HWND> RadioGroup(HWND first) {
     std::vector<HWND> group;

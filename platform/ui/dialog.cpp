@@ -22,11 +22,6 @@ RECT ToPixels(short x, short y, short cx, short cy) {
     return RECT{left, top, left + DialogUnitsToPixelsX(cx), top + DialogUnitsToPixelsY(cy)};
 }
 
-bool IsRadio(HWND h) {
-    const DWORD type = GetWindowStyle(h) & BS_TYPEMASK;
-    return GetClassName(h) == "Button" && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
-}
-
 // Arrow keys inside an auto radio group move to the next radio of the group and check it.
 bool MoveInRadioGroup(HWND focus, bool forward) {
     if (!IsRadio(focus)) return false;

@@ -72,3 +72,6 @@ inline std::string TextIn(LPARAM lParam) {
     const char* s = reinterpret_cast<const char*>(lParam);
     return s ? std::string(s) : std::string();
 }
+
+// A radio button (plain or automatic).
+bool IsRadio(HWND h);

@@ -27,7 +27,7 @@ bool IsRegularFile(const std::string& path) {
 }
 
 // The folder's entry whose name matches case-insensitively, first in sorted order.
-std::string FindNoCase(const std::string& folder, const std::string& name) {
+std::string FindLibraryNoCase(const std::string& folder, const std::string& name) {
     std::vector<std::string> matches;
     if (DIR* dir = ::opendir(folder.c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
@@ -44,7 +44,7 @@ std::string FindNoCase(const std::string& folder, const std::string& name) {
 
 std::string FindInFolder(const std::string& folder, const std::string& name) {
     if (IsRegularFile(folder + "/" + name)) return folder + "/" + name;
-    return FindNoCase(folder, name);
+    return FindLibraryNoCase(folder, name);
 }
 
 using HostRoutine = std::variant<HostCalcRoutine, HostInterfaceRoutine>;

@@ -15,7 +15,7 @@ ShellHandler& Handler() {
     return handler;
 }
 
-bool Exists(const std::string& path) {
+bool PathExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
 }
@@ -23,9 +23,9 @@ bool Exists(const std::string& path) {
 void DefaultHandler(const ShellRequest& request, const std::string& resolved) {
     std::printf("%s %s\n", request.verb.c_str(), request.file.c_str());
     const char* open = std::getenv("ZEV_SHELL_OPEN");
-    if (request.verb != "open" || !open || std::strcmp(open, "1") != 0 || !Exists(resolved)) return;
+    if (request.verb != "open" || !open || std::strcmp(open, "1") != 0 || !PathExists(resolved)) return;
     for (const char* candidate : {"/usr/bin/xdg-open", "/usr/local/bin/xdg-open"}) {
-        if (!Exists(candidate)) continue;
+        if (!PathExists(candidate)) continue;
         std::string error;
         SpawnProcess({candidate, resolved}, error);
         return;
@@ -49,5 +49,5 @@ std::intptr_t ShellExecuteA(void*, const char* verb, const char* file, const cha
         Handler()(request);
     else
         DefaultHandler(request, resolved);
-    return !request.file.empty() && Exists(resolved) ? 42 : 2;
+    return !request.file.empty() && PathExists(resolved) ? 42 : 2;
 }

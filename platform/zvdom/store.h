@@ -53,6 +53,11 @@ private:
     ZVHANDLE m_next = 1;
 };
 
+// The process-wide store, as every ZVDOM_ function reaches it.
+inline Store& S() {
+    return Store::Instance();
+}
+
 // How an attribute holds its value: plain text, text that XML cannot carry (prefix "s:",
 // base64), or bytes (prefix "b:", base64).
 enum class Kind { Text, EncodedText, Bytes };

@@ -10,13 +10,10 @@
 
 using zvdom::Doc;
 using zvdom::Kind;
+using zvdom::S;
 using zvdom::Store;
 
 namespace {
-
-Store& S() {
-    return Store::Instance();
-}
 
 // Sets an attribute of the given kind, keeping its place when it exists.
 void Put(ZVHANDLE element, std::string_view name, Kind kind, std::string_view value) {

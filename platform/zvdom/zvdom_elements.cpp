@@ -7,14 +7,11 @@
 
 using zvdom::Doc;
 using zvdom::IsElement;
+using zvdom::S;
 using zvdom::Store;
 using zvdom::XmlName;
 
 namespace {
-
-Store& S() {
-    return Store::Instance();
-}
 
 // The first element at or after `node` (in sibling order) with that XML name; any name
 // when `name` is null.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 TEST(GXEbeneIntersect, LineMeetsPlane) {
     CGXPunkt x;
     EXPECT_TRUE(g_PlaneXY.Intersect(CGXGerade(CGXPunkt(1, 1, 5), CGXPunkt(1, 1, 3)), x));
@@ -144,10 +142,11 @@ TEST(GXEbeneIntersect, AnglesBetweenPlanesKeepTheirOddOffsets) {
         double angle;
     };
     const Case cases[] = {
-        {CGXEbene(0, CGXPunkt(0, 0, 3)), -kPi / 2},  // parallel
-        {g_PlaneYZ, kPi},                            // perpendicular
+        {CGXEbene(0, CGXPunkt(0, 0, 3)), -std::numbers::pi / 2},  // parallel
+        {g_PlaneYZ, std::numbers::pi},                            // perpendicular
         // normals enclosing 2π/3
-        {CGXEbene(CGXPunkt(0, 0, 0), CGXVektor(1, 0, 0), CGXVektor(0, -0.5, -std::sqrt(0.75))), kPi / 6},
+        {CGXEbene(CGXPunkt(0, 0, 0), CGXVektor(1, 0, 0), CGXVektor(0, -0.5, -std::sqrt(0.75))),
+         std::numbers::pi / 6},
     };
     for (const auto& c : cases) {
         double a = 0.0;
@@ -161,11 +160,11 @@ TEST(GXEbeneIntersect, AnglesBetweenPlanesKeepTheirOddOffsets) {
 TEST(GXEbeneIntersect, AngleOfLineAndPlane) {
     double a = -1.0;
     EXPECT_TRUE(g_PlaneXY.GetAngle(CGXGerade(CGXPunkt(0, 0, 1), CGXPunkt(1, 0, 0)), &a));
-    EXPECT_NEAR(a, kPi / 4, 1e-12);
+    EXPECT_NEAR(a, std::numbers::pi / 4, 1e-12);
     EXPECT_TRUE(g_PlaneXY.GetAngle(CGXGerade(CGXPunkt(0, 0, 0), CGXPunkt(1, 1, 0)), &a));
     EXPECT_DOUBLE_EQ(a, 0.0);
     EXPECT_TRUE(g_PlaneXY.GetAngle(CGXGerade(CGXPunkt(0, 0, 0), CGXPunkt(0, 0, 3)), &a));
-    EXPECT_NEAR(a, kPi / 2, 1e-12);
+    EXPECT_NEAR(a, std::numbers::pi / 2, 1e-12);
     EXPECT_FALSE(g_PlaneXY.GetAngle(g_NullLine, &a));
 }
 

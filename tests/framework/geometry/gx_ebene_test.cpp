@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 TEST(GXEbene, GlobalsAreBuiltFromTheOrigin) {
     EXPECT_POINT_NEAR(g_Origin, 0, 0, 0);
     EXPECT_TRUE(g_NullPlane.IsDegenerate());
@@ -77,7 +75,7 @@ TEST(GXEbene, DegeneratePlanesRefuseConversions) {
 
 TEST(GXEbene, TransformationsActAboutTheGlobalOrigin) {
     CGXEbene e(0, CGXPunkt(1, 0, 0));
-    ASSERT_TRUE(e.Rotate(0, 0, kPi / 2));
+    ASSERT_TRUE(e.Rotate(0, 0, std::numbers::pi / 2));
     EXPECT_POINT_NEAR(e.m_Origin, 0, 1, 0);
     EXPECT_POINT_NEAR(e.m_Axis1, 0, 1, 0);
     EXPECT_POINT_NEAR(e.m_Axis2, -1, 0, 0);
@@ -99,12 +97,12 @@ TEST(GXEbene, AngleInPlane) {
     };
     const Case cases[] = {
         {&g_PlaneXY, {1, 0, 0}, 0},
-        {&g_PlaneXY, {0, 1, 0}, kPi / 2},
-        {&g_PlaneXY, {-1, 0, 0}, kPi},
-        {&g_PlaneXY, {0, -1, 0}, 3 * kPi / 2},
-        {&g_PlaneXY, {1, -1, 0}, 7 * kPi / 4},
-        {&g_PlaneZX, {1, 0, 0}, kPi / 2},
-        {&g_PlaneXY, {2, 2, 5}, kPi / 4},  // the normal component plays no part
+        {&g_PlaneXY, {0, 1, 0}, std::numbers::pi / 2},
+        {&g_PlaneXY, {-1, 0, 0}, std::numbers::pi},
+        {&g_PlaneXY, {0, -1, 0}, 3 * std::numbers::pi / 2},
+        {&g_PlaneXY, {1, -1, 0}, 7 * std::numbers::pi / 4},
+        {&g_PlaneZX, {1, 0, 0}, std::numbers::pi / 2},
+        {&g_PlaneXY, {2, 2, 5}, std::numbers::pi / 4},  // the normal component plays no part
     };
     for (const auto& c : cases) {
         double a = -1.0;
@@ -135,14 +133,14 @@ TEST(GXEbene, TurnDirection) {
 
 TEST(GXEbene, RotationsInPlane) {
     CGXPunkt p(1, 0, 3);
-    p.RotateInPlane(kPi / 2, g_PlaneXY);
+    p.RotateInPlane(std::numbers::pi / 2, g_PlaneXY);
     EXPECT_EQ(p.m_x, 0.0);
     EXPECT_POINT_NEAR(p, 0, 1, 3);
 
     const CGXEbene moved(0, CGXPunkt(5, 5, 0));
     for (const CGXEbene* plane : {&g_PlaneXY, &moved}) {
         CGXPunkt q(2, 0, 0);
-        q.RotateAbout(CGXPunkt(1, 0, 0), kPi, *plane);
+        q.RotateAbout(CGXPunkt(1, 0, 0), std::numbers::pi, *plane);
         EXPECT_POINT_NEAR(q, 0, 0, 0);
     }
     CGXPunkt onAxis(0, 0, 4);
@@ -153,7 +151,7 @@ TEST(GXEbene, RotationsInPlane) {
     EXPECT_POINT_NEAR(unchanged, 1, 2, 3);
     // About the x axis in the plane YZ: y turns towards z.
     CGXPunkt y(0, 1, 0);
-    y.RotateInPlane(kPi / 2, g_PlaneYZ);
+    y.RotateInPlane(std::numbers::pi / 2, g_PlaneYZ);
     EXPECT_POINT_NEAR(y, 0, 0, 1);
 }
 

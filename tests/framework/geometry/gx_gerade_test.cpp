@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 TEST(GXGerade, PointsAndLength) {
     CGXGerade g(CGXPunkt(1, 1, 0), CGXPunkt(4, 5, 0));
     EXPECT_EQ(g.m_nType, GX_GERADE);
@@ -203,7 +201,7 @@ TEST(GXGerade, OperationsInPlane) {
     const CGXGerade g(CGXPunkt(0, 0, 0), CGXPunkt(4, 0, 0));
     double a = -1.0;
     EXPECT_TRUE(CGXGerade(CGXPunkt(0, 0, 0), CGXPunkt(0, -1, 0)).GetAngleInPlane(&a, g_PlaneXY));
-    EXPECT_NEAR(a, 3 * kPi / 2, 1e-12);
+    EXPECT_NEAR(a, 3 * std::numbers::pi / 2, 1e-12);
 
     const CGXGerade back(CGXPunkt(1, 1, 0), CGXPunkt(-3, 1, 0));
     const CGXGerade up(CGXPunkt(1, 1, 0), CGXPunkt(1, 3, 0));
@@ -225,7 +223,7 @@ TEST(GXGerade, OperationsInPlane) {
     EXPECT_FALSE(g.GetPerpendicularAt(out, 0.5, 0.0, g_PlaneXY));
 
     CGXGerade r = g;
-    r.Rotate(0.5, kPi / 2, g_PlaneXY);
+    r.Rotate(0.5, std::numbers::pi / 2, g_PlaneXY);
     EXPECT_POINT_NEAR(r.GetPunkt(), 2, -2, 0);
     EXPECT_POINT_NEAR(r.GetEndPoint(), 2, 2, 0);
     EXPECT_FALSE(CGXGerade(CGXPunkt(0, 0, 0), CGXPunkt(0, 0, 1)).GetParallel(out, 1.0, g_PlaneXY));

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 CGXKreisbogen UnitHalfCircle() {
     return CGXKreisbogen(g_NullPlane, CGXPunkt(1, 0, 0), CGXPunkt(0, 1, 0), CGXPunkt(-1, 0, 0));
 }
@@ -22,13 +20,13 @@ CGXKreisbogen UnitCircle() {
 
 TEST(GXKreisbogen, SetArcNormalises) {
     CGXKreisbogen k = UnitCircle();
-    k.SetArc(-2, -kPi / 2, 0);
+    k.SetArc(-2, -std::numbers::pi / 2, 0);
     EXPECT_DOUBLE_EQ(k.m_dRadius, 2.0);
-    EXPECT_NEAR(k.m_dStart, 3 * kPi / 2, 1e-12);
-    EXPECT_DOUBLE_EQ(k.m_dSweep, 2 * kPi);
+    EXPECT_NEAR(k.m_dStart, 3 * std::numbers::pi / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(k.m_dSweep, 2 * std::numbers::pi);
     EXPECT_TRUE(k.IsFullCircle());
-    k.SetArc(1, 0, -kPi / 2);
-    EXPECT_NEAR(k.m_dSweep, 3 * kPi / 2, 1e-12);
+    k.SetArc(1, 0, -std::numbers::pi / 2);
+    EXPECT_NEAR(k.m_dSweep, 3 * std::numbers::pi / 2, 1e-12);
     EXPECT_FALSE(k.IsFullCircle());
     EXPECT_EQ(k.m_nType, GX_KREISBOGEN);
 }
@@ -37,12 +35,12 @@ TEST(GXKreisbogen, ThroughThreePoints) {
     const CGXKreisbogen k = UnitHalfCircle();
     EXPECT_POINT_NEAR(k.GetCenter(), 0, 0, 0);
     EXPECT_NEAR(k.m_dRadius, 1.0, 1e-12);
-    EXPECT_NEAR(k.m_dSweep, kPi, 1e-12);
-    EXPECT_NEAR(k.m_dStart, 5 * kPi / 4, 1e-12);
+    EXPECT_NEAR(k.m_dSweep, std::numbers::pi, 1e-12);
+    EXPECT_NEAR(k.m_dStart, 5 * std::numbers::pi / 4, 1e-12);
     EXPECT_POINT_NEAR(k.GetNormal(), 0, 0, 1);
     EXPECT_POINT_NEAR(k.GetStartPoint(), 1, 0, 0);
-    EXPECT_POINT_NEAR(k.PointAt(kPi / 2), 0, 1, 0);
-    EXPECT_POINT_NEAR(k.PointAt(kPi), -1, 0, 0);
+    EXPECT_POINT_NEAR(k.PointAt(std::numbers::pi / 2), 0, 1, 0);
+    EXPECT_POINT_NEAR(k.PointAt(std::numbers::pi), -1, 0, 0);
 
     // Reversed order: the same circle, running about −z over (0, 1, 0).
     const CGXKreisbogen r(g_NullPlane, CGXPunkt(-1, 0, 0), CGXPunkt(0, 1, 0), CGXPunkt(1, 0, 0));
@@ -54,7 +52,7 @@ TEST(GXKreisbogen, ThroughThreePoints) {
     const CGXKreisbogen moved(g_NullPlane, CGXPunkt(11, 10, 5), CGXPunkt(10, 11, 5), CGXPunkt(9, 10, 5));
     EXPECT_POINT_NEAR(moved.GetCenter(), 10, 10, 5);
     EXPECT_NEAR(moved.m_dRadius, 1.0, 1e-12);
-    EXPECT_NEAR(moved.m_dSweep, kPi, 1e-12);
+    EXPECT_NEAR(moved.m_dSweep, std::numbers::pi, 1e-12);
 
     // In a given plane the points are projected into it.
     CGXKreisbogen inPlane;
@@ -62,7 +60,7 @@ TEST(GXKreisbogen, ThroughThreePoints) {
         inPlane.SetThroughPoints(g_PlaneXY, CGXPunkt(2, 0, 0), CGXPunkt(0, 2, 0), CGXPunkt(-2, 0, 0)));
     EXPECT_NEAR(inPlane.m_dRadius, 2.0, 1e-12);
     EXPECT_NEAR(inPlane.m_dStart, 0.0, 1e-12);
-    EXPECT_NEAR(inPlane.m_dSweep, kPi, 1e-12);
+    EXPECT_NEAR(inPlane.m_dSweep, std::numbers::pi, 1e-12);
 }
 
 TEST(GXKreisbogen, CollinearPointsLeaveTheArcUnchanged) {
@@ -72,8 +70,8 @@ TEST(GXKreisbogen, CollinearPointsLeaveTheArcUnchanged) {
         EXPECT_POINT_NEAR(k.GetCenter(), 0, 0, 0);
         EXPECT_POINT_NEAR(k.GetNormal(), 0, 0, 1);
         EXPECT_NEAR(k.m_dRadius, 1.0, 1e-12);
-        EXPECT_NEAR(k.m_dStart, 5 * kPi / 4, 1e-12);
-        EXPECT_NEAR(k.m_dSweep, kPi, 1e-12);
+        EXPECT_NEAR(k.m_dStart, 5 * std::numbers::pi / 4, 1e-12);
+        EXPECT_NEAR(k.m_dSweep, std::numbers::pi, 1e-12);
     }
 }
 
@@ -81,15 +79,15 @@ TEST(GXKreisbogen, BoundaryTestsWithAndWithoutSweep) {
     const CGXKreisbogen k = UnitHalfCircle();
     double a = -1.0;
     EXPECT_TRUE(k.IsOnBoundary(CGXPunkt(0, -1, 0), &a, FALSE));
-    EXPECT_NEAR(a, 3 * kPi / 2, 1e-12);
+    EXPECT_NEAR(a, 3 * std::numbers::pi / 2, 1e-12);
     a = -1.0;
     EXPECT_FALSE(k.IsOnBoundary(CGXPunkt(0, -1, 0), &a, TRUE));
-    EXPECT_NEAR(a, 3 * kPi / 2, 1e-12);  // written also when the sweep check fails
+    EXPECT_NEAR(a, 3 * std::numbers::pi / 2, 1e-12);  // written also when the sweep check fails
     EXPECT_TRUE(k.IsOnBoundary(CGXPunkt(1, 0, 0), &a, TRUE));
-    EXPECT_NEAR(std::fmod(a, 2 * kPi), 0.0, 1e-9);
+    EXPECT_NEAR(std::fmod(a, 2 * std::numbers::pi), 0.0, 1e-9);
     EXPECT_TRUE(k.IsOnBoundary(k.PointAt(-0.0000005), &a, TRUE));
     EXPECT_FALSE(k.IsOnBoundary(k.PointAt(-0.00001), &a, TRUE));
-    EXPECT_TRUE(k.IsOnBoundary(k.PointAt(kPi + 0.0000005), &a, TRUE));
+    EXPECT_TRUE(k.IsOnBoundary(k.PointAt(std::numbers::pi + 0.0000005), &a, TRUE));
     EXPECT_FALSE(k.IsOnBoundary(CGXPunkt(0.5, 0, 0), &a, FALSE));
     EXPECT_FALSE(k.IsOnBoundary(CGXPunkt(0, 1, 0.1), &a, FALSE));
     EXPECT_TRUE(UnitCircle().IsOnBoundary(CGXPunkt(0, -1, 0), &a, TRUE));  // full circle
@@ -117,18 +115,18 @@ TEST(GXKreisbogen, DiscContainmentAndDistances) {
     }
     double a = 0.0;
     EXPECT_TRUE(UnitCircle().GetChordAngle(std::sqrt(2.0), &a));
-    EXPECT_NEAR(a, kPi / 2, 1e-12);
+    EXPECT_NEAR(a, std::numbers::pi / 2, 1e-12);
     EXPECT_FALSE(CGXKreisbogen().GetChordAngle(1.0, &a));
     EXPECT_TRUE(CGXKreisbogen().IsEmpty());
     EXPECT_TRUE(CGXKreisbogen(g_PlaneXY, 0.0, 0, 0).IsEmpty());
 }
 
 TEST(GXKreisbogen, ProjectionAndNearestPoint) {
-    const CGXKreisbogen k(g_PlaneXY, 2.0, 0.0, kPi);
+    const CGXKreisbogen k(g_PlaneXY, 2.0, 0.0, std::numbers::pi);
     double a = 0.0;
     double dist = 0.0;
     EXPECT_TRUE(k.Project(CGXPunkt(0, 5, 0), &a, &dist));
-    EXPECT_NEAR(a, kPi / 2, 1e-12);
+    EXPECT_NEAR(a, std::numbers::pi / 2, 1e-12);
     EXPECT_DOUBLE_EQ(dist, 3.0);
     CGXPunkt out;
     EXPECT_TRUE(k.GetNearestPoint(CGXPunkt(1, 1, 0), out, &dist));
@@ -139,11 +137,11 @@ TEST(GXKreisbogen, ProjectionAndNearestPoint) {
     EXPECT_EQ(half, 1);
     EXPECT_TRUE(k.IsInSecondHalf(CGXPunkt(1, 1, 0), &half));
     EXPECT_EQ(half, 0);
-    EXPECT_TRUE(k.IsNearerEnd(k.PointAt(0.9 * kPi)));
-    EXPECT_FALSE(k.IsNearerEnd(k.PointAt(0.1 * kPi)));
-    EXPECT_FALSE(k.IsNearerEnd(k.PointAt(-0.1 * kPi)));  // just before the start
-    EXPECT_TRUE(k.IsNearerEnd(k.PointAt(1.4 * kPi)));    // past the end
-    EXPECT_FALSE(k.IsNearerEnd(CGXPunkt(-1, 0.1, 0)));   // off the circle
+    EXPECT_TRUE(k.IsNearerEnd(k.PointAt(0.9 * std::numbers::pi)));
+    EXPECT_FALSE(k.IsNearerEnd(k.PointAt(0.1 * std::numbers::pi)));
+    EXPECT_FALSE(k.IsNearerEnd(k.PointAt(-0.1 * std::numbers::pi)));  // just before the start
+    EXPECT_TRUE(k.IsNearerEnd(k.PointAt(1.4 * std::numbers::pi)));    // past the end
+    EXPECT_FALSE(k.IsNearerEnd(CGXPunkt(-1, 0.1, 0)));                // off the circle
 }
 
 TEST(GXKreisbogen, TangentRunsWithTheArc) {
@@ -152,15 +150,15 @@ TEST(GXKreisbogen, TangentRunsWithTheArc) {
     ASSERT_TRUE(k.GetTangent(0.0, 2.0, t));
     EXPECT_POINT_NEAR(t.GetPunkt(), 1, -1, 0);
     EXPECT_POINT_NEAR(t.GetEndPoint(), 1, 1, 0);
-    ASSERT_TRUE(k.GetTangent(kPi / 2, 1.0, t));
+    ASSERT_TRUE(k.GetTangent(std::numbers::pi / 2, 1.0, t));
     EXPECT_POINT_NEAR(t.GetPunkt(), 0.5, 1, 0);
     EXPECT_POINT_NEAR(t.GetEndPoint(), -0.5, 1, 0);
     EXPECT_FALSE(k.GetTangent(0.0, 0.0, t));
 }
 
 TEST(GXKreisbogen, ApproximationCounts) {
-    const CGXKreisbogen half(g_PlaneXY, 1.0, 0.0, kPi);
-    const CGXKreisbogen wide(g_PlaneXY, 1.0, 0.0, 100.0 * kPi / 180.0);
+    const CGXKreisbogen half(g_PlaneXY, 1.0, 0.0, std::numbers::pi);
+    const CGXKreisbogen wide(g_PlaneXY, 1.0, 0.0, 100.0 * std::numbers::pi / 180.0);
     struct Case {
         const CGXKreisbogen* arc;
         int perCircle, segments;
@@ -219,7 +217,7 @@ TEST(GXKreisbogen, CircleIntersections) {
 
 TEST(GXKreisbogen, IntersectionNearAnEnd) {
     // Quarter arc from (1,0) to (0,1); the horizontal line y = 0.5 meets the circle twice.
-    const CGXKreisbogen k(g_PlaneXY, 1.0, 0.0, kPi / 2);
+    const CGXKreisbogen k(g_PlaneXY, 1.0, 0.0, std::numbers::pi / 2);
     const CGXGerade line(CGXPunkt(-2, 0.5, 0), CGXPunkt(2, 0.5, 0));
     CGXPunkt out;
     // (√.75, .5) lies at 30° (nearer the start), (−√.75, .5) at 150° (nearer the end).
@@ -248,7 +246,7 @@ TEST(GXKreisbogen, ExtendSegmentToArc) {
     ASSERT_TRUE(k.Extend(inside, FALSE, out));
     EXPECT_POINT_NEAR(out.GetEndPoint(), 0, -1, 0);
     // An arc not reaching the crossing gives none.
-    const CGXKreisbogen upper(g_PlaneXY, 1.0, 0.0, kPi);
+    const CGXKreisbogen upper(g_PlaneXY, 1.0, 0.0, std::numbers::pi);
     EXPECT_FALSE(upper.Extend(seg, TRUE, out) && out.GetEndPoint() == CGXPunkt(0, -1, 0));
     ASSERT_TRUE(upper.Extend(seg, TRUE, out));
     EXPECT_POINT_NEAR(out.GetEndPoint(), 0, 1, 0);

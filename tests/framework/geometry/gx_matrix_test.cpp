@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 CGXMatrix FromRows(const double (&rows)[4][4]) {
     CGXMatrix m;
     for (int i = 0; i < 4; ++i)
@@ -32,7 +30,7 @@ TEST(GXMatrix, DefaultIsIdentityAndScaleSkipsZeroFactors) {
 
 TEST(GXMatrix, RotationsAndTransformClearTinyValues) {
     CGXMatrix m;
-    m.Rotate(0, 0, kPi / 2);
+    m.Rotate(0, 0, std::numbers::pi / 2);
     const CGXPunkt p = m.Transform(CGXPunkt(1, 0, 0));
     EXPECT_EQ(p.m_x, 0.0);  // cos π/2 is cleared
     EXPECT_DOUBLE_EQ(p.m_y, 1.0);
@@ -43,11 +41,11 @@ TEST(GXMatrix, RotationsAndTransformClearTinyValues) {
         CGXPunkt out;
     };
     const Case cases[] = {
-        {kPi / 2, 0, 0, {0, 1, 0}, {0, 0, 1}},
-        {0, kPi / 2, 0, {0, 0, 1}, {1, 0, 0}},
-        {0, 0, kPi, {1, 2, 3}, {-1, -2, 3}},
+        {std::numbers::pi / 2, 0, 0, {0, 1, 0}, {0, 0, 1}},
+        {0, std::numbers::pi / 2, 0, {0, 0, 1}, {1, 0, 0}},
+        {0, 0, std::numbers::pi, {1, 2, 3}, {-1, -2, 3}},
         // z first, then x: (1,0,0) → (0,1,0) → (0,0,1)
-        {kPi / 2, 0, kPi / 2, {1, 0, 0}, {0, 0, 1}},
+        {std::numbers::pi / 2, 0, std::numbers::pi / 2, {1, 0, 0}, {0, 0, 1}},
         {1e-7, 0, 0, {0, 1, 0}, {0, 1, 0}},  // a tiny angle is skipped
     };
     for (const auto& c : cases) {
@@ -66,7 +64,7 @@ TEST(GXMatrix, CompositionMultipliesOnTheRight) {
     CGXMatrix a;
     a.SetTranslation(CGXPunkt(1, 0, 0));
     CGXMatrix b;
-    b.SetRotationZ(kPi / 2);
+    b.SetRotationZ(std::numbers::pi / 2);
     EXPECT_POINT_NEAR((a * b).Transform(CGXPunkt(1, 0, 0)), 1, 1, 0);
     EXPECT_POINT_NEAR((b * a).Transform(CGXPunkt(1, 0, 0)), 0, 2, 0);
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 TEST(GXNumeric, SwapAndOrder) {
     char c1 = 'a', c2 = 'b';
     Swap(c1, c2);
@@ -100,30 +98,30 @@ TEST(GXNumeric, RoundToFraction) {
 }
 
 TEST(GXNumeric, Angles) {
-    EXPECT_NEAR(NormaliseAngle(-kPi / 2), 3 * kPi / 2, 1e-12);
-    EXPECT_NEAR(NormaliseAngle(5 * kPi), kPi, 1e-12);
+    EXPECT_NEAR(NormaliseAngle(-std::numbers::pi / 2), 3 * std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(NormaliseAngle(5 * std::numbers::pi), std::numbers::pi, 1e-12);
     EXPECT_EQ(NormaliseAngle(0.0), 0.0);
-    EXPECT_EQ(GetQuadrant(-kPi / 4), 3);
-    EXPECT_EQ(GetQuadrant(kPi / 2), 1);
+    EXPECT_EQ(GetQuadrant(-std::numbers::pi / 4), 3);
+    EXPECT_EQ(GetQuadrant(std::numbers::pi / 2), 1);
     EXPECT_EQ(GetQuadrant(0.1), 0);
-    EXPECT_EQ(GetQuadrant(kPi + 0.1), 2);
+    EXPECT_EQ(GetQuadrant(std::numbers::pi + 0.1), 2);
 
-    EXPECT_FALSE(IsReadable(kPi));
-    EXPECT_TRUE(IsReadable(2 * kPi / 3));
-    EXPECT_TRUE(IsReadable(-kPi / 3));
-    EXPECT_FALSE(IsReadable(-kPi / 3 - 0.01));
-    EXPECT_TRUE(IsReadable(5 * kPi / 3));
-    EXPECT_EQ(MakeReadable(kPi), 6.283185307179586);  // the tiny negative sine of 2π keeps 2π
-    EXPECT_NEAR(MakeReadable(-kPi / 4), 7 * kPi / 4, 1e-12);
+    EXPECT_FALSE(IsReadable(std::numbers::pi));
+    EXPECT_TRUE(IsReadable(2 * std::numbers::pi / 3));
+    EXPECT_TRUE(IsReadable(-std::numbers::pi / 3));
+    EXPECT_FALSE(IsReadable(-std::numbers::pi / 3 - 0.01));
+    EXPECT_TRUE(IsReadable(5 * std::numbers::pi / 3));
+    EXPECT_EQ(MakeReadable(std::numbers::pi), 6.283185307179586);  // the tiny negative sine of 2π keeps 2π
+    EXPECT_NEAR(MakeReadable(-std::numbers::pi / 4), 7 * std::numbers::pi / 4, 1e-12);
 }
 
 TEST(GXNumeric, RightAngleTestIsAsymmetric) {
     double rest = -1.0;
-    EXPECT_TRUE(IsRightAngleMultiple(kPi + 1e-7, &rest));
+    EXPECT_TRUE(IsRightAngleMultiple(std::numbers::pi + 1e-7, &rest));
     EXPECT_NEAR(rest, 1e-7, 1e-9);
-    EXPECT_FALSE(IsRightAngleMultiple(kPi - 1e-7, &rest));
-    EXPECT_NEAR(rest, kPi / 2 - 1e-7, 1e-9);
-    EXPECT_TRUE(IsRightAngleMultiple(-kPi / 2 - 1e-7, &rest));
+    EXPECT_FALSE(IsRightAngleMultiple(std::numbers::pi - 1e-7, &rest));
+    EXPECT_NEAR(rest, std::numbers::pi / 2 - 1e-7, 1e-9);
+    EXPECT_TRUE(IsRightAngleMultiple(-std::numbers::pi / 2 - 1e-7, &rest));
     EXPECT_TRUE(IsRightAngleMultiple(0.0, &rest));
     EXPECT_FALSE(IsRightAngleMultiple(0.3, &rest));
 }
@@ -133,8 +131,9 @@ TEST(GXNumeric, SegmentCount) {
         double sweep;
         int perCircle, count;
     };
-    const Case cases[] = {{kPi, 8, 4}, {kPi + 0.1, 8, 5}, {kPi, -3, 3},
-                          {kPi, 0, 0}, {2 * kPi, 12, 12}, {100 * kPi / 180, 8, 3}};
+    const Case cases[] = {{std::numbers::pi, 8, 4},       {std::numbers::pi + 0.1, 8, 5},
+                          {std::numbers::pi, -3, 3},      {std::numbers::pi, 0, 0},
+                          {2 * std::numbers::pi, 12, 12}, {100 * std::numbers::pi / 180, 8, 3}};
     for (const auto& c : cases) EXPECT_EQ(SegmentCount(c.sweep, c.perCircle), c.count) << c.sweep;
 }
 

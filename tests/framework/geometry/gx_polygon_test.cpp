@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 CGXPolygon Polyline(std::vector<CGXDPunkt> vertices, const CGXEbene& plane = g_PlaneXY) {
     CGXPolygon p(plane);
     p.m_Points = std::move(vertices);
@@ -27,7 +25,7 @@ TEST(GXPolygon, HalfCircleEdge) {
     EXPECT_POINT_NEAR(arc.GetCenter(), 1, 0, 0);
     EXPECT_NEAR(arc.m_dRadius, 1.0, 1e-12);
     EXPECT_POINT_NEAR(arc.GetStartPoint(), 2, 0, 0);  // from vertex 1 back to vertex 0
-    EXPECT_NEAR(p.GetEdgeLength(0), kPi, 1e-12);
+    EXPECT_NEAR(p.GetEdgeLength(0), std::numbers::pi, 1e-12);
     CGXPunkt mid;
     ASSERT_TRUE(p.GetEdgePoint(0, 0.5, mid));
     EXPECT_POINT_NEAR(mid, 1, -1, 0);

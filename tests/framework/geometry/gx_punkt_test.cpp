@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 TEST(GXPunkt, ConstructorsSetTheirTypeCodes) {
     EXPECT_EQ(CGXPunkt().m_nType, GX_PUNKT);
     EXPECT_EQ(CGXDPunkt().m_nType, GX_DPUNKT);
@@ -75,8 +73,8 @@ TEST(GXPunkt, DeterminantIsTripleProduct) {
 }
 
 TEST(GXPunkt, ProjectObliqueMapsTheAxes) {
-    const double a = 7.0 * kPi / 180.0;
-    const double b = 42.0 * kPi / 180.0;
+    const double a = 7.0 * std::numbers::pi / 180.0;
+    const double b = 42.0 * std::numbers::pi / 180.0;
     struct Case {
         CGXPunkt p;
         double x, y;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 TEST(GXVektor, DotCrossAndScaledLength) {
     const CGXVektor a(1, 2, 3);
     const CGXVektor b(4, 5, 6);
@@ -83,11 +81,11 @@ TEST(GXVektor, GetAngle) {
         double angle;
     };
     const Case cases[] = {
-        {{1, 0, 0}, {0, 1, 0}, kPi / 2},
-        {{1, 0, 0}, {-1, 0, 0}, kPi},
-        {{1, 1, 0}, {1, 0, 0}, kPi / 4},
+        {{1, 0, 0}, {0, 1, 0}, std::numbers::pi / 2},
+        {{1, 0, 0}, {-1, 0, 0}, std::numbers::pi},
+        {{1, 1, 0}, {1, 0, 0}, std::numbers::pi / 4},
         {{0.1, 0.7, 0.3}, {0.1, 0.7, 0.3}, 0.0},  // the same vector: no NaN
-        {{0.1, 0.7, 0.3}, {-0.2, -1.4, -0.6}, kPi},
+        {{0.1, 0.7, 0.3}, {-0.2, -1.4, -0.6}, std::numbers::pi},
     };
     for (const auto& c : cases) {
         double angle = -1.0;
@@ -105,13 +103,13 @@ TEST(GXVektor, AngleOfComponentsQuadrants) {
     };
     const Case cases[] = {
         {1, 0, 0},
-        {0, 1, kPi / 2},
-        {-1, 0, kPi},
-        {0, -1, 3 * kPi / 2},
-        {1, -1, 7 * kPi / 4},
-        {-1, -1, 5 * kPi / 4},
-        {-1, 1, 3 * kPi / 4},
-        {1, 1, kPi / 4},
+        {0, 1, std::numbers::pi / 2},
+        {-1, 0, std::numbers::pi},
+        {0, -1, 3 * std::numbers::pi / 2},
+        {1, -1, 7 * std::numbers::pi / 4},
+        {-1, -1, 5 * std::numbers::pi / 4},
+        {-1, 1, 3 * std::numbers::pi / 4},
+        {1, 1, std::numbers::pi / 4},
         {0, 0, 0},
     };
     for (const auto& c : cases) EXPECT_NEAR(AngleOfComponents(c.s, c.r), c.angle, 1e-12);

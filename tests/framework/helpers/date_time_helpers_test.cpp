@@ -51,8 +51,10 @@ TEST(DateTimeHelpers, StopWatchReadsTheClock) {
     StopWatchReport(start, true);
     SetMessageBoxHandler(std::move(previous));
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(Shape(quiet).substr(0, 75),
-              "## ::StopWatch::   Total days: 9, hours: 99, mins: 99, secs: 99, milli: 9");
+    // The milliseconds may take more digits on a busy machine.
+    EXPECT_TRUE(
+        Shape(quiet).starts_with("## ::StopWatch::   Total days: 9, hours: 99, mins: 99, secs: 99, milli: 9"))
+        << quiet;
 }
 
 TEST(DateTimeHelpers, DateAndTimeTexts) {

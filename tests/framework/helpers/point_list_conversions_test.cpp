@@ -4,7 +4,7 @@
 
 namespace {
 
-XYZ P(double x, double y, double z, double tol = kXYZTolerance) {
+XYZ Pt(double x, double y, double z, double tol = kXYZTolerance) {
     return XYZ{tol, x, y, z};
 }
 
@@ -18,7 +18,7 @@ TEST(PointListConversions, FloatsToPoints) {
     EXPECT_TRUE(xy.empty());
     XYZVector xyz;
     EXPECT_EQ(FloatsToXYZVector(&five, &xyz), 1);
-    EXPECT_EQ(xyz[0], P(1, 2, 3));
+    EXPECT_EQ(xyz[0], Pt(1, 2, 3));
     EXPECT_EQ(FloatsToXYZVector(nullptr, &xyz), 0);
     EXPECT_EQ(XYFromFloats(1.5f, -2.0f), (XY{1.5, -2.0}));
 }
@@ -29,10 +29,10 @@ TEST(PointListConversions, PointsToFloats) {
     EXPECT_TRUE(target.empty());
     EXPECT_EQ(XYVectorToFloats({{0.1, 2}, {3, 4}}, &target), 2);
     EXPECT_EQ(target, (std::vector<float>{0.1f, 2, 3, 4}));
-    EXPECT_EQ(XYZVectorToFloats({P(1, 2, 3), P(4, 5, 6)}, &target), 2);
+    EXPECT_EQ(XYZVectorToFloats({Pt(1, 2, 3), Pt(4, 5, 6)}, &target), 2);
     EXPECT_EQ(target.size(), 6u);
     EXPECT_EQ(target[5], 6.0f);
-    EXPECT_EQ(XYZToFloats(P(7, 8, 9), &target), 1);
+    EXPECT_EQ(XYZToFloats(Pt(7, 8, 9), &target), 1);
     EXPECT_EQ(target, (std::vector<float>{7, 8, 9}));
 }
 
@@ -51,7 +51,7 @@ TEST(PointListConversions, Mirroring) {
 }
 
 TEST(PointListConversions, SamePolygon) {
-    const XYZ p = P(0, 0, 0), q = P(1, 0, 0), r = P(0, 1, 0), s = P(1, 1, 0);
+    const XYZ p = Pt(0, 0, 0), q = Pt(1, 0, 0), r = Pt(0, 1, 0), s = Pt(1, 1, 0);
     struct Case {
         const char* name;
         XYZVector a, b;
@@ -65,19 +65,19 @@ TEST(PointListConversions, SamePolygon) {
         {"two points", {p, q}, {p, q}, FALSE},
         {"first point missing", {p, q, r}, {q, r, s}, FALSE},
         {"order differs", {p, q, s, r}, {p, s, q, r}, FALSE},
-        {"within a's tolerance", {P(0, 0, 0, 0.01), q, r}, {P(0.005, 0, 0), r, q}, TRUE},
-        {"exactly a's tolerance", {P(0, 0, 0, 0.5), q, r}, {P(0.5, 0, 0), q, r}, FALSE},
+        {"within a's tolerance", {Pt(0, 0, 0, 0.01), q, r}, {Pt(0.005, 0, 0), r, q}, TRUE},
+        {"exactly a's tolerance", {Pt(0, 0, 0, 0.5), q, r}, {Pt(0.5, 0, 0), q, r}, FALSE},
     };
     for (const auto& c : cases) EXPECT_EQ(IsSamePolygon(c.a, c.b), c.same) << c.name;
 }
 
 TEST(PointListConversions, Coplanarity) {
-    EXPECT_FALSE(AreCoplanar({P(0, 0, 0), P(1, 0, 0)}));
-    EXPECT_TRUE(AreCoplanar({P(0, 0, 0), P(1, 0, 0), P(2, 0, 0)}));  // three points always
-    EXPECT_TRUE(AreCoplanar({P(0, 0, 0), P(1, 0, 0), P(1, 1, 0), P(0, 1, 0)}));
-    EXPECT_FALSE(AreCoplanar({P(0, 0, 0), P(1, 0, 0), P(1, 1, 0), P(0, 1, 0.1)}));
-    EXPECT_TRUE(AreCoplanar({P(0, 0, 0), P(1, 0, 1), P(0, 1, 0), P(2, 3, 2)}));
-    EXPECT_FALSE(AreCoplanar({P(0, 0, 0), P(1, 0, 0), P(2, 0, 0), P(3, 0, 0)}));  // collinear start
+    EXPECT_FALSE(AreCoplanar({Pt(0, 0, 0), Pt(1, 0, 0)}));
+    EXPECT_TRUE(AreCoplanar({Pt(0, 0, 0), Pt(1, 0, 0), Pt(2, 0, 0)}));  // three points always
+    EXPECT_TRUE(AreCoplanar({Pt(0, 0, 0), Pt(1, 0, 0), Pt(1, 1, 0), Pt(0, 1, 0)}));
+    EXPECT_FALSE(AreCoplanar({Pt(0, 0, 0), Pt(1, 0, 0), Pt(1, 1, 0), Pt(0, 1, 0.1)}));
+    EXPECT_TRUE(AreCoplanar({Pt(0, 0, 0), Pt(1, 0, 1), Pt(0, 1, 0), Pt(2, 3, 2)}));
+    EXPECT_FALSE(AreCoplanar({Pt(0, 0, 0), Pt(1, 0, 0), Pt(2, 0, 0), Pt(3, 0, 0)}));  // collinear start
 }
 
 }  // namespace

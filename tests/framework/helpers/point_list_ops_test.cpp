@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 void ExpectXY(const XY& p, double x, double y) {
     EXPECT_NEAR(p.x, x, 1e-12);
     EXPECT_NEAR(p.y, y, 1e-12);
@@ -16,7 +14,7 @@ void ExpectXY(const XY& p, double x, double y) {
 
 TEST(PointListOps, MoveAndRotate2D) {
     XYVector pts = {{2, 1}, {1, 1}};
-    RotatePoints(pts, XY{1, 1}, kPi / 2);
+    RotatePoints(pts, XY{1, 1}, std::numbers::pi / 2);
     ExpectXY(pts[0], 1, 2);
     ExpectXY(pts[1], 1, 1);
 
@@ -33,11 +31,11 @@ TEST(PointListOps, MoveAndRotate2D) {
     EXPECT_EQ(moved[1].x, before[1].x);
 
     XY arr[3] = {{1, 0}, {0, 1}, {5, 5}};
-    RotateMovePoints(arr, 2, kPi, 10, 0);  // the third point stays
+    RotateMovePoints(arr, 2, std::numbers::pi, 10, 0);  // the third point stays
     ExpectXY(arr[0], 9, 0);
     ExpectXY(arr[1], 10, -1);
     ExpectXY(arr[2], 5, 5);
-    RotatePointsArray(arr, 1, XY{9, 1}, kPi);
+    RotatePointsArray(arr, 1, XY{9, 1}, std::numbers::pi);
     ExpectXY(arr[0], 9, 2);
     MovePointsArray(arr, 3, -1, -1);
     ExpectXY(arr[2], 4, 4);
@@ -65,14 +63,14 @@ TEST(PointListOps, Points3D) {
     EXPECT_EQ(pts[0].z, 1);
 
     XYZ arr[2] = {{0.5, 1, 0, 0}, {0.5, 0, 1, 0}};
-    RotateXYZArray(arr, 2, 0, 0, kPi / 2);
+    RotateXYZArray(arr, 2, 0, 0, std::numbers::pi / 2);
     EXPECT_EQ(arr[0].x, 0.0);  // cleared by the matrix
     EXPECT_DOUBLE_EQ(arr[0].y, 1.0);
     EXPECT_DOUBLE_EQ(arr[1].x, -1.0);
     EXPECT_EQ(arr[0].tolerance, kXYZTolerance);
     // x first, then y: (0, 1, 0) → (0, 0, 1) → (1, 0, 0)
     XYZ p = {kXYZTolerance, 0, 1, 0};
-    RotateXYZArray(&p, 1, kPi / 2, kPi / 2, 0);
+    RotateXYZArray(&p, 1, std::numbers::pi / 2, std::numbers::pi / 2, 0);
     EXPECT_NEAR(p.x, 1, 1e-12);
     EXPECT_NEAR(p.y, 0, 1e-12);
     EXPECT_NEAR(p.z, 0, 1e-12);

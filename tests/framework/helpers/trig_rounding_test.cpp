@@ -3,28 +3,28 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDeg = kPi / 180;
+constexpr double kDeg = std::numbers::pi / 180;
 
 TEST(TrigRounding, TriangleRelations) {
-    EXPECT_DOUBLE_EQ(LengthTimesCos(kPi / 3, 2), 1.0);
-    EXPECT_DOUBLE_EQ(LengthTimesSin(kPi / 6, 2), 1.0);
-    EXPECT_DOUBLE_EQ(LengthTimesTan(kPi / 4, 3), 3.0);
-    EXPECT_DOUBLE_EQ(LengthTimesCot(kPi / 4, 3), 3.0);
+    EXPECT_DOUBLE_EQ(LengthTimesCos(std::numbers::pi / 3, 2), 1.0);
+    EXPECT_DOUBLE_EQ(LengthTimesSin(std::numbers::pi / 6, 2), 1.0);
+    EXPECT_DOUBLE_EQ(LengthTimesTan(std::numbers::pi / 4, 3), 3.0);
+    EXPECT_DOUBLE_EQ(LengthTimesCot(std::numbers::pi / 4, 3), 3.0);
     EXPECT_DOUBLE_EQ(Hypotenuse(3, 4), 5);
     EXPECT_DOUBLE_EQ(OtherLeg(3, 5), 4);
     EXPECT_TRUE(std::isnan(OtherLeg(6, 5)));
-    EXPECT_DOUBLE_EQ(HypotenuseFromAdjacent(kPi / 4, 1), std::sqrt(2.0));
-    EXPECT_DOUBLE_EQ(HypotenuseFromOpposite(kPi / 4, 1), std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(HypotenuseFromAdjacent(std::numbers::pi / 4, 1), std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(HypotenuseFromOpposite(std::numbers::pi / 4, 1), std::sqrt(2.0));
     EXPECT_EQ(AngleFromAdjacent(0, 5), kAlmostRightAngle);
-    EXPECT_DOUBLE_EQ(AngleFromAdjacent(1, 2), kPi / 3);
+    EXPECT_DOUBLE_EQ(AngleFromAdjacent(1, 2), std::numbers::pi / 3);
     EXPECT_EQ(AngleFromOpposite(5, 5), kAlmostRightAngle);
-    EXPECT_DOUBLE_EQ(AngleFromOpposite(1, 2), kPi / 6);
+    EXPECT_DOUBLE_EQ(AngleFromOpposite(1, 2), std::numbers::pi / 6);
     EXPECT_DOUBLE_EQ(Distance(1, 1, 4, 5), 5);
-    const XY p = PolarPoint(1, 1, kPi / 2, 2);
+    const XY p = PolarPoint(1, 1, std::numbers::pi / 2, 2);
     EXPECT_NEAR(p.x, 1, 1e-15);
     EXPECT_DOUBLE_EQ(p.y, 3);
     EXPECT_DOUBLE_EQ(DivideByComplement(1, 0.5), 2);
@@ -32,7 +32,7 @@ TEST(TrigRounding, TriangleRelations) {
 
 TEST(TrigRounding, DirectionsAndSegmentAngles) {
     EXPECT_EQ(SafeAtan(0.00000000001, 1), kAlmostRightAngle);
-    EXPECT_DOUBLE_EQ(SafeAtan(-1, 1), -kPi / 4);
+    EXPECT_DOUBLE_EQ(SafeAtan(-1, 1), -std::numbers::pi / 4);
     struct Case {
         double dx, dy, degrees;
     };
@@ -85,10 +85,10 @@ TEST(TrigRounding, TablesPowersAndRounding) {
 
 TEST(LineXY, BuildsDerivedLinesAndIntersections) {
     const LineXY def;
-    EXPECT_NEAR(def.angle, kPi / 4, 1e-15);
+    EXPECT_NEAR(def.angle, std::numbers::pi / 4, 1e-15);
     EXPECT_NEAR(def.slope, 1, 1e-15);
     const LineXY perp = LineXY(0, 0, 2, 2).Perpendicular(1, 1);
-    EXPECT_NEAR(perp.angle, -kPi / 4, 1e-12);
+    EXPECT_NEAR(perp.angle, -std::numbers::pi / 4, 1e-12);
     EXPECT_NEAR(perp.YAtX(2), 0, 1e-12);
     const LineXY defPerp = def.Perpendicular(0, 0);
     EXPECT_NEAR(defPerp.p2.x, 1, 1e-12);
