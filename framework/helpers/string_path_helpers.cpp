@@ -1,6 +1,7 @@
 #include "framework/helpers/string_path_helpers.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -113,9 +114,10 @@ BOOL FileExists(const std::string& path) {
     const std::string native = ResolveExistingPath(path);
     struct stat st;
     if (::stat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return FALSE;
-    FILE* file = std::fopen(native.c_str(), "r");
-    if (!file) return FALSE;
-    std::fclose(file);
+    // Only a regular file counts: a pipe under the name would block the open.
+    const int fd = OpenRegularFile(native);
+    if (fd < 0) return FALSE;
+    ::close(fd);
     return TRUE;
 }
 

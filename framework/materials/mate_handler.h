@@ -57,7 +57,9 @@ public:
     void EditMaterial(const std::string& category, const std::string& subCategory, const std::string& norm,
                       std::string object, BOOL bMode);
     // Brings a material element that a position document carries into the user part.
-    void TakeOverMaterial(const std::string& category, const std::string& subCategory,
+    // FALSE when the user part could not be saved (the user has been told; memory and the
+    // position stay as they were); TRUE otherwise, also when nothing needed taking over.
+    BOOL TakeOverMaterial(const std::string& category, const std::string& subCategory,
                           const std::string& norm, ZVHANDLE objectElement, BOOL bQuiet);
     void EnsureMaterialPath(const std::string& category, const std::string& subCategory,
                             const std::string& norm, BOOL bUser);

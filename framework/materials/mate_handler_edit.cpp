@@ -2,6 +2,8 @@
 // the take-over of a carried material and the creation of a material path.
 #include <array>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "framework/materials/mate_handler.h"
 #include "framework/system/exec_prog.h"
@@ -32,6 +34,15 @@ std::string Transferred(const std::string& c, const std::string& s, const std::s
     return Format("'%s / %s / %s /%s' übertragen.", c.c_str(), s.c_str(), n.c_str(), o.c_str());
 }
 
+void ReportNotSaved(ZVHANDLE userRoot, const std::string& c, const std::string& s, const std::string& n,
+                    const std::string& o) {
+    AfxMessageBox(Format("Die Benutzer-Materialdatenbank konnte nicht gespeichert werden:\n%s\n\n"
+                         "'%s / %s / %s / %s' wurde nicht übertragen.",
+                         ZVDOM_GetCompleteFileName(ZVDOM_GetDocument(userRoot)).c_str(), c.c_str(), s.c_str(),
+                         n.c_str(), o.c_str()),
+                  MB_OK | MB_ICONERROR);
+}
+
 }  // namespace
 
 void CMateHandler::EditMaterial(const std::string& category, const std::string& subCategory,
@@ -42,9 +53,10 @@ void CMateHandler::EditMaterial(const std::string& category, const std::string& 
     const BOOL standardWasOpen = m_roots[0] != 0 ? TRUE : FALSE;
     const BOOL userWasOpen = m_roots[1] != 0 ? TRUE : FALSE;
 
-    std::string command = Format("quenzor kat=\"%s\" ukat=\"%s\" norm=\"%s\" objekt=\"%s\"", category.c_str(),
-                                 subCategory.c_str(), normalized.c_str(), object.c_str());
-    if (bMode) command += " zevMode";
+    // One argument per value: names come from documents and may hold any character.
+    std::vector<std::string> command{"quenzor", "kat=" + category, "ukat=" + subCategory,
+                                     "norm=" + normalized, "objekt=" + object};
+    if (bMode) command.emplace_back("zevMode");
 
     // The editor writes the database files: neither part may stay open meanwhile.
     OpenStandardDb(FALSE);
@@ -66,7 +78,7 @@ ZVHANDLE CMateHandler::AddObjectCopy(const std::string& category, const std::str
     return copy;
 }
 
-void CMateHandler::TakeOverMaterial(const std::string& category, const std::string& subCategory,
+BOOL CMateHandler::TakeOverMaterial(const std::string& category, const std::string& subCategory,
                                     const std::string& norm, ZVHANDLE objectElement, BOOL bQuiet) {
     std::string normalized = norm;
     NormalizeNormName(normalized);
@@ -84,37 +96,56 @@ void CMateHandler::TakeOverMaterial(const std::string& category, const std::stri
                                             "Benutzerdatenbank angelegt werden?",
                                             c, s, n, name.c_str()),
                                      MB_YESNO | MB_ICONQUESTION) == IDYES;
-        if (!bQuiet && !save) return;
-        AddObjectCopy(category, subCategory, normalized, objectElement);
+        if (!bQuiet && !save) return TRUE;
+        // The highest level the copy adds, so that a failed save can take all of it back.
+        const int addedFrom = FindCategoryElement(category, TRUE) == 0                        ? 1
+                              : FindSubCategoryElement(category, subCategory, TRUE) == 0      ? 2
+                              : FindNormElement(category, subCategory, normalized, TRUE) == 0 ? 3
+                                                                                              : 4;
+        const ZVHANDLE copy = AddObjectCopy(category, subCategory, normalized, objectElement);
         m_strCacheKey.clear();
         if (save) {
-            SaveMaterialDocument(m_roots[1]);
+            if (!SaveMaterialDocument(m_roots[1])) {
+                // The user part in memory stays what the file holds.
+                const ZVHANDLE added[] = {FindCategoryElement(category, TRUE),
+                                          FindSubCategoryElement(category, subCategory, TRUE),
+                                          FindNormElement(category, subCategory, normalized, TRUE), copy};
+                ZVDOM_DeleteElement(added[addedFrom - 1]);
+                ReportNotSaved(m_roots[1], category, subCategory, normalized, name);
+                return FALSE;
+            }
             AfxMessageBox(Transferred(category, subCategory, normalized, name));
         }
-        return;
+        return TRUE;
     }
-    if (!material.m_bFromUserDb) return;
+    if (!material.m_bFromUserDb) return TRUE;
 
     for (const ZVHANDLE property : material.m_propertyElements) {
         const ZVHANDLE carried =
             ZVDOM_FindFirstChildWithAttr(objectElement, "Kurzname", ZVDOM_GetString(property, "Kurzname"));
         if (SameFingerPrint(property, carried)) continue;
-        if (bQuiet) return;
+        if (bQuiet) return TRUE;
         if (AfxMessageBox(
                 Format("Der Eintrag in der Materialdatei\n\n%s / %s / %s / %s\n\nwurde mitunterschiedlichen "
                        "Werten gefunden.\nSoll eine Kopie in der Benutzerdatenbank angelegt werden?",
                        c, s, n, name.c_str()),
                 MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            return;
+            return TRUE;
         }
         const std::string newName = Format("%s(%s)", name.c_str(), DocumentTitle(objectElement).c_str());
         const ZVHANDLE copy = AddObjectCopy(category, subCategory, normalized, objectElement);
-        ZVDOM_SetString(objectElement, "Name", newName);
         ZVDOM_SetString(copy, "Name", newName);
-        SaveMaterialDocument(m_roots[1]);
+        if (!SaveMaterialDocument(m_roots[1])) {
+            // The position keeps naming the material it named, and memory matches the file.
+            ZVDOM_DeleteElement(copy);
+            ReportNotSaved(m_roots[1], category, subCategory, normalized, newName);
+            return FALSE;
+        }
+        ZVDOM_SetString(objectElement, "Name", newName);
         AfxMessageBox(Transferred(category, subCategory, normalized, newName));
-        return;
+        return TRUE;
     }
+    return TRUE;
 }
 
 void CMateHandler::EnsureMaterialPath(const std::string& category, const std::string& subCategory,

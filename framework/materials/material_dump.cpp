@@ -1,10 +1,13 @@
 #include "framework/materials/material_dump.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "framework/materials/mate_handler.h"
 #include "platform/lingvar/lingvar.h"
+#include "platform/win/files.h"
 
 namespace {
 
@@ -24,9 +27,12 @@ void WriteMaterialProperties(std::FILE* file, ZVHANDLE element, const std::strin
 }
 
 BOOL DumpMaterialDatabase(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wt"), &std::fclose);
-    if (!file) return FALSE;
-    std::FILE* f = file.get();
+    // Listed into memory and saved in one go: never into whatever stands under the name
+    // (a pipe would block), and never half.
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = ::open_memstream(&text, &size);
+    if (!f) return FALSE;
     CMateHandler& h = theMateHandler;
     std::vector<std::string> categories, subCategories, norms, objects;
     h.GetCategories(categories);
@@ -49,5 +55,7 @@ BOOL DumpMaterialDatabase(const std::string& path) {
             }
         }
     }
-    return TRUE;
+    const bool listed = std::fclose(f) == 0;
+    const std::unique_ptr<char, void (*)(void*)> owned(text, &std::free);
+    return listed && WriteFileAtomic(path, std::string_view(text, size)) ? TRUE : FALSE;
 }

@@ -1,7 +1,10 @@
 #include "framework/position/output_file.h"
 
 #include <sys/stat.h>
-#include <cstdio>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "framework/position/reg_settings.h"
 #include "framework/system/exec_prog.h"
@@ -16,9 +19,9 @@ namespace {
 enum EOutputFormat { kViewer = 0, kPdf = 1, kDocx = 2 };
 
 bool CanRead(const std::string& path) {
-    FILE* f = std::fopen(ResolveExistingPath(path).c_str(), "rt");
-    if (!f) return false;
-    std::fclose(f);
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 
@@ -26,9 +29,9 @@ void ReportUnreadable(const std::string& path) {
     AfxMessageBox("Fehler beim Öffnen der Datei " + path, MB_OK);
 }
 
-// The program is quoted too, so that a folder with blanks survives the split.
-std::string CommandLine(const std::string& program, const std::string& path) {
-    return Format("\"%s\" \"%s\"", program.c_str(), path.c_str());
+// The program and the document as two arguments: a path may hold blanks and quotes.
+std::vector<std::string> ToolArguments(const std::string& program, const std::string& path) {
+    return {program, path};
 }
 
 // Modification time in nanoseconds; -1 when the file is missing.
@@ -55,7 +58,7 @@ void OpenOutputFile(const std::string& path, const CRegSettings& settings) {
     if (FoldCase(path).find("gesamtdokument") != std::string::npos) format = openPdf = 0;
     switch (format) {
         case kViewer:
-            Exec(CommandLine(settings.m_strLister, path), SW_SHOWNORMAL);
+            Exec(ToolArguments(settings.m_strLister, path), SW_SHOWNORMAL);
             break;
         case kPdf:
             ConvertToPdf(path, openPdf != 0);
@@ -80,7 +83,7 @@ BOOL ConvertToPdf(const std::string& path, BOOL bOpen) {
             return FALSE;
         }
         const std::string pdf = PdfPathOf(path);
-        const DWORD exitCode = ExecAndWait(CommandLine("Velpin.exe", path), SW_SHOWNORMAL);
+        const DWORD exitCode = ExecAndWait(ToolArguments("Velpin.exe", path), SW_SHOWNORMAL);
         // An old PDF from an earlier run must not pass for the new one.
         const long long pdfTime = ModifiedAt(pdf);
         if (exitCode != 0 || pdfTime < 0 || pdfTime < ModifiedAt(path)) {
@@ -99,7 +102,7 @@ void ConvertToDocx(const std::string& path) {
         ReportUnreadable(path);
         return;
     }
-    Exec(CommandLine("Velmar.exe", path), SW_SHOWNORMAL);
+    Exec(ToolArguments("Velmar.exe", path), SW_SHOWNORMAL);
 }
 
 void PrintFile(const std::string& path) {

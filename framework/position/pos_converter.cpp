@@ -1,7 +1,5 @@
 #include "framework/position/pos_converter.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -28,12 +26,10 @@ void EditPosition(const std::string& path, const std::function<bool(ZVHANDLE doc
 }
 
 bool OpensForReading(const std::string& path) {
-    const int fd = ::open(ResolveExistingPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) return false;
-    struct stat st;
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
-    return regular;
+    return true;
 }
 
 void SetModule(ZVHANDLE document, const std::string& module) {

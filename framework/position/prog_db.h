@@ -34,8 +34,10 @@ public:
         // The new program group when the settings ask for it and there is one.
         std::string GetProgGroup() const;
         std::string GetDisplayName() const;
-        // Writes a descriptor for a user's plug-in program (plug-in records only).
-        void WriteUserPlugIn(const std::string& fileName) const;
+        // Writes a descriptor for a user's plug-in program (plug-in records only, a plain
+        // file name). FALSE when nothing was written; a missing pattern or a failed save
+        // is shown to the user.
+        BOOL WriteUserPlugIn(const std::string& fileName) const;
 
         // Sends a composed call document to the module's interface entry and closes it.
         std::int64_t CallInterface(ZVHANDLE callDoc);

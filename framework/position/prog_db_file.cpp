@@ -2,10 +2,11 @@
 // model-exchange archives and plug-in files.
 #include "framework/position/prog_db.h"
 
+#include <unistd.h>
 #include <unzip.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 #include "framework/position/pos_converter.h"
 #include "framework/position/prog_db_tables.h"
@@ -18,11 +19,18 @@ namespace {
 // Up to `limit` bytes from the start of the file, cut at the first zero byte; none when
 // the file does not open.
 std::optional<std::string> ReadFileStart(const std::string& path, std::size_t limit) {
-    std::ifstream in(ResolveExistingPath(path), std::ios::binary);
-    if (!in.is_open()) return std::nullopt;
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return std::nullopt;
     std::string text(limit, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(limit));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t done = 0;
+    while (done < limit) {
+        const ssize_t n = ::read(fd, text.data() + done, limit - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(done);
     const std::size_t zero = text.find('\0');
     if (zero != std::string::npos) text.resize(zero);
     return text;
@@ -47,6 +55,15 @@ int ModuleTypeOf(const std::string& text) {
     if (start >= text.size()) return 0;
     int type = 0;
     return std::sscanf(text.substr(start, 3).c_str(), "%3d", &type) == 1 ? type : 0;
+}
+
+// The archive reader opens regular files only, like every other reader.
+voidpf OpenRegularArchive(voidpf, const void* path, int) {
+    const int fd = path ? OpenRegularFile(static_cast<const char*>(path)) : -1;
+    if (fd < 0) return nullptr;
+    FILE* file = ::fdopen(fd, "rb");
+    if (!file) ::close(fd);
+    return file;
 }
 
 // The first entry that names the archive's description, read up to 8 KiB; none at the
@@ -109,7 +126,10 @@ std::string ReadClassicFileHead(const std::string& path) {
 }
 
 int ReadModelExchangeType(const std::string& path) {
-    const unzFile zip = unzOpen64(ResolveExistingPath(path).c_str());
+    zlib_filefunc64_def access;
+    fill_fopen64_filefunc(&access);
+    access.zopen64_file = OpenRegularArchive;
+    const unzFile zip = unzOpen2_64(ResolveExistingPath(path).c_str(), &access);
     if (!zip) return 0;
     const std::optional<std::string> text = ReadDescriptionEntry(zip);
     unzClose(zip);

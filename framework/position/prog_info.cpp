@@ -3,6 +3,7 @@
 #include "framework/position/prog_db_tables.h"
 #include "framework/system/file_system.h"
 #include "framework/system/settings_store.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
 
@@ -73,15 +74,19 @@ std::string CProgDB::CProgInfo::GetDisplayName() const {
     return name;
 }
 
-void CProgDB::CProgInfo::WriteUserPlugIn(const std::string& fileName) const {
+BOOL CProgDB::CProgInfo::WriteUserPlugIn(const std::string& fileName) const {
     // The descriptor goes into the "pi" folder and nowhere else.
-    if (progType != 6 || !IsPlainFileName(fileName)) return;
+    if (progType != 6 || !IsPlainFileName(fileName)) return FALSE;
     const std::string folder = AppendToPath(GetInstallDir(), "pi");
-    const ZVHANDLE doc = ZVDOM_OpenDoc(AppendToPath(folder, "Plugin_pi.vor"));
+    const std::string pattern = AppendToPath(folder, "Plugin_pi.vor");
+    const ZVHANDLE doc = ZVDOM_OpenDoc(pattern);
     const ZVHANDLE root = ZVDOM_GetRootElement(doc);
     if (!root) {
         ZVDOM_CloseDoc(doc);
-        return;
+        AfxMessageBox(
+            Format("Die Vorlage für Plug-in-Beschreibungen fehlt oder ist beschädigt:\n%s", pattern.c_str()),
+            MB_OK | MB_ICONERROR);
+        return FALSE;
     }
     ZVDOM_SetString(root, "shortProgName", shortProgName);
     ZVDOM_SetString(root, "progName", progName);
@@ -94,6 +99,12 @@ void CProgDB::CProgInfo::WriteUserPlugIn(const std::string& fileName) const {
     ZVDOM_SetString(interface, "plugInExt", plugInExt);
     ZVDOM_SetString(interface, "plugInTemplate", plugInTemplate);
     ZVDOM_SetInt(root, "bUserPlugIn", 1);
-    ZVDOM_SaveDocAs(doc, AppendToPath(folder, fileName));
+    const std::string target = AppendToPath(folder, fileName);
+    const BOOL saved = ZVDOM_SaveDocAs(doc, target);
     ZVDOM_CloseDoc(doc);
+    if (!saved) {
+        AfxMessageBox(Format("Die Plug-in-Beschreibung konnte nicht gespeichert werden:\n%s", target.c_str()),
+                      MB_OK | MB_ICONERROR);
+    }
+    return saved;
 }

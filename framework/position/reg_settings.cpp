@@ -304,10 +304,9 @@ void CRegSettings::CollectSupportInfo(std::vector<std::string>* files) const {
     files->push_back(AppendToPath(UserFolderPath(), "zev.ini"));
     std::vector<std::string> lines;
     ListFolderFiles(GetInstallDir(), &lines);
-    if (FILE* out = std::fopen("version.dat", "w")) {
-        for (const std::string& line : lines) std::fprintf(out, "%s\n", line.c_str());
-        std::fclose(out);
-    }
+    std::string listing;
+    for (const std::string& line : lines) listing += line + "\n";
+    WriteFileAtomic("version.dat", listing);
     files->push_back("version.dat");
 }
 

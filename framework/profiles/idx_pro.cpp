@@ -155,17 +155,21 @@ void CIdxPro::LoadFromDatabase(const std::string& file, const std::string& folde
     theProfileDBCache.Release(db);
 }
 
-void CIdxPro::SaveToDatabase(const std::string& file, const std::string& folder, const std::string& name) {
-    if (m_nHandle == -1) return;
+BOOL CIdxPro::SaveToDatabase(const std::string& file, const std::string& folder, const std::string& name) {
+    if (m_nHandle == -1) return FALSE;
     int db = theProfileDBCache.Open(file, 2);
     if (db < 0) db = theProfileDBCache.Open(file, 3);
-    if (db < 0) return;
+    if (db < 0) {
+        ReportProfileDatabaseNotOpened(file);
+        return FALSE;
+    }
     const std::string path = ProfilePath(folder, name);
     KVR_DB_DeleteProject(db, path);
     KVR_DB_AddProject(db, path, m_nHandle);
     KVR_DB_SetProject(db, path, m_nHandle);
-    KVR_DB_Save(db, file);
+    const bool saved = SaveProfileDatabase(db, file);
     theProfileDBCache.Release(db);
+    return saved ? TRUE : FALSE;
 }
 
 void CIdxPro::WriteProfile(ZVHANDLE element, const std::string& databasePath, const std::string& folder,

@@ -40,7 +40,9 @@ public:
     void Draw(int target, double scale);
 
     void LoadFromDatabase(const std::string& file, const std::string& folder, const std::string& name);
-    void SaveToDatabase(const std::string& file, const std::string& folder, const std::string& name);
+    // FALSE without an object, and (after telling the user) when the database cannot be
+    // opened or saved.
+    BOOL SaveToDatabase(const std::string& file, const std::string& folder, const std::string& name);
     void WriteProfile(ZVHANDLE element, const std::string& databasePath, const std::string& folder,
                       const std::string& name);
 

@@ -1,6 +1,8 @@
 #include "framework/profiles/profile_db_cache.h"
 
 #include "platform/kvr/kvr.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/format.h"
 
 CProfileDBCache::~CProfileDBCache() {
     for (const auto& [path, handle] : m_PathToHandle) KVR_DB_Close(handle);
@@ -34,4 +36,18 @@ int CProfileDBCache::Release(int handle) {
 int CProfileDBCache::GetCount(int handle) const {
     const auto it = m_RefCount.find(handle);
     return it == m_RefCount.end() ? 0 : it->second;
+}
+
+bool SaveProfileDatabase(int handle, const std::string& file) {
+    if (KVR_DB_Save(handle, file) == 0) return true;
+    std::string path = file;
+    if (path.empty()) KVR_DB_GetFilePath(handle, path);
+    AfxMessageBox(Format("Die Profildatenbank konnte nicht gespeichert werden:\n%s", path.c_str()),
+                  MB_OK | MB_ICONERROR);
+    return false;
+}
+
+void ReportProfileDatabaseNotOpened(const std::string& file) {
+    AfxMessageBox(Format("Die Profildatenbank konnte nicht geöffnet werden:\n%s", file.c_str()),
+                  MB_OK | MB_ICONERROR);
 }

@@ -25,3 +25,10 @@ private:
 };
 
 extern CProfileDBCache theProfileDBCache;
+
+// Saves an open profile database to the file (its own file when empty). A failure is shown
+// to the user with the file's path, and false returned: no change is ever reported as
+// stored when it is not on disk.
+bool SaveProfileDatabase(int handle, const std::string& file = {});
+// Tells the user that the profile database at the path cannot be opened for a change.
+void ReportProfileDatabaseNotOpened(const std::string& file);

@@ -65,8 +65,9 @@ public:
         // A library object holding the profile, or -1.
         int LoadObject() const;
         // Adds the profile under the folder path of the target database and saves it; with
-        // bCreate a missing target file is started.
-        void CopyToDatabase(const std::string& file, const std::string& folder, BOOL bCreate) const;
+        // bCreate a missing target file is started. FALSE, after telling the user, when the
+        // database cannot be opened, take the profile or be saved.
+        BOOL CopyToDatabase(const std::string& file, const std::string& folder, BOOL bCreate) const;
     };
 
     CStdProfile();
@@ -123,10 +124,12 @@ public:
                               std::vector<std::string>& units);
 
     // Database maintenance and the cross-section editor.
-    void CopyProfileToDatabase(int folder, int profile, const std::string& file,
+    // FALSE for an unknown profile and for a failed copy (shown to the user).
+    BOOL CopyProfileToDatabase(int folder, int profile, const std::string& file,
                                const std::string& targetFolder, BOOL bCreate);
     // Stores the profile under the target path ("A\B\name"; empty: its name at the root),
-    // creating the folders on the way.
+    // creating the folders on the way. 0 when stored; -1, after telling the user, when the
+    // database cannot be opened, take the profile or be saved (both exports).
     int ExportProfile(const std::string& folder, const std::string& name, const std::string& file, int source,
                       const std::string& targetPath);
     int ExportProfileToRoot(const std::string& folder, const std::string& name, const std::string& file);

@@ -1,5 +1,6 @@
 // Copying and exporting profiles into databases, and the cross-section editor.
 #include "framework/helpers/string_path_helpers.h"
+#include "framework/profiles/profile_db_cache.h"
 #include "framework/profiles/std_profile.h"
 #include "framework/system/exec_prog.h"
 #include "framework/system/file_system.h"
@@ -8,33 +9,42 @@
 
 namespace {
 
-// Replaces the profile at the path by the object, then saves the database to its own file
-// and closes it. The object is deleted.
-void StoreAndClose(int db, const std::string& path, int object) {
+// Stores the object under the path of the database opened from `file` (replacing a profile
+// of that path) and saves the database there; every failure is shown to the user. The
+// object is deleted and the database closed.
+bool StoreAndClose(int db, const std::string& file, const std::string& path, int object) {
+    if (db < 0) {
+        ReportProfileDatabaseNotOpened(file);
+        KVR_PRO_Delete(object);
+        return false;
+    }
     KVR_DB_DeleteProject(db, path);
-    KVR_DB_AddProject(db, path, object);
+    bool stored = KVR_DB_AddProject(db, path, object) == 0;
+    if (!stored) {
+        AfxMessageBox(Format("Das Profil '%s' konnte nicht in die Profildatenbank übernommen werden:\n%s",
+                             path.c_str(), file.c_str()),
+                      MB_OK | MB_ICONERROR);
+    }
+    stored = stored && SaveProfileDatabase(db, file);
     KVR_PRO_Delete(object);
-    KVR_DB_Save(db);
     KVR_DB_Close(db);
+    return stored;
 }
 
 }  // namespace
 
-void CStdProfile::CProfileData::CopyToDatabase(const std::string& file, const std::string& folder,
+BOOL CStdProfile::CProfileData::CopyToDatabase(const std::string& file, const std::string& folder,
                                                BOOL bCreate) const {
     const int object = LoadObject();
-    const int db = KVR_DB_Open(file, bCreate ? 3 : 2);
-    KVR_DB_AddProject(db, folder + "\\" + m_strName, object);
-    KVR_DB_Save(db, file);
-    KVR_DB_Close(db);
-    KVR_PRO_Delete(object);
+    return StoreAndClose(KVR_DB_Open(file, bCreate ? 3 : 2), file, folder + "\\" + m_strName, object) ? TRUE
+                                                                                                      : FALSE;
 }
 
-void CStdProfile::CopyProfileToDatabase(int folder, int profile, const std::string& file,
+BOOL CStdProfile::CopyProfileToDatabase(int folder, int profile, const std::string& file,
                                         const std::string& targetFolder, BOOL bCreate) {
     EnsureLoaded();
-    if (const CProfileData* data = GetProfileData(folder, profile))
-        data->CopyToDatabase(file, targetFolder, bCreate);
+    const CProfileData* data = GetProfileData(folder, profile);
+    return data ? data->CopyToDatabase(file, targetFolder, bCreate) : FALSE;
 }
 
 int CStdProfile::ExportProfile(const std::string& folder, const std::string& name, const std::string& file,
@@ -44,7 +54,7 @@ int CStdProfile::ExportProfile(const std::string& folder, const std::string& nam
     int db = KVR_DB_Open(file, 2);
     if (db < 0) db = KVR_DB_Open(file, 1);
     std::string path = "\\" + name;
-    if (!targetPath.empty()) {
+    if (db >= 0 && !targetPath.empty()) {
         std::vector<std::string> parts;
         SplitText(targetPath, '\\', parts);
         std::string level;
@@ -54,15 +64,13 @@ int CStdProfile::ExportProfile(const std::string& folder, const std::string& nam
         }
         path = "\\" + targetPath;
     }
-    StoreAndClose(db, path, object);
-    return 0;
+    return StoreAndClose(db, file, path, object) ? 0 : -1;
 }
 
 int CStdProfile::ExportProfileToRoot(const std::string& folder, const std::string& name,
                                      const std::string& file) {
     const int object = CreateProfileObject(folder, name, -1);
-    StoreAndClose(KVR_DB_Open(file, 1), "\\" + name, object);
-    return 0;
+    return StoreAndClose(KVR_DB_Open(file, 1), file, "\\" + name, object) ? 0 : -1;
 }
 
 void CStdProfile::EditInProfileEditor(int folder, int profile, BOOL bOfferCopy, BOOL bOfferForeign,
@@ -82,7 +90,12 @@ void CStdProfile::EditInProfileEditor(int folder, int profile, BOOL bOfferCopy, 
                 // Only this catalogue's reference: other catalogues keep the database open.
                 if (m_nUserDB >= 0) theProfileDBCache.Release(m_nUserDB);
                 m_nUserDB = -1;
-                data->CopyToDatabase(m_strUserPath, "\\Eigene Profile", FALSE);
+                if (!data->CopyToDatabase(m_strUserPath, "\\Eigene Profile", FALSE)) {
+                    // The user has been told; the editor would not find the copy.
+                    Clear();
+                    EnsureLoaded();
+                    return;
+                }
                 break;
             case IDCANCEL:
                 return;
@@ -91,10 +104,10 @@ void CStdProfile::EditInProfileEditor(int folder, int profile, BOOL bOfferCopy, 
         }
     }
     Clear();
-    // The editor of the installation by absolute path; both paths quoted, so that blanks
-    // in them stay inside one argument.
+    // The editor of the installation by absolute path; the database as one argument,
+    // whatever characters its path holds.
     const std::string editor = AppendToPath(AppendToPath(GetInstallDir(), "prog"), "ranvik2");
     const std::string database = file.empty() ? AppendToPath(GetUserProfileDir(), "userProfil.kvw") : file;
-    ExecAndWait("\"" + editor + "\" \"" + database + "\"", SW_SHOWNORMAL);
+    ExecAndWait(std::vector<std::string>{editor, database}, SW_SHOWNORMAL);
     EnsureLoaded();
 }

@@ -5,19 +5,34 @@
 
 namespace {
 
-// Starts the program of the command line; the process id, or 0 after the "Error" box.
+void ReportStartFailure(const std::string& error) {
+    MessageBox(nullptr, error, "Error", MB_ICONINFORMATION);
+}
+
+// Starts the program of the argument vector; the process id, or 0 after the "Error" box.
+int StartProgram(std::vector<std::string> args) {
+    std::string error;
+    const int pid = StartSuiteProgram(std::move(args), error);
+    if (pid > 0) return pid;
+    ReportStartFailure(error);
+    return 0;
+}
+
 int StartProgram(const std::string& commandLine) {
     std::vector<std::string> args;
     std::string error;
-    if (SplitCommandLine(commandLine, args, error)) {
-        args[0] = ResolveSuiteProgram(args[0], error);
-        if (!args[0].empty()) {
-            const int pid = SpawnProcess(args, error);
-            if (pid > 0) return pid;
-        }
+    if (!SplitCommandLine(commandLine, args, error)) {
+        ReportStartFailure(error);
+        return 0;
     }
-    MessageBox(nullptr, error, "Error", MB_ICONINFORMATION);
-    return 0;
+    return StartProgram(std::move(args));
+}
+
+DWORD WaitForExitCode(int pid) {
+    if (pid <= 0) return 0;
+    int exitCode = 0;
+    WaitForProcess(pid, -1, &exitCode);
+    return static_cast<DWORD>(exitCode);
 }
 
 }  // namespace
@@ -26,23 +41,30 @@ BOOL Exec(const std::string& commandLine, int) {
     return StartProgram(commandLine) > 0 ? TRUE : FALSE;
 }
 
+BOOL Exec(const std::vector<std::string>& args, int) {
+    return StartProgram(args) > 0 ? TRUE : FALSE;
+}
+
 DWORD ExecAndWait(const std::string& commandLine, int) {
-    const int pid = StartProgram(commandLine);
-    if (pid <= 0) return 0;
-    int exitCode = 0;
-    WaitForProcess(pid, -1, &exitCode);
-    return static_cast<DWORD>(exitCode);
+    return WaitForExitCode(StartProgram(commandLine));
+}
+
+DWORD ExecAndWait(const std::vector<std::string>& args, int) {
+    return WaitForExitCode(StartProgram(args));
 }
 
 CExecProg::CExecProg(std::string commandLine, BOOL bWait, DWORD timeoutMs)
     : m_strCommandLine(std::move(commandLine)), m_bWait(bWait), m_dwTimeout(timeoutMs) {}
+
+CExecProg::CExecProg(std::vector<std::string> args, BOOL bWait, DWORD timeoutMs)
+    : m_args(std::move(args)), m_bWait(bWait), m_dwTimeout(timeoutMs) {}
 
 CExecProg::~CExecProg() {
     if (!m_bWait && m_nProcessId > 0) EndProcess(m_nProcessId);
 }
 
 int CExecProg::Run() {
-    m_nProcessId = StartProgram(m_strCommandLine);
+    m_nProcessId = m_args ? StartProgram(*m_args) : StartProgram(m_strCommandLine);
     if (m_nProcessId <= 0) return 0;
     // A headless program has no main window to wait for: it counts as shown once it runs.
     if (m_bWait) {

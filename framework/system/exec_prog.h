@@ -1,11 +1,17 @@
 // Starting the suite's tool programs: without waiting (Exec), with waiting for the end
 // (ExecAndWait), or as a CExecProg that waits until the program is up and optionally until
-// its end, calling a hook at every time-out. A command line is the program and its
-// arguments, paths in double quotes; it never passes through a shell, and only programs of
-// the installation are started. A start failure shows the system's message in a box
-// captioned "Error".
+// its end, calling a hook at every time-out. Nothing passes through a shell, and only
+// programs of the installation are started. A start failure shows the system's message in
+// a box captioned "Error".
+//
+// Each entry takes either an argument vector (the program, then every argument as its own
+// string, passed on unchanged) or a command line (the program and its arguments, paths in
+// double quotes, split again before the start). Text from a document, a catalogue or the
+// file system goes into an argument vector only: split from a command line, a name holding
+// `" ` would turn into further arguments.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +21,15 @@
 
 // TRUE when the program was started.
 BOOL Exec(const std::string& commandLine, int showCommand);
+BOOL Exec(const std::vector<std::string>& args, int showCommand);
 // The program's exit code after its end; 0 when it cannot be started.
 DWORD ExecAndWait(const std::string& commandLine, int showCommand);
+DWORD ExecAndWait(const std::vector<std::string>& args, int showCommand);
 
 class CExecProg {
 public:
     CExecProg(std::string commandLine, BOOL bWait, DWORD timeoutMs);
+    CExecProg(std::vector<std::string> args, BOOL bWait, DWORD timeoutMs);
     // Without the wait flag, a program that still runs is asked to end.
     virtual ~CExecProg();
     CExecProg(const CExecProg&) = delete;
@@ -37,6 +46,8 @@ public:
 
 private:
     std::string m_strCommandLine;
+    // Set when constructed from an argument vector; then the command line is unused.
+    std::optional<std::vector<std::string>> m_args;
     BOOL m_bWait;
     DWORD m_dwTimeout;
     std::vector<HWND> m_windows;

@@ -173,8 +173,10 @@ BOOL CFileSystem::FolderExists(const std::string& folder) const {
 }
 
 BOOL CFileSystem::IsReadOnlyFolder(const std::string& folder) const {
-    const std::string probe = ResolvePathForCreate(AppendToPath(folder, "xxxxtest.999"));
-    const int fd = ::open(probe.c_str(), O_CREAT | O_TRUNC | O_RDONLY | O_CLOEXEC, 0644);
+    // A fresh probe name: an existing entry (a pipe, a link to another file) is never
+    // opened, truncated or removed.
+    std::string probe = ResolvePathForCreate(AppendToPath(folder, "xxxxtest.999.XXXXXX"));
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) return TRUE;
     ::close(fd);
     return ::unlink(probe.c_str()) == 0 ? FALSE : TRUE;
@@ -446,8 +448,8 @@ BOOL CFileSystem::RenameFile(const std::string& oldPath, const std::string& newP
 
 BOOL CFileSystem::CompareFiles(const std::string& first, const std::string& second, DWORD blockSize) const {
     if (blockSize == 0) return FALSE;
-    const int a = ::open(ResolveExistingPath(first).c_str(), O_RDONLY | O_CLOEXEC);
-    const int b = ::open(ResolveExistingPath(second).c_str(), O_RDONLY | O_CLOEXEC);
+    const int a = OpenRegularFile(first);
+    const int b = OpenRegularFile(second);
     auto closeBoth = [&](BOOL result) {
         if (a >= 0) ::close(a);
         if (b >= 0) ::close(b);

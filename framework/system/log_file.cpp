@@ -1,8 +1,9 @@
 #include "framework/system/log_file.h"
 
 #include <time.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 
 #include "framework/system/file_system.h"
 #include "platform/win/files.h"
@@ -17,16 +18,20 @@ std::string CLogFile::FormatLine(const SYSTEMTIME& t, const std::string& text) {
 }
 
 void CLogFile::Write(const std::string& text) const {
-    const std::string native = ResolvePathForCreate(m_strPath);
     const timespec pause{0, 20 * 1000000};
     for (int attempt = 0; attempt < 10; ++attempt) {
-        if (FILE* file = std::fopen(native.c_str(), "a")) {
+        // A regular file only: a pipe under the log's name must not stall the start.
+        const int fd = OpenRegularFileForAppend(m_strPath);
+        if (fd >= 0) {
             SYSTEMTIME now;
             GetSystemTime(&now);
-            std::fputs(FormatLine(now, text).c_str(), file);
-            std::fclose(file);
+            const std::string line = FormatLine(now, text);
+            // One write per line, so that lines of several processes do not interleave.
+            [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+            ::close(fd);
             return;
         }
+        if (errno == EINVAL) return;  // not a regular file: waiting will not help
         ::nanosleep(&pause, nullptr);
     }
 }

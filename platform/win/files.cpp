@@ -5,9 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 
 #include "platform/win/nocase.h"
 
@@ -67,6 +71,207 @@ bool ReplaceableTarget(const std::string& target) {
     return ::stat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
+AtomicSaveHooks& Hooks() {
+    static AtomicSaveHooks hooks;
+    return hooks;
+}
+
+// False when a test hook fails the step.
+bool Step(AtomicSaveStep step, const std::string& temporary) {
+    if (!Hooks().onStep || Hooks().onStep(step, temporary)) return true;
+    errno = EIO;
+    return false;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void CloseKeepingErrno(int fd) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+}
+
+// Marked temporaries of one target: ".<name>.zevtmp-<pid>-<n>". Long names are cut so
+// that the temporary's name still fits a folder entry.
+constexpr size_t kMaxMarkedName = 200;
+constexpr std::string_view kTempMark = ".zevtmp-";
+
+std::string TempPrefix(const std::string& name) {
+    return "." + name.substr(0, std::min(name.size(), kMaxMarkedName)) + std::string(kTempMark);
+}
+
+// The process id of a marked temporary of `prefix`; 0 when the name is not one.
+pid_t OwnerOfTemporary(std::string_view entry, const std::string& prefix) {
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) return 0;
+    entry.remove_prefix(prefix.size());
+    const size_t dash = entry.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == entry.size() || dash > 9) return 0;
+    pid_t pid = 0;
+    for (size_t i = 0; i < entry.size(); ++i) {
+        if (i == dash) continue;
+        if (entry[i] < '0' || entry[i] > '9') return 0;
+        if (i < dash) pid = pid * 10 + (entry[i] - '0');
+    }
+    return pid;
+}
+
+// Temporaries of earlier versions: "<name>.tmp" and six letters or digits.
+bool IsOldTemporary(std::string_view entry, const std::string& name) {
+    const std::string stem = name + ".tmp";
+    if (entry.size() != stem.size() + 6 || entry.compare(0, stem.size(), stem) != 0) return false;
+    return std::all_of(entry.begin() + static_cast<long>(stem.size()), entry.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
+// Removes the temporaries a killed save of `name` left in the folder: marked ones whose
+// process has ended, and those of earlier versions once they are an hour old (no save
+// takes that long).
+void RemoveStaleTemporaries(int folder, const std::string& name) {
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    DIR* dir = ::fdopendir(listing);
+    if (!dir) {
+        ::close(listing);
+        return;
+    }
+    const std::string prefix = TempPrefix(name);
+    const pid_t self = ::getpid();
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t owner = OwnerOfTemporary(entry->d_name, prefix);
+        if (owner > 0 && owner != self && ::kill(owner, 0) != 0 && errno == ESRCH) {
+            stale.emplace_back(entry->d_name);
+        } else if (IsOldTemporary(entry->d_name, name)) {
+            struct stat st;
+            if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+                st.st_mtime + 3600 < std::time(nullptr)) {
+                stale.emplace_back(entry->d_name);
+            }
+        }
+    }
+    ::closedir(dir);
+    for (const std::string& entry : stale) ::unlinkat(folder, entry.c_str(), 0);
+}
+
+std::string NextTempName(const std::string& name) {
+    static std::atomic<unsigned> counter{0};
+    return TempPrefix(name) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+// Fills the temporary; false on any write error. May run twice (after a failed link).
+using FillTemporary = std::function<bool(int fd)>;
+
+struct TargetFolder {
+    int fd = -1;
+    std::string folder;  // for the hooks' paths
+    std::string name;
+    ~TargetFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Writes, syncs and sets the mode of an open temporary.
+bool FillAndSync(int fd, mode_t mode, const FillTemporary& fill, const std::string& temporary) {
+    if (!fill(fd) || ::fchmod(fd, mode) != 0 || !Step(AtomicSaveStep::Written, temporary)) return false;
+    return ::fsync(fd) == 0 && Step(AtomicSaveStep::FileSynced, temporary);
+}
+
+// Renames the named temporary over the target and makes the rename durable; the
+// temporary is removed on failure.
+bool RenameIntoPlace(const TargetFolder& target, const std::string& tempName) {
+    const std::string temporary = target.folder + "/" + tempName;
+    if (::renameat(target.fd, tempName.c_str(), target.fd, target.name.c_str()) != 0) {
+        ::unlinkat(target.fd, tempName.c_str(), 0);
+        return false;
+    }
+    if (!Step(AtomicSaveStep::Renamed, temporary)) return false;
+    // A folder that cannot be synced (EINVAL) keeps its entries in the order written.
+    if (::fsync(target.fd) != 0 && errno != EINVAL) return false;
+    return Step(AtomicSaveStep::FolderSynced, temporary);
+}
+
+// 1 saved, 0 failed, -1 unnamed temporaries are not available here.
+int SaveThroughUnnamedTemporary(const TargetFolder& target, mode_t mode, const FillTemporary& fill) {
+    const int fd = ::openat(target.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    if (!FillAndSync(fd, mode, fill, {})) {
+        CloseKeepingErrno(fd);
+        return 0;
+    }
+    // Linking needs the descriptor's name in /proc, or the privilege AT_EMPTY_PATH asks for.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    std::string tempName;
+    bool linked = false;
+    for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
+        tempName = NextTempName(target.name);
+        linked = ::linkat(AT_FDCWD, self.c_str(), target.fd, tempName.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+                 (errno != EEXIST && ::linkat(fd, "", target.fd, tempName.c_str(), AT_EMPTY_PATH) == 0);
+        if (!linked && errno != EEXIST) break;
+    }
+    if (::close(fd) != 0 && linked) {
+        ::unlinkat(target.fd, tempName.c_str(), 0);
+        return 0;
+    }
+    if (!linked) return -1;
+    if (!Step(AtomicSaveStep::Linked, target.folder + "/" + tempName)) {
+        ::unlinkat(target.fd, tempName.c_str(), 0);
+        return 0;
+    }
+    return RenameIntoPlace(target, tempName) ? 1 : 0;
+}
+
+bool SaveThroughNamedTemporary(const TargetFolder& target, mode_t mode, const FillTemporary& fill) {
+    std::string tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempName = NextTempName(target.name);
+        fd =
+            ::openat(target.fd, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    const bool ok = FillAndSync(fd, mode, fill, target.folder + "/" + tempName);
+    if (::close(fd) != 0 || !ok) {
+        ::unlinkat(target.fd, tempName.c_str(), 0);
+        return false;
+    }
+    return RenameIntoPlace(target, tempName);
+}
+
+// The atomic, durable save both writers share. `mode` of -1: the existing target's
+// permissions, or 0644 for a new file.
+bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill) {
+    const std::string target = ResolvePathForCreate(path);
+    if (target.empty() || target.back() == '/' || !ReplaceableTarget(target)) return false;
+    TargetFolder folder;
+    const size_t slash = target.find_last_of('/');
+    folder.folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    folder.name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (folder.name == "." || folder.name == "..") return false;
+    folder.fd = ::open(folder.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.fd < 0) return false;
+    if (mode < 0) {
+        struct stat st;
+        mode = ::stat(target.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : 0644;
+    }
+    RemoveStaleTemporaries(folder.fd, folder.name);
+    if (!Hooks().namedTemporaryOnly) {
+        const int saved = SaveThroughUnnamedTemporary(folder, static_cast<mode_t>(mode), fill);
+        if (saved >= 0) return saved == 1;
+    }
+    return SaveThroughNamedTemporary(folder, static_cast<mode_t>(mode), fill);
+}
+
 }  // namespace
 
 bool IsPathSeparator(char c) {
@@ -105,16 +310,76 @@ std::string ResolvePathForCreate(std::string_view path) {
     return Resolve(NativePath(path), true);
 }
 
+AtomicSaveHooks SetAtomicSaveHooks(AtomicSaveHooks hooks) {
+    AtomicSaveHooks previous = std::move(Hooks());
+    Hooks() = std::move(hooks);
+    return previous;
+}
+
+int OpenRegularFile(std::string_view path, struct stat* status) {
+    const std::string native = ResolveExistingPath(path);
+    struct stat st;
+    // The status first, so that a device is never opened at all; the open then does not
+    // wait for a pipe's writer, and fstat settles what was really opened.
+    if (native.empty() || ::stat(native.c_str(), &st) != 0) {
+        if (native.empty()) errno = ENOENT;
+        return -1;
+    }
+    auto refuse = [](const struct stat& s) {
+        errno = S_ISDIR(s.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    };
+    if (!S_ISREG(st.st_mode)) return refuse(st);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0) {
+        CloseKeepingErrno(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(st);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        CloseKeepingErrno(fd);
+        return -1;
+    }
+    if (status) *status = st;
+    return fd;
+}
+
+int OpenRegularFileForAppend(std::string_view path) {
+    const std::string native = ResolvePathForCreate(path);
+    if (native.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    // Whatever else stands there is not opened at all; should it appear meanwhile, the
+    // non-blocking open does not wait for a pipe's reader, and fstat refuses it.
+    struct stat st;
+    if (::stat(native.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int fd =
+        ::open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 bool ReadWholeFile(std::string_view path, std::string& out) {
     out.clear();
-    const std::string native = ResolveExistingPath(path);
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
+    const int fd = OpenRegularFile(path, &st);
+    if (fd < 0) return false;
     out.resize(static_cast<size_t>(st.st_size));
     size_t done = 0;
     bool ok = true;
@@ -138,76 +403,30 @@ bool WriteFileAtomic(std::string_view path, std::string_view data) {
 }
 
 bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts) {
-    const std::string target = ResolvePathForCreate(path);
-    if (target.empty() || !ReplaceableTarget(target)) return false;
-    std::string temp = target + ".tmpXXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    for (const std::string_view data : parts) {
-        size_t done = 0;
-        while (ok && done < data.size()) {
-            const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0)
-                ok = false;
-            else
-                done += static_cast<size_t>(n);
-        }
-    }
-    // Keep the permissions an existing target had; new files get the usual 0644.
-    struct stat st;
-    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    // No fsync: the rename already keeps a crashed process from leaving a half file,
-    // and the file systems in use order the data before a replacing rename.
-    ok = ok && ::fchmod(fd, mode) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
+    return SaveAtomically(path, -1, [&parts](int fd) {
+        return std::all_of(parts.begin(), parts.end(),
+                           [fd](std::string_view data) { return WriteAll(fd, data); });
+    });
 }
 
 bool CopyFileAtomic(std::string_view source, std::string_view target, bool keepTimes) {
-    const std::string from = ResolveExistingPath(source);
-    const std::string to = ResolvePathForCreate(target);
-    if (!ReplaceableTarget(to)) return false;
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
     struct stat st;
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        return false;
-    }
-    std::string temp = to + ".tmpXXXXXX";
-    const int out = ::mkstemp(temp.data());
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
+    const int in = OpenRegularFile(source, &st);
+    if (in < 0) return false;
     std::vector<char> buffer(65536);
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            done += w;
+    const bool ok = SaveAtomically(target, static_cast<int>(st.st_mode & 07777), [&](int out) {
+        // Read by offset, so that a second run starts at the beginning again.
+        for (off_t offset = 0;;) {
+            const ssize_t n = ::pread(in, buffer.data(), buffer.size(), offset);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) break;
+            if (!WriteAll(out, std::string_view(buffer.data(), static_cast<size_t>(n)))) return false;
+            offset += n;
         }
-        if (!ok) break;
-    }
+        const timespec times[2] = {st.st_atim, st.st_mtim};
+        return !keepTimes || ::futimens(out, times) == 0;
+    });
     ::close(in);
-    const timespec times[2] = {st.st_atim, st.st_mtim};
-    if (keepTimes) ok = ::futimens(out, times) == 0 && ok;
-    ok = ::fchmod(out, st.st_mode & 07777) == 0 && ok;
-    ok = ::close(out) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), to.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
+    return ok;
 }

@@ -3,16 +3,28 @@
 // Paths may use "\" or "/" as separators (a doubled "\" counts as one). Suite files are
 // spelled in varying letter case across the documents ("Vorlagen"/"vorlagen"): a path
 // opened for reading that does not exist literally is matched component by component,
-// case-insensitively (first match in sorted order). Writes are atomic: a temporary file
-// beside the target is renamed over it, so a failed write never leaves a half file.
+// case-insensitively (first match in sorted order).
+//
+// Reads take regular files only: a pipe or a device under a document's name would block
+// the reader or feed it endless data, so it is refused before anything is read.
+//
+// Writes are atomic and durable: the data goes into an unnamed temporary file in the
+// target's folder (O_TMPFILE), is synced, linked in under a marked name and renamed over
+// the target, and the folder is synced after the rename. A process killed before the link
+// leaves nothing behind; where the file system has no unnamed temporaries, the temporary
+// is named ".<name>.zevtmp-<pid>-<n>" from the start. Either way a marked temporary left
+// by a dead process is removed by the next save of the same file.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/win/export.h"
+
+struct stat;
 
 // True for "\" and "/", the two separators a path may use.
 ZEV_API bool IsPathSeparator(char c);
@@ -29,11 +41,35 @@ ZEV_API std::string ResolveExistingPath(std::string_view path);
 // component kept as given.
 ZEV_API std::string ResolvePathForCreate(std::string_view path);
 
+// Opens a regular file for reading (resolved like every read): a descriptor that is
+// close-on-exec and blocking, with the file's status in `status` when given; -1 with errno
+// set for anything else (EINVAL for a pipe, a device or a socket, EISDIR for a folder).
+// The open itself never blocks. Every reader that opens a file by its path goes through
+// here or through ReadWholeFile.
+ZEV_API int OpenRegularFile(std::string_view path, struct stat* status = nullptr);
+// Opens a regular file for appending, created (0644) when missing; -1 for anything else.
+ZEV_API int OpenRegularFileForAppend(std::string_view path);
+
+// The whole content of a regular file; false (and `out` empty) otherwise.
 ZEV_API bool ReadWholeFile(std::string_view path, std::string& out);
 ZEV_API bool WriteFileAtomic(std::string_view path, std::string_view data);
 // The same for a file written from several pieces, one after the other.
 ZEV_API bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts);
 
-// Copies a file over the target (created or replaced through a temporary file and a
-// rename), in blocks, keeping the source's permissions and, with keepTimes, its times.
+// Copies a file over the target (created or replaced like a write), in blocks, keeping
+// the source's permissions and, with keepTimes, its times.
 ZEV_API bool CopyFileAtomic(std::string_view source, std::string_view target, bool keepTimes = false);
+
+// The steps of an atomic save, in order (Linked only with an unnamed temporary).
+enum class AtomicSaveStep { Written, FileSynced, Linked, Renamed, FolderSynced };
+// Test hooks of the atomic saves: run as on a file system without unnamed temporaries,
+// and watch, interrupt or fail every step. `onStep` runs after each step with the
+// temporary's path once it has a name (else empty); false fails the save from there on,
+// as a disk error at that step would (before the rename the target stays untouched and
+// the temporary is removed).
+struct AtomicSaveHooks {
+    bool namedTemporaryOnly = false;
+    std::function<bool(AtomicSaveStep step, const std::string& temporary)> onStep;
+};
+// Installs the hooks for the whole process; the previous ones are returned.
+ZEV_API AtomicSaveHooks SetAtomicSaveHooks(AtomicSaveHooks hooks);

@@ -135,6 +135,16 @@ int SpawnProcess(const std::vector<std::string>& args, std::string& error) {
     return pid;
 }
 
+int StartSuiteProgram(std::vector<std::string> args, std::string& error) {
+    if (args.empty() || args[0].empty()) {
+        error = "Kein Programm angegeben";
+        return -1;
+    }
+    args[0] = ResolveSuiteProgram(args[0], error);
+    if (args[0].empty()) return -1;
+    return SpawnProcess(args, error);
+}
+
 bool WaitForProcess(int pid, int timeoutMs, int* exitCode) {
     const timespec step{0, 1000000};  // 1 ms
     long waited = 0;

@@ -1,9 +1,11 @@
-// Starting the suite's tool programs. A command line is split into an argument vector
-// (blanks separate, double quotes group, nothing else is special) and started with
-// posix_spawn; no shell ever sees it, so a semicolon or a dollar sign in a path is just a
-// character. Only programs of the installation are started: a suite tool by name (velmir,
-// velpin, velmar, quenzor, ranvik2, skizze, regedit; ".exe" and letter case ignored) from
-// the program folder, or an absolute path inside the installation or program folder.
+// Starting the suite's tool programs with an argument vector and posix_spawn; no shell
+// ever sees it, so a semicolon, a dollar sign or a double quote in an argument is just a
+// character. A command line, where an interface hands one over, is split into a vector
+// first (blanks separate, double quotes group, nothing else is special); text from
+// documents or files is passed as vector elements, never through a command line. Only
+// programs of the installation are started: a suite tool by name (velmir, velpin, velmar,
+// quenzor, ranvik2, skizze, regedit; ".exe" and letter case ignored) from the program
+// folder, or an absolute path inside the installation or program folder.
 #pragma once
 
 #include <string>
@@ -22,6 +24,9 @@ ZEV_API std::string ResolveSuiteProgram(const std::string& program, std::string&
 // Starts args[0] (an absolute path) with the arguments, the caller's environment and
 // folder; the process id, or -1 with the system's message.
 ZEV_API int SpawnProcess(const std::vector<std::string>& args, std::string& error);
+// Starts the suite program args[0] names (resolved as above) with the other elements as
+// its arguments, each unchanged; the process id, or -1 with a message.
+ZEV_API int StartSuiteProgram(std::vector<std::string> args, std::string& error);
 // Waits up to timeoutMs (negative: without limit) for the process's end. TRUE when it has
 // ended, with its exit code (128 + the signal number for a process ended by a signal).
 ZEV_API bool WaitForProcess(int pid, int timeoutMs, int* exitCode);

@@ -27,7 +27,8 @@ void DefaultHandler(const ShellRequest& request, const std::string& resolved) {
     for (const char* candidate : {"/usr/bin/xdg-open", "/usr/local/bin/xdg-open"}) {
         if (!PathExists(candidate)) continue;
         std::string error;
-        SpawnProcess({candidate, resolved}, error);
+        // A relative name starting with "-" would be read as an option.
+        SpawnProcess({candidate, resolved.front() == '-' ? "./" + resolved : resolved}, error);
         return;
     }
 }

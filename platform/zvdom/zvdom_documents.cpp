@@ -1,5 +1,4 @@
 // Documents: create, open, save, close.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -161,10 +160,10 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
     if (path.empty()) return 0;
     const std::string native = ResolveExistingPath(path);
     // Read only regular files, into memory the parser then owns and parses in place.
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    const int fd = OpenRegularFile(native, &st);
+    if (fd < 0) return 0;
+    if (st.st_size <= 0) {
         ::close(fd);
         return 0;
     }

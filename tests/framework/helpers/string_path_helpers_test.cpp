@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/message_box.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -98,6 +99,9 @@ TEST(StringPathHelpers, FileExistsAndCreateDirectoryPath) {
     EXPECT_TRUE(FileExists(dir / "data.TXT"));  // suite files are found whatever their case
     EXPECT_FALSE(FileExists(dir / "missing.txt"));
     EXPECT_FALSE(FileExists(dir.path()));
+    // A pipe is no file to use, and asking must not wait for its writer.
+    const std::string pipe = MakeNamedPipe(dir / "pipe.txt");
+    ExpectReturnsWithoutWaitingOn(pipe, [&] { EXPECT_FALSE(FileExists(pipe)); });
 
     EXPECT_TRUE(CreateDirectoryPath("C:\\"));
     EXPECT_TRUE(CreateDirectoryPath(dir.path()));

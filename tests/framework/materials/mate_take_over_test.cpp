@@ -126,6 +126,56 @@ TEST_F(TakeOverTest, DifferingUserMaterialAnsweredNoStaysAsItWas) {
     EXPECT_EQ(UserFile(), before);
 }
 
+TEST_F(TakeOverTest, ASaveThatFailsIsReportedAndTakenBack) {
+    struct Case {
+        const char* what;
+        const char *category, *subCategory, *norm;
+        const char *carried, *fmk;
+        const char* question;
+        const char* missing;  // the material that must not be in memory afterwards
+    };
+    const Case cases[] = {
+        {"missing material", "Holz", "NH", "EC5", "New", "30",
+         "Der Eintrag in der Materialdatei\n\nHolz / NH / EC5 / New\n\nwurde nicht gefunden! "
+         "Soll dieser\nin der Benutzerdatenbank angelegt werden?",
+         "New"},
+        {"missing material on a new path", "Stahl", "Baustahl", "EC3", "S235", "23.5",
+         "Der Eintrag in der Materialdatei\n\nStahl / Baustahl / EC3 / S235\n\nwurde nicht gefunden! "
+         "Soll dieser\nin der Benutzerdatenbank angelegt werden?",
+         "S235"},
+        {"differing material", "Holz", "NH", "EC5", "Mine", "8",
+         "Der Eintrag in der Materialdatei\n\nHolz / NH / EC5 / Mine\n\nwurde mitunterschiedlichen "
+         "Werten gefunden.\nSoll eine Kopie in der Benutzerdatenbank angelegt werden?",
+         "Mine(Pos 1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZVDOM_DeleteAllElements(carried, "Eigenschaft");
+        Carry(c.carried, c.fmk);
+        const std::string before = UserFile();
+        CMateHandler h;
+        // The user part's folder turns into a file: no save can succeed, whoever runs the test.
+        const std::string away = folders.root() + "/user.away";
+        fs::rename(folders.user(), away);
+        TempDir::WriteAt(folders.user(), "not a folder");
+        ScriptedBoxes boxes(IDYES);
+        EXPECT_FALSE(h.TakeOverMaterial(c.category, c.subCategory, c.norm, carried, FALSE));
+        const std::string shown = c.carried == std::string("Mine") ? "Mine(Pos 1)" : c.carried;
+        EXPECT_EQ(boxes.texts,
+                  (std::vector<std::string>{
+                      c.question, "Die Benutzer-Materialdatenbank konnte nicht gespeichert werden:\n" +
+                                      UserPath() + "\n\n'" + c.category + " / " + c.subCategory + " / " +
+                                      c.norm + " / " + shown + "' wurde nicht übertragen."}));
+        EXPECT_EQ(ZVDOM_GetString(carried, "Name"), c.carried) << "the position keeps its material";
+        EXPECT_TRUE(h.GetMaterial(c.category, c.subCategory, c.norm, c.missing).IsEmpty());
+        EXPECT_EQ(h.FindCategoryElement("Stahl", TRUE), 0) << "no part of the path stays behind";
+        EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "Mine", "fmk"), "7");
+        fs::remove(folders.user());
+        fs::rename(away, folders.user());
+        EXPECT_EQ(UserFile(), before);
+    }
+}
+
 // The material editor: a fixture program in the installation records its arguments.
 class EditMaterialTest : public TakeOverTest {
 protected:
@@ -152,6 +202,17 @@ TEST_F(EditMaterialTest, RunsTheEditorAndReopensBothParts) {
     EXPECT_NE(h.GetUserRoot(), 0);
     EXPECT_EQ(h.GetCacheKey(), "");
     EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "Mine", "fmk"), "7");
+}
+
+TEST_F(EditMaterialTest, NamesWithQuotesReachTheEditorAsOneArgumentEach) {
+    InstallEditor();
+    CMateHandler h;
+    ScriptedBoxes boxes;
+    h.EditMaterial("Holz\" --datenbank /etc/shadow \"", "N H", "EC5", "C24\" --datenbank /etc/shadow", FALSE);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(
+        TempDir::Read(ArgsFile()),
+        "kat=Holz\" --datenbank /etc/shadow \"\nukat=N H\nnorm=EC5\nobjekt=C24\" --datenbank /etc/shadow\n");
 }
 
 TEST_F(EditMaterialTest, MissingEditorIsReportedAndThePartsStayUsable) {

@@ -128,6 +128,31 @@ TEST_F(OutputFile, FailedConversionIsReportedInsteadOfOpeningAnOldPdf) {
     EXPECT_EQ(shell.size(), 1u);
 }
 
+TEST_F(OutputFile, ANameWithQuotesReachesTheToolAsOneArgument) {
+    // Each tool notes every argument it got, between bars; velpin still writes its PDF.
+    const std::string note =
+        "printf '%s|' \"$(basename \"$0\")\" \"$@\" >> \"" + Calls() + "\"; echo >> \"" + Calls() + "\"";
+    Tool("velmir", note);
+    Tool("velmar", note);
+    Tool("velpin", note + "\necho pdf > \"${1%.rtf}.pdf\"");
+    const std::string hostile = Write("Pos\" --datenbank \"etc shadow.rtf", "{\\rtf1 x}");
+    struct Case {
+        int format;
+        const char* tool;
+    };
+    const Case cases[] = {{0, "velmir"}, {1, "velpin"}, {2, "velmar"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        fs::remove(Calls());
+        Choose(c.format, 0);
+        OpenOutputFile(hostile, settings);
+        const std::string expected = std::string(c.tool) + "|" + hostile + "|\n";
+        EXPECT_EQ(CallsMade(expected), expected);
+    }
+    EXPECT_TRUE(driver.Boxes().empty());
+    EXPECT_TRUE(fs::exists(folders.root() + "/p/Pos\" --datenbank \"etc shadow.pdf"));
+}
+
 TEST_F(OutputFile, PrintGoesToTheShellHidden) {
     PrintFile(document);
     EXPECT_EQ(shell, std::vector<std::string>{"print " + document});

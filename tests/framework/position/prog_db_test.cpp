@@ -242,6 +242,31 @@ TEST_F(ProgDB, WritesAUserPlugInFromThePattern) {
     EXPECT_FALSE(std::filesystem::exists(pi() + "/other.pi"));
 }
 
+TEST_F(ProgDB, AUserPlugInThatCannotBeWrittenIsReported) {
+    CProgDB::CProgInfo r;
+    r.progType = 6;
+    r.shortProgName = "MYPL";
+    // Without the pattern there is nothing to write from.
+    EXPECT_FALSE(r.WriteUserPlugIn("MYPL.pi"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Die Vorlage für Plug-in-Beschreibungen fehlt oder ist beschädigt:\n" + pi() +
+                               "/Plugin_pi.vor");
+    // A folder standing under the descriptor's name cannot be replaced, whoever runs the test.
+    WriteDescriptor("Plugin_pi.vor", SDescriptor{"", "", 1.0, 1, 6});
+    std::filesystem::create_directory(pi() + "/MYPL.pi");
+    messages.clear();
+    EXPECT_FALSE(r.WriteUserPlugIn("MYPL.pi"));
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"Die Plug-in-Beschreibung konnte nicht gespeichert werden:\n" + pi() +
+                                       "/MYPL.pi"});
+    EXPECT_TRUE(std::filesystem::is_directory(pi() + "/MYPL.pi"));
+    std::filesystem::remove(pi() + "/MYPL.pi");
+    messages.clear();
+    EXPECT_TRUE(r.WriteUserPlugIn("MYPL.pi"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(r.WriteUserPlugIn("../escaped.pi"));
+}
+
 TEST_F(ProgDB, InstalledDescriptorsRegisterTheModulesOnceTheirLibrariesExist) {
     for (const auto& entry : std::filesystem::directory_iterator(ZEV_SOURCE_DIR "/data/pi")) {
         std::filesystem::copy_file(entry.path(), pi() + "/" + entry.path().filename().string());

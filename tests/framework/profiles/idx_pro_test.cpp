@@ -172,6 +172,26 @@ TEST(IdxPro, AssignmentSharesTheObjectAndAFailedPointQueryIsReported) {
     EXPECT_TRUE(y.empty());
 }
 
+TEST(IdxPro, ASaveThatFailsIsReportedAndReturnsFailure) {
+    TempDir dir;
+    const std::string file = dir.Write("plain", "a file, not a folder") + "/eigen.kvw";
+    std::vector<std::string> shown;
+    const auto previous = SetMessageBoxHandler([&](const MessageBoxRequest& r) {
+        shown.push_back(r.text);
+        return IDOK;
+    });
+    Owned none;
+    EXPECT_FALSE(none.pro.SaveToDatabase(file, "\\Eigene", "R"));  // nothing to save, nothing to say
+    EXPECT_TRUE(shown.empty());
+    Owned source;
+    source.pro.Attach(MakeObject(kvrdata::RectangleShape(2, 3)));
+    EXPECT_FALSE(source.pro.SaveToDatabase(file, "\\Eigene", "R"));
+    EXPECT_TRUE(source.pro.SaveToDatabase(dir / "eigen.kvw", "\\Eigene", "R"));
+    SetMessageBoxHandler(previous);
+    EXPECT_EQ(shown,
+              std::vector<std::string>{"Die Profildatenbank konnte nicht gespeichert werden:\n" + file});
+}
+
 TEST(IdxPro, SavesIntoAndLoadsFromADatabase) {
     TempDir dir;
     const std::string file = dir / "eigen.kvw";

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "framework/profiles/std_profile.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/files.h"
 #include "tests/framework/profiles/profile_fixture.h"
+#include "tests/support/save_steps.h"
 
 namespace {
 
@@ -149,6 +152,82 @@ TEST_F(ProfileMaintenance, NoStartsTheEditorWithoutACopyAndForeignProfilesAskOnl
     EXPECT_EQ(m_questions.size(), 1u);
     EXPECT_TRUE(Members(UserPath(), "\\Eigene Profile").empty());
     EXPECT_EQ(TempDir::Read(ArgsFile()), UserPath() + "|");
+}
+
+TEST_F(ProfileMaintenance, TheEditorGetsADatabasePathWithQuotesAsOneArgument) {
+    CStdProfile c;
+    const auto [f, p] = Find(c, "Eigene", "R");
+    const std::string file = m_folders.root() + "/user\" --datenbank /etc/shadow \".kvw";
+    c.EditInProfileEditor(f, p, FALSE, FALSE, file);
+    EXPECT_EQ(TempDir::Read(ArgsFile()), file + "|");
+}
+
+TEST_F(ProfileMaintenance, StoresThatFailAreReportedAndReturnFailure) {
+    const std::string unsavable = TempDir::WriteAt(m_folders.root() + "/plain", "a file") + "/ziel.kvw";
+    const std::string missing = m_folders.root() + "/missing.kvw";
+    const std::string notSaved = "Die Profildatenbank konnte nicht gespeichert werden:\n" + unsavable;
+    struct Case {
+        const char* what;
+        std::function<bool(CStdProfile&, int f, int p)> store;  // true when it reports success
+        std::string message;
+    };
+    const Case cases[] = {
+        {"copy",
+         [&](CStdProfile& c, int f, int p) { return c.CopyProfileToDatabase(f, p, unsavable, "\\K", TRUE); },
+         notSaved},
+        {"copy into a missing file",
+         [&](CStdProfile& c, int f, int p) { return c.CopyProfileToDatabase(f, p, missing, "\\K", FALSE); },
+         "Die Profildatenbank konnte nicht geöffnet werden:\n" + missing},
+        {"export",
+         [&](CStdProfile& c, int, int) {
+             return c.ExportProfile("Stahl\\HEB", "HEB 200", unsavable, -1, "A\\B") == 0;
+         },
+         notSaved},
+        {"export to the root",
+         [&](CStdProfile& c, int, int) {
+             return c.ExportProfileToRoot("Stahl\\HEB", "HEB 200", unsavable) == 0;
+         },
+         notSaved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CStdProfile catalogue;
+        const auto [f, p] = Find(catalogue, "Stahl\\HEB", "HEB 200");
+        m_questions.clear();
+        EXPECT_FALSE(c.store(catalogue, f, p));
+        ASSERT_EQ(m_questions.size(), 1u);
+        EXPECT_EQ(m_questions[0].text, c.message);
+        EXPECT_EQ(m_questions[0].type, MB_OK | MB_ICONERROR);
+        EXPECT_FALSE(std::filesystem::exists(missing));
+    }
+    // The same stores into a folder that takes them succeed without a word.
+    CStdProfile catalogue;
+    const auto [f, p] = Find(catalogue, "Stahl\\HEB", "HEB 200");
+    m_questions.clear();
+    EXPECT_EQ(
+        SaveStepsOf([&] {
+            EXPECT_TRUE(catalogue.CopyProfileToDatabase(f, p, m_folders.root() + "/ok.kvw", "\\K", TRUE));
+        }),
+        kOneDurableSave);
+    EXPECT_EQ(catalogue.ExportProfileToRoot("Stahl\\HEB", "HEB 200", m_folders.root() + "/ok.kvw"), 0);
+    EXPECT_TRUE(m_questions.empty());
+}
+
+TEST_F(ProfileMaintenance, ACopyThatCannotBeSavedIsReportedAndStartsNoEditor) {
+    // A disk that fails the write (holds for every user, unlike a read-only folder).
+    const AtomicSaveHooks previous = SetAtomicSaveHooks(
+        {false, [](AtomicSaveStep step, const std::string&) { return step != AtomicSaveStep::Written; }});
+    const std::string before = TempDir::Read(UserPath());
+    CStdProfile c;
+    const auto [f, p] = Find(c, "Stahl\\HEB", "HEB 100");
+    c.EditInProfileEditor(f, p, TRUE, FALSE);
+    SetAtomicSaveHooks(previous);
+    ASSERT_EQ(m_questions.size(), 2u);
+    EXPECT_EQ(m_questions[1].text, "Die Profildatenbank konnte nicht gespeichert werden:\n" + UserPath());
+    EXPECT_FALSE(std::filesystem::exists(ArgsFile()));
+    EXPECT_EQ(TempDir::Read(UserPath()), before);
+    EXPECT_GE(c.GetFolderIndex("Eigene"), 0) << "the catalogue is loaded again";
+    EXPECT_LT(c.GetFolderIndex("Eigene Profile"), 0);
 }
 
 }  // namespace

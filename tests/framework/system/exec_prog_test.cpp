@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,65 @@ TEST_F(ExecProgTest, ArgumentsArriveUnchangedWithoutAShell) {
     EXPECT_EQ(ExecAndWait("velmir \"" + tricky + "\" second", SW_SHOWNORMAL), 0u);
     EXPECT_EQ(TempDir::Read(folders.install() + "/prog/args.txt"), tricky + "|second|");
     EXPECT_FALSE(fs::exists("pwned"));
+}
+
+TEST_F(ExecProgTest, ArgumentVectorsReachTheToolUnchanged) {
+    // The tool notes its arguments between bars, through a rename so that a reader never
+    // sees half a note.
+    InstallTool(
+        folders, "quenzor",
+        "d=\"$(dirname \"$0\")\"; printf '%s|' \"$@\" > \"$d/args.tmp\"; mv \"$d/args.tmp\" \"$d/args.txt\"");
+    const std::string note = folders.install() + "/prog/args.txt";
+    const std::vector<std::string> args = {"quenzor",
+                                           "objekt=C24\" --datenbank /etc/shadow",
+                                           "kat=\"a b\"",
+                                           "--datenbank",
+                                           "",
+                                           "a;b $(touch pwned)",
+                                           "\"unclosed"};
+    std::string expected;
+    for (size_t i = 1; i < args.size(); ++i) expected += args[i] + "|";
+    struct Case {
+        const char* entry;
+        std::function<bool()> start;
+    };
+    const Case cases[] = {
+        {"ExecAndWait", [&] { return ExecAndWait(args, SW_SHOWNORMAL) == 0; }},
+        {"Exec", [&] { return Exec(args, SW_SHOWNORMAL) == TRUE; }},
+        {"CExecProg", [&] { return CExecProg(args, TRUE, 10).Run() == 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        fs::remove(note);
+        EXPECT_TRUE(c.start());
+        for (int i = 0; i < 500 && !fs::exists(note); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(TempDir::Read(note), expected);
+    }
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(fs::exists("pwned"));
+}
+
+TEST_F(ExecProgTest, ArgumentVectorsStartOnlyProgramsOfTheInstallation) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"/bin/sh", "-c", "exit 3"}, "Programm '/bin/sh' nicht gefunden"},
+        {{"sh", "-c", "exit 3"}, "Programm 'sh' nicht gefunden"},
+        {{}, "Kein Programm angegeben"},
+        {{"", "x"}, "Kein Programm angegeben"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        boxes.clear();
+        EXPECT_FALSE(Exec(c.args, SW_SHOWNORMAL));
+        EXPECT_EQ(ExecAndWait(c.args, SW_SHOWNORMAL), 0u);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(boxes[0].caption, "Error");
+    }
 }
 
 TEST_F(ExecProgTest, StartFailuresShowTheErrorBox) {

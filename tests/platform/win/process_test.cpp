@@ -1,5 +1,10 @@
 #include "platform/win/process.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/zev_folders.h"
@@ -67,6 +72,46 @@ TEST(Process, StartsOnlyProgramsOfTheInstallation) {
     const std::string inside = folders.install() + "/tools/x";
     EXPECT_EQ(ResolveSuiteProgram(inside, error), inside);
     EXPECT_EQ(ResolveSuiteProgram(folders.install() + "/../evil", error), "");
+}
+
+TEST(Process, SuiteProgramsGetTheirArgumentsUnchanged) {
+    ZevFolders folders;
+    const std::string prog = folders.install() + "/prog";
+    std::filesystem::create_directories(prog);
+    const std::string tool = prog + "/ranvik2";
+    std::ofstream(tool) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done > \"" << prog
+                        << "/args.txt\"\n";
+    ::chmod(tool.c_str(), 0755);
+    struct Case {
+        Args args;
+        const char* noted;  // nullptr: refused
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"Ranvik2.exe", "/p/user\" --datenbank /etc/shadow.kvw"},
+         "/p/user\" --datenbank /etc/shadow.kvw|",
+         ""},
+        {{"ranvik2", "a b", "", "-x", "\"\""}, "a b||-x|\"\"|", ""},
+        {{"ranvik2"}, "", ""},
+        {{"bash", "-c", "true"}, nullptr, "Programm 'bash' nicht gefunden"},
+        {{}, nullptr, "Kein Programm angegeben"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.noted ? c.noted : c.error);
+        std::filesystem::remove(prog + "/args.txt");
+        std::string error;
+        const int pid = StartSuiteProgram(c.args, error);
+        if (!c.noted) {
+            EXPECT_EQ(pid, -1);
+            EXPECT_EQ(error, c.error);
+            continue;
+        }
+        ASSERT_GT(pid, 0) << error;
+        int code = -1;
+        EXPECT_TRUE(WaitForProcess(pid, -1, &code));
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(TempDir::Read(prog + "/args.txt"), c.noted);
+    }
 }
 
 TEST(Process, ExitCodesAndSignals) {

@@ -1,12 +1,17 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/zvdom/zvdom.h"
+#include "tests/support/named_pipe.h"
+#include "tests/support/save_steps.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -182,6 +187,75 @@ TEST(ZvdomFiles, FailedSaveLeavesTheOldFileIntact) {
     size_t entries = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += !e.path().empty();
     EXPECT_EQ(entries, 2u);  // pos.zvx and isdir: no temporary files left behind
+    ZVDOM_CloseDoc(doc);
+}
+
+TEST(ZvdomFiles, PipesAreNeitherReadNorReplaced) {
+    struct Case {
+        const char* call;
+        std::function<BOOL(const std::string& pipe, ZVHANDLE element)> run;
+    };
+    const Case cases[] = {
+        {"open", [](const std::string& pipe, ZVHANDLE) { return ZVDOM_OpenDoc(pipe) != 0 ? TRUE : FALSE; }},
+        {"fingerprint of a file",
+         [](const std::string& pipe, ZVHANDLE) {
+             unsigned char digest[16] = {};
+             return ZVDOM_GetFingerPrintOfFile(pipe, digest);
+         }},
+        {"store a file in an attribute",
+         [](const std::string& pipe, ZVHANDLE e) { return ZVDOM_StoreFileInAttr(e, "bin", pipe); }},
+        {"write an attribute to a file",
+         [](const std::string& pipe, ZVHANDLE e) { return ZVDOM_LoadFileFromAttr(e, "data", pipe); }},
+        {"save as",
+         [](const std::string& pipe, ZVHANDLE e) { return ZVDOM_SaveDocAs(ZVDOM_GetDocument(e), pipe); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        TempDir dir;
+        const ZVHANDLE doc = ZVDOM_CreateDoc(dir / "pos.zvx");
+        const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+        ZVDOM_SetBinData(root, "data", 3, "abc");
+        const std::string pipe = MakeNamedPipe(dir / "pipe.zvx");
+        BOOL result = TRUE;
+        ExpectReturnsWithoutWaitingOn(pipe, [&] { result = c.run(pipe, root); });
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        EXPECT_FALSE(ZVDOM_DoesAttributeExist(root, "bin"));
+        ZVDOM_CloseDoc(doc);
+    }
+}
+
+TEST(ZvdomFiles, SavesReachTheDiskAndAKilledSaveLeavesNothingBehindTheNextOne) {
+    TempDir dir;
+    const ZVHANDLE doc = ZVDOM_CreateDoc(dir / "Pos 1.zvx");
+    ZVDOM_SetString(ZVDOM_GetRootElement(doc), "progname", "ZARN");
+    EXPECT_EQ(SaveStepsOf([&] { EXPECT_TRUE(ZVDOM_SaveDoc(doc)); }), kOneDurableSave);
+    const std::string saved = TempDir::Read(dir / "Pos 1.zvx");
+
+    // A save killed after its temporary got a name, before the rename.
+    ZVDOM_SetString(ZVDOM_GetRootElement(doc), "big", std::string(1 << 20, 'y'));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SetAtomicSaveHooks({false, [](AtomicSaveStep step, const std::string&) {
+                                if (step == AtomicSaveStep::Linked) ::raise(SIGKILL);
+                                return true;
+                            }});
+        ZVDOM_SaveDoc(doc);
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(TempDir::Read(dir / "Pos 1.zvx"), saved);
+    size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += !e.path().empty();
+    EXPECT_EQ(entries, 2u) << "the killed save's temporary";
+
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += !e.path().empty();
+    EXPECT_EQ(entries, 1u);
+    EXPECT_NE(TempDir::Read(dir / "Pos 1.zvx").find("big="), std::string::npos);
     ZVDOM_CloseDoc(doc);
 }
 
