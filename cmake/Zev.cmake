@@ -56,6 +56,11 @@ function(zev_test_folder name)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zev_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ZEV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(ZEV_SANITIZE)
+    # Test bodies are long runs of assertions: optimising them costs most of the build and
+    # gains nothing, while the libraries under test stay optimised.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
