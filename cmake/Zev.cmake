@@ -48,7 +48,8 @@ function(zev_shared_library name)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
 endfunction()
 
-# zev_test_folder(name [LIBS lib...]): the folder's *_test.cpp files as one GoogleTest program.
+# zev_test_folder(name [LIBS lib...]): the folder's *_test.cpp files as one GoogleTest program,
+# run by CTest as one test.
 function(zev_test_folder name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -61,7 +62,10 @@ function(zev_test_folder name)
     # gains nothing, while the libraries under test stay optimised.
     target_compile_options(${name} PRIVATE -O0)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # One test run per program: a process per test case cost ten times the tests' own time
+  # (sanitizer start-up, library loading). The failing cases are named in the output.
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT GTEST_BRIEF=1 TIMEOUT 900)
 endfunction()
 
 # zev_fuzz_target(name [LIBS lib...]): tests/fuzz/<name>.cpp as a libFuzzer program.
