@@ -11,6 +11,7 @@ declare -A targets=(
   [zvdom]="zvdom_open_fuzz|examples/*.zvx"
   [formula]="formula_fuzz|"
   [rtf]="rtf_read_fuzz|data/*.rtf data/Vorlagen/*.rtf"
+  [registry]="registry_fuzz|"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

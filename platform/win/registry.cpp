@@ -1,37 +1,27 @@
 #include "platform/win/registry.h"
 
-#include <sys/stat.h>
+#include <sys/file.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
-#include <vector>
+#include <unordered_map>
 
 #include "platform/win/files.h"
-#include "platform/win/format.h"
 #include "platform/win/known_folders.h"
 #include "platform/win/nocase.h"
+#include "platform/win/registry_file.h"
+#include "platform/win/registry_hive.h"
 
 namespace {
 
-struct RegValue {
-    std::string name;
-    DWORD type = REG_NONE;
-    std::string data;
-};
-
-struct RegKey {
-    std::string name;
-    std::string className;
-    std::vector<RegValue> values;
-    std::vector<RegKey> subKeys;
-};
-
-constexpr const char* kHeader = "Windows Registry Editor Version 5.00";
+using winreg::Hive;
+using winreg::KeyNode;
+using winreg::RegValue;
 
 struct RootInfo {
     std::uintptr_t id;
@@ -43,6 +33,7 @@ constexpr RootInfo kRoots[] = {
     {0x80000004u, "HKEY_PERFORMANCE_DATA"}, {0x80000005u, "HKEY_CURRENT_CONFIG"},
     {0x80000006u, "HKEY_DYN_DATA"},
 };
+constexpr size_t kRootCount = sizeof kRoots / sizeof kRoots[0];
 
 std::uintptr_t IdOf(HKEY key) {
     return reinterpret_cast<std::uintptr_t>(key);
@@ -55,266 +46,6 @@ const RootInfo* FindRoot(HKEY key) {
     return nullptr;
 }
 
-// An open key: its root and the path of components below it.
-// A key created in a damaged hive is kept only in the handle until something is written
-// below it, so that opening the settings never replaces a damaged file.
-struct OpenKey {
-    std::uintptr_t root;
-    std::vector<std::string> path;
-    bool pendingCreate = false;
-};
-
-struct RegistryState {
-    std::mutex mutex;
-    std::map<std::uintptr_t, OpenKey> open;
-    std::uintptr_t nextHandle = 1;
-    std::map<std::uintptr_t, RegKey> memoryHives;
-    std::set<std::string> reportedDamage;
-};
-
-RegistryState& State() {
-    static RegistryState state;
-    return state;
-}
-
-std::vector<std::string> SplitKeyPath(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t pos = 0;
-    while (pos <= path.size()) {
-        size_t end = path.find('\\', pos);
-        if (end == std::string::npos) end = path.size();
-        if (end > pos) parts.push_back(path.substr(pos, end - pos));
-        pos = end + 1;
-    }
-    return parts;
-}
-
-RegKey* FindChild(RegKey& key, const std::string& name) {
-    for (RegKey& child : key.subKeys) {
-        if (EqualsNoCase(child.name, name)) return &child;
-    }
-    return nullptr;
-}
-
-RegKey* FindKey(RegKey& root, const std::vector<std::string>& path) {
-    RegKey* key = &root;
-    for (const std::string& part : path) {
-        key = FindChild(*key, part);
-        if (!key) return nullptr;
-    }
-    return key;
-}
-
-RegKey& CreatePath(RegKey& root, const std::vector<std::string>& path, bool* created) {
-    RegKey* key = &root;
-    for (const std::string& part : path) {
-        RegKey* child = FindChild(*key, part);
-        if (!child) {
-            key->subKeys.push_back(RegKey{part, {}, {}, {}});
-            child = &key->subKeys.back();
-            if (created) *created = true;
-        }
-        key = child;
-    }
-    return *key;
-}
-
-RegValue* FindValue(RegKey& key, const std::string& name) {
-    for (RegValue& value : key.values) {
-        if (EqualsNoCase(value.name, name)) return &value;
-    }
-    return nullptr;
-}
-
-// --- the export text format -----------------------------------------------------------
-
-std::string Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\' || c == '"') out.push_back('\\');
-        out.push_back(c);
-    }
-    return out;
-}
-
-std::string HexBytes(const std::string& data) {
-    std::string out;
-    for (size_t i = 0; i < data.size(); ++i) {
-        out += Format(i == 0 ? "%02x" : ",%02x", static_cast<unsigned char>(data[i]));
-    }
-    return out;
-}
-
-// A string value goes out as "text" only when it reads back to the same bytes.
-bool IsPlainString(const std::string& data) {
-    if (data.empty() || data.back() != '\0') return false;
-    const std::string text = data.substr(0, data.size() - 1);
-    return text.find_first_of(std::string("\0\r\n", 3)) == std::string::npos;
-}
-
-std::string ValueLine(const RegValue& value) {
-    std::string line = value.name.empty() ? "@=" : "\"" + Escape(value.name) + "\"=";
-    if (value.type == REG_SZ && IsPlainString(value.data)) {
-        return line + "\"" + Escape(value.data.substr(0, value.data.size() - 1)) + "\"";
-    }
-    if (value.type == REG_DWORD && value.data.size() == 4) {
-        DWORD number;
-        std::memcpy(&number, value.data.data(), 4);
-        return line + Format("dword:%08x", number);
-    }
-    if (value.type == REG_BINARY) return line + "hex:" + HexBytes(value.data);
-    return line + Format("hex(%x):", value.type) + HexBytes(value.data);
-}
-
-// Every key gets its section, so that keys without values persist too.
-void WriteKey(const RegKey& key, const std::string& fullName, std::string& out) {
-    out += "\n[" + fullName + "]\n";
-    for (const RegValue& value : key.values) out += ValueLine(value) + "\n";
-    for (const RegKey& child : key.subKeys) WriteKey(child, fullName + "\\" + child.name, out);
-}
-
-std::string HiveText(const RegKey& root, const char* rootName) {
-    std::string out = std::string(kHeader) + "\n";
-    for (const RegKey& child : root.subKeys) WriteKey(child, std::string(rootName) + "\\" + child.name, out);
-    if (!root.values.empty()) {
-        out += "\n[" + std::string(rootName) + "]\n";
-        for (const RegValue& value : root.values) out += ValueLine(value) + "\n";
-    }
-    return out;
-}
-
-// Reads `"text"` at `pos` (escapes undone); false when it is not a complete quoted text.
-bool ReadQuoted(const std::string& line, size_t& pos, std::string& out) {
-    if (pos >= line.size() || line[pos] != '"') return false;
-    out.clear();
-    for (++pos; pos < line.size(); ++pos) {
-        char c = line[pos];
-        if (c == '"') {
-            ++pos;
-            return true;
-        }
-        if (c == '\\') {
-            if (++pos >= line.size()) return false;
-            c = line[pos];
-        }
-        out.push_back(c);
-    }
-    return false;
-}
-
-bool ReadHex(const std::string& text, std::string& out) {
-    out.clear();
-    size_t pos = 0;
-    while (pos < text.size()) {
-        while (pos < text.size() && (text[pos] == ' ' || text[pos] == ',')) ++pos;
-        if (pos >= text.size()) break;
-        unsigned byte = 0;
-        int used = 0;
-        if (std::sscanf(text.c_str() + pos, "%2x%n", &byte, &used) != 1 || used == 0) return false;
-        out.push_back(static_cast<char>(byte));
-        pos += static_cast<size_t>(used);
-    }
-    return true;
-}
-
-bool ParseValueLine(const std::string& line, RegValue& value) {
-    size_t pos = 0;
-    if (line.compare(0, 2, "@=") == 0) {
-        value.name.clear();
-        pos = 1;
-    } else if (!ReadQuoted(line, pos, value.name)) {
-        return false;
-    }
-    if (pos >= line.size() || line[pos] != '=') return false;
-    const std::string rest = line.substr(pos + 1);
-    if (!rest.empty() && rest[0] == '"') {
-        size_t p = 0;
-        std::string text;
-        if (!ReadQuoted(rest, p, text) || p != rest.size()) return false;
-        value.type = REG_SZ;
-        value.data = text + std::string(1, '\0');
-        return true;
-    }
-    if (rest.compare(0, 6, "dword:") == 0) {
-        unsigned number = 0;
-        int used = 0;
-        if (std::sscanf(rest.c_str() + 6, "%8x%n", &number, &used) != 1 ||
-            6 + static_cast<size_t>(used) != rest.size()) {
-            return false;
-        }
-        const DWORD dword = number;
-        value.type = REG_DWORD;
-        value.data.assign(reinterpret_cast<const char*>(&dword), 4);
-        return true;
-    }
-    if (rest.compare(0, 4, "hex:") == 0) {
-        value.type = REG_BINARY;
-        return ReadHex(rest.substr(4), value.data);
-    }
-    unsigned type = 0;
-    int used = 0;
-    if (std::sscanf(rest.c_str(), "hex(%x):%n", &type, &used) == 1 && used > 0) {
-        value.type = type;
-        return ReadHex(rest.substr(static_cast<size_t>(used)), value.data);
-    }
-    return false;
-}
-
-// Parses as far as the text is well formed; false when something had to be left out.
-bool ParseHive(const std::string& text, const char* rootName, RegKey& root) {
-    std::vector<std::string> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        // A hex list may go on in the next line after a trailing backslash.
-        if (!lines.empty() && !lines.back().empty() && lines.back().back() == '\\' &&
-            lines.back().find("=hex") != std::string::npos) {
-            lines.back().pop_back();
-            const size_t first = line.find_first_not_of(' ');
-            lines.back() += first == std::string::npos ? "" : line.substr(first);
-        } else {
-            lines.push_back(line);
-        }
-        pos = end + 1;
-    }
-    size_t i = 0;
-    while (i < lines.size() && lines[i].empty()) ++i;
-    if (i == lines.size()) return true;
-    if (lines[i] != kHeader && lines[i] != "REGEDIT4") return false;
-    RegKey* current = nullptr;
-    const std::string prefix = std::string(rootName);
-    for (++i; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (line.empty() || line[0] == ';') continue;
-        if (line[0] == '[') {
-            if (line.back() != ']') return false;
-            const std::vector<std::string> parts = SplitKeyPath(line.substr(1, line.size() - 2));
-            if (parts.empty() || !EqualsNoCase(parts[0], prefix)) return false;
-            current = &CreatePath(root, std::vector<std::string>(parts.begin() + 1, parts.end()), nullptr);
-            continue;
-        }
-        RegValue value;
-        if (!current || !ParseValueLine(line, value)) return false;
-        if (RegValue* existing = FindValue(*current, value.name)) {
-            *existing = value;
-        } else {
-            current->values.push_back(value);
-        }
-    }
-    return true;
-}
-
-// --- hives ----------------------------------------------------------------------------
-
-std::string HiveFile(std::uintptr_t root) {
-    if (root == IdOf(HKEY_CURRENT_USER)) return UserFolderPath() + "/registry/HKCU.reg";
-    if (root == IdOf(HKEY_LOCAL_MACHINE)) return KnownInstallDir() + "/registry/HKLM.reg";
-    return {};
-}
-
 const char* RootName(std::uintptr_t root) {
     for (const RootInfo& info : kRoots) {
         if (info.id == root) return info.name;
@@ -322,41 +53,259 @@ const char* RootName(std::uintptr_t root) {
     return "Unknown";
 }
 
-RegKey LoadHive(std::uintptr_t root, bool* damaged = nullptr) {
-    if (damaged) *damaged = false;
-    const std::string file = HiveFile(root);
-    if (file.empty()) return State().memoryHives[root];
-    RegKey hive;
-    std::string text;
-    if (!ReadWholeFile(file, text)) return hive;
-    if (!ParseHive(text, RootName(root), hive)) {
-        if (damaged) *damaged = true;
-        if (State().reportedDamage.insert(file).second) {
-            std::fprintf(stderr, "registry: %s is damaged; the part that does not parse is ignored\n",
-                         file.c_str());
+// The folder a root's hive lives below, and the file's name there.
+std::string HiveBase(std::uintptr_t root) {
+    if (root == IdOf(HKEY_CURRENT_USER)) return UserFolderPath();
+    if (root == IdOf(HKEY_LOCAL_MACHINE)) return KnownInstallDir();
+    return {};
+}
+
+std::string HiveFileBelow(std::uintptr_t root, const std::string& base) {
+    return base + (root == IdOf(HKEY_CURRENT_USER) ? "/registry/HKCU.reg" : "/registry/HKLM.reg");
+}
+
+std::string HiveFile(std::uintptr_t root) {
+    std::string base = HiveBase(root);
+    return base.empty() ? base : HiveFileBelow(root, base);
+}
+
+// One name of an open key's path; the handles of keys below share their parents' names.
+struct PathPart {
+    PathPart(std::shared_ptr<const PathPart> up, std::string n, std::string f, size_t d)
+        : parent(std::move(up)), name(std::move(n)), folded(std::move(f)), depth(d) {}
+    PathPart(const PathPart&) = delete;
+    PathPart& operator=(const PathPart&) = delete;
+    // Releases a chain of parents one by one instead of through nested destructors.
+    ~PathPart() {
+        std::shared_ptr<const PathPart> next = std::move(parent);
+        while (next && next.use_count() == 1) {
+            std::shared_ptr<const PathPart> after = std::move(next->parent);
+            next = std::move(after);
         }
+    }
+
+    mutable std::shared_ptr<const PathPart> parent;
+    std::string name;
+    std::string folded;
+    size_t depth;  // 1 directly below the root
+};
+using KeyPath = std::shared_ptr<const PathPart>;
+
+size_t DepthOf(const KeyPath& path) {
+    return path ? path->depth : 0;
+}
+
+// The parts of a path deeper than `from`, from the top down.
+std::vector<const PathPart*> PartsBelow(const KeyPath& path, size_t from = 0) {
+    std::vector<const PathPart*> parts(DepthOf(path) - from);
+    for (const PathPart* part = path.get(); part && part->depth > from; part = part->parent.get()) {
+        parts[part->depth - from - 1] = part;
+    }
+    return parts;
+}
+
+// An open key: its root and its path below it (none for the root itself).
+// A key created in a damaged hive is kept only in the handle until something is written
+// below it, so that opening the settings never sets a damaged file aside.
+struct OpenKey {
+    std::uintptr_t root = 0;
+    KeyPath path;
+    bool pendingCreate = false;
+    // The key's number in its hive, valid while the hive's generation is the same.
+    std::uint32_t cachedId = Hive::kNone;
+    std::uint64_t cachedGeneration = 0;
+
+    void Remember(const Hive& hive, std::uint32_t id) {
+        cachedId = id;
+        cachedGeneration = hive.Generation();
+    }
+};
+
+std::uint32_t Walk(const Hive& hive, std::uint32_t id, const std::vector<const PathPart*>& parts) {
+    for (const PathPart* part : parts) {
+        if (id == Hive::kNone) break;
+        id = hive.FindChild(id, part->folded);
+    }
+    return id;
+}
+
+// The key an open key stands for, kNone when it is missing.
+std::uint32_t FindKey(const Hive& hive, OpenKey& key) {
+    if (key.cachedGeneration == hive.Generation()) return key.cachedId;
+    const std::uint32_t id = Walk(hive, Hive::kRoot, PartsBelow(key.path));
+    if (id != Hive::kNone) key.Remember(hive, id);
+    return id;
+}
+
+// The same for a key given as a path below an open key, starting from that key.
+std::uint32_t FindKeyBelow(const Hive& hive, OpenKey& base, OpenKey& key) {
+    const std::uint32_t id = Walk(hive, FindKey(hive, base), PartsBelow(key.path, DepthOf(base.path)));
+    if (id != Hive::kNone) key.Remember(hive, id);
+    return id;
+}
+
+// A hive kept in a file: the tree as last read or written, and the file's stamp then.
+struct FileHive {
+    std::string base;  // the folder the environment named when the path was made
+    std::string path;
+    bool loaded = false;
+    winreg::FileStamp stamp;
+    winreg::UniqueFd held;
+    Hive hive;
+    bool damaged = false;  // the file holds more than the tree: set it aside before writing
+    std::optional<winreg::FileStamp> reported;  // the damaged version last reported
+    winreg::HiveLock lock;
+};
+
+struct RegistryState {
+    std::mutex mutex;
+    std::unordered_map<std::uintptr_t, OpenKey> open;
+    std::uintptr_t nextHandle = 1;
+    OpenKey roots[kRootCount];
+    std::map<std::uintptr_t, Hive> memoryHives;
+    FileHive currentUser;
+    FileHive localMachine;
+
+    RegistryState() {
+        for (size_t i = 0; i < kRootCount; ++i) roots[i].root = kRoots[i].id;
+    }
+};
+
+RegistryState& State() {
+    static RegistryState state;
+    return state;
+}
+
+// --- hives ----------------------------------------------------------------------------
+
+// The file-backed hive of a root, following the folders the environment names now;
+// nullptr for the roots kept in memory.
+FileHive* FileHiveOf(std::uintptr_t root) {
+    FileHive* hive = root == IdOf(HKEY_CURRENT_USER)    ? &State().currentUser
+                     : root == IdOf(HKEY_LOCAL_MACHINE) ? &State().localMachine
+                                                        : nullptr;
+    if (!hive) return nullptr;
+    // Compared by its folder, which costs no new path on every call.
+    std::string base = HiveBase(root);
+    if (hive->path.empty() || hive->base != base) {
+        hive->path = HiveFileBelow(root, base);
+        hive->base = std::move(base);
+        hive->loaded = false;
+        hive->held.Reset();
     }
     return hive;
 }
 
-LONG SaveHive(std::uintptr_t root, const RegKey& hive) {
-    const std::string file = HiveFile(root);
-    if (file.empty()) {
-        State().memoryHives[root] = hive;
-        return ERROR_SUCCESS;
-    }
-    const std::string folder = file.substr(0, file.find_last_of('/'));
-    ::mkdir(folder.substr(0, folder.find_last_of('/')).c_str(), 0777);
-    ::mkdir(folder.c_str(), 0777);
-    return WriteFileAtomic(file, HiveText(hive, RootName(root))) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+std::string LockFileOf(const FileHive& file) {
+    return file.path + ".lock";
 }
 
-// The root and path a handle stands for; nullopt for an unknown handle.
-std::optional<OpenKey> Resolve(HKEY key) {
-    if (FindRoot(key)) return OpenKey{IdOf(key), {}};
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.find_last_of('/'));
+}
+
+void ReportDamage(const FileHive& file, const std::vector<std::string>& notes, size_t problems) {
+    std::string text;
+    for (const std::string& note : notes) text += "\n  " + note;
+    if (problems > notes.size()) text += "\n  and " + std::to_string(problems - notes.size()) + " more";
+    std::fprintf(stderr,
+                 "registry: %s cannot be read completely; what could be read is used, and the file "
+                 "is kept under another name before the next change is written:%s\n",
+                 file.path.c_str(), text.c_str());
+}
+
+void Reload(FileHive& file, std::uintptr_t root) {
+    using Outcome = winreg::HiveFileContent::Outcome;
+    winreg::HiveFileContent content = winreg::ReadHiveFile(file.path);
+    file.hive = Hive();
+    file.stamp = content.stamp;
+    file.held = std::move(content.held);
+    file.loaded = true;
+    file.damaged = false;
+    std::vector<std::string> notes;
+    size_t problems = 0;
+    if (content.outcome == Outcome::kUnreadable) {
+        notes.push_back(content.problem);
+        problems = 1;
+    } else if (content.outcome == Outcome::kRead) {
+        winreg::ParseReport report = winreg::ParseHiveText(content.text, RootName(root), file.hive);
+        notes = std::move(report.notes);
+        problems = report.problems;
+    }
+    file.damaged = problems > 0;
+    // Each damaged version of the file is reported once.
+    if (file.damaged && !(file.reported && *file.reported == file.stamp)) {
+        file.reported = file.stamp;
+        ReportDamage(file, notes, problems);
+    }
+}
+
+// The hive of a root, read again only when its file changed since.
+const Hive& ReadHive(std::uintptr_t root) {
+    FileHive* file = FileHiveOf(root);
+    if (!file) return State().memoryHives[root];
+    if (file->loaded && winreg::StampOf(file->path) == file->stamp) return file->hive;
+    // A missing folder has no lock file to make and no hive to read.
+    const bool folder = winreg::StampOf(FolderOf(file->path)).exists;
+    winreg::HiveLockGuard guard(file->lock, LockFileOf(*file), LOCK_SH, folder);
+    Reload(*file, root);
+    return file->hive;
+}
+
+// Writes the changed hive. A damaged file is first kept aside under another name: the
+// tree holds only what could be read of it.
+LONG Commit(FileHive& file, std::uintptr_t root) {
+    std::optional<std::string> aside;
+    if (file.damaged) {
+        aside = winreg::SetAside(file.path);
+        if (!aside) {
+            std::fprintf(stderr,
+                         "registry: %s cannot be read completely and cannot be kept aside; not written\n",
+                         file.path.c_str());
+            file.loaded = false;
+            return ERROR_WRITE_FAULT;
+        }
+        std::fprintf(stderr, "registry: %s was kept as %s before writing what could be read of it\n",
+                     file.path.c_str(), aside->c_str());
+    }
+    if (!WriteFileAtomic(file.path, winreg::HiveText(file.hive, RootName(root)))) {
+        if (aside) winreg::PutBack(*aside, file.path);
+        file.loaded = false;
+        return ERROR_WRITE_FAULT;
+    }
+    file.damaged = false;
+    // What was just written is the tree: remember its stamp, under the lock still held.
+    if (!winreg::StampAndHold(file.path, file.stamp, file.held)) file.loaded = false;
+    return ERROR_SUCCESS;
+}
+
+// Runs `change(hive, changed, damaged)` on the current hive of a root under the exclusive
+// lock and writes the hive when it reports a change.
+template <typename Change>
+LONG ModifyHive(std::uintptr_t root, Change change) {
+    FileHive* file = FileHiveOf(root);
+    if (!file) {
+        bool changed = false;
+        return change(State().memoryHives[root], changed, false);
+    }
+    if (!winreg::MakeFolders(FolderOf(file->path))) return ERROR_WRITE_FAULT;
+    winreg::HiveLockGuard guard(file->lock, LockFileOf(*file), LOCK_EX, true);
+    if (!guard.Locked()) return ERROR_WRITE_FAULT;
+    if (!file->loaded || !(winreg::StampOf(file->path) == file->stamp)) Reload(*file, root);
+    bool changed = false;
+    const LONG result = change(file->hive, changed, file->damaged);
+    if (result != ERROR_SUCCESS || !changed) return result;
+    return Commit(*file, root);
+}
+
+// --- handles --------------------------------------------------------------------------
+
+OpenKey* Resolve(HKEY key) {
+    for (size_t i = 0; i < kRootCount; ++i) {
+        if (kRoots[i].id == IdOf(key)) return &State().roots[i];
+    }
     auto it = State().open.find(IdOf(key));
-    if (it == State().open.end()) return std::nullopt;
-    return it->second;
+    return it == State().open.end() ? nullptr : &it->second;
 }
 
 HKEY NewHandle(OpenKey key) {
@@ -365,19 +314,64 @@ HKEY NewHandle(OpenKey key) {
     return reinterpret_cast<HKEY>(handle);
 }
 
-// Runs `action` on the key the handle stands for, saving the hive when it reports a change.
+// The open key extended by a sub key path; ERROR_INVALID_PARAMETER for a name the registry
+// does not allow or a key nested too deep.
+LONG Extend(OpenKey& key, const char* subKey) {
+    std::optional<std::vector<std::string>> parts = winreg::SplitKeyPath(subKey ? subKey : "");
+    if (!parts || DepthOf(key.path) + parts->size() > winreg::kMaxKeyDepth) return ERROR_INVALID_PARAMETER;
+    for (std::string& part : *parts) {
+        std::string folded = FoldCase(part);
+        key.path = std::make_shared<const PathPart>(key.path, std::move(part), std::move(folded),
+                                                    DepthOf(key.path) + 1);
+    }
+    key.cachedGeneration = 0;
+    return ERROR_SUCCESS;
+}
+
+std::uint32_t CreatePath(Hive& hive, const OpenKey& key) {
+    std::uint32_t id = Hive::kRoot;
+    for (const PathPart* part : PartsBelow(key.path)) id = hive.ChildFor(id, part->name, part->folded);
+    return id;
+}
+
+// An empty key stands in for one created in a damaged hive and not yet written.
+const Hive& EmptyHive() {
+    static const Hive empty;
+    return empty;
+}
+
+// Runs `action(hive, key)` on the key a handle stands for.
 template <typename Action>
-LONG WithKey(HKEY handle, Action action) {
+LONG ReadKey(HKEY handle, Action action) {
     std::lock_guard lock(State().mutex);
-    const std::optional<OpenKey> open = Resolve(handle);
+    OpenKey* open = Resolve(handle);
     if (!open) return ERROR_INVALID_HANDLE;
-    RegKey hive = LoadHive(open->root);
-    RegKey* key = FindKey(hive, open->path);
-    if (!key && open->pendingCreate) key = &CreatePath(hive, open->path, nullptr);
-    if (!key) return ERROR_KEY_DELETED;
-    bool changed = false;
-    const LONG result = action(*key, changed);
-    if (result == ERROR_SUCCESS && changed) return SaveHive(open->root, hive);
+    const Hive& hive = ReadHive(open->root);
+    const std::uint32_t id = FindKey(hive, *open);
+    if (id != Hive::kNone) return action(hive, id);
+    if (open->pendingCreate) return action(EmptyHive(), Hive::kRoot);
+    return ERROR_KEY_DELETED;
+}
+
+// Runs `action(hive, key, changed)` on the key a handle stands for and writes the hive when
+// it reports a change. With `materialize`, a key still pending in its handle is created.
+template <typename Action>
+LONG WriteKey(HKEY handle, bool materialize, Action action) {
+    std::lock_guard lock(State().mutex);
+    OpenKey* open = Resolve(handle);
+    if (!open) return ERROR_INVALID_HANDLE;
+    bool createdPending = false;
+    const LONG result = ModifyHive(open->root, [&](Hive& hive, bool& changed, bool) {
+        std::uint32_t id = FindKey(hive, *open);
+        if (id == Hive::kNone && open->pendingCreate) {
+            if (!materialize) return action(hive, Hive::kNone, changed);
+            id = CreatePath(hive, *open);
+            createdPending = changed = true;
+        }
+        if (id == Hive::kNone) return ERROR_KEY_DELETED;
+        return action(hive, id, changed);
+    });
+    if (result == ERROR_SUCCESS && createdPending) open->pendingCreate = false;
     return result;
 }
 
@@ -390,15 +384,28 @@ LONG CopyName(const std::string& text, char* buffer, DWORD* length) {
     return ERROR_SUCCESS;
 }
 
+// Copies value data; ERROR_MORE_DATA with the size needed when the buffer is too small.
+LONG CopyData(const RegValue& value, DWORD* type, BYTE* data, DWORD* dataLength) {
+    if (type) *type = value.type;
+    if (!dataLength) return ERROR_SUCCESS;
+    const DWORD needed = static_cast<DWORD>(value.data.size());
+    if (data && *dataLength < needed) {
+        *dataLength = needed;
+        return ERROR_MORE_DATA;
+    }
+    if (data) std::memcpy(data, value.data.data(), value.data.size());
+    *dataLength = needed;
+    return ERROR_SUCCESS;
+}
+
+// The modification time of the hive as last read, in 100-ns intervals since 1601-01-01.
 FILETIME FileTimeOfHive(std::uintptr_t root) {
     FILETIME time;
-    struct stat st;
-    const std::string file = HiveFile(root);
-    if (file.empty() || ::stat(file.c_str(), &st) != 0) return time;
-    // 100-ns intervals since 1601-01-01.
+    const FileHive* file = FileHiveOf(root);
+    if (!file || !file->stamp.exists) return time;
     const std::uint64_t ticks =
-        (static_cast<std::uint64_t>(st.st_mtim.tv_sec) + 11644473600ull) * 10000000ull +
-        static_cast<std::uint64_t>(st.st_mtim.tv_nsec) / 100;
+        (static_cast<std::uint64_t>(file->stamp.modified.tv_sec) + 11644473600ull) * 10000000ull +
+        static_cast<std::uint64_t>(file->stamp.modified.tv_nsec) / 100;
     time.dwLowDateTime = static_cast<DWORD>(ticks);
     time.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
     return time;
@@ -417,12 +424,12 @@ LONG RegConnectRegistryA(const char* computer, HKEY root, HKEY* result) {
 LONG RegOpenKeyExA(HKEY parent, const char* subKey, DWORD, REGSAM, HKEY* result) {
     if (!result) return ERROR_INVALID_PARAMETER;
     std::lock_guard lock(State().mutex);
-    std::optional<OpenKey> open = Resolve(parent);
-    if (!open) return ERROR_INVALID_HANDLE;
-    for (std::string& part : SplitKeyPath(subKey ? subKey : "")) open->path.push_back(std::move(part));
-    RegKey hive = LoadHive(open->root);
-    if (!FindKey(hive, open->path)) return ERROR_FILE_NOT_FOUND;
-    *result = NewHandle(std::move(*open));
+    OpenKey* base = Resolve(parent);
+    if (!base) return ERROR_INVALID_HANDLE;
+    OpenKey open{base->root, base->path};
+    if (const LONG extended = Extend(open, subKey); extended != ERROR_SUCCESS) return extended;
+    if (FindKeyBelow(ReadHive(open.root), *base, open) == Hive::kNone) return ERROR_FILE_NOT_FOUND;
+    *result = NewHandle(std::move(open));
     return ERROR_SUCCESS;
 }
 
@@ -430,22 +437,28 @@ LONG RegCreateKeyExA(HKEY parent, const char* subKey, DWORD, const char* classNa
                      const void*, HKEY* result, DWORD* disposition) {
     if (!result || !subKey) return ERROR_INVALID_PARAMETER;
     std::lock_guard lock(State().mutex);
-    std::optional<OpenKey> open = Resolve(parent);
-    if (!open) return ERROR_INVALID_HANDLE;
-    for (std::string& part : SplitKeyPath(subKey)) open->path.push_back(std::move(part));
-    bool damaged = false;
-    RegKey hive = LoadHive(open->root, &damaged);
-    bool created = false;
-    RegKey& key = CreatePath(hive, open->path, &created);
-    if (created && damaged) {
-        open->pendingCreate = true;
-    } else if (created) {
-        key.className = className ? className : "";
-        const LONG saved = SaveHive(open->root, hive);
-        if (saved != ERROR_SUCCESS) return saved;
+    OpenKey* base = Resolve(parent);
+    if (!base) return ERROR_INVALID_HANDLE;
+    OpenKey open{base->root, base->path};
+    if (const LONG extended = Extend(open, subKey); extended != ERROR_SUCCESS) return extended;
+    // An existing key opens without the exclusive lock, also from a folder that is read-only.
+    bool created = FindKeyBelow(ReadHive(open.root), *base, open) == Hive::kNone;
+    if (created) {
+        const LONG written = ModifyHive(open.root, [&](Hive& hive, bool& changed, bool damaged) {
+            if (FindKey(hive, open) != Hive::kNone) {
+                created = false;
+            } else if (damaged) {
+                open.pendingCreate = true;
+            } else {
+                hive.SetClassName(CreatePath(hive, open), className ? className : "");
+                changed = true;
+            }
+            return ERROR_SUCCESS;
+        });
+        if (written != ERROR_SUCCESS) return written;
     }
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    *result = NewHandle(std::move(*open));
+    *result = NewHandle(std::move(open));
     return ERROR_SUCCESS;
 }
 
@@ -456,21 +469,23 @@ LONG RegCloseKey(HKEY key) {
 }
 
 LONG RegFlushKey(HKEY key) {
-    return WithKey(key, [](RegKey&, bool&) { return ERROR_SUCCESS; });
+    return ReadKey(key, [](const Hive&, std::uint32_t) { return ERROR_SUCCESS; });
 }
 
 LONG RegDeleteKeyA(HKEY key, const char* subKey) {
     if (!subKey || !*subKey) return ERROR_INVALID_PARAMETER;
-    const std::vector<std::string> path = SplitKeyPath(subKey);
-    return WithKey(key, [&](RegKey& parentKey, bool& changed) {
-        RegKey* parent = &parentKey;
-        for (size_t i = 0; i + 1 < path.size() && parent; ++i) parent = FindChild(*parent, path[i]);
-        if (!parent || path.empty()) return ERROR_FILE_NOT_FOUND;
-        auto it = std::find_if(parent->subKeys.begin(), parent->subKeys.end(),
-                               [&](const RegKey& k) { return EqualsNoCase(k.name, path.back()); });
-        if (it == parent->subKeys.end()) return ERROR_FILE_NOT_FOUND;
-        if (!it->subKeys.empty()) return ERROR_ACCESS_DENIED;
-        parent->subKeys.erase(it);
+    const std::optional<std::vector<std::string>> path = winreg::SplitKeyPath(subKey);
+    if (!path || path->size() > winreg::kMaxKeyDepth) return ERROR_INVALID_PARAMETER;
+    if (path->empty()) return ERROR_FILE_NOT_FOUND;
+    return WriteKey(key, false, [&](Hive& hive, std::uint32_t parent, bool& changed) {
+        std::uint32_t target = parent;
+        for (const std::string& part : *path) {
+            if (target == Hive::kNone) break;
+            target = hive.FindChild(target, FoldCase(part));
+        }
+        if (target == Hive::kNone) return ERROR_FILE_NOT_FOUND;
+        if (!hive.Key(target).children.empty()) return ERROR_ACCESS_DENIED;
+        hive.RemoveLeaf(target);
         changed = true;
         return ERROR_SUCCESS;
     });
@@ -478,11 +493,9 @@ LONG RegDeleteKeyA(HKEY key, const char* subKey) {
 
 LONG RegDeleteValueA(HKEY key, const char* valueName) {
     const std::string name = valueName ? valueName : "";
-    return WithKey(key, [&](RegKey& k, bool& changed) {
-        auto it = std::find_if(k.values.begin(), k.values.end(),
-                               [&](const RegValue& v) { return EqualsNoCase(v.name, name); });
-        if (it == k.values.end()) return ERROR_FILE_NOT_FOUND;
-        k.values.erase(it);
+    if (!winreg::IsValidValueName(name)) return ERROR_INVALID_PARAMETER;
+    return WriteKey(key, false, [&](Hive& hive, std::uint32_t id, bool& changed) {
+        if (id == Hive::kNone || !hive.DeleteValue(id, FoldCase(name))) return ERROR_FILE_NOT_FOUND;
         changed = true;
         return ERROR_SUCCESS;
     });
@@ -491,9 +504,10 @@ LONG RegDeleteValueA(HKEY key, const char* valueName) {
 LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameLength, DWORD*, char* className,
                    DWORD* classLength, FILETIME* lastWrite) {
     std::uintptr_t root = 0;
-    const LONG result = WithKey(key, [&](RegKey& k, bool&) {
-        if (index >= k.subKeys.size()) return ERROR_NO_MORE_ITEMS;
-        const RegKey& child = k.subKeys[index];
+    const LONG result = ReadKey(key, [&](const Hive& hive, std::uint32_t id) {
+        const KeyNode& k = hive.Key(id);
+        if (index >= k.children.size()) return ERROR_NO_MORE_ITEMS;
+        const KeyNode& child = hive.Key(k.children[index]);
         const LONG copied = CopyName(child.name, name, nameLength);
         if (copied != ERROR_SUCCESS) return copied;
         if (className && classLength) return CopyName(child.className, className, classLength);
@@ -501,7 +515,7 @@ LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameLength, DWORD*,
     });
     if (result == ERROR_SUCCESS && lastWrite) {
         std::lock_guard lock(State().mutex);
-        if (auto open = Resolve(key)) root = open->root;
+        if (const OpenKey* open = Resolve(key)) root = open->root;
         *lastWrite = FileTimeOfHive(root);
     }
     return result;
@@ -509,22 +523,13 @@ LONG RegEnumKeyExA(HKEY key, DWORD index, char* name, DWORD* nameLength, DWORD*,
 
 LONG RegEnumValueA(HKEY key, DWORD index, char* name, DWORD* nameLength, DWORD*, DWORD* type, BYTE* data,
                    DWORD* dataLength) {
-    return WithKey(key, [&](RegKey& k, bool&) {
+    return ReadKey(key, [&](const Hive& hive, std::uint32_t id) {
+        const KeyNode& k = hive.Key(id);
         if (index >= k.values.size()) return ERROR_NO_MORE_ITEMS;
         const RegValue& value = k.values[index];
         const LONG copied = CopyName(value.name, name, nameLength);
         if (copied != ERROR_SUCCESS) return copied;
-        if (type) *type = value.type;
-        if (dataLength) {
-            const DWORD needed = static_cast<DWORD>(value.data.size());
-            if (data && *dataLength < needed) {
-                *dataLength = needed;
-                return ERROR_MORE_DATA;
-            }
-            if (data) std::memcpy(data, value.data.data(), value.data.size());
-            *dataLength = needed;
-        }
-        return ERROR_SUCCESS;
+        return CopyData(value, type, data, dataLength);
     });
 }
 
@@ -532,13 +537,15 @@ LONG RegQueryInfoKeyA(HKEY key, char* className, DWORD* classLength, DWORD*, DWO
                       DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
                       DWORD* maxValueLength, DWORD* securityDescriptor, FILETIME* lastWrite) {
     std::uintptr_t root = 0;
-    const LONG result = WithKey(key, [&](RegKey& k, bool&) {
+    const LONG result = ReadKey(key, [&](const Hive& hive, std::uint32_t id) {
+        const KeyNode& k = hive.Key(id);
         if (className && classLength) {
             const LONG copied = CopyName(k.className, className, classLength);
             if (copied != ERROR_SUCCESS) return copied;
         }
         size_t longestName = 0, longestClass = 0, longestValueName = 0, longestData = 0;
-        for (const RegKey& child : k.subKeys) {
+        for (const std::uint32_t childId : k.children) {
+            const KeyNode& child = hive.Key(childId);
             longestName = std::max(longestName, child.name.size());
             longestClass = std::max(longestClass, child.className.size());
         }
@@ -546,7 +553,7 @@ LONG RegQueryInfoKeyA(HKEY key, char* className, DWORD* classLength, DWORD*, DWO
             longestValueName = std::max(longestValueName, value.name.size());
             longestData = std::max(longestData, value.data.size());
         }
-        if (subKeys) *subKeys = static_cast<DWORD>(k.subKeys.size());
+        if (subKeys) *subKeys = static_cast<DWORD>(k.children.size());
         if (maxSubKeyLength) *maxSubKeyLength = static_cast<DWORD>(longestName);
         if (maxClassLength) *maxClassLength = static_cast<DWORD>(longestClass);
         if (values) *values = static_cast<DWORD>(k.values.size());
@@ -557,43 +564,30 @@ LONG RegQueryInfoKeyA(HKEY key, char* className, DWORD* classLength, DWORD*, DWO
     });
     if (result == ERROR_SUCCESS && lastWrite) {
         std::lock_guard lock(State().mutex);
-        if (auto open = Resolve(key)) root = open->root;
+        if (const OpenKey* open = Resolve(key)) root = open->root;
         *lastWrite = FileTimeOfHive(root);
     }
     return result;
 }
 
 LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD*, DWORD* type, BYTE* data, DWORD* dataLength) {
-    const std::string name = valueName ? valueName : "";
     if (data && !dataLength) return ERROR_INVALID_PARAMETER;
-    return WithKey(key, [&](RegKey& k, bool&) {
-        const RegValue* value = FindValue(k, name);
+    const std::string folded = FoldCase(valueName ? valueName : "");
+    return ReadKey(key, [&](const Hive& hive, std::uint32_t id) {
+        const RegValue* value = hive.FindValue(id, folded);
         if (!value) return ERROR_FILE_NOT_FOUND;
-        if (type) *type = value->type;
-        const DWORD needed = static_cast<DWORD>(value->data.size());
-        if (dataLength) {
-            if (data && *dataLength < needed) {
-                *dataLength = needed;
-                return ERROR_MORE_DATA;
-            }
-            if (data) std::memcpy(data, value->data.data(), value->data.size());
-            *dataLength = needed;
-        }
-        return ERROR_SUCCESS;
+        return CopyData(*value, type, data, dataLength);
     });
 }
 
 LONG RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const BYTE* data, DWORD size) {
     if (!data && size > 0) return ERROR_INVALID_PARAMETER;
-    RegValue value{valueName ? valueName : "", type,
-                   data ? std::string(reinterpret_cast<const char*>(data), size) : std::string()};
-    return WithKey(key, [&](RegKey& k, bool& changed) {
-        if (RegValue* existing = FindValue(k, value.name)) {
-            existing->type = value.type;
-            existing->data = value.data;
-        } else {
-            k.values.push_back(value);
-        }
+    const std::string name = valueName ? valueName : "";
+    if (!winreg::IsValidValueName(name)) return ERROR_INVALID_PARAMETER;
+    const std::string folded = FoldCase(name);
+    return WriteKey(key, true, [&](Hive& hive, std::uint32_t id, bool& changed) {
+        hive.SetValue(id, name, folded, type,
+                      data ? std::string(reinterpret_cast<const char*>(data), size) : std::string());
         changed = true;
         return ERROR_SUCCESS;
     });
@@ -635,19 +629,17 @@ std::string RegHiveFile(HKEY root) {
 
 std::string RegExportText(HKEY root, const std::string& subKey) {
     std::lock_guard lock(State().mutex);
-    if (!FindRoot(root)) return std::string(kHeader) + "\n";
-    RegKey hive = LoadHive(IdOf(root));
-    const std::vector<std::string> path = SplitKeyPath(subKey);
-    std::string out = std::string(kHeader) + "\n";
-    const RegKey* key = FindKey(hive, path);
-    if (!key) return out;
+    const std::string empty = std::string(winreg::kHeader) + "\n";
+    const std::optional<std::vector<std::string>> path = winreg::SplitKeyPath(subKey);
+    if (!FindRoot(root) || !path) return empty;
+    const Hive& hive = ReadHive(IdOf(root));
     // Name the key as it is stored, so that the export reads back into the same key.
     std::string fullName = RootName(IdOf(root));
-    RegKey* walk = &hive;
-    for (const std::string& part : path) {
-        walk = FindChild(*walk, part);
-        fullName += "\\" + walk->name;
+    std::uint32_t key = Hive::kRoot;
+    for (const std::string& part : *path) {
+        key = hive.FindChild(key, FoldCase(part));
+        if (key == Hive::kNone) return empty;
+        fullName += "\\" + hive.Key(key).name;
     }
-    WriteKey(*key, fullName, out);
-    return out;
+    return winreg::ExportText(hive, key, fullName);
 }

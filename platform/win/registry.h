@@ -1,12 +1,19 @@
 // The Windows registry behind the suite's settings, kept in files. HKEY_CURRENT_USER lives in
 // "<user folder>/registry/HKCU.reg", HKEY_LOCAL_MACHINE in "<installation>/registry/HKLM.reg",
 // both in the text format of a registry export; the other roots are empty and live in memory.
-// A hive file is read on every call and written (temporary file, rename) after every change,
-// so that every library of the process and the tool programs see the same values. Key paths
-// compare case-insensitively and keep the case they were created with. A damaged or missing
-// hive reads as far as it parses (the rest reported once on standard error) and is rewritten
-// only when something is written. Remote registries, hive loading, security and change
-// notification are not supported: they answer ERROR_BAD_NETPATH or ERROR_CALL_NOT_IMPLEMENTED.
+// A hive is kept parsed and read again only when its file changed, which every call checks,
+// so that every library of the process and every other process sees the same values. Each
+// change is written at once (temporary file, rename) under an advisory lock on "<hive>.lock"
+// that all processes sharing the hive take, so that no write undoes another's. Key paths
+// compare case-insensitively and keep the case they were created with. Names keep to the
+// limits of Windows (512 levels of keys, 255 characters a key name, 16,383 a value name) and
+// hold no control characters; others are refused with ERROR_INVALID_PARAMETER.
+// A hive file that cannot be read completely (a line that does not parse, a key beyond the
+// limits, something other than a regular file) is read as far as it can be, with a message
+// on standard error, and is never overwritten: before the first change it is renamed to
+// "<hive>.damaged-<date>-<time>" and the change is written to a new file that holds what
+// could be read. Remote registries, hive loading, security and change notification are not
+// supported: they answer ERROR_BAD_NETPATH or ERROR_CALL_NOT_IMPLEMENTED.
 #pragma once
 
 #include <cstdint>

@@ -7,36 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/known_folders.h"
-#include "tests/support/zev_folders.h"
+#include "tests/platform/win/registry_test_support.h"
 
 namespace {
 
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
-
-class RegistryTest : public ::testing::Test {
-protected:
-    HKEY Create(HKEY root, const char* path, DWORD* disposition = nullptr) {
-        HKEY key = nullptr;
-        EXPECT_EQ(RegCreateKeyExA(root, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, disposition), 0);
-        return key;
-    }
-    static LONG SetString(HKEY key, const char* name, const std::string& text) {
-        return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                              static_cast<DWORD>(text.size() + 1));
-    }
-    static std::string GetString(HKEY key, const char* name, LONG* result = nullptr) {
-        char buffer[256] = {};
-        DWORD size = sizeof buffer;
-        DWORD type = 0;
-        const LONG r = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
-        if (result) *result = r;
-        return r == 0 ? std::string(buffer) : std::string("<missing>");
-    }
-
-    ZevFolders folders;
-};
 
 TEST_F(RegistryTest, HivesLiveInTheUserAndInstallationFolders) {
     EXPECT_EQ(RegHiveFile(HKEY_CURRENT_USER), folders.user() + "/registry/HKCU.reg");
@@ -222,6 +199,137 @@ TEST_F(RegistryTest, ExportTextReadsBackIntoTheSameKeys) {
               "[HKEY_CURRENT_USER\\Software\\ZEV\\Mirbel2005]\n\n"
               "[HKEY_CURRENT_USER\\Software\\ZEV\\Mirbel2005\\Wevo]\n\"iZoom\"=\"9\"\n");
     EXPECT_EQ(RegExportText(HKEY_CURRENT_USER, "software\\none"), "Windows Registry Editor Version 5.00\n");
+}
+
+// A line break in a name would end its line in the hive file and lose every key after it.
+TEST_F(RegistryTest, RefusesNamesWithControlCharacters) {
+    HKEY key = Create(HKEY_CURRENT_USER, "software\\ZEV");
+    ASSERT_EQ(SetString(key, "before", "kept"), 0);
+    RegCloseKey(Create(HKEY_CURRENT_USER, "software\\ZEV\\Later"));
+    const char* const kNames[] = {"line\nbreak", "carriage\rreturn", "\ttab", "nul\x01", "delete\x7f"};
+    struct Operation {
+        const char* what;
+        LONG (*call)(HKEY key, const std::string& name);
+    };
+    const Operation kOperations[] = {
+        {"create key",
+         [](HKEY k, const std::string& n) {
+             HKEY created = nullptr;
+             return RegCreateKeyExA(k, ("sub\\" + n).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                    &created, nullptr);
+         }},
+        {"open key",
+         [](HKEY k, const std::string& n) {
+             HKEY opened = nullptr;
+             return RegOpenKeyExA(k, n.c_str(), 0, KEY_READ, &opened);
+         }},
+        {"set value", [](HKEY k, const std::string& n) { return SetString(k, n.c_str(), "x"); }},
+        {"delete key", [](HKEY k, const std::string& n) { return RegDeleteKeyA(k, n.c_str()); }},
+        {"delete value", [](HKEY k, const std::string& n) { return RegDeleteValueA(k, n.c_str()); }},
+    };
+    for (const Operation& operation : kOperations) {
+        for (const char* name : kNames) {
+            SCOPED_TRACE(std::string(operation.what) + " " + ::testing::PrintToString(name));
+            EXPECT_EQ(operation.call(key, name), ERROR_INVALID_PARAMETER);
+        }
+    }
+    RegCloseKey(key);
+    Reread(HKEY_CURRENT_USER);
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, "software\\ZEV", "before"), "kept");
+    HKEY later = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software\\ZEV\\Later", 0, KEY_READ, &later), 0);
+    RegCloseKey(later);
+}
+
+std::string Repeat(const std::string& part, size_t count, const char* separator = "") {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += (i ? separator : "") + part;
+    return out;
+}
+
+// 512 levels of keys, 255 characters a key name, 16,383 a value name, as on Windows.
+TEST_F(RegistryTest, KeysAndValuesWithinTheRegistryLimits) {
+    struct KeyCase {
+        const char* what;
+        std::string path;
+        LONG expected;
+    };
+    const KeyCase kKeys[] = {
+        {"512 levels", Repeat("k", 512, "\\"), ERROR_SUCCESS},
+        {"513 levels", Repeat("k", 513, "\\"), ERROR_INVALID_PARAMETER},
+        {"100000 levels", Repeat("k", 100000, "\\"), ERROR_INVALID_PARAMETER},
+        {"name of 255 characters", "software\\" + Repeat("n", 255), ERROR_SUCCESS},
+        {"name of 256 characters", "software\\" + Repeat("n", 256), ERROR_INVALID_PARAMETER},
+        {"255 umlauts", "software\\" + Repeat("\xC3\xA4", 255), ERROR_SUCCESS},
+        {"256 umlauts", "software\\" + Repeat("\xC3\xA4", 256), ERROR_INVALID_PARAMETER},
+    };
+    for (const KeyCase& c : kKeys) {
+        SCOPED_TRACE(c.what);
+        HKEY key = nullptr;
+        EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, c.path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr),
+                  c.expected);
+        EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, c.path.c_str(), 0, KEY_READ, &key),
+                  c.expected == ERROR_SUCCESS ? ERROR_SUCCESS : ERROR_INVALID_PARAMETER);
+        if (c.expected == ERROR_SUCCESS) RegCloseKey(key);
+    }
+    // Depth counts from the root, also below an open key.
+    HKEY deep = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, Repeat("k", 500, "\\").c_str(), 0, KEY_READ, &deep), 0);
+    HKEY below = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(deep, Repeat("k", 12, "\\").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &below, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(below);
+    EXPECT_EQ(RegCreateKeyExA(deep, Repeat("k", 13, "\\").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &below, nullptr),
+              ERROR_INVALID_PARAMETER);
+    RegCloseKey(deep);
+
+    struct ValueCase {
+        const char* what;
+        std::string name;
+        LONG expected;
+    };
+    const ValueCase kValues[] = {
+        {"16383 characters", Repeat("v", 16383), ERROR_SUCCESS},
+        {"16384 characters", Repeat("v", 16384), ERROR_INVALID_PARAMETER},
+    };
+    HKEY key = Create(HKEY_CURRENT_USER, "software\\ZEV");
+    for (const ValueCase& c : kValues) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SetString(key, c.name.c_str(), "x"), c.expected);
+        EXPECT_EQ(GetString(key, c.name.c_str()), c.expected == ERROR_SUCCESS ? "x" : "<missing>");
+    }
+    RegCloseKey(key);
+
+    // Everything accepted reads back from the file.
+    Reread(HKEY_CURRENT_USER);
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, "software\\ZEV", Repeat("v", 16383).c_str()), "x");
+    for (const KeyCase& c : kKeys) {
+        SCOPED_TRACE(c.what);
+        HKEY opened = nullptr;
+        EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, c.path.c_str(), 0, KEY_READ, &opened),
+                  c.expected == ERROR_SUCCESS ? ERROR_SUCCESS : ERROR_INVALID_PARAMETER);
+        if (opened) RegCloseKey(opened);
+    }
+}
+
+// A key's parents exist through its section: a deep key is written once, not once per level.
+TEST_F(RegistryTest, DeepKeyIsWrittenWithoutRepeatingItsParents) {
+    const std::string path = Repeat("level", 512, "\\");
+    HKEY key = Create(HKEY_CURRENT_USER, path.c_str());
+    ASSERT_EQ(SetString(key, "leaf", "1"), 0);
+    RegCloseKey(key);
+    const std::string text = TempDir::Read(RegHiveFile(HKEY_CURRENT_USER));
+    EXPECT_EQ(text,
+              "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\" + path + "]\n\"leaf\"=\"1\"\n");
+    Reread(HKEY_CURRENT_USER);
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path.c_str(), "leaf"), "1");
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, Repeat("level", 200, "\\").c_str(), "leaf"), "<missing>");
+    HKEY middle = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, Repeat("level", 200, "\\").c_str(), 0, KEY_READ, &middle), 0);
+    RegCloseKey(middle);
 }
 
 }  // namespace
