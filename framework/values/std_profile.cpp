@@ -122,6 +122,12 @@ void CStdProfile::ReadDatabase(int handle, BOOL bRootProfiles) {
     // path would name the folder above, and the walk would never end.
     std::set<std::string> queued{""};
     std::map<std::string, std::string> folders;  // the lookup's key -> the first folder name
+    // Equal names are the library's warning; names that letter case alone tells apart are
+    // noted here, a few per database.
+    int twins = 0;
+    const auto twin = [&](const std::string& inFolder, const std::string& first, const std::string& later) {
+        if (first != later && ++twins <= 20) LogNameTwins(handle, inFolder, first, later);
+    };
     while (!queue.empty()) {
         const std::string folder = queue.front();
         std::vector<std::string> profiles;
@@ -145,13 +151,13 @@ void CStdProfile::ReadDatabase(int handle, BOOL bRootProfiles) {
                 data->m_nDatabase = handle;
                 if (const auto [first, added] = folded.emplace(FoldCase(data->m_strName), data->m_strName);
                     !added)
-                    LogNameTwins(handle, folder, first->second, data->m_strName);
+                    twin(folder, first->second, data->m_strName);
                 entries.push_back(std::move(data));
             }
             std::string display = folder.empty() ? DatabasePath(handle) : folder.substr(1);
             if (folder.empty()) RemoveAll(display, ".kvw");
             if (const auto [first, added] = folders.emplace(FoldCase(display), display); !added)
-                LogNameTwins(handle, "", first->second, display);
+                twin("", first->second, display);
             m_FolderNames.push_back(display);
         }
         queue.pop_front();

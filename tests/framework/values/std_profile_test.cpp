@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <stdexcept>
 
@@ -93,6 +94,24 @@ TEST_F(StdProfile, NamesThatOnlyLetterCaseTellsApartAreLogged) {
               std::string::npos)
         << log;
     EXPECT_EQ(log.find("'HEB 200' and"), std::string::npos);
+}
+
+TEST_F(StdProfile, ExactRepeatsAreLeftToTheLibraryAndTwinsAreLoggedAFewTimes) {
+    // "T", an exact repeat of it and thirty times "t".
+    std::string body = "<profile name=\"T\"/><profile name=\"T\"/>";
+    for (int i = 0; i < 30; ++i) body += "<profile name=\"t\"/>";
+    TempDir::WriteAt(UserPath(), "<?xml version=\"1.0\"?><root format=\"kvw\"><folder name=\"F\">" + body +
+                                     "</folder></root>");
+    const std::string log = m_folders.install() + "/startup.log";
+    std::filesystem::remove(log);
+    auto c = Catalogue();
+    Names names;
+    c->GetFolderNames(names);
+    const std::string text = TempDir::Read(log);
+    size_t lines = 0;
+    const std::string twin = "'T' and 't' in \\F in " + UserPath() + " differ only in letter case";
+    for (size_t at = text.find(twin); at != std::string::npos; at = text.find(twin, at + 1)) ++lines;
+    EXPECT_EQ(lines, 20u) << text;
 }
 
 TEST_F(StdProfile, FiltersFoldersAndNamesByType) {
