@@ -6,12 +6,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# target name -> "program|seed globs"
+# target name -> "program|seed globs"; one line per target
 declare -A targets=(
   [zvdom]="zvdom_open_fuzz|examples/*.zvx"
   [formula]="formula_fuzz|"
   [rtf]="rtf_read_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [registry]="registry_fuzz|"
+  [profile]="profile_fuzz|"
+  [material]="material_fuzz|"
+  [descriptor]="descriptor_fuzz|data/pi/*.pi"
+  [head]="head_fuzz|examples/*.zvx data/pi/*.pi"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

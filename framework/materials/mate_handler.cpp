@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "framework/system/init_order.h"
 #include "framework/system/log_file.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/format.h"
 #include "platform/zvmate/zvmate.h"
 
@@ -38,46 +41,64 @@ std::string Normalized(std::string norm) {
 struct SNamed {
     std::string name;
     long long priority = 0;
+    bool ordered = true;  // false: a refused priority, listed after the ordered names
 };
 
-// Places each name at the slot of its priority. A name whose priority is negative or
-// whose slot is already taken goes after the ordered entries, so no entry is lost and
-// no priority from the file is ever used as an index out of range.
-int PlaceByPriority(const std::vector<SNamed>& names, std::size_t slots, std::vector<std::string>& list) {
-    list.assign(slots, std::string());
-    std::vector<bool> taken(slots, false);
-    std::vector<std::string> extra;
-    for (const SNamed& n : names) {
-        if (n.priority >= 0 && static_cast<std::size_t>(n.priority) < slots && !taken[n.priority]) {
-            list[n.priority] = n.name;
-            taken[n.priority] = true;
-        } else {
-            extra.push_back(n.name);
-        }
+// Lists the names in priority order with an empty entry for each unused priority below
+// `slots`, then the names whose priority is refused or already taken, in the order met.
+// Priorities only order the names: accepted ones are small, so the empty entries are few.
+int PlaceByPriority(const std::vector<SNamed>& names, long long slots, std::vector<std::string>& list) {
+    std::vector<const SNamed*> ordered;
+    for (const SNamed& n : names)
+        if (n.ordered) ordered.push_back(&n);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const SNamed* a, const SNamed* b) { return a->priority < b->priority; });
+    list.clear();
+    std::vector<bool> placed(names.size(), false);
+    long long next = 0;  // the priority the next entry stands for
+    for (const SNamed* n : ordered) {
+        if (n->priority < next) continue;
+        list.insert(list.end(), static_cast<std::size_t>(n->priority - next), std::string());
+        list.push_back(n->name);
+        next = n->priority + 1;
+        placed[static_cast<std::size_t>(n - names.data())] = true;
     }
-    list.insert(list.end(), extra.begin(), extra.end());
+    if (next < slots) list.insert(list.end(), static_cast<std::size_t>(slots - next), std::string());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!placed[i]) list.push_back(names[i].name);
     return static_cast<int>(list.size());
 }
 
-// Category, sub-category and norm lists: the first occurrence of a name decides.
-int CollectLevel(const std::vector<ZVHANDLE>& parents, const char* elementName,
-                 std::vector<std::string>& list) {
+}  // namespace
+
+std::optional<long long> CMateHandler::ReadPriority(ZVHANDLE element) const {
+    const std::optional<long long> priority = ReadMaterialPriority(element);
+    if (priority == -1 && m_reportedPriorities.insert(element).second) {
+        AfxMessageBox(Format("Die Materialdatenbank gibt \"%s\" die Priorität \"%s\"; erlaubt sind ganze "
+                             "Zahlen von 0 bis %lld. Der Eintrag steht am Ende der Liste.",
+                             ZVDOM_GetString(element, "Name").c_str(),
+                             ZVDOM_GetString(element, "Prioritaet").c_str(), kMaxMaterialPriority),
+                      MB_OK | MB_ICONWARNING);
+    }
+    return priority;
+}
+
+int CMateHandler::CollectLevel(const std::vector<ZVHANDLE>& parents, const char* elementName,
+                               std::vector<std::string>& list) const {
+    // The first occurrence of a name decides; no priority counts as 0.
     std::vector<SNamed> names;
-    long long highest = -1;
+    std::unordered_set<std::string> seen;
     for (const ZVHANDLE parent : parents) {
         for (ZVHANDLE e = ZVDOM_FindFirstChild(parent, elementName); e != 0;
              e = ZVDOM_FindNextChild(e, elementName)) {
-            SNamed n{ZVDOM_GetString(e, "Name"), ZVDOM_GetInt(e, "Prioritaet")};
-            if (std::any_of(names.begin(), names.end(), [&](const SNamed& o) { return o.name == n.name; }))
-                continue;
-            highest = std::max(highest, n.priority);
-            names.push_back(std::move(n));
+            std::string name = ZVDOM_GetString(e, "Name");
+            if (!seen.insert(name).second) continue;
+            const long long priority = ReadPriority(e).value_or(0);
+            names.push_back(SNamed{std::move(name), priority, priority >= 0});
         }
     }
-    return PlaceByPriority(names, static_cast<std::size_t>(highest + 1), list);
+    return PlaceByPriority(names, 0, list);
 }
-
-}  // namespace
 
 void ConvertRebarSteelName(const std::string& category, const std::string& subCategory,
                            const std::string& norm, std::string& object) {
@@ -172,24 +193,28 @@ std::vector<ZVHANDLE> CMateHandler::NormElements(const std::string& category, co
 int CMateHandler::GetObjects(const std::string& category, const std::string& subCategory,
                              const std::string& norm, std::vector<std::string>& list) const {
     // An object without a priority takes the next free number; a name seen again takes
-    // its later priority.
+    // its later priority. Refused priorities leave the running number alone.
     std::vector<SNamed> names;
+    std::unordered_map<std::string, std::size_t> seen;
     long long running = 0;
     for (const ZVHANDLE n : NormElements(category, subCategory, norm)) {
         for (ZVHANDLE e = ZVDOM_FindFirstChild(n, "Objekt"); e != 0; e = ZVDOM_FindNextChild(e, "Objekt")) {
-            SNamed object{ZVDOM_GetString(e, "Name"), running};
-            if (!ZVDOM_GetString(e, "Prioritaet").empty()) object.priority = ZVDOM_GetInt(e, "Prioritaet");
-            running = std::max(running, object.priority + 1);
-            const auto seen = std::find_if(names.begin(), names.end(),
-                                           [&](const SNamed& o) { return o.name == object.name; });
-            if (seen != names.end()) {
-                seen->priority = object.priority;
-            } else {
+            SNamed object{ZVDOM_GetString(e, "Name"), running, true};
+            if (const auto priority = ReadPriority(e)) {
+                object.priority = *priority;
+                object.ordered = *priority >= 0;
+            }
+            if (object.ordered) running = std::max(running, object.priority + 1);
+            const auto [at, added] = seen.emplace(object.name, names.size());
+            if (added) {
                 names.push_back(std::move(object));
+            } else {
+                names[at->second].priority = object.priority;
+                names[at->second].ordered = object.ordered;
             }
         }
     }
-    return PlaceByPriority(names, static_cast<std::size_t>(running), list);
+    return PlaceByPriority(names, running, list);
 }
 
 std::string CMateHandler::GetDefaultObject(const std::string& category, const std::string& subCategory,

@@ -6,6 +6,8 @@
 // document carries over into the user part.
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,9 @@ public:
     // Stored for the next opening of the user part; the normalised flag.
     BOOL SetUserDbMode(BOOL bMode);
 
-    // Lists in priority order; entries of unused priorities stay empty. The list's size.
+    // Lists in priority order; entries of unused priorities stay empty. A priority outside
+    // 0 … kMaxMaterialPriority is refused with a warning and its name listed after the
+    // others. The list's size.
     int GetCategories(std::vector<std::string>& list) const;
     int GetSubCategories(const std::string& category, std::vector<std::string>& list) const;
     int GetNorms(const std::string& category, const std::string& subCategory,
@@ -71,6 +75,11 @@ public:
 private:
     // Opens or closes the standard (0) or user (1) part when that changes something.
     void SwitchPart(int part, BOOL bOpen);
+    // ReadMaterialPriority, with a warning the first time an element's priority is refused.
+    std::optional<long long> ReadPriority(ZVHANDLE element) const;
+    // Category, sub-category and norm lists: the names of these elements below the parents.
+    int CollectLevel(const std::vector<ZVHANDLE>& parents, const char* elementName,
+                     std::vector<std::string>& list) const;
     // The elements named so below every element of the list, in both parts in turn.
     std::vector<ZVHANDLE> NormElements(const std::string& category, const std::string& subCategory,
                                        const std::string& norm) const;
@@ -82,6 +91,8 @@ private:
     // Standard root, user root and the 0 that ends the list; searches go in this order.
     ZVHANDLE m_roots[3] = {0, 0, 0};
     BOOL m_bUserDbMode = FALSE;
+    // Elements whose refused priority was reported.
+    mutable std::set<ZVHANDLE> m_reportedPriorities;
 };
 
 // Older rebar steel names under the Eurocode norms become the current ones.

@@ -7,6 +7,12 @@
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
 
+std::optional<long long> ReadMaterialPriority(ZVHANDLE element) {
+    if (ZVDOM_GetString(element, "Prioritaet").empty()) return std::nullopt;
+    const long long priority = ZVDOM_GetInt(element, "Prioritaet");
+    return priority >= 0 && priority <= kMaxMaterialPriority ? priority : -1;
+}
+
 CMateObj::CMateObj(ZVHANDLE element, BOOL bFromUserDb) : m_element(element), m_nPriority(-1) {
     // Upwards from the object: a property of a higher level replaces one found lower down.
     for (ZVHANDLE level = element; level != 0; level = ZVDOM_GetParentElement(level)) {
@@ -19,9 +25,7 @@ CMateObj::CMateObj(ZVHANDLE element, BOOL bFromUserDb) : m_element(element), m_n
             m_propertyElements.push_back(p);
         }
     }
-    if (!ZVDOM_GetString(element, "Prioritaet").empty()) {
-        m_nPriority = static_cast<int>(ZVDOM_GetInt(element, "Prioritaet"));
-    }
+    if (const auto priority = ReadMaterialPriority(element)) m_nPriority = static_cast<int>(*priority);
     m_bFromUserDb = bFromUserDb;
     Recalc();
 }

@@ -5,11 +5,19 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
+
+// Priorities order the lists of the material database; only whole numbers from 0 to this
+// count as such, so that no list grows from a number in a file.
+inline constexpr long long kMaxMaterialPriority = 9999;
+// The element's "Prioritaet": none when it has none, -1 when it is not a whole number from
+// 0 to kMaxMaterialPriority (read as the store reads integers, without overflow).
+std::optional<long long> ReadMaterialPriority(ZVHANDLE element);
 
 class CMateObj {
 public:

@@ -25,8 +25,9 @@ int ReadFlag(ZVHANDLE element, const char* name) {
 // Masks of a damaged descriptor are read no further than this.
 constexpr std::int64_t kMaxMasks = 1024;
 
-// A record filled from one descriptor; none when the file is no descriptor.
-std::unique_ptr<CProgDB::CProgInfo> ReadDescriptor(const std::string& path) {
+}  // namespace
+
+std::unique_ptr<CProgDB::CProgInfo> ReadPlugInDescriptor(const std::string& path) {
     std::int64_t time = 0;
     CFileSystem().GetModificationTime(path, time);
     const ZVHANDLE doc = ZVDOM_OpenDoc(path);
@@ -89,6 +90,8 @@ std::unique_ptr<CProgDB::CProgInfo> ReadDescriptor(const std::string& path) {
     return record;
 }
 
+namespace {
+
 std::unique_ptr<CProgDB::CProgInfo> FixedRecord(const char* progCode, const std::string& name, int type,
                                                 int iconId, std::vector<std::string> masks) {
     auto record = std::make_unique<CProgDB::CProgInfo>();
@@ -142,7 +145,7 @@ CProgDB::~CProgDB() {
 void CProgDB::ReadDescriptors() {
     const CFileSystem fs;
     for (const std::string& path : fs.ListFiles(AppendToPath(GetInstallDir(), "pi/*.pi"), kFilesFilter)) {
-        if (auto record = ReadDescriptor(path)) Keep(std::move(record));
+        if (auto record = ReadPlugInDescriptor(path)) Keep(std::move(record));
     }
 }
 

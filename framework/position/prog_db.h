@@ -122,6 +122,10 @@ private:
     std::unique_ptr<CImageList> m_pImageList;
 };
 
+// The record of one plug-in descriptor file; none when the file is no descriptor (it lacks
+// the "interface", "icon" or "additionalFiles" child).
+std::unique_ptr<CProgDB::CProgInfo> ReadPlugInDescriptor(const std::string& path);
+
 // The codes and, when asked, the version text of a position file, from its first bytes.
 // Outputs stay as they are when the file cannot be opened; the result is always 1.
 int ReadPositionFileHead(const std::string& path, std::string* progCode, std::string* moduleCode,

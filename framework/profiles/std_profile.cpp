@@ -2,10 +2,13 @@
 #include "framework/profiles/std_profile.h"
 
 #include <deque>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 #include "framework/system/file_system.h"
 #include "framework/system/registry.h"
+#include "platform/win/format.h"
 #include "platform/win/nocase.h"
 #include "platform/win/text_helpers.h"
 
@@ -110,6 +113,18 @@ std::string CStdProfile::DatabasePath(int handle) const {
 
 void CStdProfile::ReadDatabase(int handle, BOOL bRootProfiles) {
     std::deque<std::string> queue{""};
+    // Folders of one name share a path, which lists the first of them: each path is read
+    // once, or equal names at every level would multiply the walk. A folder without a name
+    // or with "\\" in it has no path of its own (the library warned of it on opening): its
+    // path would name the folder above, and the walk would never end.
+    std::set<std::string> queued{""};
+    std::map<std::string, std::string> folders;  // the lookup's key -> the first folder name
+    // Equal names are the library's warning; names that letter case alone tells apart are
+    // noted here, a few per database.
+    int twins = 0;
+    const auto twin = [&](const std::string& inFolder, const std::string& first, const std::string& later) {
+        if (first != later && ++twins <= 20) LogNameTwins(handle, inFolder, first, later);
+    };
     while (!queue.empty()) {
         const std::string folder = queue.front();
         std::vector<std::string> profiles;
@@ -117,26 +132,43 @@ void CStdProfile::ReadDatabase(int handle, BOOL bRootProfiles) {
         for (int kind = KVR_DB_GetFirstFolderMember(handle, folder, name); kind != -1;
              kind = KVR_DB_GetNextFolderMember(handle, name)) {
             if (kind != 0) {
-                queue.push_back(folder + "\\" + name);
+                if (name.empty() || name.find('\\') != std::string::npos) continue;
+                if (queued.insert(folder + "\\" + name).second) queue.push_back(folder + "\\" + name);
             } else if (!folder.empty() || bRootProfiles) {
                 profiles.push_back(name);
             }
         }
         if (!profiles.empty()) {
             auto& entries = m_Folders.emplace_back();
+            std::map<std::string, std::string> folded;  // the lookup's key -> the first name
             for (const std::string& p : profiles) {
                 auto data = std::make_unique<CProfileData>();
                 data->m_strName = Trim(p, kNameBlanks);
                 data->m_strFolder = Trim(folder, kNameBlanks);
                 data->m_nDatabase = handle;
+                if (const auto [first, added] = folded.emplace(FoldCase(data->m_strName), data->m_strName);
+                    !added)
+                    twin(folder, first->second, data->m_strName);
                 entries.push_back(std::move(data));
             }
             std::string display = folder.empty() ? DatabasePath(handle) : folder.substr(1);
             if (folder.empty()) RemoveAll(display, ".kvw");
+            if (const auto [first, added] = folders.emplace(FoldCase(display), display); !added)
+                twin("", first->second, display);
             m_FolderNames.push_back(display);
         }
         queue.pop_front();
     }
+}
+
+void CStdProfile::LogNameTwins(int handle, const std::string& folder, const std::string& first,
+                               const std::string& later) const {
+    // Lookups by name ignore letter case: of two such names they find one.
+    m_Log.Write(
+        Format("CStdProfile: '%s' and '%s'%s%s in %s differ only in letter case; a lookup by name "
+               "finds only one of them",
+               first.c_str(), later.c_str(), folder.empty() ? "" : " in ", folder.c_str(),
+               DatabasePath(handle).c_str()));
 }
 
 void CStdProfile::Clear() {

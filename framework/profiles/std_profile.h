@@ -149,6 +149,9 @@ private:
     // Walks one database's folders breadth first into the folder table.
     void ReadDatabase(int handle, BOOL bRootProfiles);
     std::string DatabasePath(int handle) const;
+    // Notes in the start-up log two names of one database that only letter case tells apart.
+    void LogNameTwins(int handle, const std::string& folder, const std::string& first,
+                      const std::string& later) const;
     // The standard database, the user database and the further ones, in lookup order,
     // starting with `first`.
     std::vector<int> LookupOrder(int first) const;

@@ -8,6 +8,11 @@
 // case-sensitively. Each open handle works on its own copy of the file; the last save wins.
 // Open modes: 0 and 2 open an existing file; 1 and 3 start an empty database when the file
 // is missing (it appears at the first save). No mode discards an existing file.
+// Names longer than 35 bytes are shown cut between two UTF-8 characters and saved back in
+// full. Opening warns (a message box naming them, once per file and findings) of members
+// that no path reaches: empty names, names holding "\", and the later of two names that
+// are equal (after the cut); a path finds the first. Folders nest at most 128 deep: a
+// deeper file is not opened (with a message), and paths deeper than that are refused.
 //
 // The section calculator (units are the caller's; the catalogue uses centimetres):
 // - Thin-walled (Init 0): every wall line of kind 0 is a strip of linearly varying

@@ -3,10 +3,14 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <map>
+#include <string_view>
 
 #include "platform/kvr/kvr.h"
 #include "platform/kvr/kvr_state.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/files.h"
+#include "platform/win/format.h"
 #include "platform/zvdom/zvdom.h"
 
 namespace kvr {
@@ -14,6 +18,11 @@ namespace {
 
 constexpr const char* kFormat = "kvw";
 constexpr size_t kMaxName = 35;  // the callers' name buffers hold 36 characters
+// 128 one-letter folders and a one-letter name fill the callers' 260-character path buffer;
+// deeper folders cannot be named, so a file that nests deeper is not opened.
+constexpr size_t kMaxFolderDepth = 128;
+// A report lists this many findings and counts the rest.
+constexpr size_t kMaxReportLines = 20;
 
 Database* FindDatabase(int handle) {
     auto& dbs = GetState().databases;
@@ -45,12 +54,13 @@ Node* FindChild(Node& folder, const std::string& name, bool isFolder) {
 
 // The folder a path names; with create, missing folders are made on the way.
 Node* FindFolder(Node& root, const std::vector<std::string>& parts, size_t count, bool create) {
+    if (count > kMaxFolderDepth) return nullptr;  // never stored, so never found either
     Node* at = &root;
     for (size_t i = 0; i < count; ++i) {
         Node* next = FindChild(*at, parts[i], true);
         if (!next) {
             if (!create || parts[i].size() > kMaxName) return nullptr;
-            at->children.push_back(Node{true, parts[i], {}, {}});
+            at->children.push_back(Node{true, parts[i], {}, {}, {}});
             next = &at->children.back();
         }
         at = next;
@@ -65,41 +75,139 @@ Node* FindProfile(Database& db, const std::string& path) {
     return folder ? FindChild(*folder, parts.back(), false) : nullptr;
 }
 
-void ReadFolder(ZVHANDLE element, Node& folder) {
-    for (ZVHANDLE e = ZVDOM_GetFirstChild(element); e; e = ZVDOM_GetNextChild(e)) {
-        const std::string kind = ZVDOM_GetElementName(e);
-        Node n;
-        n.name = ZVDOM_GetString(e, "name").substr(0, kMaxName);
-        if (kind == "folder") {
-            ReadFolder(e, n);
-        } else if (kind == "profile") {
-            n.isFolder = false;
-            n.section.initType = static_cast<int>(ZVDOM_GetInt(e, "type")) == 1 ? 1 : 0;
-            for (ZVHANDLE w = ZVDOM_FindFirstChild(e, "wline"); w; w = ZVDOM_FindNextChild(w, "wline")) {
-                WallLine l;
-                l.record.kind = static_cast<std::uint8_t>(ZVDOM_GetInt(w, "kind"));
-                l.record.i4 = static_cast<std::int32_t>(ZVDOM_GetInt(w, "i4"));
-                double* values[] = {&l.record.y1, &l.record.z1,  &l.record.y2,  &l.record.z2,  &l.record.t1,
-                                    &l.record.t2, &l.record.ra1, &l.record.ra2, &l.record.rb1, &l.record.rb2};
-                const char* names[] = {"y1", "z1", "y2", "z2", "t1", "t2", "ra1", "ra2", "rb1", "rb2"};
-                for (size_t i = 0; i < std::size(names); ++i) *values[i] = ZVDOM_GetDouble(w, names[i]);
-                ZVDOM_GetBinData(w, "group", l.group.bytes, sizeof l.group.bytes);
-                l.param = static_cast<int>(ZVDOM_GetInt(w, "param"));
-                n.section.lines.push_back(l);
-            }
-        } else {
+// Bytes of the UTF-8 character that starts at `at`; a byte that starts no valid sequence
+// counts as a character of its own. (A local helper until the shared UTF-8 codec exists.)
+size_t CharacterLength(std::string_view text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
+    if (at + length > text.size()) return 1;
+    for (size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
+    return length;
+}
+
+// The longest start of the text of at most `limit` bytes that ends between characters.
+std::string CutAtCharacter(std::string_view text, size_t limit) {
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t next = end + CharacterLength(text, end);
+        if (next > limit) break;
+        end = next;
+    }
+    return std::string(text.substr(0, end));
+}
+
+Node ReadMember(ZVHANDLE e, bool isFolder) {
+    Node n;
+    n.isFolder = isFolder;
+    const std::string stored = ZVDOM_GetString(e, "name");
+    n.name = CutAtCharacter(stored, kMaxName);
+    if (n.name != stored) n.storedName = stored;
+    if (isFolder) return n;
+    n.section.initType = static_cast<int>(ZVDOM_GetInt(e, "type")) == 1 ? 1 : 0;
+    for (ZVHANDLE w = ZVDOM_FindFirstChild(e, "wline"); w; w = ZVDOM_FindNextChild(w, "wline")) {
+        WallLine l;
+        l.record.kind = static_cast<std::uint8_t>(ZVDOM_GetInt(w, "kind"));
+        l.record.i4 = static_cast<std::int32_t>(ZVDOM_GetInt(w, "i4"));
+        double* values[] = {&l.record.y1, &l.record.z1,  &l.record.y2,  &l.record.z2,  &l.record.t1,
+                            &l.record.t2, &l.record.ra1, &l.record.ra2, &l.record.rb1, &l.record.rb2};
+        const char* names[] = {"y1", "z1", "y2", "z2", "t1", "t2", "ra1", "ra2", "rb1", "rb2"};
+        for (size_t i = 0; i < std::size(names); ++i) *values[i] = ZVDOM_GetDouble(w, names[i]);
+        ZVDOM_GetBinData(w, "group", l.group.bytes, sizeof l.group.bytes);
+        l.param = static_cast<int>(ZVDOM_GetInt(w, "param"));
+        n.section.lines.push_back(l);
+    }
+    return n;
+}
+
+// Reads the folders and profiles below the document's root element, without recursion:
+// false when folders nest deeper than a path can reach.
+bool ReadTree(ZVHANDLE top, Node& root) {
+    struct Level {
+        ZVHANDLE next;  // the next element to read in this folder
+        Node* folder;
+    };
+    std::vector<Level> open{{ZVDOM_GetFirstChild(top), &root}};
+    while (!open.empty()) {
+        const ZVHANDLE e = open.back().next;
+        Node* folder = open.back().folder;
+        if (!e) {
+            open.pop_back();
             continue;
         }
-        folder.children.push_back(std::move(n));
+        open.back().next = ZVDOM_GetNextChild(e);
+        const std::string kind = ZVDOM_GetElementName(e);
+        if (kind == "profile") {
+            folder->children.push_back(ReadMember(e, false));
+        } else if (kind == "folder") {
+            if (open.size() > kMaxFolderDepth) return false;
+            folder->children.push_back(ReadMember(e, true));
+            // The parent gains no member until this folder is done, so the address holds.
+            open.push_back({ZVDOM_GetFirstChild(e), &folder->children.back()});
+        }
     }
+    return true;
+}
+
+std::string StoredName(const Node& n) {
+    return n.storedName.empty() ? n.name : n.storedName;
+}
+
+// Members that no path reaches, one line each: empty names, names holding the separator,
+// and the later of two equal names (paths compare exactly); folders below an unreachable
+// folder are not visited.
+void FindNameProblems(const Node& folder, const std::string& at, std::vector<std::string>& lines,
+                      size_t& count) {
+    std::map<std::string, const Node*> seen[2];  // profiles, folders
+    for (const Node& n : folder.children) {
+        const std::string path = at + "\\" + StoredName(n);
+        std::string problem;
+        if (n.name.empty()) {
+            problem = Format("\"%s\": leerer Name", path.c_str());
+        } else if (n.name.find('\\') != std::string::npos) {
+            problem = Format("\"%s\": der Name enthält \"\\\"", path.c_str());
+        } else if (const auto [it, added] = seen[n.isFolder].emplace(n.name, &n); !added) {
+            const Node& first = *it->second;
+            const bool cut = !n.storedName.empty() || !first.storedName.empty();
+            problem = Format("\"%s\" und \"%s\": gleicher Name%s", (at + "\\" + StoredName(first)).c_str(),
+                             path.c_str(), cut ? Format(" in den ersten %zu Zeichen", kMaxName).c_str() : "");
+        } else if (n.isFolder) {
+            FindNameProblems(n, path, lines, count);  // depth bounded by kMaxFolderDepth
+        }
+        if (problem.empty()) continue;
+        if (++count <= kMaxReportLines) lines.push_back(problem);
+    }
+}
+
+// Shows a finding about a file, once for the same text.
+void Report(const std::string& path, const std::string& text) {
+    std::string& last = GetState().reported[path];
+    if (last == text) return;
+    last = text;
+    if (!text.empty()) AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+void ReportNames(const std::string& path, const Node& root) {
+    std::vector<std::string> lines;
+    size_t count = 0;
+    FindNameProblems(root, "", lines, count);
+    if (count == 0) return Report(path, {});
+    std::string text = Format(
+        "Die Profildatenbank \"%s\" enthält Namen, unter denen nicht jeder Eintrag "
+        "erreichbar ist:\n",
+        path.c_str());
+    for (const std::string& line : lines) text += "\n" + line;
+    if (count > lines.size()) text += Format("\n... und %zu weitere", count - lines.size());
+    text += "\n\nBeim Speichern bleiben alle Einträge mit ihren Namen erhalten.";
+    Report(path, text);
 }
 
 void WriteFolder(ZVHANDLE element, const Node& folder) {
     for (const Node& n : folder.children) {
         const ZVHANDLE e = ZVDOM_AddChildElement(element, n.isFolder ? "folder" : "profile");
-        ZVDOM_SetString(e, "name", n.name);
+        ZVDOM_SetString(e, "name", StoredName(n));
         if (n.isFolder) {
-            WriteFolder(e, n);
+            WriteFolder(e, n);  // depth bounded by kMaxFolderDepth
             continue;
         }
         ZVDOM_SetInt(e, "type", n.section.initType);
@@ -125,15 +233,24 @@ FileStamp StampOf(const std::string& path) {
             static_cast<long long>(st.st_mtim.tv_nsec)};
 }
 
-// Reads a database file into a folder tree; false when it is missing or not a database.
+// Reads a database file into a folder tree and reports what it finds wrong with the
+// names; false when the file is missing, not a database or nested too deep.
 bool ReadDatabaseFile(const std::string& path, Node& root) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(path);
     if (!doc) return false;
     const ZVHANDLE top = ZVDOM_GetRootElement(doc);
     const bool isDatabase = ZVDOM_GetString(top, "format") == kFormat;
-    if (isDatabase) ReadFolder(top, root);
+    const bool read = isDatabase && ReadTree(top, root);
     ZVDOM_CloseDoc(doc);
-    return isDatabase;
+    if (isDatabase && !read) {
+        root = Node{};
+        Report(path, Format("Die Profildatenbank \"%s\" ist tiefer als %zu Ordnerebenen verschachtelt und "
+                            "wird nicht geöffnet.",
+                            path.c_str(), kMaxFolderDepth));
+        return false;
+    }
+    if (read) ReportNames(path, root);
+    return read;
 }
 
 // The database of a handle, read again first when its file was rewritten by someone else
@@ -143,11 +260,12 @@ Database* CurrentDatabase(int handle) {
     if (!db || db->changed) return db;
     const FileStamp now = StampOf(db->path);
     if (now == db->stamp || now.size < 0) return db;
-    Node fresh{true, "", {}, {}};
+    // A rewrite that does not read keeps the copy, and is not read again until it changes.
+    db->stamp = now;
+    Node fresh;
     if (!ReadDatabaseFile(db->path, fresh)) return db;
     db->root = std::move(fresh);
     db->walkFolder = nullptr;
-    db->stamp = now;
     return db;
 }
 
@@ -270,7 +388,7 @@ int KVR_DB_AddProject(int handle, const std::string& path, int object) {
     if (Node* existing = FindChild(*folder, parts.back(), false)) {
         existing->section = o->section;
     } else {
-        folder->children.push_back(Node{false, parts.back(), {}, o->section});
+        folder->children.push_back(Node{false, parts.back(), {}, o->section, {}});
     }
     db->changed = true;
     return 0;

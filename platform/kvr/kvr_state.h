@@ -32,9 +32,11 @@ struct Object {
 
 struct Node {
     bool isFolder = true;
-    std::string name;
+    std::string name;            // as the callers see it: at most 35 bytes
     std::vector<Node> children;  // folders only, in stored order
     Section section;             // profiles only
+    // The file's longer name, written back unchanged so that a save merges nothing.
+    std::string storedName;
 };
 
 // What identifies the content of a file on disk: a save by rename gives a new inode.
@@ -62,6 +64,8 @@ struct State {
     std::map<int, std::unique_ptr<Database>> databases;
     int nextObject = 0;
     int nextDatabase = 0;
+    // The last report shown for each file: the same findings are shown once.
+    std::map<std::string, std::string> reported;
 };
 
 State& GetState();

@@ -200,7 +200,7 @@ std::string LockFileOf(const FileHive& file) {
     return file.path + ".lock";
 }
 
-std::string FolderOf(const std::string& path) {
+std::string HiveFolderOf(const std::string& path) {
     return path.substr(0, path.find_last_of('/'));
 }
 
@@ -246,7 +246,7 @@ const Hive& ReadHive(std::uintptr_t root) {
     if (!file) return State().memoryHives[root];
     if (file->loaded && winreg::StampOf(file->path) == file->stamp) return file->hive;
     // A missing folder has no lock file to make and no hive to read.
-    const bool folder = winreg::StampOf(FolderOf(file->path)).exists;
+    const bool folder = winreg::StampOf(HiveFolderOf(file->path)).exists;
     winreg::HiveLockGuard guard(file->lock, LockFileOf(*file), LOCK_SH, folder);
     Reload(*file, root);
     return file->hive;
@@ -288,7 +288,7 @@ LONG ModifyHive(std::uintptr_t root, Change change) {
         bool changed = false;
         return change(State().memoryHives[root], changed, false);
     }
-    if (!winreg::MakeFolders(FolderOf(file->path))) return ERROR_WRITE_FAULT;
+    if (!winreg::MakeFolders(HiveFolderOf(file->path))) return ERROR_WRITE_FAULT;
     winreg::HiveLockGuard guard(file->lock, LockFileOf(*file), LOCK_EX, true);
     if (!guard.Locked()) return ERROR_WRITE_FAULT;
     if (!file->loaded || !(winreg::StampOf(file->path) == file->stamp)) Reload(*file, root);

@@ -1,6 +1,8 @@
 // Elements: adding, finding, walking, deleting and copying.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/zvdom/names.h"
 #include "platform/zvdom/store.h"
@@ -55,8 +57,13 @@ ZVHANDLE FindWithAttrFrom(ZVHANDLE anchor, bool fromChild, std::string_view attr
 
 // Copies attributes and children of `source` into `target`.
 void CopyContent(pugi::xml_node source, pugi::xml_node target) {
+    // A foreign file may repeat an attribute; the getters see the first. A repeat is copied
+    // as a repeat, so that the copy reads as the source does.
+    std::unordered_set<std::string_view> seen;
     for (pugi::xml_attribute a : source.attributes()) {
-        pugi::xml_attribute existing = zvdom::FindAttrXml(target, zvdom::BareName(a));
+        const bool repeat = !seen.insert(zvdom::BareName(a)).second;
+        pugi::xml_attribute existing =
+            repeat ? pugi::xml_attribute() : zvdom::FindAttrXml(target, zvdom::BareName(a));
         if (existing) {
             existing.set_name(a.name());
             existing.set_value(a.value());

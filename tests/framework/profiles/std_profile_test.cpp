@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <stdexcept>
 
@@ -46,6 +47,71 @@ TEST_F(StdProfile, FindsFoldersAndProfilesIgnoringCase) {
     EXPECT_THROW(c->GetNames(-1, 0, folder, name), std::out_of_range);
     EXPECT_THROW(c->GetProfileType(42, 0), std::out_of_range);
     EXPECT_EQ(c->GetProfileType(0, 42), -1);
+}
+
+TEST_F(StdProfile, FoldersSharingAPathAreReadOnce) {
+    // Two folders "a" on each level: a path reaches only the first, and is read once.
+    const std::string p = "<profile name=\"p\" type=\"0\"/>";
+    const std::string twin = "<folder name=\"a\"><profile name=\"q\" type=\"0\"/></folder>";
+    std::string level = p;
+    for (int i = 0; i < 3; ++i)
+        level = (i == 2 ? "" : p) + "<folder name=\"a\">" + level + "</folder>" + twin;
+    TempDir::WriteAt(StdPath(), "<?xml version=\"1.0\"?><root format=\"kvw\">" + level + "</root>");
+    auto c = Catalogue();
+    Names names;
+    c->GetFolderNames(names);
+    const std::string userRoot = m_folders.install() + "/userProfil";
+    EXPECT_EQ(names, (Names{"a", "a\\a", "a\\a\\a", userRoot, "Eigene"}));
+    for (int f = 0; f < 3; ++f) EXPECT_EQ(c->GetProfileCount(f), 1) << f;
+}
+
+TEST_F(StdProfile, FoldersThatNoPathNamesAreNotEntered) {
+    // A folder without a name would name the root again, "A\\B" a folder that is not there.
+    const std::string p = "<profile name=\"p\" type=\"0\"/>";
+    TempDir::WriteAt(StdPath(), "<?xml version=\"1.0\"?><root format=\"kvw\"><folder name=\"\">" + p +
+                                    "<folder name=\"\">" + p + "</folder></folder><folder name=\"A\\B\">" +
+                                    p + "</folder><folder name=\"C\">" + p + "</folder></root>");
+    auto c = Catalogue();
+    Names names;
+    c->GetFolderNames(names);
+    const std::string userRoot = m_folders.install() + "/userProfil";
+    EXPECT_EQ(names, (Names{"C", userRoot, "Eigene"}));
+}
+
+TEST_F(StdProfile, NamesThatOnlyLetterCaseTellsApartAreLogged) {
+    // The user database gets a folder twin of "Eigene" as well.
+    WriteDatabase(UserPath(), {{"\\Eigene", "R", kvrdata::RectangleShape(2, 3)},
+                               {"\\EIGENE", "S", kvrdata::RectangleShape(2, 3)}});
+    auto c = Catalogue();
+    Names names;
+    c->GetFolderNames(names);
+    const std::string log = TempDir::Read(m_folders.install() + "/startup.log");
+    EXPECT_NE(log.find("CStdProfile: 'IPE 200' and 'ipe 200' in \\IPE in " + StdPath() +
+                       " differ only in letter case; a lookup by name finds only one of them"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("'Eigene' and 'EIGENE' in " + UserPath() + " differ only in letter case"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("'HEB 200' and"), std::string::npos);
+}
+
+TEST_F(StdProfile, ExactRepeatsAreLeftToTheLibraryAndTwinsAreLoggedAFewTimes) {
+    // "T", an exact repeat of it and thirty times "t".
+    std::string body = "<profile name=\"T\"/><profile name=\"T\"/>";
+    for (int i = 0; i < 30; ++i) body += "<profile name=\"t\"/>";
+    TempDir::WriteAt(UserPath(), "<?xml version=\"1.0\"?><root format=\"kvw\"><folder name=\"F\">" + body +
+                                     "</folder></root>");
+    const std::string log = m_folders.install() + "/startup.log";
+    std::filesystem::remove(log);
+    auto c = Catalogue();
+    Names names;
+    c->GetFolderNames(names);
+    const std::string text = TempDir::Read(log);
+    size_t lines = 0;
+    const std::string twin = "'T' and 't' in \\F in " + UserPath() + " differ only in letter case";
+    for (size_t at = text.find(twin); at != std::string::npos; at = text.find(twin, at + 1)) ++lines;
+    EXPECT_EQ(lines, 20u) << text;
 }
 
 TEST_F(StdProfile, FiltersFoldersAndNamesByType) {

@@ -1,5 +1,6 @@
 // The registry's hive files go through the file services: a hive that is not a regular file
-// reads as empty, is never replaced, and never makes a call wait.
+// reads as empty, never makes a call wait, and is kept aside, not replaced, before the
+// first write.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace {
 
-TEST(RegistryFiles, AHiveThatIsAPipeIsNeitherWaitedOnNorReplaced) {
+TEST(RegistryFiles, AHiveThatIsAPipeIsNeitherWaitedOnNorOverwritten) {
     struct Case {
         const char* what;
         HKEY root;
@@ -45,8 +46,17 @@ TEST(RegistryFiles, AHiveThatIsAPipeIsNeitherWaitedOnNorReplaced) {
             }
         });
         EXPECT_EQ(opened, ERROR_FILE_NOT_FOUND);
-        EXPECT_NE(created == ERROR_SUCCESS ? set : created, ERROR_SUCCESS) << "nothing can be stored";
-        EXPECT_TRUE(std::filesystem::is_fifo(hive));
+        EXPECT_EQ(created, ERROR_SUCCESS);
+        EXPECT_EQ(set, ERROR_SUCCESS);
+        // The pipe moved aside under a new name; the hive is a file of its own now.
+        EXPECT_TRUE(std::filesystem::is_regular_file(hive));
+        int pipesAside = 0;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(hive).parent_path())) {
+            const std::string name = entry.path().string();
+            if (name.starts_with(hive + ".damaged-") && entry.is_fifo()) ++pipesAside;
+        }
+        EXPECT_EQ(pipesAside, 1);
     }
 }
 

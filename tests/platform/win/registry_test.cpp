@@ -241,7 +241,7 @@ TEST_F(RegistryTest, RefusesNamesWithControlCharacters) {
     RegCloseKey(later);
 }
 
-std::string Repeat(const std::string& part, size_t count, const char* separator = "") {
+std::string RepeatPart(const std::string& part, size_t count, const char* separator = "") {
     std::string out;
     for (size_t i = 0; i < count; ++i) out += (i ? separator : "") + part;
     return out;
@@ -255,13 +255,13 @@ TEST_F(RegistryTest, KeysAndValuesWithinTheRegistryLimits) {
         LONG expected;
     };
     const KeyCase kKeys[] = {
-        {"512 levels", Repeat("k", 512, "\\"), ERROR_SUCCESS},
-        {"513 levels", Repeat("k", 513, "\\"), ERROR_INVALID_PARAMETER},
-        {"100000 levels", Repeat("k", 100000, "\\"), ERROR_INVALID_PARAMETER},
-        {"name of 255 characters", "software\\" + Repeat("n", 255), ERROR_SUCCESS},
-        {"name of 256 characters", "software\\" + Repeat("n", 256), ERROR_INVALID_PARAMETER},
-        {"255 umlauts", "software\\" + Repeat("\xC3\xA4", 255), ERROR_SUCCESS},
-        {"256 umlauts", "software\\" + Repeat("\xC3\xA4", 256), ERROR_INVALID_PARAMETER},
+        {"512 levels", RepeatPart("k", 512, "\\"), ERROR_SUCCESS},
+        {"513 levels", RepeatPart("k", 513, "\\"), ERROR_INVALID_PARAMETER},
+        {"100000 levels", RepeatPart("k", 100000, "\\"), ERROR_INVALID_PARAMETER},
+        {"name of 255 characters", "software\\" + RepeatPart("n", 255), ERROR_SUCCESS},
+        {"name of 256 characters", "software\\" + RepeatPart("n", 256), ERROR_INVALID_PARAMETER},
+        {"255 umlauts", "software\\" + RepeatPart("\xC3\xA4", 255), ERROR_SUCCESS},
+        {"256 umlauts", "software\\" + RepeatPart("\xC3\xA4", 256), ERROR_INVALID_PARAMETER},
     };
     for (const KeyCase& c : kKeys) {
         SCOPED_TRACE(c.what);
@@ -275,13 +275,13 @@ TEST_F(RegistryTest, KeysAndValuesWithinTheRegistryLimits) {
     }
     // Depth counts from the root, also below an open key.
     HKEY deep = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, Repeat("k", 500, "\\").c_str(), 0, KEY_READ, &deep), 0);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, RepeatPart("k", 500, "\\").c_str(), 0, KEY_READ, &deep), 0);
     HKEY below = nullptr;
-    EXPECT_EQ(RegCreateKeyExA(deep, Repeat("k", 12, "\\").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+    EXPECT_EQ(RegCreateKeyExA(deep, RepeatPart("k", 12, "\\").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                               &below, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(below);
-    EXPECT_EQ(RegCreateKeyExA(deep, Repeat("k", 13, "\\").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+    EXPECT_EQ(RegCreateKeyExA(deep, RepeatPart("k", 13, "\\").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                               &below, nullptr),
               ERROR_INVALID_PARAMETER);
     RegCloseKey(deep);
@@ -292,8 +292,8 @@ TEST_F(RegistryTest, KeysAndValuesWithinTheRegistryLimits) {
         LONG expected;
     };
     const ValueCase kValues[] = {
-        {"16383 characters", Repeat("v", 16383), ERROR_SUCCESS},
-        {"16384 characters", Repeat("v", 16384), ERROR_INVALID_PARAMETER},
+        {"16383 characters", RepeatPart("v", 16383), ERROR_SUCCESS},
+        {"16384 characters", RepeatPart("v", 16384), ERROR_INVALID_PARAMETER},
     };
     HKEY key = Create(HKEY_CURRENT_USER, "software\\ZEV");
     for (const ValueCase& c : kValues) {
@@ -305,7 +305,7 @@ TEST_F(RegistryTest, KeysAndValuesWithinTheRegistryLimits) {
 
     // Everything accepted reads back from the file.
     Reread(HKEY_CURRENT_USER);
-    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, "software\\ZEV", Repeat("v", 16383).c_str()), "x");
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, "software\\ZEV", RepeatPart("v", 16383).c_str()), "x");
     for (const KeyCase& c : kKeys) {
         SCOPED_TRACE(c.what);
         HKEY opened = nullptr;
@@ -317,7 +317,7 @@ TEST_F(RegistryTest, KeysAndValuesWithinTheRegistryLimits) {
 
 // A key's parents exist through its section: a deep key is written once, not once per level.
 TEST_F(RegistryTest, DeepKeyIsWrittenWithoutRepeatingItsParents) {
-    const std::string path = Repeat("level", 512, "\\");
+    const std::string path = RepeatPart("level", 512, "\\");
     HKEY key = Create(HKEY_CURRENT_USER, path.c_str());
     ASSERT_EQ(SetString(key, "leaf", "1"), 0);
     RegCloseKey(key);
@@ -326,9 +326,10 @@ TEST_F(RegistryTest, DeepKeyIsWrittenWithoutRepeatingItsParents) {
               "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\" + path + "]\n\"leaf\"=\"1\"\n");
     Reread(HKEY_CURRENT_USER);
     EXPECT_EQ(ReadString(HKEY_CURRENT_USER, path.c_str(), "leaf"), "1");
-    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, Repeat("level", 200, "\\").c_str(), "leaf"), "<missing>");
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, RepeatPart("level", 200, "\\").c_str(), "leaf"), "<missing>");
     HKEY middle = nullptr;
-    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, Repeat("level", 200, "\\").c_str(), 0, KEY_READ, &middle), 0);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, RepeatPart("level", 200, "\\").c_str(), 0, KEY_READ, &middle),
+              0);
     RegCloseKey(middle);
 }
 

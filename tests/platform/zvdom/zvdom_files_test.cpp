@@ -114,6 +114,36 @@ TEST(ZvdomFiles, HostileButWellFormedFilesOpenAndAnswerSafely) {
     ZVDOM_CloseDoc(b);
 }
 
+TEST(ZvdomFiles, ACopyOfRepeatedAttributesReadsAsTheSource) {
+    // A foreign file may repeat an attribute (a material a position carries, say); the
+    // getters see the first, in the source and in every copy of it.
+    TempDir dir;
+    const ZVHANDLE doc =
+        ZVDOM_OpenDoc(dir.Write("repeated.zvx",
+                                "<root><Objekt Name=\"S23\" s:Name=\"WA==\" Name=\"X\" a=\"1\">"
+                                "<Eigenschaft Kurzname=\"fyk\" Kurzname=\"fuk\"/></Objekt></root>"));
+    ASSERT_NE(doc, 0);
+    const ZVHANDLE source = ZVDOM_GetFirstChild(ZVDOM_GetRootElement(doc));
+    ASSERT_EQ(ZVDOM_GetString(source, "Name"), "S23");
+    const ZVHANDLE other = ZVDOM_CreateDoc("");
+    const ZVHANDLE target = ZVDOM_AddChildElement(ZVDOM_GetRootElement(other), "Objekt");
+    ZVDOM_SetString(target, "a", "old");
+    ZVDOM_CloneElementTree(source, target);
+    EXPECT_EQ(ZVDOM_GetString(target, "Name"), "S23");
+    EXPECT_EQ(ZVDOM_GetString(target, "a"), "1");
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_GetFirstChild(target), "Kurzname"), "fyk");
+    EXPECT_EQ(ZVDOM_FindFirstChildWithAttr(ZVDOM_GetRootElement(other), "Name", "S23"), target);
+    // Into an empty element the copy is the same content, repeats and all.
+    const ZVHANDLE fresh = ZVDOM_AddChildElement(ZVDOM_GetRootElement(other), "Objekt");
+    ZVDOM_CloneElementTree(source, fresh);
+    unsigned char a[16], b[16];
+    ZVDOM_GetFingerPrint(source, a);
+    ZVDOM_GetFingerPrint(fresh, b);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(a), 16), std::string(reinterpret_cast<char*>(b), 16));
+    ZVDOM_CloseDoc(other);
+    ZVDOM_CloseDoc(doc);
+}
+
 TEST(ZvdomFiles, ForeignRootNamesAndPlainXmlOpen) {
     TempDir dir;
     const std::string file = dir.Write("part.sfp",
