@@ -11,6 +11,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
+#include "platform/win/utf8.h"
 #include "platform/zvdom/zvdom.h"
 
 namespace kvr {
@@ -75,33 +76,11 @@ Node* FindProfile(Database& db, const std::string& path) {
     return folder ? FindChild(*folder, parts.back(), false) : nullptr;
 }
 
-// Bytes of the UTF-8 character that starts at `at`; a byte that starts no valid sequence
-// counts as a character of its own. (A local helper until the shared UTF-8 codec exists.)
-size_t CharacterLength(std::string_view text, size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
-    if (at + length > text.size()) return 1;
-    for (size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
-    return length;
-}
-
-// The longest start of the text of at most `limit` bytes that ends between characters.
-std::string CutAtCharacter(std::string_view text, size_t limit) {
-    size_t end = 0;
-    while (end < text.size()) {
-        const size_t next = end + CharacterLength(text, end);
-        if (next > limit) break;
-        end = next;
-    }
-    return std::string(text.substr(0, end));
-}
-
 Node ReadMember(ZVHANDLE e, bool isFolder) {
     Node n;
     n.isFolder = isFolder;
     const std::string stored = ZVDOM_GetString(e, "name");
-    n.name = CutAtCharacter(stored, kMaxName);
+    n.name = std::string(CutUtf8(stored, kMaxName));
     if (n.name != stored) n.storedName = stored;
     if (isFolder) return n;
     n.section.initType = static_cast<int>(ZVDOM_GetInt(e, "type")) == 1 ? 1 : 0;
