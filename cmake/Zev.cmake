@@ -60,7 +60,7 @@ function(zev_test_folder name)
   if(ZEV_SANITIZE)
     # Test bodies are long runs of assertions: optimising them costs most of the build and
     # gains nothing, while the libraries under test stay optimised.
-    target_compile_options(${name} PRIVATE -O0)
+    target_compile_options(${name} PRIVATE -O0 -g)
   endif()
   # One test run per program: a process per test case cost ten times the tests' own time
   # (sanitizer start-up, library loading). The failing cases are named in the output.
