@@ -63,6 +63,24 @@ std::vector<HWND> AllWindows() {
     return Table().order;
 }
 
+namespace {
+
+std::vector<std::pair<std::string, WindowClassProc>>& RegisteredClasses() {
+    static std::vector<std::pair<std::string, WindowClassProc>> classes;
+    return classes;
+}
+
+}  // namespace
+
+void RegisterWindowClass(const std::string& className, WindowClassProc proc) {
+    for (auto& [name, known] : RegisteredClasses())
+        if (EqualsNoCase(name, className)) {
+            known = proc;
+            return;
+        }
+    RegisteredClasses().emplace_back(className, proc);
+}
+
 WindowClassProc FindWindowClassProc(const std::string& className) {
     struct Class {
         const char* name;
@@ -77,6 +95,8 @@ WindowClassProc FindWindowClassProc(const std::string& className) {
     };
     for (const Class& c : kClasses)
         if (EqualsNoCase(c.name, className)) return c.proc;
+    for (const auto& [name, proc] : RegisteredClasses())
+        if (EqualsNoCase(name, className)) return proc;
     return DefWindowProc;  // a window of a class nobody registered: plain behaviour
 }
 
@@ -409,6 +429,14 @@ BOOL UpdateWindow(HWND window) {
     if (!r) return FALSE;
     if (r->dirty) SendMessage(window, WM_PAINT);
     return TRUE;
+}
+
+void PaintDirtyWindows() {
+    // Painting may make or destroy windows (rich grid cells): walk a copy of the list.
+    for (HWND h : AllWindows()) {
+        WindowRecord* r = FindWindowRecord(h);
+        if (r && r->dirty && IsWindowVisible(h)) SendMessage(h, WM_PAINT);
+    }
 }
 
 BOOL IsWindowDirty(HWND window) {

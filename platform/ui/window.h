@@ -28,6 +28,9 @@ class CDataExchange;
 struct CRuntimeClass {
     const char* m_lpszClassName;
     const CRuntimeClass* m_pBaseClass;
+    // Makes a new object of the class (classes that can be made by name only).
+    void* (*m_pfnCreateObject)() = nullptr;
+    void* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
     bool IsDerivedFrom(const CRuntimeClass* base) const {
         for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass)
             if (c == base) return true;
@@ -87,6 +90,13 @@ struct CREATESTRUCT {
 
 // ---- Window functions on handles --------------------------------------------------------
 
+// The procedure of a window class: keeps the state of a control made from a template.
+using WindowClassProc = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+// Registers the procedure of a class the library does not know itself ("MFCGridCtrl",
+// "RICHEDIT50W"); names compare without regard to case. A second registration of a name
+// replaces the first.
+ZEV_API void RegisterWindowClass(const std::string& className, WindowClassProc proc);
+
 // Creates a window of a registered class. `object`, when given, is attached before
 // WM_CREATE so that it sees every message from the first one. Child windows (WS_CHILD)
 // are appended to their parent's children; a popup's parent is its owner.
@@ -133,6 +143,8 @@ ZEV_API BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 // Paints the window if it is marked: WM_PAINT, which clears the mark.
 ZEV_API BOOL UpdateWindow(HWND window);
 ZEV_API BOOL IsWindowDirty(HWND window);
+// Paints every marked window that is visible, parents before children.
+ZEV_API void PaintDirtyWindows();
 ZEV_API HWND GetActiveWindow();
 // Sends WM_NOTIFY from a control to its parent, filling the header; returns the result.
 ZEV_API LRESULT NotifyParent(HWND control, UINT code, NMHDR* header);

@@ -13,8 +13,6 @@ struct ControlState {
     virtual ~ControlState() = default;
 };
 
-using WindowClassProc = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
-
 struct WindowRecord {
     HWND handle = nullptr;
     HWND parent = nullptr;  // the parent of a child window, the owner of a popup

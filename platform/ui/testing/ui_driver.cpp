@@ -118,16 +118,7 @@ void CUiDriver::Deliver(MSG msg) {
 }
 
 void CUiDriver::PaintAll() {
-    UpdateWindow(GetFocus());
-    if (CDialog* modal = CurrentModal()) {
-        std::vector<HWND> pending{modal->m_hWnd};
-        while (!pending.empty()) {
-            HWND h = pending.back();
-            pending.pop_back();
-            UpdateWindow(h);
-            for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) pending.push_back(c);
-        }
-    }
+    PaintDirtyWindows();
 }
 
 void CUiDriver::Focus(HWND window) {
@@ -152,34 +143,38 @@ void CUiDriver::Type(const std::string& text) {
     Pump();
 }
 
-void CUiDriver::Mouse(HWND window, UINT down, UINT up) {
+void CUiDriver::Mouse(HWND window, UINT down, UINT up, std::optional<POINT> at) {
     if (!IsWindow(window)) return;
     PaintAll();
     RECT client;
     GetClientRect(window, &client);
-    POINT centre{client.right / 2, client.bottom / 2};
-    POINT screen = centre;
+    const POINT point = at ? *at : POINT{client.right / 2, client.bottom / 2};
+    POINT screen = point;
     ClientToScreen(window, &screen);
     SetCursorPos(screen.x, screen.y);
-    const LPARAM at = MAKELPARAM(static_cast<WORD>(centre.x), static_cast<WORD>(centre.y));
+    const LPARAM packed = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
     // Disabled windows and windows of a disabled dialog take no mouse input.
     if (!IsWindowEnabled(window)) return;
-    Deliver(MSG{window, down, down == WM_RBUTTONDOWN ? MK_RBUTTON : MK_LBUTTON, at, 0, screen});
-    if (IsWindow(window)) Deliver(MSG{window, up, 0, at, 0, screen});
+    if (down) Deliver(MSG{window, down, down == WM_RBUTTONDOWN ? MK_RBUTTON : MK_LBUTTON, packed, 0, screen});
+    if (IsWindow(window)) Deliver(MSG{window, up, 0, packed, 0, screen});
     Pump();
 }
 
-void CUiDriver::Click(HWND window) {
-    Mouse(window, WM_LBUTTONDOWN, WM_LBUTTONUP);
+void CUiDriver::Click(HWND window, std::optional<POINT> at) {
+    Mouse(window, WM_LBUTTONDOWN, WM_LBUTTONUP, at);
 }
 
-void CUiDriver::DoubleClick(HWND window) {
-    Click(window);
-    Mouse(window, WM_LBUTTONDBLCLK, WM_LBUTTONUP);
+void CUiDriver::DoubleClick(HWND window, std::optional<POINT> at) {
+    Click(window, at);
+    Mouse(window, WM_LBUTTONDBLCLK, WM_LBUTTONUP, at);
 }
 
-void CUiDriver::RightClick(HWND window) {
-    Mouse(window, WM_RBUTTONDOWN, WM_RBUTTONUP);
+void CUiDriver::RightClick(HWND window, std::optional<POINT> at) {
+    Mouse(window, WM_RBUTTONDOWN, WM_RBUTTONUP, at);
+}
+
+void CUiDriver::MouseMove(HWND window, POINT at) {
+    Mouse(window, 0, WM_MOUSEMOVE, at);
 }
 
 void CUiDriver::SetText(HWND edit, const std::string& text) {

@@ -36,9 +36,11 @@ public:
     void Focus(HWND window);
     void Key(UINT vk, bool shift = false, bool ctrl = false);
     void Type(const std::string& text);
-    void Click(HWND window);
-    void DoubleClick(HWND window);
-    void RightClick(HWND window);
+    // Mouse actions at a point of the window's client area (default: its centre).
+    void Click(HWND window, std::optional<POINT> at = std::nullopt);
+    void DoubleClick(HWND window, std::optional<POINT> at = std::nullopt);
+    void RightClick(HWND window, std::optional<POINT> at = std::nullopt);
+    void MouseMove(HWND window, POINT at);
     // Focus, select all, type.
     void SetText(HWND edit, const std::string& text);
     // A user's pick in a combo or list box; FALSE when there is no such entry.
@@ -64,6 +66,10 @@ public:
     // Moves the virtual clock and pumps (due timers fire).
     void AdvanceTime(ULONGLONG ms);
     int Pump() { return AfxPumpWaitingMessages(); }
+    // Paints every marked window, as the pump does before a mouse action.
+    static void PaintAll();
+    // Delivers a message as input: through the pre-translation chain, then dispatched.
+    static void Deliver(MSG msg);
     // Every modal run without a script is reported to `failure`.
     void Strict(std::function<void(const std::string&)> failure);
 
@@ -77,9 +83,8 @@ public:
     static std::vector<std::string> TreePaths(HWND tree);
 
 private:
-    void Mouse(HWND window, UINT down, UINT up);
-    void Deliver(MSG msg);
-    void PaintAll();
+    // `down` 0: no button goes down (a move).
+    void Mouse(HWND window, UINT down, UINT up, std::optional<POINT> at);
 
     struct BoxAnswer {
         std::string match;
