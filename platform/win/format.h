@@ -9,3 +9,12 @@
 
 ZEV_API std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 ZEV_API std::string FormatV(const char* format, va_list args);
+
+// One number written or read with a format taken from a table rather than from the code
+// ("%.2lf", "%ld"): the argument's type follows the format's single conversion, so a
+// format that does not fit the number cannot misread the arguments. A format with no
+// conversion, more than one, or one that takes no number is not used: writing falls back
+// to "%lg", reading fails.
+ZEV_API std::string FormatNumber(const std::string& format, double value);
+// TRUE when the text starts with a number the format reads; *value is then that number.
+ZEV_API bool ScanNumber(const std::string& text, const std::string& format, double* value);
