@@ -11,6 +11,7 @@
 
 #include "platform/ui/dc.h"
 #include "platform/ui/font.h"
+#include "platform/ui/styles.h"
 #include "platform/ui/window.h"
 #include "platform/win/export.h"
 
@@ -33,10 +34,6 @@ inline constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 // Control id of the in-place editors.
 inline constexpr UINT IDC_INPLACE_CONTROL = 8;
 
-// Combo styles of a choice cell.
-inline constexpr DWORD CBS_DROPDOWN = 0x0002;
-inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
-
 // Left-button key code given to OnEditCell for a mouse-opened editor (and by F2).
 inline constexpr UINT VK_LBUTTON = 0x01;
 
@@ -54,13 +51,14 @@ struct CCellID {
 #define ZEV_DECLARE_CELL_CLASS()                \
     static const CRuntimeClass* GetThisClass(); \
     const CRuntimeClass* GetRuntimeClass() const override;
-#define ZEV_IMPLEMENT_CELL_CLASS(Class, Base)                                                          \
-    const CRuntimeClass* Class::GetThisClass() {                                                       \
-        static const CRuntimeClass kClass{#Class, Base::GetThisClass(), []() -> void* { return static_cast<CGridCellBase*>(new Class); }}; \
-        return &kClass;                                                                                \
-    }                                                                                                  \
-    const CRuntimeClass* Class::GetRuntimeClass() const {                                              \
-        return GetThisClass();                                                                         \
+#define ZEV_IMPLEMENT_CELL_CLASS(Class, Base)                                                                \
+    const CRuntimeClass* Class::GetThisClass() {                                                             \
+        static const CRuntimeClass kClass{#Class, Base::GetThisClass(),                                      \
+                                          []() -> void* { return static_cast<CGridCellBase*>(new Class); }}; \
+        return &kClass;                                                                                      \
+    }                                                                                                        \
+    const CRuntimeClass* Class::GetRuntimeClass() const {                                                    \
+        return GetThisClass();                                                                               \
     }
 
 class ZEV_API CGridCellBase {

@@ -39,6 +39,8 @@ inline constexpr DWORD SS_CENTER = 0x1;
 inline constexpr DWORD SS_BITMAP = 0xE;
 
 inline constexpr DWORD ES_LEFT = 0x0;
+inline constexpr DWORD ES_CENTER = 0x1;
+inline constexpr DWORD ES_RIGHT = 0x2;
 inline constexpr DWORD ES_MULTILINE = 0x4;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x80;
 inline constexpr DWORD ES_READONLY = 0x800;

@@ -1,0 +1,362 @@
+// Working in the input grid: opening and closing editors (number and formula cells),
+// focus entering and leaving the grid, Tab out of the grid, mouse clicks, the context
+// menu with the page's commands and the formula parser's variables.
+#include <algorithm>
+
+#include "framework/ui/menu_creator.h"
+#include "framework/ui/zev_grid_cells.h"
+#include "framework/ui/zev_grid_ctrl.h"
+#include "platform/win/format.h"
+
+namespace {
+
+constexpr int kWholeRange = 0x40000000;
+
+bool IsChoiceOrRich(int type) {
+    return type == CZEVGridCtrl::typeCombo || type == CZEVGridCtrl::typeChoice || type == CZEVGridCtrl::typeRich;
+}
+
+std::string PointForComma(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+}  // namespace
+
+// ---- Menu items ------------------------------------------------------------------------------
+
+void CZEVGridCtrl::AddMenuItem(const std::string& text, int id, BOOL checked) {
+    AddRangeMenuItem(CellRange{0, 0, kWholeRange, kWholeRange}, text, id, checked);
+}
+
+void CZEVGridCtrl::AddRangeMenuItem(const CellRange& range, const std::string& text, int id, BOOL checked) {
+    m_menuItems.push_back(menuItem{range.minRow, range.minCol, range.maxRow, range.maxCol, text, id, checked});
+}
+
+void CZEVGridCtrl::SetDefaultRowMenu(int lastCol) {
+    if (lastCol < 0) lastCol = GetColumnCount();
+    m_menuItems.clear();
+    const CellRange rows{1, 0, CGridCtrl::GetRowCount() - 1, lastCol};
+    AddRangeMenuItem(rows, "Zeile löschen", 1);
+    AddRangeMenuItem(rows, "Zeile kopieren", 2);
+    AddRangeMenuItem(rows, "Zeile einfügen", 3);
+    AddRangeMenuItem(rows, "Zeile duplizieren", 4);
+    AddRangeMenuItem(rows, "Leerzeile einfügen", 5);
+}
+
+// ---- Focus cell and input cells --------------------------------------------------------------
+
+void CZEVGridCtrl::GotoCell(int row, int col) {
+    SetFocus();
+    if (row != -1 && col != -1) EnsureVisible(row, col);
+    SetFocusCell(row, col);
+    OnSelectingCell(row, col);
+    RedrawCell(row, col);
+}
+
+BOOL CZEVGridCtrl::GetFocusCell(int& row, int& col) const {
+    const CCellID cell = CGridCtrl::GetFocusCell();
+    row = cell.row;
+    col = cell.col;
+    return IsValid(cell);
+}
+
+int CZEVGridCtrl::GetFocusRow() const {
+    const CCellID cell = CGridCtrl::GetFocusCell();
+    return IsValid(cell) ? cell.row : -1;
+}
+
+int CZEVGridCtrl::GetFocusColumn() const {
+    const CCellID cell = CGridCtrl::GetFocusCell();
+    return IsValid(cell) ? cell.col : -1;
+}
+
+namespace {
+
+// Visits the data cells row by row, forwards or backwards; stops when `take` says so.
+template <class Take>
+bool VisitShownCells(const CGridCtrl& grid, bool backwards, Take take) {
+    const int firstRow = grid.GetFixedRowCount();
+    const int firstCol = grid.GetFixedColumnCount();
+    const int rows = grid.GetRowCount();
+    const int cols = grid.GetColumnCount();
+    for (int i = 0; i < rows - firstRow; ++i) {
+        const int row = backwards ? rows - 1 - i : firstRow + i;
+        if (grid.GetRowHeight(row) == 0) continue;
+        for (int j = 0; j < cols - firstCol; ++j) {
+            const int col = backwards ? cols - 1 - j : firstCol + j;
+            if (grid.GetColumnWidth(col) == 0) continue;
+            if (take(row, col)) return true;
+        }
+    }
+    return false;
+}
+
+bool FindInputCell(const CGridCtrl& grid, CCellID& cell, bool focusableOnly, bool backwards) {
+    const auto takeFocusable = [&](int row, int col) {
+        CGridCellBase* c = grid.GetCell(row, col);
+        if (!c || !c->CanTakeFocus()) return false;
+        cell = CCellID(row, col);
+        return true;
+    };
+    const auto takeShown = [&](int row, int col) {
+        cell = CCellID(row, col);
+        return true;
+    };
+    if (focusableOnly) {
+        if (VisitShownCells(grid, backwards, takeFocusable)) return true;
+        // Nothing can take the focus: the first shown cell, reported as not found.
+        if (!VisitShownCells(grid, backwards, takeShown)) cell = CCellID(0, 0);
+        return false;
+    }
+    if (VisitShownCells(grid, backwards, takeShown)) return true;
+    cell = CCellID(0, 0);
+    return false;
+}
+
+}  // namespace
+
+BOOL CZEVGridCtrl::FindFirstInputCell(CCellID& cell, BOOL focusableOnly) {
+    return FindInputCell(*this, cell, focusableOnly, false);
+}
+
+BOOL CZEVGridCtrl::FindLastInputCell(CCellID& cell, BOOL focusableOnly) {
+    return FindInputCell(*this, cell, focusableOnly, true);
+}
+
+CCellID CZEVGridCtrl::GetFirstInputCell(BOOL focusableOnly) {
+    CCellID cell;
+    FindFirstInputCell(cell, focusableOnly);
+    return cell;
+}
+
+CCellID CZEVGridCtrl::GetLastInputCell(BOOL focusableOnly) {
+    CCellID cell;
+    FindLastInputCell(cell, focusableOnly);
+    return cell;
+}
+
+// ---- Editors -----------------------------------------------------------------------------------
+
+void CZEVGridCtrl::OnEditCell(int row, int col, POINT point, UINT nChar) {
+    if (!IsValid(row, col)) return;
+    const int type = TypeOf(row, col);
+    if (IsChoiceOrRich(type) && nChar == VK_TAB) return;
+    // Only a cell whose editor will open shows its raw number or formula; a read-only
+    // cell keeps its display format.
+    const CGridCellBase* cell = GetCell(row, col);
+    const bool opens = IsEditable() && cell && !cell->IsReadOnly() && !cell->IsFixed();
+    if (opens) {
+        cellInfo* info = FindInfo(row, col);
+        if (type == typeDouble || (type == typeCDouble && (!info->value || info->value->m_bNumber))) {
+            double value = 0.0;
+            if (ScanNumber(PointForComma(GetItemText(row, col)), info->readFormat, &value))
+                SetItemText(row, col, Format("%lg", value));
+        } else if (type == typeCDouble && info->value && !info->value->m_bNumber) {
+            SetItemText(row, col, info->value->GetText());
+        }
+    }
+    CGridCtrl::OnEditCell(row, col, point, nChar);
+    OnCellEditStart(row, col, type);
+}
+
+void CZEVGridCtrl::OnEndEditCell(int row, int col, const std::string& typed) {
+    if (m_bInEndEdit) return;
+    m_bInEndEdit = 1;
+    std::string text = typed;
+    const int type = TypeOf(row, col);
+    cellInfo* info = FindInfo(row, col);
+    double value = 0.0;
+    if (type == typeDouble) {
+        text = PointForComma(text);
+        if (ScanNumber(text, "%lf", &value)) text = FormatNumber(info->writeFormat, value);
+    } else if (type == typeCDouble && info->value) {
+        if (!text.empty()) {
+            *info->value = text.c_str();
+            const double result = info->value->GetValue();
+            SetUnderline(row, col, !info->value->m_bNumber);
+            text = FormatNumber(info->writeFormat, result);
+        } else {
+            *info->value = 0.0;
+            SetUnderline(row, col, FALSE);
+        }
+    } else if (type == typeCDouble) {
+        if (ScanNumber(PointForComma(text), info->readFormat, &value)) text = FormatNumber(info->writeFormat, value);
+    }
+    CGridCtrl::OnEndEditCell(row, col, text);
+    m_bInEndEdit = 0;
+    OnCellValueChanged(row, col, type);
+}
+
+// ---- Focus -------------------------------------------------------------------------------------
+
+void CZEVGridCtrl::OnSetFocus(CWnd* oldWindow) {
+    CGridCtrl::OnSetFocus(oldWindow);
+    if (!GetTabNavigation()) return;
+    if (m_bInMouseClick) {
+        const CCellID focus = CGridCtrl::GetFocusCell();
+        GotoCell(focus.row, focus.col);
+        return;
+    }
+    if (m_bFocusEntered && IsValid(CGridCtrl::GetFocusCell())) return;
+    if (CWnd* parent = GetParent()) {
+        CWnd* after = parent->GetNextDlgTabItem(this, FALSE);
+        const bool fromAfter = after && after == oldWindow && !after->IsKindOf(CGridCtrl::GetThisClass());
+        const bool backwards = fromAfter || m_bEnteredBackwards;
+        CCellID target;
+        if (backwards)
+            FindLastInputCell(target, TRUE);
+        else
+            FindFirstInputCell(target, TRUE);
+        m_bEnteredBackwards = 0;
+        GotoCell(target.row, target.col);
+        SetFocusCell(target);
+    }
+    m_bFocusEntered = 1;
+}
+
+void CZEVGridCtrl::OnKillFocus(CWnd* newWindow) {
+    CGridCtrl::OnKillFocus(newWindow);
+    if (!newWindow || !m_bFocusEntered || newWindow->GetParent() != GetParent()) return;
+    if (GetClassName(newWindow->GetSafeHwnd()) == "Edit") return;
+    m_bFocusEntered = 0;
+    HighlightRow(-1);
+    SetFocusCell(-1, -1);
+    Invalidate();
+}
+
+BOOL CZEVGridCtrl::OnTabKey(int row, int col, BOOL shift) {
+    if (!GetTabNavigation()) return FALSE;
+    CCellID first;
+    CCellID last;
+    const bool found = FindFirstInputCell(first, TRUE) && FindLastInputCell(last, TRUE);
+    const CCellID cell(row, col);
+    if (found && !(shift ? cell == first : cell == last)) return FALSE;
+
+    CWnd* parent = GetParent();
+    if (!parent) return FALSE;
+    CWnd* target = this;
+    // Every child is visited at most once: a ring without texts ends the search.
+    for (CWnd* c = parent->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+        target = parent->GetNextDlgTabItem(target, shift);
+        if (!target || target == this) return FALSE;
+        if (!target->GetWindowText().empty()) break;
+    }
+    if (!target || target == this || target->GetWindowText().empty()) return FALSE;
+
+    HighlightRow(-1);
+    SetFocusCell(-1, -1);
+    Invalidate();
+    if (auto* grid = dynamic_cast<CZEVGridCtrl*>(target)) grid->SetEnteredBackwards(shift);
+    target->SetFocus();
+    return TRUE;
+}
+
+// ---- Mouse -------------------------------------------------------------------------------------
+
+void CZEVGridCtrl::OnLButtonDown(UINT flags, POINT point) {
+    m_bInMouseClick = 1;
+    CGridCtrl::OnLButtonDown(flags, point);
+    m_bInMouseClick = 0;
+}
+
+void CZEVGridCtrl::OnLButtonUp(UINT flags, POINT point) {
+    const CCellID cell = GetCellFromPt(point);
+    m_bInMouseClick = 1;
+    CGridCtrl::OnLButtonUp(flags, point);
+    m_bInMouseClick = 0;
+    if (IsValid(cell)) OnCellClicked(cell.row, cell.col);
+}
+
+void CZEVGridCtrl::OnRButtonDown(UINT flags, POINT point) {
+    m_bInMouseClick = 1;
+    CGridCtrl::OnRButtonDown(flags, point);
+    m_bInMouseClick = 0;
+}
+
+void CZEVGridCtrl::OnSelectingCell(int row, int) {
+    if (m_bRowMarking) HighlightRow(row);
+    for (CZEVGridCtrl* other : m_linkedGrids) {
+        if (!other || other == this) continue;
+        other->HighlightRow(-1);
+        other->SetFocusCell(-1, -1);
+    }
+}
+
+void CZEVGridCtrl::OnRButtonUp(UINT flags, POINT point) {
+    const CCellID cell = GetCellFromPt(point);
+    if (!IsValid(cell)) return;
+    const int row = cell.row;
+    const int col = cell.col;
+
+    CMenuCreator menu;
+    bool added = false;
+    int highest = 0;
+    for (const menuItem& item : m_menuItems) {
+        if (row < item.minRow || row > item.maxRow || col < item.minCol || col > item.maxCol) continue;
+        menu.AddItem(item.text.c_str(), static_cast<UINT>(item.id), item.text.find("Separator") != std::string::npos,
+                     item.checked);
+        highest = added ? std::max(highest, item.id) : item.id;
+        added = true;
+    }
+    std::vector<std::string> names;
+    const cellInfo* info = FindInfo(row, col);
+    if (info && info->type == typeCDouble) {
+        std::vector<std::string> lines;
+        const CZEVParser* parser = info->value && info->value->m_pParser ? info->value->m_pParser : &theParser;
+        parser->GetVariableList(lines, names);
+        if (!lines.empty() && added) menu.AddItem("Seperator1", static_cast<UINT>(-1), TRUE, FALSE);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            menu.AddItem(lines[i].c_str(), static_cast<UINT>(highest + 1 + static_cast<int>(i)), FALSE, FALSE);
+        added = added || !lines.empty();
+    }
+    if (!added) return;
+
+    POINT screen = point;
+    ClientToScreen(&screen);
+    HighlightRow(row);
+    Invalidate();
+    const int chosen = static_cast<int>(menu.TrackPopup(screen.x, screen.y, GetSafeHwnd()));
+    if (chosen == 0) return;
+    const int variable = chosen - highest - 1;
+    if (!names.empty() && variable >= 0 && variable < static_cast<int>(names.size())) {
+        ChooseVariable(row, col, names[static_cast<std::size_t>(variable)]);
+        return;
+    }
+    m_bInMouseClick = 1;
+    CGridCtrl::OnRButtonUp(flags, point);
+    m_bInMouseClick = 0;
+    OnRowMenuCommand(row, col, chosen);
+}
+
+void CZEVGridCtrl::ChooseVariable(int row, int col, const std::string& name) {
+    if (IsEditingCell()) EndEditing();
+    CDouble value = GetCDouble(row, col);
+    std::string text = value.GetText();
+    if (!text.empty() && std::string_view("(*+-/").find(text.back()) != std::string_view::npos)
+        text += name;
+    else
+        text = name;
+    value = text.c_str();
+    SetCDouble(row, col, value);
+    OnCellValueChanged(row, col, typeCDouble);
+    if (!IsEditingCell()) OnEditCell(row, col, POINT{-1, -1}, VK_LBUTTON);
+}
+
+// ---- Drawing, showing, sizing -----------------------------------------------------------------
+
+void CZEVGridCtrl::OnDraw(CDC* dc) {
+    for (int row = GetFixedRowCount(); row < CGridCtrl::GetRowCount(); ++row)
+        for (int col = GetFixedColumnCount(); col < CGridCtrl::GetColumnCount(); ++col)
+            if (auto* rich = dynamic_cast<CZEVGridCellRich*>(GetCell(row, col))) rich->CloseRenderWindow();
+    CGridCtrl::OnDraw(dc);
+}
+
+void CZEVGridCtrl::OnShowWindow(BOOL show, UINT status) {
+    CGridCtrl::OnShowWindow(show, status);
+    if (m_headerGrid.GetSafeHwnd()) m_headerGrid.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CZEVGridCtrl::OnSize(UINT type, int cx, int cy) {
+    CGridCtrl::OnSize(type, cx, cy);
+}
