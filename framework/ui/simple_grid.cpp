@@ -14,8 +14,9 @@ const CRuntimeClass* CSimpleGrid::GetRuntimeClass() const {
 CSimpleGrid::CSimpleGrid() = default;
 CSimpleGrid::~CSimpleGrid() = default;
 
-int CSimpleGrid::AddEntry(const std::string& title, Variable variable, int kind, const std::string& writeFormat,
-                          double factor, const std::vector<std::string>* options) {
+int CSimpleGrid::AddEntry(const std::string& title, Variable variable, int kind,
+                          const std::string& writeFormat, double factor,
+                          const std::vector<std::string>* options) {
     m_titles.push_back(title);
     m_variables.push_back(variable);
     m_kinds.push_back(kind);
@@ -33,7 +34,8 @@ int CSimpleGrid::AddInt(const std::string& title, int* value) {
     return AddEntry(title, value, typeInt, "", 0.0, nullptr);
 }
 
-int CSimpleGrid::AddDouble(const std::string& title, double* value, const std::string& writeFormat, double factor) {
+int CSimpleGrid::AddDouble(const std::string& title, double* value, const std::string& writeFormat,
+                           double factor) {
     return AddEntry(title, value, typeDouble, writeFormat, factor, nullptr);
 }
 
@@ -41,7 +43,8 @@ int CSimpleGrid::AddCheck(const std::string& title, int* value) {
     return AddEntry(title, value, typeCheck, "", 0.0, nullptr);
 }
 
-int CSimpleGrid::AddCombo(const std::string& title, std::string* value, const std::vector<std::string>& options) {
+int CSimpleGrid::AddCombo(const std::string& title, std::string* value,
+                          const std::vector<std::string>& options) {
     return AddEntry(title, value, typeCombo, "", 0.0, &options);
 }
 
@@ -99,14 +102,16 @@ void CSimpleGrid::ChangeChoiceEntry(int index, const std::string& title, int* va
                                     const std::vector<std::string>& options) {
     if (index >= GetEntryCount()) throw CInvalidArgException();
     Change(index, title, value);
-    if (!options.empty()) m_options[static_cast<std::size_t>(index)] = std::make_unique<std::vector<std::string>>(options);
+    if (!options.empty())
+        m_options[static_cast<std::size_t>(index)] = std::make_unique<std::vector<std::string>>(options);
 }
 
 void CSimpleGrid::ChangeChoiceEntry(int index, const std::string& title, std::string* value,
                                     const std::vector<std::string>& options) {
     if (index >= GetEntryCount()) throw CInvalidArgException();
     Change(index, title, value);
-    if (!options.empty()) m_options[static_cast<std::size_t>(index)] = std::make_unique<std::vector<std::string>>(options);
+    if (!options.empty())
+        m_options[static_cast<std::size_t>(index)] = std::make_unique<std::vector<std::string>>(options);
 }
 
 void CSimpleGrid::RemoveAllEntries() {
@@ -132,8 +137,8 @@ void CSimpleGrid::GetEntryCells(int index, int* titleRow, int* titleCol, int* va
 
 void CSimpleGrid::CheckLists() const {
     const std::size_t n = m_titles.size();
-    if (m_variables.size() != n || m_kinds.size() != n || m_writeFormats.size() != n || m_factors.size() != n ||
-        m_options.size() != n)
+    if (m_variables.size() != n || m_kinds.size() != n || m_writeFormats.size() != n ||
+        m_factors.size() != n || m_options.size() != n)
         throw CInvalidArgException();
 }
 

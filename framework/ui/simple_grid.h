@@ -36,10 +36,13 @@ public:
     void ChangeEntry(int index, const std::string& title, int* value);
     void ChangeEntry(int index, const std::string& title, double* value);
     void ChangeEntry(int index, const std::string& title, CDouble* value);
-    void ChangeFormatEntry(int index, const std::string& title, double* value, const std::string& writeFormat);
-    void ChangeFormatEntry(int index, const std::string& title, CDouble* value, const std::string& writeFormat);
+    void ChangeFormatEntry(int index, const std::string& title, double* value,
+                           const std::string& writeFormat);
+    void ChangeFormatEntry(int index, const std::string& title, CDouble* value,
+                           const std::string& writeFormat);
     // As ChangeEntry; a non-empty list replaces the entry's options.
-    void ChangeChoiceEntry(int index, const std::string& title, int* value, const std::vector<std::string>& options);
+    void ChangeChoiceEntry(int index, const std::string& title, int* value,
+                           const std::vector<std::string>& options);
     void ChangeChoiceEntry(int index, const std::string& title, std::string* value,
                            const std::vector<std::string>& options);
     void RemoveAllEntries();
@@ -55,8 +58,8 @@ public:
 
 private:
     using Variable = std::variant<std::monostate, std::string*, int*, double*, CDouble*>;
-    int AddEntry(const std::string& title, Variable variable, int kind, const std::string& writeFormat, double factor,
-                 const std::vector<std::string>* options);
+    int AddEntry(const std::string& title, Variable variable, int kind, const std::string& writeFormat,
+                 double factor, const std::vector<std::string>* options);
     bool Change(int index, const std::string& title, Variable variable);
     void CheckLists() const;
 

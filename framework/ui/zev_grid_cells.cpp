@@ -108,7 +108,8 @@ RECT CZEVGridCellRadio::GetGlyphRect() const {
 }
 
 void CZEVGridCellRadio::InvalidateDrawn() {
-    if (CGridCtrl* grid = GetGrid(); grid && !IsEmptyRect(m_rect) && grid->GetSafeHwnd()) grid->InvalidateRect(&m_rect);
+    if (CGridCtrl* grid = GetGrid(); grid && !IsEmptyRect(m_rect) && grid->GetSafeHwnd())
+        grid->InvalidateRect(&m_rect);
 }
 
 BOOL CZEVGridCellRadio::SetCheck(BOOL checked) {
@@ -206,20 +207,24 @@ std::string ConvertMarks(const std::string& text) {
 std::string BuildRichCellDocument(const std::string& faceName, COLORREF text, COLORREF back, UINT format,
                                   const std::string& converted) {
     const auto rgb = [](COLORREF c) {
-        return Format("\\red%u\\green%u\\blue%u", static_cast<unsigned>(c & 0xFF), static_cast<unsigned>((c >> 8) & 0xFF),
-                      static_cast<unsigned>((c >> 16) & 0xFF));
+        return Format("\\red%u\\green%u\\blue%u", static_cast<unsigned>(c & 0xFF),
+                      static_cast<unsigned>((c >> 8) & 0xFF), static_cast<unsigned>((c >> 16) & 0xFF));
     };
     const char* align = (format & DT_RIGHT) ? "\\qr" : (format & DT_CENTER) ? "\\qc" : "\\ql";
     std::string doc =
-        "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\froman\\fcharset0\\fprq2{\\*\\panose 02020603050405020304}";
+        "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\froman\\fcharset0\\fprq2{\\*\\panose "
+        "02020603050405020304}";
     doc += faceName;
     doc +=
-        ";}{\\f1\\fswiss\\fcharset0\\fprq2{\\*\\panose 020b0604020202020204}Arial;}{\\f2\\froman\\fcharset2\\fprq2{\\*"
-        "\\panose 05050102010706020507}Symbol;}{\\f3\\fswiss\\fcharset0\\fprq2{\\*\\panose 020b0604020202020204}Times "
+        ";}{\\f1\\fswiss\\fcharset0\\fprq2{\\*\\panose "
+        "020b0604020202020204}Arial;}{\\f2\\froman\\fcharset2\\fprq2{\\*"
+        "\\panose 05050102010706020507}Symbol;}{\\f3\\fswiss\\fcharset0\\fprq2{\\*\\panose "
+        "020b0604020202020204}Times "
         "New Roman;}}{\\colortbl;";
     doc += rgb(text) + ";" + rgb(back) + ";";
     doc +=
-        "\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red255\\green0\\blue0;\\red0\\green255\\blue0;\\red0\\green0"
+        "\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red255\\green0\\blue0;\\red0\\green255\\blue0;"
+        "\\red0\\green0"
         "\\blue255;}\\deflang1033\\pard";
     for (int tab = 360; tab <= 6480; tab += 360) doc += Format("\\tx%d", tab);
     doc += "\\plain\\f0\\fs16\\cf1\\cb2";

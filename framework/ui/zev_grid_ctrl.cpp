@@ -84,7 +84,8 @@ int CZEVGridCtrl::TypeOf(int row, int col) const {
 // ---- Cell types and formats ----------------------------------------------------------------
 
 int CZEVGridCtrl::SetCellType(int row, int col, int type) {
-    if (type < typeText || type > typeRich || type == typeHeader || !IsValid(row, col)) return GetCellData(row, col);
+    if (type < typeText || type > typeRich || type == typeHeader || !IsValid(row, col))
+        return GetCellData(row, col);
     CGridCellBase* cell = GetCell(row, col);
     const CRuntimeClass* wanted = CellClassOf(type);
     if (cell && cell->GetRuntimeClass() != wanted) {
@@ -128,8 +129,8 @@ int CZEVGridCtrl::GetCellData(int row, int col) const {
     return TypeOf(row, col);
 }
 
-void CZEVGridCtrl::SetCellFormat(int row, int col, const std::string& readFormat, const std::string& writeFormat,
-                                 double factor) {
+void CZEVGridCtrl::SetCellFormat(int row, int col, const std::string& readFormat,
+                                 const std::string& writeFormat, double factor) {
     cellInfo* info = FindInfo(row, col);
     if (!info || (info->type != typeInt && info->type != typeDouble && info->type != typeCDouble)) return;
     info->readFormat = readFormat;

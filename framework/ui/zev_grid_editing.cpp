@@ -13,7 +13,8 @@ namespace {
 constexpr int kWholeRange = 0x40000000;
 
 bool IsChoiceOrRich(int type) {
-    return type == CZEVGridCtrl::typeCombo || type == CZEVGridCtrl::typeChoice || type == CZEVGridCtrl::typeRich;
+    return type == CZEVGridCtrl::typeCombo || type == CZEVGridCtrl::typeChoice ||
+           type == CZEVGridCtrl::typeRich;
 }
 
 std::string PointForComma(std::string text) {
@@ -30,7 +31,8 @@ void CZEVGridCtrl::AddMenuItem(const std::string& text, int id, BOOL checked) {
 }
 
 void CZEVGridCtrl::AddRangeMenuItem(const CellRange& range, const std::string& text, int id, BOOL checked) {
-    m_menuItems.push_back(menuItem{range.minRow, range.minCol, range.maxRow, range.maxCol, text, id, checked});
+    m_menuItems.push_back(
+        menuItem{range.minRow, range.minCol, range.maxRow, range.maxCol, text, id, checked});
 }
 
 void CZEVGridCtrl::SetDefaultRowMenu(int lastCol) {
@@ -181,7 +183,8 @@ void CZEVGridCtrl::OnEndEditCell(int row, int col, const std::string& typed) {
             SetUnderline(row, col, FALSE);
         }
     } else if (type == typeCDouble) {
-        if (ScanNumber(PointForComma(text), info->readFormat, &value)) text = FormatNumber(info->writeFormat, value);
+        if (ScanNumber(PointForComma(text), info->readFormat, &value))
+            text = FormatNumber(info->writeFormat, value);
     }
     CGridCtrl::OnEndEditCell(row, col, text);
     m_bInEndEdit = 0;
@@ -294,8 +297,8 @@ void CZEVGridCtrl::OnRButtonUp(UINT flags, POINT point) {
     int highest = 0;
     for (const menuItem& item : m_menuItems) {
         if (row < item.minRow || row > item.maxRow || col < item.minCol || col > item.maxCol) continue;
-        menu.AddItem(item.text.c_str(), static_cast<UINT>(item.id), item.text.find("Separator") != std::string::npos,
-                     item.checked);
+        menu.AddItem(item.text.c_str(), static_cast<UINT>(item.id),
+                     item.text.find("Separator") != std::string::npos, item.checked);
         highest = added ? std::max(highest, item.id) : item.id;
         added = true;
     }
@@ -303,11 +306,13 @@ void CZEVGridCtrl::OnRButtonUp(UINT flags, POINT point) {
     const cellInfo* info = FindInfo(row, col);
     if (info && info->type == typeCDouble) {
         std::vector<std::string> lines;
-        const CZEVParser* parser = info->value && info->value->m_pParser ? info->value->m_pParser : &theParser;
+        const CZEVParser* parser =
+            info->value && info->value->m_pParser ? info->value->m_pParser : &theParser;
         parser->GetVariableList(lines, names);
         if (!lines.empty() && added) menu.AddItem("Seperator1", static_cast<UINT>(-1), TRUE, FALSE);
         for (std::size_t i = 0; i < lines.size(); ++i)
-            menu.AddItem(lines[i].c_str(), static_cast<UINT>(highest + 1 + static_cast<int>(i)), FALSE, FALSE);
+            menu.AddItem(lines[i].c_str(), static_cast<UINT>(highest + 1 + static_cast<int>(i)), FALSE,
+                         FALSE);
         added = added || !lines.empty();
     }
     if (!added) return;

@@ -57,7 +57,8 @@ void CZEVGridCtrl::InitGrid(int rows, int cols, int fixedRows, int fixedCols) {
     SetFixedColumnCount(fixedCols);
     SwitchOffKitOptions(*this);
 
-    for (int row = 0; row < rows; ++row) m_defaultRowHeights[static_cast<std::size_t>(row)] = GetRowHeight(row);
+    for (int row = 0; row < rows; ++row)
+        m_defaultRowHeights[static_cast<std::size_t>(row)] = GetRowHeight(row);
     for (int row = fixedRows; row < rows; ++row) InitRow(row);
 
     m_headerTitles.assign(static_cast<std::size_t>(cols), std::string());
@@ -151,8 +152,8 @@ void CZEVGridCtrl::AdjustColumnWidths() {
             w = 1;
         else if (m_colVisible[static_cast<std::size_t>(col)])
             // With every shown weight 0 the columns share the width equally.
-            w = sum != 0 ? static_cast<int>(m_colWeights[static_cast<std::size_t>(col)] * static_cast<double>(width) /
-                                                sum +
+            w = sum != 0 ? static_cast<int>(m_colWeights[static_cast<std::size_t>(col)] *
+                                                static_cast<double>(width) / sum +
                                             0.5)
                          : width / shown;
         SetColumnWidth(col, w);

@@ -58,7 +58,8 @@ public:
     using CWnd::Create;
     // A child grid window; a template control of class "MFCGridCtrl" is attached with
     // SubclassWindow (DDX_Control) instead.
-    BOOL Create(const RECT& rect, CWnd* parent, UINT id, DWORD style = WS_CHILD | WS_BORDER | WS_TABSTOP | WS_VISIBLE);
+    BOOL Create(const RECT& rect, CWnd* parent, UINT id,
+                DWORD style = WS_CHILD | WS_BORDER | WS_TABSTOP | WS_VISIBLE);
 
     // Size. Removing rows or columns deletes their cells; new ones get default cells of
     // the grid's default cell class, default heights and widths.

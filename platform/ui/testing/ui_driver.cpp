@@ -79,6 +79,7 @@ CUiDriver::CUiDriver() {
         return DefaultMessageBoxAnswer(request.type);
     });
     SetMenuHandler([this](const MenuRequest& request) -> UINT_PTR {
+        m_shownMenus.push_back(request);
         if (m_menus.empty()) return 0;
         const std::optional<std::string> path = m_menus.front();
         m_menus.erase(m_menus.begin());

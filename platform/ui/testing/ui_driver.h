@@ -76,6 +76,8 @@ public:
     // Observations.
     const std::vector<UiEvent>& Log() const { return GetUiEventLog(); }
     const std::vector<MessageBoxRequest>& Boxes() const { return m_boxes; }
+    // Every popup menu shown, with its items.
+    const std::vector<MenuRequest>& Menus() const { return m_shownMenus; }
     // One line per window: indentation by depth, id, class, "text", and hidden/disabled.
     static std::string Dump(HWND root);
     static HTREEITEM FindPath(HWND tree, const std::string& path);
@@ -93,6 +95,7 @@ private:
     };
     std::vector<BoxAnswer> m_boxAnswers;
     std::vector<MessageBoxRequest> m_boxes;
+    std::vector<MenuRequest> m_shownMenus;
     std::vector<std::optional<std::string>> m_menus;
     std::vector<std::optional<std::string>> m_folders;
     std::vector<int> m_pumpHooks;

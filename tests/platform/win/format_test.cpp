@@ -12,11 +12,20 @@ TEST(FormatNumberTest, TheArgumentFollowsTheConversion) {
         const char* text;
     };
     const Case cases[] = {
-        {"%lg", 1.5, "1.5"},         {"%.2lf", 2.5, "2.50"},     {"%ld", 7.9, "7"},
-        {"%d", -3.2, "-3"},          {"%5.1f m", 0.25, "  0.2 m"}, {"%%%.0lf", 12.0, "%12"},
-        {"%x", 255.0, "ff"},         {"no conversion", 3.0, "3"}, {"%s", 4.0, "4"},
-        {"%lf %lf", 5.0, "5"},       {"%*d", 6.0, "6"},           {"%lld", 8.0, "8"},
-        {"%d", 1e300, "2147483647"}, {"%ld", std::nan(""), "0"},
+        {"%lg", 1.5, "1.5"},
+        {"%.2lf", 2.5, "2.50"},
+        {"%ld", 7.9, "7"},
+        {"%d", -3.2, "-3"},
+        {"%5.1f m", 0.25, "  0.2 m"},
+        {"%%%.0lf", 12.0, "%12"},
+        {"%x", 255.0, "ff"},
+        {"no conversion", 3.0, "3"},
+        {"%s", 4.0, "4"},
+        {"%lf %lf", 5.0, "5"},
+        {"%*d", 6.0, "6"},
+        {"%lld", 8.0, "8"},
+        {"%d", 1e300, "2147483647"},
+        {"%ld", std::nan(""), "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.format, c.value), c.text) << c.format;
 }
@@ -29,10 +38,10 @@ TEST(ScanNumberTest, ReadsOneNumberOfTheFormatsKind) {
         double value;
     };
     const Case cases[] = {
-        {"2.5", "%lf", true, 2.5},   {"2.5", "%ld", true, 2.0},  {"12abc", "%lg", true, 12.0},
-        {"abc", "%lf", false, 0.0},  {"", "%ld", false, 0.0},    {"0.5", "%f", true, 0.5},
-        {"ff", "%x", true, 255.0},   {"3", "%s", false, 0.0},    {"3 4", "%lf %lf", false, 0.0},
-        {"4", "plain", false, 0.0},  {"x=7", "x=%d", true, 7.0},
+        {"2.5", "%lf", true, 2.5},  {"2.5", "%ld", true, 2.0},  {"12abc", "%lg", true, 12.0},
+        {"abc", "%lf", false, 0.0}, {"", "%ld", false, 0.0},    {"0.5", "%f", true, 0.5},
+        {"ff", "%x", true, 255.0},  {"3", "%s", false, 0.0},    {"3 4", "%lf %lf", false, 0.0},
+        {"4", "plain", false, 0.0}, {"x=7", "x=%d", true, 7.0},
     };
     for (const Case& c : cases) {
         double value = -1.0;

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "framework/ui/zev_grid_cells.h"
+#include "platform/ui/answer_service.h"
+#include "tests/framework/ui/grid_fixture.h"
+
+using GridEditingTest = GridPageTest;
+
+namespace {
+
+// The items of the last menu shown, by path.
+std::vector<std::string> LastMenu(const CUiDriver& ui) {
+    std::vector<std::string> paths;
+    if (!ui.Menus().empty())
+        for (const MenuItemView& item : ui.Menus().back().items) paths.push_back(item.path);
+    return paths;
+}
+
+}  // namespace
+
+TEST_F(GridEditingTest, TypedNumbersAndFormulasAreStoredAsTheUserMeantThem) {
+    Init(grid, 2, 2);
+    grid.SetCellType(0, 0, CZEVGridCtrl::typeDouble);
+    grid.SetCellFormat(0, 0, "%lf", "%.2lf", 1.0);
+    CZEVParser parser;
+    parser.SetVariable("a", "", "", 2.0);
+    grid.SetCellType(0, 1, CZEVGridCtrl::typeCDouble);
+    grid.SetCellFormat(0, 1, "%lf", "%.1lf", 1.0);
+    grid.SetCDouble(0, 1, CDouble(0.0, &parser));
+
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 0, "2,5"));
+    EXPECT_EQ(grid.GetItemText(0, 0), "2.50");
+    EXPECT_DOUBLE_EQ(grid.GetDouble(0, 0), 2.5);
+
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 1, "a+1"));
+    EXPECT_EQ(grid.GetItemText(0, 1), "3.0");
+    EXPECT_EQ(grid.GetCDouble(0, 1).GetText(), "a+1");
+    EXPECT_EQ(grid.GetItemFont(0, 1)->lfUnderline, 1);
+    EXPECT_EQ(grid.hooks, (std::vector<std::string>{"clicked 0 0", "changed 0 0 2", "clicked 0 1", "changed 0 1 7"}));
+
+    // Opening the editor again shows the formula, not its result.
+    grid.hooks.clear();
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 1, "", CellEditEnd::Escape));
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 1, "", CellEditEnd::Enter));
+    EXPECT_EQ(grid.GetItemText(0, 1), "");
+    EXPECT_TRUE(grid.GetCDouble(0, 1) == CDouble(0.0));
+    EXPECT_EQ(grid.GetItemFont(0, 1)->lfUnderline, 0);
+}
+
+TEST_F(GridEditingTest, EditorsShowTheRawNumberOrFormulaWhileOpen) {
+    Init(grid, 1, 2);
+    grid.SetCellType(0, 0, CZEVGridCtrl::typeDouble);
+    grid.SetCellFormat(0, 0, "%lf", "%.1lf", 1.0);
+    grid.SetDouble(0, 0, 1.25);
+    grid.SetCellType(0, 1, CZEVGridCtrl::typeCDouble);
+    grid.SetCDouble(0, 1, CDouble("1+2"));
+    grid.SetFocus();
+    grid.SetFocusCell(0, 0);
+    ui.Key(VK_F2);
+    ASSERT_NE(CGridDriver::Editor(grid), nullptr);
+    EXPECT_EQ(CGridDriver::Editor(grid)->GetWindowText(), "1.2");
+    ui.Key(VK_TAB);  // Tab ends this edit and opens the next
+    ASSERT_NE(CGridDriver::Editor(grid), nullptr);
+    EXPECT_EQ(CGridDriver::Editor(grid)->GetWindowText(), "1+2");
+    ui.Key(VK_ESCAPE);
+    EXPECT_EQ(grid.GetItemText(0, 1), "3");
+
+    // A read-only number cell keeps its display format: no editor opens.
+    grid.EnableCell(0, 0, FALSE);
+    grid.SetFocusCell(0, 0);
+    ui.Key(VK_F2);
+    EXPECT_EQ(CGridDriver::Editor(grid), nullptr);
+    EXPECT_EQ(grid.GetItemText(0, 0), "1.2");
+}
+
+TEST_F(GridEditingTest, TabSkipsTheListOfAChoiceCellButAClickOpensIt) {
+    Init(grid, 1, 3);
+    grid.SetCellType(0, 1, CZEVGridCtrl::typeChoice);
+    grid.SetComboOptions(0, 1, {"eins", "zwei"});
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 0, "x", CellEditEnd::Tab));
+    EXPECT_EQ(CGridDriver::Editor(grid), nullptr);
+    EXPECT_EQ(grid.GetFocusColumn(), 1);
+    ASSERT_TRUE(cells.ChooseCellOption(grid, 0, 1, 1));
+    EXPECT_EQ(grid.GetChoiceText(0, 1), "zwei");
+    EXPECT_EQ(grid.GetChoiceIndex(0, 1), 1);
+    EXPECT_NE(std::find(grid.hooks.begin(), grid.hooks.end(), "combo 0 1 1"), grid.hooks.end());
+}
+
+TEST_F(GridEditingTest, CheckRadioAndButtonCellsAnswerClicksAndSpace) {
+    Init(grid, 1, 3);
+    grid.SetCellType(0, 0, CZEVGridCtrl::typeCheck);
+    grid.SetCellType(0, 1, CZEVGridCtrl::typeRadio);
+    grid.SetCellType(0, 2, CZEVGridCtrl::typeButton);
+    grid.SetButtonText(0, 2, "...");
+    cells.ToggleCheckCell(grid, 0, 0);
+    cells.ToggleCheckCell(grid, 0, 1);
+    cells.PressCellButton(grid, 0, 2);
+    EXPECT_EQ(grid.GetCheck(0, 0), 1);
+    EXPECT_EQ(grid.GetRadio(0, 1), 1);
+    const std::vector<std::string> expected{"toggled 0 0", "toggled 0 1", "button 0 2"};
+    std::vector<std::string> hooks;
+    for (const std::string& h : grid.hooks)
+        if (h.rfind("clicked", 0) != 0) hooks.push_back(h);
+    EXPECT_EQ(hooks, expected);
+
+    // Clicking the checked radio again unchecks it; Space on a disabled one does nothing.
+    cells.ToggleCheckCell(grid, 0, 1);
+    EXPECT_EQ(grid.GetRadio(0, 1), 0);
+    grid.EnableCell(0, 1, FALSE);
+    grid.hooks.clear();
+    grid.SetFocusCell(0, 1);
+    ui.Key(VK_SPACE);
+    cells.ToggleCheckCell(grid, 0, 1);
+    EXPECT_EQ(grid.GetRadio(0, 1), 0);
+    for (const std::string& h : grid.hooks) EXPECT_EQ(h.rfind("toggled", 0), std::string::npos) << h;
+}
+
+TEST_F(GridEditingTest, KeysMoveOverInputCellsOnlyAndTabLeavesAfterTheLast) {
+    Init(grid, 3, 3);
+    grid.ShowRow(1, FALSE);
+    grid.EnableCell(0, 1, FALSE);
+    grid.ShowColumn(2, FALSE, TRUE);
+    ui.Focus(page.GetDlgItem(kBefore)->GetSafeHwnd());
+    ui.Key(VK_TAB);
+    ASSERT_EQ(CWnd::GetFocus(), &grid);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(0, 0));
+    ui.Key(VK_TAB);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 0));  // (0, 1) is read-only, row 1 hidden
+    ui.Key(VK_TAB);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 1));
+    ui.Key(VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), kAfter);
+    EXPECT_FALSE(grid.IsValid(grid.GetFocusCell()));
+
+    // Back with Shift+Tab: the grid is entered at its last input cell.
+    ui.Key(VK_TAB, true);
+    ASSERT_EQ(CWnd::GetFocus(), &grid);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 1));
+    ui.Key(VK_UP);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(0, 1));  // arrows stop on read-only cells too
+}
+
+TEST_F(GridEditingTest, ShiftTabIntoAFollowingGridEntersItAtItsLastCell) {
+    Init(grid, 2, 2);
+    Init(second, 2, 2);
+    ui.Focus(second.GetSafeHwnd());
+    EXPECT_EQ(second.GetFocusCell(), CCellID(0, 0));
+    ui.Key(VK_TAB, true);
+    EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), kAfter);
+    ui.Key(VK_TAB, true);
+    ASSERT_EQ(CWnd::GetFocus(), &grid);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 1));
+    ui.Key(VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), kAfter);
+    ui.Key(VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus(), &second);
+    EXPECT_EQ(second.GetFocusCell(), CCellID(0, 0));
+}
+
+TEST_F(GridEditingTest, AClickKeepsTheClickedCellAndMarksItsRow) {
+    Init(grid, 3, 2);
+    grid.SetRowMarking(TRUE);
+    grid.AddLinkedGrid(&second);
+    Init(second, 2, 2);
+    second.SetRowMarking(TRUE);
+    second.HighlightRow(1);
+    cells.ClickCell(grid, 2, 1);
+    EXPECT_EQ(CWnd::GetFocus(), &grid);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 1));
+    EXPECT_EQ(grid.GetMarkedRow(), 2);
+    EXPECT_EQ(second.GetMarkedRow(), -1);
+    ui.Focus(page.GetDlgItem(kAfter)->GetSafeHwnd());
+    EXPECT_EQ(grid.GetMarkedRow(), -1);
+    EXPECT_FALSE(grid.IsValid(grid.GetFocusCell()));
+}
+
+TEST_F(GridEditingTest, TheContextMenuOffersTheItemsOfTheCellAndTheParsersVariables) {
+    Init(grid, 3, 2);
+    CZEVParser parser;
+    parser.SetVariable("x", "Breite", "m", 2.0);
+    parser.SetVariable("b", "Höhe", "m", 3.0);
+    grid.SetCellType(1, 1, CZEVGridCtrl::typeCDouble);
+    grid.SetCDouble(1, 1, CDouble(12.0, &parser));
+
+    // No items: a right click over a plain cell or outside the cells does nothing at all.
+    cells.RightClickCell(grid, 0, 0);
+    ui.RightClick(grid.GetSafeHwnd(), POINT{5, 150});
+    EXPECT_TRUE(ui.Menus().empty());
+    EXPECT_TRUE(grid.hooks.empty());
+
+    // Over the formula cell only the variables show, without a separator.
+    ui.OnMenu(std::string("Breite\t(x=2 m)"));
+    cells.RightClickCell(grid, 1, 1);
+    EXPECT_EQ(LastMenu(ui), (std::vector<std::string>{"Höhe\t(b=3 m)", "Breite\t(x=2 m)"}));
+    EXPECT_EQ(grid.GetCDouble(1, 1).GetText(), "x");  // a plain value is replaced
+    EXPECT_EQ(grid.hooks.back(), "changed 1 1 7");
+    ASSERT_NE(CGridDriver::Editor(grid), nullptr);  // the user goes on typing
+    ui.Type("*");
+    ui.Key(VK_RETURN);
+    ui.OnMenu(std::string("Höhe\t(b=3 m)"));
+    cells.RightClickCell(grid, 1, 1);
+    EXPECT_EQ(grid.GetCDouble(1, 1).GetText(), "x*b");
+    ui.Key(VK_ESCAPE);
+
+    // With the row menu the items of the range come first, then a separator.
+    grid.SetDefaultRowMenu();
+    ui.OnMenu("Zeile kopieren");
+    cells.RightClickCell(grid, 1, 1);
+    const std::vector<std::string> menu = LastMenu(ui);
+    ASSERT_GE(menu.size(), 6u);
+    EXPECT_EQ(menu[0], "Zeile löschen");
+    EXPECT_EQ(menu[5], "Seperator1");
+    EXPECT_EQ(grid.hooks.back(), "menu 1 1 2");
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 1));
+    ui.OnMenuDismiss();
+    cells.RightClickCell(grid, 0, 0);  // row 0 lies outside the row menu's range
+    EXPECT_EQ(grid.hooks.back(), "menu 1 1 2");
+}
