@@ -351,6 +351,7 @@ void CGridCtrl::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
             break;
         case VK_PRIOR:
         case VK_NEXT: {
+            if (GetRowCount() <= m_fixedRows) break;
             const int dir = ch == VK_NEXT ? 1 : -1;
             int row = std::clamp(m_focus.row + dir * RowsPerPage(), m_fixedRows, GetRowCount() - 1);
             // A hidden target row gives way to the nearest shown row towards the focus.

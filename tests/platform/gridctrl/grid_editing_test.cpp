@@ -310,6 +310,62 @@ TEST_F(EditTest, RightButtonInAnEditorReachesTheGridInItsCoordinates) {
     EXPECT_EQ(grid.Calls("end").size(), 1u);
 }
 
+// Logs the end-of-edit records the editors send as "row col 'text' key".
+class CEndRecordGrid : public CRecordingGrid {
+public:
+    using CRecordingGrid::CRecordingGrid;
+    std::vector<std::string> records;
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        const auto* info = reinterpret_cast<const GV_DISPINFO*>(lParam);
+        if (info->hdr.code == GVN_ENDLABELEDIT && info->hdr.idFrom == IDC_INPLACE_CONTROL)
+            records.push_back(std::to_string(info->row) + " " + std::to_string(info->col) + " '" +
+                              info->text + "' " + std::to_string(info->lastKey));
+        return CRecordingGrid::OnNotify(wParam, lParam, result);
+    }
+};
+
+TEST_F(EditTest, EditorsReportRowColumnTextAndTheKeyThatEndedThem) {
+    struct Case {
+        const char* name;
+        bool list;
+        std::function<void(CUiDriver&)> end;
+        UINT lastKey;
+    };
+    const Case cases[] = {
+        {"edit, Tab", false, [](CUiDriver& u) { u.Key(VK_TAB); }, VK_TAB},
+        {"edit, Enter", false, [](CUiDriver& u) { u.Key(VK_RETURN); }, VK_RETURN},
+        {"edit, Escape", false, [](CUiDriver& u) { u.Key(VK_ESCAPE); }, VK_ESCAPE},
+        {"edit, Down", false, [](CUiDriver& u) { u.Key(VK_DOWN); }, VK_DOWN},
+        {"edit, focus lost", false, [](CUiDriver& u) { u.Focus(nullptr); }, 0},
+        {"list, Tab counts as Enter", true, [](CUiDriver& u) { u.Key(VK_TAB); }, VK_RETURN},
+        {"list, Escape", true, [](CUiDriver& u) { u.Key(VK_ESCAPE); }, VK_ESCAPE},
+        {"list, focus lost", true, [](CUiDriver& u) { u.Focus(nullptr); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUiDriver u;
+        CNotifyParent p;
+        p.CreateEx(0, "ZGridTestParent", "", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0);
+        CEndRecordGrid g(3, 3, 1, 1);
+        ASSERT_TRUE(g.Create(RECT{0, 0, 400, 300}, &p, kGridId));
+        g.SetEnterKeyAction(VK_RETURN);
+        if (c.list) {
+            g.SetCellType(2, 1, CGridCellCombo::GetThisClass());
+            static_cast<CGridCellCombo*>(g.GetCell(2, 1))->SetOptions({"C24"});
+        }
+        g.SetItemText(2, 1, "C24");
+        u.Focus(g.GetSafeHwnd());
+        g.SetFocusCell(2, 1);
+        u.Key(VK_F2);
+        ASSERT_NE(CGridDriver::Editor(g), nullptr);
+        c.end(u);
+        ASSERT_FALSE(g.records.empty());
+        EXPECT_EQ(g.records.front(), "2 1 'C24' " + std::to_string(c.lastKey));
+    }
+}
+
 // The dialog manager leaves Tab, Enter and Escape to the grid and its editors.
 constexpr int kGridDialog = 9301;
 
