@@ -2,7 +2,13 @@
 // (the first rows and columns may be fixed titles), with in-place editing, keyboard
 // navigation, title tips and a right-click notification to the parent. Nothing is drawn:
 // the paint pass calls each shown cell's Draw with its rectangle on a recording device
-// context, which is what the cells hit-test against.
+// context, which is what the cells hit-test against. The window's device context (GetDC)
+// keeps the records of the last paint.
+//
+// Editing by user: a second click on the focus cell, a double click or F2 opens the
+// editor keeping the text; so does Enter. A character typed on the focus cell opens it
+// with that character replacing the text. Space goes to the focus cell first
+// (OnSpaceKey); when the cell does not use it, it opens the editor with the text selected.
 //
 // Derived grids react through the virtual hooks (OnCheckToggled … OnRButtonUp) that the
 // kit calls at fixed points; options switch Tab handling, edit on first click and the

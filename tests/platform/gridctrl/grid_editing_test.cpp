@@ -310,6 +310,43 @@ TEST_F(EditTest, RightButtonInAnEditorReachesTheGridInItsCoordinates) {
     EXPECT_EQ(grid.Calls("end").size(), 1u);
 }
 
+TEST_F(EditTest, ChangesToTheEditedCellEndTheEditFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(CGridCtrl&)> change;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"its row is removed", [](CGridCtrl& g) { g.SetRowCount(2); }, true},
+        {"its column is removed", [](CGridCtrl& g) { g.SetColumnCount(1); }, true},
+        {"its class changes", [](CGridCtrl& g) { g.SetCellType(2, 1, CGridCellCheck::GetThisClass()); },
+         true},
+        {"the grid scrolls it away", [](CGridCtrl& g) { g.EnsureVisible(9, 1); }, true},
+        {"EndEditing", [](CGridCtrl& g) { g.EndEditing(); }, true},
+        {"the grid window goes", [](CGridCtrl& g) { g.DestroyWindow(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CUiDriver u;
+        CNotifyParent p;
+        p.CreateEx(0, "ZGridTestParent", "", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0);
+        CRecordingGrid g(10, 3, 1, 0);
+        ASSERT_TRUE(g.Create(RECT{0, 0, 200, 100}, &p, kGridId));
+        u.Focus(g.GetSafeHwnd());
+        g.SetFocusCell(2, 1);
+        u.Type("x");
+        ASSERT_TRUE(g.IsEditingCell());
+        const HWND editor = CGridDriver::Editor(g)->GetSafeHwnd();
+        c.change(g);
+        EXPECT_FALSE(IsWindow(editor));
+        EXPECT_FALSE(g.IsEditingCell());
+        EXPECT_EQ(g.Calls("end"),
+                  c.reported ? std::vector<std::string>{"end 2 1 'x'"} : std::vector<std::string>{});
+        // The focus comes back to the grid, or is nowhere when the grid went.
+        EXPECT_EQ(GetFocus(), g.GetSafeHwnd());
+    }
+}
+
 // Logs the end-of-edit records the editors send as "row col 'text' key".
 class CEndRecordGrid : public CRecordingGrid {
 public:
