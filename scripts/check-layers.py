@@ -29,6 +29,7 @@ RANKS = {
     "platform/zvscript": 2,
     "platform/tarvik": 2,
     "platform/ui/testing": 3,
+    "platform/gridctrl/testing": 4,
     "platform/sekvat": 3,
     "platform/velbrack": 3,
     "platform/plodwen": 3,

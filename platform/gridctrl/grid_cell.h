@@ -34,6 +34,8 @@ inline constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 // Control id of the in-place editors.
 inline constexpr UINT IDC_INPLACE_CONTROL = 8;
 
+// Combo styles of a choice cell: CBS_DROPDOWN and CBS_DROPDOWNLIST of platform/ui/styles.h.
+
 // Left-button key code given to OnEditCell for a mouse-opened editor (and by F2).
 inline constexpr UINT VK_LBUTTON = 0x01;
 
@@ -75,7 +77,10 @@ public:
     // Data.
     virtual void SetText(const std::string& text) { m_text = text; }
     virtual std::string GetText() const { return m_text; }
-    virtual void SetFormat(DWORD format) { m_format = format; }
+    virtual void SetFormat(DWORD format) {
+        m_format = format;
+        m_formatSet = true;
+    }
     // Own format; the default cell's when the cell never got one.
     virtual DWORD GetFormat() const;
     virtual void SetState(DWORD state) { m_state = state; }
@@ -128,6 +133,8 @@ public:
     // Editing: opens the in-place editor (FALSE when the cell has none), ends it.
     virtual BOOL Edit(int row, int col, RECT rect, POINT point, UINT id, UINT nChar);
     virtual void EndEdit();
+    // The grid tells the cell that its editor has ended (clears the editing flag).
+    virtual void OnEndEdit();
     // The open editor's window, if any.
     virtual CWnd* GetEditWnd() const { return nullptr; }
 
@@ -166,12 +173,19 @@ public:
 
     BOOL Edit(int row, int col, RECT rect, POINT point, UINT id, UINT nChar) override;
     void EndEdit() override;
+    void OnEndEdit() override;
     CWnd* GetEditWnd() const override;
 
 protected:
+    // Remembers an editor just opened, so that GetEditWnd finds it while its window lives.
+    void AttachEditor(CWnd* editor);
+
     int m_nRow = -1;
     int m_nCol = -1;
     CWnd* m_pEditWnd = nullptr;  // the open in-place editor; it deletes itself on close
+
+private:
+    HWND m_hEditWnd = nullptr;  // handles are never reused: a live handle means a live editor
 };
 
 // The defaults of one kind of cell (normal, fixed row, fixed column, corner): colours,

@@ -2,7 +2,13 @@
 // (the first rows and columns may be fixed titles), with in-place editing, keyboard
 // navigation, title tips and a right-click notification to the parent. Nothing is drawn:
 // the paint pass calls each shown cell's Draw with its rectangle on a recording device
-// context, which is what the cells hit-test against.
+// context, which is what the cells hit-test against. The window's device context (GetDC)
+// keeps the records of the last paint.
+//
+// Editing by user: a second click on the focus cell, a double click or F2 opens the
+// editor keeping the text; so does Enter. A character typed on the focus cell opens it
+// with that character replacing the text. Space goes to the focus cell first
+// (OnSpaceKey); when the cell does not use it, it opens the editor with the text selected.
 //
 // Derived grids react through the virtual hooks (OnCheckToggled … OnRButtonUp) that the
 // kit calls at fixed points; options switch Tab handling, edit on first click and the
@@ -160,6 +166,11 @@ public:
     // Editing: ends a running in-place edit, taking its text.
     virtual void EndEditing();
     BOOL IsEditingCell() const;
+    // The cell whose editor is open; invalid when none is.
+    CCellID GetEditCell() const { return m_editCell; }
+    // TRUE while the grid opens an editor for `nChar` typed on the focus cell, so that the
+    // editor types it even where its code is also a key's ('(' is VK_DOWN's code).
+    BOOL IsTypedChar(UINT nChar) const { return m_typedChar != 0 && m_typedChar == nChar; }
 
     // ---- Hooks called by the kit; the defaults do nothing unless said otherwise. ----
     virtual void OnCheckToggled(int row, int col);
@@ -218,6 +229,26 @@ private:
     std::unique_ptr<CGridCellBase> MakeCell(int row, int col) const;
     void HandleEndEdit(const GV_DISPINFO& info);
     void ApplyFixedState();
+    // Keeps the scroll position on a shown, non-fixed cell after a change of the layout.
+    void ClampTopLeft();
+    // Left edge of a column and top edge of a row at the present scroll position; -1 for
+    // one scrolled out of view.
+    int ColumnLeft(int col) const;
+    int RowTop(int row) const;
+    // The grid is editable and the cell valid, not fixed and not read-only.
+    bool IsCellEditable(int row, int col) const;
+    // Non-fixed rows that fit into the client area below the fixed rows (at least 1).
+    int RowsPerPage() const;
+    // The first / last shown non-fixed column or row; -1 when there is none.
+    int FirstShownColumn() const;
+    int LastShownColumn() const;
+    int FirstShownRow() const;
+    int LastShownRow() const;
+    // The cell's rectangle in client coordinates, also for cells beyond the client area.
+    bool CellRect(int row, int col, RECT* rect) const;
+    void UpdateTitleTip(POINT point);
+    void HideTitleTip();
+    void ApplyFont(HFONT font);
 
     std::vector<Row> m_rows;
     std::vector<int> m_rowHeights;
@@ -230,8 +261,12 @@ private:
     CCellID m_topLeft;
     CCellID m_leftDownCell;  // cell under the last left-button press
     CCellID m_editCell;      // cell whose editor is open
+    CCellID m_selectedCell;  // the cell the kit's cell selection marked
     BOOL m_leftButtonDown = FALSE;
     BOOL m_rightButtonDown = FALSE;
+    BOOL m_prepareEdit = FALSE;  // the press hit the focus cell: its release opens the editor
+    BOOL m_spaceTaken = FALSE;   // the focus cell used the last Space key: its character is spent
+    UINT m_typedChar = 0;
     BOOL m_selection = TRUE;
     BOOL m_titleHighlight = TRUE;
     BOOL m_rowResize = TRUE;

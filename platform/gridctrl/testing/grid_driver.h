@@ -19,12 +19,15 @@ public:
     void ClickCell(CGridCtrl& grid, int row, int col);
     // Opens the editor as a user would (a click with edit on first click, else a click
     // and F2), selects its whole text, types `text` and ends the edit with `end`. FALSE
-    // when no editor opened.
+    // when no editor opened. ClickElsewhere gives the focus to the grid's parent.
     bool TypeIntoCell(CGridCtrl& grid, int row, int col, const std::string& text,
                       CellEditEnd end = CellEditEnd::Enter);
     // Opens the cell's list and closes it up on entry `index`. FALSE when no list opened
-    // or there is no such entry.
+    // or there is no such entry. The list stays open with the focus, as after a user's
+    // pick; the next action (a key, a click elsewhere) ends the edit.
     bool ChooseCellOption(CGridCtrl& grid, int row, int col, int index);
+    // Closes the open list's drop-down without choosing an entry. FALSE when no list is open.
+    bool CloseCellList(CGridCtrl& grid);
     // Clicks a check cell's box, or the centre of any other cell (a radio glyph).
     void ToggleCheckCell(CGridCtrl& grid, int row, int col);
     void PressCellButton(CGridCtrl& grid, int row, int col) { ClickCell(grid, row, col); }
