@@ -11,6 +11,7 @@ declare -A targets=(
   [zvdom]="zvdom_open_fuzz|examples/*.zvx"
   [formula]="formula_fuzz|"
   [rtf]="rtf_read_fuzz|data/*.rtf data/Vorlagen/*.rtf"
+  [richstream]="rich_edit_stream_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [registry]="registry_fuzz|"
   [profile]="profile_fuzz|"
   [material]="material_fuzz|"

@@ -2,8 +2,8 @@
 // style tables, title and page numbering, page header, and a body of paragraphs and tables
 // whose text runs carry their character format. Pictures are kept with their kind, sizes
 // and data. Text is UTF-8; text in a Symbol-charset font keeps its byte codes as the
-// characters U+0000..U+00FF. Editing, selection and the writing side of the RichEdit
-// control are not here yet.
+// characters U+0000..U+00FF. Positions and replacing text are in rich_story.h; the
+// writing side of the RichEdit control is not built yet.
 #pragma once
 
 #include <optional>
@@ -96,6 +96,7 @@ struct ZEV_API RichDocument {
     std::vector<RichParagraph> pageHeader;
     std::vector<RichBlock> body;
     std::vector<RichPicture> pictures;
+    int defaultFont = 0;   // \deff: the font of runs whose font is -1
     bool balanced = true;  // every group was closed and nothing followed the outer group
 
     const RichFontEntry* Font(int number) const;

@@ -90,6 +90,7 @@ public:
         m_endOfInput = true;
         EndParagraph(m_para, false);
         EndTable();
+        m_doc.defaultFont = m_deff;
         return std::move(m_doc);
     }
 
@@ -423,6 +424,7 @@ private:
             para.runs.push_back(RichRun{std::string(), Top().format, -1});
         }
         para.runs.back().text.append(text);
+        if (&para == &m_para) m_lastTextPara = Top().para;
     }
 
     RichParagraph& CurrentParagraph() {
@@ -431,8 +433,11 @@ private:
 
     // Ends the paragraph at \par or \cell (and the pending text at the end of the input).
     void EndParagraph(RichParagraph& para, bool cellEnd) {
-        para.style = Top().para.style;
-        para.align = Top().para.align;
+        // A last paragraph without \par keeps the format its text was written in, which
+        // the closed groups no longer hold.
+        const ParaFormat& format = m_endOfInput && &para == &m_para ? m_lastTextPara : Top().para;
+        para.style = format.style;
+        para.align = format.align;
         if (&para == &m_headerPara) {
             m_doc.pageHeader.push_back(std::move(para));
             para = RichParagraph{};
@@ -483,6 +488,7 @@ private:
     uint32_t m_highSurrogate = 0;
 
     RichParagraph m_para, m_headerPara;
+    ParaFormat m_lastTextPara;  // the paragraph format of the body's latest text
     bool m_pageBreak = false;
     RichCell m_cell;
     RichRow m_row, m_rowDef;

@@ -37,6 +37,8 @@ inline constexpr UINT WM_KEYLAST = 0x0109;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr UINT WM_HSCROLL = 0x0114;  // wParam: MAKEWPARAM(SB_xxx, position); lParam: the control
+inline constexpr UINT WM_VSCROLL = 0x0115;
 inline constexpr UINT WM_MOUSEFIRST = 0x0200;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
@@ -185,6 +187,30 @@ inline constexpr UINT PBM_STEPIT = WM_USER + 5;
 inline constexpr UINT PBM_GETRANGE = WM_USER + 7;
 inline constexpr UINT PBM_GETPOS = WM_USER + 8;
 
+// Tab controls.
+inline constexpr UINT TCM_FIRST = 0x1300;
+inline constexpr UINT TCM_GETITEMCOUNT = TCM_FIRST + 4;
+inline constexpr UINT TCM_DELETEITEM = TCM_FIRST + 8;
+inline constexpr UINT TCM_DELETEALLITEMS = TCM_FIRST + 9;
+inline constexpr UINT TCM_GETITEMRECT = TCM_FIRST + 10;  // lParam: RECT*
+inline constexpr UINT TCM_GETCURSEL = TCM_FIRST + 11;
+inline constexpr UINT TCM_SETCURSEL = TCM_FIRST + 12;
+inline constexpr UINT TCM_GETITEM = TCM_FIRST + 60;     // lParam: TCITEM*
+inline constexpr UINT TCM_SETITEM = TCM_FIRST + 61;     // lParam: const TCITEM*
+inline constexpr UINT TCM_INSERTITEM = TCM_FIRST + 62;  // lParam: const TCITEM*
+inline constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
+inline constexpr UINT TCN_SELCHANGING = static_cast<UINT>(-552);
+
+// Up-down (spin) controls.
+inline constexpr UINT UDM_SETRANGE = WM_USER + 101;  // lParam: MAKELPARAM(upper, lower)
+inline constexpr UINT UDM_GETRANGE = WM_USER + 102;
+inline constexpr UINT UDM_SETPOS = WM_USER + 103;  // lParam: MAKELPARAM(position, 0)
+inline constexpr UINT UDM_GETPOS = WM_USER + 104;
+inline constexpr UINT UDM_SETBUDDY = WM_USER + 105;  // wParam: HWND
+inline constexpr UINT UDM_GETBUDDY = WM_USER + 106;
+inline constexpr UINT UDN_DELTAPOS = static_cast<UINT>(-722);
+inline constexpr WORD SB_THUMBPOSITION = 4;
+
 // Dialogs.
 inline constexpr UINT DM_GETDEFID = WM_USER + 0;
 inline constexpr UINT DM_SETDEFID = WM_USER + 1;
@@ -195,11 +221,14 @@ inline constexpr UINT NM_CLICK = static_cast<UINT>(-2);
 inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 inline constexpr UINT NM_RCLICK = static_cast<UINT>(-5);
 
-// The stand-in's own messages: a user's choice in a list (wParam index or item), and a
-// dispatch call to a hosted control (lParam: DispatchCall*).
+// The stand-in's own messages: a user's choice in a list (wParam index or item), a
+// dispatch call to a hosted control (lParam: DispatchCall*), a user's tab selection and
+// a click on a spin control's arrows.
 inline constexpr UINT ZUI_FIRST = 0x7F00;
 inline constexpr UINT ZUI_USER_CHOOSE = ZUI_FIRST + 1;       // combo / list box: wParam index
 inline constexpr UINT ZUI_USER_SELECT_ITEM = ZUI_FIRST + 2;  // tree: lParam item
 inline constexpr UINT ZUI_USER_DBLCLK_ITEM = ZUI_FIRST + 3;  // tree: lParam item
 inline constexpr UINT ZUI_USER_RCLICK_ITEM = ZUI_FIRST + 4;  // tree: lParam item
 inline constexpr UINT ZUI_DISPATCH = ZUI_FIRST + 5;          // hosted control: lParam DispatchCall*
+inline constexpr UINT ZUI_USER_SELECT_TAB = ZUI_FIRST + 6;   // tab control: wParam index
+inline constexpr UINT ZUI_USER_SPIN = ZUI_FIRST + 7;         // spin: wParam +1 up arrow, -1 down arrow

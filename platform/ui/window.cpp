@@ -91,7 +91,8 @@ WindowClassProc FindWindowClassProc(const std::string& className) {
         {"Static", StaticClassProc},           {"Edit", EditClassProc},
         {"ComboBox", ComboBoxClassProc},       {"ListBox", ListBoxClassProc},
         {"SysTreeView32", TreeViewClassProc},  {"msctls_progress32", ProgressClassProc},
-        {"RichTextbox", RichTextboxClassProc},
+        {"RichTextbox", RichTextboxClassProc}, {"SysTabControl32", TabClassProc},
+        {"msctls_updown32", SpinClassProc},
     };
     for (const Class& c : kClasses)
         if (EqualsNoCase(c.name, className)) return c.proc;

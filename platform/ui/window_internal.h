@@ -57,6 +57,8 @@ LRESULT ListBoxClassProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT TreeViewClassProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT ProgressClassProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT RichTextboxClassProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT TabClassProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT SpinClassProc(HWND, UINT, WPARAM, LPARAM);
 
 // Timers of a destroyed window are dropped.
 void ForgetTimersOf(HWND window);

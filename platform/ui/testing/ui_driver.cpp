@@ -247,6 +247,25 @@ bool CUiDriver::RightClickPath(HWND tree, const std::string& path) {
     return true;
 }
 
+bool CUiDriver::SelectTab(HWND tab, int index) {
+    if (!IsWindow(tab)) return false;
+    PaintAll();
+    const bool ok =
+        SendMessage(tab, ZUI_USER_SELECT_TAB, static_cast<WPARAM>(static_cast<INT_PTR>(index))) == 0;
+    Pump();
+    return ok;
+}
+
+void CUiDriver::Spin(HWND spin, int clicks) {
+    const WPARAM arrow = static_cast<WPARAM>(static_cast<INT_PTR>(clicks > 0 ? 1 : -1));
+    const long long count = clicks < 0 ? -static_cast<long long>(clicks) : clicks;
+    for (long long i = 0; i < count && IsWindow(spin); ++i) {
+        PaintAll();
+        SendMessage(spin, ZUI_USER_SPIN, arrow);
+        Pump();
+    }
+}
+
 void CUiDriver::OnModal(int templateId, ModalScript script, bool repeat) {
     AddModalScript(ModalMatch{templateId, {}}, std::move(script), repeat);
 }

@@ -50,6 +50,11 @@ public:
     bool SelectPath(HWND tree, const std::string& path);
     bool DoubleClickPath(HWND tree, const std::string& path);
     bool RightClickPath(HWND tree, const std::string& path);
+    // A user's click on a tab (TCN_SELCHANGING, TCN_SELCHANGE); FALSE when there is no such
+    // tab or the control takes no input.
+    bool SelectTab(HWND tab, int index);
+    // Clicks on a spin control's arrows: up for positive counts, down for negative ones.
+    void Spin(HWND spin, int clicks);
 
     // Scripts and services.
     void OnModal(int templateId, ModalScript script, bool repeat = false);

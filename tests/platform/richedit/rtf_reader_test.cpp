@@ -126,6 +126,34 @@ TEST(ReadRtf, PicturesPageHeaderInfoAndPageBreaks) {
     EXPECT_TRUE(paragraphs[1]->pageBreakBefore);
 }
 
+TEST(ReadRtf, LastParagraphWithoutParKeepsItsFormat) {
+    struct Case {
+        std::string rtf;
+        std::string texts;
+        std::string aligns;
+        int lastStyle;
+    };
+    const Case cases[] = {
+        {"{\\rtf1\\qc mitte}", "mitte", "c", 0},
+        {"{\\rtf1{\\pard\\qr\\s2 x}}", "x", "r", 2},
+        {"{\\rtf1\\qj a\\par\\pard\\qc\\s3 b}", "a|b", "jc", 3},
+        {"{\\rtf1\\qr a\\par}", "a", "r", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const RichDocument doc = ReadRtf(c.rtf);
+        std::string texts, aligns;
+        for (const RichParagraph* p : doc.Paragraphs()) {
+            texts += (texts.empty() ? "" : "|") + p->Text();
+            aligns += p->align;
+        }
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(aligns, c.aligns);
+        ASSERT_FALSE(doc.Paragraphs().empty());
+        EXPECT_EQ(doc.Paragraphs().back()->style, c.lastStyle);
+    }
+}
+
 TEST(ReadRtf, BadInputGivesAPartialDocument) {
     const std::string deep(100000, '{');
     const std::string cases[] = {"",

@@ -2,11 +2,14 @@
 // and the notifications its controls send.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/spin_ctrl.h"
+#include "platform/ui/tab_ctrl.h"
 #include "platform/ui/testing/ui_driver.h"
 
 inline constexpr int kTestDialog = 9001;
@@ -41,10 +44,39 @@ inline void RegisterTestDialog() {
     AfxGetResourceTable("ui_test").AddDialog(t);
 }
 
-// Records "WM_xxx" names of what reaches it and "cmd id code" / "notify id code" lines.
+// Pages behind a tab control, with a counter field and its spin, and a spin that follows
+// a label and so has no buddy.
+inline constexpr int kPagesDialog = 9002;
+inline constexpr int kTabs = 120, kCount = 121, kCountSpin = 122, kLoneSpin = 123;
+
+inline void RegisterPagesDialog() {
+    DialogTemplate t;
+    t.id = kPagesDialog;
+    t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+    t.caption = "Pages";
+    t.cx = 200;
+    t.cy = 150;
+    t.items = {
+        {kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 190, 100},
+        {kCount, "Edit", "", WS_VISIBLE | WS_TABSTOP, 5, 110, 40, 12},
+        {kCountSpin, "msctls_updown32", "", WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY, 45,
+         110, 10, 12},
+        {-1, "Static", "Stufen", WS_VISIBLE, 60, 110, 30, 10},
+        {kLoneSpin, "msctls_updown32", "", WS_VISIBLE | UDS_HORZ, 95, 110, 10, 12},
+        {IDOK, "Button", "OK", WS_VISIBLE | WS_TABSTOP, 100, 130, 40, 14},
+    };
+    AfxGetResourceTable("ui_test").AddDialog(t);
+}
+
+// Records "WM_xxx" names of what reaches it, "cmd id code" / "notify id code" lines and
+// the scroll reports of spin controls.
 class CRecordingDlg : public CDialog {
 public:
     explicit CRecordingDlg(CWnd* parent = nullptr) : CDialog(kTestDialog, parent) { RegisterTestDialog(); }
+    CRecordingDlg(int templateId, CWnd* parent) : CDialog(templateId, parent) {
+        RegisterTestDialog();
+        RegisterPagesDialog();
+    }
 
     std::vector<std::string> events;
     int childrenAtSize = -1;
@@ -59,6 +91,13 @@ public:
         events.push_back("notify " + std::to_string(h->idFrom) + " " +
                          std::to_string(static_cast<int>(h->code)));
         return CDialog::OnNotify(wParam, lParam, result);
+    }
+    // Scroll reports of spin controls: "vscroll 7" / "hscroll 7" with the new position.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_VSCROLL || message == WM_HSCROLL)
+            events.push_back(std::string(message == WM_VSCROLL ? "vscroll " : "hscroll ") +
+                             std::to_string(static_cast<short>(HIWORD(wParam))));
+        return CDialog::WindowProc(message, wParam, lParam);
     }
     BOOL OnInitDialog() override {
         events.push_back("init");
@@ -88,3 +127,38 @@ private:
         return n;
     }
 };
+
+// The line CRecordingDlg records for a notification.
+inline std::string NotifyLine(int id, UINT code) {
+    return "notify " + std::to_string(id) + " " + std::to_string(static_cast<int>(code));
+}
+
+// Runs `act` inside a modal run of the pages dialog, whose tab control holds the tabs
+// "Lasten", "Nachweise", "Ergebnisse" (the first current) and whose counter runs from 0 to
+// 16960 at 5, and returns what the dialog received meanwhile (focus notifications of the
+// edit left out).
+inline std::vector<std::string> PageNotifications(const std::function<void(CUiDriver&, HWND)>& act) {
+    CUiDriver driver;
+    CRecordingDlg dlg(kPagesDialog, nullptr);
+    std::vector<std::string> seen;
+    driver.OnModal(kPagesDialog, [&](CDialog& d) {
+        const HWND tabs = CUiDriver::Item(d.m_hWnd, kTabs);
+        int at = 0;
+        for (const char* text : {"Lasten", "Nachweise", "Ergebnisse"}) {
+            TCITEM item;
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<char*>(text);
+            SendMessage(tabs, TCM_INSERTITEM, static_cast<WPARAM>(at++), reinterpret_cast<LPARAM>(&item));
+        }
+        const HWND spin = CUiDriver::Item(d.m_hWnd, kCountSpin);
+        SendMessage(spin, UDM_SETRANGE, 0, MAKELPARAM(16960, 0));
+        SendMessage(spin, UDM_SETPOS, 0, MAKELPARAM(5, 0));
+        dlg.events.clear();
+        act(driver, d.m_hWnd);
+        for (const std::string& e : dlg.events)
+            if (!e.starts_with("cmd 121 ")) seen.push_back(e);
+        d.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    return seen;
+}

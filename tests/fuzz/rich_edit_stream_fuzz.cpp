@@ -1,0 +1,59 @@
+// libFuzzer target: any bytes streamed into a RichEdit control (the rich grid cell, pasted
+// or inserted documents), handed over in chunks of any size, into the whole text or into a
+// selection, give a document whose positions agree with its text, never a crash. The first
+// two bytes choose the chunk size, the stream flags and the selection; the rest is the data.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "platform/richedit/rich_edit_ctrl.h"
+#include "platform/richedit/rich_story.h"
+
+namespace {
+
+struct Chunks {
+    std::string_view data;
+    LONG chunk = 1;
+};
+
+DWORD HandOver(DWORD_PTR cookie, BYTE* buffer, LONG cb, LONG* pcb) {
+    auto& p = *reinterpret_cast<Chunks*>(cookie);
+    const auto n = static_cast<std::size_t>(std::min({cb, p.chunk, static_cast<LONG>(p.data.size())}));
+    std::memcpy(buffer, p.data.data(), n);
+    p.data.remove_prefix(n);
+    *pcb = static_cast<LONG>(n);
+    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2 || size > (1u << 20)) return 0;
+    static CWnd& parent = []() -> CWnd& {
+        static CWnd window;
+        window.CreateEx(0, "#32770", "", WS_POPUP, RECT{0, 0, 200, 100}, nullptr, 0);
+        return window;
+    }();
+    CRichEditCtrl rich;
+    if (!rich.Create(WS_CHILD, RECT{0, 0, 100, 20}, &parent, 1)) std::abort();
+    rich.SetWindowText("Kopf\r\nFu\xC3\x9F");
+    const LONG chunks[] = {1, 2, 3, 7, 64, 1000, 4096, 5000};
+    Chunks source{std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2), chunks[data[0] % 8]};
+    const UINT format = (data[1] & 1 ? SF_RTF : SF_TEXT) | (data[1] & 2 ? SFF_SELECTION : 0);
+    rich.SetSel((data[1] >> 2) % 12 - 1, (data[0] >> 3) % 12 - 1);
+    EDITSTREAM stream;
+    stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+    stream.pfnCallback = HandOver;
+    if (rich.StreamIn(static_cast<int>(format), stream) != static_cast<long>(size - 2)) std::abort();
+    CHARRANGE caret;
+    rich.GetSel(caret);
+    const RichDocument& doc = *rich.GetDocument();
+    const LONG length = StoryLength(doc);
+    if (caret.cpMin != caret.cpMax || caret.cpMax < 0 || caret.cpMax >= length) std::abort();
+    if (rich.GetTextLength() != length - 1) std::abort();
+    (void)rich.GetWindowText();
+    rich.DestroyWindow();
+    return 0;
+}
