@@ -36,9 +36,7 @@ inline void RegisterGridPage() {
 class CRecordingGrid : public CZEVGridCtrl {
 public:
     std::vector<std::string> hooks;
-    void OnCellValueChanged(int row, int col, int type) override {
-        Record("changed", row, col, type);
-    }
+    void OnCellValueChanged(int row, int col, int type) override { Record("changed", row, col, type); }
     void OnCellClicked(int row, int col) override { Record("clicked", row, col); }
     void OnRowMenuCommand(int row, int col, int id) override { Record("menu", row, col, id); }
     void OnCheckToggled(int row, int col) override { Record("toggled", row, col); }

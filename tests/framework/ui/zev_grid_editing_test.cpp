@@ -36,7 +36,10 @@ TEST_F(GridEditingTest, TypedNumbersAndFormulasAreStoredAsTheUserMeantThem) {
     EXPECT_EQ(grid.GetItemText(0, 1), "3.0");
     EXPECT_EQ(grid.GetCDouble(0, 1).GetText(), "a+1");
     EXPECT_EQ(grid.GetItemFont(0, 1)->lfUnderline, 1);
-    EXPECT_EQ(grid.hooks, (std::vector<std::string>{"clicked 0 0", "changed 0 0 2", "clicked 0 1", "changed 0 1 7"}));
+    // Enter moves on like Tab and opens the next cell's editor, which the next click or
+    // read ends again.
+    EXPECT_EQ(grid.hooks, (std::vector<std::string>{"clicked 0 0", "changed 0 0 2", "changed 0 1 7",
+                                                    "clicked 0 1", "changed 0 1 7", "changed 1 0 0"}));
 
     // Opening the editor again shows the formula, not its result.
     grid.hooks.clear();
@@ -143,7 +146,9 @@ TEST_F(GridEditingTest, KeysMoveOverInputCellsOnlyAndTabLeavesAfterTheLast) {
 TEST_F(GridEditingTest, ShiftTabIntoAFollowingGridEntersItAtItsLastCell) {
     Init(grid, 2, 2);
     Init(second, 2, 2);
-    ui.Focus(second.GetSafeHwnd());
+    ui.Focus(page.GetDlgItem(kAfter)->GetSafeHwnd());
+    ui.Key(VK_TAB);
+    ASSERT_EQ(CWnd::GetFocus(), &second);
     EXPECT_EQ(second.GetFocusCell(), CCellID(0, 0));
     ui.Key(VK_TAB, true);
     EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), kAfter);
@@ -165,6 +170,8 @@ TEST_F(GridEditingTest, AClickKeepsTheClickedCellAndMarksItsRow) {
     second.SetRowMarking(TRUE);
     second.HighlightRow(1);
     cells.ClickCell(grid, 2, 1);
+    ASSERT_NE(CGridDriver::Editor(grid), nullptr);  // the first click edits
+    ui.Key(VK_ESCAPE);
     EXPECT_EQ(CWnd::GetFocus(), &grid);
     EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 1));
     EXPECT_EQ(grid.GetMarkedRow(), 2);
@@ -192,11 +199,14 @@ TEST_F(GridEditingTest, TheContextMenuOffersTheItemsOfTheCellAndTheParsersVariab
     ui.OnMenu(std::string("Breite\t(x=2 m)"));
     cells.RightClickCell(grid, 1, 1);
     EXPECT_EQ(LastMenu(ui), (std::vector<std::string>{"Höhe\t(b=3 m)", "Breite\t(x=2 m)"}));
-    EXPECT_EQ(grid.GetCDouble(1, 1).GetText(), "x");  // a plain value is replaced
+    // The editor is open on the new formula, so that the user can go on typing.
+    ASSERT_NE(CGridDriver::Editor(grid), nullptr);
+    EXPECT_EQ(CGridDriver::Editor(grid)->GetWindowText(), "x");
     EXPECT_EQ(grid.hooks.back(), "changed 1 1 7");
-    ASSERT_NE(CGridDriver::Editor(grid), nullptr);  // the user goes on typing
     ui.Type("*");
     ui.Key(VK_RETURN);
+    EXPECT_EQ(grid.GetCDouble(1, 1).GetText(), "x*");
+
     ui.OnMenu(std::string("Höhe\t(b=3 m)"));
     cells.RightClickCell(grid, 1, 1);
     EXPECT_EQ(grid.GetCDouble(1, 1).GetText(), "x*b");
@@ -209,7 +219,8 @@ TEST_F(GridEditingTest, TheContextMenuOffersTheItemsOfTheCellAndTheParsersVariab
     const std::vector<std::string> menu = LastMenu(ui);
     ASSERT_GE(menu.size(), 6u);
     EXPECT_EQ(menu[0], "Zeile löschen");
-    EXPECT_EQ(menu[5], "Seperator1");
+    EXPECT_TRUE(ui.Menus().back().items[5].flags & MF_SEPARATOR);
+    EXPECT_EQ(menu[6], "Höhe\t(b=3 m)");
     EXPECT_EQ(grid.hooks.back(), "menu 1 1 2");
     EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 1));
     ui.OnMenuDismiss();

@@ -25,7 +25,7 @@ TEST_F(GridLayoutTest, ColumnsShareTheWidthByWeight) {
     const Case cases[] = {
         {{1, 2, 1}, {1, 1, 1}, {100, 200, 100}},
         {{1, 2, 1}, {1, 0, 1}, {200, 0, 200}},
-        {{1, 2, 1}, {1, 1, 0}, {133, 267, 0}},  // the last shown column fills
+        {{1, 2, 1}, {1, 1, 0}, {133, 267, 0}},    // the last shown column fills
         {{0, 0, 0}, {1, 1, 1}, {133, 133, 134}},  // no weights: equal shares
     };
     for (const Case& c : cases) {
@@ -37,7 +37,10 @@ TEST_F(GridLayoutTest, ColumnsShareTheWidthByWeight) {
         grid.AdjustColumnWidths();
         EXPECT_EQ(Widths(grid), c.widths);
     }
+    EXPECT_TRUE(grid.IsColumnShown(2));
+    grid.ShowColumn(2, FALSE, TRUE);
     EXPECT_FALSE(grid.IsColumnShown(2));
+    EXPECT_EQ(grid.GetColumnWidth(2), 0);
     EXPECT_FALSE(grid.IsColumnShown(7));
 }
 

@@ -163,6 +163,7 @@ TEST_F(TypedCellsTest, ExchangeVariantsLeaveDisabledCellsAlone) {
 
     grid.SetCellType(0, 2, CZEVGridCtrl::typeCDouble);
     const CDouble formula("1+1");
+    formula.GetValue();  // equality compares with the other side's last value
     EXPECT_TRUE(grid.HasCDoubleChanged(0, 2, formula, TRUE));
     grid.SetCDoubleIfEnabled(0, 2, &formula, TRUE);
     EXPECT_FALSE(grid.HasCDoubleChanged(0, 2, formula, TRUE));
