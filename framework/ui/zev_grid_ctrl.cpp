@@ -74,6 +74,7 @@ CZEVGridCtrl::cellInfo* CZEVGridCtrl::MakeInfo(int row, int col) {
 
 void CZEVGridCtrl::RemoveInfo(int row, int col) {
     m_cells.erase(Key(row, col));
+    m_richCells.erase(Key(row, col));
 }
 
 int CZEVGridCtrl::TypeOf(int row, int col) const {
@@ -115,6 +116,10 @@ int CZEVGridCtrl::SetCellType(int row, int col, int type) {
     }
     cellInfo* info = MakeInfo(row, col);
     info->type = type;
+    if (type == typeRich)
+        m_richCells.insert(Key(row, col));
+    else
+        m_richCells.erase(Key(row, col));
     if (type == typeInt) {
         info->readFormat = info->writeFormat = "%ld";
     } else if (type == typeDouble || type == typeCDouble) {

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,7 @@ private:
     void ChooseVariable(int row, int col, const std::string& name);
 
     std::map<int, std::unique_ptr<cellInfo>> m_cells;
+    std::set<int> m_richCells;  // keys of the rich-text cells, which drawing renders anew
     std::vector<menuItem> m_menuItems;
     int m_nRows = -1;
     int m_nCols = -1;

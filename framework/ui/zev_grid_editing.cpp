@@ -351,9 +351,20 @@ void CZEVGridCtrl::ChooseVariable(int row, int col, const std::string& name) {
 // ---- Drawing, showing, sizing -----------------------------------------------------------------
 
 void CZEVGridCtrl::OnDraw(CDC* dc) {
-    for (int row = GetFixedRowCount(); row < CGridCtrl::GetRowCount(); ++row)
-        for (int col = GetFixedColumnCount(); col < CGridCtrl::GetColumnCount(); ++col)
-            if (auto* rich = dynamic_cast<CZEVGridCellRich*>(GetCell(row, col))) rich->CloseRenderWindow();
+    // The rich cells about to be drawn render afresh.
+    RECT clip;
+    dc->GetClipBox(&clip);
+    for (int key : m_richCells) {
+        const int row = key / 0x10000;
+        const int col = key % 0x10000;
+        RECT rect;
+        if (row < GetFixedRowCount() || col < GetFixedColumnCount() || !GetCellRect(row, col, &rect))
+            continue;
+        if (rect.right <= clip.left || rect.left >= clip.right || rect.bottom <= clip.top ||
+            rect.top >= clip.bottom)
+            continue;
+        if (auto* rich = dynamic_cast<CZEVGridCellRich*>(GetCell(row, col))) rich->CloseRenderWindow();
+    }
     CGridCtrl::OnDraw(dc);
 }
 

@@ -362,8 +362,13 @@ CCellID CGridCtrl::SetFocusCell(CCellID cell) {
         old->SetState(old->GetState() & ~GVIS_FOCUSED);
     m_focus = next;
     if (CGridCellBase* now = GetCell(next.row, next.col)) now->SetState(now->GetState() | GVIS_FOCUSED);
-    // The title cells of the focus row and column change too.
-    Invalidate();
+    if (m_titleHighlight) {
+        // The title cells of the focus row and column change too.
+        Invalidate();
+    } else {
+        if (IsValid(previous)) RedrawCell(previous.row, previous.col);
+        if (IsValid(next)) RedrawCell(next.row, next.col);
+    }
     return previous;
 }
 
@@ -402,6 +407,33 @@ bool CGridCtrl::CellRect(int row, int col, RECT* rect) const {
     const int top = RowTop(row);
     if (left < 0 || top < 0) return false;
     if (rect) *rect = RECT{left, top, left + GetColumnWidth(col), top + GetRowHeight(row)};
+    return true;
+}
+
+bool CGridCtrl::ShownCellRect(int row, int col, RECT* rect) const {
+    // Stops as soon as the walk leaves the client area, so that marking cells far below
+    // the view costs nothing.
+    RECT client;
+    GetClientRect(&client);
+    const auto edge = [](int index, int fixed, int first, int limit, auto size) {
+        int at = 0;
+        if (index < fixed) {
+            for (int i = 0; i < index; ++i) at += size(i);
+            return at;
+        }
+        if (index < first) return -1;
+        for (int i = 0; i < fixed; ++i) at += size(i);
+        for (int i = first; i < index; ++i)
+            if ((at += size(i)) >= limit) return -1;
+        return at < limit ? at : -1;
+    };
+    const int top = edge(row, m_fixedRows, std::max(m_topLeft.row, m_fixedRows), client.bottom,
+                         [this](int r) { return GetRowHeight(r); });
+    if (top < 0) return false;
+    const int left = edge(col, m_fixedCols, std::max(m_topLeft.col, m_fixedCols), client.right,
+                          [this](int c) { return GetColumnWidth(c); });
+    if (left < 0) return false;
+    *rect = RECT{left, top, left + GetColumnWidth(col), top + GetRowHeight(row)};
     return true;
 }
 
@@ -465,7 +497,9 @@ void CGridCtrl::EnsureVisible(int row, int col) {
 BOOL CGridCtrl::RedrawCell(int row, int col, CDC* dc) {
     if (!IsValid(row, col)) return FALSE;
     if (!dc) {
-        Invalidate();
+        // Only the cell is painted again, as long as nothing marked the whole grid.
+        RECT rect;
+        if (m_hWnd && ShownCellRect(row, col, &rect)) InvalidateRect(&rect, TRUE);
         return TRUE;
     }
     RECT rect;
@@ -555,10 +589,14 @@ CCellID CGridCtrl::FindNextCell(CCellID from, int dRow, int dCol) const {
 
 void CGridCtrl::OnPaint() {
     CDC* dc = GetDC();
+    RECT update;
+    if (!::GetUpdateRect(m_hWnd, &update)) GetClientRect(&update);
     Default();
     if (!dc) return;
-    // The device context keeps what the last paint drew.
+    // The device context keeps what the last paint drew; cells outside the marked part
+    // are not drawn again.
     dc->ClearRecords();
+    dc->SetClipBox(update);
     OnDraw(dc);
 }
 
@@ -566,27 +604,34 @@ void CGridCtrl::OnDraw(CDC* dc) {
     if (!dc || !m_hWnd) return;
     RECT client;
     GetClientRect(&client);
-    std::vector<int> rows, cols;
-    for (int r = 0; r < m_fixedRows; ++r) rows.push_back(r);
-    for (int r = m_topLeft.row; r < GetRowCount(); ++r) rows.push_back(r);
-    for (int c = 0; c < m_fixedCols; ++c) cols.push_back(c);
-    for (int c = m_topLeft.col; c < GetColumnCount(); ++c) cols.push_back(c);
+    RECT clip;
+    dc->GetClipBox(&clip);
+    const int bottom = std::min(client.bottom, clip.bottom);
+    const int right = std::min(client.right, clip.right);
+    const int rows = GetRowCount();
+    const int cols = GetColumnCount();
+    // Fixed rows and columns first, then the scrolled part from the top-left cell on.
+    const int firstRow = std::max(m_topLeft.row, m_fixedRows);
+    const int firstCol = std::max(m_topLeft.col, m_fixedCols);
+    const auto next = [](int i, int fixed, int first) { return i + 1 == fixed ? first : i + 1; };
     int y = 0;
-    for (int r : rows) {
-        if (y >= client.bottom) break;
+    for (int r = m_fixedRows > 0 ? 0 : firstRow; r < rows && y < bottom; r = next(r, m_fixedRows, firstRow)) {
         const int h = GetRowHeight(r);
         if (h <= 0) continue;
-        int x = 0;
-        for (int c : cols) {
-            if (x >= client.right) break;
-            const int w = GetColumnWidth(c);
-            if (w <= 0) continue;
-            // Drawing may change the grid (rich cells make windows): look the cell up anew.
-            if (CGridCellBase* cell = GetCell(r, c)) {
-                cell->SetCoords(r, c);
-                cell->Draw(dc, r, c, RECT{x, y, x + w, y + h}, TRUE);
+        if (y + h > clip.top) {
+            int x = 0;
+            for (int c = m_fixedCols > 0 ? 0 : firstCol; c < cols && x < right;
+                 c = next(c, m_fixedCols, firstCol)) {
+                const int w = GetColumnWidth(c);
+                if (w <= 0) continue;
+                // Drawing may change the grid (rich cells make windows): look the cell up anew.
+                if (x + w > clip.left)
+                    if (CGridCellBase* cell = GetCell(r, c)) {
+                        cell->SetCoords(r, c);
+                        cell->Draw(dc, r, c, RECT{x, y, x + w, y + h}, TRUE);
+                    }
+                x += w;
             }
-            x += w;
         }
         y += h;
     }

@@ -227,6 +227,8 @@ private:
         std::vector<std::unique_ptr<CGridCellBase>> cells;
     };
     std::unique_ptr<CGridCellBase> MakeCell(int row, int col) const;
+    // The cell's rectangle when it lies (partly) in the client area.
+    bool ShownCellRect(int row, int col, RECT* rect) const;
     void HandleEndEdit(const GV_DISPINFO& info);
     void ApplyFixedState();
     // Keeps the scroll position on a shown, non-fixed cell after a change of the layout.

@@ -62,6 +62,13 @@ public:
     // Extent of a text in the selected font: a fixed advance of half the font height.
     SIZE GetTextExtent(const std::string& text) const;
 
+    // The part being painted: drawing outside it may be skipped. The whole plane until set.
+    void SetClipBox(const RECT& box) { m_clip = box; }
+    int GetClipBox(RECT* box) const {
+        if (box) *box = m_clip;
+        return 1;  // SIMPLEREGION
+    }
+
     const std::vector<DcRecord>& Records() const { return m_records; }
     void ClearRecords() { m_records.clear(); }
 
@@ -69,6 +76,7 @@ public:
 
 private:
     std::vector<DcRecord> m_records;
+    RECT m_clip{-0x3FFFFFFF, -0x3FFFFFFF, 0x3FFFFFFF, 0x3FFFFFFF};
     CFont* m_font = nullptr;
     POINT m_pos;
     COLORREF m_textColor = 0;

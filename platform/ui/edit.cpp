@@ -19,7 +19,7 @@ void Replace(HWND h, EditState* s, const std::string& with) {
     const std::size_t b = std::min(std::max(s->anchor, s->caret), text.size());
     text.replace(a, b - a, with);
     s->anchor = s->caret = a + with.size();
-    r->dirty = true;
+    MarkDirty(*r);
 }
 
 bool ReadOnly(HWND h) {

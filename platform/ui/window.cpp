@@ -190,7 +190,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SETTEXT:
             r->text = TextIn(lParam);
-            r->dirty = true;
+            MarkDirty(*r);
             return TRUE;
         case WM_GETTEXT:
             return CopyOut(r->text, lParam);
@@ -198,7 +198,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return static_cast<LRESULT>(r->text.size());
         case WM_SETFONT:
             r->font = reinterpret_cast<HFONT>(wParam);
-            if (lParam) r->dirty = true;
+            if (lParam) MarkDirty(*r);
             return 0;
         case WM_GETFONT:
             // Without a font of its own a window shows its dialog's font.
@@ -212,6 +212,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return message == WM_HELP ? TRUE : 0;
         case WM_PAINT:
             r->dirty = false;
+            r->dirtyWhole = false;
+            r->update = RECT{};
             return 0;
         case WM_CLOSE:
             DestroyWindow(window);
@@ -302,7 +304,7 @@ BOOL ShowWindow(HWND window, int command) {
     const bool show = command != SW_HIDE;
     if (show != wasVisible) {
         r->style ^= WS_VISIBLE;
-        r->dirty = true;
+        MarkDirty(*r);
         SendMessage(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     }
     return wasVisible ? TRUE : FALSE;
@@ -321,7 +323,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
     const bool wasDisabled = (r->style & WS_DISABLED) != 0;
     if (wasDisabled == static_cast<bool>(enable)) {
         r->style ^= WS_DISABLED;
-        r->dirty = true;
+        MarkDirty(*r);
         SendMessage(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
     }
     return wasDisabled ? TRUE : FALSE;
@@ -340,7 +342,7 @@ BOOL SetWindowPos(HWND window, int x, int y, int cx, int cy, UINT flags) {
     if (!(flags & SWP_NOSIZE)) next.right = next.left + cx, next.bottom = next.top + cy;
     const bool resized = next.Width() != r->rect.Width() || next.Height() != r->rect.Height();
     r->rect = next;
-    r->dirty = true;
+    MarkDirty(*r);
     if (resized) SendSize(window);
     if (flags & SWP_SHOWWINDOW) ShowWindow(window, SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(window, SW_HIDE);
@@ -418,10 +420,30 @@ HWND GetNextDlgTabItem(HWND dialog, HWND from, BOOL previous) {
     return nullptr;
 }
 
-BOOL InvalidateRect(HWND window, const RECT*, BOOL) {
+BOOL InvalidateRect(HWND window, const RECT* rect, BOOL) {
     WindowRecord* r = FindWindowRecord(window);
     if (!r) return FALSE;
-    r->dirty = true;
+    if (!rect) {
+        MarkDirty(*r);
+    } else if (rect->right > rect->left && rect->bottom > rect->top && !r->dirtyWhole) {
+        if (!r->dirty || (r->update.right <= r->update.left || r->update.bottom <= r->update.top))
+            r->update = *rect;
+        else
+            r->update =
+                RECT{std::min(r->update.left, rect->left), std::min(r->update.top, rect->top),
+                     std::max(r->update.right, rect->right), std::max(r->update.bottom, rect->bottom)};
+        r->dirty = true;
+    }
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND window, RECT* rect, BOOL) {
+    WindowRecord* r = FindWindowRecord(window);
+    if (!r || !r->dirty) {
+        if (rect) *rect = RECT{};
+        return FALSE;
+    }
+    if (rect) *rect = r->dirtyWhole ? RECT{0, 0, r->rect.Width(), r->rect.Height()} : r->update;
     return TRUE;
 }
 

@@ -139,7 +139,10 @@ ZEV_API HWND GetFocus();
 ZEV_API BOOL IsChild(HWND parent, HWND window);
 // The next (or previous) visible, enabled child with WS_TABSTOP, wrapping around.
 ZEV_API HWND GetNextDlgTabItem(HWND dialog, HWND from, BOOL previous);
+// Marks the rectangle (client coordinates; null: the whole window) for the next paint.
 ZEV_API BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+// The part to paint (the bounding box of what was marked); FALSE when nothing is marked.
+ZEV_API BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase = FALSE);
 // Paints the window if it is marked: WM_PAINT, which clears the mark.
 ZEV_API BOOL UpdateWindow(HWND window);
 ZEV_API BOOL IsWindowDirty(HWND window);

@@ -29,8 +29,16 @@ struct WindowRecord {
     WindowClassProc proc = nullptr;
     std::unique_ptr<ControlState> state;
     std::unique_ptr<CDC> dc;
-    bool dirty = false;
+    bool dirty = false;       // to be painted
+    bool dirtyWhole = false;  // all of it, else only `update`
+    RECT update;              // client coordinates
 };
+
+// Marks the whole window for the next paint.
+inline void MarkDirty(WindowRecord& r) {
+    r.dirty = true;
+    r.dirtyWhole = true;
+}
 
 WindowRecord* FindWindowRecord(HWND window);
 // Every live window, in creation order.

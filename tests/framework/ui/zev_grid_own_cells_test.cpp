@@ -16,7 +16,8 @@ TEST(RichCellMarks, AreConvertedRowByRow) {
         {"\\greek a\\greek0 \\symbol b\\symbol0", "\\f2 a\\f0 \\f2 b\\f0"},
         {"\\arial A\\arial0\\times T\\times0", "\\f1 A\\f0\\f3 T\\f0"},
         {"\\default x\\defaultfont y\\defaultsize z", "\\f0 x\\f0 y\\fs16 z"},
-        {"\\cfred r\\cfgreen g\\cfblue b\\cfblack k\\cfwhite w\\cfdefault", "\\cf5 r\\cf6 g\\cf7 b\\cf3 k\\cf4 w\\cf1"},
+        {"\\cfred r\\cfgreen g\\cfblue b\\cfblack k\\cfwhite w\\cfdefault",
+         "\\cf5 r\\cf6 g\\cf7 b\\cf3 k\\cf4 w\\cf1"},
         {"\\SUPER x", "\\SUPER x"},  // marks are case-sensitive
         {"plain", "plain"},
     };
@@ -27,8 +28,9 @@ TEST(RichCellDocument, CarriesFaceColoursAndAlignment) {
     const std::string doc = BuildRichCellDocument("Verdana", 0x0000FF, 0xFFFFFF, DT_CENTER | DT_RIGHT, "x");
     EXPECT_EQ(doc.rfind("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\froman", 0), 0u);
     EXPECT_NE(doc.find("0405020304}Verdana;}"), std::string::npos);
-    EXPECT_NE(doc.find("{\\colortbl;\\red255\\green0\\blue0;\\red255\\green255\\blue255;\\red0\\green0\\blue0;"),
-              std::string::npos);
+    EXPECT_NE(
+        doc.find("{\\colortbl;\\red255\\green0\\blue0;\\red255\\green255\\blue255;\\red0\\green0\\blue0;"),
+        std::string::npos);
     EXPECT_NE(doc.find("\\tx6120\\tx6480\\plain\\f0\\fs16\\cf1\\cb2\\qr x\\par }"), std::string::npos);
     EXPECT_NE(BuildRichCellDocument("A", 0, 0, DT_CENTER, "x").find("\\cb2\\qc x"), std::string::npos);
     EXPECT_NE(BuildRichCellDocument("A", 0, 0, DT_LEFT, "x").find("\\cb2\\ql x"), std::string::npos);
@@ -60,7 +62,8 @@ TEST_F(OwnCellsTest, AButtonAnswersInsideItsFrameAndToSpaceEvenWhenReadOnly) {
     const auto& records = dc->Records();
     EXPECT_NE(std::find_if(records.begin(), records.end(),
                            [&](const DcRecord& r) {
-                               return r.op == "DrawFrameControl" && (r.flags & 0xFFFF) == DFCS_BUTTONPUSH && r.rect == frame;
+                               return r.op == "DrawFrameControl" && (r.flags & 0xFFFF) == DFCS_BUTTONPUSH &&
+                                      r.rect == frame;
                            }),
               records.end());
 }

@@ -303,8 +303,16 @@ TEST_F(PaintTest, InvalidationMarksTheGridAndThePaintPassClearsIt) {
     EXPECT_TRUE(CDrawLogCell::Log().empty());
     ui.PaintAll();
     EXPECT_FALSE(IsWindowDirty(grid.GetSafeHwnd()));
+    // Only the marked cell is drawn again.
+    ASSERT_EQ(CDrawLogCell::Log().size(), 1u);
+    EXPECT_EQ(CDrawLogCell::Log()[0].row, 1);
+    EXPECT_EQ(CDrawLogCell::Log()[0].col, 1);
+
+    // The whole grid marked: every cell, and the recording device context holds that pass.
+    CDrawLogCell::Log().clear();
+    grid.Invalidate();
+    ui.PaintAll();
     EXPECT_EQ(CDrawLogCell::Log().size(), 4u);
-    // The recording device context holds the last pass: a text per cell.
     int texts = 0;
     for (const DcRecord& rec : grid.GetDC()->Records()) texts += rec.op == "DrawText";
     EXPECT_EQ(texts, 4);
