@@ -26,9 +26,10 @@ struct Page {
 };
 
 void Fill(CZEVGridCtrl& grid) {
-    static const int kTypes[] = {CZEVGridCtrl::typeText,    CZEVGridCtrl::typeInt,   CZEVGridCtrl::typeDouble,
-                                 CZEVGridCtrl::typeCheck,   CZEVGridCtrl::typeCombo, CZEVGridCtrl::typeChoice,
-                                 CZEVGridCtrl::typeButton,  CZEVGridCtrl::typeCDouble, CZEVGridCtrl::typeRadio};
+    static const int kTypes[] = {
+        CZEVGridCtrl::typeText,   CZEVGridCtrl::typeInt,     CZEVGridCtrl::typeDouble,
+        CZEVGridCtrl::typeCheck,  CZEVGridCtrl::typeCombo,   CZEVGridCtrl::typeChoice,
+        CZEVGridCtrl::typeButton, CZEVGridCtrl::typeCDouble, CZEVGridCtrl::typeRadio};
     static const std::vector<std::string> kOptions{"C24", "GL24h", "GL28h", "GL32h"};
     grid.InitGrid(kRows + 1, kCols, 1, 0);
     for (int col = 0; col < kCols; ++col) {

@@ -5,6 +5,24 @@
 
 namespace {
 
+// The key a Tab, Return or Escape character stands for; 0 for any other character.
+UINT EndKeyOfChar(UINT ch) {
+    switch (ch) {
+        case '\t':
+            return VK_TAB;
+        case '\r':
+            return VK_RETURN;
+        case 0x1B:
+            return VK_ESCAPE;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // Keys that open an editor with the whole text selected instead of typing themselves.
 bool SelectsAll(UINT key) {
     switch (key) {
@@ -154,19 +172,11 @@ void CInPlaceEdit::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 
 void CInPlaceEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
     // Characters without a key down before them (typed text) end the edit as their keys do.
-    switch (ch) {
-        case '\t':
-            Finish(VK_TAB);
-            return;
-        case '\r':
-            Finish(VK_RETURN);
-            return;
-        case 0x1B:
-            Finish(VK_ESCAPE);
-            return;
-        default:
-            CEdit::OnChar(ch, repeat, flags);
+    if (const UINT key = EndKeyOfChar(ch)) {
+        Finish(key);
+        return;
     }
+    CEdit::OnChar(ch, repeat, flags);
 }
 
 void CInPlaceEdit::OnKillFocus(CWnd* newWindow) {
@@ -296,18 +306,9 @@ void CInPlaceList::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 }
 
 void CInPlaceList::OnChar(UINT ch, UINT repeat, UINT flags) {
-    switch (ch) {
-        case '\t':
-            Finish(VK_TAB);
-            return;
-        case '\r':
-            Finish(VK_RETURN);
-            return;
-        case 0x1B:
-            Finish(VK_ESCAPE);
-            return;
-        default:
-            break;
+    if (const UINT key = EndKeyOfChar(ch)) {
+        Finish(key);
+        return;
     }
     // A fixed list takes no typed text.
     if (IsDropDownList()) return;

@@ -6,6 +6,7 @@
 
 #include "platform/richedit/rich_story.h"
 #include "platform/richedit/rtf_reader.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/system_metrics.h"
 #include "platform/win/utf8.h"
 
@@ -203,15 +204,8 @@ LRESULT RichEditClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
             if (wParam == VK_DELETE && !IsReadOnly(h)) DeleteForward(h, s);
             return 0;
-        case WM_GETDLGCODE: {
-            UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-            const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-            const DWORD style = GetWindowStyle(h);
-            if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && (style & ES_MULTILINE) &&
-                (style & ES_WANTRETURN))
-                code |= DLGC_WANTMESSAGE;
-            return code;
-        }
+        case WM_GETDLGCODE:
+            return EditDlgCode(h, lParam);
         default:
             return DefWindowProc(h, message, wParam, lParam);
     }

@@ -32,6 +32,16 @@ void MoveCaret(EditState* s, std::size_t to) {
 
 }  // namespace
 
+UINT EditDlgCode(HWND edit, LPARAM lParam) {
+    UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    const DWORD style = GetWindowStyle(edit);
+    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && (style & ES_MULTILINE) &&
+        (style & ES_WANTRETURN))
+        code |= DLGC_WANTMESSAGE;
+    return code;
+}
+
 LRESULT EditClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     EditState* s = StateOf<EditState>(h);
     const std::string& text = FindWindowRecord(h)->text;
@@ -105,15 +115,8 @@ LRESULT EditClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             CommandParent(h, EN_SETFOCUS);
             return 0;
-        case WM_GETDLGCODE: {
-            UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-            const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-            const DWORD style = GetWindowStyle(h);
-            if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && (style & ES_MULTILINE) &&
-                (style & ES_WANTRETURN))
-                code |= DLGC_WANTMESSAGE;
-            return code;
-        }
+        case WM_GETDLGCODE:
+            return EditDlgCode(h, lParam);
         default:
             return DefWindowProc(h, message, wParam, lParam);
     }

@@ -8,6 +8,10 @@
 #include "platform/ui/window.h"
 #include "platform/win/export.h"
 
+// What an edit control asks of the dialog manager (WM_GETDLGCODE; lParam: the MSG):
+// characters and arrows, and Enter in a multi-line edit that wants it.
+ZEV_API UINT EditDlgCode(HWND edit, LPARAM lParam);
+
 class ZEV_API CEdit : public CWnd {
 public:
     static const CRuntimeClass* GetThisClass();
