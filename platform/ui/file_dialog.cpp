@@ -48,14 +48,16 @@ std::optional<std::string> AskFileDialog(const FileDialogRequest& request) {
     if (scripted)
         chosen = FileHandler()(request);
     else
-        std::fprintf(stderr, "[file] %s %s: cancelled\n", request.open ? "open" : "save", request.title.c_str());
+        std::fprintf(stderr, "[file] %s %s: cancelled\n", request.open ? "open" : "save",
+                     request.title.c_str());
     if (chosen && chosen->empty()) chosen.reset();
-    RecordUiEvent({UiEventKind::FileDialog, request.title, chosen.value_or(""), chosen ? IDOK : IDCANCEL, scripted});
+    RecordUiEvent(
+        {UiEventKind::FileDialog, request.title, chosen.value_or(""), chosen ? IDOK : IDCANCEL, scripted});
     return chosen;
 }
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName, DWORD dwFlags,
-                         const char* lpszFilter, CWnd* pParentWnd)
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName,
+                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog),
       m_strDefExt(lpszDefExt ? lpszDefExt : ""),
       m_strFileName(lpszFileName ? lpszFileName : ""),
