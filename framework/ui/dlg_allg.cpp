@@ -36,7 +36,8 @@ const CRuntimeClass* CDlgAllg::GetRuntimeClass() const {
 }
 
 const MessageMap* CDlgAllg::GetMessageMap() const {
-    static const MessageMap map{CDialog::GetMessageMap(), {OnCommandEntry<CDlgAllg>(kHelpButton, &CDlgAllg::OnHelp)}};
+    static const MessageMap map{CDialog::GetMessageMap(),
+                                {OnCommandEntry<CDlgAllg>(kHelpButton, &CDlgAllg::OnHelp)}};
     return &map;
 }
 

@@ -37,8 +37,8 @@ CPlauCtrlV2::CMessage CPlauCtrlV2::GetMessage(int i) const {
 }
 
 int CPlauCtrlV2::GetTypeCount(int nType) const {
-    return static_cast<int>(
-        std::count_if(m_messages.begin(), m_messages.end(), [nType](const CMessage& m) { return m.nType == nType; }));
+    return static_cast<int>(std::count_if(m_messages.begin(), m_messages.end(),
+                                          [nType](const CMessage& m) { return m.nType == nType; }));
 }
 
 BOOL CPlauCtrlV2::HasTarget(const CMessage& msg) {
@@ -53,7 +53,8 @@ void CPlauCtrlV2::JumpToInput(CMessage msg) {
         msg.pControl->SetFocus();
         if (msg.bSendCommand)
             if (CWnd* parent = msg.pControl->GetParent())
-                parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(msg.pControl->GetDlgCtrlID()), 0), 0);
+                parent->SendMessage(WM_COMMAND,
+                                    MAKEWPARAM(static_cast<WORD>(msg.pControl->GetDlgCtrlID()), 0), 0);
     }
     m_pMainDlg->Invalidate(TRUE);
 }

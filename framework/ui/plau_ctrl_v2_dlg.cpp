@@ -29,7 +29,8 @@ std::string TrPlau(const std::string& text) {
 }
 
 HTREEITEM FindChildNoCase(CTreeCtrl& tree, HTREEITEM parent, const std::string& text) {
-    for (HTREEITEM h = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); h; h = tree.GetNextSiblingItem(h))
+    for (HTREEITEM h = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); h;
+         h = tree.GetNextSiblingItem(h))
         if (EqualsNoCase(tree.GetItemText(h), text)) return h;
     return nullptr;
 }
@@ -55,14 +56,15 @@ const CRuntimeClass* CPlauCtrlV2::CPlauDlg::GetRuntimeClass() const {
 }
 
 const MessageMap* CPlauCtrlV2::CPlauDlg::GetMessageMap() const {
-    static const MessageMap map{CDialog::GetMessageMap(),
-                                {
-                                    OnCommandEntry<CPlauDlg>(kStartButton, &CPlauDlg::OnStart),
-                                    OnCommandEntry<CPlauDlg>(kJumpButton, &CPlauDlg::OnJump),
-                                    OnCommandEntry<CPlauDlg>(IDOK, &CPlauDlg::OnJump),
-                                    OnNotifyEntry<CPlauDlg>(NM_DBLCLK, kPlauTree, &CPlauDlg::OnTreeDblClk),
-                                    OnNotifyEntry<CPlauDlg>(TVN_SELCHANGED, kPlauTree, &CPlauDlg::OnTreeSelChanged),
-                                }};
+    static const MessageMap map{
+        CDialog::GetMessageMap(),
+        {
+            OnCommandEntry<CPlauDlg>(kStartButton, &CPlauDlg::OnStart),
+            OnCommandEntry<CPlauDlg>(kJumpButton, &CPlauDlg::OnJump),
+            OnCommandEntry<CPlauDlg>(IDOK, &CPlauDlg::OnJump),
+            OnNotifyEntry<CPlauDlg>(NM_DBLCLK, kPlauTree, &CPlauDlg::OnTreeDblClk),
+            OnNotifyEntry<CPlauDlg>(TVN_SELCHANGED, kPlauTree, &CPlauDlg::OnTreeSelChanged),
+        }};
     return &map;
 }
 
@@ -88,7 +90,8 @@ BOOL CPlauCtrlV2::CPlauDlg::OnInitDialog() {
 
     const int errors = m_pPlauCtrl ? m_pPlauCtrl->GetErrorCount() : 0;
     const int warnings = m_pPlauCtrl ? m_pPlauCtrl->GetWarningCount() : 0;
-    for (int id : {kErrorCount, kErrorLabel, kWarningCount, kWarningLabel, kJumpButton}) ShowItem(*this, id, true);
+    for (int id : {kErrorCount, kErrorLabel, kWarningCount, kWarningLabel, kJumpButton})
+        ShowItem(*this, id, true);
     ShowItem(*this, IDOK, false);
     if (CWnd* jump = GetDlgItem(kJumpButton)) jump->EnableWindow(FALSE);
     if (CWnd* count = GetDlgItem(kErrorCount)) count->SetWindowText(IntToString(errors, 10));
@@ -122,7 +125,8 @@ void CPlauCtrlV2::CPlauDlg::FillTree() {
             parent = item;
         }
         const int image = msg.bNoError ? 1 : 0;
-        HTREEITEM item = m_tree.InsertItem(msg.strText.substr(start), image, image, parent ? parent : TVI_ROOT, previous);
+        HTREEITEM item =
+            m_tree.InsertItem(msg.strText.substr(start), image, image, parent ? parent : TVI_ROOT, previous);
         m_tree.SetItemData(item, static_cast<LPARAM>(i));
         previous = item;
         if (!first) first = item;
@@ -165,5 +169,6 @@ void CPlauCtrlV2::CPlauDlg::OnTreeDblClk(NMHDR*, LRESULT* result) {
 void CPlauCtrlV2::CPlauDlg::OnTreeSelChanged(NMHDR* header, LRESULT* result) {
     *result = 0;
     const auto* nm = reinterpret_cast<const NMTREEVIEW*>(header);
-    if (CWnd* jump = GetDlgItem(kJumpButton)) jump->EnableWindow(ItemHasTarget(nm->itemNew.hItem) ? TRUE : FALSE);
+    if (CWnd* jump = GetDlgItem(kJumpButton))
+        jump->EnableWindow(ItemHasTarget(nm->itemNew.hItem) ? TRUE : FALSE);
 }

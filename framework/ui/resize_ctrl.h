@@ -25,8 +25,8 @@ public:
     int GetEntry(HWND hWnd, int& pctLeft, int& pctTop, int& pctRight, int& pctBottom, int& left, int& top,
                  int& right, int& bottom) const;
     // Overwrites every registration of the window; returns the number of all registrations.
-    int SetEntry(HWND hWnd, int pctLeft, int pctTop, int pctRight, int pctBottom, int left, int top, int right,
-                 int bottom);
+    int SetEntry(HWND hWnd, int pctLeft, int pctTop, int pctRight, int pctBottom, int left, int top,
+                 int right, int bottom);
 
 private:
     std::vector<HWND> m_hWnds;

@@ -51,8 +51,8 @@ std::optional<std::string> OnRtfFileDialog(const RtfFileDialogRequest& request) 
     std::string filter;
     for (const auto& [text, pattern] : request.filters) filter += text + "|" + pattern + "|";
     filter += "|";
-    CFileDialog dlg(TRUE, request.defaultExtension.c_str(), request.path.c_str(), OFN_HIDEREADONLY, filter.c_str(),
-                    CWnd::FromHandle(request.owner));
+    CFileDialog dlg(TRUE, request.defaultExtension.c_str(), request.path.c_str(), OFN_HIDEREADONLY,
+                    filter.c_str(), CWnd::FromHandle(request.owner));
     dlg.m_ofn.lpstrTitle = request.title;
     if (dlg.DoModal() != IDOK) return std::nullopt;
     return dlg.GetPathName();
@@ -63,6 +63,10 @@ std::optional<std::string> OnRtfFileDialog(const RtfFileDialogRequest& request) 
 void ConnectRtfUserInterface() {
     SetRtfProgressHook(&OnRtfProgress);
     SetRtfFileDialogHook(&OnRtfFileDialog);
+}
+
+HWND GetRtfProgressWindow() {
+    return RtfProgress() ? RtfProgress()->GetSafeHwnd() : nullptr;
 }
 
 void DisconnectRtfUserInterface() {

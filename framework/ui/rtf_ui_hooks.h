@@ -5,8 +5,12 @@
 // driver. A module connects both once when it starts.
 #pragma once
 
+#include "platform/ui/ui_types.h"
+
 // Replaces the library's hooks; connecting again changes nothing.
 void ConnectRtfUserInterface();
+// The progress window of the library's current run; none while no display is open.
+HWND GetRtfProgressWindow();
 // Restores the library's defaults (no progress display, a cancelled file dialog) and
 // closes a progress dialog that is still open.
 void DisconnectRtfUserInterface();

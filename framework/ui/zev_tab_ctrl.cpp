@@ -2,7 +2,8 @@
 
 const CRuntimeClass* CZEVTabCtrl::GetThisClass() {
     // Made by name, as the class library's dynamic creation does; the caller owns it.
-    static const CRuntimeClass c{"CZEVTabCtrl", CTabCtrl::GetThisClass(), []() -> void* { return new CZEVTabCtrl; }};
+    static const CRuntimeClass c{"CZEVTabCtrl", CTabCtrl::GetThisClass(),
+                                 []() -> void* { return new CZEVTabCtrl; }};
     return &c;
 }
 const CRuntimeClass* CZEVTabCtrl::GetRuntimeClass() const {
@@ -40,7 +41,8 @@ void CZEVTabCtrl::RebuildTabs() {
     m_pages.clear();
     for (const Page& page : pages) {
         if (page.bVisible)
-            m_pages.push_back(Page{static_cast<int>(InsertItem(page.nId, page.strText)), page.nId, page.strText, true});
+            m_pages.push_back(
+                Page{static_cast<int>(InsertItem(page.nId, page.strText)), page.nId, page.strText, true});
         else
             m_pages.push_back(Page{-1, page.nId, page.strText, false});
     }

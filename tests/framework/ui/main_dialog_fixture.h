@@ -80,11 +80,11 @@ public:
     static constexpr int kPageCount = 3;
 
     CTabCtrl& Tab() { return m_bZevTabs ? static_cast<CTabCtrl&>(m_zevTab) : m_plainTab; }
-    CDialog& Page(int id) { return id == 0 ? static_cast<CDialog&>(m_gridPage) : id == 1 ? m_controlPage : m_resultPage; }
-    // The page whose tab is selected: by page id or by tab position.
-    int SelectedPage() {
-        return m_bZevTabs ? m_zevTab.GetCurSelId() : m_plainTab.GetCurSel();
+    CDialog& Page(int id) {
+        return id == 0 ? static_cast<CDialog&>(m_gridPage) : id == 1 ? m_controlPage : m_resultPage;
     }
+    // The page whose tab is selected: by page id or by tab position.
+    int SelectedPage() { return m_bZevTabs ? m_zevTab.GetCurSelId() : m_plainTab.GetCurSel(); }
     // The ids of the pages shown now.
     std::vector<int> ShownPages() {
         std::vector<int> shown;

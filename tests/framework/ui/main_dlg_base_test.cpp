@@ -20,8 +20,9 @@ std::vector<std::string> TabTexts(CZEVTabCtrl& tab) {
     std::vector<std::string> texts;
     for (int i = 0; i < tab.GetItemCount(); ++i) {
         const int record = tab.FindByTabIndex(i);
-        texts.push_back(std::to_string(record < 0 ? -1 : tab.GetPages()[static_cast<std::size_t>(record)].nId) +
-                        ":" + tab.GetItemText(i));
+        texts.push_back(
+            std::to_string(record < 0 ? -1 : tab.GetPages()[static_cast<std::size_t>(record)].nId) + ":" +
+            tab.GetItemText(i));
     }
     return texts;
 }
@@ -31,7 +32,8 @@ using Tabs = std::vector<std::string>;
 class ZevTabCtrlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(parent.CreateEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, RECT{0, 0, 400, 300}, nullptr, 0));
+        ASSERT_TRUE(
+            parent.CreateEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, RECT{0, 0, 400, 300}, nullptr, 0));
         ASSERT_TRUE(tab.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 400, 20}, &parent, 26000));
         for (auto [id, text] : {std::pair{0, "Geometrie"}, {1, "Lasten"}, {2, "Ergebnisse"}})
             EXPECT_EQ(tab.AddPage(id, text), id);
@@ -80,11 +82,11 @@ TEST_F(ZevTabCtrlTest, SelectsByPageIdAndReportsThePreviousPage) {
         int curSelId;  // page id after the call
     };
     const Step steps[] = {
-        {2, 0, 1, 2},     // page 2 sits at position 1 while page 1 is hidden
-        {0, 2, 0, 0},     //
-        {5, -1, 0, 0},    // no such page: nothing changes
-        {1, 0, -1, -1},   // a hidden page: no tab is selected
-        {2, -1, 1, 2},    // nothing was selected before
+        {2, 0, 1, 2},    // page 2 sits at position 1 while page 1 is hidden
+        {0, 2, 0, 0},    //
+        {5, -1, 0, 0},   // no such page: nothing changes
+        {1, 0, -1, -1},  // a hidden page: no tab is selected
+        {2, -1, 1, 2},   // nothing was selected before
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.select);
@@ -114,11 +116,12 @@ TEST_F(MainDialogTest, SelectTabSkipsTheCurrentTabButAlwaysShowsTabZero) {
         int selectedAfter;
     };
     const Case cases[] = {
-        {true, 2, 2, 0, 2}, {true, 0, 0, 1, 0}, {true, 0, 2, 1, 2}, {true, 2, 1, 1, 1},
+        {true, 2, 2, 0, 2},  {true, 0, 0, 1, 0},  {true, 0, 2, 1, 2},  {true, 2, 1, 1, 1},
         {false, 2, 2, 0, 2}, {false, 0, 0, 1, 0}, {false, 0, 2, 1, 2}, {false, 1, 0, 1, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.zevTabs ? "zev " : "plain ") << c.current << "->" << c.select);
+        SCOPED_TRACE(::testing::Message()
+                     << (c.zevTabs ? "zev " : "plain ") << c.current << "->" << c.select);
         Make(c.zevTabs);
         ASSERT_TRUE(ui.SelectTab(dlg->Tab().m_hWnd, c.current));  // as the user would
         dlg->showTabPageCalls = 0;

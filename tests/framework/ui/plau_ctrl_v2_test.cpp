@@ -110,7 +110,8 @@ TEST(PlauDlg, OffersStartOnlyWithoutErrorsAndEndsWithTheButtonsResult) {
         {{{kW, "Lasten fehlen"}}, "0", "1", true, Action::Escape, IDCANCEL},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.errors << "/" << c.warnings << " action " << static_cast<int>(c.action));
+        SCOPED_TRACE(::testing::Message()
+                     << c.errors << "/" << c.warnings << " action " << static_cast<int>(c.action));
         CUiDriver ui;
         CPlauCtrlV2 plau;
         for (const auto& [type, text] : c.messages) plau.AddMessage(type, text, 0, nullptr, -1, -1);
@@ -151,17 +152,18 @@ TEST(PlauDlg, GivesEveryMessageItsOwnItemBelowSharedLevels) {
     CUiDriver ui;
     CPlauCtrlV2 plau;
     plau.AddMessage(kE, "Breite fehlt", 0, nullptr, -1, -1);
-    plau.AddMessage(kW, "BREITE FEHLT", 0, nullptr, -1, -1);        // another case: its own item
+    plau.AddMessage(kW, "BREITE FEHLT", 0, nullptr, -1, -1);  // another case: its own item
     plau.AddMessage(kW, "Auflager\\Länge klein", 0, nullptr, -1, -1);
     plau.AddMessage(kE, "auflager\\Breite fehlt", 0, nullptr, -1, -1);  // the level is shared
-    plau.AddMessage(kE, "Breite fehlt", 0, nullptr, -1, -1);         // the same text again
+    plau.AddMessage(kE, "Breite fehlt", 0, nullptr, -1, -1);            // the same text again
     CPlauCtrlV2::CPlauDlg dlg;
     dlg.SetPlauCtrl(&plau);
     ui.OnModal(518, [&](CDialog& d) {
         const HWND tree = CUiDriver::Item(d.m_hWnd, 10098);
-        EXPECT_EQ(CUiDriver::TreePaths(tree),
-                  (std::vector<std::string>{"Breite fehlt", "BREITE FEHLT", "Auflager", "Auflager\\Länge klein",
-                                            "Auflager\\Breite fehlt", "Breite fehlt"}));
+        EXPECT_EQ(
+            CUiDriver::TreePaths(tree),
+            (std::vector<std::string>{"Breite fehlt", "BREITE FEHLT", "Auflager", "Auflager\\Länge klein",
+                                      "Auflager\\Breite fehlt", "Breite fehlt"}));
         struct Item {
             int index;  // by pre-order position
             LPARAM data;
@@ -171,7 +173,8 @@ TEST(PlauDlg, GivesEveryMessageItsOwnItemBelowSharedLevels) {
         std::vector<HTREEITEM> order;
         for (HTREEITEM h = dlg.m_tree.GetRootItem(); h; h = dlg.m_tree.GetNextSiblingItem(h)) {
             order.push_back(h);
-            for (HTREEITEM c = dlg.m_tree.GetChildItem(h); c; c = dlg.m_tree.GetNextSiblingItem(c)) order.push_back(c);
+            for (HTREEITEM c = dlg.m_tree.GetChildItem(h); c; c = dlg.m_tree.GetNextSiblingItem(c))
+                order.push_back(c);
         }
         ASSERT_EQ(order.size(), 6u);
         for (const Item& it : items) {
@@ -213,7 +216,7 @@ TEST(PlauDlg, JumpsOnlyFromAMessageWithATarget) {
         const char* path;
         bool enabled;
         How how;
-        INT_PTR result;     // -2: the dialog stays open
+        INT_PTR result;      // -2: the dialog stays open
         const char* jumped;  // the message chosen
     };
     const Case cases[] = {
