@@ -1,7 +1,10 @@
+// The plausibility dialog: the message tree with its levels and icons, the counts, the
+// buttons that only errors or only warnings allow, and the choice of the message to jump to.
+#include "framework/ui/plau_ctrl_v2.h"
+
 #include "framework/helpers/text_list_helpers.h"
 #include "framework/position/font_cache.h"
 #include "framework/position/position_resources.h"
-#include "framework/ui/plau_ctrl_v2.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"

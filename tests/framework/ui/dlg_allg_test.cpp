@@ -26,7 +26,8 @@ struct SOutputData : CGeneralOutputData {
     void SetThickLines(BYTE thick) override { dickeLinie = thick; }
 
     bool operator==(const SOutputData& o) const {
-        return freeText == o.freeText && nPage == o.nPage && pageBreak == o.pageBreak && dickeLinie == o.dickeLinie;
+        return freeText == o.freeText && nPage == o.nPage && pageBreak == o.pageBreak &&
+               dickeLinie == o.dickeLinie;
     }
 };
 
@@ -89,7 +90,8 @@ TEST_F(DlgAllgTest, OkStoresTheInputAndKeepsAThickLinesFlagThatWasNotOffered) {
         BYTE expected;
     };
     const Case cases[] = {
-        {FALSE, 1, false, 1}, {FALSE, 0, false, 0}, {TRUE, 1, true, 0}, {TRUE, 0, true, 1}, {TRUE, 1, false, 1},
+        {FALSE, 1, false, 1}, {FALSE, 0, false, 0}, {TRUE, 1, true, 0},
+        {TRUE, 0, true, 1},   {TRUE, 1, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.offered << " " << int(c.stored) << " " << c.tick);

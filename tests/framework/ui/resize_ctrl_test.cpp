@@ -9,7 +9,8 @@ namespace {
 class ResizeCtrlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(parent.CreateEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, RECT{50, 40, 450, 340}, nullptr, 0));
+        ASSERT_TRUE(
+            parent.CreateEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, RECT{50, 40, 450, 340}, nullptr, 0));
         ASSERT_TRUE(a.Create("Static", "a", WS_CHILD | WS_VISIBLE, RECT{10, 20, 110, 70}, &parent, 1));
         ASSERT_TRUE(b.Create("Static", "b", WS_CHILD | WS_VISIBLE, RECT{5, 5, 25, 15}, &parent, 2));
     }

@@ -22,7 +22,8 @@ std::string ChildText(HWND window, int id) {
 class RtfUiHooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(main.CreateEx(0, "#32770", "Mirbel", WS_POPUP | WS_VISIBLE, RECT{0, 0, 600, 400}, nullptr, 0));
+        ASSERT_TRUE(
+            main.CreateEx(0, "#32770", "Mirbel", WS_POPUP | WS_VISIBLE, RECT{0, 0, 600, 400}, nullptr, 0));
         previousMain = std::exchange(AfxGetApp()->m_pMainWnd, &main);
         ConnectRtfUserInterface();
         ConnectRtfUserInterface();  // connecting twice changes nothing
@@ -95,7 +96,9 @@ TEST_F(RtfUiHooksTest, DisconnectingClosesTheDisplayAndRestoresTheDefaults) {
     ui.OnFileDialog("/profile/profil.kvw");
     char buffer[64] = "alt.kvw";
     static constexpr char kFilter[] = "Profile\0*.kvw\0";
-    EXPECT_EQ(RtfFileDialog(nullptr, "Profildatei", std::string_view(kFilter, sizeof kFilter), "kvw", buffer, 64), 0);
+    EXPECT_EQ(
+        RtfFileDialog(nullptr, "Profildatei", std::string_view(kFilter, sizeof kFilter), "kvw", buffer, 64),
+        0);
     EXPECT_TRUE(ui.FileDialogs().empty());
     EXPECT_STREQ(buffer, "alt.kvw");
 }
