@@ -59,8 +59,8 @@ void Scrub(std::string& text, const std::string& secret) {
 }
 
 bool HostCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-           c == '_' || c == ':' || c == '%';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_' || c == ':' || c == '%';
 }
 
 const char kHex[] = "0123456789ABCDEF";
@@ -158,8 +158,8 @@ std::string HttpUrlPath(const std::string& object) {
     return out;
 }
 
-void ThrowTransferError(CURLcode code, const std::string& operation, const char* details, const std::string& user,
-                        const std::string& password) {
+void ThrowTransferError(CURLcode code, const std::string& operation, const char* details,
+                        const std::string& user, const std::string& password) {
     std::string text = operation + ": " + (details && *details ? details : curl_easy_strerror(code));
     Scrub(text, password);
     Scrub(text, user);
@@ -198,7 +198,8 @@ size_t InternetTransfer::OnData(char* data, size_t size, size_t count, void* sel
     return size * count;
 }
 
-int InternetTransfer::OnProgress(void* self, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+int InternetTransfer::OnProgress(void* self, curl_off_t, curl_off_t downloaded, curl_off_t,
+                                 curl_off_t uploaded) {
     auto* transfer = static_cast<InternetTransfer*>(self);
     const auto now = std::chrono::steady_clock::now();
     curl_off_t connected = 0;
@@ -244,8 +245,8 @@ void InternetTransfer::Step() {
 void InternetTransfer::ThrowIfFailed() {
     if (!m_bDone || m_result == CURLE_OK) return;
     if (m_bStalled) {
-        throw CInternetException(ERROR_INTERNET_TIMEOUT, m_operation + ": nothing moved for " +
-                                                             std::to_string(m_stallMs) + " ms");
+        throw CInternetException(ERROR_INTERNET_TIMEOUT,
+                                 m_operation + ": nothing moved for " + std::to_string(m_stallMs) + " ms");
     }
     ThrowTransferError(m_result, m_operation, m_error, m_user, m_password);
 }
@@ -271,7 +272,8 @@ size_t InternetTransfer::Read(void* buffer, size_t count) {
 void InternetTransfer::RunToEnd() {
     if (!m_bStarted) {
         if (curl_multi_add_handle(m_multi.get(), m_easy.get()) != CURLM_OK) {
-            throw CInternetException(ERROR_INTERNET_INTERNAL_ERROR, m_operation + ": libcurl could not start");
+            throw CInternetException(ERROR_INTERNET_INTERNAL_ERROR,
+                                     m_operation + ": libcurl could not start");
         }
         m_bStarted = m_bAdded = true;
     }

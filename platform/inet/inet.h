@@ -18,9 +18,9 @@
 // - Redirects of HTTP are followed (at most 10), to HTTP or HTTPS, and from HTTPS only to
 //   HTTPS. Requests to the loopback address never go through a proxy.
 //
-// What it deliberately does not do: no request headers or bodies, no HTTP log-in, no cache (the reload and do-not-cache flags change
-// nothing), no cookies, no FTP directory listings, no gopher or other services, no dial-up
-// or status callbacks, no asynchronous operation.
+// What it deliberately does not do: no request headers or bodies, no HTTP log-in, no cache (the reload and
+// do-not-cache flags change nothing), no cookies, no FTP directory listings, no gopher or other services, no
+// dial-up or status callbacks, no asynchronous operation.
 #pragma once
 
 #include <cstdint>
@@ -101,7 +101,8 @@ ZEV_API BOOL AfxParseURL(const std::string& url, DWORD& serviceType, std::string
                          INTERNET_PORT& port);
 // The same with the user name and password of the URL.
 ZEV_API BOOL AfxParseURLEx(const std::string& url, DWORD& serviceType, std::string& server,
-                           std::string& object, INTERNET_PORT& port, std::string& user, std::string& password);
+                           std::string& object, INTERNET_PORT& port, std::string& user,
+                           std::string& password);
 // TRUE when the URL names its port itself (false when AfxParseURL fails).
 ZEV_API bool UrlHasExplicitPort(const std::string& url);
 
@@ -198,8 +199,9 @@ public:
 private:
     friend class CInternetSession;
     struct Link;
-    CFtpConnection(std::string agent, const InternetTimeouts& timeouts, std::string server, INTERNET_PORT port,
-                   std::string user, std::string password, bool secure, DWORD_PTR context);
+    CFtpConnection(std::string agent, const InternetTimeouts& timeouts, std::string server,
+                   INTERNET_PORT port, std::string user, std::string password, bool secure,
+                   DWORD_PTR context);
     std::unique_ptr<Link> m_link;
 };
 
@@ -217,8 +219,8 @@ public:
 
 private:
     friend class CInternetSession;
-    CHttpConnection(std::string agent, const InternetTimeouts& timeouts, std::string server, INTERNET_PORT port,
-                    bool secure, DWORD_PTR context);
+    CHttpConnection(std::string agent, const InternetTimeouts& timeouts, std::string server,
+                    INTERNET_PORT port, bool secure, DWORD_PTR context);
     bool m_bSecure;
 };
 

@@ -71,8 +71,8 @@ BOOL CHttpFile::QueryInfoStatusCode(DWORD& statusCode) const {
 
 // ---- connections ----
 
-CInternetConnection::CInternetConnection(std::string agent, const InternetTimeouts& timeouts, std::string server,
-                                         INTERNET_PORT port, DWORD_PTR context)
+CInternetConnection::CInternetConnection(std::string agent, const InternetTimeouts& timeouts,
+                                         std::string server, INTERNET_PORT port, DWORD_PTR context)
     : m_strAgent(std::move(agent)),
       m_timeouts(timeouts),
       m_strServer(std::move(server)),
@@ -97,10 +97,10 @@ namespace {
 // A transfer of the FTP connection on the path: its URL, its login and its mode.
 std::unique_ptr<InternetTransfer> FtpTransfer(const std::string& agent, const InternetTimeouts& timeouts,
                                               const std::string& server, INTERNET_PORT port,
-                                              const std::shared_ptr<CurlShare>& share, const std::string& user,
-                                              const std::string& password, bool secure, bool passive,
-                                              const std::string& path, TransferDirection direction,
-                                              std::string operation) {
+                                              const std::shared_ptr<CurlShare>& share,
+                                              const std::string& user, const std::string& password,
+                                              bool secure, bool passive, const std::string& path,
+                                              TransferDirection direction, std::string operation) {
     const char* scheme = secure ? "ftps" : "ftp";
     CurlEasy easy = NewCurlEasy(agent, timeouts, scheme);
     CURL* e = easy.get();
@@ -142,15 +142,15 @@ void CFtpConnection::Close() {
     if (m_link) m_link->share = std::make_shared<CurlShare>();
 }
 
-std::unique_ptr<CInternetFile> CFtpConnection::OpenFile(const std::string& remoteFile, DWORD access, DWORD flags,
-                                                        DWORD_PTR /*context*/) {
+std::unique_ptr<CInternetFile> CFtpConnection::OpenFile(const std::string& remoteFile, DWORD access,
+                                                        DWORD flags, DWORD_PTR /*context*/) {
     if (access != GENERIC_READ) {
         throw CInternetException(ERROR_INTERNET_INTERNAL_ERROR, "only reading of remote files is supported");
     }
     auto transfer =
-        FtpTransfer(m_strAgent, m_timeouts, m_strServer, m_nPort, m_link->share, m_link->user, m_link->password,
-                    m_link->secure, m_link->passive, remoteFile, TransferDirection::Download,
-                    "download of " + remoteFile + " from " + m_strServer);
+        FtpTransfer(m_strAgent, m_timeouts, m_strServer, m_nPort, m_link->share, m_link->user,
+                    m_link->password, m_link->secure, m_link->passive, remoteFile,
+                    TransferDirection::Download, "download of " + remoteFile + " from " + m_strServer);
     curl_easy_setopt(transfer->easy(), CURLOPT_TRANSFERTEXT, (flags & FTP_TRANSFER_TYPE_ASCII) ? 1L : 0L);
     transfer->Start();
     return std::unique_ptr<CInternetFile>(new CInternetFile(std::move(transfer)));
@@ -166,8 +166,8 @@ BOOL CFtpConnection::GetFile(const std::string& remoteFile, const std::string& l
     } catch (const CInternetException&) {
         return FALSE;
     }
-    const int fd = ::open(local.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (failIfExists ? O_EXCL : O_TRUNC),
-                          0644);
+    const int fd = ::open(
+        local.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (failIfExists ? O_EXCL : O_TRUNC), 0644);
     if (fd < 0) return FALSE;
     bool ok = true;
     try {
@@ -184,10 +184,12 @@ BOOL CFtpConnection::GetFile(const std::string& remoteFile, const std::string& l
 BOOL CFtpConnection::CreateDirectory(const std::string& directory) {
     try {
         RefuseControlCharacters(directory, "a remote folder");
-        auto transfer = FtpTransfer(m_strAgent, m_timeouts, m_strServer, m_nPort, m_link->share, m_link->user,
-                                    m_link->password, m_link->secure, m_link->passive, "",
-                                    TransferDirection::Download, "folder " + directory + " on " + m_strServer);
-        std::unique_ptr<curl_slist, SlistDeleter> commands(curl_slist_append(nullptr, ("MKD " + directory).c_str()));
+        auto transfer =
+            FtpTransfer(m_strAgent, m_timeouts, m_strServer, m_nPort, m_link->share, m_link->user,
+                        m_link->password, m_link->secure, m_link->passive, "", TransferDirection::Download,
+                        "folder " + directory + " on " + m_strServer);
+        std::unique_ptr<curl_slist, SlistDeleter> commands(
+            curl_slist_append(nullptr, ("MKD " + directory).c_str()));
         curl_easy_setopt(transfer->easy(), CURLOPT_QUOTE, commands.get());
         curl_easy_setopt(transfer->easy(), CURLOPT_NOBODY, 1L);
         transfer->RunToEnd();
@@ -206,8 +208,8 @@ BOOL CFtpConnection::PutFile(const std::string& localFile, const std::string& re
     try {
         auto transfer =
             FtpTransfer(m_strAgent, m_timeouts, m_strServer, m_nPort, m_link->share, m_link->user,
-                        m_link->password, m_link->secure, m_link->passive, remoteFile, TransferDirection::Upload,
-                        "upload of " + remoteFile + " to " + m_strServer);
+                        m_link->password, m_link->secure, m_link->passive, remoteFile,
+                        TransferDirection::Upload, "upload of " + remoteFile + " to " + m_strServer);
         CURL* e = transfer->easy();
         curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(e, CURLOPT_READFUNCTION, &ReadFromFile);
@@ -233,7 +235,8 @@ std::unique_ptr<CHttpFile> CHttpConnection::OpenRequest(const std::string& verb,
                                                         const char* referer, DWORD_PTR /*context*/,
                                                         const char** /*acceptTypes*/, const char* /*version*/,
                                                         DWORD flags) {
-    if (verb != "GET") throw CInternetException(ERROR_INTERNET_INTERNAL_ERROR, "only GET requests are supported");
+    if (verb != "GET")
+        throw CInternetException(ERROR_INTERNET_INTERNAL_ERROR, "only GET requests are supported");
     const bool secure = m_bSecure || (flags & INTERNET_FLAG_SECURE);
     const char* scheme = secure ? "https" : "http";
     // A request that went out over TLS never follows a redirect to plain HTTP.
@@ -300,8 +303,9 @@ BOOL CInternetSession::QueryOption(DWORD option, DWORD& value) const {
 
 std::unique_ptr<CFtpConnection> CInternetSession::GetFtpConnection(const std::string& server,
                                                                    const std::string& user,
-                                                                   const std::string& password, INTERNET_PORT port,
-                                                                   BOOL passive, bool secure) {
+                                                                   const std::string& password,
+                                                                   INTERNET_PORT port, BOOL passive,
+                                                                   bool secure) {
     RefuseControlCharacters(user, "a user name");
     RefuseControlCharacters(password, "a password");
     std::unique_ptr<CFtpConnection> connection(
@@ -310,8 +314,8 @@ std::unique_ptr<CFtpConnection> CInternetSession::GetFtpConnection(const std::st
     return connection;
 }
 
-std::unique_ptr<CHttpConnection> CInternetSession::GetHttpConnection(const std::string& server, INTERNET_PORT port,
-                                                                     bool secure) {
+std::unique_ptr<CHttpConnection> CInternetSession::GetHttpConnection(const std::string& server,
+                                                                     INTERNET_PORT port, bool secure) {
     UrlBase("http", server, port);  // refuses a server name a URL cannot hold
     return std::unique_ptr<CHttpConnection>(
         new CHttpConnection(m_strAgent, m_timeouts, server, port, secure, m_dwContext));

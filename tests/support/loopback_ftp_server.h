@@ -65,7 +65,9 @@ public:
     const std::string& root() const { return m_root.path(); }
     std::string UserFolder() const { return m_root / "user"; }
     std::string AnonymousFolder() const { return m_root / "anonymous"; }
-    std::string Url(const std::string& path) const { return "ftp://127.0.0.1:" + std::to_string(m_port) + path; }
+    std::string Url(const std::string& path) const {
+        return "ftp://127.0.0.1:" + std::to_string(m_port) + path;
+    }
 
 private:
     TempDir m_root;

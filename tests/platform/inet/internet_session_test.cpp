@@ -107,8 +107,9 @@ TEST(HttpConnection, SendsTheAgentAndAnEscapedObject) {
 
 TEST(HttpConnection, FollowsARedirect) {
     LoopbackHttpServer server(
-        {{"/old", LoopbackHttpServer::Page::Raw(
-                     "HTTP/1.1 302 Found\r\nLocation: /new\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")},
+        {{"/old",
+          LoopbackHttpServer::Page::Raw(
+              "HTTP/1.1 302 Found\r\nLocation: /new\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")},
          {"/new", {200, "moved here"}}});
     QuickSession quick;
     auto connection = quick.session.GetHttpConnection("127.0.0.1", static_cast<INTERNET_PORT>(server.port()));
@@ -125,7 +126,8 @@ TEST(HttpConnection, BrokenAnswersThrow) {
         {{"/short", LoopbackHttpServer::Page::Raw(
                         "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n0123456789")},
          {"/garbage", LoopbackHttpServer::Page::Raw("NOT HTTP AT ALL\r\n\r\n")},
-         {"/stall", LoopbackHttpServer::Page::Raw("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789", true)}});
+         {"/stall",
+          LoopbackHttpServer::Page::Raw("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789", true)}});
     QuickSession quick;
     auto connection = quick.session.GetHttpConnection("127.0.0.1", static_cast<INTERNET_PORT>(server.port()));
 
@@ -193,7 +195,9 @@ TEST(HttpConnection, RefusesOtherVerbsAndBadServerNames) {
 class FtpConnectionTest : public ::testing::Test {
 protected:
     FtpConnectionTest() : server("builder", "s3cret-Pw") {}
-    void SetUp() override { ASSERT_GT(server.port(), 0) << "the FTP server did not start (python3-pyftpdlib)"; }
+    void SetUp() override {
+        ASSERT_GT(server.port(), 0) << "the FTP server did not start (python3-pyftpdlib)";
+    }
     INTERNET_PORT Port() const { return static_cast<INTERNET_PORT>(server.port()); }
     std::unique_ptr<CFtpConnection> Login(const std::string& user = "builder",
                                           const std::string& password = "s3cret-Pw") {
@@ -260,7 +264,8 @@ TEST_F(FtpConnectionTest, ReadsBlocksAndTakesPathsLiterally) {
 TEST_F(FtpConnectionTest, TextModeGivesLocalLineEnds) {
     TempDir::WriteAt(server.UserFolder() + "/lines.txt", "a\r\nb\r\n");
     auto connection = Login();
-    EXPECT_EQ(ReadAll(*connection->OpenFile("/lines.txt", GENERIC_READ, FTP_TRANSFER_TYPE_BINARY)), "a\r\nb\r\n");
+    EXPECT_EQ(ReadAll(*connection->OpenFile("/lines.txt", GENERIC_READ, FTP_TRANSFER_TYPE_BINARY)),
+              "a\r\nb\r\n");
     // Text mode: lines arrive with CR LF and are stored with this system's line end.
     EXPECT_EQ(ReadAll(*connection->OpenFile("/lines.txt", GENERIC_READ, FTP_TRANSFER_TYPE_ASCII)), "a\nb\n");
 }
@@ -295,15 +300,16 @@ TEST_F(FtpConnectionTest, RefusesControlCharacters) {
 TEST(FtpConnection, ClosedPortAndTlsFailuresThrow) {
     QuickSession quick;
     try {
-        quick.session.GetFtpConnection("127.0.0.1", "", "", static_cast<INTERNET_PORT>(ClosedLoopbackPort()), TRUE);
+        quick.session.GetFtpConnection("127.0.0.1", "", "", static_cast<INTERNET_PORT>(ClosedLoopbackPort()),
+                                       TRUE);
         ADD_FAILURE() << "logged in on a closed port";
     } catch (const CInternetException& e) {
         EXPECT_EQ(e.m_dwError, ERROR_INTERNET_CANNOT_CONNECT) << e.what();
     }
     // FTP over TLS opens with a TLS handshake.
     LoopbackHttpServer plain({});
-    EXPECT_THROW(quick.session.GetFtpConnection("127.0.0.1", "", "", static_cast<INTERNET_PORT>(plain.port()), TRUE,
-                                                true),
+    EXPECT_THROW(quick.session.GetFtpConnection("127.0.0.1", "", "", static_cast<INTERNET_PORT>(plain.port()),
+                                                TRUE, true),
                  CInternetException);
     const auto received = plain.received();
     ASSERT_EQ(received.size(), 1u);

@@ -18,11 +18,12 @@ struct SplitCase {
 };
 
 const SplitCase kSplits[] = {
-    {"http://www.example.com/dir/file.txt", AFX_INET_SERVICE_HTTP, "www.example.com", "/dir/file.txt", 80, "", "",
-     false},
+    {"http://www.example.com/dir/file.txt", AFX_INET_SERVICE_HTTP, "www.example.com", "/dir/file.txt", 80, "",
+     "", false},
     {"HTTP://Host/a", AFX_INET_SERVICE_HTTP, "Host", "/a", 80, "", "", false},
     {"https://h:8443/x?y=1", AFX_INET_SERVICE_HTTPS, "h", "/x?y=1", 8443, "", "", true},
-    {"ftp://user:pa:ss@ftp.h.de/pub/f", AFX_INET_SERVICE_FTP, "ftp.h.de", "/pub/f", 21, "user", "pa:ss", false},
+    {"ftp://user:pa:ss@ftp.h.de/pub/f", AFX_INET_SERVICE_FTP, "ftp.h.de", "/pub/f", 21, "user", "pa:ss",
+     false},
     // The user part ends at the last "@".
     {"ftp://a@b@host/f", AFX_INET_SERVICE_FTP, "host", "/f", 21, "a@b", "", false},
     {"ftps://h/f", AFX_INET_SERVICE_FTPS, "h", "/f", 990, "", "", false},
@@ -108,7 +109,8 @@ TEST(UrlParse, LongUrlsSplitWhole) {
     DWORD service = 0;
     std::string server, object;
     INTERNET_PORT port = 0;
-    ASSERT_TRUE(AfxParseURL("http://" + std::string(5000, 'h') + ":81" + path, service, server, object, port));
+    ASSERT_TRUE(
+        AfxParseURL("http://" + std::string(5000, 'h') + ":81" + path, service, server, object, port));
     EXPECT_EQ(server.size(), 5000u);
     EXPECT_EQ(object, path);
     EXPECT_EQ(port, 81);
