@@ -47,8 +47,9 @@ std::string PairsLine(const XYPair& pair) {
 
 // A chain point after its label, padded to 25; x with two decimals where asked, else four.
 std::string ChainPoint(const char* label, const XYZ& p, bool twoDecimalX) {
-    return Pad(std::string(label) + (twoDecimalX ? Fix2(p.x) : Fix4(p.x)) + "," + Fix4(p.y) + "," + Fix4(p.z) + ")",
-               25);
+    return Pad(
+        std::string(label) + (twoDecimalX ? Fix2(p.x) : Fix4(p.x)) + "," + Fix4(p.y) + "," + Fix4(p.z) + ")",
+        25);
 }
 
 constexpr const char* kPkt = " pkt (x,y,z):   (";
@@ -206,9 +207,10 @@ void CDebugDump::Dump(const DBLVector& values) {
 }
 
 void CDebugDump::Dump(const INT64Vector& values) {
-    DumpList("\n--- Dump of INT64Vector ----------------------\n", nullptr, values, [](size_t i, std::int64_t v) {
-        return Index(i) + " 0x" + Format("%016llx", static_cast<unsigned long long>(v)) + "\n";
-    });
+    DumpList("\n--- Dump of INT64Vector ----------------------\n", nullptr, values,
+             [](size_t i, std::int64_t v) {
+                 return Index(i) + " 0x" + Format("%016llx", static_cast<unsigned long long>(v)) + "\n";
+             });
 }
 
 void CDebugDump::Dump(const STRVector& values) {
@@ -217,34 +219,41 @@ void CDebugDump::Dump(const STRVector& values) {
 }
 
 void CDebugDump::Dump(const INTINTVector& values) {
-    DumpList("\n--- Dump of an INTINTVector ------------------\n", "         p1(x,y)                      \n", values,
-             [](size_t i, const INTINT& v) { return Pad(Index(i), 5) + Pad(Pair4(v.first, v.second), 19) + "\n"; });
+    DumpList("\n--- Dump of an INTINTVector ------------------\n", "         p1(x,y)                      \n",
+             values, [](size_t i, const INTINT& v) {
+                 return Pad(Index(i), 5) + Pad(Pair4(v.first, v.second), 19) + "\n";
+             });
 }
 
 void CDebugDump::Dump(const XYVector& values) {
-    DumpList("\n--- Dump of a XYVector -----------------------\n", "         p1(x,y)                      \n", values,
+    DumpList("\n--- Dump of a XYVector -----------------------\n", "         p1(x,y)                      \n",
+             values,
              [](size_t i, const XY& v) { return Pad(Index(i), 5) + Pad(Pair4(v.x, v.y), 19) + "\n"; });
 }
 
 void CDebugDump::Dump(const XYZVector& values) {
-    DumpList("\n--- Dump of a XYZVector ----------------------\n", "         p1(x,y,z)                      \n",
-             values, [](size_t i, const XYZ& v) { return Pad(Index(i), 5) + Pad(Triple4(v.x, v.y, v.z), 19) + "\n"; });
+    DumpList("\n--- Dump of a XYZVector ----------------------\n",
+             "         p1(x,y,z)                      \n", values, [](size_t i, const XYZ& v) {
+                 return Pad(Index(i), 5) + Pad(Triple4(v.x, v.y, v.z), 19) + "\n";
+             });
 }
 
 void CDebugDump::Dump(const XYPairVector& values) {
-    DumpList("\n--- Dump of a XYPairVector -------------------\n", "         p1(x,y)               p2(x,y)\n", values,
-             [](size_t i, const XYPair& v) { return Pad(Index(i), 5) + PairsLine(v); });
+    DumpList("\n--- Dump of a XYPairVector -------------------\n", "         p1(x,y)               p2(x,y)\n",
+             values, [](size_t i, const XYPair& v) { return Pad(Index(i), 5) + PairsLine(v); });
 }
 
 void CDebugDump::Dump(const XYZChainVector& values) {
-    DumpList("\n--- Dump of a XYZChainVector -----------------\n", nullptr, values, [](size_t i, const XYZChain& v) {
-        return Pad(Index(i), 5) + ChainPoint(kPkt, v.pkt, true) + "\n     " + ChainPoint(kPost, v.post, true) + "\n";
-    });
+    DumpList("\n--- Dump of a XYZChainVector -----------------\n", nullptr, values,
+             [](size_t i, const XYZChain& v) {
+                 return Pad(Index(i), 5) + ChainPoint(kPkt, v.pkt, true) + "\n     " +
+                        ChainPoint(kPost, v.post, true) + "\n";
+             });
 }
 
 void CDebugDump::Dump(const fXZZVector& values) {
-    DumpList("\n--- Dump of an fXZZVector --------------------\n", "         p1(x,zmin,zmax)                      \n",
-             values, [](size_t i, const fXZZ& v) {
+    DumpList("\n--- Dump of an fXZZVector --------------------\n",
+             "         p1(x,zmin,zmax)                      \n", values, [](size_t i, const fXZZ& v) {
                  return Pad(Index(i), 5) + Pad(Triple4(v.x, v.zmin, v.zmax), 26) + "\n";
              });
 }

@@ -103,8 +103,8 @@ bool IsFtp(DWORD service) {
 }
 
 std::unique_ptr<CInternetSession> OpenSession() {
-    auto session =
-        std::make_unique<CInternetSession>("InternetSession", 1, PRE_CONFIG_INTERNET_ACCESS, nullptr, nullptr, 0);
+    auto session = std::make_unique<CInternetSession>("InternetSession", 1, PRE_CONFIG_INTERNET_ACCESS,
+                                                      nullptr, nullptr, 0);
     session->SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, kDownloadTimeoutMs);
     session->SetOption(INTERNET_OPTION_RECEIVE_TIMEOUT, kDownloadTimeoutMs);
     session->SetOption(INTERNET_OPTION_SEND_TIMEOUT, kDownloadTimeoutMs);
@@ -187,10 +187,10 @@ BOOL DownloadHttpFile(const std::string& url, const std::string& localPath) {
     try {
         auto session = OpenSession();
         auto connection = session->GetHttpConnection(remote->server, remote->port, secure);
-        auto file = connection->OpenRequest(
-            "GET", remote->object, nullptr, 1, nullptr, nullptr,
-            INTERNET_FLAG_RELOAD | INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_DONT_CACHE |
-                INTERNET_FLAG_TRANSFER_BINARY | (secure ? INTERNET_FLAG_SECURE : 0));
+        auto file = connection->OpenRequest("GET", remote->object, nullptr, 1, nullptr, nullptr,
+                                            INTERNET_FLAG_RELOAD | INTERNET_FLAG_EXISTING_CONNECT |
+                                                INTERNET_FLAG_DONT_CACHE | INTERNET_FLAG_TRANSFER_BINARY |
+                                                (secure ? INTERNET_FLAG_SECURE : 0));
         file->SendRequest();
         // An error page is no download.
         DWORD status = 0;

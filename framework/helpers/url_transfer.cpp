@@ -11,7 +11,8 @@
 namespace {
 
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsNoCase(std::string_view(text).substr(0, prefix.size()), prefix);
+    return text.size() >= prefix.size() &&
+           EqualsNoCase(std::string_view(text).substr(0, prefix.size()), prefix);
 }
 
 struct ServicePrefix {
@@ -77,7 +78,8 @@ bool DownloadFile(const std::string& url, const std::string& localPath, const st
     std::string server, object;
     INTERNET_PORT port = 0;
     if (!AfxParseURL(normalUrl, service, server, object, port)) return false;
-    if (IsFtpService(service)) return DownloadFtpFile(normalUrl, normalPath, user, password, textMode) != FALSE;
+    if (IsFtpService(service))
+        return DownloadFtpFile(normalUrl, normalPath, user, password, textMode) != FALSE;
     if (service == AFX_INET_SERVICE_HTTP || service == AFX_INET_SERVICE_HTTPS) {
         return DownloadHttpFile(normalUrl, normalPath) != FALSE;
     }
@@ -98,8 +100,8 @@ bool UploadFtpFile(const std::string& localPath, const std::string& url, const s
     try {
         CInternetSession session("FTP-Session", 1, PRE_CONFIG_INTERNET_ACCESS, nullptr, nullptr,
                                  INTERNET_FLAG_RELOAD | INTERNET_FLAG_DONT_CACHE);
-        auto connection = session.GetFtpConnection(server, user, password, port, TRUE,
-                                                   service == AFX_INET_SERVICE_FTPS);
+        auto connection =
+            session.GetFtpConnection(server, user, password, port, TRUE, service == AFX_INET_SERVICE_FTPS);
         // The folder may exist already: its creation is only a help for the upload.
         const std::string remoteFolder = DriveAndDirOfPath(remotePath);
         if (!remoteFolder.empty()) connection->CreateDirectory(remoteFolder);

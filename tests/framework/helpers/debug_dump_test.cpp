@@ -54,60 +54,113 @@ struct DumpCase {
 
 TEST(DebugDump, FormatsEveryKind) {
     const DumpCase cases[] = {
-        {"CArray<int,int>", [](CDebugDump& d) { d.DumpCArray(std::vector<int>{7, -3}); },
+        {"CArray<int,int>",
+         [](CDebugDump& d) {
+             d.DumpCArray(std::vector<int>{7, -3});
+         },
          "\n--- Dump of a CArray<int,int> ----------------\n", "[0] 7\n[1] -3\n"},
-        {"CArray<float,float>", [](CDebugDump& d) { d.DumpCArray(std::vector<float>{1.5f, 2.125f}); },
+        {"CArray<float,float>",
+         [](CDebugDump& d) {
+             d.DumpCArray(std::vector<float>{1.5f, 2.125f});
+         },
          "\n--- Dump of a CArray<float,float> ------------\n", "[0] 1.50\n[1] 2.12\n"},
-        {"CArray<double,double>", [](CDebugDump& d) { d.DumpCArray(std::vector<double>{3.14159, -0.005}); },
+        {"CArray<double,double>",
+         [](CDebugDump& d) {
+             d.DumpCArray(std::vector<double>{3.14159, -0.005});
+         },
          "\n--- Dump of a CArray<double,double> ----------\n", "[0] 3.14\n[1] -0.01\n"},
-        {"CStringArray", [](CDebugDump& d) { d.DumpCStringArray({"Holz", ""}); },
+        {"CStringArray",
+         [](CDebugDump& d) {
+             d.DumpCStringArray({"Holz", ""});
+         },
          "\n--- Dump of CStringArray ---------------------\n", "[0] Holz\n[1] \n"},
         {"int", [](CDebugDump& d) { d.Dump(-42); }, "\n--- Dump of an integer -----------------------\n",
          "-42\n"},
-        {"UINT", [](CDebugDump& d) { d.Dump(4294967295u); }, "\n--- Dump of a UINT ---------------------------\n",
-         "-1\n"},
+        {"UINT", [](CDebugDump& d) { d.Dump(4294967295u); },
+         "\n--- Dump of a UINT ---------------------------\n", "-1\n"},
         {"DWORD", [](CDebugDump& d) { d.DumpDWord(2147483648u); },
          "\n--- Dump of a DWORD --------------------------\n", "-2147483648\n"},
         {"double", [](CDebugDump& d) { d.Dump(3.0); }, "\n--- Dump of a double -------------------------\n",
          "3.0000\n"},
         {"string", [](CDebugDump& d) { d.Dump(std::string("Träger")); },
          "\n--- Dump of a string -------------------------\n", "Träger\n"},
-        {"XY", [](CDebugDump& d) { d.Dump(XY{1.0, -2.5}); }, "\n--- Dump of a XY -----------------------------\n",
-         " XY.x = 1.00\n XY.y = -2.50\n"},
-        {"XYZ", [](CDebugDump& d) { d.Dump(XYZ{0.5, 1.0, 2.0, 3.456}); },
-         "\n--- Dump of a XYZ ----------------------------\n", " XYZ.x = 1.00\n XYZ.y = 2.00\n XYZ.z = 3.46\n"},
-        {"XYPair", [](CDebugDump& d) { d.Dump(XYPair{{1, 2}, {3, 4}}); },
+        {"XY",
+         [](CDebugDump& d) {
+             d.Dump(XY{1.0, -2.5});
+         },
+         "\n--- Dump of a XY -----------------------------\n", " XY.x = 1.00\n XY.y = -2.50\n"},
+        {"XYZ",
+         [](CDebugDump& d) {
+             d.Dump(XYZ{0.5, 1.0, 2.0, 3.456});
+         },
+         "\n--- Dump of a XYZ ----------------------------\n",
+         " XYZ.x = 1.00\n XYZ.y = 2.00\n XYZ.z = 3.46\n"},
+        {"XYPair",
+         [](CDebugDump& d) {
+             d.Dump(XYPair{{1, 2}, {3, 4}});
+         },
          "\n--- Dump of a XYPair -------------------------\n",
          "    p1(x,y)               p2(x,y)\n(1.0000,2.0000)       (3.0000,4.0000)    \n"},
-        {"XYZChain", [](CDebugDump& d) { d.Dump(XYZChain(XYZ{0, 1, 2, 3}, XYZ{0, 4, 5, 6})); },
+        {"XYZChain",
+         [](CDebugDump& d) {
+             d.Dump(XYZChain(XYZ{0, 1, 2, 3}, XYZ{0, 4, 5, 6}));
+         },
          "\n--- Dump of a XYZChain -----------------------\n",
          " pkt (x,y,z):   (1.0000,2.0000,3.0000)\n post(x,y,z):   (4.0000,5.0000,6.0000)\n"},
         {"INTVector", [](CDebugDump& d) { d.Dump(INTVector{5}); },
          "\n--- Dump of INTVector ------------------------\n", "[0] 5\n"},
-        {"DWVector", [](CDebugDump& d) { d.Dump(DWVector{255, 0xDEADBEEF}); },
+        {"DWVector",
+         [](CDebugDump& d) {
+             d.Dump(DWVector{255, 0xDEADBEEF});
+         },
          "\n--- Dump of DWVector -------------------------\n", "[0] 0x000000ff\n[1] 0xdeadbeef\n"},
         {"DBLVector", [](CDebugDump& d) { d.Dump(DBLVector{2.0}); },
          "\n--- Dump of DBLVector ------------------------\n", "[0] 2.00\n"},
-        {"INT64Vector", [](CDebugDump& d) { d.Dump(INT64Vector{-1, 16}); },
-         "\n--- Dump of INT64Vector ----------------------\n", "[0] 0xffffffffffffffff\n[1] 0x0000000000000010\n"},
-        {"STRVector", [](CDebugDump& d) { d.Dump(STRVector{"a", "b"}); },
+        {"INT64Vector",
+         [](CDebugDump& d) {
+             d.Dump(INT64Vector{-1, 16});
+         },
+         "\n--- Dump of INT64Vector ----------------------\n",
+         "[0] 0xffffffffffffffff\n[1] 0x0000000000000010\n"},
+        {"STRVector",
+         [](CDebugDump& d) {
+             d.Dump(STRVector{"a", "b"});
+         },
          "\n--- Dump of STRVector ------------------------\n", "[0] a\n[1] b\n"},
-        {"INTINTVector", [](CDebugDump& d) { d.Dump(INTINTVector{{3, -4}}); },
+        {"INTINTVector",
+         [](CDebugDump& d) {
+             d.Dump(INTINTVector{{3, -4}});
+         },
          "\n--- Dump of an INTINTVector ------------------\n",
          "         p1(x,y)                      \n[0]  (3.0000,-4.0000)   \n"},
-        {"XYVector", [](CDebugDump& d) { d.Dump(XYVector{{1, 2}}); },
+        {"XYVector",
+         [](CDebugDump& d) {
+             d.Dump(XYVector{{1, 2}});
+         },
          "\n--- Dump of a XYVector -----------------------\n",
          "         p1(x,y)                      \n[0]  (1.0000,2.0000)    \n"},
-        {"XYZVector", [](CDebugDump& d) { d.Dump(XYZVector{{0, 1, 2, 3}}); },
+        {"XYZVector",
+         [](CDebugDump& d) {
+             d.Dump(XYZVector{{0, 1, 2, 3}});
+         },
          "\n--- Dump of a XYZVector ----------------------\n",
          "         p1(x,y,z)                      \n[0]  (1.0000,2.0000,3.0000)\n"},
-        {"XYPairVector", [](CDebugDump& d) { d.Dump(XYPairVector{{{1, 2}, {3, 4}}}); },
+        {"XYPairVector",
+         [](CDebugDump& d) {
+             d.Dump(XYPairVector{{{1, 2}, {3, 4}}});
+         },
          "\n--- Dump of a XYPairVector -------------------\n",
          "         p1(x,y)               p2(x,y)\n[0]  (1.0000,2.0000)       (3.0000,4.0000)    \n"},
-        {"XYZChainVector", [](CDebugDump& d) { d.Dump(XYZChainVector{XYZChain(XYZ{0, 1, 2, 3}, XYZ{0, 4, 5, 6})}); },
+        {"XYZChainVector",
+         [](CDebugDump& d) {
+             d.Dump(XYZChainVector{XYZChain(XYZ{0, 1, 2, 3}, XYZ{0, 4, 5, 6})});
+         },
          "\n--- Dump of a XYZChainVector -----------------\n",
          "[0]   pkt (x,y,z):   (1.00,2.0000,3.0000)\n      post(x,y,z):   (4.00,5.0000,6.0000)\n"},
-        {"fXZZVector", [](CDebugDump& d) { d.Dump(fXZZVector{{1.5f, -1.0f, 2.0f}}); },
+        {"fXZZVector",
+         [](CDebugDump& d) {
+             d.Dump(fXZZVector{{1.5f, -1.0f, 2.0f}});
+         },
          "\n--- Dump of an fXZZVector --------------------\n",
          "         p1(x,zmin,zmax)                      \n[0]  (1.5000,-1.0000,2.0000)   \n"},
     };
@@ -121,7 +174,9 @@ TEST(DebugDump, FormatsEveryKind) {
 
 TEST(DebugDump, PadsShortTextsAndKeepsLongOnes) {
     // The index to five places, the pair to nineteen; a longer pair stays whole.
-    EXPECT_EQ(Shown([](CDebugDump& d) { d.Dump(XYVector{{1, 2}, {-12345.5, 99999.25}}); }),
+    EXPECT_EQ(Shown([](CDebugDump& d) {
+                  d.Dump(XYVector{{1, 2}, {-12345.5, 99999.25}});
+              }),
               Framed("\n--- Dump of a XYVector -----------------------\n",
                      "         p1(x,y)                      \n[0]  (1.0000,2.0000)    \n"
                      "[1]  (-12345.5000,99999.2500)\n"));
@@ -147,12 +202,14 @@ TEST(DebugDump, ListOfListsShowsABoxPerInnerListAndAtTheEnd) {
     d.UseMessageBox();
     d.Dump(XYZVectorVector{{{0, 1, 2, 3}}, {}});
     ASSERT_EQ(boxes.texts.size(), 3u);
-    const std::string inner0 = "[0]  \n--- Dump of a XYZVector ----------------------\n"
-                               "         p1(x,y,z)                      \n[0]  (1.0000,2.0000,3.0000)\n" +
-                               std::string(kDashes);
-    const std::string inner1 = "[1]  \n--- Dump of a XYZVector ----------------------\n"
-                               "         p1(x,y,z)                      \n" +
-                               std::string(kDashes);
+    const std::string inner0 =
+        "[0]  \n--- Dump of a XYZVector ----------------------\n"
+        "         p1(x,y,z)                      \n[0]  (1.0000,2.0000,3.0000)\n" +
+        std::string(kDashes);
+    const std::string inner1 =
+        "[1]  \n--- Dump of a XYZVector ----------------------\n"
+        "         p1(x,y,z)                      \n" +
+        std::string(kDashes);
     const std::string header = "\n=== Dump of a XYZVectorVector ================\n";
     EXPECT_EQ(boxes.texts[0], header + inner0);
     EXPECT_EQ(boxes.texts[1], header + inner0 + inner1);

@@ -26,9 +26,9 @@ TEST(DebugUser, MatchesTheListedNamesExactly) {
         BOOL expected;
     };
     const Case cases[] = {
-        {nullptr, FALSE},       {"TORVA", TRUE},  {"Torva", TRUE},     {"torva", FALSE}, {"TORVa", FALSE},
-        {"TORVA ", FALSE},      {" Torva", FALSE}, {"", FALSE},        {"TORVA;Torva", FALSE},
-        {"TORVA;", FALSE},      {"Anyone", FALSE},
+        {nullptr, FALSE},       {"TORVA", TRUE},   {"Torva", TRUE},   {"torva", FALSE},
+        {"TORVa", FALSE},       {"TORVA ", FALSE}, {" Torva", FALSE}, {"", FALSE},
+        {"TORVA;Torva", FALSE}, {"TORVA;", FALSE}, {"Anyone", FALSE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(no entry)");

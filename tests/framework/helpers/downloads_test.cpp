@@ -24,7 +24,8 @@ std::string DownloadBody(size_t size) {
 // The names in a folder, sorted: what a download left behind.
 std::vector<std::string> FolderEntries(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -51,8 +52,10 @@ TEST_F(HttpDownloadTest, WritesTheBodyCreatingTheFolders) {
         const char* object;
         std::string expected;
     };
-    const Case cases[] = {
-        {"/big.bin", big}, {"/exact.bin", DownloadBody(8192)}, {"/empty.txt", ""}, {"/my%20plan.txt", "blank in the name"}};
+    const Case cases[] = {{"/big.bin", big},
+                          {"/exact.bin", DownloadBody(8192)},
+                          {"/empty.txt", ""},
+                          {"/my%20plan.txt", "blank in the name"}};
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
@@ -139,7 +142,8 @@ protected:
     TempDir local;
 };
 
-using FtpDownload = BOOL (*)(const std::string&, const std::string&, const std::string&, const std::string&, bool);
+using FtpDownload = BOOL (*)(const std::string&, const std::string&, const std::string&, const std::string&,
+                             bool);
 
 struct FtpFunction {
     const char* name;
@@ -163,8 +167,8 @@ TEST_F(FtpDownloadTest, DownloadsAsUserAnonymouslyAndInTextMode) {
         EXPECT_EQ(TempDir::Read(folder + "/binary.txt"), "a\r\nb\r\n");
         EXPECT_TRUE(f.download(ftp.Url("/lines.txt"), folder + "/text.txt", "anna", "pw-Ftp-1", true));
         EXPECT_EQ(TempDir::Read(folder + "/text.txt"), "a\nb\n");
-        EXPECT_EQ(FolderEntries(folder),
-                  (std::vector<std::string>{"anonymous.txt", "binary.txt", "exact.bin", "text.txt", "user.txt"}));
+        EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"anonymous.txt", "binary.txt", "exact.bin",
+                                                                   "text.txt", "user.txt"}));
     }
 }
 
@@ -178,14 +182,16 @@ TEST_F(FtpDownloadTest, FailuresLeaveNoFileAndShowNoLogin) {
         EXPECT_FALSE(f.download(ftp.Url("/exact.bin"), local / "kept.bin", "anna", "Wrong-Pw-9", false));
         EXPECT_FALSE(f.download("ftp://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/exact.bin",
                                 local / "kept.bin", "", "", false));
-        const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        const std::string printed =
+            testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
         EXPECT_EQ(printed.find("Wrong-Pw-9"), std::string::npos) << printed;
         EXPECT_EQ(printed.find("pw-Ftp-1"), std::string::npos) << printed;
         EXPECT_EQ(TempDir::Read(local / "kept.bin"), "kept");
         EXPECT_EQ(FolderEntries(local.path()), std::vector<std::string>{"kept.bin"});
     }
     // Block by block, the remote file is opened before the local folder is made.
-    EXPECT_FALSE(DownloadFtpFileByBlocks(ftp.Url("/missing.bin"), local / "new/x.bin", "anna", "pw-Ftp-1", false));
+    EXPECT_FALSE(
+        DownloadFtpFileByBlocks(ftp.Url("/missing.bin"), local / "new/x.bin", "anna", "pw-Ftp-1", false));
     EXPECT_FALSE(fs::exists(local / "new"));
 }
 

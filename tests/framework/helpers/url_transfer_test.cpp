@@ -139,11 +139,13 @@ TEST_F(UploadTest, FailuresGiveFalse) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(UploadFtpFile(local / "plan.txt", ftp.Url("/plan.txt"), "anna", "Wrong-Pw-9", false));
-    const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    const std::string printed =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed.find("Wrong-Pw-9"), std::string::npos) << printed;
     EXPECT_FALSE(std::filesystem::exists(ftp.UserFolder() + "/plan.txt"));
     EXPECT_FALSE(UploadFtpFile(local / "plan.txt",
-                               "ftp://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/plan.txt", "", "", false));
+                               "ftp://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/plan.txt", "",
+                               "", false));
 }
 
 TEST(UrlTransfer, UploadTakesOnlyFtpUrls) {
@@ -154,8 +156,8 @@ TEST(UrlTransfer, UploadTakesOnlyFtpUrls) {
     EXPECT_FALSE(UploadFtpFile(local / "plan.txt", "no url", "", "", false));
     EXPECT_EQ(web.connections(), 0);
     // FTP over TLS is spoken where the URL asks for it.
-    EXPECT_FALSE(UploadFtpFile(local / "plan.txt", "ftps://127.0.0.1:" + std::to_string(web.port()) + "/plan.txt",
-                               "", "", false));
+    EXPECT_FALSE(UploadFtpFile(
+        local / "plan.txt", "ftps://127.0.0.1:" + std::to_string(web.port()) + "/plan.txt", "", "", false));
     const auto received = web.received();
     ASSERT_EQ(received.size(), 1u);
     ASSERT_FALSE(received[0].empty());
