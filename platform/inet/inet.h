@@ -17,10 +17,13 @@
 //   never appear in an error text.
 // - Redirects of HTTP are followed (at most 10), to HTTP or HTTPS, and from HTTPS only to
 //   HTTPS. Requests to the loopback address never go through a proxy.
+// - The preconfigured access of a session is the environment's proxy settings (http_proxy
+//   and its kin); a proxy named to the session is not used.
 //
-// What it deliberately does not do: no request headers or bodies, no HTTP log-in, no cache (the reload and
-// do-not-cache flags change nothing), no cookies, no FTP directory listings, no gopher or other services, no
-// dial-up or status callbacks, no asynchronous operation.
+// What it deliberately does not do: no request headers or bodies, no HTTP log-in, no cache
+// (the reload and do-not-cache flags change nothing), no cookies, no FTP directory
+// listings, no gopher or other services, no dial-up or status callbacks, no asynchronous
+// operation.
 #pragma once
 
 #include <cstdint>

@@ -139,7 +139,8 @@ CFtpConnection::CFtpConnection(std::string agent, const InternetTimeouts& timeou
 CFtpConnection::~CFtpConnection() = default;
 
 void CFtpConnection::Close() {
-    if (m_link) m_link->share = std::make_shared<CurlShare>();
+    // The cached control connection goes with the share; later transfers connect anew.
+    if (m_link) m_link->share.reset();
 }
 
 std::unique_ptr<CInternetFile> CFtpConnection::OpenFile(const std::string& remoteFile, DWORD access,

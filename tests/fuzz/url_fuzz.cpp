@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DWORD service2 = 0;
         std::string server2, object2;
         INTERNET_PORT port2 = 0;
-        Check(AfxParseURL(input, service2, server2, object2, port2) && service2 == service && server2 == server &&
-              object2 == object && port2 == port);
+        Check(AfxParseURL(input, service2, server2, object2, port2) && service2 == service &&
+              server2 == server && object2 == object && port2 == port);
     } else {
         Check(service == AFX_INET_SERVICE_UNK && server.empty() && object.empty() && port == 0);
         Check(!UrlHasExplicitPort(input));
