@@ -20,6 +20,7 @@ RANKS = {
     "platform/ui": 1,
     "platform/richedit": 2,
     "platform/lingvar": 2,
+    "platform/inet": 2,
     "platform/zvmate": 2,
     "platform/kvr": 2,
     "platform/sectorix": 2,
