@@ -32,8 +32,8 @@ std::string ZVSCRIPT_EditMacro(int session, std::string_view text, std::string_v
                          request.errorText.empty() ? "no error" : request.errorText.c_str(), line, column);
             edited = request.text;
         }
-        RecordUiEvent({UiEventKind::Modal, "ZVScript-Editor", request.errorText, edited != request.text ? 1 : 0,
-                       static_cast<bool>(handler)});
+        RecordUiEvent({UiEventKind::Modal, "ZVScript-Editor", request.errorText,
+                       edited != request.text ? 1 : 0, static_cast<bool>(handler)});
         return edited;
     } catch (...) {
         return std::string(text);

@@ -15,24 +15,24 @@ struct ReservedWord {
 };
 const std::unordered_map<std::string_view, ReservedWord>& ReservedWords() {
     static const std::unordered_map<std::string_view, ReservedWord> words = {
-        {"and", {Kw::And, false}},       {"byref", {Kw::ByRef, false}},   {"byval", {Kw::ByVal, false}},
-        {"call", {Kw::Call, false}},     {"case", {Kw::Case, false}},     {"const", {Kw::Const, false}},
-        {"dim", {Kw::Dim, false}},       {"do", {Kw::Do, false}},         {"else", {Kw::Else, false}},
-        {"elseif", {Kw::ElseIf, false}}, {"empty", {Kw::Empty, false}},   {"end", {Kw::End, false}},
-        {"exit", {Kw::Exit, false}},     {"false", {Kw::False, false}},   {"for", {Kw::For, false}},
-        {"function", {Kw::Function, false}}, {"if", {Kw::If, false}},     {"loop", {Kw::Loop, false}},
-        {"mod", {Kw::Mod, false}},       {"next", {Kw::Next, false}},     {"not", {Kw::Not, false}},
-        {"option", {Kw::Option, false}}, {"or", {Kw::Or, false}},         {"select", {Kw::Select, false}},
-        {"sub", {Kw::Sub, false}},       {"then", {Kw::Then, false}},     {"to", {Kw::To, false}},
-        {"true", {Kw::True, false}},     {"until", {Kw::Until, false}},   {"wend", {Kw::Wend, false}},
-        {"while", {Kw::While, false}},   {"xor", {Kw::Xor, false}},
-        {"class", {Kw::None, true}},     {"each", {Kw::None, true}},      {"eqv", {Kw::None, true}},
-        {"erase", {Kw::None, true}},     {"goto", {Kw::None, true}},      {"imp", {Kw::None, true}},
-        {"is", {Kw::None, true}},        {"let", {Kw::None, true}},       {"me", {Kw::None, true}},
-        {"new", {Kw::None, true}},       {"nothing", {Kw::None, true}},   {"null", {Kw::None, true}},
-        {"on", {Kw::None, true}},        {"private", {Kw::None, true}},   {"property", {Kw::None, true}},
-        {"public", {Kw::None, true}},    {"redim", {Kw::None, true}},     {"resume", {Kw::None, true}},
-        {"set", {Kw::None, true}},       {"stop", {Kw::None, true}},      {"with", {Kw::None, true}},
+        {"and", {Kw::And, false}},           {"byref", {Kw::ByRef, false}},  {"byval", {Kw::ByVal, false}},
+        {"call", {Kw::Call, false}},         {"case", {Kw::Case, false}},    {"const", {Kw::Const, false}},
+        {"dim", {Kw::Dim, false}},           {"do", {Kw::Do, false}},        {"else", {Kw::Else, false}},
+        {"elseif", {Kw::ElseIf, false}},     {"empty", {Kw::Empty, false}},  {"end", {Kw::End, false}},
+        {"exit", {Kw::Exit, false}},         {"false", {Kw::False, false}},  {"for", {Kw::For, false}},
+        {"function", {Kw::Function, false}}, {"if", {Kw::If, false}},        {"loop", {Kw::Loop, false}},
+        {"mod", {Kw::Mod, false}},           {"next", {Kw::Next, false}},    {"not", {Kw::Not, false}},
+        {"option", {Kw::Option, false}},     {"or", {Kw::Or, false}},        {"select", {Kw::Select, false}},
+        {"sub", {Kw::Sub, false}},           {"then", {Kw::Then, false}},    {"to", {Kw::To, false}},
+        {"true", {Kw::True, false}},         {"until", {Kw::Until, false}},  {"wend", {Kw::Wend, false}},
+        {"while", {Kw::While, false}},       {"xor", {Kw::Xor, false}},      {"class", {Kw::None, true}},
+        {"each", {Kw::None, true}},          {"eqv", {Kw::None, true}},      {"erase", {Kw::None, true}},
+        {"goto", {Kw::None, true}},          {"imp", {Kw::None, true}},      {"is", {Kw::None, true}},
+        {"let", {Kw::None, true}},           {"me", {Kw::None, true}},       {"new", {Kw::None, true}},
+        {"nothing", {Kw::None, true}},       {"null", {Kw::None, true}},     {"on", {Kw::None, true}},
+        {"private", {Kw::None, true}},       {"property", {Kw::None, true}}, {"public", {Kw::None, true}},
+        {"redim", {Kw::None, true}},         {"resume", {Kw::None, true}},   {"set", {Kw::None, true}},
+        {"stop", {Kw::None, true}},          {"with", {Kw::None, true}},
     };
     return words;
 }
@@ -144,7 +144,8 @@ private:
             while (IsDigitChar(At(0))) Advance(1);
         }
         const NumericText read = ReadNumericText(m_text.substr(start, m_at - start));
-        if (read.kind != NumericText::Kind::Number) Fail(kOverflow, pos);
+        if (read.kind == NumericText::Kind::Overflow) Fail(kOverflow, pos);
+        if (read.kind != NumericText::Kind::Number) Fail("Ungültige Zahl", pos);
         Token& token = Add(Tok::Number);
         token.pos = pos;
         token.number = read.value;
@@ -164,7 +165,8 @@ private:
                 continue;
             }
             const std::size_t start = m_at;
-            while (m_at < m_text.size() && m_text[m_at] != '"' && m_text[m_at] != '\r' && m_text[m_at] != '\n')
+            while (m_at < m_text.size() && m_text[m_at] != '"' && m_text[m_at] != '\r' &&
+                   m_text[m_at] != '\n')
                 Advance(1);
             value.append(m_text.substr(start, m_at - start));
         }
@@ -211,16 +213,18 @@ private:
             Tok kind;
         };
         static constexpr Single kSingles[] = {
-            {':', Tok::Colon}, {'(', Tok::LParen},    {')', Tok::RParen}, {',', Tok::Comma},
-            {'+', Tok::Plus},  {'-', Tok::Minus},     {'*', Tok::Star},   {'/', Tok::Slash},
-            {'\\', Tok::Backslash}, {'^', Tok::Caret}, {'=', Tok::Eq},
+            {':', Tok::Colon},      {'(', Tok::LParen}, {')', Tok::RParen}, {',', Tok::Comma},
+            {'+', Tok::Plus},       {'-', Tok::Minus},  {'*', Tok::Star},   {'/', Tok::Slash},
+            {'\\', Tok::Backslash}, {'^', Tok::Caret},  {'=', Tok::Eq},
         };
         if (c == '<' || c == '>') {
             const char next = At(1);
             Tok kind = c == '<' ? Tok::Lt : Tok::Gt;
             std::size_t length = 1;
-            if (c == '<' && next == '>') kind = Tok::Ne, length = 2;
-            else if (next == '=') kind = c == '<' ? Tok::Le : Tok::Ge, length = 2;
+            if (c == '<' && next == '>')
+                kind = Tok::Ne, length = 2;
+            else if (next == '=')
+                kind = c == '<' ? Tok::Le : Tok::Ge, length = 2;
             Add(kind);
             Advance(length);
             return;

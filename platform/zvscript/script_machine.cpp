@@ -146,7 +146,7 @@ ScriptMachine::Flow ScriptMachine::Exec(const Stmt& statement) {
         case StmtKind::Select:
             return ExecSelect(statement);
         case StmtKind::Exit:
-            return statement.exit == ExitKind::For ? Flow::ExitFor
+            return statement.exit == ExitKind::For  ? Flow::ExitFor
                    : statement.exit == ExitKind::Do ? Flow::ExitDo
                                                     : Flow::ExitProcedure;
     }
@@ -159,7 +159,8 @@ ScriptMachine::Flow ScriptMachine::ExecFor(const Stmt& statement) {
     const SourcePos pos = statement.pos;
     const double start = ToNumber(Eval(*statement.exprs[0]), statement.exprs[0]->pos);
     const double end = ToNumber(Eval(*statement.exprs[1]), statement.exprs[1]->pos);
-    const double step = statement.exprs.size() > 2 ? ToNumber(Eval(*statement.exprs[2]), statement.exprs[2]->pos) : 1;
+    const double step =
+        statement.exprs.size() > 2 ? ToNumber(Eval(*statement.exprs[2]), statement.exprs[2]->pos) : 1;
     Slot& counter = TargetFor(statement.key, statement.spelling, pos);
     m_state.Store(counter, ScriptValue::Number(start), pos);
     while (true) {
@@ -169,7 +170,8 @@ ScriptMachine::Flow ScriptMachine::ExecFor(const Stmt& statement) {
         const Flow flow = ExecBlock(statement.body);
         if (flow == Flow::ExitFor) break;
         if (flow != Flow::Normal) return flow;
-        m_state.Store(counter, ScriptValue::Number(CheckedResult(ToNumber(counter.value, pos) + step, pos)), pos);
+        m_state.Store(counter, ScriptValue::Number(CheckedResult(ToNumber(counter.value, pos) + step, pos)),
+                      pos);
     }
     return Flow::Normal;
 }
@@ -237,7 +239,8 @@ ScriptValue ScriptMachine::EvalName(const Expr& expr) {
     if (Slot* variable = FindVariable(expr.key)) return variable->value;
     if (const ScriptValue* constant = FindIntrinsicConstant(expr.key)) return *constant;
     if (IsCallable(expr.key)) return EvalCall(expr.key, expr.spelling, expr.operands, expr.pos);
-    if (OptionExplicit()) ThrowScriptError("Variable ist nicht definiert: " + QuotedName(expr.spelling), expr.pos);
+    if (OptionExplicit())
+        ThrowScriptError("Variable ist nicht definiert: " + QuotedName(expr.spelling), expr.pos);
     return {};
 }
 

@@ -55,12 +55,12 @@ private:
 
     ScriptValue Eval(const Expr& expr);
     ScriptValue EvalName(const Expr& expr);
-    ScriptValue EvalCall(const std::string& key, const std::string& spelling, const std::vector<ExprPtr>& args,
-                         SourcePos pos);
+    ScriptValue EvalCall(const std::string& key, const std::string& spelling,
+                         const std::vector<ExprPtr>& args, SourcePos pos);
     ScriptValue CallProcedure(const Procedure& procedure, const std::vector<ExprPtr>& args,
                               const std::string& spelling, SourcePos pos);
-    ScriptValue CallBuiltin(const Builtin& builtin, const std::vector<ExprPtr>& args, const std::string& spelling,
-                            SourcePos pos);
+    ScriptValue CallBuiltin(const Builtin& builtin, const std::vector<ExprPtr>& args,
+                            const std::string& spelling, SourcePos pos);
 
     ScriptState& m_state;
     ScriptLimits m_limits;

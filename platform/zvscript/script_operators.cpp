@@ -28,7 +28,9 @@ ScriptValue Logical(Op op, const ScriptValue& left, const ScriptValue& right, So
         return ScriptValue::Boolean(op == Op::And ? (a && b) : op == Op::Or ? (a || b) : (a != b));
     }
     const long a = ToLong(left, pos), b = ToLong(right, pos);
-    return ScriptValue::Number(static_cast<double>(op == Op::And ? (a & b) : op == Op::Or ? (a | b) : (a ^ b)));
+    return ScriptValue::Number(static_cast<double>(op == Op::And  ? (a & b)
+                                                   : op == Op::Or ? (a | b)
+                                                                  : (a ^ b)));
 }
 
 }  // namespace
@@ -53,7 +55,8 @@ int CompareValues(const ScriptValue& left, const ScriptValue& right, SourcePos p
     const ScriptValue& number = left.IsText() ? right : left;
     budget.ChargeText(text.TextBytes(), pos);
     const NumericText read = ReadNumericText(text.text());
-    const int numberFirst = read.kind == NumericText::Kind::Number ? CompareNumbers(number.number(), read.value) : -1;
+    const int numberFirst =
+        read.kind == NumericText::Kind::Number ? CompareNumbers(number.number(), read.value) : -1;
     return left.IsText() ? -numberFirst : numberFirst;
 }
 

@@ -67,12 +67,16 @@ private:
     };
 
     const Token& Cur() const { return m_tokens[m_at]; }
-    const Token& Peek(std::size_t ahead) const { return m_tokens[std::min(m_at + ahead, m_tokens.size() - 1)]; }
+    const Token& Peek(std::size_t ahead) const {
+        return m_tokens[std::min(m_at + ahead, m_tokens.size() - 1)];
+    }
     void Next() {
         if (m_at + 1 < m_tokens.size()) ++m_at;
     }
     bool IsKw(Kw keyword) const { return Cur().kind == Tok::Name && Cur().keyword == keyword; }
-    bool IsPlainName(const Token& token) const { return token.kind == Tok::Name && token.keyword == Kw::None; }
+    bool IsPlainName(const Token& token) const {
+        return token.kind == Tok::Name && token.keyword == Kw::None;
+    }
     bool Accept(Tok kind) {
         if (Cur().kind != kind) return false;
         Next();
@@ -86,7 +90,9 @@ private:
         Next();
     }
     [[noreturn]] void Fail(const std::string& message) const { ThrowScriptError(message, Cur().pos); }
-    [[noreturn]] void Fail(const std::string& message, SourcePos pos) const { ThrowScriptError(message, pos); }
+    [[noreturn]] void Fail(const std::string& message, SourcePos pos) const {
+        ThrowScriptError(message, pos);
+    }
 
     static bool EndsStatement(const Token& token) {
         return token.kind == Tok::Newline || token.kind == Tok::Colon || token.kind == Tok::End ||
@@ -298,7 +304,8 @@ private:
     void Declare(const Token& name, bool isConst, ScriptValue value) {
         Declaration declaration{FoldName(name.text), name.text, isConst, std::move(value)};
         std::set<std::string>& scope = m_proc ? m_localNames : m_globalNames;
-        if (!scope.insert(declaration.key).second) Fail("Name mehrfach definiert: " + Quoted(name.text), name.pos);
+        if (!scope.insert(declaration.key).second)
+            Fail("Name mehrfach definiert: " + Quoted(name.text), name.pos);
         if (m_proc)
             m_proc->locals.push_back(std::move(declaration));
         else
@@ -553,7 +560,8 @@ private:
                 if (!IsPlainName(Cur())) Fail("Name erwartet");
                 parameter.spelling = Cur().text;
                 parameter.key = FoldName(Cur().text);
-                if (!m_localNames.insert(parameter.key).second) Fail("Name mehrfach definiert: " + Quoted(Cur().text));
+                if (!m_localNames.insert(parameter.key).second)
+                    Fail("Name mehrfach definiert: " + Quoted(Cur().text));
                 Next();
                 if (Cur().kind == Tok::LParen) Fail("Felder werden nicht unterstützt");
                 procedure->params.push_back(std::move(parameter));

@@ -35,7 +35,8 @@ void ScriptSession::LoadFile(std::string_view path) {
         const auto size = std::filesystem::file_size(resolved, ec);
         if (!ec && size > kMaxScriptBytes) ThrowScriptError("Makrodatei zu groß", {});
         std::string text;
-        if (ec || !ReadWholeFile(resolved, text)) ThrowScriptError("Makrodatei kann nicht gelesen werden", {});
+        if (ec || !ReadWholeFile(resolved, text))
+            ThrowScriptError("Makrodatei kann nicht gelesen werden", {});
         AddText(text);
     });
 }
@@ -45,7 +46,8 @@ void ScriptSession::AddText(std::string_view text) {
         if (text.size() > kMaxScriptBytes) ThrowScriptError("Makrotext zu groß", {});
         const ScriptProgram program = ParseScript(text);
         // Procedures first: module-level code may call any procedure of its text.
-        for (const std::shared_ptr<const Procedure>& procedure : program.procedures) m_state.AddProcedure(procedure);
+        for (const std::shared_ptr<const Procedure>& procedure : program.procedures)
+            m_state.AddProcedure(procedure);
         for (const Declaration& declaration : program.globals) m_state.Declare(declaration);
         ScriptMachine(m_state, m_limits).RunStatements(program.statements, program.optionExplicit);
     });

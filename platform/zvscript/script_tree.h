@@ -12,17 +12,37 @@
 
 enum class ExprKind { Literal, Name, Call, Paren, Unary, Binary };
 
-enum class Op { Neg, Not, Pow, Mul, Div, IntDiv, Mod, Add, Sub, Concat, Eq, Ne, Lt, Gt, Le, Ge, And, Or, Xor };
+enum class Op {
+    Neg,
+    Not,
+    Pow,
+    Mul,
+    Div,
+    IntDiv,
+    Mod,
+    Add,
+    Sub,
+    Concat,
+    Eq,
+    Ne,
+    Lt,
+    Gt,
+    Le,
+    Ge,
+    And,
+    Or,
+    Xor
+};
 
 struct Expr {
     ExprKind kind = ExprKind::Literal;
     SourcePos pos;
     Op op = Op::Add;
     ScriptValue literal;
-    std::string key;       // Name, Call
-    std::string spelling;  // Name, Call
+    std::string key;                              // Name, Call
+    std::string spelling;                         // Name, Call
     std::vector<std::unique_ptr<Expr>> operands;  // Paren, Unary, Binary; the arguments of a Call
-    int depth = 1;         // levels of this expression tree
+    int depth = 1;                                // levels of this expression tree
 };
 using ExprPtr = std::unique_ptr<Expr>;
 
@@ -44,10 +64,10 @@ struct Branch {
 struct Stmt {
     StmtKind kind = StmtKind::Call;
     SourcePos pos;
-    std::string key;       // Assign: target; Call: procedure; For: counter
+    std::string key;  // Assign: target; Call: procedure; For: counter
     std::string spelling;
-    std::vector<ExprPtr> exprs;  // Assign: value; Call: arguments; For: start, end, step;
-                                 // Do, While: condition; Select: subject
+    std::vector<ExprPtr> exprs;    // Assign: value; Call: arguments; For: start, end, step;
+                                   // Do, While: condition; Select: subject
     std::vector<Branch> branches;  // If, Select
     Block body;                    // For, Do, While
     LoopTest test = LoopTest::None;

@@ -83,9 +83,9 @@ NumericText ReadNumericText(std::string_view text) {
             result.kind = NumericText::Kind::Number;
             return result;
         }
-        const long long magnitude =
-            (first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point)) +
-            exponent;
+        const long long magnitude = (first < point ? static_cast<long long>(point - first) - 1
+                                                   : -static_cast<long long>(first - point)) +
+                                    exponent;
         result.kind = magnitude < 0 ? NumericText::Kind::Number : NumericText::Kind::Overflow;
         return result;
     }

@@ -19,7 +19,8 @@ void CheckPlace(int session, std::string_view text) {
         return;
     }
     if (line == -1 && column == -1) return;
-    const auto breaks = std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r');
+    const auto breaks =
+        std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r');
     if (line < 1 || column < 1 || line > breaks + 1) std::abort();
 }
 

@@ -88,6 +88,9 @@ const BuiltinCase kBuiltins[] = {
     {"IsNumeric( \" 2 \")", -1, nullptr},
     {"IsNumeric( \"-1e3\")", -1, nullptr},
     {"IsNumeric( \"1e\")", 0, nullptr},
+    {"IsNumeric( \"1.\")", -1, nullptr},
+    {"IsNumeric( \"+.5\")", -1, nullptr},
+    {"IsNumeric( \"1e5000\")", 0, nullptr},
     {"IsNumeric( \"\")", 0, nullptr},
     {"IsNumeric( \"inf\")", 0, nullptr},
     {"IsNumeric( \"0x10\")", 0, nullptr},
@@ -120,17 +123,22 @@ TEST_F(ZvScriptTest, BuiltinFunctions) {
 }
 
 TEST_F(ZvScriptTest, TextWithBytesThatAreNotUtf8KeepsThem) {
-    ZVSCRIPT_AddMacro(session, "Function F()\n F = UCase(\"a\xFF" "b\") & Mid(\"\xE4x\", 2)\nEnd Function");
+    ZVSCRIPT_AddMacro(session,
+                      "Function F()\n F = UCase(\"a\xFF"
+                      "b\") & Mid(\"\xE4x\", 2)\nEnd Function");
     ASSERT_EQ(LastError(), "");
     ZVSCRIPT_Execute(session, "F");
-    EXPECT_EQ(ZVSCRIPT_GetStrResult(session), "A\xFF" "Bx");
+    EXPECT_EQ(ZVSCRIPT_GetStrResult(session),
+              "A\xFF"
+              "Bx");
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "Len( \"\xE4\xE4\")"), 2);
 }
 
 TEST_F(ZvScriptTest, MsgBoxGoesToTheMessageHandler) {
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "MsgBox( \"Hallo\")"), IDOK);
     boxAnswer = IDYES;
-    EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "MsgBox( \"Weiter?\", vbYesNo + vbQuestion, \"Frage\")"), IDYES);
+    EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "MsgBox( \"Weiter?\", vbYesNo + vbQuestion, \"Frage\")"),
+                     IDYES);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Hallo");
     EXPECT_EQ(boxes[0].caption, "ZVScript");

@@ -53,8 +53,8 @@ TEST_F(ZvScriptTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
 TEST_F(ZvScriptTest, NestingWithinTheLimitWorks) {
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, Repeat("(", 150) + "1" + Repeat(")", 150)), 1);
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "0" + Repeat(" + 1", 150)), 150);
-    const std::string blocks = "Function F()\n" + Repeat("If True Then\n", 40) + "F = 4\n" + Repeat("End If\n", 40) +
-                               "End Function";
+    const std::string blocks =
+        "Function F()\n" + Repeat("If True Then\n", 40) + "F = 4\n" + Repeat("End If\n", 40) + "End Function";
     EXPECT_DOUBLE_EQ(Result(blocks, "F"), 4);
 }
 
@@ -62,11 +62,12 @@ TEST_F(ZvScriptTest, LargeButFlatTextsRun) {
     EXPECT_DOUBLE_EQ(Result("Dim x\n" + Repeat("x = x + 1\n", 50000), "x"), 50000);
     std::string procedures;
     for (int i = 0; i < 2000; ++i)
-        procedures += "Function P" + std::to_string(i) + "()\n P" + std::to_string(i) + " = " + std::to_string(i) +
-                      "\nEnd Function\n";
+        procedures += "Function P" + std::to_string(i) + "()\n P" + std::to_string(i) + " = " +
+                      std::to_string(i) + "\nEnd Function\n";
     EXPECT_DOUBLE_EQ(Result(procedures, "P1999 + P7"), 2006);
     std::string cases = "Function K(x)\n Select Case x\n";
-    for (int i = 0; i < 5000; ++i) cases += "  Case " + std::to_string(i) + "\n   K = " + std::to_string(2 * i) + "\n";
+    for (int i = 0; i < 5000; ++i)
+        cases += "  Case " + std::to_string(i) + "\n   K = " + std::to_string(2 * i) + "\n";
     cases += " End Select\nEnd Function";
     EXPECT_DOUBLE_EQ(Result(cases, "K( 4999)"), 9998);
     std::string args = "Function A(";
@@ -143,12 +144,16 @@ TEST_F(ZvScriptTest, TruncatedTextsNeverCrash) {
 // Random texts made of the language's words and of stray bytes.
 TEST_F(ZvScriptTest, RandomTextsNeverCrash) {
     const char* const pieces[] = {
-        "Function ", "Sub ",  "End ",  "If ",    "Then ",  "Else ",  "ElseIf ", "For ",  "To ",  "Step ",
-        "Next",      "Do ",   "Loop ", "While ", "Until ", "Wend",   "Select ", "Case ", "Exit ", "Dim ",
-        "Const ",    "Call ", "F",     "x",      "n",      "(",      ")",       ",",     "=",    "+",
-        "-",         "*",     "/",     "\\",     "^",      "&",      "<",       ">",     "<>",   " Mod ",
-        " And ",     " Not ", "\"a\"", "\"",     "1",      "2.5",    "1E9",     "\n",    ":",    " _\n",
-        "'",         "Rem ",  "\r\n",  "\xC3",   "\xFF",   "\x01",   "#",       ".",     "&H",   "Option Explicit\n",
+        "Function ", "Sub ",   "End ",   "If ",   "Then ",   "Else ",
+        "ElseIf ",   "For ",   "To ",    "Step ", "Next",    "Do ",
+        "Loop ",     "While ", "Until ", "Wend",  "Select ", "Case ",
+        "Exit ",     "Dim ",   "Const ", "Call ", "F",       "x",
+        "n",         "(",      ")",      ",",     "=",       "+",
+        "-",         "*",      "/",      "\\",    "^",       "&",
+        "<",         ">",      "<>",     " Mod ", " And ",   " Not ",
+        "\"a\"",     "\"",     "1",      "2.5",   "1E9",     "\n",
+        ":",         " _\n",   "'",      "Rem ",  "\r\n",    "\xC3",
+        "\xFF",      "\x01",   "#",      ".",     "&H",      "Option Explicit\n",
     };
     std::mt19937 random(20240611);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
@@ -178,8 +183,9 @@ TEST_F(ZvScriptTest, MacrosReachNoFilesProgramsOrEnvironment) {
     TempDir dir;
     const std::string victim = dir.Write("Pos 1.zvx", "<root/>");
     const std::string quoted = "\"" + victim + "\"";
-    const char* const outside[] = {"CreateObject", "GetObject", "Shell", "Environ", "Execute", "ExecuteGlobal",
-                                   "Eval",         "GetRef",    "Kill",  "Open",    "Run",     "Dir"};
+    const char* const outside[] = {"CreateObject", "GetObject",     "Shell", "Environ",
+                                   "Execute",      "ExecuteGlobal", "Eval",  "GetRef",
+                                   "Kill",         "Open",          "Run",   "Dir"};
     for (const char* name : outside) {
         SCOPED_TRACE(name);
         ZVSCRIPT_ClearSession(session);
@@ -210,8 +216,8 @@ TEST_F(ZvScriptTest, HostileDocumentMacrosCannotStopTheDocument) {
                       "Function Nutzwert(a)\n Nutzwert = a * 2\nEnd Function\n"
                       "Do\nLoop");
     EXPECT_EQ(LastError(), "Ausführungslimit überschritten");
-    const char* const events[] = {"OnInitDocument( \"Pos 1\", \"/p\")", "OnStartCalculation( \"Pos 1\", \"/p\")",
-                                  "Teuer( 1)"};
+    const char* const events[] = {"OnInitDocument( \"Pos 1\", \"/p\")",
+                                  "OnStartCalculation( \"Pos 1\", \"/p\")", "Teuer( 1)"};
     for (const char* event : events) {
         SCOPED_TRACE(event);
         EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, event), 0);

@@ -28,6 +28,7 @@ const LanguageCase kExpressions[] = {
     {"", "-7 Mod 3", -1, ""},
     {"", "7.5 Mod 2", 0, ""},  // operands rounded half to even: 8 Mod 2
     {"", "1E3 + .5", 1000.5, ""},
+    {"", "1. + 2.5e-1", 1.25, ""},
     {"", "1 + 2 = 3", -1, ""},
     {"", "2 * 3 & 4", 64, "64"},  // '&' binds below the arithmetic
     {"", "1 + 2 & 3 + 4", 37, "37"},
@@ -72,10 +73,11 @@ const LanguageCase kProcedures[] = {
     {"Function F()\n F = 3\n F = F * 2\nEnd Function", "F", 6, ""},
     {"Function Hyp(a, b)\n Hyp = Sqr(a ^ 2 + b ^ 2)\nEnd Function", "Hyp( 3, 4)", 5, ""},
     // Parameters are references unless ByVal or brackets around the argument say otherwise.
-    {"Sub Inc(x)\n x = x + 1\nEnd Sub\nFunction T()\n Dim a\n a = 1\n Inc a\n Inc a\n T = a\nEnd Function", "T", 3,
-     ""},
+    {"Sub Inc(x)\n x = x + 1\nEnd Sub\nFunction T()\n Dim a\n a = 1\n Inc a\n Inc a\n T = a\nEnd Function",
+     "T", 3, ""},
     {"Sub Inc(ByVal x)\n x = x + 1\nEnd Sub\nFunction T()\n a = 1\n Inc a\n T = a\nEnd Function", "T", 1, ""},
-    {"Sub Inc(ByRef x)\n x = x + 1\nEnd Sub\nFunction T()\n a = 1\n Inc (a)\n T = a\nEnd Function", "T", 1, ""},
+    {"Sub Inc(ByRef x)\n x = x + 1\nEnd Sub\nFunction T()\n a = 1\n Inc (a)\n T = a\nEnd Function", "T", 1,
+     ""},
     {"Sub Inc(x)\n x = x + 1\nEnd Sub\nFunction T()\n a = 5\n Call Inc(a)\n T = a\nEnd Function", "T", 6, ""},
     {"Sub Setze(x)\n x = 42\nEnd Sub\nFunction T()\n Setze neu\n T = neu\nEnd Function", "T", 42, ""},
     {"Function Add1(x)\n x = x + 1\n Add1 = x\nEnd Function\nFunction T()\n a = 1\n b = Add1(a) + a\n T = b\n"
@@ -85,12 +87,15 @@ const LanguageCase kProcedures[] = {
     {"Dim faktor\nfaktor = 2.5\nFunction F(x)\n F = x * faktor\nEnd Function", "F( 4)", 10, ""},
     {"Const PI2 = 6.28\nFunction U(r)\n U = PI2 * r\nEnd Function", "U( 2)", 12.56, ""},
     {"Const Neg = -3, Txt = \"a\"\nFunction U()\n U = Neg & Txt\nEnd Function", "U", 0, "-3a"},
-    {"Function F()\n tmp = 5\n F = tmp\nEnd Function\nFunction G()\n x = F()\n G = IsEmpty(tmp)\nEnd Function", "G", -1,
-     ""},
+    {"Function F()\n tmp = 5\n F = tmp\nEnd Function\nFunction G()\n x = F()\n G = IsEmpty(tmp)\nEnd "
+     "Function",
+     "G", -1, ""},
     {"Dim z\nSub SetZ()\n z = 9\nEnd Sub\nFunction G()\n SetZ\n G = z\nEnd Function", "G", 9, ""},
     {"Dim g\ng = 7", "g * 2", 14, ""},
-    {"Option Explicit\nDim a\na = 2\nFunction F(x)\n Dim y\n y = x * a\n F = y\nEnd Function", "F( 5)", 10, ""},
-    {"Option Explicit\nFunction F()\n F = v\n Dim v\nEnd Function", "F", 0, ""},  // declarations hold everywhere
+    {"Option Explicit\nDim a\na = 2\nFunction F(x)\n Dim y\n y = x * a\n F = y\nEnd Function", "F( 5)", 10,
+     ""},
+    {"Option Explicit\nFunction F()\n F = v\n Dim v\nEnd Function", "F", 0,
+     ""},  // declarations hold everywhere
     {"Function F()\n F = vbCrLf & vbTab\nEnd Function", "Len(F)", 3, ""},
     // Control flow.
     {"Function S()\n For i = 10 To 1 Step -3\n  S = S + i\n Next\nEnd Function", "S", 22, ""},
@@ -105,25 +110,33 @@ const LanguageCase kProcedures[] = {
     {"Function S()\n Do\n  S = S + 1\n Loop While False\nEnd Function", "S", 1, ""},
     {"Function S()\n Do\n  S = S + 1\n  If S = 7 Then Exit Do\n Loop\nEnd Function", "S", 7, ""},
     {"Function S()\n i = 0\n While i < 4\n  i = i + 1\n  S = S + i\n Wend\nEnd Function", "S", 10, ""},
-    {"Function S()\n For i = 1 To 100\n  If i * i > 50 Then Exit For\n Next\n S = i\nEnd Function", "S", 8, ""},
+    {"Function S()\n For i = 1 To 100\n  If i * i > 50 Then Exit For\n Next\n S = i\nEnd Function", "S", 8,
+     ""},
     {"Function S()\n For i = 1 To 3\n  Do\n   Exit Do\n  Loop\n  S = S + 1\n Next\nEnd Function", "S", 3, ""},
-    {"Function S()\n For i = 1 To 3\n  While True\n   Exit For\n  Wend\n Next\n S = i\nEnd Function", "S", 1, ""},
+    {"Function S()\n For i = 1 To 3\n  While True\n   Exit For\n  Wend\n Next\n S = i\nEnd Function", "S", 1,
+     ""},
     {"Function S(x)\n S = 1\n If x > 0 Then Exit Function\n S = 2\nEnd Function", "S( 1)", 1, ""},
     {"Function S(x)\n S = 1\n If x > 0 Then Exit Function\n S = 2\nEnd Function", "S( 0)", 2, ""},
-    {"Dim n\nSub T()\n n = 1\n Exit Sub\n n = 2\nEnd Sub\nFunction N2()\n T\n N2 = n\nEnd Function", "N2", 1, ""},
-    {"Function K(x)\n Select Case x\n  Case 1, 2\n   K = 10\n  Case \"a\"\n   K = 20\n  Case Else\n   K = 30\n"
+    {"Dim n\nSub T()\n n = 1\n Exit Sub\n n = 2\nEnd Sub\nFunction N2()\n T\n N2 = n\nEnd Function", "N2", 1,
+     ""},
+    {"Function K(x)\n Select Case x\n  Case 1, 2\n   K = 10\n  Case \"a\"\n   K = 20\n  Case Else\n   K = "
+     "30\n"
      " End Select\nEnd Function",
      "K( 2)", 10, ""},
-    {"Function K(x)\n Select Case x\n  Case 1, 2\n   K = 10\n  Case \"a\"\n   K = 20\n  Case Else\n   K = 30\n"
+    {"Function K(x)\n Select Case x\n  Case 1, 2\n   K = 10\n  Case \"a\"\n   K = 20\n  Case Else\n   K = "
+     "30\n"
      " End Select\nEnd Function",
      "K( \"a\")", 20, ""},
-    {"Function K(x)\n Select Case x\n  Case 1, 2\n   K = 10\n  Case \"a\"\n   K = 20\n  Case Else\n   K = 30\n"
+    {"Function K(x)\n Select Case x\n  Case 1, 2\n   K = 10\n  Case \"a\"\n   K = 20\n  Case Else\n   K = "
+     "30\n"
      " End Select\nEnd Function",
      "K( 5)", 30, ""},
     {"Function K(x)\n K = 7\n Select Case x\n  Case 1\n   K = 10\n End Select\nEnd Function", "K( 2)", 7, ""},
-    {"Function K(x)\n If x < 0 Then\n  K = -1\n ElseIf x = 0 Then\n  K = 0\n Else\n  K = 1\n End If\nEnd Function",
+    {"Function K(x)\n If x < 0 Then\n  K = -1\n ElseIf x = 0 Then\n  K = 0\n Else\n  K = 1\n End If\nEnd "
+     "Function",
      "K( 0)", 0, ""},
-    {"Function K(x)\n If x < 0 Then\n  K = -1\n ElseIf x = 0 Then\n  K = 0\n Else\n  K = 1\n End If\nEnd Function",
+    {"Function K(x)\n If x < 0 Then\n  K = -1\n ElseIf x = 0 Then\n  K = 0\n Else\n  K = 1\n End If\nEnd "
+     "Function",
      "K( -5)", -1, ""},
     {"Function K(x)\n If x > 1 Then K = 1 : K = K + 1 Else K = 5\nEnd Function", "K( 2)", 2, ""},
     {"Function K(x)\n If x > 1 Then K = 1 : K = K + 1 Else K = 5\nEnd Function", "K( 0)", 5, ""},
@@ -135,7 +148,9 @@ const LanguageCase kProcedures[] = {
     {"Function F() : F = 1 : F = F + 1 : End Function", "F", 2, ""},
     {"Function F()\r\n F = 5\r\nEnd Function\r\n", "F", 5, ""},
     {"Function F()\r F = 6\rEnd Function", "F", 6, ""},
-    {"\xEF\xBB\xBF" "Function F()\n F = 7\nEnd Function", "F", 7, ""},
+    {"\xEF\xBB\xBF"
+     "Function F()\n F = 7\nEnd Function",
+     "F", 7, ""},
     {"Function Q()\n Q = \"sagt \"\"Hallo\"\"\"\nEnd Function", "Q", 0, "sagt \"Hallo\""},
     {"Function L()\n L = Len(\"Größe\")\nEnd Function", "L", 5, ""},
 };
@@ -170,7 +185,8 @@ TEST_F(Language, ModuleLevelStatementsRunWhenTheTextIsAdded) {
 }
 
 TEST_F(Language, ModuleCodeMayCallProceduresDefinedBelowIt) {
-    EXPECT_DOUBLE_EQ(Result("Dim x\nx = Doppelt(4)\nFunction Doppelt(a)\n Doppelt = 2 * a\nEnd Function", "x"), 8);
+    EXPECT_DOUBLE_EQ(
+        Result("Dim x\nx = Doppelt(4)\nFunction Doppelt(a)\n Doppelt = 2 * a\nEnd Function", "x"), 8);
 }
 
 TEST_F(Language, EventSubReceivesTitleAndFolder) {
@@ -186,14 +202,16 @@ TEST_F(Language, EventSubReceivesTitleAndFolder) {
 }
 
 TEST_F(Language, LaterDefinitionsReplaceEarlierOnes) {
-    ZVSCRIPT_AddMacro(session, "Function F()\n F = 1\nEnd Function\nFunction G()\n G = F() * 10\nEnd Function");
+    ZVSCRIPT_AddMacro(session,
+                      "Function F()\n F = 1\nEnd Function\nFunction G()\n G = F() * 10\nEnd Function");
     ZVSCRIPT_AddMacro(session, "Function f()\n f = 2\nEnd Function");
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "F"), 2);
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "G"), 20);  // the maker's G calls the user's F
 }
 
 TEST_F(Language, GlobalsPersistBetweenCommands) {
-    ZVSCRIPT_AddMacro(session, "Dim zaehler\nFunction Weiter()\n zaehler = zaehler + 1\n Weiter = zaehler\nEnd Function");
+    ZVSCRIPT_AddMacro(
+        session, "Dim zaehler\nFunction Weiter()\n zaehler = zaehler + 1\n Weiter = zaehler\nEnd Function");
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "Weiter"), 1);
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "Weiter"), 2);
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "Weiter()"), 3);

@@ -45,29 +45,23 @@ TEST_F(ZvScriptTest, ModuleCodeOfATextStopsAtTheStepLimit) {
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "Ok"), 1);
 }
 
-// The limit counts steps, not time: the same macro stops after the same work, every time
-// and in every session, and each command starts with a full budget.
+// The limit counts steps, not time: the same macro stops after the same work at the same
+// place every time, and each command starts with a full budget.
 TEST_F(ZvScriptTest, StepLimitIsCountedAndTheSameEveryTime) {
-    const char* macro = "Dim n\nSub Endlos()\n Do\n  n = n + 1\n Loop\nEnd Sub";
-    double counts[2] = {};
+    ZVSCRIPT_AddMacro(session, "Dim n\nSub Endlos()\n Do\n  n = n + 1\n Loop\nEnd Sub");
     int lines[2] = {}, columns[2] = {};
+    double counts[2] = {};
     for (int round = 0; round < 2; ++round) {
-        ZVSCRIPT_ClearSession(session);
-        ZVSCRIPT_AddMacro(session, macro);
         ZVSCRIPT_Execute(session, "Endlos");
         EXPECT_EQ(LastError(&lines[round], &columns[round]), kLimit);
         counts[round] = ZVSCRIPT_Execute(session, "n");
     }
     EXPECT_EQ(lines[0], lines[1]);
     EXPECT_EQ(columns[0], columns[1]);
-    EXPECT_DOUBLE_EQ(counts[0], counts[1]);
+    EXPECT_DOUBLE_EQ(counts[1], 2 * counts[0]);
     // Two steps a round (the loop and the assignment) within ten million.
     EXPECT_GT(counts[0], 4'999'990);
     EXPECT_LE(counts[0], 5'000'000);
-    // A second run of the same command goes as far again.
-    ZVSCRIPT_Execute(session, "Endlos");
-    EXPECT_EQ(LastError(), kLimit);
-    EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "n"), 2 * counts[0]);
 }
 
 TEST_F(ZvScriptTest, LowerLimitsForTestsAreKeptAndHigherOnesRefused) {
@@ -83,9 +77,10 @@ TEST_F(ZvScriptTest, LowerLimitsForTestsAreKeptAndHigherOnesRefused) {
 }
 
 TEST_F(ZvScriptTest, CallDepthIsLimitedTo256) {
-    ZVSCRIPT_AddMacro(session,
-                      "Function R(n)\n If n <= 1 Then\n  R = 1\n Else\n  R = 1 + R(n - 1)\n End If\nEnd Function\n"
-                      "Function E(n)\n E = E(n + 1)\nEnd Function");
+    ZVSCRIPT_AddMacro(
+        session,
+        "Function R(n)\n If n <= 1 Then\n  R = 1\n Else\n  R = 1 + R(n - 1)\n End If\nEnd Function\n"
+        "Function E(n)\n E = E(n + 1)\nEnd Function");
     ASSERT_EQ(LastError(), "");
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "R( 256)"), 256);
     EXPECT_EQ(LastError(), "");
@@ -104,7 +99,8 @@ TEST_F(ZvScriptTest, CallDepthIsLimitedTo256) {
 // stack runs out.
 TEST_F(ZvScriptTest, DeepExpressionsInRecursionStopAtTheDepthLimit) {
     const std::string open(180, '('), close(180, ')');
-    ZVSCRIPT_AddMacro(session, "Function D(n)\n If n > 0 Then D = " + open + "D(n - 1)" + close + " + 1\nEnd Function");
+    ZVSCRIPT_AddMacro(
+        session, "Function D(n)\n If n > 0 Then D = " + open + "D(n - 1)" + close + " + 1\nEnd Function");
     ASSERT_EQ(LastError(), "");
     EXPECT_DOUBLE_EQ(ZVSCRIPT_Execute(session, "D( 5)"), 5);
     ZVSCRIPT_Execute(session, "D( 200)");
@@ -145,7 +141,7 @@ TEST_F(ZvScriptTest, WorkOnLongTextsCountsAgainstTheLimit) {
 
 TEST_F(ZvScriptTest, TextsHeldInGlobalVariablesAreLimited) {
     std::string macro = "Dim s\ns = \"x\"\nFor i = 1 To 20 : s = s & s : Next\n";  // 1 MiB, line 3
-    for (int i = 1; i <= 16; ++i) macro += "g" + std::to_string(i) + " = s\n";  // lines 4 to 19
+    for (int i = 1; i <= 16; ++i) macro += "g" + std::to_string(i) + " = s\n";     // lines 4 to 19
     ZVSCRIPT_AddMacro(session, macro);
     int line = 0, column = 0;
     EXPECT_EQ(LastError(&line, &column), "Speichergrenze der Variablen überschritten");

@@ -84,7 +84,8 @@ TEST_F(MacroFiles, UserFileOverridesTheMakersFunctions) {
     const std::string zev = dir.Write("VBScriptZEV.bas",
                                       "Function Faktor()\n Faktor = 1.35\nEnd Function\n"
                                       "Function Bemessung(x)\n Bemessung = x * Faktor()\nEnd Function\n");
-    const std::string user = dir.Write("VBScriptUSER.bas", "Function Faktor()\n Faktor = 1.5\nEnd Function\n");
+    const std::string user =
+        dir.Write("VBScriptUSER.bas", "Function Faktor()\n Faktor = 1.5\nEnd Function\n");
     // The order the calculation document loads them in.
     ZVSCRIPT_ClearSession(session);
     ZVSCRIPT_LoadMacroFile(session, zev);
@@ -115,7 +116,9 @@ TEST_F(MacroFiles, PathsWithBackslashesAndOtherLetterCaseAreFound) {
 }
 
 TEST_F(MacroFiles, FileErrorsGiveTheirPlaceInTheFile) {
-    const std::string file = dir.Write("VBScriptUSER.bas", "\xEF\xBB\xBF" "Function F()\n F = 1 +\nEnd Function\n");
+    const std::string file = dir.Write("VBScriptUSER.bas",
+                                       "\xEF\xBB\xBF"
+                                       "Function F()\n F = 1 +\nEnd Function\n");
     ZVSCRIPT_LoadMacroFile(session, file);
     int line = 0, column = 0;
     EXPECT_EQ(LastError(&line, &column), "Ausdruck erwartet");
@@ -164,7 +167,8 @@ TEST_F(ZvScriptTest, EditorHandlerGetsTheTextAndErrorPlace) {
         seen = request;
         return std::string("Function F()\n F = 1\nEnd Function");
     });
-    const std::string edited = ZVSCRIPT_EditMacro(session, "Function F()\n F = (\nEnd Function", "Ausdruck erwartet", 2, 7);
+    const std::string edited =
+        ZVSCRIPT_EditMacro(session, "Function F()\n F = (\nEnd Function", "Ausdruck erwartet", 2, 7);
     EXPECT_EQ(seen.session, session);
     EXPECT_EQ(seen.text, "Function F()\n F = (\nEnd Function");
     EXPECT_EQ(seen.errorText, "Ausdruck erwartet");
