@@ -22,13 +22,14 @@
 // interpreter); every command, and the module-level code of every text added, stops with
 // "Ausführungslimit überschritten" after 10 million steps (statements, loop rounds, calls
 // and the bytes of text worked on) or 256 nested calls; texts are limited to 1 MiB each,
-// text values to 1 MiB, the texts held in a session's variables to 16 MiB, and nesting in
-// the source to 200 levels. The limits are counted, not timed, so every run gives the same
-// result on every machine.
+// text values to 1 MiB, the texts held in a session's global variables to 16 MiB, nesting
+// in the source to 200 levels and the interpreter's own recursion to a depth that fits the
+// stack. The limits are counted, not timed, so every run gives the same result on every
+// machine.
 //
 // Errors: GetLastError gives "" after a call that succeeded, else a message with its line
-// and column in the macro text (1-based; -1 when it lies in the command itself or has no
-// place). A failing command gives 0 and no text result. Unknown or 0 sessions are
+// and column in the macro text (1-based, columns counting characters; -1 when it lies in the
+// command itself or has no place). A failing command gives 0 and no text result. Unknown or 0 sessions are
 // accepted by every function and do nothing.
 //
 // Not done: several threads working on one session at once (the system runs all macro
