@@ -19,6 +19,7 @@ declare -A targets=(
   [head]="head_fuzz|examples/*.zvx data/pi/*.pi"
   [url]="url_fuzz|"
   [zvscript]="zvscript_fuzz|"
+  [wevortf]="wevo_rtf_fuzz|data/*.rtf data/Vorlagen/*.rtf"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

@@ -22,7 +22,8 @@ long long Magnitude(int value) {
 std::size_t FirstIndexAbove(const std::vector<int>& switches, long long x) {
     if (switches.empty()) return kRtfNoPos;
     const auto prefixEnd = switches.end() - 1;
-    const auto it = std::partition_point(switches.begin(), prefixEnd, [x](int v) { return Magnitude(v) <= x; });
+    const auto it =
+        std::partition_point(switches.begin(), prefixEnd, [x](int v) { return Magnitude(v) <= x; });
     if (it != prefixEnd) return static_cast<std::size_t>(it - switches.begin());
     return Magnitude(switches.back()) > x ? switches.size() - 1 : kRtfNoPos;
 }
@@ -85,8 +86,8 @@ std::vector<int> FontSwitches(std::string_view text, const DocumentFonts& fonts)
     std::vector<int> switches{0};
     if (fonts.end >= 0) {
         long long current = 0;
-        for (std::size_t p = FindControlWord(text, "\\f", static_cast<std::size_t>(fonts.end)); p != kRtfNoPos;
-             p = FindControlWord(text, "\\f", p + 1)) {
+        for (std::size_t p = FindControlWord(text, "\\f", static_cast<std::size_t>(fonts.end));
+             p != kRtfNoPos; p = FindControlWord(text, "\\f", p + 1)) {
             const RtfDigits digits = ReadRtfDigits(text, p + 2);
             if (!digits.Any(p + 2) || digits.overflow) continue;
             if (!fonts.symbolByNumber.count(static_cast<int>(digits.value))) continue;
@@ -106,7 +107,8 @@ std::vector<int> FontSwitches(std::string_view text, const DocumentFonts& fonts)
 
 std::vector<std::size_t> Occurrences(std::string_view text, std::string_view marker) {
     std::vector<std::size_t> found;
-    for (std::size_t p = text.find(marker); p != kRtfNoPos; p = text.find(marker, p + marker.size())) found.push_back(p);
+    for (std::size_t p = text.find(marker); p != kRtfNoPos; p = text.find(marker, p + marker.size()))
+        found.push_back(p);
     return found;
 }
 
@@ -155,7 +157,8 @@ void ExtractFormulas(const CRtfChunkBuffer& rtf, std::vector<CWevoRichEditCtrl::
             formula.symbolFont = fonts.symbolFont;
             const std::size_t first = FirstIndexAbove(switches, static_cast<long long>(line));
             std::size_t last = FirstIndexAbove(switches, static_cast<long long>(lineEnd));
-            if (last == kRtfNoPos) last = switches.size() - 1;  // a line up to the text's end still has its switches
+            if (last == kRtfNoPos)
+                last = switches.size() - 1;  // a line up to the text's end still has its switches
             if (first != kRtfNoPos && first >= 1 && first - 1 <= last)
                 formula.fontSwitches.assign(switches.begin() + static_cast<long>(first - 1),
                                             switches.begin() + static_cast<long>(last + 1));
@@ -196,7 +199,8 @@ void RtfToFormulaText(std::string& out, std::string_view rtf, int offset, const 
         text = std::string(rtf);
     }
     // A cell end leaves one blank: "\cel" is dropped as a control word, the blank stays.
-    for (std::size_t p = text.find("\\cell "); p != kRtfNoPos; p = text.find("\\cell ", p + 6)) text[p + 4] = ' ';
+    for (std::size_t p = text.find("\\cell "); p != kRtfNoPos; p = text.find("\\cell ", p + 6))
+        text[p + 4] = ' ';
     text = StripRtfControls(text);
     text = ReplaceText(text, "/*", "");
     out = ReplaceText(text, "*/", "");
@@ -217,5 +221,6 @@ void GetFormulaBracketText(CWevoRichEditCtrl::CFormula& formula) {
     if (close == kRtfNoPos) return;
     const std::size_t open = formula.display.rfind('[', close);
     if (open == kRtfNoPos) return;
-    RtfToFormulaText(formula.unit, std::string_view(formula.display).substr(open + 1, close - open - 1), 0, nullptr);
+    RtfToFormulaText(formula.unit, std::string_view(formula.display).substr(open + 1, close - open - 1), 0,
+                     nullptr);
 }

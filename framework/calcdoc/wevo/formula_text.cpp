@@ -24,13 +24,15 @@ struct GreekName {
     const char* lower;
 };
 constexpr GreekName kGreekNames[] = {
-    {'A', "ALPHA", "alpha"},     {'B', "BETA", "beta"},   {'C', "CHI", "chi"},         {'D', "DELTA", "delta"},
-    {'E', "EPSILON", "epsilon"}, {'F', "PHI", "phi"},     {'G', "GAMMA", "gamma"},     {'H', "ETA", "eta"},
-    {'I', "IOTA", "iota"},       {'J', "THETA", "phi"},   {'K', "KAPPA", "kappa"},     {'L', "LAMBDA", "lambda"},
-    {'M', "MU", "mu"},           {'N', "NU", "nu"},       {'O', "OMICRON", "omicron"}, {'P', "PI", "pi"},
-    {'Q', "THETA", "theta"},     {'R', "RHO", "rho"},     {'S', "SIGMA", "sigma"},     {'T', "TAU", "tau"},
-    {'U', "UPSILON", "upsilon"}, {'V', "sigma", "pi"},    {'W', "OMEGA", "omega"},     {'X', "XI", "xi"},
-    {'Y', "PSI", "psi"},         {'Z', "ZETA", "zeta"},
+    {'A', "ALPHA", "alpha"}, {'B', "BETA", "beta"},       {'C', "CHI", "chi"},
+    {'D', "DELTA", "delta"}, {'E', "EPSILON", "epsilon"}, {'F', "PHI", "phi"},
+    {'G', "GAMMA", "gamma"}, {'H', "ETA", "eta"},         {'I', "IOTA", "iota"},
+    {'J', "THETA", "phi"},   {'K', "KAPPA", "kappa"},     {'L', "LAMBDA", "lambda"},
+    {'M', "MU", "mu"},       {'N', "NU", "nu"},           {'O', "OMICRON", "omicron"},
+    {'P', "PI", "pi"},       {'Q', "THETA", "theta"},     {'R', "RHO", "rho"},
+    {'S', "SIGMA", "sigma"}, {'T', "TAU", "tau"},         {'U', "UPSILON", "upsilon"},
+    {'V', "sigma", "pi"},    {'W', "OMEGA", "omega"},     {'X', "XI", "xi"},
+    {'Y', "PSI", "psi"},     {'Z', "ZETA", "zeta"},
 };
 
 void SetMembers(int (&table)[256], std::string_view members, bool alphanumeric) {

@@ -64,7 +64,8 @@ void CRtfChunkBuffer::Join() {
 
 char* CRtfChunkBuffer::ReadChunk(int i, int n) {
     std::string& chunk = AfxCheckedAt(m_chunks, i);
-    if (m_readOffsets.size() <= static_cast<std::size_t>(i)) m_readOffsets.resize(static_cast<std::size_t>(i) + 1, 0);
+    if (m_readOffsets.size() <= static_cast<std::size_t>(i))
+        m_readOffsets.resize(static_cast<std::size_t>(i) + 1, 0);
     int& offset = m_readOffsets[static_cast<std::size_t>(i)];
     char* at = chunk.data() + offset;
     const long long next = static_cast<long long>(offset) + (n > 0 ? n : 0);
@@ -74,7 +75,8 @@ char* CRtfChunkBuffer::ReadChunk(int i, int n) {
 
 void CRtfChunkBuffer::ResetReadOffset(int i) {
     AfxCheckedAt(m_chunks, i);
-    if (m_readOffsets.size() <= static_cast<std::size_t>(i)) m_readOffsets.resize(static_cast<std::size_t>(i) + 1, 0);
+    if (m_readOffsets.size() <= static_cast<std::size_t>(i))
+        m_readOffsets.resize(static_cast<std::size_t>(i) + 1, 0);
     m_readOffsets[static_cast<std::size_t>(i)] = 0;
 }
 

@@ -26,10 +26,18 @@ struct TableKind {
 };
 
 const TableKind kTableKinds[] = {
-    {TableKindId::Color, "\\colortbl", {"\\cf", "\\cb", "\\highlight"},
+    {TableKindId::Color,
+     "\\colortbl",
+     {"\\cf", "\\cb", "\\highlight"},
      [] { return std::unique_ptr<CRtfTableMap>(new CWevoRichEditCtrl::CRtfColorTable); }},
-    {TableKindId::Font, "\\fonttbl", {"\\f"}, [] { return std::unique_ptr<CRtfTableMap>(new CWevoRichEditCtrl::CRtfFontTable); }},
-    {TableKindId::Style, "\\stylesheet", {"\\s"}, [] { return std::unique_ptr<CRtfTableMap>(new CWevoRichEditCtrl::CRtfStyleTable); }},
+    {TableKindId::Font,
+     "\\fonttbl",
+     {"\\f"},
+     [] { return std::unique_ptr<CRtfTableMap>(new CWevoRichEditCtrl::CRtfFontTable); }},
+    {TableKindId::Style,
+     "\\stylesheet",
+     {"\\s"},
+     [] { return std::unique_ptr<CRtfTableMap>(new CWevoRichEditCtrl::CRtfStyleTable); }},
 };
 
 std::map<int, int> NumberMap(const std::vector<int>& oldNumbers, const std::vector<int>& newNumbers) {
@@ -47,7 +55,8 @@ std::size_t AsIndex(int position) {
 // position, in full; fonts and styles, which carry their numbers, only the added entries.
 std::string AddedEntriesRtf(const TableKind& kind, const CRtfTableMap& table, int ownCount) {
     std::string out = "{" + std::string(kind.keyword) + " ";
-    for (int i = kind.id == TableKindId::Color ? 0 : ownCount; i < table.GetCount(); ++i) out += table.GetText(i);
+    for (int i = kind.id == TableKindId::Color ? 0 : ownCount; i < table.GetCount(); ++i)
+        out += table.GetText(i);
     return out + "}";
 }
 
@@ -76,7 +85,8 @@ std::string WithoutWaveUnderline(std::string_view text) {
     constexpr std::string_view kWave = "\\ulwave";
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t p = FindControlWord(text, kWave, 0); p != kRtfNoPos; p = FindControlWord(text, kWave, p + 1)) {
+    for (std::size_t p = FindControlWord(text, kWave, 0); p != kRtfNoPos;
+         p = FindControlWord(text, kWave, p + 1)) {
         std::size_t end = p + kWave.size();
         if (end < text.size() && IsAsciiLetter(text[end])) continue;  // a longer word
         if (end < text.size() && text[end] == '-') ++end;
@@ -97,7 +107,8 @@ std::string WithoutWaveUnderline(std::string_view text) {
 void RenumberControlWords(const std::vector<int>& oldNumbers, const std::vector<int>& newNumbers,
                           const std::string& controlWord, CRtfChunkBuffer& rtf, int protStart, int protEnd) {
     const std::map<int, int> map = NumberMap(oldNumbers, newNumbers);
-    const std::string text = RenumberRtfWords(rtf.GetText(), {controlWord}, map, AsIndex(protStart), AsIndex(protEnd));
+    const std::string text =
+        RenumberRtfWords(rtf.GetText(), {controlWord}, map, AsIndex(protStart), AsIndex(protEnd));
     rtf.SetText(text);
 }
 
@@ -123,7 +134,8 @@ void MergeRtfWithTemplate(const std::string& templatePath, CRtfChunkBuffer& rtf)
             const std::string key = document->GetEntryKey(document->GetText(e));
             int position = templ->FindKey(key);
             // An added style's colours and fonts were renumbered with the body by the passes before.
-            if (position < 0) position = templ->AddEntry(templ->GetNextFreeNumber(), document->GetText(e), key);
+            if (position < 0)
+                position = templ->AddEntry(templ->GetNextFreeNumber(), document->GetText(e), key);
             oldNumbers.push_back(document->GetNumber(e));
             newNumbers.push_back(templ->GetNumber(position));
         }
@@ -135,7 +147,8 @@ void MergeRtfWithTemplate(const std::string& templatePath, CRtfChunkBuffer& rtf)
     std::string text(rtf.GetText());
     const std::size_t generator = text.find("{\\*\\generator Msftedit");
     if (generator != kRtfNoPos) text.erase(0, generator);
-    const std::string pageBreak = LGV_Translate("ZEV Eingabe", "mirbel_i_Wevo", "RichEditCtrl", "[Seitenumbruch]");
+    const std::string pageBreak =
+        LGV_Translate("ZEV Eingabe", "mirbel_i_Wevo", "RichEditCtrl", "[Seitenumbruch]");
     text = ReplaceText(text, "\\viewkind4", "\\viewkind1");
     text = ReplaceText(text, pageBreak, "\\page ");
     text = WithoutWaveUnderline(text);
@@ -155,7 +168,8 @@ void ReadColorTable(const CRtfChunkBuffer& rtf, std::vector<DWORD>& colors) {
     const std::size_t close = text.find('}', table);
     const std::string_view entries =
         text.substr(table + 9, (close == kRtfNoPos ? text.size() : close) - (table + 9));
-    for (std::size_t from = 0, semicolon; (semicolon = entries.find(';', from)) != kRtfNoPos; from = semicolon + 1) {
+    for (std::size_t from = 0, semicolon; (semicolon = entries.find(';', from)) != kRtfNoPos;
+         from = semicolon + 1) {
         const std::string_view entry = entries.substr(from, semicolon - from);
         colors.push_back(ColorComponent(entry, "\\red") | ColorComponent(entry, "\\green") << 8 |
                          ColorComponent(entry, "\\blue") << 16);

@@ -51,7 +51,8 @@ BOOL FindGroupEntryEnd(std::string_view text, int& pos) {
 
 // The number behind the first occurrence of the control word that has one; 0 without.
 int NumberBehind(const std::string& text, std::string_view word) {
-    for (std::size_t p = FindControlWord(text, word, 0); p != kRtfNoPos; p = FindControlWord(text, word, p + 1)) {
+    for (std::size_t p = FindControlWord(text, word, 0); p != kRtfNoPos;
+         p = FindControlWord(text, word, p + 1)) {
         const RtfDigits digits = ReadRtfDigits(text, p + word.size());
         if (digits.Any(p + word.size())) return static_cast<int>(digits.value);
     }
@@ -59,7 +60,8 @@ int NumberBehind(const std::string& text, std::string_view word) {
 }
 
 bool HasNumberedWord(const std::string& text, std::string_view word) {
-    for (std::size_t p = FindControlWord(text, word, 0); p != kRtfNoPos; p = FindControlWord(text, word, p + 1)) {
+    for (std::size_t p = FindControlWord(text, word, 0); p != kRtfNoPos;
+         p = FindControlWord(text, word, p + 1)) {
         if (p + word.size() < text.size() && IsAsciiDigit(text[p + word.size()])) return true;
     }
     return false;
@@ -122,7 +124,8 @@ void CWevoRichEditCtrl::CRtfTableMap::Parse(const CRtfChunkBuffer& rtf, const ch
     for (;;) {
         const int begin = pos;
         const BOOL more = FindEntryEnd(text, pos);
-        std::string entry(text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(pos - begin)));
+        std::string entry(
+            text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(pos - begin)));
         // An end found without an entry before it (an empty table) is already the table's end.
         if (!more && entry.find(m_entryMark) == kRtfNoPos) break;
         const SKey asked = SplitKey(GetEntryKey(entry));
@@ -184,7 +187,8 @@ BOOL CWevoRichEditCtrl::CRtfColorTable::FindEntryEnd(std::string_view text, int&
     const std::size_t semicolon = text.find(';', from);
     const std::size_t close = FindBefore(text, '}', from, semicolon == kRtfNoPos ? text.size() : semicolon);
     if (semicolon == kRtfNoPos || close != kRtfNoPos) {
-        pos = close == kRtfNoPos ? static_cast<int>(text.size()) : static_cast<int>(close + 1);  // behind the table
+        pos = close == kRtfNoPos ? static_cast<int>(text.size())
+                                 : static_cast<int>(close + 1);  // behind the table
         return FALSE;
     }
     pos = static_cast<int>(semicolon + 1);

@@ -85,8 +85,8 @@ int ParseTableRows(const char* rtf, std::vector<COleRichEditCtrl::CRtfTableRow>&
                 complete = false;
                 break;
             }
-            row.m_aCellText.push_back(
-                ReplaceText(std::string(text.substr(cellStart, cellEnd - cellStart)), std::string(kCellParagraph), ""));
+            row.m_aCellText.push_back(ReplaceText(std::string(text.substr(cellStart, cellEnd - cellStart)),
+                                                  std::string(kCellParagraph), ""));
         }
         if (!complete) break;
         const std::size_t end = text.find(kRowEnd, pos);
@@ -98,11 +98,12 @@ int ParseTableRows(const char* rtf, std::vector<COleRichEditCtrl::CRtfTableRow>&
     return static_cast<int>(rows.size());
 }
 
-void BuildTableRtf(int rows, int columns, const std::vector<int>& widths, const std::vector<std::string>& cellTexts,
-                   std::string& out) {
-    out = "{\\rtf1\\ansi\\ansicpg1252{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}"
-          "{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}}"
-          "{\\*\\generator Msftedit 5.41.15.1503;}\\viewkind4\\uc1\\f1\\fs20";
+void BuildTableRtf(int rows, int columns, const std::vector<int>& widths,
+                   const std::vector<std::string>& cellTexts, std::string& out) {
+    out =
+        "{\\rtf1\\ansi\\ansicpg1252{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}"
+        "{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}}"
+        "{\\*\\generator Msftedit 5.41.15.1503;}\\viewkind4\\uc1\\f1\\fs20";
     std::string definition = "\\trowd\\trgaph28\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3";
     long long x = 0;
     for (int c = 0; c < columns; ++c) {
@@ -114,7 +115,8 @@ void BuildTableRtf(int rows, int columns, const std::vector<int>& widths, const 
         out += definition;
         for (int c = 0; c < columns; ++c) {
             const long long k = static_cast<long long>(r) * columns + c;
-            if (k < static_cast<long long>(cellTexts.size()) && !cellTexts[static_cast<std::size_t>(k)].empty())
+            if (k < static_cast<long long>(cellTexts.size()) &&
+                !cellTexts[static_cast<std::size_t>(k)].empty())
                 out += " " + cellTexts[static_cast<std::size_t>(k)];
             out += kCellEnd;
         }
@@ -126,11 +128,13 @@ void BuildTableRtf(int rows, int columns, const std::vector<int>& widths, const 
 void RewriteTableRows(std::string& rtf, const std::vector<COleRichEditCtrl::CRtfTableRow>& rows) {
     for (std::size_t i = rows.size(); i-- > 0;) {
         const COleRichEditCtrl::CRtfTableRow& row = rows[i];
-        if (row.m_nStart < 0 || row.m_nEnd < row.m_nStart || static_cast<std::size_t>(row.m_nEnd) > rtf.size())
+        if (row.m_nStart < 0 || row.m_nEnd < row.m_nStart ||
+            static_cast<std::size_t>(row.m_nEnd) > rtf.size())
             continue;
         std::string text;
         row.ToRtf(text);
-        rtf.replace(static_cast<std::size_t>(row.m_nStart), static_cast<std::size_t>(row.m_nEnd - row.m_nStart), text);
+        rtf.replace(static_cast<std::size_t>(row.m_nStart),
+                    static_cast<std::size_t>(row.m_nEnd - row.m_nStart), text);
     }
 }
 

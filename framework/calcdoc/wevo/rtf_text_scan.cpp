@@ -155,7 +155,8 @@ RtfDigits ReadRtfDigits(std::string_view text, std::size_t at) {
 }
 
 std::string RenumberRtfWords(std::string_view text, const std::vector<std::string_view>& words,
-                             const std::map<int, int>& numbers, std::size_t protectFrom, std::size_t protectTo) {
+                             const std::map<int, int>& numbers, std::size_t protectFrom,
+                             std::size_t protectTo) {
     const bool protect = protectFrom != std::string_view::npos && protectTo != std::string_view::npos;
     std::string out;
     out.reserve(text.size() + text.size() / 8);

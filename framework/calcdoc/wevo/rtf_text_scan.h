@@ -36,9 +36,9 @@ std::size_t FindControlWordNumber(std::string_view text, std::string_view word, 
 
 // Decimal digits read from `at` on, all of them.
 struct RtfDigits {
-    std::size_t end = 0;     // behind the last digit; `at` when there is none
-    long long value = 0;     // saturated at kMaxRtfNumber
-    bool overflow = false;   // more than an int holds
+    std::size_t end = 0;    // behind the last digit; `at` when there is none
+    long long value = 0;    // saturated at kMaxRtfNumber
+    bool overflow = false;  // more than an int holds
     bool Any(std::size_t at) const { return end > at; }
 };
 inline constexpr std::size_t kRtfNoPos = std::string_view::npos;
@@ -50,7 +50,8 @@ RtfDigits ReadRtfDigits(std::string_view text, std::size_t at);
 // positions within [protectFrom, protectTo] stay (npos: none). A number too large for an
 // int is never mapped.
 std::string RenumberRtfWords(std::string_view text, const std::vector<std::string_view>& words,
-                             const std::map<int, int>& numbers, std::size_t protectFrom = std::string_view::npos,
+                             const std::map<int, int>& numbers,
+                             std::size_t protectFrom = std::string_view::npos,
                              std::size_t protectTo = std::string_view::npos);
 
 inline bool IsAsciiDigit(char c) {

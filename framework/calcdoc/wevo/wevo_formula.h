@@ -19,8 +19,8 @@ public:
     virtual ~CFormula() = default;
 
     int kind = 0;  // 0 not a formula, 1 number, 2 definition, 3 calculation, 4 definition with calculation
-    std::string display;  // the run as the RTF holds it, control words included
-    int start = -1, end = -1;  // the run's range [start, end) in the RTF text
+    std::string display;                 // the run as the RTF holds it, control words included
+    int start = -1, end = -1;            // the run's range [start, end) in the RTF text
     int resultPos = -1, resultLen = -1;  // the result text within `display`
     // The document's font switches that cover the run: absolute positions where the
     // Symbol font begins (negative) or ends (positive), with the list's boundary entries.

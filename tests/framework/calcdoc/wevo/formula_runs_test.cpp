@@ -22,7 +22,8 @@ std::vector<std::string> Texts(const std::vector<CFormula>& formulas) {
 }
 
 TEST(ExtractFormulas, SymbolLettersReadAsGreekNames) {
-    const std::string rtf = EditorRtf("\\pard\\f0\\fs20 Nachweis\\par\r\n\\cf2\\f1 s\\f0  = F / A\\par\r\n\\cf0 Ende\\par\r\n");
+    const std::string rtf =
+        EditorRtf("\\pard\\f0\\fs20 Nachweis\\par\r\n\\cf2\\f1 s\\f0  = F / A\\par\r\n\\cf0 Ende\\par\r\n");
     const std::vector<CFormula> formulas = Extract(rtf);
     ASSERT_EQ(formulas.size(), 1u);
     const CFormula& f = formulas[0];
@@ -58,11 +59,13 @@ TEST(ExtractFormulas, LinesOfOneRunAndTheirEnds) {
         // a line of control words only gives no record
         {"\\cf2\\b\\i\\par\r\nd = 1\\par\r\n\\cf0\\par\r\n", {"d = 1"}},
         // a formula table cell ends at "\row"; cell ends become blanks
-        {"\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\cf2 a\\cell = 5\\cell\\row\r\n\\pard\\cf0\\par\r\n", {"a = 5"}},
+        {"\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\cf2 a\\cell = 5\\cell\\row\r\n\\pard\\cf0\\par\r\n",
+         {"a = 5"}},
         // a bracket remark stays out of the text
         {"\\cf2 Q = 12 [kN]\\par\r\n\\cf0\\par\r\n", {"Q = 12 "}},
         // escapes are text
-        {"\\cf2 q = 5 [kN/m\\'b2]\\par\r\nL\\'e4nge = 2\\par\r\n\\cf0\\par\r\n", {"q = 5 ", "L\xC3\xA4nge = 2"}},
+        {"\\cf2 q = 5 [kN/m\\'b2]\\par\r\nL\\'e4nge = 2\\par\r\n\\cf0\\par\r\n",
+         {"q = 5 ", "L\xC3\xA4nge = 2"}},
         // hidden-text markers go
         {"\\cf2 /*b = 2*/\\par\r\n\\cf0\\par\r\n", {"b = 2"}},
     };
@@ -73,7 +76,8 @@ TEST(ExtractFormulas, LinesOfOneRunAndTheirEnds) {
 }
 
 TEST(ExtractFormulas, SecondLineStartsBehindTheParagraphEnd) {
-    const std::vector<CFormula> formulas = Extract(EditorRtf("\\cf2 a = 2\\par\r\nb = 3\\par\r\n\\cf0\\par\r\n"));
+    const std::vector<CFormula> formulas =
+        Extract(EditorRtf("\\cf2 a = 2\\par\r\nb = 3\\par\r\n\\cf0\\par\r\n"));
     ASSERT_EQ(formulas.size(), 2u);
     EXPECT_EQ(formulas[1].start, formulas[0].end + 6);
     EXPECT_EQ(formulas[1].display, "b = 3");
@@ -81,7 +85,8 @@ TEST(ExtractFormulas, SecondLineStartsBehindTheParagraphEnd) {
 
 TEST(ExtractFormulas, TableRunEndsAtRow) {
     const std::string rtf = EditorRtf(
-        "\\trowd\\cellx1000\\pard\\intbl\\cf2 a = 1\\cell\\row\r\n\\pard\\intbl c = 2\\cell\\row\r\n\\pard\\cf0 x\\par\r\n");
+        "\\trowd\\cellx1000\\pard\\intbl\\cf2 a = 1\\cell\\row\r\n\\pard\\intbl c = "
+        "2\\cell\\row\r\n\\pard\\cf0 x\\par\r\n");
     const std::vector<CFormula> formulas = Extract(rtf);
     ASSERT_EQ(formulas.size(), 2u);  // the rest of the run, "\r\n\pard", has no text
     EXPECT_EQ(formulas[0].end, static_cast<int>(rtf.find("\\row")));
@@ -93,8 +98,7 @@ TEST(ExtractFormulas, TableRunEndsAtRow) {
 
 TEST(ExtractFormulas, RunUpToTheTextsEndKeepsItsSwitches) {
     // A truncated document: the run reaches the end of the text.
-    const std::vector<CFormula> formulas =
-        Extract(EditorHeader() + "\\pard\\cf2\\f1 s\\f0  = 1");
+    const std::vector<CFormula> formulas = Extract(EditorHeader() + "\\pard\\cf2\\f1 s\\f0  = 1");
     ASSERT_EQ(formulas.size(), 1u);
     EXPECT_EQ(formulas[0].text, "sigma = 1");
 }
@@ -105,11 +109,8 @@ TEST(ExtractFormulas, UnitIsTheLastBracketText) {
         const char* unit;
     };
     const Case cases[] = {
-        {"Q = 12 [kN]", "kN"},
-        {"M = 3 [kNm] [\\b kN\\b0 m]", "kNm"},
-        {"x = 1 [a", ""},
-        {"x = 1 ]a[", ""},
-        {"q = 2 [kN/m\\'b2]", "kN/m\xC2\xB2"},
+        {"Q = 12 [kN]", "kN"}, {"M = 3 [kNm] [\\b kN\\b0 m]", "kNm"}, {"x = 1 [a", ""},
+        {"x = 1 ]a[", ""},     {"q = 2 [kN/m\\'b2]", "kN/m\xC2\xB2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -126,7 +127,8 @@ TEST(ExtractFormulas, SumBlocks) {
         std::vector<int> inSumBlock;
     };
     const Case cases[] = {
-        {"\\cf0 /*S+*/\\par\r\n\\cf2 a = 1\\par\r\nb = 2\\par\r\n\\cf0 /*S-*/\\par\r\n\\cf2 SUMME = #.##\\par\r\n\\cf0\\par\r\n",
+        {"\\cf0 /*S+*/\\par\r\n\\cf2 a = 1\\par\r\nb = 2\\par\r\n\\cf0 /*S-*/\\par\r\n\\cf2 SUMME = "
+         "#.##\\par\r\n\\cf0\\par\r\n",
          {1, 1, 0}},
         // unbalanced markers: no sum blocks at all
         {"\\cf0 /*S+*/\\par\r\n\\cf2 a = 1\\par\r\nb = 2\\par\r\n\\cf0\\par\r\n", {0, 0}},
@@ -146,16 +148,17 @@ TEST(ExtractFormulas, FormulaColourFromTheTableOrColourOne) {
                                          kArialSymbolFonts, "\\red0\\green0\\blue0;\\red1\\green1\\blue1;");
     EXPECT_EQ(Texts(Extract(noBlue)), (std::vector<std::string>{"a = 1"}));
     // The last entry of the colour wins.
-    const std::string twice = EditorRtf("\\cf1 a = 1\\par\r\n\\cf3 b = 2\\par\r\n\\cf2 x = 9\\par\r\n\\cf0\\par\r\n",
-                                        kArialSymbolFonts,
-                                        "\\red7\\green13\\blue255;\\red0\\green0\\blue0;\\red7\\green13\\blue255;");
+    const std::string twice = EditorRtf(
+        "\\cf1 a = 1\\par\r\n\\cf3 b = 2\\par\r\n\\cf2 x = 9\\par\r\n\\cf0\\par\r\n", kArialSymbolFonts,
+        "\\red7\\green13\\blue255;\\red0\\green0\\blue0;\\red7\\green13\\blue255;");
     EXPECT_EQ(Texts(Extract(twice)), (std::vector<std::string>{"b = 2"}));
     EXPECT_EQ(Texts(Extract(twice, RGB(0, 0, 0))), (std::vector<std::string>{"x = 9"}));  // black: colour 2
 }
 
 TEST(ExtractFormulas, WithoutFontTableNoLetterBecomesAName) {
     const std::string rtf =
-        "{\\rtf1\\ansi{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\viewkind4\\cf2\\f1 s = 1\\par\r\n\\cf0}";
+        "{\\rtf1\\ansi{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\viewkind4\\cf2\\f1 s = "
+        "1\\par\r\n\\cf0}";
     const std::vector<CFormula> formulas = Extract(rtf);
     ASSERT_EQ(formulas.size(), 1u);
     EXPECT_EQ(formulas[0].text, "s = 1");
@@ -183,7 +186,8 @@ TEST(ExtractFormulas, OverlongLinesAreHandledWhole) {
     ASSERT_EQ(formulas.size(), 1u);
     ASSERT_GT(formulas[0].display.size(), 10000u);
     EXPECT_EQ(formulas[0].text.substr(0, 10), "sigma = a+");
-    EXPECT_EQ(formulas[0].text.size(), std::string("sigma = ").size() + 12000 + std::string("b = #.##").size());
+    EXPECT_EQ(formulas[0].text.size(),
+              std::string("sigma = ").size() + 12000 + std::string("b = #.##").size());
 }
 
 TEST(RtfToFormulaText, ReducesRtfToPlainText) {
@@ -237,7 +241,8 @@ TEST(ApplyFormulaTexts, PutsEachDisplayInPlace) {
     formulas.push_back(outside);
     ApplyFormulaTexts(buffer, formulas);
     ASSERT_EQ(buffer.GetSize(), 1);
-    EXPECT_EQ(buffer.GetText(), EditorRtf("\\cf2 a = 2.00\\par\r\nb = 12.345 [(Warnung)]\\par\r\n\\cf0\\par\r\n"));
+    EXPECT_EQ(buffer.GetText(),
+              EditorRtf("\\cf2 a = 2.00\\par\r\nb = 12.345 [(Warnung)]\\par\r\n\\cf0\\par\r\n"));
     EXPECT_EQ(buffer.GetChunkSize(0), static_cast<int>(buffer.GetText().size()) + 1);
 }
 

@@ -40,8 +40,8 @@ TEST(RenumberControlWords, RenumbersWholeNumbersOfTheWordOnly) {
         {"\\cf123 a\\cf1234 b", {123}, {7}, "\\cf", "\\cf7 a\\cf1234 b"},
         {"\\cf1234 a", {1234}, {5}, "\\cf", "\\cf5 a"},
         {"\\cf99999999999999 a\\cf1 b", {1}, {4}, "\\cf", "\\cf99999999999999 a\\cf4 b"},
-        {"\\cf3 a", {3, 3}, {4, 5}, "\\cf", "\\cf5 a"},  // the last match wins
-        {"\\cf9 a", {1}, {2}, "\\cf", "\\cf9 a"},        // no match: unchanged
+        {"\\cf3 a", {3, 3}, {4, 5}, "\\cf", "\\cf5 a"},                      // the last match wins
+        {"\\cf9 a", {1}, {2}, "\\cf", "\\cf9 a"},                            // no match: unchanged
         {"\\\\cf1 a\\\\\\cf1 b", {1}, {2}, "\\cf", "\\\\cf1 a\\\\\\cf2 b"},  // escaped text stays
         {"a\\cf", {1}, {2}, "\\cf", "a\\cf"},
     };
@@ -67,7 +67,8 @@ TEST(ReadColorTable, ReadsOneRgbValuePerEntry) {
     };
     const Case cases[] = {
         {EditorRtf("\\pard x\\par\r\n"), {0, 0, 0x00FF0D07}},
-        {EditorRtf("x", kArialSymbolFonts, "\\red255\\green0\\blue0;\\blue9;\\green300;"), {0, 0x0000FF, 0x090000, 0x00FF00}},
+        {EditorRtf("x", kArialSymbolFonts, "\\red255\\green0\\blue0;\\blue9;\\green300;"),
+         {0, 0x0000FF, 0x090000, 0x00FF00}},
         {"{\\rtf1{\\colortbl\\red1\\green2\\blue3;}x}", {0x030201}},
         {"{\\rtf1 x}", {}},  // no table, no colours
         {"{\\rtf1{\\colortbl ;\\red99999999999;\\red-5;", {0, 0xFF, 0}},
@@ -83,8 +84,8 @@ TEST(ReadColorTable, ReadsOneRgbValuePerEntry) {
 }
 
 TEST(ReadColorTable, ColourIndexIsTheLastMatchOrOne) {
-    const CRtfChunkBuffer rtf =
-        RtfBuffer(EditorRtf("x", kArialSymbolFonts, "\\red7\\green13\\blue255;\\red1\\green1\\blue1;\\red7\\green13\\blue255;"));
+    const CRtfChunkBuffer rtf = RtfBuffer(EditorRtf(
+        "x", kArialSymbolFonts, "\\red7\\green13\\blue255;\\red1\\green1\\blue1;\\red7\\green13\\blue255;"));
     EXPECT_EQ(GetColorIndex(rtf, RGB(7, 13, 255)), 3);
     EXPECT_EQ(GetColorIndex(rtf, RGB(1, 1, 1)), 2);
     EXPECT_EQ(GetColorIndex(rtf, RGB(9, 9, 9)), 1);
@@ -92,14 +93,17 @@ TEST(ReadColorTable, ColourIndexIsTheLastMatchOrOne) {
 }
 
 TEST(ReplaceNonSymbolFonts, GivesEveryOtherFontGillSans) {
-    CRtfChunkBuffer rtf = RtfBuffer(EditorRtf(
-        "\\pard\\f0 a\\par\r\n", "{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fnil\\fcharset2 SYMBOL;}{\\f2\\fnil a;}"));
+    CRtfChunkBuffer rtf = RtfBuffer(
+        EditorRtf("\\pard\\f0 a\\par\r\n",
+                  "{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fnil\\fcharset2 SYMBOL;}{\\f2\\fnil a;}"));
     ReplaceNonSymbolFonts(rtf);
     EXPECT_EQ(rtf.GetSize(), 1);
-    EXPECT_EQ(rtf.GetText(), "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl {\\f0\\fswiss\\fcharset0 gill sans MT;}"
-                             "{\\f1\\fnil\\fcharset2 SYMBOL;}{\\f2\\fnil gill sans MT;}}\r\n{\\colortbl ;" +
-                                 std::string(kBlackBlueColors) +
-                                 "}\r\n{\\*\\generator Msftedit 5.41.15.1503;}\\viewkind4\\uc1\\pard\\f0 a\\par\r\n}\r\n");
+    EXPECT_EQ(
+        rtf.GetText(),
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl {\\f0\\fswiss\\fcharset0 gill sans MT;}"
+        "{\\f1\\fnil\\fcharset2 SYMBOL;}{\\f2\\fnil gill sans MT;}}\r\n{\\colortbl ;" +
+            std::string(kBlackBlueColors) +
+            "}\r\n{\\*\\generator Msftedit 5.41.15.1503;}\\viewkind4\\uc1\\pard\\f0 a\\par\r\n}\r\n");
     CRtfChunkBuffer none = RtfBuffer("{\\rtf1 x}");
     ReplaceNonSymbolFonts(none);
     EXPECT_EQ(none.GetText(), "{\\rtf1 x}");
@@ -108,8 +112,9 @@ TEST(ReplaceNonSymbolFonts, GivesEveryOtherFontGillSans) {
 class MergeRtfWithTemplateTest : public ::testing::Test {
 protected:
     std::string Template(std::string_view fonts, std::string_view colors, std::string_view styles = "") {
-        return dir.Write("Vorlage.rtf", "{\\rtf1\\ansi\\deff0\n{\\fonttbl" + std::string(fonts) + "}\n{\\colortbl ;" +
-                                            std::string(colors) + "}\n" + std::string(styles) +
+        return dir.Write("Vorlage.rtf", "{\\rtf1\\ansi\\deff0\n{\\fonttbl" + std::string(fonts) +
+                                            "}\n{\\colortbl ;" + std::string(colors) + "}\n" +
+                                            std::string(styles) +
                                             "\\paperw11906\\viewkind1\n\\pard\\plain\\par\n}\n");
     }
     std::string Merge(const std::string& rtf, const std::string& templatePath) {
@@ -128,28 +133,32 @@ protected:
 
 TEST_F(MergeRtfWithTemplateTest, FontsAreRenumberedOntoTheTemplatesAndTheHeaderGoes) {
     const std::string templ = Template(
-        "{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\ftech\\fcharset2 Symbol;}",
+        "{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\ftech\\fcharset2 "
+        "Symbol;}",
         kBlackBlueColors);
     const std::string merged = Merge(EditorRtf("\\pard\\f0\\fs20 a \\f1 s\\f0\\fi-360  = F\\par\r\n"), templ);
     EXPECT_EQ(merged, Body("\\pard\\f1\\fs20 a \\f2 s\\f1\\fi-360  = F\\par\r\n"));
 }
 
 TEST_F(MergeRtfWithTemplateTest, EqualFontsOfTheDocumentMatchTheSameTemplateFont) {
-    const std::string templ = Template("{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}", kBlackBlueColors);
-    const std::string merged =
-        Merge(EditorRtf("\\pard\\f0 a\\f1 b\\par\r\n", "{\\f0\\fswiss Arial;}{\\f1\\fswiss\\fprq2 Arial;}"), templ);
+    const std::string templ =
+        Template("{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}", kBlackBlueColors);
+    const std::string merged = Merge(
+        EditorRtf("\\pard\\f0 a\\f1 b\\par\r\n", "{\\f0\\fswiss Arial;}{\\f1\\fswiss\\fprq2 Arial;}"), templ);
     EXPECT_EQ(merged, Body("\\pard\\f1 a\\f1 b\\par\r\n"));
 }
 
 TEST_F(MergeRtfWithTemplateTest, MissingEntriesGetFreeNumbersAndLeadTheTextForTheOutputsHeader) {
-    const std::string templ = Template("{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}", kBlackBlueColors,
-                                       "{\\stylesheet{\\ql\\f0\\fs20 Normal;}{\\s1\\b\\f0\\fs32 heading 1;}}\n");
-    const std::string document = EditorRtf(
-        "\\pard\\s3\\f0\\cf1 rot\\cf2  \\f1 schwarz\\par\r\n",
-        "{\\f0\\fmodern Courier New;}{\\f1\\fswiss Arial;}{\\f2\\fnil\\fcharset2 Symbol;}",
-        "\\red255\\green0\\blue0;" + std::string(kBlackBlueColors));
+    const std::string templ =
+        Template("{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}", kBlackBlueColors,
+                 "{\\stylesheet{\\ql\\f0\\fs20 Normal;}{\\s1\\b\\f0\\fs32 heading 1;}}\n");
+    const std::string document =
+        EditorRtf("\\pard\\s3\\f0\\cf1 rot\\cf2  \\f1 schwarz\\par\r\n",
+                  "{\\f0\\fmodern Courier New;}{\\f1\\fswiss Arial;}{\\f2\\fnil\\fcharset2 Symbol;}",
+                  "\\red255\\green0\\blue0;" + std::string(kBlackBlueColors));
     std::string withStyles = document;
-    withStyles.insert(withStyles.find("{\\*\\generator"), "{\\stylesheet{ Normal;}{\\s3\\f0\\cf1 Eigener;}}\r\n");
+    withStyles.insert(withStyles.find("{\\*\\generator"),
+                      "{\\stylesheet{ Normal;}{\\s3\\f0\\cf1 Eigener;}}\r\n");
     const std::string merged = Merge(withStyles, templ);
     // Red is the template's fourth colour, Courier New its font 2 and the own style its
     // style 2; the added style refers to the template's colours and fonts too.
@@ -164,18 +173,21 @@ TEST_F(MergeRtfWithTemplateTest, TablesMissingInTheTemplateAreNumberedFromTheFir
     const std::string merged =
         Merge(EditorRtf("\\pard\\f3 a\\f7 b\\cf2 c\\par\r\n", "{\\f3 Arial;}{\\f7 Symbol;}"), templ);
     EXPECT_EQ(merged, std::string(kRtfHeaderTablesGroup) + "{\\colortbl  ;" + std::string(kBlackBlueColors) +
-                          "}{\\fonttbl {\\f0 Arial;}{\\f1 Symbol;}}}" + Body("\\pard\\f0 a\\f1 b\\cf2 c\\par\r\n"));
+                          "}{\\fonttbl {\\f0 Arial;}{\\f1 Symbol;}}}" +
+                          Body("\\pard\\f0 a\\f1 b\\cf2 c\\par\r\n"));
 }
 
 TEST_F(MergeRtfWithTemplateTest, TablesMissingInTheDocumentLeaveTheirReferences) {
     const std::string templ = Template("{\\f0\\fswiss Times;}{\\f1\\fswiss Arial;}", kBlackBlueColors);
-    const std::string merged =
-        Merge("{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}{\\*\\generator Msftedit 5.41.15.1503;}\\f1\\cf1 x}", templ);
+    const std::string merged = Merge(
+        "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}{\\*\\generator Msftedit 5.41.15.1503;}\\f1\\cf1 x}",
+        templ);
     EXPECT_EQ(merged, "{\\*\\generator Msftedit 5.41.15.1503;}\\f1\\cf2 x");
 }
 
 TEST_F(MergeRtfWithTemplateTest, MarkersBecomeRtf) {
-    const std::string templ = Template("{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}", kBlackBlueColors);
+    const std::string templ =
+        Template("{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}", kBlackBlueColors);
     struct Case {
         const char* body;
         const char* merged;
@@ -187,7 +199,8 @@ TEST_F(MergeRtfWithTemplateTest, MarkersBecomeRtf) {
         {"\\pard\\ulwave\\f0 x\\par\r\n", "\\pard\\f0 x\\par\r\n"},
         {"\\par\r\n\\ulwave b = 2\\ulnone \\par\r\n", "\\par\r\nb = 2\\ulnone \\par\r\n"},
         {"\\pard x\\ulwave  y\\ulwave0 z\\\\ulwave\\par\r\n", "\\pard x yz\\\\ulwave\\par\r\n"},
-        {"\\trowd\\cellx100\\pard\\intbl a\\cell\\row\r\n", "\\trowd\\trkeep\\cellx100\\pard\\intbl a\\cell\\row\r\n"},
+        {"\\trowd\\cellx100\\pard\\intbl a\\cell\\row\r\n",
+         "\\trowd\\trkeep\\cellx100\\pard\\intbl a\\cell\\row\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

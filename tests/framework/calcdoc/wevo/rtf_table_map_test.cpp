@@ -24,7 +24,8 @@ ParsedTable ParseTable(std::string_view rtf, const char* keyword) {
 }
 
 TEST(RtfTableMap, EditorColourTableParsesIntoItsEntries) {
-    const std::string rtf = "{\\rtf1{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\pard x\\par}";
+    const std::string rtf =
+        "{\\rtf1{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}\\pard x\\par}";
     const ParsedTable p = ParseTable<CWevoRichEditCtrl::CRtfColorTable>(rtf, "\\colortbl");
     ASSERT_EQ(p.table->GetCount(), 3);
     const char* keys[] = {"default", "\\red0\\green0\\blue0", "\\red7\\green13\\blue255"};
@@ -86,8 +87,8 @@ TEST(RtfTableMap, StyleEntriesAreNamedAndNumberedBySlashS) {
 }
 
 TEST(RtfTableMap, DuplicateKeysAreMadeUniqueWithUnderscores) {
-    const std::string rtf = EditorRtf("\\pard x\\par\r\n",
-                                      "{\\f0\\fswiss Arial;}{\\f1\\fswiss Arial;}{\\f2\\fnil Arial_;}{\\f3 Arial;}");
+    const std::string rtf = EditorRtf(
+        "\\pard x\\par\r\n", "{\\f0\\fswiss Arial;}{\\f1\\fswiss Arial;}{\\f2\\fnil Arial_;}{\\f3 Arial;}");
     const ParsedTable p = ParseTable<CWevoRichEditCtrl::CRtfFontTable>(rtf, "\\fonttbl");
     ASSERT_EQ(p.table->GetCount(), 4);
     EXPECT_EQ(p.table->GetKey(0), "Arial");
@@ -122,8 +123,10 @@ TEST(RtfTableMap, TableEndsAndEmptyTables) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rtf);
         std::unique_ptr<CRtfTableMap> table;
-        if (std::string_view(c.keyword) == "\\colortbl") table = std::make_unique<CWevoRichEditCtrl::CRtfColorTable>();
-        if (std::string_view(c.keyword) == "\\fonttbl") table = std::make_unique<CWevoRichEditCtrl::CRtfFontTable>();
+        if (std::string_view(c.keyword) == "\\colortbl")
+            table = std::make_unique<CWevoRichEditCtrl::CRtfColorTable>();
+        if (std::string_view(c.keyword) == "\\fonttbl")
+            table = std::make_unique<CWevoRichEditCtrl::CRtfFontTable>();
         if (std::string_view(c.keyword) == "\\stylesheet")
             table = std::make_unique<CWevoRichEditCtrl::CRtfStyleTable>();
         int start = -2, end = -2;
@@ -157,7 +160,8 @@ TEST(RtfTableMap, FindEntryEndStepsFromEntryToEntry) {
 
 TEST(RtfTableMap, NextFreeNumbers) {
     const std::string rtf =
-        "{\\rtf1{\\fonttbl{\\f0 A;}{\\f1 B;}{\\f3 C;}}{\\stylesheet{ Normal;}{\\s1 h1;}{\\s2 h2;}{\\s5 x;}}x}";
+        "{\\rtf1{\\fonttbl{\\f0 A;}{\\f1 B;}{\\f3 C;}}{\\stylesheet{ Normal;}{\\s1 h1;}{\\s2 h2;}{\\s5 "
+        "x;}}x}";
     const ParsedTable fonts = ParseTable<CWevoRichEditCtrl::CRtfFontTable>(rtf, "\\fonttbl");
     EXPECT_EQ(fonts.table->GetNextFreeNumber(), 2);
     EXPECT_EQ(fonts.table->AddEntry(2, "{\\f9 D;}", "D"), 3);
@@ -165,7 +169,8 @@ TEST(RtfTableMap, NextFreeNumbers) {
     EXPECT_EQ(fonts.table->GetNextFreeNumber(), 4);
     const ParsedTable styles = ParseTable<CWevoRichEditCtrl::CRtfStyleTable>(rtf, "\\stylesheet");
     EXPECT_EQ(styles.table->GetNextFreeNumber(), 3);  // from 1: style 0 does not count as free
-    const ParsedTable emptyStyles = ParseTable<CWevoRichEditCtrl::CRtfStyleTable>("{\\rtf1 x}", "\\stylesheet");
+    const ParsedTable emptyStyles =
+        ParseTable<CWevoRichEditCtrl::CRtfStyleTable>("{\\rtf1 x}", "\\stylesheet");
     EXPECT_EQ(emptyStyles.table->GetNextFreeNumber(), 1);
     const ParsedTable emptyFonts = ParseTable<CWevoRichEditCtrl::CRtfFontTable>("{\\rtf1 x}", "\\fonttbl");
     EXPECT_EQ(emptyFonts.table->GetNextFreeNumber(), 0);
@@ -178,7 +183,8 @@ TEST(RtfTableMap, RenumberingTouchesOnlyTheEntrysOwnNumber) {
     EXPECT_EQ(fonts.FindKey("Symbol"), font);
 
     CWevoRichEditCtrl::CRtfStyleTable styles;
-    EXPECT_EQ(styles.GetText(styles.AddEntry(6, "{\\s2\\sa200\\sb100 Mine;}", "Mine")), "{\\s6\\sa200\\sb100 Mine;}");
+    EXPECT_EQ(styles.GetText(styles.AddEntry(6, "{\\s2\\sa200\\sb100 Mine;}", "Mine")),
+              "{\\s6\\sa200\\sb100 Mine;}");
     // A style 0 without \s added under another number says its number.
     const int normal = styles.AddEntry(7, "{\\ql Normal;}", "Normal");
     EXPECT_EQ(styles.GetText(normal), "{\\s7\\ql Normal;}");

@@ -114,13 +114,14 @@ TEST(ParseTableRows, TextsWithoutCompleteRows) {
         int count;
     };
     const Case cases[] = {
-        {"{\\rtf1\\pard Text\\par}", 0},                                            // no table
-        {"\\trowd\\cellx100\\pard\\intbl\\nestcell a\\cell\\row", -1},              // nested tables
-        {"\\trowd\\cellx100\\pard\\intbl a\\cell\\row\\trowd\\cellx100", 1},        // no "\intbl"
+        {"{\\rtf1\\pard Text\\par}", 0},                                               // no table
+        {"\\trowd\\cellx100\\pard\\intbl\\nestcell a\\cell\\row", -1},                 // nested tables
+        {"\\trowd\\cellx100\\pard\\intbl a\\cell\\row\\trowd\\cellx100", 1},           // no "\intbl"
         {"\\trowd\\cellx100\\pard\\intbl a\\cell\\row\\trowd\\cellx100\\intbl a", 1},  // no further "\cell"
         {"\\trowd\\cellx100\\pard\\intbl a\\cell\\row\\trowd\\cellx100\\intbl a\\cell", 1},  // no "\row"
-        {"\\trowd\\pard\\intbl a", 0},                                              // no "\cellx"
-        {"\\trowd\\cellx\\cellx99999999999\\pard\\intbl a\\cell b\\cell\\row", 1},  // empty and huge boundaries
+        {"\\trowd\\pard\\intbl a", 0},                                                       // no "\cellx"
+        {"\\trowd\\cellx\\cellx99999999999\\pard\\intbl a\\cell b\\cell\\row",
+         1},  // empty and huge boundaries
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rtf);

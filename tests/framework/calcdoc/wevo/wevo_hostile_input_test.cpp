@@ -62,7 +62,8 @@ void ExpectParsersHold(const std::string& text) {
         ASSERT_LE(previousEnd, f.start);
         ASSERT_LE(f.start, f.end);
         ASSERT_LE(f.end, static_cast<int>(source.size()));
-        EXPECT_EQ(f.display, source.substr(static_cast<std::size_t>(f.start), static_cast<std::size_t>(f.end - f.start)));
+        EXPECT_EQ(f.display, source.substr(static_cast<std::size_t>(f.start),
+                                           static_cast<std::size_t>(f.end - f.start)));
         previousEnd = f.end;
         std::string copy = f.text;
         IsVariableName(copy);
@@ -109,7 +110,8 @@ TEST(WevoHostileInput, UnbalancedNestedHugeAndBinary) {
         kDocument + Repeat("}", 100000),
         "{\\rtf1{\\fonttbl" + Repeat("{\\f0 Arial;", 20000) + "}" + kDocument,
         "{\\rtf1{\\colortbl" + Repeat(";", 100000) + "}\\cf99999999999999999999 a\\par\r\n}",
-        "{\\rtf1{\\fonttbl" + Repeat("{\\f1 Symbol;}", 30000) + "}\\cf1\\f1 s = 1\\f1\\f99999999999\\par\r\n}",
+        "{\\rtf1{\\fonttbl" + Repeat("{\\f1 Symbol;}", 30000) +
+            "}\\cf1\\f1 s = 1\\f1\\f99999999999\\par\r\n}",
         "{\\rtf1{\\stylesheet" + Repeat("{ Normal;}", 30000) + "}}",
         "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}" + Repeat("\\cf1 a\\par\r\n", 20000) + "}",
         "{\\rtf1{\\colortbl ;\\red7\\green13\\blue255;}\\cf1 " + Repeat("\\cell ", 30000) + "\\row}",

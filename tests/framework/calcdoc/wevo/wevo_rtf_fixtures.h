@@ -16,8 +16,9 @@ inline constexpr std::string_view kBlackBlueColors = "\\red0\\green0\\blue0;\\re
 
 inline std::string EditorHeader(std::string_view fonts = kArialSymbolFonts,
                                 std::string_view colors = kBlackBlueColors) {
-    return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl" + std::string(fonts) + "}\r\n{\\colortbl ;" +
-           std::string(colors) + "}\r\n{\\*\\generator Msftedit 5.41.15.1503;}\\viewkind4\\uc1";
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl" + std::string(fonts) +
+           "}\r\n{\\colortbl ;" + std::string(colors) +
+           "}\r\n{\\*\\generator Msftedit 5.41.15.1503;}\\viewkind4\\uc1";
 }
 
 inline std::string EditorRtf(std::string_view body, std::string_view fonts = kArialSymbolFonts,
