@@ -29,7 +29,8 @@ __attribute__((constructor(101))) void PointFoldersAtScratch() {
 }
 
 constexpr char kTemplate[] =
-    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}{\\f2\\ftech\\fcharset2 "
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New "
+    "Roman;}{\\f2\\ftech\\fcharset2 "
     "Symbol;}}\n{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;\\red255\\green0\\blue0;}\n"
     "{\\stylesheet{\\ql\\f0\\fs20 Normal;}{\\s1\\b\\f0\\fs32 heading 1;}}\n\\pard\\plain\\par\n}\n";
 
@@ -39,13 +40,15 @@ void Check(bool condition) {
 
 void ParseTables(const CRtfChunkBuffer& rtf) {
     const std::unique_ptr<CWevoRichEditCtrl::CRtfTableMap> tables[] = {
-        std::make_unique<CWevoRichEditCtrl::CRtfColorTable>(), std::make_unique<CWevoRichEditCtrl::CRtfFontTable>(),
+        std::make_unique<CWevoRichEditCtrl::CRtfColorTable>(),
+        std::make_unique<CWevoRichEditCtrl::CRtfFontTable>(),
         std::make_unique<CWevoRichEditCtrl::CRtfStyleTable>()};
     const char* keywords[] = {"\\colortbl", "\\fonttbl", "\\stylesheet"};
     for (int k = 0; k < 3; ++k) {
         int start = -2, end = -2;
         tables[k]->Parse(rtf, keywords[k], &start, &end);
-        Check((start == -1 && end == -1) || (start >= 0 && start <= end && end <= static_cast<int>(rtf.GetText().size())));
+        Check((start == -1 && end == -1) ||
+              (start >= 0 && start <= end && end <= static_cast<int>(rtf.GetText().size())));
         if (tables[k]->GetCount() > 0) Check(tables[k]->FindKey(tables[k]->GetKey(0)) == 0);
         std::string out;
         tables[k]->ToRtf(out);

@@ -1,6 +1,7 @@
-// The rich-text editor on which the calculation document's editor is built. Here it
-// holds what works on RTF text alone (the table-row record); the window part joins it on
-// top of the RichEdit control, so that callers already name these types as they will stay.
+// The rich-text editor on which the calculation document's editor is built. For now it
+// holds what works on RTF text alone (the table-row record); the control itself (window,
+// streaming, selection) joins it later on top of the RichEdit control, so that callers
+// already name these types as they will stay.
 #pragma once
 
 class COleRichEditCtrl {

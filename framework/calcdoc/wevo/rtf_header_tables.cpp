@@ -29,15 +29,15 @@ const TableKind kTableKinds[] = {
     {TableKindId::Color,
      "\\colortbl",
      {"\\cf", "\\cb", "\\highlight"},
-     [] { return std::unique_ptr<CRtfTableMap>(new CWevoRichEditCtrl::CRtfColorTable); }},
+     []() -> std::unique_ptr<CRtfTableMap> { return std::make_unique<CWevoRichEditCtrl::CRtfColorTable>(); }},
     {TableKindId::Font,
      "\\fonttbl",
      {"\\f"},
-     [] { return std::unique_ptr<CRtfTableMap>(new CWevoRichEditCtrl::CRtfFontTable); }},
+     []() -> std::unique_ptr<CRtfTableMap> { return std::make_unique<CWevoRichEditCtrl::CRtfFontTable>(); }},
     {TableKindId::Style,
      "\\stylesheet",
      {"\\s"},
-     [] { return std::unique_ptr<CRtfTableMap>(new CWevoRichEditCtrl::CRtfStyleTable); }},
+     []() -> std::unique_ptr<CRtfTableMap> { return std::make_unique<CWevoRichEditCtrl::CRtfStyleTable>(); }},
 };
 
 std::map<int, int> NumberMap(const std::vector<int>& oldNumbers, const std::vector<int>& newNumbers) {

@@ -1,6 +1,6 @@
 // The editor of the calculation document, in which formulas are text of the formula
-// colour. Here it holds the records that work on the document's RTF text (formula
-// records, header tables); the window part joins it on top of COleRichEditCtrl.
+// colour. For now it holds the records that work on the document's RTF text (formula
+// records, header tables); the control itself joins it later on top of COleRichEditCtrl.
 #pragma once
 
 #include "framework/calcdoc/wevo/ole_rich_edit_ctrl.h"
