@@ -72,28 +72,28 @@ struct KindRule {
     int outerGroup;  // -1, or the group whose load cases take turns outermost
 };
 constexpr KindRule kKindRules[kKindCount] = {
-    {true, kPsiNone, kPsi0, -1},           // Ed
-    {true, kPsi1, kPsi2, kAccidental},     // Ed,A
-    {true, kPsiNone, kPsi0, -1},           // Ed,rare
-    {true, kPsi1, kPsi2, -1},              // Ed,frequ
-    {true, kPsi0, kPsi1, -1},              // Ed,nonfrequ
-    {false, kPsiNone, kPsi2, -1},          // Ed,perm
-    {true, kPsiNone, kPsi0, -1},           // EQU LF1
-    {true, kPsiNone, kPsi0, -1},           // EQU LF2
-    {true, kPsiNone, kPsi0, -1},           // EQU LF3
-    {true, kPsiNone, kPsi0, -1},           // GEO LF1
-    {true, kPsiNone, kPsi0, -1},           // GEO LF2
-    {true, kPsiNone, kPsi0, -1},           // GEO LF3
-    {true, kPsiNone, kPsi0, -1},           // GEO-3
-    {true, kPsi1, kPsi2, -1},              // fire, leading with ψ1
-    {false, kPsiNone, kPsi2, -1},          // fire, ψ2 only
-    {false, kPsiNone, kPsi2, kSeismic},    // seismic
+    {true, kPsiNone, kPsi0, -1},         // Ed
+    {true, kPsi1, kPsi2, kAccidental},   // Ed,A
+    {true, kPsiNone, kPsi0, -1},         // Ed,rare
+    {true, kPsi1, kPsi2, -1},            // Ed,frequ
+    {true, kPsi0, kPsi1, -1},            // Ed,nonfrequ
+    {false, kPsiNone, kPsi2, -1},        // Ed,perm
+    {true, kPsiNone, kPsi0, -1},         // EQU LF1
+    {true, kPsiNone, kPsi0, -1},         // EQU LF2
+    {true, kPsiNone, kPsi0, -1},         // EQU LF3
+    {true, kPsiNone, kPsi0, -1},         // GEO LF1
+    {true, kPsiNone, kPsi0, -1},         // GEO LF2
+    {true, kPsiNone, kPsi0, -1},         // GEO LF3
+    {true, kPsiNone, kPsi0, -1},         // GEO-3
+    {true, kPsi1, kPsi2, -1},            // fire, leading with ψ1
+    {false, kPsiNone, kPsi2, -1},        // fire, ψ2 only
+    {false, kPsiNone, kPsi2, kSeismic},  // seismic
 };
 
 // One way of taking the variable actions within a kind.
 struct Form {
-    bool leading;        // one variable action leads (or none: permanent actions only)
-    bool accompanying;   // the others accompany
+    bool leading;       // one variable action leads (or none: permanent actions only)
+    bool accompanying;  // the others accompany
     int leadPsi;
     int accompanyingPsi;
 };
@@ -118,16 +118,16 @@ Resolved Resolve(Session& session) {
     std::map<int, std::vector<int>> loadCasesOf;
     for (const auto& [lf, action] : session.loadCases) {
         if (session.actions.count(action) == 0) {
-            session.notes.push_back(
-                Format("Lastfall %d: Einwirkung %d ist nicht definiert und bleibt unberücksichtigt", lf, action));
+            session.notes.push_back(Format(
+                "Lastfall %d: Einwirkung %d ist nicht definiert und bleibt unberücksichtigt", lf, action));
             continue;
         }
         loadCasesOf[action].push_back(lf);
     }
     for (const auto& [number, action] : session.actions) {
         if (action.group < 0 || action.group >= kGroupCount) {
-            session.notes.push_back(Format("Einwirkung %d: unbekannte Lastgruppe %d, nicht berücksichtigt", number,
-                                           action.group));
+            session.notes.push_back(Format("Einwirkung %d: unbekannte Lastgruppe %d, nicht berücksichtigt",
+                                           number, action.group));
             continue;
         }
         const auto found = loadCasesOf.find(number);
@@ -153,8 +153,7 @@ Resolved Resolve(Session& session) {
                         "Einwirkung %d: unbekannte Kategorie %d, Kategorie 0 verwendet", number, category));
                     category = 0;
                 }
-                const Psi psi = CategoryPsi(session.standard, category,
-                                            session.Variable("h", kDefaultHeight),
+                const Psi psi = CategoryPsi(session.standard, category, session.Variable("h", kDefaultHeight),
                                             session.Variable("psi2_kran", kDefaultPsi2Kran));
                 resolved.variable.push_back({loadCases, psi, action.flag != 0, action.group == kAlternative});
                 break;
@@ -183,8 +182,7 @@ public:
             m_seen.clear();
             RunKind();
         }
-        if (m_stopped)
-            m_session.notes.push_back(Format("Anzahl der Kombinationen auf %d begrenzt", m_limit));
+        if (m_stopped) m_session.notes.push_back(Format("Anzahl der Kombinationen auf %d begrenzt", m_limit));
     }
 
 private:
@@ -243,7 +241,7 @@ private:
         struct Slot {
             const VariableAction* action;
             double factor;
-            int count;   // options: "absent" first when allowed, then the present ones
+            int count;  // options: "absent" first when allowed, then the present ones
             bool absentFirst;
         };
         std::vector<Slot> slots;
@@ -288,8 +286,8 @@ private:
 
     void EmitPermanentPatterns(const std::vector<Term>& variableTerms) {
         const std::vector<PermanentAction>& permanent = m_resolved.permanent;
-        const bool favourable =
-            KindHasFavourablePermanent(m_kind) && RoundFactor(m_gammaG.favourable) != RoundFactor(m_gammaG.unfavourable);
+        const bool favourable = KindHasFavourablePermanent(m_kind) &&
+                                RoundFactor(m_gammaG.favourable) != RoundFactor(m_gammaG.unfavourable);
         std::vector<int> index(permanent.size(), 0);
         std::vector<Term> terms;
         while (!m_stopped) {

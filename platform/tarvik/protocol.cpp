@@ -37,7 +37,9 @@ std::string RtfEscape(std::string_view text) {
             continue;
         }
         at += length;
-        auto unit = [&out](unsigned value) { out += Format("\\u%d?", static_cast<int>(static_cast<short>(value))); };
+        auto unit = [&out](unsigned value) {
+            out += Format("\\u%d?", static_cast<int>(static_cast<short>(value)));
+        };
         if (cp >= 0x10000) {
             const unsigned v = static_cast<unsigned>(cp) - 0x10000;
             unit(0xD800 + (v >> 10));
@@ -92,7 +94,8 @@ void WriteFactors(const Session& session, RtfText& rtf) {
                            ", γG,inf = " + F(g.favourable) +
                            ", γQ = " + F(Gamma(standard, kVariable, kind, gInf).unfavourable) +
                            ", γP = " + F(Gamma(standard, kPrestress, kind, gInf).unfavourable);
-        if (kind == kAccidentalKind) line += ", γA = " + F(Gamma(standard, kAccidental, kind, gInf).unfavourable);
+        if (kind == kAccidentalKind)
+            line += ", γA = " + F(Gamma(standard, kAccidental, kind, gInf).unfavourable);
         rtf.Line(line);
     }
     rtf.Blank();
@@ -107,10 +110,11 @@ void WriteFactors(const Session& session, RtfText& rtf) {
     // The variables that act on this standard's values, and any others the caller set.
     std::vector<std::string> lines;
     for (const auto& [name, value] : session.variables) {
-        const bool used = (name == "h" && standard == kSia260) ||
-                          (name == "psi2_kran" && (standard == kEc || standard == kEcNad || standard == kEcNaf)) ||
-                          (name == "GInfFactor" && value != 1.0) ||
-                          (name != "h" && name != "psi2_kran" && name != "GInfFactor");
+        const bool used =
+            (name == "h" && standard == kSia260) ||
+            (name == "psi2_kran" && (standard == kEc || standard == kEcNad || standard == kEcNaf)) ||
+            (name == "GInfFactor" && value != 1.0) ||
+            (name != "h" && name != "psi2_kran" && name != "GInfFactor");
         if (used) lines.push_back(name + " = " + Format("%.10g", value));
     }
     if (!lines.empty()) {

@@ -140,7 +140,8 @@ std::string TarvikFormatFactor(double factor) {
     if (!std::isfinite(rounded)) rounded = 0.0;
     if (rounded == 0.0) rounded = 0.0;  // no "-0.00"
     char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), rounded, std::chars_format::fixed, 4);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof(buffer), rounded, std::chars_format::fixed, 4);
     if (ec != std::errc()) return "0.00";
     std::string text(buffer, end);
     // Keep two decimals at least; more only when they carry digits.
@@ -150,8 +151,9 @@ std::string TarvikFormatFactor(double factor) {
 
 std::string TarvikFormatRule(const std::vector<TarvikRuleTerm>& terms) {
     std::vector<TarvikRuleTerm> sorted = terms;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const TarvikRuleTerm& a, const TarvikRuleTerm& b) { return a.loadCase < b.loadCase; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TarvikRuleTerm& a, const TarvikRuleTerm& b) {
+        return a.loadCase < b.loadCase;
+    });
     std::string rule;
     for (const TarvikRuleTerm& term : sorted) {
         const std::string factor = TarvikFormatFactor(term.factor);

@@ -89,8 +89,8 @@ int TARVIK_GetNumOfLastKat(TARVIK_HANDLE h) {
 }
 
 const char* TARVIK_GetLastKat(TARVIK_HANDLE h, int category) {
-    return WithSession(h, "",
-                       [&](Session& s) { return tarvik::CategoryName(s.standard, s.currentGroup, category); });
+    return WithSession(
+        h, "", [&](Session& s) { return tarvik::CategoryName(s.standard, s.currentGroup, category); });
 }
 
 int TARVIK_ClearLFEW(TARVIK_HANDLE h) {
@@ -155,7 +155,8 @@ int TARVIK_EnableNachweis(TARVIK_HANDLE h, int check, int on) {
 }
 
 const char* TARVIK_GetNachweisName(TARVIK_HANDLE h, int check) {
-    return WithSession(h, "", [&](Session& s) { return tarvik::KindText(tarvik::CheckKind(s.standard, check)); });
+    return WithSession(h, "",
+                       [&](Session& s) { return tarvik::KindText(tarvik::CheckKind(s.standard, check)); });
 }
 
 int TARVIK_SetMaxKombi(TARVIK_HANDLE h, int count) {

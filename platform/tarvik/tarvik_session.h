@@ -40,7 +40,7 @@ struct Session {
     std::vector<std::pair<int, int>> loadCases;
     std::unordered_map<int, std::size_t> loadCaseIndex;
     std::map<int, ActionDef> actions;
-    std::vector<char> checks;  // one switch per check of the standard
+    std::vector<char> checks;                               // one switch per check of the standard
     std::vector<std::pair<std::string, double>> variables;  // in the order first set
     bool noGammaPsi = false;
     int maxKombi = kDefaultMaxKombi;

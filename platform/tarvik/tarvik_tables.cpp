@@ -62,7 +62,7 @@ constexpr const char* kSeventeenNames[17] = {
 
 constexpr const char* kSingleName = "Veränderliche Einwirkung";
 
-constexpr int kSiaSnow = 6;  // 12-list: snow up to 1000 m, ψ by the height "h"
+constexpr int kSiaSnow = 6;   // 12-list: snow up to 1000 m, ψ by the height "h"
 constexpr int kEcCrane = 13;  // 17-list: crane loads, ψ2 from "psi2_kran"
 
 // ψ0 / ψ1 / ψ2 of the 12-list. Columns: DIN 1055-100 Table A.2; German national annex to
@@ -105,7 +105,8 @@ struct CheckList {
     int count;
 };
 constexpr CheckList kCheckLists[kStandardCount] = {
-    {kChecksAll, 16}, {kChecksDin18800, 6}, {kChecksSia, 15}, {kChecksEc, 15}, {kChecksAll, 16}, {kChecksAll, 16},
+    {kChecksAll, 16}, {kChecksDin18800, 6}, {kChecksSia, 15},
+    {kChecksEc, 15},  {kChecksAll, 16},     {kChecksAll, 16},
 };
 
 constexpr const char* kKindTexts[kKindCount] = {
@@ -148,16 +149,40 @@ struct GammaRow {
 // DIN 1054:2005 for "DIN 1055-100", DIN 1054:2010 with EN 1990 Table A1.2(A) for EQU of the
 // Eurocodes. Set 12 is overall stability GEO-3; the others take 1.0.
 constexpr GammaRow kGammaDin[kKindCount] = {
-    {1.00, 1.35, 1.50}, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0},    {1.0, 1.0, 1.0},    {1.0, 1.0, 1.0},
-    {1.0, 1.0, 1.0},    {0.90, 1.00, 1.50}, {0.90, 1.00, 1.30}, {0.95, 1.00, 1.00}, {1.00, 1.35, 1.50},
-    {1.00, 1.20, 1.30}, {1.00, 1.00, 1.00}, {1.0, 1.0, 1.30},    {1.0, 1.0, 1.0},    {1.0, 1.0, 1.0},
-    {1.0, 1.0, 1.0},
+    {1.00, 1.35, 1.50},  // Ed
+    {1.0, 1.0, 1.0},     // Ed,A
+    {1.0, 1.0, 1.0},     // Ed,rare
+    {1.0, 1.0, 1.0},     // Ed,frequ
+    {1.0, 1.0, 1.0},     // Ed,nonfrequ
+    {1.0, 1.0, 1.0},     // Ed,perm
+    {0.90, 1.00, 1.50},  // EQU LF1
+    {0.90, 1.00, 1.30},  // EQU LF2
+    {0.95, 1.00, 1.00},  // EQU LF3
+    {1.00, 1.35, 1.50},  // GEO LF1
+    {1.00, 1.20, 1.30},  // GEO LF2
+    {1.00, 1.00, 1.00},  // GEO LF3
+    {1.0, 1.0, 1.30},    // GEO-3
+    {1.0, 1.0, 1.0},     // fire ψ1
+    {1.0, 1.0, 1.0},     // fire ψ2
+    {1.0, 1.0, 1.0},     // seismic
 };
 constexpr GammaRow kGammaEc[kKindCount] = {
-    {1.00, 1.35, 1.50}, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0},    {1.0, 1.0, 1.0},    {1.0, 1.0, 1.0},
-    {1.0, 1.0, 1.0},    {0.90, 1.10, 1.50}, {0.90, 1.05, 1.25}, {0.95, 1.00, 1.00}, {1.00, 1.35, 1.50},
-    {1.00, 1.20, 1.30}, {1.00, 1.10, 1.10}, {1.0, 1.0, 1.30},    {1.0, 1.0, 1.0},    {1.0, 1.0, 1.0},
-    {1.0, 1.0, 1.0},
+    {1.00, 1.35, 1.50},  // Ed
+    {1.0, 1.0, 1.0},     // Ed,A
+    {1.0, 1.0, 1.0},     // Ed,rare
+    {1.0, 1.0, 1.0},     // Ed,frequ
+    {1.0, 1.0, 1.0},     // Ed,nonfrequ
+    {1.0, 1.0, 1.0},     // Ed,perm
+    {0.90, 1.10, 1.50},  // EQU LF1
+    {0.90, 1.05, 1.25},  // EQU LF2
+    {0.95, 1.00, 1.00},  // EQU LF3
+    {1.00, 1.35, 1.50},  // GEO LF1
+    {1.00, 1.20, 1.30},  // GEO LF2
+    {1.00, 1.10, 1.10},  // GEO LF3
+    {1.0, 1.0, 1.30},    // GEO-3
+    {1.0, 1.0, 1.0},     // fire ψ1
+    {1.0, 1.0, 1.0},     // fire ψ2
+    {1.0, 1.0, 1.0},     // seismic
 };
 // SIA 260: γ_G,inf 0.80 in the fundamental combination (simplified set); the rest as "EC".
 constexpr GammaRow kSiaFundamental = {0.80, 1.35, 1.50};

@@ -31,21 +31,21 @@ const EnumerationCase kEnumerations[] = {
      {{1, 0, 0, 1, {1}}, {2, 1, 0, 1, {2}}, {3, 1, 11, 1, {3}}},
      {0, 2},
      {
-         {"Ed", "1.35*(1)"},                          // permanent only, γG,sup
-         {"Ed", "1.00*(1)"},                          // γG,inf
-         {"Ed", "1.35*(1)+1.50*(2)"},                 // Q2 leading, γQ = 1.5
-         {"Ed", "1.00*(1)+1.50*(2)"},                 //
-         {"Ed", "1.35*(1)+1.50*(2)+0.90*(3)"},        // wind accompanying 1.5 × ψ0 0.6
-         {"Ed", "1.00*(1)+1.50*(2)+0.90*(3)"},        //
-         {"Ed", "1.35*(1)+1.50*(3)"},                 // wind leading
-         {"Ed", "1.00*(1)+1.50*(3)"},                 //
-         {"Ed", "1.35*(1)+1.05*(2)+1.50*(3)"},        // Q2 accompanying 1.5 × ψ0 0.7
-         {"Ed", "1.00*(1)+1.05*(2)+1.50*(3)"},        //
-         {"Ed,rare", "1.00*(1)"},                     // characteristic: G once
-         {"Ed,rare", "1.00*(1)+1.00*(2)"},            //
-         {"Ed,rare", "1.00*(1)+1.00*(2)+0.60*(3)"},   // ψ0 wind 0.6
-         {"Ed,rare", "1.00*(1)+1.00*(3)"},            //
-         {"Ed,rare", "1.00*(1)+0.70*(2)+1.00*(3)"},   // ψ0 category A 0.7
+         {"Ed", "1.35*(1)"},                         // permanent only, γG,sup
+         {"Ed", "1.00*(1)"},                         // γG,inf
+         {"Ed", "1.35*(1)+1.50*(2)"},                // Q2 leading, γQ = 1.5
+         {"Ed", "1.00*(1)+1.50*(2)"},                //
+         {"Ed", "1.35*(1)+1.50*(2)+0.90*(3)"},       // wind accompanying 1.5 × ψ0 0.6
+         {"Ed", "1.00*(1)+1.50*(2)+0.90*(3)"},       //
+         {"Ed", "1.35*(1)+1.50*(3)"},                // wind leading
+         {"Ed", "1.00*(1)+1.50*(3)"},                //
+         {"Ed", "1.35*(1)+1.05*(2)+1.50*(3)"},       // Q2 accompanying 1.5 × ψ0 0.7
+         {"Ed", "1.00*(1)+1.05*(2)+1.50*(3)"},       //
+         {"Ed,rare", "1.00*(1)"},                    // characteristic: G once
+         {"Ed,rare", "1.00*(1)+1.00*(2)"},           //
+         {"Ed,rare", "1.00*(1)+1.00*(2)+0.60*(3)"},  // ψ0 wind 0.6
+         {"Ed,rare", "1.00*(1)+1.00*(3)"},           //
+         {"Ed,rare", "1.00*(1)+0.70*(2)+1.00*(3)"},  // ψ0 category A 0.7
      }},
     {"alternative load cases never act together",
      "EC",
@@ -60,9 +60,9 @@ const EnumerationCase kEnumerations[] = {
      {{1, 0, 0, 1, {1}}, {2, 1, 0, 1, {2}}, {3, 3, 0, 0, {3, 4}}},
      {1},
      {
-         {"Ed,A", "1.00*(1)+1.00*(3)"},             // G + Ad
-         {"Ed,A", "1.00*(1)+0.50*(2)+1.00*(3)"},    // + ψ1 0.5 × Q1
-         {"Ed,A", "1.00*(1)+1.00*(4)"},             // the second accidental load case
+         {"Ed,A", "1.00*(1)+1.00*(3)"},           // G + Ad
+         {"Ed,A", "1.00*(1)+0.50*(2)+1.00*(3)"},  // + ψ1 0.5 × Q1
+         {"Ed,A", "1.00*(1)+1.00*(4)"},           // the second accidental load case
          {"Ed,A", "1.00*(1)+0.50*(2)+1.00*(4)"},
      }},
     {"no accidental action: the accidental check forms nothing",
@@ -143,8 +143,8 @@ TEST(TarvikCombinations, EnumerationByHand) {
 struct HandCase {
     const char* norm;
     int catA, catB, snow, wind;
-    int fundamentalCount;  // hand count of "Ed"
-    int accidentalCount;   // hand count of "Ed,A"
+    int fundamentalCount;                  // hand count of "Ed"
+    int accidentalCount;                   // hand count of "Ed,A"
     std::vector<std::string> fundamental;  // rules that must be among "Ed"
     std::vector<std::string> accidental;   // rules that must be among "Ed,A"
 };
@@ -154,37 +154,67 @@ const HandCase kHand[] = {
     // Ed,A: G+Ad 1; A leading: B 2 (S, W vanish with ψ2 = 0); B leading 2; S leading: A, B 4;
     //       W leading 4; = 13.
     {"EC",
-     0, 1, 8, 11, 66, 13,
-     {"1.35*(1)+1.50*(2)+1.05*(3)+0.75*(4)+0.90*(5)",   // A leads; 1.5·.7, 1.5·.5, 1.5·.6
-      "1.00*(1)+1.05*(2)+1.05*(3)+0.75*(4)+1.50*(5)",   // W leads, γG,inf
-      "1.35*(1)+1.05*(2)+1.50*(4)"},                    // S leads, only A accompanies
-     {"1.00*(1)+0.30*(2)+0.30*(3)+0.20*(4)+1.00*(6)",   // S leads with ψ1 .2, A and B with ψ2 .3
-      "1.00*(1)+0.50*(2)+1.00*(6)"}},                   // A leads with ψ1 .5
+     0,
+     1,
+     8,
+     11,
+     66,
+     13,
+     {"1.35*(1)+1.50*(2)+1.05*(3)+0.75*(4)+0.90*(5)",  // A leads; 1.5·.7, 1.5·.5, 1.5·.6
+      "1.00*(1)+1.05*(2)+1.05*(3)+0.75*(4)+1.50*(5)",  // W leads, γG,inf
+      "1.35*(1)+1.05*(2)+1.50*(4)"},                   // S leads, only A accompanies
+     {"1.00*(1)+0.30*(2)+0.30*(3)+0.20*(4)+1.00*(6)",  // S leads with ψ1 .2, A and B with ψ2 .3
+      "1.00*(1)+0.50*(2)+1.00*(6)"}},                  // A leads with ψ1 .5
     // German national annex: the same values for these categories.
     {"EC_NAD",
-     0, 0, 6, 7, 66, 13,
+     0,
+     0,
+     6,
+     7,
+     66,
+     13,
      {"1.35*(1)+1.50*(2)+1.05*(3)+0.75*(4)+0.90*(5)", "1.00*(1)+1.05*(2)+1.05*(3)+0.75*(4)+1.50*(5)"},
      {"1.00*(1)+0.30*(2)+0.30*(3)+0.20*(5)+1.00*(6)"}},
     {"EC_NAF",
-     0, 0, 6, 7, 66, 13,
+     0,
+     0,
+     6,
+     7,
+     66,
+     13,
      {"1.35*(1)+1.05*(2)+1.05*(3)+1.50*(4)+0.90*(5)"},  // S leads
      {"1.00*(1)+0.30*(2)+0.30*(3)+0.20*(4)+1.00*(6)"}},
     // DIN 1055-100: wind ψ1 = 0.5.
     {"DIN 1055-100",
-     0, 0, 6, 7, 66, 13,
+     0,
+     0,
+     6,
+     7,
+     66,
+     13,
      {"1.35*(1)+1.50*(2)+1.05*(3)+0.75*(4)+0.90*(5)"},
      {"1.00*(1)+0.30*(2)+0.30*(3)+0.50*(5)+1.00*(6)"}},  // W leads with ψ1 0.5
     // SIA 260 (simplified set): snow ψ0 0.6, γG,inf 0.80; accidental leading with ψ2.
     // Ed,A: G+Ad; A leads (.3): B absent/present 2; B leads: 1 new; S, W lead with ψ2 = 0:
     //       nothing new; = 4.
     {"SIA 260:2003",
-     0, 0, 6, 7, 66, 4,
+     0,
+     0,
+     6,
+     7,
+     66,
+     4,
      {"1.35*(1)+1.50*(2)+1.05*(3)+0.90*(4)+0.90*(5)", "0.80*(1)+1.50*(2)"},
      {"1.00*(1)+0.30*(2)+0.30*(3)+1.00*(6)", "1.00*(1)+0.30*(3)+1.00*(6)"}},
     // DIN 18800: Ed form a: G alone 2 + 4 × 2 = 10; form b: 2⁴ × 2 = 32, less the 2 of G
     // alone = 30; 40 in all. Ed,A: all with 0.9, 2⁴ = 16.
     {"DIN 18800",
-     0, 0, 0, 0, 40, 16,
+     0,
+     0,
+     0,
+     0,
+     40,
+     16,
      {"1.35*(1)+1.50*(4)", "1.35*(1)+1.35*(2)+1.35*(3)+1.35*(4)+1.35*(5)",
       "1.00*(1)+1.35*(2)+1.35*(3)+1.35*(4)+1.35*(5)"},
      {"1.00*(1)+0.90*(2)+0.90*(3)+0.90*(4)+0.90*(5)+1.00*(6)"}},
@@ -258,9 +288,9 @@ TEST(TarvikCombinations, EveryCheckOfAStandardFormsItsKind) {
 TEST(TarvikCombinations, ActionsAndLoadCasesOutsideTheTablesAreLeftOut) {
     TarvikSession s("EC");
     s.Action(1, 0, 0, 0, {1});
-    s.Action(2, 9, 0, 0, {2});     // unknown group
-    s.Action(3, 1, 40, 0, {3});    // unknown category: taken as category 0
-    TARVIK_SetLastfall(s.h, 4, 7);  // action 7 is never defined
+    s.Action(2, 9, 0, 0, {2});        // unknown group
+    s.Action(3, 1, 40, 0, {3});       // unknown category: taken as category 0
+    TARVIK_SetLastfall(s.h, 4, 7);    // action 7 is never defined
     TARVIK_DefEinw(s.h, 8, 1, 0, 0);  // action without load cases
     s.Checks({0});
     TARVIK_Calc(s.h);

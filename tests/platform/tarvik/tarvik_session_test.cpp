@@ -126,7 +126,8 @@ TEST(TarvikSession, TheModelDatabasesSingleCheckSession) {
     const auto kombis = s.Kombis();
     ASSERT_FALSE(kombis.empty());
     for (const auto& [kind, rule] : kombis) EXPECT_EQ(kind, "Ed");
-    EXPECT_EQ(kombis.size(), 2u + 2u * 2u * 2u);  // G alone; each of two leads with the other absent or present
+    EXPECT_EQ(kombis.size(),
+              2u + 2u * 2u * 2u);  // G alone; each of two leads with the other absent or present
     EXPECT_EQ(TARVIK_GetNumOfFaktoren(s.h), 4);
 }
 
