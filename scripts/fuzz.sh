@@ -18,6 +18,7 @@ declare -A targets=(
   [descriptor]="descriptor_fuzz|data/pi/*.pi"
   [head]="head_fuzz|examples/*.zvx data/pi/*.pi"
   [tarvikrule]="tarvik_rule_fuzz|"
+  [loadsdoc]="loads_document_fuzz|examples/*.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

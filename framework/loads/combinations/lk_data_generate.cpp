@@ -44,9 +44,28 @@ struct GeneratedLastfall {
     std::string name;
 };
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+// Every "(n)" of a generated load case n replaced by its name, in one pass, so that a name
+// is never replaced again.
+std::string NameLoadCases(const std::string& rule, const std::vector<GeneratedLastfall>& generated) {
+    std::string out;
+    out.reserve(rule.size() * 2);
+    std::size_t at = 0;
+    while (at < rule.size()) {
+        if (rule[at] == '(') {
+            std::size_t end = at + 1;
+            long long n = 0;
+            while (end < rule.size() && rule[end] >= '0' && rule[end] <= '9' && n <= 1000000)
+                n = n * 10 + (rule[end++] - '0');
+            if (end > at + 1 && end < rule.size() && rule[end] == ')' && n >= 1 &&
+                n <= static_cast<long long>(generated.size())) {
+                out += generated[static_cast<std::size_t>(n - 1)].name;
+                at = end + 1;
+                continue;
+            }
+        }
+        out += rule[at++];
+    }
+    return out;
 }
 
 }  // namespace
@@ -297,9 +316,7 @@ BOOL CLKData::GenerateKombis(BOOL) {
     }
     // Modes 1 and 2: the rules name the actions' own load cases.
     if (m_iModus != 3)
-        for (LK_ResultType& r : m_aResults)
-            for (std::size_t k = 0; k < generated.size(); ++k)
-                ReplaceAll(r.regelUser, Format("(%d)", static_cast<int>(k) + 1), generated[k].name);
+        for (LK_ResultType& r : m_aResults) r.regelUser = NameLoadCases(r.regelUser, generated);
     return TRUE;
 }
 

@@ -172,6 +172,9 @@ void CLKDlg::CLKEinwGrid::OnComboSelected(int row, int col, int index) {
         SetCheck(row, kColNichtAufteilen, m_pLKData->IsNichtAufteilenDefault(index) ? 1 : 0);
         Invalidate();
     }
+    // The typed setters end the running edit, whose end saved the grid before the cells
+    // above changed; the data takes them too.
+    if (!m_bFilling && (col == kColGruppe || col == kColKategorie)) SaveGrid();
 }
 
 void CLKDlg::CLKEinwGrid::OnCellValueChanged(int row, int col, int) {
