@@ -63,7 +63,8 @@ CLKData& CLKData::operator=(const CLKData& other) {
     m_iAnzAlternativGruppen = other.m_iAnzAlternativGruppen;
     m_bMitGruppenTyp5 = other.m_bMitGruppenTyp5;
     m_bMitGruppenTyp6 = other.m_bMitGruppenTyp6;
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 14, 15}) m_bNachweis[static_cast<std::size_t>(i)] = other.m_bNachweis[static_cast<std::size_t>(i)];
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 14, 15})
+        m_bNachweis[static_cast<std::size_t>(i)] = other.m_bNachweis[static_cast<std::size_t>(i)];
     m_bShowRegelnAnsehen = other.m_bShowRegelnAnsehen;
     m_bGesperrt = other.m_bGesperrt;
     m_bRegelnEditierbar = other.m_bRegelnEditierbar;
@@ -117,8 +118,9 @@ BOOL CLKData::CreateDefaultEinw() {
     if (m_iModus != 1 && !m_aEinw.empty()) return FALSE;
     for (const LK_LastfallType& lf : m_aLastfaelle)
         if (lf.einw > 3) {
-            LKMessage(LKText("vereinfachte Kombinationsregeln können nicht generiert werden, da EinwirkungsNr. > 3 "
-                             "vorhanden"));
+            LKMessage(
+                LKText("vereinfachte Kombinationsregeln können nicht generiert werden, da EinwirkungsNr. > 3 "
+                       "vorhanden"));
             return FALSE;
         }
     m_aEinw.clear();

@@ -27,7 +27,7 @@ public:
     struct LK_EinwType {
         int einw = 0;  // 0 or less: an empty row, neither defined nor stored
         std::string title;
-        std::string lastfaelle;  // the action's load cases, "%d " joined by ", "
+        std::string lastfaelle;   // the action's load cases, "%d " joined by ", "
         int indexGruppe = 0;      // index in the offered load groups
         int indexGruppeHHHH = 0;  // the generator's load group; 0 is permanent
         int indexKategorie = 0;
@@ -171,7 +171,7 @@ public:
     bool m_bProtokollKombRegeln = true;
     bool m_bShowGammaInfOption = false;
     bool m_bNachweisMitGammaInf = true;
-    std::array<bool, 16> m_bNachweis{true, true, false, true, true, true, true, false,
+    std::array<bool, 16> m_bNachweis{true,  true,  false, true,  true,  true,  true,  false,
                                      false, false, false, false, false, false, false, false};
     bool m_bNoGammaPsi = false;
     bool m_bMitFaktoren = false;

@@ -111,7 +111,8 @@ void CLKData::GetEinwTexts(std::vector<std::string>& list) {
             group = groups[static_cast<std::size_t>(e.indexGruppe)];
             std::vector<std::string> categories;
             GetLastKategorien(group, categories);
-            if (e.indexKategorie > 0 && e.indexKategorie < static_cast<int>(categories.size()) && m_iModus != 1)
+            if (e.indexKategorie > 0 && e.indexKategorie < static_cast<int>(categories.size()) &&
+                m_iModus != 1)
                 category = categories[static_cast<std::size_t>(e.indexKategorie)];
         }
         if (category.empty())
@@ -192,8 +193,9 @@ BOOL CLKData::GenerateKombis(BOOL) {
     // left out with a message rather than ending the generation.
     auto offeredGroupMissing = [this](const LK_EinwType& e) {
         if (GetLastGruppeIndex(e.indexGruppe) >= 0) return false;
-        LKMessage("Die Lastgruppe der Einwirkung %d ist nicht verfügbar; die Einwirkung wird nicht berücksichtigt",
-                  e.einw);
+        LKMessage(
+            "Die Lastgruppe der Einwirkung %d ist nicht verfügbar; die Einwirkung wird nicht berücksichtigt",
+            e.einw);
         return true;
     };
 
@@ -210,7 +212,8 @@ BOOL CLKData::GenerateKombis(BOOL) {
             if (nGroups > 0 && e.indexGruppeHHHH > nGroups - 1) e.indexGruppeHHHH = 0;
             TARVIK_SetLastGruppe(m_hSession, TARVIK_GetLastGruppe(m_hSession, e.indexGruppeHHHH));
             const int categories = TARVIK_GetNumOfLastKat(m_hSession);
-            if (categories > 0 && (e.indexKategorie < 0 || e.indexKategorie >= categories)) e.indexKategorie = 0;
+            if (categories > 0 && (e.indexKategorie < 0 || e.indexKategorie >= categories))
+                e.indexKategorie = 0;
             TARVIK_DefEinw(m_hSession, e.einw, e.indexGruppeHHHH, e.indexKategorie, flag);
             e.lastfallMax = 0;
             e.lastfallMin = 0;
@@ -247,10 +250,11 @@ BOOL CLKData::GenerateKombis(BOOL) {
             passed[i] = true;
         }
         if (skipped != 0)
-            LKMessage(Format(LKText("Es können höchstens %d Lastfälle erzeugt werden; Einwirkung %d und weitere "
-                                    "werden nicht berücksichtigt")
-                                 .c_str(),
-                             kMaxGeneratedLastfaelle, skipped));
+            LKMessage(
+                Format(LKText("Es können höchstens %d Lastfälle erzeugt werden; Einwirkung %d und weitere "
+                              "werden nicht berücksichtigt")
+                           .c_str(),
+                       kMaxGeneratedLastfaelle, skipped));
         // 2. The generated load cases.
         for (std::size_t k = 0; k < generated.size(); ++k)
             TARVIK_SetLastfall(m_hSession, static_cast<int>(k) + 1, generated[k].einw);
@@ -261,10 +265,13 @@ BOOL CLKData::GenerateKombis(BOOL) {
             if (!passed[i] || e.einw <= 0 || e.indexGruppeHHHH < 0) continue;
             int category = e.indexKategorie;
             if (e.indexGruppeHHHH == 1 || e.indexGruppeHHHH == 2 || e.indexGruppeHHHH == 3) {
-                TARVIK_SetLastGruppe(m_hSession, TARVIK_GetLastGruppe(m_hSession, e.indexGruppeHHHH == 3 ? 3 : 2));
+                TARVIK_SetLastGruppe(m_hSession,
+                                     TARVIK_GetLastGruppe(m_hSession, e.indexGruppeHHHH == 3 ? 3 : 2));
                 const int categories = TARVIK_GetNumOfLastKat(m_hSession);
                 if (categories > 0 && (category < 0 || category >= categories)) {
-                    LKMessage("Die Lastkategorie der Einwirkung %d ist unzulässig; Kategorie 0 wird verwendet", e.einw);
+                    LKMessage(
+                        "Die Lastkategorie der Einwirkung %d ist unzulässig; Kategorie 0 wird verwendet",
+                        e.einw);
                     category = 0;
                 }
             }
@@ -287,7 +294,8 @@ BOOL CLKData::GenerateKombis(BOOL) {
     }
 
     if (passedLastfaelle == 0) return FALSE;
-    const bool anyEinw = std::any_of(m_aEinw.begin(), m_aEinw.end(), [](const LK_EinwType& e) { return e.einw > 0; });
+    const bool anyEinw =
+        std::any_of(m_aEinw.begin(), m_aEinw.end(), [](const LK_EinwType& e) { return e.einw > 0; });
     if (!anyEinw) {
         LKMessage(LKText("Es ist keine Einwirkung definiert worden"));
         return FALSE;
@@ -347,7 +355,8 @@ void CLKData::UpdateFactorTable() {
     for (int c = 0; c < categories; ++c) {
         double psi[3] = {0.0, 0.0, 0.0};
         TARVIK_GetPsi(m_hSession, group, c, psi);
-        m_Beiwerte.m_aKombinationsbeiwerte.push_back({TARVIK_GetLastKat(m_hSession, c), psi[0], psi[1], psi[2]});
+        m_Beiwerte.m_aKombinationsbeiwerte.push_back(
+            {TARVIK_GetLastKat(m_hSession, c), psi[0], psi[1], psi[2]});
     }
 
     auto gamma = [this](int a, int b) {

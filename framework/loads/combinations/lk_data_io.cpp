@@ -171,7 +171,8 @@ void CLKData::ConvertOldEinw(LK_EinwType& e, bool oldVersion) const {
         } else if (code == 2) {
             // Shown untranslated, as the conversion always showed it.
             LKMessage(
-                "Beim Konvertieren der Einwirkungen ist ein Fehler mit einer alternativen Einwirkung aufgetreten");
+                "Beim Konvertieren der Einwirkungen ist ein Fehler mit einer alternativen Einwirkung "
+                "aufgetreten");
         }
         if (m_iNorm == 1)
             e.indexKategorie = 0;
@@ -199,7 +200,8 @@ void CLKData::ReadData(ZVHANDLE element) {
     m_iVersion = ReadIntWithDefault(data, "version", 0, 0);
     m_bNachweisMitGammaInf = ReadIntWithDefault(data, "nachweisMitGammaInf", 1, 1) != 0;
     m_bMitAlternativLasten = ReadIntWithDefault(data, "mitAlternativLasten", m_bMitAlternativLasten, 1) != 0;
-    m_bMitAlternativGruppen = ReadIntWithDefault(data, "mitAlternativGruppen", m_bMitAlternativGruppen, 1) != 0;
+    m_bMitAlternativGruppen =
+        ReadIntWithDefault(data, "mitAlternativGruppen", m_bMitAlternativGruppen, 1) != 0;
     m_dSchneeHoehe = ZVDOM_GetDouble(data, "schneeHoehe");
     m_dGInfFactor = ZVDOM_GetDoubleWithDefault(data, "GInfFactor", 1.0, 1);
     m_dPsi2Kran = 0.77;
@@ -208,12 +210,14 @@ void CLKData::ReadData(ZVHANDLE element) {
 
     m_aLastfaelle.clear();
     const ZVHANDLE loadCases = ZVDOM_FindFirstChild(data, "lastfaelle");
-    for (ZVHANDLE lf = ZVDOM_FindFirstChild(loadCases, "lastfall"); lf; lf = ZVDOM_FindNextChild(lf, "lastfall"))
+    for (ZVHANDLE lf = ZVDOM_FindFirstChild(loadCases, "lastfall"); lf;
+         lf = ZVDOM_FindNextChild(lf, "lastfall"))
         m_aLastfaelle.push_back({ReadInt(lf, "lf"), ReadInt(lf, "einw")});
 
     m_aEinw.clear();
     const ZVHANDLE actions = ZVDOM_FindFirstChild(data, "einwirkungen");
-    for (ZVHANDLE a = ZVDOM_FindFirstChild(actions, "einwirkung"); a; a = ZVDOM_FindNextChild(a, "einwirkung")) {
+    for (ZVHANDLE a = ZVDOM_FindFirstChild(actions, "einwirkung"); a;
+         a = ZVDOM_FindNextChild(a, "einwirkung")) {
         LK_EinwType e = ReadEinw(a);
         ConvertOldEinw(e, m_iVersion < 1);
         m_aEinw.push_back(e);
@@ -236,7 +240,8 @@ void CLKData::ReadEinwOnly(ZVHANDLE element) {
     m_aEinw.clear();
     const ZVHANDLE data = ZVDOM_FindFirstChild(element, kElement);
     const ZVHANDLE actions = ZVDOM_FindFirstChild(data, "einwirkungen");
-    for (ZVHANDLE a = ZVDOM_FindFirstChild(actions, "einwirkung"); a; a = ZVDOM_FindNextChild(a, "einwirkung")) {
+    for (ZVHANDLE a = ZVDOM_FindFirstChild(actions, "einwirkung"); a;
+         a = ZVDOM_FindNextChild(a, "einwirkung")) {
         LK_EinwType e = ReadEinw(a);
         ConvertOldEinw(e, false);  // rules 1 and 3, not the old codes
         m_aEinw.push_back(e);

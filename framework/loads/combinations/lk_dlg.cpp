@@ -66,7 +66,8 @@ BOOL CLKDlg::OnInitDialog() {
     m_sHoehe = Format("%8.0lf", m_pLKData->m_dSchneeHoehe);
     UpdateData(FALSE);
 
-    if (CWnd* check = GetDlgItem(kGammaInf)) check->ShowWindow(m_pLKData->m_bShowGammaInfOption ? SW_SHOW : SW_HIDE);
+    if (CWnd* check = GetDlgItem(kGammaInf))
+        check->ShowWindow(m_pLKData->m_bShowGammaInfOption ? SW_SHOW : SW_HIDE);
 
     if (m_EinwGrid.GetSafeHwnd()) m_EinwGrid.m_pLKData = m_pLKData;
     m_EinwGrid.FillGrid();

@@ -21,9 +21,15 @@ enum EinwColumn {
 };
 constexpr int kEinwColumns = 9;
 constexpr int kEinwWeights[kEinwColumns] = {0, 5, 10, 15, 15, 15, 22, 17, 15};
-constexpr const char* kEinwTitles[kEinwColumns] = {
-    "", "Einw", "Lastfälle", "Lastgruppe", "Lastkategorie", "KLED", "Last nicht feldweise aufteilen",
-    "Alternativgruppe", "Beiwerte"};
+constexpr const char* kEinwTitles[kEinwColumns] = {"",
+                                                   "Einw",
+                                                   "Lastfälle",
+                                                   "Lastgruppe",
+                                                   "Lastkategorie",
+                                                   "KLED",
+                                                   "Last nicht feldweise aufteilen",
+                                                   "Alternativgruppe",
+                                                   "Beiwerte"};
 constexpr int kDeleteAction = 1;
 constexpr int kCopyAction = 2;
 
@@ -60,7 +66,8 @@ void CLKDlg::CLKEinwGrid::FillGrid() {
 
 void CLKDlg::CLKEinwGrid::InitRow(int row) {
     if (!m_pLKData) return;
-    m_aAlternativGruppen.resize(static_cast<std::size_t>(std::max(m_pLKData->m_iAnzAlternativGruppen, 0) + 1));
+    m_aAlternativGruppen.resize(
+        static_cast<std::size_t>(std::max(m_pLKData->m_iAnzAlternativGruppen, 0) + 1));
     m_pLKData->GetLastGruppen(m_aGruppen);
     // Without any offered group the category list stays empty.
     m_aKategorien.clear();
@@ -83,7 +90,8 @@ void CLKDlg::CLKEinwGrid::InitRow(int row) {
     SetButtonText(row, kColBeiwerte, LKText("ansehen"));
 
     RemoveAllMenuItems();
-    AddRangeMenuItem(CellRange{1, 0, CGridCtrl::GetRowCount(), 8}, LKText("Einwirkung löschen"), kDeleteAction);
+    AddRangeMenuItem(CellRange{1, 0, CGridCtrl::GetRowCount(), 8}, LKText("Einwirkung löschen"),
+                     kDeleteAction);
 }
 
 void CLKDlg::CLKEinwGrid::SetEmptyRow(int row) {
@@ -217,7 +225,8 @@ void CLKDlg::CLKEinwGrid::OnCellValueChanged(int row, int col, int) {
     if (number != 0) {
         SaveGrid();
         if (row - 1 >= 0 && row - 1 < static_cast<int>(m_pLKData->m_aEinw.size()))
-            m_pLKData->m_aEinw[static_cast<std::size_t>(row - 1)].lastfaelle = m_pLKData->GetLastfaelleText(number);
+            m_pLKData->m_aEinw[static_cast<std::size_t>(row - 1)].lastfaelle =
+                m_pLKData->GetLastfaelleText(number);
         UpdateGridData(FALSE);
     }
     SaveGrid();

@@ -124,8 +124,9 @@ int CLKResultDlg::CLKResultGrid::UpdateGridData(BOOL bSave) {
 void CLKResultDlg::CLKResultGrid::OnCellValueChanged(int row, int col, int) {
     if (!m_pResults) return;
     if (row == CGridCtrl::GetRowCount() - 1) {
-        const bool filled = col == kColNumber ? GetInt(row, col) != 0
-                                              : (col == kColArt || col == kColRegel) && !GetText(row, col).empty();
+        const bool filled = col == kColNumber
+                                ? GetInt(row, col) != 0
+                                : (col == kColArt || col == kColRegel) && !GetText(row, col).empty();
         if (filled) {
             AddRow();
             m_pResults->emplace_back();

@@ -13,9 +13,9 @@
 namespace {
 
 constexpr const char* kLoadTypeNames[] = {
-    "Gleichlast",   "Trapezlast",          "Dreieckslast", "Trapezlast 2",      "Temperatur",
-    "Zwangsverformung", "Linienmoment",    "Linienmoment(Trapez)", "Einzellast", "Einzelmoment",
-    "Einzellast/Moment", "Eigengewicht",   "Flächenlast",  "Linienlast/Moment",
+    "Gleichlast",        "Trapezlast",   "Dreieckslast",         "Trapezlast 2",      "Temperatur",
+    "Zwangsverformung",  "Linienmoment", "Linienmoment(Trapez)", "Einzellast",        "Einzelmoment",
+    "Einzellast/Moment", "Eigengewicht", "Flächenlast",          "Linienlast/Moment",
 };
 constexpr const char* kDirectionNames[] = {"X-Richtung", "Y-Richtung", "Z-Richtung"};
 

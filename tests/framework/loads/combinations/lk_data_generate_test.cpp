@@ -57,8 +57,9 @@ TEST_F(LKGenerate, CategoriesClassesAndTexts) {
 
     data.m_aEinw = {Einw(1, 0), Einw(2, 1, 11), Einw(3, 1, 0), Einw(4, 7)};
     data.GetEinwTexts(list);
-    EXPECT_EQ(list, (std::vector<std::string>{"1: Ständige Einwirkung", "2: Veränderliche Einwirkung, Windlasten",
-                                              "3: Veränderliche Einwirkung", "4: "}));
+    EXPECT_EQ(list,
+              (std::vector<std::string>{"1: Ständige Einwirkung", "2: Veränderliche Einwirkung, Windlasten",
+                                        "3: Veränderliche Einwirkung", "4: "}));
     data.m_iModus = 1;  // no category names in mode 1
     data.GetEinwTexts(list);
     EXPECT_EQ(list[1], "2: Veränderliche Einwirkung");
@@ -69,15 +70,16 @@ struct KledCase {
     bool nichtAufteilen;
 };
 const KledCase kKled[] = {
-    {3, 1, 8, 3, true},   {3, 1, 9, 2, false},  {3, 1, 11, 3, false}, {3, 0, 8, 0, true},
-    {3, 3, 0, 4, false},  {3, 4, 0, 0, false},  {0, 1, 2, 1, false},  {0, 1, 6, 3, true},
-    {0, 2, 7, 3, false},  {0, 1, 0, 2, false},  {2, 1, 6, 3, true},   {4, 1, 6, 3, true},
-    {5, 1, 6, 3, false},  {1, 1, 6, 0, false},  {1, 3, 0, 0, false},  {3, 1, 18, 0, false},
+    {3, 1, 8, 3, true},  {3, 1, 9, 2, false}, {3, 1, 11, 3, false}, {3, 0, 8, 0, true},
+    {3, 3, 0, 4, false}, {3, 4, 0, 0, false}, {0, 1, 2, 1, false},  {0, 1, 6, 3, true},
+    {0, 2, 7, 3, false}, {0, 1, 0, 2, false}, {2, 1, 6, 3, true},   {4, 1, 6, 3, true},
+    {5, 1, 6, 3, false}, {1, 1, 6, 0, false}, {1, 3, 0, 0, false},  {3, 1, 18, 0, false},
 };
 
 TEST_F(LKGenerate, DefaultLoadDurationClassAndSplittingByStandard) {
     for (const KledCase& c : kKled) {
-        SCOPED_TRACE(std::to_string(c.norm) + " " + std::to_string(c.group) + " " + std::to_string(c.category));
+        SCOPED_TRACE(std::to_string(c.norm) + " " + std::to_string(c.group) + " " +
+                     std::to_string(c.category));
         CLKData data;
         data.SetNorm(c.norm);
         std::vector<std::string> categories;
@@ -94,7 +96,7 @@ TEST_F(LKGenerate, ModeThreePassesTheLoadCasesAsTheyAre) {
     data.SetNorm(3);
     data.m_bEinwAusLastfaellen = false;
     data.m_bMitAlternativLasten = true;
-    data.m_bNachweis = {true, true, false, true, false, false, true, false,
+    data.m_bNachweis = {true,  true,  false, true,  false, false, true,  false,
                         false, false, false, false, false, false, false, false};
     LoadCases(data, {{1, 1}, {2, 2}, {3, 3}});
     data.m_aEinw = {Einw(1, 0), Einw(2, 1, 0, 2), Einw(3, 1, 11, 3)};
@@ -104,11 +106,11 @@ TEST_F(LKGenerate, ModeThreePassesTheLoadCasesAsTheyAre) {
         {"Ed", "1.00*(1)"},
         {"Ed", "1.35*(1)+1.50*(2)"},
         {"Ed", "1.00*(1)+1.50*(2)"},
-        {"Ed", "1.35*(1)+1.50*(2)+0.90*(3)"},    // 1.5 × ψ0 0.6
+        {"Ed", "1.35*(1)+1.50*(2)+0.90*(3)"},  // 1.5 × ψ0 0.6
         {"Ed", "1.00*(1)+1.50*(2)+0.90*(3)"},
         {"Ed", "1.35*(1)+1.50*(3)"},
         {"Ed", "1.00*(1)+1.50*(3)"},
-        {"Ed", "1.35*(1)+1.05*(2)+1.50*(3)"},    // 1.5 × ψ0 0.7
+        {"Ed", "1.35*(1)+1.05*(2)+1.50*(3)"},  // 1.5 × ψ0 0.7
         {"Ed", "1.00*(1)+1.05*(2)+1.50*(3)"},
         {"Ed,rare", "1.00*(1)"},
         {"Ed,rare", "1.00*(1)+1.00*(2)"},
@@ -116,7 +118,7 @@ TEST_F(LKGenerate, ModeThreePassesTheLoadCasesAsTheyAre) {
         {"Ed,rare", "1.00*(1)+1.00*(3)"},
         {"Ed,rare", "1.00*(1)+0.70*(2)+1.00*(3)"},
         {"Ed,perm", "1.00*(1)"},
-        {"Ed,perm", "1.00*(1)+0.30*(2)"},        // ψ2 0.3; wind ψ2 = 0
+        {"Ed,perm", "1.00*(1)+0.30*(2)"},  // ψ2 0.3; wind ψ2 = 0
     };
     EXPECT_EQ(Results(data), expected);
     for (const CLKData::LK_ResultType& r : data.m_aResults) {
@@ -178,7 +180,11 @@ TEST_F(LKGenerate, RefusedGenerationsLeaveTheCombinations) {
         {"locked", true, {{1, 1}}, {Einw(1, 0)}, {}},
         {"no load case", false, {}, {Einw(1, 0)}, {}},
         {"no action", false, {{1, 1}}, {}, {"Es ist keine Einwirkung definiert worden"}},
-        {"a doubled action", false, {{1, 1}}, {Einw(1, 0), Einw(1, 1)}, {"Einwirkung 1 ist mehrfach definiert worden"}},
+        {"a doubled action",
+         false,
+         {{1, 1}},
+         {Einw(1, 0), Einw(1, 1)},
+         {"Einwirkung 1 ist mehrfach definiert worden"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,10 +220,14 @@ TEST_F(LKGenerate, TheAccidentalCheckNeedsAnAccidentalActionOrSwitchTwo) {
         bool expected;
     };
     const Case cases[] = {
-        {true, false, false, false}, {true, false, true, true}, {false, true, false, true}, {false, false, true, false},
+        {true, false, false, false},
+        {true, false, true, true},
+        {false, true, false, true},
+        {false, false, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.switch1) + std::to_string(c.switch2) + std::to_string(c.accidentalAction));
+        SCOPED_TRACE(std::to_string(c.switch1) + std::to_string(c.switch2) +
+                     std::to_string(c.accidentalAction));
         CLKData data;
         data.SetNorm(4);
         data.m_bEinwAusLastfaellen = false;
@@ -241,9 +251,10 @@ struct SwitchCase {
     const char* kind;  // the kind the switch makes the generator form, "" for none
 };
 const SwitchCase kSwitches[] = {
-    {1, 14, "Ed,fi,psi1"}, {1, 15, "Ed,AE"},      {2, 5, ""},           {2, 6, "Ed,perm"},
-    {2, 13, "Ed,GEO-3"},   {3, 13, ""},           {3, 12, "Ed,GEO,LF3"}, {3, 14, "Ed,fi,psi2"},
-    {0, 13, "Ed,GEO-3"},   {5, 5, "Ed,nonfrequ"}, {4, 15, "Ed,AE"},
+    {1, 14, "Ed,fi,psi1"}, {1, 15, "Ed,AE"},      {2, 5, ""},
+    {2, 6, "Ed,perm"},     {2, 13, "Ed,GEO-3"},   {3, 13, ""},
+    {3, 12, "Ed,GEO,LF3"}, {3, 14, "Ed,fi,psi2"}, {0, 13, "Ed,GEO-3"},
+    {5, 5, "Ed,nonfrequ"}, {4, 15, "Ed,AE"},
 };
 
 TEST_F(LKGenerate, DataSwitchesDriveTheGeneratorsChecksPerStandard) {
@@ -303,10 +314,11 @@ TEST_F(LKGenerate, ActionsOfAGroupNoLongerOfferedAreSkippedWithAMessage) {
     orphan.indexGruppeHHHH = 1;
     data.m_aEinw = {Einw(1, 0), Einw(2, 1), orphan};
     ASSERT_TRUE(data.GenerateKombis(TRUE));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Die Lastgruppe der Einwirkung 3 ist nicht verfügbar; die "
-                                                    "Einwirkung wird nicht berücksichtigt"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Die Lastgruppe der Einwirkung 3 ist nicht verfügbar; die "
+                                        "Einwirkung wird nicht berücksichtigt"}));
     EXPECT_EQ(Results(data), (std::vector<std::pair<std::string, std::string>>{{"Ed", "1.35*(1)"},
-                                                                             {"Ed", "1.35*(1)+1.50*(2)"}}));
+                                                                               {"Ed", "1.35*(1)+1.50*(2)"}}));
     EXPECT_EQ(data.m_aEinw[2].indexGruppeHHHH, 1);  // left as it was
 }
 
@@ -330,7 +342,8 @@ TEST_F(LKGenerate, MoreGeneratedLoadCasesThanTheListHoldsAreSkippedWithAMessage)
     EXPECT_EQ(data.m_aEinw[128].lastfallMax, 0);
     EXPECT_EQ(data.m_aEinw[129].lastfallMax, 0);
     EXPECT_FALSE(data.m_aResults.empty());
-    for (const CLKData::LK_ResultType& r : data.m_aResults) EXPECT_EQ(r.regel.find("(256)"), std::string::npos);
+    for (const CLKData::LK_ResultType& r : data.m_aResults)
+        EXPECT_EQ(r.regel.find("(256)"), std::string::npos);
 }
 
 TEST_F(LKGenerate, CategoriesOutsideTheListAreClampedInModeThreeAndReportedInTheOthers) {
@@ -362,24 +375,25 @@ TEST_F(LKGenerate, TheFactorTableOfTheEurocodeWithGammaGSupOfOnePointFive) {
     EXPECT_DOUBLE_EQ(f.m_aKombinationsbeiwerte[13].psi2, 0.77);
     EXPECT_DOUBLE_EQ(f.m_aKombinationsbeiwerte[11].psi0, 0.6);
     const double expected[25] = {
-        1.00, 1.50,                // gamma_g_guenstig / unguenstig: 1.35 × 1.5/1.35
-        0.00, 1.50,                // gamma_q
-        1.10, 0.90,                // gamma_g_sup / inf: EQU, EN 1990 Table A1.2(A)
-        1.00,                      // gamma_a
-        0.90, 0.90, 0.95,          // gamma_g_stb1..3
-        1.10, 1.05, 1.00,          // gamma_g_dst1..3
-        1.50, 1.25, 1.00,          // gamma_q_dst1..3
-        1.35, 1.20, 1.10,          // gamma_g_1..3
-        1.50, 1.30, 1.10,          // gamma_q_1..3
-        1.2,  1.1,  1.0,           // gamma_e0g_1..3
+        1.00, 1.50,        // gamma_g_guenstig / unguenstig: 1.35 × 1.5/1.35
+        0.00, 1.50,        // gamma_q
+        1.10, 0.90,        // gamma_g_sup / inf: EQU, EN 1990 Table A1.2(A)
+        1.00,              // gamma_a
+        0.90, 0.90, 0.95,  // gamma_g_stb1..3
+        1.10, 1.05, 1.00,  // gamma_g_dst1..3
+        1.50, 1.25, 1.00,  // gamma_q_dst1..3
+        1.35, 1.20, 1.10,  // gamma_g_1..3
+        1.50, 1.30, 1.10,  // gamma_q_1..3
+        1.2,  1.1,  1.0,   // gamma_e0g_1..3
     };
-    const double actual[25] = {f.gamma_g_guenstig, f.gamma_g_unguenstig, f.gamma_q_guenstig, f.gamma_q_unguenstig,
-                               f.gamma_g_sup,      f.gamma_g_inf,        f.gamma_a,          f.gamma_g_stb1,
-                               f.gamma_g_stb2,     f.gamma_g_stb3,       f.gamma_g_dst1,     f.gamma_g_dst2,
-                               f.gamma_g_dst3,     f.gamma_q_dst1,       f.gamma_q_dst2,     f.gamma_q_dst3,
-                               f.gamma_g_1,        f.gamma_g_2,          f.gamma_g_3,        f.gamma_q_1,
-                               f.gamma_q_2,        f.gamma_q_3,          f.gamma_e0g_1,      f.gamma_e0g_2,
-                               f.gamma_e0g_3};
+    const double actual[25] = {
+        f.gamma_g_guenstig, f.gamma_g_unguenstig, f.gamma_q_guenstig, f.gamma_q_unguenstig,
+        f.gamma_g_sup,      f.gamma_g_inf,        f.gamma_a,          f.gamma_g_stb1,
+        f.gamma_g_stb2,     f.gamma_g_stb3,       f.gamma_g_dst1,     f.gamma_g_dst2,
+        f.gamma_g_dst3,     f.gamma_q_dst1,       f.gamma_q_dst2,     f.gamma_q_dst3,
+        f.gamma_g_1,        f.gamma_g_2,          f.gamma_g_3,        f.gamma_q_1,
+        f.gamma_q_2,        f.gamma_q_3,          f.gamma_e0g_1,      f.gamma_e0g_2,
+        f.gamma_e0g_3};
     for (int i = 0; i < 25; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-12) << i;
 }
 

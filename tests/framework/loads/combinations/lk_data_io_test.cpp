@@ -88,9 +88,10 @@ TEST_F(LKDataDocument, EveryFieldGoesThroughTheDocumentAndBack) {
     Reload();
 
     const ZVHANDLE element = Element();
-    EXPECT_EQ(AttributeNames(element),
-              (std::vector<std::string>{"modus", "lknorm", "version", "nachweisMitGammaInf", "mitAlternativLasten",
-                                        "mitAlternativGruppen", "schneeHoehe", "psi2_kran", "GInfFactor"}));
+    EXPECT_EQ(
+        AttributeNames(element),
+        (std::vector<std::string>{"modus", "lknorm", "version", "nachweisMitGammaInf", "mitAlternativLasten",
+                                  "mitAlternativGruppen", "schneeHoehe", "psi2_kran", "GInfFactor"}));
     EXPECT_EQ(ChildNames(element),
               (std::vector<std::string>{"sicherheitsbeiwerte", "lastfaelle", "einwirkungen", "results"}));
     EXPECT_EQ(ZVDOM_GetInt(element, "version"), 2);
@@ -227,7 +228,8 @@ TEST_F(LKDataDocument, ActionsOfOlderFilesAreConverted) {
         ZVDOM_DeleteAllElements(input, "lastUeberlagerung");
         const ZVHANDLE element = ZVDOM_AddChildElement(input, "lastUeberlagerung");
         ZVDOM_SetInt(element, "lknorm", c.norm);
-        const ZVHANDLE action = ZVDOM_AddChildElement(ZVDOM_AddChildElement(element, "einwirkungen"), "einwirkung");
+        const ZVHANDLE action =
+            ZVDOM_AddChildElement(ZVDOM_AddChildElement(element, "einwirkungen"), "einwirkung");
         ZVDOM_SetInt(action, "einw", 1);
         ZVDOM_SetInt(action, "indexGruppe", c.indexGruppe);
         ZVDOM_SetInt(action, "indexGruppeHHHH", c.oldGroup);
@@ -306,7 +308,8 @@ TEST_F(LKDataDocument, HostileContentIsReadAndUsedSafely) {
     ZVDOM_SetInt(element, "modus", -5);
     ZVDOM_SetInt(element, "version", 2);
     const ZVHANDLE loadCases = ZVDOM_AddChildElement(element, "lastfaelle");
-    const std::pair<long long, long long> cases[] = {{1, 1}, {2, -7}, {3, 1LL << 40}, {1LL << 40, 2}, {-4, 2}};
+    const std::pair<long long, long long> cases[] = {
+        {1, 1}, {2, -7}, {3, 1LL << 40}, {1LL << 40, 2}, {-4, 2}};
     for (const auto& [lf, einw] : cases) {
         const ZVHANDLE c = ZVDOM_AddChildElement(loadCases, "lastfall");
         ZVDOM_SetInt(c, "lf", lf);

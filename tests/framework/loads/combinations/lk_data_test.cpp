@@ -15,7 +15,7 @@ TEST_F(LKData, ANewObjectHasTheDefaultsAndItsOwnSession) {
     EXPECT_TRUE(a.m_bEinwAusLastfaellen);
     EXPECT_TRUE(a.m_bNachweisMitGammaInf);
     EXPECT_EQ(a.m_iAnzAlternativGruppen, 9);
-    const std::array<bool, 16> switches{true, true, false, true, true, true, true, false,
+    const std::array<bool, 16> switches{true,  true,  false, true,  true,  true,  true,  false,
                                         false, false, false, false, false, false, false, false};
     EXPECT_EQ(a.m_bNachweis, switches);
     EXPECT_EQ(a.m_sGammaPsiFile, "TARVIK_GammaPsi.rtf");
@@ -68,8 +68,8 @@ TEST_F(LKData, TheCategoryConversionOfOneAction) {
         int indexGruppe, category, toEc, fromEc;
     };
     const Case cases[] = {
-        {1, 0, 1, 0}, {1, 6, 8, 4}, {2, 11, 16, 7}, {1, 12, 12, 9}, {1, 16, 16, 11}, {1, 17, 17, 17}, {0, 3, 3, 3},
-        {3, 3, 3, 3}, {1, -1, -1, -1},
+        {1, 0, 1, 0},    {1, 6, 8, 4}, {2, 11, 16, 7}, {1, 12, 12, 9},  {1, 16, 16, 11},
+        {1, 17, 17, 17}, {0, 3, 3, 3}, {3, 3, 3, 3},   {1, -1, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.category);
@@ -206,8 +206,8 @@ TEST_F(LKData, LoadCasesOfImpossibleActionsAreLeftOutWithAMessage) {
     data.SyncEinwWithLastfaelle();
     EXPECT_EQ(Numbers(data), (std::vector<int>{1}));
     EXPECT_EQ(data.m_aLastfaelleText.size(), 2u);
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"Lastfall mit unzulässiger Einwirkungsnummer -3 wird nicht berücksichtigt"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Lastfall mit unzulässiger Einwirkungsnummer -3 wird nicht berücksichtigt"}));
 }
 
 TEST_F(LKData, DoubledActionNumbersAreReported) {

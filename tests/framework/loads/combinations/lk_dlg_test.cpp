@@ -14,7 +14,16 @@ namespace {
 
 constexpr int kActionsDlg = 510;
 constexpr int kCombinationsDlg = 511;
-enum { kColEinw = 1, kColLastfaelle, kColGruppe, kColKategorie, kColKLED, kColNicht, kColAlternativ, kColButton };
+enum {
+    kColEinw = 1,
+    kColLastfaelle,
+    kColGruppe,
+    kColKategorie,
+    kColKLED,
+    kColNicht,
+    kColAlternativ,
+    kColButton
+};
 
 // A position's data as a wall module hands it to the dialog: the standard set, actions
 // edited independently of the load cases.
@@ -58,7 +67,8 @@ TEST_F(LKDlgTest, OpeningShowsTheActionsAndTheControlsTheDataAsksFor) {
     Run([&](CLKDlg& dlg) {
         ran = true;
         EXPECT_EQ(GetWindowText(dlg.m_hWnd), "Einwirkungen definieren");
-        EXPECT_FALSE(IsWindowVisible(CUiDriver::Item(dlg.m_hWnd, 11110)));  // gamma_G,inf option not asked for
+        EXPECT_FALSE(
+            IsWindowVisible(CUiDriver::Item(dlg.m_hWnd, 11110)));  // gamma_G,inf option not asked for
         EXPECT_TRUE(IsWindowVisible(CUiDriver::Item(dlg.m_hWnd, 11054)));
         EXPECT_FALSE(IsWindowVisible(CUiDriver::Item(dlg.m_hWnd, 11055)));
         EXPECT_TRUE(IsWindowVisible(CUiDriver::Item(dlg.m_hWnd, 11129)));  // "SIA 260:2003": the height
@@ -141,7 +151,8 @@ TEST_F(LKDlgTest, TypingANumberIntoTheEmptyRowAddsAnActionAndZeroBecomesOne) {
     EXPECT_EQ(data.m_aEinw[2].indexGruppeHHHH, 1);
     // OK generated anew: action 4 has no load case, so the combinations are those of 1 and 2.
     ASSERT_EQ(data.m_aResults.size(), generated.size());
-    for (std::size_t i = 0; i < generated.size(); ++i) EXPECT_EQ(data.m_aResults[i].regel, generated[i].regel);
+    for (std::size_t i = 0; i < generated.size(); ++i)
+        EXPECT_EQ(data.m_aResults[i].regel, generated[i].regel);
 }
 
 TEST_F(LKDlgTest, ChoosingTheGroupSetsWhatTheRowMayHold) {
@@ -149,7 +160,8 @@ TEST_F(LKDlgTest, ChoosingTheGroupSetsWhatTheRowMayHold) {
         CLKDlg::CLKEinwGrid& grid = dlg.m_EinwGrid;
         ASSERT_TRUE(cells.ChooseCellOption(grid, 2, kColGruppe, 0));  // permanent
         ui.Key(VK_ESCAPE);
-        for (int col = kColKategorie; col <= kColAlternativ; ++col) EXPECT_TRUE(ReadOnly(grid, 2, col)) << col;
+        for (int col = kColKategorie; col <= kColAlternativ; ++col)
+            EXPECT_TRUE(ReadOnly(grid, 2, col)) << col;
         EXPECT_EQ(grid.GetChoiceIndex(2, kColKategorie), -1);  // the permanent group has no categories
         EXPECT_EQ(grid.GetChoiceText(2, kColKLED), "ständig");
         EXPECT_EQ(data.m_aEinw[1].indexGruppeHHHH, 0);
@@ -222,7 +234,8 @@ TEST_F(LKDlgTest, CancelAfterGeneratingRestoresEverythingTheDialogChanged) {
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_DOUBLE_EQ(data.m_dGInfFactor, 1.0);
     ASSERT_EQ(data.m_aResults.size(), generated.size());
-    for (std::size_t i = 0; i < generated.size(); ++i) EXPECT_EQ(data.m_aResults[i].regel, generated[i].regel);
+    for (std::size_t i = 0; i < generated.size(); ++i)
+        EXPECT_EQ(data.m_aResults[i].regel, generated[i].regel);
     // The session shows the restored combinations again (the rules protocol reads them).
     EXPECT_STREQ(TARVIK_GetKombiStr(data.m_hSession, 0), generated[0].regel.c_str());
     EXPECT_EQ(TARVIK_GetNumOfKombi(data.m_hSession), static_cast<int>(generated.size()));
@@ -288,8 +301,9 @@ TEST_F(LKDlgTest, HelpOpensTheDocumentInTheInstallationFolder) {
 
 TEST_F(LKDlgTest, TheLoadCaseGridShowsAndTakesTheLoadCases) {
     CDialog page;
-    DialogTemplate t{9511, WS_POPUP | WS_VISIBLE, "", 200, 120, "MS Sans Serif", 8,
-                     {{1, "MFCGridCtrl", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 190, 110}}};
+    DialogTemplate t{
+        9511, WS_POPUP | WS_VISIBLE, "", 200,
+        120,  "MS Sans Serif",       8,  {{1, "MFCGridCtrl", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 190, 110}}};
     AfxGetResourceTable("loads_combinations_test").AddDialog(t);
     ASSERT_TRUE(page.Create(9511));
     CLKDlg::CLKLastfallGrid grid;

@@ -97,9 +97,9 @@ TEST(Load, EveryFieldGoesThroughTheDocumentAndBack) {
     std::vector<std::string> keys;
     for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a))
         keys.push_back(ZVDOM_GetAttrNameByHandle(a));
-    EXPECT_EQ(keys, (std::vector<std::string>{"lc", "LCGen", "desc", "ltype", "node", "direction", "bHasDirection",
-                                              "offset", "length", "ey", "ez", "val0", "val1", "val2", "val3",
-                                              "val4", "val5"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"lc", "LCGen", "desc", "ltype", "node", "direction",
+                                              "bHasDirection", "offset", "length", "ey", "ez", "val0", "val1",
+                                              "val2", "val3", "val4", "val5"}));
 
     CLoad back;
     back.SetParser(&parser);
@@ -138,11 +138,11 @@ struct RangeCase {
     double start, end;
 };
 const RangeCase kRanges[] = {
-    {2, 1.0, 2.0, 3.0, 0.0, 0, 1.0, 6.0},   // triangle: left part 2 m and right part 3 m
-    {0, 1.0, 2.0, 0.0, 0.0, 1, 5.0, 7.0},   // from node 1 at 4 m
-    {3, 0.0, 1.0, 2.0, 3.0, 0, 0.0, 6.0},   // trapezoid 2: left, middle and right parts
-    {8, 0.5, 9.0, 0.0, 0.0, 1, 4.5, 4.5},   // a point load has no length
-    {11, 0.5, 9.0, 0.0, 0.0, 1, 0.0, 0.0},  // self-weight
+    {2, 1.0, 2.0, 3.0, 0.0, 0, 1.0, 6.0},     // triangle: left part 2 m and right part 3 m
+    {0, 1.0, 2.0, 0.0, 0.0, 1, 5.0, 7.0},     // from node 1 at 4 m
+    {3, 0.0, 1.0, 2.0, 3.0, 0, 0.0, 6.0},     // trapezoid 2: left, middle and right parts
+    {8, 0.5, 9.0, 0.0, 0.0, 1, 4.5, 4.5},     // a point load has no length
+    {11, 0.5, 9.0, 0.0, 0.0, 1, 0.0, 0.0},    // self-weight
     {20, 0.5, 9.0, 0.0, 0.0, 1, -1.0, -1.0},  // unknown type: unchanged
 };
 
