@@ -168,6 +168,33 @@ TEST_F(LKGenerate, ModeOneGeneratesMaximumAndMinimumLoadCases) {
     EXPECT_EQ(data.m_aResults[7].regelUser, "1.35*(1 )+1.05*(min 2 )+1.50*(min 3 )");
 }
 
+// Mode 2 offers the accidental group too: its action alternates its own maximum and
+// minimum load case, one per combination. "EC_NAD", accidental check only:
+//   Ed,A = G + Ad + ψ1 · Q1 with ψ1 = 0.5 (category A/B), Q1 its max or min pattern.
+TEST_F(LKGenerate, ModeTwoNamesTheActionsOwnLoadCasesInTheRules) {
+    CLKData data;
+    data.SetNorm(4);
+    data.m_iModus = 2;
+    data.m_bEinwAusLastfaellen = false;
+    data.m_bNachweis.fill(false);
+    data.m_bNachweis[1] = true;
+    LoadCases(data, {{1, 1}, {2, 2}, {3, 3}});
+    data.m_aEinw = {Einw(1, 0), Einw(2, 1), Einw(3, 2)};  // list index 2: accidental
+    data.SyncEinwWithLastfaelle();
+    ASSERT_TRUE(data.GenerateKombis(TRUE));
+    EXPECT_EQ(data.m_aEinw[2].indexGruppeHHHH, 3);
+    EXPECT_EQ(data.m_aEinw[2].lastfallMax, 4);
+    EXPECT_EQ(data.m_aEinw[2].lastfallMin, 5);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"Ed,A", "1.00*(1 )+0.50*(max 2 )+1.00*(max 3 )"},
+        {"Ed,A", "1.00*(1 )+0.50*(min 2 )+1.00*(max 3 )"},
+        {"Ed,A", "1.00*(1 )+0.50*(max 2 )+1.00*(min 3 )"},
+        {"Ed,A", "1.00*(1 )+0.50*(min 2 )+1.00*(min 3 )"},
+    };
+    EXPECT_EQ(Results(data), expected);
+    EXPECT_EQ(data.m_aResults[1].regel, "1.00*(1)+0.50*(3)+1.00*(4)");
+}
+
 TEST_F(LKGenerate, RefusedGenerationsLeaveTheCombinations) {
     struct Case {
         const char* name;
