@@ -9,7 +9,7 @@ namespace {
 
 using Kombis = std::vector<TarvikSession::Kombi>;
 
-struct ActionSpec {
+struct ActionInput {
     int action, group, category, flag;
     std::vector<int> loadCases;
 };
@@ -17,7 +17,7 @@ struct ActionSpec {
 struct EnumerationCase {
     const char* name;
     const char* norm;
-    std::vector<ActionSpec> actions;
+    std::vector<ActionInput> actions;
     std::vector<int> checks;
     Kombis expected;  // in the order formed
     int noGammaPsi = 0;
@@ -126,7 +126,7 @@ TEST(TarvikCombinations, EnumerationByHand) {
     for (const EnumerationCase& c : kEnumerations) {
         SCOPED_TRACE(c.name);
         TarvikSession s(c.norm);
-        for (const ActionSpec& a : c.actions) s.Action(a.action, a.group, a.category, a.flag, a.loadCases);
+        for (const ActionInput& a : c.actions) s.Action(a.action, a.group, a.category, a.flag, a.loadCases);
         s.Checks(c.checks);
         TARVIK_SetNoGammaPsi(s.h, c.noGammaPsi);
         if (c.maxKombi) TARVIK_SetMaxKombi(s.h, c.maxKombi);

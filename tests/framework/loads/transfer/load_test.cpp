@@ -138,9 +138,9 @@ struct RangeCase {
     double start, end;
 };
 const RangeCase kRanges[] = {
-    {2, 1.0, 2.0, 3.0, 0.0, 0, 1.0, 6.0},     // triangle: left part 2 m and right part 3 m
+    {2, 1.0, 2.0, 3.0, 0.0, 0, 1.0, 6.0},     // triangle: 2 m on the left, 3 m on the right
     {0, 1.0, 2.0, 0.0, 0.0, 1, 5.0, 7.0},     // from node 1 at 4 m
-    {3, 0.0, 1.0, 2.0, 3.0, 0, 0.0, 6.0},     // trapezoid 2: left, middle and right parts
+    {3, 0.0, 1.0, 2.0, 3.0, 0, 0.0, 6.0},     // trapezoid 2: left, middle and right lengths
     {8, 0.5, 9.0, 0.0, 0.0, 1, 4.5, 4.5},     // a point load has no length
     {11, 0.5, 9.0, 0.0, 0.0, 1, 0.0, 0.0},    // self-weight
     {20, 0.5, 9.0, 0.0, 0.0, 1, -1.0, -1.0},  // unknown type: unchanged
