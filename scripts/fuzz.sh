@@ -20,6 +20,8 @@ declare -A targets=(
   [url]="url_fuzz|"
   [zvscript]="zvscript_fuzz|"
   [wevortf]="wevo_rtf_fuzz|data/*.rtf data/Vorlagen/*.rtf"
+  [tarvikrule]="tarvik_rule_fuzz|"
+  [loadsdoc]="loads_document_fuzz|examples/*.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}
