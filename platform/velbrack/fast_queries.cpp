@@ -102,11 +102,11 @@ ZEV_API BOOL VLBK_FAST_SetInternalForces(VLBKHANDLE session, double n, double v,
     });
 }
 
-ZEV_API BOOL VLBK_FAST_MinimumDistances(VLBKHANDLE session, double* aup, double* arp, double* aus, double* ars,
-                                        double* abr, int distanceMode, int* error) {
-    VLBK_LOG(session, "VLBK_FAST_MinimumDistances", static_cast<const void*>(aup), static_cast<const void*>(arp),
-             static_cast<const void*>(aus), static_cast<const void*>(ars), static_cast<const void*>(abr),
-             distanceMode, static_cast<const void*>(error));
+ZEV_API BOOL VLBK_FAST_MinimumDistances(VLBKHANDLE session, double* aup, double* arp, double* aus,
+                                        double* ars, double* abr, int distanceMode, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_MinimumDistances", static_cast<const void*>(aup),
+             static_cast<const void*>(arp), static_cast<const void*>(aus), static_cast<const void*>(ars),
+             static_cast<const void*>(abr), distanceMode, static_cast<const void*>(error));
     ZeroAll(aup, arp, aus, ars, abr);
     return Query(session, error, [&](Session& s, int& status) {
         // modes 7, 8, 9 (grain direction of glued-in rods), 0 and 6 all use the spacing tables
@@ -122,8 +122,8 @@ ZEV_API BOOL VLBK_FAST_MinimumDistances(VLBKHANDLE session, double* aup, double*
 }
 
 ZEV_API BOOL VLBK_FAST_EffectiveNumber(VLBKHANDLE session, double* along, double* across, int* error) {
-    VLBK_LOG(session, "VLBK_FAST_EffectiveNumber", static_cast<const void*>(along), static_cast<const void*>(across),
-             static_cast<const void*>(error));
+    VLBK_LOG(session, "VLBK_FAST_EffectiveNumber", static_cast<const void*>(along),
+             static_cast<const void*>(across), static_cast<const void*>(error));
     ZeroAll(along, across);
     return Query(session, error, [&](Session& s, int& status) {
         const EffectiveNumbers e = EffectiveNumbersOf(DefinitionOf(s, 0), StoredForces(s));
@@ -135,7 +135,8 @@ ZEV_API BOOL VLBK_FAST_EffectiveNumber(VLBKHANDLE session, double* along, double
 }
 
 ZEV_API BOOL VLBK_FAST_MinimumNumber(VLBKHANDLE session, int* n, int* error) {
-    VLBK_LOG(session, "VLBK_FAST_MinimumNumber", static_cast<const void*>(n), static_cast<const void*>(error));
+    VLBK_LOG(session, "VLBK_FAST_MinimumNumber", static_cast<const void*>(n),
+             static_cast<const void*>(error));
     ZeroAll(n);
     return Query(session, error, [&](Session& s, int& status) {
         const GroupDefinition g = DefinitionOf(s, 0);
@@ -163,7 +164,8 @@ ZEV_API BOOL VLBK_FAST_MinimumNumber(VLBKHANDLE session, int* n, int* error) {
 }
 
 ZEV_API BOOL VLBK_FAST_CalcMinT(VLBKHANDLE session, int member1, double* t, int* error) {
-    VLBK_LOG(session, "VLBK_FAST_CalcMinT", member1, static_cast<const void*>(t), static_cast<const void*>(error));
+    VLBK_LOG(session, "VLBK_FAST_CalcMinT", member1, static_cast<const void*>(t),
+             static_cast<const void*>(error));
     ZeroAll(t);
     return Query(session, error, [&](Session& s, int& status) {
         Put(t, MinimumThicknessOf(DefinitionOf(s, 0), StoredForces(s), member1 != 0, &status));
@@ -172,8 +174,8 @@ ZEV_API BOOL VLBK_FAST_CalcMinT(VLBKHANDLE session, int member1, double* t, int*
 }
 
 ZEV_API BOOL VLBK_FAST_CalcRaxd(VLBKHANDLE session, double x, double* first, double* second, int* error) {
-    VLBK_LOG(session, "VLBK_FAST_CalcRaxd", x, static_cast<const void*>(first), static_cast<const void*>(second),
-             static_cast<const void*>(error));
+    VLBK_LOG(session, "VLBK_FAST_CalcRaxd", x, static_cast<const void*>(first),
+             static_cast<const void*>(second), static_cast<const void*>(error));
     ZeroAll(first, second);
     return Query(session, error, [&](Session& s, int& status) {
         const double k = Finite(s, x, "the k_mod of CalcRaxd");
@@ -215,7 +217,8 @@ ZEV_API BOOL VLBK_FAST_DisplacementModulus(VLBKHANDLE session, int a, int b, dou
     });
 }
 
-ZEV_API BOOL VLBK_FAST_CalcAllowedForce(VLBKHANDLE session, double a, double b, int c, double* f, int* error) {
+ZEV_API BOOL VLBK_FAST_CalcAllowedForce(VLBKHANDLE session, double a, double b, int c, double* f,
+                                        int* error) {
     VLBK_LOG(session, "VLBK_FAST_CalcAllowedForce", a, b, c, static_cast<const void*>(f),
              static_cast<const void*>(error));
     ZeroAll(f);
@@ -272,7 +275,8 @@ ZEV_API BOOL VLBK_FAST_Ip(VLBKHANDLE session, int a, int b, double* ip, int* err
 }
 
 ZEV_API BOOL VLBK_FAST_TensileStressArea(VLBKHANDLE session, double* as, int* error) {
-    VLBK_LOG(session, "VLBK_FAST_TensileStressArea", static_cast<const void*>(as), static_cast<const void*>(error));
+    VLBK_LOG(session, "VLBK_FAST_TensileStressArea", static_cast<const void*>(as),
+             static_cast<const void*>(error));
     ZeroAll(as);
     return Query(session, error, [&](Session& s, int& status) {
         const GroupDefinition g = DefinitionOf(s, 0);
@@ -295,8 +299,8 @@ ZEV_API BOOL VLBK_FAST_Max_Loading(VLBKHANDLE session, double* f, int* error) {
     });
 }
 
-ZEV_API BOOL VLBK_FAST_DesignGroup(VLBKHANDLE session, double a, double b, int c, int d, int anzS, int anzF, int e,
-                                   int f, int* error) {
+ZEV_API BOOL VLBK_FAST_DesignGroup(VLBKHANDLE session, double a, double b, int c, int d, int anzS, int anzF,
+                                   int e, int f, int* error) {
     VLBK_LOG(session, "VLBK_FAST_DesignGroup", a, b, c, d, anzS, anzF, e, f, static_cast<const void*>(error));
     return Query(session, error, [&](Session& s, int& status) {
         s.designedF = s.designedS = 0;
@@ -315,7 +319,8 @@ ZEV_API BOOL VLBK_FAST_DesignGroup(VLBKHANDLE session, double a, double b, int c
         if (!MemberOneSteel(g)) width = g.member1.h;
         if (!MemberTwoSteel(g)) width = width > 0 ? std::min(width, g.member2.h) : g.member2.h;
         const int rows = std::max(RowsThatFit(width, g.ars, g.aus), 1);
-        const DesignResult r = DesignCounts(g, {StoredForces(s, kmod)}, rows, RowLimit(kind, g.fastener.d, g.norm));
+        const DesignResult r =
+            DesignCounts(g, {StoredForces(s, kmod)}, rows, RowLimit(kind, g.fastener.d, g.norm));
         s.designedF = r.group.anzF;
         s.designedS = r.group.anzS;
         return r.found;

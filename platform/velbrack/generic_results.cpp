@@ -33,8 +33,8 @@ BOOL FastenerForces(VLBKHANDLE session, int i, int group, double* effQ, double* 
     });
 }
 
-BOOL DiameterDistances(VLBKHANDLE session, int i, int group, double* aup, double* arp, double* aus, double* ars,
-                       std::string* text) {
+BOOL DiameterDistances(VLBKHANDLE session, int i, int group, double* aup, double* arp, double* aus,
+                       double* ars, std::string* text) {
     ZeroAll(aup, arp, aus, ars);
     return GroupQuery(session, i, group, text, [&](const GroupResult* r) {
         if (!r) return;
@@ -45,8 +45,9 @@ BOOL DiameterDistances(VLBKHANDLE session, int i, int group, double* aup, double
     });
 }
 
-BOOL DiameterGroup(VLBKHANDLE session, int i, int group, double* db, std::string* diameter, int* anzF, int* anzS,
-                   double* anzEffF, double* anzEffS, double* erfn, double* relF, double* rd, std::string* text) {
+BOOL DiameterGroup(VLBKHANDLE session, int i, int group, double* db, std::string* diameter, int* anzF,
+                   int* anzS, double* anzEffF, double* anzEffS, double* erfn, double* relF, double* rd,
+                   std::string* text) {
     ZeroAll(db, diameter, anzF, anzS, anzEffF, anzEffS, erfn, relF, rd);
     return GroupQuery(session, i, group, text, [&](const GroupResult* r) {
         if (!r) return;
@@ -78,8 +79,8 @@ BOOL DiameterSection(VLBKHANDLE session, int i, int group, int section, double* 
 
 extern "C" {
 
-ZEV_API BOOL VLBK_GetResultsFastenerForces(VLBKHANDLE session, int i, double* effQ, double* kfw, double* vorhF,
-                                           std::string* text) {
+ZEV_API BOOL VLBK_GetResultsFastenerForces(VLBKHANDLE session, int i, double* effQ, double* kfw,
+                                           double* vorhF, std::string* text) {
     VLBK_LOG(session, "VLBK_GetResultsFastenerForces", i);
     return FastenerForces(session, i, 0, effQ, kfw, vorhF, text);
 }
@@ -90,35 +91,36 @@ ZEV_API BOOL VLBK_GetResultsFastenerForcesWithIndex(VLBKHANDLE session, int i, i
     return FastenerForces(session, i, group, effQ, kfw, vorhF, text);
 }
 
-ZEV_API BOOL VLBK_GetResultsDiameterDistances(VLBKHANDLE session, int i, double* aup, double* arp, double* aus,
-                                              double* ars, std::string* text) {
+ZEV_API BOOL VLBK_GetResultsDiameterDistances(VLBKHANDLE session, int i, double* aup, double* arp,
+                                              double* aus, double* ars, std::string* text) {
     VLBK_LOG(session, "VLBK_GetResultsDiameterDistances", i);
     return DiameterDistances(session, i, 0, aup, arp, aus, ars, text);
 }
 
 ZEV_API BOOL VLBK_GetResultsDiameterDistancesWithIndex(VLBKHANDLE session, int i, int group, double* aup,
-                                                       double* arp, double* aus, double* ars, std::string* text) {
+                                                       double* arp, double* aus, double* ars,
+                                                       std::string* text) {
     VLBK_LOG(session, "VLBK_GetResultsDiameterDistancesWithIndex", i, group);
     return DiameterDistances(session, i, group, aup, arp, aus, ars, text);
 }
 
-ZEV_API BOOL VLBK_GetResultsDiameterGroup(VLBKHANDLE session, int i, double* db, std::string* diameter, int* anzF,
-                                          int* anzS, double* anzEffF, double* anzEffS, double* erfn, double* relF,
-                                          double* rd, std::string* text) {
+ZEV_API BOOL VLBK_GetResultsDiameterGroup(VLBKHANDLE session, int i, double* db, std::string* diameter,
+                                          int* anzF, int* anzS, double* anzEffF, double* anzEffS,
+                                          double* erfn, double* relF, double* rd, std::string* text) {
     VLBK_LOG(session, "VLBK_GetResultsDiameterGroup", i);
     return DiameterGroup(session, i, 0, db, diameter, anzF, anzS, anzEffF, anzEffS, erfn, relF, rd, text);
 }
 
 ZEV_API BOOL VLBK_GetResultsDiameterGroupWithIndex(VLBKHANDLE session, int i, int group, double* db,
-                                                   std::string* diameter, int* anzF, int* anzS, double* anzEffF,
-                                                   double* anzEffS, double* erfn, double* relF, double* rd,
-                                                   std::string* text) {
+                                                   std::string* diameter, int* anzF, int* anzS,
+                                                   double* anzEffF, double* anzEffS, double* erfn,
+                                                   double* relF, double* rd, std::string* text) {
     VLBK_LOG(session, "VLBK_GetResultsDiameterGroupWithIndex", i, group);
     return DiameterGroup(session, i, group, db, diameter, anzF, anzS, anzEffF, anzEffS, erfn, relF, rd, text);
 }
 
-ZEV_API BOOL VLBK_GetResultsDiameterSection(VLBKHANDLE session, int i, int section, double* area, double* inertia,
-                                            double* modulus, std::string* text) {
+ZEV_API BOOL VLBK_GetResultsDiameterSection(VLBKHANDLE session, int i, int section, double* area,
+                                            double* inertia, double* modulus, std::string* text) {
     VLBK_LOG(session, "VLBK_GetResultsDiameterSection", i, section);
     return DiameterSection(session, i, 0, section, area, inertia, modulus, text);
 }
@@ -131,8 +133,8 @@ ZEV_API BOOL VLBK_GetResultsDiameterSectionWithIndex(VLBKHANDLE session, int i, 
 }
 
 ZEV_API BOOL VLBK_GetResultsDiameterStressesWithIndex(VLBKHANDLE session, int i, int group, int section,
-                                                      double* width, double* relTau, double* relSigma, double* tau,
-                                                      double* sigma, std::string* text) {
+                                                      double* width, double* relTau, double* relSigma,
+                                                      double* tau, double* sigma, std::string* text) {
     VLBK_LOG(session, "VLBK_GetResultsDiameterStressesWithIndex", i, group, section);
     ZeroAll(width, relTau, relSigma, tau, sigma);
     return GroupQuery(session, i, group, text, [&](const GroupResult* r) {

@@ -188,8 +188,8 @@ ZEV_API BOOL VLBK_SetFastenerDistances(VLBKHANDLE session, double aup, double ar
     });
 }
 
-ZEV_API BOOL VLBK_SetFastenerDistancesWithIndex(VLBKHANDLE session, int group, double aup, double arp, double aus,
-                                                double ars) {
+ZEV_API BOOL VLBK_SetFastenerDistancesWithIndex(VLBKHANDLE session, int group, double aup, double arp,
+                                                double aus, double ars) {
     VLBK_LOG(session, "VLBK_SetFastenerDistancesWithIndex", group, aup, arp, aus, ars);
     return Store(session, [&](Session& s) {
         if (!Distances(s, group, aup, arp, aus, ars)) return false;
@@ -287,7 +287,8 @@ ZEV_API BOOL VLBK_SetDiameterToDesignValues(VLBKHANDLE session, int id, int slot
     return Store(session, [&](Session& s) { return CandidateValue(s, 0, id, 0, slot, value); });
 }
 
-ZEV_API BOOL VLBK_SetDiameterToDesignValuesWithIndex(VLBKHANDLE session, int group, int id, int slot, double value) {
+ZEV_API BOOL VLBK_SetDiameterToDesignValuesWithIndex(VLBKHANDLE session, int group, int id, int slot,
+                                                     double value) {
     VLBK_LOG(session, "VLBK_SetDiameterToDesignValuesWithIndex", group, id, slot, value);
     return Store(session, [&](Session& s) { return CandidateValue(s, group, id, 0, slot, value); });
 }
@@ -298,7 +299,7 @@ ZEV_API BOOL VLBK_SetDiameterToDesignValues1988(VLBKHANDLE session, int id, int 
 }
 
 ZEV_API BOOL VLBK_SetDiameterToDesignValues1988WithIndex(VLBKHANDLE session, int group, int id, int slot,
-                                                          double value) {
+                                                         double value) {
     VLBK_LOG(session, "VLBK_SetDiameterToDesignValues1988WithIndex", group, id, slot, value);
     return Store(session, [&](Session& s) { return CandidateValue(s, group, id, 1, slot, value); });
 }
@@ -309,7 +310,7 @@ ZEV_API BOOL VLBK_SetDiameterToDesignValuesSIA(VLBKHANDLE session, int id, int s
 }
 
 ZEV_API BOOL VLBK_SetDiameterToDesignValuesSIAWithIndex(VLBKHANDLE session, int group, int id, int slot,
-                                                         double value) {
+                                                        double value) {
     VLBK_LOG(session, "VLBK_SetDiameterToDesignValuesSIAWithIndex", group, id, slot, value);
     return Store(session, [&](Session& s) { return CandidateValue(s, group, id, 2, slot, value); });
 }
@@ -334,7 +335,8 @@ ZEV_API BOOL VLBK_SetInsideBracingValues2(VLBKHANDLE session, double length, dou
     });
 }
 
-ZEV_API BOOL VLBK_SetOutsideBracingValues(VLBKHANDLE session, const char* kind, double lb, double tb, double ft0k) {
+ZEV_API BOOL VLBK_SetOutsideBracingValues(VLBKHANDLE session, const char* kind, double lb, double tb,
+                                          double ft0k) {
     VLBK_LOG(session, "VLBK_SetOutsideBracingValues", kind, lb, tb, ft0k);
     return Store(session, [&](Session& s) {
         s.bracing.outsideKind = Text(kind);

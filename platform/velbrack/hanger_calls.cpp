@@ -107,7 +107,8 @@ ZEV_API BOOL VLBK_HANG_SetSteelPlate(VLBKHANDLE session, int plate, double b, do
     });
 }
 
-ZEV_API BOOL VLBK_HANG_SetSteelPlate1988(VLBKHANDLE session, int plate, double o3, double o2, double o1, double o4) {
+ZEV_API BOOL VLBK_HANG_SetSteelPlate1988(VLBKHANDLE session, int plate, double o3, double o2, double o1,
+                                         double o4) {
     VLBK_LOG(session, "VLBK_HANG_SetSteelPlate1988", plate, o3, o2, o1, o4);
     return Store(session, [&](Session& s) {
         HangerPlate* p = PlateFor(s, plate, "VLBK_HANG_SetSteelPlate1988");
@@ -145,8 +146,9 @@ ZEV_API BOOL VLBK_HANG_GetResultsHBStressesS(VLBKHANDLE session, int i, double* 
     });
 }
 
-ZEV_API BOOL VLBK_HANG_GetResultsHBStressesC(VLBKHANDLE session, int i, double* sigmaQuer1, double* relSigmaQuer1,
-                                             double* sigmaQuer0, double* relSigmaQuer0, std::string* text) {
+ZEV_API BOOL VLBK_HANG_GetResultsHBStressesC(VLBKHANDLE session, int i, double* sigmaQuer1,
+                                             double* relSigmaQuer1, double* sigmaQuer0, double* relSigmaQuer0,
+                                             std::string* text) {
     VLBK_LOG(session, "VLBK_HANG_GetResultsHBStressesC", i);
     ZeroAll(sigmaQuer1, relSigmaQuer1, sigmaQuer0, relSigmaQuer0);
     return HangerQuery(session, i, text, [&](const HangerResult& r) {
@@ -180,8 +182,8 @@ ZEV_API BOOL VLBK_HANG_GetResultsCBStressesS(VLBKHANDLE session, int i, double* 
     });
 }
 
-ZEV_API BOOL VLBK_HANG_GetResultsCBStressesC(VLBKHANDLE session, int i, double* sigmaQuer2, double* relSigmaQuer2,
-                                             std::string* text) {
+ZEV_API BOOL VLBK_HANG_GetResultsCBStressesC(VLBKHANDLE session, int i, double* sigmaQuer2,
+                                             double* relSigmaQuer2, std::string* text) {
     VLBK_LOG(session, "VLBK_HANG_GetResultsCBStressesC", i);
     ZeroAll(sigmaQuer2, relSigmaQuer2);
     return HangerQuery(session, i, text, [&](const HangerResult& r) {
@@ -219,8 +221,8 @@ ZEV_API BOOL VLBK_HANG_GetResultsPPStresses(VLBKHANDLE session, int i, double* s
     });
 }
 
-ZEV_API BOOL VLBK_HANG_GetResultsPPForces(VLBKHANDLE session, int i, double* last, double* last2, double* auflager,
-                                          double* moment, std::string* text) {
+ZEV_API BOOL VLBK_HANG_GetResultsPPForces(VLBKHANDLE session, int i, double* last, double* last2,
+                                          double* auflager, double* moment, std::string* text) {
     VLBK_LOG(session, "VLBK_HANG_GetResultsPPForces", i);
     ZeroAll(last, last2, auflager, moment);
     return HangerQuery(session, i, text, [&](const HangerResult& r) {
@@ -259,8 +261,9 @@ ZEV_API BOOL VLBK_HANG_GetResultsSMPStresses(VLBKHANDLE session, int i, double* 
     });
 }
 
-ZEV_API BOOL VLBK_HANG_GetResultsSMPSection(VLBKHANDLE session, int i, double* exz, double* mLa, double* nettoA3,
-                                            double* nettoI3, double* nettoW3, std::string* text) {
+ZEV_API BOOL VLBK_HANG_GetResultsSMPSection(VLBKHANDLE session, int i, double* exz, double* mLa,
+                                            double* nettoA3, double* nettoI3, double* nettoW3,
+                                            std::string* text) {
     VLBK_LOG(session, "VLBK_HANG_GetResultsSMPSection", i);
     ZeroAll(exz, mLa, nettoA3, nettoI3, nettoW3);
     return HangerQuery(session, i, text, [&](const HangerResult& r) {
@@ -312,8 +315,8 @@ ZEV_API BOOL VLBK_HANG_GetResultsFastener(VLBKHANDLE session, int i, double* nVe
     });
 }
 
-ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, int* m5, int* m6,
-                                      int* m7, int* m8, std::string* text) {
+ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, int* m5,
+                                      int* m6, int* m7, int* m8, std::string* text) {
     VLBK_LOG(session, "VLBK_HANG_GetDecisiveLC1");
     ZeroAll(m1, m2, m3, m4, m5, m6, m7, m8);
     Session* s = FindSession(session);

@@ -30,8 +30,9 @@ double PostWidth(const HangerInput& in) {
 }  // namespace
 
 std::array<double, 16> HangerResult::Decisive() const {
-    return {relSigmaQuer2, relSigma2, relSchub2, relSigmaQuer0, relSigmaQuer1, relSigma0, relSchub0, relSigma3,
-            relSchub3,     relNBlz,   relSigma5, relSigma4,     relNVerb,      relZug,    relKomb,   relSigma1};
+    return {relSigmaQuer2, relSigma2, relSchub2, relSigmaQuer0, relSigmaQuer1, relSigma0,
+            relSchub0,     relSigma3, relSchub3, relNBlz,       relSigma5,     relSigma4,
+            relNVerb,      relZug,    relKomb,   relSigma1};
 }
 
 double HangerResult::Utilisation() const {
@@ -59,7 +60,8 @@ GroupDefinition HangerGroup(const HangerInput& in) {
     return g;
 }
 
-HangerResult CalculateHangerCase(const HangerInput& in, const HangerCase& c, std::vector<std::string>* notes) {
+HangerResult CalculateHangerCase(const HangerInput& in, const HangerCase& c,
+                                 std::vector<std::string>* notes) {
     HangerResult r;
     const HangerSetup& su = in.setup;
     const bool oldCode = in.norm == 0;
@@ -99,7 +101,8 @@ HangerResult CalculateHangerCase(const HangerInput& in, const HangerCase& c, std
     const double holeTimber = (su.boltD + 1) / 10;  // EN 1995-1-1, 10.4.3
     if (su.bohrung == 1) {
         const double along = EffectiveContactLength(lp, kBeamContinues, kBeamContinues);
-        r.druckfl = std::max(0.0, std::min(bp, b0) * along - 2 * std::numbers::pi * holeTimber * holeTimber / 4);
+        r.druckfl =
+            std::max(0.0, std::min(bp, b0) * along - 2 * std::numbers::pi * holeTimber * holeTimber / 4);
     } else {
         r.druckfl = std::min(lp, b0) * EffectiveContactLength(bp, kBeamContinues, kBeamContinues);
     }
@@ -112,7 +115,8 @@ HangerResult CalculateHangerCase(const HangerInput& in, const HangerCase& c, std
         const Bearing top = CompressionPerpendicular(c.aq, area, 1.0, DesignStrength(in.hung, kFc90, f0));
         r.sigmaQuer1 = top.stress;
         r.relSigmaQuer1 = top.utilisation;
-        const Bearing inCross = CompressionPerpendicular(c.aq, area, 1.0, DesignStrength(in.cross, kFc90, f2));
+        const Bearing inCross =
+            CompressionPerpendicular(c.aq, area, 1.0, DesignStrength(in.cross, kFc90, f2));
         r.sigmaQuer2 = inCross.stress;
         r.relSigmaQuer2 = inCross.utilisation;
     }
@@ -155,7 +159,10 @@ HangerResult CalculateHangerCase(const HangerInput& in, const HangerCase& c, std
     r.xDruck = block.depth;
     r.zugkraft = block.force;
     r.ok = block.fits ? 1 : 0;
-    if (!block.fits) note("compression zone of the post reaches every fastener row (\"Alle Verbindungsmittel überdrückt!\")");
+    if (!block.fits)
+        note(
+            "compression zone of the post reaches every fastener row (\"Alle Verbindungsmittel "
+            "überdrückt!\")");
 
     // Post in tension on its net section (EN 1995-1-1, 6.1.2)
     const FastenerKind kind = KindOfEngineType(g0.fastener.type);
@@ -179,8 +186,7 @@ HangerResult CalculateHangerCase(const HangerInput& in, const HangerCase& c, std
 
     // Straps: N per strap with the eccentricity moment on the section through a fastener row;
     // the couple's force as shear (EN 1993-1-1, 6.2.1, 6.2.6)
-    const double strapHole =
-        SteelHoleDiameter(IsConnector(kind) ? g0.fastener.dB : g0.fastener.d) / 10;
+    const double strapHole = SteelHoleDiameter(IsConnector(kind) ? g0.fastener.dB : g0.fastener.d) / 10;
     const Section s3 = RectangleReducedWidth(bs, ts, g0.anzS * strapHole);
     r.nettoA3 = s3.area;
     r.nettoI3 = s3.inertia;
@@ -275,7 +281,8 @@ HangerResult CalculateHangerCase(const HangerInput& in, const HangerCase& c, std
     }
     r.zulNH = g0.anzS * faxRd;
     r.relZug = Utilisation(r.zugkraft, r.zulNH);
-    r.relKomb = kind == FastenerKind::Screw ? CombinedQuadratic(r.relZug, r.relNVerb) : 0.0;  // EN 1995-1-1, 8.7.3
+    r.relKomb =
+        kind == FastenerKind::Screw ? CombinedQuadratic(r.relZug, r.relNVerb) : 0.0;  // EN 1995-1-1, 8.7.3
     return r;
 }
 

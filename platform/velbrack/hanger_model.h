@@ -21,7 +21,7 @@ namespace vlbk {
 
 struct HangerPlate {
     bool set = false;
-    double b = 0, t = 0, l = 0;        // width, thickness, length [mm]
+    double b = 0, t = 0, l = 0;             // width, thickness, length [mm]
     double o3 = 0, o2 = 0, o1 = 0, o4 = 0;  // design strengths [N/mm²]
     bool oldSet = false;
     double old3 = 0, old2 = 0, old1 = 0, old4 = 0;  // code 0, load classes from 11
@@ -29,14 +29,14 @@ struct HangerPlate {
 
 struct HangerSetup {
     bool weldSet = false;
-    double aw = 0, al = 0;            // weld throat and length [mm]
-    double weld = 0, weld11 = 0;      // weld strengths [N/mm²]
+    double aw = 0, al = 0;        // weld throat and length [mm]
+    double weld = 0, weld11 = 0;  // weld strengths [N/mm²]
     bool boltSet = false;
     bool crossTimber = false;
     int bohrung = 0;
-    double boltD = 0;   // [mm]
-    double boltAs = 0;  // [cm²]
-    double boltX = 0;   // design tensile stress
+    double boltD = 0;                   // [mm]
+    double boltAs = 0;                  // [cm²]
+    double boltX = 0;                   // design tensile stress
     std::array<HangerPlate, 2> plates;  // [1] straps, [0] pressure plate
 };
 

@@ -79,8 +79,8 @@ ZEV_API BOOL VLBK_SetDampness(VLBKHANDLE session, int serviceClass) {
     return Store(session, [&](Session& s) {
         const int top = s.norm == 0 ? 4 : 2;
         if (serviceClass < 0 || serviceClass > top) {
-            s.Note("service class index " + std::to_string(serviceClass) + " outside 0.." + std::to_string(top) +
-                   ": taken as " + std::to_string(std::clamp(serviceClass, 0, top)));
+            s.Note("service class index " + std::to_string(serviceClass) + " outside 0.." +
+                   std::to_string(top) + ": taken as " + std::to_string(std::clamp(serviceClass, 0, top)));
             serviceClass = std::clamp(serviceClass, 0, top);
         }
         s.serviceIndex = serviceClass;
@@ -153,7 +153,8 @@ ZEV_API BOOL VLBK_SetBeam(VLBKHANDLE session, int beam, double b, double h, cons
         if (k.size() > kMaxKindText) k.resize(kMaxKindText);
         m->kind = k;
         if (ClassifyMaterial(k) == MaterialClass::Unknown) {
-            s.Note("material kind \"" + k + "\" of beam " + std::to_string(beam) + " unknown: taken as solid softwood (NH)");
+            s.Note("material kind \"" + k + "\" of beam " + std::to_string(beam) +
+                   " unknown: taken as solid softwood (NH)");
         }
         m->angle = Finite(s, angle, "a member angle");
         return true;
@@ -206,15 +207,16 @@ ZEV_API BOOL VLBK_SetLoadcase(VLBKHANDLE session, double v1, double v2, double v
     return Store(session, [&](Session& s) {
         LoadCase lc;
         lc.call = 5;
-        lc.values = {Finite(s, v1, "a load value"), Finite(s, v2, "a load value"), Finite(s, v3, "a load value"),
-                     Finite(s, v4, "a load value"), Finite(s, v5, "a load value")};
+        lc.values = {Finite(s, v1, "a load value"), Finite(s, v2, "a load value"),
+                     Finite(s, v3, "a load value"), Finite(s, v4, "a load value"),
+                     Finite(s, v5, "a load value")};
         lc.loadClass = loadClass;
         return AppendLoad(s, lc);
     });
 }
 
-ZEV_API BOOL VLBK_HANG_SetLoadcase(VLBKHANDLE session, double n, double q, double m, double a, double nq, double qq,
-                                   double mq, double aq, int loadClass) {
+ZEV_API BOOL VLBK_HANG_SetLoadcase(VLBKHANDLE session, double n, double q, double m, double a, double nq,
+                                   double qq, double mq, double aq, int loadClass) {
     VLBK_LOG(session, "VLBK_HANG_SetLoadcase", n, q, m, a, nq, qq, mq, aq, loadClass);
     return Store(session, [&](Session& s) {
         LoadCase lc;

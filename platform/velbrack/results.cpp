@@ -37,8 +37,8 @@ void CalculateHanger(Session& s) {
         const LoadCase& lc = s.loads[k];
         HangerCase c;
         if (lc.call == 1) {
-            c = {lc.values[0], lc.values[1], lc.values[2], lc.values[3],
-                 lc.values[4], lc.values[5], lc.values[6], lc.values[7], lc.loadClass};
+            c = {lc.values[0], lc.values[1], lc.values[2], lc.values[3], lc.values[4],
+                 lc.values[5], lc.values[6], lc.values[7], lc.loadClass};
         } else {
             s.calcNotes.push_back("load case " + std::to_string(k + 1) +
                                   " was not passed by HANG_SetLoadcase: taken as unloaded");
@@ -105,10 +105,11 @@ GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const Grou
     r.middle = MemberNetSection(g, false);
     const MemberFactors f1 = FactorsOf(g.member1, s.norm, s.nad, s.serviceIndex, loadClass);
     const MemberFactors f2 = FactorsOf(g.member2, s.norm, s.nad, s.serviceIndex, loadClass);
-    const NetStresses a = NetSectionStresses(g.member1, f1, r.side, g.member1.b, r.side.width, load.n / sideMembers,
-                                             load.m / sideMembers, load.v / sideMembers, s.noKcr || s.norm == 0);
-    const NetStresses b = NetSectionStresses(g.member2, f2, r.middle, g.member2.b, r.middle.width, load.n, load.m,
-                                             load.v, s.noKcr || s.norm == 0);
+    const NetStresses a =
+        NetSectionStresses(g.member1, f1, r.side, g.member1.b, r.side.width, load.n / sideMembers,
+                           load.m / sideMembers, load.v / sideMembers, s.noKcr || s.norm == 0);
+    const NetStresses b = NetSectionStresses(g.member2, f2, r.middle, g.member2.b, r.middle.width, load.n,
+                                             load.m, load.v, s.noKcr || s.norm == 0);
     r.sideSigma = a.sigma;
     r.sideRelSigma = a.relSigma;
     r.sideTau = a.tau;
@@ -128,7 +129,9 @@ void EnsureCalculated(Session& s) {
     if (s.type == 1) {
         CalculateHanger(s);
     } else if (s.type == 0) {
-        if (!s.loads.empty()) s.calcNotes.push_back("the fastener group's session takes its forces from FAST_SetInternalForces");
+        if (!s.loads.empty())
+            s.calcNotes.push_back(
+                "the fastener group's session takes its forces from FAST_SetInternalForces");
     }
     for (std::size_t i = 1; i < s.sets.size(); ++i) {
         if (s.governing == 0 || s.sets[i].utilisation > s.sets[s.governing].utilisation) {

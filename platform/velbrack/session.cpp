@@ -136,17 +136,23 @@ double Size(Session& s, double value, const char* what) {
 }
 
 void BuildReport(Session& s) {
-    std::string r = "Velbrack stand-in: session " + std::to_string(s.handle) + ", type " + std::to_string(s.type) +
-                    " (" + TypeName(s.type) + ")\n";
-    r += std::string("code: ") + CodeName(s.norm) + ", annex " + std::to_string(s.nad) + ", service class index " +
-         std::to_string(s.serviceIndex) + "\n";
+    std::string r = "Velbrack stand-in: session " + std::to_string(s.handle) + ", type " +
+                    std::to_string(s.type) + " (" + TypeName(s.type) + ")\n";
+    r += std::string("code: ") + CodeName(s.norm) + ", annex " + std::to_string(s.nad) +
+         ", service class index " + std::to_string(s.serviceIndex) + "\n";
     if (s.type == 1) {
-        r += "rules: k_mod EN 1995-1-1 3.1.3 Table 3.1 (k_mod of a joint 2.3.2.1 eq. 2.6), γ_M 2.4.1 Table 2.3; "
-             "compression perpendicular to the grain 6.1.5 (eq. 6.3, 6.4), k_c,90 = 1.0; net sections with bolt "
-             "holes d + 1 mm (10.4.3); bending and tension/compression 6.1.2, 6.1.4, 6.1.6, 6.2.3, 6.2.4; shear "
-             "6.1.7 with k_cr; fasteners 8.2.3 (eq. 8.9-8.13), 8.5.1, 8.7, 8.9, 8.10 with the effective number "
-             "8.5.1.1(4) and spacings 8.5-8.8; withdrawal 8.7.2, combined 8.7.3; steel plates EN 1993-1-1 6.2.1, "
-             "6.2.6; bolts in tension EN 1993-1-8 Table 3.4 (γ_M2 = 1.25 for the fastener bolts); fillet welds "
+        r += "rules: k_mod EN 1995-1-1 3.1.3 Table 3.1 (k_mod of a joint 2.3.2.1 eq. 2.6), γ_M 2.4.1 Table "
+             "2.3; "
+             "compression perpendicular to the grain 6.1.5 (eq. 6.3, 6.4), k_c,90 = 1.0; net sections with "
+             "bolt "
+             "holes d + 1 mm (10.4.3); bending and tension/compression 6.1.2, 6.1.4, 6.1.6, 6.2.3, 6.2.4; "
+             "shear "
+             "6.1.7 with k_cr; fasteners 8.2.3 (eq. 8.9-8.13), 8.5.1, 8.7, 8.9, 8.10 with the effective "
+             "number "
+             "8.5.1.1(4) and spacings 8.5-8.8; withdrawal 8.7.2, combined 8.7.3; steel plates EN 1993-1-1 "
+             "6.2.1, "
+             "6.2.6; bolts in tension EN 1993-1-8 Table 3.4 (γ_M2 = 1.25 for the fastener bolts); fillet "
+             "welds "
              "EN 1993-1-8 4.5.3.3 (two welds a × l per bolt); statics for plate, straps and the compression "
              "zone at the post\n";
         r += "self-weights of pressure plate, bolts and straps (78.5 kN/m³) are included\n";

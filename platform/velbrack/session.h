@@ -98,8 +98,8 @@ struct Session {
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
-    std::vector<ResultSet> sets;  // [0] the governing case's set, [i] load case i
-    int governing = 0;            // 1-based, 0 without load cases
+    std::vector<ResultSet> sets;         // [0] the governing case's set, [i] load case i
+    int governing = 0;                   // 1-based, 0 without load cases
     std::vector<std::string> notes;      // of the set-up, kept until the next calculation
     std::vector<std::string> calcNotes;  // of the last calculation
     std::string report;
@@ -152,9 +152,10 @@ std::string Args(const T& first, const Rest&... rest) {
 }
 
 // Records the call when logging is on; `name(args)`.
-#define VLBK_LOG(handle, name, ...) \
-    do { \
-        if (::vlbk::CallLogOn()) ::vlbk::LogCall(handle, std::string(name) + "(" + ::vlbk::Args(__VA_ARGS__) + ")"); \
+#define VLBK_LOG(handle, name, ...)                                                             \
+    do {                                                                                        \
+        if (::vlbk::CallLogOn())                                                                \
+            ::vlbk::LogCall(handle, std::string(name) + "(" + ::vlbk::Args(__VA_ARGS__) + ")"); \
     } while (0)
 
 // Zeroes every output a query declares (the caller's outputs are written also on failure).

@@ -64,8 +64,8 @@ ZEV_API BOOL VLBK_SetFastenerValues(VLBKHANDLE session, int slot, double value);
 ZEV_API BOOL VLBK_SetFastenerValuesWithIndex(VLBKHANDLE session, int group, int slot, double value);
 ZEV_API BOOL VLBK_SetFastenerDistances(VLBKHANDLE session, double aup, double arp, double aus, double ars,
                                        double abr, int distanceMode);
-ZEV_API BOOL VLBK_SetFastenerDistancesWithIndex(VLBKHANDLE session, int group, double aup, double arp, double aus,
-                                                double ars);
+ZEV_API BOOL VLBK_SetFastenerDistancesWithIndex(VLBKHANDLE session, int group, double aup, double arp,
+                                                double aus, double ars);
 // TRUE when the group definition is complete (a known type and a diameter or candidates).
 ZEV_API BOOL VLBK_SetSpuded(VLBKHANDLE session, int predrilled);
 ZEV_API BOOL VLBK_SetSpudedWithIndex(VLBKHANDLE session, int group, int predrilled);
@@ -81,17 +81,19 @@ ZEV_API BOOL VLBK_AddDiameterToDesign(VLBKHANDLE session, int* id, double d, dou
 ZEV_API BOOL VLBK_AddDiameterToDesignWithIndex(VLBKHANDLE session, int group, int* id, double d, double dB,
                                                const char* text);
 ZEV_API BOOL VLBK_SetDiameterToDesignValues(VLBKHANDLE session, int id, int slot, double value);
-ZEV_API BOOL VLBK_SetDiameterToDesignValuesWithIndex(VLBKHANDLE session, int group, int id, int slot, double value);
+ZEV_API BOOL VLBK_SetDiameterToDesignValuesWithIndex(VLBKHANDLE session, int group, int id, int slot,
+                                                     double value);
 ZEV_API BOOL VLBK_SetDiameterToDesignValues1988(VLBKHANDLE session, int id, int slot, double value);
 ZEV_API BOOL VLBK_SetDiameterToDesignValues1988WithIndex(VLBKHANDLE session, int group, int id, int slot,
-                                                          double value);
+                                                         double value);
 ZEV_API BOOL VLBK_SetDiameterToDesignValuesSIA(VLBKHANDLE session, int id, int slot, double value);
 ZEV_API BOOL VLBK_SetDiameterToDesignValuesSIAWithIndex(VLBKHANDLE session, int group, int id, int slot,
-                                                         double value);
+                                                        double value);
 // Reinforcement of laps and notches (stored for the lap joint and the notched support).
 ZEV_API BOOL VLBK_SetInsideBracingValues(VLBKHANDLE session, int type, double d, int anzF, int grade);
 ZEV_API BOOL VLBK_SetInsideBracingValues2(VLBKHANDLE session, double length, double head);
-ZEV_API BOOL VLBK_SetOutsideBracingValues(VLBKHANDLE session, const char* kind, double lb, double tb, double ft0k);
+ZEV_API BOOL VLBK_SetOutsideBracingValues(VLBKHANDLE session, const char* kind, double lb, double tb,
+                                          double ft0k);
 ZEV_API BOOL VLBK_SUPPORT_SetOutsideBracingValues(VLBKHANDLE session, const char* kind, double lb, double tb,
                                                   double ft0k);
 
@@ -103,8 +105,8 @@ ZEV_API BOOL VLBK_SetLoadcase(VLBKHANDLE session, double v1, double v2, double v
 // --- Session type 0: the fastener group's queries; the last int is an error code
 // (0 computed, 1 inputs incomplete, 2 rule not covered) --------------------------------------
 ZEV_API BOOL VLBK_FAST_SetInternalForces(VLBKHANDLE session, double n, double v, double m);
-ZEV_API BOOL VLBK_FAST_MinimumDistances(VLBKHANDLE session, double* aup, double* arp, double* aus, double* ars,
-                                        double* abr, int distanceMode, int* error);
+ZEV_API BOOL VLBK_FAST_MinimumDistances(VLBKHANDLE session, double* aup, double* arp, double* aus,
+                                        double* ars, double* abr, int distanceMode, int* error);
 ZEV_API BOOL VLBK_FAST_EffectiveNumber(VLBKHANDLE session, double* along, double* across, int* error);
 ZEV_API BOOL VLBK_FAST_MinimumNumber(VLBKHANDLE session, int* n, int* error);
 ZEV_API BOOL VLBK_FAST_CalcMinT(VLBKHANDLE session, int member1, double* t, int* error);
@@ -121,75 +123,80 @@ ZEV_API BOOL VLBK_FAST_TensileStressArea(VLBKHANDLE session, double* as, int* er
 ZEV_API BOOL VLBK_FAST_Max_Loading(VLBKHANDLE session, double* f, int* error);
 // a, b = k_mod of member 1 and 2; c = shear planes (0: from the system); anzS, anzF = the
 // largest numbers to try (0: the rows that fit, the code's row limit).
-ZEV_API BOOL VLBK_FAST_DesignGroup(VLBKHANDLE session, double a, double b, int c, int d, int anzS, int anzF, int e,
-                                   int f, int* error);
+ZEV_API BOOL VLBK_FAST_DesignGroup(VLBKHANDLE session, double a, double b, int c, int d, int anzS, int anzF,
+                                   int e, int f, int* error);
 ZEV_API BOOL VLBK_FAST_GetNumberOfFasteners(VLBKHANDLE session, int* anzF, int* anzS, int* error);
 ZEV_API BOOL VLBK_FAST_CalculateGroup(VLBKHANDLE session, double a, double b, int c, int d, int* error);
 
 // --- Generic group results (index i: 0 governing case, else the i-th case passed) -----------
-ZEV_API BOOL VLBK_GetResultsFastenerForces(VLBKHANDLE session, int i, double* effQ, double* kfw, double* vorhF,
-                                           std::string* text);
+ZEV_API BOOL VLBK_GetResultsFastenerForces(VLBKHANDLE session, int i, double* effQ, double* kfw,
+                                           double* vorhF, std::string* text);
 ZEV_API BOOL VLBK_GetResultsFastenerForcesWithIndex(VLBKHANDLE session, int i, int group, double* effQ,
                                                     double* kfw, double* vorhF, std::string* text);
-ZEV_API BOOL VLBK_GetResultsDiameterDistances(VLBKHANDLE session, int i, double* aup, double* arp, double* aus,
-                                              double* ars, std::string* text);
+ZEV_API BOOL VLBK_GetResultsDiameterDistances(VLBKHANDLE session, int i, double* aup, double* arp,
+                                              double* aus, double* ars, std::string* text);
 ZEV_API BOOL VLBK_GetResultsDiameterDistancesWithIndex(VLBKHANDLE session, int i, int group, double* aup,
-                                                       double* arp, double* aus, double* ars, std::string* text);
-ZEV_API BOOL VLBK_GetResultsDiameterGroup(VLBKHANDLE session, int i, double* db, std::string* diameter, int* anzF,
-                                          int* anzS, double* anzEffF, double* anzEffS, double* erfn, double* relF,
-                                          double* rd, std::string* text);
+                                                       double* arp, double* aus, double* ars,
+                                                       std::string* text);
+ZEV_API BOOL VLBK_GetResultsDiameterGroup(VLBKHANDLE session, int i, double* db, std::string* diameter,
+                                          int* anzF, int* anzS, double* anzEffF, double* anzEffS,
+                                          double* erfn, double* relF, double* rd, std::string* text);
 ZEV_API BOOL VLBK_GetResultsDiameterGroupWithIndex(VLBKHANDLE session, int i, int group, double* db,
-                                                   std::string* diameter, int* anzF, int* anzS, double* anzEffF,
-                                                   double* anzEffS, double* erfn, double* relF, double* rd,
-                                                   std::string* text);
+                                                   std::string* diameter, int* anzF, int* anzS,
+                                                   double* anzEffF, double* anzEffS, double* erfn,
+                                                   double* relF, double* rd, std::string* text);
 // section 1: the side member(s), 0: the middle member.
-ZEV_API BOOL VLBK_GetResultsDiameterSection(VLBKHANDLE session, int i, int section, double* area, double* inertia,
-                                            double* modulus, std::string* text);
+ZEV_API BOOL VLBK_GetResultsDiameterSection(VLBKHANDLE session, int i, int section, double* area,
+                                            double* inertia, double* modulus, std::string* text);
 ZEV_API BOOL VLBK_GetResultsDiameterSectionWithIndex(VLBKHANDLE session, int i, int group, int section,
                                                      double* area, double* inertia, double* modulus,
                                                      std::string* text);
 ZEV_API BOOL VLBK_GetResultsDiameterStressesWithIndex(VLBKHANDLE session, int i, int group, int section,
-                                                      double* width, double* relTau, double* relSigma, double* tau,
-                                                      double* sigma, std::string* text);
+                                                      double* width, double* relTau, double* relSigma,
+                                                      double* tau, double* sigma, std::string* text);
 ZEV_API BOOL VLBK_GetResultsExcenterMoment(VLBKHANDLE session, int i, double* exM, std::string* text);
 
 // --- Session type 1: hanger H1 ------------------------------------------------------------
 ZEV_API BOOL VLBK_HANG_SetWeldingLine(VLBKHANDLE session, double aw, double al, double strength,
                                       double strength11);
 // x: design tensile stress of the bolts, kN/cm² under code 0, N/mm² otherwise.
-ZEV_API BOOL VLBK_HANG_SetScrewBolt(VLBKHANDLE session, int crossTimber, int bohrung, double d, double as, double x);
+ZEV_API BOOL VLBK_HANG_SetScrewBolt(VLBKHANDLE session, int crossTimber, int bohrung, double d, double as,
+                                    double x);
 // plate 1: the straps, 0: the pressure plate; b width, h thickness, l length [mm].
 ZEV_API BOOL VLBK_HANG_SetSteelPlate(VLBKHANDLE session, int plate, double b, double h, double l, double o3,
                                      double o2, double o1, double o4);
-ZEV_API BOOL VLBK_HANG_SetSteelPlate1988(VLBKHANDLE session, int plate, double o3, double o2, double o1, double o4);
-ZEV_API BOOL VLBK_HANG_SetLoadcase(VLBKHANDLE session, double n, double q, double m, double a, double nq, double qq,
-                                   double mq, double aq, int loadClass);
+ZEV_API BOOL VLBK_HANG_SetSteelPlate1988(VLBKHANDLE session, int plate, double o3, double o2, double o1,
+                                         double o4);
+ZEV_API BOOL VLBK_HANG_SetLoadcase(VLBKHANDLE session, double n, double q, double m, double a, double nq,
+                                   double qq, double mq, double aq, int loadClass);
 ZEV_API BOOL VLBK_HANG_GetResultsHBSection(VLBKHANDLE session, int i, double* druckfl, double* nettoA1,
                                            double* nettoI1, double* nettoW1, std::string* text);
 ZEV_API BOOL VLBK_HANG_GetResultsHBStressesS(VLBKHANDLE session, int i, double* sigma0, double* relSigma0,
                                              double* schub0, double* relSchub0, std::string* text);
-ZEV_API BOOL VLBK_HANG_GetResultsHBStressesC(VLBKHANDLE session, int i, double* sigmaQuer1, double* relSigmaQuer1,
-                                             double* sigmaQuer0, double* relSigmaQuer0, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsHBStressesC(VLBKHANDLE session, int i, double* sigmaQuer1,
+                                             double* relSigmaQuer1, double* sigmaQuer0, double* relSigmaQuer0,
+                                             std::string* text);
 ZEV_API BOOL VLBK_HANG_GetResultsCBSection(VLBKHANDLE session, int i, double* nettoA0, double* nettoI0,
                                            double* nettoW0, std::string* text);
 ZEV_API BOOL VLBK_HANG_GetResultsCBStressesS(VLBKHANDLE session, int i, double* sigma2, double* relSigma2,
                                              double* schub2, double* relSchub2, std::string* text);
-ZEV_API BOOL VLBK_HANG_GetResultsCBStressesC(VLBKHANDLE session, int i, double* sigmaQuer2, double* relSigmaQuer2,
-                                             std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsCBStressesC(VLBKHANDLE session, int i, double* sigmaQuer2,
+                                             double* relSigmaQuer2, std::string* text);
 ZEV_API BOOL VLBK_HANG_GetResultsKP(VLBKHANDLE session, int i, int* ok, double* nettoA4, double* xDruck,
                                     double* faktorHZH, double* sigma1, double* relSigma1, double* schub1,
                                     double* relSchub1, std::string* text);
 ZEV_API BOOL VLBK_HANG_GetResultsPPStresses(VLBKHANDLE session, int i, double* sigma3, double* relSigma3,
                                             double* schub3, double* relSchub3, std::string* text);
-ZEV_API BOOL VLBK_HANG_GetResultsPPForces(VLBKHANDLE session, int i, double* last, double* last2, double* auflager,
-                                          double* moment, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsPPForces(VLBKHANDLE session, int i, double* last, double* last2,
+                                          double* auflager, double* moment, std::string* text);
 ZEV_API BOOL VLBK_HANG_GetResultsPPSection(VLBKHANDLE session, int i, double* bm, double* c, double* l,
                                            double* schubfl, double* nettoA2, double* nettoI2, double* nettoW2,
                                            std::string* text);
 ZEV_API BOOL VLBK_HANG_GetResultsSMPStresses(VLBKHANDLE session, int i, double* sigma4, double* relSigma4,
                                              double* schub4, double* relSchub4, std::string* text);
-ZEV_API BOOL VLBK_HANG_GetResultsSMPSection(VLBKHANDLE session, int i, double* exz, double* mLa, double* nettoA3,
-                                            double* nettoI3, double* nettoW3, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsSMPSection(VLBKHANDLE session, int i, double* exz, double* mLa,
+                                            double* nettoA3, double* nettoI3, double* nettoW3,
+                                            std::string* text);
 ZEV_API BOOL VLBK_HANG_GetResultsWeldingLine(VLBKHANDLE session, int i, double* aNaht, double* sigma5,
                                              double* zulSigma, double* relSigma5, std::string* text);
 ZEV_API BOOL VLBK_HANG_GetResultsScrewBolt(VLBKHANDLE session, int i, double* nBlz, double* zulNBlz,
@@ -197,8 +204,8 @@ ZEV_API BOOL VLBK_HANG_GetResultsScrewBolt(VLBKHANDLE session, int i, double* nB
 ZEV_API BOOL VLBK_HANG_GetResultsFastener(VLBKHANDLE session, int i, double* nVerb, double* zugkraft,
                                           double* zulNVerb, double* zulNH, double* relNVerb, double* relZug,
                                           double* relKomb, double* nh, std::string* text);
-ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, int* m5, int* m6,
-                                      int* m7, int* m8, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, int* m5,
+                                      int* m6, int* m7, int* m8, std::string* text);
 ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
                                       int* m14, int* m15, int* m16, std::string* text);
 

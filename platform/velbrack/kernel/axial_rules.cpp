@@ -52,7 +52,7 @@ double BoltStressArea(double d) {
     struct Row {
         double d, as;
     };
-    constexpr Row kRows[] = {{6, 20.1},  {8, 36.6},  {10, 58.0},  {12, 84.3},  {14, 115.0}, {16, 157.0},
+    constexpr Row kRows[] = {{6, 20.1},   {8, 36.6},   {10, 58.0},  {12, 84.3},  {14, 115.0}, {16, 157.0},
                              {20, 245.0}, {22, 303.0}, {24, 353.0}, {27, 459.0}, {30, 561.0}};
     for (const auto& r : kRows) {
         if (std::fabs(r.d - d) < 1e-6) return r.as;

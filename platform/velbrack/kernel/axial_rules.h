@@ -5,8 +5,8 @@
 namespace vlbk {
 
 struct ScrewWithdrawalInput {
-    double d = 0;          // outer thread diameter
-    double lef = 0;        // threaded penetration in the point-side member
+    double d = 0;    // outer thread diameter
+    double lef = 0;  // threaded penetration in the point-side member
     double rhoK = 0;
     double alpha = 1.5707963267948966;  // screw axis to grain
     double headDiameter = 0;            // d_h
@@ -14,10 +14,10 @@ struct ScrewWithdrawalInput {
 };
 
 struct AxialCapacity {
-    double value = 0;       // F_ax,Rk, the smallest of the modes
+    double value = 0;  // F_ax,Rk, the smallest of the modes
     double withdrawal = 0;
-    double head = 0;        // head pull-through
-    double steel = 0;       // tensile capacity of the fastener
+    double head = 0;   // head pull-through
+    double steel = 0;  // tensile capacity of the fastener
 };
 
 // EN 1995-1-1, 8.7.2 (eq. 8.38, 8.39 of A1:2008) for one screw (n_ef = 1): withdrawal with

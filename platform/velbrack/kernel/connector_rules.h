@@ -8,16 +8,16 @@ namespace vlbk {
 
 struct ConnectorInput {
     FastenerKind kind = FastenerKind::Ring;
-    double dc = 0;      // connector diameter
-    double he = 0;      // embedment depth
-    double t1 = 0;      // side member thickness
-    double t2 = 0;      // middle member thickness (= t1 in single shear)
-    double a3t = 0;     // loaded end distance
+    double dc = 0;   // connector diameter
+    double he = 0;   // embedment depth
+    double t1 = 0;   // side member thickness
+    double t2 = 0;   // middle member thickness (= t1 in single shear)
+    double a3t = 0;  // loaded end distance
     double rhoK = 0;
     double alpha = 0;
-    bool steelSide = false;     // shear plate against steel (k4 = 1.1)
-    bool singleInPlane = false; // one connector per shear plane (k_a = 1.25)
-    double boltShare = 0;       // toothed plates: the bolt's own F_v,Rk, added
+    bool steelSide = false;      // shear plate against steel (k4 = 1.1)
+    bool singleInPlane = false;  // one connector per shear plane (k_a = 1.25)
+    double boltShare = 0;        // toothed plates: the bolt's own F_v,Rk, added
 };
 
 struct ConnectorCapacity {

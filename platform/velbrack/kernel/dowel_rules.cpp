@@ -165,7 +165,8 @@ Johansen TimberDoubleShear(const JohansenInput& in) {
     }
     const double j = 1.05 * f1 * t1 * d / (2 + b) *
                      (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * my / (f1 * d * t1 * t1)) - b);
-    return Smallest({{f1 * t1 * d, 'g'}, {0.5 * f2 * t2 * d, 'h'}, {WithRope(j, in), 'j'}, {WithRope(hinge, in), 'k'}});
+    return Smallest(
+        {{f1 * t1 * d, 'g'}, {0.5 * f2 * t2 * d, 'h'}, {WithRope(j, in), 'j'}, {WithRope(hinge, in), 'k'}});
 }
 
 Johansen SteelSingleShear(const JohansenInput& in) {
@@ -179,7 +180,8 @@ Johansen SteelSingleShear(const JohansenInput& in) {
     } else {
         thin = Smallest({{0.4 * f * t * d, 'a'}, {WithRope(1.15 * std::sqrt(2 * my * f * d), in), 'b'}});
         const double c = f * t * d * (std::sqrt(2 + 4 * my / (f * d * t * t)) - 1);
-        thick = Smallest({{WithRope(c, in), 'c'}, {WithRope(2.3 * std::sqrt(my * f * d), in), 'd'}, {f * t * d, 'e'}});
+        thick = Smallest(
+            {{WithRope(c, in), 'c'}, {WithRope(2.3 * std::sqrt(my * f * d), in), 'd'}, {f * t * d, 'e'}});
     }
     return BetweenThinAndThick(thin, thick, in.tSteel, d);
 }
@@ -192,7 +194,8 @@ Johansen SteelSlottedIn(const JohansenInput& in) {
         return {std::max(0.0, WithRope(2.3 * std::sqrt(my * f * d) * r, in)), 'h'};
     }
     const double g = f * t * d * (std::sqrt(2 + 4 * my / (f * d * t * t)) - 1);
-    return Smallest({{f * t * d, 'f'}, {WithRope(g, in), 'g'}, {WithRope(2.3 * std::sqrt(my * f * d), in), 'h'}});
+    return Smallest(
+        {{f * t * d, 'f'}, {WithRope(g, in), 'g'}, {WithRope(2.3 * std::sqrt(my * f * d), in), 'h'}});
 }
 
 Johansen SteelOuterPlates(const JohansenInput& in) {

@@ -11,8 +11,8 @@ namespace vlbk {
 
 struct EmbedmentInput {
     FastenerKind kind = FastenerKind::Bolt;
-    double d = 0;      // effective diameter [mm]
-    double rhoK = 0;   // characteristic density [kg/m³]
+    double d = 0;     // effective diameter [mm]
+    double rhoK = 0;  // characteristic density [kg/m³]
     bool predrilled = false;
     MaterialClass material = MaterialClass::Softwood;
     double alpha = 0;           // force-to-grain angle [rad]
@@ -20,9 +20,9 @@ struct EmbedmentInput {
 };
 
 struct Embedment {
-    double fh = 0;    // f_h,α,k
-    double fh0 = 0;   // f_h,0,k
-    double k90 = 1;   // 1 where the angle does not enter
+    double fh = 0;        // f_h,α,k
+    double fh0 = 0;       // f_h,0,k
+    double k90 = 1;       // 1 where the angle does not enter
     bool covered = true;  // false: no EN 1995-1-1 rule for this material, nearest rule used
 };
 
@@ -44,11 +44,11 @@ struct JohansenInput {
     double fh1 = 0, fh2 = 0;  // embedment strengths in members 1 and 2
     double t1 = 0, t2 = 0;    // thicknesses or penetration depths [mm]
     double d = 0;
-    double my = 0;            // M_y,Rk
-    double faxRk = 0;         // withdrawal capacity for the rope effect
+    double my = 0;     // M_y,Rk
+    double faxRk = 0;  // withdrawal capacity for the rope effect
     double ropeShare = 0;
-    double tSteel = 0;        // steel plate thickness, steel-to-timber joints
-    bool allModes = true;     // false: the simplified method (plastic hinges, thickness-reduced)
+    double tSteel = 0;     // steel plate thickness, steel-to-timber joints
+    bool allModes = true;  // false: the simplified method (plastic hinges, thickness-reduced)
 };
 
 struct Johansen {

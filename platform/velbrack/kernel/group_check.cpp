@@ -64,7 +64,9 @@ Joint Prepare(const GroupDefinition& g, std::vector<std::string>* notes) {
             j.pen = std::clamp(length - j.t1, 0.0, j.t2);
         } else {
             j.pen = j.t2;
-            if (notes) notes->push_back("fastener length not passed: the whole thickness of member 2 taken as penetration");
+            if (notes)
+                notes->push_back(
+                    "fastener length not passed: the whole thickness of member 2 taken as penetration");
         }
     } else {
         j.pen = j.t2;
@@ -84,7 +86,8 @@ Embedment EmbedmentIn(const GroupDefinition& g, const Joint& j, const MemberValu
     in.panelThickness = m.b * 10;
     const Embedment e = EmbedmentStrength(in);
     if (!e.covered && notes) {
-        notes->push_back("no EN 1995-1-1 embedment rule for \"" + m.kind + "\": the board rule of 8.3.1.3 taken (beyond this stand-in)");
+        notes->push_back("no EN 1995-1-1 embedment rule for \"" + m.kind +
+                         "\": the board rule of 8.3.1.3 taken (beyond this stand-in)");
     }
     return e;
 }
@@ -111,9 +114,11 @@ double AxialRk(const GroupDefinition& g, const Joint& j) {
             const bool timberOutside = !j.steel1 && g.system != 21 && g.system != 11;
             if (timberOutside) {
                 double area = RoundWasherArea(j.d);
-                if (g.washerKind != 0) area = std::max(0.0, g.usb * g.usb * 100 - std::numbers::pi / 4 * (j.d + 1) * (j.d + 1));
+                if (g.washerKind != 0)
+                    area = std::max(0.0, g.usb * g.usb * 100 - std::numbers::pi / 4 * (j.d + 1) * (j.d + 1));
                 double fc90 = g.member1.ssd[kFc90];
-                if ((g.system == 10 || g.system == 11) && !j.steel2) fc90 = std::min(fc90, g.member2.ssd[kFc90]);
+                if ((g.system == 10 || g.system == 11) && !j.steel2)
+                    fc90 = std::min(fc90, g.member2.ssd[kFc90]);
                 r = std::min(r, WasherBearingCapacity(fc90, area));
             }
             return r;
@@ -183,7 +188,8 @@ Plane DowelPlane(const GroupDefinition& g, const Joint& j, double alpha1, double
     return p;
 }
 
-Plane ConnectorPlane(const GroupDefinition& g, const Joint& j, double alpha, std::vector<std::string>* notes) {
+Plane ConnectorPlane(const GroupDefinition& g, const Joint& j, double alpha,
+                     std::vector<std::string>* notes) {
     Plane p;
     const double he = g.fastener.values[0];
     if (j.d <= 0 || he <= 0) {
@@ -191,7 +197,9 @@ Plane ConnectorPlane(const GroupDefinition& g, const Joint& j, double alpha, std
         return p;
     }
     if (j.kind == FastenerKind::ConnectorD || g.fastener.type == 22 || g.fastener.type == 23) {
-        if (notes) notes->push_back("connector type without an EN 1995-1-1 rule: taken as a split ring (beyond this stand-in)");
+        if (notes)
+            notes->push_back(
+                "connector type without an EN 1995-1-1 rule: taken as a split ring (beyond this stand-in)");
     }
     ConnectorInput in;
     in.kind = j.kind;
@@ -253,11 +261,13 @@ Plane OldCodePlane(const GroupDefinition& g, const Joint& j, double alpha) {
     const bool twoPlanes = SystemPlanes(g.system) >= 2;
     if (!j.steel1) {
         const auto& o = g.member1.old;
-        take(twoPlanes ? std::min(o[1] * g.member1.b * dcm, o[4] * dcm * dcm) : std::min(o[0] * g.member1.b * dcm, o[3] * dcm * dcm));
+        take(twoPlanes ? std::min(o[1] * g.member1.b * dcm, o[4] * dcm * dcm)
+                       : std::min(o[0] * g.member1.b * dcm, o[3] * dcm * dcm));
     }
     if (!j.steel2) {
         const auto& o = g.member2.old;
-        take(twoPlanes ? std::min(o[2] * g.member2.b * dcm, o[5] * dcm * dcm) / 2 : std::min(o[0] * g.member2.b * dcm, o[3] * dcm * dcm));
+        take(twoPlanes ? std::min(o[2] * g.member2.b * dcm, o[5] * dcm * dcm) / 2
+                       : std::min(o[0] * g.member2.b * dcm, o[3] * dcm * dcm));
     }
     p.rk = std::max(best, 0.0) / 10 * 1000;  // MN/m² × cm² = 0.1 kN
     p.mode = 'o';
@@ -289,7 +299,8 @@ MemberFactors FactorsOf(const MemberValues& m, int norm, int nad, int serviceInd
         f.gammaM = m.gammaGiven && m.ssd[kGamma] > 0 ? m.ssd[kGamma] : 1.0;  // EN 1993-1-1, 6.1: γ_M0 = 1.0
         return f;
     }
-    const std::string_view kind = m.Class() == MaterialClass::Unknown ? std::string_view("NH") : std::string_view(m.kind);
+    const std::string_view kind =
+        m.Class() == MaterialClass::Unknown ? std::string_view("NH") : std::string_view(m.kind);
     f.kmod = ModificationFactor(norm, nad, kind, serviceIndex, loadClass);
     f.gammaM = m.gammaGiven && m.ssd[kGamma] > 0 ? m.ssd[kGamma] : MaterialPartialFactor(norm, nad, kind);
     if (norm == 0) f.gammaM = 1.0;
@@ -324,7 +335,8 @@ bool MemberTwoSteel(const GroupDefinition& g) {
 }
 
 std::vector<Point> PositionsOf(const GroupDefinition& g) {
-    return FastenerPositions(g.layout, g.anzF, g.layout == 1 ? 1 : g.anzS, g.aup, g.aus, g.radius, kMaxFasteners);
+    return FastenerPositions(g.layout, g.anzF, g.layout == 1 ? 1 : g.anzS, g.aup, g.aus, g.radius,
+                             kMaxFasteners);
 }
 
 std::vector<bool> ActiveMask(const GroupDefinition& g, std::size_t count) {
@@ -368,7 +380,8 @@ GroupCheck EvaluateGroup(const GroupDefinition& g, const GroupLoad& load) {
     }
     if (total > kMaxFasteners) {
         r.status = 1;
-        r.notes.push_back("more than " + std::to_string(kMaxFasteners) + " fasteners in one group: not checked");
+        r.notes.push_back("more than " + std::to_string(kMaxFasteners) +
+                          " fasteners in one group: not checked");
         return r;
     }
     r.angles = load.angles ? *load.angles
@@ -394,7 +407,8 @@ GroupCheck EvaluateGroup(const GroupDefinition& g, const GroupLoad& load) {
     }
     r.rdPosition = r.planeRd * r.planes * r.sides;
     r.faxRk = AxialRk(g, j) / 1000;
-    const EffectiveNumbers nef = EffectiveNumbersOf(g, GroupLoad{load.n, load.v, load.m, r.angles, load.kmod});
+    const EffectiveNumbers nef =
+        EffectiveNumbersOf(g, GroupLoad{load.n, load.v, load.m, r.angles, load.kmod});
     r.nefAlong = nef.along;
     r.nefAcross = nef.across;
     const std::vector<Point> pts = PositionsOf(g);
@@ -432,8 +446,9 @@ EffectiveNumbers EffectiveNumbersOf(const GroupDefinition& g, const GroupLoad& l
         return r;
     }
     if (g.fastener.d <= 0) r.status = 1;
-    const GrainAngles a = load.angles ? *load.angles
-                                      : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
+    const GrainAngles a = load.angles
+                              ? *load.angles
+                              : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
     const double a1 = g.aup * 10;
     const bool steel1 = MemberOneSteel(g), steel2 = MemberTwoSteel(g);
     r.along = g.anzF;
@@ -450,8 +465,9 @@ EffectiveNumbers EffectiveNumbersOf(const GroupDefinition& g, const GroupLoad& l
     return r;
 }
 
-NetStresses NetSectionStresses(const MemberValues& m, const MemberFactors& f, const Section& s, double shearWidth,
-                               double shearDepth, double n, double mm, double v, bool noKcr) {
+NetStresses NetSectionStresses(const MemberValues& m, const MemberFactors& f, const Section& s,
+                               double shearWidth, double shearDepth, double n, double mm, double v,
+                               bool noKcr) {
     NetStresses r;
     if (m.Steel()) {
         const double fyd = DesignStrength(m, kFy, f);
@@ -465,7 +481,8 @@ NetStresses NetSectionStresses(const MemberValues& m, const MemberFactors& f, co
     const double sn = AxialStress(n, s.area);
     const double sm = BendingStress(std::fabs(mm), s.modulus);
     r.sigma = std::fabs(sn) + sm;
-    r.relSigma = InteractionNM(sn, sm, DesignStrength(m, kFt0, f), DesignStrength(m, kFc0, f), DesignStrength(m, kFm, f));
+    r.relSigma = InteractionNM(sn, sm, DesignStrength(m, kFt0, f), DesignStrength(m, kFc0, f),
+                               DesignStrength(m, kFm, f));
     r.tau = ShearStress(v, shearWidth, shearDepth, CrackFactor(m.Class(), noKcr));
     r.relTau = Utilisation(r.tau, DesignStrength(m, kFv, f));
     return r;
@@ -490,7 +507,8 @@ double RequiredNumber(const GroupDefinition& g, const GroupCheck& check) {
     if (force <= 0) return 0;
     const int rows = g.layout == 1 ? 1 : g.anzS;
     for (int k = 1; k <= kMaxFasteners / std::max(rows, 1); ++k) {
-        const double nef = g.layout == 1 ? k : EffectiveNumberInRow(check.kind, k, g.aup * 10, g.fastener.d, check.alpha);
+        const double nef =
+            g.layout == 1 ? k : EffectiveNumberInRow(check.kind, k, g.aup * 10, g.fastener.d, check.alpha);
         if (nef * rows * check.rdPosition >= force) return static_cast<double>(k) * rows;
         if (IsConnector(check.kind) && k >= 20) break;  // EN 1995-1-1, 8.9: no gain beyond 20 in a row
     }
@@ -522,8 +540,9 @@ MinimumDistances MinimumDistancesOf(const GroupDefinition& g, const GroupLoad& l
         s = SpacingEnvelope(in);
         alpha = kRightAngle;
     } else {
-        const GrainAngles a = load.angles ? *load.angles
-                                          : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
+        const GrainAngles a =
+            load.angles ? *load.angles
+                        : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
         alpha = FoldedMaxAngle(a, j);
         s = MinimumSpacings(in, j.steel1 ? a.member2 : a.member1);
         if (!j.steel1 && !j.steel2) {
@@ -572,8 +591,9 @@ double MinimumThicknessOf(const GroupDefinition& g, const GroupLoad& load, bool 
         t = MinThicknessConnector(g.fastener.values[0], inner);
         if (g.fastener.values[0] <= 0) st = 1;
     } else {
-        const GrainAngles a = load.angles ? *load.angles
-                                          : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
+        const GrainAngles a =
+            load.angles ? *load.angles
+                        : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
         const Embedment e1 = EmbedmentIn(g, j, g.member1, j.c1, a.member1, nullptr);
         const Embedment e2 = EmbedmentIn(g, j, g.member2, j.c2, a.member2, nullptr);
         const double tSteel = (j.steel1 ? g.member1.b : g.member2.b) * 10;

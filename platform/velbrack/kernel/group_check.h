@@ -127,8 +127,9 @@ EffectiveNumbers EffectiveNumbersOf(const GroupDefinition& g, const GroupLoad& l
 struct NetStresses {
     double sigma = 0, relSigma = 0, tau = 0, relTau = 0;
 };
-NetStresses NetSectionStresses(const MemberValues& m, const MemberFactors& f, const Section& s, double shearWidth,
-                               double shearDepth, double n, double mm, double v, bool noKcr);
+NetStresses NetSectionStresses(const MemberValues& m, const MemberFactors& f, const Section& s,
+                               double shearWidth, double shearDepth, double n, double mm, double v,
+                               bool noKcr);
 
 // The net section of member 1 (side) or member 2 (middle): its thickness b pierced by one
 // hole per row across its height h.

@@ -62,7 +62,8 @@ DesignResult DesignSpacings(const GroupDefinition& g, const std::vector<GroupLoa
     return r;
 }
 
-DesignResult DesignCounts(const GroupDefinition& g, const std::vector<GroupLoad>& loads, int maxRows, int maxPerRow) {
+DesignResult DesignCounts(const GroupDefinition& g, const std::vector<GroupLoad>& loads, int maxRows,
+                          int maxPerRow) {
     DesignResult r;
     r.group = g;
     const bool connector = IsConnector(KindOfEngineType(g.fastener.type));
@@ -117,7 +118,8 @@ int RowsThatFit(double width, double ars, double aus) {
 }
 
 int RowLimit(FastenerKind kind, double d, int norm) {
-    const bool boltLike = kind == FastenerKind::Bolt || kind == FastenerKind::Dowel || kind == FastenerKind::FittedBolt;
+    const bool boltLike =
+        kind == FastenerKind::Bolt || kind == FastenerKind::Dowel || kind == FastenerKind::FittedBolt;
     if (norm == 0) {
         if (boltLike) return 12;
         if (kind == FastenerKind::Screw) return d < 10 ? 30 : 12;

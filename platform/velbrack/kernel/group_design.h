@@ -10,10 +10,10 @@
 namespace vlbk {
 
 struct DesignResult {
-    GroupDefinition group;    // the designed group
-    double utilisation = 0;   // largest over the load cases
-    bool found = false;       // false: the last (largest) try, utilisation above 1
-    int candidate = -1;       // mode 2: the chosen entry of the list
+    GroupDefinition group;   // the designed group
+    double utilisation = 0;  // largest over the load cases
+    bool found = false;      // false: the last (largest) try, utilisation above 1
+    int candidate = -1;      // mode 2: the chosen entry of the list
 };
 
 // The largest utilisation of the group over the load cases.
@@ -26,7 +26,8 @@ DesignResult DesignSpacings(const GroupDefinition& g, const std::vector<GroupLoa
 
 // Mode 1: AnzS from 1 to maxRows, AnzF from 2 (connectors 1) to maxPerRow; the pair with the
 // fewest fasteners, then the fewest rows, that carries every case; otherwise the largest pair.
-DesignResult DesignCounts(const GroupDefinition& g, const std::vector<GroupLoad>& loads, int maxRows, int maxPerRow);
+DesignResult DesignCounts(const GroupDefinition& g, const std::vector<GroupLoad>& loads, int maxRows,
+                          int maxPerRow);
 
 // Mode 2: the candidates in their order; the first that carries every case and whose given
 // spacings meet its minima; otherwise the last one.

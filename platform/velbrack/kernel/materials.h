@@ -9,19 +9,19 @@
 namespace vlbk {
 
 enum class MaterialClass {
-    Softwood,       // "NH"
-    Hardwood,       // "LH"
-    Glulam,         // "BS"
-    Lvl,            // "FSH", "LV", "LVL"
-    Plywood,        // "SH"
-    SolidWoodPanel, // "SH1" and other kinds containing "SH"
-    Osb,            // "O2", "O3", "O4"
-    Particleboard,  // "SP", "SP4" .. "SP7"
-    Hardboard,      // "FHL"
-    Fibreboard,     // "FH", "FH1", "FH2", "FM…", "MH", "ML"
-    Gypsum,         // "GK", "XF"
-    CementBoard,    // "ZS"
-    Steel,          // "Stahl"
+    Softwood,        // "NH"
+    Hardwood,        // "LH"
+    Glulam,          // "BS"
+    Lvl,             // "FSH", "LV", "LVL"
+    Plywood,         // "SH"
+    SolidWoodPanel,  // "SH1" and other kinds containing "SH"
+    Osb,             // "O2", "O3", "O4"
+    Particleboard,   // "SP", "SP4" .. "SP7"
+    Hardboard,       // "FHL"
+    Fibreboard,      // "FH", "FH1", "FH2", "FM…", "MH", "ML"
+    Gypsum,          // "GK", "XF"
+    CementBoard,     // "ZS"
+    Steel,           // "Stahl"
     Unknown,
 };
 

@@ -103,7 +103,8 @@ double NotchFactor(MaterialClass c, double h, double alpha, double x, double i, 
     if (h <= 0 || alpha <= 0 || alpha >= 1) return 1.0;
     const double kn = c == MaterialClass::Lvl ? 4.5 : (c == MaterialClass::Glulam ? 6.5 : 5.0);
     const double num = kn * (1 + 1.1 * std::pow(i, 1.5) / std::sqrt(h));
-    const double den = std::sqrt(h) * (std::sqrt(alpha * (1 - alpha)) + 0.8 * x / h * std::sqrt(1 / alpha - alpha * alpha));
+    const double den =
+        std::sqrt(h) * (std::sqrt(alpha * (1 - alpha)) + 0.8 * x / h * std::sqrt(1 / alpha - alpha * alpha));
     return den > 0 ? std::min(1.0, num / den) : 1.0;
 }
 

@@ -52,8 +52,8 @@ double CompressionPerpendicularFactor(MaterialClass c, SupportKind s, double l1,
 // an end, half the distance l1 to the next load between loads; 0 where the member ends).
 double EffectiveContactLength(double l, double freeLeft, double freeRight);
 struct Bearing {
-    double area = 0;     // A_ef [cm²]
-    double stress = 0;   // σ_c,90,d
+    double area = 0;    // A_ef [cm²]
+    double stress = 0;  // σ_c,90,d
     double utilisation = 0;
 };
 Bearing CompressionPerpendicular(double force, double area, double kc90, double fc90d);

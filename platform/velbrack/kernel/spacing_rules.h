@@ -8,20 +8,20 @@ namespace vlbk {
 
 struct SpacingInput {
     FastenerKind kind = FastenerKind::Bolt;
-    double d = 0;          // fastener diameter; connectors: d_c
-    double rhoK = 0;       // the densest timber member (nails)
+    double d = 0;     // fastener diameter; connectors: d_c
+    double rhoK = 0;  // the densest timber member (nails)
     bool predrilled = false;
     bool panelToTimber = false;  // nails: EN 1995-1-1, 8.3.1.3(1)
     bool steelToTimber = false;  // nails: EN 1995-1-1, 8.3.1.4(1)
 };
 
 struct Spacings {
-    double a1 = 0;   // parallel to the grain, within a row
-    double a2 = 0;   // perpendicular to the grain, between rows
-    double a3t = 0;  // loaded end
-    double a3c = 0;  // unloaded end
-    double a4t = 0;  // loaded edge
-    double a4c = 0;  // unloaded edge
+    double a1 = 0;        // parallel to the grain, within a row
+    double a2 = 0;        // perpendicular to the grain, between rows
+    double a3t = 0;       // loaded end
+    double a3c = 0;       // unloaded end
+    double a4t = 0;       // loaded edge
+    double a4c = 0;       // unloaded edge
     bool covered = true;  // false: no EN 1995-1-1 table for the kind (glued-in rods, type D)
 };
 

@@ -6,8 +6,8 @@
 namespace vlbk {
 
 struct PlateCheck {
-    double sigma = 0;          // |N|/A + |M|/W
-    double tau = 0;            // 1.5 V/A of a rectangle
+    double sigma = 0;  // |N|/A + |M|/W
+    double tau = 0;    // 1.5 V/A of a rectangle
     double sigmaUtilisation = 0;
     double tauUtilisation = 0;
 };

@@ -30,7 +30,10 @@ const EmbedmentCase kEmbedment[] = {
     {"bolt 90°", {FastenerKind::Bolt, 12, 350, false, MaterialClass::Softwood, kPi / 2, 0}, 16.507190, 1.53},
     {"bolt 30°", {FastenerKind::Bolt, 12, 350, false, MaterialClass::Glulam, kPi / 6, 0}, 22.301104, 1.53},
     {"LVL 90°", {FastenerKind::Dowel, 12, 350, false, MaterialClass::Lvl, kPi / 2, 0}, 25.256 / 1.48, 1.48},
-    {"hardwood 90°", {FastenerKind::Dowel, 12, 350, false, MaterialClass::Hardwood, kPi / 2, 0}, 25.256 / 1.08, 1.08},
+    {"hardwood 90°",
+     {FastenerKind::Dowel, 12, 350, false, MaterialClass::Hardwood, kPi / 2, 0},
+     25.256 / 1.08,
+     1.08},
     {"nail", {FastenerKind::Nail, 4, 350, false, MaterialClass::Softwood, kPi / 2, 0}, 18.934939, 1.0},
     {"nail predrilled", {FastenerKind::Nail, 4, 350, true, MaterialClass::Softwood, 0, 0}, 27.552, 1.0},
     {"plywood nail", {FastenerKind::Nail, 3, 450, false, MaterialClass::Plywood, 0, 12}, 35.601543, 1.0},
@@ -48,7 +51,8 @@ TEST(KernelDowelRules, EmbedmentStrength) {
         EXPECT_TRUE(e.covered);
     }
     // gypsum boards have no EN 1995-1-1 rule
-    EXPECT_FALSE(EmbedmentStrength({FastenerKind::Nail, 3, 680, false, MaterialClass::Gypsum, 0, 12.5}).covered);
+    EXPECT_FALSE(
+        EmbedmentStrength({FastenerKind::Nail, 3, 680, false, MaterialClass::Gypsum, 0, 12.5}).covered);
 }
 
 TEST(KernelDowelRules, YieldMoment) {
@@ -223,7 +227,8 @@ TEST(KernelDowelRules, MinimumThicknesses) {
         // 1.15 (2√0.5 + 2) · 15.91305 = 62.4801; middle 1.15 · 4/√2 · 15.91305 = 51.7602
         {"side", MinThicknessSideMember(1, my, fh, 12), 62.480121},
         {"middle", MinThicknessMiddleMember(1, my, fh, 12), 51.760227},
-        // thick plate: u = 2.3 + √(2·2.3² − 4) = 4.865151 → 77.4194; thin plate 1.15√2/0.4 = 4.06586 → 64.7003
+        // thick plate: u = 2.3 + √(2·2.3² − 4) = 4.865151 → 77.4194; thin plate 1.15√2/0.4 = 4.06586
+        // → 64.7003
         {"beside thick steel", MinThicknessBesideSteel(my, fh, 12, 12), 77.419376},
         {"beside thin steel", MinThicknessBesideSteel(my, fh, 12, 6), 64.700283},
         {"slotted", MinThicknessSlottedIn(my, fh, 12), 77.419376},
@@ -245,8 +250,9 @@ TEST(KernelDowelRules, MinimumThicknesses) {
 
 TEST(KernelDowelRules, ConnectorCapacity) {
     // ring d_c 65, h_e 15, t1 40, t2 60, ρ 350, a3,t 100: k1 = min(1, 40/45, 60/75) = 0.8,
-    // k2 = min(1, 100/130) = 0.76923, k3 = 1; (a) 0.8·0.76923·35·65^1.5 = 11287.16, (b) 0.8·15·31.5·65 = 24570
-    // → F_0 = 11287.16; k_90 = 1.365; at 90° 11287.16/1.365 = 8268.98 (k2 does not apply: 11287.16/0.76923/1.365)
+    // k2 = min(1, 100/130) = 0.76923, k3 = 1; (a) 0.8·0.76923·35·65^1.5 = 11287.16, (b) 0.8·15·31.5·65 =
+    // 24570 → F_0 = 11287.16; k_90 = 1.365; at 90° 11287.16/1.365 = 8268.98 (k2 does not apply:
+    // 11287.16/0.76923/1.365)
     ConnectorInput in;
     in.kind = FastenerKind::Ring;
     in.dc = 65;

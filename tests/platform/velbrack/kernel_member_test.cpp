@@ -17,7 +17,8 @@ TEST(KernelMemberRules, NetSections) {
     EXPECT_NEAR(s.inertia, 6247.005, 1e-3);
     EXPECT_NEAR(s.modulus, 624.7005, 1e-4);
     EXPECT_NEAR(s.width, 17.4, 1e-12);
-    // 12 × 24 cm losing 1.3 cm of width: 10.7 · 24 = 256.8; I = 10.7·24³/12 = 12326.4; W = 10.7·576/6 = 1027.2
+    // 12 × 24 cm losing 1.3 cm of width: 10.7 · 24 = 256.8; I = 10.7·24³/12 = 12326.4; W = 10.7·576/6 =
+    // 1027.2
     const Section w = RectangleReducedWidth(12, 24, 1.3);
     EXPECT_NEAR(w.area, 256.8, 1e-9);
     EXPECT_NEAR(w.inertia, 12326.4, 1e-9);
@@ -93,8 +94,8 @@ TEST(KernelMemberRules, NotchFactor) {
     EXPECT_NEAR(NotchFactor(MaterialClass::Softwood, 300, 0.6, 100, 0, true), 0.3632399, 1e-6);
     // glulam k_n 6.5 scales it; an inclined notch i = 1 multiplies by 1 + 1.1/√300
     EXPECT_NEAR(NotchFactor(MaterialClass::Glulam, 300, 0.6, 100, 0, true), 0.3632399 * 1.3, 1e-6);
-    EXPECT_NEAR(NotchFactor(MaterialClass::Softwood, 300, 0.6, 100, 1, true), 0.3632399 * (1 + 1.1 / std::sqrt(300.0)),
-                1e-6);
+    EXPECT_NEAR(NotchFactor(MaterialClass::Softwood, 300, 0.6, 100, 1, true),
+                0.3632399 * (1 + 1.1 / std::sqrt(300.0)), 1e-6);
     EXPECT_DOUBLE_EQ(NotchFactor(MaterialClass::Softwood, 300, 0.6, 100, 0, false), 1.0);
     // small notches reach the limit 1
     EXPECT_DOUBLE_EQ(NotchFactor(MaterialClass::Softwood, 100, 0.95, 0, 0, true), 1.0);

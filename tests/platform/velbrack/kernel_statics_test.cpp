@@ -63,8 +63,8 @@ TEST(KernelStatics, PolarMomentDistribution) {
 }
 
 TEST(KernelStatics, BeamFormulas) {
-    // simply supported l 40 cm, q 100 kN/m over 20 cm, g 1 kN/m: M = 100·0.2·(0.8 − 0.2)/8 + 0.16/8 = 1.52 kNm,
-    // A = (20 + 0.4)/2 = 10.2 kN
+    // simply supported l 40 cm, q 100 kN/m over 20 cm, g 1 kN/m: M = 100·0.2·(0.8 − 0.2)/8 + 0.16/8 = 1.52
+    // kNm, A = (20 + 0.4)/2 = 10.2 kN
     const BeamForces s = SimplySupportedPartialLoad(100, 20, 1, 40);
     EXPECT_NEAR(s.moment, 1.52, 1e-12);
     EXPECT_NEAR(s.support, 10.2, 1e-12);
