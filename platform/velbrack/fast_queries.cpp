@@ -152,8 +152,9 @@ ZEV_API BOOL VLBK_FAST_MinimumNumber(VLBKHANDLE session, int* n, int* error) {
             one.anzF = one.anzS = 1;
             one.mask.clear();
             const GroupCheck c = EvaluateGroup(one, StoredForces(s));
-            if (c.status == 0 && c.rdPosition > 0) {
-                count = std::max(count, static_cast<int>(std::min(std::ceil(force / c.rdPosition), 1e6)));
+            const double needed = c.rdPosition > 0 ? std::ceil(force / c.rdPosition) : 0.0;
+            if (c.status == 0 && std::isfinite(needed) && needed > 0) {
+                count = std::max(count, static_cast<int>(std::min(needed, 1e6)));
             } else {
                 status = c.status;
             }

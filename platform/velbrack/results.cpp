@@ -1,6 +1,7 @@
 #include "platform/velbrack/results.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace vlbk {
 
@@ -55,6 +56,20 @@ void CalculateHanger(Session& s) {
     }
 }
 
+// The diameter as the fastener catalogue names it ("M 12" for bolts and threaded rods, "12 mm"
+// for dowels, fitted bolts, screws, bars and connectors, the bare number for nails and staples),
+// so that a caller finds its list entry by the text.
+std::string CatalogueDiameterText(const FastenerChoice& f) {
+    const FastenerKind kind = KindOfEngineType(f.type);
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, f.d);
+    const std::string number(buf, res.ptr);
+    if (f.d <= 0) return {};
+    if (kind == FastenerKind::Bolt || f.type == 37) return "M " + number;
+    if (kind == FastenerKind::Nail || kind == FastenerKind::Staple) return number;
+    return number + " mm";
+}
+
 }  // namespace
 
 GroupDefinition DefinitionOf(const Session& s, int group) {
@@ -94,6 +109,7 @@ GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const Grou
     GroupResult r;
     r.defined = true;
     r.used = g;
+    if (r.used.fastener.text.empty()) r.used.fastener.text = CatalogueDiameterText(g.fastener);
     r.check = EvaluateGroup(g, load);
     r.erfn = RequiredNumber(g, r.check);
     r.effQ = std::fabs(load.v);
