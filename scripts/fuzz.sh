@@ -17,6 +17,7 @@ declare -A targets=(
   [material]="material_fuzz|"
   [descriptor]="descriptor_fuzz|data/pi/*.pi"
   [head]="head_fuzz|examples/*.zvx data/pi/*.pi"
+  [velbrack]="velbrack_fuzz|"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

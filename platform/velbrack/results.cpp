@@ -140,7 +140,8 @@ GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const Grou
 void EnsureCalculated(Session& s) {
     if (s.calculated) return;
     s.calcNotes.clear();
-    s.sets.assign(s.loads.size() + 1, ResultSet{});
+    s.sets.clear();
+    s.sets.resize(s.loads.size() + 1);
     s.governing = 0;
     if (s.type == 1) {
         CalculateHanger(s);

@@ -115,14 +115,16 @@ ZEV_API BOOL VLBK_FAST_CalcRaxd(VLBKHANDLE session, double x, double* first, dou
 // a ≠ 0: K_u instead of K_ser; b ≠ 0: steel-to-timber.
 ZEV_API BOOL VLBK_FAST_DisplacementModulus(VLBKHANDLE session, int a, int b, double* k, int* error);
 // a, b = k_mod of member 1 and 2; c = shear planes (0: from the system); f per fastener [kN].
+// (c of CalculateGroup and b-d of CalcNetSection, a-b of Ip are not used.)
 ZEV_API BOOL VLBK_FAST_CalcAllowedForce(VLBKHANDLE session, double a, double b, int c, double* f, int* error);
 // a = 1: the net section of member 1, otherwise of member 2; TRUE when it carries the forces.
 ZEV_API BOOL VLBK_FAST_CalcNetSection(VLBKHANDLE session, int a, int b, int c, int d, int* error);
 ZEV_API BOOL VLBK_FAST_Ip(VLBKHANDLE session, int a, int b, double* ip, int* error);
 ZEV_API BOOL VLBK_FAST_TensileStressArea(VLBKHANDLE session, double* as, int* error);
 ZEV_API BOOL VLBK_FAST_Max_Loading(VLBKHANDLE session, double* f, int* error);
-// a, b = k_mod of member 1 and 2; c = shear planes (0: from the system); anzS, anzF = the
-// largest numbers to try (0: the rows that fit, the code's row limit).
+// Designs the counts for the stored forces (rows that fit the timber members' height, up to the
+// code's row limit); a, b = k_mod of member 1 and 2. The group's own counts anzS, anzF and the
+// arguments c, d, e, f are passed by the group and not used.
 ZEV_API BOOL VLBK_FAST_DesignGroup(VLBKHANDLE session, double a, double b, int c, int d, int anzS, int anzF,
                                    int e, int f, int* error);
 ZEV_API BOOL VLBK_FAST_GetNumberOfFasteners(VLBKHANDLE session, int* anzF, int* anzS, int* error);

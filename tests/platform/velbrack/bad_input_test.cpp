@@ -34,7 +34,8 @@ std::vector<double> AllOutputs(VLBKHANDLE s, int i, std::string* text) {
     VLBK_HANG_GetResultsScrewBolt(s, i, p + 56, p + 57, p + 58, text);
     VLBK_HANG_GetResultsFastener(s, i, p + 59, p + 60, p + 61, p + 62, p + 63, p + 64, p + 65, p + 66, text);
     VLBK_GetResultsFastenerForces(s, i, p + 67, p + 68, p + 69, text);
-    VLBK_GetResultsDiameterGroup(s, i, p + 70, &diameter, &anzF, &anzS, p + 71, p + 72, p + 73, p + 74, p + 75, text);
+    VLBK_GetResultsDiameterGroup(s, i, p + 70, &diameter, &anzF, &anzS, p + 71, p + 72, p + 73, p + 74,
+                                 p + 75, text);
     VLBK_GetResultsDiameterStressesWithIndex(s, i, 0, 1, p + 76, p + 77, p + 78, p + 79, p + 79, text);
     return v;
 }
@@ -132,10 +133,10 @@ TEST(BadInput, UnknownIdsAreIgnoredWithANote) {
     VLBK_HANG_SetLoadcase(s, 0, 0, 0, 20, 0, 0, 0, 0, 2);
     std::string text;
     VLBK_StartCalculation(s, &text);
-    for (const char* note : {"beam 10 unknown", "beam -1 unknown", "slot 12 unknown", "slot 6 unknown",
-                             "group 10 unknown", "design diameter 3 unknown", "plate 2 unknown", "code 7 unknown",
-                             "\"Beton\" of beam 2 unknown", "\"Bohrung\" 9 unknown", "system 77 unknown",
-                             "layout 5 unknown"}) {
+    for (const char* note :
+         {"beam 10 unknown", "beam -1 unknown", "slot 12 unknown", "slot 6 unknown", "group 10 unknown",
+          "design diameter 3 unknown", "plate 2 unknown", "code 7 unknown", "\"Beton\" of beam 2 unknown",
+          "\"Bohrung\" 9 unknown", "system 77 unknown", "layout 5 unknown"}) {
         EXPECT_NE(text.find(note), std::string::npos) << note;
     }
     ExpectFinite(AllOutputs(s, 1, &text));
@@ -146,8 +147,8 @@ TEST(BadInput, NullOutputsAndTextsAreAccepted) {
     const VLBKHANDLE s = hanger_fixture::Open();
     VLBK_HANG_SetLoadcase(s, 0, 0, 0, 20, 0, 0, 0, 0, 2);
     EXPECT_TRUE(VLBK_StartCalculation(s, nullptr));
-    EXPECT_TRUE(VLBK_HANG_GetResultsFastener(s, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                             nullptr, nullptr));
+    EXPECT_TRUE(VLBK_HANG_GetResultsFastener(s, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr));
     EXPECT_TRUE(VLBK_SetBeam(s, 0, 12, 24, nullptr, 0));
     EXPECT_TRUE(VLBK_SetFastenerLayout(s, 0, nullptr));
     EXPECT_TRUE(VLBK_AddDiameterToDesign(s, nullptr, 12, 0, nullptr));

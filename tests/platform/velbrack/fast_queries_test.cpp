@@ -110,8 +110,8 @@ TEST(FastQueries, MinimumNumber) {
         double n;
         int expected;
     };
-    const Case cases[] = {{24, 12, 20, 0, 2}, {24, 12, 20, 30, 3}, {29, 8, 10, 0, 4}, {26, 12, 20, 0, 2},
-                          {26, 12, 10, 0, 4}, {6, 65, 20, 0, 1}};
+    const Case cases[] = {{24, 12, 20, 0, 2}, {24, 12, 20, 30, 3}, {29, 8, 10, 0, 4},
+                          {26, 12, 20, 0, 2}, {26, 12, 10, 0, 4},  {6, 65, 20, 0, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         Group g;
@@ -222,8 +222,8 @@ TEST(FastQueries, DesignAndCalculateTheGroup) {
 }
 
 TEST(FastQueries, NetSection) {
-    // member 1: 4 × 16 cm less 2 holes 1.3 × 4: 53.6 cm²; 30 kN: 5.597 N/mm² against 14/1.3 = 10.769 → carries;
-    // 70 kN: 13.06 → does not
+    // member 1: 4 × 16 cm less 2 holes 1.3 × 4: 53.6 cm²; 30 kN: 5.597 N/mm² against 14/1.3 = 10.769 →
+    // carries; 70 kN: 13.06 → does not
     const VLBKHANDLE s = OpenGroup(Group{});
     int err = -1;
     VLBK_FAST_SetInternalForces(s, 30, 0, 0);

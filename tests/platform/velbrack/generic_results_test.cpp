@@ -35,7 +35,8 @@ TEST(GenericResults, GroupForcesSpacingsAndCounts) {
     double db, effF, effS, erfn, relF, rd;
     int anzF = 0, anzS = 0;
     std::string diameter;
-    ASSERT_TRUE(VLBK_GetResultsDiameterGroup(s, 1, &db, &diameter, &anzF, &anzS, &effF, &effS, &erfn, &relF, &rd, &text));
+    ASSERT_TRUE(VLBK_GetResultsDiameterGroup(s, 1, &db, &diameter, &anzF, &anzS, &effF, &effS, &erfn, &relF,
+                                             &rd, &text));
     EXPECT_EQ(db, 0);
     EXPECT_EQ(diameter, "M 12");
     EXPECT_EQ(anzF, 3);
@@ -47,11 +48,11 @@ TEST(GenericResults, GroupForcesSpacingsAndCounts) {
     EXPECT_NEAR(rd, 15.39918589, 1e-7);
     // the same through the indexed form; a group the session does not hold answers 0
     double rd0 = 0;
-    VLBK_GetResultsDiameterGroupWithIndex(s, 1, 0, &db, &diameter, &anzF, &anzS, &effF, &effS, &erfn, &relF, &rd0,
-                                          &text);
+    VLBK_GetResultsDiameterGroupWithIndex(s, 1, 0, &db, &diameter, &anzF, &anzS, &effF, &effS, &erfn, &relF,
+                                          &rd0, &text);
     EXPECT_EQ(rd0, rd);
-    EXPECT_TRUE(VLBK_GetResultsDiameterGroupWithIndex(s, 1, 1, &db, &diameter, &anzF, &anzS, &effF, &effS, &erfn,
-                                                      &relF, &rd0, &text));
+    EXPECT_TRUE(VLBK_GetResultsDiameterGroupWithIndex(s, 1, 1, &db, &diameter, &anzF, &anzS, &effF, &effS,
+                                                      &erfn, &relF, &rd0, &text));
     EXPECT_EQ(rd0, 0);
     EXPECT_EQ(anzF, 0);
     EXPECT_TRUE(diameter.empty());
@@ -71,22 +72,24 @@ TEST(GenericResults, NetSectionsAndTheirStresses) {
     EXPECT_NEAR(a, 7.4, 1e-12);
     EXPECT_NEAR(i, 67.99116667, 1e-7);
     EXPECT_NEAR(w, 13.59823333, 1e-7);
-    // middle: post 14 × 14: A = 196 − 2 · 14 · 1.3 = 159.6; I = 3201.33333 − 2 (14 · 1.3³/12 + 14 · 1.3 · 5.76)
-    // = 2986.543; W = I/7
+    // middle: post 14 × 14: A = 196 − 2 · 14 · 1.3 = 159.6; I = 3201.33333 − 2 (14 · 1.3³/12 + 14 · 1.3
+    // · 5.76) = 2986.543; W = I/7
     ASSERT_TRUE(VLBK_GetResultsDiameterSectionWithIndex(s, 1, 0, 0, &a, &i, &w, &text));
     EXPECT_NEAR(a, 159.6, 1e-12);
     EXPECT_NEAR(i, 2986.543, 1e-6);
     EXPECT_NEAR(w, 426.6490, 1e-4);
     double width, relTau, relSigma, tau, sigma;
     // each strap takes half: 10 · 12.56872/7.4 = 16.98475 N/mm² against 213.636 (o1) → 0.07950
-    ASSERT_TRUE(VLBK_GetResultsDiameterStressesWithIndex(s, 1, 0, 1, &width, &relTau, &relSigma, &tau, &sigma, &text));
+    ASSERT_TRUE(VLBK_GetResultsDiameterStressesWithIndex(s, 1, 0, 1, &width, &relTau, &relSigma, &tau, &sigma,
+                                                         &text));
     EXPECT_NEAR(width, 7.4, 1e-12);
     EXPECT_NEAR(sigma, 16.98475133, 1e-7);
     EXPECT_NEAR(relSigma, 16.98475133 / (235 / 1.1), 1e-9);
     EXPECT_EQ(tau, 0);
     // the post: 10 · 25.13743/159.6 = 1.575027 against 0.8 · 14/1.3 → 0.182816 (the hanger's Sigma1)
     width = 5;
-    ASSERT_TRUE(VLBK_GetResultsDiameterStressesWithIndex(s, 1, 0, 0, &width, &relTau, &relSigma, &tau, &sigma, &text));
+    ASSERT_TRUE(VLBK_GetResultsDiameterStressesWithIndex(s, 1, 0, 0, &width, &relTau, &relSigma, &tau, &sigma,
+                                                         &text));
     EXPECT_EQ(width, 0);  // written only for the side members
     EXPECT_NEAR(sigma, 1.575027065, 1e-8);
     EXPECT_NEAR(relSigma, 0.1828156415, 1e-9);
