@@ -15,7 +15,8 @@ void HangerSession(benchmark::State& state) {
     int ok, m[8];
     for (auto _ : state) {
         const VLBKHANDLE s = hanger_fixture::Open();
-        for (int k = 0; k < 10; ++k) VLBK_HANG_SetLoadcase(s, 0, 2 * k, 0.3 * k, 10 + 2 * k, 0, 0, 0, k % 3, k % 4);
+        for (int k = 0; k < 10; ++k)
+            VLBK_HANG_SetLoadcase(s, 0, 2 * k, 0.3 * k, 10 + 2 * k, 0, 0, 0, k % 3, k % 4);
         VLBK_SetPartofGforNAF(s, 0.3);
         VLBK_StartCalculation(s, &text);
         for (int i = 0; i <= 10; ++i) {

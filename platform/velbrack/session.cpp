@@ -95,7 +95,13 @@ void AppendLines(std::string& out, const std::vector<std::string>& lines, const 
 }  // namespace
 
 void Session::Note(const std::string& text) {
-    if (std::find(notes.begin(), notes.end(), text) == notes.end()) notes.push_back(text);
+    constexpr std::size_t kMaxNotes = 100;
+    if (std::find(notes.begin(), notes.end(), text) != notes.end()) return;
+    if (notes.size() < kMaxNotes) {
+        notes.push_back(text);
+    } else if (notes.size() == kMaxNotes) {
+        notes.push_back("further notes left out");
+    }
 }
 
 Session* FindSession(VLBKHANDLE handle) {

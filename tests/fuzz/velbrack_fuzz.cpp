@@ -65,25 +65,66 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t op = r.Raw<std::uint8_t>();
         const VLBKHANDLE s = sessions[r.Raw<std::uint8_t>() % 3];
         switch (op % 32) {
-            case 0: VLBK_SetCode(s, r.Small(), r.Small()); break;
-            case 1: VLBK_SetDampness(s, r.Small()); break;
-            case 2: VLBK_DefineSystemValues(s, r.Int(), r.Small(), r.Small(), r.Num()); break;
-            case 3: VLBK_SetBeam(s, r.Small(), r.Num(), r.Num(), r.Text().c_str(), r.Num()); break;
-            case 4: VLBK_SetBeamSSD(s, r.Small(), r.Small(), r.Num()); break;
-            case 5: VLBK_SetBeam1988(s, r.Small(), r.Small(), r.Num()); break;
-            case 6: VLBK_SetGroupWithIndex(s, r.Small(), r.Int() % 40, r.Num(), r.Small(), r.Small(), r.Num(), r.Small()); break;
-            case 7: VLBK_SetFastenerValuesWithIndex(s, r.Small(), r.Small(), r.Num()); break;
-            case 8: VLBK_SetFastenerDistances(s, r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Small()); break;
-            case 9: VLBK_SetFastenerLayout(s, r.Small(), r.Text().c_str()); break;
-            case 10: VLBK_SetSpuded(s, r.Small()); break;
-            case 11: VLBK_AddDiameterToDesign(s, &i1, r.Num(), r.Num(), r.Text().c_str()); break;
-            case 12: VLBK_SetDiameterToDesignValues(s, r.Small(), r.Small(), r.Num()); break;
-            case 13: VLBK_HANG_SetLoadcase(s, r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Small()); break;
-            case 14: VLBK_HANG_SetSteelPlate(s, r.Small(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num()); break;
-            case 15: VLBK_HANG_SetScrewBolt(s, r.Small(), r.Small(), r.Num(), r.Num(), r.Num()); break;
-            case 16: VLBK_HANG_SetWeldingLine(s, r.Num(), r.Num(), r.Num(), r.Num()); break;
-            case 17: VLBK_FAST_SetInternalForces(s, r.Num(), r.Num(), r.Num()); break;
-            case 18: VLBK_StartCalculation(s, &text); break;
+            case 0:
+                VLBK_SetCode(s, r.Small(), r.Small());
+                break;
+            case 1:
+                VLBK_SetDampness(s, r.Small());
+                break;
+            case 2:
+                VLBK_DefineSystemValues(s, r.Int(), r.Small(), r.Small(), r.Num());
+                break;
+            case 3:
+                VLBK_SetBeam(s, r.Small(), r.Num(), r.Num(), r.Text().c_str(), r.Num());
+                break;
+            case 4:
+                VLBK_SetBeamSSD(s, r.Small(), r.Small(), r.Num());
+                break;
+            case 5:
+                VLBK_SetBeam1988(s, r.Small(), r.Small(), r.Num());
+                break;
+            case 6:
+                VLBK_SetGroupWithIndex(s, r.Small(), r.Int() % 40, r.Num(), r.Small(), r.Small(), r.Num(),
+                                       r.Small());
+                break;
+            case 7:
+                VLBK_SetFastenerValuesWithIndex(s, r.Small(), r.Small(), r.Num());
+                break;
+            case 8:
+                VLBK_SetFastenerDistances(s, r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Small());
+                break;
+            case 9:
+                VLBK_SetFastenerLayout(s, r.Small(), r.Text().c_str());
+                break;
+            case 10:
+                VLBK_SetSpuded(s, r.Small());
+                break;
+            case 11:
+                VLBK_AddDiameterToDesign(s, &i1, r.Num(), r.Num(), r.Text().c_str());
+                break;
+            case 12:
+                VLBK_SetDiameterToDesignValues(s, r.Small(), r.Small(), r.Num());
+                break;
+            case 13:
+                VLBK_HANG_SetLoadcase(s, r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(),
+                                      r.Num(), r.Small());
+                break;
+            case 14:
+                VLBK_HANG_SetSteelPlate(s, r.Small(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(),
+                                        r.Num());
+                break;
+            case 15:
+                VLBK_HANG_SetScrewBolt(s, r.Small(), r.Small(), r.Num(), r.Num(), r.Num());
+                break;
+            case 16:
+                VLBK_HANG_SetWeldingLine(s, r.Num(), r.Num(), r.Num(), r.Num());
+                break;
+            case 17:
+                VLBK_FAST_SetInternalForces(s, r.Num(), r.Num(), r.Num());
+                break;
+            case 18:
+                VLBK_StartCalculation(s, &text);
+                break;
             case 19:
                 VLBK_FAST_MinimumDistances(s, &a, &b, &c, &d, &e, r.Small(), &err);
                 CheckAll(a, b, c, d, e);
@@ -123,15 +164,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 CheckAll(a, b, c, d, e, f, g, h);
                 break;
             case 26:
-                VLBK_GetResultsDiameterGroupWithIndex(s, r.Small(), r.Small(), &a, &text, &i1, &i2, &b, &c, &d, &e, &f,
-                                                      &text);
-                VLBK_GetResultsDiameterStressesWithIndex(s, r.Small(), r.Small(), r.Small(), &g, &h, &a, &b, &c, &text);
+                VLBK_GetResultsDiameterGroupWithIndex(s, r.Small(), r.Small(), &a, &text, &i1, &i2, &b, &c,
+                                                      &d, &e, &f, &text);
+                VLBK_GetResultsDiameterStressesWithIndex(s, r.Small(), r.Small(), r.Small(), &g, &h, &a, &b,
+                                                         &c, &text);
                 CheckAll(a, b, c, d, e, f, g, h);
                 break;
-            case 27: VLBK_DeleteAllLoads(s); break;
-            case 28: VLBK_CopySession(sessions[r.Raw<std::uint8_t>() % 3], s); break;
-            case 29: VLBK_SetLoadcase2(s, r.Num(), r.Num(), r.Num(), r.Small()); break;
-            case 30: VLBK_SetWasher(s, r.Small(), r.Num(), r.Num()); break;
+            case 27:
+                VLBK_DeleteAllLoads(s);
+                break;
+            case 28:
+                VLBK_CopySession(sessions[r.Raw<std::uint8_t>() % 3], s);
+                break;
+            case 29:
+                VLBK_SetLoadcase2(s, r.Num(), r.Num(), r.Num(), r.Small());
+                break;
+            case 30:
+                VLBK_SetWasher(s, r.Small(), r.Num(), r.Num());
+                break;
             default: {
                 int m[8];
                 VLBK_HANG_GetDecisiveLC2(s, &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &text);

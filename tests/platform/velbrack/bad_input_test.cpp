@@ -157,3 +157,17 @@ TEST(BadInput, NullOutputsAndTextsAreAccepted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BadInput, TheReportStaysBounded) {
+    const VLBKHANDLE s = hanger_fixture::Open();
+    std::string text;
+    double a, b, c;
+    for (int i = 10; i < 1000; ++i) VLBK_HANG_GetResultsScrewBolt(s, i, &a, &b, &c, &text);
+    EXPECT_LT(text.size(), 20000u);
+    EXPECT_NE(text.find("further notes left out"), std::string::npos);
+    VLBK_CloseSession(s);
+}
+
+}  // namespace
