@@ -32,6 +32,7 @@ RANKS = {
     "platform/gridctrl/testing": 4,
     "platform/rtfx": 3,
     "platform/sekvat": 3,
+    "platform/velbrack/kernel": 2,
     "platform/velbrack": 3,
     "platform/plodwen": 3,
     "framework/system": 10,

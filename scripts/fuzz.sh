@@ -22,6 +22,7 @@ declare -A targets=(
   [wevortf]="wevo_rtf_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [tarvikrule]="tarvik_rule_fuzz|"
   [loadsdoc]="loads_document_fuzz|examples/*.zvx"
+  [velbrack]="velbrack_fuzz|"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}
