@@ -1,0 +1,3 @@
+#include "connection/design/family_base.h"
+
+#include <gtest/gtest.h>
