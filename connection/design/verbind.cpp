@@ -246,7 +246,7 @@ void CVerbind::Reset() {
     KXR.clear();
     KYG.clear();
     KYR.clear();
-    m_ActiveMask.clear();
+    // The mask stays with its Anz active entries: an empty one would leave no fastener active.
     Norm = 1;
     NAD = 0;
     m_strCode = "DIN 1052 Neu";
