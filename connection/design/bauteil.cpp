@@ -1,5 +1,5 @@
-#include "connection/design/design_helpers.h"
 #include "connection/design/bauteil.h"
+#include "connection/design/design_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +148,7 @@ void CBauteil::SetParser(CZEVParser* parser) {
 
 std::string CBauteil::Category() const {
     return Kat >= 0 && Kat < static_cast<int>(Kategorien.size()) ? Kategorien[static_cast<std::size_t>(Kat)]
-                                                                   : std::string();
+                                                                 : std::string();
 }
 
 std::string CBauteil::Subcategory() const {
@@ -196,8 +196,9 @@ void CBauteil::LoadMaterialValues(const std::string& code) {
     if (code == "EC5" || code == "EC5 NA (DE)") kind = 2;
     if (code == "SIA 265:2003") kind = 3;
     const std::string category = Category();
-    const std::string norm =
-        Kat >= 0 && Kat < static_cast<int>(Normen.size()) ? Normen[static_cast<std::size_t>(Kat)] : std::string();
+    const std::string norm = Kat >= 0 && Kat < static_cast<int>(Normen.size())
+                                 ? Normen[static_cast<std::size_t>(Kat)]
+                                 : std::string();
     const CMateObj m = theMateHandler.GetMaterial(category, Subcategory(), norm, Mat);
     const auto zero = [&]() {
         EModul = 0.0;
@@ -373,8 +374,12 @@ void CBauteil::WriteData(ZVHANDLE element, const std::string& childName) {
     if (e == 0) return;
     const bool profile = IsSteel() && Pfami != kFlatBar;
     if (profile) ProfilKatalog().FindProfile(Pfami, PName, ProfF, ProfN);
-    for (const auto& [key, value] : {std::pair<const char*, int>{"Exist", Exist}, {"Index", Index}, {"Kat", Kat},
-                                     {"UKat", UKat}, {"ProfF", ProfF}, {"ProfN", ProfN}})
+    for (const auto& [key, value] : {std::pair<const char*, int>{"Exist", Exist},
+                                     {"Index", Index},
+                                     {"Kat", Kat},
+                                     {"UKat", UKat},
+                                     {"ProfF", ProfF},
+                                     {"ProfN", ProfN}})
         ZVDOM_SetInt(e, key, value);
     WriteCDouble(e, "b", &b);
     WriteCDouble(e, "EModul", &EModul);
@@ -385,11 +390,22 @@ void CBauteil::WriteData(ZVHANDLE element, const std::string& childName) {
     ZVDOM_SetString(e, "Art", Art);
     ZVDOM_SetString(e, "PName", PName);
     ZVDOM_SetString(e, "Pfami", Pfami);
-    const std::pair<const char*, double> doubles[] = {
-        {"WinkR", WinkR},     {"ZulSchub", ZulSchub}, {"ZulDruckS", ZulDruckS}, {"ZulZugP", ZulZugP},
-        {"ZulZugS", ZulZugS}, {"ZulDruckP", ZulDruckP}, {"ZulBieg", ZulBieg},   {"ZulScher", ZulScher},
-        {"LZM", LZM},         {"LZS", LZS},           {"LE", LE},               {"BZM", BZM},
-        {"BZS", BZS},         {"BE", BE},             {"rho", rho},             {"Schubf", Schubf}};
+    const std::pair<const char*, double> doubles[] = {{"WinkR", WinkR},
+                                                      {"ZulSchub", ZulSchub},
+                                                      {"ZulDruckS", ZulDruckS},
+                                                      {"ZulZugP", ZulZugP},
+                                                      {"ZulZugS", ZulZugS},
+                                                      {"ZulDruckP", ZulDruckP},
+                                                      {"ZulBieg", ZulBieg},
+                                                      {"ZulScher", ZulScher},
+                                                      {"LZM", LZM},
+                                                      {"LZS", LZS},
+                                                      {"LE", LE},
+                                                      {"BZM", BZM},
+                                                      {"BZS", BZS},
+                                                      {"BE", BE},
+                                                      {"rho", rho},
+                                                      {"Schubf", Schubf}};
     for (const auto& [key, value] : doubles) ZVDOM_SetDouble(e, key, value);
     if (profile) {
         ZVHANDLE profil = ZVDOM_FindFirstChild(e, "Profil");
@@ -407,15 +423,15 @@ COLORREF CBauteil::GetDrawColor() const {
     return theColorTable[8];
 }
 
-void CBauteil::RtfDescription(const std::string& label, const std::string& remark, bool doubled, bool withAngle,
-                              const std::string& angleLabel) const {
+void CBauteil::RtfDescription(const std::string& label, const std::string& remark, bool doubled,
+                              bool withAngle, const std::string& angleLabel) const {
     rtfcells::Text("\\ql " + label);
     if (IsSteel()) {
         rtfcells::Text("\\ql " + PName);
         rtfcells::Text("\\ql " + Mat);
     } else {
-        rtfcells::Text(Format(doubled ? "\\ql b/h = 2 * %.1lf/%.1lf cm" : "\\ql b/h = %.1lf/%.1lf cm", b.GetValue(),
-                              h.GetValue()));
+        rtfcells::Text(Format(doubled ? "\\ql b/h = 2 * %.1lf/%.1lf cm" : "\\ql b/h = %.1lf/%.1lf cm",
+                              b.GetValue(), h.GetValue()));
         rtfcells::Text(" ");
         rtfcells::Text(" ");
         rtfcells::Text("\\ql " + Mat);

@@ -79,7 +79,8 @@ public:
     double GetKmodOverGammaM(int kled, const std::string& name, bool variant) const;
     std::string GetMaterialArt(const std::string& name) const;
     double GetMaterialProperty(const std::string& name, const std::string& key) const;
-    void GetSheathingMaterial(CMateObj& material, const std::string& name, const std::string& thickness) const;
+    void GetSheathingMaterial(CMateObj& material, const std::string& name,
+                              const std::string& thickness) const;
     int FillSheathingList(std::vector<std::string>& list, bool onlySolidWood) const;
     int FillSheathingThicknessList(const std::string& name, std::vector<std::string>& list,
                                    bool allow10mm) const;
@@ -88,8 +89,8 @@ public:
                          std::vector<std::string>& list, const std::string& program, bool onlyFSH) const;
     // Kind 0 timber, 1 steel; throws std::invalid_argument when no material is offered.
     void ValidateMaterialName(std::string& name, int kind, const std::string& program) const;
-    void ReadMember(ZVHANDLE element, CBauteil& member, const std::string& childName, const std::string& program,
-                    int memberKind) const;
+    void ReadMember(ZVHANDLE element, CBauteil& member, const std::string& childName,
+                    const std::string& program, int memberKind) const;
 
     // The translated message of the table, empty outside it.
     const std::string& GetMessage(int number) const;

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "connection/design/design_helpers.h"
 #include "connection/design/bauteil.h"
+#include "connection/design/design_helpers.h"
 #include "connection/design/family_base.h"
 #include "framework/materials/mate_handler.h"
 #include "platform/ui/message_box.h"
@@ -21,10 +21,6 @@ namespace {
 
 constexpr const char* kTimber = "Holz";
 constexpr const char* kTimberSub = "Natur- u. Brettschichtholz";
-
-
-
-
 
 // The boards of a code ("Sonstige" / "Beplankungen") in database order, with their records.
 std::vector<CMateObj> Boards(const std::string& code) {
@@ -38,9 +34,12 @@ std::vector<CMateObj> Boards(const std::string& code) {
 using KmodRow = std::array<std::array<double, 3>, 6>;
 
 // DIN 1052:2008 Table F.1 as the design base tabulates it (classes 0..4).
-constexpr KmodRow kDinTimber = {{{0.6, 0.6, 0.5}, {0.7, 0.7, 0.55}, {0.8, 0.8, 0.65}, {0.9, 0.9, 0.7}, {1.1, 1.1, 0.9}}};
-constexpr KmodRow kDinGypsum = {{{0.2, 0.15, 0}, {0.4, 0.3, 0}, {0.6, 0.45, 0}, {0.8, 0.6, 0}, {1.1, 0.8, 0}}};
-constexpr KmodRow kDinParticle = {{{0.3, 0.2, 0}, {0.45, 0.3, 0}, {0.65, 0.45, 0}, {0.85, 0.6, 0}, {1.1, 0.8, 0}}};
+constexpr KmodRow kDinTimber = {
+    {{0.6, 0.6, 0.5}, {0.7, 0.7, 0.55}, {0.8, 0.8, 0.65}, {0.9, 0.9, 0.7}, {1.1, 1.1, 0.9}}};
+constexpr KmodRow kDinGypsum = {
+    {{0.2, 0.15, 0}, {0.4, 0.3, 0}, {0.6, 0.45, 0}, {0.8, 0.6, 0}, {1.1, 0.8, 0}}};
+constexpr KmodRow kDinParticle = {
+    {{0.3, 0.2, 0}, {0.45, 0.3, 0}, {0.65, 0.45, 0}, {0.85, 0.6, 0}, {1.1, 0.8, 0}}};
 constexpr KmodRow kDinOsb2 = {{{0.4, 0, 0}, {0.5, 0, 0}, {0.7, 0, 0}, {0.9, 0, 0}, {1.1, 0, 0}}};
 constexpr KmodRow kDinOsb34 = {{{0.4, 0.3, 0}, {0.5, 0.4, 0}, {0.7, 0.55, 0}, {0.9, 0.7, 0}, {1.1, 0.9, 0}}};
 constexpr KmodRow kDinGypsumFibre = {
@@ -50,17 +49,23 @@ constexpr KmodRow kDinGypsumFibre = {
 // 5 = short/instantaneous for wind).
 constexpr KmodRow kEnTimber = {
     {{0.6, 0.6, 0.5}, {0.7, 0.7, 0.55}, {0.8, 0.8, 0.65}, {0.9, 0.9, 0.7}, {1.1, 1.1, 0.9}, {1.0, 1.0, 0.8}}};
-constexpr KmodRow kEnOsb2 = {{{0.3, 0, 0}, {0.45, 0, 0}, {0.65, 0, 0}, {0.85, 0, 0}, {1.1, 0, 0}, {0.975, 0, 0}}};
+constexpr KmodRow kEnOsb2 = {
+    {{0.3, 0, 0}, {0.45, 0, 0}, {0.65, 0, 0}, {0.85, 0, 0}, {1.1, 0, 0}, {0.975, 0, 0}}};
 constexpr KmodRow kEnOsb34 = {
     {{0.4, 0.3, 0}, {0.5, 0.4, 0}, {0.7, 0.55, 0}, {0.9, 0.7, 0}, {1.1, 0.9, 0}, {1.0, 0.8, 0}}};
 constexpr KmodRow kEnSp6 = {{{0.4, 0, 0}, {0.5, 0, 0}, {0.7, 0, 0}, {0.9, 0, 0}, {1.1, 0, 0}, {1.0, 0, 0}}};
 constexpr KmodRow kEnSp5 = {
     {{0.3, 0.2, 0}, {0.45, 0.3, 0}, {0.65, 0.45, 0}, {0.85, 0.6, 0}, {1.1, 0.8, 0}, {0.975, 0.7, 0}}};
-constexpr KmodRow kEnGypsumFibre = {
-    {{0.2, 0.15, 0.15}, {0.4, 0.3, 0.3}, {0.6, 0.45, 0.45}, {0.8, 0.6, 0.6}, {1.1, 0.8, 0.8}, {0.95, 0.7, 0.7}}};
+constexpr KmodRow kEnGypsumFibre = {{{0.2, 0.15, 0.15},
+                                     {0.4, 0.3, 0.3},
+                                     {0.6, 0.45, 0.45},
+                                     {0.8, 0.6, 0.6},
+                                     {1.1, 0.8, 0.8},
+                                     {0.95, 0.7, 0.7}}};
 constexpr KmodRow kEnGypsum = {
     {{0.2, 0.15, 0}, {0.4, 0.3, 0}, {0.6, 0.45, 0}, {0.8, 0.6, 0}, {1.1, 0.8, 0}, {0.95, 0.7, 0}}};
-constexpr KmodRow kEnSoftboard = {{{0.2, 0, 0}, {0.4, 0, 0}, {0.6, 0, 0}, {0.8, 0, 0}, {1.1, 0, 0}, {0.95, 0, 0}}};
+constexpr KmodRow kEnSoftboard = {
+    {{0.2, 0, 0}, {0.4, 0, 0}, {0.6, 0, 0}, {0.8, 0, 0}, {1.1, 0, 0}, {0.95, 0, 0}}};
 constexpr KmodRow kEnMedium = {
     {{0.2, 0, 0}, {0.4, 0, 0}, {0.6, 0, 0}, {0.8, 0.45, 0}, {1.1, 0.8, 0}, {0.95, 0.625, 0}}};
 constexpr KmodRow kEnOtherFibre = {
@@ -206,7 +211,8 @@ std::string CFamilyBase::GetMaterialArt(const std::string& name) const {
         for (const CMateObj& board : Boards(code))
             if (board.GetProperty("lang") == name) return board.GetProperty("Art");
     }
-    const CMateObj timber = theMateHandler.GetMaterial(kTimber, kTimberSub, CategoryCode(kTimber, Norm, NAD), name);
+    const CMateObj timber =
+        theMateHandler.GetMaterial(kTimber, kTimberSub, CategoryCode(kTimber, Norm, NAD), name);
     return timber.GetProperty("Art");
 }
 
@@ -225,7 +231,8 @@ double CFamilyBase::GetMaterialProperty(const std::string& name, const std::stri
         for (const CMateObj& board : Boards("Zulassung"))
             if (board.GetProperty("lang") == name) value = Number(board.GetProperty(key));
     }
-    if (value == 0) value = Number(theMateHandler.GetMaterial(kTimber, kTimberSub, NormText, name).GetProperty(key));
+    if (value == 0)
+        value = Number(theMateHandler.GetMaterial(kTimber, kTimberSub, NormText, name).GetProperty(key));
     return value;
 }
 
@@ -253,11 +260,12 @@ int CFamilyBase::FillSheathingList(std::vector<std::string>& list, bool onlySoli
         if (list.empty() || list.back() != text) list.push_back(text);
     };
     const auto refuse = [&](const CMateObj& board) {
-        AfxMessageBox(Format(FamilyText("Ungültiger Eintrag 'Art' für die Beplankung in der Materialdatenbank: "
-                                        "Art=%s für %s")
-                                 .c_str(),
-                             board.GetProperty("Art").c_str(), board.GetProperty("lang").c_str()),
-                      MB_OK);
+        AfxMessageBox(
+            Format(FamilyText("Ungültiger Eintrag 'Art' für die Beplankung in der Materialdatenbank: "
+                              "Art=%s für %s")
+                       .c_str(),
+                   board.GetProperty("Art").c_str(), board.GetProperty("lang").c_str()),
+            MB_OK);
     };
     const std::string annex = std::to_string(NAD);
     for (const CMateObj& board : Boards(BoardCode())) {
@@ -270,8 +278,8 @@ int CFamilyBase::FillSheathingList(std::vector<std::string>& list, bool onlySoli
         if (Norm == 1) {
             accepted = OneOf(kind, {"GK", "SH1", "SH", "O2", "O3", "O4", "SP", "XF"});
         } else if (Norm == 2) {
-            accepted = OneOf(kind, {"GK", "SH1", "SH", "O2", "O3", "O4", "ZS", "SP4", "SP5", "SP6", "SP7", "FHL",
-                                    "FH1", "FH2", "XF"});
+            accepted = OneOf(kind, {"GK", "SH1", "SH", "O2", "O3", "O4", "ZS", "SP4", "SP5", "SP6", "SP7",
+                                    "FHL", "FH1", "FH2", "XF"});
             if (accepted) {
                 const std::string boardAnnex = board.GetProperty("NAD");
                 if (boardAnnex != "0" && boardAnnex != annex) continue;
@@ -320,10 +328,12 @@ int CFamilyBase::FillTimberList(std::vector<std::string>& list, const std::strin
 }
 
 int CFamilyBase::FillMaterialList(const std::string& category, const std::string& subcategory,
-                                  std::vector<std::string>& list, const std::string& program, bool onlyFSH) const {
+                                  std::vector<std::string>& list, const std::string& program,
+                                  bool onlyFSH) const {
     const std::string code = CategoryCode(subcategory == "Betonstahl" ? subcategory : category, Norm, NAD);
     const bool codeCategory = category == "Holz" || category == "Beton" || category == "Stahl";
-    list = ObjectNames(category, subcategory, codeCategory || subcategory == "Betonstahl" ? code : std::string());
+    list = ObjectNames(category, subcategory,
+                       codeCategory || subcategory == "Betonstahl" ? code : std::string());
     const std::string annex = std::to_string(NAD);
     const auto drop = [&](const std::string& object) {
         const CMateObj m = theMateHandler.GetMaterial(category, subcategory, code, object);

@@ -40,9 +40,11 @@ constexpr SMaterialRow kTimberRows[] = {
     {"Biegung", "\\ql zul{\\f2 s}\\sub B", "\\ql f\\sub m,k", "\\ql f\\sub m,d", "sigma_b", "fmk", true},
     {"Zug", "\\ql zul{\\f2 s}\\sub Z||", "\\ql f\\sub t,0,k", "\\ql f\\sub t,0,d", "sigma_zp", "ft0k", true},
     {"", "\\ql zul{\\f2 s}\\sub Zs", "\\ql f\\sub t,90,k", "\\ql f\\sub t,90,d", "sigma_zs", "ft90k", true},
-    {"Druck", "\\ql zul{\\f2 s}\\sub D||", "\\ql f\\sub c,0,k", "\\ql f\\sub c,0,d", "sigma_dp", "fc0k", true},
+    {"Druck", "\\ql zul{\\f2 s}\\sub D||", "\\ql f\\sub c,0,k", "\\ql f\\sub c,0,d", "sigma_dp", "fc0k",
+     true},
     {"", "\\ql zul{\\f2 s}\\sub Ds", "\\ql f\\sub c,90,k", "\\ql f\\sub c,90,d", "sigma_ds", "fc90k", true},
-    {"Schub aus V + T", "\\ql zul{\\f2 t}\\sub Q", "\\ql f\\sub v,k", "\\ql f\\sub v,d", "tau_q", "fvk", true},
+    {"Schub aus V + T", "\\ql zul{\\f2 t}\\sub Q", "\\ql f\\sub v,k", "\\ql f\\sub v,d", "tau_q", "fvk",
+     true},
 };
 
 struct SAllowable {
@@ -111,7 +113,8 @@ void CFamilyBase::RtfCodeHeadline(bool withProcedure) const {
             break;
         case 1:
             if (withProcedure) {
-                Text("\\ql " + FamilyText(Verfahren == 1 ? "DIN 1052 Anhang G.2" : "DIN 1052 (Vereinfachtes Verf.)"));
+                Text("\\ql " +
+                     FamilyText(Verfahren == 1 ? "DIN 1052 Anhang G.2" : "DIN 1052 (Vereinfachtes Verf.)"));
             } else {
                 Text(FamilyText("\\ql DIN 1052"));
             }
@@ -143,8 +146,8 @@ void CFamilyBase::RtfMaterialValues(const std::string& name) const {
         if (steel.m_element != 0) {
             const auto row = [&](const char* rowName, const char* symbol, const char* key, const char* unit,
                                  bool first) {
-                Cells({first ? Left(name) : "", "\\ql " + FamilyText(rowName), symbol, "=", steel.GetProperty(key),
-                       unit});
+                Cells({first ? Left(name) : "", "\\ql " + FamilyText(rowName), symbol, "=",
+                       steel.GetProperty(key), unit});
             };
             row("EModul", "\\ql E", "E", "MN/m²", true);
             row("Schubmodul", "\\ql G", "G", "MN/m²", false);
@@ -164,15 +167,15 @@ void CFamilyBase::RtfMaterialValues(const std::string& name) const {
         if (Norm == 3 && r.design && !value.empty()) value = Format("%.1lf", std::atof(value.c_str()) / 1.5);
         std::string rowName = r.name;
         if (Norm == 0 && rowName == "Schub aus V + T") rowName = "Schub aus Querkraft";
-        Cells({first ? Left(name) : "", rowName.empty() ? "" : "\\ql " + FamilyText(rowName), symbol, "=", value,
-               "MN/m²"});
+        Cells({first ? Left(name) : "", rowName.empty() ? "" : "\\ql " + FamilyText(rowName), symbol, "=",
+               value, "MN/m²"});
         first = false;
     }
     if (Norm == 0) {
-        Cells({"", "\\ql " + FamilyText("Abscheren"), "\\ql zul{\\f2 t}\\sub a", "=", timber.GetProperty("tau_a"),
-               "MN/m²"});
-        Cells({"", "\\ql " + FamilyText("Torsion"), "\\ql zul{\\f2 t}\\sub T", "=", timber.GetProperty("tau_t"),
-               "MN/m²"});
+        Cells({"", "\\ql " + FamilyText("Abscheren"), "\\ql zul{\\f2 t}\\sub a", "=",
+               timber.GetProperty("tau_a"), "MN/m²"});
+        Cells({"", "\\ql " + FamilyText("Torsion"), "\\ql zul{\\f2 t}\\sub T", "=",
+               timber.GetProperty("tau_t"), "MN/m²"});
     }
 }
 
@@ -187,7 +190,8 @@ void CFamilyBase::RtfSteelValues(const std::string& name) const {
     row(Left(FamilyText("Schubmodul")), "\\ql G", 81000);
     if (Norm >= 1 && Norm <= 3) {
         const char* code = Norm == 1 ? "DIN 18800" : Norm == 2 ? "EC 3" : "SIA 263:2003";
-        const double fyk = std::atof(theMateHandler.GetMaterial("Stahl", "Baustahl", code, name).GetProperty("fyk").c_str());
+        const double fyk =
+            std::atof(theMateHandler.GetMaterial("Stahl", "Baustahl", code, name).GetProperty("fyk").c_str());
         row(Left(FamilyText("Streckgrenze:")), Left("f\\sub yk"), fyk);
     } else if (Norm == 0) {
         const bool st52 = name == "Stahl St52";
@@ -218,7 +222,8 @@ void CFamilyBase::RtfLoadDuration(int kled) const {
         }
     }
     if (kled > 9) kled -= 9;
-    static const char* const kClasses[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz (Wind)"};
+    static const char* const kClasses[] = {"ständig", "lang",      "mittel",
+                                           "kurz",    "sehr kurz", "kurz/sehr kurz (Wind)"};
     std::string text;
     if (Norm == 3) {
         if (kled >= 0) text = FamilyText(kled == 0 ? "normal" : "stoßartig");
@@ -229,7 +234,8 @@ void CFamilyBase::RtfLoadDuration(int kled) const {
     Text(Left(text));
 }
 
-void CFamilyBase::RtfFastenerTableHeader(bool effective, int tableKind, const std::string& connectionType) const {
+void CFamilyBase::RtfFastenerTableHeader(bool effective, int tableKind,
+                                         const std::string& connectionType) const {
     const bool h8 = connectionType == "H8";
     const bool old = Norm == 0;
     const auto t = [](const char* text) { return Centre(FamilyText(text)); };
@@ -268,11 +274,13 @@ void CFamilyBase::RtfFastenerTableHeader(bool effective, int tableKind, const st
         // 3. unit row
         Cells({"", "\\qc [-]"});
         if (!effective) Text("\\qc [-]");
-        Cells({"\\qc [kN]", "\\qc [-]", "\\qc [cm²]", "\\qc [cm{\\super 4}]", "\\qc [cm³]", "\\qc [-]", "\\qc [-]"});
+        Cells({"\\qc [kN]", "\\qc [-]", "\\qc [cm²]", "\\qc [cm{\\super 4}]", "\\qc [cm³]", "\\qc [-]",
+               "\\qc [-]"});
     } else if (tableKind == 10 || tableKind == -10) {
         // 4. net section of the member
         if (tableKind == -10 && h8) {
-            Cells({"\\qc d\\sub b", effective ? "" : "\\qc n\\sub s", "\\qc R\\sub d,max", "", t("Kehlbalken")});
+            Cells({"\\qc d\\sub b", effective ? "" : "\\qc n\\sub s", "\\qc R\\sub d,max", "",
+                   t("Kehlbalken")});
         } else if (tableKind == -10) {
             Cells({"", "", "", "", t("b\\sub n, Holz")});
         } else if (h8) {

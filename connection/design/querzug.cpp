@@ -32,7 +32,8 @@ void CQuerzug::ReadData(ZVHANDLE element, const std::string& childName) {
     const ZVHANDLE e = ZVDOM_FindFirstChild(element, childName);
     if (e == 0) return;
     for (const SField& f : kFields)
-        this->*f.value = IsFlag(f.key) ? static_cast<double>(ZVDOM_GetInt(e, f.key)) : ZVDOM_GetDouble(e, f.key);
+        this->*f.value =
+            IsFlag(f.key) ? static_cast<double>(ZVDOM_GetInt(e, f.key)) : ZVDOM_GetDouble(e, f.key);
 }
 
 void CQuerzug::WriteData(ZVHANDLE element, const std::string& childName) const {

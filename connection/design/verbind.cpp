@@ -1,7 +1,7 @@
 // The fastener group's record: life cycle with its engine session, setters, persistence in
 // the position document (current and older layouts) and the row limits of the codes.
-#include "connection/design/design_helpers.h"
 #include "connection/design/verbind.h"
+#include "connection/design/design_helpers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +17,6 @@
 using namespace conndesign;
 
 namespace {
-
 
 VLBKHANDLE DefaultOpener(int type) {
     return VLBK_StartSession(type);
@@ -55,8 +54,8 @@ constexpr SGroupName kGroupNames[] = {
     {86, 86, {"GruppeFu"}, 83},
     {87,
      95,
-     {"Anchoring", "Anchoring_left", "Anchoring_right", "AnchoringZL", "AnchoringZR", "AnchoringFL", "AnchoringFR",
-      "AnchoringFiL", "AnchoringFiR"},
+     {"Anchoring", "Anchoring_left", "Anchoring_right", "AnchoringZL", "AnchoringZR", "AnchoringFL",
+      "AnchoringFR", "AnchoringFiL", "AnchoringFiR"},
      84},
     {111, 115, {"VGurtL", "VGurtR", "VD1", "VD2", "VV1"}, -1},
     {121, 121, {"GruppeST"}, 20},
@@ -198,12 +197,13 @@ CVerbind& CVerbind::operator=(const CVerbind& o) {
 
 void CVerbind::FillRowMessages() {
     m_RowMessages.clear();
-    for (const char* text : {"Mehr als zwölf Anschlussmittel hintereinander dürfen nicht angesetzt werden!",
-                             "Mehr als 30 Schrauben hintereinander dürfen nicht angesetzt werden!",
-                             "Mehr als zwölf Schrauben hintereinander dürfen nicht angesetzt werden!",
-                             "Mehr als zehn Dübel hintereinander dürfen nicht angesetzt werden!",
-                             "Mehr als zehn Anschlussmittel hintereinander dürfen nicht angesetzt werden!",
-                             "Mehr als sechs Dübel hintereinander sollen statisch nicht in Rechnung gesetzt werden!"})
+    for (const char* text :
+         {"Mehr als zwölf Anschlussmittel hintereinander dürfen nicht angesetzt werden!",
+          "Mehr als 30 Schrauben hintereinander dürfen nicht angesetzt werden!",
+          "Mehr als zwölf Schrauben hintereinander dürfen nicht angesetzt werden!",
+          "Mehr als zehn Dübel hintereinander dürfen nicht angesetzt werden!",
+          "Mehr als zehn Anschlussmittel hintereinander dürfen nicht angesetzt werden!",
+          "Mehr als sechs Dübel hintereinander sollen statisch nicht in Rechnung gesetzt werden!"})
         m_RowMessages.push_back(VerbindText(text));
 }
 
@@ -286,8 +286,8 @@ void CVerbind::SetDrawParams(double x, double y, double z, double scale, BYTE mi
 }
 
 void CVerbind::SetParser(CZEVParser* parser) {
-    for (CDouble* d : {&abr, &arp, &ars, &aup, &aus, &lad, &min_abr, &min_arp, &min_ars, &min_aup, &min_aus, &M,
-                       &N, &V, &Radius, &usb, &usd})
+    for (CDouble* d : {&abr, &arp, &ars, &aup, &aus, &lad, &min_abr, &min_arp, &min_ars, &min_aup, &min_aus,
+                       &M, &N, &V, &Radius, &usb, &usd})
         d->SetParser(parser);
 }
 
@@ -318,8 +318,12 @@ void CVerbind::WriteData(ZVHANDLE parent, int groupCode) {
     ZVDOM_SetInt(e, "Version", 1);
     ZVDOM_SetDouble(e, "Alpha", Alpha);
     ZVDOM_SetDouble(e, "Versatz", Versatz);
-    for (const auto& [key, value] : {std::pair<const char*, int>{"Anz", Anz}, {"AnzF", AnzF}, {"AnzS", AnzS},
-                                     {"Durchm", m_nDiameter}, {"Typ", m_nKind}, {"Art", m_nType},
+    for (const auto& [key, value] : {std::pair<const char*, int>{"Anz", Anz},
+                                     {"AnzF", AnzF},
+                                     {"AnzS", AnzS},
+                                     {"Durchm", m_nDiameter},
+                                     {"Typ", m_nKind},
+                                     {"Art", m_nType},
                                      {"bohr", m_nPredrilled}})
         ZVDOM_SetInt(e, key, value);
     const std::pair<const char*, const CDouble*> spacings[] = {
@@ -330,14 +334,20 @@ void CVerbind::WriteData(ZVHANDLE parent, int groupCode) {
     ZVDOM_SetInt(e, "Fest", m_nSteelGrade);
     WriteCDouble(e, "lad", &lad);
     const std::pair<const char*, double> doubles[] = {
-        {"maxxg", maxxg},   {"maxxr", maxxr},   {"maxyg", maxyg},   {"maxyr", maxyr},     {"minxg", minxg},
-        {"minxr", minxr},   {"minyg", minyg},   {"minyr", minyr},   {"Radius", Radius.GetValue()},
-        {"usb", usb.GetValue()}, {"usd", usd.GetValue()}, {"xref", xref}, {"yref", yref}, {"Breite1", Breite1},
-        {"Breite2", Breite2}, {"Hoehe1", Hoehe1}, {"Hoehe2", Hoehe2}};
+        {"maxxg", maxxg},        {"maxxr", maxxr},        {"maxyg", maxyg},
+        {"maxyr", maxyr},        {"minxg", minxg},        {"minxr", minxr},
+        {"minyg", minyg},        {"minyr", minyr},        {"Radius", Radius.GetValue()},
+        {"usb", usb.GetValue()}, {"usd", usd.GetValue()}, {"xref", xref},
+        {"yref", yref},          {"Breite1", Breite1},    {"Breite2", Breite2},
+        {"Hoehe1", Hoehe1},      {"Hoehe2", Hoehe2}};
     for (const auto& [key, value] : doubles) ZVDOM_SetDouble(e, key, value);
-    for (const auto& [key, value] :
-         {std::pair<const char*, int>{"xpos", xpos}, {"ypos", ypos}, {"us", m_nWasher}, {"Sys", Sys},
-          {"dSB", m_nConnectorBolt}, {"Layout", m_nLayout}, {"vonOben", m_nFromAbove}})
+    for (const auto& [key, value] : {std::pair<const char*, int>{"xpos", xpos},
+                                     {"ypos", ypos},
+                                     {"us", m_nWasher},
+                                     {"Sys", Sys},
+                                     {"dSB", m_nConnectorBolt},
+                                     {"Layout", m_nLayout},
+                                     {"vonOben", m_nFromAbove}})
         ZVDOM_SetInt(e, key, value);
     ZVDOM_SetString(e, "AktiveVM", GetActiveMask());
     if (Anz > static_cast<int>(KXG.size())) {
@@ -369,7 +379,8 @@ void CVerbind::WriteToDocument(ZVHANDLE document, int groupCode) {
     WriteData(input, groupCode);
 }
 
-bool CVerbind::ReadFromDocument(ZVHANDLE document, int, int, int groupCode, bool boltChoice, bool withFormulas) {
+bool CVerbind::ReadFromDocument(ZVHANDLE document, int, int, int groupCode, bool boltChoice,
+                                bool withFormulas) {
     m_strCatalogueCode = Norm == 1 || Norm == 2 ? "DIN EN10230" : m_strCode;
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
     if (input == 0 || ZVDOM_FindNextChild(input, "input") != 0) return false;
@@ -430,13 +441,20 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
     m_nSteelGrade = static_cast<int>(ZVDOM_GetInt(g, "Fest"));
     read(lad, "lad");
     // 8. member sizes only where stored
-    for (const auto& [key, target] : {std::pair<const char*, double*>{"Breite1", &Breite1}, {"Breite2", &Breite2},
-                                      {"Hoehe1", &Hoehe1}, {"Hoehe2", &Hoehe2}})
+    for (const auto& [key, target] : {std::pair<const char*, double*>{"Breite1", &Breite1},
+                                      {"Breite2", &Breite2},
+                                      {"Hoehe1", &Hoehe1},
+                                      {"Hoehe2", &Hoehe2}})
         if (ZVDOM_DoesAttributeExist(g, key)) *target = ZVDOM_GetDouble(g, key);
     // 9. extents and placement
-    for (const auto& [key, target] :
-         {std::pair<const char*, double*>{"maxxg", &maxxg}, {"maxxr", &maxxr}, {"maxyg", &maxyg}, {"maxyr", &maxyr},
-          {"minxg", &minxg}, {"minxr", &minxr}, {"minyg", &minyg}, {"minyr", &minyr}})
+    for (const auto& [key, target] : {std::pair<const char*, double*>{"maxxg", &maxxg},
+                                      {"maxxr", &maxxr},
+                                      {"maxyg", &maxyg},
+                                      {"maxyr", &maxyr},
+                                      {"minxg", &minxg},
+                                      {"minxr", &minxr},
+                                      {"minyg", &minyg},
+                                      {"minyr", &minyr}})
         *target = ZVDOM_GetDouble(g, key);
     read(Radius, "Radius");
     read(usb, "usb");
@@ -508,15 +526,16 @@ bool CVerbind::ReadOlderKind(ZVHANDLE group) {
         }
     }
     const int index = NonNegative(ZVDOM_GetInt(group, "Typ"));
-    const bool known = index < static_cast<int>(combined.size()) &&
-                       SelectByName(combined[static_cast<std::size_t>(index)]);
+    const bool known =
+        index < static_cast<int>(combined.size()) && SelectByName(combined[static_cast<std::size_t>(index)]);
     m_nPredrilled = 0;
     if (!known) {
-        AfxMessageBox(Format(VerbindText("Das Verbindungsmittel der Gruppe \"%s\" (Nummer %i der älteren Liste) ist "
-                                         "nicht bekannt. Bitte wählen Sie das Verbindungsmittel neu.")
-                                 .c_str(),
-                             ZVDOM_GetElementName(group).c_str(), index),
-                      MB_OK | MB_ICONWARNING);
+        AfxMessageBox(
+            Format(VerbindText("Das Verbindungsmittel der Gruppe \"%s\" (Nummer %i der älteren Liste) ist "
+                               "nicht bekannt. Bitte wählen Sie das Verbindungsmittel neu.")
+                       .c_str(),
+                   ZVDOM_GetElementName(group).c_str(), index),
+            MB_OK | MB_ICONWARNING);
     }
     return known;
 }
@@ -557,7 +576,8 @@ bool CVerbind::SelectByName(const std::string& text) {
         m_nPredrilled = 0;
         return true;
     }
-    if (EqualsNoCase(name, "Eingeklebte Gewindebolzen") || EqualsNoCase(name, "Eingeklebter Betonrippenstahl")) {
+    if (EqualsNoCase(name, "Eingeklebte Gewindebolzen") ||
+        EqualsNoCase(name, "Eingeklebter Betonrippenstahl")) {
         if (!selectKind("Eingeklebte Verbindungsmittel")) return false;
         m_nType = EqualsNoCase(name, "Eingeklebte Gewindebolzen") ? 0 : 1;
         return m_nType < static_cast<int>(m_Types.size());
@@ -584,9 +604,8 @@ int CVerbind::LimitRowCount(bool alongGrain, bool warn) {
             limit(12, 0);
         } else if (IsScrew()) {
             // The diameter in mm, of a product from its "ds", of a general screw from its text.
-            const double d = IsScrewProduct()
-                                 ? std::atof(ProductEntry().GetProperty("ds").c_str())
-                                 : std::atof(DiameterText().c_str());
+            const double d = IsScrewProduct() ? std::atof(ProductEntry().GetProperty("ds").c_str())
+                                              : std::atof(DiameterText().c_str());
             if (d < 10) {
                 limit(30, 1);
             } else {

@@ -12,13 +12,9 @@ using namespace conndesign;
 
 namespace {
 
-
 bool In(int v, std::initializer_list<int> list) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
-
-
-
 
 std::vector<std::string> FastenerEntries(const std::string& sub, const std::string& code) {
     return ObjectNames(kFasteners, sub, code);
@@ -31,7 +27,8 @@ std::string Designation(const std::string& name) {
 }
 
 bool IsTwoSided(const std::string& designation) {
-    return OneOf(designation, {"A1 ", "A2 ", "A3 ", "A4 ", "A5 ", "A6 ", "C1 ", "C3 ", "C5 ", "C6 ", "C8 ", "C10 "});
+    return OneOf(designation,
+                 {"A1 ", "A2 ", "A3 ", "A4 ", "A5 ", "A6 ", "C1 ", "C3 ", "C5 ", "C6 ", "C8 ", "C10 "});
 }
 
 // The diameter text without its unit (" mm"); a shorter text stays whole.
@@ -42,13 +39,15 @@ std::string WithoutUnit(const std::string& text) {
 }  // namespace
 
 std::string CVerbind::KindText() const {
-    return m_nKind >= 0 && m_nKind < static_cast<int>(m_Kinds.size()) ? m_Kinds[static_cast<std::size_t>(m_nKind)]
-                                                                       : std::string();
+    return m_nKind >= 0 && m_nKind < static_cast<int>(m_Kinds.size())
+               ? m_Kinds[static_cast<std::size_t>(m_nKind)]
+               : std::string();
 }
 
 std::string CVerbind::TypeText() const {
-    return m_nType >= 0 && m_nType < static_cast<int>(m_Types.size()) ? m_Types[static_cast<std::size_t>(m_nType)]
-                                                                       : std::string();
+    return m_nType >= 0 && m_nType < static_cast<int>(m_Types.size())
+               ? m_Types[static_cast<std::size_t>(m_nType)]
+               : std::string();
 }
 
 std::string CVerbind::DiameterText() const {
@@ -174,8 +173,8 @@ void CVerbind::FillDiameterList(bool boltChoice, bool restricted) {
                 ((designation == "Appel " && size == "126") ||
                  (designation == "Bulldog " && OneOf(size, {"140", "165", "100", "130"}))))
                 continue;
-            if ((Norm == 1 || Norm == 2) && ((twoSided && In(Sys, {11, 21, 22, 23})) ||
-                                            (!twoSided && In(Sys, {10, 20, 22, 23}))))
+            if ((Norm == 1 || Norm == 2) &&
+                ((twoSided && In(Sys, {11, 21, 22, 23})) || (!twoSided && In(Sys, {10, 20, 22, 23}))))
                 continue;
             if (Norm == 3 && ((designation == "Ringdübel " && In(Sys, {11, 21, 22, 23})) ||
                               (designation != "Ringdübel " && In(Sys, {10, 20, 22, 23}))))
@@ -199,7 +198,8 @@ void CVerbind::FillDiameterList(bool boltChoice, bool restricted) {
                 if (Norm == 3) s = 12 * dn / 100;
                 if (m_strKind1 == "XF" && (dn / 10 < 2.0 || dn / 10 > 3.0)) return false;
                 if (m_nPredrilled == 0 && NeedsPredrilling()) return false;
-                if (Breite1 != 0 && Breite2 != 0 && (Breite1 + s > l || l >= Breite1 + Breite2 || s > Breite2))
+                if (Breite1 != 0 && Breite2 != 0 &&
+                    (Breite1 + s > l || l >= Breite1 + Breite2 || s > Breite2))
                     return false;
                 return true;
             });
@@ -240,14 +240,14 @@ void CVerbind::FillDiameterList(bool boltChoice, bool restricted) {
             });
         }
     } else if (type == "Gewindebolzen") {
-        const std::pair<const char*, double> sizes[] = {{"M 6", 6},     {"M 8", 8},     {"M 10", 10}, {"M 12", 12},
-                                                        {"M 16", 16},   {"M 20", 20},   {"M 22", 24.2},
-                                                        {"M 24", 28.8}, {"M 27", 36.45}, {"M 30", 45}};
+        const std::pair<const char*, double> sizes[] = {
+            {"M 6", 6},   {"M 8", 8},     {"M 10", 10},   {"M 12", 12},    {"M 16", 16},
+            {"M 20", 20}, {"M 22", 24.2}, {"M 24", 28.8}, {"M 27", 36.45}, {"M 30", 45}};
         for (const auto& [text, width] : sizes)
             if (!restricted || smaller >= width) m_Diameters.push_back(text);
     } else if (type == "Betonrippenstahl") {
-        const std::pair<const char*, double> sizes[] = {{"6 mm", 6},   {"8 mm", 8},   {"10 mm", 10},
-                                                        {"12 mm", 12}, {"14 mm", 14}, {"16 mm", 16},
+        const std::pair<const char*, double> sizes[] = {{"6 mm", 6},   {"8 mm", 8},      {"10 mm", 10},
+                                                        {"12 mm", 12}, {"14 mm", 14},    {"16 mm", 16},
                                                         {"20 mm", 20}, {"25 mm", 31.25}, {"28 mm", 39.2}};
         for (const auto& [text, width] : sizes)
             if (!restricted || smaller >= width) m_Diameters.push_back(text);
@@ -270,8 +270,8 @@ void CVerbind::ValidateSelection(bool boltChoice) {
         m_nConnectorBolt = 0;
         return;
     }
-    const CMateObj entry = theMateHandler.GetMaterial(kFasteners, "Duebel", m_strCode,
-                                                      TypeText() + WithoutUnit(DiameterText()));
+    const CMateObj entry =
+        theMateHandler.GetMaterial(kFasteners, "Duebel", m_strCode, TypeText() + WithoutUnit(DiameterText()));
     if (IsConnector() && (Norm == 1 || Norm == 2) && boltChoice) {
         const double dbmin = LastTwo(entry.GetProperty("dbmin"));
         const double dbmax = LastTwo(entry.GetProperty("dbmax"));

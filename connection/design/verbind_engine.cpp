@@ -14,11 +14,10 @@ using namespace conndesign;
 
 namespace {
 
-
 constexpr const char* kStrengthKeys[11][2] = {
-    {"fmk", "sigma_b"},  {"ft0k", "sigma_zp"}, {"ft90k", "sigma_zs"}, {"fc0k", "sigma_dp"},
-    {"fc90k", "sigma_ds"}, {"fvk", "tau_q"},   {"E0", "Ep"},         {"rho", nullptr},
-    {"fvk", "tau_a"},    {"fyk", "fyk"},       {nullptr, nullptr},
+    {"fmk", "sigma_b"},    {"ft0k", "sigma_zp"}, {"ft90k", "sigma_zs"}, {"fc0k", "sigma_dp"},
+    {"fc90k", "sigma_ds"}, {"fvk", "tau_q"},     {"E0", "Ep"},          {"rho", nullptr},
+    {"fvk", "tau_a"},      {"fyk", "fyk"},       {nullptr, nullptr},
 };
 
 // A count from a quotient of lengths; anything beyond the limit or not a number is the limit.
@@ -39,7 +38,8 @@ BOOL CVerbind::SetupEngine(int distanceMode) {
     VLBK_SetBeam(s, 0, Breite2, Hoehe2, m_strKind2.c_str(), m_dAngle2);
     // 4. strength values of member 1, then member 2
     const bool old = Norm == 0;
-    for (const auto& [beam, material] : {std::pair<int, const CMateObj*>{1, &m_Material1}, {0, &m_Material2}}) {
+    for (const auto& [beam, material] :
+         {std::pair<int, const CMateObj*>{1, &m_Material1}, {0, &m_Material2}}) {
         for (int i = 0; i < 11; ++i) {
             const char* key = kStrengthKeys[i][old ? 1 : 0];
             const double value = i == 10 ? 1.0 : key ? Number(material->GetProperty(key)) : 0.0;
@@ -49,9 +49,10 @@ BOOL CVerbind::SetupEngine(int distanceMode) {
     // 5. old code: bearing values and connector loads
     if (old) {
         const std::string suffix = IsBolt() ? "blz" : "sd";
-        for (const auto& [beam, material] : {std::pair<int, const CMateObj*>{1, &m_Material1}, {0, &m_Material2}}) {
-            const std::string keys[] = {"sigma_le", "sigma_lzs", "sigma_lzm", "fwb_e_" + suffix, "fwb_zs_" + suffix,
-                                        "fwb_zm_" + suffix};
+        for (const auto& [beam, material] :
+             {std::pair<int, const CMateObj*>{1, &m_Material1}, {0, &m_Material2}}) {
+            const std::string keys[] = {"sigma_le",        "sigma_lzs",        "sigma_lzm",
+                                        "fwb_e_" + suffix, "fwb_zs_" + suffix, "fwb_zm_" + suffix};
             for (int i = 0; i < 6; ++i) VLBK_SetBeam1988(s, beam, i, Number(material->GetProperty(keys[i])));
         }
         if (IsConnector()) {

@@ -14,9 +14,6 @@ using namespace conndesign;
 
 namespace {
 
-
-
-
 struct SBolt {
     const char* diameter;
     const char* washer;
@@ -32,23 +29,30 @@ constexpr SBolt kBolts[] = {
 };
 
 constexpr SBolt kConnectorBolts[] = {
-    {"M12", "58", "", 0.6f, 0.8f, 1.9f, 2.088f, 0},  {"M14", "63", "", 0.6f, 0.9f, 2.15f, 2.3f, 0},
-    {"M16", "68", "", 0.6f, 1.0f, 2.4f, 2.617f, 0},  {"M20", "80", "", 0.8f, 1.3f, 3.0f, 3.295f, 0},
+    {"M12", "58", "", 0.6f, 0.8f, 1.9f, 2.088f, 0}, {"M14", "63", "", 0.6f, 0.9f, 2.15f, 2.3f, 0},
+    {"M16", "68", "", 0.6f, 1.0f, 2.4f, 2.617f, 0}, {"M20", "80", "", 0.8f, 1.3f, 3.0f, 3.295f, 0},
     {"M24", "105", "", 0.8f, 1.6f, 3.6f, 3.95f, 0},
 };
 
 constexpr SBolt kFittedBolts[] = {
-    {"8 mm", "22", "M 6", 0.2f, 0.4f, 1.0f, 1.089f, 0},    {"10 mm", "28", "M 8", 0.3f, 0.55f, 1.3f, 1.42f, 0},
-    {"12 mm", "34", "M 10", 0.3f, 0.7f, 1.7f, 1.872f, 0},  {"16 mm", "45", "M 12", 0.4f, 0.8f, 1.9f, 2.088f, 0},
-    {"20 mm", "58", "M 16", 0.5f, 1.0f, 2.4f, 2.617f, 0},  {"24 mm", "68", "M 20", 0.5f, 1.3f, 3.0f, 3.295f, 0},
+    {"8 mm", "22", "M 6", 0.2f, 0.4f, 1.0f, 1.089f, 0},
+    {"10 mm", "28", "M 8", 0.3f, 0.55f, 1.3f, 1.42f, 0},
+    {"12 mm", "34", "M 10", 0.3f, 0.7f, 1.7f, 1.872f, 0},
+    {"16 mm", "45", "M 12", 0.4f, 0.8f, 1.9f, 2.088f, 0},
+    {"20 mm", "58", "M 16", 0.5f, 1.0f, 2.4f, 2.617f, 0},
+    {"24 mm", "68", "M 20", 0.5f, 1.3f, 3.0f, 3.295f, 0},
     {"30 mm", "92", "M 24", 0.6f, 1.6f, 3.6f, 3.95f, 0},
 };
 
 constexpr SBolt kScrews[] = {
-    {"4 mm", "18", "9", 0.2f, 0.28f, 0.7f, 0.75f, 0.08f},      {"5 mm", "22", "10", 0.2f, 0.35f, 0.8f, 0.863f, 0.1f},
-    {"6 mm", "28", "12", 0.3f, 0.4f, 1.0f, 1.089f, 0.16f},     {"8 mm", "34", "16", 0.3f, 0.55f, 1.3f, 1.42f, 0.16f},
-    {"10 mm", "45", "20", 0.4f, 0.7f, 1.7f, 1.872f, 0.2f},     {"12 mm", "58", "24", 0.5f, 0.8f, 1.9f, 2.088f, 0.25f},
-    {"16 mm", "68", "30", 0.5f, 1.0f, 2.4f, 2.617f, 0.3f},     {"20 mm", "92", "37", 0.6f, 1.3f, 3.0f, 3.295f, 0.3f},
+    {"4 mm", "18", "9", 0.2f, 0.28f, 0.7f, 0.75f, 0.08f},
+    {"5 mm", "22", "10", 0.2f, 0.35f, 0.8f, 0.863f, 0.1f},
+    {"6 mm", "28", "12", 0.3f, 0.4f, 1.0f, 1.089f, 0.16f},
+    {"8 mm", "34", "16", 0.3f, 0.55f, 1.3f, 1.42f, 0.16f},
+    {"10 mm", "45", "20", 0.4f, 0.7f, 1.7f, 1.872f, 0.2f},
+    {"12 mm", "58", "24", 0.5f, 0.8f, 1.9f, 2.088f, 0.25f},
+    {"16 mm", "68", "30", 0.5f, 1.0f, 2.4f, 2.617f, 0.3f},
+    {"20 mm", "92", "37", 0.6f, 1.3f, 3.0f, 3.295f, 0.3f},
 };
 
 constexpr SBolt kShearBolts[] = {
@@ -63,7 +67,7 @@ struct SScrewSeries {
 };
 
 constexpr SScrewSeries kScrewSeries[] = {
-    {0.4, 2.0, 4.0, 0.5}, {0.5, 2.5, 5.0, 0.5}, {0.6, 3.0, 6.0, 0.5},  {0.8, 4.0, 10.0, 0.5},
+    {0.4, 2.0, 4.0, 0.5},  {0.5, 2.5, 5.0, 0.5},  {0.6, 3.0, 6.0, 0.5},  {0.8, 4.0, 10.0, 0.5},
     {1.0, 4.5, 10.0, 0.5}, {1.2, 5.5, 12.0, 0.5}, {1.6, 7.0, 16.0, 0.5}, {2.0, 9.0, 60.0, 1.0},
 };
 
@@ -71,10 +75,10 @@ constexpr SScrewSeries kScrewSeries[] = {
 
 int CVerbind::GetEngineType() const {
     if (IsConnector()) {
-        static const char* const kTypes[] = {"A1 ", "A2 ", "A3 ", "A4 ", "A5 ", "A6 ", "B1 ", "B2 ",
-                                             "B3 ", "B4 ", "C1 ", "C2 ", "C3 ", "C4 ", "C5 ", "C6 ",
-                                             "C7 ", "C8 ", "C9 ", "C10 ", "C11 ", "D1 ", "Ringdübel ",
-                                             "Halb-Ringdübel "};
+        static const char* const kTypes[] = {"A1 ", "A2 ",  "A3 ",  "A4 ", "A5 ",        "A6 ",
+                                             "B1 ", "B2 ",  "B3 ",  "B4 ", "C1 ",        "C2 ",
+                                             "C3 ", "C4 ",  "C5 ",  "C6 ", "C7 ",        "C8 ",
+                                             "C9 ", "C10 ", "C11 ", "D1 ", "Ringdübel ", "Halb-Ringdübel "};
         const std::string type = TypeText();
         for (std::size_t i = 0; i < std::size(kTypes); ++i)
             if (type == kTypes[i]) return static_cast<int>(i);
@@ -85,9 +89,9 @@ int CVerbind::GetEngineType() const {
     if (IsDowel()) return 26;
     if (IsNail()) return 27;
     if (IsScrew()) {
-        static const char* const kProducts[] = {"Fischer FPF-ZT ZPF",         "Spax T-Star+ Vollg. Senkk.",
+        static const char* const kProducts[] = {"Fischer FPF-ZT ZPF",           "Spax T-Star+ Vollg. Senkk.",
                                                 "Spax T-Star+ Vollg. Tellerk.", "Spax T-Star+ Vollg. Zyl.k.",
-                                                "Würth ASSY plus VG Senkk.",  "Würth ASSY plus VG Zyl.k."};
+                                                "Würth ASSY plus VG Senkk.",    "Würth ASSY plus VG Zyl.k."};
         const std::string type = TypeText();
         for (std::size_t i = 0; i < std::size(kProducts); ++i)
             if (type == kProducts[i]) return 30 + static_cast<int>(i);
@@ -154,7 +158,8 @@ double CVerbind::GetSteelStrengthValue() const {
 }
 
 void CVerbind::GetBoltGeometry(std::string* washerText, std::string* secondText, float* washerThickness,
-                               float* headHeight, float* acrossFlats, float* acrossCorners, float* last) const {
+                               float* headHeight, float* acrossFlats, float* acrossCorners,
+                               float* last) const {
     *washerText = "";
     *secondText = "";
     *washerThickness = *headHeight = *acrossFlats = *acrossCorners = *last = 0;
@@ -246,7 +251,8 @@ double CVerbind::GetRadius() const {
         r = Norm == 1 || Norm == 2 ? LastTwo(ConnectorBoltText()) / 20
                                    : LastTwo(ConnectorEntry().GetProperty("db")) / 20;
     } else if (IsNail()) {
-        r = Number(theMateHandler.GetMaterial(kFasteners, "Nagel", m_strCatalogueCode, diameter).GetProperty("dn")) /
+        r = Number(theMateHandler.GetMaterial(kFasteners, "Nagel", m_strCatalogueCode, diameter)
+                       .GetProperty("dn")) /
             200;
     } else if (IsScrewProduct()) {
         r = Number(ProductEntry().GetProperty("ds")) / 20;
@@ -257,7 +263,9 @@ double CVerbind::GetRadius() const {
     } else if (TypeText() == "Betonrippenstahl") {
         r = Number(diameter) / 20;
     } else if (IsStaple()) {
-        r = Number(theMateHandler.GetMaterial(kFasteners, kStaples, "DIN 1052 Neu", diameter).GetProperty("dk")) / 20;
+        r = Number(theMateHandler.GetMaterial(kFasteners, kStaples, "DIN 1052 Neu", diameter)
+                       .GetProperty("dk")) /
+            20;
     }
     return RoundTo(r, 3);
 }
@@ -304,7 +312,10 @@ void CVerbind::SetMaterials(const std::string& name1, const std::string& name2) 
     m_strKind1.clear();
     m_bSteelMember = 0;
     const std::string timberCode = Norm == 2 && NAD == 1 ? "EC5 NA (DE)" : m_strCode;
-    const char* steelCode = Norm == 1 ? "DIN 18800" : Norm == 2 ? "EC 3" : Norm == 3 ? "SIA 263:2003" : nullptr;
+    const char* steelCode = Norm == 1   ? "DIN 18800"
+                            : Norm == 2 ? "EC 3"
+                            : Norm == 3 ? "SIA 263:2003"
+                                        : nullptr;
     const auto steel = [&](CMateObj& material, const std::string& name, std::string& kind) {
         if (steelCode) material = theMateHandler.GetMaterial("Stahl", "Baustahl", steelCode, name);
         kind = "Stahl";

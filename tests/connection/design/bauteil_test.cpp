@@ -76,7 +76,8 @@ class MemberValues : public ShippedMaterials {
 protected:
     CBauteil Timber(const char* code, const char* name, double width, double height) {
         CBauteil m;
-        m.FillCategoryList(1, code == std::string("DIN 1052") ? 0 : 2, code == std::string("EC5 NA (DE)") ? 1 : 0);
+        m.FillCategoryList(1, code == std::string("DIN 1052") ? 0 : 2,
+                           code == std::string("EC5 NA (DE)") ? 1 : 0);
         m.FillSubcategoryList();
         m.Mat = name;
         m.b = width;
@@ -92,9 +93,9 @@ TEST_F(MemberValues, SizeFactorsOfSolidAndGluedTimber) {
         double b, h, bending, tension;
     };
     const Case cases[] = {
-        {"NH C 24", 20, 10, 24 * std::pow(1.5, 0.2), 14.5},       // 1.084 on bending only
-        {"NH C 24", 4, 4, 24 * 1.3, 14.5 * 1.3},                  // (15/4)^0.2 = 1.303 capped
-        {"NH C 24", 10, 15, 24, 14.5},                             // tension by the larger side
+        {"NH C 24", 20, 10, 24 * std::pow(1.5, 0.2), 14.5},  // 1.084 on bending only
+        {"NH C 24", 4, 4, 24 * 1.3, 14.5 * 1.3},             // (15/4)^0.2 = 1.303 capped
+        {"NH C 24", 10, 15, 24, 14.5},                       // tension by the larger side
         {"NH C 24", 16, 16, 24, 14.5},
         {"GL 24 h", 12, 30, 24 * std::pow(2.0, 0.1), 19.2 * std::pow(2.0, 0.1)},
     };

@@ -26,8 +26,9 @@ TEST(DesignCells, VerificationRowBeyondToleranceIsRed) {
     const CFamilyBase f = Code(2, 0);
     CellRecorder cells;
     f.RtfVerificationRow("Biegung", "s", 1, 10.0011, "f", 10, "kN");
-    EXPECT_EQ(cells.Texts(), (List{"\\ql Biegung", "\\ql s", "\\qc =", "#@1|10.0011", "\\ql kN", "\\qc \\cf6 >",
-                                   "\\ql \\cf6 f", "\\qc \\cf6 =", "#\\cf6 @1|10", "\\ql \\cf6 kN"}));
+    EXPECT_EQ(cells.Texts(),
+              (List{"\\ql Biegung", "\\ql s", "\\qc =", "#@1|10.0011", "\\ql kN", "\\qc \\cf6 >",
+                    "\\ql \\cf6 f", "\\qc \\cf6 =", "#\\cf6 @1|10", "\\ql \\cf6 kN"}));
 }
 
 TEST(DesignCells, UtilisationCellIsRedOnlyAboveTheLimit) {
@@ -71,9 +72,16 @@ TEST(DesignCells, LoadDurationByCode) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 12, "\\qc HZM"}, {0, 10, "\\qc HZS"}, {0, 2, "\\qc H"},  {1, 12, "\\ql kurz"},
-        {2, 5, "\\ql kurz/sehr kurz (Wind)"}, {2, 0, "\\ql ständig"}, {3, 0, "\\ql normal"},
-        {3, 11, "\\ql stoßartig"}, {2, 7, "\\ql "},  {2, -1, "\\ql "},
+        {0, 12, "\\qc HZM"},
+        {0, 10, "\\qc HZS"},
+        {0, 2, "\\qc H"},
+        {1, 12, "\\ql kurz"},
+        {2, 5, "\\ql kurz/sehr kurz (Wind)"},
+        {2, 0, "\\ql ständig"},
+        {3, 0, "\\ql normal"},
+        {3, 11, "\\ql stoßartig"},
+        {2, 7, "\\ql "},
+        {2, -1, "\\ql "},
     };
     for (const Case& c : cases) {
         const CFamilyBase f = Code(c.norm, 0);
@@ -99,7 +107,8 @@ TEST(DesignCells, FastenerTableOfSidePlatesOnARafter) {
     CellRecorder cells;
     f.RtfFastenerTableHeader(false, 10, "H8");
     ASSERT_EQ(cells.calls.front().kind, SRtfCellCall::Kind::TableBegin);
-    EXPECT_EQ(cells.calls.front().widths, (std::vector<double>{1.75, 1.25, 1.5, 1.5, 2.25, 1.5, 1.75, 1.5, 1.5, 1.5}));
+    EXPECT_EQ(cells.calls.front().widths,
+              (std::vector<double>{1.75, 1.25, 1.5, 1.5, 2.25, 1.5, 1.75, 1.5, 1.5, 1.5}));
     EXPECT_EQ(cells.calls[1].kind, SRtfCellCall::Kind::RowFormat);
     EXPECT_EQ(cells.calls[1].level, 1);
     EXPECT_EQ(cells.calls.back().kind, SRtfCellCall::Kind::RowFormat);
@@ -107,8 +116,9 @@ TEST(DesignCells, FastenerTableOfSidePlatesOnARafter) {
     const List texts = cells.Texts();
     ASSERT_EQ(texts.size(), 30u);  // three rows of ten cells
     EXPECT_EQ(List(texts.begin(), texts.begin() + 10),
-              (List{"\\qc d", "\\qc erf n", "\\qc R{\\sub d}", "\\qc rel. F{\\sub d}", "\\qc Laschen", "\\qc A\\sub n",
-                    "\\qc I\\sub n", "\\qc W\\sub n", "\\qc rel.{\\f2  s}{\\sub d}", "\\qc rel.{\\f2  t}{\\sub d}"}));
+              (List{"\\qc d", "\\qc erf n", "\\qc R{\\sub d}", "\\qc rel. F{\\sub d}", "\\qc Laschen",
+                    "\\qc A\\sub n", "\\qc I\\sub n", "\\qc W\\sub n", "\\qc rel.{\\f2  s}{\\sub d}",
+                    "\\qc rel.{\\f2  t}{\\sub d}"}));
     EXPECT_EQ(texts[10], "\\qc d\\sub b");
     EXPECT_EQ(texts[14], "\\qc Sparren");
     EXPECT_EQ(texts[24], "\\qc [cm]");
@@ -126,10 +136,20 @@ TEST(DesignCells, FastenerTableKindsAndCodes) {
     const Case cases[] = {
         {2, true, 9, "H2", 9, 18, {"\\qc d", "\\qc eff n", "\\qc R{\\sub d}"}},
         {0, false, 9, "H2", 10, 20, {"\\qc d", "\\qc d\\sub b", "\\qc erf n", "\\qc zul F", "\\qc rel F"}},
-        {2, false, -10, "H8", 10, 30, {"\\qc d", "\\qc n\\sub r", "\\qc F{\\sub d,max}", "\\qc rel. F{\\sub d}",
-                                       "\\qc Laschen"}},
-        {2, false, -10, "H5", 10, 30, {"\\qc d", "\\qc erf n", "\\qc R{\\sub d}", "\\qc rel. F{\\sub d}",
-                                      "\\qc b{\\sub Blech} [mm]"}},
+        {2,
+         false,
+         -10,
+         "H8",
+         10,
+         30,
+         {"\\qc d", "\\qc n\\sub r", "\\qc F{\\sub d,max}", "\\qc rel. F{\\sub d}", "\\qc Laschen"}},
+        {2,
+         false,
+         -10,
+         "H5",
+         10,
+         30,
+         {"\\qc d", "\\qc erf n", "\\qc R{\\sub d}", "\\qc rel. F{\\sub d}", "\\qc b{\\sub Blech} [mm]"}},
         {2, false, 3, "H1", 10, 9, {"\\qc d", "\\qc erf n"}},
     };
     for (const Case& c : cases) {
@@ -176,10 +196,10 @@ TEST_F(ShippedMaterials, MaterialBlocks) {
         const List texts = cells.Texts();
         ASSERT_EQ(texts.size(), 8u * 6);
         EXPECT_EQ(texts[0], "\\ql NH C 24");
-        EXPECT_EQ(texts[4], "11000");          // modulus as stored
+        EXPECT_EQ(texts[4], "11000");  // modulus as stored
         EXPECT_EQ(texts[14], "\\ql f\\sub m,d");
-        EXPECT_EQ(texts[16], "16.0");          // 24 / 1.5
-        EXPECT_EQ(texts[24], "");              // row without a name
+        EXPECT_EQ(texts[16], "16.0");  // 24 / 1.5
+        EXPECT_EQ(texts[24], "");      // row without a name
     }
     {
         const CFamilyBase f = Code(2, 0);

@@ -55,15 +55,17 @@ TEST(FamilyBase, MessageTableKeepsItsNumbering) {
     ASSERT_EQ(f.Meldungen.size(), 233u);
     EXPECT_EQ(f.Meldungen[0], "");
     EXPECT_EQ(f.Meldungen[3], "Es wurden keine Lasten eingegeben!");
-    EXPECT_EQ(f.Meldungen[92], "Aufgrund der gewählten Abmessungen und der verfügbaren Nagellängen\n ist eine "
-                               "Ausführung mit Nägeln nicht möglich!");
+    EXPECT_EQ(f.Meldungen[92],
+              "Aufgrund der gewählten Abmessungen und der verfügbaren Nagellängen\n ist eine "
+              "Ausführung mit Nägeln nicht möglich!");
     EXPECT_EQ(f.Meldungen[101], "Netto-Querschnittwerte:\r\n");
     EXPECT_EQ(f.Meldungen[123], "XX-123");
     EXPECT_EQ(f.Meldungen[146], "XX-146");
     EXPECT_EQ(f.Meldungen[203], "XX-203");
     EXPECT_EQ(f.Meldungen[227], "Lastfall %i - Abhebende Kräfte sind für diesen Typ nicht zugelassen.");
-    EXPECT_EQ(f.Meldungen[232], "Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit diesem "
-                                "Durchmesser untergebracht werden.");
+    EXPECT_EQ(f.Meldungen[232],
+              "Es können aufgrund der Mindestrandabstände keine Verbindungsmittel mit diesem "
+              "Durchmesser untergebracht werden.");
     EXPECT_EQ(f.GetMessage(233), "");
     EXPECT_EQ(f.GetMessage(-1), "");
 }
@@ -125,9 +127,9 @@ TEST_F(Settings, MoistureTextsSelectTheirIndex) {
         int expected;
     };
     const Case cases[] = {
-        {3, "", 0},                    // empty: "Feuchteklasse 1"
-        {3, "feuchteklasse 3", 2},     // case does not matter
-        {1, "Nutzungsklasse 9", 0},    // not in the list
+        {3, "", 0},                  // empty: "Feuchteklasse 1"
+        {3, "feuchteklasse 3", 2},   // case does not matter
+        {1, "Nutzungsklasse 9", 0},  // not in the list
         {0, "dauernd im Wasser stehend", 3},
         {0, "", 0},
     };
@@ -189,7 +191,8 @@ TEST(FamilyBaseFormulas, InteractionByCodeAndSign) {
     for (const Case& c : cases) {
         CFamilyBase f;
         f.SetCode(c.norm, 0);
-        EXPECT_DOUBLE_EQ(f.CalcInteraction(c.m, 100, c.n, 50, 10, 20, 20), c.expected) << c.norm << " " << c.n;
+        EXPECT_DOUBLE_EQ(f.CalcInteraction(c.m, 100, c.n, 50, 10, 20, 20), c.expected)
+            << c.norm << " " << c.n;
     }
 }
 
@@ -217,7 +220,8 @@ TEST(FamilyBaseFormulas, LinesAndPerpendiculars) {
     ASSERT_TRUE(CFamilyBase::IntersectLines(0, 0, 0, 5, -5, std::numbers::pi / 2, x, y));
     EXPECT_NEAR(x, 5, 1e-12);
     EXPECT_NEAR(y, 0, 1e-12);
-    ASSERT_TRUE(CFamilyBase::IntersectLines(0, 0, std::numbers::pi / 4, 4, 0, 3 * std::numbers::pi / 4, x, y));
+    ASSERT_TRUE(
+        CFamilyBase::IntersectLines(0, 0, std::numbers::pi / 4, 4, 0, 3 * std::numbers::pi / 4, x, y));
     EXPECT_NEAR(x, 2, 1e-12);
     EXPECT_NEAR(y, 2, 1e-12);
     // Opposite directions of one line have no single point.
@@ -225,8 +229,10 @@ TEST(FamilyBaseFormulas, LinesAndPerpendiculars) {
     EXPECT_DOUBLE_EQ(CFamilyBase::PerpendicularAngle(1, 1, 1, 1), -1);
     EXPECT_DOUBLE_EQ(CFamilyBase::PerpendicularAngle(1, 1, 1, 3), 0);
     EXPECT_DOUBLE_EQ(CFamilyBase::PerpendicularAngle(0, 1, 3, 1), std::numbers::pi / 2);
-    EXPECT_DOUBLE_EQ(CFamilyBase::PerpendicularAngle(0, 0, 1, 1), std::numbers::pi / 4 - std::numbers::pi / 2);
-    EXPECT_DOUBLE_EQ(CFamilyBase::PerpendicularAngle(0, 0, 1, -1), -std::numbers::pi / 4 + std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(CFamilyBase::PerpendicularAngle(0, 0, 1, 1),
+                     std::numbers::pi / 4 - std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(CFamilyBase::PerpendicularAngle(0, 0, 1, -1),
+                     -std::numbers::pi / 4 + std::numbers::pi / 2);
 }
 
 TEST(FamilyBaseFormulas, FactorGroupsOfACombinationRule) {
@@ -246,12 +252,14 @@ TEST(FamilyBaseFormulas, FactorGroupsStayInsideTheirArrays) {
     int indexes[52] = {};
     factors[50] = factors[51] = -7;
     // Indexes beyond 50, a group of factor 0 and an endless number are ignored.
-    EXPECT_EQ(CFamilyBase::ParseFactorGroups("1.0*(51+50+999999999999)+0*(4)+2*(5)", factors + 0, indexes), 1);
+    EXPECT_EQ(CFamilyBase::ParseFactorGroups("1.0*(51+50+999999999999)+0*(4)+2*(5)", factors + 0, indexes),
+              1);
     EXPECT_DOUBLE_EQ(factors[49], 1.0);
     EXPECT_DOUBLE_EQ(factors[50], -7);
     EXPECT_DOUBLE_EQ(factors[4], 0);
     std::string many;
-    for (int i = 0; i < 200; ++i) many += "1.1*(" + std::to_string(i % 60) + "+" + std::string(300, '7') + ")+";
+    for (int i = 0; i < 200; ++i)
+        many += "1.1*(" + std::to_string(i % 60) + "+" + std::string(300, '7') + ")+";
     EXPECT_GE(CFamilyBase::ParseFactorGroups(many, factors, indexes), 1);
     EXPECT_DOUBLE_EQ(factors[51], -7);
 }

@@ -21,8 +21,12 @@ TEST(FastenerKinds, KindListsOfTheBaseCodes) {
         {92, 2, 0, false, {"Dübel bes. Bauart"}},
         {121, 1, 0, false, {"Nägel", "Schrauben", "Klammern DIN 18182"}},
         {121, 0, 0, true, {"Schrauben", "Klammern"}},
-        {40, 1, 0, false, {"Bolzen", "Passbolzen", "Stabdübel", "Dübel bes. Bauart", "Schrauben",
-                           "Eingeklebte Verbindungsmittel"}},
+        {40,
+         1,
+         0,
+         false,
+         {"Bolzen", "Passbolzen", "Stabdübel", "Dübel bes. Bauart", "Schrauben",
+          "Eingeklebte Verbindungsmittel"}},
         {40, 2, 0, false, {"Bolzen", "Passbolzen", "Stabdübel", "Dübel bes. Bauart", "Schrauben"}},
         {120, 0, 0, false, {"Passbolzen", "Stabdübel", "Dübel bes. Bauart", "Nägel"}},
         {82, 2, 1, false, {"Bolzen", "Passbolzen", "Stabdübel", "Dübel bes. Bauart", "Nägel", "Schrauben"}},
@@ -68,8 +72,8 @@ TEST_F(Catalogue, ConnectorTypesBySystemAndCode) {
     const Case cases[] = {
         {2, 20, false, {"A1 ", "C1 "}},  // two-sided between timber members
         {2, 10, false, {"A1 ", "C1 "}},
-        {2, 11, false, {"C2 "}},         // one-sided on a steel plate
-        {1, 20, true, {}},               // a steel member allows no two-sided type; Sys 20 no one-sided
+        {2, 11, false, {"C2 "}},  // one-sided on a steel plate
+        {1, 20, true, {}},        // a steel member allows no two-sided type; Sys 20 no one-sided
         {2, 22, false, {}},
         {3, 21, false, {"Halb-Ringdübel "}},
         {3, 20, false, {"Ringdübel "}},
@@ -88,8 +92,9 @@ TEST_F(Catalogue, ScrewTypes) {
     Choose(g, 2, 0, 10, "Schrauben");
     EXPECT_EQ(g.m_Types.size(), 7u);
     g.FillTypeList(true);
-    EXPECT_EQ(g.m_Types, (List{"Fischer FPF-ZT ZPF", "Spax T-Star+ Vollg. Senkk.", "Spax T-Star+ Vollg. Tellerk.",
-                               "Würth ASSY plus VG Senkk.", "Würth ASSY plus VG Zyl.k."}));
+    EXPECT_EQ(g.m_Types,
+              (List{"Fischer FPF-ZT ZPF", "Spax T-Star+ Vollg. Senkk.", "Spax T-Star+ Vollg. Tellerk.",
+                    "Würth ASSY plus VG Senkk.", "Würth ASSY plus VG Zyl.k."}));
     CVerbind d;
     Choose(d, 1, 0, 10, "Schrauben");
     EXPECT_EQ(d.m_Types, List{"Allgemeine Schrauben"});

@@ -86,10 +86,11 @@ TEST_F(Engine, SetupSendsTheGroupInTheOrderOfItsSteps) {
     g.SetAngles(0, 0.5, true);
     CallLog log(g.GetSession());
     EXPECT_TRUE(g.SetupEngine(8));
-    const List expected = Join({{"VLBK_SetCode", "VLBK_DefineSystemValues", "VLBK_SetBeam", "VLBK_SetBeam"},
-                                Repeat("VLBK_SetBeamSSD", 22),
-                                Repeat("VLBK_SetFastenerValues", 6),
-                                {"VLBK_SetWasher", "VLBK_SetGroup", "VLBK_SetFastenerDistances", "VLBK_SetSpuded"}});
+    const List expected =
+        Join({{"VLBK_SetCode", "VLBK_DefineSystemValues", "VLBK_SetBeam", "VLBK_SetBeam"},
+              Repeat("VLBK_SetBeamSSD", 22),
+              Repeat("VLBK_SetFastenerValues", 6),
+              {"VLBK_SetWasher", "VLBK_SetGroup", "VLBK_SetFastenerDistances", "VLBK_SetSpuded"}});
     EXPECT_EQ(log.Names(), expected);
     const List lines = log.Lines();
     ASSERT_EQ(lines.size(), expected.size());
@@ -97,9 +98,9 @@ TEST_F(Engine, SetupSendsTheGroupInTheOrderOfItsSteps) {
     EXPECT_EQ(lines[1], "VLBK_DefineSystemValues(20, 0, 0, 0)");
     EXPECT_EQ(lines[2], "VLBK_SetBeam(1, 6, 20, \"NH\", 0)");
     EXPECT_EQ(lines[3], "VLBK_SetBeam(0, 12, 20, \"NH\", 0.5)");
-    EXPECT_EQ(lines[4], "VLBK_SetBeamSSD(1, 0, 24)");       // f_m,k of C24
-    EXPECT_EQ(lines[11], "VLBK_SetBeamSSD(1, 7, 350)");     // ρ_k
-    EXPECT_EQ(lines[14], "VLBK_SetBeamSSD(1, 10, 1)");      // strength factor
+    EXPECT_EQ(lines[4], "VLBK_SetBeamSSD(1, 0, 24)");    // f_m,k of C24
+    EXPECT_EQ(lines[11], "VLBK_SetBeamSSD(1, 7, 350)");  // ρ_k
+    EXPECT_EQ(lines[14], "VLBK_SetBeamSSD(1, 10, 1)");   // strength factor
     EXPECT_EQ(lines[15], "VLBK_SetBeamSSD(0, 0, 24)");
     EXPECT_EQ(lines[31], "VLBK_SetFastenerValues(5, 0)");
     EXPECT_EQ(lines[32], "VLBK_SetWasher(0, 0, 0)");
@@ -174,12 +175,12 @@ TEST(ForceAngles, ByForcesAndMemberAngles) {
     constexpr double h = std::numbers::pi / 2;
     constexpr double q = std::numbers::pi / 4;
     const Case cases[] = {
-        {10, 0, 5, 0, 0, h, 0, h, 0},              // a moment: across the grain in the plane
-        {0, 10, 0, 0, 0, h, h, h, h},              // shear only
+        {10, 0, 5, 0, 0, h, 0, h, 0},  // a moment: across the grain in the plane
+        {0, 10, 0, 0, 0, h, h, h, h},  // shear only
         {10, 10, 0, 0, 0.3, q, q, q + 0.3, q + 0.3},
         {10, 10, 0, 0.3, 0, q + 0.3, q + 0.3, q, q},
-        {0, 10, 0, 0, 0.3, h, h, 0.3, 0.3},        // beyond a right angle: folded back
-        {10, 10, 0, 0.2, 0.5, q, q, q, q},         // both skewed: unchanged
+        {0, 10, 0, 0, 0.3, h, h, 0.3, 0.3},  // beyond a right angle: folded back
+        {10, 10, 0, 0.2, 0.5, q, q, q, q},   // both skewed: unchanged
     };
     for (const Case& c : cases) {
         CVerbind g;
@@ -300,12 +301,10 @@ TEST_F(Engine, PredrillingOfNailsAndSmallScrews) {
         bool expected;
     };
     const Case cases[] = {
-        {1, "Nägel", "4.2 x 120", 5, true},    // 14 d = 58.8 mm > 50 mm
-        {1, "Nägel", "4.2 x 120", 6, false},
-        {0, "Nägel", "4.2 x 120", 2.5, true},  // d (0.8 d + 3) = 26.7 mm
-        {0, "Nägel", "4.2 x 120", 3, false},
-        {1, "Schrauben", "8 mm", 0.5, false},  // screws above 6 mm never
-        {1, "Schrauben", "6 mm", 8, true},     // 14 d = 84 mm
+        {1, "Nägel", "4.2 x 120", 5, true},                                         // 14 d = 58.8 mm > 50 mm
+        {1, "Nägel", "4.2 x 120", 6, false}, {0, "Nägel", "4.2 x 120", 2.5, true},  // d (0.8 d + 3) = 26.7 mm
+        {0, "Nägel", "4.2 x 120", 3, false}, {1, "Schrauben", "8 mm", 0.5, false},  // screws above 6 mm never
+        {1, "Schrauben", "6 mm", 8, true},                                          // 14 d = 84 mm
         {1, "Schrauben", "6 mm", 9, false},
     };
     for (const Case& c : cases) {
@@ -314,7 +313,8 @@ TEST_F(Engine, PredrillingOfNailsAndSmallScrews) {
         g.SetCode(c.norm, 0);
         g.SetMaterials(c.norm == 0 ? "NH S 10" : "NH C 24", c.norm == 0 ? "NH S 10" : "NH C 24");
         g.FillKindList(82);
-        g.m_nKind = static_cast<int>(std::find(g.m_Kinds.begin(), g.m_Kinds.end(), c.kind) - g.m_Kinds.begin());
+        g.m_nKind =
+            static_cast<int>(std::find(g.m_Kinds.begin(), g.m_Kinds.end(), c.kind) - g.m_Kinds.begin());
         g.FillTypeList(false);
         g.m_Diameters = {c.diameter};
         g.m_nDiameter = 0;

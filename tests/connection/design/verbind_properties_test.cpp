@@ -24,12 +24,21 @@ TEST_F(Properties, EngineTypeNumbers) {
     const struct {
         const char *kind, *type;
         int number;
-    } cases[] = {{"Dübel bes. Bauart", "A1 ", 0}, {"Dübel bes. Bauart", "C1 ", 10}, {"Dübel bes. Bauart", "C11 ", 20},
-                 {"Dübel bes. Bauart", "Ringdübel ", 22}, {"Dübel bes. Bauart", "Halb-Ringdübel ", 23},
-                 {"Dübel bes. Bauart", "Z1 ", 0}, {"Bolzen", "Bolzen", 24}, {"Passbolzen", "Passbolzen", 25},
-                 {"Stabdübel", "Stabdübel", 26}, {"Nägel", "Nägel", 27}, {"Schrauben", "Allgemeine Schrauben", 29},
-                 {"Schrauben", "Spax T-Star+ Vollg. Zyl.k.", 33}, {"Schrauben", "Würth ASSY plus VG Zyl.k.", 35},
-                 {"Klammern", "Klammern", 36}, {"Eingeklebte Verbindungsmittel", "Gewindebolzen", 37},
+    } cases[] = {{"Dübel bes. Bauart", "A1 ", 0},
+                 {"Dübel bes. Bauart", "C1 ", 10},
+                 {"Dübel bes. Bauart", "C11 ", 20},
+                 {"Dübel bes. Bauart", "Ringdübel ", 22},
+                 {"Dübel bes. Bauart", "Halb-Ringdübel ", 23},
+                 {"Dübel bes. Bauart", "Z1 ", 0},
+                 {"Bolzen", "Bolzen", 24},
+                 {"Passbolzen", "Passbolzen", 25},
+                 {"Stabdübel", "Stabdübel", 26},
+                 {"Nägel", "Nägel", 27},
+                 {"Schrauben", "Allgemeine Schrauben", 29},
+                 {"Schrauben", "Spax T-Star+ Vollg. Zyl.k.", 33},
+                 {"Schrauben", "Würth ASSY plus VG Zyl.k.", 35},
+                 {"Klammern", "Klammern", 36},
+                 {"Eingeklebte Verbindungsmittel", "Gewindebolzen", 37},
                  {"Eingeklebte Verbindungsmittel", "Betonrippenstahl", 38}};
     for (const auto& c : cases) {
         CVerbind g;
@@ -74,10 +83,13 @@ TEST_F(Properties, SteelGradesAndStrengths) {
         int code;
         std::size_t listed;
     } cases[] = {
-        {"Stabdübel", "Stabdübel", 2, 510, 8, 3},          {"Schrauben", "Allgemeine Schrauben", 2, 400, 11, 1},
-        {"Bolzen", "Bolzen", 5, 800, 5, 6},                {"Bolzen", "Bolzen", 6, 0, -1, 6},
+        {"Stabdübel", "Stabdübel", 2, 510, 8, 3},
+        {"Schrauben", "Allgemeine Schrauben", 2, 400, 11, 1},
+        {"Bolzen", "Bolzen", 5, 800, 5, 6},
+        {"Bolzen", "Bolzen", 6, 0, -1, 6},
         {"Eingeklebte Verbindungsmittel", "Betonrippenstahl", 1, 550, 10, 2},
-        {"Nägel", "Nägel", 0, 600, 12, 1},                 {"Eingeklebte Verbindungsmittel", "Gewindebolzen", 0, 300, 0, 6},
+        {"Nägel", "Nägel", 0, 600, 12, 1},
+        {"Eingeklebte Verbindungsmittel", "Gewindebolzen", 0, 300, 0, 6},
     };
     for (const auto& c : cases) {
         CVerbind g;
@@ -108,20 +120,20 @@ TEST_F(Properties, ScrewLengthsOfTheSeries) {
     EXPECT_DOUBLE_EQ(g.GetScrewLength(30, 2.0), 38);    // needs 38
     EXPECT_DOUBLE_EQ(g.GetScrewLength(4.0, 0.7), 0);    // no series
     g.SetCode(0, 0);
-    EXPECT_DOUBLE_EQ(g.GetScrewLength(9.0, 0.8), 0);    // needs 15.4 > 10
+    EXPECT_DOUBLE_EQ(g.GetScrewLength(9.0, 0.8), 0);  // needs 15.4 > 10
     g.Breite1 = 2;
     g.Breite2 = 20;
-    EXPECT_TRUE(g.CheckScrewLength(0.8));    // 8.4 <= 10
-    EXPECT_FALSE(g.CheckScrewLength(0.6));   // 6.8 > 6
+    EXPECT_TRUE(g.CheckScrewLength(0.8));   // 8.4 <= 10
+    EXPECT_FALSE(g.CheckScrewLength(0.6));  // 6.8 > 6
     g.Breite2 = 5;
-    EXPECT_FALSE(g.CheckScrewLength(0.8));   // longer than both members
+    EXPECT_FALSE(g.CheckScrewLength(0.8));  // longer than both members
     EXPECT_FALSE(g.CheckScrewLength(0.7));
     g.SetCode(2, 0);
     Pick(g, "Schrauben", "Spax T-Star+ Vollg. Senkk.", "8 x 160");
     EXPECT_DOUBLE_EQ(g.GetScrewLength(1, 1), 16);
     g.Breite1 = 6;
     g.Breite2 = 10;
-    EXPECT_TRUE(g.CheckScrewLength(0.8));    // 6 + 3.2 <= 16 <= 16
+    EXPECT_TRUE(g.CheckScrewLength(0.8));  // 6 + 3.2 <= 16 <= 16
     g.Breite2 = 9;
     EXPECT_FALSE(g.CheckScrewLength(0.8));
 }

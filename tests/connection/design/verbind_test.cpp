@@ -43,7 +43,8 @@ TEST(Verbind, NewGroupHasItsSessionAndDefaults) {
     EXPECT_DOUBLE_EQ(g.m_dForceAngle1, std::numbers::pi / 2);
     EXPECT_DOUBLE_EQ(g.m_dDrawScale, 1.0);
     ASSERT_EQ(g.m_RowMessages.size(), 6u);
-    EXPECT_EQ(g.m_RowMessages[5], "Mehr als sechs Dübel hintereinander sollen statisch nicht in Rechnung gesetzt werden!");
+    EXPECT_EQ(g.m_RowMessages[5],
+              "Mehr als sechs Dübel hintereinander sollen statisch nicht in Rechnung gesetzt werden!");
     EXPECT_TRUE(g.IsSteelMember1() == false && g.IsSteelMember2() == false);
     g.SetSystem(21);
     EXPECT_TRUE(g.IsSteelMember1());
@@ -56,8 +57,11 @@ TEST(Verbind, CodeSettersAndSizes) {
     const struct {
         int norm;
         const char *code, *catalogue;
-    } cases[] = {{0, "DIN 1052", "DIN 1052"}, {2, "EC5", "DIN EN10230"}, {3, "SIA 265:2003", "SIA 265:2003"},
-                 {1, "DIN 1052 Neu", "DIN EN10230"}, {9, "DIN 1052 Neu", "DIN 1052 Neu"}};
+    } cases[] = {{0, "DIN 1052", "DIN 1052"},
+                 {2, "EC5", "DIN EN10230"},
+                 {3, "SIA 265:2003", "SIA 265:2003"},
+                 {1, "DIN 1052 Neu", "DIN EN10230"},
+                 {9, "DIN 1052 Neu", "DIN 1052 Neu"}};
     for (const auto& c : cases) {
         g.SetCode(c.norm, 0);
         EXPECT_EQ(g.m_strCode, c.code);
@@ -143,7 +147,8 @@ TEST_F(Group, GroupWithoutSessionIsUnusableWithAMessage) {
         EXPECT_EQ(g.CalcEffectiveNumber(), 0);
         EXPECT_FALSE(g.DesignGroup(1, 1, 0, 0, 0, 0));
         EXPECT_FALSE(g.CalculateGroup(1, 1, 0, 0));
-        EXPECT_EQ(g.GetMaxNumberInRow(CDouble(30.0), false, true), g.GetMaxNumberInRow(CDouble(30.0), false, true));
+        EXPECT_EQ(g.GetMaxNumberInRow(CDouble(30.0), false, true),
+                  g.GetMaxNumberInRow(CDouble(30.0), false, true));
         g.SetInternalForces(CDouble(10.0), CDouble(0.0), CDouble(0.0));
         EXPECT_DOUBLE_EQ(g.m_dForceAngle1, 0);
         CVerbind usable;
@@ -226,7 +231,7 @@ TEST_F(Group, DocumentLevelReadAndWrite) {
     EXPECT_EQ(r.Anz, 6);
     ZVDOM_AddChildElement(Root(), "input");
     EXPECT_FALSE(r.ReadFromDocument(doc, 0, 0, 82, false, false));
-    EXPECT_TRUE(r.ReadData(input, 82, false, false));   // another "input" follows: nothing read
+    EXPECT_TRUE(r.ReadData(input, 82, false, false));  // another "input" follows: nothing read
     EXPECT_TRUE(r.ReadData(0, 82, false, false));
     EXPECT_FALSE(r.ReadData(Root(), 82, false, false));  // no group child
 }
@@ -264,10 +269,11 @@ TEST_F(Group, GroupCodesNameTheirElementsAndBaseCodes) {
         int code;
         const char* name;
         int base;
-    } cases[] = {{41, "Gruppe1", 40}, {51, "Gruppe1", 50}, {81, "GruppeFi", 81}, {83, "GruppeKb1", 82},
-                 {85, "GruppeKb2", 82}, {86, "GruppeFu", 83}, {87, "Anchoring", 84}, {95, "AnchoringFiR", 84},
-                 {113, "VD1", 113}, {122, "GruppeST1", 20}, {124, "VM", 91}, {184, "GruppeKb1r", 82},
-                 {187, "GruppeFuR", 83}, {283, "GruppeSp2r", 82}, {70, "Gruppe", 70}, {10, "Gruppe", 10}};
+    } cases[] = {
+        {41, "Gruppe1", 40},    {51, "Gruppe1", 50},     {81, "GruppeFi", 81},  {83, "GruppeKb1", 82},
+        {85, "GruppeKb2", 82},  {86, "GruppeFu", 83},    {87, "Anchoring", 84}, {95, "AnchoringFiR", 84},
+        {113, "VD1", 113},      {122, "GruppeST1", 20},  {124, "VM", 91},       {184, "GruppeKb1r", 82},
+        {187, "GruppeFuR", 83}, {283, "GruppeSp2r", 82}, {70, "Gruppe", 70},    {10, "Gruppe", 10}};
     for (const auto& c : cases) {
         int base = -1;
         EXPECT_EQ(CVerbind::GetGroupElementName(c.code, &base), c.name) << c.code;
@@ -283,7 +289,8 @@ TEST_F(Group, GroupCodesNameTheirElementsAndBaseCodes) {
     ZVDOM_SetInt(kb, "Version", 1);
     r.SetCode(1, 0);
     r.ReadData(Root(), 85, false, false);
-    EXPECT_EQ(r.m_Kinds, (List{"Bolzen", "Passbolzen", "Stabdübel", "Dübel bes. Bauart", "Nägel", "Schrauben"}));
+    EXPECT_EQ(r.m_Kinds,
+              (List{"Bolzen", "Passbolzen", "Stabdübel", "Dübel bes. Bauart", "Nägel", "Schrauben"}));
 }
 
 TEST_F(Group, OlderKindIndexSelectsByName) {
@@ -302,7 +309,9 @@ TEST_F(Group, OlderKindIndexSelectsByName) {
     const struct {
         int index;
         const char *kind, *type;
-    } cases[] = {{0, "Bolzen", "Bolzen"}, {2, "Stabdübel", "Stabdübel"}, {4, "Dübel bes. Bauart", "C1 "},
+    } cases[] = {{0, "Bolzen", "Bolzen"},
+                 {2, "Stabdübel", "Stabdübel"},
+                 {4, "Dübel bes. Bauart", "C1 "},
                  {5, "Schrauben", "Allgemeine Schrauben"}};
     for (const auto& c : cases) {
         ZVDOM_SetInt(g, "Typ", c.index);
@@ -389,10 +398,10 @@ TEST_F(Group, RowLimitsOfTheCodes) {
         int message;  // -1: none
     };
     const Case cases[] = {
-        {0, "Stabdübel", "12 mm", 15, true, 12, 0}, {0, "Stabdübel", "12 mm", 15, false, 12, -1},
-        {0, "Schrauben", "8 mm", 31, true, 30, 1},  {0, "Schrauben", "8 mm", 20, true, 20, -1},
-        {0, "Schrauben", "12 mm", 13, true, 12, 2}, {0, "Dübel bes. Bauart", "", 11, true, 10, 3},
-        {3, "Bolzen", "M 12", 11, true, 10, 4},    {3, "Schrauben", "8 mm", 40, true, 40, -1},
+        {0, "Stabdübel", "12 mm", 15, true, 12, 0},  {0, "Stabdübel", "12 mm", 15, false, 12, -1},
+        {0, "Schrauben", "8 mm", 31, true, 30, 1},   {0, "Schrauben", "8 mm", 20, true, 20, -1},
+        {0, "Schrauben", "12 mm", 13, true, 12, 2},  {0, "Dübel bes. Bauart", "", 11, true, 10, 3},
+        {3, "Bolzen", "M 12", 11, true, 10, 4},      {3, "Schrauben", "8 mm", 40, true, 40, -1},
         {3, "Dübel bes. Bauart", "", 7, true, 6, 5}, {1, "Bolzen", "M 12", 40, true, 40, -1},
     };
     for (const Case& c : cases) {
@@ -403,7 +412,8 @@ TEST_F(Group, RowLimitsOfTheCodes) {
         g.Breite1 = 2;
         g.Breite2 = 20;
         g.FillKindList(40);
-        g.m_nKind = static_cast<int>(std::find(g.m_Kinds.begin(), g.m_Kinds.end(), c.kind) - g.m_Kinds.begin());
+        g.m_nKind =
+            static_cast<int>(std::find(g.m_Kinds.begin(), g.m_Kinds.end(), c.kind) - g.m_Kinds.begin());
         g.FillTypeList(false);
         g.FillDiameterList(false, false);
         const auto at = std::find(g.m_Diameters.begin(), g.m_Diameters.end(), c.diameter);
