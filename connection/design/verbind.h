@@ -26,7 +26,7 @@ class CVerbind {
 public:
     // Bounds that keep a damaged document from building huge arrays.
     static constexpr int kMaxPerDirection = 1000;
-    static constexpr int kMaxFasteners = 10000;
+    static constexpr int kMaxFasteners = 1000;
 
     CVerbind();
     // A group of its own session holding a copy of the other's definition.

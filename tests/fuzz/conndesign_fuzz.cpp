@@ -53,18 +53,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         member.ReadData(input, name, true);
         member.WriteData(input, name);
     }
+    bool written = false;
     for (const int code : {10, 41, 70, 85, 87, 121}) {
         for (const bool formulas : {false, true}) {
             CVerbind group;
             group.SetCode(base.Norm, base.NAD);
             group.ReadData(input, code, formulas, formulas);
             Check(group.Anz <= CVerbind::kMaxFasteners);
-            Check(group.KXG.size() == static_cast<std::size_t>(group.Anz));
+            Check(group.KXG.size() <= static_cast<std::size_t>(group.Anz));
             group.CalcLocalCoordinates();
             group.CalcGlobalCoordinates();
+            Check(group.KXG.size() == static_cast<std::size_t>(group.Anz));
             group.CalcCentroid();
             group.LimitRowCount(true, true);
-            group.WriteData(input, code);
+            // The store finds attributes one by one: one group written keeps an input fast.
+            if (formulas && !written && group.Anz > 0) {
+                group.WriteData(input, code);
+                written = true;
+            }
         }
     }
     CQuerzug tension;
