@@ -64,15 +64,23 @@ private:
     };
     struct SSorted {
         std::vector<SVariable> list;
+        std::vector<std::string> keys;         // the sort key of each entry of the list
         std::map<std::string, double> byName;  // the last of each short name in sorted order
-        std::uint64_t generation = 0;
+        std::uint64_t stamp = 0;               // unique per build; 0 before the first
+        std::uint64_t ownVersion = 0;          // the parser's version it was built from
+        std::uint64_t parentStamp = 0;         // the parent's build it was built on
     };
 
     const SSorted& Sorted() const;
+    // Rebuilds the sorted view when this parser or the parent's view changed since.
+    void Refresh(const SSorted* parentSorted) const;
 
     CZEVParser* m_pParent = nullptr;
     std::map<std::string, SVariable> m_variables;
-    // Sorted view, rebuilt when any parser changed since it was built.
+    // Bumped by every change of the parser's own variables or parent.
+    std::uint64_t m_version = 1;
+    // Sorted view of the parent's and the own variables; a long chain of parsers (one per
+    // sheet row) rebuilds only the views below a change, each from its parent's.
     mutable SSorted m_sorted;
 };
 

@@ -6,14 +6,15 @@
 void RegisterSheetResources() {
     static const bool registered = [] {
         AfxGetResourceTable(kFrameworkResources)
-            .AddDialog(DialogTemplate{kVarDefPageTemplate,
-                                      WS_CHILD | DS_SETFONT,
-                                      "",
-                                      432,
-                                      124,
-                                      "MS Sans Serif",
-                                      8,
-                                      {{kVarDefGridControl, "MFCGridCtrl", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 420, 115}}});
+            .AddDialog(DialogTemplate{
+                kVarDefPageTemplate,
+                WS_CHILD | DS_SETFONT,
+                "",
+                432,
+                124,
+                "MS Sans Serif",
+                8,
+                {{kVarDefGridControl, "MFCGridCtrl", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 420, 115}}});
         return true;
     }();
     (void)registered;

@@ -60,7 +60,8 @@ CVarDef::CVarDefEntry* CVarDef::GetEntry(int index) const {
 void CVarDef::CollectImpVals(std::vector<CImportData::ImpVal>& values) const {
     values.clear();
     for (const auto& entry : entries)
-        if (entry && entry->type == kImpVal) values.push_back(static_cast<const CVarDefImpVal&>(*entry).impVal);
+        if (entry && entry->type == kImpVal)
+            values.push_back(static_cast<const CVarDefImpVal&>(*entry).impVal);
 }
 
 std::string CVarDef::GetImpValName(const CImportData::ImpVal& value) {

@@ -18,8 +18,9 @@
 #include "framework/values/zev_parser.h"
 #include "platform/zvdom/zvdom.h"
 
-// A stored slot count above this reads as this: no document makes an unbounded list.
-inline constexpr int kMaxVarDefSlots = 10000;
+// A stored slot count above this reads as this: no document makes an unbounded list, and
+// the evaluation, whose cost grows with the square of the named rows, stays bounded.
+inline constexpr int kMaxVarDefSlots = 2000;
 
 class CVarDef {
 public:
@@ -197,7 +198,8 @@ public:
         // For a ".zvx" path: one source file per imported value, and per source 1 when its
         // input changed since its last calculation, 0 when not, -1 when that cannot be
         // told (no such file, or no "input" or "info"), so both lists stay parallel.
-        void CollectSources(const std::string& path, std::vector<std::string>& sources, std::vector<int>& changed);
+        void CollectSources(const std::string& path, std::vector<std::string>& sources,
+                            std::vector<int>& changed);
     };
 
     CVarDef();

@@ -64,7 +64,8 @@ void CVarDef::Evaluate() {
 }
 
 void CVarDef::CollectVariables(std::vector<std::string>& names, std::vector<std::string>& descs,
-                               std::vector<std::string>& units, std::vector<double>& values, BOOL bOnlyExported) {
+                               std::vector<std::string>& units, std::vector<double>& values,
+                               BOOL bOnlyExported) {
     Evaluate();
     names.clear();
     descs.clear();
@@ -97,7 +98,8 @@ void CVarDef::WriteExports(ZVHANDLE exports) {
     // description takes the n-th value of that description, so values never pile up
     // and other positions never find an old value first.
     std::map<std::string, int> written;
-    auto write = [&](const std::string& desc, const std::string& varName, double value, const std::string& unit) {
+    auto write = [&](const std::string& desc, const std::string& varName, double value,
+                     const std::string& unit) {
         int skip = written[desc]++;
         ZVHANDLE child = ZVDOM_FindFirstChildWithAttr(exports, "desc", desc);
         while (child && (skip > 0 || ZVDOM_GetElementName(child) != "value")) {
@@ -126,7 +128,8 @@ void CVarDef::CheckImpVals() {
     std::vector<std::string> lines;
     std::vector<int> slots;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] && entries[i]->type == kImpVal) static_cast<CVarDefImpVal&>(*entries[i]).impVal.Refresh();
+        if (entries[i] && entries[i]->type == kImpVal)
+            static_cast<CVarDefImpVal&>(*entries[i]).impVal.Refresh();
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i]) continue;

@@ -16,7 +16,11 @@ struct CellSpec {
 using G = CZEVGridCtrl;
 // Columns 1 to 5 of each kind, in the order of the kinds.
 constexpr CellSpec kRowLayout[8][5] = {
-    {{G::typeText, kEdit}, {G::typeText, kEdit}, {G::typeCDouble, kEdit}, {G::typeCombo, kEdit}, {G::typeCheck, kEdit}},
+    {{G::typeText, kEdit},
+     {G::typeText, kEdit},
+     {G::typeCDouble, kEdit},
+     {G::typeCombo, kEdit},
+     {G::typeCheck, kEdit}},
     {{G::typeText, kEdit},
      {G::typeText, kDisabled},
      {G::typeCDouble, kDisabled},
@@ -47,13 +51,18 @@ constexpr CellSpec kRowLayout[8][5] = {
      {G::typeDouble, kReadOnly},
      {G::typeText, kReadOnly},
      {G::typeButton, kEdit}},
-    {{G::typeText, kEdit}, {G::typeText, kEdit}, {G::typeDouble, kReadOnly}, {G::typeCombo, kEdit}, {G::typeCheck, kEdit}},
+    {{G::typeText, kEdit},
+     {G::typeText, kEdit},
+     {G::typeDouble, kReadOnly},
+     {G::typeCombo, kEdit},
+     {G::typeCheck, kEdit}},
 };
 
 constexpr int kWeights[6] = {14, 37, 10, 10, 6, 8};
 
 const char* const kTitles[8][6] = {
-    {"Typ", "Beschreibung (Rechte Maustaste für Formatierungen)", "Variable", "Wert/Formel", "Einheit", "Export"},
+    {"Typ", "Beschreibung (Rechte Maustaste für Formatierungen)", "Variable", "Wert/Formel", "Einheit",
+     "Export"},
     {"Typ", "Überschrift (Rechte Maustaste für Formatierungen)", "-", "-", "-", "-"},
     {"Typ", "Beschreibung (Rechte Maustaste für Formatierungen)", "-", "Formel", "-", "-"},
     {"Typ", "Text (Rechte Maustaste für Formatierungen)", "-", "-", "-", "-"},
@@ -116,12 +125,13 @@ void CVarDefGrid::InitEntryRow(int row) {
         const CellSpec& spec = kRowLayout[kind][col - 1];
         const int previous = GetCellData(row, col);
         SetCellType(row, col, spec.type);
-        if (previous == typeCDouble && spec.type != typeCDouble) SetCellFontStyle(row, col, FALSE, FALSE, FALSE);
+        if (previous == typeCDouble && spec.type != typeCDouble)
+            SetCellFontStyle(row, col, FALSE, FALSE, FALSE);
         if (spec.type == typeCombo) SetComboOptions(row, col, SheetUnits());
         if (spec.type == typeDouble && (kind == CVarDef::kPicture || kind == CVarDef::kSkizze))
             SetCellFormat(row, col, "%lf", "%.1lf cm", 1.0);
         if (spec.type == typeButton) {
-            const char* caption = kind == CVarDef::kPicture ? "Datei wählen"
+            const char* caption = kind == CVarDef::kPicture  ? "Datei wählen"
                                   : kind == CVarDef::kSkizze ? "Erstellen"
                                                              : "Auswahl";
             SetButtonText(row, col, TrVarDefGrid(caption));

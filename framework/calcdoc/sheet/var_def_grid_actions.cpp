@@ -25,7 +25,7 @@ enum RowCommand {
 };
 
 constexpr int kFormatFlags[] = {1, 2, 4, 8, 16, 32};
-constexpr const char* kFormatItems[] = {"Format\\Fett",    "Format\\Kursiv",     "Format\\Unterstrichen",
+constexpr const char* kFormatItems[] = {"Format\\Fett",      "Format\\Kursiv",       "Format\\Unterstrichen",
                                         "Format\\Zentriert", "Format\\Rechtsbündig", "Format\\Blocksatz"};
 constexpr int kTextHeights[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22};
 
@@ -73,8 +73,9 @@ void CVarDefGrid::BuildRowMenu() {
         const CellRange value{row, 3, row, 3};
         AddRangeMenuItem(value, "SeparatorDigits", 0);
         for (int digits = 0; digits <= 6; ++digits) {
-            const std::string item = digits == 0 ? TrVarDefGrid("Nachkommastellen\\Keine")
-                                                 : TrVarDefGrid("Nachkommastellen\\") + std::to_string(digits);
+            const std::string item = digits == 0
+                                         ? TrVarDefGrid("Nachkommastellen\\Keine")
+                                         : TrVarDefGrid("Nachkommastellen\\") + std::to_string(digits);
             AddRangeMenuItem(value, item, kFirstDigits + digits, entry->digits == digits ? TRUE : FALSE);
         }
     }
@@ -156,9 +157,10 @@ void CVarDefGrid::DrawSketch(int row) {
     // The sketch program of this installation, by its full path; never one found elsewhere.
     const std::string program = AppendToPath(GetExeDir(), "skizze");
     if (!CFileSystem().FileExists(program)) {
-        ::MessageBox(nullptr,
-                   Format(TrVarDefGrid("Das Skizzenprogramm '%s' wurde nicht gefunden.").c_str(), program.c_str()),
-                   TrVarDefGrid("Skizze"), MB_OK | MB_ICONEXCLAMATION);
+        ::MessageBox(
+            nullptr,
+            Format(TrVarDefGrid("Das Skizzenprogramm '%s' wurde nicht gefunden.").c_str(), program.c_str()),
+            TrVarDefGrid("Skizze"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     ExecAndWait(std::vector<std::string>{program}, SW_SHOWNORMAL);

@@ -9,8 +9,8 @@ std::string TrVarDefGrid(const std::string& text) {
 const std::vector<std::string>& SheetKindNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
-        for (const char* name : {"Variable", "Überschrift", "Berechnung", "Freier Text", "Abbildung", "Skizze",
-                                 "Wert Übernahme", "Summe Tabelle"})
+        for (const char* name : {"Variable", "Überschrift", "Berechnung", "Freier Text", "Abbildung",
+                                 "Skizze", "Wert Übernahme", "Summe Tabelle"})
             list.push_back(TrVarDefGrid(name));
         return list;
     }();
@@ -18,7 +18,7 @@ const std::vector<std::string>& SheetKindNames() {
 }
 
 const std::vector<std::string>& SheetUnits() {
-    static const std::vector<std::string> units{"m",     "cm",     "mm",     "m²",  "m³", "kN",
+    static const std::vector<std::string> units{"m",      "cm",   "mm",    "m²",    "m³",  "kN",
                                                 "kN/cm²", "kN/m", "kN/m²", "kN/m³", "kNm", "°"};
     return units;
 }

@@ -31,7 +31,8 @@ void CVarDef::ReadData(ZVHANDLE inputElement) {
     const int count = SlotCount(vardef, "numOfEntries");
     entries.clear();
     entries.resize(static_cast<std::size_t>(count));
-    for (ZVHANDLE child = ZVDOM_FindFirstChild(vardef, "entry"); child; child = ZVDOM_FindNextChild(child, "entry")) {
+    for (ZVHANDLE child = ZVDOM_FindFirstChild(vardef, "entry"); child;
+         child = ZVDOM_FindNextChild(child, "entry")) {
         const std::int64_t idx = ZVDOM_GetInt(child, "idx");
         const std::int64_t type = ZVDOM_GetInt(child, "type");
         // A slot outside the list or of no known kind is not read at all: an imported
@@ -50,7 +51,8 @@ void CVarDef::ReadOldLayout(ZVHANDLE inputElement) {
     const int count = SlotCount(vardef, "numOfVars");
     entries.clear();
     entries.resize(static_cast<std::size_t>(count));
-    for (ZVHANDLE child = ZVDOM_FindFirstChild(vardef, "var"); child; child = ZVDOM_FindNextChild(child, "var")) {
+    for (ZVHANDLE child = ZVDOM_FindFirstChild(vardef, "var"); child;
+         child = ZVDOM_FindNextChild(child, "var")) {
         const std::int64_t idx = ZVDOM_GetInt(child, "idx");
         if (idx < 0 || idx >= count) continue;
         std::unique_ptr<CVarDefEntry> entry;

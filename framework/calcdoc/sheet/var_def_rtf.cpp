@@ -81,6 +81,8 @@ std::string CVarDef::FormatCellText(const std::string& text, int format, int tex
 
 void CVarDef::WriteRtf(const std::string& path, BOOL bForWevo) {
     if (!bForWevo && !bPrint) return;
+    // Formulas print with the values of the rows above them, also right after reading.
+    Evaluate();
     static constexpr char kNoLogo[] = "nologo\0";
     RtfOpen(path.c_str(), 0, 1, 0, std::string_view(kNoLogo, sizeof kNoLogo));
 
@@ -115,7 +117,8 @@ void CVarDef::WriteRtf(const std::string& path, BOOL bForWevo) {
         const std::string first = [&] {
             if (entry->type != kImpVal) return std::string();
             std::string shown;
-            for (char c : static_cast<const CVarDefImpVal&>(*entry).impVal.varPath) shown += c == '\\' ? " - " : std::string(1, c);
+            for (char c : static_cast<const CVarDefImpVal&>(*entry).impVal.varPath)
+                shown += c == '\\' ? " - " : std::string(1, c);
             return FormatCellText("\\ql " + shown, entry->format, entry->textHeight);
         }();
         switch (entry->type) {
@@ -124,8 +127,8 @@ void CVarDef::WriteRtf(const std::string& path, BOOL bForWevo) {
                 const std::string value = ValueText(v.val, v.digits);
                 const std::string second =
                     v.val.m_bNumber ? Format(plainFormat, v.varName.c_str(), value.c_str(), v.unit.c_str())
-                                    : Format(formulaFormat, v.varName.c_str(), v.val.GetText().c_str(), value.c_str(),
-                                             v.unit.c_str());
+                                    : Format(formulaFormat, v.varName.c_str(), v.val.GetText().c_str(),
+                                             value.c_str(), v.unit.c_str());
                 row(OpenTable::kValues, FormatCellText("\\ql " + v.desc, v.format, v.textHeight), second);
                 break;
             }
@@ -147,13 +150,14 @@ void CVarDef::WriteRtf(const std::string& path, BOOL bForWevo) {
             case kImpVal: {
                 const CImportData::ImpVal& iv = static_cast<const CVarDefImpVal&>(*entry).impVal;
                 const std::string value = Format("%.*lf", Decimals(entry->digits), iv.value);
-                row(OpenTable::kImports, first, Format(importFormat, iv.varName.c_str(), value.c_str(), iv.unit.c_str()));
+                row(OpenTable::kImports, first,
+                    Format(importFormat, iv.varName.c_str(), value.c_str(), iv.unit.c_str()));
                 break;
             }
             case kHeader:
                 endTable();
-                RtfParagraph(-2, FormatCellText(static_cast<const CVarDefHeader&>(*entry).title, entry->format,
-                                                entry->textHeight)
+                RtfParagraph(-2, FormatCellText(static_cast<const CVarDefHeader&>(*entry).title,
+                                                entry->format, entry->textHeight)
                                      .c_str());
                 break;
             case kText:

@@ -58,7 +58,8 @@ const MessageMap* CDlgImpValWarning::GetMessageMap() const {
         CDialog::GetMessageMap(),
         {
             OnCommandEntry<CDlgImpValWarning>(kImpValWarningRemoveAll, &CDlgImpValWarning::OnRemoveAll),
-            OnNotifyEntry<CDlgImpValWarning>(NM_RCLICK, kImpValWarningTree, &CDlgImpValWarning::OnTreeRightClick),
+            OnNotifyEntry<CDlgImpValWarning>(NM_RCLICK, kImpValWarningTree,
+                                             &CDlgImpValWarning::OnTreeRightClick),
         }};
     return &map;
 }
@@ -106,7 +107,8 @@ void CDlgImpValWarning::OnContextMenu(CWnd*, POINT point) {
     if (menu.TrackPopup(point.x, point.y, m_hWnd) != kRemoveReference) return;
     for (HTREEITEM item : AllItems(tree, selected, false)) {
         const LPARAM data = tree.GetItemData(item);
-        if (data > 0 && static_cast<std::size_t>(data) <= lines.size()) lines[static_cast<std::size_t>(data - 1)].clear();
+        if (data > 0 && static_cast<std::size_t>(data) <= lines.size())
+            lines[static_cast<std::size_t>(data - 1)].clear();
     }
     tree.DeleteAllItems();
     FillTree();

@@ -21,7 +21,11 @@ bool IsPositionFileName(const std::string& file) {
 }  // namespace
 
 CImportData::ImpVal::ImpVal(const ImpVal& other)
-    : varPath(other.varPath), desc(other.desc), varName(other.varName), value(other.value), unit(other.unit) {}
+    : varPath(other.varPath),
+      desc(other.desc),
+      varName(other.varName),
+      value(other.value),
+      unit(other.unit) {}
 
 CImportData::ImpVal& CImportData::ImpVal::operator=(const ImpVal& other) {
     if (this == &other) return *this;
@@ -58,8 +62,8 @@ int CImportData::ImpVal::Refresh() {
 
     const ZVHANDLE doc = IsPositionFileName(file) ? ZVDOM_OpenDoc(file) : 0;
     if (!doc) {
-        message = Format(TrImport("Datei '%s' nicht gefunden (alter Wert %s=%.2lf %s).").c_str(), file.c_str(),
-                         varName.c_str(), value, unit.c_str());
+        message = Format(TrImport("Datei '%s' nicht gefunden (alter Wert %s=%.2lf %s).").c_str(),
+                         file.c_str(), varName.c_str(), value, unit.c_str());
         return kFileNotFound;
     }
     ZVHANDLE element = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "exports");
@@ -87,7 +91,8 @@ void CImportData::ReadData(ZVHANDLE element) {
     const std::int64_t stored = ZVDOM_GetInt(element, "numOfValues");
     const int count = static_cast<int>(std::clamp<std::int64_t>(stored, 0, kMaxImportValues));
     values.assign(static_cast<std::size_t>(count), ImpVal());
-    for (ZVHANDLE child = ZVDOM_FindFirstChild(element, "value"); child; child = ZVDOM_FindNextChild(child, "value")) {
+    for (ZVHANDLE child = ZVDOM_FindFirstChild(element, "value"); child;
+         child = ZVDOM_FindNextChild(child, "value")) {
         const std::int64_t idx = ZVDOM_GetInt(child, "idx");
         if (idx < 0 || idx >= count) continue;
         values[static_cast<std::size_t>(idx)].ReadData(child);
@@ -112,7 +117,8 @@ void SplitVarPath(const std::string& path, std::string& file, std::vector<std::s
     bool first = true;
     for (;;) {
         const std::size_t end = path.find('\\', start);
-        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            path.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (first) {
             file = part + ".zvx";
             first = false;

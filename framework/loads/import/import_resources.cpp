@@ -23,10 +23,11 @@ DialogTemplate ImpValWarningTemplate() {
              "entfernen\", bzw. \"Rechte Maustaste->Entfernen\" können Sie diese Verweise aufheben.",
              WS_VISIBLE | SS_LEFT, 7, 7, 338, 18},
             {kImpValWarningTree, "SysTreeView32", "",
-             kTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 7, 29, 338,
-             120},
+             kTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 7, 29,
+             338, 120},
             {-1, "Static",
-             "HINWEIS: Falls Sie diese Verweise entfernen, erhalten die Variablen den Wert 0. Andernfalls wird "
+             "HINWEIS: Falls Sie diese Verweise entfernen, erhalten die Variablen den Wert 0. Andernfalls "
+             "wird "
              "mit den zuletzt gültigen Werten gerechnet.",
              WS_VISIBLE | SS_LEFT, 7, 153, 338, 18},
             {kImpValWarningRemoveAll, "Button", "Alle entfernen", kTab | BS_PUSHBUTTON, 7, 183, 70, 14},
