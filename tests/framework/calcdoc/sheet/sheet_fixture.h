@@ -28,7 +28,8 @@ public:
         std::vector<std::string> names, descs, units;
         std::vector<double> values;
         sheet.CollectVariables(names, descs, units, values, 0);
-        for (std::size_t i = 0; i < names.size(); ++i) variables.SetVariable(names[i], descs[i], units[i], values[i]);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            variables.SetVariable(names[i], descs[i], units[i], values[i]);
         ++updates;
         return TRUE;
     }
@@ -75,7 +76,8 @@ protected:
         double val;
         std::string unit;
     };
-    void WriteSource(const std::string& name, const std::vector<Export>& exports, bool withExports = true) const {
+    void WriteSource(const std::string& name, const std::vector<Export>& exports,
+                     bool withExports = true) const {
         const ZVHANDLE doc = ZVDOM_CreateDoc("root");
         const ZVHANDLE root = ZVDOM_GetRootElement(doc);
         ZVDOM_SetString(root, "progname", "ZIDO");
@@ -119,7 +121,8 @@ private:
 namespace sheet_rows {
 
 inline CVarDef::CVarDefVariable& AddVariable(CVarDef& sheet, const std::string& desc, const std::string& name,
-                                             const char* value, const std::string& unit = "", int exported = 0) {
+                                             const char* value, const std::string& unit = "",
+                                             int exported = 0) {
     auto entry = std::make_unique<CVarDef::CVarDefVariable>();
     entry->desc = desc;
     entry->varName = name;

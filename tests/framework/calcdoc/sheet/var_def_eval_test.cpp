@@ -5,7 +5,6 @@
 
 using namespace sheet_rows;
 
-
 class SheetEvaluation : public SheetTest {
 protected:
     void Press(CDialog& dialog, int id) { ui.Click(CUiDriver::Item(dialog.m_hWnd, id)); }
@@ -69,7 +68,8 @@ TEST_F(SheetEvaluation, TableSumsRunFromTheLastBreakAndAreNotReset) {
             if (kind == 2) AddFormula(sheet, "f", "2.5");
             if (kind == 6) AddImport(sheet, "P\\x", "x", 4.0);
             if (kind == 7) sums.push_back(&AddSum(sheet, "s", "s"));
-            if (kind == 1 || kind == 3 || kind == 4 || kind == 5) sheet.entries.push_back(CVarDef::CreateEntry(kind));
+            if (kind == 1 || kind == 3 || kind == 4 || kind == 5)
+                sheet.entries.push_back(CVarDef::CreateEntry(kind));
             if (kind == -1) sheet.entries.emplace_back();
         }
         sheet.Evaluate();
@@ -142,7 +142,8 @@ TEST_F(SheetEvaluation, WritingExportsReplacesTheSheetsOwnValuesInsteadOfAddingC
     const ZVHANDLE result = ZVDOM_AddChildElement(exports, "value");  // a module's own result stays
     ZVDOM_SetString(result, "desc", "Auflager");
     ZVDOM_SetDouble(result, "val", 1.0);
-    const ZVHANDLE folder = ZVDOM_AddChildElement(exports, "folder");  // a folder of the same name is no value
+    const ZVHANDLE folder =
+        ZVDOM_AddChildElement(exports, "folder");  // a folder of the same name is no value
     ZVDOM_SetString(folder, "desc", "Last");
 
     CVarDef sheet;
@@ -196,7 +197,8 @@ TEST_F(SheetEvaluation, StaleImportsAreListedOnceAndRemovedOnlyWhenTheUserSaysSo
         Press(dialog, IDOK);
     });
     sheet.CheckImpVals();
-    EXPECT_EQ(shown, (std::vector<std::string>{"P2\\Lasten\\g [kN/m] = 2.00", "P2\\Lasten\\q [kN/m] = 3.00"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"P2\\Lasten\\g [kN/m] = 2.00", "P2\\Lasten\\q [kN/m] = 3.00"}));
     ASSERT_EQ(sheet.GetEntryCount(), 3);
     EXPECT_EQ(dynamic_cast<CVarDef::CVarDefImpVal&>(*sheet.entries[0]).impVal.value, 7.0);
     EXPECT_EQ(dynamic_cast<CVarDef::CVarDefImpVal&>(*sheet.entries[1]).impVal.varName, "P2_q");

@@ -33,7 +33,8 @@ TEST_F(HostileSheet, HugeCountsAreBoundedAndNegativeOnesReadAsNone) {
         std::int64_t count;
         int slots;
     };
-    for (const Case& c : {Case{1LL << 40, kMaxVarDefSlots}, Case{-7, 0}, Case{kMaxVarDefSlots + 1, kMaxVarDefSlots}}) {
+    for (const Case& c :
+         {Case{1LL << 40, kMaxVarDefSlots}, Case{-7, 0}, Case{kMaxVarDefSlots + 1, kMaxVarDefSlots}}) {
         SCOPED_TRACE(c.count);
         HostileDocument d;
         ZVDOM_SetInt(d.vardef, "numOfEntries", c.count);

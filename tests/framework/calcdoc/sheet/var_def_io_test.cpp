@@ -10,7 +10,8 @@ using SheetPersistence = SheetTest;
 
 // A position document with an "input" element; closed with the test.
 struct Document {
-    Document() : doc(ZVDOM_CreateDoc("root")), input(ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "input")) {}
+    Document()
+        : doc(ZVDOM_CreateDoc("root")), input(ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "input")) {}
     ~Document() { ZVDOM_CloseDoc(doc); }
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
@@ -80,8 +81,9 @@ TEST_F(SheetPersistence, EveryKindIsWrittenInTheCurrentLayoutAndReadBack) {
     EXPECT_EQ(ZVDOM_GetInt(vardef, "numOfEntries"), 10);
     EXPECT_EQ(CountChildren(vardef, "entry"), 9);  // the empty slot writes none
     const ZVHANDLE first = ZVDOM_FindFirstChild(vardef, "entry");
-    EXPECT_EQ(AttributeNames(first), (std::vector<std::string>{"idx", "type", "format", "textHeight", "digits", "desc",
-                                                                "varName", "val", "unit", "bExported"}));
+    EXPECT_EQ(AttributeNames(first),
+              (std::vector<std::string>{"idx", "type", "format", "textHeight", "digits", "desc", "varName",
+                                        "val", "unit", "bExported"}));
     const ZVHANDLE formula = ZVDOM_FindNextChild(first, "entry");
     EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(formula, "val"), "exp"), "l*3");
 
@@ -143,7 +145,8 @@ TEST_F(SheetPersistence, ImportedValuesAreRefreshedFromTheirSourceWhenRead) {
     EXPECT_EQ(found.impVal.unit, "kN/m");
     const auto& missing = As<CVarDef::CVarDefImpVal>(back, 1);
     EXPECT_DOUBLE_EQ(missing.impVal.value, 3.5);
-    EXPECT_EQ(std::string(missing.GetImportMessage()), "Datei 'P2.zvx' nicht gefunden (alter Wert P2_q=3.50 kN/m).");
+    EXPECT_EQ(std::string(missing.GetImportMessage()),
+              "Datei 'P2.zvx' nicht gefunden (alter Wert P2_q=3.50 kN/m).");
 }
 
 TEST_F(SheetPersistence, SlotsWithoutEntriesAreCountedAndAnEmptySheetRemovesItsElement) {
@@ -236,10 +239,10 @@ struct EntryCase {
     int expectedDigits;  // -1: no entry is read
 };
 const EntryCase kEntries[] = {
-    {"no digits", 0, 0, false, 0, 2},       {"digits 0", 0, 0, true, 0, 0},
-    {"digits 5", 0, 2, true, 5, 5},         {"kind 8", 0, 8, true, 1, -1},
-    {"kind -1", 0, -1, true, 1, -1},        {"idx = count", 2, 0, true, 1, -1},
-    {"negative idx", -1, 0, true, 1, -1},   {"huge idx", 1LL << 40, 0, true, 1, -1},
+    {"no digits", 0, 0, false, 0, 2},     {"digits 0", 0, 0, true, 0, 0},
+    {"digits 5", 0, 2, true, 5, 5},       {"kind 8", 0, 8, true, 1, -1},
+    {"kind -1", 0, -1, true, 1, -1},      {"idx = count", 2, 0, true, 1, -1},
+    {"negative idx", -1, 0, true, 1, -1}, {"huge idx", 1LL << 40, 0, true, 1, -1},
 };
 
 TEST_F(SheetPersistence, EntriesAreReadWithTheirDefaultsOrDroppedWhenTheyFitNoSlotOrKind) {

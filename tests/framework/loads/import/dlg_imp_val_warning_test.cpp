@@ -4,7 +4,6 @@
 #include "framework/loads/import/import_resources.h"
 #include "platform/ui/testing/ui_driver.h"
 
-
 class StaleReferences : public ::testing::Test {
 protected:
     // Shows the dialog with the lines and runs the script in it; the dialog's result.
@@ -63,8 +62,7 @@ TEST_F(StaleReferences, RemovingAFolderEmptiesTheLinesOfEveryValueBelowIt) {
 
 TEST_F(StaleReferences, RemoveAllClosesAtOnceAsOkWithEveryLineEmpty) {
     const INT_PTR result = Show(kLines, [&](CDlgImpValWarning&) {
-        Press(kImpValWarningRemoveAll);
-        Press(IDCANCEL);  // too late: the dialog has ended
+        Press(kImpValWarningRemoveAll);  // no OK pressed: the button ends the dialog itself
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.lines, (std::vector<std::string>(3)));
@@ -86,7 +84,8 @@ TEST_F(StaleReferences, HostileDepthStaysBoundedInTheTree) {
     std::size_t depth = 0;
     Show({deep + " [m] = 1.00"}, [&](CDlgImpValWarning& d) {
         for (const std::string& path : CUiDriver::TreePaths(d.tree))
-            depth = std::max<std::size_t>(depth, static_cast<std::size_t>(std::count(path.begin(), path.end(), '\\')));
+            depth = std::max<std::size_t>(
+                depth, static_cast<std::size_t>(std::count(path.begin(), path.end(), '\\')));
         Press(IDOK);
     });
     EXPECT_LE(depth, 31u);

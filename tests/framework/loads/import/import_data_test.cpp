@@ -7,7 +7,6 @@
 #include "framework/loads/import/import_data.h"
 #include "tests/support/temp_dir.h"
 
-
 // The project folder as the current folder, with a source position P1 exporting a folder
 // "Auflager" with the value "A", a plain value "g" and a folder "Leer" without values.
 class ImportedValue : public ::testing::Test {
@@ -80,7 +79,8 @@ const RefreshCase kRefresh[] = {
 
 TEST_F(ImportedValue, RefreshReadsTheSourceOrKeepsTheOldValueWithAMessage) {
     // A copy of P1 one folder up must never be reached through the path.
-    std::filesystem::copy_file(project / "P1.zvx", std::filesystem::path(project.path()).parent_path() / "P1.zvx",
+    std::filesystem::copy_file(project / "P1.zvx",
+                               std::filesystem::path(project.path()).parent_path() / "P1.zvx",
                                std::filesystem::copy_options::overwrite_existing);
     for (const RefreshCase& c : kRefresh) {
         SCOPED_TRACE(c.path);
