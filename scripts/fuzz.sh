@@ -23,6 +23,7 @@ declare -A targets=(
   [tarvikrule]="tarvik_rule_fuzz|"
   [loadsdoc]="loads_document_fuzz|examples/*.zvx"
   [velbrack]="velbrack_fuzz|"
+  [vardef]="var_def_fuzz|examples/*.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

@@ -111,8 +111,9 @@ TEST_F(SheetGrid, TitlesFollowTheKindOfTheSelectedRow) {
     const Case cases[] = {
         {2, {"Typ", "Beschreibung (Rechte Maustaste für Formatierungen)", "-", "Formel", "-", "-"}},
         {3, {"Typ", "Dateiname", "-", "Breite", "Höhe", "-"}},
-        {1, {"Typ", "Beschreibung (Rechte Maustaste für Formatierungen)", "Variable", "Wert/Formel", "Einheit",
-             "Export"}},
+        {1,
+         {"Typ", "Beschreibung (Rechte Maustaste für Formatierungen)", "Variable", "Wert/Formel", "Einheit",
+          "Export"}},
     };
     for (const Case& c : cases) {
         cells.ClickCell(grid(), c.row, 1);
