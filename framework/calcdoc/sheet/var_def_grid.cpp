@@ -8,14 +8,14 @@
 namespace {
 
 enum CellMode { kEdit, kReadOnly, kDisabled };
-struct CellSpec {
+struct CellLayout {
     int type;
     CellMode mode;
 };
 
 using G = CZEVGridCtrl;
 // Columns 1 to 5 of each kind, in the order of the kinds.
-constexpr CellSpec kRowLayout[8][5] = {
+constexpr CellLayout kRowLayout[8][5] = {
     {{G::typeText, kEdit},
      {G::typeText, kEdit},
      {G::typeCDouble, kEdit},
@@ -122,15 +122,15 @@ void CVarDefGrid::InitEntryRow(int row) {
     SetCellType(row, 0, typeChoice);
     SetComboOptions(row, 0, SheetKindNames());
     for (int col = 1; col <= 5; ++col) {
-        const CellSpec& spec = kRowLayout[kind][col - 1];
+        const CellLayout& cell = kRowLayout[kind][col - 1];
         const int previous = GetCellData(row, col);
-        SetCellType(row, col, spec.type);
-        if (previous == typeCDouble && spec.type != typeCDouble)
+        SetCellType(row, col, cell.type);
+        if (previous == typeCDouble && cell.type != typeCDouble)
             SetCellFontStyle(row, col, FALSE, FALSE, FALSE);
-        if (spec.type == typeCombo) SetComboOptions(row, col, SheetUnits());
-        if (spec.type == typeDouble && (kind == CVarDef::kPicture || kind == CVarDef::kSkizze))
+        if (cell.type == typeCombo) SetComboOptions(row, col, SheetUnits());
+        if (cell.type == typeDouble && (kind == CVarDef::kPicture || kind == CVarDef::kSkizze))
             SetCellFormat(row, col, "%lf", "%.1lf cm", 1.0);
-        if (spec.type == typeButton) {
+        if (cell.type == typeButton) {
             const char* caption = kind == CVarDef::kPicture  ? "Datei wählen"
                                   : kind == CVarDef::kSkizze ? "Erstellen"
                                                              : "Auswahl";
@@ -138,13 +138,13 @@ void CVarDefGrid::InitEntryRow(int row) {
             SetCellReadOnly(row, col, FALSE);
             continue;
         }
-        if (spec.type == typeCheck) {
+        if (cell.type == typeCheck) {
             SetCellReadOnly(row, col, FALSE);
             continue;
         }
         EnableCell(row, col, TRUE);
-        if (spec.mode == kReadOnly) SetCellReadOnly(row, col, TRUE);
-        if (spec.mode == kDisabled) EnableCellAndBlank(row, col, FALSE, TRUE);
+        if (cell.mode == kReadOnly) SetCellReadOnly(row, col, TRUE);
+        if (cell.mode == kDisabled) EnableCellAndBlank(row, col, FALSE, TRUE);
     }
     SetCellFont(row, 1, "Arial", FALSE, FALSE, -1, kind == CVarDef::kHeader ? 700 : 400);
     --m_nBusy;
