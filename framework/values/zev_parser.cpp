@@ -95,28 +95,22 @@ void CZEVParser::Refresh(const SSorted* parentSorted) const {
     // Sorted by the joined text; the values themselves are kept as they are, so that a "|"
     // inside a name or description cannot shift the fields. The parent's view is sorted
     // already: the own variables are merged into it, the parent's first among equal keys.
-    std::vector<std::pair<std::string, const SVariable*>> own;
+    std::vector<std::shared_ptr<const SEntry>> own;
     for (const auto& [name, v] : m_variables)
-        own.emplace_back(SortKey(v.fullName, v.description, v.unit, v.value), &v);
-    std::stable_sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        own.push_back(
+            std::make_shared<const SEntry>(SEntry{v, SortKey(v.fullName, v.description, v.unit, v.value)}));
+    std::stable_sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a->key < b->key; });
     static const SSorted kEmpty;
     const SSorted& base = parentSorted ? *parentSorted : kEmpty;
     SSorted built;
     built.list.reserve(base.list.size() + own.size());
-    built.keys.reserve(base.list.size() + own.size());
     std::size_t i = 0, j = 0;
     while (i < base.list.size() || j < own.size()) {
-        if (j == own.size() || (i < base.list.size() && !(own[j].first < base.keys[i]))) {
-            built.list.push_back(base.list[i]);
-            built.keys.push_back(base.keys[i]);
-            ++i;
-        } else {
-            built.list.push_back(*own[j].second);
-            built.keys.push_back(own[j].first);
-            ++j;
-        }
+        if (j == own.size() || (i < base.list.size() && !(own[j]->key < base.list[i]->key)))
+            built.list.push_back(base.list[i++]);
+        else
+            built.list.push_back(own[j++]);
     }
-    for (const SVariable& v : built.list) built.byName[v.shortName] = v.value;
     built.stamp = ++g_stamp;
     built.ownVersion = m_version;
     built.parentStamp = parentStamp;
@@ -140,7 +134,8 @@ int CZEVParser::CollectVariables(std::vector<std::string>& names, std::vector<st
 int CZEVParser::GetVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
                              std::vector<std::string>& units, std::vector<double>& values) const {
     const SSorted& sorted = Sorted();
-    for (const SVariable& v : sorted.list) {
+    for (const auto& e : sorted.list) {
+        const SVariable& v = e->variable;
         names.push_back(v.fullName);
         descriptions.push_back(v.description);
         units.push_back(v.unit);
@@ -149,15 +144,39 @@ int CZEVParser::GetVariables(std::vector<std::string>& names, std::vector<std::s
     return static_cast<int>(sorted.list.size());
 }
 
+const CZEVParser::SVariable* CZEVParser::Resolve(const std::string& shortName) const {
+    // A parent cycle is a caller's error: the walk ends after a bounded number of steps.
+    constexpr int kMaxSteps = 100000;
+    const SVariable* best = nullptr;
+    std::string bestKey;
+    int steps = 0;
+    for (const CZEVParser* p = this; p && steps < kMaxSteps; p = p->m_pParent, ++steps) {
+        const auto it = p->m_variables.find(shortName);
+        if (it == p->m_variables.end()) continue;
+        const SVariable& v = it->second;
+        std::string key = SortKey(v.fullName, v.description, v.unit, v.value);
+        if (!best || bestKey < key) {
+            best = &v;
+            bestKey = std::move(key);
+        }
+    }
+    return best;
+}
+
 BOOL CZEVParser::Evaluate(const std::string& text, double* out) {
-    const SSorted& sorted = Sorted();
     std::string normalized = text;
     NormalizeFormula(normalized);
     CFormulaEvaluator evaluator(normalized);
     // Variables named pi or e replace the constants.
-    if (sorted.byName.count("pi")) evaluator.m_variables.erase("pi");
-    if (sorted.byName.count("e")) evaluator.m_variables.erase("e");
-    evaluator.m_pBase = &sorted.byName;
+    if (Resolve("pi")) evaluator.m_variables.erase("pi");
+    if (Resolve("e")) evaluator.m_variables.erase("e");
+    // Names are looked up along the parent chain as the formula needs them, so that a long
+    // chain (one parser per sheet row) costs its length per name, not a merged copy.
+    evaluator.m_lookup = [this](const std::string& name, double* value) {
+        const SVariable* v = Resolve(name);
+        if (v) *value = v->value;
+        return v != nullptr;
+    };
     evaluator.m_nAngleUnit = GetAngleUnit();
     m_warnings.clear();
     auto keepMessages = [&] {
@@ -179,7 +198,8 @@ BOOL CZEVParser::Evaluate(const std::string& text, double* out) {
 
 void CZEVParser::GetVariableList(std::vector<std::string>& lines,
                                  std::vector<std::string>& shortNames) const {
-    for (const SVariable& v : Sorted().list) {
+    for (const auto& e : Sorted().list) {
+        const SVariable& v = e->variable;
         if (Contains(shortNames, v.shortName)) continue;
         const bool hasPath = v.fullName.find('\\') != std::string::npos;
         const std::string label = hasPath ? PathOf(v.fullName) + "\\" + v.description : v.description;
@@ -190,7 +210,8 @@ void CZEVParser::GetVariableList(std::vector<std::string>& lines,
 }
 
 void CZEVParser::GetVariableFolders(std::vector<std::string>& lines, std::vector<std::string>& keys) const {
-    for (const SVariable& v : Sorted().list) {
+    for (const auto& e : Sorted().list) {
+        const SVariable& v = e->variable;
         const bool hasPath = v.fullName.find('\\') != std::string::npos;
         const std::string path = PathOf(v.fullName);
         const std::string key = hasPath ? path + "\\" : v.fullName;
@@ -204,7 +225,8 @@ void CZEVParser::GetVariableFolders(std::vector<std::string>& lines, std::vector
 
 void CZEVParser::GetVariablesInFolder(const std::string& folder, std::vector<std::string>& lines,
                                       std::vector<std::string>& shortNames) const {
-    for (const SVariable& v : Sorted().list) {
+    for (const auto& e : Sorted().list) {
+        const SVariable& v = e->variable;
         if (v.fullName.find('\\') == std::string::npos || PathOf(v.fullName) + "\\" != folder) continue;
         if (Contains(shortNames, v.shortName)) continue;
         shortNames.push_back(v.shortName);

@@ -92,7 +92,7 @@ TEST_F(HostileSheet, MissingAttributesGiveDefaultsAndHugeNumbersPrintBounded) {
 
 TEST_F(HostileSheet, LongChainsOfFormulasEvaluate) {
     HostileDocument d;
-    const int n = 600;
+    const int n = kMaxVarDefSlots;
     ZVDOM_SetInt(d.vardef, "numOfEntries", n);
     for (int i = 0; i < n; ++i) {
         const ZVHANDLE e = d.Entry(i, CVarDef::kVariable);
