@@ -44,6 +44,8 @@ RANKS = {
     "framework/profiles": 13,
     "framework/position": 14,
     "framework/ui": 15,
+    # Imported values sit between the input grids and the folders that take values over.
+    "framework/loads/import": 15.5,
     "framework/calcdoc": 16,
     "framework/loads": 16,
     "framework/position_data": 17,

@@ -24,6 +24,7 @@ declare -A targets=(
   [loadsdoc]="loads_document_fuzz|examples/*.zvx"
   [velbrack]="velbrack_fuzz|"
   [conndesign]="conndesign_fuzz|"
+  [vardef]="var_def_fuzz|examples/*.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

@@ -383,6 +383,9 @@ double CFormulaEvaluator::Primary() {
 
 double CFormulaEvaluator::Variable(const std::string& name) {
     auto it = m_variables.find(name);
+    double known = 0.0;
+    if (it == m_variables.end() && m_lookup && m_lookup(name, &known))
+        it = m_variables.emplace(name, known).first;
     if (it == m_variables.end()) {
         const auto base = m_pBase ? m_pBase->find(name) : std::map<std::string, double>::const_iterator();
         if (m_pBase && base != m_pBase->end()) {

@@ -5,6 +5,7 @@
 // parser is its one user.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     // not owned) for names the formula has not assigned; pi and e are predefined.
     std::map<std::string, double> m_variables;
     const std::map<std::string, double>* m_pBase = nullptr;
+    // Asked before `m_pBase`: TRUE with the value of a name the caller knows.
+    std::function<bool(const std::string& name, double* value)> m_lookup;
 
 private:
     enum class EToken {

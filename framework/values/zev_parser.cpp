@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <numeric>
+#include <set>
 
 #include "framework/helpers/random_sorts.h"
 #include "framework/helpers/text_list_helpers.h"
@@ -13,8 +14,13 @@
 
 namespace {
 
-// Bumped by every change of any parser: a parser's sorted view also shows its parent's.
-std::uint64_t g_generation = 1;
+// Numbers the builds of the sorted views, so that a child sees when its parent's changed.
+std::uint64_t g_stamp = 0;
+
+std::string SortKey(const std::string& fullName, const std::string& description, const std::string& unit,
+                    double value) {
+    return Format("%s|%s|%s|%16.16le", fullName.c_str(), description.c_str(), unit.c_str(), value);
+}
 
 std::string PathOf(const std::string& fullName) {
     const std::size_t cut = fullName.rfind('\\');
@@ -37,12 +43,11 @@ CZEVParser::CZEVParser() = default;
 
 CZEVParser::~CZEVParser() {
     RemoveAllVariables();
-    ++g_generation;
 }
 
 void CZEVParser::SetParent(CZEVParser* parent) {
     m_pParent = parent;
-    ++g_generation;
+    ++m_version;
 }
 
 void CZEVParser::SetVariable(const std::string& fullName, const std::string& description,
@@ -54,46 +59,62 @@ void CZEVParser::SetVariable(const std::string& fullName, const std::string& des
         m_warnings.emplace_back(Format("%s wird überschrieben mit %.2lf", shortName.c_str(), value), 1);
     }
     m_variables[shortName] = SVariable{shortName, fullName, description, unit, value};
-    ++g_generation;
+    ++m_version;
 }
 
 void CZEVParser::RemoveAllVariables() {
     m_variables.clear();
-    ++g_generation;
+    ++m_version;
 }
 
 void CZEVParser::CopyFrom(const CZEVParser& other) {
     if (&other == this) return;
     m_pParent = other.m_pParent;
     for (const auto& [name, variable] : other.m_variables) m_variables[name] = variable;
-    ++g_generation;
+    ++m_version;
 }
 
 const CZEVParser::SSorted& CZEVParser::Sorted() const {
-    if (m_sorted.generation == g_generation) return m_sorted;
-    std::vector<SVariable> all;
-    if (m_pParent && m_pParent != this) all = m_pParent->Sorted().list;
-    for (const auto& [name, variable] : m_variables) all.push_back(variable);
-    // Sorted by the joined text; the values themselves are kept as they are, so that a "|"
-    // inside a name or description cannot shift the fields.
-    std::vector<std::string> keys;
-    keys.reserve(all.size());
-    for (const SVariable& v : all) {
-        keys.push_back(
-            Format("%s|%s|%s|%16.16le", v.fullName.c_str(), v.description.c_str(), v.unit.c_str(), v.value));
+    // The chain from this parser up to the root, without recursion and stopping at a
+    // parser met before (a parent cycle).
+    std::vector<const CZEVParser*> chain;
+    std::set<const CZEVParser*> seen;
+    for (const CZEVParser* p = this; p && seen.insert(p).second; p = p->m_pParent) chain.push_back(p);
+    const SSorted* parent = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->Refresh(parent);
+        parent = &(*it)->m_sorted;
     }
-    std::vector<std::size_t> order(all.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    m_sorted.list.clear();
-    m_sorted.byName.clear();
-    for (std::size_t i : order) {
-        m_sorted.list.push_back(all[i]);
-        m_sorted.byName[all[i].shortName] = all[i].value;
-    }
-    m_sorted.generation = g_generation;
     return m_sorted;
+}
+
+void CZEVParser::Refresh(const SSorted* parentSorted) const {
+    const std::uint64_t parentStamp = parentSorted ? parentSorted->stamp : 0;
+    if (m_sorted.stamp != 0 && m_sorted.ownVersion == m_version && m_sorted.parentStamp == parentStamp)
+        return;
+    // Sorted by the joined text; the values themselves are kept as they are, so that a "|"
+    // inside a name or description cannot shift the fields. The parent's view is sorted
+    // already: the own variables are merged into it, the parent's first among equal keys.
+    std::vector<std::shared_ptr<const SEntry>> own;
+    for (const auto& [name, v] : m_variables)
+        own.push_back(
+            std::make_shared<const SEntry>(SEntry{v, SortKey(v.fullName, v.description, v.unit, v.value)}));
+    std::stable_sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a->key < b->key; });
+    static const SSorted kEmpty;
+    const SSorted& base = parentSorted ? *parentSorted : kEmpty;
+    SSorted built;
+    built.list.reserve(base.list.size() + own.size());
+    std::size_t i = 0, j = 0;
+    while (i < base.list.size() || j < own.size()) {
+        if (j == own.size() || (i < base.list.size() && !(own[j]->key < base.list[i]->key)))
+            built.list.push_back(base.list[i++]);
+        else
+            built.list.push_back(own[j++]);
+    }
+    built.stamp = ++g_stamp;
+    built.ownVersion = m_version;
+    built.parentStamp = parentStamp;
+    m_sorted = std::move(built);
 }
 
 int CZEVParser::CollectVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
@@ -113,7 +134,8 @@ int CZEVParser::CollectVariables(std::vector<std::string>& names, std::vector<st
 int CZEVParser::GetVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
                              std::vector<std::string>& units, std::vector<double>& values) const {
     const SSorted& sorted = Sorted();
-    for (const SVariable& v : sorted.list) {
+    for (const auto& e : sorted.list) {
+        const SVariable& v = e->variable;
         names.push_back(v.fullName);
         descriptions.push_back(v.description);
         units.push_back(v.unit);
@@ -122,15 +144,39 @@ int CZEVParser::GetVariables(std::vector<std::string>& names, std::vector<std::s
     return static_cast<int>(sorted.list.size());
 }
 
+const CZEVParser::SVariable* CZEVParser::Resolve(const std::string& shortName) const {
+    // A parent cycle is a caller's error: the walk ends after a bounded number of steps.
+    constexpr int kMaxSteps = 100000;
+    const SVariable* best = nullptr;
+    std::string bestKey;
+    int steps = 0;
+    for (const CZEVParser* p = this; p && steps < kMaxSteps; p = p->m_pParent, ++steps) {
+        const auto it = p->m_variables.find(shortName);
+        if (it == p->m_variables.end()) continue;
+        const SVariable& v = it->second;
+        std::string key = SortKey(v.fullName, v.description, v.unit, v.value);
+        if (!best || bestKey < key) {
+            best = &v;
+            bestKey = std::move(key);
+        }
+    }
+    return best;
+}
+
 BOOL CZEVParser::Evaluate(const std::string& text, double* out) {
-    const SSorted& sorted = Sorted();
     std::string normalized = text;
     NormalizeFormula(normalized);
     CFormulaEvaluator evaluator(normalized);
     // Variables named pi or e replace the constants.
-    if (sorted.byName.count("pi")) evaluator.m_variables.erase("pi");
-    if (sorted.byName.count("e")) evaluator.m_variables.erase("e");
-    evaluator.m_pBase = &sorted.byName;
+    if (Resolve("pi")) evaluator.m_variables.erase("pi");
+    if (Resolve("e")) evaluator.m_variables.erase("e");
+    // Names are looked up along the parent chain as the formula needs them, so that a long
+    // chain (one parser per sheet row) costs its length per name, not a merged copy.
+    evaluator.m_lookup = [this](const std::string& name, double* value) {
+        const SVariable* v = Resolve(name);
+        if (v) *value = v->value;
+        return v != nullptr;
+    };
     evaluator.m_nAngleUnit = GetAngleUnit();
     m_warnings.clear();
     auto keepMessages = [&] {
@@ -152,7 +198,8 @@ BOOL CZEVParser::Evaluate(const std::string& text, double* out) {
 
 void CZEVParser::GetVariableList(std::vector<std::string>& lines,
                                  std::vector<std::string>& shortNames) const {
-    for (const SVariable& v : Sorted().list) {
+    for (const auto& e : Sorted().list) {
+        const SVariable& v = e->variable;
         if (Contains(shortNames, v.shortName)) continue;
         const bool hasPath = v.fullName.find('\\') != std::string::npos;
         const std::string label = hasPath ? PathOf(v.fullName) + "\\" + v.description : v.description;
@@ -163,7 +210,8 @@ void CZEVParser::GetVariableList(std::vector<std::string>& lines,
 }
 
 void CZEVParser::GetVariableFolders(std::vector<std::string>& lines, std::vector<std::string>& keys) const {
-    for (const SVariable& v : Sorted().list) {
+    for (const auto& e : Sorted().list) {
+        const SVariable& v = e->variable;
         const bool hasPath = v.fullName.find('\\') != std::string::npos;
         const std::string path = PathOf(v.fullName);
         const std::string key = hasPath ? path + "\\" : v.fullName;
@@ -177,7 +225,8 @@ void CZEVParser::GetVariableFolders(std::vector<std::string>& lines, std::vector
 
 void CZEVParser::GetVariablesInFolder(const std::string& folder, std::vector<std::string>& lines,
                                       std::vector<std::string>& shortNames) const {
-    for (const SVariable& v : Sorted().list) {
+    for (const auto& e : Sorted().list) {
+        const SVariable& v = e->variable;
         if (v.fullName.find('\\') == std::string::npos || PathOf(v.fullName) + "\\" != folder) continue;
         if (Contains(shortNames, v.shortName)) continue;
         shortNames.push_back(v.shortName);

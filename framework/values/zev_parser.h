@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,17 +63,31 @@ private:
         std::string shortName, fullName, description, unit;
         double value = 0.0;
     };
+    // A variable with its sort key, shared by the views of a parser and its children.
+    struct SEntry {
+        SVariable variable;
+        std::string key;
+    };
     struct SSorted {
-        std::vector<SVariable> list;
-        std::map<std::string, double> byName;  // the last of each short name in sorted order
-        std::uint64_t generation = 0;
+        std::vector<std::shared_ptr<const SEntry>> list;
+        std::uint64_t stamp = 0;        // unique per build; 0 before the first
+        std::uint64_t ownVersion = 0;   // the parser's version it was built from
+        std::uint64_t parentStamp = 0;  // the parent's build it was built on
     };
 
     const SSorted& Sorted() const;
+    // The variable a short name means here: of the variables of that name in this parser
+    // and its parents, the one that sorts last; a nearer one wins a tie.
+    const SVariable* Resolve(const std::string& shortName) const;
+    // Rebuilds the sorted view when this parser or the parent's view changed since.
+    void Refresh(const SSorted* parentSorted) const;
 
     CZEVParser* m_pParent = nullptr;
     std::map<std::string, SVariable> m_variables;
-    // Sorted view, rebuilt when any parser changed since it was built.
+    // Bumped by every change of the parser's own variables or parent.
+    std::uint64_t m_version = 1;
+    // Sorted view of the parent's and the own variables; a long chain of parsers (one per
+    // sheet row) rebuilds only the views below a change, each from its parent's.
     mutable SSorted m_sorted;
 };
 

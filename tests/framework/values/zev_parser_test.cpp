@@ -198,3 +198,36 @@ TEST(ZevParser, TrigonometryFollowsTheAngleUnitSetting) {
 }
 
 }  // namespace
+
+TEST(ZevParser, LongParentChainsSeeEveryChangeAndCyclesEnd) {
+    constexpr int kDepth = 1000;
+    std::vector<std::unique_ptr<CZEVParser>> chain;
+    for (int i = 0; i < kDepth; ++i) {
+        chain.push_back(std::make_unique<CZEVParser>());
+        if (i > 0) chain[i]->SetParent(chain[i - 1].get());
+        chain[i]->SetVariable("x" + std::to_string(i), "", "", i);
+    }
+    double out = 0;
+    ASSERT_TRUE(chain.back()->Evaluate("x0+x999", &out));
+    EXPECT_EQ(out, 999);
+    // A change halfway up shows at the bottom, and only below it.
+    chain[500]->SetVariable("x500", "", "", -1);
+    ASSERT_TRUE(chain.back()->Evaluate("x500", &out));
+    EXPECT_EQ(out, -1);
+    ASSERT_TRUE(chain[100]->Evaluate("x100", &out));
+    EXPECT_EQ(out, 100);
+    chain[100]->Evaluate("x101", &out);  // defined only below
+    ASSERT_EQ(chain[100]->m_warnings.size(), 1u);
+    EXPECT_EQ(chain[100]->m_warnings[0].m_nCode, 32);
+    std::vector<std::string> lines, shortNames;
+    chain.back()->GetVariableList(lines, shortNames);
+    EXPECT_EQ(shortNames.size(), static_cast<std::size_t>(kDepth));
+
+    CZEVParser a, b;
+    a.SetParent(&b);
+    b.SetParent(&a);
+    a.SetVariable("p", "", "", 1);
+    b.SetVariable("q", "", "", 2);
+    ASSERT_TRUE(a.Evaluate("p+q", &out));
+    EXPECT_EQ(out, 3);
+}
