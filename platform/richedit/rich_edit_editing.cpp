@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/richedit/rich_edit_ctrl.h"
 #include "platform/richedit/rich_edit_state.h"
 #include "platform/richedit/rich_rtf_writer.h"
 #include "platform/richedit/rtf_reader.h"

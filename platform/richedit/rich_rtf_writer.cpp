@@ -40,6 +40,28 @@ int Cp1252Byte(char32_t cp) {
     return -1;
 }
 
+// The character a Windows-1252 byte stands for (U+FFFD for the five it leaves out).
+char32_t Cp1252Character(unsigned char b) {
+    if (b < 0x80 || b >= 0xA0) return b;
+    for (const auto& c : kWriterCp1252)
+        if (c.byte == b) return c.cp;
+    return 0xFFFD;
+}
+
+// A name as it reads back: bytes that are not UTF-8 become their Windows-1252
+// characters, and blanks around it go.
+std::string CanonicalName(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const std::size_t n = DecodeUtf8(text, i, cp);
+        if (!n) cp = Cp1252Character(static_cast<unsigned char>(text[i]));
+        AppendUtf8(out, cp);
+        i += n ? n : 1;
+    }
+    return Trim(out, " ");
+}
+
 std::string Hex(unsigned value) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "\\'%02x", value & 0xFFu);
@@ -108,7 +130,11 @@ void WriteText(Output& out, std::string_view text, bool symbol, bool name) {
         char32_t cp = 0;
         const std::size_t n = DecodeUtf8(text, i, cp);
         const bool byte = n == 0;  // not UTF-8: the byte itself
-        if (byte) cp = static_cast<unsigned char>(text[i]);
+        if (byte) {
+            // Outside Symbol fonts a byte reads back as its Windows-1252 character.
+            const auto b = static_cast<unsigned char>(text[i]);
+            cp = symbol ? b : Cp1252Character(b);
+        }
         i += byte ? 1 : n;
         if (cp == '\\' || cp == '{' || cp == '}') {
             flush();
@@ -124,7 +150,7 @@ void WriteText(Output& out, std::string_view text, bool symbol, bool name) {
             out.Raw(Hex(static_cast<unsigned>(cp)));
         } else if (cp < 0x80) {
             plain += static_cast<char>(cp);
-        } else if (byte || (symbol && cp <= 0xFF)) {
+        } else if (symbol && cp <= 0xFF) {
             flush();
             out.Raw(Hex(static_cast<unsigned>(cp)));
         } else if (const int b = symbol ? -1 : Cp1252Byte(cp); b >= 0) {
@@ -207,7 +233,7 @@ private:
     void BuildFonts() {
         std::map<FontKey, int> index;
         const auto add = [&](const RichFontEntry& f) {
-            FontKey key{Trim(f.name, " "), std::clamp(f.charset, 0, 255)};
+            FontKey key{CanonicalName(f.name), std::clamp(f.charset, 0, 255)};
             auto [it, added] = index.try_emplace(key, static_cast<int>(m_fonts.size()));
             if (added) m_fonts.push_back(RichFontEntry{it->second, key.name, key.charset, f.family, f.pitch});
             if (!m_fontIndex.count(f.number)) m_fontIndex[f.number] = it->second;
@@ -286,7 +312,7 @@ private:
             for (const int number : m_usedStyles) {
                 m_out.Raw("{");
                 m_out.Word("s", number);
-                WriteText(m_out, Trim(m_doc.Style(number)->name, " "), false, true);
+                WriteText(m_out, CanonicalName(m_doc.Style(number)->name), false, true);
                 m_out.Raw(";}");
             }
             m_out.Raw("}");

@@ -622,9 +622,8 @@ private:
             m_hex.append(text);
             return;
         }
-        if (d == Destination::FontTable || d == Destination::StyleSheet || d == Destination::ColorTable) {
-            return OnTableText(text);
-        }
+        const bool table =
+            d == Destination::FontTable || d == Destination::StyleSheet || d == Destination::ColorTable;
         size_t i = 0;
         while (i < text.size()) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -632,6 +631,11 @@ private:
             const size_t length = DecodeUtf8(text, i, cp);
             if (m_ucSkip > 0) {
                 --m_ucSkip;
+                i += length ? length : 1;
+                continue;
+            }
+            if (table) {
+                OnTableText(text.substr(i, length ? length : 1));
                 i += length ? length : 1;
                 continue;
             }
