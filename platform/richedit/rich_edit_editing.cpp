@@ -54,10 +54,12 @@ LONG WordMove(const RichEditState& s, LONG from, bool forward) {
     const std::u32string chars = StoryCharacters(s.doc, &symbol);
     const LONG n = static_cast<LONG>(chars.size());
     const auto word = [&](LONG p) {
-        return p >= 0 && p < n && IsWordCharacter(chars[static_cast<std::size_t>(p)], symbol[static_cast<std::size_t>(p)]);
+        return p >= 0 && p < n &&
+               IsWordCharacter(chars[static_cast<std::size_t>(p)], symbol[static_cast<std::size_t>(p)]);
     };
     const auto blank = [&](LONG p) {
-        return p >= 0 && p < n && (chars[static_cast<std::size_t>(p)] == U' ' || chars[static_cast<std::size_t>(p)] == U'\t');
+        return p >= 0 && p < n &&
+               (chars[static_cast<std::size_t>(p)] == U' ' || chars[static_cast<std::size_t>(p)] == U'\t');
     };
     LONG p = from;
     if (forward) {
@@ -134,7 +136,8 @@ bool IsRtf(std::string_view text) {
 
 bool IsWordCharacter(char32_t c, bool symbol) {
     if (symbol) return false;
-    if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'_') return true;
+    if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'_')
+        return true;
     return c >= 0xC0 && c != 0xD7 && c != 0xF7 && c != 0xFFFC && c != 0xFFFD;
 }
 
@@ -244,7 +247,8 @@ std::pair<LONG, LONG> WordAround(const RichEditState& s, LONG position) {
     const std::u32string chars = StoryCharacters(s.doc, &symbol);
     const LONG n = static_cast<LONG>(chars.size());
     const auto word = [&](LONG p) {
-        return p >= 0 && p < n && IsWordCharacter(chars[static_cast<std::size_t>(p)], symbol[static_cast<std::size_t>(p)]);
+        return p >= 0 && p < n &&
+               IsWordCharacter(chars[static_cast<std::size_t>(p)], symbol[static_cast<std::size_t>(p)]);
     };
     if (!word(position - 1) || !word(position)) return {position, position};
     LONG start = position, end = position;

@@ -54,7 +54,9 @@ int ColorIndexFor(RichDocument& doc, std::optional<COLORREF> color) {
 }
 
 BYTE UnderlineType(RichUnderline u) {
-    return u == RichUnderlineWave ? CFU_UNDERLINEWAVE : u == RichUnderlineSingle ? CFU_UNDERLINE : CFU_UNDERLINENONE;
+    return u == RichUnderlineWave     ? CFU_UNDERLINEWAVE
+           : u == RichUnderlineSingle ? CFU_UNDERLINE
+                                      : CFU_UNDERLINENONE;
 }
 
 void ApplyCharFormat(RichCharValue& v, const CHARFORMAT2& cf) {
@@ -82,7 +84,8 @@ void ApplyCharFormat(RichCharValue& v, const CHARFORMAT2& cf) {
     if (m & CFM_BACKCOLOR)
         v.back = (e & CFE_AUTOBACKCOLOR) ? std::nullopt : std::optional<COLORREF>(cf.crBackColor & 0xFFFFFF);
     if (m & CFM_FACE) {
-        const std::string face = Trim(CutUtf8(std::string_view(cf.szFaceName, strnlen(cf.szFaceName, 32)), 31), " ");
+        const std::string face =
+            Trim(CutUtf8(std::string_view(cf.szFaceName, strnlen(cf.szFaceName, 32)), 31), " ");
         if (!face.empty()) {
             const bool wasSymbol = v.charset == 2;
             v.face = face;
@@ -97,7 +100,8 @@ void ApplyCharFormat(RichCharValue& v, const CHARFORMAT2& cf) {
     } else if (m & CFM_CHARSET) {
         v.charset = cf.bCharSet;
     }
-    if ((m & CFM_SIZE) && cf.yHeight > 0) v.size = std::clamp<LONG>((cf.yHeight + 5) / 10, 1, kFormatMaxHalfPoints);
+    if ((m & CFM_SIZE) && cf.yHeight > 0)
+        v.size = std::clamp<LONG>((cf.yHeight + 5) / 10, 1, kFormatMaxHalfPoints);
 }
 
 // The formats of the characters of a range, the typing format for one without characters.
@@ -208,7 +212,8 @@ RichCharFormat CharFormatFor(RichDocument& doc, const RichCharValue& v) {
         f.font = font->number;
     } else {
         int number = 0;
-        for (const RichFontEntry& e : doc.fonts) number = std::max(number, e.number < INT_MAX ? e.number + 1 : e.number);
+        for (const RichFontEntry& e : doc.fonts)
+            number = std::max(number, e.number < INT_MAX ? e.number + 1 : e.number);
         doc.fonts.push_back(RichFontEntry{number, v.face, v.charset, {}, -1});
         f.font = number;
     }
@@ -279,7 +284,8 @@ int StyleNumberFor(RichDocument& doc, int builtIn) {
     for (const RichStyleEntry& e : doc.styles)
         if (HeadingLevel(e.name) == level) return e.number;
     const auto taken = [&](int n) {
-        return std::any_of(doc.styles.begin(), doc.styles.end(), [&](const RichStyleEntry& e) { return e.number == n; });
+        return std::any_of(doc.styles.begin(), doc.styles.end(),
+                           [&](const RichStyleEntry& e) { return e.number == n; });
     };
     int number = level;
     for (int n = 1; taken(number) && n < INT_MAX; ++n) number = n;
@@ -355,7 +361,8 @@ BOOL SetParaFormat(RichEditState& s, LONG from, LONG to, const PARAFORMAT2& pf) 
         if (m & PFM_TABSTOPS) {
             p.tabs.clear();
             for (int k = 0; k < std::clamp<int>(pf.cTabCount, 0, MAX_TAB_STOPS); ++k)
-                p.tabs.push_back(FormatTwips(pf.rgxTabs[k] & 0x00FFFFFF));  // the high byte holds the tab kind
+                p.tabs.push_back(
+                    FormatTwips(pf.rgxTabs[k] & 0x00FFFFFF));  // the high byte holds the tab kind
         }
         if ((m & PFM_NUMBERING) && pf.wNumbering <= PFN_UCROMAN) p.numbering.kind = pf.wNumbering;
         if (m & PFM_NUMBERINGSTYLE) {

@@ -85,9 +85,9 @@ protected:
 
 // Failures a test can make happen; everything succeeds by default.
 struct RichEditFaults {
-    HRESULT createDocfile = S_OK;   // what StgCreateDocfile answers
-    HRESULT createStorage = S_OK;   // what IStorage::CreateStorage answers
-    bool noOleInterface = false;    // EM_GETOLEINTERFACE gives nothing
+    HRESULT createDocfile = S_OK;  // what StgCreateDocfile answers
+    HRESULT createStorage = S_OK;  // what IStorage::CreateStorage answers
+    bool noOleInterface = false;   // EM_GETOLEINTERFACE gives nothing
 };
 ZEV_API void SetRichEditFaults(const RichEditFaults& faults);
 ZEV_API const RichEditFaults& GetRichEditFaults();

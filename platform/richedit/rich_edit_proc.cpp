@@ -121,7 +121,8 @@ WORD SelectionType(const RichEditState& s) {
     if (r.cpMin == r.cpMax) return SEL_EMPTY;
     if (r.cpMax - r.cpMin == 1) {
         const std::u32string chars = StoryCharacters(s.doc);
-        if (static_cast<std::size_t>(r.cpMin) < chars.size() && chars[static_cast<std::size_t>(r.cpMin)] == U'\uFFFC')
+        if (static_cast<std::size_t>(r.cpMin) < chars.size() &&
+            chars[static_cast<std::size_t>(r.cpMin)] == U'\uFFFC')
             return SEL_OBJECT;
         return SEL_TEXT;
     }
@@ -140,7 +141,8 @@ RECT FormatRect(const RichEditState& s) {
     GetClientRect(s.window, &client);
     if (!s.rectInsets) return client;
     const RECT& in = *s.rectInsets;
-    return RECT{client.left + in.left, client.top + in.top, client.right - in.right, client.bottom - in.bottom};
+    return RECT{client.left + in.left, client.top + in.top, client.right - in.right,
+                client.bottom - in.bottom};
 }
 
 // The rectangle is kept as distances from the client edges, so that it follows resizing.
@@ -152,7 +154,8 @@ void SetFormatRect(RichEditState& s, WPARAM relative, const RECT* rect) {
     RECT target = *rect;
     if (relative == 1) {
         const RECT now = FormatRect(s);
-        target = RECT{now.left + rect->left, now.top + rect->top, now.right + rect->right, now.bottom + rect->bottom};
+        target = RECT{now.left + rect->left, now.top + rect->top, now.right + rect->right,
+                      now.bottom + rect->bottom};
     }
     RECT client;
     GetClientRect(s.window, &client);
@@ -194,7 +197,8 @@ void TakeWindowFont(RichEditState& s, HFONT font) {
     }
     // Pixels at 96 dots per inch to half points.
     const long long pixels = lf.lfHeight < 0 ? -static_cast<long long>(lf.lfHeight) : lf.lfHeight;
-    if (pixels > 0) s.defaultFormat.size = static_cast<int>(std::clamp<long long>((pixels * 144 + 48) / 96, 1, 3276));
+    if (pixels > 0)
+        s.defaultFormat.size = static_cast<int>(std::clamp<long long>((pixels * 144 + 48) / 96, 1, 3276));
     s.defaultFormat.bold = lf.lfWeight >= 600;
     s.defaultFormat.italic = lf.lfItalic != 0;
 }
@@ -267,7 +271,8 @@ LRESULT Handle(RichEditState& s, UINT message, WPARAM wParam, LPARAM lParam) {
             ReplaceSelectionByText(s, lParam ? reinterpret_cast<const char*>(lParam) : "");
             return 0;
         case EM_SETTEXTEX:
-            return SetTextEx(s, reinterpret_cast<const SETTEXTEX*>(wParam), reinterpret_cast<const char*>(lParam));
+            return SetTextEx(s, reinterpret_cast<const SETTEXTEX*>(wParam),
+                             reinterpret_cast<const char*>(lParam));
         case EM_SETREADONLY: {
             const DWORD style = wParam ? GetWindowStyle(h) | ES_READONLY : GetWindowStyle(h) & ~ES_READONLY;
             SetWindowStyle(h, style, GetWindowExStyle(h));

@@ -496,7 +496,8 @@ private:
                        : next.underline == RichUnderlineSingle ? "ul"
                                                                : "ulnone");
         }
-        if (next.script != s.script) m_out.Word(next.script < 0 ? "sub" : next.script > 0 ? "super" : "nosupersub");
+        if (next.script != s.script)
+            m_out.Word(next.script < 0 ? "sub" : next.script > 0 ? "super" : "nosupersub");
         if (next.hidden != s.hidden) m_out.Word(next.hidden ? "v" : "v0");
         s = next;
     }

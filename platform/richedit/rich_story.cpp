@@ -240,7 +240,10 @@ Span PlaceRange(const Flat& flat, const std::vector<LONG>& starts, LONG from, LO
         span.from = Place{NextPositioned(flat, FirstOfRow(flat, span.from.item)), 0};
         span.snapped = true;
     }
-    if (b.row >= 0) {
+    // An end at the very start of a row does not enter it.
+    const bool atRowStart =
+        span.to.offset == 0 && NextPositioned(flat, FirstOfRow(flat, span.to.item)) == span.to.item;
+    if (b.row >= 0 && !atRowStart) {
         const std::size_t next = NextPositioned(flat, PastRow(flat, span.to.item));
         // A story ends with a body paragraph, so a positioned item follows every row.
         if (next < flat.items.size()) span.to = Place{next, 0};

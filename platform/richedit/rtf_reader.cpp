@@ -495,6 +495,8 @@ private:
         const std::string_view w = token.name;
         const std::string_view source = m_tokens.source().substr(token.begin, token.end - token.begin);
         if (w == "trowd") {
+            // Table paragraphs between two rows belong to neither: they are body text.
+            if (m_row.cells.empty()) FlushPendingCell();
             m_rowDef = RichRow{};
             m_border = Border::None;
             m_inRowDef = true;
@@ -735,7 +737,9 @@ private:
     void EndParagraph(RichParagraph& para, bool cellEnd) {
         // A last paragraph without \par keeps the format its text was written in, which
         // the closed groups no longer hold.
-        ApplyParaFormat(para, m_endOfInput && &para == &m_para ? m_lastTextPara : Top().para);
+        const bool last = m_endOfInput && &para == &m_para;
+        const ParaFormat& format = last ? m_lastTextPara : Top().para;
+        ApplyParaFormat(para, format);
         if (&para == &m_headerPara) {
             m_doc.pageHeader.push_back(std::move(para));
             para = RichParagraph{};
@@ -743,7 +747,8 @@ private:
         }
         para.pageBreakBefore = m_pageBreak;
         m_pageBreak = false;
-        if (cellEnd || Top().para.inTable) {
+        if (cellEnd || (last ? !para.runs.empty() && format.inTable : Top().para.inTable)) {
+            m_lastCellUnmarked = last;
             m_cell.paragraphs.push_back(std::move(para));
             if (cellEnd) {
                 m_row.cells.push_back(std::move(m_cell));
@@ -769,7 +774,7 @@ private:
         EndTable();
         for (RichParagraph& p : m_cell.paragraphs) m_doc.body.emplace_back(std::move(p));
         m_cell = RichCell{};
-        m_doc.endsWithParagraphMark = true;
+        m_doc.endsWithParagraphMark = !m_lastCellUnmarked;
     }
 
     void EndRow() {
@@ -808,6 +813,7 @@ private:
     ParaFormat m_lastTextPara;  // the paragraph format of the body's latest text
     bool m_pageBreak = false;
     RichCell m_cell;
+    bool m_lastCellUnmarked = false;  // the cell's last paragraph ended with the input
     RichRow m_row, m_rowDef;
     std::optional<RichTable> m_table;
     bool m_inRowDef = false;   // between \trowd and the row's first paragraph

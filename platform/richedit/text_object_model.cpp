@@ -94,7 +94,8 @@ LONG MoveByUnits(const RichEditState& s, LONG position, long unit, long count, l
     const LONG length = s.Length();
     *moved = 0;
     if (unit == tomCharacter) {
-        const LONG target = static_cast<LONG>(std::clamp<long long>(static_cast<long long>(position) + count, 0, length));
+        const LONG target =
+            static_cast<LONG>(std::clamp<long long>(static_cast<long long>(position) + count, 0, length));
         *moved = target - position;
         return target;
     }
@@ -122,7 +123,8 @@ LONG MoveByUnits(const RichEditState& s, LONG position, long unit, long count, l
 
 class TextPara final : public ITextPara {
 public:
-    TextPara(RichEditOleObject* document, LONG start, LONG end) : m_document(document), m_start(start), m_end(end) {
+    TextPara(RichEditOleObject* document, LONG start, LONG end)
+        : m_document(document), m_start(start), m_end(end) {
         m_document->AddRef();
     }
     HRESULT QueryInterface(REFIID riid, void** object) override {
@@ -168,7 +170,8 @@ private:
 
 class TextRange final : public ITextRange {
 public:
-    TextRange(RichEditOleObject* document, LONG start, LONG end) : m_document(document), m_start(start), m_end(end) {
+    TextRange(RichEditOleObject* document, LONG start, LONG end)
+        : m_document(document), m_start(start), m_end(end) {
         m_document->AddRef();
     }
     HRESULT QueryInterface(REFIID riid, void** object) override {
@@ -278,11 +281,13 @@ HRESULT TextRange::FindText(const char* text, long count, long flags, long* leng
     const bool matchCase = (flags & tomMatchCase) != 0;
     const bool wholeWord = (flags & tomMatchWord) != 0;
     const auto word = [&](long long p) {
-        return p >= 0 && p < n && IsWordCharacter(chars[static_cast<std::size_t>(p)], symbol[static_cast<std::size_t>(p)]);
+        return p >= 0 && p < n &&
+               IsWordCharacter(chars[static_cast<std::size_t>(p)], symbol[static_cast<std::size_t>(p)]);
     };
     const auto matches = [&](long long p) {
         for (long long i = 0; i < k; ++i) {
-            const char32_t a = chars[static_cast<std::size_t>(p + i)], b = needle[static_cast<std::size_t>(i)];
+            const char32_t a = chars[static_cast<std::size_t>(p + i)],
+                           b = needle[static_cast<std::size_t>(i)];
             if (matchCase ? a != b : Fold(a) != Fold(b)) return false;
         }
         return !wholeWord || (!word(p - 1) && !word(p + k));
@@ -340,7 +345,8 @@ HRESULT RichEditOleObject::Range(long start, long end, ITextRange** range) {
     if (!range) return E_POINTER;
     *range = nullptr;
     if (!State()) return kReleased;
-    *range = new TextRange(this, static_cast<LONG>(std::min(start, end)), static_cast<LONG>(std::max(start, end)));
+    *range =
+        new TextRange(this, static_cast<LONG>(std::min(start, end)), static_cast<LONG>(std::max(start, end)));
     return S_OK;
 }
 

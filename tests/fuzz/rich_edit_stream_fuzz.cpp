@@ -32,7 +32,8 @@ DWORD HandOver(DWORD_PTR cookie, BYTE* buffer, LONG cb, LONG* pcb) {
 }
 
 DWORD Collect(DWORD_PTR cookie, BYTE* buffer, LONG cb, LONG* pcb) {
-    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(cb));
+    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer),
+                                                   static_cast<std::size_t>(cb));
     *pcb = cb;
     return 0;
 }

@@ -4,7 +4,8 @@ namespace {
 
 // Takes every block, in small pieces, as a caller joining them would.
 DWORD CollectBlock(DWORD_PTR cookie, BYTE* buffer, LONG cb, LONG* pcb) {
-    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(cb));
+    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer),
+                                                   static_cast<std::size_t>(cb));
     *pcb = cb;
     return 0;
 }
@@ -41,7 +42,8 @@ std::string CRichEditDriver::Rtf(HWND rich, bool selection) {
     EDITSTREAM stream;
     stream.dwCookie = reinterpret_cast<DWORD_PTR>(&out);
     stream.pfnCallback = CollectBlock;
-    SendMessage(rich, EM_STREAMOUT, SF_RTF | (selection ? SFF_SELECTION : 0), reinterpret_cast<LPARAM>(&stream));
+    SendMessage(rich, EM_STREAMOUT, SF_RTF | (selection ? SFF_SELECTION : 0),
+                reinterpret_cast<LPARAM>(&stream));
     return out;
 }
 
