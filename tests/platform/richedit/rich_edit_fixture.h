@@ -17,7 +17,8 @@ public:
 
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header && header->code == EN_SELCHANGE) notices.push_back(*reinterpret_cast<const SELCHANGE*>(lParam));
+        if (header && header->code == EN_SELCHANGE)
+            notices.push_back(*reinterpret_cast<const SELCHANGE*>(lParam));
         return CWnd::OnNotify(wParam, lParam, result);
     }
 };
@@ -25,7 +26,8 @@ public:
 class RichEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(parent.CreateEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, RECT{0, 0, 400, 300}, nullptr, 0));
+        ASSERT_TRUE(
+            parent.CreateEx(0, "#32770", "", WS_POPUP | WS_VISIBLE, RECT{0, 0, 400, 300}, nullptr, 0));
         ASSERT_TRUE(rich.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 310, 210}, &parent, 4677));
     }
     void TearDown() override {
@@ -43,7 +45,8 @@ protected:
     // EM_SETTEXTEX with the flags and code page the suite passes.
     LRESULT SetTextEx(const std::string& text, DWORD flags = ST_KEEPUNDO | ST_SELECTION, UINT codepage = 0) {
         SETTEXTEX how{flags, codepage};
-        return rich.SendMessage(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how), reinterpret_cast<LPARAM>(text.c_str()));
+        return rich.SendMessage(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how),
+                                reinterpret_cast<LPARAM>(text.c_str()));
     }
     std::string Rtf(bool selection = false) const { return CRichEditDriver::Rtf(rich.m_hWnd, selection); }
 

@@ -57,7 +57,8 @@ TEST_F(RichEditFormats, CharacterMaskHoldsWhatIsUniformOverTheSelection) {
         {"underline and none", 6, 8, 0, CFM_UNDERLINE | CFM_UNDERLINETYPE, 0, 0},
         {"superscript", 8, 9, CFM_SUBSCRIPT, 0, CFE_SUPERSCRIPT, CFE_SUBSCRIPT},
         {"hidden", 9, 10, CFM_HIDDEN, 0, CFE_HIDDEN, 0},
-        {"everything", 0, 11, CFM_STRIKEOUT | CFM_PROTECTED, CFM_BOLD | CFM_ITALIC | CFM_FACE | CFM_HIDDEN, 0, 0},
+        {"everything", 0, 11, CFM_STRIKEOUT | CFM_PROTECTED, CFM_BOLD | CFM_ITALIC | CFM_FACE | CFM_HIDDEN, 0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,9 +243,10 @@ PARAFORMAT2 Para(DWORD mask) {
 }
 
 TEST_F(RichEditFormats, ParagraphMaskHoldsWhatIsUniformOverTheParagraphs) {
-    SetTextEx("{\\rtf1{\\stylesheet{ Normal;}{\\s1 heading 1;}}\\pard\\qc\\li720\\fi-360\\tx500 eins\\par"
-              "\\pard\\qc\\tx500 zwei\\par\\pard\\s1\\qr\\sl360\\slmult1 drei\\par}",
-              ST_DEFAULT);
+    SetTextEx(
+        "{\\rtf1{\\stylesheet{ Normal;}{\\s1 heading 1;}}\\pard\\qc\\li720\\fi-360\\tx500 eins\\par"
+        "\\pard\\qc\\tx500 zwei\\par\\pard\\s1\\qr\\sl360\\slmult1 drei\\par}",
+        ST_DEFAULT);
     ASSERT_EQ(Text(), "eins\r\nzwei\r\ndrei");
     struct Case {
         const char* name;

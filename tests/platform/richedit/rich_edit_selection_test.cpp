@@ -42,13 +42,21 @@ TEST_F(RichEditSelection, EveryChangeOfTheSelectionIsToldWhileTheMaskAsksForIt) 
         {"typing moves the caret", [&] { driver.Type(h(), "x"); }, true, {3, 3}, SEL_EMPTY},
         {"a key moves it", [&] { driver.Key(h(), VK_HOME); }, true, {0, 0}, SEL_EMPTY},
         {"shift extends it", [&] { driver.Key(h(), VK_RIGHT, true); }, true, {0, 1}, SEL_TEXT},
-        {"a format change keeps it", [&] {
+        {"a format change keeps it",
+         [&] {
              CHARFORMAT2 cf;
              cf.dwMask = CFM_BOLD;
              cf.dwEffects = CFE_BOLD;
              rich.SetSelectionCharFormat(cf);
-         }, false, {0, 1}, SEL_EMPTY},
-        {"inserted text puts the caret behind it", [&] { SetTextEx("{\\rtf1 neu}"); }, true, {3, 3}, SEL_EMPTY},
+         },
+         false,
+         {0, 1},
+         SEL_EMPTY},
+        {"inserted text puts the caret behind it",
+         [&] { SetTextEx("{\\rtf1 neu}"); },
+         true,
+         {3, 3},
+         SEL_EMPTY},
         {"undo restores the selection", [&] { rich.Undo(); }, true, {0, 1}, SEL_TEXT},
         {"the mask cleared", [&] { rich.SetEventMask(ENM_NONE); }, false, {0, 1}, SEL_EMPTY},
         {"then nothing is told", [&] { rich.SetSel(0, 0); }, false, {0, 0}, SEL_EMPTY},
@@ -75,8 +83,8 @@ TEST_F(RichEditSelection, SelectionMessagesClampAndOrder) {
         CHARRANGE range;
     };
     const Case cases[] = {
-        {2, 4, {2, 4}},  {4, 2, {2, 4}},  {0, -1, {0, 7}},  {3, 99, {3, 7}},
-        {-1, 0, {7, 7}},  // no selection: the caret stays at the selection's end
+        {2, 4, {2, 4}},  {4, 2, {2, 4}},  {0, -1, {0, 7}},
+        {3, 99, {3, 7}}, {-1, 0, {7, 7}},  // no selection: the caret stays at the selection's end
         {5, 5, {5, 5}},
     };
     for (const Case& c : cases) {

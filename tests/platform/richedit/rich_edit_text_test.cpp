@@ -17,8 +17,10 @@ std::string NewTable() {
     return "{\\rtf1\\ansi\\ansicpg1252{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}"
            "{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}}"
            "{\\*\\generator Msftedit 5.41.15.1503;}\\viewkind4\\uc1\\f1\\fs20"
-           "\\trowd\\trgaph28\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3\\cellx1000\\cellx3000\\pard\\intbl A\\cell B\\cell\\row"
-           "\\trowd\\trgaph28\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3\\cellx1000\\cellx3000\\pard\\intbl C\\cell D\\cell\\row"
+           "\\trowd\\trgaph28\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3\\cellx1000\\cellx3000\\pard\\intbl "
+           "A\\cell B\\cell\\row"
+           "\\trowd\\trgaph28\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3\\cellx1000\\cellx3000\\pard\\intbl "
+           "C\\cell D\\cell\\row"
            "\\par}";
 }
 
@@ -51,7 +53,12 @@ TEST_F(RichEditText, SetTextExReplacesTheSelectionByTextOrRtf) {
     const Case cases[] = {
         {"plain text into the selection", "XY", ST_KEEPUNDO | ST_SELECTION, 0, "aXYd\r\nef", {3, 3}},
         {"a tab as the editor inserts it", "\t", ST_KEEPUNDO | ST_SELECTION, 1200, "a\td\r\nef", {2, 2}},
-        {"RTF into the selection", "{\\rtf1 {\\b X}\\par Y}", ST_KEEPUNDO | ST_SELECTION, 1200, "aX\r\nYd\r\nef", {4, 4}},
+        {"RTF into the selection",
+         "{\\rtf1 {\\b X}\\par Y}",
+         ST_KEEPUNDO | ST_SELECTION,
+         1200,
+         "aX\r\nYd\r\nef",
+         {4, 4}},
         {"plain text for everything", "neu\r\nzwei", ST_DEFAULT, 0, "neu\r\nzwei", {8, 8}},
         {"RTF for everything", "{\\rtf1 R\\par}", ST_KEEPUNDO, 0, "R", {1, 1}},
     };
@@ -164,7 +171,8 @@ TEST_F(RichEditText, RoundTripsThroughTheControlAreStable) {
 }
 
 TEST_F(RichEditText, WindowTextHoldsHiddenTextAndParagraphEnds) {
-    SetTextEx("{\\rtf1 a{\\v $C_LT(\"P1\",\"x\")}b\\par\\trowd\\cellx100\\intbl c\\cell\\row d\\par}", ST_DEFAULT);
+    SetTextEx("{\\rtf1 a{\\v $C_LT(\"P1\",\"x\")}b\\par\\trowd\\cellx100\\intbl c\\cell\\row d\\par}",
+              ST_DEFAULT);
     EXPECT_EQ(Text(), "a$C_LT(\"P1\",\"x\")b\r\nc\r\nd");
     EXPECT_EQ(rich.GetTextLength(), 21);
 }

@@ -37,7 +37,8 @@ TEST(RichRtfWriter, HeaderHoldsTheTablesInOrderThenTheGeneratorGroup) {
     const std::string rtf = WriteBody("\\pard\\s1 Kopf\\par\\pard Text\\par");
     EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252\\deff0", 0), 0u);
     const auto fonts = rtf.find("{\\fonttbl"), colors = rtf.find("{\\colortbl ;"),
-               styles = rtf.find("{\\stylesheet"), generator = rtf.find("{\\*\\generator Msftedit 5.41.15.1503;}");
+               styles = rtf.find("{\\stylesheet"),
+               generator = rtf.find("{\\*\\generator Msftedit 5.41.15.1503;}");
     ASSERT_NE(fonts, std::string::npos);
     ASSERT_NE(colors, std::string::npos);
     ASSERT_NE(generator, std::string::npos);
@@ -50,8 +51,9 @@ TEST(RichRtfWriter, HeaderHoldsTheTablesInOrderThenTheGeneratorGroup) {
     EXPECT_EQ(table[0], 0u);
     EXPECT_EQ(table[2], 0x00FF0D07u);
 
-    const std::string styled = WriteRichRtf(WrittenStory(
-        "{\\rtf1{\\stylesheet{ Normal;}{\\s1 heading 1;}{\\s3 heading 3;}}\\pard\\s1 Kopf\\par\\pard Text\\par}"));
+    const std::string styled =
+        WriteRichRtf(WrittenStory("{\\rtf1{\\stylesheet{ Normal;}{\\s1 heading 1;}{\\s3 heading "
+                                  "3;}}\\pard\\s1 Kopf\\par\\pard Text\\par}"));
     const auto stylesheet = styled.find("{\\stylesheet{ Normal;}{\\s1 heading 1;}}");
     ASSERT_NE(stylesheet, std::string::npos);  // only the style in use
     EXPECT_LT(styled.find("{\\colortbl"), stylesheet);
@@ -68,7 +70,9 @@ TEST(RichRtfWriter, EveryParagraphEndsWithParAndALineEnd) {
     const Case cases[] = {
         {"paragraphs", "eins\\par zwei\\par\\par drei\\par", 4},
         {"a last paragraph without \\par", "eins\\par zwei", 2},
-        {"a table between", "vor\\par\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\par A2\\cell B\\cell\\row\\pard nach\\par", 3},
+        {"a table between",
+         "vor\\par\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\par A2\\cell B\\cell\\row\\pard nach\\par",
+         3},
         {"an empty document", "", 1},
     };
     for (const Case& c : cases) {
@@ -80,9 +84,9 @@ TEST(RichRtfWriter, EveryParagraphEndsWithParAndALineEnd) {
 }
 
 TEST(RichRtfWriter, FormulaColourRunsStartAtTheirCfAndEndAtTheNextCf) {
-    const std::string rtf =
-        WriteBody("Text \\cf2 a = 2 [m]\\cf0  weiter\\par\\cf2 b = 3\\par c = 4\\par\\cf0 Ende\\par"
-              "\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\cf2 d\\cell = 5\\cell\\row\\pard\\cf0 nach\\par");
+    const std::string rtf = WriteBody(
+        "Text \\cf2 a = 2 [m]\\cf0  weiter\\par\\cf2 b = 3\\par c = 4\\par\\cf0 Ende\\par"
+        "\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\cf2 d\\cell = 5\\cell\\row\\pard\\cf0 nach\\par");
     const std::vector<unsigned> colors = suite_rtf::ColorTable(rtf);
     ASSERT_EQ(colors.size(), 3u);
     ASSERT_EQ(colors[2], 0x00FF0D07u);  // the formula colour keeps its place
@@ -103,10 +107,11 @@ TEST(RichRtfWriter, FormulaColourRunsStartAtTheirCfAndEndAtTheNextCf) {
 }
 
 TEST(RichRtfWriter, FontSwitchesNameTheirFontByNumber) {
-    const std::string rtf = WriteRichRtf(
-        WrittenStory("{\\rtf1\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fcharset2 Symbol;}{\\f5\\fswiss Arial;}}"
-              "\\f1 s\\f0  = F / A\\f5  und\\f1\\'c6\\par}"));
-    EXPECT_EQ(suite_rtf::FontNames(rtf), (std::vector<std::string>{"Arial", "Symbol"}));  // one entry per face
+    const std::string rtf = WriteRichRtf(WrittenStory(
+        "{\\rtf1\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fcharset2 Symbol;}{\\f5\\fswiss Arial;}}"
+        "\\f1 s\\f0  = F / A\\f5  und\\f1\\'c6\\par}"));
+    EXPECT_EQ(suite_rtf::FontNames(rtf),
+              (std::vector<std::string>{"Arial", "Symbol"}));  // one entry per face
     EXPECT_NE(rtf.find("{\\f1\\fnil\\fcharset2 Symbol;}"), std::string::npos);
     // Each switch is \f with its digits; the second Arial is the first one.
     EXPECT_NE(rtf.find("\\f1\\fs24 s\\f0  = F / A und\\f1\\'c6\\par"), std::string::npos);
@@ -136,10 +141,12 @@ TEST(RichRtfWriter, CharacterFormatsAndTheirOffForms) {
 
 TEST(RichRtfWriter, TableRowsKeepTheirDefinitionBoundariesAndCells) {
     // As a new table arrives: row words, boundaries, then "\pard\intbl" and the cells.
-    const std::string row = "\\trowd\\trgaph28\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3\\cellx1000\\cellx3000";
+    const std::string row =
+        "\\trowd\\trgaph28\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3\\cellx1000\\cellx3000";
     const std::string rtf = WriteBody(row + "\\pard\\intbl A\\cell B\\cell\\row" + row +
-                                  "\\pard\\intbl C\\cell\\clbrdrt D\\cell\\row\\par"
-                                  "\\trowd\\trkeep\\clbrdrt\\brdrs\\brdrw10\\cellx500\\clcbpat2\\cellx900\\pard\\intbl E\\cell F\\cell\\row\\par");
+                                      "\\pard\\intbl C\\cell\\clbrdrt D\\cell\\row\\par"
+                                      "\\trowd\\trkeep\\clbrdrt\\brdrs\\brdrw10\\cellx500\\clcbpat2\\cellx900"
+                                      "\\pard\\intbl E\\cell F\\cell\\row\\par");
     const auto rows = suite_rtf::TableRows(rtf);
     ASSERT_EQ(rows.size(), 3u);
     const char* kCells[][2] = {{"A", "B"}, {"C", "D"}, {"E", "F"}};
@@ -188,33 +195,40 @@ TEST(RichRtfWriter, TextIsAsciiEscapesOrUnicode) {
 
 TEST(RichRtfWriter, PicturesAndObjectsAreWrittenAsTheyWereRead) {
     const std::string picture = "{\\pict\\pngblip\\picw1\\pich1\\picwgoal20\\pichgoal20\r\n89504e47}";
-    const std::string object = "{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}{\\result{\\pict 0a}}}";
+    const std::string object =
+        "{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}{\\result{\\pict 0a}}}";
     const std::string rtf = WriteBody("a" + picture + "b" + object + "c\\par");
     EXPECT_NE(rtf.find("a" + picture + "b" + object + "c\\par"), std::string::npos);
     // A picture cut off by the end of the text is written anew, whole.
     const std::string cut = WriteRichRtf(WrittenStory("{\\rtf1 x{\\pict\\emfblip\\picw2\\pich3 0102ff"));
-    EXPECT_NE(cut.find("x{\\pict\\emfblip\\picw2\\pich3\\picwgoal0\\pichgoal0\r\n0102ff}"), std::string::npos);
+    EXPECT_NE(cut.find("x{\\pict\\emfblip\\picw2\\pich3\\picwgoal0\\pichgoal0\r\n0102ff}"),
+              std::string::npos);
     // An object cut off so cannot be written back and is left out.
-    EXPECT_EQ(WriteRichRtf(WrittenStory("{\\rtf1 x{\\object\\objemb 01")).find("\\object"), std::string::npos);
+    EXPECT_EQ(WriteRichRtf(WrittenStory("{\\rtf1 x{\\object\\objemb 01")).find("\\object"),
+              std::string::npos);
 }
 
 TEST(RichRtfWriter, ParagraphFormatsAreWrittenWhenTheyChange) {
-    const std::string rtf =
-        WriteBody("\\pard\\qc\\li720\\fi-360\\ri100\\sb120\\sa60\\sl360\\slmult1\\tx500\\tx1000 a\\par b\\par"
-              "\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart3\\pnindent200{\\pntxta )}} c\\par"
-              "\\pard{\\*\\pn\\pnlvlblt\\pnindent100{\\pntxtb\\'b7}} d\\par");
-    EXPECT_NE(rtf.find("\\pard\\qc\\li720\\fi-360\\ri100\\sb120\\sa60\\sl360\\slmult1\\tx500\\tx1000\\f0\\fs20 a\\par\r\nb"),
+    const std::string rtf = WriteBody(
+        "\\pard\\qc\\li720\\fi-360\\ri100\\sb120\\sa60\\sl360\\slmult1\\tx500\\tx1000 a\\par b\\par"
+        "\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart3\\pnindent200{\\pntxta )}} c\\par"
+        "\\pard{\\*\\pn\\pnlvlblt\\pnindent100{\\pntxtb\\'b7}} d\\par");
+    EXPECT_NE(rtf.find("\\pard\\qc\\li720\\fi-"
+                       "360\\ri100\\sb120\\sa60\\sl360\\slmult1\\tx500\\tx1000\\f0\\fs20 a\\par\r\nb"),
               std::string::npos);
-    EXPECT_NE(rtf.find("\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart3\\pnindent200{\\pntxta )}} c"), std::string::npos);
+    EXPECT_NE(rtf.find("\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart3\\pnindent200{\\pntxta )}} c"),
+              std::string::npos);
     EXPECT_NE(rtf.find("\\pard{\\*\\pn\\pnlvlblt\\pnindent100{\\pntxtb\\'b7}} d"), std::string::npos);
     EXPECT_EQ(CountOf(rtf, "\\pard"), 3u);  // b keeps a's format
 }
 
 // Documents of every kind: the suite's own, the rich cell's, hostile ones.
 const std::string kWriterDocuments[] = {
-    kWriterHeader + "\\cf2 a = 2 [m]\\cf0\\par\\trowd\\trgaph28\\cellx1000\\pard\\intbl\\qr x\\cell\\row\\pard\\par}",
+    kWriterHeader +
+        "\\cf2 a = 2 [m]\\cf0\\par\\trowd\\trgaph28\\cellx1000\\pard\\intbl\\qr x\\cell\\row\\pard\\par}",
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman\\fcharset0\\fprq2{\\*\\panose 02020603050405020304}Tahoma;}}"
-    "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;}\\pard\\tx360\\plain\\f0\\fs16\\cf1\\cb2\\ql "
+    "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;}"
+    "\\pard\\tx360\\plain\\f0\\fs16\\cf1\\cb2\\ql "
     "x\\super \\fs20 2\\nosupersub\\fs0 \\par }",
     "{\\rtf1 \\'81\\'9d\xFF\xC3\x28 {\\fonttbl{\\f0 a\\'3bb;}{\\f1 a;b;}}\\f0 x\\f1 y\\par}",
     "{\\rtf1{\\stylesheet{\\s2 heading 2;}{\\s2 other;}}\\s2 a\\par\\s9 b\\par}",
@@ -238,9 +252,10 @@ TEST(RichRtfWriter, WritingIsDeterministicAndStableThroughReadingBack) {
 
 TEST(RichRtfWriter, ARangeWritesTheMarksInsideIt) {
     // "eins", "zwei", a row of two cells, "drei".
-    const RichDocument doc = WrittenStory(kWriterHeader +
-                                   "eins\\par zwei\\par\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\cell\\row"
-                                   "\\pard drei\\par}");
+    const RichDocument doc =
+        WrittenStory(kWriterHeader +
+                     "eins\\par zwei\\par\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\cell\\row"
+                     "\\pard drei\\par}");
     ASSERT_EQ(StoryText(doc), "eins\r\nzwei\r\nA\r\nB\r\ndrei");
     struct Case {
         const char* name;

@@ -23,7 +23,9 @@ inline std::vector<unsigned> ColorTable(const std::string& rtf) {
         const std::string entry = table.substr(from, semi - from);
         const auto component = [&](const char* word) -> unsigned {
             const auto p = entry.find(word);
-            return p == std::string::npos ? 0 : static_cast<unsigned>(std::atol(entry.c_str() + p + std::string(word).size()));
+            return p == std::string::npos
+                       ? 0
+                       : static_cast<unsigned>(std::atol(entry.c_str() + p + std::string(word).size()));
         };
         colors.push_back(component("\\red") | component("\\green") << 8 | component("\\blue") << 16);
         from = semi + 1;
@@ -60,7 +62,8 @@ inline std::vector<FormulaLine> FormulaLines(const std::string& rtf, int color) 
     std::size_t from = 0;
     while (true) {
         std::size_t g = rtf.find(word, from);
-        while (g != std::string::npos && g + word.size() < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[g + word.size()])))
+        while (g != std::string::npos && g + word.size() < rtf.size() &&
+               std::isdigit(static_cast<unsigned char>(rtf[g + word.size()])))
             g = rtf.find(word, g + 1);
         if (g == std::string::npos) break;
         std::size_t h = rtf.find("\\cf", g + 1);
@@ -119,7 +122,8 @@ inline std::vector<Row> TableRows(const std::string& rtf) {
         p = intbl + 6;
         while (row.cells.size() < row.boundaries.size()) {
             auto e = rtf.find("\\cell", p);
-            while (e != std::string::npos && e + 5 < rtf.size() && rtf[e + 5] == 'x') e = rtf.find("\\cell", e + 1);
+            while (e != std::string::npos && e + 5 < rtf.size() && rtf[e + 5] == 'x')
+                e = rtf.find("\\cell", e + 1);
             if (e == std::string::npos) return rows;
             row.cells.push_back(WithoutPardIntbl(rtf.substr(p, e - p)));
             p = e + 5;
