@@ -46,7 +46,8 @@ TEST_F(RichEditEditing, UndoAndRedoOfEveryKindOfChange) {
         ASSERT_TRUE(rich.Undo());
         EXPECT_EQ(Text(), texts[k]);
         const auto b = Text().find('b');
-        EXPECT_EQ((CRichEditDriver::CharFormatAt(h(), static_cast<LONG>(b)).dwEffects & CFE_BOLD) != 0, bolds[k]);
+        EXPECT_EQ((CRichEditDriver::CharFormatAt(h(), static_cast<LONG>(b)).dwEffects & CFE_BOLD) != 0,
+                  bolds[k]);
     }
     EXPECT_FALSE(rich.CanUndo());
     EXPECT_FALSE(rich.Undo());
@@ -162,8 +163,9 @@ TEST_F(RichEditEditing, KeysMoveAndExtendTheSelection) {
 }
 
 TEST_F(RichEditEditing, DeletingKeepsTableCellsApart) {
-    SetTextEx("{\\rtf1 vor\\par\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\cell\\row\\pard nach\\par}",
-              ST_DEFAULT);
+    SetTextEx(
+        "{\\rtf1 vor\\par\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\cell\\row\\pard nach\\par}",
+        ST_DEFAULT);
     ASSERT_EQ(Text(), "vor\r\nA\r\nB\r\nnach");
     struct Step {
         const char* name;
@@ -185,6 +187,29 @@ TEST_F(RichEditEditing, DeletingKeepsTableCellsApart) {
         EXPECT_EQ(Text(), s.text);
         EXPECT_EQ(rich.GetDocument()->Tables().size(), 1u);
     }
+}
+
+// An editor that, as the suite's does, takes some characters before the control sees them.
+class PreTranslatingEditor : public CRichEditCtrl {
+public:
+    std::vector<UINT> characters;
+    BOOL PreTranslateMessage(MSG* msg) override {
+        if (msg->message != WM_CHAR) return CRichEditCtrl::PreTranslateMessage(msg);
+        characters.push_back(static_cast<UINT>(msg->wParam));
+        return msg->wParam == 6 ? TRUE : CRichEditCtrl::PreTranslateMessage(msg);
+    }
+};
+
+TEST_F(RichEditEditing, CtrlLettersArriveAsControlCharactersTheControlIgnores) {
+    PreTranslatingEditor editor;
+    ASSERT_TRUE(editor.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 20}, &parent, 4678));
+    editor.SetWindowText("ab");
+    driver.Key(editor.m_hWnd, 'F', false, true);  // taken by the editor
+    driver.Key(editor.m_hWnd, 'K', false, true);  // passed on, and ignored by the control
+    driver.Key(editor.m_hWnd, 'F');               // no character without Ctrl
+    EXPECT_EQ(editor.characters, (std::vector<UINT>{6, 11}));
+    EXPECT_EQ(CRichEditDriver::PlainText(editor.m_hWnd), "ab");
+    editor.DestroyWindow();
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ public:
         const std::wstring name = L"REOLEStorage" + std::to_wstring(count);
         return root->CreateStorage(name.c_str(), 0x11012, 0, 0, storage);
     }
-    HRESULT GetInPlaceContext(IOleInPlaceFrame**, IOleInPlaceUIWindow**, OLEINPLACEFRAMEINFO*) override { return S_OK; }
+    HRESULT GetInPlaceContext(IOleInPlaceFrame**, IOleInPlaceUIWindow**, OLEINPLACEFRAMEINFO*) override {
+        return S_OK;
+    }
     HRESULT ShowContainerUI(BOOL) override { return S_OK; }
     HRESULT QueryInsertObject(const CLSID*, IStorage*, LONG cp) override {
         positions.push_back(cp);
@@ -86,9 +88,13 @@ TEST_F(RichEditOle, EveryObjectEnteringTheDocumentGetsANamedStorage) {
     rich.SetSel(1, 1);
     SetTextEx(kTwoPictures);
     EXPECT_EQ(callback.positions, (std::vector<LONG>{2, 4}));  // where each object lands
-    EXPECT_EQ(GetStorageElementNames(callback.root), (std::vector<std::string>{"REOLEStorage1", "REOLEStorage2"}));
+    EXPECT_EQ(GetStorageElementNames(callback.root),
+              (std::vector<std::string>{"REOLEStorage1", "REOLEStorage2"}));
     EXPECT_EQ(GetRichEditInfo(h()).storages, 2u);
-    EXPECT_EQ(Text(), "xa\xEF\xBF\xBC" "b\xEF\xBF\xBC" "c\r\ny");  // with the paragraph the RTF ends
+    EXPECT_EQ(Text(),
+              "xa\xEF\xBF\xBC"
+              "b\xEF\xBF\xBC"
+              "c\r\ny");  // with the paragraph the RTF ends
     // Pasted objects ask too; plain text asks nothing.
     rich.SetSel(0, 3);
     rich.Copy();
@@ -113,7 +119,13 @@ TEST_F(RichEditOle, AnObjectWithoutStorageStaysOut) {
         std::size_t storages;
     };
     const Case cases[] = {
-        {"storage made", {}, false, "a\xEF\xBF\xBC" "b\xEF\xBF\xBC" "c", 2},
+        {"storage made",
+         {},
+         false,
+         "a\xEF\xBF\xBC"
+         "b\xEF\xBF\xBC"
+         "c",
+         2},
         {"no sub-storage", {S_OK, STG_E_INSUFFICIENTMEMORY, false}, false, "abc", 0},
         {"refused by the container", {}, true, "abc", 0},
     };
@@ -134,7 +146,10 @@ TEST_F(RichEditOle, AnObjectWithoutStorageStaysOut) {
     }
     // Without a callback nobody is asked and the objects stay.
     SetTextEx(kTwoPictures, ST_DEFAULT);
-    EXPECT_EQ(Text(), "a\xEF\xBF\xBC" "b\xEF\xBF\xBC" "c");
+    EXPECT_EQ(Text(),
+              "a\xEF\xBF\xBC"
+              "b\xEF\xBF\xBC"
+              "c");
 }
 
 TEST_F(RichEditOle, RootStorageCreationCanFail) {

@@ -12,14 +12,16 @@ using RichEditView = RichEditTest;
 
 int ZoomPercent(HWND rich) {
     int numerator = -1, denominator = -1;
-    SendMessage(rich, EM_GETZOOM, reinterpret_cast<WPARAM>(&numerator), reinterpret_cast<LPARAM>(&denominator));
+    SendMessage(rich, EM_GETZOOM, reinterpret_cast<WPARAM>(&numerator),
+                reinterpret_cast<LPARAM>(&denominator));
     if (numerator == 0 && denominator == 0) return 100;
     return static_cast<int>(numerator * 100.0 / denominator + 0.5);
 }
 
 TEST_F(RichEditView, ZoomIsARatio) {
     int numerator = -1, denominator = -1;
-    rich.SendMessage(EM_GETZOOM, reinterpret_cast<WPARAM>(&numerator), reinterpret_cast<LPARAM>(&denominator));
+    rich.SendMessage(EM_GETZOOM, reinterpret_cast<WPARAM>(&numerator),
+                     reinterpret_cast<LPARAM>(&denominator));
     EXPECT_EQ(numerator, 0);  // none yet
     EXPECT_EQ(denominator, 0);
     struct Case {
@@ -29,7 +31,7 @@ TEST_F(RichEditView, ZoomIsARatio) {
         int percent;
     };
     const Case cases[] = {
-        {150, 100, TRUE, 150}, {1, 3, TRUE, 33}, {0, 0, TRUE, 100},  {1, 64, FALSE, 100},
+        {150, 100, TRUE, 150}, {1, 3, TRUE, 33},   {0, 0, TRUE, 100},   {1, 64, FALSE, 100},
         {64, 1, FALSE, 100},   {0, 5, FALSE, 100}, {75, 100, TRUE, 75},
     };
     for (const Case& c : cases) {
@@ -47,15 +49,16 @@ TEST_F(RichEditView, ControlWheelZoomsByTenPointsANotch) {
         int percent;
     };
     const Step steps[] = {
-        {MK_CONTROL, 120, 110}, {MK_CONTROL, 240, 130}, {MK_CONTROL, -360, 100}, {0, 120, 100},
-        {MK_CONTROL, 60, 100},  // less than a notch
+        {MK_CONTROL, 120, 110}, {MK_CONTROL, 240, 130}, {MK_CONTROL, -360, 100},
+        {0, 120, 100},          {MK_CONTROL, 60, 100},  // less than a notch
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.delta);
         rich.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(s.keys), static_cast<WORD>(s.delta)));
         EXPECT_EQ(ZoomPercent(h()), s.percent);
     }
-    for (int i = 0; i < 20; ++i) rich.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-120)));
+    for (int i = 0; i < 20; ++i)
+        rich.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-120)));
     EXPECT_GT(ZoomPercent(h()), 0);  // never below the smallest ratio
 }
 

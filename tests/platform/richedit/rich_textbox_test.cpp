@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/richedit/rtf_reader.h"
 #include "platform/richedit/rich_story.h"
+#include "platform/richedit/rtf_reader.h"
 #include "platform/ui/rich_text.h"
 #include "tests/support/temp_dir.h"
 
@@ -34,9 +34,10 @@ protected:
 };
 
 TEST_F(RichTextbox, ShowsTheTextOfTheLoadedDocument) {
-    const std::string file = dir.Write(
-        "Pos 1.rtf", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 Ausgabe {\\b fett}\\par\\trowd\\cellx100\\intbl Zelle\\cell\\row "
-                     "Ende\\par}");
+    const std::string file = dir.Write("Pos 1.rtf",
+                                       "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 Ausgabe {\\b "
+                                       "fett}\\par\\trowd\\cellx100\\intbl Zelle\\cell\\row "
+                                       "Ende\\par}");
     Load(file);
     const RichTextboxView view = View();
     EXPECT_EQ(view.loadedPath, file);
