@@ -237,6 +237,10 @@ const std::string kWriterDocuments[] = {
     "{\\rtf1\\sl250\\slmult1 a\\par\\sl-0\\slmult0 b\\par\\sl240\\slmult1 c\\par}",
     "{\\rtf1\\page a\\par\\page\\par b}",
     "{\\rtf1 a" + std::string(300, '{') + "b",
+    // Font names with a Unicode fallback, and the same dash once escaped and once raw.
+    "{\\rtf1{\\fonttbl{\\f0 x\\u8804?? y;}{\\f1 \\'97;}{\\f2 \x97;}}\\f0 a\\f1 b\\f2 c\\par}",
+    // Plain text bytes that Windows-1252 leaves out.
+    "{\\rtf1 \x81\x8d\x8f\x90\x9d\\par}",
 };
 
 TEST(RichRtfWriter, WritingIsDeterministicAndStableThroughReadingBack) {
@@ -248,6 +252,12 @@ TEST(RichRtfWriter, WritingIsDeterministicAndStableThroughReadingBack) {
         EXPECT_EQ(WriteRichRtf(WrittenStory(first)), first);
         EXPECT_EQ(StoryText(WrittenStory(first)), StoryText(doc));
     }
+    // Plain text may hold bytes that are no UTF-8: written as the characters they read back as.
+    RichDocument plain = PlainTextStory("\x81\x9d\xe4\x97 \xC6");
+    NormalizeStory(plain);
+    const std::string first = WriteRichRtf(plain);
+    EXPECT_NE(first.find("\\u-3?\\u-3?\\'e4\\'97 \\'c6"), std::string::npos) << first;
+    EXPECT_EQ(WriteRichRtf(WrittenStory(first)), first);
 }
 
 TEST(RichRtfWriter, ARangeWritesTheMarksInsideIt) {
