@@ -17,6 +17,13 @@ declare -A targets=(
   [material]="material_fuzz|"
   [descriptor]="descriptor_fuzz|data/pi/*.pi"
   [head]="head_fuzz|examples/*.zvx data/pi/*.pi"
+  [url]="url_fuzz|"
+  [zvscript]="zvscript_fuzz|"
+  [wevortf]="wevo_rtf_fuzz|data/*.rtf data/Vorlagen/*.rtf"
+  [tarvikrule]="tarvik_rule_fuzz|"
+  [loadsdoc]="loads_document_fuzz|examples/*.zvx"
+  [velbrack]="velbrack_fuzz|"
+  [conndesign]="conndesign_fuzz|"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

@@ -8,6 +8,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxxhash-dev
   zlib1g-dev libminizip-dev libcairo2-dev fonts-dejavu-core
+  # transfers of the internet functions; an FTP server for their tests on the loopback address
+  libcurl4-openssl-dev python3-pyftpdlib
 )
 # With --run: what the installed programs need beyond the build (the document converters
 # hand RTF to LibreOffice). The tests do not need these.

@@ -167,6 +167,20 @@ std::map<int, int> RtfHeaderTable::Merge(const RtfHeaderTable& other, const RtfN
     return map;
 }
 
+void RtfHeaderTable::AddMissing(const RtfHeaderTable& other) {
+    if (m_kind == RtfTableKind::Color) {
+        for (std::size_t i = m_entries.size(); i < other.m_entries.size(); ++i) {
+            Entry entry = other.m_entries[i];
+            entry.number = static_cast<int>(i);
+            m_entries.push_back(std::move(entry));
+        }
+        return;
+    }
+    for (const Entry& entry : other.m_entries) {
+        if (!FindByNumber(entry.number)) m_entries.push_back(entry);
+    }
+}
+
 std::string RenumberReferences(std::string_view rtf, const RtfNumberMaps& maps) {
     std::string out;
     out.reserve(rtf.size() + rtf.size() / 16);

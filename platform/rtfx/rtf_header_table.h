@@ -40,6 +40,9 @@ public:
     // Maps every entry of the other table onto this one, adding the missing entries; the
     // texts of added fonts and styles are renumbered with the maps filled so far.
     std::map<int, int> Merge(const RtfHeaderTable& other, const RtfNumberMaps& maps);
+    // Adds the entries of the other table whose numbers this one lacks, under those
+    // numbers: colours at the positions beyond this table's own, fonts and styles by number.
+    void AddMissing(const RtfHeaderTable& other);
 
 private:
     Entry ParseEntry(std::string_view text, int position) const;

@@ -67,6 +67,43 @@ std::string FileName(std::string_view path) {
     return native.substr(native.find_last_of('/') + 1);
 }
 
+// Adds the entries of the header-tables group at the start of the text to the document's
+// tables; answers the group's length.
+std::size_t TakeHeaderTables(RtfWriterState& s, std::string_view text) {
+    RtfTokenizer tokens(text);
+    tokens.Next();  // the group's opening brace
+    int depth = 1;
+    for (RtfToken t = tokens.Next();; t = tokens.Next()) {
+        if (t.kind == RtfTokenKind::End) return text.size();
+        if (t.kind == RtfTokenKind::GroupClose && --depth == 0) return t.end;
+        if (t.kind != RtfTokenKind::GroupOpen) continue;
+        RtfTokenizer peek = tokens;
+        const RtfToken word = peek.Next();
+        RtfHeaderTable* table = nullptr;
+        RtfTableKind kind = RtfTableKind::Color;
+        if (depth == 1 && word.kind == RtfTokenKind::Word) {
+            if (word.name == "colortbl") table = &s.layout.colors, kind = RtfTableKind::Color;
+            if (word.name == "fonttbl") table = &s.layout.fonts, kind = RtfTableKind::Font;
+            if (word.name == "stylesheet") table = &s.layout.styles, kind = RtfTableKind::Style;
+        }
+        if (!table) {
+            ++depth;
+            continue;
+        }
+        RtfToken last = t;
+        for (int inner = 1; inner > 0 && last.kind != RtfTokenKind::End;) {
+            last = tokens.Next();
+            if (last.kind == RtfTokenKind::GroupOpen) ++inner;
+            if (last.kind == RtfTokenKind::GroupClose) --inner;
+        }
+        const size_t end = last.kind == RtfTokenKind::End ? text.size() : last.end;
+        RtfHeaderTable added(kind);
+        added.Parse(text.substr(t.begin, end - t.begin));
+        table->AddMissing(added);
+        if (last.kind == RtfTokenKind::End) return text.size();
+    }
+}
+
 }  // namespace
 
 RtfWriterState& TheRtfWriter() {
@@ -151,7 +188,9 @@ int RtfAppendRaw(const char* rtf) {
     return Guarded([&](RtfWriterState& s) {
         if (!s.open || !rtf) return 0;
         FinishTable(s);
-        s.body += BalanceGroups(rtf);
+        std::string_view text = rtf;
+        if (text.starts_with(kRtfHeaderTablesGroup)) text.remove_prefix(TakeHeaderTables(s, text));
+        s.body += BalanceGroups(text);
         s.body += "\n";
         return 1;
     });

@@ -39,8 +39,15 @@ ZEV_API int RtfClose(int reserved = 0);
 ZEV_API int RtfReset();
 
 // Appends RTF to the body unchanged (a page break, a merged document body); unbalanced
-// braces are balanced so that it cannot end the document.
+// braces are balanced so that it cannot end the document. A leading group
+// kRtfHeaderTablesGroup is not appended: see there.
 ZEV_API int RtfAppendRaw(const char* rtf);
+// The group a merged calculation-document body begins with when its references need
+// entries the template lacks: {\*\zvheadertables{\colortbl …}{\fonttbl …}{\stylesheet …}},
+// the tables the body is numbered against (colours in full, fonts and styles the added
+// entries). RtfAppendRaw adds the entries whose numbers the document's tables lack (colours
+// at the positions beyond the document's own) and appends the rest of the text.
+inline constexpr std::string_view kRtfHeaderTablesGroup = "{\\*\\zvheadertables";
 // A paragraph: level 0 body text, -1 the document heading, -2, -3, -4 headings of falling
 // order (the template's styles 1 to 4); "" an empty paragraph.
 ZEV_API int RtfParagraph(int level, const char* text);

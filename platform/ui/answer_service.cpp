@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/folder_picker.h"
 #include "platform/ui/message_box.h"
 
@@ -134,4 +135,5 @@ void ResetAnswerServices() {
     s.clipRtf.clear();
     SetMessageBoxHandler(nullptr);
     SetFolderPickerHandler(nullptr);
+    SetFileDialogHandler(nullptr);
 }

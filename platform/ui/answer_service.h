@@ -1,9 +1,10 @@
 // The user-answer services: everything a user would see and answer (message boxes,
-// popup menus, modal dialogs, the folder picker, timers fired) goes through here, is
-// recorded in the event log, and is answered by a handler a test installs or by the
-// default: a message box's default button, a dismissed menu, a cancelled picker, and for
-// a modal dialog its due timers and then Escape. Also the cursor and the clipboard.
-// (The folder picker keeps its handler in folder_picker.h and logs here.)
+// popup menus, modal dialogs, the folder picker, file dialogs, timers fired) goes through
+// here, is recorded in the event log, and is answered by a handler a test installs or by
+// the default: a message box's default button, a dismissed menu, a cancelled picker or
+// file dialog, and for a modal dialog its due timers and then Escape. Also the cursor and
+// the clipboard. (The folder picker and the file dialog keep their handlers in
+// folder_picker.h and file_dialog.h and log here.)
 #pragma once
 
 #include <functional>
@@ -16,11 +17,11 @@
 
 class CDialog;
 
-enum class UiEventKind { MessageBox, Menu, Modal, Timer, FolderPicker, WaitCursor };
+enum class UiEventKind { MessageBox, Menu, Modal, Timer, FolderPicker, WaitCursor, FileDialog };
 
 struct UiEvent {
     UiEventKind kind;
-    std::string caption;   // box caption, dialog class, window class of a timer, picker title
+    std::string caption;   // box caption, dialog class, window class of a timer, picker or file dialog title
     std::string text;      // box text, template id, timer id, chosen path or menu path
     long long answer = 0;  // button, command id, modal result, timer id
     bool scripted = false;

@@ -95,6 +95,13 @@ CUiDriver::CUiDriver() {
         m_folders.erase(m_folders.begin());
         return folder;
     });
+    SetFileDialogHandler([this](const FileDialogRequest& request) -> std::optional<std::string> {
+        m_fileDialogs.push_back(request);
+        if (m_files.empty()) return std::nullopt;
+        std::optional<std::string> path = m_files.front();
+        m_files.erase(m_files.begin());
+        return path;
+    });
 }
 
 CUiDriver::~CUiDriver() {
@@ -288,6 +295,9 @@ void CUiDriver::OnMenuDismiss() {
 }
 void CUiDriver::OnFolderPicker(std::optional<std::string> folder) {
     m_folders.push_back(std::move(folder));
+}
+void CUiDriver::OnFileDialog(std::optional<std::string> path) {
+    m_files.push_back(std::move(path));
 }
 void CUiDriver::OnPump(std::function<void()> callback) {
     m_pumpHooks.push_back(AddPumpHook(std::move(callback)));

@@ -3,7 +3,8 @@
 // dispatched; choosing a list entry or selecting a tree item changes the control as the
 // user's action would, with exactly the notifications a user's action sends. After every
 // action the waiting messages are pumped; before every mouse action dirty windows are
-// painted. Scripts answer modal dialogs, message boxes, menus and the folder picker.
+// painted. Scripts answer modal dialogs, message boxes, menus, the folder picker and file
+// dialogs.
 //
 // A driver resets the answer services when it is made and when it goes away.
 #pragma once
@@ -15,6 +16,7 @@
 
 #include "platform/ui/answer_service.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/folder_picker.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
@@ -66,6 +68,9 @@ public:
     void OnMenuDismiss();
     // The next folder picker chooses this folder, or is cancelled (nullopt).
     void OnFolderPicker(std::optional<std::string> folder);
+    // The next file dialog chooses this path (relative: to its initial folder), or is
+    // cancelled (nullopt).
+    void OnFileDialog(std::optional<std::string> path);
     // Runs `callback` at the start of every pump round.
     void OnPump(std::function<void()> callback);
     // Moves the virtual clock and pumps (due timers fire).
@@ -83,6 +88,8 @@ public:
     const std::vector<MessageBoxRequest>& Boxes() const { return m_boxes; }
     // Every popup menu shown, with its items.
     const std::vector<MenuRequest>& Menus() const { return m_shownMenus; }
+    // Every file dialog asked, with its title, filters and folders.
+    const std::vector<FileDialogRequest>& FileDialogs() const { return m_fileDialogs; }
     // One line per window: indentation by depth, id, class, "text", and hidden/disabled.
     static std::string Dump(HWND root);
     static HTREEITEM FindPath(HWND tree, const std::string& path);
@@ -103,5 +110,7 @@ private:
     std::vector<MenuRequest> m_shownMenus;
     std::vector<std::optional<std::string>> m_menus;
     std::vector<std::optional<std::string>> m_folders;
+    std::vector<std::optional<std::string>> m_files;
+    std::vector<FileDialogRequest> m_fileDialogs;
     std::vector<int> m_pumpHooks;
 };

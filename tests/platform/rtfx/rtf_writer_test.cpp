@@ -261,4 +261,40 @@ TEST_F(Writer, RawRtfIsAppendedButCannotEndTheDocument) {
     EXPECT_EQ(paragraphs[3]->Text(), "zuletzt");
 }
 
+// A merged calculation-document body brings the entries it needs beyond the template's.
+TEST_F(Writer, LeadingHeaderTablesOfRawRtfJoinTheDocumentsTables) {
+    const std::string raw = std::string(kRtfHeaderTablesGroup) +
+                            // the template's seven colours (not taken again) and green as colour 7
+                            "{\\colortbl ;\\red9;\\red9;\\red9;\\red9;\\red9;\\red9;\\red0\\green128\\blue0;}"
+                            // font 0 is the template's own and stays
+                            "{\\fonttbl {\\f0\\fnil Falsch;}{\\f3\\fmodern Courier New;}}"
+                            "{\\stylesheet {\\s7\\i\\f3\\cf7 Eigener Stil;}}}"
+                            "\\pard\\s7\\f3\\cf7 gruen\\par\r\n";
+    const RichDocument doc = Write([&] {
+        EXPECT_EQ(RtfAppendRaw(raw.c_str()), 1);
+        // An unfinished group takes the rest of the text and appends nothing.
+        EXPECT_EQ(RtfAppendRaw((std::string(kRtfHeaderTablesGroup) + "{\\fonttbl{\\f5 Halb;}").c_str()), 1);
+        RtfParagraph(0, "\\f0 danach");
+    });
+    EXPECT_EQ(text.find("zvheadertables"), std::string::npos);
+    EXPECT_TRUE(doc.balanced);
+    const auto paragraphs = doc.Paragraphs();
+    ASSERT_EQ(paragraphs.size(), 2u);
+    const RichParagraph& green = *paragraphs[0];
+    EXPECT_EQ(green.Text(), "gruen");
+    const auto color = doc.Color(green.FormatOf("gruen")->color);
+    ASSERT_TRUE(color.has_value());
+    EXPECT_EQ(std::make_tuple(color->red, color->green, color->blue), std::make_tuple(0, 128, 0));
+    EXPECT_EQ(green.FormatOf("gruen")->color, 7);
+    ASSERT_NE(doc.Font(3), nullptr);
+    EXPECT_EQ(doc.Font(3)->name, "Courier New");
+    EXPECT_EQ(doc.Font(0)->name, "Arial");
+    ASSERT_NE(doc.Font(5), nullptr);
+    EXPECT_EQ(doc.Font(5)->name, "Halb");
+    ASSERT_NE(doc.Style(7), nullptr);
+    EXPECT_EQ(doc.Style(7)->name, "Eigener Stil");
+    EXPECT_EQ(green.style, 7);
+    EXPECT_EQ(paragraphs[1]->Text(), "danach");
+}
+
 }  // namespace

@@ -1,0 +1,51 @@
+#include "connection/design/rtf_cells.h"
+
+#include <utility>
+
+#include "platform/rtfx/rtfx.h"
+
+namespace {
+
+RtfCellRecorder& Recorder() {
+    static RtfCellRecorder recorder;
+    return recorder;
+}
+
+void Record(SRtfCellCall call) {
+    if (Recorder()) Recorder()(call);
+}
+
+}  // namespace
+
+RtfCellRecorder SetRtfCellRecorder(RtfCellRecorder recorder) {
+    return std::exchange(Recorder(), std::move(recorder));
+}
+
+namespace rtfcells {
+
+void Text(const std::string& fragment) {
+    Record({SRtfCellCall::Kind::Text, fragment, 0, 0, {}});
+    RtfText(fragment.c_str());
+}
+
+void Number(const std::string& format, double value) {
+    Record({SRtfCellCall::Kind::Number, format, value, 0, {}});
+    RtfNumberCell(format.c_str(), value);
+}
+
+void Paragraph(int level, const std::string& text) {
+    Record({SRtfCellCall::Kind::Paragraph, text, 0, level, {}});
+    RtfParagraph(level, text.c_str());
+}
+
+void TableBegin(const std::vector<double>& widthsCm) {
+    Record({SRtfCellCall::Kind::TableBegin, {}, 0, static_cast<int>(widthsCm.size()), widthsCm});
+    RtfTableBegin(static_cast<int>(widthsCm.size()), widthsCm.data());
+}
+
+void RowFormat(int format) {
+    Record({SRtfCellCall::Kind::RowFormat, {}, 0, format, {}});
+    RtfRowFormat(format);
+}
+
+}  // namespace rtfcells

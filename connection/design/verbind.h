@@ -1,0 +1,226 @@
+// One group of fasteners of a timber connection: which fastener (kind, type, diameter,
+// steel grade), how many and how they are laid out (rows along and across the grain, a
+// circle or staggered rows, spacings, offset, the fasteners left out), the two members it
+// joins, where it lies in the connection drawing and the internal forces on it. The group
+// owns a session of the connection engine for its whole life and asks it for minimum
+// spacings, thicknesses, effective numbers and capacities. Lengths cm, angles radians,
+// strengths N/mm², forces kN and kNm.
+//
+// A group whose engine session could not be opened says so once and is unusable: its
+// engine queries answer 0 or false without calling the engine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/materials/mate_obj.h"
+#include "framework/values/cdouble.h"
+#include "platform/velbrack/velbrack.h"
+#include "platform/win/win_types.h"
+#include "platform/zvdom/zvdom.h"
+
+// Opens an engine session of the type; 0 when none could be opened.
+using VerbindSessionOpener = VLBKHANDLE (*)(int type);
+
+class CVerbind {
+public:
+    // Bounds that keep a damaged document from building huge arrays.
+    static constexpr int kMaxPerDirection = 1000;
+    static constexpr int kMaxFasteners = 1000;
+
+    CVerbind();
+    // A group of its own session holding a copy of the other's definition.
+    CVerbind(const CVerbind& other);
+    ~CVerbind();
+    CVerbind& operator=(const CVerbind& other);
+
+    // Replaces how groups open their engine sessions (VLBK_StartSession by default);
+    // returns the previous opener. An empty opener restores the default.
+    static VerbindSessionOpener SetSessionOpener(VerbindSessionOpener opener);
+
+    bool IsUsable() const { return m_hSession != 0; }
+    VLBKHANDLE GetSession() const { return m_hSession; }
+
+    // --- record and life cycle ---
+    void Reset();
+    void SetCode(int norm, int nad);
+    void SetMemberSize(bool member1, double width, double height);
+    void SetAngles(double angle1, double angle2, bool inRadians);
+    void SetSystem(int sys) { Sys = sys; }
+    void SetSystemOption(int option) { m_nSystemOption = option; }
+    void SetDrawColor(int colour) { m_nDrawColor = colour; }
+    void SetTextColor(int colour) { m_nTextColor = colour; }
+    void SetNumbering(BYTE on) { m_bNumbering = on; }
+    void SetDraw3DFastenersOnly(BYTE on) { m_bFastenersOnly = on; }
+    void SetDrawParams(double x, double y, double z, double scale, BYTE mirrored);
+    void SetParser(CZEVParser* parser);
+    bool IsSteelMember1() const { return Sys == 11 || Sys == 21; }
+    bool IsSteelMember2() const { return Sys == 22 || Sys == 23; }
+    // Kind, type and diameter index inside their lists.
+    bool IsSelectionValid() const;
+
+    // --- persistence ---
+    static std::string GetGroupElementName(int groupCode, int* baseCode = nullptr);
+    void WriteData(ZVHANDLE parent, int groupCode);
+    void WriteToDocument(ZVHANDLE document, int groupCode);
+    bool ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool withFormulas);
+    bool ReadFromDocument(ZVHANDLE document, int unused1, int unused2, int groupCode, bool boltChoice,
+                          bool withFormulas);
+    // Selects kind and type from a fastener name of the older combined list; false when
+    // the name is none the catalogues know.
+    bool SelectByName(const std::string& text);
+    int LimitRowCount(bool alongGrain, bool warn);
+
+    // --- catalogues ---
+    void FillKindList(int baseCode);
+    void FillTypeList(bool restricted);
+    void FillDiameterList(bool boltChoice, bool restricted);
+    void ValidateSelection(bool boltChoice);
+    bool IsBolt() const;
+    bool IsFittedBolt() const;
+    bool IsDowel() const;
+    bool IsConnector() const;
+    bool IsNail() const;
+    bool IsScrew() const;
+    bool IsScrewProduct() const;
+    bool IsGluedIn() const;
+    bool IsGluedInThreadedRod() const;
+    bool IsGluedInRebar() const;
+    bool IsStaple() const;
+    bool IsSquareConnector() const;
+    bool IsTimberMember(bool member1) const;
+
+    // --- properties ---
+    int GetEngineType() const;
+    void FillSteelGradeList(std::vector<std::string>& list) const;
+    double GetSteelStrength(int* gradeCode) const;
+    double GetSteelStrengthValue() const;
+    void GetBoltGeometry(std::string* washerText, std::string* secondText, float* washerThickness,
+                         float* headHeight, float* acrossFlats, float* acrossCorners, float* last) const;
+    void LoadFastenerGeometry(double* v1, double* v2, double* v3, double* v4, double* v5, double* v6);
+    void LoadConnectorDiameter();
+    double GetRadius() const;
+    void GetStapleGeometry(const std::string& name, double* dk, double* ln, double* br) const;
+    double GetScrewLength(double thickness, double diameter) const;
+    bool CheckScrewLength(double diameter) const;
+    void SetMaterials(const std::string& name1, const std::string& name2);
+
+    // --- design on the engine ---
+    BOOL SetupEngine(int distanceMode);
+    void SetInternalForces(const CDouble& n, const CDouble& v, const CDouble& m);
+    void CalcMinimumDistances(int distanceMode);
+    int CalcEffectiveNumber();
+    int GetMinimumNumber();
+    double CalcMinThickness(bool member1);
+    double CalcRaxd(double x, double* first);
+    double GetDisplacementModulus(int a, int b);
+    double CalcAllowedForce(double a, double b, int c);
+    BOOL CalcNetSection(int a, int b, int c, int d);
+    double CalcIp(int a, int b);
+    double GetTensileStressArea();
+    double GetMaxLoading();
+    bool DesignGroup(double a, double b, int c, int d, int e, int f);
+    bool CalculateGroup(double a, double b, int c, int d);
+    void SetMinimumSpacingsCentred(double width);
+    void SetMinimumSpacingsForAngle();
+    int GetMaxNumberInRow(const CDouble& length, bool loadedEdge, bool alongGrain);
+    int GetMaxRowsInWidth(double width) const;
+    bool FitsInLength(const CDouble& length) const;
+    bool SpreadRowsOverWidth(double width);
+    bool CentreRowsInWidth(double width);
+    void FitRowsToWidth(const CDouble& width);
+    bool IsThicknessSufficient(bool member1);
+    bool NeedsPredrilling() const;
+
+    // --- layout geometry ---
+    void UpdateCount();
+    void InitActiveFasteners();
+    int CountActiveFasteners() const;
+    int GetFirstIndexOfRow(int row) const;
+    int CountActiveInRow(int row) const;
+    std::string GetActiveMask() const;
+    void CalcLocalCoordinates();
+    void CalcGlobalCoordinates();
+    void SetPosition(double xref, double yref, double alpha, bool xpos, bool ypos);
+    void SetPositionAndOffset(double versatz, double xref, double yref, double alpha, bool xpos, bool ypos);
+    void SetVersatz(double versatz);
+    void CalcCentroid();
+    float GetTotalThickness() const;
+
+    // The chosen texts; empty when the index lies outside its list.
+    std::string KindText() const;
+    std::string TypeText() const;
+    std::string DiameterText() const;
+    std::string ConnectorBoltText() const;
+
+    BYTE xpos = 1, ypos = 1;
+    CDouble abr, arp, ars, aup, aus;
+    CDouble lad;
+    CDouble min_abr, min_arp, min_ars, min_aup, min_aus;
+    CDouble M, N, V;
+    CDouble Radius;
+    CDouble usb, usd;
+    std::string m_strCatalogueCode = "DIN EN10230";
+    std::string m_strKind1 = "NH", m_strKind2 = "NH";
+    std::vector<std::string> m_Kinds;
+    std::vector<std::string> m_Types;
+    std::vector<std::string> m_Diameters;
+    std::vector<std::string> m_RowMessages;
+    std::vector<std::string> m_ConnectorBolts;
+    double m_dAngle1 = 0, m_dAngle2 = 0;
+    double m_dEffAlong = 2.0, m_dEffAcross = 2.0;
+    double m_dConnectorOuter = 0;
+    double m_dForceAngle1 = 0, m_dForceAngle1b = 0, m_dForceAngle2 = 0, m_dForceAngle2b = 0;
+    double maxxg = 0, maxxr = 0, maxyg = 0, maxyr = 0, minxg = 0, minxr = 0, minyg = 0, minyr = 0;
+    double m_dCentroidX = 0, m_dCentroidY = 0;
+    double xref = 0, yref = 0;
+    std::vector<double> KXG, KXR, KYG, KYR;
+    int Anz = 4;
+    int AnzF = 2;
+    int AnzS = 2;
+    int m_nType = 0;
+    int m_nConnectorBolt = 0;
+    int m_nDiameter = 0;
+    int m_nSteelGrade = 0;
+    int m_nLayout = 0;
+    int m_nKind = 0;
+    int m_nWasher = 0;
+    int m_nPredrilled = 0;
+    int m_nFromAbove = 0;
+    std::vector<bool> m_ActiveMask;
+    BYTE m_bDrawMirrored = 0;
+    BYTE m_bSteelMember = 0;
+    BYTE m_bNumbering = 0;
+    BYTE m_bFastenersOnly = 0;
+    CMateObj m_Material1, m_Material2;
+    std::string m_strMaterialName1, m_strMaterialName2;
+    std::string m_strCode = "DIN 1052 Neu";
+    double Breite1 = 0, Hoehe1 = 0, Breite2 = 0, Hoehe2 = 0;
+    double Alpha = 0;
+    double rho1 = 0, rho2 = 0;
+    double m_dDrawScale = 1.0, m_dDrawX = 0, m_dDrawY = 0, m_dDrawZ = 0;
+    double Versatz = 0;
+    int Norm = 1;
+    int NAD = 0;
+    int Sys = 0;
+    int m_nSystemOption = 0;
+    int m_nDrawColor = 0, m_nTextColor = 0;
+
+private:
+    void FillRowMessages();
+    void SendForces();
+    // The connector entry of the chosen type and diameter (design code text).
+    CMateObj ConnectorEntry() const;
+    std::string ConnectorKey() const;
+    // The screw product entry of the chosen type and diameter.
+    CMateObj ProductEntry() const;
+    // The connector designations of the database for the code and system.
+    std::vector<std::string> ConnectorTypes() const;
+    // Reads the kind of an older document from its combined list; false for an unknown one.
+    bool ReadOlderKind(ZVHANDLE group);
+
+    VLBKHANDLE m_hSession = 0;
+};
+
+// The translation of a fastener-group text (context "CVerbind").
+std::string VerbindText(const std::string& text);

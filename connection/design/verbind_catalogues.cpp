@@ -1,0 +1,348 @@
+// The fastener catalogues of a group: the kinds a connection allows, the types of a kind
+// and the diameters of a type, with the bolts that go with a connector. The lists depend
+// on the code, the system, the members and the material database.
+#include <algorithm>
+#include <cstdlib>
+
+#include "connection/design/design_helpers.h"
+#include "connection/design/verbind.h"
+#include "framework/materials/mate_handler.h"
+
+using namespace conndesign;
+
+namespace {
+
+bool In(int v, std::initializer_list<int> list) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+std::vector<std::string> FastenerEntries(const std::string& sub, const std::string& code) {
+    return ObjectNames(kFasteners, sub, code);
+}
+
+// A connector name is its designation (up to and including the first blank) and a size.
+std::string Designation(const std::string& name) {
+    const std::size_t blank = name.find(' ');
+    return blank == std::string::npos ? name : name.substr(0, blank + 1);
+}
+
+bool IsTwoSided(const std::string& designation) {
+    return OneOf(designation,
+                 {"A1 ", "A2 ", "A3 ", "A4 ", "A5 ", "A6 ", "C1 ", "C3 ", "C5 ", "C6 ", "C8 ", "C10 "});
+}
+
+// The diameter text without its unit (" mm"); a shorter text stays whole.
+std::string WithoutUnit(const std::string& text) {
+    return text.size() > 3 ? text.substr(0, text.size() - 3) : text;
+}
+
+}  // namespace
+
+std::string CVerbind::KindText() const {
+    return m_nKind >= 0 && m_nKind < static_cast<int>(m_Kinds.size())
+               ? m_Kinds[static_cast<std::size_t>(m_nKind)]
+               : std::string();
+}
+
+std::string CVerbind::TypeText() const {
+    return m_nType >= 0 && m_nType < static_cast<int>(m_Types.size())
+               ? m_Types[static_cast<std::size_t>(m_nType)]
+               : std::string();
+}
+
+std::string CVerbind::DiameterText() const {
+    return m_nDiameter >= 0 && m_nDiameter < static_cast<int>(m_Diameters.size())
+               ? m_Diameters[static_cast<std::size_t>(m_nDiameter)]
+               : std::string();
+}
+
+std::string CVerbind::ConnectorBoltText() const {
+    return m_nConnectorBolt >= 0 && m_nConnectorBolt < static_cast<int>(m_ConnectorBolts.size())
+               ? m_ConnectorBolts[static_cast<std::size_t>(m_nConnectorBolt)]
+               : std::string();
+}
+
+std::string CVerbind::ConnectorKey() const {
+    const std::string diameter = DiameterText();
+    const bool withUnit = diameter.size() >= 2 && diameter.compare(diameter.size() - 2, 2, "mm") == 0;
+    return TypeText() + (withUnit ? WithoutUnit(diameter) : diameter);
+}
+
+CMateObj CVerbind::ConnectorEntry() const {
+    return theMateHandler.GetMaterial(kFasteners, "Duebel", m_strCode, ConnectorKey());
+}
+
+CMateObj CVerbind::ProductEntry() const {
+    return theMateHandler.GetMaterial(kFasteners, "Schrauben", TypeText(), DiameterText());
+}
+
+std::vector<std::string> CVerbind::ConnectorTypes() const {
+    std::vector<std::string> types;
+    std::string last;
+    const bool limitState = Norm == 1 || Norm == 2;
+    for (const std::string& entry : FastenerEntries("Duebel", m_strCode)) {
+        const std::string designation = Designation(entry);
+        if (designation == last) continue;
+        last = designation;
+        if (limitState) {
+            if (IsTwoSided(designation) && (In(Sys, {11, 21, 22, 23}) || m_bSteelMember)) continue;
+            if (!IsTwoSided(designation) && In(Sys, {10, 20, 22, 23})) continue;
+        }
+        types.push_back(designation);
+    }
+    return types;
+}
+
+void CVerbind::FillKindList(int c) {
+    m_Kinds.clear();
+    if (!In(c, {30, 81, 84, 92, 100, 121}) && (c != 120 || Norm != 0)) m_Kinds.push_back("Bolzen");
+    if (!In(c, {30, 70, 81, 84, 92, 100, 121})) m_Kinds.push_back("Passbolzen");
+    if (!In(c, {10, 70, 81, 83, 84, 91, 92, 100, 121})) m_Kinds.push_back("Stabdübel");
+    if (!In(c, {50, 70, 81, 84, 100, 121})) m_Kinds.push_back("Dübel bes. Bauart");
+    if ((In(c, {81, 82, 90}) || c > 110) && !m_bSteelMember) m_Kinds.push_back("Nägel");
+    if (!In(c, {30, 50, 83, 92, 93, 100}) && !(c == 120 && Norm == 0)) m_Kinds.push_back("Schrauben");
+    if (!In(c, {10, 30, 81, 82, 83, 84, 91, 92, 121}) && (Norm == 1 || NAD == 1))
+        m_Kinds.push_back("Eingeklebte Verbindungsmittel");
+    if (c == 121) m_Kinds.push_back(Norm == 1 ? "Klammern DIN 18182" : "Klammern");
+    if (m_nKind >= static_cast<int>(m_Kinds.size()) || m_nKind < 0) m_nKind = 0;
+}
+
+void CVerbind::FillTypeList(bool restricted) {
+    if (m_nKind < 0 || m_nKind >= static_cast<int>(m_Kinds.size())) return;
+    const std::string kind = KindText();
+    m_Types.clear();
+    if (kind == "Dübel bes. Bauart") {
+        if (Norm == 3) {
+            m_Types.push_back(Sys == 21 ? "Halb-Ringdübel " : "Ringdübel ");
+        } else {
+            m_Types = ConnectorTypes();
+        }
+    } else if (kind == "Schrauben") {
+        if (!restricted) m_Types.push_back("Allgemeine Schrauben");
+        if (Norm == 2) {
+            m_Types.push_back("Fischer FPF-ZT ZPF");
+            m_Types.push_back("Spax T-Star+ Vollg. Senkk.");
+            m_Types.push_back("Spax T-Star+ Vollg. Tellerk.");
+            if (!restricted) m_Types.push_back("Spax T-Star+ Vollg. Zyl.k.");
+            m_Types.push_back("Würth ASSY plus VG Senkk.");
+            m_Types.push_back("Würth ASSY plus VG Zyl.k.");
+        }
+    } else if (kind.find("geklebt") != std::string::npos) {
+        m_Types = {"Gewindebolzen", "Betonrippenstahl"};
+    } else {
+        m_Types.push_back(kind);
+    }
+    if (m_nType < 0 || m_nType >= static_cast<int>(m_Types.size())) m_nType = 0;
+}
+
+void CVerbind::FillDiameterList(bool boltChoice, bool restricted) {
+    if (m_nKind < 0 || m_nKind >= static_cast<int>(m_Kinds.size()) || m_nType < 0 ||
+        m_nType >= static_cast<int>(m_Types.size()))
+        return;
+    m_Diameters.clear();
+    const std::string type = TypeText();
+    const double smaller = std::min(Breite1, Breite2);
+    // Tries an entry with the diameter index on it; the predicate says whether it stays.
+    const int keepIndex = m_nDiameter;
+    const auto tentative = [&](const std::string& entry, auto&& stays) {
+        m_Diameters.push_back(entry);
+        m_nDiameter = static_cast<int>(m_Diameters.size()) - 1;
+        if (!stays()) m_Diameters.pop_back();
+    };
+    if (IsBolt()) {
+        m_Diameters = {"M 12", "M 16", "M 20", "M 24"};
+    } else if (IsFittedBolt() || IsDowel()) {
+        m_Diameters = {"8 mm", "10 mm", "12 mm", "16 mm", "20 mm", "24 mm", "30 mm"};
+    } else if (IsStaple()) {
+        const double k = Norm == 2 ? 14 : Norm == 3 ? 12 : 8;
+        for (const std::string& entry : FastenerEntries(kStaples, "DIN 1052 Neu")) {
+            const CMateObj m = theMateHandler.GetMaterial(kFasteners, kStaples, "DIN 1052 Neu", entry);
+            const double dk = Number(m.GetProperty("dk"));
+            const double ln = Number(m.GetProperty("ln")) / 10.0;
+            if (smaller == 0 || ln < Breite1 + k * dk / 10.0 || ln >= Breite1 + Breite2) continue;
+            if (m_strKind1 == "XF" && dk < 1.5) continue;
+            m_Diameters.push_back(entry);
+        }
+    } else if (IsConnector()) {
+        for (const std::string& entry : FastenerEntries("Duebel", m_strCode)) {
+            const std::string designation = Designation(entry);
+            if (designation != type) continue;
+            const std::string size = entry.substr(designation.size());
+            const bool twoSided = IsTwoSided(designation);
+            if (Norm == 0 && In(Sys, {10, 20, 22, 23}) &&
+                ((designation == "Appel " && size == "126") ||
+                 (designation == "Bulldog " && OneOf(size, {"140", "165", "100", "130"}))))
+                continue;
+            if ((Norm == 1 || Norm == 2) &&
+                ((twoSided && In(Sys, {11, 21, 22, 23})) || (!twoSided && In(Sys, {10, 20, 22, 23}))))
+                continue;
+            if (Norm == 3 && ((designation == "Ringdübel " && In(Sys, {11, 21, 22, 23})) ||
+                              (designation != "Ringdübel " && In(Sys, {10, 20, 22, 23}))))
+                continue;
+            if (Norm == 0) {
+                const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Duebel", m_strCode, entry);
+                m_Diameters.push_back(m.GetProperty("dd") + " mm");
+            } else {
+                m_Diameters.push_back(size + " mm");
+            }
+        }
+    } else if (IsNail()) {
+        for (const std::string& entry : FastenerEntries("Nagel", m_strCatalogueCode)) {
+            const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Nagel", m_strCatalogueCode, entry);
+            const double dn = Number(m.GetProperty("dn"));
+            const double l = Number(m.GetProperty("ln")) / 10.0;
+            tentative(entry, [&]() {
+                double s = 0;
+                if (Norm == 1) s = m_strKind2 == "NH" ? 4 * dn / 100 : CalcMinThickness(false);
+                if (Norm == 2) s = 8 * dn / 100;
+                if (Norm == 3) s = 12 * dn / 100;
+                if (m_strKind1 == "XF" && (dn / 10 < 2.0 || dn / 10 > 3.0)) return false;
+                if (m_nPredrilled == 0 && NeedsPredrilling()) return false;
+                if (Breite1 != 0 && Breite2 != 0 &&
+                    (Breite1 + s > l || l >= Breite1 + Breite2 || s > Breite2))
+                    return false;
+                return true;
+            });
+        }
+    } else if (IsScrew() && !IsScrewProduct()) {
+        const bool strong = OneOf(m_strKind1, {"NH", "LH", "BS", "Stahl"});
+        const std::pair<const char*, double> sizes[] = {{"4 mm", 0.4},  {"5 mm", 0.5},  {"6 mm", 0.6},
+                                                        {"8 mm", 0.8},  {"10 mm", 1.0}, {"12 mm", 1.2},
+                                                        {"16 mm", 1.6}, {"20 mm", 2.0}};
+        for (const auto& [text, d] : sizes) {
+            if (d > 0.9 && !strong) continue;
+            if (d > 1.9 && Norm == 3) continue;
+            if (CheckScrewLength(d)) m_Diameters.push_back(text);
+        }
+        if (m_nPredrilled == 0) {
+            const std::vector<std::string> all = std::move(m_Diameters);
+            m_Diameters.clear();
+            for (const std::string& entry : all) tentative(entry, [&]() { return !NeedsPredrilling(); });
+        }
+    } else if (IsScrewProduct()) {
+        const bool strong = OneOf(m_strKind1, {"NH", "LH", "BS", "Stahl"});
+        for (const std::string& entry : FastenerEntries("Schrauben", type)) {
+            const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Schrauben", type, entry);
+            const double ls = Number(m.GetProperty("ls")) / 10.0;
+            const double ds = Number(m.GetProperty("ds")) / 10.0;
+            if (Breite1 + 4 * ds > ls || ls > Breite1 + Breite2) continue;
+            if (ds > 0.801 && !strong) continue;
+            tentative(entry, [&]() {
+                if (m_nPredrilled == 0 && NeedsPredrilling()) return false;
+                if (!restricted) return true;
+                double first = 0, second = 0;
+                int error = 0;
+                if (!IsUsable()) return false;
+                SetupEngine(8);
+                SendForces();
+                VLBK_FAST_CalcRaxd(m_hSession, 1.0, &first, &second, &error);
+                return second != 0;
+            });
+        }
+    } else if (type == "Gewindebolzen") {
+        const std::pair<const char*, double> sizes[] = {
+            {"M 6", 6},   {"M 8", 8},     {"M 10", 10},   {"M 12", 12},    {"M 16", 16},
+            {"M 20", 20}, {"M 22", 24.2}, {"M 24", 28.8}, {"M 27", 36.45}, {"M 30", 45}};
+        for (const auto& [text, width] : sizes)
+            if (!restricted || smaller >= width) m_Diameters.push_back(text);
+    } else if (type == "Betonrippenstahl") {
+        const std::pair<const char*, double> sizes[] = {{"6 mm", 6},   {"8 mm", 8},      {"10 mm", 10},
+                                                        {"12 mm", 12}, {"14 mm", 14},    {"16 mm", 16},
+                                                        {"20 mm", 20}, {"25 mm", 31.25}, {"28 mm", 39.2}};
+        for (const auto& [text, width] : sizes)
+            if (!restricted || smaller >= width) m_Diameters.push_back(text);
+    }
+    m_nDiameter = keepIndex;
+    if (m_nDiameter < 0 || m_nDiameter >= static_cast<int>(m_Diameters.size())) m_nDiameter = 0;
+    ValidateSelection(boltChoice);
+}
+
+void CVerbind::ValidateSelection(bool boltChoice) {
+    if (m_nKind < 0 || m_nKind >= static_cast<int>(m_Kinds.size())) {
+        m_nKind = 0;
+        FillTypeList(false);
+    }
+    if (m_nType < 0 || m_nType >= static_cast<int>(m_Types.size())) m_nType = 0;
+    if (m_nDiameter < 0 || m_nDiameter >= static_cast<int>(m_Diameters.size())) m_nDiameter = 0;
+    m_ConnectorBolts.clear();
+    if (m_Kinds.empty() || m_Types.empty() || m_Diameters.empty()) {
+        m_ConnectorBolts.push_back(" ");
+        m_nConnectorBolt = 0;
+        return;
+    }
+    const CMateObj entry =
+        theMateHandler.GetMaterial(kFasteners, "Duebel", m_strCode, TypeText() + WithoutUnit(DiameterText()));
+    if (IsConnector() && (Norm == 1 || Norm == 2) && boltChoice) {
+        const double dbmin = LastTwo(entry.GetProperty("dbmin"));
+        const double dbmax = LastTwo(entry.GetProperty("dbmax"));
+        if (dbmin != 0 && dbmax != 0) {
+            for (const char* bolt : {"M12", "M16", "M20", "M24"}) {
+                const double d = LastTwo(bolt);
+                if (d >= dbmin && d <= dbmax) m_ConnectorBolts.push_back(bolt);
+            }
+        }
+        if (m_ConnectorBolts.empty()) m_ConnectorBolts.push_back(entry.GetProperty("db"));
+        if (m_nConnectorBolt < 0 || m_nConnectorBolt >= static_cast<int>(m_ConnectorBolts.size()))
+            m_nConnectorBolt = 0;
+    } else if (IsConnector()) {
+        m_ConnectorBolts.push_back(entry.GetProperty("db"));
+        m_nConnectorBolt = 0;
+    } else {
+        m_ConnectorBolts.push_back(" ");
+        m_nConnectorBolt = 0;
+    }
+}
+
+bool CVerbind::IsBolt() const {
+    return !TypeText().empty() && KindText() == "Bolzen";
+}
+
+bool CVerbind::IsFittedBolt() const {
+    return !TypeText().empty() && KindText() == "Passbolzen";
+}
+
+bool CVerbind::IsDowel() const {
+    return !TypeText().empty() && KindText() == "Stabdübel";
+}
+
+bool CVerbind::IsConnector() const {
+    return !TypeText().empty() && KindText() == "Dübel bes. Bauart";
+}
+
+bool CVerbind::IsNail() const {
+    return !TypeText().empty() && KindText() == "Nägel";
+}
+
+bool CVerbind::IsScrew() const {
+    return !TypeText().empty() && KindText() == "Schrauben";
+}
+
+bool CVerbind::IsScrewProduct() const {
+    return IsScrew() && TypeText() != "Allgemeine Schrauben";
+}
+
+bool CVerbind::IsGluedIn() const {
+    return !TypeText().empty() && KindText().find("geklebt") != std::string::npos;
+}
+
+bool CVerbind::IsGluedInThreadedRod() const {
+    return IsGluedIn() && TypeText().find("Gewindebolzen") != std::string::npos;
+}
+
+bool CVerbind::IsGluedInRebar() const {
+    return IsGluedIn() && TypeText().find("Betonrippenstahl") != std::string::npos;
+}
+
+bool CVerbind::IsStaple() const {
+    return !TypeText().empty() && KindText().find("Klammer") != std::string::npos;
+}
+
+bool CVerbind::IsSquareConnector() const {
+    if (KindText().empty()) return false;
+    const std::string type = TypeText();
+    return type.find("quadr.") != std::string::npos || type.rfind("C3", 0) == 0 || type.rfind("C4", 0) == 0;
+}
+
+bool CVerbind::IsTimberMember(bool member1) const {
+    return OneOf(member1 ? m_strKind1 : m_strKind2, {"NH", "LH", "BS"});
+}

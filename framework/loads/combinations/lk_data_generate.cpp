@@ -1,0 +1,426 @@
+// Driving the combination generator: the load groups, categories and load-duration classes
+// this data offers, generating the combinations in the three modes, the factor table and
+// the two protocols stored with the position document.
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+#include <utility>
+
+#include "framework/loads/combinations/lk_data.h"
+#include "framework/loads/combinations/lk_texts.h"
+#include "platform/win/format.h"
+
+namespace {
+
+// Which data switch drives which generator check, per norm; kEither is "switch 1 with an
+// accidental action, or switch 2", kNoSwitch ends the standard's list.
+constexpr int kEither = -2;
+constexpr int kNoSwitch = -1;
+constexpr int kSwitchesDin18800[16] = {0, kEither, 3, 14, 14, 15, kNoSwitch};
+constexpr int kSwitchesSia[16] = {0, kEither, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14, 15, kNoSwitch};
+constexpr int kSwitchesEc[16] = {0, kEither, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 14, 15, kNoSwitch};
+constexpr int kSwitchesOthers[16] = {0, kEither, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14, 15};
+
+const int* SwitchesOf(int norm) {
+    switch (norm) {
+        case 0:
+        case 4:
+        case 5:
+            return kSwitchesOthers;
+        case 1:
+            return kSwitchesDin18800;
+        case 2:
+            return kSwitchesSia;
+        case 3:
+            return kSwitchesEc;
+        default:
+            return nullptr;
+    }
+}
+
+// A load case generated in modes 1 and 2: the action it stands for and its name.
+struct GeneratedLastfall {
+    int einw;
+    std::string name;
+};
+
+// Every "(n)" of a generated load case n replaced by its name, in one pass, so that a name
+// is never replaced again.
+std::string NameLoadCases(const std::string& rule, const std::vector<GeneratedLastfall>& generated) {
+    std::string out;
+    out.reserve(rule.size() * 2);
+    std::size_t at = 0;
+    while (at < rule.size()) {
+        if (rule[at] == '(') {
+            std::size_t end = at + 1;
+            long long n = 0;
+            while (end < rule.size() && rule[end] >= '0' && rule[end] <= '9' && n <= 1000000)
+                n = n * 10 + (rule[end++] - '0');
+            if (end > at + 1 && end < rule.size() && rule[end] == ')' && n >= 1 &&
+                n <= static_cast<long long>(generated.size())) {
+                out += generated[static_cast<std::size_t>(n - 1)].name;
+                at = end + 1;
+                continue;
+            }
+        }
+        out += rule[at++];
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- Offered lists ---------------------------------------------------------------------------
+
+void CLKData::GetLastGruppen(std::vector<std::string>& list) {
+    list.clear();
+    m_aGruppenIndex.clear();
+    const int count = TARVIK_GetNumOfLastGruppen(m_hSession);
+    for (int i = 0; i < count; ++i) {
+        const std::string name = TARVIK_GetLastGruppe(m_hSession, i);
+        const int type = TARVIK_GetLastGruppeType(m_hSession, i);
+        if (name.empty()) continue;
+        if (type == 2 && !m_bMitAlternativLasten) continue;
+        if (type == 5 && !m_bMitGruppenTyp5) continue;
+        if (type == 6 && !m_bMitGruppenTyp6) continue;
+        if (m_iModus == 1 && (type == 2 || type == 3 || type == 4)) continue;
+        list.push_back(name);
+        m_aGruppenIndex.push_back(i);
+    }
+}
+
+void CLKData::GetLastKategorien(const std::string& group, std::vector<std::string>& list) {
+    list.clear();
+    TARVIK_SetLastGruppe(m_hSession, group.c_str());
+    const int count = TARVIK_GetNumOfLastKat(m_hSession);
+    for (int i = 0; i < count; ++i) list.emplace_back(TARVIK_GetLastKat(m_hSession, i));
+}
+
+void CLKData::GetKLEDList(std::vector<std::string>& list) const {
+    list = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+}
+
+void CLKData::GetEinwTexts(std::vector<std::string>& list) {
+    list.clear();
+    std::vector<std::string> groups;
+    GetLastGruppen(groups);
+    for (const LK_EinwType& e : m_aEinw) {
+        std::string group;
+        std::string category;
+        if (e.indexGruppe >= 0 && e.indexGruppe < static_cast<int>(groups.size())) {
+            group = groups[static_cast<std::size_t>(e.indexGruppe)];
+            std::vector<std::string> categories;
+            GetLastKategorien(group, categories);
+            if (e.indexKategorie > 0 && e.indexKategorie < static_cast<int>(categories.size()) &&
+                m_iModus != 1)
+                category = categories[static_cast<std::size_t>(e.indexKategorie)];
+        }
+        if (category.empty())
+            list.push_back(Format("%d: %s", e.einw, LKText(group).c_str()));
+        else
+            list.push_back(Format("%d: %s, %s", e.einw, LKText(group).c_str(), LKText(category).c_str()));
+    }
+}
+
+int CLKData::GetLastGruppeIndex(int listIndex) const {
+    if (listIndex < 0 || listIndex >= static_cast<int>(m_aGruppenIndex.size())) return -1;
+    return m_aGruppenIndex[static_cast<std::size_t>(listIndex)];
+}
+
+int CLKData::GetListIndexOfGruppe(int group) const {
+    if (group < 0) return -1;
+    const auto found = std::find(m_aGruppenIndex.begin(), m_aGruppenIndex.end(), group);
+    return found == m_aGruppenIndex.end() ? -1 : static_cast<int>(found - m_aGruppenIndex.begin());
+}
+
+int CLKData::GetDefaultKLED(int group, int category) {
+    if (m_iNorm == 1 || category > TARVIK_GetNumOfLastKat(m_hSession)) return 0;
+    if (group == 0 || group == 4) return 0;
+    if (group == 3) return 4;
+    switch (m_iNorm) {
+        case 0:
+        case 2:
+        case 4:
+        case 5:
+            if (category == 2) return 1;
+            if (category == 3 || category == 5 || category == 6 || category == 7) return 3;
+            return 2;
+        case 3:
+            return category == 8 || category == 11 ? 3 : 2;
+        default:
+            return 2;
+    }
+}
+
+BOOL CLKData::IsNichtAufteilenDefault(int category) {
+    if (m_iNorm == 1 || category > TARVIK_GetNumOfLastKat(m_hSession)) return FALSE;
+    if (m_iNorm == 3) return category == 8;
+    if (m_iNorm == 0 || m_iNorm == 2 || m_iNorm == 4) return category == 6;
+    return FALSE;
+}
+
+// ---- Generation ------------------------------------------------------------------------------
+
+void CLKData::PassStandardVariables() {
+    if (m_iNorm == 2) TARVIK_SetVariable(m_hSession, "h", std::max(m_dSchneeHoehe, 1.0));
+    if (m_iNorm >= 3 && m_iNorm <= 5) TARVIK_SetVariable(m_hSession, "psi2_kran", m_dPsi2Kran);
+}
+
+void CLKData::PassCheckSwitches(bool accidental) {
+    const int* switches = SwitchesOf(m_iNorm);
+    if (!switches) return;
+    for (int check = 0; check < 16 && switches[check] != kNoSwitch; ++check) {
+        const int s = switches[check];
+        const bool on = s == kEither ? (m_bNachweis[1] && accidental) || m_bNachweis[2]
+                                     : m_bNachweis[static_cast<std::size_t>(s)];
+        TARVIK_EnableNachweis(m_hSession, check, on ? 1 : 0);
+    }
+}
+
+BOOL CLKData::GenerateKombis(BOOL) {
+    if (m_bGesperrt) return FALSE;
+
+    std::vector<std::string> offered;
+    GetLastGruppen(offered);
+    TARVIK_ClearLFEW(m_hSession);
+    TARVIK_SetNoGammaPsi(m_hSession, m_bNoGammaPsi ? 1 : 0);
+    const int nGroups = TARVIK_GetNumOfLastGruppen(m_hSession);
+    bool accidental = false;
+    int passedLastfaelle = 0;
+    std::vector<GeneratedLastfall> generated;
+
+    // An action whose offered group is gone (a list index beyond the offered groups) is
+    // left out with a message rather than ending the generation.
+    auto offeredGroupMissing = [this](const LK_EinwType& e) {
+        if (GetLastGruppeIndex(e.indexGruppe) >= 0) return false;
+        LKMessage(
+            "Die Lastgruppe der Einwirkung %d ist nicht verfügbar; die Einwirkung wird nicht berücksichtigt",
+            e.einw);
+        return true;
+    };
+
+    if (m_iModus == 3) {
+        for (const LK_LastfallType& lf : m_aLastfaelle) {
+            if (lf.einw == 0) continue;
+            TARVIK_SetLastfall(m_hSession, lf.lf, lf.einw);
+            ++passedLastfaelle;
+        }
+        for (LK_EinwType& e : m_aEinw) {
+            if (e.einw <= 0 || e.indexGruppeHHHH < 0) continue;
+            if (offeredGroupMissing(e)) continue;
+            const int flag = e.indexGruppeHHHH == 0 ? (m_bNachweisMitGammaInf ? 1 : 0) : 1;
+            if (nGroups > 0 && e.indexGruppeHHHH > nGroups - 1) e.indexGruppeHHHH = 0;
+            TARVIK_SetLastGruppe(m_hSession, TARVIK_GetLastGruppe(m_hSession, e.indexGruppeHHHH));
+            const int categories = TARVIK_GetNumOfLastKat(m_hSession);
+            if (categories > 0 && (e.indexKategorie < 0 || e.indexKategorie >= categories))
+                e.indexKategorie = 0;
+            TARVIK_DefEinw(m_hSession, e.einw, e.indexGruppeHHHH, e.indexKategorie, flag);
+            e.lastfallMax = 0;
+            e.lastfallMin = 0;
+            e.indexGruppeHHHH = GetLastGruppeIndex(e.indexGruppe);
+            if (e.indexGruppeHHHH == 3) accidental = true;
+        }
+    } else {
+        // 1. One generated load case per action of the first offered group, a maximum and a
+        //    minimum one for the others; no more than the generator's list holds.
+        std::vector<bool> passed(m_aEinw.size(), false);
+        int skipped = 0;
+        for (std::size_t i = 0; i < m_aEinw.size(); ++i) {
+            LK_EinwType& e = m_aEinw[i];
+            if (e.einw <= 0 || e.indexGruppeHHHH < 0) continue;
+            if (offeredGroupMissing(e)) continue;
+            const std::size_t needed = e.indexGruppe == 0 ? 1 : 2;
+            if (generated.size() + needed > static_cast<std::size_t>(kMaxGeneratedLastfaelle)) {
+                if (skipped == 0) skipped = e.einw;
+                e.lastfallMax = 0;
+                e.lastfallMin = 0;
+                continue;
+            }
+            if (e.indexGruppe == 0) {
+                generated.push_back({e.einw, "(" + e.lastfaelle + ")"});
+                e.lastfallMax = static_cast<int>(generated.size());
+                e.lastfallMin = 0;
+            } else {
+                generated.push_back({e.einw, "(max " + e.lastfaelle + ")"});
+                e.lastfallMax = static_cast<int>(generated.size());
+                generated.push_back({e.einw, "(min " + e.lastfaelle + ")"});
+                e.lastfallMin = static_cast<int>(generated.size());
+            }
+            e.indexGruppeHHHH = GetLastGruppeIndex(e.indexGruppe);
+            passed[i] = true;
+        }
+        if (skipped != 0)
+            LKMessage(
+                Format(LKText("Es können höchstens %d Lastfälle erzeugt werden; Einwirkung %d und weitere "
+                              "werden nicht berücksichtigt")
+                           .c_str(),
+                       kMaxGeneratedLastfaelle, skipped));
+        // 2. The generated load cases.
+        for (std::size_t k = 0; k < generated.size(); ++k)
+            TARVIK_SetLastfall(m_hSession, static_cast<int>(k) + 1, generated[k].einw);
+        passedLastfaelle = static_cast<int>(generated.size());
+        // 3. The actions by their refreshed group; the variable groups alternate max and min.
+        for (std::size_t i = 0; i < m_aEinw.size(); ++i) {
+            const LK_EinwType& e = m_aEinw[i];
+            if (!passed[i] || e.einw <= 0 || e.indexGruppeHHHH < 0) continue;
+            int category = e.indexKategorie;
+            if (e.indexGruppeHHHH == 1 || e.indexGruppeHHHH == 2 || e.indexGruppeHHHH == 3) {
+                TARVIK_SetLastGruppe(m_hSession,
+                                     TARVIK_GetLastGruppe(m_hSession, e.indexGruppeHHHH == 3 ? 3 : 2));
+                const int categories = TARVIK_GetNumOfLastKat(m_hSession);
+                if (categories > 0 && (category < 0 || category >= categories)) {
+                    LKMessage(
+                        "Die Lastkategorie der Einwirkung %d ist unzulässig; Kategorie 0 wird verwendet",
+                        e.einw);
+                    category = 0;
+                }
+            }
+            switch (e.indexGruppeHHHH) {
+                case 0:
+                    TARVIK_DefEinw(m_hSession, e.einw, 0, 0, m_bNachweisMitGammaInf ? 1 : 0);
+                    break;
+                case 1:
+                case 2:
+                    TARVIK_DefEinw(m_hSession, e.einw, 2, category, 0);
+                    break;
+                case 3:
+                    TARVIK_DefEinw(m_hSession, e.einw, 3, category, 0);
+                    accidental = true;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    if (passedLastfaelle == 0) return FALSE;
+    const bool anyEinw =
+        std::any_of(m_aEinw.begin(), m_aEinw.end(), [](const LK_EinwType& e) { return e.einw > 0; });
+    if (!anyEinw) {
+        LKMessage(LKText("Es ist keine Einwirkung definiert worden"));
+        return FALSE;
+    }
+    if (!CheckDoubleEinw()) return FALSE;
+
+    for (std::size_t i = 0; i < m_aVarName.size() && i < m_aVarValue.size(); ++i)
+        TARVIK_SetVariable(m_hSession, m_aVarName[i].c_str(), m_aVarValue[i]);
+    PassStandardVariables();
+    TARVIK_SetVariable(m_hSession, "GInfFactor", m_dGInfFactor);
+
+    PassCheckSwitches(accidental);
+    TARVIK_Calc(m_hSession);
+
+    const int count = TARVIK_GetNumOfKombi(m_hSession);
+    m_aResults.assign(static_cast<std::size_t>(std::max(count, 0)), LK_ResultType());
+    for (int i = 0; i < count; ++i) {
+        LK_ResultType& r = m_aResults[static_cast<std::size_t>(i)];
+        r.art = TARVIK_GetKombiTypStr(m_hSession, i);
+        r.regel = TARVIK_GetKombiStr(m_hSession, i);
+        r.regelUser = r.regel;
+        if (m_bMitFaktoren) {
+            r.factors.assign(static_cast<std::size_t>(std::max(TARVIK_GetNumOfFaktoren(m_hSession), 1)), 0.0);
+            TARVIK_GetKombi(m_hSession, i, r.factors.data());
+        }
+    }
+    // Modes 1 and 2: the rules name the actions' own load cases.
+    if (m_iModus != 3)
+        for (LK_ResultType& r : m_aResults) r.regelUser = NameLoadCases(r.regelUser, generated);
+    return TRUE;
+}
+
+// ---- Factor table ----------------------------------------------------------------------------
+
+void CLKData::UpdateFactorTable() {
+    m_Beiwerte.m_aKombinationsbeiwerte.clear();
+    SetNorm(m_iNorm);
+    TARVIK_SetVariable(m_hSession, "GInfFactor", m_dGInfFactor);
+
+    int group = 0;
+    std::string name;
+    while (true) {
+        const int count = TARVIK_GetNumOfLastGruppen(m_hSession);
+        if (group >= count) {
+            name = count > 0 ? TARVIK_GetLastGruppe(m_hSession, count - 1) : "";
+            group = count;
+            break;
+        }
+        if (TARVIK_GetLastGruppeType(m_hSession, group) == 1) {
+            name = TARVIK_GetLastGruppe(m_hSession, group);
+            break;
+        }
+        ++group;
+    }
+    TARVIK_SetLastGruppe(m_hSession, name.c_str());
+    const int categories = TARVIK_GetNumOfLastKat(m_hSession);
+    for (int c = 0; c < categories; ++c) {
+        double psi[3] = {0.0, 0.0, 0.0};
+        TARVIK_GetPsi(m_hSession, group, c, psi);
+        m_Beiwerte.m_aKombinationsbeiwerte.push_back(
+            {TARVIK_GetLastKat(m_hSession, c), psi[0], psi[1], psi[2]});
+    }
+
+    auto gamma = [this](int a, int b) {
+        double out[2] = {1.0, 1.0};
+        TARVIK_GetGamma(m_hSession, a, b, out);
+        return std::pair<double, double>(out[0], out[1]);
+    };
+    LK_SicherheitsbeiwerteType& f = m_Beiwerte;
+    std::tie(f.gamma_g_guenstig, f.gamma_g_unguenstig) = gamma(0, 0);
+    std::tie(f.gamma_q_guenstig, f.gamma_q_unguenstig) = gamma(1, 0);
+    std::tie(f.gamma_g_inf, f.gamma_g_sup) = gamma(0, 6);
+    f.gamma_a = gamma(3, 1).first;
+    std::tie(f.gamma_g_stb1, f.gamma_g_dst1) = gamma(0, 6);
+    std::tie(f.gamma_g_stb2, f.gamma_g_dst2) = gamma(0, 7);
+    std::tie(f.gamma_g_stb3, f.gamma_g_dst3) = gamma(0, 8);
+    f.gamma_q_dst1 = gamma(1, 6).second;
+    f.gamma_q_dst2 = gamma(1, 7).second;
+    f.gamma_q_dst3 = gamma(1, 8).second;
+    f.gamma_g_1 = gamma(0, 9).second;
+    f.gamma_g_2 = gamma(0, 10).second;
+    f.gamma_g_3 = gamma(0, 11).second;
+    f.gamma_q_1 = gamma(1, 9).second;
+    f.gamma_q_2 = gamma(1, 10).second;
+    f.gamma_q_3 = gamma(1, 11).second;
+    // Earth pressure at rest in the geotechnical load cases 1 to 3.
+    f.gamma_e0g_1 = 1.2;
+    f.gamma_e0g_2 = 1.1;
+    f.gamma_e0g_3 = 1.0;
+}
+
+// ---- Protocols -------------------------------------------------------------------------------
+
+void CLKData::StoreRtfFiles(ZVHANDLE ownerDocument) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(ownerDocument);
+    if (!m_bIsInit || !root) return;
+    auto rtfFiles = [root]() {
+        ZVHANDLE element = ZVDOM_FindFirstChild(root, "rtfFiles");
+        return element ? element : ZVDOM_AddChildElement(root, "rtfFiles");
+    };
+    if (m_bProtokollGammaPsi) {
+        TARVIK_Protokoll(m_hSession, 1, 0, m_sGammaPsiFile.c_str());
+        ZVDOM_StoreFileInAttr(rtfFiles(), "lastueberlagerung_gammaPsi", m_sGammaPsiFile, 1);
+        std::remove(m_sGammaPsiFile.c_str());
+    }
+    if (m_bProtokollKombRegeln) {
+        if (m_bRegelnEditierbar) {
+            TARVIK_SetNumOfKombi(m_hSession, static_cast<int>(m_aResults.size()));
+            for (std::size_t i = 0; i < m_aResults.size(); ++i) {
+                TARVIK_SetKombiStr(m_hSession, static_cast<int>(i), m_aResults[i].regel.c_str());
+                TARVIK_SetKombiTypStr(m_hSession, static_cast<int>(i), m_aResults[i].art.c_str());
+            }
+        }
+        TARVIK_Protokoll(m_hSession, 0, 1, m_sKombRegelnFile.c_str());
+        ZVDOM_StoreFileInAttr(rtfFiles(), "lastueberlagerung_kombRegeln", m_sKombRegelnFile, 1);
+        std::remove(m_sKombRegelnFile.c_str());
+    }
+}
+
+void CLKData::SyncSessionWithData() {
+    PassStandardVariables();
+    TARVIK_SetVariable(m_hSession, "GInfFactor", m_dGInfFactor);
+    TARVIK_SetNumOfKombi(m_hSession, static_cast<int>(m_aResults.size()));
+    for (std::size_t i = 0; i < m_aResults.size(); ++i) {
+        TARVIK_SetKombiStr(m_hSession, static_cast<int>(i), m_aResults[i].regel.c_str());
+        TARVIK_SetKombiTypStr(m_hSession, static_cast<int>(i), m_aResults[i].art.c_str());
+    }
+}

@@ -1,0 +1,60 @@
+#include "framework/ui/plau_ctrl_v2.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "framework/ui/main_dlg_base.h"
+#include "framework/ui/zev_grid_ctrl.h"
+
+void CPlauCtrlV2::AddMessage(int nType, const std::string& strText, int nTab, CZEVGridCtrl* pGrid, int nRow,
+                             int nCol) {
+    CMessage msg;
+    msg.bNoError = nType != kError ? TRUE : FALSE;
+    msg.nType = nType;
+    msg.strText = strText;
+    msg.nTab = nTab;
+    msg.pGrid = pGrid;
+    msg.nRow = nRow;
+    msg.nCol = nCol;
+    m_messages.push_back(std::move(msg));
+}
+
+void CPlauCtrlV2::AddMessage(int nType, const std::string& strText, int nTab, CWnd* pControl,
+                             BOOL bSendCommand) {
+    CMessage msg;
+    msg.bNoError = nType != kError ? TRUE : FALSE;
+    msg.nType = nType;
+    msg.strText = strText;
+    msg.nTab = nTab;
+    msg.pControl = pControl;
+    msg.bSendCommand = bSendCommand != FALSE;
+    m_messages.push_back(std::move(msg));
+}
+
+CPlauCtrlV2::CMessage CPlauCtrlV2::GetMessage(int i) const {
+    if (i < 0) throw std::out_of_range("CPlauCtrlV2::GetMessage");
+    return m_messages.at(static_cast<std::size_t>(i));
+}
+
+int CPlauCtrlV2::GetTypeCount(int nType) const {
+    return static_cast<int>(std::count_if(m_messages.begin(), m_messages.end(),
+                                          [nType](const CMessage& m) { return m.nType == nType; }));
+}
+
+BOOL CPlauCtrlV2::HasTarget(const CMessage& msg) {
+    return msg.nTab >= 0 || msg.pGrid || msg.nRow >= 0 || msg.nCol >= 0 ? TRUE : FALSE;
+}
+
+void CPlauCtrlV2::JumpToInput(CMessage msg) {
+    if (!HasTarget(msg) || !m_pMainDlg || !m_pTabCtrl) return;
+    m_pMainDlg->SelectTab(msg.nTab, m_pTabCtrl);
+    if (msg.pGrid) msg.pGrid->GotoCell(msg.nRow, msg.nCol);
+    if (msg.pControl && msg.pControl->GetSafeHwnd()) {
+        msg.pControl->SetFocus();
+        if (msg.bSendCommand)
+            if (CWnd* parent = msg.pControl->GetParent())
+                parent->SendMessage(WM_COMMAND,
+                                    MAKEWPARAM(static_cast<WORD>(msg.pControl->GetDlgCtrlID()), 0), 0);
+    }
+    m_pMainDlg->Invalidate(TRUE);
+}

@@ -1,0 +1,357 @@
+// Session type 0: the fastener group's own queries. Each computes from the current set-up and
+// the forces of the last VLBK_FAST_SetInternalForces; none is stored as a result set.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/velbrack/kernel/axial_rules.h"
+#include "platform/velbrack/kernel/dowel_rules.h"
+#include "platform/velbrack/kernel/group_design.h"
+#include "platform/velbrack/kernel/materials.h"
+#include "platform/velbrack/results.h"
+#include "platform/velbrack/session.h"
+#include "platform/velbrack/velbrack.h"
+
+using namespace vlbk;
+
+namespace {
+
+// The group session gets no load-duration class: design values without a given k_mod use 1.0.
+GroupLoad StoredForces(const Session& s, double kmod = 1.0) {
+    GroupLoad load;
+    load.n = s.fastN;
+    load.v = s.fastV;
+    load.m = s.fastM;
+    load.kmod = kmod;
+    return load;
+}
+
+// k_mod from the two values a caller passes (EN 1995-1-1, 2.3.2.1 eq. 2.6); 0 when unusable.
+double JointKmod(Session& s, double a, double b) {
+    a = Finite(s, a, "k_mod");
+    b = Finite(s, b, "k_mod");
+    if (a <= 0 || b <= 0) {
+        s.Note("k_mod values must be positive");
+        return 0;
+    }
+    return std::sqrt(a * b);
+}
+
+// A query on an open session: unknown handles give FALSE with zeroed outputs.
+template <typename F>
+BOOL Query(VLBKHANDLE handle, int* error, F&& compute) {
+    Session* s = FindSession(handle);
+    if (!s) {
+        if (error) *error = 1;
+        return FALSE;
+    }
+    int status = 0;
+    const bool ok = compute(*s, status);
+    if (error) *error = status;
+    return ok ? TRUE : FALSE;
+}
+
+// The code's smallest number of fasteners in a connection, by kind: screws below 10 mm 4,
+// dowels 4 shear planes, connectors 1, the rest 2 ("at least 2 fasteners").
+int CodeMinimumNumber(FastenerKind kind, double d, int planes) {
+    switch (kind) {
+        case FastenerKind::Screw:
+            return d < 10 ? 4 : 2;
+        case FastenerKind::Dowel:
+            return (4 + planes - 1) / std::max(planes, 1);
+        case FastenerKind::Ring:
+        case FastenerKind::ShearPlate:
+        case FastenerKind::ToothedPlate:
+        case FastenerKind::ToothedLarge:
+        case FastenerKind::ConnectorD:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+// EN 1995-1-1, Table 7.1: K_ser per shear plane and fastener [N/mm] with the density rho.
+double SlipModulus(FastenerKind kind, double d, double rho, bool predrilled) {
+    switch (kind) {
+        case FastenerKind::Nail:
+            return predrilled ? std::pow(rho, 1.5) * d / 23 : std::pow(rho, 1.5) * std::pow(d, 0.8) / 30;
+        case FastenerKind::Staple:
+            return std::pow(rho, 1.5) * std::pow(d, 0.8) / 80;
+        case FastenerKind::Ring:
+        case FastenerKind::ShearPlate:
+        case FastenerKind::ConnectorD:
+        case FastenerKind::ToothedLarge:
+            return rho * d / 2;
+        case FastenerKind::ToothedPlate:
+            return 1.5 * rho * d / 4;
+        default:
+            return std::pow(rho, 1.5) * d / 23;  // dowels, bolts, screws, predrilled nails
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+ZEV_API BOOL VLBK_FAST_SetInternalForces(VLBKHANDLE session, double n, double v, double m) {
+    VLBK_LOG(session, "VLBK_FAST_SetInternalForces", n, v, m);
+    return Store(session, [&](Session& s) {
+        s.fastN = Finite(s, n, "N");
+        s.fastV = Finite(s, v, "V");
+        s.fastM = Finite(s, m, "M");
+        return true;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_MinimumDistances(VLBKHANDLE session, double* aup, double* arp, double* aus,
+                                        double* ars, double* abr, int distanceMode, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_MinimumDistances", static_cast<const void*>(aup),
+             static_cast<const void*>(arp), static_cast<const void*>(aus), static_cast<const void*>(ars),
+             static_cast<const void*>(abr), distanceMode, static_cast<const void*>(error));
+    ZeroAll(aup, arp, aus, ars, abr);
+    return Query(session, error, [&](Session& s, int& status) {
+        // modes 7, 8, 9 (grain direction of glued-in rods), 0 and 6 all use the spacing tables
+        const MinimumDistances m = MinimumDistancesOf(DefinitionOf(s, 0), StoredForces(s));
+        Put(aup, m.aup);
+        Put(arp, m.arp);
+        Put(aus, m.aus);
+        Put(ars, m.ars);
+        Put(abr, m.abr);
+        status = m.status;
+        return m.status != 1;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_EffectiveNumber(VLBKHANDLE session, double* along, double* across, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_EffectiveNumber", static_cast<const void*>(along),
+             static_cast<const void*>(across), static_cast<const void*>(error));
+    ZeroAll(along, across);
+    return Query(session, error, [&](Session& s, int& status) {
+        const EffectiveNumbers e = EffectiveNumbersOf(DefinitionOf(s, 0), StoredForces(s));
+        Put(along, e.along);
+        Put(across, e.across);
+        status = e.status;
+        return e.status != 1;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_MinimumNumber(VLBKHANDLE session, int* n, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_MinimumNumber", static_cast<const void*>(n),
+             static_cast<const void*>(error));
+    ZeroAll(n);
+    return Query(session, error, [&](Session& s, int& status) {
+        const GroupDefinition g = DefinitionOf(s, 0);
+        const FastenerKind kind = KindOfEngineType(g.fastener.type);
+        if (kind == FastenerKind::Unknown) {
+            status = 2;
+            return false;
+        }
+        int count = CodeMinimumNumber(kind, g.fastener.d, SystemPlanes(g.system));
+        const double force = std::hypot(s.fastN, s.fastV);
+        if (force > 0) {
+            GroupDefinition one = g;
+            one.anzF = one.anzS = 1;
+            one.mask.clear();
+            const GroupCheck c = EvaluateGroup(one, StoredForces(s));
+            const double needed = c.rdPosition > 0 ? std::ceil(force / c.rdPosition) : 0.0;
+            if (c.status == 0 && std::isfinite(needed) && needed > 0) {
+                count = std::max(count, static_cast<int>(std::min(needed, 1e6)));
+            } else {
+                status = c.status;
+            }
+        }
+        Put(n, count);
+        return true;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_CalcMinT(VLBKHANDLE session, int member1, double* t, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_CalcMinT", member1, static_cast<const void*>(t),
+             static_cast<const void*>(error));
+    ZeroAll(t);
+    return Query(session, error, [&](Session& s, int& status) {
+        Put(t, MinimumThicknessOf(DefinitionOf(s, 0), StoredForces(s), member1 != 0, &status));
+        return status != 1;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_CalcRaxd(VLBKHANDLE session, double x, double* first, double* second, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_CalcRaxd", x, static_cast<const void*>(first),
+             static_cast<const void*>(second), static_cast<const void*>(error));
+    ZeroAll(first, second);
+    return Query(session, error, [&](Session& s, int& status) {
+        const double k = Finite(s, x, "the k_mod of CalcRaxd");
+        const double rk = AxialCapacityOf(DefinitionOf(s, 0), &status);
+        Put(first, rk);
+        Put(second, k * rk / 1.3);  // R-XD with the k_mod given and γ_M = 1.3 of connections
+        return status == 0;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_DisplacementModulus(VLBKHANDLE session, int a, int b, double* k, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_DisplacementModulus", a, b, static_cast<const void*>(k),
+             static_cast<const void*>(error));
+    ZeroAll(k);
+    return Query(session, error, [&](Session& s, int& status) {
+        const GroupDefinition g = DefinitionOf(s, 0);
+        const FastenerKind kind = KindOfEngineType(g.fastener.type);
+        if (kind == FastenerKind::Unknown || kind == FastenerKind::GluedRod) {
+            status = 2;
+            return false;
+        }
+        if (g.fastener.d <= 0) {
+            status = 1;
+            return false;
+        }
+        // EN 1995-1-1, 7.1(2): ρ_m = √(ρ_m,1 ρ_m,2); the members pass ρ_k, which is taken for ρ_m
+        const bool steel1 = MemberOneSteel(g), steel2 = MemberTwoSteel(g);
+        double rho = 0;
+        if (!steel1 && !steel2) {
+            rho = std::sqrt(g.member1.ssd[kRho] * g.member2.ssd[kRho]);
+        } else {
+            rho = steel1 ? g.member2.ssd[kRho] : g.member1.ssd[kRho];
+        }
+        s.Note("slip modulus: ρ_k taken for the mean density ρ_m (no mean density passed)");
+        double kser = SlipModulus(kind, g.fastener.d, rho, g.predrilled);
+        if (b != 0 || steel1 || steel2) kser *= 2;  // EN 1995-1-1, 7.1(3)
+        Put(k, a != 0 ? 2.0 / 3.0 * kser : kser);   // EN 1995-1-1, 2.2.2(2)
+        return true;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_CalcAllowedForce(VLBKHANDLE session, double a, double b, int c, double* f,
+                                        int* error) {
+    VLBK_LOG(session, "VLBK_FAST_CalcAllowedForce", a, b, c, static_cast<const void*>(f),
+             static_cast<const void*>(error));
+    ZeroAll(f);
+    return Query(session, error, [&](Session& s, int& status) {
+        const double kmod = JointKmod(s, a, b);
+        if (kmod <= 0) {
+            status = 1;
+            return false;
+        }
+        GroupDefinition g = DefinitionOf(s, 0);
+        g.anzF = std::max(g.anzF, 1);
+        g.anzS = std::max(g.anzS, 1);
+        const GroupCheck chk = EvaluateGroup(g, StoredForces(s));
+        status = chk.status;
+        const int planes = c > 0 ? c : chk.planes;
+        Put(f, kmod * chk.planeRk * planes / 1.3);  // F_v,Rd = k_mod F_v,Rk / 1.3 per fastener
+        return chk.status == 0;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_CalcNetSection(VLBKHANDLE session, int a, int b, int c, int d, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_CalcNetSection", a, b, c, d, static_cast<const void*>(error));
+    return Query(session, error, [&](Session& s, int& status) {
+        const GroupDefinition g = DefinitionOf(s, 0);
+        const bool first = a == 1;
+        const MemberValues& m = first ? g.member1 : g.member2;
+        if (m.b <= 0 || m.h <= 0) {
+            status = 1;
+            return false;
+        }
+        const Section sec = MemberNetSection(g, first);
+        const MemberFactors f = FactorsOf(m, s.norm, s.nad, s.serviceIndex, -1);
+        const NetStresses st =
+            NetSectionStresses(m, f, sec, m.b, sec.width, s.fastN, s.fastM, s.fastV, s.noKcr || s.norm == 0);
+        return st.relSigma <= 1 && st.relTau <= 1;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_Ip(VLBKHANDLE session, int a, int b, double* ip, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_Ip", a, b, static_cast<const void*>(ip), static_cast<const void*>(error));
+    ZeroAll(ip);
+    return Query(session, error, [&](Session& s, int& status) {
+        const GroupDefinition g = DefinitionOf(s, 0);
+        if (static_cast<long long>(g.anzF) * std::max(g.anzS, 1) > kMaxFasteners) {
+            status = 1;
+            return false;
+        }
+        const std::vector<Point> pts = PositionsOf(g);
+        const Distribution d = DistributeForces(pts, ActiveMask(g, pts.size()), 0, 0, 0);
+        if (d.active == 0) status = 1;
+        Put(ip, d.polarMoment);
+        return d.active > 0;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_TensileStressArea(VLBKHANDLE session, double* as, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_TensileStressArea", static_cast<const void*>(as),
+             static_cast<const void*>(error));
+    ZeroAll(as);
+    return Query(session, error, [&](Session& s, int& status) {
+        const GroupDefinition g = DefinitionOf(s, 0);
+        const double d = IsConnector(KindOfEngineType(g.fastener.type)) ? g.fastener.dB : g.fastener.d;
+        const double area = BoltStressArea(d) / 100;
+        status = d <= 0 ? 1 : (area > 0 ? 0 : 2);
+        Put(as, area);
+        return area > 0;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_Max_Loading(VLBKHANDLE session, double* f, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_Max_Loading", static_cast<const void*>(f), static_cast<const void*>(error));
+    ZeroAll(f);
+    return Query(session, error, [&](Session& s, int& status) {
+        const GroupCheck c = EvaluateGroup(DefinitionOf(s, 0), StoredForces(s));
+        status = c.status;
+        Put(f, c.resistance);
+        return c.status == 0;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_DesignGroup(VLBKHANDLE session, double a, double b, int c, int d, int anzS, int anzF,
+                                   int e, int f, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_DesignGroup", a, b, c, d, anzS, anzF, e, f, static_cast<const void*>(error));
+    return Query(session, error, [&](Session& s, int& status) {
+        s.designedF = s.designedS = 0;
+        const double kmod = JointKmod(s, a, b);
+        if (kmod <= 0) {
+            status = 1;
+            return false;
+        }
+        const GroupDefinition g = DefinitionOf(s, 0);
+        const FastenerKind kind = KindOfEngineType(g.fastener.type);
+        if (kind == FastenerKind::Unknown || g.fastener.d <= 0) {
+            status = kind == FastenerKind::Unknown ? 2 : 1;
+            return false;
+        }
+        double width = 0;
+        if (!MemberOneSteel(g)) width = g.member1.h;
+        if (!MemberTwoSteel(g)) width = width > 0 ? std::min(width, g.member2.h) : g.member2.h;
+        const int rows = std::max(RowsThatFit(width, g.ars, g.aus), 1);
+        const DesignResult r =
+            DesignCounts(g, {StoredForces(s, kmod)}, rows, RowLimit(kind, g.fastener.d, g.norm));
+        s.designedF = r.group.anzF;
+        s.designedS = r.group.anzS;
+        return r.found;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_GetNumberOfFasteners(VLBKHANDLE session, int* anzF, int* anzS, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_GetNumberOfFasteners", static_cast<const void*>(anzF),
+             static_cast<const void*>(anzS), static_cast<const void*>(error));
+    ZeroAll(anzF, anzS);
+    return Query(session, error, [&](Session& s, int& status) {
+        Put(anzF, s.designedF);
+        Put(anzS, s.designedS);
+        if (s.designedF == 0) status = 1;
+        return s.designedF > 0;
+    });
+}
+
+ZEV_API BOOL VLBK_FAST_CalculateGroup(VLBKHANDLE session, double a, double b, int c, int d, int* error) {
+    VLBK_LOG(session, "VLBK_FAST_CalculateGroup", a, b, c, d, static_cast<const void*>(error));
+    return Query(session, error, [&](Session& s, int& status) {
+        const double kmod = JointKmod(s, a, b);
+        if (kmod <= 0) {
+            status = 1;
+            return false;
+        }
+        const GroupCheck chk = EvaluateGroup(DefinitionOf(s, 0), StoredForces(s, kmod));
+        status = chk.status;
+        return chk.status == 0 && chk.utilisation <= 1;
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,82 @@
+#include "platform/velbrack/kernel/axial_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vlbk {
+
+AxialCapacity ScrewAxialCapacity(const ScrewWithdrawalInput& in) {
+    AxialCapacity r;
+    const double d = in.d;
+    if (d <= 0) return r;
+    if (in.lef > 0 && in.rhoK > 0) {
+        const double fax = 0.52 * std::pow(d, -0.5) * std::pow(in.lef, -0.1) * std::pow(in.rhoK, 0.8);
+        const double kd = std::min(d / 8, 1.0);
+        const double s = std::sin(in.alpha);
+        const double c = std::cos(in.alpha);
+        r.withdrawal = fax * d * in.lef * kd / (1.2 * c * c + s * s);
+    }
+    if (in.headDiameter > 0 && in.rhoK > 0) {
+        r.head = 10.5 * in.headDiameter * in.headDiameter * std::pow(in.rhoK / 350, 0.8);
+    }
+    r.steel = in.fu * std::numbers::pi * (0.7 * d) * (0.7 * d) / 4;
+    r.value = r.withdrawal;
+    if (in.headDiameter > 0) r.value = std::min(r.value, r.head);
+    r.value = std::min(r.value, r.steel);
+    return r;
+}
+
+double AxialEffectiveNumber(int n) {
+    return n > 0 ? std::pow(static_cast<double>(n), 0.9) : 0.0;
+}
+
+AxialCapacity NailAxialCapacity(double d, double penetration, double rhoK) {
+    AxialCapacity r;
+    if (d <= 0 || rhoK <= 0) return r;
+    r.withdrawal = 20e-6 * rhoK * rhoK * d * std::max(penetration, 0.0);
+    r.head = 70e-6 * rhoK * rhoK * (2 * d) * (2 * d);
+    r.value = std::min(r.withdrawal, r.head);
+    return r;
+}
+
+double BoltTensionCapacity(double fub, double stressArea) {
+    return 0.9 * fub * stressArea;
+}
+
+double WasherBearingCapacity(double fc90k, double washerArea) {
+    return 3.0 * fc90k * washerArea;
+}
+
+double BoltStressArea(double d) {
+    struct Row {
+        double d, as;
+    };
+    constexpr Row kRows[] = {{6, 20.1},   {8, 36.6},   {10, 58.0},  {12, 84.3},  {14, 115.0}, {16, 157.0},
+                             {20, 245.0}, {22, 303.0}, {24, 353.0}, {27, 459.0}, {30, 561.0}};
+    for (const auto& r : kRows) {
+        if (std::fabs(r.d - d) < 1e-6) return r.as;
+    }
+    return 0;
+}
+
+double RoundWasherArea(double d) {
+    if (d <= 0) return 0;
+    double outer = 3 * d;
+    if (std::fabs(d - 12) < 1e-6) outer = 58;
+    if (std::fabs(d - 16) < 1e-6) outer = 68;
+    if (std::fabs(d - 20) < 1e-6) outer = 80;
+    if (std::fabs(d - 24) < 1e-6) outer = 105;
+    const double hole = d + 1;
+    return std::max(0.0, std::numbers::pi / 4 * (outer * outer - hole * hole));
+}
+
+double CombinedQuadratic(double axialRatio, double lateralRatio) {
+    return axialRatio * axialRatio + lateralRatio * lateralRatio;
+}
+
+double CombinedLinear(double axialRatio, double lateralRatio) {
+    return axialRatio + lateralRatio;
+}
+
+}  // namespace vlbk

@@ -1,0 +1,53 @@
+// Axially loaded fasteners and combined loading (EN 1995-1-1, 8.3.2, 8.5.2, 8.7.2, 8.7.3;
+// EN 1993-1-8 Table 3.4 for bolts in tension). Units: N, mm, kg/m³.
+#pragma once
+
+namespace vlbk {
+
+struct ScrewWithdrawalInput {
+    double d = 0;    // outer thread diameter
+    double lef = 0;  // threaded penetration in the point-side member
+    double rhoK = 0;
+    double alpha = 1.5707963267948966;  // screw axis to grain
+    double headDiameter = 0;            // d_h
+    double fu = 400;
+};
+
+struct AxialCapacity {
+    double value = 0;  // F_ax,Rk, the smallest of the modes
+    double withdrawal = 0;
+    double head = 0;   // head pull-through
+    double steel = 0;  // tensile capacity of the fastener
+};
+
+// EN 1995-1-1, 8.7.2 (eq. 8.38, 8.39 of A1:2008) for one screw (n_ef = 1): withdrawal with
+// f_ax,k = 0.52 d^-0.5 l_ef^-0.1 ρ_k^0.8 and k_d = min(d/8; 1); head pull-through with the
+// product value f_head,k = 10.5 N/mm² at ρ_a = 350 kg/m³; steel tension f_u π (0.7 d)²/4.
+AxialCapacity ScrewAxialCapacity(const ScrewWithdrawalInput& in);
+
+// EN 1995-1-1, 8.7.2(8): effective number of axially loaded screws in a group, n^0.9.
+double AxialEffectiveNumber(int n);
+
+// EN 1995-1-1, 8.3.2 (eq. 8.24-8.26): smooth nails, f_ax,k = 20·10⁻⁶ ρ_k², f_head,k = 70·10⁻⁶ ρ_k²,
+// the head diameter taken as 2 d (the smallest head of smooth nails, EN 14592).
+AxialCapacity NailAxialCapacity(double d, double penetration, double rhoK);
+
+// EN 1993-1-8 Table 3.4: F_t,Rk = k2 f_ub A_s with k2 = 0.9 [N], A_s in mm².
+double BoltTensionCapacity(double fub, double stressArea);
+// EN 1995-1-1, 8.5.2(2): bearing under a washer, 3.0 f_c,90,k × washer area [N].
+double WasherBearingCapacity(double fc90k, double washerArea);
+
+// Tensile stress area of a metric bolt [mm²] by its nominal diameter (ISO 898-1 sizes M6-M30),
+// 0 when the size is not in the table.
+double BoltStressArea(double d);
+
+// Washer of a bolt: outer diameter of the round washers of the bolt catalogue (M12-M24),
+// 3 d elsewhere (EN 1995-1-1, 10.4.3(2)), less the hole.
+double RoundWasherArea(double d);
+
+// R-COMB: EN 1995-1-1, 8.7.3 (eq. 8.28) quadratic for screws and rods, 8.3.3 (eq. 8.27) linear
+// for smooth nails.
+double CombinedQuadratic(double axialRatio, double lateralRatio);
+double CombinedLinear(double axialRatio, double lateralRatio);
+
+}  // namespace vlbk

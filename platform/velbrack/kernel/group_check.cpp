@@ -1,0 +1,630 @@
+#include "platform/velbrack/kernel/group_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/velbrack/kernel/axial_rules.h"
+#include "platform/velbrack/kernel/connector_rules.h"
+#include "platform/velbrack/kernel/dowel_rules.h"
+#include "platform/velbrack/kernel/materials.h"
+
+namespace vlbk {
+
+namespace {
+
+constexpr double kRightAngle = std::numbers::pi / 2;
+
+// What the rules need of the group, in N and mm.
+struct Joint {
+    FastenerKind kind = FastenerKind::Unknown;
+    double d = 0;      // nominal [mm] (connectors: d_c)
+    double dRule = 0;  // embedment and yield moment (screws: d_ef)
+    double fu = 0;
+    double my = 0;
+    bool steel1 = false, steel2 = false;
+    double t1 = 0, t2 = 0;  // [mm]
+    double pen = 0;         // penetration of a one-sided fastener in the point-side member [mm]
+    int planes = 1;
+    int sides = 1;
+    MaterialClass c1 = MaterialClass::Softwood, c2 = MaterialClass::Softwood;
+};
+
+MaterialClass TimberClass(const MemberValues& m, std::vector<std::string>* notes) {
+    MaterialClass c = m.Class();
+    if (c == MaterialClass::Unknown) {
+        if (notes) notes->push_back("material kind \"" + m.kind + "\" unknown: taken as solid softwood (NH)");
+        c = MaterialClass::Softwood;
+    }
+    return c;
+}
+
+Joint Prepare(const GroupDefinition& g, std::vector<std::string>* notes) {
+    Joint j;
+    j.kind = KindOfEngineType(g.fastener.type);
+    j.d = g.fastener.d;
+    j.dRule = j.kind == FastenerKind::Screw ? ScrewEffectiveDiameter(j.d) : j.d;
+    j.fu = GradeTensileStrength(g.grade);
+    if (j.fu <= 0) j.fu = j.kind == FastenerKind::Nail ? 600 : (j.kind == FastenerKind::Screw ? 400 : 0);
+    j.my = YieldMoment(j.kind, j.dRule, j.fu);
+    j.steel1 = MemberOneSteel(g);
+    j.steel2 = MemberTwoSteel(g);
+    j.c1 = j.steel1 ? MaterialClass::Steel : TimberClass(g.member1, notes);
+    j.c2 = j.steel2 ? MaterialClass::Steel : TimberClass(g.member2, notes);
+    j.t1 = g.member1.b * 10;
+    j.t2 = g.member2.b * 10;
+    const int systemPlanes = SystemPlanes(g.system);
+    const bool through = PassesThrough(j.kind) || IsConnector(j.kind);
+    j.planes = PassesThrough(j.kind) ? systemPlanes : 1;
+    j.sides = through && !IsConnector(j.kind) ? 1 : systemPlanes;
+    // One-sided fasteners: the point reaches into member 2 by the length less member 1
+    const double length = g.fastener.values[2] * 10;
+    if (!PassesThrough(j.kind) && !IsConnector(j.kind)) {
+        if (length > 0) {
+            j.pen = std::clamp(length - j.t1, 0.0, j.t2);
+        } else {
+            j.pen = j.t2;
+            if (notes)
+                notes->push_back(
+                    "fastener length not passed: the whole thickness of member 2 taken as penetration");
+        }
+    } else {
+        j.pen = j.t2;
+    }
+    return j;
+}
+
+Embedment EmbedmentIn(const GroupDefinition& g, const Joint& j, const MemberValues& m, MaterialClass c,
+                      double alpha, std::vector<std::string>* notes) {
+    EmbedmentInput in;
+    in.kind = j.kind;
+    in.d = j.dRule;
+    in.rhoK = m.ssd[kRho];
+    in.predrilled = g.predrilled;
+    in.material = c;
+    in.alpha = alpha;
+    in.panelThickness = m.b * 10;
+    const Embedment e = EmbedmentStrength(in);
+    if (!e.covered && notes) {
+        notes->push_back("no EN 1995-1-1 embedment rule for \"" + m.kind +
+                         "\": the board rule of 8.3.1.3 taken (beyond this stand-in)");
+    }
+    return e;
+}
+
+// Axial capacity for the rope effect and for tension [N].
+double AxialRk(const GroupDefinition& g, const Joint& j) {
+    const MemberValues& point = j.steel2 ? g.member1 : g.member2;
+    switch (j.kind) {
+        case FastenerKind::Screw: {
+            ScrewWithdrawalInput in;
+            in.d = j.d;
+            in.lef = j.pen;
+            in.rhoK = point.ssd[kRho];
+            in.headDiameter = j.steel1 ? 0 : g.fastener.values[1] * 10;
+            in.fu = j.fu;
+            return ScrewAxialCapacity(in).value;
+        }
+        case FastenerKind::Nail:
+            return NailAxialCapacity(j.d, j.pen, point.ssd[kRho]).value;
+        case FastenerKind::Bolt:
+        case FastenerKind::FittedBolt: {
+            double r = BoltTensionCapacity(j.fu, BoltStressArea(j.d));
+            // a washer bears on timber where an outer member is timber
+            const bool timberOutside = !j.steel1 && g.system != 21 && g.system != 11;
+            if (timberOutside) {
+                double area = RoundWasherArea(j.d);
+                if (g.washerKind != 0)
+                    area = std::max(0.0, g.usb * g.usb * 100 - std::numbers::pi / 4 * (j.d + 1) * (j.d + 1));
+                double fc90 = g.member1.ssd[kFc90];
+                if ((g.system == 10 || g.system == 11) && !j.steel2)
+                    fc90 = std::min(fc90, g.member2.ssd[kFc90]);
+                r = std::min(r, WasherBearingCapacity(fc90, area));
+            }
+            return r;
+        }
+        default:
+            return 0.0;
+    }
+}
+
+struct Plane {
+    double rk = 0;  // N
+    char mode = '-';
+    int status = 0;
+};
+
+// Johansen capacity per shear plane of a dowel-type fastener [N].
+Plane DowelPlane(const GroupDefinition& g, const Joint& j, double alpha1, double alpha2,
+                 std::vector<std::string>* notes) {
+    Plane p;
+    if (j.d <= 0) {
+        p.status = 1;
+        return p;
+    }
+    JohansenInput in;
+    in.d = j.dRule;
+    in.my = j.my;
+    in.faxRk = AxialRk(g, j);
+    in.ropeShare = RopeEffectShare(j.kind);
+    in.allModes = g.allModes;
+    Johansen r;
+    if (j.steel1 && j.steel2) {
+        if (notes) notes->push_back("both members are steel: no timber rule applies");
+        p.status = 2;
+        return p;
+    }
+    if (j.steel1 || j.steel2) {
+        const MemberValues& timber = j.steel1 ? g.member2 : g.member1;
+        const MaterialClass tc = j.steel1 ? j.c2 : j.c1;
+        const double alpha = j.steel1 ? alpha2 : alpha1;
+        const Embedment e = EmbedmentIn(g, j, timber, tc, alpha, notes);
+        in.tSteel = (j.steel1 ? g.member1.b : g.member2.b) * 10;
+        in.fh1 = in.fh2 = e.fh;
+        in.t1 = in.t2 = j.steel1 ? j.pen : j.t1;
+        const int s = g.system;
+        if ((s == 21 || s == 20) && PassesThrough(j.kind) && j.steel1) {
+            r = SteelOuterPlates(in);  // eq. 8.12, 8.13
+        } else if ((s == 22 || s == 23) && j.steel2) {
+            r = SteelSlottedIn(in);  // eq. 8.11
+        } else {
+            r = SteelSingleShear(in);  // eq. 8.9, 8.10
+        }
+    } else {
+        const Embedment e1 = EmbedmentIn(g, j, g.member1, j.c1, alpha1, notes);
+        const Embedment e2 = EmbedmentIn(g, j, g.member2, j.c2, alpha2, notes);
+        in.fh1 = e1.fh;
+        in.fh2 = e2.fh;
+        in.t1 = j.t1;
+        in.t2 = PassesThrough(j.kind) ? j.t2 : j.pen;
+        if (SystemPlanes(g.system) >= 2 && PassesThrough(j.kind)) {
+            r = TimberDoubleShear(in);  // eq. 8.7
+        } else {
+            r = TimberSingleShear(in);  // eq. 8.6
+        }
+    }
+    p.rk = r.value;
+    p.mode = r.mode;
+    return p;
+}
+
+Plane ConnectorPlane(const GroupDefinition& g, const Joint& j, double alpha,
+                     std::vector<std::string>* notes) {
+    Plane p;
+    const double he = g.fastener.values[0];
+    if (j.d <= 0 || he <= 0) {
+        p.status = 1;
+        return p;
+    }
+    if (j.kind == FastenerKind::ConnectorD || g.fastener.type == 22 || g.fastener.type == 23) {
+        if (notes)
+            notes->push_back(
+                "connector type without an EN 1995-1-1 rule: taken as a split ring (beyond this stand-in)");
+    }
+    ConnectorInput in;
+    in.kind = j.kind;
+    in.dc = j.d;
+    in.he = he;
+    // EN 1995-1-1, 8.9 (eq. 8.62): an outer member needs 3 h_e, the middle member 5 h_e for k1 = 1;
+    // a steel member does not limit k1
+    constexpr double kUnlimited = 1e9;
+    const double a = j.steel1 ? kUnlimited : j.t1;
+    const double b = j.steel2 ? kUnlimited : j.t2;
+    if (SystemPlanes(g.system) >= 2) {
+        in.t1 = a;
+        in.t2 = b;
+    } else {
+        in.t1 = std::min(a, b);
+        in.t2 = in.t1 * 5 / 3;
+    }
+    in.a3t = g.arp * 10;
+    double rho = 0;
+    if (!j.steel1) rho = g.member1.ssd[kRho];
+    if (!j.steel2) rho = rho > 0 ? std::min(rho, g.member2.ssd[kRho]) : g.member2.ssd[kRho];
+    in.rhoK = rho;
+    in.alpha = alpha;
+    in.steelSide = j.steel1 || j.steel2;
+    in.singleInPlane = g.anzF * g.anzS == 1;
+    if (j.kind == FastenerKind::ToothedPlate || j.kind == FastenerKind::ToothedLarge) {
+        // EN 1995-1-1, 8.10(1): the bolt adds its own capacity (8.5)
+        GroupDefinition bolt = g;
+        bolt.fastener.type = 24;
+        bolt.fastener.d = g.fastener.dB;
+        const Joint jb = Prepare(bolt, nullptr);
+        in.boltShare = DowelPlane(bolt, jb, alpha, alpha, nullptr).rk;
+    }
+    p.rk = ConnectorStrength(in).value;
+    p.mode = 'c';
+    return p;
+}
+
+// Code 0: allowable load per shear plane [kN] (the old code's bearing rule, as the 1988
+// values passed imply), connectors from the catalogue's values at 30°, 60°, 90°.
+Plane OldCodePlane(const GroupDefinition& g, const Joint& j, double alpha) {
+    Plane p;
+    if (IsConnector(j.kind)) {
+        double a = std::fabs(std::fmod(alpha, std::numbers::pi));
+        if (a > kRightAngle) a = std::numbers::pi - a;
+        const double deg = a * 180 / std::numbers::pi;
+        const auto& o = g.fastener.old;
+        double z = o[0];
+        if (deg > 30 && deg <= 60) z = o[0] + (o[1] - o[0]) * (deg - 30) / 30;
+        if (deg > 60) z = o[1] + (o[2] - o[1]) * (deg - 60) / 30;
+        p.rk = z * 1000;
+        p.mode = 'c';
+        p.status = o[0] > 0 ? 0 : 1;
+        return p;
+    }
+    const double dcm = j.d / 10;
+    double best = -1;
+    auto take = [&best](double v) { best = best < 0 ? v : std::min(best, v); };
+    const bool twoPlanes = SystemPlanes(g.system) >= 2;
+    if (!j.steel1) {
+        const auto& o = g.member1.old;
+        take(twoPlanes ? std::min(o[1] * g.member1.b * dcm, o[4] * dcm * dcm)
+                       : std::min(o[0] * g.member1.b * dcm, o[3] * dcm * dcm));
+    }
+    if (!j.steel2) {
+        const auto& o = g.member2.old;
+        take(twoPlanes ? std::min(o[2] * g.member2.b * dcm, o[5] * dcm * dcm) / 2
+                       : std::min(o[0] * g.member2.b * dcm, o[3] * dcm * dcm));
+    }
+    p.rk = std::max(best, 0.0) / 10 * 1000;  // MN/m² × cm² = 0.1 kN
+    p.mode = 'o';
+    if (p.rk <= 0) p.status = 1;
+    return p;
+}
+
+double FoldedMaxAngle(const GrainAngles& a, const Joint& j) {
+    double alpha = 0;
+    if (!j.steel1) alpha = std::max(alpha, a.member1);
+    if (!j.steel2) alpha = std::max(alpha, a.member2);
+    return alpha;
+}
+
+}  // namespace
+
+bool MemberValues::Steel() const {
+    return ClassifyMaterial(kind) == MaterialClass::Steel;
+}
+
+MaterialClass MemberValues::Class() const {
+    return ClassifyMaterial(kind);
+}
+
+MemberFactors FactorsOf(const MemberValues& m, int norm, int nad, int serviceIndex, int loadClass) {
+    MemberFactors f;
+    if (m.Steel()) {
+        f.kmod = 1.0;
+        f.gammaM = m.gammaGiven && m.ssd[kGamma] > 0 ? m.ssd[kGamma] : 1.0;  // EN 1993-1-1, 6.1: γ_M0 = 1.0
+        return f;
+    }
+    const std::string_view kind =
+        m.Class() == MaterialClass::Unknown ? std::string_view("NH") : std::string_view(m.kind);
+    f.kmod = ModificationFactor(norm, nad, kind, serviceIndex, loadClass);
+    f.gammaM = m.gammaGiven && m.ssd[kGamma] > 0 ? m.ssd[kGamma] : MaterialPartialFactor(norm, nad, kind);
+    if (norm == 0) f.gammaM = 1.0;
+    return f;
+}
+
+double DesignStrength(const MemberValues& m, int slot, const MemberFactors& f) {
+    const double factor = m.ssd[kFactor] > 0 ? m.ssd[kFactor] : 1.0;
+    if (m.Steel()) return f.gammaM > 0 ? m.ssd[kFy] * factor / f.gammaM : 0.0;
+    return f.gammaM > 0 ? f.kmod * m.ssd[slot] * factor / f.gammaM : 0.0;
+}
+
+int SystemPlanes(int system) {
+    switch (system) {
+        case 20:
+        case 21:
+        case 22:
+            return 2;
+        case 23:
+            return 4;
+        default:
+            return 1;
+    }
+}
+
+bool MemberOneSteel(const GroupDefinition& g) {
+    return g.system == 11 || g.system == 21 || g.member1.Steel();
+}
+
+bool MemberTwoSteel(const GroupDefinition& g) {
+    return g.system == 22 || g.system == 23 || g.member2.Steel();
+}
+
+std::vector<Point> PositionsOf(const GroupDefinition& g) {
+    return FastenerPositions(g.layout, g.anzF, g.layout == 1 ? 1 : g.anzS, g.aup, g.aus, g.radius,
+                             kMaxFasteners);
+}
+
+std::vector<bool> ActiveMask(const GroupDefinition& g, std::size_t count) {
+    std::vector<bool> active(count, true);
+    for (std::size_t i = 0; i < count && i < g.mask.size(); ++i) active[i] = g.mask[i] == '1';
+    return active;
+}
+
+double TimberHoleDiameter(const GroupDefinition& g) {
+    const FastenerKind k = KindOfEngineType(g.fastener.type);
+    const double d = g.fastener.d;
+    switch (k) {
+        case FastenerKind::Bolt:
+            return d + 1;
+        case FastenerKind::FittedBolt:
+        case FastenerKind::Dowel:
+        case FastenerKind::GluedRod:
+        case FastenerKind::Screw:
+            return d;
+        case FastenerKind::Nail:
+        case FastenerKind::Staple:
+            return g.predrilled || d > 6 ? d : 0.0;
+        default:
+            return IsConnector(k) ? g.fastener.dB + 1 : 0.0;
+    }
+}
+
+GroupCheck EvaluateGroup(const GroupDefinition& g, const GroupLoad& load) {
+    GroupCheck r;
+    Joint j = Prepare(g, &r.notes);
+    r.kind = j.kind;
+    if (j.kind == FastenerKind::Unknown) {
+        r.status = 2;
+        r.notes.push_back("fastener type " + std::to_string(g.fastener.type) + " unknown");
+        return r;
+    }
+    const long long total = static_cast<long long>(g.anzF) * (g.layout == 1 ? 1 : g.anzS);
+    if (g.anzF <= 0 || (g.layout != 1 && g.anzS <= 0) || j.d <= 0) {
+        r.status = 1;
+        return r;
+    }
+    if (total > kMaxFasteners) {
+        r.status = 1;
+        r.notes.push_back("more than " + std::to_string(kMaxFasteners) +
+                          " fasteners in one group: not checked");
+        return r;
+    }
+    r.angles = load.angles ? *load.angles
+                           : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
+    r.alpha = FoldedMaxAngle(r.angles, j);
+    Plane plane;
+    if (g.norm == 0) {
+        plane = OldCodePlane(g, j, r.alpha);
+    } else if (IsConnector(j.kind)) {
+        plane = ConnectorPlane(g, j, r.alpha, &r.notes);
+    } else {
+        plane = DowelPlane(g, j, r.angles.member1, r.angles.member2, &r.notes);
+    }
+    r.status = plane.status;
+    r.mode = plane.mode;
+    r.planeRk = plane.rk / 1000;
+    r.planes = j.planes;
+    r.sides = j.sides;
+    if (g.norm == 0) {
+        r.planeRd = r.planeRk * load.kmod;  // allowable load times the load-case factor
+    } else {
+        r.planeRd = load.kmod * r.planeRk / FastenerPartialFactor(g.norm);  // EN 1995-1-1, 2.4.3 (eq. 2.17)
+    }
+    r.rdPosition = r.planeRd * r.planes * r.sides;
+    r.faxRk = AxialRk(g, j) / 1000;
+    const EffectiveNumbers nef =
+        EffectiveNumbersOf(g, GroupLoad{load.n, load.v, load.m, r.angles, load.kmod});
+    r.nefAlong = nef.along;
+    r.nefAcross = nef.across;
+    const std::vector<Point> pts = PositionsOf(g);
+    const std::vector<bool> mask = ActiveMask(g, pts.size());
+    r.active = static_cast<int>(std::count(mask.begin(), mask.end(), true));
+    const double share = total > 0 ? static_cast<double>(r.active) / static_cast<double>(total) : 0.0;
+    r.resistance = r.nefAlong * r.nefAcross * r.rdPosition * share;
+    if (load.m != 0) {
+        const Distribution dist = DistributeForces(pts, mask, load.n, load.v, load.m);
+        r.singleForces = true;
+        r.force = dist.maxForce;
+        const double perPosition = r.rdPosition * r.nefAlong * r.nefAcross / static_cast<double>(total);
+        r.utilisation = Utilisation(r.force, perPosition);
+    } else {
+        r.force = std::hypot(load.n, load.v);
+        r.utilisation = Utilisation(r.force, r.resistance);
+    }
+    return r;
+}
+
+EffectiveNumbers EffectiveNumbersOf(const GroupDefinition& g, const GroupLoad& load) {
+    EffectiveNumbers r;
+    const FastenerKind kind = KindOfEngineType(g.fastener.type);
+    if (kind == FastenerKind::Unknown) {
+        r.status = 2;
+        return r;
+    }
+    if (g.anzF <= 0 || (g.layout != 1 && g.anzS <= 0)) {
+        r.status = 1;
+        return r;
+    }
+    if (g.layout == 1) {
+        r.along = g.anzF;
+        r.across = 1;
+        return r;
+    }
+    if (g.fastener.d <= 0) r.status = 1;
+    const GrainAngles a = load.angles
+                              ? *load.angles
+                              : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
+    const double a1 = g.aup * 10;
+    const bool steel1 = MemberOneSteel(g), steel2 = MemberTwoSteel(g);
+    r.along = g.anzF;
+    bool any = false;
+    if (!steel1) {
+        r.along = EffectiveNumberInRow(kind, g.anzF, a1, g.fastener.d, a.member1);
+        any = true;
+    }
+    if (!steel2) {
+        const double n2 = EffectiveNumberInRow(kind, g.anzF, a1, g.fastener.d, a.member2);
+        r.along = any ? std::min(r.along, n2) : n2;
+    }
+    r.across = g.anzS;
+    return r;
+}
+
+NetStresses NetSectionStresses(const MemberValues& m, const MemberFactors& f, const Section& s,
+                               double shearWidth, double shearDepth, double n, double mm, double v,
+                               bool noKcr) {
+    NetStresses r;
+    if (m.Steel()) {
+        const double fyd = DesignStrength(m, kFy, f);
+        const double sigma = AxialStress(std::fabs(n), s.area) + BendingStress(std::fabs(mm), s.modulus);
+        r.sigma = sigma;
+        r.relSigma = Utilisation(sigma, fyd);  // EN 1993-1-1, 6.2.1 (eq. 6.1)
+        r.tau = ShearStress(v, shearWidth, shearDepth, 1.0);
+        r.relTau = Utilisation(r.tau, fyd / std::sqrt(3.0));  // EN 1993-1-1, 6.2.6
+        return r;
+    }
+    const double sn = AxialStress(n, s.area);
+    const double sm = BendingStress(std::fabs(mm), s.modulus);
+    r.sigma = std::fabs(sn) + sm;
+    r.relSigma = InteractionNM(sn, sm, DesignStrength(m, kFt0, f), DesignStrength(m, kFc0, f),
+                               DesignStrength(m, kFm, f));
+    r.tau = ShearStress(v, shearWidth, shearDepth, CrackFactor(m.Class(), noKcr));
+    r.relTau = Utilisation(r.tau, DesignStrength(m, kFv, f));
+    return r;
+}
+
+Section MemberNetSection(const GroupDefinition& g, bool member1) {
+    const MemberValues& m = member1 ? g.member1 : g.member2;
+    const bool steel = member1 ? MemberOneSteel(g) : MemberTwoSteel(g);
+    const FastenerKind kind = KindOfEngineType(g.fastener.type);
+    const double bolt = IsConnector(kind) ? g.fastener.dB : g.fastener.d;
+    const double d0 = (steel ? SteelHoleDiameter(bolt) : TimberHoleDiameter(g)) / 10;
+    std::vector<double> y;
+    const int rows = g.layout == 1 ? 0 : std::clamp(g.anzS, 0, kMaxFasteners);
+    for (int j = 0; j < rows; ++j) y.push_back((j - (rows - 1) / 2.0) * g.aus);
+    return RectangleWithHoles(m.b, m.h, d0, y);
+}
+
+double RequiredNumber(const GroupDefinition& g, const GroupCheck& check) {
+    if (check.status != 0 || check.rdPosition <= 0) return 0;
+    // under a moment every fastener is taken to carry the largest single force
+    const double force = check.singleForces ? check.force * check.active : check.force;
+    if (force <= 0) return 0;
+    const int rows = g.layout == 1 ? 1 : g.anzS;
+    for (int k = 1; k <= kMaxFasteners / std::max(rows, 1); ++k) {
+        const double nef =
+            g.layout == 1 ? k : EffectiveNumberInRow(check.kind, k, g.aup * 10, g.fastener.d, check.alpha);
+        if (nef * rows * check.rdPosition >= force) return static_cast<double>(k) * rows;
+        if (IsConnector(check.kind) && k >= 20) break;  // EN 1995-1-1, 8.9: no gain beyond 20 in a row
+    }
+    return 0;
+}
+
+MinimumDistances MinimumDistancesOf(const GroupDefinition& g, const GroupLoad& load) {
+    MinimumDistances out;
+    const Joint j = Prepare(g, nullptr);
+    if (j.kind == FastenerKind::Unknown) {
+        out.status = 2;
+        return out;
+    }
+    if (j.d <= 0) {
+        out.status = 1;
+        return out;
+    }
+    SpacingInput in;
+    in.kind = j.kind;
+    in.d = j.d;
+    if (!j.steel1) in.rhoK = g.member1.ssd[kRho];
+    if (!j.steel2) in.rhoK = std::max(in.rhoK, g.member2.ssd[kRho]);
+    in.predrilled = g.predrilled;
+    in.steelToTimber = j.steel1 || j.steel2;
+    in.panelToTimber = IsPanel(j.c1) || IsPanel(j.c2);
+    Spacings s;
+    double alpha = 0;
+    if (load.m != 0) {
+        s = SpacingEnvelope(in);
+        alpha = kRightAngle;
+    } else {
+        const GrainAngles a =
+            load.angles ? *load.angles
+                        : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
+        alpha = FoldedMaxAngle(a, j);
+        s = MinimumSpacings(in, j.steel1 ? a.member2 : a.member1);
+        if (!j.steel1 && !j.steel2) {
+            const Spacings s2 = MinimumSpacings(in, a.member2);
+            s.a1 = std::max(s.a1, s2.a1);
+            s.a2 = std::max(s.a2, s2.a2);
+            s.a3t = std::max(s.a3t, s2.a3t);
+            s.a3c = std::max(s.a3c, s2.a3c);
+            s.a4t = std::max(s.a4t, s2.a4t);
+            s.a4c = std::max(s.a4c, s2.a4c);
+        }
+    }
+    if (!s.covered) out.status = 2;
+    if (IsConnector(j.kind) && g.norm == 0 && g.fastener.old[3] > 0) {
+        s.a1 = CatalogueSpacing(g.fastener.old[3], g.fastener.old[4], alpha);
+    }
+    if (IsConnector(j.kind) && g.norm == 3 && (g.fastener.sia[0] > 0 || g.fastener.sia[1] > 0)) {
+        s.a1 = CatalogueSpacing(std::max(g.fastener.sia[0], g.fastener.sia[1]),
+                                std::max(g.fastener.sia[2], g.fastener.sia[3]), alpha);
+    }
+    out.aup = s.a1 / 10;
+    out.aus = s.a2 / 10;
+    out.arp = std::max(s.a3t, s.a3c) / 10;
+    out.ars = std::max(s.a4t, s.a4c) / 10;
+    const double holeFor = IsConnector(j.kind) ? g.fastener.dB : j.d;
+    out.abr = (j.steel1 || j.steel2) ? SteelEdgeDistance(holeFor) / 10 : s.a4t / 10;
+    return out;
+}
+
+double MinimumThicknessOf(const GroupDefinition& g, const GroupLoad& load, bool member1, int* status) {
+    int st = 0;
+    double t = 0;
+    const Joint j = Prepare(g, nullptr);
+    const bool steel = member1 ? j.steel1 : j.steel2;
+    const MemberValues& m = member1 ? g.member1 : g.member2;
+    if (j.kind == FastenerKind::Unknown) {
+        st = 2;
+    } else if (j.d <= 0) {
+        st = 1;
+    } else if (steel || j.kind == FastenerKind::GluedRod) {
+        t = 0;
+    } else if (IsSmallDowelType(j.kind, j.d)) {
+        t = MinThicknessSmallFastener(j.d, m.ssd[kRho]);  // eq. 8.18
+    } else if (IsConnector(j.kind)) {
+        const bool inner = SystemPlanes(g.system) >= 2 && !member1;
+        t = MinThicknessConnector(g.fastener.values[0], inner);
+        if (g.fastener.values[0] <= 0) st = 1;
+    } else {
+        const GrainAngles a =
+            load.angles ? *load.angles
+                        : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
+        const Embedment e1 = EmbedmentIn(g, j, g.member1, j.c1, a.member1, nullptr);
+        const Embedment e2 = EmbedmentIn(g, j, g.member2, j.c2, a.member2, nullptr);
+        const double tSteel = (j.steel1 ? g.member1.b : g.member2.b) * 10;
+        if (j.steel1) {
+            t = g.system == 21 ? MinThicknessBetweenSteel(j.my, e2.fh, j.dRule, tSteel)
+                               : MinThicknessBesideSteel(j.my, e2.fh, j.dRule, tSteel);
+        } else if (j.steel2) {
+            t = g.system == 22 || g.system == 23 ? MinThicknessSlottedIn(j.my, e1.fh, j.dRule)
+                                                 : MinThicknessBesideSteel(j.my, e1.fh, j.dRule, tSteel);
+        } else {
+            const double beta = e1.fh > 0 ? e2.fh / e1.fh : 0;
+            if (member1) {
+                t = MinThicknessSideMember(beta, j.my, e1.fh, j.dRule);
+            } else if (SystemPlanes(g.system) >= 2) {
+                t = MinThicknessMiddleMember(beta, j.my, e2.fh, j.dRule);
+            } else {
+                t = MinThicknessSideMember(beta > 0 ? 1 / beta : 0, j.my, e2.fh, j.dRule);
+            }
+        }
+    }
+    if (status) *status = st;
+    return t / 10;
+}
+
+double AxialCapacityOf(const GroupDefinition& g, int* status) {
+    const Joint j = Prepare(g, nullptr);
+    int st = 0;
+    if (j.kind == FastenerKind::Unknown || IsConnector(j.kind) || j.kind == FastenerKind::GluedRod) st = 2;
+    if (j.d <= 0) st = 1;
+    if (status) *status = st;
+    return st == 0 ? AxialRk(g, j) / 1000 : 0.0;
+}
+
+}  // namespace vlbk

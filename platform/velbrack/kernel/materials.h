@@ -1,0 +1,52 @@
+// Material rules of the connection engine: what kind of material a member is, its
+// modification factor k_mod, its partial factor γ_M and the tensile strength of the
+// fastener steel grades. The k_mod values are the design base's, so that the documents,
+// the formed-part calculations and the engine agree.
+#pragma once
+
+#include <string_view>
+
+namespace vlbk {
+
+enum class MaterialClass {
+    Softwood,        // "NH"
+    Hardwood,        // "LH"
+    Glulam,          // "BS"
+    Lvl,             // "FSH", "LV", "LVL"
+    Plywood,         // "SH"
+    SolidWoodPanel,  // "SH1" and other kinds containing "SH"
+    Osb,             // "O2", "O3", "O4"
+    Particleboard,   // "SP", "SP4" .. "SP7"
+    Hardboard,       // "FHL"
+    Fibreboard,      // "FH", "FH1", "FH2", "FM…", "MH", "ML"
+    Gypsum,          // "GK", "XF"
+    CementBoard,     // "ZS"
+    Steel,           // "Stahl"
+    Unknown,
+};
+
+MaterialClass ClassifyMaterial(std::string_view kind);
+// Solid timber, glulam, hardwood and LVL: the members EN 1995-1-1 section 6 checks.
+bool IsTimber(MaterialClass c);
+bool IsPanel(MaterialClass c);
+
+// R-KMOD: EN 1995-1-1, 3.1.3 and Table 3.1 as the design base tabulates them per code and
+// annex (serviceIndex 0, 1, 2 = service class 1, 2, 3). Code 0: the old code's load-case and
+// moisture factor (loadClass 10 HZS, 11 HZE, 12 HZM, 13 HZ, other H; serviceIndex into the
+// five moisture texts). Combinations the tables do not list give 1.0.
+double ModificationFactor(int norm, int nad, std::string_view kind, int serviceIndex, int loadClass);
+
+// EN 1995-1-1, 2.3.2.1 (eq. 2.6): k_mod of a joint of two members; a steel member has none.
+double JointModificationFactor(double kmod1, bool steel1, double kmod2, bool steel2);
+
+// R-GAMMA: EN 1995-1-1, 2.4.1 Table 2.3 by material (for members whose γ_M is not passed);
+// code 3 1.7 (glulam 1.5), code 0 1.0, code 2 with annex 5 as the design base has it.
+double MaterialPartialFactor(int norm, int nad, std::string_view kind);
+// EN 1995-1-1, Table 2.3 "connections" 1.3; code 3 1.7; code 0 works on allowable loads (1.0).
+double FastenerPartialFactor(int norm);
+
+// f_u,k [N/mm²] of the engine's grade codes 0-12 (3.6 … 8.8, S235 … S355, BSt420, BSt500,
+// screws, nails); 0 for an unknown code.
+double GradeTensileStrength(int gradeCode);
+
+}  // namespace vlbk

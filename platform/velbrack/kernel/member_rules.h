@@ -1,0 +1,68 @@
+// Member checks of EN 1995-1-1 section 6 at a connection: net sections, tension, compression
+// and bending with their interaction, shear with k_cr, compression perpendicular to and at an
+// angle to the grain, notched supports. Engine units: forces kN, moments kNm, lengths cm,
+// stresses and strengths N/mm².
+#pragma once
+
+#include <vector>
+
+#include "platform/velbrack/kernel/materials.h"
+
+namespace vlbk {
+
+struct Section {
+    double area = 0;     // cm²
+    double inertia = 0;  // cm⁴
+    double modulus = 0;  // cm³
+    double width = 0;    // net width [cm]
+};
+
+// R-NET: a rectangle of the thickness the holes pass through and the height over which they
+// are spread, with holes of diameter d0 at the heights y (from the centre); bending in the
+// plane of the height.
+Section RectangleWithHoles(double thickness, double height, double d0, const std::vector<double>& y);
+// R-NET: holes running along the depth take holeWidth off the width over the whole depth;
+// bending over the depth.
+Section RectangleReducedWidth(double width, double depth, double holeWidth);
+
+// Stresses [N/mm²] from kN over cm² and kNm over cm³.
+double AxialStress(double n, double area);
+double BendingStress(double m, double modulus);
+
+// A quotient that is 0 where its divisor is not positive (a missing strength gives no
+// utilisation, never inf; the caller notes it).
+double Utilisation(double stress, double strength);
+
+// R-T0/R-C0/R-M/R-NM: EN 1995-1-1, 6.1.2, 6.1.4, 6.1.6, 6.2.3 (eq. 6.17), 6.2.4 (eq. 6.19).
+// sigmaN > 0 is tension.
+double InteractionNM(double sigmaN, double sigmaM, double ft0d, double fc0d, double fmd);
+
+// R-V: EN 1995-1-1, 6.1.7 (eq. 6.13, 6.13a): k_cr 0.67 for solid timber and glulam, 1.0 for the
+// other materials or when switched off.
+double CrackFactor(MaterialClass c, bool switchedOff);
+double ShearStress(double v, double width, double height, double kcr);
+
+// R-C90: EN 1995-1-1, 6.1.5 (eq. 6.3, 6.4).
+enum class SupportKind { General, Continuous, Discrete };
+// k_c,90 of 6.1.5(4): 1.25 / 1.5 on continuous supports, 1.5 / 1.75 on discrete supports with
+// l ≤ 400 mm, both with l1 ≥ 2h; 1.0 otherwise.
+double CompressionPerpendicularFactor(MaterialClass c, SupportKind s, double l1, double h, double l);
+// Effective contact length: the contact length plus 30 mm each side where the member
+// continues, not more than the contact length nor the room on that side (the overhang a at
+// an end, half the distance l1 to the next load between loads; 0 where the member ends).
+double EffectiveContactLength(double l, double freeLeft, double freeRight);
+struct Bearing {
+    double area = 0;    // A_ef [cm²]
+    double stress = 0;  // σ_c,90,d
+    double utilisation = 0;
+};
+Bearing CompressionPerpendicular(double force, double area, double kc90, double fc90d);
+
+// R-ANGLE: EN 1995-1-1, 6.2.2 (eq. 6.16), the design strength at the angle alpha.
+double CompressionAtAngle(double fc0d, double fc90d, double kc90, double alpha);
+
+// R-NOTCH: EN 1995-1-1, 6.5.2 (eq. 6.62): k_v for a notch on the supported side; h, x in mm,
+// i the inclination of the notch, alpha = h_ef/h. 1.0 for a notch on the opposite side.
+double NotchFactor(MaterialClass c, double h, double alpha, double x, double i, bool notchOnSupportSide);
+
+}  // namespace vlbk

@@ -1,0 +1,30 @@
+// Steel parts of a connection: plates in tension, bending and shear (EN 1993-1-1, 6.2), threaded
+// bolts in tension and fillet welds (EN 1993-1-8), with the design strengths the callers pass.
+// Engine units: kN, kNm, cm, N/mm².
+#pragma once
+
+namespace vlbk {
+
+struct PlateCheck {
+    double sigma = 0;  // |N|/A + |M|/W
+    double tau = 0;    // 1.5 V/A of a rectangle
+    double sigmaUtilisation = 0;
+    double tauUtilisation = 0;
+};
+
+// R-STEEL: EN 1993-1-1, 6.2.1(7) (eq. 6.1) and 6.2.6 (eq. 6.18 with τ = 1.5 V/A for a rectangle),
+// against the design strengths fyd (normal stress) and fvd = f_y/(√3 γ_M0) (shear).
+PlateCheck SteelPlate(double n, double m, double v, double area, double modulus, double shearArea, double fyd,
+                      double fvd);
+
+// R-BOLT: EN 1993-1-8, Table 3.4: F_t,Rd = A_s f [kN] with the design tensile stress f [N/mm²]
+// and A_s [cm²].
+double BoltTensionResistance(double stressArea, double designStress);
+
+// R-WELD: EN 1993-1-8, 4.5.3.3 (eq. 4.3): the simplified method, F_w,Ed / (a l) ≤ f_vw,d;
+// stress [N/mm²] of the force [kN] on the throat area [cm²].
+double WeldStressSimplified(double force, double throatArea);
+// EN 1993-1-8, 4.5.3.2 (eq. 4.1): comparison stress √(σ⊥² + 3(τ⊥² + τ∥²)).
+double WeldComparisonStress(double sigmaPerp, double tauPerp, double tauPar);
+
+}  // namespace vlbk

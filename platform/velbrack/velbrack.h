@@ -1,0 +1,222 @@
+// The connection-design engine `Velbrack` (stand-in): a session-based C interface that the
+// fastener groups and the connection calculations drive call by call. A session holds the
+// code, members, fastener groups and load cases of one connection detail; set-up calls only
+// store, `VLBK_StartCalculation` checks every load case into result sets, and the result
+// queries read them (index 0 = the complete set of the governing load case, i = the i-th load
+// case passed). The fastener group's own session (type 0) is never calculated: each
+// `VLBK_FAST_` query computes from the current set-up.
+//
+// Every result comes from the values passed by a published rule: EN 1995-1-1 (k_mod, γ_M,
+// embedment, yield moment, Johansen equations with the rope effect, effective number, spacing
+// tables, withdrawal, member stresses, compression perpendicular to the grain) and EN 1993-1-8
+// / EN 1993-1-1 for the steel parts; the report text names the rules and says what is beyond
+// this stand-in (the old allowable-stress code and SIA 265 are approximated by the EN rules
+// with their own factors). It is not certified design software.
+//
+// Built so far: the protocol and set-up of every session type, the `VLBK_FAST_` queries of
+// type 0, the generic group results and session type 1 (hanger H1). Sessions of the other
+// types accept their set-up and answer 0 with a note.
+//
+// Units: member sizes, spacings cm; fastener diameters mm; plate and weld sizes mm; forces
+// kN, moments kNm; strengths N/mm²; angles in radians. Bad input never crashes: unknown or
+// closed handles are ignored (outputs 0, FALSE), unknown beam, group, slot and index ids are
+// ignored with a note in the session's report, non-finite numbers are taken as 0 and noted,
+// and no output is ever NaN or infinite.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/win/export.h"
+#include "platform/win/win_types.h"
+
+using VLBKHANDLE = std::int64_t;
+
+extern "C" {
+
+// --- Protocol and settings ---------------------------------------------------------------
+// Types 0-7, 9, 10, 12, 81-84, 110; handles are positive and never reused.
+ZEV_API VLBKHANDLE VLBK_StartSession(int type);
+ZEV_API void VLBK_CloseSession(VLBKHANDLE session);
+// The destination gets the complete definition of the source; the source stays as it is.
+ZEV_API BOOL VLBK_CopySession(VLBKHANDLE source, VLBKHANDLE destination);
+ZEV_API BOOL VLBK_SetCode(VLBKHANDLE session, int norm, int nad);
+ZEV_API BOOL VLBK_SetDampness(VLBKHANDLE session, int serviceClass);
+ZEV_API BOOL VLBK_SetKCR(VLBKHANDLE session, int noKcr);
+ZEV_API BOOL VLBK_DefineSystemValues(VLBKHANDLE session, int system, int option, int layout, double radius);
+ZEV_API BOOL VLBK_SetPartofGforNAF(VLBKHANDLE session, double share);
+ZEV_API BOOL VLBK_DeleteAllLoads(VLBKHANDLE session);
+ZEV_API BOOL VLBK_StartCalculation(VLBKHANDLE session, std::string* text);
+
+// --- Members ------------------------------------------------------------------------------
+ZEV_API BOOL VLBK_SetBeam(VLBKHANDLE session, int beam, double b, double h, const char* kind, double angle);
+// Slots 0 f_m,k, 1 f_t,0,k, 2 f_t,90,k, 3 f_c,0,k, 4 f_c,90,k, 5 f_v,k, 6 E_0, 7 ρ_k, 8 f_v,k,
+// 9 f_y,k of steel, 10 strength factor, 11 γ_M.
+ZEV_API BOOL VLBK_SetBeamSSD(VLBKHANDLE session, int beam, int slot, double value);
+// Code 0: slots 0-2 allowable bearing stresses LE, LZS, LZM; 3-5 bearing values BE, BZS, BZM.
+ZEV_API BOOL VLBK_SetBeam1988(VLBKHANDLE session, int beam, int slot, double value);
+
+// --- Fastener groups (plain calls address group 0) -----------------------------------------
+ZEV_API BOOL VLBK_SetGroup(VLBKHANDLE session, int type, double d, int anzF, int anzS, double dB, int grade);
+ZEV_API BOOL VLBK_SetGroupWithIndex(VLBKHANDLE session, int group, int type, double d, int anzF, int anzS,
+                                    double dB, int grade);
+ZEV_API BOOL VLBK_SetFastenerValues(VLBKHANDLE session, int slot, double value);
+ZEV_API BOOL VLBK_SetFastenerValuesWithIndex(VLBKHANDLE session, int group, int slot, double value);
+ZEV_API BOOL VLBK_SetFastenerDistances(VLBKHANDLE session, double aup, double arp, double aus, double ars,
+                                       double abr, int distanceMode);
+ZEV_API BOOL VLBK_SetFastenerDistancesWithIndex(VLBKHANDLE session, int group, double aup, double arp,
+                                                double aus, double ars);
+// TRUE when the group definition is complete (a known type and a diameter or candidates).
+ZEV_API BOOL VLBK_SetSpuded(VLBKHANDLE session, int predrilled);
+ZEV_API BOOL VLBK_SetSpudedWithIndex(VLBKHANDLE session, int group, int predrilled);
+ZEV_API BOOL VLBK_SetWasher(VLBKHANDLE session, int kind, double usb, double usd);
+ZEV_API BOOL VLBK_SetDowel1988(VLBKHANDLE session, int slot, double value);
+ZEV_API BOOL VLBK_SetDowel1988WithIndex(VLBKHANDLE session, int group, int slot, double value);
+ZEV_API BOOL VLBK_SetDowelSIA(VLBKHANDLE session, int slot, double value);
+ZEV_API BOOL VLBK_SetDowelSIAWithIndex(VLBKHANDLE session, int group, int slot, double value);
+ZEV_API BOOL VLBK_SetFastenerLayout(VLBKHANDLE session, int group, const char* mask);
+ZEV_API BOOL VLBK_ResetDiameterToDesign(VLBKHANDLE session);
+ZEV_API BOOL VLBK_ResetDiameterToDesignWithIndex(VLBKHANDLE session, int group);
+ZEV_API BOOL VLBK_AddDiameterToDesign(VLBKHANDLE session, int* id, double d, double dB, const char* text);
+ZEV_API BOOL VLBK_AddDiameterToDesignWithIndex(VLBKHANDLE session, int group, int* id, double d, double dB,
+                                               const char* text);
+ZEV_API BOOL VLBK_SetDiameterToDesignValues(VLBKHANDLE session, int id, int slot, double value);
+ZEV_API BOOL VLBK_SetDiameterToDesignValuesWithIndex(VLBKHANDLE session, int group, int id, int slot,
+                                                     double value);
+ZEV_API BOOL VLBK_SetDiameterToDesignValues1988(VLBKHANDLE session, int id, int slot, double value);
+ZEV_API BOOL VLBK_SetDiameterToDesignValues1988WithIndex(VLBKHANDLE session, int group, int id, int slot,
+                                                         double value);
+ZEV_API BOOL VLBK_SetDiameterToDesignValuesSIA(VLBKHANDLE session, int id, int slot, double value);
+ZEV_API BOOL VLBK_SetDiameterToDesignValuesSIAWithIndex(VLBKHANDLE session, int group, int id, int slot,
+                                                        double value);
+// Reinforcement of laps and notches (stored for the lap joint and the notched support).
+ZEV_API BOOL VLBK_SetInsideBracingValues(VLBKHANDLE session, int type, double d, int anzF, int grade);
+ZEV_API BOOL VLBK_SetInsideBracingValues2(VLBKHANDLE session, double length, double head);
+ZEV_API BOOL VLBK_SetOutsideBracingValues(VLBKHANDLE session, const char* kind, double lb, double tb,
+                                          double ft0k);
+ZEV_API BOOL VLBK_SUPPORT_SetOutsideBracingValues(VLBKHANDLE session, const char* kind, double lb, double tb,
+                                                  double ft0k);
+
+// --- General load calls (each appends one load case) ---------------------------------------
+ZEV_API BOOL VLBK_SetLoadcase2(VLBKHANDLE session, double n, double q, double m, int loadClass);
+ZEV_API BOOL VLBK_SetLoadcase(VLBKHANDLE session, double v1, double v2, double v3, double v4, double v5,
+                              int loadClass);
+
+// --- Session type 0: the fastener group's queries; the last int is an error code
+// (0 computed, 1 inputs incomplete, 2 rule not covered) --------------------------------------
+ZEV_API BOOL VLBK_FAST_SetInternalForces(VLBKHANDLE session, double n, double v, double m);
+ZEV_API BOOL VLBK_FAST_MinimumDistances(VLBKHANDLE session, double* aup, double* arp, double* aus,
+                                        double* ars, double* abr, int distanceMode, int* error);
+ZEV_API BOOL VLBK_FAST_EffectiveNumber(VLBKHANDLE session, double* along, double* across, int* error);
+ZEV_API BOOL VLBK_FAST_MinimumNumber(VLBKHANDLE session, int* n, int* error);
+ZEV_API BOOL VLBK_FAST_CalcMinT(VLBKHANDLE session, int member1, double* t, int* error);
+// x = the k_mod (or k_mod/γ_M · 1.3) to use; first = F_ax,Rk, second = x F_ax,Rk / 1.3 [kN].
+ZEV_API BOOL VLBK_FAST_CalcRaxd(VLBKHANDLE session, double x, double* first, double* second, int* error);
+// a ≠ 0: K_u instead of K_ser; b ≠ 0: steel-to-timber.
+ZEV_API BOOL VLBK_FAST_DisplacementModulus(VLBKHANDLE session, int a, int b, double* k, int* error);
+// a, b = k_mod of member 1 and 2; c = shear planes (0: from the system); f per fastener [kN].
+// (c of CalculateGroup and b-d of CalcNetSection, a-b of Ip are not used.)
+ZEV_API BOOL VLBK_FAST_CalcAllowedForce(VLBKHANDLE session, double a, double b, int c, double* f, int* error);
+// a = 1: the net section of member 1, otherwise of member 2; TRUE when it carries the forces.
+ZEV_API BOOL VLBK_FAST_CalcNetSection(VLBKHANDLE session, int a, int b, int c, int d, int* error);
+ZEV_API BOOL VLBK_FAST_Ip(VLBKHANDLE session, int a, int b, double* ip, int* error);
+ZEV_API BOOL VLBK_FAST_TensileStressArea(VLBKHANDLE session, double* as, int* error);
+ZEV_API BOOL VLBK_FAST_Max_Loading(VLBKHANDLE session, double* f, int* error);
+// Designs the counts for the stored forces (rows that fit the timber members' height, up to the
+// code's row limit); a, b = k_mod of member 1 and 2. The group's own counts anzS, anzF and the
+// arguments c, d, e, f are passed by the group and not used.
+ZEV_API BOOL VLBK_FAST_DesignGroup(VLBKHANDLE session, double a, double b, int c, int d, int anzS, int anzF,
+                                   int e, int f, int* error);
+ZEV_API BOOL VLBK_FAST_GetNumberOfFasteners(VLBKHANDLE session, int* anzF, int* anzS, int* error);
+ZEV_API BOOL VLBK_FAST_CalculateGroup(VLBKHANDLE session, double a, double b, int c, int d, int* error);
+
+// --- Generic group results (index i: 0 governing case, else the i-th case passed) -----------
+ZEV_API BOOL VLBK_GetResultsFastenerForces(VLBKHANDLE session, int i, double* effQ, double* kfw,
+                                           double* vorhF, std::string* text);
+ZEV_API BOOL VLBK_GetResultsFastenerForcesWithIndex(VLBKHANDLE session, int i, int group, double* effQ,
+                                                    double* kfw, double* vorhF, std::string* text);
+ZEV_API BOOL VLBK_GetResultsDiameterDistances(VLBKHANDLE session, int i, double* aup, double* arp,
+                                              double* aus, double* ars, std::string* text);
+ZEV_API BOOL VLBK_GetResultsDiameterDistancesWithIndex(VLBKHANDLE session, int i, int group, double* aup,
+                                                       double* arp, double* aus, double* ars,
+                                                       std::string* text);
+ZEV_API BOOL VLBK_GetResultsDiameterGroup(VLBKHANDLE session, int i, double* db, std::string* diameter,
+                                          int* anzF, int* anzS, double* anzEffF, double* anzEffS,
+                                          double* erfn, double* relF, double* rd, std::string* text);
+ZEV_API BOOL VLBK_GetResultsDiameterGroupWithIndex(VLBKHANDLE session, int i, int group, double* db,
+                                                   std::string* diameter, int* anzF, int* anzS,
+                                                   double* anzEffF, double* anzEffS, double* erfn,
+                                                   double* relF, double* rd, std::string* text);
+// section 1: the side member(s), 0: the middle member.
+ZEV_API BOOL VLBK_GetResultsDiameterSection(VLBKHANDLE session, int i, int section, double* area,
+                                            double* inertia, double* modulus, std::string* text);
+ZEV_API BOOL VLBK_GetResultsDiameterSectionWithIndex(VLBKHANDLE session, int i, int group, int section,
+                                                     double* area, double* inertia, double* modulus,
+                                                     std::string* text);
+ZEV_API BOOL VLBK_GetResultsDiameterStressesWithIndex(VLBKHANDLE session, int i, int group, int section,
+                                                      double* width, double* relTau, double* relSigma,
+                                                      double* tau, double* sigma, std::string* text);
+ZEV_API BOOL VLBK_GetResultsExcenterMoment(VLBKHANDLE session, int i, double* exM, std::string* text);
+
+// --- Session type 1: hanger H1 ------------------------------------------------------------
+ZEV_API BOOL VLBK_HANG_SetWeldingLine(VLBKHANDLE session, double aw, double al, double strength,
+                                      double strength11);
+// x: design tensile stress of the bolts, kN/cm² under code 0, N/mm² otherwise.
+ZEV_API BOOL VLBK_HANG_SetScrewBolt(VLBKHANDLE session, int crossTimber, int bohrung, double d, double as,
+                                    double x);
+// plate 1: the straps, 0: the pressure plate; b width, h thickness, l length [mm].
+ZEV_API BOOL VLBK_HANG_SetSteelPlate(VLBKHANDLE session, int plate, double b, double h, double l, double o3,
+                                     double o2, double o1, double o4);
+ZEV_API BOOL VLBK_HANG_SetSteelPlate1988(VLBKHANDLE session, int plate, double o3, double o2, double o1,
+                                         double o4);
+ZEV_API BOOL VLBK_HANG_SetLoadcase(VLBKHANDLE session, double n, double q, double m, double a, double nq,
+                                   double qq, double mq, double aq, int loadClass);
+ZEV_API BOOL VLBK_HANG_GetResultsHBSection(VLBKHANDLE session, int i, double* druckfl, double* nettoA1,
+                                           double* nettoI1, double* nettoW1, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsHBStressesS(VLBKHANDLE session, int i, double* sigma0, double* relSigma0,
+                                             double* schub0, double* relSchub0, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsHBStressesC(VLBKHANDLE session, int i, double* sigmaQuer1,
+                                             double* relSigmaQuer1, double* sigmaQuer0, double* relSigmaQuer0,
+                                             std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsCBSection(VLBKHANDLE session, int i, double* nettoA0, double* nettoI0,
+                                           double* nettoW0, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsCBStressesS(VLBKHANDLE session, int i, double* sigma2, double* relSigma2,
+                                             double* schub2, double* relSchub2, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsCBStressesC(VLBKHANDLE session, int i, double* sigmaQuer2,
+                                             double* relSigmaQuer2, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsKP(VLBKHANDLE session, int i, int* ok, double* nettoA4, double* xDruck,
+                                    double* faktorHZH, double* sigma1, double* relSigma1, double* schub1,
+                                    double* relSchub1, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsPPStresses(VLBKHANDLE session, int i, double* sigma3, double* relSigma3,
+                                            double* schub3, double* relSchub3, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsPPForces(VLBKHANDLE session, int i, double* last, double* last2,
+                                          double* auflager, double* moment, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsPPSection(VLBKHANDLE session, int i, double* bm, double* c, double* l,
+                                           double* schubfl, double* nettoA2, double* nettoI2, double* nettoW2,
+                                           std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsSMPStresses(VLBKHANDLE session, int i, double* sigma4, double* relSigma4,
+                                             double* schub4, double* relSchub4, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsSMPSection(VLBKHANDLE session, int i, double* exz, double* mLa,
+                                            double* nettoA3, double* nettoI3, double* nettoW3,
+                                            std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsWeldingLine(VLBKHANDLE session, int i, double* aNaht, double* sigma5,
+                                             double* zulSigma, double* relSigma5, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsScrewBolt(VLBKHANDLE session, int i, double* nBlz, double* zulNBlz,
+                                           double* relNBlz, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetResultsFastener(VLBKHANDLE session, int i, double* nVerb, double* zugkraft,
+                                          double* zulNVerb, double* zulNH, double* relNVerb, double* relZug,
+                                          double* relKomb, double* nh, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, int* m5,
+                                      int* m6, int* m7, int* m8, std::string* text);
+ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
+                                      int* m14, int* m15, int* m16, std::string* text);
+
+// --- Call log for the callers' tests (not part of the engine's own interface) ----------------
+// While switched on, every call is recorded, one line each, with its session handle; the
+// lines of a session stay readable after it was closed, until the log is cleared.
+ZEV_API void VLBK_EnableCallLog(BOOL on);
+ZEV_API void VLBK_ClearCallLog();
+// The lines of one session (0: of all sessions, in call order), each ending in a newline.
+ZEV_API BOOL VLBK_GetCallLog(VLBKHANDLE session, std::string* lines);
+
+}  // extern "C"

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/velbrack/kernel/group_design.h"
+
+namespace {
+
+using namespace vlbk;
+
+// C24 softwood: f_m,k 24, f_t,0,k 14, f_t,90,k 0.4, f_c,0,k 21, f_c,90,k 2.5, f_v,k 4, E 11000, ρ_k 350.
+MemberValues C24(double b, double h) {
+    MemberValues m;
+    m.present = true;
+    m.kind = "NH";
+    m.b = b;
+    m.h = h;
+    m.ssd = {24, 14, 0.4, 21, 2.5, 4.0, 11000, 350, 4.0, 0, 1.0, 1.3};
+    m.gammaGiven = true;
+    return m;
+}
+
+// Bolts M12, grade 4.6, in two 4 cm side members and a 10 cm middle member (system 20),
+// 4 per row at a1 = 7 d = 8.4 cm, 2 rows at 4.8 cm, EN 1995-1-1 (code 2).
+GroupDefinition BoltedJoint() {
+    GroupDefinition g;
+    g.norm = 2;
+    g.system = 20;
+    g.allModes = true;
+    g.fastener.type = 24;
+    g.fastener.d = 12;
+    g.anzF = 4;
+    g.anzS = 2;
+    g.grade = 1;
+    g.aup = 8.4;
+    g.arp = 8.4;
+    g.aus = 4.8;
+    g.ars = 3.6;
+    g.member1 = C24(4, 16);
+    g.member2 = C24(10, 16);
+    return g;
+}
+
+GroupLoad Axial(double n, double kmod = 0.8) {
+    GroupLoad l;
+    l.n = n;
+    l.kmod = kmod;
+    return l;
+}
+
+// By hand, force parallel to the grain (α = 0):
+//  f_h = 25.256, M_y = 76745.42; rope: bolt 0.9·400·84.3 = 30348 N, washer Ø58 3·2.5·2509.35 = 18820.10
+//  → F_ax,Rk = 18820.10, F_ax/4 = 4705.03, at most 25 % of the Johansen part
+//  eq. 8.7: (g) 25.256·40·12 = 12122.88; (h) 0.5·25.256·100·12 = 15153.60;
+//  (j) 6062.51 · 1.25 = 7578.14; (k) 7843.54 + 1960.88 = 9804.42 → (j) 7578.14 N per plane
+//  F_v,Rd = 0.8 · 7.57814 / 1.3 = 4.66347 kN; per bolt (2 planes) 9.32694 kN
+//  n_ef = 4^0.9 (84/156)^0.25 = 2.98293; group 2.98293 · 2 · 9.32694 = 55.6432 kN; 30 kN → 0.53915
+//  erfn: 2 per row gives 1.59862·2·9.32694 = 29.82 < 30, 3 per row 2.30249·2·9.32694 = 42.95 → 6
+TEST(KernelGroupCheck, BoltedTimberJointByHand) {
+    const GroupDefinition g = BoltedJoint();
+    const GroupCheck c = EvaluateGroup(g, Axial(30));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.mode, 'j');
+    EXPECT_NEAR(c.faxRk, 18.8201035, 1e-6);
+    EXPECT_NEAR(c.planeRk, 7.578141626, 1e-8);
+    EXPECT_NEAR(c.planeRd, 4.663471770, 1e-8);
+    EXPECT_EQ(c.planes, 2);
+    EXPECT_EQ(c.sides, 1);
+    EXPECT_NEAR(c.rdPosition, 9.326943539, 1e-8);
+    EXPECT_NEAR(c.nefAlong, 2.982927268, 1e-8);
+    EXPECT_DOUBLE_EQ(c.nefAcross, 2);
+    EXPECT_NEAR(c.resistance, 55.64318841, 1e-7);
+    EXPECT_NEAR(c.force, 30, 1e-12);
+    EXPECT_NEAR(c.utilisation, 0.5391495501, 1e-9);
+    EXPECT_DOUBLE_EQ(RequiredNumber(g, c), 6);
+}
+
+TEST(KernelGroupCheck, ScrewsOnBothFacesCountPerSide) {
+    // screws d 8 through 4 cm side members (system 20): one shear plane each, two per position
+    GroupDefinition g = BoltedJoint();
+    g.fastener.type = 29;
+    g.fastener.d = 8;
+    g.fastener.values[2] = 10;  // length 10 cm: 60 mm into the middle member
+    g.grade = 11;
+    const GroupCheck c = EvaluateGroup(g, Axial(10));
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.planes, 1);
+    EXPECT_EQ(c.sides, 2);
+    EXPECT_NEAR(c.rdPosition, 2 * c.planeRd, 1e-12);
+    EXPECT_NEAR(c.resistance, c.nefAlong * 2 * c.rdPosition, 1e-9);
+}
+
+TEST(KernelGroupCheck, MomentLoadsTheOuterFastenerMost) {
+    // a moment gives π/2 in both members and the polar-moment share: the force is that of the worst
+    // fastener and the utilisation compares it with the resistance of one position
+    GroupDefinition g = BoltedJoint();
+    GroupLoad l = Axial(0);
+    l.m = 1.0;
+    const GroupCheck c = EvaluateGroup(g, l);
+    EXPECT_TRUE(c.singleForces);
+    // 4 × 2 at 8.4/4.8: centroid (12.6, 2.4); corner r² = 12.6² + 2.4² = 164.52; I_p = 4 (12.6² + 4.2²)
+    // + 8 · 2.4² = 705.6 + 46.08 = 751.68; F = 100 · √164.52 / 751.68 = 1.70640 kN
+    EXPECT_NEAR(c.force, 100 * std::sqrt(164.52) / 751.68, 1e-9);
+    EXPECT_NEAR(c.utilisation, c.force / (c.rdPosition * c.nefAlong * c.nefAcross / 8), 1e-12);
+    EXPECT_NEAR(c.nefAlong, 4.0, 1e-12);  // across the grain no reduction
+}
+
+TEST(KernelGroupCheck, IncompleteAndUnknownGroups) {
+    GroupDefinition g = BoltedJoint();
+    g.fastener.d = 0;
+    EXPECT_EQ(EvaluateGroup(g, Axial(1)).status, 1);
+    g = BoltedJoint();
+    g.fastener.type = 28;
+    EXPECT_EQ(EvaluateGroup(g, Axial(1)).status, 2);
+    g = BoltedJoint();
+    g.anzF = 200000;
+    const GroupCheck huge = EvaluateGroup(g, Axial(1));
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_FALSE(huge.notes.empty());
+}
+
+TEST(KernelGroupDesign, ModeOneFindsTheFewestFasteners) {
+    // 30 kN: 1×2 14.91, 1×3 21.47, 1×4 27.82, 2×2 29.82 kN fall short; 1 row of 5:
+    // 5^0.9 (84/156)^0.25 = 3.64643 · 9.32694 = 34.0096 kN → 30/34.0096 = 0.88210
+    const DesignResult r = DesignCounts(BoltedJoint(), {Axial(30)}, 3, 12);
+    EXPECT_TRUE(r.found);
+    EXPECT_EQ(r.group.anzS, 1);
+    EXPECT_EQ(r.group.anzF, 5);
+    EXPECT_NEAR(r.utilisation, 30 / 34.00956081, 1e-8);
+    // 300 kN is beyond 3 rows of 4: the largest pair, utilisation above 1
+    const DesignResult over = DesignCounts(BoltedJoint(), {Axial(300)}, 3, 4);
+    EXPECT_FALSE(over.found);
+    EXPECT_EQ(over.group.anzS, 3);
+    EXPECT_EQ(over.group.anzF, 4);
+    EXPECT_GT(over.utilisation, 1);
+}
+
+TEST(KernelGroupDesign, ModeZeroRaisesTheSpacingUntilTheGroupCarries) {
+    // minima at 0°: a1 = 5d = 6.0, a3,t = 8.4, a2 = 4.8, a4 = 3.6 cm; at a1 = 6: n_ef = 4^0.9 (60/156)^0.25
+    // = 2.74223 → 51.1540 kN: 30 kN passes (0.58646)
+    DesignResult r = DesignSpacings(BoltedJoint(), {Axial(30)});
+    EXPECT_TRUE(r.found);
+    EXPECT_NEAR(r.group.aup, 6.0, 1e-12);
+    EXPECT_NEAR(r.group.arp, 8.4, 1e-12);
+    EXPECT_NEAR(r.group.aus, 4.8, 1e-12);
+    EXPECT_NEAR(r.group.ars, 3.6, 1e-12);
+    EXPECT_NEAR(r.utilisation, 0.5864638622, 1e-9);
+    // 60 kN needs n_ef ≥ 60/18.6539 = 3.21648: a1 ≥ 113.57 mm; in 0.5 cm steps from 6.0: 11.5 cm
+    // (11.0 gives 1.00800, 11.5 gives 0.99686)
+    r = DesignSpacings(BoltedJoint(), {Axial(20), Axial(60)});
+    EXPECT_TRUE(r.found);
+    EXPECT_NEAR(r.group.aup, 11.5, 1e-12);
+    EXPECT_NEAR(r.utilisation, 0.9968609971, 1e-9);
+    // 100 kN is more than n_ef = n gives (74.6155 kN): stops at 13 d 4^0.4 = 27.1612 cm
+    r = DesignSpacings(BoltedJoint(), {Axial(100)});
+    EXPECT_FALSE(r.found);
+    EXPECT_NEAR(r.group.aup, 27.16117757, 1e-7);
+    EXPECT_NEAR(r.utilisation, 1.340203245, 1e-8);
+}
+
+TEST(KernelGroupDesign, ModeTwoTakesTheFirstCandidateThatFits) {
+    // 50 kN with 4 × 2 at the given spacings: d 10 carries 45.53 kN (1.098); d 16 would carry 77.23 kN but
+    // needs a2 = 6.4 cm > 4.8; d 12 carries 55.64 kN (0.89859) and fits
+    std::vector<FastenerChoice> list(3);
+    const double ds[] = {10, 16, 12};
+    const char* texts[] = {"M 10", "M 16", "M 12"};
+    for (int i = 0; i < 3; ++i) {
+        list[i].d = ds[i];
+        list[i].text = texts[i];
+    }
+    DesignResult r = DesignDiameter(BoltedJoint(), list, {Axial(50)});
+    EXPECT_TRUE(r.found);
+    EXPECT_EQ(r.candidate, 2);
+    EXPECT_EQ(r.group.fastener.text, "M 12");
+    EXPECT_NEAR(r.utilisation, 50 / 55.64318841, 1e-8);
+    // none carries 100 kN: the last one, above 1
+    r = DesignDiameter(BoltedJoint(), list, {Axial(100)});
+    EXPECT_FALSE(r.found);
+    EXPECT_EQ(r.candidate, 2);
+    EXPECT_GT(r.utilisation, 1);
+}
+
+TEST(KernelGroupDesign, RowLimitsAndRowsThatFit) {
+    EXPECT_EQ(RowLimit(FastenerKind::Dowel, 12, 0), 12);
+    EXPECT_EQ(RowLimit(FastenerKind::Screw, 8, 0), 30);
+    EXPECT_EQ(RowLimit(FastenerKind::Screw, 12, 0), 12);
+    EXPECT_EQ(RowLimit(FastenerKind::Ring, 65, 0), 10);
+    EXPECT_EQ(RowLimit(FastenerKind::Bolt, 12, 3), 10);
+    EXPECT_EQ(RowLimit(FastenerKind::Ring, 65, 3), 6);
+    EXPECT_EQ(RowLimit(FastenerKind::Bolt, 12, 2), kDesignCountCap);
+    // (16 − 2·3.6)/4.8 + 1 = 2.83 → 2 rows
+    EXPECT_EQ(RowsThatFit(16, 3.6, 4.8), 2);
+    EXPECT_EQ(RowsThatFit(5, 3.6, 4.8), 0);
+}
+
+}  // namespace

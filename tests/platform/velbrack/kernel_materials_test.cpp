@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/velbrack/kernel/materials.h"
+
+namespace {
+
+using vlbk::ModificationFactor;
+
+struct KmodCase {
+    int norm, nad;
+    const char* kind;
+    int service, loadClass;
+    double expected;
+};
+
+// EN 1995-1-1 Table 3.1 as the design base tabulates it; code 0 the load-case factor.
+const KmodCase kKmod[] = {
+    {2, 0, "NH", 0, 0, 0.6},  // permanent, service class 1
+    {2, 0, "BS", 1, 2, 0.8},  // medium-term, service class 2
+    {2, 0, "NH", 2, 3, 0.7},  // short-term, service class 3
+    {2, 0, "NH", 0, 4, 1.1},  // instantaneous
+    {2, 5, "NH", 0, 4, 1.0},  // annex 5 caps at 1.0
+    {2, 0, "NH", 0, 5, 1.0},  // short/instantaneous (wind)
+    {2, 0, "NH", 2, 5, 0.8},
+    {2, 0, "O2", 1, 2, 0.0},  // OSB/2 not for service class 2
+    {2, 0, "O3", 1, 3, 0.7},
+    {2, 0, "SP5", 1, 5, 0.7},
+    {2, 0, "GK", 0, 2, 1.0},  // gypsum only with annex 1
+    {2, 1, "GK", 0, 2, 0.6},
+    {2, 0, "FM7", 0, 2, 0.6},  // other fibreboards
+    {2, 0, "FM7", 0, 3, 1.0},
+    {2, 0, "NH", 0, 6, 1.0},  // no such class
+    {1, 0, "NH", 1, 1, 0.7},
+    {1, 0, "NH", 1, 5, 1.0},  // code 1: class 5 not tabulated
+    {1, 0, "XF", 2, 2, 0.45},
+    {1, 0, "SP", 1, 4, 0.8},
+    {3, 0, "NH", 1, 1, 1.12},  // SIA: impact, moisture class 2
+    {3, 0, "O3", 0, 0, 1.0},
+    {0, 0, "NH", 0, 13, 1.25},             // HZ, dry
+    {0, 0, "NH", 1, 10, 2.0 * 5.0 / 6.0},  // HZS, weathered
+    {0, 0, "NH", 3, 12, 1.5 * 2.0 / 3.0},  // HZM, standing in water
+    {0, 0, "NH", 0, 1, 1.0},               // H
+};
+
+TEST(KernelMaterials, ModificationFactorFollowsTheTables) {
+    for (const auto& c : kKmod) {
+        SCOPED_TRACE(std::string(c.kind) + " norm " + std::to_string(c.norm) + " class " +
+                     std::to_string(c.loadClass));
+        EXPECT_DOUBLE_EQ(ModificationFactor(c.norm, c.nad, c.kind, c.service, c.loadClass), c.expected);
+    }
+}
+
+TEST(KernelMaterials, JointModificationFactor) {
+    // EN 1995-1-1 eq. 2.6: √(0.8 · 0.55) = 0.6633; a steel member takes the timber's
+    EXPECT_NEAR(vlbk::JointModificationFactor(0.8, false, 0.55, false), 0.663325, 1e-6);
+    EXPECT_DOUBLE_EQ(vlbk::JointModificationFactor(0.8, true, 0.55, false), 0.55);
+    EXPECT_DOUBLE_EQ(vlbk::JointModificationFactor(0.9, false, 0.9, false), 0.9);
+}
+
+struct GammaCase {
+    int norm, nad;
+    const char* kind;
+    double expected;
+};
+
+const GammaCase kGamma[] = {
+    {2, 0, "NH", 1.3},  {2, 0, "BS", 1.25}, {2, 0, "FSH", 1.2}, {2, 0, "O3", 1.2},
+    {2, 0, "SP4", 1.3}, {2, 5, "BS", 1.45}, {2, 5, "O2", 1.4},  {2, 5, "NH", 1.5},
+    {3, 0, "NH", 1.7},  {3, 0, "BS", 1.5},  {0, 0, "NH", 1.0},
+};
+
+TEST(KernelMaterials, PartialFactorsByMaterialAndCode) {
+    for (const auto& c : kGamma) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_DOUBLE_EQ(vlbk::MaterialPartialFactor(c.norm, c.nad, c.kind), c.expected);
+    }
+    EXPECT_DOUBLE_EQ(vlbk::FastenerPartialFactor(2), 1.3);
+    EXPECT_DOUBLE_EQ(vlbk::FastenerPartialFactor(3), 1.7);
+}
+
+TEST(KernelMaterials, GradeStrengthsAndMaterialClasses) {
+    EXPECT_DOUBLE_EQ(vlbk::GradeTensileStrength(1), 400);  // 4.6
+    EXPECT_DOUBLE_EQ(vlbk::GradeTensileStrength(5), 800);  // 8.8
+    EXPECT_DOUBLE_EQ(vlbk::GradeTensileStrength(8), 510);  // S355
+    EXPECT_DOUBLE_EQ(vlbk::GradeTensileStrength(13), 0);
+    EXPECT_DOUBLE_EQ(vlbk::GradeTensileStrength(-1), 0);
+    EXPECT_EQ(vlbk::ClassifyMaterial("SH"), vlbk::MaterialClass::Plywood);
+    EXPECT_EQ(vlbk::ClassifyMaterial("SH1"), vlbk::MaterialClass::SolidWoodPanel);
+    EXPECT_EQ(vlbk::ClassifyMaterial("FHL"), vlbk::MaterialClass::Hardboard);
+    EXPECT_EQ(vlbk::ClassifyMaterial("Stahl"), vlbk::MaterialClass::Steel);
+    EXPECT_EQ(vlbk::ClassifyMaterial("Beton"), vlbk::MaterialClass::Unknown);
+}
+
+}  // namespace

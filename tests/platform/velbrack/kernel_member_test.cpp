@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "platform/velbrack/kernel/member_rules.h"
+#include "platform/velbrack/kernel/steel_rules.h"
+
+namespace {
+
+using namespace vlbk;
+
+TEST(KernelMemberRules, NetSections) {
+    // 10 × 20 cm with two holes of 1.3 cm at y = ±4: A = 200 − 2·13 = 174; I = 10·8000/12 −
+    // 2 (10·1.3³/12 + 10·1.3·16) = 6666.667 − 2 (1.830833 + 208) = 6247.005; W = I/10
+    const Section s = RectangleWithHoles(10, 20, 1.3, {-4, 4});
+    EXPECT_NEAR(s.area, 174.0, 1e-9);
+    EXPECT_NEAR(s.inertia, 6247.005, 1e-3);
+    EXPECT_NEAR(s.modulus, 624.7005, 1e-4);
+    EXPECT_NEAR(s.width, 17.4, 1e-12);
+    // 12 × 24 cm losing 1.3 cm of width: 10.7 · 24 = 256.8; I = 10.7·24³/12 = 12326.4; W = 10.7·576/6 =
+    // 1027.2
+    const Section w = RectangleReducedWidth(12, 24, 1.3);
+    EXPECT_NEAR(w.area, 256.8, 1e-9);
+    EXPECT_NEAR(w.inertia, 12326.4, 1e-9);
+    EXPECT_NEAR(w.modulus, 1027.2, 1e-9);
+}
+
+TEST(KernelMemberRules, StressesAndInteraction) {
+    // 20 kN on 100 cm²: 2 N/mm²; 5 kNm on 500 cm³: 10 N/mm²
+    EXPECT_DOUBLE_EQ(AxialStress(20, 100), 2.0);
+    EXPECT_DOUBLE_EQ(BendingStress(5, 500), 10.0);
+    // tension (eq. 6.17): 2/8 + 10/16 = 0.875; compression (eq. 6.19): (2/10)² + 10/16 = 0.665
+    EXPECT_NEAR(InteractionNM(2, 10, 8, 10, 16), 0.875, 1e-12);
+    EXPECT_NEAR(InteractionNM(-2, 10, 8, 10, 16), 0.665, 1e-12);
+    // a missing strength gives no utilisation
+    EXPECT_DOUBLE_EQ(Utilisation(5, 0), 0.0);
+}
+
+TEST(KernelMemberRules, ShearWithCrackFactor) {
+    // 30 kN on 12 × 24 with k_cr 0.67: 1.5·10·30/(0.67·12·24) = 2.33209 N/mm²; without k_cr 1.5625
+    EXPECT_NEAR(ShearStress(30, 12, 24, CrackFactor(MaterialClass::Softwood, false)), 2.332090, 1e-6);
+    EXPECT_NEAR(ShearStress(-30, 12, 24, CrackFactor(MaterialClass::Glulam, true)), 1.5625, 1e-12);
+    EXPECT_DOUBLE_EQ(CrackFactor(MaterialClass::Lvl, false), 1.0);
+}
+
+struct Kc90Case {
+    const char* what;
+    MaterialClass c;
+    SupportKind s;
+    double l1, h, l, expected;
+};
+
+const Kc90Case kKc90[] = {
+    {"general", MaterialClass::Softwood, SupportKind::General, 100, 20, 10, 1.0},
+    {"continuous softwood", MaterialClass::Softwood, SupportKind::Continuous, 50, 20, 10, 1.25},
+    {"continuous glulam", MaterialClass::Glulam, SupportKind::Continuous, 50, 20, 10, 1.5},
+    {"continuous close", MaterialClass::Softwood, SupportKind::Continuous, 30, 20, 10, 1.0},
+    {"discrete softwood", MaterialClass::Softwood, SupportKind::Discrete, 100, 20, 40, 1.5},
+    {"discrete glulam", MaterialClass::Glulam, SupportKind::Discrete, 100, 20, 20, 1.75},
+    {"discrete long", MaterialClass::Glulam, SupportKind::Discrete, 100, 20, 45, 1.0},
+    {"discrete LVL", MaterialClass::Lvl, SupportKind::Discrete, 100, 20, 20, 1.0},
+};
+
+TEST(KernelMemberRules, CompressionPerpendicularFactors) {
+    for (const auto& c : kKc90) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(CompressionPerpendicularFactor(c.c, c.s, c.l1, c.h, c.l), c.expected);
+    }
+}
+
+TEST(KernelMemberRules, EffectiveContactAndBearing) {
+    // 10 cm plate, member running on both sides: 10 + 3 + 3 = 16; at an end: 13; overhang 2 cm: 15;
+    // a 2 cm contact length adds at most its own length each side: 6
+    EXPECT_DOUBLE_EQ(EffectiveContactLength(10, 1e9, 1e9), 16.0);
+    EXPECT_DOUBLE_EQ(EffectiveContactLength(10, 0, 1e9), 13.0);
+    EXPECT_DOUBLE_EQ(EffectiveContactLength(10, 2, 1e9), 15.0);
+    EXPECT_DOUBLE_EQ(EffectiveContactLength(2, 1e9, 1e9), 6.0);
+    // 40 kN on 160 cm²: 2.5 N/mm²; k_c,90 1.25, f_c,90,d 1.6: 2.5/2.0 = 1.25
+    const Bearing b = CompressionPerpendicular(40, 160, 1.25, 1.6);
+    EXPECT_DOUBLE_EQ(b.stress, 2.5);
+    EXPECT_DOUBLE_EQ(b.utilisation, 1.25);
+}
+
+TEST(KernelMemberRules, CompressionAtAnAngle) {
+    // f_c,0,d 13, f_c,90,d 1.6, k_c,90 1: at 90° 1.6; at 45°: 13/(13/1.6 · 0.5 + 0.5) = 13/4.5625 = 2.849315
+    EXPECT_NEAR(CompressionAtAngle(13, 1.6, 1, std::numbers::pi / 2), 1.6, 1e-12);
+    EXPECT_NEAR(CompressionAtAngle(13, 1.6, 1, std::numbers::pi / 4), 2.849315, 1e-6);
+    EXPECT_NEAR(CompressionAtAngle(13, 1.6, 1, 0), 13, 1e-12);
+}
+
+TEST(KernelMemberRules, NotchFactor) {
+    // h 300 mm, α 0.6, x 100 mm, i 0, solid timber (k_n 5): 5 / (√300 (√0.24 + 0.8 · (1/3) √(1/0.6 − 0.36)))
+    // = 5 / (17.320508 (0.4898979 + 0.2666667 · 1.1430952)) = 5 / 13.765010 = 0.3632399
+    EXPECT_NEAR(NotchFactor(MaterialClass::Softwood, 300, 0.6, 100, 0, true), 0.3632399, 1e-6);
+    // glulam k_n 6.5 scales it; an inclined notch i = 1 multiplies by 1 + 1.1/√300
+    EXPECT_NEAR(NotchFactor(MaterialClass::Glulam, 300, 0.6, 100, 0, true), 0.3632399 * 1.3, 1e-6);
+    EXPECT_NEAR(NotchFactor(MaterialClass::Softwood, 300, 0.6, 100, 1, true),
+                0.3632399 * (1 + 1.1 / std::sqrt(300.0)), 1e-6);
+    EXPECT_DOUBLE_EQ(NotchFactor(MaterialClass::Softwood, 300, 0.6, 100, 0, false), 1.0);
+    // small notches reach the limit 1
+    EXPECT_DOUBLE_EQ(NotchFactor(MaterialClass::Softwood, 100, 0.95, 0, 0, true), 1.0);
+}
+
+TEST(KernelSteelRules, PlatesBoltsAndWelds) {
+    // plate N 50 kN on 10 cm², M 0.5 kNm on 5 cm³: 50 + 100 = 150 N/mm², 150/218.18 = 0.6875;
+    // V 20 kN on 10 cm²: 1.5·10·20/10 = 30 N/mm², 30/125.97 = 0.23815
+    const PlateCheck p = SteelPlate(50, 0.5, 20, 10, 5, 10, 218.18, 125.97);
+    EXPECT_NEAR(p.sigma, 150.0, 1e-12);
+    EXPECT_NEAR(p.sigmaUtilisation, 150 / 218.18, 1e-12);
+    EXPECT_NEAR(p.tau, 30.0, 1e-12);
+    EXPECT_NEAR(p.tauUtilisation, 30 / 125.97, 1e-12);
+    // M20: 2.45 cm² at 218.18 N/mm² = 53.45 kN
+    EXPECT_NEAR(BoltTensionResistance(2.45, 218.18), 53.4541, 1e-9);
+    // 30 kN on 4 · 0.4 · 5 cm² = 8 cm²: 37.5 N/mm²
+    EXPECT_NEAR(WeldStressSimplified(30, 8), 37.5, 1e-12);
+    // √(100² + 3 (0 + 50²)) = √17500 = 132.288
+    EXPECT_NEAR(WeldComparisonStress(100, 0, 50), 132.287566, 1e-6);
+}
+
+}  // namespace
