@@ -177,4 +177,33 @@ TEST_F(RichEditText, WindowTextHoldsHiddenTextAndParagraphEnds) {
     EXPECT_EQ(rich.GetTextLength(), 21);
 }
 
+TEST_F(RichEditText, StoredRtfWithItsClosingNulStreamsInAsWithout) {
+    // Stored RTF is kept as a C string: its chunk ends with a NUL counted in its size.
+    const std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 gespeichert\\par}";
+    struct Source {
+        std::string data;
+        std::size_t at = 0;
+    };
+    const auto streamIn = [&](const std::string& data) {
+        Source source{data};
+        EDITSTREAM in;
+        in.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
+        in.pfnCallback = [](DWORD_PTR cookie, BYTE* buffer, LONG cb, LONG* pcb) -> DWORD {
+            auto& s = *reinterpret_cast<Source*>(cookie);
+            const auto n = std::min<std::size_t>(static_cast<std::size_t>(cb), s.data.size() - s.at);
+            std::copy_n(s.data.data() + s.at, n, buffer);
+            s.at += n;
+            *pcb = static_cast<LONG>(n);
+            return 0;
+        };
+        return rich.StreamIn(SF_RTF, in);
+    };
+    EXPECT_EQ(streamIn(rtf), static_cast<long>(rtf.size()));
+    const std::string without = Rtf();
+    EXPECT_EQ(streamIn(rtf + std::string(1, '\0')), static_cast<long>(rtf.size() + 1));
+    EXPECT_EQ(Rtf(), without);
+    EXPECT_EQ(Text(), "gespeichert");
+    EXPECT_TRUE(rich.GetDocument()->balanced);
+}
+
 }  // namespace
