@@ -30,6 +30,7 @@ RANKS = {
     "platform/tarvik": 2,
     "platform/ui/testing": 3,
     "platform/gridctrl/testing": 4,
+    "platform/richedit/testing": 4,
     "platform/rtfx": 3,
     "platform/sekvat": 3,
     "platform/velbrack/kernel": 2,

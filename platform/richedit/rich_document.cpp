@@ -33,6 +33,13 @@ int RichParagraph::PictureCount() const {
     return count;
 }
 
+bool RichParagraph::SameFormat(const RichParagraph& o) const {
+    return style == o.style && align == o.align && pageBreakBefore == o.pageBreakBefore &&
+           leftIndent == o.leftIndent && firstIndent == o.firstIndent && rightIndent == o.rightIndent &&
+           spaceBefore == o.spaceBefore && spaceAfter == o.spaceAfter && lineRule == o.lineRule &&
+           lineValue == o.lineValue && tabs == o.tabs && numbering == o.numbering;
+}
+
 std::string RichCell::Text() const {
     std::string text;
     for (size_t i = 0; i < paragraphs.size(); ++i) text += (i ? "\n" : "") + paragraphs[i].Text();

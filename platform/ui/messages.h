@@ -51,6 +51,8 @@ inline constexpr UINT WM_MOUSELAST = 0x020A;
 inline constexpr UINT WM_CUT = 0x0300;
 inline constexpr UINT WM_COPY = 0x0301;
 inline constexpr UINT WM_PASTE = 0x0302;
+inline constexpr UINT WM_CLEAR = 0x0303;
+inline constexpr UINT WM_UNDO = 0x0304;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 
@@ -139,8 +141,16 @@ inline constexpr UINT STM_GETIMAGE = 0x0173;
 // Edits.
 inline constexpr UINT EM_GETSEL = 0x00B0;
 inline constexpr UINT EM_SETSEL = 0x00B1;
-inline constexpr UINT EM_REPLACESEL = 0x00C2;  // lParam: const char*
+inline constexpr UINT EM_GETRECT = 0x00B2;  // lParam: RECT*
+inline constexpr UINT EM_SETRECT = 0x00B3;  // lParam: const RECT* (none: the client rectangle)
+inline constexpr UINT EM_SETRECTNP = 0x00B4;
+inline constexpr UINT EM_REPLACESEL = 0x00C2;  // wParam: undoable; lParam: const char*
+inline constexpr UINT EM_LIMITTEXT = 0x00C5;
+inline constexpr UINT EM_CANUNDO = 0x00C6;
+inline constexpr UINT EM_UNDO = 0x00C7;
+inline constexpr UINT EM_EMPTYUNDOBUFFER = 0x00CD;
 inline constexpr UINT EM_SETREADONLY = 0x00CF;
+inline constexpr UINT EM_GETLIMITTEXT = 0x00D5;
 inline constexpr UINT EN_SETFOCUS = 0x0100;
 inline constexpr UINT EN_KILLFOCUS = 0x0200;
 inline constexpr UINT EN_CHANGE = 0x0300;

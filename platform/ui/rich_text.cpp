@@ -10,8 +10,20 @@ constexpr DISPID kSaveFile = 38;
 constexpr DISPID kSelStart = 8;
 constexpr DISPID kSelLength = 5;
 
+RichTextboxDocumentFactory& DocumentFactory() {
+    static RichTextboxDocumentFactory factory = nullptr;
+    return factory;
+}
+
 struct RichTextboxState : ControlState {
     RichTextboxView view;
+    std::unique_ptr<RichTextboxDocument> doc;
+    bool showsLoadedFile = false;  // the document is the loaded file, unchanged
+
+    RichTextboxDocument* Document() {
+        if (!doc && DocumentFactory()) doc = DocumentFactory()();
+        return doc.get();
+    }
 };
 
 const std::string* PathArg(const DispatchCall& call) {
@@ -33,24 +45,44 @@ void Invoke(HWND h, RichTextboxState& s, DispatchCall& call) {
                 // A file that cannot be read leaves the view empty and raises nothing.
                 v.loadedPath = *path;
                 v.loadedContent.clear();
-                if (!ReadWholeFile(*path, v.loadedContent)) v.loadedContent.clear();
+                const bool read = ReadWholeFile(*path, v.loadedContent);
+                if (!read) v.loadedContent.clear();
                 v.text.clear();
+                if (RichTextboxDocument* doc = s.Document()) {
+                    doc->Load(v.loadedContent);
+                    v.shownText = doc->Text();
+                } else {
+                    v.shownText.clear();
+                }
+                s.showsLoadedFile = read;
                 v.selStart = v.selLength = 0;
                 ++v.loads;
                 InvalidateRect(h, nullptr, TRUE);
             }
             return;
         case kSaveFile:
-            if (const std::string* path = PathArg(call))
-                call.result = VARIANT::Int(VT_I4, WriteFileAtomic(*path, v.loadedContent) ? 1 : 0);
+            if (const std::string* path = PathArg(call)) {
+                // A loaded file is saved as it was read: nothing the view does not keep is lost.
+                RichTextboxDocument* doc = s.Document();
+                const std::string content = doc && !s.showsLoadedFile ? doc->Rtf() : v.loadedContent;
+                call.result = VARIANT::Int(VT_I4, WriteFileAtomic(*path, content) ? 1 : 0);
+            }
             return;
         case DISPID_TEXT:
             if (put) {
                 v.text = call.args.empty() ? std::string() : call.args[0].strVal;
                 v.loadedPath.clear();
                 v.loadedContent.clear();
+                s.showsLoadedFile = false;
+                if (RichTextboxDocument* doc = s.Document()) {
+                    doc->SetText(v.text);
+                    v.shownText = doc->Text();
+                } else {
+                    v.shownText = v.text;
+                }
+                InvalidateRect(h, nullptr, TRUE);
             } else {
-                call.result = VARIANT::Text(v.text);
+                call.result = VARIANT::Text(s.Document() ? v.shownText : v.text);
             }
             return;
         case kSelStart:
@@ -89,8 +121,15 @@ LRESULT RichTextboxClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         Invoke(h, *StateOf<RichTextboxState>(h), *call);
         return call->handled ? TRUE : FALSE;
     }
-    if (message == WM_GETTEXT) return CopyOut(StateOf<RichTextboxState>(h)->view.text, lParam);
+    if (message == WM_GETTEXT) {
+        RichTextboxState& s = *StateOf<RichTextboxState>(h);
+        return CopyOut(s.Document() ? s.view.shownText : s.view.text, lParam);
+    }
     return DefWindowProc(h, message, wParam, lParam);
+}
+
+void SetRichTextboxDocumentFactory(RichTextboxDocumentFactory factory) {
+    DocumentFactory() = factory;
 }
 
 RichTextboxView GetRichTextboxView(HWND control) {

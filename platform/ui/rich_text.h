@@ -1,13 +1,16 @@
 // The Rich Textbox control and its dispatch wrapper CRichText. The control is a window of
 // class "RichTextbox" that records what it was given: the file it loaded (path and
 // content), plain text set on it, its background colour and its selection. It is
-// read-only for its users; showing the text of a loaded RTF file is not built yet.
-// Calls reach it by dispatch id, as on an ActiveX control: method 37 loads a file,
-// 38 saves it, property -517 is the text, 8 and 5 the selection start and length,
-// -501 the background colour, -515 the window.
+// read-only for its users. What it shows is a document of the RichEdit model, which the
+// RichEdit library (above this one) supplies through SetRichTextboxDocumentFactory when it
+// is loaded; without it the control only records. Calls reach it by dispatch id, as on an
+// ActiveX control: method 37 loads a file, 38 saves it, property -517 is the text, 8 and 5
+// the selection start and length, -501 the background colour, -515 the window.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/window.h"
@@ -62,11 +65,26 @@ public:
     HWND GetHWnd();
 };
 
+// The document a Rich Textbox shows.
+class RichTextboxDocument {
+public:
+    virtual ~RichTextboxDocument() = default;
+    // A file's bytes: RTF, or plain text when they are none.
+    virtual void Load(std::string_view content) = 0;
+    virtual void SetText(std::string_view text) = 0;
+    // The plain text, paragraphs separated by "\r\n".
+    virtual std::string Text() const = 0;
+    virtual std::string Rtf() const = 0;
+};
+using RichTextboxDocumentFactory = std::unique_ptr<RichTextboxDocument> (*)();
+ZEV_API void SetRichTextboxDocumentFactory(RichTextboxDocumentFactory factory);
+
 // What the control holds now (for tests and the window-tree dump).
 struct RichTextboxView {
     std::string loadedPath;
     std::string loadedContent;
-    std::string text;
+    std::string text;       // the text last set through the Text property
+    std::string shownText;  // the plain text of what the control shows
     COLORREF backColor = 0xFFFFFF;
     long selStart = 0;
     long selLength = 0;

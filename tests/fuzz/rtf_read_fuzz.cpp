@@ -1,12 +1,22 @@
 // libFuzzer target: any bytes read as RTF (inserted files, pasted text) give a document or
-// an empty one, never a crash, a hang or a sanitizer report.
+// an empty one, never a crash, a hang or a sanitizer report. Written out and read back,
+// the document gives the same RTF again.
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "platform/richedit/rich_rtf_writer.h"
+#include "platform/richedit/rich_story.h"
 #include "platform/richedit/rtf_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const RichDocument doc = ReadRtf(std::string_view(reinterpret_cast<const char*>(data), size));
+    RichDocument doc = ReadRtf(std::string_view(reinterpret_cast<const char*>(data), size));
     for (const RichParagraph* p : doc.Paragraphs()) (void)p->Text();
+    NormalizeStory(doc);
+    const std::string first = WriteRichRtf(doc);
+    RichDocument again = ReadRtf(first);
+    NormalizeStory(again);
+    if (WriteRichRtf(again) != first) std::abort();
     return 0;
 }

@@ -12,8 +12,10 @@
 
 namespace {
 
-// The character a key produces, 0 for none.
-UINT CharOf(UINT vk) {
+// The character a key produces, 0 for none; Ctrl with a letter gives its control
+// character (Ctrl+A 1 … Ctrl+Z 26), as the key translation does.
+UINT CharOf(UINT vk, bool ctrl) {
+    if (ctrl) return vk >= 'A' && vk <= 'Z' ? vk - 'A' + 1 : 0;
     switch (vk) {
         case VK_RETURN:
             return '\r';
@@ -139,7 +141,7 @@ void CUiDriver::Key(UINT vk, bool shift, bool ctrl) {
     SetKeyState(VK_CONTROL, ctrl);
     HWND target = GetFocus();
     Deliver(MSG{target, WM_KEYDOWN, vk, 1, 0, {}});
-    if (const UINT ch = CharOf(vk); ch && IsWindow(target)) Deliver(MSG{target, WM_CHAR, ch, 1, 0, {}});
+    if (const UINT ch = CharOf(vk, ctrl); ch && IsWindow(target)) Deliver(MSG{target, WM_CHAR, ch, 1, 0, {}});
     if (IsWindow(target)) Deliver(MSG{target, WM_KEYUP, vk, 1, 0, {}});
     SetKeyState(VK_SHIFT, false);
     SetKeyState(VK_CONTROL, false);

@@ -1,4 +1,5 @@
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,191 @@ TEST(RichStory, InsertedFontsColoursAndPicturesJoinTheDocument) {
     ASSERT_EQ(p.PictureCount(), 1);
     EXPECT_EQ(p.runs.back().picture, 0);
     EXPECT_EQ(doc.pictures[0].kind, "pngblip");
+}
+
+// "vor", a row of the cells "A" and "B1"/"B2", a second row "C" | "D", "nach".
+const std::string kTwoRows =
+    "{\\rtf1 vor\\par\\trowd\\trgaph28\\cellx1000\\cellx2000\\pard\\intbl A\\cell B1\\par B2\\cell\\row"
+    "\\trowd\\trgaph28\\cellx1000\\cellx2000\\pard\\intbl C\\cell D\\cell\\row\\pard nach\\par}";
+
+std::vector<std::string> CellTexts(const RichDocument& doc) {
+    std::vector<std::string> texts;
+    for (const RichTable* table : doc.Tables())
+        for (const RichRow& row : table->rows)
+            for (const RichCell& cell : row.cells) texts.push_back(cell.Text());
+    return texts;
+}
+
+TEST(RichStory, EditingInsideACellKeepsTheTable) {
+    struct Case {
+        const char* name;
+        LONG from, to;
+        std::string rtf;  // plain text when it does not start with "{\rtf"
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+        {"typing into a cell", 5, 5, "x", {"Ax", "B1\nB2", "C", "D"}},
+        {"replacing in a cell", 6, 7, "Q", {"A", "Q1\nB2", "C", "D"}},
+        {"joining the paragraphs of a cell", 6, 10, "", {"A", "2", "C", "D"}},
+        {"a new paragraph in a cell", 11, 11, "\r\n", {"A", "B1\nB2\n", "C", "D"}},
+        {"a table put into a cell gives its text",
+         12,
+         12,
+         "{\\rtf1\\trowd\\cellx500\\pard\\intbl p\\cell q\\cell\\row}",
+         {"A", "B1\nB2", "p\nq\nC", "D"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichDocument doc = RtfStory(kTwoRows);
+        ASSERT_EQ(StoryText(doc), "vor\r\nA\r\nB1\r\nB2\r\nC\r\nD\r\nnach");
+        if (c.rtf.starts_with("{\\rtf"))
+            ReplaceStoryRange(doc, c.from, c.to, ReadRtf(c.rtf));
+        else
+            ReplaceStoryRangeByText(doc, c.from, c.to, c.rtf);
+        EXPECT_EQ(CellTexts(doc), c.cells);
+        ASSERT_EQ(doc.Tables().size(), 1u);
+        EXPECT_EQ(doc.Tables()[0]->rows.size(), 2u);
+        EXPECT_EQ(doc.Tables()[0]->rows[0].rowFormat, "\\trgaph28");
+    }
+}
+
+TEST(RichStory, RangesLeavingTheirCellTakeWholeRows) {
+    const RichDocument doc = RtfStory(kTwoRows);
+    struct Case {
+        const char* name;
+        LONG from, to;
+        LONG snappedFrom, snappedTo;
+    };
+    const Case cases[] = {
+        {"within one cell", 6, 8, 6, 8},           {"text before the table", 0, 3, 0, 3},
+        {"over two cells of a row", 5, 7, 4, 12},  {"from text into the second row", 1, 14, 1, 16},
+        {"from a cell into text", 15, 19, 12, 19}, {"up to the start of the table", 1, 4, 1, 4},
+        {"exactly the first row", 4, 12, 4, 12},   {"everything", 0, 21, 0, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [from, to] = SnapStoryRange(doc, c.from, c.to);
+        EXPECT_EQ(from, c.snappedFrom);
+        EXPECT_EQ(to, c.snappedTo);
+    }
+    // Replacing rows keeps the others.
+    RichDocument replaced = RtfStory(kTwoRows);
+    EXPECT_EQ(ReplaceStoryRangeByText(replaced, 5, 7, ""), 4);
+    EXPECT_EQ(CellTexts(replaced), (std::vector<std::string>{"C", "D"}));
+    EXPECT_EQ(StoryText(replaced), "vor\r\nC\r\nD\r\nnach");
+}
+
+TEST(RichStory, CopyingARange) {
+    const RichDocument doc = RtfStory(kTwoRows);
+    struct Case {
+        const char* name;
+        LONG from, to;
+        std::string text;
+        std::size_t rows;
+        bool lastMark;
+    };
+    const Case cases[] = {
+        {"inside a paragraph", 1, 3, "or", 0, false},
+        {"a paragraph with its mark", 0, 4, "vor\r\n", 0, false},
+        {"one cell's text", 7, 10, "1\r\nB", 0, false},
+        {"into the table: whole rows", 2, 6, "r\r\nA\r\nB1\r\nB2\r\n", 1, false},
+        {"to the end: the final mark", 16, 21, "nach", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RichDocument part = CopyStoryRange(doc, c.from, c.to);
+        EXPECT_EQ(StoryText(part), c.text);
+        std::size_t rows = 0;
+        for (const RichTable* t : part.Tables()) rows += t->rows.size();
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(part.endsWithParagraphMark, c.lastMark);
+        EXPECT_EQ(part.fonts.size(), doc.fonts.size());
+    }
+}
+
+TEST(RichStory, AnInsertedParagraphMarkStaysUnlessOnlyTheFinalMarkFollows) {
+    struct Case {
+        const char* name;
+        const char* before;
+        LONG at;
+        const char* after;
+        LONG caret;
+    };
+    const Case cases[] = {
+        {"in front of text", "xyz", 0, "a\r\nxyz", 2},
+        {"inside text", "xyz", 1, "xa\r\nyz", 3},
+        {"at the end of the story", "xyz", 3, "xyza", 4},
+        {"into an empty story", "", 0, "a", 1},
+        {"at the end of a paragraph that is not the last", "x\r\ny", 1, "xa\r\n\r\ny", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichDocument doc = PlainStory(c.before);
+        EXPECT_EQ(ReplaceStoryRange(doc, c.at, c.at, ReadRtf("{\\rtf1 a\\par}")), c.caret);
+        EXPECT_EQ(StoryText(doc), c.after);
+    }
+    // Replacing everything, the final mark included, by a document ending with a mark adds
+    // no paragraph: select all, copy and paste leaves the text as it was.
+    RichDocument doc = PlainStory("eins\r\nzwei");
+    const RichDocument copy = CopyStoryRange(doc, 0, StoryLength(doc));
+    ReplaceStoryRange(doc, 0, StoryLength(doc), copy);
+    EXPECT_EQ(StoryText(doc), "eins\r\nzwei");
+}
+
+TEST(RichStory, ATableInsertedIntoTextSplitsTheParagraph) {
+    const std::string table = "{\\rtf1\\trowd\\cellx1000\\pard\\intbl T\\cell\\row\\par}";
+    struct Case {
+        LONG at;
+        std::vector<std::string> paragraphs;  // outside the table
+        std::size_t tableAt;                  // its place in the body
+    };
+    const Case cases[] = {
+        {0, {"", "abcd"}, 0},
+        {2, {"ab", "", "cd"}, 1},
+        {4, {"abcd", ""}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        RichDocument doc = PlainStory("abcd");
+        ReplaceStoryRange(doc, c.at, c.at, ReadRtf(table));
+        ASSERT_EQ(doc.Tables().size(), 1u);
+        EXPECT_EQ(CellTexts(doc), std::vector<std::string>{"T"});
+        EXPECT_TRUE(std::holds_alternative<RichTable>(doc.body.at(c.tableAt)));
+        std::vector<std::string> texts;
+        for (const RichParagraph* p : doc.Paragraphs()) texts.push_back(p->Text());
+        EXPECT_EQ(texts, c.paragraphs);
+    }
+}
+
+TEST(RichStory, FormatsOverARange) {
+    RichDocument doc = RtfStory("{\\rtf1 ab{\\b cd}ef\\par gh\\par}");
+    ChangeCharFormats(doc, 1, 8, [](RichCharFormat& f) { f.italic = true; });
+    std::string marks;
+    ForEachCharFormatIn(doc, 0, 10,
+                        [&](const RichCharFormat& f) { marks += f.italic ? (f.bold ? 'B' : 'i') : '-'; });
+    EXPECT_EQ(marks, "-iBii-");  // one visit per run piece; the mark is no character
+    const RichParagraph& first = *doc.Paragraphs()[0];
+    EXPECT_EQ(first.runs.size(), 4u);  // a, b, cd, ef
+    std::vector<std::string> touched;
+    ForEachParagraphIn(doc, 2, 2, [&](RichParagraph& p) { touched.push_back(p.Text()); });
+    EXPECT_EQ(touched, std::vector<std::string>{"abcdef"});
+    touched.clear();
+    ForEachParagraphIn(doc, 3, 7, [&](RichParagraph& p) { touched.push_back(p.Text()); });
+    EXPECT_EQ(touched, std::vector<std::string>{"abcdef"});  // ends at the next paragraph's start
+    touched.clear();
+    ForEachParagraphIn(doc, 6, 8, [&](RichParagraph& p) { touched.push_back(p.Text()); });
+    EXPECT_EQ(touched, (std::vector<std::string>{"abcdef", "gh"}));
+}
+
+TEST(RichStory, CharactersAndParagraphStarts) {
+    const RichDocument doc = RtfStory(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\f0 a{\\f1 s}\\par\\trowd\\cellx100\\intbl "
+        "x{\\pict 00}\\cell\\row}");
+    std::vector<bool> symbol;
+    EXPECT_EQ(StoryCharacters(doc, &symbol), U"as\rx\uFFFC\r\r");
+    EXPECT_EQ(symbol, (std::vector<bool>{false, true, false, false, false, false, false}));
+    EXPECT_EQ(ParagraphStarts(doc), (std::vector<LONG>{0, 3, 6, 7}));
+    EXPECT_EQ(StoryRangeText(doc, 1, 5), "s\r\nx\xEF\xBF\xBC");
 }
 
 }  // namespace

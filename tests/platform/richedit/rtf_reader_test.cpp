@@ -1,4 +1,6 @@
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,171 @@ TEST(ReadRtf, BadInputGivesAPartialDocument) {
     EXPECT_EQ(ReadRtf("{\\rtf1 offen").PlainText(), "offen\n");
     EXPECT_FALSE(ReadRtf("{\\rtf1 a}}}").balanced);
     EXPECT_TRUE(ReadRtf("{\\rtf1 a\\par}\r\n").balanced);
+}
+
+TEST(ReadRtf, ParagraphFormats) {
+    const RichDocument doc = Read(
+        "\\pard\\li720\\fi-360\\ri100\\sb120\\sa60\\tx500\\tx1000 a\\par"
+        "\\pard\\qj b\\par");
+    const auto paragraphs = doc.Paragraphs();
+    ASSERT_EQ(paragraphs.size(), 2u);
+    const RichParagraph& a = *paragraphs[0];
+    EXPECT_EQ(a.leftIndent, 720);
+    EXPECT_EQ(a.firstIndent, -360);
+    EXPECT_EQ(a.rightIndent, 100);
+    EXPECT_EQ(a.spaceBefore, 120);
+    EXPECT_EQ(a.spaceAfter, 60);
+    EXPECT_EQ(a.tabs, (std::vector<int>{500, 1000}));
+    const RichParagraph& b = *paragraphs[1];  // \pard starts afresh
+    EXPECT_EQ(b.align, 'j');
+    EXPECT_EQ(b.leftIndent, 0);
+    EXPECT_TRUE(b.tabs.empty());
+    // At most 32 tab stops, and measures far beyond a page are cut.
+    std::string many;
+    for (int i = 1; i <= 40; ++i) many += "\\tx" + std::to_string(i * 100);
+    const RichDocument capped = Read("\\pard" + many + "\\li99999999999 x\\par");
+    EXPECT_EQ(capped.Paragraphs()[0]->tabs.size(), 32u);
+    EXPECT_EQ(capped.Paragraphs()[0]->leftIndent, 1 << 24);
+}
+
+TEST(ReadRtf, LineSpacingAsTheControlKeepsIt) {
+    struct Case {
+        const char* words;
+        int rule, value;
+    };
+    const Case cases[] = {
+        {"", 0, 0},
+        {"\\sl240\\slmult1", 0, 0},
+        {"\\sl360\\slmult1", 1, 0},
+        {"\\sl480\\slmult1", 2, 0},
+        {"\\sl300\\slmult0", 3, 300},
+        {"\\sl300", 3, 300},  // without \slmult: at least
+        {"\\sl-300\\slmult0", 4, 300},
+        {"\\sl600\\slmult1", 5, 50},  // two and a half lines, in twentieths
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        const RichDocument doc = Read(std::string("\\pard") + c.words + " x\\par");
+        EXPECT_EQ(doc.Paragraphs()[0]->lineRule, c.rule);
+        EXPECT_EQ(doc.Paragraphs()[0]->lineValue, c.value);
+    }
+}
+
+TEST(ReadRtf, NumberingGroups) {
+    struct Case {
+        const char* group;
+        RichNumbering numbering;
+    };
+    const Case cases[] = {
+        {"{\\*\\pn\\pnlvlblt\\pnf2\\pnindent360{\\pntxtb\\'b7}}", {1, 0x300, 360, 1}},
+        {"{\\*\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta .}}", {2, 0x200, 0, 3}},
+        {"{\\*\\pn\\pnlvlbody\\pnlcltr{\\pntxta )}}", {3, 0, 0, 1}},
+        {"{\\*\\pn\\pnlvlbody\\pnucrm{\\pntxtb (}{\\pntxta )}}", {6, 0x100, 0, 1}},
+        {"{\\pntext\\f2\\'b7\\tab}{\\*\\pn\\pnlvlbody\\pnucltr}", {4, 0x300, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        const RichDocument doc = Read(std::string("\\pard") + c.group + "Punkt\\par\\pard danach\\par");
+        const auto paragraphs = doc.Paragraphs();
+        ASSERT_EQ(paragraphs.size(), 2u);
+        EXPECT_EQ(paragraphs[0]->Text(), "Punkt");  // the number's own text is no text
+        EXPECT_EQ(paragraphs[0]->numbering, c.numbering);
+        EXPECT_EQ(paragraphs[1]->numbering, RichNumbering{});
+    }
+}
+
+TEST(ReadRtf, UnderlineKindsAndBackColours) {
+    const RichDocument doc = Read(
+        "\\pard{\\ul a}{\\uldb b}{\\ulwave c}{\\ul\\ul0 d}{\\ulwave\\ulnone e}{\\cb2 f}{\\highlight1 "
+        "g}h\\par");
+    const RichParagraph& p = *doc.Paragraphs()[0];
+    struct Case {
+        const char* piece;
+        RichUnderline underline;
+        int back;
+    };
+    const Case cases[] = {
+        {"a", RichUnderlineSingle, 0}, {"b", RichUnderlineSingle, 0}, {"c", RichUnderlineWave, 0},
+        {"d", RichUnderlineNone, 0},   {"e", RichUnderlineNone, 0},   {"f", RichUnderlineNone, 2},
+        {"g", RichUnderlineNone, 1},   {"h", RichUnderlineNone, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        ASSERT_TRUE(p.FormatOf(c.piece));
+        EXPECT_EQ(p.FormatOf(c.piece)->underline, c.underline);
+        EXPECT_EQ(p.FormatOf(c.piece)->backColor, c.back);
+    }
+}
+
+TEST(ReadRtf, RowWordsAreKeptAsWritten) {
+    const RichDocument doc = Read(
+        "\\trowd \\trgaph28\\trpaddl28\\trleft-5\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\cellx1000"
+        "\\clcbpat2\\cellx2000\\pard\\intbl A\\cell B\\cell\\row\\pard\\par");
+    const auto& row = doc.Tables().at(0)->rows.at(0);
+    EXPECT_EQ(row.rowFormat, "\\trgaph28\\trpaddl28\\trleft-5");
+    EXPECT_EQ(row.cellFormats,
+              (std::vector<std::string>{"\\clvertalc\\clbrdrt\\brdrs\\brdrw10", "\\clcbpat2"}));
+    EXPECT_EQ(row.boundaries, (std::vector<int>{1000, 2000}));
+    EXPECT_EQ(row.definition.rfind("\\trowd ", 0), 0u);
+}
+
+TEST(ReadRtf, TableParagraphsBehindARowAreBodyParagraphs) {
+    // A new table as it is inserted: the rows, then "\par" for the paragraph behind it.
+    const RichDocument doc = ReadRtf(
+        "{\\rtf1\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\par\\trowd\\cellx1000\\pard\\intbl "
+        "B\\cell\\row\\par}");
+    ASSERT_EQ(doc.body.size(), 4u);
+    EXPECT_TRUE(std::holds_alternative<RichTable>(doc.body[0]));
+    EXPECT_TRUE(std::holds_alternative<RichParagraph>(doc.body[1]));
+    EXPECT_TRUE(std::holds_alternative<RichTable>(doc.body[2]));
+    EXPECT_TRUE(std::holds_alternative<RichParagraph>(doc.body[3]));
+    EXPECT_TRUE(doc.endsWithParagraphMark);
+    // The paragraphs of an unfinished row still form its cells.
+    const RichDocument open = ReadRtf("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B}");
+    ASSERT_EQ(open.Tables().size(), 1u);
+    ASSERT_EQ(open.Tables()[0]->rows.at(0).cells.size(), 2u);
+    EXPECT_EQ(open.Tables()[0]->rows[0].cells[1].Text(), "B");
+}
+
+TEST(ReadRtf, WhetherTheLastParagraphHasItsMark) {
+    struct Case {
+        const char* rtf;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 a\\par}", true},
+        {"{\\rtf1 a\\par b}", false},
+        {"{\\rtf1 a\\par\\par}", true},
+        {"{\\rtf1 }", false},
+        {"{\\rtf1 a\\par\\trowd\\cellx100\\intbl x\\cell\\row}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        EXPECT_EQ(ReadRtf(c.rtf).endsWithParagraphMark, c.marked);
+    }
+}
+
+TEST(ReadRtf, PicturesAndObjectsKeepTheirText) {
+    const std::string picture = "{\\pict\\pngblip\\picw1\\pich1 89504e47}";
+    const std::string object = "{\\object\\objemb{\\*\\objdata 0102}{\\result{\\pict 0a}}}";
+    const RichDocument doc = Read("\\pard a" + picture + "b" + object + "c\\par");
+    ASSERT_EQ(doc.pictures.size(), 1u);  // the object's own picture is part of the object
+    EXPECT_EQ(doc.pictures[0].rtf, picture);
+    ASSERT_EQ(doc.objects.size(), 1u);
+    EXPECT_EQ(doc.objects[0], object);
+    const RichParagraph& p = *doc.Paragraphs()[0];
+    ASSERT_EQ(p.runs.size(), 5u);
+    EXPECT_EQ(p.runs[1].picture, 0);
+    EXPECT_EQ(p.runs[3].object, 0);
+}
+
+TEST(ReadRtf, FontNamesWithEscapes) {
+    const RichDocument doc = ReadRtf(
+        "{\\rtf1{\\fonttbl{\\f0 Sch\\'f6n\\'3b Sans;}{\\f1 B\\u252?ro;}{\\f2 ohne Semikolon}}\\f0 x\\par}");
+    ASSERT_EQ(doc.fonts.size(), 3u);
+    EXPECT_EQ(doc.fonts[0].name, "Schön; Sans");
+    EXPECT_EQ(doc.fonts[1].name, "Büro");
+    EXPECT_EQ(doc.fonts[2].name, "ohne Semikolon");
 }
 
 }  // namespace
