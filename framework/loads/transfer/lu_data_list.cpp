@@ -1,5 +1,8 @@
 #include "framework/loads/transfer/lu_data_list.h"
 
+#include <array>
+#include <cstddef>
+
 void CLUDataList::Reset() {
     m_aData.clear();
     m_iFirst = 1;
@@ -30,4 +33,30 @@ void CLUDataList::WriteData(ZVHANDLE element) {
     const ZVHANDLE list = ZVDOM_AddChildElement(element, "lastUebernahme");
     for (CLUDataObj& record : m_aData) record.WriteData(list);
     if (m_pOwnerLK) m_pOwnerLK->WriteData(element);
+}
+
+int CLUDataList::RecalcAll() {
+    if (!m_pOwnerLK) return 0;
+    // The actions of earlier runs go first, so that they do not accumulate.
+    auto& actions = m_pOwnerLK->m_aEinw;
+    for (std::size_t i = actions.size(); i-- > 0;)
+        if (actions[i].indexLuda >= 1) actions.erase(actions.begin() + static_cast<std::ptrdiff_t>(i));
+    std::array<int, 200> counters{};
+    for (const CLKData::LK_EinwType& e : actions)
+        if (e.alternativgruppe >= 1 && e.alternativgruppe < 200)
+            ++counters[static_cast<std::size_t>(e.alternativgruppe)];
+    for (CLKData::LK_EinwType& e : actions)
+        if (e.alternativgruppe >= 1 && e.alternativgruppe < 200 &&
+            counters[static_cast<std::size_t>(e.alternativgruppe)] <= 1)
+            e.alternativgruppe = 0;
+    for (std::size_t i = 0; i < m_aData.size(); ++i) {
+        CLUDataObj& record = m_aData[i];
+        if (!record.m_bAktiv) continue;
+        record.m_pDestLK = m_pOwnerLK;
+        record.m_hDestDoc = m_hOwnerDoc;
+        record.m_iLuNr = static_cast<int>(i) + 1;
+        record.m_bEinwIsOK = true;
+        if (!record.m_strPosition.empty() && !record.m_strAuflager.empty()) record.LUData();
+    }
+    return 0;
 }

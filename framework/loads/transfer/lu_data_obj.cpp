@@ -50,7 +50,8 @@ CLUDataObj::LastDef& CLUDataObj::LastDef::operator=(const LastDef& other) {
 }
 
 void CLUDataObj::LastDef::ClearValues() {
-    for (CDouble* v : {&value, &ey, &ez, &Amax, &Amin, &Ag, &AmaxG, &AminG, &Mmax, &Mmin, &Mg, &MmaxG, &MminG})
+    for (CDouble* v :
+         {&value, &ey, &ez, &Amax, &Amin, &Ag, &AmaxG, &AminG, &Mmax, &Mmin, &Mg, &MmaxG, &MminG})
         *v = 0.0;
 }
 
@@ -243,7 +244,8 @@ void CLUDataObj::ReadMap(ZVHANDLE child, std::vector<int>& map) {
 
 bool CLUDataObj::ReadData(ZVHANDLE element, bool first) {
     if (!element) return false;
-    const ZVHANDLE lu = first ? ZVDOM_FindFirstChild(element, "lu") : (m_hLu ? ZVDOM_FindNextChild(m_hLu, "lu") : 0);
+    const ZVHANDLE lu =
+        first ? ZVDOM_FindFirstChild(element, "lu") : (m_hLu ? ZVDOM_FindNextChild(m_hLu, "lu") : 0);
     if (!lu) return false;
     m_hLu = lu;
     m_iVersion = ReadLuInt(lu, "version");

@@ -75,6 +75,44 @@ public:
     int GetSourceFamily() const;
     bool IsModusHHHH() const;
 
+    // ---- Action mapping and load generation ----
+    void BuildAltGroupEnvelopes();
+    void MapEinwirkungen();
+    bool MakeLoads(LastDef& set);
+    void MakeAltGroupLoads();
+    int AddDestEinw(int sourceNumber, int group, int category, int altGroup, int bMin);
+    void SetEinwMap(int sourceNumber, int bMin, int destNumber);
+    void SetAltGroup(int destNumber, int altGroup);
+    // Source actions are numbered 1 to n in their order.
+    const CLKData::LK_EinwType* FindSourceEinw(int number) const;
+    void GetDestEinwOfGroup(int group, int category, std::vector<int>& list) const;
+    bool GetSignsOfGroup(int group, int category, bool& pos, bool& neg) const;
+    int FindFreeDestEinw(int group, int category, int sourceNumber, int altGroup) const;
+    static void SetLoadValues(int type, int forceDir, int momentDir, CDouble* values, CDouble force,
+                              CDouble moment);
+    static bool IsValidLoad(const CLoad& load);
+    std::string GetEinwText(int number) const;
+    void ReleaseAltGroups();
+    int GetFreeAltGroup() const;
+    int GetDestEinw(int n, int bMin) const;
+
+    // ---- Recalculation ----
+    void LUData();
+    void LoadSource();
+    double GetE() const;
+    bool IsAuflagerFolder(ZVHANDLE element) const;
+    void ReadExportFolder(ZVHANDLE folder, int depth = 0);
+    void ReadFolderRichtung(ZVHANDLE folder);
+    void ReadFolderEinw(ZVHANDLE folder);
+    void ReadExportValue(ZVHANDLE value);
+    void SplitLastDefs();
+    int FindEinwOfExportNo(int n) const;
+    void TraceState(FILE* file, const std::string& title) const;
+    void TraceLastDefs(FILE* file, const std::string& title) const;
+
+    // Bad data met in the source during a run; the run is given up and this is reported.
+    std::string m_strBadData;
+
     // A source position name is taken only when it names no folder and leaves none.
     static bool IsSafePositionName(const std::string& name);
 

@@ -26,51 +26,58 @@ struct DirectionRule {
     DirCodes d1[4];
 };
 
-
 constexpr DirectionRule kDirectionRules[] = {
-    {kDach, kKolb | kWand,
-     {"Ah wirkt in x-Richtg der Stütze", "Ah wirkt in y-Richtg der Stütze", "Ah wirkt in negativer x-Richtg der Stütze",
-      "Ah wirkt in negativer y-Richtg der Stütze"},
+    {kDach,
+     kKolb | kWand,
+     {"Ah wirkt in x-Richtg der Stütze", "Ah wirkt in y-Richtg der Stütze",
+      "Ah wirkt in negativer x-Richtg der Stütze", "Ah wirkt in negativer y-Richtg der Stütze"},
      {{12, -1}, {12, -1}, {12, -1}, {12, -1}},
      {{10, -1}, {11, -1}, {-10, -1}, {-11, -1}},
      {kKeep, kKeep, kKeep, kKeep}},
-    {kDach, kStab,
+    {kDach,
+     kStab,
      {"Ah wirkt in y-Richtg des Trägers", "Ah wirkt in negativer y-Richtg des Trägers", nullptr, nullptr},
      {{12, -1}, {12, -1}, {12, -1}, {12, -1}},
      {{11, -1}, {-11, -1}, kKeep, kKeep},
      {kKeep, kKeep, kKeep, kKeep}},
-    {kStab, kKolb | kWand,
-     {"Ax wirkt in x-Richtg der Stütze", "Ax wirkt in y-Richtg der Stütze", "Ax wirkt in negativer x-Richtg der Stütze",
-      "Ax wirkt in negativer y-Richtg der Stütze"},
+    {kStab,
+     kKolb | kWand,
+     {"Ax wirkt in x-Richtg der Stütze", "Ax wirkt in y-Richtg der Stütze",
+      "Ax wirkt in negativer x-Richtg der Stütze", "Ax wirkt in negativer y-Richtg der Stütze"},
      {{12, 12}, {12, 12}, {12, 12}, {12, 12}},
      {{10, 10}, {11, 11}, {-10, -10}, {-11, -11}},
      {{11, 11}, {10, 10}, {-11, -11}, {-10, -10}}},
-    {kStab, kStab,
-     {"Ax wirkt in x-Richtg des Trägers", "Ax wirkt in y-Richtg des Trägers", "Ax wirkt in negativer x-Richtg des Trägers",
-      "Ax wirkt in negativer y-Richtg des Trägers"},
+    {kStab,
+     kStab,
+     {"Ax wirkt in x-Richtg des Trägers", "Ax wirkt in y-Richtg des Trägers",
+      "Ax wirkt in negativer x-Richtg des Trägers", "Ax wirkt in negativer y-Richtg des Trägers"},
      {{12, 12}, {12, 12}, {12, 12}, {12, 12}},
      {{10, 10}, {-11, -11}, {-10, -10}, {11, 11}},
      {{11, 11}, {10, 10}, {-11, -11}, {-10, -10}}},
-    {kStab, kDach,
+    {kStab,
+     kDach,
      {"Ay wirkt in hor. Richtg des Dachs", "Ay wirkt in negativer hor. Richtg des Dachs", nullptr, nullptr},
      {{12, -1}, {12, -1}, {12, -1}, {12, -1}},
      {kKeep, kKeep, kKeep, kKeep},
      {{11, -1}, {-11, -1}, kKeep, kKeep}},
-    {kKolb | kWand, kStab,
-     {"Ax wirkt in x-Richtg des Trägers", "Ax wirkt in y-Richtg des Trägers", "Ax wirkt in negativer x-Richtg des Trägers",
-      "Ax wirkt in negativer y-Richtg des Trägers"},
+    {kKolb | kWand,
+     kStab,
+     {"Ax wirkt in x-Richtg des Trägers", "Ax wirkt in y-Richtg des Trägers",
+      "Ax wirkt in negativer x-Richtg des Trägers", "Ax wirkt in negativer y-Richtg des Trägers"},
      {{12, 12}, {12, 12}, {12, 12}, {12, 12}},
      {{10, 11}, {-11, 10}, {-10, -11}, {11, -10}},
      {{11, 10}, {10, -11}, {-11, -10}, {-10, 11}}},
-    {kKolb | kWand, kDach,
-     {"Ax wirkt in hor. Richtg des Dachs", "Ay wirkt in hor. Richtg des Dachs", "Ax wirkt in negativer hor. Richtg des Dachs",
-      "Ay wirkt in negativer hor. Richtg des Dachs"},
+    {kKolb | kWand,
+     kDach,
+     {"Ax wirkt in hor. Richtg des Dachs", "Ay wirkt in hor. Richtg des Dachs",
+      "Ax wirkt in negativer hor. Richtg des Dachs", "Ay wirkt in negativer hor. Richtg des Dachs"},
      {{10, -1}, {10, -1}, {10, -1}, {10, -1}},
      {{11, -1}, {11, -1}, {-11, -1}, {-11, -1}},
      {{11, -1}, {11, -1}, {-11, -1}, {-11, -1}}},
-    {kKolb | kWand, kKolb | kWand,
-     {"Ax wirkt in x-Richtg der Stütze", "Ax wirkt in y-Richtg der Stütze", "Ax wirkt in negativer x-Richtg der Stütze",
-      "Ax wirkt in negativer y-Richtg der Stütze"},
+    {kKolb | kWand,
+     kKolb | kWand,
+     {"Ax wirkt in x-Richtg der Stütze", "Ax wirkt in y-Richtg der Stütze",
+      "Ax wirkt in negativer x-Richtg der Stütze", "Ax wirkt in negativer y-Richtg der Stütze"},
      {{12, 12}, {12, 12}, {12, 12}, {12, 12}},
      {{10, 11}, {11, 10}, {-10, -11}, {-11, -10}},
      {{11, 10}, {-10, 11}, {-11, -10}, {-10, -11}}},
@@ -101,11 +108,13 @@ void Reverse(CDouble& max, CDouble& min, CDouble& g, CDouble& maxG, CDouble& min
 
 bool CLUDataObj::IsRoofToBeam() const {
     const unsigned dest = KindOf(m_strProgModulDest);
-    return (KindOf(m_strProgModul) == kDach && dest == kStab) || (IsStabH4To7(m_strProgModul) && dest == kStab);
+    return (KindOf(m_strProgModul) == kDach && dest == kStab) ||
+           (IsStabH4To7(m_strProgModul) && dest == kStab);
 }
 
 bool CLUDataObj::IsBeamToBeam() const {
-    return KindOf(m_strProgModul) == kStab && !IsStabH4To7(m_strProgModul) && KindOf(m_strProgModulDest) == kStab;
+    return KindOf(m_strProgModul) == kStab && !IsStabH4To7(m_strProgModul) &&
+           KindOf(m_strProgModulDest) == kStab;
 }
 
 bool CLUDataObj::SetRichtung(LastDef& set) {
@@ -119,7 +128,8 @@ bool CLUDataObj::SetRichtung(LastDef& set) {
     for (const DirectionRule& rule : kDirectionRules) {
         if (!(rule.source & source) || !(rule.destination & dest)) continue;
         for (const char* text : rule.texts)
-            if (text) m_aRichtungTexts.push_back(LGV_Translate("ZEV Eingabe", "mirbel_i_common", "LUDlg", text));
+            if (text)
+                m_aRichtungTexts.push_back(LGV_Translate("ZEV Eingabe", "mirbel_i_common", "LUDlg", text));
         if (m_iRichtung >= 0 && m_iRichtung <= 3) {
             const int r = m_iRichtung;
             if (set.iRichtg == 2) codes = rule.d2[r];
@@ -129,32 +139,32 @@ bool CLUDataObj::SetRichtung(LastDef& set) {
         break;
     }
     switch (codes.F) {
-    case 10:
-    case 11:
-    case 12:
-        set.iRichtg = codes.F - 10;
-        break;
-    case -10:
-    case -11:
-        set.iRichtg = -codes.F - 10;
-        Reverse(set.Amax, set.Amin, set.Ag, set.AmaxG, set.AminG);
-        break;
-    default:
-        break;
+        case 10:
+        case 11:
+        case 12:
+            set.iRichtg = codes.F - 10;
+            break;
+        case -10:
+        case -11:
+            set.iRichtg = -codes.F - 10;
+            Reverse(set.Amax, set.Amin, set.Ag, set.AmaxG, set.AminG);
+            break;
+        default:
+            break;
     }
     switch (codes.M) {
-    case 10:
-    case 11:
-    case 12:
-        set.iRichtgM = codes.M - 10;
-        break;
-    case -10:
-    case -11:
-        set.iRichtgM = -codes.M - 10;
-        if (set.iRichtg == set.iRichtgM) Reverse(set.Mmax, set.Mmin, set.Mg, set.MmaxG, set.MminG);
-        break;
-    default:
-        break;
+        case 10:
+        case 11:
+        case 12:
+            set.iRichtgM = codes.M - 10;
+            break;
+        case -10:
+        case -11:
+            set.iRichtgM = -codes.M - 10;
+            if (set.iRichtg == set.iRichtgM) Reverse(set.Mmax, set.Mmin, set.Mg, set.MmaxG, set.MminG);
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -178,7 +188,8 @@ bool CLUDataObj::SetLastTyp(LastDef& set) {
         scale = m_dE;
         type = 10;
     }
-    if ((source == kStab && (dest == kKolb || dest == kWand || dest == kDach)) || (source == kKolb && dest == kStab))
+    if ((source == kStab && (dest == kKolb || dest == kWand || dest == kDach)) ||
+        (source == kKolb && dest == kStab))
         type = 10;
     if (source == kWand && dest == kStab) {
         if (m_iRichtung == 0 || m_iRichtung == 2) type = 13;

@@ -134,7 +134,7 @@ struct RepairCase {
     double faktorRead;
 };
 const RepairCase kRepairs[] = {
-    {0.0, 1.0, 1.0, 1.0},  {-3.0, 0.0005, 1.0, 1.0}, {0.0005, -2.0, 1.0, -2.0},
+    {0.0, 1.0, 1.0, 1.0},         {-3.0, 0.0005, 1.0, 1.0}, {0.0005, -2.0, 1.0, -2.0},
     {0.002, -0.0005, 0.002, 1.0}, {2.5, 3.0, 2.5, 3.0},
 };
 
@@ -236,8 +236,8 @@ struct NameCase {
     bool safe;
 };
 const NameCase kNames[] = {
-    {"Pos 12", true}, {"Träger-3.b", true}, {"", true},        {"../x", false},
-    {"a/b", false},   {"a\\b", false},      {"..", false},     {"x..y", false},
+    {"Pos 12", true}, {"Träger-3.b", true}, {"", true},    {"../x", false},
+    {"a/b", false},   {"a\\b", false},      {"..", false}, {"x..y", false},
 };
 
 TEST(LUDataObj, PositionNamesWithFoldersAreRefused) {

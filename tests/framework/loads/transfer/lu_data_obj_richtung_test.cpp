@@ -100,8 +100,8 @@ const DirectionCase kDirections[] = {
 
 TEST(LUDataObjRichtung, DirectionRulesPerProgramPair) {
     for (const DirectionCase& c : kDirections) {
-        SCOPED_TRACE(std::string(c.source) + " -> " + c.destination + " r" + std::to_string(c.richtung) + " d" +
-                     std::to_string(c.direction));
+        SCOPED_TRACE(std::string(c.source) + " -> " + c.destination + " r" + std::to_string(c.richtung) +
+                     " d" + std::to_string(c.direction));
         CLUDataObj record;
         record.m_strProgModul = c.source;
         record.m_strProgModulDest = c.destination;
@@ -140,22 +140,14 @@ struct TypeCase {
     double amax;  // Amax 5 after scaling
 };
 const TypeCase kTypes[] = {
-    {"stabh1", "stabh2", 0, 1, 0, 2.5, 13, 2.0},
-    {"stabh1", "stabh2", 0, 1, 0, 0.00005, 13, 5.0},
-    {"stabh1", "stabh2", 0, 0, 0, 2.5, 10, 5.0},
-    {"dachd1", "stabh1", 1, 0, 0, 0.8, 10, 4.0},
-    {"dachd1", "stabh1", 0, 0, 0, 0.8, 13, 5.0},
-    {"dachd1", "wandb1", 0, 0, 0, 0.8, 13, 5.0},
-    {"dachd1", "kolbb1", 0, 0, 0, 0.8, 10, 4.0},
-    {"stabh5", "stabh1", 0, 0, 0, 2.0, 13, 5.0},
-    {"stabh5", "stabh1", 1, 1, 0, 2.0, 10, 10.0},
-    {"stabh1", "kolbb1", 0, 1, 0, 2.0, 10, 5.0},
-    {"kolbb1", "stabh1", 0, 1, 0, 2.0, 10, 5.0},
-    {"wandb1", "stabh1", 0, 0, 1, 2.0, 10, 5.0},
-    {"wandb1", "stabh1", 0, 0, 2, 2.0, 13, 5.0},
-    {"wandb1", "dachd1", 0, 0, 0, 2.0, 13, 5.0},
-    {"kolbb1", "dachd1", 0, 0, 0, 2.0, 10, 5.0},
-    {"kolbb1", "wandb1", 0, 0, 0, 2.0, 10, 5.0},
+    {"stabh1", "stabh2", 0, 1, 0, 2.5, 13, 2.0},  {"stabh1", "stabh2", 0, 1, 0, 0.00005, 13, 5.0},
+    {"stabh1", "stabh2", 0, 0, 0, 2.5, 10, 5.0},  {"dachd1", "stabh1", 1, 0, 0, 0.8, 10, 4.0},
+    {"dachd1", "stabh1", 0, 0, 0, 0.8, 13, 5.0},  {"dachd1", "wandb1", 0, 0, 0, 0.8, 13, 5.0},
+    {"dachd1", "kolbb1", 0, 0, 0, 0.8, 10, 4.0},  {"stabh5", "stabh1", 0, 0, 0, 2.0, 13, 5.0},
+    {"stabh5", "stabh1", 1, 1, 0, 2.0, 10, 10.0}, {"stabh1", "kolbb1", 0, 1, 0, 2.0, 10, 5.0},
+    {"kolbb1", "stabh1", 0, 1, 0, 2.0, 10, 5.0},  {"wandb1", "stabh1", 0, 0, 1, 2.0, 10, 5.0},
+    {"wandb1", "stabh1", 0, 0, 2, 2.0, 13, 5.0},  {"wandb1", "dachd1", 0, 0, 0, 2.0, 13, 5.0},
+    {"kolbb1", "dachd1", 0, 0, 0, 2.0, 10, 5.0},  {"kolbb1", "wandb1", 0, 0, 0, 2.0, 10, 5.0},
     {"kranb1", "stabh1", 1, 1, 0, 2.0, 10, 5.0},
 };
 
