@@ -66,9 +66,9 @@ std::string CLUDataObj::GetProgModul(ZVHANDLE root) {
 }
 
 int CLUDataObj::GetSourceFamily() const {
-    if (StartsWithAny(m_strProgModul, {"dach", "stabh", "stabb", "stabs1", "stabs2", "stabs3", "stabs4", "kolbb1",
-                                       "kolbb2", "kolbb3", "kolbb4", "kolbb5", "kolbh", "kolbs1", "kolbs2", "stablw",
-                                       "kolblw", "wandb"}))
+    if (StartsWithAny(m_strProgModul, {"dach", "stabh", "stabb", "stabs1", "stabs2", "stabs3", "stabs4",
+                                       "kolbb1", "kolbb2", "kolbb3", "kolbb4", "kolbb5", "kolbh", "kolbs1",
+                                       "kolbs2", "stablw", "kolblw", "wandb"}))
         return 1;
     if (StartsWithAny(m_strProgModul, {"plat"})) return 2;
     if (StartsWithAny(m_strProgModul, {"kran"})) return 3;
@@ -76,13 +76,15 @@ int CLUDataObj::GetSourceFamily() const {
 }
 
 bool CLUDataObj::IsModusHHHH() const {
-    return StartsWithAny(m_strProgModul, {"plat", "stabs2", "kolbb3", "kolbs2", "stabs3", "stabs4", "krans1", "krans2"});
+    return StartsWithAny(m_strProgModul,
+                         {"plat", "stabs2", "kolbb3", "kolbs2", "stabs3", "stabs4", "krans1", "krans2"});
 }
 
 double CLUDataObj::GetE() const {
     if (m_bEModByUser) return m_dE;
     if (!IsRoofLikeSource(m_strProgModul)) return 1.0;
-    const ZVHANDLE quer = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hSourceDoc), "input"), "quer");
+    const ZVHANDLE quer =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hSourceDoc), "input"), "quer");
     const double e = quer ? ZVDOM_GetDouble(quer, "e") : 0.0;
     return std::isfinite(e) ? e : 0.0;
 }
@@ -132,7 +134,8 @@ void CLUDataObj::ReadExportValue(ZVHANDLE value) {
     if (!std::isfinite(val)) val = 0.0;
     LastDef& s = m_lastDef;
     CDouble& max = moment ? s.Mmax : s.Amax;
-    if (m_strProgModul.find("stabs3") != std::string::npos || m_strProgModul.find("stabs4") != std::string::npos)
+    if (m_strProgModul.find("stabs3") != std::string::npos ||
+        m_strProgModul.find("stabs4") != std::string::npos)
         max = val;
     const std::string lower = Lower(desc);
     if (lower.rfind("max", 0) == 0) max = val;
@@ -322,7 +325,8 @@ void CLUDataObj::LUData() {
         m_iEinwModusHHHH = false;
         BuildAltGroupEnvelopes();
         MapEinwirkungen();
-        for (std::size_t i = 0; i < m_aLastDefs.size() && m_strBadData.empty(); ++i) MakeLoads(m_aLastDefs[i]);
+        for (std::size_t i = 0; i < m_aLastDefs.size() && m_strBadData.empty(); ++i)
+            MakeLoads(m_aLastDefs[i]);
         if (m_strBadData.empty()) MakeAltGroupLoads();
     }
     if (!m_strBadData.empty()) {
@@ -331,18 +335,20 @@ void CLUDataObj::LUData() {
         m_aEinwSrc2DestMax = keptMax;
         m_aEinwSrc2DestMin = keptMin;
         if (m_pDestLK) m_pDestLK->m_aEinw = keptDest;
-        AfxMessageBox(Format("LUData: Lasten von Pos. %s können nicht übernommen werden: %s", m_strPosition.c_str(),
-                             m_strBadData.c_str()),
+        AfxMessageBox(Format("LUData: Lasten von Pos. %s können nicht übernommen werden: %s",
+                             m_strPosition.c_str(), m_strBadData.c_str()),
                       MB_OK);
         return;
     }
-    std::stable_sort(m_load.begin(), m_load.end(), [](const CLoad& a, const CLoad& b) { return a.lc < b.lc; });
+    std::stable_sort(m_load.begin(), m_load.end(),
+                     [](const CLoad& a, const CLoad& b) { return a.lc < b.lc; });
     for (CLoad& load : m_load)
         for (CDouble& v : load.val) v = v.GetValue() * m_dFaktor;
     if (m_pDestLK) {
         for (int g : m_aAltGroups) {
-            const auto carriers = std::count_if(m_pDestLK->m_aEinw.begin(), m_pDestLK->m_aEinw.end(),
-                                                [g](const CLKData::LK_EinwType& e) { return e.alternativgruppe == g; });
+            const auto carriers =
+                std::count_if(m_pDestLK->m_aEinw.begin(), m_pDestLK->m_aEinw.end(),
+                              [g](const CLKData::LK_EinwType& e) { return e.alternativgruppe == g; });
             if (carriers < 2)
                 for (CLKData::LK_EinwType& e : m_pDestLK->m_aEinw)
                     if (e.alternativgruppe == g) e.alternativgruppe = 0;
@@ -358,12 +364,14 @@ void CLUDataObj::TraceLastDefs(FILE* file, const std::string& title) const {
     for (const LastDef& s : m_aLastDefs) {
         std::fprintf(file, "\n");
         std::fprintf(file, "desc=%s,  EinwDesc=%s\n", s.desc.c_str(), s.EinwDesc.c_str());
-        std::fprintf(file, "iEinw=%2d, iRichtg=%d, iRichtgM=%d, iLastTyp=%d\n", s.iEinw, s.iRichtg, s.iRichtgM,
-                     s.iLastTyp);
-        std::fprintf(file, "Amax=%8.2lf, Amin=%8.2lf, Ag=%8.2lf, Amax-g=%8.2lf, Amin-g=%8.2lf\n", s.Amax.GetValue(),
-                     s.Amin.GetValue(), s.Ag.GetValue(), s.AmaxG.GetValue(), s.AminG.GetValue());
-        std::fprintf(file, "Mmax=%8.2lf, Mmin=%8.2lf, Mg=%8.2lf, Mmax-g=%8.2lf, Mmin-g=%8.2lf\n", s.Mmax.GetValue(),
-                     s.Mmin.GetValue(), s.Mg.GetValue(), s.MmaxG.GetValue(), s.MminG.GetValue());
+        std::fprintf(file, "iEinw=%2d, iRichtg=%d, iRichtgM=%d, iLastTyp=%d\n", s.iEinw, s.iRichtg,
+                     s.iRichtgM, s.iLastTyp);
+        std::fprintf(file, "Amax=%8.2lf, Amin=%8.2lf, Ag=%8.2lf, Amax-g=%8.2lf, Amin-g=%8.2lf\n",
+                     s.Amax.GetValue(), s.Amin.GetValue(), s.Ag.GetValue(), s.AmaxG.GetValue(),
+                     s.AminG.GetValue());
+        std::fprintf(file, "Mmax=%8.2lf, Mmin=%8.2lf, Mg=%8.2lf, Mmax-g=%8.2lf, Mmin-g=%8.2lf\n",
+                     s.Mmax.GetValue(), s.Mmin.GetValue(), s.Mg.GetValue(), s.MmaxG.GetValue(),
+                     s.MminG.GetValue());
     }
 }
 
@@ -371,15 +379,16 @@ void CLUDataObj::TraceState(FILE* file, const std::string& title) const {
     if (!file) return;
     std::fprintf(file, "%s\n\n", title.c_str());
     std::fprintf(file, "PosName=%s,  AuflName=%s\n", m_strPosition.c_str(), m_strAuflager.c_str());
-    std::fprintf(file, "ProgModusl=%s,  ProgModulDest=%s\n", m_strProgModul.c_str(), m_strProgModulDest.c_str());
+    std::fprintf(file, "ProgModusl=%s,  ProgModulDest=%s\n", m_strProgModul.c_str(),
+                 m_strProgModulDest.c_str());
     std::fprintf(file, "m_bEinwIsOK=%d\n", m_bEinwIsOK ? 1 : 0);
-    std::fprintf(file, "iRichtg= %d, iEinwModus=%d, iEinwKatModus=%d, m_iEinwModusHHHH=%d \n", m_iRichtung, m_iEinwModus,
-                 m_iEinwKatModus, m_iEinwModusHHHH ? 1 : 0);
+    std::fprintf(file, "iRichtg= %d, iEinwModus=%d, iEinwKatModus=%d, m_iEinwModusHHHH=%d \n", m_iRichtung,
+                 m_iEinwModus, m_iEinwKatModus, m_iEinwModusHHHH ? 1 : 0);
     auto actions = [&](const CLKData& lk, const char* format) {
         for (std::size_t i = 0; i < lk.m_aEinw.size(); ++i) {
             const CLKData::LK_EinwType& e = lk.m_aEinw[i];
-            std::fprintf(file, format, static_cast<int>(i), e.einw, e.indexGruppeHHHH, e.indexKategorie, e.alternativgruppe,
-                         e.indexLuda, e.desc.c_str());
+            std::fprintf(file, format, static_cast<int>(i), e.einw, e.indexGruppeHHHH, e.indexKategorie,
+                         e.alternativgruppe, e.indexLuda, e.desc.c_str());
         }
     };
     std::fprintf(file, "Einwirkung-Source\n");
@@ -389,8 +398,9 @@ void CLUDataObj::TraceState(FILE* file, const std::string& title) const {
     std::fprintf(file, "\nEinwirkung-Dest\n");
     if (m_pDestLK) {
         std::fprintf(file, "Norm Lastüberlagerung (dest) lknorm=%d\n", m_pDestLK->m_iNorm);
-        actions(*m_pDestLK,
-                "i=%2d, EinwNr=%2d, GruppeHHHH=%d, Kategorie=%2d,  AlternativGrp=%d,  indexLuda=%d,  desc =%s\n");
+        actions(
+            *m_pDestLK,
+            "i=%2d, EinwNr=%2d, GruppeHHHH=%d, Kategorie=%2d,  AlternativGrp=%d,  indexLuda=%d,  desc =%s\n");
     }
     std::fprintf(file, "\nEinwirkung-Max/Min\n");
     std::fprintf(file, "Index==EinwNrSrc,  Inhalt(Index)=EinwNrDestMax/Min\n");
@@ -400,12 +410,13 @@ void CLUDataObj::TraceState(FILE* file, const std::string& title) const {
     TraceLastDefs(file, "angelesen Lasten");
     std::fprintf(file, "\nWeggeschriebene Lasten m_load\n");
     for (const CLoad& l : m_load)
-        std::fprintf(file,
-                     "Einw=%2d, Typ=%2d, Richtung=%d, xa=%6.2lf, xl=%6.2lf, val0=%7.2lf, val1=%7.2lf, val2=%7.2lf, "
-                     "val3=%7.2lf, val4=%7.2lf, val5=%7.2lf\n",
-                     l.lc, l.ltype, l.direction, l.offset.GetValue(), l.length.GetValue(), l.val[0].GetValue(),
-                     l.val[1].GetValue(), l.val[2].GetValue(), l.val[3].GetValue(), l.val[4].GetValue(),
-                     l.val[5].GetValue());
+        std::fprintf(
+            file,
+            "Einw=%2d, Typ=%2d, Richtung=%d, xa=%6.2lf, xl=%6.2lf, val0=%7.2lf, val1=%7.2lf, val2=%7.2lf, "
+            "val3=%7.2lf, val4=%7.2lf, val5=%7.2lf\n",
+            l.lc, l.ltype, l.direction, l.offset.GetValue(), l.length.GetValue(), l.val[0].GetValue(),
+            l.val[1].GetValue(), l.val[2].GetValue(), l.val[3].GetValue(), l.val[4].GetValue(),
+            l.val[5].GetValue());
     const std::string hashes(95, '#');
     std::fprintf(file, "%s\n%s\n", hashes.c_str(), hashes.c_str());
 }

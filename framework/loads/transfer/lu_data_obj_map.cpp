@@ -63,8 +63,12 @@ void CLUDataObj::BuildAltGroupEnvelopes() {
         const int d = set.iRichtg;
         if (d < 0 || d > 2) continue;
         const auto g = static_cast<std::size_t>(s->alternativgruppe);
-        auto raise = [&](std::size_t k, double v) { m_aEnvelope[k][g] = std::max(m_aEnvelope[k][g].GetValue(), v); };
-        auto lower = [&](std::size_t k, double v) { m_aEnvelope[k][g] = std::min(m_aEnvelope[k][g].GetValue(), v); };
+        auto raise = [&](std::size_t k, double v) {
+            m_aEnvelope[k][g] = std::max(m_aEnvelope[k][g].GetValue(), v);
+        };
+        auto lower = [&](std::size_t k, double v) {
+            m_aEnvelope[k][g] = std::min(m_aEnvelope[k][g].GetValue(), v);
+        };
         raise(ForceMax(d), set.Amax.GetValue());
         lower(ForceMin(d), set.Amin.GetValue());
         raise(MomentMax(d), set.Mmax.GetValue());
@@ -73,9 +77,11 @@ void CLUDataObj::BuildAltGroupEnvelopes() {
     for (std::size_t g = 0; g <= static_cast<std::size_t>(n); ++g) {
         int acting = 0;
         for (int d = 0; d < 3; ++d) {
-            if (m_aEnvelope[ForceMax(d)][g].GetValue() > kZero || m_aEnvelope[ForceMin(d)][g].GetValue() < -kZero)
+            if (m_aEnvelope[ForceMax(d)][g].GetValue() > kZero ||
+                m_aEnvelope[ForceMin(d)][g].GetValue() < -kZero)
                 ++acting;
-            if (m_aEnvelope[MomentMax(d)][g].GetValue() > kZero || m_aEnvelope[MomentMin(d)][g].GetValue() < -kZero)
+            if (m_aEnvelope[MomentMax(d)][g].GetValue() > kZero ||
+                m_aEnvelope[MomentMin(d)][g].GetValue() < -kZero)
                 ++acting;
         }
         m_aGroupFlags[g] = acting < 2;
@@ -119,7 +125,8 @@ int CLUDataObj::FindFreeDestEinw(int group, int category, int /*sourceNumber*/, 
 void CLUDataObj::SetEinwMap(int sourceNumber, int bMin, int destNumber) {
     if (sourceNumber < 1 || destNumber < 1) return;
     std::vector<int>& map = bMin ? m_aEinwSrc2DestMin : m_aEinwSrc2DestMax;
-    if (map.size() <= static_cast<std::size_t>(sourceNumber)) map.resize(static_cast<std::size_t>(sourceNumber) + 1, 0);
+    if (map.size() <= static_cast<std::size_t>(sourceNumber))
+        map.resize(static_cast<std::size_t>(sourceNumber) + 1, 0);
     map[static_cast<std::size_t>(sourceNumber)] = destNumber;
 }
 
@@ -145,8 +152,9 @@ void CLUDataObj::ReleaseAltGroups() {
 int CLUDataObj::GetFreeAltGroup() const {
     if (!m_pDestLK) return 1;
     for (int g = 1; g <= 99; ++g) {
-        const bool taken = std::any_of(m_pDestLK->m_aEinw.begin(), m_pDestLK->m_aEinw.end(),
-                                       [g](const CLKData::LK_EinwType& e) { return e.alternativgruppe == g; });
+        const bool taken =
+            std::any_of(m_pDestLK->m_aEinw.begin(), m_pDestLK->m_aEinw.end(),
+                        [g](const CLKData::LK_EinwType& e) { return e.alternativgruppe == g; });
         if (!taken) return g;
     }
     return 1;
@@ -266,7 +274,8 @@ void CLUDataObj::MapEinwirkungen() {
     }
 }
 
-void CLUDataObj::SetLoadValues(int type, int forceDir, int momentDir, CDouble* values, CDouble force, CDouble moment) {
+void CLUDataObj::SetLoadValues(int type, int forceDir, int momentDir, CDouble* values, CDouble force,
+                               CDouble moment) {
     if (!values || (type != 10 && type != 13)) return;
     CDouble v[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     if (momentDir == -1) {
@@ -284,8 +293,10 @@ void CLUDataObj::SetLoadValues(int type, int forceDir, int momentDir, CDouble* v
 }
 
 bool CLUDataObj::IsValidLoad(const CLoad& load) {
-    if (load.direction < 0 || load.direction > 2 || load.ltype < 0 || load.ltype > 13 || load.lc < 1) return false;
-    return std::any_of(load.val.begin(), load.val.end(), [](const CDouble& v) { return std::fabs(v.GetValue()) > kZero; });
+    if (load.direction < 0 || load.direction > 2 || load.ltype < 0 || load.ltype > 13 || load.lc < 1)
+        return false;
+    return std::any_of(load.val.begin(), load.val.end(),
+                       [](const CDouble& v) { return std::fabs(v.GetValue()) > kZero; });
 }
 
 std::string CLUDataObj::GetEinwText(int number) const {
@@ -299,7 +310,8 @@ bool CLUDataObj::MakeLoads(LastDef& set) {
     set.ToLoad(load);
     const int n = set.iEinw;
     const CLKData::LK_EinwType* s = FindSourceEinw(n);
-    if (s && s->alternativgruppe > 0 && static_cast<std::size_t>(s->alternativgruppe) < m_aGroupFlags.size() &&
+    if (s && s->alternativgruppe > 0 &&
+        static_cast<std::size_t>(s->alternativgruppe) < m_aGroupFlags.size() &&
         m_aGroupFlags[static_cast<std::size_t>(s->alternativgruppe)])
         return false;
     const double A1 = set.Amax.GetValue();
@@ -319,7 +331,9 @@ bool CLUDataObj::MakeLoads(LastDef& set) {
         if (IsValidLoad(l)) m_load.push_back(l);
     };
     if (m_iEinwModus > 0) {
-        if ((std::max(std::fabs(A1), std::fabs(A2)) < kZero && std::max(std::fabs(M1), std::fabs(M2)) < kZero) || n < 1)
+        if ((std::max(std::fabs(A1), std::fabs(A2)) < kZero &&
+             std::max(std::fabs(M1), std::fabs(M2)) < kZero) ||
+            n < 1)
             return false;
     }
     if (m_iEinwModus == 0) {
@@ -328,8 +342,10 @@ bool CLUDataObj::MakeLoads(LastDef& set) {
             double force = k == 1 ? set.Ag.GetValue() : set.AmaxG.GetValue();
             double moment = k == 1 ? set.Mg.GetValue() : set.MmaxG.GetValue();
             if (k == 2) {
-                if (std::fabs(set.AmaxG.GetValue()) < kZero && std::fabs(set.Ag.GetValue()) < kZero) force = A1;
-                if (std::fabs(set.MmaxG.GetValue()) < kZero && std::fabs(set.Mg.GetValue()) < kZero) moment = Mstar;
+                if (std::fabs(set.AmaxG.GetValue()) < kZero && std::fabs(set.Ag.GetValue()) < kZero)
+                    force = A1;
+                if (std::fabs(set.MmaxG.GetValue()) < kZero && std::fabs(set.Mg.GetValue()) < kZero)
+                    moment = Mstar;
             }
             if (std::fabs(force) < kZero && std::fabs(moment) < kZero) continue;
             if (m_pDestLK && static_cast<int>(m_pDestLK->m_aEinw.size()) < k) AddDestEinw(n, k - 1, 0, 0, 0);
@@ -394,7 +410,9 @@ void CLUDataObj::MakeAltGroupLoads() {
             }
         }
         // The new group action takes the data of the group's own last member.
-        if (max == -1 && member) max = AddDestEinw(0, member->indexGruppeHHHH, member->indexKategorie, member->alternativgruppe, 0);
+        if (max == -1 && member)
+            max =
+                AddDestEinw(0, member->indexGruppeHHHH, member->indexKategorie, member->alternativgruppe, 0);
         LastDef probe;
         probe.offset = m_xa;
         probe.length = m_xl;
@@ -416,12 +434,14 @@ void CLUDataObj::MakeAltGroupLoads() {
                 l.desc = text;
                 SetLoadValues(probe.iLastTyp, P, probe.iRichtgM, l.val.data(), force, moment);
                 if (l.direction <= 2 && l.ltype <= 13 && l.lc >= 1 &&
-                    std::any_of(l.val.begin(), l.val.end(), [](const CDouble& v) { return std::fabs(v.GetValue()) > kZero; }))
+                    std::any_of(l.val.begin(), l.val.end(),
+                                [](const CDouble& v) { return std::fabs(v.GetValue()) > kZero; }))
                     m_load.push_back(l);
             };
             auto ensureMin = [&] {
                 if (min == -1 && member)
-                    min = AddDestEinw(n, member->indexGruppeHHHH, member->indexKategorie, member->alternativgruppe, 1);
+                    min = AddDestEinw(n, member->indexGruppeHHHH, member->indexKategorie,
+                                      member->alternativgruppe, 1);
             };
             if (m_iEinwModus == 1) {
                 emit(max, Fmax, Mstar);

@@ -31,8 +31,9 @@ struct ExportFolder {
 class LUDataRecalcTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("lu_recalc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("lu_recalc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         dest = ZVDOM_CreateDoc("root");
@@ -49,8 +50,9 @@ protected:
     }
 
     // Writes a source position; returns its path without extension.
-    std::string Source(const std::string& name, const char* prog, const char* module, const std::vector<Action>& actions,
-                       const std::string& support, const std::vector<ExportFolder>& folders) {
+    std::string Source(const std::string& name, const char* prog, const char* module,
+                       const std::vector<Action>& actions, const std::string& support,
+                       const std::vector<ExportFolder>& folders) {
         const ZVHANDLE doc = ZVDOM_CreateDoc("root");
         const ZVHANDLE root = ZVDOM_GetRootElement(doc);
         ZVDOM_SetString(root, "progname", prog);
@@ -103,7 +105,8 @@ protected:
     }
     std::vector<std::pair<int, double>> Loads(std::size_t i, std::size_t component) const {
         std::vector<std::pair<int, double>> out;
-        for (const CLoad& l : list.m_aData.at(i).m_load) out.emplace_back(l.lc, l.val.at(component).GetValue());
+        for (const CLoad& l : list.m_aData.at(i).m_load)
+            out.emplace_back(l.lc, l.val.at(component).GetValue());
         return out;
     }
     std::vector<std::string> Messages() const {
@@ -155,8 +158,9 @@ TEST_F(LUDataRecalcTest, ExtremalWithoutVariablePartCarriesTheMaximum) {
 }
 
 TEST_F(LUDataRecalcTest, EveryActionMapsToOneDestinationActionAndRunsDoNotAccumulate) {
-    const std::string src = Source("Pos1", "STAB", "H1", {{0, 0, 0, "Eigengewicht"}, {1, 0, 0, "Nutzlast"}}, "Auflager A",
-                                   {{"1: Eigengewicht", {{"max", "kN", 4.0}}}, {"2: Nutzlast", {{"max", "kN", 6.0}}}});
+    const std::string src =
+        Source("Pos1", "STAB", "H1", {{0, 0, 0, "Eigengewicht"}, {1, 0, 0, "Nutzlast"}}, "Auflager A",
+               {{"1: Eigengewicht", {{"max", "kN", 4.0}}}, {"2: Nutzlast", {{"max", "kN", 6.0}}}});
     Record(src, 1);
     list.RecalcAll();
     ASSERT_EQ(destLK.m_aEinw.size(), 2u);
@@ -197,7 +201,8 @@ TEST_F(LUDataRecalcTest, ForcesAndMomentsOfOneSetBecomeTwoSets) {
 }
 
 TEST_F(LUDataRecalcTest, MissingSourceOrSupportKeepsTheStoredLoads) {
-    const std::string src = Source("Pos1", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
+    const std::string src =
+        Source("Pos1", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
     CLoad stored;
     stored.lc = 9;
     Record(folder.string() + "/missing", 0).m_load = {stored};
@@ -218,7 +223,8 @@ TEST_F(LUDataRecalcTest, SourceWithoutActionsIsReported) {
 }
 
 TEST_F(LUDataRecalcTest, InactiveAndUnnamedRecordsAreNotRun) {
-    const std::string src = Source("Pos1", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
+    const std::string src =
+        Source("Pos1", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
     Record(src, 0).m_bAktiv = false;
     Record(src, 0, "");
     list.RecalcAll();
@@ -240,9 +246,13 @@ TEST_F(LUDataRecalcTest, BadSourceDataSkipsThatTransferWithAMessage) {
     const std::vector<BadSourceCase> cases = {
         {"export names a missing action", {{1, 0, 0, "Q"}}, {{"7: Q", {{"max", "kN", 5.0}}}}, 0},
         {"alternative group out of range", {{1, 0, 250, "Q"}}, {{"1: Q", {{"max", "kN", 5.0}}}}, 0},
-        {"no room for another action", {{1, 0, 0, "Q"}}, {{"1: Q", {{"max", "kN", 5.0}}}}, CLKData::kMaxNumber},
+        {"no room for another action",
+         {{1, 0, 0, "Q"}},
+         {{"1: Q", {{"max", "kN", 5.0}}}},
+         CLKData::kMaxNumber},
     };
-    const std::string good = Source("Good", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
+    const std::string good =
+        Source("Good", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
     for (const BadSourceCase& c : cases) {
         SCOPED_TRACE(c.name);
         list.m_aData.clear();
@@ -265,13 +275,16 @@ TEST_F(LUDataRecalcTest, BadSourceDataSkipsThatTransferWithAMessage) {
         ASSERT_EQ(Messages().size(), before + expected);
         EXPECT_NE(Messages()[before].find("Bad"), std::string::npos);
         EXPECT_EQ(Loads(0, 0), (std::vector<std::pair<int, double>>{{9, 0.0}}));
-        if (c.destActions == 0) EXPECT_FALSE(list.m_aData[1].m_load.empty());  // the next transfer still runs
+        if (c.destActions == 0) {
+            EXPECT_FALSE(list.m_aData[1].m_load.empty());  // the next transfer still runs
+        }
         EXPECT_EQ(list.m_aData[0].m_hSourceDoc, 0u);
     }
 }
 
 TEST_F(LUDataRecalcTest, RoofSpacingComesFromTheSourceUnlessFixed) {
-    const std::string src = Source("Dach", "DACH", "D1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
+    const std::string src =
+        Source("Dach", "DACH", "D1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
     Record(src, 0);
     list.RecalcAll();
     EXPECT_DOUBLE_EQ(list.m_aData[0].m_dE, 0.0);  // no "input\quer" "e"
@@ -285,7 +298,8 @@ TEST_F(LUDataRecalcTest, RoofSpacingComesFromTheSourceUnlessFixed) {
 }
 
 TEST_F(LUDataRecalcTest, TraceFilesOnlyForTheDeveloperSwitch) {
-    const std::string src = Source("Pos1", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
+    const std::string src =
+        Source("Pos1", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
     Record(src, 0);
     const auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(folder);
