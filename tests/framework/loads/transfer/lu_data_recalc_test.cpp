@@ -312,3 +312,28 @@ TEST_F(LUDataRecalcTest, TraceFilesOnlyForTheDeveloperSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LUDataRecalcTest, DeeplyNestedExportsAreGivenUpWithAMessage) {
+    const std::string src =
+        Source("Deep", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
+    // nest 200 folders below the support
+    const ZVHANDLE doc = ZVDOM_OpenDoc(src + ".zvx");
+    ASSERT_NE(doc, 0u);
+    ZVHANDLE f = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "exports"), "folder");
+    for (int i = 0; i < 200; ++i) {
+        f = ZVDOM_AddChildElement(f, "folder");
+        ZVDOM_SetString(f, "desc", "tiefer");
+    }
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    Record(src, 0);
+    list.RecalcAll();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("verschachtelt"), std::string::npos);
+    EXPECT_TRUE(list.m_aData[0].m_load.empty());
+    EXPECT_TRUE(destLK.m_aEinw.empty());  // the actions made before giving up are taken back
+}
+
+}  // namespace
