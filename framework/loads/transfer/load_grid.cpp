@@ -12,9 +12,10 @@ std::string GridText(const char* text) {
 }
 
 constexpr const char* kTitles[CLoadGrid::kColumns] = {
-    "", "Einwirkung", "Lastfälle", "Lasttext", "Typ", "Knoten", "dx", "Länge", "eY", "eZ", "Richtung",
-    "", "", "", "", "", ""};
-constexpr int kWeights[CLoadGrid::kColumns] = {5, 15, 10, 15, 15, 15, 10, 10, 10, 10, 15, 10, 10, 10, 10, 10, 10};
+    "",   "Einwirkung", "Lastfälle", "Lasttext", "Typ", "Knoten", "dx", "Länge", "eY",
+    "eZ", "Richtung",   "",          "",         "",    "",       "",   ""};
+constexpr int kWeights[CLoadGrid::kColumns] = {5,  15, 10, 15, 15, 15, 10, 10, 10,
+                                               10, 15, 10, 10, 10, 10, 10, 10};
 
 // Editable columns by load type: with direction, without direction.
 constexpr const char* kMasks[14][2] = {
@@ -49,7 +50,10 @@ Values ValuesOf(int ltype, bool hasDirection, int direction) {
                                 : Values{{"L(rechts)", "m"}, {"Px", "kN/m"}, {"Py", "kN/m"}, {"Pz", "kN/m"}};
         case 3:
             return hasDirection ? Values{{"L(mitte)", "m"}, {"L(rechts)", "m"}, {"P", "kN/m"}}
-                                : Values{{"L(mitte)", "m"}, {"L(rechts)", "m"}, {"Px", "kN/m"}, {"Py", "kN/m"},
+                                : Values{{"L(mitte)", "m"},
+                                         {"L(rechts)", "m"},
+                                         {"Px", "kN/m"},
+                                         {"Py", "kN/m"},
                                          {"Pz", "kN/m"}};
         case 4:
             if (direction == 0) return {{"T(-X)", "°K"}, {"T(+X)", "°K"}};
@@ -68,7 +72,8 @@ Values ValuesOf(int ltype, bool hasDirection, int direction) {
             return hasDirection ? Values{{"M", "kNm"}} : Values{{"Mx", "kNm"}, {"My", "kNm"}, {"Mz", "kNm"}};
         case 10:
             if (!hasDirection)
-                return {{"Px", "kN"}, {"Py", "kN"}, {"Pz", "kN"}, {"Mx", "kNm"}, {"My", "kNm"}, {"Mz", "kNm"}};
+                return {{"Px", "kN"},  {"Py", "kN"},  {"Pz", "kN"},
+                        {"Mx", "kNm"}, {"My", "kNm"}, {"Mz", "kNm"}};
             if (direction == 0) return {{"Px", "kN"}, {"Mx", "kNm"}};
             if (direction == 1) return {{"Py", "kN"}, {"Mz", "kNm"}};
             if (direction == 2) return {{"Pz", "kN"}, {"My", "kNm"}};
@@ -76,7 +81,8 @@ Values ValuesOf(int ltype, bool hasDirection, int direction) {
         case 12:
             return {{"F", "kN/m²"}};
         case 13:
-            return {{"Px", "kN/m"}, {"Py", "kN/m"}, {"Pz", "kN/m"}, {"Mx", "kNm/m"}, {"My", "kNm/m"}, {"Mz", "kNm/m"}};
+            return {{"Px", "kN/m"},  {"Py", "kN/m"},  {"Pz", "kN/m"},
+                    {"Mx", "kNm/m"}, {"My", "kNm/m"}, {"Mz", "kNm/m"}};
         default:
             return {};
     }
@@ -133,7 +139,8 @@ void CLoadGrid::InitLoadRow(int nRow) {
     SetComboOptions(nRow, 4, types);
     std::vector<std::string> directions;
     for (int d = 0; d < 3; ++d)
-        if (m_directionOffered[static_cast<std::size_t>(d)]) directions.push_back(CLoad::GetLoadDirectionName(d));
+        if (m_directionOffered[static_cast<std::size_t>(d)])
+            directions.push_back(CLoad::GetLoadDirectionName(d));
     SetComboOptions(nRow, 10, directions);
     SetComboOptions(nRow, 5, NodeList());
     InitDirectionList(nRow);
@@ -220,9 +227,10 @@ void CLoadGrid::FillRow(int nRow) {
 
 void CLoadGrid::SetValueTitles(int nLoad) {
     for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10})
-        SetText(0, c, m_columnTitles[static_cast<std::size_t>(c)].empty()
-                          ? std::string()
-                          : GridText(m_columnTitles[static_cast<std::size_t>(c)].c_str()));
+        SetText(0, c,
+                m_columnTitles[static_cast<std::size_t>(c)].empty()
+                    ? std::string()
+                    : GridText(m_columnTitles[static_cast<std::size_t>(c)].c_str()));
     int ltype = 0;
     bool hasDirection = false;
     int direction = 0;

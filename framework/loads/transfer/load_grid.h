@@ -25,7 +25,9 @@ public:
 
     // ---- Hooks of a deriving grid ----
     virtual void OnLoadTransferred() {}
-    virtual std::string GetValueFormat(int /*ltype*/, int /*nValue*/, const char* szDefault) { return szDefault; }
+    virtual std::string GetValueFormat(int /*ltype*/, int /*nValue*/, const char* szDefault) {
+        return szDefault;
+    }
     virtual void OnLoadsChanged() {}
     virtual void InitNewLoad(int /*nLoad*/) {}
     virtual void SetValueTitles(int nLoad);

@@ -1,6 +1,8 @@
 #include "framework/loads/transfer/lu_data_list.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 void CLUDataList::Reset() {
@@ -59,4 +61,43 @@ int CLUDataList::RecalcAll() {
         if (!record.m_strPosition.empty() && !record.m_strAuflager.empty()) record.LUData();
     }
     return 0;
+}
+
+bool CLUDataList::GetInfo(int i, std::string& position, std::string& auflager, CDouble& xa, CDouble& xl,
+                          bool& hasX, bool& hasY, bool& hasZ) const {
+    hasX = hasY = hasZ = false;
+    if (i < 0 || i >= static_cast<int>(m_aData.size())) return false;
+    const CLUDataObj& record = m_aData[static_cast<std::size_t>(i)];
+    position = record.m_strPosition;
+    auflager = record.m_strAuflager;
+    xa = record.m_xa;
+    xl = record.m_xl;
+    for (const CLoad& load : record.m_load) {
+        auto above = [&](std::size_t k) { return std::fabs(load.val[k].GetValue()) > 0.01; };
+        hasX |= above(0) || above(3);
+        hasY |= above(1) || above(4);
+        hasZ |= above(2) || above(5);
+    }
+    return !position.empty() && !auflager.empty() && record.m_bAktiv && (hasX || hasY || hasZ);
+}
+
+void ListExportFolders(const std::string& path, std::vector<std::string>& list) {
+    list.clear();
+    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
+    if (!doc) return;
+    const ZVHANDLE exports = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "exports");
+    for (ZVHANDLE f = ZVDOM_FindFirstChild(exports, "folder"); f; f = ZVDOM_FindNextChild(f, "folder")) {
+        std::string desc = ZVDOM_GetString(f, "desc");
+        if (!desc.empty()) list.push_back(std::move(desc));
+    }
+    ZVDOM_CloseDoc(doc);
+}
+
+void SortLoadsByLc(std::vector<CLoad>& loads) {
+    std::stable_sort(loads.begin(), loads.end(), [](const CLoad& a, const CLoad& b) { return a.lc < b.lc; });
+}
+
+void CopySixValues(CDouble* to, const CDouble* from) {
+    if (!to || !from) return;
+    for (int k = 0; k < 6; ++k) to[k] = from[k];
 }

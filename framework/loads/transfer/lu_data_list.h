@@ -9,6 +9,13 @@
 #include "framework/loads/transfer/lu_data_obj.h"
 #include "platform/zvdom/zvdom.h"
 
+// The descs of the top-level export folders of the position file `path` (the supports).
+void ListExportFolders(const std::string& path, std::vector<std::string>& list);
+// Loads in ascending action order.
+void SortLoadsByLc(std::vector<CLoad>& loads);
+// Six values from one load to another; nothing when either is missing.
+void CopySixValues(CDouble* to, const CDouble* from);
+
 class CLUDataList {
 public:
     CLUDataList() { Reset(); }
@@ -18,6 +25,11 @@ public:
     void WriteData(ZVHANDLE element);
     // Removes the actions of earlier runs and recalculates every active record; always 0.
     int RecalcAll();
+
+    // Record i's source names, offset and length, and the components its loads act in;
+    // TRUE for an active record with both names and at least one component.
+    bool GetInfo(int i, std::string& position, std::string& auflager, CDouble& xa, CDouble& xl, bool& hasX,
+                 bool& hasY, bool& hasZ) const;
 
     std::vector<CLUDataObj> m_aData;
     int m_iFirst = 1;

@@ -5,6 +5,7 @@
 
 #include "framework/helpers/debug_user.h"
 #include "framework/helpers/string_path_helpers.h"
+#include "framework/loads/transfer/lu_data_list.h"
 #include "framework/loads/transfer/lu_data_obj.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
@@ -340,8 +341,7 @@ void CLUDataObj::LUData() {
                       MB_OK);
         return;
     }
-    std::stable_sort(m_load.begin(), m_load.end(),
-                     [](const CLoad& a, const CLoad& b) { return a.lc < b.lc; });
+    SortLoadsByLc(m_load);
     for (CLoad& load : m_load)
         for (CDouble& v : load.val) v = v.GetValue() * m_dFaktor;
     if (m_pDestLK) {

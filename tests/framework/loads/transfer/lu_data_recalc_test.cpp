@@ -337,3 +337,47 @@ TEST_F(LUDataRecalcTest, DeeplyNestedExportsAreGivenUpWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LUDataRecalcTest, InfoAndSupportsOfTheSources) {
+    const std::string src =
+        Source("Pos1", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
+    std::vector<std::string> supports;
+    ListExportFolders(src + ".zvx", supports);
+    EXPECT_EQ(supports, (std::vector<std::string>{"Auflager A"}));
+    ListExportFolders(src + ".missing", supports);
+    EXPECT_TRUE(supports.empty());
+
+    Record(src, 0).m_xa = 1.25;
+    list.RecalcAll();
+    std::string position, auflager;
+    CDouble xa, xl;
+    bool x = false, y = false, z = false;
+    EXPECT_TRUE(list.GetInfo(0, position, auflager, xa, xl, x, y, z));
+    EXPECT_EQ(position, src);
+    EXPECT_EQ(auflager, "Auflager A");
+    EXPECT_DOUBLE_EQ(xa.GetValue(), 1.25);
+    EXPECT_TRUE(x);  // stabh1 on kolbb1, direction 0
+    EXPECT_FALSE(y);
+    EXPECT_FALSE(z);
+    EXPECT_FALSE(list.GetInfo(1, position, auflager, xa, xl, x, y, z));
+    list.m_aData[0].m_bAktiv = false;
+    EXPECT_FALSE(list.GetInfo(0, position, auflager, xa, xl, x, y, z));
+}
+
+TEST(LUDataHelpers, LoadsSortByActionAndValuesCopy) {
+    std::vector<CLoad> loads(3);
+    loads[0].lc = 3;
+    loads[1].lc = 1;
+    loads[2].lc = 2;
+    SortLoadsByLc(loads);
+    EXPECT_EQ(loads[0].lc, 1);
+    EXPECT_EQ(loads[2].lc, 3);
+    loads[0].val[4] = 7.0;
+    CopySixValues(loads[1].val.data(), loads[0].val.data());
+    EXPECT_DOUBLE_EQ(loads[1].val[4].GetValue(), 7.0);
+    CopySixValues(nullptr, loads[0].val.data());  // nothing happens
+}
+
+}  // namespace
