@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "framework/helpers/debug_user.h"
 #include "framework/loads/transfer/lu_data_list.h"
+#include "framework/system/registry.h"
+#include "framework/system/settings_store.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "tests/support/zev_folders.h"
 
 namespace {
 
@@ -378,6 +384,38 @@ TEST(LUDataHelpers, LoadsSortByActionAndValuesCopy) {
     CopySixValues(loads[1].val.data(), loads[0].val.data());
     EXPECT_DOUBLE_EQ(loads[1].val[4].GetValue(), 7.0);
     CopySixValues(nullptr, loads[0].val.data());  // nothing happens
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LUDataRecalcTest, TraceFilesAppearForADeveloper) {
+    ZevFolders folders;
+    {
+        CRegistry registry;
+        ASSERT_TRUE(registry.Connect(HKEY_LOCAL_MACHINE));
+        ASSERT_TRUE(registry.CreateKey(kSettingsKey));
+        ASSERT_TRUE(registry.SetString(kDebugUsersSetting, "TORVA"));
+    }
+    folders.Set(kDebugUserVariable, "TORVA");
+    const std::string src =
+        Source("Pos1", "STAB", "H1", {{0, 0, 0, "G"}}, "Auflager A", {{"extremal", kExtremal}});
+    Record(src, 0);
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    list.RecalcAll();
+    std::filesystem::current_path(cwd);
+    for (const char* name : {"LuData_1.log", "Lasten.log", "LastenGetrenntt.log"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::filesystem::exists(folder / name));
+    }
+    std::ifstream trace(folder / "LuData_1.log");
+    const std::string text((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("Calc() Anfang\n\nPosName=" + src + ",  AuflName=Auflager A\n", 0), 0u);
+    EXPECT_NE(text.find("Calc() Ende"), std::string::npos);
+    EXPECT_NE(text.find("Einw= 1, Typ=10, Richtung=0"), std::string::npos);
+    EXPECT_EQ(list.m_aData[0].m_pTrace, nullptr);
 }
 
 }  // namespace
