@@ -419,3 +419,23 @@ TEST_F(LUDataRecalcTest, TraceFilesAppearForADeveloper) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LUDataRecalcTest, AlternativeGroupActingInOneComponentGivesOneEnvelopeLoad) {
+    const std::string src = Source("Pos1", "STAB", "H1", {{1, 0, 1, "Q"}, {1, 1, 1, "W"}}, "Auflager A",
+                                   {{"1: Q", {{"max", "kN", 5.0}}}, {"2: W", {{"max", "kN", 3.0}}}});
+    Record(src, 1);
+    list.RecalcAll();
+    const CLUDataObj& r = list.m_aData[0];
+    ASSERT_EQ(r.m_aGroupFlags.size(), 2u);
+    EXPECT_TRUE(r.m_aGroupFlags[1]);
+    // the sets give no load of their own; the group's envelope gives one load per component
+    EXPECT_EQ(Loads(0, 0), (std::vector<std::pair<int, double>>{{1, 5.0}}));
+    EXPECT_EQ(r.m_load[0].desc, "infolge Einw. " + r.m_lkSource.m_aEinw[0].desc);
+    ASSERT_EQ(destLK.m_aEinw.size(), 2u);
+    EXPECT_EQ(destLK.m_aEinw[0].alternativgruppe, 1);
+    EXPECT_EQ(destLK.m_aEinw[1].alternativgruppe, 1);
+}
+
+}  // namespace
