@@ -49,6 +49,8 @@ RANKS = {
     "framework/loads/import": 15.5,
     "framework/calcdoc": 16,
     "framework/loads": 16,
+    # the load transfer adds actions to the load combinations, never the other way round
+    "framework/loads/transfer": 16.5,
     "framework/position_data": 17,
     "connection/design": 20,
     "connection/calc": 21,

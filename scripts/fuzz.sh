@@ -22,6 +22,7 @@ declare -A targets=(
   [wevortf]="wevo_rtf_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [tarvikrule]="tarvik_rule_fuzz|"
   [loadsdoc]="loads_document_fuzz|examples/*.zvx"
+  [loadtransfer]="load_transfer_fuzz|examples/*.zvx"
   [velbrack]="velbrack_fuzz|"
   [conndesign]="conndesign_fuzz|"
   [vardef]="var_def_fuzz|examples/*.zvx"

@@ -1,0 +1,69 @@
+// libFuzzer target: any file opened as a position document gives load-transfer records that
+// can be read, given their directions and load types, and written again, and whose actions
+// and exports can be taken over as loads, never a crash, a hang or an exception out of the
+// readers.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/loads/transfer/lu_data_list.h"
+#include "platform/ui/message_box.h"
+#include "platform/zvdom/zvdom.h"
+#include "tests/fuzz/fuzz_scratch.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string file = [] {
+        SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; });  // messages are expected
+        return FuzzScratch("load_transfer_fuzz") + "/pos.zvx";
+    }();
+    if (!FuzzWriteFile(file, data, size)) return 0;
+    const ZVHANDLE doc = ZVDOM_OpenDoc(file);
+    if (!doc) return 0;
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    if (!input) input = root;
+
+    CLUDataList list;
+    list.ReadData(input);
+    for (CLUDataObj& record : list.m_aData) {
+        record.m_strProgModul = CLUDataObj::GetProgModul(root);
+        record.m_strProgModulDest = record.m_strAuflager;
+        for (CLoad& load : record.m_load) load.GetMaxAbsValue();
+        CLUDataObj::LastDef set;
+        record.PrepareLastDef(&set);
+        set.HasValues();
+    }
+    list.WriteData(input);
+    CLUDataList again;
+    again.ReadData(input);
+    ZVDOM_CloseDoc(doc);
+
+    // The same file as the source of a transfer: its actions and exports are read in every
+    // mapping mode into a destination of each kind.
+    std::vector<std::string> supports;
+    ListExportFolders(file, supports);
+    if (supports.empty()) return 0;
+    for (const char* destination : {"KOLB", "STAB", "DACH", "WAND"}) {
+        const ZVHANDLE destDoc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE destRoot = ZVDOM_GetRootElement(destDoc);
+        ZVDOM_SetString(destRoot, "progname", destination);
+        ZVDOM_SetString(destRoot, "modulename", "B1");
+        CLKData destLK;
+        CLUDataList transfers;
+        transfers.m_pOwnerLK = &destLK;
+        transfers.m_hOwnerDoc = destDoc;
+        for (int mode = 0; mode < 4; ++mode) {
+            CLUDataObj record;
+            record.m_strPosition = file.substr(0, file.size() - 4);
+            record.m_strAuflager = supports.front();
+            record.m_iEinwModus = mode;
+            record.m_iRichtung = mode;
+            record.m_iStreckenLast = mode & 1;
+            transfers.m_aData.push_back(record);
+        }
+        transfers.RecalcAll();
+        transfers.RecalcAll();
+        ZVDOM_CloseDoc(destDoc);
+    }
+    return 0;
+}
