@@ -1,0 +1,167 @@
+#include "framework/calcdoc/wevo/wevo_rich_edit_ctrl.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/calcdoc/wevo/formula_runs.h"
+#include "framework/calcdoc/wevo/rtf_table_row.h"
+#include "framework/calcdoc/wevo/wevo_formula.h"
+#include "tests/framework/calcdoc/wevo/wevo_editor_fixture.h"
+
+namespace {
+
+using WevoEditor = WevoEditorTest;
+
+struct MarkCase {
+    bool sum;
+    const char* text;
+    long end;
+};
+
+TEST_F(WevoEditor, MarkingEnclosesTheSelectionAndSelectsAll) {
+    const MarkCase cases[] = {{false, "x /*abc*/ y", 9}, {true, "x /*S+*/abc/*S-*/ y", 17}};
+    for (const MarkCase& c : cases) {
+        Load("{\\rtf1 x abc y\\par}");
+        driver.Select(h(), 2, 5);
+        c.sum ? editor.MarkSelectionSum() : editor.MarkSelectionHidden();
+        EXPECT_EQ(Text(), c.text);
+        long start = 0, end = 0;
+        editor.GetSelection(start, end);
+        EXPECT_EQ(start, 2);
+        EXPECT_EQ(end, c.end);
+        editor.SendMessage(EM_UNDO);
+        editor.SendMessage(EM_UNDO);
+        EXPECT_EQ(Text(), "x abc y");
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WevoEditor, MarkingWithoutSelectionOnlyTells) {
+    Load("{\\rtf1 abc\\par}");
+    editor.SetSelection(1, 1);
+    editor.MarkSelectionHidden();
+    editor.MarkSelectionSum();
+    EXPECT_EQ(Text(), "abc");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Bitte markieren Sie zunächst den zu verbergenden Text");
+    EXPECT_EQ(boxes[1].text, "Bitte markieren Sie zunächst den Bereich, der aufsummiert werden soll");
+}
+
+TEST_F(WevoEditor, FormulaColourPlaceholdersColourTheirText) {
+    Load("{\\rtf1 Text $FC2$a = 2 [m]$FC0$ end\\par}");
+    EXPECT_EQ(Text(), "Text a = 2 [m] end");
+    for (LONG i = 5; i < 14; ++i) EXPECT_EQ(CRichEditDriver::CharFormatAt(h(), i).crTextColor, kWevoFormulaColor) << i;
+    EXPECT_NE(CRichEditDriver::CharFormatAt(h(), 2).crTextColor, kWevoFormulaColor);
+    EXPECT_NE(CRichEditDriver::CharFormatAt(h(), 16).crTextColor, kWevoFormulaColor);
+}
+
+TEST_F(WevoEditor, UnclosedFormulaColourIsDeletedWithoutColouring) {
+    Load("{\\rtf1 a $FC2$b c\\par}");
+    EXPECT_EQ(Text(), "a b c");
+    for (LONG i = 0; i < 5; ++i) EXPECT_NE(CRichEditDriver::CharFormatAt(h(), i).crTextColor, kWevoFormulaColor);
+}
+
+TEST_F(WevoEditor, DiameterPlaceholdersBecomeSymbolCharacters) {
+    Load("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 $SYMBOL_D$ 12 and $SYMBOL_D$ 16\\par}");
+    EXPECT_EQ(Text(), "\xC3\x86 12 and \xC3\x86 16");
+    for (LONG i : {0, 9}) EXPECT_STREQ(CRichEditDriver::CharFormatAt(h(), i).szFaceName, "Symbol") << i;
+    EXPECT_STRNE(CRichEditDriver::CharFormatAt(h(), 3).szFaceName, "Symbol");
+}
+
+TEST_F(WevoEditor, RightPlaceholderRightAlignsItsParagraph) {
+    Load("{\\rtf1 left\\par $R$right\\par}");
+    EXPECT_EQ(Text(), "left\r\nright");
+    EXPECT_EQ(CRichEditDriver::ParaFormatAt(h(), 6).wAlignment, 2);
+    EXPECT_NE(CRichEditDriver::ParaFormatAt(h(), 1).wAlignment, 2);
+}
+
+struct CommandCase {
+    const char* text;
+    std::vector<std::string> commands;
+};
+
+TEST(WevoCommands, CollectCommandsReadsNamesAndQuotedArguments) {
+    const std::string far = "$C_" + std::string(40, 'N') + "(\"a\")";
+    const CommandCase cases[] = {
+        {"x $C_LT(\"Pos 1\";\"A\") y", {"LT|Pos 1|A"}},
+        {"$C_LT()", {"LT"}},
+        {far.c_str(), {}},
+        {"$C_A(\"1\") $C_B( \"2\" , \"3\" )", {"A|1", "B|2|3"}},
+        {"$C_A(\"open", {}},
+        {"$C_A(\"x\"", {}},
+        {"$C_A(\"x\")$C_", {"A|x"}},
+        {"no commands", {}},
+    };
+    CWevoRichEditCtrl editor;
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        editor.m_aCommands = {"stale"};
+        editor.CollectCommands(c.text);
+        EXPECT_EQ(editor.m_aCommands, c.commands);
+    }
+}
+
+TEST_F(WevoEditor, StreamInCollectsCommandsOfTheText) {
+    Load("{\\rtf1 $C_LT(\"Pos 1\";\"A\")\\par}");
+    EXPECT_EQ(editor.m_aCommands, std::vector<std::string>{"LT|Pos 1|A"});
+    Load("{\\rtf1 none\\par}");
+    EXPECT_TRUE(editor.m_aCommands.empty());
+}
+
+TEST_F(WevoEditor, FormulaColourOfTheSelection) {
+    driver.Type(h(), "b = 3");
+    driver.Select(h(), 0, 5);
+    editor.SetFormulaColor(TRUE);
+    EXPECT_EQ(CRichEditDriver::CharFormatAt(h(), 2).crTextColor, kWevoFormulaColor);
+    editor.SetFormulaColor(FALSE);
+    const CHARFORMAT2 plain = CRichEditDriver::CharFormatAt(h(), 2);
+    EXPECT_EQ(plain.crTextColor, 0u);
+    EXPECT_EQ(plain.dwEffects & CFE_AUTOCOLOR, 0u);
+}
+
+TEST_F(WevoEditor, SelectAfterEqualsTakesTheRestOfTheLine) {
+    Load("{\\rtf1 a = 1\\par b = 22\\par}");
+    editor.SetSelection(7, 7);
+    editor.SelectAfterEquals();
+    long start = 0, end = 0;
+    editor.GetSelection(start, end);
+    EXPECT_EQ(start, 8);
+    EXPECT_EQ(end, 12);
+}
+
+TEST_F(WevoEditor, FormulasAreExtractedFromTheStreamedText) {
+    driver.Type(h(), "Text\ra = 2 [m]\rb = a*3\r");
+    driver.Select(h(), 5, 14);
+    editor.SetFormulaColor(TRUE);
+    driver.Select(h(), 15, 22);
+    editor.MarkSelectionSum();
+    driver.Select(h(), 21, 28);
+    editor.SetFormulaColor(TRUE);
+    CRtfChunkBuffer rtf;
+    editor.StreamOutRtf(rtf, FALSE);
+    std::vector<CWevoRichEditCtrl::CFormula> formulas;
+    ExtractFormulas(rtf, formulas, kWevoFormulaColor);
+    ASSERT_EQ(formulas.size(), 2u);
+    EXPECT_EQ(formulas[0].text, "a = 2 ");
+    EXPECT_EQ(formulas[0].unit, "m");
+    EXPECT_EQ(formulas[0].inSumBlock, 0);
+    EXPECT_EQ(formulas[1].text, "b = a*3");
+    EXPECT_EQ(formulas[1].inSumBlock, 1);
+}
+
+TEST_F(WevoEditor, TableRowsAreParsedFromTheStreamedText) {
+    Load("{\\rtf1 before\\par\\trowd\\cellx1000\\cellx3000 one\\cell two\\cell\\row after\\par}");
+    CRtfChunkBuffer rtf;
+    editor.StreamOutRtf(rtf, FALSE);
+    std::vector<COleRichEditCtrl::CRtfTableRow> rows;
+    EXPECT_EQ(ParseTableRows(rtf.GetChunk(0), rows), 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].m_aCellX, (std::vector<int>{1000, 3000}));
+    ASSERT_EQ(rows[0].m_aCellText.size(), 2u);
+    EXPECT_NE(rows[0].m_aCellText[0].find("one"), std::string::npos);
+    EXPECT_NE(rows[0].m_aCellText[1].find("two"), std::string::npos);
+}
+
+}  // namespace
