@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/calcdoc/wevo/rtf_table_row.h"
 #include "framework/system/file_system.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/richedit/text_object_model.h"
@@ -105,7 +106,8 @@ HRESULT COleRichEditCtrl::IExRichEditOleCallback::QueryInsertObject(const CLSID*
 HRESULT COleRichEditCtrl::IExRichEditOleCallback::DeleteObject(IOleObject*) {
     return S_OK;
 }
-HRESULT COleRichEditCtrl::IExRichEditOleCallback::QueryAcceptData(IDataObject*, CLIPFORMAT*, DWORD, BOOL, HGLOBAL) {
+HRESULT COleRichEditCtrl::IExRichEditOleCallback::QueryAcceptData(IDataObject*, CLIPFORMAT*, DWORD, BOOL,
+                                                                  HGLOBAL) {
     return S_OK;
 }
 HRESULT COleRichEditCtrl::IExRichEditOleCallback::ContextSensitiveHelp(BOOL) {
@@ -146,7 +148,8 @@ void COleRichEditCtrl::PreSubclassWindow() {
 
 int COleRichEditCtrl::OnCreate(CREATESTRUCT* cs) {
     if (CRichEditCtrl::OnCreate(cs) == -1) return -1;
-    if (!m_bOleCallbackRegistered && m_pOleCallback) m_bOleCallbackRegistered = SetOLECallback(m_pOleCallback);
+    if (!m_bOleCallbackRegistered && m_pOleCallback)
+        m_bOleCallbackRegistered = SetOLECallback(m_pOleCallback);
     return 0;
 }
 
@@ -169,10 +172,17 @@ BOOL COleRichEditCtrl::PreTranslateMessage(MSG* msg) {
         if (msg->wParam == '\t') return TRUE;
         DWORD effect = 0;
         switch (msg->wParam) {
-            case 6: effect = CFM_BOLD; break;
-            case 11: effect = CFM_ITALIC; break;
-            case 21: effect = CFM_UNDERLINE; break;
-            default: break;
+            case 6:
+                effect = CFM_BOLD;
+                break;
+            case 11:
+                effect = CFM_ITALIC;
+                break;
+            case 21:
+                effect = CFM_UNDERLINE;
+                break;
+            default:
+                break;
         }
         if (effect != 0) {
             CHARFORMAT2 format;
@@ -196,7 +206,8 @@ void COleRichEditCtrl::StreamOutRtf(CRtfChunkBuffer& out, BOOL bSelection) {
     EDITSTREAM stream;
     stream.dwCookie = reinterpret_cast<DWORD_PTR>(&out);
     stream.pfnCallback = StreamOutToChunks;
-    SendMessage(EM_STREAMOUT, bSelection ? (SF_RTF | SFF_SELECTION) : SF_RTF, reinterpret_cast<LPARAM>(&stream));
+    SendMessage(EM_STREAMOUT, bSelection ? (SF_RTF | SFF_SELECTION) : SF_RTF,
+                reinterpret_cast<LPARAM>(&stream));
     out.Join();
     // Callers read the chunk as a C string.
     if (out.GetSize() == 0) {
@@ -218,7 +229,8 @@ void COleRichEditCtrl::StreamInRtf(const CRtfChunkBuffer& in, BOOL bSelection) {
     EDITSTREAM stream;
     stream.dwCookie = reinterpret_cast<DWORD_PTR>(&buffer);
     stream.pfnCallback = StreamInFromChunk;
-    SendMessage(EM_STREAMIN, bSelection ? (SF_RTF | SFF_SELECTION) : SF_RTF, reinterpret_cast<LPARAM>(&stream));
+    SendMessage(EM_STREAMIN, bSelection ? (SF_RTF | SFF_SELECTION) : SF_RTF,
+                reinterpret_cast<LPARAM>(&stream));
     ResolvePlaceholders();
 }
 
@@ -248,6 +260,39 @@ void COleRichEditCtrl::LoadFreeTextTemplate() {
     SetFaceName("Arial", TRUE);
     SetFontSize(200, TRUE);
     SetHeadingLevel(1);
+}
+
+// ---- tables ----------------------------------------------------------------------------
+
+void COleRichEditCtrl::InsertTableRtf(int rows, int columns, const std::vector<int>& widths,
+                                      const std::vector<std::string>& cellTexts) {
+    std::string rtf;
+    BuildTableRtf(rows, columns, widths, cellTexts, rtf);
+    SETTEXTEX how{ST_KEEPUNDO | ST_SELECTION, 1200};
+    SendMessage(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&how), reinterpret_cast<LPARAM>(rtf.c_str()));
+}
+
+void COleRichEditCtrl::RewriteSelectedTables(const std::vector<int>* oldX, const std::vector<int>* newX) {
+    CRtfChunkBuffer buffer;
+    StreamOutRtf(buffer, TRUE);
+    std::string rtf(buffer.GetText());
+    if (oldX && newX) ReplaceCellBoundaries(rtf, *oldX, *newX);
+    std::vector<CRtfTableRow> rows;
+    ParseTableRows(rtf.c_str(), rows);
+    RewriteTableRows(rtf, rows);
+    buffer.SetText(rtf);
+    StreamInRtf(buffer, TRUE);
+}
+
+void COleRichEditCtrl::RebuildSelectedTables() {
+    RewriteSelectedTables(nullptr, nullptr);
+}
+
+void COleRichEditCtrl::SetSelectedColumnWidths(const std::vector<int>& oldX, const std::vector<int>& newX) {
+    long start = 0, end = 0;
+    GetSelection(start, end);
+    RewriteSelectedTables(&oldX, &newX);
+    SetSelection(start, end);
 }
 
 // ---- selection and text ----------------------------------------------------------------
@@ -406,7 +451,8 @@ void COleRichEditCtrl::SetHeadingLevel(int level) {
 
 int COleRichEditCtrl::GetZoomPercent() const {
     int numerator = 0, denominator = 0;
-    ::SendMessage(m_hWnd, EM_GETZOOM, reinterpret_cast<WPARAM>(&numerator), reinterpret_cast<LPARAM>(&denominator));
+    ::SendMessage(m_hWnd, EM_GETZOOM, reinterpret_cast<WPARAM>(&numerator),
+                  reinterpret_cast<LPARAM>(&denominator));
     if (denominator == 0) return 100;
     return static_cast<int>(static_cast<double>(numerator) / denominator * 100.0 + 0.5);
 }
@@ -444,8 +490,8 @@ BOOL COleRichEditCtrl::FindNext(const char* text, int matchCase, int wholeWord, 
     return found;
 }
 
-void COleRichEditCtrl::ReplaceText(const char* findText, const char* replaceText, int matchCase, int wholeWord,
-                                   int up, BOOL bAsk, BOOL bAll) {
+void COleRichEditCtrl::ReplaceText(const char* findText, const char* replaceText, int matchCase,
+                                   int wholeWord, int up, BOOL bAsk, BOOL bAll) {
     ITextDocument* document = TextDocumentOf(*this);
     if (!document) return;
     document->Release();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/calcdoc/wevo/rtf_chunk_buffer.h"
 #include "platform/richedit/rich_edit_ctrl.h"
@@ -62,6 +63,13 @@ public:
     void StreamInRtf(const CRtfChunkBuffer& in, BOOL bSelection);
     void LoadFreeTextTemplate();
 
+    // Tables: a new table replaces the selection; the selected tables are written again
+    // from their parsed rows, optionally with the cell boundaries oldX[i] moved to newX[i].
+    void InsertTableRtf(int rows, int columns, const std::vector<int>& widths,
+                        const std::vector<std::string>& cellTexts);
+    void RebuildSelectedTables();
+    void SetSelectedColumnWidths(const std::vector<int>& oldX, const std::vector<int>& newX);
+
     // Selection and text.
     BOOL GetSelection(long& start, long& end) const;
     void SetSelection(long start, long end);
@@ -99,6 +107,7 @@ public:
     BOOL m_bOleCallbackRegistered = FALSE;
 
 private:
+    void RewriteSelectedTables(const std::vector<int>* oldX, const std::vector<int>* newX);
     void ApplyCharFormat(CHARFORMAT2& format, BOOL bDefault, WPARAM selectionFlags = SCF_SELECTION);
     void ApplyParaFormat(PARAFORMAT2& format);
 };

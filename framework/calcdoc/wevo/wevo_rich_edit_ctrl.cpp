@@ -24,7 +24,8 @@ void CWevoRichEditCtrl::MarkSelectionHidden() {
 }
 
 void CWevoRichEditCtrl::MarkSelectionSum() {
-    EncloseSelection("/*S+*/", "/*S-*/", "Bitte markieren Sie zunächst den Bereich, der aufsummiert werden soll");
+    EncloseSelection("/*S+*/", "/*S-*/",
+                     "Bitte markieren Sie zunächst den Bereich, der aufsummiert werden soll");
 }
 
 void CWevoRichEditCtrl::SetFormulaColor(BOOL bFormula) {

@@ -83,8 +83,9 @@ TEST_F(OleRichEdit, CtrlFKAndUToggleBoldItalicAndUnderline) {
 }
 
 TEST_F(OleRichEdit, StreamOutEndsWithNulAndRoundTripsStably) {
-    Load("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}{\\colortbl ;\\red7\\green13\\blue255;}"
-         "\\f0\\fs20 Text \\cf1 a = 2 [m]\\cf0\\par {\\f1 f}\\b bold\\b0\\par}");
+    Load(
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}{\\colortbl ;\\red7\\green13\\blue255;}"
+        "\\f0\\fs20 Text \\cf1 a = 2 [m]\\cf0\\par {\\f1 f}\\b bold\\b0\\par}");
     CRtfChunkBuffer first;
     editor.StreamOutRtf(first, FALSE);
     ASSERT_EQ(first.GetSize(), 1);
@@ -179,7 +180,7 @@ TEST_F(OleRichEdit, CtrlWheelIsForwardedToTheParentWithoutDelta) {
 struct FindCase {
     const char* name;
     int matchCase, wholeWord, up;
-    long from;  // caret before the search
+    long from;        // caret before the search
     long start, end;  // expected selection, -1: not found
 };
 

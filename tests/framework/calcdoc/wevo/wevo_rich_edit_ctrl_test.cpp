@@ -52,7 +52,8 @@ TEST_F(WevoEditor, MarkingWithoutSelectionOnlyTells) {
 TEST_F(WevoEditor, FormulaColourPlaceholdersColourTheirText) {
     Load("{\\rtf1 Text $FC2$a = 2 [m]$FC0$ end\\par}");
     EXPECT_EQ(Text(), "Text a = 2 [m] end");
-    for (LONG i = 5; i < 14; ++i) EXPECT_EQ(CRichEditDriver::CharFormatAt(h(), i).crTextColor, kWevoFormulaColor) << i;
+    for (LONG i = 5; i < 14; ++i)
+        EXPECT_EQ(CRichEditDriver::CharFormatAt(h(), i).crTextColor, kWevoFormulaColor) << i;
     EXPECT_NE(CRichEditDriver::CharFormatAt(h(), 2).crTextColor, kWevoFormulaColor);
     EXPECT_NE(CRichEditDriver::CharFormatAt(h(), 16).crTextColor, kWevoFormulaColor);
 }
@@ -60,7 +61,8 @@ TEST_F(WevoEditor, FormulaColourPlaceholdersColourTheirText) {
 TEST_F(WevoEditor, UnclosedFormulaColourIsDeletedWithoutColouring) {
     Load("{\\rtf1 a $FC2$b c\\par}");
     EXPECT_EQ(Text(), "a b c");
-    for (LONG i = 0; i < 5; ++i) EXPECT_NE(CRichEditDriver::CharFormatAt(h(), i).crTextColor, kWevoFormulaColor);
+    for (LONG i = 0; i < 5; ++i)
+        EXPECT_NE(CRichEditDriver::CharFormatAt(h(), i).crTextColor, kWevoFormulaColor);
 }
 
 TEST_F(WevoEditor, DiameterPlaceholdersBecomeSymbolCharacters) {
@@ -162,6 +164,50 @@ TEST_F(WevoEditor, TableRowsAreParsedFromTheStreamedText) {
     ASSERT_EQ(rows[0].m_aCellText.size(), 2u);
     EXPECT_NE(rows[0].m_aCellText[0].find("one"), std::string::npos);
     EXPECT_NE(rows[0].m_aCellText[1].find("two"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using WevoTables = WevoEditorTest;
+
+TEST_F(WevoTables, InsertedTableStreamsOutAsRows) {
+    Load("{\\rtf1 before\\par}");
+    editor.SetSelection(6, 6);
+    editor.InsertTableRtf(2, 2, {1000, 2000}, {"a", "b", "c", "d"});
+    CRtfChunkBuffer rtf;
+    editor.StreamOutRtf(rtf, FALSE);
+    std::vector<COleRichEditCtrl::CRtfTableRow> rows;
+    ASSERT_EQ(ParseTableRows(rtf.GetChunk(0), rows), 2);
+    EXPECT_EQ(rows[0].m_aCellX, (std::vector<int>{1000, 3000}));
+    EXPECT_NE(rows[1].m_aCellText[1].find('d'), std::string::npos);
+    EXPECT_NE(Text().find("before"), std::string::npos);
+}
+
+TEST_F(WevoTables, ColumnWidthsOfTheSelectedTableMoveAndRebuildIsStable) {
+    Load("{\\rtf1 x\\par\\trowd\\cellx1000\\cellx3000 one\\cell two\\cell\\row y\\par}");
+    editor.SetSelection(0, -1);
+    editor.RebuildSelectedTables();
+    const std::string rebuilt = Out();
+    editor.SetSelection(0, -1);
+    editor.RebuildSelectedTables();
+    EXPECT_EQ(Out(), rebuilt);
+
+    editor.SetSelection(0, -1);
+    long start = 0, end = 0;
+    editor.GetSelection(start, end);
+    editor.SetSelectedColumnWidths({1000, 3000}, {1500, 4000});
+    long afterStart = 0, afterEnd = 0;
+    editor.GetSelection(afterStart, afterEnd);
+    EXPECT_EQ(afterStart, start);
+    EXPECT_EQ(afterEnd, end);
+    CRtfChunkBuffer rtf;
+    editor.StreamOutRtf(rtf, FALSE);
+    std::vector<COleRichEditCtrl::CRtfTableRow> rows;
+    ASSERT_EQ(ParseTableRows(rtf.GetChunk(0), rows), 1);
+    EXPECT_EQ(rows[0].m_aCellX, (std::vector<int>{1500, 4000}));
+    EXPECT_NE(Text().find("one"), std::string::npos);
 }
 
 }  // namespace
