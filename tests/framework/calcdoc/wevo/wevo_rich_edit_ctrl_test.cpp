@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/calcdoc/wevo/btn_insert_symbol.h"
 #include "framework/calcdoc/wevo/formula_runs.h"
 #include "framework/calcdoc/wevo/rtf_table_row.h"
 #include "framework/calcdoc/wevo/wevo_formula.h"
@@ -208,6 +209,48 @@ TEST_F(WevoTables, ColumnWidthsOfTheSelectedTableMoveAndRebuildIsStable) {
     ASSERT_EQ(ParseTableRows(rtf.GetChunk(0), rows), 1);
     EXPECT_EQ(rows[0].m_aCellX, (std::vector<int>{1500, 4000}));
     EXPECT_NE(Text().find("one"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using SymbolButton = WevoEditorTest;
+
+TEST_F(SymbolButton, InsertsLargerInSymbolAndLeavesTheCaretInArial) {
+    Load("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ab\\par}");
+    CBtnInsertSymbol button;
+    ASSERT_TRUE(
+        button.Create("\xC3\x86", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, RECT{0, 250, 30, 280}, &parent, 77));
+    const int increase = 2;
+    button.m_pEditor = &editor;
+    button.m_pDialog = &parent;
+    button.m_pSizeIncrease = &increase;
+    editor.SetSelection(1, 1);
+    button.OnClicked();
+    EXPECT_EQ(Text(),
+              "a\xC3\x86"
+              "b");
+    const CHARFORMAT2 symbol = CRichEditDriver::CharFormatAt(h(), 1);
+    EXPECT_STREQ(symbol.szFaceName, "Symbol");
+    EXPECT_EQ(symbol.yHeight, 240);
+    EXPECT_EQ(CRichEditDriver::CharFormatAt(h(), 2).yHeight, 200);
+    long start = 0, end = 0;
+    editor.GetSelection(start, end);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 2);
+    driver.Type(h(), "x");
+    const CHARFORMAT2 typed = CRichEditDriver::CharFormatAt(h(), 2);
+    EXPECT_STREQ(typed.szFaceName, "Arial");
+    EXPECT_EQ(typed.yHeight, 200);
+    button.DestroyWindow();
+}
+
+TEST_F(SymbolButton, WithoutEditorNothingHappens) {
+    Load("{\\rtf1 ab\\par}");
+    CBtnInsertSymbol button;
+    button.OnClicked();
+    EXPECT_EQ(Text(), "ab");
 }
 
 }  // namespace
