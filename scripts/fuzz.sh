@@ -20,6 +20,7 @@ declare -A targets=(
   [url]="url_fuzz|"
   [zvscript]="zvscript_fuzz|"
   [wevortf]="wevo_rtf_fuzz|data/*.rtf data/Vorlagen/*.rtf"
+  [wevoeditor]="wevo_editor_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [tarvikrule]="tarvik_rule_fuzz|"
   [loadsdoc]="loads_document_fuzz|examples/*.zvx"
   [loadtransfer]="load_transfer_fuzz|examples/*.zvx"

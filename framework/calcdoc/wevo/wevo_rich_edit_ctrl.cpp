@@ -78,15 +78,18 @@ void CWevoRichEditCtrl::CollectCommands(const std::string& text) {
         const std::size_t marker = text.find("$C_", pos);
         if (marker == std::string::npos) return;
         pos = marker + 3;
-        const std::size_t open = text.find('(', pos);
-        if (open == std::string::npos || open - pos > 31) continue;
+        // The name is at most 31 characters; looking further would only cost time.
+        const std::size_t inName = text.substr(pos, 32).find('(');
+        if (inName == std::string::npos) continue;
+        const std::size_t open = pos + inName;
         const std::string name = text.substr(pos, open - pos);
         std::vector<std::string> parts;
         std::size_t at = open + 1;
         bool complete = false;
         for (;;) {
             const std::size_t close = text.find(')', at);
-            if (close == std::string::npos) break;
+            // Without a ')' further on, no later command can be complete either.
+            if (close == std::string::npos) return;
             const std::size_t quote = text.find('"', at);
             if (quote == std::string::npos || close < quote) {
                 complete = true;

@@ -106,6 +106,20 @@ TEST(WevoCommands, CollectCommandsReadsNamesAndQuotedArguments) {
     }
 }
 
+TEST(WevoCommands, HostileTextsAreScannedWhole) {
+    std::string many;
+    for (int i = 0; i < 50000; ++i) many += "$C_(";
+    std::string longArgument = "$C_X(\"" + std::string(1 << 20, 'a') + "\")";
+    CWevoRichEditCtrl editor;
+    editor.CollectCommands(many);
+    EXPECT_TRUE(editor.m_aCommands.empty());
+    editor.CollectCommands(many + ")");
+    EXPECT_EQ(editor.m_aCommands.size(), 1u);
+    editor.CollectCommands(longArgument);
+    ASSERT_EQ(editor.m_aCommands.size(), 1u);
+    EXPECT_EQ(editor.m_aCommands[0].size(), (1u << 20) + 2);
+}
+
 TEST_F(WevoEditor, StreamInCollectsCommandsOfTheText) {
     Load("{\\rtf1 $C_LT(\"Pos 1\";\"A\")\\par}");
     EXPECT_EQ(editor.m_aCommands, std::vector<std::string>{"LT|Pos 1|A"});
