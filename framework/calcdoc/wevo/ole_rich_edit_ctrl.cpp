@@ -380,6 +380,30 @@ void COleRichEditCtrl::ApplyParaFormat(PARAFORMAT2& format) {
     SetFocus();
 }
 
+void COleRichEditCtrl::GetParaFormat(DWORD& mask, WORD& alignment, short& tabCount, LONG tabs[32],
+                                     WORD& numbering, WORD& numberingStyle, WORD& numberingTab,
+                                     LONG& startIndent, LONG& offset, LONG& rightIndent, LONG& spaceBefore,
+                                     BYTE& lineSpacingRule, LONG& lineSpacing, LONG& spaceAfter,
+                                     short& style) {
+    PARAFORMAT2 format;
+    SendMessage(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+    mask = format.dwMask;
+    alignment = format.wAlignment;
+    tabCount = format.cTabCount;
+    for (int i = 0; i < 32; ++i) tabs[i] = format.rgxTabs[i];
+    numbering = format.wNumbering;
+    numberingStyle = format.wNumberingStyle;
+    numberingTab = format.wNumberingTab;
+    startIndent = format.dxStartIndent;
+    offset = format.dxOffset;
+    rightIndent = format.dxRightIndent;
+    spaceBefore = format.dySpaceBefore;
+    lineSpacingRule = format.bLineSpacingRule;
+    lineSpacing = format.dyLineSpacing;
+    spaceAfter = format.dySpaceAfter;
+    style = format.sStyle;
+}
+
 void COleRichEditCtrl::SetAlignment(WORD alignment) {
     PARAFORMAT2 format;
     format.dwMask = PFM_ALIGNMENT;

@@ -86,6 +86,10 @@ public:
     void SetBackColor(COLORREF color, BOOL bDefault);
 
     // Paragraph format of the selected paragraphs.
+    void GetParaFormat(DWORD& mask, WORD& alignment, short& tabCount, LONG tabs[32], WORD& numbering,
+                       WORD& numberingStyle, WORD& numberingTab, LONG& startIndent, LONG& offset,
+                       LONG& rightIndent, LONG& spaceBefore, BYTE& lineSpacingRule, LONG& lineSpacing,
+                       LONG& spaceAfter, short& style);
     void SetAlignment(WORD alignment);
     void SetIndents(LONG startIndent, LONG offset);
     void SetNumbering(WORD numbering, WORD style, WORD tab);

@@ -160,6 +160,24 @@ TEST_F(OleRichEdit, ParagraphFormatsApplyToTheSelectedParagraph) {
     EXPECT_EQ(CRichEditDriver::ParaFormatAt(h(), 5).wAlignment, 3);
     EXPECT_EQ(CRichEditDriver::ParaFormatAt(h(), 5).dxStartIndent, 200);
     EXPECT_NE(CRichEditDriver::ParaFormatAt(h(), 1).wAlignment, 3);
+    const LONG tabStops[32] = {720, 1440};
+    editor.SetTabStops(2, tabStops);
+    editor.SetLineSpacing(1);
+
+    DWORD mask = 0;
+    WORD alignment = 0, numbering = 0, numberingStyle = 0, numberingTab = 0;
+    short tabCount = 0, style = 0;
+    LONG tabs[32] = {}, startIndent = 0, offset = 0, rightIndent = 0, before = 0, spacing = 0, after = 0;
+    BYTE rule = 0;
+    editor.GetParaFormat(mask, alignment, tabCount, tabs, numbering, numberingStyle, numberingTab,
+                         startIndent, offset, rightIndent, before, rule, spacing, after, style);
+    EXPECT_EQ(alignment, 3);
+    EXPECT_EQ(startIndent, 200);
+    EXPECT_EQ(offset, 100);
+    ASSERT_EQ(tabCount, 2);
+    EXPECT_EQ(tabs[1], 1440);
+    EXPECT_EQ(rule, 1);
+    EXPECT_EQ(spacing, 30);
 }
 
 TEST_F(OleRichEdit, ZoomPercentRoundsAndDefaultsTo100) {
