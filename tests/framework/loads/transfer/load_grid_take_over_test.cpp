@@ -110,7 +110,8 @@ TEST_F(LoadGridTakeOver, OnlyValueCellsOfAGridWithAPositionOfferIt) {
         int col;
         std::vector<int> ids;
     };
-    const Case cases[] = {{3, {1, 2}}, {6, {1, 2, -1, 3}}, {9, {1, 2, -1, 3}}, {10, {1, 2}}, {16, {1, 2, -1, 3}}};
+    const Case cases[] = {
+        {3, {1, 2}}, {6, {1, 2, -1, 3}}, {9, {1, 2, -1, 3}}, {10, {1, 2}}, {16, {1, 2, -1, 3}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.col);
         EXPECT_EQ(MenuIdsAt(c.col), c.ids);
