@@ -22,16 +22,17 @@ public:
 
 protected:
     const MessageMap* GetMessageMap() const override {
-        static const MessageMap map{CDialog::GetMessageMap(),
-                                    {OnNotifyEntry<CListPage>(LVN_ITEMCHANGED, kListView, &CListPage::OnChanged)}};
+        static const MessageMap map{
+            CDialog::GetMessageMap(),
+            {OnNotifyEntry<CListPage>(LVN_ITEMCHANGED, kListView, &CListPage::OnChanged)}};
         return &map;
     }
 
 private:
     void OnChanged(NMHDR* header, LRESULT* result) {
         const auto* nm = reinterpret_cast<const NMLISTVIEW*>(header);
-        changes.push_back(std::to_string(nm->iItem) + ":" + std::to_string(nm->uOldState & LVIS_SELECTED) + "->" +
-                          std::to_string(nm->uNewState & LVIS_SELECTED));
+        changes.push_back(std::to_string(nm->iItem) + ":" + std::to_string(nm->uOldState & LVIS_SELECTED) +
+                          "->" + std::to_string(nm->uNewState & LVIS_SELECTED));
         *result = 0;
     }
 };
@@ -57,7 +58,8 @@ protected:
 
     std::vector<int> Selected() const {
         std::vector<int> out;
-        for (POSITION pos = list.GetFirstSelectedItemPosition(); pos;) out.push_back(list.GetNextSelectedItem(pos));
+        for (POSITION pos = list.GetFirstSelectedItemPosition(); pos;)
+            out.push_back(list.GetNextSelectedItem(pos));
         return out;
     }
 
@@ -103,10 +105,14 @@ TEST_F(ListViewTest, StateChangesNotifyWhoeverMadeThem) {
          },
          {"0:0->2", "2:0->2"},
          {0, 2}},
-        {"program sets an unchanged state", [](CUiDriver&, CListCtrl& l) { l.SetItemState(0, 0, LVIS_SELECTED); },
+        {"program sets an unchanged state",
+         [](CUiDriver&, CListCtrl& l) { l.SetItemState(0, 0, LVIS_SELECTED); },
          {},
          {}},
-        {"user clicks beyond the items", [](CUiDriver& u, CListCtrl& l) { EXPECT_FALSE(u.SelectItem(l, 5)); }, {}, {}},
+        {"user clicks beyond the items",
+         [](CUiDriver& u, CListCtrl& l) { EXPECT_FALSE(u.SelectItem(l, 5)); },
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -363,4 +364,43 @@ TEST_F(ValuePick, AddToDataPutsTheChosenValueInAndRebuildsTheVariables) {
     EXPECT_TRUE(dialog.AddToData(&position));
     EXPECT_EQ(Rows(position.sheet), (std::vector<std::string>{"6:P1\\A=P1_Ax"}));
     EXPECT_EQ(position.updates, 1);
+}
+
+TEST_F(ValuePick, HostileExportsStayBounded) {
+    // Folders nested far deeper than any real position.
+    {
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+        ZVDOM_SetString(root, "progname", "ZIDO");
+        ZVDOM_SetString(root, "modulename", "Q1");
+        ZVHANDLE level = ZVDOM_AddChildElement(root, "exports");
+        for (int i = 0; i < 200; ++i) {
+            const ZVHANDLE v = ZVDOM_AddChildElement(level, "value");
+            ZVDOM_SetString(v, "desc", "v" + std::to_string(i));
+            level = ZVDOM_AddChildElement(level, "folder");
+            ZVDOM_SetString(level, "desc", "f" + std::to_string(i));
+        }
+        ASSERT_TRUE(ZVDOM_SaveDocAs(doc, "Deep.zvx"));
+        ZVDOM_CloseDoc(doc);
+    }
+    std::filesystem::copy_file("P1.zvx", "Cut.zvx");
+    std::filesystem::resize_file("Cut.zvx", std::filesystem::file_size("Cut.zvx") / 2);
+
+    CDlgSimpleImportVal dialog;
+    std::size_t deepest = 0;
+    std::size_t deepValues = 0;
+    std::vector<std::string> cut;
+    Show(dialog, [&](CDlgSimpleImportVal& d) {
+        d.ShowExports("Deep.zvx");
+        deepValues = d.m_candidates.size();
+        for (const std::string& path : CUiDriver::TreePaths(d.m_tree))
+            deepest = std::max<std::size_t>(
+                deepest, static_cast<std::size_t>(std::count(path.begin(), path.end(), '\\')));
+        d.ShowExports("Cut.zvx");
+        cut = CUiDriver::TreePaths(d.m_tree);
+        Press(d, IDCANCEL);
+    });
+    EXPECT_EQ(deepValues, static_cast<std::size_t>(kMaxExportFolderDepth + 1));
+    EXPECT_EQ(deepest, static_cast<std::size_t>(kMaxExportFolderDepth));
+    EXPECT_TRUE(cut.empty());  // a damaged document is not shown
 }
