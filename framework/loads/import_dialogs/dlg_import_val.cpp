@@ -25,7 +25,8 @@ bool HasPathNoCase(const std::vector<CImportData::ImpVal>& values, const std::st
 }
 
 CVarDef::CVarDefImpVal* AsImport(const std::unique_ptr<CVarDef::CVarDefEntry>& entry) {
-    return entry && entry->type == CVarDef::kImpVal ? static_cast<CVarDef::CVarDefImpVal*>(entry.get()) : nullptr;
+    return entry && entry->type == CVarDef::kImpVal ? static_cast<CVarDef::CVarDefImpVal*>(entry.get())
+                                                    : nullptr;
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ const MessageMap* CDlgImportVal::GetMessageMap() const {
     static const MessageMap map{
         CDialog::GetMessageMap(),
         {
-            OnNotifyEntry<CDlgImportVal>(LVN_ITEMCHANGED, kImportPositionList, &CDlgImportVal::OnListItemChanged),
+            OnNotifyEntry<CDlgImportVal>(LVN_ITEMCHANGED, kImportPositionList,
+                                         &CDlgImportVal::OnListItemChanged),
             OnNotifyEntry<CDlgImportVal>(NM_DBLCLK, kImportExportsTree, &CDlgImportVal::OnTreeDoubleClick),
             OnCommandEntry<CDlgImportVal>(kImportChoose, &CDlgImportVal::OnChoose),
             OnCommandEntry<CDlgImportVal>(kImportUnchoose, &CDlgImportVal::OnUnchoose),
@@ -83,7 +85,8 @@ void CDlgImportVal::CollectSheetImports() {
     chosen.clear();
     if (!position) return;
     for (const auto& entry : position->GetVarDef().entries)
-        if (const auto* imp = AsImport(entry); imp && !imp->impVal.varPath.empty()) chosen.push_back(imp->impVal);
+        if (const auto* imp = AsImport(entry); imp && !imp->impVal.varPath.empty())
+            chosen.push_back(imp->impVal);
 }
 
 BOOL CDlgImportVal::OnInitDialog() {
@@ -195,8 +198,8 @@ void CDlgImportVal::OnRemoveAll() {
 }
 
 void CDlgImportVal::OnHelp() {
-    OpenFileInInstallDir(
-        LGV_Translate("ZEV Eingabe", "mirbel_i_common", kTransferContext, "help\\Lastübernahme Einzelwerte.pdf"));
+    OpenFileInInstallDir(LGV_Translate("ZEV Eingabe", "mirbel_i_common", kTransferContext,
+                                       "help\\Lastübernahme Einzelwerte.pdf"));
 }
 
 void CDlgImportVal::ApplySheetChanges() {

@@ -57,7 +57,8 @@ int CImportValGrid::UpdateGridData(BOOL bSave) {
 void CImportValGrid::BuildMenu() {
     RemoveAllMenuItems();
     if (values.empty()) return;
-    AddRangeMenuItem({1, 0, static_cast<int>(values.size()), 3}, ImportGridText("Wert löschen"), kRemoveValue);
+    AddRangeMenuItem({1, 0, static_cast<int>(values.size()), 3}, ImportGridText("Wert löschen"),
+                     kRemoveValue);
 }
 
 void CImportValGrid::AddValue(const CImportData::ImpVal& value) {

@@ -48,6 +48,21 @@ void CollectExports(ZVHANDLE element, const std::string& prefix, int depth, std:
         CollectExports(f, prefix + "\\" + ZVDOM_GetString(f, "desc"), depth + 1, out);
 }
 
+// Backslashes inside descriptions would nest the tree further: levels beyond the folder
+// limit stay together in the leaf's text, so the walks over the tree stay shallow.
+std::string LimitExportLevels(const std::string& path) {
+    std::string out;
+    int separators = 0;
+    for (char c : path) {
+        if (c == '\\' && ++separators > kMaxExportFolderDepth) {
+            out += " - ";
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool IsBarePositionFile(const std::string& file) {
@@ -132,7 +147,9 @@ void ShowPositionExports(const std::string& file, const char* context, CTreeCtrl
         for (ExportLine& e : lines) {
             const std::size_t first = e.line.find('\\');
             HTREEITEM leaf = nullptr;
-            if (!InsertTreeItemByPath(&leaf, e.line.substr(first + 1), &tree, TVI_LAST, FALSE) || !leaf)
+            if (!InsertTreeItemByPath(&leaf, LimitExportLevels(e.line.substr(first + 1)), &tree, TVI_LAST,
+                                      FALSE) ||
+                !leaf)
                 continue;
             tree.SetItemData(leaf, static_cast<LPARAM>(candidates.size() + 1));
             tree.SetItemImage(leaf, image, image);

@@ -76,7 +76,8 @@ protected:
         RegistryTest::SetUp();
         WriteDescriptor("q1.pi", SDescriptor{"ZIDO", "Q1"});
         folder = std::filesystem::temp_directory_path() /
-                 ("value_transfer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("value_transfer_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         cwd = std::filesystem::current_path();
@@ -184,7 +185,7 @@ TEST_F(ValueTransfer, OkBringsTheSheetIntoLineWithTheGrid) {
     };
     const auto chooseFolderOfP1 = [](CUiDriver& u, CDlgImportVal& d) {
         ASSERT_TRUE(u.SelectItem(d.list, 0));
-        d.ChooseItem(d.tree.GetRootItem());  // A
+        d.ChooseItem(d.tree.GetRootItem());                             // A
         d.ChooseItem(d.tree.GetNextSiblingItem(d.tree.GetRootItem()));  // B
         d.UpdateDialogData(TRUE);
     };
@@ -194,7 +195,11 @@ TEST_F(ValueTransfer, OkBringsTheSheetIntoLineWithTheGrid) {
          {},
          chooseFolderOfP1,
          {"0", "1:Lastübernahmen", "6:P1\\A=P1_A", "6:P1\\B=P1_B"}},
-        {"empty sheet: the values without heading", {}, {}, chooseFolderOfP1, {"6:P1\\A=P1_A", "6:P1\\B=P1_B"}},
+        {"empty sheet: the values without heading",
+         {},
+         {},
+         chooseFolderOfP1,
+         {"6:P1\\A=P1_A", "6:P1\\B=P1_B"}},
         {"empty grid removes every import",
          {CVarDef::kVariable},
          {{"P1\\A", "x"}, {"P2\\C", "y"}},

@@ -374,6 +374,8 @@ TEST_F(ValuePick, HostileExportsStayBounded) {
         ZVDOM_SetString(root, "progname", "ZIDO");
         ZVDOM_SetString(root, "modulename", "Q1");
         ZVHANDLE level = ZVDOM_AddChildElement(root, "exports");
+        // A description full of backslashes would nest the tree as deep again.
+        ZVDOM_SetString(ZVDOM_AddChildElement(level, "value"), "desc", std::string(500, '\\'));
         for (int i = 0; i < 200; ++i) {
             const ZVHANDLE v = ZVDOM_AddChildElement(level, "value");
             ZVDOM_SetString(v, "desc", "v" + std::to_string(i));
@@ -400,7 +402,7 @@ TEST_F(ValuePick, HostileExportsStayBounded) {
         cut = CUiDriver::TreePaths(d.m_tree);
         Press(d, IDCANCEL);
     });
-    EXPECT_EQ(deepValues, static_cast<std::size_t>(kMaxExportFolderDepth + 1));
+    EXPECT_EQ(deepValues, static_cast<std::size_t>(kMaxExportFolderDepth + 2));
     EXPECT_EQ(deepest, static_cast<std::size_t>(kMaxExportFolderDepth));
     EXPECT_TRUE(cut.empty());  // a damaged document is not shown
 }
