@@ -49,6 +49,8 @@ RANKS = {
     "framework/loads/import": 15.5,
     "framework/calcdoc": 16,
     "framework/loads": 16,
+    # The dialogs that take exported values over write them into the variable sheet.
+    "framework/loads/import_dialogs": 16.2,
     # the load transfer adds actions to the load combinations, never the other way round
     "framework/loads/transfer": 16.5,
     "framework/position_data": 17,

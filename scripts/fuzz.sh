@@ -27,6 +27,7 @@ declare -A targets=(
   [velbrack]="velbrack_fuzz|"
   [conndesign]="conndesign_fuzz|"
   [vardef]="var_def_fuzz|examples/*.zvx"
+  [valuepick]="value_pick_fuzz|examples/*.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

@@ -236,7 +236,7 @@ inline constexpr UINT NM_RCLICK = static_cast<UINT>(-5);
 // a click on a spin control's arrows.
 inline constexpr UINT ZUI_FIRST = 0x7F00;
 inline constexpr UINT ZUI_USER_CHOOSE = ZUI_FIRST + 1;       // combo / list box: wParam index
-inline constexpr UINT ZUI_USER_SELECT_ITEM = ZUI_FIRST + 2;  // tree: lParam item
+inline constexpr UINT ZUI_USER_SELECT_ITEM = ZUI_FIRST + 2;  // tree: lParam item; list view: wParam index
 inline constexpr UINT ZUI_USER_DBLCLK_ITEM = ZUI_FIRST + 3;  // tree: lParam item
 inline constexpr UINT ZUI_USER_RCLICK_ITEM = ZUI_FIRST + 4;  // tree: lParam item
 inline constexpr UINT ZUI_DISPATCH = ZUI_FIRST + 5;          // hosted control: lParam DispatchCall*

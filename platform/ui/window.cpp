@@ -87,11 +87,17 @@ WindowClassProc FindWindowClassProc(const std::string& className) {
         WindowClassProc proc;
     };
     static const Class kClasses[] = {
-        {"#32770", DialogClassProc},           {"Button", ButtonClassProc},
-        {"Static", StaticClassProc},           {"Edit", EditClassProc},
-        {"ComboBox", ComboBoxClassProc},       {"ListBox", ListBoxClassProc},
-        {"SysTreeView32", TreeViewClassProc},  {"msctls_progress32", ProgressClassProc},
-        {"RichTextbox", RichTextboxClassProc}, {"SysTabControl32", TabClassProc},
+        {"#32770", DialogClassProc},
+        {"Button", ButtonClassProc},
+        {"Static", StaticClassProc},
+        {"Edit", EditClassProc},
+        {"ComboBox", ComboBoxClassProc},
+        {"ListBox", ListBoxClassProc},
+        {"SysTreeView32", TreeViewClassProc},
+        {"SysListView32", ListViewClassProc},
+        {"msctls_progress32", ProgressClassProc},
+        {"RichTextbox", RichTextboxClassProc},
+        {"SysTabControl32", TabClassProc},
         {"msctls_updown32", SpinClassProc},
     };
     for (const Class& c : kClasses)

@@ -1,8 +1,11 @@
 #include "framework/loads/transfer/load_grid.h"
 
 #include <cmath>
+#include <utility>
 
+#include "framework/loads/import_dialogs/dlg_simple_import_val.h"
 #include "platform/lingvar/lingvar.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -414,10 +417,31 @@ void CLoadGrid::BuildMenu() {
     if (NumLoads() < 1) return;
     AddRangeMenuItem({1, 0, NumLoads(), 17}, GridText("Last löschen"), 1);
     AddRangeMenuItem({1, 0, NumLoads(), 17}, GridText("Last kopieren"), 2);
+    if (!m_pData) return;
+    for (const auto& [first, last] : {std::pair{6, 9}, std::pair{11, 16}}) {
+        AddRangeMenuItem({1, first, NumLoads(), last}, "Separator", -1);
+        AddRangeMenuItem({1, first, NumLoads(), last}, GridText("Lastübernahme"), 3);
+    }
+}
+
+void CLoadGrid::TakeOverValue(int row, int col) {
+    CDlgSimpleImportVal dialog(nullptr);
+    if (dialog.DoModal() != IDOK) return;
+    UpdateGridData(TRUE);
+    dialog.AddToData(m_pData);
+    CDouble value = GetCDouble(row, col);
+    value = dialog.m_chosen.varName.c_str();
+    SetCDouble(row, col, value);
+    GotoCell(row, col);
+    OnLoadTransferred();
 }
 
 void CLoadGrid::OnRowMenuCommand(int row, int col, int id) {
     if (!IsLoadRow(row)) return;
+    if (id == 3) {
+        if (m_pData) TakeOverValue(row, col);
+        return;
+    }
     GotoCell(row, 3);
     const auto at = m_loads.begin() + (row - 1);
     if (id == 1) {
@@ -425,7 +449,6 @@ void CLoadGrid::OnRowMenuCommand(int row, int col, int id) {
     } else if (id == 2) {
         m_loads.insert(at + 1, CLoad(*at));
     } else {
-        (void)col;
         return;
     }
     UpdateGridData(FALSE);

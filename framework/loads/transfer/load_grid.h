@@ -11,6 +11,8 @@
 #include "framework/loads/transfer/load.h"
 #include "framework/ui/zev_grid_ctrl.h"
 
+class CVarDefPosition;
+
 class CLoadGrid : public CZEVGridCtrl {
 public:
     static constexpr int kColumns = 17;
@@ -52,9 +54,14 @@ public:
     std::vector<std::string> m_actionList;
     std::array<std::string, kColumns> m_columnTitles;
     double m_dDefaultSelfWeightValue = 12.34;
+    // The position whose sheet takes values over; when set, the value cells offer
+    // "Lastübernahme".
+    CVarDefPosition* m_pData = nullptr;
 
 private:
     int NumLoads() const { return static_cast<int>(m_loads.size()); }
     bool IsLoadRow(int row) const { return row >= 1 && row <= NumLoads(); }
     std::vector<std::string> NodeList() const;
+    // The value-pick dialog; its value goes into the sheet and its name into the cell.
+    void TakeOverValue(int row, int col);
 };

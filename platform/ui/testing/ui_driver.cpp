@@ -238,6 +238,13 @@ bool CUiDriver::SelectPath(HWND tree, const std::string& path) {
     return true;
 }
 
+bool CUiDriver::SelectItem(HWND listView, int index) {
+    PaintAll();
+    const bool ok = SendMessage(listView, ZUI_USER_SELECT_ITEM, static_cast<WPARAM>(index)) != 0;
+    Pump();
+    return ok;
+}
+
 bool CUiDriver::DoubleClickPath(HWND tree, const std::string& path) {
     HTREEITEM item = FindPath(tree, path);
     if (!item) return false;

@@ -52,6 +52,8 @@ public:
     bool SelectPath(HWND tree, const std::string& path);
     bool DoubleClickPath(HWND tree, const std::string& path);
     bool RightClickPath(HWND tree, const std::string& path);
+    // A user's click on the item at `index` of a list view; FALSE when there is none.
+    bool SelectItem(HWND listView, int index);
     // A user's click on a tab (TCN_SELCHANGING, TCN_SELCHANGE); FALSE when there is no such
     // tab or the control takes no input.
     bool SelectTab(HWND tab, int index);
