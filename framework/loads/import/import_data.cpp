@@ -15,10 +15,14 @@ std::string TrImport(const char* text) {
 // that climbs out with "..") is not looked for at all, whatever a document stores.
 bool IsPositionFileName(const std::string& file) {
     const std::string name = file.substr(0, file.size() - 4);
-    return !name.empty() && name != "." && name != ".." && file.find('/') == std::string::npos;
+    return !name.empty() && name != "." && IsBarePositionName(file);
 }
 
 }  // namespace
+
+bool IsBarePositionName(const std::string& name) {
+    return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}
 
 CImportData::ImpVal::ImpVal(const ImpVal& other)
     : varPath(other.varPath),

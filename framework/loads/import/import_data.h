@@ -47,6 +47,10 @@ public:
     std::vector<ImpVal> values;
 };
 
+// A position named by its bare file name in the current folder: no folder part, nothing
+// that climbs out with "..". Sources, value pickers and load transfers all refuse others.
+bool IsBarePositionName(const std::string& name);
+
 // The source file ("<first part>.zvx") and the descent path of a value path; nothing for
 // an empty path.
 void SplitVarPath(const std::string& path, std::string& file, std::vector<std::string>& parts);

@@ -66,8 +66,7 @@ std::string LimitExportLevels(const std::string& path) {
 }  // namespace
 
 bool IsBarePositionFile(const std::string& file) {
-    if (file.find_first_of("/\\") != std::string::npos || file.find("..") != std::string::npos) return false;
-    return file.size() > 4 && EqualsNoCase(file.substr(file.size() - 4), ".zvx");
+    return IsBarePositionName(file) && file.size() > 4 && EqualsNoCase(file.substr(file.size() - 4), ".zvx");
 }
 
 std::string BuildImportVarName(const std::string& file, const std::string& varName) {

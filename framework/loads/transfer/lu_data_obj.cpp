@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/loads/import/import_data.h"
 #include "platform/ui/message_box.h"
 
 namespace {
@@ -163,8 +164,7 @@ CLUDataObj& CLUDataObj::operator=(const CLUDataObj& other) {
 }
 
 bool CLUDataObj::IsSafePositionName(const std::string& name) {
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
+    return IsBarePositionName(name);
 }
 
 // ---- Persistence ----
