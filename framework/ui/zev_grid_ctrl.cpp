@@ -28,11 +28,6 @@ const CRuntimeClass* CellClassOf(int type) {
     }
 }
 
-std::string CommaToPoint(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
-}
-
 // A display factor of 0 would divide by zero; such a cell shows its value unscaled.
 double UsableFactor(double factor) {
     return factor == 0.0 ? 1.0 : factor;
@@ -56,6 +51,11 @@ CZEVGridCtrl::CZEVGridCtrl() {
 }
 
 CZEVGridCtrl::~CZEVGridCtrl() = default;
+
+std::string CZEVGridCtrl::CommaToPoint(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
 
 CZEVGridCtrl::cellInfo* CZEVGridCtrl::FindInfo(int row, int col) const {
     auto it = m_cells.find(Key(row, col));

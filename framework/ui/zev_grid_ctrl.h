@@ -243,6 +243,8 @@ protected:
     static int Key(int row, int col) { return row * 0x10000 + col; }
 
 private:
+    // Typed numbers take a decimal comma.
+    static std::string CommaToPoint(std::string text);
     cellInfo* MakeInfo(int row, int col);
     void RemoveInfo(int row, int col);
     int TypeOf(int row, int col) const;

@@ -17,11 +17,6 @@ bool IsChoiceOrRich(int type) {
            type == CZEVGridCtrl::typeRich;
 }
 
-std::string PointForComma(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
-}
-
 }  // namespace
 
 // ---- Menu items ------------------------------------------------------------------------------
@@ -152,7 +147,7 @@ void CZEVGridCtrl::OnEditCell(int row, int col, POINT point, UINT nChar) {
         cellInfo* info = FindInfo(row, col);
         if (type == typeDouble || (type == typeCDouble && (!info->value || info->value->m_bNumber))) {
             double value = 0.0;
-            if (ScanNumber(PointForComma(GetItemText(row, col)), info->readFormat, &value))
+            if (ScanNumber(CommaToPoint(GetItemText(row, col)), info->readFormat, &value))
                 SetItemText(row, col, Format("%lg", value));
         } else if (type == typeCDouble && info->value && !info->value->m_bNumber) {
             SetItemText(row, col, info->value->GetText());
@@ -170,7 +165,7 @@ void CZEVGridCtrl::OnEndEditCell(int row, int col, const std::string& typed) {
     cellInfo* info = FindInfo(row, col);
     double value = 0.0;
     if (type == typeDouble) {
-        text = PointForComma(text);
+        text = CommaToPoint(text);
         if (ScanNumber(text, "%lf", &value)) text = FormatNumber(info->writeFormat, value);
     } else if (type == typeCDouble && info->value) {
         if (!text.empty()) {
@@ -183,7 +178,7 @@ void CZEVGridCtrl::OnEndEditCell(int row, int col, const std::string& typed) {
             SetUnderline(row, col, FALSE);
         }
     } else if (type == typeCDouble) {
-        if (ScanNumber(PointForComma(text), info->readFormat, &value))
+        if (ScanNumber(CommaToPoint(text), info->readFormat, &value))
             text = FormatNumber(info->writeFormat, value);
     }
     CGridCtrl::OnEndEditCell(row, col, text);
