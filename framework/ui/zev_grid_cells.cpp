@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "framework/helpers/text_list_helpers.h"
 #include "framework/ui/zev_rich_edit_ctrl.h"
 #include "platform/gridctrl/grid_ctrl.h"
 #include "platform/ui/system_metrics.h"
@@ -38,11 +39,6 @@ SIZE EnlargedExtent(SIZE size, int margin) {
     size.cx += grow;
     size.cy += grow;
     return size;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -200,7 +196,8 @@ std::string ConvertMarks(const std::string& text) {
         {"\\cfblue", "\\cf7"},
     }};
     std::string converted = text;
-    for (const auto& [mark, word] : kMarks) ReplaceAll(converted, mark, word);
+    for (const auto& [mark, word] : kMarks)
+        converted = ReplaceText(converted, std::string(mark), std::string(word));
     return converted;
 }
 
