@@ -376,7 +376,7 @@ BOOL CGridCtrl::IsValid(int row, int col) const {
     return row >= 0 && col >= 0 && row < GetRowCount() && col < GetColumnCount() ? TRUE : FALSE;
 }
 
-int CGridCtrl::ColumnLeft(int col) const {
+int CGridCtrl::ColumnLeft(int col, int limit) const {
     if (col < 0 || col >= GetColumnCount()) return -1;
     int x = 0;
     if (col < m_fixedCols) {
@@ -385,11 +385,12 @@ int CGridCtrl::ColumnLeft(int col) const {
     }
     if (col < m_topLeft.col) return -1;
     x = GetFixedColumnWidth();
-    for (int c = m_topLeft.col; c < col; ++c) x += GetColumnWidth(c);
-    return x;
+    for (int c = m_topLeft.col; c < col; ++c)
+        if ((x += GetColumnWidth(c)) >= limit) return -1;
+    return x < limit ? x : -1;
 }
 
-int CGridCtrl::RowTop(int row) const {
+int CGridCtrl::RowTop(int row, int limit) const {
     if (row < 0 || row >= GetRowCount()) return -1;
     int y = 0;
     if (row < m_fixedRows) {
@@ -398,8 +399,9 @@ int CGridCtrl::RowTop(int row) const {
     }
     if (row < m_topLeft.row) return -1;
     y = GetFixedRowHeight();
-    for (int r = m_topLeft.row; r < row; ++r) y += GetRowHeight(r);
-    return y;
+    for (int r = m_topLeft.row; r < row; ++r)
+        if ((y += GetRowHeight(r)) >= limit) return -1;
+    return y < limit ? y : -1;
 }
 
 bool CGridCtrl::CellRect(int row, int col, RECT* rect) const {
@@ -411,28 +413,13 @@ bool CGridCtrl::CellRect(int row, int col, RECT* rect) const {
 }
 
 bool CGridCtrl::ShownCellRect(int row, int col, RECT* rect) const {
-    // Stops as soon as the walk leaves the client area, so that marking cells far below
-    // the view costs nothing.
+    // The walks stop at the client edge, so that marking cells far below the view costs
+    // nothing.
     RECT client;
     GetClientRect(&client);
-    const auto edge = [](int index, int fixed, int first, int limit, auto size) {
-        int at = 0;
-        if (index < fixed) {
-            for (int i = 0; i < index; ++i) at += size(i);
-            return at;
-        }
-        if (index < first) return -1;
-        for (int i = 0; i < fixed; ++i) at += size(i);
-        for (int i = first; i < index; ++i)
-            if ((at += size(i)) >= limit) return -1;
-        return at < limit ? at : -1;
-    };
-    const int top = edge(row, m_fixedRows, std::max(m_topLeft.row, m_fixedRows), client.bottom,
-                         [this](int r) { return GetRowHeight(r); });
-    if (top < 0) return false;
-    const int left = edge(col, m_fixedCols, std::max(m_topLeft.col, m_fixedCols), client.right,
-                          [this](int c) { return GetColumnWidth(c); });
-    if (left < 0) return false;
+    const int top = RowTop(row, client.bottom);
+    const int left = ColumnLeft(col, client.right);
+    if (top < 0 || left < 0) return false;
     *rect = RECT{left, top, left + GetColumnWidth(col), top + GetRowHeight(row)};
     return true;
 }

@@ -19,6 +19,7 @@
 // EnsureVisible scrolls by whole rows and columns.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,9 +235,9 @@ private:
     // Keeps the scroll position on a shown, non-fixed cell after a change of the layout.
     void ClampTopLeft();
     // Left edge of a column and top edge of a row at the present scroll position; -1 for
-    // one scrolled out of view.
-    int ColumnLeft(int col) const;
-    int RowTop(int row) const;
+    // one scrolled out of view or, past the fixed part, starting at or beyond `limit`.
+    int ColumnLeft(int col, int limit = INT_MAX) const;
+    int RowTop(int row, int limit = INT_MAX) const;
     // The grid is editable and the cell valid, not fixed and not read-only.
     bool IsCellEditable(int row, int col) const;
     // Non-fixed rows that fit into the client area below the fixed rows (at least 1).
