@@ -47,7 +47,11 @@ RANKS = {
     "framework/ui": 15,
     # Imported values sit between the input grids and the folders that take values over.
     "framework/loads/import": 15.5,
+    # The calculation document reads the variable sheet; its editor sits on the document.
+    "framework/calcdoc/sheet": 15.8,
     "framework/calcdoc": 16,
+    "framework/calcdoc/document": 16.1,
+    "framework/calcdoc/editor": 16.3,
     "framework/loads": 16,
     # The dialogs that take exported values over write them into the variable sheet.
     "framework/loads/import_dialogs": 16.2,
