@@ -14,7 +14,8 @@ inline constexpr int kSketchBodyKeepStyle = -16777217;
 
 class SketchBody3D {
 public:
-    SketchBody3D(CPlotarin3D* graph, int colour, BYTE flag) : m_graph(graph), m_colour(colour), m_flag(flag) {}
+    SketchBody3D(CPlotarin3D* graph, int colour, BYTE flag)
+        : m_graph(graph), m_colour(colour), m_flag(flag) {}
 
     // Adds the faces of a bolt from p1 (head side) to p2 (nut side), dimensions as the 2D
     // bolt sketch; FALSE (nothing added) for an unknown size or coinciding points.

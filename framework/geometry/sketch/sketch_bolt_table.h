@@ -6,11 +6,11 @@
 #include <optional>
 
 struct SketchBoltSize {
-    double shank = 0.0;       // nominal diameter d
-    double head = 0.0;        // head height k
-    double nut = 0.0;         // nut height
-    double acrossFlats = 0.0; // width across flats of head and nut
-    double washer = 0.0;      // washer diameter
+    double shank = 0.0;        // nominal diameter d
+    double head = 0.0;         // head height k
+    double nut = 0.0;          // nut height
+    double acrossFlats = 0.0;  // width across flats of head and nut
+    double washer = 0.0;       // washer diameter
     double washerThickness = 0.0;
     double headWasher = 0.0;  // thickness of the washer under the head; 0 for the plain set
 };

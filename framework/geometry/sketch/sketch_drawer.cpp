@@ -47,6 +47,11 @@ void SketchDrawer::Restore(CPlotarin2D* graph) {
     SendStyle(graph);
 }
 
+void SketchDrawer::RestoreTo(CPlotarin2D* graph, const SketchStyle& before) {
+    m_saved = before;
+    Restore(graph);
+}
+
 int SketchDrawer::DefineProfile3D(CPlotarin3D* graph, const XYVector& points) {
     if (!graph || points.empty()) return 0;
     std::vector<float> floats;
@@ -70,8 +75,8 @@ void SketchDrawer::ResetView(CPlotarin2D* graph, double x1, double y1, double x2
     graph->EndGroup();
 }
 
-void SketchDrawer::DrawArrow(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double headLength,
-                             int pick) {
+void SketchDrawer::DrawArrow(CPlotarin2D* graph, double x1, double y1, double x2, double y2,
+                             double headLength, int pick) {
     if (!graph) return;
     double dy = y2 - y1;
     if (EqualRounded(dy, 0.0, 4)) dy = 0.0001;
@@ -211,8 +216,9 @@ void SketchDrawer::DrawPoints3D(CPlotarin3D* graph, const XYZVector& points, BOO
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             const XYZ& a = points[i];
             const XYZ& b = points[i + 1];
-            const float segment[6] = {static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.z),
-                                      static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.z)};
+            const float segment[6] = {static_cast<float>(a.x), static_cast<float>(a.y),
+                                      static_cast<float>(a.z), static_cast<float>(b.x),
+                                      static_cast<float>(b.y), static_cast<float>(b.z)};
             graph->DrawPolyline3D(2, segment);
         }
         return;

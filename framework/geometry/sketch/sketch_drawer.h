@@ -34,13 +34,15 @@ public:
     // Clears the graph and fits the view to the rectangle, drawn in the background colour.
     void ResetView(CPlotarin2D* graph, double x1, double y1, double x2, double y2, int background);
     // Arrow from (x1, y1) with its head of length headLength at (x2, y2).
-    void DrawArrow(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double headLength, int pick);
+    void DrawArrow(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double headLength,
+                   int pick);
     // Filled and outlined circle.
     void DrawDot(CPlotarin2D* graph, double x, double y, double diameter);
     // Closed polygon: a filled pass first unless the style fills nothing.
     void DrawPolygon(CPlotarin2D* graph, const XYVector& points);
     void DrawLabel(CPlotarin2D* graph, XY point, const std::string& text, int pick);
-    void DrawLabelAngled(CPlotarin2D* graph, double angleDegrees, XY point, const std::string& text, int pick);
+    void DrawLabelAngled(CPlotarin2D* graph, double angleDegrees, XY point, const std::string& text,
+                         int pick);
     // Fits the view to the drawing and widens it to the window's aspect ratio; with widen,
     // two invisible points keep the widened view.
     void FitViewToWindow(CPlotarin2D* graph, XY& lowerLeft, XY& upperRight, BOOL widen);
@@ -54,8 +56,8 @@ public:
     void DrawDimensionLine(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double offsetX,
                            double offsetY, const std::string& text, int pick, double arrowSize, int mode);
     // A dimension whose offsets follow from its direction (horizontal, vertical, oblique).
-    void DrawDimensionAuto(CPlotarin2D* graph, double x1, double y1, double x2, double y2, const std::string& text,
-                           int pick, double arrowSize, int mode);
+    void DrawDimensionAuto(CPlotarin2D* graph, double x1, double y1, double x2, double y2,
+                           const std::string& text, int pick, double arrowSize, int mode);
     // Angle phi (radians) at the vertex A from the leg A–B; an empty text writes the angle.
     void DrawAngleDimension(CPlotarin2D* graph, double ax, double ay, double bx, double by, double phi,
                             const std::string& text, int pick);
@@ -64,9 +66,10 @@ public:
     // --- member and support symbols ---
     // Rectangle about (cx, cy) turned by a (radians), width w along the angle, length L
     // across it; optional width, length and angle dimensions (null angleText: none).
-    void DrawRotatedRect(CPlotarin2D* graph, double cx, double cy, double a, double w, double L, BOOL showDimensions,
-                         double e, const std::string& widthText, int widthPick, const std::string& lengthText,
-                         int lengthPick, const std::string* angleText, int anglePick);
+    void DrawRotatedRect(CPlotarin2D* graph, double cx, double cy, double a, double w, double L,
+                         BOOL showDimensions, double e, const std::string& widthText, int widthPick,
+                         const std::string& lengthText, int lengthPick, const std::string* angleText,
+                         int anglePick);
     void DrawPlainRect(CPlotarin2D* graph, double cx, double cy, double a, double w, double L);
     // Threaded rod from (x2, y2) through (x1, y1) with washer and nut beyond (x1, y1).
     void DrawRodWithNut(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double w, double h);
@@ -74,8 +77,8 @@ public:
     // per cent of the radius (below 0: 60); pick −1 leaves picking alone.
     void DrawArcArrow(CPlotarin2D* graph, double cx, double cy, double sx, double sy, double sweepDegrees,
                       double headPercent, int pick);
-    void DrawBrokenMember(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double s, double teeth,
-                          double divisions);
+    void DrawBrokenMember(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double s,
+                          double teeth, double divisions);
     // Edge code: 1 left, 2 right, 4 top, 8 bottom.
     void DrawHatchedBlock(CPlotarin2D* graph, double x1, double y1, double x2, double y2, int edge);
     // Placement flags: 1 left, 2 right, 32 centred in x; 4 top, 8 bottom, 16 centred in y.
@@ -84,12 +87,13 @@ public:
 
     // --- cross-section and fastener symbols ---
     // Placement flags: 4 top, 2 right, 32 centred in x, 16 centred in y; none: lower left.
-    void DrawRoundSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double raster, int flags,
-                          int bars);
+    void DrawRoundSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double raster,
+                          int flags, int bars);
     void DrawRectSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double b, double hs,
                          int flags, int rows);
-    void DrawTeeSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double t, double s, double u,
-                        double c, int pattern, int pairs, int rowsPerColumn, double f, double g, double k);
+    void DrawTeeSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double t, double s,
+                        double u, double c, int pattern, int pairs, int rowsPerColumn, double f, double g,
+                        double k);
     // A die-like pattern of up to nine dots of pitch s.
     void DrawFastenerGroup(CPlotarin2D* graph, double cx, double cy, int pattern, double s);
     void DrawDotAt(CPlotarin2D* graph, double x, double y, double diameter);
@@ -154,7 +158,8 @@ public:
     void DrawArrowHead(CPlotarin2D* graph, XY tip, double angleDegrees, double length, double width);
     void DrawArrowHeadEqual(CPlotarin2D* graph, XY tip, double angleDegrees, double length);
     // Head kind 0 draws nothing; 1 plain, 2 reversed, others a filled head.
-    void DrawDirectionArrow(CPlotarin2D* graph, XY point, int kind, double angleDegrees, const std::string& label);
+    void DrawDirectionArrow(CPlotarin2D* graph, XY point, int kind, double angleDegrees,
+                            const std::string& label);
     // Alignment bits: 0x2 right-aligned, 0x20 centred.
     void DrawAlignedLabel(CPlotarin2D* graph, XY anchor, int alignment, const std::string& text, int pick);
     void DrawEmblem3D(CPlotarin3D* graph, XYZ centre, double size, BOOL prepareView, BOOL update);
@@ -165,6 +170,9 @@ private:
     void SendStyle3D(CPlotarin3D* graph) const;
     // current = saved, then the current style is sent twice.
     void Restore(CPlotarin2D* graph);
+    // The same for a routine that calls other saving routines: those reuse the one save
+    // slot, so the routine restores the style it kept itself.
+    void RestoreTo(CPlotarin2D* graph, const SketchStyle& before);
 
     std::vector<SketchProfile> m_profiles;
     SketchStyle m_current;

@@ -10,8 +10,9 @@
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 
-void SketchDrawer::DrawDimensionLine(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double offsetX,
-                                     double offsetY, const std::string& text, int pick, double arrowSize, int mode) {
+void SketchDrawer::DrawDimensionLine(CPlotarin2D* graph, double x1, double y1, double x2, double y2,
+                                     double offsetX, double offsetY, const std::string& text, int pick,
+                                     double arrowSize, int mode) {
     if (!graph) return;
     if (x1 == x2 && y1 == y2) return;
     if (arrowSize <= 0.0) arrowSize = m_current.textHeight * 0.5;
@@ -43,8 +44,8 @@ void SketchDrawer::DrawDimensionAuto(CPlotarin2D* graph, double x1, double y1, d
     DrawDimensionLine(graph, x1, y1, x2, y2, offsetX, offsetY, text, pick, arrowSize, mode);
 }
 
-void SketchDrawer::DrawAngleDimension(CPlotarin2D* graph, double ax, double ay, double bx, double by, double phi,
-                                      const std::string& text, int pick) {
+void SketchDrawer::DrawAngleDimension(CPlotarin2D* graph, double ax, double ay, double bx, double by,
+                                      double phi, const std::string& text, int pick) {
     if (!graph) return;
     const double degrees = RadToDeg(phi);
     if (degrees > -0.5 && degrees < 0.5) return;

@@ -240,7 +240,8 @@ double SketchDrawer::SetTextHeightByView(CPlotarin2D* graph, XY p1, XY p2, doubl
     return th;
 }
 
-void SketchDrawer::ShowMessage(CPlotarin2D* graph, const std::string& text, short kind, BOOL refresh, int size) {
+void SketchDrawer::ShowMessage(CPlotarin2D* graph, const std::string& text, short kind, BOOL refresh,
+                               int size) {
     if (!graph) return;
     graph->SetPen(static_cast<COLORREF>(kSketchWhite), kSketchInvisibleLine, kSketchOutline, FALSE);
     graph->DrawRectangle(0.0, 0.0, 1.0, 0.0);

@@ -61,6 +61,34 @@ void ShowGraphMessage(CPlotarin2D* graph, const std::string& text) {
 
 void DrawText3DAtPoint(CPlotarin3D* graph, XYZ point, const std::string& text) {
     if (!graph) return;
-    const float p[3] = {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)};
+    const float p[3] = {static_cast<float>(point.x), static_cast<float>(point.y),
+                        static_cast<float>(point.z)};
     graph->DrawText3D(p, text);
+}
+
+void DrawEmblem(CPlotarin2D* graph, double x, double y, double size, BOOL clearFirst, BOOL finish) {
+    if (!graph) return;
+    if (clearFirst) graph->Clear();
+    SketchDrawer drawer;
+    const double c = size;
+    const struct {
+        int colour;
+        double dx, dy, diameter;
+    } discs[] = {
+        {0, -0.34, 0.34, 0.45},
+        {0, 0.34, 0.34, 0.45},
+        {3973372, 0.0, 0.0, 1.0},
+        {kSketchSymbolRed, 0.0, -0.1, 0.6},
+        {3973372, 0.0, 0.07, 0.7},
+        {kSketchMarkBlue, -0.24, 0.2, 0.2},
+        {kSketchMarkBlue, 0.24, 0.2, 0.2},
+    };
+    for (const auto& disc : discs) {
+        drawer.SetLineAndFill(graph, disc.colour, 0, disc.colour, 0);
+        drawer.DrawDot(graph, x + disc.dx * c, y + disc.dy * c, disc.diameter * c);
+    }
+    if (finish) {
+        graph->Refresh();
+        graph->SetExtents(0.0, 0.0, 0.0, 0.0);
+    }
 }
