@@ -6,7 +6,8 @@
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 
-void SketchDrawer::DrawArrowHead(CPlotarin2D* graph, XY tip, double angleDegrees, double length, double width) {
+void SketchDrawer::DrawArrowHead(CPlotarin2D* graph, XY tip, double angleDegrees, double length,
+                                 double width) {
     if (!graph) return;
     const double a = DegToRad(angleDegrees);
     const double w = width * 0.5;

@@ -33,16 +33,32 @@ void SketchDrawer::DrawBolt(CPlotarin2D* graph, int size, int variant, XY p1, XY
 
     XY points[22] = {
         // head
-        {-(e + k), -S}, {-(e + k), S}, {-e, S}, {-e, -S},
+        {-(e + k), -S},
+        {-(e + k), S},
+        {-e, S},
+        {-e, -S},
         // shank with its chamfered end
-        {-e, -R}, {-e, R}, {L + t + h + t / 2.0, R}, {L + 2.0 * t + h, R - t / 4.0},
-        {L + 2.0 * t + h, -(R - t / 4.0)}, {L + t + h + t / 2.0, -R},
+        {-e, -R},
+        {-e, R},
+        {L + t + h + t / 2.0, R},
+        {L + 2.0 * t + h, R - t / 4.0},
+        {L + 2.0 * t + h, -(R - t / 4.0)},
+        {L + t + h + t / 2.0, -R},
         // washer under the nut
-        {L, -W}, {L, W}, {L + t, W}, {L + t, -W},
+        {L, -W},
+        {L, W},
+        {L + t, W},
+        {L + t, -W},
         // nut
-        {L + t, -S}, {L + t, S}, {L + t + h, S}, {L + t + h, -S},
+        {L + t, -S},
+        {L + t, S},
+        {L + t + h, S},
+        {L + t + h, -S},
         // washer under the head
-        {-e, -W}, {-e, W}, {0.0, W}, {0.0, -W},
+        {-e, -W},
+        {-e, W},
+        {0.0, W},
+        {0.0, -W},
     };
     RotateMovePoints(points, 22, LineAngle(p1.x, p1.y, p2.x, p2.y), p1.x, p1.y);
 

@@ -31,15 +31,23 @@ const std::vector<DotOffset>& FastenerPattern(int n) {
         {{-1.5, -1}, {0, -1}, {1.5, -1}, {-1.5, 1}, {0, 1}, {1.5, 1}},
         {{-1, -1.5}, {1, -1.5}, {-1.5, 0}, {0, 0}, {1.5, 0}, {-1, 1.5}, {1, 1.5}},
         {{-1.5, -1.5}, {0, -1.5}, {1.5, -1.5}, {-1.5, 0}, {0, 0}, {1.5, 0}, {-1, 1.5}, {1, 1.5}},
-        {{-1.5, -1.5}, {0, -1.5}, {1.5, -1.5}, {-1.5, 0}, {0, 0}, {1.5, 0}, {-1.5, 1.5}, {0, 1.5}, {1.5, 1.5}},
+        {{-1.5, -1.5},
+         {0, -1.5},
+         {1.5, -1.5},
+         {-1.5, 0},
+         {0, 0},
+         {1.5, 0},
+         {-1.5, 1.5},
+         {0, 1.5},
+         {1.5, 1.5}},
     };
     return kPatterns[n >= 1 && n <= 8 ? n - 1 : 8];
 }
 
 }  // namespace
 
-void SketchDrawer::DrawRoundSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double raster,
-                                    int flags, int bars) {
+void SketchDrawer::DrawRoundSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2,
+                                    double raster, int flags, int bars) {
     if (!graph) return;
     const double W = AbsDiff(x1, x2);
     const double H = AbsDiff(y1, y2);
@@ -126,8 +134,8 @@ void SketchDrawer::DrawRectSection(CPlotarin2D* graph, double x1, double y1, dou
 }
 
 void SketchDrawer::DrawTeeSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double t,
-                                  double s, double u, double c, int pattern, int pairs, int rowsPerColumn, double f,
-                                  double g, double k) {
+                                  double s, double u, double c, int pattern, int pairs, int rowsPerColumn,
+                                  double f, double g, double k) {
     if (!graph) return;
     const double W = AbsDiff(x1, x2);
     const double H = AbsDiff(y1, y2);
@@ -146,8 +154,9 @@ void SketchDrawer::DrawTeeSection(CPlotarin2D* graph, double x1, double y1, doub
     const double flangeRight = xm + E * u / 2.0;
     const double flangeTop = webTop + E * c;
     const XYVector outline = {
-        {webLeft, y1},         {webLeft, webTop},        {flangeLeft, webTop}, {flangeLeft, flangeTop},
-        {flangeRight, flangeTop}, {flangeRight, webTop}, {webRight, webTop},   {webRight, y1},
+        {webLeft, y1},           {webLeft, webTop},        {flangeLeft, webTop},
+        {flangeLeft, flangeTop}, {flangeRight, flangeTop}, {flangeRight, webTop},
+        {webRight, webTop},      {webRight, y1},
     };
 
     const SketchStyle before = m_current;

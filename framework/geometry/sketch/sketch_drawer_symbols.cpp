@@ -23,8 +23,8 @@ XY Add(XY a, XY b, double f) {
 
 void SketchDrawer::DrawRotatedRect(CPlotarin2D* graph, double cx, double cy, double a, double w, double L,
                                    BOOL showDimensions, double e, const std::string& widthText, int widthPick,
-                                   const std::string& lengthText, int lengthPick, const std::string* angleText,
-                                   int anglePick) {
+                                   const std::string& lengthText, int lengthPick,
+                                   const std::string* angleText, int anglePick) {
     if (!graph) return;
     const XY u{std::cos(a), std::sin(a)};
     const XY n{std::sin(a), -std::cos(a)};
@@ -76,15 +76,17 @@ void SketchDrawer::DrawRodWithNut(CPlotarin2D* graph, double x1, double y1, doub
         {0.7 * w, L + 0.2 * h, L + 0.7 * h},
     };
     for (const auto& part : parts) {
-        XY corners[4] = {
-            {-part.half, part.bottom}, {-part.half, part.top}, {part.half, part.top}, {part.half, part.bottom}};
+        XY corners[4] = {{-part.half, part.bottom},
+                         {-part.half, part.top},
+                         {part.half, part.top},
+                         {part.half, part.bottom}};
         RotateMovePoints(corners, 4, angle, x2, y2);
         DrawPolygon(graph, XYVector(corners, corners + 4));
     }
 }
 
-void SketchDrawer::DrawArcArrow(CPlotarin2D* graph, double cx, double cy, double sx, double sy, double sweepDegrees,
-                                double headPercent, int pick) {
+void SketchDrawer::DrawArcArrow(CPlotarin2D* graph, double cx, double cy, double sx, double sy,
+                                double sweepDegrees, double headPercent, int pick) {
     if (!graph) return;
     const double R = Distance(cx, cy, sx, sy);
     const double a0 = LineAngle(cx, cy, sx, sy);
@@ -165,7 +167,8 @@ void SketchDrawer::DrawBrokenMember(CPlotarin2D* graph, double x1, double y1, do
     Restore(graph);
 }
 
-void SketchDrawer::DrawHatchedBlock(CPlotarin2D* graph, double x1, double y1, double x2, double y2, int edge) {
+void SketchDrawer::DrawHatchedBlock(CPlotarin2D* graph, double x1, double y1, double x2, double y2,
+                                    int edge) {
     if (!graph) return;
     m_saved = m_current;
     m_current.colour = 0;
@@ -202,8 +205,8 @@ void SketchDrawer::DrawHatchedBlock(CPlotarin2D* graph, double x1, double y1, do
     Restore(graph);
 }
 
-void SketchDrawer::DrawAxisCross(CPlotarin2D* graph, int flags, BOOL flipX, const std::string& xLabel, BOOL flipY,
-                                 const std::string& yLabel, int sizePercent) {
+void SketchDrawer::DrawAxisCross(CPlotarin2D* graph, int flags, BOOL flipX, const std::string& xLabel,
+                                 BOOL flipY, const std::string& yLabel, int sizePercent) {
     if (!graph) return;
     graph->EndGroup();
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
