@@ -39,7 +39,12 @@ TEST(SketchDrawerArrow, HeadFollowsTheDirection) {
         {"down", 0, 10, 0, 0, {{0, 0}, {-1, 3}, {1, 3}}},
         {"left, y1 = y2: base angle pi", 10, 0, 0, 0, {{0, 0}, {3, 1}, {3, -1}}},
         {"right", 0, 0, 10, 0, {{10, 0}, {7, -1}, {7, 1}}},
-        {"diagonal", 0, 0, 3, 3, {{3, 3}, {3 - 2.1213 + 0.7071, 3 - 2.1213 - 0.7071}, {3 - 2.1213 - 0.7071, 3 - 2.1213 + 0.7071}}},
+        {"diagonal",
+         0,
+         0,
+         3,
+         3,
+         {{3, 3}, {3 - 2.1213 + 0.7071, 3 - 2.1213 - 0.7071}, {3 - 2.1213 - 0.7071, 3 - 2.1213 + 0.7071}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,8 +61,8 @@ TEST(SketchDrawerArrow, PickableArrowIsBlueAndEndsPicking) {
     CPlotarin2D g;
     SketchDrawer d;
     d.DrawArrow(&g, 0, 0, 5, 0, 1.0, 7);
-    EXPECT_EQ(NamesFrom(g), (std::vector<std::string>{"SetPickId", "SetPen", "DrawLine", "SetPen", "DrawPolygon",
-                                                      "SetPickId", "SetPen"}));
+    EXPECT_EQ(NamesFrom(g), (std::vector<std::string>{"SetPickId", "SetPen", "DrawLine", "SetPen",
+                                                      "DrawPolygon", "SetPickId", "SetPen"}));
     EXPECT_EQ(ArgsOf(g, "SetPickId", 0), (std::vector<double>{7, 2}));
     EXPECT_EQ(ArgsOf(g, "SetPen", 0), (std::vector<double>{12599360, 0, 3, 1}));
     EXPECT_EQ(ArgsOf(g, "SetPickId", 1), (std::vector<double>{0, 0}));
@@ -268,7 +273,8 @@ TEST(SketchDrawer3D, ClosedProfileBodyDropsTheRepeatedPoint) {
     EXPECT_EQ(ArgsOf(g, "DefineProfile3D"), (std::vector<double>{4, -0.0, 0, -2, 0, -2, 1, -0.0, 1}));
     ASSERT_EQ(g.Profiles().size(), 1u);
     const int id = g.Profiles().begin()->first;
-    EXPECT_EQ(ArgsOf(g, "DrawExtrusion3D"), (std::vector<double>{0, 0, 8, 0, 0, 3, double(id), double(id), 0}));
+    EXPECT_EQ(ArgsOf(g, "DrawExtrusion3D"),
+              (std::vector<double>{0, 0, 8, 0, 0, 3, double(id), double(id), 0}));
     d.Current().solid = 0;
     d.DrawProfileBody(&g, {{1, 1}, {2, 2}, {1, 3}}, 5, 1);
     EXPECT_LT(ArgsOf(g, "DrawExtrusion3D", 1)[6], 0);
@@ -336,17 +342,31 @@ TEST(SketchDrawer, NullGraphDrawsNothingAndKeepsTheStyle) {
         [&] { d.ResetView(g2, 0, 0, 1, 1, 255); },
         [&] { d.DrawArrow(g2, 0, 0, 1, 1, 1, 3); },
         [&] { d.DrawDot(g2, 0, 0, 1); },
-        [&] { d.DrawPolygon(g2, {{0, 0}, {1, 1}, {1, 0}}); },
-        [&] { d.DrawLabel(g2, {0, 0}, "t", 4); },
-        [&] { d.DrawLabelAngled(g2, 30, {0, 0}, "t", 4); },
+        [&] {
+            d.DrawPolygon(g2, {{0, 0}, {1, 1}, {1, 0}});
+        },
+        [&] {
+            d.DrawLabel(g2, {0, 0}, "t", 4);
+        },
+        [&] {
+            d.DrawLabelAngled(g2, 30, {0, 0}, "t", 4);
+        },
         [&] { d.FitViewToWindow(g2, ll, ur, TRUE); },
-        [&] { d.DrawPoints3D(g3, {{}, {}}, TRUE); },
-        [&] { d.DrawProfileBody(g3, {{0, 0}, {1, 0}, {0, 1}}, 0, 1); },
-        [&] { d.DrawRod3D(g3, {}, {0.0001, 1, 1, 1}, 1, 8); },
+        [&] {
+            d.DrawPoints3D(g3, {{}, {}}, TRUE);
+        },
+        [&] {
+            d.DrawProfileBody(g3, {{0, 0}, {1, 0}, {0, 1}}, 0, 1);
+        },
+        [&] {
+            d.DrawRod3D(g3, {}, {0.0001, 1, 1, 1}, 1, 8);
+        },
         [&] { d.DrawDimensionLine(g2, 0, 0, 1, 0, 0, 1, "", 2, 0, 0); },
         [&] { d.DrawDimensionAuto(g2, 0, 0, 1, 1, "", 2, 0, 0); },
         [&] { d.DrawAngleDimension(g2, 0, 0, 1, 0, 1, "", 2); },
-        [&] { d.DrawDimension3DLine(g3, {}, {0.0001, 1, 1, 1}, "x"); },
+        [&] {
+            d.DrawDimension3DLine(g3, {}, {0.0001, 1, 1, 1}, "x");
+        },
         [&] { d.DrawRotatedRect(g2, 0, 0, 0.3, 1, 2, TRUE, 1, "w", 1, "l", 2, &angle, 3); },
         [&] { d.DrawPlainRect(g2, 0, 0, 0, 1, 2); },
         [&] { d.DrawRodWithNut(g2, 0, 0, 1, 1, 1, 1); },
@@ -365,12 +385,24 @@ TEST(SketchDrawer, NullGraphDrawsNothingAndKeepsTheStyle) {
         [&] { d.RestoreStyle3D(g3); },
         [&] { d.SetPickHighlight(g2, 4); },
         [&] { d.ShowMessage(g2, "m", 4, TRUE, -1); },
-        [&] { d.DrawBolt(g2, 16, 1, {0, 0}, {10, 0}, 0); },
-        [&] { d.DrawBolt3D(g3, 16, 1, {}, {0.0001, 10, 0, 0}, 0); },
-        [&] { d.DrawArrowHead(g2, {0, 0}, 0, 1, 1); },
-        [&] { d.DrawArrowHeadEqual(g2, {0, 0}, 0, 1); },
-        [&] { d.DrawDirectionArrow(g2, {0, 0}, 3, 45, "F"); },
-        [&] { d.DrawAlignedLabel(g2, {0, 0}, 0x22, "t", 2); },
+        [&] {
+            d.DrawBolt(g2, 16, 1, {0, 0}, {10, 0}, 0);
+        },
+        [&] {
+            d.DrawBolt3D(g3, 16, 1, {}, {0.0001, 10, 0, 0}, 0);
+        },
+        [&] {
+            d.DrawArrowHead(g2, {0, 0}, 0, 1, 1);
+        },
+        [&] {
+            d.DrawArrowHeadEqual(g2, {0, 0}, 0, 1);
+        },
+        [&] {
+            d.DrawDirectionArrow(g2, {0, 0}, 3, 45, "F");
+        },
+        [&] {
+            d.DrawAlignedLabel(g2, {0, 0}, 0x22, "t", 2);
+        },
         [&] { d.DrawEmblem3D(g3, {}, 2, TRUE, TRUE); },
     };
     for (std::size_t i = 0; i < calls.size(); ++i) {
