@@ -38,7 +38,8 @@ TEST(SketchDimensionLine, DrawsInMarkColourAndRestoresTheStyle) {
         EXPECT_EQ(ArgsOf(g, "SetPickId", 0), (std::vector<double>{double(c.pick), c.pick ? 2.0 : 0.0}));
         EXPECT_EQ(ArgsOf(g, "SetPickId", 1), (std::vector<double>{0, 0}));
         EXPECT_EQ(ArgsOf(g, "SetPen", 0), (std::vector<double>{12599360, 0, 3, 1}));
-        EXPECT_EQ(ArgsOf(g, "DrawDimension"), (std::vector<double>{0, 0, 10, 0, 0, -3, 2, c.expectedArrow, 2, 0, 1}));
+        EXPECT_EQ(ArgsOf(g, "DrawDimension"),
+                  (std::vector<double>{0, 0, 10, 0, 0, -3, 2, c.expectedArrow, 2, 0, 1}));
         EXPECT_EQ(CallsNamed(g, "DrawDimension")[0].args.find("\"b\"") != std::string::npos, true);
         EXPECT_EQ(ArgsOf(g, "SetPen", 2), (std::vector<double>{255, 2, 3, 1}));
         EXPECT_EQ(d.Current().colour, 255);
@@ -141,9 +142,9 @@ TEST(SketchAngleDimension, StyleSequenceAndFlag) {
         SketchDrawer d;
         d.Current().fillColour = 33;
         d.DrawAngleDimension(&g, 0, 0, 10, 0, 1.0, "", c.pick);
-        EXPECT_EQ(NamesFrom(g), (std::vector<std::string>{"SetPickId", "SetPen", "SetPen", "SetPen", "DrawLine",
-                                                          "DrawLine", "DrawArc", "DrawText", "SetPickId", "SetPen",
-                                                          "SetPen"}));
+        EXPECT_EQ(NamesFrom(g),
+                  (std::vector<std::string>{"SetPickId", "SetPen", "SetPen", "SetPen", "DrawLine", "DrawLine",
+                                            "DrawArc", "DrawText", "SetPickId", "SetPen", "SetPen"}));
         EXPECT_EQ(ArgsOf(g, "SetPen", 2), (std::vector<double>{12599360, 0, 3, c.flagSent}));
         EXPECT_EQ(ArgsOf(g, "SetPen", 3), (std::vector<double>{0, 0, 3, 1}));
         EXPECT_EQ(d.Current().fillColour, 33);
