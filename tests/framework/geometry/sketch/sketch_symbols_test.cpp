@@ -63,7 +63,8 @@ TEST(SketchRotatedRect, CornersAndDimensions) {
     const auto dims = CallsNamed(g, "DrawDimension");
     ASSERT_EQ(dims.size(), 2u);
     const std::vector<double> width = Numbers(dims[0].args);
-    EXPECT_EQ(std::vector<double>(width.begin(), width.begin() + 6), (std::vector<double>{9, 16, 11, 16, 0, -0.001}));
+    EXPECT_EQ(std::vector<double>(width.begin(), width.begin() + 6),
+              (std::vector<double>{9, 16, 11, 16, 0, -0.001}));
     // The length dimension reaches the graph moved left by its negative x offset.
     const std::vector<double> length = Numbers(dims[1].args);
     EXPECT_NEAR(length[0], 12 - 1.001, 1e-12);
@@ -140,12 +141,15 @@ TEST(SketchArcArrow, ArcThenArrowWithOptionalPicking) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {-1, {"SetPen", "DrawArc", "SetPen", "DrawLine", "SetPen", "DrawPolygon", "SetPen", "DrawPolygon", "SetPen",
-              "SetPen"}},
-        {4, {"SetPen", "DrawArc", "SetPickId", "SetPen", "SetPen", "DrawLine", "SetPen", "DrawPolygon", "SetPen",
-             "DrawPolygon", "SetPickId", "SetPen", "SetPen", "SetPen"}},
-        {0, {"SetPen", "DrawArc", "SetPickId", "SetPen", "SetPen", "DrawLine", "SetPen", "DrawPolygon", "SetPen",
-             "DrawPolygon", "SetPickId", "SetPen", "SetPen", "SetPen"}},
+        {-1,
+         {"SetPen", "DrawArc", "SetPen", "DrawLine", "SetPen", "DrawPolygon", "SetPen", "DrawPolygon",
+          "SetPen", "SetPen"}},
+        {4,
+         {"SetPen", "DrawArc", "SetPickId", "SetPen", "SetPen", "DrawLine", "SetPen", "DrawPolygon", "SetPen",
+          "DrawPolygon", "SetPickId", "SetPen", "SetPen", "SetPen"}},
+        {0,
+         {"SetPen", "DrawArc", "SetPickId", "SetPen", "SetPen", "DrawLine", "SetPen", "DrawPolygon", "SetPen",
+          "DrawPolygon", "SetPickId", "SetPen", "SetPen", "SetPen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pick);
