@@ -50,12 +50,9 @@ TEST(SketchRoundSection, PlacementInTheBox) {
         double cx, cy, d;
     };
     const Case cases[] = {
-        {"lower left", 10, 6, 1, 0, 3, 3, 6},
-        {"centred in x", 10, 6, 1, 32, 5, 3, 6},
-        {"right", 10, 6, 1, 2, 7, 3, 6},
-        {"top of a tall box", 6, 10, 1, 4, 3, 7, 6},
-        {"centred in y", 6, 10, 1, 16, 3, 5, 6},
-        {"raster 0 takes the smaller side", 10, 6, 0, 0, 3, 3, 6},
+        {"lower left", 10, 6, 1, 0, 3, 3, 6},    {"centred in x", 10, 6, 1, 32, 5, 3, 6},
+        {"right", 10, 6, 1, 2, 7, 3, 6},         {"top of a tall box", 6, 10, 1, 4, 3, 7, 6},
+        {"centred in y", 6, 10, 1, 16, 3, 5, 6}, {"raster 0 takes the smaller side", 10, 6, 0, 0, 3, 3, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
