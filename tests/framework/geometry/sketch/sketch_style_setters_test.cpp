@@ -43,7 +43,9 @@ const SetterCase kSetters[] = {
      [](const SketchStyle& s) { return s.textHeight == 3.0f && s.fontSize == -2; }},
     {"line and fill", [](SketchDrawer& d, CPlotarin2D* g) { d.SetLineAndFill(g, 1, 2, 3, 0); },
      [](SketchDrawer& d, CPlotarin3D* g) { d.SetLineAndFill3D(g, 1, 2, 3, 0); },
-     [](const SketchStyle& s) { return s.colour == 1 && s.lineKind == 2 && s.fillColour == 3 && s.fillMode == 0; }},
+     [](const SketchStyle& s) {
+         return s.colour == 1 && s.lineKind == 2 && s.fillColour == 3 && s.fillMode == 0;
+     }},
     {"colour alone", [](SketchDrawer& d, CPlotarin2D* g) { d.SetColour(g, 9, FALSE); },
      [](SketchDrawer& d, CPlotarin3D* g) { d.SetColour3D(g, 9, FALSE); },
      [](const SketchStyle& s) { return s.colour == 9 && s.fillColour == 0; }},
@@ -70,8 +72,8 @@ TEST(SketchStyleSetters, SetTheFieldAndSendTheStyleOnce) {
         EXPECT_TRUE(c.applied(d.Current()));
         EXPECT_EQ(NamesFrom(g), (std::vector<std::string>{"SetPen"}));
         const SketchStyle& s = d.Current();
-        EXPECT_EQ(ArgsOf(g, "SetPen"),
-                  (std::vector<double>{double(s.colour), double(s.lineKind), double(s.fillMode), double(s.flag)}));
+        EXPECT_EQ(ArgsOf(g, "SetPen"), (std::vector<double>{double(s.colour), double(s.lineKind),
+                                                            double(s.fillMode), double(s.flag)}));
 
         CPlotarin3D g3;
         SketchDrawer d3;
@@ -161,8 +163,8 @@ TEST(SketchGraphFunctions, FinishFitAndBackground) {
     SetGraphBackColor3D(&g3, 255);
     EXPECT_EQ(g3.Background(), 255u);
     SetGraphView3D(&g3, FALSE, TRUE, TRUE);
-    EXPECT_EQ(NamesFrom(g3), (std::vector<std::string>{"Refresh3D", "SetBackgroundColor3D", "SetBackgroundColor3D",
-                                                       "BeginScene3D"}));
+    EXPECT_EQ(NamesFrom(g3), (std::vector<std::string>{"Refresh3D", "SetBackgroundColor3D",
+                                                       "SetBackgroundColor3D", "BeginScene3D"}));
     EXPECT_EQ(ArgsOf(g3, "BeginScene3D"), (std::vector<double>{0, 1, 1}));
     FinishGraph2D(nullptr);
     FitGraph2D(nullptr);
@@ -278,8 +280,9 @@ TEST(SketchTexts, MessagesInTheGraph) {
     CPlotarin2D h;
     h.DrawLine(0, 0, 50, 50);
     ShowGraphMessage(&h, "leer");
-    EXPECT_EQ(NamesFrom(h, 1), (std::vector<std::string>{"Clear", "SetPen", "DrawLine", "EndGroup", "SetPen",
-                                                         "DrawRectangle", "ShowMessage", "Refresh", "SetExtents"}));
+    EXPECT_EQ(NamesFrom(h, 1),
+              (std::vector<std::string>{"Clear", "SetPen", "DrawLine", "EndGroup", "SetPen", "DrawRectangle",
+                                        "ShowMessage", "Refresh", "SetExtents"}));
     EXPECT_EQ(ArgsOf(h, "SetPen", 0), (std::vector<double>{16777215, 3, 3, 1}));
     EXPECT_EQ(ArgsOf(h, "ShowMessage"), (std::vector<double>{4, 16}));
     EXPECT_EQ(h.Messages().at(4).text, "leer");
