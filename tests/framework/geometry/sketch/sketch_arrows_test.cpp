@@ -124,8 +124,8 @@ TEST(SketchEmblem, SevenDiscs) {
     EXPECT_EQ(Count(g, "Clear"), 0u);
     EXPECT_EQ(Count(g, "Refresh"), 0u);
     const auto arcs = CallsNamed(g, "DrawArc");
-    EXPECT_EQ(Numbers(arcs[0].args), (std::vector<double>{10 - 0.68, 20.68, 10 - 0.68 + 0.45, 20.68, 10 - 0.68 + 0.45,
-                                                          20.68}));
+    EXPECT_EQ(Numbers(arcs[0].args),
+              (std::vector<double>{10 - 0.68, 20.68, 10 - 0.68 + 0.45, 20.68, 10 - 0.68 + 0.45, 20.68}));
     EXPECT_EQ(Numbers(arcs[4].args), (std::vector<double>{10, 20, 11, 20, 11, 20}));
     const double colours[] = {0, 0, 3973372, 4210880, 3973372, 12599360, 12599360};
     const auto pens = CallsNamed(g, "SetPen");

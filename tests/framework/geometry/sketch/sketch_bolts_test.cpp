@@ -61,7 +61,8 @@ TEST(SketchBolt, M16FromTheTable) {
     EXPECT_EQ(d.Current().colour, 255);
     EXPECT_EQ(d.Current().fillMode, 3);
     const auto names = NamesFrom(g);
-    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()), (std::vector<std::string>{"SetPen", "SetPen"}));
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+              (std::vector<std::string>{"SetPen", "SetPen"}));
     EXPECT_EQ(ArgsOf(g, "SetPen", Count(g, "SetPen") - 1), (std::vector<double>{255, 0, 3, 1}));
 }
 
