@@ -16,7 +16,8 @@ namespace {
 // A PNG read back through cairo: pixel colours as 0xRRGGBB.
 class SketchPng {
 public:
-    explicit SketchPng(const std::string& path) : m_surface(cairo_image_surface_create_from_png(path.c_str())) {}
+    explicit SketchPng(const std::string& path)
+        : m_surface(cairo_image_surface_create_from_png(path.c_str())) {}
     ~SketchPng() { cairo_surface_destroy(m_surface); }
     SketchPng(const SketchPng&) = delete;
     SketchPng& operator=(const SketchPng&) = delete;
@@ -91,10 +92,10 @@ TEST(SketchPicture, ComposedSketchShowsItsPartsWhereTheyWereDrawn) {
 
     const std::uint32_t lightGrey = 0xD4D4D4;
     const std::uint32_t boltGrey = 0x808080;
-    EXPECT_EQ(png.At(PixelX(50), PixelY(75)), lightGrey);     // inside the member
-    EXPECT_EQ(png.At(PixelX(35), PixelY(20)), boltGrey);      // the bolt's head
-    EXPECT_EQ(png.At(PixelX(96), PixelY(28)), boltGrey);      // its nut
-    EXPECT_EQ(png.At(PixelX(60), PixelY(22)), boltGrey);      // its shank
+    EXPECT_EQ(png.At(PixelX(50), PixelY(75)), lightGrey);       // inside the member
+    EXPECT_EQ(png.At(PixelX(35), PixelY(20)), boltGrey);        // the bolt's head
+    EXPECT_EQ(png.At(PixelX(96), PixelY(28)), boltGrey);        // its nut
+    EXPECT_EQ(png.At(PixelX(60), PixelY(22)), boltGrey);        // its shank
     EXPECT_EQ(png.At(PixelX(127.5), PixelY(22.5)), lightGrey);  // the round section's middle
     // The dimension in the mark colour (COLORREF 12599360: red 64, green 64, blue 192).
     EXPECT_TRUE(png.Near(PixelX(20), PixelY(45), 2, Bluish));
