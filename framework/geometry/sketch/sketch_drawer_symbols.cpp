@@ -70,16 +70,16 @@ void SketchDrawer::DrawRodWithNut(CPlotarin2D* graph, double x1, double y1, doub
     // Half widths and the bottom and top of rod, washer and nut along the rod axis (+y).
     const struct {
         double half, bottom, top;
-    } parts[] = {
+    } blocks[] = {
         {w / 2.0, 0.0, L + h},
         {0.85 * w, L, L + 0.2 * h},
         {0.7 * w, L + 0.2 * h, L + 0.7 * h},
     };
-    for (const auto& part : parts) {
-        XY corners[4] = {{-part.half, part.bottom},
-                         {-part.half, part.top},
-                         {part.half, part.top},
-                         {part.half, part.bottom}};
+    for (const auto& block : blocks) {
+        XY corners[4] = {{-block.half, block.bottom},
+                         {-block.half, block.top},
+                         {block.half, block.top},
+                         {block.half, block.bottom}};
         RotateMovePoints(corners, 4, angle, x2, y2);
         DrawPolygon(graph, XYVector(corners, corners + 4));
     }

@@ -131,7 +131,7 @@ std::optional<double> FlatZ(const XYZVector& face) {
     return face[0].z;
 }
 
-TEST(SketchBody3D, BoltPartsAndTheirPlaces) {
+TEST(SketchBody3D, BoltHeadShaftWasherNutAndEnd) {
     CPlotarin3D g;
     SketchBody3D body(&g, 255, 1);
     ASSERT_TRUE(body.AddBolt(20, 0, {0.0001, 0, 0, 0}, {0.0001, 0, 0, -0.1}, 0.02));

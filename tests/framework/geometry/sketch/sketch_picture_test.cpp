@@ -70,7 +70,7 @@ int PixelY(double y) {
     return static_cast<int>(200 - (y - 50) * 3.76);
 }
 
-TEST(SketchPicture, ComposedSketchShowsItsPartsWhereTheyWereDrawn) {
+TEST(SketchPicture, ComposedSketchShowsEachSymbolWhereItWasDrawn) {
     CPlotarin2D g(600, 400);
     SketchDrawer d;
     g.Clear();
