@@ -119,7 +119,8 @@ TEST_F(FormulaEvaluation, DefinitionsAndCalculationsWriteTheirResults) {
     };
     const Case cases[] = {
         {{"a = 2", "a = 2.50"}, {"\\cf2 a = 2", "\\cf2 a = 2.50"}},
-        {{"a = 2", "b = 3", "x = a*b", "x*1 = #.#"}, {"\\cf2 a = 2", "\\cf2 b = 3", "\\cf2 x = a*b", "\\cf2 x*1 = 6.0"}},
+        {{"a = 2", "b = 3", "x = a*b", "x*1 = #.#"},
+         {"\\cf2 a = 2", "\\cf2 b = 3", "\\cf2 x = a*b", "\\cf2 x*1 = 6.0"}},
         {{"a = 2", "b = 3", "a*b = #.###", "a*b = 6.00"},
          {"\\cf2 a = 2", "\\cf2 b = 3", "\\cf2 a*b = 6.000", "\\cf2 a*b = 6.00"}},
         {{"a = 2", "F = a*4 = #.## [kN]", "F/2 = 0 [kN]"},
@@ -169,7 +170,8 @@ TEST_F(FormulaEvaluation, AParentParserIsSeenAndAPrefixNamesTheVariables) {
 TEST_F(FormulaEvaluation, WithoutParserTheRunUsesItsOwn) {
     buffer = RtfBuffer(FormulaRtf({"a = 3", "a*a = #"}));
     EvaluateWevoFormulas(&buffer, kWevoFormulaColor, &formulas, session, nullptr, nullptr, nullptr);
-    EXPECT_EQ(Lines(std::string(buffer.GetText())), (std::vector<std::string>{"\\cf2 a = 3", "\\cf2 a*a = 9.00"}));
+    EXPECT_EQ(Lines(std::string(buffer.GetText())),
+              (std::vector<std::string>{"\\cf2 a = 3", "\\cf2 a*a = 9.00"}));
 }
 
 TEST_F(FormulaEvaluation, TextWithoutFormulasStaysAsItIs) {
@@ -179,8 +181,8 @@ TEST_F(FormulaEvaluation, TextWithoutFormulasStaysAsItIs) {
 }
 
 TEST_F(FormulaEvaluation, CalculatingTwiceGivesTheTextOfOneRun) {
-    const std::vector<std::string> lines = {"a = 2",         "F = a*3 = #.##", "F = a*4 = #.##", "y*2 = #.#",
-                                            "SUMME(2) = #.#", "@max(1;a) = #"};
+    const std::vector<std::string> lines = {"a = 2",     "F = a*3 = #.##", "F = a*4 = #.##",
+                                            "y*2 = #.#", "SUMME(2) = #.#", "@max(1;a) = #"};
     const std::string once = RunLines(lines);
     parser.RemoveAllVariables();
     EXPECT_EQ(Run(once), once);
@@ -323,7 +325,8 @@ TEST_F(FormulaEvaluation, MinMaxAndReinforcementAreas) {
         // 4 bars of 12 mm: 4 * (1.2 / 2)^2 * pi
         {"@druckeas(4;12) = #.## [cm²]", "\\cf2 @druckeas(4;12) = 4.52 [gew\\'e4hlt: 4 \\f1 \\'c6\\f0  12]"},
         // two-legged stirrups of 8 mm every 15 cm: 2 * 0.16 * pi * 100 / 15
-        {"@druckeasb(2;8;15) = #.## []", "\\cf2 @druckeasb(2;8;15) = 6.70 [2-schnittig, \\f1 \\'c6\\f0  8 alle 15.0 cm]"},
+        {"@druckeasb(2;8;15) = #.## []",
+         "\\cf2 @druckeasb(2;8;15) = 6.70 [2-schnittig, \\f1 \\'c6\\f0  8 alle 15.0 cm]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -361,8 +364,8 @@ TEST_F(FormulaEvaluation, MacroFunctionsRunInTheSession) {
                       "Function Text(x)\n  Text = \"Wert {\" & x & \"}\"\nEnd Function\n"
                       "Function Fehler(x)\n  Fehler = x / 0\nEnd Function\n");
     ASSERT_EQ(ZVSCRIPT_GetLastError(session, nullptr, nullptr), "");
-    const std::vector<std::string> lines =
-        Lines(RunLines({"b = 4", "@Flaeche(b;2+1) = #.#", "@Text(2) = # []", "@Fehler(1) = #", "@Unbekannt = #"}));
+    const std::vector<std::string> lines = Lines(
+        RunLines({"b = 4", "@Flaeche(b;2+1) = #.#", "@Text(2) = # []", "@Fehler(1) = #", "@Unbekannt = #"}));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "\\cf2 @Flaeche(b;2+1) = 12.0");
     // the text result is a remark, its braces kept as text

@@ -90,7 +90,8 @@ TEST_F(WevoCalculation, CalculationEventsRunAroundTheFormulas) {
 }
 
 TEST_F(WevoCalculation, ExportValuesAreUpdatedAndAFailingOneStaysWithItsWarning) {
-    data.exportValues = {{"Widerstandsmoment", "W", "cm3", 0.0}, {"Alt", "gibtsnicht", "", 7.0}, {"", "b*h", "", 0}};
+    data.exportValues = {
+        {"Widerstandsmoment", "W", "cm3", 0.0}, {"Alt", "gibtsnicht", "", 7.0}, {"", "b*h", "", 0}};
     Calculate();
     ASSERT_EQ(data.exportValues.size(), 3u);
     EXPECT_NEAR(data.exportValues[0].val, 5333.3333, 1e-3);
@@ -145,9 +146,13 @@ TEST_F(WevoPrinting, TheCalculatedDocumentIsPrintedOnTheTemplate) {
     EXPECT_TRUE(doc.balanced);
     EXPECT_EQ(doc.pageNumberStart, 3);
 
-    const char* const lines[] = {"Nachweis Biegung", "b = 20 [cm]", "W = b*h*h/6 = 5333.33 [cm3]",
-                                 "@checkmax(sigma/1.4;1) = 0.32 [<1.00]", "@Doppelt(sigma) = 0.90",
-                                 "SUMME(2) = 5.42", "Ende"};
+    const char* const lines[] = {"Nachweis Biegung",
+                                 "b = 20 [cm]",
+                                 "W = b*h*h/6 = 5333.33 [cm3]",
+                                 "@checkmax(sigma/1.4;1) = 0.32 [<1.00]",
+                                 "@Doppelt(sigma) = 0.90",
+                                 "SUMME(2) = 5.42",
+                                 "Ende"};
     for (const char* line : lines) EXPECT_NE(Find(doc, line), nullptr) << line << "\n" << doc.PlainText();
 
     // formulas keep the formula colour

@@ -88,7 +88,9 @@ protected:
         return doc;
     }
 
-    static void SetWevoSetting(const std::string& name, int value) { CRegSettings().SetInt("Wevo", name, value); }
+    static void SetWevoSetting(const std::string& name, int value) {
+        CRegSettings().SetInt("Wevo", name, value);
+    }
     static void SetWevoString(const std::string& name, const std::string& value) {
         CRegSettings().SetString("Wevo", name, value);
     }

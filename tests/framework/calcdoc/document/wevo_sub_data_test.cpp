@@ -83,7 +83,8 @@ TEST_F(WevoSubDataTest, WritingAndReadingBackRestoresEverything) {
 
     const ZVHANDLE reopened = ZVDOM_OpenDoc(project + "/rund.zvx");
     ASSERT_NE(reopened, 0u);
-    const ZVHANDLE element = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(reopened), "input"), "Wevo");
+    const ZVHANDLE element =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(reopened), "input"), "Wevo");
     ASSERT_NE(element, 0u);
     EXPECT_FALSE(ZVDOM_DoesElementExist(element, "importValues"));
     CWevoSubData read;
@@ -121,7 +122,8 @@ TEST_F(WevoSubDataTest, WritingReplacesTheChildrenOfAnEarlierWrite) {
     data.WriteData(wevo, position.exports);
     data.exportValues.pop_back();
     data.WriteData(wevo, position.exports);
-    for (const char* child : {"tableProp", "searchReplaceSettings", "matImportSettings", "exportValues", "inputValues"}) {
+    for (const char* child :
+         {"tableProp", "searchReplaceSettings", "matImportSettings", "exportValues", "inputValues"}) {
         SCOPED_TRACE(child);
         const ZVHANDLE first = ZVDOM_FindFirstChild(wevo, child);
         ASSERT_NE(first, 0u);
@@ -386,7 +388,8 @@ TEST_F(WevoSubDataTest, ReadingAndWritingRunTheirEventsWithAnOwner) {
 TEST_F(WevoSubDataTest, LoadingReadsBothFilesAndTheDocumentText) {
     const std::string zevFile = folders.install() + "/VBScriptZEV.bas";
     const std::string userFile = project + "/eigene.bas";
-    TempDir::WriteAt(zevFile, "Function Zev()\n  Zev = 1\nEnd Function\nFunction Beide()\n  Beide = 1\nEnd Function\n");
+    TempDir::WriteAt(
+        zevFile, "Function Zev()\n  Zev = 1\nEnd Function\nFunction Beide()\n  Beide = 1\nEnd Function\n");
     TempDir::WriteAt(userFile, "Function Beide()\n  Beide = 2\nEnd Function\n");
     SetWevoString("userMacroFile", userFile);
     CWevoSubData data;
