@@ -1,7 +1,6 @@
 #include "framework/calcdoc/document/formula_evaluation.h"
 
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -22,17 +21,8 @@ namespace {
 
 using CFormula = CWevoRichEditCtrl::CFormula;
 
-struct SumKeyword {
-    const char* keyword;
-    const char* scanFormat;  // how the count follows the keyword
-    const char* type;
-};
-
-const SumKeyword kSumKeywords[] = {
-    {"SUMME", "SUMME(%ld)", "INT"},
-    {"Summe", "Summe(%ld)", "INT"},
-    {"summe", "summe(%ld)", "INT"},
-};
+// Searched in this order; each may be followed by its count as "(n)".
+const char* const kSumKeywords[] = {"SUMME", "Summe", "summe"};
 constexpr std::size_t kSumKeywordLength = 5;
 
 constexpr const char* kResultPlaceholder = "$$RESULT$$";
@@ -143,14 +133,13 @@ void SetOwnWarning(CFormula& f, const std::string& text) {
 // the results of the sum block that ends nearest above.
 void ExpandSums(std::vector<CFormula>& formulas, int index) {
     CFormula& f = formulas[static_cast<std::size_t>(index)];
-    for (const SumKeyword& row : kSumKeywords) {
-        const std::size_t t = f.expression.find(row.keyword);
+    for (const char* keyword : kSumKeywords) {
+        const std::size_t t = f.expression.find(keyword);
         if (t == std::string::npos) continue;
         long n = 0;
         const std::size_t open = t + kSumKeywordLength;
         if (open < f.expression.size() && f.expression[open] == '(') {
-            // strtol saturates where the scan format's %ld would be undefined
-            errno = 0;
+            // strtol saturates where a scanned %ld would be undefined
             n = std::strtol(f.expression.c_str() + open + 1, nullptr, 10);
         }
         double sum = 0.0;
@@ -159,7 +148,7 @@ void ExpandSums(std::vector<CFormula>& formulas, int index) {
             const std::size_t close = f.expression.find(')', t);
             if (close == std::string::npos) {
                 SetOwnWarning(
-                    f, Format(TranslatedFormat("Schließende Klammer fehlt hinter %s").c_str(), row.keyword));
+                    f, Format(TranslatedFormat("Schließende Klammer fehlt hinter %s").c_str(), keyword));
                 continue;
             }
             // a negative count covers no formula
@@ -197,14 +186,12 @@ FunctionCall ReadCall(const std::string& expression, std::size_t at) {
     ++i;  // the list's opening bracket
     int depth = 0;
     std::string arg;
-    bool closed = false;
     for (; i < expression.size(); ++i) {
         const char c = expression[i];
         if (c == '(') {
             ++depth;
         } else if (c == ')') {
             if (depth == 0) {
-                closed = true;
                 ++i;
                 break;
             }
@@ -216,10 +203,8 @@ FunctionCall ReadCall(const std::string& expression, std::size_t at) {
         }
         arg.push_back(c);
     }
-    if (!arg.empty() || !call.args.empty() || closed) {
-        // "f()" has no argument; "f(;)" has two empty ones
-        if (!(arg.empty() && call.args.empty())) call.args.push_back(arg);
-    }
+    // "f()" has no argument; "f(;)" has two empty ones
+    if (!arg.empty() || !call.args.empty()) call.args.push_back(arg);
     call.end = i;
     return call;
 }

@@ -6,6 +6,7 @@
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/zvscript/zvscript.h"
 
