@@ -448,3 +448,28 @@ TEST_F(WevoSubDataTest, AFaultyDocumentTextIsEditedAndTakenBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WevoSubDataTest, RefreshReadsTheImportedValuesAgainAndCalculates) {
+    // the source position exports q = 3 kN/m
+    const ZVHANDLE source = ZVDOM_CreateDoc("root");
+    const ZVHANDLE value =
+        ZVDOM_AddChildElement(ZVDOM_AddChildElement(ZVDOM_GetRootElement(source), "exports"), "value");
+    ZVDOM_SetString(value, "desc", "q");
+    ZVDOM_SetString(value, "varName", "q");
+    ZVDOM_SetDouble(value, "val", 3.0);
+    ZVDOM_SetString(value, "unit", "kN/m");
+    ASSERT_TRUE(ZVDOM_SaveDocAs(source, project + "/Src.zvx"));
+    ZVDOM_CloseDoc(source);
+
+    AddImport(owner.sheet, "Src\\q", "q", 1.0, "kN/m");
+    CWevoSubData data;
+    data.owner = &owner;
+    data.rtf.SetText(EditorRtf("\\cf2 q*2 = #.#\\par\r\n\\cf1 Ende\\par\r\n"));
+    data.Refresh();
+    EXPECT_EQ(data.rtf.GetText(), EditorRtf("\\cf2 q*2 = 6.0\\par\r\n\\cf1 Ende\\par\r\n"));
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
