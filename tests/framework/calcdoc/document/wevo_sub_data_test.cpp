@@ -473,3 +473,22 @@ TEST_F(WevoSubDataTest, RefreshReadsTheImportedValuesAgainAndCalculates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WevoSubDataTest, HostileElementsAreReadWithinBounds) {
+    const Position position = NewPosition();
+    const ZVHANDLE wevo = ZVDOM_AddChildElement(position.input, "Wevo");
+    ZVDOM_SetString(wevo, "rtfData", "kein Binärwert");  // damaged: text where bytes belong
+    ZVDOM_SetInt(wevo, "iPage", 1LL << 40);
+    const ZVHANDLE list = ZVDOM_AddChildElement(wevo, "importValues");
+    for (int i = 0; i < kMaxVarDefSlots + 500; ++i) ZVDOM_AddChildElement(list, "importValue");
+    CWevoSubData data;
+    data.owner = &owner;
+    data.ReadData(wevo);
+    ASSERT_TRUE(data.HasRtf());
+    EXPECT_EQ(data.rtf.GetChunkSize(0), 0);
+    EXPECT_EQ(owner.sheet.GetEntryCount(), kMaxVarDefSlots);
+}
+
+}  // namespace
