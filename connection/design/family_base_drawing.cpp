@@ -23,10 +23,10 @@ constexpr int kNailProfilePoints = 25;
 
 // Text heights and placements that set the two charts apart.
 struct ChartText {
-    double scaleHeight;     // "1" and "0"
-    double scaleDrop;       // how far the scale texts sit below their lines
-    double valueHeight;     // values and labels
-    double valueY;          // relative to y0
+    double scaleHeight;  // "1" and "0"
+    double scaleDrop;    // how far the scale texts sit below their lines
+    double valueHeight;  // values and labels
+    double valueY;       // relative to y0
     double titleHeight;
 };
 
@@ -56,7 +56,8 @@ void DrawChart(CPlotarin2D& g, double x0, double y0, double height, double barWi
         const double centre = left(i) + barWidth / 2;
         char value[64];
         std::snprintf(value, sizeof(value), "%.3lf", values[static_cast<std::size_t>(i)]);
-        g.DrawText(centre - g.GetTextWidth(t.valueHeight, value) / 2, y0 + t.valueY, 0.0, t.valueHeight, value);
+        g.DrawText(centre - g.GetTextWidth(t.valueHeight, value) / 2, y0 + t.valueY, 0.0, t.valueHeight,
+                   value);
         const std::string& label = labels[static_cast<std::size_t>(i)];
         g.DrawText(centre - g.GetTextWidth(t.valueHeight, label) / 2, y0 + 1.05 * height, 0.0, t.valueHeight,
                    label);
@@ -82,7 +83,8 @@ int CircleProfile(CPlotarin3D& g, double radius) {
 
 void CFamilyBase::DrawUtilisationChart(double x0, double y0, double height, double barWidth, int n,
                                        std::span<const double> values, const std::string& title,
-                                       std::span<const std::string> labels, double gap, double textHeight) const {
+                                       std::span<const std::string> labels, double gap,
+                                       double textHeight) const {
     if (!Graph2D) return;
     const ChartText t{textHeight, textHeight / 3, textHeight, -textHeight - 3, 1.25 * textHeight};
     DrawChart(*Graph2D, x0, y0, height, barWidth, n, values, title, labels, gap, t);
@@ -96,10 +98,11 @@ void CFamilyBase::DrawUtilisationChartScaledText(double x0, double y0, double he
     DrawChart(*Graph2D, x0, y0, height, barWidth, n, values, title, labels, gap, t);
 }
 
-void CFamilyBase::DrawNail3D(const std::string& nailName, const float start[3], const float direction[3]) const {
+void CFamilyBase::DrawNail3D(const std::string& nailName, const float start[3],
+                             const float direction[3]) const {
     if (!Graph3D || !start || !direction) return;
     const CMateObj nail = theMateHandler.GetMaterial(conndesign::kFasteners, "Nagel", NormVM, nailName);
-    const double d = conndesign::Number(nail.GetProperty("dn")) / 100;  // tenths of a mm -> cm
+    const double d = conndesign::Number(nail.GetProperty("dn")) / 100;      // tenths of a mm -> cm
     const double length = conndesign::Number(nail.GetProperty("ln")) / 10;  // mm -> cm
     // An unknown nail would give a body of no size (and profiles of radius 0).
     if (!(d > 0) || !(length > d)) return;

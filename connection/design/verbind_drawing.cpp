@@ -156,7 +156,8 @@ void CVerbind::DrawLayout(CPlotarin2D* graph, int colour) {
     double q = r;
     if (connector) {
         const CMateObj entry = ConnectorEntry();
-        q = Norm == 0 ? conndesign::Number(entry.GetProperty("dd")) / 20 : conndesign::Number(entry.GetProperty("dc")) / 2;
+        q = Norm == 0 ? conndesign::Number(entry.GetProperty("dd")) / 20
+                      : conndesign::Number(entry.GetProperty("dc")) / 2;
     }
     const bool plainWasher = !IsGluedIn() && !IsDowel();
     const auto symbol = [&](double x, double y) {
@@ -214,7 +215,8 @@ void CVerbind::Draw3D(CPlotarin3D* graph, double angle1, double angle2, double o
     const double s = m_dDrawScale;
     const std::array<float, 3> origin = Point(m_dDrawX, m_dDrawY, m_dDrawZ);
     if (!m_bFastenersOnly) {
-        const double c1 = std::cos(angle1), s1 = std::sin(angle1), c2 = std::cos(angle2), s2 = std::sin(angle2);
+        const double c1 = std::cos(angle1), s1 = std::sin(angle1), c2 = std::cos(angle2),
+                     s2 = std::sin(angle2);
         const double sign = m_bDrawMirrored ? -1.0 : 1.0;
         const std::array<float, 3> axes[3] = {
             Point(RoundTo(c1 * c2, 5), RoundTo(s1 * c2, 5), RoundTo(s2, 5)),
