@@ -34,7 +34,8 @@ void CAnschlussDraw::SetViews(CPlotarin2D* graph2D, CPlotarin3D* graph3D) {
     Graph3D = graph3D;
 }
 
-void CAnschlussDraw::SetCamera(const float a[3], const float b[3], const float c[3], const float d[3], int flag) {
+void CAnschlussDraw::SetCamera(const float a[3], const float b[3], const float c[3], const float d[3],
+                               int flag) {
     const float* v[4] = {a, b, c, d};
     for (std::size_t i = 0; i < 4; ++i)
         if (v[i]) m_aCamera[i] = {v[i][0], v[i][1], v[i][2]};

@@ -62,6 +62,9 @@ private:
     void DrawHangerChart(const SHangerInput& in, int nLoadCase, int nItem, bool bGoverningCases);
 };
 
+// A member size of the hanger sketch: whole centimetres, 20 where the input gives none.
+double HangerSketchSize(double value);
+
 // The translation of a connection-drawing text (category "ZEV Ausgabe", section
 // "mirbel_o_zarn", context "Schwelle").
 std::string DrawingText(const std::string& text);

@@ -22,6 +22,8 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kLoadRed = 0x4040C0;
 constexpr COLORREF kLoadBlue = 0xC04040;
 constexpr double kPi = std::numbers::pi;
+// Sizes beyond 100 m are damaged input, not a connection (cm).
+constexpr double kLargestMember = 10000.0;
 
 using P3 = std::array<float, 3>;
 
@@ -29,15 +31,21 @@ P3 Pt(double x, double y, double z) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
 }
 
-// A member size of the sketch: whole centimetres, 20 where the input gives none.
-int SketchSize(double value) {
-    const int v = static_cast<int>(value);
-    return v > 0 ? v : 20;
+}  // namespace
+
+// A member size of the sketch: whole centimetres, 20 where the input gives none (or one
+// that cannot be drawn: negative, not a number, beyond any member).
+double HangerSketchSize(double value) {
+    const double v = std::trunc(value);
+    return v > 0 && v <= kLargestMember ? v : 20.0;
 }
 
-// A plate size of the sketch in mm: the default where the input gives none.
+namespace {
+
+// A plate size of the sketch in mm: the default where the input gives none (or one that
+// cannot be drawn).
 double PlateSize(double value, double fallback) {
-    return value > 0 ? value : fallback;
+    return value > 0 && value <= 10 * kLargestMember ? value : fallback;
 }
 
 std::string Formatted(const char* format, double value) {
@@ -130,7 +138,8 @@ void CAnschlussDraw::DrawHanger(int nLoadCase, bool bDimensions, bool bLoads, bo
     }
 }
 
-void CAnschlussDraw::DrawHangerSketch(const SHangerInput& in, int /*nLoadCase*/, bool bDimensions, bool bLoads) {
+void CAnschlussDraw::DrawHangerSketch(const SHangerInput& in, int /*nLoadCase*/, bool bDimensions,
+                                      bool bLoads) {
     CPlotarin2D* g2 = m_b2DAvailable ? Graph2D : nullptr;
     CPlotarin3D* g3 = m_b3DAvailable ? Graph3D : nullptr;
     const bool bores = in.bohrung == 1;
@@ -195,11 +204,13 @@ void CAnschlussDraw::DrawHangerSketch(const SHangerInput& in, int /*nLoadCase*/,
                       T7 = LoadText(Q, "V"), T8 = LoadText(Q + A, "V+A"), T9 = LoadText(A + Aq, "N"),
                       T10 = LoadText(A, "A"), T11 = LoadText(Aq, "A");
 
-    const double B0 = SketchSize(beam.b.GetValue()), H0 = SketchSize(beam.h.GetValue());
-    const double B1 = SketchSize(post.b.GetValue()), H1 = SketchSize(post.h.GetValue());
-    const double B2 = SketchSize(cross.b.GetValue()), H2 = SketchSize(cross.h.GetValue());
-    const double b0 = PlateSize(in.b0, 150) / 10, t0 = PlateSize(in.t0, 15) / 10, l0 = PlateSize(in.l0, 570) / 10;
-    const double b1 = PlateSize(in.b1, 150) / 10, t1 = PlateSize(in.t1, 30) / 10, l1 = PlateSize(in.l1, 320) / 10;
+    const double B0 = HangerSketchSize(beam.b.GetValue()), H0 = HangerSketchSize(beam.h.GetValue());
+    const double B1 = HangerSketchSize(post.b.GetValue()), H1 = HangerSketchSize(post.h.GetValue());
+    const double B2 = HangerSketchSize(cross.b.GetValue()), H2 = HangerSketchSize(cross.h.GetValue());
+    const double b0 = PlateSize(in.b0, 150) / 10, t0 = PlateSize(in.t0, 15) / 10,
+                 l0 = PlateSize(in.l0, 570) / 10;
+    const double b1 = PlateSize(in.b1, 150) / 10, t1 = PlateSize(in.t1, 30) / 10,
+                 l1 = PlateSize(in.l1, 320) / 10;
     const double al = PlateSize(in.al, 100) / 10;
     const std::string rodSize = in.bolzen.empty() || RodDiameter(in.bolzen) <= 0 ? "M 24" : in.bolzen;
     const double d = RodDiameter(rodSize) / 10;
@@ -266,7 +277,8 @@ void CAnschlussDraw::DrawHangerSketch(const SHangerInput& in, int /*nLoadCase*/,
     }
 
     // Washer and nut of the rod size, from the shear-bolt table of the group.
-    const std::vector<std::string> kinds = group.m_Kinds, types = group.m_Types, diameters = group.m_Diameters;
+    const std::vector<std::string> kinds = group.m_Kinds, types = group.m_Types,
+                                   diameters = group.m_Diameters;
     const int kind = group.m_nKind, type = group.m_nType, diameter = group.m_nDiameter;
     group.m_Kinds = {"S-Bolzen"};
     group.m_Types = {"S-Bolzen"};
@@ -279,12 +291,11 @@ void CAnschlussDraw::DrawHangerSketch(const SHangerInput& in, int /*nLoadCase*/,
     const double rodOffset = (bores ? H1 / 2 : B1 / 2) + t0 + d / 2;
     if (g3) {
         const double s = m_dScale;
-        const float hexagon[12] = {static_cast<float>(F / 2 * s),  static_cast<float>(E / 4 * s),
-                                   0.0f,                           static_cast<float>(E / 2 * s),
-                                   static_cast<float>(-F / 2 * s), static_cast<float>(E / 4 * s),
-                                   static_cast<float>(-F / 2 * s), static_cast<float>(-E / 4 * s),
-                                   0.0f,                           static_cast<float>(-E / 2 * s),
-                                   static_cast<float>(F / 2 * s),  static_cast<float>(-E / 4 * s)};
+        const float hexagon[12] = {
+            static_cast<float>(F / 2 * s),  static_cast<float>(E / 4 * s),  0.0f,
+            static_cast<float>(E / 2 * s),  static_cast<float>(-F / 2 * s), static_cast<float>(E / 4 * s),
+            static_cast<float>(-F / 2 * s), static_cast<float>(-E / 4 * s), 0.0f,
+            static_cast<float>(-E / 2 * s), static_cast<float>(F / 2 * s),  static_cast<float>(-E / 4 * s)};
         for (const double side : {-1.0, 1.0}) {
             const double x = bores ? side * rodOffset : 0.0;
             const double y = bores ? 0.0 : side * rodOffset;
@@ -379,7 +390,8 @@ void CAnschlussDraw::DrawHangerSketch(const SHangerInput& in, int /*nLoadCase*/,
             dim(4, Pt(-B2 / 2, yC, H0), Pt(B2 / 2, yC, H0), Pt(0, yC - 10, H0), along, tCrossB);
             dim(5, Pt(-B2 / 2, yC, H0), Pt(-B2 / 2, yC, H0 + H2), Pt(-B2 / 2, yC - 10, H0), up, tCrossH);
         }
-        dim(6, Pt(-H1 / 2, -B1 / 2, Zt), Pt(-H1 / 2, B1 / 2, Zt), Pt(-H1 / 2 - 10, -B1 / 2, Zt), across, tPostB);
+        dim(6, Pt(-H1 / 2, -B1 / 2, Zt), Pt(-H1 / 2, B1 / 2, Zt), Pt(-H1 / 2 - 10, -B1 / 2, Zt), across,
+            tPostB);
         dim(7, Pt(-H1 / 2, B1 / 2, Zt), Pt(H1 / 2, B1 / 2, Zt), Pt(H1 / 2, B1 / 2 + 10, Zt), along, tPostH);
         dim(8, Pt(H1 / 2, -B1 / 2, Zs), Pt(H1 / 2, -B1 / 2, Zw), side8, up, tWeld);
         dim(9, Pt(H1 / 2, -B1 / 2, Zs), Pt(H1 / 2, -B1 / 2, Zs + l0),
@@ -390,16 +402,18 @@ void CAnschlussDraw::DrawHangerSketch(const SHangerInput& in, int /*nLoadCase*/,
                 tPlateB);
             dim(13, Pt(-l1 / 2, 0, 0), Pt(l1 / 2, 0, 0), Pt(0, -B0 / 2 - 10, -t1 - 10), along, tPlateL);
         } else {
-            dim(10, Pt(-b0 / 2, -B1 / 2, Zs), Pt(b0 / 2, -B1 / 2, Zs), Pt(0, -B1 / 2 - 10, Zs), along, tStrapB);
+            dim(10, Pt(-b0 / 2, -B1 / 2, Zs), Pt(b0 / 2, -B1 / 2, Zs), Pt(0, -B1 / 2 - 10, Zs), along,
+                tStrapB);
             dim(12, Pt(-b1 / 2, -B1 / 2, -t1 / 2), Pt(b1 / 2, -B1 / 2, -t1 / 2), Pt(0, -l1 / 2 - 10, -t1 / 2),
                 along, tPlateB);
-            dim(13, Pt(b1 / 2, -l1 / 2, 0), Pt(b1 / 2, l1 / 2, 0), Pt(b1 / 2 + 10, 0, -t1 - 10), across, tPlateL);
+            dim(13, Pt(b1 / 2, -l1 / 2, 0), Pt(b1 / 2, l1 / 2, 0), Pt(b1 / 2 + 10, 0, -t1 - 10), across,
+                tPlateL);
         }
         if (withFasteners) {
             dim(15, Pt(H1 / 2, -B1 / 2, Zw), Pt(H1 / 2, -B1 / 2, Zw + minArp), side8, up, "%.1f");
             if (group.AnzF > 1)
-                dim(16, Pt(H1 / 2, -B1 / 2, Zw + minArp), Pt(H1 / 2, -B1 / 2, Zw + minArp + minAup), side8, up,
-                    "%.1f");
+                dim(16, Pt(H1 / 2, -B1 / 2, Zw + minArp), Pt(H1 / 2, -B1 / 2, Zw + minArp + minAup), side8,
+                    up, "%.1f");
         }
     }
     if (bDimensions && g2) {
@@ -572,7 +586,8 @@ void CAnschlussDraw::DrawHangerSketch(const SHangerInput& in, int /*nLoadCase*/,
 
     // 8. and 9.
     if (!m_bNative && g3) {
-        g3->SetStyle3D(0x808080, FALSE, "Arial", 14, static_cast<float>(ZVDOM_GetDouble(m_hInput, "TL") / 50));
+        g3->SetStyle3D(0x808080, FALSE, "Arial", 14,
+                       static_cast<float>(ZVDOM_GetDouble(m_hInput, "TL") / 50));
         const P3 p = Pt(0, 0, -Zt - 50);
         g3->DrawText3D(p.data(), "Aufhängung");
     }

@@ -2,6 +2,8 @@
 // between the two rods, with cantilevers, under the beam's load) and the utilisation
 // charts of its verifications, each read from the load case that governs it.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "connection/calc/load_case_children.h"
@@ -31,13 +33,18 @@ const ChartItem& Chart(int item) {
         {{{"relSigma2", "mass2"}, {"relSchub2", "mass3"}}, {"Biegung", "Schub"}, "Auslastung"},
         {{{"relSigma3", "mass8"}, {"relSchub3", "mass9"}}, {"Sigma", "Tau"}, "Auslastung"},
         {{{"relSigma4", "mass12"}}, {"Sigma"}, "Auslastung"},
-        {{{"relSigmaQuer0", "mass4"}, {"relSigmaQuer1", "mass5"}}, {"unten", "oben"}, "Auslastung Querpressung"},
+        {{{"relSigmaQuer0", "mass4"}, {"relSigmaQuer1", "mass5"}},
+         {"unten", "oben"},
+         "Auslastung Querpressung"},
         {{{"relSigmaQuer2", "mass1"}}, {"Querpr."}, "Auslastung"},
         {{{"relSigma5", "mass11"}}, {"Sigma"}, "Auslastung Schweissnaht"},
         {{{"relSigma2", "mass2"}, {"relSchub2", "mass3"}, {"relSigmaQuer2", "mass1"}},
          {"Biegung", "Schub", "Querpr."},
          "Auslastung"},
-        {{{"relSigma0", "mass6"}, {"relSchub0", "mass7"}, {"relSigmaQuer0", "mass4"}, {"relSigmaQuer1", "mass5"}},
+        {{{"relSigma0", "mass6"},
+          {"relSchub0", "mass7"},
+          {"relSigmaQuer0", "mass4"},
+          {"relSigmaQuer1", "mass5"}},
          {"Biegung", "Schub", "Querpr. unten", "Querpr. oben"},
          "Auslastungen"},
         {{{"relSigma1", "mass16"}}, {"Zug", "Querpr."}, "Auslastungen"},
@@ -49,10 +56,11 @@ const ChartItem& Chart(int item) {
 
 // The fourteen verifications of chart 12.
 constexpr ChartValue kAllValues[] = {
-    {"relSigma0", "mass6"},      {"relSchub0", "mass7"},      {"relSigma2", "mass2"},   {"relSchub2", "mass3"},
-    {"relSigma3", "mass8"},      {"relSchub3", "mass9"},      {"relSigma4", "mass12"},  {"relSigmaQuer0", "mass4"},
-    {"relSigmaQuer1", "mass5"},  {"relSigmaQuer2", "mass1"},  {"relSigma5", "mass11"},  {"relSigma1", "mass16"},
-    {"relN_Verb", "mass13"},     {"rel_N_Blz", "mass10"},
+    {"relSigma0", "mass6"},     {"relSchub0", "mass7"},     {"relSigma2", "mass2"},
+    {"relSchub2", "mass3"},     {"relSigma3", "mass8"},     {"relSchub3", "mass9"},
+    {"relSigma4", "mass12"},    {"relSigmaQuer0", "mass4"}, {"relSigmaQuer1", "mass5"},
+    {"relSigmaQuer2", "mass1"}, {"relSigma5", "mass11"},    {"relSigma1", "mass16"},
+    {"relN_Verb", "mass13"},    {"rel_N_Blz", "mass10"},
 };
 
 }  // namespace
@@ -75,7 +83,7 @@ void CAnschlussDraw::DrawHangerSystem(const SHangerInput& in, int nLoadCase) {
     const double D = conndesign::LastTwo(in.bolzen) / 10;
     // A plate without length or thickness has no static system to show (and would draw
     // every dimension on top of the others with texts of no height).
-    if (!(L > 0) || !(T > 0)) return;
+    if (!(L > 0) || !(T > 0) || !std::isfinite(L + T + D) || L > 10000 || T > 10000) return;
     const std::string q = DrawingText(Norm == 0 ? "q" : "qd");
     const std::string gText = DrawingText(Norm == 0 ? "g" : "gd");
     const auto supports = [&](double xa, double xb) {
@@ -87,7 +95,8 @@ void CAnschlussDraw::DrawHangerSystem(const SHangerInput& in, int nLoadCase) {
     };
     // 6.
     const auto row = [&](std::initializer_list<std::pair<double, double>> spans, double offset) {
-        for (const auto& [x1, x2] : spans) g->DrawDimension(x1, 0, x2, 0, 0, offset, T / 3, T / 4, "", 1, FALSE, 0);
+        for (const auto& [x1, x2] : spans)
+            g->DrawDimension(x1, 0, x2, 0, 0, offset, T / 3, T / 4, "", 1, FALSE, 0);
     };
     const double postH = Bauteile[1].h.GetValue();
     const double beamB = Bauteile[0].b.GetValue();
@@ -142,17 +151,14 @@ void CAnschlussDraw::DrawHangerChart(const SHangerInput& in, int nLoadCase, int 
         g->ShowMessage("", 1, 9);
     } else {
         // Beside the construction sketch, whose sizes default as the sketch's do.
-        const auto size = [](const CDouble& v) {
-            const int s = static_cast<int>(v.GetValue());
-            return s > 0 ? s : 20;
-        };
-        x0 = 8.0 * (size(Bauteile[2].h) + size(Bauteile[0].h)) + size(Bauteile[1].h) / 2.0;
+        x0 = 8.0 * (HangerSketchSize(Bauteile[2].h.GetValue()) + HangerSketchSize(Bauteile[0].h.GetValue())) +
+             HangerSketchSize(Bauteile[1].h.GetValue()) / 2.0;
     }
     if (nItem <= 12) {
         // The value of a verification from its load case; false when that result is missing.
         const auto read = [&](const ChartValue& v, double& out) {
             const int lc = bGoverningCases ? static_cast<int>(ZVDOM_GetInt(in.results, v.governing))
-                                           : (nLoadCase < 0 ? -nLoadCase : nLoadCase);
+                                           : static_cast<int>(std::abs(static_cast<std::int64_t>(nLoadCase)));
             const ZVHANDLE set = ZVDOM_FindFirstChild(in.results, ResultSetName(lc));
             if (set == 0) return false;
             out = ZVDOM_GetDouble(set, v.key);

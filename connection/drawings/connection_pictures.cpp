@@ -1,7 +1,7 @@
 #include "connection/drawings/connection_pictures.h"
 
-#include "connection/drawings/anschluss_draw.h"
 #include <algorithm>
+#include "connection/drawings/anschluss_draw.h"
 #include "platform/vistrom/plotarin_2d.h"
 
 EPictureStatus WriteConnectionPicture(CPlotarin2D* graph, ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result,

@@ -183,13 +183,13 @@ TEST_F(Nail, HeadShankAndTipFromTheCatalogue) {
     const float start[3] = {1, 2, 3};
     const float dir[3] = {0, 0, -1};
     base.DrawNail3D(name, start, dir);
-    EXPECT_EQ(g.Log().Names(), (std::vector<std::string>{"SetStyle3D", "DefineProfile3D", "DrawExtrusion3D",
-                                                          "DefineProfile3D", "DrawExtrusion3D",
-                                                          "DrawExtrusion3D"}));
+    EXPECT_EQ(g.Log().Names(),
+              (std::vector<std::string>{"SetStyle3D", "DefineProfile3D", "DrawExtrusion3D", "DefineProfile3D",
+                                        "DrawExtrusion3D", "DrawExtrusion3D"}));
     EXPECT_EQ(g.Style().colour, theColorTable[1]);
     const auto& profiles = g.Profiles();
     ASSERT_EQ(profiles.size(), 2u);
-    EXPECT_NEAR(profiles.begin()->second[0][0], d, 1e-6);           // head radius d
+    EXPECT_NEAR(profiles.begin()->second[0][0], d, 1e-6);                 // head radius d
     EXPECT_NEAR(std::next(profiles.begin())->second[0][0], d / 2, 1e-6);  // shank radius d/2
     // Head to start + d/2, shank to start + L - d, tip cone (profile 0) to start + L.
     const auto& objects = g.Objects();

@@ -86,9 +86,8 @@ TEST_F(FastenerDrawing, LayoutOfActiveAndLeftOutFasteners) {
         EXPECT_EQ(Count(g.Log(), "SetPickId"), numbering ? 2 : 0);
         const auto& calls = g.Log().Calls();
         // Washer circle of radius 58 / 20 about the first bolt at (105, 50).
-        const auto washer = std::find_if(calls.begin(), calls.end(), [](const GraphCall& c) {
-            return c.name == "DrawArc";
-        });
+        const auto washer =
+            std::find_if(calls.begin(), calls.end(), [](const GraphCall& c) { return c.name == "DrawArc"; });
         ASSERT_NE(washer, calls.end());
         EXPECT_EQ(washer->args, "105, 50, 107.9, 50, 107.9, 50");
         if (numbering) {
@@ -109,9 +108,8 @@ TEST_F(FastenerDrawing, SquareWashersReplaceCirclesAndNuts) {
     EXPECT_EQ(Count(g.Log(), "DrawPolygon"), 0);
     EXPECT_EQ(Count(g.Log(), "DrawArc"), 2);  // the bolts themselves
     const auto& calls = g.Log().Calls();
-    const auto plate = std::find_if(calls.begin(), calls.end(), [](const GraphCall& c) {
-        return c.name == "DrawRectangle";
-    });
+    const auto plate = std::find_if(calls.begin(), calls.end(),
+                                    [](const GraphCall& c) { return c.name == "DrawRectangle"; });
     EXPECT_EQ(plate->args, "102, 47, 108, 53");
 }
 
