@@ -18,9 +18,9 @@ TEST(DrawingObject, InstallsThePaletteWithoutColourSettings) {
     theColorTable.fill(0);
     CAnschlussDraw drawing;
     const std::array<COLORREF, 13> expected = {
-        RGB(50, 94, 111),  RGB(58, 110, 135), RGB(58, 110, 135), RGB(58, 110, 135), RGB(128, 128, 128),
-        RGB(128, 128, 128), RGB(128, 128, 128), RGB(180, 33, 69), RGB(180, 33, 69),  RGB(180, 33, 69),
-        RGB(90, 90, 255),  RGB(132, 85, 30),  0x011E5584};
+        RGB(50, 94, 111),   RGB(58, 110, 135),  RGB(58, 110, 135), RGB(58, 110, 135), RGB(128, 128, 128),
+        RGB(128, 128, 128), RGB(128, 128, 128), RGB(180, 33, 69),  RGB(180, 33, 69),  RGB(180, 33, 69),
+        RGB(90, 90, 255),   RGB(132, 85, 30),   0x011E5584};
     EXPECT_EQ(theColorTable, expected);
     EXPECT_DOUBLE_EQ(drawing.m_dScale, 1.0);
     EXPECT_FALSE(drawing.m_bGroupAxes);
@@ -99,7 +99,7 @@ TEST_F(Dispatch, OtherProgramsAndTypes) {
         const char* module;
         int calc;
         bool drawn;
-    } cases[] = {{"ZARN", "H1", 0, true},  {"ZARN", "H2", 0, false}, {"DOZO", "H1", 10, true},
+    } cases[] = {{"ZARN", "H1", 0, true},   {"ZARN", "H2", 0, false},  {"DOZO", "H1", 10, true},
                  {"DOZO", "H1", 21, false}, {"DOZO", "H7", 10, false}, {"VOZU", "H1", 10, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.module + " " + std::to_string(c.calc));
@@ -111,7 +111,8 @@ TEST_F(Dispatch, OtherProgramsAndTypes) {
         drawing.SetViews(&g, nullptr);
         drawing.Draw(input, input, result, 1, false, false, false, -2, 0);
         EXPECT_EQ(!g.Objects().empty(), c.drawn);
-        EXPECT_EQ(drawing.m_bNative, std::string(c.program) == "ZARN" ? 1 : (c.drawn ? 0 : drawing.m_bNative));
+        EXPECT_EQ(drawing.m_bNative,
+                  std::string(c.program) == "ZARN" ? 1 : (c.drawn ? 0 : drawing.m_bNative));
     }
 }
 

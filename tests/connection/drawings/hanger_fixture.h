@@ -58,9 +58,9 @@ protected:
         ZVDOM_SetInt(result, "maxLF", 1);
         for (int k = 1; k <= 16; ++k) ZVDOM_SetInt(result, "mass" + std::to_string(k), 1);
         lf1 = ZVDOM_AddChildElement(result, "LF_1");
-        const char* keys[] = {"relSigma0",     "relSchub0",     "relSigma2",     "relSchub2", "relSigma3",
-                              "relSchub3",     "relSigma4",     "relSigmaQuer0", "relSigmaQuer1",
-                              "relSigmaQuer2", "relSigma5",     "relSigma1",     "relN_Verb", "rel_N_Blz"};
+        const char* keys[] = {"relSigma0", "relSchub0", "relSigma2",     "relSchub2",     "relSigma3",
+                              "relSchub3", "relSigma4", "relSigmaQuer0", "relSigmaQuer1", "relSigmaQuer2",
+                              "relSigma5", "relSigma1", "relN_Verb",     "rel_N_Blz"};
         double v = 0.1;
         for (const char* key : keys) {
             ZVDOM_SetDouble(lf1, key, v);

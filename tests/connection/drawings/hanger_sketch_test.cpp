@@ -44,7 +44,8 @@ TEST_F(HangerSketch, PreparesBothGraphs) {
     DrawSketch(false, false);
     const auto n2 = g2.Log().Names();
     EXPECT_EQ(std::vector<std::string>(n2.begin(), n2.begin() + 6),
-              (std::vector<std::string>{"Clear", "SetAutoFit", "SetPickId", "SetPen", "SetDrawMode", "ShowMessage"}));
+              (std::vector<std::string>{"Clear", "SetAutoFit", "SetPickId", "SetPen", "SetDrawMode",
+                                        "ShowMessage"}));
     EXPECT_EQ(g2.Log().Calls()[1].args, "1");
     EXPECT_EQ(g2.Log().Calls()[3].args, std::to_string(theColorTable[8]) + ", 0, 0, 0");
     const auto n3 = g3.Log().Names();
@@ -77,9 +78,8 @@ TEST_F(HangerSketch, BodiesOfBeamPostStrapsAndPlate) {
     const auto cylinders = Calls2D("DrawPolygon");
     EXPECT_FALSE(cylinders.empty());
     const auto& calls3 = g3.Log().Calls();
-    const auto rod = std::find_if(calls3.begin(), calls3.end(), [](const GraphCall& c) {
-        return c.name == "DrawCylinder3D";
-    });
+    const auto rod = std::find_if(calls3.begin(), calls3.end(),
+                                  [](const GraphCall& c) { return c.name == "DrawCylinder3D"; });
     ASSERT_NE(rod, calls3.end());
     EXPECT_EQ(rod->args.substr(0, 20), "[-12.5, 0, 44], [0, ");
 }
@@ -88,9 +88,8 @@ TEST_F(HangerSketch, EmptyRodSizeDrawsM24) {
     ZVDOM_SetString(anschluss, "Bolzen", "");
     DrawSketch(false, false);
     const auto& calls3 = g3.Log().Calls();
-    const auto rod = std::find_if(calls3.begin(), calls3.end(), [](const GraphCall& c) {
-        return c.name == "DrawCylinder3D";
-    });
+    const auto rod = std::find_if(calls3.begin(), calls3.end(),
+                                  [](const GraphCall& c) { return c.name == "DrawCylinder3D"; });
     ASSERT_NE(rod, calls3.end());
     // Radius 2.4 / 2 at x = -(10 + 1.5 + 1.2).
     EXPECT_EQ(rod->args.substr(0, 8), "[-12.699") << rod->args;
