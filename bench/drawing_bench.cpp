@@ -18,7 +18,8 @@
 
 namespace {
 
-ZVHANDLE Child(ZVHANDLE parent, const std::string& name, std::initializer_list<std::pair<const char*, double>> values) {
+ZVHANDLE Child(ZVHANDLE parent, const std::string& name,
+               std::initializer_list<std::pair<const char*, double>> values) {
     const ZVHANDLE e = ZVDOM_AddChildElement(parent, name);
     for (const auto& [key, value] : values) ZVDOM_SetDouble(e, key, value);
     return e;
@@ -37,7 +38,8 @@ void HangerPictures(benchmark::State& state) {
     ZVDOM_SetInt(input, "Norm", 2);
     const ZVHANDLE anschluss = Child(input, "anschluss", {{"Bohrung", 1}});
     ZVDOM_SetString(anschluss, "Bolzen", "M 20");
-    for (const char* name : {"balken_0", "balken_1"}) ZVDOM_SetString(Child(input, name, {{"b", 16}, {"h", 24}}), "Mat", "C24");
+    for (const char* name : {"balken_0", "balken_1"})
+        ZVDOM_SetString(Child(input, name, {{"b", 16}, {"h", 24}}), "Mat", "C24");
     Child(input, "blech_0", {{"b", 150}, {"h", 15}, {"l", 570}});
     Child(input, "blech_1", {{"b", 150}, {"h", 30}, {"l", 320}});
     Child(input, "naht", {{"al", 100}});
@@ -46,9 +48,9 @@ void HangerPictures(benchmark::State& state) {
     const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
     ZVDOM_SetInt(result, "maxLF", 1);
     const ZVHANDLE lf = ZVDOM_AddChildElement(result, "LF_1");
-    for (const char* key : {"relSigma0", "relSchub0", "relSigma2", "relSchub2", "relSigma3", "relSchub3", "relSigma4",
-                            "relSigmaQuer0", "relSigmaQuer1", "relSigmaQuer2", "relSigma5", "relSigma1", "relN_Verb",
-                            "rel_N_Blz"})
+    for (const char* key : {"relSigma0", "relSchub0", "relSigma2", "relSchub2", "relSigma3", "relSchub3",
+                            "relSigma4", "relSigmaQuer0", "relSigmaQuer1", "relSigmaQuer2", "relSigma5",
+                            "relSigma1", "relN_Verb", "rel_N_Blz"})
         ZVDOM_SetDouble(lf, key, 0.5);
     for (int k = 1; k <= 16; ++k) ZVDOM_SetInt(result, "mass" + std::to_string(k), 1);
     TempDir dir;
