@@ -589,7 +589,7 @@ void CAnschlussDraw::DrawHangerSketch(const SHangerInput& in, int /*nLoadCase*/,
         g3->SetStyle3D(0x808080, FALSE, "Arial", 14,
                        static_cast<float>(ZVDOM_GetDouble(m_hInput, "TL") / 50));
         const P3 p = Pt(0, 0, -Zt - 50);
-        g3->DrawText3D(p.data(), "Aufhängung");
+        g3->DrawText3D(p.data(), DrawingText("Aufhängung"));
     }
     if (g3) g3->Refresh3D();
     if (g2) {
