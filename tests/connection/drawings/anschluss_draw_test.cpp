@@ -138,4 +138,27 @@ TEST_F(Dispatch, ForeignItem99IsChart12BesideTheSketch) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "0.750"), texts.end());  // 0.1 + 13 * 0.05
 }
 
+TEST_F(Dispatch, ForeignChartBesideTheSketchWithoutClearing) {
+    ZVDOM_SetString(input, "progname", "DOZO");
+    ZVDOM_SetInt(input, "calc", 10);
+    const ZVHANDLE all = ZVDOM_AddChildElement(result, "all");
+    ZVDOM_CloneElementTree(lf1, ZVDOM_AddChildElement(all, "LF_1"));
+    // With bResults the beam's size comes from the loads element.
+    ZVDOM_SetDouble(input, "b", 18);
+    ZVDOM_SetDouble(input, "h", 30);
+    CPlotarin2D g;
+    CAnschlussDraw drawing;
+    drawing.SetViews(&g, nullptr);
+    drawing.Draw(input, input, result, 1, false, false, true, 0, 0);
+    const auto names = g.Log().Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Clear"), 1);
+    EXPECT_DOUBLE_EQ(drawing.Bauteile[0].h.GetValue(), 30.0);
+    // The chart of item 0 at x0 = 8 (H2 + H0) + H1 / 2 = 8 (10 + 30) + 10.
+    const auto& calls = g.Log().Calls();
+    const auto bar = std::find_if(calls.begin(), calls.end(),
+                                  [](const GraphCall& c) { return c.name == "DrawRectangle"; });
+    ASSERT_NE(bar, calls.end());
+    EXPECT_EQ(bar->args.substr(0, 6), "331.5,");
+}
+
 }  // namespace
