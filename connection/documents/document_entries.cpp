@@ -1,0 +1,31 @@
+#include "connection/documents/document_entries.h"
+
+#include "connection/documents/anschluss_output.h"
+#include "platform/vistrom/vistrom.h"
+
+namespace {
+
+// The headless graph for the document; one that the caller had stays as it was.
+void WriteWithGraph(ZVHANDLE input, ZVHANDLE result) {
+    const bool created = Vistrom_GetPlotarin2DPtr() == nullptr;
+    if (created) Vistrom_Create2D(600, 400, 1);
+    CAnschlussOutput writer;
+    writer.WriteDocument(input, input, result, FALSE, TRUE);
+    if (created) Vistrom_Destroy();
+}
+
+}  // namespace
+
+int WriteDocumentOfCalculatedPosition(ZVHANDLE document, int bOutput) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    const ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+    if (!root || !input || !result || bOutput == 0) return 1;
+    WriteWithGraph(input, result);
+    return 1;
+}
+
+void WriteDocumentAfterCalculation(ZVHANDLE input, ZVHANDLE result) {
+    if (!input || !result) return;
+    WriteWithGraph(input, result);
+}
