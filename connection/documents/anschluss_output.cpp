@@ -25,7 +25,8 @@ std::string AsciiLower(std::string text) {
 CAnschlussOutput::CAnschlussOutput() = default;
 CAnschlussOutput::~CAnschlussOutput() = default;
 
-BOOL CAnschlussOutput::WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BOOL bAppend, BOOL bFull) {
+BOOL CAnschlussOutput::WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BOOL bAppend,
+                                     BOOL bFull) {
     SetElements(input, loads, result);
 
     CPlotarin2D* graph = Vistrom_GetPlotarin2DPtr();
@@ -70,11 +71,25 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
         if (module != "H8" && !module.empty() && module.front() == 'H' && input && result) {
             switch (ZVDOM_GetInt(input, "calc")) {
-                case 10: WriteDocumentH1(bAppend, bFull); break;
-                case 21: case 22: case 41: case 42: case 51: case 52: case 53:
-                case 71: case 72: case 73: case 74: case 100:
+                case 10:
+                    WriteDocumentH1(bAppend, bFull);
+                    break;
+                case 21:
+                case 22:
+                case 41:
+                case 42:
+                case 51:
+                case 52:
+                case 53:
+                case 71:
+                case 72:
+                case 73:
+                case 74:
+                case 100:
                     break;  // types whose writers are not part of this library yet
-                default: ok = FALSE; break;
+                default:
+                    ok = FALSE;
+                    break;
             }
         }
     } else if (program == "KOLB") {
@@ -111,7 +126,8 @@ void CAnschlussOutput::ReadAnnotations(int count) {
     m_Annotations.assign(static_cast<std::size_t>(count), std::string());
     if (!IsNative()) return;
     for (int i = 0; i < count; ++i)
-        m_Annotations[static_cast<std::size_t>(i)] = ZVDOM_GetString(InputElement(), Format("annotation_%d", i));
+        m_Annotations[static_cast<std::size_t>(i)] =
+            ZVDOM_GetString(InputElement(), Format("annotation_%d", i));
 }
 
 void CAnschlussOutput::WriteAnnotation(int index) const {

@@ -79,8 +79,9 @@ private:
     // Draws one picture into the 2D graph and inserts it as a paragraph (or, with
     // inCell, as the current table cell); a picture that cannot be drawn or written leaves
     // a note instead.
-    void InsertPicture(const std::string& fileName, ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int loadCase, int systemSwitch, int loadsSwitch,
-                       int utilisationSwitch, int item, int option, double width, double height, bool inCell);
+    void InsertPicture(const std::string& fileName, ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result,
+                       int loadCase, int systemSwitch, int loadsSwitch, int utilisationSwitch, int item,
+                       int option, double width, double height, bool inCell);
     // The active fasteners of a group as circles at their places.
     void DrawActiveFasteners(const CVerbind& group, COLORREF colour);
     // Exports what the 2D graph holds and inserts it (or the note).
@@ -131,5 +132,4 @@ private:
         std::string plate0Mat, plate1Mat;
     };
     SHangerState m_H1;
-
 };

@@ -49,8 +49,9 @@ constexpr int kGoverningOnly = 128;
 
 double CAnschlussOutput::BoltAreaH1() const {
     const int index = m_H1.boltIndex;
-    return index >= 0 && index < static_cast<int>(kBolts.size()) ? kBolts[static_cast<std::size_t>(index)].area
-                                                                 : kBolts[0].area;
+    return index >= 0 && index < static_cast<int>(kBolts.size())
+               ? kBolts[static_cast<std::size_t>(index)].area
+               : kBolts[0].area;
 }
 
 BOOL CAnschlussOutput::WriteDocumentH1(BOOL bAppend, BOOL bFull) {
@@ -153,12 +154,15 @@ void CAnschlussOutput::WriteVerificationsH1(int count, bool governing) {
         if (pass == 1) {
             Paragraph(-2, TF("%s:", T("Nachweis").c_str()));
             if (Norm == 0)
-                Paragraph(0, T("Aufgrund der unterschiedlichen Sicherheitskonzepte in der DIN 1052(1988) und der "
-                               "DIN 18800 werden die Stahlteile mit den \"alten\" zulässigen Spannungen ohne "
-                               "Teilsicherheitsbeiwerte nachgewiesen."));
-            Paragraph(0, T("Die Nachweise erfolgen unter Berücksichtigung der Eigenlasten von Druckplatte, "
-                           "Schraubenbolzen und Stahllaschen. Die Verbindungsmittel Stahllasche - Hängesäule werden "
-                           "hierbei nicht berücksichtigt."));
+                Paragraph(
+                    0, T("Aufgrund der unterschiedlichen Sicherheitskonzepte in der DIN 1052(1988) und der "
+                         "DIN 18800 werden die Stahlteile mit den \"alten\" zulässigen Spannungen ohne "
+                         "Teilsicherheitsbeiwerte nachgewiesen."));
+            Paragraph(
+                0,
+                T("Die Nachweise erfolgen unter Berücksichtigung der Eigenlasten von Druckplatte, "
+                  "Schraubenbolzen und Stahllaschen. Die Verbindungsmittel Stahllasche - Hängesäule werden "
+                  "hierbei nicht berücksichtigt."));
         }
         EmptyParagraphs(1);
         if (!governing) Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
@@ -169,11 +173,13 @@ void CAnschlussOutput::WriteVerificationsH1(int count, bool governing) {
 
         const int kind = static_cast<int>(ZVDOM_GetInt(s.currentLoad, IsNative() ? "HZ" : "kled"));
         if (kind >= 10)
-            Paragraph(0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
-                           "T1 5.1.6 erhöht."));
+            Paragraph(
+                0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
+                     "T1 5.1.6 erhöht."));
         if (ZVDOM_GetInt(s.anschluss, "keinKCR") == 1)
-            Paragraph(0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                           "berücksichtigt."));
+            Paragraph(
+                0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                     "berücksichtigt."));
 
         WriteCrossTimberH1();
         if (s.options & kChartCrossBeam) {
@@ -225,6 +231,6 @@ double CAnschlussOutput::Load(const char* key) const {
 
 void CAnschlussOutput::InsertChartH1(int item, double width) {
     const int option = m_H1.governing ? 1 : 0;
-    InsertPicture("ZarnNettoGraf.emf", InputElement(), LoadsElement(), ResultElement(), -m_H1.loadCase, 0, 0, 0,
-                  item, option, width, 0.0, false);
+    InsertPicture("ZarnNettoGraf.emf", InputElement(), LoadsElement(), ResultElement(), -m_H1.loadCase, 0, 0,
+                  0, item, option, width, 0.0, false);
 }

@@ -60,16 +60,31 @@ std::string CAnschlussOutput::UtilisationText(int form, double printed, double d
     const bool old = Norm == 0;
     std::string symbol;
     switch (static_cast<EUtilForm>(form)) {
-        case EUtilForm::Sigma: symbol = "%s{\\f2s}"; break;
-        case EUtilForm::SigmaC90: symbol = old ? "%s{\\f2s}" : "%s{\\f2s}{\\sub c,90,d}"; break;
-        case EUtilForm::SpacedSigmaC90: symbol = old ? "%s {\\f2s}" : "%s {\\f2s}{\\sub c,90,d}"; break;
-        case EUtilForm::SpacedSigma: symbol = "%s {\\f2s}"; break;
-        case EUtilForm::Tau: symbol = "%s{\\f2t}"; break;
-        case EUtilForm::N: symbol = "%sN"; break;
-        case EUtilForm::F: symbol = "%sF"; break;
+        case EUtilForm::Sigma:
+            symbol = "%s{\\f2s}";
+            break;
+        case EUtilForm::SigmaC90:
+            symbol = old ? "%s{\\f2s}" : "%s{\\f2s}{\\sub c,90,d}";
+            break;
+        case EUtilForm::SpacedSigmaC90:
+            symbol = old ? "%s {\\f2s}" : "%s {\\f2s}{\\sub c,90,d}";
+            break;
+        case EUtilForm::SpacedSigma:
+            symbol = "%s {\\f2s}";
+            break;
+        case EUtilForm::Tau:
+            symbol = "%s{\\f2t}";
+            break;
+        case EUtilForm::N:
+            symbol = "%sN";
+            break;
+        case EUtilForm::F:
+            symbol = "%sF";
+            break;
     }
     const std::string lead = Format(symbol.c_str(), rel.c_str());
-    return exceeded ? "\\ql \\cf6 " + lead + " = " + value + " > 1.00" : "\\ql " + lead + " = " + value + " < 1.00";
+    return exceeded ? "\\ql \\cf6 " + lead + " = " + value + " > 1.00"
+                    : "\\ql " + lead + " = " + value + " < 1.00";
 }
 
 namespace {
@@ -79,7 +94,8 @@ std::string SupportForce(int norm, double value) {
 }
 
 std::string Compression(int norm, double stress) {
-    return TF("\\ql %s {\\f2s}%s = %.2lf N/mm²", T("vorh.").c_str(), norm == 0 ? "" : "{\\sub c,90,d}", stress);
+    return TF("\\ql %s {\\f2s}%s = %.2lf N/mm²", T("vorh.").c_str(), norm == 0 ? "" : "{\\sub c,90,d}",
+              stress);
 }
 
 }  // namespace
@@ -130,7 +146,8 @@ void CAnschlussOutput::WriteNetSectionH1(bool crossTimber) {
                 Res(shear)));
     if (crossTimber) SelectGoverningH1(bending, false);
     RowA(nullptr, "Ausnutzungen",
-         UtilisationH1(static_cast<int>(crossTimber ? EUtilForm::Sigma : EUtilForm::SpacedSigma), Res(relSigma)));
+         UtilisationH1(static_cast<int>(crossTimber ? EUtilForm::Sigma : EUtilForm::SpacedSigma),
+                       Res(relSigma)));
     SelectGoverningH1(shearKey, false);
     RowA(nullptr, nullptr, UtilisationH1(static_cast<int>(EUtilForm::Tau), Res(relShear)));
 }
@@ -143,7 +160,8 @@ void CAnschlussOutput::WriteHungBeamH1() {
     RowA("Querpressung unten", "Auflagerkraft", SupportForce(Norm, Res("NH")));
     RowA(nullptr, "Druckfläche", Format("\\ql A = %.2lf cm²", Res("Druckfl")));
     RowA(nullptr, "Querdruck", Compression(Norm, Res("SigmaQuer0")));
-    RowA(nullptr, "Ausnutzung", UtilisationH1(static_cast<int>(EUtilForm::SpacedSigmaC90), Res("relSigmaQuer0")));
+    RowA(nullptr, "Ausnutzung",
+         UtilisationH1(static_cast<int>(EUtilForm::SpacedSigmaC90), Res("relSigmaQuer0")));
     if (s.querholz != 0) {
         EmptyCells(3);
         SelectGoverningH1("mass5", true);
@@ -163,14 +181,17 @@ void CAnschlussOutput::WritePressurePlateH1() {
     SectionStart("Druckplatte", true, false);
     SelectGoverningH1("mass8", false);
     if (s.bohrung == 1)
-        Paragraph(0, T("Der Nachweis erfolgt als Einfeldträger mit zwei Kragarmen. Die Pressung unter dem Holz wird "
-                       "als Einwirkung angesetzt, die Kräfte in den Schraubenbolzen als Auflagerreaktionen."));
+        Paragraph(
+            0,
+            T("Der Nachweis erfolgt als Einfeldträger mit zwei Kragarmen. Die Pressung unter dem Holz wird "
+              "als Einwirkung angesetzt, die Kräfte in den Schraubenbolzen als Auflagerreaktionen."));
     else
-        Paragraph(0, T("Der Nachweis erfolgt als Einfeldträger. Die Pressung unter dem Holz wird als Einwirkung "
-                       "angesetzt, die Kräfte in den Schraubenbolzen als Auflagerreaktionen."));
+        Paragraph(0,
+                  T("Der Nachweis erfolgt als Einfeldträger. Die Pressung unter dem Holz wird als Einwirkung "
+                    "angesetzt, die Kräfte in den Schraubenbolzen als Auflagerreaktionen."));
     EmptyParagraphs(1);
-    InsertPicture("ZarnNettoGraf.emf", InputElement(), LoadsElement(), ResultElement(), s.loadCase, 0, 0, 0, -1, 0,
-                  15.0, 0.0, false);
+    InsertPicture("ZarnNettoGraf.emf", InputElement(), LoadsElement(), ResultElement(), s.loadCase, 0, 0, 0,
+                  -1, 0, 15.0, 0.0, false);
     EmptyParagraphs(1);
     SectionTable();
     RowA("Systemwerte", "Auflagerkraft aus Balken", Format("\\ql A = %.2lf kN", Res("NH")));
@@ -264,7 +285,8 @@ void CAnschlussOutput::WriteHangerPostCompressionH1() {
             RowB("max. Querpressung", Format("\\ql %s{\\f2s} = %.2lf N/mm²", vorh.c_str(), strength),
                  Format("\\ql = %s {\\f2s} = %.2lf N/mm²", zul.c_str(), strength));
         else
-            RowB("max. Querpressung", Format("\\ql %s{\\f2s}{\\sub c,90,d} = %.2lf N/mm²", vorh.c_str(), strength),
+            RowB("max. Querpressung",
+                 Format("\\ql %s{\\f2s}{\\sub c,90,d} = %.2lf N/mm²", vorh.c_str(), strength),
                  Format("\\ql = %s {\\f2s}{\\sub c,90,d} = %.2lf N/mm²", zul.c_str(), strength));
         TableEnd();
     } else {
@@ -329,9 +351,11 @@ void CAnschlussOutput::WriteFastenerTensionH1() {
     EmptyParagraphs(1);
     const double tension = Res("Zugkraft");
     if (tension < 0.1) {
-        Paragraph(0, TF("Die aus der Exzentrizität des Schraubenbolzen resultierende Zugkraft im Bolzen ist mit %.3lf "
-                        "kN vernachlässigbar klein. Ein Nachweis wird nicht geführt.",
-                        tension));
+        Paragraph(
+            0,
+            TF("Die aus der Exzentrizität des Schraubenbolzen resultierende Zugkraft im Bolzen ist mit %.3lf "
+               "kN vernachlässigbar klein. Ein Nachweis wird nicht geführt.",
+               tension));
         return;
     }
     CVerbind& group = Group(0);
@@ -360,11 +384,13 @@ void CAnschlussOutput::WriteFastenerTensionH1() {
     const double ratio = Ratio(tension, Res("zulN_H"));
     const std::string perRow = Num(Ratio(Res("zulN_H"), group.AnzS), 2);
     const std::string zul = T("zul.");
-    RowB(label, Norm == 0 ? Format("\\ql %s N = %s kN", zul.c_str(), perRow.c_str()) : Format(capacity, perRow.c_str()));
+    RowB(label, Norm == 0 ? Format("\\ql %s N = %s kN", zul.c_str(), perRow.c_str())
+                          : Format(capacity, perRow.c_str()));
     RowB("senkrecht zur Faser", Format("\\ql n = %i", group.AnzS));
     RowB("Vorhandene Zugkraft",
          Format(Norm == 0 ? "\\ql N = %.2lf kN" : "\\ql N{\\sub d} = %.2lf kN", tension));
-    RowB("Auslastung", UtilisationText(static_cast<int>(EUtilForm::N), printsRatio ? ratio : Res("relZug"), ratio));
+    RowB("Auslastung",
+         UtilisationText(static_cast<int>(EUtilForm::N), printsRatio ? ratio : Res("relZug"), ratio));
     TableEnd();
     if (!group.IsScrew()) return;
 

@@ -17,7 +17,9 @@ enum class EHangerLoadsLayout { BeamOnly, CrossTimberAndDrilledBeam, DrilledBeam
 
 EHangerLoadsLayout LoadsLayout(int bohrung, int querholz) {
     if (bohrung == 0) return EHangerLoadsLayout::BeamOnly;
-    if (bohrung == 1) return querholz == 1 ? EHangerLoadsLayout::CrossTimberAndDrilledBeam : EHangerLoadsLayout::DrilledBeam;
+    if (bohrung == 1)
+        return querholz == 1 ? EHangerLoadsLayout::CrossTimberAndDrilledBeam
+                             : EHangerLoadsLayout::DrilledBeam;
     return EHangerLoadsLayout::DrilledCrossTimber;
 }
 
@@ -62,7 +64,8 @@ void CAnschlussOutput::WriteInputH1(BOOL bFull) {
     // A class the list does not hold shows the list's first entry.
     if (moisture < 0 || moisture >= static_cast<int>(FeuchteListe.size())) moisture = 0;
     Feuchte = moisture;
-    const std::string moistureText = FeuchteListe.empty() ? std::string() : T(FeuchteListe[static_cast<std::size_t>(moisture)]);
+    const std::string moistureText =
+        FeuchteListe.empty() ? std::string() : T(FeuchteListe[static_cast<std::size_t>(moisture)]);
 
     // 4. geometry picture
     if (options & 4) InsertGeometryPicture(-2, 0, 0.0, 15.0);
@@ -254,7 +257,8 @@ void CAnschlussOutput::WriteLoadsTableH1() {
         auto value = [&](const char* nativeKey, const char* otherKey) {
             return otherKey || native ? ZVDOM_GetDouble(load, native ? nativeKey : otherKey) : 0.0;
         };
-        const double ab = value("Ab", "A"), nb = value("Nb", "N"), qb = value("Qz", "Q"), mb = value("My", "M");
+        const double ab = value("Ab", "A"), nb = value("Nb", "N"), qb = value("Qz", "Q"),
+                     mb = value("My", "M");
         const double aq = value("Aq", nullptr), nq = value("Nq", nullptr), qq = value("Qq", nullptr),
                      mq = value("Mq", nullptr);
         Cell(Format("\\qc %i", i));

@@ -49,13 +49,13 @@ void PictureNote(const std::string& fileName, bool inCell) {
 
 }  // namespace
 
-void CAnschlussOutput::InsertPicture(const std::string& fileName, ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result,
-                                     int loadCase, int systemSwitch, int loadsSwitch,
+void CAnschlussOutput::InsertPicture(const std::string& fileName, ZVHANDLE input, ZVHANDLE loads,
+                                     ZVHANDLE result, int loadCase, int systemSwitch, int loadsSwitch,
                                      int utilisationSwitch, int item, int option, double width, double height,
                                      bool inCell) {
     const bool drawn = m_pGraph2D != nullptr &&
-                       DrawConnectionPicture(m_pGraph2D, input, loads, result, loadCase,
-                                             systemSwitch, loadsSwitch, utilisationSwitch, item, option);
+                       DrawConnectionPicture(m_pGraph2D, input, loads, result, loadCase, systemSwitch,
+                                             loadsSwitch, utilisationSwitch, item, option);
     if (!drawn) {
         // Nothing drawn: the file of the previous picture must not stand in for this one.
         PictureNote(fileName, inCell);
@@ -64,13 +64,15 @@ void CAnschlussOutput::InsertPicture(const std::string& fileName, ZVHANDLE input
     ExportAndInsert(fileName, width, height, inCell);
 }
 
-void CAnschlussOutput::ExportAndInsert(const std::string& fileName, double width, double height, bool inCell) {
+void CAnschlussOutput::ExportAndInsert(const std::string& fileName, double width, double height,
+                                       bool inCell) {
     const std::string path = PicturePath(fileName);
     const std::string file = FileSystemPath(path);
     std::error_code error;
     std::filesystem::remove(file, error);
     const bool written = m_pGraph2D != nullptr && m_pGraph2D->SaveEmf(file) &&
-                         std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0;
+                         std::filesystem::is_regular_file(file, error) &&
+                         std::filesystem::file_size(file, error) > 0;
     if (!written) {
         PictureNote(fileName, inCell);
         return;

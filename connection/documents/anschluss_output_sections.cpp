@@ -60,8 +60,8 @@ constexpr std::array<SLoadKeys, 6> kLoadPictureKeys = {{
 }  // namespace
 
 void CAnschlussOutput::InsertGeometryPicture(int item, int utilisationSwitch, double height, double width) {
-    InsertPicture("ZarnGeomGraf.emf", InputElement(), LoadsElement(), ResultElement(), 1, 1, 0, utilisationSwitch,
-                  item, 0, width, height, false);
+    InsertPicture("ZarnGeomGraf.emf", InputElement(), LoadsElement(), ResultElement(), 1, 1, 0,
+                  utilisationSwitch, item, 0, width, height, false);
 }
 
 void CAnschlussOutput::InsertLoadPictures(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int item,
@@ -81,7 +81,8 @@ void CAnschlussOutput::InsertLoadPictures(ZVHANDLE input, ZVHANDLE loads, ZVHAND
         const std::string lead =
             Conversions(message) == "i" ? Format(message.c_str(), n) : Format("Lastfall %i: ", n);
         Paragraph(0, lead);
-        InsertPicture("ZarnLastGraf.emf", input, loads, result, index, 0, 1, 0, item, 0, width, height, false);
+        InsertPicture("ZarnLastGraf.emf", input, loads, result, index, 0, 1, 0, item, 0, width, height,
+                      false);
     }
     if (count < loadCaseCount) OmittedLoadCasesNote(count);
 }
@@ -135,8 +136,8 @@ void CAnschlussOutput::DrawActiveFasteners(const CVerbind& group, COLORREF colou
     }
 }
 
-void CAnschlussOutput::RtfFastenerDescription(int group, double groupDistance, BOOL bLabel, BOOL bEdgeDistance,
-                                              BOOL bYZ) {
+void CAnschlussOutput::RtfFastenerDescription(int group, double groupDistance, BOOL bLabel,
+                                              BOOL bEdgeDistance, BOOL bYZ) {
     CVerbind& g = Group(group);
     const bool verification = IsVerification();
     const int task = GroupTask(group);
@@ -148,7 +149,8 @@ void CAnschlussOutput::RtfFastenerDescription(int group, double groupDistance, B
     if (g.IsConnector()) {
         Cell(TF("\\ql %s %s", T("Dübel bes. Bauart").c_str(), type.c_str()));
     } else if (g.IsGluedIn()) {
-        Cell(TF("\\ql %s %s", T(type == "Gewindebolzen" ? "Eingeklebte" : "Eingeklebter").c_str(), type.c_str()));
+        Cell(TF("\\ql %s %s", T(type == "Gewindebolzen" ? "Eingeklebte" : "Eingeklebter").c_str(),
+                type.c_str()));
     } else if (g.IsNail()) {
         const std::string kind = T(g.m_nPredrilled ? "Vorgeb. Nägel" : "Nicht vorgeb. Nägel");
         if (verification || task != 2)
@@ -244,9 +246,8 @@ void CAnschlussOutput::RtfFastenerDescription(int group, double groupDistance, B
         }
     } else {
         if (groupDistance > 0) ValueRow("Abstand der Gruppen", "\\ql a", groupDistance, "@1", "\\ql cm");
-        const bool allActive =
-            std::count(g.m_ActiveMask.begin(), g.m_ActiveMask.end(), true) ==
-            static_cast<std::ptrdiff_t>(g.m_ActiveMask.size());
+        const bool allActive = std::count(g.m_ActiveMask.begin(), g.m_ActiveMask.end(), true) ==
+                               static_cast<std::ptrdiff_t>(g.m_ActiveMask.size());
         if ((verification || task != 1) && allActive) {
             ValueRow(bYZ ? "Anzahl in y-Richtung" : "Anzahl par. Faser", "\\ql n\\sub p", g.AnzF, "@0", "");
             ValueRow(bYZ ? "Anzahl in z-Richtung" : "Anzahl senkr. Faser", "\\ql n\\sub s", g.AnzS, "@0", "");
@@ -355,10 +356,10 @@ void CAnschlussOutput::RtfInternalForces(BOOL bZeroMoment, const std::string& he
 
 void CAnschlussOutput::RtfVerificationHeadline() {
     static constexpr const char* kAnnexes[] = {
-        "Nachweis nach DIN EN 1995-1-1:",           "Nachweis nach DIN EN 1995-1-1 NA (DE):",
-        "Nachweis nach DIN EN 1995-1-1 NA (GB):",   "Nachweis nach DIN EN 1995-1-1 NA (F):",
-        "Nachweis nach DIN EN 1995-1-1 NA (PL):",   "Nachweis nach DIN EN 1995-1-1 NA (IT):",
-        "Nachweis nach DIN EN 1995-1-1 NA (CZ):",   "Nachweis nach DIN EN 1995-1-1 NA (RO):",
+        "Nachweis nach DIN EN 1995-1-1:",         "Nachweis nach DIN EN 1995-1-1 NA (DE):",
+        "Nachweis nach DIN EN 1995-1-1 NA (GB):", "Nachweis nach DIN EN 1995-1-1 NA (F):",
+        "Nachweis nach DIN EN 1995-1-1 NA (PL):", "Nachweis nach DIN EN 1995-1-1 NA (IT):",
+        "Nachweis nach DIN EN 1995-1-1 NA (CZ):", "Nachweis nach DIN EN 1995-1-1 NA (RO):",
     };
     if (Norm == 1)
         Paragraph(-2, T("Nachweis nach DIN 1052:"));

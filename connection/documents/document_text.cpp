@@ -1,8 +1,8 @@
 #include "connection/documents/document_text.h"
 
 #include <algorithm>
-#include <string_view>
 #include <limits>
+#include <string_view>
 
 #include "connection/design/rtf_cells.h"
 #include "platform/lingvar/lingvar.h"
@@ -21,7 +21,8 @@ std::string Conversions(const std::string& format) {
         ++i;
         if (i < format.size() && format[i] == '%') continue;
         // flags, width, precision and length modifiers, then the conversion letter
-        while (i < format.size() && std::string_view("-+ #0123456789.*hlLqjzt").find(format[i]) != std::string::npos)
+        while (i < format.size() &&
+               std::string_view("-+ #0123456789.*hlLqjzt").find(format[i]) != std::string::npos)
             ++i;
         letters += i < format.size() ? format[i] : '?';
     }

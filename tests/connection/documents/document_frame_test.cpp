@@ -31,9 +31,9 @@ TEST_F(DocumentFrameTest, DispatchByProgramModuleAndCode) {
         bool document;
     };
     const Case cases[] = {
-        {"ZARN", "H1", 0, TRUE, true},    {"ZARN", "H11", 0, TRUE, false}, {"ZARN", "h1", 0, TRUE, false},
-        {"DOZO", "H2", 10, TRUE, true},   {"DOZO", "H2", 30, FALSE, false}, {"DOZO", "H8", 10, TRUE, false},
-        {"DOZO", "X1", 10, TRUE, false},  {"KOLB", "H3", 10, TRUE, false}, {"OTHER", "H1", 10, TRUE, false},
+        {"ZARN", "H1", 0, TRUE, true},   {"ZARN", "H11", 0, TRUE, false},  {"ZARN", "h1", 0, TRUE, false},
+        {"DOZO", "H2", 10, TRUE, true},  {"DOZO", "H2", 30, FALSE, false}, {"DOZO", "H8", 10, TRUE, false},
+        {"DOZO", "X1", 10, TRUE, false}, {"KOLB", "H3", 10, TRUE, false},  {"OTHER", "H1", 10, TRUE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.module + " " + std::to_string(c.calc));
@@ -70,14 +70,16 @@ TEST_F(DocumentFrameTest, AppendingWritesIntoTheOpenDocument) {
     Build(s);
     FillResults();
     const std::string outer = Folder() + "/outer.rtf";
-    ASSERT_EQ(RtfOpen(outer.c_str(), 0, 1, 1, std::string("Name=Outer\0Titel=Outer\0Version=  1\0\0", 36)), 1);
+    ASSERT_EQ(RtfOpen(outer.c_str(), 0, 1, 1, std::string("Name=Outer\0Titel=Outer\0Version=  1\0\0", 36)),
+              1);
     RtfParagraph(0, "before");
     EXPECT_TRUE(Write(TRUE, TRUE));
     RtfParagraph(0, "after");
     ASSERT_EQ(RtfClose(0), 1);
     EXPECT_FALSE(Written());
     const std::string text = ReadRtf(TempDir::Read(outer)).PlainText();
-    const auto before = text.find("before"), verification = text.find("Nachweis:"), after = text.find("after");
+    const auto before = text.find("before"), verification = text.find("Nachweis:"),
+               after = text.find("after");
     ASSERT_NE(verification, std::string::npos);
     EXPECT_LT(before, verification);
     EXPECT_LT(verification, after);
@@ -97,8 +99,8 @@ TEST_F(DocumentFrameTest, ShortDocumentLeavesOutHeadingsAndLoads) {
     ASSERT_FALSE(tables.empty());
     std::vector<std::string> labels;
     for (const RichRow& row : tables.front()->rows) labels.push_back(row.cells.front().Text());
-    EXPECT_EQ(labels, (std::vector<std::string>{"Hängesäule:", "Druckplatte:", "Stahllasche:", "Schraubenbolzen:",
-                                                "Schweißnähte:"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Hängesäule:", "Druckplatte:", "Stahllasche:",
+                                                "Schraubenbolzen:", "Schweißnähte:"}));
 }
 
 TEST_F(DocumentFrameTest, VariableSheetAndAnnotations) {
@@ -182,7 +184,8 @@ TEST_F(DocumentFrameTest, APictureThatCannotBeDrawnLeavesANoteNotAStaleFile) {
     const RichDocument doc = ReadBack();
     for (const auto& picture : doc.pictures) EXPECT_NE(picture.data, "old picture");
     const std::string text = doc.PlainText();
-    const bool pictureOrNote = !doc.pictures.empty() || text.find("[Bild nicht verfügbar: ZarnGeomGraf.emf]") != std::string::npos;
+    const bool pictureOrNote =
+        !doc.pictures.empty() || text.find("[Bild nicht verfügbar: ZarnGeomGraf.emf]") != std::string::npos;
     EXPECT_TRUE(pictureOrNote);
 }
 

@@ -15,12 +15,9 @@ TEST(DocumentText, ConversionsOfAFormat) {
         const char* letters;
     };
     const Case cases[] = {
-        {"\\ql A = %.2lf cm²", "f"},
-        {"Name=ZV-ZARN/H1%cTitel=Aufhängung%cVersion=  %s%c%c", "ccscc"},
-        {"100 %% %i", "i"},
-        {"%-8.3lf|%*d", "fd"},
-        {"trailing %", "?"},
-        {"", ""},
+        {"\\ql A = %.2lf cm²", "f"}, {"Name=ZV-ZARN/H1%cTitel=Aufhängung%cVersion=  %s%c%c", "ccscc"},
+        {"100 %% %i", "i"},          {"%-8.3lf|%*d", "fd"},
+        {"trailing %", "?"},         {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/documents/anschluss_output.h"
+#include "connection/entries/calculate_position.h"
 #include "tests/connection/documents/hanger_lines.h"
 #include "tests/connection/documents/hanger_position.h"
 
@@ -19,28 +20,6 @@ struct SMode {
 };
 
 const SMode kModes[] = {{1, false}, {1, true}, {2, false}, {2, true}};
-
-// Checks every verification line of one pass against the result set it must show.
-void CheckPass(const Blocks& pass, ZVHANDLE resultBase, int loadCase) {
-    for (const SLine& line : kHangerLines) {
-        SCOPED_TRACE(std::string(line.section) + " " + line.label + " " + line.key);
-        const int number = loadCase >= 0 ? loadCase : static_cast<int>(ZVDOM_GetInt(resultBase, line.governing));
-        const ZVHANDLE lf = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", number));
-        const double value = ZVDOM_GetDouble(lf, line.key) * line.factor;
-        const std::string printed = "= " + Format("%.*lf", line.decimals, value);
-        const auto rows = SectionRows(Section(pass, line.section));
-        ASSERT_FALSE(rows.empty());
-        if (*line.label) {
-            const std::string cell = ValueAfter(rows, line.label, line.occurrence);
-            EXPECT_NE(cell.find(printed), std::string::npos) << cell << " lacks " << printed;
-            if (line.utilisation) {
-                EXPECT_NE(cell.find(value > 1.0 ? "> 1.00" : "< 1.00"), std::string::npos) << cell;
-            }
-        } else {
-            EXPECT_TRUE(AnyCellContains(rows, printed)) << printed;
-        }
-    }
-}
 
 }  // namespace
 
@@ -113,7 +92,8 @@ TEST_F(HangerDocumentTest, InputTableListsMembersPlatesBoltAndWeld) {
         const auto loads = SectionRows(Section(AllBlocks(doc), "Schnittgrößen:"));
         ASSERT_EQ(loads.size(), 5u);
         EXPECT_EQ(loads[0][1], "Querh.");
-        EXPECT_EQ(loads[1], (std::vector<std::string>{"LF", "Ad", "Nd", "Vd", "Md", "Ad", "Einwirkungsdauer"}));
+        EXPECT_EQ(loads[1],
+                  (std::vector<std::string>{"LF", "Ad", "Nd", "Vd", "Md", "Ad", "Einwirkungsdauer"}));
         for (int n = 1; n <= 3; ++n) {
             const ZVHANDLE load = ZVDOM_FindFirstChild(input, Format("lasten_%d", n - 1));
             const auto& row = loads[static_cast<std::size_t>(n) + 1];
@@ -125,5 +105,34 @@ TEST_F(HangerDocumentTest, InputTableListsMembersPlatesBoltAndWeld) {
         // Kind 0 is permanent; a kind of 12 prints the duration class of value 1 under these codes.
         EXPECT_EQ(loads[2][6], "ständig");
         EXPECT_EQ(loads[3][6], "lang");
+    }
+}
+
+TEST_F(HangerDocumentTest, CalculatedSampleIsDocumentedWithItsResults) {
+    for (const SMode& mode : kModes) {
+        SCOPED_TRACE(Format("code %d, %s", mode.norm, mode.governing ? "governing" : "every load case"));
+        SHangerSetup s;
+        s.norm = mode.norm;
+        s.ausgabe = 7 | (mode.governing ? 128 : 0);
+        Build(s);
+        std::string failure;
+        ASSERT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
+        const int count = static_cast<int>(ZVDOM_GetInt(result, "maxLF"));
+        ASSERT_GE(count, 1);
+        CAnschlussOutput writer;
+        EXPECT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
+        const RichDocument doc = ReadBack();
+        ASSERT_TRUE(doc.balanced);
+        const Blocks verification = Section(AllBlocks(doc), "Nachweis:");
+        if (mode.governing) {
+            EXPECT_TRUE(Headings(verification, 3).empty());
+            CheckPass(verification, result, -1);
+        } else {
+            EXPECT_EQ(Headings(verification, 3).size(), static_cast<std::size_t>(count));
+            for (int n = 1; n <= count; ++n) {
+                SCOPED_TRACE(Format("Lastfall %d", n));
+                CheckPass(Section(verification, Format("Lastfall %d", n)), result, n);
+            }
+        }
     }
 }

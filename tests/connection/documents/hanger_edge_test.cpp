@@ -1,6 +1,8 @@
 // The hanger document's conditional parts and its damaged or unusual positions: layouts
 // of drilled members, overpressed fasteners, negligible tension, fastener kinds, the bolt
 // table, missing keys, governing numbers that name no load case, and huge counts.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
 #include "tests/connection/documents/hanger_position.h"
-
 
 class HangerEdgeTest : public HangerDocumentTest {
 protected:
@@ -57,7 +58,10 @@ TEST_F(HangerEdgeTest, DrilledMembersChangeTheTables) {
             // The load length of a plate with cantilevers is its own length in cm.
             EXPECT_EQ(ValueAfter(plate, "Lastlänge:"), "l = 20.00 cm");
         } else {
-            const double cValue = ZVDOM_GetDouble(ZVDOM_FindFirstChild(result, Format("LF_%d", static_cast<int>(ZVDOM_GetInt(result, "mass8")))), "c");
+            const double cValue =
+                ZVDOM_GetDouble(ZVDOM_FindFirstChild(
+                                    result, Format("LF_%d", static_cast<int>(ZVDOM_GetInt(result, "mass8")))),
+                                "c");
             EXPECT_EQ(ValueAfter(plate, "Lastlänge:"), "l = " + Two(cValue) + " cm");
         }
     }
@@ -96,8 +100,9 @@ TEST_F(HangerEdgeTest, NegligibleTensionGetsTheNoteInsteadOfTheCheck) {
         const RichDocument doc = WriteBuilt();
         const Blocks all = AllBlocks(doc);
         EXPECT_EQ(!Section(all, "Nachweis der Zugkraft in den Bolzen:").empty(), c.check);
-        const bool note = doc.PlainText().find("resultierende Zugkraft im Bolzen ist mit 0.050 kN vernachlässigbar") !=
-                          std::string::npos;
+        const bool note =
+            doc.PlainText().find("resultierende Zugkraft im Bolzen ist mit 0.050 kN vernachlässigbar") !=
+            std::string::npos;
         EXPECT_EQ(note, !c.check);
     }
 }
@@ -136,8 +141,11 @@ TEST_F(HangerEdgeTest, BoltTableGivesTheStressArea) {
         const char* bolt;
         const char* area;
     };
-    const Case cases[] = {{"M 30", "A = 5.61 cm²"}, {"M 6", "A = 0.20 cm²"}, {"M 20", "A = 2.45 cm²"},
-                          {"M20", "A = 0.20 cm²"}, {"", "A = 0.20 cm²"}};
+    const Case cases[] = {{"M 30", "A = 5.61 cm²"},
+                          {"M 6", "A = 0.20 cm²"},
+                          {"M 20", "A = 2.45 cm²"},
+                          {"M20", "A = 0.20 cm²"},
+                          {"", "A = 0.20 cm²"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bolt);
         SHangerSetup s;
@@ -172,7 +180,8 @@ TEST_F(HangerEdgeTest, UtilisationOfOneIsNotExceeded) {
         const char* tail;
         bool red;
     };
-    const Case cases[] = {{1.0, "= 1.000 < 1.00", false}, {1.0004, "= 1.000 > 1.00", true}, {0.5, "= 0.500 < 1.00", false}};
+    const Case cases[] = {
+        {1.0, "= 1.000 < 1.00", false}, {1.0004, "= 1.000 > 1.00", true}, {0.5, "= 0.500 < 1.00", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ratio);
         SHangerSetup s;
@@ -196,7 +205,8 @@ TEST_F(HangerEdgeTest, AMissingConnectionElementReadsAsZero) {
     const RichDocument doc = Write(s);
     const Blocks all = AllBlocks(doc);
     EXPECT_TRUE(Section(all, "Querholz über dem aufzuhängenden Bauteil:").empty());
-    EXPECT_EQ(ValueAfter(SectionRows(Section(all, "Schraubenbolzen:")), "Querschnitt je Bolzen:"), "A = 0.20 cm²");
+    EXPECT_EQ(ValueAfter(SectionRows(Section(all, "Schraubenbolzen:")), "Querschnitt je Bolzen:"),
+              "A = 0.20 cm²");
     EXPECT_FALSE(Section(all, "Hängesäule:").empty());
 }
 
@@ -233,7 +243,8 @@ TEST_F(HangerEdgeTest, HugeLoadCaseCountIsBounded) {
     const RichDocument doc = WriteBuilt();
     const Blocks verification = Section(AllBlocks(doc), "Nachweis:");
     EXPECT_EQ(Headings(verification, 3).size(), static_cast<std::size_t>(conndoc::kMaxLoadCases));
-    EXPECT_NE(doc.PlainText().find("Weitere Lastfälle nach Lastfall 500 werden nicht ausgegeben."), std::string::npos);
+    EXPECT_NE(doc.PlainText().find("Weitere Lastfälle nach Lastfall 500 werden nicht ausgegeben."),
+              std::string::npos);
 }
 
 TEST_F(HangerEdgeTest, NotesOfTheLoadCase) {
@@ -244,14 +255,73 @@ TEST_F(HangerEdgeTest, NotesOfTheLoadCase) {
     ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "anschluss"), "keinKCR", 1);
     const RichDocument doc = WriteBuilt();
     const Blocks verification = Section(AllBlocks(doc), "Nachweis:");
-    const std::string hz = "Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 5.1.6 erhöht.";
+    const std::string hz =
+        "Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 5.1.6 "
+        "erhöht.";
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         const auto notes = Paragraphs(Section(verification, Format("Lastfall %d", n)));
         // The second load has the kind 12, the others 0 and 2.
         EXPECT_EQ(std::count(notes.begin(), notes.end(), hz), n == 2 ? 1 : 0);
         EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
-                                [](const std::string& t) { return t.rfind("Beim Schubnachweis wird der Faktor k", 0) == 0; }),
+                                [](const std::string& t) {
+                                    return t.rfind("Beim Schubnachweis wird der Faktor k", 0) == 0;
+                                }),
                   1);
+    }
+}
+
+TEST_F(HangerEdgeTest, HostilePositionsGiveABalancedDocument) {
+    struct Case {
+        const char* what;
+        std::function<void(ZVHANDLE input, ZVHANDLE result)> damage;
+    };
+    const Case cases[] = {
+        {"huge numbers",
+         [](ZVHANDLE, ZVHANDLE result) {
+             for (ZVHANDLE lf = ZVDOM_FindFirstChild(result, "LF_1"); lf; lf = 0)
+                 for (const std::string& key : HangerResultKeys()) ZVDOM_SetDouble(lf, key, 1e308);
+         }},
+        {"not numbers",
+         [](ZVHANDLE, ZVHANDLE result) {
+             const ZVHANDLE lf = ZVDOM_FindFirstChild(result, "LF_2");
+             for (const std::string& key : HangerResultKeys())
+                 ZVDOM_SetString(lf, key, key.size() % 2 ? "nan" : "-inf");
+         }},
+        {"huge fastener counts",
+         [](ZVHANDLE input, ZVHANDLE) {
+             const ZVHANDLE g = ZVDOM_FindFirstChild(input, CVerbind::GetGroupElementName(10));
+             ZVDOM_SetInt(g, "AnzF", 2'000'000'000);
+             ZVDOM_SetInt(g, "AnzS", -7);
+             ZVDOM_SetInt(g, "Typ", 99);
+             ZVDOM_SetInt(g, "Fest", -3);
+         }},
+        {"negative and huge governing numbers",
+         [](ZVHANDLE, ZVHANDLE result) {
+             for (int k = 1; k <= 16; ++k) ZVDOM_SetInt(result, Format("mass%d", k), k % 2 ? -1 : INT64_MAX);
+         }},
+        {"missing plates, weld and members",
+         [](ZVHANDLE input, ZVHANDLE) {
+             for (const char* name : {"blech_0", "blech_1", "naht", "balken_0", "balken_1", "balken_2"})
+                 ZVDOM_DeleteElement(ZVDOM_FindFirstChild(input, name));
+         }},
+        {"texts with RTF and format characters",
+         [](ZVHANDLE input, ZVHANDLE) {
+             ZVDOM_SetString(ZVDOM_FindFirstChild(input, "anschluss"), "Bolzen", "%s%n}{\\par}}}");
+             ZVDOM_SetString(input, "annotation_1", "}}}{\\*\\x %s");
+             ZVDOM_SetString(ZVDOM_FindFirstChild(input, "blech_0"), "Mat", "%n%n%n");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SHangerSetup s;
+        s.ausgabe = 1 | 2 | 4 | 8 | 16 | 32 | 64 |
+                    (std::string(c.what).find("governing") != std::string::npos ? 128 : 0);
+        Build(s);
+        FillResults();
+        c.damage(input, result);
+        const RichDocument doc = WriteBuilt();
+        EXPECT_TRUE(doc.balanced);
+        EXPECT_FALSE(Headings(AllBlocks(doc), 2).empty());
     }
 }

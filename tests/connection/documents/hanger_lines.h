@@ -2,6 +2,14 @@
 // prints and which governing number selects its load case.
 #pragma once
 
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/win/format.h"
+#include "platform/zvdom/zvdom.h"
+#include "tests/connection/documents/hanger_position.h"
+
 // One verification line: the section heading, the label of its row (its n-th occurrence
 // in the section; "" for a row without label, found by its value), the result key, the
 // governing key that selects its load case, and how the value is written.
@@ -77,3 +85,25 @@ inline const SLine kHangerLines[] = {
     {"Hängesäule:", "Ausnutzung:", 0, "relSigma1", "mass16", 1, 3, true},
 };
 
+// Checks every verification line of one pass against the result set it must show.
+inline void CheckPass(const Blocks& pass, ZVHANDLE resultBase, int loadCase) {
+    for (const SLine& line : kHangerLines) {
+        SCOPED_TRACE(std::string(line.section) + " " + line.label + " " + line.key);
+        const int number =
+            loadCase >= 0 ? loadCase : static_cast<int>(ZVDOM_GetInt(resultBase, line.governing));
+        const ZVHANDLE lf = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", number));
+        const double value = ZVDOM_GetDouble(lf, line.key) * line.factor;
+        const std::string printed = "= " + Format("%.*lf", line.decimals, value);
+        const auto rows = SectionRows(Section(pass, line.section));
+        ASSERT_FALSE(rows.empty());
+        if (*line.label) {
+            const std::string cell = ValueAfter(rows, line.label, line.occurrence);
+            EXPECT_NE(cell.find(printed), std::string::npos) << cell << " lacks " << printed;
+            if (line.utilisation) {
+                EXPECT_NE(cell.find(value > 1.0 ? "> 1.00" : "< 1.00"), std::string::npos) << cell;
+            }
+        } else {
+            EXPECT_TRUE(AnyCellContains(rows, printed)) << printed;
+        }
+    }
+}

@@ -26,7 +26,8 @@ std::string FindProgram(const char* name) {
         const std::size_t end = std::min(dirs.find(':', start), dirs.size());
         const std::string candidate = dirs.substr(start, end - start) + "/" + name;
         struct stat st;
-        if (candidate.front() == '/' && ::stat(candidate.c_str(), &st) == 0 && (st.st_mode & 0111)) return candidate;
+        if (candidate.front() == '/' && ::stat(candidate.c_str(), &st) == 0 && (st.st_mode & 0111))
+            return candidate;
         start = end + 1;
     }
     return {};
@@ -57,8 +58,8 @@ TEST_F(HangerDocumentTest, ConvertedPdfHoldsHeadingsInputAndEveryVerificationLin
 
     const std::string out = Folder() + "/pdf";
     std::filesystem::create_directories(out + "/profile");
-    ASSERT_TRUE(RunProgram({office, "-env:UserInstallation=file://" + out + "/profile", "--headless", "--convert-to", "pdf",
-                     "--outdir", out, RtfPath()}));
+    ASSERT_TRUE(RunProgram({office, "-env:UserInstallation=file://" + out + "/profile", "--headless",
+                            "--convert-to", "pdf", "--outdir", out, RtfPath()}));
     const std::string pdf = out + "/Pos1.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
     ASSERT_TRUE(RunProgram({pdftotext, pdf, out + "/Pos1.txt"}));
@@ -72,11 +73,11 @@ TEST_F(HangerDocumentTest, ConvertedPdfHoldsHeadingsInputAndEveryVerificationLin
             text += ' ';
     }
 
-    for (const char* heading : {"Eingabedaten", "Geometrie und Art der Berechnung:", "Materialien:", "Schnittgrößen:",
-                                "Nachweis:", "Lastfall 1", "Lastfall 2"})
+    for (const char* heading : {"Eingabedaten", "Geometrie und Art der Berechnung:", "Materialien:",
+                                "Schnittgrößen:", "Nachweis:", "Lastfall 1", "Lastfall 2"})
         EXPECT_NE(text.find(heading), std::string::npos) << heading;
-    for (const char* cell : {"Hängesäule:", "b/h = 14.0/14.0 cm", "b/h/t = 120/200/15 mm", "b/h/l = 80/8/300 mm",
-                             "M 20", "a = 4 mm", "l = 60 mm"})
+    for (const char* cell : {"Hängesäule:", "b/h = 14.0/14.0 cm", "b/h/t = 120/200/15 mm",
+                             "b/h/l = 80/8/300 mm", "M 20", "a = 4 mm", "l = 60 mm"})
         EXPECT_NE(text.find(cell), std::string::npos) << cell;
     for (int n = 1; n <= 2; ++n) {
         const ZVHANDLE lf = ZVDOM_FindFirstChild(result, Format("LF_%d", n));
@@ -85,7 +86,8 @@ TEST_F(HangerDocumentTest, ConvertedPdfHoldsHeadingsInputAndEveryVerificationLin
             if (*line.label) {
                 EXPECT_NE(text.find(line.label), std::string::npos) << line.label;
             }
-            const std::string value = Format("%.*lf", line.decimals, ZVDOM_GetDouble(lf, line.key) * line.factor);
+            const std::string value =
+                Format("%.*lf", line.decimals, ZVDOM_GetDouble(lf, line.key) * line.factor);
             EXPECT_NE(text.find(value), std::string::npos) << line.key << " " << value;
         }
     }

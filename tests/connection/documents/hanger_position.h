@@ -26,15 +26,73 @@
 // The result keys of one load case of a hanger, as the calculation stores them.
 inline const std::vector<std::string>& HangerResultKeys() {
     static const std::vector<std::string> keys = {
-        "Druckfl",  "NettoA1",   "NettoI1",    "NettoW1",       "Sigma0",   "relSigma0", "Schub0",   "relSchub0",
-        "SigmaQuer1", "relSigmaQuer1", "SigmaQuer0", "relSigmaQuer0", "NettoA0", "NettoI0", "NettoW0", "Sigma2",
-        "relSigma2", "Schub2",   "relSchub2",  "SigmaQuer2",    "relSigmaQuer2", "NettoA4", "x_Druck", "FaktorHZH",
-        "Sigma1",   "relSigma1", "Schub1",     "relSchub1",     "Sigma3",   "relSigma3", "Schub3",   "relSchub3",
-        "Last",     "Last2",     "Auflager",   "Moment",        "bm",       "c",         "l",        "Schubfl",
-        "NettoA2",  "NettoI2",   "NettoW2",    "Sigma4",        "relSigma4", "Schub4",   "relSchub4", "exz",
-        "M_La",     "NettoA3",   "NettoI3",    "NettoW3",       "A_Naht",   "Sigma5",    "zulSigma", "relSigma5",
-        "N_Blz",    "zulN_Blz",  "rel_N_Blz",  "N_Verb",        "Zugkraft", "zulN_Verb", "zulN_H",   "relN_Verb",
-        "relZug",   "relKomb",   "NH",
+        "Druckfl",
+        "NettoA1",
+        "NettoI1",
+        "NettoW1",
+        "Sigma0",
+        "relSigma0",
+        "Schub0",
+        "relSchub0",
+        "SigmaQuer1",
+        "relSigmaQuer1",
+        "SigmaQuer0",
+        "relSigmaQuer0",
+        "NettoA0",
+        "NettoI0",
+        "NettoW0",
+        "Sigma2",
+        "relSigma2",
+        "Schub2",
+        "relSchub2",
+        "SigmaQuer2",
+        "relSigmaQuer2",
+        "NettoA4",
+        "x_Druck",
+        "FaktorHZH",
+        "Sigma1",
+        "relSigma1",
+        "Schub1",
+        "relSchub1",
+        "Sigma3",
+        "relSigma3",
+        "Schub3",
+        "relSchub3",
+        "Last",
+        "Last2",
+        "Auflager",
+        "Moment",
+        "bm",
+        "c",
+        "l",
+        "Schubfl",
+        "NettoA2",
+        "NettoI2",
+        "NettoW2",
+        "Sigma4",
+        "relSigma4",
+        "Schub4",
+        "relSchub4",
+        "exz",
+        "M_La",
+        "NettoA3",
+        "NettoI3",
+        "NettoW3",
+        "A_Naht",
+        "Sigma5",
+        "zulSigma",
+        "relSigma5",
+        "N_Blz",
+        "zulN_Blz",
+        "rel_N_Blz",
+        "N_Verb",
+        "Zugkraft",
+        "zulN_Verb",
+        "zulN_H",
+        "relN_Verb",
+        "relZug",
+        "relKomb",
+        "NH",
     };
     return keys;
 }
@@ -50,8 +108,8 @@ struct SHangerSetup {
     std::string bolt = "M 20";
     std::string fastener = "Bolzen";  // kind of fastener group 0
     int loadCases = 3;
-    int ok = 1;                // "ok" of every result set
-    double tension = 4.5;      // "Zugkraft" of every result set
+    int ok = 1;            // "ok" of every result set
+    double tension = 4.5;  // "Zugkraft" of every result set
     std::string fileName = "Pos1.zvx";
     bool withAnschluss = true;
 };
@@ -62,7 +120,8 @@ inline double FilledResult(const std::string& key, int loadCase) {
     std::size_t hash = 0;
     for (char c : key) hash = hash * 31 + static_cast<unsigned char>(c);
     const double base = 1.0 + static_cast<double>(hash % 500) / 10.0 + loadCase * 0.37;
-    if (key.rfind("rel", 0) == 0) return (loadCase % 2 ? 0.25 : 1.05) + static_cast<double>(hash % 90) / 1000.0;
+    if (key.rfind("rel", 0) == 0)
+        return (loadCase % 2 ? 0.25 : 1.05) + static_cast<double>(hash % 90) / 1000.0;
     return base;
 }
 
@@ -218,6 +277,7 @@ private:
         group.arp = 9.0;
         group.abr = 3.0;
         group.InitActiveFasteners();
+        group.SetSystem(21);  // steel plate to timber, as the hanger's page stores it
         group.WriteData(input, 10);
     }
 

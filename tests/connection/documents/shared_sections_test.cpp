@@ -17,14 +17,19 @@ class Calls {
 public:
     Calls() {
         m_previous = SetRtfCellRecorder([this](const SRtfCellCall& c) {
-            if (c.kind == SRtfCellCall::Kind::Text || c.kind == SRtfCellCall::Kind::Paragraph) texts.push_back(c.text);
-            if (c.kind == SRtfCellCall::Kind::Number) texts.push_back("#" + c.text + "|" + Format("%g", c.value));
+            if (c.kind == SRtfCellCall::Kind::Text || c.kind == SRtfCellCall::Kind::Paragraph)
+                texts.push_back(c.text);
+            if (c.kind == SRtfCellCall::Kind::Number)
+                texts.push_back("#" + c.text + "|" + Format("%g", c.value));
         });
     }
     ~Calls() { SetRtfCellRecorder(std::move(m_previous)); }
-    bool Has(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+    bool Has(const std::string& text) const {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
     bool HasPrefix(const std::string& prefix) const {
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(prefix, 0) == 0; });
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.rfind(prefix, 0) == 0; });
     }
     std::vector<std::string> texts;
 
