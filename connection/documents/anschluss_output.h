@@ -82,8 +82,8 @@ private:
     void InsertPicture(const std::string& fileName, ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result,
                        int loadCase, int systemSwitch, int loadsSwitch, int utilisationSwitch, int item,
                        int option, double width, double height, bool inCell);
-    // The active fasteners of a group as circles at their places.
-    void DrawActiveFasteners(const CVerbind& group, COLORREF colour);
+    // Inserts a written picture file as a paragraph or as the current cell.
+    void InsertFile(const std::string& path, double width, double height, bool inCell);
     // Exports what the 2D graph holds and inserts it (or the note).
     void ExportAndInsert(const std::string& fileName, double width, double height, bool inCell);
 

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "connection/documents/anschluss_output.h"
-#include "connection/documents/connection_picture.h"
 #include "connection/documents/document_text.h"
+#include "connection/drawings/connection_pictures.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/win/known_folders.h"
@@ -53,15 +53,19 @@ void CAnschlussOutput::InsertPicture(const std::string& fileName, ZVHANDLE input
                                      ZVHANDLE result, int loadCase, int systemSwitch, int loadsSwitch,
                                      int utilisationSwitch, int item, int option, double width, double height,
                                      bool inCell) {
-    const bool drawn = m_pGraph2D != nullptr &&
-                       DrawConnectionPicture(m_pGraph2D, input, loads, result, loadCase, systemSwitch,
-                                             loadsSwitch, utilisationSwitch, item, option);
-    if (!drawn) {
-        // Nothing drawn: the file of the previous picture must not stand in for this one.
+    const std::string path = PicturePath(fileName);
+    const std::string file = FileSystemPath(path);
+    // The file of the previous picture must never stand in for this one.
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    const SPictureRequest request{loadCase, systemSwitch != 0, loadsSwitch != 0, utilisationSwitch != 0, item,
+                                  option};
+    const EPictureStatus status = WriteConnectionPicture(m_pGraph2D, input, loads, result, request, file);
+    if (status != EPictureStatus::kWritten || !std::filesystem::is_regular_file(file, error)) {
         PictureNote(fileName, inCell);
         return;
     }
-    ExportAndInsert(fileName, width, height, inCell);
+    InsertFile(path, width, height, inCell);
 }
 
 void CAnschlussOutput::ExportAndInsert(const std::string& fileName, double width, double height,
@@ -77,6 +81,10 @@ void CAnschlussOutput::ExportAndInsert(const std::string& fileName, double width
         PictureNote(fileName, inCell);
         return;
     }
+    InsertFile(path, width, height, inCell);
+}
+
+void CAnschlussOutput::InsertFile(const std::string& path, double width, double height, bool inCell) {
     if (inCell)
         RtfPictureInCell(path.c_str(), 0, width, height);
     else

@@ -109,7 +109,7 @@ void CAnschlussOutput::InsertLayoutPicture(int group) {
 
     g.SetVersatz(0);
     g.SetPosition(aup - arp, 0, 0, true, true);
-    DrawActiveFasteners(g, theColorTable[1]);
+    g.DrawLayout(m_pGraph2D, static_cast<int>(theColorTable[2]));
     g.CalcCentroid();
 
     graph.SetPen(0x4040C0, 0, 0, FALSE);
@@ -118,22 +118,6 @@ void CAnschlussOutput::InsertLayoutPicture(int group) {
     graph.DrawLine(x - 1, y + 1, x + 1, y - 1);
     graph.SetExtents(0, bottom, length, top);
     ExportAndInsert("ZarnLayoutGraf.emf", 4.5, 5.0, true);
-}
-
-void CAnschlussOutput::DrawActiveFasteners(const CVerbind& group, COLORREF colour) {
-    if (!m_pGraph2D) return;
-    m_pGraph2D->SetPen(colour, 0, 0, FALSE);
-    // The fastener's diameter in cm from its text ("M 16", "16 mm"), at least a visible dot.
-    const std::string text = group.DiameterText();
-    double diameter = 0;
-    for (std::size_t i = 0; i < text.size() && diameter == 0; ++i)
-        if (text[i] >= '0' && text[i] <= '9') diameter = std::atof(text.c_str() + i);
-    const double radius = std::max(diameter / 20.0, 0.2);
-    const std::size_t count = std::min(group.KXG.size(), group.KYG.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i < group.m_ActiveMask.size() && !group.m_ActiveMask[i]) continue;
-        m_pGraph2D->DrawCircle(group.KXG[i], group.KYG[i], radius);
-    }
 }
 
 void CAnschlussOutput::RtfFastenerDescription(int group, double groupDistance, BOOL bLabel,

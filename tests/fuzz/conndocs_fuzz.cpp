@@ -24,7 +24,8 @@ const std::string& Install() {
         const std::string install = FuzzInstallation("conndocs_fuzz");
         std::error_code ec;
         // The material database, so that members and plates find their materials.
-        std::filesystem::copy_file(std::string(ZEV_SOURCE_DIR) + "/data/material.dat", install + "/material.dat", ec);
+        std::filesystem::copy_file(std::string(ZEV_SOURCE_DIR) + "/data/material.dat",
+                                   install + "/material.dat", ec);
         std::filesystem::copy_file(std::string(ZEV_SOURCE_DIR) + "/data/Standard Vorlage.rtf",
                                    install + "/Standard Vorlage.rtf", ec);
         std::filesystem::create_directories(FuzzScratch("conndocs_fuzz") + "/tmp");

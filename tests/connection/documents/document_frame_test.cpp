@@ -171,22 +171,50 @@ TEST_F(DocumentFrameTest, HeadlessGraphOfTheCallerStays) {
     Vistrom_Destroy();
 }
 
-TEST_F(DocumentFrameTest, APictureThatCannotBeDrawnLeavesANoteNotAStaleFile) {
+TEST_F(DocumentFrameTest, PicturesAreDrawnIntoTheDocument) {
+    SHangerSetup s;
+    s.ausgabe = 2 | 4 | 8 | 16 | 32 | 64;
+    s.loadCases = 2;
+    Build(s);
+    FillResults();
+    // A picture of an earlier document lies in the temporary folder under the same name.
+    std::ofstream(TempPictures() + "/ZarnGeomGraf.emf") << "old picture";
+    EXPECT_TRUE(Write());
+    const RichDocument doc = ReadBack();
+    // Geometry, two load pictures, and per load case the cross-beam, hung-beam, system,
+    // pressure-plate and steel-plate pictures.
+    EXPECT_EQ(doc.pictures.size(), 3u + 2u * 5u);
+    for (const RichPicture& picture : doc.pictures) {
+        EXPECT_EQ(picture.kind, "emfblip");
+        EXPECT_NE(picture.data, "old picture");
+    }
+    EXPECT_EQ(doc.PlainText().find("Bild nicht verfügbar"), std::string::npos);
+}
+
+TEST_F(DocumentFrameTest, APictureThatCannotBeWrittenLeavesANoteNotAStaleFile) {
     SHangerSetup s;
     s.ausgabe = 4 | 8 | 128;
     Build(s);
     FillResults();
-    // A picture of an earlier document lies in the temporary folder under the same name.
-    for (const char* name : {"ZarnGeomGraf.emf", "ZarnNettoGraf.emf"}) {
-        std::ofstream(TempPictures() + "/" + name) << "old picture";
+    std::ofstream(TempPictures() + "/ZarnGeomGraf.emf") << "old picture";
+    // The charts of a load case without results draw nothing.
+    for (int i = 0; i <= s.loadCases; ++i)
+        ZVDOM_DeleteElement(ZVDOM_FindFirstChild(result, Format("LF_%d", i)));
+    EXPECT_TRUE(Write());
+    {
+        const RichDocument doc = ReadBack();
+        ASSERT_EQ(doc.pictures.size(), 1u);  // the geometry
+        EXPECT_NE(doc.pictures.front().data, "old picture");
+        EXPECT_NE(doc.PlainText().find("[Bild nicht verfügbar: ZarnNettoGraf.emf]"), std::string::npos);
     }
+    // A temporary folder that cannot be written: every picture is a note.
+    FillResults();
+    std::filesystem::remove_all(TempPictures());
+    std::ofstream(TempPictures()) << "a file where the folder should be";
     EXPECT_TRUE(Write());
     const RichDocument doc = ReadBack();
-    for (const auto& picture : doc.pictures) EXPECT_NE(picture.data, "old picture");
-    const std::string text = doc.PlainText();
-    const bool pictureOrNote =
-        !doc.pictures.empty() || text.find("[Bild nicht verfügbar: ZarnGeomGraf.emf]") != std::string::npos;
-    EXPECT_TRUE(pictureOrNote);
+    EXPECT_TRUE(doc.pictures.empty());
+    EXPECT_NE(doc.PlainText().find("[Bild nicht verfügbar: ZarnGeomGraf.emf]"), std::string::npos);
 }
 
 TEST_F(DocumentFrameTest, RtfEntryWritesOnlyWithOutputAndResults) {
