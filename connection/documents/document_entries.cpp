@@ -16,6 +16,11 @@ void WriteWithGraph(ZVHANDLE input, ZVHANDLE result) {
 
 }  // namespace
 
+BOOL WriteConnectionDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE bAppend, int bFull) {
+    CAnschlussOutput writer;
+    return writer.WriteDocument(input, loads, result, bAppend ? TRUE : FALSE, bFull ? TRUE : FALSE);
+}
+
 int WriteDocumentOfCalculatedPosition(ZVHANDLE document, int bOutput) {
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");

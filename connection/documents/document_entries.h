@@ -3,7 +3,12 @@
 // position it has just calculated. The module library exports them under its own names.
 #pragma once
 
+#include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
+
+// CAnschlussOutput::WriteDocument on a writer of its own, as CalculatePosition2 calls it
+// after a successful calculation (bAppend: the caller's document is open).
+BOOL WriteConnectionDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE bAppend, int bFull);
 
 // rtfFunc: with bOutput not 0, writes the document of the position's "input" and "result"
 // elements beside the position file (nothing when one is missing). Always 1.

@@ -10,6 +10,7 @@
 
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_entries.h"
+#include "connection/entries/calculate_position.h"
 #include "platform/vistrom/vistrom.h"
 #include "tests/connection/documents/hanger_position.h"
 
@@ -231,4 +232,23 @@ TEST_F(DocumentFrameTest, RtfEntryWritesOnlyWithOutputAndResults) {
     EXPECT_EQ(WriteDocumentOfCalculatedPosition(document, 1), 1);
     EXPECT_FALSE(Written());
     EXPECT_EQ(WriteDocumentOfCalculatedPosition(0, 1), 1);
+}
+
+TEST_F(DocumentFrameTest, CalculationEntriesWriteThroughTheInstalledWriter) {
+    SHangerSetup s;
+    Build(s);
+    const auto previous = connentries::SetDocumentWriter(WriteConnectionDocument);
+    std::string failure;
+    EXPECT_EQ(connentries::CalculatePosition2(input, input, result, 0, 1, &failure), 1) << failure;
+    connentries::SetDocumentWriter(previous);
+    ASSERT_TRUE(Written());
+    const RichDocument doc = ReadBack();
+    EXPECT_FALSE(Section(AllBlocks(doc), "Nachweis:").empty());
+
+    std::filesystem::remove(RtfPath());
+    WriteDocumentAfterCalculation(input, result);
+    EXPECT_TRUE(Written());
+    std::filesystem::remove(RtfPath());
+    WriteDocumentAfterCalculation(input, 0);
+    EXPECT_FALSE(Written());
 }
