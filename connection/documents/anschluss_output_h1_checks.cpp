@@ -316,12 +316,15 @@ void CAnschlussOutput::WriteFastenersH1() {
         label = "Je Schraube übertragbar";
         k = 2;
     }
-    // The effective numbers of the group under a unit tension.
-    group.SetInternalForces(CDouble(1.0), CDouble(0.0), CDouble(0.0));
-    group.CalcMinimumDistances(8);
-    group.SetMinimumSpacingsForAngle();
-    group.CalcEffectiveNumber();
-    const double perFastener = Ratio(Res("zulN_Verb"), k * group.m_dEffAlong * group.m_dEffAcross);
+    // The effective numbers of the group under a unit tension; the same in every pass.
+    if (m_H1.effectiveProduct < 0) {
+        group.SetInternalForces(CDouble(1.0), CDouble(0.0), CDouble(0.0));
+        group.CalcMinimumDistances(8);
+        group.SetMinimumSpacingsForAngle();
+        group.CalcEffectiveNumber();
+        m_H1.effectiveProduct = group.m_dEffAlong * group.m_dEffAcross;
+    }
+    const double perFastener = Ratio(Res("zulN_Verb"), k * m_H1.effectiveProduct);
     const std::string zul = T("zul.");
 
     SectionTable();

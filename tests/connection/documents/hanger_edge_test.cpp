@@ -1,6 +1,7 @@
 // The hanger document's conditional parts and its damaged or unusual positions: layouts
 // of drilled members, overpressed fasteners, negligible tension, fastener kinds, the bolt
 // table, missing keys, governing numbers that name no load case, and huge counts.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -305,6 +306,11 @@ TEST_F(HangerEdgeTest, HostilePositionsGiveABalancedDocument) {
              for (const char* name : {"blech_0", "blech_1", "naht", "balken_0", "balken_1", "balken_2"})
                  ZVDOM_DeleteElement(ZVDOM_FindFirstChild(input, name));
          }},
+        {"unknown design code and annex",
+         [](ZVHANDLE input, ZVHANDLE) {
+             ZVDOM_SetInt(input, "Norm", 99);
+             ZVDOM_SetInt(input, "NAD", -5);
+         }},
         {"texts with RTF and format characters",
          [](ZVHANDLE input, ZVHANDLE) {
              ZVDOM_SetString(ZVDOM_FindFirstChild(input, "anschluss"), "Bolzen", "%s%n}{\\par}}}");
@@ -323,5 +329,40 @@ TEST_F(HangerEdgeTest, HostilePositionsGiveABalancedDocument) {
         const RichDocument doc = WriteBuilt();
         EXPECT_TRUE(doc.balanced);
         EXPECT_FALSE(Headings(AllBlocks(doc), 2).empty());
+    }
+}
+
+TEST_F(HangerEdgeTest, OldCodeWritesItsNotesAndSymbols) {
+    struct Case {
+        int norm;
+        bool note;
+        const char* force;
+        const char* kindHeading;
+    };
+    for (const Case c : {Case{0, true, "F = ", "H/HZ"}, Case{2, false, "Fd = ", "Einwirkungsdauer"}}) {
+        SCOPED_TRACE(c.norm);
+        SHangerSetup s;
+        s.norm = c.norm;
+        s.bohrung = 0;
+        s.ausgabe = 128;
+        const RichDocument doc = Write(s);
+        const Blocks all = AllBlocks(doc);
+        const auto notes = Paragraphs(Section(all, "Nachweis:"));
+        const bool oldNote = std::any_of(notes.begin(), notes.end(), [](const std::string& t) {
+            return t.rfind("Aufgrund der unterschiedlichen Sicherheitskonzepte", 0) == 0;
+        });
+        EXPECT_EQ(oldNote, c.note);
+        const auto beam = SectionRows(Section(all, "Aufzuhängender Balken:"));
+        EXPECT_EQ(ValueAfter(beam, "Auflagerkraft:").rfind(c.force, 0), 0u)
+            << ValueAfter(beam, "Auflagerkraft:");
+        const auto loads = SectionRows(Section(all, "Schnittgrößen:"));
+        ASSERT_FALSE(loads.empty());
+        EXPECT_EQ(loads.back().size(), 3u);
+        bool headed = false;
+        for (const auto& row : loads)
+            if (row.size() == 3 && row[2] == c.kindHeading) headed = true;
+        EXPECT_TRUE(headed);
+        // The legend of the old load cases stands before the loads only under the old code.
+        EXPECT_EQ(AnyCellContains(loads, "Lastfall HZ, Erdbebenlast"), c.norm == 0);
     }
 }
