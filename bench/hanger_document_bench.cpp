@@ -105,6 +105,9 @@ void CalculateAndDocumentHanger(benchmark::State& state) {
     }
     ::setenv("ZEV_INSTALL_DIR", image.c_str(), 1);
     ::setenv("ZEV_USER_DIR", folder.c_str(), 1);
+    // The pictures go to the temporary folder: this run's own, until it ends.
+    const char* previousTemp = std::getenv("TMPDIR");
+    const std::string savedTemp = previousTemp ? previousTemp : "";
     ::setenv("TMPDIR", folder.c_str(), 1);
     theMateHandler.OpenStandardDb(TRUE);
     const ZVHANDLE doc = HangerPosition(folder + "/Pos1.zvx");
@@ -126,6 +129,10 @@ void CalculateAndDocumentHanger(benchmark::State& state) {
     if (std::filesystem::file_size(folder + "/Pos1.rtf", error) == 0) state.SkipWithError("no document");
     ZVDOM_CloseDoc(doc);
     std::filesystem::remove_all(folder);
+    if (previousTemp)
+        ::setenv("TMPDIR", savedTemp.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 BENCHMARK(CalculateAndDocumentHanger)->Unit(benchmark::kMillisecond);
 

@@ -99,11 +99,14 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
     return ok;
 }
 
-void CAnschlussOutput::OpenDocument(const char* headerFormat) {
+bool CAnschlussOutput::OpenDocument(const char* headerFormat) {
     const ZVHANDLE document = ZVDOM_GetDocument(InputElement());
     std::string path = ZVDOM_GetCompleteFileName(document);
+    // A position that was never saved has no place for its document: writing ".rtf" into
+    // whatever folder is current would be a file nobody asked for.
+    if (path.size() <= 4) return false;
     // The position file's name with ".rtf" instead of its four-character extension.
-    path = (path.size() >= 4 ? path.substr(0, path.size() - 4) : std::string()) + ".rtf";
+    path = path.substr(0, path.size() - 4) + ".rtf";
 
     const std::string version = ZVDOM_GetString(ZVDOM_GetRootElement(document), "version");
     // Three NUL-terminated fields and an empty one; the header is built by pieces so that a
@@ -120,6 +123,7 @@ void CAnschlussOutput::OpenDocument(const char* headerFormat) {
     }
     RtfAnnounce(Format("kesbran.dll \"%s\"", path.c_str()).c_str());
     RtfOpen(path.c_str(), 0, 1, pageNr, built);
+    return true;
 }
 
 void CAnschlussOutput::ReadAnnotations(int count) {

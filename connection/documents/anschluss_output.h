@@ -67,8 +67,9 @@ private:
     BOOL Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull);
 
     // --- frame steps ---
-    // Opens the document beside the position file with the header of the type.
-    void OpenDocument(const char* headerFormat);
+    // Opens the document beside the position file with the header of the type; false
+    // (nothing opened) for a position without a file name.
+    bool OpenDocument(const char* headerFormat);
     void ReadAnnotations(int count);
     void WriteAnnotation(int index) const;
     // Inserts the variable sheet stored in the position, with annotation 0 before it.

@@ -59,7 +59,7 @@ BOOL CAnschlussOutput::WriteDocumentH1(BOOL bAppend, BOOL bFull) {
     SHangerState& s = m_H1;
     const ZVHANDLE input = InputElement();
 
-    if (!bAppend) OpenDocument("Name=ZV-ZARN/H1%cTitel=Aufhängung%cVersion=  %s%c%c");
+    if (!bAppend && !OpenDocument("Name=ZV-ZARN/H1%cTitel=Aufhängung%cVersion=  %s%c%c")) return TRUE;
     ReadAnnotations(5);
 
     // 1. the elements of the hanger

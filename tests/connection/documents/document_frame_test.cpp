@@ -252,3 +252,22 @@ TEST_F(DocumentFrameTest, CalculationEntriesWriteThroughTheInstalledWriter) {
     WriteDocumentAfterCalculation(input, 0);
     EXPECT_FALSE(Written());
 }
+
+TEST_F(DocumentFrameTest, APositionWithoutFileNameGetsNoDocument) {
+    SHangerSetup s;
+    Build(s);
+    FillResults();
+    const ZVHANDLE unsaved = ZVDOM_CreateDoc("");
+    const ZVHANDLE copy = ZVDOM_AddChildElement(ZVDOM_GetRootElement(unsaved), "input");
+    ZVDOM_CloneElementTree(input, copy);
+    const ZVHANDLE copyResult = ZVDOM_AddChildElement(ZVDOM_GetRootElement(unsaved), "result");
+    ZVDOM_CloneElementTree(result, copyResult);
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(Folder());
+    CAnschlussOutput writer;
+    EXPECT_TRUE(writer.WriteDocument(copy, copy, copyResult, FALSE, TRUE));
+    std::filesystem::current_path(cwd);
+    ZVDOM_CloseDoc(unsaved);
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        EXPECT_EQ(entry.path().filename().string().find(".rtf"), std::string::npos) << entry.path();
+}
