@@ -4,6 +4,7 @@
 // calculation, the input checks and the entries.
 #pragma once
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,36 @@ struct HangerSpec {
     std::vector<std::string> without;
     int anzahl = -1;  // -1: the number of load records
 };
+
+// The shipped material database with changes a test needs: a material renamed, or a
+// property of a material taken out (every code's entry of that name).
+struct SMaterialEdit {
+    std::string material;
+    std::string newName;   // empty: keep the name
+    std::string property;  // empty: keep every property
+};
+
+inline std::string EditedMaterials(const std::vector<SMaterialEdit>& edits) {
+    std::ifstream in(std::string(ZEV_SOURCE_DIR) + "/data/material.dat");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    for (const SMaterialEdit& e : edits) {
+        const std::string head = "<Objekt Name=\"" + e.material + "\"";
+        for (std::size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+            const std::size_t end = text.find("</Objekt>", at);
+            if (!e.property.empty()) {
+                const std::size_t p = text.find("Kurzname=\"" + e.property + "\"", at);
+                if (p != std::string::npos && p < end) {
+                    const std::size_t open = text.rfind('<', p);
+                    text.erase(open, text.find("/>", p) + 2 - open);
+                }
+            }
+            if (!e.newName.empty()) text.replace(at, head.size(), "<Objekt Name=\"" + e.newName + "\"");
+        }
+    }
+    return text;
+}
 
 // A document per test, closed at its end.
 class HangerDocument {
@@ -119,6 +150,10 @@ private:
         CVerbind g;
         g.SetCode(s.norm, s.nad);
         g.SetSystem(21);
+        // what the hanger's data object stores: the strap as member 1, the post as member 2
+        g.SetMemberSize(true, s.strapH / 10, s.strapB / 10);
+        g.SetMemberSize(false, s.bohrung == 1 ? s.post.h : s.post.b, s.bohrung == 1 ? s.post.b : s.post.h);
+        g.SetMaterials(s.strapMat, s.post.mat);
         g.FillKindList(10);
         for (std::size_t i = 0; i < g.m_Kinds.size(); ++i)
             if (g.m_Kinds[i] == s.kind) g.m_nKind = static_cast<int>(i);
@@ -138,6 +173,18 @@ private:
         g.aus = s.aus;
         g.ars = s.ars;
         g.WriteData(input, 10);
+        // The diameter list depends on the group's state; store the index of the diameter
+        // in the list a reader of this document builds.
+        CVerbind reader;
+        reader.SetCode(s.norm, s.nad);
+        reader.SetSystem(21);
+        reader.SetMemberSize(false, s.bohrung == 1 ? s.post.h : s.post.b,
+                             s.bohrung == 1 ? s.post.b : s.post.h);
+        reader.SetMaterials(s.strapMat, s.post.mat);
+        reader.ReadData(input, 10, true, false);
+        for (std::size_t i = 0; i < reader.m_Diameters.size(); ++i)
+            if (reader.m_Diameters[i] == s.diameter)
+                ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "Gruppe"), "Durchm", static_cast<int>(i));
     }
 
     ZVHANDLE m_doc = 0;
