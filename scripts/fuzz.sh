@@ -30,6 +30,7 @@ declare -A targets=(
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"
   [conndocs]="conndocs_fuzz|"
+  [hangerdrawing]="hanger_drawing_fuzz|"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

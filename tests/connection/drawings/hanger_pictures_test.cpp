@@ -46,7 +46,8 @@ std::string EmfText(const std::string& bytes, const EmfRecord& r) {
 // A PNG read back through cairo: pixel colours as 0xRRGGBB.
 class PngImage {
 public:
-    explicit PngImage(const std::string& path) : m_surface(cairo_image_surface_create_from_png(path.c_str())) {}
+    explicit PngImage(const std::string& path)
+        : m_surface(cairo_image_surface_create_from_png(path.c_str())) {}
     ~PngImage() { cairo_surface_destroy(m_surface); }
     bool ok() const { return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
     std::uint32_t At(int x, int y) const {
@@ -140,17 +141,17 @@ TEST_F(HangerPictures, PngShowsMemberPlatesRodAndDimensions) {
     const std::uint32_t steel = Rgb(theColorTable[1]);
     // Sketch coordinates: beam 16 x 24, post 14 x 20, X1 = 82, XS = 184, Zs = 34, Zt = 121.
     const double XS = 184;
-    EXPECT_EQ(png.At(m.X(-50), m.Y(12)), timber);       // the beam in the elevation
-    EXPECT_EQ(png.At(m.X(0), m.Y(100)), timber);        // the post
-    EXPECT_EQ(png.At(m.X(XS - 5), m.Y(6)), timber);     // the beam's section beside the rod
-    EXPECT_EQ(png.At(m.X(-15), m.Y(-1.5)), steel);      // the cross plate
-    EXPECT_EQ(png.At(m.X(XS + 6), m.Y(80)), steel);     // a strap in the side view
-    EXPECT_EQ(png.At(m.X(XS), m.Y(12)), steel);         // the rod through the beam
-    EXPECT_EQ(png.At(m.X(-12.5), m.Y(-4)), steel);      // a washer under the plate
-    EXPECT_EQ(png.At(m.X(-60), m.Y(60)), 0xFFFFFFu);    // nothing drawn beside the post
-    EXPECT_TRUE(png.DarkNear(m.X(XS), m.Y(-15), 2));    // beam width dimension below the section
-    EXPECT_TRUE(png.DarkNear(m.X(0), m.Y(131), 2));     // post depth dimension above the post
-    EXPECT_TRUE(png.DarkNear(m.X(97), m.Y(12), 2));     // beam height dimension right of it
+    EXPECT_EQ(png.At(m.X(-50), m.Y(12)), timber);     // the beam in the elevation
+    EXPECT_EQ(png.At(m.X(0), m.Y(100)), timber);      // the post
+    EXPECT_EQ(png.At(m.X(XS - 5), m.Y(6)), timber);   // the beam's section beside the rod
+    EXPECT_EQ(png.At(m.X(-15), m.Y(-1.5)), steel);    // the cross plate
+    EXPECT_EQ(png.At(m.X(XS + 6), m.Y(80)), steel);   // a strap in the side view
+    EXPECT_EQ(png.At(m.X(XS), m.Y(12)), steel);       // the rod through the beam
+    EXPECT_EQ(png.At(m.X(-12.5), m.Y(-4)), steel);    // a washer under the plate
+    EXPECT_EQ(png.At(m.X(-60), m.Y(60)), 0xFFFFFFu);  // nothing drawn beside the post
+    EXPECT_TRUE(png.DarkNear(m.X(XS), m.Y(-15), 2));  // beam width dimension below the section
+    EXPECT_TRUE(png.DarkNear(m.X(0), m.Y(131), 2));   // post depth dimension above the post
+    EXPECT_TRUE(png.DarkNear(m.X(97), m.Y(12), 2));   // beam height dimension right of it
 }
 
 TEST_F(HangerPictures, EveryPictureOfACalculatedHanger) {
@@ -161,9 +162,10 @@ TEST_F(HangerPictures, EveryPictureOfACalculatedHanger) {
         EXPECT_EQ(p.status, EPictureStatus::kWritten) << p.name;
         EXPECT_TRUE(std::filesystem::exists(p.path)) << p.name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"ZarnGeomGraf.emf", "ZarnLastGraf_1.emf", "ZarnSystemGraf.emf",
-                                               "ZarnNettoGraf_0.emf", "ZarnNettoGraf_2.emf", "ZarnNettoGraf_3.emf",
-                                               "ZarnNettoGraf_5.emf", "ZarnNettoGraf_7.emf"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ZarnGeomGraf.emf", "ZarnLastGraf_1.emf", "ZarnSystemGraf.emf",
+                                        "ZarnNettoGraf_0.emf", "ZarnNettoGraf_2.emf", "ZarnNettoGraf_3.emf",
+                                        "ZarnNettoGraf_5.emf", "ZarnNettoGraf_7.emf"}));
 }
 
 TEST_F(HangerPictures, PicturesThatCannotBeWrittenAreReported) {

@@ -69,9 +69,9 @@ TEST_F(HangerResults, StaticSystemBesideTheBeam) {
         const std::string q = norm == 0 ? "\"q\"" : "\"qd\"", gl = norm == 0 ? "\"g\"" : "\"gd\"";
         // b = 16, e = 16 + 3 + 2 = 21, c = 8, supports at 5.5 and 26.5.
         EXPECT_EQ(Args("DrawLineLoad"),
-                  (std::vector<std::string>{"8, 6, 24, 6, 0, -1, 3, 3, " + q + ", " + q,
-                                            "0, 3, 32, 3, 0, -1, 0.6000000238418579, 0.6000000238418579, " + gl +
-                                                ", " + gl}));
+                  (std::vector<std::string>{
+                      "8, 6, 24, 6, 0, -1, 3, 3, " + q + ", " + q,
+                      "0, 3, 32, 3, 0, -1, 0.6000000238418579, 0.6000000238418579, " + gl + ", " + gl}));
         const auto dims = Args("DrawDimension");
         ASSERT_EQ(dims.size(), 7u);
         EXPECT_EQ(dims[2], "8, 0, 24, 0, 0, -3, 1, 0.75, \"\", 1, 0, 0");
@@ -102,7 +102,8 @@ TEST_F(HangerResults, ChartOfTheHungBeam) {
     EXPECT_EQ(Bars(), 2);
     const auto texts = Texts();
     // values 0.100 and 0.150, labels, title; scale marks 1 and 0
-    EXPECT_EQ(texts, (std::vector<std::string>{"1", "0", "0.100", "Biegung", "0.150", "Schub", "Auslastung"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"1", "0", "0.100", "Biegung", "0.150", "Schub", "Auslastung"}));
     EXPECT_EQ(g.Log().Names().back(), "SetExtents");
 }
 
@@ -142,9 +143,9 @@ TEST_F(HangerResults, ChartsWithAndWithoutCrossTimber) {
 }
 
 TEST_F(HangerResults, LargestUtilisationStartsFromZero) {
-    for (const char* key : {"relSigma0", "relSchub0", "relSigma2", "relSchub2", "relSigma3", "relSchub3", "relSigma4",
-                            "relSigmaQuer0", "relSigmaQuer1", "relSigmaQuer2", "relSigma5", "relSigma1", "relN_Verb",
-                            "rel_N_Blz"})
+    for (const char* key : {"relSigma0", "relSchub0", "relSigma2", "relSchub2", "relSigma3", "relSchub3",
+                            "relSigma4", "relSigmaQuer0", "relSigmaQuer1", "relSigmaQuer2", "relSigma5",
+                            "relSigma1", "relN_Verb", "rel_N_Blz"})
         ZVDOM_SetDouble(lf1, key, -0.5);
     DrawItem(-1, 12, true);
     EXPECT_EQ(Bars(), 1);
@@ -169,8 +170,9 @@ TEST_F(HangerResults, MissingResultOrSizesSuppressTheChart) {
 
 TEST_F(HangerResults, ItemsBeyondTheChartsAndOtherNegatives) {
     DrawItem(-1, 13, true);
-    EXPECT_EQ(g.Log().Names(), (std::vector<std::string>{"Clear", "SetAutoFit", "SetPickId", "SetPen", "SetDrawMode",
-                                                         "ShowMessage", "Refresh", "SetExtents"}));
+    EXPECT_EQ(g.Log().Names(),
+              (std::vector<std::string>{"Clear", "SetAutoFit", "SetPickId", "SetPen", "SetDrawMode",
+                                        "ShowMessage", "Refresh", "SetExtents"}));
     g.Log().Reset();
     DrawItem(1, -3);
     EXPECT_TRUE(g.Log().Calls().empty());

@@ -192,4 +192,15 @@ TEST_F(HangerSketch, DamagedSizesDrawTheDefaultSketch) {
     for (const GraphCall& c : g3.Log().Calls()) EXPECT_FALSE(c.rejected) << c.name << " " << c.args;
 }
 
+TEST_F(HangerSketch, HugeFastenerCountsStayBounded) {
+    const ZVHANDLE group = Child(CVerbind::GetGroupElementName(10).c_str());
+    ZVDOM_SetInt(group, "AnzF", 2000000000);
+    ZVDOM_SetInt(group, "AnzS", 2000000000);
+    DrawSketch(false, false);
+    // The group keeps to its bound; the sketch is finished all the same.
+    const auto names = g2.Log().Names();
+    EXPECT_LE(std::count(names.begin(), names.end(), "DrawArc"), 2 * CVerbind::kMaxFasteners);
+    EXPECT_EQ(names.back(), "SetExtents");
+}
+
 }  // namespace
