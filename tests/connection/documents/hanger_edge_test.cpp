@@ -366,3 +366,40 @@ TEST_F(HangerEdgeTest, OldCodeWritesItsNotesAndSymbols) {
         EXPECT_EQ(AnyCellContains(loads, "Lastfall HZ, Erdbebenlast"), c.norm == 0);
     }
 }
+
+TEST_F(HangerEdgeTest, ServiceClassOutsideTheListShowsTheFirstEntry) {
+    struct Case {
+        const char* program;
+        const char* feuchte;  // native positions
+        int nutzklasse;       // positions of another program
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ZARN", "nutzungsklasse 3", 0, "Nutzungsklasse 3"},
+        {"ZARN", "Klasse 9", 0, "Nutzungsklasse 1"},
+        {"DOZO", "", 1, "Nutzungsklasse 2"},
+        {"DOZO", "", 7, "Nutzungsklasse 1"},
+        {"DOZO", "", -2, "Nutzungsklasse 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.feuchte + " " + std::to_string(c.nutzklasse));
+        SHangerSetup s;
+        s.program = c.program;
+        s.module = "H1";
+        Build(s);
+        FillResults();
+        ZVDOM_SetInt(input, "calc", 10);
+        ZVDOM_SetString(ZVDOM_FindFirstChild(input, "anschluss"), "Feuchte", c.feuchte);
+        ZVDOM_SetInt(input, "nutzklasse", c.nutzklasse);
+        const RichDocument doc = WriteBuilt();
+        const auto rows = SectionRows(Section(AllBlocks(doc), "Geometrie und Art der Berechnung:"));
+        bool found = false;
+        for (const auto& row : rows)
+            if (!row.empty() && row[0] == "Hängesäule:") {
+                ASSERT_EQ(row.size(), 4u);
+                EXPECT_EQ(row[3], c.shown);
+                found = true;
+            }
+        EXPECT_TRUE(found);
+    }
+}
