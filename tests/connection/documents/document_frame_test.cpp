@@ -271,3 +271,23 @@ TEST_F(DocumentFrameTest, APositionWithoutFileNameGetsNoDocument) {
     for (const auto& entry : std::filesystem::directory_iterator(Folder()))
         EXPECT_EQ(entry.path().filename().string().find(".rtf"), std::string::npos) << entry.path();
 }
+
+TEST_F(DocumentFrameTest, GroupWithAFastenerLeftOutShowsItsLayoutPlanInTheTable) {
+    SHangerSetup s;
+    Build(s);
+    FillResults();
+    const ZVHANDLE group = ZVDOM_FindFirstChild(input, CVerbind::GetGroupElementName(10));
+    ZVDOM_SetString(group, "AktiveVM", "1011");
+    ASSERT_TRUE(Write());
+    const RichDocument doc = ReadBack();
+    const auto rows = SectionRows(Section(AllBlocks(doc), "Materialien:"));
+    bool plan = false;
+    for (const RichTable* table : doc.Tables())
+        for (const RichRow& row : table->rows)
+            for (std::size_t i = 0; i + 1 < row.cells.size(); ++i)
+                if (row.cells[i].Text() == "Gruppenlayout:")
+                    for (const RichParagraph& p : row.cells[i + 1].paragraphs)
+                        plan = plan || p.PictureCount() > 0;
+    EXPECT_TRUE(plan);
+    EXPECT_TRUE(ValueAfter(rows, "Anzahl par. Faser:").empty());
+}
