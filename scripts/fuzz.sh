@@ -31,6 +31,7 @@ declare -A targets=(
   [valuepick]="value_pick_fuzz|examples/*.zvx"
   [wevoformula]="wevo_formula_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [wevodocument]="wevo_document_fuzz|examples/*.zvx"
+  [conndocs]="conndocs_fuzz|"
   [hangerdrawing]="hanger_drawing_fuzz|"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"

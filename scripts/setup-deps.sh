@@ -15,6 +15,7 @@ packages=(
 # hand RTF to LibreOffice). The tests do not need these.
 if [[ "${1:-}" == "--run" ]]; then
   packages+=(libreoffice-writer-nogui)
+  packages+=(poppler-utils)  # pdftotext: the document check reads back the text of the converted PDF
 fi
 # With --fuzz: clang with libFuzzer for scripts/fuzz.sh.
 if [[ "${1:-}" == "--fuzz" ]]; then

@@ -1,0 +1,166 @@
+#include "connection/documents/anschluss_output.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "connection/documents/document_text.h"
+#include "platform/rtfx/rtfx.h"
+#include "platform/vistrom/vistrom.h"
+#include "platform/win/format.h"
+
+using namespace conndoc;
+
+namespace {
+
+std::string AsciiLower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+}  // namespace
+
+CAnschlussOutput::CAnschlussOutput() = default;
+CAnschlussOutput::~CAnschlussOutput() = default;
+
+BOOL CAnschlussOutput::WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BOOL bAppend,
+                                     BOOL bFull) {
+    SetElements(input, loads, result);
+
+    CPlotarin2D* graph = Vistrom_GetPlotarin2DPtr();
+    const bool created = graph == nullptr;
+    if (created) {
+        Vistrom_Create2D(600, 400, 1);
+        graph = Vistrom_GetPlotarin2DPtr();
+    }
+    m_pGraph2D = graph;
+
+    BOOL ok = TRUE;
+    try {
+        ok = Dispatch(input, result, bAppend, bFull);
+    } catch (const std::exception&) {
+        // A position the design base cannot read (no material offered for the code): a
+        // document of our own that was cut short is discarded rather than written.
+        if (!bAppend) RtfReset();
+        ok = FALSE;
+    }
+
+    if (created) Vistrom_Destroy();
+    m_pGraph2D = nullptr;
+    return ok;
+}
+
+BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull) {
+    BOOL ok = TRUE;
+    const std::string& program = ProgramName();
+    const std::string& module = ModuleName();
+    if (program == "ZARN") {
+        // A position without a first page number starts at page 1, not 0.
+        if (input) pageNr = std::max(1, static_cast<int>(ZVDOM_GetInt(input, "nSeite1")));
+        SetNative(true);
+        SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+        if (module == "H1") WriteDocumentH1(bAppend, bFull);
+        // The writers of the other connection types are not part of this library yet.
+    } else if (program == "VOZU") {
+        SetNative(false);
+        SetCode(static_cast<int>(ZVDOM_GetInt(input, "norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+    } else if (program == "DOZO") {
+        SetNative(false);
+        SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+        if (module != "H8" && !module.empty() && module.front() == 'H' && input && result) {
+            switch (ZVDOM_GetInt(input, "calc")) {
+                case 10:
+                    WriteDocumentH1(bAppend, bFull);
+                    break;
+                case 21:
+                case 22:
+                case 41:
+                case 42:
+                case 51:
+                case 52:
+                case 53:
+                case 71:
+                case 72:
+                case 73:
+                case 74:
+                case 100:
+                    break;  // types whose writers are not part of this library yet
+                default:
+                    ok = FALSE;
+                    break;
+            }
+        }
+    } else if (program == "KOLB") {
+        SetNative(false);
+        SetCode(static_cast<int>(ZVDOM_GetInt(input, "norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+    }
+    return ok;
+}
+
+bool CAnschlussOutput::OpenDocument(const char* headerFormat) {
+    const ZVHANDLE document = ZVDOM_GetDocument(InputElement());
+    std::string path = ZVDOM_GetCompleteFileName(document);
+    // A position that was never saved has no place for its document: writing ".rtf" into
+    // whatever folder is current would be a file nobody asked for.
+    if (path.size() <= 4) return false;
+    // The position file's name with ".rtf" instead of its four-character extension.
+    path = path.substr(0, path.size() - 4) + ".rtf";
+
+    const std::string version = ZVDOM_GetString(ZVDOM_GetRootElement(document), "version");
+    // Three NUL-terminated fields and an empty one; the header is built by pieces so that a
+    // version text cannot end it early.
+    std::string header = TF(headerFormat, '\x01', '\x01', "\x02", '\x01', '\x01');
+    std::string built;
+    for (char c : header) {
+        if (c == '\x01')
+            built += '\0';
+        else if (c == '\x02')
+            built += version;
+        else
+            built += c;
+    }
+    RtfAnnounce(Format("kesbran.dll \"%s\"", path.c_str()).c_str());
+    RtfOpen(path.c_str(), 0, 1, pageNr, built);
+    return true;
+}
+
+void CAnschlussOutput::ReadAnnotations(int count) {
+    m_Annotations.assign(static_cast<std::size_t>(count), std::string());
+    if (!IsNative()) return;
+    for (int i = 0; i < count; ++i)
+        m_Annotations[static_cast<std::size_t>(i)] =
+            ZVDOM_GetString(InputElement(), Format("annotation_%d", i));
+}
+
+void CAnschlussOutput::WriteAnnotation(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_Annotations.size())) return;
+    const std::string& text = m_Annotations[static_cast<std::size_t>(index)];
+    if (!text.empty()) Paragraph(0, text);
+}
+
+void CAnschlussOutput::EmbedVariableSheet() {
+    const ZVHANDLE document = ZVDOM_GetDocument(InputElement());
+    const ZVHANDLE files = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "rtfFiles");
+    if (!files || ZVDOM_GetBinDataLength(files, "vardef") == 0) return;
+    std::string path = ZVDOM_GetCompleteFileName(document);
+    if (path.size() < 4) return;  // a document that was never saved has no folder to write into
+    // Only the name is lower-cased: the folder must stay the one the position lies in.
+    const std::filesystem::path file(path);
+    std::string name = AsciiLower(file.filename().string());
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".zvx") == 0)
+        name = name.substr(0, name.size() - 4) + ".tmp.rtf";
+    else
+        name += ".tmp.rtf";
+    const std::string sheet = (file.parent_path() / name).string();
+    if (!ZVDOM_LoadFileFromAttr(files, "vardef", sheet)) return;
+    WriteAnnotation(0);
+    RtfInsertFile(sheet.c_str(), "", 10, 0);
+    std::remove(sheet.c_str());
+}
+
+void CAnschlussOutput::CloseDocument(BOOL bAppend) {
+    WriteAnnotation(4);
+    if (!bAppend) RtfClose(0);
+}

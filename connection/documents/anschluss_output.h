@@ -1,0 +1,137 @@
+// The writer of a connection's calculation document: given the position's input, loads
+// and result elements it picks the writer of the connection type and writes the RTF
+// document beside the position file (or into a document the caller has opened) with the
+// input data, the verifications per load case, notes and pictures. One object writes one
+// document and is destroyed afterwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "connection/calc/anschluss.h"
+#include "platform/win/win_types.h"
+#include "platform/zvdom/zvdom.h"
+
+class CPlotarin2D;
+
+class CAnschlussOutput : public CAnschluss {
+public:
+    CAnschlussOutput();
+    ~CAnschlussOutput();
+    CAnschlussOutput(const CAnschlussOutput&) = delete;
+    CAnschlussOutput& operator=(const CAnschlussOutput&) = delete;
+
+    // TRUE when the position was handled (also when nothing was written); FALSE only for a
+    // "DOZO" position whose calculation code has no writer.
+    BOOL WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BOOL bAppend, BOOL bFull);
+
+    BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
+    void WriteInputH1(BOOL bFull);
+
+    // --- sections that several types share ---
+    void RtfFastenerDescription(int group, double groupDistance, BOOL bLabel, BOOL bEdgeDistance, BOOL bYZ);
+    void InsertGeometryPicture(int item, int utilisationSwitch, double height, double width);
+    void InsertLoadPictures(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int item, int loadCaseCount,
+                            int kind, double width, double height);
+    void InsertLayoutPicture(int group);
+    void RtfInternalForces(BOOL bZeroMoment, const std::string& heading);
+    void RtfVerificationHeadline();
+    void RtfSteelBoltAndWeldLines(const std::string& steelA, const std::string& steelB);
+
+    // --- the connection base's record as the writers read it ---
+    CBauteil& Member(int k);
+    CVerbind& Group(int g);
+    bool IsNative() const;
+    bool IsVerification() const;
+    void SetVerification(bool verification);
+    // The design task of group 0 or 1 (0 spacings, 1 number, 2 diameter designed).
+    int GroupTask(int g) const;
+    void SetGroupTask(int g, int task);
+    ZVHANDLE InputElement() const;
+    ZVHANDLE LoadsElement() const;
+    ZVHANDLE ResultElement() const;
+    const std::string& ProgramName() const;
+    const std::string& ModuleName() const;
+    // Keeps the three elements and the program and module names of the input element.
+    void SetElements(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result);
+    void SetNative(bool native);
+
+    // The annotation texts of the position (five entries while a writer runs).
+    std::vector<std::string> m_Annotations;
+
+    // The 2D graph the pictures are drawn into while WriteDocument runs.
+    CPlotarin2D* m_pGraph2D = nullptr;
+
+private:
+    // Step 3 of WriteDocument: the writer of the program and module.
+    BOOL Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull);
+
+    // --- frame steps ---
+    // Opens the document beside the position file with the header of the type; false
+    // (nothing opened) for a position without a file name.
+    bool OpenDocument(const char* headerFormat);
+    void ReadAnnotations(int count);
+    void WriteAnnotation(int index) const;
+    // Inserts the variable sheet stored in the position, with annotation 0 before it.
+    void EmbedVariableSheet();
+    void CloseDocument(BOOL bAppend);
+
+    // --- pictures ---
+    // Draws one picture into the 2D graph and inserts it as a paragraph (or, with
+    // inCell, as the current table cell); a picture that cannot be drawn or written leaves
+    // a note instead.
+    void InsertPicture(const std::string& fileName, ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result,
+                       int loadCase, int systemSwitch, int loadsSwitch, int utilisationSwitch, int item,
+                       int option, double width, double height, bool inCell);
+    // Inserts a written picture file as a paragraph or as the current cell.
+    void InsertFile(const std::string& path, double width, double height, bool inCell);
+    // Exports what the 2D graph holds and inserts it (or the note).
+    void ExportAndInsert(const std::string& fileName, double width, double height, bool inCell);
+
+    // --- hanger ---
+    void ReadPlatesH1();
+    // A steel name the material database does not offer is replaced by one it offers.
+    void ValidateSteel(std::string& name) const;
+    double BoltAreaH1() const;
+    void WriteVerificationsH1(int count, bool governing);
+    void WriteCrossTimberH1();
+    void WriteHungBeamH1();
+    void WritePressurePlateH1();
+    void WriteScrewBoltsH1();
+    void WriteWeldsH1();
+    void WriteSteelPlatesH1();
+    void WriteHangerPostCompressionH1();
+    void WriteFastenersH1();
+    void WriteFastenerTensionH1();
+    void WriteHangerPostH1();
+    void WriteNetSectionH1(bool crossTimber);
+    void InsertChartH1(int item, double width);
+    void WriteLoadsTableH1();
+    // A utilisation cell: the form's normal text, or its red text when the ratio exceeds 1.
+    std::string UtilisationH1(int form, double ratio) const;
+    // The same with the printed number and the deciding ratio apart.
+    std::string UtilisationText(int form, double printed, double decisive) const;
+    // In the governing mode: the result of the load case the key names (and its load).
+    void SelectGoverningH1(const char* key, bool withLoad);
+    double Res(const char* key) const;
+    double Load(const char* key) const;
+
+    // State of the hanger writer for one call.
+    struct SHangerState {
+        int options = 0;  // bits 3 to 7 of "Ausgabe"
+        bool governing = false;
+        int bohrung = 0;
+        int querholz = 0;
+        int boltIndex = 0;
+        int loadCase = 0;  // the number the current result belongs to
+        ZVHANDLE resultBase = 0;
+        ZVHANDLE current = 0;
+        ZVHANDLE currentLoad = 0;
+        ZVHANDLE anschluss = 0, blech0 = 0, blech1 = 0, naht = 0;
+        double plate0[3] = {0, 0, 0};  // b, h, l of "blech_0" (mm)
+        double plate1[3] = {0, 0, 0};  // b, h, l of "blech_1" (mm)
+        std::string plate0Mat, plate1Mat;
+        double effectiveProduct = -1;  // nef along times nef across the grain, once known
+    };
+    SHangerState m_H1;
+};

@@ -1,0 +1,92 @@
+// The picture mechanics of the documents: draw into the 2D graph, export it as EMF into
+// the temporary folder under the picture's fixed name, insert the file.
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "connection/documents/anschluss_output.h"
+#include "connection/documents/document_text.h"
+#include "connection/drawings/connection_pictures.h"
+#include "platform/rtfx/rtfx.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/win/known_folders.h"
+
+using namespace conndoc;
+
+namespace {
+
+// The temporary folder and the file name; backslashes doubled, as the RTF library reads
+// a doubled backslash as one separator.
+std::string PicturePath(const std::string& fileName) {
+    std::string folder = TempFolderPath();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    std::string path;
+    for (char c : folder + fileName) {
+        path += c;
+        if (c == '\\') path += '\\';
+    }
+    return path;
+}
+
+// The path the file system knows (doubled backslashes as one).
+std::string FileSystemPath(const std::string& path) {
+    std::string plain;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        plain += path[i];
+        if (path[i] == '\\' && i + 1 < path.size() && path[i + 1] == '\\') ++i;
+    }
+    return plain;
+}
+
+// Stands where a picture could not be made.
+void PictureNote(const std::string& fileName, bool inCell) {
+    const std::string note = "[" + T("Bild nicht verfügbar") + ": " + fileName + "]";
+    if (inCell)
+        Cell("\\ql " + note);
+    else
+        Paragraph(0, note);
+}
+
+}  // namespace
+
+void CAnschlussOutput::InsertPicture(const std::string& fileName, ZVHANDLE input, ZVHANDLE loads,
+                                     ZVHANDLE result, int loadCase, int systemSwitch, int loadsSwitch,
+                                     int utilisationSwitch, int item, int option, double width, double height,
+                                     bool inCell) {
+    const std::string path = PicturePath(fileName);
+    const std::string file = FileSystemPath(path);
+    // The file of the previous picture must never stand in for this one.
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    const SPictureRequest request{loadCase, systemSwitch != 0, loadsSwitch != 0, utilisationSwitch != 0, item,
+                                  option};
+    const EPictureStatus status = WriteConnectionPicture(m_pGraph2D, input, loads, result, request, file);
+    if (status != EPictureStatus::kWritten || !std::filesystem::is_regular_file(file, error)) {
+        PictureNote(fileName, inCell);
+        return;
+    }
+    InsertFile(path, width, height, inCell);
+}
+
+void CAnschlussOutput::ExportAndInsert(const std::string& fileName, double width, double height,
+                                       bool inCell) {
+    const std::string path = PicturePath(fileName);
+    const std::string file = FileSystemPath(path);
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    const bool written = m_pGraph2D != nullptr && m_pGraph2D->SaveEmf(file) &&
+                         std::filesystem::is_regular_file(file, error) &&
+                         std::filesystem::file_size(file, error) > 0;
+    if (!written) {
+        PictureNote(fileName, inCell);
+        return;
+    }
+    InsertFile(path, width, height, inCell);
+}
+
+void CAnschlussOutput::InsertFile(const std::string& path, double width, double height, bool inCell) {
+    if (inCell)
+        RtfPictureInCell(path.c_str(), 0, width, height);
+    else
+        RtfPicture(path.c_str(), 0, width, height);
+}

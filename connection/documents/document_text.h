@@ -1,0 +1,59 @@
+// Texts and cells of the connection documents: the translation of a document text, lines
+// composed from translated formats (a translation whose conversions differ from the
+// German format is not used, so a catalogue can never make a line read the wrong
+// arguments), numbers that are not finite, and the RTF calls the writers make.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/win/format.h"
+
+namespace conndoc {
+
+// The translated document text (category "ZEV Ausgabe", section "mirbel_o_zarn", context
+// "TimberRTF").
+std::string T(const std::string& text);
+
+// The conversion letters of a printf format in order ("%.2lf kN %s" gives "fs"); "%%"
+// counts as none.
+std::string Conversions(const std::string& format);
+
+// The translated format when its conversions equal those of the German one, else the
+// German format.
+std::string SafeTranslatedFormat(const char* format);
+
+// A line from a translated format with the arguments of the German format.
+template <class... Args>
+std::string TF(const char* format, Args... args) {
+    const std::string chosen = SafeTranslatedFormat(format);
+    return Format(chosen.c_str(), args...);
+}
+
+// A number with that many decimals (C locale), "-" when it is not finite.
+std::string Num(double value, int decimals);
+
+// a / b, and for a zero divisor 0 when a is 0 too, else infinity: a capacity of nothing
+// that carries something is exceeded.
+double Ratio(double a, double b);
+
+// The load cases a document lists at most: a damaged count must not make the writer run
+// for hours.
+inline constexpr int kMaxLoadCases = 500;
+// The count within 0 and kMaxLoadCases.
+int BoundedLoadCaseCount(int count);
+// The paragraph that tells the reader that the load cases after the shown ones are left out.
+void OmittedLoadCasesNote(int shown);
+
+// --- the RTF library as the writers call it ---
+void Paragraph(int level, const std::string& text);
+void EmptyParagraphs(int n);
+void Cell(const std::string& text);
+void EmptyCells(int n);
+void NumberCell(const std::string& format, double value);
+void TableBegin(const std::vector<double>& widthsCm);
+void RowFormat(int format);
+void TableEnd();
+
+}  // namespace conndoc
