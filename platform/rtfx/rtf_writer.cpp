@@ -165,7 +165,8 @@ int RtfClose(int) {
         const std::string path = s.path;
         s.open = false;
         // The body is written as it stands; its buffer is kept for the next document.
-        const bool written = WriteFileAtomic(path, {head, s.body, "}\n"});
+        // A document is written again from its position at will: no need to wait for the disk.
+        const bool written = WriteFileAtomic(path, {head, s.body, "}\n"}, FileDurability::Regenerable);
         s.body.clear();
         if (written) return 1;
         RtfNote("w Das Dokument konnte nicht geschrieben werden: " + path);

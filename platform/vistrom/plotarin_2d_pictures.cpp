@@ -18,7 +18,7 @@ BOOL RenderPreview(const CPlotarin2D& graph, PictureFormat format, const std::st
     const std::optional<std::string> bytes =
         PaintPicture(format, width, height, RGB(255, 255, 255),
                      [&](IGraphPainter& painter) { RenderScene(graph, painter, width, height, true); });
-    return bytes && WriteFileAtomic(path, *bytes) ? TRUE : FALSE;
+    return bytes && WriteFileAtomic(path, *bytes, FileDurability::Regenerable) ? TRUE : FALSE;
 }
 
 }  // namespace
@@ -29,7 +29,8 @@ BOOL CPlotarin2D::SaveEmf(const std::string& path) {
     const int height = std::max(m_clientHeight, 1);
     CEmfWriter writer(width, height);
     RenderScene(*this, writer, width, height, false);
-    return !path.empty() && WriteFileAtomic(path, writer.Finish()) ? TRUE : FALSE;
+    return !path.empty() && WriteFileAtomic(path, writer.Finish(), FileDurability::Regenerable) ? TRUE
+                                                                                                : FALSE;
 }
 
 BOOL CPlotarin2D::RenderPng(const std::string& path, int width, int height) const {

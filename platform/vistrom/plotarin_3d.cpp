@@ -294,7 +294,8 @@ BOOL CPlotarin3D::SaveBmp3D(const std::string& path) {
     Record(33, "SaveBmp3D", path);
     const auto bytes = PaintPicture(PictureFormat::Bmp, std::max(m_clientWidth, 1),
                                     std::max(m_clientHeight, 1), m_background, nullptr);
-    return bytes && !path.empty() && WriteFileAtomic(path, *bytes) ? TRUE : FALSE;
+    return bytes && !path.empty() && WriteFileAtomic(path, *bytes, FileDurability::Regenerable) ? TRUE
+                                                                                                : FALSE;
 }
 
 void CPlotarin3D::AddMenuCommand3D(const std::string& text, int id, BOOL enabled, BOOL checked) {

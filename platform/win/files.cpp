@@ -175,15 +175,16 @@ struct TargetFolder {
     int fd = -1;
     std::string folder;  // for the hooks' paths
     std::string name;
+    bool durable = true;
     ~TargetFolder() {
         if (fd >= 0) ::close(fd);
     }
 };
 
-// Writes, syncs and sets the mode of an open temporary.
-bool FillAndSync(int fd, mode_t mode, const FillTemporary& fill, const std::string& temporary) {
+// Writes, syncs (when durable) and sets the mode of an open temporary.
+bool FillAndSync(int fd, mode_t mode, const FillTemporary& fill, const std::string& temporary, bool durable) {
     if (!fill(fd) || ::fchmod(fd, mode) != 0 || !Step(AtomicSaveStep::Written, temporary)) return false;
-    return ::fsync(fd) == 0 && Step(AtomicSaveStep::FileSynced, temporary);
+    return (!durable || ::fsync(fd) == 0) && Step(AtomicSaveStep::FileSynced, temporary);
 }
 
 // Renames the named temporary over the target and makes the rename durable; the
@@ -196,7 +197,7 @@ bool RenameIntoPlace(const TargetFolder& target, const std::string& tempName) {
     }
     if (!Step(AtomicSaveStep::Renamed, temporary)) return false;
     // A folder that cannot be synced (EINVAL) keeps its entries in the order written.
-    if (::fsync(target.fd) != 0 && errno != EINVAL) return false;
+    if (target.durable && ::fsync(target.fd) != 0 && errno != EINVAL) return false;
     return Step(AtomicSaveStep::FolderSynced, temporary);
 }
 
@@ -204,7 +205,7 @@ bool RenameIntoPlace(const TargetFolder& target, const std::string& tempName) {
 int SaveThroughUnnamedTemporary(const TargetFolder& target, mode_t mode, const FillTemporary& fill) {
     const int fd = ::openat(target.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
-    if (!FillAndSync(fd, mode, fill, {})) {
+    if (!FillAndSync(fd, mode, fill, {}, target.durable)) {
         CloseKeepingErrno(fd);
         return 0;
     }
@@ -240,7 +241,7 @@ bool SaveThroughNamedTemporary(const TargetFolder& target, mode_t mode, const Fi
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
-    const bool ok = FillAndSync(fd, mode, fill, target.folder + "/" + tempName);
+    const bool ok = FillAndSync(fd, mode, fill, target.folder + "/" + tempName, target.durable);
     if (::close(fd) != 0 || !ok) {
         ::unlinkat(target.fd, tempName.c_str(), 0);
         return false;
@@ -248,9 +249,10 @@ bool SaveThroughNamedTemporary(const TargetFolder& target, mode_t mode, const Fi
     return RenameIntoPlace(target, tempName);
 }
 
-// The atomic, durable save both writers share. `mode` of -1: the existing target's
-// permissions, or 0644 for a new file.
-bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill) {
+// The atomic save the writers share. `mode` of -1: the existing target's permissions, or
+// 0644 for a new file.
+bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill,
+                    FileDurability durability = FileDurability::Durable) {
     const std::string target = ResolvePathForCreate(path);
     if (target.empty() || target.back() == '/' || !ReplaceableTarget(target)) return false;
     TargetFolder folder;
@@ -260,6 +262,7 @@ bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill) 
     if (folder.name == "." || folder.name == "..") return false;
     folder.fd = ::open(folder.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder.fd < 0) return false;
+    folder.durable = durability == FileDurability::Durable;
     if (mode < 0) {
         struct stat st;
         mode = ::stat(target.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : 0644;
@@ -398,15 +401,19 @@ bool ReadWholeFile(std::string_view path, std::string& out) {
     return ok;
 }
 
-bool WriteFileAtomic(std::string_view path, std::string_view data) {
-    return WriteFileAtomic(path, {data});
+bool WriteFileAtomic(std::string_view path, std::string_view data, FileDurability durability) {
+    return WriteFileAtomic(path, {data}, durability);
 }
 
-bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts) {
-    return SaveAtomically(path, -1, [&parts](int fd) {
-        return std::all_of(parts.begin(), parts.end(),
-                           [fd](std::string_view data) { return WriteAll(fd, data); });
-    });
+bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts,
+                     FileDurability durability) {
+    return SaveAtomically(
+        path, -1,
+        [&parts](int fd) {
+            return std::all_of(parts.begin(), parts.end(),
+                               [fd](std::string_view data) { return WriteAll(fd, data); });
+        },
+        durability);
 }
 
 bool CopyFileAtomic(std::string_view source, std::string_view target, bool keepTimes) {

@@ -52,9 +52,15 @@ ZEV_API int OpenRegularFileForAppend(std::string_view path);
 
 // The whole content of a regular file; false (and `out` empty) otherwise.
 ZEV_API bool ReadWholeFile(std::string_view path, std::string& out);
-ZEV_API bool WriteFileAtomic(std::string_view path, std::string_view data);
+// Durable: the file and its folder entry are on the disk when the save returns (input the
+// user made). Regenerable: replaced just as atomically, without waiting for the disk
+// (pictures and documents that a calculation writes again at will).
+enum class FileDurability { Durable, Regenerable };
+ZEV_API bool WriteFileAtomic(std::string_view path, std::string_view data,
+                             FileDurability durability = FileDurability::Durable);
 // The same for a file written from several pieces, one after the other.
-ZEV_API bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts);
+ZEV_API bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts,
+                             FileDurability durability = FileDurability::Durable);
 
 // Copies a file over the target (created or replaced like a write), in blocks, keeping
 // the source's permissions and, with keepTimes, its times.

@@ -141,14 +141,21 @@ TEST(Files, SavesSyncTheFileBeforeTheRenameAndTheFolderAfterIt) {
     using S = AtomicSaveStep;
     struct Case {
         bool namedOnly;
+        FileDurability durability;
         std::vector<AtomicSaveStep> steps;
     };
+    // A regenerable file skips the waits for the disk, never the atomic replacement.
     const Case cases[] = {
-        {false, {S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
-        {true, {S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
+        {false, FileDurability::Durable, {S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
+        {true, FileDurability::Durable, {S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
+        {false,
+         FileDurability::Regenerable,
+         {S::Written, S::FileSynced, S::Linked, S::Renamed, S::FolderSynced}},
+        {true, FileDurability::Regenerable, {S::Written, S::FileSynced, S::Renamed, S::FolderSynced}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.namedOnly ? "named temporary" : "unnamed temporary");
+        SCOPED_TRACE(c.durability == FileDurability::Durable ? "durable" : "regenerable");
         TempDir dir;
         const std::string target = dir.Write("Pos 1.zvx", "old");
         ::chmod(target.c_str(), 0600);
@@ -159,7 +166,7 @@ TEST(Files, SavesSyncTheFileBeforeTheRenameAndTheFolderAfterIt) {
                                seen.push_back(Entries(dir.path()));
                                return true;
                            }});
-        EXPECT_TRUE(WriteFileAtomic(target, {"new ", "text"}));
+        EXPECT_TRUE(WriteFileAtomic(target, {"new ", "text"}, c.durability));
         EXPECT_EQ(steps, c.steps);
         // Until the rename the folder shows the old file (and at most our marked temporary).
         EXPECT_EQ(TempDir::Read(target), "new text");
