@@ -43,7 +43,8 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     SCalcReport report;
     const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "result");
     report.calculated = ZVDOM_DoesAttributeExist(result, "maxLF") != 0;
-    report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
+    report.loadCases =
+        static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
     const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
     for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
         const std::string key = ZVDOM_GetAttrNameByHandle(a);
@@ -60,7 +61,8 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
 void PrintCalcReport(std::ostream& out, const SCalcReport& report) {
     out << "load cases: " << report.loadCases << '\n';
     out << "utilisations (governing values):\n";
-    for (const SUtilisation& u : report.utilisations) out << "  " << u.key << " = " << Format("%.3f", u.value) << '\n';
+    for (const SUtilisation& u : report.utilisations)
+        out << "  " << u.key << " = " << Format("%.3f", u.value) << '\n';
     out << "governing utilisation: " << Format("%.3f", report.governing)
         << (report.governing <= 1.0 ? " (verified)" : " (exceeded)") << '\n';
     for (const std::string& m : report.messages) out << "message: " << m << '\n';
@@ -79,7 +81,8 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     const std::optional<SModuleRoutines> routines = FindModuleRoutines(installDir, run.program, run.module);
     HMODULE library = routines ? LoadModule(routines->calcDLLName) : nullptr;
     const auto routine =
-        library ? reinterpret_cast<HostCalcRoutine>(GetProcAddress(library, routines->calcProcName)) : nullptr;
+        library ? reinterpret_cast<HostCalcRoutine>(GetProcAddress(library, routines->calcProcName))
+                : nullptr;
     if (!routine) {
         run.outcome = ECalcOutcome::NotCalculated;
         run.reason = !routines  ? "no module descriptor for " + run.program + " " + run.module

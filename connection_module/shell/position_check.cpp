@@ -11,7 +11,7 @@ std::string Text(const char* text) {
 }
 
 // The elements of the hanger's template that its calculation reads.
-const char* const kHangerElements[] = {"balken_0", "balken_1", "balken_2", "blech_0",
+const char* const kHangerElements[] = {"balken_0", "balken_1", "balken_2",  "blech_0",
                                        "blech_1",  "naht",     "anschluss", "Gruppe"};
 
 }  // namespace
@@ -31,10 +31,11 @@ std::optional<std::string> FindCalculationObstacle(ZVHANDLE document) {
                       type.c_str());
     const double version = ZVDOM_GetDouble(root, "version");
     if (version > kKesbranDocVersion + 1e-9)
-        return Format(Text("Die Position wurde mit einer neueren Programmversion (%s) gespeichert; diese Version "
-                           "kann sie nicht berechnen.")
-                          .c_str(),
-                      ZVDOM_GetString(root, "version").c_str());
+        return Format(
+            Text("Die Position wurde mit einer neueren Programmversion (%s) gespeichert; diese Version "
+                 "kann sie nicht berechnen.")
+                .c_str(),
+            ZVDOM_GetString(root, "version").c_str());
     for (const char* element : kHangerElements) {
         if (ZVDOM_FindFirstChild(input, element) == 0)
             return Format(Text("Der Position fehlt das Element '%s' der Vorlage.").c_str(), element);

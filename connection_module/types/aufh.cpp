@@ -5,8 +5,8 @@
 
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/materials/mate_handler.h"
-#include "framework/ui/plau_ctrl_v2.h"
 #include "framework/position_data/base_data.h"
+#include "framework/ui/plau_ctrl_v2.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
 
@@ -21,8 +21,8 @@ struct SBolt {
 };
 
 const SBolt kBolts[11] = {
-    {"M 6", 0.201},  {"M 8", 0.366},  {"M 10", 0.58}, {"M 12", 0.843}, {"M 14", 1.15}, {"M 16", 1.57},
-    {"M 20", 2.45},  {"M 22", 3.03},  {"M 24", 3.53}, {"M 27", 4.59},  {"M 30", 5.61},
+    {"M 6", 0.201}, {"M 8", 0.366}, {"M 10", 0.58}, {"M 12", 0.843}, {"M 14", 1.15}, {"M 16", 1.57},
+    {"M 20", 2.45}, {"M 22", 3.03}, {"M 24", 3.53}, {"M 27", 4.59},  {"M 30", 5.61},
 };
 
 // The member records in the order of their elements: "balken_1" holds the hanging post and
@@ -70,11 +70,16 @@ std::array<std::pair<int, int*>, 8> CAufh::OutputBits() {
 
 int* CAufh::GetOutputSwitch(int n) {
     switch (n) {
-        case 1: return &m_nSwitch1;
-        case 2: return &m_nSwitch2;
-        case 3: return &m_nSwitch3;
-        case 4: return &m_nSwitch4;
-        default: return nullptr;
+        case 1:
+            return &m_nSwitch1;
+        case 2:
+            return &m_nSwitch2;
+        case 3:
+            return &m_nSwitch3;
+        case 4:
+            return &m_nSwitch4;
+        default:
+            return nullptr;
     }
 }
 
@@ -134,7 +139,8 @@ void CAufh::SetPlate(bool second, const CDouble& b, const CDouble& h, const CDou
             const char* code = Norm == 1 ? "DIN 18800" : Norm == 2 ? "EC 3" : "SIA 263:2003";
             std::vector<std::string> list;
             theMateHandler.GetObjects("Stahl", "Baustahl", code, list);
-            const auto first = std::find_if(list.begin(), list.end(), [](const std::string& s) { return !s.empty(); });
+            const auto first =
+                std::find_if(list.begin(), list.end(), [](const std::string& s) { return !s.empty(); });
             if (first != list.end()) mat = *first;
         }
     }
@@ -203,8 +209,8 @@ double CAufh::CalcRequiredLength() {
     if (m_group.IsConnector()) {
         std::string diameter = m_group.DiameterText();
         diameter = diameter.size() > 3 ? diameter.substr(0, diameter.size() - 3) : std::string();
-        const CMateObj material =
-            theMateHandler.GetMaterial("Verbindungsmittel", "Duebel", NormText, m_group.TypeText() + diameter);
+        const CMateObj material = theMateHandler.GetMaterial("Verbindungsmittel", "Duebel", NormText,
+                                                             m_group.TypeText() + diameter);
         m_group.CalcMinimumDistances(8);
         base = Norm == 0 ? std::atof(material.GetProperty("dd").c_str()) * 0.05
                          : std::atof(material.GetProperty("dc").c_str()) * 0.5;
@@ -231,7 +237,8 @@ void CAufh::ReadData(ZVHANDLE document, double version) {
     m_group.FillKindList(10);
     m_group.SetSystemOption(Verfahren);
     // 4.-5. members
-    for (const SMemberElement& e : kMemberElements) m_members[static_cast<std::size_t>(e.member)].ReadData(input, e.name, true);
+    for (const SMemberElement& e : kMemberElements)
+        m_members[static_cast<std::size_t>(e.member)].ReadData(input, e.name, true);
     for (CBauteil& member : m_members) {
         ValidateQuietly(*this, member.Mat, 0);
         member.FillCategoryList(0, Norm, NAD);
@@ -242,7 +249,8 @@ void CAufh::ReadData(ZVHANDLE document, double version) {
     for (int k = 0; k < 2; ++k) {
         const ZVHANDLE p = ZVDOM_FindFirstChild(input, Format("blech_%d", k));
         if (p == 0) continue;
-        SetPlate(k != 0, ReadCDouble(p, "b"), ReadCDouble(p, "h"), ReadCDouble(p, "l"), ZVDOM_GetString(p, "Mat"));
+        SetPlate(k != 0, ReadCDouble(p, "b"), ReadCDouble(p, "h"), ReadCDouble(p, "l"),
+                 ZVDOM_GetString(p, "Mat"));
     }
     for (SPlate& plate : m_plates) ValidateQuietly(*this, plate.Mat, 1);
     // 7. load cases
@@ -287,8 +295,10 @@ void CAufh::ReadData(ZVHANDLE document, double version) {
         m_members[1].Exist = static_cast<int>(ZVDOM_GetInt(anschluss, "Querholz"));
         if (version < 3.71) {
             SetFastener(ZVDOM_GetString(anschluss, "Verbind"), ZVDOM_GetString(anschluss, "Bolzen"),
-                        static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, "AnzF"), 0, CVerbind::kMaxPerDirection)),
-                        static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, "AnzS"), 0, CVerbind::kMaxPerDirection)),
+                        static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, "AnzF"), 0,
+                                                                  CVerbind::kMaxPerDirection)),
+                        static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, "AnzS"), 0,
+                                                                  CVerbind::kMaxPerDirection)),
                         ZVDOM_GetString(anschluss, "Durchm"));
             if (ZVDOM_DoesAttributeExist(anschluss, "Fest"))
                 m_group.m_nSteelGrade = static_cast<int>(ZVDOM_GetInt(anschluss, "Fest"));
@@ -317,7 +327,8 @@ void CAufh::WriteData(ZVHANDLE document) {
     if (input == 0) return;
     const int count = static_cast<int>(m_loads.size()) - 1;
     ZVDOM_SetInt(input, "Anzahl", count);
-    for (const SMemberElement& e : kMemberElements) m_members[static_cast<std::size_t>(e.member)].WriteData(input, e.name);
+    for (const SMemberElement& e : kMemberElements)
+        m_members[static_cast<std::size_t>(e.member)].WriteData(input, e.name);
     for (int k = 0; k < 2; ++k) {
         const std::string name = Format("blech_%d", k);
         ZVHANDLE p = ZVDOM_FindFirstChild(input, name);
@@ -367,7 +378,8 @@ void CAufh::ReadResults(ZVHANDLE document) {
             m_loads[i].NH = ZVDOM_GetDouble(set, "NH");
     }
     for (std::size_t i = 0; i < m_mass.size(); ++i)
-        m_mass[i] = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, Format("mass%zu", i)), INT32_MIN, INT32_MAX));
+        m_mass[i] = static_cast<int>(
+            std::clamp<std::int64_t>(ZVDOM_GetInt(result, Format("mass%zu", i)), INT32_MIN, INT32_MAX));
 }
 
 BOOL CAufh::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
@@ -379,7 +391,8 @@ BOOL CAufh::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
         check.Check(input, input, &messages, 1);
     }
     if (list == nullptr) {
-        return std::none_of(messages.begin(), messages.end(), [](const CPlausiMessages& m) { return m.m_bError; });
+        return std::none_of(messages.begin(), messages.end(),
+                            [](const CPlausiMessages& m) { return m.m_bError; });
     }
     list->RemoveAllMessages();
     // Without the input pages the messages carry no grid targets.

@@ -29,9 +29,8 @@ extern "C" ZEV_API BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHAN
 
 extern "C" ZEV_API BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen,
                                            int withInput) {
-    return Guarded<BYTE>(0, [&] {
-        return connentries::CalculatePosition2(input, loads, result, documentOpen, withInput);
-    });
+    return Guarded<BYTE>(
+        0, [&] { return connentries::CalculatePosition2(input, loads, result, documentOpen, withInput); });
 }
 
 extern "C" ZEV_API int CreateVistrom() {

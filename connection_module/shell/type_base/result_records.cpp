@@ -27,25 +27,36 @@ std::size_t BoundedCount(std::int64_t value, int limit) {
 }
 
 const SDoubleKey<CVerbAus> kVerbAusKeys[] = {
-    {"AnzEffF", &CVerbAus::AnzEffF},       {"AnzEffS", &CVerbAus::AnzEffS},
-    {"erfn", &CVerbAus::erfn},             {"A_Seite", &CVerbAus::A_Seite},
-    {"I_Seite", &CVerbAus::I_Seite},       {"W_Seite", &CVerbAus::W_Seite},
-    {"A_Mitte", &CVerbAus::A_Mitte},       {"I_Mitte", &CVerbAus::I_Mitte},
-    {"W_Mitte", &CVerbAus::W_Mitte},       {"rel_Schub0", &CVerbAus::rel_Schub0},
-    {"rel_Schub1", &CVerbAus::rel_Schub1}, {"rel_Sigma0", &CVerbAus::rel_Sigma0},
-    {"rel_Sigma1", &CVerbAus::rel_Sigma1}, {"Schub0", &CVerbAus::Schub0},
-    {"Schub1", &CVerbAus::Schub1},         {"Sigma0", &CVerbAus::Sigma0},
-    {"Sigma1", &CVerbAus::Sigma1},         {"relF", &CVerbAus::relF},
-    {"Rd", &CVerbAus::Rd},                 {"aup", &CVerbAus::aup},
-    {"aus", &CVerbAus::aus},               {"arp", &CVerbAus::arp},
+    {"AnzEffF", &CVerbAus::AnzEffF},
+    {"AnzEffS", &CVerbAus::AnzEffS},
+    {"erfn", &CVerbAus::erfn},
+    {"A_Seite", &CVerbAus::A_Seite},
+    {"I_Seite", &CVerbAus::I_Seite},
+    {"W_Seite", &CVerbAus::W_Seite},
+    {"A_Mitte", &CVerbAus::A_Mitte},
+    {"I_Mitte", &CVerbAus::I_Mitte},
+    {"W_Mitte", &CVerbAus::W_Mitte},
+    {"rel_Schub0", &CVerbAus::rel_Schub0},
+    {"rel_Schub1", &CVerbAus::rel_Schub1},
+    {"rel_Sigma0", &CVerbAus::rel_Sigma0},
+    {"rel_Sigma1", &CVerbAus::rel_Sigma1},
+    {"Schub0", &CVerbAus::Schub0},
+    {"Schub1", &CVerbAus::Schub1},
+    {"Sigma0", &CVerbAus::Sigma0},
+    {"Sigma1", &CVerbAus::Sigma1},
+    {"relF", &CVerbAus::relF},
+    {"Rd", &CVerbAus::Rd},
+    {"aup", &CVerbAus::aup},
+    {"aus", &CVerbAus::aus},
+    {"arp", &CVerbAus::arp},
     {"ars", &CVerbAus::ars},
 };
 
 const SDoubleKey<CH24Erg> kH24ErgKeys[] = {
-    {"Pressung", &CH24Erg::Pressung}, {"relPressung", &CH24Erg::relPressung},
+    {"Pressung", &CH24Erg::Pressung},     {"relPressung", &CH24Erg::relPressung},
     {"Q_Ausklink", &CH24Erg::Q_Ausklink}, {"relQ_A", &CH24Erg::relQ_A},
-    {"zulZug", &CH24Erg::zulZug},     {"relZug", &CH24Erg::relZug},
-    {"relKomb", &CH24Erg::relKomb},   {"Qz", &CH24Erg::Qz},
+    {"zulZug", &CH24Erg::zulZug},         {"relZug", &CH24Erg::relZug},
+    {"relKomb", &CH24Erg::relKomb},       {"Qz", &CH24Erg::Qz},
 };
 
 const SDoubleKey<CH2Aus> kH2AusKeys[] = {
@@ -72,8 +83,8 @@ const SDoubleKey<CKStab> kKStabKeys[] = {
 };
 
 const SDoubleKey<CAkAus> kAkAusKeys[] = {
-    {"v38", &CAkAus::v38}, {"v30", &CAkAus::v30}, {"v32", &CAkAus::v32},
-    {"v34", &CAkAus::v34}, {"v36", &CAkAus::v36}, {"v46", &CAkAus::v46},
+    {"v38", &CAkAus::v38}, {"v30", &CAkAus::v30},   {"v32", &CAkAus::v32},
+    {"v34", &CAkAus::v34}, {"v36", &CAkAus::v36},   {"v46", &CAkAus::v46},
     {"v47", &CAkAus::v47}, {"flrS", &CAkAus::flrS}, {"flrT", &CAkAus::flrT},
 };
 
