@@ -100,8 +100,8 @@ void CAnschluss::SetupGroup(int g, int typeCode, BYTE firstHeight, BYTE secondHe
         if (dowels || bolts) {
             const CMateObj record =
                 theMateHandler.GetMaterial("Holz", "Natur- u. Brettschichtholz", NormText, m.Mat);
-            const char* sideKey = dowels ? (firstSide ? "fwb_zs_sd" : "fwb_zm_sd")
-                                         : (firstSide ? "fwb_zs_blz" : "fwb_zm_blz");
+            const char* sideKey =
+                dowels ? (firstSide ? "fwb_zs_sd" : "fwb_zm_sd") : (firstSide ? "fwb_zs_blz" : "fwb_zm_blz");
             e = PropertyValue(record, dowels ? "fwb_e_sd" : "fwb_e_blz");
             side = PropertyValue(record, sideKey);
         }

@@ -19,8 +19,8 @@ struct SBoltEntry {
 };
 
 constexpr SBoltEntry kBoltTable[CAnschlussCalc::kBoltCount] = {
-    {"M 6", 0.201},  {"M 8", 0.366},  {"M 10", 0.58}, {"M 12", 0.843}, {"M 14", 1.15}, {"M 16", 1.57},
-    {"M 20", 2.45},  {"M 22", 3.03},  {"M 24", 3.53}, {"M 27", 4.59},  {"M 30", 5.61},
+    {"M 6", 0.201}, {"M 8", 0.366}, {"M 10", 0.58}, {"M 12", 0.843}, {"M 14", 1.15}, {"M 16", 1.57},
+    {"M 20", 2.45}, {"M 22", 3.03}, {"M 24", 3.53}, {"M 27", 4.59},  {"M 30", 5.61},
 };
 
 double Prop(const CMateObj& record, const char* key) {
@@ -78,7 +78,8 @@ void CAnschlussCalc::ResetBoltTable() {
 
 double CAnschlussCalc::BoltStressArea(const std::string& name) const {
     for (int i = 0; i < kBoltCount; ++i)
-        if (Bolzen[static_cast<std::size_t>(i)] == name) return Spannungsquerschnitt[static_cast<std::size_t>(i)];
+        if (Bolzen[static_cast<std::size_t>(i)] == name)
+            return Spannungsquerschnitt[static_cast<std::size_t>(i)];
     return Spannungsquerschnitt[0];
 }
 
@@ -113,8 +114,8 @@ BYTE CAnschlussCalc::CalculateByCode() {
     }
 }
 
-void CAnschlussCalc::CallDllFunction(const std::string& library, const std::string& routine, ZVHANDLE document,
-                                     BYTE flag) {
+void CAnschlussCalc::CallDllFunction(const std::string& library, const std::string& routine,
+                                     ZVHANDLE document, BYTE flag) {
     HMODULE module = LoadLibraryA(library);
     void* address = module ? GetProcAddress(module, routine) : nullptr;
     std::string text;
@@ -136,10 +137,10 @@ void CAnschlussCalc::SetBeam(VLBKHANDLE session, int k, int beam) {
     const CBauteil& m = Bauteile[static_cast<std::size_t>(k)];
     VLBK_SetBeam(session, beam, m.b.GetValue(), m.h.GetValue(), m.Art.c_str(),
                  m.WinkG.GetValue() * 0.017453292519943295);
-    const double values[12] = {m.ZulBieg,  m.ZulZugP,  m.ZulZugS,          m.ZulDruckP,
-                               m.ZulDruckS, m.ZulSchub, m.EModul.GetValue(), m.rho,
-                               m.ZulScher,  m.Art == "Stahl" ? m.ZulBieg : 0.0, 1.0,
-                               GetGammaM(m.Mat)};
+    const double values[12] = {
+        m.ZulBieg,  m.ZulZugP,           m.ZulZugS, m.ZulDruckP, m.ZulDruckS,
+        m.ZulSchub, m.EModul.GetValue(), m.rho,     m.ZulScher,  m.Art == "Stahl" ? m.ZulBieg : 0.0,
+        1.0,        GetGammaM(m.Mat)};
     for (int i = 0; i < 12; ++i) VLBK_SetBeamSSD(session, beam, i, values[i]);
 }
 
@@ -153,7 +154,8 @@ void CAnschlussCalc::SetCodeSpecificValues(VLBKHANDLE session, int k, int g, int
         for (int i = 0; i < 6; ++i) VLBK_SetBeam1988(session, beam, i, values[i]);
     }
     if ((Norm != 0 && Norm != 3) || !group.IsConnector() || !withConnector) return;
-    const CMateObj record = theMateHandler.GetMaterial(kFastenerCategory, "Duebel", NormText, ConnectorName(group));
+    const CMateObj record =
+        theMateHandler.GetMaterial(kFastenerCategory, "Duebel", NormText, ConnectorName(group));
     if (Norm == 0) {
         const double v[5] = {Prop(record, "zul.N1_30"), Prop(record, "zul.N1_60"), Prop(record, "zul.N1_90"),
                              Prop(record, "minA_30") * 10, Prop(record, "minA_90") * 10};
@@ -194,15 +196,18 @@ void CAnschlussCalc::FastenerValues(const CVerbind& group, double& d, double& dB
             values[1] = Prop(record, "d3");
         }
     } else if (group.IsNail()) {
-        values[2] = Prop(theMateHandler.GetMaterial(kFastenerCategory, "Nagel", group.m_strCatalogueCode, diameter),
+        values[2] =
+            Prop(theMateHandler.GetMaterial(kFastenerCategory, "Nagel", group.m_strCatalogueCode, diameter),
+                 "ln") /
+            10;
+    } else if (group.IsStaple()) {
+        values[2] = Prop(theMateHandler.GetMaterial(kFastenerCategory, "Klammern DIN 18182", "DIN 1052 Neu",
+                                                    diameter),
                          "ln") /
                     10;
-    } else if (group.IsStaple()) {
-        values[2] =
-            Prop(theMateHandler.GetMaterial(kFastenerCategory, "Klammern DIN 18182", "DIN 1052 Neu", diameter), "ln") /
-            10;
     } else if (group.IsScrew() && group.TypeText() != "Allgemeine Schrauben") {
-        const CMateObj record = theMateHandler.GetMaterial(kFastenerCategory, "Schrauben", group.TypeText(), diameter);
+        const CMateObj record =
+            theMateHandler.GetMaterial(kFastenerCategory, "Schrauben", group.TypeText(), diameter);
         values[2] = Prop(record, "ls") / 10;
         values[1] = Prop(record, "dh") / 10;
     }
@@ -248,8 +253,9 @@ void CAnschlussCalc::SetGroupGiven(VLBKHANDLE session, int g, bool plain) {
     }
     if (m_bNachweis == 1 || mode == 1) {
         if (plain) {
-            VLBK_SetFastenerDistances(session, group.aup.GetValue(), group.arp.GetValue(), group.aus.GetValue(),
-                                      group.ars.GetValue(), group.min_abr.GetValue(), 8);
+            VLBK_SetFastenerDistances(session, group.aup.GetValue(), group.arp.GetValue(),
+                                      group.aus.GetValue(), group.ars.GetValue(), group.min_abr.GetValue(),
+                                      8);
         } else {
             VLBK_SetFastenerDistancesWithIndex(session, g, group.aup.GetValue(), group.arp.GetValue(),
                                                group.aus.GetValue(), group.ars.GetValue());
@@ -307,7 +313,8 @@ void CAnschlussCalc::SetGroupDesign(VLBKHANDLE session, int g, bool plain) {
                 if (plain) {
                     VLBK_SetDiameterToDesignValues(session, id, i, values[static_cast<std::size_t>(i)]);
                 } else {
-                    VLBK_SetDiameterToDesignValuesWithIndex(session, g, id, i, values[static_cast<std::size_t>(i)]);
+                    VLBK_SetDiameterToDesignValuesWithIndex(session, g, id, i,
+                                                            values[static_cast<std::size_t>(i)]);
                 }
             }
             if (!group.IsConnector()) continue;

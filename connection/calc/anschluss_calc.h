@@ -47,7 +47,8 @@ public:
     BYTE CalculateByCode();
     // Loads a module library by name and calls its calculation routine (document, flag);
     // a missing library or routine and a routine that throws are shown in a message box.
-    void CallDllFunction(const std::string& library, const std::string& routine, ZVHANDLE document, BYTE flag);
+    void CallDllFunction(const std::string& library, const std::string& routine, ZVHANDLE document,
+                         BYTE flag);
 
     // --- shared steps on an engine session ---
     void SetBeam(VLBKHANDLE session, int k, int beam);

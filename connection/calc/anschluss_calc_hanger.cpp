@@ -75,7 +75,8 @@ BOOL CAnschlussCalc::CalculateHanger() {
     const ZVHANDLE naht = ZVDOM_FindFirstChild(input, "naht");
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     if (input == 0 || loads == 0 || m_hResult == 0)
-        return Refuse(AnschlussText("Die Aufhängung kann nicht berechnet werden: die Position ist unvollständig."));
+        return Refuse(
+            AnschlussText("Die Aufhängung kann nicht berechnet werden: die Position ist unvollständig."));
     if (naht == 0) return Refuse(MissingElement("naht"));
     if (anschluss == 0) return Refuse(MissingElement("anschluss"));
     const bool querholz = ZVDOM_GetInt(anschluss, "Querholz") != 0;
@@ -88,7 +89,8 @@ BOOL CAnschlussCalc::CalculateHanger() {
     const std::int64_t count = ZVDOM_GetInt(loads, "Anzahl");
     const std::vector<SLoadCaseChild> cases = LoadCaseChildren(loads, count);
     if (cases.empty())
-        return Refuse(AnschlussText("Die Aufhängung kann nicht berechnet werden: es ist kein Lastfall vorhanden."));
+        return Refuse(
+            AnschlussText("Die Aufhängung kann nicht berechnet werden: es ist kein Lastfall vorhanden."));
 
     // 2.
     if (!CheckInput(input, loads, m_hResult) && m_bNative == 0)
@@ -137,7 +139,8 @@ BOOL CAnschlussCalc::CalculateHanger() {
         const double weld11 = GetSteelValues(11, p0.mat).o6;
         const SSteelValues s = GetSteelValues(0, p0.mat);
         // 9.
-        VLBK_HANG_SetWeldingLine(session, ZVDOM_GetDouble(naht, "aw"), ZVDOM_GetDouble(naht, "al"), s.o6, weld11);
+        VLBK_HANG_SetWeldingLine(session, ZVDOM_GetDouble(naht, "aw"), ZVDOM_GetDouble(naht, "al"), s.o6,
+                                 weld11);
         // 10.
         const std::string bolt = ZVDOM_GetString(anschluss, "Bolzen");
         const double boltD = bolt.size() >= 2 ? std::atof(bolt.substr(bolt.size() - 2).c_str()) : 0.0;
@@ -174,7 +177,8 @@ BOOL CAnschlussCalc::CalculateHanger() {
             double f[8] = {};
             const char* const nativeKeys[8] = {"Nb", "Qz", "My", "Ab", "Nq", "Qq", "Mq", "Aq"};
             const char* const foreignKeys[4] = {"N", "Q", "M", "A"};
-            for (int k = 0; k < (native ? 8 : 4); ++k) f[k] = ZVDOM_GetDouble(e, native ? nativeKeys[k] : foreignKeys[k]);
+            for (int k = 0; k < (native ? 8 : 4); ++k)
+                f[k] = ZVDOM_GetDouble(e, native ? nativeKeys[k] : foreignKeys[k]);
             int loadClass = static_cast<int>(ZVDOM_GetInt(e, native ? "HZ" : "kled"));
             if (Norm != 0 && loadClass > 9) loadClass = 1;
             VLBK_HANG_SetLoadcase(session, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], loadClass);
@@ -198,15 +202,20 @@ BOOL CAnschlussCalc::CalculateHanger() {
             VLBK_HANG_GetResultsHBSection(session, n, &a[0], &a[1], &a[2], &a[3], &text);
             WriteValues(set, {{"Druckfl", a[0]}, {"NettoA1", a[1]}, {"NettoI1", a[2]}, {"NettoW1", a[3]}}, u);
             VLBK_HANG_GetResultsHBStressesS(session, n, &a[0], &a[1], &a[2], &a[3], &text);
-            WriteValues(set, {{"Sigma0", a[0]}, {"relSigma0", a[1]}, {"Schub0", a[2]}, {"relSchub0", a[3]}}, u);
+            WriteValues(set, {{"Sigma0", a[0]}, {"relSigma0", a[1]}, {"Schub0", a[2]}, {"relSchub0", a[3]}},
+                        u);
             VLBK_HANG_GetResultsHBStressesC(session, n, &a[0], &a[1], &a[2], &a[3], &text);
             WriteValues(set,
-                        {{"SigmaQuer1", a[0]}, {"relSigmaQuer1", a[1]}, {"SigmaQuer0", a[2]}, {"relSigmaQuer0", a[3]}},
+                        {{"SigmaQuer1", a[0]},
+                         {"relSigmaQuer1", a[1]},
+                         {"SigmaQuer0", a[2]},
+                         {"relSigmaQuer0", a[3]}},
                         u);
             VLBK_HANG_GetResultsCBSection(session, n, &a[0], &a[1], &a[2], &text);
             WriteValues(set, {{"NettoA0", a[0]}, {"NettoI0", a[1]}, {"NettoW0", a[2]}}, u);
             VLBK_HANG_GetResultsCBStressesS(session, n, &a[0], &a[1], &a[2], &a[3], &text);
-            WriteValues(set, {{"Sigma2", a[0]}, {"relSigma2", a[1]}, {"Schub2", a[2]}, {"relSchub2", a[3]}}, u);
+            WriteValues(set, {{"Sigma2", a[0]}, {"relSigma2", a[1]}, {"Schub2", a[2]}, {"relSchub2", a[3]}},
+                        u);
             VLBK_HANG_GetResultsCBStressesC(session, n, &a[0], &a[1], &text);
             WriteValues(set, {{"SigmaQuer2", a[0]}, {"relSigmaQuer2", a[1]}}, u);
             int ok = 0;
@@ -223,7 +232,8 @@ BOOL CAnschlussCalc::CalculateHanger() {
                          {"relSchub1", b[6]}},
                         u);
             VLBK_HANG_GetResultsPPStresses(session, n, &a[0], &a[1], &a[2], &a[3], &text);
-            WriteValues(set, {{"Sigma3", a[0]}, {"relSigma3", a[1]}, {"Schub3", a[2]}, {"relSchub3", a[3]}}, u);
+            WriteValues(set, {{"Sigma3", a[0]}, {"relSigma3", a[1]}, {"Schub3", a[2]}, {"relSchub3", a[3]}},
+                        u);
             VLBK_HANG_GetResultsPPForces(session, n, &a[0], &a[1], &a[2], &a[3], &text);
             WriteValues(set, {{"Last", a[0]}, {"Last2", a[1]}, {"Auflager", a[2]}, {"Moment", a[3]}}, u);
             VLBK_HANG_GetResultsPPSection(session, n, &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &text);
@@ -237,13 +247,15 @@ BOOL CAnschlussCalc::CalculateHanger() {
                          {"NettoW2", b[6]}},
                         u);
             VLBK_HANG_GetResultsSMPStresses(session, n, &a[0], &a[1], &a[2], &a[3], &text);
-            WriteValues(set, {{"Sigma4", a[0]}, {"relSigma4", a[1]}, {"Schub4", a[2]}, {"relSchub4", a[3]}}, u);
-            VLBK_HANG_GetResultsSMPSection(session, n, &a[0], &a[1], &a[2], &a[3], &a[4], &text);
-            WriteValues(set,
-                        {{"exz", a[0]}, {"M_La", a[1]}, {"NettoA3", a[2]}, {"NettoI3", a[3]}, {"NettoW3", a[4]}},
+            WriteValues(set, {{"Sigma4", a[0]}, {"relSigma4", a[1]}, {"Schub4", a[2]}, {"relSchub4", a[3]}},
                         u);
+            VLBK_HANG_GetResultsSMPSection(session, n, &a[0], &a[1], &a[2], &a[3], &a[4], &text);
+            WriteValues(
+                set, {{"exz", a[0]}, {"M_La", a[1]}, {"NettoA3", a[2]}, {"NettoI3", a[3]}, {"NettoW3", a[4]}},
+                u);
             VLBK_HANG_GetResultsWeldingLine(session, n, &a[0], &a[1], &a[2], &a[3], &text);
-            WriteValues(set, {{"A_Naht", a[0]}, {"Sigma5", a[1]}, {"zulSigma", a[2]}, {"relSigma5", a[3]}}, u);
+            WriteValues(set, {{"A_Naht", a[0]}, {"Sigma5", a[1]}, {"zulSigma", a[2]}, {"relSigma5", a[3]}},
+                        u);
             VLBK_HANG_GetResultsScrewBolt(session, n, &a[0], &a[1], &a[2], &text);
             WriteValues(set, {{"N_Blz", a[0]}, {"zulN_Blz", a[1]}, {"rel_N_Blz", a[2]}}, u);
             VLBK_HANG_GetResultsFastener(session, n, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7],
@@ -263,7 +275,8 @@ BOOL CAnschlussCalc::CalculateHanger() {
         // 20.
         int m[16] = {};
         VLBK_HANG_GetDecisiveLC1(session, &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &text);
-        VLBK_HANG_GetDecisiveLC2(session, &m[8], &m[9], &m[10], &m[11], &m[12], &m[13], &m[14], &m[15], &text);
+        VLBK_HANG_GetDecisiveLC2(session, &m[8], &m[9], &m[10], &m[11], &m[12], &m[13], &m[14], &m[15],
+                                 &text);
         for (int k = 0; k < 16; ++k) ZVDOM_SetInt(m_hResult, "mass" + std::to_string(k + 1), m[k]);
         m_strEngineReport = text;
         return TRUE;

@@ -32,9 +32,10 @@ std::vector<SLoadCaseChild> LoadCaseChildren(ZVHANDLE loads, std::int64_t count)
     // keep the first child of each number, in number order
     std::stable_sort(found.begin(), found.end(),
                      [](const SLoadCaseChild& a, const SLoadCaseChild& b) { return a.index < b.index; });
-    found.erase(std::unique(found.begin(), found.end(),
-                            [](const SLoadCaseChild& a, const SLoadCaseChild& b) { return a.index == b.index; }),
-                found.end());
+    found.erase(
+        std::unique(found.begin(), found.end(),
+                    [](const SLoadCaseChild& a, const SLoadCaseChild& b) { return a.index == b.index; }),
+        found.end());
     return found;
 }
 

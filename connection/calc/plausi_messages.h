@@ -14,7 +14,11 @@ class CPlausiMessages {
 public:
     CPlausiMessages() = default;
     CPlausiMessages(BYTE error, std::string text, int page, int grid, int item, int column)
-        : m_strText(std::move(text)), m_bError(error), m_nPage(page), m_nGrid(grid), m_nItem(item),
+        : m_strText(std::move(text)),
+          m_bError(error),
+          m_nPage(page),
+          m_nGrid(grid),
+          m_nItem(item),
           m_nColumn(column) {}
 
     std::string m_strText;

@@ -34,13 +34,12 @@ public:
     int CheckStepDepth(double& limit);
 
 private:
-    void Add(CPlausiMessageList& messages, BYTE error, int number, int page, int grid, int item, int column) const;
-    // Entry 111 formatted with the 1-based load case, then entry `number`.
-    void AddForLoadCase(CPlausiMessageList& messages, int loadCase, BYTE error, int number, int page, int grid,
-                        int item, int column) const;
+    void Add(CPlausiMessageList& messages, BYTE error, int number, int page, int grid, int item,
+             int column) const;
     // The material record of the group's connector (type text and diameter text without its
     // unit); a record without properties when none is chosen.
     CMateObj ConnectorRecord(const CVerbind& group) const;
+    void CheckH1Fasteners(CPlausiMessageList& messages, int bohrung, double strapH);
     void CheckH1Loads(CPlausiMessageList& messages, int bohrung);
 };
 
