@@ -41,6 +41,8 @@ std::optional<std::string> FindCalculationObstacle(ZVHANDLE document) {
             return Format(Text("Der Position fehlt das Element '%s' der Vorlage.").c_str(), element);
     }
     const std::int64_t count = ZVDOM_GetInt(input, "Anzahl");
+    if (count > CBasis::kMaxLoadCases)
+        return Format(Text("Die Position enthält mehr als %d Lastfälle.").c_str(), CBasis::kMaxLoadCases);
     bool anyLoadCase = false;
     for (std::int64_t i = 0; i < count && i < CBasis::kMaxLoadCases && !anyLoadCase; ++i)
         anyLoadCase = ZVDOM_FindFirstChild(input, Format("lasten_%ld", static_cast<long>(i))) != 0;
