@@ -33,6 +33,7 @@ const SDispatchCase kDispatch[] = {
     {"SetData", {{"CWnd*", 0}, {"int", 0}}, FALSE, 1, ""},
     {"GetData", {{"CWnd*", 0}, {"int", 0}}, FALSE, 1, ""},
     {"CreateEmptyDoc", {{"CWnd*", 0}}, FALSE, 0, ""},
+    {"SilentCalc", {{"int", 0}}, FALSE, 1, ""},
     {"Annotation", {{"CWnd*", 0}, {"CString*", 0}, {"BOOL", 1}}, FALSE, 1, ""},
     {"PosAnnotation", {{"CWnd*", 0}, {"CString*", 0}, {"BOOL", 0}}, FALSE, 1, ""},
     {"RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", 0}}, FALSE, 1, ""},
