@@ -26,6 +26,7 @@ declare -A targets=(
   [loadtransfer]="load_transfer_fuzz|examples/*.zvx"
   [velbrack]="velbrack_fuzz|"
   [conndesign]="conndesign_fuzz|"
+  [conncalc]="conncalc_fuzz|"
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"
   [positiondata]="position_data_fuzz|examples/*.zvx tests/fixtures/position_data/*.zvx"
