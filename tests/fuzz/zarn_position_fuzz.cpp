@@ -1,9 +1,11 @@
 // libFuzzer target: any file opened as a connection position is read into the connection
 // data object with its results, checked for what its calculation needs, calculated when
-// it passes, written back, and reported as zevhost reports it; never a crash, a hang or
-// an exception, and a refused position is left unchanged.
+// it passes, written back, and reported as zevhost reports it; the same bytes are read as
+// the module descriptor zevhost takes the calculation routine from. Never a crash, a hang
+// or an exception, and a refused position is left unchanged.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "connection_module/shell/kesbran_entries.h"
@@ -22,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; });
         return scratch;
     }();
+    static const bool madePi = std::filesystem::create_directories(folder + "/pi");
+    (void)madePi;
+    if (FuzzWriteFile(folder + "/pi/ZARN_H1.pi", data, size)) FindModuleRoutines(folder, "ZARN", "H1");
     const std::string file = folder + "/pos.zvx";
     if (!FuzzWriteFile(file, data, size)) return 0;
     const ZVHANDLE doc = ZVDOM_OpenDoc(file);
