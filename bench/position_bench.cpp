@@ -139,3 +139,11 @@ void BM_OpenReadWriteFingerprint(benchmark::State& state) {
 BENCHMARK(BM_OpenReadWriteFingerprint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(Folder());
+    return 0;
+}
