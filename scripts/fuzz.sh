@@ -29,6 +29,7 @@ declare -A targets=(
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"
   [positiondata]="position_data_fuzz|examples/*.zvx tests/fixtures/position_data/*.zvx"
+  [wevoformula]="wevo_formula_fuzz|data/*.rtf data/Vorlagen/*.rtf"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}
