@@ -44,6 +44,14 @@ void BuildSource() {
     ZVDOM_SetString(root, "progname", "STAB");
     ZVDOM_SetString(root, "modulename", "H1");
     ZVDOM_AddChildElement(root, "info");
+    CLKData lk;
+    lk.m_bIsInit = true;
+    CLKData::LK_EinwType own;
+    own.einw = 1;
+    own.title = own.desc = "Eigengewicht";
+    lk.m_aEinw.push_back(own);
+    lk.m_aLastfaelle.push_back({1, 1});
+    lk.WriteData(ZVDOM_AddChildElement(root, "input"));
     const ZVHANDLE exports = ZVDOM_AddChildElement(root, "exports");
     for (char support = 'A'; support <= 'T'; ++support) {
         const ZVHANDLE folder = ZVDOM_AddChildElement(exports, "folder");
@@ -112,13 +120,18 @@ const bool kBuilt = (BuildPosition(), true);
 
 void BM_ReadWrite(benchmark::State& state) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(PositionPath());
+    std::size_t loads = 0;
     for (auto _ : state) {
         CBenchData data;
         data.m_hDoc = doc;
         data.ReadData(doc);
         data.WriteData(doc);
+        loads = 0;
+        for (const CLUDataObj& transfer : data.m_luList.m_aData) loads += transfer.m_load.size();
         benchmark::DoNotOptimize(data.m_varDef.GetEntryCount());
     }
+    // The loads the transfers took over from the source while reading.
+    state.counters["loads"] = static_cast<double>(loads);
     ZVDOM_CloseDoc(doc);
 }
 BENCHMARK(BM_ReadWrite)->Unit(benchmark::kMillisecond);
@@ -139,3 +152,11 @@ void BM_OpenReadWriteFingerprint(benchmark::State& state) {
 BENCHMARK(BM_OpenReadWriteFingerprint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(Folder());
+    return 0;
+}

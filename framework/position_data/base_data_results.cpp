@@ -245,18 +245,18 @@ void CBaseData::CResult::WriteData(ZVHANDLE parent) const {
 
 void CBaseData::CalcTicks(double a, double b, int n, std::vector<double>& ticks) {
     ticks.clear();
-    if (std::fabs(b - a) < 1e-8 || !std::isfinite(a) || !std::isfinite(b)) {
+    if (std::fabs(b - a) < 1e-8 || !std::isfinite(a) || !std::isfinite(b) || !std::isfinite(b - a)) {
         ticks.push_back(a);
         return;
     }
-    double e = std::pow(10.0, static_cast<int>(std::log10(std::fabs(b - a))));
+    double e = std::pow(10.0, std::trunc(std::log10(std::fabs(b - a))));
     // Halving stops at the precision of the range; a huge n cannot loop for ever.
-    for (int guard = 0; static_cast<long long>((b - a) / e) < n && guard < 200; ++guard) e /= 2.0;
-    const long long first = static_cast<long long>(a / e - 0.5);
-    const long long last = static_cast<long long>(b / e + 0.5);
+    for (int guard = 0; std::trunc((b - a) / e) < n && guard < 200; ++guard) e /= 2.0;
+    // Whole steps counted in doubles: the range of a hostile result need not fit an integer.
+    const double first = std::trunc(a / e - 0.5);
+    const double last = std::trunc(b / e + 0.5);
     // An axis has a few dozen divisions at most.
-    for (long long i = first; i <= last && ticks.size() < 10000; ++i)
-        ticks.push_back(static_cast<double>(i) * e);
+    for (double i = first; i <= last && ticks.size() < 10000; i += 1.0) ticks.push_back(i * e);
 }
 
 // ---- Reading ----

@@ -1,7 +1,6 @@
 #include "framework/calcdoc/document/formula_evaluation.h"
 
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -22,17 +21,8 @@ namespace {
 
 using CFormula = CWevoRichEditCtrl::CFormula;
 
-struct SumKeyword {
-    const char* keyword;
-    const char* scanFormat;  // how the count follows the keyword
-    const char* type;
-};
-
-const SumKeyword kSumKeywords[] = {
-    {"SUMME", "SUMME(%ld)", "INT"},
-    {"Summe", "Summe(%ld)", "INT"},
-    {"summe", "summe(%ld)", "INT"},
-};
+// Searched in this order; each may be followed by its count as "(n)".
+const char* const kSumKeywords[] = {"SUMME", "Summe", "summe"};
 constexpr std::size_t kSumKeywordLength = 5;
 
 constexpr const char* kResultPlaceholder = "$$RESULT$$";
@@ -71,7 +61,8 @@ std::string Conversions(const std::string& format) {
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
         std::size_t j = i + 1;
-        while (j < format.size() && std::string_view("-+ #0123456789.*lh").find(format[j]) != std::string_view::npos)
+        while (j < format.size() &&
+               std::string_view("-+ #0123456789.*lh").find(format[j]) != std::string_view::npos)
             ++j;
         if (j < format.size()) out.append(format, i + 1, j - i).push_back('|');
         i = j;
@@ -142,14 +133,13 @@ void SetOwnWarning(CFormula& f, const std::string& text) {
 // the results of the sum block that ends nearest above.
 void ExpandSums(std::vector<CFormula>& formulas, int index) {
     CFormula& f = formulas[static_cast<std::size_t>(index)];
-    for (const SumKeyword& row : kSumKeywords) {
-        const std::size_t t = f.expression.find(row.keyword);
+    for (const char* keyword : kSumKeywords) {
+        const std::size_t t = f.expression.find(keyword);
         if (t == std::string::npos) continue;
         long n = 0;
         const std::size_t open = t + kSumKeywordLength;
         if (open < f.expression.size() && f.expression[open] == '(') {
-            // strtol saturates where the scan format's %ld would be undefined
-            errno = 0;
+            // strtol saturates where a scanned %ld would be undefined
             n = std::strtol(f.expression.c_str() + open + 1, nullptr, 10);
         }
         double sum = 0.0;
@@ -157,7 +147,8 @@ void ExpandSums(std::vector<CFormula>& formulas, int index) {
         if (n != 0) {
             const std::size_t close = f.expression.find(')', t);
             if (close == std::string::npos) {
-                SetOwnWarning(f, Format(TranslatedFormat("Schließende Klammer fehlt hinter %s").c_str(), row.keyword));
+                SetOwnWarning(
+                    f, Format(TranslatedFormat("Schließende Klammer fehlt hinter %s").c_str(), keyword));
                 continue;
             }
             // a negative count covers no formula
@@ -195,14 +186,12 @@ FunctionCall ReadCall(const std::string& expression, std::size_t at) {
     ++i;  // the list's opening bracket
     int depth = 0;
     std::string arg;
-    bool closed = false;
     for (; i < expression.size(); ++i) {
         const char c = expression[i];
         if (c == '(') {
             ++depth;
         } else if (c == ')') {
             if (depth == 0) {
-                closed = true;
                 ++i;
                 break;
             }
@@ -214,10 +203,8 @@ FunctionCall ReadCall(const std::string& expression, std::size_t at) {
         }
         arg.push_back(c);
     }
-    if (!arg.empty() || !call.args.empty() || closed) {
-        // "f()" has no argument; "f(;)" has two empty ones
-        if (!(arg.empty() && call.args.empty())) call.args.push_back(arg);
-    }
+    // "f()" has no argument; "f(;)" has two empty ones
+    if (!arg.empty() || !call.args.empty()) call.args.push_back(arg);
     call.end = i;
     return call;
 }
@@ -227,7 +214,8 @@ std::string RunCall(CFormula& f, const FunctionCall& call, const std::vector<dou
     const std::string name = ToLower(call.name);
     for (const BuiltinArity& builtin : kBuiltinArities) {
         if (name == builtin.name && values.size() < builtin.minArgs) {
-            SetOwnWarning(f, Format(TranslatedFormat("Zu wenige Argumente für %s").c_str(), call.name.c_str()));
+            SetOwnWarning(f,
+                          Format(TranslatedFormat("Zu wenige Argumente für %s").c_str(), call.name.c_str()));
             return "0";
         }
     }
@@ -240,7 +228,8 @@ std::string RunCall(CFormula& f, const FunctionCall& call, const std::vector<dou
         const bool met = max ? lim + tol > x : x > lim - tol;
         const char* format = max ? (met ? "[<%.*lf]" : "[<%.*lf Nicht erfüllt!]")
                                  : (met ? "[>%.*lf]" : "[>%.*lf Nicht erfüllt!]");
-        const std::string remark = met ? Format(format, digits, lim) : Format(TranslatedFormat(format).c_str(), digits, lim);
+        const std::string remark =
+            met ? Format(format, digits, lim) : Format(TranslatedFormat(format).c_str(), digits, lim);
         WriteRemark(f.display, ToRtfText(remark, false));
         return call.args[0];
     }
@@ -252,17 +241,20 @@ std::string RunCall(CFormula& f, const FunctionCall& call, const std::vector<dou
         std::string remark;
         double area = (d * 0.5) * (d * 0.5) * 3.1415927 * static_cast<double>(n);
         if (name == "druckeas") {
-            remark = fonts ? Format(TranslatedFormat("[gewählt: %ld \\f%ld %c\\f%ld  %ld]").c_str(), n,
-                                    static_cast<long>(f.symbolFont), 198, static_cast<long>(f.arialFont), diameter)
-                           : Format(TranslatedFormat("[gewählt: %ld $SYMBOL_D$ %ld]").c_str(), n, diameter);
+            remark =
+                fonts ? Format(TranslatedFormat("[gewählt: %ld \\f%ld %c\\f%ld  %ld]").c_str(), n,
+                               static_cast<long>(f.symbolFont), 198, static_cast<long>(f.arialFont), diameter)
+                      : Format(TranslatedFormat("[gewählt: %ld $SYMBOL_D$ %ld]").c_str(), n, diameter);
         } else {
             const double s = values[2];
             area = area * 100.0 / s;
-            remark = fonts ? Format(TranslatedFormat("[%ld-schnittig, \\f%ld %c\\f%ld  %ld alle %.1lf cm]").c_str(),
-                                    n, static_cast<long>(f.symbolFont), 198, static_cast<long>(f.arialFont),
-                                    diameter, s)
-                           : Format(TranslatedFormat("[%ld-schnittig, $SYMBOL_D$ %ld alle %.1lf cm]").c_str(), n,
-                                    diameter, s);
+            remark =
+                fonts
+                    ? Format(TranslatedFormat("[%ld-schnittig, \\f%ld %c\\f%ld  %ld alle %.1lf cm]").c_str(),
+                             n, static_cast<long>(f.symbolFont), 198, static_cast<long>(f.arialFont),
+                             diameter, s)
+                    : Format(TranslatedFormat("[%ld-schnittig, $SYMBOL_D$ %ld alle %.1lf cm]").c_str(), n,
+                             diameter, s);
         }
         WriteRemark(f.display, ToRtfText(remark, false));
         return Format("%lg", area);
@@ -406,7 +398,8 @@ void EvaluateFormulaWith(std::vector<CFormula>& formulas, int index, int session
         }
     }
     const std::size_t place = display.find(kResultPlaceholder);
-    if (place != std::string::npos) display.replace(place, std::string_view(kResultPlaceholder).size(), result);
+    if (place != std::string::npos)
+        display.replace(place, std::string_view(kResultPlaceholder).size(), result);
 }
 
 WarningSettings ReadWarningSettings() {

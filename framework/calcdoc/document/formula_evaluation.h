@@ -4,6 +4,7 @@
 // position's parser in text order, and its result and warning are written back in place.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "framework/calcdoc/wevo/rtf_chunk_buffer.h"

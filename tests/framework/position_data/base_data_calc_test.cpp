@@ -130,6 +130,15 @@ TEST_F(Driver, NoDocumentAndNestedCallsReturnAtOnce) {
     EXPECT_EQ(data.m_bBusy, 1);
 }
 
+TEST_F(Driver, ExceptionOfTheCheckEndsTheRunAndFreesTheObject) {
+    data.throwInCheck = true;
+    EXPECT_EQ(Flags(Run()), (std::array<int, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(data.m_bBusy, 0);
+    EXPECT_EQ(Calls(), 0);
+    data.throwInCheck = false;
+    EXPECT_EQ(Flags(Run()), (std::array<int, 4>{1, 1, 0, 0}));
+}
+
 TEST_F(Driver, FailedCheckShowsItsLinesAndForgetsTheFingerprint) {
     CUiDriver ui;
     data.checkOK = FALSE;
@@ -226,6 +235,8 @@ TEST_F(Driver, OutputWrittenByTheCalculationRoutine) {
 
 TEST_F(Driver, OutputRoutineRunsAloneWhenOnlyTheOutputChanged) {
     Use("mitrtf", "R1");
+    data.m_varDef.SetEntryCount(1);
+    data.m_varDef.ChangeEntryType(0, CVarDef::kText);
     EXPECT_TRUE(Run(TRUE).bOK);
     EXPECT_EQ(Calls(), 1);
     EXPECT_EQ(Calls("rtfCalls"), 1);
@@ -234,6 +245,8 @@ TEST_F(Driver, OutputRoutineRunsAloneWhenOnlyTheOutputChanged) {
     EXPECT_EQ(Flags(Run(TRUE)), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(Calls(), 1);
     EXPECT_EQ(Calls("rtfCalls"), 2);
+    // The output routine found the sheet's printout.
+    EXPECT_NE(ZVDOM_GetString(root, "rtfRtfFiles").find("vardef"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(output));
     EXPECT_FALSE(ZVDOM_FindFirstChild(root, "rtfFiles"));
 }

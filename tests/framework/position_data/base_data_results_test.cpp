@@ -260,9 +260,18 @@ TEST_F(Results, TicksCoverTheRange) {
         CBaseData::CalcTicks(c.a, c.b, c.n, ticks);
         EXPECT_EQ(ticks, c.ticks);
     }
-    std::vector<double> hostile;
-    CBaseData::CalcTicks(-1e300, 1e300, 1 << 30, hostile);
-    EXPECT_LE(hostile.size(), 10000u);
+    // Ranges of hostile results: no step count has to fit an integer.
+    struct Hostile {
+        double a, b;
+        int n;
+    };
+    const Hostile hostile[] = {{-1e300, 1e300, 1 << 30}, {-1.8e19, 3e18, 5}, {1e17, 1e17 + 4096, 5}};
+    for (const Hostile& h : hostile) {
+        std::vector<double> ticks;
+        CBaseData::CalcTicks(h.a, h.b, h.n, ticks);
+        EXPECT_FALSE(ticks.empty());
+        EXPECT_LE(ticks.size(), 10000u);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,7 @@ class CTestData : public CBaseData {
 public:
     BOOL CheckInput(std::vector<std::string>* messages, int) override {
         ++checks;
+        if (throwInCheck) throw std::runtime_error("check failed");
         if (messages) *messages = lines;
         return checkOK;
     }
@@ -70,6 +72,7 @@ public:
 
     int checks = 0;
     BOOL checkOK = TRUE;
+    bool throwInCheck = false;
     std::vector<std::string> lines;
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
