@@ -32,6 +32,8 @@ declare -A targets=(
   [positiondata]="position_data_fuzz|examples/*.zvx tests/fixtures/position_data/*.zvx"
   [zarnposition]="zarn_position_fuzz|examples/*.zvx data/Vorlagen/*.zvx tests/fixtures/connection_module/*.zvx"
   [wevoformula]="wevo_formula_fuzz|data/*.rtf data/Vorlagen/*.rtf"
+  [wevodocument]="wevo_document_fuzz|examples/*.zvx"
+  [hangerdrawing]="hanger_drawing_fuzz|"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

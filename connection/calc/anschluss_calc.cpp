@@ -1,5 +1,6 @@
 #include "connection/calc/anschluss_calc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -351,8 +352,9 @@ int CAnschlussCalc::SetLoadCases(VLBKHANDLE session, ZVHANDLE element, BYTE absQ
     const std::int64_t n = ZVDOM_GetInt(element, "Anzahl");
     if (n < 1) return 0;
     const bool native = m_bNative != 0;
-    int last = 0;
-    for (const SLoadCaseChild& lc : LoadCaseChildren(element, n)) {
+    std::int64_t last = 0;
+    const std::vector<SLoadCaseChild> cases = LoadCaseChildren(element, n);
+    for (const SLoadCaseChild& lc : cases) {
         const ZVHANDLE e = lc.element;
         const double nValue = ZVDOM_GetDouble(e, native ? "Nb" : "N");
         double q = ZVDOM_GetDouble(e, native ? "Qz" : "Q");
@@ -361,11 +363,12 @@ int CAnschlussCalc::SetLoadCases(VLBKHANDLE session, ZVHANDLE element, BYTE absQ
         int loadClass = static_cast<int>(ZVDOM_GetInt(e, native ? "HZ" : "kled"));
         if (Norm != 0 && loadClass > 9) loadClass = 1;
         const bool loaded = nValue != 0 || q != 0 || m != 0;
-        if (loaded) last = static_cast<int>(lc.index + 1);
+        if (loaded) last = lc.index + 1;
         if (!loaded && lc.index == n - 1) continue;
         VLBK_SetLoadcase2(session, nValue, q, m, loadClass);
     }
-    return last;
+    // gaps in the numbering: never more than the cases found (a damaged number stays bounded)
+    return static_cast<int>(std::min<std::int64_t>(last, static_cast<std::int64_t>(cases.size())));
 }
 
 SSteelValues CAnschlussCalc::GetSteelValues(int loadClass, const std::string& steel) const {

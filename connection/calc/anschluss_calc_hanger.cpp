@@ -189,7 +189,9 @@ BOOL CAnschlussCalc::CalculateHanger() {
         VLBK_SetPartofGforNAF(session, AnteilG);
         std::string text;
         VLBK_StartCalculation(session, &text);
-        // 18.
+        // 18. with gaps in the numbering of the load cases the engine holds no more sets than
+        // cases passed: a damaged number ("lasten_99999999") must not make billions of sets
+        last = std::min<std::int64_t>(last, static_cast<std::int64_t>(cases.size()));
         ZVDOM_SetInt(m_hResult, "maxLF", last);
         // 19.
         for (std::int64_t i = 0; i <= last; ++i) {

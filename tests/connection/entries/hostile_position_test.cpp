@@ -28,6 +28,12 @@ TEST_F(HostilePosition, DamagedValuesAreCalculatedOrRefused) {
         {"huge load count",
          [](ZVHANDLE in) { ZVDOM_SetInt(in, "Anzahl", std::numeric_limits<std::int64_t>::max()); }, 1},
         {"negative load count", [](ZVHANDLE in) { ZVDOM_SetInt(in, "Anzahl", -7); }, 0},
+        {"huge load-case number",
+         [](ZVHANDLE in) {
+             ZVDOM_SetInt(in, "Anzahl", std::numeric_limits<std::int64_t>::max());
+             ZVDOM_SetDouble(ZVDOM_AddChildElement(in, "lasten_99999999999"), "Ab", 5);
+         },
+         1},
         {"huge load", [](ZVHANDLE in) { ZVDOM_SetDouble(ZVDOM_FindFirstChild(in, "lasten_0"), "Ab", 1e300); },
          1},
         {"infinite load",
