@@ -5,8 +5,8 @@
 #include <string>
 
 #include "connection_module/shell/zarn_data.h"
-#include "tests/connection/design/design_fixture.h"
 #include "tests/connection/calc/hanger_fixture.h"
+#include "tests/connection/design/design_fixture.h"
 
 // The position document of a hanger spec with the root keys of a saved position.
 inline void MarkAsPosition(ZVHANDLE input, const std::string& version = "2017.01") {
