@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # The main job: builds in Release, lays out the installation image in build/image/zev
-# and runs zevhost from it with the given arguments.
+# and runs zevhost from it with the given arguments. Without arguments it calculates a
+# copy of every sample position in examples/ and prints one line per position.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup-deps.sh --run
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEV_BUILD_TESTS=OFF \
       -DZEV_IMAGE_DIR="$PWD/build/image/zev" >/dev/null
 cmake --build build/release >/dev/null
-exec build/image/zev/prog/zevhost "$@"
+if [[ $# -gt 0 ]]; then
+  exec build/image/zev/prog/zevhost "$@"
+fi
+# The samples stay as they are: their copies are calculated.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp examples/*.zvx "$work"/
+build/image/zev/prog/zevhost table "$work"/*.zvx

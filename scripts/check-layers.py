@@ -66,6 +66,11 @@ RANKS = {
     "connection/entries": 24,
     "member_module": 30,
     "connection_module": 30,
+    # The type base and the records below the connection types, the types below the shell
+    # that owns one object of each.
+    "connection_module/shell/type_base": 30,
+    "connection_module/types": 30.2,
+    "connection_module/shell": 30.5,
     "host": 40,
 }
 

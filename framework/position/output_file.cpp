@@ -72,8 +72,7 @@ void OpenOutputFile(const std::string& path, const CRegSettings& settings) {
 }
 
 void OpenOutputFile(const std::string& path) {
-    static const CRegSettings settings;
-    OpenOutputFile(path, settings);
+    OpenOutputFile(path, GetRegSettings());
 }
 
 BOOL ConvertToPdf(const std::string& path, BOOL bOpen) {

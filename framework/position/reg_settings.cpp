@@ -129,6 +129,11 @@ CRegSettings::CRegSettings() {
     }
 }
 
+CRegSettings& GetRegSettings() {
+    static CRegSettings settings;
+    return settings;
+}
+
 CRegSettings::~CRegSettings() {
     if (m_bSave) Save();
 }

@@ -72,6 +72,10 @@ private:
                    const char* baseKey) const;
 };
 
+// The one settings object of the library: built on first use, or at load by the module
+// library's ordered globals (framework/position_data/module_globals.h).
+CRegSettings& GetRegSettings();
+
 // Appends the listing of a folder tree: the folder, then one line per file with its local
 // modification time, size and name, then the sub-folders the same way.
 void ListFolderFiles(const std::string& folder, std::vector<std::string>* lines);

@@ -1,21 +1,141 @@
-// zevhost: stands in for the suite's host program. For now it shows a position document.
+// zevhost: stands in for the suite's host program. It creates positions from their
+// module's template, calculates them through the module library's calculation routine,
+// shows a position's tree, and lists the calculation of several positions as a table.
+#include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "host/document_printer.h"
+#include "host/module_driver.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/format.h"
+#include "platform/win/known_folders.h"
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: zevhost <position.zvx>\n";
-        return 2;
-    }
-    const ZVHANDLE doc = ZVDOM_OpenDoc(argv[1]);
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitRefused = 1;
+constexpr int kExitUsage = 2;
+
+struct SCommand {
+    const char* usage;
+    const char* text;
+};
+
+const SCommand kCommands[] = {
+    {"zevhost new TYPE FILE.zvx", "create a position of the type (e.g. H1) from its module's template"},
+    {"zevhost calc FILE.zvx",
+     "calculate the position without output, save it and print its utilisations and messages;\n"
+     "      exit status 0 calculated, 1 refused by the module's checks, 2 usage or file error"},
+    {"zevhost show FILE.zvx", "print the position's tree and the fingerprint of its input"},
+    {"zevhost table FILE.zvx...", "calculate each position and print one line per position"},
+    {"zevhost --help", "list the commands"},
+};
+
+int Usage(std::ostream& out, int status) {
+    out << "usage:\n";
+    for (const SCommand& c : kCommands) out << "  " << c.usage << "\n      " << c.text << '\n';
+    return status;
+}
+
+// Boxes print their text and take the default answer, as no one is there to press a button.
+void PrintMessageBoxes() {
+    SetMessageBoxHandler([](const MessageBoxRequest& request) {
+        std::cout << "message: " << request.text << '\n';
+        return DefaultMessageBoxAnswer(request.type);
+    });
+}
+
+int Show(const std::string& path) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
     if (!doc) {
-        std::cerr << "zevhost: cannot open " << argv[1] << " as a position document\n";
-        return 1;
+        std::cerr << "zevhost: cannot open " << path << " as a position document\n";
+        return kExitUsage;
     }
     std::cout << ZVDOM_GetCompleteFileName(doc) << '\n';
     PrintDocumentTree(std::cout, ZVDOM_GetRootElement(doc));
     PrintInputFingerprint(std::cout, doc);
     ZVDOM_CloseDoc(doc);
-    return 0;
+    return kExitOk;
+}
+
+// A new position is its module's default template (named by the module descriptor)
+// saved under the new name.
+int New(const std::string& type, const std::string& path) {
+    const std::string installDir = KnownInstallDir();
+    if (!FindModuleRoutines(installDir, "ZARN", type)) {
+        std::cerr << "zevhost: no connection type " << type << '\n';
+        return kExitUsage;
+    }
+    const std::string templ = installDir + "/Vorlagen/ZV-ZARN_" + type + " Vorbelegung.zvx";
+    const ZVHANDLE doc = ZVDOM_OpenDoc(templ);
+    if (!doc) {
+        std::cerr << "zevhost: no template position for " << type << " (" << templ << ")\n";
+        return kExitUsage;
+    }
+    const BOOL saved = ZVDOM_SaveDocAs(doc, path);
+    ZVDOM_CloseDoc(doc);
+    if (!saved) {
+        std::cerr << "zevhost: cannot write " << path << '\n';
+        return kExitUsage;
+    }
+    std::cout << "created " << path << " (ZARN " << type << ")\n";
+    return kExitOk;
+}
+
+int Calc(const std::string& path) {
+    const SCalcRun run = CalculatePositionFile(KnownInstallDir(), path);
+    switch (run.outcome) {
+        case ECalcOutcome::Calculated:
+            std::cout << path << ": " << run.program << ' ' << run.module << " calculated\n";
+            PrintCalcReport(std::cout, run.report);
+            return kExitOk;
+        case ECalcOutcome::Refused:
+            std::cout << path << ": " << run.program << ' ' << run.module << " not calculated: " << run.reason
+                      << '\n';
+            return kExitRefused;
+        case ECalcOutcome::NotCalculated:
+        case ECalcOutcome::FileError:
+            break;
+    }
+    std::cerr << "zevhost: " << path << ": " << run.reason << '\n';
+    return kExitUsage;
+}
+
+int Table(const std::vector<std::string>& paths) {
+    std::cout << Format("%-28s %-10s %-12s %s\n", "position", "type", "utilisation", "verdict");
+    int status = kExitOk;
+    for (const std::string& path : paths) {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        const SCalcRun run = CalculatePositionFile(KnownInstallDir(), path);
+        const std::string type = run.program + " " + run.module;
+        if (run.outcome == ECalcOutcome::Calculated) {
+            std::cout << Format("%-28s %-10s %-12.3f %s\n", name.c_str(), type.c_str(), run.report.governing,
+                                run.report.governing <= 1.0 ? "verified" : "exceeded");
+        } else {
+            std::cout << Format("%-28s %-10s %-12s not calculated: %s\n", name.c_str(), type.c_str(), "-",
+                                run.reason.c_str());
+            if (run.outcome != ECalcOutcome::NotCalculated) status = kExitRefused;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return Usage(std::cerr, kExitUsage);
+    const std::string& command = args[0];
+    if (command == "--help" || command == "-h") return Usage(std::cout, kExitOk);
+    PrintMessageBoxes();
+    if (command == "new" && args.size() == 3) return New(args[1], args[2]);
+    if (command == "calc" && args.size() == 2) return Calc(args[1]);
+    if (command == "show" && args.size() == 2) return Show(args[1]);
+    if (command == "table" && args.size() >= 2) return Table({args.begin() + 1, args.end()});
+    // The older form "zevhost FILE.zvx" shows the position.
+    if (args.size() == 1 && command.size() > 4 && command.compare(command.size() - 4, 4, ".zvx") == 0)
+        return Show(command);
+    return Usage(std::cerr, kExitUsage);
 }

@@ -1,0 +1,70 @@
+// The connection library as the host drives it: loaded once, then the hanger sample
+// created from its template, calculated without output and saved, position after
+// position; and the calculation alone on a position already in memory.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/win/loader.h"
+#include "platform/zvdom/zvdom.h"
+
+namespace {
+
+const std::string kTemplate = std::string(ZEV_IMAGE_DIR) + "/Vorlagen/ZV-ZARN_H1 Vorbelegung.zvx";
+
+const std::string& Folder() {
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "calcbench.XXXXXX").string();
+        return std::string(::mkdtemp(pattern.data()));
+    }();
+    return folder;
+}
+
+HostCalcRoutine CalcFunc() {
+    static const HostCalcRoutine routine = [] {
+        ::setenv("ZEV_EXE_DIR", ZEV_IMAGE_DIR "/prog", 1);
+        ::setenv("ZEV_USER_DIR", Folder().c_str(), 1);
+        HMODULE library = LoadLibraryA("Kesbran.dll");
+        return library ? reinterpret_cast<HostCalcRoutine>(GetProcAddress(library, "calcFunc")) : nullptr;
+    }();
+    return routine;
+}
+
+// Create, calculate, save: one position per iteration.
+void BM_CreateCalculateSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string target = Folder() + "/hanger.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(kTemplate);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 0) != 1) state.SkipWithError("the hanger was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+BENCHMARK(BM_CreateCalculateSave)->Unit(benchmark::kMillisecond);
+
+// The calculation alone: the position stays open, its results are replaced each time.
+void BM_Calculate(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const ZVHANDLE doc = ZVDOM_OpenDoc(kTemplate);
+    for (auto _ : state) {
+        if (calc(doc, 0) != 1) state.SkipWithError("the hanger was not calculated");
+    }
+    ZVDOM_CloseDoc(doc);
+}
+BENCHMARK(BM_Calculate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,17 @@
+// What a connection position must hold before the library calculates it: one "input", a
+// type whose calculation is built, a document version this library can read, the elements
+// its type's template has, and at least one load case. A position that fails is left as it
+// is, and the user is told why.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/zvdom/zvdom.h"
+
+// The version of the position documents this library writes (the module descriptors'
+// "versionDoc"); a position of a higher version was written by a newer library.
+inline constexpr double kKesbranDocVersion = 2017.01;
+
+// Why the position cannot be calculated, or nothing when it can.
+std::optional<std::string> FindCalculationObstacle(ZVHANDLE document);

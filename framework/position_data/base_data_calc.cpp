@@ -1,0 +1,273 @@
+// The calculation driver: calculates a position only when its input or its output file
+// changed since the last run, through the module's routines named in the registry.
+#include <cstdio>
+#include <cstring>
+
+#include "framework/position/calc_dll.h"
+#include "framework/position/output_file.h"
+#include "framework/position/plausibilitaet_dlg.h"
+#include "framework/position/prog_db.h"
+#include "framework/position/reg_settings.h"
+#include "framework/position/rich_text_ctrl.h"
+#include "framework/position_data/base_data.h"
+#include "framework/system/file_system.h"
+#include "framework/ui/plau_ctrl_v2.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/format.h"
+
+namespace {
+
+std::string TranslateDriver(const char* text) {
+    return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "BaseData", text);
+}
+
+bool FileThere(const std::string& path) {
+    return !path.empty() && CFileSystem().FileExists(path);
+}
+
+// The stored fingerprint of "info"; zero when the document, "info" or the value is missing.
+CFingerPrint StoredFingerprint(ZVHANDLE document, const char* name) {
+    CFingerPrint fp;
+    const ZVHANDLE info = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "info");
+    if (info && ZVDOM_GetBinDataLength(info, name) == sizeof fp.m_Digest)
+        ZVDOM_GetBinData(info, name, fp.m_Digest, sizeof fp.m_Digest);
+    return fp;
+}
+
+bool SameFingerprint(const CFingerPrint& a, const CFingerPrint& b) {
+    return std::memcmp(a.m_Digest, b.m_Digest, sizeof a.m_Digest) == 0;
+}
+
+void DeleteFirstChild(ZVHANDLE parent, const char* name) {
+    if (const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name)) ZVDOM_DeleteElement(child);
+}
+
+ZVHANDLE FindOrAddElement(ZVHANDLE parent, const char* name) {
+    const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
+    return child ? child : ZVDOM_AddChildElement(parent, name);
+}
+
+}  // namespace
+
+// ---- Fingerprints ----
+
+void CBaseData::SetInfoFingerprint(const char* name, const CFingerPrint& fp) {
+    const ZVHANDLE info = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDoc), "info");
+    if (info) ZVDOM_SetBinData(info, name, sizeof fp.m_Digest, fp.m_Digest, 0);
+}
+
+void CBaseData::GetInputFingerprint(CFingerPrint& fp) const {
+    fp = CFingerPrint();
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDoc), "input");
+    if (input) ZVDOM_GetFingerPrint(input, fp.m_Digest);
+}
+
+BOOL CBaseData::IsInputChanged() const {
+    const ZVHANDLE root = ZVDOM_GetRootElement(m_hDoc);
+    if (!ZVDOM_FindFirstChild(root, "result")) return TRUE;
+    CFingerPrint current;
+    GetInputFingerprint(current);
+    return SameFingerprint(StoredFingerprint(m_hDoc, "input_fingerprint"), current) ? FALSE : TRUE;
+}
+
+void CBaseData::ClearInputFingerprint() {
+    SetInfoFingerprint("input_fingerprint", CFingerPrint());
+}
+
+void CBaseData::StoreInputFingerprint() {
+    CFingerPrint fp;
+    GetInputFingerprint(fp);
+    SetInfoFingerprint("input_fingerprint", fp);
+}
+
+void CBaseData::ClearOutputFingerprint() {
+    SetInfoFingerprint("output_fingerprint", CFingerPrint());
+}
+
+void CBaseData::GetOutputFingerprint(CFingerPrint& fp) const {
+    fp = CFingerPrint();
+    const std::string output = GetOutputFileName();
+    if (!output.empty()) ZVDOM_GetFingerPrintOfFile(output, fp.m_Digest);
+}
+
+void CBaseData::StoreOutputFingerprint() {
+    CFingerPrint fp;
+    const std::string output = GetOutputFileName();
+    // A file that another program holds open gets no fingerprint: the next run writes it anew.
+    if (FileThere(output)) {
+        if (FILE* probe = std::fopen(output.c_str(), "ab")) {
+            std::fclose(probe);
+            GetOutputFingerprint(fp);
+        }
+    }
+    SetInfoFingerprint("output_fingerprint", fp);
+}
+
+BOOL CBaseData::IsOutputChanged() const {
+    CFingerPrint current;
+    GetOutputFingerprint(current);
+    return SameFingerprint(StoredFingerprint(m_hDoc, "output_fingerprint"), current) ? FALSE : TRUE;
+}
+
+// ---- Driver ----
+
+SCalcResult* CBaseData::Calculate(SCalcResult* out, BOOL bWithOutput, BOOL bRedraw) {
+    SCalcResult result;
+    if (m_bBusy) {
+        result.bCalculated = 1;
+        if (out) *out = result;
+        return out;
+    }
+    m_bBusy = 1;
+    if (!m_hDoc) {
+        m_bBusy = 0;
+        result.bCalculated = 1;
+        if (out) *out = result;
+        return out;
+    }
+    try {
+        result = RunCalculation(bWithOutput, bRedraw);
+    } catch (...) {
+        // The document stays as far as the run got; the next call starts afresh.
+        result = SCalcResult();
+        result.bCalculated = 1;
+    }
+    m_bBusy = 0;
+    if (out) *out = result;
+    return out;
+}
+
+SCalcResult CBaseData::RunCalculation(BOOL bWithOutput, BOOL bRedraw) {
+    SCalcResult r;
+    int bSaveAlways = 0;
+    GetRegSettings().GetInt("", "bSaveAlways", &bSaveAlways, 0);
+    WriteData(m_hDoc);
+
+    const CProgDB::CProgInfo* prog = GetProgDB().FindProg(m_strProgName, m_strModuleName);
+    if (!prog) {
+        AfxMessageBox(Format(TranslateDriver("Unbekannte Programm-Kennung %s/%s").c_str(),
+                             m_strProgName.c_str(), m_strModuleName.c_str()),
+                      MB_OK);
+        return r;
+    }
+    const ZVHANDLE root = ZVDOM_GetRootElement(m_hDoc);
+    BOOL bInputChanged = IsInputChanged();
+    BOOL bOutputChanged = FALSE;
+    const std::string output = GetOutputFileName();
+    if (bWithOutput) {
+        if (bInputChanged || !FileThere(output)) {
+            bOutputChanged = TRUE;
+        } else {
+            CFingerPrint current;
+            GetOutputFingerprint(current);
+            bOutputChanged =
+                SameFingerprint(StoredFingerprint(m_hDoc, "output_fingerprint"), current) ? FALSE : TRUE;
+        }
+        if (bOutputChanged && !output.empty()) std::remove(output.c_str());
+    }
+    const bool ownOutputRoutine = !prog->rtfDLLName.empty() && !prog->rtfProcName.empty();
+    // Without an output routine the calculation routine writes the output itself.
+    if (prog->rtfDLLName.empty() && prog->rtfProcName.empty())
+        bInputChanged = bInputChanged || bOutputChanged;
+    if (bOutputChanged) {
+        m_lkData.StoreRtfFiles(m_hDoc);
+        StoreVarDefRtf();
+    }
+
+    if (bInputChanged) {
+        if (bSaveAlways) ZVDOM_SaveDoc(m_hDoc);
+        std::vector<std::string> lines;
+        if (m_bPlausibilityV2) {
+            CPlauCtrlV2 list;
+            r.bCalculated = CheckPlausibility(&list, 0) ? 1 : 0;
+            if (!r.bCalculated || list.GetWarningCount() > 0) {
+                CPlauCtrlV2::CPlauDlg dialog(nullptr);
+                dialog.SetPlauCtrl(&list);
+                const INT_PTR answer = dialog.DoModal();
+                if (answer == 1) {
+                    list.JumpToInput(dialog.GetSelectedMessage());
+                    r.bCalculated = 0;
+                } else if (answer == 2) {
+                    r.bCancelled = 1;
+                }
+                ClearInputFingerprint();
+            }
+        } else {
+            r.bCalculated = CheckInput(&lines, 0) ? 1 : 0;
+        }
+
+        if (r.bCalculated) {
+            CCalcDLL routine(prog->calcDLLName, prog->calcProcName);
+            DeleteFirstChild(root, "result");
+            DeleteFirstChild(root, "results");
+            DeleteFirstChild(root, "exports");
+            routine.Call(m_hDoc, bWithOutput && prog->rtfDLLName.empty() ? 1 : 0);
+            ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+            if (!result) result = ZVDOM_FindFirstChild(root, "results");
+            if (result) {
+                r.bOK = ZVDOM_GetIntWithDefault(result, "abbruch", 0, 0) == 0 ? 1 : 0;
+            } else {
+                r.bNoResult = 1;
+            }
+            StoreInputFingerprint();
+        } else if (!m_bPlausibilityV2) {
+            bOutputChanged = FALSE;
+            if (!lines.empty()) {
+                CPlausibilitaetDlg dialog(nullptr);
+                dialog.SetMessages(lines);
+                dialog.DoModal();
+            }
+            ClearInputFingerprint();
+        }
+    }
+
+    if (bOutputChanged && ownOutputRoutine) CCalcDLL(prog->rtfDLLName, prog->rtfProcName).Call(m_hDoc, 1);
+    if (bWithOutput)
+        StoreOutputFingerprint();
+    else if (bInputChanged)
+        ClearOutputFingerprint();
+    ReadResultDiagrams(m_hDoc);
+    if (!bWithOutput && bRedraw) Redraw2D(0);
+    DeleteFirstChild(root, "rtfFiles");
+    if (bSaveAlways) ZVDOM_SaveDoc(m_hDoc);
+    return r;
+}
+
+void CBaseData::SilentCalculate() {
+    m_varDef.CheckImpVals();
+    UpdateVariables();
+    SCalcResult out;
+    Calculate(&out, TRUE, TRUE);
+    const ZVHANDLE root = ZVDOM_GetRootElement(m_hDoc);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    if (!root || !input) return;
+    const ZVHANDLE exports = FindOrAddElement(root, "exports");
+    m_varDef.WriteExports(exports);
+    WriteWevoSections(input, exports);
+}
+
+void CBaseData::ShowOutput(CWnd* preview) {
+    if (!preview || !preview->GetSafeHwnd()) return;
+    SCalcResult out;
+    Calculate(&out, TRUE, TRUE);
+    auto* control = dynamic_cast<CRichTextCtrl*>(preview);
+    if (!control) return;
+    const std::string output = GetOutputFileName();
+    if (FileThere(output))
+        control->LoadRtfFile(output);
+    else
+        control->SetText(TranslateDriver("\n\nAusgabedatei nicht vorhanden!"));
+}
+
+void CBaseData::CalculateAndOpenOutput() {
+    SCalcResult out;
+    Calculate(&out, TRUE, TRUE);
+    const std::string output = GetOutputFileName();
+    if (FileThere(output)) OpenOutputFile(output);
+}
+
+void CBaseData::RecalculateAndOpenOutput() {
+    ClearInputFingerprint();
+    CalculateAndOpenOutput();
+}

@@ -1,0 +1,197 @@
+#include "framework/position_data/base_data.h"
+
+#include <cstdio>
+
+#include "framework/position/prog_db.h"
+#include "framework/position/reg_settings.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/format.h"
+#include "platform/win/nocase.h"
+
+namespace {
+
+std::string TranslateSections(const char* text) {
+    return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "BaseData", text);
+}
+
+int WevoSetting() {
+    int value = 0;
+    GetRegSettings().GetInt("", "bWevo", &value, 0);
+    return value;
+}
+
+ZVHANDLE FindOrAdd(ZVHANDLE parent, const char* name) {
+    const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
+    return child ? child : ZVDOM_AddChildElement(parent, name);
+}
+
+int ReadInt(ZVHANDLE element, const char* name) {
+    return static_cast<int>(ZVDOM_GetInt(element, name));
+}
+
+// Position colours of the document that override the drawing table: attribute, entry.
+struct SColorOverride {
+    const char* name;
+    int entry;
+};
+constexpr SColorOverride kColorOverrides[] = {
+    {"rgb4", 10}, {"rgb5", 8}, {"rgb6", 1}, {"rgb7", 5}, {"rgb8", 11}, {"rgb9", 7},
+};
+
+}  // namespace
+
+void CBaseData::ReadData(ZVHANDLE document) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    if (!root) return;
+    m_strProgName = ZVDOM_GetString(root, "progname");
+    m_strModuleName = ZVDOM_GetString(root, "modulename");
+    m_dVersion = ZVDOM_GetDouble(root, "version");
+    if (m_strProgName == "GALP" && m_dVersion == 12.0) m_dVersion = 7.0;
+
+    if (const CProgDB::CProgInfo* prog = GetProgDB().FindProg(m_strProgName, m_strModuleName);
+        prog && m_dVersion > prog->progVersion) {
+        AfxMessageBox(
+            Format(TranslateSections("Die einzulesende Datei ist mit der Version %.2lf\ndes Programms "
+                                     "ZV-%s erstellt worden.\nDas Programm liegt jedoch in Version "
+                                     "%.2lf vor.\n\nEs wird versucht, die Datei einzulesen, Sie "
+                                     "sollten jedoch alle\nanderen geöffneten Positionen sichern und "
+                                     "die Eingaben dieser\nPosition überprüfen!")
+                       .c_str(),
+                   m_dVersion, m_strProgName.c_str(), prog->progVersion),
+            MB_OK);
+    }
+
+    const ZVHANDLE info = ZVDOM_FindFirstChild(root, "info");
+    if (!info) return;
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    if (input) {
+        m_nPage = ReadInt(input, "nPage");
+        m_strFreeText = ZVDOM_GetString(input, "freeText");
+        m_strPosDesc = ZVDOM_GetString(input, "posDesc");
+        m_bDickeLinie = ZVDOM_GetInt(input, "dickeLinie") != 0;
+    }
+    m_strComment = ZVDOM_GetString(info, "comment");
+    m_strOwner = ZVDOM_GetString(info, "owner");
+    m_strCreationDate = ZVDOM_GetString(info, "creationdate");
+    m_strLastUser = ZVDOM_GetString(info, "lastuser");
+    m_nErrors = ReadInt(info, "errors");
+    m_nMaterialGroup = ReadInt(info, "materialgroup");
+    m_nNorm = ReadInt(info, "norm");
+    m_nLaendercode = ReadInt(info, "laendercode");
+    m_nLkNorm = ReadInt(info, "lknorm");
+    m_bIsTemplate = ReadInt(info, "bIsTemplate");
+    m_bTessholm = ZVDOM_GetInt(info, "Tessholm") != 0;
+
+    // The neighbours read nothing from a document without "input".
+    if (input) {
+        m_varDef.ReadData(input);
+        ReadWevoSections(input);
+        if (m_bUseLoadCombinations) {
+            m_lkData.ReadData(input);
+            m_lkData.SetNorm(m_nLkNorm);
+        }
+        m_luList.ReadData(input);
+        m_luList.m_pOwnerLK = &m_lkData;
+        m_luList.m_hOwnerDoc = document;
+        m_luList.RecalcAll();
+    }
+    ReadResultDiagrams(document);
+    ReadAnnotations(input);
+
+    if (const ZVHANDLE colors = ZVDOM_FindFirstChild(root, "colors")) {
+        for (const SColorOverride& c : kColorOverrides)
+            theColorTable[static_cast<std::size_t>(c.entry)] =
+                static_cast<COLORREF>(ZVDOM_GetInt(colors, c.name));
+    }
+}
+
+BOOL CBaseData::WriteData(ZVHANDLE document) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    if (!root) return FALSE;
+    ZVDOM_SetString(root, "progname", m_strProgName);
+    ZVDOM_SetString(root, "modulename", m_strModuleName);
+    const CProgDB::CProgInfo* prog = GetProgDB().FindProg(m_strProgName, m_strModuleName);
+    if (prog) m_dVersion = prog->progVersion;
+    ZVDOM_SetString(root, "version", Format("%.2lf", m_dVersion));
+
+    const ZVHANDLE info = FindOrAdd(root, "info");
+    ZVDOM_SetString(info, "comment", m_strComment);
+    ZVDOM_SetString(info, "owner", m_strOwner);
+    ZVDOM_SetString(info, "creationdate", m_strCreationDate);
+    ZVDOM_SetString(info, "lastuser", m_strLastUser);
+    ZVDOM_SetInt(info, "errors", m_nErrors);
+    ZVDOM_SetInt(info, "materialgroup", m_nMaterialGroup);
+    ZVDOM_SetInt(info, "norm", m_nNorm);
+    ZVDOM_SetInt(info, "laendercode", m_nLaendercode);
+    ZVDOM_SetInt(info, "lknorm", m_nLkNorm);
+    ZVDOM_SetInt(info, "bModularisieren", 1);
+    ZVDOM_SetInt(info, "bIsTemplate", 0);
+    ZVDOM_SetInt(info, "Tessholm", 0);
+    m_bTessholm = false;
+    if (prog) ZVDOM_SetString(info, "progDesc", prog->progNameOrig);
+
+    const ZVHANDLE input = FindOrAdd(root, "input");
+    m_varDef.WriteData(input);
+    const ZVHANDLE exports = FindOrAdd(root, "exports");
+    // Replaces the sheet's own earlier values instead of appending to them.
+    m_varDef.WriteExports(exports);
+    WriteWevoSections(input, exports);
+    ZVDOM_SetInt(input, "nPage", m_nPage);
+    ZVDOM_SetString(input, "freeText", m_strFreeText);
+    ZVDOM_SetString(input, "posDesc", m_strPosDesc);
+    ZVDOM_SetInt(input, "dickeLinie", m_bDickeLinie ? 1 : 0);
+    if (m_bUseLoadCombinations) m_lkData.WriteData(input);
+    m_luList.WriteData(input);
+    WriteAnnotations(input);
+    return TRUE;
+}
+
+void CBaseData::ReadAnnotations(ZVHANDLE input) {
+    const ZVHANDLE annotations = ZVDOM_FindFirstChild(input, "annotations");
+    if (!annotations) return;
+    for (SAnnotation& a : m_annotations) a.strText = ZVDOM_GetString(annotations, a.strName);
+}
+
+void CBaseData::WriteAnnotations(ZVHANDLE input) const {
+    if (m_annotations.empty() || !input) return;
+    const ZVHANDLE annotations = FindOrAdd(input, "annotations");
+    for (const SAnnotation& a : m_annotations) ZVDOM_SetString(annotations, a.strName, a.strText);
+}
+
+void CBaseData::CopyVarDefAndWevo(ZVHANDLE sourceInput, ZVHANDLE targetInput) {
+    if (!sourceInput || !targetInput) return;
+    for (const char* name : {"vardef", "Wevo"}) {
+        const ZVHANDLE source = ZVDOM_FindFirstChild(sourceInput, name);
+        if (!source) continue;
+        ZVDOM_DeleteAllElements(targetInput, name);
+        ZVDOM_CloneElementTree(source, ZVDOM_AddChildElement(targetInput, name));
+    }
+}
+
+std::string CBaseData::GetVarDefRtfName() const {
+    std::string path = m_hDoc ? ZVDOM_GetCompleteFileName(m_hDoc) : std::string();
+    if (path.empty()) return path;
+    // Only the extension changes; the folders keep their case.
+    const std::string::size_type dot = path.rfind('.');
+    const std::string::size_type sep = path.find_last_of("/\\");
+    if (dot != std::string::npos && (sep == std::string::npos || dot > sep) &&
+        EqualsNoCase(path.substr(dot), ".zvx"))
+        path.erase(dot);
+    return path + ".tmp.rtf";
+}
+
+void CBaseData::StoreVarDefRtf() {
+    if (m_strProgName == "Wevo") return;
+    const ZVHANDLE root = ZVDOM_GetRootElement(m_hDoc);
+    const std::string file = GetVarDefRtfName();
+    if (!root || file.empty()) return;
+    if (WevoSetting() != 0 && m_strProgName != "VARI") {
+        StoreWevoRtf(root, file);
+        return;
+    }
+    if (m_varDef.GetEntryCount() == 0) return;
+    m_varDef.WriteRtf(file, FALSE);
+    ZVDOM_StoreFileInAttr(FindOrAdd(root, "rtfFiles"), "vardef", file, 1);
+    std::remove(file.c_str());
+}

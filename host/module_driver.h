@@ -1,0 +1,59 @@
+// What zevhost does as the host program with a position: finds the module library that
+// calculates it from the module descriptor of its program and type, loads the library
+// from the program folder, calls its calculation routine and reads what the calculation
+// left in the position's "result" element.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/zvdom/zvdom.h"
+
+// The routines a module descriptor ("pi/<program>_<module>.pi") names.
+struct SModuleRoutines {
+    std::string calcDLLName;
+    std::string calcProcName;
+};
+
+// The descriptor's routines; nothing when the descriptor is missing or names none.
+std::optional<SModuleRoutines> FindModuleRoutines(const std::string& installDir, const std::string& program,
+                                                  const std::string& module);
+
+// One utilisation of the governing result set: its key and value.
+struct SUtilisation {
+    std::string key;
+    double value = 0;
+};
+
+// What the "result" element of a calculated position says.
+struct SCalcReport {
+    int loadCases = 0;                       // "maxLF"
+    std::vector<SUtilisation> utilisations;  // the "rel…" keys of "LF_0", in stored order
+    double governing = 0;                    // the largest of them
+    std::vector<std::string> messages;       // "Message" of the "error" children
+    bool calculated = false;                 // a "result" with "maxLF" exists
+};
+
+SCalcReport ReadCalcReport(ZVHANDLE document);
+void PrintCalcReport(std::ostream& out, const SCalcReport& report);
+
+// The outcome of one calculation run.
+enum class ECalcOutcome {
+    Calculated,     // the routine calculated and the position was saved
+    Refused,        // the routine refused the position; the file is unchanged
+    NotCalculated,  // no routine for the position's program and type
+    FileError,      // the file could not be read or written
+};
+
+struct SCalcRun {
+    ECalcOutcome outcome = ECalcOutcome::FileError;
+    std::string program, module;
+    std::string reason;  // why a position was not calculated
+    SCalcReport report;
+};
+
+// Opens the position, calculates it with output off through its module's routine and
+// saves it when the routine calculated it.
+SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path);
