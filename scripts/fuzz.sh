@@ -28,6 +28,7 @@ declare -A targets=(
   [conndesign]="conndesign_fuzz|"
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"
+  [tabletemplate]="table_template_fuzz|"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

@@ -109,7 +109,8 @@ void CToolBar::GetItemRect(int index, RECT* rect) const {
         x += (b.style & TBBS_SEPARATOR) ? b.image : m_buttonSize.cx + kButtonPadding;
     }
     int width = m_buttonSize.cx + kButtonPadding;
-    if (index >= 0 && index < GetCount() && (m_buttons[static_cast<std::size_t>(index)].style & TBBS_SEPARATOR))
+    if (index >= 0 && index < GetCount() &&
+        (m_buttons[static_cast<std::size_t>(index)].style & TBBS_SEPARATOR))
         width = m_buttons[static_cast<std::size_t>(index)].image;
     *rect = RECT{x, 2, x + width, 2 + m_buttonSize.cy + kButtonPadding - 4};
 }

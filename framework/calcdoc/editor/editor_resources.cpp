@@ -46,25 +46,25 @@ DialogTemplate SearchTemplate() {
 }
 
 DialogTemplate ReplaceTemplate() {
-    return Dialog(kWevoReplaceTemplate, kModalPopup, "Ersetzen", 282, 105,
-                  {
-                      {-1, "Static", "Suchtext", kLabel, 7, 9, 40, 8},
-                      {11557, "Edit", "", kTab | WS_BORDER | ES_AUTOHSCROLL, 60, 7, 150, 12},
-                      {-1, "Static", "Ersetzen mit:", kLabel, 7, 25, 50, 8},
-                      {11563, "Edit", "", kTab | WS_BORDER | ES_AUTOHSCROLL, 60, 23, 150, 12},
-                      {11559, "Button", "Nur ganze Wörter", kCheck | WS_GROUP, 7, 42, 90, 10},
-                      {11558, "Button", "Groß/Kleinschreibung", kCheck, 7, 54, 90, 10},
-                      {11562, "Button", "Gesamter Text", kCheck, 7, 66, 90, 10},
-                      {11564, "Button", "Nachfragen", kCheck, 7, 78, 90, 10},
-                      {11565, "Button", "Alle ersetzen", kCheck, 7, 90, 90, 10},
-                      {-1, "Button", "Richtung", kGroup, 105, 40, 105, 30},
-                      {11560, "Button", "Aufwärts", kTab | BS_AUTORADIOBUTTON | WS_GROUP, 112, 52, 45, 10},
-                      {11561, "Button", "Abwärts", kTab | BS_AUTORADIOBUTTON, 160, 52, 45, 10},
-                      {1, "Button", "Suchen", kTab | BS_DEFPUSHBUTTON | WS_GROUP, 225, 7, 50, 14},
-                      {2, "Button", "Abbrechen", kTab | BS_PUSHBUTTON, 225, 24, 50, 14},
-                      {-1, "Static", "Hinweis: 'Nochmal Ersetzen' mit der Taste Alt-F3.", kLabel, 105, 78, 170,
-                       16},
-                  });
+    return Dialog(
+        kWevoReplaceTemplate, kModalPopup, "Ersetzen", 282, 105,
+        {
+            {-1, "Static", "Suchtext", kLabel, 7, 9, 40, 8},
+            {11557, "Edit", "", kTab | WS_BORDER | ES_AUTOHSCROLL, 60, 7, 150, 12},
+            {-1, "Static", "Ersetzen mit:", kLabel, 7, 25, 50, 8},
+            {11563, "Edit", "", kTab | WS_BORDER | ES_AUTOHSCROLL, 60, 23, 150, 12},
+            {11559, "Button", "Nur ganze Wörter", kCheck | WS_GROUP, 7, 42, 90, 10},
+            {11558, "Button", "Groß/Kleinschreibung", kCheck, 7, 54, 90, 10},
+            {11562, "Button", "Gesamter Text", kCheck, 7, 66, 90, 10},
+            {11564, "Button", "Nachfragen", kCheck, 7, 78, 90, 10},
+            {11565, "Button", "Alle ersetzen", kCheck, 7, 90, 90, 10},
+            {-1, "Button", "Richtung", kGroup, 105, 40, 105, 30},
+            {11560, "Button", "Aufwärts", kTab | BS_AUTORADIOBUTTON | WS_GROUP, 112, 52, 45, 10},
+            {11561, "Button", "Abwärts", kTab | BS_AUTORADIOBUTTON, 160, 52, 45, 10},
+            {1, "Button", "Suchen", kTab | BS_DEFPUSHBUTTON | WS_GROUP, 225, 7, 50, 14},
+            {2, "Button", "Abbrechen", kTab | BS_PUSHBUTTON, 225, 24, 50, 14},
+            {-1, "Static", "Hinweis: 'Nochmal Ersetzen' mit der Taste Alt-F3.", kLabel, 105, 78, 170, 16},
+        });
 }
 
 DialogTemplate SettingsTemplate() {
@@ -73,8 +73,8 @@ DialogTemplate SettingsTemplate() {
         {
             {-1, "Button", "Formeln", kGroup, 7, 7, 286, 52},
             {1007, "Button", "Fehlermeldungen im Dokument eintragen", kCheck, 14, 18, 270, 10},
-            {1008, "Button", "Vorhandene Variable wird mit einem neuen Wert überschrieben", kCheck, 24, 30, 260,
-             10},
+            {1008, "Button", "Vorhandene Variable wird mit einem neuen Wert überschrieben", kCheck, 24, 30,
+             260, 10},
             {1009, "Button", "Nicht definierte Variable wird benutzt", kCheck, 24, 42, 260, 10},
             {-1, "Button", "Lastübernahme", kGroup, 7, 63, 286, 50},
             {1023, "Button",
@@ -117,10 +117,11 @@ DialogTemplate SymbolTemplate() {
             col = (id - 11622) % 26;
         }
         const short y = static_cast<short>(row < 2 ? 12 + row * 14 : 56 + (row - 2) * 14);
-        items.push_back({id, "Button", "", kTab | BS_PUSHBUTTON, static_cast<short>(8 + col * 15), y, 14, 12});
+        items.push_back(
+            {id, "Button", "", kTab | BS_PUSHBUTTON, static_cast<short>(8 + col * 15), y, 14, 12});
     }
-    return Dialog(kWevoSymbolTemplate, WS_POPUP | WS_CAPTION | WS_SYSMENU, "  Sonderzeichen einfügen", 407, 146,
-                  std::move(items));
+    return Dialog(kWevoSymbolTemplate, WS_POPUP | WS_CAPTION | WS_SYSMENU, "  Sonderzeichen einfügen", 407,
+                  146, std::move(items));
 }
 
 DialogTemplate FormulaTemplate() {
@@ -134,19 +135,20 @@ DialogTemplate FormulaTemplate() {
 }
 
 DialogTemplate MatTemplate() {
-    return Dialog(kWevoMatTemplate, kModalPopup, "Datenbank Import", 480, 260,
-                  {
-                      {11561, "SysTreeView32", "",
-                       kTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 7,
-                       7, 170, 220},
-                      {11562, "MFCGridCtrl", "Werte", kTab, 184, 7, 289, 200},
-                      {-1, "Static",
-                       "Für den links gewählten Datenbankeintrag können auf der rechten Seite die gewünschten Werte "
-                       "aktiviert werden. Diese werden dann als Tabelle ins Dokument eingefügt.",
-                       kLabel, 184, 210, 289, 20},
-                      {1, "Button", "OK", kTab | BS_DEFPUSHBUTTON, 366, 239, 50, 14},
-                      {2, "Button", "Abbrechen", kTab | BS_PUSHBUTTON, 423, 239, 50, 14},
-                  });
+    return Dialog(
+        kWevoMatTemplate, kModalPopup, "Datenbank Import", 480, 260,
+        {
+            {11561, "SysTreeView32", "",
+             kTab | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 7, 7,
+             170, 220},
+            {11562, "MFCGridCtrl", "Werte", kTab, 184, 7, 289, 200},
+            {-1, "Static",
+             "Für den links gewählten Datenbankeintrag können auf der rechten Seite die gewünschten Werte "
+             "aktiviert werden. Diese werden dann als Tabelle ins Dokument eingefügt.",
+             kLabel, 184, 210, 289, 20},
+            {1, "Button", "OK", kTab | BS_DEFPUSHBUTTON, 366, 239, 50, 14},
+            {2, "Button", "Abbrechen", kTab | BS_PUSHBUTTON, 423, 239, 50, 14},
+        });
 }
 
 DialogTemplate GridDlgTemplate() {
@@ -238,20 +240,38 @@ void RegisterEditorResources() {
     static const bool registered = [] {
         using namespace wevo_cmd;
         CResourceTable& t = AfxGetResourceTable(kFrameworkResources);
-        for (DialogTemplate d : {EditorTemplate(), SearchTemplate(), ReplaceTemplate(), SettingsTemplate(),
-                                 InputValTemplate(), SymbolTemplate(), FormulaTemplate(), MatTemplate(),
-                                 GridDlgTemplate()})
+        for (DialogTemplate d :
+             {EditorTemplate(), SearchTemplate(), ReplaceTemplate(), SettingsTemplate(), InputValTemplate(),
+              SymbolTemplate(), FormulaTemplate(), MatTemplate(), GridDlgTemplate()})
             t.AddDialog(std::move(d));
         t.AddToolBar({kWevoFirstToolBar,
                       SIZE{16, 15},
-                      {0, kCut, kCopy, kPaste, kUndo, kRedo, 0, kFind, kReplace, 0, kNewTable, kChangeTable, 0,
-                       kSettings, kOverview, 0, kCalculate, 0, kFormula, kBold, kItalic, kUnderline, kSubscript,
-                       kSuperscript, kSymbolFont, 0, kInsertMenu, 0, kHelp}});
-        t.AddToolBar({kWevoSecondToolBar,
-                      SIZE{16, 15},
-                      {0, kWevoStyleCombo, 0, kWevoSizeCombo, 0, kLeft, kCentre, kRight, kJustify, 0, kLineSpacing,
-                       kNumbering, kBullets, kIndent, kOutdent, 0, kWevoZoomCombo, 0, kScript, kLoadTransfer,
-                       kCalcAndOpen}});
+                      {0,           kCut,      kCopy,       kPaste,     kUndo,      kRedo,
+                       0,           kFind,     kReplace,    0,          kNewTable,  kChangeTable,
+                       0,           kSettings, kOverview,   0,          kCalculate, 0,
+                       kFormula,    kBold,     kItalic,     kUnderline, kSubscript, kSuperscript,
+                       kSymbolFont, 0,         kInsertMenu, 0,          kHelp}});
+        t.AddToolBar({kWevoSecondToolBar, SIZE{16, 15}, {0,
+                                                         kWevoStyleCombo,
+                                                         0,
+                                                         kWevoSizeCombo,
+                                                         0,
+                                                         kLeft,
+                                                         kCentre,
+                                                         kRight,
+                                                         kJustify,
+                                                         0,
+                                                         kLineSpacing,
+                                                         kNumbering,
+                                                         kBullets,
+                                                         kIndent,
+                                                         kOutdent,
+                                                         0,
+                                                         kWevoZoomCombo,
+                                                         0,
+                                                         kScript,
+                                                         kLoadTransfer,
+                                                         kCalcAndOpen}});
         t.AddBitmap(kWevoFirstToolBar, SIZE{16 * 21, 15});
         t.AddBitmap(kWevoSecondToolBar, SIZE{16 * 15, 15});
         t.AddAccelerators(kWevoAccelerators, Accelerators());

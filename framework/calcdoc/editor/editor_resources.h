@@ -32,7 +32,8 @@ inline constexpr int kCut = 11529, kCopy = 11535, kPaste = 11536, kUndo = 11537,
 inline constexpr int kFind = 11539, kReplace = 11540, kFindNext = 40035, kReplaceNext = 40042;
 inline constexpr int kNewTable = 11541, kChangeTable = 11542, kSettings = 40011, kOverview = 11545;
 inline constexpr int kCalculate = 11544, kCalculateWithInputs = 40052;
-inline constexpr int kFormula = 11525, kFormulaKey = 40034, kBold = 11503, kItalic = 11504, kUnderline = 11505;
+inline constexpr int kFormula = 11525, kFormulaKey = 40034, kBold = 11503, kItalic = 11504,
+                     kUnderline = 11505;
 inline constexpr int kSubscript = 11526, kSuperscript = 11527, kSymbolFont = 40049, kInsertMenu = 40050;
 inline constexpr int kHelp = 40033, kLeft = 11506, kCentre = 11507, kRight = 11509, kJustify = 11528;
 inline constexpr int kLineSpacing = 11530, kNumbering = 11531, kBullets = 11532, kIndent = 11533;

@@ -37,7 +37,8 @@ bool ReadTableTemplate(const std::string& path, int& columns, std::vector<int>& 
     columns = static_cast<int>(count);
     widths.clear();
     for (long i = 0; i < columns; ++i)
-        widths.push_back(static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(table, WidthKey(i)), 0, kMaxColumnWidth)));
+        widths.push_back(
+            static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(table, WidthKey(i)), 0, kMaxColumnWidth)));
     return true;
 }
 
@@ -50,7 +51,8 @@ bool WriteTableTemplate(const std::string& path, int columns, int rows, int tota
     ZVDOM_SetInt(table, "nCol", columns);
     ZVDOM_SetInt(table, "nRow", rows);
     ZVDOM_SetInt(table, "nWidth", totalWidth);
-    for (std::size_t i = 0; i < widths.size(); ++i) ZVDOM_SetInt(table, WidthKey(static_cast<long>(i)), widths[i]);
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        ZVDOM_SetInt(table, WidthKey(static_cast<long>(i)), widths[i]);
     ZVDOM_SetInt(table, "numOfDefaultText", 0);
     return ZVDOM_SaveDoc(doc) != FALSE;
 }

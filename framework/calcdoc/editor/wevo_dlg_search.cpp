@@ -26,8 +26,9 @@ const CRuntimeClass* CWevoDlgSearch::GetRuntimeClass() const {
     return GetThisClass();
 }
 const MessageMap* CWevoDlgSearch::GetMessageMap() const {
-    static const MessageMap map{CDialog::GetMessageMap(),
-                                {OnCommandEntry<CWevoDlgSearch>(kSearchWholeTextCheck, &CWevoDlgSearch::OnWholeText)}};
+    static const MessageMap map{
+        CDialog::GetMessageMap(),
+        {OnCommandEntry<CWevoDlgSearch>(kSearchWholeTextCheck, &CWevoDlgSearch::OnWholeText)}};
     return &map;
 }
 

@@ -52,7 +52,8 @@ BOOL CWevoDlgSettings::OnInitDialog() {
     CDialog::OnInitDialog();
     LGV_HWNDTranslate("ZEV Eingabe", "mirbel_i_Wevo", "DlgSettings", m_hWnd);
     CRegSettings settings;
-    for (const SettingRow& row : kSettingRows) settings.GetInt("Wevo", row.key, &(this->*row.member), row.defaultValue);
+    for (const SettingRow& row : kSettingRows)
+        settings.GetInt("Wevo", row.key, &(this->*row.member), row.defaultValue);
     UpdateData(FALSE);
     UpdateData(TRUE);
     EnableErrorChecks();

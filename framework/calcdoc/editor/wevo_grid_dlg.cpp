@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/calcdoc/editor/editor_paths.h"
 #include "framework/calcdoc/editor/editor_resources.h"
 #include "framework/calcdoc/editor/table_template.h"
-#include "framework/calcdoc/editor/editor_paths.h"
 #include "framework/position/help_opener.h"
 #include "framework/system/file_system.h"
 #include "platform/lingvar/lingvar.h"
@@ -71,8 +71,8 @@ void WriteTableRowsIntoRtf(std::string& rtf, const std::vector<COleRichEditCtrl:
         std::string text;
         if (!row.m_bDeleted) row.ToRtf(text);
         if (hasSpan) {
-            rtf.replace(static_cast<std::size_t>(row.m_nStart), static_cast<std::size_t>(row.m_nEnd - row.m_nStart),
-                        text);
+            rtf.replace(static_cast<std::size_t>(row.m_nStart),
+                        static_cast<std::size_t>(row.m_nEnd - row.m_nStart), text);
         } else if (row.m_nStart < 0 && !row.m_bDeleted) {
             std::size_t at = beforeLastBrace ? rtf.rfind('}') : rtf.find("\\par}");
             if (at == std::string::npos) at = rtf.size();
@@ -97,14 +97,15 @@ const CRuntimeClass* CWevoGridDlg::GetRuntimeClass() const {
     return GetThisClass();
 }
 const MessageMap* CWevoGridDlg::GetMessageMap() const {
-    static const MessageMap map{CDialog::GetMessageMap(),
-                                {
-                                    OnCommandEntry<CWevoGridDlg>(kApplyRowsColumns, &CWevoGridDlg::OnApplyRowsColumns),
-                                    OnCommandEntry<CWevoGridDlg>(kApplyWidth, &CWevoGridDlg::OnApplyTotalWidth),
-                                    OnCommandEntry<CWevoGridDlg>(kLoadTemplate, &CWevoGridDlg::OnLoadTemplate),
-                                    OnCommandEntry<CWevoGridDlg>(kSaveTemplate, &CWevoGridDlg::OnSaveTemplate),
-                                    OnCommandEntry<CWevoGridDlg>(kHelpButton, &CWevoGridDlg::OnHelp),
-                                }};
+    static const MessageMap map{
+        CDialog::GetMessageMap(),
+        {
+            OnCommandEntry<CWevoGridDlg>(kApplyRowsColumns, &CWevoGridDlg::OnApplyRowsColumns),
+            OnCommandEntry<CWevoGridDlg>(kApplyWidth, &CWevoGridDlg::OnApplyTotalWidth),
+            OnCommandEntry<CWevoGridDlg>(kLoadTemplate, &CWevoGridDlg::OnLoadTemplate),
+            OnCommandEntry<CWevoGridDlg>(kSaveTemplate, &CWevoGridDlg::OnSaveTemplate),
+            OnCommandEntry<CWevoGridDlg>(kHelpButton, &CWevoGridDlg::OnHelp),
+        }};
     return &map;
 }
 
@@ -121,8 +122,10 @@ void CWevoGridDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CWevoGridDlg::OnInitDialog() {
     for (Row& row : m_rows) Normalise(row);
     if (CWnd* combo = GetDlgItem(kWidthRuleCombo))
-        for (const char* rule : {"Alle gleichmäßig", "Erste Spalte ändern", "Letzte Spalte ändern"})
-            static_cast<CComboBox*>(combo)->AddString(Tr(rule));
+        for (const char* rule : {"Alle gleichmäßig", "Erste Spalte ändern", "Letzte Spalte ändern"}) {
+            const std::string text = Tr(rule);
+            combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        }
     CDialog::OnInitDialog();
     LGV_HWNDTranslate("ZEV Eingabe", "mirbel_i_Wevo", "GridDlg", m_hWnd);
     m_graph.SetEventSink(this, kGraphControl);
@@ -160,7 +163,8 @@ void CWevoGridDlg::DrawTable() {
     const Row& first = m_rows.front();
     const int n = first.m_nCells;
     std::vector<double> x(static_cast<std::size_t>(n) + 1, 0.0);
-    for (int j = 1; j <= n; ++j) x[static_cast<std::size_t>(j)] = TwipsToCm(first.m_aCellX[static_cast<std::size_t>(j - 1)]);
+    for (int j = 1; j <= n; ++j)
+        x[static_cast<std::size_t>(j)] = TwipsToCm(first.m_aCellX[static_cast<std::size_t>(j - 1)]);
     int r = 0;
     while (r < static_cast<int>(m_rows.size()) && !m_rows[static_cast<std::size_t>(r)].m_bDeleted) ++r;
     const double xn = x[static_cast<std::size_t>(n)];
@@ -170,7 +174,8 @@ void CWevoGridDlg::DrawTable() {
     m_graph.SetPickId(2 * n + 4, 0);
     m_graph.SetPen(RGB(192, 192, 192), 3, 0, 1);
     for (int i = 1; i < r; ++i) m_graph.DrawLine(0.0, 0.5 * i, xn, 0.5 * i);
-    for (int j = 1; j < n; ++j) m_graph.DrawLine(x[static_cast<std::size_t>(j)], 0.0, x[static_cast<std::size_t>(j)], h);
+    for (int j = 1; j < n; ++j)
+        m_graph.DrawLine(x[static_cast<std::size_t>(j)], 0.0, x[static_cast<std::size_t>(j)], h);
 
     m_graph.SetPen(0, 0, 0, 1);
     const double frame[4][4] = {{0, 0, 0, h}, {xn, 0, xn, h}, {0, h, xn, h}, {0, 0, xn, 0}};
@@ -207,8 +212,8 @@ void CWevoGridDlg::DrawTable() {
     m_graph.EndGroup();
     m_graph.SetPen(0, 0, 0, 0);
     for (int j = 1; j <= n; ++j)
-        m_graph.DrawDimension(x[static_cast<std::size_t>(j - 1)], -u, x[static_cast<std::size_t>(j)], -u, 0, -1.0,
-                              0.2 * u, 0.1 * u, "", 2, 0, 0);
+        m_graph.DrawDimension(x[static_cast<std::size_t>(j - 1)], -u, x[static_cast<std::size_t>(j)], -u, 0,
+                              -1.0, 0.2 * u, 0.1 * u, "", 2, 0, 0);
     m_graph.DrawDimension(0.0, -u - 0.5, xn, -u - 0.5, 0, -1.0, 0.2 * u, 0.1 * u, "", 2, 0, 0);
 
     char label[160];
@@ -293,7 +298,8 @@ void CWevoGridDlg::OnApplyRowsColumns() {
             copy.m_nStart = copy.m_nEnd = -1;
             m_rows.push_back(std::move(copy));
         }
-        for (std::size_t i = 0; i < m_rows.size(); ++i) m_rows[i].m_bDeleted = static_cast<int>(i) < rowCount ? 0 : 1;
+        for (std::size_t i = 0; i < m_rows.size(); ++i)
+            m_rows[i].m_bDeleted = static_cast<int>(i) < rowCount ? 0 : 1;
     }
     const int columns = std::clamp(m_nCols, 0, kMaxColumns);
     if (columns != 0 && columns != m_rows.front().m_nCells) {
@@ -334,8 +340,7 @@ void CWevoGridDlg::OnApplyTotalWidth() {
         switch (m_nWidthRule) {
             case 0:
                 if (w <= 0) break;
-                for (int& x : row.m_aCellX)
-                    x = static_cast<int>(static_cast<long long>(x) * t / w);
+                for (int& x : row.m_aCellX) x = static_cast<int>(static_cast<long long>(x) * t / w);
                 break;
             case 1:
                 if (row.m_aCellX.front() + d < 50) {
@@ -377,7 +382,8 @@ void CWevoGridDlg::OnLoadTemplate() {
         long long sum = 0;
         for (int j = 0; j < columns; ++j) {
             sum += widths[static_cast<std::size_t>(j)];
-            row.m_aCellX[static_cast<std::size_t>(j)] = static_cast<int>(std::clamp<long long>(sum, 0, 1 << 30));
+            row.m_aCellX[static_cast<std::size_t>(j)] =
+                static_cast<int>(std::clamp<long long>(sum, 0, 1 << 30));
         }
         row.m_aCellText.resize(static_cast<std::size_t>(columns));
         for (std::string& text : row.m_aCellText)
@@ -403,7 +409,8 @@ void CWevoGridDlg::OnSaveTemplate() {
     if (dialog.DoModal() != IDOK) return;
     const std::string path = dialog.GetPathName();
     if (CFileSystem().FileExists(path) &&
-        AfxMessageBox(Tr("Die angegebene Datei existiert bereits. Überschreiben?"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        AfxMessageBox(Tr("Die angegebene Datei existiert bereits. Überschreiben?"),
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     WriteTableTemplate(path, m_nCols, m_nRows, total, widths);
 }

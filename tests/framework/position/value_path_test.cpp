@@ -16,7 +16,9 @@ std::vector<std::string> ChildNames(ZVHANDLE parent) {
 
 class ValuePathTest : public ::testing::Test {
 protected:
-    ValuePathTest() : doc(ZVDOM_CreateDoc("root")), exports(ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "exports")) {}
+    ValuePathTest()
+        : doc(ZVDOM_CreateDoc("root")),
+          exports(ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "exports")) {}
     ~ValuePathTest() override { ZVDOM_CloseDoc(doc); }
     ZVHANDLE doc;
     ZVHANDLE exports;

@@ -134,8 +134,8 @@ TEST_F(ToolBarTest, AcceleratorsMatchKeyAndModifiersExactly) {
         UINT command;
     };
     const Case cases[] = {
-        {VK_F5, false, false, false, 1, 601}, {VK_F5, true, false, false, 1, 602},
-        {'M', false, false, true, 1, 603},    {'M', false, false, false, 0, 0},
+        {VK_F5, false, false, false, 1, 601},    {VK_F5, true, false, false, 1, 602},
+        {'M', false, false, true, 1, 603},       {'M', false, false, false, 0, 0},
         {VK_RETURN, false, true, false, 1, 604}, {VK_F5, false, true, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -185,7 +185,8 @@ TEST(FileDialogHooks, RunsInitChangeActAndConfirmInOrder) {
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(dialog.frameHadOk);
     EXPECT_EQ(dialog.okText, "Importieren");
-    EXPECT_EQ(dialog.seen, (std::vector<std::string>{"change a.zvx", "ok a.zvx", "change b.zvx", "ok b.zvx"}));
+    EXPECT_EQ(dialog.seen,
+              (std::vector<std::string>{"change a.zvx", "ok a.zvx", "change b.zvx", "ok b.zvx"}));
     EXPECT_EQ(acts, std::vector<std::string>{"a.zvx"});
     EXPECT_EQ(dialog.GetPathName(), "/proj/b.zvx");
     EXPECT_FALSE(IsWindow(dialog.m_hWnd));

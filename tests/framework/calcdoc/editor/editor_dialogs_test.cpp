@@ -87,8 +87,8 @@ TEST_F(SettingsDialogTest, ReadsDefaultsAndGreysTheErrorDetailsWithoutErrorMarks
         int expected;
     };
     // The greyed checks keep and store their values.
-    const Case cases[] = {{"bGenErrors", 0}, {"bVariableOverwritten", 1}, {"bUnknownVar", 0}, {"ltCmd", 0},
-                          {"ltHide", 1}};
+    const Case cases[] = {
+        {"bGenErrors", 0}, {"bVariableOverwritten", 1}, {"bUnknownVar", 0}, {"ltCmd", 0}, {"ltHide", 1}};
     for (const Case& c : cases) {
         int value = -1;
         settings.GetInt("Wevo", c.key, &value, -1);
