@@ -22,6 +22,8 @@
 // the evaluation, whose cost grows with the square of the named rows, stays bounded.
 inline constexpr int kMaxVarDefSlots = 2000;
 
+class CWevoSubData;
+
 class CVarDef {
 public:
     // The kinds of rows, stored as "type".
@@ -239,6 +241,9 @@ public:
     // ---- Printing ----
     // bForWevo 0: the position's output; 1: the layout of the calculation document.
     void WriteRtf(const std::string& path, BOOL bForWevo);
+    // Prints the sheet in the calculation document's layout and makes that the document's
+    // only text (defined with the calculation document, which it fills).
+    void TransferToWevo(CWevoSubData& document);
     static std::string FormatCellText(const std::string& text, int format, int textHeight);
 
     std::vector<std::unique_ptr<CVarDefEntry>> entries;

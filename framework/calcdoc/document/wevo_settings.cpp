@@ -1,0 +1,24 @@
+#include "framework/calcdoc/document/wevo_settings.h"
+
+#include "framework/position/reg_settings.h"
+
+namespace {
+
+const CRegSettings& WevoSettings() {
+    static const CRegSettings settings;
+    return settings;
+}
+
+}  // namespace
+
+int ReadWevoSetting(const std::string& valueName, int nDefault) {
+    int value = nDefault;
+    WevoSettings().GetInt("Wevo", valueName, &value, nDefault);
+    return value;
+}
+
+std::string ReadWevoString(const std::string& valueName, const std::string& szDefault) {
+    std::string value = szDefault;
+    WevoSettings().GetString("Wevo", valueName, &value, szDefault);
+    return value;
+}
