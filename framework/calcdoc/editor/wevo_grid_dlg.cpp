@@ -33,7 +33,7 @@ constexpr double kTwipsPerCm = 1440.0 / 2.54;
 constexpr int kMaxColumns = 63;
 constexpr int kMaxRows = 1000;
 
-std::string Tr(const char* text) {
+std::string GridTr(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_Wevo", "GridDlg", text);
 }
 
@@ -123,7 +123,7 @@ BOOL CWevoGridDlg::OnInitDialog() {
     for (Row& row : m_rows) Normalise(row);
     if (CWnd* combo = GetDlgItem(kWidthRuleCombo))
         for (const char* rule : {"Alle gleichmäßig", "Erste Spalte ändern", "Letzte Spalte ändern"}) {
-            const std::string text = Tr(rule);
+            const std::string text = GridTr(rule);
             combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         }
     CDialog::OnInitDialog();
@@ -217,7 +217,7 @@ void CWevoGridDlg::DrawTable() {
     m_graph.DrawDimension(0.0, -u - 0.5, xn, -u - 0.5, 0, -1.0, 0.2 * u, 0.1 * u, "", 2, 0, 0);
 
     char label[160];
-    std::snprintf(label, sizeof(label), Tr("Aktuell: %.1lf cm ändern auf:").c_str(), xn);
+    std::snprintf(label, sizeof(label), GridTr("Aktuell: %.1lf cm ändern auf:").c_str(), xn);
     m_strWidthLabel = label;
     m_nRows = r;
     m_nCols = n;
@@ -229,9 +229,9 @@ void CWevoGridDlg::UpdateColumnMenu() {
     m_graph.HighlightObject(m_nSelected, RGB(64, 64, 64), 1, 0);
     const int n = m_rows.empty() ? 0 : m_rows.front().m_nCells;
     if (m_nSelected < 1 || m_nSelected > n) return;
-    m_graph.AddMenuCommand(Tr("Spalte löschen"), m_nSelected + 1000, 1, 0);
-    m_graph.AddMenuCommand(Tr("Spalte einfügen LINKS"), m_nSelected + 2000, 1, 0);
-    m_graph.AddMenuCommand(Tr("Spalte einfügen RECHTS"), m_nSelected + 3000, 1, 0);
+    m_graph.AddMenuCommand(GridTr("Spalte löschen"), m_nSelected + 1000, 1, 0);
+    m_graph.AddMenuCommand(GridTr("Spalte einfügen LINKS"), m_nSelected + 2000, 1, 0);
+    m_graph.AddMenuCommand(GridTr("Spalte einfügen RECHTS"), m_nSelected + 3000, 1, 0);
 }
 
 void CWevoGridDlg::OnObjectClicked(int id, double, double, BOOL, BOOL) {
@@ -344,7 +344,7 @@ void CWevoGridDlg::OnApplyTotalWidth() {
                 break;
             case 1:
                 if (row.m_aCellX.front() + d < 50) {
-                    AfxMessageBox(Tr("Die erste Spalte ist zu schmal für die gewünschte Änderung"));
+                    AfxMessageBox(GridTr("Die erste Spalte ist zu schmal für die gewünschte Änderung"));
                     return;
                 }
                 for (int& x : row.m_aCellX) x += d;
@@ -352,7 +352,7 @@ void CWevoGridDlg::OnApplyTotalWidth() {
             case 2: {
                 const int before = row.m_aCellX.size() > 1 ? row.m_aCellX[row.m_aCellX.size() - 2] : 0;
                 if (row.m_aCellX.back() + d < before + 50) {
-                    AfxMessageBox(Tr("Die letzte Spalte ist zu schmal für die gewünschte Änderung"));
+                    AfxMessageBox(GridTr("Die letzte Spalte ist zu schmal für die gewünschte Änderung"));
                     return;
                 }
                 row.m_aCellX.back() += d;
@@ -367,7 +367,7 @@ void CWevoGridDlg::OnApplyTotalWidth() {
 
 void CWevoGridDlg::OnLoadTemplate() {
     CKeepCurDir keep;
-    const std::string filter = Tr("ZV-Wevo Tabellenvorlagen|*.ttp||");
+    const std::string filter = GridTr("ZV-Wevo Tabellenvorlagen|*.ttp||");
     CFileDialog dialog(TRUE, "*.ttp", nullptr, OFN_HIDEREADONLY | OFN_NOCHANGEDIR, filter.c_str(), this);
     dialog.m_ofn.lpstrInitialDir = GetTableTemplateDir();
     if (dialog.DoModal() != IDOK) return;
@@ -403,13 +403,13 @@ void CWevoGridDlg::OnSaveTemplate() {
                          (j > 0 ? first.m_aCellX[static_cast<std::size_t>(j - 1)] : 0));
     const int total = first.m_aCellX[static_cast<std::size_t>(m_nCols - 1)];
     CKeepCurDir keep;
-    const std::string filter = Tr("ZV-Wevo Tabellenvorlagen|*.ttp||");
+    const std::string filter = GridTr("ZV-Wevo Tabellenvorlagen|*.ttp||");
     CFileDialog dialog(FALSE, "*.ttp", nullptr, OFN_HIDEREADONLY | OFN_NOCHANGEDIR, filter.c_str(), this);
     dialog.m_ofn.lpstrInitialDir = GetTableTemplateDir();
     if (dialog.DoModal() != IDOK) return;
     const std::string path = dialog.GetPathName();
     if (CFileSystem().FileExists(path) &&
-        AfxMessageBox(Tr("Die angegebene Datei existiert bereits. Überschreiben?"),
+        AfxMessageBox(GridTr("Die angegebene Datei existiert bereits. Überschreiben?"),
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     WriteTableTemplate(path, m_nCols, m_nRows, total, widths);

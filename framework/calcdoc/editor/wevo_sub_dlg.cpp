@@ -13,6 +13,7 @@
 #include "platform/lingvar/lingvar.h"
 #include "platform/richedit/rich_edit_types.h"
 #include "platform/ui/answer_service.h"
+#include "platform/ui/app.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/exceptions.h"
 #include "platform/ui/message_box.h"
@@ -23,7 +24,7 @@ constexpr int kFontSizes[13] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 36};
 constexpr const char* kZoomTexts[] = {"50 %",  "60 %",  "70 %",  "75 %",  "80 %",  "85 %",  "90 %",  "95 %",  "100 %",
                                       "105 %", "110 %", "115 %", "120 %", "125 %", "130 %", "140 %", "150 %", "200 %"};
 
-std::string Tr(const char* text) {
+std::string SubTr(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_Wevo", "SubDlg", text);
 }
 
@@ -148,11 +149,11 @@ BOOL CWevoSubDlg::CreateToolbarCombos() {
         row.box->SetFont(GetFont());
         row.box->ShowWindow(SW_SHOW);
     }
-    m_comboStyle.AddString(Tr("Standard"));
-    for (int level = 1; level <= 9; ++level) m_comboStyle.AddString(Tr(("Überschrift " + std::to_string(level)).c_str()));
+    m_comboStyle.AddString(SubTr("Standard"));
+    for (int level = 1; level <= 9; ++level) m_comboStyle.AddString(SubTr(("Überschrift " + std::to_string(level)).c_str()));
     m_comboStyle.SetCurSel(0);
     for (int size : kFontSizes) m_comboSize.AddString(std::to_string(size));
-    m_comboZoom.AddString(Tr("Seitenbreite"));
+    m_comboZoom.AddString(SubTr("Seitenbreite"));
     for (const char* text : kZoomTexts) m_comboZoom.AddString(text);
     int zoom = 9;
     CRegSettings().GetInt("Wevo", "iZoom", &zoom, 9);
@@ -186,7 +187,7 @@ void CWevoSubDlg::ApplyZoom() {
     std::string text;
     m_comboZoom.GetLBText(selection, text);
     int percent = 0;
-    if (text == Tr("Seitenbreite")) {
+    if (text == SubTr("Seitenbreite")) {
         RECT rect{};
         m_editor.SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
         percent = static_cast<int>((rect.right - rect.left) / 650.0 * 100.0);
@@ -375,7 +376,7 @@ void CWevoSubDlg::UpdateToolbarStates() {
 void CWevoSubDlg::ShowContextMenu(int x, int y) {
     UpdateToolbarStates();
     CMenuCreator menu;
-    const auto add = [&](const char* text, UINT id, BOOL checked = FALSE) { menu.AddItem(Tr(text), id, FALSE, checked); };
+    const auto add = [&](const char* text, UINT id, BOOL checked = FALSE) { menu.AddItem(SubTr(text), id, FALSE, checked); };
     add("Kopieren", 100);
     add("Einfügen", 101);
     add("Aussschneiden", 102);
@@ -387,13 +388,13 @@ void CWevoSubDlg::ShowContextMenu(int x, int y) {
     add("Setze Bereich für SUMME", 108);
     add("Formatvorlage\\Standard", 200, m_nStyle == 0);
     for (int level = 1; level <= 9; ++level)
-        menu.AddItem(Tr("Formatvorlage\\Überschrift ") + std::to_string(level), static_cast<UINT>(200 + level), FALSE,
+        menu.AddItem(SubTr("Formatvorlage\\Überschrift ") + std::to_string(level), static_cast<UINT>(200 + level), FALSE,
                      m_nStyle == level);
     std::string sizeText;
     if (m_comboSize.m_hWnd) m_comboSize.GetWindowText(sizeText);
     for (int i = 0; i < 13; ++i) {
         char text[64];
-        std::snprintf(text, sizeof(text), Tr("Texthöhe\\%ld").c_str(), static_cast<long>(kFontSizes[i]));
+        std::snprintf(text, sizeof(text), SubTr("Texthöhe\\%ld").c_str(), static_cast<long>(kFontSizes[i]));
         menu.AddItem(text, static_cast<UINT>(210 + i), FALSE, std::atoi(sizeText.c_str()) == kFontSizes[i]);
     }
     const char* aligns[4] = {"Ausrichtung\\Links", "Ausrichtung\\Zentrisch", "Ausrichtung\\Rechts",
@@ -421,11 +422,11 @@ void CWevoSubDlg::ShowContextMenu(int x, int y) {
     if (CWevoOwner* owner = GetOwner()) {
         std::vector<std::string> lines;
         owner->GetPositionParser().GetVariableList(lines, m_contextShortNames);
-        if (!lines.empty()) menu.AddItem(Tr("Wertübernahme\\----"), 0, TRUE);
+        if (!lines.empty()) menu.AddItem(SubTr("Wertübernahme\\----"), 0, TRUE);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             std::string line = lines[i];
             if (const std::size_t slash = line.find('/'); slash != std::string::npos) line[slash] = '\\';
-            menu.AddItem(Tr("Wertübernahme\\") + line, static_cast<UINT>(410 + i));
+            menu.AddItem(SubTr("Wertübernahme\\") + line, static_cast<UINT>(410 + i));
         }
     }
     const UINT chosen = menu.TrackPopup(x, y, m_hWnd);
