@@ -28,6 +28,7 @@ declare -A targets=(
   [conndesign]="conndesign_fuzz|"
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"
+  [wevoformula]="wevo_formula_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [tabletemplate]="table_template_fuzz|"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"

@@ -21,8 +21,8 @@ DialogTemplate WevoDlgVbsTemplate() {
              "Hier können Sie eigene Funktionen in 'Visual Basic Script' definieren. Diese können in "
              "Wevo-Formeln über '@Funktion(parameter1,...)' aufgerufen werden.",
              WS_VISIBLE, 7, 7, 316, 20},
-            {-1, "Button", "Sie haben Zugriff auf Funktionen aus folgenden Dateien", WS_VISIBLE | BS_GROUPBOX, 7,
-             32, 316, 90},
+            {-1, "Button", "Sie haben Zugriff auf Funktionen aus folgenden Dateien", WS_VISIBLE | BS_GROUPBOX,
+             7, 32, 316, 90},
             {-1, "Static", "ZEV Makrodatei", WS_VISIBLE, 14, 46, 80, 8},
             {1009, "Edit", "", WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY, 14, 56, 220, 14},
             {1011, "Button", "Bearbeiten", kVisibleTabStop | BS_PUSHBUTTON, 260, 56, 56, 14},

@@ -71,7 +71,8 @@ std::string Conversions(const std::string& format) {
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
         std::size_t j = i + 1;
-        while (j < format.size() && std::string_view("-+ #0123456789.*lh").find(format[j]) != std::string_view::npos)
+        while (j < format.size() &&
+               std::string_view("-+ #0123456789.*lh").find(format[j]) != std::string_view::npos)
             ++j;
         if (j < format.size()) out.append(format, i + 1, j - i).push_back('|');
         i = j;
@@ -157,7 +158,8 @@ void ExpandSums(std::vector<CFormula>& formulas, int index) {
         if (n != 0) {
             const std::size_t close = f.expression.find(')', t);
             if (close == std::string::npos) {
-                SetOwnWarning(f, Format(TranslatedFormat("Schließende Klammer fehlt hinter %s").c_str(), row.keyword));
+                SetOwnWarning(
+                    f, Format(TranslatedFormat("Schließende Klammer fehlt hinter %s").c_str(), row.keyword));
                 continue;
             }
             // a negative count covers no formula
@@ -227,7 +229,8 @@ std::string RunCall(CFormula& f, const FunctionCall& call, const std::vector<dou
     const std::string name = ToLower(call.name);
     for (const BuiltinArity& builtin : kBuiltinArities) {
         if (name == builtin.name && values.size() < builtin.minArgs) {
-            SetOwnWarning(f, Format(TranslatedFormat("Zu wenige Argumente für %s").c_str(), call.name.c_str()));
+            SetOwnWarning(f,
+                          Format(TranslatedFormat("Zu wenige Argumente für %s").c_str(), call.name.c_str()));
             return "0";
         }
     }
@@ -240,7 +243,8 @@ std::string RunCall(CFormula& f, const FunctionCall& call, const std::vector<dou
         const bool met = max ? lim + tol > x : x > lim - tol;
         const char* format = max ? (met ? "[<%.*lf]" : "[<%.*lf Nicht erfüllt!]")
                                  : (met ? "[>%.*lf]" : "[>%.*lf Nicht erfüllt!]");
-        const std::string remark = met ? Format(format, digits, lim) : Format(TranslatedFormat(format).c_str(), digits, lim);
+        const std::string remark =
+            met ? Format(format, digits, lim) : Format(TranslatedFormat(format).c_str(), digits, lim);
         WriteRemark(f.display, ToRtfText(remark, false));
         return call.args[0];
     }
@@ -252,17 +256,20 @@ std::string RunCall(CFormula& f, const FunctionCall& call, const std::vector<dou
         std::string remark;
         double area = (d * 0.5) * (d * 0.5) * 3.1415927 * static_cast<double>(n);
         if (name == "druckeas") {
-            remark = fonts ? Format(TranslatedFormat("[gewählt: %ld \\f%ld %c\\f%ld  %ld]").c_str(), n,
-                                    static_cast<long>(f.symbolFont), 198, static_cast<long>(f.arialFont), diameter)
-                           : Format(TranslatedFormat("[gewählt: %ld $SYMBOL_D$ %ld]").c_str(), n, diameter);
+            remark =
+                fonts ? Format(TranslatedFormat("[gewählt: %ld \\f%ld %c\\f%ld  %ld]").c_str(), n,
+                               static_cast<long>(f.symbolFont), 198, static_cast<long>(f.arialFont), diameter)
+                      : Format(TranslatedFormat("[gewählt: %ld $SYMBOL_D$ %ld]").c_str(), n, diameter);
         } else {
             const double s = values[2];
             area = area * 100.0 / s;
-            remark = fonts ? Format(TranslatedFormat("[%ld-schnittig, \\f%ld %c\\f%ld  %ld alle %.1lf cm]").c_str(),
-                                    n, static_cast<long>(f.symbolFont), 198, static_cast<long>(f.arialFont),
-                                    diameter, s)
-                           : Format(TranslatedFormat("[%ld-schnittig, $SYMBOL_D$ %ld alle %.1lf cm]").c_str(), n,
-                                    diameter, s);
+            remark =
+                fonts
+                    ? Format(TranslatedFormat("[%ld-schnittig, \\f%ld %c\\f%ld  %ld alle %.1lf cm]").c_str(),
+                             n, static_cast<long>(f.symbolFont), 198, static_cast<long>(f.arialFont),
+                             diameter, s)
+                    : Format(TranslatedFormat("[%ld-schnittig, $SYMBOL_D$ %ld alle %.1lf cm]").c_str(), n,
+                             diameter, s);
         }
         WriteRemark(f.display, ToRtfText(remark, false));
         return Format("%lg", area);
@@ -406,7 +413,8 @@ void EvaluateFormulaWith(std::vector<CFormula>& formulas, int index, int session
         }
     }
     const std::size_t place = display.find(kResultPlaceholder);
-    if (place != std::string::npos) display.replace(place, std::string_view(kResultPlaceholder).size(), result);
+    if (place != std::string::npos)
+        display.replace(place, std::string_view(kResultPlaceholder).size(), result);
 }
 
 WarningSettings ReadWarningSettings() {

@@ -9,7 +9,8 @@
 
 void CVarDef::TransferToWevo(CWevoSubData& document) {
     // 1. "P1.zvx" prints into "P1.tmp.rtf" beside it
-    const std::string positionFile = document.owner ? ZVDOM_GetCompleteFileName(document.owner->GetDocument()) : "";
+    const std::string positionFile =
+        document.owner ? ZVDOM_GetCompleteFileName(document.owner->GetDocument()) : "";
     if (positionFile.size() < 3) return;
     const std::string path = positionFile.substr(0, positionFile.size() - 3) + "tmp.rtf";
 

@@ -109,7 +109,8 @@ BOOL CWevoSubData::LoadMacros(BOOL bSilent) {
 
 void CWevoSubData::RunDocumentEvent(int event) {
     if (!owner) return;
-    const std::string command = BuildDocumentEventCommand(event, ZVDOM_GetCompleteFileName(owner->GetDocument()));
+    const std::string command =
+        BuildDocumentEventCommand(event, ZVDOM_GetCompleteFileName(owner->GetDocument()));
     ZVSCRIPT_Execute(session, command);
 }
 
@@ -124,8 +125,8 @@ void CalculateWevoDocument(CRtfChunkBuffer* rtf, const COLORREF* formulaColor, C
 
     // 4. the formulas in text order
     std::vector<CWevoRichEditCtrl::CFormula> formulas;
-    EvaluateWevoFormulas(rtf, formulaColor ? *formulaColor : kWevoFormulaColor, &formulas, data->session, nullptr,
-                         &parser, nullptr);
+    EvaluateWevoFormulas(rtf, formulaColor ? *formulaColor : kWevoFormulaColor, &formulas, data->session,
+                         nullptr, &parser, nullptr);
 
     // 5.
     data->RunDocumentEvent(CWevoSubData::kEventEndCalculation);
@@ -137,11 +138,14 @@ void CalculateWevoDocument(CRtfChunkBuffer* rtf, const COLORREF* formulaColor, C
     for (CWevoSubData::CVariableDef& value : data->exportValues) {
         double result = 0.0;
         const BOOL evaluated = parser.Evaluate(value.varName, &result);
-        if (evaluated) value.val = result;
-        if (!parser.m_warnings.empty())
-            problems += Format("\n%s: %s", value.varName.c_str(), parser.m_warnings.front().m_strText.c_str());
-        else if (!evaluated)
-            problems += Format("\n%s", value.varName.c_str());
+        if (evaluated && parser.m_warnings.empty()) {
+            value.val = result;
+        } else {
+            // the last good value is kept rather than a made-up one
+            const std::string why =
+                parser.m_warnings.empty() ? std::string() : parser.m_warnings.front().m_strText;
+            problems += Format("\n%s: %s", value.varName.c_str(), why.c_str());
+        }
     }
     if (!problems.empty())
         AfxMessageBox(TrCalculation("Folgende Exportwerte konnten nicht berechnet werden:") + problems,
@@ -151,11 +155,12 @@ void CalculateWevoDocument(CRtfChunkBuffer* rtf, const COLORREF* formulaColor, C
 void WriteWevoRtf(const char* path, int firstPage, CRtfChunkBuffer* rtf) {
     if (!path || !rtf || rtf->GetSize() != 1) return;
     std::string outputFile = path;
-    outputFile = outputFile.size() >= 4 ? outputFile.substr(0, outputFile.size() - 4) + ".rtf" : outputFile + ".rtf";
+    outputFile =
+        outputFile.size() >= 4 ? outputFile.substr(0, outputFile.size() - 4) + ".rtf" : outputFile + ".rtf";
 
     RtfReset();
-    const std::string header = Format("nologo%cName=%s%cTitel=%s%cVersion=%s%c%c", '\0', "ZV-\\i W\\i0 evo", '\0',
-                                      "Wevo", '\0', "V ", '\0', '\0');
+    const std::string header = Format("nologo%cName=%s%cTitel=%s%cVersion=%s%c%c", '\0', "ZV-\\i W\\i0 evo",
+                                      '\0', "Wevo", '\0', "V ", '\0', '\0');
     RtfOutputName(outputFile.c_str());
     RtfOpen("", 0, 1, firstPage, header);
     AppendDocumentBody(outputFile, *rtf);

@@ -52,16 +52,16 @@ const CRuntimeClass* CWevoDlgVBS::GetRuntimeClass() const {
 }
 
 const MessageMap* CWevoDlgVBS::GetMessageMap() const {
-    static const MessageMap map{CDialog::GetMessageMap(),
-                                {
-                                    OnCommandEntry<CWevoDlgVBS>(kEditZevButton, &CWevoDlgVBS::OnEditZevFile),
-                                    OnCommandEntry<CWevoDlgVBS>(kEditUserButton, &CWevoDlgVBS::OnEditUserFile),
-                                    OnCommandEntry<CWevoDlgVBS>(kEditDocumentButton,
-                                                                &CWevoDlgVBS::OnEditDocumentMacros),
-                                    OnCommandEntry<CWevoDlgVBS>(kChooseUserButton, &CWevoDlgVBS::OnChooseUserFile),
-                                    OnCommandEntry<CWevoDlgVBS>(kHelpButton, &CWevoDlgVBS::OnHelp),
-                                    OnCommandEntry<CWevoDlgVBS>(kScriptHelpButton, &CWevoDlgVBS::OnScriptHelp),
-                                }};
+    static const MessageMap map{
+        CDialog::GetMessageMap(),
+        {
+            OnCommandEntry<CWevoDlgVBS>(kEditZevButton, &CWevoDlgVBS::OnEditZevFile),
+            OnCommandEntry<CWevoDlgVBS>(kEditUserButton, &CWevoDlgVBS::OnEditUserFile),
+            OnCommandEntry<CWevoDlgVBS>(kEditDocumentButton, &CWevoDlgVBS::OnEditDocumentMacros),
+            OnCommandEntry<CWevoDlgVBS>(kChooseUserButton, &CWevoDlgVBS::OnChooseUserFile),
+            OnCommandEntry<CWevoDlgVBS>(kHelpButton, &CWevoDlgVBS::OnHelp),
+            OnCommandEntry<CWevoDlgVBS>(kScriptHelpButton, &CWevoDlgVBS::OnScriptHelp),
+        }};
     return &map;
 }
 

@@ -40,7 +40,8 @@ void ReadValueList(ZVHANDLE element, const char* listName, const char* itemName,
 void WriteValueList(ZVHANDLE element, const char* listName, const char* itemName,
                     const std::vector<CWevoSubData::CVariableDef>& list) {
     const ZVHANDLE node = NewChild(element, listName);
-    for (const CWevoSubData::CVariableDef& value : list) value.WriteData(ZVDOM_AddChildElement(node, itemName));
+    for (const CWevoSubData::CVariableDef& value : list)
+        value.WriteData(ZVDOM_AddChildElement(node, itemName));
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ void CWevoSubData::CTableProp::ReadData(ZVHANDLE element) {
     nWidth = static_cast<int>(ZVDOM_GetInt(element, "nWidth"));
     colWidths.assign(static_cast<std::size_t>(nCol), 0);
     for (int i = 0; i < nCol; ++i)
-        colWidths[static_cast<std::size_t>(i)] = static_cast<int>(ZVDOM_GetInt(element, Format("colWidth_%d", i)));
+        colWidths[static_cast<std::size_t>(i)] =
+            static_cast<int>(ZVDOM_GetInt(element, Format("colWidth_%d", i)));
     const int texts = ReadCount(element, "numOfDefaultText", kMaxTableDefaultTexts);
     defaultTexts.assign(static_cast<std::size_t>(texts), std::string());
     for (int i = 0; i < texts; ++i)
@@ -165,7 +167,8 @@ void CWevoSubData::ReadData(ZVHANDLE element) {
 
 void CWevoSubData::WriteData(ZVHANDLE element, ZVHANDLE exportsElement) {
     ZVDOM_SetInt(element, "iPage", iPage);
-    if (HasRtf()) ZVDOM_SetBinData(element, "rtfData", static_cast<std::size_t>(rtf.GetChunkSize(0)), rtf.GetChunk(0));
+    if (HasRtf())
+        ZVDOM_SetBinData(element, "rtfData", static_cast<std::size_t>(rtf.GetChunkSize(0)), rtf.GetChunk(0));
     ZVDOM_SetBinData(element, "VBScript", VBScript.size(), VBScript.data());
     ZVDOM_SetInt(element, "isEmpty", isEmpty);
 
@@ -192,7 +195,8 @@ void CWevoSubData::WriteData(ZVHANDLE element, ZVHANDLE exportsElement) {
 
     for (const CVariableDef& value : exportValues)
         WriteValueByPath(exportsElement, ZVDOM_MakeValidElementName(value.desc),
-                         value.desc.empty() ? value.varName : value.desc, value.varName, value.val, value.unit);
+                         value.desc.empty() ? value.varName : value.desc, value.varName, value.val,
+                         value.unit);
 
     RunDocumentEvent(kEventExitDocument);
 }
