@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.text = line;
     f.display = line;
     ClassifyFormula(f);
-    Check(f.resultPos < 0 || static_cast<std::size_t>(f.resultPos) + static_cast<std::size_t>(f.resultLen) <=
-                                 f.display.size());
+    Check(f.resultPos < 0 ||
+          static_cast<std::size_t>(f.resultPos) + static_cast<std::size_t>(f.resultLen) <= f.display.size());
     return 0;
 }

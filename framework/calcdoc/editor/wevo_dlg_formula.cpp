@@ -21,7 +21,8 @@ std::string Header(const char* text) {
 void CFormulaGrid::FillGrid() {
     InitGrid(1, 7, 1, 0);
     const int weights[7] = {20, 10, 20, 5, 5, 5, 5};
-    const char* headers[7] = {"Bezeichnung", "Variable", "Ausdruck", "Ergebnis", "Einheit", "Export", "Eingabe"};
+    const char* headers[7] = {"Bezeichnung", "Variable", "Ausdruck", "Ergebnis",
+                              "Einheit",     "Export",   "Eingabe"};
     for (int c = 0; c < 7; ++c) {
         SetColumnWeight(c, weights[c]);
         SetItemText(0, c, Header(headers[c]));

@@ -25,15 +25,16 @@ struct OpenDoc {
 };
 
 bool IsPositionExtension(std::string ext) {
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == "zvx";
 }
 
 }  // namespace
 
 CWevoDlgImportDoc::CWevoDlgImportDoc(const char* filter, CWnd* parent)
-    : CFileDialog(TRUE, nullptr, nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLEHOOK | OFN_EXPLORER,
-                  filter, parent) {}
+    : CFileDialog(TRUE, nullptr, nullptr,
+                  OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLEHOOK | OFN_EXPLORER, filter, parent) {}
 
 CWevoDlgImportDoc::~CWevoDlgImportDoc() = default;
 
@@ -70,8 +71,8 @@ BOOL CWevoDlgImportDoc::OnInitDialog() {
     frame->GetWindowRect(&rect);
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     frame->MoveWindow(rect.left, rect.top, width + 100, height + 500);
-    preview.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
-                       ES_NOHIDESEL | ES_WANTRETURN,
+    preview.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
+                       ES_AUTOHSCROLL | ES_NOHIDESEL | ES_WANTRETURN,
                    RECT{8, height - 50, 8 + width + 77, height - 50 + 510}, frame, kWevoEditorId);
     ResetPreview();
     preview.SetReadOnly(TRUE);

@@ -202,8 +202,8 @@ void CWevoMatDlg::FillValues() {
                 std::vector<std::string> names, symbols, units;
                 std::vector<double> values;
                 theStdProfile.GetSectionValueTable(folder, profile, names, symbols, values, units);
-                for (std::size_t i = 0; i < names.size() && i < symbols.size() && i < values.size() && i < units.size();
-                     ++i) {
+                for (std::size_t i = 0;
+                     i < names.size() && i < symbols.size() && i < values.size() && i < units.size(); ++i) {
                     CWevoMatGrid::CImportItem item;
                     item.desc = TrDlg(names[i]);
                     item.varName = symbols[i];
@@ -214,7 +214,8 @@ void CWevoMatDlg::FillValues() {
             }
             lastPath = Format(TrDlg("Profile\\%s").c_str(), parts[1].c_str());
             lastObj = parts[2];
-            title = Format(TrDlg("Querschnittswerte für %s - %s").c_str(), parts[1].c_str(), parts[2].c_str());
+            title =
+                Format(TrDlg("Querschnittswerte für %s - %s").c_str(), parts[1].c_str(), parts[2].c_str());
         }
     }
     if (data) {

@@ -21,8 +21,9 @@
 namespace {
 
 constexpr int kFontSizes[13] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 36};
-constexpr const char* kZoomTexts[] = {"50 %",  "60 %",  "70 %",  "75 %",  "80 %",  "85 %",  "90 %",  "95 %",  "100 %",
-                                      "105 %", "110 %", "115 %", "120 %", "125 %", "130 %", "140 %", "150 %", "200 %"};
+constexpr const char* kZoomTexts[] = {"50 %",  "60 %",  "70 %",  "75 %",  "80 %",  "85 %",
+                                      "90 %",  "95 %",  "100 %", "105 %", "110 %", "115 %",
+                                      "120 %", "125 %", "130 %", "140 %", "150 %", "200 %"};
 
 std::string SubTr(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_Wevo", "SubDlg", text);
@@ -96,8 +97,8 @@ void CWevoSubDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CWevoSubDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_editor.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_NOHIDESEL |
-                        ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+    m_editor.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_WANTRETURN |
+                        ES_NOHIDESEL | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                     RECT{100, 100, 200, 200}, this, kWevoEditorId);
     try {
         m_editor.LoadFreeTextTemplate();
@@ -109,12 +110,14 @@ BOOL CWevoSubDlg::OnInitDialog() {
     m_toolBar1.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP);
     m_toolBar1.LoadToolBar(kWevoFirstToolBar);
     m_toolBar1.ShowWindow(SW_SHOW);
-    m_toolBar1.SetBarStyle(m_toolBar1.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_ALIGN_TOP);
+    m_toolBar1.SetBarStyle(m_toolBar1.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC |
+                           CBRS_ALIGN_TOP);
     m_toolBar2.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP);
     m_toolBar2.LoadToolBar(kWevoSecondToolBar);
     CreateToolbarCombos();
     m_toolBar2.ShowWindow(SW_SHOW);
-    m_toolBar2.SetBarStyle(m_toolBar2.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC | CBRS_ALIGN_TOP);
+    m_toolBar2.SetBarStyle(m_toolBar2.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC |
+                           CBRS_ALIGN_TOP);
     RepositionBars(this, AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST);
 
     for (int i = 18; i <= 24; ++i) m_toolBar1.SetButtonStyle(i, TBBS_CHECKBOX);
@@ -143,14 +146,15 @@ BOOL CWevoSubDlg::CreateToolbarCombos() {
         m_toolBar2.GetItemRect(index, &rect);
         rect.top += 2;
         rect.bottom += 800;
-        if (!row.box->Create(WS_CHILD | WS_VISIBLE | CBS_HASSTRINGS | CBS_AUTOHSCROLL | row.kind, rect, &m_toolBar2,
-                             static_cast<UINT>(row.id)))
+        if (!row.box->Create(WS_CHILD | WS_VISIBLE | CBS_HASSTRINGS | CBS_AUTOHSCROLL | row.kind, rect,
+                             &m_toolBar2, static_cast<UINT>(row.id)))
             return FALSE;
         row.box->SetFont(GetFont());
         row.box->ShowWindow(SW_SHOW);
     }
     m_comboStyle.AddString(SubTr("Standard"));
-    for (int level = 1; level <= 9; ++level) m_comboStyle.AddString(SubTr(("Überschrift " + std::to_string(level)).c_str()));
+    for (int level = 1; level <= 9; ++level)
+        m_comboStyle.AddString(SubTr(("Überschrift " + std::to_string(level)).c_str()));
     m_comboStyle.SetCurSel(0);
     for (int size : kFontSizes) m_comboSize.AddString(std::to_string(size));
     m_comboZoom.AddString(SubTr("Seitenbreite"));
@@ -280,7 +284,8 @@ BOOL CWevoSubDlg::OnToolTipText(NMHDR* header, LRESULT* result) {
             int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
             if (extra) cp = c & (0x3F >> extra);
             ++i;
-            for (; extra > 0 && i < text.size(); --extra, ++i) cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+            for (; extra > 0 && i < text.size(); --extra, ++i)
+                cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
             tip->szText[n++] = static_cast<wchar_t>(cp);
         }
         tip->szText[n] = L'\0';
@@ -303,11 +308,12 @@ void CWevoSubDlg::UpdateToolbarStates() {
         BOOL CWevoSubDlg::*state;
         int button;
     };
-    const EffectRow rows[] = {{CFM_BOLD, CFE_BOLD, &CWevoSubDlg::m_bBold, wevo_cmd::kBold},
-                              {CFM_ITALIC, CFE_ITALIC, &CWevoSubDlg::m_bItalic, wevo_cmd::kItalic},
-                              {CFM_UNDERLINE, CFE_UNDERLINE, &CWevoSubDlg::m_bUnderline, wevo_cmd::kUnderline},
-                              {CFM_SUBSCRIPT, CFE_SUBSCRIPT, &CWevoSubDlg::m_bSubscript, wevo_cmd::kSubscript},
-                              {CFM_SUPERSCRIPT, CFE_SUPERSCRIPT, &CWevoSubDlg::m_bSuperscript, wevo_cmd::kSuperscript}};
+    const EffectRow rows[] = {
+        {CFM_BOLD, CFE_BOLD, &CWevoSubDlg::m_bBold, wevo_cmd::kBold},
+        {CFM_ITALIC, CFE_ITALIC, &CWevoSubDlg::m_bItalic, wevo_cmd::kItalic},
+        {CFM_UNDERLINE, CFE_UNDERLINE, &CWevoSubDlg::m_bUnderline, wevo_cmd::kUnderline},
+        {CFM_SUBSCRIPT, CFE_SUBSCRIPT, &CWevoSubDlg::m_bSubscript, wevo_cmd::kSubscript},
+        {CFM_SUPERSCRIPT, CFE_SUPERSCRIPT, &CWevoSubDlg::m_bSuperscript, wevo_cmd::kSuperscript}};
     for (const EffectRow& row : rows) {
         if (!(mask & row.mask)) continue;
         this->*row.state = (effects & row.effect) ? TRUE : FALSE;
@@ -337,8 +343,8 @@ void CWevoSubDlg::UpdateToolbarStates() {
     LONG tabs[32] = {};
     LONG start = 0, offset = 0, right = 0, before = 0, after = 0, spacing = 0;
     BYTE rule = 0;
-    m_editor.GetParaFormat(pmask, alignment, tabCount, tabs, numbering, numberingStyle, numberingTab, start, offset,
-                           right, before, rule, spacing, after, style);
+    m_editor.GetParaFormat(pmask, alignment, tabCount, tabs, numbering, numberingStyle, numberingTab, start,
+                           offset, right, before, rule, spacing, after, style);
     CToolBarCtrl& bar2 = m_toolBar2.GetToolBarCtrl();
     m_nNumbering = (pmask & PFM_NUMBERING) ? numbering : 0;
     bar2.CheckButton(wevo_cmd::kBullets, m_nNumbering == 1);
@@ -376,7 +382,9 @@ void CWevoSubDlg::UpdateToolbarStates() {
 void CWevoSubDlg::ShowContextMenu(int x, int y) {
     UpdateToolbarStates();
     CMenuCreator menu;
-    const auto add = [&](const char* text, UINT id, BOOL checked = FALSE) { menu.AddItem(SubTr(text), id, FALSE, checked); };
+    const auto add = [&](const char* text, UINT id, BOOL checked = FALSE) {
+        menu.AddItem(SubTr(text), id, FALSE, checked);
+    };
     add("Kopieren", 100);
     add("Einfügen", 101);
     add("Aussschneiden", 102);
@@ -388,8 +396,8 @@ void CWevoSubDlg::ShowContextMenu(int x, int y) {
     add("Setze Bereich für SUMME", 108);
     add("Formatvorlage\\Standard", 200, m_nStyle == 0);
     for (int level = 1; level <= 9; ++level)
-        menu.AddItem(SubTr("Formatvorlage\\Überschrift ") + std::to_string(level), static_cast<UINT>(200 + level), FALSE,
-                     m_nStyle == level);
+        menu.AddItem(SubTr("Formatvorlage\\Überschrift ") + std::to_string(level),
+                     static_cast<UINT>(200 + level), FALSE, m_nStyle == level);
     std::string sizeText;
     if (m_comboSize.m_hWnd) m_comboSize.GetWindowText(sizeText);
     for (int i = 0; i < 13; ++i) {
@@ -436,7 +444,9 @@ void CWevoSubDlg::ShowContextMenu(int x, int y) {
 
 BOOL CWevoSubDlg::OnCmdMsg(UINT id, UINT code) {
     const int n = static_cast<int>(id);
-    if (code == CBN_SELCHANGE) {
+    // The combo boxes notify a choice from their list; the same code from elsewhere is an
+    // accelerator.
+    if (code == CBN_SELCHANGE && (n == kWevoStyleCombo || n == kWevoSizeCombo || n == kWevoZoomCombo)) {
         if (n == kWevoStyleCombo) {
             OnStyle(m_comboStyle.GetCurSel());
             return TRUE;
@@ -445,11 +455,8 @@ BOOL CWevoSubDlg::OnCmdMsg(UINT id, UINT code) {
             OnFontSize();
             return TRUE;
         }
-        if (n == kWevoZoomCombo) {
-            ApplyZoom();
-            return TRUE;
-        }
-        return CDialog::OnCmdMsg(id, code);
+        ApplyZoom();
+        return TRUE;
     }
     if (code != BN_CLICKED && code != 1) return CDialog::OnCmdMsg(id, code);
     for (const CommandRow& row : kCommands)
@@ -533,8 +540,10 @@ void CWevoSubDlg::RunContextCommand(UINT id) {
         return;
     }
     // Formatting entries toggle their button first, as a click on it would.
-    const int toggles[][2] = {{304, wevo_cmd::kBold},        {305, wevo_cmd::kItalic},
-                              {306, wevo_cmd::kUnderline},   {307, wevo_cmd::kSuperscript},
+    const int toggles[][2] = {{304, wevo_cmd::kBold},
+                              {305, wevo_cmd::kItalic},
+                              {306, wevo_cmd::kUnderline},
+                              {307, wevo_cmd::kSuperscript},
                               {308, wevo_cmd::kSubscript}};
     for (const auto& t : toggles)
         if (n == t[0]) {

@@ -130,9 +130,10 @@ void CWevoSubDlg::OnLineSpacing() {
 void CWevoSubDlg::OnNumbering() {
     CMenuCreator menu;
     menu.AddItem(CmdTr("Keine Numerierung"), 1, FALSE, m_nNumbering < 2);
-    const char* kinds[] = {"(1, 2, 3, 4, ...)", "(a, b, c, d, ...)", "(A, B, C, D, ...)", "(i, ii, iii, iv, ...)",
-                           "(I, II, III, IV, ...)"};
-    for (int k = 2; k <= 6; ++k) menu.AddItem(CmdTr(kinds[k - 2]), static_cast<UINT>(k), FALSE, m_nNumbering == k);
+    const char* kinds[] = {"(1, 2, 3, 4, ...)", "(a, b, c, d, ...)", "(A, B, C, D, ...)",
+                           "(i, ii, iii, iv, ...)", "(I, II, III, IV, ...)"};
+    for (int k = 2; k <= 6; ++k)
+        menu.AddItem(CmdTr(kinds[k - 2]), static_cast<UINT>(k), FALSE, m_nNumbering == k);
     POINT point{};
     GetCursorPos(&point);
     const UINT k = menu.TrackPopup(point.x, point.y, m_hWnd);
@@ -181,7 +182,8 @@ void CWevoSubDlg::OnFind() {
     m_pData->bWord = dialog.m_bWord;
     m_pData->bDirection = dialog.m_nDirection;
     m_pData->searchStr = dialog.m_strSearch;
-    m_editor.FindNext(dialog.m_strSearch.c_str(), dialog.m_bCase, dialog.m_bWord, dialog.m_nDirection == 0, 0);
+    m_editor.FindNext(dialog.m_strSearch.c_str(), dialog.m_bCase, dialog.m_bWord, dialog.m_nDirection == 0,
+                      0);
 }
 
 void CWevoSubDlg::OnReplace() {
@@ -202,19 +204,20 @@ void CWevoSubDlg::OnReplace() {
     m_pData->bDirection = dialog.m_nDirection;
     m_pData->searchStr = dialog.m_strSearch;
     m_pData->replaceStr = dialog.m_strReplace;
-    m_editor.ReplaceText(dialog.m_strSearch.c_str(), dialog.m_strReplace.c_str(), dialog.m_bCase, dialog.m_bWord,
-                         dialog.m_nDirection == 0, dialog.m_bAsk, dialog.m_bAll);
+    m_editor.ReplaceText(dialog.m_strSearch.c_str(), dialog.m_strReplace.c_str(), dialog.m_bCase,
+                         dialog.m_bWord, dialog.m_nDirection == 0, dialog.m_bAsk, dialog.m_bAll);
 }
 
 void CWevoSubDlg::OnFindNext() {
     if (!m_pData) return;
-    m_editor.FindNext(m_pData->searchStr.c_str(), m_pData->bCase, m_pData->bWord, m_pData->bDirection == 0, 0);
+    m_editor.FindNext(m_pData->searchStr.c_str(), m_pData->bCase, m_pData->bWord, m_pData->bDirection == 0,
+                      0);
 }
 
 void CWevoSubDlg::OnReplaceNext() {
     if (!m_pData) return;
-    m_editor.ReplaceText(m_pData->searchStr.c_str(), m_pData->replaceStr.c_str(), m_pData->bCase, m_pData->bWord,
-                         m_pData->bDirection == 0, TRUE, FALSE);
+    m_editor.ReplaceText(m_pData->searchStr.c_str(), m_pData->replaceStr.c_str(), m_pData->bCase,
+                         m_pData->bWord, m_pData->bDirection == 0, TRUE, FALSE);
 }
 
 // ---- Settings, help, page break, deleting ------------------------------------------
@@ -235,7 +238,8 @@ void CWevoSubDlg::OnPageBreak() {
 }
 
 void CWevoSubDlg::DeleteAll() {
-    if (AfxMessageBox(CmdTr("Soll der gesamte Text wirklich gelöscht werden?"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (AfxMessageBox(CmdTr("Soll der gesamte Text wirklich gelöscht werden?"), MB_YESNO | MB_ICONQUESTION) !=
+        IDYES)
         return;
     try {
         m_editor.LoadFreeTextTemplate();
@@ -332,7 +336,8 @@ void CWevoSubDlg::SaveAsBuildingBlock() {
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
     const ZVHANDLE wevo = input ? ZVDOM_FindFirstChild(input, "Wevo") : 0;
     if (wevo && selection.GetSize() == 1) {
-        ZVDOM_SetBinData(wevo, "rtfData", static_cast<std::size_t>(selection.GetChunkSize(0)), selection.GetChunk(0));
+        ZVDOM_SetBinData(wevo, "rtfData", static_cast<std::size_t>(selection.GetChunkSize(0)),
+                         selection.GetChunk(0));
         ZVDOM_SaveDocAs(doc, dialog.GetPathName());
     }
     ZVDOM_CloseDoc(doc);
@@ -343,7 +348,8 @@ void CWevoSubDlg::GetAutoTextMenu(std::vector<std::string>& paths) {
     if (!m_hAutoText) return;
     const ZVHANDLE root = ZVDOM_GetRootElement(m_hAutoText);
     for (ZVHANDLE cat = ZVDOM_FindFirstChild(root, "cat"); cat; cat = ZVDOM_FindNextChild(cat, "cat"))
-        for (ZVHANDLE item = ZVDOM_FindFirstChild(cat, "item"); item; item = ZVDOM_FindNextChild(item, "item"))
+        for (ZVHANDLE item = ZVDOM_FindFirstChild(cat, "item"); item;
+             item = ZVDOM_FindNextChild(item, "item"))
             paths.push_back("Einfügen \\AutoText\\" + ZVDOM_GetString(cat, "sCat") + "\\" +
                             ZVDOM_GetString(item, "title"));
 }

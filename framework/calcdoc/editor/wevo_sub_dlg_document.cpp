@@ -12,11 +12,11 @@
 #include "framework/calcdoc/document/wevo_sub_data.h"
 #include "framework/calcdoc/editor/editor_paths.h"
 #include "framework/calcdoc/editor/editor_resources.h"
-#include "framework/calcdoc/editor/wevo_dlg_import_doc.h"
-#include "framework/calcdoc/editor/wevo_mat_dlg.h"
 #include "framework/calcdoc/editor/wevo_dlg_formula.h"
+#include "framework/calcdoc/editor/wevo_dlg_import_doc.h"
 #include "framework/calcdoc/editor/wevo_dlg_input_val.h"
 #include "framework/calcdoc/editor/wevo_grid_dlg.h"
+#include "framework/calcdoc/editor/wevo_mat_dlg.h"
 #include "framework/calcdoc/editor/wevo_sub_dlg.h"
 #include "framework/calcdoc/wevo/formula_runs.h"
 #include "framework/loads/import_dialogs/dlg_import_val.h"
@@ -239,7 +239,8 @@ void CWevoSubDlg::OnChangeTable() {
     CWevoGridDlg dialog(this);
     const int count = ParseTableRows(rtf.c_str(), dialog.m_rows);
     if (count < 0) {
-        AfxMessageBox(DocTr("Verschachtelte Tabellen bitte in MS-WORD bearbeiten."), MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(DocTr("Verschachtelte Tabellen bitte in MS-WORD bearbeiten."),
+                      MB_OK | MB_ICONINFORMATION);
         return;
     }
     if (count == 0) {

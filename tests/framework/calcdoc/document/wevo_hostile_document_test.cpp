@@ -90,7 +90,8 @@ TEST_F(HostileDocument, CutOffTextsAreCalculatedWithoutCrash) {
 
 TEST_F(HostileDocument, ManyFormulasAndSumsStayBounded) {
     std::string body;
-    for (int i = 0; i < 1000; ++i) body += "\\cf2 1 = #\\par\r\nSUMME(100000) = #\\par\r\n@max(1;2) = # []\\par\r\n";
+    for (int i = 0; i < 1000; ++i)
+        body += "\\cf2 1 = #\\par\r\nSUMME(100000) = #\\par\r\n@max(1;2) = # []\\par\r\n";
     const std::string text = Run(EditorRtf(body + "\\cf1 Ende\\par\r\n"));
     EXPECT_EQ(formulas.size(), 3000u);
     EXPECT_EQ(formulas.back().result, "2.00");
@@ -106,8 +107,9 @@ TEST_F(HostileDocument, MacrosThatDoNotEndOrRecurseDeeplyAreStopped) {
                       "Function Lang()\n  Dim s\n  s = \"x\"\n  Do\n    s = s & s\n  Loop\nEnd Function\n");
     ASSERT_EQ(ZVSCRIPT_GetLastError(session, nullptr, nullptr), "");
     SetScriptLimitsForTesting(session, ScriptLimits{200000, 64});
-    const std::string text = Run(EditorRtf("\\cf2 @Ewig() = #\\par\r\n@Tief(1) = #\\par\r\n@Lang() = #\\par\r\n"
-                                           "b = 5\\par\r\nb*2 = #\\par\r\n\\cf1 Ende\\par\r\n"));
+    const std::string text =
+        Run(EditorRtf("\\cf2 @Ewig() = #\\par\r\n@Tief(1) = #\\par\r\n@Lang() = #\\par\r\n"
+                      "b = 5\\par\r\nb*2 = #\\par\r\n\\cf1 Ende\\par\r\n"));
     ASSERT_EQ(formulas.size(), 5u);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

@@ -114,7 +114,8 @@ TEST_F(GridDlgTest, InsertingColumnsSplitsTheChosenColumn) {
         ASSERT_EQ(local.DoModal(), IDOK);
         const std::vector<double> widths = FirstRowWidthsCm(local.m_rows);
         ASSERT_EQ(widths.size(), c.widths.size()) << c.command;
-        for (std::size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(widths[i], c.widths[i], 0.01) << c.command;
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            EXPECT_NEAR(widths[i], c.widths[i], 0.01) << c.command;
         EXPECT_EQ(local.m_rows.front().m_aCellText, c.texts);
     }
 }
@@ -191,11 +192,8 @@ TEST_F(GridDlgTest, TotalWidthRules) {
         bool message;
     };
     const Case cases[] = {
-        {0, 8.0, {4, 4}, false},
-        {1, 12.0, {4, 8}, false},
-        {2, 12.0, {8, 4}, false},
-        {1, 7.0, {8, 8}, true},
-        {2, 7.0, {8, 8}, true},
+        {0, 8.0, {4, 4}, false}, {1, 12.0, {4, 8}, false}, {2, 12.0, {8, 4}, false},
+        {1, 7.0, {8, 8}, true},  {2, 7.0, {8, 8}, true},
     };
     for (const Case& c : cases) {
         CWevoGridDlg local;
