@@ -55,7 +55,8 @@ TEST_F(EditorBasics, ToolTipsComeFromTheStringTable) {
 }
 
 TEST_F(EditorBasics, BarsHoldTheirCheckButtonsCombosAndTheDisabledOutputButton) {
-    for (int i = 18; i <= 24; ++i) EXPECT_EQ(editor.m_toolBar1.GetButtonStyle(i) & TBBS_CHECKBOX, TBBS_CHECKBOX) << i;
+    for (int i = 18; i <= 24; ++i)
+        EXPECT_EQ(editor.m_toolBar1.GetButtonStyle(i) & TBBS_CHECKBOX, TBBS_CHECKBOX) << i;
     EXPECT_FALSE(editor.m_toolBar2.GetToolBarCtrl().IsButtonEnabled(wevo_cmd::kCalcAndOpen));
     EXPECT_FALSE(Click(wevo_cmd::kCalcAndOpen));
     EXPECT_EQ(owner.outputs, 0);
@@ -281,6 +282,5 @@ TEST_F(EditorBasics, SettingsDialogEditsTheFirstPage) {
     ASSERT_TRUE(Click(wevo_cmd::kSettings));
     EXPECT_EQ(data.iPage, 5);
 }
-
 
 }  // namespace
