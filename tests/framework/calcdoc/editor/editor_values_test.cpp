@@ -5,8 +5,8 @@
 
 #include "framework/calcdoc/editor/wevo_dlg_formula.h"
 #include "framework/calcdoc/editor/wevo_dlg_input_val.h"
-#include "platform/gridctrl/testing/grid_driver.h"
 #include "framework/position/reg_settings.h"
+#include "platform/gridctrl/testing/grid_driver.h"
 #include "tests/framework/calcdoc/editor/editor_fixture.h"
 
 namespace {
@@ -25,7 +25,8 @@ int RowOf(CZEVGridCtrl& grid, int col, const std::string& text) {
 const char* kFormulaDocument =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
     "{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}"
-    "\\pard\\f0\\fs20 Eingabe\\par\n\\cf2 a = 5\\cf0\\par\n\\cf2 b = a*2 = #.##\\cf0\\par\n\\cf2 a*3 = #.##\\cf0\\par\n}";
+    "\\pard\\f0\\fs20 Eingabe\\par\n\\cf2 a = 5\\cf0\\par\n\\cf2 b = a*2 = #.##\\cf0\\par\n\\cf2 a*3 = "
+    "#.##\\cf0\\par\n}";
 
 using EditorValues = EditorTest;
 
@@ -120,7 +121,8 @@ TEST(InputValFormat, TheUnitIsAppendedNeverPastedIntoTheFormat) {
         const char* unit;
         const char* shown;
     };
-    const Case cases[] = {{"kN", "12.50 [kN]"}, {"%", "12.50 [%]"}, {"%s%n%d", "12.50 [%s%n%d]"}, {"", "12.50 []"}};
+    const Case cases[] = {
+        {"kN", "12.50 [kN]"}, {"%", "12.50 [%]"}, {"%s%n%d", "12.50 [%s%n%d]"}, {"", "12.50 []"}};
     for (const Case& c : cases) {
         char out[64];
         std::snprintf(out, sizeof(out), CWevoDlgInputVal::WriteFormatFor(c.unit).c_str(), 12.5);
@@ -146,16 +148,15 @@ TEST_F(EditorValues, LoadTransferReferencesOfTheTextBecomeImportedValues) {
         bool refused;
     };
     const Case cases[] = {
-        {"$C_LT(\"Pos1\\\\Lasten\",\"q\")", true, false},
-        {"$C_LT(\"..\\\\geheim\",\"q\")", false, true},
-        {"$C_LT(\"/etc/passwd\",\"q\")", false, true},
-        {"$C_LT(\"Pos1\")", false, false},
+        {"$C_LT(\"Pos1\\\\Lasten\",\"q\")", true, false}, {"$C_LT(\"..\\\\geheim\",\"q\")", false, true},
+        {"$C_LT(\"/etc/passwd\",\"q\")", false, true},    {"$C_LT(\"Pos1\")", false, false},
         {"$C_XY(\"Pos1\",\"q\")", false, false},
     };
     for (const Case& c : cases) {
         owner.sheet.entries.clear();
         const std::size_t boxes = ui.Boxes().size();
-        Load(std::string("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Protokoll {\\v ") + c.command + "}\\par}");
+        Load(std::string("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Protokoll {\\v ") + c.command +
+             "}\\par}");
         EXPECT_EQ(owner.sheet.GetEntryCount() > 0, c.added) << c.command << " " << Text();
         EXPECT_EQ(ui.Boxes().size() > boxes, c.refused) << c.command;
     }
@@ -181,7 +182,8 @@ TEST_F(EditorValues, TransferProtocolTablesTheImportedValues) {
         ASSERT_TRUE(Click(wevo_cmd::kInsertMenu));
         const std::string text = Text();
         EXPECT_NE(text.find("Pos1 - Auflager"), std::string::npos) << text;
-        EXPECT_EQ(text.find("/*") != std::string::npos && text.find("*/") != std::string::npos, c.enclosed) << text;
+        EXPECT_EQ(text.find("/*") != std::string::npos && text.find("*/") != std::string::npos, c.enclosed)
+            << text;
         EXPECT_EQ(text.find("$C_LT(") != std::string::npos, c.command) << text;
     }
 }
