@@ -13,7 +13,8 @@
 namespace {
 
 std::string Doc(const std::string& body) {
-    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red0\\green0\\blue0;\\red7\\green13\\blue255;}"
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl "
+           ";\\red0\\green0\\blue0;\\red7\\green13\\blue255;}"
            "\\f0\\fs20 " +
            body + "\\par\n}";
 }
@@ -126,7 +127,8 @@ TEST_F(EditorImport, FilesWithoutDocumentLeaveThePreviewResetAndPasteNothingNew)
     for (const Case& c : cases) {
         std::ofstream(project + "/" + c.name) << c.content;
         std::string previewText = "unset";
-        ui.OnFileDialog(c.name, [&](CFileDialog& d) { previewText = CRichEditDriver::PlainText(Preview(d).m_hWnd); });
+        ui.OnFileDialog(c.name,
+                        [&](CFileDialog& d) { previewText = CRichEditDriver::PlainText(Preview(d).m_hWnd); });
         SetClipboardContents("", "");
         const std::string before = Text();
         ImportFromProject();

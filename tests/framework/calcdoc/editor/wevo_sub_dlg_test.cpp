@@ -3,6 +3,7 @@
 // replace, the context menu.
 #include <gtest/gtest.h>
 
+#include "framework/calcdoc/wevo/rtf_table_row.h"
 #include "platform/richedit/rich_edit_types.h"
 #include "tests/framework/calcdoc/editor/editor_fixture.h"
 
