@@ -30,6 +30,7 @@ declare -A targets=(
   [valuepick]="value_pick_fuzz|examples/*.zvx"
   [wevoformula]="wevo_formula_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [tabletemplate]="table_template_fuzz|"
+  [wevoimport]="wevo_import_fuzz|examples/*.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

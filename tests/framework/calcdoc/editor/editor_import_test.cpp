@@ -137,6 +137,42 @@ TEST_F(EditorImport, FilesWithoutDocumentLeaveThePreviewResetAndPasteNothingNew)
     }
 }
 
+TEST_F(EditorImport, HostileDocumentsAreTakenOverWithoutHarm) {
+    struct Case {
+        const char* name;
+        std::string rtf;
+        int inputs;
+        const char* value;
+    };
+    const std::string deep = "{\\rtf1" + std::string(20000, '{') + "tief" + std::string(20000, '}') + "}";
+    const std::string garbage("\xff\xfe{\\rtf1\\bin999999999 \\'", 24);
+    const Case cases[] = {
+        {"tief.zvx", deep, 0, ""},
+        {"muell.zvx", garbage, 0, ""},
+        {"viele.zvx", Doc("\\cf2 a = 1\\cf0"), 200, "1e308"},
+        {"nan.zvx", Doc("\\cf2 a = 1\\cf0"), 1, "nan"},
+    };
+    for (const Case& c : cases) {
+        WritePosition(c.name, c.rtf);
+        if (c.inputs) {
+            const ZVHANDLE list = ZVDOM_AddChildElement(lastWevoElement, "inputValues");
+            for (int i = 0; i < c.inputs; ++i) {
+                const ZVHANDLE value = ZVDOM_AddChildElement(list, "inputValue");
+                ZVDOM_SetString(value, "varName", "a");
+                ZVDOM_SetString(value, "unit", "%s%n");
+                ZVDOM_SetString(value, "val", c.value);
+            }
+        }
+        SavePosition();
+        if (c.inputs) ui.OnModal(11622, [&](CDialog& d) { ui.Click(CUiDriver::Item(d.m_hWnd, IDOK)); });
+        ui.OnFileDialog(c.name);
+        const int entries = owner.sheet.GetEntryCount();
+        ImportFromProject();
+        EXPECT_TRUE(IsWindow(editor.m_hWnd)) << c.name;
+        EXPECT_EQ(owner.sheet.GetEntryCount(), entries) << c.name;
+    }
+}
+
 TEST_F(EditorImport, CancellingImportsNothing) {
     WritePosition("Quelle.zvx", Doc("Nicht gewollt"));
     SavePosition();

@@ -17,8 +17,8 @@ ZVHANDLE Level(ZVHANDLE parent, const char* element, const std::string& name) {
     return e;
 }
 
-void Property(ZVHANDLE object, const std::string& name, const std::string& shortName, const std::string& value,
-              const std::string& unit) {
+void Property(ZVHANDLE object, const std::string& name, const std::string& shortName,
+              const std::string& value, const std::string& unit) {
     const ZVHANDLE p = ZVDOM_AddChildElement(object, "Eigenschaft");
     ZVDOM_SetString(p, "Name", name);
     ZVDOM_SetString(p, "Kurzname", shortName);
@@ -33,9 +33,9 @@ protected:
         EditorTest::SetUp();
         const std::string path = folders.install() + "/material.dat";
         const ZVHANDLE doc = ZVDOM_CreateDoc(path);
-        const ZVHANDLE norm = Level(Level(Level(ZVDOM_GetRootElement(doc), "Kategorie", "Holz"), "Unterkategorie",
-                                          "Nadelholz"),
-                                    "Norm", "EC5");
+        const ZVHANDLE norm =
+            Level(Level(Level(ZVDOM_GetRootElement(doc), "Kategorie", "Holz"), "Unterkategorie", "Nadelholz"),
+                  "Norm", "EC5");
         for (const char* name : {"C24", "C30"}) {
             const ZVHANDLE object = Level(norm, "Objekt", name);
             Property(object, "Biegefestigkeit", "fmk", name[2] == '4' ? "24" : "30", "N/mm²");
@@ -53,7 +53,8 @@ protected:
     }
 
     // Runs the dialog: selects the entry, ticks the rows, confirms.
-    void Choose(const std::string& path, const std::vector<int>& ticks, std::vector<int>* shownTicks = nullptr) {
+    void Choose(const std::string& path, const std::vector<int>& ticks,
+                std::vector<int>* shownTicks = nullptr) {
         ui.OnModal(11512, [&, path, ticks](CDialog& d) {
             auto& dialog = static_cast<CWevoMatDlg&>(d);
             ASSERT_TRUE(ui.SelectPath(dialog.m_tree.m_hWnd, path));
@@ -103,7 +104,8 @@ TEST_F(EditorMaterial, TicksAreRememberedPerNormAndTheLastEntryIsSelectedAgain) 
         HTREEITEM item = dialog.m_tree.GetSelectedItem();
         selected = item ? dialog.m_tree.GetItemText(item) : "";
         ASSERT_TRUE(ui.SelectPath(dialog.m_tree.m_hWnd, "Holz\\Nadelholz\\EC5\\C30"));
-        for (int row = 1; row < dialog.m_grid.GetRowCount(); ++row) shown.push_back(dialog.m_grid.GetCheck(row, 0));
+        for (int row = 1; row < dialog.m_grid.GetRowCount(); ++row)
+            shown.push_back(dialog.m_grid.GetCheck(row, 0));
         ui.Click(CUiDriver::Item(d.m_hWnd, IDCANCEL));
     });
     Press('M', false, false, true);

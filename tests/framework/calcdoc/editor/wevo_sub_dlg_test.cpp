@@ -285,3 +285,25 @@ TEST_F(EditorBasics, SettingsDialogEditsTheFirstPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorBasics, AMissingFreeTextTemplateIsReportedNotThrown) {
+    TypeAtEnd("bleibt");
+    std::filesystem::remove(folders.install() + "/Vorlagen/Freie Textvorlage.rtf");
+    ui.OnMessageBox("gesamte Text", IDYES);
+    ui.OnMenu("Alles Löschen");
+    ui.RightClick(Rich());
+    ASSERT_FALSE(ui.Boxes().empty());
+    EXPECT_NE(ui.Boxes().back().text.find("Freie Textvorlage.rtf"), std::string::npos);
+    EXPECT_TRUE(IsWindow(editor.m_hWnd));
+}
+
+TEST_F(EditorBasics, ControlWheelShowsTheEditorsZoomInTheZoomBox) {
+    ASSERT_TRUE(ui.Choose(editor.m_comboZoom.m_hWnd, "100 %"));
+    editor.m_editor.SetZoomPercent(120);
+    editor.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, 120), 0);
+    EXPECT_EQ(editor.m_comboZoom.GetCurSel(), editor.m_comboZoom.FindStringExact(-1, "120 %"));
+}
+
+}  // namespace
