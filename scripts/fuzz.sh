@@ -35,6 +35,8 @@ declare -A targets=(
   [wevodocument]="wevo_document_fuzz|examples/*.zvx"
   [conndocs]="conndocs_fuzz|"
   [hangerdrawing]="hanger_drawing_fuzz|"
+  [tabletemplate]="table_template_fuzz|"
+  [wevoimport]="wevo_import_fuzz|examples/*.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

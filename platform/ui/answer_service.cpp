@@ -136,4 +136,5 @@ void ResetAnswerServices() {
     SetMessageBoxHandler(nullptr);
     SetFolderPickerHandler(nullptr);
     SetFileDialogHandler(nullptr);
+    SetFileDialogActHandler(nullptr);
 }

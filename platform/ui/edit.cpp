@@ -36,9 +36,10 @@ UINT EditDlgCode(HWND edit, LPARAM lParam) {
     UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     const MSG* msg = reinterpret_cast<const MSG*>(lParam);
     const DWORD style = GetWindowStyle(edit);
-    if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && (style & ES_MULTILINE) &&
-        (style & ES_WANTRETURN))
-        code |= DLGC_WANTMESSAGE;
+    // Enter, and the character it produces, belong to a multi-line edit that wants them.
+    const bool enter = msg && ((msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) ||
+                               (msg->message == WM_CHAR && msg->wParam == '\r'));
+    if (enter && (style & ES_MULTILINE) && (style & ES_WANTRETURN)) code |= DLGC_WANTMESSAGE;
     return code;
 }
 

@@ -34,7 +34,21 @@ std::string BareExtension(std::string ext) {
     return ext;
 }
 
+FileDialogActHandler& ActHandler() {
+    static FileDialogActHandler handler;
+    return handler;
+}
+
+// A run that keeps its dialog open on every confirmation still ends.
+constexpr int kMaxHookedAnswers = 64;
+
 }  // namespace
+
+FileDialogActHandler SetFileDialogActHandler(FileDialogActHandler handler) {
+    FileDialogActHandler previous = std::move(ActHandler());
+    ActHandler() = std::move(handler);
+    return previous;
+}
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
     FileDialogHandler previous = std::move(FileHandler());
@@ -99,9 +113,15 @@ INT_PTR CFileDialog::DoModal() {
     request.fileName = m_strFileName;
     request.initialDir = m_ofn.lpstrInitialDir;
     request.flags = m_ofn.Flags;
+    if (m_ofn.Flags & OFN_ENABLEHOOK) return RunHooked(request);
     std::optional<std::string> chosen = AskFileDialog(request);
     if (!chosen) return IDCANCEL;
-    std::string path = *chosen;
+    m_strPathName = ResolvePath(request, *chosen);
+    return IDOK;
+}
+
+std::string CFileDialog::ResolvePath(const FileDialogRequest& request, const std::string& chosen) const {
+    std::string path = chosen;
     if (!IsAbsolutePath(path) && !request.initialDir.empty()) {
         std::string folder = request.initialDir;
         if (!IsSeparator(folder.back())) folder += '/';
@@ -110,8 +130,44 @@ INT_PTR CFileDialog::DoModal() {
     if (!request.open && !request.defaultExtension.empty() &&
         path.find('.', NameStart(path)) == std::string::npos)
         path += "." + request.defaultExtension;
-    m_strPathName = path;
-    return IDOK;
+    return path;
+}
+
+INT_PTR CFileDialog::RunHooked(const FileDialogRequest& request) {
+    CWnd frame;
+    if (!frame.CreateEx(0, "#32770", request.title, WS_POPUP | WS_CAPTION | WS_VISIBLE, RECT{0, 0, 560, 360},
+                        CWnd::FromHandle(request.owner), 0))
+        return IDCANCEL;
+    CWnd ok, name;
+    ok.CreateEx(0, "Button", request.open ? "Öffnen" : "Speichern", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
+                RECT{470, 300, 545, 323}, &frame, IDOK);
+    name.CreateEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{90, 300, 460, 321}, &frame,
+                  kFileDialogNameField);
+    INT_PTR result = IDCANCEL;
+    if (CWnd::CreateEx(0, "#32770", "", WS_CHILD, RECT{0, 0, 0, 0}, &frame, 0)) {
+        OnInitDialog();
+        for (int round = 0; round < kMaxHookedAnswers; ++round) {
+            std::optional<std::string> chosen = AskFileDialog(request);
+            if (!chosen) break;
+            m_strPathName = ResolvePath(request, *chosen);
+            if (name.m_hWnd) name.SetWindowText(GetFileName());
+            OnFileNameChange();
+            if (ActHandler()) ActHandler()(*this);
+            if (!OnFileNameOK()) {
+                result = IDOK;
+                break;
+            }
+        }
+        if (result != IDOK) m_strPathName.clear();
+        CWnd::DestroyWindow();
+    }
+    frame.DestroyWindow();
+    return result;
+}
+
+void CFileDialog::SetControlText(int id, const std::string& text) {
+    if (CWnd* frame = m_hWnd ? GetParent() : nullptr)
+        if (CWnd* control = frame->GetDlgItem(id)) control->SetWindowText(text);
 }
 
 std::string CFileDialog::GetFileName() const {

@@ -6,8 +6,14 @@
 //
 // A relative answer is taken relative to the initial folder; a save dialog appends the
 // default extension to a name that has none. The dialog never changes the process's
-// current folder. Not here: the hooks of customised dialogs (file-name change, confirm,
-// extra child windows) and the overwrite question.
+// current folder. Not here: the overwrite question.
+//
+// A customised dialog (OFN_ENABLEHOOK) gets a frame window holding an OK button and a
+// file-name field, with the dialog's own window as a hidden child of it; OnInitDialog
+// runs first (hooks may add children to the frame). Each answer of the handler then
+// selects a file (OnFileNameChange), the act handler may drive the frame's children, and
+// OnFileNameOK confirms: FALSE ends the run with IDOK, TRUE keeps it open for the next
+// answer; no answer cancels.
 #pragma once
 
 #include <functional>
@@ -23,6 +29,8 @@ inline constexpr DWORD OFN_READONLY = 0x00000001;
 inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
 inline constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+inline constexpr DWORD OFN_ENABLEHOOK = 0x00000020;
+inline constexpr DWORD OFN_EXPLORER = 0x00080000;
 inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 
@@ -43,6 +51,15 @@ using FileDialogHandler = std::function<std::optional<std::string>(const FileDia
 // Installs a handler and returns the previous one; an empty handler restores the default.
 ZEV_API FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
 ZEV_API std::optional<std::string> AskFileDialog(const FileDialogRequest& request);
+
+class CFileDialog;
+// Runs between selecting a file and confirming it in a customised dialog (a user's
+// actions in the dialog's own controls); an empty handler restores "do nothing".
+using FileDialogActHandler = std::function<void(CFileDialog&)>;
+ZEV_API FileDialogActHandler SetFileDialogActHandler(FileDialogActHandler handler);
+
+// Control ids of the frame of a customised dialog.
+inline constexpr int kFileDialogNameField = 1152;
 
 // The parts of the dialog's set-up that callers fill in after construction.
 struct OPENFILENAME {
@@ -65,6 +82,13 @@ public:
     // IDOK with a chosen path, IDCANCEL otherwise.
     INT_PTR DoModal() override;
 
+    // Hooks of a customised dialog: a newly selected file, and the user's confirmation
+    // (TRUE keeps the dialog open).
+    virtual void OnFileNameChange() {}
+    virtual BOOL OnFileNameOK() { return FALSE; }
+    // Sets the text of a control of the frame (IDOK: the confirm button).
+    void SetControlText(int id, const std::string& text);
+
     // The chosen file: full path, name with extension, extension without its dot.
     std::string GetPathName() const { return m_strPathName; }
     std::string GetFileName() const;
@@ -76,6 +100,9 @@ public:
     OPENFILENAME m_ofn;
 
 private:
+    std::string ResolvePath(const FileDialogRequest& request, const std::string& chosen) const;
+    INT_PTR RunHooked(const FileDialogRequest& request);
+
     BOOL m_bOpenFileDialog;
     std::string m_strDefExt;
     std::string m_strFileName;

@@ -110,6 +110,13 @@ inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_DELETE = 0x2E;
 inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F2 = 0x71;
+inline constexpr UINT VK_F3 = 0x72;
+inline constexpr UINT VK_F4 = 0x73;
+inline constexpr UINT VK_F5 = 0x74;
+inline constexpr UINT VK_F6 = 0x75;
+inline constexpr UINT VK_F7 = 0x76;
+inline constexpr UINT VK_F8 = 0x77;
+inline constexpr UINT VK_F9 = 0x78;
 
 // Mouse key flags of the button messages.
 inline constexpr UINT MK_LBUTTON = 0x0001;

@@ -88,6 +88,18 @@ BOOL CResourceTable::AddIcon(int id, SIZE size) {
 BOOL CResourceTable::AddBitmap(int id, SIZE size) {
     return AddUnique(m_bitmaps, id, size);
 }
+BOOL CResourceTable::AddToolBar(ToolBarTemplate toolBar) {
+    return AddUnique(m_toolBars, toolBar.id, std::move(toolBar));
+}
+BOOL CResourceTable::AddAccelerators(int id, std::vector<ACCEL> table) {
+    return AddUnique(m_accelerators, id, std::move(table));
+}
+const ToolBarTemplate* CResourceTable::FindToolBar(int id) const {
+    return Find(m_toolBars, id);
+}
+const std::vector<ACCEL>* CResourceTable::FindAccelerators(int id) const {
+    return Find(m_accelerators, id);
+}
 const DialogTemplate* CResourceTable::FindDialog(int id) const {
     return Find(m_dialogs, id);
 }
@@ -117,6 +129,14 @@ CModuleStateGuard::~CModuleStateGuard() {
 
 const DialogTemplate* AfxFindDialogTemplate(int id) {
     return Search([id](const CResourceTable& t) { return t.FindDialog(id); });
+}
+
+const ToolBarTemplate* AfxFindToolBar(int id) {
+    return Search([id](const CResourceTable& t) { return t.FindToolBar(id); });
+}
+
+const std::vector<ACCEL>* AfxFindAccelerators(int id) {
+    return Search([id](const CResourceTable& t) { return t.FindAccelerators(id); });
 }
 
 BOOL AfxLoadString(UINT id, std::string& out) {

@@ -45,6 +45,26 @@ constexpr LONG DialogUnitsToPixelsY(LONG y) {
     return y * 13 / 8;
 }
 
+// A tool bar: its command ids in button order, 0 for a separator, and the button size.
+struct ToolBarTemplate {
+    int id = 0;
+    SIZE button{16, 15};
+    std::vector<UINT> commands;
+    friend bool operator==(const ToolBarTemplate&, const ToolBarTemplate&) = default;
+};
+
+// One accelerator: FVIRTKEY with FSHIFT, FCONTROL, FALT; the key; the command id.
+inline constexpr BYTE FVIRTKEY = 0x01;
+inline constexpr BYTE FSHIFT = 0x04;
+inline constexpr BYTE FCONTROL = 0x08;
+inline constexpr BYTE FALT = 0x10;
+struct ACCEL {
+    BYTE fVirt = FVIRTKEY;
+    WORD key = 0;
+    WORD cmd = 0;
+    friend bool operator==(const ACCEL&, const ACCEL&) = default;
+};
+
 class ZEV_API CResourceTable {
 public:
     explicit CResourceTable(std::string name) : m_name(std::move(name)) {}
@@ -56,11 +76,15 @@ public:
     BOOL AddString(UINT id, std::string text);
     BOOL AddIcon(int id, SIZE size);
     BOOL AddBitmap(int id, SIZE size);
+    BOOL AddToolBar(ToolBarTemplate toolBar);
+    BOOL AddAccelerators(int id, std::vector<ACCEL> table);
 
     const DialogTemplate* FindDialog(int id) const;
     const std::string* FindString(UINT id) const;
     const SIZE* FindIcon(int id) const;
     const SIZE* FindBitmap(int id) const;
+    const ToolBarTemplate* FindToolBar(int id) const;
+    const std::vector<ACCEL>* FindAccelerators(int id) const;
 
 private:
     std::string m_name;
@@ -68,6 +92,8 @@ private:
     std::map<UINT, std::string> m_strings;
     std::map<int, SIZE> m_icons;
     std::map<int, SIZE> m_bitmaps;
+    std::map<int, ToolBarTemplate> m_toolBars;
+    std::map<int, std::vector<ACCEL>> m_accelerators;
 };
 
 // The table of a module by name, made on first use.
@@ -87,6 +113,8 @@ private:
 };
 
 ZEV_API const DialogTemplate* AfxFindDialogTemplate(int id);
+ZEV_API const ToolBarTemplate* AfxFindToolBar(int id);
+ZEV_API const std::vector<ACCEL>* AfxFindAccelerators(int id);
 // FALSE when no table holds the string.
 ZEV_API BOOL AfxLoadString(UINT id, std::string& out);
 // Placeholder images; none for an id no table holds.

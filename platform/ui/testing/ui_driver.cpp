@@ -6,6 +6,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/tool_bar.h"
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui/window.h"
 #include "platform/win/utf8.h"
@@ -100,13 +101,18 @@ CUiDriver::CUiDriver() {
         if (m_files.empty()) return std::nullopt;
         std::optional<std::string> path = m_files.front();
         m_files.erase(m_files.begin());
+        m_currentAct = m_fileActs.front();
+        m_fileActs.erase(m_fileActs.begin());
         return path;
+    });
+    SetFileDialogActHandler([this](CFileDialog& dialog) {
+        if (std::function<void(CFileDialog&)> act = std::move(m_currentAct)) act(dialog);
     });
 }
 
 CUiDriver::~CUiDriver() {
     for (int id : m_pumpHooks) RemovePumpHook(id);
-    for (int key : {VK_SHIFT, VK_CONTROL}) SetKeyState(key, false);
+    for (int key : {VK_SHIFT, VK_CONTROL, VK_MENU}) SetKeyState(key, false);
     ResetAnswerServices();
 }
 
@@ -136,15 +142,17 @@ void CUiDriver::Focus(HWND window) {
     Pump();
 }
 
-void CUiDriver::Key(UINT vk, bool shift, bool ctrl) {
+void CUiDriver::Key(UINT vk, bool shift, bool ctrl, bool alt) {
     SetKeyState(VK_SHIFT, shift);
     SetKeyState(VK_CONTROL, ctrl);
+    SetKeyState(VK_MENU, alt);
     HWND target = GetFocus();
     Deliver(MSG{target, WM_KEYDOWN, vk, 1, 0, {}});
     if (const UINT ch = CharOf(vk, ctrl); ch && IsWindow(target)) Deliver(MSG{target, WM_CHAR, ch, 1, 0, {}});
     if (IsWindow(target)) Deliver(MSG{target, WM_KEYUP, vk, 1, 0, {}});
     SetKeyState(VK_SHIFT, false);
     SetKeyState(VK_CONTROL, false);
+    SetKeyState(VK_MENU, false);
     Pump();
 }
 
@@ -304,7 +312,21 @@ void CUiDriver::OnFolderPicker(std::optional<std::string> folder) {
     m_folders.push_back(std::move(folder));
 }
 void CUiDriver::OnFileDialog(std::optional<std::string> path) {
+    OnFileDialog(std::move(path), {});
+}
+void CUiDriver::OnFileDialog(std::optional<std::string> path, std::function<void(CFileDialog&)> act) {
     m_files.push_back(std::move(path));
+    m_fileActs.push_back(std::move(act));
+}
+
+bool CUiDriver::ToolbarClick(HWND bar, UINT id) {
+    auto* toolBar = dynamic_cast<CToolBar*>(CWnd::FromHandle(bar));
+    return toolBar && toolBar->ClickButton(id);
+}
+
+std::string CUiDriver::ToolbarTip(HWND bar, UINT id, bool wide) {
+    auto* toolBar = dynamic_cast<CToolBar*>(CWnd::FromHandle(bar));
+    return toolBar ? toolBar->AskToolTip(id, wide) : std::string();
 }
 void CUiDriver::OnPump(std::function<void()> callback) {
     m_pumpHooks.push_back(AddPumpHook(std::move(callback)));

@@ -36,7 +36,7 @@ public:
 
     // Actions.
     void Focus(HWND window);
-    void Key(UINT vk, bool shift = false, bool ctrl = false);
+    void Key(UINT vk, bool shift = false, bool ctrl = false, bool alt = false);
     void Type(const std::string& text);
     // Mouse actions at a point of the window's client area (default: its centre).
     void Click(HWND window, std::optional<POINT> at = std::nullopt);
@@ -73,6 +73,13 @@ public:
     // The next file dialog chooses this path (relative: to its initial folder), or is
     // cancelled (nullopt).
     void OnFileDialog(std::optional<std::string> path);
+    // As above for a customised dialog; `act` runs between selecting and confirming.
+    void OnFileDialog(std::optional<std::string> path, std::function<void(CFileDialog&)> act);
+
+    // Tool bars: a user's click on the button of a command (FALSE when there is none or it
+    // is disabled), and the tool tip its owner gives.
+    static bool ToolbarClick(HWND bar, UINT id);
+    static std::string ToolbarTip(HWND bar, UINT id, bool wide = false);
     // Runs `callback` at the start of every pump round.
     void OnPump(std::function<void()> callback);
     // Moves the virtual clock and pumps (due timers fire).
@@ -113,6 +120,8 @@ private:
     std::vector<std::optional<std::string>> m_menus;
     std::vector<std::optional<std::string>> m_folders;
     std::vector<std::optional<std::string>> m_files;
+    std::vector<std::function<void(CFileDialog&)>> m_fileActs;
+    std::function<void(CFileDialog&)> m_currentAct;
     std::vector<FileDialogRequest> m_fileDialogs;
     std::vector<int> m_pumpHooks;
 };
