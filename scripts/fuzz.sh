@@ -26,10 +26,13 @@ declare -A targets=(
   [loadtransfer]="load_transfer_fuzz|examples/*.zvx"
   [velbrack]="velbrack_fuzz|"
   [conndesign]="conndesign_fuzz|"
+  [conncalc]="conncalc_fuzz|"
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"
   [positiondata]="position_data_fuzz|examples/*.zvx tests/fixtures/position_data/*.zvx"
   [wevoformula]="wevo_formula_fuzz|data/*.rtf data/Vorlagen/*.rtf"
+  [wevodocument]="wevo_document_fuzz|examples/*.zvx"
+  [hangerdrawing]="hanger_drawing_fuzz|"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

@@ -6,6 +6,7 @@
 // section formulas. Lengths cm, forces kN, moments kNm, strengths N/mm².
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,12 +93,31 @@ public:
     void ReadMember(ZVHANDLE element, CBauteil& member, const std::string& childName,
                     const std::string& program, int memberKind) const;
 
+    // --- drawing primitives (on Graph2D / Graph3D; nothing without the graph) ---
+    // A bar chart of utilisations, green up to 1 and red above, cut off at 1.5; at most n
+    // bars, fewer when a list is shorter.
+    void DrawUtilisationChart(double x0, double y0, double height, double barWidth, int n,
+                              std::span<const double> values, const std::string& title,
+                              std::span<const std::string> labels, double gap, double textHeight) const;
+    // The same chart with text heights that follow the chart height.
+    void DrawUtilisationChartScaledText(double x0, double y0, double height, double barWidth, int n,
+                                        std::span<const double> values, const std::string& title,
+                                        std::span<const std::string> labels, double gap) const;
+    // One nail of the catalogue as a solid: head at start, pointing along the unit direction.
+    // A nail the catalogue does not know is not drawn.
+    void DrawNail3D(const std::string& nailName, const float start[3], const float direction[3]) const;
+    // Draws the pieces 0, 2, 4, ... of the segment cut into n equal pieces.
+    void DrawDashedLine(double x1, double y1, double x2, double y2, int n, int colour) const;
+
     // The translated message of the table, empty outside it.
     const std::string& GetMessage(int number) const;
 
     int m_nFirst = 0;
     CPlotarin3D* Graph3D = nullptr;
     CPlotarin2D* Graph2D = nullptr;
+    // Whether the drawing in progress has its 2D or 3D graph (set by the drawing dispatcher).
+    bool m_b2DAvailable = false;
+    bool m_b3DAvailable = false;
     CWnd* Anzeige = nullptr;
     short m_sReserved = 0;
     int m_nReserved = 0;

@@ -19,6 +19,9 @@
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
+class CPlotarin2D;
+class CPlotarin3D;
+
 // Opens an engine session of the type; 0 when none could be opened.
 using VerbindSessionOpener = VLBKHANDLE (*)(int type);
 
@@ -146,6 +149,18 @@ public:
     void SetVersatz(double versatz);
     void CalcCentroid();
     float GetTotalThickness() const;
+
+    // --- drawing (nothing on a null graph) ---
+    // The section along one row direction, placed at (x0, y0) and turned by the angle.
+    void Draw2D(CPlotarin2D* graph, float x0, float y0, double angle, bool alongGrain, bool mirrored);
+    // The layout plan: every fastener end-on at its global coordinates.
+    void DrawLayout(CPlotarin2D* graph, int colour);
+    // The fasteners as bodies, in the frame of the two angles at the draw origin.
+    void Draw3D(CPlotarin3D* graph, double angle1, double angle2, double offset, bool withAxes);
+    // One round fastener body from start to end; the radius from the diameter text (mm)
+    // when it is not empty, else the group's fastener radius.
+    void DrawFastener3D(CPlotarin3D* graph, const float start[3], const float end[3],
+                        const std::string& diameterText);
 
     // The chosen texts; empty when the index lies outside its list.
     std::string KindText() const;

@@ -9,7 +9,6 @@
 #include "framework/calcdoc/document/wevo_sub_data.h"
 #include "framework/calcdoc/wevo/rtf_header_tables.h"
 #include "framework/calcdoc/wevo/wevo_rich_edit_ctrl.h"
-#include "framework/position/reg_settings.h"
 #include "framework/system/file_system.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/rtfx/rtfx.h"
@@ -51,9 +50,8 @@ std::string TrCalculation(const std::string& text) {
 void AppendDocumentBody(const std::string& outputFile, const CRtfChunkBuffer& rtf) {
     CRtfChunkBuffer copy;
     copy.CopyFrom(rtf);
-    const CRegSettings settings;
     try {
-        MergeRtfWithTemplate(settings.m_strVorlage, copy);
+        MergeRtfWithTemplate(ReadOutputTemplatePath(), copy);
         RtfAppendRaw(std::string(copy.GetText()).c_str());
         return;
     } catch (const CFileException&) {

@@ -1,6 +1,8 @@
 #include "framework/calcdoc/document/wevo_settings.h"
 
 #include "framework/position/reg_settings.h"
+#include "framework/system/file_system.h"
+#include "platform/rtfx/rtfx.h"
 
 namespace {
 
@@ -21,4 +23,10 @@ std::string ReadWevoString(const std::string& valueName, const std::string& szDe
     std::string value = szDefault;
     WevoSettings().GetString("Wevo", valueName, &value, szDefault);
     return value;
+}
+
+std::string ReadOutputTemplatePath() {
+    char buffer[260] = {};
+    if (RtfQuery("gets/Vorlage", buffer, sizeof buffer) > 0) return buffer;
+    return AppendToPath(GetSharedDataDir(), "Standard Vorlage.rtf");
 }

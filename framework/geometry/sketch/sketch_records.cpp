@@ -25,3 +25,21 @@ SketchValueSeries::SketchValueSeries(int kind_, std::string title_, const std::v
     // A series reaching below zero spans from its minimum to its maximum.
     range = min >= 0.0 ? max : std::fabs(max - min);
 }
+
+SketchNamedValue& MakeNamedValue(SketchNamedValue& out, int index, std::string name, double value) {
+    out.index = index;
+    out.name = std::move(name);
+    out.value = value;
+    return out;
+}
+
+SketchValueText& MakeValueText(SketchValueText& out, int kind, int index, std::string name, double value,
+                               std::string text, std::string note) {
+    out.kind = kind;
+    out.index = index;
+    out.name = std::move(name);
+    out.value = value;
+    out.text = text.empty() ? FormatDouble(value, 2) : std::move(text);
+    out.note = std::move(note);
+    return out;
+}

@@ -1,5 +1,5 @@
-// Small value records of the sketch drawings: six values in drawing order, a labelled
-// value with its display text, and a titled series of scaled values with its extremes.
+// Small value records of the sketch drawings: six values in drawing order, labelled
+// values with their display texts, and a titled series of scaled values with its extremes.
 #pragma once
 
 #include <string>
@@ -34,3 +34,23 @@ struct SketchValueSeries {
     double range = 0.0;
     double factor;
 };
+
+struct SketchNamedValue {
+    int index = 0;
+    std::string name;
+    double value = 0.0;
+};
+
+struct SketchValueText {
+    int kind = 0;
+    int index = 0;
+    std::string name;
+    double value = 0.0;
+    std::string text;
+    std::string note;
+};
+
+SketchNamedValue& MakeNamedValue(SketchNamedValue& out, int index, std::string name, double value);
+// An empty text becomes the value with two decimals.
+SketchValueText& MakeValueText(SketchValueText& out, int kind, int index, std::string name, double value,
+                               std::string text, std::string note);

@@ -151,15 +151,21 @@ TEST_F(ExecProgTest, WaitingProgramCallsTheHooks) {
 
 TEST_F(ExecProgTest, ProgramWithoutWaitingEndsWithItsObject) {
     const std::string marker = folders.root() + "/ended";
+    const std::string ready = folders.root() + "/ready";
+    // The tool says when its handler is in place: on a loaded machine the object could
+    // otherwise end the tool before the shell has read its first line.
     InstallTool(folders, "ranvik2",
-                "trap 'touch \"" + marker + "\"; exit 0' TERM\nwhile :; do sleep 0.01; done");
+                "trap 'touch \"" + marker + "\"; exit 0' TERM\ntouch \"" + ready +
+                    "\"\nwhile :; do sleep 0.01; done");
     {
         CountingProg prog("ranvik2", FALSE, 10);
         EXPECT_EQ(prog.Run(), 1);
         EXPECT_EQ(prog.finished, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (int i = 0; i < 1000 && !fs::exists(ready); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(fs::exists(ready));
     }
-    for (int i = 0; i < 200 && !fs::exists(marker); ++i)
+    for (int i = 0; i < 1000 && !fs::exists(marker); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(fs::exists(marker));
 }

@@ -448,3 +448,47 @@ TEST_F(WevoSubDataTest, AFaultyDocumentTextIsEditedAndTakenBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WevoSubDataTest, RefreshReadsTheImportedValuesAgainAndCalculates) {
+    // the source position exports q = 3 kN/m
+    const ZVHANDLE source = ZVDOM_CreateDoc("root");
+    const ZVHANDLE value =
+        ZVDOM_AddChildElement(ZVDOM_AddChildElement(ZVDOM_GetRootElement(source), "exports"), "value");
+    ZVDOM_SetString(value, "desc", "q");
+    ZVDOM_SetString(value, "varName", "q");
+    ZVDOM_SetDouble(value, "val", 3.0);
+    ZVDOM_SetString(value, "unit", "kN/m");
+    ASSERT_TRUE(ZVDOM_SaveDocAs(source, project + "/Src.zvx"));
+    ZVDOM_CloseDoc(source);
+
+    AddImport(owner.sheet, "Src\\q", "q", 1.0, "kN/m");
+    CWevoSubData data;
+    data.owner = &owner;
+    data.rtf.SetText(EditorRtf("\\cf2 q*2 = #.#\\par\r\n\\cf1 Ende\\par\r\n"));
+    data.Refresh();
+    EXPECT_EQ(data.rtf.GetText(), EditorRtf("\\cf2 q*2 = 6.0\\par\r\n\\cf1 Ende\\par\r\n"));
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WevoSubDataTest, HostileElementsAreReadWithinBounds) {
+    const Position position = NewPosition();
+    const ZVHANDLE wevo = ZVDOM_AddChildElement(position.input, "Wevo");
+    ZVDOM_SetString(wevo, "rtfData", "kein Binärwert");  // damaged: text where bytes belong
+    ZVDOM_SetInt(wevo, "iPage", 1LL << 40);
+    const ZVHANDLE list = ZVDOM_AddChildElement(wevo, "importValues");
+    for (int i = 0; i < kMaxVarDefSlots + 500; ++i) ZVDOM_AddChildElement(list, "importValue");
+    CWevoSubData data;
+    data.owner = &owner;
+    data.ReadData(wevo);
+    ASSERT_TRUE(data.HasRtf());
+    EXPECT_EQ(data.rtf.GetChunkSize(0), 0);
+    EXPECT_EQ(owner.sheet.GetEntryCount(), kMaxVarDefSlots);
+}
+
+}  // namespace

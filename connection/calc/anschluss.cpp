@@ -1,0 +1,113 @@
+#include "connection/calc/anschluss.h"
+
+#include "framework/materials/mate_handler.h"
+
+namespace {
+
+double PropertyValue(const CMateObj& record, const char* key) {
+    return std::atof(record.GetProperty(key).c_str());
+}
+
+}  // namespace
+
+CAnschluss::CAnschluss() {
+    Reset();
+}
+
+CAnschluss::~CAnschluss() = default;
+
+void CAnschluss::Reset() {
+    progname.clear();
+    modulename.clear();
+    for (CBauteil& member : Bauteile) member.Reset();
+    for (CVerbind& group : Gruppen) group.Reset();
+    m_bNative = 1;
+    m_bNachweis = 1;
+    m_hInput = m_hLoads = m_hResult = 0;
+    BemAuf = {0, 0};
+    m_nSide1 = {kSideNotSet, kSideNotSet};
+    m_nSide2 = {kSideNotSet, kSideNotSet};
+}
+
+void CAnschluss::ReadMember(ZVHANDLE element, int k, const std::string& name, int mode) {
+    if (!IsMemberIndex(k)) return;
+    Bauteile[static_cast<std::size_t>(k)].ReadData(element, name, false);
+    UpdateMember(k, mode);
+}
+
+void CAnschluss::UpdateMember(int k, int mode) {
+    if (!IsMemberIndex(k)) return;
+    CBauteil& member = Bauteile[static_cast<std::size_t>(k)];
+    ValidateMaterialName(member.Mat, mode < 2 ? member.Kat : 0, modulename);
+    member.FillCategoryList(mode, Norm, NAD);
+    member.FillSubcategoryList();
+    member.LoadMaterialValues(NormText);
+    member.LoadSteelProfile();
+}
+
+void CAnschluss::SetGroupMembers(int g, int first, int second) {
+    if (g != 0 && g != 1) return;
+    m_nSide1[static_cast<std::size_t>(g)] = first;
+    m_nSide2[static_cast<std::size_t>(g)] = second;
+}
+
+int CAnschluss::GroupSide(int g, bool first) const {
+    if (g != 0 && g != 1) return kSideNotSet;
+    return first ? m_nSide1[static_cast<std::size_t>(g)] : m_nSide2[static_cast<std::size_t>(g)];
+}
+
+void CAnschluss::SetupGroup(int g, int typeCode, BYTE firstHeight, BYTE secondHeight, ZVHANDLE element,
+                            const std::string& fallback) {
+    if (!IsGroupIndex(g)) return;
+    CVerbind& group = Gruppen[static_cast<std::size_t>(g)];
+    // 1.
+    group.SetCode(Norm, NAD);
+    group.FillKindList(typeCode);
+    // 2. a group inside one member takes half its thickness on each side
+    const int first = GroupSide(g, true);
+    const int second = GroupSide(g, false);
+    const double factor = first == second ? 0.5 : 1.0;
+    // 3.
+    const auto size = [&](int k, bool member1, BYTE byHeight) {
+        if (!IsMemberIndex(k)) return;
+        const CBauteil& m = Bauteile[static_cast<std::size_t>(k)];
+        const double b = m.b.GetValue(), h = m.h.GetValue();
+        if (byHeight) {
+            group.SetMemberSize(member1, factor * h, b);
+        } else {
+            group.SetMemberSize(member1, factor * b, h);
+        }
+    };
+    size(first, true, firstHeight);
+    size(second, false, secondHeight);
+    // 4.
+    const auto material = [&](int k) {
+        return IsMemberIndex(k) ? Bauteile[static_cast<std::size_t>(k)].Mat : fallback;
+    };
+    if (IsMemberIndex(first) || IsMemberIndex(second)) group.SetMaterials(material(first), material(second));
+    // 5.
+    const int readCode = typeCode == 83 ? 86 : typeCode + g;
+    const bool withDiameter = !(m_bNachweis == 0 && g < 2 && BemAuf[static_cast<std::size_t>(g)] == 2);
+    group.ReadData(element != 0 ? element : m_hInput, readCode, withDiameter, false);
+    // 6. the old code's allowable hole-bearing values of the side members
+    if (Norm != 0) return;
+    const bool dowels = group.IsDowel() || group.IsFittedBolt();
+    const bool bolts = group.IsBolt();
+    const auto bearing = [&](int k, bool firstSide) {
+        if (!IsMemberIndex(k)) return;
+        CBauteil& m = Bauteile[static_cast<std::size_t>(k)];
+        double e = 0, side = 0;
+        if (dowels || bolts) {
+            const CMateObj record =
+                theMateHandler.GetMaterial("Holz", "Natur- u. Brettschichtholz", NormText, m.Mat);
+            const char* sideKey =
+                dowels ? (firstSide ? "fwb_zs_sd" : "fwb_zm_sd") : (firstSide ? "fwb_zs_blz" : "fwb_zm_blz");
+            e = PropertyValue(record, dowels ? "fwb_e_sd" : "fwb_e_blz");
+            side = PropertyValue(record, sideKey);
+        }
+        m.BE = e;
+        (firstSide ? m.BZS : m.BZM) = side;
+    };
+    bearing(first, true);
+    bearing(second, false);
+}

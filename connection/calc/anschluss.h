@@ -1,0 +1,70 @@
+// The connection base: what every object that works on one connection position shares
+// (the calculation, the document writer, the input check, the drawing, the converter). It
+// joins the design base with the position's three elements (input, loads, result), its
+// program and connection type, five member records and five fastener groups with the
+// members on either side of groups 0 and 1, and the two flags every step consults: a
+// native connection position (or one of another program, calculated on that program's
+// keys) and verification of the given layout (or design mode).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "connection/design/bauteil.h"
+#include "connection/design/family_base.h"
+#include "connection/design/verbind.h"
+#include "platform/win/win_types.h"
+#include "platform/zvdom/zvdom.h"
+
+class CAnschluss : public CFamilyBase {
+public:
+    static constexpr int kMemberCount = 5;
+    static constexpr int kGroupCount = 5;
+    // Group sides: no member on that side (a steel part), or not set yet.
+    static constexpr int kNoMember = -1;
+    static constexpr int kSideNotSet = -2;
+
+    CAnschluss();
+    ~CAnschluss();
+    CAnschluss(const CAnschluss&) = delete;
+    CAnschluss& operator=(const CAnschluss&) = delete;
+
+    // The state after construction, on an existing object.
+    void Reset();
+
+    // Reads member k from the named child, then validates its material and loads its values
+    // for the active code. A missing child leaves the record as it was; k outside 0-4 does
+    // nothing.
+    void ReadMember(ZVHANDLE element, int k, const std::string& name, int mode);
+    void UpdateMember(int k, int mode);
+    // The members on the two sides of group 0 or 1 (-1: none on that side).
+    void SetGroupMembers(int g, int first, int second);
+    // Prepares group g from the input: code, kinds of the type code, the side members'
+    // thicknesses (by height or width), materials (the fallback for a side without member),
+    // then the group's own keys from the element (0: the input element).
+    void SetupGroup(int g, int typeCode, BYTE firstHeight, BYTE secondHeight, ZVHANDLE element,
+                    const std::string& fallback);
+
+    // The member on the first or second side of group g; -2 when g has no recorded sides.
+    int GroupSide(int g, bool first) const;
+
+    BYTE m_bNative = 1;
+    BYTE m_bNachweis = 1;
+    ZVHANDLE m_hInput = 0;
+    ZVHANDLE m_hLoads = 0;
+    ZVHANDLE m_hResult = 0;
+    // Design task of groups 0 and 1 in design mode: 0 counts given, 1 spacings given,
+    // 2 the engine chooses the diameter.
+    std::array<int, 2> BemAuf{0, 0};
+    std::string progname;
+    std::string modulename;
+    std::array<CBauteil, kMemberCount> Bauteile;
+    std::array<CVerbind, kGroupCount> Gruppen;
+    // First-side and second-side members of groups 0 and 1.
+    std::array<int, 2> m_nSide1{kSideNotSet, kSideNotSet};
+    std::array<int, 2> m_nSide2{kSideNotSet, kSideNotSet};
+
+protected:
+    static bool IsMemberIndex(int k) { return k >= 0 && k < kMemberCount; }
+    static bool IsGroupIndex(int g) { return g >= 0 && g < kGroupCount; }
+};

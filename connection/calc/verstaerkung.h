@@ -1,0 +1,28 @@
+// The reinforcement of a lap joint (child "Verstaerkung") or the notch of a beam support
+// (child "Ausklinkung"): its sizes and angle (numbers or formulas), kind flags and
+// material, with the screws that hold it as a fastener group of its own. Lengths cm,
+// the angle in degrees.
+#pragma once
+
+#include <string>
+
+#include "connection/design/verbind.h"
+#include "framework/values/cdouble.h"
+#include "platform/zvdom/zvdom.h"
+
+class CVerstaerkung {
+public:
+    CVerstaerkung() = default;
+
+    // Reads the named child; the screws come from the child when it says "version" 1 and
+    // from the element otherwise. The document version is not used. Without a child the
+    // record stays as it was; "alpha" 0 with "le" 0 becomes 90.
+    void ReadData(ZVHANDLE element, double version, const std::string& childName, bool withText);
+    void WriteData(ZVHANDLE parent, const std::string& childName);
+
+    CDouble c, le, he, tb, lb, alpha;
+    CVerbind Gruppe;
+    int brac = 0;
+    int out = 0;
+    int Mat = 0;
+};

@@ -1,0 +1,195 @@
+#include "connection/checks/anschluss_plausi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "framework/helpers/string_path_helpers.h"
+#include "framework/materials/mate_handler.h"
+
+namespace {
+
+std::string UpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+bool SameNoCase(const std::string& a, const std::string& b) {
+    return UpperAscii(a) == UpperAscii(b);
+}
+
+}  // namespace
+
+CAnschlussPlausi::CAnschlussPlausi() = default;
+CAnschlussPlausi::~CAnschlussPlausi() = default;
+
+void CAnschlussPlausi::Add(CPlausiMessageList& messages, BYTE error, int number, int page, int grid, int item,
+                           int column) const {
+    messages.emplace_back(error, GetMessage(number), page, grid, item, column);
+}
+
+BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads) {
+    // 1.
+    progname = ZVDOM_GetString(input, "progname");
+    modulename = ZVDOM_GetString(input, "modulename");
+    m_hInput = input;
+    m_hLoads = loads;
+    m_hResult = 0;
+    // 2.
+    if (input == 0 || loads == 0 || messages == nullptr) return FALSE;
+    const auto code = [&](const char* normKey) {
+        SetCode(static_cast<int>(ZVDOM_GetInt(input, normKey)), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+    };
+    // 3. the types whose checks are not built yet answer like an unknown type
+    if (progname == "ZARN") {
+        m_bNative = 1;
+        code("Norm");
+        if (modulename == "H1") return CheckH1(*messages, bWithLoads);
+        return FALSE;
+    }
+    // 4.
+    if (progname == "DOZO") {
+        m_bNative = 0;
+        code("Norm");
+        if (modulename == "H8") return FALSE;
+        if (ZVDOM_GetInt(input, "calc") == 10) return CheckH1(*messages, bWithLoads);
+        return FALSE;
+    }
+    // 5. the roof check is not built yet
+    if (progname == "VOZU") {
+        m_bNative = 0;
+        code("norm");
+        return FALSE;
+    }
+    return FALSE;
+}
+
+CMateObj CAnschlussPlausi::ConnectorRecord(const CVerbind& group) const {
+    const std::string diameter = group.DiameterText();
+    const std::string name =
+        group.TypeText() + (diameter.size() > 3 ? diameter.substr(0, diameter.size() - 3) : std::string());
+    return theMateHandler.GetMaterial("Verbindungsmittel", "Duebel", NormText, name);
+}
+
+int CAnschlussPlausi::CheckScrewProduct(int a, int b, int g) {
+    if (!IsMemberIndex(a) || !IsMemberIndex(b) || !IsGroupIndex(g)) return 0;
+    const CVerbind& group = Gruppen[static_cast<std::size_t>(g)];
+    const CBauteil& ma = Bauteile[static_cast<std::size_t>(a)];
+    const CBauteil& mb = Bauteile[static_cast<std::size_t>(b)];
+    const std::string product = group.TypeText();
+    const bool fischer = product == "Fischer FPF-ZT ZPF";
+    const bool wuerth = product == "Würth ASSY plus VG Senkk." || product == "Würth ASSY plus VG Zyl.k.";
+    const bool spax = product == "Spax T-Star+ Vollg. Senkk." || product == "Spax T-Star+ Vollg. Tellerk." ||
+                      product == "Spax T-Star+ Vollg. Zyl.k.";
+    if (!fischer && !wuerth && !spax) return 0;
+    int flags = 0;
+    if (Feuchte == 2) flags |= 1;
+    std::vector<std::string> kinds = {"NH",  "LH", "BS", "FSH", "SH",  "SH1", "SP4", "SP5", "SP6",
+                                      "SP7", "O2", "O3", "O4",  "FHL", "FH1", "FH2", "ZS",  "XF"};
+    const auto drop = [&kinds](const char* kind) {
+        kinds.erase(std::find(kinds.begin(), kinds.end(), kind));
+    };
+    if (fischer) {
+        drop("LH");
+        drop("O2");
+    }
+    if (wuerth) drop("XF");
+    const auto admitted = [&kinds](const std::string& kind) {
+        return std::any_of(kinds.begin(), kinds.end(),
+                           [&](const std::string& k) { return SameNoCase(k, kind); });
+    };
+    if (!admitted(ma.Art) || !admitted(mb.Art)) flags |= 2;
+    if (group.CountActiveFasteners() < 2) flags |= 4;
+    const bool hardwood = ma.Art == "LH" || mb.Art == "LH";
+    if (spax) {
+        if (!hardwood) return flags;
+        if (ma.rho > 590 || mb.rho > 590) flags |= 8;
+        if (group.m_nPredrilled == 0) flags |= 16;
+    } else if (wuerth) {
+        const auto high = [](const std::string& mat) { return mat == "NH C45" || mat == "NH C50"; };
+        if (high(ma.Mat) || high(mb.Mat)) flags |= 32;
+        if (!hardwood) return flags;
+        if (group.m_nPredrilled == 0) flags |= 16;
+    }
+    return flags;
+}
+
+int CAnschlussPlausi::GetMaxRowsBesidePlate(int g, double& above, double& below) {
+    above = below = 0;
+    if (!IsGroupIndex(g)) return 0;
+    const CVerbind& group = Gruppen[static_cast<std::size_t>(g)];
+    // 1.
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(m_hInput, "anschluss");
+    const ZVHANDLE plate = ZVDOM_FindFirstChild(m_hInput, "blech");
+    const std::int64_t centred = ZVDOM_GetInt(anschluss, "Mittig");
+    const double h = Bauteile[0].h.GetValue();
+    const double beside = h - ZVDOM_GetDouble(plate, "h") / 10;
+    if (centred == 0) {
+        above = below = beside / 2;
+    } else if (centred == 1) {
+        below = beside;
+    } else {
+        above = beside;
+    }
+    // 2.
+    const double t = 0.12 * 20 * group.GetRadius();
+    const double minEdge = group.min_ars.GetValue();
+    const double first = h / 2 - std::max(t + below, minEdge);
+    const double second = h / 2 - std::max(t + above, minEdge);
+    // 3. without a row spacing only the one row can be placed
+    const double spacing = group.aus.GetValue();
+    const double room = 2 * std::min(first, second);
+    if (!(spacing > 0)) return room >= 0 ? 1 : 0;
+    const double rows = room / spacing + 1;
+    if (!std::isfinite(rows)) return 0;
+    return static_cast<int>(std::clamp(rows, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+int CAnschlussPlausi::CheckStepDepth(double& limit) {
+    // 1.
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(m_hInput, "anschluss");
+    const ZVHANDLE balken = ZVDOM_FindFirstChild(m_hInput, "balken");
+    const ZVHANDLE strut0 = ZVDOM_FindFirstChild(m_hInput, "strebe_0");
+    const ZVHANDLE strut1 = ZVDOM_FindFirstChild(m_hInput, "strebe_1");
+    if (anschluss == 0 || balken == 0 || strut0 == 0 || strut1 == 0) return 0;
+    // 2.
+    const bool verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+    const bool oneSided = ZVDOM_GetInt(anschluss, "Einseitig") != 0;
+    static const std::vector<std::string> kKinds = {
+        "Stirnversatz",           "Fersenversatz",           "Brustversatz",        "Rückversatz",
+        "Doppelter Stirnversatz", "Doppelter Fersenversatz", "Stirn-Fersenversatz", "Brust-Fersenversatz"};
+    const std::string kind = ZVDOM_GetString(anschluss, "Art");
+    const bool twoSteps = FindStringNoCase(&kKinds, &kind) > 3;
+    // 3.
+    double n = 6;
+    if (oneSided) {
+        const double alpha = Bauteile[1].WinkG.GetValue();
+        if (alpha < 50) {
+            n = 4;
+        } else if (alpha > 60) {
+            n = 6;
+        } else {
+            n = 4 + 0.2 * (alpha - 50);
+        }
+    }
+    // 4.
+    limit = std::floor(Bauteile[0].h.GetValue() / n * 10 + 0.5) / 10;
+    // 5.
+    if (!verify) return limit < (twoSteps ? 2.5 : 1.5) ? 16 : 0;
+    int bits = 0;
+    if (limit < ZVDOM_GetDouble(strut0, "tvv")) bits |= 1;
+    if (twoSteps && limit < ZVDOM_GetDouble(strut0, "tvh")) bits |= 4;
+    if (!oneSided) {
+        if (limit < ZVDOM_GetDouble(strut1, "tvv")) bits |= 2;
+        if (twoSteps && limit < ZVDOM_GetDouble(strut1, "tvh")) bits |= 8;
+    }
+    return bits;
+}
+
+void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages) {
+    CAnschlussPlausi check;
+    check.Check(input, loads, &messages, TRUE);
+}

@@ -1,0 +1,160 @@
+#include "connection/entries/calculate_position.h"
+
+#include <exception>
+#include <utility>
+
+#include "connection/calc/anschluss_calc.h"
+#include "connection/checks/anschluss_plausi.h"
+#include "framework/position/prog_db.h"
+#include "platform/rtfx/rtfx.h"
+#include "platform/ui/message_box.h"
+#include "platform/vistrom/vistrom.h"
+
+namespace connentries {
+
+namespace {
+
+DocumentWriter& Writer() {
+    static DocumentWriter writer;
+    return writer;
+}
+
+void ReadNames(CAnschlussCalc& calc, ZVHANDLE input) {
+    calc.progname = ZVDOM_GetString(input, "progname");
+    calc.modulename = ZVDOM_GetString(input, "modulename");
+}
+
+void SetCodeFrom(CAnschlussCalc& calc, ZVHANDLE input, const char* normKey) {
+    calc.SetCode(static_cast<int>(ZVDOM_GetInt(input, normKey)),
+                 static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+}
+
+// "VOZU" and "DOZO" positions carry the version of their single-point interface.
+bool InterfaceVersionOk(ZVHANDLE input) {
+    if (ZVDOM_GetInt(input, "Version") >= 1) return true;
+    AfxMessageBox(AnschlussText("Falsche Versionsnummer der Einzelpunktschnittstelle!"), MB_OK);
+    return false;
+}
+
+BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
+    const std::string& prog = calc.progname;
+    const std::string& module = calc.modulename;
+    if (prog == "ZARN") {
+        SetCodeFrom(calc, input, "Norm");
+        calc.m_bNative = 1;
+        // the other connection types are not built yet: answered like an unknown type
+        if (module == "H1") return calc.CalculateHanger() ? 1 : 0;
+        return 0;
+    }
+    if (prog == "ZIDO") {
+        SetCodeFrom(calc, input, "Norm");
+        ZVDOM_SetInt(calc.m_hLoads, "DocOpen", 0);
+        ZVDOM_SetInt(calc.m_hLoads, "fullOutput", 1);
+        // the composite cross-sections Q1, Q2 are not built yet
+        return 0;
+    }
+    if (prog == "VOZU") {
+        if (!InterfaceVersionOk(input)) return 0;
+        SetCodeFrom(calc, input, "norm");
+        calc.m_bNative = 0;
+        // the single-point roof calculation is not built yet
+        return 0;
+    }
+    if (prog == "DOZO") {
+        if (!InterfaceVersionOk(input)) return 0;
+        SetCodeFrom(calc, input, "Norm");
+        calc.m_bNative = 0;
+        if (module == "H8") return 1;
+        if (module.empty() || module.front() != 'H') return 0;
+        switch (ZVDOM_GetInt(input, "calc")) {
+            case 10:
+                return calc.CalculateHanger() ? 1 : 0;
+            default:
+                return 0;
+        }
+    }
+    // "KOLB" (the sill) is not built yet; any other program is unknown
+    return 0;
+}
+
+}  // namespace
+
+DocumentWriter SetDocumentWriter(DocumentWriter writer) {
+    return std::exchange(Writer(), std::move(writer));
+}
+
+BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, std::string* failure) {
+    if (failure) failure->clear();
+    // 1.
+    if (input == 0 || loads == 0 || result == 0) return 0;
+    try {
+        // 2.
+        CAnschlussCalc calc;
+        calc.m_hInput = input;
+        calc.m_hLoads = loads;
+        calc.m_hResult = result;
+        calc.SetInputChecker(&RunInputCheck);
+        ReadNames(calc, input);
+        // 3.-5.
+        const BYTE calculated = Calculate(calc, input);
+        if (failure) *failure = calc.m_strFailure;
+        return calculated;
+    } catch (const std::exception& e) {
+        if (failure) *failure = e.what();
+        return 0;
+    }
+}
+
+BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen, int withInput,
+                        std::string* failure) {
+    if (failure) failure->clear();
+    try {
+        // 1.
+        CAnschlussCalc calc;
+        ReadNames(calc, input);
+        const std::string& prog = calc.progname;
+        // 2.
+        if (prog == "ZARN" || prog == "KOLB" || prog == "VOZU" || prog == "DOZO") {
+            if (CalculatePosition1(input, loads, result, failure) == 1) {
+                if (Writer()) Writer()(input, loads, result, documentOpen, withInput);
+                if (prog == "VOZU")
+                    for (const char* key : {"IFi", "IKb", "IAk", "IFu"}) ZVDOM_SetInt(input, key, 0);
+                return 1;
+            }
+            if ((documentOpen & 0xFF) != 0) {
+                RtfParagraph(-2, ZVDOM_GetString(input, prog == "VOZU" ? "extName" : "Name").c_str());
+                RtfParagraph(0, "");
+                for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e != 0;
+                     e = ZVDOM_FindNextChild(e, "error"))
+                    RtfParagraph(0, ZVDOM_GetString(e, "Message").c_str());
+            }
+            return 0;
+        }
+        // 3. a registry without the member module answers like a version too old
+        if (prog == "ZIDO") {
+            CProgDB registry;
+            const CProgDB::CProgInfo* info = registry.FindProg("ZIDO", "Q1");
+            if (info == nullptr || info->progVersion < 2013.02) {
+                AfxMessageBox(AnschlussText("ZV-ZIDO V2013 SP2 oder höher erforderlich!"), MB_OK);
+                return 0;
+            }
+            calc.CallDllFunction("Tramvel.dll", "calcFunc", ZVDOM_GetDocument(input), 1);
+            return 1;
+        }
+        // 4.
+        return 1;
+    } catch (const std::exception& e) {
+        if (failure) *failure = e.what();
+        return 0;
+    }
+}
+
+int CreateVistrom() {
+    return Vistrom_Create2D(600, 400, 1);
+}
+
+int DestroyVistrom() {
+    return Vistrom_Destroy();
+}
+
+}  // namespace connentries

@@ -1,0 +1,34 @@
+// The calculation entries of the connection library, as its exports hand them on: calculate
+// one position (`CalculatePosition1`), calculate it and write its calculation document
+// (`CalculatePosition2`), and create or destroy the headless drawing that the document
+// writers draw into (`CreateVistrom`, `DestroyVistrom`). The exported C functions of the
+// module library forward to these; the C++ forms also tell why a position was refused.
+//
+// Built so far: the hanger H1 (native "ZARN" positions and "DOZO" positions with the
+// calculation code 10). A position of a type not built yet is answered like an unknown
+// type: 0, nothing written.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/win/win_types.h"
+#include "platform/zvdom/zvdom.h"
+
+namespace connentries {
+
+// 1 = calculated, 0 = not calculated. `failure`, when given, receives why a calculation
+// refused its input (empty otherwise).
+BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, std::string* failure = nullptr);
+BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen, int withInput,
+                        std::string* failure = nullptr);
+int CreateVistrom();
+int DestroyVistrom();
+
+// The calculation-document writer (`CAnschlussOutput::WriteDocument`) lives in a folder of
+// its own; the module library installs it here. Without one no document is written.
+using DocumentWriter =
+    std::function<BOOL(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen, int withInput)>;
+DocumentWriter SetDocumentWriter(DocumentWriter writer);
+
+}  // namespace connentries

@@ -1,0 +1,183 @@
+// The drawer of dimensioned structural sketches on the 2D and 3D graph controls: members,
+// supports, sections, fasteners, bolts, dimension lines and labels. It carries the current
+// drawing style and one saved copy of it (routines that draw in colours of their own save
+// the style, draw and restore it, so they do not nest) and remembers the plane profiles
+// it registered with a 3D graph. The graphs belong to the caller and are passed to every
+// call; a null graph draws nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/geometry/sketch/sketch_style.h"
+#include "framework/helpers/helper_types.h"
+#include "platform/win/win_types.h"
+
+class CPlotarin2D;
+class CPlotarin3D;
+
+class SketchDrawer {
+public:
+    SketchDrawer() { InitStyles(); }
+
+    // --- style records ---
+    void InitStyles();
+    SketchStyle& Current() { return m_current; }
+    const SketchStyle& Current() const { return m_current; }
+    const SketchStyle& Saved() const { return m_saved; }
+    const std::vector<SketchProfile>& Profiles() const { return m_profiles; }
+
+    // --- primitives ---
+    // Registers the profile with the graph and remembers it; the graph's id, 0 when
+    // nothing could be registered (no graph or no point).
+    int DefineProfile3D(CPlotarin3D* graph, const XYVector& points);
+    // Clears the graph and fits the view to the rectangle, drawn in the background colour.
+    void ResetView(CPlotarin2D* graph, double x1, double y1, double x2, double y2, int background);
+    // Arrow from (x1, y1) with its head of length headLength at (x2, y2).
+    void DrawArrow(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double headLength,
+                   int pick);
+    // Filled and outlined circle.
+    void DrawDot(CPlotarin2D* graph, double x, double y, double diameter);
+    // Closed polygon: a filled pass first unless the style fills nothing.
+    void DrawPolygon(CPlotarin2D* graph, const XYVector& points);
+    void DrawLabel(CPlotarin2D* graph, XY point, const std::string& text, int pick);
+    void DrawLabelAngled(CPlotarin2D* graph, double angleDegrees, XY point, const std::string& text,
+                         int pick);
+    // Fits the view to the drawing and widens it to the window's aspect ratio; with widen,
+    // two invisible points keep the widened view.
+    void FitViewToWindow(CPlotarin2D* graph, XY& lowerLeft, XY& upperRight, BOOL widen);
+    void DrawPoints3D(CPlotarin3D* graph, const XYZVector& points, BOOL asLines);
+    // Prism of the profile between the two heights along z.
+    void DrawProfileBody(CPlotarin3D* graph, const XYVector& profile, double z1, double z2);
+    void DrawRod3D(CPlotarin3D* graph, XYZ p1, XYZ p2, float diameter, int segments);
+
+    // --- dimensions ---
+    // arrowSize 0 or less: half the text height; mode is passed on to the graph.
+    void DrawDimensionLine(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double offsetX,
+                           double offsetY, const std::string& text, int pick, double arrowSize, int mode);
+    // A dimension whose offsets follow from its direction (horizontal, vertical, oblique).
+    void DrawDimensionAuto(CPlotarin2D* graph, double x1, double y1, double x2, double y2,
+                           const std::string& text, int pick, double arrowSize, int mode);
+    // Angle phi (radians) at the vertex A from the leg A–B; an empty text writes the angle.
+    void DrawAngleDimension(CPlotarin2D* graph, double ax, double ay, double bx, double by, double phi,
+                            const std::string& text, int pick);
+    void DrawDimension3DLine(CPlotarin3D* graph, XYZ p1, XYZ p2, const std::string& text);
+
+    // --- member and support symbols ---
+    // Rectangle about (cx, cy) turned by a (radians), width w along the angle, length L
+    // across it; optional width, length and angle dimensions (null angleText: none).
+    void DrawRotatedRect(CPlotarin2D* graph, double cx, double cy, double a, double w, double L,
+                         BOOL showDimensions, double e, const std::string& widthText, int widthPick,
+                         const std::string& lengthText, int lengthPick, const std::string* angleText,
+                         int anglePick);
+    void DrawPlainRect(CPlotarin2D* graph, double cx, double cy, double a, double w, double L);
+    // Threaded rod from (x2, y2) through (x1, y1) with washer and nut beyond (x1, y1).
+    void DrawRodWithNut(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double w, double h);
+    // Arrow along an arc about the centre from the start point over sweep degrees; head in
+    // per cent of the radius (below 0: 60); pick −1 leaves picking alone.
+    void DrawArcArrow(CPlotarin2D* graph, double cx, double cy, double sx, double sy, double sweepDegrees,
+                      double headPercent, int pick);
+    void DrawBrokenMember(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double s,
+                          double teeth, double divisions);
+    // Edge code: 1 left, 2 right, 4 top, 8 bottom.
+    void DrawHatchedBlock(CPlotarin2D* graph, double x1, double y1, double x2, double y2, int edge);
+    // Placement flags: 1 left, 2 right, 32 centred in x; 4 top, 8 bottom, 16 centred in y.
+    void DrawAxisCross(CPlotarin2D* graph, int flags, BOOL flipX, const std::string& xLabel, BOOL flipY,
+                       const std::string& yLabel, int sizePercent);
+
+    // --- cross-section and fastener symbols ---
+    // Placement flags: 4 top, 2 right, 32 centred in x, 16 centred in y; none: lower left.
+    void DrawRoundSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double raster,
+                          int flags, int bars);
+    void DrawRectSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double b, double hs,
+                         int flags, int rows);
+    void DrawTeeSection(CPlotarin2D* graph, double x1, double y1, double x2, double y2, double t, double s,
+                        double u, double c, int pattern, int pairs, int rowsPerColumn, double f, double g,
+                        double k);
+    // A die-like pattern of up to nine dots of pitch s.
+    void DrawFastenerGroup(CPlotarin2D* graph, double cx, double cy, int pattern, double s);
+    void DrawDotAt(CPlotarin2D* graph, double x, double y, double diameter);
+
+    // --- style setters: fields first, then the style is sent when there is a graph ---
+    void ApplyStyle(CPlotarin2D* graph);
+    void ApplyStyle3D(CPlotarin3D* graph);
+    void SaveStyle();
+    void RestoreStyle(CPlotarin2D* graph);
+    void RestoreStyle3D(CPlotarin3D* graph);
+    void SetFillColour(CPlotarin2D* graph, int colour);
+    void SetFillColour3D(CPlotarin3D* graph, int colour);
+    void SetFill(CPlotarin2D* graph, int colour, int mode);
+    void SetFill3D(CPlotarin3D* graph, int colour, int mode);
+    void SetFillMode(CPlotarin2D* graph, int mode);
+    void SetFillMode3D(CPlotarin3D* graph, int mode);
+    void SetFont(CPlotarin2D* graph, const std::string& fontName);
+    void SetFont3D(CPlotarin3D* graph, const std::string& fontName);
+    void SetFontAndHeight(CPlotarin2D* graph, const std::string& fontName, float height);
+    void SetFontAndHeight3D(CPlotarin3D* graph, const std::string& fontName, float height);
+    void SetTextSize(CPlotarin2D* graph, float height, short size);
+    void SetTextSize3D(CPlotarin3D* graph, float height, short size);
+    void SetLineAndFill(CPlotarin2D* graph, int colour, int kind, int fillColour, int fillMode);
+    void SetLineAndFill3D(CPlotarin3D* graph, int colour, int kind, int fillColour, int fillMode);
+    // The fill colour too when the low byte of alsoFill is non-zero.
+    void SetColour(CPlotarin2D* graph, int colour, BOOL alsoFill);
+    void SetColour3D(CPlotarin3D* graph, int colour, BOOL alsoFill);
+    void SetLine(CPlotarin2D* graph, int colour, int kind);
+    void SetLine3D(CPlotarin3D* graph, int colour, int kind);
+    void SetLineKind(CPlotarin2D* graph, int kind);
+    void SetLineKind3D(CPlotarin3D* graph, int kind);
+    void SetFlag(CPlotarin2D* graph, int flag);
+    void SetTextFlag3D(CPlotarin3D* graph, BYTE flag);
+    void SetSolid3D(CPlotarin3D* graph, BYTE solid);
+    // Pickable elements follow in the blue outline (id ≠ 0) or in the current style (0).
+    void SetPickHighlight(CPlotarin2D* graph, int id);
+
+    // --- view queries and texts ---
+    XY GetViewLowerLeft(CPlotarin2D* graph);
+    XY GetViewUpperRight(CPlotarin2D* graph);
+    double GetViewWidth(CPlotarin2D* graph);
+    double GetViewHeight(CPlotarin2D* graph);
+    // Height −1: the current text height.
+    double GetLabelWidth(CPlotarin2D* graph, const std::string& text, float height);
+    // Width of the text at the current text height; 0 without a graph.
+    double GetTextWidth(CPlotarin2D* graph, const std::string& text);
+    // The same at the given height; exactly −1 means the current text height.
+    double GetTextWidth(CPlotarin2D* graph, const std::string& text, float height);
+    // The text height that is percent per cent of the view height once p1–p2 is fitted
+    // into the graph's window; apply sets it as the current text height.
+    double SetTextHeightByView(CPlotarin2D* graph, XY p1, XY p2, double percent, double* out, BOOL apply,
+                               BOOL clear);
+    void ShowMessage(CPlotarin2D* graph, const std::string& text, short kind, BOOL refresh, int size);
+
+    // --- bolts ---
+    // Metric bolt M12 to M36 (size 12 … 36, or the row 0 … 7) from p1 (head side) to p2
+    // (nut side); a positive diameter scales it to that shank diameter.
+    void DrawBolt(CPlotarin2D* graph, int size, int variant, XY p1, XY p2, double diameter);
+    void DrawBolt3D(CPlotarin3D* graph, int size, int variant, XYZ p1, XYZ p2, double diameter);
+
+    // --- arrow heads, direction arrows, aligned labels, emblem ---
+    void DrawArrowHead(CPlotarin2D* graph, XY tip, double angleDegrees, double length, double width);
+    void DrawArrowHeadEqual(CPlotarin2D* graph, XY tip, double angleDegrees, double length);
+    // Head kind 0 draws nothing; 1 plain, 2 reversed, others a filled head.
+    void DrawDirectionArrow(CPlotarin2D* graph, XY point, int kind, double angleDegrees,
+                            const std::string& label);
+    // Alignment bits: 0x2 right-aligned, 0x20 centred.
+    void DrawAlignedLabel(CPlotarin2D* graph, XY anchor, int alignment, const std::string& text, int pick);
+    void DrawEmblem3D(CPlotarin3D* graph, XYZ centre, double size, BOOL prepareView, BOOL update);
+
+private:
+    // SetStyle with the current style's fields.
+    void SendStyle(CPlotarin2D* graph) const;
+    void SendStyle3D(CPlotarin3D* graph) const;
+    // current = saved, then the current style is sent twice.
+    void Restore(CPlotarin2D* graph);
+    // The same for a routine that calls other saving routines: those reuse the one save
+    // slot, so the routine restores the style it kept itself.
+    void RestoreTo(CPlotarin2D* graph, const SketchStyle& before);
+
+    std::vector<SketchProfile> m_profiles;
+    SketchStyle m_current;
+    SketchStyle m_saved;
+};
+
+// The drawer under the name the text-measuring and polygon-field code use.
+using CSketch2D = SketchDrawer;

@@ -1,0 +1,267 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/calc/anschluss_calc.h"
+#include "connection/calc/load_case_children.h"
+#include "tests/connection/calc/hanger_fixture.h"
+
+namespace {
+
+class SharedSteps : public ShippedMaterials {};
+
+struct LoadRow {
+    double n, q, m;
+};
+
+ZVHANDLE LoadsElement(ZVHANDLE parent, const std::vector<LoadRow>& rows, int count) {
+    const ZVHANDLE loads = ZVDOM_AddChildElement(parent, "loads");
+    ZVDOM_SetInt(loads, "Anzahl", count);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ZVHANDLE e = ZVDOM_AddChildElement(loads, LoadCaseName(static_cast<std::int64_t>(i)));
+        ZVDOM_SetDouble(e, "Nb", rows[i].n);
+        ZVDOM_SetDouble(e, "Qz", rows[i].q);
+        ZVDOM_SetDouble(e, "My", rows[i].m);
+        ZVDOM_SetInt(e, "HZ", 12);
+    }
+    return loads;
+}
+
+struct LoadCasesCase {
+    const char* what;
+    std::vector<LoadRow> rows;
+    int count;
+    std::size_t passed;
+    int last;
+};
+
+TEST_F(SharedSteps, LoadCasesLeaveOutOnlyATrailingEmptyCase) {
+    const LoadCasesCase cases[] = {
+        {"last all zero", {{1, 2, 0}, {0, 3, 0}, {0, 0, 0}}, 3, 2, 2},
+        {"middle all zero", {{1, 0, 0}, {0, 0, 0}, {0, 0, 4}}, 3, 3, 3},
+        {"count below the records", {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 2, 2, 2},
+        {"no count", {{1, 0, 0}}, 0, 0, 0},
+        {"negative count", {{1, 0, 0}}, -3, 0, 0},
+    };
+    for (const LoadCasesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("loads");
+        const ZVHANDLE loads = LoadsElement(ZVDOM_GetRootElement(doc), c.rows, c.count);
+        CAnschlussCalc calc;
+        calc.SetCode(2, 0);
+        const VLBKHANDLE session = VLBK_StartSession(2);
+        EngineCalls calls;
+        EXPECT_EQ(calc.SetLoadCases(session, loads, 0), c.last);
+        const std::vector<std::string> passed = calls.Of("VLBK_SetLoadcase2");
+        EXPECT_EQ(passed.size(), c.passed);
+        // a class above 9 counts as class 1 under the new codes
+        for (const std::string& p : passed) EXPECT_EQ(p.substr(p.rfind(", ") + 2), "1");
+        VLBK_CloseSession(session);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+
+TEST_F(SharedSteps, LoadCaseChildrenSurviveDamagedLists) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("loads");
+    const ZVHANDLE loads = ZVDOM_GetRootElement(doc);
+    for (const char* name : {"lasten_2", "lasten_0", "lasten_01", "lasten_-1", "lasten_", "lasten_x",
+                             "lasten_0", "lasten_99999999999999999999", "lasten_7"})
+        ZVDOM_AddChildElement(loads, name);
+    // a huge count costs one walk over the children
+    const std::vector<SLoadCaseChild> found = LoadCaseChildren(loads, 1'000'000'000'000LL);
+    std::vector<std::int64_t> numbers;
+    for (const SLoadCaseChild& c : found) numbers.push_back(c.index);
+    EXPECT_EQ(numbers, (std::vector<std::int64_t>{0, 2, 7}));
+    // the first child of a number is the one taken, as a search by name would find it
+    EXPECT_EQ(found[0].element, ZVDOM_FindFirstChild(loads, "lasten_0"));
+    EXPECT_EQ(LoadCaseChildren(loads, 3).size(), 2u);
+    EXPECT_TRUE(LoadCaseChildren(loads, 0).empty());
+    EXPECT_TRUE(LoadCaseChildren(0, 5).empty());
+    ZVDOM_CloseDoc(doc);
+}
+
+struct SteelCase {
+    int norm;
+    int loadClass;
+    const char* steel;
+    SSteelValues expected;
+};
+
+TEST_F(SharedSteps, SteelDesignStrengthsByCode) {
+    const double r3 = std::sqrt(3.0);
+    const SteelCase cases[] = {
+        {0, 0, "Stahl St37", {160, 160, 160, 90, 210, 135}},
+        {0, 10, "Stahl St52", {240, 240, 240, 135, 320, 170}},
+        {0, 11, "Stahl St37", {180, 180, 180, 105, 240, 150}},
+        {0, 12, "Stahl St52", {270, 270, 270, 155, 360, 190}},
+        // the whole name is compared: anything else is the higher grade
+        {0, 0, "Stahl St37 ", {240, 240, 240, 135, 320, 170}},
+        {0, 0, "stahl St37", {240, 240, 240, 135, 320, 170}},
+        {1, 0, "S235", {235 / 1.1, 235 / 1.1, 235 / 1.1, 235 / (1.1 * r3), 235 / 1.1, 0.95 * 235 / 1.1}},
+        {1, 0, "S355", {355 / 1.1, 355 / 1.1, 355 / 1.1, 355 / (1.1 * r3), 355 / 1.1, 0.80 * 355 / 1.1}},
+        {2, 0, "S235", {235 / 1.1, 235 / 1.1, 235 / 1.25, 235 / (1.1 * r3), 235 / 1.1, 0.95 * 235 / 1.1}},
+        {3,
+         0,
+         "S355",
+         {355 / 1.25, 355 / 1.25, 0.9 * 490 / 1.25, 355 / (1.25 * r3), 355 / 1.25, 0.95 * 355 / 1.1}},
+        {7, 0, "S235", {0, 0, 0, 0, 0, 0}},
+    };
+    for (const SteelCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.norm) + " " + c.steel + " " + std::to_string(c.loadClass));
+        CAnschlussCalc calc;
+        calc.Norm = c.norm;
+        const SSteelValues v = calc.GetSteelValues(c.loadClass, c.steel);
+        const double got[6] = {v.o1, v.o2, v.o3, v.o4, v.o5, v.o6};
+        const double want[6] = {c.expected.o1, c.expected.o2, c.expected.o3,
+                                c.expected.o4, c.expected.o5, c.expected.o6};
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "o" << i + 1;
+    }
+}
+
+TEST_F(SharedSteps, GroupInsideOneMemberTakesHalfItsThickness) {
+    HangerSpec s;
+    HangerDocument doc(s);
+    CAnschlussCalc calc;
+    calc.m_hInput = doc.input;
+    calc.SetCode(2, 0);
+    calc.ReadMember(doc.input, 0, "balken_0", 0);
+    calc.ReadMember(doc.input, 1, "balken_1", 0);
+    // sizes stored with the group would overrule the members' when the group is read
+    const ZVHANDLE stored = ZVDOM_FindFirstChild(doc.input, "Gruppe");
+    for (const char* key : {"Breite1", "Breite2", "Hoehe1", "Hoehe2"}) ZVDOM_DeleteAttr(stored, key);
+    calc.SetGroupMembers(0, 0, 0);
+    calc.SetupGroup(0, 10, 1, 0, 0, "S235");
+    EXPECT_DOUBLE_EQ(calc.Gruppen[0].Breite1, 0.5 * 40);  // by height
+    EXPECT_DOUBLE_EQ(calc.Gruppen[0].Breite2, 0.5 * 14);  // by width
+    calc.SetGroupMembers(1, 0, 1);
+    calc.SetupGroup(1, 10, 0, 1, doc.input, "S235");
+    EXPECT_DOUBLE_EQ(calc.Gruppen[1].Breite1, 14);
+    EXPECT_DOUBLE_EQ(calc.Gruppen[1].Breite2, 20);
+    // a steel side takes the fallback material
+    calc.SetGroupMembers(0, -1, 1);
+    calc.Gruppen[0].SetSystem(21);
+    calc.SetupGroup(0, 10, 1, 0, 0, "S235");
+    EXPECT_EQ(calc.Gruppen[0].m_strMaterialName1, "S235");
+    EXPECT_EQ(calc.Gruppen[0].m_strMaterialName2, "GL 24 h");
+    // the group was read from the input: the fixture's counts
+    EXPECT_EQ(calc.Gruppen[0].AnzF, 2);
+    // indexes outside the arrays are ignored
+    calc.SetGroupMembers(2, 0, 0);
+    calc.SetupGroup(7, 10, 1, 1, 0, "");
+    calc.ReadMember(doc.input, 5, "balken_0", 0);
+    EXPECT_EQ(calc.GroupSide(2, true), CAnschluss::kSideNotSet);
+}
+
+TEST_F(SharedSteps, NewObjectHasTheDocumentedState) {
+    CAnschlussCalc calc;
+    EXPECT_EQ(calc.m_bNative, 1);
+    EXPECT_EQ(calc.m_bNachweis, 1);
+    EXPECT_EQ(calc.GroupSide(0, true), CAnschluss::kSideNotSet);
+    EXPECT_EQ(calc.GroupSide(1, false), CAnschluss::kSideNotSet);
+    EXPECT_EQ(calc.Bolzen[10], "M 30");
+    EXPECT_DOUBLE_EQ(calc.Spannungsquerschnitt[10], 5.61);
+    calc.progname = "ZARN";
+    calc.m_hInput = 5;
+    calc.SetGroupMembers(0, -1, 1);
+    calc.Reset();
+    EXPECT_TRUE(calc.progname.empty());
+    EXPECT_EQ(calc.m_hInput, 0);
+    EXPECT_EQ(calc.GroupSide(0, true), CAnschluss::kSideNotSet);
+}
+
+TEST_F(SharedSteps, BeamPassesSectionAndStrengthSlots) {
+    HangerSpec s;
+    HangerDocument doc(s);
+    CAnschlussCalc calc;
+    calc.SetCode(2, 0);
+    calc.ReadMember(doc.input, 1, "balken_1", 0);
+    const VLBKHANDLE session = VLBK_StartSession(1);
+    EngineCalls calls;
+    calc.SetBeam(session, 1, 4);
+    calc.SetBeam(session, 9, 4);  // no such member: nothing passed
+    const std::vector<std::string> beam = calls.Of("VLBK_SetBeam");
+    ASSERT_EQ(beam.size(), 1u);
+    EXPECT_EQ(beam[0], "4, 14, 20, \"BS\", 0");
+    const std::vector<std::string> slots = calls.Of("VLBK_SetBeamSSD");
+    ASSERT_EQ(slots.size(), 12u);
+    EXPECT_EQ(slots[4], "4, 4, 2.5");     // f_c,90,k
+    EXPECT_EQ(slots[9], "4, 9, 0");       // not steel
+    EXPECT_EQ(slots[10], "4, 10, 1");     // strength factor
+    EXPECT_EQ(slots[11], "4, 11, 1.25");  // γ_M of glulam
+    VLBK_CloseSession(session);
+}
+
+TEST_F(SharedSteps, GroupCallsArePlainAndIndexedExceptForH4AndH5) {
+    for (const char* module : {"H1", "H4"}) {
+        SCOPED_TRACE(module);
+        HangerSpec s;
+        HangerDocument doc(s);
+        CAnschlussCalc calc;
+        calc.m_hInput = doc.input;
+        calc.modulename = module;
+        calc.SetCode(2, 0);
+        calc.ReadMember(doc.input, 1, "balken_1", 0);
+        calc.SetGroupMembers(0, -1, 1);
+        calc.Gruppen[0].SetSystem(21);
+        calc.SetupGroup(0, 10, 1, 0, 0, "S235");
+        const VLBKHANDLE session = VLBK_StartSession(1);
+        EngineCalls calls;
+        calc.SetGroup(session, 0);
+        const std::size_t plain = std::string(module) == "H1" ? 1 : 0;
+        EXPECT_EQ(calls.Of("VLBK_SetGroup").size(), plain);
+        EXPECT_EQ(calls.Of("VLBK_SetGroupWithIndex").size(), 1u);
+        EXPECT_EQ(calls.Of("VLBK_SetFastenerValues").size(), 5 * plain);
+        EXPECT_EQ(calls.Of("VLBK_SetFastenerValuesWithIndex").size(), 5u);
+        EXPECT_EQ(calls.Of("VLBK_SetSpuded").size(), plain);
+        EXPECT_EQ(calls.Of("VLBK_SetSpudedWithIndex").size(), 1u);
+        // fitted bolts of 16 mm, two by two, with the group's spacings
+        const std::vector<std::string> group = calls.Of("VLBK_SetGroupWithIndex");
+        ASSERT_FALSE(group.empty());
+        EXPECT_EQ(group[0].substr(0, 15), "0, 25, 16, 2, 2");
+        EXPECT_EQ(calls.Of("VLBK_SetFastenerDistancesWithIndex").at(0), "0, 8, 12, 6, 4");
+        VLBK_CloseSession(session);
+    }
+}
+
+TEST_F(SharedSteps, CallingAMissingLibraryShowsMessage98) {
+    BoxRecorder boxes;
+    CAnschlussCalc calc;
+    calc.CallDllFunction("NoSuchLibrary.dll", "calcFunc", 0, 1);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "Die dll 'NoSuchLibrary.dll' wurde nicht gefunden!");
+}
+
+TEST_F(SharedSteps, InputCheckWithoutCheckerPasses) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("x");
+    const ZVHANDLE result = ZVDOM_GetRootElement(doc);
+    CAnschlussCalc calc;
+    EXPECT_TRUE(calc.CheckInput(result, result, result));
+    EXPECT_EQ(ContentCount(result), 0);
+    calc.SetInputChecker(
+        [](ZVHANDLE, ZVHANDLE, CPlausiMessageList& m) { m.emplace_back(0, "Hinweis", 0, 0, 0, 0); });
+    EXPECT_FALSE(calc.CheckInput(result, result, result));
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(result, "error"), "Message"), "Hinweis");
+    ZVDOM_CloseDoc(doc);
+}
+
+TEST_F(SharedSteps, CalculationCodeDispatchesOnlyTheHanger) {
+    const HangerSpec s;
+    HangerDocument doc(s);
+    CAnschlussCalc calc;
+    EXPECT_EQ(calc.CalculateByCode(), 1);  // no handles
+    calc.m_hInput = doc.input;
+    calc.m_hLoads = doc.input;
+    calc.m_hResult = doc.result;
+    calc.SetCode(2, 0);
+    calc.m_bNative = 0;
+    for (const int code : {21, 41, 51, 71, 100, 30}) {
+        ZVDOM_SetInt(doc.input, "calc", code);
+        EXPECT_EQ(calc.CalculateByCode(), 0) << code;
+    }
+    EXPECT_EQ(ContentCount(doc.result), 0);
+    ZVDOM_SetInt(doc.input, "calc", 10);
+    EXPECT_EQ(calc.CalculateByCode(), 1) << calc.m_strFailure;
+}
+
+}  // namespace

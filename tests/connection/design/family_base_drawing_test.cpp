@@ -1,0 +1,214 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/design/family_base.h"
+#include "framework/helpers/color_scheme.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/plotarin_3d.h"
+#include "tests/connection/design/design_fixture.h"
+
+namespace {
+
+constexpr COLORREF kGreen = RGB(64, 192, 64);
+constexpr COLORREF kRed = RGB(192, 64, 64);
+
+// The filled bars of a chart: their pen colour and their y range.
+struct Bar {
+    COLORREF colour;
+    double x1, x2, yLow, yHigh;
+};
+
+std::vector<Bar> Bars(const CPlotarin2D& g) {
+    std::vector<Bar> bars;
+    for (const GraphObject& o : g.Objects()) {
+        if (o.op != 6) continue;
+        double x1 = 1e9, x2 = -1e9, y1 = 1e9, y2 = -1e9;
+        for (const GraphPoint& p : o.shapes[0].points) {
+            x1 = std::min(x1, p.x);
+            x2 = std::max(x2, p.x);
+            y1 = std::min(y1, p.y);
+            y2 = std::max(y2, p.y);
+        }
+        bars.push_back({o.pen.colour, x1, x2, y1, y2});
+    }
+    return bars;
+}
+
+std::vector<const GraphShape*> Texts(const CPlotarin2D& g) {
+    std::vector<const GraphShape*> out;
+    for (const GraphObject& o : g.Objects())
+        for (const GraphShape& s : o.shapes)
+            if (s.kind == GraphShapeKind::Text) out.push_back(&s);
+    return out;
+}
+
+TEST(UtilisationChart, BarColourAndCutOff) {
+    // 1.0 stays green up to the 1 line, 1.001 turns red, 2.0 is cut at half a chart above it.
+    const struct {
+        double value;
+        COLORREF colour;
+        double top;
+    } cases[] = {{1.0, kGreen, 10.0}, {1.001, kRed, 10.0 - 0.01}, {2.0, kRed, 5.0}, {0.25, kGreen, 17.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        CPlotarin2D g;
+        CFamilyBase base;
+        base.Graph2D = &g;
+        const double values[] = {c.value};
+        const std::string labels[] = {"Zug"};
+        base.DrawUtilisationChart(0, 10, 10, 3, 1, values, "Auslastung", labels, 2, 2);
+        const std::vector<Bar> bars = Bars(g);
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_EQ(bars[0].colour, c.colour);
+        EXPECT_NEAR(bars[0].yHigh, 20.0, 1e-9);  // the 0 line at y0 + height
+        EXPECT_NEAR(bars[0].yLow, std::min(c.top, 20.0), 1e-6);
+    }
+}
+
+TEST(UtilisationChart, OneBarIsCentredInTwiceItsWidth) {
+    CPlotarin2D g;
+    CFamilyBase base;
+    base.Graph2D = &g;
+    const double values[] = {0.5};
+    const std::string labels[] = {"Zug"};
+    base.DrawUtilisationChart(4, 0, 10, 3, 1, values, "T", labels, 7, 2);
+    // The two scale lines run over W = 2 * barWidth; the bar sits in their middle.
+    const auto& calls = g.Log().Calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[1].name, "DrawLine");
+    EXPECT_EQ(calls[1].args, "4, 0, 10, 0");
+    const std::vector<Bar> bars = Bars(g);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_DOUBLE_EQ((bars[0].x1 + bars[0].x2) / 2, 7.0);
+    EXPECT_EQ(g.Log().Names().back(), "Refresh");
+}
+
+TEST(UtilisationChart, TextsOfBothForms) {
+    // Standard chart: value at y0 - th - 3, title at 1.25 th; scaled chart: value at y0 - 3
+    // height 2, scale marks height/10, title height/6.
+    for (const bool scaled : {false, true}) {
+        SCOPED_TRACE(scaled);
+        CPlotarin2D g;
+        CFamilyBase base;
+        base.Graph2D = &g;
+        const double values[] = {0.5, 1.2};
+        const std::string labels[] = {"Biegung", "Schub"};
+        if (scaled)
+            base.DrawUtilisationChartScaledText(0, 0, 30, 3, 2, values, "Auslastung", labels, 10);
+        else
+            base.DrawUtilisationChart(0, 0, 30, 3, 2, values, "Auslastung", labels, 10, 4);
+        const auto texts = Texts(g);
+        ASSERT_EQ(texts.size(), 7u);  // "1", "0", two values, two labels, the title
+        EXPECT_EQ(texts[0]->text, "1");
+        EXPECT_EQ(texts[2]->text, "0.500");
+        EXPECT_EQ(texts[3]->text, "Biegung");
+        EXPECT_EQ(texts[4]->text, "1.200");
+        EXPECT_EQ(texts[6]->text, "Auslastung");
+        const double valueY = scaled ? -3.0 : -4.0 - 3.0;
+        EXPECT_DOUBLE_EQ(texts[2]->points[0].y, valueY);
+        EXPECT_DOUBLE_EQ(texts[3]->points[0].y, 1.05 * 30);
+        EXPECT_DOUBLE_EQ(texts[0]->height, scaled ? 3.0 : 4.0);
+        EXPECT_DOUBLE_EQ(texts[6]->height, scaled ? 5.0 : 5.0);
+        EXPECT_DOUBLE_EQ(texts[0]->points[0].y, scaled ? -1.5 : -1.5 - 4.0 / 3);
+        // Centred on its bar: bar 1 spans 3 / 2 + 13 .. + 3.
+        EXPECT_NEAR(texts[4]->points[0].x + texts[4]->width / 2, 1.5 + 13 + 1.5, 1e-9);
+    }
+}
+
+TEST(UtilisationChart, ShortListsAndMissingGraphDrawWhatTheyCan) {
+    const double values[] = {0.5};
+    const std::string labels[] = {"a", "b", "c"};
+    CFamilyBase base;
+    // No graph: nothing to draw on, and no crash.
+    base.DrawUtilisationChart(0, 0, 10, 3, 3, values, "T", labels, 2, 2);
+    CPlotarin2D g;
+    base.Graph2D = &g;
+    // Three bars asked for, one value given: one bar, not a read past the list.
+    base.DrawUtilisationChart(0, 0, 10, 3, 3, values, "T", labels, 2, 2);
+    EXPECT_EQ(Bars(g).size(), 1u);
+    g.Log().Reset();
+    base.DrawUtilisationChart(0, 0, 10, 3, 0, values, "T", labels, 2, 2);
+    EXPECT_TRUE(g.Log().Calls().empty());
+}
+
+TEST(DashedLine, DrawsTheEvenPieces) {
+    const struct {
+        int n;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1, {"0, 0, 8, 0"}},
+        {4, {"0, 0, 2, 0", "4, 0, 6, 0"}},
+        {5, {"0, 0, 1.6, 0", "3.2, 0, 4.8, 0", "6.4, 0, 8, 0"}},
+        {0, {}},
+        {-2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        CPlotarin2D g;
+        CFamilyBase base;
+        base.Graph2D = &g;
+        base.DrawDashedLine(0, 0, 8, 0, c.n, 0x123456);
+        std::vector<std::string> lines;
+        for (const GraphCall& call : g.Log().Calls())
+            if (call.name == "DrawLine") lines.push_back(call.args);
+        EXPECT_EQ(lines, c.lines);
+        if (c.n > 0) {
+            EXPECT_EQ(g.Log().Calls().front().args, "1193046, 0, 0, 0");
+        }
+    }
+}
+
+class Nail : public ShippedMaterials {};
+
+TEST_F(Nail, HeadShankAndTipFromTheCatalogue) {
+    // Find a nail of the shipped catalogue and check the body against its record.
+    CFamilyBase base;
+    base.NormVM = "DIN EN10230";
+    std::vector<std::string> names;
+    theMateHandler.GetObjects("Verbindungsmittel", "Nagel", base.NormVM, names);
+    std::string name;
+    for (const std::string& n : names)
+        if (!n.empty()) name = n;
+    ASSERT_FALSE(name.empty());
+    const CMateObj record = theMateHandler.GetMaterial("Verbindungsmittel", "Nagel", base.NormVM, name);
+    const double d = std::atof(record.GetProperty("dn").c_str()) / 100;
+    const double length = std::atof(record.GetProperty("ln").c_str()) / 10;
+    ASSERT_GT(length, d);
+
+    CPlotarin3D g;
+    base.Graph3D = &g;
+    const float start[3] = {1, 2, 3};
+    const float dir[3] = {0, 0, -1};
+    base.DrawNail3D(name, start, dir);
+    EXPECT_EQ(g.Log().Names(),
+              (std::vector<std::string>{"SetStyle3D", "DefineProfile3D", "DrawExtrusion3D", "DefineProfile3D",
+                                        "DrawExtrusion3D", "DrawExtrusion3D"}));
+    EXPECT_EQ(g.Style().colour, theColorTable[1]);
+    const auto& profiles = g.Profiles();
+    ASSERT_EQ(profiles.size(), 2u);
+    EXPECT_NEAR(profiles.begin()->second[0][0], d, 1e-6);                 // head radius d
+    EXPECT_NEAR(std::next(profiles.begin())->second[0][0], d / 2, 1e-6);  // shank radius d/2
+    // Head to start + d/2, shank to start + L - d, tip cone (profile 0) to start + L.
+    const auto& objects = g.Objects();
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_NEAR(objects[0].points[1][2], 3 - d / 2, 1e-5);
+    EXPECT_NEAR(objects[1].points[1][2], 3 - (length - d), 1e-5);
+    EXPECT_NEAR(objects[2].points[1][2], 3 - length, 1e-5);
+    EXPECT_EQ(g.Log().Calls().back().args.substr(g.Log().Calls().back().args.size() - 9), ", 2, 0, 0");
+}
+
+TEST_F(Nail, UnknownNailOrMissingGraphDrawsNothing) {
+    CFamilyBase base;
+    const float start[3] = {0, 0, 0};
+    const float dir[3] = {1, 0, 0};
+    base.DrawNail3D("no such nail", start, dir);  // no graph
+    CPlotarin3D g;
+    base.Graph3D = &g;
+    base.DrawNail3D("no such nail", start, dir);
+    EXPECT_TRUE(g.Log().Calls().empty());
+}
+
+}  // namespace
