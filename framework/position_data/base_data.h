@@ -148,6 +148,7 @@ public:
 
     // ---- What the calculation document and its editor need (CWevoOwner) ----
     CVarDef& GetVarDef() override { return m_varDef; }
+    CWevoSubData& GetWevoData() override { return m_wevoData; }
     CZEVParser& GetPositionParser() override { return m_parser; }
     ZVHANDLE GetDocument() const override { return m_hDoc; }
 

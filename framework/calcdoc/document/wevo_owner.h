@@ -8,10 +8,14 @@
 #include "framework/values/zev_parser.h"
 #include "platform/zvdom/zvdom.h"
 
+class CWevoSubData;
+
 class CWevoOwner : public CVarDefPosition {
 public:
     // The parser that holds the position's variables for its formulas.
     virtual CZEVParser& GetPositionParser() = 0;
+    // The position's calculation document.
+    virtual CWevoSubData& GetWevoData() = 0;
     // The open position document; 0 when none is bound.
     virtual ZVHANDLE GetDocument() const = 0;
     virtual void CalculateAndOpenOutput() = 0;

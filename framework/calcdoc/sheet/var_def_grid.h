@@ -2,9 +2,11 @@
 // out by the row's kind, and a last empty row in which choosing a kind adds a row. Every
 // change goes back into the sheet at once, is evaluated, and the computed values, the
 // position's formula variables and its drawings follow. Pictures are chosen from a file,
-// sketches drawn with the suite's sketch program.
+// sketches drawn with the suite's sketch program, imported values taken over through the
+// value-transfer dialog that the page above the grid provides.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/calcdoc/sheet/var_def_position.h"
@@ -38,6 +40,9 @@ public:
 
     // The position whose sheet is shown (not owned).
     CVarDefPosition* position = nullptr;
+    // Runs the value-transfer dialog for the position; TRUE when the user confirmed it.
+    // The dialog lives above the sheet, so whoever places the grid connects it.
+    std::function<BOOL(CVarDefPosition& position)> chooseImportedValues;
 
 private:
     CVarDef* Sheet() const { return position ? &position->GetVarDef() : nullptr; }

@@ -140,6 +140,11 @@ void CVarDefGrid::OnButtonClicked(int row, int col) {
     const int kind = EntryKind(row);
     if (col == 2 && kind == CVarDef::kPicture) ChoosePicture(row);
     if (col == 2 && kind == CVarDef::kSkizze) DrawSketch(row);
+    if (col == 5 && kind == CVarDef::kImpVal && chooseImportedValues && chooseImportedValues(*position)) {
+        UpdateGridData(0);
+        ApplyChanges();
+        UpdateGridData(0);
+    }
 }
 
 void CVarDefGrid::ChoosePicture(int row) {

@@ -32,12 +32,14 @@ public:
     void Redraw3D(int) override {}
     void RedrawCurrent(int) override {}
     CZEVParser& GetPositionParser() override { return parser; }
+    CWevoSubData& GetWevoData() override { return *wevo; }
     ZVHANDLE GetDocument() const override { return document; }
     void CalculateAndOpenOutput() override {}
     BOOL WriteData(ZVHANDLE) override { return TRUE; }
 
     CVarDef sheet;
     CZEVParser parser;
+    CWevoSubData* wevo = nullptr;
     ZVHANDLE document = 0;
 };
 

@@ -34,6 +34,7 @@ public:
     void Redraw3D(int) override {}
     void RedrawCurrent(int) override {}
     CZEVParser& GetPositionParser() override { return parser; }
+    CWevoSubData& GetWevoData() override { return *wevo; }
     ZVHANDLE GetDocument() const override { return document; }
     void CalculateAndOpenOutput() override { ++outputs; }
     BOOL WriteData(ZVHANDLE) override {
@@ -43,6 +44,7 @@ public:
 
     CVarDef sheet;
     CZEVParser parser;
+    CWevoSubData* wevo = nullptr;
     ZVHANDLE document = 0;
     int updates = 0, outputs = 0, writes = 0;
 };
@@ -71,6 +73,7 @@ protected:
         (void)registered;
         ASSERT_TRUE(host.Create(kEditorHost));
         data.owner = &owner;
+        owner.wevo = &data;
         data.editor = &editor;
         editor.m_pData = &data;
         ASSERT_TRUE(editor.Create(&host));

@@ -1,15 +1,44 @@
-// The variable sheet page on a host window, bound to a test position, driven as a user
-// would with the UI and grid drivers.
+// The variable sheet grid on the sheet page's template inside a host window, bound to a
+// test position, driven as a user would with the UI and grid drivers.
 #pragma once
 
-#include "framework/calcdoc/sheet/dlg_var_def.h"
 #include "framework/calcdoc/sheet/sheet_resources.h"
+#include "framework/calcdoc/sheet/var_def_grid.h"
 #include "platform/gridctrl/testing/grid_driver.h"
+#include "platform/ui/ddx.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "tests/framework/calcdoc/sheet/sheet_fixture.h"
 
 inline constexpr int kSheetHost = 9401;
+
+// The grid on the page template, exchanging as the page does with "bWevo" off.
+class CSheetGridPage : public CDialog {
+public:
+    CSheetGridPage() : CDialog(kVarDefPageTemplate, nullptr) { RegisterSheetResources(); }
+    BOOL DestroyWindow() override {
+        if (grid.GetSafeHwnd()) grid.DestroyWindow();
+        return CDialog::DestroyWindow();
+    }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        grid.FillGrid();
+        return TRUE;
+    }
+    void SetData(CVarDefPosition* position) { grid.position = position; }
+    BOOL UpdateDialogData(BOOL bSave) {
+        grid.UpdateGridData(bSave);
+        return UpdateData(bSave);
+    }
+
+    CVarDefGrid grid;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, kVarDefGridControl, grid);
+    }
+};
 
 class SheetPageTest : public SheetTest {
 protected:
@@ -51,5 +80,5 @@ protected:
     CGridDriver cells{ui};
     CTestPosition position;
     CDialog host;
-    CDlgVarDef page;
+    CSheetGridPage page;
 };
