@@ -4,24 +4,15 @@
 #include "framework/system/file_system.h"
 #include "platform/rtfx/rtfx.h"
 
-namespace {
-
-const CRegSettings& WevoSettings() {
-    static const CRegSettings settings;
-    return settings;
-}
-
-}  // namespace
-
 int ReadWevoSetting(const std::string& valueName, int nDefault) {
     int value = nDefault;
-    WevoSettings().GetInt("Wevo", valueName, &value, nDefault);
+    GetRegSettings().GetInt("Wevo", valueName, &value, nDefault);
     return value;
 }
 
 std::string ReadWevoString(const std::string& valueName, const std::string& szDefault) {
     std::string value = szDefault;
-    WevoSettings().GetString("Wevo", valueName, &value, szDefault);
+    GetRegSettings().GetString("Wevo", valueName, &value, szDefault);
     return value;
 }
 
