@@ -35,6 +35,8 @@ public:
                             int kind, double width, double height);
     void InsertLayoutPicture(int group);
     void RtfInternalForces(BOOL bZeroMoment, const std::string& heading);
+    // The loads annotation, the heading and, under the old code, the load-case legend.
+    void RtfLoadsHeading(const std::string& heading);
     void RtfVerificationHeadline();
     void RtfSteelBoltAndWeldLines(const std::string& steelA, const std::string& steelB);
 

@@ -164,28 +164,7 @@ void CAnschlussOutput::WriteInputH1(BOOL bFull) {
 
     // 9. loads
     if (!bFull) return;
-    if (m_Annotations.size() > 3 && !m_Annotations[3].empty()) {
-        WriteAnnotation(3);
-        EmptyParagraphs(1);
-    }
-    Paragraph(-3, TF("%s:", T("Schnittgrößen").c_str()));
-    if (Norm == 0) {
-        TableBegin({1.0, 6.0});
-        RowFormat(0);
-        const std::pair<const char*, const char*> legend[] = {
-            {"\\qc H", "Lastfall H"},
-            {"\\qc HZ", "Lastfall HZ"},
-            {"\\qc HZS", "Lastfall HZ, waagerechte Stoßlast"},
-            {"\\qc HZE", "Lastfall HZ, Erdbebenlast"},
-            {"\\qc HZM", "Lastfall HZ, Montage/Transport"},
-        };
-        for (const auto& [code, text] : legend) {
-            Cell(code);
-            Cell(TF("\\ql %s", T(text).c_str()));
-        }
-        EmptyCells(2);
-        TableEnd();
-    }
+    RtfLoadsHeading(TF("%s:", T("Schnittgrößen").c_str()));
     WriteLoadsTableH1();
     EmptyParagraphs(1);
     if (options & 2) {

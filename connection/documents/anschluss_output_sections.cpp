@@ -278,7 +278,7 @@ void CAnschlussOutput::RtfFastenerDescription(int group, double groupDistance, B
     }
 }
 
-void CAnschlussOutput::RtfInternalForces(BOOL bZeroMoment, const std::string& heading) {
+void CAnschlussOutput::RtfLoadsHeading(const std::string& heading) {
     if (m_Annotations.size() > 3 && !m_Annotations[3].empty()) {
         WriteAnnotation(3);
         EmptyParagraphs(1);
@@ -300,6 +300,12 @@ void CAnschlussOutput::RtfInternalForces(BOOL bZeroMoment, const std::string& he
         }
         EmptyCells(2);
         TableEnd();
+    }
+}
+
+void CAnschlussOutput::RtfInternalForces(BOOL bZeroMoment, const std::string& heading) {
+    RtfLoadsHeading(heading);
+    if (Norm == 0) {
         TableBegin({1.0, 2.0, 2.0, 2.0, 1.0});
         RowFormat(1);
         Cell(TF("\\qc %s", T("LF").c_str()));
