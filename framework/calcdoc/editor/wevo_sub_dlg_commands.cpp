@@ -166,22 +166,34 @@ void CWevoSubDlg::OnOutdent() {
 
 // ---- Search and replace --------------------------------------------------------------
 
+namespace {
+
+// Shows the search or replace dialog on the document's last settings; on OK the new ones
+// are kept, and a search through the whole text starts at its beginning.
+template <class SearchDialog, class Editor>
+bool AskSearchSettings(SearchDialog& dialog, CWevoSubData& data, Editor& editor) {
+    dialog.m_bCase = data.bCase;
+    dialog.m_bWord = data.bWord;
+    dialog.m_nDirection = data.bDirection;
+    dialog.m_strSearch = data.searchStr;
+    if (dialog.DoModal() != IDOK) return false;
+    if (dialog.m_bWholeText) {
+        dialog.m_nDirection = 1;
+        editor.SetSelection(0, 0);
+    }
+    data.bCase = dialog.m_bCase;
+    data.bWord = dialog.m_bWord;
+    data.bDirection = dialog.m_nDirection;
+    data.searchStr = dialog.m_strSearch;
+    return true;
+}
+
+}  // namespace
+
 void CWevoSubDlg::OnFind() {
     if (!m_pData) return;
     CWevoDlgSearch dialog(this);
-    dialog.m_bCase = m_pData->bCase;
-    dialog.m_bWord = m_pData->bWord;
-    dialog.m_nDirection = m_pData->bDirection;
-    dialog.m_strSearch = m_pData->searchStr;
-    if (dialog.DoModal() != IDOK) return;
-    if (dialog.m_bWholeText) {
-        dialog.m_nDirection = 1;
-        m_editor.SetSelection(0, 0);
-    }
-    m_pData->bCase = dialog.m_bCase;
-    m_pData->bWord = dialog.m_bWord;
-    m_pData->bDirection = dialog.m_nDirection;
-    m_pData->searchStr = dialog.m_strSearch;
+    if (!AskSearchSettings(dialog, *m_pData, m_editor)) return;
     m_editor.FindNext(dialog.m_strSearch.c_str(), dialog.m_bCase, dialog.m_bWord, dialog.m_nDirection == 0,
                       0);
 }
@@ -189,20 +201,8 @@ void CWevoSubDlg::OnFind() {
 void CWevoSubDlg::OnReplace() {
     if (!m_pData) return;
     CWevoDlgReplace dialog(this);
-    dialog.m_bCase = m_pData->bCase;
-    dialog.m_bWord = m_pData->bWord;
-    dialog.m_nDirection = m_pData->bDirection;
-    dialog.m_strSearch = m_pData->searchStr;
     dialog.m_strReplace = m_pData->replaceStr;
-    if (dialog.DoModal() != IDOK) return;
-    if (dialog.m_bWholeText) {
-        dialog.m_nDirection = 1;
-        m_editor.SetSelection(0, 0);
-    }
-    m_pData->bCase = dialog.m_bCase;
-    m_pData->bWord = dialog.m_bWord;
-    m_pData->bDirection = dialog.m_nDirection;
-    m_pData->searchStr = dialog.m_strSearch;
+    if (!AskSearchSettings(dialog, *m_pData, m_editor)) return;
     m_pData->replaceStr = dialog.m_strReplace;
     m_editor.ReplaceText(dialog.m_strSearch.c_str(), dialog.m_strReplace.c_str(), dialog.m_bCase,
                          dialog.m_bWord, dialog.m_nDirection == 0, dialog.m_bAsk, dialog.m_bAll);
