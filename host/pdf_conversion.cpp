@@ -32,8 +32,9 @@ SPdfRun ConvertDocumentToPdf(const std::string& document) {
     int exitCode = -1;
     WaitForProcess(pid, -1, &exitCode);
     if (exitCode == kOfficeMissing) {
-        run.reason = "LibreOffice (soffice) is not installed; the PDF converter needs it "
-                     "(scripts/setup-deps.sh --run installs it)";
+        run.reason =
+            "LibreOffice (soffice) is not installed; the PDF converter needs it "
+            "(scripts/setup-deps.sh --run installs it)";
         return run;
     }
     // An old PDF from an earlier run must not pass for the new one.
