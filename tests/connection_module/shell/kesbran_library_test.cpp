@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "connection_module/shell/kesbran_entries.h"
+#include "framework/position/call_interface.h"
 #include "platform/richedit/rich_document.h"
 #include "platform/richedit/rtf_reader.h"
 #include "platform/win/format.h"
@@ -57,6 +58,9 @@ protected:
     HostCalcRoutine Entry(const char* name) const {
         return reinterpret_cast<HostCalcRoutine>(GetProcAddress(m_library, name));
     }
+    HostInterfaceRoutine InterfaceEntry() const {
+        return reinterpret_cast<HostInterfaceRoutine>(GetProcAddress(m_library, "interfaceFunc"));
+    }
 
     ZevFolders folders;
 
@@ -88,7 +92,8 @@ TEST_F(KesbranLibrary, CalcFuncWritesTheDocumentOnlyWithOutputOn) {
     ASSERT_NE(verification, std::string::npos);
     for (const char* key : {"relN_Verb", "relSigma3", "relSigma4"}) {
         SCOPED_TRACE(key);
-        EXPECT_NE(text.find("= " + Format("%.3f", Governing(position.doc, key)), verification), std::string::npos);
+        EXPECT_NE(text.find("= " + Format("%.3f", Governing(position.doc, key)), verification),
+                  std::string::npos);
     }
 }
 
@@ -144,6 +149,33 @@ TEST_F(KesbranLibrary, RtfFuncDocumentsTheResultsAsTheyAre) {
         }
     }
     EXPECT_EQ(rtf(0, 1), 1);
+}
+
+// A silent calculation that the module refuses keeps the position's earlier results. The
+// position is of a type this library does not calculate yet: its data object has no
+// objection, and the module's calculation routine refuses it. Disabled until the
+// framework's calculation driver keeps the results aside while the routine runs.
+TEST_F(KesbranLibrary, DISABLED_RefusedSilentCalculationKeepsTheEarlierResults) {
+    const HostCalcRoutine calc = Entry("calcFunc");
+    const auto interfaceCall = InterfaceEntry();
+    ASSERT_NE(calc, nullptr);
+    ASSERT_NE(interfaceCall, nullptr);
+    BoxRecorder boxes;
+    SavedPosition position(folders.root(), "Pos5");
+    ASSERT_EQ(calc(position.doc, 0), 1);
+    const ZVHANDLE root = ZVDOM_GetRootElement(position.doc);
+    for (const ZVHANDLE e : {root, ZVDOM_FindFirstChild(root, "input")})
+        ZVDOM_SetString(e, "modulename", "H3");
+    const std::string results = DocumentPrint(ZVDOM_FindFirstChild(root, "result"));
+    const ZVHANDLE call = CreateInterfaceCall("SilentCalc", FALSE);
+    AddInterfaceParam(call, "int", position.doc);
+    EXPECT_EQ(interfaceCall(call), 1);
+    ZVDOM_CloseDoc(call);
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_NE(boxes.texts.back().find("Verbindungstyp 'H3'"), std::string::npos) << boxes.texts.back();
+    const ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+    ASSERT_NE(result, 0);
+    EXPECT_EQ(DocumentPrint(result), results);
 }
 
 class ZarnDataDocument : public ShippedMaterials {};
