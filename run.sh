@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job: builds in Release, lays out the installation image in build/image/zev
 # and runs zevhost from it with the given arguments. Without arguments it calculates a
-# copy of every sample position in examples/ and prints one line per position.
+# copy of every sample position in examples/ in build/samples, writes their calculation
+# documents beside them and prints one line per position with its document.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup-deps.sh --run
@@ -11,8 +12,9 @@ cmake --build build/release >/dev/null
 if [[ $# -gt 0 ]]; then
   exec build/image/zev/prog/zevhost "$@"
 fi
-# The samples stay as they are: their copies are calculated.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The samples stay as they are: their copies are calculated, and their documents kept.
+work="$PWD/build/samples"
+rm -rf "$work"
+mkdir -p "$work"
 cp examples/*.zvx "$work"/
-build/image/zev/prog/zevhost table "$work"/*.zvx
+exec build/image/zev/prog/zevhost table "$work"/*.zvx

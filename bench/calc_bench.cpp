@@ -1,10 +1,13 @@
 // The connection library as the host drives it: loaded once, then the hanger sample
 // created from its template, calculated without output and saved, position after
-// position; and the calculation alone on a position already in memory.
+// position; the same with its calculation document and pictures written beside it; and
+// the calculation alone on a position already in memory.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/win/loader.h"
@@ -26,6 +29,8 @@ HostCalcRoutine CalcFunc() {
     static const HostCalcRoutine routine = [] {
         ::setenv("ZEV_EXE_DIR", ZEV_IMAGE_DIR "/prog", 1);
         ::setenv("ZEV_USER_DIR", Folder().c_str(), 1);
+        // the document's pictures are drawn into this run's own temporary folder
+        ::setenv("TMPDIR", Folder().c_str(), 1);
         HMODULE library = LoadLibraryA("Kesbran.dll");
         return library ? reinterpret_cast<HostCalcRoutine>(GetProcAddress(library, "calcFunc")) : nullptr;
     }();
@@ -49,6 +54,31 @@ void BM_CreateCalculateSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreateCalculateSave)->Unit(benchmark::kMillisecond);
+
+// Create, calculate with output on (the calculation document with its pictures beside the
+// position), save: one position per iteration.
+void BM_CreateCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string target = Folder() + "/documented.zvx";
+    const std::string document = Folder() + "/documented.rtf";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(kTemplate);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the hanger was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+    std::ifstream in(document, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("Nachweis:") == std::string::npos || text.find("\\pict") == std::string::npos)
+        state.SkipWithError("no calculation document with pictures was written");
+    state.counters["document_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_CreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
 // The calculation alone: the position stays open, its results are replaced each time.
 void BM_Calculate(benchmark::State& state) {

@@ -1,8 +1,11 @@
 #include "host/module_driver.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "platform/win/format.h"
 #include "platform/win/loader.h"
@@ -19,7 +22,68 @@ HMODULE LoadModule(const std::string& name) {
     return library;
 }
 
+// The routine a descriptor names, or null with the reason.
+HostCalcRoutine BindRoutine(const std::optional<SModuleRoutines>& routines, bool document,
+                            const std::string& program, const std::string& module, std::string& reason) {
+    if (!routines) {
+        reason = "no module descriptor for " + program + " " + module;
+        return nullptr;
+    }
+    const std::string& dll = document ? routines->rtfDLLName : routines->calcDLLName;
+    const std::string& proc = document ? routines->rtfProcName : routines->calcProcName;
+    if (dll.empty() || proc.empty()) {
+        reason = "the module descriptor of " + program + " " + module + " names no " +
+                 (document ? "document" : "calculation") + " routine";
+        return nullptr;
+    }
+    HMODULE library = LoadModule(dll);
+    if (!library) {
+        reason = "module library " + dll + " is not built";
+        return nullptr;
+    }
+    const auto routine = reinterpret_cast<HostCalcRoutine>(GetProcAddress(library, proc));
+    if (!routine) reason = proc + " not found in " + dll;
+    return routine;
+}
+
+// What tells a file that was written anew from the one that stood there before: the
+// writer replaces a document by renaming a new file over it.
+struct SFileStamp {
+    bool exists = false;
+    ino_t inode = 0;
+    std::int64_t modified = 0;
+    off_t size = 0;
+    bool operator==(const SFileStamp& o) const {
+        return std::tie(exists, inode, modified, size) == std::tie(o.exists, o.inode, o.modified, o.size);
+    }
+};
+
+SFileStamp StampOf(const std::string& path) {
+    SFileStamp stamp;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+    stamp.exists = true;
+    stamp.inode = st.st_ino;
+    stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.size = st.st_size;
+    return stamp;
+}
+
+// Runs the routine on the open position; the document path when it wrote the document.
+std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer) {
+    const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
+    const SFileStamp before = StampOf(document);
+    answer = routine(doc, 1);
+    const SFileStamp after = StampOf(document);
+    return after.exists && !(after == before) ? document : std::string();
+}
+
 }  // namespace
+
+std::string DocumentPathOf(const std::string& positionFile) {
+    if (positionFile.size() < 4) return {};
+    return positionFile.substr(0, positionFile.size() - 4) + ".rtf";
+}
 
 std::optional<SModuleRoutines> FindModuleRoutines(const std::string& installDir, const std::string& program,
                                                   const std::string& module) {
@@ -33,7 +97,8 @@ std::optional<SModuleRoutines> FindModuleRoutines(const std::string& installDir,
     const ZVHANDLE descriptor = ZVDOM_OpenDoc(installDir + "/pi/" + program + "_" + module + ".pi");
     if (!descriptor) return std::nullopt;
     const ZVHANDLE iface = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(descriptor), "interface");
-    SModuleRoutines routines{ZVDOM_GetString(iface, "calcDLLName"), ZVDOM_GetString(iface, "calcProcName")};
+    SModuleRoutines routines{ZVDOM_GetString(iface, "calcDLLName"), ZVDOM_GetString(iface, "calcProcName"),
+                             ZVDOM_GetString(iface, "rtfDLLName"), ZVDOM_GetString(iface, "rtfProcName")};
     ZVDOM_CloseDoc(descriptor);
     if (routines.calcDLLName.empty() || routines.calcProcName.empty()) return std::nullopt;
     return routines;
@@ -68,7 +133,7 @@ void PrintCalcReport(std::ostream& out, const SCalcReport& report) {
     for (const std::string& m : report.messages) out << "message: " << m << '\n';
 }
 
-SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path) {
+SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path, bool withDocument) {
     SCalcRun run;
     const ZVHANDLE doc = ZVDOM_OpenDoc(path);
     if (!doc) {
@@ -78,20 +143,20 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     const ZVHANDLE root = ZVDOM_GetRootElement(doc);
     run.program = ZVDOM_GetString(root, "progname");
     run.module = ZVDOM_GetString(root, "modulename");
-    const std::optional<SModuleRoutines> routines = FindModuleRoutines(installDir, run.program, run.module);
-    HMODULE library = routines ? LoadModule(routines->calcDLLName) : nullptr;
-    const auto routine =
-        library ? reinterpret_cast<HostCalcRoutine>(GetProcAddress(library, routines->calcProcName))
-                : nullptr;
+    const HostCalcRoutine routine = BindRoutine(FindModuleRoutines(installDir, run.program, run.module),
+                                                false, run.program, run.module, run.reason);
     if (!routine) {
         run.outcome = ECalcOutcome::NotCalculated;
-        run.reason = !routines  ? "no module descriptor for " + run.program + " " + run.module
-                     : !library ? "module library " + routines->calcDLLName + " is not built"
-                                : routines->calcProcName + " not found in " + routines->calcDLLName;
         ZVDOM_CloseDoc(doc);
         return run;
     }
-    if (routine(doc, 0) == 1) {
+    int answer = 0;
+    if (withDocument) {
+        run.document = RunWritingDocument(routine, doc, answer);
+    } else {
+        answer = routine(doc, 0);
+    }
+    if (answer == 1) {
         run.report = ReadCalcReport(doc);
         if (ZVDOM_SaveDoc(doc)) {
             run.outcome = ECalcOutcome::Calculated;
@@ -102,6 +167,38 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         run.outcome = ECalcOutcome::Refused;
         run.reason = "the module refused the position; the file is unchanged";
     }
+    ZVDOM_CloseDoc(doc);
+    return run;
+}
+
+SDocumentRun WritePositionDocument(const std::string& installDir, const std::string& path) {
+    SDocumentRun run;
+    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
+    if (!doc) {
+        run.reason = "cannot open " + path + " as a position document";
+        return run;
+    }
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    run.program = ZVDOM_GetString(root, "progname");
+    run.module = ZVDOM_GetString(root, "modulename");
+    const HostCalcRoutine routine = BindRoutine(FindModuleRoutines(installDir, run.program, run.module), true,
+                                                run.program, run.module, run.reason);
+    if (!routine) {
+        run.outcome = EDocumentOutcome::NoRoutine;
+    } else if (!ReadCalcReport(doc).calculated) {
+        run.outcome = EDocumentOutcome::NotCalculated;
+        run.reason = "the position holds no results; calculate it first (zevhost calc " + path + ")";
+    } else {
+        int answer = 0;
+        run.document = RunWritingDocument(routine, doc, answer);
+        if (!run.document.empty()) {
+            run.outcome = EDocumentOutcome::Written;
+        } else {
+            run.outcome = EDocumentOutcome::NotWritten;
+            run.reason = "the module wrote no calculation document";
+        }
+    }
+    // The position itself is not saved: documenting leaves it as it was.
     ZVDOM_CloseDoc(doc);
     return run;
 }

@@ -1,7 +1,7 @@
 // What zevhost does as the host program with a position: finds the module library that
 // calculates it from the module descriptor of its program and type, loads the library
-// from the program folder, calls its calculation routine and reads what the calculation
-// left in the position's "result" element.
+// from the program folder, calls its calculation routine or its document routine and
+// reads what the calculation left in the position's "result" element.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,8 @@
 struct SModuleRoutines {
     std::string calcDLLName;
     std::string calcProcName;
+    std::string rtfDLLName;  // the document routine; empty when the module has none
+    std::string rtfProcName;
 };
 
 // The descriptor's routines; nothing when the descriptor is missing or names none.
@@ -39,6 +41,10 @@ struct SCalcReport {
 SCalcReport ReadCalcReport(ZVHANDLE document);
 void PrintCalcReport(std::ostream& out, const SCalcReport& report);
 
+// The calculation document of a position file: the position's complete file name without
+// its last four characters, with ".rtf" (Pos1.zvx gives Pos1.rtf beside it).
+std::string DocumentPathOf(const std::string& positionFile);
+
 // The outcome of one calculation run.
 enum class ECalcOutcome {
     Calculated,     // the routine calculated and the position was saved
@@ -52,8 +58,31 @@ struct SCalcRun {
     std::string program, module;
     std::string reason;  // why a position was not calculated
     SCalcReport report;
+    std::string document;  // the calculation document written by this run; empty for none
 };
 
-// Opens the position, calculates it with output off through its module's routine and
-// saves it when the routine calculated it.
-SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path);
+// Opens the position, calculates it through its module's routine (with output on when a
+// document is wanted: the routine then writes the calculation document beside the
+// position) and saves it when the routine calculated it.
+SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path,
+                               bool withDocument = false);
+
+// The outcome of writing the document of a calculated position.
+enum class EDocumentOutcome {
+    Written,        // the document stands beside the position
+    NotCalculated,  // the position holds no results; nothing was written
+    NoRoutine,      // no document routine for the position's program and type
+    NotWritten,     // the routine ran but wrote no document
+    FileError,      // the position could not be read
+};
+
+struct SDocumentRun {
+    EDocumentOutcome outcome = EDocumentOutcome::FileError;
+    std::string program, module;
+    std::string reason;
+    std::string document;  // the document written
+};
+
+// Writes the calculation document of a position that was calculated before, from the
+// results it holds, through its module's document routine; the position is not changed.
+SDocumentRun WritePositionDocument(const std::string& installDir, const std::string& path);

@@ -5,6 +5,7 @@
 
 #include "connection/calc/anschluss_calc.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/documents/document_entries.h"
 #include "framework/position/prog_db.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/ui/message_box.h"
@@ -15,7 +16,7 @@ namespace connentries {
 namespace {
 
 DocumentWriter& Writer() {
-    static DocumentWriter writer;
+    static DocumentWriter writer = WriteConnectionDocument;
     return writer;
 }
 

@@ -25,8 +25,9 @@ BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE do
 int CreateVistrom();
 int DestroyVistrom();
 
-// The calculation-document writer (`CAnschlussOutput::WriteDocument`) lives in a folder of
-// its own; the module library installs it here. Without one no document is written.
+// The calculation-document writer that CalculatePosition2 calls after a successful
+// calculation: `CAnschlussOutput::WriteDocument` on a writer of its own, unless another
+// one is set here (an empty one writes no document). Returns the writer it replaces.
 using DocumentWriter =
     std::function<BOOL(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen, int withInput)>;
 DocumentWriter SetDocumentWriter(DocumentWriter writer);

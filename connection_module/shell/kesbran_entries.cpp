@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/documents/document_entries.h"
 #include "connection/entries/calculate_position.h"
 #include "connection_module/shell/position_check.h"
 #include "connection_module/shell/zarn_data.h"
@@ -80,7 +81,7 @@ std::int64_t KesbranInterface(ZVHANDLE callDoc) {
     return 0;
 }
 
-int KesbranCalculate(ZVHANDLE document, int /*bOutput*/) {
+int KesbranCalculate(ZVHANDLE document, int bOutput) {
     const std::optional<std::string> obstacle = FindCalculationObstacle(document);
     if (obstacle) {
         Refuse(*obstacle);
@@ -113,5 +114,10 @@ int KesbranCalculate(ZVHANDLE document, int /*bOutput*/) {
         AfxMessageBox(text, MB_ICONWARNING);
         return 0;
     }
+    if (bOutput) WriteDocumentAfterCalculation(input, ZVDOM_FindFirstChild(root, "result"));
     return 1;
+}
+
+int KesbranWriteDocument(ZVHANDLE document, int bOutput) {
+    return WriteDocumentOfCalculatedPosition(document, bOutput);
 }

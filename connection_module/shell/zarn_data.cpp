@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "connection/documents/anschluss_output.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "platform/ui/message_box.h"
 
@@ -65,6 +66,15 @@ void CZarnData::ReadResults(ZVHANDLE document) {
     } else {
         AfxMessageBox("ReadResults ergänzen");
     }
+}
+
+void CZarnData::WriteOutputDocument(BOOL bAppend, BOOL bFull) {
+    if (m_strProgName != "ZARN") return;
+    const ZVHANDLE root = ZVDOM_GetRootElement(m_hDoc);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    const ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+    CAnschlussOutput writer;
+    writer.WriteDocument(input, input, result, bAppend, bFull);
 }
 
 void CZarnData::RedrawCurrent(int) {

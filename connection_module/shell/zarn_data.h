@@ -32,6 +32,9 @@ public:
     BOOL CheckInput(std::vector<std::string>* messages, int nMode) override;
     BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
     void ReadResults(ZVHANDLE document);
+    // The calculation document of a position of this program from its "input" and
+    // "result"; the library's own entries write documents without it.
+    virtual void WriteOutputDocument(BOOL bAppend, BOOL bFull);
 
     void SetDialog(CZarnDlg* dialog);
     void SetPreview(CKesbranPreview* preview);

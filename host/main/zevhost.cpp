@@ -1,6 +1,9 @@
 // zevhost: stands in for the suite's host program. It creates positions from their
-// module's template, calculates them through the module library's calculation routine,
-// shows a position's tree, and lists the calculation of several positions as a table.
+// module's template, calculates them through the module library's calculation routine
+// (which writes the calculation document beside the position), writes the document of a
+// calculated position, shows a position's tree, and lists the calculation of several
+// positions as a table.
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "host/document_printer.h"
 #include "host/module_driver.h"
+#include "host/pdf_conversion.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
 #include "platform/win/known_folders.h"
@@ -25,11 +29,17 @@ struct SCommand {
 
 const SCommand kCommands[] = {
     {"zevhost new TYPE FILE.zvx", "create a position of the type (e.g. H1) from its module's template"},
-    {"zevhost calc FILE.zvx",
-     "calculate the position without output, save it and print its utilisations and messages;\n"
-     "      exit status 0 calculated, 1 refused by the module's checks, 2 usage or file error"},
+    {"zevhost calc FILE.zvx [--no-doc]",
+     "calculate the position, save it, print its utilisations and messages and write its\n"
+     "      calculation document FILE.rtf beside it (not with --no-doc); exit status 0\n"
+     "      calculated, 1 refused by the module's checks, 2 usage or file error"},
+    {"zevhost doc FILE.zvx [--pdf]",
+     "write the calculation document FILE.rtf of a calculated position from its results,\n"
+     "      with --pdf also FILE.pdf (through velpin and LibreOffice); exit status 0 written,\n"
+     "      1 the position holds no results, 2 usage, file or converter error"},
     {"zevhost show FILE.zvx", "print the position's tree and the fingerprint of its input"},
-    {"zevhost table FILE.zvx...", "calculate each position and print one line per position"},
+    {"zevhost table FILE.zvx...",
+     "calculate each position, write its calculation document and print one line per position"},
     {"zevhost --help", "list the commands"},
 };
 
@@ -84,12 +94,18 @@ int New(const std::string& type, const std::string& path) {
     return kExitOk;
 }
 
-int Calc(const std::string& path) {
-    const SCalcRun run = CalculatePositionFile(KnownInstallDir(), path);
+int Calc(const std::string& path, bool withDocument) {
+    const SCalcRun run = CalculatePositionFile(KnownInstallDir(), path, withDocument);
     switch (run.outcome) {
         case ECalcOutcome::Calculated:
             std::cout << path << ": " << run.program << ' ' << run.module << " calculated\n";
             PrintCalcReport(std::cout, run.report);
+            if (!withDocument) return kExitOk;
+            if (run.document.empty()) {
+                std::cerr << "zevhost: " << path << ": no calculation document was written\n";
+                return kExitUsage;
+            }
+            std::cout << "document: " << run.document << '\n';
             return kExitOk;
         case ECalcOutcome::Refused:
             std::cout << path << ": " << run.program << ' ' << run.module << " not calculated: " << run.reason
@@ -103,20 +119,50 @@ int Calc(const std::string& path) {
     return kExitUsage;
 }
 
+int Document(const std::string& path, bool withPdf) {
+    const SDocumentRun run = WritePositionDocument(KnownInstallDir(), path);
+    switch (run.outcome) {
+        case EDocumentOutcome::Written:
+            break;
+        case EDocumentOutcome::NotCalculated:
+            std::cout << path << ": " << run.program << ' ' << run.module << " no document: " << run.reason
+                      << '\n';
+            return kExitRefused;
+        case EDocumentOutcome::NoRoutine:
+        case EDocumentOutcome::NotWritten:
+        case EDocumentOutcome::FileError:
+            std::cerr << "zevhost: " << path << ": " << run.reason << '\n';
+            return kExitUsage;
+    }
+    // flushed first: the converter's own lines go to the same terminal
+    std::cout << "document: " << run.document << std::endl;
+    if (!withPdf) return kExitOk;
+    const SPdfRun pdf = ConvertDocumentToPdf(run.document);
+    if (!pdf.converted) {
+        std::cerr << "zevhost: no PDF: " << pdf.reason << '\n';
+        return kExitUsage;
+    }
+    std::cout << "pdf: " << pdf.pdf << '\n';
+    return kExitOk;
+}
+
 int Table(const std::vector<std::string>& paths) {
-    std::cout << Format("%-28s %-10s %-12s %s\n", "position", "type", "utilisation", "verdict");
+    std::cout << Format("%-28s %-10s %-12s %-10s %s\n", "position", "type", "utilisation", "verdict",
+                        "document");
     int status = kExitOk;
     for (const std::string& path : paths) {
         const std::string name = path.substr(path.find_last_of('/') + 1);
-        const SCalcRun run = CalculatePositionFile(KnownInstallDir(), path);
+        const SCalcRun run = CalculatePositionFile(KnownInstallDir(), path, true);
         const std::string type = run.program + " " + run.module;
         if (run.outcome == ECalcOutcome::Calculated) {
-            std::cout << Format("%-28s %-10s %-12.3f %s\n", name.c_str(), type.c_str(), run.report.governing,
-                                run.report.governing <= 1.0 ? "verified" : "exceeded");
+            std::cout << Format("%-28s %-10s %-12.3f %-10s %s\n", name.c_str(), type.c_str(),
+                                run.report.governing, run.report.governing <= 1.0 ? "verified" : "exceeded",
+                                run.document.empty() ? "(none written)" : run.document.c_str());
+            if (run.document.empty()) status = std::max(status, kExitUsage);
         } else {
             std::cout << Format("%-28s %-10s %-12s not calculated: %s\n", name.c_str(), type.c_str(), "-",
                                 run.reason.c_str());
-            if (run.outcome != ECalcOutcome::NotCalculated) status = kExitRefused;
+            if (run.outcome != ECalcOutcome::NotCalculated) status = std::max(status, kExitRefused);
         }
     }
     return status;
@@ -131,7 +177,10 @@ int main(int argc, char** argv) {
     if (command == "--help" || command == "-h") return Usage(std::cout, kExitOk);
     PrintMessageBoxes();
     if (command == "new" && args.size() == 3) return New(args[1], args[2]);
-    if (command == "calc" && args.size() == 2) return Calc(args[1]);
+    if (command == "calc" && args.size() == 2) return Calc(args[1], true);
+    if (command == "calc" && args.size() == 3 && args[2] == "--no-doc") return Calc(args[1], false);
+    if (command == "doc" && args.size() == 2) return Document(args[1], false);
+    if (command == "doc" && args.size() == 3 && args[2] == "--pdf") return Document(args[1], true);
     if (command == "show" && args.size() == 2) return Show(args[1]);
     if (command == "table" && args.size() >= 2) return Table({args.begin() + 1, args.end()});
     // The older form "zevhost FILE.zvx" shows the position.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/richedit/rich_document.h"
+#include "platform/richedit/rtf_reader.h"
 #include "platform/win/format.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/support/temp_dir.h"
@@ -27,16 +29,23 @@ struct SRun {
 };
 
 // Runs zevhost with an argument vector, its output (both streams) kept; the user folder
-// is the test's own.
-SRun Zevhost(const TempDir& dir, const std::vector<std::string>& args) {
+// is the test's own. `environment` entries ("NAME=value") replace the caller's.
+SRun Zevhost(const TempDir& dir, const std::vector<std::string>& args,
+             const std::vector<std::string>& environment = {}) {
     std::vector<std::string> all{ZEVHOST_PATH};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> env{"ZEV_USER_DIR=" + dir.path()};
+    env.insert(env.end(), environment.begin(), environment.end());
+    const auto replaced = [&](const std::string& entry) {
+        for (const std::string& e : environment)
+            if (entry.compare(0, e.find('=') + 1, e, 0, e.find('=') + 1) == 0) return true;
+        return false;
+    };
     for (char** e = environ; *e; ++e) {
-        if (std::string(*e).rfind("ZEV_", 0) != 0) env.emplace_back(*e);
+        if (std::string(*e).rfind("ZEV_", 0) != 0 && !replaced(*e)) env.emplace_back(*e);
     }
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
@@ -142,6 +151,10 @@ TEST(ZevhostCommands, UsageAndFileErrors) {
         {{"new", "H99", dir / "x.zvx"}, 2, "no connection type H99"},
         {{"new", "../H1", dir / "x.zvx"}, 2, "no connection type"},
         {{"show", dir / "missing.zvx"}, 2, "cannot open"},
+        {{"calc", dir / "x.zvx", "--pdf"}, 2, "usage:"},
+        {{"doc"}, 2, "usage:"},
+        {{"doc", dir / "x.zvx", "--no-doc"}, 2, "usage:"},
+        {{"doc", dir / "missing.zvx"}, 2, "cannot open"},
         {{"--help"}, 0, "zevhost table"},
     };
     for (const Case& c : cases) {
@@ -151,8 +164,8 @@ TEST(ZevhostCommands, UsageAndFileErrors) {
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
     const SRun help = Zevhost(dir, {"--help"});
-    for (const char* command :
-         {"zevhost new", "zevhost calc", "zevhost show", "zevhost table", "zevhost --help"})
+    for (const char* command : {"zevhost new", "zevhost calc", "zevhost show", "zevhost table",
+                                "zevhost --help", "zevhost doc", "--no-doc", "--pdf"})
         EXPECT_NE(help.output.find(command), std::string::npos) << command;
 }
 
@@ -172,6 +185,9 @@ TEST(ZevhostCommands, TableListsEveryPositionWithItsVerdict) {
     EXPECT_NE(first.find("hanger_h1.zvx"), std::string::npos);
     EXPECT_NE(first.find(Format("%.3f", GoverningOf(kSample))), std::string::npos) << first;
     EXPECT_NE(first.find("verified"), std::string::npos);
+    EXPECT_NE(first.find(dir / "hanger_h1.rtf"), std::string::npos) << first;
+    EXPECT_TRUE(std::filesystem::exists(dir / "hanger_h1.rtf"));
+    EXPECT_NE(header.find("document"), std::string::npos) << header;
     EXPECT_NE(second.find("ZIDO T1"), std::string::npos);
     EXPECT_NE(second.find("not calculated: module library Tramvel.dll is not built"), std::string::npos)
         << second;
@@ -183,6 +199,134 @@ TEST(ZevhostCommands, ShowPrintsTheTree) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("@modulename = \"H1\""), std::string::npos);
     EXPECT_NE(run.output.find("fingerprint of input"), std::string::npos);
+}
+
+// The value of a "result" key of one load case.
+double ResultValue(const std::string& path, int loadCase, const std::string& key) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
+    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const double value = ZVDOM_GetDouble(ZVDOM_FindFirstChild(result, Format("LF_%d", loadCase)), key);
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+// The utilisations the hanger document prints for every position, whatever its options.
+const char* const kDocumentedUtilisations[] = {"relSigmaQuer0", "relSigma1", "relSigma3", "relSigma4",
+                                               "relSigma5",     "relN_Verb", "rel_N_Blz"};
+
+TEST(ZevhostCommands, CalcWritesTheDocumentWithTheResultsItSaved) {
+    TempDir dir;
+    const std::string position = dir / "hanger.zvx";
+    std::filesystem::copy_file(kSample, position);
+    const SRun run = Zevhost(dir, {"calc", position});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string document = dir / "hanger.rtf";
+    EXPECT_NE(run.output.find("document: " + document), std::string::npos) << run.output;
+    const RichDocument rtf = ReadRtf(FileText(document));
+    ASSERT_TRUE(rtf.balanced);
+    const std::string text = rtf.PlainText();
+    const std::size_t input = text.find("Eingabedaten"), verification = text.find("Nachweis:");
+    ASSERT_NE(input, std::string::npos);
+    ASSERT_NE(verification, std::string::npos);
+    EXPECT_LT(input, verification);
+    // The sample has one load case: its results are the governing ones.
+    for (const char* key : kDocumentedUtilisations) {
+        SCOPED_TRACE(key);
+        const double value = ResultValue(position, 1, key);
+        EXPECT_GT(value, 0.0);
+        EXPECT_DOUBLE_EQ(ResultValue(position, 0, key), value);
+        EXPECT_NE(text.find("= " + Format("%.3f", value), verification), std::string::npos);
+    }
+}
+
+TEST(ZevhostCommands, CalcWithoutDocumentWritesNone) {
+    TempDir dir;
+    const std::string position = dir / "hanger.zvx";
+    std::filesystem::copy_file(kSample, position);
+    const SRun run = Zevhost(dir, {"calc", position, "--no-doc"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("document:"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "hanger.rtf"));
+    EXPECT_EQ(ResultLines(position), ResultLines(kSample));
+}
+
+TEST(ZevhostCommands, DocWritesTheDocumentOfACalculatedPositionAndLeavesItAsItWas) {
+    TempDir dir;
+    const std::string position = dir / "hanger.zvx";
+    std::filesystem::copy_file(kSample, position);
+    ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+    const std::string before = FileText(position);
+    const SRun run = Zevhost(dir, {"doc", position});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("document: " + dir / "hanger.rtf"), std::string::npos) << run.output;
+    EXPECT_EQ(FileText(position), before);
+    const std::string text = ReadRtf(FileText(dir / "hanger.rtf")).PlainText();
+    EXPECT_NE(text.find("= " + Format("%.3f", ResultValue(position, 1, "relN_Verb")), text.find("Nachweis:")),
+              std::string::npos);
+}
+
+TEST(ZevhostCommands, DocOfAnUncalculatedPositionSaysSoAndWritesNothing) {
+    TempDir dir;
+    const std::string position = dir / "fresh.zvx";
+    ASSERT_EQ(Zevhost(dir, {"new", "H1", position}).status, 0);
+    const std::string before = FileText(position);
+    for (const char* option : {"", "--pdf"}) {
+        SCOPED_TRACE(option);
+        std::vector<std::string> args{"doc", position};
+        if (*option) args.emplace_back(option);
+        const SRun run = Zevhost(dir, args);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("holds no results; calculate it first"), std::string::npos) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(dir / "fresh.rtf"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "fresh.pdf"));
+        EXPECT_EQ(FileText(position), before);
+    }
+}
+
+TEST(ZevhostCommands, PdfWithoutLibreOfficeSaysWhatIsMissing) {
+    TempDir dir;
+    const std::string position = dir / "hanger.zvx";
+    std::filesystem::copy_file(kSample, position);
+    ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+    const SRun run = Zevhost(dir, {"doc", position, "--pdf"}, {"PATH=" + dir.path()});
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("LibreOffice (soffice) is not installed"), std::string::npos) << run.output;
+    // the document itself was written before the conversion failed
+    EXPECT_TRUE(std::filesystem::exists(dir / "hanger.rtf"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "hanger.pdf"));
+}
+
+TEST(ZevhostCommands, PdfWithoutTheConverterSaysWhatIsMissing) {
+    TempDir dir;
+    const std::string position = dir / "hanger.zvx";
+    std::filesystem::copy_file(kSample, position);
+    ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+    // a program folder with the libraries but without the converters
+    const std::filesystem::path prog = std::filesystem::path(ZEVHOST_PATH).parent_path();
+    const std::string bare = dir / "prog";
+    std::filesystem::create_directory(bare);
+    for (const auto& entry : std::filesystem::directory_iterator(prog)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "velpin" && name != "velmar")
+            std::filesystem::create_symlink(entry.path(), bare + "/" + name);
+    }
+    const SRun run = Zevhost(dir, {"doc", position, "--pdf"},
+                             {"ZEV_EXE_DIR=" + bare, "ZEV_INSTALL_DIR=" + prog.parent_path().string()});
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("velpin cannot be started"), std::string::npos) << run.output;
+}
+
+TEST(ZevhostCommands, PdfBesideTheDocument) {
+    if (system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+    TempDir dir;
+    const std::string position = dir / "hanger.zvx";
+    std::filesystem::copy_file(kSample, position);
+    ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+    // LibreOffice keeps its profile in the test's folder
+    const SRun run = Zevhost(dir, {"doc", position, "--pdf"}, {"HOME=" + dir.path()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("pdf: " + dir / "hanger.pdf"), std::string::npos) << run.output;
+    EXPECT_EQ(FileText(dir / "hanger.pdf").rfind("%PDF", 0), 0u);
 }
 
 }  // namespace

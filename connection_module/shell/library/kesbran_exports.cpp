@@ -48,3 +48,7 @@ extern "C" ZEV_API std::int64_t interfaceFunc(std::int64_t callDoc) {
 extern "C" ZEV_API int calcFunc(std::int64_t document, int bOutput) {
     return Guarded(0, [&] { return KesbranCalculate(document, bOutput); });
 }
+
+extern "C" ZEV_API int rtfFunc(std::int64_t document, int bOutput) {
+    return Guarded(0, [&] { return KesbranWriteDocument(document, bOutput); });
+}

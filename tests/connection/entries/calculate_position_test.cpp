@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -151,6 +152,29 @@ TEST_F(Entries, SecondEntryWritesTheDocumentOnlyAfterACalculation) {
         EXPECT_EQ(CalculatePosition2(doc.input, doc.input, doc.result, 0, 1), 1);
         EXPECT_EQ(ContentCount(doc.result), 0);
     }
+}
+
+TEST_F(Entries, SecondEntryWritesTheCalculationDocumentBesideThePosition) {
+    std::filesystem::copy_file(std::string(ZEV_SOURCE_DIR) + "/data/Standard Vorlage.rtf",
+                               folders.install() + "/Standard Vorlage.rtf");
+    std::filesystem::create_directories(folders.root() + "/tmp");
+    folders.Set("TMPDIR", folders.root() + "/tmp");
+    HangerDocument doc(HangerSpec{});
+    ZVDOM_SaveDocAs(ZVDOM_GetDocument(doc.input), folders.root() + "/Pos9.zvx");
+    const std::string document = folders.root() + "/Pos9.rtf";
+    EXPECT_EQ(CalculatePosition2(doc.input, doc.input, doc.result, 0, 1), 1);
+    ASSERT_TRUE(std::filesystem::exists(document));
+    std::ifstream in(document);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Nachweis:"), std::string::npos);
+    // a refused position gets none
+    HangerSpec s;
+    s.without = {"anschluss"};
+    HangerDocument refused(s);
+    ZVDOM_SaveDocAs(ZVDOM_GetDocument(refused.input), folders.root() + "/Pos8.zvx");
+    EXPECT_EQ(CalculatePosition2(refused.input, refused.input, refused.result, 0, 1), 0);
+    EXPECT_FALSE(std::filesystem::exists(folders.root() + "/Pos8.rtf"));
 }
 
 TEST_F(Entries, FailedForeignPositionGoesIntoTheOpenDocument) {
