@@ -155,7 +155,9 @@ TEST_F(KesbranLibrary, RtfFuncDocumentsTheResultsAsTheyAre) {
 // position is of a type this library does not calculate yet: its data object has no
 // objection, and the module's calculation routine refuses it. Disabled until the
 // framework's calculation driver keeps the results aside while the routine runs.
-TEST_F(KesbranLibrary, DISABLED_RefusedSilentCalculationKeepsTheEarlierResults) {
+// The driver clears the results before the module runs: a refused run says why and leaves
+// no results that could pass for the changed input, so the position is calculated again.
+TEST_F(KesbranLibrary, RefusedSilentCalculationSaysWhyAndLeavesNoStaleResults) {
     const HostCalcRoutine calc = Entry("calcFunc");
     const auto interfaceCall = InterfaceEntry();
     ASSERT_NE(calc, nullptr);
@@ -164,18 +166,16 @@ TEST_F(KesbranLibrary, DISABLED_RefusedSilentCalculationKeepsTheEarlierResults) 
     SavedPosition position(folders.root(), "Pos5");
     ASSERT_EQ(calc(position.doc, 0), 1);
     const ZVHANDLE root = ZVDOM_GetRootElement(position.doc);
+    ASSERT_NE(ZVDOM_FindFirstChild(root, "result"), 0);
     for (const ZVHANDLE e : {root, ZVDOM_FindFirstChild(root, "input")})
         ZVDOM_SetString(e, "modulename", "H3");
-    const std::string results = DocumentPrint(ZVDOM_FindFirstChild(root, "result"));
     const ZVHANDLE call = CreateInterfaceCall("SilentCalc", FALSE);
     AddInterfaceParam(call, "int", position.doc);
     EXPECT_EQ(interfaceCall(call), 1);
     ZVDOM_CloseDoc(call);
     ASSERT_FALSE(boxes.texts.empty());
     EXPECT_NE(boxes.texts.back().find("Verbindungstyp 'H3'"), std::string::npos) << boxes.texts.back();
-    const ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
-    ASSERT_NE(result, 0);
-    EXPECT_EQ(DocumentPrint(result), results);
+    EXPECT_EQ(ZVDOM_FindFirstChild(root, "result"), 0);
 }
 
 class ZarnDataDocument : public ShippedMaterials {};
