@@ -46,6 +46,24 @@ HostCalcRoutine BindRoutine(const std::optional<SModuleRoutines>& routines, bool
     return routine;
 }
 
+// Opens the position and binds its module's calculation or document routine, filling the
+// run's program, module and, where either fails, reason. 0 when the file does not open.
+template <class Run>
+ZVHANDLE OpenPosition(const std::string& installDir, const std::string& path, bool document, Run& run,
+                      HostCalcRoutine& routine) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
+    if (!doc) {
+        run.reason = "cannot open " + path + " as a position document";
+        return 0;
+    }
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    run.program = ZVDOM_GetString(root, "progname");
+    run.module = ZVDOM_GetString(root, "modulename");
+    routine = BindRoutine(FindModuleRoutines(installDir, run.program, run.module), document, run.program,
+                          run.module, run.reason);
+    return doc;
+}
+
 // What tells a file that was written anew from the one that stood there before: the
 // writer replaces a document by renaming a new file over it.
 struct SFileStamp {
@@ -135,16 +153,9 @@ void PrintCalcReport(std::ostream& out, const SCalcReport& report) {
 
 SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path, bool withDocument) {
     SCalcRun run;
-    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
-    if (!doc) {
-        run.reason = "cannot open " + path + " as a position document";
-        return run;
-    }
-    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
-    run.program = ZVDOM_GetString(root, "progname");
-    run.module = ZVDOM_GetString(root, "modulename");
-    const HostCalcRoutine routine = BindRoutine(FindModuleRoutines(installDir, run.program, run.module),
-                                                false, run.program, run.module, run.reason);
+    HostCalcRoutine routine = nullptr;
+    const ZVHANDLE doc = OpenPosition(installDir, path, false, run, routine);
+    if (!doc) return run;
     if (!routine) {
         run.outcome = ECalcOutcome::NotCalculated;
         ZVDOM_CloseDoc(doc);
@@ -173,16 +184,9 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
 
 SDocumentRun WritePositionDocument(const std::string& installDir, const std::string& path) {
     SDocumentRun run;
-    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
-    if (!doc) {
-        run.reason = "cannot open " + path + " as a position document";
-        return run;
-    }
-    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
-    run.program = ZVDOM_GetString(root, "progname");
-    run.module = ZVDOM_GetString(root, "modulename");
-    const HostCalcRoutine routine = BindRoutine(FindModuleRoutines(installDir, run.program, run.module), true,
-                                                run.program, run.module, run.reason);
+    HostCalcRoutine routine = nullptr;
+    const ZVHANDLE doc = OpenPosition(installDir, path, true, run, routine);
+    if (!doc) return run;
     if (!routine) {
         run.outcome = EDocumentOutcome::NoRoutine;
     } else if (!ReadCalcReport(doc).calculated) {
