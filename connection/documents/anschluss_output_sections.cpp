@@ -10,6 +10,7 @@
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
 #include "framework/helpers/color_scheme.h"
+#include "framework/helpers/format_signature.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/win/format.h"
 
@@ -78,8 +79,7 @@ void CAnschlussOutput::InsertLoadPictures(ZVHANDLE input, ZVHANDLE loads, ZVHAND
         }
         const int index = ModuleName() == "H10" ? n - 1 : n;
         const std::string& message = GetMessage(111);
-        const std::string lead =
-            Conversions(message) == "i" ? Format(message.c_str(), n) : Format("Lastfall %i: ", n);
+        const std::string lead = Format(FittingTranslation("Lastfall %i: ", message).c_str(), n);
         Paragraph(0, lead);
         InsertPicture("ZarnLastGraf.emf", input, loads, result, index, 0, 1, 0, item, 0, width, height,
                       false);

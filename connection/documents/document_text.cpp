@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "connection/design/rtf_cells.h"
+#include "framework/helpers/format_signature.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/rtfx/rtfx.h"
 
@@ -14,27 +15,8 @@ std::string T(const std::string& text) {
     return LGV_Translate("ZEV Ausgabe", "mirbel_o_zarn", "TimberRTF", text);
 }
 
-std::string Conversions(const std::string& format) {
-    std::string letters;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%') continue;
-        ++i;
-        if (i < format.size() && format[i] == '%') continue;
-        // flags, width, precision and length modifiers, then the conversion letter
-        while (i < format.size() &&
-               std::string_view("-+ #0123456789.*hlLqjzt").find(format[i]) != std::string::npos)
-            ++i;
-        letters += i < format.size() ? format[i] : '?';
-    }
-    return letters;
-}
-
 std::string SafeTranslatedFormat(const char* format) {
-    std::string translated = T(format);
-    // "*" widths take an argument of their own; a translation must keep them too.
-    auto stars = [](const std::string& s) { return std::count(s.begin(), s.end(), '*'); };
-    if (Conversions(translated) != Conversions(format) || stars(translated) != stars(format)) return format;
-    return translated;
+    return FittingTranslation(format, T(format));
 }
 
 std::string Num(double value, int decimals) {

@@ -16,12 +16,8 @@ namespace conndoc {
 // "TimberRTF").
 std::string T(const std::string& text);
 
-// The conversion letters of a printf format in order ("%.2lf kN %s" gives "fs"); "%%"
-// counts as none.
-std::string Conversions(const std::string& format);
-
-// The translated format when its conversions equal those of the German one, else the
-// German format.
+// The translated format when it asks for the arguments of the German one, else the German
+// format.
 std::string SafeTranslatedFormat(const char* format);
 
 // A line from a translated format with the arguments of the German format.

@@ -10,6 +10,7 @@
 #include "framework/calcdoc/document/wevo_settings.h"
 #include "framework/calcdoc/wevo/formula_runs.h"
 #include "framework/calcdoc/wevo/formula_text.h"
+#include "framework/helpers/format_signature.h"
 #include "framework/helpers/text_list_helpers.h"
 #include "framework/values/cdouble.h"
 #include "platform/lingvar/lingvar.h"
@@ -54,27 +55,10 @@ long ToLong(double value) {
     return static_cast<long>(value);
 }
 
-// The conversions of a printf format in order ("%.*lf" gives ".*lf"), so that a translated
-// format can be checked to ask for the same arguments.
-std::string Conversions(const std::string& format) {
-    std::string out;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%') continue;
-        std::size_t j = i + 1;
-        while (j < format.size() &&
-               std::string_view("-+ #0123456789.*lh").find(format[j]) != std::string_view::npos)
-            ++j;
-        if (j < format.size()) out.append(format, i + 1, j - i).push_back('|');
-        i = j;
-    }
-    return out;
-}
-
 // A remark format in the user's language; a translation that asks for other arguments
 // than the original is not used.
 std::string TranslatedFormat(const char* format) {
-    std::string translated = LGV_Translate("ZEV Eingabe", "mirbel_i_Wevo", "RichEditCtrl", format);
-    return Conversions(translated) == Conversions(format) ? translated : std::string(format);
+    return FittingTranslation(format, LGV_Translate("ZEV Eingabe", "mirbel_i_Wevo", "RichEditCtrl", format));
 }
 
 // Text for the RTF of a formula line: characters beyond ASCII as RTF escapes (a byte that

@@ -9,22 +9,6 @@
 
 using namespace conndoc;
 
-TEST(DocumentText, ConversionsOfAFormat) {
-    struct Case {
-        const char* format;
-        const char* letters;
-    };
-    const Case cases[] = {
-        {"\\ql A = %.2lf cm²", "f"}, {"Name=ZV-ZARN/H1%cTitel=Aufhängung%cVersion=  %s%c%c", "ccscc"},
-        {"100 %% %i", "i"},          {"%-8.3lf|%*d", "fd"},
-        {"trailing %", "?"},         {"", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.format);
-        EXPECT_EQ(Conversions(c.format), c.letters);
-    }
-}
-
 TEST(DocumentText, NumbersAndRatios) {
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(Num(1.005, 2), Format("%.2lf", 1.005));
