@@ -13,6 +13,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/zvdom/zvdom.h"
 #include "platform/zvscript/zvscript.h"
+#include "tests/framework/calcdoc/document/test_wevo_owner.h"
 #include "tests/fuzz/fuzz_scratch.h"
 
 namespace {
@@ -24,25 +25,6 @@ __attribute__((constructor(101))) void PointFoldersAtScratch() {
 void Check(bool condition) {
     if (!condition) __builtin_trap();
 }
-
-class CFuzzOwner : public CWevoOwner {
-public:
-    CVarDef& GetVarDef() override { return sheet; }
-    BOOL UpdateVariables() override { return TRUE; }
-    void Redraw2D(int) override {}
-    void Redraw3D(int) override {}
-    void RedrawCurrent(int) override {}
-    CZEVParser& GetPositionParser() override { return parser; }
-    CWevoSubData& GetWevoData() override { return *wevo; }
-    ZVHANDLE GetDocument() const override { return document; }
-    void CalculateAndOpenOutput() override {}
-    BOOL WriteData(ZVHANDLE) override { return TRUE; }
-
-    CVarDef sheet;
-    CZEVParser parser;
-    CWevoSubData* wevo = nullptr;
-    ZVHANDLE document = 0;
-};
 
 void LimitMacros(const CWevoSubData& data) {
     SetScriptLimitsForTesting(data.session, ScriptLimits{20000, 16});
@@ -73,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // the position's own document
-    CFuzzOwner owner;
+    CTestWevoOwner owner;
     owner.document = doc;
     CWevoSubData document;
     LimitMacros(document);

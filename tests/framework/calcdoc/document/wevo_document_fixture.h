@@ -21,27 +21,9 @@
 #include "platform/ui/message_box.h"
 #include "platform/zvdom/zvdom.h"
 #include "platform/zvscript/zvscript.h"
+#include "tests/framework/calcdoc/document/test_wevo_owner.h"
 #include "tests/framework/calcdoc/wevo/wevo_rtf_fixtures.h"
 #include "tests/support/zev_folders.h"
-
-class CTestWevoOwner : public CWevoOwner {
-public:
-    CVarDef& GetVarDef() override { return sheet; }
-    BOOL UpdateVariables() override { return TRUE; }
-    void Redraw2D(int) override {}
-    void Redraw3D(int) override {}
-    void RedrawCurrent(int) override {}
-    CZEVParser& GetPositionParser() override { return parser; }
-    CWevoSubData& GetWevoData() override { return *wevo; }
-    ZVHANDLE GetDocument() const override { return document; }
-    void CalculateAndOpenOutput() override {}
-    BOOL WriteData(ZVHANDLE) override { return TRUE; }
-
-    CVarDef sheet;
-    CZEVParser parser;
-    CWevoSubData* wevo = nullptr;
-    ZVHANDLE document = 0;
-};
 
 // An imported value in the sheet, as the value import adds it.
 inline void AddImport(CVarDef& sheet, const std::string& path, const std::string& name, double value,

@@ -60,7 +60,7 @@ protected:
         pageOwner.sheet.entries.push_back(std::move(entry));
     }
 
-    CEditorTestOwner pageOwner;
+    CTestWevoOwner pageOwner;
     CWevoSubData pageData;
     CDialog pageHost;
     CDlgVarDef page;

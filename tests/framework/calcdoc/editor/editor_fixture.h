@@ -19,35 +19,10 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/framework/calcdoc/document/test_wevo_owner.h"
 #include "tests/support/zev_folders.h"
 
 inline constexpr int kEditorHost = 9501;
-
-class CEditorTestOwner : public CWevoOwner {
-public:
-    CVarDef& GetVarDef() override { return sheet; }
-    BOOL UpdateVariables() override {
-        ++updates;
-        return TRUE;
-    }
-    void Redraw2D(int) override {}
-    void Redraw3D(int) override {}
-    void RedrawCurrent(int) override {}
-    CZEVParser& GetPositionParser() override { return parser; }
-    CWevoSubData& GetWevoData() override { return *wevo; }
-    ZVHANDLE GetDocument() const override { return document; }
-    void CalculateAndOpenOutput() override { ++outputs; }
-    BOOL WriteData(ZVHANDLE) override {
-        ++writes;
-        return TRUE;
-    }
-
-    CVarDef sheet;
-    CZEVParser parser;
-    CWevoSubData* wevo = nullptr;
-    ZVHANDLE document = 0;
-    int updates = 0, outputs = 0, writes = 0;
-};
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -146,7 +121,7 @@ protected:
     std::string project;
     CUiDriver ui;
     CRichEditDriver rich{ui};
-    CEditorTestOwner owner;
+    CTestWevoOwner owner;
     CWevoSubData data;
     CDialog host;
     CWevoSubDlg editor;
