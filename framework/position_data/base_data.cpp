@@ -88,14 +88,16 @@ void CBaseData::SetActiveTab(int nTab) {
     m_tabMap[m_hDoc] = nTab;
 }
 
+std::string PositionFileStem(const std::string& positionFile) {
+    const std::string::size_type dot = ExtensionDot(positionFile);
+    if (dot != std::string::npos && EqualsNoCase(positionFile.substr(dot), ".zvx"))
+        return positionFile.substr(0, dot);
+    return positionFile;
+}
+
 std::string CBaseData::GetOutputFileName() const {
-    std::string path = m_hDoc ? ZVDOM_GetCompleteFileName(m_hDoc) : std::string();
-    if (path.empty()) return path;
-    // Folders are case-sensitive here: only the extension changes. A name without the
-    // position extension gets ".rtf" added, so the output never names the position itself.
-    const std::string::size_type dot = ExtensionDot(path);
-    if (dot != std::string::npos && EqualsNoCase(path.substr(dot), ".zvx")) path.erase(dot);
-    return path + ".rtf";
+    const std::string path = m_hDoc ? ZVDOM_GetCompleteFileName(m_hDoc) : std::string();
+    return path.empty() ? path : PositionFileStem(path) + ".rtf";
 }
 
 std::string CBaseData::GetVortextTabTitle() const {

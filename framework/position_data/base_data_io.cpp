@@ -7,7 +7,6 @@
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
-#include "platform/win/nocase.h"
 
 namespace {
 
@@ -170,15 +169,8 @@ void CBaseData::CopyVarDefAndWevo(ZVHANDLE sourceInput, ZVHANDLE targetInput) {
 }
 
 std::string CBaseData::GetVarDefRtfName() const {
-    std::string path = m_hDoc ? ZVDOM_GetCompleteFileName(m_hDoc) : std::string();
-    if (path.empty()) return path;
-    // Only the extension changes; the folders keep their case.
-    const std::string::size_type dot = path.rfind('.');
-    const std::string::size_type sep = path.find_last_of("/\\");
-    if (dot != std::string::npos && (sep == std::string::npos || dot > sep) &&
-        EqualsNoCase(path.substr(dot), ".zvx"))
-        path.erase(dot);
-    return path + ".tmp.rtf";
+    const std::string path = m_hDoc ? ZVDOM_GetCompleteFileName(m_hDoc) : std::string();
+    return path.empty() ? path : PositionFileStem(path) + ".tmp.rtf";
 }
 
 void CBaseData::StoreVarDefRtf() {

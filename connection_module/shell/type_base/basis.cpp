@@ -55,12 +55,7 @@ void CBasis::SetOwner(CBaseData* owner, std::vector<std::string>* annotations) {
 }
 
 void CBasis::SetOutputFileName(const std::string& positionFile) {
-    m_strOutputFile = positionFile;
-    const std::string ext = ".zvx";
-    if (m_strOutputFile.size() >= ext.size() &&
-        m_strOutputFile.compare(m_strOutputFile.size() - ext.size(), ext.size(), ext) == 0) {
-        m_strOutputFile.replace(m_strOutputFile.size() - ext.size(), ext.size(), ".rtf");
-    }
+    m_strOutputFile = positionFile.empty() ? positionFile : PositionFileStem(positionFile) + ".rtf";
 }
 
 ZVHANDLE CBasis::ReadCommonHead(ZVHANDLE document, double version, bool feuchteAsIndex) {

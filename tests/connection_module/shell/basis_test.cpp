@@ -48,8 +48,11 @@ TEST(Basis, OutputFileLiesBesideThePosition) {
     CBasis basis;
     basis.SetOutputFileName("/p/Pos 1.zvx");
     EXPECT_EQ(basis.GetOutputFileName(), "/p/Pos 1.rtf");
+    // The same rule as the position's own output: never the position file itself.
     basis.SetOutputFileName("/p/other");
-    EXPECT_EQ(basis.GetOutputFileName(), "/p/other");
+    EXPECT_EQ(basis.GetOutputFileName(), "/p/other.rtf");
+    basis.SetOutputFileName("/P/Pos 2.ZVX");
+    EXPECT_EQ(basis.GetOutputFileName(), "/P/Pos 2.rtf");
 }
 
 }  // namespace
