@@ -15,6 +15,7 @@
 #include "framework/values/cdouble.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/win/format.h"
+#include "platform/win/nocase.h"
 #include "platform/win/utf8.h"
 #include "platform/zvscript/zvscript.h"
 
@@ -39,13 +40,6 @@ const BuiltinArity kBuiltinArities[] = {
     {"druckeas", 2},
     {"druckeasb", 3},
 };
-
-std::string ToLower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-    }
-    return text;
-}
 
 // The integer part, saturated: a hostile number must not make the conversion undefined.
 long ToLong(double value) {
@@ -195,7 +189,7 @@ FunctionCall ReadCall(const std::string& expression, std::size_t at) {
 
 // 2.3 The text that replaces the call; remarks go into the display.
 std::string RunCall(CFormula& f, const FunctionCall& call, const std::vector<double>& values, int session) {
-    const std::string name = ToLower(call.name);
+    const std::string name = FoldCase(call.name);
     for (const BuiltinArity& builtin : kBuiltinArities) {
         if (name == builtin.name && values.size() < builtin.minArgs) {
             SetOwnWarning(f,

@@ -1,7 +1,6 @@
 #include "framework/calcdoc/editor/wevo_dlg_import_doc.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 #include "framework/calcdoc/document/wevo_sub_data.h"
@@ -10,6 +9,7 @@
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/exceptions.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/nocase.h"
 
 namespace {
 
@@ -23,12 +23,6 @@ struct OpenDoc {
     OpenDoc& operator=(const OpenDoc&) = delete;
     ZVHANDLE doc;
 };
-
-bool IsPositionExtension(std::string ext) {
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == "zvx";
-}
 
 }  // namespace
 
@@ -82,7 +76,7 @@ BOOL CWevoDlgImportDoc::OnInitDialog() {
 
 void CWevoDlgImportDoc::OnFileNameChange() {
     ResetPreview();
-    if (!preview.m_hWnd || !IsPositionExtension(GetFileExt())) return;
+    if (!preview.m_hWnd || !EqualsNoCase(GetFileExt(), "zvx")) return;
     OpenDoc file(GetPathName());
     const ZVHANDLE element = FindDocumentElement(file.doc);
     if (!element) return;

@@ -28,6 +28,7 @@
 #include "platform/ui/exceptions.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
+#include "platform/win/nocase.h"
 
 namespace {
 
@@ -46,14 +47,6 @@ std::vector<std::string> SplitBars(const std::string& line) {
         start = bar + 1;
     }
     return parts;
-}
-
-bool EqualsNoCaseAscii(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && !b[i];
 }
 
 }  // namespace
@@ -131,7 +124,7 @@ void CWevoSubDlg::ImportLoadTransferRefs() {
     const std::vector<std::string> commands = m_editor.m_aCommands;
     for (const std::string& line : commands) {
         const std::vector<std::string> parts = SplitBars(line);
-        if (parts.size() != 3 || !EqualsNoCaseAscii(parts[0], "LT")) continue;
+        if (parts.size() != 3 || !EqualsNoCase(parts[0], "LT")) continue;
         // The source is a position of the project folder, named without a folder.
         std::string file;
         std::vector<std::string> steps;
