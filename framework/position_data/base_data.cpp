@@ -4,6 +4,7 @@
 
 #include "framework/materials/norm_names.h"
 #include "framework/position/reg_settings.h"
+#include "framework/position_data/document_helpers.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/win/nocase.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 std::string TranslateBaseData(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "BaseData", text);
-}
-
-int BaseSetting(const char* name, int nDefault) {
-    int value = nDefault;
-    GetRegSettings().GetInt("", name, &value, nDefault);
-    return value;
 }
 
 // The last path part's extension, when the last part has one: its offset of the dot.
@@ -28,6 +23,17 @@ std::string::size_type ExtensionDot(const std::string& path) {
 }
 
 }  // namespace
+
+int BaseSetting(const char* name, int nDefault) {
+    int value = nDefault;
+    GetRegSettings().GetInt("", name, &value, nDefault);
+    return value;
+}
+
+ZVHANDLE FindOrAddChild(ZVHANDLE parent, const char* name) {
+    const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
+    return child ? child : ZVDOM_AddChildElement(parent, name);
+}
 
 CBaseData::CBaseData() {
     m_luList.Reset();

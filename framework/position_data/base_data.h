@@ -264,7 +264,8 @@ private:
     // The calculation document's share of the framework sections.
     void ReadWevoSections(ZVHANDLE input);
     void WriteWevoSections(ZVHANDLE input, ZVHANDLE exports);
-    void StoreWevoRtf(ZVHANDLE root, const std::string& file);
+    // Calculates the calculation document and prints it into `file`; FALSE when it is empty.
+    BOOL PrintWevoDocument(const std::string& file);
     BOOL HasWevoDocument() const;
     void UpdateWevoImports();
     void ClearWevoDocument();

@@ -10,6 +10,7 @@
 #include "framework/position/reg_settings.h"
 #include "framework/position/rich_text_ctrl.h"
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "framework/system/file_system.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "platform/lingvar/lingvar.h"
@@ -41,11 +42,6 @@ bool SameFingerprint(const CFingerPrint& a, const CFingerPrint& b) {
 
 void DeleteFirstChild(ZVHANDLE parent, const char* name) {
     if (const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name)) ZVDOM_DeleteElement(child);
-}
-
-ZVHANDLE FindOrAddElement(ZVHANDLE parent, const char* name) {
-    const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
-    return child ? child : ZVDOM_AddChildElement(parent, name);
 }
 
 }  // namespace
@@ -242,7 +238,7 @@ void CBaseData::SilentCalculate() {
     const ZVHANDLE root = ZVDOM_GetRootElement(m_hDoc);
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     if (!root || !input) return;
-    const ZVHANDLE exports = FindOrAddElement(root, "exports");
+    const ZVHANDLE exports = FindOrAddChild(root, "exports");
     m_varDef.WriteExports(exports);
     WriteWevoSections(input, exports);
 }

@@ -4,6 +4,7 @@
 
 #include "framework/position/prog_db.h"
 #include "framework/position/reg_settings.h"
+#include "framework/position_data/document_helpers.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
@@ -12,17 +13,6 @@ namespace {
 
 std::string TranslateSections(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "BaseData", text);
-}
-
-int WevoSetting() {
-    int value = 0;
-    GetRegSettings().GetInt("", "bWevo", &value, 0);
-    return value;
-}
-
-ZVHANDLE FindOrAdd(ZVHANDLE parent, const char* name) {
-    const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
-    return child ? child : ZVDOM_AddChildElement(parent, name);
 }
 
 int ReadInt(ZVHANDLE element, const char* name) {
@@ -114,7 +104,7 @@ BOOL CBaseData::WriteData(ZVHANDLE document) {
     if (prog) m_dVersion = prog->progVersion;
     ZVDOM_SetString(root, "version", Format("%.2lf", m_dVersion));
 
-    const ZVHANDLE info = FindOrAdd(root, "info");
+    const ZVHANDLE info = FindOrAddChild(root, "info");
     ZVDOM_SetString(info, "comment", m_strComment);
     ZVDOM_SetString(info, "owner", m_strOwner);
     ZVDOM_SetString(info, "creationdate", m_strCreationDate);
@@ -130,9 +120,9 @@ BOOL CBaseData::WriteData(ZVHANDLE document) {
     m_bTessholm = false;
     if (prog) ZVDOM_SetString(info, "progDesc", prog->progNameOrig);
 
-    const ZVHANDLE input = FindOrAdd(root, "input");
+    const ZVHANDLE input = FindOrAddChild(root, "input");
     m_varDef.WriteData(input);
-    const ZVHANDLE exports = FindOrAdd(root, "exports");
+    const ZVHANDLE exports = FindOrAddChild(root, "exports");
     // Replaces the sheet's own earlier values instead of appending to them.
     m_varDef.WriteExports(exports);
     WriteWevoSections(input, exports);
@@ -154,7 +144,7 @@ void CBaseData::ReadAnnotations(ZVHANDLE input) {
 
 void CBaseData::WriteAnnotations(ZVHANDLE input) const {
     if (m_annotations.empty() || !input) return;
-    const ZVHANDLE annotations = FindOrAdd(input, "annotations");
+    const ZVHANDLE annotations = FindOrAddChild(input, "annotations");
     for (const SAnnotation& a : m_annotations) ZVDOM_SetString(annotations, a.strName, a.strText);
 }
 
@@ -178,12 +168,12 @@ void CBaseData::StoreVarDefRtf() {
     const ZVHANDLE root = ZVDOM_GetRootElement(m_hDoc);
     const std::string file = GetVarDefRtfName();
     if (!root || file.empty()) return;
-    if (WevoSetting() != 0 && m_strProgName != "VARI") {
-        StoreWevoRtf(root, file);
-        return;
+    if (BaseSetting("bWevo", 0) != 0 && m_strProgName != "VARI") {
+        if (!PrintWevoDocument(file)) return;
+    } else {
+        if (m_varDef.GetEntryCount() == 0) return;
+        m_varDef.WriteRtf(file, FALSE);
     }
-    if (m_varDef.GetEntryCount() == 0) return;
-    m_varDef.WriteRtf(file, FALSE);
-    ZVDOM_StoreFileInAttr(FindOrAdd(root, "rtfFiles"), "vardef", file, 1);
+    ZVDOM_StoreFileInAttr(FindOrAddChild(root, "rtfFiles"), "vardef", file, 1);
     std::remove(file.c_str());
 }

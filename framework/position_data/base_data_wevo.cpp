@@ -1,32 +1,20 @@
 // The calculation document's part of the position: read, written and printed with the
 // framework sections.
-#include <cstdio>
 
 #include "framework/calcdoc/document/wevo_calculation.h"
-#include "framework/position/reg_settings.h"
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 
 namespace {
 
 // The colour in which the calculation document writes its formulas.
 constexpr COLORREF kWevoFormulaColor = RGB(7, 13, 255);
 
-int WevoDocumentSetting() {
-    int value = 0;
-    GetRegSettings().GetInt("", "bWevo", &value, 0);
-    return value;
-}
-
-ZVHANDLE FindOrAddChild(ZVHANDLE parent, const char* name) {
-    const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
-    return child ? child : ZVDOM_AddChildElement(parent, name);
-}
-
 }  // namespace
 
 void CBaseData::ReadWevoSections(ZVHANDLE input) {
     if (const ZVHANDLE wevo = ZVDOM_FindFirstChild(input, "Wevo")) m_wevoData.ReadData(wevo);
-    if (m_strProgName != "Wevo" && m_strProgName != "VARI" && WevoDocumentSetting() != 0 &&
+    if (m_strProgName != "Wevo" && m_strProgName != "VARI" && BaseSetting("bWevo", 0) != 0 &&
         m_varDef.GetEntryCount() != 0 && m_wevoData.isEmpty != 0 && m_wevoData.editor != nullptr)
         m_varDef.TransferToWevo(m_wevoData);
 }
@@ -36,12 +24,11 @@ void CBaseData::WriteWevoSections(ZVHANDLE input, ZVHANDLE exports) {
     m_wevoData.WriteData(FindOrAddChild(input, "Wevo"), exports);
 }
 
-void CBaseData::StoreWevoRtf(ZVHANDLE root, const std::string& file) {
-    if (m_wevoData.isEmpty != 0 || !m_wevoData.HasRtf()) return;
+BOOL CBaseData::PrintWevoDocument(const std::string& file) {
+    if (m_wevoData.isEmpty != 0 || !m_wevoData.HasRtf()) return FALSE;
     CalculateWevoDocument(&m_wevoData.rtf, &kWevoFormulaColor, &m_wevoData);
     WriteWevoRtf(file.c_str(), m_wevoData.iPage, &m_wevoData.rtf);
-    ZVDOM_StoreFileInAttr(FindOrAddChild(root, "rtfFiles"), "vardef", file, 1);
-    std::remove(file.c_str());
+    return TRUE;
 }
 
 BOOL CBaseData::HasWevoDocument() const {
