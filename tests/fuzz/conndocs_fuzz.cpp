@@ -10,6 +10,8 @@
 #include "connection/documents/anschluss_output.h"
 #include "platform/richedit/rtf_reader.h"
 #include "platform/rtfx/rtfx.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/vistrom.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -35,11 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzDocument position(data, size);
     if (!position) return 0;
     const ZVHANDLE root = position.root();
+    // The pictures are drawn on the library's graph, which lives as long as the library and
+    // logs its calls: the target activates it itself, so that it can drop the log of this
+    // input's pictures afterwards (a log that fills and turns over would count as memory
+    // kept, and the fuzzer would run the input again to look for a leak).
+    Vistrom_Create2D(600, 400, 1);
     {
         CAnschlussOutput writer;
         writer.WriteDocument(ZVDOM_FindFirstChild(root, "input"), ZVDOM_FindFirstChild(root, "input"),
                              ZVDOM_FindFirstChild(root, "result"), FALSE, TRUE);
     }
+    Vistrom_GetPlotarin2DPtr()->Log().Reset();
+    Vistrom_Destroy();
     if (std::filesystem::exists(rtf, ec)) FuzzCheck(ReadRtf(ReadAll(rtf)).balanced);
     RtfReset();
     return 0;

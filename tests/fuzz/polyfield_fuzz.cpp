@@ -5,19 +5,13 @@
 #include <string>
 
 #include "framework/geometry/gx_polyfield.h"
-#include "platform/ui/message_box.h"
-#include "platform/zvdom/zvdom.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string file = [] {
-        SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; });  // debug messages are expected
-        return FuzzScratch() + "/body.xml";
-    }();
-    if (!FuzzWriteFile(file, data, size)) return 0;
-    const ZVHANDLE doc = ZVDOM_OpenDoc(file);
-    if (!doc) return 0;
-    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    const FuzzInputScope scope;  // debug messages are expected
+    const FuzzDocument body(FuzzScratch() + "/body.xml", data, size);
+    if (!body) return 0;
+    const ZVHANDLE root = body.root();
     CPlotarin3D graph;
     CPolyField field(&graph);
     field.ReadFromDoc(root, "body");
@@ -31,6 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     field.Triangulate();
     field.RemoveDuplicatePolygons();
     field.WriteToDoc(root, "body");
-    ZVDOM_CloseDoc(doc);
     return 0;
 }

@@ -51,14 +51,10 @@ std::string Bytes(const std::string& path, std::size_t at, std::size_t count) {
     return at < bytes.size() ? bytes.substr(at, count) : std::string();
 }
 
-void Trap(bool bad) {
-    if (bad) __builtin_trap();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string folder = FuzzScratch();
+    const std::string& folder = FuzzScratch();
     Reader r{data, size};
     CPlotarin3D g(1 + r.Raw<std::uint8_t>(), 1 + r.Raw<std::uint8_t>());
     for (int step = 0; step < 64 && r.n > 0; ++step) {
@@ -142,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string png = folder + "/view.png", emf = folder + "/view.emf";
     const bool small = g.GetClientWidth() <= 1024 && g.GetClientHeight() <= 1024;
-    if (small && g.RenderPng(png)) Trap(Bytes(png, 1, 3) != "PNG");
-    if (small && g.RenderEmf(emf)) Trap(Bytes(emf, 40, 4) != " EMF");
+    if (small && g.RenderPng(png)) FuzzCheck(Bytes(png, 1, 3) == "PNG");
+    if (small && g.RenderEmf(emf)) FuzzCheck(Bytes(emf, 40, 4) == " EMF");
     return 0;
 }

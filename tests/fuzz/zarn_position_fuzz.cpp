@@ -1,8 +1,9 @@
-// libFuzzer target: any file opened as a connection position is checked for what its
-// calculation needs, calculated when it passes, read into the connection data object with
-// its results, written back, and reported as zevhost reports it; the same bytes are read as
-// the module descriptor zevhost takes the calculation routine from. Never a crash, a hang
-// or an exception, and a refused position is left unchanged.
+// libFuzzer target: any file opened as a connection position is either checked for what its
+// calculation needs, calculated when it passes and reported as zevhost reports it, or read
+// into the connection data object with its results and written back (the input's length
+// chooses); the same bytes are read as the module descriptor zevhost takes the calculation
+// routine from. Never a crash, a hang or an exception, and a refused position is left
+// unchanged.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -21,18 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FindModuleRoutines(FuzzInstallation(), "ZARN", "H1");
     const FuzzDocument position(data, size);
     if (!position) return 0;
-    // Calculated first: the data object's writing adds what the calculation would then
-    // read again.
-    unsigned char before[16] = {}, after[16] = {};
-    ZVDOM_GetFingerPrint(position.root(), before);
-    if (KesbranCalculate(position.doc(), 0) == 0) {
-        ZVDOM_GetFingerPrint(position.root(), after);
-        FuzzCheck(std::memcmp(before, after, sizeof before) == 0);
+    if (FuzzVariant(size, 2) == 0) {
+        unsigned char before[16] = {}, after[16] = {};
+        ZVDOM_GetFingerPrint(position.root(), before);
+        if (KesbranCalculate(position.doc(), 0) == 0) {
+            ZVDOM_GetFingerPrint(position.root(), after);
+            FuzzCheck(std::memcmp(before, after, sizeof before) == 0);
+        }
+        ReadCalcReport(position.doc());
+    } else {
+        CZarnData object;
+        object.ReadData(position.doc());
+        object.ReadResults(position.doc());
+        if (object.m_aufh.m_group.Anz <= kFuzzMaxGroupWritten) object.WriteData(position.doc());
     }
-    ReadCalcReport(position.doc());
-    CZarnData object;
-    object.ReadData(position.doc());
-    object.ReadResults(position.doc());
-    if (object.m_aufh.m_group.Anz <= kFuzzMaxGroupWritten) object.WriteData(position.doc());
     return 0;
 }
