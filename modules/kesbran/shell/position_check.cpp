@@ -1,5 +1,6 @@
 #include "modules/kesbran/shell/position_check.h"
 
+#include <span>
 #include <utility>
 
 #include "modules/kesbran/shell/zarn_data.h"
@@ -12,9 +13,11 @@ std::string Text(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "ZarnData", text);
 }
 
-// The elements of the hanger's template that its calculation reads.
-const char* const kHangerElements[] = {"balken_0", "balken_1", "balken_2",  "blech_0",
-                                       "blech_1",  "naht",     "anschluss", "Gruppe"};
+// The elements of a type's template that its calculation reads.
+std::span<const char* const> TemplateElements(const std::string& type) {
+    if (type == "H1") return CAufh::TemplateElements();
+    return {};
+}
 
 }  // namespace
 
@@ -49,7 +52,7 @@ std::optional<std::string> FindCalculationObstacle(ZVHANDLE document) {
                  "kann sie nicht berechnen.")
                 .c_str(),
             ZVDOM_GetString(root, "version").c_str());
-    for (const char* element : kHangerElements) {
+    for (const char* element : TemplateElements(type)) {
         if (ZVDOM_FindFirstChild(input, element) == 0)
             return Format(Text("Der Position fehlt das Element '%s' der Vorlage.").c_str(), element);
     }

@@ -11,8 +11,15 @@ CZarnData::CZarnData() = default;
 
 CZarnData::~CZarnData() = default;
 
+namespace {
+
+// The connection types this version calculates.
+const char* const kBuiltTypes[] = {"H1"};
+
+}  // namespace
+
 bool CZarnData::IsTypeBuilt(const std::string& type) {
-    return type == "H1";
+    return std::find(std::begin(kBuiltTypes), std::end(kBuiltTypes), type) != std::end(kBuiltTypes);
 }
 
 CBasis* CZarnData::GetTypeObject(const std::string& type) {
@@ -20,47 +27,55 @@ CBasis* CZarnData::GetTypeObject(const std::string& type) {
     return nullptr;
 }
 
+CBasis* CZarnData::CurrentType() {
+    return m_strProgName == "ZARN" ? GetTypeObject(m_strModuleName) : nullptr;
+}
+
+// A position that names no type gets the hanger's defaults, as the template does.
+CBasis* CZarnData::TypeOrDefault() {
+    static const char* const kTypes[] = {"H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9", "H10"};
+    const bool named = std::find(std::begin(kTypes), std::end(kTypes), m_strModuleName) != std::end(kTypes);
+    return named ? GetTypeObject(m_strModuleName) : &m_aufh;
+}
+
 BOOL CZarnData::UpdateVariables() {
     const BOOL ok = CBaseData::UpdateVariables();
-    m_aufh.SetParser();
+    if (CBasis* type = TypeOrDefault()) type->SetParser();
     return ok;
 }
 
 void CZarnData::ResetToDefaults() {
     CBaseData::ResetToDefaults();
-    static const char* const kTypes[] = {"H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9", "H10"};
-    const bool named = std::find(std::begin(kTypes), std::end(kTypes), m_strModuleName) != std::end(kTypes);
-    if (!named) {
-        m_aufh.SetDefaults();
-        m_annotations.resize(8);
-    } else {
-        if (m_strModuleName == "H1") m_aufh.SetDefaults();
-        m_annotations.resize(m_strModuleName == "H8" ? 8 : 5);
-    }
+    CBasis* type = TypeOrDefault();
+    if (type) type->SetDefaults();
+    const bool unnamed = type == &m_aufh && m_strModuleName != "H1";
+    m_annotations.resize(unnamed || m_strModuleName == "H8" ? 8 : 5);
     for (std::string& text : m_annotations) text.clear();
 }
 
 void CZarnData::ReadData(ZVHANDLE document) {
-    m_aufh.SetOwner(this, &m_annotations);
-    m_aufh.SetDocument(document);
+    // The type is known only once the common head is read: every type object gets the owner.
+    for (const char* code : kBuiltTypes) {
+        CBasis* type = GetTypeObject(code);
+        type->SetOwner(this, &m_annotations);
+        type->SetDocument(document);
+    }
     ResetToDefaults();
     CBaseData::ReadData(document);
     m_fileName = ZVDOM_GetCompleteFileName(document);
-    if (m_strProgName == "ZARN") {
-        if (CAufh* type = m_strModuleName == "H1" ? &m_aufh : nullptr) type->ReadData(document, m_dVersion);
-    }
+    if (CBasis* type = CurrentType()) type->ReadData(document, m_dVersion);
     UpdateVariables();
 }
 
 BOOL CZarnData::WriteData(ZVHANDLE document) {
     const BOOL ok = CBaseData::WriteData(document);
-    if (m_strProgName == "ZARN" && m_strModuleName == "H1") m_aufh.WriteData(document);
+    if (CBasis* type = CurrentType()) type->WriteData(document);
     return ok;
 }
 
 void CZarnData::ReadResults(ZVHANDLE document) {
     if (m_strProgName == "ZARN") {
-        if (m_strModuleName == "H1") m_aufh.ReadResults(document);
+        if (CBasis* type = CurrentType()) type->ReadResults(document);
     } else if (m_strProgName == "KOLB" || m_strProgName == "VOZU") {
         // the column-base and roof results come with their types
     } else {
@@ -90,7 +105,7 @@ BOOL CZarnData::CheckInput(std::vector<std::string>*, int) {
 }
 
 BOOL CZarnData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
-    if (m_strModuleName == "H1") m_aufh.CheckPlausibility(list, nMode);
+    if (CBasis* type = GetTypeObject(m_strModuleName)) type->CheckPlausibility(list, nMode);
     return list && list->GetErrorCount() == 0;
 }
 

@@ -43,6 +43,10 @@ public:
     // text that names no type.
     CBasis* GetTypeObject(const std::string& type);
     static bool IsTypeBuilt(const std::string& type);
+    // The type object of a native position; null for other programs and unbuilt types.
+    CBasis* CurrentType();
+    // The type object, the hanger for a position that names no type, null for unbuilt types.
+    CBasis* TypeOrDefault();
 
     std::vector<std::string> m_annotations;
     std::string m_fileName;

@@ -16,6 +16,7 @@
 #include "platform/zvdom/zvdom.h"
 
 class CBaseData;
+class CPlauCtrlV2;
 
 class CBasis : public CFamilyBase {
 public:
@@ -29,6 +30,15 @@ public:
     virtual bool HasVerfahren() const { return false; }
     virtual int GetOutputKind() const { return 0; }
     virtual int* GetOutputSwitch(int /*n*/) { return nullptr; }
+
+    // What every connection type does with its own part of the position.
+    virtual void SetDefaults() = 0;
+    virtual void ReadData(ZVHANDLE document, double version) = 0;
+    virtual void WriteData(ZVHANDLE document) = 0;
+    virtual void ReadResults(ZVHANDLE document) = 0;
+    virtual void SetParser() = 0;
+    // Runs the type's input check into the list; TRUE when it holds no error then.
+    virtual BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) = 0;
 
     // Replaces an older special-dowel designation by the catalogue's current one.
     static void NormalizeDowelType(std::string& type);

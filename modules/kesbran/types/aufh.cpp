@@ -81,6 +81,12 @@ void CAufh::InitBoltTable() {
     }
 }
 
+std::span<const char* const> CAufh::TemplateElements() {
+    static const char* const kElements[] = {"balken_0", "balken_1", "balken_2",  "blech_0",
+                                            "blech_1",  "naht",     "anschluss", "Gruppe"};
+    return kElements;
+}
+
 void CAufh::SetDefaults() {
     AnteilG = 0.0;
     SetCode(1, 0);

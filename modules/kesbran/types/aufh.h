@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,14 @@ public:
     int GetOutputKind() const override { return 1; }
     int* GetOutputSwitch(int n) override;
 
-    void SetDefaults();
-    void ReadData(ZVHANDLE document, double version);
-    void WriteData(ZVHANDLE document);
-    void ReadResults(ZVHANDLE document);
-    void SetParser();
-    // Runs the hanger's input check into the list; TRUE when it holds no error then.
-    BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode);
+    void SetDefaults() override;
+    void ReadData(ZVHANDLE document, double version) override;
+    void WriteData(ZVHANDLE document) override;
+    void ReadResults(ZVHANDLE document) override;
+    void SetParser() override;
+    BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
+    // The elements of the template that the calculation reads.
+    static std::span<const char* const> TemplateElements();
 
     double CalcRequiredLength();
     void CalcMinDistances();

@@ -11,6 +11,17 @@
 #include "modules/kesbran/type_base/load_records.h"
 #include "modules/kesbran/type_base/result_records.h"
 
+// A type that adds nothing to the base.
+class PlainType : public CBasis {
+public:
+    void SetDefaults() override {}
+    void ReadData(ZVHANDLE, double) override {}
+    void WriteData(ZVHANDLE) override {}
+    void ReadResults(ZVHANDLE) override {}
+    void SetParser() override {}
+    BOOL CheckPlausibility(CPlauCtrlV2*, int) override { return TRUE; }
+};
+
 namespace {
 
 TEST(Basis, NormalizesOlderDowelDesignations) {
@@ -45,7 +56,7 @@ TEST(Basis, NormalizesOlderDowelDesignations) {
 }
 
 TEST(Basis, DefaultsAnswerNothing) {
-    CBasis basis;
+    PlainType basis;
     EXPECT_EQ(basis.GetFeuchte(), nullptr);
     EXPECT_EQ(basis.GetKeinKCR(), nullptr);
     EXPECT_FALSE(basis.HasVerfahren());
@@ -54,7 +65,7 @@ TEST(Basis, DefaultsAnswerNothing) {
 }
 
 TEST(Basis, OutputFileLiesBesideThePosition) {
-    CBasis basis;
+    PlainType basis;
     basis.SetOutputFileName("/p/Pos 1.zvx");
     EXPECT_EQ(basis.GetOutputFileName(), "/p/Pos 1.rtf");
     // The same rule as the position's own output: never the position file itself.
@@ -67,7 +78,7 @@ TEST(Basis, OutputFileLiesBesideThePosition) {
 }  // namespace
 
 // The reading steps every type takes with its own records, open to the tests.
-class ReadingSteps : public CBasis {
+class ReadingSteps : public PlainType {
 public:
     using CBasis::DecodeOutputSwitches;
     using CBasis::ReadFormula;
