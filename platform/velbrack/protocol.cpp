@@ -20,7 +20,9 @@ MemberValues* BeamFor(Session& s, int beam, const char* call) {
     return &s.beams[beam];
 }
 
-bool AppendLoad(Session& s, LoadCase lc) {
+}  // namespace
+
+bool vlbk::AppendLoad(Session& s, LoadCase lc) {
     if (s.loads.size() >= kMaxLoadCases) {
         s.Note("more than " + std::to_string(kMaxLoadCases) + " load cases: the rest ignored");
         return false;
@@ -28,8 +30,6 @@ bool AppendLoad(Session& s, LoadCase lc) {
     s.loads.push_back(lc);
     return true;
 }
-
-}  // namespace
 
 extern "C" {
 
@@ -130,6 +130,7 @@ ZEV_API BOOL VLBK_DeleteAllLoads(VLBKHANDLE session) {
     VLBK_LOG(session, "VLBK_DeleteAllLoads");
     return Store(session, [](Session& s) {
         s.loads.clear();
+        s.glued.rules.clear();
         return true;
     });
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/velbrack/kernel/group_check.h"
+#include "platform/velbrack/session_h10_model.h"
 #include "platform/velbrack/session_h1_model.h"
 #include "platform/velbrack/velbrack.h"
 
@@ -49,7 +50,7 @@ struct Bracing {
 
 // One load case as a load call passed it: the values in argument order and the class.
 struct LoadCase {
-    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase
+    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase, 10 GLUED_SetLoadcase
     std::array<double, 8> values{};
     int loadClass = 0;
 };
@@ -94,11 +95,13 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    GluedSetup glued;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
     std::vector<ResultSet> sets;         // [0] the governing case's set, [i] load case i
     int governing = 0;                   // 1-based, 0 without load cases
+    GluedResults gluedResults;           // type 10: 0-based over cases or combinations
     std::vector<std::string> notes;      // of the set-up, kept until the next calculation
     std::vector<std::string> calcNotes;  // of the last calculation
     std::string report;
@@ -106,6 +109,9 @@ struct Session {
     void Note(const std::string& text);
     void Changed() { calculated = false; }
 };
+
+// Appends a load case, up to the engine's bound (a note beyond it).
+bool AppendLoad(Session& s, LoadCase lc);
 
 // The table of open sessions; handles count up and are never reused.
 Session* FindSession(VLBKHANDLE handle);

@@ -14,7 +14,8 @@
 // with their own factors). It is not certified design software.
 //
 // Built so far: the protocol and set-up of every session type, the `VLBK_FAST_` queries of
-// type 0, the generic group results and session type 1 (hanger H1). Sessions of the other
+// type 0, the generic group results, session type 1 (hanger H1) and session type 10 (glued-in
+// rods). Sessions of the other
 // types accept their set-up and answer 0 with a note.
 //
 // Units: member sizes, spacings cm; fastener diameters mm; plate and weld sizes mm; forces
@@ -210,6 +211,31 @@ ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int*
                                       int* m6, int* m7, int* m8, std::string* text);
 ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
                                       int* m14, int* m15, int* m16, std::string* text);
+
+// --- Session type 10: glued-in rods -------------------------------------------------------
+// Indexes i are 0-based: the i-th load case passed (design loads, design 1) or the i-th
+// combination; k is the rod, row by row in y. -1 in a result: the check does not apply.
+// faser: the grain along 0 x (the rods), 1 y, 2 z. A combination is a rule text of the
+// combination generator over the load-case numbers passed.
+ZEV_API BOOL VLBK_GLUED_SetType(VLBKHANDLE session, int verify, int groupMode, int design, int faser);
+ZEV_API BOOL VLBK_GLUED_SetLoadcase(VLBKHANDLE session, int number, double n, double qy, double qz, double mx,
+                                    double my, double mz, int loadClass);
+ZEV_API BOOL VLBK_GLUED_SetCombination(VLBKHANDLE session, const char* rule);
+ZEV_API BOOL VLBK_GLUED_GetResultsGroup(VLBKHANDLE session, int i, int* kled, double* ay, double* az,
+                                        int* anzY, int* anzZ, std::string* durchm, double* n, double* r90d,
+                                        double* relR90d, std::string* text);
+ZEV_API BOOL VLBK_GLUED_GetResultsFastenerForces(VLBKHANDLE session, int i, int k, double* n, double* qy,
+                                                 double* qz, double* resQ, double* alpha, std::string* text);
+ZEV_API BOOL VLBK_GLUED_GetResultsFastenerRd(VLBKHANDLE session, int i, int k, double* raxd, double* rlad,
+                                             double* relRax, double* relRla, double* relKomb,
+                                             std::string* text);
+ZEV_API BOOL VLBK_GLUED_GetResultsFastenerWood(VLBKHANDLE session, int i, int k, double* y, double* z,
+                                               double* aeff, double* sigmaZ, double* relSigmaZ,
+                                               std::string* text);
+// maxRAXL, maxRAXS, maxRLAL, maxRLAS, maxRKL, maxRKS, maxRHZL, maxRHZS, maxRQZL
+ZEV_API BOOL VLBK_GLUED_GetResultsDecisive(VLBKHANDLE session, int* raxL, int* raxS, int* rlaL, int* rlaS,
+                                           int* rkL, int* rkS, int* rhzL, int* rhzS, int* rqzL,
+                                           std::string* text);
 
 // --- Call log for the callers' tests (not part of the engine's own interface) ----------------
 // While switched on, every call is recorded, one line each, with its session handle; the

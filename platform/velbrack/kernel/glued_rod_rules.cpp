@@ -1,0 +1,62 @@
+#include "platform/velbrack/kernel/glued_rod_rules.h"
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <numbers>
+
+#include "platform/velbrack/kernel/axial_rules.h"
+
+namespace vlbk {
+
+BondStrength GluedRodBondStrength(double lad) {
+    BondStrength b;
+    if (!(lad > 0)) return b;
+    if (lad <= 250) {
+        b.fk1k = 4.0;
+        b.range = 1;
+    } else if (lad <= 500) {
+        b.fk1k = 5.25 - 0.005 * lad;
+        b.range = 2;
+    } else if (lad <= 1000) {
+        b.fk1k = 3.5 - 0.0015 * lad;
+        b.range = 3;
+    } else {
+        // the published rule ends at 1000 mm; a longer rod bonds no better than that
+        b.fk1k = 3.5 - 0.0015 * 1000;
+        b.range = 4;
+        b.covered = false;
+    }
+    return b;
+}
+
+double GluedRodWithdrawalRk(double d, double lad, double fk1k) {
+    if (!(d > 0) || !(lad > 0) || !(fk1k > 0)) return 0;
+    return std::numbers::pi * d * lad * fk1k;
+}
+
+double GradeYieldStrength(int gradeCode) {
+    // codes 0-10: 3.6, 4.6, 4.8, 5.6, 5.8, 8.8, S235, S275, S355, BSt 420, BSt 500
+    constexpr double kFy[] = {180, 240, 320, 300, 400, 640, 235, 275, 355, 420, 500};
+    if (gradeCode < 0 || gradeCode >= static_cast<int>(std::size(kFy))) return 0.0;
+    return kFy[gradeCode];
+}
+
+double GluedRodStressArea(int engineType, double d) {
+    if (!(d > 0)) return 0;
+    if (engineType == 37) return BoltStressArea(d);
+    return std::numbers::pi * d * d / 4;
+}
+
+double GluedRodSteelTensionRd(double fyk, double as) {
+    if (!(fyk > 0) || !(as > 0)) return 0;
+    return fyk * as / kGammaM0;
+}
+
+double SplittingCapacity(double b, double he, double h) {
+    if (!(b > 0) || !(he > 0) || !(h > 0)) return 0;
+    if (he >= h) return std::numeric_limits<double>::infinity();
+    return 14 * b * std::sqrt(he / (1 - he / h));
+}
+
+}  // namespace vlbk

@@ -1,0 +1,44 @@
+// Glued-in steel rods. EN 1995-1-1 does not cover them; the withdrawal rule is the one the
+// national annexes publish (bond strength f_k1,k over the glued-in length), the steel rod is
+// checked by EN 1993-1-1 and EN 1993-1-8, the rest by the EN 1995-1-1 rules they name.
+// Units: N, mm, N/mm².
+#pragma once
+
+namespace vlbk {
+
+// The bond strength of the glue line f_k1,k [N/mm²] by the glued-in length l_ad [mm], as the
+// national annexes publish it: 4.0 up to 250 mm, 5.25 − 0.005 l_ad up to 500 mm,
+// 3.5 − 0.0015 l_ad up to 1000 mm. Longer rods are beyond the rule: the value at 1000 mm is
+// used and `covered` is false. range: 1, 2, 3 the three ranges, 4 beyond, 0 no length.
+struct BondStrength {
+    double fk1k = 0;
+    int range = 0;
+    bool covered = true;
+};
+BondStrength GluedRodBondStrength(double lad);
+
+// The withdrawal capacity of one rod along its glue line, π d l_ad f_k1,k [N].
+double GluedRodWithdrawalRk(double d, double lad, double fk1k);
+
+// f_y,k [N/mm²] of the engine's grade codes: bolt classes 3.6 … 8.8 (EN 1993-1-8 Table 3.1),
+// S235, S275, S355 (EN 1993-1-1 Table 3.1), reinforcing steel BSt 420 and BSt 500 (the
+// characteristic yield strength its name gives); 0 for screws, nails and unknown codes.
+double GradeYieldStrength(int gradeCode);
+
+// The tensile stress area of the rod [mm²]: threaded rods (engine type 37) by the metric
+// table (EN 1993-1-8 3.6.1 A_s), ribbed bars the nominal section π d²/4; 0 when the threaded
+// size is not in the table.
+double GluedRodStressArea(int engineType, double d);
+
+// EN 1993-1-1, 6.2.3 (eq. 6.6) with γ_M0 of 6.1: the plastic tension resistance of the rod,
+// f_y,k A_s / γ_M0 [N].
+inline constexpr double kGammaM0 = 1.0;
+double GluedRodSteelTensionRd(double fyk, double as);
+
+// R-TP: EN 1995-1-1, 8.1.4 (eq. 8.4) with w = 1: the splitting capacity F_90,Rk = 14 b √(h_e /
+// (1 − h_e/h)) [N] of a member of thickness b and height h loaded by fasteners at the loaded-
+// edge distance h_e (mm). A fastener reaching through the member (h_e ≥ h) cannot split it:
+// the result is then infinite.
+double SplittingCapacity(double b, double he, double h);
+
+}  // namespace vlbk
