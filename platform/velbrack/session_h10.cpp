@@ -76,16 +76,17 @@ auto Decisive(VLBKHANDLE handle, std::string* text) {
     };
 }
 
-constexpr auto kGroup = Fields(&GluedCase::kled, &GluedCase::ay, &GluedCase::az, &GluedCase::anzY,
-                               &GluedCase::anzZ, &GluedCase::durchm, &GluedCase::n, &GluedCase::r90d,
-                               &GluedCase::relR90d);
-constexpr auto kForces = Fields(&GluedRod::n, &GluedRod::qy, &GluedRod::qz, &GluedRod::resQ, &GluedRod::alpha);
+constexpr auto kGroup =
+    Fields(&GluedCase::kled, &GluedCase::ay, &GluedCase::az, &GluedCase::anzY, &GluedCase::anzZ,
+           &GluedCase::durchm, &GluedCase::n, &GluedCase::r90d, &GluedCase::relR90d);
+constexpr auto kForces =
+    Fields(&GluedRod::n, &GluedRod::qy, &GluedRod::qz, &GluedRod::resQ, &GluedRod::alpha);
 constexpr auto kRd =
     Fields(&GluedRod::raxd, &GluedRod::rlad, &GluedRod::relRax, &GluedRod::relRla, &GluedRod::relKomb);
 constexpr auto kWood =
     Fields(&GluedRod::y, &GluedRod::z, &GluedRod::aeff, &GluedRod::sigmaZ, &GluedRod::relSigmaZ);
-constexpr auto kDecisive = Fields(Entry<0>, Entry<1>, Entry<2>, Entry<3>, Entry<4>, Entry<5>, Entry<6>,
-                                  Entry<7>, Entry<8>);
+constexpr auto kDecisive =
+    Fields(Entry<0>, Entry<1>, Entry<2>, Entry<3>, Entry<4>, Entry<5>, Entry<6>, Entry<7>, Entry<8>);
 
 }  // namespace h10
 
@@ -119,8 +120,9 @@ ZEV_API BOOL VLBK_GLUED_SetLoadcase(VLBKHANDLE session, int number, double n, do
     return Store(session, [&](Session& s) {
         LoadCase lc;
         lc.call = 10;
-        lc.values = {static_cast<double>(number), Finite(s, n, "N"),   Finite(s, qy, "Qy"), Finite(s, qz, "Qz"),
-                     Finite(s, mx, "Mx"),         Finite(s, my, "My"), Finite(s, mz, "Mz")};
+        lc.values = {static_cast<double>(number), Finite(s, n, "N"),   Finite(s, qy, "Qy"),
+                     Finite(s, qz, "Qz"),         Finite(s, mx, "Mx"), Finite(s, my, "My"),
+                     Finite(s, mz, "Mz")};
         lc.loadClass = loadClass;
         if (s.type != 10) s.Note("VLBK_GLUED_SetLoadcase belongs to session type 10");
         return AppendLoad(s, lc);
@@ -139,11 +141,12 @@ ZEV_API BOOL VLBK_GLUED_SetCombination(VLBKHANDLE session, const char* rule) {
     });
 }
 
-ZEV_API BOOL VLBK_GLUED_GetResultsGroup(VLBKHANDLE session, int i, int* kled, double* ay, double* az, int* anzY,
-                                        int* anzZ, std::string* durchm, double* n, double* r90d, double* relR90d,
-                                        std::string* text) {
+ZEV_API BOOL VLBK_GLUED_GetResultsGroup(VLBKHANDLE session, int i, int* kled, double* ay, double* az,
+                                        int* anzY, int* anzZ, std::string* durchm, double* n, double* r90d,
+                                        double* relR90d, std::string* text) {
     VLBK_LOG(session, "VLBK_GLUED_GetResultsGroup", i);
-    return Answer(h10::Case(session, i, text), h10::kGroup, kled, ay, az, anzY, anzZ, durchm, n, r90d, relR90d);
+    return Answer(h10::Case(session, i, text), h10::kGroup, kled, ay, az, anzY, anzZ, durchm, n, r90d,
+                  relR90d);
 }
 
 ZEV_API BOOL VLBK_GLUED_GetResultsFastenerForces(VLBKHANDLE session, int i, int k, double* n, double* qy,
@@ -153,7 +156,8 @@ ZEV_API BOOL VLBK_GLUED_GetResultsFastenerForces(VLBKHANDLE session, int i, int 
 }
 
 ZEV_API BOOL VLBK_GLUED_GetResultsFastenerRd(VLBKHANDLE session, int i, int k, double* raxd, double* rlad,
-                                             double* relRax, double* relRla, double* relKomb, std::string* text) {
+                                             double* relRax, double* relRla, double* relKomb,
+                                             std::string* text) {
     VLBK_LOG(session, "VLBK_GLUED_GetResultsFastenerRd", i, k);
     return Answer(h10::Rod(session, i, k, text), h10::kRd, raxd, rlad, relRax, relRla, relKomb);
 }
@@ -169,7 +173,8 @@ ZEV_API BOOL VLBK_GLUED_GetResultsDecisive(VLBKHANDLE session, int* raxL, int* r
                                            int* rkL, int* rkS, int* rhzL, int* rhzS, int* rqzL,
                                            std::string* text) {
     VLBK_LOG(session, "VLBK_GLUED_GetResultsDecisive");
-    return Answer(h10::Decisive(session, text), h10::kDecisive, raxL, raxS, rlaL, rlaS, rkL, rkS, rhzL, rhzS, rqzL);
+    return Answer(h10::Decisive(session, text), h10::kDecisive, raxL, raxS, rlaL, rlaS, rkL, rkS, rhzL, rhzS,
+                  rqzL);
 }
 
 }  // extern "C"

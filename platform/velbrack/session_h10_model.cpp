@@ -292,7 +292,8 @@ void CalculateGlued(Session& s) {
     const GroupSetup& g = group->second;
     const std::vector<CaseLoad> loads = CaseLoads(c);
     if (s.glued.design != 1 && s.glued.rules.size() > static_cast<std::size_t>(kMaxGluedCombinations)) {
-        notes.push_back("more than " + std::to_string(kMaxGluedCombinations) + " combinations: not calculated");
+        notes.push_back("more than " + std::to_string(kMaxGluedCombinations) +
+                        " combinations: not calculated");
         return;
     }
     const double widthY = c.faser == 1 ? 0 : c.beam.b;

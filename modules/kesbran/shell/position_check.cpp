@@ -16,6 +16,7 @@ std::string Text(const char* text) {
 // The elements of a type's template that its calculation reads.
 std::span<const char* const> TemplateElements(const std::string& type) {
     if (type == "H1") return CAufh::TemplateElements();
+    if (type == "H10") return CKlebung::TemplateElements();
     return {};
 }
 
@@ -55,6 +56,12 @@ std::optional<std::string> FindCalculationObstacle(ZVHANDLE document) {
     for (const char* element : TemplateElements(type)) {
         if (ZVDOM_FindFirstChild(input, element) == 0)
             return Format(Text("Der Position fehlt das Element '%s' der Vorlage.").c_str(), element);
+    }
+    // glued-in rods keep their loads as children "last" of "Lasten"
+    if (type == "H10") {
+        if (ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Lasten"), "last") == 0)
+            return Text("Die Position enthält keinen Lastfall.");
+        return std::nullopt;
     }
     const std::int64_t count = ZVDOM_GetInt(input, "Anzahl");
     if (count > CBasis::kMaxLoadCases)

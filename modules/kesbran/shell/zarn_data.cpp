@@ -5,6 +5,7 @@
 
 #include "connection/documents/anschluss_output.h"
 #include "framework/ui/plau_ctrl_v2.h"
+#include "modules/kesbran/types/klebung_combinations.h"
 #include "platform/ui/message_box.h"
 
 CZarnData::CZarnData() = default;
@@ -13,8 +14,11 @@ CZarnData::~CZarnData() = default;
 
 namespace {
 
+// The connection calculations, checks and documents read the positions' load combinations.
+const bool kCombinationsRead = (UseLoadCombinationsOfPositions(), true);
+
 // The connection types this version calculates.
-const char* const kBuiltTypes[] = {"H1"};
+const char* const kBuiltTypes[] = {"H1", "H10"};
 
 }  // namespace
 
@@ -24,6 +28,7 @@ bool CZarnData::IsTypeBuilt(const std::string& type) {
 
 CBasis* CZarnData::GetTypeObject(const std::string& type) {
     if (type == "H1") return &m_aufh;
+    if (type == "H10") return &m_klebung;
     return nullptr;
 }
 

@@ -57,7 +57,8 @@ GluedRodValues RodAt(VLBKHANDLE s, int i, int k) {
     GluedRodValues r{};
     std::string t;
     EXPECT_TRUE(VLBK_GLUED_GetResultsFastenerForces(s, i, k, &r.n, &r.qy, &r.qz, &r.resQ, &r.alpha, &t));
-    EXPECT_TRUE(VLBK_GLUED_GetResultsFastenerRd(s, i, k, &r.raxd, &r.rlad, &r.relRax, &r.relRla, &r.relKomb, &t));
+    EXPECT_TRUE(
+        VLBK_GLUED_GetResultsFastenerRd(s, i, k, &r.raxd, &r.rlad, &r.relRax, &r.relRla, &r.relKomb, &t));
     EXPECT_TRUE(VLBK_GLUED_GetResultsFastenerWood(s, i, k, &r.y, &r.z, &r.aeff, &r.sigmaZ, &r.relSigmaZ, &t));
     return r;
 }
@@ -87,7 +88,8 @@ TEST(GluedRods, HandCalculationOfACombination) {
     int kled = -9, anzY = 0, anzZ = 0;
     double ay = 0, az = 0, n = 0, r90 = 0, rel90 = 0;
     std::string durchm;
-    ASSERT_TRUE(VLBK_GLUED_GetResultsGroup(s, 1, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
+    ASSERT_TRUE(
+        VLBK_GLUED_GetResultsGroup(s, 1, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
     EXPECT_EQ(kled, 3);
     EXPECT_EQ(anzY, 2);
     EXPECT_EQ(anzZ, 2);
@@ -116,8 +118,8 @@ TEST(GluedRods, HandCalculationOfACombination) {
     EXPECT_NEAR(top.sigmaZ, 2.175, 1e-9);
     EXPECT_NEAR(top.relSigmaZ, 2.175 / (0.9 * 19.2 / 1.25), 1e-9);
     int dec[9];
-    ASSERT_TRUE(VLBK_GLUED_GetResultsDecisive(s, &dec[0], &dec[1], &dec[2], &dec[3], &dec[4], &dec[5], &dec[6],
-                                              &dec[7], &dec[8], &text));
+    ASSERT_TRUE(VLBK_GLUED_GetResultsDecisive(s, &dec[0], &dec[1], &dec[2], &dec[3], &dec[4], &dec[5],
+                                              &dec[6], &dec[7], &dec[8], &text));
     EXPECT_EQ(dec[0], 1);  // the second combination
     EXPECT_EQ(dec[1], 2);  // the first rod of the upper row
     EXPECT_EQ(dec[8], -1);
@@ -132,7 +134,7 @@ TEST(GluedRods, BondStrengthRanges) {
         double lad, fk1k;
         int range;
     };
-    const Row rows[] = {{200, 4.0, 1}, {250, 4.0, 1}, {300, 3.75, 2}, {500, 2.75, 2},
+    const Row rows[] = {{200, 4.0, 1}, {250, 4.0, 1},  {300, 3.75, 2}, {500, 2.75, 2},
                         {600, 2.6, 3}, {1000, 2.0, 3}, {1200, 2.0, 4}, {0, 0, 0}};
     for (const Row& r : rows) {
         const vlbk::BondStrength b = vlbk::GluedRodBondStrength(r.lad);
@@ -183,11 +185,13 @@ TEST(GluedRods, DesignLoadsAreCasesInTheOrderPassed) {
     int kled = -1, anzY = 0, anzZ = 0;
     double ay, az, n, r90, rel90;
     std::string durchm;
-    ASSERT_TRUE(VLBK_GLUED_GetResultsGroup(s, 1, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
+    ASSERT_TRUE(
+        VLBK_GLUED_GetResultsGroup(s, 1, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
     EXPECT_EQ(kled, 4);
     EXPECT_NEAR(RodAt(s, 0, 0).n, 10, 1e-12);
     EXPECT_NEAR(RodAt(s, 1, 0).qy, 2, 1e-12);
-    EXPECT_FALSE(VLBK_GLUED_GetResultsGroup(s, 2, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
+    EXPECT_FALSE(
+        VLBK_GLUED_GetResultsGroup(s, 2, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
     EXPECT_EQ(kled, 0);  // outputs are written also when the query fails
     double v[5];
     EXPECT_FALSE(VLBK_GLUED_GetResultsFastenerRd(s, 0, 4, &v[0], &v[1], &v[2], &v[3], &v[4], &text));
@@ -208,7 +212,8 @@ TEST(GluedRods, AcrossTheGrainTheMemberIsCheckedForSplitting) {
     int kled, anzY, anzZ;
     double ay, az, n, r90, rel90;
     std::string durchm;
-    ASSERT_TRUE(VLBK_GLUED_GetResultsGroup(s, 0, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
+    ASSERT_TRUE(
+        VLBK_GLUED_GetResultsGroup(s, 0, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
     const double r90d = 0.8 * 14 * 240 * std::sqrt(100 / (1 - 100.0 / 200)) / 1.3 / 1000;
     EXPECT_NEAR(n, 18, 1e-12);
     EXPECT_NEAR(r90, r90d, 1e-9);
@@ -262,8 +267,8 @@ TEST(GluedRods, NoCombinationNoCase) {
     ThreeActions(s);
     std::string text;
     int dec[9];
-    ASSERT_TRUE(VLBK_GLUED_GetResultsDecisive(s, &dec[0], &dec[1], &dec[2], &dec[3], &dec[4], &dec[5], &dec[6],
-                                              &dec[7], &dec[8], &text));
+    ASSERT_TRUE(VLBK_GLUED_GetResultsDecisive(s, &dec[0], &dec[1], &dec[2], &dec[3], &dec[4], &dec[5],
+                                              &dec[6], &dec[7], &dec[8], &text));
     for (int v : dec) EXPECT_EQ(v, -1);
     double v[5];
     EXPECT_FALSE(VLBK_GLUED_GetResultsFastenerForces(s, 0, 0, &v[0], &v[1], &v[2], &v[3], &v[4], &text));
@@ -285,7 +290,8 @@ TEST(GluedRods, DesignFindsTheFewestRodsAndTheSmallestDiameter) {
     std::string text, durchm;
     int kled, anzY = 0, anzZ = 0;
     double ay, az, n, r90, rel90;
-    ASSERT_TRUE(VLBK_GLUED_GetResultsGroup(s, 0, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
+    ASSERT_TRUE(
+        VLBK_GLUED_GetResultsGroup(s, 0, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
     EXPECT_EQ(anzY * anzZ, 4);
     VLBK_CloseSession(s);
 
@@ -303,12 +309,14 @@ TEST(GluedRods, DesignFindsTheFewestRodsAndTheSmallestDiameter) {
     // three M12 rods' withdrawal on four rods: M 12 carries
     VLBK_GLUED_SetLoadcase(t, 1, 3 * kPi * 12 * 300 * 3.75 * 0.9 / 1.3 / 1000, 0, 0, 0, 0, 0, 3);
     VLBK_GLUED_SetCombination(t, "1*(1)");
-    ASSERT_TRUE(VLBK_GLUED_GetResultsGroup(t, 0, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
+    ASSERT_TRUE(
+        VLBK_GLUED_GetResultsGroup(t, 0, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
     EXPECT_EQ(durchm, "M 12");
     VLBK_DeleteAllLoads(t);
     VLBK_GLUED_SetLoadcase(t, 1, 5 * kPi * 12 * 300 * 3.75 * 0.9 / 1.3 / 1000, 0, 0, 0, 0, 0, 3);
     VLBK_GLUED_SetCombination(t, "1*(1)");
-    ASSERT_TRUE(VLBK_GLUED_GetResultsGroup(t, 0, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
+    ASSERT_TRUE(
+        VLBK_GLUED_GetResultsGroup(t, 0, &kled, &ay, &az, &anzY, &anzZ, &durchm, &n, &r90, &rel90, &text));
     EXPECT_EQ(durchm, "M 16");
     VLBK_CloseSession(t);
 }

@@ -1,0 +1,42 @@
+// The load combinations of a position as the connection types that combine characteristic
+// actions read them: the actions (number, load-duration class, description and the texts of
+// their load group, category and class) and the stored rule texts of the combinations. The
+// load-combination data live in a layer above the connections; whoever drives a calculation,
+// a check or a document hands in the reader once (`SetLoadCombinationReader`).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/zvdom/zvdom.h"
+
+struct SLoadCombinationData {
+    struct SAction {
+        int number = 0;
+        int kled = 0;  // 0 permanent … 4 instantaneous
+        std::string desc;
+        std::string group, category, kledText;
+    };
+    std::vector<SAction> actions;
+    std::vector<std::string> rules;
+    // The action of that number; null when there is none.
+    const SAction* Action(int number) const;
+};
+
+// Reads the load-combination data of the position whose "input" is given, with the
+// combination standard `standard` until the stored one replaces it. false: nothing readable.
+using LoadCombinationReader = std::function<bool(ZVHANDLE input, int standard, SLoadCombinationData& data)>;
+
+// Sets the reader (and returns the one before); without one, characteristic actions cannot be
+// combined and a calculation that needs them refuses.
+LoadCombinationReader SetLoadCombinationReader(LoadCombinationReader reader);
+bool ReadLoadCombinations(ZVHANDLE input, int standard, SLoadCombinationData& data);
+
+// The combination standard of a design code as the glued-in rods' calculation chooses it:
+// code 2 with annex 1 "EC_NAD" (4), other annexes "EC" (3); code 3 "SIA 260:2003" (2); else
+// "DIN 1055-100" (0).
+int CalculationCombinationStandard(int norm, int nad);
+// The same as the type's data, input check and document choose it: code 2 with annex 1
+// "DIN 1055-100" (0), other annexes "EC" (3); code 3 "SIA 260:2003" (2); else 0.
+int DataCombinationStandard(int norm, int nad);

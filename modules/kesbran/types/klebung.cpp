@@ -1,0 +1,455 @@
+#include "modules/kesbran/types/klebung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "connection/calc/load_combinations.h"
+#include "connection/checks/anschluss_plausi.h"
+#include "framework/loads/combinations/lk_data.h"
+#include "framework/position_data/base_data.h"
+#include "framework/ui/plau_ctrl_v2.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/format.h"
+#include "platform/win/nocase.h"
+
+namespace {
+
+constexpr const char* kGluedTypeCode = "H10";
+constexpr int kGluedGroupCode = 100;
+
+struct SGluedForceKey {
+    const char* key;
+    CDouble CZARNH10_LastType::*value;
+};
+const SGluedForceKey kGluedForceKeys[] = {
+    {"N", &CZARNH10_LastType::N},   {"Qy", &CZARNH10_LastType::Qy}, {"Qz", &CZARNH10_LastType::Qz},
+    {"Mx", &CZARNH10_LastType::Mx}, {"My", &CZARNH10_LastType::My}, {"Mz", &CZARNH10_LastType::Mz},
+};
+
+int GluedInt(ZVHANDLE element, const char* key, std::int64_t lo, std::int64_t hi) {
+    return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, key), lo, hi));
+}
+
+// One direction of the rod pattern as the geometry rules see it.
+struct SGluedDirection {
+    CDouble& width;  // b or h
+    int& n;
+    CDouble& spacing;
+    CDouble& edge;
+    std::vector<int> items;  // the inputs whose change the rules answer
+    std::vector<int> widthItems;
+    const char* widthMessage;  // rule a
+    const char* edgeMessage;   // rule b, only where the grain runs across this direction
+    const char *oneId, *countId, *edgeId, *spacingId;
+};
+
+bool InItems(const std::vector<int>& items, int item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+}  // namespace
+
+CKlebung::CKlebung() {
+    SetDefaults();
+}
+
+std::array<std::pair<int, int*>, 5> CKlebung::OutputBits() {
+    return {{{0x20, &m_bCombinationRules},
+             {0x10, &m_bOnlyGoverning},
+             {0x04, &m_bDrawGeometry},
+             {0x02, &m_bDrawLoads},
+             {0x01, &m_bMaterialValues}}};
+}
+
+std::span<const char* const> CKlebung::TemplateElements() {
+    static const char* const kElements[] = {"balken", "anschluss", "Lasten", "Gruppe"};
+    return kElements;
+}
+
+void CKlebung::SetDefaults() {
+    AnteilG = 0.0;
+    balken.Reset();
+    m_group.Reset();
+    m_group.SetSystem(31);
+    Feuchte = 0;
+    BemAuf = 1;
+    Faser = 0;
+    Design = 0;
+    Verfahren = 0;
+    // a new position verifies the rods it is given and prints its combination rules
+    Nachweis = true;
+    m_bCombinationRules = 1;
+    m_loads.assign(2, CZARNH10_LastType{});
+    pageNr = 1;
+    ResultsShown = false;
+    m_decisive.fill(0);
+    LoadResults.clear();
+    CombinationResults.clear();
+    m_bMaterialValues = m_bDrawLoads = m_bDrawGeometry = m_bOnlyGoverning = 1;
+    FillMoistureList();
+}
+
+void CKlebung::SetParser() {
+    CZEVParser* parser = m_pOwner ? &m_pOwner->m_parser : nullptr;
+    balken.SetParser(parser);
+    for (CZARNH10_LastType& load : m_loads) {
+        load.qa.SetParser(parser);
+        for (const SGluedForceKey& k : kGluedForceKeys) (load.*k.value).SetParser(parser);
+    }
+    m_group.SetParser(parser);
+}
+
+void CKlebung::ReadData(ZVHANDLE document, double version) {
+    const ZVHANDLE input = ReadCommonHead(document, version, true);
+    if (input != 0) {
+        // 2. this type offers neither SIA 265 nor EN 1995 without the German annex
+        if (ZVDOM_GetIntByPath(ZVDOM_GetRootElement(document), "info", "bIsTemplate", 0) != 0) {
+            if (Norm == 3) SetCode(1, 0);
+            if (Norm == 2) SetCode(2, 1);
+        }
+        SetParser();
+        // 3.
+        m_group.SetCode(Norm, NAD);
+        m_group.SetSystemOption(0);
+        // 4.
+        balken.ReadData(input, "balken", true);
+        LoadMemberMaterial(balken, kGluedTypeCode);
+        // 5.
+        ReadLoads(input);
+        // 6.
+        if (const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss"); anschluss != 0)
+            ReadConnection(document, anschluss, version);
+        // 7.
+        DecodeOutputSwitches(ZVDOM_GetInt(input, "Ausgabe"), OutputBits());
+        // 8.
+        FillMoistureList();
+        m_group.CalcMinimumDistances(Faser + 7);
+    }
+    // 9. whenever the data are read
+    SetUpLoadCombinations();
+}
+
+void CKlebung::ReadLoads(ZVHANDLE input) {
+    m_loads.clear();
+    const ZVHANDLE lasten = ZVDOM_FindFirstChild(input, "Lasten");
+    for (ZVHANDLE l = ZVDOM_FindFirstChild(lasten, "last"); l != 0 && m_loads.size() < kMaxLoadCases;
+         l = ZVDOM_FindNextChild(l, "last")) {
+        CZARNH10_LastType load;
+        load.einwirkung = GluedInt(l, "einwirkung", INT32_MIN, INT32_MAX);
+        load.Lastfall = GluedInt(l, "Lastfall", INT32_MIN, INT32_MAX);
+        ReadFormula(l, "qa", load.qa);
+        load.Text = ZVDOM_GetString(l, "Text");
+        load.Richtung = GluedInt(l, "Richtung", INT32_MIN, INT32_MAX);
+        load.art = GluedInt(l, "art", INT32_MIN, INT32_MAX);
+        for (const SGluedForceKey& k : kGluedForceKeys) ReadFormula(l, k.key, load.*k.value);
+        load.kled = GluedInt(l, "kled", INT32_MIN, INT32_MAX);
+        m_loads.push_back(load);
+    }
+    SetParser();
+    RefreshOwnerVariables();
+}
+
+void CKlebung::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version) {
+    Design = GluedInt(anschluss, "Design", INT32_MIN, INT32_MAX);
+    Nachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+    BemAuf = GluedInt(anschluss, "BemAuf", INT32_MIN, INT32_MAX);
+    Faser = GluedInt(anschluss, "Faser", INT32_MIN, INT32_MAX);
+    m_group.FillKindList(kGluedGroupCode);
+    if (version < 3.72) {
+        m_group.SelectByName(ZVDOM_GetString(anschluss, "Verbind"));
+        m_group.FillDiameterList(Nachweis, false);
+        const std::string diameter = ZVDOM_GetString(anschluss, "Durchm");
+        m_group.m_nDiameter = -1;
+        for (std::size_t i = 0; i < m_group.m_Diameters.size(); ++i)
+            if (EqualsNoCase(m_group.m_Diameters[i], diameter)) m_group.m_nDiameter = static_cast<int>(i);
+        m_group.AnzF = GluedInt(anschluss, "AnzY", 0, CVerbind::kMaxPerDirection);
+        m_group.AnzS = GluedInt(anschluss, "AnzZ", 0, CVerbind::kMaxPerDirection);
+        m_group.aup = ReadCDouble(anschluss, "ay");
+        m_group.arp = ReadCDouble(anschluss, "ayr");
+        m_group.aus = ReadCDouble(anschluss, "az");
+        m_group.ars = ReadCDouble(anschluss, "azr");
+        m_group.lad = ReadCDouble(anschluss, "lad");
+        m_group.m_nSteelGrade = GluedInt(anschluss, "Fest", INT32_MIN, INT32_MAX);
+    } else {
+        m_group.ReadFromDocument(document, 0, 0, kGluedGroupCode, Nachweis, true);
+    }
+    m_group.SetSystem(Faser == 0 ? 31 : 32);
+    // the rods centred in the directions the member bounds
+    const double b = balken.b.GetValue(), h = balken.h.GetValue(), s = m_group.aus.GetValue();
+    if (Faser == 0) {
+        m_group.arp = (b - (m_group.AnzF - 1) * s) / 2;
+        m_group.ars = (h - (m_group.AnzS - 1) * s) / 2;
+    } else if (Faser == 1) {
+        m_group.ars = (h - (m_group.AnzS - 1) * s) / 2;
+    } else if (Faser == 2) {
+        m_group.ars = (b - (m_group.AnzS - 1) * s) / 2;
+    }
+}
+
+void CKlebung::RebuildLoadCases(CLKData& lk) const {
+    lk.m_aLastfaelle.clear();
+    for (const CZARNH10_LastType& load : m_loads) {
+        const bool known = std::any_of(lk.m_aLastfaelle.begin(), lk.m_aLastfaelle.end(),
+                                       [&](const CLKData::LK_LastfallType& l) { return l.lf == load.Lastfall; });
+        if (!known) lk.m_aLastfaelle.push_back({load.Lastfall, load.einwirkung});
+    }
+}
+
+void CKlebung::SetUpLoadCombinations() {
+    if (m_pOwner == nullptr) return;
+    CLKData& lk = m_pOwner->m_lkData;
+    lk.SetNorm(DataCombinationStandard(Norm, NAD));
+    lk.m_bEinwAusLastfaellen = false;
+    lk.m_bShowNichtAufteilen = true;
+    lk.m_bMitAlternativLasten = true;
+    lk.m_bGesperrt = false;
+    lk.m_bShowRegelnAnsehen = true;
+    lk.SetModus(3);
+    for (std::size_t i = 0; i < lk.m_bNachweis.size(); ++i) lk.m_bNachweis[i] = i <= 1;
+    lk.m_bProtokollGammaPsi = true;
+    lk.m_bProtokollKombRegeln = true;
+    lk.m_sGammaPsiFile = "Tarvik_GammaPsi.rtf";
+    lk.m_sKombRegelnFile = "Tarvik_KombRegeln.rtf";
+    RebuildLoadCases(lk);
+    if (Norm == 1 || Norm == 2) lk.m_bShowKLED = lk.m_bShowKategorie = true;
+    lk.GenerateKombis(TRUE);
+}
+
+void CKlebung::WriteData(ZVHANDLE document) {
+    const ZVHANDLE input = WriteCommonHead(document, kGluedTypeCode, true);
+    if (input == 0) return;
+    balken.WriteData(input, "balken");
+    ZVDOM_DeleteAllElements(input, "Lasten");
+    const ZVHANDLE lasten = ZVDOM_AddChildElement(input, "Lasten");
+    for (const CZARNH10_LastType& load : m_loads) {
+        const bool any = std::fabs(load.qa.GetValue()) > 0 ||
+                         std::any_of(std::begin(kGluedForceKeys), std::end(kGluedForceKeys), [&](const SGluedForceKey& k) {
+                             return std::fabs((load.*k.value).GetValue()) > 0;
+                         });
+        if (!any) continue;
+        const ZVHANDLE l = ZVDOM_AddChildElement(lasten, "last");
+        ZVDOM_SetInt(l, "einwirkung", load.einwirkung);
+        ZVDOM_SetInt(l, "Lastfall", load.Lastfall);
+        ZVDOM_SetString(l, "Text", load.Text);
+        WriteCDouble(l, "qa", &load.qa);
+        ZVDOM_SetInt(l, "Richtung", load.Richtung);
+        ZVDOM_SetInt(l, "art", load.art);
+        for (const SGluedForceKey& k : kGluedForceKeys) WriteCDouble(l, k.key, &(load.*k.value));
+        ZVDOM_SetInt(l, "kled", load.kled);
+    }
+    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    ZVDOM_SetInt(anschluss, "Design", Design);
+    ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 1 : 0);
+    ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
+    ZVDOM_SetInt(anschluss, "Faser", Faser);
+    m_group.WriteToDocument(document, kGluedGroupCode);
+    int ausgabe = 0;
+    for (const auto& [bit, flag] : OutputBits())
+        if (*flag) ausgabe += bit;
+    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+}
+
+void CKlebung::ReadResults(ZVHANDLE document) {
+    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
+    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    if (result == 0) return;
+    if (!Nachweis) {
+        if (BemAuf == 0) {
+            m_group.aup = ZVDOM_GetDouble(result, "ay");
+            m_group.aus = ZVDOM_GetDouble(result, "az");
+        } else if (BemAuf == 1) {
+            const auto count = [&](const char* key) {
+                const double v = ZVDOM_GetDouble(result, key);
+                return std::isfinite(v) ? static_cast<int>(std::clamp(v, 0.0, double{CVerbind::kMaxPerDirection}))
+                                        : 0;
+            };
+            m_group.AnzF = count("AnzY");
+            m_group.AnzS = count("AnzZ");
+            m_group.aup = ZVDOM_GetDouble(result, "ay");
+            m_group.aus = ZVDOM_GetDouble(result, "az");
+            m_group.arp = ZVDOM_GetDouble(result, "ayr");
+            m_group.ars = ZVDOM_GetDouble(result, "azr");
+        } else if (BemAuf == 2) {
+            m_group.m_nDiameter = GluedInt(result, "Durchm", INT32_MIN, INT32_MAX);
+        }
+    }
+    static const char* const kKeys[9] = {"maxRAXL", "maxRAXS", "maxRLAL", "maxRLAS", "maxRKL",
+                                         "maxRKS",  "maxRHZL", "maxRHZS", "maxRQZL"};
+    for (std::size_t k = 0; k < m_decisive.size(); ++k)
+        m_decisive[k] = GluedInt(result, kKeys[k], INT32_MIN, INT32_MAX);
+    CombinationResults.clear();
+    CombinationResults.resize(static_cast<std::size_t>(GluedInt(result, "Anzahl", 0, kMaxLoadCases)));
+    for (std::size_t i = 0; i < CombinationResults.size(); ++i)
+        CombinationResults[i].ReadData(result, Format("LK_%zu", i));
+}
+
+BOOL CKlebung::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDocument), "input");
+    if (input == 0) return FALSE;
+    CPlausiMessageList messages;
+    {
+        CAnschlussPlausi check;
+        check.Check(input, ZVDOM_FindFirstChild(input, "Lasten"), &messages, 1);
+    }
+    if (list == nullptr)
+        return std::none_of(messages.begin(), messages.end(), [](const CPlausiMessages& m) { return m.m_bError; });
+    list->RemoveAllMessages();
+    for (const CPlausiMessages& m : messages) {
+        list->AddMessage(m.m_bError ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning,
+                         (m.m_bError ? "Fehler: " : "Hinweis: ") + m.m_strText, m.m_nPage, nullptr, -1, -1);
+    }
+    return list->GetErrorCount() == 0;
+}
+
+void CKlebung::Tell(const char* id, const char* text, bool translated) {
+    m_geometryMessages.emplace_back(id);
+    AfxMessageBox(translated ? LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Klebung", text) : std::string(text),
+                  MB_OK);
+}
+
+bool CKlebung::CheckGeometry(int item) {
+    m_geometryMessages.clear();
+    bool changed = false;
+    const bool silent = !Nachweis && BemAuf == 0;
+    CVerbind& g = m_group;
+    const std::vector<int> yItems = {0, 2, 3, 4, 6, 7, 10};
+    const std::vector<int> zItems = {1, 2, 3, 5, 8, 9, 10};
+    // minL, minS, minE
+    const auto minima = [&](int mode) {
+        g.CalcMinimumDistances(mode);
+        return std::array<double, 3>{g.min_aup.GetValue(), g.min_aus.GetValue(), g.min_ars.GetValue()};
+    };
+    // The rules of one direction; the first whose condition holds is the one considered.
+    const auto rules = [&](SGluedDirection d, double minS, double minE) {
+        const double w = d.width.GetValue();
+        const double s = d.spacing.GetValue();
+        const double e = d.edge.GetValue();
+        // the count that fits; none without a minimum spacing (the pattern is then kept)
+        const int fit = minS > 0 ? static_cast<int>(std::trunc((w - 2 * minE) / minS)) + 1 : -1;
+        const auto centre = [&](int n, double spacing) { d.edge = (w - (n - 1) * spacing) / 2; };
+        if (2 * minE > w) {
+            if (!InItems(d.widthItems, item)) return;
+            Tell(d.widthMessage[0] == 'W' && !Nachweis && BemAuf == 2 ? "W1" : d.widthMessage,
+                 d.widthMessage[0] == 'W' && !Nachweis && BemAuf == 2
+                     ? "Die Holzbreite ist kleiner als der doppelte Mindestrandabstand des kleinsten "
+                       "Verbindungsmittels.\nDie Breite wird korrigiert."
+                 : d.widthMessage[0] == 'W'
+                     ? "Die Holzbreite ist kleiner als der doppelte Mindestrandabstand der "
+                       "Verbindungsmittel.\nDie Breite wird korrigiert."
+                     : "Die Holzhöhe ist kleiner als der doppelte Mindestrandabstand der "
+                       "Verbindungsmittel.\nDie Höhe wird korrigiert.",
+                 true);
+            d.width = 2 * minE;
+        } else if (2 * e > w) {
+            if (!InItems(d.items, item)) return;
+            if (d.edgeMessage) Tell(d.widthMessage[0] == 'W' ? "W3" : "H3", d.edgeMessage, true);
+            d.edge = w / 2;
+            d.spacing = minS;
+        } else if (fit == 1) {
+            if (!InItems(d.items, item)) return;
+            Tell(d.oneId,
+                 d.oneId[0] == 'Y' ? "Es kann in y-Richtung nur ein Stab untergebracht werden.\nDie Übertragung "
+                                     "von Momenten um die z-Achse ist nicht möglich."
+                                   : "Es kann in z-Richtung nur ein Stab untergebracht werden.\nDie Übertragung "
+                                     "von Momenten um die y-Achse ist nicht möglich.",
+                 true);
+            d.n = 1;
+            d.spacing = minS;
+            d.edge = w / 2;
+        } else if (fit > 0 && fit < d.n) {
+            if (!InItems(d.items, item)) return;
+            Tell(d.countId,
+                 d.countId[0] == 'Y' ? "Die Anzahl der Verbindungsmittel in y-Richtung passt nicht in das Holz!\n"
+                                       "Die Anzahl wird korrigiert."
+                                     : "Die Anzahl der Verbindungsmittel in z-Richtung passt nicht in das Holz!\n"
+                                       "Die Anzahl wird korrigiert.",
+                 true);
+            d.n = fit;
+            centre(d.n, minS);
+        } else if (minE > e) {
+            if (!InItems(d.items, item)) return;
+            if (!silent)
+                Tell(d.edgeId,
+                     d.edgeId[0] == 'Y' ? "Der resultierende Randabstand in y-Richtung ist kleiner als der "
+                                          "erforderliche Mindestabstand!\nDer Abstand wird korrigiert."
+                                        : "Der resultierende Randabstand in z-Richtung ist kleiner als der "
+                                          "erforderliche Mindestabstand!\nDer Abstand wird korrigiert.",
+                     true);
+            if (d.n > 1) {
+                d.edge = minE;
+                d.spacing = (w - 2 * minE) / (d.n - 1);
+            } else {
+                d.edge = w / 2;  // a single rod: centred, its spacing kept
+            }
+        } else if (minS > s) {
+            if (!InItems(d.items, item)) return;
+            if (!silent)
+                Tell(d.spacingId,
+                     d.spacingId[0] == 'Y' ? "Der resultierende Abstand untereinander in y-Richtung ist kleiner als "
+                                             "der erforderliche Mindestabstand!\nDer Abstand wird korrigiert."
+                                           : "Der resultierende Abstand untereinander in z-Richtung ist kleiner als "
+                                             "der erforderliche Mindestabstand!\nDer Abstand wird korrigiert.",
+                     true);
+            d.spacing = minS;
+            centre(d.n, minS);
+        } else {
+            return;
+        }
+        changed = true;
+    };
+    const auto y = [&](const char* edgeMessage) {
+        return SGluedDirection{balken.b, g.AnzF, g.aup, g.arp, yItems, {0, 2, 3}, "W2", edgeMessage, "Y1", "YN", "YR",
+                          "YS"};
+    };
+    const auto z = [&](const char* edgeMessage, std::vector<int> widthItems) {
+        return SGluedDirection{balken.h, g.AnzS, g.aus, g.ars, zItems, std::move(widthItems), "H1", edgeMessage,
+                          "Z1",     "ZN",   "ZR",  "ZS"};
+    };
+    const char* w3 = "Die Holzbreite ist kleiner als der doppelte resultierende Randabstand der Verbindungsmittel.\n"
+                     "Der Abstand wird korrigiert.";
+    const char* h3 = "Die Holzhöhe ist kleiner als der doppelte resultierende Randabstand der Verbindungsmittel.\n"
+                     "Der Abstand wird korrigiert.";
+    const double b = balken.b.GetValue(), h = balken.h.GetValue();
+    if (Faser == 0) {
+        const auto m = minima(7);
+        if (b != 0 && g.aup.GetValue() != 0) rules(y(nullptr), m[1], m[2]);
+        if (h != 0 && g.aup.GetValue() != 0) rules(z(nullptr, {1, 2, 3}), m[1], m[2]);
+    } else if (Faser == 1) {
+        if (g.lad.GetValue() > b) {
+            Tell("LB", "Die Einkleblänge ist größer als die Breite des Holzes!", false);
+            g.lad = b;
+        }
+        const auto m = minima(8);
+        if (m[1] > g.aup.GetValue() && InItems({2, 3, 6}, item)) {
+            if (!silent)
+                Tell("YS",
+                     "Der resultierende Abstand untereinander in y-Richtung ist kleiner als der erforderliche "
+                     "Mindestabstand!\nDer Abstand wird korrigiert.",
+                     true);
+            g.aup = m[1];
+            g.arp = 50.0;
+            changed = true;
+        }
+        if (h != 0) rules(z(h3, {1, 2, 3, 10}), m[1], m[2]);
+    } else if (Faser == 2) {
+        if (g.lad.GetValue() > h) {
+            Tell("LH", "Die Einkleblänge ist größer als die Höhe des Holzes!", false);
+            g.lad = h;
+        }
+        const auto m = minima(9);
+        if (b != 0) rules(y(w3), m[1], m[2]);
+        if (m[1] > g.aus.GetValue() && InItems(zItems, item)) {
+            if (!silent)
+                Tell("ZS",
+                     "Der resultierende Abstand untereinander in z-Richtung ist kleiner als der erforderliche "
+                     "Mindestabstand!\nDer Abstand wird korrigiert.",
+                     true);
+            g.aus = m[1];
+            changed = true;
+        }
+    }
+    return changed;
+}

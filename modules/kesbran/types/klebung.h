@@ -1,0 +1,82 @@
+// Glued-in rods ("Eingeklebte stiftförmige Verbindungsmittel"): steel rods glued into one
+// timber member in a rectangular pattern of AnzF rods in y times AnzS rods in z, loaded by
+// characteristic actions that the position's load combinations combine, or by design forces.
+// Holds the input, its defaults, its loads and the results per combination, reads and writes
+// them in the position's "input", sets the load combinations up for this type, and corrects
+// the rod pattern after an input change so that it fits the member. Lengths in cm.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "connection/design/bauteil.h"
+#include "connection/design/verbind.h"
+#include "modules/kesbran/type_base/basis.h"
+#include "modules/kesbran/type_base/load_records.h"
+#include "modules/kesbran/type_base/result_records.h"
+
+class CPlauCtrlV2;
+class CLKData;
+
+class CKlebung : public CBasis {
+public:
+    // The input that changed, for CheckGeometry.
+    enum EItem {
+        kWidth = 0,
+        kHeight,
+        kRodKind,
+        kDiameter,
+        kCountY,
+        kCountZ,
+        kSpacingY,
+        kEdgeY,
+        kSpacingZ,
+        kEdgeZ,
+        kAllMinima,
+    };
+
+    CKlebung();
+
+    int* GetFeuchte() override { return &Feuchte; }
+    int GetOutputKind() const override { return 6; }
+
+    void SetDefaults() override;
+    void ReadData(ZVHANDLE document, double version) override;
+    void WriteData(ZVHANDLE document) override;
+    void ReadResults(ZVHANDLE document) override;
+    void SetParser() override;
+    BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
+    static std::span<const char* const> TemplateElements();
+
+    // Corrects the rod pattern after the input `item` changed so that it fits the member; true
+    // when a value was corrected. Each correction is told in a message box.
+    bool CheckGeometry(int item);
+    // The ids of the messages of the last CheckGeometry ("W2", "YN", "LB", …), for the caller.
+    const std::vector<std::string>& GeometryMessages() const { return m_geometryMessages; }
+
+    // The load-case list of the load combinations from the loads: each load-case number once,
+    // in the order of first use, with the action of its first load.
+    void RebuildLoadCases(CLKData& lk) const;
+
+    CBauteil balken;
+    CVerbind m_group;
+    std::vector<CZARNH10_LastType> m_loads;
+    std::vector<CKAus> LoadResults;
+    std::vector<CKAus> CombinationResults;
+    bool Nachweis = true;
+    bool ResultsShown = false;
+    int BemAuf = 1;
+    int Design = 0;
+    int Faser = 0;
+    std::array<int, 9> m_decisive{};  // maxRAXL … maxRQZL
+
+private:
+    void ReadLoads(ZVHANDLE input);
+    void ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version);
+    void SetUpLoadCombinations();
+    std::array<std::pair<int, int*>, 5> OutputBits();
+    void Tell(const char* id, const char* text, bool translated);
+    std::vector<std::string> m_geometryMessages;
+};
