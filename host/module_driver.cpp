@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -127,9 +128,53 @@ std::optional<SModuleRoutines> FindModuleRoutines(const std::string& installDir,
     return routines;
 }
 
+namespace {
+
+// Results per combination ("Anzahl" sets "LK_%ld", each with its rods "St_%ld"), as the glued-in
+// rods write them: the largest of each utilisation over all sets and rods; -1 marks a check that
+// does not apply. Without a combination nothing is verified.
+void ReadCombinationResults(ZVHANDLE result, SCalcReport& report) {
+    report.calculated = true;
+    report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "Anzahl"), 0, INT32_MAX));
+    const char* const kKeys[] = {"RelRax", "RelRla", "RelKomb", "RelSigmaZ", "RelR90d"};
+    double largest[5] = {-1, -1, -1, -1, -1};
+    const auto take = [&](ZVHANDLE e, int k) {
+        if (!ZVDOM_DoesAttributeExist(e, kKeys[k])) return;
+        const double v = ZVDOM_GetDouble(e, kKeys[k]);
+        if (v == -1) return;
+        if (std::isnan(largest[k]) || std::isnan(v) || v > largest[k]) largest[k] = v;
+    };
+    constexpr int kBound = 100000;
+    for (int i = 0; i < report.loadCases && i < kBound; ++i) {
+        const ZVHANDLE set = ZVDOM_FindFirstChild(result, Format("LK_%d", i));
+        if (set == 0) {
+            report.governing = std::numeric_limits<double>::quiet_NaN();  // a missing set verifies nothing
+            continue;
+        }
+        take(set, 4);
+        for (ZVHANDLE rod = ZVDOM_GetFirstChild(set); rod; rod = ZVDOM_GetNextChild(rod))
+            for (int k = 0; k < 4; ++k) take(rod, k);
+    }
+    for (int k = 0; k < 5; ++k) {
+        if (largest[k] == -1) continue;
+        report.utilisations.push_back({kKeys[k], largest[k]});
+        if (!std::isnan(report.governing) && !(largest[k] <= report.governing)) report.governing = largest[k];
+    }
+    if (report.loadCases == 0) report.governing = std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
 SCalcReport ReadCalcReport(ZVHANDLE document) {
     SCalcReport report;
     const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "result");
+    if (!ZVDOM_DoesAttributeExist(result, "maxLF") && ZVDOM_DoesAttributeExist(result, "Anzahl") &&
+        ZVDOM_DoesAttributeExist(result, "maxRAXL")) {
+        ReadCombinationResults(result, report);
+        for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
+            report.messages.push_back(ZVDOM_GetString(e, "Message"));
+        return report;
+    }
     report.calculated = ZVDOM_DoesAttributeExist(result, "maxLF") != 0;
     report.loadCases =
         static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
