@@ -135,7 +135,8 @@ namespace {
 // does not apply. Without a combination nothing is verified.
 void ReadCombinationResults(ZVHANDLE result, SCalcReport& report) {
     report.calculated = true;
-    report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "Anzahl"), 0, INT32_MAX));
+    report.loadCases =
+        static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "Anzahl"), 0, INT32_MAX));
     const char* const kKeys[] = {"RelRax", "RelRla", "RelKomb", "RelSigmaZ", "RelR90d"};
     double largest[5] = {-1, -1, -1, -1, -1};
     const auto take = [&](ZVHANDLE e, int k) {

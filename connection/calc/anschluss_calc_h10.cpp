@@ -23,8 +23,8 @@ constexpr std::size_t kMaxCombinations = 1000;
 constexpr std::int64_t kMaxRods = 1000;
 
 const char* const kForceKeys[6] = {"N", "Qy", "Qz", "Mx", "My", "Mz"};
-const char* const kRodKeys[15] = {"N",      "Qy",     "Qz",      "ResQ", "Alpha", "Raxd", "Rlad",     "RelRax",
-                                  "RelRla", "RelKomb", "y", "z", "Aeff", "SigmaZ", "RelSigmaZ"};
+const char* const kRodKeys[15] = {"N",      "Qy",      "Qz", "ResQ", "Alpha", "Raxd",   "Rlad",     "RelRax",
+                                  "RelRla", "RelKomb", "y",  "z",    "Aeff",  "SigmaZ", "RelSigmaZ"};
 
 std::string CannotCalculate(const std::string& reason) {
     return AnschlussText("Die eingeklebten Stäbe können nicht berechnet werden: ") + reason;
@@ -74,14 +74,16 @@ std::vector<SActionCase> ActionCases(ZVHANDLE loads, const SLoadCombinationData&
     for (ZVHANDLE c = ZVDOM_FindFirstChild(loads, "last"); c != 0; c = ZVDOM_FindNextChild(c, "last")) {
         const std::int64_t lf = ZVDOM_GetInt(c, "Lastfall");
         const int number = static_cast<int>(std::clamp<std::int64_t>(lf, INT32_MIN, INT32_MAX));
-        auto it = std::find_if(cases.begin(), cases.end(), [&](const SActionCase& a) { return a.number == number; });
+        auto it = std::find_if(cases.begin(), cases.end(),
+                               [&](const SActionCase& a) { return a.number == number; });
         if (it == cases.end()) {
             if (cases.size() >= static_cast<std::size_t>(kMaxLoadCases)) continue;
             cases.push_back({number, {}, 0});
             it = cases.end() - 1;
         }
         // force x, y, other: N, Qy, Qz; moment x, y, other: Mx, My, Mz
-        const int dir = std::clamp<int>(static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(c, "Richtung"), 0, 2)), 0, 2);
+        const int dir = std::clamp<int>(
+            static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(c, "Richtung"), 0, 2)), 0, 2);
         const int slot = (ZVDOM_GetInt(c, "art") == 0 ? 0 : 3) + dir;
         it->f[static_cast<std::size_t>(slot)] += ZVDOM_GetDouble(c, "qa");
         const std::int64_t einw = ZVDOM_GetInt(c, "einwirkung");
@@ -114,10 +116,12 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
         return Refuse(h10::CannotCalculate(AnschlussText("die Position ist unvollständig.")));
     // 1.
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) return Refuse(h10::CannotCalculate(AnschlussText("das Eingabeelement \"anschluss\" fehlt.")));
+    if (anschluss == 0)
+        return Refuse(h10::CannotCalculate(AnschlussText("das Eingabeelement \"anschluss\" fehlt.")));
     if (m_bNative != 0) {
         m_hLoads = ZVDOM_FindFirstChild(input, "Lasten");
-        if (m_hLoads == 0) return Refuse(h10::CannotCalculate(AnschlussText("das Eingabeelement \"Lasten\" fehlt.")));
+        if (m_hLoads == 0)
+            return Refuse(h10::CannotCalculate(AnschlussText("das Eingabeelement \"Lasten\" fehlt.")));
     }
     const bool native = m_bNative != 0;
     const int design = static_cast<int>(ZVDOM_GetInt(anschluss, "Design"));
@@ -131,9 +135,9 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
         for (std::size_t i = 0; i < designChildren.size(); ++i)
             for (const char* key : h10::kForceKeys)
                 if (!std::isfinite(ZVDOM_GetDouble(designChildren[i], key)))
-                    return Refuse(h10::CannotCalculate(AnschlussText("die Last \"") + key +
-                                                  AnschlussText("\" des Lastfalls ") + std::to_string(i + 1) +
-                                                  AnschlussText(" ist keine endliche Zahl.")));
+                    return Refuse(h10::CannotCalculate(
+                        AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
+                        std::to_string(i + 1) + AnschlussText(" ist keine endliche Zahl.")));
     } else {
         // 1. of the combination input
         if (!ReadLoadCombinations(input, CalculationCombinationStandard(Norm, NAD), data))
@@ -143,8 +147,9 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
         actionCases = h10::ActionCases(m_hLoads, data, Norm, NAD);
         for (const h10::SActionCase& c : actionCases)
             if (!std::all_of(c.f.begin(), c.f.end(), [](double v) { return std::isfinite(v); }))
-                return Refuse(h10::CannotCalculate(AnschlussText("eine Last des Lastfalls ") + std::to_string(c.number) +
-                                              AnschlussText(" ist keine endliche Zahl.")));
+                return Refuse(h10::CannotCalculate(AnschlussText("eine Last des Lastfalls ") +
+                                                   std::to_string(c.number) +
+                                                   AnschlussText(" ist keine endliche Zahl.")));
     }
     // 2.-3.
     if (!CheckAndOpenResults(input, m_hLoads)) return FALSE;
@@ -179,7 +184,8 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
         const double lad = group.lad.GetValue();
         const double aup = group.aup.GetValue(), arp = group.arp.GetValue(), aus = group.aus.GetValue(),
                      ars = group.ars.GetValue(), abr = group.min_abr.GetValue();
-        if (group.AnzF < 0 || group.AnzS < 0 || static_cast<std::int64_t>(group.AnzF) * group.AnzS > h10::kMaxRods)
+        if (group.AnzF < 0 || group.AnzS < 0 ||
+            static_cast<std::int64_t>(group.AnzF) * group.AnzS > h10::kMaxRods)
             return Refuse(h10::CannotCalculate(AnschlussText("die Anzahl der Stäbe ist unzulässig.")));
         if (!verify && mode == 2) {
             VLBK_ResetDiameterToDesign(s);
@@ -197,8 +203,8 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
             VLBK_SetFastenerDistances(s, aup, arp, aus, ars, abr, faser + 7);
         } else {
             const bool counts = !verify && mode == 1;
-            VLBK_SetGroup(s, type, 20 * group.GetRadius(), counts ? 1 : group.AnzF, counts ? 1 : group.AnzS, 0.0,
-                          grade);
+            VLBK_SetGroup(s, type, 20 * group.GetRadius(), counts ? 1 : group.AnzF, counts ? 1 : group.AnzS,
+                          0.0, grade);
             if (verify || mode == 1) VLBK_SetFastenerDistances(s, aup, arp, aus, ars, abr, faser + 7);
             for (int slot = 0; slot < 4; ++slot) VLBK_SetFastenerValues(s, slot, 0.0);
             VLBK_SetFastenerValues(s, 4, lad);
@@ -231,25 +237,29 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
         for (std::size_t i = 0; i < evaluated; ++i) {
             h10::SGluedCase& c = cases[i];
             const int index = static_cast<int>(i);
-            if (!VLBK_GLUED_GetResultsGroup(s, index, &c.kled, &c.ay, &c.az, &c.anzY, &c.anzZ, &c.durchm, &c.n,
-                                            &c.r90d, &c.relR90d, &text))
-                return Refuse(h10::CannotCalculate(AnschlussText("der Rechenkern liefert kein Ergebnis für Kollektiv ") +
-                                              std::to_string(i + 1) + "." + EngineNotes(text)));
-            const std::int64_t count = !verify && mode == 1 ? static_cast<std::int64_t>(c.anzY) * c.anzZ
-                                                            : static_cast<std::int64_t>(group.AnzS) * group.AnzF;
+            if (!VLBK_GLUED_GetResultsGroup(s, index, &c.kled, &c.ay, &c.az, &c.anzY, &c.anzZ, &c.durchm,
+                                            &c.n, &c.r90d, &c.relR90d, &text))
+                return Refuse(h10::CannotCalculate(
+                    AnschlussText("der Rechenkern liefert kein Ergebnis für Kollektiv ") +
+                    std::to_string(i + 1) + "." + EngineNotes(text)));
+            const std::int64_t count = !verify && mode == 1
+                                           ? static_cast<std::int64_t>(c.anzY) * c.anzZ
+                                           : static_cast<std::int64_t>(group.AnzS) * group.AnzF;
             c.rods.resize(static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, h10::kMaxRods)));
             for (std::size_t k = 0; k < c.rods.size(); ++k) {
                 auto& r = c.rods[k];
                 const int rod = static_cast<int>(k);
                 VLBK_GLUED_GetResultsFastenerForces(s, index, rod, &r[0], &r[1], &r[2], &r[3], &r[4], &text);
                 VLBK_GLUED_GetResultsFastenerRd(s, index, rod, &r[5], &r[6], &r[7], &r[8], &r[9], &text);
-                VLBK_GLUED_GetResultsFastenerWood(s, index, rod, &r[10], &r[11], &r[12], &r[13], &r[14], &text);
+                VLBK_GLUED_GetResultsFastenerWood(s, index, rod, &r[10], &r[11], &r[12], &r[13], &r[14],
+                                                  &text);
             }
             if (!h10::Finite(c))
                 return Refuse(h10::CannotCalculate(
                     AnschlussText("ein Ergebnis des Kollektivs ") + std::to_string(i + 1) +
-                    AnschlussText(" ist keine endliche Zahl (der Nachweis ist unbegrenzt überschritten oder nicht "
-                                  "berechenbar).") +
+                    AnschlussText(
+                        " ist keine endliche Zahl (der Nachweis ist unbegrenzt überschritten oder nicht "
+                        "berechenbar).") +
                     EngineNotes(text)));
         }
         int decisive[9] = {};
@@ -284,7 +294,8 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
                 const std::string rodName = Format("St_%zu", k);
                 ZVHANDLE st = ZVDOM_FindFirstChild(lk, rodName);
                 if (st == 0) st = ZVDOM_AddChildElement(lk, rodName);
-                for (int v = 0; v < 15; ++v) ZVDOM_SetDouble(st, h10::kRodKeys[v], c.rods[k][static_cast<std::size_t>(v)]);
+                for (int v = 0; v < 15; ++v)
+                    ZVDOM_SetDouble(st, h10::kRodKeys[v], c.rods[k][static_cast<std::size_t>(v)]);
                 for (int v : {7, 8, 9, 14}) u = std::max(u, c.rods[k][static_cast<std::size_t>(v)]);
             }
         }

@@ -191,8 +191,9 @@ void CKlebung::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double vers
 void CKlebung::RebuildLoadCases(CLKData& lk) const {
     lk.m_aLastfaelle.clear();
     for (const CZARNH10_LastType& load : m_loads) {
-        const bool known = std::any_of(lk.m_aLastfaelle.begin(), lk.m_aLastfaelle.end(),
-                                       [&](const CLKData::LK_LastfallType& l) { return l.lf == load.Lastfall; });
+        const bool known =
+            std::any_of(lk.m_aLastfaelle.begin(), lk.m_aLastfaelle.end(),
+                        [&](const CLKData::LK_LastfallType& l) { return l.lf == load.Lastfall; });
         if (!known) lk.m_aLastfaelle.push_back({load.Lastfall, load.einwirkung});
     }
 }
@@ -224,10 +225,10 @@ void CKlebung::WriteData(ZVHANDLE document) {
     ZVDOM_DeleteAllElements(input, "Lasten");
     const ZVHANDLE lasten = ZVDOM_AddChildElement(input, "Lasten");
     for (const CZARNH10_LastType& load : m_loads) {
-        const bool any = std::fabs(load.qa.GetValue()) > 0 ||
-                         std::any_of(std::begin(kGluedForceKeys), std::end(kGluedForceKeys), [&](const SGluedForceKey& k) {
-                             return std::fabs((load.*k.value).GetValue()) > 0;
-                         });
+        const bool any =
+            std::fabs(load.qa.GetValue()) > 0 ||
+            std::any_of(std::begin(kGluedForceKeys), std::end(kGluedForceKeys),
+                        [&](const SGluedForceKey& k) { return std::fabs((load.*k.value).GetValue()) > 0; });
         if (!any) continue;
         const ZVHANDLE l = ZVDOM_AddChildElement(lasten, "last");
         ZVDOM_SetInt(l, "einwirkung", load.einwirkung);
@@ -263,8 +264,9 @@ void CKlebung::ReadResults(ZVHANDLE document) {
         } else if (BemAuf == 1) {
             const auto count = [&](const char* key) {
                 const double v = ZVDOM_GetDouble(result, key);
-                return std::isfinite(v) ? static_cast<int>(std::clamp(v, 0.0, double{CVerbind::kMaxPerDirection}))
-                                        : 0;
+                return std::isfinite(v)
+                           ? static_cast<int>(std::clamp(v, 0.0, double{CVerbind::kMaxPerDirection}))
+                           : 0;
             };
             m_group.AnzF = count("AnzY");
             m_group.AnzS = count("AnzZ");
@@ -295,7 +297,8 @@ BOOL CKlebung::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
         check.Check(input, ZVDOM_FindFirstChild(input, "Lasten"), &messages, 1);
     }
     if (list == nullptr)
-        return std::none_of(messages.begin(), messages.end(), [](const CPlausiMessages& m) { return m.m_bError; });
+        return std::none_of(messages.begin(), messages.end(),
+                            [](const CPlausiMessages& m) { return m.m_bError; });
     list->RemoveAllMessages();
     for (const CPlausiMessages& m : messages) {
         list->AddMessage(m.m_bError ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning,
@@ -306,8 +309,9 @@ BOOL CKlebung::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
 
 void CKlebung::Tell(const char* id, const char* text, bool translated) {
     m_geometryMessages.emplace_back(id);
-    AfxMessageBox(translated ? LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Klebung", text) : std::string(text),
-                  MB_OK);
+    AfxMessageBox(
+        translated ? LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Klebung", text) : std::string(text),
+        MB_OK);
 }
 
 bool CKlebung::CheckGeometry(int item) {
@@ -351,10 +355,11 @@ bool CKlebung::CheckGeometry(int item) {
         } else if (fit == 1) {
             if (!InItems(d.items, item)) return;
             Tell(d.oneId,
-                 d.oneId[0] == 'Y' ? "Es kann in y-Richtung nur ein Stab untergebracht werden.\nDie Übertragung "
-                                     "von Momenten um die z-Achse ist nicht möglich."
-                                   : "Es kann in z-Richtung nur ein Stab untergebracht werden.\nDie Übertragung "
-                                     "von Momenten um die y-Achse ist nicht möglich.",
+                 d.oneId[0] == 'Y'
+                     ? "Es kann in y-Richtung nur ein Stab untergebracht werden.\nDie Übertragung "
+                       "von Momenten um die z-Achse ist nicht möglich."
+                     : "Es kann in z-Richtung nur ein Stab untergebracht werden.\nDie Übertragung "
+                       "von Momenten um die y-Achse ist nicht möglich.",
                  true);
             d.n = 1;
             d.spacing = minS;
@@ -362,10 +367,11 @@ bool CKlebung::CheckGeometry(int item) {
         } else if (fit > 0 && fit < d.n) {
             if (!InItems(d.items, item)) return;
             Tell(d.countId,
-                 d.countId[0] == 'Y' ? "Die Anzahl der Verbindungsmittel in y-Richtung passt nicht in das Holz!\n"
-                                       "Die Anzahl wird korrigiert."
-                                     : "Die Anzahl der Verbindungsmittel in z-Richtung passt nicht in das Holz!\n"
-                                       "Die Anzahl wird korrigiert.",
+                 d.countId[0] == 'Y'
+                     ? "Die Anzahl der Verbindungsmittel in y-Richtung passt nicht in das Holz!\n"
+                       "Die Anzahl wird korrigiert."
+                     : "Die Anzahl der Verbindungsmittel in z-Richtung passt nicht in das Holz!\n"
+                       "Die Anzahl wird korrigiert.",
                  true);
             d.n = fit;
             centre(d.n, minS);
@@ -388,10 +394,11 @@ bool CKlebung::CheckGeometry(int item) {
             if (!InItems(d.items, item)) return;
             if (!silent)
                 Tell(d.spacingId,
-                     d.spacingId[0] == 'Y' ? "Der resultierende Abstand untereinander in y-Richtung ist kleiner als "
-                                             "der erforderliche Mindestabstand!\nDer Abstand wird korrigiert."
-                                           : "Der resultierende Abstand untereinander in z-Richtung ist kleiner als "
-                                             "der erforderliche Mindestabstand!\nDer Abstand wird korrigiert.",
+                     d.spacingId[0] == 'Y'
+                         ? "Der resultierende Abstand untereinander in y-Richtung ist kleiner als "
+                           "der erforderliche Mindestabstand!\nDer Abstand wird korrigiert."
+                         : "Der resultierende Abstand untereinander in z-Richtung ist kleiner als "
+                           "der erforderliche Mindestabstand!\nDer Abstand wird korrigiert.",
                      true);
             d.spacing = minS;
             centre(d.n, minS);
@@ -401,17 +408,19 @@ bool CKlebung::CheckGeometry(int item) {
         changed = true;
     };
     const auto y = [&](const char* edgeMessage) {
-        return SGluedDirection{balken.b, g.AnzF, g.aup, g.arp, yItems, {0, 2, 3}, "W2", edgeMessage, "Y1", "YN", "YR",
-                          "YS"};
+        return SGluedDirection{balken.b, g.AnzF,      g.aup, g.arp, yItems, {0, 2, 3},
+                               "W2",     edgeMessage, "Y1",  "YN",  "YR",   "YS"};
     };
     const auto z = [&](const char* edgeMessage, std::vector<int> widthItems) {
-        return SGluedDirection{balken.h, g.AnzS, g.aus, g.ars, zItems, std::move(widthItems), "H1", edgeMessage,
-                          "Z1",     "ZN",   "ZR",  "ZS"};
+        return SGluedDirection{balken.h, g.AnzS,      g.aus, g.ars, zItems, std::move(widthItems),
+                               "H1",     edgeMessage, "Z1",  "ZN",  "ZR",   "ZS"};
     };
-    const char* w3 = "Die Holzbreite ist kleiner als der doppelte resultierende Randabstand der Verbindungsmittel.\n"
-                     "Der Abstand wird korrigiert.";
-    const char* h3 = "Die Holzhöhe ist kleiner als der doppelte resultierende Randabstand der Verbindungsmittel.\n"
-                     "Der Abstand wird korrigiert.";
+    const char* w3 =
+        "Die Holzbreite ist kleiner als der doppelte resultierende Randabstand der Verbindungsmittel.\n"
+        "Der Abstand wird korrigiert.";
+    const char* h3 =
+        "Die Holzhöhe ist kleiner als der doppelte resultierende Randabstand der Verbindungsmittel.\n"
+        "Der Abstand wird korrigiert.";
     const double b = balken.b.GetValue(), h = balken.h.GetValue();
     if (Faser == 0) {
         const auto m = minima(7);
@@ -425,10 +434,11 @@ bool CKlebung::CheckGeometry(int item) {
         const auto m = minima(8);
         if (m[1] > g.aup.GetValue() && InItems({2, 3, 6}, item)) {
             if (!silent)
-                Tell("YS",
-                     "Der resultierende Abstand untereinander in y-Richtung ist kleiner als der erforderliche "
-                     "Mindestabstand!\nDer Abstand wird korrigiert.",
-                     true);
+                Tell(
+                    "YS",
+                    "Der resultierende Abstand untereinander in y-Richtung ist kleiner als der erforderliche "
+                    "Mindestabstand!\nDer Abstand wird korrigiert.",
+                    true);
             g.aup = m[1];
             g.arp = 50.0;
             changed = true;
@@ -443,10 +453,11 @@ bool CKlebung::CheckGeometry(int item) {
         if (b != 0) rules(y(w3), m[1], m[2]);
         if (m[1] > g.aus.GetValue() && InItems(zItems, item)) {
             if (!silent)
-                Tell("ZS",
-                     "Der resultierende Abstand untereinander in z-Richtung ist kleiner als der erforderliche "
-                     "Mindestabstand!\nDer Abstand wird korrigiert.",
-                     true);
+                Tell(
+                    "ZS",
+                    "Der resultierende Abstand untereinander in z-Richtung ist kleiner als der erforderliche "
+                    "Mindestabstand!\nDer Abstand wird korrigiert.",
+                    true);
             g.aus = m[1];
             changed = true;
         }
