@@ -53,7 +53,8 @@ public:
     ZVHANDLE Anschluss() const { return ZVDOM_FindFirstChild(input, "anschluss"); }
     ZVHANDLE Lasten() const { return ZVDOM_FindFirstChild(input, "Lasten"); }
     ZVHANDLE Rod(int lk, int st) const {
-        return ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(result, "LK_" + std::to_string(lk)), "St_" + std::to_string(st));
+        return ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(result, "LK_" + std::to_string(lk)),
+                                    "St_" + std::to_string(st));
     }
     // The stored rule text of combination i.
     std::string Rule(int i) const {
@@ -79,10 +80,10 @@ public:
 };
 
 // Hand calculation of the sample: GL 24 h 20/24 (ρ_k 385 kg/m³, f_t,0,k with k_h of EN 1995-1-1
-// 3.3 as the member record gives it, γ_M 1.3 of the German annex to Table 2.3), service class 1; 2 × 2 threaded rods M 16 8.8 at
-// 10 cm, glued in 300 mm along the grain. Actions G (N 20, Qz 2), Q imposed medium-term (N 15,
-// My 1), S snow short-term (N 10, Qz 3). The generator forms the combinations of EN 1990 6.10
-// with γ_G 1.35, γ_Q 1.5 and ψ_0 = 0.7 (imposed) and 0.5 (snow up to 1000 m) of the German annex.
+// 3.3 as the member record gives it, γ_M 1.3 of the German annex to Table 2.3), service class 1; 2 × 2
+// threaded rods M 16 8.8 at 10 cm, glued in 300 mm along the grain. Actions G (N 20, Qz 2), Q imposed
+// medium-term (N 15, My 1), S snow short-term (N 10, Qz 3). The generator forms the combinations of EN
+// 1990 6.10 with γ_G 1.35, γ_Q 1.5 and ψ_0 = 0.7 (imposed) and 0.5 (snow up to 1000 m) of the German annex.
 // The governing one, 1.35 G + 1.5 Q: N = 27 + 22.5 = 49.5 kN, Qz = 2.7 kN, My = 1.5 kNm, k_mod of
 // its shortest action (medium-term) 0.8 (EN 1995-1-1 Table 3.1, 3.1.3(2)).
 TEST_F(GluedRodsCalc, SampleMatchesTheHandCalculation) {
@@ -115,7 +116,8 @@ TEST_F(GluedRodsCalc, SampleMatchesTheHandCalculation) {
     // lateral as a dowel: f_h,0,k = 0.082 (1 − 0.16) 385 = 26.52, k_90 = 1.35 + 0.015 · 16 = 1.59,
     // f_h,90,k = 16.68 N/mm²; M_y,Rk = 0.3 · 800 · 16^2.6; thick steel part (eq. 8.10), t = 300 mm
     const double fh = 0.082 * 0.84 * 385 / 1.59, my = 0.3 * 800 * std::pow(16.0, 2.6);
-    const double modes[] = {fh * 300 * 16, fh * 300 * 16 * (std::sqrt(2 + 4 * my / (fh * 16 * 300 * 300)) - 1),
+    const double modes[] = {fh * 300 * 16,
+                            fh * 300 * 16 * (std::sqrt(2 + 4 * my / (fh * 16 * 300 * 300)) - 1),
                             2.3 * std::sqrt(my * fh * 16)};
     const double rlad = 0.8 * *std::min_element(std::begin(modes), std::end(modes)) / 1.3 / 1000;
     EXPECT_NEAR(ZVDOM_GetDouble(rod, "Rlad"), rlad, 1e-9);
@@ -141,7 +143,8 @@ TEST_F(GluedRodsCalc, SampleMatchesTheHandCalculation) {
 
 // Design loads: every case reaches the engine, the cases up to the last loaded one are written.
 TEST_F(GluedRodsCalc, DesignLoadsUpToTheLastLoadedCase) {
-    DesignLoads({{30, 0, 2, 0, 0, 0, 2}, {10, 4, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 1}});
+    DesignLoads(
+        {{30, 0, 2, 0, 0, 0, 2}, {10, 4, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 1}});
     VLBK_EnableCallLog(TRUE);
     VLBK_ClearCallLog();
     CAnschlussCalc calc;
@@ -205,7 +208,9 @@ TEST_F(GluedRodsCalc, RefusalsLeaveTheResultsUnchanged) {
     };
     const Row rows[] = {
         {"non-finite design load",
-         [](GluedRodsCalc& t) { t.DesignLoads({{std::nan(""), 0, 0, 0, 0, 0, 2}}); }},
+         [](GluedRodsCalc& t) {
+             t.DesignLoads({{std::nan(""), 0, 0, 0, 0, 0, 2}});
+         }},
         {"My on a single row",
          [](GluedRodsCalc& t) {
              ZVDOM_SetInt(ZVDOM_FindFirstChild(t.input, "Gruppe"), "AnzS", 1);
@@ -261,8 +266,7 @@ TEST_F(GluedRodsCalc, DesignOfTheNumberOfRods) {
     EXPECT_GE(ZVDOM_GetDouble(result, "AnzY"), ZVDOM_GetInt(lk, "AnzY"));
     EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(result, "ay"), 10);
     double largest = 0;
-    for (int i = 0; i < 10; ++i)
-        largest = std::max(largest, ZVDOM_GetDouble(Rod(i, 0), "RelRax"));
+    for (int i = 0; i < 10; ++i) largest = std::max(largest, ZVDOM_GetDouble(Rod(i, 0), "RelRax"));
     EXPECT_LE(largest, 1.0);
 }
 

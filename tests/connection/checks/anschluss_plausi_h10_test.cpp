@@ -1,0 +1,221 @@
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/calc/load_combinations.h"
+#include "connection/checks/anschluss_plausi.h"
+#include "tests/connection/calc/fixture_h1.h"
+#include "tests/support/build_paths.h"
+
+namespace glued_rods_check {
+
+struct SExpected {
+    int number;
+    BYTE error;
+    int page, grid, item, column;
+};
+constexpr BYTE E = 1, N = 0;
+
+// The sample position, edited per case, checked as the calculation checks it.
+class GluedRodsCheck : public ShippedMaterials {
+public:
+    struct SOutcome {
+        BOOL ok = FALSE;
+        CPlausiMessageList messages;
+    };
+    SOutcome Run(const std::function<void(ZVHANDLE input)>& edit) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/glued_rods_h10.zvx"));
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        if (edit) edit(input);
+        SOutcome o;
+        CAnschlussPlausi check;
+        o.ok = check.Check(input, input, &o.messages, TRUE);
+        ZVDOM_CloseDoc(doc);
+        return o;
+    }
+    void UseMaterials(const std::vector<SMaterialEdit>& edits) {
+        std::ofstream(folders.install() + "/material.dat") << EditedMaterials(edits);
+        ReopenMaterials();
+    }
+    static std::string Text(int number) {
+        CFamilyBase base;
+        return base.GetMessage(number);
+    }
+    static int CountOf(const CPlausiMessageList& list, const SExpected& e) {
+        int n = 0;
+        for (const CPlausiMessages& m : list)
+            n += m.m_strText == Text(e.number) && m.m_bError == e.error && m.m_nPage == e.page &&
+                 m.m_nGrid == e.grid && m.m_nItem == e.item && m.m_nColumn == e.column;
+        return n;
+    }
+    static std::string Describe(const CPlausiMessageList& list) {
+        std::string out;
+        for (const CPlausiMessages& m : list)
+            out += std::to_string(m.m_nPage) + "/" + std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) +
+                   "/" + std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
+        return out;
+    }
+    static ZVHANDLE Child(ZVHANDLE input, const char* name) { return ZVDOM_FindFirstChild(input, name); }
+    static ZVHANDLE Load(ZVHANDLE input, int k) {
+        ZVHANDLE l = ZVDOM_FindFirstChild(Child(input, "Lasten"), "last");
+        for (int i = 1; i < k && l != 0; ++i) l = ZVDOM_FindNextChild(l, "last");
+        return l;
+    }
+    // Design loads: one "last" per entry of (N, Qy, Qz, Mx, My, Mz).
+    static void DesignLoads(ZVHANDLE input, const std::vector<std::array<double, 6>>& cases) {
+        ZVDOM_SetInt(Child(input, "anschluss"), "Design", 1);
+        ZVDOM_DeleteAllElements(input, "Lasten");
+        const ZVHANDLE lasten = ZVDOM_AddChildElement(input, "Lasten");
+        static const char* const keys[6] = {"N", "Qy", "Qz", "Mx", "My", "Mz"};
+        for (const auto& c : cases) {
+            const ZVHANDLE l = ZVDOM_AddChildElement(lasten, "last");
+            for (int k = 0; k < 6; ++k) ZVDOM_SetDouble(l, keys[k], c[static_cast<std::size_t>(k)]);
+        }
+    }
+};
+
+TEST_F(GluedRodsCheck, TheSampleIsClean) {
+    const SOutcome o = Run({});
+    EXPECT_TRUE(o.ok) << Describe(o.messages);
+}
+
+// Each row of the type's table on the smallest edit that makes it fire.
+TEST_F(GluedRodsCheck, EachRowFires) {
+    using Edit = std::function<void(ZVHANDLE)>;
+    struct SRow {
+        const char* what;
+        Edit edit;
+        SExpected expected;
+    };
+    const auto group = [](ZVHANDLE input) { return ZVDOM_FindFirstChild(input, "Gruppe"); };
+    const auto designMode = [](ZVHANDLE input, int task) {
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "anschluss"), "Nachweis", 0);
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "anschluss"), "BemAuf", task);
+    };
+    const SRow rows[] = {
+        {"width 0", [](ZVHANDLE i) { ZVDOM_SetDouble(Child(i, "balken"), "b", 0); }, {29, E, 2, 1, 4, 1}},
+        {"height 0", [](ZVHANDLE i) { ZVDOM_SetDouble(Child(i, "balken"), "h", 0); }, {29, E, 2, 1, 6, 1}},
+        // M 16 needs max(0.5 · 256, 160) = 160 mm
+        {"glued-in length 15 cm", [&](ZVHANDLE i) { ZVDOM_SetDouble(group(i), "lad", 15); }, {174, E, 2, 0, 14, 1}},
+        {"no rods, verifying", [&](ZVHANDLE i) { ZVDOM_SetInt(group(i), "AnzS", 0); }, {27, E, 2, 0, 5, 1}},
+        {"no y spacing, verifying", [&](ZVHANDLE i) { ZVDOM_SetDouble(group(i), "aup", 0); }, {150, E, 2, 2, 0, 1}},
+        {"no z spacing, verifying", [&](ZVHANDLE i) { ZVDOM_SetDouble(group(i), "aus", 0); }, {150, E, 2, 2, 2, 1}},
+        {"no y spacing, designing the number",
+         [&](ZVHANDLE i) {
+             designMode(i, 1);
+             ZVDOM_SetDouble(group(i), "aup", 0);
+         },
+         {150, E, 2, 2, 0, 1}},
+        {"no rods, designing the spacings",
+         [&](ZVHANDLE i) {
+             designMode(i, 0);
+             ZVDOM_SetInt(group(i), "AnzF", 0);
+         },
+         {27, E, 2, 0, 5, 1}},
+        // the smallest threaded rod M 6: minimum spacing 3 cm, edge 1.5 cm; z spacing 2 cm
+        {"smallest diameter does not fit",
+         [&](ZVHANDLE i) {
+             designMode(i, 2);
+             ZVDOM_SetDouble(group(i), "aus", 2);
+         },
+         {189, E, 2, 0, 0, 1}},
+        {"no load at all", [](ZVHANDLE i) { ZVDOM_DeleteAllElements(Child(i, "Lasten"), "last"); }, {3, E, 3, 3, 0, 0}},
+        {"load without load case", [](ZVHANDLE i) { ZVDOM_SetInt(Load(i, 2), "Lastfall", 0); }, {151, E, 3, 3, 2, 2}},
+        {"load case of two actions", [](ZVHANDLE i) { ZVDOM_SetInt(Load(i, 3), "Lastfall", 1); },
+         {190, E, 3, 3, 3, 2}},
+        {"Mx on one rod",
+         [&](ZVHANDLE i) {
+             ZVDOM_SetInt(group(i), "AnzF", 1);
+             ZVDOM_SetInt(group(i), "AnzS", 1);
+             ZVDOM_SetInt(Load(i, 4), "Richtung", 0);
+         },
+         {175, E, 3, 3, 4, 0}},
+        {"Mz on one column in y",
+         [&](ZVHANDLE i) {
+             ZVDOM_SetInt(group(i), "AnzF", 1);
+             ZVDOM_SetInt(group(i), "AnzS", 3);
+             ZVDOM_SetInt(Load(i, 4), "Richtung", 2);
+         },
+         {176, E, 3, 3, 4, 0}},
+        {"My on one row in z", [&](ZVHANDLE i) { ZVDOM_SetInt(group(i), "AnzS", 1); }, {177, E, 3, 3, 4, 0}},
+        {"design loads: My on one row in z",
+         [&](ZVHANDLE i) {
+             ZVDOM_SetInt(group(i), "AnzS", 1);
+             DesignLoads(i, {{10, 0, 0, 0, 0, 0}, {10, 0, 0, 0, 2, 0}});
+         },
+         {177, E, 3, 4, 2, 0}},
+    };
+    for (const SRow& row : rows) {
+        const SOutcome o = Run(row.edit);
+        EXPECT_EQ(CountOf(o.messages, row.expected), 1) << row.what << "\n" << Describe(o.messages);
+        EXPECT_FALSE(o.ok) << row.what;
+    }
+}
+
+TEST_F(GluedRodsCheck, MaterialRowsFire) {
+    struct SRow {
+        SMaterialEdit edit;
+        const char* mat;
+        SExpected expected;
+    };
+    const SRow rows[] = {{{"GL 24 h", "", "fmk"}, "GL 24 h", {28, E, 2, 1, 14, 1}},
+                         {{"GL 24 h", "KERTO S", ""}, "KERTO S", {173, N, 2, 1, 14, 1}},
+                         {{"GL 24 h", "", ""}, "LH D 30", {42, N, 2, 1, 14, 1}}};
+    for (const SRow& row : rows) {
+        UseMaterials({row.edit});
+        const SOutcome o = Run([&](ZVHANDLE i) {
+            ZVDOM_SetString(Child(i, "balken"), "Mat", row.mat);
+            if (std::string(row.mat).rfind("LH", 0) == 0) ZVDOM_SetString(Child(i, "balken"), "Art", "LH");
+        });
+        EXPECT_EQ(CountOf(o.messages, row.expected), 1) << row.mat << "\n" << Describe(o.messages);
+    }
+}
+
+// Actions 1, 2 and 5: the numbers 3 and 4 are missing, one message each.
+TEST_F(GluedRodsCheck, ActionNumbersWithoutGaps) {
+    SetLoadCombinationReader([](ZVHANDLE, int, SLoadCombinationData& d) {
+        d.actions = {{1, 0, "", "", "", ""}, {2, 2, "", "", "", ""}, {5, 3, "", "", "", ""}};
+        return true;
+    });
+    const SOutcome o = Run({});
+    SetLoadCombinationReader({});
+    EXPECT_EQ(CountOf(o.messages, {114, E, 3, 3, 0, 0}), 2) << Describe(o.messages);
+}
+
+// The load-case map follows the latest record; a record of action 0 leaves the case without an
+// owner, so the next record of another action does not conflict.
+TEST_F(GluedRodsCheck, LoadCaseOwnershipFollowsTheLatestRecord) {
+    const SOutcome o = Run([](ZVHANDLE i) {
+        // records 1-6: (1,1) (1,1) (2,2) (2,2) (3,3) (3,3); record 3 claims case 1 for action 2 (190),
+        // record 5 for action 0 (190 against action 2), record 6 for action 1 (no owner to differ from)
+        ZVDOM_SetInt(Load(i, 3), "Lastfall", 1);
+        ZVDOM_SetInt(Load(i, 5), "Lastfall", 1);
+        ZVDOM_SetInt(Load(i, 5), "einwirkung", 0);
+        ZVDOM_SetInt(Load(i, 6), "Lastfall", 1);
+    });
+    EXPECT_EQ(CountOf(o.messages, {190, E, 3, 3, 3, 2}), 1) << Describe(o.messages);
+    EXPECT_EQ(CountOf(o.messages, {190, E, 3, 3, 5, 2}), 1) << Describe(o.messages);
+    EXPECT_EQ(CountOf(o.messages, {190, E, 3, 3, 6, 2}), 0) << Describe(o.messages);
+}
+
+// Hostile values the rules could not take are refused with the value named.
+TEST_F(GluedRodsCheck, NonFiniteValuesAreRefused) {
+    const SOutcome o = Run([](ZVHANDLE i) {
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(i, "Gruppe"), "lad", std::nan(""));
+        ZVDOM_SetDouble(Load(i, 1), "qa", std::numeric_limits<double>::infinity());
+    });
+    EXPECT_FALSE(o.ok);
+    bool lad = false, qa = false;
+    for (const CPlausiMessages& m : o.messages) {
+        lad = lad || m.m_strText.find("lad") != std::string::npos;
+        qa = qa || m.m_strText.find("qa") != std::string::npos;
+    }
+    EXPECT_TRUE(lad && qa) << Describe(o.messages);
+}
+
+}  // namespace glued_rods_check
