@@ -68,7 +68,7 @@ BOOL CAnschlussPlausi::CheckH10(CPlausiMessageList& messages, BOOL bWithLoads) {
     CVerbind& g = Gruppen[0];
     g.SetSystem(faser == 0 ? 31 : 32);
     g.SetMaterials(Bauteile[0].Mat, Bauteile[0].Mat);
-    const double d = 20 * g.GetRadius();  // [mm]
+    const double d = 20 * g.GetRadius();                     // [mm]
     const double lmin = std::max(0.5 * d * d, 10 * d) / 10;  // [cm]
     // the table's rows, in their order
     CheckMaterialValuesPresent(messages, 0, 1);

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <fstream>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -56,8 +56,8 @@ public:
     static std::string Describe(const CPlausiMessageList& list) {
         std::string out;
         for (const CPlausiMessages& m : list)
-            out += std::to_string(m.m_nPage) + "/" + std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) +
-                   "/" + std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
+            out += std::to_string(m.m_nPage) + "/" + std::to_string(m.m_nGrid) + "/" +
+                   std::to_string(m.m_nItem) + "/" + std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
         return out;
     }
     static ZVHANDLE Child(ZVHANDLE input, const char* name) { return ZVDOM_FindFirstChild(input, name); }
@@ -101,10 +101,16 @@ TEST_F(GluedRodsCheck, EachRowFires) {
         {"width 0", [](ZVHANDLE i) { ZVDOM_SetDouble(Child(i, "balken"), "b", 0); }, {29, E, 2, 1, 4, 1}},
         {"height 0", [](ZVHANDLE i) { ZVDOM_SetDouble(Child(i, "balken"), "h", 0); }, {29, E, 2, 1, 6, 1}},
         // M 16 needs max(0.5 · 256, 160) = 160 mm
-        {"glued-in length 15 cm", [&](ZVHANDLE i) { ZVDOM_SetDouble(group(i), "lad", 15); }, {174, E, 2, 0, 14, 1}},
+        {"glued-in length 15 cm",
+         [&](ZVHANDLE i) { ZVDOM_SetDouble(group(i), "lad", 15); },
+         {174, E, 2, 0, 14, 1}},
         {"no rods, verifying", [&](ZVHANDLE i) { ZVDOM_SetInt(group(i), "AnzS", 0); }, {27, E, 2, 0, 5, 1}},
-        {"no y spacing, verifying", [&](ZVHANDLE i) { ZVDOM_SetDouble(group(i), "aup", 0); }, {150, E, 2, 2, 0, 1}},
-        {"no z spacing, verifying", [&](ZVHANDLE i) { ZVDOM_SetDouble(group(i), "aus", 0); }, {150, E, 2, 2, 2, 1}},
+        {"no y spacing, verifying",
+         [&](ZVHANDLE i) { ZVDOM_SetDouble(group(i), "aup", 0); },
+         {150, E, 2, 2, 0, 1}},
+        {"no z spacing, verifying",
+         [&](ZVHANDLE i) { ZVDOM_SetDouble(group(i), "aus", 0); },
+         {150, E, 2, 2, 2, 1}},
         {"no y spacing, designing the number",
          [&](ZVHANDLE i) {
              designMode(i, 1);
@@ -124,9 +130,14 @@ TEST_F(GluedRodsCheck, EachRowFires) {
              ZVDOM_SetDouble(group(i), "aus", 2);
          },
          {189, E, 2, 0, 0, 1}},
-        {"no load at all", [](ZVHANDLE i) { ZVDOM_DeleteAllElements(Child(i, "Lasten"), "last"); }, {3, E, 3, 3, 0, 0}},
-        {"load without load case", [](ZVHANDLE i) { ZVDOM_SetInt(Load(i, 2), "Lastfall", 0); }, {151, E, 3, 3, 2, 2}},
-        {"load case of two actions", [](ZVHANDLE i) { ZVDOM_SetInt(Load(i, 3), "Lastfall", 1); },
+        {"no load at all",
+         [](ZVHANDLE i) { ZVDOM_DeleteAllElements(Child(i, "Lasten"), "last"); },
+         {3, E, 3, 3, 0, 0}},
+        {"load without load case",
+         [](ZVHANDLE i) { ZVDOM_SetInt(Load(i, 2), "Lastfall", 0); },
+         {151, E, 3, 3, 2, 2}},
+        {"load case of two actions",
+         [](ZVHANDLE i) { ZVDOM_SetInt(Load(i, 3), "Lastfall", 1); },
          {190, E, 3, 3, 3, 2}},
         {"Mx on one rod",
          [&](ZVHANDLE i) {
