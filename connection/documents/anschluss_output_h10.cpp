@@ -1,0 +1,348 @@
+// The calculation document of glued-in rods H10: the input (member, rods, the load-combination
+// protocols, actions and loads, or the design forces), the designed values, and for each check
+// the governing rod in its governing combination as the calculation stored them.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "connection/calc/load_combinations.h"
+#include "connection/documents/anschluss_output.h"
+#include "connection/documents/document_text.h"
+#include "framework/system/private_temp_folder.h"
+#include "platform/rtfx/rtfx.h"
+#include "platform/win/files.h"
+#include "platform/win/format.h"
+
+using namespace conndoc;
+
+namespace {
+namespace h10 {
+
+// Bits of "Ausgabe".
+constexpr int kMaterial = 0x01;
+constexpr int kLoadPictures = 0x02;
+constexpr int kGeometry = 0x04;
+constexpr int kCombinationRules = 0x20;
+
+// Rod S of combination L of the result source; 0 when either is missing.
+ZVHANDLE RodOf(ZVHANDLE source, int l, int s) {
+    if (l < 0 || s < 0) return 0;
+    return ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(source, Format("LK_%d", l)), Format("St_%d", s));
+}
+
+int IntOf(ZVHANDLE e, const char* key) {
+    return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(e, key), INT32_MIN, INT32_MAX));
+}
+
+// A two-column row "label: | value".
+void Row(const char* label, const std::string& value) {
+    Cell(label[0] ? TF("\\ql %s:", T(label).c_str()) : std::string());
+    Cell(value);
+}
+
+// The load-combination protocols the position stored, inserted under their headings; the files
+// go to the run's own folder, not to whatever folder is current.
+void InsertProtocols(ZVHANDLE root, CPrivateTempFolder* folder) {
+    const ZVHANDLE files = ZVDOM_FindFirstChild(root, "rtfFiles");
+    const struct {
+        const char* heading;
+        const char* attribute;
+        const char* file;
+    } protocols[] = {{"Kombinationsbeiwerte", "lastueberlagerung_gammaPsi", "Tarvik_GammaPsi.rtf"},
+                     {"Kombinationsregeln", "lastueberlagerung_kombRegeln", "Tarvik_KombRegeln.rtf"}};
+    for (const auto& p : protocols) {
+        Paragraph(-3, TF("%s:", T(p.heading).c_str()));
+        if (files == 0 || folder == nullptr) continue;
+        const std::string path = folder->FilePath(p.file);
+        if (ZVDOM_LoadFileFromAttr(files, p.attribute, path)) {
+            RtfInsertFile(path.c_str(), "", 10, 0);
+            std::remove(path.c_str());
+        }
+    }
+    EmptyParagraphs(1);
+}
+
+}  // namespace h10
+}  // namespace
+
+BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
+    const ZVHANDLE input = InputElement();
+    // 1.-2.
+    if (!bAppend && !OpenDocument("Name=ZV-ZARN/H10%cTitel=Eingeklebte stiftförmige Verbindungsmittel%cVersion=  "
+                                  "%s%c%c"))
+        return TRUE;
+    bool picture = false;
+    if (IsNative()) {
+        ReadAnnotations(5);
+    } else {
+        m_Annotations.assign(5, std::string());
+        EmptyParagraphs(1);
+        Paragraph(-2, PlainText(ZVDOM_GetString(input, "Name")));
+        picture = ZVDOM_GetInt(input, "Grafik") != 0;
+    }
+    // 3.
+    Verfahren = IsNative() ? h10::IntOf(input, "Verfahren") : 1;
+    // 4.
+    ReadMember(input, 0, "balken", 0);
+    if (!IsNative()) {
+        Member(0).b = ZVDOM_GetDouble(LoadsElement(), "b");
+        Member(0).h = ZVDOM_GetDouble(LoadsElement(), "h");
+    }
+    UpdateMember(0, 0);
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    SetVerification(ZVDOM_GetInt(anschluss, "Nachweis") != 0);
+    SetGroupTask(0, h10::IntOf(anschluss, "BemAuf"));
+    SetGroupMembers(0, 0, -1);
+    CVerbind& group = Group(0);
+    const double h = Member(0).h.GetValue();
+    const ZVHANDLE groupElement = ZVDOM_FindFirstChild(input, CVerbind::GetGroupElementName(100));
+    group.SetMemberSize(true, ZVDOM_GetDouble(groupElement, "lad"), h);
+    group.SetMemberSize(false, 10.0, h);
+    SetupGroup(0, 100, FALSE, FALSE, 0, "");
+    // 5.
+    if (IsNative()) EmbedVariableSheet();
+    // 6.
+    if (!bAppend && !bFull) EmptyParagraphs(1);
+    WriteInputH10(bFull);
+    // 7.
+    const ZVHANDLE source = IsNative() ? ResultElement() : ZVDOM_FindFirstChild(ResultElement(), "all");
+    static const char* const kKeys[9] = {"maxRAXL", "maxRAXS", "maxRLAL", "maxRLAS", "maxRKL",
+                                         "maxRKS",  "maxRHZL", "maxRHZS", "maxRQZL"};
+    int m[9];
+    for (int k = 0; k < 9; ++k) m[k] = h10::IntOf(source, kKeys[k]);
+    // 8.
+    if (IsVerification()) {
+        Paragraph(-2, TF("%s:", T("Nachweis").c_str()));
+    } else {
+        const ZVHANDLE lk = ZVDOM_FindFirstChild(source, Format("LK_%d", m[0]));
+        const int task = GroupTask(0);
+        if (task == 0) {
+            Paragraph(-2, TF("%s:", T("Bemessung der erforderlichen Abstände").c_str()));
+            EmptyParagraphs(1);
+            Paragraph(0, TF("%s:", T("Erforderliche bzw. max. mögliche Abstände").c_str()));
+            Paragraph(0, Format("ay = %.1lf cm", ZVDOM_GetDouble(lk, "ay")));
+            Paragraph(0, Format("az = %.1lf cm", ZVDOM_GetDouble(lk, "az")));
+        } else if (task == 1) {
+            Paragraph(-2, TF("%s:", T("Bemessung der erforderlichen Anzahl").c_str()));
+            EmptyParagraphs(1);
+            Paragraph(0, TF("%s:", T("Erforderliche bzw. max. mögliche Anzahl").c_str()));
+            Paragraph(0, TF("%s = %i", T("Anzahl y-Richtung").c_str(), h10::IntOf(lk, "AnzY")));
+            Paragraph(0, TF("%s = %i", T("Anzahl z-Richtung").c_str(), h10::IntOf(lk, "AnzZ")));
+        } else {
+            Paragraph(-2, TF("%s:", T("Bemessung des erforderlichen Durchmessers").c_str()));
+            EmptyParagraphs(1);
+            // the designed diameter by its text; an index outside the list shows the text stored
+            std::string text = ZVDOM_GetString(lk, "Durchm");
+            const int index = h10::IntOf(lk, "Durchm");
+            if (text.empty() && index >= 0 && index < static_cast<int>(group.m_Diameters.size()))
+                text = group.m_Diameters[static_cast<std::size_t>(index)];
+            const std::string label = T("Erforderlicher bzw. max. möglicher Durchmesser");
+            Paragraph(0, group.m_nType == 0 ? Format("%s: %s", label.c_str(), text.c_str())
+                                            : Format("%s: %s cm", label.c_str(), text.c_str()));
+        }
+    }
+    // 9. stresses of the governing rod in its governing combination
+    const ZVHANDLE ax = h10::RodOf(source, m[0], m[1]);
+    const ZVHANDLE la = h10::RodOf(source, m[2], m[3]);
+    const ZVHANDLE komb = h10::RodOf(source, m[4], m[5]);
+    EmptyParagraphs(1);
+    Paragraph(0, TF("%s:", T("Beanspruchungen des maßgebenden Stabes für das jeweils maßgebende Kollektiv").c_str()));
+    TableBegin({4.75, 5.0});
+    RowFormat(0);
+    h10::Row("Herausziehen", Format("\\ql N{\\sub d} = %.2lf kN", ZVDOM_GetDouble(ax, "N")));
+    h10::Row("Abscheren", Format("\\ql V{\\sub y,d} = %.2lf kN", ZVDOM_GetDouble(la, "Qy")));
+    h10::Row("", Format("\\ql V{\\sub z,d} = %.2lf kN", ZVDOM_GetDouble(la, "Qz")));
+    h10::Row("", Format("\\ql V{\\sub Res,d} = %.2lf kN", ZVDOM_GetDouble(la, "ResQ")));
+    TableEnd();
+    EmptyParagraphs(1);
+    // 10.
+    Paragraph(0, TF("%s:", T("Beanspruchbarkeiten des maßgebenden Stabes für das jeweils maßgebende Kollektiv").c_str()));
+    TableBegin({4.75, 5.0});
+    RowFormat(0);
+    h10::Row("Herausziehen", Format("\\ql R{\\sub ax,d} = %.2lf kN", ZVDOM_GetDouble(ax, "Raxd")));
+    h10::Row("Abscheren", Format("\\ql R{\\sub la,d} = %.2lf kN", ZVDOM_GetDouble(la, "Rlad")));
+    TableEnd();
+    EmptyParagraphs(1);
+    // 11.
+    Paragraph(0, TF("%s:", T("Maximale Auslastungen des maßgebenden Stabes").c_str()));
+    TableBegin({4.75, 5.0});
+    RowFormat(0);
+    const double relRax = ZVDOM_GetDouble(ax, "RelRax"), relRla = ZVDOM_GetDouble(la, "RelRla");
+    h10::Row("Herausziehen", Format("\\ql R{\\sub rel,ax,d} = %.1lf%%", 100 * relRax));
+    h10::Row("Abscheren", Format("\\ql R{\\sub rel,la,d} = %.1lf%%", 100 * relRla));
+    if (relRax != 0 && relRla != 0)
+        h10::Row("Kombinierte Beanspruchung",
+                 Format("\\ql R{\\sub rel,K,d} = %.1lf%%", 100 * ZVDOM_GetDouble(komb, "RelKomb")));
+    TableEnd();
+    // 12.
+    const ZVHANDLE hz = h10::RodOf(source, m[6], m[7]);
+    if (m[6] != -1 && m[7] != -1 && ZVDOM_GetDouble(hz, "RelSigmaZ") != -1) {
+        EmptyParagraphs(1);
+        Paragraph(0, TF("%s:", T("Nachweis der Zugspannung im Holz am Ende des Stahlstabes").c_str()));
+        TableBegin({4.75, 5.0});
+        RowFormat(0);
+        h10::Row("Normalkraft", Format("\\ql N{\\sub t,d} = %.2lf KN", ZVDOM_GetDouble(hz, "N")));
+        h10::Row("Wirks. Querschnittsfläche", Format("\\ql A{\\sub eff} = %.2lf cm²", ZVDOM_GetDouble(hz, "Aeff")));
+        h10::Row("Zugspannung", Format("\\ql {\\f2 s}{\\sub t,d} = %.2lf N/mm²", ZVDOM_GetDouble(hz, "SigmaZ")));
+        h10::Row("Rel. Zugspannung",
+                 Format("\\ql {\\f2 s}{\\sub rel,t,d} = %.1lf%%", 100 * ZVDOM_GetDouble(hz, "RelSigmaZ")));
+        TableEnd();
+    }
+    // 13.
+    const ZVHANDLE qz = m[8] < 0 ? 0 : ZVDOM_FindFirstChild(source, Format("LK_%d", m[8]));
+    if (m[8] != -1 && ZVDOM_GetDouble(qz, "RelR90d") != -1) {
+        EmptyParagraphs(1);
+        Paragraph(0, TF("%s:", T("Nachweis des Querzuges im Holz").c_str()));
+        TableBegin({4.75, 5.0});
+        RowFormat(0);
+        h10::Row("Normalkraft", Format("\\ql F{\\sub 90,d} = %.2lf KN", ZVDOM_GetDouble(qz, "N")));
+        h10::Row("Aufnehmbare Zugkraft", Format("\\ql R{\\sub 90,d} = %.2lf kN", ZVDOM_GetDouble(qz, "R90d")));
+        h10::Row("Rel. ZugKraft", Format("\\ql R{\\sub rel,90,d} = %.1lf%%", 100 * ZVDOM_GetDouble(qz, "RelR90d")));
+        TableEnd();
+    }
+    // 14.-15.
+    EmptyParagraphs(1);
+    if ((!IsVerification() && bFull) || (!IsNative() && picture)) {
+        if (IsNative()) Paragraph(0, TF("%s:", T("Geometrie nach der Bemessung").c_str()));
+        InsertPicture("ZarnGeomGraf.emf", input, LoadsElement(), ResultElement(), -1, 1, 0, 1, 0, 0,
+                      IsNative() ? 15.0 : 9.0, 0.0, false);
+    }
+    // 16.
+    CloseDocument(bAppend);
+    return TRUE;
+}
+
+void CAnschlussOutput::WriteInputH10(BOOL bFull) {
+    const ZVHANDLE input = InputElement();
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    // 1.-2.
+    FillMoistureList();
+    const int options = IsNative() ? h10::IntOf(input, "Ausgabe") : 0;
+    int moisture = IsNative() ? h10::IntOf(anschluss, "Feuchte") : h10::IntOf(input, "nutzklasse");
+    if (moisture < 0 || moisture >= static_cast<int>(FeuchteListe.size())) moisture = 0;
+    Feuchte = moisture;
+    const std::string moistureText =
+        FeuchteListe.empty() ? std::string() : T(FeuchteListe[static_cast<std::size_t>(moisture)]);
+    // 3.
+    if (bFull) {
+        if (options & h10::kGeometry) InsertGeometryPicture(0, 0, 0.0, 15.0);
+        WriteAnnotation(1);
+        Paragraph(-2, T("Eingabedaten"));
+        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
+        EmptyParagraphs(1);
+        TableBegin({4.75, 10.25});
+        RowFormat(0);
+        Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));
+        Cell(TF("\\ql %s", T(IsVerification() ? "Nachweis" : "Bemessung").c_str()));
+        RtfCodeHeadline(true);
+        EmptyCells(2);
+        TableEnd();
+        TableBegin({4.75, 4.5, 5.75});
+        RowFormat(0);
+        Member(0).RtfDescription(T("Vorh. Holz:"), moistureText, false, false, "");
+        TableEnd();
+        EmptyParagraphs(1);
+        if (m_Annotations.size() > 2 && !m_Annotations[2].empty()) {
+            WriteAnnotation(2);
+            EmptyParagraphs(1);
+        }
+        if (options & h10::kMaterial) Paragraph(-3, TF("%s:", T("Material").c_str()));
+    }
+    // 4.
+    TableBegin({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+    RowFormat(0);
+    if ((options & h10::kMaterial) && bFull) {
+        RtfMaterialValues(Member(0).Mat);
+        EmptyCells(6);
+    }
+    RtfFastenerDescription(0, -1, TRUE, FALSE, TRUE);
+    TableEnd();
+    EmptyParagraphs(1);
+    // 5.
+    if (!bFull) {
+        EmptyParagraphs(1);
+        return;
+    }
+    // 6.
+    if (m_Annotations.size() > 3 && !m_Annotations[3].empty()) {
+        WriteAnnotation(3);
+        EmptyParagraphs(1);
+    }
+    const ZVHANDLE loads = IsNative() ? ZVDOM_FindFirstChild(LoadsElement(), "Lasten") : LoadsElement();
+    std::vector<ZVHANDLE> records;
+    for (ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last"); l != 0 && records.size() < kMaxLoadCases;
+         l = ZVDOM_FindNextChild(l, "last"))
+        records.push_back(l);
+    if (h10::IntOf(anschluss, "Design") == 1) {
+        // 7.
+        Paragraph(-3, TF("%s:", T("Schnittgrößen").c_str()));
+        TableBegin({1.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0});
+        RowFormat(1);
+        Cell(TF("\\qc %s", T("LF").c_str()));
+        for (const char* head : {"\\qc N\\sub d", "\\qc V\\sub y,d", "\\qc V\\sub z,d", "\\qc M\\sub x,d",
+                                 "\\qc M\\sub y,d", "\\qc M\\sub z,d"})
+            Cell(head);
+        Cell(TF("\\qc %s", T(Norm == 3 ? "Lastfallart" : "Einwirkungsdauer").c_str()));
+        RowFormat(0);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            Cell(Format("\\qc %i", static_cast<int>(i) + 1));
+            for (const char* key : {"N", "Qy", "Qz"}) Cell(Format("\\qc %.2lf kN", ZVDOM_GetDouble(records[i], key)));
+            for (const char* key : {"Mx", "My", "Mz"})
+                Cell(Format("\\qc %.2lf kNm", ZVDOM_GetDouble(records[i], key)));
+            RtfLoadDuration(h10::IntOf(records[i], "kled"));
+        }
+        TableEnd();
+        EmptyParagraphs(1);
+    } else {
+        // 8.
+        SLoadCombinationData data;
+        if (IsNative()) ReadLoadCombinations(input, DataCombinationStandard(Norm, NAD), data);
+        EmptyParagraphs(1);
+        if (options & h10::kCombinationRules) h10::InsertProtocols(ZVDOM_GetParentElement(input), m_pTempFolder);
+        Paragraph(-3, TF("%s:", T("Einwirkungen").c_str()));
+        TableBegin({1.0, 3.5, 5.0, 3.0});
+        RowFormat(1);
+        for (const char* head : {"Einw", "Lastgruppe", "Lastkategorie", "KLED"}) Cell(TF("\\qc %s", T(head).c_str()));
+        RowFormat(0);
+        for (const SLoadCombinationData::SAction& a : data.actions) {
+            Cell(Format("\\qc %i", a.number));
+            Cell(Format("\\ql %s", a.group.c_str()));
+            Cell(Format("\\ql %s", a.category.c_str()));
+            Cell(Format("\\ql %s", a.kledText.c_str()));
+        }
+        TableEnd();
+        EmptyParagraphs(1);
+        Paragraph(-3, TF("%s:", T("Lasten").c_str()));
+        TableBegin({1.0, 1.0, 5.0, 3.0, 3.0, 3.0});
+        RowFormat(1);
+        for (const char* head : {"Einw", "LF", "Beschreibung", "Lastart", "Richtung", "Lastwert"})
+            Cell(TF("\\qc %s", T(head).c_str()));
+        RowFormat(0);
+        for (const ZVHANDLE r : records) {
+            Cell(Format("\\qc %i", h10::IntOf(r, "einwirkung")));
+            Cell(Format("\\qc %i", h10::IntOf(r, "Lastfall")));
+            Cell("\\ql " + PlainText(ZVDOM_GetString(r, "Text")));
+            const int richtung = std::clamp(h10::IntOf(r, "Richtung"), 0, 2);
+            // any kind other than a force is a moment, as the loads page stores it
+            const bool force = h10::IntOf(r, "art") == 0;
+            static const char* const kForce[3] = {"x-Richtung", "y-Richtung", "z-Richtung"};
+            static const char* const kMoment[3] = {"um x-Achse", "um y-Achse", "um z-Achse"};
+            Cell(TF("\\ql %s", T(force ? "Einzellast" : "Einzelmoment").c_str()));
+            Cell(TF("\\ql %s", T(force ? kForce[richtung] : kMoment[richtung]).c_str()));
+            Cell(Format(force ? "\\ql V = %.2lf kN" : "\\ql M = %.2lf kNm", ZVDOM_GetDouble(r, "qa")));
+        }
+        TableEnd();
+    }
+    // 9.
+    if ((options & h10::kLoadPictures) && IsNative()) {
+        if (h10::IntOf(anschluss, "Design") == 1) {
+            InsertLoadPictures(input, loads, ResultElement(), 0, static_cast<int>(records.size()), 0, 15.0, 0.0);
+        } else {
+            InsertPicture("ZarnLastGraf.emf", input, LoadsElement(), ResultElement(), 0, 0, 1, 0, 0, 0, 15.0, 0.0,
+                          false);
+        }
+    }
+    // 10.
+    EmptyParagraphs(1);
+}
