@@ -69,8 +69,9 @@ void InsertProtocols(ZVHANDLE root, CPrivateTempFolder* folder) {
 BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
     const ZVHANDLE input = InputElement();
     // 1.-2.
-    if (!bAppend && !OpenDocument("Name=ZV-ZARN/H10%cTitel=Eingeklebte stiftförmige Verbindungsmittel%cVersion=  "
-                                  "%s%c%c"))
+    if (!bAppend &&
+        !OpenDocument("Name=ZV-ZARN/H10%cTitel=Eingeklebte stiftförmige Verbindungsmittel%cVersion=  "
+                      "%s%c%c"))
         return TRUE;
     bool picture = false;
     if (IsNative()) {
@@ -147,7 +148,9 @@ BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
     const ZVHANDLE la = h10::RodOf(source, m[2], m[3]);
     const ZVHANDLE komb = h10::RodOf(source, m[4], m[5]);
     EmptyParagraphs(1);
-    Paragraph(0, TF("%s:", T("Beanspruchungen des maßgebenden Stabes für das jeweils maßgebende Kollektiv").c_str()));
+    Paragraph(
+        0,
+        TF("%s:", T("Beanspruchungen des maßgebenden Stabes für das jeweils maßgebende Kollektiv").c_str()));
     TableBegin({4.75, 5.0});
     RowFormat(0);
     h10::Row("Herausziehen", Format("\\ql N{\\sub d} = %.2lf kN", ZVDOM_GetDouble(ax, "N")));
@@ -157,7 +160,9 @@ BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
     TableEnd();
     EmptyParagraphs(1);
     // 10.
-    Paragraph(0, TF("%s:", T("Beanspruchbarkeiten des maßgebenden Stabes für das jeweils maßgebende Kollektiv").c_str()));
+    Paragraph(
+        0, TF("%s:",
+              T("Beanspruchbarkeiten des maßgebenden Stabes für das jeweils maßgebende Kollektiv").c_str()));
     TableBegin({4.75, 5.0});
     RowFormat(0);
     h10::Row("Herausziehen", Format("\\ql R{\\sub ax,d} = %.2lf kN", ZVDOM_GetDouble(ax, "Raxd")));
@@ -183,8 +188,10 @@ BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
         TableBegin({4.75, 5.0});
         RowFormat(0);
         h10::Row("Normalkraft", Format("\\ql N{\\sub t,d} = %.2lf KN", ZVDOM_GetDouble(hz, "N")));
-        h10::Row("Wirks. Querschnittsfläche", Format("\\ql A{\\sub eff} = %.2lf cm²", ZVDOM_GetDouble(hz, "Aeff")));
-        h10::Row("Zugspannung", Format("\\ql {\\f2 s}{\\sub t,d} = %.2lf N/mm²", ZVDOM_GetDouble(hz, "SigmaZ")));
+        h10::Row("Wirks. Querschnittsfläche",
+                 Format("\\ql A{\\sub eff} = %.2lf cm²", ZVDOM_GetDouble(hz, "Aeff")));
+        h10::Row("Zugspannung",
+                 Format("\\ql {\\f2 s}{\\sub t,d} = %.2lf N/mm²", ZVDOM_GetDouble(hz, "SigmaZ")));
         h10::Row("Rel. Zugspannung",
                  Format("\\ql {\\f2 s}{\\sub rel,t,d} = %.1lf%%", 100 * ZVDOM_GetDouble(hz, "RelSigmaZ")));
         TableEnd();
@@ -197,8 +204,10 @@ BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
         TableBegin({4.75, 5.0});
         RowFormat(0);
         h10::Row("Normalkraft", Format("\\ql F{\\sub 90,d} = %.2lf KN", ZVDOM_GetDouble(qz, "N")));
-        h10::Row("Aufnehmbare Zugkraft", Format("\\ql R{\\sub 90,d} = %.2lf kN", ZVDOM_GetDouble(qz, "R90d")));
-        h10::Row("Rel. ZugKraft", Format("\\ql R{\\sub rel,90,d} = %.1lf%%", 100 * ZVDOM_GetDouble(qz, "RelR90d")));
+        h10::Row("Aufnehmbare Zugkraft",
+                 Format("\\ql R{\\sub 90,d} = %.2lf kN", ZVDOM_GetDouble(qz, "R90d")));
+        h10::Row("Rel. ZugKraft",
+                 Format("\\ql R{\\sub rel,90,d} = %.1lf%%", 100 * ZVDOM_GetDouble(qz, "RelR90d")));
         TableEnd();
     }
     // 14.-15.
@@ -287,7 +296,8 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
         RowFormat(0);
         for (std::size_t i = 0; i < records.size(); ++i) {
             Cell(Format("\\qc %i", static_cast<int>(i) + 1));
-            for (const char* key : {"N", "Qy", "Qz"}) Cell(Format("\\qc %.2lf kN", ZVDOM_GetDouble(records[i], key)));
+            for (const char* key : {"N", "Qy", "Qz"})
+                Cell(Format("\\qc %.2lf kN", ZVDOM_GetDouble(records[i], key)));
             for (const char* key : {"Mx", "My", "Mz"})
                 Cell(Format("\\qc %.2lf kNm", ZVDOM_GetDouble(records[i], key)));
             RtfLoadDuration(h10::IntOf(records[i], "kled"));
@@ -299,11 +309,13 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
         SLoadCombinationData data;
         if (IsNative()) ReadLoadCombinations(input, DataCombinationStandard(Norm, NAD), data);
         EmptyParagraphs(1);
-        if (options & h10::kCombinationRules) h10::InsertProtocols(ZVDOM_GetParentElement(input), m_pTempFolder);
+        if (options & h10::kCombinationRules)
+            h10::InsertProtocols(ZVDOM_GetParentElement(input), m_pTempFolder);
         Paragraph(-3, TF("%s:", T("Einwirkungen").c_str()));
         TableBegin({1.0, 3.5, 5.0, 3.0});
         RowFormat(1);
-        for (const char* head : {"Einw", "Lastgruppe", "Lastkategorie", "KLED"}) Cell(TF("\\qc %s", T(head).c_str()));
+        for (const char* head : {"Einw", "Lastgruppe", "Lastkategorie", "KLED"})
+            Cell(TF("\\qc %s", T(head).c_str()));
         RowFormat(0);
         for (const SLoadCombinationData::SAction& a : data.actions) {
             Cell(Format("\\qc %i", a.number));
@@ -337,10 +349,11 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
     // 9.
     if ((options & h10::kLoadPictures) && IsNative()) {
         if (h10::IntOf(anschluss, "Design") == 1) {
-            InsertLoadPictures(input, loads, ResultElement(), 0, static_cast<int>(records.size()), 0, 15.0, 0.0);
+            InsertLoadPictures(input, loads, ResultElement(), 0, static_cast<int>(records.size()), 0, 15.0,
+                               0.0);
         } else {
-            InsertPicture("ZarnLastGraf.emf", input, LoadsElement(), ResultElement(), 0, 0, 1, 0, 0, 0, 15.0, 0.0,
-                          false);
+            InsertPicture("ZarnLastGraf.emf", input, LoadsElement(), ResultElement(), 0, 0, 1, 0, 0, 0, 15.0,
+                          0.0, false);
         }
     }
     // 10.

@@ -39,6 +39,8 @@ public:
     // sketch, 0 to 12 a utilisation chart (beside the sketch for another program's position).
     void DrawHanger(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem,
                     bool bGoverningCases);
+    // Glued-in rods H10: the member and its rods in 3D, two views in 2D, the utilisation chart.
+    void DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
 
     // What every hanger picture reads first (values as read; 0 when missing).
     struct SHangerInput {

@@ -51,7 +51,8 @@ public:
         return ReadBack();
     }
     ZVHANDLE RodOf(const char* lKey, const char* sKey) const {
-        const ZVHANDLE lk = ZVDOM_FindFirstChild(result, Format("LK_%d", static_cast<int>(ZVDOM_GetInt(result, lKey))));
+        const ZVHANDLE lk =
+            ZVDOM_FindFirstChild(result, Format("LK_%d", static_cast<int>(ZVDOM_GetInt(result, lKey))));
         return ZVDOM_FindFirstChild(lk, Format("St_%d", static_cast<int>(ZVDOM_GetInt(result, sKey))));
     }
     ZVHANDLE doc = 0;
@@ -80,9 +81,12 @@ TEST_F(GluedRodsDocument, PrintedValuesAreTheGoverningResults) {
         double tolerance;
     };
     const SLine lines[] = {
-        {"Herausziehen:", 0, 0, ax, "N", 1, 0.005},     {"Abscheren:", 0, 0, la, "Qy", 1, 0.005},
-        {"Herausziehen:", 1, 0, ax, "Raxd", 1, 0.005},  {"Abscheren:", 1, 0, la, "Rlad", 1, 0.005},
-        {"Herausziehen:", 2, 0, ax, "RelRax", 100, 0.05}, {"Abscheren:", 2, 0, la, "RelRla", 100, 0.05},
+        {"Herausziehen:", 0, 0, ax, "N", 1, 0.005},
+        {"Abscheren:", 0, 0, la, "Qy", 1, 0.005},
+        {"Herausziehen:", 1, 0, ax, "Raxd", 1, 0.005},
+        {"Abscheren:", 1, 0, la, "Rlad", 1, 0.005},
+        {"Herausziehen:", 2, 0, ax, "RelRax", 100, 0.05},
+        {"Abscheren:", 2, 0, la, "RelRla", 100, 0.05},
         {"Kombinierte Beanspruchung:", 0, 0, komb, "RelKomb", 100, 0.05},
         {"Normalkraft:", 0, 0, hz, "N", 1, 0.005},
         {"Wirks. Querschnittsfläche:", 0, 0, hz, "Aeff", 1, 0.005},
@@ -92,7 +96,8 @@ TEST_F(GluedRodsDocument, PrintedValuesAreTheGoverningResults) {
     for (const SLine& l : lines) {
         const std::string cell = ValueAfter(rows, l.label, l.occurrence);
         ASSERT_FALSE(cell.empty()) << l.label << " " << l.occurrence;
-        EXPECT_NEAR(Printed(cell), l.factor * ZVDOM_GetDouble(l.rod, l.key), l.tolerance) << l.label << " " << cell;
+        EXPECT_NEAR(Printed(cell), l.factor * ZVDOM_GetDouble(l.rod, l.key), l.tolerance)
+            << l.label << " " << cell;
     }
     // the rows without label under "Abscheren": V_z,d and V_Res,d of the lateral rod
     bool vz = false, vres = false;
