@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/win/loader.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -94,6 +96,41 @@ void BM_Calculate(benchmark::State& state) {
     ZVDOM_CloseDoc(doc);
 }
 BENCHMARK(BM_Calculate)->Unit(benchmark::kMillisecond);
+
+// The glued-in rods sample with its stored combinations repeated up to 20: create, calculate
+// every combination, write the document and save.
+void BM_GluedRodsCreateCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string source = Folder() + "/glued_20.zvx";
+    {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/glued_rods_h10.zvx"));
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        const ZVHANDLE results =
+            ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "lastUeberlagerung"), "results");
+        std::vector<std::string> rules;
+        for (ZVHANDLE r = ZVDOM_FindFirstChild(results, "result"); r; r = ZVDOM_FindNextChild(r, "result"))
+            rules.push_back(ZVDOM_GetString(r, "regel"));
+        for (std::size_t i = rules.size(); i < 20 && !rules.empty(); ++i)
+            ZVDOM_SetString(ZVDOM_AddChildElement(results, "result"), "regel", rules[i % rules.size()]);
+        ZVDOM_SaveDocAs(doc, source);
+        ZVDOM_CloseDoc(doc);
+    }
+    const std::string target = Folder() + "/glued.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(source);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the glued-in rods were not calculated");
+        if (ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result"), "Anzahl") != 20)
+            state.SkipWithError("not 20 combinations");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+BENCHMARK(BM_GluedRodsCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

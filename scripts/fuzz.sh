@@ -26,6 +26,7 @@ declare -A targets=(
   [loadsdoc]="loads_document_fuzz|examples/*.zvx"
   [loadtransfer]="load_transfer_fuzz|examples/*.zvx"
   [velbrack]="velbrack_fuzz|"
+  [velbrackglued]="velbrack_glued_fuzz|"
   [conndesign]="conndesign_fuzz|"
   [conncalc]="conncalc_fuzz|"
   [vardef]="var_def_fuzz|examples/*.zvx"
@@ -40,7 +41,7 @@ declare -A targets=(
   [wevoimport]="wevo_import_fuzz|examples/*.zvx"
   [polyfield]="polyfield_fuzz|"
   [render3d]="render_3d_fuzz|"
-  [hostcalc]="host_calc_fuzz|examples/hanger_h1.zvx tests/fuzz/seeds/conncalc/hanger.zvx tests/fuzz/seeds/conndocs/*.zvx tests/fuzz/seeds/drawingh1/hanger.zvx"
+  [hostcalc]="host_calc_fuzz|examples/hanger_h1.zvx examples/glued_rods_h10.zvx tests/fuzz/seeds/conncalc/hanger.zvx tests/fuzz/seeds/conndocs/*.zvx tests/fuzz/seeds/drawingh1/hanger.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

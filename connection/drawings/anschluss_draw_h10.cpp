@@ -78,7 +78,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
     if (designed) {
         const auto count = [&](const char* key) {
             const double v = ZVDOM_GetDouble(results, key);
-            return std::isfinite(v) ? static_cast<int>(std::clamp(v, 0.0, double{CVerbind::kMaxPerDirection})) : 0;
+            return std::isfinite(v) ? static_cast<int>(std::clamp(v, 0.0, double{CVerbind::kMaxPerDirection}))
+                                    : 0;
         };
         if (task == 0) {
             g.aup = ZVDOM_GetDouble(results, "ay");
@@ -109,7 +110,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
     if (faser == 1) L = (nF - 1) * g.aup.GetValue() + 20;
     if (faser == 2) L = (nS - 1) * g.aus.GetValue() + 20;
     if (!std::isfinite(L) || L <= 0) L = 2 * B;
-    const double yF = (1 - nF) * Ay / 2, yN = (nF - 1) * Ay / 2, zF = (1 - nS) * Az / 2, zN = (nS - 1) * Az / 2;
+    const double yF = (1 - nF) * Ay / 2, yN = (nF - 1) * Ay / 2, zF = (1 - nS) * Az / 2,
+                 zN = (nS - 1) * Az / 2;
     std::string tAup = DimensionText(g.aup.GetValue(), "%.1f", "ay");
     std::string tAus = DimensionText(g.aus.GetValue(), "%.1f", "az");
     std::string tArp = DimensionText(g.arp.GetValue(), "%.1f", "ayr");
@@ -156,7 +158,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
             D = 100;
         } else {
             double s = 10;
-            for (ZVHANDLE l = ZVDOM_FindFirstChild(m_hLoads, "last"); l != 0; l = ZVDOM_FindNextChild(l, "last"))
+            for (ZVHANDLE l = ZVDOM_FindFirstChild(m_hLoads, "last"); l != 0;
+                 l = ZVDOM_FindNextChild(l, "last"))
                 if (h10::IntOf(l, "Richtung") == 1) s += h10::IntOf(l, "art") != 0 ? 11.5 : 10;
             D = std::max(s + 20, 50.0);
         }
@@ -186,7 +189,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
     g.arp = (B - (g.AnzF - 1) * g.aup.GetValue()) / 2;
     g.SetVersatz(0.0);
     if (faser == 0) g.SetPosition(-B / 2, H / 2, 0.0, true, true);
-    if (faser == 1) g.SetPosition(-g.arp.GetValue() - (g.AnzF - 1) * g.aup.GetValue() / 2, H / 2, 0.0, true, true);
+    if (faser == 1)
+        g.SetPosition(-g.arp.GetValue() - (g.AnzF - 1) * g.aup.GetValue() / 2, H / 2, 0.0, true, true);
     if (faser == 2) g.SetPosition(-g.arp.GetValue() - (nF - 1) * Ay / 2, 0, 0.0, true, true);
     g.SetMemberSize(true, La, H);
     g.SetMemberSize(false, 10.0, H);
@@ -197,7 +201,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
             const double x[5] = {-Ay, Ay, Ay, -Ay, -Ay}, y[5] = {c - Az, c - Az, c + Az, c + Az, c - Az};
             for (int i = 0; i < 4; ++i) DrawDashedLine(x[i], y[i], x[i + 1], y[i + 1], 5, 0);
         } else {
-            const double y = (faser == 2 ? 0.0 : H / 2) - g.ars.GetValue() - (g.AnzS - 1) * g.aus.GetValue() / 2;
+            const double y =
+                (faser == 2 ? 0.0 : H / 2) - g.ars.GetValue() - (g.AnzS - 1) * g.aus.GetValue() / 2;
             DrawGroupViews(g, D + depth + 10, y);
         }
         g2->EndGroup();
@@ -217,7 +222,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
     }
     // 13. dimensions
     if (bDimensions) {
-        const float b2 = static_cast<float>(B / 2), h2 = static_cast<float>(H / 2), l2 = static_cast<float>(L / 2);
+        const float b2 = static_cast<float>(B / 2), h2 = static_cast<float>(H / 2),
+                    l2 = static_cast<float>(L / 2);
         const float fyF = static_cast<float>(yF), fyN = static_cast<float>(yN), fzF = static_cast<float>(zF);
         const float fAy = static_cast<float>(Ay), fAz = static_cast<float>(Az), fB = static_cast<float>(B),
                     fH = static_cast<float>(H);
@@ -230,7 +236,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
                 d3.push_back({4, {0, -fAy, h2}, {0, fAy, h2}, {0, 0, h2 + 10}, {0, 1, 0}});
             } else {
                 d3.push_back({7, {0, -b2, -h2}, {0, -b2, fzF}, {0, -b2 - 10, 0}, {0, 0, 1}});
-                if (nS > 1) d3.push_back({6, {0, -b2, fzF}, {0, -b2, fzF + fAz}, {0, -b2 - 10, 0}, {0, 0, 1}});
+                if (nS > 1)
+                    d3.push_back({6, {0, -b2, fzF}, {0, -b2, fzF + fAz}, {0, -b2 - 10, 0}, {0, 0, 1}});
                 d3.push_back({5, {0, -b2, -h2}, {0, fyF, h2}, {0, 0, h2 + 10}, {0, 1, 0}});
                 if (nF > 1) d3.push_back({4, {0, fyF, h2}, {0, fyF + fAy, h2}, {0, 0, h2 + 10}, {0, 1, 0}});
             }
@@ -242,7 +249,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
                 d3.push_back({4, {0, -fAy, h2}, {0, fAy, h2}, {0, 0, h2 + 10}, {0, 1, 0}});
             } else {
                 d3.push_back({7, {0, -l2, -h2}, {0, -l2, fzF}, {0, -l2 - 10, 0}, {0, 0, 1}});
-                if (nS > 1) d3.push_back({6, {0, -l2, fzF}, {0, -l2, fzF + fAz}, {0, -l2 - 10, 0}, {0, 0, 1}});
+                if (nS > 1)
+                    d3.push_back({6, {0, -l2, fzF}, {0, -l2, fzF + fAz}, {0, -l2 - 10, 0}, {0, 0, 1}});
                 if (nF > 1) d3.push_back({4, {0, fyF, h2}, {0, fyF + fAy, h2}, {0, 0, h2 + 10}, {0, 1, 0}});
             }
         } else {
@@ -253,8 +261,10 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
                 d3.push_back({6, {0, -b2, -fAz}, {0, -b2, fAz}, {0, -b2 - 10, l2}, {0, 0, 1}});
             } else {
                 d3.push_back({5, {0, b2, -l2}, {0, fyN, -l2}, {0, -b2, l2 + 10}, {0, 1, 0}});
-                if (nF > 1) d3.push_back({4, {0, fyN, -l2}, {0, fyN - fAy, -l2}, {0, -b2, l2 + 10}, {0, 1, 0}});
-                if (nS > 1) d3.push_back({6, {0, -b2, fzF}, {0, -b2, fzF + fAz}, {0, -b2 - 10, l2}, {0, 0, 1}});
+                if (nF > 1)
+                    d3.push_back({4, {0, fyN, -l2}, {0, fyN - fAy, -l2}, {0, -b2, l2 + 10}, {0, 1, 0}});
+                if (nS > 1)
+                    d3.push_back({6, {0, -b2, fzF}, {0, -b2, fzF + fAz}, {0, -b2 - 10, l2}, {0, 0, 1}});
             }
         }
         const auto text3 = [&](int code) -> std::string {
@@ -280,7 +290,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
         for (const h10::SDim3& d : d3) InputDimension3D(d.code, d.p1, d.p2, d.q, d.d, text3(d.code));
         if (g3) {
             g3->SetPickId3D(8, 0);
-            const float leader[6] = {10, fyN, static_cast<float>(zN), 20, fyN + 5, static_cast<float>(zN) + 5};
+            const float leader[6] = {10, fyN,     static_cast<float>(zN),
+                                     20, fyN + 5, static_cast<float>(zN) + 5};
             g3->DrawPolyline3D(2, leader);
             const float at[3] = {20, fyN + 5, static_cast<float>(zN) + 7};
             g3->DrawText3D(at, diameter);
@@ -288,8 +299,10 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
         // 2D
         std::vector<h10::SDim2> d2;
         if (faser == 0) {
-            d2 = {{2, -B / 2, 0, B / 2, 0, 0, -17}, {3, B / 2, 0, B / 2, H, 17, 0},
-                  {3, D + L, 0, D + L, H, 27, 0},   {9, D + L - La, 0, D + L, 0, 0, -7}};
+            d2 = {{2, -B / 2, 0, B / 2, 0, 0, -17},
+                  {3, B / 2, 0, B / 2, H, 17, 0},
+                  {3, D + L, 0, D + L, H, 27, 0},
+                  {9, D + L - La, 0, D + L, 0, 0, -7}};
             if (countOpen) {
                 d2.push_back({4, -Ay, 0, Ay, 0, 0, -7});
                 d2.push_back({6, B / 2, H / 2 - Az, B / 2, H / 2 + Az, 7, 0});
@@ -304,8 +317,10 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
                 }
             }
         } else if (faser == 1) {
-            d2 = {{2, D, 0, D + B, 0, 0, -17}, {3, L / 2, 0, L / 2, H, 17, 0},
-                  {3, D + B, 0, D + B, H, 27, 0}, {9, D + B - La, 0, D + B, 0, 0, -7}};
+            d2 = {{2, D, 0, D + B, 0, 0, -17},
+                  {3, L / 2, 0, L / 2, H, 17, 0},
+                  {3, D + B, 0, D + B, H, 27, 0},
+                  {9, D + B - La, 0, D + B, 0, 0, -7}};
             if (countOpen) {
                 d2.push_back({4, -Ay, 0, Ay, 0, 0, -7});
                 d2.push_back({6, L / 2, H / 2 - Az, L / 2, H / 2 + Az, 7, 0});
@@ -337,14 +352,14 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
         for (const h10::SDim2& d : d2) {
             const bool member = d.code == 2 || d.code == 3 || d.code == 9;
             std::string text = text3(d.code);
-            if (text == DrawingNumber(member && d.code != 9 ? "%.0f" : "%.1f",
-                                      d.code == 2   ? b
-                                      : d.code == 3 ? h
-                                      : d.code == 4 ? g.aup.GetValue()
-                                      : d.code == 5 ? g.arp.GetValue()
-                                      : d.code == 6 ? g.aus.GetValue()
-                                      : d.code == 7 ? g.ars.GetValue()
-                                                    : g.lad.GetValue()))
+            if (text ==
+                DrawingNumber(member && d.code != 9 ? "%.0f" : "%.1f", d.code == 2   ? b
+                                                                       : d.code == 3 ? h
+                                                                       : d.code == 4 ? g.aup.GetValue()
+                                                                       : d.code == 5 ? g.arp.GetValue()
+                                                                       : d.code == 6 ? g.aus.GetValue()
+                                                                       : d.code == 7 ? g.ars.GetValue()
+                                                                                     : g.lad.GetValue()))
                 text.clear();  // the control labels the line with its measured length
             InputDimension2D(d.code, d.x1, d.y1, d.x2, d.y2, d.ox, d.oy, text);
         }
@@ -367,9 +382,11 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
             const P3 d3 = dir == 0 ? P3{1, 0, 0} : dir == 1 ? P3{0, 1, 0} : P3{0, 0, 1};
             const double base3[3][3] = {{32.5, 0, 0}, {0, B / 2 + 20, 0}, {0, 0, H / 2 + 20}};
             const double s3 = run3[dir];
-            const P3 p3 = Point3(base3[dir][0] + s3 * d3[0], base3[dir][1] + s3 * d3[1], base3[dir][2] + s3 * d3[2]);
+            const P3 p3 =
+                Point3(base3[dir][0] + s3 * d3[0], base3[dir][1] + s3 * d3[1], base3[dir][2] + s3 * d3[2]);
             LoadArrow3D(p3, d3, 15.0, text);
-            if (moment) LoadArrow3D(Point3(p3[0] + 2 * d3[0], p3[1] + 2 * d3[1], p3[2] + 2 * d3[2]), d3, 15.0, "");
+            if (moment)
+                LoadArrow3D(Point3(p3[0] + 2 * d3[0], p3[1] + 2 * d3[1], p3[2] + 2 * d3[2]), d3, 15.0, "");
             double x = x2D[dir], y = yc, dx = 1, dy = 0;
             if (dir == 2) {
                 y = (faser == 2 ? B : H) + 1;
@@ -417,7 +434,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
     if (g2) g2->EndGroup();
     // 15. title for the member program
     if (!native && g3) {
-        g3->SetStyle3D(0x808080, FALSE, "Arial", 14, static_cast<float>(ZVDOM_GetDouble(m_hInput, "TL") / 50));
+        g3->SetStyle3D(0x808080, FALSE, "Arial", 14,
+                       static_cast<float>(ZVDOM_GetDouble(m_hInput, "TL") / 50));
         const float at[3] = {0, 0, static_cast<float>(-H - 50)};
         g3->DrawText3D(at, "Eingeklebte Endverankerung");
     }
@@ -444,8 +462,8 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
         const std::string labels[4] = {DrawingText("axial"), DrawingText("Scheren"), DrawingText("Komb."),
                                        DrawingText(faser == 0 ? "Zug par." : "Querz.")};
         const double y = faser == 2 ? std::max(70.0, B + 70) : 70;
-        DrawUtilisationChart(0, -y, 20, 20, values[3] == -1 ? 3 : 4, values, DrawingText("Auslastungen"), labels,
-                             10, 8);
+        DrawUtilisationChart(0, -y, 20, 20, values[3] == -1 ? 3 : 4, values, DrawingText("Auslastungen"),
+                             labels, 10, 8);
     }
     // 17.
     FinishPicture();

@@ -165,6 +165,18 @@ TEST_F(GluedRodsCalc, DesignLoadsUpToTheLastLoadedCase) {
     EXPECT_NEAR(ZVDOM_GetDouble(Rod(1, 0), "Qy"), 1, 1e-12);
 }
 
+// Without a single load case nothing is evaluated: no case is read that was never passed, and a
+// position without cases is not reported as carrying them.
+TEST_F(GluedRodsCalc, NoDesignLoadNoCase) {
+    DesignLoads({});
+    CAnschlussCalc calc;
+    Prepare(calc);
+    ASSERT_TRUE(calc.CalculateGluedInRods()) << calc.m_strFailure;
+    EXPECT_EQ(ZVDOM_GetInt(result, "Anzahl"), 0);
+    EXPECT_EQ(ZVDOM_FindFirstChild(result, "LK_0"), 0);
+    EXPECT_EQ(ZVDOM_GetInt(result, "maxRAXL"), -1);
+}
+
 // Characteristic loads of one case are summed by kind and direction; a wind action passes class
 // 5 under DIN EN 1995 with the German annex, class 3 otherwise.
 TEST_F(GluedRodsCalc, ActionsAreSummedPerLoadCaseWithTheirClass) {
