@@ -322,6 +322,20 @@ void CalculateGlued(Session& s) {
                         " is not a glued-in rod: taken as one");
     const auto minSpacing = [](const Layout& t) { return 5 * t.rod.d / 10; };  // R-GLUE, [cm]
     const auto minEdge = [](const Layout& t) { return 2.5 * t.rod.d / 10; };
+    // the design searches evaluate every case for each step; they stop at a budget of rod
+    // results (the best found so far stands, with a note)
+    constexpr long kDesignBudget = 400000;
+    long work = 0;
+    bool stopped = false;
+    const auto evaluate = [&](const Layout& t) {
+        work += static_cast<long>(t.nY) * t.nZ * static_cast<long>(std::max<std::size_t>(loads.size(), 1));
+        return Evaluate(c, t, loads);
+    };
+    const auto overBudget = [&] {
+        if (work <= kDesignBudget) return false;
+        stopped = true;
+        return true;
+    };
     std::vector<GluedCase> best;
     if (mode == 0) {
         // the spacings from the minimum up in steps of 0.5 cm while the rods still fit
@@ -333,9 +347,9 @@ void CalculateGlued(Session& s) {
             t.azr = Centred(widthZ, t.nZ, t.az, l.azr);
             const bool fits = (widthY <= 0 || t.nY <= 1 || t.ayr >= minEdge(t)) &&
                               (widthZ <= 0 || t.nZ <= 1 || t.azr >= minEdge(t));
-            if (step > 0 && !fits) break;
+            if (step > 0 && (!fits || overBudget())) break;
             l = t;
-            best = Evaluate(c, l, loads);
+            best = evaluate(l);
             if (!(Largest(best) > 1)) break;
         }
     } else if (mode == 1) {
@@ -343,15 +357,16 @@ void CalculateGlued(Session& s) {
         const int maxY = FitCount(widthY, l.ay, minEdge(l), 20);
         const int maxZ = FitCount(widthZ, l.az, minEdge(l), 20);
         bool found = false;
-        for (int total = 1; total <= maxY * maxZ && !found; ++total) {
+        for (int total = 1; total <= maxY * maxZ && !found && !overBudget(); ++total) {
             for (int nz = 1; nz <= maxZ && !found; ++nz) {
                 if (total % nz != 0 || total / nz > maxY) continue;
+                if (static_cast<long>(total) * static_cast<long>(loads.size()) > kMaxGluedRodResults) continue;
                 Layout t = l;
                 t.nY = total / nz;
                 t.nZ = nz;
                 t.ayr = Centred(widthY, t.nY, t.ay, l.ayr);
                 t.azr = Centred(widthZ, t.nZ, t.az, l.azr);
-                std::vector<GluedCase> r = Evaluate(c, t, loads);
+                std::vector<GluedCase> r = evaluate(t);
                 if (!(Largest(r) > 1)) {
                     l = t;
                     best = std::move(r);
@@ -362,6 +377,10 @@ void CalculateGlued(Session& s) {
         if (!found) {
             l.nY = maxY;
             l.nZ = maxZ;
+            if (tooMany(l)) {
+                notes.push_back("the rods that fit are more than the engine evaluates: not calculated");
+                return;
+            }
             l.ayr = Centred(widthY, l.nY, l.ay, l.ayr);
             l.azr = Centred(widthZ, l.nZ, l.az, l.azr);
             best = Evaluate(c, l, loads);
@@ -372,8 +391,9 @@ void CalculateGlued(Session& s) {
             Layout t = l;
             t.rod = candidate;
             t.rod.type = g.fastener.type >= 0 ? g.fastener.type : candidate.type;
+            if (overBudget()) break;
             l = t;
-            best = Evaluate(c, l, loads);
+            best = evaluate(l);
             const bool fits = l.ay >= minSpacing(l) && l.az >= minSpacing(l);
             if (!(Largest(best) > 1) && fits) break;
         }
@@ -387,6 +407,7 @@ void CalculateGlued(Session& s) {
         if (f[4] != 0 && l.nZ <= 1) notes.push_back(tag + "one row of rods in z cannot carry the moment My");
         if (f[5] != 0 && l.nY <= 1) notes.push_back(tag + "one row of rods in y cannot carry the moment Mz");
     }
+    if (stopped) notes.push_back("the design search stopped at its budget: the last layout tried is reported");
     if (!(l.rod.d > 0)) notes.push_back("no rod diameter: the rods carry nothing");
     if (!(l.rod.values[4] > 0)) notes.push_back("glued-in length 0: the rods carry no axial force");
     const BondStrength bond = GluedRodBondStrength(Lad(l));
