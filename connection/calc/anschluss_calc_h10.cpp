@@ -40,24 +40,6 @@ struct SGluedCase {
     std::vector<std::array<double, 15>> rods;
 };
 
-// The design-load children: "last" of "Lasten" (native) or "lasten_0", "lasten_1", … up to the
-// first missing one.
-std::vector<ZVHANDLE> DesignLoadChildren(ZVHANDLE loads, bool native) {
-    std::vector<ZVHANDLE> out;
-    if (native) {
-        for (ZVHANDLE c = ZVDOM_FindFirstChild(loads, "last"); c != 0 && out.size() < kMaxLoadCases;
-             c = ZVDOM_FindNextChild(c, "last"))
-            out.push_back(c);
-        return out;
-    }
-    for (int i = 0; i < kMaxLoadCases; ++i) {
-        const ZVHANDLE c = ZVDOM_FindFirstChild(loads, Format("lasten_%d", i));
-        if (c == 0) break;
-        out.push_back(c);
-    }
-    return out;
-}
-
 // One load case of characteristic actions: the six sums and the class of its last action.
 struct SActionCase {
     int number = 0;
@@ -131,7 +113,7 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
     SLoadCombinationData data;
     std::vector<h10::SActionCase> actionCases;
     if (designLoads) {
-        designChildren = h10::DesignLoadChildren(m_hLoads, native);
+        designChildren = LastRecords(m_hLoads, native, h10::kMaxLoadCases);
         for (std::size_t i = 0; i < designChildren.size(); ++i)
             for (const char* key : h10::kForceKeys)
                 if (!std::isfinite(ZVDOM_GetDouble(designChildren[i], key)))

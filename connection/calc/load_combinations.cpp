@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/win/format.h"
+
 namespace {
 
 LoadCombinationReader& Reader() {
@@ -24,6 +26,22 @@ LoadCombinationReader SetLoadCombinationReader(LoadCombinationReader reader) {
 bool ReadLoadCombinations(ZVHANDLE input, int standard, SLoadCombinationData& data) {
     data = {};
     return Reader() && Reader()(input, standard, data);
+}
+
+std::vector<ZVHANDLE> LastRecords(ZVHANDLE loads, bool native, std::size_t bound) {
+    std::vector<ZVHANDLE> out;
+    if (native) {
+        for (ZVHANDLE c = ZVDOM_FindFirstChild(loads, "last"); c != 0 && out.size() < bound;
+             c = ZVDOM_FindNextChild(c, "last"))
+            out.push_back(c);
+        return out;
+    }
+    for (std::size_t i = 0; i < bound; ++i) {
+        const ZVHANDLE c = ZVDOM_FindFirstChild(loads, Format("lasten_%zu", i));
+        if (c == 0) break;
+        out.push_back(c);
+    }
+    return out;
 }
 
 int CalculationCombinationStandard(int norm, int nad) {

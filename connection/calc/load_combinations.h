@@ -33,6 +33,11 @@ using LoadCombinationReader = std::function<bool(ZVHANDLE input, int standard, S
 LoadCombinationReader SetLoadCombinationReader(LoadCombinationReader reader);
 bool ReadLoadCombinations(ZVHANDLE input, int standard, SLoadCombinationData& data);
 
+// The load records of a connection type whose loads are children "last" of its loads element
+// (native positions) or "lasten_0", "lasten_1", … up to the first missing one (positions of
+// other programs); at most `bound`.
+std::vector<ZVHANDLE> LastRecords(ZVHANDLE loads, bool native, std::size_t bound);
+
 // The combination standard of a design code as the glued-in rods' calculation chooses it:
 // code 2 with annex 1 "EC_NAD" (4), other annexes "EC" (3); code 3 "SIA 260:2003" (2); else
 // "DIN 1055-100" (0).

@@ -16,25 +16,6 @@
 namespace {
 namespace h10 {
 
-// The load records: "last" of the loads element (native), else "lasten_0", "lasten_1", … up
-// to the first missing one.
-std::vector<ZVHANDLE> LoadRecords(ZVHANDLE loads, bool native) {
-    constexpr std::size_t kBound = 10000;
-    std::vector<ZVHANDLE> out;
-    if (native) {
-        for (ZVHANDLE c = ZVDOM_FindFirstChild(loads, "last"); c != 0 && out.size() < kBound;
-             c = ZVDOM_FindNextChild(c, "last"))
-            out.push_back(c);
-        return out;
-    }
-    for (std::size_t i = 0; i < kBound; ++i) {
-        const ZVHANDLE c = ZVDOM_FindFirstChild(loads, Format("lasten_%zu", i));
-        if (c == 0) break;
-        out.push_back(c);
-    }
-    return out;
-}
-
 int IntOf(ZVHANDLE e, const char* key) {
     return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(e, key), INT32_MIN, INT32_MAX));
 }
@@ -130,7 +111,7 @@ BOOL CAnschlussPlausi::CheckH10(CPlausiMessageList& messages, BOOL bWithLoads) {
                 if (!used.count(n)) Add(messages, kError, 114, 3, 3, 0, 0);
         }
     }
-    const std::vector<ZVHANDLE> records = h10::LoadRecords(loads, native);
+    const std::vector<ZVHANDLE> records = LastRecords(loads, native, 10000);
     std::map<int, int> owner;  // load case → action of the latest record that named it
     const int grid = design == 0 ? 3 : 4;
     for (std::size_t i = 0; i < records.size(); ++i) {

@@ -360,7 +360,8 @@ void CalculateGlued(Session& s) {
         for (int total = 1; total <= maxY * maxZ && !found && !overBudget(); ++total) {
             for (int nz = 1; nz <= maxZ && !found; ++nz) {
                 if (total % nz != 0 || total / nz > maxY) continue;
-                if (static_cast<long>(total) * static_cast<long>(loads.size()) > kMaxGluedRodResults) continue;
+                if (static_cast<long>(total) * static_cast<long>(loads.size()) > kMaxGluedRodResults)
+                    continue;
                 Layout t = l;
                 t.nY = total / nz;
                 t.nZ = nz;
@@ -407,7 +408,8 @@ void CalculateGlued(Session& s) {
         if (f[4] != 0 && l.nZ <= 1) notes.push_back(tag + "one row of rods in z cannot carry the moment My");
         if (f[5] != 0 && l.nY <= 1) notes.push_back(tag + "one row of rods in y cannot carry the moment Mz");
     }
-    if (stopped) notes.push_back("the design search stopped at its budget: the last layout tried is reported");
+    if (stopped)
+        notes.push_back("the design search stopped at its budget: the last layout tried is reported");
     if (!(l.rod.d > 0)) notes.push_back("no rod diameter: the rods carry nothing");
     if (!(l.rod.values[4] > 0)) notes.push_back("glued-in length 0: the rods carry no axial force");
     const BondStrength bond = GluedRodBondStrength(Lad(l));

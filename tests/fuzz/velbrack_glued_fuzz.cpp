@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 VLBK_SetBeamSSD(s, r.Small(), r.Small(), r.Num());
                 break;
             case 3:
-                VLBK_SetGroup(s, 36 + r.Raw<std::uint8_t>() % 4, r.Num(), r.Small(), r.Small(), 0.0, r.Small());
+                VLBK_SetGroup(s, 36 + r.Raw<std::uint8_t>() % 4, r.Num(), r.Small(), r.Small(), 0.0,
+                              r.Small());
                 break;
             case 4:
                 VLBK_SetFastenerDistances(s, r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), 7 + r.Small() % 3);
@@ -80,11 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 VLBK_StartCalculation(s, &text);
                 break;
             case 12:
-                VLBK_GLUED_GetResultsGroup(s, r.Small(), &k[0], &v[0], &v[1], &k[1], &k[2], &durchm, &v[2], &v[3],
-                                           &v[4], &text);
+                VLBK_GLUED_GetResultsGroup(s, r.Small(), &k[0], &v[0], &v[1], &k[1], &k[2], &durchm, &v[2],
+                                           &v[3], &v[4], &text);
                 break;
             case 13:
-                VLBK_GLUED_GetResultsFastenerRd(s, r.Small(), r.Small(), &v[0], &v[1], &v[2], &v[3], &v[4], &text);
+                VLBK_GLUED_GetResultsFastenerRd(s, r.Small(), r.Small(), &v[0], &v[1], &v[2], &v[3], &v[4],
+                                                &text);
                 // a utilisation that is not a number comes with a note
                 if (std::isnan(v[2]) || std::isnan(v[3]) || std::isnan(v[4]))
                     FuzzCheck(text.find("note: ") != std::string::npos);
@@ -92,12 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 14:
                 VLBK_GLUED_GetResultsFastenerWood(s, r.Small(), r.Small(), &v[0], &v[1], &v[2], &v[3], &v[4],
                                                   &text);
-                VLBK_GLUED_GetResultsFastenerForces(s, r.Small(), r.Small(), &v[0], &v[1], &v[2], &v[3], &v[4],
-                                                    &text);
+                VLBK_GLUED_GetResultsFastenerForces(s, r.Small(), r.Small(), &v[0], &v[1], &v[2], &v[3],
+                                                    &v[4], &text);
                 break;
             default:
-                VLBK_GLUED_GetResultsDecisive(s, &k[0], &k[1], &k[2], &k[3], &k[4], &k[5], &k[6], &k[7], &k[8],
-                                              &text);
+                VLBK_GLUED_GetResultsDecisive(s, &k[0], &k[1], &k[2], &k[3], &k[4], &k[5], &k[6], &k[7],
+                                              &k[8], &text);
                 for (int i = 0; i < 9; ++i) FuzzCheck(k[i] >= -1);
                 break;
         }

@@ -9,6 +9,7 @@
 #include "connection/calc/anschluss_calc.h"
 #include "connection/calc/load_combinations.h"
 #include "modules/kesbran/types/klebung_combinations.h"
+#include "tests/connection/calc/fixture_h10.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/support/build_paths.h"
 
@@ -64,18 +65,7 @@ public:
         for (int k = 0; k < i && r != 0; ++k) r = ZVDOM_FindNextChild(r, "result");
         return ZVDOM_GetString(r, "regel");
     }
-    // Replaces the loads by design loads, one "last" per entry (N, Qy, Qz, Mx, My, Mz, kled).
-    void DesignLoads(const std::vector<std::array<double, 7>>& cases) {
-        ZVDOM_SetInt(Anschluss(), "Design", 1);
-        ZVDOM_DeleteAllElements(input, "Lasten");
-        const ZVHANDLE lasten = ZVDOM_AddChildElement(input, "Lasten");
-        static const char* const keys[6] = {"N", "Qy", "Qz", "Mx", "My", "Mz"};
-        for (const auto& c : cases) {
-            const ZVHANDLE l = ZVDOM_AddChildElement(lasten, "last");
-            for (int k = 0; k < 6; ++k) ZVDOM_SetDouble(l, keys[k], c[static_cast<std::size_t>(k)]);
-            ZVDOM_SetInt(l, "kled", static_cast<std::int64_t>(c[6]));
-        }
-    }
+    void DesignLoads(const std::vector<std::array<double, 7>>& cases) { WriteGluedDesignLoads(input, cases); }
     ZVHANDLE doc = 0, input = 0, scratch = 0, result = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "connection/calc/load_combinations.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "tests/connection/calc/fixture_h1.h"
+#include "tests/connection/calc/fixture_h10.h"
 #include "tests/support/build_paths.h"
 
 namespace glued_rods_check {
@@ -65,17 +66,6 @@ public:
         ZVHANDLE l = ZVDOM_FindFirstChild(Child(input, "Lasten"), "last");
         for (int i = 1; i < k && l != 0; ++i) l = ZVDOM_FindNextChild(l, "last");
         return l;
-    }
-    // Design loads: one "last" per entry of (N, Qy, Qz, Mx, My, Mz).
-    static void DesignLoads(ZVHANDLE input, const std::vector<std::array<double, 6>>& cases) {
-        ZVDOM_SetInt(Child(input, "anschluss"), "Design", 1);
-        ZVDOM_DeleteAllElements(input, "Lasten");
-        const ZVHANDLE lasten = ZVDOM_AddChildElement(input, "Lasten");
-        static const char* const keys[6] = {"N", "Qy", "Qz", "Mx", "My", "Mz"};
-        for (const auto& c : cases) {
-            const ZVHANDLE l = ZVDOM_AddChildElement(lasten, "last");
-            for (int k = 0; k < 6; ++k) ZVDOM_SetDouble(l, keys[k], c[static_cast<std::size_t>(k)]);
-        }
     }
 };
 
@@ -157,7 +147,7 @@ TEST_F(GluedRodsCheck, EachRowFires) {
         {"design loads: My on one row in z",
          [&](ZVHANDLE i) {
              ZVDOM_SetInt(group(i), "AnzS", 1);
-             DesignLoads(i, {{10, 0, 0, 0, 0, 0}, {10, 0, 0, 0, 2, 0}});
+             WriteGluedDesignLoads(i, {{10, 0, 0, 0, 0, 0, 0}, {10, 0, 0, 0, 2, 0, 0}});
          },
          {177, E, 3, 4, 2, 0}},
     };
