@@ -324,7 +324,7 @@ void CalculateGlued(Session& s) {
     const auto minEdge = [](const Layout& t) { return 2.5 * t.rod.d / 10; };
     // the design searches evaluate every case for each step; they stop at a budget of rod
     // results (the best found so far stands, with a note)
-    constexpr long kDesignBudget = 400000;
+    constexpr long kDesignBudget = 200000;
     long work = 0;
     bool stopped = false;
     const auto evaluate = [&](const Layout& t) {

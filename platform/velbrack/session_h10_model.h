@@ -48,7 +48,7 @@ struct GluedResults {
 inline constexpr int kMaxGluedCombinations = 1000;
 // Rods of one group, and rod results of one calculation, that a session evaluates.
 inline constexpr int kMaxGluedRods = 1000;
-inline constexpr long kMaxGluedRodResults = 100000;
+inline constexpr long kMaxGluedRodResults = 50000;
 
 // Fills s.glued results for every load case (design loads) or combination.
 void CalculateGlued(Session& s);
