@@ -164,7 +164,8 @@ ZEV_API BOOL VLBK_NOTCH_GetResultsBraceStresses(VLBKHANDLE session, int strut, i
                                                 double* sigmaH, double* scherV, double* scherH, double* zSA,
                                                 double* zSAh, std::string* text) {
     VLBK_LOG(session, "VLBK_NOTCH_GetResultsBraceStresses", strut, i);
-    return Answer(StrutSet(session, strut, i, text), kBraceStresses, sigmaV, sigmaH, scherV, scherH, zSA, zSAh);
+    return Answer(StrutSet(session, strut, i, text), kBraceStresses, sigmaV, sigmaH, scherV, scherH, zSA,
+                  zSAh);
 }
 
 ZEV_API BOOL VLBK_NOTCH_GetResultsBraceForces(VLBKHANDLE session, int strut, int i, double* rel, double* zul,
@@ -173,8 +174,9 @@ ZEV_API BOOL VLBK_NOTCH_GetResultsBraceForces(VLBKHANDLE session, int strut, int
     return Answer(StrutSet(session, strut, i, text), kBraceForces, rel, zul, zulV, zulH);
 }
 
-ZEV_API BOOL VLBK_NOTCH_GetResultsBraceGeometry(VLBKHANDLE session, int strut, int i, double* tvV, double* tvH,
-                                                double* lvV, double* lvH, double* exlvH, std::string* text) {
+ZEV_API BOOL VLBK_NOTCH_GetResultsBraceGeometry(VLBKHANDLE session, int strut, int i, double* tvV,
+                                                double* tvH, double* lvV, double* lvH, double* exlvH,
+                                                std::string* text) {
     VLBK_LOG(session, "VLBK_NOTCH_GetResultsBraceGeometry", strut, i);
     return Answer(StrutSet(session, strut, i, text), kBraceGeometry, tvV, tvH, lvV, lvH, exlvH);
 }

@@ -72,7 +72,8 @@ Depths DesignDepths(NotchForm form, const StrutStrengths& st, double n, double a
     Depths d;
     const bool hv = HalfAngleFace(form, false), hh = HalfAngleFace(form, true);
     if (!IsDoubleNotch(form)) {
-        d.t = std::max(kMinDepth, RoundUpTenth(RequiredStepDepth(n, st.b, hv ? st.half : st.full, alpha, hv)));
+        d.t =
+            std::max(kMinDepth, RoundUpTenth(RequiredStepDepth(n, st.b, hv ? st.half : st.full, alpha, hv)));
         d.lv = RoundUpTenth(RequiredFrontWoodLength(n * std::cos(alpha), st.b, st.kcr, st.fvd));
         return d;
     }
@@ -115,7 +116,8 @@ StrutResult CheckStrut(const NotchInput& in, int k, double force, int loadClass)
     r.zSA = fV;
     r.zSAh = IsDoubleNotch(form) ? fH : 0.0;
 
-    Depths d{in.setup.tvv[static_cast<std::size_t>(k)], in.setup.tvh[static_cast<std::size_t>(k)], in.setup.lv};
+    Depths d{in.setup.tvv[static_cast<std::size_t>(k)], in.setup.tvh[static_cast<std::size_t>(k)],
+             in.setup.lv};
     if (!in.setup.verify) {
         d = DesignDepths(form, st, n, alpha, in.beam.h);
         // the notch must begin on the member: its front face reaches forward from lv
@@ -125,7 +127,9 @@ StrutResult CheckStrut(const NotchInput& in, int k, double force, int loadClass)
     const StepGeometry g =
         StepJointGeometry(form, strut.h, alpha, d.t, IsDoubleNotch(form) ? d.s : 0.0, d.lv, in.beam.h);
     if (!g.valid) return Invalid(r, "strut " + std::to_string(k + 1) + ": " + g.reason);
-    if (force > 0) return Invalid(r, "strut " + std::to_string(k + 1) + " is in tension: a notch takes compression only");
+    if (force > 0)
+        return Invalid(r,
+                       "strut " + std::to_string(k + 1) + " is in tension: a notch takes compression only");
 
     const double capV = StepFaceCapacity(st.b, d.t, fV, alpha, hv);
     if (!IsDoubleNotch(form)) {
@@ -201,7 +205,8 @@ NotchResult CalculateNotchCase(const NotchInput& in, const NotchCase& c, std::ve
     NotchResult r;
     const int struts = in.setup.oneSided ? 1 : 2;
     for (int k = 0; k < struts; ++k) {
-        r.struts[static_cast<std::size_t>(k)] = CheckStrut(in, k, c.n[static_cast<std::size_t>(k)], c.loadClass);
+        r.struts[static_cast<std::size_t>(k)] =
+            CheckStrut(in, k, c.n[static_cast<std::size_t>(k)], c.loadClass);
         const std::string& why = r.struts[static_cast<std::size_t>(k)].invalid;
         if (notes && !why.empty() && std::find(notes->begin(), notes->end(), why) == notes->end())
             notes->push_back(why);
@@ -223,7 +228,8 @@ NotchResult CalculateNotchCase(const NotchInput& in, const NotchCase& c, std::ve
     const MemberFactors fb = FactorsOf(in.beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
     r.faktorHZ = fb.gammaM > 0 ? fb.kmod / fb.gammaM : 0.0;
     // R-NM (EN 1995-1-1, 6.2.3, 6.2.4) and R-V (6.1.7) on the net section
-    const NetStresses s = NetSectionStresses(in.beam, fb, net, b0, r.h, c.nb, mNet, c.qz, in.noKcr || in.norm == 0);
+    const NetStresses s =
+        NetSectionStresses(in.beam, fb, net, b0, r.h, c.nb, mNet, c.qz, in.noKcr || in.norm == 0);
     r.sigmaNM = s.sigma;
     r.relSigmaNM = s.relSigma;
     r.tau = s.tau;
@@ -256,7 +262,8 @@ void CalculateNotchSession(Session& s) {
     in.beam = Beam(s, 0);
     in.struts = {Beam(s, 1), Beam(s, 2)};
     in.setup = s.notch;
-    if (!s.notch.typeSet) s.calcNotes.push_back("NOTCH_SetType was not called: a one-notch front step is assumed");
+    if (!s.notch.typeSet)
+        s.calcNotes.push_back("NOTCH_SetType was not called: a one-notch front step is assumed");
     if (!s.notch.valuesSet && s.notch.verify)
         s.calcNotes.push_back("NOTCH_SetValues was not called: no notch depths to verify");
     for (std::size_t k = 0; k < s.loads.size(); ++k) {
@@ -281,9 +288,11 @@ void CalculateNotchSession(Session& s) {
 std::string NotchRulesText() {
     return "rules: step joints are beyond EN 1995-1-1; the classical step-joint rules with its strengths: "
            "notch faces in compression at an angle to the grain 6.2.2 (eq. 6.16, k_c,90 = 1.0) on member and "
-           "strut, the wood in front of each notch in shear 6.1.7 with k_cr over at most 8 t_v, double notches "
+           "strut, the wood in front of each notch in shear 6.1.7 with k_cr over at most 8 t_v, double "
+           "notches "
            "sharing the force by their face capacities with the rear front wood taking all of the horizontal "
-           "force; notch depth limit of DIN EN 1995-1-1/NA NCI NA.12.1; the member's net section 6.2.3, 6.2.4, "
+           "force; notch depth limit of DIN EN 1995-1-1/NA NCI NA.12.1; the member's net section 6.2.3, "
+           "6.2.4, "
            "6.1.7\n";
 }
 

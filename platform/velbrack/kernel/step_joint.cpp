@@ -100,15 +100,19 @@ double AllowedStepDepth(double h, double alphaDegrees, bool oneSided) {
 
 StepGeometry StepJointGeometry(NotchForm form, double h, double alpha, double t, double s, double lv,
                                double h0) {
-    if (!AllFinite({h, alpha, t, s, lv, h0})) return NoStepJoint("a size or angle of the step joint is not a number");
+    if (!AllFinite({h, alpha, t, s, lv, h0}))
+        return NoStepJoint("a size or angle of the step joint is not a number");
     if (alpha <= 0 || alpha >= std::numbers::pi / 2)
-        return NoStepJoint("the strut angle must lie between 0° and 90°: the strut would not bear on the notch");
+        return NoStepJoint(
+            "the strut angle must lie between 0° and 90°: the strut would not bear on the notch");
     if (h <= 0 || h0 <= 0) return NoStepJoint("the strut or the notched member has no depth");
     if (t <= 0) return NoStepJoint("the notch depth is 0: there is no notch face to bear on");
     const bool twoNotches = IsDoubleNotch(form);
     if (twoNotches && s <= 0) return NoStepJoint("the depth of the second notch is 0");
-    if (t >= h0 || (twoNotches && s >= h0)) return NoStepJoint("the notch reaches through the notched member");
-    if (lv <= 0) return NoStepJoint("the length in front of the notch is 0: nothing takes the horizontal force");
+    if (t >= h0 || (twoNotches && s >= h0))
+        return NoStepJoint("the notch reaches through the notched member");
+    if (lv <= 0)
+        return NoStepJoint("the length in front of the notch is 0: nothing takes the horizontal force");
 
     const double z0 = h0;
     const double half = std::tan(alpha / 2);  // 1/tan β
@@ -195,10 +199,11 @@ StepGeometry StepJointGeometry(NotchForm form, double h, double alpha, double t,
     }
     g.footprint = g.xr - g.xf;
 
-    double far = std::max({std::fabs(g.xf), std::fabs(g.xr), std::fabs(g.xm), std::fabs(g.xb),
-                           std::fabs(g.xu), std::fabs(g.a.x), std::fabs(g.a.z), std::fabs(g.b.x),
-                           std::fabs(g.b.z)});
-    if (!std::isfinite(far) || far > kFarCoordinate) return NoStepJoint("the strut is so flat or so steep that the notch has no end");
+    double far =
+        std::max({std::fabs(g.xf), std::fabs(g.xr), std::fabs(g.xm), std::fabs(g.xb), std::fabs(g.xu),
+                  std::fabs(g.a.x), std::fabs(g.a.z), std::fabs(g.b.x), std::fabs(g.b.z)});
+    if (!std::isfinite(far) || far > kFarCoordinate)
+        return NoStepJoint("the strut is so flat or so steep that the notch has no end");
     if (g.xf < 0) return NoStepJoint("the notch would begin before the end of the notched member");
     if (twoNotches && !(g.xf <= lv && lv <= g.xm && g.xm <= g.xb && g.xb <= g.xr))
         return NoStepJoint("the second notch does not fit behind the first one under the strut");

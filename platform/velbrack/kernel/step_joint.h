@@ -60,13 +60,13 @@ struct XZ {
 };
 struct StepGeometry {
     bool valid = false;
-    std::string reason;  // why the input cannot be a step joint
-    double xf = 0;       // front edge of the first notch on the member face
-    double xm = 0;       // end of the first notch and start of the second (double notches)
-    double xb = 0;       // deepest point of the second notch (double notches)
-    double xr = 0;       // rear edge of the last notch
-    double xu = 0;       // where the strut's underside leaves the member face (forms 1, 3, 5)
-    XZ a, b;             // the strut's lower contour corner A and, forms 2 and 7, B
+    std::string reason;       // why the input cannot be a step joint
+    double xf = 0;            // front edge of the first notch on the member face
+    double xm = 0;            // end of the first notch and start of the second (double notches)
+    double xb = 0;            // deepest point of the second notch (double notches)
+    double xr = 0;            // rear edge of the last notch
+    double xu = 0;            // where the strut's underside leaves the member face (forms 1, 3, 5)
+    XZ a, b;                  // the strut's lower contour corner A and, forms 2 and 7, B
     std::vector<XZ> notch;    // the member's notch points from xr back to xf
     std::vector<XZ> contour;  // the strut's end, up to A (the far corners follow from A)
     std::vector<XZ> outline;  // the open line along the notch

@@ -20,8 +20,8 @@ struct Strut {
 Strut ReadStrut(VLBKHANDLE s, int strut, int i) {
     Strut r;
     std::string text;
-    VLBK_NOTCH_GetResultsBraceStresses(s, strut, i, &r.sigmaV, &r.sigmaH, &r.scherV, &r.scherH, &r.zSA, &r.zSAh,
-                                       &text);
+    VLBK_NOTCH_GetResultsBraceStresses(s, strut, i, &r.sigmaV, &r.sigmaH, &r.scherV, &r.scherH, &r.zSA,
+                                       &r.zSAh, &text);
     VLBK_NOTCH_GetResultsBraceForces(s, strut, i, &r.rel, &r.zul, &r.zulV, &r.zulH, &text);
     VLBK_NOTCH_GetResultsBraceGeometry(s, strut, i, &r.tvV, &r.tvH, &r.lvV, &r.lvH, &r.exlvH, &text);
     return r;
@@ -124,7 +124,7 @@ TEST(NotchSession, RearFrontWoodDecidesWithTheSameValue) {
     VLBK_StartCalculation(s, &text);
     const Strut r = ReadStrut(s, 1, 1);
     ASSERT_GT(r.zul, 0);
-        EXPECT_EQ(r.zulH, r.zul);
+    EXPECT_EQ(r.zulH, r.zul);
     // l_ef = min(x_b, 8·1.8): the length that carries the horizontal force, printed as max. l_v,2
     EXPECT_DOUBLE_EQ(r.lvH, std::min(r.exlvH, 8 * 1.8));
     EXPECT_GT(r.exlvH, 8 * 1.8);
@@ -197,7 +197,8 @@ TEST(NotchSession, ImpossibleGeometryIsRefusedNotComputed) {
         VLBK_StartCalculation(s, &text);
         const Strut r = ReadStrut(s, 1, 1);
         EXPECT_TRUE(std::isinf(r.rel)) << c.reason;
-        for (double v : {r.sigmaV, r.scherV, r.zul, r.zulV, r.exlvH, r.tvV, r.lvV}) EXPECT_TRUE(std::isfinite(v));
+        for (double v : {r.sigmaV, r.scherV, r.zul, r.zulV, r.exlvH, r.tvV, r.lvV})
+            EXPECT_TRUE(std::isfinite(v));
         EXPECT_NE(text.find(c.reason), std::string::npos) << text;
         VLBK_CloseSession(s);
     }
@@ -244,12 +245,15 @@ TEST(NotchGeometry, EightFormsFaceLengthsAndAngles) {
     const double ta = std::tan(a);
     const std::vector<Expected> table = {
         // front: face falling at β over t, rear face to x_f + h/sin α
-        {0, {{t / std::cos(half), beta}, {std::hypot(h / std::sin(a) - t * std::tan(half), t), 0}},
+        {0,
+         {{t / std::cos(half), beta}, {std::hypot(h / std::sin(a) - t * std::tan(half), t), 0}},
          h / std::sin(a)},
         // heel: face square to the strut (at 90° − α to the member face), rear in the strut's edge
         {1, {{t / std::cos(a), std::numbers::pi / 2 - a}, {t / std::sin(a), a}}, t * ta + t / ta},
         // breast: front at β, rear rising at α/2
-        {2, {{t / std::cos(half), beta}, {t / std::sin(half), half}}, t * std::tan(half) + t / std::tan(half)},
+        {2,
+         {{t / std::cos(half), beta}, {t / std::sin(half), half}},
+         t * std::tan(half) + t / std::tan(half)},
         // back: the same faces as the breast notch
         {3, {{t / std::cos(half), beta}, {t / std::sin(half), half}}, 2 * t / std::sin(a)},
         // double front: two front notches in the halves of the footprint
@@ -282,7 +286,8 @@ TEST(NotchGeometry, EightFormsFaceLengthsAndAngles) {
          t * std::tan(half) + t / std::tan(half) + s * ta + s / ta},
     };
     for (const Expected& e : table) {
-        const vlbk::StepGeometry g = vlbk::StepJointGeometry(static_cast<vlbk::NotchForm>(e.form), h, a, t, s, lv, h0);
+        const vlbk::StepGeometry g =
+            vlbk::StepJointGeometry(static_cast<vlbk::NotchForm>(e.form), h, a, t, s, lv, h0);
         ASSERT_TRUE(g.valid) << e.form << g.reason;
         const auto faces = vlbk::NotchFaces(g);
         ASSERT_EQ(faces.size(), e.faces.size()) << e.form;
@@ -307,7 +312,8 @@ TEST(NotchRules, AllowedDepthOfTheNationalAnnex) {
     };
     for (const Case& c : {Case{22, 45, true, 5.5}, Case{22, 55, true, 4.4}, Case{22, 65, true, 3.6},
                           Case{22, 45, false, 3.6}, Case{25, 30, false, 4.1}, Case{0, 45, true, 0}})
-        EXPECT_DOUBLE_EQ(vlbk::AllowedStepDepth(c.h, c.alpha, c.oneSided), c.expected) << c.h << " " << c.alpha;
+        EXPECT_DOUBLE_EQ(vlbk::AllowedStepDepth(c.h, c.alpha, c.oneSided), c.expected)
+            << c.h << " " << c.alpha;
 }
 
 }  // namespace notch_session_test
