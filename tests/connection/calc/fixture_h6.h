@@ -90,6 +90,9 @@ public:
     StepJointDocument(const StepJointDocument&) = delete;
     StepJointDocument& operator=(const StepJointDocument&) = delete;
 
+    // Saved under the path: a document is written beside its position file.
+    void SaveAs(const std::string& path) const { ZVDOM_SaveDocAs(m_doc, path); }
+
     ZVHANDLE input = 0;
     ZVHANDLE result = 0;
 
