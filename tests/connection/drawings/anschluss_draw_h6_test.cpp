@@ -34,7 +34,8 @@ protected:
                 for (const GraphPoint& p : s.points)
                     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
         for (const GraphCall& c : g3.Log().Calls())
-            if (c.args.find("nan") != std::string::npos || c.args.find("inf") != std::string::npos) return false;
+            if (c.args.find("nan") != std::string::npos || c.args.find("inf") != std::string::npos)
+                return false;
         return true;
     }
     bool HasPoint(const std::vector<GraphPoint>& polygon, double x, double y) const {
@@ -109,8 +110,14 @@ TEST_F(StepJointDrawing, DegenerateInputDrawsFiniteOrNothing) {
         [](StepJointSpec& s) { s.strut1.tvv = 0; },
         [](StepJointSpec& s) { s.strut1.tvv = 40; },
         [](StepJointSpec& s) { s.lv = 0; },
-        [](StepJointSpec& s) { s.beam.h = 0; s.nachweis = 0; },
-        [](StepJointSpec& s) { s.art = "Doppelter Fersenversatz"; s.strut1.alpha = 89.9; },
+        [](StepJointSpec& s) {
+            s.beam.h = 0;
+            s.nachweis = 0;
+        },
+        [](StepJointSpec& s) {
+            s.art = "Doppelter Fersenversatz";
+            s.strut1.alpha = 89.9;
+        },
         [](StepJointSpec& s) { s.strut1.alpha = std::nan(""); },
     };
     int shown = 0;
