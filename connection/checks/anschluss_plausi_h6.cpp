@@ -9,7 +9,7 @@
 
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
-#include "platform/win/nocase.h"
+#include "framework/helpers/string_path_helpers.h"
 
 namespace step_joint_checks {
 

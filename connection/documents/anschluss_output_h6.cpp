@@ -7,7 +7,6 @@
 #include "connection/documents/document_text.h"
 #include "platform/velbrack/kernel/step_joint.h"
 #include "platform/win/format.h"
-#include "platform/win/nocase.h"
 
 using namespace conndoc;
 
