@@ -270,6 +270,21 @@ TEST_F(StepJointCheck, OneSidedAndLimits) {
     EXPECT_EQ(CountOf(Run(s).messages, {1, E, 2, 1, 19, 1}), 1);
 }
 
+// The allowed depth is h/n cut to one decimal, as the engine and the document have it: a
+// two-sided joint in a member of 25 cm takes 4.1 cm (25/6 = 4.17), not 4.2.
+TEST_F(StepJointCheck, AllowedDepthIsCutNotRounded) {
+    StepJointSpec s;
+    s.einseitig = 0;
+    s.beam.h = 25;
+    s.strut1.tvv = 4.15;
+    s.strut2.tvv = 4.1;
+    s.lv = 30;
+    s.loads[0].n2 = -20;
+    const Outcome o = Run(s);
+    EXPECT_EQ(CountOf(o.messages, {15, E, 2, 1, 20, 1}), 1) << Describe(o.messages);
+    EXPECT_EQ(CountOf(o.messages, {15, E, 2, 2, 20, 1}), 0) << Describe(o.messages);
+}
+
 // Values no rule can take are refused with their name, whatever the table says.
 TEST_F(StepJointCheck, HostileValuesAreRefused) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
