@@ -108,6 +108,7 @@ public:
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
+    BOOL CalculateStepJoint();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;
