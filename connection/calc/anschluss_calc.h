@@ -108,6 +108,7 @@ public:
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
+    BOOL CalculateStepJoint();
     BOOL CalculateGluedInRods();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};

@@ -48,6 +48,7 @@ public:
     BOOL Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads);
 
     BOOL CheckH1(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH6(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH10(CPlausiMessageList& messages, BOOL bWithLoads);
 
     // Bits telling whether the full-thread screw product of group g may join members a and

@@ -13,6 +13,7 @@
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h10_model.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_h6_model.h"
 #include "platform/velbrack/velbrack.h"
 
 namespace vlbk {
@@ -72,6 +73,7 @@ struct ResultSet {
     double utilisation = 0;
     std::map<int, GroupResult> groups;
     HangerResult hanger;
+    NotchResult notch;
 };
 
 struct Session {
@@ -95,6 +97,7 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    NotchSetup notch;
     GluedSetup glued;
     std::vector<LoadCase> loads;
     // results
@@ -129,7 +132,11 @@ BOOL Store(VLBKHANDLE handle, F&& store) {
 
 // A finite value, or 0 with a note naming the argument.
 double Finite(Session& s, double value, const char* what);
-// A size that must not be negative: negative or non-finite values become 0 with a note.
+// A load [kN, kNm]: non-finite values become 0, magnitudes beyond 1e12 are limited to it,
+// each with a note.
+double Load(Session& s, double value, const char* what);
+// A size that must not be negative: negative, non-finite or absurdly large values become 0
+// with a note.
 double Size(Session& s, double value, const char* what);
 
 // The session's report: header, rules applied, notes and what lies beyond this stand-in.

@@ -120,9 +120,8 @@ ZEV_API BOOL VLBK_GLUED_SetLoadcase(VLBKHANDLE session, int number, double n, do
     return Store(session, [&](Session& s) {
         LoadCase lc;
         lc.call = 10;
-        lc.values = {static_cast<double>(number), Finite(s, n, "N"),   Finite(s, qy, "Qy"),
-                     Finite(s, qz, "Qz"),         Finite(s, mx, "Mx"), Finite(s, my, "My"),
-                     Finite(s, mz, "Mz")};
+        lc.values = {static_cast<double>(number), Load(s, n, "N"),   Load(s, qy, "Qy"), Load(s, qz, "Qz"),
+                     Load(s, mx, "Mx"),           Load(s, my, "My"), Load(s, mz, "Mz")};
         lc.loadClass = loadClass;
         if (s.type != 10) s.Note("VLBK_GLUED_SetLoadcase belongs to session type 10");
         return AppendLoad(s, lc);
