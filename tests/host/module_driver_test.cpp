@@ -45,4 +45,52 @@ TEST(ModuleDriver, OnlyFiniteUtilisationsNotAboveOneAreVerified) {
     }
 }
 
+// Results per combination: the largest of each utilisation over all combinations and rods is
+// the verdict, a check that does not apply (-1) counts for nothing, and a position without any
+// combination is not verified.
+TEST(ModuleDriver, CombinationResultsGiveTheLargestUtilisation) {
+    struct SCase {
+        const char* what;
+        int combinations;
+        double rax1, relR90d;
+        bool verified;
+        double governing;
+    };
+    const SCase cases[] = {
+        {"below 1", 2, 0.8, -1, true, 0.8},
+        {"a rod above 1 in the second combination", 2, 1.3, -1, false, 1.3},
+        {"splitting governs", 2, 0.8, 0.95, true, 0.95},
+        {"no combination", 0, 0, -1, false, NAN},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+        ZVDOM_SetInt(result, "Anzahl", c.combinations);
+        ZVDOM_SetInt(result, "maxRAXL", c.combinations > 0 ? 1 : -1);
+        for (int i = 0; i < c.combinations; ++i) {
+            const ZVHANDLE lk = ZVDOM_AddChildElement(result, "LK_" + std::to_string(i));
+            ZVDOM_SetDouble(lk, "RelR90d", c.relR90d);
+            for (int k = 0; k < 2; ++k) {
+                const ZVHANDLE st = ZVDOM_AddChildElement(lk, "St_" + std::to_string(k));
+                ZVDOM_SetDouble(st, "RelRax", i == 1 && k == 1 ? c.rax1 : 0.2);
+                ZVDOM_SetDouble(st, "RelRla", 0.1);
+                ZVDOM_SetDouble(st, "RelKomb", 0.05);
+                ZVDOM_SetDouble(st, "RelSigmaZ", -1);
+            }
+        }
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_TRUE(report.calculated);
+        EXPECT_EQ(report.loadCases, c.combinations);
+        EXPECT_EQ(IsVerified(report), c.verified);
+        if (std::isnan(c.governing)) {
+            EXPECT_TRUE(std::isnan(report.governing));
+        } else {
+            EXPECT_DOUBLE_EQ(report.governing, c.governing);
+        }
+        for (const SUtilisation& u : report.utilisations) EXPECT_NE(u.key, "RelSigmaZ");
+    }
+}
+
 }  // namespace
