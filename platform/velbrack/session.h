@@ -12,6 +12,7 @@
 
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_h4_model.h"
 #include "platform/velbrack/velbrack.h"
 
 namespace vlbk {
@@ -94,6 +95,7 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    SpliceSetup splice;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
