@@ -3,8 +3,8 @@
 // hinged and a rigid group.
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -24,8 +24,8 @@ struct SSpliceGroupResult {
 };
 
 // The generic group queries of group j in set i, in call order, with the keys of their outputs.
-SSpliceGroupResult ReadGroupResult(VLBKHANDLE session, int i, int j, const std::vector<std::string>& diameters,
-                                   std::string& text) {
+SSpliceGroupResult ReadGroupResult(VLBKHANDLE session, int i, int j,
+                                   const std::vector<std::string>& diameters, std::string& text) {
     SSpliceGroupResult r;
     SResultSet& v = r.values;
     double a[9] = {};
@@ -36,8 +36,8 @@ SSpliceGroupResult ReadGroupResult(VLBKHANDLE session, int i, int j, const std::
     double db = 0;
     std::string diameter;
     int anzF = 0, anzS = 0;
-    VLBK_GetResultsDiameterGroupWithIndex(session, i, j, &db, &diameter, &anzF, &anzS, &a[0], &a[1], &a[2], &a[3],
-                                          &a[4], &text);
+    VLBK_GetResultsDiameterGroupWithIndex(session, i, j, &db, &diameter, &anzF, &anzS, &a[0], &a[1], &a[2],
+                                          &a[3], &a[4], &text);
     // a group the engine does not hold names no diameter: no entry of the list
     v.AddInt("Durchm", diameter.empty() ? -1 : CFamilyBase::FindStringContaining(diameters, diameter));
     char buffer[64];
@@ -80,8 +80,8 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
     if (keys.Groups() == 2) parts.push_back(CVerbind::GetGroupElementName(41));
     const std::string missing = FirstMissingChild(input, parts);
     if (!missing.empty())
-        return Refuse(
-            SpliceCannotBeCalculated(AnschlussText("das Eingabeelement \"") + missing + AnschlussText("\" fehlt.")));
+        return Refuse(SpliceCannotBeCalculated(AnschlussText("das Eingabeelement \"") + missing +
+                                               AnschlussText("\" fehlt.")));
     const std::vector<SLoadCaseChild> cases = LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"));
     bool loaded = false;
     for (const SLoadCaseChild& lc : cases) {
@@ -89,9 +89,9 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
             const double value = ZVDOM_GetDouble(lc.element, key);
             // the engine would take a load that is not a number as 0, an unloaded case
             if (!std::isfinite(value))
-                return Refuse(SpliceCannotBeCalculated(AnschlussText("die Last \"") + key +
-                                              AnschlussText("\" des Lastfalls ") + std::to_string(lc.index + 1) +
-                                              AnschlussText(" ist keine endliche Zahl.")));
+                return Refuse(SpliceCannotBeCalculated(
+                    AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
+                    std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl.")));
             loaded = loaded || value != 0;
         }
     }
@@ -118,7 +118,9 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
         // 10. timber plates: the tension strength of the plates is reduced where the code's
         // rules for joints with plates on the faces ask for it
         if (Norm == 1 || (Norm == 2 && NAD == 1)) {
-            const auto dowelLike = [](const CVerbind& g) { return g.IsGluedIn() || g.IsDowel() || g.IsConnector(); };
+            const auto dowelLike = [](const CVerbind& g) {
+                return g.IsGluedIn() || g.IsDowel() || g.IsConnector();
+            };
             const bool strong = dowelLike(Gruppen[0]) || (keys.kind > 3 && dowelLike(Gruppen[1]));
             Bauteile[1].ZulZugP *= strong ? 0.4 : 2.0 / 3.0;
         }

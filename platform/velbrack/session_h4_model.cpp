@@ -44,7 +44,8 @@ bool PairOfGroups(const SpliceSetup& k, int group) {
 // them at its centroid and spreads the moment by its polar moment; two groups at the distance a
 // share them by the lever rule, 0.6 N and V_eff = 0.6 |V| + 100 |M| / a. The hinged group of a
 // hinge carries N and V; the rigid group the eccentricity moment M_e = |V| a / 100 (statics).
-GroupShare ShareOf(const SpliceSetup& k, int group, double n, double v, double m, std::vector<std::string>* notes) {
+GroupShare ShareOf(const SpliceSetup& k, int group, double n, double v, double m,
+                   std::vector<std::string>* notes) {
     GroupShare r;
     const bool hinge = k.kind >= 4;
     if (hinge) {
@@ -95,8 +96,9 @@ double PlateBearingOf(const GroupDefinition& g) {
     at.e2 = g.ars * 10;
     at.p1 = g.anzF > 1 ? g.aup * 10 : 0;
     at.p2 = g.anzS > 1 ? g.aus * 10 : 0;
-    return PlateBearingResistance(d, SteelHoleDiameter(d), g.member1.b * 10, at, GradeTensileStrength(g.grade),
-                                  SteelUltimateStrength(g.member1.ssd[kFy]), kGammaM2);
+    return PlateBearingResistance(d, SteelHoleDiameter(d), g.member1.b * 10, at,
+                                  GradeTensileStrength(g.grade), SteelUltimateStrength(g.member1.ssd[kFy]),
+                                  kGammaM2);
 }
 
 // The plate bearing joins the fastener check: each plate bears the force of its shear planes.
@@ -111,7 +113,8 @@ void AddPlateBearing(GroupResult& r, bool twoPlates) {
 }
 
 // The designed group of a design mode over the group's loads of every case.
-GroupDefinition Designed(const Session& s, const GroupDefinition& g, int group, const std::vector<GroupLoad>& loads) {
+GroupDefinition Designed(const Session& s, const GroupDefinition& g, int group,
+                         const std::vector<GroupLoad>& loads) {
     const SpliceSetup& k = s.splice;
     if (k.verify || loads.empty()) return g;
     switch (k.mode) {
@@ -137,7 +140,8 @@ GroupDefinition Designed(const Session& s, const GroupDefinition& g, int group, 
 
 std::string SplicePlateRules() {
     return "rules: k_mod EN 1995-1-1 3.1.3 Table 3.1, of the joint 2.3.2.1 eq. 2.6; γ_M 2.4.1 Table 2.3; "
-           "fasteners 8.2.2, 8.2.3 (eq. 8.6-8.13) with the embedment 8.5.1 and the effective number 8.1.2(4), "
+           "fasteners 8.2.2, 8.2.3 (eq. 8.6-8.13) with the embedment 8.5.1 and the effective number "
+           "8.1.2(4), "
            "8.5.1.1(4); spacings Tables 8.4, 8.5; net sections of plates and member 6.1.2, 6.1.4, 6.1.6, "
            "6.2.3, 6.2.4 and shear 6.1.7 with k_cr; steel plates EN 1993-1-1 6.2.1, 6.2.6 and bearing "
            "EN 1993-1-8 Table 3.4 (f_u by EN 1993-1-1 Table 3.1, γ_M2 = 1.25); two groups share a moment by "
@@ -149,7 +153,8 @@ std::string SplicePlateRules() {
 void CalculateSplicePlate(Session& s) {
     const SpliceSetup& k = s.splice;
     if (!k.set) s.calcNotes.push_back("BUTTSTRAP_SetType was not called: a joint with one group");
-    if (!s.beams.count(0) || !s.beams.count(1)) s.calcNotes.push_back("timber member or splice plate not defined");
+    if (!s.beams.count(0) || !s.beams.count(1))
+        s.calcNotes.push_back("timber member or splice plate not defined");
     const int groups = k.kind >= 4 ? 2 : 1;
     struct Case {
         double n = 0, v = 0, m = 0;

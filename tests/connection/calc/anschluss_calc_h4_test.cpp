@@ -46,8 +46,9 @@ double DoubleShearRk(double fh1, double fh2, double t1, double t2, double d, dou
     const double beta = fh2 / fh1;
     const double g = fh1 * t1 * d;
     const double h = 0.5 * fh2 * t2 * d;
-    const double j = 1.05 * fh1 * t1 * d / (2 + beta) *
-                     (std::sqrt(2 * beta * (1 + beta) + 4 * beta * (2 + beta) * my / (fh1 * d * t1 * t1)) - beta);
+    const double j =
+        1.05 * fh1 * t1 * d / (2 + beta) *
+        (std::sqrt(2 * beta * (1 + beta) + 4 * beta * (2 + beta) * my / (fh1 * d * t1 * t1)) - beta);
     const double k = 1.15 * std::sqrt(2 * beta / (1 + beta)) * std::sqrt(2 * my * fh1 * d);
     return std::min({g, h, j, k});
 }
@@ -81,8 +82,9 @@ TEST_F(SplicePlate, SampleMatchesHandCalculation) {
     const double aPlate = 8 * (24 - 3 * 1.6), aBeam = 14 * (24 - 3 * 1.6);
     const double iPlate = 8 * std::pow(24, 3) / 12 - 3 * 8 * std::pow(1.6, 3) / 12 - 8 * 1.6 * (36 + 36);
     const double iBeam = 14 * std::pow(24, 3) / 12 - 3 * 14 * std::pow(1.6, 3) / 12 - 14 * 1.6 * (36 + 36);
-    const double ft0dPlate = kmod * 14.5 / 1.3;                                    // C 24, γ_M 1.3
-    const double ft0dBeam = kmod * 19.2 * std::min(std::pow(60 / 24.0, 0.1), 1.1) / 1.25;  // GL 24 h, γ_M 1.25
+    const double ft0dPlate = kmod * 14.5 / 1.3;  // C 24, γ_M 1.3
+    const double ft0dBeam =
+        kmod * 19.2 * std::min(std::pow(60 / 24.0, 0.1), 1.1) / 1.25;  // GL 24 h, γ_M 1.25
     const double sigmaPlate = n / 2 / aPlate * 10, sigmaBeam = n / aBeam * 10;
     struct Row {
         const char* key;
@@ -111,7 +113,9 @@ TEST_F(SplicePlate, SampleMatchesHandCalculation) {
         {"aup", 8, "given"},
         {"aus", 6, "given"},
     };
-    for (const Row& r : rows) EXPECT_NEAR(ZVDOM_GetDouble(g0, r.key), r.expected, 1e-6 * std::max(1.0, r.expected)) << r.key << " (" << r.rule << ")";
+    for (const Row& r : rows)
+        EXPECT_NEAR(ZVDOM_GetDouble(g0, r.key), r.expected, 1e-6 * std::max(1.0, r.expected))
+            << r.key << " (" << r.rule << ")";
     EXPECT_LT(relF, 1.0);
     EXPECT_EQ(ZVDOM_GetInt(g0, "AnzF"), 4);
     EXPECT_EQ(ZVDOM_GetInt(g0, "AnzS"), 3);
@@ -120,8 +124,8 @@ TEST_F(SplicePlate, SampleMatchesHandCalculation) {
     // a native position gets the summary too, the largest utilisation of every check
     const ZVHANDLE summary = ZVDOM_FindFirstChild(doc.result, "result");
     ASSERT_NE(summary, 0);
-    EXPECT_NEAR(ZVDOM_GetDouble(summary, "Value"), std::max({relF, sigmaPlate / ft0dPlate, sigmaBeam / ft0dBeam}),
-                1e-6);
+    EXPECT_NEAR(ZVDOM_GetDouble(summary, "Value"),
+                std::max({relF, sigmaPlate / ft0dPlate, sigmaBeam / ft0dBeam}), 1e-6);
     EXPECT_EQ(ZVDOM_GetInt(doc.result, "maxLF"), 1);
 }
 
@@ -140,7 +144,8 @@ TEST_F(SplicePlate, ArrangementsShareTheForces) {
         {"extension with two groups", 13, 0, lever, std::hypot(0.6 * 20, lever), 0},
         // a hinge: no moment at the hinged group, the rigid group takes |Q| a / 100
         {"hinged group", 4, 0, 10, std::hypot(20, 10), 0},
-        {"rigid pair of a two-group hinge", 5, 1, 0.6 * 10 + 100 * (10 * 40 / 100.0) / 40, 0, 10 * 40 / 100.0},
+        {"rigid pair of a two-group hinge", 5, 1, 0.6 * 10 + 100 * (10 * 40 / 100.0) / 40, 0,
+         10 * 40 / 100.0},
     };
     for (const Case& k : cases) {
         SpliceSpec s;
@@ -201,7 +206,8 @@ TEST_F(SplicePlate, KindsPlatesAndGroupOrder) {
         EXPECT_EQ(calls.Of("VLBK_DefineSystemValues").at(0), k.system) << k.art;
         EXPECT_EQ(calls.Of("VLBK_BUTTSTRAP_SetType").at(0), k.typeArgs) << k.art;
         std::vector<std::string> order;
-        for (const std::string& a : calls.Of("VLBK_SetGroupWithIndex")) order.push_back(a.substr(0, a.find(',')));
+        for (const std::string& a : calls.Of("VLBK_SetGroupWithIndex"))
+            order.push_back(a.substr(0, a.find(',')));
         EXPECT_EQ(order, k.groupOrder) << k.art;
         EXPECT_TRUE(calls.Of("VLBK_SetGroup").empty()) << "only the indexed group calls";
         // both groups' results are written; a group the kind does not use names no diameter
@@ -246,7 +252,9 @@ TEST_F(SplicePlate, RefusalsLeaveTheResultsUntouched) {
         {"no load", [](SpliceSpec& s) { s.loads = {SSpliceLoad{}}; }},
         {"no load case", [](SpliceSpec& s) { s.loadCount = 0; }},
         {"a load that is not a number",
-         [](SpliceSpec& s) { s.loads = {SSpliceLoad{std::numeric_limits<double>::quiet_NaN(), 0, 0}}; }},
+         [](SpliceSpec& s) {
+             s.loads = {SSpliceLoad{std::numeric_limits<double>::quiet_NaN(), 0, 0}};
+         }},
         // two groups without a lever arm cannot share a moment
         {"two groups without distance under a moment",
          [](SpliceSpec& s) {

@@ -67,8 +67,8 @@ TEST(SessionSplicePlate, SteelPlatesBearAtTheirFasteners) {
     double db = 0, nefF = 0, nefS = 0, erfn = 0, relF = 0, rd = 0;
     std::string diameter;
     int anzF = 0, anzS = 0;
-    ASSERT_TRUE(VLBK_GetResultsDiameterGroupWithIndex(s, 1, 0, &db, &diameter, &anzF, &anzS, &nefF, &nefS, &erfn,
-                                                      &relF, &rd, &text));
+    ASSERT_TRUE(VLBK_GetResultsDiameterGroupWithIndex(s, 1, 0, &db, &diameter, &anzF, &anzS, &nefF, &nefS,
+                                                      &erfn, &relF, &rd, &text));
     // k1 = min(2.8 e2/d0 − 1.7; 1.4 p2/d0 − 1.7; 2.5) = 2.5, α_b = e1/(3 d0) = 10/54
     const double fb = 2.5 * (10 / 54.0) * 360 * 16 * 3 / 1.25 / 1000;
     // each of the two plates bears half the force of each of the two fasteners
