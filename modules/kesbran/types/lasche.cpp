@@ -26,7 +26,10 @@ CLasche::CLasche() {
 }
 
 std::array<std::pair<int, int*>, 4> CLasche::OutputBits() {
-    return {{{0x10, &m_bOnlyGoverning}, {0x04, &m_bDrawGeometry}, {0x02, &m_bDrawLoads}, {0x01, &m_bMaterialValues}}};
+    return {{{0x10, &m_bOnlyGoverning},
+             {0x04, &m_bDrawGeometry},
+             {0x02, &m_bDrawLoads},
+             {0x01, &m_bMaterialValues}}};
 }
 
 std::span<const char* const> CLasche::TemplateElements() {
@@ -114,8 +117,8 @@ void CLasche::CalcMinDistances(int group) {
     std::vector<SSpacingCase> cases;
     for (std::size_t i = 1; i < m_loads.size(); ++i)
         cases.push_back({m_loads[i].Nb.GetValue(), m_loads[i].Qz.GetValue(), m_loads[i].My.GetValue()});
-    PrepareGroupSpacings(g, pair ? ESpacingForces::Lever : ESpacingForces::SingleKeepAngles, Abstand.GetValue(),
-                         Nachweis, cases);
+    PrepareGroupSpacings(g, pair ? ESpacingForces::Lever : ESpacingForces::SingleKeepAngles,
+                         Abstand.GetValue(), Nachweis, cases);
 }
 
 void CLasche::SetParser() {
@@ -236,7 +239,8 @@ void CLasche::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double versi
     CalcMinDistances(0);
     CalcMinDistances(1);
     // 7.
-    if (version < 3.73) m_groups[0].SetMinimumSpacingsCentred(std::min(balken.h.GetValue(), lasche.h.GetValue()));
+    if (version < 3.73)
+        m_groups[0].SetMinimumSpacingsCentred(std::min(balken.h.GetValue(), lasche.h.GetValue()));
     // 8.
     AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
 }

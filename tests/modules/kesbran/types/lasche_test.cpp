@@ -99,7 +99,8 @@ TEST_F(LascheTest, KindsReadAsTheirVersionsMeantThem) {
         double version;
         int kind;
     };
-    const Case cases[] = {{12, 2017.01, 2}, {0, 3.72, 0}, {3, 3.72, 3}, {4, 3.72, 3}, {99, 2017.01, 0}, {-7, 2017.01, 0}};
+    const Case cases[] = {{12, 2017.01, 2}, {0, 3.72, 0},     {3, 3.72, 3},
+                          {4, 3.72, 3},     {99, 2017.01, 0}, {-7, 2017.01, 0}};
     for (const Case& c : cases) {
         CLasche written;
         Fill(written);
