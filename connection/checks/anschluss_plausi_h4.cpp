@@ -200,7 +200,8 @@ void CSplicePlateCheck::AfterGroups() {
     }
     const bool connectors = GroupAt(0).IsConnector() || (keys.kind > 3 && GroupAt(1).IsConnector());
     const std::size_t index = static_cast<std::size_t>(std::max(c.Feuchte, 0));
-    if (norm == 1 && connectors && index < c.FeuchteListe.size() && c.FeuchteListe[index] == "Nutzungsklasse 3")
+    if (norm == 1 && connectors && index < c.FeuchteListe.size() &&
+        c.FeuchteListe[index] == "Nutzungsklasse 3")
         Add(kError, 167, 2, 2, 0, 1);
     if (norm == 2 && c.NAD == 3 && (c.AnteilG < 0 || c.AnteilG > 1)) Add(kError, 207, 3, 0, 0, 0);
 }
@@ -287,8 +288,8 @@ void CSplicePlateCheck::Values(bool withLoads) {
         const ZVHANDLE element = ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(40 + g));
         c.CheckGroupCounts(out, element, GroupAt(g), 2);
         for (const char* key : {"aup", "arp", "aus", "ars"})
-            c.CheckValue(out, CVerbind::GetGroupElementName(40 + g) + "/" + key, ZVDOM_GetDouble(element, key),
-                         kSpacingRange, false, {2, 2, 4, 1});
+            c.CheckValue(out, CVerbind::GetGroupElementName(40 + g) + "/" + key,
+                         ZVDOM_GetDouble(element, key), kSpacingRange, false, {2, 2, 4, 1});
     }
     if (withLoads) c.CheckLoadValues(out, SpliceLoadKeys(native), {3, 3, 0, 0});
     c.CheckCombinationFactors(out);

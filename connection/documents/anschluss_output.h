@@ -28,6 +28,7 @@ public:
 
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
     void WriteInputH1(BOOL bFull);
+    BOOL WriteDocumentH4(BOOL bAppend, BOOL bFull);
 
     // --- sections that several types share ---
     void RtfFastenerDescription(int group, double groupDistance, BOOL bLabel, BOOL bEdgeDistance, BOOL bYZ);
@@ -69,6 +70,7 @@ public:
     CPrivateTempFolder* m_pTempFolder = nullptr;
 
 private:
+    friend class CSplicePlateDocument;
     // Step 3 of WriteDocument: the writer of the program and module.
     BOOL Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull);
 

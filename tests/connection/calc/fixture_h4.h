@@ -35,6 +35,7 @@ struct SpliceSpec {
     double abstand = 0;
     double anteilG = 0;
     int keinKCR = 0;
+    int ausgabe = 23;  // material values, load and geometry pictures, governing case only
     SHangerMember beam{14, 24, "GL 24 h"};
     SHangerMember plate{8, 24, "NH C 24"};  // b the plate's thickness, h its height (cm)
     SSpliceGroup groups[2];
@@ -56,7 +57,7 @@ public:
         ZVDOM_SetString(input, "type", s.modulename);
         ZVDOM_SetInt(input, "Norm", s.norm);
         ZVDOM_SetInt(input, "NAD", s.nad);
-        ZVDOM_SetInt(input, "Ausgabe", 23);
+        ZVDOM_SetInt(input, "Ausgabe", s.ausgabe);
         const auto member = [&](const char* name, const SHangerMember& m) {
             if (Without(s, name)) return;
             const ZVHANDLE e = ZVDOM_AddChildElement(input, name);

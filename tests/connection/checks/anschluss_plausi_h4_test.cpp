@@ -163,16 +163,18 @@ TEST_F(SpliceCheck, EveryRowFires) {
              s.anteilG = 1.5;
          },
          {{207, E, 3, 0, 0, 0}}},
-        {"too many rows for the height",
-         [](SpliceSpec& s) { s.groups[0].anzS = 5; },
-         {{22, E, 2, 0, 6, 1}}},
+        {"too many rows for the height", [](SpliceSpec& s) { s.groups[0].anzS = 5; }, {{22, E, 2, 0, 6, 1}}},
         {"code 0 tension in S 7",
          [](SpliceSpec& s) {
              OldCode(s);
              s.plate.mat = "NH S 7";
          },
          {{2, E, 2, 1, 14, 1}}},
-        {"no load", [](SpliceSpec& s) { s.loads = {SSpliceLoad{}, SSpliceLoad{}}; }, {{3, E, 3, 3, 0, 0}}},
+        {"no load",
+         [](SpliceSpec& s) {
+             s.loads = {SSpliceLoad{}, SSpliceLoad{}};
+         },
+         {{3, E, 3, 3, 0, 0}}},
         {"a moment on one fastener of an extension",
          [](SpliceSpec& s) {
              s.art = 2;
@@ -248,13 +250,15 @@ TEST_F(SpliceCheck, GroupOneOnlyInTheHinges) {
 
 // Materials the database lacks values of, and KERTO, on either member.
 TEST_F(SpliceCheck, MaterialRowsNameTheirMember) {
-    std::ofstream(folders.install() + "/material.dat") << EditedMaterials({{"NH C 30", "KERTO S", ""},
-                                                                          {"GL 28 h", "", "fmk"}});
+    std::ofstream(folders.install() + "/material.dat")
+        << EditedMaterials({{"NH C 30", "KERTO S", ""}, {"GL 28 h", "", "fmk"}});
     ReopenMaterials();
     const Row rows[] = {
         {"KERTO beam", [](SpliceSpec& s) { s.beam.mat = "KERTO S"; }, {{173, N, 2, 0, 14, 1}}},
         {"KERTO plates", [](SpliceSpec& s) { s.plate.mat = "KERTO S"; }, {{173, N, 2, 1, 14, 1}}},
-        {"beam without bending strength", [](SpliceSpec& s) { s.beam.mat = "GL 28 h"; }, {{28, E, 2, 0, 14, 1}}},
+        {"beam without bending strength",
+         [](SpliceSpec& s) { s.beam.mat = "GL 28 h"; },
+         {{28, E, 2, 0, 14, 1}}},
         {"plates without bending strength",
          [](SpliceSpec& s) { s.plate.mat = "GL 28 h"; },
          {{28, E, 2, 1, 14, 1}}},
@@ -282,7 +286,8 @@ TEST_F(SpliceCheck, MissingConnectionAndHostileValues) {
     const Outcome hostile = Run(s);
     EXPECT_FALSE(hostile.ok);
     bool named = false;
-    for (const CPlausiMessages& m : hostile.messages) named = named || m.m_strText.find("Abstand") != std::string::npos;
+    for (const CPlausiMessages& m : hostile.messages)
+        named = named || m.m_strText.find("Abstand") != std::string::npos;
     EXPECT_TRUE(named) << Describe(hostile.messages);
 }
 
