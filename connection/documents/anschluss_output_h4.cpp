@@ -120,7 +120,8 @@ BOOL CSplicePlateDocument::Write(BOOL bAppend, BOOL bFull) {
     const int count = BoundedLoadCaseCount(maxLF);
     const char* shearKey = w.IsNative() ? "Qz" : "Q";
     for (int i = 0; i < count && !shearForce; ++i)
-        shearForce = ZVDOM_GetDouble(ZVDOM_FindFirstChild(w.LoadsElement(), Format("lasten_%d", i)), shearKey) != 0;
+        shearForce =
+            ZVDOM_GetDouble(ZVDOM_FindFirstChild(w.LoadsElement(), Format("lasten_%d", i)), shearKey) != 0;
     // 4.
     if (count >= 1) {
         if (governing || !bFull) {
@@ -159,11 +160,13 @@ void CSplicePlateDocument::Pass(int n, bool first) {
     // 4.3 the load case's class: the load element of the case, the governing case's for set 0
     const ZVHANDLE load = ZVDOM_FindFirstChild(w.LoadsElement(), Format("lasten_%d", std::max(n, 1) - 1));
     if (ZVDOM_GetInt(load, w.IsNative() ? "HZ" : "kled") >= 10)
-        Paragraph(0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 "
-                       "5.1.6 erhöht."));
+        Paragraph(
+            0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 "
+                 "5.1.6 erhöht."));
     if (ZVDOM_GetInt(w.IsNative() ? anschluss : w.InputElement(), "keinKCR") == 1)
-        Paragraph(0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                       "berücksichtigt."));
+        Paragraph(0,
+                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                    "berücksichtigt."));
     // 4.4
     largestExM = std::max(largestExM, ZVDOM_GetDouble(ZVDOM_FindFirstChild(set, "Erg_1"), "exM"));
     // 4.5
@@ -229,8 +232,8 @@ void CSplicePlateDocument::DesignedValues(int g, ZVHANDLE erg) {
             Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
                             ZVDOM_GetDouble(erg, "arp")));
             if (ZVDOM_GetInt(erg, "AnzS") > 1)
-                Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm", T("untereinander senkrecht zur Faser").c_str(),
-                                ZVDOM_GetDouble(erg, "aus")));
+                Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm",
+                                T("untereinander senkrecht zur Faser").c_str(), ZVDOM_GetDouble(erg, "aus")));
             break;
         case 1:
             Paragraph(0, TF("%s: ", T(carried ? "Erforderliche Anzahl" : "Max. mögliche Anzahl").c_str()));
@@ -242,8 +245,10 @@ void CSplicePlateDocument::DesignedValues(int g, ZVHANDLE erg) {
         default: {
             CVerbind& group = w.Group(g);
             group.m_nDiameter = static_cast<int>(ZVDOM_GetInt(erg, "Durchm"));
-            if (!carried) Paragraph(0, T("Die Bemessung wurde beim maximal möglichen Durchmesser abgebrochen."));
-            Paragraph(0, TF("%s: %s", T(carried ? "Erforderlicher Durchmesser" : "Max. möglicher Durchmesser").c_str(),
+            if (!carried)
+                Paragraph(0, T("Die Bemessung wurde beim maximal möglichen Durchmesser abgebrochen."));
+            Paragraph(0, TF("%s: %s",
+                            T(carried ? "Erforderlicher Durchmesser" : "Max. möglicher Durchmesser").c_str(),
                             group.DiameterText().c_str()));
             if (group.IsConnector())
                 Paragraph(0, TF("%s: %s", T("Durchmesser Sicherungsbolzen").c_str(),
@@ -284,7 +289,8 @@ void CSplicePlateDocument::Notes() {
     Paragraph(0, TF("%s:", T("Bei der Berechnung wurde nicht berücksichtigt").c_str()));
     Paragraph(0, TF("- %s", T("die Laschentorsion infolge der Querkraft").c_str()));
     if (std::fabs(largestExM) > 0.0001 && keys.kind < 2)
-        Paragraph(0, TF("- %s %.2lf kNm", T("das zwischen den Gruppen entstehende Exzentrizitätsmoment in Höhe von").c_str(),
+        Paragraph(0, TF("- %s %.2lf kNm",
+                        T("das zwischen den Gruppen entstehende Exzentrizitätsmoment in Höhe von").c_str(),
                         largestExM));
 }
 
@@ -354,8 +360,8 @@ void CSplicePlateDocument::InputKind(BOOL bFull, const std::string& moisture) {
     }
     EmptyCells(2);
     TableBegin({4.75, 4.5, 5.75});
-    w.Member(1).RtfDescription(TF("\\ql %s:", T(keys.twoPlates ? "Laschen" : "Lasche").c_str()), moisture, false,
-                               false, "");
+    w.Member(1).RtfDescription(TF("\\ql %s:", T(keys.twoPlates ? "Laschen" : "Lasche").c_str()), moisture,
+                               false, false, "");
     TableEnd();
     EmptyParagraphs(1);
 }
@@ -372,15 +378,17 @@ void CSplicePlateDocument::InputMaterials(BOOL bFull) {
         if (w.Norm == 0 && w.Feuchte != 0) {
             note = "Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert.";
         } else if (w.Norm == 2 && w.NAD == 1) {
-            note = keys.twoPlates ? "Die zulässige Zugspannung für die Laschen wird in der Berechnung entsprechend "
-                                    "NA 8.1.6 um ein Drittel abgemindert."
-                                  : "Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend "
-                                    "NA 8.1.6 um ein Drittel abgemindert.";
+            note = keys.twoPlates
+                       ? "Die zulässige Zugspannung für die Laschen wird in der Berechnung entsprechend "
+                         "NA 8.1.6 um ein Drittel abgemindert."
+                       : "Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend "
+                         "NA 8.1.6 um ein Drittel abgemindert.";
         } else if (w.Norm == 1) {
-            note = keys.twoPlates ? "Die zulässige Zugspannung für die Laschen wird in der Berechnung entsprechend "
-                                    "DIN 1052 11.1.2 um ein Drittel abgemindert."
-                                  : "Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend "
-                                    "DIN 1052 11.1.2 um ein Drittel abgemindert.";
+            note = keys.twoPlates
+                       ? "Die zulässige Zugspannung für die Laschen wird in der Berechnung entsprechend "
+                         "DIN 1052 11.1.2 um ein Drittel abgemindert."
+                       : "Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend "
+                         "DIN 1052 11.1.2 um ein Drittel abgemindert.";
         }
         if (!note.empty()) {
             Paragraph(0, T(note));

@@ -39,6 +39,9 @@ public:
     // sketch, 0 to 12 a utilisation chart (beside the sketch for another program's position).
     void DrawHanger(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem,
                     bool bGoverningCases);
+    // The splice plate H4: nItem 0 the sketch (elevation, plan, section; with results the
+    // charts below), -1 the charts alone, any other value the charts when results are shown.
+    void DrawSplicePlate(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
 
     // What every hanger picture reads first (values as read; 0 when missing).
     struct SHangerInput {

@@ -51,7 +51,8 @@ double Number(const std::string& cell) {
 }
 
 // The row of the fastener table that begins with the diameter.
-std::vector<std::string> RowStarting(const std::vector<std::vector<std::string>>& rows, const std::string& first) {
+std::vector<std::string> RowStarting(const std::vector<std::vector<std::string>>& rows,
+                                     const std::string& first) {
     for (const auto& row : rows)
         if (!row.empty() && row[0] == first) return row;
     return {};
@@ -118,9 +119,11 @@ TEST_F(SpliceDocumentTest, KindsNameTheirGroupsAndNotes) {
         std::vector<std::string> paragraphs;
     };
     const Case cases[] = {
-        {12, "Verlängerung mit zweiseitiger Lasche und einer Verbindungsmittelgruppe",
+        {12,
+         "Verlängerung mit zweiseitiger Lasche und einer Verbindungsmittelgruppe",
          {"Aufteilung der Einwirkungen über das polare Trägheitsmoment:"}},
-        {5, "Gelenk mit zweiseitiger Lasche und zwei Verbindungsmittelgruppen",
+        {5,
+         "Gelenk mit zweiseitiger Lasche und zwei Verbindungsmittelgruppen",
          {"- gelenkige Gruppe:", "- biegesteife Gruppe:", "Exzentrizitätsmoment: Md = 6.00 kNm",
           "- die Laschentorsion infolge der Querkraft"}},
     };
@@ -136,7 +139,8 @@ TEST_F(SpliceDocumentTest, KindsNameTheirGroupsAndNotes) {
                   c.kind);
         const auto paragraphs = Paragraphs(all);
         for (const std::string& p : c.paragraphs)
-            EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), p), paragraphs.end()) << c.art << ": " << p;
+            EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), p), paragraphs.end())
+                << c.art << ": " << p;
     }
 }
 
