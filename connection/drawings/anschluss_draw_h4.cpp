@@ -139,8 +139,10 @@ void CSpliceSketch::Read() {
                 group.arp = ZVDOM_GetDouble(erg[g], "arp");
                 group.ars = ZVDOM_GetDouble(erg[g], "ars");
             } else if (!keys.verify && keys.bemAuf == 1) {
-                group.AnzF = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg[g], "AnzF"), 0, 1000));
-                group.AnzS = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg[g], "AnzS"), 0, 1000));
+                group.AnzF =
+                    static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg[g], "AnzF"), 0, 1000));
+                group.AnzS =
+                    static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg[g], "AnzS"), 0, 1000));
             } else if (!keys.verify && keys.bemAuf == 2) {
                 group.m_nDiameter = static_cast<int>(ZVDOM_GetInt(erg[g], "Durchm"));
             }
@@ -205,7 +207,8 @@ void CSpliceSketch::Plates() const {
     if (s >= 2) Polygon(xl, dz, -1, zt);
     if (h1 > h0) {
         Polygon(xl, dz, xr, zt);
-        for (const auto& [x1, y, x2] : {std::array<double, 3>{xl, 0, -1}, {1, 0, xr}, {xl, h0, -1}, {1, h0, xr}})
+        for (const auto& [x1, y, x2] :
+             {std::array<double, 3>{xl, 0, -1}, {1, 0, xr}, {xl, h0, -1}, {1, h0, xr}})
             Dashed(x1, y, x2, y, 21);
     }
     d.DrawBlackLines({{xl, dz, xr, dz}, {xr, dz, xr, zt}, {xl, zt, xr, zt}, {xl, zt, xl, dz}}, body);
@@ -276,7 +279,8 @@ std::vector<SField> CSpliceSketch::Fields() const {
     constexpr double kHalfPi = std::numbers::pi / 2;
     std::vector<SField> fields = {{r, 1, true, -kHalfPi, false, kHalfPi, 1, true}};
     if (s == 1 || s == 3 || s == 5) fields.push_back({r, xr, false, kHalfPi, true, -kHalfPi, -1, true});
-    if (s == 0 || s == 1 || s == 4 || s == 5) fields.push_back({0, -1, false, kHalfPi, true, -kHalfPi, -1, false});
+    if (s == 0 || s == 1 || s == 4 || s == 5)
+        fields.push_back({0, -1, false, kHalfPi, true, -kHalfPi, -1, false});
     if (s == 1) fields.push_back({0, xl, true, -kHalfPi, false, kHalfPi, 1, false});
     return fields;
 }
@@ -304,12 +308,13 @@ void CSpliceSketch::Fasteners() {
             group.SetPosition(f.x, h0 / 2, 0, f.xPositive, true);
             group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
             if (f.right && f.x == 1 && !loads)
-                group.Draw2D(g2, static_cast<float>(cx), static_cast<float>(results || !d.m_bNative ? dz : 0.0),
-                             0.0, false, false);
+                group.Draw2D(g2, static_cast<float>(cx),
+                             static_cast<float>(results || !d.m_bNative ? dz : 0.0), 0.0, false, false);
             if (WithoutPlan()) {
                 group.Draw2D(g2, static_cast<float>(f.x), static_cast<float>(yp), f.planAngle, true, f.flip);
                 if (group.IsScrew() && keys.twoPlates)
-                    group.Draw2D(g2, static_cast<float>(f.x), static_cast<float>(yp), f.planAngle, true, !f.flip);
+                    group.Draw2D(g2, static_cast<float>(f.x), static_cast<float>(yp), f.planAngle, true,
+                                 !f.flip);
             }
         }
         if (g3) {
@@ -338,8 +343,8 @@ void CSpliceSketch::Support() const {
     Dashed(1, dz, 1, zt, 5);
 }
 
-void CSpliceSketch::Dimension(int code, int mode, double x1, double y1, double x2, double y2, double dx, double dy,
-                              const std::string& text, int decimals, short side) const {
+void CSpliceSketch::Dimension(int code, int mode, double x1, double y1, double x2, double y2, double dx,
+                              double dy, const std::string& text, int decimals, short side) const {
     CPlotarin2D* g = d.View2D();
     if (!g) return;
     g->SetPickId(code, mode);
@@ -372,7 +377,8 @@ void CSpliceSketch::Dimensions() {
     Dimension(6, 2, XS + b0 + b1, 0, XS + b0 + b1, h0, 22, 0, lh0, 0, 0);
     // the plate's length, the glued-in length and the group distance
     if (s != 2 && s != 3 && lengthLabel != DrawingText("l")) {
-        Dimension3D(4, Point3(xr, 0, dz), Point3(xl, 0, dz), Point3(xr, -b1 - 20, dz), Point3(-1, 0, 0), lengthLabel);
+        Dimension3D(4, Point3(xr, 0, dz), Point3(xl, 0, dz), Point3(xr, -b1 - 20, dz), Point3(-1, 0, 0),
+                    lengthLabel);
         if (results) {
             Dimension(4, 0, xl, 0, xr, 0, 0, -30, lengthLabel, 0, 0);
         } else {
@@ -389,7 +395,8 @@ void CSpliceSketch::Dimensions() {
     if (s == 1 || s == 3 || s == 5) {
         const double x0 = arp[rk] + 1 + hl[rk] + (NumberDesignOpen() ? aup[rk] : 0);
         const std::string la = DimensionText(storedA, "%.0f", "a");
-        Dimension3D(9, Point3(x0 + a, 0, dz), Point3(x0, 0, dz), Point3(xr, -b1 - 10, dz), Point3(-1, 0, 0), la);
+        Dimension3D(9, Point3(x0 + a, 0, dz), Point3(x0, 0, dz), Point3(xr, -b1 - 10, dz), Point3(-1, 0, 0),
+                    la);
         Dimension(9, 2, x0 + a, 0, x0, 0, 0, -20, la, 1, 0);
     }
     // the spacings of the right side, and of the left for the hinges
@@ -398,15 +405,17 @@ void CSpliceSketch::Dimensions() {
     if (nF[rk] * nS[rk] != 0) {
         const double yo = s == 4 ? -25 : -10;
         Dimension(7, 2, xr - arp[rk], 0, xr, 0, 0, yo, spacing, 1, 1);
-        Dimension3D(7, Point3(xr, -b1, dz), Point3(xr - arp[rk], -b1, dz), Point3(xr, -b1, dz - 10), Point3(-1, 0, 0),
-                    spacing);
+        Dimension3D(7, Point3(xr, -b1, dz), Point3(xr - arp[rk], -b1, dz), Point3(xr, -b1, dz - 10),
+                    Point3(-1, 0, 0), spacing);
         if (NumberDesignOpen()) {
             Dimension(8, 2, xr - arp[rk] - 2 * aup[rk], 0, xr - arp[rk], 0, 0, yo, open(aup[rk]), 1, -1);
             Dimension(16, 0, XR, h0 / 2 - aus[rk], XR, h0 / 2 + aus[rk], 10, 0, open(aus[rk]), 1, -1);
         } else {
-            if (nF[rk] != 1) Dimension(8, 2, xr - arp[rk] - aup[rk], 0, xr - arp[rk], 0, 0, yo, spacing, 1, -1);
+            if (nF[rk] != 1)
+                Dimension(8, 2, xr - arp[rk] - aup[rk], 0, xr - arp[rk], 0, 0, yo, spacing, 1, -1);
             Dimension(16, 0, XR, dz, XR, dz + ars[rk], 10, 0, spacing, 1, -1);
-            if (nS[rk] != 1) Dimension(15, 2, XR, dz + ars[rk], XR, dz + ars[rk] + aus[rk], 10, 0, spacing, 1, 1);
+            if (nS[rk] != 1)
+                Dimension(15, 2, XR, dz + ars[rk], XR, dz + ars[rk] + aus[rk], 10, 0, spacing, 1, 1);
         }
     }
     if ((s == 4 || s == 5) && nF[0] * nS[0] != 0) {
@@ -417,7 +426,8 @@ void CSpliceSketch::Dimensions() {
         } else {
             if (nF[0] != 1) Dimension(18, 2, xl + arp[0], 0, xl + arp[0] + aup[0], 0, 0, -10, spacing, 1, 1);
             Dimension(19, 0, XL, dz, XL, dz + ars[0], -10, 0, spacing, 1, 1);
-            if (nS[0] != 1) Dimension(20, 2, XL, dz + ars[0], XL, dz + ars[0] + aus[0], -10, 0, spacing, 1, -1);
+            if (nS[0] != 1)
+                Dimension(20, 2, XL, dz + ars[0], XL, dz + ars[0] + aus[0], -10, 0, spacing, 1, -1);
         }
     }
 }
@@ -534,8 +544,8 @@ void CSpliceSketch::Charts(int nItem) const {
     const std::vector<double> beam = {larger("rel_Sigma0"), larger("rel_Schub0")};
     const std::vector<double> plate = {larger("rel_Sigma1"), larger("rel_Schub1")};
     d.DrawUtilisationChart(-100, y0, hs, 20, 2, beam, DrawingText("Balken"), stress, 9, 10);
-    d.DrawUtilisationChart(0, y0, hs, 20, 2, plate, DrawingText(keys.twoPlates ? "Laschen" : "Lasche"), stress, 9,
-                           10);
+    d.DrawUtilisationChart(0, y0, hs, 20, 2, plate, DrawingText(keys.twoPlates ? "Laschen" : "Lasche"),
+                           stress, 9, 10);
     const auto title = [&](int g) {
         const CVerbind& group = Group(g);
         if (group.IsScrew()) return DrawingText("Schrauben");

@@ -207,6 +207,68 @@ TEST_F(SpliceCheck, EveryRowFires) {
     }
 }
 
+void SpliceConnectors(SpliceSpec& s, int norm, const char* type, const char* diameter) {
+    s.norm = norm;
+    s.groups[0].kind = "Dübel bes. Bauart";
+    s.groups[0].type = type;
+    s.groups[0].diameter = diameter;
+    s.groups[0].anzF = 2;
+    s.groups[0].anzS = 1;
+    s.groups[0].aup = 20;
+    s.groups[0].arp = 20;
+    if (norm == 0) OldCode(s);
+}
+
+void GluedIn(SpliceSpec& s, double lad) {
+    s.nad = 1;  // the German annex offers glued-in rods
+    s.groups[0].kind = "Eingeklebte Verbindungsmittel";
+    s.groups[0].type = "";
+    s.groups[0].diameter = "16 mm";
+    s.groups[0].lad = lad;
+}
+
+TEST_F(SpliceCheck, ConnectorAndGluedInRowsFire) {
+    const Row rows[] = {
+        {"code 0 Appel in NH S 7",
+         [](SpliceSpec& s) {
+             SpliceConnectors(s, 0, "Appel ", "95 mm");
+             s.beam.mat = "NH S 7";
+         },
+         {{40, E, 2, 0, 14, 1}}},
+        {"code 0 other connectors in hardwood plates",
+         [](SpliceSpec& s) {
+             SpliceConnectors(s, 0, "Bulldog ", "62 mm");
+             s.plate.mat = "LH mG C";
+         },
+         {{40, E, 2, 1, 14, 1}}},
+        {"code 1 connectors in service class 3",
+         [](SpliceSpec& s) {
+             SpliceConnectors(s, 1, "C2 ", "62 mm");
+             s.feuchte = "Nutzungsklasse 3";
+         },
+         {{167, E, 2, 2, 0, 1}}},
+        {"glued-in rods shorter than their minimum",
+         [](SpliceSpec& s) { GluedIn(s, 5); },
+         {{174, E, 2, 2, 14, 1}}},
+        {"glued-in rods longer than the plate",
+         [](SpliceSpec& s) { GluedIn(s, 20); },
+         {{184, E, 2, 2, 14, 1}}},
+        {"glued-in minimum longer than the plate",
+         [](SpliceSpec& s) {
+             GluedIn(s, 20);
+             s.plate.b = 4;
+         },
+         {{183, E, 2, 2, 14, 1}}},
+    };
+    for (const Row& r : rows) {
+        SpliceSpec s;
+        r.change(s);
+        const Outcome o = Run(s);
+        for (const check_rows::Expected& e : r.expected)
+            EXPECT_EQ(CountOf(o.messages, e), 1) << r.what << "\n" << Describe(o.messages);
+    }
+}
+
 // Under the older code the group distance is checked per load case, with its number.
 TEST_F(SpliceCheck, GroupDistancePerLoadCaseUnderCode1) {
     SpliceSpec s;

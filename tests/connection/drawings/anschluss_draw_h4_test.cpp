@@ -83,7 +83,8 @@ TEST_F(SpliceSketch, VerificationDrawsTheFastenersNotOpenFields) {
     Draw(s, 1, true, false, false, 0);
     EXPECT_TRUE(openFields());
     // the open spacings are labelled with what the design starts from
-    EXPECT_TRUE(Has(AfterPick(8, "DrawDimension"), "?*8.0")) << ::testing::PrintToString(AfterPick(8, "DrawDimension"));
+    EXPECT_TRUE(Has(AfterPick(8, "DrawDimension"), "?*8.0"))
+        << ::testing::PrintToString(AfterPick(8, "DrawDimension"));
     EXPECT_TRUE(Has(AfterPick(13, "DrawLeaderText"), "? * "));
 }
 
