@@ -1,4 +1,5 @@
-// The connection library as the host drives it: loaded once, then the hanger sample
+// The connection library as the host drives it: loaded once, then the hanger sample (and the
+// splice plate sample with its document)
 // created from its template, calculated without output and saved, position after
 // position; the same with its calculation document and pictures written beside it; and
 // the calculation alone on a position already in memory.
@@ -80,6 +81,26 @@ void BM_CreateCalculateDocumentSave(benchmark::State& state) {
     state.counters["document_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_CreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+
+// The splice plate sample: created from the sample file, calculated with its calculation
+// document and pictures, saved; one position per iteration.
+void BM_SplicePlateCreateCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string sample = std::string(ZEV_SOURCE_DIR) + "/examples/splice_plate_h4.zvx";
+    const std::string target = Folder() + "/splice.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the splice plate was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+BENCHMARK(BM_SplicePlateCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
 // The calculation alone: the position stays open, its results are replaced each time.
 void BM_Calculate(benchmark::State& state) {

@@ -134,14 +134,21 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     report.loadCases =
         static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
     const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
-    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
-        const std::string key = ZVDOM_GetAttrNameByHandle(a);
-        if (key.rfind("rel", 0) != 0) continue;
-        const double value = ZVDOM_GetDouble(governing, key);
-        report.utilisations.push_back({key, value});
-        // a value that is not a number is no verdict: it must not drop out of the largest
-        if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
-    }
+    // the set's own values, and those of types that keep them per fastener group in children
+    // ("Erg_0/relF"): an utilisation left out would let the position pass unchecked
+    const auto take = [&report](ZVHANDLE element, const std::string& prefix) {
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a)) {
+            const std::string key = ZVDOM_GetAttrNameByHandle(a);
+            if (key.rfind("rel", 0) != 0) continue;
+            const double value = ZVDOM_GetDouble(element, key);
+            report.utilisations.push_back({prefix + key, value});
+            // a value that is not a number is no verdict: it must not drop out of the largest
+            if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
+        }
+    };
+    take(governing, "");
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c; c = ZVDOM_GetNextChild(c))
+        take(c, ZVDOM_GetElementName(c) + "/");
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
         report.messages.push_back(ZVDOM_GetString(e, "Message"));
     return report;

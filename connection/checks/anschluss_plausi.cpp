@@ -79,6 +79,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         code("Norm");
         if (modulename == "H1") return CheckH1(*messages, bWithLoads);
         if (modulename == "H6") return CheckH6(*messages, bWithLoads);
+        if (modulename == "H4") return CheckH4(*messages, bWithLoads);
         return FALSE;
     }
     // 4.
@@ -87,6 +88,8 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         code("Norm");
         if (modulename == "H8") return FALSE;
         if (ZVDOM_GetInt(input, "calc") == 10) return CheckH1(*messages, bWithLoads);
+        if (ZVDOM_GetInt(input, "calc") == 41 || ZVDOM_GetInt(input, "calc") == 42)
+            return CheckH4(*messages, bWithLoads);
         return FALSE;
     }
     // 5. the roof check is not built yet

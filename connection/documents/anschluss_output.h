@@ -31,6 +31,7 @@ public:
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH6(BOOL bAppend, BOOL bFull);
     void WriteInputH1(BOOL bFull);
+    BOOL WriteDocumentH4(BOOL bAppend, BOOL bFull);
 
     // --- sections that several types share ---
     void RtfFastenerDescription(int group, double groupDistance, BOOL bLabel, BOOL bEdgeDistance, BOOL bYZ);
@@ -72,6 +73,7 @@ public:
     CPrivateTempFolder* m_pTempFolder = nullptr;
 
 private:
+    friend class CSplicePlateDocument;
     // Step 3 of WriteDocument: the writer of the program and module.
     BOOL Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull);
 

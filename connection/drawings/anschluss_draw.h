@@ -42,6 +42,9 @@ public:
     // The step joint H6: item 0 the sketch of load case `picture` (with the chart beside it when
     // results are shown), any other item the chart alone; picture 0 the governing cases.
     void DrawStepJoint(int picture, bool showDimensions, bool showLoads, bool showResults, int item);
+    // The splice plate H4: nItem 0 the sketch (elevation, plan, section; with results the
+    // charts below), -1 the charts alone, any other value the charts when results are shown.
+    void DrawSplicePlate(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
 
     // What every hanger picture reads first (values as read; 0 when missing).
     struct SHangerInput {

@@ -181,6 +181,8 @@ void BuildReport(Session& s) {
         r += "self-weights of pressure plate, bolts and straps (78.5 kN/m³) are included\n";
     } else if (s.type == 6) {
         r += NotchRulesText();
+    } else if (s.type == 4) {
+        r += SplicePlateRules();
     } else if (s.type == 0) {
         r += "rules: embedment 8.3.1, 8.5.1; yield moment 8.3.1.1, 8.5.1.1; Johansen 8.2.2, 8.2.3; "
              "effective number 8.3.1.1(8), 8.5.1.1(4); spacings Tables 8.2-8.8; minimum thickness 8.3.1.2, "

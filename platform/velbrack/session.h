@@ -12,6 +12,7 @@
 
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_h4_model.h"
 #include "platform/velbrack/session_h6_model.h"
 #include "platform/velbrack/velbrack.h"
 
@@ -97,6 +98,7 @@ struct Session {
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
     NotchSetup notch;
+    SpliceSetup splice;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;

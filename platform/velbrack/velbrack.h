@@ -14,8 +14,8 @@
 // with their own factors). It is not certified design software.
 //
 // Built so far: the protocol and set-up of every session type, the `VLBK_FAST_` queries of
-// type 0, the generic group results and session type 1 (hanger H1). Sessions of the other
-// types accept their set-up and answer 0 with a note.
+// type 0, the generic group results, session type 1 (hanger H1) and session type 4 (splice plate H4).
+// Sessions of the other types accept their set-up and answer 0 with a note.
 //
 // Units: member sizes, spacings cm; fastener diameters mm; plate and weld sizes mm; forces
 // kN, moments kNm; strengths N/mm²; angles in radians. Bad input never crashes: unknown or
@@ -212,6 +212,13 @@ ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int*
 ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
                                       int* m14, int* m15, int* m16, std::string* text);
 
+// --- Session type 4: splice plate H4 ---------------------------------------------------------
+// kind 0-5 (0 joint, 1 joint with two groups, 2 extension, 3 extension with two groups, 4 hinge,
+// 5 hinge with two rigid groups); twoPlates ≠ 0: plates on both faces; distance: of the two
+// groups [cm]; verify ≠ 0: the given groups are checked, else designed by mode (0 spacings,
+// 1 counts, 2 diameter). Results: the generic queries with index, group 1 only for kinds 4, 5.
+ZEV_API BOOL VLBK_BUTTSTRAP_SetType(VLBKHANDLE session, int kind, int twoPlates, double distance, int verify,
+                                    int mode);
 // --- Session type 6: step joint H6 -------------------------------------------------------
 // Beam 0 the notched member, beams 1 and 2 the struts (their angles in SetBeam); loads by
 // SetLoadcase(Nb, Qz, My, N1, N2, class), strut forces in compression negative. form 0-7:

@@ -11,6 +11,7 @@
 
 #include "framework/position_data/base_data.h"
 #include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/versatz.h"
 
 class CBasis;
@@ -53,6 +54,7 @@ public:
     std::string m_fileName;
     CAufh m_aufh;
     CVersatz m_versatz;
+    CLasche m_lasche;
     CZarnDlg* m_pDlg = nullptr;
     CKesbranPreview* m_pPreview = nullptr;
 };
