@@ -8,21 +8,12 @@
 #include <vector>
 
 #include "platform/win/format.h"
-#include "tests/connection/design/design_fixture.h"
+#include "tests/modules/kesbran/types/type_fixture.h"
 
 namespace dkreis_test {
 
-class DKreisTest : public ShippedMaterials {
+class DKreisTest : public TypeDocumentTest {
 protected:
-    void SetUp() override {
-        ShippedMaterials::SetUp();
-        doc = ZVDOM_CreateDoc("");
-        root = ZVDOM_GetRootElement(doc);
-    }
-    void TearDown() override {
-        ZVDOM_CloseDoc(doc);
-        ShippedMaterials::TearDown();
-    }
     // A dowel circle with values different from every default: column 2 × 12/50, rail 14/40
     // at 10°, ten dowels Ø 16 on r 14, two load cases.
     static void Fill(CDKreis& k) {
@@ -55,9 +46,6 @@ protected:
         k.m_loads[2].HZ = 3;
         k.m_bDrawLoads = 0;
     }
-    ZVHANDLE Input() const { return ZVDOM_FindFirstChild(root, "input"); }
-    ZVHANDLE doc = 0;
-    ZVHANDLE root = 0;
 };
 
 TEST_F(DKreisTest, DefaultsAndTypeInterface) {
@@ -70,7 +58,8 @@ TEST_F(DKreisTest, DefaultsAndTypeInterface) {
     EXPECT_TRUE(k.HasVerfahren());
     EXPECT_EQ(k.GetFeuchte(), &k.Feuchte);
     EXPECT_EQ(k.GetOutputSwitch(1), nullptr);
-    for (int flag : {k.m_bMaterialValues, k.m_bDrawLoads, k.m_bDrawGeometry, k.m_bOnlyGoverning}) EXPECT_EQ(flag, 1);
+    for (int flag : {k.m_bMaterialValues, k.m_bDrawLoads, k.m_bDrawGeometry, k.m_bOnlyGoverning})
+        EXPECT_EQ(flag, 1);
 }
 
 TEST_F(DKreisTest, RoundTripKeepsTheInput) {
@@ -158,7 +147,8 @@ TEST_F(DKreisTest, CheckRadiusCutsToTheCornerAndNeverBelowZero) {
         k.m_group.SetMemberSize(true, 12, r.columnDepth);
         k.m_group.SetMemberSize(false, 14, r.railDepth);
         k.m_group.CalcMinimumDistances(8);
-        const double limit = std::trunc(0.5 * std::min(r.columnDepth, r.railDepth) - k.m_group.min_ars.GetValue());
+        const double limit =
+            std::trunc(0.5 * std::min(r.columnDepth, r.railDepth) - k.m_group.min_ars.GetValue());
         const BOOL kept = k.CheckRadius(false);
         EXPECT_EQ(kept != FALSE, r.radius <= limit);
         EXPECT_DOUBLE_EQ(k.m_group.Radius.GetValue(), r.radius <= limit ? r.radius : std::max(limit, 0.0));
