@@ -29,13 +29,15 @@ struct SCircleSet {
 
 // The queries of set i, in call order, with the keys of their outputs. "Durchm" is the index
 // of the first entry of the group's diameter list that holds the engine's diameter text.
-SCircleSet ReadCircleSet(VLBKHANDLE session, int i, const std::vector<std::string>& diameters, std::string& text) {
+SCircleSet ReadCircleSet(VLBKHANDLE session, int i, const std::vector<std::string>& diameters,
+                         std::string& text) {
     SCircleSet set;
     int anzahl = 0;
     double f[7] = {};
     VLBK_CIRCLE_GetResultsForces(session, i, &anzahl, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &text);
     set.forces.AddInt("Anzahl", anzahl);
-    set.forces.Add({{"H", f[0]}, {"V", f[1]}, {"DH", f[2]}, {"DV", f[3]}, {"DM", f[4]}, {"Qv", f[5]}, {"Qh", f[6]}});
+    set.forces.Add(
+        {{"H", f[0]}, {"V", f[1]}, {"DH", f[2]}, {"DV", f[3]}, {"DM", f[4]}, {"Qv", f[5]}, {"Qh", f[6]}});
     const int count = std::clamp(anzahl, 0, kMaxCircleFasteners);
     for (int k = 0; k < count; ++k) {
         SResultSet r;
@@ -48,8 +50,14 @@ SCircleSet ReadCircleSet(VLBKHANDLE session, int i, const std::vector<std::strin
         r.Add({{"erfn", erfn}});
         r.AddInt("gewn", gewn);
         double v[6] = {};
-        VLBK_CIRCLE_GetResultsDiameterForces(session, i, k, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], gewn, &text);
-        r.Add({{"Rd", v[0]}, {"relF", v[1]}, {"resP", v[2]}, {"relVE", v[3]}, {"WinkelR", v[4]}, {"Richtung", v[5]}});
+        VLBK_CIRCLE_GetResultsDiameterForces(session, i, k, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], gewn,
+                                             &text);
+        r.Add({{"Rd", v[0]},
+               {"relF", v[1]},
+               {"resP", v[2]},
+               {"relVE", v[3]},
+               {"WinkelR", v[4]},
+               {"Richtung", v[5]}});
         r.AddInt("Lastfall", gewn);
         double s[4] = {};
         VLBK_CIRCLE_GetResultsDiameterStresses(session, i, k, &s[0], &s[1], &s[2], &s[3], &text);
@@ -99,8 +107,8 @@ BOOL CAnschlussCalc::CalculateDowelCircle() {
     const std::string missing =
         FirstMissingChild(input, {"anschluss", "Stuetze", "Riegel", CVerbind::GetGroupElementName(30)});
     if (!missing.empty())
-        return Refuse(
-            CircleCannotBeCalculated(AnschlussText("das Eingabeelement \"") + missing + AnschlussText("\" fehlt.")));
+        return Refuse(CircleCannotBeCalculated(AnschlussText("das Eingabeelement \"") + missing +
+                                               AnschlussText("\" fehlt.")));
     if (LoadCaseChildren(input, ZVDOM_GetInt(input, "Anzahl")).empty())
         return Refuse(CircleCannotBeCalculated(AnschlussText("es ist kein Lastfall vorhanden.")));
     // a position whose input check finds errors is not calculated as if it were sound
@@ -121,7 +129,8 @@ BOOL CAnschlussCalc::CalculateDowelCircle() {
         SetupGroup(0, 30, 0, 0, input, "");
         CVerbind& group = Gruppen[0];
         // 7.
-        VLBK_DefineSystemValues(s, 20, ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, 1, group.Radius.GetValue());
+        VLBK_DefineSystemValues(s, 20, ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, 1,
+                                group.Radius.GetValue());
         // 8.
         SetBeam(s, 0, 0);
         SetBeam(s, 1, 1);
@@ -134,7 +143,8 @@ BOOL CAnschlussCalc::CalculateDowelCircle() {
         VLBK_CIRCLE_SetCheck(s, m_bNachweis, BemAuf[0]);
         // 11.
         const int maxLF = SetLoadCases(s, input, 0);
-        if (maxLF < 1) return Refuse(CircleCannotBeCalculated(AnschlussText("kein Lastfall trägt eine Last.")));
+        if (maxLF < 1)
+            return Refuse(CircleCannotBeCalculated(AnschlussText("kein Lastfall trägt eine Last.")));
         // 12.
         AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
         VLBK_SetPartofGforNAF(s, AnteilG);
@@ -151,17 +161,18 @@ BOOL CAnschlussCalc::CalculateDowelCircle() {
             // a ring without a fastener carries nothing: never a result of utilisation 0
             const auto anzahl = set.forces.values.front().value;
             if (anzahl < 1)
-                return Refuse(CircleCannotBeCalculated(AnschlussText("der Kreis enthält kein Verbindungsmittel.") +
-                                              EngineNotes(text)));
+                return Refuse(CircleCannotBeCalculated(
+                    AnschlussText("der Kreis enthält kein Verbindungsmittel.") + EngineNotes(text)));
             flat.push_back(set.forces);
             flat.insert(flat.end(), set.fasteners.begin(), set.fasteners.end());
         }
         const std::string nonFinite = FirstNonFinite(flat);
         if (!nonFinite.empty())
-            return Refuse(CircleCannotBeCalculated(AnschlussText("das Ergebnis \"") + nonFinite.substr(nonFinite.find('/') + 1) +
-                                          AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
-                                                        "überschritten oder nicht berechenbar).") +
-                                          EngineNotes(text)));
+            return Refuse(CircleCannotBeCalculated(
+                AnschlussText("das Ergebnis \"") + nonFinite.substr(nonFinite.find('/') + 1) +
+                AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
+                              "überschritten oder nicht berechenbar).") +
+                EngineNotes(text)));
         // mrF: the largest fastener utilisation of the governing set, the same on every set
         const double mrF = sets.empty() ? 0.0 : LargestFastenerUtilisation(sets.front());
         std::vector<SResultSet> levels;

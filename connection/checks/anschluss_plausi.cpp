@@ -77,6 +77,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         m_bNative = 1;
         code("Norm");
         if (modulename == "H1") return CheckH1(*messages, bWithLoads);
+        if (modulename == "H3") return CheckH3(*messages);
         return FALSE;
     }
     // 4.

@@ -26,7 +26,7 @@ struct CircleSpec {
     int nachweis = 1, bemAuf = 1, keinKCR = 0;
     double anteilG = 0;
     SCircleMember column{12, 50}, beam{14, 50};
-    std::string kind = "Stabdübel", diameter = "16 mm";
+    std::string kind = "Stabdübel", type, diameter = "16 mm";
     int anzF = 10;
     double radius = 16;
     std::vector<SCircleLoad> loads{SCircleLoad{-10, 20, 15, 2}};
@@ -114,6 +114,8 @@ private:
         for (std::size_t i = 0; i < g.m_Kinds.size(); ++i)
             if (g.m_Kinds[i] == s.kind) g.m_nKind = static_cast<int>(i);
         g.FillTypeList(false);
+        for (std::size_t i = 0; i < g.m_Types.size(); ++i)
+            if (g.m_Types[i] == s.type) g.m_nType = static_cast<int>(i);
         g.FillDiameterList(true, false);
         for (std::size_t i = 0; i < g.m_Diameters.size(); ++i)
             if (g.m_Diameters[i] == s.diameter) g.m_nDiameter = static_cast<int>(i);
