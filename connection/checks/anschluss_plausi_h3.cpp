@@ -2,8 +2,8 @@
 // cases. Member 0 is the column (grid 1), member 1 the beam (grid 0), the ring grid 2.
 #include <cmath>
 #include <cstdlib>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "connection/calc/load_case_children.h"
@@ -31,7 +31,8 @@ std::vector<SCircleShortfall> ConnectorShortfalls(int norm, const CMateObj& r, d
             return {{columnB < a, 1, 4}, {beamB < a, 0, 4}, {columnH < b, 1, 6}, {beamH < b, 0, 6}};
         }
         case 1:
-            return {{columnB < 3 * CircleProperty(r, "he"), 1, 4}, {beamB < 5 * CircleProperty(r, "he"), 0, 4}};
+            return {{columnB < 3 * CircleProperty(r, "he"), 1, 4},
+                    {beamB < 5 * CircleProperty(r, "he"), 0, 4}};
         case 2:
             return {{columnB < 2.25 * CircleProperty(r, "he"), 1, 4},
                     {beamB < 3.75 * CircleProperty(r, "he"), 0, 4}};
@@ -81,9 +82,10 @@ BOOL CAnschlussPlausi::CheckH3(CPlausiMessageList& messages) {
     CheckMaterialValuesPresent(messages, 0, 1);
     CheckMaterialValuesPresent(messages, 1, 0);
     // row 2: both widths, then both depths
-    for (const auto& [value, grid, item] :
-         {std::tuple{column.b.GetValue(), 1, 4}, {beam.b.GetValue(), 0, 4}, {column.h.GetValue(), 1, 6},
-          {beam.h.GetValue(), 0, 6}})
+    for (const auto& [value, grid, item] : {std::tuple{column.b.GetValue(), 1, 4},
+                                            {beam.b.GetValue(), 0, 4},
+                                            {column.h.GetValue(), 1, 6},
+                                            {beam.h.GetValue(), 0, 6}})
         if (value == 0) Add(messages, kError, 29, 2, grid, item, 1);
     // row 3
     const double radius = group.Radius.GetValue();
@@ -105,8 +107,9 @@ BOOL CAnschlussPlausi::CheckH3(CPlausiMessageList& messages) {
     // row 7
     if (sizesChecked && connector) {
         const bool firstOnly = Norm == 0 || Norm == 3;
-        for (const SCircleShortfall& s : ConnectorShortfalls(Norm, record, column.b.GetValue(), beam.b.GetValue(),
-                                                             column.h.GetValue(), beam.h.GetValue())) {
+        for (const SCircleShortfall& s :
+             ConnectorShortfalls(Norm, record, column.b.GetValue(), beam.b.GetValue(), column.h.GetValue(),
+                                 beam.h.GetValue())) {
             if (!s.tooSmall) continue;
             Add(messages, kError, 44, 2, s.grid, s.item, 1);
             if (firstOnly) break;
@@ -129,7 +132,8 @@ BOOL CAnschlussPlausi::CheckH3(CPlausiMessageList& messages) {
         const std::int64_t count = ZVDOM_GetInt(m_hInput, "Anzahl");
         bool loaded = false;
         for (const SLoadCaseChild& lc : LoadCaseChildren(m_hInput, count))
-            for (const char* key : {"Nb", "Qz", "My"}) loaded = loaded || ZVDOM_GetDouble(lc.element, key) != 0;
+            for (const char* key : {"Nb", "Qz", "My"})
+                loaded = loaded || ZVDOM_GetDouble(lc.element, key) != 0;
         if (count <= 0 || !loaded) Add(messages, kError, 3, 3, 3, 0, 0);
     }
 
@@ -137,7 +141,8 @@ BOOL CAnschlussPlausi::CheckH3(CPlausiMessageList& messages) {
     CheckMemberInput(messages, 0, "Stuetze", 1);
     CheckMemberInput(messages, 1, "Riegel", 0);
     const ZVHANDLE ring = ZVDOM_FindFirstChild(m_hInput, CVerbind::GetGroupElementName(30));
-    CheckValue(messages, "Gruppe/Radius", ZVDOM_GetDouble(ring, "Radius"), kSpacingRange, true, {2, 2, 10, 1});
+    CheckValue(messages, "Gruppe/Radius", ZVDOM_GetDouble(ring, "Radius"), kSpacingRange, true,
+               {2, 2, 10, 1});
     CheckGroupCounts(messages, ring, group, 2);
     if (native) CheckLoadValues(messages, {"Nb", "Qz", "My"}, {3, 3, 0, 0});
     CheckCombinationFactors(messages);

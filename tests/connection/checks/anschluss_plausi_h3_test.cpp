@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "connection/checks/anschluss_plausi.h"
-#include "tests/connection/checks/check_fixture.h"
 #include "tests/connection/calc/fixture_h1.h"
 #include "tests/connection/calc/fixture_h3.h"
+#include "tests/connection/checks/check_fixture.h"
 
 namespace circle_check_test {
 
