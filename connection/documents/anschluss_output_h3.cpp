@@ -52,10 +52,13 @@ void WriteDesignHeading(const SCircleDocument& d, const CVerbind& group, ZVHANDL
     }
     Paragraph(-2, TF("%s:", T("Bemessung des erforderlichen Durchmessers").c_str()));
     EmptyParagraphs(1);
-    const char* label = Value(first, "relF") <= 1.0 ? "Erforderlicher Durchmesser" : "Max. möglicher Durchmesser";
-    Paragraph(0, TF("%s: d = %s", T(label).c_str(), DiameterAt(group, ZVDOM_GetInt(first, "Durchm")).c_str()));
+    const char* label =
+        Value(first, "relF") <= 1.0 ? "Erforderlicher Durchmesser" : "Max. möglicher Durchmesser";
+    Paragraph(0,
+              TF("%s: d = %s", T(label).c_str(), DiameterAt(group, ZVDOM_GetInt(first, "Durchm")).c_str()));
     if (d.connectors)
-        Paragraph(0, TF("%s: %s", T("Durchmesser Sicherungsbolzen").c_str(), ZVDOM_GetString(first, "db").c_str()));
+        Paragraph(
+            0, TF("%s: %s", T("Durchmesser Sicherungsbolzen").c_str(), ZVDOM_GetString(first, "db").c_str()));
 }
 
 // The symbols of the forces: the old code's, or the design values'.
@@ -91,7 +94,8 @@ void WriteAllCaseForces(const SCircleDocument& d, ZVHANDLE results, int count) {
     TableBegin({2.0, 2.0, 2.0, 2.0, 2.0, 2.0});
     RowFormat(1);
     Cell(TF("\\qc %s", T("LF").c_str()));
-    for (const SForceSymbol& f : kCircleForces) Cell(Format("\\qc %s", d.oldCode ? f.oldSymbol : f.designSymbol));
+    for (const SForceSymbol& f : kCircleForces)
+        Cell(Format("\\qc %s", d.oldCode ? f.oldSymbol : f.designSymbol));
     RowFormat(0);
     for (int k = 1; k <= count; ++k) {
         const ZVHANDLE set = ZVDOM_FindFirstChild(results, Format("LF_%d", k));
@@ -160,7 +164,8 @@ void WriteShear(const SCircleDocument& d, ZVHANDLE set, ZVHANDLE first, bool col
         Cell(Format(column ? "\\ql V{\\sub }d = %.2lf kN" : "\\ql Vd = %.2lf kN", v));
     }
     Cell("");
-    Cell(TF("\\ql %s {\\f2t} = %.3lf", T("rel.").c_str(), Value(first, column ? "rel_Schub0" : "rel_Schub1")));
+    Cell(
+        TF("\\ql %s {\\f2t} = %.3lf", T("rel.").c_str(), Value(first, column ? "rel_Schub0" : "rel_Schub1")));
     TableEnd();
     EmptyParagraphs(1);
 }
@@ -217,11 +222,13 @@ BOOL CAnschlussOutput::WriteDocumentH3(BOOL bAppend, BOOL bFull) {
         if (!d.governing) Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
         const ZVHANDLE load = d.governing ? 0 : ZVDOM_FindFirstChild(input, Format("lasten_%d", n - 1));
         if (d.oldCode && ZVDOM_GetInt(load, "HZ") >= 10)
-            Paragraph(0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN "
-                           "1052 T1 5.1.6 erhöht."));
+            Paragraph(0,
+                      T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN "
+                        "1052 T1 5.1.6 erhöht."));
         if (ZVDOM_GetInt(d.anschluss, "keinKCR") == 1)
-            Paragraph(0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                           "berücksichtigt."));
+            Paragraph(
+                0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                     "berücksichtigt."));
         EmptyParagraphs(1);
         if (d.governing) {
             WriteAllCaseForces(d, results, count);
@@ -230,10 +237,11 @@ BOOL CAnschlussOutput::WriteDocumentH3(BOOL bAppend, BOOL bFull) {
         }
         // the fasteners the set holds: the ring as given or as designed, never more entries
         // than the calculation wrote
-        int fasteners = !d.verification && d.task == 1 ? static_cast<int>(ZVDOM_GetInt(first, "gewn")) : group.AnzF;
-        fasteners = std::clamp(fasteners, 0,
-                               static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(set, "Anzahl"), 0,
-                                                                         kCircleMaxFasteners)));
+        int fasteners =
+            !d.verification && d.task == 1 ? static_cast<int>(ZVDOM_GetInt(first, "gewn")) : group.AnzF;
+        fasteners = std::clamp(
+            fasteners, 0,
+            static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(set, "Anzahl"), 0, kCircleMaxFasteners)));
         WriteFastenerTable(*this, d, set, fasteners);
         WriteShear(d, set, first, true);
         WriteShear(d, set, first, false);
@@ -249,13 +257,16 @@ BOOL CAnschlussOutput::WriteDocumentH3(BOOL bAppend, BOOL bFull) {
             hmin / 2 - (group.IsDowel() ? group.min_aup.GetValue() : group.min_arp.GetValue());
         const double radius = group.Radius.GetValue();
         if (radius > limit) {
-            Paragraph(0, TF("Die Stütze muss mindestens %.1lf cm über den Riegel überstehen.", radius - limit));
-            Paragraph(0, TF("Der Riegel muss mindestens %.1lf cm über die Stütze überstehen.", radius - limit));
+            Paragraph(0,
+                      TF("Die Stütze muss mindestens %.1lf cm über den Riegel überstehen.", radius - limit));
+            Paragraph(0,
+                      TF("Der Riegel muss mindestens %.1lf cm über die Stütze überstehen.", radius - limit));
         }
     } else {
         EmptyParagraphs(1);
         Paragraph(-2, TF("%s:", T("Bemessenes System und maßgebende Auslastungen").c_str()));
-        InsertPicture("ZarnGeomGraf.emf", input, LoadsElement(), results, 0, 1, 0, 1, 0, 0, 15.0, 10.0, false);
+        InsertPicture("ZarnGeomGraf.emf", input, LoadsElement(), results, 0, 1, 0, 1, 0, 0, 15.0, 10.0,
+                      false);
     }
 
     // 5.
@@ -286,7 +297,7 @@ void CAnschlussOutput::WriteInputH3(BOOL bFull) {
         TableBegin({7.5, 8.5});
         RowFormat(0);
         Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));
-        const char* kind = IsVerification()      ? "Nachweis"
+        const char* kind = IsVerification()    ? "Nachweis"
                            : GroupTask(0) == 1 ? "Bemessung der erforderlichen Anzahl"
                                                : "Bemessung des erforderlichen Durchmessers";
         Cell(TF("\\ql %s", T(kind).c_str()));
@@ -295,7 +306,8 @@ void CAnschlussOutput::WriteInputH3(BOOL bFull) {
         TableEnd();
         TableBegin({7.5, 4.5, 4.0});
         RowFormat(0);
-        Member(0).RtfDescription(T("Stütze an der Rahmenecke:"), moistureText, true, true, T("Winkel zum Lot:"));
+        Member(0).RtfDescription(T("Stütze an der Rahmenecke:"), moistureText, true, true,
+                                 T("Winkel zum Lot:"));
         EmptyCells(3);
         Member(1).RtfDescription(T("Riegel an der Rahmenecke:"), moistureText, false, true,
                                  T("Winkel zur Horizontalen:"));
@@ -341,8 +353,8 @@ void CAnschlussOutput::WriteInputH3(BOOL bFull) {
     if (bFull) {
         RtfInternalForces(FALSE, TF("%s", T("Schnittgrößen im Riegel:").c_str()));
         if (options & kCircleLoadPictures)
-            InsertLoadPictures(input, input, ResultElement(), 0, static_cast<int>(ZVDOM_GetInt(ResultElement(), "maxLF")),
-                               0, 15.0, 5.0);
+            InsertLoadPictures(input, input, ResultElement(), 0,
+                               static_cast<int>(ZVDOM_GetInt(ResultElement(), "maxLF")), 0, 15.0, 5.0);
         EmptyParagraphs(1);
     }
 }

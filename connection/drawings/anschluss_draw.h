@@ -40,6 +40,10 @@ public:
     void DrawHanger(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem,
                     bool bGoverningCases);
 
+    // The dowel circle H3: the frame corner with the ring, its dimensions, loads and the
+    // utilisation chart; load case 0 the governing values.
+    void DrawDowelCircle(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
+
     // What every hanger picture reads first (values as read; 0 when missing).
     struct SHangerInput {
         int bohrung = 0;

@@ -76,7 +76,8 @@ void CheckPass(const Blocks& pass, ZVHANDLE set, ZVHANDLE forces, bool designSym
                                                              {"Kraft je Dübel aus Vertikalkraft:", "DV"}};
         for (const auto& [label, key] : lines) {
             const std::string cell = ValueAfter(rows, label);
-            EXPECT_EQ(cell, Format("%s%s = %.2lf kN", key, designSymbols ? "d" : "", ZVDOM_GetDouble(forces, key)))
+            EXPECT_EQ(cell,
+                      Format("%s%s = %.2lf kN", key, designSymbols ? "d" : "", ZVDOM_GetDouble(forces, key)))
                 << label;
         }
     }
