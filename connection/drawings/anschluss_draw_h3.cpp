@@ -99,7 +99,8 @@ private:
         const double radius = group.Radius.GetValue();
         R = std::isfinite(radius) && radius > 0 && radius <= kLargestCorner ? radius : 0.0;
         const double angle = rail.WinkG.GetValue();
-        alpha = (std::isfinite(angle) ? std::clamp(angle, -kSteepestRail, kSteepestRail) : 0.0) * kCirclePi / 180;
+        alpha =
+            (std::isfinite(angle) ? std::clamp(angle, -kSteepestRail, kSteepestRail) : 0.0) * kCirclePi / 180;
         e = hR / (2 * std::cos(alpha));
         t = std::tan(alpha);
         zb = -e - t * hS / 2 - 30;
@@ -126,7 +127,8 @@ private:
         } else if (results && task == 1) {
             // a designed number beyond any circle is damaged: the ring keeps its own
             const double designed = ZVDOM_GetDouble(first, "erfn");
-            if (designed >= 1 && designed <= CVerbind::kMaxPerDirection) group.AnzF = group.Anz = static_cast<int>(designed);
+            if (designed >= 1 && designed <= CVerbind::kMaxPerDirection)
+                group.AnzF = group.Anz = static_cast<int>(designed);
         } else if (results) {
             // an index outside the diameter list keeps the diameter chosen
             const auto index = ZVDOM_GetInt(first, "Durchm");
@@ -145,7 +147,8 @@ private:
     }
 
     // The six faces of a body over x1..x2 between a lower and an upper edge z(x), y1..y2.
-    void Body3D(double x1, double x2, double y1, double y2, double lo1, double lo2, double up1, double up2) const {
+    void Body3D(double x1, double x2, double y1, double y2, double lo1, double lo2, double up1,
+                double up2) const {
         Quad3D({{{x1, y1, lo1}, {x2, y1, lo2}, {x2, y1, up2}, {x1, y1, up1}}});
         Quad3D({{{x1, y2, lo1}, {x2, y2, lo2}, {x2, y2, up2}, {x1, y2, up1}}});
         Quad3D({{{x1, y1, up1}, {x2, y1, up2}, {x2, y2, up2}, {x1, y2, up1}}});
@@ -184,7 +187,8 @@ private:
         CPlotarin2D* g = d.View2D();
         if (!g) return;
         g->SetPen(theColorTable[8], 0, 1, FALSE);
-        Polygon2D({{-hS / 2, e - t * hS / 2 + 10}, {hS / 2, e + t * hS / 2 + 10}, {hS / 2, zb}, {-hS / 2, zb}});
+        Polygon2D(
+            {{-hS / 2, e - t * hS / 2 + 10}, {hS / 2, e + t * hS / 2 + 10}, {hS / 2, zb}, {-hS / 2, zb}});
         if (sections) {
             g->DrawRectangle(-hS / 2, Y0, hS / 2, Y0 - bS);
             g->DrawRectangle(-hS / 2, Y0 - bS - bR, hS / 2, Y0 - 2 * bS - bR);
@@ -242,14 +246,16 @@ private:
         d.InputDimension3D(3, Point3(hS / 2, yS, zb), Point3(-hS / 2, yS, zb), Point3(0, yS - 10, zb),
                            Point3(-1, 0, 0), text.hS);
         d.InputDimension2D(3, -hS / 2, zb, hS / 2, zb, 0, -17, text.hS);
-        if (sections) d.InputDimension2D(3, -hS / 2, Y0 - 2 * bS - bR, hS / 2, Y0 - 2 * bS - bR, 0, -17, text.hS);
-        d.InputDimension3D(2, Point3(hS / 2, yS, zb), Point3(-hS / 2, -bR / 2, zb), Point3(hS / 2 + 10, 0, zb),
-                           Point3(0, 1, 0), text.bS);
+        if (sections)
+            d.InputDimension2D(3, -hS / 2, Y0 - 2 * bS - bR, hS / 2, Y0 - 2 * bS - bR, 0, -17, text.hS);
+        d.InputDimension3D(2, Point3(hS / 2, yS, zb), Point3(-hS / 2, -bR / 2, zb),
+                           Point3(hS / 2 + 10, 0, zb), Point3(0, 1, 0), text.bS);
         if (sections) {
             d.InputDimension2D(2, hS / 2, Y0, hS / 2, Y0 - bS, 20, 0, text.bS, 1);
             d.InputDimension2D(2, hS / 2, Y0 - bS - bR, hS / 2, Y0 - 2 * bS - bR, 20, 0, text.bS, -1);
         }
-        d.InputDimension3D(4, Point3(-hS / 2, -bR / 2, t * hS / 2 - e), Point3(-hS / 2, bR / 2, t * hS / 2 - e),
+        d.InputDimension3D(4, Point3(-hS / 2, -bR / 2, t * hS / 2 - e),
+                           Point3(-hS / 2, bR / 2, t * hS / 2 - e),
                            Point3(hS / 2 + 40, 0, (hS + 30) * t / 2 - e), Point3(0, 1, 0), text.bR);
         if (sections) d.InputDimension2D(4, xr - bR / 2, Yt - hR, xr + bR / 2, Yt - hR, 0, -17, text.bR, 1);
         const double k = alpha == 0 ? 40 : 60;
@@ -259,11 +265,13 @@ private:
                            Point3(std::sin(alpha), 0, -std::cos(alpha)), text.hR);
         if (sections) d.InputDimension2D(5, xr + bR / 2, Yt - hR, xr + bR / 2, Yt, 17, 0, text.hR);
         const double px = xe, py = t * xe - e;
-        d.InputDimension2D(5, px - hR * std::sin(alpha), py + hR * std::cos(alpha), px, py, 75 * std::cos(alpha),
-                           75 * std::sin(alpha), text.hR);
+        d.InputDimension2D(5, px - hR * std::sin(alpha), py + hR * std::cos(alpha), px, py,
+                           75 * std::cos(alpha), 75 * std::sin(alpha), text.hR);
         if (R != 0) {
-            d.InputDimension3D(6, Point3(R, yS, 0), Point3(0, yS, 0), Point3(0, yS - 10, 0), Point3(-1, 0, 0), text.r);
-            d.InputDimension3D(6, Point3(0, yS, 0), Point3(-R, yS, 0), Point3(0, yS - 10, 0), Point3(-1, 0, 0), text.r);
+            d.InputDimension3D(6, Point3(R, yS, 0), Point3(0, yS, 0), Point3(0, yS - 10, 0), Point3(-1, 0, 0),
+                               text.r);
+            d.InputDimension3D(6, Point3(0, yS, 0), Point3(-R, yS, 0), Point3(0, yS - 10, 0),
+                               Point3(-1, 0, 0), text.r);
             d.InputDimension2D(6, -R, 0, 0, 0, 0, -25 - R, text.r);
             d.InputDimension2D(6, 0, 0, R, 0, 0, -25 - R, text.r);
         }
@@ -272,10 +280,10 @@ private:
     // 12. the label of the ring: "Ø" and the diameter; "n * " before it while the number is
     // open, "Ø?" while the diameter is
     void DrawLabel() const {
-        const std::string diameter = group.m_nDiameter >= 0 &&
-                                             group.m_nDiameter < static_cast<int>(group.m_Diameters.size())
-                                         ? group.m_Diameters[static_cast<std::size_t>(group.m_nDiameter)]
-                                         : std::string();
+        const std::string diameter =
+            group.m_nDiameter >= 0 && group.m_nDiameter < static_cast<int>(group.m_Diameters.size())
+                ? group.m_Diameters[static_cast<std::size_t>(group.m_nDiameter)]
+                : std::string();
         std::string label = "Ø" + diameter;
         if (countOpen) label = "n * Ø" + diameter;
         if (!verification && task != 1 && !results) label = "Ø?";
@@ -295,7 +303,7 @@ private:
         if (CPlotarin3D* g = d.View3D()) {
             g->SetPickId3D(7, 0);
             const float yL = static_cast<float>(-bR / 2 - bS - 0.1);
-            const float leader[6] = {static_cast<float>(-ax), yL, static_cast<float>(ay),
+            const float leader[6] = {static_cast<float>(-ax),     yL,      static_cast<float>(ay),
                                      static_cast<float>(10 - ax), yL - 15, static_cast<float>(ay + 20)};
             g->DrawPolyline3D(2, leader);
             g->DrawText3D(leader + 3, label);
@@ -319,7 +327,8 @@ private:
         if (!g) return;
         g->SetPen(kDrawingBlack, 0, 0, TRUE);
         g->DrawDimension(-hS / 2, zb, -hS / 2 - 10, zb, 0, -17, 15, 8, d.m_szText, 1, 0, -1);
-        g->DrawDimension(-hS / 2, e - t * hS / 2 + 10, -hS / 2, e - t * hS / 2, -30, 0, 15, 8, d.m_szText, 1, 0, 1);
+        g->DrawDimension(-hS / 2, e - t * hS / 2 + 10, -hS / 2, e - t * hS / 2, -30, 0, 15, 8, d.m_szText, 1,
+                         0, 1);
     }
 
     // 13. the loads on the rail beyond the column
@@ -344,7 +353,8 @@ private:
         const double xv = hS / 2 + sV * s / (sV > 0 ? 1 : 2);
         d.PickLoad3D(9);
         d.StartLoad2D(9, V >= 0 ? kLoadRed : kLoadBlue);
-        d.LoadArrow3D(Point3(xv + 45, 0, t * (xv + 45) - 15 * sV), Point3(sV * t, 0, -sV), 30 * sV, LoadText(V, "V"));
+        d.LoadArrow3D(Point3(xv + 45, 0, t * (xv + 45) - 15 * sV), Point3(sV * t, 0, -sV), 30 * sV,
+                      LoadText(V, "V"));
         d.LoadArrow2D(xv + 55, t * (xv + 55) - 15 * sV, sV * u * t, -sV * u, LoadText(V, "V"));
     }
 
@@ -354,7 +364,8 @@ private:
         const std::array<double, 3> values = {dowels, ZVDOM_GetDouble(first, "rel_Schub0"),
                                               ZVDOM_GetDouble(first, "rel_Schub1")};
         const std::array<std::string, 3> labels = {"Dübel", "Schub Stütze", "Schub Riegel"};
-        d.DrawUtilisationChart(hS + 110, -Yt, hR / 2 + Yt, hS / 2, 3, values, "Auslastungen", labels, hS / 2, 15);
+        d.DrawUtilisationChart(hS + 110, -Yt, hR / 2 + Yt, hS / 2, 3, values, "Auslastungen", labels, hS / 2,
+                               15);
     }
 
     // 15. the titles of the views in the sections state
@@ -362,7 +373,8 @@ private:
         CPlotarin2D* g = d.View2D();
         if (!g) return;
         g->SetPen(kDrawingBlack, 0, 0, FALSE);
-        const std::string view = d.GetMessage(112), columnTitle = d.GetMessage(129), railTitle = d.GetMessage(130);
+        const std::string view = d.GetMessage(112), columnTitle = d.GetMessage(129),
+                          railTitle = d.GetMessage(130);
         g->DrawText(-hS / 2 - 75 - g->GetTextWidth(25, view), -hR / 2, 0, 25, view);
         g->DrawText(hS + 110 + (hS - g->GetTextWidth(25, columnTitle)) / 2, Y0 - bS - bR, 0, 25, columnTitle);
         g->DrawText(hS + 110 + (hS - g->GetTextWidth(25, railTitle)) / 2, Yt - hR - 50, 0, 25, railTitle);

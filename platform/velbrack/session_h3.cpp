@@ -117,8 +117,8 @@ ZEV_API BOOL VLBK_CIRCLE_GetResultsForces(VLBKHANDLE session, int i, int* anzahl
                                           double* dh, double* dv, double* dm, double* qv, double* qh,
                                           std::string* text) {
     VLBK_LOG(session, "VLBK_CIRCLE_GetResultsForces", i);
-    return Answer(TypedSet(session, i, 3, kCircleWhat, &ResultSet::circle, text), kCircleForces, anzahl, h, v, dh,
-                  dv, dm, qv, qh);
+    return Answer(TypedSet(session, i, 3, kCircleWhat, &ResultSet::circle, text), kCircleForces, anzahl, h, v,
+                  dh, dv, dm, qv, qh);
 }
 
 ZEV_API BOOL VLBK_CIRCLE_GetResultsDiameterValues(VLBKHANDLE session, int i, int k, double* radius,

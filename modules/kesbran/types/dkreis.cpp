@@ -23,7 +23,8 @@ struct SCircleLoadKey {
     const char* key;
     CDouble CH245Load::*value;
 };
-const SCircleLoadKey kCircleLoadKeys[] = {{"Nb", &CH245Load::Nb}, {"Qz", &CH245Load::Qz}, {"My", &CH245Load::My}};
+const SCircleLoadKey kCircleLoadKeys[] = {
+    {"Nb", &CH245Load::Nb}, {"Qz", &CH245Load::Qz}, {"My", &CH245Load::My}};
 
 int CircleInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
@@ -160,8 +161,8 @@ void CDKreis::ReadMembers(ZVHANDLE input, double version) {
     if (version < 2011.04) {
         SetColumn(ReadCDouble(input, "Stuetze_b"), ReadCDouble(input, "Stuetze_h"),
                   ZVDOM_GetString(input, "Stuetze_Mat"));
-        SetRail(ReadCDouble(input, "Riegel_b"), ReadCDouble(input, "Riegel_h"), ReadCDouble(input, "Riegel_Neig"),
-                ZVDOM_GetString(input, "Riegel_Mat"));
+        SetRail(ReadCDouble(input, "Riegel_b"), ReadCDouble(input, "Riegel_h"),
+                ReadCDouble(input, "Riegel_Neig"), ZVDOM_GetString(input, "Riegel_Mat"));
     } else {
         Riegel.ReadData(input, "Riegel", true);
         Stuetze.ReadData(input, "Stuetze", true);
@@ -207,7 +208,8 @@ void CDKreis::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double versi
             }
         }
         m_group.Radius = ReadCDouble(anschluss, "Radius");
-        m_group.AnzF = std::clamp(CircleInt(ZVDOM_GetInt(anschluss, "Anzahl")), 0, CVerbind::kMaxPerDirection);
+        m_group.AnzF =
+            std::clamp(CircleInt(ZVDOM_GetInt(anschluss, "Anzahl")), 0, CVerbind::kMaxPerDirection);
         m_group.AnzS = 1;
         m_group.Anz = m_group.AnzF;
     } else {
@@ -289,7 +291,7 @@ BOOL CDKreis::CheckCount(bool bShow) {
     if (!(s > 0)) return TRUE;
     const double fits = std::floor(2 * std::numbers::pi * m_group.Radius.GetValue() / s);
     const int nmax = fits >= CVerbind::kMaxPerDirection ? CVerbind::kMaxPerDirection
-                                                       : static_cast<int>(std::max(fits, 0.0));
+                                                        : static_cast<int>(std::max(fits, 0.0));
     // 3.
     if (Nachweis || BemAuf == 2) {
         if (m_group.AnzF <= nmax) return TRUE;

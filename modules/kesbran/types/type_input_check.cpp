@@ -14,7 +14,8 @@ BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list) {
         check.Check(input, input, &messages, 1);
     }
     if (list == nullptr)
-        return std::none_of(messages.begin(), messages.end(), [](const CPlausiMessages& m) { return m.m_bError; });
+        return std::none_of(messages.begin(), messages.end(),
+                            [](const CPlausiMessages& m) { return m.m_bError; });
     list->RemoveAllMessages();
     // Without the input pages the messages carry no grid targets.
     for (const CPlausiMessages& m : messages) {

@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
-#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -62,9 +62,9 @@ TEST_F(CircleSketch, SectionsStateOfAVerification) {
     EXPECT_EQ(Args2D("DrawRectangle").size(), 3u);  // two column parts, the rail's section
     const auto texts = Args2D("DrawText");
     for (const char* title : {"Ansicht", "Stützenquerschnitt", "Riegelquerschnitt"})
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                [&](const std::string& a) { return a.find(title) != std::string::npos; }))
-            << title;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& a) {
+            return a.find(title) != std::string::npos;
+        })) << title;
     // the centre mark, and the ten dowels drawn by the ring's layout
     EXPECT_EQ(Args2D("DrawCircle"), std::vector<std::string>{"0, 0, 2"});
     EXPECT_EQ(Args2D("DrawArc").size(), 10u);
@@ -83,8 +83,8 @@ TEST_F(CircleSketch, LabelAndRingByTheDesignState) {
         const char* label;
         bool open;
     };
-    for (const Row& r : {Row{1, 1, "\"Ø16 mm\"", false}, Row{0, 1, "\"n * Ø16 mm\"", true},
-                         Row{0, 2, "\"Ø?\"", false}}) {
+    for (const Row& r :
+         {Row{1, 1, "\"Ø16 mm\"", false}, Row{0, 1, "\"n * Ø16 mm\"", true}, Row{0, 2, "\"Ø?\"", false}}) {
         SCOPED_TRACE(r.label);
         CircleSpec s;
         s.nachweis = r.nachweis;
@@ -145,9 +145,9 @@ TEST_F(CircleSketch, LoadsReplaceTheSections) {
     const auto arrows = Args2D("DrawArrow");
     ASSERT_GE(arrows.size(), 2u);
     EXPECT_EQ(arrows[0].rfind("90, 0, ", 0), 0u) << arrows[0];  // hS/2 + 65
-    EXPECT_NE(std::find(Args2D("SetPen").begin(), Args2D("SetPen").end(),
-                        std::to_string(kLoadBlue) + ", 0, 0, 0"),
-              Args2D("SetPen").end());
+    EXPECT_NE(
+        std::find(Args2D("SetPen").begin(), Args2D("SetPen").end(), std::to_string(kLoadBlue) + ", 0, 0, 0"),
+        Args2D("SetPen").end());
 }
 
 // The overhang marks of a circle beyond half the smaller depth less 6 d, never for one within.
@@ -178,9 +178,9 @@ TEST_F(CircleSketch, ResultsDrawTheUtilisationChart) {
     });
     const auto texts = Args2D("DrawText");
     for (const char* t : {"Auslastungen", "Dübel", "Schub Stütze", "Schub Riegel"})
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                [&](const std::string& a) { return a.find(t) != std::string::npos; }))
-            << t;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& a) {
+            return a.find(t) != std::string::npos;
+        })) << t;
     EXPECT_FALSE(Rejected());
 }
 
