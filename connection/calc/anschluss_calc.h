@@ -109,6 +109,7 @@ public:
     // --- per-type calculations ---
     BOOL CalculateHanger();
     BOOL CalculateDowelCircle();
+    BOOL CalculateStepJoint();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;

@@ -157,6 +157,8 @@ void EnsureCalculated(Session& s) {
         CalculateHanger(s);
     } else if (s.type == 3) {
         CalculateCircle(s);
+    } else if (s.type == 6) {
+        CalculateNotchSession(s);
     } else if (s.type == 0) {
         if (!s.loads.empty())
             s.calcNotes.push_back(

@@ -186,6 +186,8 @@ void BuildReport(Session& s) {
             "angles in column and beam (embedment 8.5.1.1 eq. 8.31, Johansen 8.2.2 eq. 8.7, connectors 8.9); "
             "n_ef = n (no row along the grain, 8.5.1.1(4) does not apply); spacings 8.5-8.9 for the number "
             "that fits the circle; shear of column and beam 6.1.7 with k_cr and V = 100 M/(π r) + V/2\n";
+    } else if (s.type == 6) {
+        r += NotchRulesText();
     } else if (s.type == 0) {
         r += "rules: embedment 8.3.1, 8.5.1; yield moment 8.3.1.1, 8.5.1.1; Johansen 8.2.2, 8.2.3; "
              "effective number 8.3.1.1(8), 8.5.1.1(4); spacings Tables 8.2-8.8; minimum thickness 8.3.1.2, "
