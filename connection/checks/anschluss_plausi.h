@@ -4,8 +4,8 @@
 // numbered text of the design base's table with the input it points at. It writes no
 // document and shows nothing; the calculation and the connection dialogs use the list.
 //
-// Built so far: the hanger H1, the dowel circle H3. A type whose check is not built yet answers like an
-// unknown type (FALSE, no message).
+// Built so far: the hanger H1, the dowel circle H3, the step joint H6. A type whose check is not built yet
+// answers like an unknown type (FALSE, no message).
 #pragma once
 
 #include <string>
