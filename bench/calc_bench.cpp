@@ -1,7 +1,8 @@
 // The connection library as the host drives it: loaded once, then the hanger sample (and the
 // splice plate sample with its document)
 // created from its template, calculated without output and saved, position after
-// position; the same with its calculation document and pictures written beside it; and
+// position; the same with its calculation document and pictures written beside it (the
+// hanger and the dowel circle); and
 // the calculation alone on a position already in memory.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 namespace {
 
 const std::string kTemplate = std::string(ZEV_IMAGE_DIR) + "/Vorlagen/ZV-ZARN_H1 Vorbelegung.zvx";
+const std::string kCircleTemplate = std::string(ZEV_IMAGE_DIR) + "/Vorlagen/ZV-ZARN_H3 Vorbelegung.zvx";
 
 const std::string& Folder() {
     static const std::string folder = [] {
@@ -57,20 +59,21 @@ void BM_CreateCalculateSave(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateCalculateSave)->Unit(benchmark::kMillisecond);
 
-// Create, calculate with output on (the calculation document with its pictures beside the
-// position), save: one position per iteration.
-void BM_CreateCalculateDocumentSave(benchmark::State& state) {
+// Create from the type's template, calculate with output on (the calculation document with
+// its pictures beside the position), save: one position per iteration.
+void BM_CreateCalculateDocumentSave(benchmark::State& state, const std::string& templ,
+                                    const std::string& stem) {
     const HostCalcRoutine calc = CalcFunc();
     if (!calc) {
         state.SkipWithError("libKesbran.so not found in the installation image");
         return;
     }
-    const std::string target = Folder() + "/documented.zvx";
-    const std::string document = Folder() + "/documented.rtf";
+    const std::string target = Folder() + "/" + stem + ".zvx";
+    const std::string document = Folder() + "/" + stem + ".rtf";
     for (auto _ : state) {
-        const ZVHANDLE doc = ZVDOM_OpenDoc(kTemplate);
+        const ZVHANDLE doc = ZVDOM_OpenDoc(templ);
         ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the hanger was not calculated");
+        if (calc(doc, 1) != 1) state.SkipWithError("the position was not calculated");
         ZVDOM_SaveDoc(doc);
         ZVDOM_CloseDoc(doc);
     }
@@ -80,7 +83,10 @@ void BM_CreateCalculateDocumentSave(benchmark::State& state) {
         state.SkipWithError("no calculation document with pictures was written");
     state.counters["document_bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_CreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateCalculateDocumentSave, hanger_h1, kTemplate, "documented")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateCalculateDocumentSave, dowel_circle_h3, kCircleTemplate, "circle")
+    ->Unit(benchmark::kMillisecond);
 
 // The splice plate sample: created from the sample file, calculated with its calculation
 // document and pictures, saved; one position per iteration.

@@ -134,21 +134,38 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     report.loadCases =
         static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
     const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
-    // the set's own values, and those of types that keep them per fastener group in children
-    // ("Erg_0/relF"): an utilisation left out would let the position pass unchecked
-    const auto take = [&report](ZVHANDLE element, const std::string& prefix) {
-        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a)) {
+    const auto take = [&report](const std::string& key, double value) {
+        report.utilisations.push_back({key, value});
+        // a value that is not a number is no verdict: it must not drop out of the largest
+        if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
+    };
+    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
+        const std::string key = ZVDOM_GetAttrNameByHandle(a);
+        if (key.rfind("rel", 0) == 0) take(key, ZVDOM_GetDouble(governing, key));
+    }
+    // Types that give each fastener its own results keep them in children of the set (one
+    // "Erg_%ld" per dowel of a circle): their largest value per key counts as well.
+    std::vector<SUtilisation> largest;
+    constexpr int kMaxChildren = 10000;
+    int seen = 0;
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c && seen < kMaxChildren;
+         c = ZVDOM_GetNextChild(c), ++seen) {
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(c); a; a = ZVDOM_GetNextAttrHandle(a)) {
             const std::string key = ZVDOM_GetAttrNameByHandle(a);
             if (key.rfind("rel", 0) != 0) continue;
-            const double value = ZVDOM_GetDouble(element, key);
-            report.utilisations.push_back({prefix + key, value});
-            // a value that is not a number is no verdict: it must not drop out of the largest
-            if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
+            const double value = ZVDOM_GetDouble(c, key);
+            const std::string child = ZVDOM_GetElementName(c);
+            const std::string name = child.substr(0, child.find('_')) + "_*/" + key;
+            auto it = std::find_if(largest.begin(), largest.end(),
+                                   [&](const SUtilisation& u) { return u.key == name; });
+            if (it == largest.end()) {
+                largest.push_back({name, value});
+            } else if (!std::isnan(it->value) && !(value <= it->value)) {
+                it->value = value;
+            }
         }
-    };
-    take(governing, "");
-    for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c; c = ZVDOM_GetNextChild(c))
-        take(c, ZVDOM_GetElementName(c) + "/");
+    }
+    for (const SUtilisation& u : largest) take(u.key, u.value);
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
         report.messages.push_back(ZVDOM_GetString(e, "Message"));
     return report;

@@ -2,7 +2,7 @@
 // table, the steps every per-type calculation shares (the input check and the result
 // container, the engine session's set-up, members, fastener groups, code-specific values,
 // load cases, steel design strengths, the result sets), the input-check hand-off and the
-// per-type calculations built so far (the hanger H1).
+// per-type calculations built so far (the hanger H1, the dowel circle H3, the step joint H6).
 //
 // The input check lies in a folder above this one; whoever drives a calculation hands it
 // in as an `InputChecker`. A calculation that refuses its input (a missing element, member,
@@ -108,6 +108,7 @@ public:
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
+    BOOL CalculateDowelCircle();
     BOOL CalculateStepJoint();
     BOOL CalculateSplicePlate();
 

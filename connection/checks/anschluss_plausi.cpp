@@ -78,6 +78,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         m_bNative = 1;
         code("Norm");
         if (modulename == "H1") return CheckH1(*messages, bWithLoads);
+        if (modulename == "H3") return CheckH3(*messages);
         if (modulename == "H6") return CheckH6(*messages, bWithLoads);
         if (modulename == "H4") return CheckH4(*messages, bWithLoads);
         return FALSE;

@@ -46,6 +46,10 @@ public:
     // charts below), -1 the charts alone, any other value the charts when results are shown.
     void DrawSplicePlate(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
 
+    // The dowel circle H3: the frame corner with the ring, its dimensions, loads and the
+    // utilisation chart; load case 0 the governing values.
+    void DrawDowelCircle(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
+
     // What every hanger picture reads first (values as read; 0 when missing).
     struct SHangerInput {
         int bohrung = 0;

@@ -179,6 +179,13 @@ void BuildReport(Session& s) {
              "EN 1993-1-8 4.5.3.3 (two welds a × l per bolt); statics for plate, straps and the compression "
              "zone at the post\n";
         r += "self-weights of pressure plate, bolts and straps (78.5 kN/m³) are included\n";
+    } else if (s.type == 3) {
+        r +=
+            "rules: k_mod EN 1995-1-1 3.1.3 Table 3.1 (joint 2.3.2.1 eq. 2.6), γ_M 2.4.1 Table 2.3; each "
+            "fastener of the circle takes H/n, V/n and 100 M/(n r) and is checked at its own force-to-grain "
+            "angles in column and beam (embedment 8.5.1.1 eq. 8.31, Johansen 8.2.2 eq. 8.7, connectors 8.9); "
+            "n_ef = n (no row along the grain, 8.5.1.1(4) does not apply); spacings 8.5-8.9 for the number "
+            "that fits the circle; shear of column and beam 6.1.7 with k_cr and V = 100 M/(π r) + V/2\n";
     } else if (s.type == 6) {
         r += NotchRulesText();
     } else if (s.type == 4) {

@@ -14,7 +14,8 @@
 // with their own factors). It is not certified design software.
 //
 // Built so far: the protocol and set-up of every session type, the `VLBK_FAST_` queries of
-// type 0, the generic group results, session type 1 (hanger H1) and session type 4 (splice plate H4).
+// type 0, the generic group results and the session types of the connection types built
+// (see the blocks below).
 // Sessions of the other types accept their set-up and answer 0 with a note.
 //
 // Units: member sizes, spacings cm; fastener diameters mm; plate and weld sizes mm; forces
@@ -211,6 +212,25 @@ ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int*
                                       int* m6, int* m7, int* m8, std::string* text);
 ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
                                       int* m14, int* m15, int* m16, std::string* text);
+
+// --- Session type 3: dowel circle H3 -------------------------------------------------------
+// verify 0: design; mode 1 then designs the number of fasteners, other values the diameter.
+ZEV_API BOOL VLBK_CIRCLE_SetCheck(VLBKHANDLE session, int verify, int mode);
+// anzahl = fasteners reported (one entry k each); H, V at the joint; per fastener from H, V, M;
+// the largest shear force in the beam (qv) and in the column (qh).
+ZEV_API BOOL VLBK_CIRCLE_GetResultsForces(VLBKHANDLE session, int i, int* anzahl, double* h, double* v,
+                                          double* dh, double* dv, double* dm, double* qv, double* qh,
+                                          std::string* text);
+ZEV_API BOOL VLBK_CIRCLE_GetResultsDiameterValues(VLBKHANDLE session, int i, int k, double* radius,
+                                                  double* db, std::string* diameter, double* erfn, int* gewn,
+                                                  std::string* text);
+// winkelR: force-to-grain angle in the beam [°]; 90 − richtung: the angle in the column [°].
+ZEV_API BOOL VLBK_CIRCLE_GetResultsDiameterForces(VLBKHANDLE session, int i, int k, double* rd, double* relF,
+                                                  double* resP, double* relVE, double* winkelR,
+                                                  double* richtung, int gewn, std::string* text);
+ZEV_API BOOL VLBK_CIRCLE_GetResultsDiameterStresses(VLBKHANDLE session, int i, int k, double* schub1,
+                                                    double* schub0, double* relSchub1, double* relSchub0,
+                                                    std::string* text);
 
 // --- Session type 4: splice plate H4 ---------------------------------------------------------
 // kind 0-5 (0 joint, 1 joint with two groups, 2 extension, 3 extension with two groups, 4 hinge,
