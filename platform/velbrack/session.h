@@ -12,6 +12,7 @@
 
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_q1_model.h"
 #include "platform/velbrack/velbrack.h"
 
 namespace vlbk {
@@ -49,7 +50,7 @@ struct Bracing {
 
 // One load case as a load call passed it: the values in argument order and the class.
 struct LoadCase {
-    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase
+    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase, 110 CONNECT_SetLoadcase
     std::array<double, 8> values{};
     int loadClass = 0;
 };
@@ -71,6 +72,7 @@ struct ResultSet {
     double utilisation = 0;
     std::map<int, GroupResult> groups;
     HangerResult hanger;
+    CompositeCase composite;
 };
 
 struct Session {
@@ -94,9 +96,11 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    CompositeSetup composite;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
+    CompositeUnit compositeUnit;         // type 110: the section values
     std::vector<ResultSet> sets;         // [0] the governing case's set, [i] load case i
     int governing = 0;                   // 1-based, 0 without load cases
     std::vector<std::string> notes;      // of the set-up, kept until the next calculation
