@@ -108,6 +108,7 @@ public:
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
+    BOOL CalculateCompositeSection();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;

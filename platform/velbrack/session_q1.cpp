@@ -71,7 +71,9 @@ const CompositeUnit& CompositeTotal(const CompositeUnit& u) {
 }
 
 auto CompositePart(int k) {
-    return [k](const CompositeUnit& u) -> const CompositeSectionUnit& { return u.sections[static_cast<std::size_t>(k)]; };
+    return [k](const CompositeUnit& u) -> const CompositeSectionUnit& {
+        return u.sections[static_cast<std::size_t>(k)];
+    };
 }
 
 // The results of set i, for Answer; `part` picks the record of one partial section.
@@ -116,14 +118,16 @@ constexpr auto kQUnit1 = Fields(&QS::tz, &QS::tauZ, &QS::sigmaSy, &QS::sigmaRy, 
 constexpr auto kQJoint = Fields(&QS::cy, &QS::cz, &QS::gammaY, &QS::gammaZ, &QS::y, &QS::z);
 constexpr auto kQSection2 = Fields(&QS::a, &QS::an, &QS::iy, &QS::iyn, &QS::iz, &QS::izn);
 constexpr auto kQMoments2 = Fields(&QS::sy, &QS::syo, &QS::syu, &QS::sz, &QS::szo, &QS::szu);
-constexpr auto kQUnit2 =
-    Fields(&QS::ty, &QS::tauY, &QS::sigmaSy, &QS::sigmaRy, &QS::sigmaRyu, &QS::sigmaSz, &QS::sigmaRz, &QS::sigmaRzu);
+constexpr auto kQUnit2 = Fields(&QS::ty, &QS::tauY, &QS::sigmaSy, &QS::sigmaRy, &QS::sigmaRyu, &QS::sigmaSz,
+                                &QS::sigmaRz, &QS::sigmaRzu);
 constexpr auto kQPosition2 = Fields(&QS::gammaY, &QS::gammaZ, &QS::y, &QS::z);
 constexpr auto kQUnit3 = Fields(&QS::ty, &QS::tz, &QS::sigmaSy, &QS::sigmaRy, &QS::sigmaSz, &QS::sigmaRz);
-constexpr auto kQShear = Fields(&QC::tauy, &QC::tauz, &QC::rTauy, &QC::rTauz, &QC::ty, &QC::ty3, &QC::tz, &QC::tz3);
+constexpr auto kQShear =
+    Fields(&QC::tauy, &QC::tauz, &QC::rTauy, &QC::rTauz, &QC::ty, &QC::ty3, &QC::tz, &QC::tz3);
 constexpr auto kQStresses = Fields(&QT::ssy, &QT::rsyo, &QT::rsyu, &QT::ssz, &QT::rszo, &QT::rszu);
 constexpr auto kQFastener = Fields(&QC::rdm, &QC::rdm3);
-constexpr auto kQOthers = Fields(&QC::kmod, &QC::lf, [](const QC& c) { return static_cast<int>(c.twoAxisRel.size()); });
+constexpr auto kQOthers =
+    Fields(&QC::kmod, &QC::lf, [](const QC& c) { return static_cast<int>(c.twoAxisRel.size()); });
 
 }  // namespace
 
@@ -134,7 +138,8 @@ void CalculateComposite(Session& s) {
     if (!s.composite.typeSet) s.calcNotes.push_back("CONNECT_SetType was not called: section type 0");
     if (!s.composite.fastenerSet) s.calcNotes.push_back("CONNECT_SetFastener was not called: no fastener");
     for (int k = 0; k < 2; ++k) {
-        if (!s.beams.count(k)) s.calcNotes.push_back("partial section " + std::to_string(k + 1) + " not defined");
+        if (!s.beams.count(k))
+            s.calcNotes.push_back("partial section " + std::to_string(k + 1) + " not defined");
     }
     s.compositeUnit = CompositeSectionValues(in, &s.calcNotes);
     for (std::size_t k = 0; k < s.loads.size(); ++k) {
@@ -158,8 +163,8 @@ void CalculateComposite(Session& s) {
 
 extern "C" {
 
-ZEV_API BOOL VLBK_SetBeamProfileGeometry(VLBKHANDLE session, int beam, double ts, double to, double tu, double r1,
-                                         double r2) {
+ZEV_API BOOL VLBK_SetBeamProfileGeometry(VLBKHANDLE session, int beam, double ts, double to, double tu,
+                                         double r1, double r2) {
     VLBK_LOG(session, "VLBK_SetBeamProfileGeometry", beam, ts, to, tu, r1, r2);
     return Store(session, [&](Session& s) {
         CompositeProfile* p = CompositeProfileFor(s, beam, "VLBK_SetBeamProfileGeometry");
@@ -215,8 +220,8 @@ ZEV_API BOOL VLBK_CONNECT_SetType(VLBKHANDLE session, int type, int state, int q
     });
 }
 
-ZEV_API BOOL VLBK_CONNECT_SetFastener(VLBKHANDLE session, int type, double d, double dB, int grade, double spacing,
-                                      int method) {
+ZEV_API BOOL VLBK_CONNECT_SetFastener(VLBKHANDLE session, int type, double d, double dB, int grade,
+                                      double spacing, int method) {
     VLBK_LOG(session, "VLBK_CONNECT_SetFastener", type, d, dB, grade, spacing, method);
     return Store(session, [&](Session& s) {
         GroupSetup& g = s.groups[0];
@@ -236,8 +241,8 @@ ZEV_API BOOL VLBK_CONNECT_SetFastener(VLBKHANDLE session, int type, double d, do
     });
 }
 
-ZEV_API BOOL VLBK_CONNECT_SetLoadcase(VLBKHANDLE session, double n, double qy, double qz, double my, double mz,
-                                      int loadClass) {
+ZEV_API BOOL VLBK_CONNECT_SetLoadcase(VLBKHANDLE session, double n, double qy, double qz, double my,
+                                      double mz, int loadClass) {
     VLBK_LOG(session, "VLBK_CONNECT_SetLoadcase", n, qy, qz, my, mz, loadClass);
     Session* s = FindSession(session);
     if (s && s->type != kCompositeType) s->Note("VLBK_CONNECT_SetLoadcase belongs to session type 110");
@@ -254,17 +259,19 @@ ZEV_API BOOL VLBK_CONNECT_GetResultsTotalSection(VLBKHANDLE session, double* a, 
 }
 
 ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection1(VLBKHANDLE session, double* a1, double* a1n, double* iy1,
-                                                 double* iy1n, double* iz1, double* iz1n, double* sy1, double* sz1,
-                                                 std::string* text) {
+                                                 double* iy1n, double* iz1, double* iz1n, double* sy1,
+                                                 double* sz1, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResults1ForSection1");
-    return Answer(CompositeUnitOf(session, text, CompositePart(0)), kQSection1, a1, a1n, iy1, iy1n, iz1, iz1n, sy1, sz1);
+    return Answer(CompositeUnitOf(session, text, CompositePart(0)), kQSection1, a1, a1n, iy1, iy1n, iz1, iz1n,
+                  sy1, sz1);
 }
 
-ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection1(VLBKHANDLE session, double* tz, double* tauz, double* sigmaSy1,
-                                                 double* sigmaRy1, double* sigmaSz1, double* sigmaRz1,
-                                                 std::string* text) {
+ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection1(VLBKHANDLE session, double* tz, double* tauz,
+                                                 double* sigmaSy1, double* sigmaRy1, double* sigmaSz1,
+                                                 double* sigmaRz1, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResults2ForSection1");
-    return Answer(CompositeUnitOf(session, text, CompositePart(0)), kQUnit1, tz, tauz, sigmaSy1, sigmaRy1, sigmaSz1, sigmaRz1);
+    return Answer(CompositeUnitOf(session, text, CompositePart(0)), kQUnit1, tz, tauz, sigmaSy1, sigmaRy1,
+                  sigmaSz1, sigmaRz1);
 }
 
 ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection1(VLBKHANDLE session, double* cy, double* cz, double* gammay,
@@ -276,68 +283,78 @@ ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection1(VLBKHANDLE session, double* cy,
 ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection2(VLBKHANDLE session, double* a2, double* a2n, double* iy2,
                                                  double* iy2n, double* iz2, double* iz2n, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResults1ForSection2");
-    return Answer(CompositeUnitOf(session, text, CompositePart(1)), kQSection2, a2, a2n, iy2, iy2n, iz2, iz2n);
+    return Answer(CompositeUnitOf(session, text, CompositePart(1)), kQSection2, a2, a2n, iy2, iy2n, iz2,
+                  iz2n);
 }
 
 ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection2(VLBKHANDLE session, double* sy2, double* sy2o, double* sy2u,
                                                  double* sz2, double* sz2o, double* sz2u, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResults2ForSection2");
-    return Answer(CompositeUnitOf(session, text, CompositePart(1)), kQMoments2, sy2, sy2o, sy2u, sz2, sz2o, sz2u);
+    return Answer(CompositeUnitOf(session, text, CompositePart(1)), kQMoments2, sy2, sy2o, sy2u, sz2, sz2o,
+                  sz2u);
 }
 
-ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection2(VLBKHANDLE session, double* ty, double* tauy, double* sigmaSy2,
-                                                 double* sigmaRy2, double* sigmaRy2u, double* sigmaSz2,
-                                                 double* sigmaRz2, double* sigmaRz2u, std::string* text) {
+ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection2(VLBKHANDLE session, double* ty, double* tauy,
+                                                 double* sigmaSy2, double* sigmaRy2, double* sigmaRy2u,
+                                                 double* sigmaSz2, double* sigmaRz2, double* sigmaRz2u,
+                                                 std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResults3ForSection2");
-    return Answer(CompositeUnitOf(session, text, CompositePart(1)), kQUnit2, ty, tauy, sigmaSy2, sigmaRy2, sigmaRy2u, sigmaSz2, sigmaRz2,
-                  sigmaRz2u);
+    return Answer(CompositeUnitOf(session, text, CompositePart(1)), kQUnit2, ty, tauy, sigmaSy2, sigmaRy2,
+                  sigmaRy2u, sigmaSz2, sigmaRz2, sigmaRz2u);
 }
 
-ZEV_API BOOL VLBK_CONNECT_GetResults4ForSection2(VLBKHANDLE session, double* gammay2, double* gammaz2, double* y2,
-                                                 double* z2, std::string* text) {
+ZEV_API BOOL VLBK_CONNECT_GetResults4ForSection2(VLBKHANDLE session, double* gammay2, double* gammaz2,
+                                                 double* y2, double* z2, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResults4ForSection2");
     return Answer(CompositeUnitOf(session, text, CompositePart(1)), kQPosition2, gammay2, gammaz2, y2, z2);
 }
 
 ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection3(VLBKHANDLE session, double* a3, double* a3n, double* iy3,
-                                                 double* iy3n, double* iz3, double* iz3n, double* sy3, double* sz3,
-                                                 std::string* text) {
+                                                 double* iy3n, double* iz3, double* iz3n, double* sy3,
+                                                 double* sz3, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResults1ForSection3");
-    return Answer(CompositeUnitOf(session, text, CompositePart(2)), kQSection1, a3, a3n, iy3, iy3n, iz3, iz3n, sy3, sz3);
+    return Answer(CompositeUnitOf(session, text, CompositePart(2)), kQSection1, a3, a3n, iy3, iy3n, iz3, iz3n,
+                  sy3, sz3);
 }
 
-ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection3(VLBKHANDLE session, double* ty3, double* tz3, double* sigmaSy3,
-                                                 double* sigmaRy3, double* sigmaSz3, double* sigmaRz3,
-                                                 std::string* text) {
+ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection3(VLBKHANDLE session, double* ty3, double* tz3,
+                                                 double* sigmaSy3, double* sigmaRy3, double* sigmaSz3,
+                                                 double* sigmaRz3, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResults2ForSection3");
-    return Answer(CompositeUnitOf(session, text, CompositePart(2)), kQUnit3, ty3, tz3, sigmaSy3, sigmaRy3, sigmaSz3, sigmaRz3);
+    return Answer(CompositeUnitOf(session, text, CompositePart(2)), kQUnit3, ty3, tz3, sigmaSy3, sigmaRy3,
+                  sigmaSz3, sigmaRz3);
 }
 
-ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection3(VLBKHANDLE session, double* cy3, double* cz3, double* gammay3,
-                                                 double* gammaz3, double* y3, double* z3, std::string* text) {
+ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection3(VLBKHANDLE session, double* cy3, double* cz3,
+                                                 double* gammay3, double* gammaz3, double* y3, double* z3,
+                                                 std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResults3ForSection3");
-    return Answer(CompositeUnitOf(session, text, CompositePart(2)), kQJoint, cy3, cz3, gammay3, gammaz3, y3, z3);
+    return Answer(CompositeUnitOf(session, text, CompositePart(2)), kQJoint, cy3, cz3, gammay3, gammaz3, y3,
+                  z3);
 }
 
-ZEV_API BOOL VLBK_CONNECT_GetResultsLCShear(VLBKHANDLE session, int i, double* tauy, double* tauz, double* rTauy,
-                                            double* rTauz, double* ty, double* ty3, double* tz, double* tz3,
-                                            std::string* text) {
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCShear(VLBKHANDLE session, int i, double* tauy, double* tauz,
+                                            double* rTauy, double* rTauz, double* ty, double* ty3, double* tz,
+                                            double* tz3, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResultsLCShear", i);
-    return Answer(CompositeCaseOf(session, i, text, CompositeWhole), kQShear, tauy, tauz, rTauy, rTauz, ty, ty3, tz, tz3);
+    return Answer(CompositeCaseOf(session, i, text, CompositeWhole), kQShear, tauy, tauz, rTauy, rTauz, ty,
+                  ty3, tz, tz3);
 }
 
-ZEV_API BOOL VLBK_CONNECT_GetResultsLCStresses(VLBKHANDLE session, int i, int section, double* ss, double* rso,
-                                               double* rsu, double* ssz, double* rszo, double* rszu,
-                                               std::string* text) {
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCStresses(VLBKHANDLE session, int i, int section, double* ss,
+                                               double* rso, double* rsu, double* ssz, double* rszo,
+                                               double* rszu, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResultsLCStresses", i, section);
-    return Answer(CompositeCaseOf(session, i, text, CompositeSectionPick(section, false)), kQStresses, ss, rso, rsu, ssz, rszo, rszu);
+    return Answer(CompositeCaseOf(session, i, text, CompositeSectionPick(section, false)), kQStresses, ss,
+                  rso, rsu, ssz, rszo, rszu);
 }
 
-ZEV_API BOOL VLBK_CONNECT_GetResultsLCRelStresses(VLBKHANDLE session, int i, int section, double* ss, double* rso,
-                                                  double* rsu, double* ssz, double* rszo, double* rszu,
-                                                  std::string* text) {
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCRelStresses(VLBKHANDLE session, int i, int section, double* ss,
+                                                  double* rso, double* rsu, double* ssz, double* rszo,
+                                                  double* rszu, std::string* text) {
     VLBK_LOG(session, "VLBK_CONNECT_GetResultsLCRelStresses", i, section);
-    return Answer(CompositeCaseOf(session, i, text, CompositeSectionPick(section, true)), kQStresses, ss, rso, rsu, ssz, rszo, rszu);
+    return Answer(CompositeCaseOf(session, i, text, CompositeSectionPick(section, true)), kQStresses, ss, rso,
+                  rsu, ssz, rszo, rszu);
 }
 
 ZEV_API BOOL VLBK_CONNECT_GetResultsLCFastener(VLBKHANDLE session, int i, double* rdm, double* rdm3,

@@ -89,12 +89,12 @@ int PartnerOf(const Piece& p) {
 
 struct PieceValues {
     Piece piece;
-    double e = 0;                    // design or mean stiffness [N/mm²]
+    double e = 0;                     // design or mean stiffness [N/mm²]
     double area = 0, iy = 0, iz = 0;  // cm², cm⁴
     double areaNet = 0;
-    double netFactor = 1;             // A/A_n = I/I_n
-    double kY = 0, kZ = 0;            // K_u (or K_ser) of one fastener of its joints [N/mm]
-    JointedPart partY, partZ;         // mm units
+    double netFactor = 1;      // A/A_n = I/I_n
+    double kY = 0, kZ = 0;     // K_u (or K_ser) of one fastener of its joints [N/mm]
+    JointedPart partY, partZ;  // mm units
 };
 
 // Everything the unit values and the load cases share.
@@ -142,9 +142,9 @@ Model BuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
         }
         v.netFactor = v.areaNet > 0 ? v.area / v.areaNet : kInf;
         const MemberValues& partner = in.members[static_cast<std::size_t>(PartnerOf(p))];
-        const double joint = JointSlipModulus(kind, in.fastener.fastener.d, m.ssd[kRho], m.Steel(),
-                                              partner.ssd[kRho], partner.Steel(), in.fastener.predrilled,
-                                              md.ultimate);
+        const double joint =
+            JointSlipModulus(kind, in.fastener.fastener.d, m.ssd[kRho], m.Steel(), partner.ssd[kRho],
+                             partner.Steel(), in.fastener.predrilled, md.ultimate);
         // the joint's design stiffness K_u/γ_M beside E_d (2.4.1(2)P)
         const double k = md.ultimate && jointGamma > 0 ? joint / jointGamma : joint;
         const double l = in.setup.l * 1000, lz = in.setup.lz * 1000;
@@ -261,7 +261,8 @@ double ShearUse(const DesignValues& d, double tau) {
 
 // The joint's design resistance per metre of one fastener row [kN/m]: (100/s) F_v,Rd with
 // F_v,Rd of one fastener by the group rules (R-J, R-CONN) along the grain of both members.
-double ResistancePerMetre(const CompositeInput& in, int joined, int loadClass, std::vector<std::string>* notes) {
+double ResistancePerMetre(const CompositeInput& in, int joined, int loadClass,
+                          std::vector<std::string>* notes) {
     if (!(in.setup.spacing > 0)) return 0;
     GroupDefinition g = in.fastener;
     g.anzF = 1;
@@ -286,7 +287,8 @@ double ResistancePerMetre(const CompositeInput& in, int joined, int loadClass, s
     load.angles = GrainAngles{};
     load.kmod = JointModificationFactor(f1.kmod, g.member1.Steel(), f2.kmod, g.member2.Steel());
     const GroupCheck c = EvaluateGroup(g, load);
-    if (c.status != 0 && notes) notes->push_back("composite joint: the fastener's resistance could not be found");
+    if (c.status != 0 && notes)
+        notes->push_back("composite joint: the fastener's resistance could not be found");
     if (notes) notes->insert(notes->end(), c.notes.begin(), c.notes.end());
     return c.status == 0 ? 100.0 / in.setup.spacing * c.rdPosition : 0.0;
 }
@@ -295,7 +297,8 @@ double ResistancePerMetre(const CompositeInput& in, int joined, int loadClass, s
 
 double CompositeCase::Utilisation() const {
     double u = std::max({rTauy, rTauz});
-    for (const CompositeStresses& r : relative) u = std::max({u, r.ssy, r.rsyo, r.rsyu, r.ssz, r.rszo, r.rszu});
+    for (const CompositeStresses& r : relative)
+        u = std::max({u, r.ssy, r.rsyo, r.rsyu, r.ssz, r.rszo, r.rszu});
     for (double r : twoAxisRel) u = std::max(u, r);
     // the fasteners as the document checks them: the shear flow of a row over its resistance
     u = std::max(u, vlbk::Utilisation(ty + tz, rdm));
@@ -463,7 +466,8 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
             if (d.steel) {
                 pt.rel = Utilisation(std::fabs(axial) + bend, d.fy);
             } else {
-                const double km = BendingRedistributionFactor(in.members[k].Class(), !in.setup.profiles[k].values);
+                const double km =
+                    BendingRedistributionFactor(in.members[k].Class(), !in.setup.profiles[k].values);
                 pt.rel = BiaxialInteraction(axial, my, mz, d.ft0, d.fc0, d.fm, km);
             }
             points.push_back(pt);

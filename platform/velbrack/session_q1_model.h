@@ -29,7 +29,7 @@ namespace vlbk {
 struct CompositeProfile {
     bool geometry = false;  // SetBeamProfileGeometry: a steel profile
     double ts = 0, to = 0, tu = 0, r1 = 0, r2 = 0;
-    bool values = false;  // CONNECT_SetBeamProfileSectionValues
+    bool values = false;                              // CONNECT_SetBeamProfileSectionValues
     double area = 0, iz = 0, iy = 0, oy = 0, oz = 0;  // cm², cm⁴, cm
 };
 
@@ -49,7 +49,7 @@ struct CompositeSetup {
 // Section values of one partial section and the unit values (M = 1 kNm, V = 1 kN).
 struct CompositeSectionUnit {
     double a = 0, an = 0, iy = 0, iyn = 0, iz = 0, izn = 0, sy = 0, sz = 0;  // cm², cm⁴, cm³
-    double syo = 0, syu = 0, szo = 0, szu = 0;                                // cm³
+    double syo = 0, syu = 0, szo = 0, szu = 0;                               // cm³
     double ty = 0, tz = 0;  // shear flow per fastener row [N/mm]
     double tauY = 0, tauZ = 0;
     double sigmaSy = 0, sigmaRy = 0, sigmaRyu = 0, sigmaSz = 0, sigmaRz = 0, sigmaRzu = 0;

@@ -37,8 +37,8 @@ double JointSlipModulus(FastenerKind kind, double d, double rho1, bool steel1, d
         rho = steel1 ? rho2 : rho1;
     }
     double kser = SlipModulus(kind, d, rho, predrilled);
-    if (steel1 || steel2) kser *= 2;                 // 7.1(3)
-    return ultimate ? 2.0 / 3.0 * kser : kser;      // 2.2.2(2)
+    if (steel1 || steel2) kser *= 2;            // 7.1(3)
+    return ultimate ? 2.0 / 3.0 * kser : kser;  // 2.2.2(2)
 }
 
 double JointedGamma(double e, double area, double spacing, double k, double span) {
@@ -74,7 +74,8 @@ double JointShearFlow(const JointedPart& p, double a, double v, double ei) {
     return ei > 0 ? p.gamma * p.e * p.area * a * v / ei : 0;
 }
 
-double ShearStressAt(const std::vector<ShearStrip>& strips, double level, double neutral, double v, double ei) {
+double ShearStressAt(const std::vector<ShearStrip>& strips, double level, double neutral, double v,
+                     double ei) {
     double s = 0, width = 0;
     for (const ShearStrip& st : strips) {
         const double top = st.part.position + st.height / 2;

@@ -36,8 +36,8 @@ struct JointedPart {
 };
 
 struct JointedBending {
-    double ei = 0;       // (EI)_ef (B.1)
-    double neutral = 0;  // coordinate of the effective neutral axis
+    double ei = 0;          // (EI)_ef (B.1)
+    double neutral = 0;     // coordinate of the effective neutral axis
     std::vector<double> a;  // a_i = position_i − neutral (B.6 for three parts)
 };
 
@@ -61,7 +61,8 @@ struct ShearStrip {
     double width = 0, height = 0;
     bool joined = false;  // γ < 1 part: counted whole when above the level, never cut
 };
-double ShearStressAt(const std::vector<ShearStrip>& strips, double level, double neutral, double v, double ei);
+double ShearStressAt(const std::vector<ShearStrip>& strips, double level, double neutral, double v,
+                     double ei);
 
 // EN 1995-1-1, 6.1.6(2): k_m = 0.7 for rectangular sections of solid timber, glulam and LVL,
 // 1.0 for other sections and materials.

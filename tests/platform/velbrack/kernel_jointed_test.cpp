@@ -41,8 +41,8 @@ TEST(KernelJointedBeams, JointSlipModulusCombinesTheMembers) {
     const double kser = JointSlipModulus(FastenerKind::Dowel, 12, 350, false, 420, false, false, false);
     EXPECT_NEAR(kser, std::pow(std::sqrt(350.0 * 420.0), 1.5) * 12 / 23, 1e-9);
     // 2.2.2(2): K_u = 2/3 K_ser
-    EXPECT_NEAR(JointSlipModulus(FastenerKind::Dowel, 12, 350, false, 420, false, false, true), 2.0 / 3 * kser,
-                1e-9);
+    EXPECT_NEAR(JointSlipModulus(FastenerKind::Dowel, 12, 350, false, 420, false, false, true),
+                2.0 / 3 * kser, 1e-9);
     // 7.1(3): steel to timber, the timber's density and 2 K_ser
     EXPECT_NEAR(JointSlipModulus(FastenerKind::Dowel, 12, 7850, true, 350, false, false, false),
                 2 * 3416.295875, 1e-3);
@@ -83,8 +83,7 @@ TEST(KernelJointedBeams, ThreePartsAsB1AndB6) {
     // B.9: τ_2,max = (γ3 E3 A3 a3 + 0.5 E2 b2 h²) V / (b2 (EI)_ef), h = h2/2 + a2
     const double h = 100 + a2;
     const double tau = (0.6 * 9000 * 3000 * (115 + a2) + 0.5 * 11000 * 60 * h * h) * 8000 / (60 * ei);
-    const std::vector<ShearStrip> strips = {
-        {p1, 120, 40, true}, {p2, 60, 200, false}, {p3, 100, 30, true}};
+    const std::vector<ShearStrip> strips = {{p1, 120, 40, true}, {p2, 60, 200, false}, {p3, 100, 30, true}};
     EXPECT_NEAR(ShearStressAt(strips, b.neutral, b.neutral, 8000, b.ei), tau, 1e-9);
     // nothing to carry the shear at that level: fails without bound
     EXPECT_TRUE(std::isinf(ShearStressAt({{p1, 120, 40, true}}, b.neutral, b.neutral, 8000, b.ei)));

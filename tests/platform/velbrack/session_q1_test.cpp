@@ -35,38 +35,40 @@ struct Unit1 {
 
 Unit1 Joint1(VLBKHANDLE s) {
     Unit1 u{};
-    EXPECT_TRUE(VLBK_CONNECT_GetResults3ForSection1(s, &u.cy, &u.cz, &u.gammay, &u.gammaz, &u.y1, &u.z1, nullptr));
+    EXPECT_TRUE(
+        VLBK_CONNECT_GetResults3ForSection1(s, &u.cy, &u.cz, &u.gammay, &u.gammaz, &u.y1, &u.z1, nullptr));
     return u;
 }
 
-// Sample Q1: I-section (type 0), flanges C24 12/4 cm nailed to a C24 web 6/20 cm with nails
+// Sample Q1: I-section (type 0), flanges C24 12/6 cm nailed to a C24 web 6/20 cm with nails
 // 4.2 × 120 at 5 cm, one row a flange; l = 5 m; load case N 0, Q_z 8 kN, M_y 10 kNm, medium-term.
 //  K_ser = 350^1.5 · 4.2^0.8 / 30 = 687.987 N/mm (Table 7.1); K_u = 2/3 K_ser = 458.658 (2.2.2(2))
 //  E_d = 11000/1.3 = 8461.54; K_u,d = 458.658/1.3 = 352.814 (2.4.1(2)P)
-//  γ_1 = 1/(1 + π² · 8461.54 · 4800 · 50/(352.814 · 5000²)) = 0.305591 (B.5); a_1 = 12 cm, a_2 = 0 (B.6)
-//  (EI)_ef = 8461.54 (2 · 64e4 + 2 · 0.305591 · 4800 · 120² + 4e7) = 7.06749e11 N mm² (B.1);
-//   ef I = (EI)_ef/E_d = 8352.49 cm⁴
-//  σ_1 = γ_1 E a_1 M/(EI) = 4.39042 (B.7); σ_m,1 = 0.5 E 40 M/(EI) = 2.39450; σ_m,2 = 11.97248 (B.8)
-//  τ_2,max = (γ_1 E A_1 a_1 + 0.5 E b_2 h²) V/(b_2 (EI)_ef) with h = 100 mm: 0.759886 (B.9)
-//  t_1 = γ_1 E A_1 a_1 V/(EI)_ef = 16.8592 kN/m (B.10)
-//  k_mod 0.8: f_m,d 14.7692, f_c,0,d 12.9231, f_v,d 2.46154; flange edge (4.39042 + 2.39450 over
-//  f_c: (6.78491... as centroid 4.39042)² ... see below; web 11.97248/14.7692 = 0.810636 (6.1.6);
-//  shear 0.759886/(0.67 · 2.46154) = 0.460752 (6.1.7)
+//  γ_1 = 1/(1 + π² · 8461.54 · 7200 · 50/(352.814 · 5000²)) = 0.226833 (B.5); a_1 = 13 cm, a_2 = 0 (B.6)
+//  (EI)_ef = 8461.54 (2 · 216e4 + 2 · 0.226833 · 7200 · 130² + 4e7) = 8.42111e11 N mm² (B.1);
+//   ef I = (EI)_ef/E_d = 9952.219 cm⁴
+//  σ_1 = γ_1 E a_1 M/(EI)_ef = 2.962992 (B.7); σ_m,1 = 0.5 E 60 M/(EI)_ef = 3.014403;
+//   σ_m,2 = 0.5 E 200 M/(EI)_ef = 10.048010 (B.8)
+//  τ_2,max = (γ_1 E A_1 a_1 + 0.5 E b_2 h²) V/(b_2 (EI)_ef), h = 100 mm: 0.686368 (B.9)
+//  t_1 = γ_1 E A_1 a_1 V/(EI)_ef = 17.066836 kN/m (B.10)
+//  k_mod 0.8: f_m,d 14.7692, f_t,0,d 8.92308, f_v,d 2.46154: web 10.048010/14.7692 = 0.680334 (6.1.6);
+//  flange in tension 2.962992/8.92308 + 3.014403/14.7692 = 0.536160 (6.2.3); shear
+//  0.686368/(0.67 · 2.46154) = 0.416174 (6.1.7)
 TEST(VelbrackCompositeSection, SampleQ1ByHand) {
     const VLBKHANDLE s = Open(0, false, 4.2, 12, 5, 5, 5);
-    SetC24(s, 0, 12, 4);
+    SetC24(s, 0, 12, 6);
     SetC24(s, 1, 6, 20);
     ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, 0, 0, 8, 10, 0, 2));
     ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
     const Unit1 j = Joint1(s);
     EXPECT_NEAR(j.cy, 458.658013, 1e-5);
-    EXPECT_NEAR(j.gammay, 0.3055910502, 1e-9);
-    EXPECT_NEAR(j.z1, 12.0, 1e-12);
+    EXPECT_NEAR(j.gammay, 0.2268334584, 1e-9);
+    EXPECT_NEAR(j.z1, 13.0, 1e-12);
     double a, an, eaN, eaNz, iy, iz;
     ASSERT_TRUE(VLBK_CONNECT_GetResultsTotalSection(s, &a, &an, &eaN, &eaNz, &iy, &iz, nullptr));
-    EXPECT_NEAR(a, 2 * 48 + 120, 1e-12);
+    EXPECT_NEAR(a, 2 * 72 + 120, 1e-12);
     EXPECT_NEAR(an, a, 1e-12);  // nails of 4.2 mm without predrilling leave no hole (5.2(3))
-    EXPECT_NEAR(iy, 8352.490678, 1e-5);
+    EXPECT_NEAR(iy, 9952.219044, 1e-5);
     double gy2, gz2, y2, z2;
     ASSERT_TRUE(VLBK_CONNECT_GetResults4ForSection2(s, &gy2, &gz2, &y2, &z2, nullptr));
     EXPECT_EQ(gy2, 1.0);
@@ -75,37 +77,36 @@ TEST(VelbrackCompositeSection, SampleQ1ByHand) {
     double ty, tauy, ssy2, rsy2, rsy2u, ssz2, rsz2, rsz2u;
     ASSERT_TRUE(VLBK_CONNECT_GetResults3ForSection2(s, &ty, &tauy, &ssy2, &rsy2, &rsy2u, &ssz2, &rsz2, &rsz2u,
                                                     nullptr));
-    EXPECT_NEAR(ty, 16.85920540 / 8, 1e-8);
-    EXPECT_NEAR(tauy, 0.7598858245 / 8, 1e-9);
-    EXPECT_NEAR(rsy2, -11.97247670 / 10, 1e-8);  // compression at the web's top
-    EXPECT_NEAR(rsy2u, 11.97247670 / 10, 1e-8);
+    EXPECT_NEAR(ty, 17.06683634 / 8, 1e-8);
+    EXPECT_NEAR(tauy, 0.6863676865 / 8, 1e-9);
+    EXPECT_NEAR(rsy2, -10.048010354 / 10, 1e-8);  // compression at the web's top
+    EXPECT_NEAR(rsy2u, 10.048010354 / 10, 1e-8);
     double tz, tauz, ssy1, rsy1, ssz1, rsz1;
     ASSERT_TRUE(VLBK_CONNECT_GetResults2ForSection1(s, &tz, &tauz, &ssy1, &rsy1, &ssz1, &rsz1, nullptr));
-    EXPECT_NEAR(std::fabs(ssy1), 4.390418073 / 10, 1e-9);
-    EXPECT_NEAR(std::fabs(rsy1), (4.390418073 + 2.394495339) / 10, 1e-9);
+    EXPECT_NEAR(std::fabs(ssy1), 2.962992420 / 10, 1e-9);
+    EXPECT_NEAR(std::fabs(rsy1), (2.962992420 + 3.014403106) / 10, 1e-9);
     // the load case
     double t[8];
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCShear(s, 1, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6], &t[7],
                                                nullptr));
-    EXPECT_NEAR(t[0], 0.7598858245, 1e-9);
-    EXPECT_NEAR(t[2], 0.7598858245 / (0.67 * 0.8 * 4.0 / 1.3), 1e-9);
-    EXPECT_NEAR(t[4], 16.85920540, 1e-7);
+    EXPECT_NEAR(t[0], 0.6863676865, 1e-9);
+    EXPECT_NEAR(t[2], 0.416174437, 1e-8);
+    EXPECT_NEAR(t[4], 17.06683634, 1e-7);
     EXPECT_EQ(t[5], 0);  // no section 3
     double st[6], rel[6];
-    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCStresses(s, 1, 1, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5],
-                                                  nullptr));
+    ASSERT_TRUE(
+        VLBK_CONNECT_GetResultsLCStresses(s, 1, 1, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], nullptr));
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCRelStresses(s, 1, 1, &rel[0], &rel[1], &rel[2], &rel[3], &rel[4],
                                                      &rel[5], nullptr));
-    EXPECT_NEAR(st[1], -11.97247670, 1e-7);
-    EXPECT_NEAR(rel[1], 11.97247670 / (0.8 * 24 / 1.3), 1e-9);  // 0.810636 (6.1.6)
+    EXPECT_NEAR(st[1], -10.048010354, 1e-7);
+    EXPECT_NEAR(rel[1], 0.680334034, 1e-8);
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCRelStresses(s, 1, 0, &rel[0], &rel[1], &rel[2], &rel[3], &rel[4],
                                                      &rel[5], nullptr));
-    // the flange in tension governs: centroid (6.1.2) 4.39042/8.92308 = 0.492030; edge (6.2.3, eq. 6.17)
-    // 0.492030 + 2.39450/14.7692 = 0.654157 (the compressed one: (4.39042/12.9231)² + 0.162127 = 0.277547)
-    EXPECT_NEAR(rel[0], 4.390418073 / (0.8 * 14.5 / 1.3), 1e-9);
-    EXPECT_NEAR(rel[1], 4.390418073 / (0.8 * 14.5 / 1.3) + 2.394495339 / (0.8 * 24 / 1.3), 1e-9);
+    // the flange in tension governs: centroid (6.1.2) 2.962992/8.92308; edge (6.2.3, eq. 6.17) 0.536160
+    EXPECT_NEAR(rel[0], 2.962992420 / (0.8 * 14.5 / 1.3), 1e-9);
+    EXPECT_NEAR(rel[1], 0.536159706, 1e-8);
     EXPECT_NEAR(rel[2], rel[1], 1e-12);
-    // fastener resistance per metre (100/s) F_v,Rd and the joint's use t_1/R_d
+    // fastener resistance per metre (100/s) F_v,Rd; no section 3
     double rdm, rdm3;
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCFastener(s, 1, &rdm, &rdm3, nullptr));
     EXPECT_GT(rdm, 0);
@@ -119,31 +120,31 @@ TEST(VelbrackCompositeSection, SampleQ1ByHand) {
     VLBK_CloseSession(s);
 }
 
-// Sample Q2: box (type 1), flanges C24 20/4 cm across two C24 webs 4/24 cm at the flanges'
+// Sample Q2: box (type 1), flanges C24 20/5 cm across two C24 webs 4/24 cm at the flanges'
 // edges, nails 3.4 × 90 at 6 cm, two rows a flange (one per web); l = lz = 4 m; load case
 // N −10, Q_y 2, Q_z 10 kN, M_y 8, M_z 1.5 kNm, short-term (k_mod 0.9).
 //  K_ser = 350^1.5 · 3.4^0.8/30 = 580.984; K_u = 387.322; K_u,d = 297.94
-//  about y: γ_1 = 1/(1 + π² E A_1 s/(2 K_u,d l²)) = 0.192143, a_1 = 14 cm; ef I_y = 15454.93 cm⁴
-//  about z: the webs at ±8 cm joined by two rows each: γ = 0.165416; ef I_z = 7621.97 cm⁴
-//  σ_N = −10 kN / (2 · 8000 + 2 · 9600 mm²) = −0.284091
-//  top flange: σ_1 = −γ_1 E a_1 M_y/(EI)_y = −1.392435; σ_m,y = 1.035269; σ_m,z = 0.5 E 200 M_z/(EI)_z
-//   = 1.967996; biaxial (6.19 with 6.11/6.12, k_m 0.7): ((−0.284091 − 1.392435)/14.5385)² +
-//   max(1.035269 + 0.7 · 1.967996, 0.7 · 1.035269 + 1.967996)/16.6154 = 0.175358
-//  web: σ_m,y = 6.211612, σ_z = −0.260431, σ_m,z = 0.393599 → 0.391832 (the governing point)
-//  τ_y (B.9) = 0.639925; τ_z = 0.172869; t_y = 6.962173 kN/m a row; t_z = 1.666756 kN/m a row
+//  about y: γ_1 = 1/(1 + π² E A_1 s/(2 K_u,d l²)) = 0.159857, a_1 = 14.5 cm; ef I_y = 16354.66 cm⁴
+//  about z: the webs at ±8 cm joined by two rows each: γ = 0.165416; ef I_z = 8955.30 cm⁴
+//  σ_N = −10 kN / (2 · 10000 + 2 · 9600 mm²) = −0.255102
+//  top flange: σ_1 = −γ_1 E a_1 M_y/(EI)_y = −1.133832; σ_m,y = 1.222893; σ_m,z = 0.5 E 200 M_z/(EI)_z
+//   = 1.674986; biaxial (6.19 with 6.11/6.12, k_m 0.7): ((−0.255102 − 1.133832)/14.5385)² +
+//   max(1.222893 + 0.7 · 1.674986, 0.7 · 1.222893 + 1.674986)/16.6154 = 0.161456
+//  web: σ_m,y = 5.869886, σ_z = −0.221656, σ_m,z = 0.334997 → 0.368469 (the governing point)
+//  τ_y (B.9) = 0.617403; τ_z = 0.140038; t_y = 7.086448 kN/m a row; t_z = 1.418596 kN/m a row
 TEST(VelbrackCompositeSection, SampleQ2ByHand) {
     const VLBKHANDLE s = Open(1, true, 3.4, 9, 6, 4, 4);
-    SetC24(s, 0, 20, 4);
+    SetC24(s, 0, 20, 5);
     SetC24(s, 1, 4, 24);
     ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, -10, 2, 10, 8, 1.5, 3));
     ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
     const Unit1 j = Joint1(s);
     EXPECT_NEAR(j.cy, 387.3224643, 1e-6);
-    EXPECT_NEAR(j.gammay, 0.1921426147, 1e-9);
+    EXPECT_NEAR(j.gammay, 0.1598571666, 1e-9);
     double a, an, eaN, eaNz, iy, iz;
     ASSERT_TRUE(VLBK_CONNECT_GetResultsTotalSection(s, &a, &an, &eaN, &eaNz, &iy, &iz, nullptr));
-    EXPECT_NEAR(iy, 15454.92573, 1e-4);
-    EXPECT_NEAR(iz, 7621.966276, 1e-4);
+    EXPECT_NEAR(iy, 16354.660521, 1e-4);
+    EXPECT_NEAR(iz, 8955.299609, 1e-4);
     double gy2, gz2, y2, z2;
     ASSERT_TRUE(VLBK_CONNECT_GetResults4ForSection2(s, &gy2, &gz2, &y2, &z2, nullptr));
     EXPECT_NEAR(gz2, 0.1654160923, 1e-9);
@@ -151,14 +152,14 @@ TEST(VelbrackCompositeSection, SampleQ2ByHand) {
     double t[8];
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCShear(s, 1, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6], &t[7],
                                                nullptr));
-    EXPECT_NEAR(t[0], 0.6399252108, 1e-9);
-    EXPECT_NEAR(t[1], 0.1728686338, 1e-9);
-    EXPECT_NEAR(t[4], 6.962172845, 1e-8);
-    EXPECT_NEAR(t[6], 1.666755720, 1e-8);
+    EXPECT_NEAR(t[0], 0.6174026744, 1e-9);
+    EXPECT_NEAR(t[1], 0.1400376506, 1e-9);
+    EXPECT_NEAR(t[4], 7.086447659, 1e-8);
+    EXPECT_NEAR(t[6], 1.418596412, 1e-8);
     double st[6];
-    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCStresses(s, 1, 0, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5],
-                                                  nullptr));
-    EXPECT_NEAR(st[0], -0.2840909091 - 1.392434569, 1e-8);  // top flange, σ_N + σ_1
+    ASSERT_TRUE(
+        VLBK_CONNECT_GetResultsLCStresses(s, 1, 0, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], nullptr));
+    EXPECT_NEAR(st[0], -0.2551020408 - 1.133831625, 1e-8);  // top flange, σ_N + σ_1
     double kmod;
     int lf, m;
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCOthers(s, 1, &kmod, &lf, &m, nullptr));
@@ -166,8 +167,8 @@ TEST(VelbrackCompositeSection, SampleQ2ByHand) {
     ASSERT_EQ(m, 4);  // one point a piece: two flanges, two webs
     double sz, rsz;
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCTwoAxis(s, 1, m - 1, &sz, &rsz, nullptr));
-    EXPECT_NEAR(rsz, 0.3918319913, 1e-9);
-    EXPECT_NEAR(sz, -0.2840909091 - 0.2604305813 - 6.211611862 - 0.3935992225, 1e-8);
+    EXPECT_NEAR(rsz, 0.3684688806, 1e-9);
+    EXPECT_NEAR(sz, -0.2551020408 - 0.2216556893 - 5.869886439 - 0.3349971671, 1e-8);
     double first, firstRel;
     ASSERT_TRUE(VLBK_CONNECT_GetResultsLCTwoAxis(s, 1, 0, &first, &firstRel, nullptr));
     EXPECT_LE(firstRel, rsz);
