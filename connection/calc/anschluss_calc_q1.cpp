@@ -80,11 +80,13 @@ SCompositeValues ReadCaseValues(VLBKHANDLE s, int i, std::string& text) {
     for (int relative = 0; relative < 2; ++relative) {
         for (int k = 0; k < 3; ++k) {
             if (relative) {
-                VLBK_CONNECT_GetResultsLCRelStresses(s, i, k, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &text);
+                VLBK_CONNECT_GetResultsLCRelStresses(s, i, k, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                                                     &text);
             } else {
                 VLBK_CONNECT_GetResultsLCStresses(s, i, k, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &text);
             }
-            for (int j = 0; j < 6; ++j) r.values.emplace_back((relative ? "r" : "") + std::string(kStress[k][j]), v[j]);
+            for (int j = 0; j < 6; ++j)
+                r.values.emplace_back((relative ? "r" : "") + std::string(kStress[k][j]), v[j]);
         }
     }
     VLBK_CONNECT_GetResultsLCFastener(s, i, &v[0], &v[1], &text);
@@ -110,7 +112,8 @@ BOOL CAnschlussCalc::CalculateCompositeSection() {
     const ZVHANDLE input = m_hInput;
     // 1.
     const ZVHANDLE joint = ZVDOM_FindFirstChild(input, "Anschluss");
-    if (joint == 0) return Refuse(AnschlussText("Die Eingabe enthält keine Angaben zum Verbund (\"Anschluss\")."));
+    if (joint == 0)
+        return Refuse(AnschlussText("Die Eingabe enthält keine Angaben zum Verbund (\"Anschluss\")."));
     const std::int64_t type = ZVDOM_GetInt(joint, "Typ");
     if (type < 0 || type > 7)
         return Refuse(AnschlussText("Der Querschnittstyp ist unbekannt:") + " " + std::to_string(type));
@@ -149,8 +152,8 @@ BOOL CAnschlussCalc::CalculateCompositeSection() {
             gqs = Gqs{};
         }
         if (!(gqs.A > 0))
-            return Refuse(AnschlussText("Das Stahlprofil ist nicht im Profilkatalog:") + " \"" + m.PName + "\" (" +
-                          AnschlussText("Teilquerschnitt") + " " + std::to_string(k + 1) + ")");
+            return Refuse(AnschlussText("Das Stahlprofil ist nicht im Profilkatalog:") + " \"" + m.PName +
+                          "\" (" + AnschlussText("Teilquerschnitt") + " " + std::to_string(k + 1) + ")");
         ts[static_cast<std::size_t>(k)] = sqs.ts;
         hs[static_cast<std::size_t>(k)] = sqs.hs;
         double r1 = 0, r2 = 0;
@@ -175,8 +178,9 @@ BOOL CAnschlussCalc::CalculateCompositeSection() {
     const CBauteil& m2 = Bauteile[2];
     const auto natural = [&](int k) {
         const CBauteil& m = Bauteile[static_cast<std::size_t>(k)];
-        return profile[static_cast<std::size_t>(k)] ? std::pair{ts[static_cast<std::size_t>(k)], hs[static_cast<std::size_t>(k)]}
-                                                    : std::pair{m.b.GetValue(), m.h.GetValue()};
+        return profile[static_cast<std::size_t>(k)]
+                   ? std::pair{ts[static_cast<std::size_t>(k)], hs[static_cast<std::size_t>(k)]}
+                   : std::pair{m.b.GetValue(), m.h.GetValue()};
     };
     switch (type) {
         case 5:
@@ -219,7 +223,8 @@ BOOL CAnschlussCalc::CalculateCompositeSection() {
     g.m_nPredrilled = static_cast<int>(ZVDOM_GetInt(joint, "Bohr") != 0);
     // 9.
     VLBK_CONNECT_SetType(s, static_cast<int>(type), static_cast<int>(ZVDOM_GetInt(joint, "Zustand")),
-                         modulename == "Q2" ? 1 : 0, ZVDOM_GetDouble(joint, "l"), ZVDOM_GetDouble(joint, "lz"));
+                         modulename == "Q2" ? 1 : 0, ZVDOM_GetDouble(joint, "l"),
+                         ZVDOM_GetDouble(joint, "lz"));
     // 10. connector values of SIA 265
     SetCodeSpecificValues(s, 0, 0, 0, 1);
     // 11.
@@ -244,8 +249,9 @@ BOOL CAnschlussCalc::CalculateCompositeSection() {
     for (std::int64_t i = 0; i < count; ++i) {
         const ZVHANDLE lc = ZVDOM_FindFirstChild(input, Format("lasten_%ld", static_cast<long>(i)));
         if (lc == 0) continue;
-        const SLoad l{ZVDOM_GetDouble(lc, "N"),  ZVDOM_GetDouble(lc, "Qy"), ZVDOM_GetDouble(lc, "Qz"),
-                      ZVDOM_GetDouble(lc, "My"), ZVDOM_GetDouble(lc, "Mz"), static_cast<int>(ZVDOM_GetInt(lc, "kled"))};
+        const SLoad l{ZVDOM_GetDouble(lc, "N"),  ZVDOM_GetDouble(lc, "Qy"),
+                      ZVDOM_GetDouble(lc, "Qz"), ZVDOM_GetDouble(lc, "My"),
+                      ZVDOM_GetDouble(lc, "Mz"), static_cast<int>(ZVDOM_GetInt(lc, "kled"))};
         for (double v : {l.n, l.qy, l.qz, l.my, l.mz})
             if (!std::isfinite(v)) return Refuse(AnschlussText("Eine Last ist keine Zahl."));
         loads.push_back(l);
@@ -266,12 +272,14 @@ BOOL CAnschlussCalc::CalculateCompositeSection() {
     for (int i = 0; i <= last; ++i) sets.push_back(ReadCaseValues(s, i, text));
     std::string bad = section.FirstNonFinite().empty() ? std::string() : "QW/" + section.FirstNonFinite();
     for (std::size_t i = 0; i < sets.size() && bad.empty(); ++i)
-        if (!sets[i].FirstNonFinite().empty()) bad = Format("lasten_%ld/", static_cast<long>(i)) + sets[i].FirstNonFinite();
+        if (!sets[i].FirstNonFinite().empty())
+            bad = Format("lasten_%ld/", static_cast<long>(i)) + sets[i].FirstNonFinite();
     if (!bad.empty())
         return Refuse(AnschlussText("Der Querschnitt kann nicht berechnet werden; keine Zahl:") + " " + bad +
                       EngineNotes(text));
     section.Write(m_hResult, "QW");
-    for (std::size_t i = 0; i < sets.size(); ++i) sets[i].Write(m_hResult, Format("lasten_%ld", static_cast<long>(i)));
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        sets[i].Write(m_hResult, Format("lasten_%ld", static_cast<long>(i)));
     // 16.
     return TRUE;
 }

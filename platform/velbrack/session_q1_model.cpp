@@ -148,8 +148,8 @@ Model BuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
         // the joint's design stiffness K_u/γ_M beside E_d (2.4.1(2)P)
         const double k = md.ultimate && jointGamma > 0 ? joint / jointGamma : joint;
         const double l = in.setup.l * 1000, lz = in.setup.lz * 1000;
-        v.kY = p.rowsY > 0 ? joint : 0;
-        v.kZ = p.rowsZ > 0 ? joint : 0;
+        // the joint's modulus, about either axis, of every piece a joint holds
+        v.kY = v.kZ = p.rowsY > 0 || p.rowsZ > 0 ? joint : 0;
         v.partY = {v.e, v.area * 100, v.iy * 1e4, p.z * 10, 1.0};
         v.partZ = {v.e, v.area * 100, v.iz * 1e4, p.y * 10, 1.0};
         if (p.member != 1) v.partY.gamma = JointedGamma(v.e, v.area * 100, s, p.rowsY * k, l);  // B.5
@@ -362,6 +362,9 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
                 s.syu = PortionMoment(p.b, p.h, p.z, n, false);
                 s.szo = PortionMoment(p.h, p.b, p.y, nz, true);
                 s.szu = PortionMoment(p.h, p.b, p.y, nz, false);
+                // the web's first moment is that of its part above the neutral axis
+                s.sy = s.syo;
+                s.sz = s.szo;
             }
             topY[k] = p.z + p.h / 2;
             bottomY[k] = p.z - p.h / 2;

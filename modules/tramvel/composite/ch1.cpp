@@ -246,9 +246,10 @@ void CH1::ReadData(ZVHANDLE document, double version) {
         SetCode(static_cast<int>(Bounded(input, "Norm", 3)), static_cast<int>(Bounded(input, "NAD", 99)));
         // 6.
         if (Norm == 0) {
-            AfxMessageBox(H1Text("Diese Version unterstützt die Berechnung nach DIN 1052:1988 nicht mehr.\nEs "
-                                 "wird die DIN 1052:2008 als Norm eingestellt."),
-                          MB_OK);
+            AfxMessageBox(
+                H1Text("Diese Version unterstützt die Berechnung nach DIN 1052:1988 nicht mehr.\nEs "
+                       "wird die DIN 1052:2008 als Norm eingestellt."),
+                MB_OK);
             SetCode(1, 0);
         }
         // 7.
@@ -357,8 +358,9 @@ void CH1::WriteData(ZVHANDLE document) {
     for (std::size_t j = 1; j < m_Lasten.size(); ++j)
         m_Lasten[j].WriteData(input, Format("lasten_%ld", static_cast<long>(j - 1)));
     ZVDOM_SetInt(input, "Aus1",
-                 bNumGeometrie | bNumMaterial << 1 | bNumEinheitsspannungen << 2 | bNumVerbindungsmittel << 3 |
-                     bNumAuslastungen << 4 | bNumSchnittgroessen << 5);
-    ZVDOM_SetInt(input, "Aus2",
-                 bGrafGeometrie | bGrafEinheitsspannungen << 1 | bGrafSpannungsverlauf << 2 | bGrafAuslastungen << 3);
+                 bNumGeometrie | bNumMaterial << 1 | bNumEinheitsspannungen << 2 |
+                     bNumVerbindungsmittel << 3 | bNumAuslastungen << 4 | bNumSchnittgroessen << 5);
+    ZVDOM_SetInt(
+        input, "Aus2",
+        bGrafGeometrie | bGrafEinheitsspannungen << 1 | bGrafSpannungsverlauf << 2 | bGrafAuslastungen << 3);
 }

@@ -94,7 +94,9 @@ public:
     // The partial section of index 0-2.
     CBauteil& Teil(int k) { return k == 0 ? m_Teil1 : k == 1 ? m_Teil2 : m_Teil3; }
     const CBauteil& Teil(int k) const { return k == 0 ? m_Teil1 : k == 1 ? m_Teil2 : m_Teil3; }
-    static bool IsSteelProfile(const CBauteil& part) { return part.IsSteel() && part.Pfami != "Breitflachstahl"; }
+    static bool IsSteelProfile(const CBauteil& part) {
+        return part.IsSteel() && part.Pfami != "Breitflachstahl";
+    }
 
     CBauteil m_Teil1, m_Teil2, m_Teil3;
     CVerbind m_Verbind;

@@ -25,7 +25,9 @@ BOOL CH1::CheckPlausibility(CPlauCtrlV2* list, int flag) {
     if (list == nullptr) return FALSE;
     list->RemoveAllMessages();
     // Without the main dialog a message keeps its type, text and tab and has no grid cell.
-    const auto add = [&](int type, int message, int tab) { list->AddMessage(type, GetMessage(message), tab, nullptr, -1, -1); };
+    const auto add = [&](int type, int message, int tab) {
+        list->AddMessage(type, GetMessage(message), tab, nullptr, -1, -1);
+    };
     // 1.-4. material records, lists and values for the code
     for (int k = 0; k < 3; ++k) {
         CBauteil& p = Teil(k);
@@ -60,8 +62,8 @@ BOOL CH1::CheckPlausibility(CPlauCtrlV2* list, int flag) {
     if ((m_Typ == 1 || m_Typ == 7) && 2 * b2 >= b1) add(kError, 198, kGeometryTab);
     // 10.-11. connectors in hardwood
     const std::string type = m_Verbind.TypeText();
-    const bool connectorBarred =
-        m_Verbind.IsConnector() && (Norm == 3 || ((Norm == 1 || Norm == 2) && type != "A1 " && type != "B1 "));
+    const bool connectorBarred = m_Verbind.IsConnector() &&
+                                 (Norm == 3 || ((Norm == 1 || Norm == 2) && type != "A1 " && type != "B1 "));
     for (int k = 0; k < 3; ++k)
         if (connectorBarred && Teil(k).Art == "LH") add(kError, 40, kGeometryTab);
     for (int k = 0; k < 3; ++k)

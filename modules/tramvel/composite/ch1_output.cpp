@@ -34,9 +34,14 @@ void PictureNote(int picture) {
     Paragraph(0, "[" + H1Text("Bild") + ": " + H1Text(kPictureNames[picture]) + "]");
 }
 
-const char* const kTypeNames[] = {"\\ql Doppel-T",   "\\ql Hohlkasten 1",  "\\ql Doppel-T seitlich",
-                                  "\\ql T-Profil",   "\\ql Doppel-T unsymmetrisch", "\\ql Hohlkasten 2",
-                                  "\\ql Kreuz",      "\\ql Pi"};
+const char* const kTypeNames[] = {"\\ql Doppel-T",
+                                  "\\ql Hohlkasten 1",
+                                  "\\ql Doppel-T seitlich",
+                                  "\\ql T-Profil",
+                                  "\\ql Doppel-T unsymmetrisch",
+                                  "\\ql Hohlkasten 2",
+                                  "\\ql Kreuz",
+                                  "\\ql Pi"};
 
 }  // namespace
 
@@ -59,7 +64,8 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
         RtfOpen(m_strRtfFile.c_str(), 0, 0, pageNr, header);
     }
     const auto annotation = [&](std::size_t i) {
-        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i] : std::string();
+        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
+                                                                      : std::string();
     };
     // 2. the variable sheet
     const ZVHANDLE root = ZVDOM_GetRootElement(m_owner.document);
@@ -321,9 +327,12 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
             for (const char* h : {"\\qc {\\f2 s}\\sub x,d", "\\qc {\\f2 t}\\sub d", "\\qc k\\sub mod",
                                   "\\qc {\\f2 s}\\sub rel,x,d", "\\qc {\\f2 t}\\sub rel,d", "\\qc LF"})
                 Cell(H1Text(h));
-            for (const char* u : {" ", " ", "\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc -", "\\qc -", "\\qc -", ""}) Cell(u);
+            for (const char* u : {" ", " ", "\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc -", "\\qc -", "\\qc -", ""})
+                Cell(u);
             RtfRowFormat(0);
-            const auto most = [&](std::size_t k) { return *std::max_element(g.rSSy[k].begin(), g.rSSy[k].end()); };
+            const auto most = [&](std::size_t k) {
+                return *std::max_element(g.rSSy[k].begin(), g.rSSy[k].end());
+            };
             const double u13 = std::max(most(0), most(2)), u2 = most(1);
             bool steelGoverns = false;
             if (m_Typ == 6 && m_Teil1.IsSteel()) {
@@ -360,12 +369,12 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
             Cell("\\qc " + H1Text("Auslastungen"));
             RtfEmptyCells(1);
             Table({2.0, 2.0, 2.0, 1.5, 2.0, 2.0, 2.0, 1.5}, 1);
-            for (const char* h : {"\\qc {\\f2 s}\\sub x,d", "\\qc {\\f2 t}\\sub z,d", "\\qc {\\f2 t}\\sub y,d",
-                                  "\\qc k\\sub mod", "\\qc {\\f2 s}\\sub rel,x,d", "\\qc {\\f2 t}\\sub rel,z,d",
-                                  "\\qc {\\f2 t}\\sub rel,y,d", "\\qc LF"})
+            for (const char* h : {"\\qc {\\f2 s}\\sub x,d", "\\qc {\\f2 t}\\sub z,d",
+                                  "\\qc {\\f2 t}\\sub y,d", "\\qc k\\sub mod", "\\qc {\\f2 s}\\sub rel,x,d",
+                                  "\\qc {\\f2 t}\\sub rel,z,d", "\\qc {\\f2 t}\\sub rel,y,d", "\\qc LF"})
                 Cell(H1Text(h));
-            for (const char* u : {"\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc -", "\\qc -", "\\qc -",
-                                  "\\qc -", ""})
+            for (const char* u :
+                 {"\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc -", "\\qc -", "\\qc -", "\\qc -", ""})
                 Cell(u);
             RtfRowFormat(0);
             // no point of the biaxial check stored: 0, as a missing value prints
@@ -419,12 +428,14 @@ void CH1::WriteInputSection(BOOL bFullOutput) {
         Cell("\\ql " + H1Text("Berechnung nach:"));
         if (Norm == 1) Cell(H1Text("\\ql DIN 1052"));
         if (Norm == 2)
-            Cell(H1Text(NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql DIN EN 1995-1-1"));
+            Cell(H1Text(NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)"
+                                 : "\\ql DIN EN 1995-1-1"));
         if (Norm == 3) Cell("\\ql SIA 265:2003");
         Cell("\\ql " + H1Text("Querschnittstyp:"));
         Cell(H1Text(kTypeNames[std::clamp(m_Typ, 0, kTypeCount - 1)]));
         RtfEmptyCells(2);
-        const char* labels[3] = {"\\ql Teilquerschnitt 1:", "\\ql Teilquerschnitt 2:", "\\ql Teilquerschnitt 3:"};
+        const char* labels[3] = {
+            "\\ql Teilquerschnitt 1:", "\\ql Teilquerschnitt 2:", "\\ql Teilquerschnitt 3:"};
         for (int k = 0; k < (m_Typ == 4 ? 3 : 2); ++k) {
             const CBauteil& p = Teil(k);
             Cell(H1Text(labels[k]));
@@ -477,13 +488,17 @@ void CH1::WriteInputSection(BOOL bFullOutput) {
     if (bNumMaterial && bFullOutput) {
         Paragraph(-3, H1Text("Materialkennwerte:"));
         if (Norm == 2 && NAD == 1) {
-            Paragraph(0, H1Text("Die zulässige Zugspannung wird in der Berechnung ggf. entsprechend NA 8.1.6 um ein "
-                                "Drittel abgemindert."));
+            Paragraph(
+                0,
+                H1Text("Die zulässige Zugspannung wird in der Berechnung ggf. entsprechend NA 8.1.6 um ein "
+                       "Drittel abgemindert."));
             RtfEmptyParagraphs(1);
         }
         if (Norm == 1) {
-            Paragraph(0, H1Text("Die zulässige Zugspannung wird in der Berechnung ggf. entsprechend DIN 1052 11.1.2 "
-                                "um ein Drittel abgemindert."));
+            Paragraph(
+                0,
+                H1Text("Die zulässige Zugspannung wird in der Berechnung ggf. entsprechend DIN 1052 11.1.2 "
+                       "um ein Drittel abgemindert."));
             RtfEmptyParagraphs(1);
         }
         Table({4.75, 5.0, 1.5, 0.5, 1.5, 1.25}, 0);
@@ -517,11 +532,12 @@ void CH1::WriteInputSection(BOOL bFullOutput) {
         const std::string duration = H1Text(Norm == 3 ? "\\qc Lastfallart" : "\\qc Einwirkungsdauer");
         if (q1) {
             Table({1.0, 2.0, 2.0, 2.0, 4.0}, 1);
-            for (const char* h : {"\\qc LF", "\\qc N\\sub d", "\\qc Q\\sub d", "\\qc M\\sub d"}) Cell(H1Text(h));
+            for (const char* h : {"\\qc LF", "\\qc N\\sub d", "\\qc Q\\sub d", "\\qc M\\sub d"})
+                Cell(H1Text(h));
         } else {
             Table({1.0, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0}, 1);
-            for (const char* h : {"\\qc LF", "\\qc N\\sub d", "\\qc Q\\sub y,d", "\\qc Q\\sub z,d", "\\qc M\\sub y,d",
-                                  "\\qc M\\sub z,d"})
+            for (const char* h : {"\\qc LF", "\\qc N\\sub d", "\\qc Q\\sub y,d", "\\qc Q\\sub z,d",
+                                  "\\qc M\\sub y,d", "\\qc M\\sub z,d"})
                 Cell(H1Text(h));
         }
         Cell(duration);

@@ -96,7 +96,8 @@ int TramvelCalculate(ZVHANDLE document, int bOutput) {
     }
     ZVDOM_CloseDoc(scratch);
     if (!calculated) {
-        std::string text = DataText("Die Berechnung ist fehlgeschlagen; die bisherigen Ergebnisse bleiben erhalten.");
+        std::string text =
+            DataText("Die Berechnung ist fehlgeschlagen; die bisherigen Ergebnisse bleiben erhalten.");
         if (!failure.empty()) text += "\n" + failure;
         AfxMessageBox(text, MB_ICONWARNING);
         return 0;

@@ -32,7 +32,8 @@ protected:
         calc.m_hResult = result;
         calc.progname = "ZIDO";
         calc.modulename = ZVDOM_GetString(input, "modulename");
-        calc.SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+        calc.SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")),
+                     static_cast<int>(ZVDOM_GetInt(input, "NAD")));
         VLBK_ClearCallLog();
         VLBK_EnableCallLog(TRUE);
         const BOOL ok = calc.CalculateCompositeSection();
@@ -68,7 +69,8 @@ TEST_F(CompositeCalc, SampleQ1ByHand) {
     EXPECT_NEAR(Value("lasten_1", "RSy2o"), -10.048010354, 1e-7);
     EXPECT_NEAR(Value("lasten_1", "rRSy2o"), 10.048010354 / (0.8 * 24 / 1.3), 1e-9);
     const double fm1 = 24 * std::pow(150.0 / 60, 0.2), ft1 = 14.5 * std::pow(150.0 / 120, 0.2);
-    EXPECT_NEAR(Value("lasten_1", "rRSy1u"), 2.962992420 / (0.8 * ft1 / 1.3) + 3.014403106 / (0.8 * fm1 / 1.3), 1e-6);
+    EXPECT_NEAR(Value("lasten_1", "rRSy1u"),
+                2.962992420 / (0.8 * ft1 / 1.3) + 3.014403106 / (0.8 * fm1 / 1.3), 1e-6);
     // the joint: R_d = (100/s) F_v,Rd; by hand F_v,Rk of a 4.2 nail in single shear lies between
     // Johansen mode (f) 1.15 √(2 M_y,Rk f_h,k d) = 1.15 √(2 · 7499.2 · 18.674 · 4.2) = 1247.3 N
     // (M_y,Rk = 0.3 · 600 · 4.2^2.6, f_h,k = 0.082 · 350 · 4.2^-0.3) and that plus the rope effect
@@ -103,9 +105,12 @@ TEST_F(CompositeCalc, RefusesWhatCannotBeCalculated) {
     };
     const Case cases[] = {
         {"no joint", [](ZVHANDLE in) { ZVDOM_DeleteAllElements(in, "Anschluss"); }},
-        {"type out of range", [](ZVHANDLE in) { ZVDOM_SetInt(ZVDOM_FindFirstChild(in, "Anschluss"), "Typ", 8); }},
-        {"negative type", [](ZVHANDLE in) { ZVDOM_SetInt(ZVDOM_FindFirstChild(in, "Anschluss"), "Typ", -1); }},
-        {"zero spacing", [](ZVHANDLE in) { ZVDOM_SetDouble(ZVDOM_FindFirstChild(in, "Anschluss"), "Abstand", 0); }},
+        {"type out of range",
+         [](ZVHANDLE in) { ZVDOM_SetInt(ZVDOM_FindFirstChild(in, "Anschluss"), "Typ", 8); }},
+        {"negative type",
+         [](ZVHANDLE in) { ZVDOM_SetInt(ZVDOM_FindFirstChild(in, "Anschluss"), "Typ", -1); }},
+        {"zero spacing",
+         [](ZVHANDLE in) { ZVDOM_SetDouble(ZVDOM_FindFirstChild(in, "Anschluss"), "Abstand", 0); }},
         {"hostile count", [](ZVHANDLE in) { ZVDOM_SetInt(in, "Anzahl", 2000000000); }},
         {"no web", [](ZVHANDLE in) { ZVDOM_SetDouble(ZVDOM_FindFirstChild(in, "Q2"), "h", 0); }},
         {"steel profile not in the catalogue",
