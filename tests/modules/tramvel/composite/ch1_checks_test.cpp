@@ -40,8 +40,8 @@ TEST_F(CompositeChecks, EachCheckFires) {
         int message, type, count;
     };
     const Case cases[] = {
-        {"no material values", "composite_q1.zvx", [](CH1& h) { h.m_Teil2.Mat = "unbekannt"; }, 28,
-         kError, 1},
+        {"no material values", "composite_q1.zvx", [](CH1& h) { h.m_Teil2.Mat = "unbekannt"; }, 28, kError,
+         1},
         {"no flange width", "composite_q1.zvx", [](CH1& h) { h.m_Teil1.b = 0.0; }, 29, kError, 1},
         {"no web height", "composite_q1.zvx", [](CH1& h) { h.m_Teil2.h = 0.0; }, 29, kError, 1},
         // Q1 keeps l as lz: a zero span gives both messages
@@ -65,8 +65,7 @@ TEST_F(CompositeChecks, EachCheckFires) {
              h.m_Teil2.h = 20.0;
          },
          199, kError, 1},
-        {"box 1 with webs too wide", "composite_q2.zvx", [](CH1& h) { h.m_Teil2.b = 10.0; }, 198,
-         kError, 1},
+        {"box 1 with webs too wide", "composite_q2.zvx", [](CH1& h) { h.m_Teil2.b = 10.0; }, 198, kError, 1},
         {"Π-section with webs too wide", "composite_q1.zvx",
          [](CH1& h) {
              h.m_Typ = 7;

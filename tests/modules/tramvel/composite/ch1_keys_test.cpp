@@ -69,7 +69,8 @@ TEST_F(CompositeKeys, ZeroLoadEntriesAreDropped) {
     ASSERT_EQ(h1.m_Lasten.size(), 3u);
     EXPECT_EQ(h1.m_Lasten[2].N.GetValue(), 1);
     ZVDOM_SetInt(input, "Anzahl", 1);
-    for (const char* key : {"N", "Qy", "Qz", "My", "Mz"}) ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "lasten_0"), key, 0);
+    for (const char* key : {"N", "Qy", "Qz", "My", "Mz"})
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(input, "lasten_0"), key, 0);
     Read();
     EXPECT_EQ(h1.m_Lasten.size(), 2u);
 }

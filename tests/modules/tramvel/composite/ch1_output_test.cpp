@@ -69,8 +69,8 @@ TEST_F(CompositeOutput, Q1DocumentPrintsTheResults) {
     // the fasteners: t_d, n per metre, R_d and t_d/R_d
     const std::size_t joint = text.find("Nachweis der Verbindungsmittel");
     ASSERT_NE(joint, std::string::npos);
-    for (const std::string& printed : {Format("%.3f", g.ty), std::string("20.0"), Format("%.3f", g.Rdm),
-                                       Format("%.3f", g.ty / g.Rdm)}) {
+    for (const std::string& printed :
+         {Format("%.3f", g.ty), std::string("20.0"), Format("%.3f", g.Rdm), Format("%.3f", g.ty / g.Rdm)}) {
         SCOPED_TRACE(printed);
         EXPECT_TRUE(Prints(text, printed, joint));
     }
