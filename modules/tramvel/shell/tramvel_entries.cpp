@@ -84,13 +84,17 @@ int TramvelCalculate(ZVHANDLE document, int bOutput) {
         Refuse(text);
         return 0;
     }
-    // The calculation writes into a result of its own; the position's results are replaced
-    // only when it succeeded, so that a refused run keeps the old ones.
+    // The calculation works on a copy of the input and writes a result of its own; the
+    // position takes both only when it succeeded, so that a refused run leaves it as it was.
     const ZVHANDLE scratch = ZVDOM_CreateDoc("");
-    const ZVHANDLE fresh = ZVDOM_AddChildElement(ZVDOM_GetRootElement(scratch), "result");
+    const ZVHANDLE scratchRoot = ZVDOM_GetRootElement(scratch);
+    const ZVHANDLE copy = ZVDOM_AddChildElement(scratchRoot, "input");
+    ZVDOM_CloneElementTree(input, copy);
+    const ZVHANDLE fresh = ZVDOM_AddChildElement(scratchRoot, "result");
     std::string failure;
-    const BYTE calculated = connentries::CalculatePosition1(input, input, fresh, &failure);
+    const BYTE calculated = connentries::CalculatePosition1(copy, copy, fresh, &failure);
     if (calculated) {
+        for (const char* key : {"DocOpen", "fullOutput"}) ZVDOM_SetInt(input, key, ZVDOM_GetInt(copy, key));
         ZVDOM_DeleteAllElements(root, "result");
         ZVDOM_CloneElementTree(fresh, ZVDOM_AddChildElement(root, "result"));
     }
