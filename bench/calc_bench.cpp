@@ -122,7 +122,8 @@ void BM_MemberSampleCalculateDocumentSave(benchmark::State& state) {
         ZVDOM_SaveDoc(doc);
         ZVDOM_CloseDoc(doc);
     }
-    if (!std::filesystem::exists(Folder() + "/" + name + ".rtf")) state.SkipWithError("no document was written");
+    if (!std::filesystem::exists(Folder() + "/" + name + ".rtf"))
+        state.SkipWithError("no document was written");
 }
 BENCHMARK(BM_MemberSampleCalculateDocumentSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // and unit stresses, utilisations and the fasteners' verification. The pictures of the
 // section come with its drawing; until then a note stands where each picture goes.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

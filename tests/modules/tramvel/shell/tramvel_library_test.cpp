@@ -86,8 +86,8 @@ private:
 };
 
 TEST_F(TramvelLibrary, ExportsItsEntriesByName) {
-    for (const char* name : {"interfaceFunc", "calcFunc", "CalculatePosition1", "CalculatePosition2", "CreateVistrom",
-                             "DestroyVistrom"}) {
+    for (const char* name : {"interfaceFunc", "calcFunc", "CalculatePosition1", "CalculatePosition2",
+                             "CreateVistrom", "DestroyVistrom"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(Entry(name), nullptr);
     }
@@ -121,8 +121,10 @@ TEST_F(TramvelLibrary, RefusedCalculationLeavesThePositionAsItWas) {
     EXPECT_EQ(Calc()(position.doc, 1), 0);
     EXPECT_FALSE(position.Documented());
     ASSERT_FALSE(boxes.texts.empty());
-    EXPECT_NE(boxes.texts.back().find("Die Eingabeprüfung meldet Fehler"), std::string::npos) << boxes.texts.back();
-    EXPECT_EQ(Digest(position.Result()), Digest(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(before), "result")));
+    EXPECT_NE(boxes.texts.back().find("Die Eingabeprüfung meldet Fehler"), std::string::npos)
+        << boxes.texts.back();
+    EXPECT_EQ(Digest(position.Result()),
+              Digest(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(before), "result")));
     ZVDOM_CloseDoc(before);
 }
 
