@@ -73,6 +73,19 @@ TEST_F(CompositeChecks, EachCheckFires) {
          },
          198, kError, 1},
         {"hardwood", "composite_q1.zvx", [](CH1& h) { h.m_Teil2.Mat = "LH D 24"; }, 42, kWarning, 1},
+        // connectors of special design in hardwood under SIA 265: barred (and the warning)
+        {"connectors in hardwood", "composite_q1.zvx",
+         [](CH1& h) {
+             h.SetCode(3, 0);
+             h.m_Teil2.Mat = "LH D 24";
+             h.m_Verbind.SetCode(3, 0);
+             h.m_Verbind.FillKindList(120);
+             const auto& kinds = h.m_Verbind.m_Kinds;
+             h.m_Verbind.m_nKind =
+                 static_cast<int>(std::find(kinds.begin(), kinds.end(), "Dübel bes. Bauart") - kinds.begin());
+             h.m_Verbind.FillTypeList(false);
+         },
+         40, kError, 1},
         {"flange too thin for the nails, once per loaded entry", "composite_q1.zvx",
          [](CH1& h) { h.m_Teil1.h = 1.0; }, 81, kError, 2},
         {"no loads", "composite_q1.zvx",
