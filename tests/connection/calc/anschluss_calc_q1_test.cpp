@@ -71,13 +71,16 @@ TEST_F(CompositeCalc, SampleQ1ByHand) {
     const double fm1 = 24 * std::pow(150.0 / 60, 0.2), ft1 = 14.5 * std::pow(150.0 / 120, 0.2);
     EXPECT_NEAR(Value("lasten_1", "rRSy1u"),
                 2.962992420 / (0.8 * ft1 / 1.3) + 3.014403106 / (0.8 * fm1 / 1.3), 1e-6);
-    // the joint: R_d = (100/s) F_v,Rd; by hand F_v,Rk of a 4.2 nail in single shear lies between
-    // Johansen mode (f) 1.15 √(2 M_y,Rk f_h,k d) = 1.15 √(2 · 7499.2 · 18.674 · 4.2) = 1247.3 N
-    // (M_y,Rk = 0.3 · 600 · 4.2^2.6, f_h,k = 0.082 · 350 · 4.2^-0.3) and that plus the rope effect
-    // of at most 15 % (8.2.2(2)); F_v,Rd = 0.8 F_v,Rk/1.3
+    // the joint: R_d = (100/s) F_v,Rd (B.10 against the resistance per metre). A 4.2 nail in single
+    // shear, t_1 = 60 mm, penetration 60 mm: f_h,k = 0.082 · 350 · 4.2^-0.3 = 18.6598 (8.3.1.1),
+    // M_y,Rk = 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm; mode (f) of 8.2.2 (eq. 8.6) governs:
+    // 1.15 √(2 · 7511.40 · 18.6598 · 4.2) = 1247.818 N; rope effect F_ax,Rk/4 with F_ax,Rk =
+    // min(20e-6 · 350² · 4.2 · 60, 70e-6 · 350² · 8.4²) = 605.052 N (8.3.2), 151.263 N ≤ 15 %;
+    // F_v,Rd = 0.8 · 1399.081/1.3 = 860.973 N; R_d = 20 · 0.860973 = 17.21946 kN/m
     const double rdm = Value("lasten_1", "Rdm");
-    EXPECT_GE(rdm * 5 / 100, 0.8 * 1.2473 / 1.3 - 1e-3);
-    EXPECT_LE(rdm * 5 / 100, 0.8 * 1.2473 * 1.15 / 1.3 + 1e-3);
+    EXPECT_NEAR(rdm, 17.21946278, 1e-6);
+    // the joint's use t_1/R_d = 17.06684/17.21946 = 0.991137
+    EXPECT_NEAR(Value("lasten_1", "ty") / rdm, 17.06683634 / 17.21946278, 1e-8);
     EXPECT_EQ(Value("lasten_1", "Rdm3"), 0);
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(result, "lasten_0"), "LF"), 1);
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(result, "lasten_2"), "LF"), 2);
@@ -95,6 +98,12 @@ TEST_F(CompositeCalc, SampleQ2ByHand) {
     EXPECT_EQ(ZVDOM_GetInt(set, "NrrSz"), 4);
     // the web governs the biaxial check (6.11/6.12 with k_m 0.7): 0.368469, the last point
     EXPECT_NEAR(ZVDOM_GetDouble(set, "rSz3"), 0.3684688806, 1e-9);
+    // a 3.4 nail, t_1 = 50 mm, penetration 40 mm: f_h,k = 0.082 · 350 · 3.4^-0.3, M_y,Rk = 0.3 · 600 ·
+    // 3.4^2.6; mode (f) 880.502 N governs (a 3379.8, b 2703.8, c 1273.2, d 1272.3, e 1056.9); rope
+    // effect min(20e-6 · 350² · 3.4 · 40, 70e-6 · 350² · 6.8²)/4 = 83.3 N; k_mod 0.9:
+    // R_d = 100/6 · 0.9 · 963.802/1.3 = 11.12079 kN/m; the joint takes t_y + t_z = 8.505044 kN/m
+    EXPECT_NEAR(ZVDOM_GetDouble(set, "Rdm"), 11.12079010, 1e-6);
+    EXPECT_NEAR(ZVDOM_GetDouble(set, "ty") + ZVDOM_GetDouble(set, "tz"), 7.086447659 + 1.418596412, 1e-7);
 }
 
 // What the calculation refuses writes nothing: a refused position keeps its results.
