@@ -12,6 +12,7 @@
 
 #include "platform/win/loader.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -95,6 +96,24 @@ void BM_Calculate(benchmark::State& state) {
 }
 BENCHMARK(BM_Calculate)->Unit(benchmark::kMillisecond);
 
+// The step joint sample: opened, calculated with its document and pictures, saved.
+void BM_StepJointSampleCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string sample = SourcePath("examples/step_joint_h6.zvx");
+    const std::string target = Folder() + "/step_joint.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the step joint was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+BENCHMARK(BM_StepJointSampleCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 HostCalcRoutine MemberCalcFunc() {
     static const HostCalcRoutine routine = [] {
         CalcFunc();  // the folders as for the connection library
@@ -113,7 +132,7 @@ void BM_MemberSampleCalculateDocumentSave(benchmark::State& state) {
         return;
     }
     const std::string name = state.range(0) == 0 ? "composite_q1" : "composite_q2";
-    const std::string sample = std::string(ZEV_SOURCE_DIR) + "/examples/" + name + ".zvx";
+    const std::string sample = SourcePath("examples/" + name + ".zvx");
     const std::string target = Folder() + "/" + name + ".zvx";
     for (auto _ : state) {
         const ZVHANDLE doc = ZVDOM_OpenDoc(sample);

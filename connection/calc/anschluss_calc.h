@@ -108,6 +108,7 @@ public:
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
+    BOOL CalculateStepJoint();
     BOOL CalculateCompositeSection();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};

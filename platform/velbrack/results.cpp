@@ -144,6 +144,8 @@ void EnsureCalculated(Session& s) {
     s.governing = 0;
     if (s.type == 1) {
         CalculateHanger(s);
+    } else if (s.type == 6) {
+        CalculateNotchSession(s);
     } else if (s.type == 110) {
         CalculateComposite(s);
     } else if (s.type == 0) {

@@ -179,6 +179,8 @@ void BuildReport(Session& s) {
              "EN 1993-1-8 4.5.3.3 (two welds a × l per bolt); statics for plate, straps and the compression "
              "zone at the post\n";
         r += "self-weights of pressure plate, bolts and straps (78.5 kN/m³) are included\n";
+    } else if (s.type == 6) {
+        r += NotchRulesText();
     } else if (s.type == 110) {
         r += "rules: mechanically jointed beams EN 1995-1-1 Annex B (B.1, B.5-B.10) about each axis; slip "
              "modulus Table 7.1 with 7.1(2), 7.1(3), K_u 2.2.2(2); design stiffness 2.4.1(2)P; net sections "

@@ -12,6 +12,7 @@
 
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_h6_model.h"
 #include "platform/velbrack/session_q1_model.h"
 #include "platform/velbrack/velbrack.h"
 
@@ -72,6 +73,7 @@ struct ResultSet {
     double utilisation = 0;
     std::map<int, GroupResult> groups;
     HangerResult hanger;
+    NotchResult notch;
     CompositeCase composite;
 };
 
@@ -96,6 +98,7 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    NotchSetup notch;
     CompositeSetup composite;
     std::vector<LoadCase> loads;
     // results

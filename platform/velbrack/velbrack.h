@@ -212,6 +212,37 @@ ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int*
 ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
                                       int* m14, int* m15, int* m16, std::string* text);
 
+// --- Session type 6: step joint H6 -------------------------------------------------------
+// Beam 0 the notched member, beams 1 and 2 the struts (their angles in SetBeam); loads by
+// SetLoadcase(Nb, Qz, My, N1, N2, class), strut forces in compression negative. form 0-7:
+// front, heel, breast, back notch, double front, double heel, front-heel, breast-heel notch.
+ZEV_API BOOL VLBK_NOTCH_SetType(VLBKHANDLE session, int oneSided, int form, int verify);
+// Front and rear notch depth of strut 1 and strut 2 and the length in front of the notch [cm].
+ZEV_API BOOL VLBK_NOTCH_SetValues(VLBKHANDLE session, double tvv1, double tvh1, double tvv2, double tvh2,
+                                  double lv);
+// Net area, gross area, net modulus, net height, eccentricity [cm] and k_mod/γ_M of the member.
+ZEV_API BOOL VLBK_NOTCH_GetResultsMBSection(VLBKHANDLE session, int i, double* a, double* aGross, double* w,
+                                            double* h, double* e, double* faktorHZ, std::string* text);
+// The member at the joint: N+M stress, shear stress, their utilisations, edge stresses top and
+// bottom left (gross) and right (net) of the joint.
+ZEV_API BOOL VLBK_GetResultsMainBeamStresses(VLBKHANDLE session, int i, double* sigmaNM, double* tau,
+                                             double* relSigmaNM, double* relTau, double* sigmaOL,
+                                             double* sigmaOR, double* sigmaUL, double* sigmaUR,
+                                             std::string* text);
+// strut 1 or 2: face stresses front/rear, front-wood shear front/rear (with k_cr), face strengths.
+ZEV_API BOOL VLBK_NOTCH_GetResultsBraceStresses(VLBKHANDLE session, int strut, int i, double* sigmaV,
+                                                double* sigmaH, double* scherV, double* scherH, double* zSA,
+                                                double* zSAh, std::string* text);
+// Utilisation, strut capacity, capacity of the front and of the rear face [kN].
+ZEV_API BOOL VLBK_NOTCH_GetResultsBraceForces(VLBKHANDLE session, int strut, int i, double* rel, double* zul,
+                                              double* zulV, double* zulH, std::string* text);
+// Required (design: designed) depths and front-wood lengths, the length in front of the rear notch.
+ZEV_API BOOL VLBK_NOTCH_GetResultsBraceGeometry(VLBKHANDLE session, int strut, int i, double* tvV,
+                                                double* tvH, double* lvV, double* lvH, double* exlvH,
+                                                std::string* text);
+ZEV_API BOOL VLBK_NOTCH_GetResultsAllowedDepth(VLBKHANDLE session, double* maxtv, std::string* text);
+// Decisive 1-based load cases of member N+M, member shear, strut 1, strut 2.
+ZEV_API BOOL VLBK_GetDecisiveLC(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, std::string* text);
 // --- Session type 110: composite cross-section Q1/Q2 (EN 1995-1-1 Annex B) ------------------
 // Beams 0, 1, 2 are the partial sections 1, 2 (the web), 3. A steel profile: its web and flange
 // thicknesses and radii, and A, I_z (bzz), I_y (byy) [cm², cm⁴] with its outline offsets.
