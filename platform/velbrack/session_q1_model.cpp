@@ -12,23 +12,23 @@ namespace vlbk {
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kCompositeInf = std::numeric_limits<double>::infinity();
 
 // One piece of the section: its partial section (member 0-2), centroid (y across, z up) and
 // size [cm]; the fastener rows that join it about y and about z (0: a piece of γ = 1 about that
 // axis); whether its fastener runs vertically (through its height) or across (through b).
-struct Piece {
+struct QPiece {
     int member = 0;
     double y = 0, z = 0, b = 0, h = 0;
     int rowsY = 0, rowsZ = 0;
     bool vertical = true;
 };
 
-std::vector<Piece> Layout(const CompositeInput& in) {
+std::vector<QPiece> QLayout(const CompositeInput& in) {
     const auto& m = in.members;
     const double b1 = m[0].b, h1 = m[0].h, b2 = m[1].b, h2 = m[1].h, b3 = m[2].b, h3 = m[2].h;
     const double e = in.setup.e;
-    std::vector<Piece> p;
+    std::vector<QPiece> p;
     switch (in.setup.sectionType) {
         case 0:
             p = {{0, 0, (h1 + h2) / 2, b1, h1, 1, 0, true},
@@ -78,17 +78,17 @@ std::vector<Piece> Layout(const CompositeInput& in) {
 
 // The member whose piece the fastener passes through first: the webs of type 5 (nailed through
 // onto the flanges between them), the joined pieces otherwise.
-bool Pierced(const CompositeInput& in, const Piece& p) {
+bool QPierced(const CompositeInput& in, const QPiece& p) {
     return in.setup.sectionType == 5 ? p.member == 1 : p.member != 1;
 }
 
 // The member a piece's joint connects it to.
-int PartnerOf(const Piece& p) {
+int QPartnerOf(const QPiece& p) {
     return p.member == 1 ? 0 : 1;
 }
 
-struct PieceValues {
-    Piece piece;
+struct QPieceValues {
+    QPiece piece;
     double e = 0;                     // design or mean stiffness [N/mm²]
     double area = 0, iy = 0, iz = 0;  // cm², cm⁴
     double areaNet = 0;
@@ -98,31 +98,31 @@ struct PieceValues {
 };
 
 // Everything the unit values and the load cases share.
-struct Model {
-    std::vector<PieceValues> pieces;
+struct QModel {
+    std::vector<QPieceValues> pieces;
     JointedBending bendY, bendZ;
     double eaSum = 0;  // Σ E A [N]
     double eRef = 0;
     bool ultimate = true;
 };
 
-double GammaMOf(const CompositeInput& in, const MemberValues& m) {
+double QGammaMOf(const CompositeInput& in, const MemberValues& m) {
     return FactorsOf(m, in.norm, in.nad, in.serviceIndex, 0).gammaM;
 }
 
-Model BuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
-    Model md;
+QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
+    QModel md;
     md.ultimate = in.setup.state == 0;
     const FastenerKind kind = KindOfEngineType(in.fastener.fastener.type);
     const double d0 = TimberHoleDiameter(in.fastener) / 10;  // cm
     const double jointGamma = FastenerPartialFactor(in.norm, in.nad);
     const double s = in.setup.spacing * 10;  // mm
-    for (const Piece& p : Layout(in)) {
-        PieceValues v;
+    for (const QPiece& p : QLayout(in)) {
+        QPieceValues v;
         v.piece = p;
         const MemberValues& m = in.members[static_cast<std::size_t>(p.member)];
         const CompositeProfile& prof = in.setup.profiles[static_cast<std::size_t>(p.member)];
-        const double gm = GammaMOf(in, m);
+        const double gm = QGammaMOf(in, m);
         // EN 1995-1-1, 2.4.1(2)P (eq. 2.15): E_d = E_mean/γ_M in the ultimate state
         v.e = md.ultimate && gm > 0 ? m.ssd[kE0] / gm : m.ssd[kE0];
         if (prof.values) {
@@ -135,13 +135,13 @@ Model BuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
             v.iz = p.h * p.b * p.b * p.b / 12;
         }
         v.areaNet = v.area;
-        if (Pierced(in, p) && !m.Steel() && d0 > 0) {
+        if (QPierced(in, p) && !m.Steel() && d0 > 0) {
             const int holes = std::max(p.rowsY, p.rowsZ);
             const double along = p.vertical ? p.h : p.b;
             v.areaNet = std::max(v.area - holes * d0 * along, 0.0);
         }
-        v.netFactor = v.areaNet > 0 ? v.area / v.areaNet : kInf;
-        const MemberValues& partner = in.members[static_cast<std::size_t>(PartnerOf(p))];
+        v.netFactor = v.areaNet > 0 ? v.area / v.areaNet : kCompositeInf;
+        const MemberValues& partner = in.members[static_cast<std::size_t>(QPartnerOf(p))];
         const double joint =
             JointSlipModulus(kind, in.fastener.fastener.d, m.ssd[kRho], m.Steel(), partner.ssd[kRho],
                              partner.Steel(), in.fastener.predrilled, md.ultimate);
@@ -158,14 +158,14 @@ Model BuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
         md.pieces.push_back(v);
     }
     std::vector<JointedPart> ys, zs;
-    for (const PieceValues& v : md.pieces) {
+    for (const QPieceValues& v : md.pieces) {
         ys.push_back(v.partY);
         zs.push_back(v.partZ);
     }
     md.bendY = EffectiveBending(ys);  // B.1, B.6
     md.bendZ = EffectiveBending(zs);
     const MemberValues& m0 = in.members[0];
-    const double g0 = GammaMOf(in, m0);
+    const double g0 = QGammaMOf(in, m0);
     md.eRef = md.ultimate && g0 > 0 ? m0.ssd[kE0] / g0 : m0.ssd[kE0];
     if (!(md.bendY.ei > 0) && notes) notes->push_back("composite section without bending stiffness");
     if (kind == FastenerKind::Unknown && notes) notes->push_back("composite section: no known fastener");
@@ -173,29 +173,29 @@ Model BuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
     return md;
 }
 
-std::vector<ShearStrip> StripsY(const Model& md) {
+std::vector<ShearStrip> QStripsY(const QModel& md) {
     std::vector<ShearStrip> strips;
-    for (const PieceValues& v : md.pieces)
+    for (const QPieceValues& v : md.pieces)
         strips.push_back({v.partY, v.piece.b * 10, v.piece.h * 10, v.piece.member != 1});
     return strips;
 }
 
-std::vector<ShearStrip> StripsZ(const Model& md) {
+std::vector<ShearStrip> QStripsZ(const QModel& md) {
     std::vector<ShearStrip> strips;
-    for (const PieceValues& v : md.pieces)
+    for (const QPieceValues& v : md.pieces)
         strips.push_back({v.partZ, v.piece.h * 10, v.piece.b * 10, std::fabs(v.piece.y) > 1e-9});
     return strips;
 }
 
 // B.9: the shear stress at the neutral axis, taken inside the parts of γ = 1 [N/mm² for 1 kN].
-double UnitShear(const std::vector<ShearStrip>& strips, const JointedBending& bend) {
+double QUnitShear(const std::vector<ShearStrip>& strips, const JointedBending& bend) {
     double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
     for (const ShearStrip& s : strips) {
         if (s.joined) continue;
         low = std::min(low, s.part.position - s.height / 2);
         high = std::max(high, s.part.position + s.height / 2);
     }
-    if (low > high) return strips.empty() ? 0 : kInf;
+    if (low > high) return strips.empty() ? 0 : kCompositeInf;
     // just inside the web so that a neutral axis at its edge still finds it
     const double eps = (high - low) * 1e-9;
     const double level = std::clamp(bend.neutral, low + eps, high - eps);
@@ -203,7 +203,7 @@ double UnitShear(const std::vector<ShearStrip>& strips, const JointedBending& be
 }
 
 // First moment [cm³] of the part of a γ = 1 piece above (upper) or below the neutral axis.
-double PortionMoment(double width, double height, double position, double neutral, bool upper) {
+double QPortionMoment(double width, double height, double position, double neutral, bool upper) {
     const double top = position + height / 2, bottom = position - height / 2;
     if (upper) {
         const double p = std::clamp(top - neutral, 0.0, height);
@@ -214,21 +214,21 @@ double PortionMoment(double width, double height, double position, double neutra
 }
 
 // The member of the pieces that carry the shear about an axis (γ = 1).
-int ShearMember(const Model& md, bool aboutY) {
-    for (const PieceValues& v : md.pieces) {
+int QShearMember(const QModel& md, bool aboutY) {
+    for (const QPieceValues& v : md.pieces) {
         if (aboutY ? v.piece.member == 1 : std::fabs(v.piece.y) <= 1e-9) return v.piece.member;
     }
     return 1;
 }
 
-struct DesignValues {
+struct QDesignValues {
     double ft0 = 0, fc0 = 0, fm = 0, fv = 0, fy = 0, kmod = 1;
     bool steel = false;
     double kcr = 1;
 };
 
-DesignValues DesignOf(const CompositeInput& in, const MemberValues& m, int loadClass) {
-    DesignValues d;
+QDesignValues QDesignOf(const CompositeInput& in, const MemberValues& m, int loadClass) {
+    QDesignValues d;
     const MemberFactors f = FactorsOf(m, in.norm, in.nad, in.serviceIndex, loadClass);
     d.kmod = f.kmod;
     d.steel = m.Steel();
@@ -243,26 +243,26 @@ DesignValues DesignOf(const CompositeInput& in, const MemberValues& m, int loadC
 
 // R-T0/R-C0 at the centroid (6.1.2, 6.1.4), R-NM at an edge (6.2.3, 6.2.4); steel R-STEEL
 // (EN 1993-1-1, 6.2.1(7)).
-double CentroidUse(const DesignValues& d, double sigma) {
+double QCentroidUse(const QDesignValues& d, double sigma) {
     if (d.steel) return Utilisation(std::fabs(sigma), d.fy);
     return sigma >= 0 ? Utilisation(sigma, d.ft0) : Utilisation(-sigma, d.fc0);
 }
 
-double EdgeUse(const DesignValues& d, double centroid, double bending) {
+double QEdgeUse(const QDesignValues& d, double centroid, double bending) {
     if (d.steel) return Utilisation(std::fabs(centroid) + std::fabs(bending), d.fy);
     return InteractionNM(centroid, bending, d.ft0, d.fc0, d.fm);
 }
 
 // R-V: EN 1995-1-1, 6.1.7 with b_ef = k_cr b (eq. 6.13a); steel EN 1993-1-1, 6.2.6.
-double ShearUse(const DesignValues& d, double tau) {
+double QShearUse(const QDesignValues& d, double tau) {
     if (d.steel) return Utilisation(tau, d.fy / std::sqrt(3.0));
     return Utilisation(tau, d.kcr * d.fv);
 }
 
 // The joint's design resistance per metre of one fastener row [kN/m]: (100/s) F_v,Rd with
 // F_v,Rd of one fastener by the group rules (R-J, R-CONN) along the grain of both members.
-double ResistancePerMetre(const CompositeInput& in, int joined, int loadClass,
-                          std::vector<std::string>* notes) {
+double QResistancePerMetre(const CompositeInput& in, int joined, int loadClass,
+                           std::vector<std::string>* notes) {
     if (!(in.setup.spacing > 0)) return 0;
     GroupDefinition g = in.fastener;
     g.anzF = 1;
@@ -309,11 +309,11 @@ double CompositeCase::Utilisation() const {
 }
 
 CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::string>* notes) {
-    const Model md = BuildModel(in, notes);
+    const QModel md = QBuildModel(in, notes);
     CompositeUnit u;
     const double eRef = md.eRef;
     double eaN = 0, eaNz = 0;
-    for (const PieceValues& v : md.pieces) {
+    for (const QPieceValues& v : md.pieces) {
         u.a += v.area;
         u.an += v.areaNet;
         eaN += v.partY.gamma * v.e * v.areaNet;
@@ -323,13 +323,13 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
     u.eaNz = eRef > 0 ? eaNz / eRef : 0;
     u.iy = eRef > 0 ? md.bendY.ei / eRef / 1e4 : 0;
     u.iz = eRef > 0 ? md.bendZ.ei / eRef / 1e4 : 0;
-    const double tauY = UnitShear(StripsY(md), md.bendY);
-    const double tauZ = UnitShear(StripsZ(md), md.bendZ);
+    const double tauY = QUnitShear(QStripsY(md), md.bendY);
+    const double tauZ = QUnitShear(QStripsZ(md), md.bendZ);
     std::array<bool, 3> seen{};
     std::array<double, 3> topY{}, bottomY{}, topZ{}, bottomZ{};
     for (std::size_t i = 0; i < md.pieces.size(); ++i) {
-        const PieceValues& v = md.pieces[i];
-        const Piece& p = v.piece;
+        const QPieceValues& v = md.pieces[i];
+        const QPiece& p = v.piece;
         CompositeSectionUnit& s = u.sections[static_cast<std::size_t>(p.member)];
         const double ay = md.bendY.a[i], az = md.bendZ.a[i];
         // unit stresses for M = 1 kNm, compression negative on the upper (or +y) side (B.7, B.8)
@@ -358,10 +358,10 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
             s.tauZ = tauZ;
             if (p.member == 1) {
                 const double n = md.bendY.neutral / 10, nz = md.bendZ.neutral / 10;
-                s.syo = PortionMoment(p.b, p.h, p.z, n, true);
-                s.syu = PortionMoment(p.b, p.h, p.z, n, false);
-                s.szo = PortionMoment(p.h, p.b, p.y, nz, true);
-                s.szu = PortionMoment(p.h, p.b, p.y, nz, false);
+                s.syo = QPortionMoment(p.b, p.h, p.z, n, true);
+                s.syu = QPortionMoment(p.b, p.h, p.z, n, false);
+                s.szo = QPortionMoment(p.h, p.b, p.y, nz, true);
+                s.szu = QPortionMoment(p.h, p.b, p.y, nz, false);
                 // the web's first moment is that of its part above the neutral axis
                 s.sy = s.syo;
                 s.sz = s.szo;
@@ -410,43 +410,44 @@ CompositeUnit CompositeSectionValues(const CompositeInput& in, std::vector<std::
 
 CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLoad& load,
                                      std::vector<std::string>* notes) {
-    const Model md = BuildModel(in, nullptr);
+    const QModel md = QBuildModel(in, nullptr);
     const CompositeUnit unit = CompositeSectionValues(in, nullptr);
     CompositeCase c;
     const bool q2 = in.setup.biaxial;
-    std::array<DesignValues, 3> dv;
-    for (std::size_t k = 0; k < 3; ++k) dv[k] = DesignOf(in, in.members[k], load.loadClass);
+    std::array<QDesignValues, 3> dv;
+    for (std::size_t k = 0; k < 3; ++k) dv[k] = QDesignOf(in, in.members[k], load.loadClass);
     c.kmod = dv[1].steel ? dv[0].kmod : dv[1].kmod;
     // shear: B.9 scaled, on the parts of γ = 1
     c.tauy = unit.sections[0].tauY * std::fabs(load.qz);
     c.tauz = unit.sections[0].tauZ * std::fabs(load.qy);
-    c.rTauy = ShearUse(dv[static_cast<std::size_t>(ShearMember(md, true))], c.tauy);
-    c.rTauz = ShearUse(dv[static_cast<std::size_t>(ShearMember(md, false))], c.tauz);
+    c.rTauy = QShearUse(dv[static_cast<std::size_t>(QShearMember(md, true))], c.tauy);
+    c.rTauz = QShearUse(dv[static_cast<std::size_t>(QShearMember(md, false))], c.tauz);
     // B.10: shear flows of a fastener row [kN/m]
     c.ty = unit.sections[0].ty * std::fabs(load.qz);
     c.ty3 = unit.sections[2].ty * std::fabs(load.qz);
     c.tz = q2 ? unit.sections[0].tz * std::fabs(load.qy) : 0;
     c.tz3 = q2 ? unit.sections[2].tz * std::fabs(load.qy) : 0;
-    c.rdm = ResistancePerMetre(in, 0, load.loadClass, notes);
-    c.rdm3 = in.setup.sectionType == 4 ? ResistancePerMetre(in, 2, load.loadClass, nullptr) : 0;
+    c.rdm = QResistancePerMetre(in, 0, load.loadClass, notes);
+    c.rdm3 = in.setup.sectionType == 4 ? QResistancePerMetre(in, 2, load.loadClass, nullptr) : 0;
     std::array<bool, 3> seen{};
     struct Point {
         double stress = 0, rel = 0;
     };
     std::vector<Point> points;
-    const double nStress = md.eaSum > 0 ? load.n * 1000 / md.eaSum : (load.n != 0 ? kInf : 0);
+    const double nStress = md.eaSum > 0 ? load.n * 1000 / md.eaSum : (load.n != 0 ? kCompositeInf : 0);
     for (std::size_t i = 0; i < md.pieces.size(); ++i) {
-        const PieceValues& v = md.pieces[i];
+        const QPieceValues& v = md.pieces[i];
         const std::size_t k = static_cast<std::size_t>(v.piece.member);
-        const DesignValues& d = dv[k];
+        const QDesignValues& d = dv[k];
         const double sn = nStress * v.e * v.netFactor;
         const double cy = -PartNormalStress(v.partY, md.bendY.a[i], load.my * 1e6, md.bendY.ei) * v.netFactor;
         const double my = PartBendingStress(v.e, v.piece.h * 10, load.my * 1e6, md.bendY.ei) * v.netFactor;
         const double cz = -PartNormalStress(v.partZ, md.bendZ.a[i], load.mz * 1e6, md.bendZ.ei) * v.netFactor;
         const double mz = PartBendingStress(v.e, v.piece.b * 10, load.mz * 1e6, md.bendZ.ei) * v.netFactor;
         const CompositeStresses st{sn + cy, sn + cy - my, sn + cy + my, sn + cz, sn + cz - mz, sn + cz + mz};
-        const CompositeStresses rel{CentroidUse(d, st.ssy), EdgeUse(d, st.ssy, my), EdgeUse(d, st.ssy, my),
-                                    CentroidUse(d, st.ssz), EdgeUse(d, st.ssz, mz), EdgeUse(d, st.ssz, mz)};
+        const CompositeStresses rel{QCentroidUse(d, st.ssy), QEdgeUse(d, st.ssy, my),
+                                    QEdgeUse(d, st.ssy, my), QCentroidUse(d, st.ssz),
+                                    QEdgeUse(d, st.ssz, mz), QEdgeUse(d, st.ssz, mz)};
         CompositeStresses& so = c.stresses[k];
         CompositeStresses& ro = c.relative[k];
         // of the pieces of one partial section, each value of the one it uses most
@@ -486,8 +487,9 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
     }
     if (!(md.bendY.ei > 0) || (q2 && !(md.bendZ.ei > 0))) {
         // no section to bend: every check fails without bound
-        for (CompositeStresses& r : c.relative) r = {kInf, kInf, kInf, kInf, kInf, kInf};
-        c.rTauy = kInf;
+        for (CompositeStresses& r : c.relative)
+            r = {kCompositeInf, kCompositeInf, kCompositeInf, kCompositeInf, kCompositeInf, kCompositeInf};
+        c.rTauy = kCompositeInf;
     }
     return c;
 }
