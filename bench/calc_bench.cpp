@@ -1,9 +1,9 @@
 // The connection library as the host drives it: loaded once, then the hanger sample (and the
 // splice plate sample with its document)
 // created from its template, calculated without output and saved, position after
-// position; the same with its calculation document and pictures written beside it (the
-// hanger and the dowel circle); and
-// the calculation alone on a position already in memory.
+// position; the same with its calculation document and pictures written beside it, for each
+// connection sample; the calculation alone on a position already in memory; and the member
+// library's samples.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -141,6 +141,37 @@ void BM_StepJointSampleCalculateDocumentSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepJointSampleCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+HostCalcRoutine MemberCalcFunc() {
+    static const HostCalcRoutine routine = [] {
+        CalcFunc();  // the folders as for the connection library
+        HMODULE library = LoadLibraryA("Tramvel.dll");
+        return library ? reinterpret_cast<HostCalcRoutine>(GetProcAddress(library, "calcFunc")) : nullptr;
+    }();
+    return routine;
+}
+
+// The member samples (0 composite_q1, 1 composite_q2): created from the sample, calculated
+// with their calculation document, saved; one position per iteration.
+void BM_MemberSampleCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = MemberCalcFunc();
+    if (!calc) {
+        state.SkipWithError("libTramvel.so not found in the installation image");
+        return;
+    }
+    const std::string name = state.range(0) == 0 ? "composite_q1" : "composite_q2";
+    const std::string sample = SourcePath("examples/" + name + ".zvx");
+    const std::string target = Folder() + "/" + name + ".zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the sample was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+    if (!std::filesystem::exists(Folder() + "/" + name + ".rtf"))
+        state.SkipWithError("no document was written");
+}
+BENCHMARK(BM_MemberSampleCalculateDocumentSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -111,6 +111,7 @@ public:
     BOOL CalculateDowelCircle();
     BOOL CalculateStepJoint();
     BOOL CalculateSplicePlate();
+    BOOL CalculateCompositeSection();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;

@@ -54,7 +54,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         SetCodeFrom(calc, input, "Norm");
         ZVDOM_SetInt(calc.m_hLoads, "DocOpen", 0);
         ZVDOM_SetInt(calc.m_hLoads, "fullOutput", 1);
-        // the composite cross-sections Q1, Q2 are not built yet
+        if (module == "Q1" || module == "Q2") return calc.CalculateCompositeSection() ? 1 : 0;
         return 0;
     }
     if (prog == "VOZU") {

@@ -166,6 +166,8 @@ void EnsureCalculated(Session& s) {
         CalculateNotchSession(s);
     } else if (s.type == 4) {
         CalculateSplicePlate(s);
+    } else if (s.type == 110) {
+        CalculateComposite(s);
     } else if (s.type == 0) {
         if (!s.loads.empty())
             s.calcNotes.push_back(

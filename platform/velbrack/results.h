@@ -17,6 +17,9 @@ void EnsureCalculated(Session& s);
 // The set of index i after calculating, or nullptr with a note when there is none.
 const ResultSet* SetAt(Session& s, int i);
 
+// Session type 110: the section values and a result set per load case.
+void CalculateComposite(Session& s);
+
 // The generic results of a group checked for one set of group forces.
 GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const GroupLoad& load, int loadClass);
 // The net-section stresses of the result's group under the member forces n, m, v (kN, kNm).

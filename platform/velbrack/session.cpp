@@ -190,6 +190,12 @@ void BuildReport(Session& s) {
         r += NotchRulesText();
     } else if (s.type == 4) {
         r += SplicePlateRules();
+    } else if (s.type == 110) {
+        r += "rules: mechanically jointed beams EN 1995-1-1 Annex B (B.1, B.5-B.10) about each axis; slip "
+             "modulus Table 7.1 with 7.1(2), 7.1(3), K_u 2.2.2(2); design stiffness 2.4.1(2)P; net sections "
+             "with the fastener holes; stresses 6.1.2, 6.1.4, 6.2.3, 6.2.4, biaxial 6.1.6 (eq. 6.11, 6.12); "
+             "shear 6.1.7 with k_cr; fastener resistance 8.2.2, 8.2.3 per metre; steel EN 1993-1-1 6.2.1, "
+             "6.2.6; stability (6.3) is not checked\n";
     } else if (s.type == 0) {
         r += "rules: embedment 8.3.1, 8.5.1; yield moment 8.3.1.1, 8.5.1.1; Johansen 8.2.2, 8.2.3; "
              "effective number 8.3.1.1(8), 8.5.1.1(4); spacings Tables 8.2-8.8; minimum thickness 8.3.1.2, "

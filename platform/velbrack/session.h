@@ -15,6 +15,7 @@
 #include "platform/velbrack/session_h3_model.h"
 #include "platform/velbrack/session_h4_model.h"
 #include "platform/velbrack/session_h6_model.h"
+#include "platform/velbrack/session_q1_model.h"
 #include "platform/velbrack/velbrack.h"
 
 namespace vlbk {
@@ -52,7 +53,7 @@ struct Bracing {
 
 // One load case as a load call passed it: the values in argument order and the class.
 struct LoadCase {
-    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase
+    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase, 110 CONNECT_SetLoadcase
     std::array<double, 8> values{};
     int loadClass = 0;
 };
@@ -76,6 +77,7 @@ struct ResultSet {
     HangerResult hanger;
     CircleResult circle;
     NotchResult notch;
+    CompositeCase composite;
 };
 
 struct Session {
@@ -102,9 +104,11 @@ struct Session {
     CircleSetup circle;
     NotchSetup notch;
     SpliceSetup splice;
+    CompositeSetup composite;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
+    CompositeUnit compositeUnit;         // type 110: the section values
     std::vector<ResultSet> sets;         // [0] the governing case's set, [i] load case i
     int governing = 0;                   // 1-based, 0 without load cases
     std::vector<std::string> notes;      // of the set-up, kept until the next calculation

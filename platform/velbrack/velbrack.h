@@ -270,6 +270,70 @@ ZEV_API BOOL VLBK_NOTCH_GetResultsBraceGeometry(VLBKHANDLE session, int strut, i
 ZEV_API BOOL VLBK_NOTCH_GetResultsAllowedDepth(VLBKHANDLE session, double* maxtv, std::string* text);
 // Decisive 1-based load cases of member N+M, member shear, strut 1, strut 2.
 ZEV_API BOOL VLBK_GetDecisiveLC(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, std::string* text);
+// --- Session type 110: composite cross-section Q1/Q2 (EN 1995-1-1 Annex B) ------------------
+// Beams 0, 1, 2 are the partial sections 1, 2 (the web), 3. A steel profile: its web and flange
+// thicknesses and radii, and A, I_z (bzz), I_y (byy) [cm², cm⁴] with its outline offsets.
+ZEV_API BOOL VLBK_SetBeamProfileGeometry(VLBKHANDLE session, int beam, double ts, double to, double tu,
+                                         double r1, double r2);
+ZEV_API BOOL VLBK_CONNECT_SetBeamProfileSectionValues(VLBKHANDLE session, int beam, double a, double bzz,
+                                                      double byy, double oy, double oz);
+ZEV_API BOOL VLBK_CONNECT_SetBeamTopDistance(VLBKHANDLE session, double e);
+// type 0-7; state 0 ultimate (K_u), else serviceability (K_ser); q2 ≠ 0 bending about both axes;
+// spans l, lz [m].
+ZEV_API BOOL VLBK_CONNECT_SetType(VLBKHANDLE session, int type, int state, int q2, double l, double lz);
+// The joint's fastener: engine type, d [mm], dB [mm], grade, spacing [cm], method flag.
+ZEV_API BOOL VLBK_CONNECT_SetFastener(VLBKHANDLE session, int type, double d, double dB, int grade,
+                                      double spacing, int method);
+ZEV_API BOOL VLBK_CONNECT_SetLoadcase(VLBKHANDLE session, double n, double qy, double qz, double my,
+                                      double mz, int loadClass);
+// Section values; stresses, shear stresses and flows per 1 kNm and 1 kN.
+ZEV_API BOOL VLBK_CONNECT_GetResultsTotalSection(VLBKHANDLE session, double* a, double* an, double* eaN,
+                                                 double* eaNz, double* iy, double* iz, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection1(VLBKHANDLE session, double* a1, double* a1n, double* iy1,
+                                                 double* iy1n, double* iz1, double* iz1n, double* sy1,
+                                                 double* sz1, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection1(VLBKHANDLE session, double* tz, double* tauz,
+                                                 double* sigmaSy1, double* sigmaRy1, double* sigmaSz1,
+                                                 double* sigmaRz1, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection1(VLBKHANDLE session, double* cy, double* cz, double* gammay,
+                                                 double* gammaz, double* y1, double* z1, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection2(VLBKHANDLE session, double* a2, double* a2n, double* iy2,
+                                                 double* iy2n, double* iz2, double* iz2n, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection2(VLBKHANDLE session, double* sy2, double* sy2o, double* sy2u,
+                                                 double* sz2, double* sz2o, double* sz2u, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection2(VLBKHANDLE session, double* ty, double* tauy,
+                                                 double* sigmaSy2, double* sigmaRy2, double* sigmaRy2u,
+                                                 double* sigmaSz2, double* sigmaRz2, double* sigmaRz2u,
+                                                 std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults4ForSection2(VLBKHANDLE session, double* gammay2, double* gammaz2,
+                                                 double* y2, double* z2, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection3(VLBKHANDLE session, double* a3, double* a3n, double* iy3,
+                                                 double* iy3n, double* iz3, double* iz3n, double* sy3,
+                                                 double* sz3, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection3(VLBKHANDLE session, double* ty3, double* tz3,
+                                                 double* sigmaSy3, double* sigmaRy3, double* sigmaSz3,
+                                                 double* sigmaRz3, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection3(VLBKHANDLE session, double* cy3, double* cz3,
+                                                 double* gammay3, double* gammaz3, double* y3, double* z3,
+                                                 std::string* text);
+// Per result set i (0 the governing load case): shear, stresses of partial section 0-2 and
+// their utilisations, fastener resistance per metre [kN/m], k_mod, load case and the number of
+// points of the biaxial check, and point j of that check (the governing point last).
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCShear(VLBKHANDLE session, int i, double* tauy, double* tauz,
+                                            double* rTauy, double* rTauz, double* ty, double* ty3, double* tz,
+                                            double* tz3, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCStresses(VLBKHANDLE session, int i, int section, double* ss,
+                                               double* rso, double* rsu, double* ssz, double* rszo,
+                                               double* rszu, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCRelStresses(VLBKHANDLE session, int i, int section, double* ss,
+                                                  double* rso, double* rsu, double* ssz, double* rszo,
+                                                  double* rszu, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCFastener(VLBKHANDLE session, int i, double* rdm, double* rdm3,
+                                               std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCOthers(VLBKHANDLE session, int i, double* kmod, int* lf, int* m,
+                                             std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCTwoAxis(VLBKHANDLE session, int i, int j, double* s, double* r,
+                                              std::string* text);
 
 // --- Call log for the callers' tests (not part of the engine's own interface) ----------------
 // While switched on, every call is recorded, one line each, with its session handle; the
