@@ -128,11 +128,12 @@ constexpr auto kExcenter = Fields(&SR::exQ, &SR::exM, &SR::relSigma1, &SR::sigma
 constexpr auto kLying = Fields(&SR::pressung, &SR::relPressung, &SR::qAusklink, &SR::relQA, &SR::zulZug,
                                &SR::relZug, &SR::relKomb, &SR::qz);
 // outputs 5-9: compression perpendicular at the lap, not modelled for the lap (0)
-constexpr auto kWithoutBracing = Fields(&SR::td, &SR::zulTd, &SR::kv, &SR::relTd, [](const SR&) { return 0.0; },
-                                        [](const SR&) { return 0.0; }, [](const SR&) { return 0.0; },
-                                        [](const SR&) { return 0.0; }, [](const SR&) { return 0.0; });
-constexpr auto kOther1 = Fields(&SR::vd, &SR::ft90d, &SR::ft90Rd, &SR::relSplit, [](const SR&) { return 0.0; },
-                                [](const SR&) { return 0.0; });
+constexpr auto kWithoutBracing = Fields(
+    &SR::td, &SR::zulTd, &SR::kv, &SR::relTd, [](const SR&) { return 0.0; }, [](const SR&) { return 0.0; },
+    [](const SR&) { return 0.0; }, [](const SR&) { return 0.0; }, [](const SR&) { return 0.0; });
+constexpr auto kOther1 = Fields(
+    &SR::vd, &SR::ft90d, &SR::ft90Rd, &SR::relSplit, [](const SR&) { return 0.0; },
+    [](const SR&) { return 0.0; });
 constexpr auto kOutside = Fields(&SR::ft90d, &SR::tefd, &SR::relTefd, &SR::st0d, &SR::relSt0d);
 constexpr auto kInside = Fields(&SR::ft90d, &SR::rad, &SR::relRad);
 
@@ -148,7 +149,8 @@ ZEV_API BOOL VLBK_SHEET_SetType(VLBKHANDLE session, int gruppen, int schnitt, do
         t.set = true;
         t.gruppen = gruppen;
         if (!((schnitt >= 10 && schnitt <= 12) || (schnitt >= 20 && schnitt <= 22))) {
-            s.Note("\"Schnitt\" " + std::to_string(schnitt) + " unknown: taken as a straight standing lap (10)");
+            s.Note("\"Schnitt\" " + std::to_string(schnitt) +
+                   " unknown: taken as a straight standing lap (10)");
             schnitt = 10;
         }
         t.schnitt = schnitt;

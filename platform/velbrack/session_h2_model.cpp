@@ -202,7 +202,8 @@ void CheckNotch(const SheetContext& x, SheetResult& r) {
     r.td = ShearStress(x.c.v, x.b, hef, x.kcr);
     r.zulTd = DesignStrength(x.in.beam, kFv, x.f);
     r.kv = NotchFactor(x.cls, 10 * x.h, 0.5, 10 * x.lap / 2, 0.0, true);
-    r.relTd = Utilisation(r.td, x.notes.NoteMissingStrength(r.kv * r.zulTd, "the shear strength at the notch"));
+    r.relTd =
+        Utilisation(r.td, x.notes.NoteMissingStrength(r.kv * r.zulTd, "the shear strength at the notch"));
 }
 
 // R-TP: EN 1995-1-1, 8.1.4 (eq. 8.4) at the lap end without reinforcement: a standing half
@@ -227,7 +228,9 @@ double ReinforcingFastenerRk(const SheetContext& x, double hef) {
     const double d = std::fabs(br.fastenerD);
     // screws driven from below cross the crack from the other side
     const double beyond = br.fastenerD < 0 ? x.h - hef : hef;
-    const double lef = 10 * std::min(beyond, br.length - (x.h - beyond));
+    // rods passed without a length are glued in over the whole height
+    const double length = kind == FastenerKind::GluedRod && br.length <= 0 ? x.h : br.length;
+    const double lef = 10 * std::min(beyond, length - (x.h - beyond));
     if (d <= 0 || lef <= 0) {
         x.notes.Note("lap joint: the reinforcing fasteners do not reach past the crack plane");
         return 0.0;
@@ -260,9 +263,11 @@ void CheckReinforcement(const SheetContext& x, SheetResult& r) {
         const double fk3d = x.f.kmod * kGlueLineStrength / x.f.gammaM;
         const double kmodPlate =
             ModificationFactor(x.in.norm, x.in.nad, br.plateKind, x.in.serviceIndex, x.c.loadClass);
-        const double ftd = kmodPlate * br.plateFt0k / MaterialPartialFactor(x.in.norm, x.in.nad, br.plateKind);
-        const GluedPlateCheck p = GluedPlates(r.ft90d, x.h, hef, br.plateWidth, br.plateThickness, fk3d,
-                                              x.notes.NoteMissingStrength(ftd, "the reinforcing plate's strength"));
+        const double ftd =
+            kmodPlate * br.plateFt0k / MaterialPartialFactor(x.in.norm, x.in.nad, br.plateKind);
+        const GluedPlateCheck p =
+            GluedPlates(r.ft90d, x.h, hef, br.plateWidth, br.plateThickness, fk3d,
+                        x.notes.NoteMissingStrength(ftd, "the reinforcing plate's strength"));
         r.tefd = p.glueStress;
         r.relTefd = p.relGlue;
         r.st0d = p.plateStress;
@@ -270,7 +275,8 @@ void CheckReinforcement(const SheetContext& x, SheetResult& r) {
     } else if (br.kind == 2) {
         const int n = std::max(br.count, 0);
         const bool screws = KindOfEngineType(br.fastenerType) == FastenerKind::Screw;
-        const double rd = x.f.kmod * ReinforcingFastenerRk(x, hef) / FastenerPartialFactor(x.in.norm, x.in.nad);
+        const double rd =
+            x.f.kmod * ReinforcingFastenerRk(x, hef) / FastenerPartialFactor(x.in.norm, x.in.nad);
         // EN 1995-1-1, 8.7.2(8): screws in a group act as n^0.9
         const double nef = screws ? AxialEffectiveNumber(n) : static_cast<double>(n);
         r.rad = n > 0 ? r.ft90d / n : r.ft90d;
@@ -287,7 +293,8 @@ void CheckLyingLap(const SheetContext& x, SheetResult& r, bool reinforced) {
     r.qz = x.c.v;
     const double pressing = std::max(x.c.v, 0.0);
     const double pulling = std::max(-x.c.v, 0.0);
-    const Bearing bearing = CompressionPerpendicular(pressing, x.b * x.lap, 1.0, DesignStrength(x.in.beam, kFc90, x.f));
+    const Bearing bearing =
+        CompressionPerpendicular(pressing, x.b * x.lap, 1.0, DesignStrength(x.in.beam, kFc90, x.f));
     r.pressung = bearing.stress;
     r.relPressung = bearing.utilisation;
     r.qAusklink = std::fabs(x.c.v);

@@ -20,11 +20,11 @@ namespace vlbk {
 
 struct SheetSetup {
     bool set = false;
-    int gruppen = 0;       // 0 one group, else two groups at "abstand"
-    int schnitt = 10;      // 10-12 standing, 20-22 lying
-    double abstand = 0;    // [cm]
-    bool verify = true;    // false: the group mode designs part of the group
-    int groupMode = 0;     // 0 spacings, 1 counts, 2 diameter
+    int gruppen = 0;     // 0 one group, else two groups at "abstand"
+    int schnitt = 10;    // 10-12 standing, 20-22 lying
+    double abstand = 0;  // [cm]
+    bool verify = true;  // false: the group mode designs part of the group
+    int groupMode = 0;   // 0 spacings, 1 counts, 2 diameter
 };
 
 struct SheetBracing {

@@ -33,7 +33,8 @@ double GluedRodAxialCapacity(double d, double lad, double fyk, double stressArea
     if (lad > 250) fk1k = lad <= 500 ? 5.25 - 0.005 * lad : 3.5 - 0.0015 * lad;
     fk1k = std::max(fk1k, 0.0);
     const double bond = std::numbers::pi * d * std::min(lad, 1000.0) * fk1k;
-    const double steel = fyk > 0 && stressArea > 0 ? fyk * stressArea : std::numeric_limits<double>::infinity();
+    const double steel =
+        fyk > 0 && stressArea > 0 ? fyk * stressArea : std::numeric_limits<double>::infinity();
     return std::min(bond, steel) / 1000;
 }
 

@@ -15,10 +15,10 @@ double TransverseTensionForce(double vd, double alpha);
 // NA.6.8.3 (eq. NA.61, NA.62): glued-on plates on both faces over the length l_r along the
 // grain, glued over the height h − h_ef above the crack.
 struct GluedPlateCheck {
-    double glueStress = 0;      // τ_ef,d = F_t,90,d / (2 (h − h_ef) l_r)
-    double relGlue = 0;         // τ_ef,d / f_k3,d
-    double plateStress = 0;     // σ_t,d = F_t,90,d / (2 t_r l_r)
-    double relPlate = 0;        // σ_t,d / f_t,d of the plate
+    double glueStress = 0;   // τ_ef,d = F_t,90,d / (2 (h − h_ef) l_r)
+    double relGlue = 0;      // τ_ef,d / f_k3,d
+    double plateStress = 0;  // σ_t,d = F_t,90,d / (2 t_r l_r)
+    double relPlate = 0;     // σ_t,d / f_t,d of the plate
 };
 // Sizes in cm; f_k3,d and f_t,d of the plate are design strengths [N/mm²]. A glue line or plate
 // without area gives an infinite stress: such a reinforcement carries nothing.

@@ -64,14 +64,14 @@ TEST(SheetSession, LyingLapAgainstHandCalculation) {
     // --- fasteners, EN 1995-1-1 8.2.2 (eq. 8.6), one shear plane, t1 = t2 = h/2 = 120 mm ---
     const double d = 12, rho = 350, t = 120;
     const double fh = 0.082 * (1 - 0.01 * d) * rho;          // 8.5.1.1 (eq. 8.32), α = 0
-    const double my = 0.3 * 360 * std::pow(d, 2.6);           // eq. 8.30, S235 f_u = 360
-    const double modeF = 1.15 * std::sqrt(2 * my * fh * d);   // (f), β = 1, dowels no rope effect
+    const double my = 0.3 * 360 * std::pow(d, 2.6);          // eq. 8.30, S235 f_u = 360
+    const double modeF = 1.15 * std::sqrt(2 * my * fh * d);  // (f), β = 1, dowels no rope effect
     const double modeD = 1.05 * fh * t * d / 3 * (std::sqrt(4 + 12 * my / (fh * d * t * t)) - 1);  // (d)
     ASSERT_LT(modeF, modeD);
     ASSERT_LT(modeF, fh * t * d / 2 * (std::sqrt(8.0) - 2));  // (c)
     const double rd = kKmod * modeF / 1000 / kGamma;          // 2.4.3 (eq. 2.17), per plane = per dowel
     const double nef = std::pow(3, 0.9) * std::pow(84 / (13 * d), 0.25);  // 8.5.1.1(4) (eq. 8.34)
-    const double relF = 18 / (nef * 2 * rd);                  // 8.1.2(4) (eq. 8.1)
+    const double relF = 18 / (nef * 2 * rd);                              // 8.1.2(4) (eq. 8.1)
     double db = -1, anzEffF = 0, anzEffS = 0, erfn = 0, relFOut = 0, rdOut = 0;
     int anzF = 0, anzS = 0;
     std::string diameter;
@@ -90,12 +90,12 @@ TEST(SheetSession, LyingLapAgainstHandCalculation) {
     double v[8] = {};
     VLBK_SHEET_GetResultsDiameterStresses(s, 0, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
                                           &text);
-    const double sigma0 = 10 * 18 / 115.2;                    // 6.1.2 (eq. 6.1)
+    const double sigma0 = 10 * 18 / 115.2;  // 6.1.2 (eq. 6.1)
     const double ft0d = kKmod * 0.4 * 14 / kGamma;
     EXPECT_NEAR(v[3], sigma0, kTol);
     EXPECT_NEAR(v[1], sigma0 / ft0d, kTol);
     const double fvd = kKmod * 4.0 / kGamma;
-    const double tau = 1.5 * 10 * 8 / (0.67 * 12 * 12);       // 6.1.7 (eq. 6.13) with k_cr 0.67
+    const double tau = 1.5 * 10 * 8 / (0.67 * 12 * 12);  // 6.1.7 (eq. 6.13) with k_cr 0.67
     EXPECT_NEAR(v[2], tau, kTol);
     EXPECT_NEAR(v[0], tau / fvd, kTol);
     // --- the tongue b × h/2 under N at e_N = h/4 and V at e_Q = half the lap (33.6 cm) ---
@@ -108,8 +108,8 @@ TEST(SheetSession, LyingLapAgainstHandCalculation) {
     EXPECT_NEAR(ex[2], 10 * 18 / 144.0 / ft0d + 1000 * exM / 288.0 / fmd, kTol);  // 6.2.3 (eq. 6.17)
     // --- the notch at the lap end, 6.5.2 (eq. 6.62): h 240, α 0.5, x 168 mm, k_n 5 ---
     double nb[9] = {};
-    VLBK_GetResultsWithoutBracing(s, 0, &nb[0], &nb[1], &nb[2], &nb[3], &nb[4], &nb[5], &nb[6], &nb[7], &nb[8],
-                                  &text);
+    VLBK_GetResultsWithoutBracing(s, 0, &nb[0], &nb[1], &nb[2], &nb[3], &nb[4], &nb[5], &nb[6], &nb[7],
+                                  &nb[8], &text);
     const double kv = 5 / (std::sqrt(240.0) * (0.5 + 0.8 * 168 / 240 * std::sqrt(2 - 0.25)));
     EXPECT_NEAR(nb[0], tau, kTol);
     EXPECT_NEAR(nb[1], fvd, kTol);
@@ -121,10 +121,10 @@ TEST(SheetSession, LyingLapAgainstHandCalculation) {
     double o[5] = {};
     VLBK_GetResultsWithOutsideBracing(s, 0, &o[0], &o[1], &o[2], &o[3], &o[4], &text);
     EXPECT_NEAR(o[0], ft90d, kTol);
-    EXPECT_NEAR(o[1], 10 * ft90d / (2 * 12 * 20), kTol);                             // glue line
-    EXPECT_NEAR(o[2], 10 * ft90d / (2 * 12 * 20) / (kKmod * 0.75 / kGamma), kTol);   // f_k3,k 0.75
-    EXPECT_NEAR(o[3], 10 * ft90d / (2 * 2.7 * 20), kTol);                            // plates
-    EXPECT_NEAR(o[4], 10 * ft90d / (2 * 2.7 * 20) / (kKmod * 26 / 1.2), kTol);       // LVL γ_M 1.2
+    EXPECT_NEAR(o[1], 10 * ft90d / (2 * 12 * 20), kTol);                            // glue line
+    EXPECT_NEAR(o[2], 10 * ft90d / (2 * 12 * 20) / (kKmod * 0.75 / kGamma), kTol);  // f_k3,k 0.75
+    EXPECT_NEAR(o[3], 10 * ft90d / (2 * 2.7 * 20), kTol);                           // plates
+    EXPECT_NEAR(o[4], 10 * ft90d / (2 * 2.7 * 20) / (kKmod * 26 / 1.2), kTol);      // LVL γ_M 1.2
     double other[6] = {};
     VLBK_GetOtherResults1(s, 0, &other[0], &other[1], &other[2], &other[3], &other[4], &other[5], &text);
     EXPECT_NEAR(other[0], 8, kTol);
@@ -150,8 +150,8 @@ TEST(SheetSession, WithoutReinforcementTheNotchAndTheSplittingGovern) {
     std::string text;
     double other[6] = {}, ly[8] = {}, nb[9] = {};
     VLBK_GetOtherResults1(s, 1, &other[0], &other[1], &other[2], &other[3], &other[4], &other[5], &text);
-    VLBK_GetResultsWithoutBracing(s, 1, &nb[0], &nb[1], &nb[2], &nb[3], &nb[4], &nb[5], &nb[6], &nb[7], &nb[8],
-                                  &text);
+    VLBK_GetResultsWithoutBracing(s, 1, &nb[0], &nb[1], &nb[2], &nb[3], &nb[4], &nb[5], &nb[6], &nb[7],
+                                  &nb[8], &text);
     VLBK_SHEET_GetResultsDiameterLyingSheet(s, 1, &ly[0], &ly[1], &ly[2], &ly[3], &ly[4], &ly[5], &ly[6],
                                             &ly[7], &text);
     EXPECT_NEAR(other[3], 8 / other[2], kTol);
@@ -176,7 +176,7 @@ TEST(SheetSession, InsideScrewsTakeTheTensionAcrossTheCrack) {
     // 8.7.2 (eq. 8.38 with A1): l_ef = min(120, 220 − 120) = 100 mm beyond the crack
     const double fax = 0.52 * std::pow(8, -0.5) * std::pow(100, -0.1) * std::pow(350, 0.8);
     const double withdrawal = fax * 8 * 100;  // α = 90°, k_d = min(d/8, 1) = 1
-    const double head = 10.5 * 15 * 15;         // f_head,k d_h² at ρ_k = ρ_a = 350
+    const double head = 10.5 * 15 * 15;       // f_head,k d_h² at ρ_k = ρ_a = 350
     const double steel = 400 * 3.141592653589793 * 5.6 * 5.6 / 4;
     const double rk = std::min({withdrawal, head, steel}) / 1000;
     EXPECT_NEAR(in[2], ft90d / (std::pow(4, 0.9) * kKmod * rk / kGamma), kTol);  // 8.7.2(8): n^0.9
@@ -198,15 +198,15 @@ TEST(SheetSession, StandingLapHasNoLyingResults) {
     for (double x : ly) EXPECT_EQ(x, 0.0);
     VLBK_SHEET_GetResultsDiameterExcenterStresses(s, 0, &ex[0], &ex[1], &ex[2], &ex[3], &text);
     EXPECT_EQ(ex[0], 0.0);
-    VLBK_GetResultsWithoutBracing(s, 0, &nb[0], &nb[1], &nb[2], &nb[3], &nb[4], &nb[5], &nb[6], &nb[7], &nb[8],
-                                  &text);
+    VLBK_GetResultsWithoutBracing(s, 0, &nb[0], &nb[1], &nb[2], &nb[3], &nb[4], &nb[5], &nb[6], &nb[7],
+                                  &nb[8], &text);
     EXPECT_EQ(nb[3], 0.0);
     double area = 0, inertia = 0, modulus = 0;
     VLBK_GetResultsDiameterSection(s, 0, 1, &area, &inertia, &modulus, &text);
     EXPECT_NEAR(area, 6 * (24 - 2 * 1.2), kTol);  // the half b/2 = 6 cm, two rows of holes across h
     double st[8] = {};
-    VLBK_SHEET_GetResultsDiameterStresses(s, 0, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], &st[6], &st[7],
-                                          &text);
+    VLBK_SHEET_GetResultsDiameterStresses(s, 0, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], &st[6],
+                                          &st[7], &text);
     EXPECT_NEAR(st[6] - st[4], 2 * 1000 * 1.0 / modulus, kTol);  // N/A ± M/W
     VLBK_CloseSession(s);
 }
