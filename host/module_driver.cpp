@@ -134,13 +134,21 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     report.loadCases =
         static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
     const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
-    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
-        const std::string key = ZVDOM_GetAttrNameByHandle(a);
-        if (key.rfind("rel", 0) != 0) continue;
-        const double value = ZVDOM_GetDouble(governing, key);
-        report.utilisations.push_back({key, value});
-        // a value that is not a number is no verdict: it must not drop out of the largest
-        if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
+    // the set's own values, then those of its fastener groups ("Erg_0", "Erg_1", ...)
+    std::vector<std::pair<ZVHANDLE, std::string>> holders{{governing, ""}};
+    for (ZVHANDLE e = ZVDOM_GetFirstChild(governing); e; e = ZVDOM_GetNextChild(e)) {
+        const std::string name = ZVDOM_GetElementName(e);
+        if (name.rfind("Erg_", 0) == 0) holders.emplace_back(e, name + "/");
+    }
+    for (const auto& [holder, prefix] : holders) {
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(holder); a; a = ZVDOM_GetNextAttrHandle(a)) {
+            const std::string key = ZVDOM_GetAttrNameByHandle(a);
+            if (key.rfind("rel", 0) != 0) continue;
+            const double value = ZVDOM_GetDouble(holder, key);
+            report.utilisations.push_back({prefix + key, value});
+            // a value that is not a number is no verdict: it must not drop out of the largest
+            if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
+        }
     }
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
         report.messages.push_back(ZVDOM_GetString(e, "Message"));

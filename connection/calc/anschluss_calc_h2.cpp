@@ -17,8 +17,8 @@ std::string LapCannotCalculate(const std::string& reason) {
 }
 
 // The result queries of one set, in call order, with the keys of their outputs.
-SResultSet ReadLapResultSet(VLBKHANDLE s, int n, bool lying, int bracing, const std::vector<std::string>& diameters,
-                            std::string& text) {
+SResultSet ReadLapResultSet(VLBKHANDLE s, int n, bool lying, int bracing,
+                            const std::vector<std::string>& diameters, std::string& text) {
     SResultSet r;
     constexpr const char* kGroup = "Erg_0";
     double a[9] = {};
@@ -31,14 +31,16 @@ SResultSet ReadLapResultSet(VLBKHANDLE s, int n, bool lying, int bracing, const 
     std::string diameter;
     VLBK_GetResultsDiameterGroup(s, n, &db, &diameter, &anzF, &anzS, &anzEffF, &anzEffS, &erfn, &relF, &rd,
                                  &text);
-    r.AddIntTo(kGroup, "Durchm", diameter.empty() ? -1 : CFamilyBase::FindStringContaining(diameters, diameter));
+    r.AddIntTo(kGroup, "Durchm",
+               diameter.empty() ? -1 : CFamilyBase::FindStringContaining(diameters, diameter));
     r.AddTextTo(kGroup, "db", Format("M %.0lf", db));
     r.AddIntTo(kGroup, "AnzF", anzF);
     r.AddIntTo(kGroup, "AnzS", anzS);
     r.AddTo(kGroup, {{"AnzEffF", anzEffF}, {"AnzEffS", anzEffS}, {"erfn", erfn}, {"relF", relF}, {"Rd", rd}});
     VLBK_GetResultsDiameterSection(s, n, 1, &a[0], &a[1], &a[2], &text);
     r.AddTo(kGroup, {{"A_Seite", a[0]}, {"I_Seite", a[1]}, {"W_Seite", a[2]}});
-    VLBK_SHEET_GetResultsDiameterStresses(s, n, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &text);
+    VLBK_SHEET_GetResultsDiameterStresses(s, n, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7],
+                                          &text);
     r.AddTo(kGroup, {{"rel_Schub0", a[0]},
                      {"rel_Sigma0", a[1]},
                      {"Schub0", a[2]},
@@ -77,9 +79,10 @@ SResultSet ReadLapResultSet(VLBKHANDLE s, int n, bool lying, int bracing, const 
     double governing = splitting;
     for (const SResultSet::SValue& v : r.values) {
         const std::string key = v.key;
-        const bool counts = key == "relF" || key == "rel_Schub0" || key == "rel_Sigma0" || key == "rel_Sigma1" ||
-                            key == "rel_tefd" || key == "rel_st0d" || key == "rel_Rad" || key == "relPressung" ||
-                            key == "relQ_A" || key == "relZug" || key == "relKomb";
+        const bool counts = key == "relF" || key == "rel_Schub0" || key == "rel_Sigma0" ||
+                            key == "rel_Sigma1" || key == "rel_tefd" || key == "rel_st0d" ||
+                            key == "rel_Rad" || key == "relPressung" || key == "relQ_A" || key == "relZug" ||
+                            key == "relKomb";
         if (counts && !(v.value <= governing)) governing = v.value;
     }
     r.governing = governing;
@@ -96,19 +99,21 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
         return Refuse(LapCannotCalculate(AnschlussText("die Position ist unvollständig.")));
     // 1. what the calculation needs must be there before anything is written
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    const std::string missing = FirstMissingChild(input, {"anschluss", "balken", CVerbind::GetGroupElementName(20)});
+    const std::string missing =
+        FirstMissingChild(input, {"anschluss", "balken", CVerbind::GetGroupElementName(20)});
     if (!missing.empty())
-        return Refuse(
-            LapCannotCalculate(AnschlussText("das Eingabeelement \"") + missing + AnschlussText("\" fehlt.")));
+        return Refuse(LapCannotCalculate(AnschlussText("das Eingabeelement \"") + missing +
+                                         AnschlussText("\" fehlt.")));
     const std::vector<SLoadCaseChild> cases = LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"));
     if (cases.empty()) return Refuse(LapCannotCalculate(AnschlussText("es ist kein Lastfall vorhanden.")));
     const bool native = m_bNative != 0;
     for (const SLoadCaseChild& lc : cases)
-        for (const char* key : native ? std::vector<const char*>{"Nb", "Qz", "My"} : std::vector<const char*>{"N", "Q", "M"})
+        for (const char* key :
+             native ? std::vector<const char*>{"Nb", "Qz", "My"} : std::vector<const char*>{"N", "Q", "M"})
             if (!std::isfinite(ZVDOM_GetDouble(lc.element, key)))
-                return Refuse(LapCannotCalculate(AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
-                                              std::to_string(lc.index + 1) +
-                                              AnschlussText(" ist keine endliche Zahl.")));
+                return Refuse(LapCannotCalculate(
+                    AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
+                    std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl.")));
     const int schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
     const bool lying = schnitt > 19;
     // the member and the reinforcement, checked before anything is written
@@ -128,8 +133,8 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
         std::vector<std::string> materials;
         GetMemberMaterials(materials);
         if (reinforcement.Mat < 0 || reinforcement.Mat >= static_cast<int>(materials.size()))
-            return Refuse(
-                LapCannotCalculate(AnschlussText("der Werkstoff der Querzugverstärkung ist nicht in der Liste.")));
+            return Refuse(LapCannotCalculate(
+                AnschlussText("der Werkstoff der Querzugverstärkung ist nicht in der Liste.")));
         plate = materials[static_cast<std::size_t>(reinforcement.Mat)];
     }
     // 2.
@@ -161,7 +166,8 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
         // 10. the tensile strength at the lap, for this calculation only
         const double ft0k = beam.ZulZugP;
         if (Norm == 1 || (Norm == 2 && NAD == 1))
-            beam.ZulZugP *= group.IsGluedIn() || group.IsDowel() || group.IsConnector() ? 0.4 : 0.6666666666666666;
+            beam.ZulZugP *=
+                group.IsGluedIn() || group.IsDowel() || group.IsConnector() ? 0.4 : 0.6666666666666666;
         // 11.
         SetBeam(s, 0, 0);
         beam.ZulZugP = ft0k;
@@ -182,7 +188,8 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
             CVerbind& screws = reinforcement.Gruppe;
             int grade = 0;
             screws.GetSteelStrength(&grade);
-            VLBK_SetInsideBracingValues(s, screws.GetEngineType(), 20 * screws.GetRadius(), screws.AnzF, grade);
+            VLBK_SetInsideBracingValues(s, screws.GetEngineType(), 20 * screws.GetRadius(), screws.AnzF,
+                                        grade);
             double v[6] = {};
             screws.LoadFastenerGeometry(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
             VLBK_SetInsideBracingValues2(s, v[2], v[1]);
@@ -203,10 +210,11 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
             sets.push_back(ReadLapResultSet(s, i, lying, bracing, group.m_Diameters, text));
         const std::string nonFinite = FirstNonFinite(sets);
         if (!nonFinite.empty())
-            return Refuse(LapCannotCalculate(AnschlussText("das Ergebnis \"") + nonFinite +
-                                          AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
-                                                        "überschritten oder nicht berechenbar).") +
-                                          EngineNotes(text)));
+            return Refuse(
+                LapCannotCalculate(AnschlussText("das Ergebnis \"") + nonFinite +
+                                   AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
+                                                 "überschritten oder nicht berechenbar).") +
+                                   EngineNotes(text)));
         WriteResultSets(sets);
         m_strEngineReport = text;
         return TRUE;

@@ -27,7 +27,10 @@ CBlatt::CBlatt() {
 
 std::array<std::pair<int, int*>, 4> CBlatt::OutputBits() {
     // 0x08 is skipped
-    return {{{0x10, &m_bOnlyGoverning}, {0x04, &m_bDrawGeometry}, {0x02, &m_bDrawLoads}, {0x01, &m_bMaterialValues}}};
+    return {{{0x10, &m_bOnlyGoverning},
+             {0x04, &m_bDrawGeometry},
+             {0x02, &m_bDrawLoads},
+             {0x01, &m_bMaterialValues}}};
 }
 
 std::span<const char* const> CBlatt::TemplateElements() {
@@ -96,9 +99,11 @@ void CBlatt::CalcMinDistances() {
         const CH245Load& l = m_loads[i];
         const double n = l.Nb.GetValue(), v = l.Qz.GetValue(), m = l.My.GetValue();
         if (n == 0 && v == 0 && m == 0) continue;
-        m_group.m_dForceAngle1 = m_group.m_dForceAngle1b = m_group.m_dForceAngle2 = m_group.m_dForceAngle2b = 0;
+        m_group.m_dForceAngle1 = m_group.m_dForceAngle1b = m_group.m_dForceAngle2 = m_group.m_dForceAngle2b =
+            0;
         if (twoGroups) {
-            m_group.SetInternalForces(0.6 * n, 0.6 * std::fabs(v) + 100 * std::fabs(m) / Abstand.GetValue(), 0.0);
+            m_group.SetInternalForces(0.6 * n, 0.6 * std::fabs(v) + 100 * std::fabs(m) / Abstand.GetValue(),
+                                      0.0);
         } else {
             m_group.SetInternalForces(n, v, Nachweis ? m : 0.0);
         }
@@ -207,7 +212,8 @@ void CBlatt::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double versio
     // the rows centred across the lap
     m_group.ars = (RowWidth() - (m_group.AnzS - 1) * m_group.aus.GetValue()) / 2;
     // 6.6
-    if (ZVDOM_DoesAttributeExist(anschluss, "Gruppen")) Gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
+    if (ZVDOM_DoesAttributeExist(anschluss, "Gruppen"))
+        Gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
     // 6.7
     if (IsUprightLap()) {
         m_group.SetMemberSize(true, balken.b.GetValue() / 2, balken.h.GetValue());

@@ -8,8 +8,8 @@
 
 #include <array>
 #include <span>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "connection/calc/verstaerkung.h"

@@ -14,7 +14,8 @@ BOOL CheckConnectionInput(ZVHANDLE document, CPlauCtrlV2* list) {
         check.Check(input, input, &messages, 1);
     }
     if (list == nullptr)
-        return std::none_of(messages.begin(), messages.end(), [](const CPlausiMessages& m) { return m.m_bError; });
+        return std::none_of(messages.begin(), messages.end(),
+                            [](const CPlausiMessages& m) { return m.m_bError; });
     list->RemoveAllMessages();
     for (const CPlausiMessages& m : messages) {
         list->AddMessage(m.m_bError ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning,

@@ -39,7 +39,8 @@ protected:
         calc.m_hResult = p.result;
         calc.progname = "ZARN";
         calc.modulename = "H2";
-        calc.SetCode(static_cast<int>(ZVDOM_GetInt(p.input, "Norm")), static_cast<int>(ZVDOM_GetInt(p.input, "NAD")));
+        calc.SetCode(static_cast<int>(ZVDOM_GetInt(p.input, "Norm")),
+                     static_cast<int>(ZVDOM_GetInt(p.input, "NAD")));
         calc.m_bNative = 1;
         calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
     }
@@ -60,30 +61,30 @@ TEST_F(LapJoint, SampleStoresTheIndexOfItsPlateMaterial) {
     EXPECT_EQ(materials[static_cast<std::size_t>(mat)], "FSH LVL 48 P");
 }
 
-// Hand calculation of load case 1 (N = 18 kN, V = 8 kN, medium term: k_mod 0.8, γ_M 1.3).
+// Hand calculation of load case 1 (N = 18 kN, V = 3 kN, medium term: k_mod 0.8, γ_M 1.3).
 TEST_F(LapJoint, SampleMatchesHandCalculation) {
     LapSample p;
     CAnschlussCalc calc;
     Prepare(calc, p);
     ASSERT_TRUE(calc.CalculateLapJoint()) << calc.m_strFailure;
     EXPECT_EQ(ZVDOM_GetInt(p.result, "maxLF"), 2);
-    const double kmod = 0.8, gamma = 1.3;
+    const double kmod = 0.8, gamma = 1.3, v = 3;
     const double d = 12, t = 120;
-    const double fh = 0.082 * (1 - 0.01 * d) * 350;                               // 8.5.1.1 (eq. 8.32)
-    const double my = 0.3 * 360 * std::pow(d, 2.6);                                // eq. 8.30
-    const double rk = std::min(1.15 * std::sqrt(2 * my * fh * d),                 // 8.2.2 (f)
-                               fh * t * d);                                        // (a), t1 = h/2
-    const double rd = kmod * rk / 1000 / gamma;                                    // eq. 2.17
-    const double nef = std::pow(3, 0.9) * std::pow(84 / (13 * d), 0.25);          // eq. 8.34
+    const double fh = 0.082 * (1 - 0.01 * d) * 350;                       // 8.5.1.1 (eq. 8.32)
+    const double my = 0.3 * 360 * std::pow(d, 2.6);                       // eq. 8.30
+    const double rk = std::min(1.15 * std::sqrt(2 * my * fh * d),         // 8.2.2 (f)
+                               fh * t * d);                               // (a), t1 = h/2
+    const double rd = kmod * rk / 1000 / gamma;                           // eq. 2.17
+    const double nef = std::pow(3, 0.9) * std::pow(84 / (13 * d), 0.25);  // eq. 8.34
     const double ft0d = kmod * 0.4 * 14.5 / gamma;  // German annex: 0.4 f_t,0,k beside dowels
     const double fvd = kmod * 4.0 / gamma, fmd = kmod * 24 / gamma, fc90d = kmod * 2.5 / gamma;
-    const double an = 12 * (12 - 2 * 1.2);                                         // R-NET
-    const double tau = 1.5 * 10 * 8 / (0.67 * 12 * 12);                            // 6.1.7, k_cr 0.67
+    const double an = 12 * (12 - 2 * 1.2);               // R-NET
+    const double tau = 1.5 * 10 * v / (0.67 * 12 * 12);  // 6.1.7, k_cr 0.67
     const double lap = 2 * 8.4 + 2 * 8.4;
-    const double exM = (18 * 24 / 4.0 + 8 * lap / 2) / 100;
+    const double exM = (18 * 24 / 4.0 + v * lap / 2) / 100;
     const double kv = 5 / (std::sqrt(240.0) * (0.5 + 0.8 * (10 * lap / 2) / 240 * std::sqrt(2 - 0.25)));
-    const double ft90d = 1.3 * 8 * (3 * 0.25 - 2 * 0.125);                         // NA.6.8
-    const double ftdPlate = kmod * 35 / 1.2;                                       // LVL, Table 2.3
+    const double ft90d = 1.3 * v * (3 * 0.25 - 2 * 0.125);  // NA.6.8
+    const double ftdPlate = kmod * 35 / 1.2;                // LVL, Table 2.3
     struct Row {
         bool group;
         const char* key;
@@ -93,21 +94,21 @@ TEST_F(LapJoint, SampleMatchesHandCalculation) {
         {true, "Rd", rd},
         {true, "AnzEffF", nef},
         {true, "AnzEffS", 2},
-        {true, "relF", 18 / (nef * 2 * rd)},                                       // eq. 8.1
+        {true, "relF", 18 / (nef * 2 * rd)},  // eq. 8.1
         {true, "A_Seite", an},
         {true, "Sigma0", 10 * 18 / an},
-        {true, "rel_Sigma0", 10 * 18 / an / ft0d},                                 // 6.1.2
+        {true, "rel_Sigma0", 10 * 18 / an / ft0d},  // 6.1.2
         {true, "rel_Schub0", tau / fvd},
         {true, "exQ", lap / 2},
         {true, "exM", exM},
-        {true, "rel_Sigma1", 10 * 18 / 144.0 / ft0d + 1000 * exM / 288 / fmd},     // 6.2.3
-        {true, "relPressung", 10 * 8 / (12 * lap) / fc90d},                         // 6.1.5
-        {true, "relQ_A", tau / fvd},  // reinforced: k_v = 1
-        {true, "relZug", 0},          // a pressing shear, dowels not pulled
-        {true, "Qz", 8},
+        {true, "rel_Sigma1", 10 * 18 / 144.0 / ft0d + 1000 * exM / 288 / fmd},  // 6.2.3
+        {true, "relPressung", 10 * v / (12 * lap) / fc90d},                     // 6.1.5
+        {true, "relQ_A", tau / fvd},                                            // reinforced: k_v = 1
+        {true, "relZug", 0},  // a pressing shear, dowels not pulled
+        {true, "Qz", v},
         {false, "kv", kv},
-        {false, "relTd", tau / (kv * fvd)},                                        // 6.5.2 (eq. 6.60)
-        {false, "Vd", 8},
+        {false, "relTd", tau / (kv * fvd)},  // 6.5.2 (eq. 6.60)
+        {false, "Vd", v},
         {false, "Ft90d", ft90d},
         {false, "rel_tefd", 10 * ft90d / (2 * 12 * 20) / (kmod * 0.75 / gamma)},
         {false, "rel_st0d", 10 * ft90d / (2 * 2.7 * 20) / ftdPlate},
@@ -116,6 +117,7 @@ TEST_F(LapJoint, SampleMatchesHandCalculation) {
         const ZVHANDLE e = r.group ? Group(p, 1) : Set(p, 1);
         EXPECT_NEAR(ZVDOM_GetDouble(e, r.key), r.expected, 1e-3) << r.key;
     }
+    EXPECT_LE(ZVDOM_GetDouble(Set(p, 1), "relTd"), 1.0);  // the notch holds without its reinforcement
     EXPECT_EQ(ZVDOM_GetInt(Group(p, 1), "AnzF"), 3);
     EXPECT_EQ(ZVDOM_GetInt(Group(p, 1), "Durchm"), 2);  // "12 mm" in the dowels' list
     // set 0 is the governing case, the medium-term one
@@ -199,8 +201,8 @@ TEST_F(LapJoint, LyingResultsOnlyForLyingLaps) {
         CAnschlussCalc calc;
         Prepare(calc, p);
         ASSERT_TRUE(calc.CalculateLapJoint()) << calc.m_strFailure;
-        for (const char* key : {"Pressung", "relPressung", "Q_Ausklink", "relQ_A", "zulZug", "relZug", "relKomb",
-                                "Qz"})
+        for (const char* key :
+             {"Pressung", "relPressung", "Q_Ausklink", "relQ_A", "zulZug", "relZug", "relKomb", "Qz"})
             EXPECT_EQ(ZVDOM_DoesAttributeExist(Group(p, 1), key), schnitt == 20 ? TRUE : FALSE) << key;
     }
 }
