@@ -413,13 +413,3 @@ SHangerBoltSteel HangerBoltSteel(int norm, const std::string& strapSteel) {
     if (norm == 0) return {"Stahl St37", 112.0};
     return {strapSteel, SteelDesignValues(norm, 0, strapSteel).o3};
 }
-
-int CAnschlussCalc::GetMemberMaterials(std::vector<std::string>& list) const {
-    list.clear();
-    std::vector<std::string> timber, sheathing;
-    const int a = FillMaterialList("Holz", "Natur- u. Brettschichtholz", timber, "H7", true);
-    const int b = FillSheathingList(sheathing, true);
-    list = timber;
-    list.insert(list.end(), sheathing.begin(), sheathing.end());
-    return a + b;
-}

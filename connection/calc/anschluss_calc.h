@@ -113,7 +113,6 @@ public:
     // The number of the last load case that carries a load (0 when none).
     int SetLoadCases(VLBKHANDLE session, ZVHANDLE element, BYTE absQ);
     SSteelValues GetSteelValues(int loadClass, const std::string& steel) const;
-    int GetMemberMaterials(std::vector<std::string>& list) const;
 
     // --- per-type calculations ---
     BOOL CalculateHanger();

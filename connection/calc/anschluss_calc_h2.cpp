@@ -122,9 +122,7 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
     if (!(beam.b.GetValue() > 0 && beam.h.GetValue() > 0))
         return Refuse(LapCannotCalculate(AnschlussText("der Querschnitt des Balkens hat keine Fläche.")));
     CVerstaerkung reinforcement;
-    reinforcement.Gruppe.SetCode(Norm, NAD);
-    reinforcement.Gruppe.SetSystem(10);
-    reinforcement.Gruppe.SetMaterials(beam.Mat, beam.Mat);
+    reinforcement.Prepare(Norm, NAD, beam.Mat);
     reinforcement.ReadData(input, 0.0, "Verstaerkung", true);
     if (reinforcement.brac < 0 || reinforcement.brac > 1 || reinforcement.out < 0 || reinforcement.out > 1)
         return Refuse(LapCannotCalculate(AnschlussText("die Art der Querzugverstärkung ist unbekannt.")));
