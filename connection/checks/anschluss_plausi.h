@@ -4,7 +4,7 @@
 // numbered text of the design base's table with the input it points at. It writes no
 // document and shows nothing; the calculation and the connection dialogs use the list.
 //
-// Built so far: the hanger H1. A type whose check is not built yet answers like an
+// Built so far: the hanger H1 and the lap joint H2. A type whose check is not built yet answers like an
 // unknown type (FALSE, no message).
 #pragma once
 
@@ -48,6 +48,7 @@ public:
     BOOL Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads);
 
     BOOL CheckH1(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH2(CPlausiMessageList& messages, BOOL bWithLoads);
 
     // Bits telling whether the full-thread screw product of group g may join members a and
     // b: 1 service class 3, 2 a material kind not admitted, 4 fewer than 2 active

@@ -72,11 +72,13 @@ void ValueRow(const std::string& label, const std::string& symbol, const std::st
 // user's choice to leave out k_cr.
 void LoadCaseNotes(const CAnschlussOutput& w, ZVHANDLE load, ZVHANDLE anschluss) {
     if (load != 0 && ZVDOM_GetInt(load, w.IsNative() ? "HZ" : "kled") >= 10)
-        Paragraph(0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
-                       "T1 5.1.6 erhöht."));
+        Paragraph(0,
+                  T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
+                    "T1 5.1.6 erhöht."));
     if (ZVDOM_GetInt(anschluss, "keinKCR") == 1)
-        Paragraph(0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                       "berücksichtigt."));
+        Paragraph(0,
+                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                    "berücksichtigt."));
 }
 
 void GroupForceRows(CAnschlussOutput& w, const SLapPass& p) {
@@ -92,7 +94,8 @@ void GroupForceRows(CAnschlussOutput& w, const SLapPass& p) {
     const bool grouped = p.gruppen != 0;
     if (grouped) {
         row(Label("Effektive Querkraft"),
-            Format("\\ql %s %s", T("eff.").c_str(), w.Norm == 0 ? "Q" : "V{\\sub d}"), p.Set("effQ"), "\\ql kN");
+            Format("\\ql %s %s", T("eff.").c_str(), w.Norm == 0 ? "Q" : "V{\\sub d}"), p.Set("effQ"),
+            "\\ql kN");
         row(Label("Kraft-Faser-Winkel"), "\\ql \\f2 a", p.Set("KFW2"), "\\ql °");
     }
     row(Label(grouped ? "Kraft je Gruppe" : "max. Kraft im Verbindungsmittel"),
@@ -111,7 +114,8 @@ void DesignResultLines(CAnschlussOutput& w, const SLapPass& p, double governing)
         if (ZVDOM_GetInt(p.group, "AnzF") > 1)
             Paragraph(0, TF(" - %s: a{\\sub 1} = %.1lf cm", T("untereinander parallel zur Faser").c_str(),
                             p.Group("aup")));
-        Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(), p.Group("arp")));
+        Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
+                        p.Group("arp")));
         if (ZVDOM_GetInt(p.group, "AnzS") > 1)
             Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm", T("untereinander senkrecht zur Faser").c_str(),
                             p.Group("aus")));
@@ -132,7 +136,8 @@ void DesignResultLines(CAnschlussOutput& w, const SLapPass& p, double governing)
             Paragraph(0, TF("%s: %s\r\n", T("Max. möglicher Durchmesser").c_str(), diameter.c_str()));
         }
         if (g.IsConnector())
-            Paragraph(0, Format("Durchmesser Sicherungsbolzen: %s\r\n", ZVDOM_GetString(p.group, "db").c_str()));
+            Paragraph(0,
+                      Format("Durchmesser Sicherungsbolzen: %s\r\n", ZVDOM_GetString(p.group, "db").c_str()));
     }
     EmptyParagraphs(1);
 }
@@ -176,42 +181,47 @@ void LyingShearTable(CAnschlussOutput& w, const SLapPass& p) {
     Paragraph(0, T("Nachweis der Verbindungsmittel auf Abscheren:"));
     SixColumns();
     ValueRow(Label("max. Scherkraft i. d. Verb.-m."),
-             Format("\\ql %s", CodeSymbol(w, "vorh. F", "F{\\sub d}").c_str()), Format("\\qc %.2lf", p.Set("vorhF")),
-             "\\qc kN", 1);
+             Format("\\ql %s", CodeSymbol(w, "vorh. F", "F{\\sub d}").c_str()),
+             Format("\\qc %.2lf", p.Set("vorhF")), "\\qc kN", 1);
     ValueRow(Label("Durchmesser"), "\\ql d", "\\qc " + DiameterAt(w.Group(0), DiameterIndex(w, p)), "", 2);
     ValueRow(TF("\\ql %s", T("effektive Anzahl:").c_str()), "\\ql n{\\sub eff}",
              Format("\\qc %.2lf", p.Group("AnzEffF") * p.Group("AnzEffS")), "", 2);
-    ValueRow(Label("aufnehmbare Scherkraft"), "\\ql R{\\sub d}", Format("\\qc %.2lf", p.Group("Rd")), "\\qc kN", 1);
+    ValueRow(Label("aufnehmbare Scherkraft"), "\\ql R{\\sub d}", Format("\\qc %.2lf", p.Group("Rd")),
+             "\\qc kN", 1);
     VerificationRow(w, Label("Auslastung"), TF("\\ql %s R{\\sub d}", T("rel.").c_str()), p.Group("relF"));
     EndTable();
 
     Paragraph(0, T("Nachweis der Spannung im Nettoquerschnitt:"));
     SixColumns();
-    ValueRow(Label("Nettoquerschnitt"), "\\ql A{\\sub n}", Format("\\qc %.1lf", p.Group("A_Seite")), "\\qc cm²", 1);
+    ValueRow(Label("Nettoquerschnitt"), "\\ql A{\\sub n}", Format("\\qc %.1lf", p.Group("A_Seite")),
+             "\\qc cm²", 1);
     ValueRow(Label("Normalspannung"), "\\ql {\\f2 s}{\\sub 0,d}", Format("\\qc %.3lf", p.Group("Sigma0")),
              "\\qc N/mm²", 1);
-    VerificationRow(w, Label("Auslastung inf. Normalkraft"), TF("\\ql %s {\\f2 s}{\\sub 0,d}", T("rel.").c_str()),
-                    p.Group("rel_Sigma0"));
+    VerificationRow(w, Label("Auslastung inf. Normalkraft"),
+                    TF("\\ql %s {\\f2 s}{\\sub 0,d}", T("rel.").c_str()), p.Group("rel_Sigma0"));
     EndTable();
 
     Paragraph(0, T("Nachweis des Blattes unter Querdruck:"));
     SixColumns();
     const double pressure = p.Group("relPressung");
     ValueRow(Label("Maßgebende Querkraft"), Format("\\ql %s", CodeSymbol(w, "vorh. Q", "V{\\sub d}").c_str()),
-             pressure < 0.0001 ? std::string("\\qc 0.00") : Format("\\qc %.2lf", p.Group("Qz")), "\\qc kN", 1);
-    VerificationRow(w, Label("Querpressung Holz"),
-                    Format("\\ql %s %s", T("rel.").c_str(), w.Norm == 0 ? "{\\f2 s}{\\sub s}" : "{\\f2 s}{\\sub c,90,d}"),
-                    pressure);
+             pressure < 0.0001 ? std::string("\\qc 0.00") : Format("\\qc %.2lf", p.Group("Qz")), "\\qc kN",
+             1);
+    VerificationRow(
+        w, Label("Querpressung Holz"),
+        Format("\\ql %s %s", T("rel.").c_str(), w.Norm == 0 ? "{\\f2 s}{\\sub s}" : "{\\f2 s}{\\sub c,90,d}"),
+        pressure);
     if (p.Group("relQ_A") != -1.0)
         VerificationRow(w, Label("Schub in der Ausklinkung"),
                         Format("\\ql %s %s", T("rel.").c_str(), w.Norm == 0 ? "Q" : "{\\f2 t}{\\sub d}"),
                         p.Group("relQ_A"));
     CVerbind& g = w.Group(0);
     VerificationRow(w, Label(g.IsScrew() ? "Herausziehen d. Schrauben" : "Zug Verbindungsmittel"),
-                    Format("\\ql %s %s", T("rel.").c_str(), w.Norm == 0 ? "N" : "N{\\sub ax,d}"), p.Group("relZug"));
+                    Format("\\ql %s %s", T("rel.").c_str(), w.Norm == 0 ? "N" : "N{\\sub ax,d}"),
+                    p.Group("relZug"));
     if ((g.IsScrew() || g.IsGluedIn()) && p.Group("relKomb") != 0)
-        VerificationRow(w, Label("Kombinierte Beanspruchung"), TF("\\ql %s{\\f2 s}{\\sub k}", T("rel.").c_str()),
-                        p.Group("relKomb"));
+        VerificationRow(w, Label("Kombinierte Beanspruchung"),
+                        TF("\\ql %s{\\f2 s}{\\sub k}", T("rel.").c_str()), p.Group("relKomb"));
     EndTable();
 }
 
@@ -255,22 +265,28 @@ void LyingTransverseTension(CAnschlussOutput& w, const SLapPass& p) {
     EmptyParagraphs(1);
     if (r.brac == 0) return;
     if (p.Set("relTd") <= 1.0) {
-        Paragraph(0, T("Die Querzugverstärkung ist nicht erforderlich, da rel. {\\f2 t}{\\sub d} {\\f2 \xA3} 1.0."));
+        Paragraph(
+            0,
+            T("Die Querzugverstärkung ist nicht erforderlich, da rel. {\\f2 t}{\\sub d} {\\f2 \xA3} 1.0."));
         EmptyParagraphs(1);
     }
     const bool outside = r.out != 0;
-    Paragraph(0, T(outside ? "  - mit außen liegender Querzugverstärkung:" : "  - mit innen liegender Querzugverstärkung:"));
+    Paragraph(0, T(outside ? "  - mit außen liegender Querzugverstärkung:"
+                           : "  - mit innen liegender Querzugverstärkung:"));
     SixColumns();
-    ReinforcementValue("Maßgebende Querkraft", "\\ql V{\\sub d}", Format("\\ql %.2lf", p.Set("Vd")), "\\ql kN");
-    ReinforcementValue("Maßgebende Zugkraft", "\\ql F{\\sub t,90,d}", Format("\\ql %.2lf", p.Set("Ft90d")), "\\ql kN");
+    ReinforcementValue("Maßgebende Querkraft", "\\ql V{\\sub d}", Format("\\ql %.2lf", p.Set("Vd")),
+                       "\\ql kN");
+    ReinforcementValue("Maßgebende Zugkraft", "\\ql F{\\sub t,90,d}", Format("\\ql %.2lf", p.Set("Ft90d")),
+                       "\\ql kN");
     if (outside) {
         ReinforcementValue("Klebefugenspannung", "\\ql t{\\sub ef,d}", Format("\\ql %.3lf", p.Set("tefd")),
                            "\\ql N/mm²");
         ReinforcementUtilisation("Ausnutzung Klebefuge", TF("\\ql %s t{\\sub ef,d}", T("rel.").c_str()),
                                  Format("\\ql %.3lf", p.Set("rel_tefd")), p.Set("rel_tefd"));
-        ReinforcementValue("Zug in der Verstärkung", "\\ql {\\f2 s}{\\sub t,0,d}", Format("\\ql %.3lf", p.Set("st0d")),
-                           "\\ql N/mm²");
-        ReinforcementUtilisation("Ausnutzung Verstärkung", TF("\\ql %s {\\f2 s}{\\sub t,0,d}", T("rel.").c_str()),
+        ReinforcementValue("Zug in der Verstärkung", "\\ql {\\f2 s}{\\sub t,0,d}",
+                           Format("\\ql %.3lf", p.Set("st0d")), "\\ql N/mm²");
+        ReinforcementUtilisation("Ausnutzung Verstärkung",
+                                 TF("\\ql %s {\\f2 s}{\\sub t,0,d}", T("rel.").c_str()),
                                  Format("\\ql %.3lf", p.Set("rel_st0d")), p.Set("rel_st0d"));
         const std::string plate = PlateMaterial(w, r.Mat);
         const bool veneer = !plate.empty() && w.GetMaterialArt(plate) == "FSH";
@@ -278,7 +294,8 @@ void LyingTransverseTension(CAnschlussOutput& w, const SLapPass& p) {
         Cell(TF("\\ql %s", T("vertikal").c_str()));
         EmptyCells(4);
     } else {
-        ReinforcementValue("Zug Verstärkungsmittel", "\\ql R{\\sub a,d}", Format("\\ql %.2lf", p.Set("Rad")), "\\ql kN");
+        ReinforcementValue("Zug Verstärkungsmittel", "\\ql R{\\sub a,d}", Format("\\ql %.2lf", p.Set("Rad")),
+                           "\\ql kN");
         const double rel = p.Set("rel_Rad");
         ReinforcementUtilisation("Ausnutzung Verst.-mittel", TF("\\ql %s R{\\sub a,d}", T("rel.").c_str()),
                                  Format(rel > 1.0 ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", rel), rel);
@@ -392,7 +409,8 @@ BOOL CAnschlussOutput::WriteDocumentH2(BOOL bAppend, BOOL bFull) {
                 // the fasteners' pull-out by its utilisation: "zulZug" is a resistance in kN
                 double gov = p.Group("relF");
                 if (p.lying)
-                    for (const char* key : {"relPressung", "relKomb", "relZug"}) gov = std::max(gov, p.Group(key));
+                    for (const char* key : {"relPressung", "relKomb", "relZug"})
+                        gov = std::max(gov, p.Group(key));
                 DesignResultLines(*this, p, gov);
             }
             if (p.lying) {
@@ -415,9 +433,11 @@ BOOL CAnschlussOutput::WriteDocumentH2(BOOL bAppend, BOOL bFull) {
     // 9.
     EmptyParagraphs(1);
     if (!IsNative() && picture)
-        InsertPicture("ZarnGeomGraf.emf", input, LoadsElement(), ResultElement(), 0, 1, 0, 1, 0, 0, 7.0, 0.0, false);
+        InsertPicture("ZarnGeomGraf.emf", input, LoadsElement(), ResultElement(), 0, 1, 0, 1, 0, 0, 7.0, 0.0,
+                      false);
     else
-        InsertPicture("ZarnGeomGraf.emf", input, LoadsElement(), ResultElement(), 0, 0, 0, 1, -1, 0, 7.0, 0.0, false);
+        InsertPicture("ZarnGeomGraf.emf", input, LoadsElement(), ResultElement(), 0, 0, 0, 1, -1, 0, 7.0, 0.0,
+                      false);
     // 10.
     CloseDocument(bAppend);
     return TRUE;

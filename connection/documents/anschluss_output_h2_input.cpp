@@ -46,7 +46,7 @@ const char* TaskText(bool verification, int task) {
 // An entry of a list, "" outside it.
 std::string EntryOf(const std::vector<std::string>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
-                                                                : std::string();
+                                                               : std::string();
 }
 
 void ReinforcementRows(CAnschlussOutput& w, CVerstaerkung& r) {
@@ -75,7 +75,8 @@ void ReinforcementRows(CAnschlussOutput& w, CVerstaerkung& r) {
     CVerbind& g = r.Gruppe;
     const std::string type = g.TypeText();
     if (g.IsGluedIn()) {
-        Cell(TF("\\ql %s %s", T(type == "Gewindebolzen" ? "Eingeklebte" : "Eingeklebter").c_str(), T(type).c_str()));
+        Cell(TF("\\ql %s %s", T(type == "Gewindebolzen" ? "Eingeklebte" : "Eingeklebter").c_str(),
+                T(type).c_str()));
     } else {
         Cell(TF("\\ql %s", T(type).c_str()));
     }
@@ -96,7 +97,8 @@ void ReinforcementRows(CAnschlussOutput& w, CVerstaerkung& r) {
     static const std::vector<std::string> kBoltClasses = {"3.6", "4.6", "4.8", "5.6", "5.8", "8.8"};
     static const std::vector<std::string> kBarGrades = {"BSt420", "BSt500"};
     if (g.IsBolt() || threaded) {
-        Cell(TF("\\ql %s %s", T("Festigkeitsklasse").c_str(), EntryOf(kBoltClasses, g.m_nSteelGrade).c_str()));
+        Cell(
+            TF("\\ql %s %s", T("Festigkeitsklasse").c_str(), EntryOf(kBoltClasses, g.m_nSteelGrade).c_str()));
         EmptyCells(5);
     } else if (!g.IsScrew()) {
         Cell(TF("\\ql %s %s", T("Festigkeitsklasse").c_str(), EntryOf(kBarGrades, g.m_nSteelGrade).c_str()));
@@ -182,10 +184,14 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
         if (moisture != 0 && Norm == 0)
             note = "Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert.";
         else if (Norm == 2 && NAD == 1)
-            note = "Die zulässige Zugspannung wird in der Berechnung entsprechend NA 8.1.6 um ein Drittel abgemindert.";
+            note =
+                "Die zulässige Zugspannung wird in der Berechnung entsprechend NA 8.1.6 um ein Drittel "
+                "abgemindert.";
         else if (Norm == 1)
-            note = "Die zulässige Zugspannung wird in der Berechnung entsprechend DIN 1052 11.1.2 um ein Drittel "
-                   "abgemindert.";
+            note =
+                "Die zulässige Zugspannung wird in der Berechnung entsprechend DIN 1052 11.1.2 um ein "
+                "Drittel "
+                "abgemindert.";
         if (note) {
             Paragraph(0, T(note));
             EmptyParagraphs(1);
@@ -198,8 +204,8 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
         EmptyCells(6);
     }
     // 7.
-    RtfFastenerDescription(0, schnitt < 20 && gruppen == 1 ? ZVDOM_GetDouble(anschluss, "Abstand") : -1.0, TRUE,
-                           TRUE, FALSE);
+    RtfFastenerDescription(0, schnitt < 20 && gruppen == 1 ? ZVDOM_GetDouble(anschluss, "Abstand") : -1.0,
+                           TRUE, TRUE, FALSE);
     // 8.
     CVerbind& group = Group(0);
     if (Norm == 0 && (group.IsBolt() || group.IsFittedBolt() || group.IsDowel()))

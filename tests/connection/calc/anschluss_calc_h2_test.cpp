@@ -1,5 +1,5 @@
 // The lap joint's calculation on the sample position (examples/lap_joint_h2.zvx): a lying lap
-// of a C24 member 12/24 cm, dowels 12 mm S235 3 × 2 at a1 = a1,t = 8.4 cm, a2 = 4.8 cm,
+// of a C24 member 12/24 cm, fitted bolts 12 mm 4.6 in 3 × 2 at a1 = a1,t = 8.4 cm, a2 = 4.8 cm,
 // EN 1995-1-1 with the German annex, service class 1, glued-on LVL plates 20 × 2.7 cm.
 #include <cmath>
 #include <string>
@@ -70,13 +70,17 @@ TEST_F(LapJoint, SampleMatchesHandCalculation) {
     EXPECT_EQ(ZVDOM_GetInt(p.result, "maxLF"), 2);
     const double kmod = 0.8, gamma = 1.3, v = 3;
     const double d = 12, t = 120;
-    const double fh = 0.082 * (1 - 0.01 * d) * 350;                       // 8.5.1.1 (eq. 8.32)
-    const double my = 0.3 * 360 * std::pow(d, 2.6);                       // eq. 8.30
-    const double rk = std::min(1.15 * std::sqrt(2 * my * fh * d),         // 8.2.2 (f)
-                               fh * t * d);                               // (a), t1 = h/2
+    const double fh = 0.082 * (1 - 0.01 * d) * 350;          // 8.5.1.1 (eq. 8.32)
+    const double my = 0.3 * 400 * std::pow(d, 2.6);          // eq. 8.30, 4.6
+    const double hinge = 1.15 * std::sqrt(2 * my * fh * d);  // 8.2.2 (f), β = 1
+    // rope effect: F_ax,Rk/4 with the washer's bearing 3.0 f_c,90,k A (8.5.2(2), washer 58 mm),
+    // at most 25 % of the Johansen part (8.2.2(2))
+    const double washer = 3.0 * 2.5 * 3.141592653589793 / 4 * (58.0 * 58 - 13 * 13);
+    const double rope = std::min(std::min(washer, 0.9 * 400 * 84.3) / 4, 0.25 * hinge);
+    const double rk = std::min(hinge + rope, fh * t * d);                 // (a), t1 = h/2
     const double rd = kmod * rk / 1000 / gamma;                           // eq. 2.17
     const double nef = std::pow(3, 0.9) * std::pow(84 / (13 * d), 0.25);  // eq. 8.34
-    const double ft0d = kmod * 0.4 * 14.5 / gamma;  // German annex: 0.4 f_t,0,k beside dowels
+    const double ft0d = kmod * 14.5 * 2 / 3 / gamma;  // German annex: 2/3 f_t,0,k beside bolts
     const double fvd = kmod * 4.0 / gamma, fmd = kmod * 24 / gamma, fc90d = kmod * 2.5 / gamma;
     const double an = 12 * (12 - 2 * 1.2);               // R-NET
     const double tau = 1.5 * 10 * v / (0.67 * 12 * 12);  // 6.1.7, k_cr 0.67

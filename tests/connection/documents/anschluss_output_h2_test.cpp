@@ -130,10 +130,11 @@ TEST_F(LapDocumentTest, LyingLapPrintsEveryVerificationValue) {
         EXPECT_EQ(ValueAfter(input, "Querzugverstärkung:"), "außen liegend");
         EXPECT_TRUE(AnyCellContains(input, "FSH LVL 48 P"));
         const auto notes = Paragraphs(all);
-        EXPECT_NE(std::find(notes.begin(), notes.end(),
-                            "Die zulässige Zugspannung wird in der Berechnung entsprechend NA 8.1.6 um ein Drittel "
-                            "abgemindert."),
-                  notes.end());
+        EXPECT_NE(
+            std::find(notes.begin(), notes.end(),
+                      "Die zulässige Zugspannung wird in der Berechnung entsprechend NA 8.1.6 um ein Drittel "
+                      "abgemindert."),
+            notes.end());
         // the notch holds without its reinforcement, which is printed all the same
         EXPECT_NE(std::find_if(notes.begin(), notes.end(),
                                [](const std::string& t) {
@@ -157,13 +158,15 @@ TEST_F(LapDocumentTest, StandingLapPrintsForcesAndTheFastenerTable) {
     const auto rows = SectionRows(Section(all, "Nachweis:"));
     const ZVHANDLE set = ZVDOM_FindFirstChild(result, "LF_0");
     const ZVHANDLE group = ZVDOM_FindFirstChild(set, "Erg_0");
-    EXPECT_EQ(RowOf(rows, "max. Kraft im Verbindungsmittel:")[3], Format("%.2lf", ZVDOM_GetDouble(set, "vorhF")));
+    EXPECT_EQ(RowOf(rows, "max. Kraft im Verbindungsmittel:")[3],
+              Format("%.2lf", ZVDOM_GetDouble(set, "vorhF")));
     EXPECT_EQ(RowOf(rows, "Nettobreite des Balkens:")[3], "6.00");
     EXPECT_TRUE(RowOf(rows, "Effektive Querkraft:").empty());  // one group
     // the fastener table's data row
     const auto data = RowOf(rows, "12 mm");
     ASSERT_EQ(data.size(), 9u);
-    EXPECT_EQ(data[1], Format("%.2lf", ZVDOM_GetDouble(group, "AnzEffF") * ZVDOM_GetDouble(group, "AnzEffS")));
+    EXPECT_EQ(data[1],
+              Format("%.2lf", ZVDOM_GetDouble(group, "AnzEffF") * ZVDOM_GetDouble(group, "AnzEffS")));
     EXPECT_EQ(data[2], Format("%.2lf", ZVDOM_GetDouble(group, "Rd")));
     EXPECT_EQ(data[3], Format("%.3lf", ZVDOM_GetDouble(group, "relF")));
     EXPECT_EQ(data[4], Format("%.1lf", ZVDOM_GetDouble(group, "A_Seite")));
@@ -188,7 +191,8 @@ TEST_F(LapDocumentTest, DamagedResultsPrintNoInventedValues) {
     ASSERT_TRUE(doc.balanced);
     const Blocks first = Section(Section(AllBlocks(doc), "Nachweis:"), "Lastfall 1");
     const auto notes = Paragraphs(first);
-    EXPECT_NE(std::find(notes.begin(), notes.end(), "Für diesen Lastfall liegen keine Ergebnisse vor."), notes.end());
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "Für diesen Lastfall liegen keine Ergebnisse vor."),
+              notes.end());
     EXPECT_TRUE(SectionRows(first).empty());
     // the second load case is printed as usual
     const Blocks second = Section(Section(AllBlocks(doc), "Nachweis:"), "Lastfall 2");
