@@ -67,8 +67,8 @@ BOOL CAnschlussPlausi::CheckH2(CPlausiMessageList& messages, BOOL bWithLoads) {
     };
     // a message of one load case begins with "Lastfall n: "
     const auto addForCase = [&](int n, int number, int page, int grid, int item, int column) {
-        messages.emplace_back(kError, Format(GetMessage(111).c_str(), n) + GetMessage(number), page, grid, item,
-                              column);
+        messages.emplace_back(kError, Format(GetMessage(111).c_str(), n) + GetMessage(number), page, grid,
+                              item, column);
     };
     const double d = group.GetRadius() * 20;
     const bool screws = group.IsScrew();

@@ -40,16 +40,17 @@ protected:
     }
     static bool Holds(const CPlausiMessageList& list, const LapExpected& e) {
         for (const CPlausiMessages& m : list)
-            if (m.m_strText == Text(e) && m.m_bError == e.error && m.m_nPage == e.page && m.m_nGrid == e.grid &&
-                m.m_nItem == e.item && m.m_nColumn == e.column)
+            if (m.m_strText == Text(e) && m.m_bError == e.error && m.m_nPage == e.page &&
+                m.m_nGrid == e.grid && m.m_nItem == e.item && m.m_nColumn == e.column)
                 return true;
         return false;
     }
     static std::string Describe(const CPlausiMessageList& list) {
         std::string out;
         for (const CPlausiMessages& m : list)
-            out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" + std::to_string(m.m_nGrid) +
-                   "/" + std::to_string(m.m_nItem) + "/" + std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
+            out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" +
+                   std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) + "/" +
+                   std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
         return out;
     }
 };
@@ -87,12 +88,17 @@ TEST_F(LapCheck, EveryRowFires) {
     const LapRow rows[] = {
         {"2 no width", [](ZVHANDLE i) { SetDouble(i, "balken", "b", 0); }, {29, E, 2, 0, 4, 1}},
         {"2 no height", [](ZVHANDLE i) { SetDouble(i, "balken", "h", 0); }, {29, E, 2, 0, 6, 1}},
-        {"8 no fastener", [](ZVHANDLE i) { SetInt(i, "Gruppe", "AktiveVM", 0); SetInt(i, "Gruppe", "AnzF", 0); },
+        {"8 no fastener",
+         [](ZVHANDLE i) {
+             SetInt(i, "Gruppe", "AktiveVM", 0);
+             SetInt(i, "Gruppe", "AnzF", 0);
+         },
          {27, E, 2, 1, 5, 1}},
         {"9 dowels in a lying lap under shear",
          [](ZVHANDLE i) { SetInt(i, "Gruppe", "Typ", 2); },
          {154, E, 2, 1, 0, 1}},
-        {"9 one fitted bolt", [](ZVHANDLE i) {
+        {"9 one fitted bolt",
+         [](ZVHANDLE i) {
              SetInt(i, "Gruppe", "AnzF", 1);
              SetInt(i, "Gruppe", "AnzS", 1);
              SetInt(i, "Gruppe", "Anz", 1);
@@ -127,9 +133,14 @@ TEST_F(LapCheck, EveryRowFires) {
              SetDouble(i, "anschluss", "Abstand", 0);
          },
          {45, E, 2, 1, 4, 1}},
-        {"16 bolts", [](ZVHANDLE i) { SetInt(i, "Gruppe", "Typ", 0); SetInt(i, "Gruppe", "Durchm", 3); },
+        {"16 bolts",
+         [](ZVHANDLE i) {
+             SetInt(i, "Gruppe", "Typ", 0);
+             SetInt(i, "Gruppe", "Durchm", 3);
+         },
          {41, N, 2, 1, 0, 1}},
-        {"18 share of permanent load", [](ZVHANDLE i) {
+        {"18 share of permanent load",
+         [](ZVHANDLE i) {
              ZVDOM_SetInt(i, "NAD", 3);
              SetDouble(i, "anschluss", "AnteilG", 1.5);
          },
@@ -188,7 +199,8 @@ TEST_F(LapCheck, GlueInLengthsFire) {
             g.SetSystem(10);
             g.FillKindList(20);
             for (std::size_t k = 0; k < g.m_Kinds.size(); ++k)
-                if (g.m_Kinds[k].find("geklebt") != std::string::npos) SetInt(i, "Gruppe", "Typ", static_cast<int>(k));
+                if (g.m_Kinds[k].find("geklebt") != std::string::npos)
+                    SetInt(i, "Gruppe", "Typ", static_cast<int>(k));
             SetDouble(i, "Gruppe", "lad", lad);
             SetInt(i, "Gruppe", "Art", 0);
             SetInt(i, "Gruppe", "Durchm", 4);  // "M 16"
