@@ -62,18 +62,18 @@ std::vector<std::vector<std::array<float, 3>>> Outline3D(const SLap& l) {
     const double b = l.b, h = l.h, x0 = l.x0, xL = l.xL, xR = l.xR, X1 = l.X1, o = 0.1;
     switch (l.schnitt) {
         case 10:
-            return {{P(x0, -o, -o), P(x0, -o, h + o), P(x0, b / 2, h + o), P(xR, b / 2, h + o), P(xR, b + o, h + o),
-                     P(xR, b + o, -o)},
+            return {{P(x0, -o, -o), P(x0, -o, h + o), P(x0, b / 2, h + o), P(xR, b / 2, h + o),
+                     P(xR, b + o, h + o), P(xR, b + o, -o)},
                     {P(xR, b + o, -o), P(xR, b / 2, -o), P(x0, b / 2, -o), P(x0, -o, -o)}};
         case 11:
         case 12: {
             std::vector<std::array<float, 3>> a;
             if (l.schnitt == 11)
-                a = {P(xL, -o, h + o), P(x0, -o, -o), P(x0, b / 2, -o), P(X1, b / 2, -o), P(X1, b + o, -o),
-                     P(xR, b + o, h + o)};
+                a = {P(xL, -o, h + o), P(x0, -o, -o),    P(x0, b / 2, -o),
+                     P(X1, b / 2, -o), P(X1, b + o, -o), P(xR, b + o, h + o)};
             else
-                a = {P(xL, -o, h + o),      P(x0, -o, h / 2),      P(xL, -o, -o),         P(xL, b / 2, -o),
-                     P(xR, b / 2, -o),      P(xR, b + o, -o),      P(X1, b + o, h / 2),   P(xR, b + o, h + o)};
+                a = {P(xL, -o, h + o), P(x0, -o, h / 2), P(xL, -o, -o),       P(xL, b / 2, -o),
+                     P(xR, b / 2, -o), P(xR, b + o, -o), P(X1, b + o, h / 2), P(xR, b + o, h + o)};
             return {a, {P(xL, -o, h + o), P(xL, b / 2, h + o), P(xR, b / 2, h + o), P(xR, b + o, h + o)}};
         }
         case 21:
@@ -81,8 +81,8 @@ std::vector<std::vector<std::array<float, 3>>> Outline3D(const SLap& l) {
                      P(xR, b + o, h + o)},
                     {P(xR, b + o, h + o), P(xR, b + o, h / 2), P(xL, b + o, h / 2), P(xL, b + o, -o)}};
         case 22:
-            return {{P(xL, 0, -o), P(x0, b / 2, -o), P(xL, b + o, -o), P(xL, b + o, h / 2), P(xR, b + o, h / 2),
-                     P(xR, b + o, h + o), P(X1, b / 2, h + o), P(xR, -o, h + o)},
+            return {{P(xL, 0, -o), P(x0, b / 2, -o), P(xL, b + o, -o), P(xL, b + o, h / 2),
+                     P(xR, b + o, h / 2), P(xR, b + o, h + o), P(X1, b / 2, h + o), P(xR, -o, h + o)},
                     {P(xR, -o, h + o), P(xR, -o, h / 2), P(xL, -o, h / 2), P(xL, -o, -o)}};
         default:  // 20 and any kind the table does not hold
             return {{P(x0, b + o, -o), P(x0, -o, -o), P(x0, -o, h / 2), P(xR, -o, h / 2), P(xR, -o, h + o),
@@ -102,8 +102,11 @@ std::vector<SEdge> Edges2D(const SLap& l) {
     const double h = l.h, x0 = l.x0, xL = l.xL, xR = l.xR, X1 = l.X1, zP = l.zP, yM = l.yM, yT = l.zP + l.b;
     switch (l.schnitt) {
         case 10:
-            return {{false, x0, 0, x0, h, 0},    {true, x0, zP, x0, yM, 0}, {true, xR, yM, xR, yT, 0},
-                    {true, x0, yM, xR, yM, 0},   {false, xR, 0, xR, h, 11}};
+            return {{false, x0, 0, x0, h, 0},
+                    {true, x0, zP, x0, yM, 0},
+                    {true, xR, yM, xR, yT, 0},
+                    {true, x0, yM, xR, yM, 0},
+                    {false, xR, 0, xR, h, 11}};
         case 11:
         case 12: {
             std::vector<SEdge> e;
@@ -125,14 +128,17 @@ std::vector<SEdge> Edges2D(const SLap& l) {
             return e;
         }
         case 21:
-            return {{true, X1, zP, xR, yT, 0},       {false, x0, 0, x0, h / 2, 0},  {false, X1, h / 2, X1, h, 0},
-                    {false, x0, h / 2, X1, h / 2, 0}, {true, x0, zP, xL, yT, 11},   {false, xL, 0, xL, h / 2, 5},
+            return {{true, X1, zP, xR, yT, 0},    {false, x0, 0, x0, h / 2, 0},
+                    {false, X1, h / 2, X1, h, 0}, {false, x0, h / 2, X1, h / 2, 0},
+                    {true, x0, zP, xL, yT, 11},   {false, xL, 0, xL, h / 2, 5},
                     {false, xR, h / 2, xR, h, 5}};
         case 22:
-            return {{true, xR, zP, X1, yM, 0},         {true, X1, yM, xR, yT, 0},       {false, xL, 0, xL, h / 2, 0},
-                    {false, xR, h / 2, xR, h, 0},      {false, xL, h / 2, xR, h / 2, 0}, {true, xL, zP, x0, yM, 5},
-                    {true, x0, yM, xL, yT, 5},         {false, x0, 0, x0, h / 2, 5},    {false, X1, h / 2, X1, h, 5},
-                    {false, x0, h / 2, xL, h / 2, 5}, {false, X1, h / 2, xR, h / 2, 5}};
+            return {{true, xR, zP, X1, yM, 0},        {true, X1, yM, xR, yT, 0},
+                    {false, xL, 0, xL, h / 2, 0},     {false, xR, h / 2, xR, h, 0},
+                    {false, xL, h / 2, xR, h / 2, 0}, {true, xL, zP, x0, yM, 5},
+                    {true, x0, yM, xL, yT, 5},        {false, x0, 0, x0, h / 2, 5},
+                    {false, X1, h / 2, X1, h, 5},     {false, x0, h / 2, xL, h / 2, 5},
+                    {false, X1, h / 2, xR, h / 2, 5}};
         default:
             return {{true, xR, zP, xR, yT, 0},
                     {false, x0, 0, x0, h / 2, 0},
@@ -219,7 +225,8 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
     if (!l.verify && !bResults && l.task == 2) group.m_nDiameter = 0;
     const int nF = std::clamp(group.AnzF, 0, 1000);
     const auto size = [](double v) { return std::isfinite(v) ? std::clamp(v, -10000.0, 10000.0) : 0.0; };
-    const double aup = size(group.aup.GetValue()), arp = size(group.arp.GetValue()), aus = size(group.aus.GetValue());
+    const double aup = size(group.aup.GetValue()), arp = size(group.arp.GetValue()),
+                 aus = size(group.aus.GetValue());
     l.hl = nF == 0 ? 30 : aup * (nF - 1) / 2;
     l.L = !l.verify && !bResults && l.task == 1 ? 2 * (aup + arp) : 2 * (arp + l.hl);
     if (l.gruppen == 1) l.L += l.a;
@@ -280,7 +287,8 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
             // 11. titles
             if (!(l.lying && bResults)) g2->DrawText(0, h + 5, 0, 9.0, GetMessage(112));
             if (!bLoads && (!bResults || l.lying)) g2->DrawText(0, l.zP + b + 5, 0, 9.0, GetMessage(113));
-            if (!bLoads && !bResults) g2->DrawText(l.XS - (bDimensions ? 5 : 10), h + 5, 0, 9.0, GetMessage(115));
+            if (!bLoads && !bResults)
+                g2->DrawText(l.XS - (bDimensions ? 5 : 10), h + 5, 0, 9.0, GetMessage(115));
         }
         // 12. the fasteners
         const bool undetermined = !l.verify && !bResults && l.task == 1;
@@ -309,7 +317,8 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
                 group.SetMemberSize(true, m, h);
                 group.SetMemberSize(false, m, h);
                 if (g2 && !bLoads && !bResults) {
-                    group.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(l.yM), -kHalfPi, true, true);
+                    group.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(l.yM), -kHalfPi, true,
+                                 true);
                     group.Draw2D(g2, static_cast<float>(l.XS + b / 2), 0.0f, 0.0, false, false);
                 }
                 if (g2) group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
@@ -318,7 +327,8 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
                 if (l.gruppen == 1) {
                     group.SetPosition(l.xR, h / 2, 0, false, true);
                     if (g2 && !bLoads && !bResults)
-                        group.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(l.yM), kHalfPi, true, false);
+                        group.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(l.yM), kHalfPi, true,
+                                     false);
                     if (g2) group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
                     group.SetPosition(-l.xR, h / 2, 0, true, true);
                     if (g3) group.Draw3D(g3, kHalfPi, 0, b / 2, m_bGroupAxes);
@@ -329,13 +339,16 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
                 group.SetMemberSize(false, m, b);
                 if (g2 && !bLoads) {
                     if (!bResults) {
-                        group.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(h / 2), kHalfPi, true, false);
-                        group.Draw2D(g2, static_cast<float>(l.XS), static_cast<float>(h / 2), -kHalfPi, false, false);
+                        group.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(h / 2), kHalfPi, true,
+                                     false);
+                        group.Draw2D(g2, static_cast<float>(l.XS), static_cast<float>(h / 2), -kHalfPi, false,
+                                     false);
                     }
                     group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
                 } else if (g2) {
                     group.SetPosition(l.xL, b / 2, 0, true, true);
-                    group.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(h / 2), -kHalfPi, true, false);
+                    group.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(h / 2), -kHalfPi, true,
+                                 false);
                 }
                 group.SetPosition(l.xL, b / 2, 0, true, true);
                 if (g3) group.Draw3D(g3, 3 * kHalfPi, kHalfPi, h / 2, m_bGroupAxes);
@@ -377,7 +390,8 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
                     const float axis[3] = {0, 0, static_cast<float>(h + 0.2)};
                     for (const double x : {l.xR + 3 * D, l.xL - 3 * D}) {
                         const auto start = P(x, y, -0.1);
-                        g3->DrawCylinder3D(start.data(), axis, static_cast<float>(D / 2), static_cast<float>(D / 2));
+                        g3->DrawCylinder3D(start.data(), axis, static_cast<float>(D / 2),
+                                           static_cast<float>(D / 2));
                     }
                 }
             }
@@ -389,7 +403,8 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
         if (bDimensions && g2) {
             g2->SetPickId(12, 0);
             g2->SetPen(kDrawingBlack, 0, 0, TRUE);
-            g2->DrawDimension(l.xL, l.lying ? 0 : l.zP, l.xR, l.lying ? 0 : l.zP, 0, -15, 7.0, 4.0, "", 1, FALSE, 0);
+            g2->DrawDimension(l.xL, l.lying ? 0 : l.zP, l.xR, l.lying ? 0 : l.zP, 0, -15, 7.0, 4.0, "", 1,
+                              FALSE, 0);
             g2->SetPickId(2, 2);
             g2->DrawDimension(0, l.zP, 0, l.zP + b, -10, 0, 7.0, 4.0, "", 0, FALSE, 0);
             g2->SetPickId(3, 2);
@@ -425,7 +440,8 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
         std::vector<std::string> labels = {DrawingText("Verb."), DrawingText("Sigma"), DrawingText("Tau")};
         if (!l.lying) {
             values = {v(erg, "relF"), v(erg, "rel_Sigma0"), v(erg, "rel_Schub0")};
-            DrawUtilisationChart(XE / 2 - 55, -100, 30, 20, 3, values, DrawingText("Auslastungen"), labels, 10, 10);
+            DrawUtilisationChart(XE / 2 - 55, -100, 30, 20, 3, values, DrawingText("Auslastungen"), labels,
+                                 10, 10);
         } else {
             double tau = std::max(v(erg, "relQ_A"), v(erg, "rel_Schub0"));
             double fourth = v(set, "relTd");

@@ -4,31 +4,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "connection/drawings/anschluss_draw.h"
-#include "framework/materials/mate_handler.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/connection/design/design_fixture.h"
 #include "tests/support/build_paths.h"
-#include "tests/support/zev_folders.h"
 
 namespace lap_draw {
 namespace {
 
-class LapDrawing : public ::testing::Test {
+class LapDrawing : public ShippedMaterials {
 protected:
     void SetUp() override {
-        std::filesystem::copy_file(SourcePath("data/material.dat"), folders.install() + "/material.dat");
-        theMateHandler.OpenStandardDb(FALSE);
-        theMateHandler.OpenUserDb(FALSE);
-        theMateHandler.OpenStandardDb(TRUE);
-        theMateHandler.OpenUserDb(TRUE);
+        ShippedMaterials::SetUp();
         doc = ZVDOM_OpenDoc(SourcePath("examples/lap_joint_h2.zvx"));
         input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
         result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
@@ -38,8 +32,7 @@ protected:
     }
     void TearDown() override {
         ZVDOM_CloseDoc(doc);
-        theMateHandler.OpenStandardDb(FALSE);
-        theMateHandler.OpenUserDb(FALSE);
+        ShippedMaterials::TearDown();
     }
     void Draw(bool bResults, int nItem, bool with3D = true) {
         CAnschlussDraw drawing;
@@ -53,10 +46,9 @@ protected:
         return out;
     }
     int Count2D(int op) const {
-        return static_cast<int>(
-            std::count_if(g2.Objects().begin(), g2.Objects().end(), [&](const GraphObject& o) { return o.op == op; }));
+        return static_cast<int>(std::count_if(g2.Objects().begin(), g2.Objects().end(),
+                                              [&](const GraphObject& o) { return o.op == op; }));
     }
-    ZevFolders folders;
     ZVHANDLE doc = 0, input = 0, result = 0, lf = 0, erg = 0;
     CPlotarin2D g2;
     CPlotarin3D g3;
