@@ -1,6 +1,7 @@
 // The connection library as the host drives it: loaded once, then the hanger sample
 // created from its template, calculated without output and saved, position after
-// position; the same with its calculation document and pictures written beside it; and
+// position; the same with its calculation document and pictures written beside it, also for
+// the lap-joint sample; and
 // the calculation alone on a position already in memory.
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,26 @@ void BM_CreateCalculateDocumentSave(benchmark::State& state) {
     state.counters["document_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_CreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+
+// The lap joint sample: opened, calculated with its calculation document and pictures, saved.
+void BM_LapJointCreateCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string target = Folder() + "/lap.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(ZEV_SOURCE_DIR "/examples/lap_joint_h2.zvx");
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the lap joint was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+    if (!std::filesystem::exists(Folder() + "/lap.rtf"))
+        state.SkipWithError("no calculation document was written");
+}
+BENCHMARK(BM_LapJointCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
 // The calculation alone: the position stays open, its results are replaced each time.
 void BM_Calculate(benchmark::State& state) {
