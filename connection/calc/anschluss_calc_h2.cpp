@@ -152,8 +152,7 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
         SetupGroup(0, 20, lying ? 1 : 0, lying ? 1 : 0, input, "");
         // 8. the rows centred in the lap
         const double across = lying ? beam.b.GetValue() : beam.h.GetValue();
-        group.ars = (beam.h.GetValue() - group.aus.GetValue() * (group.AnzS - 1)) * 0.5;
-        if (lying) group.ars = (across - group.aus.GetValue() * (group.AnzS - 1)) * 0.5;
+        group.ars = (across - group.aus.GetValue() * (group.AnzS - 1)) * 0.5;
         // the holes must leave the half a net width
         const double holes = group.AnzS * group.GetRadius() * 2;
         if (m_bNachweis != 0 && !(across - holes > 0))
