@@ -10,6 +10,7 @@
 
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/checks/anschluss_plausi_spacing.h"
 #include "platform/win/format.h"
 
 namespace lapcheck {
@@ -60,6 +61,7 @@ BOOL CAnschlussPlausi::CheckH2(CPlausiMessageList& messages, BOOL bWithLoads) {
     ReadServiceClass(m_hInput, anschluss);
     // 5.
     group.SetSystem(10);
+    PrepareSpacings(*this, 0, "H2");
     group.SetMaterials(beam.Mat, beam.Mat);
 
     const auto add = [&](BYTE kind, int number, int page, int grid, int item, int column) {
@@ -98,9 +100,14 @@ BOOL CAnschlussPlausi::CheckH2(CPlausiMessageList& messages, BOOL bWithLoads) {
         if (flags & 2) add(kError, 40, 2, 1, 1, 1);
         if (flags & 1) add(kError, 138, 2, 1, 1, 1);
     }
-    // row 7 needs the spacings prepared from the load cases; rows 8-9
+    // row 7
     const int active = group.CountActiveFasteners();
-    if (nachweis || bemAuf != 1) {
+    if (!nachweis && bemAuf == 1) {
+        PrepareSpacings(*this, 0, "H2");
+        const double w = schnitt < 20 ? h : b;
+        if (w < 2 * group.min_ars.GetValue()) add(kError, 232, 2, 1, 2, 1);
+    } else {
+        // rows 8-9
         group.Anz = group.AnzF * group.AnzS;
         if (active <= 0) add(kError, 27, 2, 1, 5, 1);
         const int minimum = group.GetMinimumNumber();

@@ -39,7 +39,7 @@ struct SpliceSpec {
     SHangerMember plate{1, 24, "S235"};  // b the plate's thickness, h its height (cm)
     SSpliceGroup groups[2];
     std::vector<SSpliceLoad> loads{SSpliceLoad{150, 0, 0, 2}};
-    int loadCount = -1;  // -1: the number of load records
+    int loadCount = -1;                // -1: the number of load records
     std::vector<std::string> without;  // children left out ("anschluss", "Gruppe", ...)
 };
 

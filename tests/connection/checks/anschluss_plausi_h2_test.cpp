@@ -88,6 +88,13 @@ TEST_F(LapCheck, EveryRowFires) {
     const LapRow rows[] = {
         {"2 no width", [](ZVHANDLE i) { SetDouble(i, "balken", "b", 0); }, {29, E, 2, 0, 4, 1}},
         {"2 no height", [](ZVHANDLE i) { SetDouble(i, "balken", "h", 0); }, {29, E, 2, 0, 6, 1}},
+        {"7 number design, no room for the edge distances",
+         [](ZVHANDLE i) {
+             SetInt(i, "anschluss", "Nachweis", 0);
+             SetInt(i, "anschluss", "BemAuf", 1);
+             SetDouble(i, "balken", "b", 6);
+         },
+         {232, E, 2, 1, 2, 1}},
         {"8 no fastener",
          [](ZVHANDLE i) {
              SetInt(i, "Gruppe", "AktiveVM", 0);
