@@ -20,7 +20,7 @@ namespace lapdraw {
 
 constexpr double kHalfPi = std::numbers::pi / 2;
 
-// What the sketch reads and derives (Part of the data model of the lap's picture).
+// What the sketch reads and derives: the lap's kind and mode, sizes and places in the views.
 struct SLap {
     int schnitt = 10;
     bool lying = false;
