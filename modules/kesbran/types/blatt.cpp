@@ -225,8 +225,9 @@ void CBlatt::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double versio
     // 6.8
     m_group.FillDiameterList(withDiameter, false);
     m_group.SetMaterials(balken.Mat, balken.Mat);
+    // The minima only: the spacings of a verified layout stay as given (setting them to the
+    // minima on reading would replace the user's layout whenever the position is opened).
     CalcMinDistances();
-    if (Nachweis && !IsUprightLap()) m_group.SetMinimumSpacingsForAngle();
     if (Gruppen == 0 || !IsUprightLap()) Abstand = 0.0;
 }
 
