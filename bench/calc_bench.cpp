@@ -13,6 +13,7 @@
 
 #include "platform/win/loader.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -115,6 +116,25 @@ void BM_Calculate(benchmark::State& state) {
     ZVDOM_CloseDoc(doc);
 }
 BENCHMARK(BM_Calculate)->Unit(benchmark::kMillisecond);
+
+// The step joint sample: opened, calculated with its document and pictures, saved.
+void BM_StepJointSampleCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string sample = SourcePath("examples/step_joint_h6.zvx");
+    const std::string target = Folder() + "/step_joint.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the step joint was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+BENCHMARK(BM_StepJointSampleCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

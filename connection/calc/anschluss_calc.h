@@ -117,6 +117,7 @@ public:
     // --- per-type calculations ---
     BOOL CalculateHanger();
     BOOL CalculateLapJoint();
+    BOOL CalculateStepJoint();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;

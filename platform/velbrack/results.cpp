@@ -146,6 +146,8 @@ void EnsureCalculated(Session& s) {
         CalculateHanger(s);
     } else if (s.type == 2) {
         CalculateSheet(s);
+    } else if (s.type == 6) {
+        CalculateNotchSession(s);
     } else if (s.type == 0) {
         if (!s.loads.empty())
             s.calcNotes.push_back(

@@ -187,6 +187,8 @@ void BuildReport(Session& s) {
              "withdrawal 8.3.2, 8.7.2, combined 8.7.3; the reinforcement of the lap end after DIN EN "
              "1995-1-1/NA NA.6.8 (beyond EN 1995-1-1); statics for the lever rule of two groups and the "
              "bending of the tongue\n";
+    } else if (s.type == 6) {
+        r += NotchRulesText();
     } else if (s.type == 0) {
         r += "rules: embedment 8.3.1, 8.5.1; yield moment 8.3.1.1, 8.5.1.1; Johansen 8.2.2, 8.2.3; "
              "effective number 8.3.1.1(8), 8.5.1.1(4); spacings Tables 8.2-8.8; minimum thickness 8.3.1.2, "

@@ -13,6 +13,7 @@
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
 #include "platform/velbrack/session_h2_model.h"
+#include "platform/velbrack/session_h6_model.h"
 #include "platform/velbrack/velbrack.h"
 
 namespace vlbk {
@@ -73,6 +74,7 @@ struct ResultSet {
     std::map<int, GroupResult> groups;
     HangerResult hanger;
     SheetResult sheet;
+    NotchResult notch;
 };
 
 struct Session {
@@ -97,6 +99,7 @@ struct Session {
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
     SheetSetup sheet;
+    NotchSetup notch;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;

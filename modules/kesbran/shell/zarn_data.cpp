@@ -14,7 +14,7 @@ CZarnData::~CZarnData() = default;
 namespace {
 
 // The connection types this version calculates.
-const char* const kBuiltTypes[] = {"H1", "H2"};
+const char* const kBuiltTypes[] = {"H1", "H2", "H6"};
 
 }  // namespace
 
@@ -25,6 +25,7 @@ bool CZarnData::IsTypeBuilt(const std::string& type) {
 CBasis* CZarnData::GetTypeObject(const std::string& type) {
     if (type == "H1") return &m_aufh;
     if (type == "H2") return &m_blatt;
+    if (type == "H6") return &m_versatz;
     return nullptr;
 }
 
