@@ -15,9 +15,9 @@ TEST(KernelReinforcement, TransverseTensionForce) {
     struct Row {
         double v, alpha, expected;
     };
-    for (const Row r : {Row{10, 0.5, 1.3 * 10 * (0.75 - 0.25)}, Row{10, 0.75, 1.3 * 10 * (3 * 0.0625 - 2 * 0.015625)},
-                        Row{-8, 0.5, 1.3 * 8 * 0.5}, Row{10, 1.0, 0}, Row{10, 0.0, 0}, Row{10, -0.2, 0},
-                        Row{10, std::nan(""), 0}})
+    for (const Row r : {Row{10, 0.5, 1.3 * 10 * (0.75 - 0.25)},
+                        Row{10, 0.75, 1.3 * 10 * (3 * 0.0625 - 2 * 0.015625)}, Row{-8, 0.5, 1.3 * 8 * 0.5},
+                        Row{10, 1.0, 0}, Row{10, 0.0, 0}, Row{10, -0.2, 0}, Row{10, std::nan(""), 0}})
         EXPECT_NEAR(TransverseTensionForce(r.v, r.alpha), r.expected, 1e-12) << r.v << " " << r.alpha;
 }
 
@@ -48,7 +48,8 @@ TEST(KernelReinforcement, GluedRodAxialCapacity) {
     struct Row {
         double d, lad, fk1;
     };
-    for (const Row r : {Row{16, 200, 4.0}, Row{16, 400, 5.25 - 0.005 * 400}, Row{16, 800, 3.5 - 0.0015 * 800}})
+    for (const Row r :
+         {Row{16, 200, 4.0}, Row{16, 400, 5.25 - 0.005 * 400}, Row{16, 800, 3.5 - 0.0015 * 800}})
         EXPECT_NEAR(GluedRodAxialCapacity(r.d, r.lad, 0, 0), pi * r.d * r.lad * r.fk1 / 1000, 1e-9) << r.lad;
     EXPECT_NEAR(GluedRodAxialCapacity(16, 400, 360, 157), 360 * 157 / 1000.0, 1e-9);  // the steel governs
     EXPECT_EQ(GluedRodAxialCapacity(0, 400, 360, 157), 0.0);

@@ -117,8 +117,7 @@ TEST_F(BlattTest, OlderAndDamagedValuesAreRead) {
              ZVDOM_SetDouble(ZVDOM_FindFirstChild(i, "Verstaerkung"), "le", 0);
          },
          [](const CBlatt& l) { EXPECT_EQ(l.Verstaerkung.alpha.GetValue(), 90); }},
-        {"output word 31 sets four switches",
-         [](ZVHANDLE, ZVHANDLE i) { ZVDOM_SetInt(i, "Ausgabe", 31); },
+        {"output word 31 sets four switches", [](ZVHANDLE, ZVHANDLE i) { ZVDOM_SetInt(i, "Ausgabe", 31); },
          [](const CBlatt& l) {
              EXPECT_EQ(l.m_bMaterialValues + l.m_bDrawLoads + l.m_bDrawGeometry + l.m_bOnlyGoverning, 4);
          }},
