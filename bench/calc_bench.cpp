@@ -108,6 +108,26 @@ void BM_SplicePlateCreateCalculateDocumentSave(benchmark::State& state) {
 }
 BENCHMARK(BM_SplicePlateCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
+// The lap joint sample: opened, calculated with its calculation document and pictures, saved.
+void BM_LapJointCreateCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string target = Folder() + "/lap.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(ZEV_SOURCE_DIR "/examples/lap_joint_h2.zvx");
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the lap joint was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+    if (!std::filesystem::exists(Folder() + "/lap.rtf"))
+        state.SkipWithError("no calculation document was written");
+}
+BENCHMARK(BM_LapJointCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+
 // The calculation alone: the position stays open, its results are replaced each time.
 void BM_Calculate(benchmark::State& state) {
     const HostCalcRoutine calc = CalcFunc();

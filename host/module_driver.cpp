@@ -193,11 +193,12 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     int seen = 0;
     for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c && seen < kMaxChildren;
          c = ZVDOM_GetNextChild(c), ++seen) {
+        const std::string child = ZVDOM_GetElementName(c);
+        if (child.rfind("Erg_", 0) != 0) continue;  // pictures and the like are no results
         for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(c); a; a = ZVDOM_GetNextAttrHandle(a)) {
             const std::string key = ZVDOM_GetAttrNameByHandle(a);
             if (key.rfind("rel", 0) != 0) continue;
             const double value = ZVDOM_GetDouble(c, key);
-            const std::string child = ZVDOM_GetElementName(c);
             const std::string name = child.substr(0, child.find('_')) + "_*/" + key;
             auto it = std::find_if(largest.begin(), largest.end(),
                                    [&](const SUtilisation& u) { return u.key == name; });

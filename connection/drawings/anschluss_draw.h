@@ -50,6 +50,10 @@ public:
     // utilisation chart; load case 0 the governing values.
     void DrawDowelCircle(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
 
+    // The lap joint H2: nItem 0 the sketch with its annotations, any other value the
+    // utilisation chart alone (with bResults, or nItem -1).
+    void DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
+
     // What every hanger picture reads first (values as read; 0 when missing).
     struct SHangerInput {
         int bohrung = 0;

@@ -11,6 +11,9 @@ namespace vlbk {
 // session type joins (type 0: member 1 = beam 1, member 2 = beam 0).
 GroupDefinition DefinitionOf(const Session& s, int group);
 
+// Session type 2, the lap joint: every load case into its set (session_h2.cpp).
+void CalculateSheet(Session& s);
+
 // Calculates the result sets unless they are current, and rebuilds the report.
 void EnsureCalculated(Session& s);
 

@@ -12,6 +12,7 @@
 
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_h2_model.h"
 #include "platform/velbrack/session_h3_model.h"
 #include "platform/velbrack/session_h4_model.h"
 #include "platform/velbrack/session_h6_model.h"
@@ -75,6 +76,7 @@ struct ResultSet {
     double utilisation = 0;
     std::map<int, GroupResult> groups;
     HangerResult hanger;
+    SheetResult sheet;
     CircleResult circle;
     NotchResult notch;
     CompositeCase composite;
@@ -101,6 +103,7 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    SheetSetup sheet;
     CircleSetup circle;
     NotchSetup notch;
     SpliceSetup splice;

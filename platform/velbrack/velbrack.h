@@ -213,6 +213,35 @@ ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int*
 ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
                                       int* m14, int* m15, int* m16, std::string* text);
 
+// --- Session type 2: lap joint H2 -----------------------------------------------------------
+// gruppen 0 one group, else two at abstand [cm]; schnitt 10-12 standing, 20-22 lying laps;
+// verify 0 designs by groupMode (0 spacings, 1 counts, 2 diameter).
+ZEV_API BOOL VLBK_SHEET_SetType(VLBKHANDLE session, int gruppen, int schnitt, double abstand, int verify,
+                                int groupMode);
+ZEV_API BOOL VLBK_SHEET_GetResultsDiameterStresses(VLBKHANDLE session, int i, double* relSchub0,
+                                                   double* relSigma0, double* schub0, double* sigma0,
+                                                   double* sigmaLOL, double* sigmaLOR, double* sigmaLUL,
+                                                   double* sigmaLUR, std::string* text);
+ZEV_API BOOL VLBK_SHEET_GetResultsDiameterExcenterStresses(VLBKHANDLE session, int i, double* exQ,
+                                                           double* exM, double* relSigma1, double* sigma1,
+                                                           std::string* text);
+// Lying laps only (FALSE and outputs 0 for a standing lap).
+ZEV_API BOOL VLBK_SHEET_GetResultsDiameterLyingSheet(VLBKHANDLE session, int i, double* pressung,
+                                                     double* relPressung, double* qAusklink, double* relQA,
+                                                     double* zulZug, double* relZug, double* relKomb,
+                                                     double* qz, std::string* text);
+// The lap end: τ_d, f_v,d, k_v, τ_d/(k_v f_v,d) of a lying lap's notch; outputs 5-9 are 0.
+ZEV_API BOOL VLBK_GetResultsWithoutBracing(VLBKHANDLE session, int i, double* td, double* zulTd, double* kv,
+                                           double* relTd, double* sigma, double* relSigma, double* aef,
+                                           double* kc90, double* support, std::string* text);
+// V_d, F_t,90,d, F_90,Rd and the lap end's splitting utilisation without reinforcement (0 with one).
+ZEV_API BOOL VLBK_GetOtherResults1(VLBKHANDLE session, int i, double* vd, double* ft90d, double* f90Rd,
+                                   double* rel, double* o5, double* o6, std::string* text);
+ZEV_API BOOL VLBK_GetResultsWithOutsideBracing(VLBKHANDLE session, int i, double* ft90d, double* tefd,
+                                               double* relTefd, double* st0d, double* relSt0d,
+                                               std::string* text);
+ZEV_API BOOL VLBK_GetResultsWithInsideBracing(VLBKHANDLE session, int i, double* ft90d, double* rad,
+                                              double* relRad, std::string* text);
 // --- Session type 3: dowel circle H3 -------------------------------------------------------
 // verify 0: design; mode 1 then designs the number of fasteners, other values the diameter.
 ZEV_API BOOL VLBK_CIRCLE_SetCheck(VLBKHANDLE session, int verify, int mode);

@@ -45,19 +45,21 @@ TEST(ModuleDriver, OnlyFiniteUtilisationsNotAboveOneAreVerified) {
     }
 }
 
-// Types that keep their results per fastener group below the set ("Erg_0", "Erg_1") are
-// judged by those values too.
-TEST(ModuleDriver, UtilisationsOfTheGroupsBelowTheSetCount) {
+// The fastener groups' utilisations stand in the children "Erg_0", "Erg_1" of the set: they
+// take part in the verdict; other children do not.
+TEST(ModuleDriver, GroupUtilisationsTakePartInTheVerdict) {
     const ZVHANDLE doc = ZVDOM_CreateDoc("root");
     const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
     ZVDOM_SetInt(result, "maxLF", 1);
     const ZVHANDLE governing = ZVDOM_AddChildElement(result, "LF_0");
-    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_0"), "relF", 0.4);
-    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_1"), "rel_Sigma1", 1.3);
+    ZVDOM_SetDouble(governing, "relTd", 0.5);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_0"), "relF", 0.7);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_1"), "relF", 1.3);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "picture"), "relX", 9.0);
     const SCalcReport report = ReadCalcReport(doc);
     ZVDOM_CloseDoc(doc);
     ASSERT_EQ(report.utilisations.size(), 2u);
-    EXPECT_EQ(report.utilisations[1].key, "Erg_*/rel_Sigma1");
+    EXPECT_EQ(report.utilisations[1].key, "Erg_*/relF");
     EXPECT_DOUBLE_EQ(report.governing, 1.3);
     EXPECT_FALSE(IsVerified(report));
 }
