@@ -123,9 +123,8 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
                 return;
             }
             if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
-            if (ZVDOM_GetInt(input, "calc") == 10)
+            if (calc == 10)
                 DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 12 : nItem, option != 0);
-            const std::int64_t calc = ZVDOM_GetInt(input, "calc");
             if (calc == 21 || calc == 22)
                 DrawLapJoint(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
         }
