@@ -31,6 +31,11 @@ public:
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH6(BOOL bAppend, BOOL bFull);
     void WriteInputH1(BOOL bFull);
+    BOOL WriteDocumentH2(BOOL bAppend, BOOL bFull);
+    void WriteInputH2(BOOL bFull);
+    BOOL WriteDocumentH3(BOOL bAppend, BOOL bFull);
+    void WriteInputH3(BOOL bFull);
+    BOOL WriteDocumentH4(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH10(BOOL bAppend, BOOL bFull);
     void WriteInputH10(BOOL bFull);
 
@@ -74,6 +79,7 @@ public:
     CPrivateTempFolder* m_pTempFolder = nullptr;
 
 private:
+    friend class CSplicePlateDocument;
     // Step 3 of WriteDocument: the writer of the program and module.
     BOOL Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull);
 

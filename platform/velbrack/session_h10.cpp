@@ -7,7 +7,7 @@
 
 using namespace vlbk;
 
-namespace h10 {
+namespace glued_api {
 
 // An open glued-rod session, calculated; nullptr (with a note) otherwise.
 Session* GluedSession(VLBKHANDLE handle, std::string* text) {
@@ -88,7 +88,7 @@ constexpr auto kWood =
 constexpr auto kDecisive =
     Fields(Entry<0>, Entry<1>, Entry<2>, Entry<3>, Entry<4>, Entry<5>, Entry<6>, Entry<7>, Entry<8>);
 
-}  // namespace h10
+}  // namespace glued_api
 
 extern "C" {
 
@@ -144,36 +144,36 @@ ZEV_API BOOL VLBK_GLUED_GetResultsGroup(VLBKHANDLE session, int i, int* kled, do
                                         int* anzY, int* anzZ, std::string* durchm, double* n, double* r90d,
                                         double* relR90d, std::string* text) {
     VLBK_LOG(session, "VLBK_GLUED_GetResultsGroup", i);
-    return Answer(h10::Case(session, i, text), h10::kGroup, kled, ay, az, anzY, anzZ, durchm, n, r90d,
-                  relR90d);
+    return Answer(glued_api::Case(session, i, text), glued_api::kGroup, kled, ay, az, anzY, anzZ, durchm, n,
+                  r90d, relR90d);
 }
 
 ZEV_API BOOL VLBK_GLUED_GetResultsFastenerForces(VLBKHANDLE session, int i, int k, double* n, double* qy,
                                                  double* qz, double* resQ, double* alpha, std::string* text) {
     VLBK_LOG(session, "VLBK_GLUED_GetResultsFastenerForces", i, k);
-    return Answer(h10::Rod(session, i, k, text), h10::kForces, n, qy, qz, resQ, alpha);
+    return Answer(glued_api::Rod(session, i, k, text), glued_api::kForces, n, qy, qz, resQ, alpha);
 }
 
 ZEV_API BOOL VLBK_GLUED_GetResultsFastenerRd(VLBKHANDLE session, int i, int k, double* raxd, double* rlad,
                                              double* relRax, double* relRla, double* relKomb,
                                              std::string* text) {
     VLBK_LOG(session, "VLBK_GLUED_GetResultsFastenerRd", i, k);
-    return Answer(h10::Rod(session, i, k, text), h10::kRd, raxd, rlad, relRax, relRla, relKomb);
+    return Answer(glued_api::Rod(session, i, k, text), glued_api::kRd, raxd, rlad, relRax, relRla, relKomb);
 }
 
 ZEV_API BOOL VLBK_GLUED_GetResultsFastenerWood(VLBKHANDLE session, int i, int k, double* y, double* z,
                                                double* aeff, double* sigmaZ, double* relSigmaZ,
                                                std::string* text) {
     VLBK_LOG(session, "VLBK_GLUED_GetResultsFastenerWood", i, k);
-    return Answer(h10::Rod(session, i, k, text), h10::kWood, y, z, aeff, sigmaZ, relSigmaZ);
+    return Answer(glued_api::Rod(session, i, k, text), glued_api::kWood, y, z, aeff, sigmaZ, relSigmaZ);
 }
 
 ZEV_API BOOL VLBK_GLUED_GetResultsDecisive(VLBKHANDLE session, int* raxL, int* raxS, int* rlaL, int* rlaS,
                                            int* rkL, int* rkS, int* rhzL, int* rhzS, int* rqzL,
                                            std::string* text) {
     VLBK_LOG(session, "VLBK_GLUED_GetResultsDecisive");
-    return Answer(h10::Decisive(session, text), h10::kDecisive, raxL, raxS, rlaL, rlaS, rkL, rkS, rhzL, rhzS,
-                  rqzL);
+    return Answer(glued_api::Decisive(session, text), glued_api::kDecisive, raxL, raxS, rlaL, rlaS, rkL, rkS,
+                  rhzL, rhzS, rqzL);
 }
 
 }  // extern "C"

@@ -10,6 +10,7 @@
 #include "platform/velbrack/kernel/dowel_rules.h"
 #include "platform/velbrack/kernel/glued_rod_rules.h"
 #include "platform/velbrack/kernel/materials.h"
+#include "platform/velbrack/kernel/reinforcement_rules.h"
 #include "platform/velbrack/session.h"
 
 namespace vlbk {
@@ -209,11 +210,17 @@ GluedCase EvaluateCase(const Context& c, const Layout& l, const CaseLoad& load) 
     if (c.faser != 0) {
         // R-TP: EN 1995-1-1, 8.1.4 (eq. 8.2, 8.4); the rods pull towards the face they are glued
         // in from, h_e = l_ad, across the member's depth along the rods
-        const double depth = (c.faser == 1 ? c.beam.b : c.beam.h) * 10;
-        const double thick = (c.faser == 1 ? c.beam.h : c.beam.b) * 10;
-        const double rk = SplittingCapacity(thick, lad, depth);
-        gc.r90d = std::isinf(rk) ? 0.0 : mf.kmod * rk / gammaC / 1000;
-        gc.relR90d = std::isinf(rk) ? 0.0 : Utilisation(tension, gc.r90d);
+        const double depth = c.faser == 1 ? c.beam.b : c.beam.h;  // [cm]
+        const double thick = c.faser == 1 ? c.beam.h : c.beam.b;
+        const double he = lad / 10;
+        if (he >= depth && depth > 0) {
+            // rods through the whole member cannot split it
+            gc.r90d = 0;
+            gc.relR90d = 0;
+        } else {
+            gc.r90d = mf.kmod * SplittingCapacity(thick, he, depth) / gammaC;
+            gc.relR90d = Utilisation(tension, gc.r90d);
+        }
     }
     return gc;
 }
@@ -249,15 +256,11 @@ double Centred(double width, int n, double spacing, double given) {
     return width > 0 ? (width - (n - 1) * spacing) / 2 : given;
 }
 
-}  // namespace h10
-
-using namespace h10;
-
-double GluedCase::Utilisation() const {
+double CaseUtilisation(const GluedCase& gc) {
     double u = 0;
     const auto take = [&](double v) { u = std::isnan(v) || std::isnan(u) ? kNaN : std::max(u, v); };
-    take(relR90d);
-    for (const GluedRod& r : rods) {
+    take(gc.relR90d);
+    for (const GluedRod& r : gc.rods) {
         take(r.relRax);
         take(r.relRla);
         take(r.relKomb);
@@ -266,7 +269,7 @@ double GluedCase::Utilisation() const {
     return u;
 }
 
-std::string GluedRulesText() {
+std::string RulesText() {
     return "rules: glued-in rods are not covered by EN 1995-1-1 (beyond it): withdrawal along the glue "
            "line pi d l_ad f_k1,k with f_k1,k as the national annexes publish it (4.0 N/mm2 up to 250 mm, "
            "5.25 - 0.005 l_ad up to 500 mm, 3.5 - 0.0015 l_ad up to 1000 mm); steel rod f_y,k A_s / "
@@ -278,7 +281,7 @@ std::string GluedRulesText() {
            "8.1.4 (eq. 8.4) with h_e = l_ad; spacings 5 d, edges 2.5 d (judgement)\n";
 }
 
-void CalculateGlued(Session& s) {
+void Calculate(Session& s) {
     s.gluedResults = {};
     std::vector<std::string>& notes = s.calcNotes;
     const auto beam = s.beams.find(0);
@@ -444,6 +447,20 @@ void CalculateGlued(Session& s) {
             }
         }
     }
+}
+
+}  // namespace h10
+
+double GluedCase::Utilisation() const {
+    return h10::CaseUtilisation(*this);
+}
+
+std::string GluedRulesText() {
+    return h10::RulesText();
+}
+
+void CalculateGlued(Session& s) {
+    h10::Calculate(s);
 }
 
 }  // namespace vlbk

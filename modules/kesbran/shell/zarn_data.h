@@ -11,7 +11,10 @@
 
 #include "framework/position_data/base_data.h"
 #include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/blatt.h"
+#include "modules/kesbran/types/dkreis.h"
 #include "modules/kesbran/types/klebung.h"
+#include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/versatz.h"
 
 class CBasis;
@@ -53,7 +56,10 @@ public:
     std::vector<std::string> m_annotations;
     std::string m_fileName;
     CAufh m_aufh;
+    CBlatt m_blatt;
+    CDKreis m_dkreis;
     CVersatz m_versatz;
+    CLasche m_lasche;
     CKlebung m_klebung;
     CZarnDlg* m_pDlg = nullptr;
     CKesbranPreview* m_pPreview = nullptr;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <numbers>
 
 #include "platform/velbrack/kernel/axial_rules.h"
@@ -51,12 +50,6 @@ double GluedRodStressArea(int engineType, double d) {
 double GluedRodSteelTensionRd(double fyk, double as) {
     if (!(fyk > 0) || !(as > 0)) return 0;
     return fyk * as / kGammaM0;
-}
-
-double SplittingCapacity(double b, double he, double h) {
-    if (!(b > 0) || !(he > 0) || !(h > 0)) return 0;
-    if (he >= h) return std::numeric_limits<double>::infinity();
-    return 14 * b * std::sqrt(he / (1 - he / h));
 }
 
 }  // namespace vlbk

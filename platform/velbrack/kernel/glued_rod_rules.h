@@ -35,10 +35,4 @@ double GluedRodStressArea(int engineType, double d);
 inline constexpr double kGammaM0 = 1.0;
 double GluedRodSteelTensionRd(double fyk, double as);
 
-// R-TP: EN 1995-1-1, 8.1.4 (eq. 8.4) with w = 1: the splitting capacity F_90,Rk = 14 b √(h_e /
-// (1 − h_e/h)) [N] of a member of thickness b and height h loaded by fasteners at the loaded-
-// edge distance h_e (mm). A fastener reaching through the member (h_e ≥ h) cannot split it:
-// the result is then infinite.
-double SplittingCapacity(double b, double he, double h);
-
 }  // namespace vlbk
