@@ -20,4 +20,7 @@ const ResultSet* SetAt(Session& s, int i);
 // The generic results of a group checked for one set of group forces.
 GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const GroupLoad& load, int loadClass);
 
+// Session type 5, slotted-in steel plate H5: every load case into its result set.
+void CalculateSlotted(Session& s);
+
 }  // namespace vlbk

@@ -12,6 +12,7 @@
 
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_h5_model.h"
 #include "platform/velbrack/velbrack.h"
 
 namespace vlbk {
@@ -71,6 +72,7 @@ struct ResultSet {
     double utilisation = 0;
     std::map<int, GroupResult> groups;
     HangerResult hanger;
+    SlottedResult slotted;
 };
 
 struct Session {
@@ -94,6 +96,7 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    SlottedSetup slotted;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
