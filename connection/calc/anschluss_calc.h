@@ -52,10 +52,11 @@ struct SResultSet {
         const char* key;
         double value;
         bool integer = false;
+        const char* child = nullptr;  // written to this child of the set's element
     };
     std::vector<SValue> values;
-    void Add(std::initializer_list<std::pair<const char*, double>> more);
-    void AddInt(const char* key, int value);
+    void Add(std::initializer_list<std::pair<const char*, double>> more, const char* child = nullptr);
+    void AddInt(const char* key, int value, const char* child = nullptr);
     // The largest utilisation; 0 when none lies above 0.
     double Utilisation() const;
 };
@@ -108,6 +109,7 @@ public:
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
+    BOOL CalculateSlottedPlate();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;
@@ -137,8 +139,8 @@ private:
     void WriteResultSets(const std::vector<SResultSet>& sets);
     // The notes of an engine report: what it says about the rules it could not apply.
     static std::string EngineNotes(const std::string& report);
-    // The summary "result" beside "all" (foreign positions).
-    void WriteSummary(double value) const;
+    // The summary "result" below the holder (for foreign positions the element beside "all").
+    void WriteSummary(ZVHANDLE holder, double value) const;
     // The fastener values 0-4 of the chosen fastener of group g (d, dB and five values).
     void FastenerValues(const CVerbind& group, double& d, double& dB, std::array<double, 5>& values) const;
     void SetGroupGiven(VLBKHANDLE session, int g, bool plain);

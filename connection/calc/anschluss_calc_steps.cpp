@@ -15,12 +15,12 @@ CEngineSession::~CEngineSession() {
     if (m_session != 0) VLBK_CloseSession(m_session);
 }
 
-void SResultSet::Add(std::initializer_list<std::pair<const char*, double>> more) {
-    for (const auto& [key, value] : more) values.push_back({key, value});
+void SResultSet::Add(std::initializer_list<std::pair<const char*, double>> more, const char* child) {
+    for (const auto& [key, value] : more) values.push_back({key, value, false, child});
 }
 
-void SResultSet::AddInt(const char* key, int value) {
-    values.push_back({key, static_cast<double>(value), true});
+void SResultSet::AddInt(const char* key, int value, const char* child) {
+    values.push_back({key, static_cast<double>(value), true, child});
 }
 
 double SResultSet::Utilisation() const {
@@ -62,7 +62,9 @@ bool CAnschlussCalc::SetUpSession(const CEngineSession& session, ZVHANDLE anschl
 std::string CAnschlussCalc::FirstNonFinite(const std::vector<SResultSet>& sets) {
     for (std::size_t i = 0; i < sets.size(); ++i)
         for (const SResultSet::SValue& v : sets[i].values)
-            if (!std::isfinite(v.value)) return ResultSetName(static_cast<std::int64_t>(i)) + "/" + v.key;
+            if (!std::isfinite(v.value))
+                return ResultSetName(static_cast<std::int64_t>(i)) + "/" +
+                       (v.child ? std::string(v.child) + "/" : std::string()) + v.key;
     return {};
 }
 
@@ -73,13 +75,18 @@ void CAnschlussCalc::WriteResultSets(const std::vector<SResultSet>& sets) {
         ZVHANDLE element = ZVDOM_FindFirstChild(m_hResult, name);
         if (element == 0) element = ZVDOM_AddChildElement(m_hResult, name);
         for (const SResultSet::SValue& v : sets[i].values) {
+            ZVHANDLE target = element;
+            if (v.child) {
+                target = ZVDOM_FindFirstChild(element, v.child);
+                if (target == 0) target = ZVDOM_AddChildElement(element, v.child);
+            }
             if (v.integer) {
-                ZVDOM_SetInt(element, v.key, static_cast<std::int64_t>(v.value));
+                ZVDOM_SetInt(target, v.key, static_cast<std::int64_t>(v.value));
             } else {
-                ZVDOM_SetDouble(element, v.key, v.value);
+                ZVDOM_SetDouble(target, v.key, v.value);
             }
         }
-        if (i == 0 && m_bNative == 0) WriteSummary(sets[i].Utilisation());
+        if (i == 0 && m_bNative == 0) WriteSummary(ZVDOM_GetParentElement(m_hResult), sets[i].Utilisation());
     }
 }
 
@@ -95,8 +102,7 @@ std::string CAnschlussCalc::EngineNotes(const std::string& report) {
     return notes;
 }
 
-void CAnschlussCalc::WriteSummary(double value) const {
-    const ZVHANDLE holder = ZVDOM_GetParentElement(m_hResult);
+void CAnschlussCalc::WriteSummary(ZVHANDLE holder, double value) const {
     ZVHANDLE summary = ZVDOM_FindFirstChild(holder, "result");
     if (summary == 0) summary = ZVDOM_AddChildElement(holder, "result");
     ZVDOM_SetString(summary, "Short", "max.");

@@ -77,6 +77,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         m_bNative = 1;
         code("Norm");
         if (modulename == "H1") return CheckH1(*messages, bWithLoads);
+        if (modulename == "H5") return CheckH5(*messages, bWithLoads);
         return FALSE;
     }
     // 4.
@@ -84,7 +85,9 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         m_bNative = 0;
         code("Norm");
         if (modulename == "H8") return FALSE;
-        if (ZVDOM_GetInt(input, "calc") == 10) return CheckH1(*messages, bWithLoads);
+        const std::int64_t calc = ZVDOM_GetInt(input, "calc");
+        if (calc == 10) return CheckH1(*messages, bWithLoads);
+        if (calc >= 51 && calc <= 53) return CheckH5(*messages, bWithLoads);
         return FALSE;
     }
     // 5. the roof check is not built yet

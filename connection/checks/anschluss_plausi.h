@@ -48,6 +48,7 @@ public:
     BOOL Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads);
 
     BOOL CheckH1(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH5(CPlausiMessageList& messages, BOOL bWithLoads);
 
     // Bits telling whether the full-thread screw product of group g may join members a and
     // b: 1 service class 3, 2 a material kind not admitted, 4 fewer than 2 active

@@ -152,7 +152,8 @@ GroupResult SlottedGroupResult(Session& s, const SlottedInput& in, const GroupDe
     const double tAll = (in.setup.twoPlates ? 2 : 1) * in.setup.tp / 10;
     r.middle = RectangleWithHoles(tAll, in.setup.hp / 10, SteelHoleDiameter(def.fastener.d) / 10, y);
     const Section gross = RectangleWithHoles(tAll, in.setup.hp / 10, 0, {});
-    const double net = AxialStress(std::fabs(c.n), r.middle.area) + BendingStress(std::fabs(m), r.middle.modulus);
+    const double net =
+        AxialStress(std::fabs(c.n), r.middle.area) + BendingStress(std::fabs(m), r.middle.modulus);
     const double whole = AxialStress(std::fabs(c.n), gross.area) + BendingStress(std::fabs(m), gross.modulus);
     r.middleSigma = net;
     r.middleRelSigma = std::max(Utilisation(net, steel.o3), Utilisation(whole, steel.o1));
@@ -165,7 +166,8 @@ double SetUtilisation(const ResultSet& set) {
     double u = std::max(set.slotted.welds.rsr, set.slotted.welds.rsm);
     for (const auto& [g, r] : set.groups) {
         if (!r.defined) continue;
-        u = std::max({u, r.check.utilisation, r.sideRelSigma, r.sideRelTau, r.middleRelSigma, r.middleRelTau});
+        u = std::max(
+            {u, r.check.utilisation, r.sideRelSigma, r.sideRelTau, r.middleRelSigma, r.middleRelTau});
     }
     return u;
 }

@@ -70,8 +70,8 @@ struct SlottedWelds {
 
 // What one group of one load case adds beyond the generic results.
 struct SlottedGroupExtra {
-    double bearing = 0;     // F_b,Rd of all plates at one fastener [kN] (0: not checked)
-    double splitting = 0;   // F_v,Ed / F_90,Rd (R-TP)
+    double bearing = 0;    // F_b,Rd of all plates at one fastener [kN] (0: not checked)
+    double splitting = 0;  // F_v,Ed / F_90,Rd (R-TP)
     bool bearingGoverns = false;
 };
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "connection/checks/anschluss_plausi.h"
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
-#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/kesbran/types/connection_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
 
@@ -129,18 +128,7 @@ void CAufh::SetParser() {
 }
 
 void CAufh::SetPlate(bool second, const CDouble& b, const CDouble& h, const CDouble& l, std::string mat) {
-    if (mat.empty()) {
-        if (Norm == 0) {
-            mat = kDefaultSteel;
-        } else {
-            const char* code = Norm == 1 ? "DIN 18800" : Norm == 2 ? "EC 3" : "SIA 263:2003";
-            std::vector<std::string> list;
-            theMateHandler.GetObjects("Stahl", "Baustahl", code, list);
-            const auto first =
-                std::find_if(list.begin(), list.end(), [](const std::string& s) { return !s.empty(); });
-            if (first != list.end()) mat = *first;
-        }
-    }
+    if (mat.empty()) mat = DefaultSteel(Norm);
     SPlate& plate = m_plates[second ? 1 : 0];
     plate.b = b;
     plate.h = h;
@@ -385,22 +373,5 @@ void CAufh::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CAufh::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDocument), "input");
-    if (input == 0) return FALSE;
-    CPlausiMessageList messages;
-    {
-        CAnschlussPlausi check;
-        check.Check(input, input, &messages, 1);
-    }
-    if (list == nullptr) {
-        return std::none_of(messages.begin(), messages.end(),
-                            [](const CPlausiMessages& m) { return m.m_bError; });
-    }
-    list->RemoveAllMessages();
-    // Without the input pages the messages carry no grid targets.
-    for (const CPlausiMessages& m : messages) {
-        list->AddMessage(m.m_bError ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning,
-                         (m.m_bError ? "Fehler: " : "Hinweis: ") + m.m_strText, m.m_nPage, nullptr, -1, -1);
-    }
-    return list->GetErrorCount() == 0;
+    return RunConnectionCheck(m_hDocument, list);
 }

@@ -33,10 +33,11 @@ VLBKHANDLE Open(const Options& o = {}) {
     VLBK_SetBeam(s, 0, 16, 24, "NH", 0);
     const double ssd[12] = {24, 14, 0.4, 21, 2.5, 4.0, 11000, 350, 4.0, 0, 1.0, 1.3};
     for (int i = 0; i < 12; ++i) VLBK_SetBeamSSD(s, 0, i, ssd[i]);
-    // S235 under EN 1993: o1 = o2 = 235/1.1, o3 = 235/1.25, o4 = 235/(1.1 √3), o5 = 235/1.1, o6 = 0.95 · 235/1.1
+    // S235 under EN 1993: o1 = o2 = 235/1.1, o3 = 235/1.25, o4 = 235/(1.1 √3), o5 = 235/1.1, o6 = 0.95 ·
+    // 235/1.1
     const double fy = 235;
-    VLBK_SLOTTED_SetSteel(s, 0, o.tp, o.hp, fy / 1.25, fy / 1.1, fy / 1.1, fy / (1.1 * std::sqrt(3.0)), fy / 1.1,
-                          0.95 * fy / 1.1);
+    VLBK_SLOTTED_SetSteel(s, 0, o.tp, o.hp, fy / 1.25, fy / 1.1, fy / 1.1, fy / (1.1 * std::sqrt(3.0)),
+                          fy / 1.1, 0.95 * fy / 1.1);
     VLBK_SLOTTED_SetFrontPlate(s, 50, o.aw);
     for (int g = 0; g < 2; ++g) {
         VLBK_SetGroupWithIndex(s, g, 26, 12, 4, 2, 0, 6);  // dowels, S235
@@ -71,8 +72,8 @@ Group Read(VLBKHANDLE s, int i, int g) {
                                           &r.erfn, &r.relF, &r.rd, &text);
     VLBK_GetResultsDiameterSectionWithIndex(s, i, g, 1, &r.aSide, &r.iSide, &r.wSide, &text);
     VLBK_GetResultsDiameterSectionWithIndex(s, i, g, 0, &r.aMid, &r.iMid, &r.wMid, &text);
-    VLBK_GetResultsDiameterStressesWithIndex(s, i, g, 0, &unused, &r.relTau1, &r.relSigma1, &r.tau1, &r.sigma1,
-                                             &text);
+    VLBK_GetResultsDiameterStressesWithIndex(s, i, g, 0, &unused, &r.relTau1, &r.relSigma1, &r.tau1,
+                                             &r.sigma1, &text);
     VLBK_GetResultsDiameterStressesWithIndex(s, i, g, 1, &r.b, &r.relTau0, &r.relSigma0, &r.tau0, &r.sigma0,
                                              &text);
     return r;
@@ -154,7 +155,8 @@ TEST(SlottedPlateSession, SampleByHand) {
         {"rel σ_v edge", w.rsr, 0.408507},
         {"rel σ_v middle", w.rsm, 0.262662},
     };
-    for (const Expected& e : table) EXPECT_NEAR(e.actual, e.expected, 1e-5 * std::max(1.0, e.expected)) << e.what;
+    for (const Expected& e : table)
+        EXPECT_NEAR(e.actual, e.expected, 1e-5 * std::max(1.0, e.expected)) << e.what;
     EXPECT_EQ(g.anzF, 4);
     EXPECT_EQ(g.anzS, 2);
     EXPECT_EQ(g.diameter, "12 mm");
