@@ -20,20 +20,21 @@ std::string CannotCalculateSlotted(const std::string& reason) {
 }
 
 // The group queries of one set for group g, with the keys of their outputs, in call order.
-void ReadSlottedGroup(VLBKHANDLE session, int i, int g, const CVerbind& group0, SResultSet& r, std::string& db,
-               std::string& text) {
+void ReadSlottedGroup(VLBKHANDLE session, int i, int g, const CVerbind& group0, SResultSet& r,
+                      std::string& db, std::string& text) {
     const char* child = kSlottedGroupNames[g];
     double f[3] = {};
     VLBK_GetResultsFastenerForcesWithIndex(session, i, g, &f[0], &f[1], &f[2], &text);
-    r.Add({{"effQ", f[0]}, {"KFW", f[1]}, {"vorhF", f[2]}, {"KFW2", f[1] * 180 / 3.14159265358979323846}}, child);
+    r.Add({{"effQ", f[0]}, {"KFW", f[1]}, {"vorhF", f[2]}, {"KFW2", f[1] * 180 / 3.14159265358979323846}},
+          child);
     double a[4] = {};
     VLBK_GetResultsDiameterDistancesWithIndex(session, i, g, &a[0], &a[1], &a[2], &a[3], &text);
     r.Add({{"aup", a[0]}, {"arp", a[1]}, {"aus", a[2]}, {"ars", a[3]}}, child);
     double dB = 0, nefF = 0, nefS = 0, erfn = 0, relF = 0, rd = 0;
     std::string diameter;
     int anzF = 0, anzS = 0;
-    VLBK_GetResultsDiameterGroupWithIndex(session, i, g, &dB, &diameter, &anzF, &anzS, &nefF, &nefS, &erfn, &relF,
-                                          &rd, &text);
+    VLBK_GetResultsDiameterGroupWithIndex(session, i, g, &dB, &diameter, &anzF, &anzS, &nefF, &nefS, &erfn,
+                                          &relF, &rd, &text);
     r.AddInt("Durchm", CFamilyBase::FindStringContaining(group0.m_Diameters, diameter), child);
     char buf[48];
     std::snprintf(buf, sizeof buf, "M %.0lf", dB);
@@ -51,7 +52,8 @@ void ReadSlottedGroup(VLBKHANDLE session, int i, int g, const CVerbind& group0, 
     VLBK_GetResultsDiameterStressesWithIndex(session, i, g, 0, &t[0], &t[1], &t[2], &t[3], &t[4], &text);
     r.Add({{"rel_Schub1", t[1]}, {"rel_Sigma1", t[2]}, {"Schub1", t[3]}, {"Sigma1", t[4]}}, child);
     VLBK_GetResultsDiameterStressesWithIndex(session, i, g, 1, &t[0], &t[1], &t[2], &t[3], &t[4], &text);
-    r.Add({{"b", t[0]}, {"rel_Schub0", t[1]}, {"rel_Sigma0", t[2]}, {"Schub0", t[3]}, {"Sigma0", t[4]}}, child);
+    r.Add({{"b", t[0]}, {"rel_Schub0", t[1]}, {"rel_Sigma0", t[2]}, {"Schub0", t[3]}, {"Sigma0", t[4]}},
+          child);
     if (g == 1) {
         double exM = 0;
         VLBK_GetResultsExcenterMoment(session, i, &exM, &text);
@@ -62,8 +64,8 @@ void ReadSlottedGroup(VLBKHANDLE session, int i, int g, const CVerbind& group0, 
 // The welds of one set on the set's element.
 void ReadSlottedWelds(VLBKHANDLE session, int i, SResultSet& r, std::string& text) {
     double w[9] = {};
-    VLBK_SLOTTED_GetResultsWeldingForces(session, i, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7], &w[8],
-                                         &text);
+    VLBK_SLOTTED_GetResultsWeldingForces(session, i, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7],
+                                         &w[8], &text);
     r.Add({{"N", w[0]},
            {"Q", w[1]},
            {"M", w[2]},
@@ -106,20 +108,21 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
         return Refuse(CannotCalculateSlotted(AnschlussText("die Position ist unvollständig.")));
     const std::string missing = FirstMissingChild(input, {"anschluss", "blech", "balken"});
     if (!missing.empty())
-        return Refuse(
-            CannotCalculateSlotted(AnschlussText("das Eingabeelement \"") + missing + AnschlussText("\" fehlt.")));
+        return Refuse(CannotCalculateSlotted(AnschlussText("das Eingabeelement \"") + missing +
+                                             AnschlussText("\" fehlt.")));
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     const ZVHANDLE blech = ZVDOM_FindFirstChild(input, "blech");
     const std::vector<SLoadCaseChild> cases = LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"));
-    if (cases.empty()) return Refuse(CannotCalculateSlotted(AnschlussText("es ist kein Lastfall vorhanden.")));
+    if (cases.empty())
+        return Refuse(CannotCalculateSlotted(AnschlussText("es ist kein Lastfall vorhanden.")));
     const bool native = m_bNative != 0;
     for (const SLoadCaseChild& lc : cases) {
         for (const char* key : {native ? "Nb" : "N", native ? "Qz" : "Q", native ? "My" : "M"}) {
             // the engine would take a load that is not a number as 0, an unloaded case
             if (!std::isfinite(ZVDOM_GetDouble(lc.element, key)))
-                return Refuse(CannotCalculateSlotted(AnschlussText("die Last \"") + key +
-                                              AnschlussText("\" des Lastfalls ") + std::to_string(lc.index + 1) +
-                                              AnschlussText(" ist keine endliche Zahl.")));
+                return Refuse(CannotCalculateSlotted(
+                    AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
+                    std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl.")));
         }
     }
     // 2.
@@ -136,7 +139,8 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
         const VLBKHANDLE s = session.Handle();
         // 6.
         const bool twoPlates = ZVDOM_GetInt(anschluss, "Anz_Bleche") != 0;
-        VLBK_DefineSystemValues(s, twoPlates ? 23 : 22, ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, 0, 0.0);
+        VLBK_DefineSystemValues(s, twoPlates ? 23 : 22, ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, 0,
+                                0.0);
         // 7.
         ReadMembers(input, {"balken"}, native ? 0 : m_hLoads);
         // 8.
@@ -170,8 +174,9 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
         // 15. an empty text is a rigid connection; other programs give 0 for a hinged one
         const bool hinged = native ? ZVDOM_GetString(anschluss, "Art") == "Gelenkiger Anschluss"
                                    : ZVDOM_GetInt(anschluss, "Art") == 0;
-        VLBK_SLOTTED_SetType(s, twoPlates ? 1 : 0, hinged ? 1 : 0, static_cast<int>(ZVDOM_GetInt(anschluss, "Mittig")),
-                             system, ZVDOM_GetInt(anschluss, "inVM") != 0 ? 1 : 0,
+        VLBK_SLOTTED_SetType(s, twoPlates ? 1 : 0, hinged ? 1 : 0,
+                             static_cast<int>(ZVDOM_GetInt(anschluss, "Mittig")), system,
+                             ZVDOM_GetInt(anschluss, "inVM") != 0 ? 1 : 0,
                              ZVDOM_GetDouble(anschluss, "Abstand"), verify ? 1 : 0, task);
         // 16.
         const int maxLF = SetLoadCases(s, m_hLoads, 0);
@@ -186,22 +191,25 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
         for (int i = 0; i <= maxLF; ++i) {
             SResultSet r;
             std::array<std::string, 2> db;
-            for (int g = 0; g < 2; ++g) ReadSlottedGroup(s, i, g, Gruppen[0], r, db[static_cast<std::size_t>(g)], text);
+            for (int g = 0; g < 2; ++g)
+                ReadSlottedGroup(s, i, g, Gruppen[0], r, db[static_cast<std::size_t>(g)], text);
             ReadSlottedWelds(s, i, r, text);
             sets.push_back(std::move(r));
             bolts.push_back(db);
         }
         const std::string nonFinite = FirstNonFinite(sets);
         if (!nonFinite.empty())
-            return Refuse(CannotCalculateSlotted(AnschlussText("das Ergebnis \"") + nonFinite +
-                                          AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
-                                                        "überschritten oder nicht berechenbar).") +
-                                          EngineNotes(text)));
+            return Refuse(CannotCalculateSlotted(
+                AnschlussText("das Ergebnis \"") + nonFinite +
+                AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
+                              "überschritten oder nicht berechenbar).") +
+                EngineNotes(text)));
         WriteResultSets(sets);
         for (std::size_t i = 0; i < sets.size(); ++i) {
             const ZVHANDLE set = ZVDOM_FindFirstChild(m_hResult, ResultSetName(static_cast<std::int64_t>(i)));
             for (int g = 0; g < 2; ++g)
-                ZVDOM_SetString(ZVDOM_FindFirstChild(set, kSlottedGroupNames[g]), "db", bolts[i][static_cast<std::size_t>(g)]);
+                ZVDOM_SetString(ZVDOM_FindFirstChild(set, kSlottedGroupNames[g]), "db",
+                                bolts[i][static_cast<std::size_t>(g)]);
         }
         // the summary stands below the caller's result element for every position
         WriteSummary(native ? m_hResult : ZVDOM_GetParentElement(m_hResult), SlottedUtilisation(sets[0]));

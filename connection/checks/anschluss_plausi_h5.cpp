@@ -16,12 +16,13 @@ constexpr BYTE kHint = 0;
 
 // The preferred plate sizes [mm].
 const double kThicknesses[] = {5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 60, 80};
-const double kHeights[] = {160, 180, 200, 220, 240, 250, 260, 280, 300, 320, 340, 350, 360, 380,
+const double kHeights[] = {160, 180, 200, 220, 240, 250, 260, 280, 300, 320, 340,  350,  360, 380,
                            400, 450, 500, 550, 600, 650, 700, 750, 800, 900, 1000, 1100, 1200};
 
 template <std::size_t N>
 bool Preferred(const double (&list)[N], double v) {
-    return std::any_of(std::begin(list), std::end(list), [v](double x) { return std::fabs(x - v) < 0.00001; });
+    return std::any_of(std::begin(list), std::end(list),
+                       [v](double x) { return std::fabs(x - v) < 0.00001; });
 }
 
 // The rows of the check over one position: the values every row reads, read once.
@@ -43,8 +44,8 @@ struct SH5Check {
         messages.emplace_back(error, p.GetMessage(number), page, grid, item, column);
     }
     void AddInCase(BYTE error, int number, int loadCase, int page, int grid, int item, int column) const {
-        messages.emplace_back(error, Format(p.GetMessage(111).c_str(), loadCase) + p.GetMessage(number), page, grid,
-                              item, column);
+        messages.emplace_back(error, Format(p.GetMessage(111).c_str(), loadCase) + p.GetMessage(number), page,
+                              grid, item, column);
     }
     CVerbind& Group(int g) const { return p.Gruppen[static_cast<std::size_t>(g)]; }
     const CBauteil& Member() const { return p.Bauteile[0]; }
@@ -136,7 +137,8 @@ void SH5Check::Loads(BOOL bWithLoads) {
     const int groups = system == 2 ? 2 : 1;
     bool loaded = false, moment = false;
     if (native || bWithLoads) {
-        const std::vector<SLoadCaseChild> cases = LoadCaseChildren(p.m_hLoads, ZVDOM_GetInt(p.m_hLoads, "Anzahl"));
+        const std::vector<SLoadCaseChild> cases =
+            LoadCaseChildren(p.m_hLoads, ZVDOM_GetInt(p.m_hLoads, "Anzahl"));
         for (const SLoadCaseChild& lc : cases) {
             const double n = ZVDOM_GetDouble(lc.element, native ? "Nb" : "N");
             const double q = ZVDOM_GetDouble(lc.element, native ? "Qz" : "Q");

@@ -20,7 +20,8 @@ struct SSlottedLoadKey {
     const char* key;
     CDouble CH245Load::*value;
 };
-const SSlottedLoadKey kSlottedLoadKeys[] = {{"Nb", &CH245Load::Nb}, {"Qz", &CH245Load::Qz}, {"My", &CH245Load::My}};
+const SSlottedLoadKey kSlottedLoadKeys[] = {
+    {"Nb", &CH245Load::Nb}, {"Qz", &CH245Load::Qz}, {"My", &CH245Load::My}};
 
 // A load beyond this is taken as a damaged value.
 constexpr double kLoadLimit = 1.0e10;
@@ -164,7 +165,8 @@ int CSchlitz::CalcMaxRows(int group) {
     const double aus = g.aus.GetValue();
     // without a row spacing no second row is placed; no room leaves no row
     if (!(aus > 0) || m < 0) return m < 0 ? 0 : 1;
-    return static_cast<int>(std::clamp(2 * m / aus + 1, 0.0, static_cast<double>(CVerbind::kMaxPerDirection)));
+    return static_cast<int>(
+        std::clamp(2 * m / aus + 1, 0.0, static_cast<double>(CVerbind::kMaxPerDirection)));
 }
 
 void CSchlitz::CalcMinDistances(int group) {
@@ -217,7 +219,8 @@ void CSchlitz::CalcMinDistances(int group) {
 void CSchlitz::SetGroupMembers() {
     const int n = Anz_Bleche ? 2 : 1;
     for (CVerbind& g : m_groups) {
-        g.SetMemberSize(true, (balken.b.GetValue() - n * blech.b.GetValue() / 10) / (n + 1), balken.h.GetValue());
+        g.SetMemberSize(true, (balken.b.GetValue() - n * blech.b.GetValue() / 10) / (n + 1),
+                        balken.h.GetValue());
         g.SetMemberSize(false, blech.b.GetValue() / 10, blech.h.GetValue() / 10);
         g.SetSystem(Anz_Bleche ? 23 : 22);
     }
@@ -318,7 +321,8 @@ void CSchlitz::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double vers
             ReadFormula(anschluss, "asr", g.ars);
             ReadFormula(anschluss, "asu", g.aus);
         }
-        if (g.arp.GetValue() == 0 && g.aup.GetValue() == 0 && g.ars.GetValue() == 0 && g.aus.GetValue() == 0) {
+        if (g.arp.GetValue() == 0 && g.aup.GetValue() == 0 && g.ars.GetValue() == 0 &&
+            g.aus.GetValue() == 0) {
             CalcMinDistances(0);
             g.SetMinimumSpacingsCentred(balken.h.GetValue());
         }
@@ -334,14 +338,14 @@ void CSchlitz::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double vers
             if (g.min_arp.GetValue() == 0 && g.min_aup.GetValue() == 0 && g.min_ars.GetValue() == 0 &&
                 g.min_aus.GetValue() == 0)
                 CalcMinDistances(k);
-            if (g.arp.GetValue() == 0 && g.aup.GetValue() == 0 && g.ars.GetValue() == 0 && g.aus.GetValue() == 0)
+            if (g.arp.GetValue() == 0 && g.aup.GetValue() == 0 && g.ars.GetValue() == 0 &&
+                g.aus.GetValue() == 0)
                 g.SetMinimumSpacingsForAngle();
         }
     }
     // 4. "Stirnplatte" is the older name of "System"
-    System = static_cast<int>(ZVDOM_GetInt(anschluss, ZVDOM_DoesAttributeExist(anschluss, "Stirnplatte")
-                                                          ? "Stirnplatte"
-                                                          : "System"));
+    System = static_cast<int>(ZVDOM_GetInt(
+        anschluss, ZVDOM_DoesAttributeExist(anschluss, "Stirnplatte") ? "Stirnplatte" : "System"));
     inVM = ZVDOM_GetInt(anschluss, "inVM") != 0;
     BemAuf = version >= 2013.02 ? static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf")) : 1;
     if (Gelenkig) Abstand = 0.0;
