@@ -52,8 +52,9 @@ protected:
     static std::string Describe(const CPlausiMessageList& list) {
         std::string out;
         for (const CPlausiMessages& m : list)
-            out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" + std::to_string(m.m_nGrid) +
-                   "/" + std::to_string(m.m_nItem) + "/" + std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
+            out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" +
+                   std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) + "/" +
+                   std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
         return out;
     }
 };
@@ -92,8 +93,8 @@ TEST_F(SlottedCheck, EachRowFires) {
         {"weld too thin", [](SlottedSample& d) { ZVDOM_SetDouble(d.blech, "aw", 2); }, 55, 1, 2, 1, 17, 1},
         {"weld too thick", [](SlottedSample& d) { ZVDOM_SetDouble(d.blech, "aw", 6); }, 55, 1, 2, 1, 17, 1},
         {"rows beside the plate", [](SlottedSample& d) { Counts(d.group0, 4, 6); }, 22, 1, 2, 1, 6, 1},
-        {"no active fastener", [](SlottedSample& d) { ZVDOM_SetString(d.group0, "AktiveVM", "00000000"); }, 27,
-         1, 2, 2, 5, 1},
+        {"no active fastener", [](SlottedSample& d) { ZVDOM_SetString(d.group0, "AktiveVM", "00000000"); },
+         27, 1, 2, 2, 5, 1},
         {"one hinged fastener", [](SlottedSample& d) { Counts(d.group0, 1, 1); }, 61, 0, 2, 2, 5, 1},
         {"code 1 single dowel",
          [](SlottedSample& d) {
@@ -137,12 +138,12 @@ TEST_F(SlottedCheck, EachRowFires) {
          229, 1, 2, 2, 5, 1},
         {"rigid without distance", [](SlottedSample& d) { Rigid(d, 0); }, 45, 1, 2, 2, 4, 1},
         {"bolts", [](SlottedSample& d) { ZVDOM_SetInt(d.group0, "Typ", 0); }, 41, 0, 2, 2, 0, 1},
-        {"plate out of the member", [](SlottedSample& d) { ZVDOM_SetDouble(d.blech, "h", 300); }, 39, 0, 2, 1, 6,
-         1},
-        {"plate height not preferred", [](SlottedSample& d) { ZVDOM_SetDouble(d.blech, "h", 210); }, 38, 0, 2, 1,
+        {"plate out of the member", [](SlottedSample& d) { ZVDOM_SetDouble(d.blech, "h", 300); }, 39, 0, 2, 1,
          6, 1},
-        {"plate thickness not preferred", [](SlottedSample& d) { ZVDOM_SetDouble(d.blech, "b", 9); }, 38, 0, 2, 1,
-         4, 1},
+        {"plate height not preferred", [](SlottedSample& d) { ZVDOM_SetDouble(d.blech, "h", 210); }, 38, 0, 2,
+         1, 6, 1},
+        {"plate thickness not preferred", [](SlottedSample& d) { ZVDOM_SetDouble(d.blech, "b", 9); }, 38, 0,
+         2, 1, 4, 1},
         {"share of permanent load",
          [](SlottedSample& d) {
              Code(d, 2, 3);
@@ -156,10 +157,10 @@ TEST_F(SlottedCheck, EachRowFires) {
              ZVDOM_SetDouble(d.balken, "b", 4);
          },
          172, 0, 2, 0, 4, 1, 2},
-        {"spacing below its minimum", [](SlottedSample& d) { ZVDOM_SetDouble(d.group0, "aup", 3); }, 171, 1, 2, 3,
-         0, 1, 1},
-        {"end distance below its minimum", [](SlottedSample& d) { ZVDOM_SetDouble(d.group0, "arp", 3); }, 171, 1,
-         2, 3, 1, 1, 2},
+        {"spacing below its minimum", [](SlottedSample& d) { ZVDOM_SetDouble(d.group0, "aup", 3); }, 171, 1,
+         2, 3, 0, 1, 1},
+        {"end distance below its minimum", [](SlottedSample& d) { ZVDOM_SetDouble(d.group0, "arp", 3); }, 171,
+         1, 2, 3, 1, 1, 2},
         {"no load",
          [](SlottedSample& d) {
              for (int i = 0; i < 2; ++i)
