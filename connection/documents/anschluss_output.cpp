@@ -65,6 +65,7 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         SetNative(true);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
         if (module == "H1") WriteDocumentH1(bAppend, bFull);
+        if (module == "H5") WriteDocumentH5(bAppend, bFull);
         // The writers of the other connection types are not part of this library yet.
     } else if (program == "VOZU") {
         SetNative(false);
@@ -84,6 +85,8 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
                 case 51:
                 case 52:
                 case 53:
+                    WriteDocumentH5(bAppend, bFull);
+                    break;
                 case 71:
                 case 72:
                 case 73:

@@ -28,6 +28,8 @@ public:
 
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
     void WriteInputH1(BOOL bFull);
+    BOOL WriteDocumentH5(BOOL bAppend, BOOL bFull);
+    void WriteInputH5(BOOL bFull);
 
     // --- sections that several types share ---
     void RtfFastenerDescription(int group, double groupDistance, BOOL bLabel, BOOL bEdgeDistance, BOOL bYZ);
