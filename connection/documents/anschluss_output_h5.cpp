@@ -55,11 +55,13 @@ ZVHANDLE SlottedChild(ZVHANDLE parent, const std::string& name) {
 // The load-case notes: raised stresses of the old code's class HZ, the crack factor switched off.
 void LoadCaseNotes(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE load) {
     if (load != 0 && ZVDOM_GetInt(load, o.IsNative() ? "HZ" : "kled") >= 10)
-        Paragraph(0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 "
-                       "5.1.6 erhöht."));
+        Paragraph(
+            0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 "
+                 "5.1.6 erhöht."));
     if (ZVDOM_GetInt(s.anschluss, "keinKCR") == 1)
-        Paragraph(0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                       "berücksichtigt."));
+        Paragraph(0,
+                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                    "berücksichtigt."));
 }
 
 // The group force rows: the effective shear, the angle and the force of a rigid group; the force
@@ -80,8 +82,8 @@ void GroupForceRows(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE group, int 
         ZVDOM_GetDouble(group, "effQ"), "\\ql kN");
     if (rigidGroup) row("Kraft-Faser-Winkel", "\\ql \\f2 a", ZVDOM_GetDouble(group, "KFW2"), "\\ql °");
     row(rigidGroup ? "Kraft je Gruppe" : "max. Kraft im Verbindungsmittel",
-        old ? TF("\\ql %s", T("vorh. F").c_str()) : std::string("\\ql F{\\sub d}"), ZVDOM_GetDouble(group, "vorhF"),
-        "\\ql kN");
+        old ? TF("\\ql %s", T("vorh. F").c_str()) : std::string("\\ql F{\\sub d}"),
+        ZVDOM_GetDouble(group, "vorhF"), "\\ql kN");
     TableEnd();
     EmptyParagraphs(1);
 }
@@ -134,20 +136,24 @@ void FastenerTable(CAnschlussOutput& o, const SSlotted& s, CVerbind& v, ZVHANDLE
     const double shown = std::fabs(relF);
     Cell(oneBolt || !(relF <= 1.0) ? Format("\\qc \\cf6 %.3lf", shown) : Format("\\qc %.3lf", shown));
     Cell(Format("\\qc %.1lf", s.tp));
-    for (const char* key : {"A_Mitte", "I_Mitte", "W_Mitte"}) Cell(Format("\\qc %.1lf", ZVDOM_GetDouble(group, key)));
+    for (const char* key : {"A_Mitte", "I_Mitte", "W_Mitte"})
+        Cell(Format("\\qc %.1lf", ZVDOM_GetDouble(group, key)));
     o.RtfUtilisationCell(std::fabs(ZVDOM_GetDouble(group, "rel_Sigma1")), 1.0);
     o.RtfUtilisationCell(std::fabs(ZVDOM_GetDouble(group, "rel_Schub1")), 1.0);
     const double plates = s.twoPlates ? 2 : 1;
     EmptyCells(4);
     Cell(Format("\\qc %.1lf", o.Member(0).b.GetValue() - plates * s.tp / 10));
-    for (const char* key : {"A_Seite", "I_Seite", "W_Seite"}) Cell(Format("\\qc %.1lf", ZVDOM_GetDouble(group, key)));
+    for (const char* key : {"A_Seite", "I_Seite", "W_Seite"})
+        Cell(Format("\\qc %.1lf", ZVDOM_GetDouble(group, key)));
     o.RtfUtilisationCell(std::fabs(ZVDOM_GetDouble(group, "rel_Sigma0")), 1.0);
     o.RtfUtilisationCell(std::fabs(ZVDOM_GetDouble(group, "rel_Schub0")), 1.0);
     TableEnd();
     if (oneBolt) {
         EmptyParagraphs(1);
-        Paragraph(0, T(v.IsBolt() ? "Anschluss mit nur einem Bolzen nicht möglich, da Auslastung größer als 50%!"
-                                  : "Anschluss mit nur einem Passbolzen nicht möglich, da Auslastung größer als 50%!"));
+        Paragraph(0,
+                  T(v.IsBolt()
+                        ? "Anschluss mit nur einem Bolzen nicht möglich, da Auslastung größer als 50%!"
+                        : "Anschluss mit nur einem Passbolzen nicht möglich, da Auslastung größer als 50%!"));
         EmptyParagraphs(1);
     }
     EmptyParagraphs(1);
@@ -160,7 +166,9 @@ void WeldSection(const SSlotted& s, ZVHANDLE set) {
     TableBegin({7.5, 5.0});
     RowFormat(0);
     const auto label = [](const char* text) { Cell(TF("\\ql %s:", T(text).c_str())); };
-    const auto value = [set](const char* format, const char* key) { Cell(Format(format, ZVDOM_GetDouble(set, key))); };
+    const auto value = [set](const char* format, const char* key) {
+        Cell(Format(format, ZVDOM_GetDouble(set, key)));
+    };
     label("Schweißnahtdicke");
     Cell(Format("\\ql a{\\sub w} = %.0lf mm", ZVDOM_GetDouble(set, "aw") * 10));
     label("Schweißnahtlänge");
@@ -216,7 +224,9 @@ void ClosingNotes(const SSlotted& s, bool shear, bool normal, double mMax) {
     const bool momentLine = mMax > 0.0001 && s.system == 0;
     const auto moment = [&] {
         if (momentLine)
-            Paragraph(0, TF("- das zwischen den Gruppen entstehende Exzentrizitätsmoment in Höhe von %.2lf kNm.", mMax));
+            Paragraph(0,
+                      TF("- das zwischen den Gruppen entstehende Exzentrizitätsmoment in Höhe von %.2lf kNm.",
+                         mMax));
     };
     if (normal) {
         EmptyParagraphs(1);
@@ -239,7 +249,8 @@ void ClosingNotes(const SSlotted& s, bool shear, bool normal, double mMax) {
     }
 }
 
-void WriteLoadCases(CAnschlussOutput& o, const SSlotted& s, int count, bool& shear, bool& normal, double& mMax) {
+void WriteLoadCases(CAnschlussOutput& o, const SSlotted& s, int count, bool& shear, bool& normal,
+                    double& mMax) {
     const bool native = o.IsNative();
     const ZVHANDLE loads = o.LoadsElement();
     for (int i = 0; i < count; ++i) {
@@ -368,7 +379,7 @@ void CAnschlussOutput::WriteInputH5(BOOL bFull) {
     RowFormat(0);
     if (bFull) {
         Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));
-        const char* kind = s.verify       ? "Nachweis"
+        const char* kind = s.verify      ? "Nachweis"
                            : s.task == 0 ? "Bemessung der erforderlichen Abstände"
                            : s.task == 1 ? "Bemessung der erforderlichen Anzahl"
                                          : "Bemessung des erforderlichen Durchmessers";

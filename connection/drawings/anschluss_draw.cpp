@@ -108,13 +108,17 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             m_bNative = 1;
             SetCode(norm, nad);
             if (modulename == "H1") DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem, option != 0);
+            if (modulename == "H5") DrawSlottedPlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
             // The other connection types have drawings of their own, not built here.
         } else if (progname == "DOZO") {
             m_bNative = 0;
             SetCode(norm, nad);
             if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
-            if (ZVDOM_GetInt(input, "calc") == 10)
+            const std::int64_t calc = ZVDOM_GetInt(input, "calc");
+            if (calc == 10)
                 DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 12 : nItem, option != 0);
+            if (calc >= 51 && calc <= 53)
+                DrawSlottedPlate(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
         }
     } catch (const std::exception&) {
         // A position whose materials cannot be read keeps the picture drawn so far; the

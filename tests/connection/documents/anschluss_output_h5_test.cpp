@@ -109,10 +109,11 @@ protected:
             const char* start;
             const char* key;
             double tolerance;
-        } welds[] = {{"sRand,^ = ", "SR", 0.005},     {"sMitte,^ = ", "SM", 0.005},
-                     {"tMitte,|| = ", "T", 0.005},     {"sMitte,v = ", "SVM", 0.005},
+        } welds[] = {{"sRand,^ = ", "SR", 0.005},        {"sMitte,^ = ", "SM", 0.005},
+                     {"tMitte,|| = ", "T", 0.005},       {"sMitte,v = ", "SVM", 0.005},
                      {"rel. sRand,v = ", "rSR", 0.0005}, {"rel. sMitte,v = ", "rSM", 0.0005}};
-        for (const auto& w : welds) EXPECT_NEAR(printed(w.start), ZVDOM_GetDouble(set, w.key), w.tolerance) << w.start;
+        for (const auto& w : welds)
+            EXPECT_NEAR(printed(w.start), ZVDOM_GetDouble(set, w.key), w.tolerance) << w.start;
         const std::vector<std::string> paragraphs = Paragraphs(pass);
         const auto force = [&paragraphs](const std::string& start) {
             for (const std::string& p : paragraphs)
@@ -138,8 +139,9 @@ TEST_F(SlottedDocument, EveryLoadCasePrintsItsResults) {
     }
     // with shear and normal force: what the calculation leaves out
     const auto notes = Paragraphs(verification);
-    EXPECT_NE(std::find(notes.begin(), notes.end(), "- die Torsion im Nettoquerschnitt infolge der Querkraft,"),
-              notes.end());
+    EXPECT_NE(
+        std::find(notes.begin(), notes.end(), "- die Torsion im Nettoquerschnitt infolge der Querkraft,"),
+        notes.end());
 }
 
 TEST_F(SlottedDocument, GoverningModePrintsSetZeroOnce) {
