@@ -133,15 +133,25 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     report.calculated = ZVDOM_DoesAttributeExist(result, "maxLF") != 0;
     report.loadCases =
         static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
-    const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
-    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
-        const std::string key = ZVDOM_GetAttrNameByHandle(a);
-        if (key.rfind("rel", 0) != 0) continue;
-        const double value = ZVDOM_GetDouble(governing, key);
+    const auto take = [&report](const std::string& key, double value) {
         report.utilisations.push_back({key, value});
         // a value that is not a number is no verdict: it must not drop out of the largest
         if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
-    }
+    };
+    // the governing set's utilisations, also those of its groups ("Erg_0/relF")
+    const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
+    const auto utilisations = [&](ZVHANDLE element, const std::string& prefix) {
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a)) {
+            const std::string key = ZVDOM_GetAttrNameByHandle(a);
+            if (key.rfind("rel", 0) == 0) take(prefix + key, ZVDOM_GetDouble(element, key));
+        }
+    };
+    utilisations(governing, "");
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c; c = ZVDOM_GetNextChild(c))
+        utilisations(c, ZVDOM_GetElementName(c) + "/");
+    // the calculation's own summary, which counts checks whose keys do not say "rel"
+    if (const ZVHANDLE summary = ZVDOM_FindFirstChild(result, "result"); summary != 0)
+        take(ZVDOM_GetString(summary, "Long"), ZVDOM_GetDouble(summary, "Value"));
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
         report.messages.push_back(ZVDOM_GetString(e, "Message"));
     return report;

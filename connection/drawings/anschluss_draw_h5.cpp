@@ -89,8 +89,7 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
             }
         }
         if (!s.verify && !bResults && s.task == 2) v.m_nDiameter = 0;
-        if (!bResults || (!s.verify && s.task != 0))
-            v.ars = (storedH - v.aus.GetValue() * (v.AnzS - 1)) / 2;
+        if (!bResults || (!s.verify && s.task != 0)) v.ars = (storedH - v.aus.GetValue() * (v.AnzS - 1)) / 2;
         // number design without results: two by two of its own, the group keeps its counts
         const bool twoByTwo = s.Undetermined() && s.task == 1;
         s.nF[static_cast<std::size_t>(g)] = twoByTwo ? 2 : v.AnzF;
@@ -105,8 +104,8 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
         s.xl = 1 - s.ap;
         s.xr = s.xl + S0 + s.ap;
     } else if (s.system == 2) {
-        const double w = g0.arp.GetValue() + 2 * s.hl[0] + 2 + g0.abr.GetValue() + 2 * s.hl[1] + g1.arp.GetValue() +
-                         s.a + g1.abr.GetValue();
+        const double w = g0.arp.GetValue() + 2 * s.hl[0] + 2 + g0.abr.GetValue() + 2 * s.hl[1] +
+                         g1.arp.GetValue() + s.a + g1.abr.GetValue();
         s.xl = -1 - 2 * s.hl[0] - g0.arp.GetValue() - g0.abr.GetValue();
         s.xr = s.xl + w;
     } else {
@@ -154,7 +153,8 @@ std::vector<SField> Fields(const CAnschlussDraw& d, const SSlottedSketch& s) {
     const double k2 = 2 * gk.aup.GetValue(), z2 = 2 * g0.aup.GetValue();
     std::vector<SField> f = {{s.k, 1, true, 1 + gk.arp.GetValue()}};
     if (!s.hinged)
-        f.push_back({s.k, s.xr + gk.arp.GetValue() - gk.abr.GetValue(), false, s.xr - gk.abr.GetValue() - k2});
+        f.push_back(
+            {s.k, s.xr + gk.arp.GetValue() - gk.abr.GetValue(), false, s.xr - gk.abr.GetValue() - k2});
     if (s.system == 0 || s.system == 2) f.push_back({0, -1, false, -1 - g0.arp.GetValue() - z2});
     if (s.system == 0 && !s.hinged)
         f.push_back({0, s.xl + g0.abr.GetValue() - g0.arp.GetValue(), true, s.xl + g0.abr.GetValue()});
@@ -331,19 +331,20 @@ void DrawCharts(CAnschlussDraw& d, const SSlottedSketch& s, int nItem) {
     const std::array<double, 2> member = {Larger(s, "rel_Sigma0"), Larger(s, "rel_Schub0")};
     const std::array<double, 2> plate = {Larger(s, "rel_Sigma1"), Larger(s, "rel_Schub1")};
     d.DrawUtilisationChart(xs[0], y0, s.h0, 20, 2, member, DrawingText("Balken"), stress, 10, 9);
-    d.DrawUtilisationChart(xs[1], y0, s.h0, 20, 2, plate, DrawingText(s.twoPlates ? "Bleche" : "Blech"), stress,
-                           10, 9);
+    d.DrawUtilisationChart(xs[1], y0, s.h0, 20, 2, plate, DrawingText(s.twoPlates ? "Bleche" : "Blech"),
+                           stress, 10, 9);
     for (int g = 0; g < (s.system == 2 ? 2 : 1); ++g) {
         const std::array<double, 1> value = {ZVDOM_GetDouble(s.erg[g], "relF")};
         const std::array<std::string, 1> label = {relF};
-        d.DrawUtilisationChart(xs[2 + g], y0, s.h0, 20, 1, value, ChartTitle(d.Gruppen[static_cast<std::size_t>(g)]),
-                               label, 10, 9);
+        d.DrawUtilisationChart(xs[2 + g], y0, s.h0, 20, 1, value,
+                               ChartTitle(d.Gruppen[static_cast<std::size_t>(g)]), label, 10, 9);
     }
 }
 
 }  // namespace
 
-void CAnschlussDraw::DrawSlottedPlate(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem) {
+void CAnschlussDraw::DrawSlottedPlate(int nLoadCase, bool bDimensions, bool bLoads, bool bResults,
+                                      int nItem) {
     Prepare3D(FALSE, 5.0f);
     Prepare2D(TRUE, theColorTable[8]);
     const SSlottedSketch s = Sketch(*this, nLoadCase, bDimensions, bLoads, bResults);

@@ -49,7 +49,8 @@ protected:
 TEST_F(SlottedSketch, HingedSpliceGeometry) {
     HingedSplice();
     Draw(1, false, false, false, 0);
-    EXPECT_TRUE(Has2D("DrawPolygon", "4, [1, 72, 72, 1], [0, 0, 24, 24]")) << ::testing::PrintToString(Args2D("DrawPolygon"));
+    EXPECT_TRUE(Has2D("DrawPolygon", "4, [1, 72, 72, 1], [0, 0, 24, 24]"))
+        << ::testing::PrintToString(Args2D("DrawPolygon"));
     EXPECT_TRUE(Has2D("DrawPolygon", "4, [-72, -1, -1, -72], [0, 0, 24, 24]"));
     EXPECT_TRUE(Has2D("DrawPolygon", "4, [1, 48, 48, 1], [2, 2, 22, 22]"));
     EXPECT_TRUE(Has2D("DrawPolygon", "4, [-48, -1, -1, -48], [2, 2, 22, 22]"));
@@ -72,7 +73,8 @@ TEST_F(SlottedSketch, EndAnchorageWithEndPlate) {
     EXPECT_TRUE(Has2D("DrawPolygon", "4, [-5.5, -4, -4, -5.5], [0, 0, 24, 24]"));
     EXPECT_TRUE(Has2D("DrawPolygon", "4, [-4, 1, 1, -4], [2, 2, 22, 22]"));
     EXPECT_TRUE(Has2D("DrawPolygon", "4, [-56, -40, -40, -56], [0, 0, 24, 24]"));
-    for (const std::string& args : Args2D("DrawPolygon")) EXPECT_EQ(args.find("-1, -1"), std::string::npos) << args;
+    for (const std::string& args : Args2D("DrawPolygon"))
+        EXPECT_EQ(args.find("-1, -1"), std::string::npos) << args;
 }
 
 // Two plates flush with the underside: the cross-section's plates at XC ∓ 16/6 from 0 to 20.
