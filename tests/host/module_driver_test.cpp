@@ -45,4 +45,38 @@ TEST(ModuleDriver, OnlyFiniteUtilisationsNotAboveOneAreVerified) {
     }
 }
 
+// A type that keeps its utilisations in the groups of a set, or checks in its summary only,
+// is judged by them: never verified at 0.
+TEST(ModuleDriver, GroupsAndSummaryEnterTheVerdict) {
+    struct Case {
+        const char* what;
+        const char* group;
+        const char* summary;
+        bool verified;
+        double governing;
+    } cases[] = {
+        {"a group above 1", "1.2", nullptr, false, 1.2},
+        {"a group below 1", "0.8", nullptr, true, 0.8},
+        {"the summary above the groups", "0.8", "1.4", false, 1.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+        ZVDOM_SetInt(result, "maxLF", 1);
+        const ZVHANDLE governing = ZVDOM_AddChildElement(result, "LF_0");
+        ZVDOM_SetString(ZVDOM_AddChildElement(governing, "Erg_0"), "relF", c.group);
+        if (c.summary) {
+            const ZVHANDLE summary = ZVDOM_AddChildElement(result, "result");
+            ZVDOM_SetString(summary, "Long", "Max. Ausnutzung");
+            ZVDOM_SetString(summary, "Value", c.summary);
+        }
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_EQ(IsVerified(report), c.verified);
+        EXPECT_DOUBLE_EQ(report.governing, c.governing);
+        EXPECT_EQ(report.utilisations.front().key, "Erg_0/relF");
+    }
+}
+
 }  // namespace
