@@ -1,4 +1,5 @@
-// The connection library as the host drives it: loaded once, then the hanger sample
+// The connection library as the host drives it: loaded once, then the hanger sample (and the
+// slotted-plate sample)
 // created from its template, calculated without output and saved, position after
 // position; the same with its calculation document and pictures written beside it; and
 // the calculation alone on a position already in memory.
@@ -94,6 +95,25 @@ void BM_Calculate(benchmark::State& state) {
     ZVDOM_CloseDoc(doc);
 }
 BENCHMARK(BM_Calculate)->Unit(benchmark::kMillisecond);
+
+// The slotted-plate sample: opened, calculated with its document and pictures, saved.
+void BM_SlottedPlateSample(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string sample = std::string(ZEV_SOURCE_DIR) + "/examples/slotted_plate_h5.zvx";
+    const std::string target = Folder() + "/slotted.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the slotted plate was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+BENCHMARK(BM_SlottedPlateSample)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
