@@ -9,6 +9,7 @@
 
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
+#include "framework/helpers/string_path_helpers.h"
 #include "platform/win/format.h"
 
 using namespace conndoc;

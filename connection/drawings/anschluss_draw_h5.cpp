@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "connection/drawings/anschluss_draw.h"
+#include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "platform/win/format.h"

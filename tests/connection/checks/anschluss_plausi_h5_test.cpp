@@ -180,6 +180,41 @@ TEST_F(SlottedCheck, EachRowFires) {
     }
 }
 
+// The rows that need another material database or another kind of fastener.
+TEST_F(SlottedCheck, MaterialAndGluedInRows) {
+    const auto use = [this](const std::vector<SMaterialEdit>& edits) {
+        std::ofstream(folders.install() + "/material.dat") << EditedMaterials(edits);
+        ReopenMaterials();
+    };
+    const auto glued = [](double lad, double width) {
+        return [lad, width](SlottedSample& d) {
+            Code(d, 2, 1);                     // the German annex offers glued-in fasteners
+            ZVDOM_SetInt(d.group0, "Typ", 3);  // "Eingeklebte Verbindungsmittel"
+            ZVDOM_SetDouble(d.group0, "lad", lad);
+            ZVDOM_SetDouble(d.balken, "b", width);
+        };
+    };
+    // d = 12: l_min = max(0.5 · 144, 120)/10 = 12 cm; w = (b − 0.8)/2
+    const Row rows[] = {
+        {"glued in too short", glued(8, 40), 174, 1, 2, 2, 14, 1},
+        {"glued in longer than the timber", glued(20, 30), 186, 1, 2, 2, 14, 1},
+        {"minimum longer than the timber", glued(12, 16), 185, 1, 2, 2, 14, 1},
+        {"hardwood", [](SlottedSample& d) { ZVDOM_SetString(d.balken, "Mat", "LH D 24"); }, 42, 0, 2, 0, 14,
+         1},
+    };
+    for (const Row& r : rows) {
+        const CPlausiMessageList list = Run(r.edit);
+        EXPECT_TRUE(Holds(list, r)) << r.name << "\n" << Describe(list);
+    }
+    use({{"NH C 24", "", "fmk"}});
+    EXPECT_TRUE(Holds(Run({}), {"no bending strength", {}, 28, 1, 2, 0, 14, 1}));
+    use({{"NH C 24", "", "ft0k"}});
+    EXPECT_TRUE(Holds(Run({}), {"no tension strength", {}, 2, 1, 2, 0, 14, 1}));
+    use({{"NH C 24", "KERTO S", ""}});
+    EXPECT_TRUE(Holds(Run([](SlottedSample& d) { ZVDOM_SetString(d.balken, "Mat", "KERTO S"); }),
+                      {"laminated veneer lumber", {}, 173, 0, 2, 0, 14, 1}));
+}
+
 // The weld limits of the clause's example: a 9 mm plate takes 2.5 to 6.3 mm.
 TEST_F(SlottedCheck, WeldLimitsOfANineMillimetrePlate) {
     const Row weld{"weld", {}, 55, 1, 2, 1, 17, 1};

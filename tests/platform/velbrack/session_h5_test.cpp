@@ -21,6 +21,7 @@ struct Options {
     int inVM = 0;
     double abstand = 0;
     double tp = 8, hp = 200, aw = 4;
+    int verify = 1, groupMode = 0;
     double n1 = 60, q1 = 5, m1 = 0;
 };
 
@@ -43,7 +44,7 @@ VLBKHANDLE Open(const Options& o = {}) {
         VLBK_SetGroupWithIndex(s, g, 26, 12, 4, 2, 0, 6);  // dowels, S235
         VLBK_SetFastenerDistancesWithIndex(s, g, 6, 8.4, 4, 10);
     }
-    VLBK_SLOTTED_SetType(s, o.plates, o.hinged, o.mittig, o.system, o.inVM, o.abstand, 1, 0);
+    VLBK_SLOTTED_SetType(s, o.plates, o.hinged, o.mittig, o.system, o.inVM, o.abstand, o.verify, o.groupMode);
     VLBK_DeleteAllLoads(s);
     VLBK_SetLoadcase2(s, o.n1, o.q1, o.m1, 2);
     VLBK_SetLoadcase2(s, -40, 8, 0, 1);
@@ -269,6 +270,22 @@ TEST(SlottedPlateSession, EccentricityAndInVM) {
     o.inVM = 1;
     s = Open(o);
     EXPECT_NEAR(ReadWelds(s, 1).m, 1.2, 1e-9);
+    VLBK_CloseSession(s);
+}
+
+// Designing the number: the engine finds counts that carry the load the given 4 × 2 cannot.
+TEST(SlottedPlateSession, DesignOfTheNumberCarriesTheLoad) {
+    Options o;
+    o.n1 = 110;
+    const VLBKHANDLE given = Open(o);
+    EXPECT_GT(Read(given, 1, 0).relF, 1.0);
+    VLBK_CloseSession(given);
+    o.verify = 0;
+    o.groupMode = 1;
+    const VLBKHANDLE s = Open(o);
+    const Group g = Read(s, 0, 0);
+    EXPECT_LE(g.relF, 1.0);
+    EXPECT_GT(g.anzF * g.anzS, 8);
     VLBK_CloseSession(s);
 }
 
