@@ -344,18 +344,7 @@ BOOL CAnschlussOutput::WriteDocumentH5(BOOL bAppend, BOOL bFull) {
 void CAnschlussOutput::WriteInputH5(BOOL bFull) {
     const ZVHANDLE input = InputElement();
     const SSlotted s = ReadSlotted(*this);
-    FillMoistureList();
-    int moisture = 0;
-    if (IsNative()) {
-        const std::string text = ZVDOM_GetString(s.anschluss, "Feuchte");
-        moisture = FindStringNoCase(&FeuchteListe, &text);
-    } else {
-        moisture = static_cast<int>(ZVDOM_GetInt(input, "nutzklasse"));
-    }
-    if (moisture < 0 || moisture >= static_cast<int>(FeuchteListe.size())) moisture = 0;
-    Feuchte = moisture;
-    const std::string moistureText =
-        FeuchteListe.empty() ? std::string() : T(FeuchteListe[static_cast<std::size_t>(moisture)]);
+    const std::string moistureText = MoistureText(s.anschluss);
     const int options = IsNative() ? static_cast<int>(ZVDOM_GetInt(input, "Ausgabe")) & 7 : 0;
     // the rows of both groups centred in the member depth
     for (int g = 0; g < 2; ++g) {

@@ -7,11 +7,6 @@ namespace vlbk {
 
 namespace {
 
-MemberValues BeamOf(const Session& s, int beam) {
-    const auto it = s.beams.find(beam);
-    return it == s.beams.end() ? MemberValues{} : it->second;
-}
-
 HangerInput HangerInputOf(const Session& s) {
     HangerInput in;
     in.norm = s.norm;
@@ -71,6 +66,11 @@ std::string CatalogueDiameterText(const FastenerChoice& f) {
 }
 
 }  // namespace
+
+MemberValues BeamOf(const Session& s, int beam) {
+    const auto it = s.beams.find(beam);
+    return it == s.beams.end() ? MemberValues{} : it->second;
+}
 
 GroupDefinition DefinitionOf(const Session& s, int group) {
     GroupDefinition g;

@@ -7,6 +7,9 @@
 
 namespace vlbk {
 
+// Beam b of the session as set up; a beam not defined has no values.
+MemberValues BeamOf(const Session& s, int beam);
+
 // The fastener group g of the session as the kernel checks it, with the members the
 // session type joins (type 0: member 1 = beam 1, member 2 = beam 0).
 GroupDefinition DefinitionOf(const Session& s, int group);

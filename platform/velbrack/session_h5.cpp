@@ -18,18 +18,13 @@ using namespace vlbk;
 
 namespace {
 
-MemberValues TimberOf(const Session& s) {
-    const auto it = s.beams.find(0);
-    return it == s.beams.end() ? MemberValues{} : it->second;
-}
-
 SlottedInput SlottedInputOf(const Session& s) {
     SlottedInput in;
     in.norm = s.norm;
     in.nad = s.nad;
     in.serviceIndex = s.serviceIndex;
     in.noKcr = s.noKcr;
-    in.timber = TimberOf(s);
+    in.timber = BeamOf(s, 0);
     in.setup = s.slotted;
     for (int g = 0; g < 2; ++g) {
         in.groups[static_cast<std::size_t>(g)] = DefinitionOf(s, g);

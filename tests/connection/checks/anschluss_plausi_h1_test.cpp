@@ -9,6 +9,7 @@
 
 #include "connection/checks/anschluss_plausi.h"
 #include "tests/connection/calc/fixture_h1.h"
+#include "tests/connection/checks/message_list.h"
 
 namespace {
 
@@ -47,14 +48,6 @@ protected:
             n += m.m_strText == Text(e.number) && m.m_bError == e.error && m.m_nPage == e.page &&
                  m.m_nGrid == e.grid && m.m_nItem == e.item && m.m_nColumn == e.column;
         return n;
-    }
-    static std::string Describe(const CPlausiMessageList& list) {
-        std::string out;
-        for (const CPlausiMessages& m : list)
-            out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" +
-                   std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) + "/" +
-                   std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
-        return out;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "tests/connection/calc/fixture_h1.h"
 #include "tests/connection/calc/fixture_h5.h"
+#include "tests/connection/checks/message_list.h"
 
 namespace slotted_check {
 namespace {
@@ -48,14 +49,6 @@ protected:
                 m.m_nGrid == r.grid && m.m_nItem == r.item && m.m_nColumn == r.column)
                 return true;
         return false;
-    }
-    static std::string Describe(const CPlausiMessageList& list) {
-        std::string out;
-        for (const CPlausiMessages& m : list)
-            out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" +
-                   std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) + "/" +
-                   std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
-        return out;
     }
 };
 
