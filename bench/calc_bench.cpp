@@ -13,6 +13,7 @@
 
 #include "platform/win/loader.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -96,24 +97,27 @@ void BM_Calculate(benchmark::State& state) {
 }
 BENCHMARK(BM_Calculate)->Unit(benchmark::kMillisecond);
 
-// The slotted-plate sample: opened, calculated with its document and pictures, saved.
-void BM_SlottedPlateSample(benchmark::State& state) {
+// A sample of the examples: opened, calculated with its document and pictures, saved.
+void BM_SampleCalculateDocumentSave(benchmark::State& state, const char* file) {
     const HostCalcRoutine calc = CalcFunc();
     if (!calc) {
         state.SkipWithError("libKesbran.so not found in the installation image");
         return;
     }
-    const std::string sample = std::string(ZEV_SOURCE_DIR) + "/examples/slotted_plate_h5.zvx";
-    const std::string target = Folder() + "/slotted.zvx";
+    const std::string sample = SourcePath(std::string("examples/") + file);
+    const std::string target = Folder() + "/" + file;
     for (auto _ : state) {
         const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
         ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the slotted plate was not calculated");
+        if (calc(doc, 1) != 1) state.SkipWithError("the sample was not calculated");
         ZVDOM_SaveDoc(doc);
         ZVDOM_CloseDoc(doc);
     }
 }
-BENCHMARK(BM_SlottedPlateSample)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, slotted_plate_h5, "slotted_plate_h5.zvx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, step_joint_h6, "step_joint_h6.zvx")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

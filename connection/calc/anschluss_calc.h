@@ -110,6 +110,7 @@ public:
     // --- per-type calculations ---
     BOOL CalculateHanger();
     BOOL CalculateSlottedPlate();
+    BOOL CalculateStepJoint();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;

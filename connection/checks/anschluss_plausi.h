@@ -49,6 +49,7 @@ public:
 
     BOOL CheckH1(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH5(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH6(CPlausiMessageList& messages, BOOL bWithLoads);
 
     // Bits telling whether the full-thread screw product of group g may join members a and
     // b: 1 service class 3, 2 a material kind not admitted, 4 fewer than 2 active

@@ -7,6 +7,7 @@
 
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "connection/checks/anschluss_plausi_spacing.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -208,6 +209,7 @@ BOOL CAnschlussPlausi::CheckH5(CPlausiMessageList& messages, BOOL bWithLoads) {
         v.SetMaterials(Bauteile[0].Mat, steel);
         // the timber part beside a plate, not the whole member, is what the fastener passes
         v.SetMemberSize(true, c.w, Bauteile[0].h.GetValue());
+        PrepareSpacings(*this, g, "H5");
     }
     // 5.
     ReadServiceClass(m_hInput, anschluss);

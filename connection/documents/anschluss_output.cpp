@@ -66,6 +66,7 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
         if (module == "H1") WriteDocumentH1(bAppend, bFull);
         if (module == "H5") WriteDocumentH5(bAppend, bFull);
+        if (module == "H6") WriteDocumentH6(bAppend, bFull);
         // The writers of the other connection types are not part of this library yet.
     } else if (program == "VOZU") {
         SetNative(false);

@@ -16,6 +16,8 @@ class CPlotarin2D;
 class CPrivateTempFolder;
 
 class CAnschlussOutput : public CAnschluss {
+    friend class CStepJointWriter;
+
 public:
     CAnschlussOutput();
     ~CAnschlussOutput();
@@ -27,6 +29,7 @@ public:
     BOOL WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BOOL bAppend, BOOL bFull);
 
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
+    BOOL WriteDocumentH6(BOOL bAppend, BOOL bFull);
     void WriteInputH1(BOOL bFull);
     BOOL WriteDocumentH5(BOOL bAppend, BOOL bFull);
     void WriteInputH5(BOOL bFull);

@@ -109,6 +109,7 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             SetCode(norm, nad);
             if (modulename == "H1") DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem, option != 0);
             if (modulename == "H5") DrawSlottedPlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
+            if (modulename == "H6") DrawStepJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
             // The other connection types have drawings of their own, not built here.
         } else if (progname == "DOZO") {
             m_bNative = 0;

@@ -39,6 +39,9 @@ public:
     // sketch, 0 to 12 a utilisation chart (beside the sketch for another program's position).
     void DrawHanger(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem,
                     bool bGoverningCases);
+    // The step joint H6: item 0 the sketch of load case `picture` (with the chart beside it when
+    // results are shown), any other item the chart alone; picture 0 the governing cases.
+    void DrawStepJoint(int picture, bool showDimensions, bool showLoads, bool showResults, int item);
 
     // The slotted-in plate H5: the sketch of a load case (nItem 1 marks the member boxes), nItem
     // -1 the utilisation charts alone.

@@ -46,6 +46,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         // the other connection types are not built yet: answered like an unknown type
         if (module == "H1") return calc.CalculateHanger() ? 1 : 0;
         if (module == "H5") return calc.CalculateSlottedPlate() ? 1 : 0;
+        if (module == "H6") return calc.CalculateStepJoint() ? 1 : 0;
         return 0;
     }
     if (prog == "ZIDO") {

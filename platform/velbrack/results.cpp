@@ -146,6 +146,8 @@ void EnsureCalculated(Session& s) {
         CalculateHanger(s);
     } else if (s.type == 5) {
         CalculateSlotted(s);
+    } else if (s.type == 6) {
+        CalculateNotchSession(s);
     } else if (s.type == 0) {
         if (!s.loads.empty())
             s.calcNotes.push_back(

@@ -132,10 +132,27 @@ double Finite(Session& s, double value, const char* what) {
     return 0;
 }
 
+double Load(Session& s, double value, const char* what) {
+    // Far beyond what any connection carries, yet small enough that sums and products of
+    // loads and sizes stay numbers; the load keeps its sign, so no check passes by it.
+    constexpr double kLargestLoad = 1e12;
+    const double v = Finite(s, value, what);
+    if (std::fabs(v) <= kLargestLoad) return v;
+    s.Note(std::string("load beyond any connection for ") + what + ": limited to 1e12");
+    return std::copysign(kLargestLoad, v);
+}
+
 double Size(Session& s, double value, const char* what) {
     const double v = Finite(s, value, what);
     if (v < 0) {
         s.Note(std::string("negative value for ") + what + ": taken as 0");
+        return 0;
+    }
+    // No member, plate or fastener of a connection comes near this in any unit; products of
+    // such sizes would overflow and leave results that are no numbers.
+    constexpr double kLargestSize = 1e9;
+    if (v > kLargestSize) {
+        s.Note(std::string("size beyond any connection for ") + what + ": taken as 0");
         return 0;
     }
     return v;
@@ -170,6 +187,8 @@ void BuildReport(Session& s) {
             "sections of the timber 6.1.2, 6.1.7, 6.2.3, 6.2.4; plates EN 1993-1-1 6.2.3, 6.2.6 and their "
             "bearing EN 1993-1-8 3.6.1 Table 3.4 (end distance 1.2 d0); welds at the end plate EN 1993-1-8 "
             "4.5.3.2 (eq. 4.1, σ⊥ = τ⊥ on the throat); two fields of a rigid group by the lever rule\n";
+    } else if (s.type == 6) {
+        r += NotchRulesText();
     } else if (s.type == 0) {
         r += "rules: embedment 8.3.1, 8.5.1; yield moment 8.3.1.1, 8.5.1.1; Johansen 8.2.2, 8.2.3; "
              "effective number 8.3.1.1(8), 8.5.1.1(4); spacings Tables 8.2-8.8; minimum thickness 8.3.1.2, "

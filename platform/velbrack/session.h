@@ -13,6 +13,7 @@
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
 #include "platform/velbrack/session_h5_model.h"
+#include "platform/velbrack/session_h6_model.h"
 #include "platform/velbrack/velbrack.h"
 
 namespace vlbk {
@@ -73,6 +74,7 @@ struct ResultSet {
     std::map<int, GroupResult> groups;
     HangerResult hanger;
     SlottedResult slotted;
+    NotchResult notch;
 };
 
 struct Session {
@@ -97,6 +99,7 @@ struct Session {
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
     SlottedSetup slotted;
+    NotchSetup notch;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
@@ -126,7 +129,11 @@ BOOL Store(VLBKHANDLE handle, F&& store) {
 
 // A finite value, or 0 with a note naming the argument.
 double Finite(Session& s, double value, const char* what);
-// A size that must not be negative: negative or non-finite values become 0 with a note.
+// A load [kN, kNm]: non-finite values become 0, magnitudes beyond 1e12 are limited to it,
+// each with a note.
+double Load(Session& s, double value, const char* what);
+// A size that must not be negative: negative, non-finite or absurdly large values become 0
+// with a note.
 double Size(Session& s, double value, const char* what);
 
 // The session's report: header, rules applied, notes and what lies beyond this stand-in.

@@ -14,14 +14,16 @@
 // with their own factors). It is not certified design software.
 //
 // Built so far: the protocol and set-up of every session type, the `VLBK_FAST_` queries of
-// type 0, the generic group results, session types 1 (hanger H1) and 5 (slotted-in plate H5). Sessions of the
-// other types accept their set-up and answer 0 with a note.
+// type 0, the generic group results and session types 1 (hanger H1), 5 (slotted-in steel plate
+// H5) and 6 (step joint H6). Sessions of the other types accept their set-up and answer 0 with a
+// note.
 //
 // Units: member sizes, spacings cm; fastener diameters mm; plate and weld sizes mm; forces
 // kN, moments kNm; strengths N/mm²; angles in radians. Bad input never crashes: unknown or
 // closed handles are ignored (outputs 0, FALSE), unknown beam, group, slot and index ids are
-// ignored with a note in the session's report, non-finite numbers are taken as 0 and noted,
-// and no output is ever NaN or infinite.
+// ignored with a note in the session's report, non-finite numbers are taken as 0, sizes
+// beyond 1e9 as 0 and loads beyond 1e12 as 1e12, each noted. No output is ever NaN; a check
+// whose section or strength is missing answers an infinite utilisation, never a finite one.
 #pragma once
 
 #include <cstdint>
@@ -231,6 +233,37 @@ ZEV_API BOOL VLBK_SLOTTED_GetResultsWeldingForces(VLBKHANDLE session, int i, dou
 ZEV_API BOOL VLBK_SLOTTED_GetResultsWeldingGeometry(VLBKHANDLE session, int i, double* al, double* aw,
                                                     double* aA, double* aI, double* edp, double* mdp,
                                                     double* ged, double* gmd, std::string* text);
+// --- Session type 6: step joint H6 -------------------------------------------------------
+// Beam 0 the notched member, beams 1 and 2 the struts (their angles in SetBeam); loads by
+// SetLoadcase(Nb, Qz, My, N1, N2, class), strut forces in compression negative. form 0-7:
+// front, heel, breast, back notch, double front, double heel, front-heel, breast-heel notch.
+ZEV_API BOOL VLBK_NOTCH_SetType(VLBKHANDLE session, int oneSided, int form, int verify);
+// Front and rear notch depth of strut 1 and strut 2 and the length in front of the notch [cm].
+ZEV_API BOOL VLBK_NOTCH_SetValues(VLBKHANDLE session, double tvv1, double tvh1, double tvv2, double tvh2,
+                                  double lv);
+// Net area, gross area, net modulus, net height, eccentricity [cm] and k_mod/γ_M of the member.
+ZEV_API BOOL VLBK_NOTCH_GetResultsMBSection(VLBKHANDLE session, int i, double* a, double* aGross, double* w,
+                                            double* h, double* e, double* faktorHZ, std::string* text);
+// The member at the joint: N+M stress, shear stress, their utilisations, edge stresses top and
+// bottom left (gross) and right (net) of the joint.
+ZEV_API BOOL VLBK_GetResultsMainBeamStresses(VLBKHANDLE session, int i, double* sigmaNM, double* tau,
+                                             double* relSigmaNM, double* relTau, double* sigmaOL,
+                                             double* sigmaOR, double* sigmaUL, double* sigmaUR,
+                                             std::string* text);
+// strut 1 or 2: face stresses front/rear, front-wood shear front/rear (with k_cr), face strengths.
+ZEV_API BOOL VLBK_NOTCH_GetResultsBraceStresses(VLBKHANDLE session, int strut, int i, double* sigmaV,
+                                                double* sigmaH, double* scherV, double* scherH, double* zSA,
+                                                double* zSAh, std::string* text);
+// Utilisation, strut capacity, capacity of the front and of the rear face [kN].
+ZEV_API BOOL VLBK_NOTCH_GetResultsBraceForces(VLBKHANDLE session, int strut, int i, double* rel, double* zul,
+                                              double* zulV, double* zulH, std::string* text);
+// Required (design: designed) depths and front-wood lengths, the length in front of the rear notch.
+ZEV_API BOOL VLBK_NOTCH_GetResultsBraceGeometry(VLBKHANDLE session, int strut, int i, double* tvV,
+                                                double* tvH, double* lvV, double* lvH, double* exlvH,
+                                                std::string* text);
+ZEV_API BOOL VLBK_NOTCH_GetResultsAllowedDepth(VLBKHANDLE session, double* maxtv, std::string* text);
+// Decisive 1-based load cases of member N+M, member shear, strut 1, strut 2.
+ZEV_API BOOL VLBK_GetDecisiveLC(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, std::string* text);
 
 // --- Call log for the callers' tests (not part of the engine's own interface) ----------------
 // While switched on, every call is recorded, one line each, with its session handle; the

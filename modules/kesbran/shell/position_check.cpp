@@ -17,6 +17,7 @@ std::string Text(const char* text) {
 std::span<const char* const> TemplateElements(const std::string& type) {
     if (type == "H1") return CAufh::TemplateElements();
     if (type == "H5") return CSchlitz::TemplateElements();
+    if (type == "H6") return CVersatz::TemplateElements();
     return {};
 }
 

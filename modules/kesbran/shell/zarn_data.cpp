@@ -14,7 +14,7 @@ CZarnData::~CZarnData() = default;
 namespace {
 
 // The connection types this version calculates.
-const char* const kBuiltTypes[] = {"H1", "H5"};
+const char* const kBuiltTypes[] = {"H1", "H5", "H6"};
 
 }  // namespace
 
@@ -25,6 +25,7 @@ bool CZarnData::IsTypeBuilt(const std::string& type) {
 CBasis* CZarnData::GetTypeObject(const std::string& type) {
     if (type == "H1") return &m_aufh;
     if (type == "H5") return &m_schlitz;
+    if (type == "H6") return &m_versatz;
     return nullptr;
 }
 

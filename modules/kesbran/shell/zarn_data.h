@@ -12,6 +12,7 @@
 #include "framework/position_data/base_data.h"
 #include "modules/kesbran/types/aufh.h"
 #include "modules/kesbran/types/schlitz.h"
+#include "modules/kesbran/types/versatz.h"
 
 class CBasis;
 class CZarnDlg;
@@ -53,6 +54,7 @@ public:
     std::string m_fileName;
     CAufh m_aufh;
     CSchlitz m_schlitz;
+    CVersatz m_versatz;
     CZarnDlg* m_pDlg = nullptr;
     CKesbranPreview* m_pPreview = nullptr;
 };
