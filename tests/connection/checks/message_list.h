@@ -9,7 +9,8 @@
 inline std::string Describe(const CPlausiMessageList& list) {
     std::string out;
     for (const CPlausiMessages& m : list)
-        out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" + std::to_string(m.m_nGrid) +
-               "/" + std::to_string(m.m_nItem) + "/" + std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
+        out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" +
+               std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) + "/" +
+               std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
     return out;
 }
