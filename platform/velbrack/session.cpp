@@ -126,6 +126,18 @@ void CloseSession(VLBKHANDLE handle) {
     Table().open.erase(handle);
 }
 
+Session* SessionOfType(VLBKHANDLE handle, int type, const char* what, std::string* text) {
+    Session* s = FindSession(handle);
+    if (!s) return nullptr;
+    if (s->type != type) {
+        s->Note(std::string(what) + " results asked of a session of type " + std::to_string(s->type));
+        BuildReport(*s);
+        WriteText(*s, text);
+        return nullptr;
+    }
+    return s;
+}
+
 double Finite(Session& s, double value, const char* what) {
     if (std::isfinite(value)) return value;
     s.Note(std::string("non-finite value for ") + what + ": taken as 0");

@@ -118,6 +118,10 @@ Session* FindSession(VLBKHANDLE handle);
 VLBKHANDLE OpenSession(int type);
 void CloseSession(VLBKHANDLE handle);
 
+// An open session of the type; nullptr otherwise, with a note in the report of a session of
+// another type that the results (`what`) were asked of it.
+Session* SessionOfType(VLBKHANDLE handle, int type, const char* what, std::string* text);
+
 // A set-up call on an open session: the results are recalculated before the next query.
 template <typename F>
 BOOL Store(VLBKHANDLE handle, F&& store) {

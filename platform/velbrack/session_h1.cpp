@@ -14,15 +14,7 @@ namespace {
 // An open hanger session; nullptr (with a note in the report of another type's session)
 // otherwise.
 Session* HangerSession(VLBKHANDLE handle, std::string* text) {
-    Session* s = FindSession(handle);
-    if (!s) return nullptr;
-    if (s->type != 1) {
-        s->Note("hanger results asked of a session of type " + std::to_string(s->type));
-        BuildReport(*s);
-        WriteText(*s, text);
-        return nullptr;
-    }
-    return s;
+    return SessionOfType(handle, 1, "hanger", text);
 }
 
 // The hanger results of set i of an open session, for Answer.

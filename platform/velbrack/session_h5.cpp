@@ -170,14 +170,8 @@ double SetUtilisation(const ResultSet& set) {
 // An open session of type 5 with its slotted-plate results of set i, for Answer.
 auto SlottedSet(VLBKHANDLE handle, int i, std::string* text) {
     return [=](auto&& write) {
-        Session* s = FindSession(handle);
+        Session* s = SessionOfType(handle, 5, "slotted-plate", text);
         if (!s) return FALSE;
-        if (s->type != 5) {
-            s->Note("slotted-plate results asked of a session of type " + std::to_string(s->type));
-            BuildReport(*s);
-            WriteText(*s, text);
-            return FALSE;
-        }
         const ResultSet* set = SetAt(*s, i);
         WriteText(*s, text);
         if (!set) return FALSE;
