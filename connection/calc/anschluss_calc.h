@@ -2,7 +2,7 @@
 // table, the steps every per-type calculation shares (the input check and the result
 // container, the engine session's set-up, members, fastener groups, code-specific values,
 // load cases, steel design strengths, the result sets), the input-check hand-off and the
-// per-type calculations built so far (the hanger H1).
+// per-type calculations built so far (the hanger H1, the dowel circle H3, the step joint H6).
 //
 // The input check lies in a folder above this one; whoever drives a calculation hands it
 // in as an `InputChecker`. A calculation that refuses its input (a missing element, member,
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,11 +53,18 @@ struct SResultSet {
         const char* key;
         double value;
         bool integer = false;
-        const char* child = nullptr;  // written to this child of the set's element
+        const char* child = nullptr;  // written into this child of the set's element
+        std::string text = {};        // a text value when set
     };
     std::vector<SValue> values;
-    void Add(std::initializer_list<std::pair<const char*, double>> more, const char* child = nullptr);
-    void AddInt(const char* key, int value, const char* child = nullptr);
+    // The utilisation of the set when its type names it; otherwise the largest "rel" key.
+    std::optional<double> governing;
+    void Add(std::initializer_list<std::pair<const char*, double>> more);
+    void AddInt(const char* key, int value);
+    // Values of a child of the set's element (a fastener group's "Erg_0").
+    void AddTo(const char* child, std::initializer_list<std::pair<const char*, double>> more);
+    void AddIntTo(const char* child, const char* key, int value);
+    void AddTextTo(const char* child, const char* key, const std::string& value);
     // The largest utilisation; 0 when none lies above 0.
     double Utilisation() const;
 };
@@ -105,12 +113,15 @@ public:
     // The number of the last load case that carries a load (0 when none).
     int SetLoadCases(VLBKHANDLE session, ZVHANDLE element, BYTE absQ);
     SSteelValues GetSteelValues(int loadClass, const std::string& steel) const;
-    int GetMemberMaterials(std::vector<std::string>& list) const;
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
     BOOL CalculateSlottedPlate();
+    BOOL CalculateLapJoint();
+    BOOL CalculateDowelCircle();
     BOOL CalculateStepJoint();
+    BOOL CalculateSplicePlate();
+    BOOL CalculateCompositeSection();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;
@@ -140,8 +151,9 @@ private:
     void WriteResultSets(const std::vector<SResultSet>& sets);
     // The notes of an engine report: what it says about the rules it could not apply.
     static std::string EngineNotes(const std::string& report);
-    // The summary "result" below the holder (for foreign positions the element beside "all").
-    void WriteSummary(ZVHANDLE holder, double value) const;
+    // The summary "result": beside "all" for a position of another program, in the result
+    // element of a native one.
+    void WriteSummary(double value) const;
     // The fastener values 0-4 of the chosen fastener of group g (d, dB and five values).
     void FastenerValues(const CVerbind& group, double& d, double& dB, std::array<double, 5>& values) const;
     void SetGroupGiven(VLBKHANDLE session, int g, bool plain);

@@ -21,43 +21,43 @@ std::string CannotCalculateSlotted(const std::string& reason) {
 
 // The group queries of one set for group g, with the keys of their outputs, in call order.
 void ReadSlottedGroup(VLBKHANDLE session, int i, int g, const CVerbind& group0, SResultSet& r,
-                      std::string& db, std::string& text) {
+                      std::string& text) {
     const char* child = kSlottedGroupNames[g];
     double f[3] = {};
     VLBK_GetResultsFastenerForcesWithIndex(session, i, g, &f[0], &f[1], &f[2], &text);
-    r.Add({{"effQ", f[0]}, {"KFW", f[1]}, {"vorhF", f[2]}, {"KFW2", f[1] * 180 / 3.14159265358979323846}},
-          child);
+    r.AddTo(child,
+            {{"effQ", f[0]}, {"KFW", f[1]}, {"vorhF", f[2]}, {"KFW2", f[1] * 180 / 3.14159265358979323846}});
     double a[4] = {};
     VLBK_GetResultsDiameterDistancesWithIndex(session, i, g, &a[0], &a[1], &a[2], &a[3], &text);
-    r.Add({{"aup", a[0]}, {"arp", a[1]}, {"aus", a[2]}, {"ars", a[3]}}, child);
+    r.AddTo(child, {{"aup", a[0]}, {"arp", a[1]}, {"aus", a[2]}, {"ars", a[3]}});
     double dB = 0, nefF = 0, nefS = 0, erfn = 0, relF = 0, rd = 0;
     std::string diameter;
     int anzF = 0, anzS = 0;
     VLBK_GetResultsDiameterGroupWithIndex(session, i, g, &dB, &diameter, &anzF, &anzS, &nefF, &nefS, &erfn,
                                           &relF, &rd, &text);
-    r.AddInt("Durchm", CFamilyBase::FindStringContaining(group0.m_Diameters, diameter), child);
+    r.AddIntTo(child, "Durchm", CFamilyBase::FindStringContaining(group0.m_Diameters, diameter));
     char buf[48];
     std::snprintf(buf, sizeof buf, "M %.0lf", dB);
-    db = buf;
-    r.AddInt("AnzF", anzF, child);
-    r.AddInt("AnzS", anzS, child);
-    r.Add({{"AnzEffF", nefF}, {"AnzEffS", nefS}, {"erfn", erfn}, {"relF", relF}, {"Rd", rd}}, child);
+    r.AddTextTo(child, "db", buf);
+    r.AddIntTo(child, "AnzF", anzF);
+    r.AddIntTo(child, "AnzS", anzS);
+    r.AddTo(child, {{"AnzEffF", nefF}, {"AnzEffS", nefS}, {"erfn", erfn}, {"relF", relF}, {"Rd", rd}});
     double s[3] = {};
     VLBK_GetResultsDiameterSectionWithIndex(session, i, g, 1, &s[0], &s[1], &s[2], &text);
-    r.Add({{"A_Seite", s[0]}, {"I_Seite", s[1]}, {"W_Seite", s[2]}}, child);
+    r.AddTo(child, {{"A_Seite", s[0]}, {"I_Seite", s[1]}, {"W_Seite", s[2]}});
     VLBK_GetResultsDiameterSectionWithIndex(session, i, g, 0, &s[0], &s[1], &s[2], &text);
-    r.Add({{"A_Mitte", s[0]}, {"I_Mitte", s[1]}, {"W_Mitte", s[2]}}, child);
+    r.AddTo(child, {{"A_Mitte", s[0]}, {"I_Mitte", s[1]}, {"W_Mitte", s[2]}});
     // the plate (section 0) fills the keys ending in 1, the timber beside it those ending in 0
     double t[5] = {};
     VLBK_GetResultsDiameterStressesWithIndex(session, i, g, 0, &t[0], &t[1], &t[2], &t[3], &t[4], &text);
-    r.Add({{"rel_Schub1", t[1]}, {"rel_Sigma1", t[2]}, {"Schub1", t[3]}, {"Sigma1", t[4]}}, child);
+    r.AddTo(child, {{"rel_Schub1", t[1]}, {"rel_Sigma1", t[2]}, {"Schub1", t[3]}, {"Sigma1", t[4]}});
     VLBK_GetResultsDiameterStressesWithIndex(session, i, g, 1, &t[0], &t[1], &t[2], &t[3], &t[4], &text);
-    r.Add({{"b", t[0]}, {"rel_Schub0", t[1]}, {"rel_Sigma0", t[2]}, {"Schub0", t[3]}, {"Sigma0", t[4]}},
-          child);
+    r.AddTo(child,
+            {{"b", t[0]}, {"rel_Schub0", t[1]}, {"rel_Sigma0", t[2]}, {"Schub0", t[3]}, {"Sigma0", t[4]}});
     if (g == 1) {
         double exM = 0;
         VLBK_GetResultsExcenterMoment(session, i, &exM, &text);
-        r.Add({{"exM", exM}}, child);
+        r.AddTo(child, {{"exM", exM}});
     }
 }
 
@@ -91,7 +91,9 @@ void ReadSlottedWelds(VLBKHANDLE session, int i, SResultSet& r, std::string& tex
 // The largest utilisation of a set: the fasteners, the net sections and, since a weld that does not
 // hold fails the connection as well, the welds.
 double SlottedUtilisation(const SResultSet& set) {
-    double u = set.Utilisation();
+    double u = 0;
+    for (const SResultSet::SValue& v : set.values)
+        if (!v.integer && std::string(v.key).rfind("rel", 0) == 0) u = std::max(u, v.value);
     for (const SResultSet::SValue& v : set.values)
         if (std::string(v.key) == "rSR" || std::string(v.key) == "rSM") u = std::max(u, v.value);
     return u;
@@ -187,15 +189,12 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
         VLBK_StartCalculation(s, &text);
         // every set is read before anything is written
         std::vector<SResultSet> sets;
-        std::vector<std::array<std::string, 2>> bolts;
         for (int i = 0; i <= maxLF; ++i) {
             SResultSet r;
-            std::array<std::string, 2> db;
-            for (int g = 0; g < 2; ++g)
-                ReadSlottedGroup(s, i, g, Gruppen[0], r, db[static_cast<std::size_t>(g)], text);
+            for (int g = 0; g < 2; ++g) ReadSlottedGroup(s, i, g, Gruppen[0], r, text);
             ReadSlottedWelds(s, i, r, text);
+            r.governing = SlottedUtilisation(r);
             sets.push_back(std::move(r));
-            bolts.push_back(db);
         }
         const std::string nonFinite = FirstNonFinite(sets);
         if (!nonFinite.empty())
@@ -205,14 +204,8 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
                               "überschritten oder nicht berechenbar).") +
                 EngineNotes(text)));
         WriteResultSets(sets);
-        for (std::size_t i = 0; i < sets.size(); ++i) {
-            const ZVHANDLE set = ZVDOM_FindFirstChild(m_hResult, ResultSetName(static_cast<std::int64_t>(i)));
-            for (int g = 0; g < 2; ++g)
-                ZVDOM_SetString(ZVDOM_FindFirstChild(set, kSlottedGroupNames[g]), "db",
-                                bolts[i][static_cast<std::size_t>(g)]);
-        }
-        // the summary stands below the caller's result element for every position
-        WriteSummary(native ? m_hResult : ZVDOM_GetParentElement(m_hResult), SlottedUtilisation(sets[0]));
+        // the summary stands below the caller's result element for native positions as well
+        if (native) WriteSummary(sets[0].Utilisation());
         m_strEngineReport = text;
         return TRUE;
     } catch (const std::exception& e) {

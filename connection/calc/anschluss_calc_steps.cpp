@@ -15,15 +15,28 @@ CEngineSession::~CEngineSession() {
     if (m_session != 0) VLBK_CloseSession(m_session);
 }
 
-void SResultSet::Add(std::initializer_list<std::pair<const char*, double>> more, const char* child) {
+void SResultSet::Add(std::initializer_list<std::pair<const char*, double>> more) {
+    for (const auto& [key, value] : more) values.push_back({key, value});
+}
+
+void SResultSet::AddInt(const char* key, int value) {
+    values.push_back({key, static_cast<double>(value), true});
+}
+
+void SResultSet::AddTo(const char* child, std::initializer_list<std::pair<const char*, double>> more) {
     for (const auto& [key, value] : more) values.push_back({key, value, false, child});
 }
 
-void SResultSet::AddInt(const char* key, int value, const char* child) {
+void SResultSet::AddIntTo(const char* child, const char* key, int value) {
     values.push_back({key, static_cast<double>(value), true, child});
 }
 
+void SResultSet::AddTextTo(const char* child, const char* key, const std::string& value) {
+    values.push_back({key, 0.0, false, child, value});
+}
+
 double SResultSet::Utilisation() const {
+    if (governing) return *governing;
     double utilisation = 0;
     for (const SValue& v : values)
         if (!v.integer && std::string(v.key).rfind("rel", 0) == 0)
@@ -62,9 +75,7 @@ bool CAnschlussCalc::SetUpSession(const CEngineSession& session, ZVHANDLE anschl
 std::string CAnschlussCalc::FirstNonFinite(const std::vector<SResultSet>& sets) {
     for (std::size_t i = 0; i < sets.size(); ++i)
         for (const SResultSet::SValue& v : sets[i].values)
-            if (!std::isfinite(v.value))
-                return ResultSetName(static_cast<std::int64_t>(i)) + "/" +
-                       (v.child ? std::string(v.child) + "/" : std::string()) + v.key;
+            if (!std::isfinite(v.value)) return ResultSetName(static_cast<std::int64_t>(i)) + "/" + v.key;
     return {};
 }
 
@@ -76,17 +87,19 @@ void CAnschlussCalc::WriteResultSets(const std::vector<SResultSet>& sets) {
         if (element == 0) element = ZVDOM_AddChildElement(m_hResult, name);
         for (const SResultSet::SValue& v : sets[i].values) {
             ZVHANDLE target = element;
-            if (v.child) {
+            if (v.child != nullptr) {
                 target = ZVDOM_FindFirstChild(element, v.child);
                 if (target == 0) target = ZVDOM_AddChildElement(element, v.child);
             }
-            if (v.integer) {
+            if (!v.text.empty()) {
+                ZVDOM_SetString(target, v.key, v.text);
+            } else if (v.integer) {
                 ZVDOM_SetInt(target, v.key, static_cast<std::int64_t>(v.value));
             } else {
                 ZVDOM_SetDouble(target, v.key, v.value);
             }
         }
-        if (i == 0 && m_bNative == 0) WriteSummary(ZVDOM_GetParentElement(m_hResult), sets[i].Utilisation());
+        if (i == 0 && m_bNative == 0) WriteSummary(sets[i].Utilisation());
     }
 }
 
@@ -102,7 +115,8 @@ std::string CAnschlussCalc::EngineNotes(const std::string& report) {
     return notes;
 }
 
-void CAnschlussCalc::WriteSummary(ZVHANDLE holder, double value) const {
+void CAnschlussCalc::WriteSummary(double value) const {
+    const ZVHANDLE holder = m_bNative != 0 ? m_hResult : ZVDOM_GetParentElement(m_hResult);
     ZVHANDLE summary = ZVDOM_FindFirstChild(holder, "result");
     if (summary == 0) summary = ZVDOM_AddChildElement(holder, "result");
     ZVDOM_SetString(summary, "Short", "max.");

@@ -79,7 +79,10 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         code("Norm");
         if (modulename == "H1") return CheckH1(*messages, bWithLoads);
         if (modulename == "H5") return CheckH5(*messages, bWithLoads);
+        if (modulename == "H2") return CheckH2(*messages, bWithLoads);
+        if (modulename == "H3") return CheckH3(*messages);
         if (modulename == "H6") return CheckH6(*messages, bWithLoads);
+        if (modulename == "H4") return CheckH4(*messages, bWithLoads);
         return FALSE;
     }
     // 4.
@@ -90,6 +93,11 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         const std::int64_t calc = ZVDOM_GetInt(input, "calc");
         if (calc == 10) return CheckH1(*messages, bWithLoads);
         if (calc >= 51 && calc <= 53) return CheckH5(*messages, bWithLoads);
+        if (ZVDOM_GetInt(input, "calc") == 10) return CheckH1(*messages, bWithLoads);
+        if (ZVDOM_GetInt(input, "calc") == 21 || ZVDOM_GetInt(input, "calc") == 22)
+            return CheckH2(*messages, bWithLoads);
+        if (ZVDOM_GetInt(input, "calc") == 41 || ZVDOM_GetInt(input, "calc") == 42)
+            return CheckH4(*messages, bWithLoads);
         return FALSE;
     }
     // 5. the roof check is not built yet

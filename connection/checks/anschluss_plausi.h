@@ -4,8 +4,8 @@
 // numbered text of the design base's table with the input it points at. It writes no
 // document and shows nothing; the calculation and the connection dialogs use the list.
 //
-// Built so far: the hanger H1. A type whose check is not built yet answers like an
-// unknown type (FALSE, no message).
+// Built so far: the connection types in the README's table. A type whose check is not built
+// yet answers like an unknown type (FALSE, no message).
 #pragma once
 
 #include <string>
@@ -49,7 +49,10 @@ public:
 
     BOOL CheckH1(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH5(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH2(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH3(CPlausiMessageList& messages);
     BOOL CheckH6(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH4(CPlausiMessageList& messages, BOOL bWithLoads);
 
     // Bits telling whether the full-thread screw product of group g may join members a and
     // b: 1 service class 3, 2 a material kind not admitted, 4 fewer than 2 active
@@ -62,6 +65,7 @@ public:
     int CheckStepDepth(double& limit);
 
 private:
+    friend class CSplicePlateCheck;
     static constexpr BYTE kError = 1;
     static constexpr BYTE kNote = 0;
 

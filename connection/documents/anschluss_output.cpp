@@ -66,7 +66,10 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
         if (module == "H1") WriteDocumentH1(bAppend, bFull);
         if (module == "H5") WriteDocumentH5(bAppend, bFull);
+        if (module == "H2") WriteDocumentH2(bAppend, bFull);
+        if (module == "H3") WriteDocumentH3(bAppend, bFull);
         if (module == "H6") WriteDocumentH6(bAppend, bFull);
+        if (module == "H4") WriteDocumentH4(bAppend, bFull);
         // The writers of the other connection types are not part of this library yet.
     } else if (program == "VOZU") {
         SetNative(false);
@@ -81,8 +84,12 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
                     break;
                 case 21:
                 case 22:
+                    WriteDocumentH2(bAppend, bFull);
+                    break;
                 case 41:
                 case 42:
+                    WriteDocumentH4(bAppend, bFull);
+                    break;
                 case 51:
                 case 52:
                 case 53:

@@ -33,6 +33,11 @@ public:
     void WriteInputH1(BOOL bFull);
     BOOL WriteDocumentH5(BOOL bAppend, BOOL bFull);
     void WriteInputH5(BOOL bFull);
+    BOOL WriteDocumentH2(BOOL bAppend, BOOL bFull);
+    void WriteInputH2(BOOL bFull);
+    BOOL WriteDocumentH3(BOOL bAppend, BOOL bFull);
+    void WriteInputH3(BOOL bFull);
+    BOOL WriteDocumentH4(BOOL bAppend, BOOL bFull);
 
     // --- sections that several types share ---
     void RtfFastenerDescription(int group, double groupDistance, BOOL bLabel, BOOL bEdgeDistance, BOOL bYZ);
@@ -74,6 +79,7 @@ public:
     CPrivateTempFolder* m_pTempFolder = nullptr;
 
 private:
+    friend class CSplicePlateDocument;
     // Step 3 of WriteDocument: the writer of the program and module.
     BOOL Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull);
 

@@ -1,5 +1,6 @@
 #include "connection/drawings/anschluss_draw.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 
@@ -109,17 +110,26 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             SetCode(norm, nad);
             if (modulename == "H1") DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem, option != 0);
             if (modulename == "H5") DrawSlottedPlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
+            if (modulename == "H2") DrawLapJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
+            if (modulename == "H3") DrawDowelCircle(nLoadCase, bDimensions, bLoads, bResults);
             if (modulename == "H6") DrawStepJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
+            if (modulename == "H4") DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
             // The other connection types have drawings of their own, not built here.
         } else if (progname == "DOZO") {
             m_bNative = 0;
             SetCode(norm, nad);
-            if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
             const std::int64_t calc = ZVDOM_GetInt(input, "calc");
+            if (calc == 41 || calc == 42) {
+                DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
+                return;
+            }
+            if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
             if (calc == 10)
                 DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 12 : nItem, option != 0);
             if (calc >= 51 && calc <= 53)
                 DrawSlottedPlate(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
+            if (calc == 21 || calc == 22)
+                DrawLapJoint(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
         }
     } catch (const std::exception&) {
         // A position whose materials cannot be read keeps the picture drawn so far; the

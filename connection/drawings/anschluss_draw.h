@@ -42,6 +42,17 @@ public:
     // The step joint H6: item 0 the sketch of load case `picture` (with the chart beside it when
     // results are shown), any other item the chart alone; picture 0 the governing cases.
     void DrawStepJoint(int picture, bool showDimensions, bool showLoads, bool showResults, int item);
+    // The splice plate H4: nItem 0 the sketch (elevation, plan, section; with results the
+    // charts below), -1 the charts alone, any other value the charts when results are shown.
+    void DrawSplicePlate(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
+
+    // The dowel circle H3: the frame corner with the ring, its dimensions, loads and the
+    // utilisation chart; load case 0 the governing values.
+    void DrawDowelCircle(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
+
+    // The lap joint H2: nItem 0 the sketch with its annotations, any other value the
+    // utilisation chart alone (with bResults, or nItem -1).
+    void DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
 
     // The slotted-in plate H5: the sketch of a load case (nItem 1 marks the member boxes), nItem
     // -1 the utilisation charts alone.

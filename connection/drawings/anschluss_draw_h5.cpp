@@ -141,18 +141,18 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
 
 // The fields of the sketch: group, start of the fasteners along x, the direction of the rows,
 // and the place of a dashed field.
-struct SField {
+struct SSlottedField {
     int group;
     double x;
     bool xpos;
     double from;
 };
 
-std::vector<SField> Fields(const CAnschlussDraw& d, const SSlottedSketch& s) {
+std::vector<SSlottedField> SlottedFields(const CAnschlussDraw& d, const SSlottedSketch& s) {
     const CVerbind& gk = d.Gruppen[static_cast<std::size_t>(s.k)];
     const CVerbind& g0 = d.Gruppen[0];
     const double k2 = 2 * gk.aup.GetValue(), z2 = 2 * g0.aup.GetValue();
-    std::vector<SField> f = {{s.k, 1, true, 1 + gk.arp.GetValue()}};
+    std::vector<SSlottedField> f = {{s.k, 1, true, 1 + gk.arp.GetValue()}};
     if (!s.hinged)
         f.push_back(
             {s.k, s.xr + gk.arp.GetValue() - gk.abr.GetValue(), false, s.xr - gk.abr.GetValue() - k2});
@@ -204,9 +204,9 @@ void DrawBodies(CAnschlussDraw& d, const SSlottedSketch& s, int nItem) {
 }
 
 void DrawFastenerFields(CAnschlussDraw& d, const SSlottedSketch& s) {
-    const std::vector<SField> fields = Fields(d, s);
+    const std::vector<SSlottedField> fields = SlottedFields(d, s);
     if (s.Undetermined() && s.task == 1) {
-        for (const SField& f : fields) {
+        for (const SSlottedField& f : fields) {
             const CVerbind& v = d.Gruppen[static_cast<std::size_t>(f.group)];
             const double x0 = f.from, x1 = f.from + 2 * v.aup.GetValue();
             const double z0 = s.h0 / 2 - v.aus.GetValue(), z1 = s.h0 / 2 + v.aus.GetValue();
@@ -234,7 +234,7 @@ void DrawFastenerFields(CAnschlussDraw& d, const SSlottedSketch& s) {
         v.SetMemberSize(false, s.t1 / 10, s.h1 / 10);
     }
     bool first = true;
-    for (const SField& f : fields) {
+    for (const SSlottedField& f : fields) {
         CVerbind& v = d.Gruppen[static_cast<std::size_t>(f.group)];
         v.SetPosition(f.x, s.h0 / 2, 0, f.xpos, true);
         if (CPlotarin2D* g = d.View2D()) {

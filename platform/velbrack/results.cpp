@@ -51,9 +51,10 @@ void CalculateHanger(Session& s) {
     }
 }
 
-// The diameter as the fastener catalogue names it ("M 12" for bolts and threaded rods, "12 mm"
-// for dowels, fitted bolts, screws, bars and connectors, the bare number for nails and staples),
-// so that a caller finds its list entry by the text.
+}  // namespace
+
+// "M 12" for bolts and threaded rods, "12 mm" for dowels, fitted bolts, screws, bars and
+// connectors, the bare number for nails and staples.
 std::string CatalogueDiameterText(const FastenerChoice& f) {
     const FastenerKind kind = KindOfEngineType(f.type);
     char buf[32];
@@ -65,11 +66,21 @@ std::string CatalogueDiameterText(const FastenerChoice& f) {
     return number + " mm";
 }
 
-}  // namespace
-
 MemberValues BeamOf(const Session& s, int beam) {
     const auto it = s.beams.find(beam);
     return it == s.beams.end() ? MemberValues{} : it->second;
+}
+
+Session* SessionOfType(VLBKHANDLE handle, int type, const char* what, std::string* text) {
+    Session* s = FindSession(handle);
+    if (!s) return nullptr;
+    if (s->type != type) {
+        s->Note(std::string(what) + " asked of a session of type " + std::to_string(s->type));
+        BuildReport(*s);
+        WriteText(*s, text);
+        return nullptr;
+    }
+    return s;
 }
 
 GroupDefinition DefinitionOf(const Session& s, int group) {
@@ -114,17 +125,23 @@ GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const Grou
     r.effQ = std::fabs(load.v);
     r.kfw = r.check.alpha;
     r.vorhF = r.check.force;
-    // Net sections: the side members share the group's forces, the middle member takes them all
-    const int sideMembers = SystemPlanes(g.system) >= 2 ? 2 : 1;
     r.side = MemberNetSection(g, true);
     r.middle = MemberNetSection(g, false);
+    SetNetStresses(s, r, load.n, load.m, load.v, loadClass);
+    return r;
+}
+
+void SetNetStresses(const Session& s, GroupResult& r, double n, double m, double v, int loadClass) {
+    // the side members share the forces, the middle member takes them all
+    const GroupDefinition& g = r.used;
+    const int sideMembers = SystemPlanes(g.system) >= 2 ? 2 : 1;
     const MemberFactors f1 = FactorsOf(g.member1, s.norm, s.nad, s.serviceIndex, loadClass);
     const MemberFactors f2 = FactorsOf(g.member2, s.norm, s.nad, s.serviceIndex, loadClass);
     const NetStresses a =
-        NetSectionStresses(g.member1, f1, r.side, g.member1.b, r.side.width, load.n / sideMembers,
-                           load.m / sideMembers, load.v / sideMembers, s.noKcr || s.norm == 0);
-    const NetStresses b = NetSectionStresses(g.member2, f2, r.middle, g.member2.b, r.middle.width, load.n,
-                                             load.m, load.v, s.noKcr || s.norm == 0);
+        NetSectionStresses(g.member1, f1, r.side, g.member1.b, r.side.width, n / sideMembers, m / sideMembers,
+                           v / sideMembers, s.noKcr || s.norm == 0);
+    const NetStresses b = NetSectionStresses(g.member2, f2, r.middle, g.member2.b, r.middle.width, n, m, v,
+                                             s.noKcr || s.norm == 0);
     r.sideSigma = a.sigma;
     r.sideRelSigma = a.relSigma;
     r.sideTau = a.tau;
@@ -133,7 +150,6 @@ GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const Grou
     r.middleRelSigma = b.relSigma;
     r.middleTau = b.tau;
     r.middleRelTau = b.relTau;
-    return r;
 }
 
 void EnsureCalculated(Session& s) {
@@ -146,8 +162,16 @@ void EnsureCalculated(Session& s) {
         CalculateHanger(s);
     } else if (s.type == 5) {
         CalculateSlotted(s);
+    } else if (s.type == 2) {
+        CalculateSheet(s);
+    } else if (s.type == 3) {
+        CalculateCircle(s);
     } else if (s.type == 6) {
         CalculateNotchSession(s);
+    } else if (s.type == 4) {
+        CalculateSplicePlate(s);
+    } else if (s.type == 110) {
+        CalculateComposite(s);
     } else if (s.type == 0) {
         if (!s.loads.empty())
             s.calcNotes.push_back(

@@ -12,8 +12,12 @@
 
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_h2_model.h"
+#include "platform/velbrack/session_h3_model.h"
+#include "platform/velbrack/session_h4_model.h"
 #include "platform/velbrack/session_h5_model.h"
 #include "platform/velbrack/session_h6_model.h"
+#include "platform/velbrack/session_q1_model.h"
 #include "platform/velbrack/velbrack.h"
 
 namespace vlbk {
@@ -51,7 +55,7 @@ struct Bracing {
 
 // One load case as a load call passed it: the values in argument order and the class.
 struct LoadCase {
-    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase
+    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase, 110 CONNECT_SetLoadcase
     std::array<double, 8> values{};
     int loadClass = 0;
 };
@@ -74,7 +78,10 @@ struct ResultSet {
     std::map<int, GroupResult> groups;
     HangerResult hanger;
     SlottedResult slotted;
+    SheetResult sheet;
+    CircleResult circle;
     NotchResult notch;
+    CompositeCase composite;
 };
 
 struct Session {
@@ -99,10 +106,15 @@ struct Session {
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
     SlottedSetup slotted;
+    SheetSetup sheet;
+    CircleSetup circle;
     NotchSetup notch;
+    SpliceSetup splice;
+    CompositeSetup composite;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
+    CompositeUnit compositeUnit;         // type 110: the section values
     std::vector<ResultSet> sets;         // [0] the governing case's set, [i] load case i
     int governing = 0;                   // 1-based, 0 without load cases
     std::vector<std::string> notes;      // of the set-up, kept until the next calculation
@@ -117,10 +129,6 @@ struct Session {
 Session* FindSession(VLBKHANDLE handle);
 VLBKHANDLE OpenSession(int type);
 void CloseSession(VLBKHANDLE handle);
-
-// An open session of the type; nullptr otherwise, with a note in the report of a session of
-// another type that the results (`what`) were asked of it.
-Session* SessionOfType(VLBKHANDLE handle, int type, const char* what, std::string* text);
 
 // A set-up call on an open session: the results are recalculated before the next query.
 template <typename F>

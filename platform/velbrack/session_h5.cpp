@@ -7,6 +7,7 @@
 
 #include "platform/velbrack/kernel/group_design.h"
 #include "platform/velbrack/kernel/member_rules.h"
+#include "platform/velbrack/kernel/reinforcement_rules.h"
 #include "platform/velbrack/kernel/spacing_rules.h"
 #include "platform/velbrack/kernel/steel_rules.h"
 #include "platform/velbrack/result_fields.h"
@@ -123,7 +124,7 @@ GroupResult SlottedGroupResult(Session& s, const SlottedInput& in, const GroupDe
     // R-TP: the force across the grain splits the member below the farthest row
     const double bt = in.timber.b - (in.setup.twoPlates ? 2 : 1) * in.setup.tp / 10;
     const double he = (in.timber.h + std::max(def.anzS - 1, 0) * def.aus) / 2;
-    const double f90 = SplittingCapacity(bt * 10, he * 10, in.timber.h * 10);
+    const double f90 = SplittingCapacity(bt, he, in.timber.h);
     extra.splitting = Utilisation(std::fabs(f.v), timberFactors.kmod * f90 / timberFactors.gammaM);
     if (extra.splitting > r.check.utilisation) {
         r.check.utilisation = extra.splitting;
@@ -158,7 +159,7 @@ GroupResult SlottedGroupResult(Session& s, const SlottedInput& in, const GroupDe
 }
 
 double SetUtilisation(const ResultSet& set) {
-    double u = std::max(set.slotted.welds.rsr, set.slotted.welds.rsm);
+    double u = std::max(set.slotted.rsr, set.slotted.rsm);
     for (const auto& [g, r] : set.groups) {
         if (!r.defined) continue;
         u = std::max(
@@ -167,17 +168,9 @@ double SetUtilisation(const ResultSet& set) {
     return u;
 }
 
-// An open session of type 5 with its slotted-plate results of set i, for Answer.
+// The slotted-plate results of set i of an open session of type 5, for Answer.
 auto SlottedSet(VLBKHANDLE handle, int i, std::string* text) {
-    return [=](auto&& write) {
-        Session* s = SessionOfType(handle, 5, "slotted-plate", text);
-        if (!s) return FALSE;
-        const ResultSet* set = SetAt(*s, i);
-        WriteText(*s, text);
-        if (!set) return FALSE;
-        write(set->slotted.welds);
-        return TRUE;
-    };
+    return TypedSet(handle, i, 5, "slotted-plate results", &ResultSet::slotted, text);
 }
 
 using W = SlottedWelds;
@@ -217,7 +210,7 @@ void CalculateSlotted(Session& s) {
                                                set.slotted.extra[static_cast<std::size_t>(g)]);
         }
         set.groups[1].exM = SlottedExcenterMoment(in, c);
-        set.slotted.welds = SlottedWeldCheck(in, c);
+        static_cast<SlottedWelds&>(set.slotted) = SlottedWeldCheck(in, c);
         set.utilisation = SetUtilisation(set);
     }
 }

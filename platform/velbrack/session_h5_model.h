@@ -75,8 +75,8 @@ struct SlottedGroupExtra {
     bool bearingGoverns = false;
 };
 
-struct SlottedResult {
-    SlottedWelds welds;
+// The welds (zeros for the other systems) and what the groups add.
+struct SlottedResult : SlottedWelds {
     std::array<SlottedGroupExtra, 2> extra;
 };
 

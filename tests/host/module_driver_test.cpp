@@ -45,19 +45,38 @@ TEST(ModuleDriver, OnlyFiniteUtilisationsNotAboveOneAreVerified) {
     }
 }
 
-// A type that keeps its utilisations in the groups of a set, or checks in its summary only,
-// is judged by them: never verified at 0.
-TEST(ModuleDriver, GroupsAndSummaryEnterTheVerdict) {
+// The fastener groups' utilisations stand in the children "Erg_0", "Erg_1" of the set: they
+// take part in the verdict; other children do not.
+TEST(ModuleDriver, GroupUtilisationsTakePartInTheVerdict) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+    const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+    ZVDOM_SetInt(result, "maxLF", 1);
+    const ZVHANDLE governing = ZVDOM_AddChildElement(result, "LF_0");
+    ZVDOM_SetDouble(governing, "relTd", 0.5);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_0"), "relF", 0.7);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_1"), "relF", 1.3);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "picture"), "relX", 9.0);
+    const SCalcReport report = ReadCalcReport(doc);
+    ZVDOM_CloseDoc(doc);
+    ASSERT_EQ(report.utilisations.size(), 2u);
+    EXPECT_EQ(report.utilisations[1].key, "Erg_*/relF");
+    EXPECT_DOUBLE_EQ(report.governing, 1.3);
+    EXPECT_FALSE(IsVerified(report));
+}
+
+// A type whose fasteners carry their own results (a dowel circle's "Erg_%ld") is judged by
+// them too: an over-utilised dowel is never a verified position.
+TEST(ModuleDriver, UtilisationsOfTheSetsChildrenCount) {
     struct Case {
         const char* what;
-        const char* group;
-        const char* summary;
+        std::vector<const char*> dowels;
         bool verified;
         double governing;
-    } cases[] = {
-        {"a group above 1", "1.2", nullptr, false, 1.2},
-        {"a group below 1", "0.8", nullptr, true, 0.8},
-        {"the summary above the groups", "0.8", "1.4", false, 1.4},
+    };
+    const Case cases[] = {
+        {"all dowels hold", {"0.4", "0.8"}, true, 0.8},
+        {"one dowel exceeded", {"0.4", "1.3", "0.2"}, false, 1.3},
+        {"a dowel not a number", {"0.4", "nan"}, false, NAN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,17 +84,37 @@ TEST(ModuleDriver, GroupsAndSummaryEnterTheVerdict) {
         const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
         ZVDOM_SetInt(result, "maxLF", 1);
         const ZVHANDLE governing = ZVDOM_AddChildElement(result, "LF_0");
-        ZVDOM_SetString(ZVDOM_AddChildElement(governing, "Erg_0"), "relF", c.group);
-        if (c.summary) {
-            const ZVHANDLE summary = ZVDOM_AddChildElement(result, "result");
-            ZVDOM_SetString(summary, "Long", "Max. Ausnutzung");
-            ZVDOM_SetString(summary, "Value", c.summary);
-        }
+        ZVDOM_SetDouble(governing, "mrF", 0.1);
+        for (std::size_t i = 0; i < c.dowels.size(); ++i)
+            ZVDOM_SetString(ZVDOM_AddChildElement(governing, "Erg_" + std::to_string(i)), "relVE",
+                            c.dowels[i]);
         const SCalcReport report = ReadCalcReport(doc);
         ZVDOM_CloseDoc(doc);
         EXPECT_EQ(IsVerified(report), c.verified);
-        EXPECT_DOUBLE_EQ(report.governing, c.governing);
-        EXPECT_EQ(report.utilisations.front().key, "Erg_0/relF");
+        ASSERT_EQ(report.utilisations.size(), 1u);
+        EXPECT_EQ(report.utilisations[0].key, "Erg_*/relVE");
+        if (std::isnan(c.governing)) {
+            EXPECT_TRUE(std::isnan(report.governing));
+        } else {
+            EXPECT_DOUBLE_EQ(report.governing, c.governing);
+        }
+    }
+}
+
+// A check the calculation counts only in its summary (a weld's "rSR") enters the verdict.
+TEST(ModuleDriver, SummaryEntersTheVerdict) {
+    for (const auto& [summary, verified] : {std::pair{"1.4", false}, {"0.9", true}}) {
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+        ZVDOM_SetInt(result, "maxLF", 1);
+        ZVDOM_SetString(ZVDOM_AddChildElement(ZVDOM_AddChildElement(result, "LF_0"), "Erg_0"), "relF", "0.8");
+        const ZVHANDLE s = ZVDOM_AddChildElement(result, "result");
+        ZVDOM_SetString(s, "Long", "Max. Ausnutzung");
+        ZVDOM_SetString(s, "Value", summary);
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_EQ(IsVerified(report), verified) << summary;
+        EXPECT_DOUBLE_EQ(report.governing, verified ? 0.9 : 1.4);
     }
 }
 

@@ -11,6 +11,9 @@
 
 #include "framework/position_data/base_data.h"
 #include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/blatt.h"
+#include "modules/kesbran/types/dkreis.h"
+#include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "modules/kesbran/types/versatz.h"
 
@@ -54,7 +57,10 @@ public:
     std::string m_fileName;
     CAufh m_aufh;
     CSchlitz m_schlitz;
+    CBlatt m_blatt;
+    CDKreis m_dkreis;
     CVersatz m_versatz;
+    CLasche m_lasche;
     CZarnDlg* m_pDlg = nullptr;
     CKesbranPreview* m_pPreview = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
-#include "modules/kesbran/types/connection_check.h"
+#include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
 
@@ -128,7 +128,18 @@ void CAufh::SetParser() {
 }
 
 void CAufh::SetPlate(bool second, const CDouble& b, const CDouble& h, const CDouble& l, std::string mat) {
-    if (mat.empty()) mat = DefaultSteel(Norm);
+    if (mat.empty()) {
+        if (Norm == 0) {
+            mat = kDefaultSteel;
+        } else {
+            const char* code = Norm == 1 ? "DIN 18800" : Norm == 2 ? "EC 3" : "SIA 263:2003";
+            std::vector<std::string> list;
+            theMateHandler.GetObjects("Stahl", "Baustahl", code, list);
+            const auto first =
+                std::find_if(list.begin(), list.end(), [](const std::string& s) { return !s.empty(); });
+            if (first != list.end()) mat = *first;
+        }
+    }
     SPlate& plate = m_plates[second ? 1 : 0];
     plate.b = b;
     plate.h = h;
@@ -373,5 +384,5 @@ void CAufh::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CAufh::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return RunConnectionCheck(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list);
 }

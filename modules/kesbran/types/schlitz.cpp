@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "framework/position_data/base_data.h"
-#include "modules/kesbran/types/connection_check.h"
+#include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
 
@@ -403,5 +403,5 @@ void CSchlitz::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CSchlitz::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return RunConnectionCheck(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list);
 }

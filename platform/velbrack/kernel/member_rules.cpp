@@ -123,10 +123,4 @@ double NotchFactor(MaterialClass c, double h, double alpha, double x, double i, 
     return den > 0 ? std::min(1.0, num / den) : 1.0;
 }
 
-double SplittingCapacity(double b, double he, double h) {
-    if (b <= 0 || he <= 0 || h <= 0) return 0;
-    if (he >= h) return kInf;
-    return 14 * b * std::sqrt(he / (1 - he / h)) / 1000;
-}
-
 }  // namespace vlbk

@@ -68,10 +68,4 @@ double CompressionAtAngle(double fc0d, double fc90d, double kc90, double alpha);
 // i the inclination of the notch, alpha = h_ef/h. 1.0 for a notch on the opposite side.
 double NotchFactor(MaterialClass c, double h, double alpha, double x, double i, bool notchOnSupportSide);
 
-// R-TP: EN 1995-1-1, 8.1.4 (eq. 8.4): splitting capacity of a member loaded across the grain by
-// a connection, F_90,Rk = 14 b w √(h_e/(1 − h_e/h)) [kN] with w = 1 (solid timber and glulam);
-// b, h_e, h in mm. Where h_e reaches h no part of the member hangs below the fasteners: no
-// splitting, the capacity is unbounded.
-double SplittingCapacity(double b, double he, double h);
-
 }  // namespace vlbk

@@ -166,7 +166,7 @@ TEST_F(SlottedPlate, RigidWithoutDistanceRefuses) {
     CAnschlussCalc calc;
     Prepare(calc, doc);
     EXPECT_FALSE(calc.CalculateSlottedPlate());
-    EXPECT_NE(calc.m_strFailure.find("Erg_0"), std::string::npos) << calc.m_strFailure;
+    EXPECT_NE(calc.m_strFailure.find("effQ"), std::string::npos) << calc.m_strFailure;
 }
 
 // A position of the member program: its results in a fresh "all", the summary beside it.

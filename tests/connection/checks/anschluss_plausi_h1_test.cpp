@@ -9,22 +9,12 @@
 
 #include "connection/checks/anschluss_plausi.h"
 #include "tests/connection/calc/fixture_h1.h"
-#include "tests/connection/checks/message_list.h"
+#include "tests/connection/checks/check_fixture.h"
 
 namespace {
 
-struct Expected {
-    int number;
-    BYTE error;
-    int page, grid, item, column;
-};
-
-class HangerCheck : public ShippedMaterials {
+class HangerCheck : public CheckTest {
 protected:
-    struct Outcome {
-        BOOL ok = FALSE;
-        CPlausiMessageList messages;
-    };
     Outcome Run(const HangerSpec& s, BOOL withLoads = TRUE, ZVHANDLE loads = 0,
                 const std::function<void(ZVHANDLE input)>& edit = {}) {
         HangerDocument doc(s);
@@ -33,21 +23,6 @@ protected:
         CAnschlussPlausi check;
         o.ok = check.Check(doc.input, loads != 0 ? loads : doc.input, &o.messages, withLoads);
         return o;
-    }
-    void UseMaterials(const std::vector<SMaterialEdit>& edits) {
-        std::ofstream(folders.install() + "/material.dat") << EditedMaterials(edits);
-        ReopenMaterials();
-    }
-    static std::string Text(int number) {
-        CFamilyBase base;
-        return base.GetMessage(number);
-    }
-    static int CountOf(const CPlausiMessageList& list, const Expected& e) {
-        int n = 0;
-        for (const CPlausiMessages& m : list)
-            n += m.m_strText == Text(e.number) && m.m_bError == e.error && m.m_nPage == e.page &&
-                 m.m_nGrid == e.grid && m.m_nItem == e.item && m.m_nColumn == e.column;
-        return n;
     }
 };
 

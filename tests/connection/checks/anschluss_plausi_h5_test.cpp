@@ -8,7 +8,7 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "tests/connection/calc/fixture_h1.h"
 #include "tests/connection/calc/fixture_h5.h"
-#include "tests/connection/checks/message_list.h"
+#include "tests/connection/checks/message_rows.h"
 
 namespace slotted_check {
 namespace {
@@ -72,7 +72,7 @@ void Code(SlottedSample& d, int norm, int nad = 0) {
 // The sample is sound: the only finding is the note that the end plate itself is not verified.
 TEST_F(SlottedCheck, SampleHasOnlyTheEndPlateNote) {
     const CPlausiMessageList list = Run({});
-    ASSERT_EQ(list.size(), 1u) << Describe(list);
+    ASSERT_EQ(list.size(), 1u) << check_rows::Describe(list);
     EXPECT_TRUE(Holds(list, {"end plate", {}, 170, 0, -1, 0, -1, -1}));
 }
 
@@ -169,7 +169,7 @@ TEST_F(SlottedCheck, EachRowFires) {
     };
     for (const Row& r : rows) {
         const CPlausiMessageList list = Run(r.edit);
-        EXPECT_TRUE(Holds(list, r)) << r.name << "\n" << Describe(list);
+        EXPECT_TRUE(Holds(list, r)) << r.name << "\n" << check_rows::Describe(list);
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(SlottedCheck, MaterialAndGluedInRows) {
     };
     for (const Row& r : rows) {
         const CPlausiMessageList list = Run(r.edit);
-        EXPECT_TRUE(Holds(list, r)) << r.name << "\n" << Describe(list);
+        EXPECT_TRUE(Holds(list, r)) << r.name << "\n" << check_rows::Describe(list);
     }
     use({{"NH C 24", "", "fmk"}});
     EXPECT_TRUE(Holds(Run({}), {"no bending strength", {}, 28, 1, 2, 0, 14, 1}));
@@ -230,7 +230,7 @@ TEST_F(SlottedCheck, DistanceRowsFollowTheRigidGroup) {
     });
     int count = 0;
     for (const CPlausiMessages& m : hinge) count += m.m_strText == Text(45, 0);
-    EXPECT_EQ(count, 1) << Describe(hinge);
+    EXPECT_EQ(count, 1) << check_rows::Describe(hinge);
 }
 
 }  // namespace

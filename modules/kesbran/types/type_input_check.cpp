@@ -1,11 +1,11 @@
-#include "modules/kesbran/types/connection_check.h"
+#include "modules/kesbran/types/type_input_check.h"
 
 #include <algorithm>
 
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/ui/plau_ctrl_v2.h"
 
-BOOL RunConnectionCheck(ZVHANDLE document, CPlauCtrlV2* list) {
+BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list) {
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
     if (input == 0) return FALSE;
     CPlausiMessageList messages;
@@ -13,10 +13,9 @@ BOOL RunConnectionCheck(ZVHANDLE document, CPlauCtrlV2* list) {
         CAnschlussPlausi check;
         check.Check(input, input, &messages, 1);
     }
-    if (list == nullptr) {
+    if (list == nullptr)
         return std::none_of(messages.begin(), messages.end(),
                             [](const CPlausiMessages& m) { return m.m_bError; });
-    }
     list->RemoveAllMessages();
     // Without the input pages the messages carry no grid targets.
     for (const CPlausiMessages& m : messages) {
