@@ -1,4 +1,5 @@
 // The connection library as the host drives it: loaded once, then the hanger sample (and the
+// slotted-plate sample)
 // splice plate sample with its document)
 // created from its template, calculated without output and saved, position after
 // position; the same with its calculation document and pictures written beside it, for each
@@ -144,24 +145,27 @@ void BM_Calculate(benchmark::State& state) {
 }
 BENCHMARK(BM_Calculate)->Unit(benchmark::kMillisecond);
 
-// The step joint sample: opened, calculated with its document and pictures, saved.
-void BM_StepJointSampleCalculateDocumentSave(benchmark::State& state) {
+// A sample of the examples: opened, calculated with its document and pictures, saved.
+void BM_SampleCalculateDocumentSave(benchmark::State& state, const char* file) {
     const HostCalcRoutine calc = CalcFunc();
     if (!calc) {
         state.SkipWithError("libKesbran.so not found in the installation image");
         return;
     }
-    const std::string sample = SourcePath("examples/step_joint_h6.zvx");
-    const std::string target = Folder() + "/step_joint.zvx";
+    const std::string sample = SourcePath(std::string("examples/") + file);
+    const std::string target = Folder() + "/" + file;
     for (auto _ : state) {
         const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
         ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the step joint was not calculated");
+        if (calc(doc, 1) != 1) state.SkipWithError("the sample was not calculated");
         ZVDOM_SaveDoc(doc);
         ZVDOM_CloseDoc(doc);
     }
 }
-BENCHMARK(BM_StepJointSampleCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, slotted_plate_h5, "slotted_plate_h5.zvx")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, step_joint_h6, "step_joint_h6.zvx")
+    ->Unit(benchmark::kMillisecond);
 HostCalcRoutine MemberCalcFunc() {
     static const HostCalcRoutine routine = [] {
         CalcFunc();  // the folders as for the connection library

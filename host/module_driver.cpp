@@ -250,6 +250,9 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
         }
     }
     for (const SUtilisation& u : largest) take(u.key, u.value);
+    // the calculation's own summary, which counts checks whose keys do not say "rel" (welds)
+    if (const ZVHANDLE summary = ZVDOM_FindFirstChild(result, "result"); summary != 0)
+        take(ZVDOM_GetString(summary, "Long"), ZVDOM_GetDouble(summary, "Value"));
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
         report.messages.push_back(ZVDOM_GetString(e, "Message"));
     return report;

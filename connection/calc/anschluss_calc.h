@@ -116,6 +116,7 @@ public:
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
+    BOOL CalculateSlottedPlate();
     BOOL CalculateLapJoint();
     BOOL CalculateDowelCircle();
     BOOL CalculateStepJoint();

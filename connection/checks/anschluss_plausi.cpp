@@ -78,6 +78,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         m_bNative = 1;
         code("Norm");
         if (modulename == "H1") return CheckH1(*messages, bWithLoads);
+        if (modulename == "H5") return CheckH5(*messages, bWithLoads);
         if (modulename == "H2") return CheckH2(*messages, bWithLoads);
         if (modulename == "H3") return CheckH3(*messages);
         if (modulename == "H6") return CheckH6(*messages, bWithLoads);
@@ -90,6 +91,9 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         m_bNative = 0;
         code("Norm");
         if (modulename == "H8") return FALSE;
+        const std::int64_t calc = ZVDOM_GetInt(input, "calc");
+        if (calc == 10) return CheckH1(*messages, bWithLoads);
+        if (calc >= 51 && calc <= 53) return CheckH5(*messages, bWithLoads);
         if (ZVDOM_GetInt(input, "calc") == 10) return CheckH1(*messages, bWithLoads);
         if (ZVDOM_GetInt(input, "calc") == 21 || ZVDOM_GetInt(input, "calc") == 22)
             return CheckH2(*messages, bWithLoads);

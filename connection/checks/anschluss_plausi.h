@@ -48,6 +48,7 @@ public:
     BOOL Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads);
 
     BOOL CheckH1(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH5(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH2(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH3(CPlausiMessageList& messages);
     BOOL CheckH6(CPlausiMessageList& messages, BOOL bWithLoads);

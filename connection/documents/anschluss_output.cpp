@@ -65,6 +65,7 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         SetNative(true);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
         if (module == "H1") WriteDocumentH1(bAppend, bFull);
+        if (module == "H5") WriteDocumentH5(bAppend, bFull);
         if (module == "H2") WriteDocumentH2(bAppend, bFull);
         if (module == "H3") WriteDocumentH3(bAppend, bFull);
         if (module == "H6") WriteDocumentH6(bAppend, bFull);
@@ -93,6 +94,8 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
                 case 51:
                 case 52:
                 case 53:
+                    WriteDocumentH5(bAppend, bFull);
+                    break;
                 case 71:
                 case 72:
                 case 73:

@@ -31,6 +31,8 @@ public:
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH6(BOOL bAppend, BOOL bFull);
     void WriteInputH1(BOOL bFull);
+    BOOL WriteDocumentH5(BOOL bAppend, BOOL bFull);
+    void WriteInputH5(BOOL bFull);
     BOOL WriteDocumentH2(BOOL bAppend, BOOL bFull);
     void WriteInputH2(BOOL bFull);
     BOOL WriteDocumentH3(BOOL bAppend, BOOL bFull);
@@ -125,8 +127,9 @@ private:
     void InsertChartH1(int item, double width);
     // The steps of the input-data chapter.
     int InputOptionsH1() const;
-    // Sets the moisture index; the translated entry of the list.
-    std::string MoistureTextH1();
+    // Sets the moisture index ("Feuchte" of "anschluss" for a native position, "nutzklasse"
+    // otherwise); the translated entry of the list.
+    std::string MoistureText(ZVHANDLE anschluss);
     void WriteMethodH1();
     void WriteMembersH1(BOOL bFull, const std::string& moisture);
     // The material values (when asked for) and the fastener description.

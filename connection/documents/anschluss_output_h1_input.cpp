@@ -135,7 +135,7 @@ void CAnschlussOutput::WriteInputH1(BOOL bFull) {
     const int options = InputOptionsH1();
     ReadPlatesH1();
     // 3.
-    const std::string moisture = MoistureTextH1();
+    const std::string moisture = MoistureText(m_H1.anschluss);
     // 4. the geometry picture, before the chapter's heading
     if (options & 4) InsertGeometryPicture(-2, 0, 0.0, 15.0);
     // 5. to 9.
@@ -151,11 +151,11 @@ int CAnschlussOutput::InputOptionsH1() const {
     return ZVDOM_GetInt(input, "Grafik") != 0 ? 4 : 0;
 }
 
-std::string CAnschlussOutput::MoistureTextH1() {
+std::string CAnschlussOutput::MoistureText(ZVHANDLE anschluss) {
     FillMoistureList();
     int moisture = 0;
     if (IsNative()) {
-        const std::string text = ZVDOM_GetString(m_H1.anschluss, "Feuchte");
+        const std::string text = ZVDOM_GetString(anschluss, "Feuchte");
         moisture = FindStringNoCase(&FeuchteListe, &text);
     } else {
         moisture = static_cast<int>(ZVDOM_GetInt(InputElement(), "nutzklasse"));

@@ -109,6 +109,7 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             m_bNative = 1;
             SetCode(norm, nad);
             if (modulename == "H1") DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem, option != 0);
+            if (modulename == "H5") DrawSlottedPlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
             if (modulename == "H2") DrawLapJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
             if (modulename == "H3") DrawDowelCircle(nLoadCase, bDimensions, bLoads, bResults);
             if (modulename == "H6") DrawStepJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
@@ -127,6 +128,8 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
             if (calc == 10)
                 DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 12 : nItem, option != 0);
+            if (calc >= 51 && calc <= 53)
+                DrawSlottedPlate(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
             if (calc == 21 || calc == 22)
                 DrawLapJoint(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
         }

@@ -56,6 +56,10 @@ public:
     // Glued-in rods H10: the member and its rods in 3D, two views in 2D, the utilisation chart.
     void DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
 
+    // The slotted-in plate H5: the sketch of a load case (nItem 1 marks the member boxes), nItem
+    // -1 the utilisation charts alone.
+    void DrawSlottedPlate(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
+
     // What every hanger picture reads first (values as read; 0 when missing).
     struct SHangerInput {
         int bohrung = 0;

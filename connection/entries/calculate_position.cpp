@@ -45,6 +45,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         calc.m_bNative = 1;
         // the other connection types are not built yet: answered like an unknown type
         if (module == "H1") return calc.CalculateHanger() ? 1 : 0;
+        if (module == "H5") return calc.CalculateSlottedPlate() ? 1 : 0;
         if (module == "H2") return calc.CalculateLapJoint() ? 1 : 0;
         if (module == "H3") return calc.CalculateDowelCircle() ? 1 : 0;
         if (module == "H6") return calc.CalculateStepJoint() ? 1 : 0;
@@ -75,6 +76,10 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         switch (ZVDOM_GetInt(input, "calc")) {
             case 10:
                 return calc.CalculateHanger() ? 1 : 0;
+            case 51:
+            case 52:
+            case 53:
+                return calc.CalculateSlottedPlate() ? 1 : 0;
             case 21:
             case 22:
                 return calc.CalculateLapJoint() ? 1 : 0;

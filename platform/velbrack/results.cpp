@@ -160,6 +160,8 @@ void EnsureCalculated(Session& s) {
     s.governing = 0;
     if (s.type == 1) {
         CalculateHanger(s);
+    } else if (s.type == 5) {
+        CalculateSlotted(s);
     } else if (s.type == 2) {
         CalculateSheet(s);
     } else if (s.type == 3) {

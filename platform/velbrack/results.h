@@ -57,4 +57,7 @@ std::string CatalogueDiameterText(const FastenerChoice& f);
 // Session type 3: every load case through the dowel circle.
 void CalculateCircle(Session& s);
 
+// Session type 5, slotted-in steel plate H5: every load case into its result set.
+void CalculateSlotted(Session& s);
+
 }  // namespace vlbk

@@ -179,6 +179,14 @@ void BuildReport(Session& s) {
              "EN 1993-1-8 4.5.3.3 (two welds a × l per bolt); statics for plate, straps and the compression "
              "zone at the post\n";
         r += "self-weights of pressure plate, bolts and straps (78.5 kN/m³) are included\n";
+    } else if (s.type == 5) {
+        r +=
+            "rules: k_mod EN 1995-1-1 3.1.3, γ_M 2.4.1; fasteners through slotted-in plates 8.2.3 (eq. 8.11; "
+            "two plates: eq. 8.12, 8.13 between them, thin or thick plate by t against d), effective number "
+            "8.5.1.1(4), spacings 8.5, 8.6; splitting 8.1.4 (eq. 8.4) in the fasteners' utilisation; net "
+            "sections of the timber 6.1.2, 6.1.7, 6.2.3, 6.2.4; plates EN 1993-1-1 6.2.3, 6.2.6 and their "
+            "bearing EN 1993-1-8 3.6.1 Table 3.4 (end distance 1.2 d0); welds at the end plate EN 1993-1-8 "
+            "4.5.3.2 (eq. 4.1, σ⊥ = τ⊥ on the throat); two fields of a rigid group by the lever rule\n";
     } else if (s.type == 2) {
         r += "rules: k_mod EN 1995-1-1 3.1.3 Table 3.1, γ_M 2.4.1 Table 2.3; fasteners 8.2.2 (eq. 8.6) per "
              "shear plane with the effective number 8.3.1.1(8), 8.5.1.1(4) and spacings 8.3-8.7; net section "

@@ -16,6 +16,7 @@
 #include "platform/velbrack/session_h2_model.h"
 #include "platform/velbrack/session_h3_model.h"
 #include "platform/velbrack/session_h4_model.h"
+#include "platform/velbrack/session_h5_model.h"
 #include "platform/velbrack/session_h6_model.h"
 #include "platform/velbrack/session_q1_model.h"
 #include "platform/velbrack/velbrack.h"
@@ -78,6 +79,7 @@ struct ResultSet {
     double utilisation = 0;
     std::map<int, GroupResult> groups;
     HangerResult hanger;
+    SlottedResult slotted;
     SheetResult sheet;
     CircleResult circle;
     NotchResult notch;
@@ -105,6 +107,7 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    SlottedSetup slotted;
     SheetSetup sheet;
     CircleSetup circle;
     NotchSetup notch;

@@ -15,15 +15,7 @@ namespace notch_queries {
 // An open step-joint session; nullptr (with a note in the report of another type's session)
 // otherwise.
 Session* NotchSession(VLBKHANDLE handle, std::string* text) {
-    Session* s = FindSession(handle);
-    if (!s) return nullptr;
-    if (s->type != 6) {
-        s->Note("step-joint results asked of a session of type " + std::to_string(s->type));
-        BuildReport(*s);
-        WriteText(*s, text);
-        return nullptr;
-    }
-    return s;
+    return SessionOfType(handle, 6, "step-joint", text);
 }
 
 // The step-joint results of set i, for Answer.

@@ -213,6 +213,26 @@ ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int*
 ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
                                       int* m14, int* m15, int* m16, std::string* text);
 
+// --- Session type 5: slotted-in steel plate H5 ----------------------------------------------
+// plate 0 only; b thickness, h height [mm]; design strengths [N/mm²].
+ZEV_API BOOL VLBK_SLOTTED_SetSteel(VLBKHANDLE session, int plate, double b, double h, double o3, double o2,
+                                   double o1, double o4, double o5, double o6);
+ZEV_API BOOL VLBK_SLOTTED_SetSteel1988(VLBKHANDLE session, int plate, double o3, double o2, double o1,
+                                       double o4, double o5, double o6);
+// a: added to the lever arm of the end plate, aw: weld throat [mm].
+ZEV_API BOOL VLBK_SLOTTED_SetFrontPlate(VLBKHANDLE session, double a, double aw);
+// system 0 splice, 1 end plate, 2 hinge; mittig 0 centred, 1 flush below, other flush above.
+ZEV_API BOOL VLBK_SLOTTED_SetType(VLBKHANDLE session, int twoPlates, int hinged, int mittig, int system,
+                                  int inVM, double abstand, int verify, int groupMode);
+// Forces the end plate transfers [kN, kNm], weld stresses [kN/cm²] and their utilisations.
+ZEV_API BOOL VLBK_SLOTTED_GetResultsWeldingForces(VLBKHANDLE session, int i, double* n, double* q, double* m,
+                                                  double* sr, double* sm, double* t, double* svm, double* rsr,
+                                                  double* rsm, std::string* text);
+// Weld length, throat [cm], area [cm²], second moment [cm⁴], distances of edge and middle point
+// [cm], their section moduli [cm³].
+ZEV_API BOOL VLBK_SLOTTED_GetResultsWeldingGeometry(VLBKHANDLE session, int i, double* al, double* aw,
+                                                    double* aA, double* aI, double* edp, double* mdp,
+                                                    double* ged, double* gmd, std::string* text);
 // --- Session type 2: lap joint H2 -----------------------------------------------------------
 // gruppen 0 one group, else two at abstand [cm]; schnitt 10-12 standing, 20-22 lying laps;
 // verify 0 designs by groupMode (0 spacings, 1 counts, 2 diameter).

@@ -149,4 +149,21 @@ TEST(ModuleDriver, CombinationResultsGiveTheLargestUtilisation) {
     }
 }
 
+// A check the calculation counts only in its summary (a weld's "rSR") enters the verdict.
+TEST(ModuleDriver, SummaryEntersTheVerdict) {
+    for (const auto& [summary, verified] : {std::pair{"1.4", false}, {"0.9", true}}) {
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+        ZVDOM_SetInt(result, "maxLF", 1);
+        ZVDOM_SetString(ZVDOM_AddChildElement(ZVDOM_AddChildElement(result, "LF_0"), "Erg_0"), "relF", "0.8");
+        const ZVHANDLE s = ZVDOM_AddChildElement(result, "result");
+        ZVDOM_SetString(s, "Long", "Max. Ausnutzung");
+        ZVDOM_SetString(s, "Value", summary);
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_EQ(IsVerified(report), verified) << summary;
+        EXPECT_DOUBLE_EQ(report.governing, verified ? 0.9 : 1.4);
+    }
+}
+
 }  // namespace

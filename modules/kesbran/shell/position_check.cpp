@@ -16,6 +16,7 @@ std::string Text(const char* text) {
 // The elements of a type's template that its calculation reads.
 std::span<const char* const> TemplateElements(const std::string& type) {
     if (type == "H1") return CAufh::TemplateElements();
+    if (type == "H5") return CSchlitz::TemplateElements();
     if (type == "H2") return CBlatt::TemplateElements();
     if (type == "H3") return CDKreis::TemplateElements();
     if (type == "H6") return CVersatz::TemplateElements();

@@ -18,7 +18,7 @@ namespace {
 const bool kCombinationsRead = (UseLoadCombinationsOfPositions(), true);
 
 // The connection types this version calculates.
-const char* const kBuiltTypes[] = {"H1", "H2", "H3", "H4", "H6", "H10"};
+const char* const kBuiltTypes[] = {"H1", "H2", "H3", "H4", "H5", "H6", "H10"};
 
 }  // namespace
 
@@ -28,6 +28,7 @@ bool CZarnData::IsTypeBuilt(const std::string& type) {
 
 CBasis* CZarnData::GetTypeObject(const std::string& type) {
     if (type == "H1") return &m_aufh;
+    if (type == "H5") return &m_schlitz;
     if (type == "H2") return &m_blatt;
     if (type == "H3") return &m_dkreis;
     if (type == "H4") return &m_lasche;

@@ -15,6 +15,7 @@
 #include "modules/kesbran/types/dkreis.h"
 #include "modules/kesbran/types/klebung.h"
 #include "modules/kesbran/types/lasche.h"
+#include "modules/kesbran/types/schlitz.h"
 #include "modules/kesbran/types/versatz.h"
 
 class CBasis;
@@ -56,6 +57,7 @@ public:
     std::vector<std::string> m_annotations;
     std::string m_fileName;
     CAufh m_aufh;
+    CSchlitz m_schlitz;
     CBlatt m_blatt;
     CDKreis m_dkreis;
     CVersatz m_versatz;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "framework/materials/mate_handler.h"
 #include "framework/position/reg_settings.h"
 #include "framework/position_data/base_data.h"
 #include "platform/win/files.h"
@@ -141,4 +142,14 @@ void CBasis::DecodeOutputSwitches(std::int64_t value, std::span<const std::pair<
         *flag = value >= bit ? 1 : 0;
         if (value >= bit) value -= bit;
     }
+}
+
+std::string CBasis::DefaultSteel(int norm) {
+    if (norm == 0) return "Stahl St37";
+    const char* code = norm == 1 ? "DIN 18800" : norm == 2 ? "EC 3" : "SIA 263:2003";
+    std::vector<std::string> list;
+    theMateHandler.GetObjects("Stahl", "Baustahl", code, list);
+    const auto first =
+        std::find_if(list.begin(), list.end(), [](const std::string& s) { return !s.empty(); });
+    return first != list.end() ? *first : std::string();
 }

@@ -199,6 +199,13 @@ Johansen SteelOuterPlates(const JohansenInput& in) {
     return BetweenThinAndThick(thin, thick, in.tSteel, d);
 }
 
+Johansen SteelTwoSlottedIn(const JohansenInput& in) {
+    const Johansen outer = SteelSlottedIn(in);
+    const Johansen inner = SteelOuterPlates(in);
+    if (outer.value <= 0 || inner.value <= 0) return {};
+    return {(outer.value + inner.value) / 2, inner.value < outer.value ? inner.mode : outer.mode};
+}
+
 double EffectiveNumberInRow(FastenerKind kind, int n, double a1, double d, double alpha) {
     if (n <= 0) return 0;
     const double nn = n;

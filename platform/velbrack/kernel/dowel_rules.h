@@ -69,6 +69,10 @@ Johansen SteelSlottedIn(const JohansenInput& in);
 // EN 1995-1-1, 8.2.3 (eq. 8.12, 8.13): steel plates as outer members, thin (j, k), thick (l, m);
 // fh2/t2 the middle timber.
 Johansen SteelOuterPlates(const JohansenInput& in);
+// Two slotted-in plates, four shear planes: the two outer planes by eq. 8.11 (side timber
+// fh1/t1) and the two inner ones by eq. 8.12, 8.13 (the middle timber fh2/t2 between the plates,
+// thin or thick plate by tSteel, linear between); the mean per shear plane.
+Johansen SteelTwoSlottedIn(const JohansenInput& in);
 
 // R-NEF: EN 1995-1-1, 8.3.1.1(8) Table 8.1 (eq. 8.17), 8.5.1.1(4), (5) (eq. 8.34), 8.9 (eq. 8.71);
 // the effective number of one row of n fasteners at spacing a1 under the angle alpha.

@@ -172,7 +172,10 @@ Plane DowelPlane(const GroupDefinition& g, const Joint& j, double alpha1, double
         const int s = g.system;
         if ((s == 21 || s == 20) && PassesThrough(j.kind) && j.steel1) {
             r = SteelOuterPlates(in);  // eq. 8.12, 8.13
-        } else if ((s == 22 || s == 23) && j.steel2) {
+        } else if (s == 23 && j.steel2) {
+            // the timber between the two plates is as thick as each side part
+            r = SteelTwoSlottedIn(in);  // eq. 8.11 outside, 8.12, 8.13 between the plates
+        } else if (s == 22 && j.steel2) {
             r = SteelSlottedIn(in);  // eq. 8.11
         } else {
             r = SteelSingleShear(in);  // eq. 8.9, 8.10

@@ -55,4 +55,21 @@ double WeldComparisonStress(double sigmaPerp, double tauPerp, double tauPar) {
     return std::sqrt(sigmaPerp * sigmaPerp + 3 * (tauPerp * tauPerp + tauPar * tauPar));
 }
 
+double FilletThroatNormalStress(double s) {
+    return s / std::sqrt(2.0);
+}
+
+double PlateBearingResistance(double d, double d0, double t, double f, double e1, double p1, double e2,
+                              double p2) {
+    if (d <= 0 || d0 <= 0 || t <= 0 || f <= 0) return 0;
+    double k1 = 2.5;
+    if (e2 > 0) k1 = std::min(k1, 2.8 * e2 / d0 - 1.7);
+    if (p2 > 0) k1 = std::min(k1, 1.4 * p2 / d0 - 1.7);
+    double alphaB = 1.0;
+    if (e1 > 0) alphaB = std::min(alphaB, e1 / (3 * d0));
+    if (p1 > 0) alphaB = std::min(alphaB, p1 / (3 * d0) - 0.25);
+    if (k1 <= 0 || alphaB <= 0) return 0;
+    return k1 * alphaB * f * d * t / 1000;
+}
+
 }  // namespace vlbk

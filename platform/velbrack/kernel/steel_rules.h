@@ -46,5 +46,16 @@ inline constexpr double kGammaM2 = 1.25;  // EN 1993-1-8, Table 2.1
 double WeldStressSimplified(double force, double throatArea);
 // EN 1993-1-8, 4.5.3.2 (eq. 4.1): comparison stress √(σ⊥² + 3(τ⊥² + τ∥²)).
 double WeldComparisonStress(double sigmaPerp, double tauPerp, double tauPar);
+// EN 1993-1-8, 4.5.3.2(5): a fillet weld at a T-joint loaded across its axis in the plane of the
+// attached plate carries s = F/(a l) on its throat as σ⊥ = τ⊥ = s/√2.
+double FilletThroatNormalStress(double s);
+
+// R-BEAR: EN 1993-1-8, 3.6.1 Table 3.4: bearing resistance of a plate at one bolt or dowel hole,
+// F_b,Rd = k1 α_b f d t [kN] with f the plate's design stress for its ultimate strength
+// (f_u/γ_M2) [N/mm²]; d, d0, t and the distances [mm]: e1, p1 along the force, e2, p2 across
+// it (0: no neighbour in that direction). k1 = min(2.8 e2/d0 − 1.7, 1.4 p2/d0 − 1.7, 2.5),
+// α_b = min(e1/(3 d0), p1/(3 d0) − 1/4, 1); a hole too close to an edge bears nothing.
+double PlateBearingResistance(double d, double d0, double t, double f, double e1, double p1, double e2,
+                              double p2);
 
 }  // namespace vlbk

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/velbrack/kernel/member_rules.h"
+#include "platform/velbrack/kernel/reinforcement_rules.h"
 #include "platform/velbrack/kernel/steel_rules.h"
 
 namespace {
@@ -148,6 +149,37 @@ TEST(KernelSteelRules, PlatesBoltsAndWelds) {
     EXPECT_NEAR(WeldStressSimplified(30, 8), 37.5, 1e-12);
     // √(100² + 3 (0 + 50²)) = √17500 = 132.288
     EXPECT_NEAR(WeldComparisonStress(100, 0, 50), 132.287566, 1e-6);
+}
+
+// EN 1993-1-8 Table 3.4: F_b,Rd = k1 α_b f d t; d = 12, d0 = 13, t = 8, f = 188 N/mm².
+TEST(KernelSteel, PlateBearingByTable34) {
+    struct Case {
+        double e1, p1, e2, p2, expected;
+    } cases[] = {
+        // α_b = 15.6/39 = 0.4, k1 = min(2.8 · 80/13 − 1.7, 1.4 · 40/13 − 1.7, 2.5) = 2.5
+        {15.6, 60, 80, 40, 2.5 * 0.4 * 188 * 12 * 8 / 1000},
+        // α_b = 40/39 − 0.25 = 0.775641, k1 = 2.8 · 15.6/13 − 1.7 = 1.66
+        {80, 40, 15.6, 60, 1.66 * (40 / 39.0 - 0.25) * 188 * 12 * 8 / 1000},
+        // no neighbours: α_b = 1, k1 = 2.5
+        {0, 0, 0, 0, 2.5 * 188 * 12 * 8 / 1000},
+        // the hole breaks through the edge: nothing bears
+        {15.6, 0, 6, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(PlateBearingResistance(12, 13, 8, 188, c.e1, c.p1, c.e2, c.p2), c.expected, 1e-9) << c.e2;
+    EXPECT_EQ(PlateBearingResistance(12, 13, 0, 188, 20, 0, 20, 0), 0);
+}
+
+// EN 1993-1-8 4.5.3.2(5): s across the weld at a T-joint is σ⊥ = τ⊥ = s/√2, so eq. 4.1 gives √2 s.
+TEST(KernelSteel, FilletThroatAtTJoint) {
+    const double p = FilletThroatNormalStress(10);
+    EXPECT_NEAR(p, 7.0710678, 1e-7);
+    EXPECT_NEAR(WeldComparisonStress(p, p, 0), 10 * std::sqrt(2.0), 1e-9);
+}
+
+// EN 1995-1-1 eq. 8.4 for the slotted plate's member: 14 · 152 · √(140/(1 − 140/240)) = 39006.88 N.
+TEST(KernelMember, SplittingCapacityOfTheSlottedPlatesMember) {
+    EXPECT_NEAR(SplittingCapacity(15.2, 14, 24), 39.00688, 1e-5);
 }
 
 }  // namespace

@@ -1,0 +1,369 @@
+// The slotted-in plate's sketch: the member(s) with the plates in their slots as an elevation
+// and a cross-section in 2D and as bodies in 3D, the end plate, the fastener fields (dashed
+// where a design has yet to fix them), the dimensions, the fastener label, the loads, and the
+// utilisation charts of plate, member and groups.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "connection/drawings/anschluss_draw.h"
+#include "framework/helpers/color_scheme.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/plotarin_3d.h"
+#include "platform/win/format.h"
+
+namespace {
+
+// The sizes and places of the sketch [cm], zero sizes replaced so that something is drawn.
+struct SSlottedSketch {
+    bool native = true, verify = true, results = false, hinged = false, twoPlates = false;
+    int task = 0, system = 0, mittig = 0;
+    double b0 = 20, h0 = 20, t1 = 30, h1 = 200, ap = 5, a = 50;
+    double hl[2] = {30, 30};
+    double xl = 0, xr = 0, XL = 0, XR = 0, XC = 0, u = 0.5, e = 0;
+    double zs = 0, zp = 0, zt = 0;
+    int k = 0;  // the right side's group
+    std::array<int, 2> nF{}, nS{};
+    ZVHANDLE load = 0, set = 0;
+    ZVHANDLE erg[2] = {0, 0};
+    bool Undetermined() const { return !verify && !results; }
+    bool RigidGroup(int g) const { return !hinged && (system != 2 || g == 1); }
+};
+
+double OrDefault(double v, double fallback) {
+    return v != 0 ? v : fallback;
+}
+
+// Reads the position and derives the sketch's sizes (groups set up by the caller).
+SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool bLoads, bool bResults) {
+    SSlottedSketch s;
+    const ZVHANDLE input = d.m_hInput;
+    s.native = d.m_bNative != 0;
+    s.results = bResults;
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    const ZVHANDLE blech = ZVDOM_FindFirstChild(input, "blech");
+    s.verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+    s.task = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+    s.system = static_cast<int>(ZVDOM_GetInt(anschluss, "System"));
+    s.mittig = static_cast<int>(ZVDOM_GetInt(anschluss, "Mittig"));
+    s.twoPlates = ZVDOM_GetInt(anschluss, "Anz_Bleche") != 0;
+    s.hinged = s.native ? ZVDOM_GetString(anschluss, "Art") == "Gelenkiger Anschluss"
+                        : ZVDOM_GetInt(anschluss, "Art") == 0;
+    const ZVHANDLE resultBase = s.native ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
+    s.load = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", nLoadCase - 1));
+    s.set = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", nLoadCase));
+    s.erg[0] = ZVDOM_FindFirstChild(s.set, "Erg_0");
+    s.erg[1] = ZVDOM_FindFirstChild(s.set, "Erg_1");
+    d.ReadMember(input, 0, "balken", 0);
+    if (!s.native && bResults) {
+        d.Bauteile[0].b = ZVDOM_GetDouble(d.m_hLoads, "b");
+        d.Bauteile[0].h = ZVDOM_GetDouble(d.m_hLoads, "h");
+    }
+    const double storedH = d.Bauteile[0].h.GetValue();
+    s.b0 = OrDefault(std::trunc(d.Bauteile[0].b.GetValue()), 20);
+    s.h0 = OrDefault(std::trunc(storedH), 20);
+    const double tp = ZVDOM_GetDouble(blech, "b"), hp = ZVDOM_GetDouble(blech, "h");
+    s.t1 = OrDefault(tp, 30);
+    s.h1 = OrDefault(hp, 200);
+    s.ap = OrDefault(ZVDOM_GetDouble(blech, "a") / 10, 5);
+    s.a = s.hinged ? 0.0 : OrDefault(ZVDOM_GetDouble(anschluss, "Abstand"), 50);
+    for (int g = 0; g < 2; ++g) {
+        CVerbind& v = d.Gruppen[static_cast<std::size_t>(g)];
+        v.SetMemberSize(false, tp / 10, hp / 10);
+        d.SetGroupMembers(g, 0, -1);
+        d.SetupGroup(g, 50, 0, 0, 0, "");
+        const ZVHANDLE erg = s.erg[g];
+        if (bResults && !s.verify) {
+            if (s.task == 0) {
+                v.aup = ZVDOM_GetDouble(erg, "aup");
+                v.aus = ZVDOM_GetDouble(erg, "aus");
+                v.arp = ZVDOM_GetDouble(erg, "arp");
+                v.ars = ZVDOM_GetDouble(erg, "ars");
+            } else if (s.task == 1) {
+                v.AnzF = static_cast<int>(ZVDOM_GetInt(erg, "AnzF"));
+                v.AnzS = static_cast<int>(ZVDOM_GetInt(erg, "AnzS"));
+            } else {
+                v.m_nDiameter = static_cast<int>(ZVDOM_GetInt(erg, "Durchm"));
+            }
+        }
+        if (!s.verify && !bResults && s.task == 2) v.m_nDiameter = 0;
+        if (!bResults || (!s.verify && s.task != 0)) v.ars = (storedH - v.aus.GetValue() * (v.AnzS - 1)) / 2;
+        // number design without results: two by two of its own, the group keeps its counts
+        const bool twoByTwo = s.Undetermined() && s.task == 1;
+        s.nF[static_cast<std::size_t>(g)] = twoByTwo ? 2 : v.AnzF;
+        s.nS[static_cast<std::size_t>(g)] = twoByTwo ? 2 : v.AnzS;
+        const int n = s.nF[static_cast<std::size_t>(g)];
+        s.hl[g] = twoByTwo ? v.aup.GetValue() : (n == 0 ? 30.0 : v.aup.GetValue() * (n - 1) / 2);
+    }
+    const CVerbind& g0 = d.Gruppen[0];
+    const CVerbind& g1 = d.Gruppen[1];
+    const double S0 = g0.abr.GetValue() + g0.arp.GetValue() + 2 * s.hl[0] + s.a;
+    if (s.system == 1) {
+        s.xl = 1 - s.ap;
+        s.xr = s.xl + S0 + s.ap;
+    } else if (s.system == 2) {
+        const double w = g0.arp.GetValue() + 2 * s.hl[0] + 2 + g0.abr.GetValue() + 2 * s.hl[1] +
+                         g1.arp.GetValue() + s.a + g1.abr.GetValue();
+        s.xl = -1 - 2 * s.hl[0] - g0.arp.GetValue() - g0.abr.GetValue();
+        s.xr = s.xl + w;
+    } else {
+        const double w = 2 * S0 + 2;
+        s.xl = -w / 2;
+        s.xr = w / 2;
+    }
+    s.XL = s.xl - 1.5 * s.b0;
+    s.XR = s.xr + 1.5 * s.b0;
+    if (s.system == 1)
+        s.XC = bDimensions ? -s.ap - 60 - s.b0 / 2 : -3 * s.b0;
+    else
+        s.XC = bDimensions ? s.XL - 80 - s.b0 / 2 : (bLoads ? s.XL - 90 - s.b0 / 2 : s.XL - 2 * s.b0);
+    if (s.twoPlates) {
+        s.u = 1.0 / 3;
+        s.e = s.b0 / 6;
+    }
+    if (s.mittig == 0) {
+        s.zs = (s.h0 - (s.h1 + 2) / 10) / 2;
+        s.zp = (s.h0 - s.h1 / 10) / 2;
+    } else if (s.mittig == 1) {
+        s.zs = -0.1;
+        s.zp = 0;
+    } else {
+        s.zs = s.h0 - (s.h1 + 1) / 10;
+        s.zp = s.h0 - s.h1 / 10;
+    }
+    s.zt = s.zp + s.h1 / 10;
+    s.k = s.system == 2 ? 1 : 0;
+    return s;
+}
+
+// The fields of the sketch: group, start of the fasteners along x, the direction of the rows,
+// and the place of a dashed field.
+struct SSlottedField {
+    int group;
+    double x;
+    bool xpos;
+    double from;
+};
+
+std::vector<SSlottedField> SlottedFields(const CAnschlussDraw& d, const SSlottedSketch& s) {
+    const CVerbind& gk = d.Gruppen[static_cast<std::size_t>(s.k)];
+    const CVerbind& g0 = d.Gruppen[0];
+    const double k2 = 2 * gk.aup.GetValue(), z2 = 2 * g0.aup.GetValue();
+    std::vector<SSlottedField> f = {{s.k, 1, true, 1 + gk.arp.GetValue()}};
+    if (!s.hinged)
+        f.push_back(
+            {s.k, s.xr + gk.arp.GetValue() - gk.abr.GetValue(), false, s.xr - gk.abr.GetValue() - k2});
+    if (s.system == 0 || s.system == 2) f.push_back({0, -1, false, -1 - g0.arp.GetValue() - z2});
+    if (s.system == 0 && !s.hinged)
+        f.push_back({0, s.xl + g0.abr.GetValue() - g0.arp.GetValue(), true, s.xl + g0.abr.GetValue()});
+    return f;
+}
+
+void DrawBodies(CAnschlussDraw& d, const SSlottedSketch& s, int nItem) {
+    const COLORREF timber = theColorTable[8];
+    const COLORREF steel = theColorTable[1];
+    d.UseBodyColour(timber, 5.0f);
+    if (s.native) {
+        if (CPlotarin3D* g = d.View3D()) {
+            const auto box = [g, nItem](double x0, double y0, double z0, double x1, double y1, double z1) {
+                const float c[6] = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(z0),
+                                    static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(z1)};
+                g->DrawBox3D(c, nItem == 1 ? TRUE : FALSE, TRUE);
+            };
+            if (s.system != 1) box(s.XL, 0, 0, -1, s.b0, s.h0);
+            box(1, 0, 0, s.XR, s.b0, s.h0);
+        }
+    }
+    if (s.system != 1) d.DrawFace(s.XL, 0, -1, s.h0);
+    d.DrawFace(1, 0, s.XR, s.h0);
+    d.DrawFace(s.XC - s.b0 / 2, 0, s.XC + s.b0 / 2, s.h0);
+    // the plates: in their slots in 3D, outside the timber and in the cross-section in 2D
+    d.UseBodyColour(steel, 5.0f);
+    const double half = s.t1 / 20;
+    for (int p = 0; p < (s.twoPlates ? 2 : 1); ++p) {
+        const double y = (p + 1) * s.u * s.b0;
+        d.DrawBox(s.xl, y - half, s.zs, s.xr, y + half, s.zs + (s.h1 + 2) / 10);
+    }
+    d.DrawFace(s.system == 1 ? s.xl : -1, s.zp, 1, s.zt);
+    d.DrawFace(s.XC - s.e - half, s.zp, s.XC - s.e + half, s.zt);
+    if (s.twoPlates) d.DrawFace(s.XC + s.e - half, s.zp, s.XC + s.e + half, s.zt);
+    if (CPlotarin2D* g = d.View2D()) g->SetPen(steel, 0, 3, FALSE);
+    if (s.system != 1) d.DrawFace(s.xl, s.zp, -1, s.zt);
+    d.DrawFace(1, s.zp, s.xr, s.zt);
+    if (s.system == 1) {
+        // the end plate
+        d.DrawBox(s.xl, 0, 0, s.xl - 1.5, s.b0, s.h0);
+        if (CPlotarin2D* g = d.View2D()) g->SetPen(steel, 0, 0, FALSE);
+        d.DrawFace(s.xl - 1.5, 0, s.xl, s.h0);
+        d.DrawBlackLines({{s.xl, s.zs, s.xl, s.zs + (s.h1 + 2) / 10}}, steel);
+    }
+    d.UseBodyColour(timber, 5.0f);
+}
+
+void DrawFastenerFields(CAnschlussDraw& d, const SSlottedSketch& s) {
+    const std::vector<SSlottedField> fields = SlottedFields(d, s);
+    if (s.Undetermined() && s.task == 1) {
+        for (const SSlottedField& f : fields) {
+            const CVerbind& v = d.Gruppen[static_cast<std::size_t>(f.group)];
+            const double x0 = f.from, x1 = f.from + 2 * v.aup.GetValue();
+            const double z0 = s.h0 / 2 - v.aus.GetValue(), z1 = s.h0 / 2 + v.aus.GetValue();
+            if (d.View2D()) {
+                d.DrawDashedLine(x0, z0, x1, z0, 5, 0);
+                d.DrawDashedLine(x0, z1, x1, z1, 5, 0);
+                d.DrawDashedLine(x0, z0, x0, z1, 5, 0);
+                d.DrawDashedLine(x1, z0, x1, z1, 5, 0);
+            }
+            if (CPlotarin3D* g = d.View3D()) {
+                g->SetStyle3D(theColorTable[7], FALSE, "Arial", 14, 5.0f);
+                d.DrawBox(x0, 0, z0, x1, -0.1, z1);
+                d.DrawBox(x0, s.b0, z0, x1, s.b0 + 0.1, z1);
+                g->SetStyle3D(kDrawingBlack, FALSE, "Arial", 14, 5.0f);
+            }
+        }
+        return;
+    }
+    if (d.Gruppen[0].m_Diameters.empty()) return;
+    const double t = (s.b0 - (s.twoPlates ? 2 : 1) * s.t1 / 10) / (s.twoPlates ? 3 : 2);
+    for (int g = 0; g < 2; ++g) {
+        CVerbind& v = d.Gruppen[static_cast<std::size_t>(g)];
+        d.PrepareGroupDrawing(v, {0, 0, 0});
+        v.SetMemberSize(true, v.IsGluedIn() ? d.Gruppen[0].lad.GetValue() : t, s.h0);
+        v.SetMemberSize(false, s.t1 / 10, s.h1 / 10);
+    }
+    bool first = true;
+    for (const SSlottedField& f : fields) {
+        CVerbind& v = d.Gruppen[static_cast<std::size_t>(f.group)];
+        v.SetPosition(f.x, s.h0 / 2, 0, f.xpos, true);
+        if (CPlotarin2D* g = d.View2D()) {
+            v.DrawLayout(g, static_cast<int>(theColorTable[2]));
+            if (first) v.Draw2D(g, static_cast<float>(s.XC), 0, 0.0, false, false);
+        }
+        if (CPlotarin3D* g = d.View3D()) v.Draw3D(g, -std::numbers::pi / 2, 0, -s.b0 / 2, d.m_bGroupAxes);
+        first = false;
+    }
+}
+
+void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
+    if (CPlotarin2D* g = d.View2D()) g->SetPen(kDrawingBlack, 0, 0, FALSE);
+    const std::string ph = DimensionText(s.h1, "%.0f", "h");
+    const std::string pt = DimensionText(s.t1, "%.1f", "b");
+    const std::string mb = DimensionText(s.b0, "%.0f", "b");
+    const std::string mh = DimensionText(s.h0, "%.0f", "h");
+    const float ub = static_cast<float>(s.u * s.b0 - s.t1 / 20);
+    const float top = static_cast<float>(s.zs + s.h1 / 10);
+    // plate thickness and height, member width and height
+    d.InputDimension3D(2, Point3(s.xl, ub, top), Point3(s.xl, s.u * s.b0 + s.t1 / 20, top),
+                       Point3(s.XR + 20, ub, top), Point3(0, 1, 0), pt);
+    d.InputDimension2D(2, s.XC - s.e - s.t1 / 20, 0, s.XC - s.e + s.t1 / 20, 0, 0, -10,
+                       DimensionText2D(pt, s.t1));
+    d.InputDimension3D(3, Point3(s.xl, ub, top), Point3(s.xl, ub, s.zs), Point3(s.XR + 20, ub, top),
+                       Point3(0, 0, -1), ph);
+    d.InputDimension2D(3, s.XR + 10, s.zp, s.XR + 10, s.zt, 10, 0, DimensionText2D(ph, s.h1));
+    d.InputDimension2D(5, s.XC - s.b0 / 2, 0, s.XC + s.b0 / 2, 0, 0, -25, DimensionText2D(mb, s.b0));
+    d.InputDimension2D(6, s.XR + 10, 0, s.XR + 10, s.h0, 20, 0, DimensionText2D(mh, s.h0));
+    // the end distance at the joint and the lever arm of a rigid connection
+    const CVerbind& gk = d.Gruppen[static_cast<std::size_t>(s.k)];
+    d.InputDimension2D(18, 1, 0, 1 + gk.arp.GetValue(), 0, 0, -10,
+                       s.Undetermined() && s.task == 0 ? std::string("?") : std::string());
+    if (!s.hinged) {
+        const double hk = gk.aup.GetValue() * (s.nF[static_cast<std::size_t>(s.k)] - 1) / 2;
+        const double x2 = 1 + gk.arp.GetValue() + hk;
+        d.InputDimension2D(9, x2 + s.a, 0, x2, 0, 0, s.system == 0 ? -10 : -20,
+                           DimensionText(s.a, "%.0f", "a"));
+    }
+    if (s.system == 1)
+        d.InputDimension2D(16, 1 - s.ap, 0, 1, 0, 0, -10, DimensionText(s.ap * 10, "%.1f", "a"));
+}
+
+void DrawLoads(CAnschlussDraw& d, const SSlottedSketch& s) {
+    const double n = ZVDOM_GetDouble(s.load, s.native ? "Nb" : "N");
+    const double v = ZVDOM_GetDouble(s.load, s.native ? "Qz" : "Q");
+    const double m = ZVDOM_GetDouble(s.load, s.native ? "My" : "M");
+    const double mid = s.h0 / 2;
+    // N: pointing to the member under compression
+    const double sn = n < 0 ? 1 : -1;
+    const double gap = n < 0 ? 20 : 50;
+    d.StartLoad2D(10, n >= 0 ? kLoadRed : kLoadBlue);
+    d.LoadArrow2D(s.XR + gap, mid, -5 * sn, 0, LoadText(n, "N"));
+    if (s.system != 1) d.LoadArrow2D(s.XL - gap, mid, 5 * sn, 0, LoadText(n, "N"));
+    d.PickLoad3D(10);
+    d.LoadArrow3D(Point3(s.XR + gap, s.b0 / 2, mid), Point3(-sn, 0, 0), 30 * sn, LoadText(n, "N"));
+    const double sv = LoadSign(v);
+    d.StartLoad2D(11, ShearLoadColour(sv));
+    d.LoadArrow2D(s.XR + 15, v >= 0 ? 0 : s.h0, 0, -5 * sv, LoadText(v, "V"));
+    if (s.system != 1) d.LoadArrow2D(s.XL - 15, v >= 0 ? s.h0 : 0, 0, 5 * sv, LoadText(v, "V"));
+    d.PickLoad3D(11);
+    d.LoadArrow3D(Point3(s.XR + 15, s.b0 / 2, mid - 15 * sv), Point3(0, 0, -sv), 30 * sv, LoadText(v, "V"));
+    const double sm = LoadSign(m);
+    d.StartLoad2D(12, m < 0 ? kLoadRed : kLoadBlue);
+    d.Moment2D(s.XR + 50, mid, -5, 0, -13 * sm, LoadText(m, "M"));
+    if (s.system == 0) d.Moment2D(s.XL - 50, mid, 5, 0, 13 * sm, LoadText(m, "M"));
+    d.PickLoad3D(12);
+    d.MomentArrows3D({s.XR + 10, s.b0 / 2 - 12 * sm, mid}, {0, -sm, 0}, 30 * sm, LoadText(m, "M"));
+}
+
+// The larger of a result of both groups.
+double Larger(const SSlottedSketch& s, const char* key) {
+    const double a = ZVDOM_GetDouble(s.erg[0], key), b = ZVDOM_GetDouble(s.erg[1], key);
+    return a > b ? a : b;
+}
+
+std::string ChartTitle(const CVerbind& v) {
+    if (v.IsScrew()) return DrawingText("Schrauben");
+    if (v.IsGluedIn()) return DrawingText("Verb.M.");
+    return DrawingText(v.KindText());
+}
+
+void DrawCharts(CAnschlussDraw& d, const SSlottedSketch& s, int nItem) {
+    if (!d.View2D()) return;
+    double base = 0;
+    if (s.system == 0) base = 30;
+    if (s.system == 1) base = s.hinged ? 80 : 100;
+    if (s.system == 2) base = s.hinged ? 20 : 50;
+    const bool alone = nItem == -1;
+    const double xs[4] = {alone ? 0 : base - 200, alone ? 100 : base - 100, alone ? 200 : base,
+                          alone ? 300 : base + 70};
+    const double y0 = alone ? 0 : -75 - s.h0;
+    const std::string sigma = DrawingText("Sigma"), tau = DrawingText("Tau"), relF = DrawingText("rel.F");
+    const std::array<std::string, 2> stress = {sigma, tau};
+    const std::array<double, 2> member = {Larger(s, "rel_Sigma0"), Larger(s, "rel_Schub0")};
+    const std::array<double, 2> plate = {Larger(s, "rel_Sigma1"), Larger(s, "rel_Schub1")};
+    d.DrawUtilisationChart(xs[0], y0, s.h0, 20, 2, member, DrawingText("Balken"), stress, 10, 9);
+    d.DrawUtilisationChart(xs[1], y0, s.h0, 20, 2, plate, DrawingText(s.twoPlates ? "Bleche" : "Blech"),
+                           stress, 10, 9);
+    for (int g = 0; g < (s.system == 2 ? 2 : 1); ++g) {
+        const std::array<double, 1> value = {ZVDOM_GetDouble(s.erg[g], "relF")};
+        const std::array<std::string, 1> label = {relF};
+        d.DrawUtilisationChart(xs[2 + g], y0, s.h0, 20, 1, value,
+                               ChartTitle(d.Gruppen[static_cast<std::size_t>(g)]), label, 10, 9);
+    }
+}
+
+}  // namespace
+
+void CAnschlussDraw::DrawSlottedPlate(int nLoadCase, bool bDimensions, bool bLoads, bool bResults,
+                                      int nItem) {
+    Prepare3D(FALSE, 5.0f);
+    Prepare2D(TRUE, theColorTable[8]);
+    const SSlottedSketch s = Sketch(*this, nLoadCase, bDimensions, bLoads, bResults);
+    if (nItem != -1) {
+        DrawBodies(*this, s, nItem);
+        DrawFastenerFields(*this, s);
+        if (bDimensions) DrawDimensions(*this, s);
+        if (bLoads) DrawLoads(*this, s);
+        if (!m_bNative && View3D()) {
+            const char* caption = s.system == 1   ? "Endverankerung mit Schlitzblech"
+                                  : s.system == 2 ? "Gelenk mit Schlitzblech"
+                                                  : "Stoß mit Schlitzblech";
+            View3D()->SetStyle3D(RGB(128, 128, 128), FALSE, "Arial", 14,
+                                 static_cast<float>(ZVDOM_GetDouble(m_hInput, "TL") / 50));
+            const float at[3] = {0, 0, static_cast<float>(-s.h0 - 50)};
+            View3D()->DrawText3D(at, DrawingText(caption));
+        }
+    }
+    if (bResults || nItem == -1) DrawCharts(*this, s, nItem);
+    FinishPicture();
+}
