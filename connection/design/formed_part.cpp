@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "framework/system/file_system.h"
 #include "platform/lingvar/lingvar.h"

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kDirections = CFormedPart::kDirections;
 // A utilisation for a force that has no resistance to hold against.
 constexpr double kNoResistance = 999.0;
 

@@ -1,6 +1,7 @@
 // The selected formed part drawn in 2D from the geometry of its series file: filled areas,
 // lines and the fastener holes of a side or front view, millimetres turned into cm.
 #include <algorithm>
+#include <cmath>
 
 #include "connection/design/formed_part.h"
 #include "framework/helpers/color_scheme.h"

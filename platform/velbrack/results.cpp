@@ -144,6 +144,8 @@ void EnsureCalculated(Session& s) {
     s.governing = 0;
     if (s.type == 1) {
         CalculateHanger(s);
+    } else if (s.type == 9 || s.type == 12 || s.type == 7) {
+        CalculateBeamSupport(s);
     } else if (s.type == 0) {
         if (!s.loads.empty())
             s.calcNotes.push_back(

@@ -11,6 +11,9 @@ namespace vlbk {
 // session type joins (type 0: member 1 = beam 1, member 2 = beam 0).
 GroupDefinition DefinitionOf(const Session& s, int group);
 
+// The beam supports' result sets (session types 9, 12 and 7).
+void CalculateBeamSupport(Session& s);
+
 // Calculates the result sets unless they are current, and rebuilds the report.
 void EnsureCalculated(Session& s);
 

@@ -12,6 +12,7 @@
 
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_h7_model.h"
 #include "platform/velbrack/velbrack.h"
 
 namespace vlbk {
@@ -49,7 +50,7 @@ struct Bracing {
 
 // One load case as a load call passed it: the values in argument order and the class.
 struct LoadCase {
-    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase
+    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase, 12 SUPPORT_, 7 TENON_SetLoadcase
     std::array<double, 8> values{};
     int loadClass = 0;
 };
@@ -71,6 +72,7 @@ struct ResultSet {
     double utilisation = 0;
     std::map<int, GroupResult> groups;
     HangerResult hanger;
+    SupportResult support;
 };
 
 struct Session {
@@ -94,6 +96,7 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    BeamSupportSetup support;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
@@ -125,6 +128,9 @@ BOOL Store(VLBKHANDLE handle, F&& store) {
 double Finite(Session& s, double value, const char* what);
 // A size that must not be negative: negative or non-finite values become 0 with a note.
 double Size(Session& s, double value, const char* what);
+
+// Appends a load case; beyond the bound of load cases it is ignored with a note.
+bool AppendLoad(Session& s, LoadCase lc);
 
 // The session's report: header, rules applied, notes and what lies beyond this stand-in.
 void BuildReport(Session& s);
