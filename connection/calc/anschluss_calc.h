@@ -108,6 +108,7 @@ public:
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
+    BOOL CalculateBeamSupport();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;
@@ -154,6 +155,7 @@ private:
     void WriteHangerDecisiveCases(VLBKHANDLE session, std::string& text);
 
     InputChecker m_checker;
+    friend class CBeamSupportCalc;
 };
 
 // The translated text of a calculation message (category "ZEV Eingabe", section

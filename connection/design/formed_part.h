@@ -105,6 +105,8 @@ public:
                           double axialResistance);
 
     std::string GetTypeName() const { return m_selection.type; }
+    // Whether the selection found its type in the catalogue.
+    bool HasType() const { return m_type != 0; }
     void GetFastenerInfo(std::string& producer, std::string& vm1, std::string& vm2, int& nF1, int& nF2) const;
     void GetDesignForces(std::array<double, kDirections>& fd) const { fd = m_decisive.Fd; }
     void GetDesignResistances(std::array<double, kDirections>& rd, std::array<double, kDirections>& rel,

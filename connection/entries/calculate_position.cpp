@@ -45,6 +45,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         calc.m_bNative = 1;
         // the other connection types are not built yet: answered like an unknown type
         if (module == "H1") return calc.CalculateHanger() ? 1 : 0;
+        if (module == "H7") return calc.CalculateBeamSupport() ? 1 : 0;
         return 0;
     }
     if (prog == "ZIDO") {
@@ -70,6 +71,11 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         switch (ZVDOM_GetInt(input, "calc")) {
             case 10:
                 return calc.CalculateHanger() ? 1 : 0;
+            case 71:
+            case 72:
+            case 73:
+            case 74:
+                return calc.CalculateBeamSupport() ? 1 : 0;
             default:
                 return 0;
         }

@@ -16,6 +16,7 @@ std::string Text(const char* text) {
 // The elements of a type's template that its calculation reads.
 std::span<const char* const> TemplateElements(const std::string& type) {
     if (type == "H1") return CAufh::TemplateElements();
+    if (type == "H7") return CZapfen::TemplateElements();
     return {};
 }
 

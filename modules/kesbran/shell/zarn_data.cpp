@@ -14,7 +14,7 @@ CZarnData::~CZarnData() = default;
 namespace {
 
 // The connection types this version calculates.
-const char* const kBuiltTypes[] = {"H1"};
+const char* const kBuiltTypes[] = {"H1", "H7"};
 
 }  // namespace
 
@@ -24,6 +24,7 @@ bool CZarnData::IsTypeBuilt(const std::string& type) {
 
 CBasis* CZarnData::GetTypeObject(const std::string& type) {
     if (type == "H1") return &m_aufh;
+    if (type == "H7") return &m_zapfen;
     return nullptr;
 }
 

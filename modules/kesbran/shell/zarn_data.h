@@ -11,6 +11,7 @@
 
 #include "framework/position_data/base_data.h"
 #include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/zapfen.h"
 
 class CBasis;
 class CZarnDlg;
@@ -51,6 +52,7 @@ public:
     std::vector<std::string> m_annotations;
     std::string m_fileName;
     CAufh m_aufh;
+    CZapfen m_zapfen;
     CZarnDlg* m_pDlg = nullptr;
     CKesbranPreview* m_pPreview = nullptr;
 };

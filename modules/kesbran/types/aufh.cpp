@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "connection/checks/anschluss_plausi.h"
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
-#include "framework/ui/plau_ctrl_v2.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
+#include "modules/kesbran/types/type_check.h"
 
 namespace {
 
@@ -385,22 +384,5 @@ void CAufh::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CAufh::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDocument), "input");
-    if (input == 0) return FALSE;
-    CPlausiMessageList messages;
-    {
-        CAnschlussPlausi check;
-        check.Check(input, input, &messages, 1);
-    }
-    if (list == nullptr) {
-        return std::none_of(messages.begin(), messages.end(),
-                            [](const CPlausiMessages& m) { return m.m_bError; });
-    }
-    list->RemoveAllMessages();
-    // Without the input pages the messages carry no grid targets.
-    for (const CPlausiMessages& m : messages) {
-        list->AddMessage(m.m_bError ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning,
-                         (m.m_bError ? "Fehler: " : "Hinweis: ") + m.m_strText, m.m_nPage, nullptr, -1, -1);
-    }
-    return list->GetErrorCount() == 0;
+    return RunConnectionCheck(m_hDocument, list);
 }
