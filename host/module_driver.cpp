@@ -133,15 +133,30 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     report.calculated = ZVDOM_DoesAttributeExist(result, "maxLF") != 0;
     report.loadCases =
         static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
+    // The governing set "LF_0" holds the utilisations: keys beginning with "rel" and those a
+    // type names otherwise (the beam support's checks); its children hold more of them (the
+    // tension perpendicular to the grain), and a formed part keeps its own in "Formteil".
+    static const char* const kOtherKeys[] = {"rTd", "rsc90d", "rtefd", "rst0d", "rRad",
+                                             "v09", "v10",    "v11",   "v12"};
+    const auto isUtilisation = [](const std::string& key, const char* prefix) {
+        if (key.rfind(prefix, 0) == 0) return true;
+        return std::any_of(std::begin(kOtherKeys), std::end(kOtherKeys),
+                           [&](const char* k) { return key == k; });
+    };
+    const auto collect = [&](ZVHANDLE element, const char* prefix) {
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a)) {
+            const std::string key = ZVDOM_GetAttrNameByHandle(a);
+            if (!isUtilisation(key, prefix)) continue;
+            const double value = ZVDOM_GetDouble(element, key);
+            report.utilisations.push_back({key, value});
+            // a value that is not a number is no verdict: it must not drop out of the largest
+            if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
+        }
+    };
     const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
-    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
-        const std::string key = ZVDOM_GetAttrNameByHandle(a);
-        if (key.rfind("rel", 0) != 0) continue;
-        const double value = ZVDOM_GetDouble(governing, key);
-        report.utilisations.push_back({key, value});
-        // a value that is not a number is no verdict: it must not drop out of the largest
-        if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
-    }
+    collect(governing, "rel");
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c; c = ZVDOM_GetNextChild(c)) collect(c, "rel");
+    collect(ZVDOM_FindFirstChild(result, "Formteil"), "rRd");
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
         report.messages.push_back(ZVDOM_GetString(e, "Message"));
     return report;

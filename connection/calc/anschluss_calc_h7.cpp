@@ -68,8 +68,15 @@ SResultSet NotchSet(VLBKHANDLE s, int i, bool cut, int brac, int out, double& u,
     double a[9] = {};
     VLBK_SUPPORT_GetResultsWithoutBracing(s, i, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8],
                                           &text);
-    r.Add({{"Td", a[0]}, {"rTd", a[3]}, {"sc90d", a[4]}, {"rsc90d", a[5]}, {"Aeff", a[6]}, {"kc90", a[7]},
-           {"Az", a[8]}, {"zTd", a[1]}, {"kv", a[2]}});
+    r.Add({{"Td", a[0]},
+           {"rTd", a[3]},
+           {"sc90d", a[4]},
+           {"rsc90d", a[5]},
+           {"Aeff", a[6]},
+           {"kc90", a[7]},
+           {"Az", a[8]},
+           {"zTd", a[1]},
+           {"kv", a[2]}});
     u = a[5];
     if (brac == 0) u = std::max(u, a[3]);
     if (cut) {
@@ -102,16 +109,32 @@ SResultSet TenonSet(VLBKHANDLE s, int i, std::string& text) {
     }
     double a[8] = {};
     VLBK_TENON_GetResultsTenon(s, i, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &text);
-    r.Add({{"m_f_KZ", a[0]}, {"m_f_KA", a[1]}, {"m_f_KU", a[2]}, {"m_f_KV", a[3]}, {"m_f_zulQ", a[4]},
+    r.Add({{"m_f_KZ", a[0]},
+           {"m_f_KA", a[1]},
+           {"m_f_KU", a[2]},
+           {"m_f_KV", a[3]},
+           {"m_f_zulQ", a[4]},
            {"rel_Zapfen", a[5]}});
     VLBK_TENON_GetResultsMainBeamHole(s, i, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &text);
-    r.Add({{"m_f_TauNull", a[0]}, {"m_f_KTau", a[1]}, {"m_f_KL", a[2]}, {"m_f_KZL", a[3]}, {"m_f_KR", a[4]},
-           {"m_f_KS", a[5]}, {"m_f_ZulFL", a[6]}, {"rel_Loch", a[7]}});
+    r.Add({{"m_f_TauNull", a[0]},
+           {"m_f_KTau", a[1]},
+           {"m_f_KL", a[2]},
+           {"m_f_KZL", a[3]},
+           {"m_f_KR", a[4]},
+           {"m_f_KS", a[5]},
+           {"m_f_ZulFL", a[6]},
+           {"rel_Loch", a[7]}});
     VLBK_TENON_GetResultsMainBeamArea(s, i, &a[0], &a[1], &a[2], &a[3], &text);
     r.Add({{"Netto_A", a[0]}, {"Netto_I", a[1]}, {"Netto_W", a[2]}, {"m_f_QFlaeche", a[3]}});
     VLBK_GetResultsMainBeamStresses(s, i, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &text);
-    r.Add({{"Sigma", a[0]}, {"Schub", a[1]}, {"rel_Sigma", a[2]}, {"rel_Schub", a[3]}, {"SigmaOL", a[4]},
-           {"SigmaOR", a[5]}, {"SigmaUL", a[6]}, {"SigmaUR", a[7]}});
+    r.Add({{"Sigma", a[0]},
+           {"Schub", a[1]},
+           {"rel_Sigma", a[2]},
+           {"rel_Schub", a[3]},
+           {"SigmaOL", a[4]},
+           {"SigmaOR", a[5]},
+           {"SigmaUL", a[6]},
+           {"SigmaUR", a[7]}});
     return r;
 }
 
@@ -144,8 +167,8 @@ BOOL CBeamSupportCalc::Run() {
     if (!FindInput() || !ReadCases()) return FALSE;
     if (!m_calc.CheckAndOpenResults(m_calc.m_hInput, m_calc.m_hLoads)) return FALSE;
     m_calc.ReadServiceClass(m_calc.m_hInput, m_anschluss);
-    m_calc.keinKCR = static_cast<int>(
-        ZVDOM_GetInt(m_calc.m_bNative != 0 ? m_anschluss : m_calc.m_hInput, "keinKCR"));
+    m_calc.keinKCR =
+        static_cast<int>(ZVDOM_GetInt(m_calc.m_bNative != 0 ? m_anschluss : m_calc.m_hInput, "keinKCR"));
     return (m_art == 0 ? CalculateFormedPart() : CalculateOnEngine()) ? TRUE : FALSE;
 }
 
@@ -158,11 +181,13 @@ bool CBeamSupportCalc::FindInput() {
     const std::int64_t art = ZVDOM_GetInt(m_anschluss, "Art");
     // A kind the support does not know calculates nothing: never reported as calculated.
     if (art < 0 || art > 3)
-        return Refuse(AnschlussText("die Art des Auflagers ") + std::to_string(art) + AnschlussText(" ist unbekannt."));
+        return Refuse(AnschlussText("die Art des Auflagers ") + std::to_string(art) +
+                      AnschlussText(" ist unbekannt."));
     m_art = static_cast<int>(art);
-    static const std::vector<std::string> kNeeds[4] = {
-        {"balken_0", "balken_1", "Formteil"}, {"balken_0", "balken_1"}, {"balken_1", "Ausklinkung"},
-        {"balken_0", "balken_1"}};
+    static const std::vector<std::string> kNeeds[4] = {{"balken_0", "balken_1", "Formteil"},
+                                                       {"balken_0", "balken_1"},
+                                                       {"balken_1", "Ausklinkung"},
+                                                       {"balken_0", "balken_1"}};
     const std::string missing = CAnschlussCalc::FirstMissingChild(input, kNeeds[m_art]);
     if (!missing.empty())
         return Refuse(AnschlussText("das Eingabeelement \"") + missing + AnschlussText("\" fehlt."));
@@ -177,9 +202,10 @@ bool CBeamSupportCalc::ReadCases() {
         const char* foreign;
         double SCase::*value;
     };
-    static const SKey kKeys[] = {{"Nb", "N", &SCase::n}, {"Qz", "Q", &SCase::q}, {"My", "M", &SCase::m},
+    static const SKey kKeys[] = {{"Nb", "N", &SCase::n}, {"Qz", "Q", &SCase::q},   {"My", "M", &SCase::m},
                                  {"Az", "A", &SCase::a}, {"Ax", "Ax", &SCase::ax}, {"Ay", "Ay", &SCase::ay}};
-    for (const SLoadCaseChild& lc : LoadCaseChildren(m_calc.m_hLoads, ZVDOM_GetInt(m_calc.m_hLoads, "Anzahl"))) {
+    for (const SLoadCaseChild& lc :
+         LoadCaseChildren(m_calc.m_hLoads, ZVDOM_GetInt(m_calc.m_hLoads, "Anzahl"))) {
         SCase c;
         c.index = lc.index;
         for (const SKey& k : kKeys) {
@@ -190,11 +216,13 @@ bool CBeamSupportCalc::ReadCases() {
                               std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl."));
         }
         const std::int64_t loadClass = ZVDOM_GetInt(lc.element, native ? "HZ" : "kled");
-        c.loadClass = m_calc.Norm != 0 && loadClass > 9 ? 1 : static_cast<int>(std::clamp<std::int64_t>(loadClass, -1, 99));
+        c.loadClass = m_calc.Norm != 0 && loadClass > 9
+                          ? 1
+                          : static_cast<int>(std::clamp<std::int64_t>(loadClass, -1, 99));
         // The formed part keeps one result slot per class 0-5: another class has none.
         if (m_art == 0 && (c.loadClass < 0 || c.loadClass >= kClasses))
-            return Refuse(AnschlussText("die Lasteinwirkungsdauer des Lastfalls ") + std::to_string(lc.index + 1) +
-                          AnschlussText(" liegt außerhalb 0 bis 5."));
+            return Refuse(AnschlussText("die Lasteinwirkungsdauer des Lastfalls ") +
+                          std::to_string(lc.index + 1) + AnschlussText(" liegt außerhalb 0 bis 5."));
         m_cases.push_back(c);
     }
     return true;
@@ -258,7 +286,8 @@ bool CBeamSupportCalc::CalculateFormedPart() {
             q.kein_H = 0;
             q.rel_R90d_H = rH == 0 ? 0 : std::fabs(a) / rH;
             Slot(q, true, lc.loadClass) =
-                q.rel_R90d_H > 1 ? ReinforcementForce(a, part.GetHoleDistances(true, 0.0), main.h.GetValue()) : 0;
+                q.rel_R90d_H > 1 ? ReinforcementForce(a, part.GetHoleDistances(true, 0.0), main.h.GetValue())
+                                 : 0;
         }
         // The supported beam: checked when the part asks for it or the force lifts.
         if (rN < 0 || (!part.IsCTPos() && a >= 0)) {
@@ -269,15 +298,18 @@ bool CBeamSupportCalc::CalculateFormedPart() {
             q.rel_R90d_N = std::fabs(a) / rN;
             q.kein_N = 0;
             Slot(q, false, lc.loadClass) =
-                q.rel_R90d_N > 1 ? ReinforcementForce(a, part.GetHoleDistances(false, 0.0), beam.h.GetValue()) : 0;
+                q.rel_R90d_N > 1 ? ReinforcementForce(a, part.GetHoleDistances(false, 0.0), beam.h.GetValue())
+                                 : 0;
         }
         // Statics: the support force acts 3 cm outside the main beam's face, half its width off
         // its axis; the moment twists the main beam.
         const double e = (0.5 * main.b.GetValue() + 3) * a / 100;
         results[k].e = e;
         results[k].calculated = true;
-        maxE[static_cast<std::size_t>(lc.loadClass)] = std::max(maxE[static_cast<std::size_t>(lc.loadClass)], e);
-        minE[static_cast<std::size_t>(lc.loadClass)] = std::min(minE[static_cast<std::size_t>(lc.loadClass)], e);
+        maxE[static_cast<std::size_t>(lc.loadClass)] =
+            std::max(maxE[static_cast<std::size_t>(lc.loadClass)], e);
+        minE[static_cast<std::size_t>(lc.loadClass)] =
+            std::min(minE[static_cast<std::size_t>(lc.loadClass)], e);
         if (k == 0) {
             summary = q;
         } else {
@@ -327,7 +359,8 @@ bool CBeamSupportCalc::CalculateFormedPart() {
     // 9.
     std::vector<std::string> notes;
     part.GetNotes(notes);
-    for (std::size_t i = 0; i < notes.size(); ++i) ZVDOM_SetString(result, "Note" + std::to_string(i), notes[i]);
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        ZVDOM_SetString(result, "Note" + std::to_string(i), notes[i]);
     ZVDOM_SetInt(result, "NumberOfNotes", static_cast<std::int64_t>(notes.size()));
     // 10.
     choice.WithPartial = part.IsPartial();
@@ -378,9 +411,9 @@ bool CBeamSupportCalc::CalculateOnEngine() {
     int brac = 0, out = 0;
     if (m_art == 1) {
         const int typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
-        VLBK_PRESS_SetValues(s, typC < 2 ? typC + 1 : typC + 2, ZVDOM_GetInt(m_anschluss, "Eine") != 0 ? 1 : 0,
-                             get(m_anschluss, "Abst"), get(m_anschluss, "SAbst"), get(m_anschluss, "ZaB"),
-                             get(m_anschluss, "AufT"), 0);
+        VLBK_PRESS_SetValues(s, typC < 2 ? typC + 1 : typC + 2,
+                             ZVDOM_GetInt(m_anschluss, "Eine") != 0 ? 1 : 0, get(m_anschluss, "Abst"),
+                             get(m_anschluss, "SAbst"), get(m_anschluss, "ZaB"), get(m_anschluss, "AufT"), 0);
     } else if (m_art == 3) {
         VLBK_TENON_SetTenonValues(s, get(input, "Zapfen_b"), get(input, "Zapfen_h"), get(input, "Zapfen_t"),
                                   get(input, "Zapfen_ao"), get(input, "Zapfen_dh"));
@@ -393,8 +426,9 @@ bool CBeamSupportCalc::CalculateOnEngine() {
             std::vector<std::string> list;
             c.GetMemberMaterials(list);
             const std::int64_t mat = ZVDOM_GetInt(m_notch, "Mat");
-            const std::string name =
-                mat >= 0 && mat < static_cast<std::int64_t>(list.size()) ? list[static_cast<std::size_t>(mat)] : "";
+            const std::string name = mat >= 0 && mat < static_cast<std::int64_t>(list.size())
+                                         ? list[static_cast<std::size_t>(mat)]
+                                         : "";
             VLBK_SUPPORT_SetOutsideBracingValues(s, c.GetMaterialArt(name).c_str(), get(m_notch, "lb"),
                                                  get(m_notch, "tb"), c.GetMaterialProperty(name, "ft0k"));
         } else if (brac == 1) {
@@ -460,10 +494,11 @@ bool CBeamSupportCalc::CalculateOnEngine() {
     }
     const std::string nonFinite = CAnschlussCalc::FirstNonFinite(sets);
     if (!nonFinite.empty() || !std::isfinite(summary))
-        return Refuse(AnschlussText("das Ergebnis \"") + nonFinite +
-                      AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt überschritten oder "
-                                    "nicht berechenbar).") +
-                      CAnschlussCalc::EngineNotes(text));
+        return Refuse(
+            AnschlussText("das Ergebnis \"") + nonFinite +
+            AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt überschritten oder "
+                          "nicht berechenbar).") +
+            CAnschlussCalc::EngineNotes(text));
     c.WriteResultSets(sets);
     if (c.m_bNative == 0) c.WriteSummary(summary);
     c.m_strEngineReport = text;

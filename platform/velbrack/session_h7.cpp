@@ -61,47 +61,52 @@ MemberValues SupportBeamOf(const Session& s, int beam) {
 }
 
 using SR = SupportResult;
-constexpr auto kPressBeams = Fields([](const SR& r) { return r.press.v08; }, [](const SR& r) { return r.press.v12; },
-                                    [](const SR& r) { return r.press.v14; }, [](const SR& r) { return r.press.v19; });
+constexpr auto kPressBeams =
+    Fields([](const SR& r) { return r.press.v08; }, [](const SR& r) { return r.press.v12; },
+           [](const SR& r) { return r.press.v14; }, [](const SR& r) { return r.press.v19; });
 constexpr auto kPressCillStresses =
     Fields([](const SR& r) { return r.press.v05; }, [](const SR& r) { return r.press.v09; },
            [](const SR& r) { return r.press.v06; }, [](const SR& r) { return r.press.v10; });
 constexpr auto kPressCillSection =
     Fields([](const SR& r) { return r.press.v15; }, [](const SR& r) { return r.press.v16; },
            [](const SR& r) { return r.press.v17; }, [](const SR& r) { return r.press.v13; });
-constexpr auto kPressCross = Fields([](const SR& r) { return r.press.v07; }, [](const SR& r) { return r.press.v11; },
-                                    [](const SR& r) { return r.press.v18; });
-constexpr auto kNotchPlain = Fields(
-    [](const SR& r) { return r.notch.Td; }, [](const SR& r) { return r.notch.zTd; },
-    [](const SR& r) { return r.notch.kv; }, [](const SR& r) { return r.notch.rTd; },
-    [](const SR& r) { return r.notch.sc90d; }, [](const SR& r) { return r.notch.rsc90d; },
-    [](const SR& r) { return r.notch.Aeff; }, [](const SR& r) { return r.notch.kc90; },
-    [](const SR& r) { return r.notch.Az; });
-constexpr auto kNotchCut = Fields([](const SR& r) { return r.notch.Md; }, [](const SR& r) { return r.notch.rel_RmAlphad; },
-                                  [](const SR& r) { return r.notch.fmd; }, [](const SR& r) { return r.notch.fvd; },
-                                  [](const SR& r) { return r.notch.kmAlpha; });
-constexpr auto kNotchOutside = Fields(
-    [](const SR& r) { return r.notch.Ft90d; }, [](const SR& r) { return r.notch.tefd; },
-    [](const SR& r) { return r.notch.rtefd; }, [](const SR& r) { return r.notch.st0d; },
-    [](const SR& r) { return r.notch.rst0d; });
-constexpr auto kNotchInside = Fields([](const SR& r) { return r.notch.Ft90d; }, [](const SR& r) { return r.notch.Rad; },
-                                     [](const SR& r) { return r.notch.rRad; });
-constexpr auto kTenon = Fields([](const SR& r) { return r.tenon.KZ; }, [](const SR& r) { return r.tenon.KA; },
-                               [](const SR& r) { return r.tenon.KU; }, [](const SR& r) { return r.tenon.KV; },
-                               [](const SR& r) { return r.tenon.zulQ; }, [](const SR& r) { return r.tenon.relTenon; });
-constexpr auto kTenonHole = Fields(
-    [](const SR& r) { return r.tenon.tauNull; }, [](const SR& r) { return r.tenon.kTau; },
-    [](const SR& r) { return r.tenon.kL; }, [](const SR& r) { return r.tenon.kZL; },
-    [](const SR& r) { return r.tenon.kR; }, [](const SR& r) { return r.tenon.kS; },
-    [](const SR& r) { return r.tenon.zulFL; }, [](const SR& r) { return r.tenon.relHole; });
-constexpr auto kTenonArea = Fields([](const SR& r) { return r.tenon.nettoA; }, [](const SR& r) { return r.tenon.nettoI; },
-                                   [](const SR& r) { return r.tenon.nettoW; },
-                                   [](const SR& r) { return r.tenon.shearArea; });
-constexpr auto kMainBeamStresses = Fields(
-    [](const SR& r) { return r.tenon.sigma; }, [](const SR& r) { return r.tenon.tau; },
-    [](const SR& r) { return r.tenon.relSigma; }, [](const SR& r) { return r.tenon.relTau; },
-    [](const SR& r) { return r.tenon.sigmaOL; }, [](const SR& r) { return r.tenon.sigmaOR; },
-    [](const SR& r) { return r.tenon.sigmaUL; }, [](const SR& r) { return r.tenon.sigmaUR; });
+constexpr auto kPressCross =
+    Fields([](const SR& r) { return r.press.v07; }, [](const SR& r) { return r.press.v11; },
+           [](const SR& r) { return r.press.v18; });
+constexpr auto kNotchPlain =
+    Fields([](const SR& r) { return r.notch.Td; }, [](const SR& r) { return r.notch.zTd; },
+           [](const SR& r) { return r.notch.kv; }, [](const SR& r) { return r.notch.rTd; },
+           [](const SR& r) { return r.notch.sc90d; }, [](const SR& r) { return r.notch.rsc90d; },
+           [](const SR& r) { return r.notch.Aeff; }, [](const SR& r) { return r.notch.kc90; },
+           [](const SR& r) { return r.notch.Az; });
+constexpr auto kNotchCut =
+    Fields([](const SR& r) { return r.notch.Md; }, [](const SR& r) { return r.notch.rel_RmAlphad; },
+           [](const SR& r) { return r.notch.fmd; }, [](const SR& r) { return r.notch.fvd; },
+           [](const SR& r) { return r.notch.kmAlpha; });
+constexpr auto kNotchOutside =
+    Fields([](const SR& r) { return r.notch.Ft90d; }, [](const SR& r) { return r.notch.tefd; },
+           [](const SR& r) { return r.notch.rtefd; }, [](const SR& r) { return r.notch.st0d; },
+           [](const SR& r) { return r.notch.rst0d; });
+constexpr auto kNotchInside =
+    Fields([](const SR& r) { return r.notch.Ft90d; }, [](const SR& r) { return r.notch.Rad; },
+           [](const SR& r) { return r.notch.rRad; });
+constexpr auto kTenon =
+    Fields([](const SR& r) { return r.tenon.KZ; }, [](const SR& r) { return r.tenon.KA; },
+           [](const SR& r) { return r.tenon.KU; }, [](const SR& r) { return r.tenon.KV; },
+           [](const SR& r) { return r.tenon.zulQ; }, [](const SR& r) { return r.tenon.relTenon; });
+constexpr auto kTenonHole =
+    Fields([](const SR& r) { return r.tenon.tauNull; }, [](const SR& r) { return r.tenon.kTau; },
+           [](const SR& r) { return r.tenon.kL; }, [](const SR& r) { return r.tenon.kZL; },
+           [](const SR& r) { return r.tenon.kR; }, [](const SR& r) { return r.tenon.kS; },
+           [](const SR& r) { return r.tenon.zulFL; }, [](const SR& r) { return r.tenon.relHole; });
+constexpr auto kTenonArea =
+    Fields([](const SR& r) { return r.tenon.nettoA; }, [](const SR& r) { return r.tenon.nettoI; },
+           [](const SR& r) { return r.tenon.nettoW; }, [](const SR& r) { return r.tenon.shearArea; });
+constexpr auto kMainBeamStresses =
+    Fields([](const SR& r) { return r.tenon.sigma; }, [](const SR& r) { return r.tenon.tau; },
+           [](const SR& r) { return r.tenon.relSigma; }, [](const SR& r) { return r.tenon.relTau; },
+           [](const SR& r) { return r.tenon.sigmaOL; }, [](const SR& r) { return r.tenon.sigmaOR; },
+           [](const SR& r) { return r.tenon.sigmaUL; }, [](const SR& r) { return r.tenon.sigmaUR; });
 constexpr auto kDecisive = Fields(Entry<0>, Entry<1>, Entry<2>, Entry<3>);
 
 }  // namespace
@@ -133,7 +138,8 @@ void CalculateBeamSupport(Session& s) {
     if (s.type == 9 && !in.press.set) s.calcNotes.push_back("PRESS_SetValues was not called");
     if (s.type == 12 && !in.notch.set) s.calcNotes.push_back("SUPPORT_SetSupportValues was not called");
     if (s.type == 7 && !in.tenon.set) s.calcNotes.push_back("TENON_SetTenonValues was not called");
-    if (!s.beams.count(0) || (s.type != 12 && !s.beams.count(1))) s.calcNotes.push_back("a member is not defined");
+    if (!s.beams.count(0) || (s.type != 12 && !s.beams.count(1)))
+        s.calcNotes.push_back("a member is not defined");
     for (std::size_t k = 0; k < s.loads.size(); ++k) {
         const LoadCase& lc = s.loads[k];
         SupportCase c;
@@ -251,21 +257,23 @@ ZEV_API BOOL VLBK_SUPPORT_SetLoadcase(VLBKHANDLE session, double a, int loadClas
 
 ZEV_API BOOL VLBK_SUPPORT_GetResultsWithoutBracing(VLBKHANDLE session, int i, double* td, double* zTd,
                                                    double* kv, double* rTd, double* sc90d, double* rsc90d,
-                                                   double* aeff, double* kc90, double* az, std::string* text) {
+                                                   double* aeff, double* kc90, double* az,
+                                                   std::string* text) {
     VLBK_LOG(session, "VLBK_SUPPORT_GetResultsWithoutBracing", i);
-    return Answer(SupportSet(session, {12}, i, text), kNotchPlain, td, zTd, kv, rTd, sc90d, rsc90d, aeff, kc90,
-                  az);
+    return Answer(SupportSet(session, {12}, i, text), kNotchPlain, td, zTd, kv, rTd, sc90d, rsc90d, aeff,
+                  kc90, az);
 }
 
 ZEV_API BOOL VLBK_SUPPORT_GetResultsCuttedFibre(VLBKHANDLE session, int i, double* md, double* rel,
-                                                double* fmd, double* fvd, double* kmAlpha, std::string* text) {
+                                                double* fmd, double* fvd, double* kmAlpha,
+                                                std::string* text) {
     VLBK_LOG(session, "VLBK_SUPPORT_GetResultsCuttedFibre", i);
     return Answer(SupportSet(session, {12}, i, text), kNotchCut, md, rel, fmd, fvd, kmAlpha);
 }
 
-ZEV_API BOOL VLBK_SUPPORT_GetResultsWithOutsideBracing(VLBKHANDLE session, int i, double* ft90d,
-                                                       double* tefd, double* rtefd, double* st0d,
-                                                       double* rst0d, std::string* text) {
+ZEV_API BOOL VLBK_SUPPORT_GetResultsWithOutsideBracing(VLBKHANDLE session, int i, double* ft90d, double* tefd,
+                                                       double* rtefd, double* st0d, double* rst0d,
+                                                       std::string* text) {
     VLBK_LOG(session, "VLBK_SUPPORT_GetResultsWithOutsideBracing", i);
     return Answer(SupportSet(session, {12}, i, text), kNotchOutside, ft90d, tefd, rtefd, st0d, rst0d);
 }
@@ -276,7 +284,8 @@ ZEV_API BOOL VLBK_SUPPORT_GetResultsWithInsideBracing(VLBKHANDLE session, int i,
     return Answer(SupportSet(session, {12}, i, text), kNotchInside, ft90d, rad, rRad);
 }
 
-ZEV_API BOOL VLBK_TENON_SetTenonValues(VLBKHANDLE session, double b, double h, double t, double ao, double dh) {
+ZEV_API BOOL VLBK_TENON_SetTenonValues(VLBKHANDLE session, double b, double h, double t, double ao,
+                                       double dh) {
     VLBK_LOG(session, "VLBK_TENON_SetTenonValues", b, h, t, ao, dh);
     return Store(session, [&](Session& s) {
         TenonSetup& z = s.support.tenon;
@@ -290,7 +299,8 @@ ZEV_API BOOL VLBK_TENON_SetTenonValues(VLBKHANDLE session, double b, double h, d
     });
 }
 
-ZEV_API BOOL VLBK_TENON_SetLoadcase(VLBKHANDLE session, double n, double q, double m, double a, int loadClass) {
+ZEV_API BOOL VLBK_TENON_SetLoadcase(VLBKHANDLE session, double n, double q, double m, double a,
+                                    int loadClass) {
     VLBK_LOG(session, "VLBK_TENON_SetLoadcase", n, q, m, a, loadClass);
     return Store(session, [&](Session& s) {
         LoadCase lc;
@@ -309,8 +319,8 @@ ZEV_API BOOL VLBK_TENON_GetResultsTenon(VLBKHANDLE session, int i, double* kz, d
 }
 
 ZEV_API BOOL VLBK_TENON_GetResultsMainBeamHole(VLBKHANDLE session, int i, double* tauNull, double* kTau,
-                                               double* kL, double* kZL, double* kR, double* kS,
-                                               double* zulFL, double* rel, std::string* text) {
+                                               double* kL, double* kZL, double* kR, double* kS, double* zulFL,
+                                               double* rel, std::string* text) {
     VLBK_LOG(session, "VLBK_TENON_GetResultsMainBeamHole", i);
     return Answer(SupportSet(session, {7}, i, text), kTenonHole, tauNull, kTau, kL, kZL, kR, kS, zulFL, rel);
 }
@@ -325,8 +335,8 @@ ZEV_API BOOL VLBK_GetResultsMainBeamStresses(VLBKHANDLE session, int i, double* 
                                              double* relSigma, double* relTau, double* ol, double* orr,
                                              double* ul, double* ur, std::string* text) {
     VLBK_LOG(session, "VLBK_GetResultsMainBeamStresses", i);
-    return Answer(SupportSet(session, {7}, i, text), kMainBeamStresses, sigma, tau, relSigma, relTau, ol, orr, ul,
-                  ur);
+    return Answer(SupportSet(session, {7}, i, text), kMainBeamStresses, sigma, tau, relSigma, relTau, ol, orr,
+                  ul, ur);
 }
 
 ZEV_API BOOL VLBK_GetDecisiveLC(VLBKHANDLE session, int* l, int* z, int* s, int* t, std::string* text) {

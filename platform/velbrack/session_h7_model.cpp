@@ -28,7 +28,8 @@ double SupportResult::Utilisation() const {
     return *std::max_element(std::begin(decisive), std::end(decisive));
 }
 
-PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c, std::vector<std::string>* notes) {
+PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c,
+                               std::vector<std::string>* notes) {
     const CaseNotes note(notes);
     PressResult r;
     const MemberValues& beam = in.beam0;
@@ -37,13 +38,14 @@ PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c, std
     const MemberFactors fs = FactorsOf(sill, in.norm, in.nad, in.serviceIndex, c.loadClass);
     const PressSetup& p = in.press;
     const double t = p.length;
-    const bool edge = p.pressType == 1 || p.pressType == 2;   // "Randbalken"
-    const bool end = p.pressType == 2 || p.pressType == 5;    // "…Endauflager"
+    const bool edge = p.pressType == 1 || p.pressType == 2;  // "Randbalken"
+    const bool end = p.pressType == 2 || p.pressType == 5;   // "…Endauflager"
     if (p.pressType == 6) {
         // The beam bearing directly on its support: compression perpendicular at its end,
         // EN 1995-1-1, 6.1.5 (eq. 6.3, 6.4), the contact length growing into the span only.
         const double kc90 = DiscreteSupportFactor(beam, t);
-        const double fc90d = note.NoteMissingStrength(DesignStrength(beam, kFc90, fb), "f_c,90,d of the beam");
+        const double fc90d =
+            note.NoteMissingStrength(DesignStrength(beam, kFc90, fb), "f_c,90,d of the beam");
         const Bearing bearing =
             CompressionPerpendicular(c.a, beam.b * EffectiveContactLength(t, 0, kOpen), kc90, fc90d);
         r.v07 = bearing.stress;
@@ -76,8 +78,10 @@ PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c, std
         const double lef = EffectiveContactLength(length, p.pressType == 3 ? spread : 0, spread);
         const double kc90 = CompressionPerpendicularFactor(sill.Class(), SupportKind::Continuous,
                                                            p.single ? kOpen : p.spacing, sill.h, length);
-        const double fc90d = note.NoteMissingStrength(DesignStrength(sill, kFc90, fs), "f_c,90,d of the sill");
-        const Bearing bearing = CompressionPerpendicular(c.a, area * lef / std::max(length, 1e-9), kc90, fc90d);
+        const double fc90d =
+            note.NoteMissingStrength(DesignStrength(sill, kFc90, fs), "f_c,90,d of the sill");
+        const Bearing bearing =
+            CompressionPerpendicular(c.a, area * lef / std::max(length, 1e-9), kc90, fc90d);
         r.v07 = bearing.stress;
         r.v11 = bearing.utilisation;
         r.v18 = kc90;
@@ -113,7 +117,8 @@ PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c, std
     return r;
 }
 
-NotchResult CalculateNotchCase(const SupportInput& in, const SupportCase& c, std::vector<std::string>* notes) {
+NotchResult CalculateNotchCase(const SupportInput& in, const SupportCase& c,
+                               std::vector<std::string>* notes) {
     const CaseNotes note(notes);
     NotchResult r;
     const MemberValues& beam = in.beam0;
@@ -153,7 +158,8 @@ NotchResult CalculateNotchCase(const SupportInput& in, const SupportCase& c, std
         const double tensionTerm = ft90d > 0 ? r.fmd * tanA * tanA / ft90d : kOpen;
         r.kmAlpha = 1 / std::sqrt(1 + bendTerm * bendTerm + tensionTerm * tensionTerm);
         const double m1 = a * x / 100, m2 = a * (x + n.le) / 100;  // [kNm]
-        const double s1 = BendingStress(m1, beam.b * he * he / 6), s2 = BendingStress(m2, beam.b * beam.h * beam.h / 6);
+        const double s1 = BendingStress(m1, beam.b * he * he / 6),
+                     s2 = BendingStress(m2, beam.b * beam.h * beam.h / 6);
         r.Md = s2 > s1 ? m2 : m1;
         r.rel_RmAlphad = Utilisation(std::max(s1, s2), r.kmAlpha * r.fmd);
     }
@@ -169,8 +175,8 @@ NotchResult CalculateNotchCase(const SupportInput& in, const SupportCase& c, std
             r.tefd = lr > 0 && beam.h > he ? 10 * r.Ft90d / (2 * (beam.h - he) * lr) : kOpen;
             r.rtefd = Utilisation(r.tefd, f.kmod * 0.75 / f.gammaM);
             r.st0d = lr > 0 && tr > 0 ? 10 * r.Ft90d / (2 * tr * lr) : kOpen;
-            const MemberFactors fp = FactorsOf(MemberValues{true, in.plateKind}, in.norm, in.nad, in.serviceIndex,
-                                               c.loadClass);
+            const MemberFactors fp =
+                FactorsOf(MemberValues{true, in.plateKind}, in.norm, in.nad, in.serviceIndex, c.loadClass);
             r.rst0d = Utilisation(r.st0d, fp.kmod * in.plateFt0k / fp.gammaM);
         } else {
             // Screws across the crack plane: withdrawal of the part beyond it, EN 1995-1-1,
@@ -183,14 +189,16 @@ NotchResult CalculateNotchCase(const SupportInput& in, const SupportCase& c, std
             s.headDiameter = 2 * s.d;
             s.fu = GradeTensileStrength(in.screwGrade) > 0 ? GradeTensileStrength(in.screwGrade) : s.fu;
             const double rk = s.d > 0 && s.lef > 0 ? ScrewAxialCapacity(s).value : 0;
-            r.Rad = AxialEffectiveNumber(in.screwCount) * f.kmod * rk / 1.3 / 1000;  // γ_M 1.3 for connections
+            r.Rad =
+                AxialEffectiveNumber(in.screwCount) * f.kmod * rk / 1.3 / 1000;  // γ_M 1.3 for connections
             r.rRad = Utilisation(r.Ft90d, r.Rad);
         }
     }
     return r;
 }
 
-TenonResult CalculateTenonCase(const SupportInput& in, const SupportCase& c, std::vector<std::string>* notes) {
+TenonResult CalculateTenonCase(const SupportInput& in, const SupportCase& c,
+                               std::vector<std::string>* notes) {
     const CaseNotes note(notes);
     TenonResult r;
     const MemberValues& main = in.beam0;
@@ -219,8 +227,9 @@ TenonResult CalculateTenonCase(const SupportInput& in, const SupportCase& c, std
         if (he <= 0) note.Note("the mortise lies outside the main beam");
     } else {
         const double hmm = 10 * main.h, hemm = 10 * he;
-        r.zulFL = fm.gammaM > 0 ? fm.kmod / fm.gammaM * 14 * 10 * main.b * std::sqrt(hemm / (1 - hemm / hmm)) / 1000
-                                : 0;
+        r.zulFL = fm.gammaM > 0
+                      ? fm.kmod / fm.gammaM * 14 * 10 * main.b * std::sqrt(hemm / (1 - hemm / hmm)) / 1000
+                      : 0;
         r.relHole = Utilisation(a, r.zulFL);
     }
     // The main beam's section less the mortise (depth t into its width, height h_Z).

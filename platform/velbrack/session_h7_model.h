@@ -29,10 +29,10 @@ struct PressSetup {
     bool set = false;
     int pressType = 0;
     bool single = false;
-    double spacing = 0;      // l1 of neighbouring beams or columns [cm]
-    double loadDistance = 0; // distance sill - load on the beam [cm]
-    double tenon = 0;        // tenon width of a column [cm]
-    double length = 0;       // support length t [cm]
+    double spacing = 0;       // l1 of neighbouring beams or columns [cm]
+    double loadDistance = 0;  // distance sill - load on the beam [cm]
+    double tenon = 0;         // tenon width of a column [cm]
+    double length = 0;        // support length t [cm]
 };
 
 struct NotchSetup {

@@ -5,9 +5,9 @@
 
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
+#include "modules/kesbran/types/type_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
-#include "modules/kesbran/types/type_check.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/win/format.h"
 #include "modules/kesbran/types/type_check.h"
+#include "platform/win/format.h"
 
 namespace {
 
@@ -14,8 +14,9 @@ struct SSupportLoadKey {
     const char* key;
     CDouble CH245Load::*value;
 };
-const SSupportLoadKey kSupportLoadKeys[] = {{"Nb", &CH245Load::Nb}, {"Qz", &CH245Load::Qz}, {"My", &CH245Load::My},
-                              {"Az", &CH245Load::Az}, {"Ax", &CH245Load::Ax}, {"Ay", &CH245Load::Ay}};
+const SSupportLoadKey kSupportLoadKeys[] = {{"Nb", &CH245Load::Nb}, {"Qz", &CH245Load::Qz},
+                                            {"My", &CH245Load::My}, {"Az", &CH245Load::Az},
+                                            {"Ax", &CH245Load::Ax}, {"Ay", &CH245Load::Ay}};
 
 struct SSupportLengthKey {
     const char* key;
@@ -29,10 +30,10 @@ struct SSupportTenonKey {
     CDouble CZapfenGeometrie::*value;
 };
 const SSupportTenonKey kTenonKeys[] = {{"Zapfen_b", &CZapfenGeometrie::b},
-                                {"Zapfen_h", &CZapfenGeometrie::h},
-                                {"Zapfen_t", &CZapfenGeometrie::t},
-                                {"Zapfen_ao", &CZapfenGeometrie::ao},
-                                {"Zapfen_dh", &CZapfenGeometrie::dh}};
+                                       {"Zapfen_h", &CZapfenGeometrie::h},
+                                       {"Zapfen_t", &CZapfenGeometrie::t},
+                                       {"Zapfen_ao", &CZapfenGeometrie::ao},
+                                       {"Zapfen_dh", &CZapfenGeometrie::dh}};
 
 ZVHANDLE FoundOrAddedChild(ZVHANDLE parent, const std::string& name) {
     const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
@@ -125,8 +126,9 @@ void CZapfen::ReadData(ZVHANDLE document, double version) {
     m_notch.Gruppe.SetMaterials(m_main.Mat, m_main.Mat);
     m_notch.ReadData(input, version, "Ausklinkung", true);
     // 13.
-    SetTenonGeometry(ReadCDouble(input, "Zapfen_b"), ReadCDouble(input, "Zapfen_h"), ReadCDouble(input, "Zapfen_t"),
-                     ReadCDouble(input, "Zapfen_ao"), ReadCDouble(input, "Zapfen_dh"));
+    SetTenonGeometry(ReadCDouble(input, "Zapfen_b"), ReadCDouble(input, "Zapfen_h"),
+                     ReadCDouble(input, "Zapfen_t"), ReadCDouble(input, "Zapfen_ao"),
+                     ReadCDouble(input, "Zapfen_dh"));
     // 15.-17.
     ReadLoads(input, version);
     // 18.
@@ -152,8 +154,9 @@ void CZapfen::ReadData(ZVHANDLE document, double version) {
         m_bOnlyGoverning = value >= 16;
         if (value >= 16) value -= 16;
         if (value >= 8) value -= 8;
-        DecodeOutputSwitches(value, std::array<std::pair<int, int*>, 3>{
-                                        {{4, &m_bDrawGeometry}, {2, &m_bDrawLoads}, {1, &m_bMaterialValues}}});
+        DecodeOutputSwitches(value,
+                             std::array<std::pair<int, int*>, 3>{
+                                 {{4, &m_bDrawGeometry}, {2, &m_bDrawLoads}, {1, &m_bMaterialValues}}});
     }
     // 20.
     FillMoistureList();

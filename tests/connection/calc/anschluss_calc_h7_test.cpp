@@ -45,8 +45,11 @@ public:
         ZVDOM_SetString(input, "modulename", "H7");
         ZVDOM_SetInt(input, "Norm", s.norm);
         ZVDOM_SetInt(input, "NAD", s.nad);
-        const std::pair<const char*, double> tenon[] = {
-            {"Zapfen_b", s.zb}, {"Zapfen_h", s.zh}, {"Zapfen_t", s.zt}, {"Zapfen_ao", s.zao}, {"Zapfen_dh", s.zdh}};
+        const std::pair<const char*, double> tenon[] = {{"Zapfen_b", s.zb},
+                                                        {"Zapfen_h", s.zh},
+                                                        {"Zapfen_t", s.zt},
+                                                        {"Zapfen_ao", s.zao},
+                                                        {"Zapfen_dh", s.zdh}};
         for (const auto& [k, v] : tenon) ZVDOM_SetDouble(input, k, v);
         const auto member = [&](const char* name, double b, double h) {
             const ZVHANDLE e = ZVDOM_AddChildElement(input, name);
@@ -135,7 +138,6 @@ protected:
     }
 };
 
-
 // Hanger shoe BSH 80x160 between a main beam 14/28 and a beam 8/20 (C24), A = 8 kN.
 TEST_F(BeamSupport, FormedPartSampleMatchesHandCalculation) {
     SupportDocument doc(SupportSpec{});
@@ -145,7 +147,8 @@ TEST_F(BeamSupport, FormedPartSampleMatchesHandCalculation) {
     // 0.3 · 600 · 4^2.6 = 6617 Nmm; eq. 8.9 (a) 0.4 · 18.93 · 38 · 4 = 1151 N, (b) 1.15 · √(2 ·
     // 6617 · 18.93 · 4) = 1151 N: F_v,Rk = 1.151 kN per nail, F_v,Rd = 0.8/1.3 · 1.151 = 0.708 kN.
     const double fh = 0.082 * 350 * std::pow(4.0, -0.3);
-    const double fv = std::min(0.4 * fh * 38 * 4, 1.15 * std::sqrt(2 * 0.3 * 600 * std::pow(4.0, 2.6) * fh * 4)) / 1000;
+    const double fv =
+        std::min(0.4 * fh * 38 * 4, 1.15 * std::sqrt(2 * 0.3 * 600 * std::pow(4.0, 2.6) * fh * 4)) / 1000;
     // 8 / 0.708 = 11.3: 12 nails in each member, the smallest count that carries.
     const ZVHANDLE part = ZVDOM_FindFirstChild(doc.result, "Formteil");
     ASSERT_NE(part, 0);
@@ -211,8 +214,8 @@ TEST_F(BeamSupport, NotchedEndMatchesHandCalculation) {
     CAnschlussCalc calc;
     ASSERT_TRUE(Calculate(calc, doc)) << calc.m_strFailure;
     // EN 1995-1-1, eq. 6.62: k_v = 5 / (√240 (√(0.75 · 0.25) + 0.8 · 50/240 · √(1/0.75 - 0.75²))) = 0.557
-    const double kv =
-        5 / (std::sqrt(240.0) * (std::sqrt(0.75 * 0.25) + 0.8 * 50 / 240 * std::sqrt(1 / 0.75 - 0.75 * 0.75)));
+    const double kv = 5 / (std::sqrt(240.0) *
+                           (std::sqrt(0.75 * 0.25) + 0.8 * 50 / 240 * std::sqrt(1 / 0.75 - 0.75 * 0.75)));
     // eq. 6.60 with k_cr = 0.67: τ_d = 1.5 · 12000 / (0.67 · 120 · 180) = 1.244 N/mm²
     const double tau = 1.5 * 12000 / (0.67 * 120 * 180);
     const double fvd = kKmodOverGamma * 4.0;
@@ -248,14 +251,10 @@ TEST_F(BeamSupport, CompressionOnTheSillMatchesHandCalculation) {
     // The beam: 8 · (10 + 3) = 104 cm², k_c,90 1.5. EN 1995-1-1, 6.1.5 (eq. 6.3, 6.4).
     const double fc90d = kKmodOverGamma * 2.5;
     const SupportRow rows[] = {
-        {"v13", 110, "A_ef of the sill"},
-        {"v07", 80.0 / 110, "σ_c,90,d of the sill"},
-        {"v18", 1.25, "k_c,90 of the sill"},
-        {"v11", 80.0 / 110 / (1.25 * fc90d), "utilisation of the sill"},
-        {"v14", 104, "A_ef of the beam"},
-        {"v08", 80.0 / 104, "σ_c,90,d of the beam"},
-        {"v19", 1.5, "k_c,90 of the beam"},
-        {"v12", 80.0 / 104 / (1.5 * fc90d), "utilisation of the beam"},
+        {"v13", 110, "A_ef of the sill"},    {"v07", 80.0 / 110, "σ_c,90,d of the sill"},
+        {"v18", 1.25, "k_c,90 of the sill"}, {"v11", 80.0 / 110 / (1.25 * fc90d), "utilisation of the sill"},
+        {"v14", 104, "A_ef of the beam"},    {"v08", 80.0 / 104, "σ_c,90,d of the beam"},
+        {"v19", 1.5, "k_c,90 of the beam"},  {"v12", 80.0 / 104 / (1.5 * fc90d), "utilisation of the beam"},
     };
     for (const SupportRow& r : rows) {
         SCOPED_TRACE(r.rule);
@@ -272,14 +271,14 @@ TEST_F(BeamSupport, TenonMortiseMatchesHandCalculation) {
     SupportDocument doc(s);
     CAnschlussCalc calc;
     ASSERT_TRUE(Calculate(calc, doc)) << calc.m_strFailure;
-    // EN 1995-1-1, 8.1.4 (eq. 8.4): h_e = 28 - 0 - 4 = 24 cm, F_90,Rd = 0.8/1.3 · 14 · 140 · √(240 / (1 - 240/280)) N
+    // EN 1995-1-1, 8.1.4 (eq. 8.4): h_e = 28 - 0 - 4 = 24 cm, F_90,Rd = 0.8/1.3 · 14 · 140 · √(240 / (1 -
+    // 240/280)) N
     const double r90 = kKmodOverGamma * 14 * 140 * std::sqrt(240 / (1 - 240.0 / 280)) / 1000;
     EXPECT_NEAR(ZVDOM_GetDouble(Set(doc, 1), "m_f_ZulFL"), r90, 1e-9);
     EXPECT_NEAR(ZVDOM_GetDouble(Set(doc, 1), "rel_Loch"), 6 / r90, 1e-9);
     EXPECT_NEAR(ZVDOM_GetDouble(Set(doc, 0), "rel_Loch"), 6 / r90, 1e-9);
     EXPECT_EQ(ZVDOM_GetInt(Set(doc, 0), "LFL"), 1);
 }
-
 
 // Each refusal says why and writes nothing at all into the result.
 TEST_F(BeamSupport, RefusalsLeaveTheResultUntouched) {

@@ -37,18 +37,19 @@ TEST(SessionNotchedSupport, ShearWithKvAndBearingByHand) {
     std::string text;
     VLBK_StartCalculation(s, &text);
     double td = 0, zTd = 0, kv = 0, rTd = 0, sc90d = 0, rsc90d = 0, aeff = 0, kc90 = 0, az = 0;
-    ASSERT_TRUE(VLBK_SUPPORT_GetResultsWithoutBracing(s, 1, &td, &zTd, &kv, &rTd, &sc90d, &rsc90d, &aeff, &kc90,
-                                                      &az, &text));
+    ASSERT_TRUE(VLBK_SUPPORT_GetResultsWithoutBracing(s, 1, &td, &zTd, &kv, &rTd, &sc90d, &rsc90d, &aeff,
+                                                      &kc90, &az, &text));
     // eq. 6.62: k_n 5, h 240 mm, α = 18/24 = 0.75, x = c - t/2 = 50 mm, i = 0:
     // k_v = 5 / (√240 (√(0.75 · 0.25) + 0.8 · 50/240 · √(1/0.75 - 0.75²))) = 0.5571
     const double expectedKv =
-        5 / (std::sqrt(240.0) * (std::sqrt(0.75 * 0.25) + 0.8 * 50 / 240 * std::sqrt(1 / 0.75 - 0.75 * 0.75)));
+        5 /
+        (std::sqrt(240.0) * (std::sqrt(0.75 * 0.25) + 0.8 * 50 / 240 * std::sqrt(1 / 0.75 - 0.75 * 0.75)));
     EXPECT_NEAR(kv, expectedKv, 1e-12);
     EXPECT_NEAR(kv, 0.5571, 1e-4);
     // eq. 6.60 with k_cr 0.67 (6.1.7(2)): τ_d = 1.5 · 20000 / (0.67 · 120 · 180) = 2.073 N/mm²
     const double tau = 1.5 * 20000 / (0.67 * 120 * 180);
     EXPECT_NEAR(td, tau, 1e-12);
-    EXPECT_NEAR(zTd, kKmodOverGamma * 4.0, 1e-12);  // f_v,d = 2.462
+    EXPECT_NEAR(zTd, kKmodOverGamma * 4.0, 1e-12);                       // f_v,d = 2.462
     EXPECT_NEAR(rTd, tau / (expectedKv * kKmodOverGamma * 4.0), 1e-12);  // 1.51: not verified
     // 6.1.5: A_ef = 12 · (10 + 3) = 156 cm², σ = 1.282 N/mm², k_c,90 1.5 (discrete, l ≤ 400 mm)
     EXPECT_DOUBLE_EQ(aeff, 156);
@@ -58,7 +59,8 @@ TEST(SessionNotchedSupport, ShearWithKvAndBearingByHand) {
     EXPECT_DOUBLE_EQ(az, 20);
     // A notch at the top: k_v = 1.
     VLBK_SUPPORT_SetSupportValues(s, 1, 10, 0, 18, 10);
-    VLBK_SUPPORT_GetResultsWithoutBracing(s, 1, &td, &zTd, &kv, &rTd, &sc90d, &rsc90d, &aeff, &kc90, &az, &text);
+    VLBK_SUPPORT_GetResultsWithoutBracing(s, 1, &td, &zTd, &kv, &rTd, &sc90d, &rsc90d, &aeff, &kc90, &az,
+                                          &text);
     EXPECT_DOUBLE_EQ(kv, 1.0);
     VLBK_CloseSession(s);
 }
@@ -134,7 +136,8 @@ TEST(SessionTenon, MortiseUnderTensionPerpendicularByHand) {
     VLBK_TENON_SetLoadcase(s, 0, 0, 0, 12, 2);
     std::string text;
     double tauNull = 0, kTau = 0, kL = 0, kZL = 0, kR = 0, kS = 0, zulFL = 0, rel = 0;
-    ASSERT_TRUE(VLBK_TENON_GetResultsMainBeamHole(s, 1, &tauNull, &kTau, &kL, &kZL, &kR, &kS, &zulFL, &rel, &text));
+    ASSERT_TRUE(
+        VLBK_TENON_GetResultsMainBeamHole(s, 1, &tauNull, &kTau, &kL, &kZL, &kR, &kS, &zulFL, &rel, &text));
     const double expected = kKmodOverGamma * 14 * 140 * std::sqrt(240 / (1 - 240.0 / 280)) / 1000;
     EXPECT_NEAR(zulFL, expected, 1e-9);
     EXPECT_NEAR(rel, 12 / expected, 1e-9);
@@ -146,7 +149,8 @@ TEST(SessionTenon, MortiseUnderTensionPerpendicularByHand) {
     EXPECT_EQ(l, 1);
     // Results of another type are refused, outputs 0.
     double td = 1;
-    EXPECT_FALSE(VLBK_SUPPORT_GetResultsWithoutBracing(s, 1, &td, &td, &td, &td, &td, &td, &td, &td, &td, &text));
+    EXPECT_FALSE(
+        VLBK_SUPPORT_GetResultsWithoutBracing(s, 1, &td, &td, &td, &td, &td, &td, &td, &td, &td, &text));
     EXPECT_EQ(td, 0);
     VLBK_CloseSession(s);
 }
