@@ -77,6 +77,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         m_bNative = 1;
         code("Norm");
         if (modulename == "H1") return CheckH1(*messages, bWithLoads);
+        if (modulename == "H7") return CheckH7(*messages, bWithLoads);
         return FALSE;
     }
     // 4.
@@ -85,6 +86,8 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         code("Norm");
         if (modulename == "H8") return FALSE;
         if (ZVDOM_GetInt(input, "calc") == 10) return CheckH1(*messages, bWithLoads);
+        if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74)
+            return CheckH7(*messages, bWithLoads);
         return FALSE;
     }
     // 5. the roof check is not built yet
