@@ -133,7 +133,8 @@ void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung&
         CVerbind& g = notch.Gruppe;
         g.SetInternalForces(0.0, 1.0, 0.0);
         g.CalcMinimumDistances(8);
-        if (2 * g.min_ars.GetValue() + g.min_aus.GetValue() > b1) Add(messages, kError, 220, 2, screwGrid, 5, 1);
+        if (2 * g.min_ars.GetValue() + g.min_aus.GetValue() > b1)
+            Add(messages, kError, 220, 2, screwGrid, 5, 1);
         if (g.AnzF <= 0) Add(messages, kError, 221, 2, screwGrid, 5, 1);
         if (g.IsGluedIn()) {
             const double d = 20 * g.GetRadius();  // the diameter in mm
@@ -153,7 +154,8 @@ void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung&
             if (Norm != 0 && k > 9) k = 1;
             if (v == 0) continue;
             ++loads;
-            const int typN = static_cast<int>(ZVDOM_GetInt(ZVDOM_FindFirstChild(m_hInput, "anschluss"), "TypN"));
+            const int typN =
+                static_cast<int>(ZVDOM_GetInt(ZVDOM_FindFirstChild(m_hInput, "anschluss"), "TypN"));
             const bool loadedSide = (v > 0 && typN == 0) || (v < 0 && typN == 1);
             if (Norm == 1 && k <= 3 && notch.brac == 0 && loadedSide) {
                 if (h1 != 0 && he / h1 < 0.5) Add(messages, kError, 223, 2, notchGrid, 34, 1);

@@ -65,6 +65,7 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         SetNative(true);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
         if (module == "H1") WriteDocumentH1(bAppend, bFull);
+        if (module == "H7") ok = WriteDocumentH7(bAppend, bFull);
         // The writers of the other connection types are not part of this library yet.
     } else if (program == "VOZU") {
         SetNative(false);
@@ -88,6 +89,8 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
                 case 72:
                 case 73:
                 case 74:
+                    ok = WriteDocumentH7(bAppend, bFull);
+                    break;
                 case 100:
                     break;  // types whose writers are not part of this library yet
                 default:

@@ -28,6 +28,7 @@ public:
 
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
     void WriteInputH1(BOOL bFull);
+    BOOL WriteDocumentH7(BOOL bAppend, BOOL bFull);
 
     // --- sections that several types share ---
     void RtfFastenerDescription(int group, double groupDistance, BOOL bLabel, BOOL bEdgeDistance, BOOL bYZ);
@@ -150,4 +151,5 @@ private:
         double effectiveAlong = -1, effectiveAcross = -1;
     };
     SHangerState m_H1;
+    friend class CBeamSupportOutput;
 };

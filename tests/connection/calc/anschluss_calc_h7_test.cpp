@@ -36,22 +36,9 @@ class BeamSupport : public ShippedMaterials {
 protected:
     void SetUp() override {
         ShippedMaterials::SetUp();
-        const std::string folder = folders.install() + "/cf/sfp";
-        std::filesystem::create_directories(folder);
-        for (const auto& entry : std::filesystem::directory_iterator(SourcePath("data/cf/sfp")))
-            std::filesystem::copy_file(entry.path(), folder + "/" + entry.path().filename().string());
+        InstallFormedParts(folders.install());
     }
-    BOOL Calculate(CAnschlussCalc& calc, const SupportDocument& doc) {
-        calc.m_hInput = doc.input;
-        calc.m_hLoads = doc.input;
-        calc.m_hResult = doc.result;
-        calc.progname = "ZARN";
-        calc.modulename = "H7";
-        calc.SetCode(ZVDOM_GetInt(doc.input, "Norm"), ZVDOM_GetInt(doc.input, "NAD"));
-        calc.m_bNative = 1;
-        calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
-        return calc.CalculateBeamSupport();
-    }
+    BOOL Calculate(CAnschlussCalc& calc, const SupportDocument& doc) { return CalculateSupport(calc, doc); }
     static ZVHANDLE Set(const SupportDocument& doc, int i) {
         return ZVDOM_FindFirstChild(doc.result, "LF_" + std::to_string(i));
     }

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "connection/calc/anschluss_calc.h"
 #include "connection/design/verbind.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/design/design_fixture.h"
@@ -103,6 +106,8 @@ public:
         }
     }
     ~SupportDocument() { ZVDOM_CloseDoc(m_doc); }
+    // Saved under the path, so that a document can be written beside it.
+    bool Save(const std::string& path) const { return ZVDOM_SaveDocAs(m_doc, path) != 0; }
     SupportDocument(const SupportDocument&) = delete;
     SupportDocument& operator=(const SupportDocument&) = delete;
     ZVHANDLE input = 0, result = 0;
@@ -111,3 +116,24 @@ private:
     ZVHANDLE m_doc = 0;
 };
 
+// The shipped formed-part series in the installation's "cf/sfp".
+inline void InstallFormedParts(const std::string& install) {
+    const std::string folder = install + "/cf/sfp";
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath("data/cf/sfp")))
+        std::filesystem::copy_file(entry.path(), folder + "/" + entry.path().filename().string());
+}
+
+// The calculation of a native position as the entries set it up, its input counting as checked.
+inline BOOL CalculateSupport(CAnschlussCalc& calc, const SupportDocument& doc) {
+    calc.m_hInput = doc.input;
+    calc.m_hLoads = doc.input;
+    calc.m_hResult = doc.result;
+    calc.progname = "ZARN";
+    calc.modulename = "H7";
+    calc.SetCode(static_cast<int>(ZVDOM_GetInt(doc.input, "Norm")),
+                 static_cast<int>(ZVDOM_GetInt(doc.input, "NAD")));
+    calc.m_bNative = 1;
+    calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+    return calc.CalculateBeamSupport();
+}

@@ -69,7 +69,8 @@ TEST_F(SupportCheck, CleanPositionsGiveNoMessage) {
     for (const auto& k : kinds) {
         SCOPED_TRACE(std::to_string(k[0]) + " code " + std::to_string(k[1]) + "/" + std::to_string(k[2]));
         const CPlausiMessageList messages = Run(Clean(k[0], k[1], k[2]));
-        for (const CPlausiMessages& m : messages) ADD_FAILURE() << m.m_nGrid << "/" << m.m_nItem << ": " << m.m_strText;
+        for (const CPlausiMessages& m : messages)
+            ADD_FAILURE() << m.m_nGrid << "/" << m.m_nItem << ": " << m.m_strText;
     }
 }
 
@@ -179,15 +180,16 @@ TEST_F(SupportCheck, EveryRowFiresOnItsFixture) {
         << EditedMaterials({{"NH C 30", "KERTO S", ""}, {"NH C 22", "", "fmk"}});
     ReopenMaterials();
     for (const CheckRow& r : rows) {
-        SCOPED_TRACE(std::string(r.name) + " (kind " + std::to_string(r.art) + ", code " + std::to_string(r.norm) +
-                     "/" + std::to_string(r.nad) + ", message " + std::to_string(r.number) + ")");
+        SCOPED_TRACE(std::string(r.name) + " (kind " + std::to_string(r.art) + ", code " +
+                     std::to_string(r.norm) + "/" + std::to_string(r.nad) + ", message " +
+                     std::to_string(r.number) + ")");
         SupportSpec s = Clean(r.art, r.norm, r.nad);
         r.change(s);
         const CPlausiMessageList messages = Run(s);
         const std::string text = Text(r.number);
         const bool found = std::any_of(messages.begin(), messages.end(), [&](const CPlausiMessages& m) {
-            return m.m_strText == text && m.m_bError == r.error && m.m_nPage == r.page && m.m_nGrid == r.grid &&
-                   m.m_nItem == r.item && m.m_nColumn == r.column;
+            return m.m_strText == text && m.m_bError == r.error && m.m_nPage == r.page &&
+                   m.m_nGrid == r.grid && m.m_nItem == r.item && m.m_nColumn == r.column;
         });
         EXPECT_TRUE(found);
         if (!found)
