@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "framework/position_data/base_data.h"
 #include "modules/kesbran/types/type_check.h"
 #include "platform/win/format.h"
 
