@@ -33,6 +33,8 @@ struct SupportSpec {
     double c = 10, le = 0, he = 18;
     int brac = 0, out = 0;
     int screwCount = -1;  // from 0: the reinforcing screws' group with that many
+    // a reinforcing group of this kind, its diameter the first whose text holds screwDiameter
+    std::string screwKind, screwDiameter;
     double tb = 0, lb = 0;
     double zb = 4, zh = 10, zt = 5, zao = 4, zdh = 0;
     std::vector<SupportLoad> loads{SupportLoad{0, 0, 0, 8, 2}};
@@ -76,7 +78,25 @@ public:
         ZVDOM_SetInt(n, "out", s.out);
         ZVDOM_SetDouble(n, "tb", s.tb);
         ZVDOM_SetDouble(n, "lb", s.lb);
-        if (s.screwCount >= 0) {
+        if (!s.screwKind.empty()) {
+            CVerbind g;
+            g.SetCode(s.norm, s.nad);
+            g.SetSystem(10);
+            g.SetMaterials(s.mat1, s.mat1);
+            g.FillKindList(70);
+            for (std::size_t i = 0; i < g.m_Kinds.size(); ++i)
+                if (g.m_Kinds[i] == s.screwKind) g.m_nKind = static_cast<int>(i);
+            g.FillTypeList(false);
+            g.FillDiameterList(true, false);
+            for (std::size_t i = g.m_Diameters.size(); i-- > 0;)
+                if (g.m_Diameters[i].find(s.screwDiameter) != std::string::npos)
+                    g.m_nDiameter = static_cast<int>(i);
+            g.AnzF = 2;
+            g.AnzS = 1;
+            g.UpdateCount();
+            ZVDOM_SetInt(n, "version", 1);
+            g.WriteData(n, 70);
+        } else if (s.screwCount >= 0) {
             ZVDOM_SetInt(n, "version", 1);
             const ZVHANDLE g = ZVDOM_AddChildElement(n, CVerbind::GetGroupElementName(70));
             ZVDOM_SetInt(g, "Version", 1);

@@ -119,6 +119,7 @@ TEST_F(SupportCheck, EveryRowFiresOnItsFixture) {
         {"unreinforced in service class 3", 2, 2, 0, [](SupportSpec& s) { s.feuchte = "Nutzungsklasse 3"; }, 222, 1, 2, 9, 18, 1},
         {"plate without thickness", 2, 2, 0, [](SupportSpec& s) { s.brac = 1; s.out = 1; s.lb = 10; }, 29, 1, 2, 9, 20, 1},
         {"plate without length", 2, 2, 0, [](SupportSpec& s) { s.brac = 1; s.out = 1; s.tb = 1; }, 29, 1, 2, 9, 21, 1},
+        {"reinforcing bolts too wide for the beam", 2, 2, 0, [](SupportSpec& s) { s.brac = 1; s.screwKind = "Bolzen"; s.screwDiameter = "24"; }, 220, 1, 2, 9, 5, 1},
         {"no reinforcing fasteners", 2, 2, 0, [](SupportSpec& s) { s.brac = 1; s.screwCount = 0; }, 221, 1, 2, 9, 5, 1},
         {"he/h below 0.5, code 1", 2, 1, 0, [](SupportSpec& s) { s.he = 11; }, 223, 1, 2, 8, 34, 1},
         {"c above 0.4 h, code 1", 2, 1, 0, [](SupportSpec& s) { s.c = 10; s.h1 = 24; s.he = 20; s.aufT = 2; s.c = 9.7; }, 224, 1, 2, 8, 33, 1},
