@@ -36,7 +36,7 @@ double JointKmod(Session& s, double a, double b) {
         s.Note("k_mod values must be positive");
         return 0;
     }
-    return std::sqrt(a * b);
+    return std::sqrt(a) * std::sqrt(b);  // the product of two huge values would overflow
 }
 
 // A query on an open session: unknown handles give FALSE with zeroed outputs.
@@ -116,9 +116,9 @@ extern "C" {
 ZEV_API BOOL VLBK_FAST_SetInternalForces(VLBKHANDLE session, double n, double v, double m) {
     VLBK_LOG(session, "VLBK_FAST_SetInternalForces", n, v, m);
     return Store(session, [&](Session& s) {
-        s.fastN = Finite(s, n, "N");
-        s.fastV = Finite(s, v, "V");
-        s.fastM = Finite(s, m, "M");
+        s.fastN = Load(s, n, "N");
+        s.fastV = Load(s, v, "V");
+        s.fastM = Load(s, m, "M");
         return true;
     });
 }

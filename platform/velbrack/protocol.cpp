@@ -188,7 +188,7 @@ ZEV_API BOOL VLBK_SetLoadcase2(VLBKHANDLE session, double n, double q, double m,
     return Store(session, [&](Session& s) {
         LoadCase lc;
         lc.call = 2;
-        lc.values = {Finite(s, n, "N"), Finite(s, q, "Q"), Finite(s, m, "M")};
+        lc.values = {Load(s, n, "N"), Load(s, q, "Q"), Load(s, m, "M")};
         lc.loadClass = loadClass;
         return AppendLoad(s, lc);
     });
@@ -200,9 +200,8 @@ ZEV_API BOOL VLBK_SetLoadcase(VLBKHANDLE session, double v1, double v2, double v
     return Store(session, [&](Session& s) {
         LoadCase lc;
         lc.call = 5;
-        lc.values = {Finite(s, v1, "a load value"), Finite(s, v2, "a load value"),
-                     Finite(s, v3, "a load value"), Finite(s, v4, "a load value"),
-                     Finite(s, v5, "a load value")};
+        lc.values = {Load(s, v1, "a load value"), Load(s, v2, "a load value"), Load(s, v3, "a load value"),
+                     Load(s, v4, "a load value"), Load(s, v5, "a load value")};
         lc.loadClass = loadClass;
         return AppendLoad(s, lc);
     });
@@ -214,8 +213,8 @@ ZEV_API BOOL VLBK_HANG_SetLoadcase(VLBKHANDLE session, double n, double q, doubl
     return Store(session, [&](Session& s) {
         LoadCase lc;
         lc.call = 1;
-        lc.values = {Finite(s, n, "N"),   Finite(s, q, "Q"),   Finite(s, m, "M"),   Finite(s, a, "A"),
-                     Finite(s, nq, "Nq"), Finite(s, qq, "Qq"), Finite(s, mq, "Mq"), Finite(s, aq, "Aq")};
+        lc.values = {Load(s, n, "N"),   Load(s, q, "Q"),   Load(s, m, "M"),   Load(s, a, "A"),
+                     Load(s, nq, "Nq"), Load(s, qq, "Qq"), Load(s, mq, "Mq"), Load(s, aq, "Aq")};
         lc.loadClass = loadClass;
         if (s.type != 1) s.Note("VLBK_HANG_SetLoadcase belongs to session type 1");
         return AppendLoad(s, lc);

@@ -132,10 +132,27 @@ double Finite(Session& s, double value, const char* what) {
     return 0;
 }
 
+double Load(Session& s, double value, const char* what) {
+    // Far beyond what any connection carries, yet small enough that sums and products of
+    // loads and sizes stay numbers; the load keeps its sign, so no check passes by it.
+    constexpr double kLargestLoad = 1e12;
+    const double v = Finite(s, value, what);
+    if (std::fabs(v) <= kLargestLoad) return v;
+    s.Note(std::string("load beyond any connection for ") + what + ": limited to 1e12");
+    return std::copysign(kLargestLoad, v);
+}
+
 double Size(Session& s, double value, const char* what) {
     const double v = Finite(s, value, what);
     if (v < 0) {
         s.Note(std::string("negative value for ") + what + ": taken as 0");
+        return 0;
+    }
+    // No member, plate or fastener of a connection comes near this in any unit; products of
+    // such sizes would overflow and leave results that are no numbers.
+    constexpr double kLargestSize = 1e9;
+    if (v > kLargestSize) {
+        s.Note(std::string("size beyond any connection for ") + what + ": taken as 0");
         return 0;
     }
     return v;

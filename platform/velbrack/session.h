@@ -126,7 +126,11 @@ BOOL Store(VLBKHANDLE handle, F&& store) {
 
 // A finite value, or 0 with a note naming the argument.
 double Finite(Session& s, double value, const char* what);
-// A size that must not be negative: negative or non-finite values become 0 with a note.
+// A load [kN, kNm]: non-finite values become 0, magnitudes beyond 1e12 are limited to it,
+// each with a note.
+double Load(Session& s, double value, const char* what);
+// A size that must not be negative: negative, non-finite or absurdly large values become 0
+// with a note.
 double Size(Session& s, double value, const char* what);
 
 // Appends a load case; beyond the bound of load cases it is ignored with a note.

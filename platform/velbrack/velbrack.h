@@ -20,8 +20,9 @@
 // Units: member sizes, spacings cm; fastener diameters mm; plate and weld sizes mm; forces
 // kN, moments kNm; strengths N/mm²; angles in radians. Bad input never crashes: unknown or
 // closed handles are ignored (outputs 0, FALSE), unknown beam, group, slot and index ids are
-// ignored with a note in the session's report, non-finite numbers are taken as 0 and noted,
-// and no output is ever NaN or infinite.
+// ignored with a note in the session's report, non-finite numbers are taken as 0, sizes
+// beyond 1e9 as 0 and loads beyond 1e12 as 1e12, each noted. No output is ever NaN; a check
+// whose section or strength is missing answers an infinite utilisation, never a finite one.
 #pragma once
 
 #include <cstdint>

@@ -132,19 +132,22 @@ std::vector<std::size_t> PaintingOrder(const std::vector<DepthPiece>& pieces, co
     // The pieces in the cells of a grid over the picture that their boxes cover.
     const int columns = std::max(1, static_cast<int>(std::ceil(width / kCellPixels)));
     const int rows = std::max(1, static_cast<int>(std::ceil(height / kCellPixels)));
-    const auto column = [&](double x) {
-        return std::clamp(static_cast<int>(std::floor(x / kCellPixels)), 0, columns - 1);
+    // Clamped before the conversion, which is undefined for values an int cannot hold.
+    const auto cellOf = [](double v, int count) {
+        const double cell = std::floor(v / kCellPixels);
+        if (!(cell > 0.0)) return 0;
+        return cell >= count - 1 ? count - 1 : static_cast<int>(cell);
     };
-    const auto row = [&](double y) {
-        return std::clamp(static_cast<int>(std::floor(y / kCellPixels)), 0, rows - 1);
-    };
+    const auto column = [&](double x) { return cellOf(x, columns); };
+    const auto row = [&](double y) { return cellOf(y, rows); };
     std::vector<Box> boxes(n);
     std::vector<std::vector<std::uint32_t>> cells(static_cast<std::size_t>(columns) * rows);
     std::size_t entries = 0;
     for (std::size_t i = 0; i < n && entries < kMaxCellEntries; ++i) {
         boxes[i] = BoxOf(pieces[i].pixels);
         const Box& b = boxes[i];
-        if (b.x2 < 0.0 || b.y2 < 0.0 || b.x1 > width || b.y1 > height) continue;  // out of the picture
+        // out of the picture, or not a place at all
+        if (!(b.x2 >= 0.0 && b.y2 >= 0.0 && b.x1 <= width && b.y1 <= height)) continue;
         for (int r = row(b.y1); r <= row(b.y2); ++r) {
             for (int c = column(b.x1); c <= column(b.x2); ++c) {
                 cells[static_cast<std::size_t>(r) * columns + c].push_back(static_cast<std::uint32_t>(i));

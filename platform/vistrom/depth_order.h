@@ -15,6 +15,7 @@
 #include "platform/vistrom/scene_3d.h"
 #include "platform/vistrom/scene_renderer.h"
 #include "platform/vistrom/vector_3d.h"
+#include "platform/win/export.h"
 
 struct DepthPiece {
     std::span<const GraphPoint3> points;  // a face's corners, or a line piece's two ends
@@ -38,5 +39,6 @@ inline constexpr std::size_t kMaxDepthWork = 8000000;
 
 // Indices into `pieces` (given farthest first) in the order to paint them. `tolerance`:
 // how far off a plane a point may lie and still count as in it.
-std::vector<std::size_t> PaintingOrder(const std::vector<DepthPiece>& pieces, const DepthViewer& viewer,
-                                       double tolerance, int width, int height);
+ZEV_API std::vector<std::size_t> PaintingOrder(const std::vector<DepthPiece>& pieces,
+                                               const DepthViewer& viewer, double tolerance, int width,
+                                               int height);

@@ -301,15 +301,18 @@ MaterialClass MemberValues::Class() const {
 
 MemberFactors FactorsOf(const MemberValues& m, int norm, int nad, int serviceIndex, int loadClass) {
     MemberFactors f;
+    // No code has a partial factor below 1 (EN 1990, 6.3.5; EN 1995-1-1, Table 2.3; EN 1993-1-1,
+    // 6.1): a smaller given value would raise resistances above the characteristic ones.
+    const bool given = m.gammaGiven && m.ssd[kGamma] >= 1.0;
     if (m.Steel()) {
         f.kmod = 1.0;
-        f.gammaM = m.gammaGiven && m.ssd[kGamma] > 0 ? m.ssd[kGamma] : 1.0;  // EN 1993-1-1, 6.1: γ_M0 = 1.0
+        f.gammaM = given ? m.ssd[kGamma] : 1.0;  // EN 1993-1-1, 6.1: γ_M0 = 1.0
         return f;
     }
     const std::string_view kind =
         m.Class() == MaterialClass::Unknown ? std::string_view("NH") : std::string_view(m.kind);
     f.kmod = ModificationFactor(norm, nad, kind, serviceIndex, loadClass);
-    f.gammaM = m.gammaGiven && m.ssd[kGamma] > 0 ? m.ssd[kGamma] : MaterialPartialFactor(norm, nad, kind);
+    f.gammaM = given ? m.ssd[kGamma] : MaterialPartialFactor(norm, nad, kind);
     if (norm == 0) f.gammaM = 1.0;
     return f;
 }

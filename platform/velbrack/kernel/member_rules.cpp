@@ -73,8 +73,10 @@ double CrackFactor(MaterialClass c, bool switchedOff) {
 }
 
 double ShearStress(double v, double width, double height, double kcr) {
-    const double bef = kcr * width;
-    return bef > 0 && height > 0 ? 1.5 * 10 * std::fabs(v) / (bef * height) : kInf;
+    // The area itself decides: a product of tiny sizes that underflows has no section either.
+    const double area = kcr * width * height;
+    if (!(area > 0) || !(width > 0) || !(height > 0)) return kInf;
+    return 1.5 * 10 * std::fabs(v) / area;
 }
 
 double CompressionPerpendicularFactor(MaterialClass c, SupportKind s, double l1, double h, double l) {

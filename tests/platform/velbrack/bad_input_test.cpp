@@ -109,6 +109,7 @@ TEST(BadInput, HugeNumbersAndCountsStayBounded) {
     VLBK_StartCalculation(s, &text);
     EXPECT_NE(text.find("fastener layout longer"), std::string::npos);
     EXPECT_NE(text.find("number across the grain 2000000000 above 10000: taken as 10000"), std::string::npos);
+    EXPECT_NE(text.find("load beyond any connection for N: limited to 1e12"), std::string::npos);
     // numbers beyond any structure overflow the rules: nothing of it reads as verified
     EXPECT_FALSE(Verified(AllOutputs(s, 1, &text)));
     VLBK_CloseSession(s);
@@ -135,8 +136,10 @@ TEST(BadInput, HugeNumbersAndCountsStayBounded) {
     VLBK_FAST_Max_Loading(g, &out[4], &err);
     VLBK_FAST_Ip(g, 0, 0, &out[5], &err);
     VLBK_FAST_DisplacementModulus(g, 1, 1, &out[6], &err);
-    // fasteners 1e300 cm apart: a polar moment beyond any double, passed on as such, not as 0
-    EXPECT_EQ(out[5], kInf);
+    for (double x : out) EXPECT_FALSE(std::isnan(x));
+    // sizes beyond any connection are refused with a note, never multiplied into overflow
+    VLBK_StartCalculation(g, &text);
+    EXPECT_NE(text.find("size beyond any connection"), std::string::npos);
     VLBK_FAST_DesignGroup(g, 1, 1, 0, 0, 0, 0, 0, 0, &err);
     VLBK_CloseSession(g);
 }

@@ -280,3 +280,21 @@ TEST(KernelGroupDesign, RowLimitsAndRowsThatFit) {
 }
 
 }  // namespace
+
+// A given partial factor below 1 would raise the design strength above the characteristic one:
+// the code's own factor stands in for it.
+TEST(KernelGroupCheck, GivenPartialFactorsBelowOneAreNotTaken) {
+    struct Case {
+        double given;
+        double expected;
+    };
+    // EN 1995-1-1 Table 2.3: solid timber 1.3
+    const Case cases[] = {{1.3, 1.3},    {1.0, 1.0}, {1.25, 1.25}, {0.9, 1.3},
+                          {1e-317, 1.3}, {0.0, 1.3}, {-2.0, 1.3}};
+    for (const Case& c : cases) {
+        MemberValues m = C24(4, 16);
+        m.ssd[kGamma] = c.given;
+        EXPECT_DOUBLE_EQ(FactorsOf(m, 2, 0, 0, 1).gammaM, c.expected) << c.given;
+        EXPECT_TRUE(std::isfinite(DesignStrength(m, kFc90, FactorsOf(m, 2, 0, 0, 1)))) << c.given;
+    }
+}

@@ -52,6 +52,7 @@ TEST(KernelMemberRules, MissingSectionsAndStrengthsAreExceeded) {
         {"shear without width", ShearStress(30, 0, 24, 1.0), inf},
         {"shear without height", ShearStress(30, 12, 0, 1.0), inf},
         {"shear with k_cr 0", ShearStress(30, 12, 24, 0.0), inf},
+        {"no shear on a section that underflows", ShearStress(0, 1e-200, 1e-200, 1.0), inf},
         {"bearing without area", CompressionPerpendicular(10, 0, 1.0, 2.5).utilisation, inf},
         {"stress without strength", Utilisation(5, 0), inf},
         {"stress against a negative strength", Utilisation(5, -1), inf},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/vistrom/depth_order.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "platform/vistrom/text_metrics.h"
 #include "tests/platform/vistrom/emf_reader.h"
@@ -653,3 +655,24 @@ TEST(Render3D, ExtremeViewsAndHugeCountsStayBounded) {
 }
 
 }  // namespace
+
+// Pieces whose pixels lie beyond any int or are no numbers at all still get a place in the
+// order, and the grid of cells is never indexed with them.
+TEST(Render3D, PaintingOrderTakesPixelsAnIntCannotHold) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<PixelPoint>> pixels = {
+        {{10, 10}, {60, 10}, {60, 60}},       {{20, 20}, {1e300, 30}, {40, -1e300}},
+        {{nan, 5}, {30, nan}, {nan, nan}},    {{-inf, -inf}, {inf, inf}, {0, inf}},
+        {{5e9, 5e9}, {6e9, 5e9}, {5e9, 6e9}}, {{15, 15}, {55, 15}, {55, 55}},
+    };
+    const std::vector<GraphPoint3> corners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    std::vector<DepthPiece> pieces;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pieces.push_back({corners, pixels[i], true, {0, 0, 1}, i});
+    DepthViewer viewer;
+    viewer.towards = {0, 0, 1};
+    std::vector<std::size_t> order = PaintingOrder(pieces, viewer, 1e-9, 100, 100);
+    std::sort(order.begin(), order.end());
+    for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(order[i], i);
+}
