@@ -112,6 +112,11 @@ BOOL CBeamSupportOutput::Write(BOOL bAppend, BOOL bFull) {
     if (m_art == 1) Compression();
     if (m_art == 2) Notch();
     if (m_art == 3) Tenon();
+    // 9. the closing picture
+    EmptyParagraphs(1);
+    w.InsertPicture("ZarnGeomGraf.emf", input, w.LoadsElement(), w.ResultElement(), 0, 0, 0, 1, -1 - m_art, 0,
+                    7.0, 0, false);
+    EmptyParagraphs(1);
     // 10.
     if (w.IsNative() && bFull) w.WriteAnnotation(4);
     w.CloseDocument(bAppend);

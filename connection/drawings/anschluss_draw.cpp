@@ -108,10 +108,12 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             m_bNative = 1;
             SetCode(norm, nad);
             if (modulename == "H1") DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem, option != 0);
+            if (modulename == "H7") DrawBeamSupport();
             // The other connection types have drawings of their own, not built here.
         } else if (progname == "DOZO") {
             m_bNative = 0;
             SetCode(norm, nad);
+            if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74) DrawBeamSupport();
             if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
             if (ZVDOM_GetInt(input, "calc") == 10)
                 DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 12 : nItem, option != 0);

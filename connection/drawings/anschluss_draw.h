@@ -40,6 +40,9 @@ public:
     void DrawHanger(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem,
                     bool bGoverningCases);
 
+    // The beam support H7: the system sketch of its kind (the formed part from its file).
+    void DrawBeamSupport();
+
     // What every hanger picture reads first (values as read; 0 when missing).
     struct SHangerInput {
         int bohrung = 0;

@@ -47,8 +47,10 @@ protected:
         EXPECT_TRUE(CalculateSupport(calc, doc)) << calc.m_strFailure;
         CAnschlussOutput writer;
         EXPECT_TRUE(writer.WriteDocument(doc.input, doc.input, doc.result, FALSE, TRUE));
-        return ReadRtf(TempDir::Read(folders.root() + "/auflager.rtf"));
+        written = TempDir::Read(folders.root() + "/auflager.rtf");
+        return ReadRtf(written);
     }
+    std::string written;
     static double Value(const SupportDocument& doc, int set, const char* key) {
         return ZVDOM_GetDouble(ZVDOM_FindFirstChild(doc.result, "LF_" + std::to_string(set)), key);
     }
@@ -86,6 +88,8 @@ TEST_F(SupportDocumentTest, FormedPartPrintsItsResistancesTensionAndTorsion) {
     const std::string torsion = Format("= %.3lf kNm, KLED = mittel", Value(doc, 0, "maxEMoment2"));
     EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(),
                             [&](const std::string& p) { return p.find(torsion) != std::string::npos; }));
+    // The closing picture of the support with its part.
+    EXPECT_NE(written.find("\\pict"), std::string::npos);
     const std::string nails = Format("12 Rillennagel 4,0x40");
     EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(),
                             [&](const std::string& p) { return p.find(nails) != std::string::npos; }));
