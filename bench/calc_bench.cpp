@@ -1,4 +1,5 @@
-// The connection library as the host drives it: loaded once, then the hanger sample
+// The connection library as the host drives it: loaded once, then the hanger sample (and the
+// splice plate sample with its document)
 // created from its template, calculated without output and saved, position after
 // position; the same with its calculation document and pictures written beside it; and
 // the calculation alone on a position already in memory.
@@ -12,6 +13,7 @@
 
 #include "platform/win/loader.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -101,6 +103,26 @@ void BM_CreateCalculateDocumentSave(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
+// The splice plate sample: created from the sample file, calculated with its calculation
+// document and pictures, saved; one position per iteration.
+void BM_SplicePlateCreateCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string sample = std::string(ZEV_SOURCE_DIR) + "/examples/splice_plate_h4.zvx";
+    const std::string target = Folder() + "/splice.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the splice plate was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+BENCHMARK(BM_SplicePlateCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+
 // The calculation alone: the position stays open, its results are replaced each time.
 void BM_Calculate(benchmark::State& state) {
     const HostCalcRoutine calc = CalcFunc();
@@ -115,6 +137,25 @@ void BM_Calculate(benchmark::State& state) {
     ZVDOM_CloseDoc(doc);
 }
 BENCHMARK(BM_Calculate)->Unit(benchmark::kMillisecond);
+
+// The step joint sample: opened, calculated with its document and pictures, saved.
+void BM_StepJointSampleCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string sample = SourcePath("examples/step_joint_h6.zvx");
+    const std::string target = Folder() + "/step_joint.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the step joint was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+BENCHMARK(BM_StepJointSampleCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -134,29 +134,32 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     report.loadCases =
         static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
     // The governing set "LF_0" holds the utilisations: keys beginning with "rel" and those a
-    // type names otherwise (the beam support's checks); its children hold more of them (the
-    // tension perpendicular to the grain), and a formed part keeps its own in "Formteil".
+    // type names otherwise (the beam support's checks); its children hold more of them (per
+    // fastener group "Erg_0/relF", the tension perpendicular to the grain "Querzug/…"), and a
+    // formed part keeps its own in "Formteil": an utilisation left out would let the position
+    // pass unchecked.
     static const char* const kOtherKeys[] = {"rTd", "rsc90d", "rtefd", "rst0d", "rRad",
                                              "v09", "v10",    "v11",   "v12"};
-    const auto isUtilisation = [](const std::string& key, const char* prefix) {
-        if (key.rfind(prefix, 0) == 0) return true;
+    const auto isUtilisation = [](const std::string& key, const char* keyPrefix) {
+        if (key.rfind(keyPrefix, 0) == 0) return true;
         return std::any_of(std::begin(kOtherKeys), std::end(kOtherKeys),
                            [&](const char* k) { return key == k; });
     };
-    const auto collect = [&](ZVHANDLE element, const char* prefix) {
+    const auto take = [&](ZVHANDLE element, const std::string& prefix, const char* keyPrefix) {
         for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a)) {
             const std::string key = ZVDOM_GetAttrNameByHandle(a);
-            if (!isUtilisation(key, prefix)) continue;
+            if (!isUtilisation(key, keyPrefix)) continue;
             const double value = ZVDOM_GetDouble(element, key);
-            report.utilisations.push_back({key, value});
+            report.utilisations.push_back({prefix + key, value});
             // a value that is not a number is no verdict: it must not drop out of the largest
             if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
         }
     };
     const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
-    collect(governing, "rel");
-    for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c; c = ZVDOM_GetNextChild(c)) collect(c, "rel");
-    collect(ZVDOM_FindFirstChild(result, "Formteil"), "rRd");
+    take(governing, "", "rel");
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c; c = ZVDOM_GetNextChild(c))
+        take(c, ZVDOM_GetElementName(c) + "/", "rel");
+    take(ZVDOM_FindFirstChild(result, "Formteil"), "Formteil/", "rRd");
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
         report.messages.push_back(ZVDOM_GetString(e, "Message"));
     return report;

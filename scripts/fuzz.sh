@@ -41,7 +41,7 @@ declare -A targets=(
   [wevoimport]="wevo_import_fuzz|examples/*.zvx"
   [polyfield]="polyfield_fuzz|"
   [render3d]="render_3d_fuzz|"
-  [hostcalc]="host_calc_fuzz|examples/hanger_h1.zvx examples/beam_support_h7.zvx examples/beam_support_notch_h7.zvx tests/fuzz/seeds/conncalc/hanger.zvx tests/fuzz/seeds/conndocs/*.zvx tests/fuzz/seeds/drawingh1/hanger.zvx"
+  [hostcalc]="host_calc_fuzz|examples/*.zvx tests/fuzz/seeds/conncalc/hanger.zvx tests/fuzz/seeds/conndocs/*.zvx tests/fuzz/seeds/drawingh1/hanger.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

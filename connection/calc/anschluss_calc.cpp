@@ -113,6 +113,9 @@ BYTE CAnschlussCalc::CalculateByCode() {
     switch (ZVDOM_GetInt(m_hInput, "calc")) {
         case 10:
             return CalculateHanger() ? 1 : 0;
+        case 41:
+        case 42:
+            return CalculateSplicePlate() ? 1 : 0;
         default:
             // the lap joint, splice plate, slotted-in plate, beam support and glued-in rods
             // are not built yet: answered like an unknown code

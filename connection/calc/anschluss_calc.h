@@ -108,6 +108,8 @@ public:
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
+    BOOL CalculateStepJoint();
+    BOOL CalculateSplicePlate();
     BOOL CalculateBeamSupport();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
@@ -138,7 +140,8 @@ private:
     void WriteResultSets(const std::vector<SResultSet>& sets);
     // The notes of an engine report: what it says about the rules it could not apply.
     static std::string EngineNotes(const std::string& report);
-    // The summary "result" beside "all" (foreign positions).
+    // The summary "result": beside "all" for a position of another program, in the result
+    // element of a native one.
     void WriteSummary(double value) const;
     // The fastener values 0-4 of the chosen fastener of group g (d, dB and five values).
     void FastenerValues(const CVerbind& group, double& d, double& dB, std::array<double, 5>& values) const;

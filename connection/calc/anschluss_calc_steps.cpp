@@ -96,7 +96,7 @@ std::string CAnschlussCalc::EngineNotes(const std::string& report) {
 }
 
 void CAnschlussCalc::WriteSummary(double value) const {
-    const ZVHANDLE holder = ZVDOM_GetParentElement(m_hResult);
+    const ZVHANDLE holder = m_bNative != 0 ? m_hResult : ZVDOM_GetParentElement(m_hResult);
     ZVHANDLE summary = ZVDOM_FindFirstChild(holder, "result");
     if (summary == 0) summary = ZVDOM_AddChildElement(holder, "result");
     ZVDOM_SetString(summary, "Short", "max.");

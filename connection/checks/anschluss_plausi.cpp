@@ -7,6 +7,7 @@
 
 #include "framework/helpers/string_path_helpers.h"
 #include "framework/materials/mate_handler.h"
+#include "platform/velbrack/kernel/step_joint.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         m_bNative = 1;
         code("Norm");
         if (modulename == "H1") return CheckH1(*messages, bWithLoads);
+        if (modulename == "H6") return CheckH6(*messages, bWithLoads);
+        if (modulename == "H4") return CheckH4(*messages, bWithLoads);
         if (modulename == "H7") return CheckH7(*messages, bWithLoads);
         return FALSE;
     }
@@ -86,6 +89,8 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         code("Norm");
         if (modulename == "H8") return FALSE;
         if (ZVDOM_GetInt(input, "calc") == 10) return CheckH1(*messages, bWithLoads);
+        if (ZVDOM_GetInt(input, "calc") == 41 || ZVDOM_GetInt(input, "calc") == 42)
+            return CheckH4(*messages, bWithLoads);
         if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74)
             return CheckH7(*messages, bWithLoads);
         return FALSE;
@@ -196,20 +201,9 @@ int CAnschlussPlausi::CheckStepDepth(double& limit) {
         "Doppelter Stirnversatz", "Doppelter Fersenversatz", "Stirn-Fersenversatz", "Brust-Fersenversatz"};
     const std::string kind = ZVDOM_GetString(anschluss, "Art");
     const bool twoSteps = FindStringNoCase(&kKinds, &kind) > 3;
-    // 3.
-    double n = 6;
-    if (oneSided) {
-        const double alpha = Bauteile[1].WinkG.GetValue();
-        if (alpha < 50) {
-            n = 4;
-        } else if (alpha > 60) {
-            n = 6;
-        } else {
-            n = 4 + 0.2 * (alpha - 50);
-        }
-    }
-    // 4.
-    limit = std::floor(Bauteile[0].h.GetValue() / n * 10 + 0.5) / 10;
+    // 3.-4. the national annex's limit as the engine and the document apply it: cut, not
+    // rounded, to one decimal, so that no admitted depth lies beyond h/n
+    limit = vlbk::AllowedStepDepth(Bauteile[0].h.GetValue(), Bauteile[1].WinkG.GetValue(), oneSided);
     // 5.
     if (!verify) return limit < (twoSteps ? 2.5 : 1.5) ? 16 : 0;
     int bits = 0;

@@ -4,7 +4,7 @@
 // numbered text of the design base's table with the input it points at. It writes no
 // document and shows nothing; the calculation and the connection dialogs use the list.
 //
-// Built so far: the hanger H1. A type whose check is not built yet answers like an
+// Built so far: the hanger H1 and the splice plate H4. A type whose check is not built yet answers like an
 // unknown type (FALSE, no message).
 #pragma once
 
@@ -49,6 +49,8 @@ public:
     BOOL Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads);
 
     BOOL CheckH1(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH6(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH4(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH7(CPlausiMessageList& messages, BOOL bWithLoads);
 
     // Bits telling whether the full-thread screw product of group g may join members a and
@@ -62,6 +64,7 @@ public:
     int CheckStepDepth(double& limit);
 
 private:
+    friend class CSplicePlateCheck;
     static constexpr BYTE kError = 1;
     static constexpr BYTE kNote = 0;
 

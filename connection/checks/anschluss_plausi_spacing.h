@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "connection/calc/anschluss.h"
 
@@ -11,3 +12,21 @@
 // the group as it is). Reads "anschluss" of the input element and the load cases of the
 // loads element. The group ends with member angles 0 and the internal forces it had.
 void PrepareSpacings(CAnschluss& connection, int g, const std::string& type);
+
+// --- the steps, for the data objects that hold their load cases themselves ---
+
+// How a load case's forces reach the group: as they are with the member angles 0, as they
+// are with the member angles left alone, or as the force of a pair of groups at the distance
+// `lever` (cm): 0.6 N and 0.6 |Q| + 100 |M| / lever, no moment.
+enum class ESpacingForces { Single, SingleKeepAngles, Lever };
+struct SSpacingCase {
+    double n = 0, q = 0, m = 0;  // kN, kNm
+};
+// The minimum spacings the cases need (a case without forces is skipped); with no case that
+// has forces, those of a group without forces. `withMoment`: the single rules pass M (a
+// verification), else 0.
+void PrepareGroupSpacings(CVerbind& group, ESpacingForces rule, double lever, bool withMoment,
+                          const std::vector<SSpacingCase>& cases);
+// The spacings of a group without forces: across the grain the envelope over every direction
+// (force-to-grain angles π/2, second values 0), or along the grain (angles 0).
+void SetSpacingsWithoutForces(CVerbind& group, bool alongGrain);

@@ -16,6 +16,8 @@ class CPlotarin2D;
 class CPrivateTempFolder;
 
 class CAnschlussOutput : public CAnschluss {
+    friend class CStepJointWriter;
+
 public:
     CAnschlussOutput();
     ~CAnschlussOutput();
@@ -27,7 +29,9 @@ public:
     BOOL WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BOOL bAppend, BOOL bFull);
 
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
+    BOOL WriteDocumentH6(BOOL bAppend, BOOL bFull);
     void WriteInputH1(BOOL bFull);
+    BOOL WriteDocumentH4(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH7(BOOL bAppend, BOOL bFull);
 
     // --- sections that several types share ---
@@ -70,6 +74,7 @@ public:
     CPrivateTempFolder* m_pTempFolder = nullptr;
 
 private:
+    friend class CSplicePlateDocument;
     // Step 3 of WriteDocument: the writer of the program and module.
     BOOL Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull);
 

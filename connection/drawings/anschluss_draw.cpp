@@ -1,5 +1,6 @@
 #include "connection/drawings/anschluss_draw.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 
@@ -108,11 +109,18 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             m_bNative = 1;
             SetCode(norm, nad);
             if (modulename == "H1") DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem, option != 0);
+            if (modulename == "H6") DrawStepJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
+            if (modulename == "H4") DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
             if (modulename == "H7") DrawBeamSupport();
             // The other connection types have drawings of their own, not built here.
         } else if (progname == "DOZO") {
             m_bNative = 0;
             SetCode(norm, nad);
+            const std::int64_t calc = ZVDOM_GetInt(input, "calc");
+            if (calc == 41 || calc == 42) {
+                DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
+                return;
+            }
             if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74) DrawBeamSupport();
             if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
             if (ZVDOM_GetInt(input, "calc") == 10)

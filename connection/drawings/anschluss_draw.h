@@ -39,6 +39,12 @@ public:
     // sketch, 0 to 12 a utilisation chart (beside the sketch for another program's position).
     void DrawHanger(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem,
                     bool bGoverningCases);
+    // The step joint H6: item 0 the sketch of load case `picture` (with the chart beside it when
+    // results are shown), any other item the chart alone; picture 0 the governing cases.
+    void DrawStepJoint(int picture, bool showDimensions, bool showLoads, bool showResults, int item);
+    // The splice plate H4: nItem 0 the sketch (elevation, plan, section; with results the
+    // charts below), -1 the charts alone, any other value the charts when results are shown.
+    void DrawSplicePlate(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
 
     // The beam support H7: the system sketch of its kind (the formed part from its file).
     void DrawBeamSupport();

@@ -56,7 +56,9 @@ void CAnschlussDraw::DrawBeamSupport() {
             const double t = size(ZVDOM_GetDouble(input, "Zapfen_t"));
             const double hz = size(ZVDOM_GetDouble(input, "Zapfen_h"));
             const double ao = size(ZVDOM_GetDouble(input, "Zapfen_ao"));
-            DrawBlackLines({{-t, -dh - ao, 0, -dh - ao}, {-t, -dh - ao - hz, 0, -dh - ao - hz}, {-t, -dh - ao, -t, -dh - ao - hz}},
+            DrawBlackLines({{-t, -dh - ao, 0, -dh - ao},
+                            {-t, -dh - ao - hz, 0, -dh - ao - hz},
+                            {-t, -dh - ao, -t, -dh - ao - hz}},
                            timber);
         } else if (art == 0) {
             // The part from its file, its seat under the supported beam at the main beam's face.

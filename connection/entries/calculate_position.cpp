@@ -45,6 +45,8 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         calc.m_bNative = 1;
         // the other connection types are not built yet: answered like an unknown type
         if (module == "H1") return calc.CalculateHanger() ? 1 : 0;
+        if (module == "H6") return calc.CalculateStepJoint() ? 1 : 0;
+        if (module == "H4") return calc.CalculateSplicePlate() ? 1 : 0;
         if (module == "H7") return calc.CalculateBeamSupport() ? 1 : 0;
         return 0;
     }
@@ -71,6 +73,9 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         switch (ZVDOM_GetInt(input, "calc")) {
             case 10:
                 return calc.CalculateHanger() ? 1 : 0;
+            case 41:
+            case 42:
+                return calc.CalculateSplicePlate() ? 1 : 0;
             case 71:
             case 72:
             case 73:

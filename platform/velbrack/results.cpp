@@ -114,17 +114,23 @@ GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const Grou
     r.effQ = std::fabs(load.v);
     r.kfw = r.check.alpha;
     r.vorhF = r.check.force;
-    // Net sections: the side members share the group's forces, the middle member takes them all
-    const int sideMembers = SystemPlanes(g.system) >= 2 ? 2 : 1;
     r.side = MemberNetSection(g, true);
     r.middle = MemberNetSection(g, false);
+    SetNetStresses(s, r, load.n, load.m, load.v, loadClass);
+    return r;
+}
+
+void SetNetStresses(const Session& s, GroupResult& r, double n, double m, double v, int loadClass) {
+    // the side members share the forces, the middle member takes them all
+    const GroupDefinition& g = r.used;
+    const int sideMembers = SystemPlanes(g.system) >= 2 ? 2 : 1;
     const MemberFactors f1 = FactorsOf(g.member1, s.norm, s.nad, s.serviceIndex, loadClass);
     const MemberFactors f2 = FactorsOf(g.member2, s.norm, s.nad, s.serviceIndex, loadClass);
     const NetStresses a =
-        NetSectionStresses(g.member1, f1, r.side, g.member1.b, r.side.width, load.n / sideMembers,
-                           load.m / sideMembers, load.v / sideMembers, s.noKcr || s.norm == 0);
-    const NetStresses b = NetSectionStresses(g.member2, f2, r.middle, g.member2.b, r.middle.width, load.n,
-                                             load.m, load.v, s.noKcr || s.norm == 0);
+        NetSectionStresses(g.member1, f1, r.side, g.member1.b, r.side.width, n / sideMembers, m / sideMembers,
+                           v / sideMembers, s.noKcr || s.norm == 0);
+    const NetStresses b = NetSectionStresses(g.member2, f2, r.middle, g.member2.b, r.middle.width, n, m, v,
+                                             s.noKcr || s.norm == 0);
     r.sideSigma = a.sigma;
     r.sideRelSigma = a.relSigma;
     r.sideTau = a.tau;
@@ -133,7 +139,6 @@ GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const Grou
     r.middleRelSigma = b.relSigma;
     r.middleTau = b.tau;
     r.middleRelTau = b.relTau;
-    return r;
 }
 
 void EnsureCalculated(Session& s) {
@@ -144,6 +149,10 @@ void EnsureCalculated(Session& s) {
     s.governing = 0;
     if (s.type == 1) {
         CalculateHanger(s);
+    } else if (s.type == 6) {
+        CalculateNotchSession(s);
+    } else if (s.type == 4) {
+        CalculateSplicePlate(s);
     } else if (s.type == 9 || s.type == 12 || s.type == 7) {
         CalculateBeamSupport(s);
     } else if (s.type == 0) {

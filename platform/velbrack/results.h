@@ -22,5 +22,7 @@ const ResultSet* SetAt(Session& s, int i);
 
 // The generic results of a group checked for one set of group forces.
 GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const GroupLoad& load, int loadClass);
+// The net-section stresses of the result's group under the member forces n, m, v (kN, kNm).
+void SetNetStresses(const Session& s, GroupResult& r, double n, double m, double v, int loadClass);
 
 }  // namespace vlbk

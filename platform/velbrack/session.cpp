@@ -189,6 +189,10 @@ void BuildReport(Session& s) {
              "EN 1993-1-8 4.5.3.3 (two welds a × l per bolt); statics for plate, straps and the compression "
              "zone at the post\n";
         r += "self-weights of pressure plate, bolts and straps (78.5 kN/m³) are included\n";
+    } else if (s.type == 6) {
+        r += NotchRulesText();
+    } else if (s.type == 4) {
+        r += SplicePlateRules();
     } else if (s.type == 0) {
         r += "rules: embedment 8.3.1, 8.5.1; yield moment 8.3.1.1, 8.5.1.1; Johansen 8.2.2, 8.2.3; "
              "effective number 8.3.1.1(8), 8.5.1.1(4); spacings Tables 8.2-8.8; minimum thickness 8.3.1.2, "

@@ -12,6 +12,8 @@
 
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_h4_model.h"
+#include "platform/velbrack/session_h6_model.h"
 #include "platform/velbrack/session_h7_model.h"
 #include "platform/velbrack/velbrack.h"
 
@@ -72,6 +74,7 @@ struct ResultSet {
     double utilisation = 0;
     std::map<int, GroupResult> groups;
     HangerResult hanger;
+    NotchResult notch;
     SupportResult support;
 };
 
@@ -96,6 +99,8 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    NotchSetup notch;
+    SpliceSetup splice;
     BeamSupportSetup support;
     std::vector<LoadCase> loads;
     // results

@@ -5,6 +5,7 @@
 #include "platform/velbrack/result_fields.h"
 #include "platform/velbrack/results.h"
 #include "platform/velbrack/session.h"
+#include "platform/velbrack/session_h7.h"
 #include "platform/velbrack/velbrack.h"
 
 using namespace vlbk;
@@ -233,7 +234,7 @@ ZEV_API BOOL VLBK_SUPPORT_SetSupportValues(VLBKHANDLE session, int atTop, double
                                            double length) {
     VLBK_LOG(session, "VLBK_SUPPORT_SetSupportValues", atTop, c, le, he, length);
     return Store(session, [&](Session& s) {
-        NotchSetup& n = s.support.notch;
+        SupportNotchSetup& n = s.support.notch;
         n.set = true;
         n.atTop = atTop != 0;
         n.c = Size(s, c, "the notch length");
@@ -331,17 +332,24 @@ ZEV_API BOOL VLBK_TENON_GetResultsMainBeamArea(VLBKHANDLE session, int i, double
     return Answer(SupportSet(session, {7}, i, text), kTenonArea, area, inertia, modulus, shearArea);
 }
 
-ZEV_API BOOL VLBK_GetResultsMainBeamStresses(VLBKHANDLE session, int i, double* sigma, double* tau,
-                                             double* relSigma, double* relTau, double* ol, double* orr,
-                                             double* ul, double* ur, std::string* text) {
-    VLBK_LOG(session, "VLBK_GetResultsMainBeamStresses", i);
+}  // extern "C"
+
+namespace vlbk {
+
+bool IsTenonSession(VLBKHANDLE session) {
+    const Session* s = FindSession(session);
+    return s != nullptr && s->type == 7;
+}
+
+BOOL TenonMainBeamStresses(VLBKHANDLE session, int i, double* sigma, double* tau, double* relSigma,
+                           double* relTau, double* ol, double* orr, double* ul, double* ur,
+                           std::string* text) {
     return Answer(SupportSet(session, {7}, i, text), kMainBeamStresses, sigma, tau, relSigma, relTau, ol, orr,
                   ul, ur);
 }
 
-ZEV_API BOOL VLBK_GetDecisiveLC(VLBKHANDLE session, int* l, int* z, int* s, int* t, std::string* text) {
-    VLBK_LOG(session, "VLBK_GetDecisiveLC");
+BOOL TenonDecisiveCases(VLBKHANDLE session, int* l, int* z, int* s, int* t, std::string* text) {
     return Answer(SupportDecisive(session, {7}, text), kDecisive, l, z, s, t);
 }
 
-}  // extern "C"
+}  // namespace vlbk

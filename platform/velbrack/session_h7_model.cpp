@@ -117,12 +117,12 @@ PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c,
     return r;
 }
 
-NotchResult CalculateNotchCase(const SupportInput& in, const SupportCase& c,
-                               std::vector<std::string>* notes) {
+SupportNotchResult CalculateNotchCase(const SupportInput& in, const SupportCase& c,
+                                      std::vector<std::string>* notes) {
     const CaseNotes note(notes);
-    NotchResult r;
+    SupportNotchResult r;
     const MemberValues& beam = in.beam0;
-    const NotchSetup& n = in.notch;
+    const SupportNotchSetup& n = in.notch;
     const MemberFactors f = FactorsOf(beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
     const double a = std::fabs(c.a);
     r.Az = c.a;

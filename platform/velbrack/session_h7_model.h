@@ -35,7 +35,7 @@ struct PressSetup {
     double length = 0;        // support length t [cm]
 };
 
-struct NotchSetup {
+struct SupportNotchSetup {
     bool set = false;
     bool atTop = false;
     double c = 0, le = 0, he = 0, length = 0;  // [cm]
@@ -48,7 +48,7 @@ struct TenonSetup {
 
 struct BeamSupportSetup {
     PressSetup press;
-    NotchSetup notch;
+    SupportNotchSetup notch;
     TenonSetup tenon;
 };
 
@@ -58,7 +58,7 @@ struct SupportInput {
     bool noKcr = false;
     MemberValues beam0, beam1;
     PressSetup press;
-    NotchSetup notch;
+    SupportNotchSetup notch;
     TenonSetup tenon;
     // reinforcement of the notch
     bool outside = false, inside = false;
@@ -80,7 +80,7 @@ struct PressResult {
     double v15 = 0, v16 = 0, v17 = 0, v18 = 0, v19 = 0;
 };
 
-struct NotchResult {
+struct SupportNotchResult {
     double Td = 0, zTd = 0, kv = 0, rTd = 0, sc90d = 0, rsc90d = 0, Aeff = 0, kc90 = 0, Az = 0;
     double Md = 0, rel_RmAlphad = 0, fmd = 0, fvd = 0, kmAlpha = 0;
     double Ft90d = 0, tefd = 0, rtefd = 0, st0d = 0, rst0d = 0, Rad = 0, rRad = 0;
@@ -95,7 +95,7 @@ struct TenonResult {
 
 struct SupportResult {
     PressResult press;
-    NotchResult notch;
+    SupportNotchResult notch;
     TenonResult tenon;
     // the utilisations the decisive queries compare, in the order of their outputs
     double decisive[4] = {0, 0, 0, 0};
@@ -103,7 +103,8 @@ struct SupportResult {
 };
 
 PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c, std::vector<std::string>* notes);
-NotchResult CalculateNotchCase(const SupportInput& in, const SupportCase& c, std::vector<std::string>* notes);
+SupportNotchResult CalculateNotchCase(const SupportInput& in, const SupportCase& c,
+                                      std::vector<std::string>* notes);
 TenonResult CalculateTenonCase(const SupportInput& in, const SupportCase& c, std::vector<std::string>* notes);
 
 }  // namespace vlbk

@@ -14,8 +14,9 @@
 // with their own factors). It is not certified design software.
 //
 // Built so far: the protocol and set-up of every session type, the `VLBK_FAST_` queries of
-// type 0, the generic group results, session type 1 (hanger H1) and the beam supports of
-// types 7, 9 and 12. Sessions of the other types accept their set-up and answer 0 with a note.
+// type 0, the generic group results, session type 1 (hanger H1), session type 4 (splice plate H4)
+// and the beam supports of types 7, 9 and 12. Sessions of the other types accept their set-up
+// and answer 0 with a note.
 //
 // Units: member sizes, spacings cm; fastener diameters mm; plate and weld sizes mm; forces
 // kN, moments kNm; strengths N/mm²; angles in radians. Bad input never crashes: unknown or
@@ -212,6 +213,44 @@ ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int*
 ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
                                       int* m14, int* m15, int* m16, std::string* text);
 
+// --- Session type 4: splice plate H4 ---------------------------------------------------------
+// kind 0-5 (0 joint, 1 joint with two groups, 2 extension, 3 extension with two groups, 4 hinge,
+// 5 hinge with two rigid groups); twoPlates ≠ 0: plates on both faces; distance: of the two
+// groups [cm]; verify ≠ 0: the given groups are checked, else designed by mode (0 spacings,
+// 1 counts, 2 diameter). Results: the generic queries with index, group 1 only for kinds 4, 5.
+ZEV_API BOOL VLBK_BUTTSTRAP_SetType(VLBKHANDLE session, int kind, int twoPlates, double distance, int verify,
+                                    int mode);
+// --- Session type 6: step joint H6 -------------------------------------------------------
+// Beam 0 the notched member, beams 1 and 2 the struts (their angles in SetBeam); loads by
+// SetLoadcase(Nb, Qz, My, N1, N2, class), strut forces in compression negative. form 0-7:
+// front, heel, breast, back notch, double front, double heel, front-heel, breast-heel notch.
+ZEV_API BOOL VLBK_NOTCH_SetType(VLBKHANDLE session, int oneSided, int form, int verify);
+// Front and rear notch depth of strut 1 and strut 2 and the length in front of the notch [cm].
+ZEV_API BOOL VLBK_NOTCH_SetValues(VLBKHANDLE session, double tvv1, double tvh1, double tvv2, double tvh2,
+                                  double lv);
+// Net area, gross area, net modulus, net height, eccentricity [cm] and k_mod/γ_M of the member.
+ZEV_API BOOL VLBK_NOTCH_GetResultsMBSection(VLBKHANDLE session, int i, double* a, double* aGross, double* w,
+                                            double* h, double* e, double* faktorHZ, std::string* text);
+// The member at the joint: N+M stress, shear stress, their utilisations, edge stresses top and
+// bottom left (gross) and right (net) of the joint.
+ZEV_API BOOL VLBK_GetResultsMainBeamStresses(VLBKHANDLE session, int i, double* sigmaNM, double* tau,
+                                             double* relSigmaNM, double* relTau, double* sigmaOL,
+                                             double* sigmaOR, double* sigmaUL, double* sigmaUR,
+                                             std::string* text);
+// strut 1 or 2: face stresses front/rear, front-wood shear front/rear (with k_cr), face strengths.
+ZEV_API BOOL VLBK_NOTCH_GetResultsBraceStresses(VLBKHANDLE session, int strut, int i, double* sigmaV,
+                                                double* sigmaH, double* scherV, double* scherH, double* zSA,
+                                                double* zSAh, std::string* text);
+// Utilisation, strut capacity, capacity of the front and of the rear face [kN].
+ZEV_API BOOL VLBK_NOTCH_GetResultsBraceForces(VLBKHANDLE session, int strut, int i, double* rel, double* zul,
+                                              double* zulV, double* zulH, std::string* text);
+// Required (design: designed) depths and front-wood lengths, the length in front of the rear notch.
+ZEV_API BOOL VLBK_NOTCH_GetResultsBraceGeometry(VLBKHANDLE session, int strut, int i, double* tvV,
+                                                double* tvH, double* lvV, double* lvH, double* exlvH,
+                                                std::string* text);
+ZEV_API BOOL VLBK_NOTCH_GetResultsAllowedDepth(VLBKHANDLE session, double* maxtv, std::string* text);
+// Decisive 1-based load cases of member N+M, member shear, strut 1, strut 2.
+ZEV_API BOOL VLBK_GetDecisiveLC(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, std::string* text);
 // --- Session types 7, 9, 12: beam supports (tenon, compression, notched end) -----------------
 // Type 9: press type 0/3 column on a sill, 1, 2, 4, 5 beam on a sill, 6 beam on its support;
 // v1 spacing of neighbours, v2 distance sill - load on the beam, v3 tenon width of a column,
@@ -260,13 +299,6 @@ ZEV_API BOOL VLBK_TENON_GetResultsMainBeamHole(VLBKHANDLE session, int i, double
                                                double* rel, std::string* text);
 ZEV_API BOOL VLBK_TENON_GetResultsMainBeamArea(VLBKHANDLE session, int i, double* area, double* inertia,
                                                double* modulus, double* shearArea, std::string* text);
-// The main beam's stresses (types 6 and 7): from N and M, shear, their utilisations, and the
-// stresses at its corners (top left, top right, bottom left, bottom right).
-ZEV_API BOOL VLBK_GetResultsMainBeamStresses(VLBKHANDLE session, int i, double* sigma, double* tau,
-                                             double* relSigma, double* relTau, double* ol, double* orr,
-                                             double* ul, double* ur, std::string* text);
-// Governing cases (1-based) of the hole, the tenon (or strut), the beam's N and M and its shear.
-ZEV_API BOOL VLBK_GetDecisiveLC(VLBKHANDLE session, int* l, int* z, int* s, int* t, std::string* text);
 
 // --- Call log for the callers' tests (not part of the engine's own interface) ----------------
 // While switched on, every call is recorded, one line each, with its session handle; the

@@ -34,12 +34,15 @@ constexpr SCarried kCarriedBy[] = {
     {"Zugkraft", "zulN_H"},   // the top fastener row in tension
     {"Moment", "NettoW2"},    // the pressure plate in bending
     {"Auflager", "Schubfl"},  // the pressure plate in shear
+    {"SigmaNM", "A"},         // a step joint's member on the net section its notches leave
+    {"Sigma1v", "zSA1"},      // a notch face of strut 1 and its strength
+    {"Sigma2v", "zSA2"},      // a notch face of strut 2 and its strength
 };
 
 // Stresses of the hanger's result sets; each has its utilisation under "rel" + its key.
-constexpr const char* kStresses[] = {"Sigma0",     "Sigma1",     "Sigma2",    "Sigma3", "Sigma4",
-                                     "Sigma5",     "Schub0",     "Schub2",    "Schub3", "Schub4",
-                                     "SigmaQuer0", "SigmaQuer1", "SigmaQuer2"};
+constexpr const char* kStresses[] = {"Sigma0",     "Sigma1",     "Sigma2",     "Sigma3",  "Sigma4",
+                                     "Sigma5",     "Schub0",     "Schub2",     "Schub3",  "Schub4",
+                                     "SigmaQuer0", "SigmaQuer1", "SigmaQuer2", "SigmaNM", "Tau"};
 
 // Reads a number as it is stored; false when the text is not one.
 bool ReadNumber(const std::string& text, double& value) {
@@ -98,6 +101,7 @@ void CheckVerdict(const std::string& file, const SCalcRun& run) {
 // loaded; the host finds the library in the program folder of the build.
 FUZZ_BEFORE_LIBRARY_GLOBALS(FuzzInstallMaterials(FuzzInstallation());
                             FuzzCopyFromSource("data/pi/ZARN_H1.pi", FuzzInstallation() + "/pi");
+                            FuzzCopyFromSource("data/pi/ZARN_H6.pi", FuzzInstallation() + "/pi");
                             ::setenv("ZEV_EXE_DIR", ZEV_FUZZ_PROGRAM_DIR, 1))
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,

@@ -45,6 +45,23 @@ TEST(ModuleDriver, OnlyFiniteUtilisationsNotAboveOneAreVerified) {
     }
 }
 
+// Types that keep their results per fastener group below the set ("Erg_0", "Erg_1") are
+// judged by those values too.
+TEST(ModuleDriver, UtilisationsOfTheGroupsBelowTheSetCount) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+    const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+    ZVDOM_SetInt(result, "maxLF", 1);
+    const ZVHANDLE governing = ZVDOM_AddChildElement(result, "LF_0");
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_0"), "relF", 0.4);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_1"), "rel_Sigma1", 1.3);
+    const SCalcReport report = ReadCalcReport(doc);
+    ZVDOM_CloseDoc(doc);
+    ASSERT_EQ(report.utilisations.size(), 2u);
+    EXPECT_EQ(report.utilisations[1].key, "Erg_1/rel_Sigma1");
+    EXPECT_DOUBLE_EQ(report.governing, 1.3);
+    EXPECT_FALSE(IsVerified(report));
+}
+
 // A beam support names its utilisations otherwise: the notch's shear "rTd" in "LF_0", the
 // tension perpendicular to the grain in its child "Querzug", the formed part's in "Formteil".
 TEST(ModuleDriver, ReadsTheUtilisationsTheBeamSupportWrites) {

@@ -11,6 +11,8 @@
 
 #include "framework/position_data/base_data.h"
 #include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/lasche.h"
+#include "modules/kesbran/types/versatz.h"
 #include "modules/kesbran/types/zapfen.h"
 
 class CBasis;
@@ -52,6 +54,8 @@ public:
     std::vector<std::string> m_annotations;
     std::string m_fileName;
     CAufh m_aufh;
+    CVersatz m_versatz;
+    CLasche m_lasche;
     CZapfen m_zapfen;
     CZarnDlg* m_pDlg = nullptr;
     CKesbranPreview* m_pPreview = nullptr;

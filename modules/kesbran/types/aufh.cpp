@@ -5,7 +5,7 @@
 
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
-#include "modules/kesbran/types/type_check.h"
+#include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
 
@@ -384,5 +384,5 @@ void CAufh::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CAufh::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return RunConnectionCheck(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "framework/position_data/base_data.h"
-#include "modules/kesbran/types/type_check.h"
+#include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -221,5 +221,5 @@ void CZapfen::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CZapfen::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return RunConnectionCheck(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list);
 }

@@ -1,5 +1,6 @@
 #include "platform/velbrack/kernel/steel_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,31 @@ PlateCheck SteelPlate(double n, double m, double v, double area, double modulus,
 
 double BoltTensionResistance(double stressArea, double designStress) {
     return stressArea * designStress / 10;
+}
+
+double SteelUltimateStrength(double fy) {
+    struct Grade {
+        double fy, fu;
+    };
+    constexpr Grade kGrades[] = {{235, 360}, {275, 430}, {355, 490}, {420, 520}, {450, 550}, {460, 540}};
+    if (!(fy > 0)) return 0;
+    if (fy < kGrades[0].fy) return kGrades[0].fu * fy / kGrades[0].fy;
+    double fu = kGrades[0].fu;
+    for (const Grade& g : kGrades)
+        if (fy >= g.fy) fu = g.fu;
+    return fu;
+}
+
+double PlateBearingResistance(double d, double d0, double t, const PlateHoleLayout& at, double fub, double fu,
+                              double gammaM2) {
+    if (!(d > 0 && d0 > 0 && t > 0 && fu > 0 && gammaM2 > 0)) return 0;
+    double alphaD = at.e1 / (3 * d0);
+    if (at.p1 > 0) alphaD = std::min(alphaD, at.p1 / (3 * d0) - 0.25);
+    const double alphaB = std::max(0.0, std::min({alphaD, fub > 0 ? fub / fu : 1.0, 1.0}));
+    double k1 = std::min(2.8 * at.e2 / d0 - 1.7, 2.5);
+    if (at.p2 > 0) k1 = std::min(k1, 1.4 * at.p2 / d0 - 1.7);
+    k1 = std::max(k1, 0.0);
+    return k1 * alphaB * fu * d * t / gammaM2 / 1000;
 }
 
 double WeldStressSimplified(double force, double throatArea) {

@@ -22,6 +22,25 @@ PlateCheck SteelPlate(double n, double m, double v, double area, double modulus,
 // and A_s [cm²].
 double BoltTensionResistance(double stressArea, double designStress);
 
+// EN 1993-1-1, Table 3.1 (EN 10025-2 to -4, t ≤ 40 mm): the ultimate strength f_u of the steel
+// whose yield strength is f_y; below S235 in proportion to that grade.
+double SteelUltimateStrength(double fy);
+
+// Where a fastener of a plate lies and how it is spaced, as EN 1993-1-8 Table 3.4 reads it
+// (mm): end distance e1, edge distance e2, spacings p1 along and p2 across the force; a
+// spacing of 0 means no neighbour in that direction.
+struct PlateHoleLayout {
+    double e1 = 0, e2 = 0, p1 = 0, p2 = 0;
+};
+// EN 1993-1-8, Table 3.4: bearing resistance of the plate at one fastener,
+// F_b,Rd = k1 α_b f_u d t / γ_M2 [kN] with α_b = min(α_d; f_ub/f_u; 1.0), α_d the smaller of
+// e1/(3 d0) (end fastener) and p1/(3 d0) − 1/4 (inner fastener), k1 the smaller of
+// 2.8 e2/d0 − 1.7 (edge fastener), 1.4 p2/d0 − 1.7 (inner fastener) and 2.5: the least favourable
+// fastener of the layout. d, d0, t in mm, strengths N/mm². 0 where a value is missing.
+double PlateBearingResistance(double d, double d0, double t, const PlateHoleLayout& at, double fub, double fu,
+                              double gammaM2);
+inline constexpr double kGammaM2 = 1.25;  // EN 1993-1-8, Table 2.1
+
 // R-WELD: EN 1993-1-8, 4.5.3.3 (eq. 4.3): the simplified method, F_w,Ed / (a l) ≤ f_vw,d;
 // stress [N/mm²] of the force [kN] on the throat area [cm²]; infinite without a throat area.
 double WeldStressSimplified(double force, double throatArea);

@@ -1,5 +1,5 @@
-// A splice plate H4 position built in code: a glulam beam spliced by two steel plates, each
-// half held by one group of fitted bolts, and one tension load case; each test changes what it
+// A splice plate H4 position built in code: a glulam beam spliced by two softwood plates, each
+// half held by one group of three rows of four dowels, and one tension load case; each test changes what it
 // needs. Shared by the tests of the calculation, the input checks, the documents and the
 // entries.
 #pragma once
@@ -13,8 +13,8 @@
 #include "tests/connection/calc/fixture_h1.h"
 
 struct SSpliceGroup {
-    std::string kind = "Passbolzen", type = "", diameter = "16 mm";
-    int anzF = 3, anzS = 2, predrilled = 1, grade = 0;
+    std::string kind = "Stabdübel", type = "", diameter = "16 mm";
+    int anzF = 4, anzS = 3, predrilled = 1, grade = 0;
     double aup = 8, arp = 12, aus = 6, ars = 6, lad = 0;  // cm
 };
 
@@ -35,11 +35,12 @@ struct SpliceSpec {
     double abstand = 0;
     double anteilG = 0;
     int keinKCR = 0;
-    SHangerMember beam{16, 24, "GL 24 h"};
-    SHangerMember plate{1, 24, "S235"};  // b the plate's thickness, h its height (cm)
+    int ausgabe = 23;  // material values, load and geometry pictures, governing case only
+    SHangerMember beam{14, 24, "GL 24 h"};
+    SHangerMember plate{8, 24, "NH C 24"};  // b the plate's thickness, h its height (cm)
     SSpliceGroup groups[2];
-    std::vector<SSpliceLoad> loads{SSpliceLoad{150, 0, 0, 2}};
-    int loadCount = -1;  // -1: the number of load records
+    std::vector<SSpliceLoad> loads{SSpliceLoad{100, 0, 0, 2}};
+    int loadCount = -1;                // -1: the number of load records
     std::vector<std::string> without;  // children left out ("anschluss", "Gruppe", ...)
 };
 
@@ -56,7 +57,7 @@ public:
         ZVDOM_SetString(input, "type", s.modulename);
         ZVDOM_SetInt(input, "Norm", s.norm);
         ZVDOM_SetInt(input, "NAD", s.nad);
-        ZVDOM_SetInt(input, "Ausgabe", 23);
+        ZVDOM_SetInt(input, "Ausgabe", s.ausgabe);
         const auto member = [&](const char* name, const SHangerMember& m) {
             if (Without(s, name)) return;
             const ZVHANDLE e = ZVDOM_AddChildElement(input, name);

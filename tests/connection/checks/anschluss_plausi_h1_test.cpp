@@ -9,14 +9,17 @@
 
 #include "connection/checks/anschluss_plausi.h"
 #include "tests/connection/calc/fixture_h1.h"
+#include "tests/connection/checks/message_rows.h"
 
 namespace {
 
-struct Expected {
-    int number;
-    BYTE error;
-    int page, grid, item, column;
-};
+using check_rows::CountOf;
+using check_rows::Describe;
+using check_rows::E;
+using check_rows::Expected;
+using check_rows::N;
+using check_rows::Text;
+using Row = check_rows::Row<HangerSpec>;
 
 class HangerCheck : public ShippedMaterials {
 protected:
@@ -37,41 +40,13 @@ protected:
         std::ofstream(folders.install() + "/material.dat") << EditedMaterials(edits);
         ReopenMaterials();
     }
-    static std::string Text(int number) {
-        CFamilyBase base;
-        return base.GetMessage(number);
-    }
-    static int CountOf(const CPlausiMessageList& list, const Expected& e) {
-        int n = 0;
-        for (const CPlausiMessages& m : list)
-            n += m.m_strText == Text(e.number) && m.m_bError == e.error && m.m_nPage == e.page &&
-                 m.m_nGrid == e.grid && m.m_nItem == e.item && m.m_nColumn == e.column;
-        return n;
-    }
-    static std::string Describe(const CPlausiMessageList& list) {
-        std::string out;
-        for (const CPlausiMessages& m : list)
-            out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" +
-                   std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) + "/" +
-                   std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
-        return out;
-    }
 };
-
-constexpr BYTE E = 1;
-constexpr BYTE N = 0;
 
 TEST_F(HangerCheck, SoundSampleHasNoFinding) {
     const Outcome o = Run(HangerSpec{});
     EXPECT_TRUE(o.ok);
     EXPECT_TRUE(o.messages.empty()) << Describe(o.messages);
 }
-
-struct Row {
-    const char* what;
-    std::function<void(HangerSpec&)> change;
-    std::vector<Expected> expected;
-};
 
 // One case per row of the hanger's check table and per target it can name.
 TEST_F(HangerCheck, EveryRowFires) {

@@ -100,7 +100,11 @@ TEST_F(SpacingPreparation, WithoutAGoverningCaseTheGroupTakesTheDefaultAngles) {
     };
     const Case cases[] = {
         {"no load case", [](SpliceSpec& s) { s.loadCount = 0; }, 0},
-        {"every case without forces", [](SpliceSpec& s) { s.loads = {SSpliceLoad{}, SSpliceLoad{}}; }, 0},
+        {"every case without forces",
+         [](SpliceSpec& s) {
+             s.loads = {SSpliceLoad{}, SSpliceLoad{}};
+         },
+         0},
         {"two groups without distance",
          [](SpliceSpec& s) {
              s.art = 1;
@@ -178,7 +182,8 @@ TEST_F(SpacingPreparation, ForcesFollowTheArrangementOfTheGroups) {
         ASSERT_FALSE(sent.empty()) << k.what;
         const std::vector<double>& f = sent.front();
         ASSERT_GE(f.size(), 3u) << k.what;
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(f[f.size() - 3 + i], k.forces[i], 1e-9) << k.what << " " << i;
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(f[f.size() - 3 + i], k.forces[i], 1e-9) << k.what << " " << i;
     }
 }
 

@@ -23,7 +23,8 @@ std::vector<std::string> Draw(const SupportDocument& doc) {
 }
 
 long Count(const std::vector<std::string>& calls, const std::string& name) {
-    return std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(name + "(", 0) == 0; });
+    return std::count_if(calls.begin(), calls.end(),
+                         [&](const std::string& c) { return c.rfind(name + "(", 0) == 0; });
 }
 
 }  // namespace
@@ -49,9 +50,8 @@ TEST_F(SupportDrawing, NotchIsCutAtTheSupportEnd) {
     s.art = 2;
     s.h1 = 24;
     const auto calls = Draw(SupportDocument(s));
-    const auto outline = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {
-        return c.rfind("DrawPolygon(6", 0) == 0;
-    });
+    const auto outline = std::find_if(calls.begin(), calls.end(),
+                                      [](const std::string& c) { return c.rfind("DrawPolygon(6", 0) == 0; });
     ASSERT_NE(outline, calls.end());
     // c = 10 cm, h_ef = 18 cm: the underside steps up by 6 cm over the first 10 cm.
     EXPECT_NE(outline->find("[0, 10, 10, 82, 82, 0], [6, 6, 0, 0, 24, 24]"), std::string::npos) << *outline;

@@ -3,21 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/format.h"
-#include "tests/connection/design/design_fixture.h"
+#include "tests/modules/kesbran/types/type_fixture.h"
 
 namespace {
 
-class AufhTest : public ShippedMaterials {
+class AufhTest : public TypeDocument {
 protected:
-    void SetUp() override {
-        ShippedMaterials::SetUp();
-        doc = ZVDOM_CreateDoc("");
-        root = ZVDOM_GetRootElement(doc);
-    }
-    void TearDown() override {
-        ZVDOM_CloseDoc(doc);
-        ShippedMaterials::TearDown();
-    }
     // A hanger with values different from every default.
     static void Fill(CAufh& a) {
         a.SetCode(2, 0);
@@ -54,9 +45,6 @@ protected:
         a.m_nSwitch2 = 0;
         a.m_bDrawLoads = 0;
     }
-    ZVHANDLE Input() const { return ZVDOM_FindFirstChild(root, "input"); }
-    ZVHANDLE doc = 0;
-    ZVHANDLE root = 0;
 };
 
 TEST_F(AufhTest, DefaultsAreTheHangersOwn) {

@@ -1,11 +1,11 @@
-#include "modules/kesbran/types/type_check.h"
+#include "modules/kesbran/types/type_input_check.h"
 
 #include <algorithm>
 
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/ui/plau_ctrl_v2.h"
 
-BOOL RunConnectionCheck(ZVHANDLE document, CPlauCtrlV2* list) {
+BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list) {
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
     if (input == 0) return FALSE;
     CPlausiMessageList messages;
@@ -18,7 +18,6 @@ BOOL RunConnectionCheck(ZVHANDLE document, CPlauCtrlV2* list) {
                             [](const CPlausiMessages& m) { return m.m_bError; });
     }
     list->RemoveAllMessages();
-    // Without the input pages the messages carry no grid targets.
     for (const CPlausiMessages& m : messages) {
         list->AddMessage(m.m_bError ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning,
                          (m.m_bError ? "Fehler: " : "Hinweis: ") + m.m_strText, m.m_nPage, nullptr, -1, -1);

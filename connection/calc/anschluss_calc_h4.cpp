@@ -1,0 +1,191 @@
+// The splice plate H4 on the connection engine (session type 4): a timber member joined by
+// splice plates with one fastener group a half, two groups at a distance, or a hinge of a
+// hinged and a rigid group.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "connection/calc/anschluss_calc.h"
+#include "connection/calc/load_case_children.h"
+#include "connection/calc/splice_plate_keys.h"
+#include "framework/helpers/numeric_helpers.h"
+
+namespace {
+
+// The results of one fastener group in one set, as the engine gave them.
+struct SSpliceGroupResult {
+    SResultSet values;
+    std::string db;
+};
+
+// The generic group queries of group j in set i, in call order, with the keys of their outputs.
+SSpliceGroupResult ReadGroupResult(VLBKHANDLE session, int i, int j,
+                                   const std::vector<std::string>& diameters, std::string& text) {
+    SSpliceGroupResult r;
+    SResultSet& v = r.values;
+    double a[9] = {};
+    VLBK_GetResultsFastenerForcesWithIndex(session, i, j, &a[0], &a[1], &a[2], &text);
+    v.Add({{"effQ", a[0]}, {"KFW", a[1]}, {"vorhF", a[2]}, {"KFW2", RadToDeg(a[1])}});
+    VLBK_GetResultsDiameterDistancesWithIndex(session, i, j, &a[0], &a[1], &a[2], &a[3], &text);
+    v.Add({{"aup", a[0]}, {"arp", a[1]}, {"aus", a[2]}, {"ars", a[3]}});
+    double db = 0;
+    std::string diameter;
+    int anzF = 0, anzS = 0;
+    VLBK_GetResultsDiameterGroupWithIndex(session, i, j, &db, &diameter, &anzF, &anzS, &a[0], &a[1], &a[2],
+                                          &a[3], &a[4], &text);
+    // a group the engine does not hold names no diameter: no entry of the list
+    v.AddInt("Durchm", diameter.empty() ? -1 : CFamilyBase::FindStringContaining(diameters, diameter));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "M %.0lf", db);
+    r.db = buffer;
+    v.AddInt("AnzF", anzF);
+    v.AddInt("AnzS", anzS);
+    v.Add({{"AnzEffF", a[0]}, {"AnzEffS", a[1]}, {"erfn", a[2]}, {"relF", a[3]}, {"Rd", a[4]}});
+    VLBK_GetResultsDiameterSectionWithIndex(session, i, j, 1, &a[0], &a[1], &a[2], &text);
+    v.Add({{"A_Seite", a[0]}, {"I_Seite", a[1]}, {"W_Seite", a[2]}});
+    VLBK_GetResultsDiameterSectionWithIndex(session, i, j, 0, &a[0], &a[1], &a[2], &text);
+    v.Add({{"A_Mitte", a[0]}, {"I_Mitte", a[1]}, {"W_Mitte", a[2]}});
+    VLBK_GetResultsDiameterStressesWithIndex(session, i, j, 0, &a[0], &a[1], &a[2], &a[3], &a[4], &text);
+    v.Add({{"rel_Schub0", a[1]}, {"rel_Sigma0", a[2]}, {"Schub0", a[3]}, {"Sigma0", a[4]}});
+    VLBK_GetResultsDiameterStressesWithIndex(session, i, j, 1, &a[0], &a[1], &a[2], &a[3], &a[4], &text);
+    v.Add({{"b", a[0]}, {"rel_Schub1", a[1]}, {"rel_Sigma1", a[2]}, {"Schub1", a[3]}, {"Sigma1", a[4]}});
+    if (j == 1) {
+        VLBK_GetResultsExcenterMoment(session, i, &a[0], &text);
+        v.Add({{"exM", a[0]}});
+    }
+    return r;
+}
+
+std::string SpliceCannotBeCalculated(const std::string& reason) {
+    return AnschlussText("Der Laschenstoß kann nicht berechnet werden: ") + reason;
+}
+
+}  // namespace
+
+BOOL CAnschlussCalc::CalculateSplicePlate() {
+    m_strFailure.clear();
+    m_strEngineReport.clear();
+    const ZVHANDLE input = m_hInput;
+    // 1. what the calculation needs must be there before anything is written
+    if (input == 0 || m_hLoads == 0 || m_hResult == 0)
+        return Refuse(SpliceCannotBeCalculated(AnschlussText("die Position ist unvollständig.")));
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    const SSpliceKeys keys = ReadSpliceKeys(anschluss);
+    std::vector<std::string> parts = {"anschluss", "balken", "lasche", CVerbind::GetGroupElementName(40)};
+    if (keys.Groups() == 2) parts.push_back(CVerbind::GetGroupElementName(41));
+    const std::string missing = FirstMissingChild(input, parts);
+    if (!missing.empty())
+        return Refuse(SpliceCannotBeCalculated(AnschlussText("das Eingabeelement \"") + missing +
+                                               AnschlussText("\" fehlt.")));
+    const std::vector<SLoadCaseChild> cases = LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"));
+    bool loaded = false;
+    for (const SLoadCaseChild& lc : cases) {
+        for (const char* key : SpliceLoadKeys(m_bNative != 0)) {
+            const double value = ZVDOM_GetDouble(lc.element, key);
+            // the engine would take a load that is not a number as 0, an unloaded case
+            if (!std::isfinite(value))
+                return Refuse(SpliceCannotBeCalculated(
+                    AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
+                    std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl.")));
+            loaded = loaded || value != 0;
+        }
+    }
+    if (!loaded) return Refuse(SpliceCannotBeCalculated(AnschlussText("es ist keine Last vorhanden.")));
+    // 2.
+    if (!CheckAndOpenResults(input, m_hLoads)) return FALSE;
+    try {
+        // 3.-5.
+        m_bNachweis = keys.verify ? 1 : 0;
+        BemAuf = {keys.bemAuf, keys.bemAuf};
+        const CEngineSession session(4);
+        if (!SetUpSession(session, anschluss)) return FALSE;
+        const VLBKHANDLE s = session.Handle();
+        // 6.
+        VLBK_DefineSystemValues(s, keys.System(), ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, 0, 0.0);
+        // 7.
+        ReadMembers(input, {"balken", "lasche"}, m_bNative == 0 ? m_hLoads : 0);
+        // 8.-9. both groups join the plates (first side) to the timber member
+        for (int g = 0; g < 2; ++g) {
+            SetGroupMembers(g, 1, 0);
+            SetupGroup(g, 40, 0, 0, input, "");
+            Gruppen[static_cast<std::size_t>(g)].SetSystem(keys.System());
+        }
+        // 10. timber plates: the tension strength of the plates is reduced where the code's
+        // rules for joints with plates on the faces ask for it
+        if (Norm == 1 || (Norm == 2 && NAD == 1)) {
+            const auto dowelLike = [](const CVerbind& g) {
+                return g.IsGluedIn() || g.IsDowel() || g.IsConnector();
+            };
+            const bool strong = dowelLike(Gruppen[0]) || (keys.kind > 3 && dowelLike(Gruppen[1]));
+            Bauteile[1].ZulZugP *= strong ? 0.4 : 2.0 / 3.0;
+        }
+        // 11.
+        SetBeam(s, 0, 0);
+        SetBeam(s, 1, 1);
+        const BYTE withConnector = keys.verify || keys.bemAuf != 2 ? 1 : 0;
+        SetCodeSpecificValues(s, 0, 0, 0, withConnector);
+        SetCodeSpecificValues(s, 1, 0, 1, withConnector);
+        // 12. the rigid group before the hinged one
+        for (int g = keys.kind > 3 ? 1 : 0; g >= 0; --g) {
+            SetGroup(s, g);
+            VLBK_SetFastenerLayout(s, g, Gruppen[static_cast<std::size_t>(g)].GetActiveMask().c_str());
+        }
+        // 13.
+        VLBK_BUTTSTRAP_SetType(s, keys.kind, keys.twoPlates ? 1 : 0, keys.abstand, keys.verify ? 1 : 0,
+                               keys.bemAuf);
+        // 14.
+        const int maxLF = SetLoadCases(s, m_hLoads, 0);
+        AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
+        VLBK_SetPartofGforNAF(s, AnteilG);
+        // 15.
+        std::string text;
+        VLBK_StartCalculation(s, &text);
+        // results: every set read before anything is written
+        std::vector<std::array<SSpliceGroupResult, 2>> sets;
+        for (int i = 0; i <= maxLF; ++i)
+            sets.push_back({ReadGroupResult(s, i, 0, Gruppen[0].m_Diameters, text),
+                            ReadGroupResult(s, i, 1, Gruppen[0].m_Diameters, text)});
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            for (int j = 0; j < 2; ++j)
+                for (const SResultSet::SValue& v : sets[i][static_cast<std::size_t>(j)].values.values)
+                    if (!std::isfinite(v.value))
+                        return Refuse(SpliceCannotBeCalculated(
+                            AnschlussText("das Ergebnis \"") + ResultSetName(static_cast<std::int64_t>(i)) +
+                            "/Erg_" + std::to_string(j) + "/" + v.key +
+                            AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
+                                          "überschritten oder nicht berechenbar).") +
+                            EngineNotes(text)));
+        ZVDOM_SetInt(m_hResult, "maxLF", maxLF);
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            const std::string name = ResultSetName(static_cast<std::int64_t>(i));
+            ZVHANDLE set = ZVDOM_FindFirstChild(m_hResult, name);
+            if (set == 0) set = ZVDOM_AddChildElement(m_hResult, name);
+            for (int j = 0; j < 2; ++j) {
+                const std::string groupName = "Erg_" + std::to_string(j);
+                ZVHANDLE e = ZVDOM_FindFirstChild(set, groupName);
+                if (e == 0) e = ZVDOM_AddChildElement(set, groupName);
+                const SSpliceGroupResult& r = sets[i][static_cast<std::size_t>(j)];
+                for (const SResultSet::SValue& v : r.values.values) {
+                    if (v.integer) {
+                        ZVDOM_SetInt(e, v.key, static_cast<std::int64_t>(v.value));
+                    } else {
+                        ZVDOM_SetDouble(e, v.key, v.value);
+                    }
+                }
+                ZVDOM_SetString(e, "db", r.db);
+            }
+        }
+        // the summary takes every utilisation of both groups: the plates' net sections of the
+        // first group count as much as those of the second
+        WriteSummary(std::max(sets[0][0].values.Utilisation(), sets[0][1].values.Utilisation()));
+        m_strEngineReport = text;
+        return TRUE;
+    } catch (const std::exception& e) {
+        return Refuse(AnschlussText("Der Laschenstoß konnte nicht berechnet werden: ") + e.what());
+    }
+}

@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/drawings/anschluss_draw.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/plotarin_3d.h"
+#include "tests/connection/calc/fixture_h4.h"
+
+namespace splice_drawing {
+
+class SpliceSketch : public ShippedMaterials {
+protected:
+    void Draw(const SpliceSpec& s, int loadCase, bool dims, bool loads, bool results, int item) {
+        doc = std::make_unique<SpliceDocument>(s);
+        graph2 = std::make_unique<CPlotarin2D>();
+        graph3 = std::make_unique<CPlotarin3D>();
+        CAnschlussDraw drawing;
+        drawing.SetViews(graph2.get(), graph3.get());
+        drawing.Draw(doc->input, doc->input, doc->result, loadCase, dims, loads, results, item, 0);
+    }
+    std::vector<std::string> Args2D(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const GraphCall& c : graph2->Log().Calls())
+            if (c.name == name) out.push_back(c.args);
+        return out;
+    }
+    // The arguments of each 2D call of the name that follows a SetPickId with this code.
+    std::vector<std::string> AfterPick(int code, const std::string& name) const {
+        std::vector<std::string> out;
+        int current = -1;
+        for (const GraphCall& c : graph2->Log().Calls()) {
+            if (c.name == "SetPickId") current = std::stoi(c.args);
+            if (c.name == name && current == code) out.push_back(c.args);
+        }
+        return out;
+    }
+    bool Has(const std::vector<std::string>& calls, const std::string& piece) const {
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const std::string& a) { return a.find(piece) != std::string::npos; });
+    }
+    std::unique_ptr<SpliceDocument> doc;
+    std::unique_ptr<CPlotarin2D> graph2;
+    std::unique_ptr<CPlotarin3D> graph3;
+};
+
+TEST_F(SpliceSketch, PlateSpansBothGroupsOfAJoint) {
+    // 3 fasteners at 10 cm, 15 cm from the plate's end: W = 2 (2 (15 + 10)) + 2 = 102
+    SpliceSpec s;
+    s.groups[0].anzF = 3;
+    s.groups[0].aup = 10;
+    s.groups[0].arp = 15;
+    Draw(s, 1, false, false, false, 0);
+    const auto lines = Args2D("DrawLine");
+    // the plate's lower and upper edges from -51 to 51 (plate and beam 24 high: dz 0)
+    EXPECT_TRUE(Has(lines, "-51, 0, 51, 0")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Has(lines, "-51, 24, 51, 24"));
+    const auto texts = Args2D("DrawText");
+    EXPECT_TRUE(Has(texts, "Ansicht"));
+    EXPECT_TRUE(Has(texts, "Grundriss"));
+    EXPECT_TRUE(Has(texts, "Querschnitt"));
+}
+
+// "Nachweis" 0 is the splice plate's verification: its fasteners are drawn, not the dashed
+// fields of a design of the counts that has yet to run.
+TEST_F(SpliceSketch, VerificationDrawsTheFastenersNotOpenFields) {
+    // an open field is a thin box on the front plate's face (8 cm plates: y from -8 to -8.1)
+    const auto openFields = [&] {
+        std::vector<std::string> boxes;
+        for (const GraphCall& c : graph3->Log().Calls())
+            if (c.name == "DrawBox3D") boxes.push_back(c.args);
+        return Has(boxes, "-8.1");
+    };
+    SpliceSpec s;
+    s.nachweis = 0;
+    s.bemAuf = 1;
+    Draw(s, 1, false, false, false, 0);
+    EXPECT_FALSE(openFields());
+    s.nachweis = 1;
+    Draw(s, 1, true, false, false, 0);
+    EXPECT_TRUE(openFields());
+    // the open spacings are labelled with what the design starts from
+    EXPECT_TRUE(Has(AfterPick(8, "DrawDimension"), "?*8.0"))
+        << ::testing::PrintToString(AfterPick(8, "DrawDimension"));
+    EXPECT_TRUE(Has(AfterPick(13, "DrawLeaderText"), "? * "));
+}
+
+TEST_F(SpliceSketch, ChartsAloneAndLoads) {
+    SpliceSpec s;
+    s.loads = {SSpliceLoad{-40, 10, 5}};
+    Draw(s, 1, false, true, false, 0);
+    // a compressive N is blue, a positive shear force blue, on both sides of a joint
+    EXPECT_EQ(AfterPick(10, "DrawArrow").size(), 2u);
+    EXPECT_EQ(AfterPick(11, "DrawArrow").size(), 2u);
+    EXPECT_TRUE(Has(AfterPick(10, "DrawArrow"), "-40.0"));
+    Draw(s, 0, false, false, true, -1);
+    const auto texts = Args2D("DrawText");
+    for (const char* title : {"Balken", "Laschen", "Stabdübel"}) EXPECT_TRUE(Has(texts, title)) << title;
+    EXPECT_FALSE(Has(texts, "Ansicht"));
+}
+
+}  // namespace splice_drawing
