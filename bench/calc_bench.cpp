@@ -1,8 +1,9 @@
 // The connection library as the host drives it: loaded once, then the hanger sample (and the
 // splice plate sample with its document)
 // created from its template, calculated without output and saved, position after
-// position; the same with its calculation document and pictures written beside it; and
-// the calculation alone on a position already in memory.
+// position; the same with its calculation document and pictures written beside it, for each
+// connection sample; the calculation alone on a position already in memory; and the member
+// library's samples.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,6 +19,7 @@
 namespace {
 
 const std::string kTemplate = std::string(ZEV_IMAGE_DIR) + "/Vorlagen/ZV-ZARN_H1 Vorbelegung.zvx";
+const std::string kCircleTemplate = std::string(ZEV_IMAGE_DIR) + "/Vorlagen/ZV-ZARN_H3 Vorbelegung.zvx";
 
 const std::string& Folder() {
     static const std::string folder = [] {
@@ -78,20 +80,21 @@ void BM_CreateCalculateSave(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateCalculateSave)->Unit(benchmark::kMillisecond);
 
-// Create, calculate with output on (the calculation document with its pictures beside the
-// position), save: one position per iteration.
-void BM_CreateCalculateDocumentSave(benchmark::State& state) {
+// Create from the type's template, calculate with output on (the calculation document with
+// its pictures beside the position), save: one position per iteration.
+void BM_CreateCalculateDocumentSave(benchmark::State& state, const std::string& templ,
+                                    const std::string& stem) {
     const HostCalcRoutine calc = CalcFunc();
     if (!calc) {
         state.SkipWithError("libKesbran.so not found in the installation image");
         return;
     }
-    const std::string target = Folder() + "/documented.zvx";
-    const std::string document = Folder() + "/documented.rtf";
+    const std::string target = Folder() + "/" + stem + ".zvx";
+    const std::string document = Folder() + "/" + stem + ".rtf";
     for (auto _ : state) {
-        const ZVHANDLE doc = ZVDOM_OpenDoc(kTemplate);
+        const ZVHANDLE doc = ZVDOM_OpenDoc(templ);
         ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the hanger was not calculated");
+        if (calc(doc, 1) != 1) state.SkipWithError("the position was not calculated");
         ZVDOM_SaveDoc(doc);
         ZVDOM_CloseDoc(doc);
     }
@@ -101,7 +104,10 @@ void BM_CreateCalculateDocumentSave(benchmark::State& state) {
         state.SkipWithError("no calculation document with pictures was written");
     state.counters["document_bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_CreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateCalculateDocumentSave, hanger_h1, kTemplate, "documented")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateCalculateDocumentSave, dowel_circle_h3, kCircleTemplate, "circle")
+    ->Unit(benchmark::kMillisecond);
 
 // The splice plate sample: created from the sample file, calculated with its calculation
 // document and pictures, saved; one position per iteration.
@@ -122,6 +128,26 @@ void BM_SplicePlateCreateCalculateDocumentSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SplicePlateCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+
+// The lap joint sample: opened, calculated with its calculation document and pictures, saved.
+void BM_LapJointCreateCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string target = Folder() + "/lap.zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(ZEV_SOURCE_DIR "/examples/lap_joint_h2.zvx");
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the lap joint was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+    if (!std::filesystem::exists(Folder() + "/lap.rtf"))
+        state.SkipWithError("no calculation document was written");
+}
+BENCHMARK(BM_LapJointCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
 // The calculation alone: the position stays open, its results are replaced each time.
 void BM_Calculate(benchmark::State& state) {
@@ -156,6 +182,37 @@ void BM_StepJointSampleCalculateDocumentSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepJointSampleCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+HostCalcRoutine MemberCalcFunc() {
+    static const HostCalcRoutine routine = [] {
+        CalcFunc();  // the folders as for the connection library
+        HMODULE library = LoadLibraryA("Tramvel.dll");
+        return library ? reinterpret_cast<HostCalcRoutine>(GetProcAddress(library, "calcFunc")) : nullptr;
+    }();
+    return routine;
+}
+
+// The member samples (0 composite_q1, 1 composite_q2): created from the sample, calculated
+// with their calculation document, saved; one position per iteration.
+void BM_MemberSampleCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = MemberCalcFunc();
+    if (!calc) {
+        state.SkipWithError("libTramvel.so not found in the installation image");
+        return;
+    }
+    const std::string name = state.range(0) == 0 ? "composite_q1" : "composite_q2";
+    const std::string sample = SourcePath("examples/" + name + ".zvx");
+    const std::string target = Folder() + "/" + name + ".zvx";
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the sample was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+    if (!std::filesystem::exists(Folder() + "/" + name + ".rtf"))
+        state.SkipWithError("no document was written");
+}
+BENCHMARK(BM_MemberSampleCalculateDocumentSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

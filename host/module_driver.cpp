@@ -32,8 +32,11 @@ HostCalcRoutine BindRoutine(const std::optional<SModuleRoutines>& routines, bool
         reason = "no module descriptor for " + program + " " + module;
         return nullptr;
     }
-    const std::string& dll = document ? routines->rtfDLLName : routines->calcDLLName;
-    const std::string& proc = document ? routines->rtfProcName : routines->calcProcName;
+    // A module without a document routine writes its document from its calculation routine
+    // with output on (the position is not saved by a document run).
+    const bool own = document && !routines->rtfDLLName.empty() && !routines->rtfProcName.empty();
+    const std::string& dll = own ? routines->rtfDLLName : routines->calcDLLName;
+    const std::string& proc = own ? routines->rtfProcName : routines->calcProcName;
     if (dll.empty() || proc.empty()) {
         reason = "the module descriptor of " + program + " " + module + " names no " +
                  (document ? "document" : "calculation") + " routine";
@@ -127,39 +130,105 @@ std::optional<SModuleRoutines> FindModuleRoutines(const std::string& installDir,
     return routines;
 }
 
+namespace {
+
+void AddUtilisation(SCalcReport& report, const std::string& key, double value) {
+    report.utilisations.push_back({key, value});
+    // a value that is not a number is no verdict: it must not drop out of the largest
+    if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
+}
+
+// A composite cross-section's results: the section values "QW" and the result sets
+// "lasten_0" (the governing one) to "lasten_n"; its utilisations are the "r…" keys of set 0
+// and the use of each joint, the shear flow of a fastener row over its resistance per metre
+// as the document divides them.
+SCalcReport ReadCompositeReport(ZVHANDLE root, ZVHANDLE result) {
+    SCalcReport report;
+    report.calculated = true;
+    while (report.loadCases < 100000 &&
+           ZVDOM_FindFirstChild(result, "lasten_" + std::to_string(report.loadCases + 1)) != 0)
+        ++report.loadCases;
+    const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "lasten_0");
+    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
+        const std::string key = ZVDOM_GetAttrNameByHandle(a);
+        if (key.size() > 1 && key[0] == 'r' && key[1] >= 'A' && key[1] <= 'Z')
+            AddUtilisation(report, key, ZVDOM_GetDouble(governing, key));
+    }
+    const bool q2 = ZVDOM_GetString(root, "modulename") == "Q2";
+    const auto joint = [&](const char* name, const char* t, const char* tz, const char* rd) {
+        const double flow = ZVDOM_GetDouble(governing, t) + (q2 ? ZVDOM_GetDouble(governing, tz) : 0.0);
+        const double resistance = ZVDOM_GetDouble(governing, rd);
+        if (flow == 0 && resistance == 0) return;
+        AddUtilisation(report, name, resistance > 0 ? flow / resistance : HUGE_VAL);
+    };
+    joint("t/Rdm", "ty", "tz", "Rdm");
+    joint("t3/Rdm3", "ty3", "tz3", "Rdm3");
+    return report;
+}
+
+}  // namespace
+
 SCalcReport ReadCalcReport(ZVHANDLE document) {
     SCalcReport report;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "result");
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    const ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+    if (ZVDOM_FindFirstChild(result, "QW") != 0) return ReadCompositeReport(root, result);
     report.calculated = ZVDOM_DoesAttributeExist(result, "maxLF") != 0;
     report.loadCases =
         static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
-    // The governing set "LF_0" holds the utilisations: keys beginning with "rel" and those a
-    // type names otherwise (the beam support's checks); its children hold more of them (per
-    // fastener group "Erg_0/relF", the tension perpendicular to the grain "Querzug/…"), and a
-    // formed part keeps its own in "Formteil": an utilisation left out would let the position
-    // pass unchecked.
+    const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
+    const auto take = [&report](const std::string& key, double value) {
+        report.utilisations.push_back({key, value});
+        // a value that is not a number is no verdict: it must not drop out of the largest
+        if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
+    };
+    // Keys beginning with "rel", and those the beam support names otherwise (its bearing and
+    // notch checks).
     static const char* const kOtherKeys[] = {"rTd", "rsc90d", "rtefd", "rst0d", "rRad",
                                              "v09", "v10",    "v11",   "v12"};
-    const auto isUtilisation = [](const std::string& key, const char* keyPrefix) {
-        if (key.rfind(keyPrefix, 0) == 0) return true;
+    const auto other = [](const std::string& key) {
         return std::any_of(std::begin(kOtherKeys), std::end(kOtherKeys),
                            [&](const char* k) { return key == k; });
     };
-    const auto take = [&](ZVHANDLE element, const std::string& prefix, const char* keyPrefix) {
-        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a)) {
+    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
+        const std::string key = ZVDOM_GetAttrNameByHandle(a);
+        if (key.rfind("rel", 0) == 0 || other(key)) take(key, ZVDOM_GetDouble(governing, key));
+    }
+    // The tension perpendicular to the grain of a beam support ("Querzug" of the set) and its
+    // formed part's directions ("Formteil" of the result).
+    const std::pair<ZVHANDLE, const char*> records[] = {{ZVDOM_FindFirstChild(governing, "Querzug"), "rel"},
+                                                        {ZVDOM_FindFirstChild(result, "Formteil"), "rRd"}};
+    for (const auto& [record, prefix] : records) {
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(record); a; a = ZVDOM_GetNextAttrHandle(a)) {
             const std::string key = ZVDOM_GetAttrNameByHandle(a);
-            if (!isUtilisation(key, keyPrefix)) continue;
-            const double value = ZVDOM_GetDouble(element, key);
-            report.utilisations.push_back({prefix + key, value});
-            // a value that is not a number is no verdict: it must not drop out of the largest
-            if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
+            if (key.rfind(prefix, 0) == 0)
+                take(ZVDOM_GetElementName(record) + "/" + key, ZVDOM_GetDouble(record, key));
         }
-    };
-    const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
-    take(governing, "", "rel");
-    for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c; c = ZVDOM_GetNextChild(c))
-        take(c, ZVDOM_GetElementName(c) + "/", "rel");
-    take(ZVDOM_FindFirstChild(result, "Formteil"), "Formteil/", "rRd");
+    }
+    // Types that give each fastener its own results keep them in children of the set (one
+    // "Erg_%ld" per dowel of a circle): their largest value per key counts as well.
+    std::vector<SUtilisation> largest;
+    constexpr int kMaxChildren = 10000;
+    int seen = 0;
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c && seen < kMaxChildren;
+         c = ZVDOM_GetNextChild(c), ++seen) {
+        const std::string child = ZVDOM_GetElementName(c);
+        if (child.rfind("Erg_", 0) != 0) continue;  // pictures and the like are no results
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(c); a; a = ZVDOM_GetNextAttrHandle(a)) {
+            const std::string key = ZVDOM_GetAttrNameByHandle(a);
+            if (key.rfind("rel", 0) != 0) continue;
+            const double value = ZVDOM_GetDouble(c, key);
+            const std::string name = child.substr(0, child.find('_')) + "_*/" + key;
+            auto it = std::find_if(largest.begin(), largest.end(),
+                                   [&](const SUtilisation& u) { return u.key == name; });
+            if (it == largest.end()) {
+                largest.push_back({name, value});
+            } else if (!std::isnan(it->value) && !(value <= it->value)) {
+                it->value = value;
+            }
+        }
+    }
+    for (const SUtilisation& u : largest) take(u.key, u.value);
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
         report.messages.push_back(ZVDOM_GetString(e, "Message"));
     return report;
@@ -203,7 +272,12 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     } else {
         answer = routine(doc, 0);
     }
-    if (answer == 1) {
+    if (answer == 1 && !ReadCalcReport(doc).calculated) {
+        // the routine had nothing to calculate (a module not built): nothing is saved
+        run.outcome = ECalcOutcome::NotCalculated;
+        run.reason = "the module calculated no results for " + run.program + " " + run.module;
+        run.document.clear();
+    } else if (answer == 1) {
         run.report = ReadCalcReport(doc);
         StoreResultsInputFingerprint(doc);
         if (!(StampOf(path) == read)) {

@@ -32,6 +32,7 @@ declare -A targets=(
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"
   [positiondata]="position_data_fuzz|examples/*.zvx tests/fixtures/position_data/*.zvx"
+  [zidoposition]="zido_position_fuzz|examples/composite_*.zvx data/Vorlagen/ZV-ZIDO_*.zvx"
   [zarnposition]="zarn_position_fuzz|examples/*.zvx data/Vorlagen/*.zvx tests/fixtures/modules/kesbran/*.zvx"
   [wevoformula]="wevo_formula_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [wevodocument]="wevo_document_fuzz|examples/*.zvx"
@@ -41,7 +42,7 @@ declare -A targets=(
   [wevoimport]="wevo_import_fuzz|examples/*.zvx"
   [polyfield]="polyfield_fuzz|"
   [render3d]="render_3d_fuzz|"
-  [hostcalc]="host_calc_fuzz|examples/*.zvx tests/fuzz/seeds/conncalc/hanger.zvx tests/fuzz/seeds/conndocs/*.zvx tests/fuzz/seeds/drawingh1/hanger.zvx"
+  [hostcalc]="host_calc_fuzz|examples/*.zvx tests/fuzz/seeds/conncalc/hanger.zvx tests/fuzz/seeds/conndocs/*.zvx tests/fuzz/seeds/drawingh1/hanger.zvx tests/fuzz/seeds/conncalc/lap.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"
 what=${1:?$usage}

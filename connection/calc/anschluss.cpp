@@ -137,3 +137,13 @@ void CAnschluss::SetupGroup(int g, int typeCode, BYTE firstHeight, BYTE secondHe
     bearing(first, true);
     bearing(second, false);
 }
+
+int CAnschluss::GetMemberMaterials(std::vector<std::string>& list) const {
+    list.clear();
+    std::vector<std::string> timber, sheathing;
+    const int a = FillMaterialList("Holz", "Natur- u. Brettschichtholz", timber, "H7", true);
+    const int b = FillSheathingList(sheathing, true);
+    list = timber;
+    list.insert(list.end(), sheathing.begin(), sheathing.end());
+    return a + b;
+}

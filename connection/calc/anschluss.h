@@ -10,6 +10,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "connection/design/bauteil.h"
 #include "connection/design/family_base.h"
@@ -53,6 +54,10 @@ public:
     // then the group's own keys from the element (0: the input element).
     void SetupGroup(int g, int typeCode, BYTE firstHeight, BYTE secondHeight, ZVHANDLE element,
                     const std::string& fallback);
+
+    // The timber list followed by the sheathing list: the materials of a reinforcement's
+    // plates, which its "Mat" indexes. The number of entries.
+    int GetMemberMaterials(std::vector<std::string>& list) const;
 
     // The member on the first or second side of group g; -2 when g has no recorded sides.
     int GroupSide(int g, bool first) const;

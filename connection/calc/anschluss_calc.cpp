@@ -113,6 +113,9 @@ BYTE CAnschlussCalc::CalculateByCode() {
     switch (ZVDOM_GetInt(m_hInput, "calc")) {
         case 10:
             return CalculateHanger() ? 1 : 0;
+        case 21:
+        case 22:
+            return CalculateLapJoint() ? 1 : 0;
         case 41:
         case 42:
             return CalculateSplicePlate() ? 1 : 0;
@@ -412,14 +415,4 @@ SSteelValues SteelDesignValues(int norm, int loadClass, const std::string& steel
 SHangerBoltSteel HangerBoltSteel(int norm, const std::string& strapSteel) {
     if (norm == 0) return {"Stahl St37", 112.0};
     return {strapSteel, SteelDesignValues(norm, 0, strapSteel).o3};
-}
-
-int CAnschlussCalc::GetMemberMaterials(std::vector<std::string>& list) const {
-    list.clear();
-    std::vector<std::string> timber, sheathing;
-    const int a = FillMaterialList("Holz", "Natur- u. Brettschichtholz", timber, "H7", true);
-    const int b = FillSheathingList(sheathing, true);
-    list = timber;
-    list.insert(list.end(), sheathing.begin(), sheathing.end());
-    return a + b;
 }

@@ -2,7 +2,7 @@
 // table, the steps every per-type calculation shares (the input check and the result
 // container, the engine session's set-up, members, fastener groups, code-specific values,
 // load cases, steel design strengths, the result sets), the input-check hand-off and the
-// per-type calculations built so far (the hanger H1).
+// per-type calculations built so far (the hanger H1, the dowel circle H3, the step joint H6).
 //
 // The input check lies in a folder above this one; whoever drives a calculation hands it
 // in as an `InputChecker`. A calculation that refuses its input (a missing element, member,
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,10 +53,18 @@ struct SResultSet {
         const char* key;
         double value;
         bool integer = false;
+        const char* child = nullptr;  // written into this child of the set's element
+        std::string text = {};        // a text value when set
     };
     std::vector<SValue> values;
+    // The utilisation of the set when its type names it; otherwise the largest "rel" key.
+    std::optional<double> governing;
     void Add(std::initializer_list<std::pair<const char*, double>> more);
     void AddInt(const char* key, int value);
+    // Values of a child of the set's element (a fastener group's "Erg_0").
+    void AddTo(const char* child, std::initializer_list<std::pair<const char*, double>> more);
+    void AddIntTo(const char* child, const char* key, int value);
+    void AddTextTo(const char* child, const char* key, const std::string& value);
     // The largest utilisation; 0 when none lies above 0.
     double Utilisation() const;
 };
@@ -104,12 +113,14 @@ public:
     // The number of the last load case that carries a load (0 when none).
     int SetLoadCases(VLBKHANDLE session, ZVHANDLE element, BYTE absQ);
     SSteelValues GetSteelValues(int loadClass, const std::string& steel) const;
-    int GetMemberMaterials(std::vector<std::string>& list) const;
 
     // --- per-type calculations ---
     BOOL CalculateHanger();
+    BOOL CalculateLapJoint();
+    BOOL CalculateDowelCircle();
     BOOL CalculateStepJoint();
     BOOL CalculateSplicePlate();
+    BOOL CalculateCompositeSection();
     BOOL CalculateBeamSupport();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};

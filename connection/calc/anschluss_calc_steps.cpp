@@ -23,7 +23,20 @@ void SResultSet::AddInt(const char* key, int value) {
     values.push_back({key, static_cast<double>(value), true});
 }
 
+void SResultSet::AddTo(const char* child, std::initializer_list<std::pair<const char*, double>> more) {
+    for (const auto& [key, value] : more) values.push_back({key, value, false, child});
+}
+
+void SResultSet::AddIntTo(const char* child, const char* key, int value) {
+    values.push_back({key, static_cast<double>(value), true, child});
+}
+
+void SResultSet::AddTextTo(const char* child, const char* key, const std::string& value) {
+    values.push_back({key, 0.0, false, child, value});
+}
+
 double SResultSet::Utilisation() const {
+    if (governing) return *governing;
     double utilisation = 0;
     for (const SValue& v : values)
         if (!v.integer && std::string(v.key).rfind("rel", 0) == 0)
@@ -73,10 +86,17 @@ void CAnschlussCalc::WriteResultSets(const std::vector<SResultSet>& sets) {
         ZVHANDLE element = ZVDOM_FindFirstChild(m_hResult, name);
         if (element == 0) element = ZVDOM_AddChildElement(m_hResult, name);
         for (const SResultSet::SValue& v : sets[i].values) {
-            if (v.integer) {
-                ZVDOM_SetInt(element, v.key, static_cast<std::int64_t>(v.value));
+            ZVHANDLE target = element;
+            if (v.child != nullptr) {
+                target = ZVDOM_FindFirstChild(element, v.child);
+                if (target == 0) target = ZVDOM_AddChildElement(element, v.child);
+            }
+            if (!v.text.empty()) {
+                ZVDOM_SetString(target, v.key, v.text);
+            } else if (v.integer) {
+                ZVDOM_SetInt(target, v.key, static_cast<std::int64_t>(v.value));
             } else {
-                ZVDOM_SetDouble(element, v.key, v.value);
+                ZVDOM_SetDouble(target, v.key, v.value);
             }
         }
         if (i == 0 && m_bNative == 0) WriteSummary(sets[i].Utilisation());

@@ -41,3 +41,9 @@ void CVerstaerkung::WriteData(ZVHANDLE parent, const std::string& childName) {
     ZVDOM_SetInt(e, "version", 1);
     Gruppe.WriteData(e, 70);
 }
+
+void CVerstaerkung::Prepare(int norm, int nad, const std::string& memberMaterial) {
+    Gruppe.SetCode(norm, nad);
+    Gruppe.SetSystem(10);
+    Gruppe.SetMaterials(memberMaterial, memberMaterial);
+}

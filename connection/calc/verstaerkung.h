@@ -19,6 +19,9 @@ public:
     // record stays as it was; "alpha" 0 with "le" 0 becomes 90.
     void ReadData(ZVHANDLE element, double version, const std::string& childName, bool withText);
     void WriteData(ZVHANDLE parent, const std::string& childName);
+    // Readies the screws for reading: the code, engine system 10 and the member's material on
+    // both sides.
+    void Prepare(int norm, int nad, const std::string& memberMaterial);
 
     CDouble c, le, he, tb, lb, alpha;
     CVerbind Gruppe;

@@ -78,6 +78,8 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         m_bNative = 1;
         code("Norm");
         if (modulename == "H1") return CheckH1(*messages, bWithLoads);
+        if (modulename == "H2") return CheckH2(*messages, bWithLoads);
+        if (modulename == "H3") return CheckH3(*messages);
         if (modulename == "H6") return CheckH6(*messages, bWithLoads);
         if (modulename == "H4") return CheckH4(*messages, bWithLoads);
         if (modulename == "H7") return CheckH7(*messages, bWithLoads);
@@ -89,6 +91,8 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         code("Norm");
         if (modulename == "H8") return FALSE;
         if (ZVDOM_GetInt(input, "calc") == 10) return CheckH1(*messages, bWithLoads);
+        if (ZVDOM_GetInt(input, "calc") == 21 || ZVDOM_GetInt(input, "calc") == 22)
+            return CheckH2(*messages, bWithLoads);
         if (ZVDOM_GetInt(input, "calc") == 41 || ZVDOM_GetInt(input, "calc") == 42)
             return CheckH4(*messages, bWithLoads);
         if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74)

@@ -4,8 +4,8 @@
 // numbered text of the design base's table with the input it points at. It writes no
 // document and shows nothing; the calculation and the connection dialogs use the list.
 //
-// Built so far: the hanger H1 and the splice plate H4. A type whose check is not built yet answers like an
-// unknown type (FALSE, no message).
+// Built so far: the connection types in the README's table. A type whose check is not built
+// yet answers like an unknown type (FALSE, no message).
 #pragma once
 
 #include <string>
@@ -49,6 +49,8 @@ public:
     BOOL Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads);
 
     BOOL CheckH1(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH2(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH3(CPlausiMessageList& messages);
     BOOL CheckH6(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH4(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH7(CPlausiMessageList& messages, BOOL bWithLoads);

@@ -65,6 +65,8 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         SetNative(true);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
         if (module == "H1") WriteDocumentH1(bAppend, bFull);
+        if (module == "H2") WriteDocumentH2(bAppend, bFull);
+        if (module == "H3") WriteDocumentH3(bAppend, bFull);
         if (module == "H6") WriteDocumentH6(bAppend, bFull);
         if (module == "H4") WriteDocumentH4(bAppend, bFull);
         if (module == "H7") ok = WriteDocumentH7(bAppend, bFull);
@@ -80,12 +82,14 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
                 case 10:
                     WriteDocumentH1(bAppend, bFull);
                     break;
+                case 21:
+                case 22:
+                    WriteDocumentH2(bAppend, bFull);
+                    break;
                 case 41:
                 case 42:
                     WriteDocumentH4(bAppend, bFull);
                     break;
-                case 21:
-                case 22:
                 case 51:
                 case 52:
                 case 53:

@@ -31,6 +31,10 @@ public:
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH6(BOOL bAppend, BOOL bFull);
     void WriteInputH1(BOOL bFull);
+    BOOL WriteDocumentH2(BOOL bAppend, BOOL bFull);
+    void WriteInputH2(BOOL bFull);
+    BOOL WriteDocumentH3(BOOL bAppend, BOOL bFull);
+    void WriteInputH3(BOOL bFull);
     BOOL WriteDocumentH4(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH7(BOOL bAppend, BOOL bFull);
 

@@ -109,6 +109,8 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             m_bNative = 1;
             SetCode(norm, nad);
             if (modulename == "H1") DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem, option != 0);
+            if (modulename == "H2") DrawLapJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
+            if (modulename == "H3") DrawDowelCircle(nLoadCase, bDimensions, bLoads, bResults);
             if (modulename == "H6") DrawStepJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
             if (modulename == "H4") DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
             if (modulename == "H7") DrawBeamSupport();
@@ -123,8 +125,10 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             }
             if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74) DrawBeamSupport();
             if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
-            if (ZVDOM_GetInt(input, "calc") == 10)
+            if (calc == 10)
                 DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 12 : nItem, option != 0);
+            if (calc == 21 || calc == 22)
+                DrawLapJoint(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
         }
     } catch (const std::exception&) {
         // A position whose materials cannot be read keeps the picture drawn so far; the

@@ -46,6 +46,13 @@ public:
     // charts below), -1 the charts alone, any other value the charts when results are shown.
     void DrawSplicePlate(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
 
+    // The dowel circle H3: the frame corner with the ring, its dimensions, loads and the
+    // utilisation chart; load case 0 the governing values.
+    void DrawDowelCircle(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
+
+    // The lap joint H2: nItem 0 the sketch with its annotations, any other value the
+    // utilisation chart alone (with bResults, or nItem -1).
+    void DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
     // The beam support H7: the system sketch of its kind (the formed part from its file).
     void DrawBeamSupport();
 

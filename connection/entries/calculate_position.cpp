@@ -45,6 +45,8 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         calc.m_bNative = 1;
         // the other connection types are not built yet: answered like an unknown type
         if (module == "H1") return calc.CalculateHanger() ? 1 : 0;
+        if (module == "H2") return calc.CalculateLapJoint() ? 1 : 0;
+        if (module == "H3") return calc.CalculateDowelCircle() ? 1 : 0;
         if (module == "H6") return calc.CalculateStepJoint() ? 1 : 0;
         if (module == "H4") return calc.CalculateSplicePlate() ? 1 : 0;
         if (module == "H7") return calc.CalculateBeamSupport() ? 1 : 0;
@@ -54,7 +56,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         SetCodeFrom(calc, input, "Norm");
         ZVDOM_SetInt(calc.m_hLoads, "DocOpen", 0);
         ZVDOM_SetInt(calc.m_hLoads, "fullOutput", 1);
-        // the composite cross-sections Q1, Q2 are not built yet
+        if (module == "Q1" || module == "Q2") return calc.CalculateCompositeSection() ? 1 : 0;
         return 0;
     }
     if (prog == "VOZU") {
@@ -73,6 +75,9 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         switch (ZVDOM_GetInt(input, "calc")) {
             case 10:
                 return calc.CalculateHanger() ? 1 : 0;
+            case 21:
+            case 22:
+                return calc.CalculateLapJoint() ? 1 : 0;
             case 41:
             case 42:
                 return calc.CalculateSplicePlate() ? 1 : 0;

@@ -5,8 +5,8 @@
 // module library forward to these; the C++ forms also tell why a position was refused.
 //
 // Built so far: the hanger H1 (native "ZARN" positions and "DOZO" positions with the
-// calculation code 10). A position of a type not built yet is answered like an unknown
-// type: 0, nothing written.
+// calculation code 10) and the lap joint H2 (native, and "DOZO" codes 21 and 22). A position of a type not
+// built yet is answered like an unknown type: 0, nothing written.
 #pragma once
 
 #include <functional>

@@ -32,7 +32,7 @@ struct SCommand {
 
 const SCommand kCommands[] = {
     {"zevhost new TYPE FILE.zvx",
-     "create a position of the type (e.g. H1) from its module's template; an existing\n"
+     "create a position of the type (e.g. H1, Q1) from its module's template; an existing\n"
      "      file is not written over"},
     {"zevhost calc FILE.zvx [--no-doc]",
      "calculate the position, save it, print its utilisations and messages and write its\n"
@@ -88,11 +88,16 @@ int New(const std::string& type, const std::string& path) {
         return kExitUsage;
     }
     const std::string installDir = KnownInstallDir();
-    if (!FindModuleRoutines(installDir, "ZARN", type)) {
-        std::cerr << "zevhost: no connection type " << type << '\n';
+    // connection types first, then the member modules
+    std::string program;
+    for (const char* p : {"ZARN", "ZIDO"}) {
+        if (program.empty() && FindModuleRoutines(installDir, p, type)) program = p;
+    }
+    if (program.empty()) {
+        std::cerr << "zevhost: no module type " << type << '\n';
         return kExitUsage;
     }
-    const std::string templ = installDir + "/Vorlagen/ZV-ZARN_" + type + " Vorbelegung.zvx";
+    const std::string templ = installDir + "/Vorlagen/ZV-" + program + "_" + type + " Vorbelegung.zvx";
     const ZVHANDLE doc = ZVDOM_OpenDoc(templ);
     if (!doc) {
         std::cerr << "zevhost: no template position for " << type << " (" << templ << ")\n";
@@ -104,7 +109,7 @@ int New(const std::string& type, const std::string& path) {
         std::cerr << "zevhost: cannot write " << path << '\n';
         return kExitUsage;
     }
-    std::cout << "created " << path << " (ZARN " << type << ")\n";
+    std::cout << "created " << path << " (" << program << ' ' << type << ")\n";
     return kExitOk;
 }
 

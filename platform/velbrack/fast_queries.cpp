@@ -8,6 +8,7 @@
 #include "platform/velbrack/kernel/axial_rules.h"
 #include "platform/velbrack/kernel/dowel_rules.h"
 #include "platform/velbrack/kernel/group_design.h"
+#include "platform/velbrack/kernel/jointed_beams.h"
 #include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/result_fields.h"
 #include "platform/velbrack/results.h"
@@ -87,25 +88,6 @@ int CodeMinimumNumber(FastenerKind kind, double d, int planes) {
             return 1;
         default:
             return 2;
-    }
-}
-
-// EN 1995-1-1, Table 7.1: K_ser per shear plane and fastener [N/mm] with the density rho.
-double SlipModulus(FastenerKind kind, double d, double rho, bool predrilled) {
-    switch (kind) {
-        case FastenerKind::Nail:
-            return predrilled ? std::pow(rho, 1.5) * d / 23 : std::pow(rho, 1.5) * std::pow(d, 0.8) / 30;
-        case FastenerKind::Staple:
-            return std::pow(rho, 1.5) * std::pow(d, 0.8) / 80;
-        case FastenerKind::Ring:
-        case FastenerKind::ShearPlate:
-        case FastenerKind::ConnectorD:
-        case FastenerKind::ToothedLarge:
-            return rho * d / 2;
-        case FastenerKind::ToothedPlate:
-            return 1.5 * rho * d / 4;
-        default:
-            return std::pow(rho, 1.5) * d / 23;  // dowels, bolts, screws, predrilled nails
     }
 }
 
@@ -217,18 +199,14 @@ ZEV_API BOOL VLBK_FAST_DisplacementModulus(VLBKHANDLE session, int a, int b, dou
             status = 1;
             return false;
         }
-        // EN 1995-1-1, 7.1(2): ρ_m = √(ρ_m,1 ρ_m,2); the members pass ρ_k, which is taken for ρ_m
+        // the members pass ρ_k, which is taken for ρ_m
         const bool steel1 = MemberOneSteel(g), steel2 = MemberTwoSteel(g);
-        double rho = 0;
-        if (!steel1 && !steel2) {
-            rho = std::sqrt(g.member1.ssd[kRho] * g.member2.ssd[kRho]);
-        } else {
-            rho = steel1 ? g.member2.ssd[kRho] : g.member1.ssd[kRho];
-        }
         s.Note("slip modulus: ρ_k taken for the mean density ρ_m (no mean density passed)");
-        double kser = SlipModulus(kind, g.fastener.d, rho, g.predrilled);
-        if (b != 0 || steel1 || steel2) kser *= 2;  // EN 1995-1-1, 7.1(3)
-        write(a != 0 ? 2.0 / 3.0 * kser : kser);    // EN 1995-1-1, 2.2.2(2)
+        double modulus = JointSlipModulus(kind, g.fastener.d, g.member1.ssd[kRho], steel1,
+                                          g.member2.ssd[kRho], steel2, g.predrilled, a != 0);
+        if (b != 0 && !steel1 && !steel2)
+            modulus *= 2;  // EN 1995-1-1, 7.1(3), steel side named by the caller
+        write(modulus);
         return true;
     };
     return Answer(SetUp(session, error, compute), kValue, k);

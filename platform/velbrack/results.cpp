@@ -7,11 +7,6 @@ namespace vlbk {
 
 namespace {
 
-MemberValues BeamOf(const Session& s, int beam) {
-    const auto it = s.beams.find(beam);
-    return it == s.beams.end() ? MemberValues{} : it->second;
-}
-
 HangerInput HangerInputOf(const Session& s) {
     HangerInput in;
     in.norm = s.norm;
@@ -56,9 +51,10 @@ void CalculateHanger(Session& s) {
     }
 }
 
-// The diameter as the fastener catalogue names it ("M 12" for bolts and threaded rods, "12 mm"
-// for dowels, fitted bolts, screws, bars and connectors, the bare number for nails and staples),
-// so that a caller finds its list entry by the text.
+}  // namespace
+
+// "M 12" for bolts and threaded rods, "12 mm" for dowels, fitted bolts, screws, bars and
+// connectors, the bare number for nails and staples.
 std::string CatalogueDiameterText(const FastenerChoice& f) {
     const FastenerKind kind = KindOfEngineType(f.type);
     char buf[32];
@@ -70,7 +66,22 @@ std::string CatalogueDiameterText(const FastenerChoice& f) {
     return number + " mm";
 }
 
-}  // namespace
+MemberValues BeamOf(const Session& s, int beam) {
+    const auto it = s.beams.find(beam);
+    return it == s.beams.end() ? MemberValues{} : it->second;
+}
+
+Session* SessionOfType(VLBKHANDLE handle, int type, const char* what, std::string* text) {
+    Session* s = FindSession(handle);
+    if (!s) return nullptr;
+    if (s->type != type) {
+        s->Note(std::string(what) + " asked of a session of type " + std::to_string(s->type));
+        BuildReport(*s);
+        WriteText(*s, text);
+        return nullptr;
+    }
+    return s;
+}
 
 GroupDefinition DefinitionOf(const Session& s, int group) {
     GroupDefinition g;
@@ -149,10 +160,16 @@ void EnsureCalculated(Session& s) {
     s.governing = 0;
     if (s.type == 1) {
         CalculateHanger(s);
+    } else if (s.type == 2) {
+        CalculateSheet(s);
+    } else if (s.type == 3) {
+        CalculateCircle(s);
     } else if (s.type == 6) {
         CalculateNotchSession(s);
     } else if (s.type == 4) {
         CalculateSplicePlate(s);
+    } else if (s.type == 110) {
+        CalculateComposite(s);
     } else if (s.type == 9 || s.type == 12 || s.type == 7) {
         CalculateBeamSupport(s);
     } else if (s.type == 0) {

@@ -11,6 +11,8 @@ namespace vlbk {
 // session type joins (type 0: member 1 = beam 1, member 2 = beam 0).
 GroupDefinition DefinitionOf(const Session& s, int group);
 
+// Session type 2, the lap joint: every load case into its set (session_h2.cpp).
+void CalculateSheet(Session& s);
 // The beam supports' result sets (session types 9, 12 and 7).
 void CalculateBeamSupport(Session& s);
 
@@ -20,9 +22,41 @@ void EnsureCalculated(Session& s);
 // The set of index i after calculating, or nullptr with a note when there is none.
 const ResultSet* SetAt(Session& s, int i);
 
+// Session type 110: the section values and a result set per load case.
+void CalculateComposite(Session& s);
+
 // The generic results of a group checked for one set of group forces.
 GroupResult GroupResultOf(const Session& s, const GroupDefinition& g, const GroupLoad& load, int loadClass);
 // The net-section stresses of the result's group under the member forces n, m, v (kN, kNm).
 void SetNetStresses(const Session& s, GroupResult& r, double n, double m, double v, int loadClass);
+
+// Member `beam` as set up; an empty record when it was not.
+MemberValues BeamOf(const Session& s, int beam);
+
+// An open session of the given type; nullptr otherwise, and a session of another type notes
+// that `what` was asked of it.
+Session* SessionOfType(VLBKHANDLE handle, int type, const char* what, std::string* text);
+
+// The record of a session type's results in set i of an open session of that type (after
+// calculating), for Answer.
+template <typename Record>
+auto TypedSet(VLBKHANDLE handle, int i, int type, const char* what, Record ResultSet::*record,
+              std::string* text) {
+    return [=](auto&& write) {
+        Session* s = SessionOfType(handle, type, what, text);
+        if (!s) return FALSE;
+        const ResultSet* set = SetAt(*s, i);
+        WriteText(*s, text);
+        if (!set) return FALSE;
+        write(set->*record);
+        return TRUE;
+    };
+}
+
+// The diameter as the fastener catalogue names it, so that a caller finds its list entry.
+std::string CatalogueDiameterText(const FastenerChoice& f);
+
+// Session type 3: every load case through the dowel circle.
+void CalculateCircle(Session& s);
 
 }  // namespace vlbk

@@ -189,10 +189,31 @@ void BuildReport(Session& s) {
              "EN 1993-1-8 4.5.3.3 (two welds a × l per bolt); statics for plate, straps and the compression "
              "zone at the post\n";
         r += "self-weights of pressure plate, bolts and straps (78.5 kN/m³) are included\n";
+    } else if (s.type == 2) {
+        r += "rules: k_mod EN 1995-1-1 3.1.3 Table 3.1, γ_M 2.4.1 Table 2.3; fasteners 8.2.2 (eq. 8.6) per "
+             "shear plane with the effective number 8.3.1.1(8), 8.5.1.1(4) and spacings 8.3-8.7; net section "
+             "of the lap half with 6.1.2, 6.1.4, 6.1.6, 6.2.3, 6.2.4 and shear 6.1.7 with k_cr; the notch of "
+             "a lying lap 6.5.2 (eq. 6.60, 6.62); splitting 8.1.4 (eq. 8.4); contact pressure 6.1.5; "
+             "withdrawal 8.3.2, 8.7.2, combined 8.7.3; the reinforcement of the lap end after DIN EN "
+             "1995-1-1/NA NA.6.8 (beyond EN 1995-1-1); statics for the lever rule of two groups and the "
+             "bending of the tongue\n";
+    } else if (s.type == 3) {
+        r +=
+            "rules: k_mod EN 1995-1-1 3.1.3 Table 3.1 (joint 2.3.2.1 eq. 2.6), γ_M 2.4.1 Table 2.3; each "
+            "fastener of the circle takes H/n, V/n and 100 M/(n r) and is checked at its own force-to-grain "
+            "angles in column and beam (embedment 8.5.1.1 eq. 8.31, Johansen 8.2.2 eq. 8.7, connectors 8.9); "
+            "n_ef = n (no row along the grain, 8.5.1.1(4) does not apply); spacings 8.5-8.9 for the number "
+            "that fits the circle; shear of column and beam 6.1.7 with k_cr and V = 100 M/(π r) + V/2\n";
     } else if (s.type == 6) {
         r += NotchRulesText();
     } else if (s.type == 4) {
         r += SplicePlateRules();
+    } else if (s.type == 110) {
+        r += "rules: mechanically jointed beams EN 1995-1-1 Annex B (B.1, B.5-B.10) about each axis; slip "
+             "modulus Table 7.1 with 7.1(2), 7.1(3), K_u 2.2.2(2); design stiffness 2.4.1(2)P; net sections "
+             "with the fastener holes; stresses 6.1.2, 6.1.4, 6.2.3, 6.2.4, biaxial 6.1.6 (eq. 6.11, 6.12); "
+             "shear 6.1.7 with k_cr; fastener resistance 8.2.2, 8.2.3 per metre; steel EN 1993-1-1 6.2.1, "
+             "6.2.6; stability (6.3) is not checked\n";
     } else if (s.type == 0) {
         r += "rules: embedment 8.3.1, 8.5.1; yield moment 8.3.1.1, 8.5.1.1; Johansen 8.2.2, 8.2.3; "
              "effective number 8.3.1.1(8), 8.5.1.1(4); spacings Tables 8.2-8.8; minimum thickness 8.3.1.2, "

@@ -12,9 +12,12 @@
 
 #include "platform/velbrack/kernel/group_check.h"
 #include "platform/velbrack/session_h1_model.h"
+#include "platform/velbrack/session_h2_model.h"
+#include "platform/velbrack/session_h3_model.h"
 #include "platform/velbrack/session_h4_model.h"
 #include "platform/velbrack/session_h6_model.h"
 #include "platform/velbrack/session_h7_model.h"
+#include "platform/velbrack/session_q1_model.h"
 #include "platform/velbrack/velbrack.h"
 
 namespace vlbk {
@@ -52,7 +55,8 @@ struct Bracing {
 
 // One load case as a load call passed it: the values in argument order and the class.
 struct LoadCase {
-    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase, 12 SUPPORT_, 7 TENON_SetLoadcase
+    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase, 110 CONNECT_SetLoadcase, 12 SUPPORT_,
+                   // 7 TENON_SetLoadcase
     std::array<double, 8> values{};
     int loadClass = 0;
 };
@@ -74,7 +78,10 @@ struct ResultSet {
     double utilisation = 0;
     std::map<int, GroupResult> groups;
     HangerResult hanger;
+    SheetResult sheet;
+    CircleResult circle;
     NotchResult notch;
+    CompositeCase composite;
     SupportResult support;
 };
 
@@ -99,12 +106,16 @@ struct Session {
     double fastN = 0, fastV = 0, fastM = 0;
     int designedF = 0, designedS = 0;
     HangerSetup hanger;
+    SheetSetup sheet;
+    CircleSetup circle;
     NotchSetup notch;
     SpliceSetup splice;
+    CompositeSetup composite;
     BeamSupportSetup support;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;
+    CompositeUnit compositeUnit;         // type 110: the section values
     std::vector<ResultSet> sets;         // [0] the governing case's set, [i] load case i
     int governing = 0;                   // 1-based, 0 without load cases
     std::vector<std::string> notes;      // of the set-up, kept until the next calculation

@@ -11,31 +11,9 @@ using namespace vlbk;
 
 namespace {
 
-// An open hanger session; nullptr (with a note in the report of another type's session)
-// otherwise.
-Session* HangerSession(VLBKHANDLE handle, std::string* text) {
-    Session* s = FindSession(handle);
-    if (!s) return nullptr;
-    if (s->type != 1) {
-        s->Note("hanger results asked of a session of type " + std::to_string(s->type));
-        BuildReport(*s);
-        WriteText(*s, text);
-        return nullptr;
-    }
-    return s;
-}
-
 // The hanger results of set i of an open session, for Answer.
 auto HangerSet(VLBKHANDLE handle, int i, std::string* text) {
-    return [=](auto&& write) {
-        Session* s = HangerSession(handle, text);
-        if (!s) return FALSE;
-        const ResultSet* set = SetAt(*s, i);
-        WriteText(*s, text);
-        if (!set) return FALSE;
-        write(set->hanger);
-        return TRUE;
-    };
+    return TypedSet(handle, i, 1, "hanger results", &ResultSet::hanger, text);
 }
 
 HangerPlate* PlateFor(Session& s, int plate, const char* call) {
@@ -67,7 +45,7 @@ std::array<int, 16> DecisiveCases(Session& s) {
 // The decisive load cases of all checks, for Answer.
 auto Decisive(VLBKHANDLE handle, std::string* text) {
     return [=](auto&& write) {
-        Session* s = HangerSession(handle, text);
+        Session* s = SessionOfType(handle, 1, "hanger results", text);
         if (!s) return FALSE;
         write(DecisiveCases(*s));
         WriteText(*s, text);

@@ -14,9 +14,9 @@
 // with their own factors). It is not certified design software.
 //
 // Built so far: the protocol and set-up of every session type, the `VLBK_FAST_` queries of
-// type 0, the generic group results, session type 1 (hanger H1), session type 4 (splice plate H4)
-// and the beam supports of types 7, 9 and 12. Sessions of the other types accept their set-up
-// and answer 0 with a note.
+// type 0, the generic group results and the session types of the connection types built
+// (see the blocks below).
+// Sessions of the other types accept their set-up and answer 0 with a note.
 //
 // Units: member sizes, spacings cm; fastener diameters mm; plate and weld sizes mm; forces
 // kN, moments kNm; strengths N/mm²; angles in radians. Bad input never crashes: unknown or
@@ -213,6 +213,54 @@ ZEV_API BOOL VLBK_HANG_GetDecisiveLC1(VLBKHANDLE session, int* m1, int* m2, int*
 ZEV_API BOOL VLBK_HANG_GetDecisiveLC2(VLBKHANDLE session, int* m9, int* m10, int* m11, int* m12, int* m13,
                                       int* m14, int* m15, int* m16, std::string* text);
 
+// --- Session type 2: lap joint H2 -----------------------------------------------------------
+// gruppen 0 one group, else two at abstand [cm]; schnitt 10-12 standing, 20-22 lying laps;
+// verify 0 designs by groupMode (0 spacings, 1 counts, 2 diameter).
+ZEV_API BOOL VLBK_SHEET_SetType(VLBKHANDLE session, int gruppen, int schnitt, double abstand, int verify,
+                                int groupMode);
+ZEV_API BOOL VLBK_SHEET_GetResultsDiameterStresses(VLBKHANDLE session, int i, double* relSchub0,
+                                                   double* relSigma0, double* schub0, double* sigma0,
+                                                   double* sigmaLOL, double* sigmaLOR, double* sigmaLUL,
+                                                   double* sigmaLUR, std::string* text);
+ZEV_API BOOL VLBK_SHEET_GetResultsDiameterExcenterStresses(VLBKHANDLE session, int i, double* exQ,
+                                                           double* exM, double* relSigma1, double* sigma1,
+                                                           std::string* text);
+// Lying laps only (FALSE and outputs 0 for a standing lap).
+ZEV_API BOOL VLBK_SHEET_GetResultsDiameterLyingSheet(VLBKHANDLE session, int i, double* pressung,
+                                                     double* relPressung, double* qAusklink, double* relQA,
+                                                     double* zulZug, double* relZug, double* relKomb,
+                                                     double* qz, std::string* text);
+// The lap end: τ_d, f_v,d, k_v, τ_d/(k_v f_v,d) of a lying lap's notch; outputs 5-9 are 0.
+ZEV_API BOOL VLBK_GetResultsWithoutBracing(VLBKHANDLE session, int i, double* td, double* zulTd, double* kv,
+                                           double* relTd, double* sigma, double* relSigma, double* aef,
+                                           double* kc90, double* support, std::string* text);
+// V_d, F_t,90,d, F_90,Rd and the lap end's splitting utilisation without reinforcement (0 with one).
+ZEV_API BOOL VLBK_GetOtherResults1(VLBKHANDLE session, int i, double* vd, double* ft90d, double* f90Rd,
+                                   double* rel, double* o5, double* o6, std::string* text);
+ZEV_API BOOL VLBK_GetResultsWithOutsideBracing(VLBKHANDLE session, int i, double* ft90d, double* tefd,
+                                               double* relTefd, double* st0d, double* relSt0d,
+                                               std::string* text);
+ZEV_API BOOL VLBK_GetResultsWithInsideBracing(VLBKHANDLE session, int i, double* ft90d, double* rad,
+                                              double* relRad, std::string* text);
+// --- Session type 3: dowel circle H3 -------------------------------------------------------
+// verify 0: design; mode 1 then designs the number of fasteners, other values the diameter.
+ZEV_API BOOL VLBK_CIRCLE_SetCheck(VLBKHANDLE session, int verify, int mode);
+// anzahl = fasteners reported (one entry k each); H, V at the joint; per fastener from H, V, M;
+// the largest shear force in the beam (qv) and in the column (qh).
+ZEV_API BOOL VLBK_CIRCLE_GetResultsForces(VLBKHANDLE session, int i, int* anzahl, double* h, double* v,
+                                          double* dh, double* dv, double* dm, double* qv, double* qh,
+                                          std::string* text);
+ZEV_API BOOL VLBK_CIRCLE_GetResultsDiameterValues(VLBKHANDLE session, int i, int k, double* radius,
+                                                  double* db, std::string* diameter, double* erfn, int* gewn,
+                                                  std::string* text);
+// winkelR: force-to-grain angle in the beam [°]; 90 − richtung: the angle in the column [°].
+ZEV_API BOOL VLBK_CIRCLE_GetResultsDiameterForces(VLBKHANDLE session, int i, int k, double* rd, double* relF,
+                                                  double* resP, double* relVE, double* winkelR,
+                                                  double* richtung, int gewn, std::string* text);
+ZEV_API BOOL VLBK_CIRCLE_GetResultsDiameterStresses(VLBKHANDLE session, int i, int k, double* schub1,
+                                                    double* schub0, double* relSchub1, double* relSchub0,
+                                                    std::string* text);
+
 // --- Session type 4: splice plate H4 ---------------------------------------------------------
 // kind 0-5 (0 joint, 1 joint with two groups, 2 extension, 3 extension with two groups, 4 hinge,
 // 5 hinge with two rigid groups); twoPlates ≠ 0: plates on both faces; distance: of the two
@@ -251,6 +299,70 @@ ZEV_API BOOL VLBK_NOTCH_GetResultsBraceGeometry(VLBKHANDLE session, int strut, i
 ZEV_API BOOL VLBK_NOTCH_GetResultsAllowedDepth(VLBKHANDLE session, double* maxtv, std::string* text);
 // Decisive 1-based load cases of member N+M, member shear, strut 1, strut 2.
 ZEV_API BOOL VLBK_GetDecisiveLC(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, std::string* text);
+// --- Session type 110: composite cross-section Q1/Q2 (EN 1995-1-1 Annex B) ------------------
+// Beams 0, 1, 2 are the partial sections 1, 2 (the web), 3. A steel profile: its web and flange
+// thicknesses and radii, and A, I_z (bzz), I_y (byy) [cm², cm⁴] with its outline offsets.
+ZEV_API BOOL VLBK_SetBeamProfileGeometry(VLBKHANDLE session, int beam, double ts, double to, double tu,
+                                         double r1, double r2);
+ZEV_API BOOL VLBK_CONNECT_SetBeamProfileSectionValues(VLBKHANDLE session, int beam, double a, double bzz,
+                                                      double byy, double oy, double oz);
+ZEV_API BOOL VLBK_CONNECT_SetBeamTopDistance(VLBKHANDLE session, double e);
+// type 0-7; state 0 ultimate (K_u), else serviceability (K_ser); q2 ≠ 0 bending about both axes;
+// spans l, lz [m].
+ZEV_API BOOL VLBK_CONNECT_SetType(VLBKHANDLE session, int type, int state, int q2, double l, double lz);
+// The joint's fastener: engine type, d [mm], dB [mm], grade, spacing [cm], method flag.
+ZEV_API BOOL VLBK_CONNECT_SetFastener(VLBKHANDLE session, int type, double d, double dB, int grade,
+                                      double spacing, int method);
+ZEV_API BOOL VLBK_CONNECT_SetLoadcase(VLBKHANDLE session, double n, double qy, double qz, double my,
+                                      double mz, int loadClass);
+// Section values; stresses, shear stresses and flows per 1 kNm and 1 kN.
+ZEV_API BOOL VLBK_CONNECT_GetResultsTotalSection(VLBKHANDLE session, double* a, double* an, double* eaN,
+                                                 double* eaNz, double* iy, double* iz, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection1(VLBKHANDLE session, double* a1, double* a1n, double* iy1,
+                                                 double* iy1n, double* iz1, double* iz1n, double* sy1,
+                                                 double* sz1, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection1(VLBKHANDLE session, double* tz, double* tauz,
+                                                 double* sigmaSy1, double* sigmaRy1, double* sigmaSz1,
+                                                 double* sigmaRz1, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection1(VLBKHANDLE session, double* cy, double* cz, double* gammay,
+                                                 double* gammaz, double* y1, double* z1, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection2(VLBKHANDLE session, double* a2, double* a2n, double* iy2,
+                                                 double* iy2n, double* iz2, double* iz2n, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection2(VLBKHANDLE session, double* sy2, double* sy2o, double* sy2u,
+                                                 double* sz2, double* sz2o, double* sz2u, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection2(VLBKHANDLE session, double* ty, double* tauy,
+                                                 double* sigmaSy2, double* sigmaRy2, double* sigmaRy2u,
+                                                 double* sigmaSz2, double* sigmaRz2, double* sigmaRz2u,
+                                                 std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults4ForSection2(VLBKHANDLE session, double* gammay2, double* gammaz2,
+                                                 double* y2, double* z2, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults1ForSection3(VLBKHANDLE session, double* a3, double* a3n, double* iy3,
+                                                 double* iy3n, double* iz3, double* iz3n, double* sy3,
+                                                 double* sz3, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults2ForSection3(VLBKHANDLE session, double* ty3, double* tz3,
+                                                 double* sigmaSy3, double* sigmaRy3, double* sigmaSz3,
+                                                 double* sigmaRz3, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResults3ForSection3(VLBKHANDLE session, double* cy3, double* cz3,
+                                                 double* gammay3, double* gammaz3, double* y3, double* z3,
+                                                 std::string* text);
+// Per result set i (0 the governing load case): shear, stresses of partial section 0-2 and
+// their utilisations, fastener resistance per metre [kN/m], k_mod, load case and the number of
+// points of the biaxial check, and point j of that check (the governing point last).
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCShear(VLBKHANDLE session, int i, double* tauy, double* tauz,
+                                            double* rTauy, double* rTauz, double* ty, double* ty3, double* tz,
+                                            double* tz3, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCStresses(VLBKHANDLE session, int i, int section, double* ss,
+                                               double* rso, double* rsu, double* ssz, double* rszo,
+                                               double* rszu, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCRelStresses(VLBKHANDLE session, int i, int section, double* ss,
+                                                  double* rso, double* rsu, double* ssz, double* rszo,
+                                                  double* rszu, std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCFastener(VLBKHANDLE session, int i, double* rdm, double* rdm3,
+                                               std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCOthers(VLBKHANDLE session, int i, double* kmod, int* lf, int* m,
+                                             std::string* text);
+ZEV_API BOOL VLBK_CONNECT_GetResultsLCTwoAxis(VLBKHANDLE session, int i, int j, double* s, double* r,
+                                              std::string* text);
 // --- Session types 7, 9, 12: beam supports (tenon, compression, notched end) -----------------
 // Type 9: press type 0/3 column on a sill, 1, 2, 4, 5 beam on a sill, 6 beam on its support;
 // v1 spacing of neighbours, v2 distance sill - load on the beam, v3 tenon width of a column,

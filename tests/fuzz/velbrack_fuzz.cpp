@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (r.n > 0 && steps++ < 400) {
         const std::uint8_t op = r.Raw<std::uint8_t>();
         const VLBKHANDLE s = sessions[r.Raw<std::uint8_t>() % 3];
-        switch (op % 32) {
+        switch (op % 34) {
             case 0:
                 VLBK_SetCode(s, r.Small(), r.Small());
                 break;
@@ -158,6 +158,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 30:
                 VLBK_SetWasher(s, r.Small(), r.Num(), r.Num());
                 break;
+            case 32:
+                VLBK_CIRCLE_SetCheck(s, r.Small(), r.Small());
+                break;
+            case 33: {
+                // a dowel circle's results: NaN never, an unbounded check infinite
+                VLBK_CIRCLE_GetResultsForces(s, r.Small(), &i1, &a, &b, &c, &d, &e, &f, &g, &text);
+                CheckAll(a, b, c, d, e, f, g);
+                const int i = r.Small(), k = r.Small();
+                VLBK_CIRCLE_GetResultsDiameterValues(s, i, k, &a, &b, &text, &c, &i2, &text);
+                VLBK_CIRCLE_GetResultsDiameterForces(s, i, k, &d, &e, &f, &g, &h, &a, i2, &text);
+                CheckAll(a, b, c, d, e, f, g, h);
+                VLBK_CIRCLE_GetResultsDiameterStresses(s, i, k, &a, &b, &c, &d, &text);
+                CheckAll(a, b, c, d);
+                break;
+            }
             default: {
                 int m[8];
                 VLBK_HANG_GetDecisiveLC2(s, &m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &text);

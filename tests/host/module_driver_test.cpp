@@ -45,21 +45,60 @@ TEST(ModuleDriver, OnlyFiniteUtilisationsNotAboveOneAreVerified) {
     }
 }
 
-// Types that keep their results per fastener group below the set ("Erg_0", "Erg_1") are
-// judged by those values too.
-TEST(ModuleDriver, UtilisationsOfTheGroupsBelowTheSetCount) {
+// The fastener groups' utilisations stand in the children "Erg_0", "Erg_1" of the set: they
+// take part in the verdict; other children do not.
+TEST(ModuleDriver, GroupUtilisationsTakePartInTheVerdict) {
     const ZVHANDLE doc = ZVDOM_CreateDoc("root");
     const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
     ZVDOM_SetInt(result, "maxLF", 1);
     const ZVHANDLE governing = ZVDOM_AddChildElement(result, "LF_0");
-    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_0"), "relF", 0.4);
-    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_1"), "rel_Sigma1", 1.3);
+    ZVDOM_SetDouble(governing, "relTd", 0.5);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_0"), "relF", 0.7);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "Erg_1"), "relF", 1.3);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(governing, "picture"), "relX", 9.0);
     const SCalcReport report = ReadCalcReport(doc);
     ZVDOM_CloseDoc(doc);
     ASSERT_EQ(report.utilisations.size(), 2u);
-    EXPECT_EQ(report.utilisations[1].key, "Erg_1/rel_Sigma1");
+    EXPECT_EQ(report.utilisations[1].key, "Erg_*/relF");
     EXPECT_DOUBLE_EQ(report.governing, 1.3);
     EXPECT_FALSE(IsVerified(report));
+}
+
+// A type whose fasteners carry their own results (a dowel circle's "Erg_%ld") is judged by
+// them too: an over-utilised dowel is never a verified position.
+TEST(ModuleDriver, UtilisationsOfTheSetsChildrenCount) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> dowels;
+        bool verified;
+        double governing;
+    };
+    const Case cases[] = {
+        {"all dowels hold", {"0.4", "0.8"}, true, 0.8},
+        {"one dowel exceeded", {"0.4", "1.3", "0.2"}, false, 1.3},
+        {"a dowel not a number", {"0.4", "nan"}, false, NAN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+        ZVDOM_SetInt(result, "maxLF", 1);
+        const ZVHANDLE governing = ZVDOM_AddChildElement(result, "LF_0");
+        ZVDOM_SetDouble(governing, "mrF", 0.1);
+        for (std::size_t i = 0; i < c.dowels.size(); ++i)
+            ZVDOM_SetString(ZVDOM_AddChildElement(governing, "Erg_" + std::to_string(i)), "relVE",
+                            c.dowels[i]);
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_EQ(IsVerified(report), c.verified);
+        ASSERT_EQ(report.utilisations.size(), 1u);
+        EXPECT_EQ(report.utilisations[0].key, "Erg_*/relVE");
+        if (std::isnan(c.governing)) {
+            EXPECT_TRUE(std::isnan(report.governing));
+        } else {
+            EXPECT_DOUBLE_EQ(report.governing, c.governing);
+        }
+    }
 }
 
 // A beam support names its utilisations otherwise: the notch's shear "rTd" in "LF_0", the

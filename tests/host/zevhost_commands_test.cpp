@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "platform/richedit/rich_document.h"
@@ -157,8 +159,8 @@ TEST(ZevhostCommands, UsageAndFileErrors) {
         {{"calc"}, 2, "usage:"},
         {{"frobnicate", "x.zvx"}, 2, "usage:"},
         {{"calc", dir / "missing.zvx"}, 2, "cannot open"},
-        {{"new", "H99", dir / "x.zvx"}, 2, "no connection type H99"},
-        {{"new", "../H1", dir / "x.zvx"}, 2, "no connection type"},
+        {{"new", "H99", dir / "x.zvx"}, 2, "no module type H99"},
+        {{"new", "../H1", dir / "x.zvx"}, 2, "no module type"},
         {{"show", dir / "missing.zvx"}, 2, "cannot open"},
         {{"calc", dir / "x.zvx", "--pdf"}, 2, "usage:"},
         {{"doc"}, 2, "usage:"},
@@ -303,8 +305,72 @@ TEST(ZevhostCommands, TableListsEveryPositionWithItsVerdict) {
     EXPECT_TRUE(std::filesystem::exists(dir / "hanger_h1.rtf"));
     EXPECT_NE(header.find("document"), std::string::npos) << header;
     EXPECT_NE(second.find("ZIDO T1"), std::string::npos);
-    EXPECT_NE(second.find("not calculated: module library Tramvel.dll is not built"), std::string::npos)
+    // the member library has no wall panel yet: it calculates nothing and nothing is saved
+    EXPECT_NE(second.find("not calculated: the module calculated no results for ZIDO T1"), std::string::npos)
         << second;
+}
+
+// The governing use of a composite cross-section: the utilisations of its governing set and
+// its joints' shear flow over their resistance.
+double CompositeGoverningOf(const std::string& path) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    const ZVHANDLE set = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(root, "result"), "lasten_0");
+    double governing = 0;
+    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(set); a; a = ZVDOM_GetNextAttrHandle(a)) {
+        const std::string key = ZVDOM_GetAttrNameByHandle(a);
+        if (key.size() > 1 && key[0] == 'r' && std::isupper(static_cast<unsigned char>(key[1])))
+            governing = std::max(governing, ZVDOM_GetDouble(set, key));
+    }
+    const bool q2 = ZVDOM_GetString(root, "modulename") == "Q2";
+    const double flow = ZVDOM_GetDouble(set, "ty") + (q2 ? ZVDOM_GetDouble(set, "tz") : 0.0);
+    governing = std::max(governing, flow / ZVDOM_GetDouble(set, "Rdm"));
+    ZVDOM_CloseDoc(doc);
+    return governing;
+}
+
+TEST(ZevhostCommands, MemberPositionsAreCreatedCalculatedAndDocumented) {
+    TempDir dir;
+    for (const char* type : {"Q1", "Q2"}) {
+        SCOPED_TRACE(type);
+        const std::string position = dir / (std::string(type) + ".zvx");
+        const SRun created = Zevhost(dir, {"new", type, position});
+        ASSERT_EQ(created.status, 0) << created.output;
+        EXPECT_NE(created.output.find(std::string("(ZIDO ") + type + ")"), std::string::npos)
+            << created.output;
+        const SRun calculated = Zevhost(dir, {"calc", position});
+        ASSERT_EQ(calculated.status, 0) << calculated.output;
+        EXPECT_NE(calculated.output.find("t/Rdm = "), std::string::npos) << calculated.output;
+        EXPECT_NE(calculated.output.find(
+                      Format("governing utilisation: %.3f (verified)", CompositeGoverningOf(position))),
+                  std::string::npos)
+            << calculated.output;
+        const std::string saved = FileText(position);
+        std::filesystem::remove(dir / (std::string(type) + ".rtf"));
+        const SRun documented = Zevhost(dir, {"doc", position});
+        EXPECT_EQ(documented.status, 0) << documented.output;
+        EXPECT_TRUE(std::filesystem::exists(dir / (std::string(type) + ".rtf")));
+        EXPECT_EQ(FileText(position), saved);  // documenting leaves the position as it was
+    }
+}
+
+TEST(ZevhostCommands, TableCalculatesTheMemberSamples) {
+    TempDir dir;
+    std::vector<std::string> args{"table"};
+    for (const char* sample : {"composite_q1.zvx", "composite_q2.zvx"}) {
+        std::filesystem::copy_file(SourcePath(std::string("examples/") + sample), dir / sample);
+        args.push_back(dir / sample);
+    }
+    const SRun run = Zevhost(dir, args);
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* sample : {"composite_q1", "composite_q2"}) {
+        SCOPED_TRACE(sample);
+        const std::string line = run.output.substr(run.output.find(sample));
+        EXPECT_NE(line.find(Format("%.3f", CompositeGoverningOf(dir / (std::string(sample) + ".zvx")))),
+                  std::string::npos)
+            << run.output;
+        EXPECT_TRUE(std::filesystem::exists(dir / (std::string(sample) + ".rtf")));
+    }
 }
 
 TEST(ZevhostCommands, ShowPrintsTheTree) {

@@ -16,6 +16,8 @@ std::string Text(const char* text) {
 // The elements of a type's template that its calculation reads.
 std::span<const char* const> TemplateElements(const std::string& type) {
     if (type == "H1") return CAufh::TemplateElements();
+    if (type == "H2") return CBlatt::TemplateElements();
+    if (type == "H3") return CDKreis::TemplateElements();
     if (type == "H6") return CVersatz::TemplateElements();
     if (type == "H4") return CLasche::TemplateElements();
     if (type == "H7") return CZapfen::TemplateElements();

@@ -14,7 +14,7 @@ CZarnData::~CZarnData() = default;
 namespace {
 
 // The connection types this version calculates.
-const char* const kBuiltTypes[] = {"H1", "H4", "H6", "H7"};
+const char* const kBuiltTypes[] = {"H1", "H2", "H3", "H4", "H6", "H7"};
 
 }  // namespace
 
@@ -24,6 +24,8 @@ bool CZarnData::IsTypeBuilt(const std::string& type) {
 
 CBasis* CZarnData::GetTypeObject(const std::string& type) {
     if (type == "H1") return &m_aufh;
+    if (type == "H2") return &m_blatt;
+    if (type == "H3") return &m_dkreis;
     if (type == "H4") return &m_lasche;
     if (type == "H6") return &m_versatz;
     if (type == "H7") return &m_zapfen;

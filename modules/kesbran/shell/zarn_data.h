@@ -11,6 +11,8 @@
 
 #include "framework/position_data/base_data.h"
 #include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/blatt.h"
+#include "modules/kesbran/types/dkreis.h"
 #include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/versatz.h"
 #include "modules/kesbran/types/zapfen.h"
@@ -54,6 +56,8 @@ public:
     std::vector<std::string> m_annotations;
     std::string m_fileName;
     CAufh m_aufh;
+    CBlatt m_blatt;
+    CDKreis m_dkreis;
     CVersatz m_versatz;
     CLasche m_lasche;
     CZapfen m_zapfen;

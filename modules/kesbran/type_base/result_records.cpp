@@ -60,7 +60,7 @@ const SDoubleKey<CH24Erg> kH24ErgKeys[] = {
 };
 
 const SDoubleKey<CH2Aus> kH2AusKeys[] = {
-    {"Td", &CH2Aus::Td},           {"rel_Td", &CH2Aus::rel_Td},     {"zul_Td", &CH2Aus::zul_Td},
+    {"Td", &CH2Aus::Td},           {"relTd", &CH2Aus::rel_Td},      {"zulTd", &CH2Aus::zul_Td},
     {"kv", &CH2Aus::kv},           {"Ft90d", &CH2Aus::Ft90d},       {"Rad", &CH2Aus::Rad},
     {"rel_Rad", &CH2Aus::rel_Rad}, {"tefd", &CH2Aus::tefd},         {"rel_tefd", &CH2Aus::rel_tefd},
     {"st0d", &CH2Aus::st0d},       {"rel_st0d", &CH2Aus::rel_st0d},

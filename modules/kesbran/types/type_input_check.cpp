@@ -13,11 +13,11 @@ BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list) {
         CAnschlussPlausi check;
         check.Check(input, input, &messages, 1);
     }
-    if (list == nullptr) {
+    if (list == nullptr)
         return std::none_of(messages.begin(), messages.end(),
                             [](const CPlausiMessages& m) { return m.m_bError; });
-    }
     list->RemoveAllMessages();
+    // Without the input pages the messages carry no grid targets.
     for (const CPlausiMessages& m : messages) {
         list->AddMessage(m.m_bError ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning,
                          (m.m_bError ? "Fehler: " : "Hinweis: ") + m.m_strText, m.m_nPage, nullptr, -1, -1);

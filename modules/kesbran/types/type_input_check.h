@@ -1,4 +1,5 @@
-// The input check of a connection type's position, as every type object runs it.
+// The input check of a connection type's position, as every type's data object runs it: the
+// connection domain's check over "input", its messages handed to the list of the input pages.
 #pragma once
 
 #include "platform/win/win_types.h"
@@ -6,6 +7,6 @@
 
 class CPlauCtrlV2;
 
-// Checks the "input" of the position document; with a list the messages go into it (without
-// the input pages they carry no grid targets). TRUE when no error was found.
+// FALSE without "input". Without a list: TRUE when the check finds no error; with one, the
+// list holds the messages and TRUE means it holds no error.
 BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace vlbk {
@@ -66,8 +67,9 @@ std::vector<Point> FastenerPositions(int layout, int anzF, int anzS, double aup,
 }
 
 Distribution DistributeForces(const std::vector<Point>& points, const std::vector<bool>& active, double n,
-                              double v, double m) {
+                              double v, double m, std::vector<Point>* forces) {
     Distribution r;
+    if (forces) forces->assign(points.size(), Point{});
     auto on = [&active](std::size_t i) { return i >= active.size() || active[i]; };
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!on(i)) continue;
@@ -85,6 +87,10 @@ Distribution DistributeForces(const std::vector<Point>& points, const std::vecto
         r.polarMoment += dx * dx + dy * dy;
     }
     const double mc = 100 * m;  // kNcm
+    if (mc != 0 && !(r.polarMoment > 0)) {
+        r.maxForce = std::numeric_limits<double>::infinity();
+        return r;
+    }
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!on(i)) continue;
         const double dx = points[i].x - r.centroid.x;
@@ -95,6 +101,7 @@ Distribution DistributeForces(const std::vector<Point>& points, const std::vecto
             fx += -mc * dy / r.polarMoment;
             fy += mc * dx / r.polarMoment;
         }
+        if (forces) (*forces)[i] = {fx, fy};
         const double f = std::hypot(fx, fy);
         if (f > r.maxForce) {
             r.maxForce = f;

@@ -37,9 +37,11 @@ struct Distribution {
 };
 
 // R-DIST: N (along x) and V (along y) shared equally, the moment M [kNm] by M·r/I_p
-// perpendicular to r about the centroid of the active fasteners.
+// perpendicular to r about the centroid of the active fasteners. A moment on fasteners without
+// a lever (I_p = 0) cannot be carried: the largest force is infinite. `forces`, when given,
+// receives the force (x, y) [kN] on each position, 0 on those left out.
 Distribution DistributeForces(const std::vector<Point>& points, const std::vector<bool>& active, double n,
-                              double v, double m);
+                              double v, double m, std::vector<Point>* forces = nullptr);
 
 // The lever rule of two fastener groups at distance a [cm]: 0.6 |V| + 100 |M| / a.
 double LeverRuleShear(double v, double m, double a);

@@ -9,24 +9,12 @@
 
 #include "connection/checks/anschluss_plausi.h"
 #include "tests/connection/calc/fixture_h1.h"
-#include "tests/connection/checks/message_rows.h"
+#include "tests/connection/checks/check_fixture.h"
 
 namespace {
 
-using check_rows::CountOf;
-using check_rows::Describe;
-using check_rows::E;
-using check_rows::Expected;
-using check_rows::N;
-using check_rows::Text;
-using Row = check_rows::Row<HangerSpec>;
-
-class HangerCheck : public ShippedMaterials {
+class HangerCheck : public CheckTest {
 protected:
-    struct Outcome {
-        BOOL ok = FALSE;
-        CPlausiMessageList messages;
-    };
     Outcome Run(const HangerSpec& s, BOOL withLoads = TRUE, ZVHANDLE loads = 0,
                 const std::function<void(ZVHANDLE input)>& edit = {}) {
         HangerDocument doc(s);
@@ -36,17 +24,22 @@ protected:
         o.ok = check.Check(doc.input, loads != 0 ? loads : doc.input, &o.messages, withLoads);
         return o;
     }
-    void UseMaterials(const std::vector<SMaterialEdit>& edits) {
-        std::ofstream(folders.install() + "/material.dat") << EditedMaterials(edits);
-        ReopenMaterials();
-    }
 };
+
+constexpr BYTE E = 1;
+constexpr BYTE N = 0;
 
 TEST_F(HangerCheck, SoundSampleHasNoFinding) {
     const Outcome o = Run(HangerSpec{});
     EXPECT_TRUE(o.ok);
     EXPECT_TRUE(o.messages.empty()) << Describe(o.messages);
 }
+
+struct Row {
+    const char* what;
+    std::function<void(HangerSpec&)> change;
+    std::vector<Expected> expected;
+};
 
 // One case per row of the hanger's check table and per target it can name.
 TEST_F(HangerCheck, EveryRowFires) {

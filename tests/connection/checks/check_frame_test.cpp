@@ -14,16 +14,18 @@ struct DispatchCase {
     const char* progname;
     const char* modulename;
     int calc;
-    bool checked;  // the hanger's check ran (it found the missing load)
+    bool checked;  // a type's check ran (it found the missing load)
 };
 
-// A hanger whose only finding is its missing load: the list tells whether the check ran.
+// A position whose only finding of the hanger's check is its missing load: the list tells whether
+// a check ran.
 TEST_F(CheckFrame, DispatchByProgramTypeAndCode) {
     const DispatchCase cases[] = {
-        {"ZARN", "H1", 0, true},   {"ZARN", "H2", 0, false},  {"ZARN", "H11", 0, false},
-        {"ZARN", "h1", 0, false},  {"DOZO", "H1", 10, true},  {"DOZO", "H2", 30, false},
-        {"DOZO", "H8", 10, false}, {"DOZO", "H5", 52, false}, {"VOZU", "H8", 0, false},
-        {"KOLB", "H1", 10, false}, {"", "H1", 0, false},
+        {"ZARN", "H1", 0, true},   {"ZARN", "H2", 0, true},   {"ZARN", "H11", 0, false},
+        {"DOZO", "H2", 21, true},  {"DOZO", "H2", 22, true},  {"ZARN", "h1", 0, false},
+        {"DOZO", "H1", 10, true},  {"DOZO", "H2", 30, false}, {"DOZO", "H8", 10, false},
+        {"DOZO", "H5", 52, false}, {"VOZU", "H8", 0, false},  {"KOLB", "H1", 10, false},
+        {"", "H1", 0, false},
     };
     for (const DispatchCase& c : cases) {
         SCOPED_TRACE(std::string(c.progname) + " " + c.modulename + " " + std::to_string(c.calc));

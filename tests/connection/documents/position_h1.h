@@ -127,7 +127,10 @@ inline double FilledResult(const std::string& key, int loadCase) {
     return base;
 }
 
-class HangerDocumentTest : public ::testing::Test {
+// The suite's folders with the shipped material database and document template, a folder
+// for the pictures, the RTF library reset and message boxes answered with OK (their texts
+// kept): what every connection document test writes in.
+class ConnectionDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::copy_file(SourcePath("data/material.dat"), folders.install() + "/material.dat");
@@ -146,7 +149,6 @@ protected:
         });
     }
     void TearDown() override {
-        if (m_doc) ZVDOM_CloseDoc(m_doc);
         RtfReset();
         SetMessageBoxHandler(m_previousBox);
         theMateHandler.OpenStandardDb(FALSE);
@@ -155,6 +157,20 @@ protected:
 
     std::string TempPictures() const { return folders.root() + "/tmp"; }
     std::string Folder() const { return folders.root(); }
+
+    ZevFolders folders;
+    std::vector<std::string> messages;
+
+private:
+    MessageBoxHandler m_previousBox;
+};
+
+class HangerDocumentTest : public ConnectionDocumentTest {
+protected:
+    void TearDown() override {
+        if (m_doc) ZVDOM_CloseDoc(m_doc);
+        ConnectionDocumentTest::TearDown();
+    }
 
     // Builds the hanger position; its results are filled by FillResults or a calculation.
     void Build(const SHangerSetup& setup) {
@@ -237,10 +253,8 @@ protected:
         return ReadRtf(written);
     }
 
-    ZevFolders folders;
     SHangerSetup setup;
     ZVHANDLE root = 0, input = 0, result = 0;
-    std::vector<std::string> messages;
     std::string written;
 
 private:
@@ -280,7 +294,6 @@ private:
     }
 
     ZVHANDLE m_doc = 0;
-    MessageBoxHandler m_previousBox;
 };
 
 // --- reading the document back ---

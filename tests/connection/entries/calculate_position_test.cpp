@@ -28,8 +28,8 @@ struct DispatchCase {
     int boxes;  // the interface-version message
 };
 
-// The dispatch of the first entry: only the hanger is built; every other type is answered
-// like an unknown one (0, nothing written).
+// The dispatch of the first entry: a type not built is answered like an unknown one (0,
+// nothing written); the lap joint refuses a hanger's input without writing.
 TEST_F(Entries, FirstEntryDispatchesByProgramTypeAndCode) {
     const DispatchCase cases[] = {
         {"ZARN", "H1", 0, 0, 1, true, 0},    {"ZARN", "H2", 0, 0, 0, false, 0},

@@ -99,7 +99,7 @@ TEST_F(ResultRecords, CollarBeamJointTakesItsFirstGroupFromVG3) {
 
 TEST_F(ResultRecords, CompositeRecordsPassTheirElementOn) {
     const ZVHANDLE lap = ZVDOM_AddChildElement(result, "H2");
-    ZVDOM_SetDouble(lap, "rel_Td", 0.4);
+    ZVDOM_SetDouble(lap, "relTd", 0.4);
     const ZVHANDLE erg1 = ZVDOM_AddChildElement(lap, "Erg_1");
     ZVDOM_SetDouble(erg1, "relKomb", 0.9);
     ZVDOM_SetString(erg1, "db", "M 16");

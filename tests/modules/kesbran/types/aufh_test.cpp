@@ -7,7 +7,7 @@
 
 namespace {
 
-class AufhTest : public TypeDocument {
+class AufhTest : public TypeDocumentTest {
 protected:
     // A hanger with values different from every default.
     static void Fill(CAufh& a) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-class LascheTest : public TypeDocument {
+class LascheTest : public TypeDocumentTest {
 protected:
     // A two-group hinge in verification with values different from every default.
     static void Fill(CLasche& a) {

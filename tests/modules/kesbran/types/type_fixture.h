@@ -1,10 +1,10 @@
-// The fixture of the type-object tests: the shipped materials and an empty position document.
+// The tests of a type's data: the shipped material database and an empty document per test.
 #pragma once
 
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/design/design_fixture.h"
 
-class TypeDocument : public ShippedMaterials {
+class TypeDocumentTest : public ShippedMaterials {
 protected:
     void SetUp() override {
         ShippedMaterials::SetUp();
@@ -16,6 +16,7 @@ protected:
         ShippedMaterials::TearDown();
     }
     ZVHANDLE Input() const { return ZVDOM_FindFirstChild(root, "input"); }
+
     ZVHANDLE doc = 0;
     ZVHANDLE root = 0;
 };

@@ -1,0 +1,444 @@
+// The lap joint's calculation document: the input data, then per load case (or for the
+// governing one) the group forces, the design result, and the fastener table of a standing
+// lap or the verification tables of a lying lap with its reinforcement against tension
+// perpendicular to the grain and the bending of the tongue; at the end the connection
+// picture.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "connection/calc/verstaerkung.h"
+#include "connection/documents/anschluss_output.h"
+#include "connection/documents/document_text.h"
+#include "platform/win/format.h"
+
+using namespace conndoc;
+
+namespace lapdoc {
+namespace {
+
+constexpr int kLapGoverningOnly = 16;
+
+// What one load-case pass prints from: the set and its group, the load, the lap's kind.
+struct SLapPass {
+    ZVHANDLE set = 0;
+    ZVHANDLE group = 0;
+    ZVHANDLE load = 0;
+    int schnitt = 10;
+    int gruppen = 0;
+    bool lying = false;
+    double Set(const char* key) const { return ZVDOM_GetDouble(set, key); }
+    double Group(const char* key) const { return ZVDOM_GetDouble(group, key); }
+};
+
+std::string Label(const char* text) {
+    return TF("\\ql %s:", T(text).c_str());
+}
+
+// The symbol of the old code or of the design codes.
+std::string CodeSymbol(const CAnschlussOutput& w, const char* old, const char* design) {
+    return w.Norm == 0 ? T(old) : std::string(design);
+}
+
+// "\qc £" for a utilisation within 1, else "\qc >".
+void ComparisonCell(double value) {
+    Cell(value <= 1.0 ? "\\qc \\f2 \xA3" : "\\qc >");
+}
+
+// A verification row: label, symbol, "=", the utilisation, the comparison and 1.00.
+void VerificationRow(const CAnschlussOutput& w, const std::string& label, const std::string& symbol,
+                     double value) {
+    Cell(label);
+    Cell(symbol);
+    Cell("\\qc =");
+    w.RtfUtilisationCell(value, 1.0);
+    ComparisonCell(value);
+    Cell("\\qc 1.00");
+}
+
+// A value row of the six-column tables: label, symbol, "=", value, unit, empty cells.
+void ValueRow(const std::string& label, const std::string& symbol, const std::string& value,
+              const std::string& unit, int empty) {
+    Cell(label);
+    Cell(symbol);
+    Cell("\\qc =");
+    Cell(value);
+    if (!unit.empty()) Cell(unit);
+    EmptyCells(empty);
+}
+
+// The notes of a load case (also the slotted plate's): the old code's raised stresses and the
+// user's choice to leave out k_cr.
+void LoadCaseNotes(const CAnschlussOutput& w, ZVHANDLE load, ZVHANDLE anschluss) {
+    if (load != 0 && ZVDOM_GetInt(load, w.IsNative() ? "HZ" : "kled") >= 10)
+        Paragraph(0,
+                  T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
+                    "T1 5.1.6 erhöht."));
+    if (ZVDOM_GetInt(anschluss, "keinKCR") == 1)
+        Paragraph(0,
+                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                    "berücksichtigt."));
+}
+
+void GroupForceRows(CAnschlussOutput& w, const SLapPass& p) {
+    TableBegin({5.5, 1.5, 0.5, 1.5, 1.25});
+    RowFormat(0);
+    const auto row = [](const std::string& label, const std::string& symbol, double value, const char* unit) {
+        Cell(label);
+        Cell(symbol);
+        Cell("\\qc =");
+        NumberCell("@2", value);
+        Cell(unit);
+    };
+    const bool grouped = p.gruppen != 0;
+    if (grouped) {
+        row(Label("Effektive Querkraft"),
+            Format("\\ql %s %s", T("eff.").c_str(), w.Norm == 0 ? "Q" : "V{\\sub d}"), p.Set("effQ"),
+            "\\ql kN");
+        row(Label("Kraft-Faser-Winkel"), "\\ql \\f2 a", p.Set("KFW2"), "\\ql °");
+    }
+    row(Label(grouped ? "Kraft je Gruppe" : "max. Kraft im Verbindungsmittel"),
+        Format("\\ql %s", CodeSymbol(w, "vorh. F", "F{\\sub d}").c_str()), p.Set("vorhF"), "\\ql kN");
+    row(Label("Nettobreite des Balkens"), "\\ql b\\sub n", w.Member(0).b.GetValue() / 2.0, "\\ql cm");
+    TableEnd();
+    EmptyParagraphs(1);
+}
+
+// The design result lines (also the slotted plate's), with the governing utilisation.
+void DesignResultLines(CAnschlussOutput& w, const SLapPass& p, double governing) {
+    const int task = w.GroupTask(0);
+    const bool exceeded = governing > 1.0;
+    if (task == 0) {
+        Paragraph(0, TF("%s:", T(exceeded ? "Max. mögliche Abstände" : "Erforderliche Abstände").c_str()));
+        if (ZVDOM_GetInt(p.group, "AnzF") > 1)
+            Paragraph(0, TF(" - %s: a{\\sub 1} = %.1lf cm", T("untereinander parallel zur Faser").c_str(),
+                            p.Group("aup")));
+        Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
+                        p.Group("arp")));
+        if (ZVDOM_GetInt(p.group, "AnzS") > 1)
+            Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm", T("untereinander senkrecht zur Faser").c_str(),
+                            p.Group("aus")));
+    } else if (task == 1) {
+        Paragraph(0, TF("%s: \r\n", T(exceeded ? "Max. mögliche Anzahl" : "Erforderliche Anzahl").c_str()));
+        Paragraph(0, TF(" - %s: n{\\sub p} = %i", T("parallel zur Faser").c_str(),
+                        static_cast<int>(ZVDOM_GetInt(p.group, "AnzF"))));
+        Paragraph(0, TF(" - %s: n{\\sub s} = %i", T("senkrecht zur Faser").c_str(),
+                        static_cast<int>(ZVDOM_GetInt(p.group, "AnzS"))));
+    } else {
+        CVerbind& g = w.Group(0);
+        g.m_nDiameter = static_cast<int>(ZVDOM_GetInt(p.group, "Durchm"));
+        const std::string diameter = g.DiameterText();
+        if (!exceeded) {
+            Paragraph(0, TF("%s: %s\r\n", T("Erforderlicher Durchmesser").c_str(), diameter.c_str()));
+        } else {
+            Paragraph(0, T("Die Bemessung wurde beim maximal möglichen Durchmesser abgebrochen."));
+            Paragraph(0, TF("%s: %s\r\n", T("Max. möglicher Durchmesser").c_str(), diameter.c_str()));
+        }
+        if (g.IsConnector())
+            Paragraph(0,
+                      Format("Durchmesser Sicherungsbolzen: %s\r\n", ZVDOM_GetString(p.group, "db").c_str()));
+    }
+    EmptyParagraphs(1);
+}
+
+// The group's diameter text at its index, "" when the index lies outside the list.
+std::string DiameterAt(CVerbind& g, int index) {
+    if (index < 0 || index >= static_cast<int>(g.m_Diameters.size())) return {};
+    return g.m_Diameters[static_cast<std::size_t>(index)];
+}
+
+int DiameterIndex(CAnschlussOutput& w, const SLapPass& p) {
+    const bool designed = !w.IsVerification() && w.GroupTask(0) == 2;
+    return designed ? static_cast<int>(ZVDOM_GetInt(p.group, "Durchm")) : w.Group(0).m_nDiameter;
+}
+
+void StandingFastenerTable(CAnschlussOutput& w, const SLapPass& p) {
+    w.RtfFastenerTableHeader(true, 9, "H2");
+    RowFormat(0);
+    Cell("\\qc " + DiameterAt(w.Group(0), DiameterIndex(w, p)));
+    Cell(Format("\\qc %.2lf", p.Group("AnzEffF") * p.Group("AnzEffS")));
+    Cell(Format("\\qc %.2lf", p.Group("Rd")));
+    w.RtfUtilisationCell(p.Group("relF"), 1.0);
+    for (const char* key : {"A_Seite", "I_Seite", "W_Seite"}) Cell(Format("\\qc %.1lf", p.Group(key)));
+    w.RtfUtilisationCell(p.Group("rel_Sigma0"), 1.0);
+    w.RtfUtilisationCell(p.Group("rel_Schub0"), 1.0);
+    TableEnd();
+    EmptyParagraphs(1);
+}
+
+void SixColumns() {
+    TableBegin({5.0, 1.75, 0.5, 1.5, 1.5, 1.5});
+    RowFormat(0);
+}
+
+void EndTable() {
+    TableEnd();
+    EmptyParagraphs(1);
+}
+
+void LyingShearTable(CAnschlussOutput& w, const SLapPass& p) {
+    Paragraph(0, T("Nachweis der Verbindungsmittel auf Abscheren:"));
+    SixColumns();
+    ValueRow(Label("max. Scherkraft i. d. Verb.-m."),
+             Format("\\ql %s", CodeSymbol(w, "vorh. F", "F{\\sub d}").c_str()),
+             Format("\\qc %.2lf", p.Set("vorhF")), "\\qc kN", 1);
+    ValueRow(Label("Durchmesser"), "\\ql d", "\\qc " + DiameterAt(w.Group(0), DiameterIndex(w, p)), "", 2);
+    ValueRow(TF("\\ql %s", T("effektive Anzahl:").c_str()), "\\ql n{\\sub eff}",
+             Format("\\qc %.2lf", p.Group("AnzEffF") * p.Group("AnzEffS")), "", 2);
+    ValueRow(Label("aufnehmbare Scherkraft"), "\\ql R{\\sub d}", Format("\\qc %.2lf", p.Group("Rd")),
+             "\\qc kN", 1);
+    VerificationRow(w, Label("Auslastung"), TF("\\ql %s R{\\sub d}", T("rel.").c_str()), p.Group("relF"));
+    EndTable();
+
+    Paragraph(0, T("Nachweis der Spannung im Nettoquerschnitt:"));
+    SixColumns();
+    ValueRow(Label("Nettoquerschnitt"), "\\ql A{\\sub n}", Format("\\qc %.1lf", p.Group("A_Seite")),
+             "\\qc cm²", 1);
+    ValueRow(Label("Normalspannung"), "\\ql {\\f2 s}{\\sub 0,d}", Format("\\qc %.3lf", p.Group("Sigma0")),
+             "\\qc N/mm²", 1);
+    VerificationRow(w, Label("Auslastung inf. Normalkraft"),
+                    TF("\\ql %s {\\f2 s}{\\sub 0,d}", T("rel.").c_str()), p.Group("rel_Sigma0"));
+    EndTable();
+
+    Paragraph(0, T("Nachweis des Blattes unter Querdruck:"));
+    SixColumns();
+    const double pressure = p.Group("relPressung");
+    ValueRow(Label("Maßgebende Querkraft"), Format("\\ql %s", CodeSymbol(w, "vorh. Q", "V{\\sub d}").c_str()),
+             pressure < 0.0001 ? std::string("\\qc 0.00") : Format("\\qc %.2lf", p.Group("Qz")), "\\qc kN",
+             1);
+    VerificationRow(
+        w, Label("Querpressung Holz"),
+        Format("\\ql %s %s", T("rel.").c_str(), w.Norm == 0 ? "{\\f2 s}{\\sub s}" : "{\\f2 s}{\\sub c,90,d}"),
+        pressure);
+    if (p.Group("relQ_A") != -1.0)
+        VerificationRow(w, Label("Schub in der Ausklinkung"),
+                        Format("\\ql %s %s", T("rel.").c_str(), w.Norm == 0 ? "Q" : "{\\f2 t}{\\sub d}"),
+                        p.Group("relQ_A"));
+    CVerbind& g = w.Group(0);
+    VerificationRow(w, Label(g.IsScrew() ? "Herausziehen d. Schrauben" : "Zug Verbindungsmittel"),
+                    Format("\\ql %s %s", T("rel.").c_str(), w.Norm == 0 ? "N" : "N{\\sub ax,d}"),
+                    p.Group("relZug"));
+    if ((g.IsScrew() || g.IsGluedIn()) && p.Group("relKomb") != 0)
+        VerificationRow(w, Label("Kombinierte Beanspruchung"),
+                        TF("\\ql %s{\\f2 s}{\\sub k}", T("rel.").c_str()), p.Group("relKomb"));
+    EndTable();
+}
+
+// The reinforcement's plate material: entry "Mat" of the member materials; "" when the index
+// lies outside them.
+std::string PlateMaterial(const CAnschlussOutput& w, int index) {
+    std::vector<std::string> list;
+    w.GetMemberMaterials(list);
+    if (index < 0 || index >= static_cast<int>(list.size())) return {};
+    return list[static_cast<std::size_t>(index)];
+}
+
+// A reinforcement row: label, symbol, value with its unit, then one empty cell; or a
+// utilisation with the comparison.
+void ReinforcementValue(const char* label, const char* symbol, const std::string& value, const char* unit) {
+    Cell(Label(label));
+    Cell(symbol);
+    Cell("\\qc =");
+    Cell(value);
+    Cell(unit);
+    EmptyCells(1);
+}
+
+void ReinforcementUtilisation(const char* label, const std::string& symbol, const std::string& value,
+                              double ratio) {
+    Cell(Label(label));
+    Cell(symbol);
+    Cell("\\qc =");
+    Cell(value);
+    ComparisonCell(ratio);
+    Cell("\\qc 1.00");
+}
+
+// EC 5 with the German annex: the tension perpendicular to the grain at the lap's end.
+void LyingTransverseTension(CAnschlussOutput& w, const SLapPass& p) {
+    if (!(w.Norm == 2 && w.NAD == 1)) return;
+    CVerstaerkung r;
+    r.Prepare(w.Norm, w.NAD, w.Member(0).Mat);
+    r.ReadData(w.InputElement(), 0.0, "Verstaerkung", false);
+    Paragraph(0, T("Nachweis des Blattes unter Querzug:"));
+    EmptyParagraphs(1);
+    if (r.brac == 0) return;
+    if (p.Set("relTd") <= 1.0) {
+        Paragraph(
+            0,
+            T("Die Querzugverstärkung ist nicht erforderlich, da rel. {\\f2 t}{\\sub d} {\\f2 \xA3} 1.0."));
+        EmptyParagraphs(1);
+    }
+    const bool outside = r.out != 0;
+    Paragraph(0, T(outside ? "  - mit außen liegender Querzugverstärkung:"
+                           : "  - mit innen liegender Querzugverstärkung:"));
+    SixColumns();
+    ReinforcementValue("Maßgebende Querkraft", "\\ql V{\\sub d}", Format("\\ql %.2lf", p.Set("Vd")),
+                       "\\ql kN");
+    ReinforcementValue("Maßgebende Zugkraft", "\\ql F{\\sub t,90,d}", Format("\\ql %.2lf", p.Set("Ft90d")),
+                       "\\ql kN");
+    if (outside) {
+        ReinforcementValue("Klebefugenspannung", "\\ql t{\\sub ef,d}", Format("\\ql %.3lf", p.Set("tefd")),
+                           "\\ql N/mm²");
+        ReinforcementUtilisation("Ausnutzung Klebefuge", TF("\\ql %s t{\\sub ef,d}", T("rel.").c_str()),
+                                 Format("\\ql %.3lf", p.Set("rel_tefd")), p.Set("rel_tefd"));
+        ReinforcementValue("Zug in der Verstärkung", "\\ql {\\f2 s}{\\sub t,0,d}",
+                           Format("\\ql %.3lf", p.Set("st0d")), "\\ql N/mm²");
+        ReinforcementUtilisation("Ausnutzung Verstärkung",
+                                 TF("\\ql %s {\\f2 s}{\\sub t,0,d}", T("rel.").c_str()),
+                                 Format("\\ql %.3lf", p.Set("rel_st0d")), p.Set("rel_st0d"));
+        const std::string plate = PlateMaterial(w, r.Mat);
+        const bool veneer = !plate.empty() && w.GetMaterialArt(plate) == "FSH";
+        Cell(Label(veneer ? "Faserrichtung Deckfurniere" : "Faserrichtung"));
+        Cell(TF("\\ql %s", T("vertikal").c_str()));
+        EmptyCells(4);
+    } else {
+        ReinforcementValue("Zug Verstärkungsmittel", "\\ql R{\\sub a,d}", Format("\\ql %.2lf", p.Set("Rad")),
+                           "\\ql kN");
+        const double rel = p.Set("rel_Rad");
+        ReinforcementUtilisation("Ausnutzung Verst.-mittel", TF("\\ql %s R{\\sub a,d}", T("rel.").c_str()),
+                                 Format(rel > 1.0 ? "\\ql \\cf6 %.3lf" : "\\ql %.3lf", rel), rel);
+    }
+    EndTable();
+}
+
+void LyingBendingTable(CAnschlussOutput& w, const SLapPass& p) {
+    if (p.Group("exQ") == 0) return;
+    const double b = w.Member(0).b.GetValue(), h = w.Member(0).h.GetValue();
+    Paragraph(0, T("Aufgrund der Länge des Blattes erfolgt die Abtragung der Querkraft über Biegung:"));
+    TableBegin({5.0, 1.5, 0.5, 1.5, 1.0, 1.5});
+    RowFormat(0);
+    const auto row = [](const char* label, const char* symbol, double value, const char* unit) {
+        Cell(Label(label));
+        Cell(symbol);
+        Cell("\\qc =");
+        NumberCell("@2", value);
+        Cell(unit);
+        EmptyCells(1);
+    };
+    row("Exzentrizität Querkraft", "\\ql e\\sub Q", p.Group("exQ"), "\\ql cm");
+    row("Exzentrizität Normalkraft", "\\ql e\\sub N", h / 4.0, "\\ql cm");
+    row("Exzentrizitätsmoment", "\\ql M", p.Group("exM"), "\\ql kNm");
+    row("Querschnittsfläche", "\\ql A", CFamilyBase::CalcRectArea(b, h / 2), "\\ql cm²");
+    row("Widerstandsmoment", "\\ql W", CFamilyBase::CalcRectSectionModulus(b, h / 2), "\\ql cm³");
+    const double rel = p.Group("rel_Sigma1");
+    Cell(Label("Auslastung Spannung"));
+    Cell("\\ql {\\f2 s}{\\sub rel}");
+    Cell("\\qc =");
+    NumberCell("@3", rel);
+    ComparisonCell(rel);
+    Cell("\\ql 1.00");
+    EndTable();
+}
+
+}  // namespace
+}  // namespace lapdoc
+
+using namespace lapdoc;
+
+BOOL CAnschlussOutput::WriteDocumentH2(BOOL bAppend, BOOL bFull) {
+    const ZVHANDLE input = InputElement();
+    // 1.
+    if (!bAppend && !OpenDocument("Name=ZV-ZARN/H2%cTitel=Blattverbindung%cVersion=  %s%c%c")) return TRUE;
+    ReadAnnotations(5);
+    // 2.
+    bool governing = true;
+    bool picture = true;
+    ZVHANDLE resultBase = ResultElement();
+    if (IsNative()) {
+        governing = (ZVDOM_GetInt(input, "Ausgabe") & kLapGoverningOnly) != 0;
+    } else {
+        Paragraph(-2, PlainText(ZVDOM_GetString(input, "Name")));
+        if (ModuleName() == "H2" || ModuleName() == "H3")
+            Paragraph(0, T("(Es wird ausschließlich die x-z-Ebene betrachtet.)"));
+        resultBase = ZVDOM_FindFirstChild(ResultElement(), "all");
+        picture = ZVDOM_GetInt(input, "Grafik") != 0;
+    }
+    // 3.
+    Verfahren = IsNative() ? static_cast<int>(ZVDOM_GetInt(input, "Verfahren")) : 1;
+    ReadMember(input, 0, "balken", 0);
+    if (!IsNative()) {
+        Member(0).b = ZVDOM_GetDouble(LoadsElement(), "b");
+        Member(0).h = ZVDOM_GetDouble(LoadsElement(), "h");
+    }
+    // 4.
+    if (IsNative()) EmbedVariableSheet();
+    // 5.
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    SetVerification(ZVDOM_GetInt(anschluss, "Nachweis") != 0);
+    SetGroupTask(0, static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf")));
+    SLapPass p;
+    p.schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
+    p.gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
+    p.lying = p.schnitt > 19;
+    SetGroupMembers(0, 0, 0);
+    SetupGroup(0, 20, p.lying, p.lying, 0, "");
+    Group(0).FillDiameterList(true, false);
+    // 6.
+    if (!bAppend && !bFull) EmptyParagraphs(1);
+    WriteInputH2(bFull);
+    // 7.
+    const int maxLF = static_cast<int>(ZVDOM_GetInt(resultBase, "maxLF"));
+    if (maxLF >= 1) {
+        const bool one = governing || !bFull;
+        const int passes = one ? 1 : BoundedLoadCaseCount(maxLF);
+        for (int pass = 1; pass <= passes; ++pass) {
+            const int n = one ? 0 : pass;
+            if (pass == 1) {
+                const int task = GroupTask(0);
+                const char* heading = IsVerification() ? "Nachweis"
+                                      : task == 0      ? "Bemessung der erforderlichen Abstände"
+                                      : task == 1      ? "Bemessung der erforderlichen Anzahl"
+                                                       : "Bemessung des erforderlichen Durchmessers";
+                Paragraph(-2, TF("%s:", T(heading).c_str()));
+            }
+            if (!one) Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
+            p.set = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", n));
+            p.group = ZVDOM_FindFirstChild(p.set, "Erg_0");
+            p.load = n > 0 ? ZVDOM_FindFirstChild(LoadsElement(), Format("lasten_%d", n - 1)) : 0;
+            LoadCaseNotes(*this, p.load, anschluss);
+            // a set the result does not hold has nothing to print: its tables would show zeros
+            if (p.set == 0 || p.group == 0) {
+                Paragraph(0, T("Für diesen Lastfall liegen keine Ergebnisse vor."));
+                EmptyParagraphs(1);
+                continue;
+            }
+            if (!p.lying) GroupForceRows(*this, p);
+            if (!IsVerification()) {
+                // the fasteners' pull-out by its utilisation: "zulZug" is a resistance in kN
+                double gov = p.Group("relF");
+                if (p.lying)
+                    for (const char* key : {"relPressung", "relKomb", "relZug"})
+                        gov = std::max(gov, p.Group(key));
+                DesignResultLines(*this, p, gov);
+            }
+            if (p.lying) {
+                LyingShearTable(*this, p);
+                LyingTransverseTension(*this, p);
+                LyingBendingTable(*this, p);
+            } else {
+                StandingFastenerTable(*this, p);
+            }
+        }
+        if (!one && passes < maxLF) OmittedLoadCasesNote(passes);
+    }
+    // 8.
+    if (!p.lying) {
+        EmptyParagraphs(1);
+        Paragraph(0, T("Hinweis:"));
+        Paragraph(0, T("Bei der Berechnung wurde die Torsion im Nettoquerschnitt infolge von exzentrischen "
+                       "Querkräften im Bereich des Blattes nicht berücksichtigt."));
+    }
+    // 9.
+    EmptyParagraphs(1);
+    if (!IsNative() && picture)
+        InsertPicture("ZarnGeomGraf.emf", input, LoadsElement(), ResultElement(), 0, 1, 0, 1, 0, 0, 7.0, 0.0,
+                      false);
+    else
+        InsertPicture("ZarnGeomGraf.emf", input, LoadsElement(), ResultElement(), 0, 0, 0, 1, -1, 0, 7.0, 0.0,
+                      false);
+    // 10.
+    CloseDocument(bAppend);
+    return TRUE;
+}

@@ -1,0 +1,361 @@
+// The dowel circle's calculation document: the frame corner of a column of two parts and a
+// beam joined by a ring of dowels or connectors. The input data, per load case (or for the
+// governing values) the forces per fastener, each fastener's force, angles, resistance and
+// utilisation, the shear of column and beam, and the overhang notes or the designed system.
+#include <algorithm>
+#include <string>
+
+#include "connection/documents/anschluss_output.h"
+#include "connection/documents/document_text.h"
+#include "framework/helpers/string_path_helpers.h"
+#include "platform/win/format.h"
+
+using namespace conndoc;
+
+namespace {
+
+// Bits of "Ausgabe" the dowel circle writer reads.
+constexpr int kCircleMaterials = 1;
+constexpr int kCircleLoadPictures = 2;
+constexpr int kCircleGeometry = 4;
+constexpr int kCircleGoverningOnly = 16;
+// A damaged count never lists more fasteners than the calculation writes.
+constexpr int kCircleMaxFasteners = 1000;
+
+// What every step of the writer reads.
+struct SCircleDocument {
+    ZVHANDLE anschluss = 0;
+    bool verification = true;
+    int task = 1;  // in design: 1 the number, else the diameter
+    bool governing = false;
+    bool connectors = false;
+    bool oldCode = false;
+};
+
+double Value(ZVHANDLE e, const char* key) {
+    return ZVDOM_GetDouble(e, key);
+}
+
+// The diameter text of the group's list at the stored index; empty for an index outside it.
+std::string DiameterAt(const CVerbind& group, std::int64_t index) {
+    if (index < 0 || index >= static_cast<std::int64_t>(group.m_Diameters.size())) return {};
+    return group.m_Diameters[static_cast<std::size_t>(index)];
+}
+
+// The design result at the top of the verifications.
+void WriteDesignHeading(const SCircleDocument& d, const CVerbind& group, ZVHANDLE first) {
+    if (d.task == 1) {
+        Paragraph(-2, TF("%s:", T("Bemessung der erforderlichen Anzahl").c_str()));
+        EmptyParagraphs(1);
+        const char* label = Value(first, "relF") <= 1.0 ? "Erforderliche Anzahl" : "Max. mögliche Anzahl";
+        Paragraph(0, TF("%s: n = %i", T(label).c_str(), static_cast<int>(ZVDOM_GetInt(first, "gewn"))));
+        return;
+    }
+    Paragraph(-2, TF("%s:", T("Bemessung des erforderlichen Durchmessers").c_str()));
+    EmptyParagraphs(1);
+    const char* label =
+        Value(first, "relF") <= 1.0 ? "Erforderlicher Durchmesser" : "Max. möglicher Durchmesser";
+    Paragraph(0,
+              TF("%s: d = %s", T(label).c_str(), DiameterAt(group, ZVDOM_GetInt(first, "Durchm")).c_str()));
+    if (d.connectors)
+        Paragraph(
+            0, TF("%s: %s", T("Durchmesser Sicherungsbolzen").c_str(), ZVDOM_GetString(first, "db").c_str()));
+}
+
+// The symbols of the forces: the old code's, or the design values'.
+struct SForceSymbol {
+    const char* key;
+    const char* label;
+    const char* oldSymbol;
+    const char* designSymbol;
+};
+constexpr SForceSymbol kCircleForces[] = {
+    {"H", "Horizontalkraft", "H", "Hd"},
+    {"V", "Vertikalkraft", "V", "Vd"},
+    {"DM", "Kraft je Dübel aus Moment", "DM", "DMd"},
+    {"DH", "Kraft je Dübel aus Horizontalkraft", "DH", "DHd"},
+    {"DV", "Kraft je Dübel aus Vertikalkraft", "DV", "DVd"},
+};
+
+// One load case: its forces as a two-column table.
+void WriteCaseForces(const SCircleDocument& d, ZVHANDLE set) {
+    TableBegin({7.0, 4.0});
+    RowFormat(0);
+    for (const SForceSymbol& f : kCircleForces) {
+        Cell(TF("\\ql %s:", T(f.label).c_str()));
+        Cell(Format("\\ql %s = %.2lf kN", d.oldCode ? f.oldSymbol : f.designSymbol, Value(set, f.key)));
+    }
+    TableEnd();
+}
+
+// The governing values: the legends and the forces of every load case in one table.
+void WriteAllCaseForces(const SCircleDocument& d, ZVHANDLE results, int count) {
+    for (const SForceSymbol& f : kCircleForces)
+        Paragraph(0, Format("%s = %s", d.oldCode ? f.oldSymbol : f.designSymbol, T(f.label).c_str()));
+    TableBegin({2.0, 2.0, 2.0, 2.0, 2.0, 2.0});
+    RowFormat(1);
+    Cell(TF("\\qc %s", T("LF").c_str()));
+    for (const SForceSymbol& f : kCircleForces)
+        Cell(Format("\\qc %s", d.oldCode ? f.oldSymbol : f.designSymbol));
+    RowFormat(0);
+    for (int k = 1; k <= count; ++k) {
+        const ZVHANDLE set = ZVDOM_FindFirstChild(results, Format("LF_%d", k));
+        Cell(Format("\\qc %i", k));
+        for (const SForceSymbol& f : kCircleForces) Cell(Format("\\ql %.2lf kN", Value(set, f.key)));
+    }
+    TableEnd();
+}
+
+// The legend of the fastener table and the table: per fastener its resulting force, its
+// force-to-grain angles in beam and column, its resistance and its utilisation.
+void WriteFastenerTable(CAnschlussOutput& out, const SCircleDocument& d, ZVHANDLE set, int count) {
+    EmptyParagraphs(1);
+    Paragraph(0, T("KFW = Kraft-Faser-Winkel"));
+    if (d.oldCode) {
+        Paragraph(0, T("res. F = resultierende Dübelkraft aus M, H und V"));
+        Paragraph(0, T("zul. F = zulässige Dübelkraft für den jeweiligen Kraft-Faser-Winkel"));
+        Paragraph(0, T("rel. F = Auslastung des jeweiligen Dübels"));
+    } else {
+        Paragraph(0, T("Fd = resultierende Dübelkraft aus M, H und V"));
+        Paragraph(0, T("Rd = zulässige Dübelkraft für den jeweiligen Kraft-Faser-Winkel"));
+        Paragraph(0, T("rel. Fd = Auslastung des jeweiligen Dübels"));
+    }
+    TableBegin({4.0, 2.0, 2.0, 4.0});
+    RowFormat(1);
+    Cell("");
+    Cell(TF("\\qc %s", T("Riegel").c_str()));
+    Cell(TF("\\qc %s", T("Stütze").c_str()));
+    Cell("");
+    TableEnd();
+    TableBegin({2.0, 2.0, 2.0, 2.0, 2.0, 2.0});
+    RowFormat(1);
+    Cell(TF("\\qc %s", T("Düb.").c_str()));
+    Cell(d.oldCode ? TF("\\qc %s", T("res. F").c_str()) : std::string("\\qc Fd"));
+    Cell(TF("\\qc %s", T("KFW").c_str()));
+    Cell(TF("\\qc %s", T("KFW").c_str()));
+    Cell(d.oldCode ? TF("\\qc %s", T("zul. F").c_str()) : std::string("\\qc Rd"));
+    Cell(TF("\\qc %s", T("rel. F").c_str()));
+    RowFormat(0);
+    for (int i = 0; i < count; ++i) {
+        const ZVHANDLE f = ZVDOM_FindFirstChild(set, Format("Erg_%d", i));
+        // connectors: resP is per connector and shear plane, the two of a position carry twice
+        const double force = d.connectors ? 2 * Value(f, "resP") : Value(f, "resP");
+        Cell(Format("\\qc %i", i + 1));
+        Cell(Format("\\qc %.2lf kN", force));
+        Cell(Format("\\qc %.2lf°", Value(f, "WinkelR")));
+        Cell(Format("\\qc %.2lf°", 90 - Value(f, "Richtung")));
+        Cell(Format("\\qc %.2lf kN", Value(f, "Rd")));
+        out.RtfUtilisationCell(Value(f, "relVE"), 1.0);
+    }
+    TableEnd();
+    EmptyParagraphs(1);
+}
+
+// The shear check of the column (Qh, rel_Schub0) or the beam (Qv, rel_Schub1).
+void WriteShear(const SCircleDocument& d, ZVHANDLE set, ZVHANDLE first, bool column) {
+    Paragraph(0, TF("%s:", T(column ? "Schubnachweis der Stütze" : "Schubnachweis des Riegels").c_str()));
+    EmptyParagraphs(1);
+    TableBegin({7.0, 4.0});
+    RowFormat(0);
+    Cell(TF("\\ql %s:", T("Maximale Querkraft").c_str()));
+    const double v = Value(set, column ? "Qh" : "Qv");
+    if (d.oldCode) {
+        Cell(TF("\\ql %s Q = %.2lf kN", T("max.").c_str(), v));
+    } else {
+        Cell(Format(column ? "\\ql V{\\sub }d = %.2lf kN" : "\\ql Vd = %.2lf kN", v));
+    }
+    Cell("");
+    Cell(
+        TF("\\ql %s {\\f2t} = %.3lf", T("rel.").c_str(), Value(first, column ? "rel_Schub0" : "rel_Schub1")));
+    TableEnd();
+    EmptyParagraphs(1);
+}
+
+}  // namespace
+
+BOOL CAnschlussOutput::WriteDocumentH3(BOOL bAppend, BOOL bFull) {
+    const ZVHANDLE input = InputElement();
+    if (!bAppend && !OpenDocument("Name=ZV-ZARN/H3%cTitel=Dübelkreis%cVersion=  %s%c%c")) return TRUE;
+    ReadAnnotations(5);
+
+    // 1. options
+    SCircleDocument d;
+    d.anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    d.verification = ZVDOM_GetInt(d.anschluss, "Nachweis") != 0;
+    d.task = static_cast<int>(ZVDOM_GetInt(d.anschluss, "BemAuf"));
+    d.governing = (ZVDOM_GetInt(input, "Ausgabe") & kCircleGoverningOnly) != 0;
+    d.oldCode = Norm == 0;
+    SetVerification(d.verification);
+    SetGroupTask(0, d.task);
+    Verfahren = static_cast<int>(ZVDOM_GetInt(input, "Verfahren"));
+
+    // 2. members and the ring
+    ReadMember(input, 0, "Stuetze", 0);
+    ReadMember(input, 1, "Riegel", 0);
+    SetGroupMembers(0, 0, 1);
+    SetupGroup(0, 30, 0, 0, 0, "");
+    CVerbind& group = Group(0);
+    group.SetSystem(20);
+    if (group.m_Diameters.empty()) group.FillDiameterList(true, false);
+    d.connectors = group.IsConnector();
+    EmbedVariableSheet();
+
+    if (!bAppend && !bFull) EmptyParagraphs(1);
+    WriteInputH3(bFull);
+
+    // 3. the load cases, or the governing values
+    const ZVHANDLE results = ResultElement();
+    const int maxLF = static_cast<int>(ZVDOM_GetInt(results, "maxLF"));
+    const int count = BoundedLoadCaseCount(maxLF);
+    const int passes = count < 1 ? 0 : (d.governing ? 1 : count);
+    for (int pass = 1; pass <= passes; ++pass) {
+        const int n = d.governing ? 0 : pass;
+        const ZVHANDLE set = ZVDOM_FindFirstChild(results, Format("LF_%d", n));
+        const ZVHANDLE first = ZVDOM_FindFirstChild(set, "Erg_0");
+        if (pass == 1) {
+            if (d.verification) {
+                Paragraph(-2, TF("%s:", T("Nachweis").c_str()));
+            } else {
+                WriteDesignHeading(d, group, first);
+            }
+        }
+        if (!d.verification) EmptyParagraphs(1);
+        if (!d.governing) Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
+        const ZVHANDLE load = d.governing ? 0 : ZVDOM_FindFirstChild(input, Format("lasten_%d", n - 1));
+        if (d.oldCode && ZVDOM_GetInt(load, "HZ") >= 10)
+            Paragraph(0,
+                      T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN "
+                        "1052 T1 5.1.6 erhöht."));
+        if (ZVDOM_GetInt(d.anschluss, "keinKCR") == 1)
+            Paragraph(
+                0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                     "berücksichtigt."));
+        EmptyParagraphs(1);
+        if (d.governing) {
+            WriteAllCaseForces(d, results, count);
+        } else {
+            WriteCaseForces(d, set);
+        }
+        // the fasteners the set holds: the ring as given or as designed, never more entries
+        // than the calculation wrote
+        int fasteners =
+            !d.verification && d.task == 1 ? static_cast<int>(ZVDOM_GetInt(first, "gewn")) : group.AnzF;
+        fasteners = std::clamp(
+            fasteners, 0,
+            static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(set, "Anzahl"), 0, kCircleMaxFasteners)));
+        WriteFastenerTable(*this, d, set, fasteners);
+        WriteShear(d, set, first, true);
+        WriteShear(d, set, first, false);
+    }
+    if (!d.governing && passes < maxLF) OmittedLoadCasesNote(passes);
+
+    // 4. the overhangs the circle needs, or the designed system
+    EmptyParagraphs(1);
+    if (d.verification) {
+        const double hmin = std::min(Member(0).h.GetValue(), Member(1).h.GetValue());
+        group.CalcMinimumDistances(8);
+        const double limit =
+            hmin / 2 - (group.IsDowel() ? group.min_aup.GetValue() : group.min_arp.GetValue());
+        const double radius = group.Radius.GetValue();
+        if (radius > limit) {
+            Paragraph(0,
+                      TF("Die Stütze muss mindestens %.1lf cm über den Riegel überstehen.", radius - limit));
+            Paragraph(0,
+                      TF("Der Riegel muss mindestens %.1lf cm über die Stütze überstehen.", radius - limit));
+        }
+    } else {
+        EmptyParagraphs(1);
+        Paragraph(-2, TF("%s:", T("Bemessenes System und maßgebende Auslastungen").c_str()));
+        InsertPicture("ZarnGeomGraf.emf", input, LoadsElement(), results, 0, 1, 0, 1, 0, 0, 15.0, 10.0,
+                      false);
+    }
+
+    // 5.
+    CloseDocument(bAppend);
+    return TRUE;
+}
+
+void CAnschlussOutput::WriteInputH3(BOOL bFull) {
+    const ZVHANDLE input = InputElement();
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    const int options = static_cast<int>(ZVDOM_GetInt(input, "Ausgabe"));
+    // 1.
+    FillMoistureList();
+    const std::string feuchte = ZVDOM_GetString(anschluss, "Feuchte");
+    int moisture = FindStringNoCase(&FeuchteListe, &feuchte);
+    if (moisture < 0 || moisture >= static_cast<int>(FeuchteListe.size())) moisture = 0;
+    Feuchte = moisture;
+    const std::string moistureText =
+        FeuchteListe.empty() ? std::string() : T(FeuchteListe[static_cast<std::size_t>(moisture)]);
+    // 2.
+    if ((options & kCircleGeometry) && bFull) InsertGeometryPicture(0, 0, 10.0, 15.0);
+    // 3.
+    if (bFull) {
+        WriteAnnotation(1);
+        Paragraph(-2, T("Eingabedaten"));
+        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
+        EmptyParagraphs(1);
+        TableBegin({7.5, 8.5});
+        RowFormat(0);
+        Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));
+        const char* kind = IsVerification()    ? "Nachweis"
+                           : GroupTask(0) == 1 ? "Bemessung der erforderlichen Anzahl"
+                                               : "Bemessung des erforderlichen Durchmessers";
+        Cell(TF("\\ql %s", T(kind).c_str()));
+        RtfCodeHeadline(true);
+        EmptyCells(2);
+        TableEnd();
+        TableBegin({7.5, 4.5, 4.0});
+        RowFormat(0);
+        Member(0).RtfDescription(T("Stütze an der Rahmenecke:"), moistureText, true, true,
+                                 T("Winkel zum Lot:"));
+        EmptyCells(3);
+        Member(1).RtfDescription(T("Riegel an der Rahmenecke:"), moistureText, false, true,
+                                 T("Winkel zur Horizontalen:"));
+        TableEnd();
+        EmptyParagraphs(1);
+        if (m_Annotations.size() > 2 && !m_Annotations[2].empty()) {
+            WriteAnnotation(2);
+            EmptyParagraphs(1);
+        }
+    }
+    // 4.
+    const bool materials = (options & kCircleMaterials) && bFull;
+    if (materials) {
+        Paragraph(-3, TF("%s:", T("Material").c_str()));
+        if (Feuchte != 0 && Norm == 0) {
+            Paragraph(0, T("Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert."));
+            EmptyParagraphs(1);
+        }
+    }
+    TableBegin({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+    RowFormat(0);
+    if (materials) {
+        RtfMaterialValues(Member(0).Mat);
+        EmptyCells(6);
+        if (Member(1).Mat != Member(0).Mat) {
+            RtfMaterialValues(Member(1).Mat);
+            EmptyCells(6);
+        }
+    }
+    // 5.
+    RtfFastenerDescription(0, -1.0, TRUE, TRUE, FALSE);
+    // 6.
+    if (Group(0).IsDowel() && Norm == 0) {
+        EmptyCells(6);
+        Member(0).RtfBearingStrength(false, true, T("Seitenholz:"));
+        EmptyCells(6);
+        Member(1).RtfBearingStrength(false, false, T("Mittelholz:"));
+    }
+    // 7.
+    TableEnd();
+    EmptyParagraphs(1);
+    // 8.
+    if (bFull) {
+        RtfInternalForces(FALSE, TF("%s", T("Schnittgrößen im Riegel:").c_str()));
+        if (options & kCircleLoadPictures)
+            InsertLoadPictures(input, input, ResultElement(), 0,
+                               static_cast<int>(ZVDOM_GetInt(ResultElement(), "maxLF")), 0, 15.0, 5.0);
+        EmptyParagraphs(1);
+    }
+}

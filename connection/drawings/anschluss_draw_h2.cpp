@@ -1,0 +1,464 @@
+// The lap joint's picture: the member in elevation, plan view and cross-section (2D) and as a
+// box (3D) with the outline of the lap by its kind, the fastener group on the lap, the
+// reinforcement at the lap's ends, the view titles, the main dimensions, the fastener label,
+// the loads of the load case and the utilisation chart.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "connection/calc/verstaerkung.h"
+#include "connection/drawings/anschluss_draw.h"
+#include "framework/helpers/color_scheme.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/plotarin_3d.h"
+#include "platform/win/format.h"
+
+namespace lapdraw {
+
+constexpr double kHalfPi = std::numbers::pi / 2;
+
+// What the sketch reads and derives: the lap's kind and mode, sizes and places in the views.
+struct SLap {
+    int schnitt = 10;
+    bool lying = false;
+    bool verify = true;
+    int task = 0;
+    int gruppen = 0;
+    double b = 20, h = 20, a = 0, lad = 0, hl = 0, L = 0, e = 0;
+    double zP = 0, x0 = 0, xL = 0, xR = 0, X1 = 0, XE = 0, XS = 0, yM = 0;
+};
+
+// A size of the sketch: whole centimetres, the stand-in where none is given.
+double Whole(double value, double zero) {
+    const double v = std::isfinite(value) ? std::trunc(value) : 0.0;
+    return v != 0 ? std::clamp(v, -10000.0, 10000.0) : zero;
+}
+
+// The end projection of oblique and dovetailed laps.
+double Projection(int s, double b, double h) {
+    switch (s) {
+        case 11:
+            return h / 2;
+        case 12:
+            return h / 3;
+        case 21:
+            return b / 2;
+        case 22:
+            return b / 3;
+        default:
+            return 0;
+    }
+}
+
+std::array<float, 3> P(double x, double y, double z) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
+
+// The two outlines of the lap on the member's faces, 0.1 outside them.
+std::vector<std::vector<std::array<float, 3>>> Outline3D(const SLap& l) {
+    const double b = l.b, h = l.h, x0 = l.x0, xL = l.xL, xR = l.xR, X1 = l.X1, o = 0.1;
+    switch (l.schnitt) {
+        case 10:
+            return {{P(x0, -o, -o), P(x0, -o, h + o), P(x0, b / 2, h + o), P(xR, b / 2, h + o),
+                     P(xR, b + o, h + o), P(xR, b + o, -o)},
+                    {P(xR, b + o, -o), P(xR, b / 2, -o), P(x0, b / 2, -o), P(x0, -o, -o)}};
+        case 11:
+        case 12: {
+            std::vector<std::array<float, 3>> a;
+            if (l.schnitt == 11)
+                a = {P(xL, -o, h + o), P(x0, -o, -o),    P(x0, b / 2, -o),
+                     P(X1, b / 2, -o), P(X1, b + o, -o), P(xR, b + o, h + o)};
+            else
+                a = {P(xL, -o, h + o), P(x0, -o, h / 2), P(xL, -o, -o),       P(xL, b / 2, -o),
+                     P(xR, b / 2, -o), P(xR, b + o, -o), P(X1, b + o, h / 2), P(xR, b + o, h + o)};
+            return {a, {P(xL, -o, h + o), P(xL, b / 2, h + o), P(xR, b / 2, h + o), P(xR, b + o, h + o)}};
+        }
+        case 21:
+            return {{P(xL, b + o, -o), P(x0, -o, -o), P(x0, -o, h / 2), P(X1, -o, h / 2), P(X1, -o, h + o),
+                     P(xR, b + o, h + o)},
+                    {P(xR, b + o, h + o), P(xR, b + o, h / 2), P(xL, b + o, h / 2), P(xL, b + o, -o)}};
+        case 22:
+            return {{P(xL, 0, -o), P(x0, b / 2, -o), P(xL, b + o, -o), P(xL, b + o, h / 2),
+                     P(xR, b + o, h / 2), P(xR, b + o, h + o), P(X1, b / 2, h + o), P(xR, -o, h + o)},
+                    {P(xR, -o, h + o), P(xR, -o, h / 2), P(xL, -o, h / 2), P(xL, -o, -o)}};
+        default:  // 20 and any kind the table does not hold
+            return {{P(x0, b + o, -o), P(x0, -o, -o), P(x0, -o, h / 2), P(xR, -o, h / 2), P(xR, -o, h + o),
+                     P(xR, b + o, h + o)},
+                    {P(x0, b + o, -o), P(x0, b + o, h / 2), P(xR, b + o, h / 2), P(xR, b + o, h + o)}};
+    }
+}
+
+struct SEdge {
+    bool plan;  // in the plan view, else in the elevation
+    double x1, y1, x2, y2;
+    int pieces;  // 0: visible, else dashed in that many pieces
+};
+
+// The lap's edges in the elevation and the plan view.
+std::vector<SEdge> Edges2D(const SLap& l) {
+    const double h = l.h, x0 = l.x0, xL = l.xL, xR = l.xR, X1 = l.X1, zP = l.zP, yM = l.yM, yT = l.zP + l.b;
+    switch (l.schnitt) {
+        case 10:
+            return {{false, x0, 0, x0, h, 0},
+                    {true, x0, zP, x0, yM, 0},
+                    {true, xR, yM, xR, yT, 0},
+                    {true, x0, yM, xR, yM, 0},
+                    {false, xR, 0, xR, h, 11}};
+        case 11:
+        case 12: {
+            std::vector<SEdge> e;
+            if (l.schnitt == 11)
+                e = {{false, x0, 0, xL, h, 0}};
+            else
+                e = {{false, xL, 0, x0, h / 2, 0}, {false, x0, h / 2, xL, h, 0}};
+            for (const SEdge& p : {SEdge{true, xL, zP, xL, yM, 0}, SEdge{true, xR, yM, xR, yT, 0},
+                                   SEdge{true, xL, yM, xR, yM, 0}})
+                e.push_back(p);
+            if (l.schnitt == 11)
+                e.push_back({false, X1, 0, xR, h, 11});
+            else
+                for (const SEdge& p : {SEdge{false, xR, 0, X1, h / 2, 5}, SEdge{false, X1, h / 2, xR, h, 5}})
+                    e.push_back(p);
+            for (const SEdge& p : {SEdge{true, x0, zP, x0, yM, 5}, SEdge{true, X1, yM, X1, yT, 5},
+                                   SEdge{true, x0, yM, xL, yM, 5}, SEdge{true, xR, yM, X1, yM, 5}})
+                e.push_back(p);
+            return e;
+        }
+        case 21:
+            return {{true, X1, zP, xR, yT, 0},    {false, x0, 0, x0, h / 2, 0},
+                    {false, X1, h / 2, X1, h, 0}, {false, x0, h / 2, X1, h / 2, 0},
+                    {true, x0, zP, xL, yT, 11},   {false, xL, 0, xL, h / 2, 5},
+                    {false, xR, h / 2, xR, h, 5}};
+        case 22:
+            return {{true, xR, zP, X1, yM, 0},        {true, X1, yM, xR, yT, 0},
+                    {false, xL, 0, xL, h / 2, 0},     {false, xR, h / 2, xR, h, 0},
+                    {false, xL, h / 2, xR, h / 2, 0}, {true, xL, zP, x0, yM, 5},
+                    {true, x0, yM, xL, yT, 5},        {false, x0, 0, x0, h / 2, 5},
+                    {false, X1, h / 2, X1, h, 5},     {false, x0, h / 2, xL, h / 2, 5},
+                    {false, X1, h / 2, xR, h / 2, 5}};
+        default:
+            return {{true, xR, zP, xR, yT, 0},
+                    {false, x0, 0, x0, h / 2, 0},
+                    {false, xR, h / 2, xR, h, 0},
+                    {false, x0, h / 2, xR, h / 2, 0},
+                    {true, x0, zP, x0, yT, 11}};
+    }
+}
+
+// A group whose spacings are numbers and whose counts a picture can hold; a damaged one is
+// left out rather than drawn at coordinates that are not numbers.
+bool GroupDrawable(const CVerbind& g) {
+    for (const CDouble* v : {&g.aup, &g.arp, &g.aus, &g.ars, &g.lad})
+        if (!std::isfinite(v->GetValue()) || std::fabs(v->GetValue()) > 10000) return false;
+    return g.AnzF >= 0 && g.AnzF <= 1000 && g.AnzS >= 0 && g.AnzS <= 1000;
+}
+
+}  // namespace lapdraw
+
+void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem) {
+    using namespace lapdraw;
+    CPlotarin2D* g2 = View2D();
+    CPlotarin3D* g3 = View3D();
+    const COLORREF timber = theColorTable[8];
+    // 1.
+    Prepare3D(FALSE, 5.0f);
+    Prepare2D(TRUE, timber);
+    // 2.
+    const ZVHANDLE input = m_hInput;
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    SLap l;
+    l.verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+    l.task = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+    const ZVHANDLE level = m_bNative ? m_hResult : ZVDOM_FindFirstChild(m_hResult, "all");
+    const ZVHANDLE set = ZVDOM_FindFirstChild(level, Format("LF_%d", nLoadCase));
+    const ZVHANDLE erg = ZVDOM_FindFirstChild(set, "Erg_0");
+    const ZVHANDLE load = ZVDOM_FindFirstChild(m_hLoads, Format("lasten_%d", nLoadCase - 1));
+    l.schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
+    if (l.schnitt == 0) l.schnitt = 10;
+    l.lying = l.schnitt >= 20;
+    ReadMember(input, 0, "balken", 0);
+    CBauteil& beam = Bauteile[0];
+    if (!m_bNative && bResults) {
+        beam.b = ZVDOM_GetDouble(m_hLoads, "b");
+        beam.h = ZVDOM_GetDouble(m_hLoads, "h");
+    }
+    SetGroupMembers(0, 0, 0);
+    SetupGroup(0, 20, l.lying, l.lying, 0, "");
+    CVerbind& group = Gruppen[0];
+    // 3. the designed group
+    if (bResults && !l.verify) {
+        if (l.task == 0) {
+            group.aup = ZVDOM_GetDouble(erg, "aup");
+            group.aus = ZVDOM_GetDouble(erg, "aus");
+            group.arp = ZVDOM_GetDouble(erg, "arp");
+            group.ars = ZVDOM_GetDouble(erg, "ars");
+        } else {
+            if (l.task == 1) {
+                group.AnzF = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg, "AnzF"), 0, 1000));
+                group.AnzS = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg, "AnzS"), 0, 1000));
+            } else {
+                group.m_nDiameter = static_cast<int>(ZVDOM_GetInt(erg, "Durchm"));
+            }
+            group.ars = (beam.h.GetValue() - (group.AnzS - 1) * group.aus.GetValue()) / 2;
+        }
+    }
+    const double abstand = ZVDOM_GetDouble(anschluss, "Abstand");
+    l.gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
+    // 4.
+    CVerstaerkung reinforcement;
+    reinforcement.Prepare(Norm, NAD, beam.Mat);
+    reinforcement.Gruppe.FillKindList(70);
+    reinforcement.Gruppe.SetMemberSize(true, beam.h.GetValue() / 2, beam.b.GetValue());
+    reinforcement.Gruppe.SetMemberSize(false, beam.h.GetValue() / 2, beam.b.GetValue());
+    reinforcement.ReadData(input, ZVDOM_GetDouble(ZVDOM_GetRootElement(ZVDOM_GetDocument(input)), "version"),
+                           "Verstaerkung", true);
+    // 6. sizes
+    l.b = Whole(beam.b.GetValue(), 20);
+    l.h = Whole(beam.h.GetValue(), 20);
+    l.a = abstand != 0 && std::isfinite(abstand) ? std::clamp(abstand, -10000.0, 10000.0) : 50;
+    if (l.lying || l.gruppen == 0) l.a = 0;
+    l.lad = group.lad.GetValue() != 0 ? group.lad.GetValue() : (l.lying ? l.h / 2 : l.b / 2);
+    if (!l.verify && !bResults && l.task == 0) group.SetMinimumSpacingsForAngle();
+    if (!l.verify && !bResults && l.task == 2) group.m_nDiameter = 0;
+    const int nF = std::clamp(group.AnzF, 0, 1000);
+    const auto size = [](double v) { return std::isfinite(v) ? std::clamp(v, -10000.0, 10000.0) : 0.0; };
+    const double aup = size(group.aup.GetValue()), arp = size(group.arp.GetValue()),
+                 aus = size(group.aus.GetValue());
+    l.hl = nF == 0 ? 30 : aup * (nF - 1) / 2;
+    l.L = !l.verify && !bResults && l.task == 1 ? 2 * (aup + arp) : 2 * (arp + l.hl);
+    if (l.gruppen == 1) l.L += l.a;
+    if (!std::isfinite(l.L)) l.L = 0;
+    l.L = std::clamp(l.L, 0.0, 100000.0);
+    l.zP = std::min(-60.0, -2.5 * l.h);
+    l.x0 = 3 * l.b;
+    l.e = Projection(l.schnitt, l.b, l.h);
+    l.xL = l.x0 + l.e;
+    l.xR = l.xL + l.L;
+    l.X1 = l.xR + l.e;
+    l.XE = l.X1 + 3 * l.b;
+    l.XS = bLoads ? l.XE + 80 : l.XE + std::max(3 * l.b, 50.0);
+    l.yM = l.zP + l.b / 2;
+    const double b = l.b, h = l.h;
+
+    if (nItem == 0) {
+        // 8. the lap's outline in 3D
+        if (g3) {
+            g3->SetStyle3D(0, FALSE, "Arial", 14, 5.0f);
+            for (const auto& line : Outline3D(l)) {
+                std::vector<float> pts;
+                for (const auto& p : line) pts.insert(pts.end(), p.begin(), p.end());
+                g3->DrawPolyline3D(static_cast<short>(line.size()), pts.data());
+            }
+            g3->SetStyle3D(timber, FALSE, "Arial", 14, 5.0f);
+        }
+        // 9. the views and the lap's edges
+        const bool elevation = !l.lying || !bResults;
+        const bool plan = l.lying ? !bLoads : !bLoads && !bResults;
+        const bool section = !bLoads && !bResults;
+        if (g2) {
+            if (elevation) DrawFace(0, 0, l.XE, h);
+            if (plan) DrawFace(0, l.zP, l.XE, l.zP + b);
+            if (section) {
+                DrawFace(l.XS, 0, l.XS + b, h);
+                g2->SetPen(kDrawingBlack, 0, 0, FALSE);
+                if (l.lying)
+                    g2->DrawLine(l.XS, h / 2, l.XS + b, h / 2);
+                else
+                    g2->DrawLine(l.XS + b / 2, 0, l.XS + b / 2, h);
+            }
+            g2->SetPen(kDrawingBlack, 0, 0, FALSE);
+            for (const SEdge& e : Edges2D(l)) {
+                if (e.plan ? !plan : !elevation) continue;
+                if (e.pieces == 0)
+                    g2->DrawLine(e.x1, e.y1, e.x2, e.y2);
+                else
+                    DrawDashedLine(e.x1, e.y1, e.x2, e.y2, e.pieces, 0);
+            }
+        }
+        // 10. the member
+        if (m_bNative) DrawBox(0, 0, 0, l.XE, b, h);
+        if (g2) {
+            g2->EndGroup();
+            g2->SetPickId(1, 0);
+            g2->SetPen(kDrawingBlack, 0, 0, FALSE);
+            // 11. titles
+            if (!(l.lying && bResults)) g2->DrawText(0, h + 5, 0, 9.0, GetMessage(112));
+            if (!bLoads && (!bResults || l.lying)) g2->DrawText(0, l.zP + b + 5, 0, 9.0, GetMessage(113));
+            if (!bLoads && !bResults)
+                g2->DrawText(l.XS - (bDimensions ? 5 : 10), h + 5, 0, 9.0, GetMessage(115));
+        }
+        // 12. the fasteners
+        const bool undetermined = !l.verify && !bResults && l.task == 1;
+        if (undetermined) {
+            const double fx1 = l.xL + arp, fx2 = l.xL + arp + 2 * aup;
+            if (g2 && !l.lying)
+                for (const auto& c : {std::array<double, 4>{fx1, h / 2 - aus, fx2, h / 2 - aus},
+                                      {fx1, h / 2 + aus, fx2, h / 2 + aus},
+                                      {fx1, h / 2 - aus, fx1, h / 2 + aus},
+                                      {fx2, h / 2 - aus, fx2, h / 2 + aus}})
+                    DrawDashedLine(c[0], c[1], c[2], c[3], 5, 0);
+            if (g2 && l.lying && !bLoads)
+                for (const auto& c : {std::array<double, 4>{fx1, l.yM - aus, fx2, l.yM - aus},
+                                      {fx1, l.yM + aus, fx2, l.yM + aus},
+                                      {fx1, l.yM - aus, fx1, l.yM + aus},
+                                      {fx2, l.yM - aus, fx2, l.yM + aus}})
+                    DrawDashedLine(c[0], c[1], c[2], c[3], 5, 0);
+        } else if (!group.m_Diameters.empty() && GroupDrawable(group)) {
+            const double globalX = ZVDOM_GetDouble(input, "globalX"), hz = ZVDOM_GetDouble(input, "hz");
+            const double X = globalX - (l.X1 - l.x0) / 200 - 0.03 * b;
+            PrepareGroupDrawing(group, l.lying ? std::array<double, 3>{X, b / 200, 0}
+                                               : std::array<double, 3>{X, -b / 200, (h + hz) * 0.01});
+            const double m = group.IsGluedIn() ? l.lad : (l.lying ? h / 2 : b / 2);
+            if (!l.lying) {
+                group.SetPosition(l.xL, h / 2, 0, true, true);
+                group.SetMemberSize(true, m, h);
+                group.SetMemberSize(false, m, h);
+                if (g2 && !bLoads && !bResults) {
+                    group.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(l.yM), -kHalfPi, true,
+                                 true);
+                    group.Draw2D(g2, static_cast<float>(l.XS + b / 2), 0.0f, 0.0, false, false);
+                }
+                if (g2) group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
+                group.SetPosition(-l.xL, h / 2, 0, false, true);
+                if (g3) group.Draw3D(g3, kHalfPi, 0, b / 2, m_bGroupAxes);
+                if (l.gruppen == 1) {
+                    group.SetPosition(l.xR, h / 2, 0, false, true);
+                    if (g2 && !bLoads && !bResults)
+                        group.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(l.yM), kHalfPi, true,
+                                     false);
+                    if (g2) group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
+                    group.SetPosition(-l.xR, h / 2, 0, true, true);
+                    if (g3) group.Draw3D(g3, kHalfPi, 0, b / 2, m_bGroupAxes);
+                }
+            } else {
+                group.SetPosition(l.xL, l.yM, 0, true, true);
+                group.SetMemberSize(true, m, b);
+                group.SetMemberSize(false, m, b);
+                if (g2 && !bLoads) {
+                    if (!bResults) {
+                        group.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(h / 2), kHalfPi, true,
+                                     false);
+                        group.Draw2D(g2, static_cast<float>(l.XS), static_cast<float>(h / 2), -kHalfPi, false,
+                                     false);
+                    }
+                    group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
+                } else if (g2) {
+                    group.SetPosition(l.xL, b / 2, 0, true, true);
+                    group.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(h / 2), -kHalfPi, true,
+                                 false);
+                }
+                group.SetPosition(l.xL, b / 2, 0, true, true);
+                if (g3) group.Draw3D(g3, 3 * kHalfPi, kHalfPi, h / 2, m_bGroupAxes);
+            }
+        }
+        // 13. the reinforcement's outer plates
+        if (reinforcement.brac != 0 && reinforcement.out != 0) {
+            const double lb = reinforcement.lb.GetValue() != 0 ? reinforcement.lb.GetValue() : 10;
+            const double tb = reinforcement.tb.GetValue() != 0 ? reinforcement.tb.GetValue() : 2;
+            if (g2) {
+                g2->SetPen(theColorTable[7], 0, 0, FALSE);
+                if (!bResults) {
+                    g2->DrawRectangle(l.xR, 0, l.xR + lb, h);
+                    g2->DrawRectangle(l.xL - lb, 0, l.xL, h);
+                }
+                if (!bLoads) {
+                    g2->DrawRectangle(l.xR, l.zP, l.xR + lb, l.zP - tb);
+                    g2->DrawRectangle(l.xR, l.zP + b, l.xR + lb, l.zP + b + tb);
+                    g2->DrawRectangle(l.xL - lb, l.zP, l.xL, l.zP - tb);
+                    g2->DrawRectangle(l.xL - lb, l.zP + b, l.xL, l.zP + b + tb);
+                }
+            }
+            if (g3) {
+                g3->SetStyle3D(theColorTable[7], FALSE, "Arial", 14, 0.0f);
+                DrawBox(l.xR, 0, 0, l.xR + lb, -tb, h);
+                DrawBox(l.xR, b, 0, l.xR + lb, b + tb, h);
+                DrawBox(l.xL, 0, 0, l.xL - lb, -tb, h);
+                DrawBox(l.xL, b, 0, l.xL - lb, b + tb, h);
+            }
+        } else if (reinforcement.brac != 0) {
+            // screws or rods standing across the lap at both ends, one row centred across
+            CVerbind& screws = reinforcement.Gruppe;
+            const double D = 2 * screws.GetRadius() / 10 * 10;  // cm
+            const int n = std::clamp(screws.AnzF, 0, 1000);
+            if (g3 && D > 0) {
+                g3->SetStyle3D(theColorTable[2], FALSE, "Arial", 14, 0.0f);
+                for (int i = 0; i < n; ++i) {
+                    const double y = (b - (n - 1) * 4 * D) / 2 + 4 * D * i;
+                    const float axis[3] = {0, 0, static_cast<float>(h + 0.2)};
+                    for (const double x : {l.xR + 3 * D, l.xL - 3 * D}) {
+                        const auto start = P(x, y, -0.1);
+                        g3->DrawCylinder3D(start.data(), axis, static_cast<float>(D / 2),
+                                           static_cast<float>(D / 2));
+                    }
+                }
+            }
+        }
+        // 14.
+        if (g3) g3->Refresh3D();
+        if (g2) g2->EndGroup();
+        // 15. annotations
+        if (bDimensions && g2) {
+            g2->SetPickId(12, 0);
+            g2->SetPen(kDrawingBlack, 0, 0, TRUE);
+            g2->DrawDimension(l.xL, l.lying ? 0 : l.zP, l.xR, l.lying ? 0 : l.zP, 0, -15, 7.0, 4.0, "", 1,
+                              FALSE, 0);
+            g2->SetPickId(2, 2);
+            g2->DrawDimension(0, l.zP, 0, l.zP + b, -10, 0, 7.0, 4.0, "", 0, FALSE, 0);
+            g2->SetPickId(3, 2);
+            g2->DrawDimension(0, 0, 0, h, -10, 0, 7.0, 4.0, "", 0, FALSE, 0);
+            if (!group.m_Diameters.empty() && group.m_nDiameter >= 0 &&
+                group.m_nDiameter < static_cast<int>(group.m_Diameters.size())) {
+                const std::string d = group.m_Diameters[static_cast<std::size_t>(group.m_nDiameter)];
+                const std::string text = d.rfind("M", 0) == 0 ? d : "\xC3\x98" + d;
+                g2->SetPickId(13, 0);
+                const double xc = l.xL + arp + l.a;
+                g2->DrawLeaderText(xc, h / 2, xc + 5, h + 15, 0, 7, text);
+            }
+        }
+        if (bLoads) {
+            const double nv = ZVDOM_GetDouble(load, m_bNative ? "N" : "Nb");
+            const double qv = ZVDOM_GetDouble(load, m_bNative ? "Q" : "Qz");
+            const double sN = nv >= 0 ? -1 : 1, dN = nv >= 0 ? 50 : 20;
+            const std::string tN = LoadText(nv, "N"), tV = LoadText(qv, "V");
+            StartLoad2D(9, AxialLoadColour(-sN));
+            LoadArrow2D(l.XE + dN, h / 2, -5 * sN, 0, tN);
+            LoadArrow2D(-dN, h / 2, 5 * sN, 0, tN);
+            const double u = qv >= 0 ? 1 : -1;
+            StartLoad2D(10, ShearLoadColour(u));
+            LoadArrow2D(l.XE + 15, qv >= 0 ? 0 : h, 0, -5 * u, tV);
+            LoadArrow2D(-15, qv >= 0 ? h : 0, 0, 5 * u, tV);
+        }
+    }
+    // the utilisation chart
+    if ((bResults || nItem == -1) && g2) {
+        const double XE = nItem == 0 ? l.XE : 0, zP = nItem == 0 && !bLoads ? l.zP : 0;
+        const auto v = [&](ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); };
+        std::vector<double> values;
+        std::vector<std::string> labels = {DrawingText("Verb."), DrawingText("Sigma"), DrawingText("Tau")};
+        if (!l.lying) {
+            values = {v(erg, "relF"), v(erg, "rel_Sigma0"), v(erg, "rel_Schub0")};
+            DrawUtilisationChart(XE / 2 - 55, -100, 30, 20, 3, values, DrawingText("Auslastungen"), labels,
+                                 10, 10);
+        } else {
+            double tau = std::max(v(erg, "relQ_A"), v(erg, "rel_Schub0"));
+            double fourth = v(set, "relTd");
+            if (reinforcement.brac != 0 && reinforcement.out != 0) {
+                fourth = std::max(v(set, "rel_tefd"), v(set, "rel_st0d"));
+            } else if (reinforcement.brac != 0) {
+                fourth = v(set, "rel_Rad");
+                tau = std::max(tau, v(set, "kv") * v(set, "relTd"));
+            }
+            values = {std::max({v(erg, "relF"), v(erg, "relZug"), v(erg, "relKomb"), v(erg, "relPressung")}),
+                      std::max(v(erg, "rel_Sigma0"), v(erg, "rel_Sigma1")), tau, fourth};
+            labels.push_back(DrawingText(reinforcement.brac != 0 ? "Verst." : "Querz."));
+            const int n = Norm == 2 && NAD == 1 ? 4 : 3;
+            DrawUtilisationChart(XE / 2 - (n == 4 ? 65 : 55), zP - 100, 30, 20, n, values,
+                                 DrawingText("Auslastungen"), labels, 10, 10);
+        }
+    }
+    // 16.
+    FinishPicture();
+}

@@ -1,0 +1,313 @@
+#include "modules/kesbran/types/dkreis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "framework/position_data/base_data.h"
+#include "modules/kesbran/types/type_input_check.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/format.h"
+#include "platform/win/nocase.h"
+
+namespace {
+
+constexpr const char* kCircleTypeCode = "H3";
+constexpr int kCircleGroupCode = 30;
+constexpr int kCircleCountMessage = 127;
+constexpr int kCircleRadiusMessage = 128;
+constexpr int kCircleMinimumMessage = 231;
+
+struct SCircleLoadKey {
+    const char* key;
+    CDouble CH245Load::*value;
+};
+const SCircleLoadKey kCircleLoadKeys[] = {
+    {"Nb", &CH245Load::Nb}, {"Qz", &CH245Load::Qz}, {"My", &CH245Load::My}};
+
+int CircleInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+CDKreis::CDKreis() {
+    SetDefaults();
+}
+
+std::array<std::pair<int, int*>, 5> CDKreis::OutputBits() {
+    // 0x08 is not used: the rule takes it off without a switch of its own
+    return {{{0x10, &m_bOnlyGoverning},
+             {0x08, &m_nUnusedBit},
+             {0x04, &m_bDrawGeometry},
+             {0x02, &m_bDrawLoads},
+             {0x01, &m_bMaterialValues}}};
+}
+
+std::span<const char* const> CDKreis::TemplateElements() {
+    static const char* const kElements[] = {"Stuetze", "Riegel", "anschluss", "Gruppe"};
+    return kElements;
+}
+
+void CDKreis::SetDefaults() {
+    AnteilG = 0.0;
+    m_results.clear();
+    m_loads.clear();
+    m_loads.resize(2);
+    m_results.resize(2);
+    Nachweis = true;
+    Feuchte = 0;
+    Verfahren = 0;
+    ClearResults();
+    m_bMaterialValues = m_bDrawLoads = m_bDrawGeometry = m_bOnlyGoverning = 1;
+    pageNr = 1;
+    ResultsShown = false;
+    FillMoistureList();
+    m_group.Reset();
+    m_group.SetSystem(20);
+    Stuetze.Reset();
+    Riegel.Reset();
+    Nachweis = true;
+    BemAuf = 1;
+    mrF = 0;
+}
+
+void CDKreis::ClearResults() {
+    for (std::size_t i = 0; i < m_results.size() && i < m_loads.size(); ++i) {
+        CDAus& r = m_results[i];
+        r.Anzahl = 0;
+        r.H = r.V = r.DH = r.DM = r.DV = 0;
+        for (CDDueb& d : r.dowels) {
+            if (i != 0) {
+                d.verb.Durchm = -1;
+                d.verb.db.clear();
+            }
+            d.verb.erfn = 0;
+            d.gewn = 0;
+            d.Radius = 0;
+            d.verb.Schub0 = d.verb.rel_Schub0 = d.verb.Schub1 = d.verb.rel_Schub1 = 0;
+            d.relVE = 0;
+            d.verb.relF = 0;
+        }
+    }
+}
+
+void CDKreis::SetParser() {
+    CZEVParser* parser = m_pOwner ? &m_pOwner->m_parser : nullptr;
+    for (CH245Load& load : m_loads)
+        for (const SCircleLoadKey& k : kCircleLoadKeys) (load.*k.value).SetParser(parser);
+    m_group.SetParser(parser);
+    Stuetze.SetParser(parser);
+    Riegel.SetParser(parser);
+}
+
+void CDKreis::SetColumn(const CDouble& b, const CDouble& h, std::string mat) {
+    ValidateMaterialQuietly(mat, 0, kCircleTypeCode);
+    // the old format's solid timber became glulam
+    if (mat.rfind("NH", 0) == 0) mat = Norm == 0 ? "BS 11 S 10" : "GL 24 h";
+    Stuetze.b = b;
+    Stuetze.h = h;
+    Stuetze.Mat = mat;
+}
+
+void CDKreis::SetRail(const CDouble& b, const CDouble& h, const CDouble& neig, std::string mat) {
+    ValidateMaterialQuietly(mat, 0, kCircleTypeCode);
+    if (mat.rfind("NH", 0) == 0) mat = Norm == 0 ? "BS 11 S 10" : "GL 24 h";
+    Riegel.b = b;
+    Riegel.h = h;
+    Riegel.WinkG = neig;
+    Riegel.Mat = mat;
+}
+
+double CDKreis::SmallerDepth() const {
+    const double column = Stuetze.h.GetValue(), rail = Riegel.h.GetValue();
+    return rail < column ? rail : column;
+}
+
+void CDKreis::ReadData(ZVHANDLE document, double version) {
+    m_group.SetSystem(20);
+    m_group.FillKindList(kCircleGroupCode);
+    const ZVHANDLE input = ReadCommonHead(document, version, false);
+    if (input == 0) return;
+    SetParser();
+    // 1.
+    m_group.SetCode(Norm, NAD);
+    m_group.FillKindList(kCircleGroupCode);
+    m_group.SetSystemOption(Verfahren);
+    // 2.-3.
+    ReadMembers(input, version);
+    SetGroupGeometry();
+    // 4.
+    ReadLoads(input, version);
+    // 5.
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    if (anschluss != 0) ReadConnection(document, anschluss, version);
+    // 6. the diameter is designed from the first of the list on
+    if (!Nachweis && BemAuf == 2) m_group.m_nDiameter = 0;
+    // 7.
+    if (version < 2013.02 && !Nachweis) RadiusFromMembers();
+    // 8.
+    if (version >= 3.3) DecodeOutputSwitches(ZVDOM_GetInt(input, "Ausgabe"), OutputBits());
+    // 9.
+    FillMoistureList();
+    m_group.m_nLayout = 1;
+    m_group.AnzS = 1;
+}
+
+// The members from the old keys (through the old setters) or from their elements, then their
+// materials for the active code.
+void CDKreis::ReadMembers(ZVHANDLE input, double version) {
+    if (version < 2011.04) {
+        SetColumn(ReadCDouble(input, "Stuetze_b"), ReadCDouble(input, "Stuetze_h"),
+                  ZVDOM_GetString(input, "Stuetze_Mat"));
+        SetRail(ReadCDouble(input, "Riegel_b"), ReadCDouble(input, "Riegel_h"),
+                ReadCDouble(input, "Riegel_Neig"), ZVDOM_GetString(input, "Riegel_Mat"));
+    } else {
+        Riegel.ReadData(input, "Riegel", true);
+        Stuetze.ReadData(input, "Stuetze", true);
+    }
+    for (CBauteil* m : {&Stuetze, &Riegel}) LoadMemberMaterial(*m, kCircleTypeCode);
+}
+
+// The ring's group between the column parts (member 1) and the rail (member 2), the rail's
+// grain at its inclination to the horizontal.
+void CDKreis::SetGroupGeometry() {
+    m_group.SetMemberSize(true, Stuetze.b.GetValue(), Stuetze.h.GetValue());
+    m_group.SetMemberSize(false, Riegel.b.GetValue(), Riegel.h.GetValue());
+    m_group.SetAngles(0.0, 90.0 - Riegel.WinkG.GetValue(), false);
+    m_group.SetMaterials(Stuetze.Mat, Riegel.Mat);
+}
+
+void CDKreis::ReadLoads(ZVHANDLE input, double version) {
+    ReadLoadCases(
+        input, version, m_loads, m_results, [this] { SetParser(); },
+        [this](ZVHANDLE element, CH245Load& load) {
+            for (const SCircleLoadKey& k : kCircleLoadKeys) ReadFormula(element, k.key, load.*k.value);
+            load.HZ = CircleInt(ZVDOM_GetInt(element, "HZ"));
+            if (Norm != 0 && load.HZ > 9) load.HZ = 1;
+        });
+}
+
+// "anschluss": the task, the ring (versions before 2011.0 keep it in "anschluss" itself) and
+// the share of permanent load.
+void CDKreis::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version) {
+    BemAuf = version >= 2013.02 ? CircleInt(ZVDOM_GetInt(anschluss, "BemAuf")) : 1;
+    Nachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+    if (version < 2011.0) {
+        m_group.SetSystem(20);
+        m_group.FillKindList(kCircleGroupCode);
+        m_group.SelectByName(ZVDOM_GetString(anschluss, "Verbind"));
+        m_group.FillDiameterList(Nachweis, false);
+        const std::string diameter = ZVDOM_GetString(anschluss, "Durchm");
+        m_group.m_nDiameter = -1;
+        for (std::size_t i = 0; i < m_group.m_Diameters.size(); ++i) {
+            if (EqualsNoCase(m_group.m_Diameters[i], diameter)) {
+                m_group.m_nDiameter = static_cast<int>(i);
+                break;
+            }
+        }
+        m_group.Radius = ReadCDouble(anschluss, "Radius");
+        m_group.AnzF =
+            std::clamp(CircleInt(ZVDOM_GetInt(anschluss, "Anzahl")), 0, CVerbind::kMaxPerDirection);
+        m_group.AnzS = 1;
+        m_group.Anz = m_group.AnzF;
+    } else {
+        m_group.ReadFromDocument(document, 0, 0, kCircleGroupCode, Nachweis, true);
+    }
+    AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
+}
+
+// Old designs took the radius from the members: half the smaller depth less the edge distances,
+// in steps of 0.5 cm; never below 0, which the input check names.
+void CDKreis::RadiusFromMembers() {
+    m_group.SetInternalForces(0.0, 1.0, 0.0);
+    m_group.CalcMinimumDistances(8);
+    const double room = std::trunc(SmallerDepth() - 2 * m_group.min_ars.GetValue()) / 2;
+    m_group.Radius = std::max(room, 0.0);
+}
+
+void CDKreis::WriteData(ZVHANDLE document) {
+    const ZVHANDLE input = WriteCommonHead(document, kCircleTypeCode, false);
+    if (input == 0) return;
+    const int count = static_cast<int>(m_loads.size()) - 1;
+    ZVDOM_SetInt(input, "Anzahl", count);
+    Riegel.WriteData(input, "Riegel");
+    Stuetze.WriteData(input, "Stuetze");
+    for (int i = 0; i < count; ++i) {
+        const std::string name = Format("lasten_%d", i);
+        ZVHANDLE l = ZVDOM_FindFirstChild(input, name);
+        if (l == 0) l = ZVDOM_AddChildElement(input, name);
+        const CH245Load& load = m_loads[static_cast<std::size_t>(i) + 1];
+        for (const SCircleLoadKey& k : kCircleLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
+        ZVDOM_SetInt(l, "HZ", load.HZ);
+    }
+    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 1 : 0);
+    ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
+    ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
+    m_group.WriteToDocument(document, kCircleGroupCode);
+    int ausgabe = 0;
+    for (const auto& [bit, flag] : OutputBits())
+        if (bit != 0x08 && *flag) ausgabe += bit;
+    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+}
+
+void CDKreis::ReadResults(ZVHANDLE document) {
+    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
+    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    if (result == 0) return;
+    m_results.clear();
+    m_results.resize(m_loads.size());
+    for (std::size_t i = 0; i < m_results.size(); ++i) m_results[i].ReadData(result, Format("LF_%zu", i));
+    // the utilisation shown is the governing set's: a later set without the key must not
+    // replace it by 0
+    if (const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0"); governing != 0)
+        mrF = ZVDOM_GetDouble(governing, "mrF");
+}
+
+BOOL CDKreis::CheckRadius(bool bShow) {
+    // 1.-2.
+    m_group.CalcMinimumDistances(8);
+    const double limit = std::trunc(0.5 * SmallerDepth() - m_group.min_ars.GetValue());
+    // 3.
+    if (m_group.Radius.GetValue() <= limit) return TRUE;
+    // 4. a corner too small for any circle leaves the radius 0, which the input check names,
+    // never a negative one
+    if (bShow) AfxMessageBox(GetMessage(kCircleRadiusMessage), MB_OK);
+    m_group.Radius = std::max(limit, 0.0);
+    CheckCount(bShow);
+    return FALSE;
+}
+
+BOOL CDKreis::CheckCount(bool bShow) {
+    // 1.
+    if (!Nachweis && BemAuf == 1) return TRUE;
+    // 2.
+    m_group.CalcMinimumDistances(8);
+    const double s = std::max(m_group.min_aus.GetValue(), m_group.min_aup.GetValue());
+    // without a spacing (no fastener chosen) nothing can be said about the room on the circle
+    if (!(s > 0)) return TRUE;
+    const double fits = std::floor(2 * std::numbers::pi * m_group.Radius.GetValue() / s);
+    const int nmax = fits >= CVerbind::kMaxPerDirection ? CVerbind::kMaxPerDirection
+                                                        : static_cast<int>(std::max(fits, 0.0));
+    // 3.
+    if (Nachweis || BemAuf == 2) {
+        if (m_group.AnzF <= nmax) return TRUE;
+        if (bShow) AfxMessageBox(GetMessage(kCircleCountMessage), MB_OK);
+        // a circle that holds no fastener keeps the number entered: an empty ring is no correction
+        if (nmax >= 1) m_group.Anz = m_group.AnzF = nmax;
+        return FALSE;
+    }
+    // 4.
+    if (nmax < 2) {
+        if (bShow) AfxMessageBox(GetMessage(kCircleMinimumMessage), MB_OK);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDKreis::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
+    return CheckTypeInput(m_hDocument, list);
+}

@@ -1,0 +1,366 @@
+#include "modules/tramvel/composite/ch1.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/helpers/string_path_helpers.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/format.h"
+
+namespace {
+
+constexpr double kThicknesses[] = {5, 6, 8, 10, 12, 15, 20, 25, 30, 35, 40, 50, 60};
+constexpr double kWidths[] = {160, 170, 180, 190, 200, 210, 220, 230, 240, 250, 260, 270,
+                              280, 300, 320, 340, 350, 360, 380, 400, 450, 500, 600};
+
+// An integer key that names a count or an index: negative and oversized values are no count.
+std::int64_t Bounded(ZVHANDLE e, const char* key, std::int64_t limit) {
+    return std::clamp<std::int64_t>(ZVDOM_GetInt(e, key), 0, limit);
+}
+
+// The entry of a list that matches the text without case; 0 when none does.
+int IndexOf(const std::vector<std::string>& list, const std::string& text) {
+    return std::max(FindStringNoCase(&list, &text), 0);
+}
+
+}  // namespace
+
+std::string H1Text(const std::string& text) {
+    return LGV_Translate("ZEV Ausgabe", "mirbel_o_holz", "H1", text);
+}
+
+// --- CH1Load ----------------------------------------------------------------------------------
+
+void CH1Load::SetParser(CZEVParser* parser) {
+    for (CDouble* v : {&N, &Qy, &Qz, &Mx, &My, &Mz}) v->SetParser(parser);
+}
+
+void CH1Load::ReadData(ZVHANDLE parent, const std::string& name) {
+    const ZVHANDLE e = ZVDOM_FindFirstChild(parent, name);
+    if (e == 0) return;
+    const auto read = [&](CDouble& target, const char* key) {
+        CZEVParser* parser = target.m_pParser;
+        target = ReadCDouble(e, key);
+        target.SetParser(parser);
+    };
+    read(N, "N");
+    read(Qy, "Qy");
+    read(Qz, "Qz");
+    read(Mx, "Mx");
+    read(My, "My");
+    read(Mz, "Mz");
+    kled = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(e, "kled"), 0, 99));
+}
+
+void CH1Load::WriteData(ZVHANDLE parent, const std::string& name) const {
+    ZVHANDLE e = ZVDOM_FindFirstChild(parent, name);
+    if (e == 0) e = ZVDOM_AddChildElement(parent, name);
+    WriteCDouble(e, "N", &N);
+    WriteCDouble(e, "Qy", &Qy);
+    WriteCDouble(e, "Qz", &Qz);
+    WriteCDouble(e, "Mx", &Mx);
+    WriteCDouble(e, "My", &My);
+    WriteCDouble(e, "Mz", &Mz);
+    ZVDOM_SetInt(e, "kled", kled);
+}
+
+bool CH1Load::Loaded(bool q2) const {
+    // a value that is not a number counts as not 0
+    const auto set = [](const CDouble& v) { return !(v.GetValue() == 0); };
+    if (q2) return set(N) || set(Qy) || set(Qz) || set(My) || set(Mz);
+    return set(N) || set(Qz) || set(My);
+}
+
+// --- CH1 --------------------------------------------------------------------------------------
+
+CH1::CH1() {
+    Norm = 0;
+    Verfahren = 1;
+    pageNr = 1;
+    m_Lasten.resize(2);
+}
+
+void CH1::SetParser(CZEVParser* parser) {
+    for (int k = 0; k < 3; ++k) Teil(k).SetParser(parser);
+    m_Verbind.SetParser(parser);
+    for (CDouble* v : {&m_e, &m_l, &m_lz}) v->SetParser(parser);
+    for (CH1Load& l : m_Lasten) l.SetParser(parser);
+}
+
+void CH1::FillFlatBarList() {
+    m_FlatBarWidths.clear();
+    m_FlatBarThicknesses.clear();
+    m_FlatBarNames.clear();
+    for (double t : kThicknesses) {
+        for (double w : kWidths) {
+            m_FlatBarThicknesses.push_back(t);
+            m_FlatBarWidths.push_back(w);
+            m_FlatBarNames.push_back(Format("BrFl %.0lfx%.0lf", t, w));
+        }
+    }
+}
+
+void CH1::SetupFasteners(bool notType4, bool doubled) {
+    (void)notType4;
+    const auto steel = [](const CBauteil& p) { return p.IsSteel(); };
+    int system = doubled ? 20 : 10;
+    if (m_Typ == 3 || m_Typ == 7) system = 10;
+    if (m_Typ == 5) system = doubled ? (steel(m_Teil2) ? 21 : 20) : (steel(m_Teil2) ? 11 : 10);
+    if (m_Typ == 6) system = doubled ? (steel(m_Teil1) ? 21 : 20) : (steel(m_Teil1) ? 11 : 10);
+    m_Verbind.SetSystem(system);
+    const double b1 = m_Teil1.b.GetValue(), h1 = m_Teil1.h.GetValue(), b2 = m_Teil2.b.GetValue(),
+                 h2 = m_Teil2.h.GetValue(), b3 = m_Teil3.b.GetValue();
+    if (m_Typ == 4) {
+        if (doubled) {
+            m_Verbind.SetMaterials(m_Teil2.Mat, m_Teil3.Mat);
+            m_Verbind.SetMemberSize(true, (h1 + b3) / 2, b1);
+        } else {
+            m_Verbind.SetMaterials(m_Teil2.Mat, h1 > b3 ? m_Teil1.Mat : m_Teil3.Mat);
+            m_Verbind.SetMemberSize(true, std::max(h1, b3), b1);
+        }
+        m_Verbind.SetMemberSize(false, h2, b2);
+        return;
+    }
+    m_Verbind.SetMaterials(m_Typ == 5 ? m_Teil2.Mat : m_Teil1.Mat, m_Typ == 5 ? m_Teil1.Mat : m_Teil2.Mat);
+    if (m_Typ != 2 && m_Typ != 5 && m_Typ != 6) {
+        m_Verbind.SetMemberSize(true, h1, b1);
+        m_Verbind.SetMemberSize(false, h2, b2);
+        return;
+    }
+    // the web of a steel profile, else the section's own size
+    const auto natural = [](CBauteil& p) {
+        if (!IsSteelProfile(p)) return std::pair{p.b.GetValue(), p.h.GetValue()};
+        Gqs gqs{};
+        Sqs sqs{};
+        try {
+            p.ProfilKatalog().GetProfileValues(p.ProfF, p.ProfN, &gqs, &sqs, nullptr);
+        } catch (const std::exception&) {
+            return std::pair{0.0, 0.0};  // no profile: no size, which the input check reports
+        }
+        return std::pair{sqs.ts, sqs.hs};
+    };
+    const auto s1 = natural(m_Teil1), s2 = natural(m_Teil2);
+    m_Verbind.SetMemberSize(m_Typ != 5, s1.first, s1.second);
+    m_Verbind.SetMemberSize(m_Typ == 5, s2.first, s2.second);
+}
+
+void CH1::SetDefaults() {
+    m_bErgsBaum = 0;
+    pageNr = 1;
+    for (int k = 0; k < 3; ++k) {
+        CBauteil& p = Teil(k);
+        p.b = 0.0;
+        p.h = 0.0;
+        p.EModul = 0.0;
+        p.Art.clear();
+        p.Mat = "NH S 10";
+        p.rho = 0;
+    }
+    m_Verbind.Reset();
+    Feuchte = 0;
+    m_strName.clear();
+    m_Typ = 0;
+    m_e = 0.0;
+    m_l = 0.0;
+    m_lz = 0.0;
+    m_Zustand = 0;
+    SetCode(0, 0);
+    m_QW = CH1SectionValues{};
+    m_Lasten.clear();
+    m_Lasten.resize(2);
+    m_FlatBarWidths.clear();
+    m_FlatBarThicknesses.clear();
+    m_FlatBarNames.clear();
+    bNumGeometrie = bNumMaterial = bNumSchnittgroessen = bNumEinheitsspannungen = bNumVerbindungsmittel =
+        bNumAuslastungen = 0;
+    bGrafGeometrie = bGrafEinheitsspannungen = bGrafSpannungsverlauf = bGrafAuslastungen = 0;
+}
+
+void CH1::SetFileName(const std::string& file) {
+    std::string name = file;
+    const std::size_t zvx = name.rfind(".zvx");
+    if (zvx != std::string::npos) name.replace(zvx, 4, ".rtf");
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".rtf") != 0) name += ".rtf";
+    m_strRtfFile = name;
+}
+
+void CH1::ReadOutputOptions(ZVHANDLE input, double version) {
+    if (version > 2011.04) {
+        const std::int64_t a1 = ZVDOM_GetInt(input, "Aus1"), a2 = ZVDOM_GetInt(input, "Aus2");
+        const auto bit = [](std::int64_t v, int n) { return static_cast<int>((v >> n) & 1); };
+        bNumGeometrie = bit(a1, 0);
+        bNumMaterial = bit(a1, 1);
+        bNumEinheitsspannungen = bit(a1, 2);
+        bNumVerbindungsmittel = bit(a1, 3);
+        bNumAuslastungen = bit(a1, 4);
+        bNumSchnittgroessen = bit(a1, 5);
+        bGrafGeometrie = bit(a2, 0);
+        bGrafEinheitsspannungen = bit(a2, 1);
+        bGrafSpannungsverlauf = bit(a2, 2);
+        bGrafAuslastungen = bit(a2, 3);
+        return;
+    }
+    bNumGeometrie = bNumMaterial = bNumSchnittgroessen = bNumVerbindungsmittel = bNumAuslastungen = 1;
+    bNumEinheitsspannungen = 0;
+    bGrafGeometrie = bGrafEinheitsspannungen = 1;
+    bGrafSpannungsverlauf = bGrafAuslastungen = 0;
+}
+
+void CH1::SelectFastener(ZVHANDLE joint) {
+    m_Verbind.AnzF = 1;
+    m_Verbind.AnzS = 1;
+    SetupFasteners(m_Typ != 4, false);
+    m_Verbind.FillKindList(120);
+    if (ZVDOM_DoesAttributeExist(joint, "VMArt")) {
+        m_Verbind.m_nKind = IndexOf(m_Verbind.m_Kinds, ZVDOM_GetString(joint, "Verbind"));
+        m_Verbind.FillTypeList(false);
+        m_Verbind.m_nType = IndexOf(m_Verbind.m_Types, ZVDOM_GetString(joint, "VMArt"));
+        m_Verbind.m_nPredrilled = ZVDOM_GetInt(joint, "Bohr") != 0 ? 1 : 0;
+    } else {
+        m_Verbind.SelectByName(ZVDOM_GetString(joint, "Verbind"));
+        m_Verbind.FillTypeList(false);
+        m_Verbind.m_nPredrilled = 0;
+    }
+    m_Verbind.FillDiameterList(true, false);
+    m_Verbind.m_nDiameter = IndexOf(m_Verbind.m_Diameters, ZVDOM_GetString(joint, "Durchm"));
+}
+
+void CH1::ReadData(ZVHANDLE document, double version) {
+    // 1.-2.
+    FillFlatBarList();
+    if (m_owner.annotations) m_owner.annotations->resize(5);
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    if (root != 0) {
+        SetFileName(ZVDOM_GetCompleteFileName(document));
+    }
+    // 3.
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    const bool single = input != 0 && ZVDOM_FindNextChild(input, "input") == 0;
+    if (single) {
+        // 4.-5.
+        for (long i = 0; i < 5 && m_owner.annotations; ++i)
+            (*m_owner.annotations)[static_cast<std::size_t>(i)] =
+                ZVDOM_GetString(input, Format("annotation_%ld", i));
+        pageNr = static_cast<int>(Bounded(input, "pageNr", 100000));
+        SetCode(static_cast<int>(Bounded(input, "Norm", 3)), static_cast<int>(Bounded(input, "NAD", 99)));
+        // 6.
+        if (Norm == 0) {
+            AfxMessageBox(
+                H1Text("Diese Version unterstützt die Berechnung nach DIN 1052:1988 nicht mehr.\nEs "
+                       "wird die DIN 1052:2008 als Norm eingestellt."),
+                MB_OK);
+            SetCode(1, 0);
+        }
+        // 7.
+        if (m_owner.isTemplate) {
+            const std::string& n = m_owner.defaultNorm;
+            if (n == "DIN") SetCode(1, 0);
+            if (n == "EC") SetCode(2, 0);
+            if (n == "SIA") SetCode(3, 0);
+            if (n == "ECNA") SetCode(2, 1);
+        }
+        // 8.-9.
+        m_Verbind.SetCode(Norm, NAD);
+        if (Norm == 1 || Norm == 2) m_Verbind.m_strCatalogueCode = "DIN EN10230";
+        Verfahren = static_cast<int>(ZVDOM_GetInt(input, "Verfahren"));
+        m_Verbind.SetSystemOption(Verfahren);
+        // 10.-11. a type outside the table is the first type
+        const ZVHANDLE joint = ZVDOM_FindFirstChild(input, "Anschluss");
+        if (joint != 0) {
+            const std::int64_t type = ZVDOM_GetInt(joint, "Typ");
+            m_Typ = type >= 0 && type < kTypeCount ? static_cast<int>(type) : 0;
+        }
+        m_Teil1.FillCategoryList(m_Typ == 6 ? 1 : 0, Norm, NAD);
+        m_Teil2.FillCategoryList(m_Typ == 5 ? 1 : 0, Norm, NAD);
+        m_Teil3.FillCategoryList(0, Norm, NAD);
+        const char* names[3] = {"Q1", "Q2", "Q3"};
+        for (int k = 0; k < 3; ++k) {
+            Teil(k).ReadData(input, names[k], true);
+            Teil(k).FillSubcategoryList();
+        }
+        // 12.
+        if (joint != 0) {
+            Feuchte = version > 2011.04 ? static_cast<int>(Bounded(joint, "Feuchte", 2)) : 0;
+            m_strName = ZVDOM_GetString(joint, "Name");
+            m_e = ReadCDouble(joint, "e");
+            m_l = ReadCDouble(joint, "l");
+            m_lz = version > 2011.04 ? ReadCDouble(joint, "lz") : m_l;
+            m_Zustand = static_cast<int>(ZVDOM_GetInt(joint, "Zustand"));
+            m_Verbind.aup = ReadCDouble(joint, "Abstand");
+            SelectFastener(joint);
+        }
+        // 13. the count is bounded by the entries a position can hold
+        if (version > 2011.03) {
+            const std::size_t n = static_cast<std::size_t>(Bounded(input, "Anzahl", kMaxLoadEntries));
+            if (m_Lasten.size() < n + 1) m_Lasten.resize(n + 1);
+            for (std::size_t j = 0; j < n; ++j)
+                m_Lasten[j + 1].ReadData(input, Format("lasten_%ld", static_cast<long>(j)));
+            for (std::size_t j = 1; j < m_Lasten.size() && m_Lasten.size() > 2;) {
+                const CH1Load& l = m_Lasten[j];
+                const bool zero = l.N.GetValue() == 0 && l.Qy.GetValue() == 0 && l.Qz.GetValue() == 0 &&
+                                  l.My.GetValue() == 0 && l.Mz.GetValue() == 0;
+                if (zero) {
+                    m_Lasten.erase(m_Lasten.begin() + static_cast<std::ptrdiff_t>(j));
+                } else {
+                    ++j;
+                }
+            }
+        } else {
+            m_Lasten.resize(2);
+        }
+        // 14.
+        ReadOutputOptions(input, version);
+    }
+    // 15.
+    FillMoistureList();
+    if (Feuchte >= static_cast<int>(FeuchteListe.size())) Feuchte = 0;
+    // 17.
+    if (version < 2012.0 && m_Verbind.IsNail())
+        AfxMessageBox(H1Text("Seit der Version 2012 erfolgt die Berechnung auf der Basis einer geänderten "
+                             "Nagelreihe.\nBitte kontrollieren Sie die Auswahl der Nägel."),
+                      MB_OK);
+}
+
+void CH1::WriteData(ZVHANDLE document) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    if (root == 0) return;
+    ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    if (input == 0) input = ZVDOM_AddChildElement(root, "input");
+    if (input == 0) return;
+    const std::size_t notes = m_owner.annotations ? m_owner.annotations->size() : 0;
+    for (std::size_t i = 0; i < notes; ++i)
+        ZVDOM_SetString(input, Format("annotation_%ld", static_cast<long>(i)), (*m_owner.annotations)[i]);
+    ZVDOM_SetString(input, "progname", "ZIDO");
+    ZVDOM_SetString(input, "modulename", m_owner.moduleName == "Q1" ? "Q1" : "Q2");
+    ZVDOM_SetString(input, "type", "Q1");
+    ZVDOM_SetInt(input, "pageNr", pageNr);
+    ZVDOM_SetInt(input, "Norm", Norm);
+    ZVDOM_SetInt(input, "NAD", NAD);
+    ZVDOM_SetInt(input, "Anzahl", static_cast<std::int64_t>(m_Lasten.size()) - 1);
+    ZVDOM_SetInt(input, "Verfahren", Verfahren);
+    const char* names[3] = {"Q1", "Q2", "Q3"};
+    for (int k = 0; k < 3; ++k) Teil(k).WriteData(input, names[k]);
+    ZVHANDLE joint = ZVDOM_FindFirstChild(input, "Anschluss");
+    if (joint == 0) joint = ZVDOM_AddChildElement(input, "Anschluss");
+    ZVDOM_SetString(joint, "Name", m_strName);
+    ZVDOM_SetString(joint, "Verbind", m_Verbind.KindText());
+    ZVDOM_SetString(joint, "VMArt", m_Verbind.TypeText());
+    ZVDOM_SetString(joint, "Durchm", m_Verbind.DiameterText());
+    ZVDOM_SetInt(joint, "Feuchte", Feuchte);
+    ZVDOM_SetInt(joint, "Typ", m_Typ);
+    ZVDOM_SetInt(joint, "Zustand", m_Zustand);
+    ZVDOM_SetInt(joint, "Bohr", m_Verbind.m_nPredrilled);
+    WriteCDouble(joint, "e", &m_e);
+    WriteCDouble(joint, "l", &m_l);
+    WriteCDouble(joint, "lz", IsQ2() ? &m_lz : &m_l);
+    WriteCDouble(joint, "Abstand", &m_Verbind.aup);
+    for (std::size_t j = 1; j < m_Lasten.size(); ++j)
+        m_Lasten[j].WriteData(input, Format("lasten_%ld", static_cast<long>(j - 1)));
+    ZVDOM_SetInt(input, "Aus1",
+                 bNumGeometrie | bNumMaterial << 1 | bNumEinheitsspannungen << 2 |
+                     bNumVerbindungsmittel << 3 | bNumAuslastungen << 4 | bNumSchnittgroessen << 5);
+    ZVDOM_SetInt(
+        input, "Aus2",
+        bGrafGeometrie | bGrafEinheitsspannungen << 1 | bGrafSpannungsverlauf << 2 | bGrafAuslastungen << 3);
+}

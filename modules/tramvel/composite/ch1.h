@@ -1,0 +1,126 @@
+// The module object of the composite cross-sections Q1 (bending about y) and Q2 (about y and
+// z): two or three partial sections of timber or steel joined by one kind of fastener, their
+// loads, the section values and results of the last calculation and the output options of
+// the calculation document. The design calculation itself is the connection calculation's,
+// from the position document; this object reads, writes and checks the input, reads the
+// results back and writes the calculation document.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "connection/design/bauteil.h"
+#include "connection/design/family_base.h"
+#include "connection/design/verbind.h"
+#include "framework/values/cdouble.h"
+#include "platform/zvdom/zvdom.h"
+
+class CPlauCtrlV2;
+
+// One load entry with its results (entry 0 of the list holds the extreme results only).
+struct CH1Load {
+    CDouble N, Qy, Qz, Mx, My, Mz;
+    int kled = 0;
+    int LF = 0;
+    // stresses and utilisations of sections 1-3: [section][S, R o, R u] about y and z
+    std::array<std::array<double, 3>, 3> SSy{}, SSz{}, rSSy{}, rSSz{};
+    double rTauy = 0, rTauz = 0;
+    double ty = 0, ty3 = 0, tz = 0, tz3 = 0, Tauy = 0, Tauz = 0;
+    double Rdm = 0, Rdm3 = 0, kmod = 0;
+    std::vector<double> Sz, rSz;
+
+    void SetParser(CZEVParser* parser);
+    // The load keys; a missing child leaves the entry unchanged.
+    void ReadData(ZVHANDLE parent, const std::string& name);
+    void WriteData(ZVHANDLE parent, const std::string& name) const;
+    void ReadResults(ZVHANDLE parent, const std::string& name);
+    void WriteResults(ZVHANDLE parent, const std::string& name) const;
+    // Any of N, Q_y, Q_z, M_y, M_z (q2) or N, Q_z, M_y (q1) not 0.
+    bool Loaded(bool q2) const;
+};
+
+// The section values ("QW") of the last calculation, 70 values in their order.
+struct CH1SectionValues {
+    static constexpr std::size_t kCount = 70;
+    static const std::array<const char*, kCount>& Names();
+    std::array<double, kCount> values{};
+    double Get(const char* name) const;
+    void ReadData(ZVHANDLE parent, const std::string& name);
+    void WriteData(ZVHANDLE parent, const std::string& name) const;
+};
+
+// What the module object needs of the data object that owns it.
+struct SH1Owner {
+    std::vector<std::string>* annotations = nullptr;
+    std::string progName, moduleName;
+    ZVHANDLE document = 0;
+    bool isTemplate = false;
+    std::string defaultNorm;  // the suite setting a template's code follows
+};
+
+class CH1 : public CFamilyBase {
+public:
+    static constexpr int kTypeCount = 8;
+    static constexpr std::size_t kMaxLoadEntries = 1000;
+
+    CH1();
+    explicit CH1(int) : CH1() {}
+
+    void SetOwner(const SH1Owner& owner) { m_owner = owner; }
+    const SH1Owner& Owner() const { return m_owner; }
+    void SetParser(CZEVParser* parser);
+    void FillFlatBarList();
+    void SetupFasteners(bool notType4, bool doubled);
+    bool IsQ2() const { return m_owner.moduleName == "Q2"; }
+
+    // --- position keys ---
+    void SetDefaults();
+    void ReadData(ZVHANDLE document, double version);
+    void WriteData(ZVHANDLE document);
+    void SetFileName(const std::string& file);
+
+    // --- input check ---
+    BOOL CheckPlausibility(CPlauCtrlV2* list, int flag);
+    BOOL CheckLoad(int entry, CPlauCtrlV2* list, int flag);
+
+    // --- results ---
+    void ReadResults(ZVHANDLE document);
+
+    // --- calculation document ---
+    void WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput);
+    void WriteInputSection(BOOL bFullOutput);
+
+    // The partial section of index 0-2.
+    CBauteil& Teil(int k) { return k == 0 ? m_Teil1 : k == 1 ? m_Teil2 : m_Teil3; }
+    const CBauteil& Teil(int k) const { return k == 0 ? m_Teil1 : k == 1 ? m_Teil2 : m_Teil3; }
+    static bool IsSteelProfile(const CBauteil& part) {
+        return part.IsSteel() && part.Pfami != "Breitflachstahl";
+    }
+
+    CBauteil m_Teil1, m_Teil2, m_Teil3;
+    CVerbind m_Verbind;
+    std::vector<CH1Load> m_Lasten;
+    CH1SectionValues m_QW;
+    unsigned char m_bErgsBaum = 0;
+    unsigned char m_bVorschau = 0;
+    int m_Zustand = 0;
+    int m_Typ = 0;
+    CDouble m_e, m_l, m_lz;
+    std::vector<double> m_FlatBarWidths, m_FlatBarThicknesses;
+    std::string m_strRtfFile;
+    std::string m_strName;
+    std::vector<std::string> m_FlatBarNames;
+    int bNumGeometrie = 0, bNumMaterial = 0, bNumSchnittgroessen = 0, bNumEinheitsspannungen = 0,
+        bNumVerbindungsmittel = 0, bNumAuslastungen = 0;
+    int bGrafGeometrie = 0, bGrafEinheitsspannungen = 0, bGrafSpannungsverlauf = 0, bGrafAuslastungen = 0;
+
+private:
+    void ReadOutputOptions(ZVHANDLE input, double version);
+    void SelectFastener(ZVHANDLE joint);
+
+    SH1Owner m_owner;
+};
+
+// The translated text of the calculation document (context "H1").
+std::string H1Text(const std::string& text);

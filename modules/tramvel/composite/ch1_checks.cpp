@@ -1,0 +1,133 @@
+// The input check of a composite cross-section: material values refreshed, then dimensions,
+// spans, spacing, section proportions, connectors in hardwood, the steel profile's web and
+// the minimum timber thicknesses, each failing test with its message.
+#include <cmath>
+#include <cstdlib>
+
+#include "framework/materials/mate_handler.h"
+#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/composite/ch1.h"
+
+namespace {
+
+constexpr int kError = 0x2000;
+constexpr int kWarning = 0x3000;
+constexpr int kGeometryTab = 2;
+constexpr int kLoadTab = 3;
+
+bool Zero(double v) {
+    return v == 0;  // exact; a value that is not a number counts as not 0
+}
+
+}  // namespace
+
+BOOL CH1::CheckPlausibility(CPlauCtrlV2* list, int flag) {
+    if (list == nullptr) return FALSE;
+    list->RemoveAllMessages();
+    // Without the main dialog a message keeps its type, text and tab and has no grid cell.
+    const auto add = [&](int type, int message, int tab) {
+        list->AddMessage(type, GetMessage(message), tab, nullptr, -1, -1);
+    };
+    // 1.-4. material records, lists and values for the code
+    for (int k = 0; k < 3; ++k) {
+        CBauteil& p = Teil(k);
+        p.FillCategoryList(k == 0 && m_Typ == 6 ? 1 : (k == 1 && m_Typ == 5 ? 1 : 0), Norm, NAD);
+        p.FillSubcategoryList();
+        p.LoadMaterialValues(NormText);
+        if (p.IsSteel()) {
+            p.Art = "Stahl";
+        } else {
+            const CMateObj record = theMateHandler.GetMaterial(
+                k == 2 ? "Holz" : p.Category(), k == 2 ? "Natur- u. Brettschichtholz" : p.Subcategory(),
+                CategoryCode(k == 2 ? "Holz" : p.Category(), Norm, NAD), p.Mat);
+            p.Art = record.GetProperty("Art");
+        }
+    }
+    const bool three = m_Typ == 4;
+    // 5.
+    for (int k = 0; k < (three ? 3 : 2); ++k)
+        if (Zero(Teil(k).EModul.GetValue())) add(kError, 28, kGeometryTab);
+    // 6.-8.
+    for (int k = 0; k < (three ? 3 : 2); ++k) {
+        if (Zero(Teil(k).b.GetValue())) add(kError, 29, kGeometryTab);
+        if (Zero(Teil(k).h.GetValue())) add(kError, 29, kGeometryTab);
+    }
+    if (Zero(m_l.GetValue())) add(kError, 29, kGeometryTab);
+    if (Zero(m_lz.GetValue())) add(kError, 29, kGeometryTab);
+    if (Zero(m_Verbind.aup.GetValue())) add(kError, 29, kGeometryTab);
+    // 9.
+    const double b1 = m_Teil1.b.GetValue(), h1 = m_Teil1.h.GetValue(), b2 = m_Teil2.b.GetValue(),
+                 h2 = m_Teil2.h.GetValue();
+    if (m_Typ == 5 && 2 * h1 >= h2) add(kError, 199, kGeometryTab);
+    if ((m_Typ == 1 || m_Typ == 7) && 2 * b2 >= b1) add(kError, 198, kGeometryTab);
+    // 10.-11. connectors in hardwood
+    const std::string type = m_Verbind.TypeText();
+    const bool connectorBarred = m_Verbind.IsConnector() &&
+                                 (Norm == 3 || ((Norm == 1 || Norm == 2) && type != "A1 " && type != "B1 "));
+    for (int k = 0; k < 3; ++k)
+        if (connectorBarred && Teil(k).Art == "LH") add(kError, 40, kGeometryTab);
+    for (int k = 0; k < 3; ++k)
+        if (Teil(k).Art == "LH") add(kWarning, 42, kGeometryTab);
+    // 12. the fasteners in the web of a steel profile
+    const bool steel1 = IsSteelProfile(m_Teil1), steel2 = IsSteelProfile(m_Teil2);
+    if (steel1 || (!m_Teil1.IsSteel() && steel2)) {
+        std::string washer, second;
+        float f[5] = {};
+        m_Verbind.GetBoltGeometry(&washer, &second, &f[0], &f[1], &f[2], &f[3], &f[4]);
+        double d = std::atof(washer.c_str()) / 10;
+        if (d == 0) d = 2 * (2 * m_Verbind.GetRadius());
+        if (steel1 && d > h1 - (m_Teil1.to + m_Teil1.rBlech1) - (m_Teil1.tu + m_Teil1.rBlech2))
+            add(kError, 82, kGeometryTab);
+        if (steel2 && ((m_Teil2.to + m_Teil2.rBlech1) > h1 / 2 || (m_Teil2.tu + m_Teil2.rBlech2) > h1 / 2))
+            add(kError, 82, kGeometryTab);
+    }
+    // 13. the group as the engine's minimum-thickness query sees it
+    m_Verbind.SetCode(Norm, NAD);
+    int system = 20;
+    if (m_Typ == 3 || m_Typ == 7) system = 10;
+    if (m_Typ == 5) system = m_Teil2.IsSteel() ? 21 : 20;
+    if (m_Typ == 6) system = m_Teil1.IsSteel() ? 21 : 20;
+    m_Verbind.SetSystem(system);
+    m_Verbind.SetMemberSize(true, m_Typ == 5 ? b2 : b1, m_Typ == 5 ? h2 : h1);
+    m_Verbind.SetMemberSize(false, m_Typ == 5 ? b1 : b2, m_Typ == 5 ? h1 : h2);
+    m_Verbind.SetMaterials(m_Teil1.Mat, m_Teil2.Mat);
+    m_Verbind.SetAngles(0, 0, true);
+    m_Verbind.SetInternalForces(CDouble(1.0), CDouble(0.0), CDouble(0.0));
+    // 14.
+    if (bGrafAuslastungen || bGrafSpannungsverlauf || bNumAuslastungen || bNumVerbindungsmittel ||
+        bNumSchnittgroessen) {
+        bool any = false;
+        for (std::size_t j = 1; j < m_Lasten.size(); ++j) {
+            if (!m_Lasten[j].Loaded(IsQ2())) continue;
+            any = true;
+            CheckLoad(static_cast<int>(j), list, flag);
+        }
+        if (!any) add(kError, 3, kLoadTab);
+    }
+    return list->GetErrorCount() == 0;
+}
+
+BOOL CH1::CheckLoad(int, CPlauCtrlV2* list, int) {
+    if (list == nullptr) return FALSE;
+    const auto add = [&]() { list->AddMessage(kError, GetMessage(81), kGeometryTab, nullptr, -1, -1); };
+    const double t1 = m_Verbind.CalcMinThickness(true), t2 = m_Verbind.CalcMinThickness(false);
+    const double b1 = m_Teil1.b.GetValue(), h1 = m_Teil1.h.GetValue(), b2 = m_Teil2.b.GetValue(),
+                 h2 = m_Teil2.h.GetValue(), b3 = m_Teil3.b.GetValue();
+    switch (m_Typ) {
+        case 2:
+        case 6:
+            if (t1 > b1 && !m_Teil1.IsSteel()) add();
+            if (t2 > b2) add();
+            break;
+        case 5:
+            if (t1 > b2 && !m_Teil2.IsSteel()) add();
+            if (t2 > b1 && !m_Teil1.IsSteel()) add();
+            break;
+        default:
+            if (t1 > h1) add();
+            if (t2 > h2) add();
+            if (m_Typ == 4 && t1 > b3) add();
+            break;
+    }
+    return list->GetErrorCount() == 0;
+}

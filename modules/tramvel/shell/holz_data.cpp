@@ -1,0 +1,74 @@
+#include "modules/tramvel/shell/holz_data.h"
+
+#include "framework/position/reg_settings.h"
+#include "framework/ui/plau_ctrl_v2.h"
+
+CHolzData::CHolzData() = default;
+
+CHolzData::~CHolzData() = default;
+
+bool CHolzData::IsComposite() const {
+    return m_strProgName == "ZIDO" && (m_strModuleName == "Q1" || m_strModuleName == "Q2");
+}
+
+void CHolzData::LinkModule() {
+    SH1Owner owner;
+    owner.annotations = &m_annotations;
+    owner.progName = m_strProgName;
+    owner.moduleName = m_strModuleName;
+    owner.document = m_hDoc;
+    owner.isTemplate = m_bIsTemplate != 0;
+    GetRegSettings().GetString("", "defaultNorm", &owner.defaultNorm, "DIN");
+    m_H1.SetOwner(owner);
+}
+
+void CHolzData::ResetToDefaults() {
+    const std::string module = m_strModuleName;
+    CBaseData::ResetToDefaults();
+    // the module name of the previous reading decides (a new object has none)
+    const bool composite = module == "Q1" || module == "Q2";
+    if (composite || (module != "T1" && module != "T2" && module != "T3")) m_H1.SetDefaults();
+    m_annotations.assign(module == "T2" || !(composite || module == "T1" || module == "T3") ? 9 : 5,
+                         std::string());
+}
+
+void CHolzData::ReadData(ZVHANDLE document) {
+    m_hDoc = document;
+    LinkModule();
+    ResetToDefaults();
+    CBaseData::ReadData(document);
+    m_strFileName = ZVDOM_GetCompleteFileName(document);
+    LinkModule();
+    if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.ReadData(document, m_dVersion);
+    UpdateVariables();
+}
+
+BOOL CHolzData::WriteData(ZVHANDLE document) {
+    const BOOL written = CBaseData::WriteData(document);
+    if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.WriteData(document);
+    return written;
+}
+
+BOOL CHolzData::UpdateVariables() {
+    const BOOL updated = CBaseData::UpdateVariables();
+    m_H1.SetParser(&m_parser);
+    return updated;
+}
+
+BOOL CHolzData::CheckInput(std::vector<std::string>*, int) {
+    return TRUE;
+}
+
+BOOL CHolzData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
+    if (list == nullptr) return FALSE;
+    if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.CheckPlausibility(list, nMode);
+    return list->GetErrorCount() == 0;
+}
+
+void CHolzData::ReadResults(ZVHANDLE document) {
+    if (IsComposite()) m_H1.ReadResults(document);
+}
+
+void CHolzData::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
+    if (IsComposite()) m_H1.WriteOutputDocument(bDocOpen, bFullOutput);
+}

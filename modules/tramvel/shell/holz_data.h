@@ -1,0 +1,36 @@
+// The position data object of the member modules: one position of the program "ZIDO". The
+// framework part reads and writes the framework sections; the composite cross-sections Q1
+// and Q2 are read, written, checked and documented by their module object. The wall panel
+// T1 and the storey walls T2 are not built yet: nothing is read, written or checked for them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/position_data/base_data.h"
+#include "modules/tramvel/composite/ch1.h"
+
+class CHolzData : public CBaseData {
+public:
+    CHolzData();
+    ~CHolzData() override;
+
+    BOOL UpdateVariables() override;
+    void ReadData(ZVHANDLE document) override;
+    BOOL WriteData(ZVHANDLE document) override;
+    void ResetToDefaults() override;
+    BOOL CheckInput(std::vector<std::string>* messages, int nMode) override;
+    BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
+    void ReadResults(ZVHANDLE document);
+    void WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput);
+
+    // A composite cross-section of this program.
+    bool IsComposite() const;
+
+    std::vector<std::string> m_annotations;
+    std::string m_strFileName;
+    CH1 m_H1;
+
+private:
+    void LinkModule();
+};

@@ -1,0 +1,50 @@
+// The exported C functions of the member library. No exception leaves them.
+#include <cstdint>
+#include <exception>
+
+#include "connection/entries/calculate_position.h"
+#include "modules/tramvel/shell/tramvel_entries.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/export.h"
+
+namespace {
+
+template <typename Result, typename Call>
+Result Guarded(Result onFailure, Call&& call) {
+    try {
+        return call();
+    } catch (const std::exception& e) {
+        AfxMessageBox(std::string("Fehler in der Rechenroutine.\n") + e.what());
+    } catch (...) {
+        AfxMessageBox("Fehler in der Rechenroutine.");
+    }
+    return onFailure;
+}
+
+}  // namespace
+
+extern "C" ZEV_API std::int64_t interfaceFunc(std::int64_t callDoc) {
+    return Guarded<std::int64_t>(0, [&] { return TramvelInterface(callDoc); });
+}
+
+extern "C" ZEV_API int calcFunc(std::int64_t document, int bOutput) {
+    return Guarded(0, [&] { return TramvelCalculate(document, bOutput); });
+}
+
+extern "C" ZEV_API BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result) {
+    return Guarded<BYTE>(0, [&] { return connentries::CalculatePosition1(input, loads, result); });
+}
+
+extern "C" ZEV_API BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen,
+                                           int withInput) {
+    return Guarded<BYTE>(
+        0, [&] { return connentries::CalculatePosition2(input, loads, result, documentOpen, withInput); });
+}
+
+extern "C" ZEV_API int CreateVistrom() {
+    return Guarded(0, [] { return connentries::CreateVistrom(); });
+}
+
+extern "C" ZEV_API int DestroyVistrom() {
+    return Guarded(0, [] { return connentries::DestroyVistrom(); });
+}

@@ -1,0 +1,118 @@
+#include "modules/tramvel/shell/tramvel_entries.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "connection/entries/calculate_position.h"
+#include "framework/position/interface_call.h"
+#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/shell/holz_data.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+std::string DataText(const char* text) {
+    return LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "HolzData", text);
+}
+
+void Refuse(const std::string& reason) {
+    AfxMessageBox(reason + "\n" + DataText("Die Position wird nicht berechnet und bleibt unverändert."),
+                  MB_ICONWARNING);
+}
+
+std::int64_t SilentCalc(ZVHANDLE document) {
+    auto data = std::make_unique<CHolzData>();
+    data->m_hDoc = document;
+    data->ReadData(document);
+    data->m_bPlausibilityV2 = true;
+    data->SilentCalculate();
+    return 1;
+}
+
+}  // namespace
+
+std::int64_t TramvelInterface(ZVHANDLE callDoc) {
+    const std::optional<SInterfaceCall> call = ReceiveInterfaceCall(callDoc);
+    if (!call) return 0;
+    switch (call->action) {
+        case EInterfaceAction::PreTranslateMessage:
+            // no window of this library is open to take dialog keys
+            return FALSE;
+        case EInterfaceAction::CreateInputDlg:
+        case EInterfaceAction::CreatePreviewDlg:
+            // the input dialog and the preview are not part of this library yet
+            return 0;
+        case EInterfaceAction::SetData:
+        case EInterfaceAction::GetData:
+        case EInterfaceAction::Annotation:
+        case EInterfaceAction::PosAnnotation:
+            // only a main input dialog of this library is served, and none can exist yet
+            return 1;
+        case EInterfaceAction::CreateEmptyDoc:
+            return 0;
+        case EInterfaceAction::SilentCalc:
+            return SilentCalc(call->values[0]);
+        case EInterfaceAction::RegisterShowRtfTip:
+        case EInterfaceAction::CanExportTo:
+            // no export target: the caller's list stays empty
+            return 1;
+        case EInterfaceAction::Export:
+            AfxMessageBox("Export wird von diesem Modul in der vorliegenden Version nicht unterstützt.");
+            return 0;
+    }
+    return 0;
+}
+
+int TramvelCalculate(ZVHANDLE document, int bOutput) {
+    auto data = std::make_unique<CHolzData>();
+    data->ReadData(document);
+    const std::string& module = data->m_strModuleName;
+    // the wall modules are not built yet: nothing is calculated
+    if (module != "Q1" && module != "Q2") return 1;
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    if (input == 0) return 1;
+    CPlauCtrlV2 list;
+    if (!data->CheckPlausibility(&list, 0)) {
+        std::string text = DataText("Die Eingabeprüfung meldet Fehler:");
+        for (int i = 0; i < list.GetMessageCount(); ++i) {
+            const CPlauCtrlV2::CMessage m = list.GetMessage(i);
+            if (m.nType == 0x2000) text += "\n" + m.strText;
+        }
+        Refuse(text);
+        return 0;
+    }
+    // The calculation works on a copy of the input and writes a result of its own; the
+    // position takes both only when it succeeded, so that a refused run leaves it as it was.
+    const ZVHANDLE scratch = ZVDOM_CreateDoc("");
+    const ZVHANDLE scratchRoot = ZVDOM_GetRootElement(scratch);
+    const ZVHANDLE copy = ZVDOM_AddChildElement(scratchRoot, "input");
+    ZVDOM_CloneElementTree(input, copy);
+    const ZVHANDLE fresh = ZVDOM_AddChildElement(scratchRoot, "result");
+    std::string failure;
+    const BYTE calculated = connentries::CalculatePosition1(copy, copy, fresh, &failure);
+    if (calculated) {
+        for (const char* key : {"DocOpen", "fullOutput"}) ZVDOM_SetInt(input, key, ZVDOM_GetInt(copy, key));
+        ZVDOM_DeleteAllElements(root, "result");
+        ZVDOM_CloneElementTree(fresh, ZVDOM_AddChildElement(root, "result"));
+    }
+    ZVDOM_CloseDoc(scratch);
+    if (!calculated) {
+        std::string text =
+            DataText("Die Berechnung ist fehlgeschlagen; die bisherigen Ergebnisse bleiben erhalten.");
+        if (!failure.empty()) text += "\n" + failure;
+        AfxMessageBox(text, MB_ICONWARNING);
+        return 0;
+    }
+    if (bOutput) {
+        const BOOL docOpen = ZVDOM_GetInt(input, "DocOpen") != 0;
+        const BOOL full = ZVDOM_GetInt(input, "fullOutput") != 0;
+        auto writer = std::make_unique<CHolzData>();
+        writer->ReadData(document);
+        writer->ReadResults(document);
+        writer->WriteOutputDocument(docOpen, full);
+    }
+    return 1;
+}

@@ -1,0 +1,51 @@
+#include "platform/velbrack/kernel/reinforcement_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "platform/velbrack/kernel/member_rules.h"
+
+namespace vlbk {
+
+double TransverseTensionForce(double vd, double alpha) {
+    if (!(alpha > 0 && alpha < 1)) return 0.0;
+    const double r = 1 - alpha;
+    return 1.3 * std::fabs(vd) * (3 * r * r - 2 * r * r * r);
+}
+
+GluedPlateCheck GluedPlates(double ft90d, double h, double hef, double lr, double tr, double fk3d,
+                            double ftd) {
+    GluedPlateCheck c;
+    const double glueArea = 2 * (h - hef) * lr;  // cm²
+    const double plateArea = 2 * tr * lr;        // cm²
+    c.glueStress = AxialStress(ft90d, glueArea > 0 ? glueArea : 0.0);
+    c.plateStress = AxialStress(ft90d, plateArea > 0 ? plateArea : 0.0);
+    c.relGlue = Utilisation(c.glueStress, fk3d);
+    c.relPlate = Utilisation(c.plateStress, ftd);
+    return c;
+}
+
+double GluedRodAxialCapacity(double d, double lad, double fyk, double stressArea) {
+    if (d <= 0 || lad <= 0) return 0.0;
+    double fk1k = 4.0;
+    if (lad > 250) fk1k = lad <= 500 ? 5.25 - 0.005 * lad : 3.5 - 0.0015 * lad;
+    fk1k = std::max(fk1k, 0.0);
+    const double bond = std::numbers::pi * d * std::min(lad, 1000.0) * fk1k;
+    const double steel =
+        fyk > 0 && stressArea > 0 ? fyk * stressArea : std::numeric_limits<double>::infinity();
+    return std::min(bond, steel) / 1000;
+}
+
+}  // namespace vlbk
+
+namespace vlbk {
+
+double SplittingCapacity(double b, double he, double h) {
+    if (!(b > 0 && he > 0 && h > 0 && he < h)) return 0.0;
+    const double bmm = 10 * b, hemm = 10 * he, hmm = 10 * h;
+    return 14 * bmm * std::sqrt(hemm / (1 - hemm / hmm)) / 1000;
+}
+
+}  // namespace vlbk

@@ -1,0 +1,47 @@
+// Tension perpendicular to the grain at a reduced end (a notch, the end of a lap) and the
+// reinforcements that take it: glued-on plates on both faces, or screws and glued-in rods
+// across the crack plane. EN 1995-1-1 has no rule for reinforcements; the form is that of
+// the German national annex (DIN EN 1995-1-1/NA, NA.6.8) and DIN 1052 (11.4), which the
+// documents name. Units: kN, cm, N/mm².
+#pragma once
+
+namespace vlbk {
+
+// DIN EN 1995-1-1/NA NA.6.8.2 (eq. NA.60), DIN 1052 11.4.2: the tension force the
+// reinforcement takes at a reduced end of relative height alpha = h_ef/h,
+// F_t,90,d = 1.3 V_d [3 (1 − α)² − 2 (1 − α)³] [kN]; α outside 0..1 is taken as 1 (no notch).
+double TransverseTensionForce(double vd, double alpha);
+
+// NA.6.8.3 (eq. NA.61, NA.62): glued-on plates on both faces over the length l_r along the
+// grain, glued over the height h − h_ef above the crack.
+struct GluedPlateCheck {
+    double glueStress = 0;   // τ_ef,d = F_t,90,d / (2 (h − h_ef) l_r)
+    double relGlue = 0;      // τ_ef,d / f_k3,d
+    double plateStress = 0;  // σ_t,d = F_t,90,d / (2 t_r l_r)
+    double relPlate = 0;     // σ_t,d / f_t,d of the plate
+};
+// Sizes in cm; f_k3,d and f_t,d of the plate are design strengths [N/mm²]. A glue line or plate
+// without area gives an infinite stress: such a reinforcement carries nothing.
+GluedPlateCheck GluedPlates(double ft90d, double h, double hef, double lr, double tr, double fk3d,
+                            double ftd);
+
+// Characteristic strength of the glue line of a reinforcement, f_k3,k = 0.75 N/mm² (NA.6.8.3,
+// Table NA.12 for lengths of plate up to 250 mm as the smallest value).
+inline constexpr double kGlueLineStrength = 0.75;
+
+// R-GLUE (DIN EN 1995-1-1/NA NA.11.2, beyond EN 1995-1-1): axial capacity of a glued-in rod
+// [kN], R_ax,k = min(π d l_ad f_k1,k; f_y,k A_s) with f_k1,k = 4.0 N/mm² for l_ad ≤ 250 mm,
+// 5.25 − 0.005 l_ad up to 500 mm, 3.5 − 0.0015 l_ad up to 1000 mm; d and l_ad in mm, A_s in
+// mm², f_y,k in N/mm².
+double GluedRodAxialCapacity(double d, double lad, double fyk, double stressArea);
+
+}  // namespace vlbk
+
+namespace vlbk {
+
+// R-TP: EN 1995-1-1, 8.1.4 (eq. 8.4): splitting capacity of a member loaded across the grain
+// by a connection or at a reduced end, F_90,Rk = 14 b w √(h_e / (1 − h_e/h)) with w = 1 [kN];
+// b, h_e, h in cm. 0 where h_e is not between 0 and h.
+double SplittingCapacity(double b, double he, double h);
+
+}  // namespace vlbk

@@ -1,0 +1,147 @@
+// The composite cross-sections of the member module calculated from the shipped samples
+// through the connection calculation, checked against the hand calculation of EN 1995-1-1
+// Annex B (the engine's own test holds the arithmetic of the same sections).
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "connection/calc/anschluss_calc.h"
+#include "platform/velbrack/velbrack.h"
+#include "tests/connection/design/design_fixture.h"
+
+namespace {
+
+class CompositeCalc : public ShippedMaterials {
+protected:
+    // The sample's document, its "input" and a fresh "result" of the root.
+    void Open(const char* sample) {
+        doc = ZVDOM_OpenDoc(SourcePath(std::string("examples/") + sample));
+        ASSERT_NE(doc, 0u);
+        input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+    }
+    void TearDown() override {
+        ZVDOM_CloseDoc(doc);
+        ShippedMaterials::TearDown();
+    }
+    BOOL Calculate(std::string* log = nullptr) {
+        CAnschlussCalc calc;
+        calc.m_hInput = input;
+        calc.m_hLoads = input;
+        calc.m_hResult = result;
+        calc.progname = "ZIDO";
+        calc.modulename = ZVDOM_GetString(input, "modulename");
+        calc.SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")),
+                     static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+        VLBK_ClearCallLog();
+        VLBK_EnableCallLog(TRUE);
+        const BOOL ok = calc.CalculateCompositeSection();
+        VLBK_EnableCallLog(FALSE);
+        if (log) VLBK_GetCallLog(0, log);
+        failure = calc.m_strFailure;
+        return ok;
+    }
+    double Value(const char* child, const char* key) const {
+        return ZVDOM_GetDouble(ZVDOM_FindFirstChild(result, child), key);
+    }
+    ZVHANDLE doc = 0, input = 0, result = 0;
+    std::string failure;
+};
+
+// Sample Q1 as the engine's hand calculation (tests/platform/velbrack): nailed I-section,
+// flanges NH C 24 12/6 cm, web 6/20 cm, nails 4.2 × 120 at 5 cm, l = 5 m. The material database
+// gives the flanges k_h (EN 1995-1-1, 3.2(3)): f_m,k = 24 · min((150/60)^0.2, 1.3) = 28.8
+// (k_h 1.2011 · 24 = 28.83), f_t,0,k = 14.5 · (150/120)^0.2 = 15.1618.
+TEST_F(CompositeCalc, SampleQ1ByHand) {
+    Open("composite_q1.zvx");
+    std::string log;
+    ASSERT_TRUE(Calculate(&log)) << failure;
+    SCOPED_TRACE(log);
+    // K_u = 2/3 · 350^1.5 · 4.2^0.8/30 = 458.658 (Table 7.1, 2.2.2(2)); γ_1 = 0.226833 (B.5)
+    EXPECT_NEAR(Value("QW", "Cy"), 458.658013, 1e-5);
+    EXPECT_NEAR(Value("QW", "Gammay"), 0.2268334584, 1e-9);
+    EXPECT_NEAR(Value("QW", "z1"), 13.0, 1e-12);        // a_1 (B.6)
+    EXPECT_NEAR(Value("QW", "Iy"), 9952.219044, 1e-5);  // (EI)_ef / E_d (B.1)
+    // set 1: Q_z 8 kN, M_y 10 kNm, medium-term; τ (B.9), t_1 (B.10), the web's edge (B.8)
+    EXPECT_NEAR(Value("lasten_1", "Tauy"), 0.6863676865, 1e-9);
+    EXPECT_NEAR(Value("lasten_1", "ty"), 17.06683634, 1e-7);
+    EXPECT_NEAR(Value("lasten_1", "RSy2o"), -10.048010354, 1e-7);
+    EXPECT_NEAR(Value("lasten_1", "rRSy2o"), 10.048010354 / (0.8 * 24 / 1.3), 1e-9);
+    const double fm1 = 24 * std::pow(150.0 / 60, 0.2), ft1 = 14.5 * std::pow(150.0 / 120, 0.2);
+    EXPECT_NEAR(Value("lasten_1", "rRSy1u"),
+                2.962992420 / (0.8 * ft1 / 1.3) + 3.014403106 / (0.8 * fm1 / 1.3), 1e-6);
+    // the joint: R_d = (100/s) F_v,Rd (B.10 against the resistance per metre). A 4.2 nail in single
+    // shear, t_1 = 60 mm, penetration 60 mm: f_h,k = 0.082 · 350 · 4.2^-0.3 = 18.6598 (8.3.1.1),
+    // M_y,Rk = 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm; mode (f) of 8.2.2 (eq. 8.6) governs:
+    // 1.15 √(2 · 7511.40 · 18.6598 · 4.2) = 1247.818 N; rope effect F_ax,Rk/4 with F_ax,Rk =
+    // min(20e-6 · 350² · 4.2 · 60, 70e-6 · 350² · 8.4²) = 605.052 N (8.3.2), 151.263 N ≤ 15 %;
+    // F_v,Rd = 0.8 · 1399.081/1.3 = 860.973 N; R_d = 20 · 0.860973 = 17.21946 kN/m
+    const double rdm = Value("lasten_1", "Rdm");
+    EXPECT_NEAR(rdm, 17.21946278, 1e-6);
+    // the joint's use t_1/R_d = 17.06684/17.21946 = 0.991137
+    EXPECT_NEAR(Value("lasten_1", "ty") / rdm, 17.06683634 / 17.21946278, 1e-8);
+    EXPECT_EQ(Value("lasten_1", "Rdm3"), 0);
+    EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(result, "lasten_0"), "LF"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(result, "lasten_2"), "LF"), 2);
+}
+
+TEST_F(CompositeCalc, SampleQ2ByHand) {
+    Open("composite_q2.zvx");
+    ASSERT_TRUE(Calculate()) << failure;
+    EXPECT_NEAR(Value("QW", "Gammay"), 0.1598571666, 1e-9);
+    EXPECT_NEAR(Value("QW", "Gammaz2"), 0.1654160923, 1e-9);
+    EXPECT_NEAR(Value("QW", "Iz"), 8955.299609, 1e-4);
+    EXPECT_NEAR(Value("lasten_1", "tz"), 1.418596412, 1e-8);
+    const ZVHANDLE set = ZVDOM_FindFirstChild(result, "lasten_1");
+    ASSERT_EQ(ZVDOM_GetInt(set, "NrSz"), 4);
+    EXPECT_EQ(ZVDOM_GetInt(set, "NrrSz"), 4);
+    // the web governs the biaxial check (6.11/6.12 with k_m 0.7): 0.368469, the last point
+    EXPECT_NEAR(ZVDOM_GetDouble(set, "rSz3"), 0.3684688806, 1e-9);
+    // a 3.4 nail, t_1 = 50 mm, penetration 40 mm: f_h,k = 0.082 · 350 · 3.4^-0.3, M_y,Rk = 0.3 · 600 ·
+    // 3.4^2.6; mode (f) 880.502 N governs (a 3379.8, b 2703.8, c 1273.2, d 1272.3, e 1056.9); rope
+    // effect min(20e-6 · 350² · 3.4 · 40, 70e-6 · 350² · 6.8²)/4 = 83.3 N; k_mod 0.9:
+    // R_d = 100/6 · 0.9 · 963.802/1.3 = 11.12079 kN/m; the joint takes t_y + t_z = 8.505044 kN/m
+    EXPECT_NEAR(ZVDOM_GetDouble(set, "Rdm"), 11.12079010, 1e-6);
+    EXPECT_NEAR(ZVDOM_GetDouble(set, "ty") + ZVDOM_GetDouble(set, "tz"), 7.086447659 + 1.418596412, 1e-7);
+}
+
+// What the calculation refuses writes nothing: a refused position keeps its results.
+TEST_F(CompositeCalc, RefusesWhatCannotBeCalculated) {
+    struct Case {
+        const char* what;
+        void (*change)(ZVHANDLE input);
+    };
+    const Case cases[] = {
+        {"no joint", [](ZVHANDLE in) { ZVDOM_DeleteAllElements(in, "Anschluss"); }},
+        {"type out of range",
+         [](ZVHANDLE in) { ZVDOM_SetInt(ZVDOM_FindFirstChild(in, "Anschluss"), "Typ", 8); }},
+        {"negative type",
+         [](ZVHANDLE in) { ZVDOM_SetInt(ZVDOM_FindFirstChild(in, "Anschluss"), "Typ", -1); }},
+        {"zero spacing",
+         [](ZVHANDLE in) { ZVDOM_SetDouble(ZVDOM_FindFirstChild(in, "Anschluss"), "Abstand", 0); }},
+        {"hostile count", [](ZVHANDLE in) { ZVDOM_SetInt(in, "Anzahl", 2000000000); }},
+        {"no web", [](ZVHANDLE in) { ZVDOM_SetDouble(ZVDOM_FindFirstChild(in, "Q2"), "h", 0); }},
+        {"steel profile not in the catalogue",
+         [](ZVHANDLE in) {
+             const ZVHANDLE web = ZVDOM_FindFirstChild(in, "Q2");
+             ZVDOM_SetInt(web, "Kat", 1);
+             ZVDOM_SetString(web, "Mat", "S235");
+             ZVDOM_SetString(web, "Pfami", "HEA");
+             ZVDOM_SetString(web, "PName", "HEA 9999");
+             ZVDOM_SetInt(ZVDOM_FindFirstChild(in, "Anschluss"), "Typ", 5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open("composite_q1.zvx");
+        c.change(input);
+        EXPECT_FALSE(Calculate());
+        EXPECT_FALSE(failure.empty());
+        EXPECT_EQ(ZVDOM_FindFirstChild(result, "QW"), 0u);
+        ZVDOM_CloseDoc(doc);
+        doc = 0;
+    }
+}
+
+}  // namespace

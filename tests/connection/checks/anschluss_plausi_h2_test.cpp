@@ -1,0 +1,229 @@
+// The lap joint's input check: the sample passes; each row of the check fires on a small
+// change of it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/checks/anschluss_plausi.h"
+#include "tests/connection/design/design_fixture.h"
+#include "tests/support/build_paths.h"
+
+namespace lap_check {
+namespace {
+
+struct LapExpected {
+    int number;
+    BYTE error;
+    int page, grid, item, column;
+    int loadCase = 0;  // > 0: the message carries "Lastfall n: "
+};
+
+class LapCheck : public ShippedMaterials {
+protected:
+    // The sample with the change, checked.
+    CPlausiMessageList Run(const std::function<void(ZVHANDLE input)>& edit, BOOL withLoads = TRUE) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/lap_joint_h2.zvx"));
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        if (edit) edit(input);
+        CPlausiMessageList messages;
+        CAnschlussPlausi check;
+        check.Check(input, input, &messages, withLoads);
+        ZVDOM_CloseDoc(doc);
+        return messages;
+    }
+    static std::string Text(const LapExpected& e) {
+        CFamilyBase base;
+        const std::string text = base.GetMessage(e.number);
+        return e.loadCase > 0 ? "Lastfall " + std::to_string(e.loadCase) + ": " + text : text;
+    }
+    static bool Holds(const CPlausiMessageList& list, const LapExpected& e) {
+        for (const CPlausiMessages& m : list)
+            if (m.m_strText == Text(e) && m.m_bError == e.error && m.m_nPage == e.page &&
+                m.m_nGrid == e.grid && m.m_nItem == e.item && m.m_nColumn == e.column)
+                return true;
+        return false;
+    }
+    static std::string Describe(const CPlausiMessageList& list) {
+        std::string out;
+        for (const CPlausiMessages& m : list)
+            out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" +
+                   std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) + "/" +
+                   std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
+        return out;
+    }
+};
+
+constexpr BYTE E = 1;
+constexpr BYTE N = 0;
+
+ZVHANDLE Child(ZVHANDLE input, const char* name) {
+    return ZVDOM_FindFirstChild(input, name);
+}
+void SetInt(ZVHANDLE input, const char* child, const char* key, std::int64_t value) {
+    ZVDOM_SetInt(Child(input, child), key, value);
+}
+void SetDouble(ZVHANDLE input, const char* child, const char* key, double value) {
+    ZVDOM_SetDouble(Child(input, child), key, value);
+}
+// A standing lap without reinforcement.
+void Standing(ZVHANDLE input) {
+    SetInt(input, "anschluss", "Schnitt", 10);
+    SetInt(input, "Verstaerkung", "brac", 0);
+}
+
+TEST_F(LapCheck, SampleHasNoFinding) {
+    const CPlausiMessageList messages = Run({});
+    EXPECT_TRUE(messages.empty()) << Describe(messages);
+}
+
+struct LapRow {
+    const char* what;
+    std::function<void(ZVHANDLE)> change;
+    LapExpected expected;
+};
+
+TEST_F(LapCheck, EveryRowFires) {
+    const LapRow rows[] = {
+        {"2 no width", [](ZVHANDLE i) { SetDouble(i, "balken", "b", 0); }, {29, E, 2, 0, 4, 1}},
+        {"2 no height", [](ZVHANDLE i) { SetDouble(i, "balken", "h", 0); }, {29, E, 2, 0, 6, 1}},
+        {"7 number design, no room for the edge distances",
+         [](ZVHANDLE i) {
+             SetInt(i, "anschluss", "Nachweis", 0);
+             SetInt(i, "anschluss", "BemAuf", 1);
+             SetDouble(i, "balken", "b", 6);
+         },
+         {232, E, 2, 1, 2, 1}},
+        {"8 no fastener",
+         [](ZVHANDLE i) {
+             SetInt(i, "Gruppe", "AktiveVM", 0);
+             SetInt(i, "Gruppe", "AnzF", 0);
+         },
+         {27, E, 2, 1, 5, 1}},
+        {"9 dowels in a lying lap under shear",
+         [](ZVHANDLE i) { SetInt(i, "Gruppe", "Typ", 2); },
+         {154, E, 2, 1, 0, 1}},
+        {"9 one fitted bolt",
+         [](ZVHANDLE i) {
+             SetInt(i, "Gruppe", "AnzF", 1);
+             SetInt(i, "Gruppe", "AnzS", 1);
+             SetInt(i, "Gruppe", "Anz", 1);
+         },
+         {25, E, 2, 1, 5, 1}},
+        {"10 old code, groups closer than their length",
+         [](ZVHANDLE i) {
+             Standing(i);
+             ZVDOM_SetInt(i, "Norm", 0);
+             SetInt(i, "anschluss", "Gruppen", 1);
+             SetDouble(i, "anschluss", "Abstand", 10);
+         },
+         {36, E, 2, 1, 4, 1}},
+        {"12 the half too thin for the fasteners",
+         [](ZVHANDLE i) {
+             Standing(i);
+             SetDouble(i, "balken", "b", 4);
+         },
+         {44, E, 2, 0, 4, 1}},
+        {"13 design for spacings with one fastener",
+         [](ZVHANDLE i) {
+             SetInt(i, "anschluss", "Nachweis", 0);
+             SetInt(i, "anschluss", "BemAuf", 0);
+             SetInt(i, "Gruppe", "AnzF", 1);
+             SetInt(i, "Gruppe", "AnzS", 1);
+         },
+         {229, E, 2, 1, 5, 1}},
+        {"14 two groups without a distance",
+         [](ZVHANDLE i) {
+             Standing(i);
+             SetInt(i, "anschluss", "Gruppen", 1);
+             SetDouble(i, "anschluss", "Abstand", 0);
+         },
+         {45, E, 2, 1, 4, 1}},
+        {"16 bolts",
+         [](ZVHANDLE i) {
+             SetInt(i, "Gruppe", "Typ", 0);
+             SetInt(i, "Gruppe", "Durchm", 3);
+         },
+         {41, N, 2, 1, 0, 1}},
+        {"18 share of permanent load",
+         [](ZVHANDLE i) {
+             ZVDOM_SetInt(i, "NAD", 3);
+             SetDouble(i, "anschluss", "AnteilG", 1.5);
+         },
+         {207, E, 3, 0, 0, 0}},
+        {"19.3 negative shear at a hinge",
+         [](ZVHANDLE i) {
+             ZVDOM_SetInt(i, "NAD", 0);
+             SetDouble(i, "lasten_1", "Qz", -5);
+         },
+         {63, E, 3, 3, 2, 2}},
+        {"19.3 more rows than fit across the member",
+         [](ZVHANDLE i) { SetInt(i, "Gruppe", "AnzS", 3); },
+         {22, E, 2, 0, 6, 1}},
+        {"19.6 the half too thin, per case",
+         [](ZVHANDLE i) {
+             Standing(i);
+             SetDouble(i, "balken", "b", 4);
+         },
+         {44, E, 2, 0, 4, 1, 1}},
+        {"19.7 end distance below the minimum",
+         [](ZVHANDLE i) { SetDouble(i, "Gruppe", "arp", 3); },
+         {171, E, 2, 2, 1, 1, 1}},
+        {"19.7 spacing below the minimum",
+         [](ZVHANDLE i) { SetDouble(i, "Gruppe", "aup", 2); },
+         {171, E, 2, 2, 0, 1, 2}},
+        {"after: a moment on one fastener",
+         [](ZVHANDLE i) {
+             Standing(i);
+             SetInt(i, "Gruppe", "AnzF", 1);
+             SetInt(i, "Gruppe", "AnzS", 1);
+             SetInt(i, "Gruppe", "AktiveVM", 1);
+             SetDouble(i, "lasten_0", "My", 2);
+         },
+         {95, E, 6, 0, 0, 0}},
+        {"after: no loads",
+         [](ZVHANDLE i) {
+             for (const char* l : {"lasten_0", "lasten_1"})
+                 for (const char* k : {"Nb", "Qz", "My"}) SetDouble(i, l, k, 0);
+         },
+         {3, E, 3, 3, 0, 0}},
+        {"after: no load case", [](ZVHANDLE i) { ZVDOM_SetInt(i, "Anzahl", 0); }, {3, E, 3, 3, 0, 0}},
+    };
+    for (const LapRow& r : rows) {
+        const CPlausiMessageList messages = Run(r.change);
+        EXPECT_TRUE(Holds(messages, r.expected)) << r.what << "\n" << Describe(messages);
+    }
+}
+
+TEST_F(LapCheck, GlueInLengthsFire) {
+    // glued-in rods in a standing lap 12 cm wide: l_min = max(0.5 d², 10 d) for d = 16 is 16 cm
+    const auto glued = [](double lad) {
+        return [lad](ZVHANDLE i) {
+            Standing(i);
+            CVerbind g;
+            g.SetCode(2, 1);
+            g.SetSystem(10);
+            g.FillKindList(20);
+            for (std::size_t k = 0; k < g.m_Kinds.size(); ++k)
+                if (g.m_Kinds[k].find("geklebt") != std::string::npos)
+                    SetInt(i, "Gruppe", "Typ", static_cast<int>(k));
+            SetDouble(i, "Gruppe", "lad", lad);
+            SetInt(i, "Gruppe", "Art", 0);
+            SetInt(i, "Gruppe", "Durchm", 4);  // "M 16"
+        };
+    };
+    const CPlausiMessageList shortRods = Run(glued(1));
+    EXPECT_TRUE(Holds(shortRods, {174, E, 2, 1, 14, 1})) << Describe(shortRods);
+    EXPECT_TRUE(Holds(shortRods, {181, E, 2, 1, 2, 1})) << Describe(shortRods);  // 16 cm > b/2 = 6 cm
+    const CPlausiMessageList longRods = Run(glued(30));
+    EXPECT_TRUE(Holds(longRods, {179, E, 2, 1, 14, 1})) << Describe(longRods);
+}
+
+TEST_F(LapCheck, MissingConnectionEndsTheCheckSilently) {
+    const CPlausiMessageList messages = Run([](ZVHANDLE i) { ZVDOM_DeleteElement(Child(i, "anschluss")); });
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace lap_check

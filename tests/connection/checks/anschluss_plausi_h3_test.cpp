@@ -1,0 +1,173 @@
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/checks/anschluss_plausi.h"
+#include "tests/connection/calc/fixture_h1.h"
+#include "tests/connection/calc/fixture_h3.h"
+#include "tests/connection/checks/check_fixture.h"
+
+namespace circle_check_test {
+
+class CircleCheck : public CheckTest {
+protected:
+    static Outcome Run(const CircleSpec& s) {
+        CircleDocument doc(s);
+        Outcome o;
+        CAnschlussPlausi check;
+        o.ok = check.Check(doc.input, doc.input, &o.messages, TRUE);
+        return o;
+    }
+};
+
+constexpr BYTE E = 1;
+constexpr BYTE N = 0;
+
+void Connectors(CircleSpec& s, int norm, const char* type, const char* diameter) {
+    s.norm = norm;
+    s.kind = "Dübel bes. Bauart";
+    s.type = type;
+    s.diameter = diameter;
+    s.anzF = 6;
+}
+
+// The first connector product of a ring (two-sided, system 20) whose name does not begin with "A".
+std::string ProductOtherThanA() {
+    CVerbind g;
+    g.SetCode(2, 0);
+    g.SetSystem(20);
+    g.FillKindList(30);
+    g.SelectByName("Dübel bes. Bauart");
+    g.FillTypeList(false);
+    for (const std::string& t : g.m_Types)
+        if (t.rfind("A", 0) != 0) return t;
+    return {};
+}
+
+TEST_F(CircleCheck, SoundSampleHasNoFinding) {
+    const Outcome o = Run(CircleSpec{});
+    EXPECT_TRUE(o.ok);
+    EXPECT_TRUE(o.messages.empty()) << Describe(o.messages);
+}
+
+TEST_F(CircleCheck, MissingConnectionIsNoCheck) {
+    CircleSpec s;
+    s.without = {"anschluss"};
+    const Outcome o = Run(s);
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.messages.empty());
+}
+
+struct Row {
+    const char* what;
+    std::function<void(CircleSpec&)> change;
+    std::vector<Expected> expected;
+};
+
+// One case per row of the dowel circle's check table and per target it can name.
+TEST_F(CircleCheck, EveryRowFires) {
+    const Row rows[] = {
+        {"2 widths and depths",
+         [](CircleSpec& s) { s.column.b = s.beam.b = s.column.h = s.beam.h = 0; },
+         {{29, E, 2, 1, 4, 1}, {29, E, 2, 0, 4, 1}, {29, E, 2, 1, 6, 1}, {29, E, 2, 0, 6, 1}}},
+        {"3 no radius", [](CircleSpec& s) { s.radius = 0; }, {{16, E, 2, 2, 10, 1}}},
+        {"4 code 1 connectors in service class 3",
+         [](CircleSpec& s) {
+             Connectors(s, 1, "A1 ", "");
+             s.feuchte = "Nutzungsklasse 3";
+         },
+         {{167, E, 2, 2, 0, 1}}},
+        {"7 and 8 code 2 connectors in a thin column",
+         [](CircleSpec& s) {
+             Connectors(s, 2, "A1 ", "");
+             s.column.b = 2;
+         },
+         {{44, E, 2, 1, 4, 1}, {44, E, 2, 1, 4, 1}}},
+        {"8 dowels in a thin beam", [](CircleSpec& s) { s.beam.b = 3; }, {{44, E, 2, 0, 4, 1}}},
+        {"9 and 10 no dowel", [](CircleSpec& s) { s.anzF = 0; }, {{27, E, 2, 2, 5, 1}, {25, E, 2, 2, 5, 1}}},
+        {"10 one dowel", [](CircleSpec& s) { s.anzF = 1; }, {{25, E, 2, 2, 5, 1}}},
+        {"11 share of permanent load under NA (F)",
+         [](CircleSpec& s) {
+             s.nad = 3;
+             s.anteilG = 1.5;
+         },
+         {{207, E, 3, 0, 0, 0}}},
+        {"12 no loaded case", [](CircleSpec& s) { s.loads = {SCircleLoad{}}; }, {{3, E, 3, 3, 0, 0}}},
+        {"12 no load case", [](CircleSpec& s) { s.anzahl = 0; }, {{3, E, 3, 3, 0, 0}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CircleSpec s;
+        r.change(s);
+        const Outcome o = Run(s);
+        EXPECT_FALSE(o.ok);
+        // a row that names the same target twice (7 and 8) adds two messages
+        for (const Expected& e : r.expected) {
+            int expected = 0;
+            for (const Expected& other : r.expected)
+                expected += other.number == e.number && other.grid == e.grid && other.item == e.item;
+            EXPECT_EQ(CountOf(o.messages, e), expected) << e.number << "\n" << Describe(o.messages);
+        }
+    }
+}
+
+TEST_F(CircleCheck, MissingMaterialValuesFireForBothMembers) {
+    UseMaterials({{"GL 24 h", "", "fmk"}});
+    const Outcome o = Run(CircleSpec{});
+    EXPECT_EQ(CountOf(o.messages, {28, E, 2, 1, 14, 1}), 1) << Describe(o.messages);
+    EXPECT_EQ(CountOf(o.messages, {28, E, 2, 0, 14, 1}), 1);
+}
+
+TEST_F(CircleCheck, KertoNotedOnceAtTheColumnAndConnectorsOtherThanARefused) {
+    UseMaterials({{"NH C 30", "KERTO S", ""}});
+    CircleSpec s;
+    s.column.mat = s.beam.mat = "KERTO S";
+    const Outcome dowels = Run(s);
+    int notes = 0;
+    for (const CPlausiMessages& m : dowels.messages) notes += m.m_strText == Text(173);
+    EXPECT_EQ(notes, 1) << Describe(dowels.messages);
+    EXPECT_EQ(CountOf(dowels.messages, {173, N, 2, 1, 14, 1}), 1);
+    EXPECT_EQ(CountOf(dowels.messages, {78, E, 2, 2, 1, 1}), 0);
+    const std::string product = ProductOtherThanA();
+    ASSERT_FALSE(product.empty());
+    Connectors(s, 2, product.c_str(), "");
+    const Outcome connectors = Run(s);
+    EXPECT_EQ(CountOf(connectors.messages, {78, E, 2, 2, 1, 1}), 2) << Describe(connectors.messages);
+}
+
+// A design of the diameter skips the minimum sizes, a design of the number the counts.
+TEST_F(CircleCheck, DesignTasksSkipTheirRows) {
+    struct Task {
+        int bemAuf;
+        bool sizes, counts;
+    };
+    for (const Task& t : {Task{2, false, true}, Task{1, true, false}}) {
+        SCOPED_TRACE(t.bemAuf);
+        CircleSpec s;
+        s.nachweis = 0;
+        s.bemAuf = t.bemAuf;
+        s.beam.b = 3;
+        s.anzF = 0;
+        const Outcome o = Run(s);
+        EXPECT_EQ(CountOf(o.messages, {44, E, 2, 0, 4, 1}), t.sizes ? 1 : 0) << Describe(o.messages);
+        EXPECT_EQ(CountOf(o.messages, {27, E, 2, 2, 5, 1}), t.counts ? 1 : 0);
+    }
+}
+
+// Values the rules cannot take are refused, whatever the rows say.
+TEST_F(CircleCheck, ValuesOutsideTheirRangesAreRefused) {
+    for (const auto& change : std::vector<std::function<void(CircleSpec&)>>{
+             [](CircleSpec& s) { s.radius = -5; }, [](CircleSpec& s) { s.loads[0].my = 1e300; },
+             [](CircleSpec& s) { s.column.h = -50; }}) {
+        CircleSpec s;
+        change(s);
+        const Outcome o = Run(s);
+        EXPECT_FALSE(o.ok);
+        EXPECT_FALSE(o.messages.empty());
+    }
+}
+
+}  // namespace circle_check_test

@@ -1,0 +1,206 @@
+// The lap joint document read back: every printed verification value against the result it
+// comes from, for the calculated sample (a lying lap with glued-on plates) and a standing lap,
+// per load case and for the governing one; and documents of damaged results.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/documents/anschluss_output.h"
+#include "connection/entries/calculate_position.h"
+#include "tests/connection/documents/position_h1.h"
+
+namespace {
+
+class LapDocumentTest : public HangerDocumentTest {
+protected:
+    // The sample copied into the test's folder and opened; `edit` changes it before the
+    // calculation.
+    void OpenSample() {
+        setup.fileName = "Lap.zvx";
+        const std::string path = Folder() + "/" + setup.fileName;
+        std::filesystem::copy_file(SourcePath("examples/lap_joint_h2.zvx"), path);
+        m_lap = ZVDOM_OpenDoc(path);
+        root = ZVDOM_GetRootElement(m_lap);
+        input = ZVDOM_FindFirstChild(root, "input");
+        result = ZVDOM_AddChildElement(root, "result");
+    }
+    void TearDown() override {
+        if (m_lap) ZVDOM_CloseDoc(m_lap);
+        HangerDocumentTest::TearDown();
+    }
+    ZVHANDLE Anschluss() const { return ZVDOM_FindFirstChild(input, "anschluss"); }
+    void Calculate() {
+        std::string failure;
+        ASSERT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
+    }
+    RichDocument Write() {
+        CAnschlussOutput writer;
+        EXPECT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
+        return ReadBack();
+    }
+    ZVHANDLE m_lap = 0;
+};
+
+// The row whose first cell is the label; empty when none (the n-th such row).
+std::vector<std::string> RowOf(const std::vector<std::vector<std::string>>& rows, const std::string& label,
+                               int occurrence = 0) {
+    for (const auto& row : rows)
+        if (!row.empty() && row[0] == label && occurrence-- == 0) return row;
+    return {};
+}
+
+// A printed value: the label's row, its fourth cell (after symbol and "=").
+struct SPrinted {
+    const char* label;
+    int occurrence;
+    bool group;  // from "Erg_0", else from the load case's element
+    const char* key;
+    int decimals;
+};
+
+const SPrinted kLyingValues[] = {
+    {"max. Scherkraft i. d. Verb.-m.:", 0, false, "vorhF", 2},
+    {"aufnehmbare Scherkraft:", 0, true, "Rd", 2},
+    {"Auslastung:", 0, true, "relF", 3},
+    {"Nettoquerschnitt:", 0, true, "A_Seite", 1},
+    {"Normalspannung:", 0, true, "Sigma0", 3},
+    {"Auslastung inf. Normalkraft:", 0, true, "rel_Sigma0", 3},
+    {"Maßgebende Querkraft:", 0, true, "Qz", 2},
+    {"Querpressung Holz:", 0, true, "relPressung", 3},
+    {"Schub in der Ausklinkung:", 0, true, "relQ_A", 3},
+    {"Zug Verbindungsmittel:", 0, true, "relZug", 3},
+    {"Maßgebende Querkraft:", 1, false, "Vd", 2},
+    {"Maßgebende Zugkraft:", 0, false, "Ft90d", 2},
+    {"Klebefugenspannung:", 0, false, "tefd", 3},
+    {"Ausnutzung Klebefuge:", 0, false, "rel_tefd", 3},
+    {"Zug in der Verstärkung:", 0, false, "st0d", 3},
+    {"Ausnutzung Verstärkung:", 0, false, "rel_st0d", 3},
+    {"Exzentrizität Querkraft:", 0, true, "exQ", 2},
+    {"Exzentrizitätsmoment:", 0, true, "exM", 2},
+    {"Auslastung Spannung:", 0, true, "rel_Sigma1", 3},
+};
+
+void CheckValues(const Blocks& pass, ZVHANDLE set) {
+    const auto rows = SectionRows(pass);
+    for (const SPrinted& v : kLyingValues) {
+        SCOPED_TRACE(std::string(v.label) + " " + v.key);
+        const auto row = RowOf(rows, v.label, v.occurrence);
+        ASSERT_GE(row.size(), 4u);
+        const ZVHANDLE from = v.group ? ZVDOM_FindFirstChild(set, "Erg_0") : set;
+        const double value = ZVDOM_GetDouble(from, v.key);
+        EXPECT_EQ(row[3], Format("%.*lf", v.decimals, value));
+        EXPECT_NEAR(std::atof(row[3].c_str()), value, 0.5 * std::pow(10.0, -v.decimals));
+    }
+    // n_eff is printed as the product of both effective numbers
+    const ZVHANDLE group = ZVDOM_FindFirstChild(set, "Erg_0");
+    EXPECT_EQ(RowOf(rows, "effektive Anzahl:")[3],
+              Format("%.2lf", ZVDOM_GetDouble(group, "AnzEffF") * ZVDOM_GetDouble(group, "AnzEffS")));
+    EXPECT_EQ(RowOf(rows, "Durchmesser:")[3], "12 mm");
+}
+
+TEST_F(LapDocumentTest, LyingLapPrintsEveryVerificationValue) {
+    for (const bool governing : {true, false}) {
+        SCOPED_TRACE(governing ? "governing" : "every load case");
+        OpenSample();
+        ZVDOM_SetInt(input, "Ausgabe", governing ? 23 : 7);
+        Calculate();
+        const RichDocument doc = Write();
+        ASSERT_TRUE(doc.balanced);
+        const Blocks all = AllBlocks(doc);
+        const Blocks verification = Section(all, "Nachweis:");
+        ASSERT_FALSE(verification.empty());
+        if (governing) {
+            EXPECT_TRUE(Headings(verification, 3).empty());
+            CheckValues(verification, ZVDOM_FindFirstChild(result, "LF_0"));
+        } else {
+            ASSERT_EQ(Headings(verification, 3), (std::vector<std::string>{"Lastfall 1", "Lastfall 2"}));
+            for (int n = 1; n <= 2; ++n) {
+                SCOPED_TRACE(n);
+                CheckValues(Section(verification, Format("Lastfall %d", n)),
+                            ZVDOM_FindFirstChild(result, Format("LF_%d", n)));
+            }
+        }
+        // the input chapter names the lap, the calculation and the reinforcement
+        const auto input = SectionRows(Section(all, "Eingabedaten"));
+        EXPECT_EQ(ValueAfter(input, "Art des Blattes:"), "Gerades liegendes Blatt");
+        EXPECT_EQ(ValueAfter(input, "Querzugverstärkung:"), "außen liegend");
+        EXPECT_TRUE(AnyCellContains(input, "FSH LVL 48 P"));
+        const auto notes = Paragraphs(all);
+        EXPECT_NE(
+            std::find(notes.begin(), notes.end(),
+                      "Die zulässige Zugspannung wird in der Berechnung entsprechend NA 8.1.6 um ein Drittel "
+                      "abgemindert."),
+            notes.end());
+        // the notch holds without its reinforcement, which is printed all the same
+        EXPECT_NE(std::find_if(notes.begin(), notes.end(),
+                               [](const std::string& t) {
+                                   return t.rfind("Die Querzugverstärkung ist nicht erforderlich", 0) == 0;
+                               }),
+                  notes.end());
+        ZVDOM_CloseDoc(m_lap);
+        m_lap = 0;
+        std::filesystem::remove(Folder() + "/Lap.zvx");
+    }
+}
+
+TEST_F(LapDocumentTest, StandingLapPrintsForcesAndTheFastenerTable) {
+    OpenSample();
+    ZVDOM_SetInt(Anschluss(), "Schnitt", 10);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "Verstaerkung"), "brac", 0);
+    Calculate();
+    const RichDocument doc = Write();
+    ASSERT_TRUE(doc.balanced);
+    const Blocks all = AllBlocks(doc);
+    const auto rows = SectionRows(Section(all, "Nachweis:"));
+    const ZVHANDLE set = ZVDOM_FindFirstChild(result, "LF_0");
+    const ZVHANDLE group = ZVDOM_FindFirstChild(set, "Erg_0");
+    EXPECT_EQ(RowOf(rows, "max. Kraft im Verbindungsmittel:")[3],
+              Format("%.2lf", ZVDOM_GetDouble(set, "vorhF")));
+    EXPECT_EQ(RowOf(rows, "Nettobreite des Balkens:")[3], "6.00");
+    EXPECT_TRUE(RowOf(rows, "Effektive Querkraft:").empty());  // one group
+    // the fastener table's data row
+    const auto data = RowOf(rows, "12 mm");
+    ASSERT_EQ(data.size(), 9u);
+    EXPECT_EQ(data[1],
+              Format("%.2lf", ZVDOM_GetDouble(group, "AnzEffF") * ZVDOM_GetDouble(group, "AnzEffS")));
+    EXPECT_EQ(data[2], Format("%.2lf", ZVDOM_GetDouble(group, "Rd")));
+    EXPECT_EQ(data[3], Format("%.3lf", ZVDOM_GetDouble(group, "relF")));
+    EXPECT_EQ(data[4], Format("%.1lf", ZVDOM_GetDouble(group, "A_Seite")));
+    EXPECT_EQ(data[7], Format("%.3lf", ZVDOM_GetDouble(group, "rel_Sigma0")));
+    EXPECT_EQ(data[8], Format("%.3lf", ZVDOM_GetDouble(group, "rel_Schub0")));
+    // no lying-lap tables, the torsion note instead
+    EXPECT_TRUE(RowOf(rows, "Querpressung Holz:").empty());
+    const auto notes = Paragraphs(all);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "Hinweis:"), notes.end());
+}
+
+// Damaged results: a set that is missing prints a note instead of tables of zeros; indexes
+// outside their lists print nothing in their place; a huge count stays bounded.
+TEST_F(LapDocumentTest, DamagedResultsPrintNoInventedValues) {
+    OpenSample();
+    ZVDOM_SetInt(input, "Ausgabe", 7);
+    Calculate();
+    ZVDOM_DeleteElement(ZVDOM_FindFirstChild(result, "LF_1"));
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "Verstaerkung"), "Mat", 999);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "Gruppe"), "Durchm", 999);
+    const RichDocument doc = Write();
+    ASSERT_TRUE(doc.balanced);
+    const Blocks first = Section(Section(AllBlocks(doc), "Nachweis:"), "Lastfall 1");
+    const auto notes = Paragraphs(first);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "Für diesen Lastfall liegen keine Ergebnisse vor."),
+              notes.end());
+    EXPECT_TRUE(SectionRows(first).empty());
+    // the second load case is printed as usual
+    const Blocks second = Section(Section(AllBlocks(doc), "Nachweis:"), "Lastfall 2");
+    EXPECT_FALSE(RowOf(SectionRows(second), "Auslastung:").empty());
+
+    ZVDOM_SetInt(result, "maxLF", 2000000000);
+    const RichDocument bounded = Write();
+    EXPECT_TRUE(bounded.balanced);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/drawings/anschluss_draw.h"
+#include "framework/helpers/color_scheme.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/plotarin_3d.h"
+#include "platform/win/format.h"
+#include "tests/connection/calc/fixture_h3.h"
+#include "tests/connection/design/design_fixture.h"
+
+namespace circle_sketch_test {
+
+class CircleSketch : public ShippedMaterials {
+protected:
+    // The sketch of the spec's position with the results given, on both graphs.
+    void Draw(const CircleSpec& s, int loadCase, bool dims, bool loads, bool results,
+              const std::function<void(ZVHANDLE input, ZVHANDLE result)>& edit = {}) {
+        CircleDocument doc(s);
+        ZVDOM_SetString(ZVDOM_GetRootElement(doc.Document()), "progname", "ZARN");
+        if (edit) edit(doc.input, doc.result);
+        graph2 = std::make_unique<CPlotarin2D>();
+        graph3 = std::make_unique<CPlotarin3D>();
+        CAnschlussDraw drawing;
+        drawing.SetViews(graph2.get(), graph3.get());
+        drawing.Draw(doc.input, doc.input, doc.result, loadCase, dims, loads, results, 0, 0);
+    }
+    std::vector<std::string> Args2D(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const GraphCall& c : G2().Log().Calls())
+            if (c.name == name) out.push_back(c.args);
+        return out;
+    }
+    std::vector<std::string> Args3D(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const GraphCall& c : G3().Log().Calls())
+            if (c.name == name) out.push_back(c.args);
+        return out;
+    }
+    bool Rejected() const {
+        return std::any_of(G2().Log().Calls().begin(), G2().Log().Calls().end(),
+                           [](const GraphCall& c) { return c.rejected; });
+    }
+    std::unique_ptr<CPlotarin2D> graph2;
+    std::unique_ptr<CPlotarin3D> graph3;
+    const CPlotarin2D& G2() const { return *graph2; }
+    const CPlotarin3D& G3() const { return *graph3; }
+};
+
+// The sample in verification, without loads and results: column parts and rail as bodies,
+// the plan section and the rail's cross section with their titles, the dowels on their circle.
+TEST_F(CircleSketch, SectionsStateOfAVerification) {
+    Draw(CircleSpec{}, 1, true, false, false);
+    EXPECT_EQ(Args3D("DrawPolygon3D").size(), 18u);
+    EXPECT_EQ(Args2D("DrawRectangle").size(), 3u);  // two column parts, the rail's section
+    const auto texts = Args2D("DrawText");
+    for (const char* title : {"Ansicht", "Stützenquerschnitt", "Riegelquerschnitt"})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& a) {
+            return a.find(title) != std::string::npos;
+        })) << title;
+    // the centre mark, and the ten dowels drawn by the ring's layout
+    EXPECT_EQ(Args2D("DrawCircle"), std::vector<std::string>{"0, 0, 2"});
+    EXPECT_EQ(Args2D("DrawArc").size(), 10u);
+    // radius dimensions both sides of the centre, 25 + r below it
+    const auto dims = Args2D("DrawDimension");
+    EXPECT_TRUE(std::any_of(dims.begin(), dims.end(),
+                            [](const std::string& a) { return a.rfind("-16, 0, 0, 0, 0, -41", 0) == 0; }));
+    EXPECT_FALSE(Rejected());
+}
+
+// The label of the ring by state: the diameter, "n * " while the number is open, "Ø?" while the
+// diameter is; an open number draws an outline circle and a cylinder.
+TEST_F(CircleSketch, LabelAndRingByTheDesignState) {
+    struct Row {
+        int nachweis, bemAuf;
+        const char* label;
+        bool open;
+    };
+    for (const Row& r :
+         {Row{1, 1, "\"Ø16 mm\"", false}, Row{0, 1, "\"n * Ø16 mm\"", true}, Row{0, 2, "\"Ø?\"", false}}) {
+        SCOPED_TRACE(r.label);
+        CircleSpec s;
+        s.nachweis = r.nachweis;
+        s.bemAuf = r.bemAuf;
+        Draw(s, 1, true, false, false);
+        const auto labels = Args2D("DrawLeaderText");
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_NE(labels[0].find(r.label), std::string::npos) << labels[0];
+        EXPECT_EQ(labels[0].rfind("16, 0, ", 0) == 0, true) << labels[0];
+        // an open number: one outline circle of the radius instead of the dowels
+        const auto arcs = Args2D("DrawArc");
+        if (r.open) {
+            EXPECT_EQ(arcs, std::vector<std::string>{"0, 0, 16, 0, 16, 0"});
+        } else {
+            EXPECT_EQ(arcs.size(), 10u);
+        }
+        EXPECT_EQ(Args3D("DrawCylinder3D").size() >= 1, r.open);
+    }
+}
+
+// An odd ring anchors the label at the point φ = (n + 1) π / n₀ turned by π.
+TEST_F(CircleSketch, OddRingMovesTheLabel) {
+    CircleSpec s;
+    s.anzF = 9;
+    Draw(s, 1, true, false, false);
+    const double phi = 10 * std::numbers::pi / 9;
+    const auto labels = Args2D("DrawLeaderText");
+    ASSERT_EQ(labels.size(), 1u);
+    const double x = std::atof(labels[0].c_str());
+    EXPECT_NEAR(x, -16 * std::cos(phi), 1e-6);
+}
+
+// A ring read without fasteners whose design gave an odd number has no second position to
+// anchor at: the label stays at (r, 0), nothing is drawn at an undefined point.
+TEST_F(CircleSketch, DesignedOddRingOfAnEmptyInputKeepsTheAnchor) {
+    CircleSpec s;
+    s.nachweis = 0;
+    s.bemAuf = 1;
+    s.anzF = 0;
+    Draw(s, 0, true, false, true, [](ZVHANDLE, ZVHANDLE result) {
+        const ZVHANDLE set = ZVDOM_AddChildElement(result, "LF_0");
+        ZVDOM_SetDouble(ZVDOM_AddChildElement(set, "Erg_0"), "erfn", 9);
+        ZVDOM_SetDouble(set, "mrF", 0.7);
+    });
+    const auto labels = Args2D("DrawLeaderText");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].rfind("16, 0, ", 0), 0u) << labels[0];
+    EXPECT_FALSE(Rejected());
+}
+
+// Loads leave no room for the sections; a negative normal force moves its arrow in and turns it
+// blue.
+TEST_F(CircleSketch, LoadsReplaceTheSections) {
+    CircleSpec s;
+    s.loads = {SCircleLoad{-10, 20, 15, 2}};
+    Draw(s, 1, true, true, false);
+    EXPECT_TRUE(Args2D("DrawRectangle").empty());
+    const auto arrows = Args2D("DrawArrow");
+    ASSERT_GE(arrows.size(), 2u);
+    EXPECT_EQ(arrows[0].rfind("90, 0, ", 0), 0u) << arrows[0];  // hS/2 + 65
+    EXPECT_NE(
+        std::find(Args2D("SetPen").begin(), Args2D("SetPen").end(), std::to_string(kLoadBlue) + ", 0, 0, 0"),
+        Args2D("SetPen").end());
+}
+
+// The overhang marks of a circle beyond half the smaller depth less 6 d, never for one within.
+TEST_F(CircleSketch, OverhangMarksOnlyForALargeCircle) {
+    for (const auto& [radius, marked] : {std::pair{15.0, false}, std::pair{20.0, true}}) {
+        CircleSpec s;
+        s.radius = radius;
+        s.anzF = 8;
+        Draw(s, 1, true, false, false);
+        // limit = 50/2 − 6 · 1.6 = 15.4
+        int marks = 0;
+        for (const std::string& a : Args2D("DrawDimension")) marks += a.find(">= 4.6") != std::string::npos;
+        EXPECT_EQ(marks, marked ? 2 : 0) << radius;
+    }
+}
+
+// With results the chart of the dowels and the shear of column and rail is drawn, load case 0
+// from the governing set's largest dowel utilisation.
+TEST_F(CircleSketch, ResultsDrawTheUtilisationChart) {
+    CircleSpec s;
+    Draw(s, 0, false, false, true, [](ZVHANDLE, ZVHANDLE result) {
+        const ZVHANDLE set = ZVDOM_AddChildElement(result, "LF_0");
+        ZVDOM_SetDouble(set, "mrF", 0.84);
+        const ZVHANDLE first = ZVDOM_AddChildElement(set, "Erg_0");
+        ZVDOM_SetDouble(first, "rel_Schub0", 0.31);
+        ZVDOM_SetDouble(first, "rel_Schub1", 0.61);
+        ZVDOM_SetInt(first, "Durchm", 99);  // outside the list: the diameter chosen stays
+    });
+    const auto texts = Args2D("DrawText");
+    for (const char* t : {"Auslastungen", "Dübel", "Schub Stütze", "Schub Riegel"})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& a) {
+            return a.find(t) != std::string::npos;
+        })) << t;
+    EXPECT_FALSE(Rejected());
+}
+
+}  // namespace circle_sketch_test

@@ -1,0 +1,133 @@
+// Each check of the composite cross-section's input fires on a small change of a sample.
+#include <algorithm>
+#include <functional>
+
+#include "framework/ui/plau_ctrl_v2.h"
+#include "tests/modules/tramvel/composite/composite_fixture.h"
+
+namespace {
+
+using CompositeChecks = CompositeFixture;
+
+// How often the text of the design base's message stands in the list, and with which type.
+int Count(const CPlauCtrlV2& list, const std::string& text, int type) {
+    int n = 0;
+    for (int i = 0; i < list.GetMessageCount(); ++i) {
+        const CPlauCtrlV2::CMessage m = list.GetMessage(i);
+        if (m.strText == text && m.nType == type) ++n;
+    }
+    return n;
+}
+
+constexpr int kError = 0x2000, kWarning = 0x3000;
+
+TEST_F(CompositeChecks, TheSamplesPass) {
+    for (const char* sample : {"composite_q1.zvx", "composite_q2.zvx"}) {
+        SCOPED_TRACE(sample);
+        Open(sample);
+        Read();
+        CPlauCtrlV2 list;
+        EXPECT_TRUE(h1.CheckPlausibility(&list, 0));
+        EXPECT_EQ(list.GetMessageCount(), 0);
+    }
+}
+
+TEST_F(CompositeChecks, EachCheckFires) {
+    struct Case {
+        const char* what;
+        const char* sample;
+        std::function<void(CH1&)> change;  // on the object after reading
+        int message, type, count;
+    };
+    const Case cases[] = {
+        {"no material values", "composite_q1.zvx", [](CH1& h) { h.m_Teil2.Mat = "unbekannt"; }, 28, kError,
+         1},
+        {"no flange width", "composite_q1.zvx", [](CH1& h) { h.m_Teil1.b = 0.0; }, 29, kError, 1},
+        {"no web height", "composite_q1.zvx", [](CH1& h) { h.m_Teil2.h = 0.0; }, 29, kError, 1},
+        // Q1 keeps l as lz: a zero span gives both messages
+        {"no span", "composite_q1.zvx",
+         [](CH1& h) {
+             h.m_l = 0.0;
+             h.m_lz = 0.0;
+         },
+         29, kError, 2},
+        {"no spacing", "composite_q1.zvx", [](CH1& h) { h.m_Verbind.aup = 0.0; }, 29, kError, 1},
+        {"section 3 of type 4 without size", "composite_q1.zvx",
+         [](CH1& h) {
+             h.m_Typ = 4;
+             h.m_Teil3.b = 0.0;
+         },
+         29, kError, 1},
+        {"box 2 with flanges too high", "composite_q1.zvx",
+         [](CH1& h) {
+             h.m_Typ = 5;
+             h.m_Teil1.h = 10.0;
+             h.m_Teil2.h = 20.0;
+         },
+         199, kError, 1},
+        {"box 1 with webs too wide", "composite_q2.zvx", [](CH1& h) { h.m_Teil2.b = 10.0; }, 198, kError, 1},
+        {"Π-section with webs too wide", "composite_q1.zvx",
+         [](CH1& h) {
+             h.m_Typ = 7;
+             h.m_Teil2.b = 6.0;
+         },
+         198, kError, 1},
+        {"hardwood", "composite_q1.zvx", [](CH1& h) { h.m_Teil2.Mat = "LH D 24"; }, 42, kWarning, 1},
+        // connectors of special design in hardwood under SIA 265: barred (and the warning)
+        {"connectors in hardwood", "composite_q1.zvx",
+         [](CH1& h) {
+             h.SetCode(3, 0);
+             h.m_Teil2.Mat = "LH D 24";
+             h.m_Verbind.SetCode(3, 0);
+             h.m_Verbind.FillKindList(120);
+             const auto& kinds = h.m_Verbind.m_Kinds;
+             h.m_Verbind.m_nKind =
+                 static_cast<int>(std::find(kinds.begin(), kinds.end(), "Dübel bes. Bauart") - kinds.begin());
+             h.m_Verbind.FillTypeList(false);
+         },
+         40, kError, 1},
+        {"flange too thin for the nails, once per loaded entry", "composite_q1.zvx",
+         [](CH1& h) { h.m_Teil1.h = 1.0; }, 81, kError, 2},
+        {"no loads", "composite_q1.zvx",
+         [](CH1& h) {
+             for (CH1Load& l : h.m_Lasten) l.Qz = l.My = 0.0;
+         },
+         3, kError, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.sample);
+        Read();
+        c.change(h1);
+        CPlauCtrlV2 list;
+        const BOOL passed = h1.CheckPlausibility(&list, 0);
+        EXPECT_EQ(Count(list, h1.GetMessage(c.message), c.type), c.count);
+        EXPECT_EQ(passed, c.type == kWarning ? TRUE : FALSE);
+    }
+}
+
+TEST_F(CompositeChecks, LoadsCountByTheModule) {
+    // Q_y alone loads a Q2 position, not a Q1 one
+    Open("composite_q1.zvx");
+    Read();
+    h1.m_Lasten.resize(2);
+    h1.m_Lasten[1].N = h1.m_Lasten[1].Qz = h1.m_Lasten[1].My = 0.0;
+    h1.m_Lasten[1].Qy = 5.0;
+    CPlauCtrlV2 list;
+    h1.CheckPlausibility(&list, 0);
+    EXPECT_EQ(Count(list, h1.GetMessage(3), kError), 1);
+    // and every output option off: no load check at all
+    h1.bNumAuslastungen = h1.bNumVerbindungsmittel = h1.bNumSchnittgroessen = 0;
+    h1.bGrafAuslastungen = h1.bGrafSpannungsverlauf = 0;
+    h1.CheckPlausibility(&list, 0);
+    EXPECT_EQ(Count(list, h1.GetMessage(3), kError), 0);
+    Open("composite_q2.zvx");
+    Read();
+    h1.m_Lasten.resize(2);
+    h1.m_Lasten[1].N = h1.m_Lasten[1].Qz = h1.m_Lasten[1].My = h1.m_Lasten[1].Mz = 0.0;
+    h1.m_Lasten[1].Qy = 5.0;
+    h1.CheckPlausibility(&list, 0);
+    EXPECT_EQ(Count(list, h1.GetMessage(3), kError), 0);
+}
+
+}  // namespace

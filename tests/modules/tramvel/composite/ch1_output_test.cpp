@@ -1,0 +1,127 @@
+// The results read back and the calculation document of both samples: the printed values,
+// parsed back from the RTF, are the position's results.
+#include <cmath>
+#include <filesystem>
+
+#include "platform/richedit/rich_document.h"
+#include "platform/richedit/rtf_reader.h"
+#include "platform/win/format.h"
+#include "tests/modules/tramvel/composite/composite_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using CompositeOutput = CompositeFixture;
+
+std::string DocumentText(const std::string& file) {
+    return ReadRtf(TempDir::Read(file)).PlainText();
+}
+
+// The text after the label's first occurrence (from `from` on).
+bool Prints(const std::string& text, const std::string& printed, std::size_t from = 0) {
+    return text.find(printed, from) != std::string::npos;
+}
+
+TEST_F(CompositeOutput, ResultsReadBackAreBounded) {
+    Open("composite_q1.zvx");
+    Read();
+    const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE set = ZVDOM_AddChildElement(result, "lasten_1");
+    ZVDOM_SetInt(set, "NrSz", 3);
+    ZVDOM_SetDouble(set, "Sz0", 4.5);
+    ZVDOM_SetInt(set, "NrrSz", 2000000000);  // a hostile count is no allocation
+    h1.ReadResults(doc);
+    ASSERT_EQ(h1.m_Lasten[1].Sz.size(), 3u);
+    EXPECT_EQ(h1.m_Lasten[1].Sz[0], 4.5);
+    EXPECT_EQ(h1.m_Lasten[1].Sz[2], 0);
+    EXPECT_LE(h1.m_Lasten[1].rSz.size(), 100u);
+    // without "result" nothing changes
+    ZVDOM_DeleteAllElements(ZVDOM_GetRootElement(doc), "result");
+    h1.m_Lasten[1].Tauy = 7;
+    h1.ReadResults(doc);
+    EXPECT_EQ(h1.m_Lasten[1].Tauy, 7);
+}
+
+TEST_F(CompositeOutput, Q1DocumentPrintsTheResults) {
+    Open("composite_q1.zvx");
+    ASSERT_TRUE(Calculate());
+    h1.WriteOutputDocument(FALSE, TRUE);
+    ASSERT_TRUE(std::filesystem::exists(h1.m_strRtfFile)) << h1.m_strRtfFile;
+    const std::string text = DocumentText(h1.m_strRtfFile);
+    const CH1SectionValues& qw = h1.m_QW;
+    const CH1Load& g = h1.m_Lasten[0];
+    const std::size_t values = text.find("Querschnittswerte");
+    ASSERT_NE(values, std::string::npos);
+    EXPECT_TRUE(Prints(text, Format("K = %.2f", qw.Get("Cy")), values));
+    EXPECT_TRUE(Prints(text, Format("g1 = %.3f", qw.Get("Gammay")), values));
+    EXPECT_TRUE(Prints(text, Format("a1 = %.2f cm", qw.Get("z1")), values));
+    EXPECT_TRUE(Prints(text, Format("ef I = %.2f cm4", qw.Get("Iy")), values));
+    EXPECT_TRUE(Prints(text, Format("ef t = %.3f N/mm", 1000 * qw.Get("ty")), values));
+    EXPECT_TRUE(Prints(text, Format("max t = %.3f N/mm2", 1000 * qw.Get("Tauy")), values));
+    // the utilisations: the largest normal-stress use and the shear use of the governing case
+    double m = 0;
+    for (const auto& section : g.rSSy) m = std::max({m, section[0], section[1], section[2]});
+    const std::size_t uses = text.find("Auslastungen", values);
+    ASSERT_NE(uses, std::string::npos);
+    EXPECT_TRUE(Prints(text, Format("%.3f", m), uses));
+    EXPECT_TRUE(Prints(text, Format("%.3f", g.rTauy), uses));
+    EXPECT_TRUE(Prints(text, Format("%.2f", g.kmod), uses));
+    // the fasteners: t_d, n per metre, R_d and t_d/R_d
+    const std::size_t joint = text.find("Nachweis der Verbindungsmittel");
+    ASSERT_NE(joint, std::string::npos);
+    for (const std::string& printed :
+         {Format("%.3f", g.ty), std::string("20.0"), Format("%.3f", g.Rdm), Format("%.3f", g.ty / g.Rdm)}) {
+        SCOPED_TRACE(printed);
+        EXPECT_TRUE(Prints(text, printed, joint));
+    }
+    // a note where each picture goes
+    EXPECT_TRUE(Prints(text, "[Bild: Querschnitt mit Abmessungen]"));
+}
+
+TEST_F(CompositeOutput, Q2DocumentPrintsTheBiaxialCheck) {
+    Open("composite_q2.zvx");
+    ASSERT_TRUE(Calculate());
+    h1.WriteOutputDocument(FALSE, TRUE);
+    const std::string text = DocumentText(h1.m_strRtfFile);
+    const CH1Load& g = h1.m_Lasten[0];
+    ASSERT_FALSE(g.rSz.empty());
+    const std::size_t uses = text.find("Auslastungen", text.find("Querschnittswerte"));
+    ASSERT_NE(uses, std::string::npos);
+    for (const std::string& printed :
+         {Format("%.2f", g.Sz.back()), Format("%.3f", g.rSz.back()), Format("%.3f", g.rTauy),
+          Format("%.3f", g.rTauz), Format("%.3f", (g.ty + g.tz) / g.Rdm), Format("%.3f", g.ty + g.tz)}) {
+        SCOPED_TRACE(printed);
+        EXPECT_TRUE(Prints(text, printed, uses));
+    }
+    EXPECT_TRUE(Prints(text, Format("Kz = %.2f", h1.m_QW.Get("Cz"))));
+    EXPECT_TRUE(Prints(text, Format("ef Iz = %.2f cm4", h1.m_QW.Get("Iz"))));
+    EXPECT_TRUE(Prints(text, "Maßg. Stützweite z-z:"));
+}
+
+TEST_F(CompositeOutput, ShortFormLeavesOutTheVerifications) {
+    Open("composite_q1.zvx");
+    ASSERT_TRUE(Calculate());
+    h1.WriteOutputDocument(FALSE, FALSE);
+    const std::string text = DocumentText(h1.m_strRtfFile);
+    EXPECT_TRUE(Prints(text, "Querschnittswerte"));
+    EXPECT_TRUE(Prints(text, "Einheitsspannungen"));
+    EXPECT_FALSE(Prints(text, "Nachweis der Verbindungsmittel"));
+    EXPECT_FALSE(Prints(text, "Materialkennwerte"));
+    EXPECT_FALSE(Prints(text, "Schnittgrößen"));
+}
+
+// A joint without resistance (no spacing stored in the results) prints no number as its use.
+TEST_F(CompositeOutput, JointWithoutResistanceIsNoNumber) {
+    Open("composite_q1.zvx");
+    ASSERT_TRUE(Calculate());
+    h1.m_Lasten[0].Rdm = 0;
+    h1.WriteOutputDocument(FALSE, TRUE);
+    const std::string text = DocumentText(h1.m_strRtfFile);
+    const std::size_t joint = text.find("Nachweis der Verbindungsmittel");
+    ASSERT_NE(joint, std::string::npos);
+    EXPECT_FALSE(Prints(text, "inf", joint));
+    // R_d 0.000, and its use no number ("-"), never a small one
+    EXPECT_TRUE(Prints(text, "20.0\n0.000\n-", joint)) << text.substr(joint);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The member data object: what it resets, reads and routes by program and module name.
+#include <gtest/gtest.h>
+
+#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/shell/holz_data.h"
+#include "tests/connection/design/design_fixture.h"
+
+namespace {
+
+class HolzData : public ShippedMaterials {
+protected:
+    ZVHANDLE Sample(const char* name) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath(std::string("examples/") + name));
+        EXPECT_NE(doc, 0u);
+        return doc;
+    }
+    BoxRecorder boxes;
+};
+
+TEST_F(HolzData, ReadsACompositeAndWritesItBack) {
+    const ZVHANDLE doc = Sample("composite_q2.zvx");
+    CHolzData data;
+    data.ReadData(doc);
+    EXPECT_TRUE(data.IsComposite());
+    EXPECT_EQ(data.m_annotations.size(), 5u);
+    EXPECT_EQ(data.m_annotations[1], "Randträger mit zweiachsiger Biegung");
+    EXPECT_EQ(data.m_H1.m_Typ, 1);
+    EXPECT_EQ(data.m_H1.m_lz.GetValue(), 4);
+    const ZVHANDLE copy = ZVDOM_CreateDoc("");
+    const ZVHANDLE root = ZVDOM_GetRootElement(copy);
+    ZVDOM_SetString(root, "progname", "ZIDO");
+    ZVDOM_SetString(root, "modulename", "Q2");
+    EXPECT_TRUE(data.WriteData(copy));
+    const ZVHANDLE in = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(copy), "input");
+    EXPECT_EQ(ZVDOM_GetString(in, "modulename"), "Q2");
+    EXPECT_EQ(ZVDOM_GetString(in, "annotation_1"), "Randträger mit zweiachsiger Biegung");
+    EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(in, "Anschluss"), "Typ"), 1);
+    ZVDOM_CloseDoc(copy);
+    ZVDOM_CloseDoc(doc);
+}
+
+TEST_F(HolzData, OtherModulesAndProgramsAreLeftAlone) {
+    // a wall panel: no module object reads it, and the check adds nothing
+    const ZVHANDLE wall = Sample("wall_panel.zvx");
+    CHolzData data;
+    data.ReadData(wall);
+    EXPECT_FALSE(data.IsComposite());
+    CPlauCtrlV2 list;
+    EXPECT_TRUE(data.CheckPlausibility(&list, 0));
+    EXPECT_EQ(list.GetMessageCount(), 0);
+    ZVDOM_CloseDoc(wall);
+    // results of a Q1 position of another program are not read
+    const ZVHANDLE doc = Sample("composite_q1.zvx");
+    ZVDOM_SetString(ZVDOM_GetRootElement(doc), "progname", "ZARN");
+    const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(result, "QW"), "Iy", 123);
+    CHolzData other;
+    other.ReadData(doc);
+    other.ReadResults(doc);
+    EXPECT_EQ(other.m_H1.m_QW.Get("Iy"), 0);
+    ZVDOM_SetString(ZVDOM_GetRootElement(doc), "progname", "ZIDO");
+    CHolzData own;
+    own.ReadData(doc);
+    own.ReadResults(doc);
+    EXPECT_EQ(own.m_H1.m_QW.Get("Iy"), 123);
+    ZVDOM_CloseDoc(doc);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// Session type 110 (composite cross-sections) against the hand calculation of EN 1995-1-1
+// Annex B for the two samples of the member module.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/velbrack/velbrack.h"
+
+namespace {
+
+// C24 (EN 338): f_m,k 24, f_t,0,k 14.5, f_t,90,k 0.4, f_c,0,k 21, f_c,90,k 2.5, f_v,k 4.0,
+// E_0,mean 11000, ρ_k 350; γ_M 1.3.
+void SetC24(VLBKHANDLE s, int beam, double b, double h) {
+    VLBK_SetBeam(s, beam, b, h, "NH", 0);
+    const double v[12] = {24, 14.5, 0.4, 21, 2.5, 4.0, 11000, 350, 4.0, 0, 1, 1.3};
+    for (int i = 0; i < 12; ++i) VLBK_SetBeamSSD(s, beam, i, v[i]);
+}
+
+// Nails without predrilling (engine type 27, grade 12) at the spacing [cm].
+VLBKHANDLE Open(int type, bool q2, double d, double length, double spacing, double l, double lz) {
+    const VLBKHANDLE s = VLBK_StartSession(110);
+    VLBK_SetCode(s, 2, 0);
+    VLBK_SetDampness(s, 0);
+    VLBK_CONNECT_SetType(s, type, 0, q2 ? 1 : 0, l, lz);
+    VLBK_CONNECT_SetFastener(s, 27, d, 0, 12, spacing, 0);
+    VLBK_SetFastenerValues(s, 2, length);
+    VLBK_SetSpuded(s, 0);
+    return s;
+}
+
+struct Unit1 {
+    double cy, cz, gammay, gammaz, y1, z1;
+};
+
+Unit1 Joint1(VLBKHANDLE s) {
+    Unit1 u{};
+    EXPECT_TRUE(
+        VLBK_CONNECT_GetResults3ForSection1(s, &u.cy, &u.cz, &u.gammay, &u.gammaz, &u.y1, &u.z1, nullptr));
+    return u;
+}
+
+// Sample Q1: I-section (type 0), flanges C24 12/6 cm nailed to a C24 web 6/20 cm with nails
+// 4.2 × 120 at 5 cm, one row a flange; l = 5 m; load case N 0, Q_z 8 kN, M_y 10 kNm, medium-term.
+//  K_ser = 350^1.5 · 4.2^0.8 / 30 = 687.987 N/mm (Table 7.1); K_u = 2/3 K_ser = 458.658 (2.2.2(2))
+//  E_d = 11000/1.3 = 8461.54; K_u,d = 458.658/1.3 = 352.814 (2.4.1(2)P)
+//  γ_1 = 1/(1 + π² · 8461.54 · 7200 · 50/(352.814 · 5000²)) = 0.226833 (B.5); a_1 = 13 cm, a_2 = 0 (B.6)
+//  (EI)_ef = 8461.54 (2 · 216e4 + 2 · 0.226833 · 7200 · 130² + 4e7) = 8.42111e11 N mm² (B.1);
+//   ef I = (EI)_ef/E_d = 9952.219 cm⁴
+//  σ_1 = γ_1 E a_1 M/(EI)_ef = 2.962992 (B.7); σ_m,1 = 0.5 E 60 M/(EI)_ef = 3.014403;
+//   σ_m,2 = 0.5 E 200 M/(EI)_ef = 10.048010 (B.8)
+//  τ_2,max = (γ_1 E A_1 a_1 + 0.5 E b_2 h²) V/(b_2 (EI)_ef), h = 100 mm: 0.686368 (B.9)
+//  t_1 = γ_1 E A_1 a_1 V/(EI)_ef = 17.066836 kN/m (B.10)
+//  k_mod 0.8: f_m,d 14.7692, f_t,0,d 8.92308, f_v,d 2.46154: web 10.048010/14.7692 = 0.680334 (6.1.6);
+//  flange in tension 2.962992/8.92308 + 3.014403/14.7692 = 0.536160 (6.2.3); shear
+//  0.686368/(0.67 · 2.46154) = 0.416174 (6.1.7)
+TEST(VelbrackCompositeSection, SampleQ1ByHand) {
+    const VLBKHANDLE s = Open(0, false, 4.2, 12, 5, 5, 5);
+    SetC24(s, 0, 12, 6);
+    SetC24(s, 1, 6, 20);
+    ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, 0, 0, 8, 10, 0, 2));
+    ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
+    const Unit1 j = Joint1(s);
+    EXPECT_NEAR(j.cy, 458.658013, 1e-5);
+    EXPECT_NEAR(j.gammay, 0.2268334584, 1e-9);
+    EXPECT_NEAR(j.z1, 13.0, 1e-12);
+    double a, an, eaN, eaNz, iy, iz;
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsTotalSection(s, &a, &an, &eaN, &eaNz, &iy, &iz, nullptr));
+    EXPECT_NEAR(a, 2 * 72 + 120, 1e-12);
+    EXPECT_NEAR(an, a, 1e-12);  // nails of 4.2 mm without predrilling leave no hole (5.2(3))
+    EXPECT_NEAR(iy, 9952.219044, 1e-5);
+    double gy2, gz2, y2, z2;
+    ASSERT_TRUE(VLBK_CONNECT_GetResults4ForSection2(s, &gy2, &gz2, &y2, &z2, nullptr));
+    EXPECT_EQ(gy2, 1.0);
+    EXPECT_NEAR(z2, 0.0, 1e-12);
+    // unit values for 1 kNm and 1 kN
+    double ty, tauy, ssy2, rsy2, rsy2u, ssz2, rsz2, rsz2u;
+    ASSERT_TRUE(VLBK_CONNECT_GetResults3ForSection2(s, &ty, &tauy, &ssy2, &rsy2, &rsy2u, &ssz2, &rsz2, &rsz2u,
+                                                    nullptr));
+    EXPECT_NEAR(ty, 17.06683634 / 8, 1e-8);
+    EXPECT_NEAR(tauy, 0.6863676865 / 8, 1e-9);
+    EXPECT_NEAR(rsy2, -10.048010354 / 10, 1e-8);  // compression at the web's top
+    EXPECT_NEAR(rsy2u, 10.048010354 / 10, 1e-8);
+    double tz, tauz, ssy1, rsy1, ssz1, rsz1;
+    ASSERT_TRUE(VLBK_CONNECT_GetResults2ForSection1(s, &tz, &tauz, &ssy1, &rsy1, &ssz1, &rsz1, nullptr));
+    EXPECT_NEAR(std::fabs(ssy1), 2.962992420 / 10, 1e-9);
+    EXPECT_NEAR(std::fabs(rsy1), (2.962992420 + 3.014403106) / 10, 1e-9);
+    // the load case
+    double t[8];
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCShear(s, 1, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6], &t[7],
+                                               nullptr));
+    EXPECT_NEAR(t[0], 0.6863676865, 1e-9);
+    EXPECT_NEAR(t[2], 0.416174437, 1e-8);
+    EXPECT_NEAR(t[4], 17.06683634, 1e-7);
+    EXPECT_EQ(t[5], 0);  // no section 3
+    double st[6], rel[6];
+    ASSERT_TRUE(
+        VLBK_CONNECT_GetResultsLCStresses(s, 1, 1, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], nullptr));
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCRelStresses(s, 1, 1, &rel[0], &rel[1], &rel[2], &rel[3], &rel[4],
+                                                     &rel[5], nullptr));
+    EXPECT_NEAR(st[1], -10.048010354, 1e-7);
+    EXPECT_NEAR(rel[1], 0.680334034, 1e-8);
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCRelStresses(s, 1, 0, &rel[0], &rel[1], &rel[2], &rel[3], &rel[4],
+                                                     &rel[5], nullptr));
+    // the flange in tension governs: centroid (6.1.2) 2.962992/8.92308; edge (6.2.3, eq. 6.17) 0.536160
+    EXPECT_NEAR(rel[0], 2.962992420 / (0.8 * 14.5 / 1.3), 1e-9);
+    EXPECT_NEAR(rel[1], 0.536159706, 1e-8);
+    EXPECT_NEAR(rel[2], rel[1], 1e-12);
+    // fastener resistance per metre (100/s) F_v,Rd; no section 3
+    double rdm, rdm3;
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCFastener(s, 1, &rdm, &rdm3, nullptr));
+    EXPECT_GT(rdm, 0);
+    EXPECT_EQ(rdm3, 0);
+    double kmod;
+    int lf, m;
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCOthers(s, 0, &kmod, &lf, &m, nullptr));
+    EXPECT_EQ(kmod, 0.8);
+    EXPECT_EQ(lf, 1);
+    EXPECT_EQ(m, 0);  // bending about one axis: no biaxial points
+    VLBK_CloseSession(s);
+}
+
+// Sample Q2: box (type 1), flanges C24 20/5 cm across two C24 webs 4/24 cm at the flanges'
+// edges, nails 3.4 × 90 at 6 cm, two rows a flange (one per web); l = lz = 4 m; load case
+// N −10, Q_y 2, Q_z 10 kN, M_y 8, M_z 1.5 kNm, short-term (k_mod 0.9).
+//  K_ser = 350^1.5 · 3.4^0.8/30 = 580.984; K_u = 387.322; K_u,d = 297.94
+//  about y: γ_1 = 1/(1 + π² E A_1 s/(2 K_u,d l²)) = 0.159857, a_1 = 14.5 cm; ef I_y = 16354.66 cm⁴
+//  about z: the webs at ±8 cm joined by two rows each: γ = 0.165416; ef I_z = 8955.30 cm⁴
+//  σ_N = −10 kN / (2 · 10000 + 2 · 9600 mm²) = −0.255102
+//  top flange: σ_1 = −γ_1 E a_1 M_y/(EI)_y = −1.133832; σ_m,y = 1.222893; σ_m,z = 0.5 E 200 M_z/(EI)_z
+//   = 1.674986; biaxial (6.19 with 6.11/6.12, k_m 0.7): ((−0.255102 − 1.133832)/14.5385)² +
+//   max(1.222893 + 0.7 · 1.674986, 0.7 · 1.222893 + 1.674986)/16.6154 = 0.161456
+//  web: σ_m,y = 5.869886, σ_z = −0.221656, σ_m,z = 0.334997 → 0.368469 (the governing point)
+//  τ_y (B.9) = 0.617403; τ_z = 0.140038; t_y = 7.086448 kN/m a row; t_z = 1.418596 kN/m a row
+TEST(VelbrackCompositeSection, SampleQ2ByHand) {
+    const VLBKHANDLE s = Open(1, true, 3.4, 9, 6, 4, 4);
+    SetC24(s, 0, 20, 5);
+    SetC24(s, 1, 4, 24);
+    ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, -10, 2, 10, 8, 1.5, 3));
+    ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
+    const Unit1 j = Joint1(s);
+    EXPECT_NEAR(j.cy, 387.3224643, 1e-6);
+    EXPECT_NEAR(j.gammay, 0.1598571666, 1e-9);
+    double a, an, eaN, eaNz, iy, iz;
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsTotalSection(s, &a, &an, &eaN, &eaNz, &iy, &iz, nullptr));
+    EXPECT_NEAR(iy, 16354.660521, 1e-4);
+    EXPECT_NEAR(iz, 8955.299609, 1e-4);
+    double gy2, gz2, y2, z2;
+    ASSERT_TRUE(VLBK_CONNECT_GetResults4ForSection2(s, &gy2, &gz2, &y2, &z2, nullptr));
+    EXPECT_NEAR(gz2, 0.1654160923, 1e-9);
+    EXPECT_NEAR(y2, 8.0, 1e-12);
+    double t[8];
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCShear(s, 1, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6], &t[7],
+                                               nullptr));
+    EXPECT_NEAR(t[0], 0.6174026744, 1e-9);
+    EXPECT_NEAR(t[1], 0.1400376506, 1e-9);
+    EXPECT_NEAR(t[4], 7.086447659, 1e-8);
+    EXPECT_NEAR(t[6], 1.418596412, 1e-8);
+    double st[6];
+    ASSERT_TRUE(
+        VLBK_CONNECT_GetResultsLCStresses(s, 1, 0, &st[0], &st[1], &st[2], &st[3], &st[4], &st[5], nullptr));
+    EXPECT_NEAR(st[0], -0.2551020408 - 1.133831625, 1e-8);  // top flange, σ_N + σ_1
+    double kmod;
+    int lf, m;
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCOthers(s, 1, &kmod, &lf, &m, nullptr));
+    EXPECT_EQ(kmod, 0.9);
+    ASSERT_EQ(m, 4);  // one point a piece: two flanges, two webs
+    double sz, rsz;
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCTwoAxis(s, 1, m - 1, &sz, &rsz, nullptr));
+    EXPECT_NEAR(rsz, 0.3684688806, 1e-9);
+    EXPECT_NEAR(sz, -0.2551020408 - 0.2216556893 - 5.869886439 - 0.3349971671, 1e-8);
+    double first, firstRel;
+    ASSERT_TRUE(VLBK_CONNECT_GetResultsLCTwoAxis(s, 1, 0, &first, &firstRel, nullptr));
+    EXPECT_LE(firstRel, rsz);
+    // a point beyond the count answers 0 and FALSE
+    EXPECT_FALSE(VLBK_CONNECT_GetResultsLCTwoAxis(s, 1, m, &sz, &rsz, nullptr));
+    EXPECT_EQ(sz, 0);
+    VLBK_CloseSession(s);
+}
+
+// Input that gives no section never reads as safe.
+TEST(VelbrackCompositeSection, MissingSectionOrSpacingIsNeverSafe) {
+    struct Case {
+        const char* what;
+        double webHeight, spacing;
+        int type;
+    };
+    const Case cases[] = {{"no web", 0, 5, 0}, {"zero spacing", 20, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VLBKHANDLE s = Open(c.type, false, 4.2, 12, c.spacing, 5, 5);
+        SetC24(s, 0, 12, 4);
+        SetC24(s, 1, 6, c.webHeight);
+        VLBK_CONNECT_SetLoadcase(s, 0, 0, 8, 10, 0, 2);
+        std::string report;
+        VLBK_StartCalculation(s, &report);
+        double t[8];
+        VLBK_CONNECT_GetResultsLCShear(s, 1, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6], &t[7], nullptr);
+        double rdm, rdm3;
+        VLBK_CONNECT_GetResultsLCFastener(s, 1, &rdm, &rdm3, nullptr);
+        // the joint or the web fails without bound: the shear flow over no resistance, or no web
+        const bool unbounded = !std::isfinite(t[2]) || rdm == 0;
+        EXPECT_TRUE(unbounded) << report;
+        VLBK_CloseSession(s);
+    }
+}
+
+TEST(VelbrackCompositeSection, UnknownSectionTypeIsNamed) {
+    const VLBKHANDLE s = Open(12, false, 4.2, 12, 5, 5, 5);
+    std::string report;
+    VLBK_StartCalculation(s, &report);
+    EXPECT_NE(report.find("section type 12 unknown"), std::string::npos) << report;
+    VLBK_CloseSession(s);
+}
+
+}  // namespace
