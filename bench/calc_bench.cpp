@@ -43,6 +43,27 @@ HostCalcRoutine CalcFunc() {
     return routine;
 }
 
+// A beam support sample (formed part or notched end): created, calculated with its document,
+// saved; one position per iteration.
+void BM_BeamSupportSample(benchmark::State& state, const char* sample) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    const std::string source = std::string(ZEV_SOURCE_DIR) + "/examples/" + sample;
+    const std::string target = Folder() + "/" + sample;
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(source);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, 1) != 1) state.SkipWithError("the beam support was not calculated");
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+BENCHMARK_CAPTURE(BM_BeamSupportSample, formed_part, "beam_support_h7.zvx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BeamSupportSample, notch, "beam_support_notch_h7.zvx")->Unit(benchmark::kMillisecond);
+
 // Create, calculate, save: one position per iteration.
 void BM_CreateCalculateSave(benchmark::State& state) {
     const HostCalcRoutine calc = CalcFunc();

@@ -222,9 +222,28 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
         // a value that is not a number is no verdict: it must not drop out of the largest
         if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
     };
+    // Keys beginning with "rel", and those the beam support names otherwise (its bearing and
+    // notch checks).
+    static const char* const kOtherKeys[] = {"rTd", "rsc90d", "rtefd", "rst0d", "rRad",
+                                             "v09", "v10",    "v11",   "v12"};
+    const auto other = [](const std::string& key) {
+        return std::any_of(std::begin(kOtherKeys), std::end(kOtherKeys),
+                           [&](const char* k) { return key == k; });
+    };
     for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
         const std::string key = ZVDOM_GetAttrNameByHandle(a);
-        if (key.rfind("rel", 0) == 0) take(key, ZVDOM_GetDouble(governing, key));
+        if (key.rfind("rel", 0) == 0 || other(key)) take(key, ZVDOM_GetDouble(governing, key));
+    }
+    // The tension perpendicular to the grain of a beam support ("Querzug" of the set) and its
+    // formed part's directions ("Formteil" of the result).
+    const std::pair<ZVHANDLE, const char*> records[] = {{ZVDOM_FindFirstChild(governing, "Querzug"), "rel"},
+                                                        {ZVDOM_FindFirstChild(result, "Formteil"), "rRd"}};
+    for (const auto& [record, prefix] : records) {
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(record); a; a = ZVDOM_GetNextAttrHandle(a)) {
+            const std::string key = ZVDOM_GetAttrNameByHandle(a);
+            if (key.rfind(prefix, 0) == 0)
+                take(ZVDOM_GetElementName(record) + "/" + key, ZVDOM_GetDouble(record, key));
+        }
     }
     // Types that give each fastener its own results keep them in children of the set (one
     // "Erg_%ld" per dowel of a circle): their largest value per key counts as well.

@@ -28,6 +28,7 @@ declare -A targets=(
   [velbrack]="velbrack_fuzz|"
   [velbrackglued]="velbrack_glued_fuzz|"
   [conndesign]="conndesign_fuzz|"
+  [formedpart]="formed_part_fuzz|data/cf/sfp/*.sfp"
   [conncalc]="conncalc_fuzz|"
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"

@@ -122,6 +122,7 @@ public:
     BOOL CalculateStepJoint();
     BOOL CalculateSplicePlate();
     BOOL CalculateCompositeSection();
+    BOOL CalculateBeamSupport();
     BOOL CalculateGluedInRods();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
@@ -170,6 +171,7 @@ private:
     void WriteHangerDecisiveCases(VLBKHANDLE session, std::string& text);
 
     InputChecker m_checker;
+    friend class CBeamSupportCalc;
 };
 
 // The translated text of a calculation message (category "ZEV Eingabe", section

@@ -83,6 +83,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         if (modulename == "H3") return CheckH3(*messages);
         if (modulename == "H6") return CheckH6(*messages, bWithLoads);
         if (modulename == "H4") return CheckH4(*messages, bWithLoads);
+        if (modulename == "H7") return CheckH7(*messages, bWithLoads);
         if (modulename == "H10") return CheckH10(*messages, bWithLoads);
         return FALSE;
     }
@@ -99,6 +100,8 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
             return CheckH2(*messages, bWithLoads);
         if (ZVDOM_GetInt(input, "calc") == 41 || ZVDOM_GetInt(input, "calc") == 42)
             return CheckH4(*messages, bWithLoads);
+        if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74)
+            return CheckH7(*messages, bWithLoads);
         if (ZVDOM_GetInt(input, "calc") == 100) return CheckH10(*messages, bWithLoads);
         return FALSE;
     }

@@ -13,6 +13,7 @@
 
 #include "connection/calc/anschluss.h"
 #include "connection/calc/plausi_messages.h"
+#include "connection/calc/verstaerkung.h"
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
@@ -53,6 +54,7 @@ public:
     BOOL CheckH3(CPlausiMessageList& messages);
     BOOL CheckH6(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH4(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH7(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH10(CPlausiMessageList& messages, BOOL bWithLoads);
 
     // Bits telling whether the full-thread screw product of group g may join members a and
@@ -92,6 +94,11 @@ private:
     // layouts that do not fit the strap and the post.
     void CheckH1Values(CPlausiMessageList& messages, bool querholz, bool withLoads);
     void CheckH1Layout(CPlausiMessageList& messages, int bohrung);
+
+    // --- the beam support H7: the notch, the tenon and the load cases of its kinds ---
+    void CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung& notch, double aufT, bool withLoads);
+    void CheckH7Tenon(CPlausiMessageList& messages, bool native);
+    void CheckH7Loads(CPlausiMessageList& messages, int art, int grid);
 
     // --- rows every type check has; the grid is the one the member's record has ---
     // E 28: member k's material has no bending strength, its values are not in the database.

@@ -70,6 +70,7 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         if (module == "H3") WriteDocumentH3(bAppend, bFull);
         if (module == "H6") WriteDocumentH6(bAppend, bFull);
         if (module == "H4") WriteDocumentH4(bAppend, bFull);
+        if (module == "H7") ok = WriteDocumentH7(bAppend, bFull);
         if (module == "H10") WriteDocumentH10(bAppend, bFull);
         // The writers of the other connection types are not part of this library yet.
     } else if (program == "VOZU") {
@@ -100,6 +101,8 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
                 case 72:
                 case 73:
                 case 74:
+                    ok = WriteDocumentH7(bAppend, bFull);
+                    break;
                 case 100:
                     break;  // types whose writers are not part of this library yet
                 default:

@@ -38,6 +38,7 @@ public:
     BOOL WriteDocumentH3(BOOL bAppend, BOOL bFull);
     void WriteInputH3(BOOL bFull);
     BOOL WriteDocumentH4(BOOL bAppend, BOOL bFull);
+    BOOL WriteDocumentH7(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH10(BOOL bAppend, BOOL bFull);
     void WriteInputH10(BOOL bFull);
 
@@ -164,4 +165,5 @@ private:
         double effectiveAlong = -1, effectiveAcross = -1;
     };
     SHangerState m_H1;
+    friend class CBeamSupportOutput;
 };

@@ -114,6 +114,7 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             if (modulename == "H3") DrawDowelCircle(nLoadCase, bDimensions, bLoads, bResults);
             if (modulename == "H6") DrawStepJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
             if (modulename == "H4") DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
+            if (modulename == "H7") DrawBeamSupport();
             if (modulename == "H10") DrawGluedInRods(nLoadCase, bDimensions, bLoads, bResults);
             // The other connection types have drawings of their own, not built here.
         } else if (progname == "DOZO") {
@@ -124,6 +125,7 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
                 DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
                 return;
             }
+            if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74) DrawBeamSupport();
             if (ZVDOM_GetInt(input, "calc") == 100) DrawGluedInRods(-1, bDimensions, bLoads, bResults);
             if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
             if (calc == 10)

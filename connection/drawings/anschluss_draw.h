@@ -53,6 +53,8 @@ public:
     // The lap joint H2: nItem 0 the sketch with its annotations, any other value the
     // utilisation chart alone (with bResults, or nItem -1).
     void DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
+    // The beam support H7: the system sketch of its kind (the formed part from its file).
+    void DrawBeamSupport();
     // Glued-in rods H10: the member and its rods in 3D, two views in 2D, the utilisation chart.
     void DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
 

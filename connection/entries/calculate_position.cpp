@@ -50,6 +50,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         if (module == "H3") return calc.CalculateDowelCircle() ? 1 : 0;
         if (module == "H6") return calc.CalculateStepJoint() ? 1 : 0;
         if (module == "H4") return calc.CalculateSplicePlate() ? 1 : 0;
+        if (module == "H7") return calc.CalculateBeamSupport() ? 1 : 0;
         if (module == "H10") return calc.CalculateGluedInRods() ? 1 : 0;
         return 0;
     }
@@ -86,6 +87,11 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
             case 41:
             case 42:
                 return calc.CalculateSplicePlate() ? 1 : 0;
+            case 71:
+            case 72:
+            case 73:
+            case 74:
+                return calc.CalculateBeamSupport() ? 1 : 0;
             case 100:
                 return calc.CalculateGluedInRods() ? 1 : 0;
             default:

@@ -9,7 +9,6 @@ using namespace vlbk;
 
 namespace {
 
-constexpr std::size_t kMaxLoadCases = 10000;
 constexpr std::size_t kMaxKindText = 64;
 
 MemberValues* BeamFor(Session& s, int beam, const char* call) {
@@ -21,15 +20,6 @@ MemberValues* BeamFor(Session& s, int beam, const char* call) {
 }
 
 }  // namespace
-
-bool vlbk::AppendLoad(Session& s, LoadCase lc) {
-    if (s.loads.size() >= kMaxLoadCases) {
-        s.Note("more than " + std::to_string(kMaxLoadCases) + " load cases: the rest ignored");
-        return false;
-    }
-    s.loads.push_back(lc);
-    return true;
-}
 
 extern "C" {
 

@@ -172,6 +172,8 @@ void EnsureCalculated(Session& s) {
         CalculateSplicePlate(s);
     } else if (s.type == 110) {
         CalculateComposite(s);
+    } else if (s.type == 9 || s.type == 12 || s.type == 7) {
+        CalculateBeamSupport(s);
     } else if (s.type == 10) {
         CalculateGlued(s);
     } else if (s.type == 0) {

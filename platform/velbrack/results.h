@@ -13,6 +13,8 @@ GroupDefinition DefinitionOf(const Session& s, int group);
 
 // Session type 2, the lap joint: every load case into its set (session_h2.cpp).
 void CalculateSheet(Session& s);
+// The beam supports' result sets (session types 9, 12 and 7).
+void CalculateBeamSupport(Session& s);
 
 // Calculates the result sets unless they are current, and rebuilds the report.
 void EnsureCalculated(Session& s);

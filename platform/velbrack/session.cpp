@@ -158,6 +158,16 @@ double Size(Session& s, double value, const char* what) {
     return v;
 }
 
+bool AppendLoad(Session& s, LoadCase lc) {
+    constexpr std::size_t kMaxLoadCases = 10000;
+    if (s.loads.size() >= kMaxLoadCases) {
+        s.Note("more than " + std::to_string(kMaxLoadCases) + " load cases: the rest ignored");
+        return false;
+    }
+    s.loads.push_back(lc);
+    return true;
+}
+
 void BuildReport(Session& s) {
     std::string r = "Velbrack stand-in: session " + std::to_string(s.handle) + ", type " +
                     std::to_string(s.type) + " (" + TypeName(s.type) + ")\n";
@@ -218,6 +228,13 @@ void BuildReport(Session& s) {
         r += "rules: embedment 8.3.1, 8.5.1; yield moment 8.3.1.1, 8.5.1.1; Johansen 8.2.2, 8.2.3; "
              "effective number 8.3.1.1(8), 8.5.1.1(4); spacings Tables 8.2-8.8; minimum thickness 8.3.1.2, "
              "8.9(2); withdrawal 8.3.2, 8.7.2; slip modulus Table 7.1\n";
+    } else if (s.type == 9 || s.type == 12 || s.type == 7) {
+        r += "rules: k_mod EN 1995-1-1 3.1.3 Table 3.1, γ_M 2.4.1 Table 2.3; compression perpendicular to "
+             "the grain 6.1.5 (eq. 6.3, 6.4) with A_ef and k_c,90 (6.1.5(4)); notched ends 6.5.2 (eq. 6.60, "
+             "6.62) with k_v and k_cr (6.1.7); cut fibres 6.4.2 (eq. 6.39); tension perpendicular at the "
+             "mortise 8.1.4 (eq. 8.4); member stresses 6.1.6, 6.2.3, 6.2.4; screws 8.7.2\n";
+        r += "beyond EN 1995-1-1: the reinforcement of notches (German national annex rule), the tenon "
+             "factors other than k_v (taken as 1.0); a beam's next support is taken at least 2h away\n";
     } else if (s.knownType) {
         r += std::string("beyond this stand-in so far: the ") + TypeName(s.type) +
              " arrangement is not modelled yet; its results are 0\n";

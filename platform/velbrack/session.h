@@ -18,6 +18,7 @@
 #include "platform/velbrack/session_h4_model.h"
 #include "platform/velbrack/session_h5_model.h"
 #include "platform/velbrack/session_h6_model.h"
+#include "platform/velbrack/session_h7_model.h"
 #include "platform/velbrack/session_q1_model.h"
 #include "platform/velbrack/velbrack.h"
 
@@ -56,8 +57,8 @@ struct Bracing {
 
 // One load case as a load call passed it: the values in argument order and the class.
 struct LoadCase {
-    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase, 10 GLUED_SetLoadcase,
-                   // 110 CONNECT_SetLoadcase
+    int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase, 7 TENON_SetLoadcase,
+                   // 10 GLUED_SetLoadcase, 12 SUPPORT_, 110 CONNECT_SetLoadcase
     std::array<double, 8> values{};
     int loadClass = 0;
 };
@@ -84,6 +85,7 @@ struct ResultSet {
     CircleResult circle;
     NotchResult notch;
     CompositeCase composite;
+    SupportResult support;
 };
 
 struct Session {
@@ -113,6 +115,7 @@ struct Session {
     NotchSetup notch;
     SpliceSetup splice;
     CompositeSetup composite;
+    BeamSupportSetup support;
     GluedSetup glued;
     std::vector<LoadCase> loads;
     // results

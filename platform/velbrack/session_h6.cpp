@@ -6,6 +6,7 @@
 #include "platform/velbrack/result_fields.h"
 #include "platform/velbrack/results.h"
 #include "platform/velbrack/session.h"
+#include "platform/velbrack/session_h7.h"
 #include "platform/velbrack/velbrack.h"
 
 using namespace vlbk;
@@ -148,6 +149,9 @@ ZEV_API BOOL VLBK_GetResultsMainBeamStresses(VLBKHANDLE session, int i, double* 
                                              double* sigmaOR, double* sigmaUL, double* sigmaUR,
                                              std::string* text) {
     VLBK_LOG(session, "VLBK_GetResultsMainBeamStresses", i);
+    if (IsTenonSession(session))
+        return TenonMainBeamStresses(session, i, sigmaNM, tau, relSigmaNM, relTau, sigmaOL, sigmaOR, sigmaUL,
+                                     sigmaUR, text);
     return Answer(NotchSet(session, i, text), kMainBeam, sigmaNM, tau, relSigmaNM, relTau, sigmaOL, sigmaOR,
                   sigmaUL, sigmaUR);
 }
@@ -180,6 +184,7 @@ ZEV_API BOOL VLBK_NOTCH_GetResultsAllowedDepth(VLBKHANDLE session, double* maxtv
 
 ZEV_API BOOL VLBK_GetDecisiveLC(VLBKHANDLE session, int* m1, int* m2, int* m3, int* m4, std::string* text) {
     VLBK_LOG(session, "VLBK_GetDecisiveLC");
+    if (IsTenonSession(session)) return TenonDecisiveCases(session, m1, m2, m3, m4, text);
     return Answer(NotchDecisive(session, text), kNotchDecisive, m1, m2, m3, m4);
 }
 

@@ -383,6 +383,54 @@ ZEV_API BOOL VLBK_CONNECT_GetResultsLCOthers(VLBKHANDLE session, int i, double* 
                                              std::string* text);
 ZEV_API BOOL VLBK_CONNECT_GetResultsLCTwoAxis(VLBKHANDLE session, int i, int j, double* s, double* r,
                                               std::string* text);
+// --- Session types 7, 9, 12: beam supports (tenon, compression, notched end) -----------------
+// Type 9: press type 0/3 column on a sill, 1, 2, 4, 5 beam on a sill, 6 beam on its support;
+// v1 spacing of neighbours, v2 distance sill - load on the beam, v3 tenon width of a column,
+// v4 support length t [cm].
+ZEV_API BOOL VLBK_PRESS_SetValues(VLBKHANDLE session, int pressType, int single, double v1, double v2,
+                                  double v3, double v4, int unused);
+// Governing cases (1-based) of check 1, check 2, the beam's N and M and its shear.
+ZEV_API BOOL VLBK_PRESS_GetDecisiveLC(VLBKHANDLE session, int* a, int* b, int* c, int* d, std::string* text);
+// Check 2 (the bearing member): σ_c,90,d, utilisation, A_ef, k_c,90; `beam` is 0.
+ZEV_API BOOL VLBK_PRESS_GetResultsBeams(VLBKHANDLE session, int beam, int i, double* sigma, double* rel,
+                                        double* aef, double* kc90, std::string* text);
+// Press type 6: the beam's stress from N and M, its utilisation, shear stress, its utilisation.
+ZEV_API BOOL VLBK_PRESS_GetResultsCillStresses(VLBKHANDLE session, int i, double* sigma, double* relSigma,
+                                               double* tau, double* relTau, std::string* text);
+// Press type 6: the beam's net A, I, W; and check 1's A_ef.
+ZEV_API BOOL VLBK_PRESS_GetResultsCillSection(VLBKHANDLE session, int i, double* area, double* inertia,
+                                              double* modulus, double* aef, std::string* text);
+// Check 1 (the supporting member, or the beam for press type 6): σ_c,90,d, utilisation, k_c,90.
+ZEV_API BOOL VLBK_PRESS_GetResultsCrossPressure(VLBKHANDLE session, int i, double* sigma, double* rel,
+                                                double* kc90, std::string* text);
+// Type 12: the notch at the top (1) or on the supported side (0), its length c, the length
+// of the inclined cut le, the remaining height h_ef and the support length t [cm].
+ZEV_API BOOL VLBK_SUPPORT_SetSupportValues(VLBKHANDLE session, int atTop, double c, double le, double he,
+                                           double length);
+ZEV_API BOOL VLBK_SUPPORT_SetLoadcase(VLBKHANDLE session, double a, int loadClass);
+ZEV_API BOOL VLBK_SUPPORT_GetResultsWithoutBracing(VLBKHANDLE session, int i, double* td, double* zTd,
+                                                   double* kv, double* rTd, double* sc90d, double* rsc90d,
+                                                   double* aeff, double* kc90, double* az, std::string* text);
+ZEV_API BOOL VLBK_SUPPORT_GetResultsCuttedFibre(VLBKHANDLE session, int i, double* md, double* rel,
+                                                double* fmd, double* fvd, double* kmAlpha, std::string* text);
+ZEV_API BOOL VLBK_SUPPORT_GetResultsWithOutsideBracing(VLBKHANDLE session, int i, double* ft90d, double* tefd,
+                                                       double* rtefd, double* st0d, double* rst0d,
+                                                       std::string* text);
+ZEV_API BOOL VLBK_SUPPORT_GetResultsWithInsideBracing(VLBKHANDLE session, int i, double* ft90d, double* rad,
+                                                      double* rRad, std::string* text);
+// Type 7: tenon width, height, depth, its distance below the supported beam's top and the
+// offset of the beams' tops [cm]; loads N, Q, M of the main beam and the support force A.
+ZEV_API BOOL VLBK_TENON_SetTenonValues(VLBKHANDLE session, double b, double h, double t, double ao,
+                                       double dh);
+ZEV_API BOOL VLBK_TENON_SetLoadcase(VLBKHANDLE session, double n, double q, double m, double a,
+                                    int loadClass);
+ZEV_API BOOL VLBK_TENON_GetResultsTenon(VLBKHANDLE session, int i, double* kz, double* ka, double* ku,
+                                        double* kv, double* zulQ, double* rel, std::string* text);
+ZEV_API BOOL VLBK_TENON_GetResultsMainBeamHole(VLBKHANDLE session, int i, double* tauNull, double* kTau,
+                                               double* kL, double* kZL, double* kR, double* kS, double* zulFL,
+                                               double* rel, std::string* text);
+ZEV_API BOOL VLBK_TENON_GetResultsMainBeamArea(VLBKHANDLE session, int i, double* area, double* inertia,
+                                               double* modulus, double* shearArea, std::string* text);
 // --- Session type 10: glued-in rods -------------------------------------------------------
 // Indexes i are 0-based: the i-th load case passed (design loads, design 1) or the i-th
 // combination; k is the rod, row by row in y. -1 in a result: the check does not apply.

@@ -166,4 +166,30 @@ TEST(ModuleDriver, SummaryEntersTheVerdict) {
     }
 }
 
+// A beam support names its utilisations otherwise: the notch's shear "rTd" in "LF_0", the
+// tension perpendicular to the grain in its child "Querzug", the formed part's in "Formteil".
+TEST(ModuleDriver, ReadsTheUtilisationsTheBeamSupportWrites) {
+    struct SPlace {
+        const char* element;  // below "result"; "LF_0/Querzug" one deeper
+        const char* key;
+    };
+    const SPlace places[] = {{"LF_0", "rTd"}, {"LF_0/Querzug", "rel_R90d_H"}, {"Formteil", "rRd0"}};
+    for (const SPlace& p : places) {
+        SCOPED_TRACE(p.key);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+        ZVDOM_SetInt(result, "maxLF", 1);
+        const ZVHANDLE lf0 = ZVDOM_AddChildElement(result, "LF_0");
+        const std::string where = p.element;
+        const ZVHANDLE holder = where == "LF_0"       ? lf0
+                                : where == "Formteil" ? ZVDOM_AddChildElement(result, "Formteil")
+                                                      : ZVDOM_AddChildElement(lf0, "Querzug");
+        ZVDOM_SetDouble(holder, p.key, 1.07);
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_DOUBLE_EQ(report.governing, 1.07);
+        EXPECT_FALSE(IsVerified(report));
+    }
+}
+
 }  // namespace

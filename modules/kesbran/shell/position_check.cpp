@@ -21,6 +21,7 @@ std::span<const char* const> TemplateElements(const std::string& type) {
     if (type == "H3") return CDKreis::TemplateElements();
     if (type == "H6") return CVersatz::TemplateElements();
     if (type == "H4") return CLasche::TemplateElements();
+    if (type == "H7") return CZapfen::TemplateElements();
     if (type == "H10") return CKlebung::TemplateElements();
     return {};
 }

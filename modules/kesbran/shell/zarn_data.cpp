@@ -18,7 +18,7 @@ namespace {
 const bool kCombinationsRead = (UseLoadCombinationsOfPositions(), true);
 
 // The connection types this version calculates.
-const char* const kBuiltTypes[] = {"H1", "H2", "H3", "H4", "H5", "H6", "H10"};
+const char* const kBuiltTypes[] = {"H1", "H2", "H3", "H4", "H5", "H6", "H7", "H10"};
 
 }  // namespace
 
@@ -33,6 +33,7 @@ CBasis* CZarnData::GetTypeObject(const std::string& type) {
     if (type == "H3") return &m_dkreis;
     if (type == "H4") return &m_lasche;
     if (type == "H6") return &m_versatz;
+    if (type == "H7") return &m_zapfen;
     if (type == "H10") return &m_klebung;
     return nullptr;
 }

@@ -17,6 +17,7 @@
 #include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "modules/kesbran/types/versatz.h"
+#include "modules/kesbran/types/zapfen.h"
 
 class CBasis;
 class CZarnDlg;
@@ -62,6 +63,7 @@ public:
     CDKreis m_dkreis;
     CVersatz m_versatz;
     CLasche m_lasche;
+    CZapfen m_zapfen;
     CKlebung m_klebung;
     CZarnDlg* m_pDlg = nullptr;
     CKesbranPreview* m_pPreview = nullptr;

@@ -137,13 +137,13 @@ TEST(Protocol, IndexesOutsideTheSetsAnswerZeroWithANote) {
 }
 
 TEST(Protocol, SessionsOfOtherTypesAcceptTheirSetUpAndAnswerZero) {
-    const VLBKHANDLE s = VLBK_StartSession(7);
+    const VLBKHANDLE s = VLBK_StartSession(83);
     VLBK_SetCode(s, 2, 0);
     VLBK_SetGroupWithIndex(s, 1, 24, 12, 2, 2, 0, 1);
     VLBK_SetLoadcase2(s, 10, 5, 1, 2);
     std::string text;
     EXPECT_TRUE(VLBK_StartCalculation(s, &text));
-    EXPECT_NE(text.find("beam support with tenon H7"), std::string::npos);
+    EXPECT_NE(text.find("roof notched support"), std::string::npos);
     EXPECT_NE(text.find("not modelled"), std::string::npos);
     double effQ = 1, kfw = 1, vorhF = 1;
     EXPECT_TRUE(VLBK_GetResultsFastenerForcesWithIndex(s, 1, 1, &effQ, &kfw, &vorhF, &text));

@@ -1,0 +1,259 @@
+// The input check of the beam support H7, by its kind: the steel formed part, compression
+// perpendicular to the grain, the notched end (with its reinforcement) and the tenon (with the
+// design rules of the codes), then the load cases.
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "connection/calc/load_case_children.h"
+#include "connection/calc/verstaerkung.h"
+#include "connection/checks/anschluss_plausi.h"
+#include "platform/win/nocase.h"
+
+namespace {
+
+// Grids of the support's input pages (page 2) and the load pages (page 3) per kind.
+struct SSupportGrids {
+    int main, secondary, loads;
+};
+constexpr SSupportGrids kSupportGrids[4] = {{0, 1, 3}, {4, 5, 6}, {7, 8, 10}, {11, 12, 14}};
+
+bool Has(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
+    const ZVHANDLE input = m_hInput;
+    // 1.
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    if (anschluss == 0) return FALSE;
+    m_bNative = progname == "ZARN" ? 1 : 0;
+    const bool native = m_bNative != 0;
+    // 2.
+    double version = ZVDOM_GetDouble(ZVDOM_GetRootElement(ZVDOM_GetDocument(input)), "version");
+    if (!native && ZVDOM_GetInt(input, "Version") == 0) version = 2013.06;
+    // 3.
+    ReadServiceClass(input, anschluss);
+    // 4.
+    const std::int64_t art = ZVDOM_GetInt(anschluss, "Art");
+    AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
+    if (art < 0 || art > 3) return messages.empty() ? TRUE : FALSE;
+    const SSupportGrids& grids = kSupportGrids[art];
+    const ZVHANDLE foreign = !native && bWithLoads ? m_hLoads : 0;
+    const bool frenchAnnex = Norm == 2 && NAD == 3;
+    const auto checkShare = [&] {
+        if (frenchAnnex && (AnteilG < 0 || AnteilG > 1)) Add(messages, kError, 207, 3, 0, 0, 0);
+    };
+    // KERTO of member 1, else of member 0: one note at most.
+    const auto noteKerto = [&](int item) {
+        if (!native) return;
+        if (Has(Bauteile[1].Mat, "KERTO")) {
+            Add(messages, kNote, 173, 2, grids.main, item, 1);
+        } else if (Has(Bauteile[0].Mat, "KERTO")) {
+            Add(messages, kNote, 173, 2, grids.secondary, item, 1);
+        }
+    };
+    const double aufT = ZVDOM_GetDouble(anschluss, "AufT");
+    if (art == 2) {
+        const ZVHANDLE notchElement = ZVDOM_FindFirstChild(input, "Ausklinkung");
+        if (notchElement == 0) return FALSE;
+        ReadMember(input, 1, "balken_1", 0);
+        if (foreign != 0) {
+            Bauteile[1].b = ZVDOM_GetDouble(foreign, "b");
+            Bauteile[1].h = ZVDOM_GetDouble(foreign, "h");
+        }
+        CVerstaerkung notch;
+        notch.Gruppe.SetCode(Norm, NAD);
+        notch.ReadData(input, version, "Ausklinkung", true);
+        CheckH7Notch(messages, notch, aufT, native || bWithLoads);
+        return messages.empty() ? TRUE : FALSE;
+    }
+    ReadMembers(input, {"balken_0", "balken_1"}, foreign);
+    const double b0 = Bauteile[0].b.GetValue(), h0 = Bauteile[0].h.GetValue();
+    const double b1 = Bauteile[1].b.GetValue(), h1 = Bauteile[1].h.GetValue();
+    if (art == 0) {
+        CheckMemberSizesGiven(messages, 1, grids.main);
+        CheckMemberSizesGiven(messages, 0, grids.secondary);
+        CheckMaterialValuesPresent(messages, 1, grids.main);
+        CheckMaterialValuesPresent(messages, 0, grids.secondary);
+        if (native && Bauteile[1].rho > 460) Add(messages, kNote, 218, 2, grids.main, 14, 1);
+        if (native && Bauteile[0].rho > 460) Add(messages, kNote, 218, 2, grids.secondary, 14, 1);
+        noteKerto(14);
+        checkShare();
+    } else if (art == 1) {
+        const int typC = static_cast<int>(ZVDOM_GetInt(anschluss, "TypC"));
+        const bool eine = ZVDOM_GetInt(anschluss, "Eine") != 0;
+        if (h1 == 0) Add(messages, kError, 29, 2, grids.main, 6, 1);
+        if (b1 == 0) Add(messages, kError, 29, 2, grids.main, 4, 1);
+        if (h0 == 0) Add(messages, kError, 29, 2, grids.secondary, 6, 1);
+        if (aufT == 0 && typC == 4) Add(messages, kError, 29, 2, grids.main, 3, 1);
+        if (b0 == 0 && typC != 4) Add(messages, kError, 29, 2, grids.secondary, 4, 1);
+        CheckMaterialValuesPresent(messages, 1, grids.main);
+        CheckMaterialValuesPresent(messages, 0, grids.secondary);
+        if ((!eine || typC == 4) && ZVDOM_GetDouble(anschluss, "Abst") <= 0)
+            Add(messages, kError, 83, 2, grids.secondary, 0, 1);
+        noteKerto(14);
+        if (frenchAnnex && typC == 4 && h1 > 40) Add(messages, kError, 206, 2, grids.main, 6, 1);
+        checkShare();
+    } else {
+        noteKerto(2);
+        CheckH7Tenon(messages, native);
+    }
+    if (native || bWithLoads) CheckH7Loads(messages, static_cast<int>(art), grids.loads);
+    return messages.empty() ? TRUE : FALSE;
+}
+
+void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung& notch, double aufT,
+                                    bool withLoads) {
+    const int mainGrid = kSupportGrids[2].main, notchGrid = 8, screwGrid = 9;
+    const double b1 = Bauteile[1].b.GetValue(), h1 = Bauteile[1].h.GetValue();
+    const double c = notch.c.GetValue(), he = notch.he.GetValue(), le = notch.le.GetValue();
+    if (h1 == 0) Add(messages, kError, 29, 2, mainGrid, 6, 1);
+    if (b1 == 0) Add(messages, kError, 29, 2, mainGrid, 4, 1);
+    CheckMaterialValuesPresent(messages, 1, mainGrid);
+    if (aufT == 0) Add(messages, kError, 29, 2, notchGrid, 3, 1);
+    if (c == 0) Add(messages, kError, 29, 2, notchGrid, 33, 1);
+    if (he == 0) Add(messages, kError, 29, 2, notchGrid, 34, 1);
+    if (c < 0.5 * aufT) Add(messages, kError, 216, 2, notchGrid, 33, 1);
+    if (h1 <= he) Add(messages, kError, 217, 2, notchGrid, 34, 1);
+    if (m_bNative != 0 && Has(Bauteile[1].Mat, "KERTO")) Add(messages, kNote, 173, 2, mainGrid, 14, 1);
+    if (he != 0 && c / he > 1) Add(messages, kNote, 204, 2, notchGrid, 33, 1);
+    if (h1 - he <= 0.001) Add(messages, kError, 219, 2, notchGrid, 34, 1);
+    if (Norm == 2 && NAD == 3 && c > he) Add(messages, kError, 230, 2, notchGrid, 33, 1);
+    if (Norm == 2 && NAD == 1 && le != 0 && std::atan((h1 - he) / le) * 180 / std::numbers::pi > 24)
+        Add(messages, kError, 117, 2, notchGrid, 35, 1);
+    if (notch.brac == 0 && Feuchte == 2) Add(messages, kError, 222, 2, screwGrid, 18, 1);
+    if (notch.brac != 0 && notch.out != 0) {
+        if (notch.tb.GetValue() == 0) Add(messages, kError, 29, 2, screwGrid, 20, 1);
+        if (notch.lb.GetValue() == 0) Add(messages, kError, 29, 2, screwGrid, 21, 1);
+    } else if (notch.brac != 0) {
+        CVerbind& g = notch.Gruppe;
+        g.SetInternalForces(0.0, 1.0, 0.0);
+        g.CalcMinimumDistances(8);
+        if (2 * g.min_ars.GetValue() + g.min_aus.GetValue() > b1)
+            Add(messages, kError, 220, 2, screwGrid, 5, 1);
+        if (g.AnzF <= 0) Add(messages, kError, 221, 2, screwGrid, 5, 1);
+        if (g.IsGluedIn()) {
+            const double d = 20 * g.GetRadius();  // the diameter in mm
+            const double lmin = std::max(0.5 * d * d, 10 * d) / 10;
+            if (lmin > std::min(he, h1 - he)) Add(messages, kError, 174, 2, screwGrid, 2, 1);
+        }
+    }
+    // The load cases: each one on the loaded side of an unreinforced notch is checked under
+    // code 1 for the short load-duration classes.
+    if (!withLoads) return;
+    const bool native = m_bNative != 0;
+    int loads = 0;
+    {
+        for (const SLoadCaseChild& lc : LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"))) {
+            const double v = ZVDOM_GetDouble(lc.element, native ? "Az" : "A");
+            int k = static_cast<int>(ZVDOM_GetInt(lc.element, native ? "HZ" : "kled"));
+            if (Norm != 0 && k > 9) k = 1;
+            if (v == 0) continue;
+            ++loads;
+            const int typN =
+                static_cast<int>(ZVDOM_GetInt(ZVDOM_FindFirstChild(m_hInput, "anschluss"), "TypN"));
+            const bool loadedSide = (v > 0 && typN == 0) || (v < 0 && typN == 1);
+            if (Norm == 1 && k <= 3 && notch.brac == 0 && loadedSide) {
+                if (h1 != 0 && he / h1 < 0.5) Add(messages, kError, 223, 2, notchGrid, 34, 1);
+                if (c > 0.4 * h1) Add(messages, kError, 224, 2, notchGrid, 33, 1);
+            }
+        }
+    }
+    if (loads == 0) Add(messages, kError, 3, 3, kSupportGrids[2].loads, 0, 0);
+}
+
+void CAnschlussPlausi::CheckH7Tenon(CPlausiMessageList& messages, bool native) {
+    const int mainGrid = 11, beamGrid = 12, tenonGrid = 13;
+    const double b0 = Bauteile[0].b.GetValue(), h0 = Bauteile[0].h.GetValue();
+    const double b1 = Bauteile[1].b.GetValue(), h1 = Bauteile[1].h.GetValue();
+    const ZVHANDLE input = m_hInput;
+    const double ao = ZVDOM_GetDouble(input, "Zapfen_ao"), hz = ZVDOM_GetDouble(input, "Zapfen_h");
+    const double t = ZVDOM_GetDouble(input, "Zapfen_t"), bz = ZVDOM_GetDouble(input, "Zapfen_b");
+    const double dh = ZVDOM_GetDouble(input, "Zapfen_dh");
+    const double au = h0 - ao - hz;
+    const auto ratioOutside = [](double h, double b) { return h / b < 1.5 || h / b > 2.5; };
+    if (Norm == 0) {
+        static const char* const kOldTimber[] = {"NH S 10", "NH MS 10", "NH S 13"};
+        const auto oldTimber = [&](const std::string& m) {
+            for (const char* name : kOldTimber)
+                if (m == name) return true;
+            return false;
+        };
+        if (!oldTimber(Bauteile[1].Mat)) Add(messages, kError, 48, 2, mainGrid, 14, 1);
+        if (!oldTimber(Bauteile[0].Mat)) Add(messages, kError, 48, 2, beamGrid, 14, 1);
+        if (au == 0 || ao == 0) Add(messages, kError, 49, 2, tenonGrid, 27, 1);
+        if (h1 > 30) Add(messages, kError, 50, 2, mainGrid, 6, 1);
+        if (dh + ao > h1 - dh - ao - hz) Add(messages, kError, 51, 2, tenonGrid, 27, 1);
+        if (ratioOutside(h1, b1)) Add(messages, kError, 52, 2, mainGrid, 4, 1);
+        if (h1 / 3 > h1 - dh - ao - hz) Add(messages, kError, 53, 2, tenonGrid, 27, 1);
+        if (hz > h1 / 3) Add(messages, kError, 54, 2, tenonGrid, 6, 1);
+        if (t > bz) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+        if (t > b1) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+        if (ao == au) {
+            if (hz < h0 / 6) {
+                Add(messages, kError, 56, 2, tenonGrid, 6, 1);
+            } else if (hz > h0 / 3) {
+                Add(messages, kError, 60, 2, tenonGrid, 6, 1);
+            }
+            if (h0 > 24) Add(messages, kError, 50, 2, beamGrid, 6, 1);
+            if (native && t < 4) {
+                Add(messages, kNote, 59, 2, tenonGrid, 13, 1);
+            } else if (t > 6) {
+                Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+            }
+            if (ratioOutside(h1, bz)) Add(messages, kError, 52, 2, mainGrid, 4, 1);
+            if (t > 0.5 * bz) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+        } else if (ao > au) {
+            if (hz < h0 / 6) Add(messages, kError, 56, 2, tenonGrid, 6, 1);
+            if (t > 0.5 * bz) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+            if (t > 6) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+            if (h0 > 24) Add(messages, kError, 50, 2, beamGrid, 6, 1);
+            if (ratioOutside(h0, bz)) Add(messages, kError, 52, 2, beamGrid, 4, 1);
+        } else {
+            if (h0 > 30) Add(messages, kError, 50, 2, beamGrid, 6, 1);
+            const double off = (hz + ao) - 2 * h0 / 3;
+            if (off > 0.1 || off < -0.1) Add(messages, kError, 58, 2, tenonGrid, 6, 1);
+            if (native && (t < 4 || t > 6)) Add(messages, kNote, 59, 2, tenonGrid, 13, 1);
+            if (0.5 * t > (hz + ao) / 3) Add(messages, kError, 57, 2, tenonGrid, 13, 1);
+        }
+    } else if (Norm == 1 || (Norm == 2 && NAD == 1)) {
+        if (h0 > 30) Add(messages, kError, 65, 2, beamGrid, 6, 1);
+        if (t > 6 || t < 1.5) Add(messages, kError, 64, 2, tenonGrid, 13, 1);
+        if (ratioOutside(h0, b0)) Add(messages, kError, 52, 2, beamGrid, 4, 1);
+        if (au > ao) Add(messages, kError, 66, 2, tenonGrid, 27, 1);
+        if (au / h0 > 1.0 / 3) Add(messages, kError, 187, 2, tenonGrid, 27, 1);
+        if (hz < h0 / 6) Add(messages, kError, 56, 2, tenonGrid, 6, 1);
+        if (0.5 * t > 0.4 * h0) Add(messages, kError, 67, 2, tenonGrid, 13, 1);
+    }
+    CheckMemberSizesGiven(messages, 1, mainGrid);
+    if (h0 == 0) Add(messages, kError, 29, 2, beamGrid, 6, 1);
+    if (b0 == 0) Add(messages, kError, 29, 2, beamGrid, 4, 1);
+    if (hz == 0) Add(messages, kError, 29, 2, tenonGrid, 6, 1);
+    if (bz == 0) Add(messages, kError, 29, 2, tenonGrid, 4, 1);
+    if (t == 0) Add(messages, kError, 29, 2, tenonGrid, 13, 1);
+    CheckMaterialValuesPresent(messages, 1, mainGrid);
+    CheckMaterialValuesPresent(messages, 0, beamGrid);
+    const double x = h1 - h0 - dh + au;
+    if (x > h1 || x <= 0) Add(messages, kError, 6, 2, tenonGrid, 28, 1);
+    if (bz > b0) Add(messages, kError, 46, 2, tenonGrid, 4, 1);
+    if (hz > h0) Add(messages, kError, 47, 2, tenonGrid, 6, 1);
+}
+
+void CAnschlussPlausi::CheckH7Loads(CPlausiMessageList& messages, int art, int grid) {
+    const bool native = m_bNative != 0;
+    static const char* const kFormedPart[2][3] = {{"Az", "Ax", "Ay"}, {"A", "Ax", "Ay"}};
+    static const char* const kForces[2][4] = {{"Nb", "Qz", "My", "Az"}, {"N", "Q", "M", "A"}};
+    bool loaded = false;
+    for (const SLoadCaseChild& lc : LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"))) {
+        const int n = art == 0 ? 3 : 4;
+        for (int k = 0; k < n; ++k) {
+            const char* key = art == 0 ? kFormedPart[native ? 0 : 1][k] : kForces[native ? 0 : 1][k];
+            if (ZVDOM_GetDouble(lc.element, key) != 0) loaded = true;
+        }
+    }
+    if (!loaded) Add(messages, kError, 3, 3, grid, 0, 0);
+}

@@ -1,0 +1,202 @@
+// The catalogue and calculator of steel formed parts (beam hangers, beam carriers, angle
+// brackets, rafter-purlin anchors): it scans the series files shipped in "cf/sfp" of the
+// installation, offers sorts, series and types, evaluates a type's resistance formulas for
+// the design forces, searches the smallest sufficient number of fasteners, keeps the
+// decisive result over the load cases and answers the tension perpendicular to the grain
+// that the fasteners cause in the members.
+//
+// The series files come from outside the program: they are read through the document
+// store with bounded counts (types walked, variable definitions, holes, formula length),
+// their formulas are evaluated by the formula parser only, and the fastener-count search is
+// bounded, so that no file can make the catalogue crash, loop or run unbounded.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "connection/design/bauteil.h"
+#include "framework/values/zev_parser.h"
+#include "platform/zvdom/zvdom.h"
+
+class CPlotarin2D;
+
+// One series file as the head scan found it.
+struct CFormedPartFileData {
+    std::string path;
+    std::string sortName;
+    std::string seriesName;
+    std::vector<std::string> texts;
+    int programs = -1;
+    int sortPriority = -1;
+    int seriesPriority = -1;
+};
+
+struct CFormedPartSelection {
+    std::string producer, sort, series, type, spare;
+    bool vertical = true;
+    int spareInt = 0;
+    int maxCount = 1;
+    int nF1 = 0, nF2 = 0;
+    int nurH = 0;
+};
+
+// The values of the twelve force directions: 0-5 the positive parts of F1, H1, H2, Mx, My,
+// Mz, 6-11 the magnitudes of their negative parts.
+struct CFormedPartResult {
+    static constexpr int kDirections = 12;
+    std::array<double, kDirections> Fd{}, Rk{}, Rd{}, rel{};
+    double relSup = -1.0;
+    std::array<int, kDirections> KLED{};
+    int KLEDsup = 0;
+    std::string VMTyp1, VMTyp2;
+    std::array<std::string, kDirections> names;
+    std::string producer;
+    void Reset();
+};
+
+// The head of a series file: the five root attributes found in its first 255 bytes.
+CFormedPartFileData ReadFormedPartHead(const std::string& path);
+// The head's values out of the bytes of a file's start (at most 255 of them are looked at).
+void ParseFormedPartHead(std::string_view bytes, CFormedPartFileData& data);
+
+class CFormedPart {
+public:
+    static constexpr int kDirections = CFormedPartResult::kDirections;
+    // Bounds on what a series file can ask for.
+    static constexpr int kMaxCount = 200;            // fasteners per member
+    static constexpr int kMaxPairs = 4000;           // fastener-count pairs per search
+    static constexpr int kMaxElements = 512;         // children walked per element
+    static constexpr std::size_t kMaxFormula = 512;  // characters of one formula
+    static constexpr std::size_t kMaxFiles = 1000;   // series files scanned
+
+    // Scans the series files of the installation.
+    CFormedPart();
+    virtual ~CFormedPart();
+    CFormedPart(const CFormedPart& other);
+    CFormedPart& operator=(const CFormedPart& other);
+
+    void Reset();
+    void SetCode(int norm, int nad);
+    void SetMember(bool main, const CBauteil& member);
+    void SetRequiredForces(const std::array<bool, 7>& flags);
+    void SetSignedDirection(int component, bool on);
+    void SetMaxCount(int count) { m_selection.maxCount = count; }
+    int GetMaxCount() const { return m_selection.maxCount; }
+    void SetHeightOffset(double offset) { m_heightOffset = offset; }
+    // The messages of the scan and of the files that did not read.
+    const std::vector<std::string>& Messages() const { return m_messages; }
+
+    int FillSortList(int program, std::vector<std::string>& list) const;
+    int FillSeriesList(const std::string& sort, std::vector<std::string>& list, bool vertical);
+    int FillTypeList(const std::string& sort, const std::string& series, std::vector<std::string>& list,
+                     bool vertical);
+    bool FindFileData(const std::string& series, CFormedPartFileData& data) const;
+
+    bool SelectType(const std::string& sort, const std::string& series, const std::string& type, bool force,
+                    bool vertical);
+    void SelectSeries(const std::string& sort, const std::string& series, bool vertical);
+
+    void ResetResults();
+    void Calculate(const std::array<double, 6>& forces, double kmod1, double kmod2, double gammaM1,
+                   double gammaM2, int kled, int eclass);
+    bool SearchScrewCount(double lateralForce, double axialForce, double lateralResistance,
+                          double axialResistance);
+
+    std::string GetTypeName() const { return m_selection.type; }
+    // Whether the selection found its type in the catalogue.
+    bool HasType() const { return m_type != 0; }
+    void GetFastenerInfo(std::string& producer, std::string& vm1, std::string& vm2, int& nF1, int& nF2) const;
+    void GetDesignForces(std::array<double, kDirections>& fd) const { fd = m_decisive.Fd; }
+    void GetDesignResistances(std::array<double, kDirections>& rd, std::array<double, kDirections>& rel,
+                              double& relSup, std::array<std::string, kDirections>& names) const;
+    void GetCharacteristicResistances(std::array<double, kDirections>& rk, std::array<int, kDirections>& kled,
+                                      int& kledSup) const;
+    void GetNotes(std::vector<std::string>& list) const;
+    int GetForces() const;
+    void GetForceDirections(std::array<bool, 7>& flags) const;
+    bool IsPencil() const;
+    bool IsPartial() const;
+    bool IsSinglePartial() const;
+    bool IsCTPos() const;
+    bool IsSignDependent(int direction) const;
+    void GetThicknessAndLength(double& t, double& a) const;
+    void GetNailGeometry(double& dn1, double& ln1, double& lef1, double& dn2, double& ln2,
+                         double& lef2) const;
+    double GetHeight() const;
+    double GetVerticalExtent(double& ymax, double& ymin);
+
+    // Tension perpendicular to the grain.
+    int GetLoadedSides(bool main, double& factor);
+    double GetHoleDistances(bool main, double offset);
+    double GetHoleDistances(bool main, double offset, double& spread);
+    double CalcTensionPerpResistance(bool main, double offset, bool half);
+
+    // The selected type drawn from its file's geometry (lengths cm).
+    void Draw2D(CPlotarin2D* graph, bool front, double scale);
+
+    const CFormedPartResult& Current() const { return m_current; }
+    const CFormedPartResult& Decisive() const { return m_decisive; }
+    int Count1() const { return m_selection.nF1; }
+    int Count2() const { return m_selection.nF2; }
+
+private:
+    // A load case since the last ResetResults: its design forces and class.
+    struct SCase {
+        std::array<double, kDirections> fd{};
+        int kled = 0;
+    };
+    struct SHole {
+        double x = 0, y = 0, offsetX = 0, offsetY = 0;
+        int teil = 0, switched = 0;
+    };
+
+    void Scan();
+    void CloseDocument();
+    bool OpenSeries(const std::string& series);
+    ZVHANDLE TypeElement(const std::string& type) const;
+    double Formula(ZVHANDLE element, const char* name, double failed);
+    void SetVariables(ZVHANDLE element, bool vertical);
+    void DefineVariables(ZVHANDLE element);
+    bool CheckType(ZVHANDLE type, bool vertical);
+    void EvaluateResistances();
+    bool SearchFastenerCounts();
+    bool UsePair(int c1, int c2);
+    std::vector<SHole> Holes(const std::string& group);
+    // A fastener row: its distance from the loaded edge and its place along the member (cm);
+    // `offset` for the offset position of a hole (the part's second leg).
+    struct SRow {
+        double v = 0, u = 0;
+        bool offset = false;
+    };
+    std::vector<SRow> HolePositions(bool main, double offset);
+    double EdgeDistance(bool main, double y) const;
+    int TypeInt(const char* key) const;
+    double TypeDouble(const char* key) const;
+    int RootInt(const char* key) const;
+    bool IsBeamHangerSort() const;
+
+    std::array<bool, 7> m_required{};
+    std::array<bool, 6> m_signed{};
+    double m_heightOffset = 0;
+    CBauteil m_main;
+    CBauteil m_secondary;
+    bool m_explicit = false;
+    int m_norm = 2;
+    int m_nad = 1;
+    CFormedPartSelection m_selection;
+    std::array<double, 6> m_forces{};
+    double m_kmod1 = 0, m_kmod2 = 0, m_gammaM1 = 0, m_gammaM2 = 0;
+    int m_kled = 0;
+    int m_eclass = 0;
+    CFormedPartResult m_current;
+    CFormedPartResult m_decisive;
+    CZEVParser m_parser;
+    ZVHANDLE m_doc = 0;
+    ZVHANDLE m_root = 0;
+    ZVHANDLE m_type = 0;
+    std::vector<SCase> m_history;
+    std::map<std::string, CFormedPartFileData> m_files;
+    std::vector<std::string> m_messages;
+};

@@ -1,0 +1,646 @@
+// The beam support's calculation document: the input data, then by kind the formed part's
+// resistance table with the tension perpendicular to the grain, the torsion moments and the
+// notes, the compression perpendicular to the grain on the sill and the beam, the notched end
+// with its reinforcement, or the tenon with the main beam.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "connection/calc/formed_part_choice.h"
+#include "connection/calc/verstaerkung.h"
+#include "connection/documents/anschluss_output.h"
+#include "connection/documents/document_text.h"
+#include "platform/win/format.h"
+
+using namespace conndoc;
+
+namespace {
+
+const char* const kSupportKinds[] = {"mit Stahlformteil", "über Querpressung", "mit Ausklinkung",
+                                     "mit Zapfen"};
+const char* const kSupportArrangements[] = {"Randbalken Mittelauflager", "Randbalken Endauflager",
+                                            "Mittelbalken Mittelauflager", "Mittelbalken Endauflager",
+                                            "Auflagerpressung"};
+// Load-duration classes 0-5 as the transverse-tension and torsion lines name them.
+const char* const kSupportClassNames[] = {"ständig", "lang",      "mittel",
+                                          "kurz",    "sehr kurz", "kurz/sehr kurz (Wind)"};
+constexpr int kSupportGoverningOnly = 16;
+
+double SupportValue(ZVHANDLE e, const std::string& key) {
+    return ZVDOM_GetDouble(e, key);
+}
+
+ZVHANDLE SupportSet(ZVHANDLE base, std::int64_t n) {
+    return ZVDOM_FindFirstChild(base, Format("LF_%ld", static_cast<long>(n)));
+}
+
+// A label cell and a value cell of a three-column row after an empty first cell.
+void SupportRow(const std::string& first, const std::string& label, const std::string& value) {
+    Cell(first.empty() ? std::string() : "\\ql " + T(first) + ":");
+    Cell("\\ql " + T(label) + ":");
+    Cell(value);
+}
+
+}  // namespace
+
+// The writer of the beam support, its state for one document.
+class CBeamSupportOutput {
+public:
+    explicit CBeamSupportOutput(CAnschlussOutput& w) : m_w(w) {}
+    BOOL Write(BOOL bAppend, BOOL bFull);
+
+private:
+    void Input(BOOL bFull);
+    void FormedPart();
+    double Resistances();
+    void TransverseTension(ZVHANDLE q, bool main);
+    void Compression();
+    void Notch();
+    void Tenon();
+    double Support(std::int64_t loadCase) const;
+
+    CAnschlussOutput& m_w;
+    ZVHANDLE m_anschluss = 0;
+    ZVHANDLE m_base = 0;
+    int m_art = 0;
+    int m_typC = 0;
+    bool m_governing = false;
+    CFormedPartChoice m_choice;
+};
+
+BOOL CAnschlussOutput::WriteDocumentH7(BOOL bAppend, BOOL bFull) {
+    return CBeamSupportOutput(*this).Write(bAppend, bFull);
+}
+
+BOOL CBeamSupportOutput::Write(BOOL bAppend, BOOL bFull) {
+    CAnschlussOutput& w = m_w;
+    const ZVHANDLE input = w.InputElement();
+    // 1.-3.
+    m_anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    if (m_anschluss == 0) return FALSE;
+    if (!bAppend && !w.OpenDocument("Name=ZV-ZARN/H7%cTitel=Balkenauflager%cVersion=  %s%c%c")) return TRUE;
+    w.ReadAnnotations(5);
+    m_art = static_cast<int>(ZVDOM_GetInt(m_anschluss, "Art"));
+    // 4.
+    if (w.IsNative()) {
+        m_governing = (ZVDOM_GetInt(input, "Ausgabe") & kSupportGoverningOnly) != 0;
+        m_base = w.ResultElement();
+    } else {
+        Paragraph(-2, PlainText(ZVDOM_GetString(input, "Name")));
+        if ((w.ModuleName() == "H2" || w.ModuleName() == "H3") && m_art != 0)
+            Paragraph(0, T("(Es wird ausschließlich die x-z-Ebene betrachtet.)"));
+        m_governing = true;
+        m_base = ZVDOM_FindFirstChild(w.ResultElement(), "all");
+        if (m_base == 0) {
+            w.CloseDocument(bAppend);
+            return FALSE;
+        }
+    }
+    // 5.
+    m_choice.ReadData(input, "Formteil");
+    m_choice.ReadResult(m_base, "Formteil");
+    w.Verfahren = w.IsNative() ? static_cast<int>(ZVDOM_GetInt(input, "Verfahren")) : 1;
+    w.ReadMember(input, 0, "balken_0", 0);
+    if (!w.IsNative()) w.Member(0).h = SupportValue(w.LoadsElement(), "h");
+    // 6.-7.
+    if (w.IsNative()) w.EmbedVariableSheet();
+    Input(bFull);
+    // 8.
+    m_typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
+    if (m_art == 0) FormedPart();
+    if (m_art == 1) Compression();
+    if (m_art == 2) Notch();
+    if (m_art == 3) Tenon();
+    // 9. the closing picture
+    EmptyParagraphs(1);
+    w.InsertPicture("ZarnGeomGraf.emf", input, w.LoadsElement(), w.ResultElement(), 0, 0, 0, 1, -1 - m_art, 0,
+                    7.0, 0, false);
+    EmptyParagraphs(1);
+    // 10.
+    if (w.IsNative() && bFull) w.WriteAnnotation(4);
+    w.CloseDocument(bAppend);
+    return TRUE;
+}
+
+void CBeamSupportOutput::Input(BOOL bFull) {
+    CAnschlussOutput& w = m_w;
+    const ZVHANDLE input = w.InputElement();
+    w.ReadServiceClass(input, m_anschluss);
+    const std::string moisture = w.Feuchte >= 0 && w.Feuchte < static_cast<int>(w.FeuchteListe.size())
+                                     ? T(w.FeuchteListe[static_cast<std::size_t>(w.Feuchte)])
+                                     : "";
+    w.ReadMember(input, 1, "balken_1", 0);
+    if (bFull) {
+        w.WriteAnnotation(1);
+        Paragraph(-2, T("Eingabedaten"));
+        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
+    }
+    EmptyParagraphs(1);
+    TableBegin({4.75, 10.25});
+    RowFormat(0);
+    Cell("\\ql " + T("Balkenauflager") + ":");
+    Cell(m_art >= 0 && m_art < 4 ? "\\ql " + T(kSupportKinds[m_art]) : std::string());
+    const int typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
+    if (m_art == 1) {
+        Cell("\\ql " + T("Art des Anschlusses") + ":");
+        Cell(typC >= 0 && typC < 5 ? "\\ql " + T(kSupportArrangements[typC]) : std::string());
+    }
+    if (!w.IsNative()) {
+        CBauteil& m = w.Member(m_art == 2 ? 1 : 0);
+        m.b = SupportValue(w.LoadsElement(), "b");
+        m.h = SupportValue(w.LoadsElement(), "h");
+    }
+    TableEnd();
+    // Members.
+    const char* mainLabel = m_art == 1 ? "Schwelle" : m_art == 2 ? "Balken" : "Hauptträger";
+    TableBegin({4.75, 4.5, 5.75});
+    RowFormat(0);
+    w.Member(1).RtfDescription(TF("\\ql %s:", T(mainLabel).c_str()), moisture, false, false, "");
+    if (bFull && m_art != 2) {
+        EmptyCells(2);
+        const char* label = m_art == 1 ? (typC == 4 ? "Stütze" : "Balken") : "Nebenträger";
+        w.Member(0).RtfDescription(TF("\\ql %s:", T(label).c_str()), moisture, false, false, "");
+        EmptyCells(3);
+    }
+    TableEnd();
+    // The rows of the kind.
+    TableBegin({4.75, 4.5, 6.25});
+    RowFormat(0);
+    const auto length = [&](const char* format, ZVHANDLE e, const char* key) {
+        return Format(format, SupportValue(e, key));
+    };
+    if (m_art == 0) {
+        SupportRow("Stahlformteil", "Hersteller", "\\ql " + m_choice.Herst);
+        SupportRow("", "Art", "\\ql " + m_choice.Art);
+        SupportRow("", "Reihe", "\\ql " + m_choice.Reihe);
+        SupportRow("", "Typ", "\\ql " + m_choice.Typ);
+        SupportRow("", "Verbindungsmittel",
+                   Format("\\ql %s %s", m_choice.Herst.c_str(), m_choice.VM.c_str()));
+        if (!m_choice.VM2.empty()) {
+            EmptyCells(2);
+            Cell(Format("\\ql %s %s", m_choice.Herst.c_str(), m_choice.VM2.c_str()));
+        }
+    } else if (m_art == 1 && typC == 4) {
+        SupportRow("Auflager", "Auflager", length("\\ql t = %.1lf cm", m_anschluss, "AufT"));
+        SupportRow("", "Abstand Stütze - Auflager", length("\\ql l = %.1lf cm", m_anschluss, "Abst"));
+    } else if (m_art == 1) {
+        if (ZVDOM_GetInt(m_anschluss, "Eine") == 0)
+            SupportRow("", "Balkenabstand", length("\\ql l = %.1lf cm", m_anschluss, "Abst"));
+        SupportRow("", "Abst. Schw. - Last a. Balken", length("\\ql l = %.1lf cm", m_anschluss, "SAbst"));
+    } else if (m_art == 2) {
+        const ZVHANDLE notch = ZVDOM_FindFirstChild(input, "Ausklinkung");
+        SupportRow("", "Auflager", length("\\ql t = %.1lf cm", m_anschluss, "AufT"));
+        SupportRow("", "Ausklinkung", length("\\ql c = %.1lf cm", notch, "c"));
+        SupportRow("", "", length("\\ql h{\\sub e} = %.1lf cm", notch, "he"));
+        SupportRow("", "", length("\\ql l{\\sub e} = %.1lf cm", notch, "le"));
+        TableEnd();
+        TableBegin({4.75, 10.25});
+        RowFormat(0);
+        Cell("\\ql " + T("Verstärkung") + ":");
+        Cell(ZVDOM_GetInt(notch, "brac") == 0 ? "\\ql " + T("nicht vorhanden")
+                                              : Format("\\ql 2 x b/t=%.1lf/%.1lfmm",
+                                                       SupportValue(notch, "lb"), SupportValue(notch, "tb")));
+    } else if (m_art == 3) {
+        SupportRow("Zapfen", "Breite", length("\\ql b = %.1lf cm", input, "Zapfen_h"));
+        SupportRow("", "Länge", length("\\ql l = %.1lf cm", input, "Zapfen_b"));
+        SupportRow("", "Tiefe", length("\\ql t = %.1lf cm", input, "Zapfen_t"));
+        SupportRow("Lage des Zapfens", "Abstand v. OK NT",
+                   length("\\ql h{\\sub o} = %.1lf cm", input, "Zapfen_ao"));
+        SupportRow("Höhenversatz der Träger", "Oberkante",
+                   length("\\ql d{\\sub h} = %.1lf cm", input, "Zapfen_dh"));
+    }
+    TableEnd();
+    EmptyParagraphs(1);
+    if (!bFull) return;
+    // Loads: every case up to the last with a value.
+    w.WriteAnnotation(3);
+    Paragraph(-3, TF("\\ql %s:", T("Schnittgrößen").c_str()));
+    const bool native = w.IsNative();
+    const bool forces = m_art == 3 || (m_art == 1 && typC == 4);
+    const ZVHANDLE loads = w.LoadsElement();
+    const std::int64_t count = std::clamp<std::int64_t>(ZVDOM_GetInt(loads, "Anzahl"), 0, kMaxLoadCases);
+    std::int64_t rows = 0;
+    static const char* const kAll[2][6] = {{"Nb", "Qz", "My", "Az", "Ax", "Ay"},
+                                           {"N", "Q", "M", "A", "Ax", "Ay"}};
+    for (std::int64_t i = 0; i < count; ++i) {
+        const ZVHANDLE lc = ZVDOM_FindFirstChild(loads, Format("lasten_%ld", static_cast<long>(i)));
+        for (int k = forces ? 0 : 3; k < 6 && lc != 0; ++k)
+            if (SupportValue(lc, kAll[native ? 0 : 1][k]) != 0) rows = i + 1;
+    }
+    if (forces) {
+        TableBegin({1.0, 2.0, 2.0, 2.0, 2.0, 4.0});
+        RowFormat(1);
+        for (const char* h : {"LF", "N\\sub d", "V\\sub d", "M\\sub d", "A\\sub d", "Einwirkungsdauer"})
+            Cell("\\qc " + T(h));
+    } else {
+        TableBegin({1.0, 2.0, 4.0});
+        RowFormat(1);
+        for (const char* h : {"LF", m_art == 0 ? "A\\sub z,d" : "A\\sub d", "Einwirkungsdauer"})
+            Cell("\\qc " + T(h));
+    }
+    RowFormat(0);
+    for (std::int64_t i = 0; i < rows; ++i) {
+        const ZVHANDLE lc = ZVDOM_FindFirstChild(loads, Format("lasten_%ld", static_cast<long>(i)));
+        Cell(Format("\\qc %i", static_cast<int>(i + 1)));
+        for (int k = forces ? 0 : 3; k < 4; ++k)
+            Cell(Format(k == 2 ? "\\qc %.2lf kNm" : "\\qc %.2lf kN",
+                        SupportValue(lc, kAll[native ? 0 : 1][k])));
+        int kled = static_cast<int>(ZVDOM_GetInt(lc, native ? "HZ" : "kled"));
+        if (w.Norm != 0 && kled > 9) kled = 1;
+        w.RtfLoadDuration(kled);
+    }
+    TableEnd();
+    EmptyParagraphs(1);
+}
+
+double CBeamSupportOutput::Resistances() {
+    TableBegin({1.25, 3.06, 3.06, 3.06, 3.06, 1.26});
+    RowFormat(1);
+    for (const char* h :
+         {"\\qc Rtg.", "\\qc F\\sub d", "\\qc R\\sub k", "\\qc R\\sub d", "\\qc rel. R\\sub d", "\\qc KLED"})
+        Cell(T(h));
+    RowFormat(0);
+    double largest = 0;
+    int rows = 0;
+    for (std::size_t i = 0; i < m_choice.Fd.size(); ++i) {
+        if (!(m_choice.Fd[i] > 0.001)) continue;
+        const std::string& name = m_choice.DN[i];
+        Cell(Format("\\qc %s{\\sub %s}", name.substr(0, 1).c_str(),
+                    name.size() > 1 ? name.substr(1).c_str() : ""));
+        Cell(Format("\\qc %.2lf kN", m_choice.Fd[i]));
+        Cell(Format("\\qc %.2lf kN", m_choice.Rk[i]));
+        Cell(Format("\\qc %.2lf kN", m_choice.Rd[i]));
+        Cell(Format("\\qc %.3lf", m_choice.rRd[i]));
+        Cell(Format("\\qc %i", m_choice.KLED[i]));
+        // A utilisation that is not a number is no utilisation below the largest.
+        if (!(m_choice.rRd[i] < largest)) largest = m_choice.rRd[i];
+        ++rows;
+    }
+    if (rows >= 2 && std::fabs(m_choice.rRdv + 1.0) > 0.0001) {
+        Cell("\\qc " + T("Überl."));
+        EmptyCells(3);
+        Cell(Format("\\qc %.3lf", m_choice.rRdv));
+        Cell(Format("\\qc %i", m_choice.KLED_Rdv));
+        if (!(m_choice.rRdv < largest)) largest = m_choice.rRdv;
+    }
+    TableEnd();
+    Paragraph(0, T("KLED: 0 = ständig, 1 = lang, 2 = mittel, 3 = kurz, 4 = sehr kurz, 5 = kurz / sehr kurz"));
+    EmptyParagraphs(1);
+    return largest;
+}
+
+void CBeamSupportOutput::TransverseTension(ZVHANDLE q, bool main) {
+    const char* s = main ? "H" : "N";
+    const std::string member = main ? "Hauptträger" : "Nebenträger";
+    if (ZVDOM_GetInt(q, Format("kein_%s", s)) != 0) {
+        Paragraph(0, T("Für den " + member + " ist kein Querzugnachweis erforderlich."));
+        return;
+    }
+    const double rel = SupportValue(q, Format("rel_R90d_%s", s));
+    TableBegin({4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25});
+    RowFormat(0);
+    Cell("\\ql " + T(member) + ":");
+    Cell("\\ql F{\\sub t,90d}");
+    Cell("=");
+    NumberCell("@2", SupportValue(q, Format("Ft90d_%s", s)));
+    Cell("\\ql kN");
+    // A utilisation that is not a number is not within the resistance either.
+    Cell(!(rel <= 1.0) ? "\\cf6 >" : "\\f2 \xC2\xA3");
+    Cell("\\ql R{\\sub t,90d}");
+    Cell("=");
+    NumberCell("@2", SupportValue(q, Format("R90d_%s", s)));
+    Cell("\\ql kN");
+    TableEnd();
+    if (!(rel <= 1.0)) {
+        Paragraph(0,
+                  T("Für den " + member +
+                    " ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu bemessen ist:"));
+        for (int i = 0; i < 6; ++i) {
+            const double f = SupportValue(q, Format("Ft90d_%s_V%i", s, i));
+            if (f > 0.001)
+                Paragraph(0, Format("F{\\sub t, d} = %.2lf kN, KLED = %s", f, kSupportClassNames[i]));
+        }
+        if (main) EmptyParagraphs(1);
+    }
+}
+
+void CBeamSupportOutput::FormedPart() {
+    m_w.RtfVerificationHeadline();
+    EmptyParagraphs(1);
+    std::string line = T("Erforderliche Verbindungsmittel:") + " ";
+    if (m_choice.WithPartial) {
+        line += T(m_choice.Teil ? "Teilausnagelung gem. Zulassung" : "Vollausnagelung gem. Zulassung");
+    } else {
+        line += Format("%i %s ", m_choice.Anz1, m_choice.VM.c_str());
+        if (!m_choice.VM2.empty()) line += T("und") + Format(" %i %s ", m_choice.Anz2, m_choice.VM2.c_str());
+        line += T("gem. Zulassung");
+    }
+    Paragraph(0, line);
+    EmptyParagraphs(1);
+    TableBegin({14.75});
+    RowFormat(0);
+    Cell(TF("\\ql %s:", T("Gemäß der Zulassung ergibt sich").c_str()));
+    TableEnd();
+    const double largest = Resistances();
+    if (!(largest <= 1.0)) {
+        Paragraph(0, TF("\\b Das Auflager mit %s %s ist nicht möglich.", m_choice.Herst.c_str(),
+                        m_choice.Typ.c_str()));
+        EmptyParagraphs(1);
+        return;
+    }
+    const ZVHANDLE lf0 = SupportSet(m_base, 0);
+    const ZVHANDLE q = ZVDOM_FindFirstChild(lf0, "Querzug");
+    if (ZVDOM_GetInt(q, "kein_H") == 0 || ZVDOM_GetInt(q, "kein_N") == 0)
+        Paragraph(0, T("Nachweis des Querzuges infolge der Verankerung:"));
+    TransverseTension(q, true);
+    TransverseTension(q, false);
+    bool torsion = false;
+    for (int i = 0; i < 6; ++i)
+        for (const char* k : {"maxEMoment%i", "minEMoment%i"})
+            torsion = torsion || std::fabs(SupportValue(lf0, Format(k, i))) > 0.001;
+    if (torsion) {
+        EmptyParagraphs(1);
+        Paragraph(0, T("Der Hauptträger ist für die Aufnahme der folgenden Torsionsmomente nachzuweisen:"));
+        for (int i = 0; i < 6; ++i)
+            for (const char* k : {"maxEMoment%i", "minEMoment%i"}) {
+                const double m = SupportValue(lf0, Format(k, i));
+                if (std::fabs(m) > 0.001)
+                    Paragraph(0, Format("M{\\sub t, d} = %.3lf kNm, KLED = %s", m, kSupportClassNames[i]));
+            }
+    }
+    EmptyParagraphs(1);
+    const ZVHANDLE result = m_w.ResultElement();
+    for (std::int64_t i = 0; i < std::min<std::int64_t>(ZVDOM_GetInt(result, "NumberOfNotes"), 1000); ++i)
+        Paragraph(0, PlainText(ZVDOM_GetString(result, Format("Note%ld", static_cast<long>(i)))));
+}
+
+void CBeamSupportOutput::Compression() {
+    const int count = BoundedLoadCaseCount(static_cast<int>(ZVDOM_GetInt(m_base, "maxLF")));
+    const ZVHANDLE lf0 = SupportSet(m_base, 0);
+    for (int n = 1; n <= (m_governing ? std::min(count, 1) : count); ++n) {
+        if (n == 1) m_w.RtfVerificationHeadline();
+        if (!m_governing) Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
+        EmptyParagraphs(1);
+        struct SCheck {
+            const char* title;
+            const char* governing;
+            const char *area, *kc90, *sigma, *rel;
+        };
+        const SCheck checks[] = {
+            {m_typC == 4 ? "Nachweis der Querpressung des Balkens" : "Nachweis der Querpressung der Schwelle",
+             "v01", "v13", "v18", "v07", "v11"},
+            {"Nachweis der Querpressung des Balkens", "v02", "v14", "v19", "v08", "v12"}};
+        for (int c = 0; c < (m_typC == 4 ? 1 : 2); ++c) {
+            const SCheck& k = checks[c];
+            Paragraph(-4, TF("%s:", T(k.title).c_str()));
+            ZVHANDLE set = SupportSet(m_base, n);
+            if (m_governing) {
+                const int m = static_cast<int>(ZVDOM_GetInt(lf0, k.governing));
+                Paragraph(0, TF("%s: %i", T("Maßgebender Lastfall").c_str(), m));
+                set = SupportSet(m_base, m);
+            }
+            TableBegin({0.5, 5.0, 4.0});
+            RowFormat(0);
+            SupportRow("", "Wirksame Querdruckfläche",
+                       Format("\\ql %s = %.1lf cm²", "A{\\sub ef}", SupportValue(set, k.area)));
+            SupportRow("", "Querdruckbeiwert",
+                       Format("\\ql k{\\sub c,90} = %.2lf", SupportValue(set, k.kc90)));
+            SupportRow("", "Vorh. Querdruckspannung",
+                       Format("\\ql {\\f2 s}{\\sub c,90,d} = %.2lf N/mm²", SupportValue(set, k.sigma)));
+            SupportRow("", "Zul. Querdruckspannung",
+                       Format("\\ql f{\\sub c,90,d} = %.2lf N/mm²",
+                              Ratio(SupportValue(set, k.sigma),
+                                    SupportValue(set, k.kc90) * SupportValue(set, k.rel))));
+            SupportRow("", "Auslastung Querdruck",
+                       Format("\\ql rel{\\f2 s}{\\sub c,90,d} = %.3lf", SupportValue(set, k.rel)));
+            TableEnd();
+            EmptyParagraphs(1);
+        }
+        if (m_typC == 4) {
+            EmptyParagraphs(2);
+            Paragraph(-4, TF("%s:", T("Nachweis des Balkens").c_str()));
+            const ZVHANDLE set =
+                m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "v03")) : SupportSet(m_base, n);
+            TableBegin({5.0, 1.0, 0.5, 1.5, 1.25});
+            RowFormat(0);
+            const std::array<std::array<const char*, 4>, 3> rows = {
+                {{"Nettoquerschnitt", "\\ql A\\sub n", "v15", "\\ql cm²"},
+                 {"Nettoträgheitsmoment", "\\ql I\\sub n", "v16", "\\ql cm\\super 4"},
+                 {"Nettowiderstandsmoment", "\\ql W\\sub n", "v17", "\\ql cm³"}}};
+            for (const auto& r : rows) {
+                Cell("\\ql " + T(r[0]) + ":");
+                Cell(r[1]);
+                Cell("\\qc =");
+                NumberCell("@1", SupportValue(set, r[2]));
+                Cell(r[3]);
+            }
+            TableEnd();
+            EmptyParagraphs(1);
+            TableBegin({4.75, 2.0, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25, 1.5});
+            RowFormat(0);
+            m_w.RtfVerificationRow(T("Spannung aus N und M:"), T("vorh rel{\\f2 s}"), 3,
+                                   SupportValue(set, "v09"), T("zul rel{\\f2 s}"), 1.0, "");
+            const ZVHANDLE shear = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "v04")) : set;
+            Cell(m_governing
+                     ? Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "v03")))
+                     : std::string());
+            m_w.RtfVerificationRow(T("Schubspannung:"), T("vorh rel{\\f2 t}{\\sub Q}"), 3,
+                                   SupportValue(shear, "v10"), T("zul rel{\\f2 t}{\\sub Q}"), 1.0, "");
+            if (m_governing)
+                Cell(Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "v04"))));
+            TableEnd();
+            EmptyParagraphs(1);
+        }
+    }
+}
+
+double CBeamSupportOutput::Support(std::int64_t loadCase) const {
+    const ZVHANDLE lc =
+        ZVDOM_FindFirstChild(m_w.LoadsElement(), Format("lasten_%ld", static_cast<long>(loadCase - 1)));
+    return SupportValue(lc, m_w.IsNative() ? "Az" : "A");
+}
+
+void CBeamSupportOutput::Notch() {
+    CAnschlussOutput& w = m_w;
+    w.RtfVerificationHeadline();
+    if (ZVDOM_GetInt(m_anschluss, "keinKCR") == 1)
+        Paragraph(0,
+                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                    "berücksichtigt."));
+    CVerstaerkung notch;
+    notch.Gruppe.SetCode(w.Norm, w.NAD);
+    notch.ReadData(w.InputElement(), 0, "Ausklinkung", true);
+    const int count = BoundedLoadCaseCount(static_cast<int>(ZVDOM_GetInt(w.LoadsElement(), "Anzahl")));
+    const auto rel = [](double v, const char* format) {
+        return Format(v > 1.0 ? "\\ql \\cf6 %s" : "\\ql %s", format);
+    };
+    for (int n = 1; n <= (m_governing ? std::min(count, 1) : count); ++n) {
+        ZVHANDLE set = SupportSet(m_base, n);
+        if (m_governing) {
+            Paragraph(0, T("(für den jeweils maßgebenden Lastfall)"));
+            set = SupportSet(m_base, 0);
+        } else {
+            EmptyParagraphs(1);
+            Paragraph(0, TF("%s %i:", T("Lastfall").c_str(), n));
+        }
+        EmptyParagraphs(1);
+        TableBegin({3.0, 5.0, 5.0});
+        RowFormat(0);
+        bool exceeded = false;
+        if (notch.brac != 0) {
+            SupportRow("Verstärkung", "Maßgebende Zugkraft",
+                       Format("\\ql F{\\sub t,90,d} = %.2lf kN", SupportValue(set, "Ft90d")));
+            if (notch.out != 0) {
+                SupportRow("", "Klebefugenspannung",
+                           Format("\\ql t{\\sub ef,d} = %.2lf N/mm²", SupportValue(set, "tefd")));
+                exceeded = exceeded || SupportValue(set, "rtefd") > 1.0;
+                SupportRow("", "Ausnutzung Klebefuge",
+                           Format((SupportValue(set, "rtefd") > 1.0
+                                       ? std::string("\\ql \\cf6 %s t{\\sub ef,d} = %.3lf")
+                                       : std::string("\\ql %s t{\\sub ef,d} = %.3lf"))
+                                      .c_str(),
+                                  T("rel.").c_str(), SupportValue(set, "rtefd")));
+                SupportRow("", "Zug in der Verstärkung",
+                           Format("\\ql {\\f2 s}{\\sub t,0,d} = %.3lf N/mm²", SupportValue(set, "st0d")));
+                exceeded = exceeded || SupportValue(set, "rst0d") > 1.0;
+                SupportRow("", "Ausnutzung Verstärkung",
+                           Format((SupportValue(set, "rst0d") > 1.0
+                                       ? std::string("\\ql \\cf6 %s {\\f2 s}{\\sub t,0,d} = %.3lf")
+                                       : std::string("\\ql %s {\\f2 s}{\\sub t,0,d} = %.3lf"))
+                                      .c_str(),
+                                  T("rel.").c_str(), SupportValue(set, "rst0d")));
+            } else {
+                SupportRow("", "Zug Verstärkungsmittel",
+                           Format("\\ql R{\\sub a,d} = %.2lf kN", SupportValue(set, "Rad")));
+                exceeded = exceeded || SupportValue(set, "rRad") > 1.0;
+                SupportRow("", "Zug Ausnutzung Verst.-mittel",
+                           Format((SupportValue(set, "rRad") > 1.0
+                                       ? std::string("\\ql \\cf6 %s R{\\sub a,d} = %.3lf")
+                                       : std::string("\\ql %s R{\\sub a,d} = %.3lf"))
+                                      .c_str(),
+                                  T("rel.").c_str(), SupportValue(set, "rRad")));
+            }
+        }
+        if (notch.brac == 0 || (exceeded && !(SupportValue(set, "rTd") > 1.0))) {
+            SupportRow(notch.brac == 0 ? "Ausklinkung" : "unverstärkt", "Schubspannung",
+                       Format("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", SupportValue(set, "Td")));
+            SupportRow("", "zul. Schubspannung",
+                       Format("\\ql f{\\sub v,d} = %.3lf N/mm²", SupportValue(set, "zTd")));
+            Cell("");
+            Cell(TF("\\ql %s {k\\sub v}:", T("Faktor").c_str()));
+            Cell(Format("\\ql k{\\sub v} = %.3lf", SupportValue(set, "kv")));
+            SupportRow("", "Ausnutzung Schub",
+                       Format((rel(SupportValue(set, "rTd"), "{\\f2 t}{\\sub d} = %.3lf")).c_str(),
+                              SupportValue(set, "rTd")));
+        }
+        EmptyCells(3);
+        SupportRow("Querpressung", "Maßgebende Auflagerkraft",
+                   Format("\\ql A{\\sub z} = %.2lf kN", SupportValue(set, "Az")));
+        SupportRow("", "Effektive Querdruckfläche",
+                   Format("\\ql A{\\sub ef} = %.2lf cm²", SupportValue(set, "Aeff")));
+        SupportRow("", "Querdruckbeiwert", Format("\\ql k{\\sub c,90} = %.3lf", SupportValue(set, "kc90")));
+        SupportRow("", "Querdruckspannung",
+                   Format("\\ql {\\f2 s}{\\sub c,90,d} = %.3lf N/mm²", SupportValue(set, "sc90d")));
+        SupportRow(
+            "", "Auslastung",
+            Format("\\ql %s {\\f2 s}{\\sub c,90,d} = %.3lf", T("rel.").c_str(), SupportValue(set, "rsc90d")));
+        if (notch.le.GetValue() != 0) {
+            EmptyCells(3);
+            SupportRow("Angesch. Faser", "Maßg. Biegemoment",
+                       Format("\\ql M{\\sub d} = %.2lf kNm", SupportValue(set, "Md")));
+            SupportRow("", "zul. Schubspannung",
+                       Format("\\ql f{\\sub v,d} = %.3lf N/mm²", SupportValue(set, "fvd")));
+            SupportRow("", "zul. Biegespannung",
+                       Format("\\ql f{\\sub m,d} = %.3lf N/mm²", SupportValue(set, "fmd")));
+            SupportRow("", "Faktor", Format("\\ql k{\\sub m{\\f2 a}} = %.3lf", SupportValue(set, "kmAlpha")));
+            SupportRow("", "Auslastung",
+                       Format("\\ql %s {\\f2 s}{\\sub m,{\\f2 a},d} = %.3lf", T("rel.").c_str(),
+                              SupportValue(set, "rel_RmAlphad")));
+        }
+        TableEnd();
+    }
+    if (Ratio(notch.c.GetValue(), notch.he.GetValue()) > 1.0) {
+        EmptyParagraphs(1);
+        Paragraph(0, T("Warnung:"));
+        Paragraph(
+            0, T("Aufgrund der Geometrie (c/h{\\sub e} > 1) handelt es sich nicht mehr um ein ausgeklinktes "
+                 "Auflager. Eine reine Lastabtragung über Schub ist nicht mehr gegeben."));
+    }
+}
+
+void CBeamSupportOutput::Tenon() {
+    CAnschlussOutput& w = m_w;
+    const int count = BoundedLoadCaseCount(static_cast<int>(ZVDOM_GetInt(m_base, "maxLF")));
+    const ZVHANDLE lf0 = SupportSet(m_base, 0);
+    for (int n = 1; n <= (m_governing ? std::min(count, 1) : count); ++n) {
+        if (n == 1) Paragraph(-2, TF("%s:", T("Nachweis").c_str()));
+        if (!m_governing) Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
+        EmptyParagraphs(1);
+        const std::int64_t tenonCase = m_governing ? ZVDOM_GetInt(lf0, "LFZ") : n;
+        const ZVHANDLE set = SupportSet(m_base, tenonCase);
+        const double f = Support(tenonCase);
+        // EN 1995-1-1, 6.5.2: the tenon as a notched end; other codes' handbook factors are
+        // not modelled (the engine reports them as 1.0).
+        Paragraph(-4, T(w.Norm == 1 ? "Berechnung nach DIN 1052 15.2" : "Berechnung nach DIN EN 1995"));
+        if (m_governing)
+            Paragraph(0, TF("%s: %i", T("Maßgebender Lastfall").c_str(), static_cast<int>(tenonCase)));
+        Paragraph(0, Format("   k{\\sub n} = %.3lf", w.Member(0).Art == "BS" ? 6.5 : 5.0));
+        Paragraph(0, Format("   k{\\sub v} = %.3lf", SupportValue(set, "m_f_KV")));
+        Paragraph(0, "Zapfen:");
+        const double zulQ = SupportValue(set, "m_f_zulQ");
+        Paragraph(0, SupportValue(set, "rel_Zapfen") <= 1.0
+                         ? Format("   R{\\sub d} = %.2lf kN   >= F{\\sub d} = %.2lf kN", zulQ, f)
+                         : Format("\\cf6    R{\\sub d} = %.2lf kN   < F{\\sub d} = %.2lf kN", zulQ, f));
+        EmptyParagraphs(1);
+        const std::int64_t holeCase = m_governing ? ZVDOM_GetInt(lf0, "LFL") : n;
+        const ZVHANDLE hole = SupportSet(m_base, holeCase);
+        Paragraph(0, T("Querzug im Hauptträger nach DIN EN 1995-1-1 8.1.4:"));
+        if (m_governing)
+            Paragraph(0, TF("%s: %i", T("Maßgebender Lastfall").c_str(), static_cast<int>(holeCase)));
+        const double r90 = SupportValue(hole, "m_f_ZulFL");
+        Paragraph(0, SupportValue(hole, "rel_Loch") <= 1.0
+                         ? Format("   R{\\sub 90,d} = %.2lf kN   >= F{\\sub 90,d} = %.2lf kN", r90,
+                                  Support(holeCase))
+                         : Format("\\cf6    R{\\sub 90,d} = %.2lf kN   < F{\\sub 90,d} = %.2lf kN", r90,
+                                  Support(holeCase)));
+        // The main beam.
+        EmptyParagraphs(2);
+        Paragraph(-4, TF("%s:", T("Nachweis des Hauptträgers").c_str()));
+        const ZVHANDLE beam = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "LFHS")) : set;
+        TableBegin({5.0, 1.5, 0.5, 1.5, 1.25});
+        RowFormat(0);
+        const std::array<std::array<const char*, 5>, 4> rows = {
+            {{"Nettoquerschnitt", "A\\sub n", "Netto_A", "@1", "\\ql cm²"},
+             {"Nettoträgheitsmoment", "I\\sub n", "Netto_I", "@1", "\\ql cm\\super 4"},
+             {"Nettowiderstandsmoment", "W\\sub n", "Netto_W", "@1", "\\ql cm³"},
+             {"Schubquerschnitt", "A\\sub V,n", "m_f_QFlaeche", "@2", "\\ql cm²"}}};
+        for (const auto& r : rows) {
+            Cell("\\ql " + T(r[0]) + ":");
+            Cell(r[1]);
+            Cell("\\qc =");
+            NumberCell(r[3], SupportValue(beam, r[2]));
+            Cell(r[4]);
+        }
+        TableEnd();
+        EmptyParagraphs(1);
+        TableBegin({4.75, 2.0, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25, 1.5});
+        RowFormat(0);
+        w.RtfVerificationRow(T("Spannung aus N und M:"), T("vorh rel{\\f2 s}"), 3,
+                             SupportValue(beam, "rel_Sigma"), T("zul rel{\\f2 s}"), 1.0, "");
+        const ZVHANDLE shear = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "LFHT")) : set;
+        Cell(m_governing
+                 ? Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "LFHS")))
+                 : std::string());
+        w.RtfVerificationRow(T("Schubspannung:"), T("vorh rel{\\f2 t}{\\sub Q}"), 3,
+                             SupportValue(shear, "rel_Schub"), T("zul rel{\\f2 t}{\\sub Q}"), 1.0, "");
+        if (m_governing)
+            Cell(Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "LFHT"))));
+        TableEnd();
+        EmptyParagraphs(1);
+        Paragraph(
+            0, T("Hinweis: Der Nachweis der Torsion im Hauptträger aufgrund der exzentrischen Lasteinleitung "
+                 "wird nicht geführt."));
+        EmptyParagraphs(1);
+    }
+}

@@ -1,0 +1,63 @@
+// The beam support ("Balkenauflager"): a secondary beam carried by a main beam or sill, in a
+// steel formed part, bearing in compression perpendicular to the grain, with a notched end or
+// with a tenon. Holds the support's input, its defaults, its load cases and the results it
+// reads back, and reads and writes them in the position's "input". Lengths in cm, forces kN,
+// moments kNm.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "connection/calc/formed_part_choice.h"
+#include "connection/calc/verstaerkung.h"
+#include "connection/design/bauteil.h"
+#include "framework/values/cdouble.h"
+#include "modules/kesbran/type_base/basis.h"
+#include "modules/kesbran/type_base/load_records.h"
+
+class CPlauCtrlV2;
+
+// The tenon of kind 3 with the lengths derived from it and the two beams.
+struct CZapfenGeometrie {
+    double C = 0;  // main beam height - secondary beam height - dh
+    double B = 0;  // ao + dh
+    double A = 0;  // main beam height - dh - ao - h
+    CDouble b, h, t, ao, au, dh;
+};
+
+class CZapfen : public CBasis {
+public:
+    CZapfen();
+
+    int* GetFeuchte() override { return &Feuchte; }
+    int* GetKeinKCR() override { return &keinKCR; }
+    bool HasVerfahren() const override { return false; }
+    int GetOutputKind() const override { return 3; }
+
+    void SetDefaults() override;
+    void ReadData(ZVHANDLE document, double version) override;
+    void WriteData(ZVHANDLE document) override;
+    void ReadResults(ZVHANDLE document) override;
+    void SetParser() override;
+    BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
+    // The elements of the template that the calculation reads.
+    static std::span<const char* const> TemplateElements();
+
+    void SetTenonGeometry(CDouble b, CDouble h, CDouble t, CDouble ao, CDouble dh);
+
+    CBauteil m_secondary;  // "balken_0"
+    CBauteil m_main;       // "balken_1"
+    CFormedPartChoice m_choice;
+    CVerstaerkung m_notch;
+    std::vector<CH245Load> m_loads;  // [0] unused, [i] load case i
+    bool Eine = true;
+    int maxLF = 0;
+    int TypC = 0;
+    int TypN = 0;
+    int Art = 3;
+    CDouble SAbst, Abst, AufT, ZaB;
+    CZapfenGeometrie m_tenon;
+
+private:
+    void ReadLoads(ZVHANDLE input, double version);
+};

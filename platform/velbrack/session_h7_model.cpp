@@ -1,0 +1,267 @@
+#include "platform/velbrack/session_h7_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/velbrack/case_notes.h"
+#include "platform/velbrack/kernel/axial_rules.h"
+#include "platform/velbrack/kernel/fastener_kind.h"
+#include "platform/velbrack/kernel/member_rules.h"
+
+namespace vlbk {
+
+namespace {
+
+// Room on a side where the member runs on without a limit the input names.
+constexpr double kOpen = std::numeric_limits<double>::infinity();
+
+// EN 1995-1-1, 6.1.5(4): a beam on a discrete support of length l: its next support lies a
+// span away, at least 2h (the span is not passed to the engine).
+double DiscreteSupportFactor(const MemberValues& m, double l) {
+    return CompressionPerpendicularFactor(m.Class(), SupportKind::Discrete, kOpen, m.h, l);
+}
+
+}  // namespace
+
+double SupportResult::Utilisation() const {
+    return *std::max_element(std::begin(decisive), std::end(decisive));
+}
+
+PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c,
+                               std::vector<std::string>* notes) {
+    const CaseNotes note(notes);
+    PressResult r;
+    const MemberValues& beam = in.beam0;
+    const MemberValues& sill = in.beam1;
+    const MemberFactors fb = FactorsOf(beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
+    const MemberFactors fs = FactorsOf(sill, in.norm, in.nad, in.serviceIndex, c.loadClass);
+    const PressSetup& p = in.press;
+    const double t = p.length;
+    const bool edge = p.pressType == 1 || p.pressType == 2;  // "Randbalken"
+    const bool end = p.pressType == 2 || p.pressType == 5;   // "…Endauflager"
+    if (p.pressType == 6) {
+        // The beam bearing directly on its support: compression perpendicular at its end,
+        // EN 1995-1-1, 6.1.5 (eq. 6.3, 6.4), the contact length growing into the span only.
+        const double kc90 = DiscreteSupportFactor(beam, t);
+        const double fc90d =
+            note.NoteMissingStrength(DesignStrength(beam, kFc90, fb), "f_c,90,d of the beam");
+        const Bearing bearing =
+            CompressionPerpendicular(c.a, beam.b * EffectiveContactLength(t, 0, kOpen), kc90, fc90d);
+        r.v07 = bearing.stress;
+        r.v11 = bearing.utilisation;
+        r.v18 = kc90;
+        r.v13 = bearing.area;
+        // The beam's section at the support: N and M, EN 1995-1-1, 6.2.3 (eq. 6.17), 6.2.4
+        // (eq. 6.19); shear 6.1.7 (eq. 6.13) with k_cr.
+        const Section s = RectangleWithHoles(beam.b, beam.h, 0, {});
+        note.NoteMissingArea(s.area, "the beam's section");
+        const double sigmaN = AxialStress(c.n, s.area);
+        const double sigmaM = BendingStress(c.m, s.modulus);
+        r.v05 = std::fabs(sigmaN) + std::fabs(sigmaM);
+        r.v09 = InteractionNM(sigmaN, sigmaM, DesignStrength(beam, kFt0, fb), DesignStrength(beam, kFc0, fb),
+                              DesignStrength(beam, kFm, fb));
+        r.v06 = ShearStress(std::max(std::fabs(c.q), std::fabs(c.a)), beam.b, beam.h,
+                            CrackFactor(beam.Class(), in.noKcr || in.norm == 0));
+        r.v10 = Utilisation(r.v06, DesignStrength(beam, kFv, fb));
+        r.v15 = s.area;
+        r.v16 = s.inertia;
+        r.v17 = s.modulus;
+        return r;
+    }
+    if (p.pressType == 0 || p.pressType == 3) {
+        // A column on a sill: its section less the tenon, the sill's contact length the column's
+        // h, EN 1995-1-1, 6.1.5.
+        const double length = beam.h;
+        const double area = (beam.b - p.tenon) * length;
+        const double spread = p.single ? kOpen : std::max(0.0, (p.spacing - length) / 2);
+        const double lef = EffectiveContactLength(length, p.pressType == 3 ? spread : 0, spread);
+        const double kc90 = CompressionPerpendicularFactor(sill.Class(), SupportKind::Continuous,
+                                                           p.single ? kOpen : p.spacing, sill.h, length);
+        const double fc90d =
+            note.NoteMissingStrength(DesignStrength(sill, kFc90, fs), "f_c,90,d of the sill");
+        const Bearing bearing =
+            CompressionPerpendicular(c.a, area * lef / std::max(length, 1e-9), kc90, fc90d);
+        r.v07 = bearing.stress;
+        r.v11 = bearing.utilisation;
+        r.v18 = kc90;
+        r.v13 = bearing.area;
+        return r;
+    }
+    // A beam across a sill. Check 1, the sill: the beam's width b along the sill's grain, over
+    // the support length t; it grows 30 mm to each side where the sill runs on, limited by
+    // half the distance to the next beam (EN 1995-1-1, 6.1.5(1)); the sill lies on a
+    // continuous support (6.1.5(4), l1 = the beam spacing ≥ 2h).
+    const double toNeighbour = p.single ? kOpen : std::max(0.0, (p.spacing - beam.b) / 2);
+    const double sillLength = EffectiveContactLength(beam.b, edge ? 0 : toNeighbour, toNeighbour);
+    const double kc90Sill = CompressionPerpendicularFactor(sill.Class(), SupportKind::Continuous,
+                                                           p.single ? kOpen : p.spacing, sill.h, beam.b);
+    const double fc90Sill = note.NoteMissingStrength(DesignStrength(sill, kFc90, fs), "f_c,90,d of the sill");
+    const Bearing onSill = CompressionPerpendicular(c.a, sillLength * t, kc90Sill, fc90Sill);
+    r.v07 = onSill.stress;
+    r.v11 = onSill.utilisation;
+    r.v18 = kc90Sill;
+    r.v13 = onSill.area;
+    // Check 2, the beam: its support length t along its grain, growing into the span (limited
+    // by the distance to the load on the beam) and, over a middle support, beyond it too; a
+    // beam on a discrete support (6.1.5(4), l ≤ 400 mm).
+    const double intoSpan = p.loadDistance > 0 ? p.loadDistance : kOpen;
+    const double beamLength = EffectiveContactLength(t, end ? 0 : kOpen, intoSpan);
+    const double kc90Beam = DiscreteSupportFactor(beam, t);
+    const double fc90Beam = note.NoteMissingStrength(DesignStrength(beam, kFc90, fb), "f_c,90,d of the beam");
+    const Bearing onBeam = CompressionPerpendicular(c.a, beam.b * beamLength, kc90Beam, fc90Beam);
+    r.v08 = onBeam.stress;
+    r.v12 = onBeam.utilisation;
+    r.v14 = onBeam.area;
+    r.v19 = kc90Beam;
+    return r;
+}
+
+SupportNotchResult CalculateNotchCase(const SupportInput& in, const SupportCase& c,
+                                      std::vector<std::string>* notes) {
+    const CaseNotes note(notes);
+    SupportNotchResult r;
+    const MemberValues& beam = in.beam0;
+    const SupportNotchSetup& n = in.notch;
+    const MemberFactors f = FactorsOf(beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
+    const double a = std::fabs(c.a);
+    r.Az = c.a;
+    const double he = n.he > 0 && n.he < beam.h ? n.he : beam.h;
+    if (n.he <= 0 || n.he > beam.h) note.Note("h_ef outside 0 < h_ef ≤ h: the full height is taken");
+    // Shear at the notch, EN 1995-1-1, 6.5.2 (eq. 6.60) with k_cr (6.1.7) and k_v (eq. 6.62):
+    // the reaction at the middle of the support length, x to the notch corner, i the
+    // inclination of the cut.
+    const double alpha = beam.h > 0 ? he / beam.h : 0;
+    const double x = std::max(0.0, n.c - n.length / 2);
+    const double i = n.le > 0 && beam.h > he ? n.le / (beam.h - he) : 0;
+    r.kv = NotchFactor(beam.Class(), 10 * beam.h, alpha, 10 * x, i, !n.atTop && he < beam.h);
+    r.Td = ShearStress(a, beam.b, he, CrackFactor(beam.Class(), in.noKcr || in.norm == 0));
+    r.zTd = note.NoteMissingStrength(DesignStrength(beam, kFv, f), "f_v,d");
+    r.rTd = Utilisation(r.Td, r.kv * r.zTd);
+    // Compression perpendicular to the grain at the support, 6.1.5 (eq. 6.3, 6.4): the
+    // contact length grows into the span only; a discrete support (6.1.5(4)).
+    r.kc90 = DiscreteSupportFactor(beam, n.length);
+    const double fc90d = note.NoteMissingStrength(DesignStrength(beam, kFc90, f), "f_c,90,d");
+    const Bearing bearing =
+        CompressionPerpendicular(a, beam.b * EffectiveContactLength(n.length, 0, kOpen), r.kc90, fc90d);
+    r.sc90d = bearing.stress;
+    r.rsc90d = bearing.utilisation;
+    r.Aeff = bearing.area;
+    if (n.le > 0 && he < beam.h) {
+        // Cut fibres along the inclined cut, EN 1995-1-1, 6.4.2 (eq. 6.38, 6.39): bending at both
+        // ends of the cut (height h_ef at the corner, h where the cut ends), the larger counts.
+        r.fmd = DesignStrength(beam, kFm, f);
+        r.fvd = r.zTd;
+        const double ft90d = DesignStrength(beam, kFt90, f);
+        const double tanA = (beam.h - he) / n.le;
+        const double bendTerm = r.fmd * tanA / (0.75 * r.fvd);
+        const double tensionTerm = ft90d > 0 ? r.fmd * tanA * tanA / ft90d : kOpen;
+        r.kmAlpha = 1 / std::sqrt(1 + bendTerm * bendTerm + tensionTerm * tensionTerm);
+        const double m1 = a * x / 100, m2 = a * (x + n.le) / 100;  // [kNm]
+        const double s1 = BendingStress(m1, beam.b * he * he / 6),
+                     s2 = BendingStress(m2, beam.b * beam.h * beam.h / 6);
+        r.Md = s2 > s1 ? m2 : m1;
+        r.rel_RmAlphad = Utilisation(std::max(s1, s2), r.kmAlpha * r.fmd);
+    }
+    if (in.outside || in.inside) {
+        // Reinforced notch (beyond EN 1995-1-1 proper; the German national annex's rule):
+        // F_t,90,d = 1.3 V_d [3 (1 - α)² - 2 (1 - α)³].
+        const double k = 1 - alpha;
+        r.Ft90d = 1.3 * a * (3 * k * k - 2 * k * k * k);
+        if (in.outside) {
+            // Glued-on plates on both faces: the glue line over h - h_ef (f_k3,k = 0.75 N/mm²)
+            // and the plates in tension.
+            const double lr = in.plateWidth, tr = in.plateThickness;
+            r.tefd = lr > 0 && beam.h > he ? 10 * r.Ft90d / (2 * (beam.h - he) * lr) : kOpen;
+            r.rtefd = Utilisation(r.tefd, f.kmod * 0.75 / f.gammaM);
+            r.st0d = lr > 0 && tr > 0 ? 10 * r.Ft90d / (2 * tr * lr) : kOpen;
+            const MemberFactors fp =
+                FactorsOf(MemberValues{true, in.plateKind}, in.norm, in.nad, in.serviceIndex, c.loadClass);
+            r.rst0d = Utilisation(r.st0d, fp.kmod * in.plateFt0k / fp.gammaM);
+        } else {
+            // Screws across the crack plane: withdrawal of the part beyond it, EN 1995-1-1,
+            // 8.7.2 with n_ef = n^0.9 (8.7.2(8)); driven from below the point lies above the
+            // crack (h - h_ef), from above below it (h_ef).
+            ScrewWithdrawalInput s;
+            s.d = std::fabs(in.screwD);
+            s.lef = 10 * (in.screwD < 0 ? beam.h - he : he) - s.d;
+            s.rhoK = beam.ssd[kRho];
+            s.headDiameter = 2 * s.d;
+            s.fu = GradeTensileStrength(in.screwGrade) > 0 ? GradeTensileStrength(in.screwGrade) : s.fu;
+            const double rk = s.d > 0 && s.lef > 0 ? ScrewAxialCapacity(s).value : 0;
+            r.Rad =
+                AxialEffectiveNumber(in.screwCount) * f.kmod * rk / 1.3 / 1000;  // γ_M 1.3 for connections
+            r.rRad = Utilisation(r.Ft90d, r.Rad);
+        }
+    }
+    return r;
+}
+
+TenonResult CalculateTenonCase(const SupportInput& in, const SupportCase& c,
+                               std::vector<std::string>* notes) {
+    const CaseNotes note(notes);
+    TenonResult r;
+    const MemberValues& main = in.beam0;
+    const MemberValues& beam = in.beam1;
+    const TenonSetup& z = in.tenon;
+    const MemberFactors fm = FactorsOf(main, in.norm, in.nad, in.serviceIndex, c.loadClass);
+    const MemberFactors fb = FactorsOf(beam, in.norm, in.nad, in.serviceIndex, c.loadClass);
+    const double a = std::fabs(c.a);
+    // The tenon as a beam end notched at its underside: h_ef = ao + h_Z, width b_Z, the
+    // reaction at the middle of its depth; EN 1995-1-1, 6.5.2 (eq. 6.60, 6.62).
+    const double hef = std::min(beam.h, z.ao + z.h);
+    const double alpha = beam.h > 0 ? hef / beam.h : 0;
+    r.KZ = r.KA = r.KU = 1.0;
+    r.KV = NotchFactor(beam.Class(), 10 * beam.h, alpha, 10 * z.t / 2, 0, hef < beam.h);
+    const double fvd = note.NoteMissingStrength(DesignStrength(beam, kFv, fb), "f_v,d of the supported beam");
+    const double kcr = CrackFactor(beam.Class(), in.noKcr || in.norm == 0);
+    r.zulQ = kcr * z.b * hef * r.KV * fvd / 1.5 / 10;  // [kN]
+    r.relTenon = Utilisation(a, r.zulQ);
+    // The mortise hangs the load in the main beam: EN 1995-1-1, 8.1.4 (eq. 8.4), h_e from the
+    // underside to the top of the mortise; design value k_mod/γ_M.
+    const double top = z.dh + z.ao;
+    const double he = main.h - top;
+    if (he >= main.h || he <= 0) {
+        r.zulFL = he <= 0 ? 0 : -1;
+        r.relHole = he <= 0 ? Utilisation(a, 0) : 0;
+        if (he <= 0) note.Note("the mortise lies outside the main beam");
+    } else {
+        const double hmm = 10 * main.h, hemm = 10 * he;
+        r.zulFL = fm.gammaM > 0
+                      ? fm.kmod / fm.gammaM * 14 * 10 * main.b * std::sqrt(hemm / (1 - hemm / hmm)) / 1000
+                      : 0;
+        r.relHole = Utilisation(a, r.zulFL);
+    }
+    // The main beam's section less the mortise (depth t into its width, height h_Z).
+    const double yc = main.h / 2 - (top + z.h / 2);  // mortise centre above the section's centre
+    const double full = main.b * main.h;
+    const double hole = std::min(z.t, main.b) * std::min(z.h, main.h);
+    r.nettoA = full - hole;
+    if (r.nettoA > 0) {
+        const double shift = -hole * yc / r.nettoA;  // the net centroid moves away from the hole
+        const double iFull = main.b * std::pow(main.h, 3) / 12 + full * shift * shift;
+        const double iHole = std::min(z.t, main.b) * std::pow(std::min(z.h, main.h), 3) / 12 +
+                             hole * (yc - shift) * (yc - shift);
+        r.nettoI = iFull - iHole;
+        const double far = main.h / 2 + std::fabs(shift);
+        r.nettoW = far > 0 ? r.nettoI / far : 0;
+    }
+    r.shearArea = r.nettoA;
+    note.NoteMissingArea(r.nettoA, "the main beam's net section");
+    // The main beam's stresses: N and M, EN 1995-1-1, 6.2.3 (eq. 6.17) / 6.2.4 (eq. 6.19); shear
+    // 6.1.7 (eq. 6.13) with k_cr over the net shear area.
+    const double sigmaN = AxialStress(c.n, r.nettoA);
+    const double sigmaM = BendingStress(c.m, r.nettoW);
+    r.sigma = std::fabs(sigmaN) + std::fabs(sigmaM);
+    r.relSigma = InteractionNM(sigmaN, sigmaM, DesignStrength(main, kFt0, fm), DesignStrength(main, kFc0, fm),
+                               DesignStrength(main, kFm, fm));
+    const double kcrMain = CrackFactor(main.Class(), in.noKcr || in.norm == 0);
+    r.tau = r.nettoA > 0 ? 1.5 * 10 * std::fabs(c.q) / (kcrMain * r.nettoA) : ShearStress(c.q, 0, 0, kcrMain);
+    r.relTau = Utilisation(r.tau, DesignStrength(main, kFv, fm));
+    // Corners: a sagging moment presses the top, pulls the bottom.
+    r.sigmaOL = r.sigmaOR = sigmaN - sigmaM;
+    r.sigmaUL = r.sigmaUR = sigmaN + sigmaM;
+    return r;
+}
+
+}  // namespace vlbk

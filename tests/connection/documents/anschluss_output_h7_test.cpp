@@ -1,0 +1,156 @@
+// The beam support's document read back: for each kind every printed verification value
+// equals the result the calculation stored.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/calc/anschluss_calc.h"
+#include "connection/documents/anschluss_output.h"
+#include "tests/connection/calc/fixture_h7.h"
+#include "tests/connection/documents/position_h1.h"
+
+namespace {
+
+// The number after the last "= " of a printed cell, or its leading number.
+double PrintedNumber(const std::string& cell) {
+    const std::size_t at = cell.rfind("= ");
+    return std::atof(cell.c_str() + (at == std::string::npos ? 0 : at + 2));
+}
+
+}  // namespace
+
+class SupportDocumentTest : public ShippedMaterials {
+protected:
+    void SetUp() override {
+        ShippedMaterials::SetUp();
+        std::filesystem::copy_file(SourcePath("data/Standard Vorlage.rtf"),
+                                   folders.install() + "/Standard Vorlage.rtf");
+        InstallFormedParts(folders.install());
+        std::filesystem::create_directories(folders.root() + "/tmp");
+        folders.Set("TMPDIR", folders.root() + "/tmp");
+        RtfReset();
+    }
+    void TearDown() override {
+        RtfReset();
+        ShippedMaterials::TearDown();
+    }
+    // Calculates the position, writes its document and reads it back.
+    RichDocument CalculateAndWrite(const SupportDocument& doc) {
+        const std::string path = folders.root() + "/auflager.zvx";
+        EXPECT_TRUE(doc.Save(path));
+        CAnschlussCalc calc;
+        EXPECT_TRUE(CalculateSupport(calc, doc)) << calc.m_strFailure;
+        CAnschlussOutput writer;
+        EXPECT_TRUE(writer.WriteDocument(doc.input, doc.input, doc.result, FALSE, TRUE));
+        written = TempDir::Read(folders.root() + "/auflager.rtf");
+        return ReadRtf(written);
+    }
+    std::string written;
+    static double Value(const SupportDocument& doc, int set, const char* key) {
+        return ZVDOM_GetDouble(ZVDOM_FindFirstChild(doc.result, "LF_" + std::to_string(set)), key);
+    }
+};
+
+TEST_F(SupportDocumentTest, FormedPartPrintsItsResistancesTensionAndTorsion) {
+    SupportDocument doc(SupportSpec{});
+    const RichDocument rtf = CalculateAndWrite(doc);
+    ASSERT_TRUE(rtf.balanced);
+    const auto rows = SectionRows(AllBlocks(rtf));
+    const ZVHANDLE part = ZVDOM_FindFirstChild(doc.result, "Formteil");
+    // The resistance row of F1: F_d, R_k, R_d, utilisation, class.
+    bool found = false;
+    for (const auto& row : rows) {
+        if (row.size() != 6 || row[0] != "F1") continue;
+        found = true;
+        EXPECT_EQ(row[1], Format("%.2lf kN", ZVDOM_GetDouble(part, "Fd0")));
+        EXPECT_EQ(row[2], Format("%.2lf kN", ZVDOM_GetDouble(part, "Rk0")));
+        EXPECT_EQ(row[3], Format("%.2lf kN", ZVDOM_GetDouble(part, "Rd0")));
+        EXPECT_EQ(row[4], Format("%.3lf", ZVDOM_GetDouble(part, "rRd0")));
+        EXPECT_EQ(row[5], Format("%i", static_cast<int>(ZVDOM_GetInt(part, "KLED0"))));
+    }
+    EXPECT_TRUE(found);
+    // The main beam's tension perpendicular to the grain: F_t,90,d and R_t,90,d.
+    const ZVHANDLE q = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(doc.result, "LF_0"), "Querzug");
+    bool tension = false;
+    for (const auto& row : rows) {
+        if (row.size() != 10 || row[0] != "Hauptträger:") continue;
+        tension = true;
+        EXPECT_NEAR(std::atof(row[3].c_str()), ZVDOM_GetDouble(q, "Ft90d_H"), 0.005);
+        EXPECT_NEAR(std::atof(row[8].c_str()), ZVDOM_GetDouble(q, "R90d_H"), 0.005);
+    }
+    EXPECT_TRUE(tension);
+    const auto paragraphs = Paragraphs(AllBlocks(rtf));
+    const std::string torsion = Format("= %.3lf kNm, KLED = mittel", Value(doc, 0, "maxEMoment2"));
+    EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(),
+                            [&](const std::string& p) { return p.find(torsion) != std::string::npos; }));
+    // The closing picture of the support with its part.
+    EXPECT_NE(written.find("\\pict"), std::string::npos);
+    const std::string nails = Format("12 Rillennagel 4,0x40");
+    EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(),
+                            [&](const std::string& p) { return p.find(nails) != std::string::npos; }));
+}
+
+TEST_F(SupportDocumentTest, NotchPrintsEveryVerificationValue) {
+    SupportSpec s;
+    s.art = 2;
+    s.b1 = 12;
+    s.h1 = 24;
+    s.le = 6;
+    s.loads = {SupportLoad{0, 0, 0, 12, 2}};
+    SupportDocument doc(s);
+    const RichDocument rtf = CalculateAndWrite(doc);
+    ASSERT_TRUE(rtf.balanced);
+    const auto rows = SectionRows(AllBlocks(rtf));
+    struct SPrinted {
+        const char* label;
+        const char* key;
+        double tolerance;
+    };
+    const SPrinted printed[] = {
+        {"Schubspannung:", "Td", 0.0005},
+        {"zul. Schubspannung:", "zTd", 0.0005},
+        {"Faktor kv:", "kv", 0.0005},
+        {"Ausnutzung Schub:", "rTd", 0.0005},
+        {"Maßgebende Auflagerkraft:", "Az", 0.005},
+        {"Effektive Querdruckfläche:", "Aeff", 0.005},
+        {"Querdruckbeiwert:", "kc90", 0.0005},
+        {"Querdruckspannung:", "sc90d", 0.0005},
+        {"Auslastung:", "rsc90d", 0.0005},
+        {"Maßg. Biegemoment:", "Md", 0.005},
+        {"zul. Biegespannung:", "fmd", 0.0005},
+        {"Faktor:", "kmAlpha", 0.0005},
+    };
+    for (const SPrinted& p : printed) {
+        SCOPED_TRACE(p.label);
+        const std::string cell = ValueAfter(rows, p.label);
+        ASSERT_FALSE(cell.empty());
+        EXPECT_NEAR(PrintedNumber(cell), Value(doc, 1, p.key), p.tolerance);
+    }
+    EXPECT_NEAR(PrintedNumber(ValueAfter(rows, "Auslastung:", 1)), Value(doc, 1, "rel_RmAlphad"), 0.0005);
+}
+
+TEST_F(SupportDocumentTest, CompressionPrintsBothBearings) {
+    SupportSpec s;
+    s.art = 1;
+    SupportDocument doc(s);
+    const RichDocument rtf = CalculateAndWrite(doc);
+    ASSERT_TRUE(rtf.balanced);
+    const auto rows = SectionRows(AllBlocks(rtf));
+    const char* const keys[2][4] = {{"v13", "v18", "v07", "v11"}, {"v14", "v19", "v08", "v12"}};
+    const char* const labels[4] = {"Wirksame Querdruckfläche:", "Querdruckbeiwert:",
+                                   "Vorh. Querdruckspannung:", "Auslastung Querdruck:"};
+    const double tolerances[4] = {0.05, 0.005, 0.005, 0.0005};
+    for (int check = 0; check < 2; ++check)
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(std::string(labels[k]) + " " + std::to_string(check));
+            EXPECT_NEAR(PrintedNumber(ValueAfter(rows, labels[k], check)), Value(doc, 1, keys[check][k]),
+                        tolerances[k]);
+        }
+    // The design strength the document derives: σ / (k_c,90 · utilisation) = f_c,90,d.
+    EXPECT_NEAR(PrintedNumber(ValueAfter(rows, "Zul. Querdruckspannung:")), 0.8 / 1.3 * 2.5, 0.005);
+}
