@@ -132,7 +132,10 @@ void CAnschlussDraw::DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoad
                               static_cast<float>(x2), static_cast<float>(y2), static_cast<float>(z2)};
         g3->DrawPolyline3D(2, pts);
     };
-    const int nB = std::min(static_cast<int>(B), 2000), nH = std::min(static_cast<int>(H), 2000);
+    // grain lines 1 cm apart, at most 2000; clamped before the conversion, which a damaged
+    // size beyond any int would make undefined
+    const auto lines = [](double size) { return size > 0 ? static_cast<int>(std::min(size, 2000.0)) : 0; };
+    const int nB = lines(B), nH = lines(H);
     if (faser == 0 && native) {
         DrawBox(-L, -B / 2, -H / 2, 0, B / 2, H / 2);
         for (int i = 0; i <= nB; ++i)

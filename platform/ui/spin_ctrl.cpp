@@ -30,14 +30,17 @@ std::optional<long long> ReadWholeNumber(const std::string& text) {
     std::size_t i = 0;
     const bool negative = !t.empty() && t[0] == '-';
     if (!t.empty() && (t[0] == '-' || t[0] == '+')) ++i;
-    if (i == t.size()) return std::nullopt;
+    bool digits = i < t.size();
     constexpr long long kSaturation = 1'000'000'000'000LL;
     long long value = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+    for (; i < t.size() && digits; ++i) {
+        digits = t[i] >= '0' && t[i] <= '9';
         value = std::min(kSaturation, value * 10 + (t[i] - '0'));
     }
-    return negative ? -value : value;
+    // one exit: GCC warns of an unset optional on the early ones when instrumented
+    std::optional<long long> result;
+    if (digits) result = negative ? -value : value;
+    return result;
 }
 
 HWND BuddyOf(HWND h, const SpinState& s) {

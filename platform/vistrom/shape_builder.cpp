@@ -38,7 +38,10 @@ GraphShape Text(double x, double y, double angle, double height, const std::stri
 }
 
 std::vector<GraphPoint> ArcPoints(double cx, double cy, double r, double a0, double sweep) {
-    const int segments = std::max(8, static_cast<int>(std::ceil(std::abs(sweep) / kStep - 1e-9)));
+    // Clamped before the conversion: a damaged sweep (non-finite, or many turns) gets a
+    // bounded number of segments instead of an undefined one.
+    const double wanted = std::ceil(std::abs(sweep) / kStep - 1e-9);
+    const int segments = wanted > 8 ? static_cast<int>(std::min(wanted, 4096.0)) : 8;
     std::vector<GraphPoint> points;
     points.reserve(static_cast<size_t>(segments) + 1);
     for (int i = 0; i <= segments; ++i) {
