@@ -9,6 +9,7 @@
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/position_data/base_data.h"
 #include "framework/ui/plau_ctrl_v2.h"
+#include "modules/kesbran/types/type_input_check.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
@@ -289,22 +290,7 @@ void CKlebung::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CKlebung::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDocument), "input");
-    if (input == 0) return FALSE;
-    CPlausiMessageList messages;
-    {
-        CAnschlussPlausi check;
-        check.Check(input, ZVDOM_FindFirstChild(input, "Lasten"), &messages, 1);
-    }
-    if (list == nullptr)
-        return std::none_of(messages.begin(), messages.end(),
-                            [](const CPlausiMessages& m) { return m.m_bError; });
-    list->RemoveAllMessages();
-    for (const CPlausiMessages& m : messages) {
-        list->AddMessage(m.m_bError ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning,
-                         (m.m_bError ? "Fehler: " : "Hinweis: ") + m.m_strText, m.m_nPage, nullptr, -1, -1);
-    }
-    return list->GetErrorCount() == 0;
+    return CheckTypeInput(m_hDocument, list, "Lasten");
 }
 
 void CKlebung::Tell(const char* id, const char* text, bool translated) {

@@ -5,13 +5,13 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/ui/plau_ctrl_v2.h"
 
-BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list) {
+BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list, const char* loads) {
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
     if (input == 0) return FALSE;
     CPlausiMessageList messages;
     {
         CAnschlussPlausi check;
-        check.Check(input, input, &messages, 1);
+        check.Check(input, loads ? ZVDOM_FindFirstChild(input, loads) : input, &messages, 1);
     }
     if (list == nullptr)
         return std::none_of(messages.begin(), messages.end(),

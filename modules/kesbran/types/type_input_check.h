@@ -9,4 +9,5 @@ class CPlauCtrlV2;
 
 // FALSE without "input". Without a list: TRUE when the check finds no error; with one, the
 // list holds the messages and TRUE means it holds no error.
-BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list);
+// `loads`: the child of "input" that holds the loads, when a type keeps them apart.
+BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list, const char* loads = nullptr);
