@@ -42,7 +42,7 @@ inline std::string Describe(const CPlausiMessageList& list) {
     return out;
 }
 
-// A change of a position's specification and the messages it must give.
+// A change of a position's description and the messages it must give.
 template <class Spec>
 struct Row {
     const char* what;

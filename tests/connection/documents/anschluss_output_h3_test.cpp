@@ -15,7 +15,7 @@ namespace circle_document_test {
 
 class CircleDocumentTest : public ConnectionDocumentTest {
 protected:
-    // The position of the spec, calculated, saved beside its document.
+    // The described position, calculated, saved beside its document.
     void Build(const CircleSpec& s) {
         m_position = std::make_unique<CircleDocument>(s);
         input = m_position->input;

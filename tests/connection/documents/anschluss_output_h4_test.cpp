@@ -18,7 +18,7 @@ namespace splice_document {
 
 class SpliceDocumentTest : public HangerDocumentTest {
 protected:
-    // Calculates the position of the specification and writes its document.
+    // Calculates the described position and writes its document.
     RichDocument CalculateAndWrite(const SpliceSpec& s, BOOL full = TRUE) {
         position = std::make_unique<SpliceDocument>(s);
         setup.fileName = "splice.zvx";

@@ -20,7 +20,7 @@ namespace circle_sketch_test {
 
 class CircleSketch : public ShippedMaterials {
 protected:
-    // The sketch of the spec's position with the results given, on both graphs.
+    // The sketch of the described position with the results given, on both graphs.
     void Draw(const CircleSpec& s, int loadCase, bool dims, bool loads, bool results,
               const std::function<void(ZVHANDLE input, ZVHANDLE result)>& edit = {}) {
         CircleDocument doc(s);
