@@ -145,7 +145,8 @@ private:
     // (native: "keinKCR" of "anschluss", else of the input element). FALSE: the engine could
     // not start the session, and the calculation is refused.
     bool SetUpSession(const CEngineSession& session, ZVHANDLE anschluss);
-    // The first value of the sets that is not a finite number, as "LF_i/key"; empty when none.
+    // The first value of the sets that is not a finite number, as "LF_i/key" (a child's value as
+    // "LF_i/child/key"); empty when none.
     static std::string FirstNonFinite(const std::vector<SResultSet>& sets);
     // "maxLF" = the last set's number and the sets as children "LF_%ld" (found or added, so a
     // new calculation overwrites the last one's values); for a position of another program the

@@ -1,10 +1,8 @@
 // The splice plate H4 on the connection engine (session type 4): a timber member joined by
 // splice plates with one fastener group a half, two groups at a distance, or a hinge of a
 // hinged and a rigid group.
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,48 +15,44 @@
 
 namespace {
 
-// The results of one fastener group in one set, as the engine gave them.
-struct SSpliceGroupResult {
-    SResultSet values;
-    std::string db;
-};
-
-// The generic group queries of group j in set i, in call order, with the keys of their outputs.
-SSpliceGroupResult ReadGroupResult(VLBKHANDLE session, int i, int j,
-                                   const std::vector<std::string>& diameters, std::string& text) {
-    SSpliceGroupResult r;
-    SResultSet& v = r.values;
+// The generic group queries of group j in set i, in call order, with the keys of their outputs,
+// as the values of the set's child "Erg_j".
+void ReadGroupResult(VLBKHANDLE session, int i, int j, const std::vector<std::string>& diameters,
+                     SResultSet& r, std::string& text) {
+    const char* const child = j == 0 ? "Erg_0" : "Erg_1";
     double a[9] = {};
     VLBK_GetResultsFastenerForcesWithIndex(session, i, j, &a[0], &a[1], &a[2], &text);
-    v.Add({{"effQ", a[0]}, {"KFW", a[1]}, {"vorhF", a[2]}, {"KFW2", RadToDeg(a[1])}});
+    r.AddTo(child, {{"effQ", a[0]}, {"KFW", a[1]}, {"vorhF", a[2]}, {"KFW2", RadToDeg(a[1])}});
     VLBK_GetResultsDiameterDistancesWithIndex(session, i, j, &a[0], &a[1], &a[2], &a[3], &text);
-    v.Add({{"aup", a[0]}, {"arp", a[1]}, {"aus", a[2]}, {"ars", a[3]}});
+    r.AddTo(child, {{"aup", a[0]}, {"arp", a[1]}, {"aus", a[2]}, {"ars", a[3]}});
     double db = 0;
     std::string diameter;
     int anzF = 0, anzS = 0;
     VLBK_GetResultsDiameterGroupWithIndex(session, i, j, &db, &diameter, &anzF, &anzS, &a[0], &a[1], &a[2],
                                           &a[3], &a[4], &text);
     // a group the engine does not hold names no diameter: no entry of the list
-    v.AddInt("Durchm", diameter.empty() ? -1 : CFamilyBase::FindStringContaining(diameters, diameter));
+    r.AddIntTo(child, "Durchm",
+               diameter.empty() ? -1 : CFamilyBase::FindStringContaining(diameters, diameter));
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "M %.0lf", db);
-    r.db = buffer;
-    v.AddInt("AnzF", anzF);
-    v.AddInt("AnzS", anzS);
-    v.Add({{"AnzEffF", a[0]}, {"AnzEffS", a[1]}, {"erfn", a[2]}, {"relF", a[3]}, {"Rd", a[4]}});
+    r.AddIntTo(child, "AnzF", anzF);
+    r.AddIntTo(child, "AnzS", anzS);
+    r.AddTo(child, {{"AnzEffF", a[0]}, {"AnzEffS", a[1]}, {"erfn", a[2]}, {"relF", a[3]}, {"Rd", a[4]}});
     VLBK_GetResultsDiameterSectionWithIndex(session, i, j, 1, &a[0], &a[1], &a[2], &text);
-    v.Add({{"A_Seite", a[0]}, {"I_Seite", a[1]}, {"W_Seite", a[2]}});
+    r.AddTo(child, {{"A_Seite", a[0]}, {"I_Seite", a[1]}, {"W_Seite", a[2]}});
     VLBK_GetResultsDiameterSectionWithIndex(session, i, j, 0, &a[0], &a[1], &a[2], &text);
-    v.Add({{"A_Mitte", a[0]}, {"I_Mitte", a[1]}, {"W_Mitte", a[2]}});
+    r.AddTo(child, {{"A_Mitte", a[0]}, {"I_Mitte", a[1]}, {"W_Mitte", a[2]}});
     VLBK_GetResultsDiameterStressesWithIndex(session, i, j, 0, &a[0], &a[1], &a[2], &a[3], &a[4], &text);
-    v.Add({{"rel_Schub0", a[1]}, {"rel_Sigma0", a[2]}, {"Schub0", a[3]}, {"Sigma0", a[4]}});
+    r.AddTo(child, {{"rel_Schub0", a[1]}, {"rel_Sigma0", a[2]}, {"Schub0", a[3]}, {"Sigma0", a[4]}});
     VLBK_GetResultsDiameterStressesWithIndex(session, i, j, 1, &a[0], &a[1], &a[2], &a[3], &a[4], &text);
-    v.Add({{"b", a[0]}, {"rel_Schub1", a[1]}, {"rel_Sigma1", a[2]}, {"Schub1", a[3]}, {"Sigma1", a[4]}});
+    r.AddTo(child,
+            {{"b", a[0]}, {"rel_Schub1", a[1]}, {"rel_Sigma1", a[2]}, {"Schub1", a[3]}, {"Sigma1", a[4]}});
     if (j == 1) {
         VLBK_GetResultsExcenterMoment(session, i, &a[0], &text);
-        v.Add({{"exM", a[0]}});
+        r.AddTo(child, {{"exM", a[0]}});
     }
-    return r;
+    // the plain text of the bolt after the group's numbers
+    r.AddTextTo(child, "db", buffer);
 }
 
 std::string SpliceCannotBeCalculated(const std::string& reason) {
@@ -146,43 +140,22 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
         std::string text;
         VLBK_StartCalculation(s, &text);
         // results: every set read before anything is written
-        std::vector<std::array<SSpliceGroupResult, 2>> sets;
+        std::vector<SResultSet> sets(static_cast<std::size_t>(maxLF) + 1);
         for (int i = 0; i <= maxLF; ++i)
-            sets.push_back({ReadGroupResult(s, i, 0, Gruppen[0].m_Diameters, text),
-                            ReadGroupResult(s, i, 1, Gruppen[0].m_Diameters, text)});
-        for (std::size_t i = 0; i < sets.size(); ++i)
             for (int j = 0; j < 2; ++j)
-                for (const SResultSet::SValue& v : sets[i][static_cast<std::size_t>(j)].values.values)
-                    if (!std::isfinite(v.value))
-                        return Refuse(SpliceCannotBeCalculated(
-                            AnschlussText("das Ergebnis \"") + ResultSetName(static_cast<std::int64_t>(i)) +
-                            "/Erg_" + std::to_string(j) + "/" + v.key +
-                            AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
-                                          "überschritten oder nicht berechenbar).") +
-                            EngineNotes(text)));
-        ZVDOM_SetInt(m_hResult, "maxLF", maxLF);
-        for (std::size_t i = 0; i < sets.size(); ++i) {
-            const std::string name = ResultSetName(static_cast<std::int64_t>(i));
-            ZVHANDLE set = ZVDOM_FindFirstChild(m_hResult, name);
-            if (set == 0) set = ZVDOM_AddChildElement(m_hResult, name);
-            for (int j = 0; j < 2; ++j) {
-                const std::string groupName = "Erg_" + std::to_string(j);
-                ZVHANDLE e = ZVDOM_FindFirstChild(set, groupName);
-                if (e == 0) e = ZVDOM_AddChildElement(set, groupName);
-                const SSpliceGroupResult& r = sets[i][static_cast<std::size_t>(j)];
-                for (const SResultSet::SValue& v : r.values.values) {
-                    if (v.integer) {
-                        ZVDOM_SetInt(e, v.key, static_cast<std::int64_t>(v.value));
-                    } else {
-                        ZVDOM_SetDouble(e, v.key, v.value);
-                    }
-                }
-                ZVDOM_SetString(e, "db", r.db);
-            }
-        }
+                ReadGroupResult(s, i, j, Gruppen[0].m_Diameters, sets[static_cast<std::size_t>(i)], text);
+        const std::string nonFinite = FirstNonFinite(sets);
+        if (!nonFinite.empty())
+            return Refuse(SpliceCannotBeCalculated(
+                AnschlussText("das Ergebnis \"") + nonFinite +
+                AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
+                              "überschritten oder nicht berechenbar).") +
+                EngineNotes(text)));
         // the summary takes every utilisation of both groups: the plates' net sections of the
-        // first group count as much as those of the second
-        WriteSummary(std::max(sets[0][0].values.Utilisation(), sets[0][1].values.Utilisation()));
+        // first group count as much as those of the second; it stands below the caller's
+        // result element for native positions as well
+        WriteResultSets(sets);
+        if (m_bNative != 0) WriteSummary(sets[0].Utilisation());
         m_strEngineReport = text;
         return TRUE;
     } catch (const std::exception& e) {

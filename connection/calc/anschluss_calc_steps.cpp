@@ -75,7 +75,9 @@ bool CAnschlussCalc::SetUpSession(const CEngineSession& session, ZVHANDLE anschl
 std::string CAnschlussCalc::FirstNonFinite(const std::vector<SResultSet>& sets) {
     for (std::size_t i = 0; i < sets.size(); ++i)
         for (const SResultSet::SValue& v : sets[i].values)
-            if (!std::isfinite(v.value)) return ResultSetName(static_cast<std::int64_t>(i)) + "/" + v.key;
+            if (!std::isfinite(v.value))
+                return ResultSetName(static_cast<std::int64_t>(i)) + "/" +
+                       (v.child != nullptr ? std::string(v.child) + "/" : std::string()) + v.key;
     return {};
 }
 
