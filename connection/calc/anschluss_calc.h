@@ -152,6 +152,9 @@ private:
     // new calculation overwrites the last one's values); for a position of another program the
     // summary of set 0.
     void WriteResultSets(const std::vector<SResultSet>& sets);
+    // Why a calculation refuses a result that is not a finite number: the value's place (as
+    // `FirstNonFinite` names it) and the notes of the engine's report.
+    static std::string NonFiniteResult(const std::string& place, const std::string& report);
     // The notes of an engine report: what it says about the rules it could not apply.
     static std::string EngineNotes(const std::string& report);
     // The summary "result": beside "all" for a position of another program, in the result

@@ -243,11 +243,7 @@ bool CAnschlussCalc::WriteHangerResults(VLBKHANDLE session, const SHangerInput& 
     for (std::int64_t i = 0; i <= last; ++i)
         sets.push_back(ReadResultSet(session, static_cast<int>(i), text));
     const std::string nonFinite = FirstNonFinite(sets);
-    if (!nonFinite.empty())
-        return Refuse(CannotCalculate(AnschlussText("das Ergebnis \"") + nonFinite +
-                                      AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
-                                                    "überschritten oder nicht berechenbar).") +
-                                      EngineNotes(text)));
+    if (!nonFinite.empty()) return Refuse(CannotCalculate(NonFiniteResult(nonFinite, text)));
     WriteResultSets(sets);
     return true;
 }

@@ -206,12 +206,7 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
         for (int i = 0; i <= maxLF; ++i)
             sets.push_back(ReadLapResultSet(s, i, lying, bracing, group.m_Diameters, text));
         const std::string nonFinite = FirstNonFinite(sets);
-        if (!nonFinite.empty())
-            return Refuse(
-                LapCannotCalculate(AnschlussText("das Ergebnis \"") + nonFinite +
-                                   AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
-                                                 "überschritten oder nicht berechenbar).") +
-                                   EngineNotes(text)));
+        if (!nonFinite.empty()) return Refuse(LapCannotCalculate(NonFiniteResult(nonFinite, text)));
         WriteResultSets(sets);
         m_strEngineReport = text;
         return TRUE;

@@ -168,11 +168,8 @@ BOOL CAnschlussCalc::CalculateDowelCircle() {
         }
         const std::string nonFinite = FirstNonFinite(flat);
         if (!nonFinite.empty())
-            return Refuse(CircleCannotBeCalculated(
-                AnschlussText("das Ergebnis \"") + nonFinite.substr(nonFinite.find('/') + 1) +
-                AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
-                              "überschritten oder nicht berechenbar).") +
-                EngineNotes(text)));
+            return Refuse(
+                CircleCannotBeCalculated(NonFiniteResult(nonFinite.substr(nonFinite.find('/') + 1), text)));
         // mrF: the largest fastener utilisation of the governing set, the same on every set
         const double mrF = sets.empty() ? 0.0 : LargestFastenerUtilisation(sets.front());
         std::vector<SResultSet> levels;

@@ -145,12 +145,7 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
             for (int j = 0; j < 2; ++j)
                 ReadGroupResult(s, i, j, Gruppen[0].m_Diameters, sets[static_cast<std::size_t>(i)], text);
         const std::string nonFinite = FirstNonFinite(sets);
-        if (!nonFinite.empty())
-            return Refuse(SpliceCannotBeCalculated(
-                AnschlussText("das Ergebnis \"") + nonFinite +
-                AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
-                              "überschritten oder nicht berechenbar).") +
-                EngineNotes(text)));
+        if (!nonFinite.empty()) return Refuse(SpliceCannotBeCalculated(NonFiniteResult(nonFinite, text)));
         // the summary takes every utilisation of both groups: the plates' net sections of the
         // first group count as much as those of the second; it stands below the caller's
         // result element for native positions as well

@@ -197,12 +197,7 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
             sets.push_back(std::move(r));
         }
         const std::string nonFinite = FirstNonFinite(sets);
-        if (!nonFinite.empty())
-            return Refuse(CannotCalculateSlotted(
-                AnschlussText("das Ergebnis \"") + nonFinite +
-                AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
-                              "überschritten oder nicht berechenbar).") +
-                EngineNotes(text)));
+        if (!nonFinite.empty()) return Refuse(CannotCalculateSlotted(NonFiniteResult(nonFinite, text)));
         WriteResultSets(sets);
         // the summary stands below the caller's result element for native positions as well
         if (native) WriteSummary(sets[0].Utilisation());

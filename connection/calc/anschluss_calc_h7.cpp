@@ -494,11 +494,7 @@ bool CBeamSupportCalc::CalculateOnEngine() {
     }
     const std::string nonFinite = CAnschlussCalc::FirstNonFinite(sets);
     if (!nonFinite.empty() || !std::isfinite(summary))
-        return Refuse(
-            AnschlussText("das Ergebnis \"") + nonFinite +
-            AnschlussText("\" ist keine endliche Zahl (der Nachweis ist unbegrenzt überschritten oder "
-                          "nicht berechenbar).") +
-            CAnschlussCalc::EngineNotes(text));
+        return Refuse(CAnschlussCalc::NonFiniteResult(nonFinite, text));
     c.WriteResultSets(sets);
     if (c.m_bNative == 0) c.WriteSummary(summary);
     c.m_strEngineReport = text;

@@ -105,6 +105,14 @@ void CAnschlussCalc::WriteResultSets(const std::vector<SResultSet>& sets) {
     }
 }
 
+std::string CAnschlussCalc::NonFiniteResult(const std::string& place, const std::string& report) {
+    return AnschlussText("das Ergebnis \"") + place +
+           AnschlussText(
+               "\" ist keine endliche Zahl (der Nachweis ist unbegrenzt "
+               "überschritten oder nicht berechenbar).") +
+           EngineNotes(report);
+}
+
 std::string CAnschlussCalc::EngineNotes(const std::string& report) {
     std::string notes;
     std::size_t start = 0;
