@@ -1,5 +1,4 @@
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -11,55 +10,26 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "tests/connection/calc/fixture_h1.h"
 #include "tests/connection/calc/fixture_h10.h"
+#include "tests/connection/checks/check_fixture.h"
 #include "tests/support/build_paths.h"
 
 namespace glued_rods_check {
 
-struct SExpected {
-    int number;
-    BYTE error;
-    int page, grid, item, column;
-};
-constexpr BYTE E = 1, N = 0;
+using check_rows::E;
+using check_rows::N;
 
 // The sample position, edited per case, checked as the calculation checks it.
-class GluedRodsCheck : public ShippedMaterials {
+class GluedRodsCheck : public CheckTest {
 public:
-    struct SOutcome {
-        BOOL ok = FALSE;
-        CPlausiMessageList messages;
-    };
-    SOutcome Run(const std::function<void(ZVHANDLE input)>& edit) {
+    Outcome Run(const std::function<void(ZVHANDLE input)>& edit) {
         const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/glued_rods_h10.zvx"));
         const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
         if (edit) edit(input);
-        SOutcome o;
+        Outcome o;
         CAnschlussPlausi check;
         o.ok = check.Check(input, input, &o.messages, TRUE);
         ZVDOM_CloseDoc(doc);
         return o;
-    }
-    void UseMaterials(const std::vector<SMaterialEdit>& edits) {
-        std::ofstream(folders.install() + "/material.dat") << EditedMaterials(edits);
-        ReopenMaterials();
-    }
-    static std::string Text(int number) {
-        CFamilyBase base;
-        return base.GetMessage(number);
-    }
-    static int CountOf(const CPlausiMessageList& list, const SExpected& e) {
-        int n = 0;
-        for (const CPlausiMessages& m : list)
-            n += m.m_strText == Text(e.number) && m.m_bError == e.error && m.m_nPage == e.page &&
-                 m.m_nGrid == e.grid && m.m_nItem == e.item && m.m_nColumn == e.column;
-        return n;
-    }
-    static std::string Describe(const CPlausiMessageList& list) {
-        std::string out;
-        for (const CPlausiMessages& m : list)
-            out += std::to_string(m.m_nPage) + "/" + std::to_string(m.m_nGrid) + "/" +
-                   std::to_string(m.m_nItem) + "/" + std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
-        return out;
     }
     static ZVHANDLE Child(ZVHANDLE input, const char* name) { return ZVDOM_FindFirstChild(input, name); }
     static ZVHANDLE Load(ZVHANDLE input, int k) {
@@ -70,7 +40,7 @@ public:
 };
 
 TEST_F(GluedRodsCheck, TheSampleIsClean) {
-    const SOutcome o = Run({});
+    const Outcome o = Run({});
     EXPECT_TRUE(o.ok) << Describe(o.messages);
 }
 
@@ -80,7 +50,7 @@ TEST_F(GluedRodsCheck, EachRowFires) {
     struct SRow {
         const char* what;
         Edit edit;
-        SExpected expected;
+        Expected expected;
     };
     const auto group = [](ZVHANDLE input) { return ZVDOM_FindFirstChild(input, "Gruppe"); };
     const auto designMode = [](ZVHANDLE input, int task) {
@@ -152,7 +122,7 @@ TEST_F(GluedRodsCheck, EachRowFires) {
          {177, E, 3, 4, 2, 0}},
     };
     for (const SRow& row : rows) {
-        const SOutcome o = Run(row.edit);
+        const Outcome o = Run(row.edit);
         EXPECT_EQ(CountOf(o.messages, row.expected), 1) << row.what << "\n" << Describe(o.messages);
         EXPECT_FALSE(o.ok) << row.what;
     }
@@ -162,14 +132,14 @@ TEST_F(GluedRodsCheck, MaterialRowsFire) {
     struct SRow {
         SMaterialEdit edit;
         const char* mat;
-        SExpected expected;
+        Expected expected;
     };
     const SRow rows[] = {{{"GL 24 h", "", "fmk"}, "GL 24 h", {28, E, 2, 1, 14, 1}},
                          {{"GL 24 h", "KERTO S", ""}, "KERTO S", {173, N, 2, 1, 14, 1}},
                          {{"GL 24 h", "", ""}, "LH D 30", {42, N, 2, 1, 14, 1}}};
     for (const SRow& row : rows) {
         UseMaterials({row.edit});
-        const SOutcome o = Run([&](ZVHANDLE i) {
+        const Outcome o = Run([&](ZVHANDLE i) {
             ZVDOM_SetString(Child(i, "balken"), "Mat", row.mat);
             if (std::string(row.mat).rfind("LH", 0) == 0) ZVDOM_SetString(Child(i, "balken"), "Art", "LH");
         });
@@ -183,7 +153,7 @@ TEST_F(GluedRodsCheck, ActionNumbersWithoutGaps) {
         d.actions = {{1, 0, "", "", "", ""}, {2, 2, "", "", "", ""}, {5, 3, "", "", "", ""}};
         return true;
     });
-    const SOutcome o = Run({});
+    const Outcome o = Run({});
     SetLoadCombinationReader({});
     EXPECT_EQ(CountOf(o.messages, {114, E, 3, 3, 0, 0}), 2) << Describe(o.messages);
 }
@@ -191,7 +161,7 @@ TEST_F(GluedRodsCheck, ActionNumbersWithoutGaps) {
 // The load-case map follows the latest record; a record of action 0 leaves the case without an
 // owner, so the next record of another action does not conflict.
 TEST_F(GluedRodsCheck, LoadCaseOwnershipFollowsTheLatestRecord) {
-    const SOutcome o = Run([](ZVHANDLE i) {
+    const Outcome o = Run([](ZVHANDLE i) {
         // records 1-6: (1,1) (1,1) (2,2) (2,2) (3,3) (3,3); record 3 claims case 1 for action 2 (190),
         // record 5 for action 0 (190 against action 2), record 6 for action 1 (no owner to differ from)
         ZVDOM_SetInt(Load(i, 3), "Lastfall", 1);
@@ -206,7 +176,7 @@ TEST_F(GluedRodsCheck, LoadCaseOwnershipFollowsTheLatestRecord) {
 
 // Hostile values the rules could not take are refused with the value named.
 TEST_F(GluedRodsCheck, NonFiniteValuesAreRefused) {
-    const SOutcome o = Run([](ZVHANDLE i) {
+    const Outcome o = Run([](ZVHANDLE i) {
         ZVDOM_SetDouble(ZVDOM_FindFirstChild(i, "Gruppe"), "lad", std::nan(""));
         ZVDOM_SetDouble(Load(i, 1), "qa", std::numeric_limits<double>::infinity());
     });

@@ -26,8 +26,8 @@ protected:
     }
 };
 
-constexpr BYTE E = 1;
-constexpr BYTE N = 0;
+using check_rows::E;
+using check_rows::N;
 
 TEST_F(HangerCheck, SoundSampleHasNoFinding) {
     const Outcome o = Run(HangerSpec{});
@@ -35,11 +35,7 @@ TEST_F(HangerCheck, SoundSampleHasNoFinding) {
     EXPECT_TRUE(o.messages.empty()) << Describe(o.messages);
 }
 
-struct Row {
-    const char* what;
-    std::function<void(HangerSpec&)> change;
-    std::vector<Expected> expected;
-};
+using Row = check_rows::Row<HangerSpec>;
 
 // One case per row of the hanger's check table and per target it can name.
 TEST_F(HangerCheck, EveryRowFires) {

@@ -23,8 +23,8 @@ protected:
     }
 };
 
-constexpr BYTE E = 1;
-constexpr BYTE N = 0;
+using check_rows::E;
+using check_rows::N;
 
 void Connectors(CircleSpec& s, int norm, const char* type, const char* diameter) {
     s.norm = norm;
@@ -61,11 +61,7 @@ TEST_F(CircleCheck, MissingConnectionIsNoCheck) {
     EXPECT_TRUE(o.messages.empty());
 }
 
-struct Row {
-    const char* what;
-    std::function<void(CircleSpec&)> change;
-    std::vector<Expected> expected;
-};
+using Row = check_rows::Row<CircleSpec>;
 
 // One case per row of the dowel circle's check table and per target it can name.
 TEST_F(CircleCheck, EveryRowFires) {

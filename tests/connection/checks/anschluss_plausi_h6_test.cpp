@@ -1,4 +1,3 @@
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -9,21 +8,12 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "tests/connection/calc/fixture_h1.h"
 #include "tests/connection/calc/fixture_h6.h"
+#include "tests/connection/checks/check_fixture.h"
 
 namespace step_joint_check_test {
 
-struct Expected {
-    int number;
-    BYTE error;
-    int page, grid, item, column;
-};
-
-class StepJointCheck : public ShippedMaterials {
+class StepJointCheck : public CheckTest {
 protected:
-    struct Outcome {
-        BOOL ok = FALSE;
-        CPlausiMessageList messages;
-    };
     static Outcome Run(const StepJointSpec& s, const std::function<void(ZVHANDLE input)>& edit = {}) {
         StepJointDocument doc(s);
         if (edit) edit(doc.input);
@@ -32,30 +22,10 @@ protected:
         o.ok = check.Check(doc.input, doc.input, &o.messages, TRUE);
         return o;
     }
-    void UseMaterials(const std::vector<SMaterialEdit>& edits) {
-        std::ofstream(folders.install() + "/material.dat") << EditedMaterials(edits);
-        ReopenMaterials();
-    }
-    static int CountOf(const CPlausiMessageList& list, const Expected& e) {
-        CFamilyBase base;
-        int n = 0;
-        for (const CPlausiMessages& m : list)
-            n += m.m_strText == base.GetMessage(e.number) && m.m_bError == e.error && m.m_nPage == e.page &&
-                 m.m_nGrid == e.grid && m.m_nItem == e.item && m.m_nColumn == e.column;
-        return n;
-    }
-    static std::string Describe(const CPlausiMessageList& list) {
-        std::string out;
-        for (const CPlausiMessages& m : list)
-            out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" +
-                   std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) + "/" +
-                   std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
-        return out;
-    }
 };
 
-constexpr BYTE E = 1;
-constexpr BYTE N = 0;
+using check_rows::E;
+using check_rows::N;
 
 TEST_F(StepJointCheck, SoundSampleHasNoFinding) {
     const Outcome o = Run(StepJointSpec{});
