@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/checks/anschluss_plausi.h"
+#include "tests/connection/checks/message_rows.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/support/build_paths.h"
 
@@ -33,30 +34,15 @@ protected:
         ZVDOM_CloseDoc(doc);
         return messages;
     }
-    static std::string Text(const LapExpected& e) {
-        CFamilyBase base;
-        const std::string text = base.GetMessage(e.number);
-        return e.loadCase > 0 ? "Lastfall " + std::to_string(e.loadCase) + ": " + text : text;
-    }
     static bool Holds(const CPlausiMessageList& list, const LapExpected& e) {
-        for (const CPlausiMessages& m : list)
-            if (m.m_strText == Text(e) && m.m_bError == e.error && m.m_nPage == e.page &&
-                m.m_nGrid == e.grid && m.m_nItem == e.item && m.m_nColumn == e.column)
-                return true;
-        return false;
-    }
-    static std::string Describe(const CPlausiMessageList& list) {
-        std::string out;
-        for (const CPlausiMessages& m : list)
-            out += std::to_string(m.m_bError) + " " + std::to_string(m.m_nPage) + "/" +
-                   std::to_string(m.m_nGrid) + "/" + std::to_string(m.m_nItem) + "/" +
-                   std::to_string(m.m_nColumn) + " " + m.m_strText + "\n";
-        return out;
+        const std::string prefix = e.loadCase > 0 ? "Lastfall " + std::to_string(e.loadCase) + ": " : "";
+        return check_rows::CountOf(list, {e.number, e.error, e.page, e.grid, e.item, e.column}, prefix) > 0;
     }
 };
 
-constexpr BYTE E = 1;
-constexpr BYTE N = 0;
+using check_rows::Describe;
+using check_rows::E;
+using check_rows::N;
 
 ZVHANDLE Child(ZVHANDLE input, const char* name) {
     return ZVDOM_FindFirstChild(input, name);
