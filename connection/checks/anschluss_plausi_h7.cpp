@@ -119,7 +119,7 @@ void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung&
     if (he == 0) Add(messages, kError, 29, 2, notchGrid, 34, 1);
     if (c < 0.5 * aufT) Add(messages, kError, 216, 2, notchGrid, 33, 1);
     if (h1 <= he) Add(messages, kError, 217, 2, notchGrid, 34, 1);
-    if (m_bNative != 0 && Has(Bauteile[1].Mat, "KERTO")) Add(messages, kNote, 173, 2, mainGrid, 14, 1);
+    if (m_bNative != 0) NoteKerto(messages, 1, mainGrid);
     if (he != 0 && c / he > 1) Add(messages, kNote, 204, 2, notchGrid, 33, 1);
     if (h1 - he <= 0.001) Add(messages, kError, 219, 2, notchGrid, 34, 1);
     if (Norm == 2 && NAD == 3 && c > he) Add(messages, kError, 230, 2, notchGrid, 33, 1);
