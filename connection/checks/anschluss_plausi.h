@@ -69,6 +69,7 @@ public:
 
 private:
     friend class CSplicePlateCheck;
+    friend struct SH5Check;
     static constexpr BYTE kError = 1;
     static constexpr BYTE kNote = 0;
 

@@ -26,6 +26,8 @@ bool Preferred(const double (&list)[N], double v) {
                        [v](double x) { return std::fabs(x - v) < 0.00001; });
 }
 
+}  // namespace
+
 // The rows of the check over one position: the values every row reads, read once.
 struct SH5Check {
     CAnschlussPlausi& p;
@@ -68,17 +70,16 @@ struct SH5Check {
 };
 
 void SH5Check::Members() {
-    if (Member().ZulBieg == 0) Add(kErr, 28, 2, 0, 14, 1);
+    p.CheckMaterialValuesPresent(messages, 0, 0);
     if (!DowelType(0)) Add(kErr, 18, 2, 2, 0, 1);
     if (system == 2 && !DowelType(1)) Add(kErr, 18, 2, 2, 0, 1);
-    if (Member().b.GetValue() == 0) Add(kErr, 29, 2, 0, 4, 1);
-    if (Member().h.GetValue() == 0) Add(kErr, 29, 2, 0, 6, 1);
+    p.CheckMemberSizesGiven(messages, 0, 0);
     if (tp == 0) Add(kErr, 29, 2, 1, 4, 1);
     if (hp == 0) Add(kErr, 29, 2, 1, 6, 1);
     if (system == 1 && native) Add(kHint, 170, -1, 0, -1, -1);
     // the throat of a fillet weld: at least max(2, √t − 0.5) mm, at most 0.7 t
     if (system == 1 && (aw < std::max(2.0, std::sqrt(tp) - 0.5) || aw > 0.7 * tp)) Add(kErr, 55, 2, 1, 17, 1);
-    if (native && Member().Mat.find("KERTO") != std::string::npos) Add(kHint, 173, 2, 0, 14, 1);
+    if (native) p.NoteKerto(messages, 0, 0);
 }
 
 void SH5Check::Fasteners(int g) {
@@ -125,7 +126,7 @@ void SH5Check::Fasteners(int g) {
 
 void SH5Check::AfterGroups() {
     if (native) {
-        if (Member().Art == "LH") Add(kHint, 42, 2, 0, 14, 1);
+        p.NoteHardwood(messages, 0, 0);
         if (Group(0).IsBolt() || (system == 2 && Group(1).IsBolt())) Add(kHint, 41, 2, 2, 0, 1);
         if (above < 0 || below < 0) Add(kHint, 39, 2, 1, 6, 1);
         if (!Preferred(kHeights, hp)) Add(kHint, 38, 2, 1, 6, 1);
@@ -173,8 +174,6 @@ void SH5Check::Loads(BOOL bWithLoads) {
     if (moment && Group(0).CountActiveFasteners() == 1 && hinged && (verify || task != 1))
         Add(kErr, 95, 6, 0, 0, 0);
 }
-
-}  // namespace
 
 BOOL CAnschlussPlausi::CheckH5(CPlausiMessageList& messages, BOOL bWithLoads) {
     // 1.
