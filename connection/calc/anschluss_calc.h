@@ -152,6 +152,9 @@ private:
     // new calculation overwrites the last one's values); for a position of another program the
     // summary of set 0.
     void WriteResultSets(const std::vector<SResultSet>& sets);
+    // Why a calculation refuses a load that is not a finite number: the engine would take it as
+    // 0, an unloaded case. `number` counts the load cases from 1.
+    static std::string NonFiniteLoad(const std::string& key, std::int64_t number);
     // Why a calculation refuses a result that is not a finite number: the value's place (as
     // `FirstNonFinite` names it) and the notes of the engine's report.
     static std::string NonFiniteResult(const std::string& place, const std::string& report);

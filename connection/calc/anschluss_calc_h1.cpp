@@ -219,10 +219,7 @@ bool CAnschlussCalc::SetHangerLoadCases(VLBKHANDLE session, const SHangerInput& 
             const char* key = native ? kNativeKeys[k] : kForeignKeys[k];
             f[k] = ZVDOM_GetDouble(lc.element, key);
             // the engine would take a load that is not a number as 0, an unloaded case
-            if (!std::isfinite(f[k]))
-                return Refuse(CannotCalculate(
-                    AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
-                    std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl.")));
+            if (!std::isfinite(f[k])) return Refuse(CannotCalculate(NonFiniteLoad(key, lc.index + 1)));
         }
         int loadClass = static_cast<int>(ZVDOM_GetInt(lc.element, native ? "HZ" : "kled"));
         if (Norm != 0 && loadClass > 9) loadClass = 1;

@@ -117,9 +117,7 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
         for (std::size_t i = 0; i < designChildren.size(); ++i)
             for (const char* key : h10::kForceKeys)
                 if (!std::isfinite(ZVDOM_GetDouble(designChildren[i], key)))
-                    return Refuse(h10::CannotCalculate(
-                        AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
-                        std::to_string(i + 1) + AnschlussText(" ist keine endliche Zahl.")));
+                    return Refuse(h10::CannotCalculate(NonFiniteLoad(key, static_cast<std::int64_t>(i) + 1)));
     } else {
         // 1. of the combination input
         if (!ReadLoadCombinations(input, CalculationCombinationStandard(Norm, NAD), data))

@@ -111,9 +111,7 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
         for (const char* key :
              native ? std::vector<const char*>{"Nb", "Qz", "My"} : std::vector<const char*>{"N", "Q", "M"})
             if (!std::isfinite(ZVDOM_GetDouble(lc.element, key)))
-                return Refuse(LapCannotCalculate(
-                    AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
-                    std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl.")));
+                return Refuse(LapCannotCalculate(NonFiniteLoad(key, lc.index + 1)));
     const int schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
     const bool lying = schnitt > 19;
     // the member and the reinforcement, checked before anything is written

@@ -83,9 +83,7 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
             const double value = ZVDOM_GetDouble(lc.element, key);
             // the engine would take a load that is not a number as 0, an unloaded case
             if (!std::isfinite(value))
-                return Refuse(SpliceCannotBeCalculated(
-                    AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
-                    std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl.")));
+                return Refuse(SpliceCannotBeCalculated(NonFiniteLoad(key, lc.index + 1)));
             loaded = loaded || value != 0;
         }
     }

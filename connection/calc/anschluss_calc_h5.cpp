@@ -122,9 +122,7 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
         for (const char* key : {native ? "Nb" : "N", native ? "Qz" : "Q", native ? "My" : "M"}) {
             // the engine would take a load that is not a number as 0, an unloaded case
             if (!std::isfinite(ZVDOM_GetDouble(lc.element, key)))
-                return Refuse(CannotCalculateSlotted(
-                    AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
-                    std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl.")));
+                return Refuse(CannotCalculateSlotted(NonFiniteLoad(key, lc.index + 1)));
         }
     }
     // 2.

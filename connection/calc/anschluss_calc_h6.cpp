@@ -114,9 +114,7 @@ BOOL CAnschlussCalc::CalculateStepJoint() {
             for (int k = 0; k < 5; ++k) {
                 f[k] = ZVDOM_GetDouble(lc.element, kKeys[k]);
                 if (!std::isfinite(f[k]))
-                    return Refuse(step_joint_calc::CannotCalculate(
-                        AnschlussText("die Last \"") + kKeys[k] + AnschlussText("\" des Lastfalls ") +
-                        std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl.")));
+                    return Refuse(step_joint_calc::CannotCalculate(NonFiniteLoad(kKeys[k], lc.index + 1)));
             }
             int loadClass = static_cast<int>(
                 std::clamp<std::int64_t>(ZVDOM_GetInt(lc.element, "HZ"), INT32_MIN, INT32_MAX));

@@ -211,9 +211,7 @@ bool CBeamSupportCalc::ReadCases() {
         for (const SKey& k : kKeys) {
             const char* key = native ? k.native : k.foreign;
             c.*k.value = ZVDOM_GetDouble(lc.element, key);
-            if (!std::isfinite(c.*k.value))
-                return Refuse(AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") +
-                              std::to_string(lc.index + 1) + AnschlussText(" ist keine endliche Zahl."));
+            if (!std::isfinite(c.*k.value)) return Refuse(CAnschlussCalc::NonFiniteLoad(key, lc.index + 1));
         }
         const std::int64_t loadClass = ZVDOM_GetInt(lc.element, native ? "HZ" : "kled");
         c.loadClass = m_calc.Norm != 0 && loadClass > 9

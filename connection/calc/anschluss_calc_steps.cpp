@@ -105,6 +105,11 @@ void CAnschlussCalc::WriteResultSets(const std::vector<SResultSet>& sets) {
     }
 }
 
+std::string CAnschlussCalc::NonFiniteLoad(const std::string& key, std::int64_t number) {
+    return AnschlussText("die Last \"") + key + AnschlussText("\" des Lastfalls ") + std::to_string(number) +
+           AnschlussText(" ist keine endliche Zahl.");
+}
+
 std::string CAnschlussCalc::NonFiniteResult(const std::string& place, const std::string& report) {
     return AnschlussText("das Ergebnis \"") + place +
            AnschlussText(
