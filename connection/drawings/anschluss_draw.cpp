@@ -125,8 +125,8 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
                 DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
                 return;
             }
-            if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74) DrawBeamSupport();
-            if (ZVDOM_GetInt(input, "calc") == 100) DrawGluedInRods(-1, bDimensions, bLoads, bResults);
+            if (calc >= 71 && calc <= 74) DrawBeamSupport();
+            if (calc == 100) DrawGluedInRods(-1, bDimensions, bLoads, bResults);
             if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
             if (calc == 10)
                 DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 12 : nItem, option != 0);
