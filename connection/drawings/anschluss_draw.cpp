@@ -1,5 +1,6 @@
 #include "connection/drawings/anschluss_draw.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -53,6 +54,11 @@ std::string DimensionText2D(const std::string& text, double inputValue) {
     if (text == "%.0f") return std::string();
     if (text == "%.1f") return DrawingNumber("%.0lf", inputValue);
     return text;
+}
+
+int DesignedCount(ZVHANDLE result, const char* key) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(ZVDOM_GetInt(result, key), 0, CVerbind::kMaxPerDirection));
 }
 
 std::string LoadText(double value, const char* symbol) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -141,10 +140,8 @@ void CSpliceSketch::Read() {
                 group.arp = ZVDOM_GetDouble(erg[g], "arp");
                 group.ars = ZVDOM_GetDouble(erg[g], "ars");
             } else if (!keys.verify && keys.bemAuf == 1) {
-                group.AnzF =
-                    static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg[g], "AnzF"), 0, 1000));
-                group.AnzS =
-                    static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg[g], "AnzS"), 0, 1000));
+                group.AnzF = DesignedCount(erg[g], "AnzF");
+                group.AnzS = DesignedCount(erg[g], "AnzS");
             } else if (!keys.verify && keys.bemAuf == 2) {
                 group.m_nDiameter = static_cast<int>(ZVDOM_GetInt(erg[g], "Durchm"));
             }
