@@ -328,12 +328,10 @@ void CSpliceSketch::Fasteners() {
 void CSpliceSketch::Support() const {
     if (s != 2 && s != 3) return;
     if (!d.m_bNative && !d.View2D()) return;
-    if (CPlotarin3D* g = d.View3D()) {
-        const auto down = Point3(0, 0, -1);
-        g->DrawArrow3D(Point3(xl, -b1 / 2, dz).data(), down.data(), 3, -30, "");
-        if (keys.twoPlates && plateMaterial.find("Stahl") == std::string::npos)
-            g->DrawArrow3D(Point3(xl, b0 + b1 / 2, dz).data(), down.data(), 3, -30, "");
-    }
+    const auto down = Point3(0, 0, -1);
+    d.LoadArrow3D(Point3(xl, -b1 / 2, dz), down, -30, "");
+    if (keys.twoPlates && plateMaterial.find("Stahl") == std::string::npos)
+        d.LoadArrow3D(Point3(xl, b0 + b1 / 2, dz), down, -30, "");
     if (CPlotarin2D* g = d.View2D()) {
         g->SetPen(0x030000, 0, 0, FALSE);
         g->SetDrawMode(0);
