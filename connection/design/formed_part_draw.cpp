@@ -36,10 +36,10 @@ void CFormedPart::Draw2D(CPlotarin2D* graph, bool front, double scale) {
             graph->DrawLine(at(e, "x1"), at(e, "y1"), at(e, "x2"), at(e, "y2"));
         }
         walked = 0;
+        const ZVHANDLE holes = ZVDOM_FindFirstChild(m_type, "holes");
         for (ZVHANDLE e = ZVDOM_FindFirstChild(view, "fastener"); e != 0 && walked < kMaxElements;
              e = ZVDOM_FindNextChild(e, "fastener"), ++walked) {
             const std::string group = ZVDOM_GetString(e, "Index");
-            const ZVHANDLE holes = ZVDOM_FindFirstChild(m_type, "holes");
             int count = 0;
             for (ZVHANDLE hole = holes != 0 ? ZVDOM_FindFirstChild(holes, group) : 0;
                  hole != 0 && count < kMaxElements; hole = ZVDOM_FindNextChild(hole, group), ++count) {
