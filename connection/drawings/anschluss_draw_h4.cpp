@@ -496,8 +496,7 @@ void CSpliceSketch::Loads() const {
     d.LoadArrow2D(XR + e, h0 / 2, -5 * dd, 0, tn);
     if (momentRight) {
         d.PickLoad3D(12);
-        d.LoadArrow3D(Point3(XR + 10, b0 / 2 + 12 * om, h0 / 2), Point3(0, om, 0), -30 * om, tm);
-        d.LoadArrow3D(Point3(XR + 10, b0 / 2 + 18 * om, h0 / 2), Point3(0, om, 0), -30 * om, "");
+        d.MomentArrows3D({XR + 10, b0 / 2 + 12 * om, h0 / 2}, {0, om, 0}, -30 * om, tm);
         d.StartLoad2D(12, mColour);
         d.Moment2D(XR + 50, h0 / 2, -5, 0, 13 * om, tm);
     }
@@ -512,8 +511,7 @@ void CSpliceSketch::Loads() const {
     d.LoadArrow2D(XL - e, h0 / 2, 5 * dd, 0, tn);
     if (momentLeft) {
         d.PickLoad3D(12);
-        d.LoadArrow3D(Point3(XL - 10, b0 / 2 - 12 * om, h0 / 2), Point3(0, -om, 0), -30 * om, tm);
-        d.LoadArrow3D(Point3(XL - 10, b0 / 2 - 18 * om, h0 / 2), Point3(0, -om, 0), -30 * om, "");
+        d.MomentArrows3D({XL - 10, b0 / 2 - 12 * om, h0 / 2}, {0, -om, 0}, -30 * om, tm);
         if (CPlotarin2D* g = d.View2D()) {
             g->SetPickId(12, 2);
             g->SetPen(kDrawingWhite, 0, 0, FALSE);
