@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/steel_rules.h"
+#include "platform/velbrack/kernel/unbounded.h"
 
 namespace vlbk {
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 int Plates(const SlottedInput& in) {
     return in.setup.twoPlates ? 2 : 1;

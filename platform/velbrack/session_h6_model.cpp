@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "platform/velbrack/kernel/step_joint.h"
+#include "platform/velbrack/kernel/unbounded.h"
 #include "platform/velbrack/session.h"
 
 namespace vlbk {
 
 namespace notch_detail {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 // A notch shallower than this [cm] is not made (the input check asks the same of given depths).
 constexpr double kMinDepth = 1.5;
 
