@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "platform/velbrack/kernel/group_design.h"
 #include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/spacing_rules.h"
+#include "platform/velbrack/kernel/statics.h"
 #include "platform/velbrack/kernel/steel_rules.h"
 #include "platform/velbrack/results.h"
 #include "platform/velbrack/session.h"
@@ -57,18 +57,10 @@ GroupShare ShareOf(const SpliceSetup& k, int group, double n, double v, double m
     r.memberV = v;
     r.memberM = moment;
     if (PairOfGroups(k, group)) {
-        double veff = 0.6 * std::fabs(v);
-        if (moment != 0) {
-            if (k.distance > 0) {
-                veff += 100 * std::fabs(moment) / k.distance;
-            } else {
-                // no lever arm: the moment cannot be shared, the group cannot be checked
-                veff = std::numeric_limits<double>::infinity();
-                notes->push_back("two fastener groups without a distance cannot share a moment: not checked");
-            }
-        }
+        if (moment != 0 && !(k.distance > 0))
+            notes->push_back("two fastener groups without a distance cannot share a moment: not checked");
         r.load.n = 0.6 * n;
-        r.load.v = veff;
+        r.load.v = LeverRuleShear(v, moment, k.distance);
         r.load.m = 0;
     } else {
         r.load.n = n;

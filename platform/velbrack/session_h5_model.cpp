@@ -73,10 +73,7 @@ SlottedGroupForces SlottedForces(const SlottedInput& in, int g, const SlottedCas
     if (in.setup.system == 2 && g == 1) m += SlottedExcenterMoment(in, c);
     if (!SlottedRigidGroup(in, g)) return {c.n, c.q, m};
     // R-DIST: two fields at a take the moment as a couple; without a distance they cannot
-    const double a = in.setup.abstand;
-    double v = LeverRuleShear(c.q, m, a);
-    if (a <= 0 && m != 0) v = kInf;
-    return {0.6 * c.n, v, 0.0};
+    return {0.6 * c.n, LeverRuleShear(c.q, m, in.setup.abstand), 0.0};
 }
 
 double SlottedExcenterMoment(const SlottedInput& in, const SlottedCase& c) {
