@@ -155,9 +155,7 @@ void CalculateSplicePlate(Session& s) {
     std::vector<Case> cases;
     for (std::size_t i = 0; i < s.loads.size(); ++i) {
         const LoadCase& lc = s.loads[i];
-        if (lc.call != 2)
-            s.calcNotes.push_back("load case " + std::to_string(i + 1) +
-                                  " was not passed by SetLoadcase2: its first three values taken as N, Q, M");
+        if (lc.call != 2) NoteOtherLoadCall(s, i, "SetLoadcase2", "its first three values taken as N, Q, M");
         cases.push_back({lc.values[0], lc.values[1], lc.values[2], lc.loadClass});
     }
     for (int group = 0; group < groups; ++group) {

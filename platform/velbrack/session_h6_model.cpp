@@ -275,8 +275,7 @@ void CalculateNotchSession(Session& s) {
             c.my = lc.values[2];
             c.n = {lc.values[3], lc.values[4]};
         } else {
-            s.calcNotes.push_back("load case " + std::to_string(k + 1) +
-                                  " was not passed by SetLoadcase: taken as unloaded");
+            NoteOtherLoadCall(s, k, "SetLoadcase", "taken as unloaded");
         }
         ResultSet& set = s.sets[k + 1];
         set.notch = CalculateNotchCase(in, c, &s.calcNotes);

@@ -138,8 +138,7 @@ void CalculateBeamSupport(Session& s) {
         SupportCase c;
         c.loadClass = lc.loadClass;
         if (lc.call != wanted) {
-            s.calcNotes.push_back("load case " + std::to_string(k + 1) +
-                                  " was not passed by this type's load call: taken as unloaded");
+            NoteOtherLoadCall(s, k, "this type's load call", "taken as unloaded");
         } else if (s.type == 12) {
             c.a = lc.values[0];
         } else {
