@@ -95,8 +95,8 @@ double PlateBearingOf(const GroupDefinition& g) {
 
 // The plate bearing joins the fastener check: each plate bears the force of its shear planes.
 void AddPlateBearing(GroupResult& r, bool twoPlates) {
-    const double rb = PlateBearingOf(r.used);
     if (!r.used.member1.Steel() || r.check.status != 0) return;
+    const double rb = PlateBearingOf(r.used);
     const int plates = twoPlates ? 2 : 1;
     const double perFastener =
         r.check.singleForces ? r.check.force : (r.check.active > 0 ? r.check.force / r.check.active : 0.0);
