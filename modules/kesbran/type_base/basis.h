@@ -13,6 +13,7 @@
 #include "connection/design/bauteil.h"
 #include "connection/design/family_base.h"
 #include "framework/values/cdouble.h"
+#include "platform/win/format.h"
 #include "platform/zvdom/zvdom.h"
 
 class CBaseData;
@@ -88,6 +89,16 @@ protected:
     template <class Load, class Result, class WithParsers, class Read>
     void ReadLoadCases(ZVHANDLE input, double version, std::vector<Load>& loads, std::vector<Result>& results,
                        WithParsers withParsers, Read read);
+    // The load cases' records written into the children "lasten_%d", record i + 1 into child i
+    // by `write(child, load)`; a child is added when there is none.
+    template <class Load, class Write>
+    static void WriteLoadCases(ZVHANDLE input, const std::vector<Load>& loads, Write write);
+    // The "result" of the document, or of the type's own document when none is given; 0 when
+    // there is none.
+    ZVHANDLE ResultElement(ZVHANDLE document) const;
+    // Every result record i read from the child "LF_%zu" of the result.
+    template <class Result>
+    static void ReadLoadCaseResults(ZVHANDLE result, std::vector<Result>& results);
     // "Ausgabe" by the subtraction rule: from the highest bit down, a bit the remaining value
     // reaches sets its switch and is taken off it; any other bit clears its switch.
     static void DecodeOutputSwitches(std::int64_t value, std::span<const std::pair<int, int*>> switches);
@@ -99,6 +110,8 @@ public:
 protected:
     // The child "lasten_%ld" of the number; 0 when there is none.
     static ZVHANDLE LoadCaseElement(ZVHANDLE input, int index);
+    // That child, added when there is none.
+    static ZVHANDLE AddLoadCaseElement(ZVHANDLE input, std::size_t index);
 
     CBaseData* m_pOwner = nullptr;
     std::vector<std::string>* m_pAnnotations = nullptr;
@@ -119,4 +132,14 @@ void CBasis::ReadLoadCases(ZVHANDLE input, double version, std::vector<Load>& lo
     for (int i = 0; i < count; ++i)
         if (const ZVHANDLE element = LoadCaseElement(input, i); element != 0)
             read(element, loads[static_cast<std::size_t>(i) + 1]);
+}
+
+template <class Load, class Write>
+void CBasis::WriteLoadCases(ZVHANDLE input, const std::vector<Load>& loads, Write write) {
+    for (std::size_t i = 1; i < loads.size(); ++i) write(AddLoadCaseElement(input, i - 1), loads[i]);
+}
+
+template <class Result>
+void CBasis::ReadLoadCaseResults(ZVHANDLE result, std::vector<Result>& results) {
+    for (std::size_t i = 0; i < results.size(); ++i) results[i].ReadData(result, Format("LF_%zu", i));
 }

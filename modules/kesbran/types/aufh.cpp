@@ -340,14 +340,10 @@ void CAufh::WriteData(ZVHANDLE document) {
         WriteCDouble(p, "l", &plate.l);
         ZVDOM_SetString(p, "Mat", plate.Mat);
     }
-    for (int i = 0; i < count; ++i) {
-        const std::string name = Format("lasten_%d", i);
-        ZVHANDLE l = ZVDOM_FindFirstChild(input, name);
-        if (l == 0) l = ZVDOM_AddChildElement(input, name);
-        const CALoad& load = m_loads[static_cast<std::size_t>(i) + 1];
+    WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CALoad& load) {
         for (const SLoadKey& k : kLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
-    }
+    });
     ZVHANDLE naht = ZVDOM_FindFirstChild(input, "naht");
     if (naht == 0) naht = ZVDOM_AddChildElement(input, "naht");
     WriteCDouble(naht, "aw", &m_weld.aw);
@@ -369,8 +365,7 @@ void CAufh::WriteData(ZVHANDLE document) {
 void CAufh::ReadResults(ZVHANDLE document) {
     m_results.clear();
     m_results.resize(m_loads.size());
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         const std::string name = Format("LF_%zu", i);

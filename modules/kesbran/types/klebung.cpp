@@ -255,8 +255,7 @@ void CKlebung::WriteData(ZVHANDLE document) {
 }
 
 void CKlebung::ReadResults(ZVHANDLE document) {
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
     if (!Nachweis) {
         if (BemAuf == 0) {

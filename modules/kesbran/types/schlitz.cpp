@@ -365,14 +365,10 @@ void CSchlitz::WriteData(ZVHANDLE document) {
     WriteCDouble(b, "a", &blech.a);
     WriteCDouble(b, "aw", &blech.aw);
     ZVDOM_SetString(b, "Mat", blech.Mat);
-    for (int i = 0; i < count; ++i) {
-        const std::string name = Format("lasten_%d", i);
-        ZVHANDLE l = ZVDOM_FindFirstChild(input, name);
-        if (l == 0) l = ZVDOM_AddChildElement(input, name);
-        const CH245Load& load = m_loads[static_cast<std::size_t>(i) + 1];
+    WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {
         for (const SSlottedLoadKey& k : kSlottedLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
-    }
+    });
     ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
     ZVDOM_SetString(anschluss, "Art", Gelenkig ? kHinged : kRigid);
@@ -396,10 +392,9 @@ void CSchlitz::WriteData(ZVHANDLE document) {
 void CSchlitz::ReadResults(ZVHANDLE document) {
     m_results.clear();
     m_results.resize(m_loads.size());
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
-    for (std::size_t i = 0; i < m_results.size(); ++i) m_results[i].ReadData(result, Format("LF_%zu", i));
+    ReadLoadCaseResults(result, m_results);
 }
 
 BOOL CSchlitz::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {

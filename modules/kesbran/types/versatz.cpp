@@ -198,13 +198,12 @@ void CVersatz::WriteData(ZVHANDLE document) {
 }
 
 void CVersatz::ReadResults(ZVHANDLE document) {
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
     m_results.clear();
     m_results.resize(m_loads.size());
     maxLF = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, kMaxLoadCases));
-    for (std::size_t i = 0; i < m_results.size(); ++i) m_results[i].ReadData(result, Format("LF_%zu", i));
+    ReadLoadCaseResults(result, m_results);
 }
 
 BOOL CVersatz::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {

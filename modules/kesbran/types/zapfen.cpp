@@ -213,8 +213,7 @@ void CZapfen::WriteData(ZVHANDLE document) {
 }
 
 void CZapfen::ReadResults(ZVHANDLE document) {
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
     if (Art == 0) m_choice.ReadResult(result, "Formteil");
     maxLF = ClampedSupportInt(result, "maxLF");
