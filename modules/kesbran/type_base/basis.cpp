@@ -148,9 +148,16 @@ ZVHANDLE CBasis::AddLoadCaseElement(ZVHANDLE input, std::size_t index) {
 
 void CBasis::DecodeOutputSwitches(std::int64_t value, std::span<const std::pair<int, int*>> switches) {
     for (const auto& [bit, flag] : switches) {
-        *flag = value >= bit ? 1 : 0;
+        if (flag) *flag = value >= bit ? 1 : 0;
         if (value >= bit) value -= bit;
     }
+}
+
+int CBasis::EncodeOutputSwitches(std::span<const std::pair<int, int*>> switches) {
+    int value = 0;
+    for (const auto& [bit, flag] : switches)
+        if (flag && *flag) value += bit;
+    return value;
 }
 
 std::string CBasis::DefaultSteel(int norm) {

@@ -100,8 +100,11 @@ protected:
     template <class Result>
     static void ReadLoadCaseResults(ZVHANDLE result, std::vector<Result>& results);
     // "Ausgabe" by the subtraction rule: from the highest bit down, a bit the remaining value
-    // reaches sets its switch and is taken off it; any other bit clears its switch.
+    // reaches sets its switch and is taken off it; any other bit clears its switch. A bit
+    // without a switch (null) is taken off all the same and never written.
     static void DecodeOutputSwitches(std::int64_t value, std::span<const std::pair<int, int*>> switches);
+    // "Ausgabe" to write: the sum of the bits whose switches are on.
+    static int EncodeOutputSwitches(std::span<const std::pair<int, int*>> switches);
 
 public:
     // A damaged document never makes a type build more load cases than this.

@@ -355,11 +355,7 @@ void CAufh::WriteData(ZVHANDLE document) {
     ZVDOM_SetString(anschluss, "Bolzen", m_strBolt);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_group.WriteToDocument(document, 10);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits()) {
-        if (*flag) ausgabe += bit;
-    }
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CAufh::ReadResults(ZVHANDLE document) {

@@ -251,10 +251,7 @@ void CBlatt::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(anschluss, "Gruppen", Gruppen);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_group.WriteToDocument(document, 20);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits())
-        if (*flag) ausgabe += bit;
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CBlatt::ReadResults(ZVHANDLE document) {

@@ -39,7 +39,7 @@ CDKreis::CDKreis() {
 std::array<std::pair<int, int*>, 5> CDKreis::OutputBits() {
     // 0x08 is not used: the rule takes it off without a switch of its own
     return {{{0x10, &m_bOnlyGoverning},
-             {0x08, &m_nUnusedBit},
+             {0x08, nullptr},
              {0x04, &m_bDrawGeometry},
              {0x02, &m_bDrawLoads},
              {0x01, &m_bMaterialValues}}};
@@ -244,10 +244,7 @@ void CDKreis::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_group.WriteToDocument(document, kCircleGroupCode);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits())
-        if (bit != 0x08 && *flag) ausgabe += bit;
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CDKreis::ReadResults(ZVHANDLE document) {

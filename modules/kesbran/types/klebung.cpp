@@ -248,10 +248,7 @@ void CKlebung::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetInt(anschluss, "Faser", Faser);
     m_group.WriteToDocument(document, kGluedGroupCode);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits())
-        if (*flag) ausgabe += bit;
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CKlebung::ReadResults(ZVHANDLE document) {

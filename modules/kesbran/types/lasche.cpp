@@ -268,10 +268,7 @@ void CLasche::WriteData(ZVHANDLE document) {
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_groups[0].WriteToDocument(document, kSpliceGroupCode);
     m_groups[1].WriteToDocument(document, kSpliceGroupCode + 1);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits())
-        if (*flag) ausgabe += bit;
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CLasche::ReadResults(ZVHANDLE document) {

@@ -382,11 +382,7 @@ void CSchlitz::WriteData(ZVHANDLE document) {
     if (ZVDOM_DoesAttributeExist(anschluss, "Stirnplatte")) ZVDOM_DeleteAttr(anschluss, "Stirnplatte");
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     for (int k = 0; k < 2; ++k) m_groups[static_cast<std::size_t>(k)].WriteToDocument(document, 50 + k);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits()) {
-        if (*flag) ausgabe += bit;
-    }
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CSchlitz::ReadResults(ZVHANDLE document) {

@@ -46,10 +46,9 @@ std::span<const char* const> CVersatz::TemplateElements() {
 }
 
 std::array<std::pair<int, int*>, 6> CVersatz::OutputBits() {
-    static int unused = 0;
     return {{{0x20, &m_bOnlyGoverning},
              {0x10, &m_bCheckNotchedMember},
-             {0x08, &unused},
+             {0x08, nullptr},
              {0x04, &m_bDrawGeometry},
              {0x02, &m_bDrawLoads},
              {0x01, &m_bMaterialValues}}};
@@ -191,10 +190,7 @@ void CVersatz::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(a, "Einseitig", Einseitig ? 1 : 0);
     ZVDOM_SetInt(a, "Nachweis", Nachweis ? 1 : 0);
     ZVDOM_SetDouble(a, "AnteilG", AnteilG);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits())
-        if (bit != 0x08 && *flag) ausgabe += bit;
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CVersatz::ReadResults(ZVHANDLE document) {
