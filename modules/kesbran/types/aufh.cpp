@@ -5,6 +5,7 @@
 
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
@@ -332,8 +333,7 @@ void CAufh::WriteData(ZVHANDLE document) {
         m_members[static_cast<std::size_t>(e.member)].WriteData(input, e.name);
     for (int k = 0; k < 2; ++k) {
         const std::string name = Format("blech_%d", k);
-        ZVHANDLE p = ZVDOM_FindFirstChild(input, name);
-        if (p == 0) p = ZVDOM_AddChildElement(input, name);
+        const ZVHANDLE p = FindOrAddChild(input, name.c_str());
         const SPlate& plate = m_plates[static_cast<std::size_t>(k)];
         WriteCDouble(p, "b", &plate.b);
         WriteCDouble(p, "h", &plate.h);
@@ -344,12 +344,10 @@ void CAufh::WriteData(ZVHANDLE document) {
         for (const SLoadKey& k : kLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
     });
-    ZVHANDLE naht = ZVDOM_FindFirstChild(input, "naht");
-    if (naht == 0) naht = ZVDOM_AddChildElement(input, "naht");
+    const ZVHANDLE naht = FindOrAddChild(input, "naht");
     WriteCDouble(naht, "aw", &m_weld.aw);
     WriteCDouble(naht, "al", &m_weld.al);
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetInt(anschluss, "Querholz", m_members[1].Exist);
     ZVDOM_SetInt(anschluss, "Bohrung", Bohrung);
     ZVDOM_SetString(anschluss, "Bolzen", m_strBolt);

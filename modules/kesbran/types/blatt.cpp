@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
@@ -242,8 +243,7 @@ void CBlatt::WriteData(ZVHANDLE document) {
         for (const SLapLoadKey& k : kLapLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
     });
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 1 : 0);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetInt(anschluss, "Schnitt", Schnitt);

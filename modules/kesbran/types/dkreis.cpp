@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
@@ -238,8 +239,7 @@ void CDKreis::WriteData(ZVHANDLE document) {
         for (const SCircleLoadKey& k : kCircleLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
     });
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 1 : 0);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);

@@ -8,6 +8,7 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/lingvar/lingvar.h"
@@ -241,8 +242,7 @@ void CKlebung::WriteData(ZVHANDLE document) {
         for (const SGluedForceKey& k : kGluedForceKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "kled", load.kled);
     }
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetInt(anschluss, "Design", Design);
     ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 1 : 0);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);

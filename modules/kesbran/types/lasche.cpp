@@ -6,6 +6,7 @@
 
 #include "connection/checks/anschluss_plausi_spacing.h"
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
@@ -258,8 +259,7 @@ void CLasche::WriteData(ZVHANDLE document) {
         WriteCDouble(l, "My", &load.My);
         ZVDOM_SetInt(l, "HZ", load.HZ);
     });
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 0 : 1);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetInt(anschluss, "Anzahl", Beidseitig ? 1 : 0);

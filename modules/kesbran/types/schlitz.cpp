@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
@@ -358,8 +359,7 @@ void CSchlitz::WriteData(ZVHANDLE document) {
     const int count = static_cast<int>(m_loads.size()) - 1;
     ZVDOM_SetInt(input, "Anzahl", count);
     balken.WriteData(input, "balken");
-    ZVHANDLE b = ZVDOM_FindFirstChild(input, "blech");
-    if (b == 0) b = ZVDOM_AddChildElement(input, "blech");
+    const ZVHANDLE b = FindOrAddChild(input, "blech");
     WriteCDouble(b, "b", &blech.b);
     WriteCDouble(b, "h", &blech.h);
     WriteCDouble(b, "a", &blech.a);
@@ -369,8 +369,7 @@ void CSchlitz::WriteData(ZVHANDLE document) {
         for (const SSlottedLoadKey& k : kSlottedLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
     });
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetString(anschluss, "Art", Gelenkig ? kHinged : kRigid);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetInt(anschluss, "Anz_Bleche", Anz_Bleche ? 1 : 0);
