@@ -9,7 +9,6 @@
 #include "connection/calc/splice_plate_keys.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
-#include "framework/helpers/string_path_helpers.h"
 #include "platform/win/format.h"
 
 using namespace conndoc;
@@ -32,7 +31,6 @@ private:
     }
 
     void Prepare();
-    std::string Moisture();
     void Input(BOOL bFull);
     void InputKind(BOOL bFull, const std::string& moisture);
     void InputMaterials(BOOL bFull);
@@ -295,23 +293,9 @@ void CSplicePlateDocument::Notes() {
                         largestExM));
 }
 
-std::string CSplicePlateDocument::Moisture() {
-    w.FillMoistureList();
-    int index = 0;
-    if (w.IsNative()) {
-        const std::string text = ZVDOM_GetString(anschluss, "Feuchte");
-        index = FindStringNoCase(&w.FeuchteListe, &text);
-    } else {
-        index = static_cast<int>(ZVDOM_GetInt(w.InputElement(), "nutzklasse"));
-    }
-    if (index < 0 || index >= static_cast<int>(w.FeuchteListe.size())) index = 0;
-    w.Feuchte = index;
-    return w.FeuchteListe.empty() ? std::string() : T(w.FeuchteListe[static_cast<std::size_t>(index)]);
-}
-
 void CSplicePlateDocument::Input(BOOL bFull) {
     // 1.
-    const std::string moisture = Moisture();
+    const std::string moisture = w.MoistureText(anschluss);
     // 2.
     if (bFull) {
         if (picture) WithFirstDiameters([&] { w.InsertGeometryPicture(0, 0, 0.0, 15.0); });
