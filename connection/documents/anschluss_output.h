@@ -91,7 +91,8 @@ private:
     // (nothing opened) for a position without a file name.
     bool OpenDocument(const char* headerFormat);
     void ReadAnnotations(int count);
-    void WriteAnnotation(int index) const;
+    // Writes the annotation as a paragraph; false (nothing written) when it has no text.
+    bool WriteAnnotation(int index) const;
     // Inserts the variable sheet stored in the position, with annotation 0 before it.
     void EmbedVariableSheet();
     void CloseDocument(BOOL bAppend);

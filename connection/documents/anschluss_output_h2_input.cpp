@@ -158,10 +158,7 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
         Member(0).RtfDescription(T("Nachzuweisendes Bauteil:"), moistureText, false, false, "");
         TableEnd();
         EmptyParagraphs(1);
-        if (m_Annotations.size() > 2 && !m_Annotations[2].empty()) {
-            WriteAnnotation(2);
-            EmptyParagraphs(1);
-        }
+        if (WriteAnnotation(2)) EmptyParagraphs(1);
     } else {
         TableEnd();
     }

@@ -314,10 +314,7 @@ void CAnschlussOutput::WriteInputH3(BOOL bFull) {
                                  T("Winkel zur Horizontalen:"));
         TableEnd();
         EmptyParagraphs(1);
-        if (m_Annotations.size() > 2 && !m_Annotations[2].empty()) {
-            WriteAnnotation(2);
-            EmptyParagraphs(1);
-        }
+        if (WriteAnnotation(2)) EmptyParagraphs(1);
     }
     // 4.
     const bool materials = (options & kCircleMaterials) && bFull;

@@ -402,10 +402,7 @@ void CAnschlussOutput::WriteInputH5(BOOL bFull) {
     Cell("\\ql " + steel);
     TableEnd();
     EmptyParagraphs(1);
-    if (bFull && m_Annotations.size() > 2 && !m_Annotations[2].empty()) {
-        WriteAnnotation(2);
-        EmptyParagraphs(1);
-    }
+    if (bFull && WriteAnnotation(2)) EmptyParagraphs(1);
     const bool materials = bFull && (options & 1);
     if (materials) {
         Paragraph(-3, TF("%s:", T("Material").c_str()));

@@ -279,10 +279,7 @@ void CAnschlussOutput::RtfFastenerDescription(int group, double groupDistance, B
 }
 
 void CAnschlussOutput::RtfLoadsHeading(const std::string& heading) {
-    if (m_Annotations.size() > 3 && !m_Annotations[3].empty()) {
-        WriteAnnotation(3);
-        EmptyParagraphs(1);
-    }
+    if (WriteAnnotation(3)) EmptyParagraphs(1);
     Paragraph(-3, heading);
     if (Norm == 0) {
         TableBegin({1.0, 6.0});
