@@ -52,6 +52,8 @@ public:
     // The loads annotation, the heading and, under the old code, the load-case legend.
     void RtfLoadsHeading(const std::string& heading);
     void RtfVerificationHeadline();
+    // Annotation 1 and the headings that open the input data, with a blank line after them.
+    void RtfInputHeading();
     void RtfSteelBoltAndWeldLines(const std::string& steelA, const std::string& steelB);
 
     // --- the connection base's record as the writers read it ---

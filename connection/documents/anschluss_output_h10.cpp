@@ -236,10 +236,7 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
     // 3.
     if (bFull) {
         if (options & h10::kGeometry) InsertGeometryPicture(0, 0, 0.0, 15.0);
-        WriteAnnotation(1);
-        Paragraph(-2, T("Eingabedaten"));
-        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
-        EmptyParagraphs(1);
+        RtfInputHeading();
         TableBegin({4.75, 10.25});
         RowFormat(0);
         Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));

@@ -135,12 +135,7 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
         g.m_nDiameter = chosen;
     }
     // 3.
-    if (bFull) {
-        WriteAnnotation(1);
-        Paragraph(-2, T("Eingabedaten"));
-        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
-        EmptyParagraphs(1);
-    }
+    if (bFull) RtfInputHeading();
     // 4.
     TableBegin({4.75, 10.25});
     RowFormat(0);

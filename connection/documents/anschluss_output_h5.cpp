@@ -359,12 +359,7 @@ void CAnschlussOutput::WriteInputH5(BOOL bFull) {
         Group(0).m_nDiameter = keep0;
         Group(1).m_nDiameter = keep1;
     }
-    if (bFull) {
-        WriteAnnotation(1);
-        Paragraph(-2, T("Eingabedaten"));
-        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
-        EmptyParagraphs(1);
-    }
+    if (bFull) RtfInputHeading();
     TableBegin({4.75, 10.25});
     RowFormat(0);
     if (bFull) {

@@ -341,6 +341,13 @@ void CAnschlussOutput::RtfInternalForces(BOOL bZeroMoment, const std::string& he
     EmptyParagraphs(1);
 }
 
+void CAnschlussOutput::RtfInputHeading() {
+    WriteAnnotation(1);
+    Paragraph(-2, T("Eingabedaten"));
+    Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
+    EmptyParagraphs(1);
+}
+
 void CAnschlussOutput::RtfVerificationHeadline() {
     static constexpr const char* kAnnexes[] = {
         "Nachweis nach DIN EN 1995-1-1:",         "Nachweis nach DIN EN 1995-1-1 NA (DE):",
