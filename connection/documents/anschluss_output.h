@@ -52,6 +52,9 @@ public:
     // The loads annotation, the heading and, under the old code, the load-case legend.
     void RtfLoadsHeading(const std::string& heading);
     void RtfVerificationHeadline();
+    // The heading of group g of a hinged and a rigid group; the rigid one names the
+    // eccentricity moment between them.
+    void RtfGroupHeading(int g, double eccentricityMoment);
     // Annotation 1 and the headings that open the input data, with a blank line after them.
     void RtfInputHeading();
     void RtfSteelBoltAndWeldLines(const std::string& steelA, const std::string& steelB);

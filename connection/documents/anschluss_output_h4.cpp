@@ -171,18 +171,7 @@ void CSplicePlateDocument::Pass(int n, bool first) {
     // 4.5
     for (int g = 0; g < keys.Groups(); ++g) {
         const ZVHANDLE erg = ZVDOM_FindFirstChild(set, Format("Erg_%d", g));
-        if (keys.kind > 3) {
-            if (g == 0) {
-                Paragraph(0, TF("- %s:", T("gelenkige Gruppe").c_str()));
-                EmptyParagraphs(1);
-            } else {
-                EmptyParagraphs(1);
-                Paragraph(0, TF("- %s:", T("biegesteife Gruppe").c_str()));
-                EmptyParagraphs(1);
-                Paragraph(0, TF("%s: M{\\sub d} = %.2lf kNm", T("Exzentrizitätsmoment").c_str(), largestExM));
-                EmptyParagraphs(1);
-            }
-        }
+        if (keys.kind > 3) w.RtfGroupHeading(g, largestExM);
         if (keys.kind == 0 || keys.kind == 2 || (keys.kind == 4 && g == 1)) {
             Paragraph(0, TF("%s:", T("Aufteilung der Einwirkungen über das polare Trägheitsmoment").c_str()));
             EmptyParagraphs(1);

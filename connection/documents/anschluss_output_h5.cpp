@@ -271,18 +271,7 @@ void WriteLoadCases(CAnschlussOutput& o, const SSlotted& s, int count, bool& she
         mMax = std::max(mMax, ZVDOM_GetDouble(SlottedChild(set, "Erg_1"), "exM"));
         for (int g = 0; g < groups; ++g) {
             ZVHANDLE group = SlottedChild(set, Format("Erg_%d", g));
-            if (s.system == 2) {
-                if (g == 0) {
-                    Paragraph(0, TF("- %s:", T("gelenkige Gruppe").c_str()));
-                    EmptyParagraphs(1);
-                } else {
-                    EmptyParagraphs(1);
-                    Paragraph(0, TF("- %s:", T("biegesteife Gruppe").c_str()));
-                    EmptyParagraphs(1);
-                    Paragraph(0, TF("%s: M{\\sub d} = %.2lf kNm", T("Exzentrizitätsmoment").c_str(), mMax));
-                    EmptyParagraphs(1);
-                }
-            }
+            if (s.system == 2) o.RtfGroupHeading(g, mMax);
             EffectiveNumber(o, s, load, group, g);
             if (s.governing) {
                 load = SlottedChild(loads, "lasten_0");

@@ -348,6 +348,19 @@ void CAnschlussOutput::RtfInputHeading() {
     EmptyParagraphs(1);
 }
 
+void CAnschlussOutput::RtfGroupHeading(int g, double eccentricityMoment) {
+    if (g == 0) {
+        Paragraph(0, TF("- %s:", T("gelenkige Gruppe").c_str()));
+        EmptyParagraphs(1);
+        return;
+    }
+    EmptyParagraphs(1);
+    Paragraph(0, TF("- %s:", T("biegesteife Gruppe").c_str()));
+    EmptyParagraphs(1);
+    Paragraph(0, TF("%s: M{\\sub d} = %.2lf kNm", T("Exzentrizitätsmoment").c_str(), eccentricityMoment));
+    EmptyParagraphs(1);
+}
+
 void CAnschlussOutput::RtfVerificationHeadline() {
     static constexpr const char* kAnnexes[] = {
         "Nachweis nach DIN EN 1995-1-1:",         "Nachweis nach DIN EN 1995-1-1 NA (DE):",
