@@ -52,6 +52,10 @@ public:
     // The loads annotation, the heading and, under the old code, the load-case legend.
     void RtfLoadsHeading(const std::string& heading);
     void RtfVerificationHeadline();
+    // The designed spacings and the designed numbers of fasteners of a group's result,
+    // headed as the largest possible ones when the design was exceeded.
+    static void RtfDesignedSpacings(ZVHANDLE group, bool exceeded);
+    static void RtfDesignedNumbers(ZVHANDLE group, bool exceeded);
     // The heading of group g of a hinged and a rigid group; the rigid one names the
     // eccentricity moment between them.
     void RtfGroupHeading(int g, double eccentricityMoment);

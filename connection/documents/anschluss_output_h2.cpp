@@ -105,26 +105,14 @@ void GroupForceRows(CAnschlussOutput& w, const SLapPass& p) {
     EmptyParagraphs(1);
 }
 
-// The design result lines (also the slotted plate's), with the governing utilisation.
+// The design result lines, with the governing utilisation.
 void DesignResultLines(CAnschlussOutput& w, const SLapPass& p, double governing) {
     const int task = w.GroupTask(0);
     const bool exceeded = governing > 1.0;
     if (task == 0) {
-        Paragraph(0, TF("%s:", T(exceeded ? "Max. mögliche Abstände" : "Erforderliche Abstände").c_str()));
-        if (ZVDOM_GetInt(p.group, "AnzF") > 1)
-            Paragraph(0, TF(" - %s: a{\\sub 1} = %.1lf cm", T("untereinander parallel zur Faser").c_str(),
-                            p.Group("aup")));
-        Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
-                        p.Group("arp")));
-        if (ZVDOM_GetInt(p.group, "AnzS") > 1)
-            Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm", T("untereinander senkrecht zur Faser").c_str(),
-                            p.Group("aus")));
+        CAnschlussOutput::RtfDesignedSpacings(p.group, exceeded);
     } else if (task == 1) {
-        Paragraph(0, TF("%s: \r\n", T(exceeded ? "Max. mögliche Anzahl" : "Erforderliche Anzahl").c_str()));
-        Paragraph(0, TF(" - %s: n{\\sub p} = %i", T("parallel zur Faser").c_str(),
-                        static_cast<int>(ZVDOM_GetInt(p.group, "AnzF"))));
-        Paragraph(0, TF(" - %s: n{\\sub s} = %i", T("senkrecht zur Faser").c_str(),
-                        static_cast<int>(ZVDOM_GetInt(p.group, "AnzS"))));
+        CAnschlussOutput::RtfDesignedNumbers(p.group, exceeded);
     } else {
         CVerbind& g = w.Group(0);
         g.m_nDiameter = static_cast<int>(ZVDOM_GetInt(p.group, "Durchm"));

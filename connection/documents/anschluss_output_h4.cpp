@@ -213,15 +213,7 @@ void CSplicePlateDocument::DesignedValues(int g, ZVHANDLE erg) {
     const bool carried = ZVDOM_GetDouble(erg, "relF") <= 1.0;
     switch (keys.bemAuf) {
         case 0:
-            Paragraph(0, TF("%s:", T(carried ? "Erforderliche Abstände" : "Max. mögliche Abstände").c_str()));
-            if (ZVDOM_GetInt(erg, "AnzF") > 1)
-                Paragraph(0, TF(" - %s: a{\\sub 1} = %.1lf cm", T("untereinander parallel zur Faser").c_str(),
-                                ZVDOM_GetDouble(erg, "aup")));
-            Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
-                            ZVDOM_GetDouble(erg, "arp")));
-            if (ZVDOM_GetInt(erg, "AnzS") > 1)
-                Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm",
-                                T("untereinander senkrecht zur Faser").c_str(), ZVDOM_GetDouble(erg, "aus")));
+            CAnschlussOutput::RtfDesignedSpacings(erg, !carried);
             break;
         case 1:
             Paragraph(0, TF("%s: ", T(carried ? "Erforderliche Anzahl" : "Max. mögliche Anzahl").c_str()));

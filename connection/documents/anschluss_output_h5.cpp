@@ -90,29 +90,16 @@ void GroupForceRows(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE group, int 
 }
 
 // The design result lines of a group (only when designing).
-void DesignLines(const SSlotted& s, CVerbind& v, ZVHANDLE group) {
+void DesignLines(const SSlotted& s, ZVHANDLE group) {
     const double gov = ZVDOM_GetDouble(group, "relF");
     if (s.task == 0) {
-        Paragraph(0, TF("%s:", T(gov > 1.0 ? "Max. mögliche Abstände" : "Erforderliche Abstände").c_str()));
-        if (ZVDOM_GetInt(group, "AnzF") > 1)
-            Paragraph(0, TF(" - %s: a{\\sub 1} = %.1lf cm", T("untereinander parallel zur Faser").c_str(),
-                            ZVDOM_GetDouble(group, "aup")));
-        Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
-                        ZVDOM_GetDouble(group, "arp")));
-        if (ZVDOM_GetInt(group, "AnzS") > 1)
-            Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm", T("untereinander senkrecht zur Faser").c_str(),
-                            ZVDOM_GetDouble(group, "aus")));
+        CAnschlussOutput::RtfDesignedSpacings(group, gov > 1.0);
     } else if (s.task == 1) {
-        Paragraph(0, TF("%s: \r\n", T(gov > 1.0 ? "Max. mögliche Anzahl" : "Erforderliche Anzahl").c_str()));
-        Paragraph(0, TF(" - %s: n{\\sub p} = %i", T("parallel zur Faser").c_str(),
-                        static_cast<int>(ZVDOM_GetInt(group, "AnzF"))));
-        Paragraph(0, TF(" - %s: n{\\sub s} = %i", T("senkrecht zur Faser").c_str(),
-                        static_cast<int>(ZVDOM_GetInt(group, "AnzS"))));
+        CAnschlussOutput::RtfDesignedNumbers(group, gov > 1.0);
     } else if (gov > 1.0) {
         // the slotted plate prints neither the diameter nor the securing bolt
         Paragraph(0, T("Die Bemessung wurde beim maximal möglichen Durchmesser abgebrochen."));
     }
-    (void)v;
     EmptyParagraphs(1);
 }
 
@@ -282,7 +269,7 @@ void WriteLoadCases(CAnschlussOutput& o, const SSlotted& s, int count, bool& she
             }
             LoadCaseNotes(o, s, load);
             GroupForceRows(o, s, group, g);
-            if (!s.verify) DesignLines(s, o.Group(g), group);
+            if (!s.verify) DesignLines(s, group);
             FastenerTable(o, s, o.Group(g), group);
         }
         if (s.system == 1) WeldSection(s, set);

@@ -361,6 +361,26 @@ void CAnschlussOutput::RtfGroupHeading(int g, double eccentricityMoment) {
     EmptyParagraphs(1);
 }
 
+void CAnschlussOutput::RtfDesignedSpacings(ZVHANDLE group, bool exceeded) {
+    Paragraph(0, TF("%s:", T(exceeded ? "Max. mögliche Abstände" : "Erforderliche Abstände").c_str()));
+    if (ZVDOM_GetInt(group, "AnzF") > 1)
+        Paragraph(0, TF(" - %s: a{\\sub 1} = %.1lf cm", T("untereinander parallel zur Faser").c_str(),
+                        ZVDOM_GetDouble(group, "aup")));
+    Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
+                    ZVDOM_GetDouble(group, "arp")));
+    if (ZVDOM_GetInt(group, "AnzS") > 1)
+        Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm", T("untereinander senkrecht zur Faser").c_str(),
+                        ZVDOM_GetDouble(group, "aus")));
+}
+
+void CAnschlussOutput::RtfDesignedNumbers(ZVHANDLE group, bool exceeded) {
+    Paragraph(0, TF("%s: \r\n", T(exceeded ? "Max. mögliche Anzahl" : "Erforderliche Anzahl").c_str()));
+    Paragraph(0, TF(" - %s: n{\\sub p} = %i", T("parallel zur Faser").c_str(),
+                    static_cast<int>(ZVDOM_GetInt(group, "AnzF"))));
+    Paragraph(0, TF(" - %s: n{\\sub s} = %i", T("senkrecht zur Faser").c_str(),
+                    static_cast<int>(ZVDOM_GetInt(group, "AnzS"))));
+}
+
 void CAnschlussOutput::RtfVerificationHeadline() {
     static constexpr const char* kAnnexes[] = {
         "Nachweis nach DIN EN 1995-1-1:",         "Nachweis nach DIN EN 1995-1-1 NA (DE):",
