@@ -52,6 +52,9 @@ public:
     // The loads annotation, the heading and, under the old code, the load-case legend.
     void RtfLoadsHeading(const std::string& heading);
     void RtfVerificationHeadline();
+    // The notes of a load case: the old code's raised stresses of class HZ and the user's
+    // choice (in `switches`) to leave out k_cr.
+    void RtfLoadCaseNotes(ZVHANDLE load, ZVHANDLE switches) const;
     // The designed spacings and the designed numbers of fasteners of a group's result,
     // headed as the largest possible ones when the design was exceeded.
     static void RtfDesignedSpacings(ZVHANDLE group, bool exceeded);

@@ -68,19 +68,6 @@ void ValueRow(const std::string& label, const std::string& symbol, const std::st
     EmptyCells(empty);
 }
 
-// The notes of a load case (also the slotted plate's): the old code's raised stresses and the
-// user's choice to leave out k_cr.
-void LoadCaseNotes(const CAnschlussOutput& w, ZVHANDLE load, ZVHANDLE anschluss) {
-    if (load != 0 && ZVDOM_GetInt(load, w.IsNative() ? "HZ" : "kled") >= 10)
-        Paragraph(0,
-                  T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
-                    "T1 5.1.6 erhöht."));
-    if (ZVDOM_GetInt(anschluss, "keinKCR") == 1)
-        Paragraph(0,
-                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                    "berücksichtigt."));
-}
-
 void GroupForceRows(CAnschlussOutput& w, const SLapPass& p) {
     TableBegin({5.5, 1.5, 0.5, 1.5, 1.25});
     RowFormat(0);
@@ -385,7 +372,7 @@ BOOL CAnschlussOutput::WriteDocumentH2(BOOL bAppend, BOOL bFull) {
             p.set = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", n));
             p.group = ZVDOM_FindFirstChild(p.set, "Erg_0");
             p.load = n > 0 ? ZVDOM_FindFirstChild(LoadsElement(), Format("lasten_%d", n - 1)) : 0;
-            LoadCaseNotes(*this, p.load, anschluss);
+            RtfLoadCaseNotes(p.load, anschluss);
             // a set the result does not hold has nothing to print: its tables would show zeros
             if (p.set == 0 || p.group == 0) {
                 Paragraph(0, T("Für diesen Lastfall liegen keine Ergebnisse vor."));

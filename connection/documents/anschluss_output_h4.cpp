@@ -158,14 +158,7 @@ void CSplicePlateDocument::Pass(int n, bool first) {
     }
     // 4.3 the load case's class: the load element of the case, the governing case's for set 0
     const ZVHANDLE load = ZVDOM_FindFirstChild(w.LoadsElement(), Format("lasten_%d", std::max(n, 1) - 1));
-    if (ZVDOM_GetInt(load, w.IsNative() ? "HZ" : "kled") >= 10)
-        Paragraph(
-            0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 "
-                 "5.1.6 erhöht."));
-    if (ZVDOM_GetInt(w.IsNative() ? anschluss : w.InputElement(), "keinKCR") == 1)
-        Paragraph(0,
-                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                    "berücksichtigt."));
+    w.RtfLoadCaseNotes(load, w.IsNative() ? anschluss : w.InputElement());
     // 4.4
     largestExM = std::max(largestExM, ZVDOM_GetDouble(ZVDOM_FindFirstChild(set, "Erg_1"), "exM"));
     // 4.5

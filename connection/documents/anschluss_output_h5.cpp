@@ -53,18 +53,6 @@ ZVHANDLE SlottedChild(ZVHANDLE parent, const std::string& name) {
     return ZVDOM_FindFirstChild(parent, name);
 }
 
-// The load-case notes: raised stresses of the old code's class HZ, the crack factor switched off.
-void LoadCaseNotes(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE load) {
-    if (load != 0 && ZVDOM_GetInt(load, o.IsNative() ? "HZ" : "kled") >= 10)
-        Paragraph(
-            0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 "
-                 "5.1.6 erhöht."));
-    if (ZVDOM_GetInt(s.anschluss, "keinKCR") == 1)
-        Paragraph(0,
-                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                    "berücksichtigt."));
-}
-
 // The group force rows: the effective shear, the angle and the force of a rigid group; the force
 // on the most loaded fastener otherwise.
 void GroupForceRows(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE group, int g) {
@@ -267,7 +255,7 @@ void WriteLoadCases(CAnschlussOutput& o, const SSlotted& s, int count, bool& she
             } else {
                 Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
             }
-            LoadCaseNotes(o, s, load);
+            o.RtfLoadCaseNotes(load, s.anschluss);
             GroupForceRows(o, s, group, g);
             if (!s.verify) DesignLines(s, group);
             FastenerTable(o, s, o.Group(g), group);

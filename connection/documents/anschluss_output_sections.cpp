@@ -381,6 +381,17 @@ void CAnschlussOutput::RtfDesignedNumbers(ZVHANDLE group, bool exceeded) {
                     static_cast<int>(ZVDOM_GetInt(group, "AnzS"))));
 }
 
+void CAnschlussOutput::RtfLoadCaseNotes(ZVHANDLE load, ZVHANDLE switches) const {
+    if (load != 0 && ZVDOM_GetInt(load, IsNative() ? "HZ" : "kled") >= 10)
+        Paragraph(0,
+                  T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
+                    "T1 5.1.6 erhöht."));
+    if (ZVDOM_GetInt(switches, "keinKCR") == 1)
+        Paragraph(0,
+                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                    "berücksichtigt."));
+}
+
 void CAnschlussOutput::RtfVerificationHeadline() {
     static constexpr const char* kAnnexes[] = {
         "Nachweis nach DIN EN 1995-1-1:",         "Nachweis nach DIN EN 1995-1-1 NA (DE):",
