@@ -1,6 +1,4 @@
-// The connection library as the host drives it: loaded once, then the hanger sample (and the
-// slotted-plate sample)
-// splice plate sample with its document)
+// The connection library as the host drives it: loaded once, then the hanger sample
 // created from its template, calculated without output and saved, position after
 // position; the same with its calculation document and pictures written beside it, for each
 // connection sample; the calculation alone on a position already in memory; and the member
@@ -10,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -43,6 +42,21 @@ HostCalcRoutine CalcFunc() {
     return routine;
 }
 
+// Per iteration: the position opened from `source`, saved as `target`, calculated (with its
+// document and pictures when `output` is 1), checked by `check` and saved again.
+void CalculatePositions(benchmark::State& state, HostCalcRoutine calc, const std::string& source,
+                        const std::string& target, int output, const char* notCalculated,
+                        const std::function<void(ZVHANDLE)>& check = nullptr) {
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(source);
+        ZVDOM_SaveDocAs(doc, target);
+        if (calc(doc, output) != 1) state.SkipWithError(notCalculated);
+        if (check) check(doc);
+        ZVDOM_SaveDoc(doc);
+        ZVDOM_CloseDoc(doc);
+    }
+}
+
 // A beam support sample (formed part or notched end): created, calculated with its document,
 // saved; one position per iteration.
 void BM_BeamSupportSample(benchmark::State& state, const char* sample) {
@@ -51,15 +65,9 @@ void BM_BeamSupportSample(benchmark::State& state, const char* sample) {
         state.SkipWithError("libKesbran.so not found in the installation image");
         return;
     }
-    const std::string source = std::string(ZEV_SOURCE_DIR) + "/examples/" + sample;
+    const std::string source = SourcePath(std::string("examples/") + sample);
     const std::string target = Folder() + "/" + sample;
-    for (auto _ : state) {
-        const ZVHANDLE doc = ZVDOM_OpenDoc(source);
-        ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the beam support was not calculated");
-        ZVDOM_SaveDoc(doc);
-        ZVDOM_CloseDoc(doc);
-    }
+    CalculatePositions(state, calc, source, target, 1, "the beam support was not calculated");
 }
 BENCHMARK_CAPTURE(BM_BeamSupportSample, formed_part, "beam_support_h7.zvx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BeamSupportSample, notch, "beam_support_notch_h7.zvx")->Unit(benchmark::kMillisecond);
@@ -72,13 +80,7 @@ void BM_CreateCalculateSave(benchmark::State& state) {
         return;
     }
     const std::string target = Folder() + "/hanger.zvx";
-    for (auto _ : state) {
-        const ZVHANDLE doc = ZVDOM_OpenDoc(kTemplate);
-        ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 0) != 1) state.SkipWithError("the hanger was not calculated");
-        ZVDOM_SaveDoc(doc);
-        ZVDOM_CloseDoc(doc);
-    }
+    CalculatePositions(state, calc, kTemplate, target, 0, "the hanger was not calculated");
 }
 BENCHMARK(BM_CreateCalculateSave)->Unit(benchmark::kMillisecond);
 
@@ -93,13 +95,7 @@ void BM_CreateCalculateDocumentSave(benchmark::State& state, const std::string& 
     }
     const std::string target = Folder() + "/" + stem + ".zvx";
     const std::string document = Folder() + "/" + stem + ".rtf";
-    for (auto _ : state) {
-        const ZVHANDLE doc = ZVDOM_OpenDoc(templ);
-        ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the position was not calculated");
-        ZVDOM_SaveDoc(doc);
-        ZVDOM_CloseDoc(doc);
-    }
+    CalculatePositions(state, calc, templ, target, 1, "the position was not calculated");
     std::ifstream in(document, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (text.find("Nachweis:") == std::string::npos || text.find("\\pict") == std::string::npos)
@@ -119,15 +115,9 @@ void BM_SplicePlateCreateCalculateDocumentSave(benchmark::State& state) {
         state.SkipWithError("libKesbran.so not found in the installation image");
         return;
     }
-    const std::string sample = std::string(ZEV_SOURCE_DIR) + "/examples/splice_plate_h4.zvx";
+    const std::string sample = SourcePath("examples/splice_plate_h4.zvx");
     const std::string target = Folder() + "/splice.zvx";
-    for (auto _ : state) {
-        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
-        ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the splice plate was not calculated");
-        ZVDOM_SaveDoc(doc);
-        ZVDOM_CloseDoc(doc);
-    }
+    CalculatePositions(state, calc, sample, target, 1, "the splice plate was not calculated");
 }
 BENCHMARK(BM_SplicePlateCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
@@ -139,13 +129,8 @@ void BM_LapJointCreateCalculateDocumentSave(benchmark::State& state) {
         return;
     }
     const std::string target = Folder() + "/lap.zvx";
-    for (auto _ : state) {
-        const ZVHANDLE doc = ZVDOM_OpenDoc(ZEV_SOURCE_DIR "/examples/lap_joint_h2.zvx");
-        ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the lap joint was not calculated");
-        ZVDOM_SaveDoc(doc);
-        ZVDOM_CloseDoc(doc);
-    }
+    CalculatePositions(state, calc, SourcePath("examples/lap_joint_h2.zvx"), target, 1,
+                       "the lap joint was not calculated");
     if (!std::filesystem::exists(Folder() + "/lap.rtf"))
         state.SkipWithError("no calculation document was written");
 }
@@ -175,13 +160,7 @@ void BM_SampleCalculateDocumentSave(benchmark::State& state, const char* file) {
     }
     const std::string sample = SourcePath(std::string("examples/") + file);
     const std::string target = Folder() + "/" + file;
-    for (auto _ : state) {
-        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
-        ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the sample was not calculated");
-        ZVDOM_SaveDoc(doc);
-        ZVDOM_CloseDoc(doc);
-    }
+    CalculatePositions(state, calc, sample, target, 1, "the sample was not calculated");
 }
 BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, slotted_plate_h5, "slotted_plate_h5.zvx")
     ->Unit(benchmark::kMillisecond);
@@ -207,13 +186,7 @@ void BM_MemberSampleCalculateDocumentSave(benchmark::State& state) {
     const std::string name = state.range(0) == 0 ? "composite_q1" : "composite_q2";
     const std::string sample = SourcePath("examples/" + name + ".zvx");
     const std::string target = Folder() + "/" + name + ".zvx";
-    for (auto _ : state) {
-        const ZVHANDLE doc = ZVDOM_OpenDoc(sample);
-        ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the sample was not calculated");
-        ZVDOM_SaveDoc(doc);
-        ZVDOM_CloseDoc(doc);
-    }
+    CalculatePositions(state, calc, sample, target, 1, "the sample was not calculated");
     if (!std::filesystem::exists(Folder() + "/" + name + ".rtf"))
         state.SkipWithError("no document was written");
 }
@@ -242,15 +215,11 @@ void BM_GluedRodsCreateCalculateDocumentSave(benchmark::State& state) {
         ZVDOM_CloseDoc(doc);
     }
     const std::string target = Folder() + "/glued.zvx";
-    for (auto _ : state) {
-        const ZVHANDLE doc = ZVDOM_OpenDoc(source);
-        ZVDOM_SaveDocAs(doc, target);
-        if (calc(doc, 1) != 1) state.SkipWithError("the glued-in rods were not calculated");
-        if (ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result"), "Anzahl") != 20)
-            state.SkipWithError("not 20 combinations");
-        ZVDOM_SaveDoc(doc);
-        ZVDOM_CloseDoc(doc);
-    }
+    CalculatePositions(
+        state, calc, source, target, 1, "the glued-in rods were not calculated", [&state](ZVHANDLE doc) {
+            if (ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result"), "Anzahl") != 20)
+                state.SkipWithError("not 20 combinations");
+        });
 }
 BENCHMARK(BM_GluedRodsCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 

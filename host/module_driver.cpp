@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "host/result_fingerprint.h"
 #include "platform/win/files.h"
@@ -199,6 +200,12 @@ void ReadCombinationResults(ZVHANDLE result, SCalcReport& report) {
     if (report.loadCases == 0) report.governing = std::numeric_limits<double>::quiet_NaN();
 }
 
+// The calculation's "error" children.
+void ReadMessages(ZVHANDLE result, SCalcReport& report) {
+    for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
+        report.messages.push_back(ZVDOM_GetString(e, "Message"));
+}
+
 }  // namespace
 
 SCalcReport ReadCalcReport(ZVHANDLE document) {
@@ -209,19 +216,13 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     if (!ZVDOM_DoesAttributeExist(result, "maxLF") && ZVDOM_DoesAttributeExist(result, "Anzahl") &&
         ZVDOM_DoesAttributeExist(result, "maxRAXL")) {
         ReadCombinationResults(result, report);
-        for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
-            report.messages.push_back(ZVDOM_GetString(e, "Message"));
+        ReadMessages(result, report);
         return report;
     }
     report.calculated = ZVDOM_DoesAttributeExist(result, "maxLF") != 0;
     report.loadCases =
         static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
     const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
-    const auto take = [&report](const std::string& key, double value) {
-        report.utilisations.push_back({key, value});
-        // a value that is not a number is no verdict: it must not drop out of the largest
-        if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
-    };
     // Keys beginning with "rel", and those the beam support names otherwise (its bearing and
     // notch checks).
     static const char* const kOtherKeys[] = {"rTd", "rsc90d", "rtefd", "rst0d", "rRad",
@@ -232,7 +233,8 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     };
     for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
         const std::string key = ZVDOM_GetAttrNameByHandle(a);
-        if (key.rfind("rel", 0) == 0 || other(key)) take(key, ZVDOM_GetDouble(governing, key));
+        if (key.rfind("rel", 0) == 0 || other(key))
+            AddUtilisation(report, key, ZVDOM_GetDouble(governing, key));
     }
     // The tension perpendicular to the grain of a beam support ("Querzug" of the set) and its
     // formed part's directions ("Formteil" of the result).
@@ -242,7 +244,8 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
         for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(record); a; a = ZVDOM_GetNextAttrHandle(a)) {
             const std::string key = ZVDOM_GetAttrNameByHandle(a);
             if (key.rfind(prefix, 0) == 0)
-                take(ZVDOM_GetElementName(record) + "/" + key, ZVDOM_GetDouble(record, key));
+                AddUtilisation(report, ZVDOM_GetElementName(record) + "/" + key,
+                               ZVDOM_GetDouble(record, key));
         }
     }
     // Types that give each fastener its own results keep them in children of the set (one
@@ -268,12 +271,11 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
             }
         }
     }
-    for (const SUtilisation& u : largest) take(u.key, u.value);
+    for (const SUtilisation& u : largest) AddUtilisation(report, u.key, u.value);
     // the calculation's own summary, which counts checks whose keys do not say "rel" (welds)
     if (const ZVHANDLE summary = ZVDOM_FindFirstChild(result, "result"); summary != 0)
-        take(ZVDOM_GetString(summary, "Long"), ZVDOM_GetDouble(summary, "Value"));
-    for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
-        report.messages.push_back(ZVDOM_GetString(e, "Message"));
+        AddUtilisation(report, ZVDOM_GetString(summary, "Long"), ZVDOM_GetDouble(summary, "Value"));
+    ReadMessages(result, report);
     return report;
 }
 
@@ -315,13 +317,15 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     } else {
         answer = routine(doc, 0);
     }
-    if (answer == 1 && !ReadCalcReport(doc).calculated) {
+    SCalcReport report;
+    if (answer == 1) report = ReadCalcReport(doc);
+    if (answer == 1 && !report.calculated) {
         // the routine had nothing to calculate (a module not built): nothing is saved
         run.outcome = ECalcOutcome::NotCalculated;
         run.reason = "the module calculated no results for " + run.program + " " + run.module;
         run.document.clear();
     } else if (answer == 1) {
-        run.report = ReadCalcReport(doc);
+        run.report = std::move(report);
         StoreResultsInputFingerprint(doc);
         if (!(StampOf(path) == read)) {
             run.reason =

@@ -289,10 +289,7 @@ int CFormedPart::FillTypeList(const std::string& sort, const std::string& series
         list.push_back(" ");
         return 0;
     }
-    // The selection's own document stays as it is; the list reads the file on its own.
-    const ZVHANDLE doc = m_doc, root = m_root, type = m_type;
-    m_doc = m_root = m_type = 0;
-    if (OpenSeries(series)) {
+    ReadSeriesAside(series, [&] {
         const ZVHANDLE common = ZVDOM_FindFirstChild(m_root, "common");
         int walked = 0;
         for (ZVHANDLE t = ZVDOM_FindFirstChild(m_root, "type"); t != 0 && walked < kMaxElements;
@@ -303,11 +300,7 @@ int CFormedPart::FillTypeList(const std::string& sort, const std::string& series
             m_type = t;
             if (CheckType(check, vertical)) list.push_back(ZVDOM_GetString(t, "typeName"));
         }
-    }
-    CloseDocument();
-    m_doc = doc;
-    m_root = root;
-    m_type = type;
+    });
     const int n = static_cast<int>(list.size());
     if (n == 0) list.push_back(" ");
     return n;

@@ -155,6 +155,18 @@ private:
     void Scan();
     void CloseDocument();
     bool OpenSeries(const std::string& series);
+    // Reads the file of `series` on its own: `read` runs while it is open, and the
+    // selection's own document is the current one again afterwards.
+    template <class Read>
+    void ReadSeriesAside(const std::string& series, Read&& read) {
+        const ZVHANDLE doc = m_doc, root = m_root, type = m_type;
+        m_doc = m_root = m_type = 0;
+        if (OpenSeries(series)) read();
+        CloseDocument();
+        m_doc = doc;
+        m_root = root;
+        m_type = type;
+    }
     ZVHANDLE TypeElement(const std::string& type) const;
     double Formula(ZVHANDLE element, const char* name, double failed);
     void SetVariables(ZVHANDLE element, bool vertical);

@@ -341,9 +341,7 @@ bool CFormedPart::SearchScrewCount(double lateralForce, double axialForce, doubl
 
 double CFormedPart::GetVerticalExtent(double& ymax, double& ymin) {
     ymax = ymin = 0;
-    const ZVHANDLE doc = m_doc, root = m_root, type = m_type;
-    m_doc = m_root = m_type = 0;
-    if (OpenSeries(m_selection.series)) {
+    ReadSeriesAside(m_selection.series, [&] {
         m_type = TypeElement(m_selection.type);
         const ZVHANDLE common = ZVDOM_FindFirstChild(m_root, "common");
         for (const char* view : {"geo2DF", "geo2DS"}) {
@@ -367,11 +365,7 @@ double CFormedPart::GetVerticalExtent(double& ymax, double& ymin) {
                 }
             }
         }
-    }
-    CloseDocument();
-    m_doc = doc;
-    m_root = root;
-    m_type = type;
+    });
     ymax /= 10;
     ymin /= 10;
     return ymax;

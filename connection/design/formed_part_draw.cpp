@@ -9,12 +9,11 @@
 
 void CFormedPart::Draw2D(CPlotarin2D* graph, bool front, double scale) {
     if (graph == nullptr) return;
-    const ZVHANDLE doc = m_doc, root = m_root, type = m_type;
-    m_doc = m_root = m_type = 0;
-    const ZVHANDLE common = OpenSeries(m_selection.series) ? ZVDOM_FindFirstChild(m_root, "common") : 0;
-    const ZVHANDLE view = common != 0 ? ZVDOM_FindFirstChild(common, front ? "geo2DF" : "geo2DS") : 0;
-    m_type = m_root != 0 ? TypeElement(m_selection.type) : 0;
-    if (view != 0 && m_type != 0) {
+    ReadSeriesAside(m_selection.series, [&] {
+        const ZVHANDLE common = ZVDOM_FindFirstChild(m_root, "common");
+        const ZVHANDLE view = common != 0 ? ZVDOM_FindFirstChild(common, front ? "geo2DF" : "geo2DS") : 0;
+        m_type = TypeElement(m_selection.type);
+        if (view == 0 || m_type == 0) return;
         SetVariables(view, false);
         const COLORREF colour = theColorTable[1];
         auto at = [&](ZVHANDLE e, const char* key) { return Formula(e, key, 0) * scale / 10; };
@@ -36,10 +35,10 @@ void CFormedPart::Draw2D(CPlotarin2D* graph, bool front, double scale) {
             graph->DrawLine(at(e, "x1"), at(e, "y1"), at(e, "x2"), at(e, "y2"));
         }
         walked = 0;
+        const ZVHANDLE holes = ZVDOM_FindFirstChild(m_type, "holes");
         for (ZVHANDLE e = ZVDOM_FindFirstChild(view, "fastener"); e != 0 && walked < kMaxElements;
              e = ZVDOM_FindNextChild(e, "fastener"), ++walked) {
             const std::string group = ZVDOM_GetString(e, "Index");
-            const ZVHANDLE holes = ZVDOM_FindFirstChild(m_type, "holes");
             int count = 0;
             for (ZVHANDLE hole = holes != 0 ? ZVDOM_FindFirstChild(holes, group) : 0;
                  hole != 0 && count < kMaxElements; hole = ZVDOM_FindNextChild(hole, group), ++count) {
@@ -64,9 +63,5 @@ void CFormedPart::Draw2D(CPlotarin2D* graph, bool front, double scale) {
                 }
             }
         }
-    }
-    CloseDocument();
-    m_doc = doc;
-    m_root = root;
-    m_type = type;
+    });
 }

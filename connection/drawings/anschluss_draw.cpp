@@ -1,5 +1,6 @@
 #include "connection/drawings/anschluss_draw.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -53,6 +54,11 @@ std::string DimensionText2D(const std::string& text, double inputValue) {
     if (text == "%.0f") return std::string();
     if (text == "%.1f") return DrawingNumber("%.0lf", inputValue);
     return text;
+}
+
+int DesignedCount(ZVHANDLE result, const char* key) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(ZVDOM_GetInt(result, key), 0, CVerbind::kMaxPerDirection));
 }
 
 std::string LoadText(double value, const char* symbol) {
@@ -125,8 +131,8 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
                 DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
                 return;
             }
-            if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74) DrawBeamSupport();
-            if (ZVDOM_GetInt(input, "calc") == 100) DrawGluedInRods(-1, bDimensions, bLoads, bResults);
+            if (calc >= 71 && calc <= 74) DrawBeamSupport();
+            if (calc == 100) DrawGluedInRods(-1, bDimensions, bLoads, bResults);
             if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
             if (calc == 10)
                 DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 12 : nItem, option != 0);

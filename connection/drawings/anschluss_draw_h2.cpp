@@ -197,8 +197,8 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
             group.ars = ZVDOM_GetDouble(erg, "ars");
         } else {
             if (l.task == 1) {
-                group.AnzF = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg, "AnzF"), 0, 1000));
-                group.AnzS = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg, "AnzS"), 0, 1000));
+                group.AnzF = DesignedCount(erg, "AnzF");
+                group.AnzS = DesignedCount(erg, "AnzS");
             } else {
                 group.m_nDiameter = static_cast<int>(ZVDOM_GetInt(erg, "Durchm"));
             }

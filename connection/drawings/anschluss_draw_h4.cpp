@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -141,10 +140,8 @@ void CSpliceSketch::Read() {
                 group.arp = ZVDOM_GetDouble(erg[g], "arp");
                 group.ars = ZVDOM_GetDouble(erg[g], "ars");
             } else if (!keys.verify && keys.bemAuf == 1) {
-                group.AnzF =
-                    static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg[g], "AnzF"), 0, 1000));
-                group.AnzS =
-                    static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(erg[g], "AnzS"), 0, 1000));
+                group.AnzF = DesignedCount(erg[g], "AnzF");
+                group.AnzS = DesignedCount(erg[g], "AnzS");
             } else if (!keys.verify && keys.bemAuf == 2) {
                 group.m_nDiameter = static_cast<int>(ZVDOM_GetInt(erg[g], "Durchm"));
             }
@@ -331,12 +328,10 @@ void CSpliceSketch::Fasteners() {
 void CSpliceSketch::Support() const {
     if (s != 2 && s != 3) return;
     if (!d.m_bNative && !d.View2D()) return;
-    if (CPlotarin3D* g = d.View3D()) {
-        const auto down = Point3(0, 0, -1);
-        g->DrawArrow3D(Point3(xl, -b1 / 2, dz).data(), down.data(), 3, -30, "");
-        if (keys.twoPlates && plateMaterial.find("Stahl") == std::string::npos)
-            g->DrawArrow3D(Point3(xl, b0 + b1 / 2, dz).data(), down.data(), 3, -30, "");
-    }
+    const auto down = Point3(0, 0, -1);
+    d.LoadArrow3D(Point3(xl, -b1 / 2, dz), down, -30, "");
+    if (keys.twoPlates && plateMaterial.find("Stahl") == std::string::npos)
+        d.LoadArrow3D(Point3(xl, b0 + b1 / 2, dz), down, -30, "");
     if (CPlotarin2D* g = d.View2D()) {
         g->SetPen(0x030000, 0, 0, FALSE);
         g->SetDrawMode(0);
@@ -501,8 +496,7 @@ void CSpliceSketch::Loads() const {
     d.LoadArrow2D(XR + e, h0 / 2, -5 * dd, 0, tn);
     if (momentRight) {
         d.PickLoad3D(12);
-        d.LoadArrow3D(Point3(XR + 10, b0 / 2 + 12 * om, h0 / 2), Point3(0, om, 0), -30 * om, tm);
-        d.LoadArrow3D(Point3(XR + 10, b0 / 2 + 18 * om, h0 / 2), Point3(0, om, 0), -30 * om, "");
+        d.MomentArrows3D({XR + 10, b0 / 2 + 12 * om, h0 / 2}, {0, om, 0}, -30 * om, tm);
         d.StartLoad2D(12, mColour);
         d.Moment2D(XR + 50, h0 / 2, -5, 0, 13 * om, tm);
     }
@@ -517,8 +511,7 @@ void CSpliceSketch::Loads() const {
     d.LoadArrow2D(XL - e, h0 / 2, 5 * dd, 0, tn);
     if (momentLeft) {
         d.PickLoad3D(12);
-        d.LoadArrow3D(Point3(XL - 10, b0 / 2 - 12 * om, h0 / 2), Point3(0, -om, 0), -30 * om, tm);
-        d.LoadArrow3D(Point3(XL - 10, b0 / 2 - 18 * om, h0 / 2), Point3(0, -om, 0), -30 * om, "");
+        d.MomentArrows3D({XL - 10, b0 / 2 - 12 * om, h0 / 2}, {0, -om, 0}, -30 * om, tm);
         if (CPlotarin2D* g = d.View2D()) {
             g->SetPickId(12, 2);
             g->SetPen(kDrawingWhite, 0, 0, FALSE);

@@ -83,8 +83,8 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
                 v.arp = ZVDOM_GetDouble(erg, "arp");
                 v.ars = ZVDOM_GetDouble(erg, "ars");
             } else if (s.task == 1) {
-                v.AnzF = static_cast<int>(ZVDOM_GetInt(erg, "AnzF"));
-                v.AnzS = static_cast<int>(ZVDOM_GetInt(erg, "AnzS"));
+                v.AnzF = DesignedCount(erg, "AnzF");
+                v.AnzS = DesignedCount(erg, "AnzS");
             } else {
                 v.m_nDiameter = static_cast<int>(ZVDOM_GetInt(erg, "Durchm"));
             }

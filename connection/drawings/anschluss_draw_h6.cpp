@@ -378,8 +378,7 @@ void CStepJointSketch::Loads() const {
     {
         const double o = my >= 0 ? -1 : 1;
         d.PickLoad3D(15);
-        d.LoadArrow3D(Point3(w + 10, -b0 / 2 + 12 * o, h0 / 2), Point3(0, o, 0), -30 * o, LoadText(my, "M"));
-        d.LoadArrow3D(Point3(w + 10, -b0 / 2 + 18 * o, h0 / 2), Point3(0, o, 0), -30 * o, "");
+        d.MomentArrows3D({w + 10, -b0 / 2 + 12 * o, h0 / 2}, {0, o, 0}, -30 * o, LoadText(my, "M"));
         d.StartLoad2D(15, my >= 0 ? kLoadBlue : kLoadRed);
         d.Moment2D(w + 50, h0 / 2, -5, 0, 10 * o, LoadText(my, "M"));
     }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
+#include "framework/geometry/gx_bolt_table.h"
 #include "framework/geometry/gx_gerade.h"
 #include "framework/geometry/gx_matrix.h"
 #include "framework/geometry/gx_point_lists.h"
@@ -382,28 +384,6 @@ int CPolyField::MakeArrowHead(XYZ p, XYZ d, int mode, double s) {
 
 namespace {
 
-// Bolt sizes: nominal diameter, head height, washer diameter, and per kind nut height,
-// width across the nut, washer thickness and washer under the head.
-struct BoltSize {
-    double d, k, dw;
-    double m[2], s[2], t[2], e[2];
-};
-constexpr BoltSize kBoltSizes[8] = {
-    {12, 8, 24, {12, 10}, {18, 22}, {8, 3}, {0, 3}},  {16, 10, 30, {16, 13}, {24, 27}, {8, 4}, {0, 4}},
-    {20, 13, 37, {19, 16}, {30, 32}, {8, 4}, {0, 4}}, {22, 14, 39, {20, 18}, {34, 36}, {8, 4}, {0, 4}},
-    {24, 15, 44, {22, 19}, {36, 36}, {8, 4}, {0, 4}}, {27, 17, 50, {25, 22}, {41, 41}, {8, 5}, {0, 5}},
-    {30, 19, 56, {26, 24}, {46, 46}, {8, 5}, {0, 5}}, {36, 23, 60, {31.5, 29}, {55, 55}, {8, 6}, {0, 6}},
-};
-
-// The table index of a size: a nominal diameter or the index itself; -1 for neither.
-int BoltIndex(int size) {
-    constexpr int kDiameters[8] = {12, 16, 20, 22, 24, 27, 30, 36};
-    if (size >= 0 && size <= 7) return size;
-    for (int i = 0; i < 8; ++i)
-        if (kDiameters[i] == size) return i;
-    return -1;
-}
-
 // The point at distance a from p1 towards p2 (negative: before p1).
 XYZ PointAlong(XYZ p1, XYZ p2, double length, double a) {
     const double f = a / length;
@@ -419,16 +399,15 @@ int CPolyField::Assemble(const std::vector<CPolyField>& parts) {
 }
 
 int CPolyField::MakeBolt(int size, int kind, XYZ p1, XYZ p2, double diameter) {
-    const int index = BoltIndex(size);
+    const std::optional<int> row = BoltTableRow(size);
     const double length = std::sqrt((p2.x - p1.x) * (p2.x - p1.x) + (p2.y - p1.y) * (p2.y - p1.y) +
                                     (p2.z - p1.z) * (p2.z - p1.z));
     // Without a length the bolt has no direction.
-    if (!m_pGraph || index < 0 || !(length > 0.0) || !std::isfinite(diameter)) return 0;
-    const BoltSize& b = kBoltSizes[index];
-    const int c = kind == 0 ? 0 : 1;
-    const double f = diameter > 0 ? diameter / b.d : 1.0;
-    const double D = f * b.d, K = f * b.k, W = f * b.dw, M = f * b.m[c], S = f * b.s[c], T = f * b.t[c],
-                 E = f * b.e[c];
+    if (!m_pGraph || !row || !(length > 0.0) || !std::isfinite(diameter)) return 0;
+    const BoltSize b = BoltDimensions(*row, kind);
+    const double f = diameter > 0 ? diameter / b.shank : 1.0;
+    const double D = f * b.shank, K = f * b.head, W = f * b.washer, M = f * b.nut, S = f * b.acrossFlats,
+                 T = f * b.washerThickness, E = f * b.headWasher;
     const auto at = [&](double a) { return PointAlong(p1, p2, length, a); };
     const XYZ pa = at(-(K + E)), pb = at(-E), pc = at(length + T), pd = at(length + T + M);
     const XYZ pe = at(length + T + M + T / 2), pf = at(length + T + M + T / 2 + T / 4);

@@ -36,8 +36,7 @@ void CalculateHanger(Session& s) {
             c = {lc.values[0], lc.values[1], lc.values[2], lc.values[3], lc.values[4],
                  lc.values[5], lc.values[6], lc.values[7], lc.loadClass};
         } else {
-            s.calcNotes.push_back("load case " + std::to_string(k + 1) +
-                                  " was not passed by HANG_SetLoadcase: taken as unloaded");
+            NoteOtherLoadCall(s, k, "HANG_SetLoadcase", "taken as unloaded");
             c.loadClass = lc.loadClass;
         }
         ResultSet& set = s.sets[k + 1];

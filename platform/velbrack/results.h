@@ -3,6 +3,10 @@
 // largest utilisation over every check of the session, the lowest index on a tie).
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <tuple>
+
 #include "platform/velbrack/session.h"
 
 namespace vlbk {
@@ -36,6 +40,26 @@ MemberValues BeamOf(const Session& s, int beam);
 // An open session of the given type; nullptr otherwise, and a session of another type notes
 // that `what` was asked of it.
 Session* SessionOfType(VLBKHANDLE handle, int type, const char* what, std::string* text);
+
+// Per utilisation that `values` gives of a result set (a std::array), the 1-based load case
+// with its largest value, the lowest on a tie; 0 without load cases.
+template <typename Values>
+auto DecisiveCases(Session& s, Values values) {
+    EnsureCalculated(s);
+    using Utilisations = decltype(values(s.sets.front()));
+    std::array<int, std::tuple_size_v<Utilisations>> cases{};
+    Utilisations best{};
+    for (std::size_t i = 1; i < s.sets.size(); ++i) {
+        const Utilisations v = values(s.sets[i]);
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            if (cases[k] == 0 || v[k] > best[k]) {
+                cases[k] = static_cast<int>(i);
+                best[k] = v[k];
+            }
+        }
+    }
+    return cases;
+}
 
 // The record of a session type's results in set i of an open session of that type (after
 // calculating), for Answer.

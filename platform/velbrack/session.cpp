@@ -168,6 +168,10 @@ bool AppendLoad(Session& s, LoadCase lc) {
     return true;
 }
 
+void NoteOtherLoadCall(Session& s, std::size_t k, const char* call, const char* taken) {
+    s.calcNotes.push_back("load case " + std::to_string(k + 1) + " was not passed by " + call + ": " + taken);
+}
+
 void BuildReport(Session& s) {
     std::string r = "Velbrack stand-in: session " + std::to_string(s.handle) + ", type " +
                     std::to_string(s.type) + " (" + TypeName(s.type) + ")\n";

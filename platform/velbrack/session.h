@@ -134,6 +134,8 @@ struct Session {
 
 // Appends a load case, up to the engine's bound (a note beyond it).
 bool AppendLoad(Session& s, LoadCase lc);
+// Notes that load case k (0-based) came by another load call than `call`, and what is taken.
+void NoteOtherLoadCall(Session& s, std::size_t k, const char* call, const char* taken);
 
 // The table of open sessions; handles count up and are never reused.
 Session* FindSession(VLBKHANDLE handle);

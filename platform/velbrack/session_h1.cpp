@@ -24,30 +24,12 @@ HangerPlate* PlateFor(Session& s, int plate, const char* call) {
     return &s.hanger.plates[plate];
 }
 
-// The 1-based load case with the largest value of each decisive utilisation (the lowest on a
-// tie); 0 without load cases.
-std::array<int, 16> DecisiveCases(Session& s) {
-    std::array<int, 16> cases{};
-    EnsureCalculated(s);
-    std::array<double, 16> best{};
-    for (std::size_t i = 1; i < s.sets.size(); ++i) {
-        const auto values = s.sets[i].hanger.Decisive();
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            if (cases[k] == 0 || values[k] > best[k]) {
-                cases[k] = static_cast<int>(i);
-                best[k] = values[k];
-            }
-        }
-    }
-    return cases;
-}
-
 // The decisive load cases of all checks, for Answer.
 auto Decisive(VLBKHANDLE handle, std::string* text) {
     return [=](auto&& write) {
         Session* s = SessionOfType(handle, 1, "hanger results", text);
         if (!s) return FALSE;
-        write(DecisiveCases(*s));
+        write(DecisiveCases(*s, [](const ResultSet& set) { return set.hanger.Decisive(); }));
         WriteText(*s, text);
         return TRUE;
     };

@@ -11,13 +11,13 @@
 #include "platform/velbrack/kernel/glued_rod_rules.h"
 #include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/reinforcement_rules.h"
+#include "platform/velbrack/kernel/unbounded.h"
 #include "platform/velbrack/session.h"
 
 namespace vlbk {
 
 namespace h10 {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kDeg = 180 / std::numbers::pi;
 constexpr double kHalfPi = std::numbers::pi / 2;

@@ -58,8 +58,7 @@ void CalculateSheet(Session& s) {
             c.v = lc.values[1];
             c.m = lc.values[2];
         } else {
-            s.calcNotes.push_back("load case " + std::to_string(k + 1) +
-                                  " was not passed by SetLoadcase2: taken as unloaded");
+            NoteOtherLoadCall(s, k, "SetLoadcase2", "taken as unloaded");
         }
         cases.push_back(c);
     }

@@ -45,8 +45,7 @@ void CalculateCircle(Session& s) {
         if (lc.call == 2) {
             c = {lc.values[0], lc.values[1], lc.values[2], lc.loadClass};
         } else {
-            s.calcNotes.push_back("load case " + std::to_string(k + 1) +
-                                  " was not passed by SetLoadcase2: taken as unloaded");
+            NoteOtherLoadCall(s, k, "SetLoadcase2", "taken as unloaded");
             c.loadClass = lc.loadClass;
         }
         ResultSet& set = s.sets[k + 1];

@@ -2,20 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "platform/velbrack/case_notes.h"
 #include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/statics.h"
+#include "platform/velbrack/kernel/unbounded.h"
 
 namespace vlbk {
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kDegree = 180 / kPi;
 // A damaged count never checks more fasteners on one circle than this.
 constexpr int kMaxOnCircle = 1000;

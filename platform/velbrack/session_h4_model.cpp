@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "platform/velbrack/kernel/group_design.h"
 #include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/spacing_rules.h"
+#include "platform/velbrack/kernel/statics.h"
 #include "platform/velbrack/kernel/steel_rules.h"
 #include "platform/velbrack/results.h"
 #include "platform/velbrack/session.h"
@@ -57,18 +57,10 @@ GroupShare ShareOf(const SpliceSetup& k, int group, double n, double v, double m
     r.memberV = v;
     r.memberM = moment;
     if (PairOfGroups(k, group)) {
-        double veff = 0.6 * std::fabs(v);
-        if (moment != 0) {
-            if (k.distance > 0) {
-                veff += 100 * std::fabs(moment) / k.distance;
-            } else {
-                // no lever arm: the moment cannot be shared, the group cannot be checked
-                veff = std::numeric_limits<double>::infinity();
-                notes->push_back("two fastener groups without a distance cannot share a moment: not checked");
-            }
-        }
+        if (moment != 0 && !(k.distance > 0))
+            notes->push_back("two fastener groups without a distance cannot share a moment: not checked");
         r.load.n = 0.6 * n;
-        r.load.v = veff;
+        r.load.v = LeverRuleShear(v, moment, k.distance);
         r.load.m = 0;
     } else {
         r.load.n = n;
@@ -103,8 +95,8 @@ double PlateBearingOf(const GroupDefinition& g) {
 
 // The plate bearing joins the fastener check: each plate bears the force of its shear planes.
 void AddPlateBearing(GroupResult& r, bool twoPlates) {
-    const double rb = PlateBearingOf(r.used);
     if (!r.used.member1.Steel() || r.check.status != 0) return;
+    const double rb = PlateBearingOf(r.used);
     const int plates = twoPlates ? 2 : 1;
     const double perFastener =
         r.check.singleForces ? r.check.force : (r.check.active > 0 ? r.check.force / r.check.active : 0.0);
@@ -163,9 +155,7 @@ void CalculateSplicePlate(Session& s) {
     std::vector<Case> cases;
     for (std::size_t i = 0; i < s.loads.size(); ++i) {
         const LoadCase& lc = s.loads[i];
-        if (lc.call != 2)
-            s.calcNotes.push_back("load case " + std::to_string(i + 1) +
-                                  " was not passed by SetLoadcase2: its first three values taken as N, Q, M");
+        if (lc.call != 2) NoteOtherLoadCall(s, i, "SetLoadcase2", "its first three values taken as N, Q, M");
         cases.push_back({lc.values[0], lc.values[1], lc.values[2], lc.loadClass});
     }
     for (int group = 0; group < groups; ++group) {

@@ -199,9 +199,7 @@ void CalculateSlotted(Session& s) {
     }
     for (std::size_t k = 0; k < s.loads.size(); ++k) {
         const LoadCase& lc = s.loads[k];
-        if (lc.call != 2)
-            s.calcNotes.push_back("load case " + std::to_string(k + 1) +
-                                  " was not passed by SetLoadcase2: its first three values taken as N, Q, M");
+        if (lc.call != 2) NoteOtherLoadCall(s, k, "SetLoadcase2", "its first three values taken as N, Q, M");
         const SlottedCase c{lc.values[0], lc.values[1], lc.values[2], lc.loadClass};
         ResultSet& set = s.sets[k + 1];
         for (int g = 0; g < 2; ++g) {

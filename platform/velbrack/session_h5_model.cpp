@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/velbrack/kernel/member_rules.h"
 #include "platform/velbrack/kernel/steel_rules.h"
+#include "platform/velbrack/kernel/unbounded.h"
 
 namespace vlbk {
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 int Plates(const SlottedInput& in) {
     return in.setup.twoPlates ? 2 : 1;
@@ -75,10 +73,7 @@ SlottedGroupForces SlottedForces(const SlottedInput& in, int g, const SlottedCas
     if (in.setup.system == 2 && g == 1) m += SlottedExcenterMoment(in, c);
     if (!SlottedRigidGroup(in, g)) return {c.n, c.q, m};
     // R-DIST: two fields at a take the moment as a couple; without a distance they cannot
-    const double a = in.setup.abstand;
-    double v = LeverRuleShear(c.q, m, a);
-    if (a <= 0 && m != 0) v = kInf;
-    return {0.6 * c.n, v, 0.0};
+    return {0.6 * c.n, LeverRuleShear(c.q, m, in.setup.abstand), 0.0};
 }
 
 double SlottedExcenterMoment(const SlottedInput& in, const SlottedCase& c) {

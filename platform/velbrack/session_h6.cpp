@@ -51,29 +51,11 @@ auto StrutSet(VLBKHANDLE handle, int strut, int i, std::string* text) {
     };
 }
 
-// The 1-based load case with the largest value of each decisive utilisation (the lowest on a
-// tie); 0 without load cases.
-std::array<int, 4> NotchDecisiveCases(Session& s) {
-    std::array<int, 4> cases{};
-    std::array<double, 4> best{};
-    EnsureCalculated(s);
-    for (std::size_t i = 1; i < s.sets.size(); ++i) {
-        const auto values = s.sets[i].notch.Decisive();
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            if (cases[k] == 0 || values[k] > best[k]) {
-                cases[k] = static_cast<int>(i);
-                best[k] = values[k];
-            }
-        }
-    }
-    return cases;
-}
-
 auto NotchDecisive(VLBKHANDLE handle, std::string* text) {
     return [=](auto&& write) {
         Session* s = NotchSession(handle, text);
         if (!s) return FALSE;
-        write(NotchDecisiveCases(*s));
+        write(DecisiveCases(*s, [](const ResultSet& set) { return set.notch.Decisive(); }));
         WriteText(*s, text);
         return TRUE;
     };

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "platform/velbrack/kernel/step_joint.h"
+#include "platform/velbrack/kernel/unbounded.h"
 #include "platform/velbrack/session.h"
 
 namespace vlbk {
 
 namespace notch_detail {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 // A notch shallower than this [cm] is not made (the input check asks the same of given depths).
 constexpr double kMinDepth = 1.5;
 
@@ -276,8 +275,7 @@ void CalculateNotchSession(Session& s) {
             c.my = lc.values[2];
             c.n = {lc.values[3], lc.values[4]};
         } else {
-            s.calcNotes.push_back("load case " + std::to_string(k + 1) +
-                                  " was not passed by SetLoadcase: taken as unloaded");
+            NoteOtherLoadCall(s, k, "SetLoadcase", "taken as unloaded");
         }
         ResultSet& set = s.sets[k + 1];
         set.notch = CalculateNotchCase(in, c, &s.calcNotes);

@@ -42,15 +42,7 @@ auto SupportDecisive(VLBKHANDLE handle, std::initializer_list<int> types, std::s
     return [=](auto&& write) {
         Session* s = SupportSession(handle, types, text);
         if (!s) return FALSE;
-        EnsureCalculated(*s);
-        std::array<int, 4> cases{};
-        for (std::size_t k = 0; k < cases.size(); ++k) {
-            for (std::size_t i = 1; i < s->sets.size(); ++i) {
-                if (cases[k] == 0 || s->sets[i].support.decisive[k] > s->sets[cases[k]].support.decisive[k])
-                    cases[k] = static_cast<int>(i);
-            }
-        }
-        write(cases);
+        write(DecisiveCases(*s, [](const ResultSet& set) { return std::to_array(set.support.decisive); }));
         WriteText(*s, text);
         return TRUE;
     };
@@ -146,8 +138,7 @@ void CalculateBeamSupport(Session& s) {
         SupportCase c;
         c.loadClass = lc.loadClass;
         if (lc.call != wanted) {
-            s.calcNotes.push_back("load case " + std::to_string(k + 1) +
-                                  " was not passed by this type's load call: taken as unloaded");
+            NoteOtherLoadCall(s, k, "this type's load call", "taken as unloaded");
         } else if (s.type == 12) {
             c.a = lc.values[0];
         } else {

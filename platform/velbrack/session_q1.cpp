@@ -148,8 +148,7 @@ void CalculateComposite(Session& s) {
         if (lc.call == kCompositeType) {
             load = {lc.values[0], lc.values[1], lc.values[2], lc.values[3], lc.values[4], lc.loadClass};
         } else {
-            s.calcNotes.push_back("load case " + std::to_string(k + 1) +
-                                  " was not passed by CONNECT_SetLoadcase: taken as unloaded");
+            NoteOtherLoadCall(s, k, "CONNECT_SetLoadcase", "taken as unloaded");
             load.loadClass = lc.loadClass;
         }
         ResultSet& set = s.sets[k + 1];

@@ -7,12 +7,11 @@
 
 #include "platform/velbrack/kernel/jointed_beams.h"
 #include "platform/velbrack/kernel/member_rules.h"
+#include "platform/velbrack/kernel/unbounded.h"
 
 namespace vlbk {
 
 namespace {
-
-constexpr double kCompositeInf = std::numeric_limits<double>::infinity();
 
 // One piece of the section: its partial section (member 0-2), centroid (y across, z up) and
 // size [cm]; the fastener rows that join it about y and about z (0: a piece of γ = 1 about that
@@ -140,7 +139,7 @@ QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
             const double along = p.vertical ? p.h : p.b;
             v.areaNet = std::max(v.area - holes * d0 * along, 0.0);
         }
-        v.netFactor = v.areaNet > 0 ? v.area / v.areaNet : kCompositeInf;
+        v.netFactor = v.areaNet > 0 ? v.area / v.areaNet : kInf;
         const MemberValues& partner = in.members[static_cast<std::size_t>(QPartnerOf(p))];
         const double joint =
             JointSlipModulus(kind, in.fastener.fastener.d, m.ssd[kRho], m.Steel(), partner.ssd[kRho],
@@ -195,7 +194,7 @@ double QUnitShear(const std::vector<ShearStrip>& strips, const JointedBending& b
         low = std::min(low, s.part.position - s.height / 2);
         high = std::max(high, s.part.position + s.height / 2);
     }
-    if (low > high) return strips.empty() ? 0 : kCompositeInf;
+    if (low > high) return strips.empty() ? 0 : kInf;
     // just inside the web so that a neutral axis at its edge still finds it
     const double eps = (high - low) * 1e-9;
     const double level = std::clamp(bend.neutral, low + eps, high - eps);
@@ -434,7 +433,7 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
         double stress = 0, rel = 0;
     };
     std::vector<Point> points;
-    const double nStress = md.eaSum > 0 ? load.n * 1000 / md.eaSum : (load.n != 0 ? kCompositeInf : 0);
+    const double nStress = md.eaSum > 0 ? load.n * 1000 / md.eaSum : (load.n != 0 ? kInf : 0);
     for (std::size_t i = 0; i < md.pieces.size(); ++i) {
         const QPieceValues& v = md.pieces[i];
         const std::size_t k = static_cast<std::size_t>(v.piece.member);
@@ -487,9 +486,8 @@ CompositeCase CalculateCompositeCase(const CompositeInput& in, const CompositeLo
     }
     if (!(md.bendY.ei > 0) || (q2 && !(md.bendZ.ei > 0))) {
         // no section to bend: every check fails without bound
-        for (CompositeStresses& r : c.relative)
-            r = {kCompositeInf, kCompositeInf, kCompositeInf, kCompositeInf, kCompositeInf, kCompositeInf};
-        c.rTauy = kCompositeInf;
+        for (CompositeStresses& r : c.relative) r = {kInf, kInf, kInf, kInf, kInf, kInf};
+        c.rTauy = kInf;
     }
     return c;
 }

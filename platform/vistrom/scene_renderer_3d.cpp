@@ -51,6 +51,7 @@ struct Item {
     const GraphPoint3* b = nullptr;
     bool black = false;
     Vec3 normal;
+    Vec3 centre;  // of a face's corners
     double depth = 0.0;
     std::size_t recorded = 0;
     std::span<const GraphPoint3> Points() const {
@@ -85,7 +86,7 @@ Drawables Collect(const std::vector<GraphObject3D>& objects) {
                 continue;
             const Vec3 n = FaceNormal(face.points);
             if (IsZero(n)) continue;
-            d.items.push_back({&o, &face, nullptr, nullptr, false, n, 0.0, 0});
+            d.items.push_back({&o, &face, nullptr, nullptr, false, n, Centre(face.points), 0.0, 0});
             for (const GraphPoint3& p : face.points) d.Widen(p);
         }
         for (const GraphLine3D& line : o.lines) {
@@ -93,7 +94,7 @@ Drawables Collect(const std::vector<GraphObject3D>& objects) {
                 const GraphPoint3& a = line.points[k - 1];
                 const GraphPoint3& b = line.points[k];
                 if (!IsFinite(a) || !IsFinite(b) || a == b) continue;
-                d.items.push_back({&o, nullptr, &a, &b, line.black, {}, 0.0, 0});
+                d.items.push_back({&o, nullptr, &a, &b, line.black, {}, {}, 0.0, 0});
                 d.Widen(a);
                 d.Widen(b);
             }
@@ -306,7 +307,7 @@ public:
     void Face(const Item& item, std::span<const PixelPoint> pixels) const {
         const GraphFace3D& face = *item.face;
         const double light =
-            0.55 + 0.45 * std::abs(Dot(item.normal, m_projection.TowardsViewer(Centre(face.points))));
+            0.55 + 0.45 * std::abs(Dot(item.normal, m_projection.TowardsViewer(item.centre)));
         const std::vector<PixelPoint> clipped = m_clip.Polygon({pixels.begin(), pixels.end()});
         if (clipped.size() >= 3) m_painter.Area(Widened(clipped, kSeam), Shaded(item.object->colour, light));
         if (face.blackEdges == kAllEdges) {
@@ -369,7 +370,7 @@ void RenderScene3D(const std::vector<GraphObject3D>& objects, const GraphCamera3
     for (Item& item : d.items) {
         if (item.face) {
             for (const GraphPoint3& p : item.face->points) widen(p);
-            item.depth = projection.Depth(Centre(item.face->points));
+            item.depth = projection.Depth(item.centre);
         } else {
             widen(*item.a);
             widen(*item.b);
@@ -381,7 +382,7 @@ void RenderScene3D(const std::vector<GraphObject3D>& objects, const GraphCamera3
     // A closed body's faces that turn their back to the eye are hidden by its others.
     std::erase_if(d.items, [&](const Item& item) {
         return item.face && item.face->closedBody &&
-               Dot(item.normal, projection.TowardsViewer(Centre(item.face->points))) < 0.0;
+               Dot(item.normal, projection.TowardsViewer(item.centre)) < 0.0;
     });
     for (std::size_t i = 0; i < d.items.size(); ++i) d.items[i].recorded = i;
     std::stable_sort(d.items.begin(), d.items.end(),

@@ -2,7 +2,6 @@
 // loads that can be read, kept up, generated and written again, never a crash, a hang or
 // an exception out of the readers.
 #include <cstdint>
-#include <string>
 
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/loads/transfer/load.h"
@@ -11,8 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FuzzInputScope scope;
-    static const std::string file = FuzzScratch() + "/pos.zvx";
-    const FuzzDocument position(file, data, size);
+    const FuzzDocument position(data, size);
     if (!position) return 0;
     const ZVHANDLE input = position.input();
 

@@ -23,8 +23,7 @@ FUZZ_BEFORE_LIBRARY_GLOBALS(FuzzInstallation())
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const FuzzInputScope scope;
-    static const std::string file = FuzzScratch() + "/pos.zvx";
-    const FuzzDocument position(file, data, size);
+    const FuzzDocument position(data, size);
     if (!position) return 0;
     CFuzzData object;
     object.m_hDoc = position.doc();

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <optional>
 
-#include "framework/geometry/sketch/sketch_bolt_table.h"
+#include "framework/geometry/gx_bolt_table.h"
 #include "framework/helpers/numeric_helpers.h"
 #include "framework/helpers/point_list_conversions.h"
 #include "platform/vistrom/graph_error.h"
@@ -42,12 +42,12 @@ XYZ Move(XYZ p, Vec v, double f) {
 }  // namespace
 
 BOOL SketchBody3D::AddBolt(int size, int variant, XYZ p1, XYZ p2, double diameter) {
-    const std::optional<int> row = SketchBoltRow(size);
+    const std::optional<int> row = BoltTableRow(size);
     if (!row) return FALSE;
     const double L = DistanceXYZ(p1, p2);
     // Coinciding points give the bolt no direction.
     if (!(L > 0.0)) return FALSE;
-    const SketchBoltSize b = SketchBoltDimensions(*row, variant);
+    const BoltSize b = BoltDimensions(*row, variant);
     const double f = diameter > 0.0 ? diameter / b.shank : 1.0;
     const double D = f * b.shank;
     const double K = f * b.head;

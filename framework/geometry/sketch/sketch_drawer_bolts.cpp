@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "framework/geometry/gx_bolt_table.h"
 #include "framework/geometry/sketch/sketch_body_3d.h"
-#include "framework/geometry/sketch/sketch_bolt_table.h"
 #include "framework/helpers/color_scheme.h"
 #include "framework/helpers/point_list_ops.h"
 #include "framework/helpers/trig_rounding.h"
@@ -18,9 +18,9 @@ constexpr std::size_t kBoltGreyEntry = 5;
 
 void SketchDrawer::DrawBolt(CPlotarin2D* graph, int size, int variant, XY p1, XY p2, double diameter) {
     if (!graph) return;
-    const std::optional<int> row = SketchBoltRow(size);
+    const std::optional<int> row = BoltTableRow(size);
     if (!row) return;
-    const SketchBoltSize b = SketchBoltDimensions(*row, variant);
+    const BoltSize b = BoltDimensions(*row, variant);
     const double s = diameter > 0.0 ? diameter / b.shank : 1.0;
     const double R = s * b.shank / 2.0;
     const double k = s * b.head;

@@ -1,6 +1,5 @@
 #include "modules/kesbran/shell/position_check.h"
 
-#include <span>
 #include <utility>
 
 #include "modules/kesbran/shell/zarn_data.h"
@@ -11,19 +10,6 @@ namespace {
 
 std::string Text(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "ZarnData", text);
-}
-
-// The elements of a type's template that its calculation reads.
-std::span<const char* const> TemplateElements(const std::string& type) {
-    if (type == "H1") return CAufh::TemplateElements();
-    if (type == "H5") return CSchlitz::TemplateElements();
-    if (type == "H2") return CBlatt::TemplateElements();
-    if (type == "H3") return CDKreis::TemplateElements();
-    if (type == "H6") return CVersatz::TemplateElements();
-    if (type == "H4") return CLasche::TemplateElements();
-    if (type == "H7") return CZapfen::TemplateElements();
-    if (type == "H10") return CKlebung::TemplateElements();
-    return {};
 }
 
 }  // namespace
@@ -59,7 +45,7 @@ std::optional<std::string> FindCalculationObstacle(ZVHANDLE document) {
                  "kann sie nicht berechnen.")
                 .c_str(),
             ZVDOM_GetString(root, "version").c_str());
-    for (const char* element : TemplateElements(type)) {
+    for (const char* element : CZarnData::TemplateElementsOf(type)) {
         if (ZVDOM_FindFirstChild(input, element) == 0)
             return Format(Text("Der Position fehlt das Element '%s' der Vorlage.").c_str(), element);
     }

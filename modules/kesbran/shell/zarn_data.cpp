@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "connection/documents/anschluss_output.h"
 #include "framework/ui/plau_ctrl_v2.h"
@@ -17,21 +18,41 @@ namespace {
 // The connection calculations, checks and documents read the positions' load combinations.
 const bool kCombinationsRead = (UseLoadCombinationsOfPositions(), true);
 
-// The connection types this version calculates.
-const char* const kBuiltTypes[] = {"H1", "H2", "H3", "H4", "H5", "H6", "H7", "H10"};
+// The connection types this version calculates, with the template elements each reads.
+struct SBuiltType {
+    const char* code;
+    std::span<const char* const> (*elements)();
+};
+const SBuiltType kBuiltTypes[] = {
+    {"H1", &CAufh::TemplateElements},    {"H2", &CBlatt::TemplateElements},
+    {"H3", &CDKreis::TemplateElements},  {"H4", &CLasche::TemplateElements},
+    {"H5", &CSchlitz::TemplateElements}, {"H6", &CVersatz::TemplateElements},
+    {"H7", &CZapfen::TemplateElements},  {"H10", &CKlebung::TemplateElements},
+};
+
+const SBuiltType* FindBuiltType(const std::string& type) {
+    for (const SBuiltType& t : kBuiltTypes)
+        if (type == t.code) return &t;
+    return nullptr;
+}
 
 }  // namespace
 
 bool CZarnData::IsTypeBuilt(const std::string& type) {
-    return std::find(std::begin(kBuiltTypes), std::end(kBuiltTypes), type) != std::end(kBuiltTypes);
+    return FindBuiltType(type) != nullptr;
+}
+
+std::span<const char* const> CZarnData::TemplateElementsOf(const std::string& type) {
+    const SBuiltType* t = FindBuiltType(type);
+    return t ? t->elements() : std::span<const char* const>();
 }
 
 CBasis* CZarnData::GetTypeObject(const std::string& type) {
     if (type == "H1") return &m_aufh;
-    if (type == "H5") return &m_schlitz;
     if (type == "H2") return &m_blatt;
     if (type == "H3") return &m_dkreis;
     if (type == "H4") return &m_lasche;
+    if (type == "H5") return &m_schlitz;
     if (type == "H6") return &m_versatz;
     if (type == "H7") return &m_zapfen;
     if (type == "H10") return &m_klebung;
@@ -66,8 +87,8 @@ void CZarnData::ResetToDefaults() {
 
 void CZarnData::ReadData(ZVHANDLE document) {
     // The type is known only once the common head is read: every type object gets the owner.
-    for (const char* code : kBuiltTypes) {
-        CBasis* type = GetTypeObject(code);
+    for (const SBuiltType& built : kBuiltTypes) {
+        CBasis* type = GetTypeObject(built.code);
         type->SetOwner(this, &m_annotations);
         type->SetDocument(document);
     }

@@ -6,6 +6,7 @@
 // text that names no type: nothing is read, written or checked for them.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     // text that names no type.
     CBasis* GetTypeObject(const std::string& type);
     static bool IsTypeBuilt(const std::string& type);
+    // The elements of a built type's template that its calculation reads; empty otherwise.
+    static std::span<const char* const> TemplateElementsOf(const std::string& type);
     // The type object of a native position; null for other programs and unbuilt types.
     CBasis* CurrentType();
     // The type object, the hanger for a position that names no type, null for unbuilt types.

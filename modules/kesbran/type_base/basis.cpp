@@ -6,6 +6,7 @@
 #include "framework/materials/mate_handler.h"
 #include "framework/position/reg_settings.h"
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
 
@@ -133,15 +134,30 @@ void CBasis::ReadFormula(ZVHANDLE element, const char* key, CDouble& value) {
     value.SetParser(parser);
 }
 
+ZVHANDLE CBasis::ResultElement(ZVHANDLE document) const {
+    return ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document != 0 ? document : m_hDocument), "result");
+}
+
 ZVHANDLE CBasis::LoadCaseElement(ZVHANDLE input, int index) {
     return ZVDOM_FindFirstChild(input, Format("lasten_%d", index));
 }
 
+ZVHANDLE CBasis::AddLoadCaseElement(ZVHANDLE input, std::size_t index) {
+    return FindOrAddChild(input, Format("lasten_%zu", index).c_str());
+}
+
 void CBasis::DecodeOutputSwitches(std::int64_t value, std::span<const std::pair<int, int*>> switches) {
     for (const auto& [bit, flag] : switches) {
-        *flag = value >= bit ? 1 : 0;
+        if (flag) *flag = value >= bit ? 1 : 0;
         if (value >= bit) value -= bit;
     }
+}
+
+int CBasis::EncodeOutputSwitches(std::span<const std::pair<int, int*>> switches) {
+    int value = 0;
+    for (const auto& [bit, flag] : switches)
+        if (flag && *flag) value += bit;
+    return value;
 }
 
 std::string CBasis::DefaultSteel(int norm) {

@@ -13,6 +13,7 @@
 #include "connection/design/bauteil.h"
 #include "connection/design/family_base.h"
 #include "framework/values/cdouble.h"
+#include "platform/win/format.h"
 #include "platform/zvdom/zvdom.h"
 
 class CBaseData;
@@ -88,9 +89,22 @@ protected:
     template <class Load, class Result, class WithParsers, class Read>
     void ReadLoadCases(ZVHANDLE input, double version, std::vector<Load>& loads, std::vector<Result>& results,
                        WithParsers withParsers, Read read);
+    // The load cases' records written into the children "lasten_%d", record i + 1 into child i
+    // by `write(child, load)`; a child is added when there is none.
+    template <class Load, class Write>
+    static void WriteLoadCases(ZVHANDLE input, const std::vector<Load>& loads, Write write);
+    // The "result" of the document, or of the type's own document when none is given; 0 when
+    // there is none.
+    ZVHANDLE ResultElement(ZVHANDLE document) const;
+    // Every result record i read from the child "LF_%zu" of the result.
+    template <class Result>
+    static void ReadLoadCaseResults(ZVHANDLE result, std::vector<Result>& results);
     // "Ausgabe" by the subtraction rule: from the highest bit down, a bit the remaining value
-    // reaches sets its switch and is taken off it; any other bit clears its switch.
+    // reaches sets its switch and is taken off it; any other bit clears its switch. A bit
+    // without a switch (null) is taken off all the same and never written.
     static void DecodeOutputSwitches(std::int64_t value, std::span<const std::pair<int, int*>> switches);
+    // "Ausgabe" to write: the sum of the bits whose switches are on.
+    static int EncodeOutputSwitches(std::span<const std::pair<int, int*>> switches);
 
 public:
     // A damaged document never makes a type build more load cases than this.
@@ -99,6 +113,8 @@ public:
 protected:
     // The child "lasten_%ld" of the number; 0 when there is none.
     static ZVHANDLE LoadCaseElement(ZVHANDLE input, int index);
+    // That child, added when there is none.
+    static ZVHANDLE AddLoadCaseElement(ZVHANDLE input, std::size_t index);
 
     CBaseData* m_pOwner = nullptr;
     std::vector<std::string>* m_pAnnotations = nullptr;
@@ -119,4 +135,14 @@ void CBasis::ReadLoadCases(ZVHANDLE input, double version, std::vector<Load>& lo
     for (int i = 0; i < count; ++i)
         if (const ZVHANDLE element = LoadCaseElement(input, i); element != 0)
             read(element, loads[static_cast<std::size_t>(i) + 1]);
+}
+
+template <class Load, class Write>
+void CBasis::WriteLoadCases(ZVHANDLE input, const std::vector<Load>& loads, Write write) {
+    for (std::size_t i = 1; i < loads.size(); ++i) write(AddLoadCaseElement(input, i - 1), loads[i]);
+}
+
+template <class Result>
+void CBasis::ReadLoadCaseResults(ZVHANDLE result, std::vector<Result>& results) {
+    for (std::size_t i = 0; i < results.size(); ++i) results[i].ReadData(result, Format("LF_%zu", i));
 }

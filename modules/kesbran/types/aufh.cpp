@@ -5,6 +5,7 @@
 
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
@@ -332,45 +333,33 @@ void CAufh::WriteData(ZVHANDLE document) {
         m_members[static_cast<std::size_t>(e.member)].WriteData(input, e.name);
     for (int k = 0; k < 2; ++k) {
         const std::string name = Format("blech_%d", k);
-        ZVHANDLE p = ZVDOM_FindFirstChild(input, name);
-        if (p == 0) p = ZVDOM_AddChildElement(input, name);
+        const ZVHANDLE p = FindOrAddChild(input, name.c_str());
         const SPlate& plate = m_plates[static_cast<std::size_t>(k)];
         WriteCDouble(p, "b", &plate.b);
         WriteCDouble(p, "h", &plate.h);
         WriteCDouble(p, "l", &plate.l);
         ZVDOM_SetString(p, "Mat", plate.Mat);
     }
-    for (int i = 0; i < count; ++i) {
-        const std::string name = Format("lasten_%d", i);
-        ZVHANDLE l = ZVDOM_FindFirstChild(input, name);
-        if (l == 0) l = ZVDOM_AddChildElement(input, name);
-        const CALoad& load = m_loads[static_cast<std::size_t>(i) + 1];
+    WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CALoad& load) {
         for (const SLoadKey& k : kLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
-    }
-    ZVHANDLE naht = ZVDOM_FindFirstChild(input, "naht");
-    if (naht == 0) naht = ZVDOM_AddChildElement(input, "naht");
+    });
+    const ZVHANDLE naht = FindOrAddChild(input, "naht");
     WriteCDouble(naht, "aw", &m_weld.aw);
     WriteCDouble(naht, "al", &m_weld.al);
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetInt(anschluss, "Querholz", m_members[1].Exist);
     ZVDOM_SetInt(anschluss, "Bohrung", Bohrung);
     ZVDOM_SetString(anschluss, "Bolzen", m_strBolt);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_group.WriteToDocument(document, 10);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits()) {
-        if (*flag) ausgabe += bit;
-    }
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CAufh::ReadResults(ZVHANDLE document) {
     m_results.clear();
     m_results.resize(m_loads.size());
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         const std::string name = Format("LF_%zu", i);

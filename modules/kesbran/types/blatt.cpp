@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
@@ -238,16 +239,11 @@ void CBlatt::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(input, "Anzahl", count);
     balken.WriteData(input, "balken");
     Verstaerkung.WriteData(input, "Verstaerkung");
-    for (int i = 0; i < count; ++i) {
-        const std::string name = Format("lasten_%d", i);
-        ZVHANDLE l = ZVDOM_FindFirstChild(input, name);
-        if (l == 0) l = ZVDOM_AddChildElement(input, name);
-        const CH245Load& load = m_loads[static_cast<std::size_t>(i) + 1];
+    WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {
         for (const SLapLoadKey& k : kLapLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
-    }
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    });
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 1 : 0);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetInt(anschluss, "Schnitt", Schnitt);
@@ -255,19 +251,15 @@ void CBlatt::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(anschluss, "Gruppen", Gruppen);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_group.WriteToDocument(document, 20);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits())
-        if (*flag) ausgabe += bit;
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CBlatt::ReadResults(ZVHANDLE document) {
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
     m_results.clear();
     m_results.resize(m_loads.size());
-    for (std::size_t i = 0; i < m_results.size(); ++i) m_results[i].ReadData(result, Format("LF_%zu", i));
+    ReadLoadCaseResults(result, m_results);
     if (!m_loads.empty() && !m_results.empty()) m_loads[0].Qz = m_results[0].erg[0].Qz;
 }
 

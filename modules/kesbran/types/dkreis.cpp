@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
@@ -39,7 +40,7 @@ CDKreis::CDKreis() {
 std::array<std::pair<int, int*>, 5> CDKreis::OutputBits() {
     // 0x08 is not used: the rule takes it off without a switch of its own
     return {{{0x10, &m_bOnlyGoverning},
-             {0x08, &m_nUnusedBit},
+             {0x08, nullptr},
              {0x04, &m_bDrawGeometry},
              {0x02, &m_bDrawLoads},
              {0x01, &m_bMaterialValues}}};
@@ -234,33 +235,24 @@ void CDKreis::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(input, "Anzahl", count);
     Riegel.WriteData(input, "Riegel");
     Stuetze.WriteData(input, "Stuetze");
-    for (int i = 0; i < count; ++i) {
-        const std::string name = Format("lasten_%d", i);
-        ZVHANDLE l = ZVDOM_FindFirstChild(input, name);
-        if (l == 0) l = ZVDOM_AddChildElement(input, name);
-        const CH245Load& load = m_loads[static_cast<std::size_t>(i) + 1];
+    WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {
         for (const SCircleLoadKey& k : kCircleLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
-    }
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    });
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 1 : 0);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_group.WriteToDocument(document, kCircleGroupCode);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits())
-        if (bit != 0x08 && *flag) ausgabe += bit;
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CDKreis::ReadResults(ZVHANDLE document) {
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
     m_results.clear();
     m_results.resize(m_loads.size());
-    for (std::size_t i = 0; i < m_results.size(); ++i) m_results[i].ReadData(result, Format("LF_%zu", i));
+    ReadLoadCaseResults(result, m_results);
     // the utilisation shown is the governing set's: a later set without the key must not
     // replace it by 0
     if (const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0"); governing != 0)

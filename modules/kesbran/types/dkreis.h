@@ -71,5 +71,4 @@ private:
     double SmallerDepth() const;
 
     std::array<std::pair<int, int*>, 5> OutputBits();
-    int m_nUnusedBit = 0;
 };

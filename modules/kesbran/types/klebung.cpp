@@ -8,6 +8,7 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/lingvar/lingvar.h"
@@ -241,22 +242,17 @@ void CKlebung::WriteData(ZVHANDLE document) {
         for (const SGluedForceKey& k : kGluedForceKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "kled", load.kled);
     }
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetInt(anschluss, "Design", Design);
     ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 1 : 0);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetInt(anschluss, "Faser", Faser);
     m_group.WriteToDocument(document, kGluedGroupCode);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits())
-        if (*flag) ausgabe += bit;
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CKlebung::ReadResults(ZVHANDLE document) {
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
     if (!Nachweis) {
         if (BemAuf == 0) {

@@ -6,6 +6,7 @@
 
 #include "connection/checks/anschluss_plausi_spacing.h"
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
@@ -252,18 +253,13 @@ void CLasche::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(input, "Anzahl", count);
     balken.WriteData(input, "balken");
     lasche.WriteData(input, "lasche");
-    for (int i = 0; i < count; ++i) {
-        const std::string name = Format("lasten_%d", i);
-        ZVHANDLE l = ZVDOM_FindFirstChild(input, name);
-        if (l == 0) l = ZVDOM_AddChildElement(input, name);
-        const CH245Load& load = m_loads[static_cast<std::size_t>(i) + 1];
+    WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {
         WriteCDouble(l, "Nb", &load.Nb);
         WriteCDouble(l, "Qz", &load.Qz);
         WriteCDouble(l, "My", &load.My);
         ZVDOM_SetInt(l, "HZ", load.HZ);
-    }
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    });
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetInt(anschluss, "Nachweis", Nachweis ? 0 : 1);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetInt(anschluss, "Anzahl", Beidseitig ? 1 : 0);
@@ -272,19 +268,15 @@ void CLasche::WriteData(ZVHANDLE document) {
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_groups[0].WriteToDocument(document, kSpliceGroupCode);
     m_groups[1].WriteToDocument(document, kSpliceGroupCode + 1);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits())
-        if (*flag) ausgabe += bit;
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CLasche::ReadResults(ZVHANDLE document) {
     m_results.clear();
     m_results.resize(m_loads.size());
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
-    for (std::size_t i = 0; i < m_results.size(); ++i) m_results[i].ReadData(result, Format("LF_%zu", i));
+    ReadLoadCaseResults(result, m_results);
 }
 
 BOOL CLasche::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {

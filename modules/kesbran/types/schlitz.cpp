@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
@@ -358,23 +359,17 @@ void CSchlitz::WriteData(ZVHANDLE document) {
     const int count = static_cast<int>(m_loads.size()) - 1;
     ZVDOM_SetInt(input, "Anzahl", count);
     balken.WriteData(input, "balken");
-    ZVHANDLE b = ZVDOM_FindFirstChild(input, "blech");
-    if (b == 0) b = ZVDOM_AddChildElement(input, "blech");
+    const ZVHANDLE b = FindOrAddChild(input, "blech");
     WriteCDouble(b, "b", &blech.b);
     WriteCDouble(b, "h", &blech.h);
     WriteCDouble(b, "a", &blech.a);
     WriteCDouble(b, "aw", &blech.aw);
     ZVDOM_SetString(b, "Mat", blech.Mat);
-    for (int i = 0; i < count; ++i) {
-        const std::string name = Format("lasten_%d", i);
-        ZVHANDLE l = ZVDOM_FindFirstChild(input, name);
-        if (l == 0) l = ZVDOM_AddChildElement(input, name);
-        const CH245Load& load = m_loads[static_cast<std::size_t>(i) + 1];
+    WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {
         for (const SSlottedLoadKey& k : kSlottedLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
-    }
-    ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    if (anschluss == 0) anschluss = ZVDOM_AddChildElement(input, "anschluss");
+    });
+    const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss");
     ZVDOM_SetString(anschluss, "Art", Gelenkig ? kHinged : kRigid);
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetInt(anschluss, "Anz_Bleche", Anz_Bleche ? 1 : 0);
@@ -386,20 +381,15 @@ void CSchlitz::WriteData(ZVHANDLE document) {
     if (ZVDOM_DoesAttributeExist(anschluss, "Stirnplatte")) ZVDOM_DeleteAttr(anschluss, "Stirnplatte");
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     for (int k = 0; k < 2; ++k) m_groups[static_cast<std::size_t>(k)].WriteToDocument(document, 50 + k);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits()) {
-        if (*flag) ausgabe += bit;
-    }
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CSchlitz::ReadResults(ZVHANDLE document) {
     m_results.clear();
     m_results.resize(m_loads.size());
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
-    for (std::size_t i = 0; i < m_results.size(); ++i) m_results[i].ReadData(result, Format("LF_%zu", i));
+    ReadLoadCaseResults(result, m_results);
 }
 
 BOOL CSchlitz::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {

@@ -5,6 +5,7 @@
 
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
@@ -21,11 +22,6 @@ const SLoadKey kLoadKeys[] = {
     {"Nb", &CH245Load::Nb}, {"N1", &CH245Load::N1}, {"N2", &CH245Load::N2},
     {"Qz", &CH245Load::Qz}, {"My", &CH245Load::My},
 };
-
-ZVHANDLE Child(ZVHANDLE parent, const std::string& name) {
-    const ZVHANDLE e = ZVDOM_FindFirstChild(parent, name);
-    return e != 0 ? e : ZVDOM_AddChildElement(parent, name);
-}
 
 }  // namespace step_joint_data
 
@@ -46,10 +42,9 @@ std::span<const char* const> CVersatz::TemplateElements() {
 }
 
 std::array<std::pair<int, int*>, 6> CVersatz::OutputBits() {
-    static int unused = 0;
     return {{{0x20, &m_bOnlyGoverning},
              {0x10, &m_bCheckNotchedMember},
-             {0x08, &unused},
+             {0x08, nullptr},
              {0x04, &m_bDrawGeometry},
              {0x02, &m_bDrawLoads},
              {0x01, &m_bMaterialValues}}};
@@ -159,19 +154,18 @@ void CVersatz::ReadLoads(ZVHANDLE input, double version) {
 }
 
 void CVersatz::WriteData(ZVHANDLE document) {
-    using step_joint_data::Child;
     const ZVHANDLE input = WriteCommonHead(document, step_joint_data::kTypeCode, false);
     if (input == 0) return;
     const int count = static_cast<int>(m_loads.size()) - 1;
     ZVDOM_SetInt(input, "Anzahl", count);
-    const ZVHANDLE b = Child(input, "balken");
+    const ZVHANDLE b = FindOrAddChild(input, "balken");
     WriteCDouble(b, "b", &balken.b);
     WriteCDouble(b, "h", &balken.h);
     ZVDOM_SetString(b, "Mat", balken.Mat);
     WriteCDouble(b, "lv", &lv);
     for (int k = 0; k < 2; ++k) {
         const CBauteil& strut = k == 0 ? strebe_0 : strebe_1;
-        const ZVHANDLE e = Child(input, Format("strebe_%d", k));
+        const ZVHANDLE e = FindOrAddChild(input, Format("strebe_%d", k).c_str());
         WriteCDouble(e, "b", &strut.b);
         WriteCDouble(e, "h", &strut.h);
         ZVDOM_SetString(e, "Mat", strut.Mat);
@@ -179,32 +173,26 @@ void CVersatz::WriteData(ZVHANDLE document) {
         WriteCDouble(e, "tvh", &tvh[static_cast<std::size_t>(k)]);
         WriteCDouble(e, "Alpha", &strut.WinkG);
     }
-    for (int i = 0; i < count; ++i) {
-        const ZVHANDLE l = Child(input, Format("lasten_%d", i));
-        const CH245Load& load = m_loads[static_cast<std::size_t>(i) + 1];
+    WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {
         for (const step_joint_data::SLoadKey& k : step_joint_data::kLoadKeys)
             WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
-    }
-    const ZVHANDLE a = Child(input, "anschluss");
+    });
+    const ZVHANDLE a = FindOrAddChild(input, "anschluss");
     ZVDOM_SetString(a, "Art", m_kinds[static_cast<std::size_t>(std::clamp(Art, 0, kKindCount - 1))]);
     ZVDOM_SetInt(a, "Einseitig", Einseitig ? 1 : 0);
     ZVDOM_SetInt(a, "Nachweis", Nachweis ? 1 : 0);
     ZVDOM_SetDouble(a, "AnteilG", AnteilG);
-    int ausgabe = 0;
-    for (const auto& [bit, flag] : OutputBits())
-        if (bit != 0x08 && *flag) ausgabe += bit;
-    ZVDOM_SetInt(input, "Ausgabe", ausgabe);
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
 }
 
 void CVersatz::ReadResults(ZVHANDLE document) {
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
     m_results.clear();
     m_results.resize(m_loads.size());
     maxLF = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, kMaxLoadCases));
-    for (std::size_t i = 0; i < m_results.size(); ++i) m_results[i].ReadData(result, Format("LF_%zu", i));
+    ReadLoadCaseResults(result, m_results);
 }
 
 BOOL CVersatz::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/position_data/base_data.h"
+#include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 
@@ -35,11 +36,6 @@ const SSupportTenonKey kTenonKeys[] = {{"Zapfen_b", &CZapfenGeometrie::b},
                                        {"Zapfen_t", &CZapfenGeometrie::t},
                                        {"Zapfen_ao", &CZapfenGeometrie::ao},
                                        {"Zapfen_dh", &CZapfenGeometrie::dh}};
-
-ZVHANDLE FoundOrAddedChild(ZVHANDLE parent, const std::string& name) {
-    const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
-    return child != 0 ? child : ZVDOM_AddChildElement(parent, name);
-}
 
 int ClampedSupportInt(ZVHANDLE element, const char* key) {
     return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, key), INT32_MIN, INT32_MAX));
@@ -181,7 +177,7 @@ void CZapfen::ReadLoads(ZVHANDLE input, double version) {
 void CZapfen::WriteData(ZVHANDLE document) {
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
     if (root == 0) return;
-    ZVHANDLE input = FoundOrAddedChild(root, "input");
+    ZVHANDLE input = FindOrAddChild(root, "input");
     if (input == 0) return;
     m_choice.WriteData(input, "Formteil");
     input = WriteCommonHead(document, kSupportTypeCode, false);
@@ -192,14 +188,12 @@ void CZapfen::WriteData(ZVHANDLE document) {
     m_main.WriteData(input, "balken_1");
     m_notch.WriteData(input, "Ausklinkung");
     for (const SSupportTenonKey& k : kTenonKeys) WriteCDouble(input, k.key, &(m_tenon.*k.value));
-    for (int i = 0; i < count; ++i) {
-        const ZVHANDLE l = FoundOrAddedChild(input, Format("lasten_%d", i));
-        if (l == 0) continue;
-        const CH245Load& load = m_loads[static_cast<std::size_t>(i) + 1];
+    WriteLoadCases(input, m_loads, [](ZVHANDLE l, const CH245Load& load) {
+        if (l == 0) return;
         for (const SSupportLoadKey& k : kSupportLoadKeys) WriteCDouble(l, k.key, &(load.*k.value));
         ZVDOM_SetInt(l, "HZ", load.HZ);
-    }
-    if (const ZVHANDLE anschluss = FoundOrAddedChild(input, "anschluss"); anschluss != 0) {
+    });
+    if (const ZVHANDLE anschluss = FindOrAddChild(input, "anschluss"); anschluss != 0) {
         ZVDOM_SetInt(anschluss, "Art", Art);
         ZVDOM_SetInt(anschluss, "TypC", TypC);
         ZVDOM_SetInt(anschluss, "TypN", TypN);
@@ -213,8 +207,7 @@ void CZapfen::WriteData(ZVHANDLE document) {
 }
 
 void CZapfen::ReadResults(ZVHANDLE document) {
-    const ZVHANDLE doc = document != 0 ? document : m_hDocument;
-    const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+    const ZVHANDLE result = ResultElement(document);
     if (result == 0) return;
     if (Art == 0) m_choice.ReadResult(result, "Formteil");
     maxLF = ClampedSupportInt(result, "maxLF");

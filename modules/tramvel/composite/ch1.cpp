@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/helpers/string_path_helpers.h"
+#include "framework/position_data/document_helpers.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/format.h"
@@ -54,8 +55,7 @@ void CH1Load::ReadData(ZVHANDLE parent, const std::string& name) {
 }
 
 void CH1Load::WriteData(ZVHANDLE parent, const std::string& name) const {
-    ZVHANDLE e = ZVDOM_FindFirstChild(parent, name);
-    if (e == 0) e = ZVDOM_AddChildElement(parent, name);
+    const ZVHANDLE e = FindOrAddChild(parent, name.c_str());
     WriteCDouble(e, "N", &N);
     WriteCDouble(e, "Qy", &Qy);
     WriteCDouble(e, "Qz", &Qz);
@@ -325,8 +325,7 @@ void CH1::ReadData(ZVHANDLE document, double version) {
 void CH1::WriteData(ZVHANDLE document) {
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
     if (root == 0) return;
-    ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
-    if (input == 0) input = ZVDOM_AddChildElement(root, "input");
+    const ZVHANDLE input = FindOrAddChild(root, "input");
     if (input == 0) return;
     const std::size_t notes = m_owner.annotations ? m_owner.annotations->size() : 0;
     for (std::size_t i = 0; i < notes; ++i)
@@ -341,8 +340,7 @@ void CH1::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(input, "Verfahren", Verfahren);
     const char* names[3] = {"Q1", "Q2", "Q3"};
     for (int k = 0; k < 3; ++k) Teil(k).WriteData(input, names[k]);
-    ZVHANDLE joint = ZVDOM_FindFirstChild(input, "Anschluss");
-    if (joint == 0) joint = ZVDOM_AddChildElement(input, "Anschluss");
+    const ZVHANDLE joint = FindOrAddChild(input, "Anschluss");
     ZVDOM_SetString(joint, "Name", m_strName);
     ZVDOM_SetString(joint, "Verbind", m_Verbind.KindText());
     ZVDOM_SetString(joint, "VMArt", m_Verbind.TypeText());

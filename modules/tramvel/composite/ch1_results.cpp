@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/position_data/document_helpers.h"
 #include "modules/tramvel/composite/ch1.h"
 #include "platform/win/format.h"
 
@@ -45,8 +46,7 @@ void CH1SectionValues::ReadData(ZVHANDLE parent, const std::string& name) {
 }
 
 void CH1SectionValues::WriteData(ZVHANDLE parent, const std::string& name) const {
-    ZVHANDLE e = ZVDOM_FindFirstChild(parent, name);
-    if (e == 0) e = ZVDOM_AddChildElement(parent, name);
+    const ZVHANDLE e = FindOrAddChild(parent, name.c_str());
     for (std::size_t i = 0; i < kCount; ++i) ZVDOM_SetDouble(e, Names()[i], values[i]);
 }
 
@@ -87,8 +87,7 @@ void CH1Load::ReadResults(ZVHANDLE parent, const std::string& name) {
 }
 
 void CH1Load::WriteResults(ZVHANDLE parent, const std::string& name) const {
-    ZVHANDLE e = ZVDOM_FindFirstChild(parent, name);
-    if (e == 0) e = ZVDOM_AddChildElement(parent, name);
+    const ZVHANDLE e = FindOrAddChild(parent, name.c_str());
     for (int axis = 0; axis < 2; ++axis) {
         const auto& stress = axis == 0 ? SSy : SSz;
         const auto& rel = axis == 0 ? rSSy : rSSz;

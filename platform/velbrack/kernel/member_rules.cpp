@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "platform/velbrack/kernel/unbounded.h"
 
 namespace vlbk {
 
 namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The stress on a section that is not there: unbounded, with the force's sign.
 double NoSection(double force) {

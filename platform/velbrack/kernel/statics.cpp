@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
+
+#include "platform/velbrack/kernel/unbounded.h"
 
 namespace vlbk {
 
@@ -88,7 +89,7 @@ Distribution DistributeForces(const std::vector<Point>& points, const std::vecto
     }
     const double mc = 100 * m;  // kNcm
     if (mc != 0 && !(r.polarMoment > 0)) {
-        r.maxForce = std::numeric_limits<double>::infinity();
+        r.maxForce = kInf;
         return r;
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -112,7 +113,8 @@ Distribution DistributeForces(const std::vector<Point>& points, const std::vecto
 }
 
 double LeverRuleShear(double v, double m, double a) {
-    return a > 0 ? 0.6 * std::fabs(v) + 100 * std::fabs(m) / a : 0.6 * std::fabs(v);
+    if (a > 0) return 0.6 * std::fabs(v) + 100 * std::fabs(m) / a;
+    return m != 0 ? kInf : 0.6 * std::fabs(v);
 }
 
 BeamForces SimplySupportedPartialLoad(double q, double c, double g, double l) {

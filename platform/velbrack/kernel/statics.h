@@ -43,7 +43,8 @@ struct Distribution {
 Distribution DistributeForces(const std::vector<Point>& points, const std::vector<bool>& active, double n,
                               double v, double m, std::vector<Point>* forces = nullptr);
 
-// The lever rule of two fastener groups at distance a [cm]: 0.6 |V| + 100 |M| / a.
+// The lever rule of two fastener groups at distance a [cm]: 0.6 |V| + 100 |M| / a. Groups
+// without a distance cannot share a moment as a couple: the shear is then unbounded.
 double LeverRuleShear(double v, double m, double a);
 
 struct BeamForces {

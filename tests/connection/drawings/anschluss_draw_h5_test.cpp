@@ -115,5 +115,22 @@ TEST_F(SlottedSketch, LoadArrows) {
     EXPECT_TRUE(tension) << ::testing::PrintToString(arrows);
 }
 
+// A damaged number design: counts beyond any int are bounded before the sketch computes with
+// them, so no row count overflows.
+TEST_F(SlottedSketch, DamagedDesignedCountsStayBounded) {
+    HingedSplice();
+    ZVDOM_SetInt(doc.anschluss, "Nachweis", 0);
+    ZVDOM_SetInt(doc.anschluss, "BemAuf", 1);
+    ZVHANDLE set = doc.Set(1);
+    if (set == 0) set = ZVDOM_AddChildElement(doc.result, "LF_1");
+    ZVHANDLE erg = ZVDOM_FindFirstChild(set, "Erg_0");
+    if (erg == 0) erg = ZVDOM_AddChildElement(set, "Erg_0");
+    ZVDOM_SetString(erg, "AnzF", "-2147483649");
+    ZVDOM_SetString(erg, "AnzS", "2147483648");
+    Draw(1, true, false, true, 0);
+    for (const std::string& args : Args2D("DrawPolygon"))
+        EXPECT_EQ(args.find("nan"), std::string::npos) << args;
+}
+
 }  // namespace
 }  // namespace slotted_drawing

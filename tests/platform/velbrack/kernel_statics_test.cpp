@@ -87,6 +87,9 @@ TEST(KernelStatics, PolarMomentDistribution) {
     EXPECT_EQ(m.active, 3);
     EXPECT_NEAR(m.maxForce, 3.0, 1e-12);
     EXPECT_DOUBLE_EQ(LeverRuleShear(10, 2, 20), 16.0);  // 0.6·10 + 100·2/20
+    // without a distance only a moment-free pair can be shared
+    EXPECT_DOUBLE_EQ(LeverRuleShear(-10, 0, 0), 6.0);
+    EXPECT_TRUE(std::isinf(LeverRuleShear(10, -2, 0)));
 }
 
 TEST(KernelStatics, BeamFormulas) {
