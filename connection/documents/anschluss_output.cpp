@@ -152,10 +152,12 @@ void CAnschlussOutput::ReadAnnotations(int count) {
             ZVDOM_GetString(InputElement(), Format("annotation_%d", i));
 }
 
-void CAnschlussOutput::WriteAnnotation(int index) const {
-    if (index < 0 || index >= static_cast<int>(m_Annotations.size())) return;
+bool CAnschlussOutput::WriteAnnotation(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_Annotations.size())) return false;
     const std::string& text = m_Annotations[static_cast<std::size_t>(index)];
-    if (!text.empty()) Paragraph(0, PlainText(text));
+    if (text.empty()) return false;
+    Paragraph(0, PlainText(text));
+    return true;
 }
 
 void CAnschlussOutput::EmbedVariableSheet() {

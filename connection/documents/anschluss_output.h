@@ -52,6 +52,18 @@ public:
     // The loads annotation, the heading and, under the old code, the load-case legend.
     void RtfLoadsHeading(const std::string& heading);
     void RtfVerificationHeadline();
+    // The notes of a load case: the old code's raised stresses of class HZ and the user's
+    // choice (in `switches`) to leave out k_cr.
+    void RtfLoadCaseNotes(ZVHANDLE load, ZVHANDLE switches) const;
+    // The designed spacings and the designed numbers of fasteners of a group's result,
+    // headed as the largest possible ones when the design was exceeded.
+    static void RtfDesignedSpacings(ZVHANDLE group, bool exceeded);
+    static void RtfDesignedNumbers(ZVHANDLE group, bool exceeded);
+    // The heading of group g of a hinged and a rigid group; the rigid one names the
+    // eccentricity moment between them.
+    void RtfGroupHeading(int g, double eccentricityMoment);
+    // Annotation 1 and the headings that open the input data, with a blank line after them.
+    void RtfInputHeading();
     void RtfSteelBoltAndWeldLines(const std::string& steelA, const std::string& steelB);
 
     // --- the connection base's record as the writers read it ---
@@ -91,7 +103,8 @@ private:
     // (nothing opened) for a position without a file name.
     bool OpenDocument(const char* headerFormat);
     void ReadAnnotations(int count);
-    void WriteAnnotation(int index) const;
+    // Writes the annotation as a paragraph; false (nothing written) when it has no text.
+    bool WriteAnnotation(int index) const;
     // Inserts the variable sheet stored in the position, with annotation 0 before it.
     void EmbedVariableSheet();
     void CloseDocument(BOOL bAppend);

@@ -171,15 +171,7 @@ void CAnschlussOutput::WriteVerificationsH1(int count, bool governing) {
         s.current = ZVDOM_FindFirstChild(s.resultBase, Format("LF_%d", n));
         s.currentLoad = governing ? 0 : ZVDOM_FindFirstChild(LoadsElement(), Format("lasten_%d", n - 1));
 
-        const int kind = static_cast<int>(ZVDOM_GetInt(s.currentLoad, IsNative() ? "HZ" : "kled"));
-        if (kind >= 10)
-            Paragraph(
-                0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
-                     "T1 5.1.6 erhöht."));
-        if (ZVDOM_GetInt(s.anschluss, "keinKCR") == 1)
-            Paragraph(
-                0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                     "berücksichtigt."));
+        RtfLoadCaseNotes(s.currentLoad, s.anschluss);
 
         WriteCrossTimberH1();
         if (s.options & kChartCrossBeam) {

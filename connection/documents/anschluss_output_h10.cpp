@@ -236,10 +236,7 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
     // 3.
     if (bFull) {
         if (options & h10::kGeometry) InsertGeometryPicture(0, 0, 0.0, 15.0);
-        WriteAnnotation(1);
-        Paragraph(-2, T("Eingabedaten"));
-        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
-        EmptyParagraphs(1);
+        RtfInputHeading();
         TableBegin({4.75, 10.25});
         RowFormat(0);
         Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));
@@ -252,10 +249,7 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
         Member(0).RtfDescription(T("Vorh. Holz:"), moistureText, false, false, "");
         TableEnd();
         EmptyParagraphs(1);
-        if (m_Annotations.size() > 2 && !m_Annotations[2].empty()) {
-            WriteAnnotation(2);
-            EmptyParagraphs(1);
-        }
+        if (WriteAnnotation(2)) EmptyParagraphs(1);
         if (options & h10::kMaterial) Paragraph(-3, TF("%s:", T("Material").c_str()));
     }
     // 4.
@@ -274,10 +268,7 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
         return;
     }
     // 6.
-    if (m_Annotations.size() > 3 && !m_Annotations[3].empty()) {
-        WriteAnnotation(3);
-        EmptyParagraphs(1);
-    }
+    if (WriteAnnotation(3)) EmptyParagraphs(1);
     const ZVHANDLE loads = IsNative() ? ZVDOM_FindFirstChild(LoadsElement(), "Lasten") : LoadsElement();
     std::vector<ZVHANDLE> records;
     for (ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last"); l != 0 && records.size() < kMaxLoadCases;

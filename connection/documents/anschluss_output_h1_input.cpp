@@ -179,10 +179,7 @@ void CAnschlussOutput::WriteMethodH1() {
     RtfCodeHeadline(true);
     TableEnd();
     EmptyParagraphs(1);
-    if (m_Annotations.size() > 2 && !m_Annotations[2].empty()) {
-        WriteAnnotation(2);
-        EmptyParagraphs(1);
-    }
+    if (WriteAnnotation(2)) EmptyParagraphs(1);
 }
 
 void CAnschlussOutput::WriteMembersH1(BOOL bFull, const std::string& moisture) {

@@ -68,19 +68,6 @@ void ValueRow(const std::string& label, const std::string& symbol, const std::st
     EmptyCells(empty);
 }
 
-// The notes of a load case (also the slotted plate's): the old code's raised stresses and the
-// user's choice to leave out k_cr.
-void LoadCaseNotes(const CAnschlussOutput& w, ZVHANDLE load, ZVHANDLE anschluss) {
-    if (load != 0 && ZVDOM_GetInt(load, w.IsNative() ? "HZ" : "kled") >= 10)
-        Paragraph(0,
-                  T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
-                    "T1 5.1.6 erhöht."));
-    if (ZVDOM_GetInt(anschluss, "keinKCR") == 1)
-        Paragraph(0,
-                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                    "berücksichtigt."));
-}
-
 void GroupForceRows(CAnschlussOutput& w, const SLapPass& p) {
     TableBegin({5.5, 1.5, 0.5, 1.5, 1.25});
     RowFormat(0);
@@ -105,26 +92,14 @@ void GroupForceRows(CAnschlussOutput& w, const SLapPass& p) {
     EmptyParagraphs(1);
 }
 
-// The design result lines (also the slotted plate's), with the governing utilisation.
+// The design result lines, with the governing utilisation.
 void DesignResultLines(CAnschlussOutput& w, const SLapPass& p, double governing) {
     const int task = w.GroupTask(0);
     const bool exceeded = governing > 1.0;
     if (task == 0) {
-        Paragraph(0, TF("%s:", T(exceeded ? "Max. mögliche Abstände" : "Erforderliche Abstände").c_str()));
-        if (ZVDOM_GetInt(p.group, "AnzF") > 1)
-            Paragraph(0, TF(" - %s: a{\\sub 1} = %.1lf cm", T("untereinander parallel zur Faser").c_str(),
-                            p.Group("aup")));
-        Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
-                        p.Group("arp")));
-        if (ZVDOM_GetInt(p.group, "AnzS") > 1)
-            Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm", T("untereinander senkrecht zur Faser").c_str(),
-                            p.Group("aus")));
+        CAnschlussOutput::RtfDesignedSpacings(p.group, exceeded);
     } else if (task == 1) {
-        Paragraph(0, TF("%s: \r\n", T(exceeded ? "Max. mögliche Anzahl" : "Erforderliche Anzahl").c_str()));
-        Paragraph(0, TF(" - %s: n{\\sub p} = %i", T("parallel zur Faser").c_str(),
-                        static_cast<int>(ZVDOM_GetInt(p.group, "AnzF"))));
-        Paragraph(0, TF(" - %s: n{\\sub s} = %i", T("senkrecht zur Faser").c_str(),
-                        static_cast<int>(ZVDOM_GetInt(p.group, "AnzS"))));
+        CAnschlussOutput::RtfDesignedNumbers(p.group, exceeded);
     } else {
         CVerbind& g = w.Group(0);
         g.m_nDiameter = static_cast<int>(ZVDOM_GetInt(p.group, "Durchm"));
@@ -397,7 +372,7 @@ BOOL CAnschlussOutput::WriteDocumentH2(BOOL bAppend, BOOL bFull) {
             p.set = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", n));
             p.group = ZVDOM_FindFirstChild(p.set, "Erg_0");
             p.load = n > 0 ? ZVDOM_FindFirstChild(LoadsElement(), Format("lasten_%d", n - 1)) : 0;
-            LoadCaseNotes(*this, p.load, anschluss);
+            RtfLoadCaseNotes(p.load, anschluss);
             // a set the result does not hold has nothing to print: its tables would show zeros
             if (p.set == 0 || p.group == 0) {
                 Paragraph(0, T("Für diesen Lastfall liegen keine Ergebnisse vor."));

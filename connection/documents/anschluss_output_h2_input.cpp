@@ -8,7 +8,6 @@
 #include "connection/calc/verstaerkung.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
-#include "framework/helpers/string_path_helpers.h"
 #include "platform/win/format.h"
 
 using namespace conndoc;
@@ -119,19 +118,11 @@ using namespace lapinput;
 void CAnschlussOutput::WriteInputH2(BOOL bFull) {
     const ZVHANDLE input = InputElement();
     // 1.
-    FillMoistureList();
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     const int options = IsNative() ? static_cast<int>(ZVDOM_GetInt(input, "Ausgabe")) & 7 : 0;
     const ZVHANDLE resultBase = IsNative() ? ResultElement() : ZVDOM_FindFirstChild(ResultElement(), "all");
-    int moisture = 0;
-    if (IsNative()) {
-        const std::string text = ZVDOM_GetString(anschluss, "Feuchte");
-        moisture = FindStringNoCase(&FeuchteListe, &text);
-    } else {
-        moisture = static_cast<int>(ZVDOM_GetInt(input, "nutzklasse"));
-    }
-    if (moisture < 0 || moisture >= static_cast<int>(FeuchteListe.size())) moisture = 0;
-    Feuchte = moisture;
+    const std::string moistureText = MoistureText(anschluss);
+    const int moisture = Feuchte;
     const int schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
     const int gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
     // 2. a design for the diameter draws the first diameter of the list
@@ -144,12 +135,7 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
         g.m_nDiameter = chosen;
     }
     // 3.
-    if (bFull) {
-        WriteAnnotation(1);
-        Paragraph(-2, T("Eingabedaten"));
-        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
-        EmptyParagraphs(1);
-    }
+    if (bFull) RtfInputHeading();
     // 4.
     TableBegin({4.75, 10.25});
     RowFormat(0);
@@ -164,15 +150,10 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
         TableBegin({4.75, 4.5, 5.75});
         RowFormat(0);
         EmptyCells(3);
-        const std::string moistureText =
-            FeuchteListe.empty() ? std::string() : T(FeuchteListe[static_cast<std::size_t>(moisture)]);
         Member(0).RtfDescription(T("Nachzuweisendes Bauteil:"), moistureText, false, false, "");
         TableEnd();
         EmptyParagraphs(1);
-        if (m_Annotations.size() > 2 && !m_Annotations[2].empty()) {
-            WriteAnnotation(2);
-            EmptyParagraphs(1);
-        }
+        if (WriteAnnotation(2)) EmptyParagraphs(1);
     } else {
         TableEnd();
     }

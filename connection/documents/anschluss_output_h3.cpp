@@ -291,10 +291,7 @@ void CAnschlussOutput::WriteInputH3(BOOL bFull) {
     if ((options & kCircleGeometry) && bFull) InsertGeometryPicture(0, 0, 10.0, 15.0);
     // 3.
     if (bFull) {
-        WriteAnnotation(1);
-        Paragraph(-2, T("Eingabedaten"));
-        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
-        EmptyParagraphs(1);
+        RtfInputHeading();
         TableBegin({7.5, 8.5});
         RowFormat(0);
         Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));
@@ -314,10 +311,7 @@ void CAnschlussOutput::WriteInputH3(BOOL bFull) {
                                  T("Winkel zur Horizontalen:"));
         TableEnd();
         EmptyParagraphs(1);
-        if (m_Annotations.size() > 2 && !m_Annotations[2].empty()) {
-            WriteAnnotation(2);
-            EmptyParagraphs(1);
-        }
+        if (WriteAnnotation(2)) EmptyParagraphs(1);
     }
     // 4.
     const bool materials = (options & kCircleMaterials) && bFull;

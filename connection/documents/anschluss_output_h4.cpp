@@ -9,7 +9,6 @@
 #include "connection/calc/splice_plate_keys.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
-#include "framework/helpers/string_path_helpers.h"
 #include "platform/win/format.h"
 
 using namespace conndoc;
@@ -32,7 +31,6 @@ private:
     }
 
     void Prepare();
-    std::string Moisture();
     void Input(BOOL bFull);
     void InputKind(BOOL bFull, const std::string& moisture);
     void InputMaterials(BOOL bFull);
@@ -160,31 +158,13 @@ void CSplicePlateDocument::Pass(int n, bool first) {
     }
     // 4.3 the load case's class: the load element of the case, the governing case's for set 0
     const ZVHANDLE load = ZVDOM_FindFirstChild(w.LoadsElement(), Format("lasten_%d", std::max(n, 1) - 1));
-    if (ZVDOM_GetInt(load, w.IsNative() ? "HZ" : "kled") >= 10)
-        Paragraph(
-            0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 "
-                 "5.1.6 erhöht."));
-    if (ZVDOM_GetInt(w.IsNative() ? anschluss : w.InputElement(), "keinKCR") == 1)
-        Paragraph(0,
-                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                    "berücksichtigt."));
+    w.RtfLoadCaseNotes(load, w.IsNative() ? anschluss : w.InputElement());
     // 4.4
     largestExM = std::max(largestExM, ZVDOM_GetDouble(ZVDOM_FindFirstChild(set, "Erg_1"), "exM"));
     // 4.5
     for (int g = 0; g < keys.Groups(); ++g) {
         const ZVHANDLE erg = ZVDOM_FindFirstChild(set, Format("Erg_%d", g));
-        if (keys.kind > 3) {
-            if (g == 0) {
-                Paragraph(0, TF("- %s:", T("gelenkige Gruppe").c_str()));
-                EmptyParagraphs(1);
-            } else {
-                EmptyParagraphs(1);
-                Paragraph(0, TF("- %s:", T("biegesteife Gruppe").c_str()));
-                EmptyParagraphs(1);
-                Paragraph(0, TF("%s: M{\\sub d} = %.2lf kNm", T("Exzentrizitätsmoment").c_str(), largestExM));
-                EmptyParagraphs(1);
-            }
-        }
+        if (keys.kind > 3) w.RtfGroupHeading(g, largestExM);
         if (keys.kind == 0 || keys.kind == 2 || (keys.kind == 4 && g == 1)) {
             Paragraph(0, TF("%s:", T("Aufteilung der Einwirkungen über das polare Trägheitsmoment").c_str()));
             EmptyParagraphs(1);
@@ -226,15 +206,7 @@ void CSplicePlateDocument::DesignedValues(int g, ZVHANDLE erg) {
     const bool carried = ZVDOM_GetDouble(erg, "relF") <= 1.0;
     switch (keys.bemAuf) {
         case 0:
-            Paragraph(0, TF("%s:", T(carried ? "Erforderliche Abstände" : "Max. mögliche Abstände").c_str()));
-            if (ZVDOM_GetInt(erg, "AnzF") > 1)
-                Paragraph(0, TF(" - %s: a{\\sub 1} = %.1lf cm", T("untereinander parallel zur Faser").c_str(),
-                                ZVDOM_GetDouble(erg, "aup")));
-            Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
-                            ZVDOM_GetDouble(erg, "arp")));
-            if (ZVDOM_GetInt(erg, "AnzS") > 1)
-                Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm",
-                                T("untereinander senkrecht zur Faser").c_str(), ZVDOM_GetDouble(erg, "aus")));
+            CAnschlussOutput::RtfDesignedSpacings(erg, !carried);
             break;
         case 1:
             Paragraph(0, TF("%s: ", T(carried ? "Erforderliche Anzahl" : "Max. mögliche Anzahl").c_str()));
@@ -295,23 +267,9 @@ void CSplicePlateDocument::Notes() {
                         largestExM));
 }
 
-std::string CSplicePlateDocument::Moisture() {
-    w.FillMoistureList();
-    int index = 0;
-    if (w.IsNative()) {
-        const std::string text = ZVDOM_GetString(anschluss, "Feuchte");
-        index = FindStringNoCase(&w.FeuchteListe, &text);
-    } else {
-        index = static_cast<int>(ZVDOM_GetInt(w.InputElement(), "nutzklasse"));
-    }
-    if (index < 0 || index >= static_cast<int>(w.FeuchteListe.size())) index = 0;
-    w.Feuchte = index;
-    return w.FeuchteListe.empty() ? std::string() : T(w.FeuchteListe[static_cast<std::size_t>(index)]);
-}
-
 void CSplicePlateDocument::Input(BOOL bFull) {
     // 1.
-    const std::string moisture = Moisture();
+    const std::string moisture = w.MoistureText(anschluss);
     // 2.
     if (bFull) {
         if (picture) WithFirstDiameters([&] { w.InsertGeometryPicture(0, 0, 0.0, 15.0); });

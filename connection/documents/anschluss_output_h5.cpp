@@ -53,18 +53,6 @@ ZVHANDLE SlottedChild(ZVHANDLE parent, const std::string& name) {
     return ZVDOM_FindFirstChild(parent, name);
 }
 
-// The load-case notes: raised stresses of the old code's class HZ, the crack factor switched off.
-void LoadCaseNotes(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE load) {
-    if (load != 0 && ZVDOM_GetInt(load, o.IsNative() ? "HZ" : "kled") >= 10)
-        Paragraph(
-            0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 T1 "
-                 "5.1.6 erhöht."));
-    if (ZVDOM_GetInt(s.anschluss, "keinKCR") == 1)
-        Paragraph(0,
-                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                    "berücksichtigt."));
-}
-
 // The group force rows: the effective shear, the angle and the force of a rigid group; the force
 // on the most loaded fastener otherwise.
 void GroupForceRows(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE group, int g) {
@@ -90,29 +78,16 @@ void GroupForceRows(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE group, int 
 }
 
 // The design result lines of a group (only when designing).
-void DesignLines(const SSlotted& s, CVerbind& v, ZVHANDLE group) {
+void DesignLines(const SSlotted& s, ZVHANDLE group) {
     const double gov = ZVDOM_GetDouble(group, "relF");
     if (s.task == 0) {
-        Paragraph(0, TF("%s:", T(gov > 1.0 ? "Max. mögliche Abstände" : "Erforderliche Abstände").c_str()));
-        if (ZVDOM_GetInt(group, "AnzF") > 1)
-            Paragraph(0, TF(" - %s: a{\\sub 1} = %.1lf cm", T("untereinander parallel zur Faser").c_str(),
-                            ZVDOM_GetDouble(group, "aup")));
-        Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
-                        ZVDOM_GetDouble(group, "arp")));
-        if (ZVDOM_GetInt(group, "AnzS") > 1)
-            Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm", T("untereinander senkrecht zur Faser").c_str(),
-                            ZVDOM_GetDouble(group, "aus")));
+        CAnschlussOutput::RtfDesignedSpacings(group, gov > 1.0);
     } else if (s.task == 1) {
-        Paragraph(0, TF("%s: \r\n", T(gov > 1.0 ? "Max. mögliche Anzahl" : "Erforderliche Anzahl").c_str()));
-        Paragraph(0, TF(" - %s: n{\\sub p} = %i", T("parallel zur Faser").c_str(),
-                        static_cast<int>(ZVDOM_GetInt(group, "AnzF"))));
-        Paragraph(0, TF(" - %s: n{\\sub s} = %i", T("senkrecht zur Faser").c_str(),
-                        static_cast<int>(ZVDOM_GetInt(group, "AnzS"))));
+        CAnschlussOutput::RtfDesignedNumbers(group, gov > 1.0);
     } else if (gov > 1.0) {
         // the slotted plate prints neither the diameter nor the securing bolt
         Paragraph(0, T("Die Bemessung wurde beim maximal möglichen Durchmesser abgebrochen."));
     }
-    (void)v;
     EmptyParagraphs(1);
 }
 
@@ -271,18 +246,7 @@ void WriteLoadCases(CAnschlussOutput& o, const SSlotted& s, int count, bool& she
         mMax = std::max(mMax, ZVDOM_GetDouble(SlottedChild(set, "Erg_1"), "exM"));
         for (int g = 0; g < groups; ++g) {
             ZVHANDLE group = SlottedChild(set, Format("Erg_%d", g));
-            if (s.system == 2) {
-                if (g == 0) {
-                    Paragraph(0, TF("- %s:", T("gelenkige Gruppe").c_str()));
-                    EmptyParagraphs(1);
-                } else {
-                    EmptyParagraphs(1);
-                    Paragraph(0, TF("- %s:", T("biegesteife Gruppe").c_str()));
-                    EmptyParagraphs(1);
-                    Paragraph(0, TF("%s: M{\\sub d} = %.2lf kNm", T("Exzentrizitätsmoment").c_str(), mMax));
-                    EmptyParagraphs(1);
-                }
-            }
+            if (s.system == 2) o.RtfGroupHeading(g, mMax);
             EffectiveNumber(o, s, load, group, g);
             if (s.governing) {
                 load = SlottedChild(loads, "lasten_0");
@@ -291,9 +255,9 @@ void WriteLoadCases(CAnschlussOutput& o, const SSlotted& s, int count, bool& she
             } else {
                 Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
             }
-            LoadCaseNotes(o, s, load);
+            o.RtfLoadCaseNotes(load, s.anschluss);
             GroupForceRows(o, s, group, g);
-            if (!s.verify) DesignLines(s, o.Group(g), group);
+            if (!s.verify) DesignLines(s, group);
             FastenerTable(o, s, o.Group(g), group);
         }
         if (s.system == 1) WeldSection(s, set);
@@ -359,12 +323,7 @@ void CAnschlussOutput::WriteInputH5(BOOL bFull) {
         Group(0).m_nDiameter = keep0;
         Group(1).m_nDiameter = keep1;
     }
-    if (bFull) {
-        WriteAnnotation(1);
-        Paragraph(-2, T("Eingabedaten"));
-        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
-        EmptyParagraphs(1);
-    }
+    if (bFull) RtfInputHeading();
     TableBegin({4.75, 10.25});
     RowFormat(0);
     if (bFull) {
@@ -402,10 +361,7 @@ void CAnschlussOutput::WriteInputH5(BOOL bFull) {
     Cell("\\ql " + steel);
     TableEnd();
     EmptyParagraphs(1);
-    if (bFull && m_Annotations.size() > 2 && !m_Annotations[2].empty()) {
-        WriteAnnotation(2);
-        EmptyParagraphs(1);
-    }
+    if (bFull && WriteAnnotation(2)) EmptyParagraphs(1);
     const bool materials = bFull && (options & 1);
     if (materials) {
         Paragraph(-3, TF("%s:", T("Material").c_str()));

@@ -103,10 +103,7 @@ void CStepJointWriter::WriteInput(BOOL bFull) {
     // 2.
     if (bFull) {
         if (m_ausgabe & kStepGeometryPicture) o.InsertGeometryPicture(0, 0, 0.0, 10.0);
-        o.WriteAnnotation(1);
-        Paragraph(-2, T("Eingabedaten"));
-        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
-        EmptyParagraphs(1);
+        o.RtfInputHeading();
     }
     // 3.
     TableBegin({4.75, 10.25});

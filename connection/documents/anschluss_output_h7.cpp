@@ -131,12 +131,10 @@ void CBeamSupportOutput::Input(BOOL bFull) {
                                      ? T(w.FeuchteListe[static_cast<std::size_t>(w.Feuchte)])
                                      : "";
     w.ReadMember(input, 1, "balken_1", 0);
-    if (bFull) {
-        w.WriteAnnotation(1);
-        Paragraph(-2, T("Eingabedaten"));
-        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
-    }
-    EmptyParagraphs(1);
+    if (bFull)
+        w.RtfInputHeading();
+    else
+        EmptyParagraphs(1);
     TableBegin({4.75, 10.25});
     RowFormat(0);
     Cell("\\ql " + T("Balkenauflager") + ":");

@@ -279,10 +279,7 @@ void CAnschlussOutput::RtfFastenerDescription(int group, double groupDistance, B
 }
 
 void CAnschlussOutput::RtfLoadsHeading(const std::string& heading) {
-    if (m_Annotations.size() > 3 && !m_Annotations[3].empty()) {
-        WriteAnnotation(3);
-        EmptyParagraphs(1);
-    }
+    if (WriteAnnotation(3)) EmptyParagraphs(1);
     Paragraph(-3, heading);
     if (Norm == 0) {
         TableBegin({1.0, 6.0});
@@ -342,6 +339,57 @@ void CAnschlussOutput::RtfInternalForces(BOOL bZeroMoment, const std::string& he
     }
     TableEnd();
     EmptyParagraphs(1);
+}
+
+void CAnschlussOutput::RtfInputHeading() {
+    WriteAnnotation(1);
+    Paragraph(-2, T("Eingabedaten"));
+    Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
+    EmptyParagraphs(1);
+}
+
+void CAnschlussOutput::RtfGroupHeading(int g, double eccentricityMoment) {
+    if (g == 0) {
+        Paragraph(0, TF("- %s:", T("gelenkige Gruppe").c_str()));
+        EmptyParagraphs(1);
+        return;
+    }
+    EmptyParagraphs(1);
+    Paragraph(0, TF("- %s:", T("biegesteife Gruppe").c_str()));
+    EmptyParagraphs(1);
+    Paragraph(0, TF("%s: M{\\sub d} = %.2lf kNm", T("Exzentrizitätsmoment").c_str(), eccentricityMoment));
+    EmptyParagraphs(1);
+}
+
+void CAnschlussOutput::RtfDesignedSpacings(ZVHANDLE group, bool exceeded) {
+    Paragraph(0, TF("%s:", T(exceeded ? "Max. mögliche Abstände" : "Erforderliche Abstände").c_str()));
+    if (ZVDOM_GetInt(group, "AnzF") > 1)
+        Paragraph(0, TF(" - %s: a{\\sub 1} = %.1lf cm", T("untereinander parallel zur Faser").c_str(),
+                        ZVDOM_GetDouble(group, "aup")));
+    Paragraph(0, TF(" - %s: a{\\sub 1,t} = %.1lf cm", T("zum Rand parallel zur Faser").c_str(),
+                    ZVDOM_GetDouble(group, "arp")));
+    if (ZVDOM_GetInt(group, "AnzS") > 1)
+        Paragraph(0, TF(" - %s: a{\\sub 2} = %.1lf cm", T("untereinander senkrecht zur Faser").c_str(),
+                        ZVDOM_GetDouble(group, "aus")));
+}
+
+void CAnschlussOutput::RtfDesignedNumbers(ZVHANDLE group, bool exceeded) {
+    Paragraph(0, TF("%s: \r\n", T(exceeded ? "Max. mögliche Anzahl" : "Erforderliche Anzahl").c_str()));
+    Paragraph(0, TF(" - %s: n{\\sub p} = %i", T("parallel zur Faser").c_str(),
+                    static_cast<int>(ZVDOM_GetInt(group, "AnzF"))));
+    Paragraph(0, TF(" - %s: n{\\sub s} = %i", T("senkrecht zur Faser").c_str(),
+                    static_cast<int>(ZVDOM_GetInt(group, "AnzS"))));
+}
+
+void CAnschlussOutput::RtfLoadCaseNotes(ZVHANDLE load, ZVHANDLE switches) const {
+    if (load != 0 && ZVDOM_GetInt(load, IsNative() ? "HZ" : "kled") >= 10)
+        Paragraph(0,
+                  T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN 1052 "
+                    "T1 5.1.6 erhöht."));
+    if (ZVDOM_GetInt(switches, "keinKCR") == 1)
+        Paragraph(0,
+                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                    "berücksichtigt."));
 }
 
 void CAnschlussOutput::RtfVerificationHeadline() {
