@@ -42,12 +42,12 @@ inline constexpr int PDW_KIND_SINGLE = 120;
 inline constexpr int PDW_KIND_FLOOR = 130;
 
 inline constexpr int PDW_STATUS_OK = 0;
-inline constexpr int PDW_STATUS_NOTE = 1;             // computed, with a simplification noted
+inline constexpr int PDW_STATUS_NOTE = 1;  // computed, with a simplification noted
 inline constexpr int PDW_STATUS_UNKNOWN_SESSION = -1;
 inline constexpr int PDW_STATUS_BAD_INDEX = -2;
 inline constexpr int PDW_STATUS_NOT_CALCULATED = -3;
 inline constexpr int PDW_STATUS_WRONG_KIND = -4;
-inline constexpr int PDW_STATUS_UNUSABLE = -5;        // a zero dimension or spacing
+inline constexpr int PDW_STATUS_UNUSABLE = -5;  // a zero dimension or spacing
 
 extern "C" {
 
@@ -77,8 +77,7 @@ ZEV_API const char* PDW_GetStatusText(PDW_HANDLE h);
 ZEV_API int PDW_SINGLE_SetDampness(PDW_HANDLE h, int moisture);
 // Width, height (cm), number of middle ribs, first middle rib from the edge and their spacing
 // (cm).
-ZEV_API int PDW_SINGLE_SetWallSize(PDW_HANDLE h, double width, double height, int ribs, double al,
-                                   double am);
+ZEV_API int PDW_SINGLE_SetWallSize(PDW_HANDLE h, double width, double height, int ribs, double al, double am);
 // sides 0: sheathing on one face, 1: on both; thicknesses (cm).
 ZEV_API int PDW_SINGLE_SetPlankingValues(PDW_HANDLE h, int sides, double t1, double t2);
 // Rib widths in the wall plane: edge, middle, head, sill; rib depth t (cm).
@@ -96,8 +95,8 @@ ZEV_API int PDW_SINGLE_SetMaterialValues(PDW_HANDLE h, int slot, const char* kin
                                          double g, double rho, double gammaM);
 // Slot 0: f_m,k, f_t,0,k, f_t,90,k, f_c,0,k, f_c,90,k, f_v,k, 0, 0. Slots 1, 2: six zeros, then
 // f_c,k and f_v,k of the sheathing (N/mm²).
-ZEV_API int PDW_SINGLE_SetMaterialStresses(PDW_HANDLE h, int slot, double s1, double s2, double s3,
-                                           double s4, double s5, double s6, double s7, double s8);
+ZEV_API int PDW_SINGLE_SetMaterialStresses(PDW_HANDLE h, int slot, double s1, double s2, double s3, double s4,
+                                           double s5, double s6, double s7, double s8);
 // Load-duration class 0 permanent ... 4 instantaneous, 5 short/instantaneous (wind); load case
 // (≥ 1); kind 0 line, 1 point, 2 self weight, 3 area; direction 0 across the wall, 1 in plane
 // at the head, 2 vertical; position (m); value (kN/m, kN, kN/m²).
@@ -134,20 +133,19 @@ ZEV_API int PDW_SINGLE_GetResultsRibTension(PDW_HANDLE h, int comb, double* forc
                                             double* util, int* status);
 // selector 1 edge ribs, 2 middle ribs: λ, λ_rel, k, k_c, section modulus W (cm³).
 ZEV_API int PDW_SINGLE_GetResultsRibBucklingFactors(PDW_HANDLE h, int comb, int selector, double* lambda,
-                                                    double* lambdaRel, double* k, double* kc,
-                                                    double* modulus, int* status);
+                                                    double* lambdaRel, double* k, double* kc, double* modulus,
+                                                    int* status);
 // selector 1 / 2: N_d (signed), M_d, F_R,c,0,d (> 0), F_R,c,90,d (≤ 0), utilisation.
 ZEV_API int PDW_SINGLE_GetResultsRibBucklingForces(PDW_HANDLE h, int comb, int selector, double* force,
-                                                   double* moment, double* resistance,
-                                                   double* resistance90, double* util, int* status);
+                                                   double* moment, double* resistance, double* resistance90,
+                                                   double* util, int* status);
 // The larger buckling utilisation of both rib kinds; edgeGoverns 1 when the edge rib's is larger.
 ZEV_API int PDW_SINGLE_GetResultsRibBucklingUtilization(PDW_HANDLE h, int comb, double* util,
                                                         int* edgeGoverns, int* status);
 // side 1 / 2: F_B, f_v,0,d, f_v,90,d, s_v,0,d, s_v,90,d, their two utilisations, combined check.
 ZEV_API int PDW_SINGLE_GetResultsPlanking(PDW_HANDLE h, int comb, int side, double* capacityVertical,
-                                          double* fv0, double* fv90, double* sv0, double* sv90,
-                                          double* util0, double* util90, double* utilCombined,
-                                          int* status);
+                                          double* fv0, double* fv90, double* sv0, double* sv90, double* util0,
+                                          double* util90, double* utilCombined, int* status);
 // u_g, u_e, u_k, u_v, Σu (mm).
 ZEV_API int PDW_SINGLE_GetResultsDeformation(PDW_HANDLE h, int comb, double* ug, double* ue, double* uk,
                                              double* uv, double* sum, int* status);
@@ -168,8 +166,7 @@ ZEV_API int PDW_SINGLE_GetResultsIntForcesComb(PDW_HANDLE h, int comb, double* v
                                                double* ribShear, int* status);
 // Head rail: M_d, σ_m,d, f_m,d, bending utilisation, compression perpendicular utilisation.
 ZEV_API int PDW_SINGLE_GetResultsTopRibValues(PDW_HANDLE h, int comb, double* moment, double* sigma,
-                                              double* strength, double* util, double* util90,
-                                              int* status);
+                                              double* strength, double* util, double* util90, int* status);
 // M_d of the alternative check, V_d rib shear, σ_m,d of the alternative check, τ_d, utilisation
 // of the alternative check, shear utilisation, N_d of the alternative check.
 ZEV_API int PDW_SINGLE_GetResultsTopRibStress(PDW_HANDLE h, int comb, double* moment, double* shear,
@@ -214,9 +211,8 @@ ZEV_API int PDW_FLOOR_SetHorLoad(PDW_HANDLE h, int loadClass, int loadCase, int 
 ZEV_API int PDW_FLOOR_GetNumberOfLoads(PDW_HANDLE h, int wall, int* count, int* status);
 ZEV_API int PDW_FLOOR_GetDecisiveLCRibs(PDW_HANDLE h, int wall, int* buckling, int* tension, int* sillMiddle,
                                         int* sillEdge, int* alternative, int* shear, int* status);
-ZEV_API int PDW_FLOOR_GetDecisiveLCPlank(PDW_HANDLE h, int wall, int* shear1, int* vertical1,
-                                         int* combined1, int* shear2, int* vertical2, int* combined2,
-                                         int* status);
+ZEV_API int PDW_FLOOR_GetDecisiveLCPlank(PDW_HANDLE h, int wall, int* shear1, int* vertical1, int* combined1,
+                                         int* shear2, int* vertical2, int* combined2, int* status);
 ZEV_API int PDW_FLOOR_GetDecisiveLCDFA(PDW_HANDLE h, int wall, int* deformationUls, int* deformationSls,
                                        int* fasteners1, int* fasteners2, int* footForce, int* anchorage,
                                        int* status);
@@ -229,17 +225,16 @@ ZEV_API int PDW_FLOOR_GetResultsCillPressure(PDW_HANDLE h, int wall, int comb, d
 ZEV_API int PDW_FLOOR_GetResultsRibTension(PDW_HANDLE h, int wall, int comb, double* force, double* sigma,
                                            double* util, int* status);
 ZEV_API int PDW_FLOOR_GetResultsRibBucklingFactors(PDW_HANDLE h, int wall, int comb, int selector,
-                                                   double* lambda, double* lambdaRel, double* k,
-                                                   double* kc, double* modulus, int* status);
+                                                   double* lambda, double* lambdaRel, double* k, double* kc,
+                                                   double* modulus, int* status);
 ZEV_API int PDW_FLOOR_GetResultsRibBucklingForces(PDW_HANDLE h, int wall, int comb, int selector,
                                                   double* force, double* moment, double* resistance,
                                                   double* resistance90, double* util, int* status);
 ZEV_API int PDW_FLOOR_GetResultsRibBucklingUtilization(PDW_HANDLE h, int wall, int comb, double* util,
                                                        int* edgeGoverns, int* status);
-ZEV_API int PDW_FLOOR_GetResultsPlanking(PDW_HANDLE h, int wall, int comb, int side,
-                                         double* capacityVertical, double* fv0, double* fv90, double* sv0,
-                                         double* sv90, double* util0, double* util90,
-                                         double* utilCombined, int* status);
+ZEV_API int PDW_FLOOR_GetResultsPlanking(PDW_HANDLE h, int wall, int comb, int side, double* capacityVertical,
+                                         double* fv0, double* fv90, double* sv0, double* sv90, double* util0,
+                                         double* util90, double* utilCombined, int* status);
 ZEV_API int PDW_FLOOR_GetResultsDeformation(PDW_HANDLE h, int wall, int comb, double* ug, double* ue,
                                             double* uk, double* uv, double* sum, int* status);
 ZEV_API int PDW_FLOOR_GetResultsFasteners(PDW_HANDLE h, int wall, int comb, int side, double* resistance,
@@ -251,27 +246,25 @@ ZEV_API int PDW_FLOOR_GetResultsIntForcesComb(PDW_HANDLE h, int wall, int comb, 
                                               int* compressed, int* tensioned, double* headForce,
                                               double* moment, double* footForce, double* areaLoad,
                                               double* ribMoment, double* ribShear, int* status);
-ZEV_API int PDW_FLOOR_GetResultsTopRibValues(PDW_HANDLE h, int wall, int comb, double* moment,
-                                             double* sigma, double* strength, double* util,
-                                             double* util90, int* status);
-ZEV_API int PDW_FLOOR_GetResultsTopRibStress(PDW_HANDLE h, int wall, int comb, double* moment,
-                                             double* shear, double* sigma, double* tau,
-                                             double* utilAlternative, double* utilShear, double* force,
-                                             int* status);
+ZEV_API int PDW_FLOOR_GetResultsTopRibValues(PDW_HANDLE h, int wall, int comb, double* moment, double* sigma,
+                                             double* strength, double* util, double* util90, int* status);
+ZEV_API int PDW_FLOOR_GetResultsTopRibStress(PDW_HANDLE h, int wall, int comb, double* moment, double* shear,
+                                             double* sigma, double* tau, double* utilAlternative,
+                                             double* utilShear, double* force, int* status);
 ZEV_API int PDW_FLOOR_GetResultsAxForcesComb(PDW_HANDLE h, int wall, int comb, int rib, double* force,
                                              int* status);
 ZEV_API int PDW_FLOOR_GetResultsIntForcesCases(PDW_HANDLE h, int wall, int loadIndex, double* vertical,
                                                int* compressed, int* tensioned, double* headForce,
                                                double* moment, double* footForce, double* areaLoad,
                                                double* ribMoment, double* ribShear, int* status);
-ZEV_API int PDW_FLOOR_GetResultsAxForcesCases(PDW_HANDLE h, int wall, int loadIndex, int rib,
-                                              double* force, int* status);
+ZEV_API int PDW_FLOOR_GetResultsAxForcesCases(PDW_HANDLE h, int wall, int loadIndex, int rib, double* force,
+                                              int* status);
 // Share of global horizontal load `load` carried by wall e (kN).
 ZEV_API int PDW_FLOOR_GetWallLoadsByGlobalForces(PDW_HANDLE h, int load, int wall, double* share,
                                                  int* status);
 // u_k, u_g, u_e, u_v, Σu (mm) under a head force of 15 kN.
-ZEV_API int PDW_FLOOR_GetResultsDeformationFor15kN(PDW_HANDLE h, int wall, double* uk, double* ug,
-                                                   double* ue, double* uv, double* sum, int* status);
+ZEV_API int PDW_FLOOR_GetResultsDeformationFor15kN(PDW_HANDLE h, int wall, double* uk, double* ug, double* ue,
+                                                   double* uv, double* sum, int* status);
 ZEV_API int PDW_FLOOR_GetResultsStiffnessesOfWalls(PDW_HANDLE h, int wall, double* kdx, double* kdy,
                                                    int* status);
 ZEV_API int PDW_FLOOR_GetResultsTotalStiffness(PDW_HANDLE h, double* sumKdx, double* sumKdy, int* status);
