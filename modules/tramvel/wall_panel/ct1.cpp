@@ -109,7 +109,8 @@ void CT1::FillDiameterList(bool bMessage) {
         const double k = Norm == 1 ? 9 : Norm == 2 ? 8 : 12;
         for (const std::string& name : objects("Nagel", NormVM)) {
             const CMateObj nail = theMateHandler.GetMaterial("Verbindungsmittel", "Nagel", NormVM, name);
-            const double dn = LeadingNumber(nail.GetProperty("dn")), ln = LeadingNumber(nail.GetProperty("ln")) / 10;
+            const double dn = LeadingNumber(nail.GetProperty("dn")),
+                         ln = LeadingNumber(nail.GetProperty("ln")) / 10;
             bool offered = ln >= dn * k / 100 + dmax && ln < lmax && tmin != 0;
             if (gypsumFibre) offered = offered && dn / 10 >= 2 && dn / 10 <= 3;
             if (offered) list.push_back(name);
@@ -118,8 +119,10 @@ void CT1::FillDiameterList(bool bMessage) {
         const std::string type = m_Verbind.TypeText();
         if (type != "Allgemeine Schrauben") {
             for (const std::string& name : objects("Schrauben", type)) {
-                const CMateObj screw = theMateHandler.GetMaterial("Verbindungsmittel", "Schrauben", type, name);
-                const double ls = LeadingNumber(screw.GetProperty("ls")) / 10, ds = LeadingNumber(screw.GetProperty("ds")) / 10;
+                const CMateObj screw =
+                    theMateHandler.GetMaterial("Verbindungsmittel", "Schrauben", type, name);
+                const double ls = LeadingNumber(screw.GetProperty("ls")) / 10,
+                             ds = LeadingNumber(screw.GetProperty("ds")) / 10;
                 if (ls >= 4 * ds + dmax && ls <= lmax) list.push_back(name);
             }
         } else {
@@ -133,7 +136,8 @@ void CT1::FillDiameterList(bool bMessage) {
         for (const std::string& name : objects("Klammern DIN 18182", "DIN 1052 Neu")) {
             const CMateObj staple =
                 theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182", "DIN 1052 Neu", name);
-            const double dk = LeadingNumber(staple.GetProperty("dk")), ln = LeadingNumber(staple.GetProperty("ln")) / 10;
+            const double dk = LeadingNumber(staple.GetProperty("dk")),
+                         ln = LeadingNumber(staple.GetProperty("ln")) / 10;
             bool offered = ln >= dk * k / 10 + dmax && ln < lmax && tmin != 0;
             if (gypsumFibre) offered = offered && dk >= 1.5;
             if (offered) list.push_back(name);

@@ -54,8 +54,8 @@ class CT1 : public CFamilyBase {
 public:
     // Internal forces of one load case or combination, as the engine returns them.
     struct HOLZT1_SN {
-        int i1 = 0;  // first integer output
-        int i2 = 0;  // second integer output
+        int i1 = 0;                   // first integer output
+        int i2 = 0;                   // second integer output
         std::vector<double> N, q, M;  // per rib, edge rib first
         double w4 = 0, w5 = 0, w1 = 0, w6 = 0, w7 = 0, w8 = 0, w9 = 0;
         std::string art;
@@ -106,8 +106,13 @@ public:
     // --- documents ---
     void WriteDocument(ZVHANDLE document);
     void WriteInputChapter();
+    void WriteSelfWeightTable();
     void DrawUtilisationCharts(int which);
     void DrawSystem();
+    void DrawFasteners(double bR, double bK, double bF, double bT, double hT, int n, double am, double al,
+                       double xF, bool fastenerView);
+    // The picture file of the documents in the temporary folder, overwritten by the next.
+    static std::string PicturePath();
 
     // The decisive index of a key (v78 …); -1 for a key that is none.
     int& Decisive(int key);

@@ -49,8 +49,10 @@ void CT1::ReadMaterialValues() {
     Tafel.ArtRippe = rib.GetProperty("Art");
     rhoRippe = Property(rib, "rho");
     const double e = Property(rib, "E0");
-    m_RippeWerte = {Property(rib, "fc0d"), e,  m_RippeWerte[2],     Property(rib, "fc0k"), Property(rib, "fc90k"),
-                    Property(rib, "ft0k"), Property(rib, "fmk"), Property(rib, "fvk")};
+    m_RippeWerte = {Property(rib, "fc0d"),  e,
+                    m_RippeWerte[2],        Property(rib, "fc0k"),
+                    Property(rib, "fc90k"), Property(rib, "ft0k"),
+                    Property(rib, "fmk"),   Property(rib, "fvk")};
     // E_0,05 by the kind of timber
     const std::string& kind = Tafel.ArtRippe;
     if (kind == "NH") {
@@ -113,11 +115,12 @@ bool CT1::Calculate(ZVHANDLE document, bool bOutput) {
     double length = 0, head = 0;
     const std::string diameter = m_Verbind.DiameterText();
     if (m_Verbind.IsNail()) {
-        length = Property(theMateHandler.GetMaterial("Verbindungsmittel", "Nagel", NormVM, diameter), "ln") / 10;
+        length =
+            Property(theMateHandler.GetMaterial("Verbindungsmittel", "Nagel", NormVM, diameter), "ln") / 10;
     } else if (m_Verbind.IsStaple()) {
-        length = Property(
-                     theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182", "DIN 1052 Neu", diameter),
-                     "ln") /
+        length = Property(theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182",
+                                                     "DIN 1052 Neu", diameter),
+                          "ln") /
                  10;
     } else if (m_Verbind.IsScrew() && m_Verbind.TypeText() != "Allgemeine Schrauben") {
         const CMateObj screw =
@@ -138,21 +141,22 @@ bool CT1::Calculate(ZVHANDLE document, bool bOutput) {
         CMateObj m;
         const std::string& name = Entry(m_aBeplMat, material);
         GetSheathingMaterial(m, name, Entry(list, thickness));
-        PDW_SINGLE_SetMaterialValues(h, slot, art.c_str(), Property(m, "gamma"), Property(m, "E0"), Property(m, "G"),
-                                     rho, GetGammaM(name));
+        PDW_SINGLE_SetMaterialValues(h, slot, art.c_str(), Property(m, "gamma"), Property(m, "E0"),
+                                     Property(m, "G"), rho, GetGammaM(name));
     };
     board(1, BMat1, m_aDicke1, Dicke1, Tafel.ArtBepl1, rhoBepl1);
     board(2, BMat2, m_aDicke2, Dicke2, Tafel.ArtBepl2, rhoBepl2);
-    PDW_SINGLE_SetMaterialStresses(h, 0, m_RippeWerte[6], m_RippeWerte[5], Property(rib, "ft90k"), m_RippeWerte[3],
-                                   m_RippeWerte[4], m_RippeWerte[7], 0, 0);
+    PDW_SINGLE_SetMaterialStresses(h, 0, m_RippeWerte[6], m_RippeWerte[5], Property(rib, "ft90k"),
+                                   m_RippeWerte[3], m_RippeWerte[4], m_RippeWerte[7], 0, 0);
     PDW_SINGLE_SetMaterialStresses(h, 1, 0, 0, 0, 0, 0, 0, m_BeplWerte[0], m_BeplWerte[1]);
     PDW_SINGLE_SetMaterialStresses(h, 2, 0, 0, 0, 0, 0, 0, m_BeplWerte[2], m_BeplWerte[3]);
 
     PDW_DeleteAllLoads(h);
     for (const CHOLZT1_Last1Type& load : m_aLasten) {
-        const auto action = lk ? std::find_if(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                                              [&](const CLKData::LK_EinwType& e) { return e.einw == load.einwirkung; })
-                               : std::vector<CLKData::LK_EinwType>::iterator();
+        const auto action =
+            lk ? std::find_if(lk->m_aEinw.begin(), lk->m_aEinw.end(),
+                              [&](const CLKData::LK_EinwType& e) { return e.einw == load.einwirkung; })
+               : std::vector<CLKData::LK_EinwType>::iterator();
         if (lk == nullptr || action == lk->m_aEinw.end()) continue;
         int loadClass = action->indexKLED;
         if (loadClass == 3 && action->desc.find("Windlast") != std::string::npos && Norm == 2 && NAD == 1)
@@ -169,10 +173,10 @@ bool CT1::Calculate(ZVHANDLE document, bool bOutput) {
     RtfProgressText(0, 0, "1 Daten verarbeiten...");
     RtfProgressText(7, 8, "p");
 
-    PDW_SINGLE_GetDecisiveLCRibs(h, &Decisive(78), &Decisive(83), &Decisive(84), &Decisive(85), &Decisive(110),
-                                 &Decisive(109), &status);
-    PDW_SINGLE_GetDecisiveLCPlank(h, &Decisive(79), &Decisive(80), &Decisive(95), &Decisive(81), &Decisive(82),
-                                  &Decisive(96), &status);
+    PDW_SINGLE_GetDecisiveLCRibs(h, &Decisive(78), &Decisive(83), &Decisive(84), &Decisive(85),
+                                 &Decisive(110), &Decisive(109), &status);
+    PDW_SINGLE_GetDecisiveLCPlank(h, &Decisive(79), &Decisive(80), &Decisive(95), &Decisive(81),
+                                  &Decisive(82), &Decisive(96), &status);
     PDW_SINGLE_GetDecisiveLCDFA(h, &Decisive(86), &Decisive(87), &Decisive(88), &Decisive(89), &Decisive(90),
                                 &Decisive(98), &status);
     m_aErgs.resize(combinations);
@@ -193,7 +197,8 @@ bool CT1::Calculate(ZVHANDLE document, bool bOutput) {
         HOLZT1_SN& S = m_aSNLK[jj];
         double* v = E.v.data();
         PDW_SINGLE_GetResultsKmod(h, j, &v[2], &v[3], &v[4], &v[5], &status);
-        PDW_SINGLE_GetResultsCillPressure(h, j, &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13], &status);
+        PDW_SINGLE_GetResultsCillPressure(h, j, &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13],
+                                          &status);
         PDW_SINGLE_GetResultsRibTension(h, j, &v[14], &v[15], &v[16], &status);
         PDW_SINGLE_GetResultsRibBucklingFactors(h, j, 1, &v[17], &v[18], &v[19], &v[20], &v[26], &status);
         PDW_SINGLE_GetResultsRibBucklingFactors(h, j, 2, &v[27], &v[28], &v[29], &v[30], &v[36], &status);
@@ -211,8 +216,8 @@ bool CT1::Calculate(ZVHANDLE document, bool bOutput) {
         PDW_SINGLE_GetResultsFasteners(h, j, 1, &v[39], &v[41], &v[65], &v[67], &scratch, &status);
         PDW_SINGLE_GetResultsFasteners(h, j, 2, &v[40], &v[42], &v[66], &v[68], &scratch, &status);
         PDW_SINGLE_GetResultsMisc(h, j, &v[58], &v[59], &v[43], &v[97], &status);
-        PDW_SINGLE_GetResultsIntForcesComb(h, j, &S.w1, &S.i1, &S.i2, &S.w4, &S.w5, &S.w6, &S.w7, &S.w8, &S.w9,
-                                           &status);
+        PDW_SINGLE_GetResultsIntForcesComb(h, j, &S.w1, &S.i1, &S.i2, &S.w4, &S.w5, &S.w6, &S.w7, &S.w8,
+                                           &S.w9, &status);
         PDW_SINGLE_GetResultsTopRibValues(h, j, &v[91], &v[102], &v[106], &v[105], &v[107], &status);
         PDW_SINGLE_GetResultsTopRibStress(h, j, &v[103], &v[104], &v[108], &v[100], &v[99], &v[101], &v[111],
                                           &status);
@@ -222,8 +227,8 @@ bool CT1::Calculate(ZVHANDLE document, bool bOutput) {
     for (std::size_t ii = 0; ii < m_aSNLF.size(); ++ii) {
         const int i = static_cast<int>(ii);
         HOLZT1_SN& S = m_aSNLF[ii];
-        PDW_SINGLE_GetResultsIntForcesCases(h, i, &S.w1, &S.i1, &S.i2, &S.w4, &S.w5, &S.w6, &S.w7, &S.w8, &S.w9,
-                                            &status);
+        PDW_SINGLE_GetResultsIntForcesCases(h, i, &S.w1, &S.i1, &S.i2, &S.w4, &S.w5, &S.w6, &S.w7, &S.w8,
+                                            &S.w9, &status);
         ribForces(S, [&](int k, double* n) { PDW_SINGLE_GetResultsAxForcesCases(h, i, k, n, &status); });
     }
     session.Close();

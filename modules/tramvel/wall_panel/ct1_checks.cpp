@@ -78,10 +78,12 @@ BOOL CT1::CheckPlausibility(CPlauCtrlV2& list) {
     if (b == 0) geometry(kError, 29, kRowPanelWidth);
     // the middle ribs must stand inside the panel, and the panel must be wider than its two
     // edge ribs: otherwise the engine would place ribs outside the sheathing
-    if (b > 0 && b <= 2 * rand) add(kError, Text("Die Tafelbreite muss größer als die Breite der beiden Randrippen sein."),
-                                    kGeometryTab, kRowPanelWidth, 1);
+    if (b > 0 && b <= 2 * rand)
+        add(kError, Text("Die Tafelbreite muss größer als die Breite der beiden Randrippen sein."),
+            kGeometryTab, kRowPanelWidth, 1);
     if (b > 0 && Rippen > 0 && (al <= 0 || al + (Rippen - 1) * am >= b || am < 0))
-        add(kError, Text("Die Mittelrippen liegen nicht innerhalb der Tafel."), kGeometryTab, kRowRibCount, 1);
+        add(kError, Text("Die Mittelrippen liegen nicht innerhalb der Tafel."), kGeometryTab, kRowRibCount,
+            1);
     // 12-15 fastener spacings
     if (Tafel.AbstandF.GetValue() == 0) geometry(kError, 150, kRowSpacingFoot);
     if (Tafel.AbstandK.GetValue() == 0) geometry(kError, 150, kRowSpacingHead);
@@ -95,7 +97,8 @@ BOOL CT1::CheckPlausibility(CPlauCtrlV2& list) {
     const auto allowed = [&](const std::string& kind) {
         if (Norm == 1) return In(kind, {"GK", "SH1", "SH", "O2", "O3", "O4", "SP", "XF"});
         if (Norm == 2)
-            return In(kind, {"SH1", "SH", "O2", "O3", "O4", "SP4", "SP5", "SP6", "SP7", "FHL", "FH1", "FH2", "XF"}) ||
+            return In(kind, {"SH1", "SH", "O2", "O3", "O4", "SP4", "SP5", "SP6", "SP7", "FHL", "FH1", "FH2",
+                             "XF"}) ||
                    (NAD == 1 && In(kind, {"GK", "ZS"}));
         return false;
     };
@@ -128,7 +131,8 @@ BOOL CT1::CheckPlausibility(CPlauCtrlV2& list) {
     if (Seiten == 1) osb(art2, kRowSheathing2);
     // 31 gypsum fibreboard after its approval
     if (art1 == "XF" || (art2 == "XF" && Seiten == 1)) {
-        if (moisture == "Nutzungsklasse 3") geometry(kError, 193, art1 == "XF" ? kRowSheathing1 : kRowSheathing2);
+        if (moisture == "Nutzungsklasse 3")
+            geometry(kError, 193, art1 == "XF" ? kRowSheathing1 : kRowSheathing2);
         const std::string ribName = RibMaterialName();
         const int grade = ribName.size() >= 2 ? std::atoi(ribName.substr(ribName.size() - 2).c_str()) : 0;
         if (ribKind == "NH" && grade < 24) {
@@ -161,7 +165,8 @@ BOOL CT1::CheckPlausibility(CPlauCtrlV2& list) {
     if (Norm == 1 && art1 == "SP" && Feuchte == 2) geometry(kError, 168, kRowSheathing1);
     if (Norm == 1 && art2 == "SP" && Feuchte == 2) geometry(kError, 168, kRowSheathing2);
     if (Norm == 2 && NAD == 1) {
-        const std::pair<const std::string*, int> boards[] = {{&art1, kRowSheathing1}, {&art2, kRowSheathing2}};
+        const std::pair<const std::string*, int> boards[] = {{&art1, kRowSheathing1},
+                                                             {&art2, kRowSheathing2}};
         for (const auto& [kind, row] : boards)
             if (Feuchte != 0 && In(*kind, {"SP4", "SP6"})) geometry(kError, 162, row);
         for (const auto& [kind, row] : boards)
@@ -201,13 +206,16 @@ BOOL CT1::CheckPlausibility(CPlauCtrlV2& list) {
             for (std::size_t j = i; j-- > 0;) {
                 if (m_aLasten[j].Lastfall != l.Lastfall) continue;
                 if (m_aLasten[j].einwirkung != l.einwirkung)
-                    load(kError, Text("Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!"), row, 2);
+                    load(kError,
+                         Text("Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!"), row,
+                         2);
                 break;
             }
         }
         // a load of an action that does not exist would silently drop out of every combination
-        if (lk != nullptr && std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                                          [&](const CLKData::LK_EinwType& e) { return e.einw == l.einwirkung; }))
+        if (lk != nullptr &&
+            std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
+                         [&](const CLKData::LK_EinwType& e) { return e.einw == l.einwirkung; }))
             load(kError, GetMessage(151), row, 1);
         if (l.kind == 1 && l.Laenge.GetValue() * 100 > b) load(kError, GetMessage(166), row, 4);
     }

@@ -31,10 +31,14 @@ constexpr int kStoredArt[] = {2, 3, 4, 1};
 
 int KindOfArt(std::int64_t art) {
     switch (art) {
-        case 3: return 1;
-        case 1: return 3;
-        case 4: return 2;
-        default: return 0;
+        case 3:
+            return 1;
+        case 1:
+            return 3;
+        case 4:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -72,7 +76,8 @@ void CT1::ReadData(ZVHANDLE document, double version) {
     if (single) {
         if (m_owner.annotations)
             for (std::size_t i = 0; i < m_owner.annotations->size(); ++i)
-                (*m_owner.annotations)[i] = ZVDOM_GetString(input, Format("annotation_%ld", static_cast<long>(i)));
+                (*m_owner.annotations)[i] =
+                    ZVDOM_GetString(input, Format("annotation_%ld", static_cast<long>(i)));
         pageNr = Clamped(input, "pageNr", -1000000, 1000000);
         int norm = Clamped(input, "Norm", 0, 3), nad = Clamped(input, "NAD", 0, 99);
         if (m_owner.isTemplate) {
@@ -156,8 +161,9 @@ void CT1::ReadData(ZVHANDLE document, double version) {
         }
         if (const ZVHANDLE rtf = ZVDOM_FindFirstChild(input, "RTF")) {
             const std::pair<const char*, int*> kSwitches[] = {
-                {"Ausl", &Ausl}, {"Bel", &Bel}, {"EigGew", &EigGew}, {"Komb", &Komb}, {"Mat", &Mat}, {"Nach", &Nach},
-                {"Quer", &Quer}, {"Sys", &Sys}, {"SysG", &SysG},     {"VM", &VM},     {"VerG", &VerG}, {"VerT", &VerT}};
+                {"Ausl", &Ausl}, {"Bel", &Bel},   {"EigGew", &EigGew}, {"Komb", &Komb},
+                {"Mat", &Mat},   {"Nach", &Nach}, {"Quer", &Quer},     {"Sys", &Sys},
+                {"SysG", &SysG}, {"VM", &VM},     {"VerG", &VerG},     {"VerT", &VerT}};
             for (const auto& [key, field] : kSwitches) *field = Clamped(rtf, key, -1000000, 1000000);
             if (version > 2012.03) {
                 // a limit h/n with n of 0 or less allows no displacement that can be printed:
@@ -221,8 +227,9 @@ void CT1::GenerateCombinations() {
     lk->m_sKombRegelnFile = "Tarvik_KombRegeln.rtf";
     lk->m_aLastfaelle.clear();
     for (const CHOLZT1_Last1Type& load : m_aLasten) {
-        const bool known = std::any_of(lk->m_aLastfaelle.begin(), lk->m_aLastfaelle.end(),
-                                       [&](const CLKData::LK_LastfallType& lf) { return lf.lf == load.Lastfall; });
+        const bool known =
+            std::any_of(lk->m_aLastfaelle.begin(), lk->m_aLastfaelle.end(),
+                        [&](const CLKData::LK_LastfallType& lf) { return lf.lf == load.Lastfall; });
         if (!known) lk->m_aLastfaelle.push_back({load.Lastfall, load.einwirkung});
     }
     lk->CreateDefaultEinw();
@@ -251,16 +258,26 @@ void CT1::WriteData(ZVHANDLE document) {
 
     const ZVHANDLE panel = Replace(input, "Tafel");
     ZVDOM_SetString(panel, "Name", Tafel.Name);
-    const std::pair<const char*, int> kInts[] = {
-        {"Verbind", m_Verbind.m_nKind},      {"VMArt", m_Verbind.m_nType}, {"Durchm", m_Verbind.m_nDiameter},
-        {"Bohr", m_Verbind.m_nPredrilled},   {"Feuchte", Feuchte},         {"Rippen", Rippen},
-        {"Seiten", Seiten},                  {"RMat", RMat},               {"BMat1", BMat1},
-        {"BMat2", BMat2}};
+    const std::pair<const char*, int> kInts[] = {{"Verbind", m_Verbind.m_nKind},
+                                                 {"VMArt", m_Verbind.m_nType},
+                                                 {"Durchm", m_Verbind.m_nDiameter},
+                                                 {"Bohr", m_Verbind.m_nPredrilled},
+                                                 {"Feuchte", Feuchte},
+                                                 {"Rippen", Rippen},
+                                                 {"Seiten", Seiten},
+                                                 {"RMat", RMat},
+                                                 {"BMat1", BMat1},
+                                                 {"BMat2", BMat2}};
     for (const auto& [key, value] : kInts) ZVDOM_SetInt(panel, key, value);
-    const std::pair<const char*, const CDouble*> kValues[] = {
-        {"AbstandR", &Tafel.AbstandR}, {"AbstandM", &Tafel.AbstandM}, {"AbstandK", &Tafel.AbstandK},
-        {"AbstandF", &Tafel.AbstandF}, {"al", &Tafel.al},             {"am", &Tafel.am},
-        {"Breite", &Tafel.Breite},     {"Hoehe", &Tafel.Hoehe},       {"t", &Tafel.t}};
+    const std::pair<const char*, const CDouble*> kValues[] = {{"AbstandR", &Tafel.AbstandR},
+                                                              {"AbstandM", &Tafel.AbstandM},
+                                                              {"AbstandK", &Tafel.AbstandK},
+                                                              {"AbstandF", &Tafel.AbstandF},
+                                                              {"al", &Tafel.al},
+                                                              {"am", &Tafel.am},
+                                                              {"Breite", &Tafel.Breite},
+                                                              {"Hoehe", &Tafel.Hoehe},
+                                                              {"t", &Tafel.t}};
     for (const auto& [key, value] : kValues) WriteCDouble(panel, key, value);
     ZVDOM_SetInt(panel, "Dicke1", Dicke1);
     ZVDOM_SetInt(panel, "Dicke2", Dicke2);
