@@ -217,7 +217,8 @@ void CT1::WriteInputChapter() {
             lk->GetLastKategorien(group, categories);
             filled("\\qc %i", e.einw);
             filled("\\ql %s", tr(group).c_str());
-            filled("\\ql %s", tr(Entry(categories, e.indexKategorie)).c_str());
+            // a permanent action has no category
+            filled("\\ql %s", categories.empty() ? "" : tr(Entry(categories, e.indexKategorie)).c_str());
             filled("\\ql %s", tr(Entry(classes, e.indexKLED)).c_str());
         }
         RtfTableEnd();
