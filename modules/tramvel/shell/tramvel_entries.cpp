@@ -33,9 +33,17 @@ std::int64_t SilentCalc(ZVHANDLE document) {
 
 // The panel keeps its results in memory until the calculation went through every
 // combination; only then is the position's "result" replaced.
+// The document prints the combination protocols and the variable sheet from "rtfFiles",
+// which lives only as long as the calculation.
 int CalculateWallPanel(CHolzData& data, ZVHANDLE document, int bOutput) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    if (bOutput) {
+        data.m_lkData.StoreRtfFiles(document);
+        data.StoreVarDefRtf();
+    }
     data.m_T1.Calculate(document, bOutput != 0);
-    ZVDOM_DeleteAllElements(ZVDOM_GetRootElement(document), "result");
+    ZVDOM_DeleteAllElements(root, "rtfFiles");
+    ZVDOM_DeleteAllElements(root, "result");
     data.m_T1.WriteResults(document);
     return 1;
 }

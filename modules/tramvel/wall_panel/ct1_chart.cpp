@@ -65,8 +65,8 @@ void CT1::DrawUtilisationCharts(int combination) {
         bar("Verb.", value(67, 88));
     }
     DrawUtilisationChart(both ? -80 : 0, -50, kHeight, kBarWidth, static_cast<int>(values.size()), values,
-                         Text(both ? "Ergebnisse für die Beplankungen" : "Ergebnisse für die Beplankung"), labels, kGap,
-                         kTextHeight);
+                         Text(both ? "Ergebnisse für die Beplankungen" : "Ergebnisse für die Beplankung"),
+                         labels, kGap, kTextHeight);
     Graph2D->Refresh();
     Graph2D->SetExtents(0, 0, 0, 0);
 }

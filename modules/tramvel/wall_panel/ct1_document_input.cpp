@@ -23,10 +23,13 @@ using rtfcells::TableBegin;
 void CT1::WriteInputChapter() {
     const auto tr = [&](const std::string& t) { return Text(t); };
     const auto cell = [&](const std::string& t) { rtfcells::Text(tr(t)); };
-    const auto filled = [&](const char* format, auto... values) { rtfcells::Text(Format(tr(format).c_str(), values...)); };
+    const auto filled = [&](const char* format, auto... values) {
+        rtfcells::Text(Format(tr(format).c_str(), values...));
+    };
     const auto paragraph = [&](int level, const std::string& t) { rtfcells::Paragraph(level, tr(t)); };
     const auto annotation = [&](std::size_t i) {
-        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i] : std::string();
+        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
+                                                                      : std::string();
     };
     const auto note = [&](std::size_t i) {
         if (annotation(i).empty()) return;
@@ -165,7 +168,8 @@ void CT1::WriteInputChapter() {
         if (Seiten != 0) board("\\ql Beplankung 2:", Entry(m_aBeplMat, BMat2), 1);
         cell("\\ql Verbindungsmittel:");
         const std::string type = tr(m_Verbind.TypeText());
-        rtfcells::Text(m_Verbind.IsConnector() ? "\\ql " + tr("Dübel bes. Bauart") + " " + type : "\\ql " + type);
+        rtfcells::Text(m_Verbind.IsConnector() ? "\\ql " + tr("Dübel bes. Bauart") + " " + type
+                                               : "\\ql " + type);
         rtfcells::Text("\\ql " + Entry(m_Verbind.m_Diameters, m_Verbind.m_nDiameter));
         RtfEmptyCells(1);
         if (m_Verbind.IsStaple()) {
@@ -195,21 +199,25 @@ void CT1::WriteInputChapter() {
         lk->GetKLEDList(classes);
         RtfEmptyParagraphs(1);
         if (Komb) {
-            const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_owner.document), "rtfFiles");
-            ZVDOM_LoadFileFromAttr(rtfFiles, "lastueberlagerung_gammaPsi", "Tarvik_GammaPsi.rtf");
-            ZVDOM_LoadFileFromAttr(rtfFiles, "lastueberlagerung_kombRegeln", "Tarvik_KombRegeln.rtf");
-            paragraph(-3, "Kombinationsbeiwerte:");
-            RtfInsertFile("Tarvik_GammaPsi.rtf", "", 10, 0);
-            paragraph(-3, "Kombinationsregeln:");
-            RtfInsertFile("Tarvik_KombRegeln.rtf", "", 10, 0);
+            const ZVHANDLE rtfFiles =
+                ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_owner.document), "rtfFiles");
+            // a protocol the position does not hold is left out
+            const auto protocol = [&](const char* title, const char* attribute, const char* file) {
+                paragraph(-3, title);
+                if (ZVDOM_GetBinDataLength(rtfFiles, attribute) <= 0) return;
+                ZVDOM_LoadFileFromAttr(rtfFiles, attribute, file);
+                RtfInsertFile(file, "", 10, 0);
+                std::remove(file);
+            };
+            protocol("Kombinationsbeiwerte:", "lastueberlagerung_gammaPsi", "Tarvik_GammaPsi.rtf");
+            protocol("Kombinationsregeln:", "lastueberlagerung_kombRegeln", "Tarvik_KombRegeln.rtf");
             RtfEmptyParagraphs(1);
-            std::remove("Tarvik_GammaPsi.rtf");
-            std::remove("Tarvik_KombRegeln.rtf");
         }
         paragraph(-3, "Einwirkungen:");
         TableBegin({1.0, 3.5, 5.0, 3.0});
         RowFormat(1);
-        for (const char* heading : {"\\qc Einw", "\\qc Lastgruppe", "\\qc Lastkategorie", "\\qc KLED"}) cell(heading);
+        for (const char* heading : {"\\qc Einw", "\\qc Lastgruppe", "\\qc Lastkategorie", "\\qc KLED"})
+            cell(heading);
         RowFormat(0);
         for (const CLKData::LK_EinwType& e : lk->m_aEinw) {
             const std::string& group = Entry(groups, e.indexGruppe);
@@ -231,7 +239,8 @@ void CT1::WriteInputChapter() {
             TableBegin(widths);
             RowFormat(1);
             for (std::size_t c = 0; c < widths.size(); ++c)
-                cell(std::array{"\\qc Einw", "\\qc LF", "\\qc Beschreibung", "\\qc Lastwert", "\\qc bei x="}[c]);
+                cell(std::array{"\\qc Einw", "\\qc LF", "\\qc Beschreibung", "\\qc Lastwert",
+                                "\\qc bei x="}[c]);
             RowFormat(0);
             bool any = false;
             for (const CHOLZT1_Last1Type& l : m_aLasten) {
@@ -258,8 +267,8 @@ void CT1::WriteInputChapter() {
                       rtfcells::Text(Format("\\qc %.2lf m", l.Laenge.GetValue()));
                   }
               });
-        const bool selfWeight =
-            std::any_of(m_aLasten.begin(), m_aLasten.end(), [](const CHOLZT1_Last1Type& l) { return l.kind == 2; });
+        const bool selfWeight = std::any_of(m_aLasten.begin(), m_aLasten.end(),
+                                            [](const CHOLZT1_Last1Type& l) { return l.kind == 2; });
         if (!selfWeight) {
             paragraph(0, "Das Eigengewicht wird nicht berücksichtigt.");
         } else if (!EigGew) {
@@ -270,10 +279,12 @@ void CT1::WriteInputChapter() {
             WriteSelfWeightTable();
         }
         RtfEmptyParagraphs(1);
-        loads("Horizontale Einzellasten:", 1, {1.0, 1.0, 6.0, 3.0}, "Keine horizontalen Einzellasten vorhanden.",
+        loads("Horizontale Einzellasten:", 1, {1.0, 1.0, 6.0, 3.0},
+              "Keine horizontalen Einzellasten vorhanden.",
               [&](const CHOLZT1_Last1Type& l) { filled("\\ql Q = %.2lf kN", l.qa.GetValue()); });
         RtfEmptyParagraphs(1);
-        loads("Horizontale Flächenlasten:", 0, {1.0, 1.0, 6.0, 3.0}, "Keine horizontalen Flächenlasten vorhanden.",
+        loads("Horizontale Flächenlasten:", 0, {1.0, 1.0, 6.0, 3.0},
+              "Keine horizontalen Flächenlasten vorhanden.",
               [&](const CHOLZT1_Last1Type& l) { filled("\\ql q = %.2lf kN/m²", l.qa.GetValue()); });
     }
     // 22.
@@ -287,7 +298,8 @@ void CT1::WriteSelfWeightTable() {
     };
     const std::string code = CategoryCode("Holz", Norm, NAD);
     const double gamma = LeadingNumber(
-        theMateHandler.GetMaterial("Holz", "Natur- u. Brettschichtholz", code, RibMaterialName()).GetProperty("gamma"));
+        theMateHandler.GetMaterial("Holz", "Natur- u. Brettschichtholz", code, RibMaterialName())
+            .GetProperty("gamma"));
     const auto boardGamma = [&](int material, const std::vector<std::string>& list, int thickness) {
         CMateObj m;
         GetSheathingMaterial(m, Entry(m_aBeplMat, material), Entry(list, thickness));
@@ -316,7 +328,8 @@ void CT1::WriteSelfWeightTable() {
     row("Kopfrippe", 1, gamma, Raehm.GetValue(), t, b);
     row("Schwelle", 1, gamma, Schwelle.GetValue(), t, b);
     row("Beplankung 1", 1, boardGamma(BMat1, m_aDicke1, Dicke1), b, Tafel.tBepl1.GetValue(), h);
-    if (Seiten != 0) row("Beplankung 2", 1, boardGamma(BMat2, m_aDicke2, Dicke2), b, Tafel.tBepl2.GetValue(), h);
+    if (Seiten != 0)
+        row("Beplankung 2", 1, boardGamma(BMat2, m_aDicke2, Dicke2), b, Tafel.tBepl2.GetValue(), h);
     RowFormat(1);
     cell("\\ql %s", "Summe");
     RtfEmptyCells(5);

@@ -39,8 +39,8 @@ void CT1::DrawSystem() {
     const double hM = hT - bK, xF = bT + 400;
     double xS = bT + 200;
     const auto x = [&](int i) { return al + i * am; };
-    const double sF = Tafel.AbstandF.GetValue(), sK = Tafel.AbstandK.GetValue(), sR = Tafel.AbstandR.GetValue(),
-                 sM = Tafel.AbstandM.GetValue();
+    const double sF = Tafel.AbstandF.GetValue(), sK = Tafel.AbstandK.GetValue(),
+                 sR = Tafel.AbstandR.GetValue(), sM = Tafel.AbstandM.GetValue();
     const bool fastenerView = VM != 0 && (sF != 0 || sK != 0 || sR != 0 || sM != 0);
 
     g->Clear();
@@ -87,12 +87,13 @@ void CT1::DrawSystem() {
         g->DrawText(xF - 5, (hT - width(label(sR))) / 2, 90, 15, label(sR));
         g->DrawText(xF + bT - 5, (hT - width(label(sR))) / 2, 90, 15, label(sR));
         for (int i = 0; i < n; ++i)
-            if (x(i) - bM / 2 < bT) g->DrawText(x(i) - bM / 2 + xF - 5, (hT - width(label(sM))) / 2, 90, 15, label(sM));
+            if (x(i) - bM / 2 < bT)
+                g->DrawText(x(i) - bM / 2 + xF - 5, (hT - width(label(sM))) / 2, 90, 15, label(sM));
     }
 
     // dimensions: the symbol while the value is not given, else the measured length
-    const auto dimension = [&](int code, double value, const char* symbol, double x1, double y1, double x2, double y2,
-                               double ox, double oy, short side) {
+    const auto dimension = [&](int code, double value, const char* symbol, double x1, double y1, double x2,
+                               double y2, double ox, double oy, short side) {
         g->SetPickId(code, code == 1 ? 0 : 2);
         g->SetPen(0, 0, 0, TRUE);
         g->DrawDimensionS(x1, y1, x2, y2, ox, oy, 15, 8.0, value == 0 ? symbol : "", 1, FALSE, side);
@@ -176,11 +177,12 @@ void CT1::DrawSystem() {
         if (l.kind == 1 || l.kind == 3) {
             const std::string label = Format("%.2lf kN", q);
             if (l.Richtung == 1) {
-                g->DrawArrow(static_cast<float>(-10 - 40 * cH), static_cast<float>(hT - bK / 2), 7, 0, r, label);
+                g->DrawArrow(static_cast<float>(-10 - 40 * cH), static_cast<float>(hT - bK / 2), 7, 0, r,
+                             label);
                 ++cH;
             } else {
-                g->DrawArrow(static_cast<float>(l.Laenge.GetValue() * 100), static_cast<float>(hT + 10 + 25 * cV), 0,
-                             -7, r, label);
+                g->DrawArrow(static_cast<float>(l.Laenge.GetValue() * 100),
+                             static_cast<float>(hT + 10 + 25 * cV), 0, -7, r, label);
                 ++cV;
             }
         } else if (l.kind == 0 && l.Richtung != 0) {
@@ -215,8 +217,9 @@ void CT1::DrawFasteners(double bR, double bK, double bF, double bT, double hT, i
     } else if (m_Verbind.IsScrew()) {
         d = 2 * m_Verbind.GetRadius();
     } else {
-        d = LeadingNumber(theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182", "DIN 1052 Neu", entry)
-                              .GetProperty("dk")) /
+        d = LeadingNumber(
+                theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182", "DIN 1052 Neu", entry)
+                    .GetProperty("dk")) /
             10;
     }
     const double arp = m_Verbind.arp.GetValue();

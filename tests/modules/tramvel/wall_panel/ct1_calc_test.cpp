@@ -48,7 +48,7 @@ TEST_F(WallPanelCalc, GoverningCombinationByHand) {
     ASSERT_TRUE(t1->Calculate(doc, false));
     ASSERT_EQ(t1->m_aErgs.size(), 17u);
     EXPECT_EQ(t1->Decisive(79), static_cast<int>(kGoverning));  // racking of sheathing 1
-    EXPECT_EQ(t1->Decisive(85), 8);                              // sill: 1.35 G + 1.05 Q + 1.5 W
+    EXPECT_EQ(t1->Decisive(85), 8);                             // sill: 1.35 G + 1.05 Q + 1.5 W
     const CHOLZT12_Ergs& e = t1->m_aErgs[kGoverning];
     // material values as the database gives them (EN 338 C24, EN 12369-1 OSB/3)
     EXPECT_EQ(t1->m_RippeWerte[3], 21);   // f_c,0,k
@@ -126,7 +126,8 @@ TEST_F(WallPanelCalc, WindUnderTheGermanAnnexIsShortToInstantaneous) {
     const double gammaM = t1->GetGammaM(t1->m_aRippenMat.at(static_cast<std::size_t>(t1->RMat)));
     bool windAlone = false;
     for (std::size_t j = 0; j < lk->m_aResults.size(); ++j) {
-        if (lk->m_aResults[j].art != "Ed" || lk->m_aResults[j].regel.find("(3)") == std::string::npos) continue;
+        if (lk->m_aResults[j].art != "Ed" || lk->m_aResults[j].regel.find("(3)") == std::string::npos)
+            continue;
         windAlone = true;
         // class 5: the mean of short (0.9) and instantaneous (1.1)
         EXPECT_NEAR(t1->m_aErgs[j][2] * gammaM, 1.0, 1e-9) << lk->m_aResults[j].regel;
@@ -168,7 +169,8 @@ TEST_F(WallPanelCalc, ResultsKeepTheirPlaceAcrossAReading) {
     EXPECT_EQ(t1->m_aSNLK.at(3).art, "Ed");
     // a second write keeps one rib child per rib
     t1->WriteResults(doc);
-    const ZVHANDLE lk0 = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result"), "LK_0");
+    const ZVHANDLE lk0 =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result"), "LK_0");
     int ribs = 0;
     for (ZVHANDLE c = ZVDOM_GetFirstChild(lk0); c; c = ZVDOM_GetNextChild(c)) ++ribs;
     EXPECT_EQ(ribs, 3);

@@ -60,26 +60,31 @@ TEST_F(WallPanelChecks, EachCheckFires) {
         {"16 hardwood", [](CT1& p) { p.RMat = 27; }, 42, "", W, 2, 5, 1},
         {"19 sheathing the code refuses", [](CT1& p) { p.BMat1 = 12; }, 192, "", E, 2, 0, 1},
         {"19 every sheathing under code 3", [](CT1& p) { p.SetCode(3, 0); }, 192, "", E, 2, 0, 1},
-        {"21 narrow panel", [](CT1& p) { p.VerT = 0, p.Tafel.Breite = 90.0, p.Tafel.al = 45.0; }, 85, "", E, 2, 0, 1},
+        {"21 narrow panel", [](CT1& p) { p.VerT = 0, p.Tafel.Breite = 90.0, p.Tafel.al = 45.0; }, 85, "", E,
+         2, 0, 1},
         {"22 minimum timber thickness", [](CT1& p) { p.Tafel.t = 2.0; }, 68, "", E, 2, 4, 1},
         {"27 OSB/3 in service class 3", [](CT1& p) { p.Feuchte = 2; }, 208, "", E, 2, 0, 1},
         {"28 OSB/2 outside service class 1", [](CT1& p) { p.BMat1 = 1, p.Feuchte = 1; }, 209, "", E, 2, 0, 1},
         {"29 side 2 OSB/3 in service class 3", [](CT1& p) { p.Feuchte = 2; }, 208, "", E, 2, 2, 1},
-        {"31 gypsum fibre: screws", [](CT1& p) { p.BMat1 = 13, p.m_Verbind.m_nKind = 1, p.m_Verbind.FillTypeList(false); },
-         158, "", E, 2, 4, 1},
-        {"31 gypsum fibre: edge spacing", [](CT1& p) { p.BMat1 = 13, p.Tafel.AbstandR = 8.0; }, 159, "", E, 2, 8, 1},
+        {"31 gypsum fibre: screws",
+         [](CT1& p) { p.BMat1 = 13, p.m_Verbind.m_nKind = 1, p.m_Verbind.FillTypeList(false); }, 158, "", E,
+         2, 4, 1},
+        {"31 gypsum fibre: edge spacing", [](CT1& p) { p.BMat1 = 13, p.Tafel.AbstandR = 8.0; }, 159, "", E, 2,
+         8, 1},
         {"31 gypsum fibre: rib grade", [](CT1& p) { p.BMat1 = 13, p.RMat = 2; }, 155, "", E, 2, 5, 1},
         {"31 gypsum fibre: rib depth", [](CT1& p) { p.BMat1 = 13, p.Tafel.t = 7.5; }, 160, "", E, 2, 4, 1},
         {"37 second side not gypsum fibre", [](CT1& p) { p.BMat1 = 13; }, 157, "", W, 2, 2, 1},
         {"39 no loads", [](CT1& p) { p.m_aLasten.clear(); }, 3, "", E, 3, 0, 0},
         {"41 load without load case", [&](CT1& p) { load(p, 1, 0, 0, 2, 0, 1); }, 151, "", E, 3, 6, 2},
-        {"41 load case the generator cannot number", [&](CT1& p) { load(p, 1, 100000, 0, 2, 0, 1); }, 151, "", E, 3, 6,
-         2},
+        {"41 load case the generator cannot number", [&](CT1& p) { load(p, 1, 100000, 0, 2, 0, 1); }, 151, "",
+         E, 3, 6, 2},
         {"42 load case of two actions", [&](CT1& p) { load(p, 2, 1, 0, 2, 0, 1); }, 0,
          "Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!", E, 3, 6, 2},
         {"43 point load outside", [&](CT1& p) { load(p, 1, 1, 1, 2, 1.30, 1); }, 166, "", E, 3, 6, 4},
-        {"44 self weight switched off", [](CT1& p) { p.m_aLasten.erase(p.m_aLasten.begin()); }, 122, "", W, 3, 5, 0},
-        {"load of an action that does not exist", [&](CT1& p) { load(p, 7, 7, 0, 2, 0, 1); }, 151, "", E, 3, 6, 1},
+        {"44 self weight switched off", [](CT1& p) { p.m_aLasten.erase(p.m_aLasten.begin()); }, 122, "", W, 3,
+         5, 0},
+        {"load of an action that does not exist", [&](CT1& p) { load(p, 7, 7, 0, 2, 0, 1); }, 151, "", E, 3,
+         6, 1},
         {"panel not wider than its edge ribs", [](CT1& p) { p.Tafel.Breite = 12.0, p.Rippen = 0; }, 0,
          "Die Tafelbreite muss größer als die Breite der beiden Randrippen sein.", E, 2, 0, 1},
         {"middle rib outside the panel", [](CT1& p) { p.Tafel.al = 130.0; }, 0,
@@ -100,7 +105,8 @@ TEST_F(WallPanelChecks, EachCheckFires) {
         });
         EXPECT_TRUE(found) << text;
         if (!found)
-            for (const auto& m : messages) ADD_FAILURE() << m.strText << " row " << m.nRow << " col " << m.nCol;
+            for (const auto& m : messages)
+                ADD_FAILURE() << m.strText << " row " << m.nRow << " col " << m.nCol;
         EXPECT_EQ(passed != FALSE, c.type == W);
     }
 }
@@ -147,7 +153,8 @@ TEST_F(WallPanelChecks, LoadsThatFormNoCombinationAreRefused) {
     lk->m_aResults.clear();  // as when the generator could form none
     CPlauCtrlV2 list;
     EXPECT_FALSE(t1->CheckPlausibility(list));
-    EXPECT_EQ(list.GetMessage(0).strText, t1->Text("Aus den Lasten konnten keine Lastkombinationen gebildet werden."));
+    EXPECT_EQ(list.GetMessage(0).strText,
+              t1->Text("Aus den Lasten konnten keine Lastkombinationen gebildet werden."));
 }
 
 }  // namespace

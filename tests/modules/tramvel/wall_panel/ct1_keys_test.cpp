@@ -62,7 +62,7 @@ TEST_F(WallPanelKeys, WritesWhatItReads) {
     EXPECT_EQ(ZVDOM_FindNextChild(panel, "Tafel"), 0u);
     EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(panel, "am"), "exp"), "al/2");
     const std::pair<const char*, double> values[] = {{"Breite", 125}, {"Hoehe", 275}, {"AbstandM", 15},
-                                                     {"Rippen", 1},   {"BMat1", 2},    {"Dicke2", 2}};
+                                                     {"Rippen", 1},   {"BMat1", 2},   {"Dicke2", 2}};
     for (const auto& [key, value] : values) EXPECT_EQ(ZVDOM_GetDouble(panel, key), value) << key;
     EXPECT_EQ(ZVDOM_GetDouble(ZVDOM_FindFirstChild(in, "Breiten"), "Schwelle"), 6);
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(in, "RTF"), "KoV"), 3);
@@ -84,7 +84,8 @@ TEST_F(WallPanelKeys, LoadsOfValueZeroAreLeftOutButOneSelfWeight) {
     ASSERT_EQ(t1->m_aLasten.size(), 8u);
     const ZVHANDLE copy = ZVDOM_CreateDoc("");
     t1->WriteData(copy);
-    const ZVHANDLE loads = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(copy), "input"), "Lasten");
+    const ZVHANDLE loads =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(copy), "input"), "Lasten");
     int count = 0, selfWeights = 0;
     for (ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last"); l; l = ZVDOM_FindNextChild(l, "last")) {
         ++count;
