@@ -4,7 +4,6 @@
 // document's headless graph); lengths cm, load positions m drawn ×100.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include "framework/materials/mate_handler.h"
@@ -174,7 +173,7 @@ void CT1::DrawSystem() {
         const double q = l.qa.GetValue();
         // all loads 0: arrows of no length rather than a division by 0
         const auto r = static_cast<float>(qmax > 0 ? q * 15 / qmax : 0.0);
-        if (l.kind == 1 || l.kind == 3) {
+        if (l.kind == 1) {
             const std::string label = Format("%.2lf kN", q);
             if (l.Richtung == 1) {
                 g->DrawArrow(static_cast<float>(-10 - 40 * cH), static_cast<float>(hT - bK / 2), 7, 0, r,
@@ -185,12 +184,12 @@ void CT1::DrawSystem() {
                              static_cast<float>(hT + 10 + 25 * cV), 0, -7, r, label);
                 ++cV;
             }
-        } else if (l.kind == 0 && l.Richtung != 0) {
+        } else if (l.kind == 0) {
             const std::string label = Format("%.2lf kN/m", q);
             const auto y = static_cast<float>(hT + 10 + 25 * cV);
             g->DrawLineLoad(0, y, static_cast<float>(bT), y, 0, q < 0 ? 1.0f : -1.0f, r, r, label, label);
             ++cV;
-        } else if (l.Richtung == 0) {
+        } else if (l.kind == 3) {
             const std::string label = Format("%.2lf kN/m²", q);
             const double x0 = xS + t + t2;
             const auto xa = static_cast<float>(q < 0 ? x0 + 10 + 25 * cA : x0 + 25 * cA);
@@ -213,7 +212,10 @@ void CT1::DrawFasteners(double bR, double bK, double bF, double bT, double hT, i
     const std::string entry = Entry(m_Verbind.m_Diameters, m_Verbind.m_nDiameter);
     double d = 0;
     if (m_Verbind.IsNail()) {
-        d = entry.size() > 2 ? std::atof(entry.c_str() + 2) / 50 : 0;
+        // the nail's diameter in 1/10 mm from the catalogue: the names are "3.1 x 80"
+        d = LeadingNumber(
+                theMateHandler.GetMaterial("Verbindungsmittel", "Nagel", NormVM, entry).GetProperty("dn")) /
+            50;
     } else if (m_Verbind.IsScrew()) {
         d = 2 * m_Verbind.GetRadius();
     } else {

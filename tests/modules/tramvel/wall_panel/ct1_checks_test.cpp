@@ -21,6 +21,13 @@ struct Case {
     int type, tab, row, column;
 };
 
+// The index of a sheathing in the panel's list.
+int Board(const CT1& p, const char* name) {
+    const auto at = std::find(p.m_aBeplMat.begin(), p.m_aBeplMat.end(), name);
+    EXPECT_NE(at, p.m_aBeplMat.end()) << name;
+    return static_cast<int>(at - p.m_aBeplMat.begin());
+}
+
 std::vector<CPlauCtrlV2::CMessage> Messages(const CPlauCtrlV2& list) {
     std::vector<CPlauCtrlV2::CMessage> out;
     for (int i = 0; i < list.GetMessageCount(); ++i) out.push_back(list.GetMessage(i));
@@ -58,22 +65,29 @@ TEST_F(WallPanelChecks, EachCheckFires) {
         {"14 edge spacing", [](CT1& p) { p.Tafel.AbstandR = 0.0; }, 150, "", E, 2, 8, 1},
         {"15 middle spacing", [](CT1& p) { p.Tafel.AbstandM = 0.0; }, 150, "", E, 2, 9, 1},
         {"16 hardwood", [](CT1& p) { p.RMat = 27; }, 42, "", W, 2, 5, 1},
-        {"19 sheathing the code refuses", [](CT1& p) { p.BMat1 = 12; }, 192, "", E, 2, 0, 1},
+        {"19 sheathing the code refuses", [](CT1& p) { p.BMat1 = Board(p, "Gipskartonplatte Typ A"); }, 192,
+         "", E, 2, 0, 1},
         {"19 every sheathing under code 3", [](CT1& p) { p.SetCode(3, 0); }, 192, "", E, 2, 0, 1},
         {"21 narrow panel", [](CT1& p) { p.VerT = 0, p.Tafel.Breite = 90.0, p.Tafel.al = 45.0; }, 85, "", E,
          2, 0, 1},
         {"22 minimum timber thickness", [](CT1& p) { p.Tafel.t = 2.0; }, 68, "", E, 2, 4, 1},
         {"27 OSB/3 in service class 3", [](CT1& p) { p.Feuchte = 2; }, 208, "", E, 2, 0, 1},
-        {"28 OSB/2 outside service class 1", [](CT1& p) { p.BMat1 = 1, p.Feuchte = 1; }, 209, "", E, 2, 0, 1},
+        {"28 OSB/2 outside service class 1", [](CT1& p) { p.BMat1 = Board(p, "OSB/2"), p.Feuchte = 1; }, 209,
+         "", E, 2, 0, 1},
         {"29 side 2 OSB/3 in service class 3", [](CT1& p) { p.Feuchte = 2; }, 208, "", E, 2, 2, 1},
         {"31 gypsum fibre: screws",
-         [](CT1& p) { p.BMat1 = 13, p.m_Verbind.m_nKind = 1, p.m_Verbind.FillTypeList(false); }, 158, "", E,
-         2, 4, 1},
-        {"31 gypsum fibre: edge spacing", [](CT1& p) { p.BMat1 = 13, p.Tafel.AbstandR = 8.0; }, 159, "", E, 2,
-         8, 1},
-        {"31 gypsum fibre: rib grade", [](CT1& p) { p.BMat1 = 13, p.RMat = 2; }, 155, "", E, 2, 5, 1},
-        {"31 gypsum fibre: rib depth", [](CT1& p) { p.BMat1 = 13, p.Tafel.t = 7.5; }, 160, "", E, 2, 4, 1},
-        {"37 second side not gypsum fibre", [](CT1& p) { p.BMat1 = 13; }, 157, "", W, 2, 2, 1},
+         [](CT1& p) {
+             p.BMat1 = Board(p, "Gipsfaserplatte"), p.m_Verbind.m_nKind = 1, p.m_Verbind.FillTypeList(false);
+         },
+         158, "", E, 2, 4, 1},
+        {"31 gypsum fibre: edge spacing",
+         [](CT1& p) { p.BMat1 = Board(p, "Gipsfaserplatte"), p.Tafel.AbstandR = 8.0; }, 159, "", E, 2, 8, 1},
+        {"31 gypsum fibre: rib grade", [](CT1& p) { p.BMat1 = Board(p, "Gipsfaserplatte"), p.RMat = 2; }, 155,
+         "", E, 2, 5, 1},
+        {"31 gypsum fibre: rib depth", [](CT1& p) { p.BMat1 = Board(p, "Gipsfaserplatte"), p.Tafel.t = 7.5; },
+         160, "", E, 2, 4, 1},
+        {"37 second side not gypsum fibre", [](CT1& p) { p.BMat1 = Board(p, "Gipsfaserplatte"); }, 157, "", W,
+         2, 2, 1},
         {"39 no loads", [](CT1& p) { p.m_aLasten.clear(); }, 3, "", E, 3, 0, 0},
         {"41 load without load case", [&](CT1& p) { load(p, 1, 0, 0, 2, 0, 1); }, 151, "", E, 3, 6, 2},
         {"41 load case the generator cannot number", [&](CT1& p) { load(p, 1, 100000, 0, 2, 0, 1); }, 151, "",
