@@ -7,7 +7,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "connection/design/family_base.h"
@@ -89,6 +92,8 @@ public:
 
     // --- calculation ---
     void ReadMaterialValues();
+    // The rib and sheathing material lists of the active code.
+    void FillMaterialLists();
     // Calculates every combination; false when the panel cannot be calculated (the reason
     // in m_strFailure), the results then stay as they were.
     bool Calculate(ZVHANDLE document, bool bOutput);
@@ -147,11 +152,19 @@ public:
     std::array<double, 8> m_BeplWerte{};   // fc0k 1, fvk 1, fc0k 2, fvk 2, fm0kp 1, 2, fm90kp 1, 2
     std::vector<CHOLZT12_Ergs> m_aErgs;
     std::string m_strFailure;
+    // The material records of the last reading: ribs, sheathing 1 and 2.
+    CMateObj m_ribMaterial;
+    std::array<CMateObj, 2> m_boardMaterial;
 
 private:
     // The selected entry of a list; throws std::invalid_argument outside it.
     static const std::string& Entry(const std::vector<std::string>& list, int index);
     void RefreshThicknessLists();
+    std::pair<int, int> m_listsCode{-1, -1};
+    // What the material values were last read for: the same input reads the same values.
+    using MaterialKey = std::tuple<int, int, int, int, int, int, int, int, double, double, double>;
+    MaterialKey MaterialInput() const;
+    std::optional<MaterialKey> m_materialsRead;
     std::string RibMaterialName() const { return Entry(m_aRippenMat, RMat); }
 };
 

@@ -37,12 +37,38 @@ private:
 
 }  // namespace
 
-void CT1::ReadMaterialValues() {
+void CT1::FillMaterialLists() {
+    // The lists depend on the code and annex alone while the database is open: one reading,
+    // one calculation and one check ask for the same lists several times.
+    const std::pair<int, int> code{Norm, NAD};
+    if (m_listsCode == code && !m_aRippenMat.empty()) return;
     FillTimberList(m_aRippenMat, "T1");
     FillSheathingList(m_aBeplMat, false);
+    m_listsCode = code;
+}
+
+CT1::MaterialKey CT1::MaterialInput() const {
+    return {Norm,
+            NAD,
+            RMat,
+            BMat1,
+            BMat2,
+            Dicke1,
+            Dicke2,
+            Seiten,
+            Raehm.GetValue(),
+            Rand.GetValue(),
+            Tafel.t.GetValue()};
+}
+
+void CT1::ReadMaterialValues() {
+    if (m_materialsRead == MaterialInput()) return;
+    m_materialsRead.reset();
+    FillMaterialLists();
     const std::string code = CategoryCode(kTimber, Norm, NAD);
     const std::string ribName = RibMaterialName();
-    const CMateObj rib = theMateHandler.GetMaterial(kTimber, kTimberSub, code, ribName);
+    m_ribMaterial = theMateHandler.GetMaterial(kTimber, kTimberSub, code, ribName);
+    const CMateObj& rib = m_ribMaterial;
     CZEVParser* parser = Tafel.E0Rippe.m_pParser;
     Tafel.E0Rippe = Property(rib, Norm == 0 ? "Ep" : "E0");
     Tafel.E0Rippe.SetParser(parser);
@@ -65,7 +91,7 @@ void CT1::ReadMaterialValues() {
     }
     const auto sheathing = [&](int material, const std::vector<std::string>& thicknesses, int thickness,
                                double& rho, std::string& art, int slot) {
-        CMateObj board;
+        CMateObj& board = m_boardMaterial[static_cast<std::size_t>(slot)];
         GetSheathingMaterial(board, Entry(m_aBeplMat, material), Entry(thicknesses, thickness));
         m_BeplWerte[static_cast<std::size_t>(2 * slot)] = Property(board, "fc0k");
         m_BeplWerte[static_cast<std::size_t>(2 * slot + 1)] = Property(board, "fvk");
@@ -87,6 +113,7 @@ void CT1::ReadMaterialValues() {
         m_RippeWerte[6] *= factor(Raehm.GetValue());
         m_RippeWerte[5] *= factor(std::max(Rand.GetValue(), Tafel.t.GetValue()));
     }
+    m_materialsRead = MaterialInput();
 }
 
 bool CT1::Calculate(ZVHANDLE document, bool bOutput) {
@@ -132,20 +159,16 @@ bool CT1::Calculate(ZVHANDLE document, bool bOutput) {
     PDW_SINGLE_SetFastenerDistances(h, Tafel.AbstandR.GetValue(), Tafel.AbstandM.GetValue(),
                                     Tafel.AbstandK.GetValue(), Tafel.AbstandF.GetValue());
 
-    const std::string code = CategoryCode(kTimber, Norm, NAD);
-    const CMateObj rib = theMateHandler.GetMaterial(kTimber, kTimberSub, code, RibMaterialName());
+    const CMateObj& rib = m_ribMaterial;
     PDW_SINGLE_SetMaterialValues(h, 0, Tafel.ArtRippe.c_str(), Property(rib, "gamma"), Property(rib, "E0"),
                                  Property(rib, "G"), rhoRippe, GetGammaM(RibMaterialName()));
-    const auto board = [&](int slot, int material, const std::vector<std::string>& list, int thickness,
-                           const std::string& art, double rho) {
-        CMateObj m;
-        const std::string& name = Entry(m_aBeplMat, material);
-        GetSheathingMaterial(m, name, Entry(list, thickness));
+    const auto board = [&](int slot, int material, const std::string& art, double rho) {
+        const CMateObj& m = m_boardMaterial[static_cast<std::size_t>(slot - 1)];
         PDW_SINGLE_SetMaterialValues(h, slot, art.c_str(), Property(m, "gamma"), Property(m, "E0"),
-                                     Property(m, "G"), rho, GetGammaM(name));
+                                     Property(m, "G"), rho, GetGammaM(Entry(m_aBeplMat, material)));
     };
-    board(1, BMat1, m_aDicke1, Dicke1, Tafel.ArtBepl1, rhoBepl1);
-    board(2, BMat2, m_aDicke2, Dicke2, Tafel.ArtBepl2, rhoBepl2);
+    board(1, BMat1, Tafel.ArtBepl1, rhoBepl1);
+    board(2, BMat2, Tafel.ArtBepl2, rhoBepl2);
     PDW_SINGLE_SetMaterialStresses(h, 0, m_RippeWerte[6], m_RippeWerte[5], Property(rib, "ft90k"),
                                    m_RippeWerte[3], m_RippeWerte[4], m_RippeWerte[7], 0, 0);
     PDW_SINGLE_SetMaterialStresses(h, 1, 0, 0, 0, 0, 0, 0, m_BeplWerte[0], m_BeplWerte[1]);

@@ -46,9 +46,8 @@ bool In(const std::string& kind, std::initializer_list<const char*> kinds) {
 BOOL CT1::CheckPlausibility(CPlauCtrlV2& list) {
     list.RemoveAllMessages();
     ReadMaterialValues();
-    CMateObj board1, board2;
-    GetSheathingMaterial(board1, Entry(m_aBeplMat, BMat1), Entry(m_aDicke1, Dicke1));
-    GetSheathingMaterial(board2, Entry(m_aBeplMat, BMat2), Entry(m_aDicke2, Dicke2));
+    const CMateObj& board1 = m_boardMaterial[0];
+    const CMateObj& board2 = m_boardMaterial[1];
     // Without the main dialog a message keeps its tab, row and column and has no grid.
     const auto add = [&](int type, const std::string& text, int tab, int row, int column) {
         list.AddMessage(type, text, tab, nullptr, row, column);

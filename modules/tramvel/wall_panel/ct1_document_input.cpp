@@ -6,7 +6,6 @@
 
 #include "connection/design/rtf_cells.h"
 #include "framework/loads/combinations/lk_data.h"
-#include "framework/materials/mate_handler.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/vistrom/plotarin_2d.h"
@@ -296,14 +295,9 @@ void CT1::WriteSelfWeightTable() {
     const auto cell = [&](const std::string& format, const std::string& t) {
         rtfcells::Text(Format(format.c_str(), Text(t).c_str()));
     };
-    const std::string code = CategoryCode("Holz", Norm, NAD);
-    const double gamma = LeadingNumber(
-        theMateHandler.GetMaterial("Holz", "Natur- u. Brettschichtholz", code, RibMaterialName())
-            .GetProperty("gamma"));
-    const auto boardGamma = [&](int material, const std::vector<std::string>& list, int thickness) {
-        CMateObj m;
-        GetSheathingMaterial(m, Entry(m_aBeplMat, material), Entry(list, thickness));
-        return LeadingNumber(m.GetProperty("gamma"));
+    const double gamma = LeadingNumber(m_ribMaterial.GetProperty("gamma"));
+    const auto boardGamma = [&](int side) {
+        return LeadingNumber(m_boardMaterial[static_cast<std::size_t>(side)].GetProperty("gamma"));
     };
     const double b = Tafel.Breite.GetValue(), h = Tafel.Hoehe.GetValue(), t = Tafel.t.GetValue();
     const double lR = h - Raehm.GetValue() - Schwelle.GetValue();
@@ -327,9 +321,8 @@ void CT1::WriteSelfWeightTable() {
     if (Rippen > 0) row("Mittelrippen", Rippen, gamma, Mitte.GetValue(), t, lR);
     row("Kopfrippe", 1, gamma, Raehm.GetValue(), t, b);
     row("Schwelle", 1, gamma, Schwelle.GetValue(), t, b);
-    row("Beplankung 1", 1, boardGamma(BMat1, m_aDicke1, Dicke1), b, Tafel.tBepl1.GetValue(), h);
-    if (Seiten != 0)
-        row("Beplankung 2", 1, boardGamma(BMat2, m_aDicke2, Dicke2), b, Tafel.tBepl2.GetValue(), h);
+    row("Beplankung 1", 1, boardGamma(0), b, Tafel.tBepl1.GetValue(), h);
+    if (Seiten != 0) row("Beplankung 2", 1, boardGamma(1), b, Tafel.tBepl2.GetValue(), h);
     RowFormat(1);
     cell("\\ql %s", "Summe");
     RtfEmptyCells(5);

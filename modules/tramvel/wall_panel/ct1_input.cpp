@@ -145,8 +145,7 @@ void CT1::ReadData(ZVHANDLE document, double version) {
             Read(panel, "t", Tafel.t);
             Dicke1 = Clamped(panel, "Dicke1", 0, 100000);
             Dicke2 = Clamped(panel, "Dicke2", 0, 100000);
-            FillTimberList(m_aRippenMat, "T1");
-            FillSheathingList(m_aBeplMat, false);
+            FillMaterialLists();
             RefreshThicknessLists();
             if (static_cast<std::size_t>(RMat) >= m_aRippenMat.size()) RMat = 0;
         }

@@ -62,13 +62,26 @@ TEST_F(WallPanelDocument, PrintedValuesAreTheResults) {
         int decimals;
     };
     const Printed printed[] = {
-        {ribs[17], 3},        {ribs[20], 3},        {ribs[23], 2},       {sill[24], 2},
-        {sill[12], 3},        {p.ErgsOf(80)[39], 3}, {p.ErgsOf(79)[46] * 1000, 1},
-        {p.ErgsOf(80)[48] * 1000, 1},                {p.ErgsOf(83)[14], 2}, {p.ErgsOf(83)[16], 3},
-        {std::max(sill[7], p.ErgsOf(84)[9]), 3},     {p.ErgsOf(109)[104], 2},
-        {p.ErgsOf(79)[50] * 1000, 1},                {p.ErgsOf(79)[54], 3}, {p.ErgsOf(80)[56], 3},
-        {p.ErgsOf(88)[65], 3},                       {p.ErgsOf(88)[67], 3}, {p.ErgsOf(87)[64], 2},
-        {p.ErgsOf(86)[62], 2},                       {ribs[38], 3},
+        {ribs[17], 3},
+        {ribs[20], 3},
+        {ribs[23], 2},
+        {sill[24], 2},
+        {sill[12], 3},
+        {p.ErgsOf(80)[39], 3},
+        {p.ErgsOf(79)[46] * 1000, 1},
+        {p.ErgsOf(80)[48] * 1000, 1},
+        {p.ErgsOf(83)[14], 2},
+        {p.ErgsOf(83)[16], 3},
+        {std::max(sill[7], p.ErgsOf(84)[9]), 3},
+        {p.ErgsOf(109)[104], 2},
+        {p.ErgsOf(79)[50] * 1000, 1},
+        {p.ErgsOf(79)[54], 3},
+        {p.ErgsOf(80)[56], 3},
+        {p.ErgsOf(88)[65], 3},
+        {p.ErgsOf(88)[67], 3},
+        {p.ErgsOf(87)[64], 2},
+        {p.ErgsOf(86)[62], 2},
+        {ribs[38], 3},
     };
     for (const Printed& v : printed)
         EXPECT_NE(text.find(Format("%.*f", v.decimals, v.value)), std::string::npos) << v.value;
@@ -107,7 +120,7 @@ TEST_F(WallPanelDocument, OneSheathingAndSwitches) {
     EXPECT_NE(results.find("Beanspruchbarkeit der Beplankung\n"), std::string::npos);
     EXPECT_NE(results.find("Nachweise für die Beplankung\n"), std::string::npos);
     EXPECT_NE(results.find("0.33"), std::string::npos);  // k_v2 of one sheathing
-    EXPECT_EQ(Count(results, "2h"), 1);  // the legend only
+    EXPECT_EQ(Count(results, "2h"), 1);                  // the legend only
     EXPECT_NE(results.find("2h\thorizontale Beanspruchbarkeit der Beplankung 2"), std::string::npos);
 }
 
@@ -127,24 +140,30 @@ TEST_F(WallPanelDocument, ChartBarsAreTheDecisiveValues) {
     for (const GraphCall& c : calls)
         if (c.name == "DrawText") texts.push_back(c.args);
     const CT1& p = *t1;
-    const double ribBars[] = {std::max({p.ErgsOf(78)[38], p.ErgsOf(110)[99], p.ErgsOf(109)[101]}), p.ErgsOf(85)[7],
-                              p.ErgsOf(84)[9], p.ErgsOf(83)[16]};
-    const double sheathingBars[] = {p.ErgsOf(80)[56], p.ErgsOf(79)[54], p.ErgsOf(82)[57], p.ErgsOf(81)[55],
+    const double ribBars[] = {std::max({p.ErgsOf(78)[38], p.ErgsOf(110)[99], p.ErgsOf(109)[101]}),
+                              p.ErgsOf(85)[7], p.ErgsOf(84)[9], p.ErgsOf(83)[16]};
+    const double sheathingBars[] = {p.ErgsOf(80)[56],
+                                    p.ErgsOf(79)[54],
+                                    p.ErgsOf(82)[57],
+                                    p.ErgsOf(81)[55],
                                     std::max(p.ErgsOf(80)[56], p.ErgsOf(79)[54]) / 0.7,
                                     std::max(p.ErgsOf(82)[57], p.ErgsOf(81)[55]) / 0.7,
-                                    p.ErgsOf(88)[67], p.ErgsOf(89)[68]};
+                                    p.ErgsOf(88)[67],
+                                    p.ErgsOf(89)[68]};
     std::size_t at = 0;
     for (double v : ribBars) {
         const std::string value = Format("%.3f", v);
-        const auto found = std::find_if(texts.begin() + static_cast<std::ptrdiff_t>(at), texts.end(),
-                                        [&](const std::string& a) { return a.find(value) != std::string::npos; });
+        const auto found =
+            std::find_if(texts.begin() + static_cast<std::ptrdiff_t>(at), texts.end(),
+                         [&](const std::string& a) { return a.find(value) != std::string::npos; });
         ASSERT_NE(found, texts.end()) << value;
         at = static_cast<std::size_t>(found - texts.begin()) + 1;
     }
     for (double v : sheathingBars) {
         const std::string value = Format("%.3f", v);
-        const auto found = std::find_if(texts.begin() + static_cast<std::ptrdiff_t>(at), texts.end(),
-                                        [&](const std::string& a) { return a.find(value) != std::string::npos; });
+        const auto found =
+            std::find_if(texts.begin() + static_cast<std::ptrdiff_t>(at), texts.end(),
+                         [&](const std::string& a) { return a.find(value) != std::string::npos; });
         ASSERT_NE(found, texts.end()) << value;
         at = static_cast<std::size_t>(found - texts.begin()) + 1;
     }
@@ -194,7 +213,8 @@ TEST_F(WallPanelDocument, SketchDimensionsRibsAndFasteners) {
     EXPECT_EQ(count("DrawLineLoad"), 3);
     EXPECT_NE(std::find_if(calls.begin(), calls.end(),
                            [](const GraphCall& c) {
-                               return c.name == "DrawText" && c.args.find("3.1 x 80, a=7.5cm") != std::string::npos;
+                               return c.name == "DrawText" &&
+                                      c.args.find("3.1 x 80, a=7.5cm") != std::string::npos;
                            }),
               calls.end());
     Vistrom_Destroy();
