@@ -61,6 +61,28 @@ int ReadInt(ZVHANDLE e, const std::string& key) {
     return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(e, key), INT32_MIN, INT32_MAX));
 }
 
+// The internal forces of a combination (keys from v69) or a load case (from v01) in the same
+// layout: value 6, value 1, the two integers, the ribs, values 4 and 5.
+void WriteForces(ZVHANDLE e, const CT1::HOLZT1_SN& s, int first) {
+    ZVDOM_SetDouble(e, Key(first), s.w6);
+    ZVDOM_SetDouble(e, Key(first + 1), s.w1);
+    ZVDOM_SetInt(e, Key(first + 2), s.i2);
+    ZVDOM_SetInt(e, Key(first + 3), s.i1);
+    WriteRibs(e, s, first + 4);
+    ZVDOM_SetDouble(e, Key(first + 7), s.w4);
+    ZVDOM_SetDouble(e, Key(first + 8), s.w5);
+}
+
+void ReadForces(ZVHANDLE e, CT1::HOLZT1_SN& s, int ribs, int first) {
+    s.w6 = ZVDOM_GetDouble(e, Key(first));
+    s.w1 = ZVDOM_GetDouble(e, Key(first + 1));
+    s.i2 = ReadInt(e, Key(first + 2));
+    s.i1 = ReadInt(e, Key(first + 3));
+    ReadRibs(e, s, ribs, first + 4);
+    s.w4 = ZVDOM_GetDouble(e, Key(first + 7));
+    s.w5 = ZVDOM_GetDouble(e, Key(first + 8));
+}
+
 }  // namespace
 
 void CT1::WriteResults(ZVHANDLE document) const {
@@ -76,27 +98,13 @@ void CT1::WriteResults(ZVHANDLE document) const {
         const ZVHANDLE lk = Child(result, "LK_%ld", i);
         ZVDOM_SetInt(lk, "v01", E.v01 ? 1 : 0);
         for (int key : kDoubles) ZVDOM_SetDouble(lk, Key(key), E[key]);
-        ZVDOM_SetDouble(lk, "v69", S.w6);
-        ZVDOM_SetDouble(lk, "v70", S.w1);
-        ZVDOM_SetInt(lk, "v71", S.i2);
-        ZVDOM_SetInt(lk, "v72", S.i1);
-        WriteRibs(lk, S, 73);
-        ZVDOM_SetDouble(lk, "v76", S.w4);
-        ZVDOM_SetDouble(lk, "v77", S.w5);
+        WriteForces(lk, S, 69);
         ZVDOM_SetDouble(lk, "v91", E[91]);
         ZVDOM_SetString(lk, "v92", S.art);
         for (int key : kTrailingDoubles) ZVDOM_SetDouble(lk, Key(key), E[key]);
     }
     for (std::size_t i = 0; i < m_aSNLF.size(); ++i) {
-        const HOLZT1_SN& S = m_aSNLF[i];
-        const ZVHANDLE lf = Child(result, "LF_%ld", i);
-        ZVDOM_SetDouble(lf, "v01", S.w6);
-        ZVDOM_SetDouble(lf, "v02", S.w1);
-        ZVDOM_SetInt(lf, "v03", S.i2);
-        ZVDOM_SetInt(lf, "v04", S.i1);
-        WriteRibs(lf, S, 5);
-        ZVDOM_SetDouble(lf, "v08", S.w4);
-        ZVDOM_SetDouble(lf, "v09", S.w5);
+        WriteForces(Child(result, "LF_%ld", i), m_aSNLF[i], 1);
     }
     for (int key : kWrittenDecisive) ZVDOM_SetInt(result, Key(key), Decisive(key));
 }
@@ -120,28 +128,14 @@ void CT1::ReadResults() {
         HOLZT1_SN& S = m_aSNLK[i];
         E.v01 = ZVDOM_GetInt(lk, "v01") != 0;
         for (int key : kDoubles) E[key] = ZVDOM_GetDouble(lk, Key(key));
-        S.w6 = ZVDOM_GetDouble(lk, "v69");
-        S.w1 = ZVDOM_GetDouble(lk, "v70");
-        S.i2 = ReadInt(lk, "v71");
-        S.i1 = ReadInt(lk, "v72");
+        ReadForces(lk, S, RibCount(), 69);
         S.art = ZVDOM_GetString(lk, "v92");
         E[91] = ZVDOM_GetDouble(lk, "v91");
         for (int key : kTrailingDoubles) E[key] = ZVDOM_GetDouble(lk, Key(key));
-        ReadRibs(lk, S, RibCount(), 73);
-        S.w4 = ZVDOM_GetDouble(lk, "v76");
-        S.w5 = ZVDOM_GetDouble(lk, "v77");
     }
     for (std::size_t i = 0; i < loadCases; ++i) {
         const ZVHANDLE lf = ZVDOM_FindFirstChild(result, Format("LF_%ld", static_cast<long>(i)));
-        if (lf == 0) continue;
-        HOLZT1_SN& S = m_aSNLF[i];
-        S.w6 = ZVDOM_GetDouble(lf, "v01");
-        S.w1 = ZVDOM_GetDouble(lf, "v02");
-        S.i2 = ReadInt(lf, "v03");
-        S.i1 = ReadInt(lf, "v04");
-        ReadRibs(lf, S, RibCount(), 5);
-        S.w4 = ZVDOM_GetDouble(lf, "v08");
-        S.w5 = ZVDOM_GetDouble(lf, "v09");
+        if (lf != 0) ReadForces(lf, m_aSNLF[i], RibCount(), 1);
     }
     for (int key : kWrittenDecisive) Decisive(key) = ReadInt(result, Key(key));
 }

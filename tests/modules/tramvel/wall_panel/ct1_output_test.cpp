@@ -140,26 +140,21 @@ TEST_F(WallPanelDocument, ChartBarsAreTheDecisiveValues) {
     for (const GraphCall& c : calls)
         if (c.name == "DrawText") texts.push_back(c.args);
     const CT1& p = *t1;
-    const double ribBars[] = {std::max({p.ErgsOf(78)[38], p.ErgsOf(110)[99], p.ErgsOf(109)[101]}),
-                              p.ErgsOf(85)[7], p.ErgsOf(84)[9], p.ErgsOf(83)[16]};
-    const double sheathingBars[] = {p.ErgsOf(80)[56],
-                                    p.ErgsOf(79)[54],
-                                    p.ErgsOf(82)[57],
-                                    p.ErgsOf(81)[55],
-                                    std::max(p.ErgsOf(80)[56], p.ErgsOf(79)[54]) / 0.7,
-                                    std::max(p.ErgsOf(82)[57], p.ErgsOf(81)[55]) / 0.7,
-                                    p.ErgsOf(88)[67],
-                                    p.ErgsOf(89)[68]};
+    // the rib chart's bars, then the sheathing chart's (KoV 3: the larger over 0.7)
+    const double bars[] = {std::max({p.ErgsOf(78)[38], p.ErgsOf(110)[99], p.ErgsOf(109)[101]}),
+                           p.ErgsOf(85)[7],
+                           p.ErgsOf(84)[9],
+                           p.ErgsOf(83)[16],
+                           p.ErgsOf(80)[56],
+                           p.ErgsOf(79)[54],
+                           p.ErgsOf(82)[57],
+                           p.ErgsOf(81)[55],
+                           std::max(p.ErgsOf(80)[56], p.ErgsOf(79)[54]) / 0.7,
+                           std::max(p.ErgsOf(82)[57], p.ErgsOf(81)[55]) / 0.7,
+                           p.ErgsOf(88)[67],
+                           p.ErgsOf(89)[68]};
     std::size_t at = 0;
-    for (double v : ribBars) {
-        const std::string value = Format("%.3f", v);
-        const auto found =
-            std::find_if(texts.begin() + static_cast<std::ptrdiff_t>(at), texts.end(),
-                         [&](const std::string& a) { return a.find(value) != std::string::npos; });
-        ASSERT_NE(found, texts.end()) << value;
-        at = static_cast<std::size_t>(found - texts.begin()) + 1;
-    }
-    for (double v : sheathingBars) {
+    for (double v : bars) {
         const std::string value = Format("%.3f", v);
         const auto found =
             std::find_if(texts.begin() + static_cast<std::ptrdiff_t>(at), texts.end(),
