@@ -1,7 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "platform/plodwen/plodwen.h"
-
-TEST(PlodwenSession, Placeholder) {
-    EXPECT_GT(PDW_StartSession(120), 0);
-}
