@@ -6,7 +6,6 @@
 #include "platform/plodwen/plodwen.h"
 #include "platform/plodwen/session.h"
 
-using plodwen::FindSession;
 using plodwen::Outputs;
 using plodwen::Session;
 
@@ -18,17 +17,7 @@ constexpr const char* kNotBuilt = "the storey is not designed by this version of
 Session* FloorSession(PDW_HANDLE h, const Outputs& out, std::initializer_list<int*> ints = {}) {
     for (int* i : ints)
         if (i) *i = 0;
-    Session* s = FindSession(h);
-    if (!s) {
-        out.Refuse(PDW_STATUS_UNKNOWN_SESSION);
-        return nullptr;
-    }
-    if (s->kind != PDW_KIND_FLOOR) {
-        s->Note("a storey call in a single-panel session was refused");
-        out.Refuse(PDW_STATUS_WRONG_KIND);
-        return nullptr;
-    }
-    return s;
+    return plodwen::SessionOfKind(h, PDW_KIND_FLOOR, out);
 }
 
 int Setup(PDW_HANDLE h) {

@@ -31,17 +31,8 @@ Session* SingleSetup(PDW_HANDLE h) {
 
 // A result of the single panel by load-case index, or nullptr after refusing the outputs.
 Session* CaseOf(PDW_HANDLE h, int loadIndex, const Outputs& out) {
-    Session* s = SingleSession(h, out);
-    if (!s) return nullptr;
-    if (!s->calculated) {
-        out.Refuse(PDW_STATUS_NOT_CALCULATED);
-        return nullptr;
-    }
-    if (!s->usable) {
-        out.Refuse(PDW_STATUS_UNUSABLE);
-        return nullptr;
-    }
-    if (loadIndex < 0 || loadIndex >= static_cast<int>(s->caseForces.size())) {
+    Session* s = plodwen::ResultSession(h, out);
+    if (s && (loadIndex < 0 || loadIndex >= static_cast<int>(s->caseForces.size()))) {
         out.Refuse(PDW_STATUS_BAD_INDEX);
         return nullptr;
     }
@@ -71,19 +62,10 @@ int PairIndex(int selector) {
 }
 
 int Decisive(PDW_HANDLE h, int first, std::initializer_list<int*> outs, int* status) {
+    for (int* o : outs) PutInt(o, 0);
     const Outputs out(status, {});
-    Session* s = SingleSession(h, out);
-    auto zero = [&] {
-        for (int* o : outs) PutInt(o, 0);
-    };
-    if (!s) {
-        zero();
-        return 0;
-    }
-    if (!s->calculated || !s->usable) {
-        zero();
-        return out.Refuse(s->calculated ? PDW_STATUS_UNUSABLE : PDW_STATUS_NOT_CALCULATED);
-    }
+    Session* s = plodwen::ResultSession(h, out);
+    if (!s) return 0;
     int i = first;
     for (int* o : outs) PutInt(o, s->decisive[i++]);
     return out.Done(*s);
@@ -321,10 +303,8 @@ int PDW_SINGLE_GetDecisiveLCDFA(PDW_HANDLE h, int* deformationUls, int* deformat
 int PDW_SINGLE_GetNumberOfLoads(PDW_HANDLE h, int* count, int* status) {
     PutInt(count, 0);
     const Outputs out(status, {});
-    Session* s = SingleSession(h, out);
+    Session* s = plodwen::ResultSession(h, out);
     if (!s) return 0;
-    if (!s->calculated) return out.Refuse(PDW_STATUS_NOT_CALCULATED);
-    if (!s->usable) return out.Refuse(PDW_STATUS_UNUSABLE);
     PutInt(count, static_cast<int>(s->caseForces.size()));
     return out.Done(*s);
 }

@@ -160,31 +160,38 @@ void Outputs::Put(double* out, double value) {
     if (out) *out = std::isfinite(value) ? value : 0.0;
 }
 
-Session* SingleSession(PDW_HANDLE h, const Outputs& out) {
+Session* SessionOfKind(PDW_HANDLE h, int kind, const Outputs& out) {
     Session* s = FindSession(h);
     if (!s) {
         out.Refuse(PDW_STATUS_UNKNOWN_SESSION);
         return nullptr;
     }
-    if (s->kind != PDW_KIND_SINGLE) {
-        s->Note("a single-panel call in a storey session was refused");
+    if (s->kind != kind) {
+        s->Note(kind == PDW_KIND_SINGLE ? "a single-panel call in a storey session was refused"
+                                        : "a storey call in a single-panel session was refused");
         out.Refuse(PDW_STATUS_WRONG_KIND);
         return nullptr;
     }
     return s;
 }
 
-const CombinationResult* CombinationOf(PDW_HANDLE h, int comb, const Outputs& out) {
+Session* SingleSession(PDW_HANDLE h, const Outputs& out) {
+    return SessionOfKind(h, PDW_KIND_SINGLE, out);
+}
+
+Session* ResultSession(PDW_HANDLE h, const Outputs& out) {
     Session* s = SingleSession(h, out);
     if (!s) return nullptr;
-    if (!s->calculated) {
-        out.Refuse(PDW_STATUS_NOT_CALCULATED);
+    if (!s->calculated || !s->usable) {
+        out.Refuse(s->calculated ? PDW_STATUS_UNUSABLE : PDW_STATUS_NOT_CALCULATED);
         return nullptr;
     }
-    if (!s->usable) {
-        out.Refuse(PDW_STATUS_UNUSABLE);
-        return nullptr;
-    }
+    return s;
+}
+
+const CombinationResult* CombinationOf(PDW_HANDLE h, int comb, const Outputs& out) {
+    Session* s = ResultSession(h, out);
+    if (!s) return nullptr;
     if (comb < 0 || comb >= static_cast<int>(s->results.size())) {
         out.Refuse(PDW_STATUS_BAD_INDEX);
         return nullptr;

@@ -79,9 +79,13 @@ private:
     std::vector<double*> m_values;
 };
 
-// The single-panel session of the handle, or nullptr after refusing the outputs (unknown
-// handle, storey session).
+// The session of the handle if it is of that kind, or nullptr after refusing the outputs
+// (unknown handle, other kind).
+Session* SessionOfKind(PDW_HANDLE h, int kind, const Outputs& out);
 Session* SingleSession(PDW_HANDLE h, const Outputs& out);
+// A single-panel session with usable results of its last calculation, or nullptr after
+// refusing the outputs.
+Session* ResultSession(PDW_HANDLE h, const Outputs& out);
 // The results of combination `comb` of a calculated, usable single panel, or nullptr after
 // refusing the outputs.
 const CombinationResult* CombinationOf(PDW_HANDLE h, int comb, const Outputs& out);

@@ -110,12 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 14: {
                 const std::string kind = r.Text(6);
-                PDW_SINGLE_SetMaterialValues(s, r.Small(), kind.c_str(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num());
+                PDW_SINGLE_SetMaterialValues(s, r.Small(), kind.c_str(), r.Num(), r.Num(), r.Num(), r.Num(),
+                                             r.Num());
                 break;
             }
             case 15:
-                PDW_SINGLE_SetMaterialStresses(s, r.Small(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(),
-                                               r.Num(), r.Num());
+                PDW_SINGLE_SetMaterialStresses(s, r.Small(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(),
+                                               r.Num(), r.Num(), r.Num());
                 break;
             case 16:
             case 17:
@@ -175,15 +176,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 CheckAll(a, b, c, d, e, f, g, h);
                 break;
             case 27:
-                PDW_FLOOR_DefineNewWall(s, r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Small(), &i1);
+                PDW_FLOOR_DefineNewWall(s, r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Small(),
+                                        &i1);
                 break;
             case 28:
-                PDW_FLOOR_SetRibValues(s, r.Small(), r.Small(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num());
-                PDW_FLOOR_SetPanelLoad(s, r.Small(), r.Small(), r.Small(), r.Small(), r.Small(), r.Num(), r.Num());
+                PDW_FLOOR_SetRibValues(s, r.Small(), r.Small(), r.Num(), r.Num(), r.Num(), r.Num(), r.Num(),
+                                       r.Num());
+                PDW_FLOOR_SetPanelLoad(s, r.Small(), r.Small(), r.Small(), r.Small(), r.Small(), r.Num(),
+                                       r.Num());
                 PDW_FLOOR_SetHorLoad(s, r.Small(), r.Small(), r.Small(), r.Num(), r.Num(), r.Num());
                 break;
             case 29:
-                PDW_FLOOR_GetResultsPlanking(s, r.Small(), r.Small(), r.Small(), &a, &b, &c, &d, &e, &f, &g, &h, &st);
+                PDW_FLOOR_GetResultsPlanking(s, r.Small(), r.Small(), r.Small(), &a, &b, &c, &d, &e, &f, &g,
+                                             &h, &st);
                 CheckAll(a, b, c, d, e, f, g, h);
                 PDW_FLOOR_GetWallLoadsByGlobalForces(s, r.Small(), r.Small(), &a, &st);
                 PDW_FLOOR_GetResultsTotalStiffness(s, &b, &c, &st);
