@@ -52,6 +52,26 @@ void SamplePanel(PDW_HANDLE h) {
     PDW_SetLoadCombination(h, "1.00*(1)+1.00*(2)", "Ed,rare");
 }
 
+void SampleStorey(PDW_HANDLE h) {
+    PDW_SetCode(h, 2, 0);
+    const double ends[3][4] = {{0, 0, 1.25, 0}, {0, 4, 1.25, 4}, {4, 0, 4, 2}};
+    for (const auto& e : ends) {
+        int wall = -1;
+        PDW_FLOOR_DefineNewWall(h, e[0], e[1], e[2], e[3], 250, 12, 1, &wall);
+        PDW_FLOOR_SetPlankingValues(h, wall, 0, 1.2, 1.2);
+        PDW_FLOOR_SetRibValues(h, wall, 1, 60, 60, 6, 6, 6, 6);
+        PDW_FLOOR_SetFastenerValues(h, wall, 27, 2.8, 6, 0);
+        PDW_FLOOR_SetFastenerDistances(h, wall, 7.5, 15, 7.5, 7.5);
+        PDW_FLOOR_SetMaterialValues(h, wall, 0, "NH", 4.2, 11000, 690, 350, 1.3);
+        PDW_FLOOR_SetMaterialValues(h, wall, 1, "O3", 5.5, 3800, 1080, 550, 1.3);
+        PDW_FLOOR_SetMaterialStresses(h, wall, 0, 24, 14.5, 0.4, 21, 2.5, 4, 0, 0);
+        PDW_FLOOR_SetMaterialStresses(h, wall, 1, 0, 0, 0, 0, 0, 0, 15.9, 6.8);
+    }
+    PDW_FLOOR_SetPanelLoad(h, 1, 0, 0, 2, 0, 0, 10);
+    PDW_FLOOR_SetHorLoad(h, 3, 2, 1, 0, 2, 3);
+    PDW_SetLoadCombination(h, "1.35*(1)+1.50*(2)", "Ed");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -59,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PDW_HANDLE sessions[3] = {PDW_StartSession(PDW_KIND_SINGLE), PDW_StartSession(PDW_KIND_FLOOR),
                               PDW_StartSession(r.Raw<std::uint8_t>() % 16 + 118)};
     SamplePanel(sessions[0]);
+    SampleStorey(sessions[1]);
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
     int i1 = 0, i2 = 0, i3 = 0, i4 = 0, i5 = 0, i6 = 0, st = 0;
     int steps = 0;
@@ -201,10 +222,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const int slot = r.Raw<std::uint8_t>() % 3;
                 sessions[slot] = PDW_StartSession(slot == 1 ? PDW_KIND_FLOOR : PDW_KIND_SINGLE);
                 if (slot == 0) SamplePanel(sessions[0]);
+                if (slot == 1) SampleStorey(sessions[1]);
                 break;
             }
             case 32:
                 FuzzCheck(PDW_GetStatusText(s) != nullptr);
+                break;
+            case 33:
+                PDW_FLOOR_SetSolidWall(s, r.Small(), r.Num());
+                PDW_FLOOR_SetMaterialValues(s, r.Small(), r.Small(), r.Text(6).c_str(), r.Num(), r.Num(),
+                                            r.Num(), r.Num(), r.Num());
+                PDW_FLOOR_SetFastenerDistances(s, r.Small(), r.Num(), r.Num(), r.Num(), r.Num());
+                break;
+            case 34:
+                PDW_FLOOR_GetNumberOfLoads(s, r.Small(), &i1, &st);
+                FuzzCheck(i1 >= 0 && i1 <= 1000);
+                PDW_FLOOR_GetDecisiveLCDFA(s, r.Small(), &i1, &i2, &i3, &i4, &i5, &i6, &st);
+                PDW_FLOOR_GetResultsDeformationFor15kN(s, r.Small(), &a, &b, &c, &d, &e, &st);
+                CheckAll(a, b, c, d, e);
+                PDW_FLOOR_GetResultsStiffnessesOfWalls(s, r.Small(), &f, &g, &st);
+                CheckAll(f, g);
+                break;
+            case 35:
+                PDW_FLOOR_GetResultsIntForcesCases(s, r.Small(), r.Small(), &a, &i1, &i2, &b, &c, &d, &e, &f,
+                                                   &g, &st);
+                CheckAll(a, b, c, d, e, f, g);
+                PDW_FLOOR_GetResultsAxForcesComb(s, r.Small(), r.Small(), r.Small(), &h, &st);
+                CheckAll(h);
                 break;
             default:
                 // Small valid loads and combinations, so that changed panels get designed.

@@ -36,6 +36,21 @@ inline const std::vector<SpecLoad> kSampleLoads = {
     {3, 3, 3, 0, 0.0, 0.8},   // area load across the wall, kN/m²
 };
 
+// Passes the construction of the panel to wall `wall` of a storey session.
+inline void SetWall(PDW_HANDLE h, int wall, const PanelSpec& p) {
+    PDW_FLOOR_SetPlankingValues(h, wall, p.sides, p.t1, p.t2);
+    PDW_FLOOR_SetDampness(h, wall, p.moisture);
+    PDW_FLOOR_SetRibValues(h, wall, p.ribs, p.al, p.am, p.edge, p.middle, p.head, p.sill);
+    PDW_FLOOR_SetFastenerValues(h, wall, p.fastener, p.d, p.length, 0.0);
+    PDW_FLOOR_SetFastenerDistances(h, wall, p.spacing, 15.0, p.spacing, p.spacing);
+    PDW_FLOOR_SetMaterialValues(h, wall, 0, p.ribKind.c_str(), 4.2, 11000, 690, 350, 1.3);
+    PDW_FLOOR_SetMaterialValues(h, wall, 1, p.sheetKind.c_str(), 5.5, 3800, 1080, 550, 1.3);
+    PDW_FLOOR_SetMaterialValues(h, wall, 2, p.sheetKind.c_str(), 5.5, 3800, 1080, 550, 1.3);
+    PDW_FLOOR_SetMaterialStresses(h, wall, 0, 24.0, 14.5, 0.4, 21.0, 2.5, 4.0, 0, 0);
+    PDW_FLOOR_SetMaterialStresses(h, wall, 1, 0, 0, 0, 0, 0, 0, 15.9, 6.8);
+    PDW_FLOOR_SetMaterialStresses(h, wall, 2, 0, 0, 0, 0, 0, 0, 15.9, 6.8);
+}
+
 // Opens a session, passes the panel, the loads and the combinations (rule, kind), and runs the
 // calculation. The caller closes the session.
 inline PDW_HANDLE OpenPanel(const PanelSpec& p, const std::vector<SpecLoad>& loads,

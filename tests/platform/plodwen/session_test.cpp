@@ -401,23 +401,17 @@ TEST(PlodwenSession, LoadCasesInTheOrderOfTheirFirstLoad) {
     PDW_CloseSession(h);
 }
 
-TEST(PlodwenSession, StoreyIsNotDesignedYet) {
-    const PDW_HANDLE h = PDW_StartSession(PDW_KIND_FLOOR);
-    int wall = -1, status = 99;
-    EXPECT_EQ(PDW_FLOOR_DefineNewWall(h, 0, 0, 4, 0, 250, 12, 1, &wall), 1);
-    EXPECT_EQ(wall, 0);
-    EXPECT_EQ(PDW_FLOOR_DefineNewWall(h, 0, 4, 4, 4, 250, 12, 1, &wall), 1);
-    EXPECT_EQ(wall, 1);
-    EXPECT_EQ(PDW_StartCalculation(h, &status), 0);
-    double kdx = 7, kdy = 7;
-    EXPECT_EQ(PDW_FLOOR_GetResultsStiffnessesOfWalls(h, 0, &kdx, &kdy, &status), 0);
-    EXPECT_EQ(status, PDW_STATUS_NOT_CALCULATED);
-    EXPECT_EQ(kdx, 0.0);
-    // A single-panel call in a storey session and the other way round.
-    EXPECT_EQ(PDW_SINGLE_SetDampness(h, 0), 0);
+TEST(PlodwenSession, CallsOfTheOtherKindAreRefused) {
+    const PDW_HANDLE floor = PDW_StartSession(PDW_KIND_FLOOR);
     const PDW_HANDLE single = PDW_StartSession(PDW_KIND_SINGLE);
+    int status = 99;
+    double kdx = 7, kdy = 7;
+    EXPECT_EQ(PDW_SINGLE_SetDampness(floor, 0), 0);
     EXPECT_EQ(PDW_FLOOR_GetResultsTotalStiffness(single, &kdx, &kdy, &status), 0);
     EXPECT_EQ(status, PDW_STATUS_WRONG_KIND);
-    PDW_CloseSession(h);
+    EXPECT_EQ(kdx, 0.0);
+    EXPECT_EQ(PDW_FLOOR_GetResultsTotalStiffness(floor, &kdx, &kdy, &status), 0);
+    EXPECT_EQ(status, PDW_STATUS_NOT_CALCULATED);
+    PDW_CloseSession(floor);
     PDW_CloseSession(single);
 }
