@@ -49,7 +49,7 @@ Panel::Panel(const PanelInput& in) : m_in(in) {
     Check(in.width >= 2.0 * in.edgeRib, "panel narrower than its two edge ribs");
     Check(in.ribs == 0 || (in.al > 0.0 && in.al < in.width), "first middle rib not inside the panel");
     Check(in.ribs < 2 || in.am > 0.0, "middle rib spacing not positive");
-    Check(in.ribs < 2 || in.al + (in.ribs - 1) * in.am < in.width, "middle ribs beyond the panel");
+    Check(in.ribs < 2 || in.al + (in.ribs - 1.0) * in.am < in.width, "middle ribs beyond the panel");
     m_clearLength = in.height - in.headRib - in.sillRib;
     m_span = in.height - (in.headRib + in.sillRib) / 2.0;
     Check(in.headRib >= 0.0 && in.sillRib >= 0.0 && m_clearLength > 0.0, "rails leave no rib length");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "tests/platform/plodwen/plodwen_fixture.h"
@@ -160,6 +161,7 @@ TEST(PlodwenSession, UnusableInputIsRefusedAndNothingIsEverNaN) {
         {"not-a-number width", [](PanelSpec& p) { p.width = s_nan; }, false},
         {"infinite depth", [](PanelSpec& p) { p.depth = INFINITY; }, false},
         {"negative rib count", [](PanelSpec& p) { p.ribs = -1; }, false},
+        {"lowest rib count", [](PanelSpec& p) { p.ribs = std::numeric_limits<int>::min(); }, false},
         {"huge rib count", [](PanelSpec& p) { p.ribs = 1000000; }, false},
         {"no middle ribs", [](PanelSpec& p) { p.ribs = 0; }, true},
         {"fastener too short", [](PanelSpec& p) { p.length = 1.0; }, true},
