@@ -49,7 +49,7 @@ Panel::Panel(const PanelInput& in) : m_in(in) {
     Check(in.width >= 2.0 * in.edgeRib, "panel narrower than its two edge ribs");
     Check(in.ribs == 0 || (in.al > 0.0 && in.al < in.width), "first middle rib not inside the panel");
     Check(in.ribs < 2 || in.am > 0.0, "middle rib spacing not positive");
-    Check(in.ribs < 2 || in.al + (in.ribs - 1) * in.am < in.width, "middle ribs beyond the panel");
+    Check(in.ribs < 2 || in.al + (in.ribs - 1.0) * in.am < in.width, "middle ribs beyond the panel");
     m_clearLength = in.height - in.headRib - in.sillRib;
     m_span = in.height - (in.headRib + in.sillRib) / 2.0;
     Check(in.headRib >= 0.0 && in.sillRib >= 0.0 && m_clearLength > 0.0, "rails leave no rib length");
@@ -90,6 +90,19 @@ Panel::Panel(const PanelInput& in) : m_in(in) {
         const double left = k > 0 ? m_x[k] - m_x[k - 1] : 0.0;
         const double right = k < last ? m_x[k + 1] - m_x[k] : 0.0;
         m_tributary.push_back((left + right) / 2.0);
+    }
+    // EN 1995-1-1 6.1.5(1): the contact length grows by up to 30 mm on each side where the sill
+    // continues (half the clear distance to the next rib at most, none beyond the panel's end);
+    // 6.1.5(2): k_c,90 of continuous support only where the clear distances are at least twice
+    // the sill's depth.
+    auto ribWidth = [&](int k) { return IsSideRib(k, last) ? in.edgeRib : in.middleRib; };
+    for (int k = 0; k <= last; ++k) {
+        const double left = k > 0 ? m_x[k] - m_x[k - 1] - (ribWidth(k) + ribWidth(k - 1)) / 2.0 : -1.0;
+        const double right = k < last ? m_x[k + 1] - m_x[k] - (ribWidth(k) + ribWidth(k + 1)) / 2.0 : -1.0;
+        auto extension = [](double clear) { return std::clamp(clear / 2.0, 0.0, 3.0); };
+        m_bearingArea.push_back(in.depth * (ribWidth(k) + extension(left) + extension(right)));
+        const double nearest = std::min(left < 0.0 ? right : left, right < 0.0 ? left : right);
+        m_bearingFactor.push_back(nearest >= 2.0 * in.sillRib ? BearingFactor(rib.kind) : 1.0);
     }
 
     // V1, V2 per side: slip modulus and characteristic resistance of one fastener.
@@ -326,25 +339,24 @@ CombinationResult Panel::Design(const Effects& effects, Situation situation) con
         r.tension = {n[k], sigma, Utilisation(sigma, ft0d)};
     }
 
-    // R2 compression perpendicular to the grain at the sill, EN 1995-1-1 6.1.5 (6.3): 30 mm of
-    // contact beside the rib where the sill continues, one side at the panel's end.
-    const double kc90 = BearingFactor(rib.kind);
-    const double aefEdge = t * (in.edgeRib + 3.0);
-    const double aefMiddle = in.ribs > 0 ? t * (in.middleRib + 6.0) : 0.0;
-    const double r90Edge = -kc90 * aefEdge * fc90d / 10.0;
-    const double r90Middle = -kc90 * aefMiddle * fc90d / 10.0;
-    auto r90 = [&](int k) { return IsSideRib(k, last) ? r90Edge : r90Middle; };
-    const double ncEdge = std::max(compression(0), compression(last));
-    double ncMiddle = 0.0;
-    for (int k = 1; k < last; ++k) ncMiddle = std::max(ncMiddle, compression(k));
-    r.sill = {10.0 * ncEdge / aefEdge,
-              Utilisation(ncEdge, -r90Edge),
-              aefMiddle > 0.0 ? 10.0 * ncMiddle / aefMiddle : 0.0,
-              Utilisation(ncMiddle, -r90Middle),
-              kc90,
-              in.ribs > 0 ? kc90 : 0.0,
-              aefEdge,
-              aefMiddle};
+    // R2 compression perpendicular to the grain at the sill, EN 1995-1-1 6.1.5 (6.3), per rib;
+    // each kind reports its most utilised rib.
+    auto r90 = [&](int k) { return -m_bearingFactor[k] * m_bearingArea[k] * fc90d / 10.0; };
+    int sillRib[2] = {0, -1};
+    double sillUtil[2] = {-1.0, -1.0};
+    for (int k = 0; k <= last; ++k) {
+        const int kind = IsSideRib(k, last) ? 0 : 1;
+        const double u = Utilisation(compression(k), -r90(k));
+        if (u > sillUtil[kind]) sillUtil[kind] = u, sillRib[kind] = k;
+    }
+    for (int kind = 0; kind < 2; ++kind) {
+        const int k = sillRib[kind];
+        if (k < 0) continue;
+        r.sill[kind * 2] = 10.0 * compression(k) / m_bearingArea[k];
+        r.sill[kind * 2 + 1] = sillUtil[kind];
+        r.sill[4 + kind] = m_bearingFactor[k];
+        r.sill[6 + kind] = m_bearingArea[k];
+    }
 
     // R3, R4 buckling perpendicular to the wall, EN 1995-1-1 6.3.2. simplification: the sheets
     // hold the ribs in the wall plane.
@@ -367,10 +379,10 @@ CombinationResult Panel::Design(const Effects& effects, Situation situation) con
         const double u = BucklingUtilisation(compression(k), side ? rcEdge : rcMiddle, sigmaM, fmd);
         if (side && u > uEdge) {
             uEdge = u;
-            r.bucklingForces[0] = {n[k], moment[k], rcEdge, r90Edge, u};
+            r.bucklingForces[0] = {n[k], moment[k], rcEdge, r90(k), u};
         } else if (!side && u > uMiddle) {
             uMiddle = u;
-            r.bucklingForces[1] = {n[k], moment[k], rcMiddle, r90Middle, u};
+            r.bucklingForces[1] = {n[k], moment[k], rcMiddle, r90(k), u};
         }
         const double cross = CrossSectionUtilisation(10.0 * compression(k) / area(k), fc0d, sigmaM, fmd);
         if (cross > uCross) {
@@ -418,7 +430,9 @@ CombinationResult Panel::Design(const Effects& effects, Situation situation) con
         stiff[s] = cg[s] + ck[s] > 0.0 ? 1.0 / (cg[s] + ck[s]) : 0.0;
     }
     const double stiffSum = stiff[0] + stiff[1];
-    const double c = in.norm == 2 && in.nad == 0 ? NarrowPanelFactor(in.width, in.height) : 1.0;
+    // 9.2.4.2(5) under every code: without it a narrow panel would be given more than EN 1995-1-1
+    // allows.
+    const double c = NarrowPanelFactor(in.width, in.height);
     const double ribSpacing = in.width / (in.ribs + 1) * 10.0;
     const double vertical = std::max(0.0, r.forces.vertical);
     for (int s = 0; s < sides; ++s) {
@@ -457,7 +471,7 @@ CombinationResult Panel::Design(const Effects& effects, Situation situation) con
     const double ug = force1 * cg[0], uk = force1 * ck[0];
     const double ue = 2.0 * force * std::pow(hmm, 3) / (rib.e0 * areaEdge * 100.0 * bmm * bmm);
     const double e90 = rib.e0 / 30.0;  // simplification: E_90 = E_0/30
-    const double uv = force * hmm / bmm * in.sillRib * 10.0 / (e90 * aefEdge * 100.0) * hmm / bmm;
+    const double uv = force * hmm / bmm * in.sillRib * 10.0 / (e90 * m_bearingArea[0] * 100.0) * hmm / bmm;
     r.deformation = {ug, ue, uk, uv, ug + ue + uk + uv};
 
     // A1 anchorage: the edge ribs' tension after the vertical load (9.2.4.2(4)).

@@ -118,6 +118,8 @@ private:
     mutable std::vector<std::string> m_notes;
     std::vector<double> m_x;  // rib axes (cm), edge rib at 0 first
     std::vector<double> m_tributary;
+    std::vector<double> m_bearingArea;    // A_ef at the sill (cm²)
+    std::vector<double> m_bearingFactor;  // k_c,90
     double m_clearLength = 0, m_span = 0;
     int m_serviceClass = 1;
     FastenerKind m_fastener = FastenerKind::Nail;

@@ -4,15 +4,13 @@
 
 #include <string>
 
+#include "platform/plodwen/results.h"
 #include "platform/plodwen/session.h"
 #include "platform/win/format.h"
 
-using plodwen::CombinationOf;
-using plodwen::CombinationResult;
 using plodwen::FindSession;
 using plodwen::Outputs;
 using plodwen::Session;
-using plodwen::SingleSession;
 
 namespace {
 
@@ -24,69 +22,9 @@ Session* AnySession(PDW_HANDLE h) {
 // A set-up call of the single panel: refused in a storey session.
 Session* SingleSetup(PDW_HANDLE h) {
     const Outputs none(nullptr, {});
-    Session* s = SingleSession(h, none);
+    Session* s = plodwen::SessionOfKind(h, PDW_KIND_SINGLE, none);
     if (s) s->Changed();
     return s;
-}
-
-// A result of the single panel by load-case index, or nullptr after refusing the outputs.
-Session* CaseOf(PDW_HANDLE h, int loadIndex, const Outputs& out) {
-    Session* s = SingleSession(h, out);
-    if (!s) return nullptr;
-    if (!s->calculated) {
-        out.Refuse(PDW_STATUS_NOT_CALCULATED);
-        return nullptr;
-    }
-    if (!s->usable) {
-        out.Refuse(PDW_STATUS_UNUSABLE);
-        return nullptr;
-    }
-    if (loadIndex < 0 || loadIndex >= static_cast<int>(s->caseForces.size())) {
-        out.Refuse(PDW_STATUS_BAD_INDEX);
-        return nullptr;
-    }
-    return s;
-}
-
-void PutInt(int* out, int value) {
-    if (out) *out = value;
-}
-
-int WriteForces(const Session& s, const plodwen::InternalForces& f, const Outputs& out, int* compressed,
-                int* tensioned) {
-    PutInt(compressed, f.compressed);
-    PutInt(tensioned, f.tensioned);
-    return out.Write(s, std::array<double, 7>{f.vertical, f.headForce, f.moment, f.footForce, f.areaLoad,
-                                              f.ribMoment, f.ribShear});
-}
-
-int WriteAxial(const Session& s, const std::vector<double>& axial, int rib, const Outputs& out) {
-    if (rib < 0 || rib >= static_cast<int>(axial.size())) return out.Refuse(PDW_STATUS_BAD_INDEX);
-    return out.Write(s, std::array<double, 1>{axial[rib]});
-}
-
-// Selector or side 1 or 2 as an index, -1 otherwise.
-int PairIndex(int selector) {
-    return selector == 1 || selector == 2 ? selector - 1 : -1;
-}
-
-int Decisive(PDW_HANDLE h, int first, std::initializer_list<int*> outs, int* status) {
-    const Outputs out(status, {});
-    Session* s = SingleSession(h, out);
-    auto zero = [&] {
-        for (int* o : outs) PutInt(o, 0);
-    };
-    if (!s) {
-        zero();
-        return 0;
-    }
-    if (!s->calculated || !s->usable) {
-        zero();
-        return out.Refuse(s->calculated ? PDW_STATUS_UNUSABLE : PDW_STATUS_NOT_CALCULATED);
-    }
-    int i = first;
-    for (int* o : outs) PutInt(o, s->decisive[i++]);
-    return out.Done(*s);
 }
 
 }  // namespace
@@ -123,6 +61,8 @@ int PDW_DeleteAllLoads(PDW_HANDLE h) {
     if (!s) return 0;
     s->Changed();
     s->loads.clear();
+    s->floorLoads.clear();
+    s->horizontalLoads.clear();
     s->combinations.clear();
     return 1;
 }
@@ -170,13 +110,9 @@ int PDW_StartCalculation(PDW_HANDLE h, int* status) {
     const Outputs out(status, {});
     Session* s = FindSession(h);
     if (!s) return out.Refuse(PDW_STATUS_UNKNOWN_SESSION);
-    if (s->kind != PDW_KIND_SINGLE) {
-        s->Note("the storey is not designed by this version of the engine");
-        return out.Refuse(PDW_STATUS_NOT_CALCULATED);
-    }
     s->Calculate();
-    if (!s->usable) return out.Refuse(PDW_STATUS_UNUSABLE);
-    return out.Done(*s);
+    if (s->kind == PDW_KIND_SINGLE && !s->designed.front().usable) return out.Refuse(PDW_STATUS_UNUSABLE);
+    return out.Done(h);
 }
 
 const char* PDW_GetStatusText(PDW_HANDLE h) {
@@ -210,10 +146,7 @@ int PDW_SINGLE_SetWallSize(PDW_HANDLE h, double width, double height, int ribs, 
 int PDW_SINGLE_SetPlankingValues(PDW_HANDLE h, int sides, double t1, double t2) {
     Session* s = SingleSetup(h);
     if (!s) return 0;
-    s->input.sides = sides;
-    s->input.t1 = s->Take(t1);
-    s->input.t2 = s->Take(t2);
-    return 1;
+    return plodwen::StorePlanking(*s, s->input, sides, t1, t2);
 }
 
 int PDW_SINGLE_SetRibValues(PDW_HANDLE h, double edge, double middle, double head, double sill,
@@ -231,235 +164,155 @@ int PDW_SINGLE_SetRibValues(PDW_HANDLE h, double edge, double middle, double hea
 int PDW_SINGLE_SetFastenerValues(PDW_HANDLE h, int type, double d, double length, double headDiameter) {
     Session* s = SingleSetup(h);
     if (!s) return 0;
-    s->input.fastenerType = type;
-    s->input.d = s->Take(d);
-    s->input.length = s->Take(length);
-    s->input.headDiameter = s->Take(headDiameter);
-    return 1;
+    return plodwen::StoreFastener(*s, s->input, type, d, length, headDiameter);
 }
 
 int PDW_SINGLE_SetFastenerDistances(PDW_HANDLE h, double edge, double middle, double head, double sill) {
     Session* s = SingleSetup(h);
     if (!s) return 0;
-    s->input.spacingEdge = s->Take(edge);
-    s->input.spacingMiddle = s->Take(middle);
-    s->input.spacingHead = s->Take(head);
-    s->input.spacingSill = s->Take(sill);
-    return 1;
+    return plodwen::StoreSpacings(*s, s->input, edge, middle, head, sill);
 }
 
 int PDW_SINGLE_SetMaterialValues(PDW_HANDLE h, int slot, const char* kind, double gamma, double e0, double g,
                                  double rho, double gammaM) {
     Session* s = SingleSetup(h);
     if (!s) return 0;
-    if (slot < 0 || slot > 2) {
-        s->Note("material slot outside 0 to 2 left out");
-        return 0;
-    }
-    plodwen::Material& m = s->input.materials[slot];
-    m.kind = kind ? kind : "";
-    m.gamma = s->Take(gamma);
-    m.e0 = s->Take(e0);
-    m.g = s->Take(g);
-    m.rho = s->Take(rho);
-    m.gammaM = s->Take(gammaM);
-    return 1;
+    return plodwen::StoreMaterial(*s, s->input, slot, kind, gamma, e0, g, rho, gammaM);
 }
 
 int PDW_SINGLE_SetMaterialStresses(PDW_HANDLE h, int slot, double s1, double s2, double s3, double s4,
                                    double s5, double s6, double s7, double s8) {
     Session* s = SingleSetup(h);
     if (!s) return 0;
-    if (slot < 0 || slot > 2) {
-        s->Note("material slot outside 0 to 2 left out");
-        return 0;
-    }
-    s->input.materials[slot].stresses = {s->Take(s1), s->Take(s2), s->Take(s3), s->Take(s4),
-                                         s->Take(s5), s->Take(s6), s->Take(s7), s->Take(s8)};
-    return 1;
+    return plodwen::StoreStresses(*s, s->input, slot, {s1, s2, s3, s4, s5, s6, s7, s8});
 }
 
 int PDW_SINGLE_SetLoad(PDW_HANDLE h, int loadClass, int loadCase, int kind, int direction, double position,
                        double value) {
     Session* s = SingleSetup(h);
     if (!s) return 0;
-    if (s->loads.size() >= static_cast<std::size_t>(plodwen::kMaxLoads)) {
-        s->Note(Format("more than %d loads: the rest left out", plodwen::kMaxLoads));
-        return 0;
-    }
-    if (loadCase < 1 || loadCase > kTarvikMaxLoadCase) {
-        s->Note(Format("load case outside 1 to %d left out", kTarvikMaxLoadCase));
-        return 0;
-    }
-    if (loadClass < plodwen::kPermanent || loadClass > plodwen::kShortInstantaneous) {
-        // The longest class gives the smallest k_mod: on the safe side.
-        s->Note("unknown load-duration class taken as permanent");
-        loadClass = plodwen::kPermanent;
-    }
+    if (!s->AcceptLoad(loadClass, loadCase)) return 0;
     s->loads.push_back({loadClass, loadCase, kind, direction, s->Take(position), s->Take(value)});
     return 1;
 }
 
-// --- Single panel: results ---------------------------------------------------------------
+// --- Single panel: results (wall 0 of its session) -----------------------------------------
 
 int PDW_SINGLE_GetDecisiveLCRibs(PDW_HANDLE h, int* buckling, int* tension, int* sillMiddle, int* sillEdge,
                                  int* alternative, int* shear, int* status) {
-    return Decisive(h, 0, {buckling, tension, sillMiddle, sillEdge, alternative, shear}, status);
+    return plodwen::DecisiveRibs(h, PDW_KIND_SINGLE, 0, buckling, tension, sillMiddle, sillEdge, alternative,
+                                 shear, status);
 }
 
 int PDW_SINGLE_GetDecisiveLCPlank(PDW_HANDLE h, int* shear1, int* vertical1, int* combined1, int* shear2,
                                   int* vertical2, int* combined2, int* status) {
-    return Decisive(h, 6, {shear1, vertical1, combined1, shear2, vertical2, combined2}, status);
+    return plodwen::DecisivePlank(h, PDW_KIND_SINGLE, 0, shear1, vertical1, combined1, shear2, vertical2,
+                                  combined2, status);
 }
 
 int PDW_SINGLE_GetDecisiveLCDFA(PDW_HANDLE h, int* deformationUls, int* deformationSls, int* fasteners1,
                                 int* fasteners2, int* footForce, int* anchorage, int* status) {
-    return Decisive(h, 12, {deformationUls, deformationSls, fasteners1, fasteners2, footForce, anchorage},
-                    status);
+    return plodwen::DecisiveDFA(h, PDW_KIND_SINGLE, 0, deformationUls, deformationSls, fasteners1, fasteners2,
+                                footForce, anchorage, status);
 }
 
 int PDW_SINGLE_GetNumberOfLoads(PDW_HANDLE h, int* count, int* status) {
-    PutInt(count, 0);
-    const Outputs out(status, {});
-    Session* s = SingleSession(h, out);
-    if (!s) return 0;
-    if (!s->calculated) return out.Refuse(PDW_STATUS_NOT_CALCULATED);
-    if (!s->usable) return out.Refuse(PDW_STATUS_UNUSABLE);
-    PutInt(count, static_cast<int>(s->caseForces.size()));
-    return out.Done(*s);
+    return plodwen::NumberOfLoads(h, PDW_KIND_SINGLE, 0, count, status);
 }
 
 int PDW_SINGLE_GetResultsKmod(PDW_HANDLE h, int comb, double* ribs, double* planking1, double* planking2,
                               double* fasteners, int* status) {
-    const Outputs out(status, {ribs, planking1, planking2, fasteners});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    return r ? out.Write(*FindSession(h), r->kmod) : 0;
+    return plodwen::ResultsKmod(h, PDW_KIND_SINGLE, 0, comb, ribs, planking1, planking2, fasteners, status);
 }
 
 int PDW_SINGLE_GetResultsCillPressure(PDW_HANDLE h, int comb, double* sigmaEdge, double* utilEdge,
                                       double* sigmaMiddle, double* utilMiddle, double* kc90Edge,
                                       double* kc90Middle, double* areaEdge, double* areaMiddle, int* status) {
-    const Outputs out(
-        status, {sigmaEdge, utilEdge, sigmaMiddle, utilMiddle, kc90Edge, kc90Middle, areaEdge, areaMiddle});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    return r ? out.Write(*FindSession(h), r->sill) : 0;
+    return plodwen::ResultsCillPressure(h, PDW_KIND_SINGLE, 0, comb, sigmaEdge, utilEdge, sigmaMiddle,
+                                        utilMiddle, kc90Edge, kc90Middle, areaEdge, areaMiddle, status);
 }
 
 int PDW_SINGLE_GetResultsRibTension(PDW_HANDLE h, int comb, double* force, double* sigma, double* util,
                                     int* status) {
-    const Outputs out(status, {force, sigma, util});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    return r ? out.Write(*FindSession(h), r->tension) : 0;
+    return plodwen::ResultsRibTension(h, PDW_KIND_SINGLE, 0, comb, force, sigma, util, status);
 }
 
 int PDW_SINGLE_GetResultsRibBucklingFactors(PDW_HANDLE h, int comb, int selector, double* lambda,
                                             double* lambdaRel, double* k, double* kc, double* modulus,
                                             int* status) {
-    const Outputs out(status, {lambda, lambdaRel, k, kc, modulus});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    if (!r) return 0;
-    const int i = PairIndex(selector);
-    return i < 0 ? out.Refuse(PDW_STATUS_BAD_INDEX) : out.Write(*FindSession(h), r->bucklingFactors[i]);
+    return plodwen::ResultsRibBucklingFactors(h, PDW_KIND_SINGLE, 0, comb, selector, lambda, lambdaRel, k, kc,
+                                              modulus, status);
 }
 
 int PDW_SINGLE_GetResultsRibBucklingForces(PDW_HANDLE h, int comb, int selector, double* force,
                                            double* moment, double* resistance, double* resistance90,
                                            double* util, int* status) {
-    const Outputs out(status, {force, moment, resistance, resistance90, util});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    if (!r) return 0;
-    const int i = PairIndex(selector);
-    return i < 0 ? out.Refuse(PDW_STATUS_BAD_INDEX) : out.Write(*FindSession(h), r->bucklingForces[i]);
+    return plodwen::ResultsRibBucklingForces(h, PDW_KIND_SINGLE, 0, comb, selector, force, moment, resistance,
+                                             resistance90, util, status);
 }
 
 int PDW_SINGLE_GetResultsRibBucklingUtilization(PDW_HANDLE h, int comb, double* util, int* edgeGoverns,
                                                 int* status) {
-    PutInt(edgeGoverns, 0);
-    const Outputs out(status, {util});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    if (!r) return 0;
-    PutInt(edgeGoverns, r->edgeGoverns);
-    return out.Write(*FindSession(h), std::array<double, 1>{r->bucklingUtil});
+    return plodwen::ResultsRibBucklingUtilization(h, PDW_KIND_SINGLE, 0, comb, util, edgeGoverns, status);
 }
 
 int PDW_SINGLE_GetResultsPlanking(PDW_HANDLE h, int comb, int side, double* capacityVertical, double* fv0,
                                   double* fv90, double* sv0, double* sv90, double* util0, double* util90,
                                   double* utilCombined, int* status) {
-    const Outputs out(status, {capacityVertical, fv0, fv90, sv0, sv90, util0, util90, utilCombined});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    if (!r) return 0;
-    const int i = PairIndex(side);
-    return i < 0 ? out.Refuse(PDW_STATUS_BAD_INDEX) : out.Write(*FindSession(h), r->planking[i]);
+    return plodwen::ResultsPlanking(h, PDW_KIND_SINGLE, 0, comb, side, capacityVertical, fv0, fv90, sv0, sv90,
+                                    util0, util90, utilCombined, status);
 }
 
 int PDW_SINGLE_GetResultsDeformation(PDW_HANDLE h, int comb, double* ug, double* ue, double* uk, double* uv,
                                      double* sum, int* status) {
-    const Outputs out(status, {ug, ue, uk, uv, sum});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    return r ? out.Write(*FindSession(h), r->deformation) : 0;
+    return plodwen::ResultsDeformation(h, PDW_KIND_SINGLE, 0, comb, ug, ue, uk, uv, sum, status);
 }
 
 int PDW_SINGLE_GetResultsFasteners(PDW_HANDLE h, int comb, int side, double* resistance, double* spacing,
                                    double* force, double* util, double* kser, int* status) {
-    const Outputs out(status, {resistance, spacing, force, util, kser});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    if (!r) return 0;
-    const int i = PairIndex(side);
-    return i < 0 ? out.Refuse(PDW_STATUS_BAD_INDEX) : out.Write(*FindSession(h), r->fasteners[i]);
+    return plodwen::ResultsFasteners(h, PDW_KIND_SINGLE, 0, comb, side, resistance, spacing, force, util,
+                                     kser, status);
 }
 
 int PDW_SINGLE_GetResultsMisc(PDW_HANDLE h, int comb, double* share1, double* share2, double* ribSpacing,
                               double* anchorage, int* status) {
-    const Outputs out(status, {share1, share2, ribSpacing, anchorage});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    return r ? out.Write(*FindSession(h), r->misc) : 0;
+    return plodwen::ResultsMisc(h, PDW_KIND_SINGLE, 0, comb, share1, share2, ribSpacing, anchorage, status);
 }
 
 int PDW_SINGLE_GetResultsIntForcesComb(PDW_HANDLE h, int comb, double* vertical, int* compressed,
                                        int* tensioned, double* headForce, double* moment, double* footForce,
                                        double* areaLoad, double* ribMoment, double* ribShear, int* status) {
-    PutInt(compressed, 0);
-    PutInt(tensioned, 0);
-    const Outputs out(status, {vertical, headForce, moment, footForce, areaLoad, ribMoment, ribShear});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    return r ? WriteForces(*FindSession(h), r->forces, out, compressed, tensioned) : 0;
+    return plodwen::ResultsIntForcesComb(h, PDW_KIND_SINGLE, 0, comb, vertical, compressed, tensioned,
+                                         headForce, moment, footForce, areaLoad, ribMoment, ribShear, status);
 }
 
 int PDW_SINGLE_GetResultsTopRibValues(PDW_HANDLE h, int comb, double* moment, double* sigma, double* strength,
                                       double* util, double* util90, int* status) {
-    const Outputs out(status, {moment, sigma, strength, util, util90});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    return r ? out.Write(*FindSession(h), r->topRibValues) : 0;
+    return plodwen::ResultsTopRibValues(h, PDW_KIND_SINGLE, 0, comb, moment, sigma, strength, util, util90,
+                                        status);
 }
 
 int PDW_SINGLE_GetResultsTopRibStress(PDW_HANDLE h, int comb, double* moment, double* shear, double* sigma,
                                       double* tau, double* utilAlternative, double* utilShear, double* force,
                                       int* status) {
-    const Outputs out(status, {moment, shear, sigma, tau, utilAlternative, utilShear, force});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    return r ? out.Write(*FindSession(h), r->topRibStress) : 0;
+    return plodwen::ResultsTopRibStress(h, PDW_KIND_SINGLE, 0, comb, moment, shear, sigma, tau,
+                                        utilAlternative, utilShear, force, status);
 }
 
 int PDW_SINGLE_GetResultsAxForcesComb(PDW_HANDLE h, int comb, int rib, double* force, int* status) {
-    const Outputs out(status, {force});
-    const CombinationResult* r = CombinationOf(h, comb, out);
-    return r ? WriteAxial(*FindSession(h), r->axial, rib, out) : 0;
+    return plodwen::ResultsAxForcesComb(h, PDW_KIND_SINGLE, 0, comb, rib, force, status);
 }
 
 int PDW_SINGLE_GetResultsIntForcesCases(PDW_HANDLE h, int loadIndex, double* vertical, int* compressed,
                                         int* tensioned, double* headForce, double* moment, double* footForce,
                                         double* areaLoad, double* ribMoment, double* ribShear, int* status) {
-    PutInt(compressed, 0);
-    PutInt(tensioned, 0);
-    const Outputs out(status, {vertical, headForce, moment, footForce, areaLoad, ribMoment, ribShear});
-    const Session* s = CaseOf(h, loadIndex, out);
-    return s ? WriteForces(*s, s->caseForces[loadIndex], out, compressed, tensioned) : 0;
+    return plodwen::ResultsIntForcesCases(h, PDW_KIND_SINGLE, 0, loadIndex, vertical, compressed, tensioned,
+                                          headForce, moment, footForce, areaLoad, ribMoment, ribShear,
+                                          status);
 }
 
 int PDW_SINGLE_GetResultsAxForcesCases(PDW_HANDLE h, int loadIndex, int rib, double* force, int* status) {
-    const Outputs out(status, {force});
-    const Session* s = CaseOf(h, loadIndex, out);
-    return s ? WriteAxial(*s, s->caseAxial[loadIndex], rib, out) : 0;
+    return plodwen::ResultsAxForcesCases(h, PDW_KIND_SINGLE, 0, loadIndex, rib, force, status);
 }
 
 }  // extern "C"

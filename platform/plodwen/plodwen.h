@@ -15,8 +15,10 @@
 // rule names its clause in the source; the simplifications are marked there and listed in the
 // README. It is not certified design software.
 //
-// Built so far: the single panel. Storey sessions accept their set-up and answer zeros with
-// status -3 and a note in the status text.
+// A storey is a rigid floor on its walls: each wall's stiffness comes from its head deflection
+// under 15 kN, the global horizontal loads go to the walls by stiffness with the floor's twist,
+// and each wall is then designed as a single panel under its own loads and its shares. Solid
+// walls give stiffness and take shares; they are not verified.
 //
 // Units in: lengths, widths, spacings and thicknesses cm; wall end points, load positions m;
 // fastener diameter mm, fastener length and head diameter cm; line loads kN/m, point loads kN,

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/win/format.h"
+
 namespace plodwen {
 
 namespace {
@@ -51,37 +53,63 @@ double Session::Take(double value) {
     return value;
 }
 
+bool Session::AcceptLoad(int& loadClass, int loadCase) {
+    if (loads.size() + floorLoads.size() + horizontalLoads.size() >= static_cast<std::size_t>(kMaxLoads)) {
+        Note(Format("more than %d loads: the rest left out", kMaxLoads));
+        return false;
+    }
+    if (loadCase < 1 || loadCase > kTarvikMaxLoadCase) {
+        Note(Format("load case outside 1 to %d left out", kTarvikMaxLoadCase));
+        return false;
+    }
+    if (loadClass < kPermanent || loadClass > kShortInstantaneous) {
+        // The longest class gives the smallest k_mod: on the safe side.
+        Note("unknown load-duration class taken as permanent");
+        loadClass = kPermanent;
+    }
+    return true;
+}
+
 void Session::Calculate() {
     calculated = true;
-    results.clear();
-    caseForces.clear();
-    caseAxial.clear();
-    loadCases.clear();
-    decisive.fill(0);
-    const Panel panel(input);
-    usable = panel.Usable();
-    if (!usable) {
-        Note("input unusable: " + panel.Reason());
+    designed.clear();
+    shares.clear();
+    sumKdx = sumKdy = 0.0;
+    if (kind == PDW_KIND_FLOOR) {
+        CalculateStorey();
         return;
     }
-
+    const Panel panel(input);
+    if (!panel.Usable()) {
+        Note("input unusable: " + panel.Reason());
+        designed.emplace_back();
+        return;
+    }
     // B6.7 load cases in the order of their first load, each with its characteristic effects.
-    std::map<int, std::size_t> caseIndex;
-    std::vector<std::vector<Load>> caseLoads;
-    for (const Load& load : loads) {
-        const auto [it, added] = caseIndex.emplace(load.loadCase, loadCases.size());
-        if (added) {
+    std::vector<int> loadCases;
+    for (const Load& load : loads)
+        if (std::find(loadCases.begin(), loadCases.end(), load.loadCase) == loadCases.end())
             loadCases.push_back(load.loadCase);
-            caseLoads.emplace_back();
-        }
-        caseLoads[it->second].push_back(load);
-    }
     std::vector<Effects> caseEffects;
-    for (const auto& group : caseLoads) {
+    for (int loadCase : loadCases) {
+        std::vector<Load> group;
+        for (const Load& load : loads)
+            if (load.loadCase == loadCase) group.push_back(load);
         caseEffects.push_back(panel.LoadCaseEffects(group));
-        caseAxial.emplace_back();
-        caseForces.push_back(panel.Forces(caseEffects.back(), &caseAxial.back()));
     }
+    designed.push_back(Design(panel, caseEffects, loadCases));
+}
+
+DesignedWall Session::Design(const Panel& panel, const std::vector<Effects>& caseEffects,
+                             const std::vector<int>& loadCases) {
+    DesignedWall w;
+    w.usable = true;
+    for (const Effects& effects : caseEffects) {
+        w.caseAxial.emplace_back();
+        w.caseForces.push_back(panel.Forces(effects, &w.caseAxial.back()));
+    }
+    std::map<int, std::size_t> caseIndex;
+    for (std::size_t i = 0; i < loadCases.size(); ++i) caseIndex.emplace(loadCases[i], i);
 
     // B5.3 the combinations: the load cases superposed with their factors, the situation from
     // the kind text.
@@ -97,7 +125,7 @@ void Session::Calculate() {
         situations.push_back(SituationOfKind(combination.kind, &fire));
         // simplification: fire situations without charring of the sections.
         if (fire) Note("fire kinds computed without charring");
-        results.push_back(panel.Design(sum, situations.back()));
+        w.results.push_back(panel.Design(sum, situations.back()));
     }
     for (const std::string& note : panel.Notes()) Note(note);
 
@@ -123,7 +151,8 @@ void Session::Calculate() {
     };
     constexpr int kServiceabilityDeformation = 13;
     for (int i = 0; i < kDecisiveCount; ++i)
-        decisive[i] = Decisive(results, situations, i == kServiceabilityDeformation, quantities[i]);
+        w.decisive[i] = Decisive(w.results, situations, i == kServiceabilityDeformation, quantities[i]);
+    return w;
 }
 
 PDW_HANDLE OpenSession(int kind) {
@@ -151,8 +180,9 @@ int Outputs::Refuse(int status) const {
     return 0;
 }
 
-int Outputs::Done(const Session& s) const {
-    if (m_status) *m_status = s.notes.empty() ? PDW_STATUS_OK : PDW_STATUS_NOTE;
+int Outputs::Done(PDW_HANDLE h) const {
+    const Session* s = FindSession(h);
+    if (m_status) *m_status = !s || s->notes.empty() ? PDW_STATUS_OK : PDW_STATUS_NOTE;
     return 1;
 }
 
@@ -160,36 +190,47 @@ void Outputs::Put(double* out, double value) {
     if (out) *out = std::isfinite(value) ? value : 0.0;
 }
 
-Session* SingleSession(PDW_HANDLE h, const Outputs& out) {
+Session* SessionOfKind(PDW_HANDLE h, int kind, const Outputs& out) {
     Session* s = FindSession(h);
     if (!s) {
         out.Refuse(PDW_STATUS_UNKNOWN_SESSION);
         return nullptr;
     }
-    if (s->kind != PDW_KIND_SINGLE) {
-        s->Note("a single-panel call in a storey session was refused");
+    if (s->kind != kind) {
+        s->Note(kind == PDW_KIND_SINGLE ? "a single-panel call in a storey session was refused"
+                                        : "a storey call in a single-panel session was refused");
         out.Refuse(PDW_STATUS_WRONG_KIND);
         return nullptr;
     }
     return s;
 }
 
-const CombinationResult* CombinationOf(PDW_HANDLE h, int comb, const Outputs& out) {
-    Session* s = SingleSession(h, out);
+const DesignedWall* DesignedWallOf(PDW_HANDLE h, int kind, int wall, const Outputs& out) {
+    Session* s = SessionOfKind(h, kind, out);
     if (!s) return nullptr;
     if (!s->calculated) {
         out.Refuse(PDW_STATUS_NOT_CALCULATED);
         return nullptr;
     }
-    if (!s->usable) {
-        out.Refuse(PDW_STATUS_UNUSABLE);
-        return nullptr;
-    }
-    if (comb < 0 || comb >= static_cast<int>(s->results.size())) {
+    if (wall < 0 || wall >= static_cast<int>(s->designed.size())) {
         out.Refuse(PDW_STATUS_BAD_INDEX);
         return nullptr;
     }
-    return &s->results[comb];
+    if (!s->designed[wall].usable) {
+        out.Refuse(PDW_STATUS_UNUSABLE);
+        return nullptr;
+    }
+    return &s->designed[wall];
+}
+
+const CombinationResult* CombinationOf(PDW_HANDLE h, int kind, int wall, int comb, const Outputs& out) {
+    const DesignedWall* w = DesignedWallOf(h, kind, wall, out);
+    if (!w) return nullptr;
+    if (comb < 0 || comb >= static_cast<int>(w->results.size())) {
+        out.Refuse(PDW_STATUS_BAD_INDEX);
+        return nullptr;
+    }
+    return &w->results[comb];
 }
 
 }  // namespace plodwen
