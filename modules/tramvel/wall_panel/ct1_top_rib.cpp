@@ -43,7 +43,8 @@ void CT1::SetOutputFile(const std::string& name) {
     m_strRtfFile = file;
 }
 
-void CT1::CallModuleEntry(const std::string& library, const std::string& entry, ZVHANDLE document, BYTE flag) {
+void CT1::CallModuleEntry(const std::string& library, const std::string& entry, ZVHANDLE document,
+                          BYTE flag) {
     HMODULE module = LoadLibraryA(library);
     void* address = module ? GetProcAddress(module, entry) : nullptr;
     std::string text;
@@ -130,9 +131,8 @@ int CT1::RunTopRibMember(int load, ZVHANDLE* document) {
         ZVDOM_SetInt(last, "art", point ? 3 : 2);
     }
     const ZVHANDLE mate = FindOrAddChild(input, "mate");
-    const CMateObj rib =
-        theMateHandler.GetMaterial("Holz", "Natur- u. Brettschichtholz", CategoryCode("Holz", Norm, NAD),
-                                   RibMaterialName());
+    const CMateObj rib = theMateHandler.GetMaterial("Holz", "Natur- u. Brettschichtholz",
+                                                    CategoryCode("Holz", Norm, NAD), RibMaterialName());
     if (!rib.IsEmpty()) {
         const ZVHANDLE object = ReplaceChildren(mate, "Objekt");
         ZVDOM_SetString(object, "Name", RibMaterialName());
@@ -149,7 +149,8 @@ int CT1::RunTopRibMember(int load, ZVHANDLE* document) {
     ZVDOM_DeleteAllElements(extra, "querZus");
     for (int i = 0; i < 2; ++i) ZVDOM_SetInt(ZVDOM_AddChildElement(extra, "querZus"), "art", 0);
     const ZVHANDLE notes = FindOrAddChild(input, "annotations");
-    for (const char* key : {"var", "steu", "syst", "gele", "last", "zarn", "resu"}) ZVDOM_SetString(notes, key, "");
+    for (const char* key : {"var", "steu", "syst", "gele", "last", "zarn", "resu"})
+        ZVDOM_SetString(notes, key, "");
 
     ZVDOM_SaveDocAs(doc, kTempPosition);
     ZVDOM_CloseDoc(doc);
@@ -200,15 +201,16 @@ void CT1::ReadTopRibResults(int load) {
     std::remove(kTempDocument);
 }
 
-double CT1::CalcBucklingFactor(double b, double h, double lk, double& lambda, double& lambdaRel, double& k) const {
+double CT1::CalcBucklingFactor(double b, double h, double lk, double& lambda, double& lambdaRel,
+                               double& k) const {
     lambda = lambdaRel = k = 0;
     // EN 1995-1-1 6.3.2: a section or a stiffness of no size has no buckling resistance
     if (!(b > 0) || !(h > 0) || !(m_RippeWerte[2] > 0)) return 0;
     const double area = b * h, inertia = b * h * h * h / 12;
     lambda = lk / std::sqrt(inertia / area);
-    lambdaRel = lambda / std::numbers::pi * std::sqrt(m_RippeWerte[3] / m_RippeWerte[2]);  // (6.21)
-    const double betaC = Tafel.ArtRippe == "BS" ? 0.1 : 0.2;                                // (6.29)
-    k = 0.5 * (1 + betaC * (lambdaRel - 0.3) + lambdaRel * lambdaRel);                     // (6.27)
+    lambdaRel = lambda / std::numbers::pi * std::sqrt(m_RippeWerte[3] / m_RippeWerte[2]);     // (6.21)
+    const double betaC = Tafel.ArtRippe == "BS" ? 0.1 : 0.2;                                  // (6.29)
+    k = 0.5 * (1 + betaC * (lambdaRel - 0.3) + lambdaRel * lambdaRel);                        // (6.27)
     return std::min(1.0, 1 / (k + std::sqrt(std::max(0.0, k * k - lambdaRel * lambdaRel))));  // (6.25)
 }
 

@@ -95,7 +95,8 @@ TEST_F(WallPanelTopRib, MemberPositionOfAVerticalLoad) {
     const ZVHANDLE quer = ZVDOM_FindFirstChild(in, "quer");
     EXPECT_EQ(ZVDOM_GetDouble(quer, "b"), 6);  // the head rib's width for a vertical load
     EXPECT_EQ(ZVDOM_GetDouble(quer, "d"), 16);
-    EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(in, "mate"), "Objekt"), "Name"), "NH C 24");
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(in, "mate"), "Objekt"), "Name"),
+              "NH C 24");
     // the support forces a member module would export: A, B, C
     const ZVHANDLE exports = ZVDOM_AddChildElement(ZVDOM_GetRootElement(written), "exports");
     const double forces[] = {1.2, 4.7, 1.3};
@@ -122,10 +123,12 @@ TEST_F(WallPanelTopRib, AreaLoadGivesLineLoadsAndMoments) {
     const ZVHANDLE written = ZVDOM_OpenDoc("STAB_HOLZ_T1_temp.zvx");
     const ZVHANDLE in = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(written), "input");
     EXPECT_EQ(ZVDOM_GetDouble(ZVDOM_FindFirstChild(in, "quer"), "b"), 16);  // turned for the face
-    const ZVHANDLE f = ZVDOM_AddChildElement(ZVDOM_AddChildElement(ZVDOM_GetRootElement(written), "exports"), "folder");
+    const ZVHANDLE f =
+        ZVDOM_AddChildElement(ZVDOM_AddChildElement(ZVDOM_GetRootElement(written), "exports"), "folder");
     ZVDOM_SetString(f, "desc", "Auflager B");
-    ZVDOM_SetDouble(ZVDOM_AddChildElement(ZVDOM_AddChildElement(ZVDOM_AddChildElement(f, "folder"), "folder"), "value"),
-                    "val", 0.8);
+    ZVDOM_SetDouble(
+        ZVDOM_AddChildElement(ZVDOM_AddChildElement(ZVDOM_AddChildElement(f, "folder"), "folder"), "value"),
+        "val", 0.8);
     ZVDOM_SaveDoc(written);
     ZVDOM_CloseDoc(written);
     t1->ReadTopRibResults(4);
