@@ -51,8 +51,10 @@ void Drawing::Chooser() {
     std::vector<Frame> frames = {{91, 0, 0, 20, 40}, {92, 50, 0, 90, 40}, {93, 120, 0, 150, 40}};
     frames.push_back({q1 ? 94 : 96, 180, 0, 220, 40});
     if (q1) {
-        for (const Frame& f : std::initializer_list<Frame>{
-                 {95, 0, -80, 20, -40}, {96, 50, -80, 90, -40}, {97, 120, -80, 150, -40}, {98, 180, -80, 220, -40}})
+        for (const Frame& f : std::initializer_list<Frame>{{95, 0, -80, 20, -40},
+                                                           {96, 50, -80, 90, -40},
+                                                           {97, 120, -80, 150, -40},
+                                                           {98, 180, -80, 220, -40}})
             frames.push_back(f);
     }
     for (const Frame& f : frames) {
@@ -64,7 +66,8 @@ void Drawing::Chooser() {
     const std::array<Rects, 8> symbols = {
         Rects{{0, 0, 20, 10}, {5, 10, 15, 30}, {0, 30, 20, 40}},
         Rects{{50, 0, 90, 10}, {50, 10, 60, 30}, {80, 10, 90, 30}, {50, 30, 90, 40}},
-        Rects{{120, 0, 130, 10}, {120, 30, 130, 40}, {130, 0, 140, 40}, {140, 0, 150, 10}, {140, 30, 150, 40}},
+        Rects{
+            {120, 0, 130, 10}, {120, 30, 130, 40}, {130, 0, 140, 40}, {140, 0, 150, 10}, {140, 30, 150, 40}},
         Rects{{180, 30, 220, 40}, {195, 0, 205, 30}},
         Rects{{0, -80, 20, -70}, {5, -70, 15, -50}, {-5, -50, 25, -40}},
         q1 ? Rects{{50, -80, 55, -40}, {85, -80, 90, -40}, {55, -80, 85, -70}, {55, -50, 85, -40}}
@@ -73,7 +76,8 @@ void Drawing::Chooser() {
         Rects{{180, -80, 190, -50}, {210, -80, 220, -50}, {180, -50, 220, -40}},
     };
     const auto drawSymbol = [&](int type) {
-        for (const auto& r : symbols[static_cast<std::size_t>(type)]) m_g2.DrawRectangle(r[0], r[1], r[2], r[3]);
+        for (const auto& r : symbols[static_cast<std::size_t>(type)])
+            m_g2.DrawRectangle(r[0], r[1], r[2], r[3]);
     };
     // The chosen type filled; a stored type outside the list has no symbol to fill.
     const int chosen = m_h.m_Typ;
@@ -101,7 +105,8 @@ void Drawing::DrawTail() {
         if (m_h.m_bErgsBaum) CentroidDistances();
         PartLabels();
     }
-    if (m_kind != 5 && ThreeD() && L != 0 && m_type != -1) Member3D();
+    // the member of a section type only
+    if (m_kind != 5 && ThreeD() && L != 0 && m_type >= 0 && m_type < CH1::kTypeCount) Member3D();
 }
 
 }  // namespace h1draw
@@ -126,7 +131,8 @@ int CH1::Draw(int type, int loadCase, int kind) {
     CPlotarin3D* g3 = m_b3DAvailable ? Graph3D : nullptr;
     const COLORREF colour = theColorTable[8];
     if (g3) {
-        static constexpr float kOrigin[3] = {0, 0, 0}, kX[3] = {1, 0, 0}, kY[3] = {0, 1, 0}, kZ[3] = {0, 0, 1};
+        static constexpr float kOrigin[3] = {0, 0, 0}, kX[3] = {1, 0, 0}, kY[3] = {0, 1, 0},
+                               kZ[3] = {0, 0, 1};
         g3->SetBackgroundColor3D(h1draw::kWhite);
         g3->BeginScene3D(FALSE, TRUE, FALSE);
         g3->SetStyle3D(colour, FALSE, "Arial", 14, 5.0f);
@@ -135,7 +141,8 @@ int CH1::Draw(int type, int loadCase, int kind) {
         g3->SetViewMode3D(5);
         g3->SetPickId3D(1, static_cast<int>(colour));
         g3->SetAxes3D(kOrigin, kX, kY, kZ, TRUE);
-        if (owner.hasDialog && !owner.geometryPageVisible && type == -1) g3->ShowMessage3D(2, GetMessage(104));
+        if (owner.hasDialog && !owner.geometryPageVisible && type == -1)
+            g3->ShowMessage3D(2, GetMessage(104));
     }
     g2.Clear();
     g2.SetAutoFit(TRUE);

@@ -57,8 +57,12 @@ void Drawing::UtilisationChart() {
             return;
         }
         const double zMax = m_type == 0 ? Largest(entry->rSSz, {0, 1}) : Largest(entry->rSSz, {0, 1, 2});
-        values = {yMax,         zMax,         entry->rSz.back(),
-                  entry->rTauy, entry->rTauz, std::max(entry->ty + entry->tz, entry->ty3 + entry->tz3) / entry->Rdm};
+        values = {yMax,
+                  zMax,
+                  entry->rSz.back(),
+                  entry->rTauy,
+                  entry->rTauz,
+                  std::max(entry->ty + entry->tz, entry->ty3 + entry->tz3) / entry->Rdm};
         labels = {"N+My", "N+Mz", "N+My+Mz", "Vz", "Vy", "Verb."};
     } else {
         values = {yMax, entry->rTauy, std::max(entry->ty, entry->ty3) / entry->Rdm};
@@ -72,7 +76,8 @@ void Drawing::UtilisationChart() {
     }
     for (std::string& label : labels) label = H1Text(label);
     const std::string title = H1Text("Auslastung");
-    m_h.DrawUtilisationChart(left, 0, height, 10.0, static_cast<int>(values.size()), values, title, labels, 10.0, 5.0);
+    m_h.DrawUtilisationChart(left, 0, height, 10.0, static_cast<int>(values.size()), values, title, labels,
+                             10.0, 5.0);
 }
 
 }  // namespace h1draw

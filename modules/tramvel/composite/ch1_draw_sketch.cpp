@@ -88,8 +88,10 @@ const Relief* ReliefOf(int type) {
 bool HasOutline(const CBauteil& member) {
     const std::size_t n = member.KonturX.size();
     return n >= 3 && member.KonturY.size() == n && member.KonturPunkte.size() == 2 * n &&
-           std::all_of(member.KonturX.begin(), member.KonturX.end(), [](double v) { return std::isfinite(v); }) &&
-           std::all_of(member.KonturY.begin(), member.KonturY.end(), [](double v) { return std::isfinite(v); });
+           std::all_of(member.KonturX.begin(), member.KonturX.end(),
+                       [](double v) { return std::isfinite(v); }) &&
+           std::all_of(member.KonturY.begin(), member.KonturY.end(),
+                       [](double v) { return std::isfinite(v); });
 }
 
 // Minus the smallest coordinate, the smallest taken together with 0.
@@ -192,7 +194,9 @@ void Drawing::Sketch() {
             const float b1 = Size(p1.b, 20), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 20);
             x = {0, half(b1 - b2), half(b1 + b2), b1, 0, 0};
             y = {0, h1, h1 + h2, static_cast<float>(h1 * 2.0 + h2)};
-            pieces = {{11, 0, x[0], y[0], x[3], y[1]}, {12, 1, x[1], y[1], x[2], y[2]}, {13, 0, x[0], y[2], x[3], y[3]}};
+            pieces = {{11, 0, x[0], y[0], x[3], y[1]},
+                      {12, 1, x[1], y[1], x[2], y[2]},
+                      {13, 0, x[0], y[2], x[3], y[3]}};
             break;
         }
         case 1: {
@@ -228,7 +232,9 @@ void Drawing::Sketch() {
                         b3 = Size(p3.b, 20), h3 = Size(p3.h, 7.5f);
             x = {0, half(b1 - b3), half(b1 - b2), half(b1 + b2), half(b1 + b3), b1};
             y = {0, h3, h3 + h2, h3 + h2 + h1};
-            pieces = {{51, 2, x[1], y[0], x[4], y[1]}, {52, 1, x[2], y[1], x[3], y[2]}, {53, 0, x[0], y[2], x[5], y[3]}};
+            pieces = {{51, 2, x[1], y[0], x[4], y[1]},
+                      {52, 1, x[2], y[1], x[3], y[2]},
+                      {53, 0, x[0], y[2], x[5], y[3]}};
             break;
         }
         case 5: {
@@ -248,7 +254,9 @@ void Drawing::Sketch() {
             const float b1 = Size(p1.b, 40), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 30);
             x = {0, b2, b1 - b2, b1, 0, 0};
             y = {0, h2, h2 + h1, 0};
-            pieces = {{81, 1, x[0], y[0], x[1], y[1]}, {82, 1, x[2], y[0], x[3], y[1]}, {83, 0, x[0], y[1], x[3], y[2]}};
+            pieces = {{81, 1, x[0], y[0], x[1], y[1]},
+                      {82, 1, x[2], y[0], x[3], y[1]},
+                      {83, 0, x[0], y[1], x[3], y[2]}};
             break;
         }
         default:

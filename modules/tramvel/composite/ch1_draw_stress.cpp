@@ -22,8 +22,8 @@ constexpr double kLabelHeight = 2.0;
 // the width for the z diagram), u is the scaled value off the axis at `base`.
 class Diagram {
 public:
-    Diagram(CPlotarin2D& g, bool upright, double base, std::vector<double> values, std::initializer_list<int> scaling,
-            double factor)
+    Diagram(CPlotarin2D& g, bool upright, double base, std::vector<double> values,
+            std::initializer_list<int> scaling, double factor)
         : m_g(g), m_upright(upright), m_base(base), m_values(std::move(values)), m_factor(factor) {
         double m = 0;
         for (int i : scaling) m = std::max(m, std::abs(m_values[static_cast<std::size_t>(i)]));
@@ -118,13 +118,16 @@ void Drawing::StressDiagrams() {
             if (invalid(d)) break;
             d.Axis(y0, y3);
             if (m_type == 0) {
-                d.Ray(7, y0), d.Ray(6, lo), d.Ray(5, y1), d.Ray(4, y1), d.Ray(3, y2), d.Ray(2, y2), d.Ray(1, hi);
+                d.Ray(7, y0), d.Ray(6, lo), d.Ray(5, y1), d.Ray(4, y1), d.Ray(3, y2), d.Ray(2, y2),
+                    d.Ray(1, hi);
                 d.Ray(0, y3);
             } else if (m_type == 1) {
-                d.Ray(7, y0), d.Ray(0, y3), d.Ray(6, lo), d.Ray(1, hi), d.Ray(5, y1), d.Ray(2, y2), d.Ray(4, y1);
+                d.Ray(7, y0), d.Ray(0, y3), d.Ray(6, lo), d.Ray(1, hi), d.Ray(5, y1), d.Ray(2, y2),
+                    d.Ray(4, y1);
                 d.Ray(3, y2);
             } else {
-                d.Ray(3, y3), d.Ray(0, y3), d.Ray(1, hi), d.Ray(2, y2), d.Ray(5, y1), d.Ray(6, lo), d.Ray(4, y0);
+                d.Ray(3, y3), d.Ray(0, y3), d.Ray(1, hi), d.Ray(2, y2), d.Ray(5, y1), d.Ray(6, lo),
+                    d.Ray(4, y0);
                 d.Ray(7, y0);
             }
             if (m_type <= 1) {
@@ -160,9 +163,10 @@ void Drawing::StressDiagrams() {
         case 4: {
             const double r1 = qw("SigmaRy1"), s1 = qw("SigmaSy1"), r2 = qw("SigmaRy2"), s2 = qw("SigmaSy2"),
                          r3 = qw("SigmaRy3"), s3 = qw("SigmaSy3");
-            v = unit ? std::vector<double>{r1, s1, Inner(r1, s1), Inner(r2, s2), s2, r2, Inner(r3, s3), s3, r3}
-                     : Pick(entry->SSy,
-                            {{0, 1}, {0, 0}, {0, 2}, {1, 1}, {1, 0}, {1, 2}, {2, 1}, {2, 0}, {2, 2}});
+            v = unit
+                    ? std::vector<double>{r1, s1, Inner(r1, s1), Inner(r2, s2), s2, r2, Inner(r3, s3), s3, r3}
+                    : Pick(entry->SSy,
+                           {{0, 1}, {0, 0}, {0, 2}, {1, 1}, {1, 0}, {1, 2}, {2, 1}, {2, 0}, {2, 2}});
             // beside the wider of the web and the upper flange
             Diagram d(m_g2, true, (x[3] > x[5] ? x[3] : x[5]) + 50.0, v, {0, 1, 2, 3, 4, 5, 6, 7, 8}, factor);
             if (invalid(d)) break;
@@ -176,7 +180,12 @@ void Drawing::StressDiagrams() {
         }
         case 6: {
             const double r1 = qw("SigmaRy1"), s1 = qw("SigmaSy1");
-            v = unit ? std::vector<double>{r1, s1, Inner(r1, s1), qw("SigmaRy2"), qw("SigmaSy2"), qw("SigmaRy2u")}
+            v = unit ? std::vector<double>{r1,
+                                           s1,
+                                           Inner(r1, s1),
+                                           qw("SigmaRy2"),
+                                           qw("SigmaSy2"),
+                                           qw("SigmaRy2u")}
                      : Pick(entry->SSy, {{0, 1}, {0, 0}, {0, 2}, {1, 1}, {1, 0}, {1, 2}});
             Diagram d(m_g2, true, x3 + 50, v, {0, 1, 2, 3, 4, 5}, factor);
             if (invalid(d)) break;
@@ -199,7 +208,8 @@ void Drawing::StressDiagrams() {
     const double rz1 = qw("SigmaRz1"), sz1 = qw("SigmaSz1"), rz2 = qw("SigmaRz2"), sz2 = qw("SigmaSz2");
     switch (m_type) {
         case 0: {
-            v = unit ? std::vector<double>{-rz1, rz1, -rz2, rz2} : Pick(entry->SSz, {{0, 1}, {0, 2}, {1, 1}, {1, 2}});
+            v = unit ? std::vector<double>{-rz1, rz1, -rz2, rz2}
+                     : Pick(entry->SSz, {{0, 1}, {0, 2}, {1, 1}, {1, 2}});
             Diagram d(m_g2, false, base, v, {0, 1, 2, 3}, factor);
             if (invalid(d)) break;
             d.Axis(x0, x3), d.Ray(0, x0), d.Ray(1, x3), d.Edge(0, x0, 1, x3);
@@ -247,7 +257,8 @@ void Drawing::StressDiagrams() {
                      : Pick(entry->SSz, {{1, 1}, {1, 0}, {1, 2}, {0, 1}, {0, 2}, {2, 1}, {2, 0}, {2, 2}});
             Diagram d(m_g2, false, base, v, {0, 1, 2, 3, 4, 5, 6, 7}, factor);
             if (invalid(d)) break;
-            d.Axis(x0, x3), d.Ray(0, x0), d.Ray(1, left), d.Ray(2, x1), d.Ray(3, x1), d.Ray(4, x2), d.Ray(5, x2);
+            d.Axis(x0, x3), d.Ray(0, x0), d.Ray(1, left), d.Ray(2, x1), d.Ray(3, x1), d.Ray(4, x2),
+                d.Ray(5, x2);
             d.Ray(6, right), d.Ray(7, x3);
             d.Edge(0, x0, 2, x1), d.Edge(3, x1, 4, x2), d.Edge(7, x3, 5, x2);
             d.Label(0, x0), d.Label(3, x1), d.Label(4, x2, -6), d.Label(7, x3, -6);

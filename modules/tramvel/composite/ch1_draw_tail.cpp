@@ -73,94 +73,193 @@ void Drawing::Dimensions() {
     Steps steps;
     switch (m_type) {
         case 0:
-            items = {{1, kB1 | kB2, over, "%.1f", {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                      {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
-                     {101, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                     {102, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
-                     {104, kH1, "h1", "%.0f", {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
-                      {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
-                     {103, kH2, "h2", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                     {1, kH1 | kH2, "h", "%.0f", {{x3, y0, x3, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}}};
+            items = {
+                {1,
+                 kB1 | kB2,
+                 over,
+                 "%.1f",
+                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
+                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
+                {101, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
+                {102, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
+                {104,
+                 kH1,
+                 "h1",
+                 "%.0f",
+                 {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
+                 {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
+                {103, kH2, "h2", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
+                {1,
+                 kH1 | kH2,
+                 "h",
+                 "%.0f",
+                 {{x3, y0, x3, y3, kRight15}},
+                 {{x0, y0, x3, y3, LinePoint::R40}}}};
             break;
         case 1:
-            items = {{1, kB1 | kB2, " ", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                     {201, kB2, "b", "%.0f", {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                      {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
-                     {202, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
-                     {204, kH1, "h", "%.0f", {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
-                      {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
-                     {203, kH2, "h", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                     {1, kH1 | kH2, "h", "%.0f", {{x3, y0, x3, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}}};
+            items = {
+                {1, kB1 | kB2, " ", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
+                {201,
+                 kB2,
+                 "b",
+                 "%.0f",
+                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
+                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
+                {202, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
+                {204,
+                 kH1,
+                 "h",
+                 "%.0f",
+                 {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
+                 {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
+                {203, kH2, "h", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
+                {1,
+                 kH1 | kH2,
+                 "h",
+                 "%.0f",
+                 {{x3, y0, x3, y3, kRight15}},
+                 {{x0, y0, x3, y3, LinePoint::R40}}}};
             break;
         case 2:
-            items = {{1, kB1 | kB2, " ", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
-                     {301, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                     {302, kB1, "b", "%.0f", {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                      {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
-                     {304, kH1, "h", "%.0f", {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
-                      {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
-                     {1, kH2, "h", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                     {303, kH1 | kH2, "h", "%.0f", {{x3, y0, x3, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}}};
+            items = {
+                {1, kB1 | kB2, " ", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
+                {301, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
+                {302,
+                 kB1,
+                 "b",
+                 "%.0f",
+                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
+                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
+                {304,
+                 kH1,
+                 "h",
+                 "%.0f",
+                 {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
+                 {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
+                {1, kH2, "h", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
+                {303,
+                 kH1 | kH2,
+                 "h",
+                 "%.0f",
+                 {{x3, y0, x3, y3, kRight15}},
+                 {{x0, y0, x3, y3, LinePoint::R40}}}};
             break;
         case 3:
-            items = {{1, kB1 | kB2, over, "%.1f", {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                      {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y2, LinePoint::B20}}},
-                     {401, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                     {402, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y2, LinePoint::B40}}},
-                     {404, kH1, "h1", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                     {403, kH2, "h2", "%.0f", {{x3, y0, x3, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}},
-                     {1, kH1 | kH2, "h", "%.0f", {{x3, y0, x3, y2, kRight15}}, {{x0, y0, x3, y2, LinePoint::R40}}}};
+            items = {
+                {1,
+                 kB1 | kB2,
+                 over,
+                 "%.1f",
+                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
+                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y2, LinePoint::B20}}},
+                {401, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
+                {402, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y2, LinePoint::B40}}},
+                {404, kH1, "h1", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
+                {403, kH2, "h2", "%.0f", {{x3, y0, x3, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}},
+                {1,
+                 kH1 | kH2,
+                 "h",
+                 "%.0f",
+                 {{x3, y0, x3, y2, kRight15}},
+                 {{x0, y0, x3, y2, LinePoint::R40}}}};
             break;
         case 4: {
             const double top = y3 + 20;
-            items = {{1, kB2 | kB3, over, "%.1f", {{x1, y0, x2, y0, kBelow7, -1}, {x3, y0, x4, y0, kBelow7, 1}},
-                      {{x1, y1, x2, y2, LinePoint::B20}, {x3, y3, x4, y3, LinePoint::B20}}},
-                     {1, kB1 | kB2, over, "%.1f", {{x0, top, x2, top, kAbove, -1}, {x3, top, x5, top, kAbove, 1}},
-                      {{x0, y0, x2, y2, LinePoint::T20}, {x3, y3, x5, y3, LinePoint::T20}}},
-                     {501, kB2, "b", "%.0f", {{x2, y0, x3, y0, kBelow7}, {x2, top, x3, top, kAbove}},
-                      {{x2, y2, x3, y3, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::T20}}},
-                     {503, kB3, "b", "%.0f", {{x1, y0, x4, y0, kBelow15}}, {{x1, y1, x4, y3, LinePoint::B40}}},
-                     {502, kB1, "b", "%.0f", {{x0, y3 + 30, x5, y3 + 30, kAbove}}, {{x0, y0, x5, y3, LinePoint::T40}}},
-                     {504, kH1, "h1", "%.0f", {{x5, y2, x5, y3, kRight7}}, {{x2, y2, x3, y3, LinePoint::R20}}},
-                     {505, kH3, "h3", "%.0f", {{x5, y0, x5, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}},
-                     {506, kH2, "h2", "%.0f", {{x5, y1, x5, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                     {1, kH1 | kH2, "h", "%.0f", {{x5, y0, x5, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}}};
+            items = {
+                {1,
+                 kB2 | kB3,
+                 over,
+                 "%.1f",
+                 {{x1, y0, x2, y0, kBelow7, -1}, {x3, y0, x4, y0, kBelow7, 1}},
+                 {{x1, y1, x2, y2, LinePoint::B20}, {x3, y3, x4, y3, LinePoint::B20}}},
+                {1,
+                 kB1 | kB2,
+                 over,
+                 "%.1f",
+                 {{x0, top, x2, top, kAbove, -1}, {x3, top, x5, top, kAbove, 1}},
+                 {{x0, y0, x2, y2, LinePoint::T20}, {x3, y3, x5, y3, LinePoint::T20}}},
+                {501,
+                 kB2,
+                 "b",
+                 "%.0f",
+                 {{x2, y0, x3, y0, kBelow7}, {x2, top, x3, top, kAbove}},
+                 {{x2, y2, x3, y3, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::T20}}},
+                {503, kB3, "b", "%.0f", {{x1, y0, x4, y0, kBelow15}}, {{x1, y1, x4, y3, LinePoint::B40}}},
+                {502,
+                 kB1,
+                 "b",
+                 "%.0f",
+                 {{x0, y3 + 30, x5, y3 + 30, kAbove}},
+                 {{x0, y0, x5, y3, LinePoint::T40}}},
+                {504, kH1, "h1", "%.0f", {{x5, y2, x5, y3, kRight7}}, {{x2, y2, x3, y3, LinePoint::R20}}},
+                {505, kH3, "h3", "%.0f", {{x5, y0, x5, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}},
+                {506, kH2, "h2", "%.0f", {{x5, y1, x5, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
+                {1,
+                 kH1 | kH2,
+                 "h",
+                 "%.0f",
+                 {{x5, y0, x5, y3, kRight15}},
+                 {{x0, y0, x3, y3, LinePoint::R40}}}};
             // the overhangs together, both widths in 3D first, then 502 before 503 in 2D
-            steps = {{0, true}, {1, true}, {0, false}, {1, false}, {2, true}, {2, false}, {3, true},
-                     {4, true}, {4, false}, {3, false}, {5, true}, {6, true}, {5, false}, {6, false}};
+            steps = {{0, true}, {1, true},  {0, false}, {1, false}, {2, true}, {2, false}, {3, true},
+                     {4, true}, {4, false}, {3, false}, {5, true},  {6, true}, {5, false}, {6, false}};
             Append(steps, EachIn3DThen2D(7, 9));
             break;
         }
         case 5:
-            items = {{1, kB1 | kB2, " ", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
-                     {601, kB2, "b", "%.0f", {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                      {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
-                     {602, kB1, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                     {604, kH1, "h", "%.0f", {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
-                      {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
-                     {603, kH2, "h", "%.0f", {{x3, y0, x3, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}},
-                     {1, kH1 | kH2, "h", "%.1f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}}};
+            items = {
+                {1, kB1 | kB2, " ", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
+                {601,
+                 kB2,
+                 "b",
+                 "%.0f",
+                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
+                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
+                {602, kB1, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
+                {604,
+                 kH1,
+                 "h",
+                 "%.0f",
+                 {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
+                 {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
+                {603, kH2, "h", "%.0f", {{x3, y0, x3, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}},
+                {1, kH1 | kH2, "h", "%.1f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}}};
             break;
         case 6:
-            items = {{1, kB1 | kB2, " ", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
-                     {701, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                     {702, kB1, "b", "%.0f", {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                      {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
-                     {704, kH1, "h", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                     {703, kH2, "h", "%.0f", {{x3, y0, x3, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}},
-                     {705, kE, "eo", "%.1f", {{x3, y2, x3, y3, kRight7, 1}}, {{x2, y2, x3, y3, LinePoint::R20}}},
-                     {1, kH2 | kE, "eu", "%.1f", {{x3, y0, x3, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}}};
+            items = {
+                {1, kB1 | kB2, " ", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
+                {701, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
+                {702,
+                 kB1,
+                 "b",
+                 "%.0f",
+                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
+                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
+                {704, kH1, "h", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
+                {703, kH2, "h", "%.0f", {{x3, y0, x3, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}},
+                {705, kE, "eo", "%.1f", {{x3, y2, x3, y3, kRight7, 1}}, {{x2, y2, x3, y3, LinePoint::R20}}},
+                {1, kH2 | kE, "eu", "%.1f", {{x3, y0, x3, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}}};
             steps = EachIn3DThen2D(0, 5);
             Append(steps, {{5, true}, {6, true}, {5, false}, {6, false}});
             break;
         case 7:
-            items = {{1, kB1 | kB2, over, "%.1f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                     {801, kB2, "b", "%.0f", {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                      {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y2, LinePoint::B20}}},
-                     {802, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y2, LinePoint::B40}}},
-                     {804, kH1, "h1", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                     {803, kH2, "h2", "%.0f", {{x3, y0, x3, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}},
-                     {1, kH1 | kH2, "h", "%.0f", {{x3, y0, x3, y2, kRight15}}, {{x0, y0, x3, y2, LinePoint::R40}}}};
+            items = {
+                {1, kB1 | kB2, over, "%.1f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
+                {801,
+                 kB2,
+                 "b",
+                 "%.0f",
+                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
+                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y2, LinePoint::B20}}},
+                {802, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y2, LinePoint::B40}}},
+                {804, kH1, "h1", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
+                {803, kH2, "h2", "%.0f", {{x3, y0, x3, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}},
+                {1,
+                 kH1 | kH2,
+                 "h",
+                 "%.0f",
+                 {{x3, y0, x3, y2, kRight15}},
+                 {{x0, y0, x3, y2, LinePoint::R40}}}};
             break;
         default:
             return;
@@ -177,7 +276,8 @@ void Drawing::Dimensions() {
     };
     const float right = m_type == 4 ? x[5] : x[3];
     const auto linePoint = [&](LinePoint p, float* out) {
-        const bool width = p == LinePoint::B20 || p == LinePoint::B40 || p == LinePoint::T20 || p == LinePoint::T40;
+        const bool width =
+            p == LinePoint::B20 || p == LinePoint::B40 || p == LinePoint::T20 || p == LinePoint::T40;
         out[0] = 0;
         out[1] = width ? x[1] : right + (p == LinePoint::R20 ? 20.0f : 40.0f);
         out[2] = p == LinePoint::B20   ? y[0] - 20.0f
@@ -210,8 +310,8 @@ void Drawing::Dimensions() {
         const std::string shown = label == item.format ? std::string() : label;
         const short decimals = item.format == "%.1f" ? 1 : 0;
         for (const Segment2& s : item.plane)
-            m_g2.DrawDimensionS(s.x1, s.y1, s.x2, s.y2, s.shift.dx, s.shift.dy, 15, textHeight, shown, decimals, FALSE,
-                                s.side);
+            m_g2.DrawDimensionS(s.x1, s.y1, s.x2, s.y2, s.shift.dx, s.shift.dy, 15, textHeight, shown,
+                                decimals, FALSE, s.side);
     }
 }
 
@@ -264,7 +364,8 @@ void Drawing::CentroidDistances() {
     const double xe = m_type == 4 ? x[5] : x[3];
     m_g2.SetPickId(1, 0);
     m_g2.SetPen(kBlack, 0, 0, TRUE);
-    for (const Span& s : plane) m_g2.DrawDimensionS(x0, s.from, x0, s.to, s.shift, 0, 15, height, "", 1, FALSE, s.side);
+    for (const Span& s : plane)
+        m_g2.DrawDimensionS(x0, s.from, x0, s.to, s.shift, 0, 15, height, "", 1, FALSE, s.side);
     m_h.DrawDashedLine(x0, a, xe, a, 9, static_cast<int>(kBlack));
     if (!ThreeD()) return;
     const auto cx = static_cast<float>((x0 + xe) / 2.0);
@@ -294,7 +395,10 @@ void Drawing::PartLabels() {
             break;
         case 1:
         case 5:
-            labels = {{x0, y0, x3, y1, "Q1"}, {x0, y1, x1, y2, "Q2"}, {x2, y1, x3, y2, "Q2"}, {x0, y2, x3, y3, "Q1"}};
+            labels = {{x0, y0, x3, y1, "Q1"},
+                      {x0, y1, x1, y2, "Q2"},
+                      {x2, y1, x3, y2, "Q2"},
+                      {x0, y2, x3, y3, "Q1"}};
             break;
         case 2:
             labels = {{x0, y0, x1, y1, "Q1"},

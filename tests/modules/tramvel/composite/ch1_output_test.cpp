@@ -74,8 +74,15 @@ TEST_F(CompositeOutput, Q1DocumentPrintsTheResults) {
         SCOPED_TRACE(printed);
         EXPECT_TRUE(Prints(text, printed, joint));
     }
-    // a note where each picture goes
-    EXPECT_TRUE(Prints(text, "[Bild: Querschnitt mit Abmessungen]"));
+    // the pictures that are switched on stand in the document, and no note instead of one
+    const std::string rtf = TempDir::Read(h1.m_strRtfFile);
+    int pictures = 0;
+    for (std::size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1))
+        ++pictures;
+    EXPECT_EQ(pictures, (h1.bGrafGeometrie != 0) + h1.bGrafEinheitsspannungen + h1.bGrafSpannungsverlauf +
+                            h1.bGrafAuslastungen);
+    EXPECT_GE(pictures, 2);
+    EXPECT_FALSE(Prints(text, "[Bild"));
 }
 
 TEST_F(CompositeOutput, Q2DocumentPrintsTheBiaxialCheck) {
