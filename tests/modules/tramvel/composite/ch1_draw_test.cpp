@@ -46,8 +46,9 @@ std::vector<double> Numbers(const GraphCall& call) {
 std::string Text(const GraphCall& call) {
     const std::size_t end = call.args.rfind('"');
     const std::size_t begin = call.args.rfind('"', end - 1);
-    return end == std::string::npos || begin == std::string::npos ? std::string()
-                                                                  : call.args.substr(begin + 1, end - begin - 1);
+    return end == std::string::npos || begin == std::string::npos
+               ? std::string()
+               : call.args.substr(begin + 1, end - begin - 1);
 }
 
 // Each call of the name, with the pick id in force.
@@ -106,7 +107,8 @@ protected:
     // The first (filled) rectangle of each pick id.
     std::map<int, std::vector<double>> Filled() const {
         std::map<int, std::vector<double>> rects;
-        for (const Picked& p : CallsOf(g2.Log(), "DrawRectangle", "SetPickId")) rects.try_emplace(p.id, Numbers(p.call));
+        for (const Picked& p : CallsOf(g2.Log(), "DrawRectangle", "SetPickId"))
+            rects.try_emplace(p.id, Numbers(p.call));
         return rects;
     }
     // The labels of a diagram: texts of height 2 at the angle, in order.
@@ -116,7 +118,8 @@ protected:
             if (c.name != "DrawText") continue;
             const std::vector<double> n = Numbers(c);
             // the part labels are no values
-            if (n.size() >= 4 && n[2] == angle && n[3] == 2.0 && Text(c).rfind('Q', 0) != 0) out.push_back(Text(c));
+            if (n.size() >= 4 && n[2] == angle && n[3] == 2.0 && Text(c).rfind('Q', 0) != 0)
+                out.push_back(Text(c));
         }
         return out;
     }
@@ -142,13 +145,24 @@ struct SketchCase {
 
 TEST_F(CompositeDrawing, EachTypeDrawsItsPartsWhereItsSizesPutThem) {
     const SketchCase cases[] = {
-        {"double T by default", 0, {0, 0, 0, 0, 7, 3}, 0, {{11, {0, 0, 20, 10}}, {12, {5, 10, 15, 30}}, {13, {0, 30, 20, 40}}}},
-        {"double T", 0, {30, 5, 12, 40, 99, 99}, 0, {{11, {0, 0, 30, 5}}, {12, {9, 5, 21, 45}}, {13, {0, 45, 30, 50}}}},
+        {"double T by default",
+         0,
+         {0, 0, 0, 0, 7, 3},
+         0,
+         {{11, {0, 0, 20, 10}}, {12, {5, 10, 15, 30}}, {13, {0, 30, 20, 40}}}},
+        {"double T",
+         0,
+         {30, 5, 12, 40, 99, 99},
+         0,
+         {{11, {0, 0, 30, 5}}, {12, {9, 5, 21, 45}}, {13, {0, 45, 30, 50}}}},
         {"box 1 by default",
          1,
          {0, 0, 0, 0, 0, 0},
          0,
-         {{21, {0, 0, 30, 7.5}}, {22, {0, 7.5, 10, 22.5}}, {23, {20, 7.5, 30, 22.5}}, {24, {0, 22.5, 30, 30}}}},
+         {{21, {0, 0, 30, 7.5}},
+          {22, {0, 7.5, 10, 22.5}},
+          {23, {20, 7.5, 30, 22.5}},
+          {24, {0, 22.5, 30, 30}}}},
         {"box 1",
          1,
          {40, 5, 8, 30, 50, 50},
@@ -158,14 +172,26 @@ TEST_F(CompositeDrawing, EachTypeDrawsItsPartsWhereItsSizesPutThem) {
          2,
          {0, 0, 0, 0, 0, 0},
          0,
-         {{31, {0, 0, 10, 10}}, {32, {0, 30, 10, 40}}, {33, {20, 0, 30, 10}}, {34, {20, 30, 30, 40}}, {35, {10, 0, 20, 40}}}},
+         {{31, {0, 0, 10, 10}},
+          {32, {0, 30, 10, 40}},
+          {33, {20, 0, 30, 10}},
+          {34, {20, 30, 30, 40}},
+          {35, {10, 0, 20, 40}}}},
         {"side boards",
          2,
          {8, 12, 6, 50, 1, 1},
          0,
-         {{31, {0, 0, 8, 12}}, {32, {0, 38, 8, 50}}, {33, {14, 0, 22, 12}}, {34, {14, 38, 22, 50}}, {35, {8, 0, 14, 50}}}},
+         {{31, {0, 0, 8, 12}},
+          {32, {0, 38, 8, 50}},
+          {33, {14, 0, 22, 12}},
+          {34, {14, 38, 22, 50}},
+          {35, {8, 0, 14, 50}}}},
         {"T by default", 3, {0, 0, 0, 0, 0, 0}, 0, {{41, {10, 0, 20, 20}}, {42, {0, 20, 30, 30}}}},
-        {"T with a web wider than the flange", 3, {10, 4, 16, 12, 0, 0}, 0, {{41, {-3, 0, 13, 12}}, {42, {0, 12, 10, 16}}}},
+        {"T with a web wider than the flange",
+         3,
+         {10, 4, 16, 12, 0, 0},
+         0,
+         {{41, {-3, 0, 13, 12}}, {42, {0, 12, 10, 16}}}},
         {"unequal double T by default",
          4,
          {0, 0, 0, 0, 0, 0},
@@ -181,9 +207,21 @@ TEST_F(CompositeDrawing, EachTypeDrawsItsPartsWhereItsSizesPutThem) {
          {0, 0, 0, 0, 0, 0},
          0,
          {{61, {0, 0, 5, 40}}, {64, {25, 0, 30, 40}}, {62, {5, 0, 25, 10}}, {63, {5, 30, 25, 40}}}},
-        {"cross by default", 6, {0, 0, 0, 0, 0, 0}, 0, {{71, {0, 30, 10, 40}}, {72, {20, 30, 30, 40}}, {73, {10, 0, 20, 40}}}},
-        {"cross", 6, {12, 8, 6, 30, 0, 0}, 5, {{71, {0, 17, 12, 25}}, {72, {18, 17, 30, 25}}, {73, {12, 0, 18, 30}}}},
-        {"pi by default", 7, {0, 0, 0, 0, 0, 0}, 0, {{81, {0, 0, 10, 30}}, {82, {30, 0, 40, 30}}, {83, {0, 30, 40, 40}}}},
+        {"cross by default",
+         6,
+         {0, 0, 0, 0, 0, 0},
+         0,
+         {{71, {0, 30, 10, 40}}, {72, {20, 30, 30, 40}}, {73, {10, 0, 20, 40}}}},
+        {"cross",
+         6,
+         {12, 8, 6, 30, 0, 0},
+         5,
+         {{71, {0, 17, 12, 25}}, {72, {18, 17, 30, 25}}, {73, {12, 0, 18, 30}}}},
+        {"pi by default",
+         7,
+         {0, 0, 0, 0, 0, 0},
+         0,
+         {{81, {0, 0, 10, 30}}, {82, {30, 0, 40, 30}}, {83, {0, 30, 40, 40}}}},
     };
     Preview();
     h1.m_l = 3.0;
@@ -223,7 +261,8 @@ TEST_F(CompositeDrawing, TheStressViewShortensTheSolidsAndRaisesTheCornerStresse
     ASSERT_EQ(lines.size(), 3u + 12u);
     const std::vector<double> lowerFlange = Numbers(lines[0].call);
     // corner 10 (x0, y0) first: stress 5 drawn 10 out
-    EXPECT_EQ(std::vector<double>(lowerFlange.begin() + 1, lowerFlange.begin() + 4), (std::vector<double>{10, 0, 0}));
+    EXPECT_EQ(std::vector<double>(lowerFlange.begin() + 1, lowerFlange.begin() + 4),
+              (std::vector<double>{10, 0, 0}));
     const auto texts = CallsOf(g3.Log(), "DrawText3D", "SetPickId3D");
     ASSERT_EQ(texts.size(), 12u);
     EXPECT_EQ(Text(texts[0].call), "5.000");
@@ -272,8 +311,8 @@ TEST_F(CompositeDrawing, StressDiagramsLabelTheStoredStressesAndScaleTheLargestE
         for (const auto& k : c.yLabels) expected.push_back(Format("%.3lf", entry.SSy[k[0]][k[1]]));
         // the side boards' legend of the web faces
         if (c.type == 2)
-            expected.insert(expected.end(), {Format("a = %.3lf", entry.SSz[1][1]), Format("b = %.3lf", entry.SSz[1][2]),
-                                             "a", "b"});
+            expected.insert(expected.end(), {Format("a = %.3lf", entry.SSz[1][1]),
+                                             Format("b = %.3lf", entry.SSz[1][2]), "a", "b"});
         EXPECT_EQ(Labels(0), expected);
         std::vector<std::string> zExpected;
         for (const auto& k : c.zLabels) zExpected.push_back(Format("%.3lf", entry.SSz[k[0]][k[1]]));
@@ -332,27 +371,36 @@ struct ChartCase {
 
 TEST_F(CompositeDrawing, TheChartShowsTheGoverningRatiosOfTheEntry) {
     const ChartCase cases[] = {
-        {"largest signed y ratio", 1, "Q1",
+        {"largest signed y ratio",
+         1,
+         "Q1",
          [](CH1Load& e) {
              e.rSSy[0] = {0.31, 0.2, 0.1};
              e.rSSy[1] = {0.87, -1.2, 0.0};
          },
-         {"0.870", "N+M", "Vz", "Verb."}, {"1.200", "N+My"}},
-        {"fastener ratio over the first resistance", 1, "Q1",
+         {"0.870", "N+M", "Vz", "Verb."},
+         {"1.200", "N+My"}},
+        {"fastener ratio over the first resistance",
+         1,
+         "Q1",
          [](CH1Load& e) {
              e.ty = 3;
              e.ty3 = 5;
              e.Rdm = 10;
              e.Rdm3 = 1;
          },
-         {"0.500"}, {}},
-        {"six bars for Q2", 0, "Q2",
+         {"0.500"},
+         {}},
+        {"six bars for Q2",
+         0,
+         "Q2",
          [](CH1Load& e) {
              e.ty = 3, e.tz = 4, e.ty3 = 5, e.tz3 = 1, e.Rdm = 10;
              e.rSz = {0.1, 0.45};
              e.rSSz[2] = {3.0, 3.0, 3.0};  // section 3 does not reach the z bar of type 0
          },
-         {"0.700", "0.450", "N+My", "N+Mz", "N+My+Mz", "Vy"}, {"3.000"}},
+         {"0.700", "0.450", "N+My", "N+Mz", "N+My+Mz", "Vy"},
+         {"3.000"}},
         {"side boards under Q1", 2, "Q1", [](CH1Load&) {}, {"Verb"}, {"Verb."}},
         {"cross under Q2: three bars", 6, "Q2", [](CH1Load& e) { e.rSz = {0.5}; }, {"N+M"}, {"N+My"}},
     };
@@ -385,8 +433,10 @@ TEST_F(CompositeDrawing, ASizeNotEnteredShowsItsSymbolInBothViews) {
     Sizes(0, {0, 10, 10, 20, 0, 0});
     ASSERT_EQ(Draw(0, 0, 0), 1);
     std::map<int, std::vector<std::string>> plane, space;
-    for (const Picked& p : CallsOf(g2.Log(), "DrawDimensionS", "SetPickId")) plane[p.id].push_back(Text(p.call));
-    for (const Picked& p : CallsOf(g3.Log(), "DrawDimension3D", "SetPickId3D")) space[p.id].push_back(Text(p.call));
+    for (const Picked& p : CallsOf(g2.Log(), "DrawDimensionS", "SetPickId"))
+        plane[p.id].push_back(Text(p.call));
+    for (const Picked& p : CallsOf(g3.Log(), "DrawDimension3D", "SetPickId3D"))
+        space[p.id].push_back(Text(p.call));
     EXPECT_EQ(plane[102], std::vector<std::string>{"b"});
     EXPECT_EQ(plane[101], std::vector<std::string>{""});  // the control writes the length
     EXPECT_EQ(plane[1].front(), h1.GetMessage(109));
@@ -534,8 +584,12 @@ TEST_F(CompositeDrawing, EachTypesPictureHasInkWhereItsPartsAre) {
         ASSERT_TRUE(png.ok());
         const GraphRect view = g2.ViewRect();
         const double scale = std::min(600 * 0.94 / view.Width(), 400 * 0.94 / view.Height());
-        const auto px = [&](double x) { return static_cast<int>(300 + (x - (view.x1 + view.x2) / 2) * scale); };
-        const auto py = [&](double y) { return static_cast<int>(200 - (y - (view.y1 + view.y2) / 2) * scale); };
+        const auto px = [&](double x) {
+            return static_cast<int>(300 + (x - (view.x1 + view.x2) / 2) * scale);
+        };
+        const auto py = [&](double y) {
+            return static_cast<int>(200 - (y - (view.y1 + view.y2) / 2) * scale);
+        };
         for (const auto& [id, r] : Filled()) {
             if (id < 11 || id > 83) continue;
             // a corner inside the part, off its label in the middle
