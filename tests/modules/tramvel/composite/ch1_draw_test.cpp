@@ -273,6 +273,99 @@ TEST_F(CompositeDrawing, TheStressViewShortensTheSolidsAndRaisesTheCornerStresse
     EXPECT_TRUE(CallsOf(g2.Log(), "DrawDimensionS", "SetPickId").empty());
 }
 
+TEST_F(CompositeDrawing, EachStressViewRaisesEveryCornerOfItsRectangles) {
+    struct Case {
+        int type;
+        std::size_t rectangles, corners;
+    };
+    Preview();
+    for (const Case c : {Case{0, 3, 12}, Case{1, 4, 16}, Case{2, 5, 20}, Case{5, 4, 16}}) {
+        SCOPED_TRACE(c.type);
+        Sizes(c.type, {0, 0, 0, 0, 0, 0});
+        h1.m_Lasten.at(0).Sz.assign(c.corners + 1, 1.0);
+        ASSERT_EQ(Draw(c.type, 0, 5), 1) << h1.m_strDrawNote;
+        std::size_t rings = 0, stems = 0;
+        for (const Picked& p : CallsOf(g3.Log(), "DrawPolyline3D", "SetPickId3D"))
+            (Numbers(p.call)[0] == 5 ? rings : stems) += 1;
+        EXPECT_EQ(rings, c.rectangles);
+        EXPECT_EQ(stems, c.corners);
+        // one corner short of the table: no view, a note
+        h1.m_Lasten.at(0).Sz.assign(c.corners - 1, 1.0);
+        EXPECT_EQ(Draw(c.type, 0, 5), 0);
+    }
+    // the other types draw their stress view as the sketch
+    Sizes(4, {0, 0, 0, 0, 0, 0});
+    h1.m_Lasten.at(0).Sz.clear();
+    EXPECT_EQ(Draw(4, 0, 5), 1);
+    for (const Picked& p : CallsOf(g3.Log(), "DrawPolyline3D", "SetPickId3D")) EXPECT_NE(Numbers(p.call)[0], 5);
+    EXPECT_TRUE(CallsOf(g3.Log(), "DrawText3D", "SetPickId3D").empty());
+}
+
+// A steel channel 5 wide and 10 high, its own origin 1 right of its back and at mid-height.
+void SteelChannel(CBauteil& member) {
+    member.Kategorien = {"Holz", "Stahl"};
+    member.Kat = 1;
+    member.Pfami = "U";
+    member.KonturX = {-1, 4, 4, 0, 0, 4, 4, -1};
+    member.KonturY = {-5, -5, -4, -4, 4, 4, 5, 5};
+    member.KonturPunkte.clear();
+    for (std::size_t i = 0; i < member.KonturX.size(); ++i) {
+        member.KonturPunkte.push_back(static_cast<float>(member.KonturX[i]));
+        member.KonturPunkte.push_back(static_cast<float>(member.KonturY[i]));
+    }
+    member.b = 5.0;
+    member.h = 10.0;
+}
+
+TEST_F(CompositeDrawing, SteelProfilesAreDrawnByTheirOutlineMirroredOnTheFirstSide) {
+    struct Case {
+        const char* name;
+        int type;
+        int first, second;
+        std::vector<double> firstMove, secondMove;  // dx, dy of the two outlines
+        std::vector<double> secondSolid;            // from, to, outlines, angle
+    };
+    // box 2: webs of the channel, x = 0, 5, 25, 30 and y = 0 .. 10, centred on 5
+    // cross: arms hanging from y2 = 40 - 0 = 40 (h2 40, e 0), x = 0, 5, 15, 20
+    const Case cases[] = {
+        {"box 2", 5, 61, 64, {4, 5, 1, 0, 0, 1}, {26, 5, 1, 0, 0, 1}, {-450, 26, 5, 0, 26, 5}},
+        {"cross", 6, 71, 72, {4, 35, 1, 0, 0, 1}, {16, 35, 1, 0, 0, 1}, {0, 16, 35, -450, 16, 35}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Read();
+        Preview();
+        h1.m_l = 4.5;
+        h1.m_lz = 4.5;
+        Sizes(c.type, {0, 0, 0, 0, 0, 0});
+        SteelChannel(c.type == 5 ? h1.m_Teil2 : h1.m_Teil1);
+        if (c.type == 6) h1.m_Teil2.h = 40.0;
+        ASSERT_EQ(Draw(c.type, 0, 0), 1) << h1.m_strDrawNote;
+        const auto rects = Filled();
+        EXPECT_EQ(rects.count(c.first), 0u);
+        EXPECT_EQ(rects.count(c.second), 0u);
+        std::vector<std::vector<double>> moves;
+        for (const Picked& p : CallsOf(g2.Log(), "SetTransform", "SetPickId"))
+            if (Numbers(p.call)[0] != 0 || Numbers(p.call)[1] != 0) moves.push_back(Numbers(p.call));
+        ASSERT_EQ(moves.size(), 2u);
+        EXPECT_EQ(moves[0], c.firstMove);
+        EXPECT_EQ(moves[1], c.secondMove);
+        const auto polygons = CallsOf(g2.Log(), "DrawPolygon", "SetPickId");
+        ASSERT_EQ(polygons.size(), 4u);
+        EXPECT_EQ(polygons[0].id, c.first);
+        EXPECT_EQ(Numbers(polygons[0].call)[1], 1);  // the first outline is mirrored
+        EXPECT_EQ(polygons[2].id, c.second);
+        EXPECT_EQ(Numbers(polygons[2].call)[1], -1);
+        std::vector<Picked> solids;  // of the profile, not of the fasteners
+        for (const Picked& p : CallsOf(g3.Log(), "DrawExtrusion3D", "SetPickId3D"))
+            if (p.id == c.first || p.id == c.second) solids.push_back(p);
+        ASSERT_EQ(solids.size(), 2u);
+        const std::vector<double> second = Numbers(solids[1].call);
+        EXPECT_EQ(std::vector<double>(second.begin(), second.begin() + 6), c.secondSolid);
+        EXPECT_EQ(second.back(), c.type == 6 ? 180 : 0);
+    }
+}
+
 // --- stress diagrams ------------------------------------------------------------------------
 
 struct DiagramCase {
