@@ -68,103 +68,91 @@ void Append(Steps& steps, const Steps& more) {
 void Drawing::Dimensions() {
     const double x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3], x4 = x[4], x5 = x[5];
     const double y0 = y[0], y1 = y[1], y2 = y[2], y3 = y[3];
+    // The T and the Π end at y2.
+    const double top = m_type == 3 || m_type == 7 ? y2 : y3;
+    // What most types measure, in 2D below or right of the section and in 3D.
+    enum class Span {
+        OuterWidths,
+        MiddleWidth,
+        WholeWidth,
+        OuterHeights,
+        MiddleHeight,
+        WholeHeight,
+        LowerHeight
+    };
+    const auto dim = [&](int id, unsigned tested, std::string label, const char* format, Span span) {
+        Item item{id, tested, std::move(label), format, {}, {}};
+        switch (span) {
+            case Span::OuterWidths:
+                item.plane = {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}};
+                item.space = {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, top, LinePoint::B20}};
+                break;
+            case Span::MiddleWidth:
+                item.plane = {{x1, y0, x2, y0, kBelow7}};
+                item.space = {{x1, y1, x2, y2, LinePoint::B20}};
+                break;
+            case Span::WholeWidth:
+                item.plane = {{x0, y0, x3, y0, kBelow15}};
+                item.space = {{x0, y0, x3, top, LinePoint::B40}};
+                break;
+            case Span::OuterHeights:
+                item.plane = {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}};
+                item.space = {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}};
+                break;
+            case Span::MiddleHeight:
+                item.plane = {{x3, y1, x3, y2, kRight7}};
+                item.space = {{x1, y1, x2, y2, LinePoint::R20}};
+                break;
+            case Span::WholeHeight:
+                item.plane = {{x3, y0, x3, top, kRight15}};
+                item.space = {{x0, y0, x3, top, LinePoint::R40}};
+                break;
+            case Span::LowerHeight:
+                item.plane = {{x3, y0, x3, y1, kRight7}};
+                item.space = {{x0, y0, x1, y1, LinePoint::R20}};
+                break;
+        }
+        return item;
+    };
     const std::string over = m_h.GetMessage(109);
     std::vector<Item> items;
     Steps steps;
     switch (m_type) {
         case 0:
-            items = {
-                {1,
-                 kB1 | kB2,
-                 over,
-                 "%.1f",
-                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
-                {101, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                {102, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
-                {104,
-                 kH1,
-                 "h1",
-                 "%.0f",
-                 {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
-                 {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
-                {103, kH2, "h2", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                {1,
-                 kH1 | kH2,
-                 "h",
-                 "%.0f",
-                 {{x3, y0, x3, y3, kRight15}},
-                 {{x0, y0, x3, y3, LinePoint::R40}}}};
+            items = {dim(1, kB1 | kB2, over, "%.1f", Span::OuterWidths),
+                     dim(101, kB2, "b", "%.0f", Span::MiddleWidth),
+                     dim(102, kB1, "b", "%.0f", Span::WholeWidth),
+                     dim(104, kH1, "h1", "%.0f", Span::OuterHeights),
+                     dim(103, kH2, "h2", "%.0f", Span::MiddleHeight),
+                     dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
             break;
         case 1:
-            items = {
-                {1, kB1 | kB2, " ", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                {201,
-                 kB2,
-                 "b",
-                 "%.0f",
-                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
-                {202, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
-                {204,
-                 kH1,
-                 "h",
-                 "%.0f",
-                 {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
-                 {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
-                {203, kH2, "h", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                {1,
-                 kH1 | kH2,
-                 "h",
-                 "%.0f",
-                 {{x3, y0, x3, y3, kRight15}},
-                 {{x0, y0, x3, y3, LinePoint::R40}}}};
+            items = {dim(1, kB1 | kB2, " ", "%.0f", Span::MiddleWidth),
+                     dim(201, kB2, "b", "%.0f", Span::OuterWidths),
+                     dim(202, kB1, "b", "%.0f", Span::WholeWidth),
+                     dim(204, kH1, "h", "%.0f", Span::OuterHeights),
+                     dim(203, kH2, "h", "%.0f", Span::MiddleHeight),
+                     dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
             break;
         case 2:
-            items = {
-                {1, kB1 | kB2, " ", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
-                {301, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                {302,
-                 kB1,
-                 "b",
-                 "%.0f",
-                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
-                {304,
-                 kH1,
-                 "h",
-                 "%.0f",
-                 {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
-                 {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
-                {1, kH2, "h", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                {303,
-                 kH1 | kH2,
-                 "h",
-                 "%.0f",
-                 {{x3, y0, x3, y3, kRight15}},
-                 {{x0, y0, x3, y3, LinePoint::R40}}}};
+            items = {dim(1, kB1 | kB2, " ", "%.0f", Span::WholeWidth),
+                     dim(301, kB2, "b", "%.0f", Span::MiddleWidth),
+                     dim(302, kB1, "b", "%.0f", Span::OuterWidths),
+                     dim(304, kH1, "h", "%.0f", Span::OuterHeights),
+                     dim(1, kH2, "h", "%.0f", Span::MiddleHeight),
+                     dim(303, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
             break;
         case 3:
-            items = {
-                {1,
-                 kB1 | kB2,
-                 over,
-                 "%.1f",
-                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y2, LinePoint::B20}}},
-                {401, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                {402, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y2, LinePoint::B40}}},
-                {404, kH1, "h1", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                {403, kH2, "h2", "%.0f", {{x3, y0, x3, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}},
-                {1,
-                 kH1 | kH2,
-                 "h",
-                 "%.0f",
-                 {{x3, y0, x3, y2, kRight15}},
-                 {{x0, y0, x3, y2, LinePoint::R40}}}};
+            items = {dim(1, kB1 | kB2, over, "%.1f", Span::OuterWidths),
+                     dim(401, kB2, "b", "%.0f", Span::MiddleWidth),
+                     dim(402, kB1, "b", "%.0f", Span::WholeWidth),
+                     dim(404, kH1, "h1", "%.0f", Span::MiddleHeight),
+                     dim(403, kH2, "h2", "%.0f", Span::LowerHeight),
+                     dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
             break;
         case 4: {
-            const double top = y3 + 20;
+            // the unequal flanges: overhangs below and above, heights right of the wider flange
+            const double above = y3 + 20;
             items = {
                 {1,
                  kB2 | kB3,
@@ -176,13 +164,13 @@ void Drawing::Dimensions() {
                  kB1 | kB2,
                  over,
                  "%.1f",
-                 {{x0, top, x2, top, kAbove, -1}, {x3, top, x5, top, kAbove, 1}},
+                 {{x0, above, x2, above, kAbove, -1}, {x3, above, x5, above, kAbove, 1}},
                  {{x0, y0, x2, y2, LinePoint::T20}, {x3, y3, x5, y3, LinePoint::T20}}},
                 {501,
                  kB2,
                  "b",
                  "%.0f",
-                 {{x2, y0, x3, y0, kBelow7}, {x2, top, x3, top, kAbove}},
+                 {{x2, y0, x3, y0, kBelow7}, {x2, above, x3, above, kAbove}},
                  {{x2, y2, x3, y3, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::T20}}},
                 {503, kB3, "b", "%.0f", {{x1, y0, x4, y0, kBelow15}}, {{x1, y1, x4, y3, LinePoint::B40}}},
                 {502,
@@ -207,59 +195,34 @@ void Drawing::Dimensions() {
             break;
         }
         case 5:
-            items = {
-                {1, kB1 | kB2, " ", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
-                {601,
-                 kB2,
-                 "b",
-                 "%.0f",
-                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
-                {602, kB1, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                {604,
-                 kH1,
-                 "h",
-                 "%.0f",
-                 {{x3, y0, x3, y1, kRight7}, {x3, y2, x3, y3, kRight7}},
-                 {{x0, y0, x1, y1, LinePoint::R20}, {x2, y2, x3, y3, LinePoint::R20}}},
-                {603, kH2, "h", "%.0f", {{x3, y0, x3, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}},
-                {1, kH1 | kH2, "h", "%.1f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}}};
+            items = {dim(1, kB1 | kB2, " ", "%.0f", Span::WholeWidth),
+                     dim(601, kB2, "b", "%.0f", Span::OuterWidths),
+                     dim(602, kB1, "b", "%.0f", Span::MiddleWidth),
+                     dim(604, kH1, "h", "%.0f", Span::OuterHeights),
+                     dim(603, kH2, "h", "%.0f", Span::WholeHeight),
+                     dim(1, kH1 | kH2, "h", "%.1f", Span::MiddleHeight)};
             break;
-        case 6:
-            items = {
-                {1, kB1 | kB2, " ", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y3, LinePoint::B40}}},
-                {701, kB2, "b", "%.0f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                {702,
-                 kB1,
-                 "b",
-                 "%.0f",
-                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::B20}}},
-                {704, kH1, "h", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                {703, kH2, "h", "%.0f", {{x3, y0, x3, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}},
-                {705, kE, "eo", "%.1f", {{x3, y2, x3, y3, kRight7, 1}}, {{x2, y2, x3, y3, LinePoint::R20}}},
-                {1, kH2 | kE, "eu", "%.1f", {{x3, y0, x3, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}}};
+        case 6: {
+            items = {dim(1, kB1 | kB2, " ", "%.0f", Span::WholeWidth),
+                     dim(701, kB2, "b", "%.0f", Span::MiddleWidth),
+                     dim(702, kB1, "b", "%.0f", Span::OuterWidths),
+                     dim(704, kH1, "h", "%.0f", Span::MiddleHeight),
+                     dim(703, kH2, "h", "%.0f", Span::WholeHeight)};
+            // the arms' distances from the web's ends, drawn together
+            items.push_back(
+                {705, kE, "eo", "%.1f", {{x3, y2, x3, y3, kRight7, 1}}, {{x2, y2, x3, y3, LinePoint::R20}}});
+            items.push_back(dim(1, kH2 | kE, "eu", "%.1f", Span::LowerHeight));
             steps = EachIn3DThen2D(0, 5);
             Append(steps, {{5, true}, {6, true}, {5, false}, {6, false}});
             break;
+        }
         case 7:
-            items = {
-                {1, kB1 | kB2, over, "%.1f", {{x1, y0, x2, y0, kBelow7}}, {{x1, y1, x2, y2, LinePoint::B20}}},
-                {801,
-                 kB2,
-                 "b",
-                 "%.0f",
-                 {{x0, y0, x1, y0, kBelow7}, {x2, y0, x3, y0, kBelow7}},
-                 {{x0, y0, x1, y1, LinePoint::B20}, {x2, y2, x3, y2, LinePoint::B20}}},
-                {802, kB1, "b", "%.0f", {{x0, y0, x3, y0, kBelow15}}, {{x0, y0, x3, y2, LinePoint::B40}}},
-                {804, kH1, "h1", "%.0f", {{x3, y1, x3, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                {803, kH2, "h2", "%.0f", {{x3, y0, x3, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}},
-                {1,
-                 kH1 | kH2,
-                 "h",
-                 "%.0f",
-                 {{x3, y0, x3, y2, kRight15}},
-                 {{x0, y0, x3, y2, LinePoint::R40}}}};
+            items = {dim(1, kB1 | kB2, over, "%.1f", Span::MiddleWidth),
+                     dim(801, kB2, "b", "%.0f", Span::OuterWidths),
+                     dim(802, kB1, "b", "%.0f", Span::WholeWidth),
+                     dim(804, kH1, "h1", "%.0f", Span::MiddleHeight),
+                     dim(803, kH2, "h2", "%.0f", Span::LowerHeight),
+                     dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
             break;
         default:
             return;

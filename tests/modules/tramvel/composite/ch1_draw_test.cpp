@@ -297,7 +297,8 @@ TEST_F(CompositeDrawing, EachStressViewRaisesEveryCornerOfItsRectangles) {
     Sizes(4, {0, 0, 0, 0, 0, 0});
     h1.m_Lasten.at(0).Sz.clear();
     EXPECT_EQ(Draw(4, 0, 5), 1);
-    for (const Picked& p : CallsOf(g3.Log(), "DrawPolyline3D", "SetPickId3D")) EXPECT_NE(Numbers(p.call)[0], 5);
+    for (const Picked& p : CallsOf(g3.Log(), "DrawPolyline3D", "SetPickId3D"))
+        EXPECT_NE(Numbers(p.call)[0], 5);
     EXPECT_TRUE(CallsOf(g3.Log(), "DrawText3D", "SetPickId3D").empty());
 }
 
@@ -539,6 +540,41 @@ TEST_F(CompositeDrawing, ASizeNotEnteredShowsItsSymbolInBothViews) {
     Sizes(3, {0, 0, 0, 0, 0, 0});
     ASSERT_EQ(Draw(3, 0, 5), 1);
     EXPECT_FALSE(CallsOf(g2.Log(), "DrawDimensionS", "SetPickId").empty());
+}
+
+TEST_F(CompositeDrawing, EachTypeDimensionsItsPartsInItsOrder) {
+    struct Case {
+        int type;
+        std::vector<int> plane;  // the pick id of each 2D dimension line, in order
+        std::vector<int> space;  // of each 3D one ({} : as in 2D)
+    };
+    const Case cases[] = {
+        {0, {1, 1, 101, 102, 104, 104, 103, 1}, {}},
+        {1, {1, 201, 201, 202, 204, 204, 203, 1}, {}},
+        {2, {1, 301, 302, 302, 304, 304, 1, 303}, {}},
+        {3, {1, 1, 401, 402, 404, 403, 1}, {}},
+        {4,
+         {1, 1, 1, 1, 501, 501, 502, 503, 504, 505, 506, 1},
+         {1, 1, 1, 1, 501, 501, 503, 502, 504, 505, 506, 1}},
+        {5, {1, 601, 601, 602, 604, 604, 603, 1}, {}},
+        {6, {1, 701, 702, 702, 704, 703, 705, 1}, {}},
+        {7, {1, 801, 801, 802, 804, 803, 1}, {}},
+    };
+    Preview();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Sizes(c.type, {0, 0, 0, 0, 0, 0});
+        ASSERT_EQ(Draw(c.type, 0, 0), 1);
+        std::vector<int> plane, space;
+        for (const Picked& p : CallsOf(g2.Log(), "DrawDimensionS", "SetPickId")) {
+            plane.push_back(p.id);
+            EXPECT_EQ(Numbers(p.call)[7], c.type == 3 ? 2.0 : 4.0);  // text height
+        }
+        for (const Picked& p : CallsOf(g3.Log(), "DrawDimension3D", "SetPickId3D"))
+            if (p.id < 900) space.push_back(p.id);
+        EXPECT_EQ(plane, c.plane);
+        EXPECT_EQ(space, c.space.empty() ? c.plane : c.space);
+    }
 }
 
 TEST_F(CompositeDrawing, TheChooserFillsTheStoredType) {
