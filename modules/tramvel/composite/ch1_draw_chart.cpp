@@ -49,6 +49,8 @@ void Drawing::UtilisationChart() {
     const double yMax = twoSections ? Largest(entry->rSSy, {0, 1}) : Largest(entry->rSSy, {0, 1, 2});
     const bool sixBars =
         m_h.Owner().moduleName != "Q1" && (m_type == 0 || m_type == 1 || m_type == 2 || m_type == 5);
+    // Without shear flow the fasteners are not used, whatever their resistance.
+    const auto fastenerRatio = [&](double flow) { return flow == 0 ? 0.0 : flow / entry->Rdm; };
     std::vector<double> values;
     std::vector<std::string> labels;
     if (sixBars) {
@@ -62,10 +64,10 @@ void Drawing::UtilisationChart() {
                   entry->rSz.back(),
                   entry->rTauy,
                   entry->rTauz,
-                  std::max(entry->ty + entry->tz, entry->ty3 + entry->tz3) / entry->Rdm};
+                  fastenerRatio(std::max(entry->ty + entry->tz, entry->ty3 + entry->tz3))};
         labels = {"N+My", "N+Mz", "N+My+Mz", "Vz", "Vy", "Verb."};
     } else {
-        values = {yMax, entry->rTauy, std::max(entry->ty, entry->ty3) / entry->Rdm};
+        values = {yMax, entry->rTauy, fastenerRatio(std::max(entry->ty, entry->ty3))};
         labels = {"N+M", "Vz", m_type == 2 ? "Verb" : "Verb."};
     }
     // A ratio that is no number (a fastener resistance of 0 with a shear flow) has no bar.

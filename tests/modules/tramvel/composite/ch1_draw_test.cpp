@@ -520,6 +520,57 @@ TEST_F(CompositeDrawing, TheChartShowsTheGoverningRatiosOfTheEntry) {
     EXPECT_TRUE(zeroLine);
 }
 
+TEST_F(CompositeDrawing, TheChartStandsBesideEachTypeAsHighAsTheEnteredHeights) {
+    struct Case {
+        int type;
+        double left, height;  // with h1 5, h2 20, h3 3 and the default widths
+    };
+    Preview();
+    for (const Case c : {Case{0, 75, 30}, Case{1, 75, 30}, Case{2, 75, 20}, Case{3, 75, 25}, Case{4, 80, 28},
+                         Case{5, 75, 20}, Case{6, 75, 20}, Case{7, 75, 20}}) {
+        SCOPED_TRACE(c.type);
+        Sizes(c.type, {0, 5, 0, 20, 0, 3});
+        ASSERT_EQ(Draw(c.type, 0, 3), 1) << h1.m_strDrawNote;
+        // the level-1 line at 0 and the zero line at the height, 60 wide for three bars
+        std::vector<std::vector<double>> lines;
+        for (const Picked& p : CallsOf(g2.Log(), "DrawLine", "SetPickId")) lines.push_back(Numbers(p.call));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), std::vector<double>{c.left, 0, c.left + 60, 0}),
+                  lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            std::vector<double>{c.left, c.height, c.left + 60, c.height}),
+                  lines.end());
+    }
+}
+
+TEST_F(CompositeDrawing, TheResultsPageAddsTheCentroidDistances) {
+    Preview();
+    Sizes(4, {0, 0, 0, 0, 0, 0});
+    SetQW("z1", 4.0);
+    SetQW("z2", 1.5);
+    SetQW("z3", 6.0);
+    h1.m_bErgsBaum = 1;
+    ASSERT_EQ(Draw(4, 0, 0), 1);
+    // y = 0, 7.5, 27.5, 37.5: the axis at 17.5 + z2 = 19
+    std::vector<std::vector<double>> atLeft;
+    for (const Picked& p : CallsOf(g2.Log(), "DrawDimensionS", "SetPickId")) {
+        const std::vector<double> n = Numbers(p.call);
+        if (n[0] == 0 && n[2] == 0) atLeft.push_back({n[1], n[3], n[4]});
+    }
+    EXPECT_EQ(atLeft,
+              (std::vector<std::vector<double>>{{3.75, 9.75, -15}, {28.5, 32.5, -15}, {19, 17.5, -7.5}}));
+    // the dashed axis over the whole width, in five dashes
+    std::vector<std::vector<double>> dashes;
+    for (const Picked& p : CallsOf(g2.Log(), "DrawLine", "SetPickId"))
+        if (Numbers(p.call)[1] == 19 && Numbers(p.call)[3] == 19) dashes.push_back(Numbers(p.call));
+    ASSERT_EQ(dashes.size(), 5u);
+    EXPECT_EQ(dashes.back()[2], 30);
+    h1.m_bErgsBaum = 0;
+    ASSERT_EQ(Draw(4, 0, 0), 1);
+    // without the results page no height is measured at the left edge
+    for (const Picked& p : CallsOf(g2.Log(), "DrawDimensionS", "SetPickId"))
+        EXPECT_FALSE(Numbers(p.call)[0] == 0 && Numbers(p.call)[2] == 0) << p.call.args;
+}
+
 // --- dimensions, chooser, 3D member ---------------------------------------------------------
 
 TEST_F(CompositeDrawing, ASizeNotEnteredShowsItsSymbolInBothViews) {
