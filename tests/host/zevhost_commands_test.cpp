@@ -573,4 +573,21 @@ TEST(ZevhostCommands, PdfBesideTheDocument) {
     EXPECT_EQ(FileText(dir / "hanger.pdf").rfind("%PDF", 0), 0u);
 }
 
+TEST(ZevhostCommands, MemberSamplesDocumentsConvertWithTheirPictures) {
+    if (system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+    TempDir dir;
+    for (const char* sample : {"composite_q1", "composite_q2"}) {
+        SCOPED_TRACE(sample);
+        const std::string position = dir / (std::string(sample) + ".zvx");
+        std::filesystem::copy_file(SourcePath(std::string("examples/") + sample + ".zvx"), position);
+        ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+        const SRun run = Zevhost(dir, {"doc", position, "--pdf"}, {"HOME=" + dir.path()});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string rtf = FileText(dir / (std::string(sample) + ".rtf"));
+        EXPECT_NE(rtf.find("{\\pict"), std::string::npos);
+        EXPECT_EQ(rtf.find("Bild nicht"), std::string::npos);
+        EXPECT_EQ(FileText(dir / (std::string(sample) + ".pdf")).rfind("%PDF", 0), 0u);
+    }
+}
+
 }  // namespace
