@@ -15,9 +15,14 @@ Drawing::Drawing(CH1& h, int type, int loadCase, int kind, CPlotarin2D& g2, CPlo
     // The longer of the two member lengths, m to cm.
     const double l = h.m_l.GetValue();
     const double lz = h.m_lz.GetValue();
-    L = static_cast<float>((l > lz ? l : lz) * 100);
+    L = Narrow((l > lz ? l : lz) * 100);
     // A length the graphs cannot hold is no extrusion.
-    if (!std::isfinite(L)) L = 0;
+    if (!std::isfinite(L)) {
+        L = 0;
+        // the stress view of the first four types does not show the member's length
+        const bool stressView = kind == 5 && (type == 0 || type == 1 || type == 2 || type == 5);
+        if (g3 && !stressView) Fail(H1Text("Stablänge nicht darstellbar"));
+    }
 }
 
 COLORREF Drawing::DrawingColour() const {
@@ -100,13 +105,14 @@ void Drawing::DrawTail() {
     if (m_type == -1) Chooser();
     if (ThreeD()) m_g3->Refresh3D();
     m_g2.Refresh();
+    if (!m_laidOut) return;
     if (DrawsDimensions()) {
         Dimensions();
         if (m_h.m_bErgsBaum) CentroidDistances();
         PartLabels();
     }
     // the member of a section type only
-    if (m_kind != 5 && ThreeD() && L != 0 && m_type >= 0 && m_type < CH1::kTypeCount) Member3D();
+    if (m_kind != 5 && ThreeD() && L != 0) Member3D();
 }
 
 }  // namespace h1draw

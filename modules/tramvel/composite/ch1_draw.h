@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,15 @@ inline constexpr COLORREF kBlack = 0;
 inline constexpr COLORREF kWhite = 0xFFFFFF;
 // Added to a colour in the 3D view of one load entry's stresses.
 inline constexpr COLORREF kStressViewTag = 0x1000000;
+
+// A value of the input in the single precision of the graphs: beyond its range infinite
+// (which the drawing then refuses to draw), never undefined.
+inline float Narrow(double v) {
+    constexpr double kMost = std::numeric_limits<float>::max();
+    if (v > kMost) return std::numeric_limits<float>::infinity();
+    if (v < -kMost) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
 
 // A rectangle of the sketch with its pick id and the partial section (0-2) whose colour
 // it takes.
@@ -45,7 +56,8 @@ public:
 
 private:
     // --- sketch (ch1_draw_sketch.cpp) ---
-    void Sketch();
+    // False (with a note) when the sizes give no finite layout.
+    bool Sketch();
     void FillAndOutline(const std::vector<Piece>& pieces, bool colourPerOutline);
     void Boxes(const std::vector<Piece>& pieces, COLORREF tag);
     void SteelOutline2D(const CBauteil& member, int id1, float right, int id2, float left, double dy);
@@ -83,6 +95,7 @@ private:
     CPlotarin2D& m_g2;
     CPlotarin3D* m_g3;
     std::string m_note;
+    bool m_laidOut = false;  // the section's layout grid is finite
 };
 
 }  // namespace h1draw

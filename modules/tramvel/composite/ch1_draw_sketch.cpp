@@ -103,7 +103,7 @@ double Shift(const std::vector<double>& values) {
 
 float Drawing::Size(const CDouble& value, float fallback) const {
     const double v = value.GetValue();
-    return v == 0.0 ? fallback : static_cast<float>(v);
+    return v == 0.0 ? fallback : Narrow(v);
 }
 
 COLORREF Drawing::Colour(int part) const {
@@ -162,8 +162,8 @@ void Drawing::SteelOutline2D(const CBauteil& member, int id1, float right, int i
 void Drawing::SteelOutline3D(const CBauteil& member, int id1, float right, int id2, float left, double dy,
                              COLORREF colour, bool turnSecond) {
     if (!ThreeD()) return;
-    const auto sx = static_cast<float>(Shift(member.KonturX));
-    const auto yc = static_cast<float>(dy);
+    const auto sx = Narrow(Shift(member.KonturX));
+    const auto yc = Narrow(dy);
     const int points = static_cast<int>(member.KonturX.size());
     m_g3->SetPickId3D(id1, static_cast<int>(colour));
     // The arms of the cross take the style first and turn the second arm; the webs of the
@@ -181,19 +181,19 @@ void Drawing::SteelOutline3D(const CBauteil& member, int id1, float right, int i
         m_g3->DrawExtrusion3D(b2, a2, k, k, 0.0f);
 }
 
-void Drawing::Sketch() {
+bool Drawing::Sketch() {
     const CBauteil& p1 = m_h.m_Teil1;
     const CBauteil& p2 = m_h.m_Teil2;
     const CBauteil& p3 = m_h.m_Teil3;
     const bool stressView = m_kind == 5 && (m_type == 0 || m_type == 1 || m_type == 2 || m_type == 5);
     const COLORREF tag = stressView ? kStressViewTag : 0;
-    const auto half = [](float a) { return static_cast<float>(a * 0.5); };
+    const auto half = [](float a) { return Narrow(a * 0.5); };
     std::vector<Piece> pieces;
     switch (m_type) {
         case 0: {
             const float b1 = Size(p1.b, 20), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 20);
             x = {0, half(b1 - b2), half(b1 + b2), b1, 0, 0};
-            y = {0, h1, h1 + h2, static_cast<float>(h1 * 2.0 + h2)};
+            y = {0, h1, h1 + h2, Narrow(h1 * 2.0 + h2)};
             pieces = {{11, 0, x[0], y[0], x[3], y[1]},
                       {12, 1, x[1], y[1], x[2], y[2]},
                       {13, 0, x[0], y[2], x[3], y[3]}};
@@ -202,7 +202,7 @@ void Drawing::Sketch() {
         case 1: {
             const float b1 = Size(p1.b, 30), h1 = Size(p1.h, 7.5f), b2 = Size(p2.b, 10), h2 = Size(p2.h, 15);
             x = {0, b2, b1 - b2, b1, 0, 0};
-            y = {0, h1, h1 + h2, static_cast<float>(h2 + h1 * 2.0)};
+            y = {0, h1, h1 + h2, Narrow(h2 + h1 * 2.0)};
             pieces = {{21, 0, x[0], y[0], x[3], y[1]},
                       {22, 1, x[0], y[1], x[1], y[2]},
                       {23, 1, x[2], y[1], x[3], y[2]},
@@ -211,7 +211,7 @@ void Drawing::Sketch() {
         }
         case 2: {
             const float b1 = Size(p1.b, 10), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 40);
-            x = {0, b1, b1 + b2, static_cast<float>(b2 + b1 * 2.0), 0, 0};
+            x = {0, b1, b1 + b2, Narrow(b2 + b1 * 2.0), 0, 0};
             y = {0, h1, h2 - h1, h2};
             pieces = {{31, 0, x[0], y[0], x[1], y[1]},
                       {32, 0, x[0], y[2], x[1], y[3]},
@@ -239,14 +239,14 @@ void Drawing::Sketch() {
         }
         case 5: {
             const float b1 = Size(p1.b, 20), h1 = Size(p1.h, 10), b2 = Size(p2.b, 5), h2 = Size(p2.h, 40);
-            x = {0, b2, b1 + b2, static_cast<float>(b1 + 2.0 * b2), 0, 0};
+            x = {0, b2, b1 + b2, Narrow(b1 + 2.0 * b2), 0, 0};
             y = {0, h1, h2 - h1, h2};
             break;
         }
         case 6: {
             const float b1 = Size(p1.b, 10), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 40);
-            const auto e = static_cast<float>(m_h.m_e.GetValue());
-            x = {0, b1, b1 + b2, static_cast<float>(b2 + 2.0 * b1), 0, 0};
+            const auto e = Narrow(m_h.m_e.GetValue());
+            x = {0, b1, b1 + b2, Narrow(b2 + 2.0 * b1), 0, 0};
             y = {0, (h2 - e) - h1, h2 - e, h2};
             break;
         }
@@ -260,8 +260,14 @@ void Drawing::Sketch() {
             break;
         }
         default:
-            return;
+            return false;
     }
+    if (!std::all_of(x.begin(), x.end(), [](float v) { return std::isfinite(v); }) ||
+        !std::all_of(y.begin(), y.end(), [](float v) { return std::isfinite(v); })) {
+        Fail(H1Text("Abmessungen nicht darstellbar"));
+        return false;
+    }
+    m_laidOut = true;
     // the stress view shows a piece as long as the section is high
     if (stressView) L = y[3];
     if (m_type == 2 || m_type == 3 || m_type == 7) {
@@ -312,6 +318,7 @@ void Drawing::Sketch() {
         Boxes(pieces, tag);
     }
     if (stressView && ThreeD()) StressRelief();
+    return true;
 }
 
 void Drawing::StressRelief() {
@@ -331,15 +338,15 @@ void Drawing::StressRelief() {
     }
     // The reference value stands 10 out of the section; without one the largest corner
     // stress does, and a section without stresses stays flat.
+    double largest = 0;
+    for (std::size_t i = 0; i < corners; ++i) largest = std::max(largest, std::abs(sz[i]));
     double reference = sz.back();
-    if (!std::isfinite(reference) || reference == 0) {
-        reference = 0;
-        for (std::size_t i = 0; i < corners; ++i) reference = std::max(reference, std::abs(sz[i]));
-    }
-    const float s = reference == 0 ? 0.0f : static_cast<float>(10.0 / reference);
+    if (!std::isfinite(reference) || reference == 0 || !std::isfinite(Narrow(10.0 / reference * largest)))
+        reference = largest;
+    const float s = reference == 0 ? 0.0f : Narrow(10.0 / reference);
     const auto point = [&](int i, float* out) {
         const Corner& c = relief->corners[static_cast<std::size_t>(i)];
-        out[0] = s * static_cast<float>(sz[static_cast<std::size_t>(i)]);
+        out[0] = s * Narrow(sz[static_cast<std::size_t>(i)]);
         out[1] = x[static_cast<std::size_t>(c[0])];
         out[2] = y[static_cast<std::size_t>(c[1])];
     };
@@ -361,7 +368,7 @@ void Drawing::StressRelief() {
 }
 
 void Drawing::DrawType() {
-    Sketch();
+    if (!Sketch()) return;
     if (m_kind == 1 || m_kind == 2)
         StressDiagrams();
     else if (m_kind == 3)

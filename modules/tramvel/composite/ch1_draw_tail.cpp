@@ -258,8 +258,8 @@ void Drawing::Dimensions() {
             if (!ThreeD()) continue;
             m_g3->SetPickId3D(item.id, 0);
             for (const Segment3& s : item.space) {
-                const float from[3] = {0, static_cast<float>(s.x1), static_cast<float>(s.y1)};
-                const float to[3] = {0, static_cast<float>(s.x2), static_cast<float>(s.y2)};
+                const float from[3] = {0, Narrow(s.x1), Narrow(s.y1)};
+                const float to[3] = {0, Narrow(s.x2), Narrow(s.y2)};
                 float line[3];
                 const bool width = linePoint(s.line, line);
                 const float across[3] = {0, 1, 0}, up[3] = {0, 0, 1};
@@ -325,21 +325,25 @@ void Drawing::CentroidDistances() {
     }
     const double x0 = x[0];
     const double xe = m_type == 4 ? x[5] : x[3];
+    if (!std::isfinite(Narrow(a)) || !std::isfinite(Narrow(z1 + z2 + z3))) {
+        Fail(H1Text("Schwerpunktabstände nicht darstellbar"));
+        return;
+    }
     m_g2.SetPickId(1, 0);
     m_g2.SetPen(kBlack, 0, 0, TRUE);
     for (const Span& s : plane)
         m_g2.DrawDimensionS(x0, s.from, x0, s.to, s.shift, 0, 15, height, "", 1, FALSE, s.side);
     m_h.DrawDashedLine(x0, a, xe, a, 9, static_cast<int>(kBlack));
     if (!ThreeD()) return;
-    const auto cx = static_cast<float>((x0 + xe) / 2.0);
-    const auto fa = static_cast<float>(a);
+    const auto cx = Narrow((x0 + xe) / 2.0);
+    const auto fa = Narrow(a);
     m_g3->SetStyle3D(kBlack, FALSE, "Arial", 14, 5.0f);
     const float axis[6] = {30, cx, fa, -L - 30, cx, fa};
     m_g3->DrawPolyline3D(2, axis);
     const float up[3] = {0, 0, 1};
     for (const Span3& s : space) {
-        const float from[3] = {0, 0, static_cast<float>(s.from)}, to[3] = {0, 0, static_cast<float>(s.to)};
-        const float line[3] = {0, static_cast<float>(x0 - s.line), 0};
+        const float from[3] = {0, 0, Narrow(s.from)}, to[3] = {0, 0, Narrow(s.to)};
+        const float line[3] = {0, Narrow(x0 - s.line), 0};
         m_g3->DrawDimension3D(from, to, line, up, "%.1f");
     }
 }
@@ -392,7 +396,11 @@ void Drawing::PartLabels() {
 void Drawing::Member3D() {
     const double l = m_h.m_l.GetValue(), lz = m_h.m_lz.GetValue();
     const bool q2 = m_h.Owner().moduleName == "Q2";
-    const auto ll = static_cast<float>(-100 * l), lzz = static_cast<float>(-100 * lz);
+    const auto ll = Narrow(-100 * l), lzz = Narrow(-100 * lz);
+    if (!std::isfinite(ll) || !std::isfinite(lzz)) {
+        Fail(H1Text("Stablänge nicht darstellbar"));
+        return;
+    }
     const float origin[3] = {0, 0, 0}, along[3] = {1, 0, 0};
     m_g3->SetPickId3D(901, 0);
     const float startL[3] = {ll, 0, 0}, lineL[3] = {0, -10, 0};
@@ -407,12 +415,12 @@ void Drawing::Member3D() {
     m_g3->SetAxes3D(origin, along, yDown, zDown, TRUE);
     m_g3->SetStyle3D(kBlack, FALSE, "Arial", 14, 5.0f);
     const int stored = m_h.m_Typ;
-    const auto c = static_cast<float>((x[0] + (stored == 4 ? x[5] : x[3])) / 2.0);
+    const auto c = Narrow((x[0] + (stored == 4 ? x[5] : x[3])) / 2.0);
     const float end1[3] = {ll, -c, 0}, end2[3] = {0, -c, 0};
     m_g3->DrawDirectionArrow3D(end1, zDown, origin, 15.0f, FALSE);
     m_g3->DrawDirectionArrow3D(end2, zDown, origin, 15.0f, FALSE);
     if (q2) {
-        const auto m = static_cast<float>((y[0] + y[3]) / 2.0);
+        const auto m = Narrow((y[0] + y[3]) / 2.0);
         const float w = stored == 0 || stored == 2 ? -x[1] : 0.0f;
         const float endZ1[3] = {lzz, w, -m}, endZ2[3] = {0, w, -m};
         m_g3->DrawDirectionArrow3D(endZ1, yDown, origin, 15.0f, FALSE);

@@ -728,6 +728,20 @@ TEST_F(CompositeDrawing, WhatCannotBeDrawnLeavesANoteAndNothingThrows) {
          0},
         {"a spacing no fasteners can keep", 0, 0, 0, [](CH1& h) { h.m_Verbind.aup = 1e-9; }, 0},
         {"no section type", 9, 0, 0, [](CH1&) {}, 1},
+        {"a width beyond the graphs' numbers", 1, 0, 2, [](CH1& h) { h.m_Teil1.b = 1e300; }, 0},
+        {"a member length beyond the graphs' numbers", 0, 0, 0, [](CH1& h) { h.m_l = 1e300; }, 0},
+        {"a reference stress of almost nothing", 0, 0, 5,
+         [](CH1& h) {
+             h.m_Lasten[0].Sz.assign(13, 1e30);
+             h.m_Lasten[0].Sz[12] = 1e-300;
+         },
+         1},
+        {"centroid distances beyond the graphs' numbers", 3, 0, 0,
+         [](CH1& h) {
+             h.m_bErgsBaum = 1;
+             h.m_QW.values.fill(1e300);
+         },
+         0},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
