@@ -122,10 +122,7 @@ int CH1::Draw(int type, int loadCase, int kind) {
     const SH1Owner& owner = m_owner;
     // A preview whose window is not made yet keeps its picture.
     if (owner.hasPreview && !owner.previewCreated) return 0;
-    if (!owner.hasPreview) {
-        Graph2D = Vistrom_GetPlotarin2DPtr();
-        Graph3D = nullptr;
-    }
+    if (!owner.hasPreview) Graph2D = Vistrom_GetPlotarin2DPtr();
     m_b3DAvailable = owner.hasPreview && Graph3D != nullptr;
     m_b2DAvailable = Graph2D != nullptr;
     if (owner.moduleName != "Q1" && owner.moduleName != "Q2") return 0;

@@ -668,10 +668,12 @@ TEST_F(CompositeDrawing, The3DMemberCarriesBothLengthsForQ2) {
 TEST_F(CompositeDrawing, WithoutAPreviewTheHeadlessGraphGetsThePictureAndNo3D) {
     Vistrom_Create2D(600, 400, 0);
     Sizes(0, {0, 0, 0, 0, 0, 0});
-    ASSERT_EQ(h1.Draw(0, 0, 0), 1);
+    h1.SetGraphs(&g3, &g2, nullptr);  // graphs of a preview that is gone
+    ASSERT_EQ(Draw(0, 0, 0), 1);
     EXPECT_EQ(h1.Graph2D, Vistrom_GetPlotarin2DPtr());
-    EXPECT_EQ(h1.Graph3D, nullptr);
     EXPECT_FALSE(h1.Graph2D->Objects().empty());
+    EXPECT_TRUE(g2.Log().Calls().empty());
+    EXPECT_TRUE(g3.Log().Calls().empty());
     // a preview whose window is not made keeps its picture
     Preview();
     SH1Owner owner = h1.Owner();
