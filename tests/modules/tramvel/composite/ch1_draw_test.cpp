@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "platform/vistrom/vistrom.h"
@@ -663,6 +664,35 @@ TEST_F(CompositeDrawing, The3DMemberCarriesBothLengthsForQ2) {
     for (const Picked& p : CallsOf(g3.Log(), "DrawDimension3D", "SetPickId3D")) lengths[p.id] = Text(p.call);
     EXPECT_EQ(lengths.count(902), 0u);
     EXPECT_EQ(CallsOf(g3.Log(), "DrawDirectionArrow3D", "SetPickId3D").size(), 2u);
+}
+
+TEST_F(CompositeDrawing, TheFastenersAreLaidOutAlongTheMemberAtTheirSpacing) {
+    struct Case {
+        int type;
+        int perStation;  // joints across the section
+    };
+    Preview();
+    h1.m_l = 4.0;
+    h1.m_lz = 4.0;
+    h1.m_Verbind.aup = 50.0;
+    for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 2}, Case{6, 1}, Case{7, 2}}) {
+        SCOPED_TRACE(c.type);
+        Sizes(c.type, {0, 0, 0, 0, 0, 0});
+        ASSERT_EQ(Draw(c.type, 0, 0), 1) << h1.m_strDrawNote;
+        // each fastener is drawn in the steel colour with its own style call
+        int drawn = 0;
+        for (const Picked& p : CallsOf(g3.Log(), "SetStyle3D", "SetPickId3D"))
+            if (p.call.args.ends_with(", 0") && Numbers(p.call)[0] == theColorTable[1]) ++drawn;
+        const double minimum = h1.m_Verbind.min_arp.GetValue();
+        const int stations = static_cast<int>(std::trunc((400 - 2 * minimum) / 50 + 1));
+        EXPECT_GT(stations, 0);
+        EXPECT_EQ(drawn, stations * c.perStation) << "minimum spacing " << minimum;
+    }
+    // without a spacing no fastener
+    h1.m_Verbind.aup = 0.0;
+    ASSERT_EQ(Draw(0, 0, 0), 1);
+    for (const Picked& p : CallsOf(g3.Log(), "SetStyle3D", "SetPickId3D"))
+        EXPECT_FALSE(p.call.args.ends_with(", 0"));
 }
 
 TEST_F(CompositeDrawing, WithoutAPreviewTheHeadlessGraphGetsThePictureAndNo3D) {
