@@ -27,6 +27,7 @@ declare -A targets=(
   [loadtransfer]="load_transfer_fuzz|examples/*.zvx"
   [velbrack]="velbrack_fuzz|"
   [velbrackglued]="velbrack_glued_fuzz|"
+  [plodwen]="plodwen_fuzz|"
   [conndesign]="conndesign_fuzz|"
   [formedpart]="formed_part_fuzz|data/cf/sfp/*.sfp"
   [conncalc]="conncalc_fuzz|"
