@@ -60,7 +60,8 @@ TEST_F(LinkedPositionsTest, LapJointWritesSlottedAndSplicePositions) {
     ASSERT_EQ(lap.m_strModuleName, "H2");
     ASSERT_FALSE(lap.m_blatt.IsUprightLap());
     const std::string before = InputPrint(doc);
-    const std::string fastener = lap.m_blatt.m_group.KindText(), diameter = lap.m_blatt.m_group.DiameterText();
+    const std::string fastener = lap.m_blatt.m_group.KindText(),
+                      diameter = lap.m_blatt.m_group.DiameterText();
     BoxRecorder boxes;
 
     ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(2));

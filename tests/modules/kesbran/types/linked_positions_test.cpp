@@ -36,7 +36,7 @@ protected:
 TEST_F(LinkedPositionPathTest, StaysInThePositionsFolder) {
     struct Case {
         const char* what;
-        std::string output;  // the output name; the position is project/pos.zvx
+        std::string output;    // the output name; the position is project/pos.zvx
         std::string expected;  // empty: refused
     };
     const Case cases[] = {
@@ -70,7 +70,8 @@ TEST_F(LinkedPositionPathTest, APositionWithoutFileOrFolderIsMissing) {
     std::string problem;
     EXPECT_EQ(LinkedPositionPath(project + "/pos.rtf", "", "_La.zvx", &problem), "");
     EXPECT_NE(problem.find("nicht gespeichert"), std::string::npos) << problem;
-    EXPECT_EQ(LinkedPositionPath(project + "/gone/pos.rtf", project + "/gone/pos.zvx", "_La.zvx", &problem), "");
+    EXPECT_EQ(LinkedPositionPath(project + "/gone/pos.rtf", project + "/gone/pos.zvx", "_La.zvx", &problem),
+              "");
     EXPECT_NE(problem.find("fehlt"), std::string::npos) << problem;
 }
 
