@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "connection/drawings/anschluss_draw.h"
+#include "connection/drawings/sketch_dimensions.h"
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
@@ -254,67 +255,21 @@ void DrawFastenerFields(CAnschlussDraw& d, const SSlottedSketch& s) {
     }
 }
 
-// The dimension lines of the sketch on both graphs: a pick code on each graph before its
-// lines; 2D lines with text height 6 and arrows 4.
-class CSlottedDimensions {
-public:
-    explicit CSlottedDimensions(const CAnschlussDraw& d) : m_g2(d.View2D()), m_g3(d.View3D()) {}
-
-    void Pick(int code, int mode) const {
-        if (m_g2) m_g2->SetPickId(code, mode);
-        if (m_g3) m_g3->SetPickId3D(code, 0);
-    }
-    void Pick2D(int code, int mode) const {
-        if (m_g2) m_g2->SetPickId(code, mode);
-    }
-    void Pick3D(int code) const {
-        if (m_g3) m_g3->SetPickId3D(code, 0);
-    }
-    void Black(bool undetermined = false) const {
-        if (m_g2) m_g2->SetPen(kDrawingBlack, 0, 0, undetermined ? TRUE : FALSE);
-    }
-    // A 3D line takes the label as it stands; a number format lets the control print the length.
-    void Line3D(const std::array<float, 3>& p1, const std::array<float, 3>& p2, const std::array<float, 3>& q,
-                const std::array<float, 3>& dir, const std::string& label) const {
-        if (m_g3) m_g3->DrawDimension3D(p1.data(), p2.data(), q.data(), dir.data(), label);
-    }
-    // A 2D line: a number-format label is emptied first (for good: later 3D lines get the empty
-    // text too), so that the control prints the measured length with `decimals`.
-    void Line2D(double x1, double y1, double x2, double y2, double ox, double oy, std::string& label,
-                short decimals, short side) const {
-        if (label == "%.0f" || label == "%.1f") label.clear();
-        if (m_g2) m_g2->DrawDimension(x1, y1, x2, y2, ox, oy, 6, 4, label, decimals, FALSE, side);
-    }
-    void Text2D(double x1, double y1, double x2, double y2, double ox, double oy, const std::string& text,
-                short decimals, short side) const {
-        if (m_g2) m_g2->DrawDimension(x1, y1, x2, y2, ox, oy, 6, 4, text, decimals, FALSE, side);
-    }
-    // The fastener label: a leader in 3D with its text at the end, a leader text in 2D.
-    void Label(double x0, double y0, double ye, double height, const std::string& text) const {
-        if (m_g3) {
-            const float leader[6] = {static_cast<float>(x0),     0,   static_cast<float>(y0),
-                                     static_cast<float>(x0 - 5), -10, static_cast<float>(ye)};
-            m_g3->DrawPolyline3D(2, leader);
-            m_g3->DrawText3D(leader + 3, text);
-        }
-        if (m_g2) m_g2->DrawLeaderText(x0, y0, x0 + 5, ye, 0, height, text);
-    }
-
-private:
-    CPlotarin2D* m_g2;
-    CPlotarin3D* m_g3;
-};
-
-// The label of a fastener group: its diameter after the diameter sign, a bolt size alone; "? * "
-// before it while the number is undetermined.
+// The label of a fastener group; "? * " before it while the number is undetermined.
 std::string SlottedFastenerText(const CVerbind& v, bool undeterminedNumber) {
-    const std::string d = v.DiameterText();
-    const std::string lead = undeterminedNumber ? "? * " : "";
-    return d.rfind("M", 0) == 0 ? lead + d : lead + "\xC3\x98" + d;
+    return (undeterminedNumber ? "? * " : "") + FastenerDiameterText(v.DiameterText());
+}
+
+// A fastener label: a leader from (x0, y0) up to ye, 5 back, with the text at its end.
+void SlottedLabel(const CSketchDimensions& dim, double x0, double y0, double ye, double height,
+                  const std::string& text) {
+    dim.Leader3D(Point3(x0, 0, y0), Point3(x0 - 5, -10, ye));
+    dim.Text3D(Point3(x0 - 5, -10, ye), text);
+    dim.LeaderText2D(x0, y0, x0 + 5, ye, height, text);
 }
 
 void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
-    const CSlottedDimensions dim(d);
+    const CSketchDimensions dim(d, 6);
     const CVerbind& g0 = d.Gruppen[0];
     const CVerbind& gk = d.Gruppen[static_cast<std::size_t>(s.k)];
     const auto value = [](const CDouble& v) { return v.GetValue(); };
@@ -519,11 +474,11 @@ void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
     const double y0 = s.zs + s.h1 / 20, ye = s.h0 + 5;
     const double xk = 1 + arpk + s.a, xl0 = -1 - arp0;
     if (s.Undetermined() && s.task == 2) {
-        dim.Label(xk, y0, ye, 9, "?");
-        if (s2) dim.Label(xl0, y0, ye, 9, "?");
+        SlottedLabel(dim, xk, y0, ye, 9, "?");
+        if (s2) SlottedLabel(dim, xl0, y0, ye, 9, "?");
     } else if (!g0.m_Diameters.empty()) {
-        dim.Label(xk, y0, ye, 6, SlottedFastenerText(gk, numberOpen));
-        if (s2) dim.Label(xl0, y0, ye, 6, SlottedFastenerText(g0, numberOpen));
+        SlottedLabel(dim, xk, y0, ye, 6, SlottedFastenerText(gk, numberOpen));
+        if (s2) SlottedLabel(dim, xl0, y0, ye, 6, SlottedFastenerText(g0, numberOpen));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/vistrom/plotarin_3d.h"
 #include "tests/connection/calc/fixture_h5.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/connection/drawings/dimension_log.h"
 
 namespace slotted_drawing {
 namespace {
@@ -30,49 +31,13 @@ protected:
             if (c.name == name) out.push_back(c.args);
         return out;
     }
-    // The 2D dimension lines and leader texts with the pick code set before each.
-    struct Dim {
-        std::string pick;
-        double v[6] = {};  // x1, y1, x2, y2, offset x, offset y
-        std::string text;
-        int decimals = 0, side = 0;
-    };
-    std::vector<Dim> Dims2D(const std::string& op = "DrawDimension") const {
-        std::vector<Dim> out;
-        std::string pick;
-        for (const GraphCall& c : g2.Log().Calls()) {
-            if (c.name == "SetPickId") pick = c.args;
-            if (c.name != op) continue;
-            Dim d;
-            d.pick = pick;
-            const std::size_t open = c.args.find('"'), close = c.args.rfind('"');
-            d.text = c.args.substr(open + 1, close - open - 1);
-            std::sscanf(c.args.c_str(), "%lf, %lf, %lf, %lf, %lf, %lf", &d.v[0], &d.v[1], &d.v[2], &d.v[3],
-                        &d.v[4], &d.v[5]);
-            int flag = 0;
-            std::sscanf(c.args.c_str() + close + 1, ", %d, %d, %d", &d.decimals, &flag, &d.side);
-            out.push_back(d);
-        }
-        return out;
-    }
-    // Whether a dimension line of these coordinates was drawn under the pick code, with the text,
-    // decimals and side.
+    using Dim = LoggedDim;
+    std::vector<Dim> Dims2D(const std::string& op = "DrawDimension") const { return LoggedDims(g2, op); }
     bool HasDim(const std::string& pick, std::array<double, 6> v, const std::string& text, int decimals,
                 int side) const {
-        for (const Dim& d : Dims2D()) {
-            bool same = d.pick == pick && d.text == text && d.decimals == decimals && d.side == side;
-            for (std::size_t i = 0; i < 6 && same; ++i) same = std::fabs(d.v[i] - v[i]) < 1e-6;
-            if (same) return true;
-        }
-        return false;
+        return HasLoggedDim(Dims2D(), pick, v, text, decimals, side);
     }
-    std::string DimsText() const {
-        std::string out;
-        for (const Dim& d : Dims2D())
-            out += "\n[" + d.pick + "] " + ::testing::PrintToString(d.v) + " '" + d.text + "' " +
-                   std::to_string(d.decimals) + " " + std::to_string(d.side);
-        return out;
-    }
+    std::string DimsText() const { return LoggedDimsText(Dims2D()); }
     std::vector<std::string> Args3D(const std::string& name) const {
         std::vector<std::string> out;
         for (const GraphCall& c : g3.Log().Calls())
@@ -190,28 +155,21 @@ TEST_F(SlottedSketch, DamagedDesignedCountsStayBounded) {
 // ars = (24 − 4)/2 = 10. Number labels reach the 2D control empty, it prints the length.
 TEST_F(SlottedSketch, DimensionLinesOfTheSample) {
     Draw(1, true, false, false, 0);
-    struct Row {
-        const char* what;
-        const char* pick;
-        std::array<double, 6> v;
-        const char* text;
-        int decimals, side;
-    } rows[] = {
-        {"edge distance across", "15, 2", {52.96, 0, 52.96, 10, 10, 0}, "", 1, -1},
-        {"row spacing across", "15, 2", {52.96, 10, 52.96, 14, 10, 0}, "", 1, 0},
-        {"plate thickness in the section", "2, 2", {-73.4, 0, -72.6, 0, 0, -10}, "", 1, 0},
-        {"plate height in the section", "3, 2", {-65, 2, -65, 22, 10, 0}, "", 0, 0},
-        {"plate height at the end", "3, 2", {62.96, 2, 62.96, 22, 10, 0}, "", 0, 0},
-        {"plate length", "1, 0", {-4, 0, 28.96, 0, 0, -30}, "", 1, 0},
-        {"member width", "5, 2", {-81, 0, -65, 0, 0, -25}, "", 0, 0},
-        {"member height", "6, 2", {62.96, 0, 62.96, 24, 20, 0}, "", 0, 0},
-        {"end distance at the joint", "18, 2", {1, 0, 9.4, 0, 0, -10}, "", 1, 0},
-        {"end distance at the plate's end", "20, 2", {27.4, 0, 28.96, 0, 0, -20}, "", 1, 0},
-        {"first spacing", "17, 2", {9.4, 0, 15.4, 0, 0, -10}, "", 1, 1},
-        {"protrusion", "16, 2", {-4, 0, 1, 0, 0, -10}, "", 1, -1},
-    };
-    for (const Row& r : rows)
-        EXPECT_TRUE(HasDim(r.pick, r.v, r.text, r.decimals, r.side)) << r.what << DimsText();
+    ExpectLoggedDims(g2,
+                     {
+                         {"edge distance across", "15, 2", {52.96, 0, 52.96, 10, 10, 0}, "", 1, -1},
+                         {"row spacing across", "15, 2", {52.96, 10, 52.96, 14, 10, 0}, "", 1, 0},
+                         {"plate thickness in the section", "2, 2", {-73.4, 0, -72.6, 0, 0, -10}, "", 1, 0},
+                         {"plate height in the section", "3, 2", {-65, 2, -65, 22, 10, 0}, "", 0, 0},
+                         {"plate height at the end", "3, 2", {62.96, 2, 62.96, 22, 10, 0}, "", 0, 0},
+                         {"plate length", "1, 0", {-4, 0, 28.96, 0, 0, -30}, "", 1, 0},
+                         {"member width", "5, 2", {-81, 0, -65, 0, 0, -25}, "", 0, 0},
+                         {"member height", "6, 2", {62.96, 0, 62.96, 24, 20, 0}, "", 0, 0},
+                         {"end distance at the joint", "18, 2", {1, 0, 9.4, 0, 0, -10}, "", 1, 0},
+                         {"end distance at the plate's end", "20, 2", {27.4, 0, 28.96, 0, 0, -20}, "", 1, 0},
+                         {"first spacing", "17, 2", {9.4, 0, 15.4, 0, 0, -10}, "", 1, 1},
+                         {"protrusion", "16, 2", {-4, 0, 1, 0, 0, -10}, "", 1, -1},
+                     });
     // no lever arm of a hinged joint, no left-hand lines of an anchorage
     for (const Dim& d : Dims2D()) {
         EXPECT_NE(d.pick, "9, 2");
@@ -280,18 +238,13 @@ TEST_F(SlottedSketch, RigidHingeDimensionsBothSides) {
     ZVDOM_SetString(doc.anschluss, "Art", "Biegesteifer Anschluss");
     ZVDOM_SetDouble(doc.anschluss, "Abstand", 40);
     Draw(1, true, false, false, 0);
-    struct Row {
-        const char* what;
-        const char* pick;
-        std::array<double, 6> v;
-        int side;
-    } rows[] = {
-        {"left edge distance", "21, 2", {-52.96, 0, -52.96, 10, -10, 0}, 1},
-        {"left end distance at the joint", "23, 2", {-1, 0, -9.4, 0, 0, -10}, 0},
-        {"left end distance at the plate's end", "24, 2", {-28.96, 0, -27.4, 0, 0, -20}, 0},
-        {"left first spacing", "22, 2", {-15.4, 0, -9.4, 0, 0, -10}, -1},
-    };
-    for (const Row& r : rows) EXPECT_TRUE(HasDim(r.pick, r.v, "", 1, r.side)) << r.what << DimsText();
+    ExpectLoggedDims(
+        g2, {
+                {"left edge distance", "21, 2", {-52.96, 0, -52.96, 10, -10, 0}, "", 1, 1},
+                {"left end distance at the joint", "23, 2", {-1, 0, -9.4, 0, 0, -10}, "", 1, 0},
+                {"left end distance at the plate's end", "24, 2", {-28.96, 0, -27.4, 0, 0, -20}, "", 1, 0},
+                {"left first spacing", "22, 2", {-15.4, 0, -9.4, 0, 0, -10}, "", 1, -1},
+            });
     EXPECT_TRUE(HasDim("9, 2", {58.4, 0, 18.4, 0, 0, -20}, "", 0, 0)) << DimsText();
     const auto labels = Dims2D("DrawLeaderText");
     ASSERT_EQ(labels.size(), 2u);
