@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,8 +31,8 @@ inline std::vector<LoggedDim> LoggedDims(const CPlotarin2D& g, const std::string
         d.pick = pick;
         const std::size_t open = c.args.find('"'), close = c.args.rfind('"');
         d.text = c.args.substr(open + 1, close - open - 1);
-        std::sscanf(c.args.c_str(), "%lf, %lf, %lf, %lf, %lf, %lf", &d.v[0], &d.v[1], &d.v[2], &d.v[3], &d.v[4],
-                    &d.v[5]);
+        std::sscanf(c.args.c_str(), "%lf, %lf, %lf, %lf, %lf, %lf", &d.v[0], &d.v[1], &d.v[2], &d.v[3],
+                    &d.v[4], &d.v[5]);
         int flag = 0;
         std::sscanf(c.args.c_str() + close + 1, ", %d, %d, %d", &d.decimals, &flag, &d.side);
         out.push_back(d);
@@ -75,5 +75,6 @@ struct ExpectedDim {
 inline void ExpectLoggedDims(const CPlotarin2D& g, std::initializer_list<ExpectedDim> rows) {
     const std::vector<LoggedDim> dims = LoggedDims(g);
     for (const ExpectedDim& r : rows)
-        EXPECT_TRUE(HasLoggedDim(dims, r.pick, r.v, r.text, r.decimals, r.side)) << r.what << LoggedDimsText(dims);
+        EXPECT_TRUE(HasLoggedDim(dims, r.pick, r.v, r.text, r.decimals, r.side))
+            << r.what << LoggedDimsText(dims);
 }
