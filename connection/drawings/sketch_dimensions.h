@@ -54,7 +54,8 @@ public:
     void Text3D(const std::array<float, 3>& at, const std::string& text) const {
         if (m_g3) m_g3->DrawText3D(at.data(), text);
     }
-    void LeaderText2D(double x1, double y1, double x2, double y2, double height, const std::string& text) const {
+    void LeaderText2D(double x1, double y1, double x2, double y2, double height,
+                      const std::string& text) const {
         if (m_g2) m_g2->DrawLeaderText(x1, y1, x2, y2, 0, height, text);
     }
     bool Has3D() const { return m_g3 != nullptr; }

@@ -54,7 +54,8 @@ bool TakeFastener(const CVerbind& from, CVerbind& to, int groupCode, bool withDi
 
 // The loads sized to the source's and every case copied; a target's earlier cases never stay.
 template <class Result>
-void TakeLoads(const std::vector<CH245Load>& from, std::vector<CH245Load>& loads, std::vector<Result>& results) {
+void TakeLoads(const std::vector<CH245Load>& from, std::vector<CH245Load>& loads,
+               std::vector<Result>& results) {
     loads.assign(from.size(), CH245Load{});
     results.assign(from.size(), Result{});
     for (std::size_t i = 1; i < from.size(); ++i) {
@@ -95,21 +96,23 @@ BOOL WriteLinkedPosition(const CBasis& source, const char* targetCode, const cha
                          const std::function<bool(CLinkedPositionOwner&)>& take) {
     auto* owner = dynamic_cast<CLinkedPositionOwner*>(source.GetOwner());
     if (owner == nullptr) {
-        AfxMessageBox("Die verknüpfte Position kann nicht geschrieben werden: die Position ist nicht geöffnet.",
-                      MB_OK | MB_ICONWARNING);
+        AfxMessageBox(
+            "Die verknüpfte Position kann nicht geschrieben werden: die Position ist nicht geöffnet.",
+            MB_OK | MB_ICONWARNING);
         return FALSE;
     }
     std::string problem;
-    const std::string path = LinkedPositionPath(source.GetOutputFileName(),
-                                                ZVDOM_GetCompleteFileName(source.GetDocument()), suffix, &problem);
+    const std::string path = LinkedPositionPath(
+        source.GetOutputFileName(), ZVDOM_GetCompleteFileName(source.GetDocument()), suffix, &problem);
     if (path.empty()) {
         AfxMessageBox("Die verknüpfte Position wird nicht geschrieben: " + problem, MB_OK | MB_ICONWARNING);
         return FALSE;
     }
     if (!take(*owner)) {
-        AfxMessageBox("Die verknüpfte Position wird nicht geschrieben: der Verbindungstyp bietet das "
-                      "Verbindungsmittel dieser Position nicht an.",
-                      MB_OK | MB_ICONWARNING);
+        AfxMessageBox(
+            "Die verknüpfte Position wird nicht geschrieben: der Verbindungstyp bietet das "
+            "Verbindungsmittel dieser Position nicht an.",
+            MB_OK | MB_ICONWARNING);
         return FALSE;
     }
     const ZVHANDLE document = ZVDOM_CreateDoc(path);
@@ -204,7 +207,8 @@ std::string LinkedPositionPath(const std::string& outputFile, const std::string&
         const fs::path end = fs::canonical(resolved, ec);
         if (ec) return refuse("\"" + resolved.string() + "\" verweist auf eine Datei, die fehlt.");
         if (!ld::IsWithin(end, folder))
-            return refuse("\"" + resolved.string() + "\" verweist auf eine Datei außerhalb des Ordners der Position.");
+            return refuse("\"" + resolved.string() +
+                          "\" verweist auf eine Datei außerhalb des Ordners der Position.");
         if (!fs::is_regular_file(end)) return refuse("\"" + resolved.string() + "\" ist keine Datei.");
     }
     return resolved.string();
