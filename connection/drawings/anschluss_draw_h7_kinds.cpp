@@ -106,10 +106,10 @@ void CBeamSupportSketch::DrawSill() {
         if (!m_results) Dimension2D(202, 2, X, 0, X + b1, 0, 0, -20, b1Text);
         if (!m_results) Dimension2D(203, 2, X + b1, 0, X + b1, h1, 20, 0, h1Text);
         Dimension2D(203, 2, x0 + L, 0, x0 + L, h1, 20, 0, h1Text);
-        Dimension3D(203, Point3(x0 + L, 0, 0), Point3(x0 + L, 0, h1), Point3(x0 + L + 10, 0, 0), Point3(0, 0, 1),
-                    h1Text);
-        Dimension3D(202, Point3(x0 + L, 0, 0), Point3(x0 + L, b1, 0), Point3(x0 + L + 10, 0, 0), Point3(0, 1, 0),
-                    b1Text);
+        Dimension3D(203, Point3(x0 + L, 0, 0), Point3(x0 + L, 0, h1), Point3(x0 + L + 10, 0, 0),
+                    Point3(0, 0, 1), h1Text);
+        Dimension3D(202, Point3(x0 + L, 0, 0), Point3(x0 + L, b1, 0), Point3(x0 + L + 10, 0, 0),
+                    Point3(0, 1, 0), b1Text);
         if (post) {
             if (!m_results) Dimension2D(206, 2, X + (b1 - b0) / 2, 0, X + (b1 + b0) / 2, 0, 0, -20, h0Text);
             Dimension2D(207, 2, t + a, h1 + a, t + a + h0, h1 + a, 0, 20, b0Text);
@@ -119,7 +119,8 @@ void CBeamSupportSketch::DrawSill() {
                         Point3(1, 0, 0), b0Text);
             Dimension3D(208, Point3(x0 + t, 0, 0), Point3(x0 + t + a, 0, 0), Point3(x0 + t, -10, 0),
                         Point3(1, 0, 0), aText);
-            Dimension3D(205, Point3(x0, 0, h1), Point3(x0 + t, 0, h1), Point3(x0, -10, h1), Point3(1, 0, 0), tText);
+            Dimension3D(205, Point3(x0, 0, h1), Point3(x0 + t, 0, h1), Point3(x0, -10, h1), Point3(1, 0, 0),
+                        tText);
         } else {
             Dimension2D(204, 2, 0, 0, b0, 0, 0, -20, h0Text);
             Dimension2D(205, 2, 0, h1, 0, h1 + h0, -20, 0, b0Text);
@@ -127,7 +128,8 @@ void CBeamSupportSketch::DrawSill() {
             Dimension3D(204, Point3(0, 0, 0), Point3(b0, 0, 0), Point3(0, -10, 0), Point3(1, 0, 0), h0Text);
             Dimension3D(205, Point3(0, 0, 0), Point3(0, 0, -h0), Point3(-10, 0, 0), Point3(0, 0, -1), b0Text);
             if (!one)
-                Dimension3D(208, Point3(b0, 0, 0), Point3(b0 + a, 0, 0), Point3(b0, -10, 0), Point3(1, 0, 0), aText);
+                Dimension3D(208, Point3(b0, 0, 0), Point3(b0 + a, 0, 0), Point3(b0, -10, 0), Point3(1, 0, 0),
+                            aText);
         }
     }
     // 7. loads
@@ -164,7 +166,9 @@ void CBeamSupportSketch::DrawSill() {
         }
     }
     // 8. the chart
-    if (m_results && g2) Chart(1.5 * L, 0, post ? a + h1 : h0 + h1, 20, SillBars(), post ? "Auslastung Balken" : "Querpressung", 20);
+    if (m_results && g2)
+        Chart(1.5 * L, 0, post ? a + h1 : h0 + h1, 20, SillBars(),
+              post ? "Auslastung Balken" : "Querpressung", 20);
     Caption3D(Point3(0, 0, -h0 - 50), "Auflager auf Schwelle");
     DrawNotes(x0, -40);
 }
@@ -260,7 +264,8 @@ void CBeamSupportSketch::DrawNotch() {
             const double first = (b1 - (count - 1) * 6 * dia) / 2;
             for (int i = 0; i < count; ++i)
                 g3->DrawCylinder3D(Point3(xc + 5 * dia, first + i * 6 * dia, yFrom).data(),
-                                   Point3(0, 0, yTo - yFrom).data(), static_cast<float>(r), static_cast<float>(r));
+                                   Point3(0, 0, yTo - yFrom).data(), static_cast<float>(r),
+                                   static_cast<float>(r));
         }
         g3->SetStyle3D(timber, FALSE, "Arial", 14, 0.0f);
         g3->Refresh3D();
@@ -281,13 +286,15 @@ void CBeamSupportSketch::DrawNotch() {
         if (rawT != 0) Dimension2D(1, 0, 0, k, t / 2, k, 0, top ? -40 : -30 - kk, "");
         Dimension3D(301, Point3(L, 0, 0), Point3(L, b1, 0), Point3(L + 10, 0, 0), Point3(0, 1, 0), b1Text);
         Dimension3D(302, Point3(L, 0, 0), Point3(L, 0, h1), Point3(L + 10, 0, 0), Point3(0, 0, 1), h1Text);
-        Dimension3D(303, Point3(t / 2, 0, k), Point3(xc, 0, k), Point3(t / 2, -10, k), Point3(1, 0, 0), cText);
+        Dimension3D(303, Point3(t / 2, 0, k), Point3(xc, 0, k), Point3(t / 2, -10, k), Point3(1, 0, 0),
+                    cText);
         Dimension3D(305, Point3(0, 0, k), Point3(0, 0, k + he), Point3(-10, 0, k), Point3(0, 0, 1), "%.0f");
         Dimension3D(306, Point3(0, 0, k), Point3(t, 0, k), Point3(0, -10, k), Point3(1, 0, 0), tText);
         if (brac != 0 && out != 0) {
             Dimension2D(308, 2, xc, h1, xc + lb, h1, 0, 10, lbText);
             if (g2) {
-                const std::string label = rawTb != 0 ? "t=" + DrawingNumber("%.1lf", tb * 10) + "mm" : "t=?mm";
+                const std::string label =
+                    rawTb != 0 ? "t=" + DrawingNumber("%.1lf", tb * 10) + "mm" : "t=?mm";
                 const double width = rawTb != 0 ? 20 : 14;
                 g2->SetPickId(309, 2);
                 g2->SetPen(kDrawingBlack, 0, 0, TRUE);
@@ -326,7 +333,8 @@ void CBeamSupportSketch::DrawTenon() {
     const auto [b0Text, h0Text, b1Text, h1Text] = MemberLabels("%.0f");
     const std::string dhText = DimensionText(rawDh, "%.0f", "dh"), thText = DimensionText(rawTh, "%.0f", "h");
     const std::string tbText = DimensionText(rawTb, "%.0f", "b"), tlText = DimensionText(rawTl, "%.0f", "t");
-    const std::string aoText = DimensionText(rawAo, "%.0f", "ho"), huText = DimensionText(rawTh, "%.0f", "hu");
+    const std::string aoText = DimensionText(rawAo, "%.0f", "ho"),
+                      huText = DimensionText(rawTh, "%.0f", "hu");
     const double b0 = Or(m_b0, 16), h0 = Or(m_h0, 20), b1 = Or(m_b1, 20), h1 = Or(m_h1, 30);
     const double L0 = 5 * b0, L1 = 5 * h0;
     const double dh = rawDh, th = Or(rawTh, h0 / 3), tb = Or(rawTb, b0), tl = Or(rawTl, 5), ao = rawAo;
@@ -361,14 +369,14 @@ void CBeamSupportSketch::DrawTenon() {
             g2->DrawLine(xR - tl, yt, xR - tl, yb);
             g2->SetPen(timber, 0, 0, FALSE);
             g2->SetDrawMode(0);
-            const std::array<double, 4> bx = {xR + 2 * tl, xR + 2 * tl + L1 / 2, xR + 2 * tl + L1 / 2, xR + 2 * tl};
+            const std::array<double, 4> bx = {xR + 2 * tl, xR + 2 * tl + L1 / 2, xR + 2 * tl + L1 / 2,
+                                              xR + 2 * tl};
             const std::array<double, 4> by = {y0, y0, y0 + h0, y0 + h0};
             g2->DrawPolygon(4, bx.data(), by.data());
             const std::array<double, 4> tx = {xR + tl, xR + 2 * tl, xR + 2 * tl, xR + tl};
             const std::array<double, 4> ty = {yb, yb, yt, yt};
             g2->DrawPolygon(4, tx.data(), ty.data());
-            if (m_b0 > rawTb && rawTb != 0)
-                d.DrawBlackLines({{xR + 2 * tl, yb, xR + 2 * tl, yt}}, timber);
+            if (m_b0 > rawTb && rawTb != 0) d.DrawBlackLines({{xR + 2 * tl, yb, xR + 2 * tl, yt}}, timber);
         }
         g2->EndGroup();
     }
@@ -381,7 +389,8 @@ void CBeamSupportSketch::DrawTenon() {
         const auto up = Point3(0, 0, 1);
         Dimension3D(9, Point3(xF, 0, zt), Point3(xF, 0, zb), Point3(xF, yd, 0), up, thText);
         if (d.View3D() && m_native) d.View3D()->SetPen3D(kDrawingBlack, FALSE, 1, 1.0f);
-        if (ao != 0) Dimension3D(10, Point3(xF, 0, -(y0 + h0)), Point3(xF, 0, zt), Point3(xF, yd, 0), up, aoText);
+        if (ao != 0)
+            Dimension3D(10, Point3(xF, 0, -(y0 + h0)), Point3(xF, 0, zt), Point3(xF, yd, 0), up, aoText);
         if (hu != 0) Dimension3D(11, Point3(xF, 0, zb), Point3(xF, 0, -y0), Point3(xF, yd, 0), up, huText);
         Dimension3D(8, Point3(b1, L0 / 2, -h1), Point3(b1 - tl, L0 / 2, -h1), Point3(0, L0 / 2, -h1 - 10),
                     Point3(-1, 0, 0), tlText);
@@ -391,10 +400,11 @@ void CBeamSupportSketch::DrawTenon() {
         Dimension3D(5, Point3(0, L0, 0), Point3(0, L0, -h1), Point3(-10, L0, 0), Point3(0, 0, -1), h1Text);
         Dimension3D(4, Point3(xF + L1, 3 * L0 / 5, -y0), Point3(0, 3 * L0 / 5, -(y0 + h0)),
                     Point3(xF + L1, 3 * L0 / 5 + 10, 0), Point3(0, 0, -1), h0Text);
-        Dimension3D(2, Point3(xF + L1, 2 * L0 / 5, -y0), Point3(0, 3 * L0 / 5, -y0), Point3(xF + L1 + 10, 0, -y0),
-                    Point3(0, 1, 0), b0Text);
+        Dimension3D(2, Point3(xF + L1, 2 * L0 / 5, -y0), Point3(0, 3 * L0 / 5, -y0),
+                    Point3(xF + L1 + 10, 0, -y0), Point3(0, 1, 0), b0Text);
         if (dh != 0)
-            Dimension3D(6, Point3(b1, L0, -h1), Point3(b1, L0, -(y0 + h0)), Point3(b1, L0 + 10, 0), up, dhText);
+            Dimension3D(6, Point3(b1, L0, -h1), Point3(b1, L0, -(y0 + h0)), Point3(b1, L0 + 10, 0), up,
+                        dhText);
         Dimension2D(2, 2, -b0 / 2, 0, b0 / 2, 0, 0, -20, b0Text);
         Dimension2D(3, 2, 1.5 * L0, 0, xR, 0, 0, -10, b1Text);
         Dimension2D(4, 2, L0 / 2, y0, L0 / 2, y0 + h0, 10, 0, h0Text);
@@ -448,7 +458,9 @@ void CBeamSupportSketch::DrawTenon() {
     // 6. the chart
     if (g2) {
         g2->EndGroup();
-        if (m_results) Chart(b0, std::min(-3 * MainHeightForChart(), -20.0), MainHeightForChart(), 20, TenonBars(), "Auslastung", 10);
+        if (m_results)
+            Chart(b0, std::min(-3 * MainHeightForChart(), -20.0), MainHeightForChart(), 20, TenonBars(),
+                  "Auslastung", 10);
     }
     Caption3D(Point3(0, 0, -h1 - 50), "Endauflager mit Zapfen");
     DrawNotes(-L0 / 2, -40);
