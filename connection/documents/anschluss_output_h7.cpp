@@ -46,6 +46,12 @@ void SupportRow(const std::string& first, const std::string& label, const std::s
     Cell(value);
 }
 
+// A note under its head, both translated.
+void HeadedNote(const char* head, const char* text) {
+    Paragraph(0, T(head));
+    Paragraph(0, T(text));
+}
+
 }  // namespace
 
 // The writer of the beam support, its state for one document.
@@ -226,12 +232,11 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         Loads(options);
     }
     // The code without a rule for the mortise says so whatever the length of the document.
-    if (m_art == 3 && w.Norm == 3) {
-        Paragraph(0, T("Hinweis:"));
-        Paragraph(
-            0, T("Der Nachweis des Zapfenloches wird nicht geführt. Die SIA 265:2003 enthält keine Hinweise "
-                 "hierauf."));
-    }
+    if (m_art == 3 && w.Norm == 3)
+        HeadedNote(
+            "Hinweis:",
+            "Der Nachweis des Zapfenloches wird nicht geführt. Die SIA 265:2003 enthält keine Hinweise "
+            "hierauf.");
 }
 
 // The material values of the main member and, where it differs, of the supported one; the
@@ -641,10 +646,9 @@ void CBeamSupportOutput::Notch() {
     }
     if (Ratio(notch.c.GetValue(), notch.he.GetValue()) > 1.0) {
         EmptyParagraphs(1);
-        Paragraph(0, T("Warnung:"));
-        Paragraph(
-            0, T("Aufgrund der Geometrie (c/h{\\sub e} > 1) handelt es sich nicht mehr um ein ausgeklinktes "
-                 "Auflager. Eine reine Lastabtragung über Schub ist nicht mehr gegeben."));
+        HeadedNote("Warnung:",
+                   "Aufgrund der Geometrie (c/h{\\sub e} > 1) handelt es sich nicht mehr um ein "
+                   "ausgeklinktes Auflager. Eine reine Lastabtragung über Schub ist nicht mehr gegeben.");
     }
 }
 
