@@ -272,10 +272,16 @@ void CBeamSupportSketch::DrawFormedPart() {
     const std::string aText = DimensionText(a, "%.0f", "a");
     CFormedPartChoice choice;
     choice.ReadData(m_input, "Formteil");
+    // the part sees the members as drawn
     CFormedPart part;
     part.SetCode(d.Norm, d.NAD);
-    part.SetMember(true, d.Bauteile[1]);
-    part.SetMember(false, d.Bauteile[0]);
+    CBauteil main = d.Bauteile[1], secondary = d.Bauteile[0];
+    main.b = OrDefault(m_b1, 20);
+    main.h = OrDefault(m_h1, 30);
+    secondary.b = OrDefault(m_b0, 16);
+    secondary.h = OrDefault(m_h0, 20);
+    part.SetMember(true, main);
+    part.SetMember(false, secondary);
     part.SelectType(choice.Art, choice.Reihe, choice.Typ, false, true);
     std::array<bool, 7> forces{};
     if (part.HasType())
@@ -318,7 +324,18 @@ void CBeamSupportSketch::DrawFormedPart() {
         g2->SetTransform(0, 0, 1, 0, 0, 1);
         g2->EndGroup();
     }
-    if (g3) g3->Refresh3D();
+    if (g3) {
+        // the part's frame: the stored one moved to the seat (another program's model in m)
+        const double f = m_native ? 1.0 : 0.01;
+        const auto& frame = d.m_aCamera;
+        const std::array<float, 3> origin = {static_cast<float>(frame[0][0] + f * b1),
+                                             static_cast<float>(frame[0][1] + f * L0 / 2),
+                                             static_cast<float>(frame[0][2] + f * yb)};
+        g3->SetAxes3D(origin.data(), frame[1].data(), frame[2].data(), frame[3].data(), FALSE);
+        part.Draw3D(g3, 1.0, false);
+        g3->SetAxes3D(frame[0].data(), frame[1].data(), frame[2].data(), frame[3].data(), d.m_bCameraFlag);
+        g3->Refresh3D();
+    }
     // 6. dimensions
     if (m_dimensions || m_results) {
         const double wide = a >= 0 ? 0 : 15;

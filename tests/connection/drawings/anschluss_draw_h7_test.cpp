@@ -182,6 +182,12 @@ TEST_F(SupportDrawing, FormedPartDrawsBodiesPartLoadAndName) {
     ExpectStarts(moves[0], {14, 8});
     ExpectStarts(moves[1], {248, 8});
     ExpectStarts(moves[2], {0, 0});
+    // in 3D the part from its file, in a frame moved to the seat and then restored
+    const auto frames = Named(c3, "SetAxes3D");
+    ASSERT_EQ(frames.size(), 2u);
+    ExpectStarts(frames[0], {14, 20, 8, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0});
+    ExpectStarts(frames[1], {0, 0, 0});
+    EXPECT_EQ(Named(c3, "DrawExtrusion3D").size(), 16u);
     ASSERT_EQ(Named(c3, "DrawBox3D").size(), 2u);
     EXPECT_NE(Named(c3, "DrawBox3D")[1].args.find("[14, 16, 8, 114, 24, 28]"), std::string::npos);
     // the type's name stands in for the loads on a native position
