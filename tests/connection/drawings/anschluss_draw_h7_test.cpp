@@ -204,6 +204,26 @@ TEST_F(SupportDrawing, FormedPartDrawsBodiesPartLoadAndName) {
     ASSERT_EQ(WithPick(c3, "DrawArrow3D", 406).size(), 1u);
 }
 
+// Screws and bolts lay themselves out and draw themselves: their bodies in 3D, their sections
+// in both 2D views; no body of the rods' kind.
+TEST_F(SupportDrawing, NotchScrewsDrawThemselves) {
+    SupportSpec s;
+    s.art = 2;
+    s.brac = 1;
+    s.screwKind = "Schrauben";
+    s.screwDiameter = "8";
+    s.b1 = 20;
+    Draw(SupportDocument(s), 2, false, false, false);
+    EXPECT_TRUE(Named(c3, "DrawCylinder3D").empty());
+    EXPECT_FALSE(Named(c3, "DrawExtrusion3D").empty());
+    EXPECT_FALSE(HasText(Named(c2, "DrawText"), "Verstärkung ohne Verbindungsmittel"));
+    EXPECT_TRUE(AllFinite());
+    s.screwCount = 0;
+    s.screwKind.clear();
+    Draw(SupportDocument(s), 2, false, false, false);
+    EXPECT_TRUE(HasText(Named(c2, "DrawText"), "Verstärkung ohne Verbindungsmittel"));
+}
+
 // The chart of the formed part: its bars follow the load case and the flags of the checks of
 // tension perpendicular to the grain; the connection bar is the largest utilisation.
 TEST_F(SupportDrawing, FormedPartChartBars) {
@@ -407,17 +427,18 @@ TEST_F(SupportDrawing, NotchOutlineDimensionsAndReinforcement) {
     EXPECT_TRUE(HasText(Named(c2, "DrawText"), "t=8.0mm"));
 }
 
-TEST_F(SupportDrawing, NotchScrewsAreCentredOnTheWidth) {
+// Glued-in rods (the German annex offers them) are drawn as bodies.
+TEST_F(SupportDrawing, NotchRodsAreCentredOnTheWidth) {
     SupportSpec s;
     s.art = 2;
+    s.nad = 1;
     s.brac = 1;
-    s.screwKind = "Vollgewindeschraube";
+    s.screwKind = "Eingeklebte Verbindungsmittel";
     s.screwDiameter = "8";
     s.b1 = 20;
     Draw(SupportDocument(s), 2, false, false, false);
     const auto cylinders = Named(c3, "DrawCylinder3D");
-    if (cylinders.empty()) GTEST_SKIP() << "no such screw in the catalogue";
-    // two screws of radius r, 6 d = 12 r apart, centred on the width 20
+    // two rods of radius r, 6 d = 12 r apart, centred on the width 20
     ASSERT_EQ(cylinders.size(), 2u);
     const double r = cylinders[0].Numbers()[6];
     ASSERT_GT(r, 0);
