@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "connection/design/verbind.h"
@@ -215,21 +214,9 @@ void CBeamSupportSketch::DrawNotch() {
     const int count = std::clamp(group.AnzF, 0, CVerbind::kMaxPerDirection);
     const double rd = group.GetRadius();
     const double dia = std::isfinite(rd) && rd > 0 && rd < 10 ? 2 * rd : 0;
-    const bool fastened = brac != 0 && out == 0 && count > 0 && dia > 0;
-    if (brac != 0 && out == 0 && !fastened) Note("Verstärkung ohne Verbindungsmittel");
-    // glued-in rods are drawn as bodies here; bolts and screws lay themselves out in one row
-    // centred on the width and draw themselves
-    const bool screws = fastened && group.m_nKind > 1;
-    const bool groupDraws = fastened && !screws;
-    if (groupDraws) {
-        group.AnzF = count;
-        group.AnzS = 1;
-        group.UpdateCount();
-        group.SetInternalForces(0.0, 0.0, 0.0);
-        group.CalcMinimumDistances(8);
-        group.SetMinimumSpacingsCentred(b1);
-        d.PrepareGroupDrawing(group, {0, 0, 0});
-    }
+    // every kind of fastener as a body of its diameter, centred on the width
+    const bool screws = brac != 0 && out == 0 && count > 0 && dia > 0;
+    if (brac != 0 && out == 0 && !screws) Note("Verstärkung ohne Verbindungsmittel");
     const double yFrom = top ? std::max(0.0, 2 * he - h1) : h1 - he, yTo = top ? he : h1;
     // 3. 2D
     if (g2) {
@@ -246,11 +233,6 @@ void CBeamSupportSketch::DrawNotch() {
             Fill(theColorTable[7], xc, 0, xc + lb, h1);
             g2->DrawRectangle(X - tb, 0, X, h1);
             g2->DrawRectangle(X + b1, 0, X + b1 + tb, h1);
-        } else if (groupDraws) {
-            group.Draw2D(g2, static_cast<float>(xc + 5 * dia), static_cast<float>(yFrom),
-                         std::numbers::pi / 2, true, false);
-            group.Draw2D(g2, static_cast<float>(X + b1 / 2), static_cast<float>(yFrom), -std::numbers::pi / 2,
-                         true, false);
         } else if (screws) {
             Fill(theColorTable[1], xc + 4 * dia, yFrom, xc + 6 * dia, yTo);
             const double first = X + (b1 - (count - 1) * 6 * dia) / 2;
@@ -277,9 +259,6 @@ void CBeamSupportSketch::DrawNotch() {
             g3->SetStyle3D(theColorTable[7], FALSE, "Arial", 14, 0.0f);
             d.DrawBox(xc, -tb, 0, xc + lb, 0, h1);
             d.DrawBox(xc, b1, 0, xc + lb, b1 + tb, h1);
-        } else if (groupDraws) {
-            group.SetPosition(c + t / 2, -b1 / 2, std::numbers::pi, true, true);
-            group.Draw3D(g3, 1.5 * std::numbers::pi, std::numbers::pi / 2, 0.0, d.m_bGroupAxes);
         } else if (screws) {
             g3->SetStyle3D(theColorTable[1], FALSE, "Arial", 14, 0.0f);
             const double r = m_native ? dia / 2 : dia / 200;

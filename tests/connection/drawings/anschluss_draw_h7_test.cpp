@@ -204,9 +204,8 @@ TEST_F(SupportDrawing, FormedPartDrawsBodiesPartLoadAndName) {
     ASSERT_EQ(WithPick(c3, "DrawArrow3D", 406).size(), 1u);
 }
 
-// Screws and bolts lay themselves out and draw themselves: their bodies in 3D, their sections
-// in both 2D views; no body of the rods' kind.
-TEST_F(SupportDrawing, NotchScrewsDrawThemselves) {
+// Screws are bodies too, as many as the group holds; a group without fasteners is noted.
+TEST_F(SupportDrawing, NotchScrewsAreBodiesAndAMissingGroupIsNoted) {
     SupportSpec s;
     s.art = 2;
     s.brac = 1;
@@ -214,13 +213,13 @@ TEST_F(SupportDrawing, NotchScrewsDrawThemselves) {
     s.screwDiameter = "8";
     s.b1 = 20;
     Draw(SupportDocument(s), 2, false, false, false);
-    EXPECT_TRUE(Named(c3, "DrawCylinder3D").empty());
-    EXPECT_FALSE(Named(c3, "DrawExtrusion3D").empty());
+    EXPECT_EQ(Named(c3, "DrawCylinder3D").size(), 2u);
     EXPECT_FALSE(HasText(Named(c2, "DrawText"), "Verstärkung ohne Verbindungsmittel"));
     EXPECT_TRUE(AllFinite());
     s.screwCount = 0;
     s.screwKind.clear();
     Draw(SupportDocument(s), 2, false, false, false);
+    EXPECT_TRUE(Named(c3, "DrawCylinder3D").empty());
     EXPECT_TRUE(HasText(Named(c2, "DrawText"), "Verstärkung ohne Verbindungsmittel"));
 }
 
