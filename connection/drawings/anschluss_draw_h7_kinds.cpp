@@ -389,7 +389,6 @@ void CBeamSupportSketch::DrawTenon() {
         const double yd = 3 * L0 / 5 + 10;
         const auto up = Point3(0, 0, 1);
         Dimension3D(9, Point3(xF, 0, zt), Point3(xF, 0, zb), Point3(xF, yd, 0), up, thText);
-        if (d.View3D() && m_native) d.View3D()->SetPen3D(kDrawingBlack, FALSE, 1, 1.0f);
         if (ao != 0)
             Dimension3D(10, Point3(xF, 0, -(y0 + h0)), Point3(xF, 0, zt), Point3(xF, yd, 0), up, aoText);
         if (hu != 0) Dimension3D(11, Point3(xF, 0, zb), Point3(xF, 0, -y0), Point3(xF, yd, 0), up, huText);
@@ -397,6 +396,7 @@ void CBeamSupportSketch::DrawTenon() {
                     Point3(-1, 0, 0), tlText);
         Dimension3D(12, Point3(xF - tl, (L0 - tb) / 2, -h1), Point3(xF - tl, (L0 + tb) / 2, -h1),
                     Point3(xF - tl, 0, -h1 - 10), Point3(0, 1, 0), tbText);
+        if (d.View3D() && m_native) d.View3D()->SetPen3D(kDrawingBlack, FALSE, 1, 1.0f);
         Dimension3D(3, Point3(0, L0, 0), Point3(b1, L0, 0), Point3(0, L0 + 10, 0), Point3(1, 0, 0), b1Text);
         Dimension3D(5, Point3(0, L0, 0), Point3(0, L0, -h1), Point3(-10, L0, 0), Point3(0, 0, -1), h1Text);
         Dimension3D(4, Point3(xF + L1, 3 * L0 / 5, -y0), Point3(0, 3 * L0 / 5, -(y0 + h0)),

@@ -349,6 +349,17 @@ TEST_F(SupportDrawing, TenonSideViewAndDimensions) {
         EXPECT_EQ(WithPick(c2, "DrawDimension", 6).size(), 1u);
         EXPECT_EQ(WithPick(c3, "DrawDimension3D", 6).size(), c.dh != 0 ? 1u : 0u);
     }
+    // the 3D dimensions in the order of the table, the pen set once between the tenon's and
+    // the main beam's
+    {
+        Draw(SupportDocument(SupportSpec{}), 3, true, false, false);
+        std::vector<int> order;
+        for (const Call& c : c3) {
+            if (c.name == "DrawDimension3D") order.push_back(c.pick);
+            if (c.name == "SetPen3D") order.push_back(-1);
+        }
+        EXPECT_EQ(order, (std::vector<int>{9, 10, 11, 8, 12, -1, 3, 5, 4, 2}));
+    }
     // with results and no offset the dh dimension is left out; with loads no side view, but
     // the side view's dimensions stay
     SupportSpec s;
