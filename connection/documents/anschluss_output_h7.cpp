@@ -63,6 +63,8 @@ public:
 private:
     void Input(BOOL bFull);
     void Materials();
+    void Reinforcement();
+    std::string PlateMaterial(int index) const;
     void Loads(std::int64_t options);
     void FormedPart();
     double Resistances();
@@ -213,9 +215,7 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         TableBegin({4.75, 10.25});
         RowFormat(0);
         Cell("\\ql " + T("Verstärkung") + ":");
-        Cell(ZVDOM_GetInt(notch, "brac") == 0 ? "\\ql " + T("nicht vorhanden")
-                                              : Format("\\ql 2 x b/t=%.1lf/%.1lfmm",
-                                                       SupportValue(notch, "lb"), SupportValue(notch, "tb")));
+        Reinforcement();
     } else if (m_art == 3) {
         SupportRow("Zapfen", "Breite", length("\\ql b = %.1lf cm", input, "Zapfen_h"));
         SupportRow("", "Länge", length("\\ql l = %.1lf cm", input, "Zapfen_b"));
@@ -259,6 +259,51 @@ void CBeamSupportOutput::Materials() {
         if (!slots[k].empty()) w.RtfMaterialValues(slots[k]);
         TableEnd();
         EmptyParagraphs(1);
+    }
+}
+
+// The plate material: entry `index` of the timber and the sheathing materials; "" outside.
+std::string CBeamSupportOutput::PlateMaterial(int index) const {
+    std::vector<std::string> list;
+    m_w.GetMemberMaterials(list);
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
+                                                               : std::string();
+}
+
+// The notch's reinforcement: none, two plates of their material and size, or the fasteners
+// with their count, kind, diameter and steel grade (and, for screws, the side they enter from).
+void CBeamSupportOutput::Reinforcement() {
+    CAnschlussOutput& w = m_w;
+    CVerstaerkung notch;
+    notch.Prepare(w.Norm, w.NAD, w.Member(1).Mat);
+    notch.ReadData(w.InputElement(), 0, "Ausklinkung", true);
+    if (notch.brac == 0) {
+        Cell("\\ql " + T("nicht vorhanden"));
+        return;
+    }
+    if (notch.out != 0) {
+        Cell(Format("\\ql 2 x %s, b/t=%.1lf/%.1lfmm", PlateMaterial(notch.Mat).c_str(), notch.lb.GetValue(),
+                    notch.tb.GetValue()));
+        return;
+    }
+    const CVerbind& g = notch.Gruppe;
+    static const char* const kBoltGrades[] = {"3.6", "4.6", "4.8", "5.6", "5.8", "8.8"};
+    static const char* const kRebarGrades[] = {"BSt420", "BSt500"};
+    const int grade = g.m_nSteelGrade;
+    std::string gradeText;
+    const bool threaded = g.IsGluedIn() && g.TypeText().find("Gewindebolzen") != std::string::npos;
+    if ((threaded || g.IsBolt()) && grade >= 0 && grade < 6) gradeText = kBoltGrades[grade];
+    if (g.IsGluedIn() && !threaded && grade >= 0 && grade < 2) gradeText = kRebarGrades[grade];
+    if (g.IsGluedIn()) {
+        Cell("\\ql " + T(g.TypeText()));
+        EmptyCells(1);
+    }
+    Cell(Format("\\ql %i x %s %s  %s", g.AnzF, T(g.KindText()).c_str(), g.DiameterText().c_str(),
+                gradeText.c_str()));
+    if (g.IsScrew()) {
+        EmptyCells(1);
+        Cell("\\ql " + T(g.m_nFromAbove != 0 ? "von der Balkenoberseite her eingeschraubt"
+                                             : "von der Balkenunterseite her eingeschraubt"));
     }
 }
 
@@ -594,6 +639,8 @@ void CBeamSupportOutput::Notch() {
                                        : std::string("\\ql %s {\\f2 s}{\\sub t,0,d} = %.3lf"))
                                       .c_str(),
                                   T("rel.").c_str(), SupportValue(set, "rst0d")));
+                const bool fsh = w.GetMaterialArt(PlateMaterial(notch.Mat)) == "FSH";
+                SupportRow("", fsh ? "Faserrichtung" : "Faserrichtung Deckfurniere", "\\ql " + T("vertikal"));
             } else {
                 SupportRow("", "Zug Verstärkungsmittel",
                            Format("\\ql R{\\sub a,d} = %.2lf kN", SupportValue(set, "Rad")));

@@ -251,3 +251,55 @@ TEST_F(SupportDocumentTest, LoadTableFollowsTheCode) {
             c.siaNote);
     }
 }
+
+// The notch's reinforcement row names what reinforces it: nothing, the plates with their
+// material and size (and their grain in the verification), or the fasteners with their count,
+// kind and diameter and, for screws, the face they enter from.
+TEST_F(SupportDocumentTest, NotchReinforcementRowNamesItsMeans) {
+    CAnschlussCalc base;
+    base.SetCode(2, 0);
+    std::vector<std::string> materials;
+    base.GetMemberMaterials(materials);
+    ASSERT_FALSE(materials.empty());
+    struct Case {
+        int brac, out;
+        std::string screwKind;
+        std::vector<std::string> cells;  // the cells after "Verstärkung:", in order
+        bool grain;
+    };
+    const Case cases[] = {
+        {0, 0, "", {"nicht vorhanden"}, false},
+        {1, 1, "", {"2 x " + materials[0] + ", b/t=12.0/0.8mm"}, true},
+        {1, 0, "Schrauben", {"2 x Schrauben ", "von der Balkenunterseite her eingeschraubt"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.brac) + std::to_string(c.out));
+        SupportSpec s;
+        s.art = 2;
+        s.brac = c.brac;
+        s.out = c.out;
+        s.lb = 12;
+        s.tb = 0.8;
+        s.screwKind = c.screwKind;
+        s.screwDiameter = "8";
+        SupportDocument doc(s);
+        ASSERT_TRUE(doc.Save(folders.root() + "/auflager.zvx"));
+        CAnschlussOutput writer;
+        ASSERT_TRUE(writer.WriteDocument(doc.input, doc.input, doc.result, FALSE, TRUE));
+        const RichDocument rtf = ReadRtf(TempDir::Read(folders.root() + "/auflager.rtf"));
+        // the cells of the row "Verstärkung:" of the input data and of the rows it runs on into
+        const auto input = SectionRows(Section(AllBlocks(rtf), "Geometrie und Art der Berechnung:"));
+        std::vector<std::string> cells;
+        for (std::size_t r = 0; r < input.size(); ++r) {
+            if (input[r].empty() || input[r][0] != "Verstärkung:") continue;
+            cells.assign(input[r].begin() + 1, input[r].end());
+            for (std::size_t k = r + 1; k < input.size() && !input[k].empty() && input[k][0].empty(); ++k)
+                cells.insert(cells.end(), input[k].begin() + 1, input[k].end());
+        }
+        const auto rows = SectionRows(AllBlocks(rtf));
+        ASSERT_GE(cells.size(), c.cells.size());
+        for (std::size_t i = 0; i < c.cells.size(); ++i)
+            EXPECT_EQ(cells[i].rfind(c.cells[i], 0), 0u) << cells[i];
+        EXPECT_EQ(AnyCellContains(rows, "Faserrichtung"), c.grain);
+    }
+}
