@@ -168,7 +168,14 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         m.b = SupportValue(w.LoadsElement(), "b");
         m.h = SupportValue(w.LoadsElement(), "h");
     }
+    if (bFull) {
+        Cell("\\ql " + T("Art der Berechnung") + ":");
+        Cell("\\ql " + T("Nachweis"));
+        w.RtfCodeHeadline(false);
+        EmptyCells(2);
+    }
     TableEnd();
+    if (bFull) w.WriteAnnotation(2);
     // Members.
     const char* mainLabel = m_art == 1 ? "Schwelle" : m_art == 2 ? "Balken" : "Hauptträger";
     TableBegin({4.75, 4.5, 5.75});

@@ -297,6 +297,7 @@ TEST_F(SupportDocumentTest, NotchReinforcementRowNamesItsMeans) {
                 cells.insert(cells.end(), input[k].begin() + 1, input[k].end());
         }
         const auto rows = SectionRows(AllBlocks(rtf));
+        EXPECT_EQ(ValueAfter(input, "Art der Berechnung:"), "Nachweis");
         ASSERT_GE(cells.size(), c.cells.size());
         for (std::size_t i = 0; i < c.cells.size(); ++i)
             EXPECT_EQ(cells[i].rfind(c.cells[i], 0), 0u) << cells[i];
