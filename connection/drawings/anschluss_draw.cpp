@@ -131,11 +131,11 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
                 DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
                 return;
             }
+            if (calc == 100) DrawGluedInRods(-1, bDimensions, bLoads, bResults);
+            if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
             if (calc >= 71 && calc <= 74)
                 DrawBeamSupport(nLoadCase, bDimensions, bLoads, bResults,
                                 nItem == 99 ? static_cast<int>(calc) - 71 : nItem);
-            if (calc == 100) DrawGluedInRods(-1, bDimensions, bLoads, bResults);
-            if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
             if (calc == 10)
                 DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 12 : nItem, option != 0);
             if (calc >= 51 && calc <= 53)

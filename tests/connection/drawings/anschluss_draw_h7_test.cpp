@@ -549,6 +549,10 @@ TEST_F(SupportDrawing, AnotherProgramsPositionChoosesItsKindByCode) {
     SupportDocument doc(s);
     ZVDOM_SetInt(doc.input, "calc", 73);
     ZVDOM_SetDouble(doc.input, "TL", 500);
+    // the member program's positions are of its modules H1 to H3 only
+    Draw(doc, 99, false, false, false);
+    EXPECT_TRUE(c2.empty());
+    ZVDOM_SetString(doc.input, "modulename", "H2");
     Draw(doc, 99, false, false, false);
     // kind 2: the notch outline, the caption in grey and no 3D dimensions
     const auto polygons = Named(c2, "DrawPolygon");
