@@ -44,6 +44,7 @@ public:
         return ZVDOM_FindFirstChild(Results(name), "LF_" + std::to_string(j));
     }
     ZVHANDLE Document() const { return m_doc; }
+    void SaveAs(const std::string& path) const { ZVDOM_SaveDocAs(m_doc, path); }
 
     ZVHANDLE input = 0, result = 0;
 
