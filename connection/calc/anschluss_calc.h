@@ -125,6 +125,7 @@ public:
     BOOL CalculateBeamSupport();
     BOOL CalculateGluedInRods();
     BOOL CalculateRoof();
+    BOOL CalculateRoofSinglePoint();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;

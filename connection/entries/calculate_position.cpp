@@ -66,8 +66,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         if (!InterfaceVersionOk(input)) return 0;
         SetCodeFrom(calc, input, "norm");
         calc.m_bNative = 0;
-        // the single-point roof calculation is not built yet
-        return 0;
+        return calc.CalculateRoofSinglePoint() ? 1 : 0;
     }
     if (prog == "DOZO") {
         if (!InterfaceVersionOk(input)) return 0;

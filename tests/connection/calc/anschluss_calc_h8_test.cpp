@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/entries/calculate_position.h"
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/design/design_fixture.h"
 
@@ -259,3 +263,168 @@ TEST_F(Roof, DesignedBirdsmouthIsJustDeepEnough) {
 }
 
 }  // namespace roof_calc_test
+
+namespace roof_single_test {
+
+// A roof-module call document for one detail of the sample roof: its flat keys in the input and
+// loads elements, the members and groups it stores whole.
+class SinglePoint {
+public:
+    SinglePoint(const RoofSample& roof, int calc) {
+        m_doc = ZVDOM_CreateDoc("");
+        const ZVHANDLE root = ZVDOM_GetRootElement(m_doc);
+        input = ZVDOM_AddChildElement(root, "input");
+        loads = ZVDOM_AddChildElement(root, "loads");
+        result = ZVDOM_AddChildElement(root, "result");
+        ZVDOM_SetString(input, "progname", "VOZU");
+        ZVDOM_SetString(input, "modulename", "DACH");
+        ZVDOM_SetInt(input, "Version", 1);
+        ZVDOM_SetInt(input, "norm", 2);
+        ZVDOM_SetInt(input, "NAD", 0);
+        ZVDOM_SetInt(input, "calc", calc);
+        ZVDOM_SetInt(input, "nutzklasse", 0);
+        ZVDOM_SetInt(input, "Nachweis", 1);
+        static const char* const kDetails[4] = {"First_0", "Kehlb_0", "Auskl_0", "Fuss_0"};
+        static const char* const kRafters[4] = {"Sparren_links", "Sparren_Kehl", "Sparren_Auskl",
+                                                "Sparren_Fuss"};
+        const ZVHANDLE detail = roof.Detail(kDetails[calc - 1]);
+        const ZVHANDLE rafter = ZVDOM_FindFirstChild(detail, kRafters[calc - 1]);
+        ZVDOM_SetDouble(input, "b_Sp", ZVDOM_GetDouble(rafter, "b"));
+        ZVDOM_SetString(input, "Mat_Sp", ZVDOM_GetString(rafter, "Mat"));
+        ZVDOM_SetDouble(input, "Alpha_Sp", ZVDOM_GetDouble(rafter, "WinkG"));
+        ZVDOM_SetDouble(loads, "h_Sp", ZVDOM_GetDouble(rafter, "h"));
+        const auto copy = [&](const char* name) {
+            ZVDOM_CloneElementTree(ZVDOM_FindFirstChild(detail, name), ZVDOM_AddChildElement(input, name));
+        };
+        struct SMap {
+            const char* count;
+            std::vector<std::pair<const char*, const char*>> keys;  // native → roof module
+        };
+        SMap map;
+        if (calc == 3) {
+            copy("Mittelpfette");
+            ZVDOM_SetDouble(input, "t", ZVDOM_GetDouble(detail, "Ausklink"));
+            map = {"AnzahlAk",
+                   {{"N_A", "N"},
+                    {"Q_A", "Q"},
+                    {"M_A", "M"},
+                    {"A_A", "Av"},
+                    {"A_Ah", "Ah"},
+                    {"KLED_A", "kled"}}};
+        } else if (calc == 4) {
+            copy("Fusspfette");
+            ZVDOM_SetInt(input, "ver", 1);
+            for (const char* key : {"tv", "ho", "l", "a1", "a2"})
+                ZVDOM_SetDouble(input, key, ZVDOM_GetDouble(detail, key));
+            const ZVHANDLE g = ZVDOM_FindFirstChild(detail, "GruppeFu");
+            ZVDOM_SetInt(input, "VMTyp", ZVDOM_GetInt(g, "Typ"));
+            ZVDOM_SetInt(input, "VMArt", ZVDOM_GetInt(g, "Art"));
+            ZVDOM_SetInt(input, "Durchm", ZVDOM_GetInt(g, "Durchm"));
+            ZVDOM_SetInt(input, "Fest", ZVDOM_GetInt(g, "Fest"));
+            map = {"AnzahlFu", {{"N_Fu", "N"}, {"Q_Fu", "Q"}, {"M_Fu", "M"}, {"KLED_Fu", "kled"}}};
+        } else if (calc == 1) {
+            copy("Firstlasche");
+            copy("Firstpfette");
+            copy("GruppeFi");
+            const ZVHANDLE right = ZVDOM_FindFirstChild(detail, "Sparren_rechts");
+            ZVDOM_SetString(input, "Mat_SpR", ZVDOM_GetString(right, "Mat"));
+            ZVDOM_SetDouble(input, "Alpha_SpR", ZVDOM_GetDouble(right, "WinkG"));
+            ZVDOM_SetDouble(loads, "h_SpR", ZVDOM_GetDouble(right, "h"));
+            map = {"AnzahlFi", {{"N_Fi", "N"}, {"Q_Fi", "Q"}, {"KLED_Fi", "kled"}}};
+        }
+        const std::int64_t n = ZVDOM_GetInt(detail, map.count);
+        ZVDOM_SetInt(loads, "Anzahl", n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            const std::string name = "lasten_" + std::to_string(i);
+            const ZVHANDLE from = ZVDOM_FindFirstChild(detail, name);
+            const ZVHANDLE to = ZVDOM_AddChildElement(loads, name);
+            for (const auto& [native, flat] : map.keys)
+                ZVDOM_SetString(to, flat, ZVDOM_GetString(from, native));
+        }
+    }
+    ~SinglePoint() { ZVDOM_CloseDoc(m_doc); }
+    SinglePoint(const SinglePoint&) = delete;
+    SinglePoint& operator=(const SinglePoint&) = delete;
+
+    ZVHANDLE input = 0, loads = 0, result = 0;
+
+private:
+    ZVHANDLE m_doc = 0;
+};
+
+class RoofSinglePoint : public roof_calc_test::Roof {};
+
+// Through the exported entry as the roof module calls it: the single point's sets equal those
+// of the same detail in the roof position, and the summary is the largest check of set 0.
+TEST_F(RoofSinglePoint, EqualsTheSameDetailInsideARoof) {
+    struct Case {
+        int calc;
+        const char* detail;
+        const char* child;
+        std::vector<const char*> keys;
+    };
+    const Case cases[] = {
+        {1, "First_0", "VG_0", {"maxFd", "Rd", "relF", "rel_Schub1"}},
+        {3, "Auskl_0", nullptr, {"v30", "v32", "v34", "v36", "v38", "v46", "v47"}},
+        {4, "Fuss_0", nullptr, {"v50", "v68", "v51", "v52", "v64", "v65"}},
+    };
+    RoofSample roof;
+    ZVDOM_SetInt(roof.input, "Verfahren", 1);  // the roof module always asks for every failure mode
+    std::string failure;
+    ASSERT_TRUE(roof.Calculate(&failure)) << failure;
+    for (const Case& c : cases) {
+        SinglePoint single(roof, c.calc);
+        ASSERT_EQ(connentries::CalculatePosition1(single.input, single.loads, single.result, &failure), 1)
+            << c.detail << " " << failure;
+        const ZVHANDLE all = ZVDOM_FindFirstChild(single.result, "all");
+        double largest = 0;
+        for (int j = 0; j <= 3; ++j) {
+            ZVHANDLE a = ZVDOM_FindFirstChild(all, "LF_" + std::to_string(j));
+            ZVHANDLE b = roof.Set(c.detail, j);
+            if (c.child) {
+                a = ZVDOM_FindFirstChild(a, c.child);
+                b = ZVDOM_FindFirstChild(b, c.child);
+            }
+            ASSERT_NE(a, 0) << c.detail << " " << j;
+            for (const char* key : c.keys) {
+                EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(a, key), ZVDOM_GetDouble(b, key))
+                    << c.detail << " " << j << key;
+                if (j == 0 && std::string(key) != "v38" && std::string(key) != "maxFd" &&
+                    std::string(key) != "Rd")
+                    largest =
+                        std::max(largest, ZVDOM_GetDouble(a, key) / (std::string(key) == "v52" ? 3.0 : 1.0));
+            }
+        }
+        EXPECT_GT(largest, 0.05) << c.detail;
+        const ZVHANDLE summary = ZVDOM_FindFirstChild(single.result, "result");
+        EXPECT_EQ(ZVDOM_GetString(summary, "Long"), "Max. Ausnutzung");
+        EXPECT_GE(ZVDOM_GetDouble(summary, "Value"), largest) << c.detail;
+        EXPECT_LE(ZVDOM_GetDouble(summary, "Value"), 1.0) << c.detail;
+    }
+}
+
+// A single point that no load case loads is refused (its summary would read 0); so is a
+// service class outside the list; the earlier results stay.
+TEST_F(RoofSinglePoint, RefusesWhatItCannotVerify) {
+    RoofSample roof;
+    for (int k = 0; k < 2; ++k) {
+        SinglePoint single(roof, 3);
+        std::string failure;
+        ASSERT_EQ(connentries::CalculatePosition1(single.input, single.loads, single.result, &failure), 1)
+            << failure;
+        if (k == 0) {
+            for (ZVHANDLE lc = ZVDOM_FindFirstChild(single.loads, "lasten_0"); lc;
+                 lc = ZVDOM_GetNextChild(lc))
+                for (const char* key : {"N", "Q", "M", "Av", "Ah"}) ZVDOM_SetDouble(lc, key, 0);
+        } else {
+            ZVDOM_SetInt(single.input, "nutzklasse", 7);
+        }
+        const double before = ZVDOM_GetDouble(ZVDOM_FindFirstChild(single.result, "result"), "Value");
+        EXPECT_EQ(connentries::CalculatePosition1(single.input, single.loads, single.result, &failure), 0)
+            << k;
+        EXPECT_FALSE(failure.empty());
+        EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(ZVDOM_FindFirstChild(single.result, "result"), "Value"), before);
+    }
+}
+
+}  // namespace roof_single_test
