@@ -8,6 +8,7 @@
 #include "platform/velbrack/kernel/group_design.h"
 #include "platform/velbrack/kernel/materials.h"
 #include "platform/velbrack/kernel/member_rules.h"
+#include "platform/velbrack/kernel/statics.h"
 #include "platform/velbrack/kernel/steel_rules.h"
 #include "platform/velbrack/results.h"
 #include "platform/velbrack/session.h"
@@ -23,9 +24,7 @@ enum RoofCall { kRidgePurlin = 810 };
 
 // The pitch of a rafter folded into 0..π/2.
 double Pitch(const MemberValues& rafter) {
-    double a = std::fmod(std::fabs(rafter.angle), 2 * kHalfPi);
-    if (a > kHalfPi) a = 2 * kHalfPi - a;
-    return a;
+    return FoldedToRightAngle(rafter.angle);
 }
 
 // EN 1995-1-1, 2.3.2.1 (eq. 2.6): k_mod of a joint of two members.
