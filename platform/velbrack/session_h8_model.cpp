@@ -224,6 +224,12 @@ void GroupSets(Session& s, int group, const MemberValues& member1, const MemberV
     }
 }
 
+// Notes each load case that came by another load call than the detail's own.
+void NoteOtherCalls(Session& s, int call, const char* name, const char* taken) {
+    for (std::size_t k = 0; k < s.loads.size(); ++k)
+        if (s.loads[k].call != call) NoteOtherLoadCall(s, k, name, taken);
+}
+
 // Statics: a rafter's normal force N (along its axis) and shear Q at its end turned into the
 // horizontal and vertical force, α the pitch.
 std::array<double, 2> HorizontalVertical(double n, double q, double alpha) {
@@ -231,6 +237,9 @@ std::array<double, 2> HorizontalVertical(double n, double q, double alpha) {
 }
 
 void CalculateRidge(Session& s) {
+    for (std::size_t k = 0; k < s.loads.size(); ++k)
+        if (s.loads[k].call != 81 && s.loads[k].call != kRidgePurlin)
+            NoteOtherLoadCall(s, k, "RIDGE_SetLoadcase", "its first values taken as the ridge's");
     const MemberValues left = BeamOf(s, 0), right = BeamOf(s, 1), third = BeamOf(s, 2);
     if (s.roof.purlin) {
         std::array<std::vector<NotchLoad>, 2> sides;
@@ -269,6 +278,7 @@ void CalculateRidge(Session& s) {
 }
 
 void CalculateCollar(Session& s) {
+    NoteOtherCalls(s, 82, "COLLAR_SetLoadcase", "its first five values taken as N, Q, M, Nk, Qk");
     const MemberValues rafter = BeamOf(s, 5), collar = BeamOf(s, 6), plates = BeamOf(s, 7);
     std::vector<GroupCase> rafterSide, collarSide;
     for (std::size_t i = 0; i < s.loads.size(); ++i) {
@@ -303,6 +313,7 @@ void CalculateCollar(Session& s) {
 }
 
 void CalculateRecess(Session& s) {
+    NoteOtherCalls(s, 83, "RECESS_SetLoadcase", "its first five values taken as N, Q, M, A, Ah");
     std::vector<NotchLoad> loads;
     for (const LoadCase& lc : s.loads) {
         const auto& v = lc.values;
@@ -402,9 +413,9 @@ RoofFoot FootOf(const Session& s, const GroupDefinition& group, const FootCase& 
 void CalculateFoot(Session& s) {
     const RoofSetup& k = s.roof;
     std::vector<FootCase> cases;
+    NoteOtherCalls(s, 2, "SetLoadcase2", "its first three values taken as N, Q, M");
     for (std::size_t i = 0; i < s.loads.size(); ++i) {
         const LoadCase& lc = s.loads[i];
-        if (lc.call != 2) NoteOtherLoadCall(s, i, "SetLoadcase2", "its first three values taken as N, Q, M");
         cases.push_back({lc.values[0], lc.values[1], lc.values[2], lc.loadClass});
     }
     if (!k.geometrySet) s.calcNotes.push_back("BASE_SetGeometryCleat was not called: no cleat geometry");
