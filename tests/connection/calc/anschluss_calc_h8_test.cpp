@@ -300,7 +300,7 @@ public:
             const char* count;
             std::vector<std::pair<const char*, const char*>> keys;  // native → roof module
         };
-        SMap map;
+        SMap map{"", {}};
         if (calc == 3) {
             copy("Mittelpfette");
             ZVDOM_SetDouble(input, "t", ZVDOM_GetDouble(detail, "Ausklink"));
@@ -322,6 +322,26 @@ public:
             ZVDOM_SetInt(input, "Durchm", ZVDOM_GetInt(g, "Durchm"));
             ZVDOM_SetInt(input, "Fest", ZVDOM_GetInt(g, "Fest"));
             map = {"AnzahlFu", {{"N_Fu", "N"}, {"Q_Fu", "Q"}, {"M_Fu", "M"}, {"KLED_Fu", "kled"}}};
+        } else if (calc == 2) {
+            copy("GruppeSp1");
+            copy("GruppeKb1");
+            const ZVHANDLE collar = ZVDOM_FindFirstChild(detail, "Kehlbalken");
+            const ZVHANDLE plates = ZVDOM_FindFirstChild(detail, "Laschen");
+            ZVDOM_SetDouble(input, "b_Kb", ZVDOM_GetDouble(collar, "b"));
+            ZVDOM_SetString(input, "Mat_Kb", ZVDOM_GetString(collar, "Mat"));
+            ZVDOM_SetDouble(loads, "h_Kb1", ZVDOM_GetDouble(collar, "h"));
+            ZVDOM_SetInt(loads, "Index", 1);
+            ZVDOM_SetDouble(input, "b_La", ZVDOM_GetDouble(plates, "b"));
+            ZVDOM_SetDouble(input, "h_La", ZVDOM_GetDouble(plates, "h"));
+            for (const char* key : {"Teile", "BemAufS", "BemAufK"})
+                ZVDOM_SetInt(input, key, ZVDOM_GetInt(detail, key));
+            map = {"Anzahl",
+                   {{"N_Kb", "N"},
+                    {"Q_Kb", "Q"},
+                    {"M_Kb", "M"},
+                    {"Nk_Kb", "Nk"},
+                    {"Qk_Kb", "Qk"},
+                    {"KLED_Kb", "kled"}}};
         } else if (calc == 1) {
             copy("Firstlasche");
             copy("Firstpfette");
@@ -365,6 +385,7 @@ TEST_F(RoofSinglePoint, EqualsTheSameDetailInsideARoof) {
     };
     const Case cases[] = {
         {1, "First_0", "VG_0", {"maxFd", "Rd", "relF", "rel_Schub1"}},
+        {2, "Kehlb_0", "VG_3", {"maxFd", "Rd", "relF", "rel_Sigma0"}},
         {3, "Auskl_0", nullptr, {"v30", "v32", "v34", "v36", "v38", "v46", "v47"}},
         {4, "Fuss_0", nullptr, {"v50", "v68", "v51", "v52", "v64", "v65"}},
     };
