@@ -18,6 +18,14 @@ std::string Named(ZVHANDLE detail) {
     return ZVDOM_GetElementName(detail);
 }
 
+// The flange of a steel purlin under a birdsmouth is not checked: such a detail cannot be
+// verified, so it is refused rather than passed on its timber checks alone.
+std::string SteelPurlin(ZVHANDLE detail) {
+    return Named(detail) + AnschlussText(
+                               ": der Flansch einer Stahlpfette unter der Ausklinkung wird nicht "
+                               "nachgewiesen.");
+}
+
 }  // namespace roof_details
 
 using roof_details::Named;
@@ -34,6 +42,7 @@ bool CRoofCalc::Ridge(ZVHANDLE detail, SDetailResult& out) {
     c.ReadMember(detail, 2, "Firstlasche", 0);
     c.ReadMember(detail, 3, "Firstpfette", 1);
     const bool strap = c.Bauteile[2].Exist != 0;
+    if (!strap && c.Bauteile[3].IsSteel()) return Refuse(roof_details::SteelPurlin(detail));
     if (strap) {
         // 5.-7. group 0 joins the strap and the left rafter
         c.SetGroupMembers(0, 2, 0);
@@ -191,6 +200,7 @@ bool CRoofCalc::Recess(ZVHANDLE detail, SDetailResult& out) {
     // 4.-9.
     c.ReadMember(detail, 0, "Sparren_Auskl", 0);
     c.ReadMember(detail, 1, "Mittelpfette", 1);
+    if (c.Bauteile[1].IsSteel()) return Refuse(roof_details::SteelPurlin(detail));
     const CEngineSession session(83);
     if (!SetUp(session, 0)) return false;
     const VLBKHANDLE s = session.Handle();

@@ -211,6 +211,10 @@ TEST_F(Roof, RefusedRoofsLeaveThePositionUnchanged) {
              ZVDOM_SetString(ZVDOM_FindFirstChild(r.Detail("Kehlb_0"), "lasten_0"), "M_Kb", "nan");
          }},
         {"old code", [](const RoofSample& r) { ZVDOM_SetInt(r.input, "Norm", 0); }},
+        {"steel purlin (flange not checked)",
+         [](const RoofSample& r) {
+             ZVDOM_SetInt(ZVDOM_FindFirstChild(r.Detail("Auskl_0"), "Mittelpfette"), "Kat", 1);
+         }},
         {"no anschluss", [](const RoofSample& r) { ZVDOM_DeleteAllElements(r.input, "anschluss"); }},
     };
     for (const Case& c : cases) {
