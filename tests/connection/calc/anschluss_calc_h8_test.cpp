@@ -253,6 +253,40 @@ TEST_F(Roof, LoadCaseListAndRecalculation) {
     EXPECT_EQ(ZVDOM_GetInt(r.Results("Auskl_0"), "v70"), 3);
 }
 
+// A ridge point without its strap rests both rafters on the ridge purlin: each side's
+// birdsmouth in its own child, the horizontal force of each side passed before the vertical
+// one (the left face bears "Ahl", the right seat "Avr"), the purlin's torsion and the
+// governing cases of each side in the detail.
+TEST_F(Roof, RidgePurlinVariantWritesBothSides) {
+    RoofSample r;
+    const ZVHANDLE ridge = r.Detail("First_0");
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(ridge, "Firstlasche"), "Exist", 0);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(ridge, "Firstpfette"), "Exist", 1);
+    ZVDOM_SetDouble(ridge, "Ausklink_links", 4);
+    ZVDOM_SetDouble(ridge, "Ausklink_rechts", 4);
+    const ZVHANDLE lc = ZVDOM_FindFirstChild(ridge, "lasten_0");
+    ZVDOM_SetDouble(lc, "Ahl_Fi", 2.0);
+    ZVDOM_SetDouble(lc, "Avl_Fi", 0);
+    ZVDOM_SetDouble(lc, "Avr_Fi", 5.0);
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const ZVHANDLE set = r.Set("First_0", 1);
+    const ZVHANDLE left = Child(set, "links"), right = Child(set, "rechts");
+    ASSERT_NE(left, 0);
+    ASSERT_NE(right, 0);
+    const double face = 4 / kCos, seat = 4 / kSin;
+    // left: only the face bears 2 kN; right: only the seat 5 kN (EN 1995-1-1, 6.2.2)
+    EXPECT_NEAR(Get(left, "v34"), 10 * 2.0 / (10 * face) / AtAngle(kPitch), 1e-9);
+    EXPECT_DOUBLE_EQ(Get(left, "v30"), 0);
+    EXPECT_NEAR(Get(right, "v30"), 10 * 5.0 / (10 * seat) / AtAngle(std::numbers::pi / 2 - kPitch), 1e-9);
+    EXPECT_DOUBLE_EQ(Get(right, "v34"), 0);
+    EXPECT_EQ(Child(set, "VG_0"), 0);
+    const ZVHANDLE detail = r.Results("First_0");
+    for (const char* key : {"LFS_l", "LFT_l", "LFS_r", "LFT_r"})
+        EXPECT_GE(ZVDOM_GetInt(detail, key), 1) << key;
+    EXPECT_TRUE(ZVDOM_DoesAttributeExist(detail, "MT2_0"));
+}
+
 // In design the birdsmouth gets the depth its largest bearing needs over all cases: the
 // governing seat is then just fully used.
 TEST_F(Roof, DesignedBirdsmouthIsJustDeepEnough) {
