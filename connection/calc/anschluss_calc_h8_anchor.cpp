@@ -24,7 +24,8 @@ std::string NonFinite(ZVHANDLE element, const std::string& path, int depth) {
         const std::string text = ZVDOM_GetStringByHandle(a);
         char* end = nullptr;
         const double v = std::strtod(text.c_str(), &end);
-        if (end != text.c_str() && *end == '\0' && !std::isfinite(v)) return path + ZVDOM_GetAttrNameByHandle(a);
+        if (end != text.c_str() && *end == '\0' && !std::isfinite(v))
+            return path + ZVDOM_GetAttrNameByHandle(a);
     }
     if (depth >= 4) return {};
     for (ZVHANDLE c = ZVDOM_GetFirstChild(element); c != 0; c = ZVDOM_GetNextChild(c)) {
@@ -36,8 +37,8 @@ std::string NonFinite(ZVHANDLE element, const std::string& path, int depth) {
 
 double SetValue(const SResultSet& set, const char* child, const char* key) {
     for (const SResultSet::SValue& v : set.values)
-        if (std::string(v.key) == key && (child == nullptr ? v.child == nullptr
-                                                            : v.child != nullptr && std::string(v.child) == child))
+        if (std::string(v.key) == key &&
+            (child == nullptr ? v.child == nullptr : v.child != nullptr && std::string(v.child) == child))
             return v.value;
     return 0;
 }
@@ -89,20 +90,21 @@ void CRoofCalc::WriteDetail(ZVHANDLE element, const SDetailResult& d) {
     }
     CAnschlussCalc::WriteSetInto(element, d.head);
     for (std::size_t j = 0; j < d.sets.size(); ++j)
-        CAnschlussCalc::WriteSetInto(ZVDOM_AddChildElement(element, ResultSetName(static_cast<std::int64_t>(j))),
-                                     d.sets[j]);
+        CAnschlussCalc::WriteSetInto(
+            ZVDOM_AddChildElement(element, ResultSetName(static_cast<std::int64_t>(j))), d.sets[j]);
 }
 
-bool CRoofCalc::Anchors(int kind, ZVHANDLE input, ZVHANDLE loads, double entered, SDetailResult& out, double& u) {
+bool CRoofCalc::Anchors(int kind, ZVHANDLE input, ZVHANDLE loads, double entered, SDetailResult& out,
+                        double& u) {
     using namespace roof_anchor;
     if (out.sets.empty()) return true;
     // the ridge point's rafters are anchored when they rest on the purlin, not on a strap
-    const bool purlinRidge = kind == 0 && out.sets[0].values.end() !=
-                                              std::find_if(out.sets[0].values.begin(), out.sets[0].values.end(),
-                                                           [](const SResultSet::SValue& v) {
-                                                               return v.child != nullptr &&
-                                                                      std::string(v.child) == "links";
-                                                           });
+    const bool purlinRidge =
+        kind == 0 && out.sets[0].values.end() !=
+                         std::find_if(out.sets[0].values.begin(), out.sets[0].values.end(),
+                                      [](const SResultSet::SValue& v) {
+                                          return v.child != nullptr && std::string(v.child) == "links";
+                                      });
     if (!purlinRidge && kind != 2) return true;
     const ZVHANDLE doc = ZVDOM_CreateDoc("");
     std::shared_ptr<const void> owner = std::make_shared<const SScratch>(doc);

@@ -96,12 +96,18 @@ void Envelope(CQuerzug& env, const CQuerzug& q) {
         env.rel_R90d_N = q.rel_R90d_N;
         env.kein_N = q.kein_N;
     }
-    for (auto [e, v] : {std::pair{&env.Ft90d_H_V0, q.Ft90d_H_V0}, {&env.Ft90d_H_V1, q.Ft90d_H_V1},
-                        {&env.Ft90d_H_V2, q.Ft90d_H_V2}, {&env.Ft90d_H_V3, q.Ft90d_H_V3},
-                        {&env.Ft90d_H_V4, q.Ft90d_H_V4}, {&env.Ft90d_H_V5, q.Ft90d_H_V5},
-                        {&env.Ft90d_N_V0, q.Ft90d_N_V0}, {&env.Ft90d_N_V1, q.Ft90d_N_V1},
-                        {&env.Ft90d_N_V2, q.Ft90d_N_V2}, {&env.Ft90d_N_V3, q.Ft90d_N_V3},
-                        {&env.Ft90d_N_V4, q.Ft90d_N_V4}, {&env.Ft90d_N_V5, q.Ft90d_N_V5}})
+    for (auto [e, v] : {std::pair{&env.Ft90d_H_V0, q.Ft90d_H_V0},
+                        {&env.Ft90d_H_V1, q.Ft90d_H_V1},
+                        {&env.Ft90d_H_V2, q.Ft90d_H_V2},
+                        {&env.Ft90d_H_V3, q.Ft90d_H_V3},
+                        {&env.Ft90d_H_V4, q.Ft90d_H_V4},
+                        {&env.Ft90d_H_V5, q.Ft90d_H_V5},
+                        {&env.Ft90d_N_V0, q.Ft90d_N_V0},
+                        {&env.Ft90d_N_V1, q.Ft90d_N_V1},
+                        {&env.Ft90d_N_V2, q.Ft90d_N_V2},
+                        {&env.Ft90d_N_V3, q.Ft90d_N_V3},
+                        {&env.Ft90d_N_V4, q.Ft90d_N_V4},
+                        {&env.Ft90d_N_V5, q.Ft90d_N_V5}})
         *e = std::max(*e, v);
 }
 
@@ -132,8 +138,8 @@ void CDachAnker::Reset() {
     m_failure.clear();
 }
 
-void CDachAnker::SetParameters(bool verifyType, bool roofModule, int norm, int nad, int side, double notchDepth,
-                               const std::string& moisture, int loadCases) {
+void CDachAnker::SetParameters(bool verifyType, bool roofModule, int norm, int nad, int side,
+                               double notchDepth, const std::string& moisture, int loadCases) {
     m_verifyType = verifyType;
     m_roofModule = roofModule;
     m_side = side;
@@ -236,11 +242,13 @@ void CDachAnker::WriteData() const {
 
 bool CDachAnker::CheckMembers() {
     const double a = da::Radians(m_rafter);
-    const bool sized = da::Positive(m_rafter.b.GetValue()) && da::Positive(m_rafter.h.GetValue() - m_notchDepth) &&
+    const bool sized = da::Positive(m_rafter.b.GetValue()) &&
+                       da::Positive(m_rafter.h.GetValue() - m_notchDepth) &&
                        da::Positive(m_purlin.b.GetValue()) && da::Positive(m_purlin.h.GetValue());
     if (!sized || !std::isfinite(a)) {
-        m_failure = da::AnchorText("Die Verankerung braucht Sparren und Pfette mit Querschnitt (Breite, Höhe über der "
-                         "Ausklinkung).");
+        m_failure = da::AnchorText(
+            "Die Verankerung braucht Sparren und Pfette mit Querschnitt (Breite, Höhe über der "
+            "Ausklinkung).");
         return false;
     }
     return true;
@@ -254,21 +262,22 @@ bool CDachAnker::ReadLoad(int i, SLoad& load) {
     load.V = ReadCDouble(lc, keys[0]).GetValue();
     load.H = ReadCDouble(lc, keys[1]).GetValue();
     if (!std::isfinite(load.V) || !std::isfinite(load.H)) {
-        m_failure = da::AnchorText("Die Ankerkraft des Lastfalls ") + std::to_string(i + 1) + da::AnchorText(" ist keine Zahl.");
+        m_failure = da::AnchorText("Die Ankerkraft des Lastfalls ") + std::to_string(i + 1) +
+                    da::AnchorText(" ist keine Zahl.");
         return false;
     }
     std::int64_t k = ZVDOM_GetInt(lc, keys[2]);
     if (k > 9 && Norm != 0) k = 1;
     // the variants and the k_mod table know the six classes only
     if (k < 0 || k >= kLoadClasses) {
-        m_failure = da::AnchorText("Die Klasse der Lasteinwirkungsdauer des Lastfalls ") + std::to_string(i + 1) +
-                    da::AnchorText(" liegt nicht in 0 bis 5.");
+        m_failure = da::AnchorText("Die Klasse der Lasteinwirkungsdauer des Lastfalls ") +
+                    std::to_string(i + 1) + da::AnchorText(" liegt nicht in 0 bis 5.");
         return false;
     }
     load.kled = static_cast<int>(k);
     load.kmod1 = GetKmodOverGammaM(load.kled, m_rafter.Mat, false);
-    load.kmod2 = m_choice.Art == "Anschlussprofile" ? load.kmod1
-                                                     : GetKmodOverGammaM(load.kled, m_purlin.Mat, false);
+    load.kmod2 =
+        m_choice.Art == "Anschlussprofile" ? load.kmod1 : GetKmodOverGammaM(load.kled, m_purlin.Mat, false);
     return true;
 }
 
@@ -371,8 +380,8 @@ double CDachAnker::CalcFormedPart(bool hor) {
         horizontal = horizontal || pull.horizontal;
         if (pull.calculated()) {
             constant = false;
-            m_part.Calculate(f, da::kCatalogueGammaM * l.kmod1, da::kCatalogueGammaM * l.kmod2, da::kCatalogueGammaM,
-                             da::kCatalogueGammaM, l.kled, Feuchte);
+            m_part.Calculate(f, da::kCatalogueGammaM * l.kmod1, da::kCatalogueGammaM * l.kmod2,
+                             da::kCatalogueGammaM, da::kCatalogueGammaM, l.kled, Feuchte);
         }
         if (!m_verifyType) m_choice.Typ = m_part.GetTypeName();
         CalcTensionPerp(l, i, hor);
@@ -435,8 +444,8 @@ double CDachAnker::CalcScrews() {
                 constant = false;
                 // per screw: lateral (EN 1995-1-1, 8.2.2 / 8.2.3) and axial (8.7.2) design
                 // resistance from the engine, combined by SearchScrewCount (8.7.3, eq. 8.28)
-                const double rLateral =
-                    m_group.CalcAllowedForce(da::kCatalogueGammaM * l.kmod1, da::kCatalogueGammaM * l.kmod2, 0);
+                const double rLateral = m_group.CalcAllowedForce(da::kCatalogueGammaM * l.kmod1,
+                                                                 da::kCatalogueGammaM * l.kmod2, 0);
                 const double rAxial = m_group.CalcRaxd(da::kCatalogueGammaM * l.kmod2, nullptr);
                 m_part.SearchScrewCount(lateral, axial, rLateral, rAxial);
             }
@@ -480,6 +489,7 @@ void CDachAnker::CalcTensionPerp(const SLoad& l, int i, bool hor) {
             q.kein_H = 1;
         } else if (rH > 0) {
             const double f = std::fabs(std::min(0.0, hor ? l.H : l.V));
+            q.kein_H = 0;
             q.R90d_H = rH;
             q.Ft90d_H = f;
             q.rel_R90d_H = f / rH;
@@ -493,7 +503,9 @@ void CDachAnker::CalcTensionPerp(const SLoad& l, int i, bool hor) {
         if (rN == -1.0 || m_rafter.Kat == 1) {
             q.kein_N = 1;
         } else if (rN > 0) {
-            const double f = std::sin(a) * std::fabs(std::min(0.0, l.H)) + std::cos(a) * std::fabs(std::min(0.0, l.V));
+            const double f =
+                std::sin(a) * std::fabs(std::min(0.0, l.H)) + std::cos(a) * std::fabs(std::min(0.0, l.V));
+            q.kein_N = 0;
             q.R90d_N = rN;
             q.Ft90d_N = f;
             q.rel_R90d_N = f / rN;
@@ -564,7 +576,9 @@ bool CDachAnker::ReduceMemberResults(double w) {
     for (int j = 0; j <= m_loadCases; ++j) {
         const ZVHANDLE lf = ZVDOM_FindFirstChild(m_result, "LF_" + std::to_string(j));
         if (lf == 0) continue;
-        const ZVHANDLE set = m_side == 1 ? da::ChildOrNew(lf, "links") : m_side == 2 ? da::ChildOrNew(lf, "rechts") : lf;
+        const ZVHANDLE set = m_side == 1   ? da::ChildOrNew(lf, "links")
+                             : m_side == 2 ? da::ChildOrNew(lf, "rechts")
+                                           : lf;
         for (const char* key : {"v40", "v41", "v42"})
             if (ZVDOM_DoesAttributeExist(set, key)) ZVDOM_SetDouble(set, key, ZVDOM_GetDouble(set, key) / f);
         for (const char* key : {"v44", "v45", "v46", "v47"})
