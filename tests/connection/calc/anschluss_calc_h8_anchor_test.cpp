@@ -76,19 +76,19 @@ TEST_F(RoofAnchor, FormedPartOfTheNotchedSupportByHand) {
     };
     const ZVHANDLE envelope = Child(r.Set("Auskl_0", 0), "QZ");
     const Row rows[] = {
-        {anchor, "Fd6", 5.0},                     // F1 pulling: the negative part of V
-        {anchor, "Rk6", 6 * Nail()},              // 6 nails, 8.2.3
-        {anchor, "Rd6", rd},                      // k_mod R_k / γ_M, 2.4.3 (2.17)
-        {anchor, "rRd6", 5.0 / rd},               //
-        {anchor, "Fd7", 1.5},                     // H1 pulling
-        {anchor, "rRd7", 1.5 / rd},               //
-        {envelope, "R90d_H", r90},                // purlin, 8.1.4
-        {envelope, "Ft90d_H", 5.0},               //
-        {envelope, "rel_R90d_H", 5.0 / r90},      //
-        {envelope, "kein_H", 0},                  // checked
-        {envelope, "Ft90d_N", ft90N},             // rafter
-        {envelope, "kein_N", 0},                  //
-        {envelope, "Ft90d_H_V5", 0},              // holds: no reinforcement force
+        {anchor, "Fd6", 5.0},                 // F1 pulling: the negative part of V
+        {anchor, "Rk6", 6 * Nail()},          // 6 nails, 8.2.3
+        {anchor, "Rd6", rd},                  // k_mod R_k / γ_M, 2.4.3 (2.17)
+        {anchor, "rRd6", 5.0 / rd},           //
+        {anchor, "Fd7", 1.5},                 // H1 pulling
+        {anchor, "rRd7", 1.5 / rd},           //
+        {envelope, "R90d_H", r90},            // purlin, 8.1.4
+        {envelope, "Ft90d_H", 5.0},           //
+        {envelope, "rel_R90d_H", 5.0 / r90},  //
+        {envelope, "kein_H", 0},              // checked
+        {envelope, "Ft90d_N", ft90N},         // rafter
+        {envelope, "kein_N", 0},              //
+        {envelope, "Ft90d_H_V5", 0},          // holds: no reinforcement force
     };
     for (const Row& row : rows) EXPECT_NEAR(Get(row.e, row.key), row.expected, 1e-9) << row.key;
     // each load case's check lies in its own set: the third case in set 3, the pressing first in set 1
@@ -120,7 +120,9 @@ TEST_F(RoofAnchor, ScrewCountIsTheSmallestThatHolds) {
     const double rax = Get(anchor, "Rd0") / n, rla = Get(anchor, "Rd1") / n;
     ASSERT_GT(rax, 0);
     ASSERT_GT(rla, 0);
-    const auto combined = [&](int k) { return std::pow(axial / (k * rax), 2) + std::pow(lateral / (k * rla), 2); };
+    const auto combined = [&](int k) {
+        return std::pow(axial / (k * rax), 2) + std::pow(lateral / (k * rla), 2);
+    };
     EXPECT_LE(combined(n), 1.0);
     if (n > 1) {
         EXPECT_GT(combined(n - 1), 1.0);
