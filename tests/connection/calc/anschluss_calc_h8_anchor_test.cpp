@@ -131,6 +131,41 @@ TEST_F(RoofAnchor, ScrewCountIsTheSmallestThatHolds) {
     EXPECT_EQ(ZVDOM_GetString(anchor, "Art"), CDachAnker::kScrews);
 }
 
+// A ridge point on a purlin anchors each rafter on its side: the left one lifted (V < 0), the
+// right one pulled along the purlin (H < 0); each side's flags and tension checks in its own
+// child of the sets.
+TEST_F(RoofAnchor, RidgePurlinAnchorsEachRafterOnItsSide) {
+    RoofSample r;
+    const ZVHANDLE ridge = r.Detail("First_0");
+    ZVDOM_SetInt(Child(ridge, "Firstlasche"), "Exist", 0);
+    ZVDOM_SetInt(Child(ridge, "Firstpfette"), "Exist", 1);
+    ZVDOM_SetDouble(ridge, "Ausklink_links", 4);
+    ZVDOM_SetDouble(ridge, "Ausklink_rechts", 4);
+    const ZVHANDLE lc = Child(ridge, "lasten_1");
+    ZVDOM_SetDouble(lc, "Avl_Fi", -4.0);
+    ZVDOM_SetDouble(lc, "Ahr_Fi", -2.0);
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const ZVHANDLE left = Child(r.Results("First_0"), "Anker_links");
+    const ZVHANDLE right = Child(r.Results("First_0"), "Anker_rechts");
+    ASSERT_NE(left, 0);
+    ASSERT_NE(right, 0);
+    EXPECT_DOUBLE_EQ(Get(left, "Fd6"), 4.0);
+    EXPECT_DOUBLE_EQ(Get(left, "Fd7"), 0);
+    EXPECT_DOUBLE_EQ(Get(right, "Fd6"), 0);
+    EXPECT_DOUBLE_EQ(Get(right, "Fd7"), 2.0);
+    const ZVHANDLE set0 = r.Set("First_0", 0);
+    const ZVHANDLE l = Child(set0, "links"), rr = Child(set0, "rechts");
+    EXPECT_EQ(ZVDOM_GetInt(l, "v11"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(l, "v12"), 0);
+    EXPECT_EQ(ZVDOM_GetInt(rr, "v11"), 0);
+    EXPECT_EQ(ZVDOM_GetInt(rr, "v12"), 1);
+    // the lifted rafter pulls its purlin across the grain, the one pulled along it does not
+    EXPECT_DOUBLE_EQ(Get(Child(l, "QZ"), "Ft90d_H"), 4.0);
+    EXPECT_DOUBLE_EQ(Get(Child(rr, "QZ"), "Ft90d_H"), 0);
+    EXPECT_NEAR(Get(Child(rr, "QZ"), "Ft90d_N"), std::sin(kPitch) * 2.0, 1e-12);
+}
+
 // A notched support without its anchoring is not calculated: its result is there and empty, the
 // earlier one gone; the other details are calculated.
 TEST_F(RoofAnchor, NotchedSupportWithoutAnchoringIsNotCalculated) {
