@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -283,6 +284,17 @@ void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
                 if (!std::isnan(largest) && !(cut <= largest)) largest = cut;
             }
         }
+        // the detail's anchors: each direction, the combined check and tension across the grain
+        for (const char* anchor : {"Anker", "Anker_links", "Anker_rechts"}) {
+            const ZVHANDLE a = ZVDOM_FindFirstChild(d, anchor);
+            if (a == 0) continue;
+            for (int i = 0; i < 12; ++i) take(a, Format("rRd%d", i).c_str());
+            take(a, "rRdv");
+        }
+        for (const ZVHANDLE s :
+             {set, ZVDOM_FindFirstChild(set, "links"), ZVDOM_FindFirstChild(set, "rechts")})
+            if (const ZVHANDLE q = s != 0 ? ZVDOM_FindFirstChild(s, "QZ") : 0; q)
+                takeAll(q, std::array{"rel_R90d_H", "rel_R90d_N"});
         if (set == 0 || loaded <= 0) largest = std::numeric_limits<double>::quiet_NaN();
         AddUtilisation(report, name, largest);
     }

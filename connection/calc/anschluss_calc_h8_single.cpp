@@ -254,7 +254,11 @@ bool CRoofCalc::RunSinglePoint() {
             for (const SResultSet::SValue& v : out.sets[0].values)
                 if (std::string(v.key) == "v52") cut = v.value / tv;
         u = Governing(kind, out.sets[0], cut);
-        if (!Anchors(kind, input, loads, ReadCDouble(input, "t").GetValue(), out, u)) return false;
+        try {
+            if (!Anchors(kind, input, loads, ReadCDouble(input, "t").GetValue(), out, u)) return false;
+        } catch (const std::exception& e) {
+            return Refuse(e.what());
+        }
         std::vector<SResultSet> all{out.head};
         std::string bad = CAnschlussCalc::FirstNonFinite(all);
         if (bad.empty()) bad = CAnschlussCalc::FirstNonFinite(out.sets);
