@@ -124,6 +124,8 @@ public:
     BOOL CalculateCompositeSection();
     BOOL CalculateBeamSupport();
     BOOL CalculateGluedInRods();
+    BOOL CalculateCompression();
+    BOOL CalculateColumnSill();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;
@@ -179,6 +181,7 @@ private:
 
     InputChecker m_checker;
     friend class CBeamSupportCalc;
+    friend class CCompressionCalc;
 };
 
 // The translated text of a calculation message (category "ZEV Eingabe", section

@@ -321,6 +321,8 @@ bool CFormedPart::CheckType(ZVHANDLE check, bool vertical) {
 
 bool CFormedPart::SelectType(const std::string& sort, const std::string& series, const std::string& type,
                              bool force, bool vertical) {
+    // A selection that names no type of the catalogue holds none, never the one before it.
+    m_type = 0;
     if ((type.empty() || type == " ") && !force) return false;
     int nurH = 0;
     std::string producer;

@@ -35,8 +35,8 @@ PressResult CalculateColumnOnSill(const SupportInput& in, const SupportCase& c,
     const double toNeighbour = p.single ? kColumnOpen : p.spacing / 2;
     const double lef = EffectiveContactLength(length, p.pressType == 3 ? kColumnOpen : 0, toNeighbour);
     // EN 1995-1-1, 6.1.5(4): the sill lies on a continuous support; k_c,90 with l1 ≥ 2h.
-    r.v18 = CompressionPerpendicularFactor(sill.Class(), SupportKind::Continuous, p.single ? kColumnOpen : p.spacing,
-                                           sill.h, length);
+    r.v18 = CompressionPerpendicularFactor(sill.Class(), SupportKind::Continuous,
+                                           p.single ? kColumnOpen : p.spacing, sill.h, length);
     r.v15 = note.NoteMissingStrength(DesignStrength(sill, kFc90, fs), "f_c,90,d of the sill");
     // EN 1995-1-1, 6.1.4 (eq. 6.2): the column's end bears parallel to its grain on the contact.
     r.v16 = note.NoteMissingStrength(DesignStrength(column, kFc0, fc), "f_c,0,d of the column");

@@ -17,6 +17,7 @@ namespace vlbk {
 
 // Check 1 into v07, v11, v18, v13 and f_c,90,d into v15; check 2 into v08, v12, v14 and
 // f_c,0,d into v16.
-PressResult CalculateColumnOnSill(const SupportInput& in, const SupportCase& c, std::vector<std::string>* notes);
+PressResult CalculateColumnOnSill(const SupportInput& in, const SupportCase& c,
+                                  std::vector<std::string>* notes);
 
 }  // namespace vlbk
