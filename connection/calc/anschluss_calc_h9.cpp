@@ -83,7 +83,8 @@ bool CCompressionCalc::FindInput() {
         return Refuse(AnschlussText("die Position ist unvollständig."));
     if (m_column) {
         // A column position asks for its sill by "calc"; 0 asks for nothing.
-        if (ZVDOM_GetInt(input, "calc") == 0) return Refuse(AnschlussText("die Position verlangt keinen Nachweis."));
+        if (ZVDOM_GetInt(input, "calc") == 0)
+            return Refuse(AnschlussText("die Position verlangt keinen Nachweis."));
         const std::int64_t art = ZVDOM_GetInt(input, "art");
         // A kind that is neither calculates nothing: never reported as calculated.
         if (art != 0 && art != 1)
@@ -95,8 +96,8 @@ bool CCompressionCalc::FindInput() {
     m_anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     if (m_anschluss == 0) return Refuse(AnschlussText("das Eingabeelement \"anschluss\" fehlt."));
     m_art = ZVDOM_GetInt(m_anschluss, "Art") == 0 ? 0 : 1;
-    const std::vector<std::string> needs =
-        m_art == 0 ? std::vector<std::string>{"Stuetze1", "Formteil"} : std::vector<std::string>{"Stuetze1", "Schwelle"};
+    const std::vector<std::string> needs = m_art == 0 ? std::vector<std::string>{"Stuetze1", "Formteil"}
+                                                      : std::vector<std::string>{"Stuetze1", "Schwelle"};
     const std::string missing = CAnschlussCalc::FirstMissingChild(input, needs);
     if (!missing.empty())
         return Refuse(AnschlussText("das Eingabeelement \"") + missing + AnschlussText("\" fehlt."));
@@ -120,11 +121,12 @@ bool CCompressionCalc::ReadCases() {
         }
         const std::int64_t loadClass = ZVDOM_GetInt(lc.element, "kled");
         const bool mapped = m_column || m_calc.Norm != 0;
-        c.loadClass = mapped && loadClass > 9 ? 1 : static_cast<int>(std::clamp<std::int64_t>(loadClass, -1, 99));
+        c.loadClass =
+            mapped && loadClass > 9 ? 1 : static_cast<int>(std::clamp<std::int64_t>(loadClass, -1, 99));
         // The formed part keeps one result slot per class 0-5: another class has none.
         if (m_art == 0 && (c.loadClass < 0 || c.loadClass >= kFormedPartClasses))
-            return Refuse(AnschlussText("die Lasteinwirkungsdauer des Lastfalls ") + std::to_string(lc.index + 1) +
-                          AnschlussText(" liegt außerhalb 0 bis 5."));
+            return Refuse(AnschlussText("die Lasteinwirkungsdauer des Lastfalls ") +
+                          std::to_string(lc.index + 1) + AnschlussText(" liegt außerhalb 0 bis 5."));
         m_cases.push_back(c);
     }
     return true;
@@ -210,9 +212,10 @@ bool CCompressionCalc::CalculateFormedPart() {
                            {choice.M2vorh == 0 && lc.my != 0, "M_y,d"}};
             for (const auto& d : dropped)
                 if (d.off)
-                    return Refuse(AnschlussText("der Lastfall ") + std::to_string(lc.index + 1) +
-                                  AnschlussText(" belastet den Stützenfuß mit ") + d.name +
-                                  AnschlussText(", die für das Stahlformteil als nicht vorhanden angegeben ist."));
+                    return Refuse(
+                        AnschlussText("der Lastfall ") + std::to_string(lc.index + 1) +
+                        AnschlussText(" belastet den Stützenfuß mit ") + d.name +
+                        AnschlussText(", die für das Stahlformteil als nicht vorhanden angegeben ist."));
         }
     }
     const std::string& columnMaterial = c.Bauteile[0].Mat;
@@ -226,8 +229,9 @@ bool CCompressionCalc::CalculateFormedPart() {
             // its material and service class; "kurz/sehr kurz" as short-term.
             const double kmod = c.GetKmod(lc.loadClass == 5 ? 3 : lc.loadClass, columnMaterial, false);
             // The column program names the moments about its own axes: My first.
-            const std::array<double, 6> forces = m_column ? std::array<double, 6>{lc.az, lc.ax, lc.ay, lc.my, lc.mx, 0}
-                                                          : std::array<double, 6>{lc.az, lc.ax, lc.ay, lc.mx, lc.my, 0};
+            const std::array<double, 6> forces =
+                m_column ? std::array<double, 6>{lc.az, lc.ax, lc.ay, lc.my, lc.mx, 0}
+                         : std::array<double, 6>{lc.az, lc.ax, lc.ay, lc.mx, lc.my, 0};
             part.Calculate(forces, kmod, kmod, 1.3, 1.3, lc.loadClass, c.Feuchte);
         }
     };
@@ -305,9 +309,9 @@ bool CCompressionCalc::CalculateOnEngine() {
     if (m_column) {
         VLBK_PRESS_SetValues(s, ZVDOM_GetInt(input, "Rand") == 1 ? 0 : 3, 1, 0.0, 0.0, 0.0, 0.0, 0);
     } else {
-        VLBK_PRESS_SetValues(s, ZVDOM_GetInt(m_anschluss, "Typ") == 1 ? 3 : 0,
-                             ZVDOM_GetInt(m_anschluss, "Eine") != 0 ? 1 : 0, ZVDOM_GetDouble(m_anschluss, "Abstand"),
-                             0.0, ZVDOM_GetDouble(m_anschluss, "Zapfen"), 0.0, 0);
+        VLBK_PRESS_SetValues(
+            s, ZVDOM_GetInt(m_anschluss, "Typ") == 1 ? 3 : 0, ZVDOM_GetInt(m_anschluss, "Eine") != 0 ? 1 : 0,
+            ZVDOM_GetDouble(m_anschluss, "Abstand"), 0.0, ZVDOM_GetDouble(m_anschluss, "Zapfen"), 0.0, 0);
     }
     // Only the vertical force bears on the sill.
     VLBK_DeleteAllLoads(s);

@@ -17,9 +17,9 @@ struct SColumnLoadKey {
     const char* oldKey;  // the key of documents before 2013.02
     CDouble CH9Load::*value;
 };
-const SColumnLoadKey kColumnLoadKeys[] = {{"Ax", "Nb", &CH9Load::Ax}, {"Ay", "Qz", &CH9Load::Ay},
+const SColumnLoadKey kColumnLoadKeys[] = {{"Ax", "Nb", &CH9Load::Ax},  {"Ay", "Qz", &CH9Load::Ay},
                                           {"Az", "Az1", &CH9Load::Az}, {"Mx", "Mx", &CH9Load::Mx},
-                                          {"My", "My", &CH9Load::My}, {"Mz", "Mz", &CH9Load::Mz}};
+                                          {"My", "My", &CH9Load::My},  {"Mz", "Mz", &CH9Load::Mz}};
 
 int ClampedColumnInt(ZVHANDLE element, const char* key) {
     return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, key), INT32_MIN, INT32_MAX));

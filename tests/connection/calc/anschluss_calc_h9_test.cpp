@@ -191,14 +191,19 @@ TEST_F(ColumnFoot, RefusalsLeaveTheResultUntouched) {
     };
     const Refusal kRefusals[] = {
         {"formed part not in the catalogue", [](ColumnSpec& s) { s.art = 0, s.type = "SF 999"; }, nullptr},
-        {"compression the part is said not to take",
-         [](ColumnSpec& s) { s.art = 0, s.f1 = 0; }, nullptr},
+        {"compression the part is said not to take", [](ColumnSpec& s) { s.art = 0, s.f1 = 0; }, nullptr},
         {"uplift the part is said not to take",
          [](ColumnSpec& s) { s.art = 0, s.f2 = 0, s.loads = {ColumnLoad{-5}}; }, nullptr},
         {"horizontal force the part is said not to take",
-         [](ColumnSpec& s) { s.art = 0, s.h1Flag = 0, s.loads = {ColumnLoad{10, 2}}; }, nullptr},
+         [](ColumnSpec& s) {
+             s.art = 0, s.h1Flag = 0, s.loads = {ColumnLoad{10, 2}};
+         },
+         nullptr},
         {"load-duration class without a slot",
-         [](ColumnSpec& s) { s.art = 0, s.loads = {ColumnLoad{10, 0, 0, 0, 0, 0, 7}}; }, nullptr},
+         [](ColumnSpec& s) {
+             s.art = 0, s.loads = {ColumnLoad{10, 0, 0, 0, 0, 0, 7}};
+         },
+         nullptr},
         {"no contact left beside the tenon", [](ColumnSpec& s) { s.zapfen = 12; }, nullptr},
         {"sill of no width", [](ColumnSpec& s) { s.b1 = 0; }, nullptr},
         {"a lifting column on a sill", [](ColumnSpec& s) { s.loads = {ColumnLoad{-10}}; }, nullptr},
@@ -250,7 +255,8 @@ TEST_F(ColumnFoot, ColumnPositionSillByHand) {
         EXPECT_EQ(ZVDOM_GetInt(Set(all, 0), "v01"), 1);
         // Calculated twice: still one summary.
         int summaries = 0;
-        for (ZVHANDLE r = ZVDOM_FindFirstChild(doc.result, "result"); r != 0; r = ZVDOM_FindNextChild(r, "result"))
+        for (ZVHANDLE r = ZVDOM_FindFirstChild(doc.result, "result"); r != 0;
+             r = ZVDOM_FindNextChild(r, "result"))
             ++summaries;
         EXPECT_EQ(summaries, 1);
         const ZVHANDLE summary = ZVDOM_FindFirstChild(doc.result, "result");

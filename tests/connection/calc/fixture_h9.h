@@ -59,8 +59,9 @@ public:
         ZVDOM_SetString(f, "Art", s.sort);
         ZVDOM_SetString(f, "Reihe", s.series);
         ZVDOM_SetString(f, "Typ", s.type);
-        const std::pair<const char*, int> flags[] = {{"F1vorh", s.f1}, {"F2vorh", s.f2}, {"H1vorh", s.h1Flag},
-                                                     {"H2vorh", s.h2Flag}, {"M1vorh", s.m1}, {"M2vorh", s.m2}};
+        const std::pair<const char*, int> flags[] = {{"F1vorh", s.f1},     {"F2vorh", s.f2},
+                                                     {"H1vorh", s.h1Flag}, {"H2vorh", s.h2Flag},
+                                                     {"M1vorh", s.m1},     {"M2vorh", s.m2}};
         for (const auto& [k, v] : flags) ZVDOM_SetInt(f, k, v);
         const ZVHANDLE a = ZVDOM_AddChildElement(input, "anschluss");
         ZVDOM_SetInt(a, "Art", s.art);
@@ -119,10 +120,16 @@ public:
         result = ZVDOM_AddChildElement(r, "basepoint");
         ZVDOM_SetString(input, "progname", "KOLB");
         ZVDOM_SetString(input, "modulename", s.modulename);
-        const std::pair<const char*, int> ints[] = {{"calc", s.calc},       {"art", s.art},     {"norm", s.norm},
-                                                    {"NAD", s.nad},         {"nutzklasse", s.nutzklasse},
-                                                    {"Rand", s.rand},       {"gele", s.gele},   {"SFArt", s.sfArt},
-                                                    {"SFReihe", s.sfReihe}, {"SFTyp", s.sfTyp}};
+        const std::pair<const char*, int> ints[] = {{"calc", s.calc},
+                                                    {"art", s.art},
+                                                    {"norm", s.norm},
+                                                    {"NAD", s.nad},
+                                                    {"nutzklasse", s.nutzklasse},
+                                                    {"Rand", s.rand},
+                                                    {"gele", s.gele},
+                                                    {"SFArt", s.sfArt},
+                                                    {"SFReihe", s.sfReihe},
+                                                    {"SFTyp", s.sfTyp}};
         for (const auto& [k, v] : ints) ZVDOM_SetInt(input, k, v);
         const std::pair<const char*, double> sizes[] = {
             {"bx_col", s.bx}, {"by_col", s.by}, {"b_cill", s.bCill}, {"h_cill", s.hCill}};
