@@ -169,13 +169,13 @@ TEST_F(KesbranLibrary, RefusedSilentCalculationSaysWhyAndLeavesNoStaleResults) {
     const ZVHANDLE root = ZVDOM_GetRootElement(position.doc);
     ASSERT_NE(ZVDOM_FindFirstChild(root, "result"), 0);
     for (const ZVHANDLE e : {root, ZVDOM_FindFirstChild(root, "input")})
-        ZVDOM_SetString(e, "modulename", "H9");
+        ZVDOM_SetString(e, "modulename", "H11");
     const ZVHANDLE call = CreateInterfaceCall("SilentCalc", FALSE);
     AddInterfaceParam(call, "int", position.doc);
     EXPECT_EQ(interfaceCall(call), 1);
     ZVDOM_CloseDoc(call);
     ASSERT_FALSE(boxes.texts.empty());
-    EXPECT_NE(boxes.texts.back().find("Verbindungstyp 'H9'"), std::string::npos) << boxes.texts.back();
+    EXPECT_NE(boxes.texts.back().find("Verbindungstyp 'H11'"), std::string::npos) << boxes.texts.back();
     EXPECT_EQ(ZVDOM_FindFirstChild(root, "result"), 0);
 }
 
