@@ -58,14 +58,16 @@ BOOL CAnschlussPlausi::CheckH9(CPlausiMessageList& messages) {
         const double az = value("Az");
         const int item = static_cast<int>(lc.index);
         const auto numbered = [&](int number) {
-            messages.emplace_back(kError, Format(GetMessage(number).c_str(), item + 1), 3, kColumnLoadGrid, item, 1);
+            messages.emplace_back(kError, Format(GetMessage(number).c_str(), item + 1), 3, kColumnLoadGrid,
+                                  item, 1);
         };
         if (steel) {
             if (choice.F1vorh == 0 && choice.F2vorh != 0 && az > 0) numbered(228);
             if (choice.F1vorh != 0 && choice.F2vorh == 0 && az < 0) numbered(227);
-            const bool counted[] = {choice.H1vorh != 0 && value("Ax") != 0, choice.H2vorh != 0 && value("Ay") != 0,
-                                    choice.M1vorh != 0 && value("Mx") != 0, choice.M2vorh != 0 && value("My") != 0,
-                                    (choice.F1vorh != 0 || choice.F2vorh != 0) && az != 0};
+            const bool counted[] = {
+                choice.H1vorh != 0 && value("Ax") != 0, choice.H2vorh != 0 && value("Ay") != 0,
+                choice.M1vorh != 0 && value("Mx") != 0, choice.M2vorh != 0 && value("My") != 0,
+                (choice.F1vorh != 0 || choice.F2vorh != 0) && az != 0};
             for (const bool c : counted) loaded = loaded || c;
         } else {
             for (const char* key : {"Ax", "Ay", "Az", "Mx", "My", "Mz"}) loaded = loaded || value(key) != 0;
