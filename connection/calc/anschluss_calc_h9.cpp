@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 
+#include "connection/calc/column_base_choice.h"
 #include "connection/calc/formed_part_choice.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/press_result_sets.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kFormedPartClasses = 6;  // load-duration classes 0-5, one result slot each
-constexpr int kColumnSortList = 3;     // the catalogue's list of column bases
 
 std::string CannotColumnFoot(const std::string& reason) {
     return AnschlussText("Der Stützenfuß kann nicht berechnet werden: ") + reason;
@@ -24,12 +24,6 @@ std::string CannotColumnFoot(const std::string& reason) {
 ZVHANDLE ColumnFoundOrAdded(ZVHANDLE parent, const std::string& name) {
     const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
     return child != 0 ? child : ZVDOM_AddChildElement(parent, name);
-}
-
-// Entry `index` of a list; none outside it.
-const std::string* ListEntry(const std::vector<std::string>& list, std::int64_t index) {
-    if (index < 0 || index >= static_cast<std::int64_t>(list.size())) return nullptr;
-    return &list[static_cast<std::size_t>(index)];
 }
 
 // The sets' values into the result element, each set found or added by its name.
@@ -152,38 +146,10 @@ bool CCompressionCalc::SelectFormedPart(CFormedPart& part, CFormedPartChoice& ch
         part.SelectType(choice.Art, choice.Reihe, choice.Typ, false, true);
         return true;
     }
-    // The directions the column's base has to take: a hinged base ("gele" 1) of an "H1"
-    // column no moments.
-    std::array<bool, 7> flags{};
-    if (c.modulename == "H1") {
-        const bool moments = ZVDOM_GetInt(input, "gele") != 1;
-        flags = {true, true, true, true, moments, moments, false};
-    } else {
-        const char* const keys[] = {"F1", "F2", "H1", "H2", "M1", "M2"};
-        for (std::size_t k = 0; k < 6; ++k) flags[k] = ZVDOM_GetInt(input, keys[k]) != 0;
-    }
-    choice.F1vorh = flags[0];
-    choice.F2vorh = flags[1];
-    choice.H1vorh = flags[2];
-    choice.H2vorh = flags[3];
-    choice.M1vorh = flags[4];
-    choice.M2vorh = flags[5];
-    part.SetRequiredForces(flags);
     ReadColumnMember(0, "bx_col", "by_col", "Mat_col");
     part.SetMember(false, c.Bauteile[0]);
-    // The part by its places in the catalogue's lists: a place outside a list names none.
-    std::vector<std::string> sorts, series, types;
-    part.FillSortList(kColumnSortList, sorts);
-    const std::string* sort = ListEntry(sorts, ZVDOM_GetInt(input, "SFArt"));
-    if (sort) part.FillSeriesList(*sort, series, true);
-    const std::string* row = sort ? ListEntry(series, ZVDOM_GetInt(input, "SFReihe")) : nullptr;
-    if (row) part.FillTypeList(*sort, *row, types, true);
-    const std::string* type = row ? ListEntry(types, ZVDOM_GetInt(input, "SFTyp")) : nullptr;
-    if (!type) return Refuse(AnschlussText("das Stahlformteil liegt außerhalb der Liste des Katalogs."));
-    choice.Art = *sort;
-    choice.Reihe = *row;
-    choice.Typ = *type;
-    part.SelectType(choice.Art, choice.Reihe, choice.Typ, false, true);
+    if (!ChooseColumnBase(input, c.modulename, part, choice))
+        return Refuse(AnschlussText("das Stahlformteil liegt außerhalb der Liste des Katalogs."));
     return true;
 }
 

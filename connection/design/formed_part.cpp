@@ -470,6 +470,15 @@ double CFormedPart::GetHeight() const {
     return name.empty() ? 0.0 : TypeDouble(name.c_str());
 }
 
+double CFormedPart::GetLightD() const {
+    return m_type != 0 ? std::max(0.0, TypeDouble("LightD")) : 0.0;
+}
+
+void CFormedPart::GetLoadHeights(double& h1, double& h2) const {
+    h1 = m_type != 0 ? std::max(0.0, TypeDouble("H1Load")) : 0.0;
+    h2 = m_type != 0 ? std::max(0.0, TypeDouble("H2Load")) : 0.0;
+}
+
 bool CFormedPart::IsBeamHangerSort() const {
     return m_selection.sort == "Balkenträger" || m_selection.sort == "Balkenschuhe";
 }

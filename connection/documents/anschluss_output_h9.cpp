@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "connection/calc/column_base_choice.h"
 #include "connection/calc/formed_part_choice.h"
 #include "connection/design/formed_part.h"
 #include "connection/documents/anschluss_output.h"
@@ -20,7 +21,6 @@ using namespace conndoc;
 namespace {
 
 constexpr int kColumnMaterials = 1, kColumnLoadPictures = 2, kColumnGeometry = 4, kColumnGoverning = 8;
-constexpr int kColumnSortList = 3;
 const char* const kColumnClassNames[] = {"ständig", "lang",      "mittel",
                                          "kurz",    "sehr kurz", "kurz/sehr kurz (Wind)"};
 
@@ -56,7 +56,6 @@ private:
     void Loads();
     void FormedPart();
     void Sill(std::int64_t n, BOOL bFull);
-    std::int64_t InputInt(const char* native, const char* column) const;
 
     CAnschlussOutput& m_w;
     bool m_native = true;
@@ -69,10 +68,6 @@ private:
 
 BOOL CAnschlussOutput::WriteDocumentH9(BOOL bAppend, BOOL bFull) {
     return CColumnFootOutput(*this).Write(bAppend, bFull);
-}
-
-std::int64_t CColumnFootOutput::InputInt(const char* native, const char* column) const {
-    return m_native ? ZVDOM_GetInt(m_anschluss, native) : ZVDOM_GetInt(m_w.InputElement(), column);
 }
 
 bool CColumnFootOutput::SetUpColumnPosition() {
@@ -91,39 +86,8 @@ bool CColumnFootOutput::SetUpColumnPosition() {
     // no part, and the document has none to show.
     CFormedPart part;
     part.SetCode(w.Norm, w.NAD);
-    std::array<bool, 7> flags{};
-    if (w.ModuleName() == "H1") {
-        const bool moments = ZVDOM_GetInt(input, "gele") != 1;
-        flags = {true, true, true, true, moments, moments, false};
-    } else {
-        const char* const keys[] = {"F1", "F2", "H1", "H2", "M1", "M2"};
-        for (std::size_t k = 0; k < 6; ++k) flags[k] = ZVDOM_GetInt(input, keys[k]) != 0;
-    }
-    part.SetRequiredForces(flags);
     part.SetMember(false, column);
-    m_choice.F1vorh = flags[0];
-    m_choice.F2vorh = flags[1];
-    m_choice.H1vorh = flags[2];
-    m_choice.H2vorh = flags[3];
-    m_choice.M1vorh = flags[4];
-    m_choice.M2vorh = flags[5];
-    if (m_kind == 0) {
-        const auto entry = [](const std::vector<std::string>& list, std::int64_t i) -> const std::string* {
-            return i >= 0 && i < static_cast<std::int64_t>(list.size()) ? &list[static_cast<std::size_t>(i)]
-                                                                          : nullptr;
-        };
-        std::vector<std::string> sorts, series, types;
-        part.FillSortList(kColumnSortList, sorts);
-        const std::string* sort = entry(sorts, ZVDOM_GetInt(input, "SFArt"));
-        if (sort) part.FillSeriesList(*sort, series, true);
-        const std::string* row = sort ? entry(series, ZVDOM_GetInt(input, "SFReihe")) : nullptr;
-        if (row) part.FillTypeList(*sort, *row, types, true);
-        const std::string* type = row ? entry(types, ZVDOM_GetInt(input, "SFTyp")) : nullptr;
-        if (!type) return false;
-        m_choice.Art = *sort;
-        m_choice.Reihe = *row;
-        m_choice.Typ = *type;
-    }
+    if (!ChooseColumnBase(input, w.ModuleName(), part, m_choice) && m_kind == 0) return false;
     m_choice.ReadResult(w.ResultElement(), "all");
     return true;
 }
@@ -198,7 +162,8 @@ void CColumnFootOutput::Input(BOOL bFull) {
         RowFormat(0);
         Cell(TF("\\ql %s:", T("Art des Anschlusses").c_str()));
         // A column position names its place on the sill by "Rand" (1 at the sill's end).
-        const std::int64_t typ = m_native ? ZVDOM_GetInt(m_anschluss, "Typ") : (ZVDOM_GetInt(input, "Rand") == 1 ? 0 : 1);
+        const std::int64_t typ =
+            m_native ? ZVDOM_GetInt(m_anschluss, "Typ") : (ZVDOM_GetInt(input, "Rand") == 1 ? 0 : 1);
         const char* kind = m_kind == 0 ? "Stützenfuß mit Stahlformteil"
                            : typ == 0  ? "Randstütze über Querpressung"
                            : typ == 1  ? "Mittelstütze über Querpressung"
@@ -227,7 +192,8 @@ void CColumnFootOutput::Input(BOOL bFull) {
     // 6.
     TableBegin({4.75, 4.5, 5.75});
     RowFormat(0);
-    if (m_kind == 1) w.Member(1).RtfDescription(TF("\\ql %s", T("Schwelle:").c_str()), moisture, false, false, "");
+    if (m_kind == 1)
+        w.Member(1).RtfDescription(TF("\\ql %s", T("Schwelle:").c_str()), moisture, false, false, "");
     if (bFull) w.Member(0).RtfDescription(TF("\\ql %s", T("Stütze:").c_str()), moisture, false, false, "");
     const double zapfen = m_native ? ZVDOM_GetDouble(m_anschluss, "Zapfen") : 0;
     if (m_kind == 1 && zapfen != 0) {
@@ -265,8 +231,8 @@ void CColumnFootOutput::Input(BOOL bFull) {
     // 10.
     const ZVHANDLE loads = w.LoadsElement();
     if (options & kColumnLoadPictures)
-        w.InsertLoadPictures(input, loads, w.ResultElement(), 0, static_cast<int>(ZVDOM_GetInt(loads, "Anzahl")), 5,
-                             5.0, 0);
+        w.InsertLoadPictures(input, loads, w.ResultElement(), 0,
+                             static_cast<int>(ZVDOM_GetInt(loads, "Anzahl")), 5, 5.0, 0);
     EmptyParagraphs(1);
 }
 
@@ -293,8 +259,8 @@ void CColumnFootOutput::Loads() {
         TableBegin({1.0, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0});
         RowFormat(1);
         Cell(TF("\\qc %s", T("LF").c_str()));
-        for (const char* h : {"\\qc F\\sub z,d", "\\qc F\\sub x,d", "\\qc F\\sub y,d", "\\qc M\\sub x,d",
-                              "\\qc M\\sub y,d"})
+        for (const char* h :
+             {"\\qc F\\sub z,d", "\\qc F\\sub x,d", "\\qc F\\sub y,d", "\\qc M\\sub x,d", "\\qc M\\sub y,d"})
             Cell(h);
         Cell(TF("\\qc %s", T("Einwirkungsdauer").c_str()));
         RowFormat(0);
@@ -306,7 +272,8 @@ void CColumnFootOutput::Loads() {
             if (!loaded) continue;
             Cell(Format("\\qc %i", i + 1));
             for (const SColumnForce& f : forces)
-                Cell(Format((std::string("\\qc %.2lf ") + f.unit).c_str(), f.shown ? ZVDOM_GetDouble(lc, f.key) : 0.0));
+                Cell(Format((std::string("\\qc %.2lf ") + f.unit).c_str(),
+                            f.shown ? ZVDOM_GetDouble(lc, f.key) : 0.0));
             Cell("\\ql " + ColumnClassName(ZVDOM_GetInt(lc, "kled")));
         }
     } else {
@@ -372,10 +339,14 @@ void CColumnFootOutput::FormedPart() {
     }
     // 6. A utilisation that is not a number is not within the resistance either.
     if (!(largest <= 1.0)) {
-        Paragraph(0, TF("\\b %s", T("Die Ausführung des Stützenfußes ist mit dem gewählten Stahlteil nicht möglich.").c_str()));
+        Paragraph(
+            0,
+            TF("\\b %s",
+               T("Die Ausführung des Stützenfußes ist mit dem gewählten Stahlteil nicht möglich.").c_str()));
         EmptyParagraphs(1);
     } else if (w.Member(0).rho > 420.0) {
-        Paragraph(0, TF("\\b %s", T("Gemäß Zulassung müssen die Verbindungsmittel vorgebohrt werden.").c_str()));
+        Paragraph(0,
+                  TF("\\b %s", T("Gemäß Zulassung müssen die Verbindungsmittel vorgebohrt werden.").c_str()));
         EmptyParagraphs(1);
     }
 }
@@ -394,7 +365,8 @@ void CColumnFootOutput::Sill(std::int64_t n, BOOL bFull) {
             if (bFull) {
                 Paragraph(0, TF("%s: %i", T("Maßgebender Lastfall").c_str(), static_cast<int>(m)));
             } else {
-                const ZVHANDLE lc = ZVDOM_FindFirstChild(loads, Format("lasten_%ld", static_cast<long>(m - 1)));
+                const ZVHANDLE lc =
+                    ZVDOM_FindFirstChild(loads, Format("lasten_%ld", static_cast<long>(m - 1)));
                 Paragraph(0, TF("%s:: A{\\sub z,d} = %.2lf kN", T("Maßgebende Auflagerkraft").c_str(),
                                 ZVDOM_GetDouble(lc, "Az")));
             }
@@ -409,7 +381,8 @@ void CColumnFootOutput::Sill(std::int64_t n, BOOL bFull) {
         const auto v = [](ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); };
         ColumnRow("Wirksame Querdruckfläche", Format("\\ql A{\\sub ef} = %.3lf cm²", v(set, "v13")));
         ColumnRow("Querdruckbeiwert", Format("\\ql k{\\sub c,90} = %.2lf", v(set, "v18")));
-        ColumnRow("Vorh. Querdruckspannung", Format("\\ql {\\f2 s}{\\sub c,90,d} = %.2lf N/mm²", v(set, "v07")));
+        ColumnRow("Vorh. Querdruckspannung",
+                  Format("\\ql {\\f2 s}{\\sub c,90,d} = %.2lf N/mm²", v(set, "v07")));
         // The strength as the calculation took it, never a quotient of printed values.
         ColumnRow("Zul. Querdruckspannung", Format("\\ql f{\\sub c,90,d} = %.2lf N/mm²", v(set, "v15")));
         ColumnRow("Auslastung Querdruck", Format("\\ql rel{\\f2 s} {\\sub c,90,d} = %.3lf", v(set, "v11")));

@@ -55,6 +55,9 @@ public:
     void DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
     // The beam support H7: the system sketch of its kind (the formed part from its file).
     void DrawBeamSupport();
+    // The column foot H9 (and the base of a column position): the column on its sill or on a
+    // steel column base, its dimensions, the support forces and the utilisation chart.
+    void DrawCompression(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
     // Glued-in rods H10: the member and its rods in 3D, two views in 2D, the utilisation chart.
     void DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
 

@@ -29,10 +29,10 @@ struct SPrinted {
 };
 // The sill's rows and the column end's, each with the decimals it is printed with.
 const SPrinted kSillRows[] = {
-    {"Wirksame Querdruckfläche:", "v13", 0.0005},     {"Querdruckbeiwert:", "v18", 0.005},
-    {"Vorh. Querdruckspannung:", "v07", 0.005},       {"Zul. Querdruckspannung:", "v15", 0.005},
-    {"Auslastung Querdruck:", "v11", 0.0005},         {"Vorh. Druckspannung Stützenende:", "v08", 0.005},
-    {"Zul. Druckspannung:", "v16", 0.005},            {"Auslastung Druck Stützenende:", "v12", 0.0005},
+    {"Wirksame Querdruckfläche:", "v13", 0.0005}, {"Querdruckbeiwert:", "v18", 0.005},
+    {"Vorh. Querdruckspannung:", "v07", 0.005},   {"Zul. Querdruckspannung:", "v15", 0.005},
+    {"Auslastung Querdruck:", "v11", 0.0005},     {"Vorh. Druckspannung Stützenende:", "v08", 0.005},
+    {"Zul. Druckspannung:", "v16", 0.005},        {"Auslastung Druck Stützenende:", "v12", 0.0005},
 };
 
 bool HasParagraph(const std::vector<std::string>& paragraphs, const std::string& piece) {
@@ -152,7 +152,8 @@ TEST_F(ColumnDocumentTest, FormedPartPrintsItsResistances) {
         EXPECT_EQ(ValueAfter(rows, "Typ:"), "SF 120");
         const auto paragraphs = Paragraphs(AllBlocks(rtf));
         EXPECT_TRUE(column_document::HasParagraph(paragraphs, "Verankerung im Fundament nicht nachgewiesen"));
-        EXPECT_EQ(column_document::HasParagraph(paragraphs, "mit dem gewählten Stahlteil nicht möglich"), !c.possible);
+        EXPECT_EQ(column_document::HasParagraph(paragraphs, "mit dem gewählten Stahlteil nicht möglich"),
+                  !c.possible);
         // C24 (ρ_k 350) needs no predrilling.
         EXPECT_FALSE(column_document::HasParagraph(paragraphs, "vorgebohrt"));
     }
@@ -167,7 +168,8 @@ TEST_F(ColumnDocumentTest, ColumnPositionIsAppendedToTheColumnsDocument) {
     CAnschlussCalc calc;
     ASSERT_TRUE(CalculateColumnCall(calc, doc)) << calc.m_strFailure;
     const std::string outer = folders.root() + "/column.rtf";
-    ASSERT_EQ(RtfOpen(outer.c_str(), 0, 1, 1, std::string("Name=KOLB\0Titel=Stuetze\0Version=  1\0\0", 37)), 1);
+    ASSERT_EQ(RtfOpen(outer.c_str(), 0, 1, 1, std::string("Name=KOLB\0Titel=Stuetze\0Version=  1\0\0", 37)),
+              1);
     CAnschlussOutput writer;
     EXPECT_TRUE(writer.WriteDocument(doc.input, doc.loads, doc.result, TRUE, FALSE));
     ASSERT_EQ(RtfClose(0), 1);
