@@ -58,7 +58,8 @@ void CAnschlussDraw::DrawCompression(int nLoadCase, bool bDimensions, bool bLoad
     if (kind != 0) {
         // A. The column on a sill.
         readMember(1, "Schwelle", "b_cill", "h_cill", "Mat_cill");
-        const double b1 = ColumnSize(Bauteile[1].b.GetValue(), 24), h1 = ColumnSize(Bauteile[1].h.GetValue(), 20);
+        const double b1 = ColumnSize(Bauteile[1].b.GetValue(), 24),
+                     h1 = ColumnSize(Bauteile[1].h.GetValue(), 20);
         const double z = native ? ColumnSize(ZVDOM_GetDouble(anschluss, "Zapfen"), 0) : 0;
         const bool single = !native || ZVDOM_GetInt(anschluss, "Eine") != 0;
         const double e = native ? ColumnSize(ZVDOM_GetDouble(anschluss, "Abstand"), 40) : 40;
@@ -86,20 +87,23 @@ void CAnschlussDraw::DrawCompression(int nLoadCase, bool bDimensions, bool bLoad
                     DrawDashedLine(at + h0, 2 * h1 / 3, at + h0, h1, 3, kDrawingBlack);
                 }
             }
-            DrawBlackLines({{x0, 0, x0, h1}, {x0, h1, x0 + ls, h1}, {x0 + ls, 0, x0 + ls, h1}, {x0, 0, x0 + ls, 0}},
-                           theColorTable[8]);
+            DrawBlackLines(
+                {{x0, 0, x0, h1}, {x0, h1, x0 + ls, h1}, {x0 + ls, 0, x0 + ls, h1}, {x0, 0, x0 + ls, 0}},
+                theColorTable[8]);
             if (!bLoads && !bResults) {
                 // The side view across the sill.
                 box(kDrawingBlack, xs - 10, -2, xs + b1 + 10, 0);
                 box(theColorTable[5], xs - 10, -10, xs + b1 + 10, -2);
                 box(theColorTable[8], xs, 0, xs + b1, h1);
                 DrawFace(xs + (b1 - b0) / 2, h1, xs + (b1 + b0) / 2, h1 + e);
-                DrawBlackLines({{xs, 0, xs, h1}, {xs, h1, xs + b1, h1}, {xs + b1, 0, xs + b1, h1}, {xs, 0, xs + b1, 0}},
-                               theColorTable[8]);
+                DrawBlackLines(
+                    {{xs, 0, xs, h1}, {xs, h1, xs + b1, h1}, {xs + b1, 0, xs + b1, h1}, {xs, 0, xs + b1, 0}},
+                    theColorTable[8]);
                 if (z != 0) {
                     DrawDashedLine(xs + (b1 - z) / 2, h1, xs + (b1 - z) / 2, 2 * h1 / 3, 3, kDrawingBlack);
                     DrawDashedLine(xs + (b1 + z) / 2, h1, xs + (b1 + z) / 2, 2 * h1 / 3, 3, kDrawingBlack);
-                    DrawDashedLine(xs + (b1 - z) / 2, 2 * h1 / 3, xs + (b1 + z) / 2, 2 * h1 / 3, 5, kDrawingBlack);
+                    DrawDashedLine(xs + (b1 - z) / 2, 2 * h1 / 3, xs + (b1 + z) / 2, 2 * h1 / 3, 5,
+                                   kDrawingBlack);
                 }
             }
             g->SetPen(theColorTable[8], 0, 0, FALSE);
@@ -116,27 +120,35 @@ void CAnschlussDraw::DrawCompression(int nLoadCase, bool bDimensions, bool bLoad
         if (bDimensions || bResults) {
             const std::string b1Text = DimensionText(Bauteile[1].b.GetValue(), "%.1f", "b");
             const std::string h1Text = DimensionText(Bauteile[1].h.GetValue(), "%.1f", "h");
-            const std::string eText = DimensionText(native ? ZVDOM_GetDouble(anschluss, "Abstand") : 0, "%.1f", "l");
+            const std::string eText =
+                DimensionText(native ? ZVDOM_GetDouble(anschluss, "Abstand") : 0, "%.1f", "l");
             if (g3) {
                 g3->SetStyle3D(kDrawingBlack, FALSE, "Arial", 14, 5.0f);
                 g3->SetPen3D(kDrawingBlack, FALSE, 1, 1.0f);
             }
             const double yc = (b1 - b0) / 2;
-            InputDimension3D(2, Point3(x0 + ls, 0, 0), Point3(x0 + ls, b1, 0), Point3(x0 + ls + 10, 0, 0), Point3(0, 1, 0), b1Text);
-            InputDimension3D(3, Point3(x0 + ls, 0, 0), Point3(x0 + ls, 0, h1), Point3(x0 + ls + 10, 0, 0), Point3(0, 0, 1), h1Text);
-            InputDimension3D(4, Point3(h0, yc, -e), Point3(h0, (b1 + b0) / 2, -e), Point3(h0 + 10, 0, -e), Point3(0, 1, 0), b0Text);
-            InputDimension3D(5, Point3(0, yc, -e), Point3(h0, yc, -e), Point3(0, yc - 10, -e), Point3(1, 0, 0), h0Text);
+            InputDimension3D(2, Point3(x0 + ls, 0, 0), Point3(x0 + ls, b1, 0), Point3(x0 + ls + 10, 0, 0),
+                             Point3(0, 1, 0), b1Text);
+            InputDimension3D(3, Point3(x0 + ls, 0, 0), Point3(x0 + ls, 0, h1), Point3(x0 + ls + 10, 0, 0),
+                             Point3(0, 0, 1), h1Text);
+            InputDimension3D(4, Point3(h0, yc, -e), Point3(h0, (b1 + b0) / 2, -e), Point3(h0 + 10, 0, -e),
+                             Point3(0, 1, 0), b0Text);
+            InputDimension3D(5, Point3(0, yc, -e), Point3(h0, yc, -e), Point3(0, yc - 10, -e),
+                             Point3(1, 0, 0), h0Text);
             if (!single)
-                InputDimension3D(8, Point3(h0, yc, -e), Point3(e + h0, yc, -e), Point3(0, yc - 10, -e), Point3(1, 0, 0), eText);
+                InputDimension3D(8, Point3(h0, yc, -e), Point3(e + h0, yc, -e), Point3(0, yc - 10, -e),
+                                 Point3(1, 0, 0), eText);
             if (!bResults) {
                 InputDimension2D(2, xs, 0, xs + b1, 0, 0, -20, DimensionText2D(b1Text, 0));
                 InputDimension2D(3, xs + b1, 0, xs + b1, h1, 20, 0, DimensionText2D(h1Text, 0));
             }
             InputDimension2D(3, x0 + ls, 0, x0 + ls, h1, 20, 0, DimensionText2D(h1Text, 0));
             if (!bResults)
-                InputDimension2D(4, xs + yc, e + h1, xs + (b1 + b0) / 2, e + h1, 0, -20, DimensionText2D(b0Text, 0));
+                InputDimension2D(4, xs + yc, e + h1, xs + (b1 + b0) / 2, e + h1, 0, -20,
+                                 DimensionText2D(b0Text, 0));
             InputDimension2D(5, 0, e + h1, h0, e + h1, 0, -20, DimensionText2D(h0Text, 0));
-            if (!single) InputDimension2D(8, h0, e + h1, e + h0, e + h1, 0, -20, DimensionText2D(eText, 0), 1);
+            if (!single)
+                InputDimension2D(8, h0, e + h1, e + h0, e + h1, 0, -20, DimensionText2D(eText, 0), 1);
         }
         if (bLoads) {
             PickLoad3D(14);
@@ -148,8 +160,9 @@ void CAnschlussDraw::DrawCompression(int nLoadCase, bool bDimensions, bool bLoad
         if (bResults) {
             const double value = ZVDOM_GetDouble(result, "v11");
             const std::string label = DrawingText("Querpressung");
-            DrawUtilisationChart(runsOn ? ls * 1.5 : ls * 2.5, 0, e + h1, 20, 1, std::span<const double>(&value, 1),
-                                 DrawingText("Auslastung"), std::span<const std::string>(&label, 1), 20, 9);
+            DrawUtilisationChart(runsOn ? ls * 1.5 : ls * 2.5, 0, e + h1, 20, 1,
+                                 std::span<const double>(&value, 1), DrawingText("Auslastung"),
+                                 std::span<const std::string>(&label, 1), 20, 9);
         }
         FinishPicture();
         return;
@@ -213,8 +226,10 @@ void CAnschlussDraw::DrawCompression(int nLoadCase, bool bDimensions, bool bLoad
             g3->SetStyle3D(kDrawingBlack, FALSE, "Arial", 14, 5.0f);
             g3->SetPen3D(kDrawingBlack, FALSE, 1, 1.0f);
         }
-        InputDimension3D(201, Point3(-b0 / 2, -h0 / 2, -w), Point3(b0 / 2, -h0 / 2, -w), Point3(0, -h0 / 2, -w - 15), Point3(1, 0, 0), b0Text);
-        InputDimension3D(202, Point3(-b0 / 2, -h0 / 2, -w), Point3(-b0 / 2, h0 / 2, -w), Point3(-b0 / 2, 0, -w - 15), Point3(0, 1, 0), h0Text);
+        InputDimension3D(201, Point3(-b0 / 2, -h0 / 2, -w), Point3(b0 / 2, -h0 / 2, -w),
+                         Point3(0, -h0 / 2, -w - 15), Point3(1, 0, 0), b0Text);
+        InputDimension3D(202, Point3(-b0 / 2, -h0 / 2, -w), Point3(-b0 / 2, h0 / 2, -w),
+                         Point3(-b0 / 2, 0, -w - 15), Point3(0, 1, 0), h0Text);
         if (g3) {
             const auto at = Point3(5, 5, gap / 2);
             g3->DrawText3D(at.data(), caption);
@@ -265,8 +280,8 @@ void CAnschlussDraw::DrawCompression(int nLoadCase, bool bDimensions, bool bLoad
         double value = choice.rRdv;
         for (const double r : choice.rRd) value = std::max(value, r);
         const std::string label = DrawingText("Stützenfuß");
-        DrawUtilisationChart(2 * xs, -gap - 30, 50, 20, 1, std::span<const double>(&value, 1), DrawingText("Auslastung"),
-                             std::span<const std::string>(&label, 1), 20, 9);
+        DrawUtilisationChart(2 * xs, -gap - 30, 50, 20, 1, std::span<const double>(&value, 1),
+                             DrawingText("Auslastung"), std::span<const std::string>(&label, 1), 20, 9);
     }
     FinishPicture();
 }

@@ -42,9 +42,6 @@ bool Has(const std::vector<std::string>& calls, const std::string& piece) {
 
 }  // namespace column_drawing
 
-
-
-
 class ColumnDrawing : public ShippedMaterials {
 protected:
     void SetUp() override {
@@ -59,13 +56,16 @@ TEST_F(ColumnDrawing, SillRunsOnOnlyWhereTheColumnIsNotAtItsEnd) {
     s.h0 = 20;
     s.h1 = 12;
     s.typ = 0;
-    EXPECT_TRUE(column_drawing::Has(column_drawing::Draw(s), "DrawPolygon(4, [0, 50, 50, 0], [0, 0, 12, 12])"));
+    EXPECT_TRUE(
+        column_drawing::Has(column_drawing::Draw(s), "DrawPolygon(4, [0, 50, 50, 0], [0, 0, 12, 12])"));
     s.typ = 1;
-    EXPECT_TRUE(column_drawing::Has(column_drawing::Draw(s), "DrawPolygon(4, [-30, 50, 50, -30], [0, 0, 12, 12])"));
+    EXPECT_TRUE(
+        column_drawing::Has(column_drawing::Draw(s), "DrawPolygon(4, [-30, 50, 50, -30], [0, 0, 12, 12])"));
     // A second column with no distance given stands 40 away: at 60 to 80.
     s.eine = 0;
     s.abstand = 0;
-    EXPECT_TRUE(column_drawing::Has(column_drawing::Draw(s), "DrawPolygon(4, [60, 80, 80, 60], [12, 12, 72, 72])"));
+    EXPECT_TRUE(
+        column_drawing::Has(column_drawing::Draw(s), "DrawPolygon(4, [60, 80, 80, 60], [12, 12, 72, 72])"));
 }
 
 TEST_F(ColumnDrawing, TenonIsDashedOnlyWhenThereIsOne) {
