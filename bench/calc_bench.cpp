@@ -166,6 +166,8 @@ BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, slotted_plate_h5, "slotted_pla
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, step_joint_h6, "step_joint_h6.zvx")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, compression_h9, "compression_h9.zvx")
+    ->Unit(benchmark::kMillisecond);
 HostCalcRoutine MemberCalcFunc() {
     static const HostCalcRoutine routine = [] {
         CalcFunc();  // the folders as for the connection library

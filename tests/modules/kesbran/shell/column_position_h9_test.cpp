@@ -64,7 +64,8 @@ TEST_F(ColumnPositionCall, SillResultsGoIntoTheCallDocument) {
     const double fc90d = 0.8 / 1.3 * 2.5;
     const double rel = 300.0 / 180 / (1.25 * fc90d);
     EXPECT_NEAR(ZVDOM_GetDouble(lf0, "v11"), rel, 1e-12);
-    EXPECT_NEAR(ZVDOM_GetDouble(ZVDOM_FindFirstChild(all, "LF_1"), "v11"), 120.0 / 180 / (1.25 * fc90d), 1e-12);
+    EXPECT_NEAR(ZVDOM_GetDouble(ZVDOM_FindFirstChild(all, "LF_1"), "v11"), 120.0 / 180 / (1.25 * fc90d),
+                1e-12);
     const ZVHANDLE summary = ZVDOM_FindFirstChild(doc.result, "result");
     ASSERT_NE(summary, 0);
     EXPECT_EQ(ZVDOM_FindNextChild(summary, "result"), 0);
@@ -82,19 +83,22 @@ TEST_F(ColumnPositionCall, SillResultsGoIntoTheCallDocument) {
 TEST_F(ColumnPositionCall, SillIsAppendedToTheColumnsOpenDocument) {
     const auto calculate = Find<column_position::Calculate2>("CalculatePosition2");
     ASSERT_NE(calculate, nullptr);
-    std::filesystem::copy_file(SourcePath("data/Standard Vorlage.rtf"), folders.install() + "/Standard Vorlage.rtf");
+    std::filesystem::copy_file(SourcePath("data/Standard Vorlage.rtf"),
+                               folders.install() + "/Standard Vorlage.rtf");
     folders.Set("ZEV_INSTALL_DIR", folders.install());
     ColumnCallSpec s;
     s.loads = {ColumnLoad{12}, ColumnLoad{30}};
     ColumnCallDocument doc(s);
     const std::string outer = folders.root() + "/stuetze.rtf";
-    ASSERT_EQ(RtfOpen(outer.c_str(), 0, 1, 1, std::string("Name=KOLB\0Titel=Stuetze\0Version=  1\0\0", 37)), 1);
+    ASSERT_EQ(RtfOpen(outer.c_str(), 0, 1, 1, std::string("Name=KOLB\0Titel=Stuetze\0Version=  1\0\0", 37)),
+              1);
     RtfParagraph(0, "Stuetze S1");
     EXPECT_EQ(calculate(doc.input, doc.loads, doc.result, 1, 0), 1);
     ASSERT_EQ(RtfClose(0), 1);
     const std::string text = ReadRtf(TempDir::Read(outer)).PlainText();
     EXPECT_LT(text.find("Stuetze S1"), text.find("Nachweis der Querpressung der Schwelle")) << text;
     EXPECT_NE(text.find("Maßgebende Auflagerkraft:: Az,d = 30.00 kN"), std::string::npos) << text;
-    const double rel = ZVDOM_GetDouble(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(doc.result, "all"), "LF_0"), "v11");
+    const double rel =
+        ZVDOM_GetDouble(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(doc.result, "all"), "LF_0"), "v11");
     EXPECT_NE(text.find(Format("= %.3lf", rel)), std::string::npos) << text;
 }
