@@ -297,23 +297,7 @@ bool CBeamSupportCalc::CalculateFormedPart() {
                 Slot(summary, member, cls) = std::max(Slot(summary, member, cls), Slot(q, member, cls));
     }
     // 8.
-    std::array<double, CFormedPart::kDirections> fd{}, rd{}, rel{}, rk{};
-    std::array<int, CFormedPart::kDirections> kled{};
-    std::array<std::string, CFormedPart::kDirections> names;
-    double relSup = -1;
-    part.GetDesignResistances(rd, rel, relSup, names);
-    part.GetCharacteristicResistances(rk, kled, choice.KLED_Rdv);
-    part.GetFastenerInfo(choice.Herst, choice.VM, choice.VM2, choice.Anz1, choice.Anz2);
-    part.GetDesignForces(fd);
-    choice.Fd = fd;
-    choice.Rd = rd;
-    choice.rRd = rel;
-    choice.Rk = rk;
-    choice.KLED = kled;
-    choice.DN = names;
-    choice.rRdv = relSup;
-    choice.Typ = part.GetTypeName();
-    const double u = std::max({0.0, relSup, *std::max_element(rel.begin(), rel.end())});
+    const double u = choice.TakeResults(part);
     for (const double v : {u, summary.rel_R90d_H, summary.rel_R90d_N})
         if (!std::isfinite(v)) return Refuse(AnschlussText("ein Ergebnis ist keine endliche Zahl."));
     // Writing: the load cases' children first (created also for a skipped load case).

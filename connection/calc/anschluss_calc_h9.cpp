@@ -201,19 +201,17 @@ bool CCompressionCalc::CalculateFormedPart() {
             part.Calculate(forces, kmod, kmod, 1.3, 1.3, lc.loadClass, c.Feuchte);
         }
     };
-    std::array<double, CFormedPart::kDirections> rd{}, rel{}, rk{}, fd{};
-    std::array<int, CFormedPart::kDirections> kled{};
-    std::array<std::string, CFormedPart::kDirections> names;
-    double relSup = -1;
     for (int d = 0; d < 6; ++d) part.SetSignedDirection(d, false);
     pass();
-    part.GetDesignResistances(rd, rel, relSup, names);
     // A direction loaded both ways whose resistance depends on the sign: once more with the
     // direction marked, so that the file can give each sign its own resistance.
+    double u = choice.TakeResults(part);
     bool again = false;
     for (int k = 0; k < CFormedPart::kDirections; ++k) {
         const int partner = k < 6 ? k + 6 : k - 6;
-        const auto loaded = [&rel](int i) { return std::fabs(rel[static_cast<std::size_t>(i)]) > 0.0001; };
+        const auto loaded = [&choice](int i) {
+            return std::fabs(choice.rRd[static_cast<std::size_t>(i)]) > 0.0001;
+        };
         if (loaded(k) && loaded(partner) && part.IsSignDependent(k)) {
             part.SetSignedDirection(k % 6, true);
             again = true;
@@ -221,20 +219,8 @@ bool CCompressionCalc::CalculateFormedPart() {
     }
     if (again) {
         pass();
-        part.GetDesignResistances(rd, rel, relSup, names);
+        u = choice.TakeResults(part);
     }
-    part.GetCharacteristicResistances(rk, kled, choice.KLED_Rdv);
-    part.GetFastenerInfo(choice.Herst, choice.VM, choice.VM2, choice.Anz1, choice.Anz2);
-    part.GetDesignForces(fd);
-    choice.Fd = fd;
-    choice.Rd = rd;
-    choice.rRd = rel;
-    choice.Rk = rk;
-    choice.KLED = kled;
-    choice.DN = names;
-    choice.rRdv = relSup;
-    choice.Typ = part.GetTypeName();
-    const double u = std::max({0.0, relSup, *std::max_element(rel.begin(), rel.end())});
     if (!std::isfinite(u)) return Refuse(AnschlussText("ein Ergebnis ist keine endliche Zahl."));
     std::vector<std::string> notes;
     part.GetNotes(notes);
