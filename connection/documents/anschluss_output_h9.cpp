@@ -100,7 +100,8 @@ BOOL CColumnFootOutput::Write(BOOL bAppend, BOOL bFull) {
     if (m_native) {
         m_anschluss = ZVDOM_FindFirstChild(input, "anschluss");
         if (m_anschluss == 0) return FALSE;
-        m_kind = static_cast<int>(ZVDOM_GetInt(m_anschluss, "Art"));
+        // Any kind but the formed part is the column on a sill, as the calculation takes it.
+        m_kind = ZVDOM_GetInt(m_anschluss, "Art") == 0 ? 0 : 1;
         m_base = w.ResultElement();
         w.Verfahren = static_cast<int>(ZVDOM_GetInt(input, "Verfahren"));
         m_choice.ReadData(input, "Formteil");
