@@ -200,6 +200,39 @@ void ReadCombinationResults(ZVHANDLE result, SCalcReport& report) {
     if (report.loadCases == 0) report.governing = std::numeric_limits<double>::quiet_NaN();
 }
 
+// A wall panel's results: per combination "LK_%ld", and the index of the governing
+// combination of every check beside them. Its utilisations are those of the governing
+// combinations, the deformations related to the allowed h/n of the input as the document
+// relates them.
+void ReadWallPanelResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
+    report.calculated = true;
+    report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "vLK"), 0, INT32_MAX));
+    if (report.loadCases == 0) {
+        report.governing = std::numeric_limits<double>::quiet_NaN();  // nothing was verified
+        return;
+    }
+    const auto value = [&](int key, int decisive) {
+        const ZVHANDLE set = ZVDOM_FindFirstChild(
+            result, Format("LK_%d", static_cast<int>(ZVDOM_GetInt(result, Format("v%02d", decisive)))));
+        return set ? ZVDOM_GetDouble(set, Format("v%02d", key)) : std::numeric_limits<double>::quiet_NaN();
+    };
+    static const std::pair<int, int> kChecks[] = {{38, 78}, {99, 110}, {101, 109}, {16, 83}, {9, 84},
+                                                  {7, 85},  {54, 79},  {56, 80},   {93, 95}, {55, 81},
+                                                  {57, 82}, {94, 96},  {67, 88},   {68, 89}};
+    for (const auto& [key, decisive] : kChecks)
+        AddUtilisation(report, Format("v%02d", key), value(key, decisive));
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    const ZVHANDLE rtf = ZVDOM_FindFirstChild(input, "RTF");
+    const double height = ZVDOM_GetDouble(ZVDOM_FindFirstChild(input, "Tafel"), "Hoehe");
+    const std::tuple<const char*, const char*, int> kDeformations[] = {{"VerG", "ZVerG", 87},
+                                                                       {"VerT", "ZVerT", 86}};
+    for (const auto& [on, limit, decisive] : kDeformations) {
+        const double n = static_cast<double>(ZVDOM_GetInt(rtf, limit));
+        if (ZVDOM_GetInt(rtf, on) == 0 || !(n > 0) || !(height > 0)) continue;
+        AddUtilisation(report, Format("v64/u%s", limit + 1), value(64, decisive) / (height * 10 / n));
+    }
+}
+
 // The calculation's "error" children.
 void ReadMessages(ZVHANDLE result, SCalcReport& report) {
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
@@ -213,6 +246,10 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
     const ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
     if (ZVDOM_FindFirstChild(result, "QW") != 0) return ReadCompositeReport(root, result);
+    if (ZVDOM_DoesAttributeExist(result, "vLK")) {
+        ReadWallPanelResults(root, result, report);
+        return report;
+    }
     if (!ZVDOM_DoesAttributeExist(result, "maxLF") && ZVDOM_DoesAttributeExist(result, "Anzahl") &&
         ZVDOM_DoesAttributeExist(result, "maxRAXL")) {
         ReadCombinationResults(result, report);

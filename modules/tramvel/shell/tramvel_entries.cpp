@@ -10,6 +10,7 @@
 #include "modules/tramvel/shell/holz_data.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
+#include "platform/vistrom/vistrom.h"
 
 namespace {
 
@@ -28,6 +29,23 @@ std::int64_t SilentCalc(ZVHANDLE document) {
     data->ReadData(document);
     data->m_bPlausibilityV2 = true;
     data->SilentCalculate();
+    return 1;
+}
+
+// The panel keeps its results in memory until the calculation went through every
+// combination; only then is the position's "result" replaced.
+// The document prints the combination protocols and the variable sheet from "rtfFiles",
+// which lives only as long as the calculation.
+int CalculateWallPanel(CHolzData& data, ZVHANDLE document, int bOutput) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    if (bOutput) {
+        data.m_lkData.StoreRtfFiles(document);
+        data.StoreVarDefRtf();
+    }
+    data.m_T1.Calculate(document, bOutput != 0);
+    ZVDOM_DeleteAllElements(root, "rtfFiles");
+    ZVDOM_DeleteAllElements(root, "result");
+    data.m_T1.WriteResults(document);
     return 1;
 }
 
@@ -69,8 +87,8 @@ int TramvelCalculate(ZVHANDLE document, int bOutput) {
     auto data = std::make_unique<CHolzData>();
     data->ReadData(document);
     const std::string& module = data->m_strModuleName;
-    // the wall modules are not built yet: nothing is calculated
-    if (module != "Q1" && module != "Q2") return 1;
+    // the storey walls are not built yet: nothing is calculated
+    if (module != "Q1" && module != "Q2" && module != "T1") return 1;
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     if (input == 0) return 1;
@@ -84,6 +102,7 @@ int TramvelCalculate(ZVHANDLE document, int bOutput) {
         Refuse(text);
         return 0;
     }
+    if (module == "T1") return CalculateWallPanel(*data, document, bOutput);
     // The calculation works on a copy of the input and writes a result of its own; the
     // position takes both only when it succeeded, so that a refused run leaves it as it was.
     const ZVHANDLE scratch = ZVDOM_CreateDoc("");
@@ -115,4 +134,19 @@ int TramvelCalculate(ZVHANDLE document, int bOutput) {
         writer->WriteOutputDocument(docOpen, full);
     }
     return 1;
+}
+
+int TramvelDrawPreview(ZVHANDLE document) {
+    auto data = std::make_unique<CHolzData>();
+    data->ReadData(document);
+    if (!data->IsComposite()) return 0;
+    data->ReadResults(document);
+    CH1& h = data->m_H1;
+    SH1Owner owner = h.Owner();
+    owner.hasPreview = owner.previewCreated = true;
+    h.SetOwner(owner);
+    Vistrom_Create2D(CPlotarin2D::kDefaultWidth, CPlotarin2D::kDefaultHeight, 0);
+    Vistrom_Create3D(CPlotarin3D::kDefaultWidth, CPlotarin3D::kDefaultHeight, 0);
+    h.SetGraphs(Vistrom_GetPlotarin3DPtr(), Vistrom_GetPlotarin2DPtr(), nullptr);
+    return h.Draw(h.m_Typ, 0, 0);
 }
