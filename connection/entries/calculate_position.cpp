@@ -53,6 +53,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         if (module == "H7") return calc.CalculateBeamSupport() ? 1 : 0;
         if (module == "H10") return calc.CalculateGluedInRods() ? 1 : 0;
         if (module == "H8") return calc.CalculateRoof() ? 1 : 0;
+        if (module == "H9") return calc.CalculateCompression() ? 1 : 0;
         return 0;
     }
     if (prog == "ZIDO") {
@@ -98,7 +99,13 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
                 return 0;
         }
     }
-    // "KOLB" (the sill) is not built yet; any other program is unknown
+    if (prog == "KOLB") {
+        calc.m_bNative = 0;
+        SetCodeFrom(calc, input, "norm");
+        if (module == "H1" || module == "H2") return calc.CalculateColumnSill() ? 1 : 0;
+        return 0;
+    }
+    // any other program is unknown
     return 0;
 }
 
