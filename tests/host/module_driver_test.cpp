@@ -249,6 +249,47 @@ TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
     }
 }
 
+// A roof detail's anchors enter its verdict: a direction of the anchor, its combined check, and
+// tension across the grain in the governing set or a ridge side's child.
+TEST(ModuleDriver, RoofAnchorsEnterTheDetailsVerdict) {
+    struct Case {
+        const char* detail;
+        const char* count;
+        const char* element;  // below the detail; "LF_0/links/QZ" two deeper
+        const char* key;
+    };
+    const Case cases[] = {
+        {"Auskl_0", "v70", "Anker", "rRd6"},
+        {"Auskl_0", "v70", "Anker", "rRdv"},
+        {"First_0", "v10", "Anker_rechts", "rRd7"},
+        {"Auskl_0", "v70", "LF_0/QZ", "rel_R90d_H"},
+        {"First_0", "v10", "LF_0/links/QZ", "rel_R90d_N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.detail) + "/" + c.element + "/" + c.key);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+        ZVDOM_SetString(root, "modulename", "H8");
+        ZVDOM_AddChildElement(root, "input");
+        const ZVHANDLE d = ZVDOM_AddChildElement(ZVDOM_AddChildElement(root, "result"), c.detail);
+        ZVDOM_SetInt(d, c.count, 1);
+        ZVDOM_SetDouble(ZVDOM_AddChildElement(d, "LF_0"), "v30", 0.5);
+        ZVHANDLE holder = d;
+        std::string path = c.element;
+        for (std::size_t at = 0; !path.empty(); path = at == std::string::npos ? "" : path.substr(at + 1)) {
+            at = path.find('/');
+            const std::string name = path.substr(0, at);
+            const ZVHANDLE found = ZVDOM_FindFirstChild(holder, name);
+            holder = found != 0 ? found : ZVDOM_AddChildElement(holder, name);
+        }
+        ZVDOM_SetDouble(holder, c.key, 1.3);
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_DOUBLE_EQ(report.governing, 1.3);
+        EXPECT_FALSE(IsVerified(report));
+    }
+}
+
 // The column foot counts its calculated load cases in "v32": its sill (v11) and its column's
 // end (v12) decide the verdict; without a count the position is not calculated.
 TEST(ModuleDriver, ColumnFootCountsItsLoadCasesInItsOwnKey) {
