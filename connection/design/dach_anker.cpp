@@ -200,7 +200,10 @@ void CDachAnker::ReadData(double version) {
     const double since = m_roofModule ? 2011.03 : 2013.11;
     if (version > since && !keyFlag) {
         m_choice.ReadData(m_input, s.choice);
-        if (s.notch != nullptr) m_notchDepth = ZVDOM_GetDouble(m_input, s.notch);
+        if (s.notch != nullptr) {
+            const double depth = ZVDOM_GetDouble(m_input, s.notch);
+            m_notchDepth = std::isfinite(depth) ? depth : 0.0;
+        }
     } else {
         m_choice.Art = da::kDefaultSort;
         m_choice.Reihe = da::kDefaultSeries;
@@ -228,12 +231,12 @@ void CDachAnker::ReadData(double version) {
     }
 }
 
-void CDachAnker::WriteData() const {
+void CDachAnker::WriteData() {
     if (m_side < 0 || m_side >= kSides || m_input == 0) return;
     const da::SSide& s = da::kSideTable[m_side];
     if (m_side <= 2) {
         m_choice.WriteData(m_input, s.anchoring);
-        const_cast<CVerbind&>(m_group).WriteData(m_input, m_side + da::kGroupBase);
+        m_group.WriteData(m_input, m_side + da::kGroupBase);
     } else {
         m_choice.WriteData(m_input, s.choice);
         ZVDOM_SetDouble(m_input, s.notch, m_notchDepth);

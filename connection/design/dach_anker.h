@@ -42,7 +42,7 @@ public:
     // not verified. When `Failure` is not empty afterwards, the result holds no answer.
     double Calculate();
     // The choice (and the screws) back into the detail's input.
-    void WriteData() const;
+    void WriteData();
 
     const std::string& Failure() const { return m_failure; }
     bool IsScrews() const { return m_choice.Art == kScrews; }

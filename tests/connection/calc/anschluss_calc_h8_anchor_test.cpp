@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/design/dach_anker.h"
+#include "connection/design/formed_part_choice.h"
 #include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/design/design_fixture.h"
@@ -94,6 +95,16 @@ TEST_F(RoofAnchor, FormedPartOfTheNotchedSupportByHand) {
     // each load case's check lies in its own set: the third case in set 3, the pressing first in set 1
     EXPECT_NEAR(Get(Child(r.Set("Auskl_0", 3), "QZ"), "Ft90d_H"), 5.0, 1e-12);
     EXPECT_EQ(Get(Child(r.Set("Auskl_0", 1), "QZ"), "Ft90d_H"), 0);
+    // the result reads back as the drawings and documents read a formed part's result
+    CFormedPartChoice back;
+    back.ReadResult(r.Results("Auskl_0"), "Anker");
+    EXPECT_EQ(back.Anz1, 6);
+    EXPECT_EQ(back.Typ, "SPF170");
+    EXPECT_EQ(back.Herst, "Beispielwerte");
+    EXPECT_DOUBLE_EQ(back.rRd[6], Get(anchor, "rRd6"));
+    EXPECT_DOUBLE_EQ(back.Rd[7], rd);
+    EXPECT_EQ(back.KLED[6], 5);
+    EXPECT_FALSE(back.konst);
     for (int j = 0; j <= 3; ++j) {
         EXPECT_EQ(ZVDOM_GetInt(r.Set("Auskl_0", j), "v11"), 1) << j;
         EXPECT_EQ(ZVDOM_GetInt(r.Set("Auskl_0", j), "v12"), 1) << j;
@@ -262,6 +273,32 @@ protected:
 private:
     ZVHANDLE m_doc = 0;
 };
+
+// The choice written back into the detail reads as it was written; a side of a single roof
+// point keeps its notch depth beside its choice.
+TEST_F(AnchorAlone, ChoiceWrittenReadsBack) {
+    for (int side : {0, 2, 5}) {
+        CDachAnker a;
+        a.SetParameters(true, true, 2, 0, side, 3.5, "Nutzungsklasse 1", 1);
+        a.SetElements(position, detail, detail, result);
+        a.Choice().Art = "Sparrenpfettenanker";
+        a.Choice().Reihe = "Strong-Tie SPF";
+        a.Choice().Typ = "SPF170";
+        a.Choice().hor = true;
+        a.Choice().max = 7;
+        a.WriteData();
+        CDachAnker b;
+        b.SetParameters(true, true, 2, 0, side, 0, "Nutzungsklasse 1", 1);
+        b.SetElements(position, detail, detail, result);
+        b.ReadData(2017.01);
+        EXPECT_EQ(b.Choice().Typ, "SPF170") << side;
+        EXPECT_TRUE(b.Choice().hor) << side;
+        EXPECT_EQ(b.Choice().max, 7) << side;
+        if (side >= 3) {
+            EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(detail, "necEFL"), 3.5);
+        }
+    }
+}
 
 TEST_F(AnchorAlone, FaultsAreRefusedOrHaveNothingToCalculate) {
     std::string failure;
