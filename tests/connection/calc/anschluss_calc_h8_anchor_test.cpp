@@ -111,6 +111,20 @@ TEST_F(RoofAnchor, FormedPartOfTheNotchedSupportByHand) {
     }
 }
 
+// In design the anchor's type comes from its series, and the notched support's anchor holds
+// the rafter below the notch depth the engine designed.
+TEST_F(RoofAnchor, DesignPicksTheTypeOfTheSeries) {
+    RoofSample r;
+    ZVDOM_SetInt(Child(r.input, "anschluss"), "Nachweis", 0);
+    ZVDOM_SetString(Child(r.Detail("Auskl_0"), "Verankerung"), "Typ", "");
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const ZVHANDLE anchor = Child(r.Results("Auskl_0"), "Anker");
+    EXPECT_EQ(ZVDOM_GetString(anchor, "Typ"), "SPF170");
+    EXPECT_EQ(ZVDOM_GetInt(anchor, "Anz1"), 6);
+    EXPECT_NEAR(Get(anchor, "rRd6"), 5.0 / (6 * Nail() * kKmod / kGammaM), 1e-9);
+}
+
 // A screw anchor: the lateral and axial forces of the pulling case split along the rafter,
 // the count the smallest n with (F_ax / (n R_ax))² + (F_la / (n R_la))² ≤ 1 (EN 1995-1-1, 8.7.3,
 // eq. 8.28, with the per-screw design resistances of the fastener group).
