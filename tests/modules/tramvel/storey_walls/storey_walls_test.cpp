@@ -1,0 +1,356 @@
+// The storey walls T2 on the shipped sample: keys, the shares of the horizontal loads against
+// an independent rigid-floor computation, the governing wall against its per-wall panel
+// position, the results in the document and the input check on small changes of the sample.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/shell/holz_data.h"
+#include "tests/connection/design/design_fixture.h"
+
+namespace {
+
+class StoreyWalls : public ShippedMaterials {
+protected:
+    void TearDown() override {
+        if (doc != 0) ZVDOM_CloseDoc(doc);
+        ShippedMaterials::TearDown();
+    }
+    void Open() {
+        doc = ZVDOM_OpenDoc(SourcePath("examples/storey_t2.zvx"));
+        ASSERT_NE(doc, 0u);
+        path = folders.root() + "/storey_t2.zvx";
+        ASSERT_TRUE(ZVDOM_SaveDocAs(doc, path));
+        input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    }
+
+public:
+    ZVHANDLE WallElement(int i) const {
+        ZVHANDLE w = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Waende"), "Wand");
+        for (int k = 1; k < i; ++k) w = ZVDOM_FindNextChild(w, "Wand");
+        return w;
+    }
+    // A wall with a rib layout of its own: its widths and spacings are not defaulted.
+    void GiveRibLayout(int i) const {
+        ZVDOM_SetInt(WallElement(i), "MRip", 3);
+        ZVDOM_SetDouble(WallElement(i), "al", 62.5);
+        ZVDOM_SetDouble(WallElement(i), "am", 62.5);
+    }
+
+protected:
+    CT2& Read() {
+        data = std::make_unique<CHolzData>();
+        data->ReadData(doc);
+        return data->m_T2;
+    }
+    CT2& Calculated() {
+        CT2& t2 = Read();
+        t2.Calculate(doc, false);
+        return t2;
+    }
+
+    BoxRecorder boxes;
+    ZVHANDLE doc = 0, input = 0;
+    std::string path;
+    std::unique_ptr<CHolzData> data;
+};
+
+TEST_F(StoreyWalls, KeysSurviveWritingAndReading) {
+    Open();
+    CT2& t2 = Read();
+    ASSERT_EQ(t2.WallCount(), 6);
+    EXPECT_EQ(t2.m_aLasten.size(), 12u);
+    ASSERT_EQ(t2.m_aLastenH.size(), 2u);
+    EXPECT_EQ(t2.Wall(5).xE.GetValue(), 8.0);
+    t2.Wall(3).Massiv = 1;
+    t2.Wall(3).EModul = 3000.0;
+    t2.Wall(2).zwei = 0;
+    t2.m_aLastenH[1].Flaeche = true;
+    t2.SaveAs = true;
+    data->WriteData(doc);
+    CT2& again = Read();
+    EXPECT_EQ(again.WallCount(), 6);
+    EXPECT_EQ(again.Wall(3).Massiv, 1);
+    EXPECT_EQ(again.Wall(3).EModul.GetValue(), 3000.0);
+    EXPECT_EQ(again.Wall(2).zwei, 0);
+    EXPECT_TRUE(again.m_aLastenH[1].Flaeche);
+    EXPECT_TRUE(again.SaveAs);
+    EXPECT_EQ(again.m_aLasten[5].Tafel, 2);
+    EXPECT_EQ(again.Hoehe.GetValue(), 275.0);
+}
+
+TEST_F(StoreyWalls, LoadsOnWallsBeyondTheTableAreDroppedWithOneMessage) {
+    Open();
+    const ZVHANDLE loads = ZVDOM_FindFirstChild(input, "Lasten");
+    for (int tafel : {6, 99, -1}) {
+        const ZVHANDLE l = ZVDOM_AddChildElement(loads, "last");
+        ZVDOM_SetInt(l, "Tafel", tafel);
+        ZVDOM_SetInt(l, "Lastfall", 1);
+        ZVDOM_SetDouble(l, "qa", 1);
+    }
+    EXPECT_EQ(Read().m_aLasten.size(), 12u);
+    const auto moved = std::count_if(boxes.texts.begin(), boxes.texts.end(), [](const std::string& t) {
+        return t.find("Zuordnungen von Lasten") != std::string::npos;
+    });
+    EXPECT_EQ(moved, 1);
+}
+
+TEST_F(StoreyWalls, SharesMatchAnIndependentRigidFloor) {
+    Open();
+    CT2& t2 = Calculated();
+    for (const CHOLZT2_Last2Type& load : t2.m_aLastenH) {
+        // stiffness of each wall from its head deflection under the engine's 15 kN
+        double a[3][4] = {};
+        struct Line {
+            double k, cx, cy, r;
+        };
+        std::vector<Line> lines;
+        for (int i = 1; i <= t2.WallCount(); ++i) {
+            const CHOLZT2_Waende& w = t2.Wall(i);
+            ASSERT_GT(w.reference[4], 0.0) << "wall " << i;
+            const double dx = w.xE.GetValue() - w.xA.GetValue(), dy = w.yE.GetValue() - w.yA.GetValue();
+            const double l = std::hypot(dx, dy);
+            const double px = (w.xA.GetValue() + w.xE.GetValue()) / 2,
+                         py = (w.yA.GetValue() + w.yE.GetValue()) / 2;
+            const Line line{15000.0 / w.reference[4], dx / l, dy / l, 0};
+            lines.push_back({line.k, line.cx, line.cy, px * line.cy - py * line.cx});
+            EXPECT_NEAR(w.Kdx + w.Kdy, line.k, 1e-9 * line.k);
+        }
+        for (const Line& l : lines) {
+            const double v[3] = {l.cx, l.cy, l.r};
+            for (int p = 0; p < 3; ++p)
+                for (int q = 0; q < 3; ++q) a[p][q] += l.k * v[p] * v[q];
+        }
+        const double force = load.qa.GetValue() * load.Laenge.GetValue();
+        const double line = load.Anfang.GetValue() + load.Laenge.GetValue() / 2;
+        const bool alongX = load.Richtung == 1;
+        a[0][3] = alongX ? force : 0;
+        a[1][3] = alongX ? 0 : force;
+        a[2][3] = alongX ? -line * force : line * force;
+        // Gauss-Jordan on the 3x3 system of the floor's movement and twist
+        for (int c = 0; c < 3; ++c) {
+            int pivot = c;
+            for (int r = c + 1; r < 3; ++r)
+                if (std::abs(a[r][c]) > std::abs(a[pivot][c])) pivot = r;
+            std::swap(a[c], a[pivot]);
+            for (int r = 0; r < 3; ++r) {
+                if (r == c) continue;
+                const double f = a[r][c] / a[c][c];
+                for (int q = c; q < 4; ++q) a[r][q] -= f * a[c][q];
+            }
+        }
+        const double u = a[0][3] / a[0][0], v = a[1][3] / a[1][1], theta = a[2][3] / a[2][2];
+        double sumX = 0, sumY = 0;
+        for (int i = 1; i <= t2.WallCount(); ++i) {
+            const Line& l = lines[static_cast<std::size_t>(i - 1)];
+            const double expected = l.k * (l.cx * u + l.cy * v + l.r * theta);
+            EXPECT_NEAR(load.m_aAnteile.at(static_cast<std::size_t>(i)), expected, 1e-6 * force)
+                << "wall " << i;
+            sumX += load.m_aAnteile[static_cast<std::size_t>(i)] * l.cx;
+            sumY += load.m_aAnteile[static_cast<std::size_t>(i)] * l.cy;
+        }
+        // equilibrium of the floor
+        EXPECT_NEAR(sumX, alongX ? force : 0.0, 1e-6 * force);
+        EXPECT_NEAR(sumY, alongX ? 0.0 : force, 1e-6 * force);
+        // the twist is real in this plan: not every wall of a direction takes the same share per stiffness
+        EXPECT_GT(std::abs(theta), 0.0);
+    }
+}
+
+TEST_F(StoreyWalls, GoverningWallEqualsItsPerWallPanelPosition) {
+    Open();
+    CT2& t2 = Read();
+    t2.SaveAs = true;
+    t2.Calculate(doc, false);
+    ASSERT_EQ(t2.m_aWallPositions.size(), 6u);
+    int governing = 1;
+    for (int i = 1; i <= t2.WallCount(); ++i)
+        if (t2.WallUtilisation(i) > t2.WallUtilisation(governing)) governing = i;
+    const std::string file = t2.WallPositionPath(governing);
+    EXPECT_EQ(std::filesystem::path(file).parent_path(), std::filesystem::path(path).parent_path());
+    EXPECT_EQ(std::filesystem::path(file).filename(), "storey_t2_Wand" + std::to_string(governing) + ".zvx");
+    const ZVHANDLE wallDoc = ZVDOM_OpenDoc(file);
+    ASSERT_NE(wallDoc, 0u);
+    CHolzData panelData;
+    panelData.ReadData(wallDoc);
+    EXPECT_EQ(panelData.m_strModuleName, "T1");
+    EXPECT_EQ(panelData.m_strFreeText, "Geschoss EG Wand" + std::to_string(governing));
+    CT1& t1 = panelData.m_T1;
+    CPlauCtrlV2 list;
+    EXPECT_TRUE(panelData.CheckPlausibility(&list, 0));
+    ASSERT_TRUE(t1.Calculate(wallDoc, false));
+    ZVDOM_CloseDoc(wallDoc);
+    // each check of the storey's wall against the panel's: T2 key, T1 key, utilisation key
+    static constexpr std::array<std::array<int, 3>, 14> kChecks = {{{78, 78, 38},
+                                                                    {85, 85, 7},
+                                                                    {84, 84, 9},
+                                                                    {83, 83, 16},
+                                                                    {110, 110, 99},
+                                                                    {109, 109, 101},
+                                                                    {88, 88, 67},
+                                                                    {89, 89, 68},
+                                                                    {80, 80, 56},
+                                                                    {79, 79, 54},
+                                                                    {99, 95, 93},
+                                                                    {82, 82, 57},
+                                                                    {81, 81, 55},
+                                                                    {100, 96, 94}}};
+    for (const auto& [storeyKey, panelKey, value] : kChecks) {
+        const double storey = t2.ErgsOf(governing, storeyKey)[value];
+        EXPECT_NEAR(storey, t1.ErgsOf(panelKey)[value], 1e-9) << "v" << value;
+    }
+    EXPECT_GT(t2.WallUtilisation(governing), 0.0);
+    // the share the panel carries is the storey's
+    double shares = 0;
+    for (const CHOLZT1_Last1Type& l : t1.m_aLasten)
+        if (l.kind == 1 && l.Richtung == 1) shares += std::abs(l.qa.GetValue());
+    EXPECT_GT(shares, 0.0);
+}
+
+TEST_F(StoreyWalls, ResultsSurviveTheDocument) {
+    Open();
+    CT2& t2 = Calculated();
+    t2.WriteResults(doc);
+    CHolzData reader;
+    reader.ReadData(doc);
+    reader.ReadResults(doc);
+    const CT2& back = reader.m_T2;
+    for (int i = 1; i <= t2.WallCount(); ++i) {
+        EXPECT_EQ(back.Wall(i).decisive, t2.Wall(i).decisive);
+        ASSERT_EQ(back.Wall(i).m_aErgs.size(), t2.Wall(i).m_aErgs.size());
+        ASSERT_FALSE(t2.Wall(i).m_aErgs.empty());
+        EXPECT_EQ(back.WallUtilisation(i), t2.WallUtilisation(i));
+        EXPECT_EQ(back.Wall(i).m_aSNLK.back().N, t2.Wall(i).m_aSNLK.back().N);
+        EXPECT_EQ(back.Wall(i).m_aSNLF.size(), t2.Wall(i).m_aSNLF.size());
+        EXPECT_EQ(back.m_aLastenH[0].m_aAnteile.at(static_cast<std::size_t>(i)),
+                  t2.m_aLastenH[0].m_aAnteile.at(static_cast<std::size_t>(i)));
+    }
+}
+
+TEST_F(StoreyWalls, AFloorBracedInOneDirectionIsRefusedAndNeverDividesByZero) {
+    Open();
+    for (int i = 4; i <= 6; ++i) {
+        // turn the y walls into x walls
+        const ZVHANDLE w = WallElement(i);
+        ZVDOM_SetDouble(w, "yE", ZVDOM_GetDouble(w, "yA"));
+        ZVDOM_SetDouble(w, "xE", ZVDOM_GetDouble(w, "xA") + 3);
+    }
+    CT2& t2 = Read();
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(t2.CheckPlausibility(list));
+    ASSERT_EQ(list.GetErrorCount(), 1);
+    EXPECT_EQ(list.GetMessage(0).strText, t2.GetMessage(169));
+    // calculated all the same, the engine says what it did and every share stays a number
+    t2.Calculate(doc, false);
+    EXPECT_NE(t2.m_strEngineNotes.find("without the floor's twist"), std::string::npos);
+    for (const CHOLZT2_Last2Type& l : t2.m_aLastenH)
+        for (double share : l.m_aAnteile) EXPECT_TRUE(std::isfinite(share));
+}
+
+// Each rule of the check on one small change of the sample: the change, the message number
+// and whether it is an error.
+struct SCheckCase {
+    const char* name;
+    std::function<void(StoreyWalls&, ZVHANDLE input)> change;
+    int message;
+    bool error;
+};
+
+class StoreyChecks : public StoreyWalls, public ::testing::WithParamInterface<int> {};
+
+const SCheckCase kCheckCases[] = {
+    {"one wall", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_SetInt(in, "Anzahl", 1); }, 149, true},
+    {"no wall", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_SetInt(in, "Anzahl", 0); }, 148, true},
+    {"zero length", [](StoreyWalls& f, ZVHANDLE) { ZVDOM_SetDouble(f.WallElement(6), "yE", 2); }, 163, true},
+    {"no height", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_SetDouble(in, "Hoehe", 0); }, 29, true},
+    {"no horizontal load", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_DeleteAllElements(in, "LastenH"); }, 153,
+     true},
+    {"no wall load", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_DeleteAllElements(in, "Lasten"); }, 152, false},
+    {"solid wall without material",
+     [](StoreyWalls& f, ZVHANDLE) { ZVDOM_SetInt(f.WallElement(2), "Massiv", 1); }, 121, true},
+    {"load case 0",
+     [](StoreyWalls&, ZVHANDLE in) {
+         ZVDOM_SetInt(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(in, "LastenH"), "last"), "Lastfall", 0);
+     },
+     151, true},
+    {"ribs beyond the wall",
+     [](StoreyWalls& f, ZVHANDLE) {
+         ZVDOM_SetInt(f.WallElement(1), "MRip", 4);
+         ZVDOM_SetDouble(f.WallElement(1), "al", 62.5);
+         ZVDOM_SetDouble(f.WallElement(1), "am", 80);
+     },
+     164, true},
+    {"too many middle ribs",
+     [](StoreyWalls& f, ZVHANDLE) {
+         ZVDOM_SetInt(f.WallElement(1), "MRip", 25);
+         ZVDOM_SetDouble(f.WallElement(1), "al", 10);
+         ZVDOM_SetDouble(f.WallElement(1), "am", 10);
+     },
+     146, true},
+    {"point load beyond its wall",
+     [](StoreyWalls&, ZVHANDLE in) {
+         const ZVHANDLE l = ZVDOM_AddChildElement(ZVDOM_FindFirstChild(in, "Lasten"), "last");
+         ZVDOM_SetInt(l, "einwirkung", 1);
+         ZVDOM_SetInt(l, "Lastfall", 1);
+         ZVDOM_SetInt(l, "Tafel", 0);
+         ZVDOM_SetInt(l, "art", 1);
+         ZVDOM_SetDouble(l, "Laenge", 3.01);
+         ZVDOM_SetDouble(l, "qa", 2);
+     },
+     166, true},
+    {"no rib width",
+     [](StoreyWalls& f, ZVHANDLE) {
+         f.GiveRibLayout(3);
+         ZVDOM_SetDouble(f.WallElement(3), "BreiteK", 0);
+     },
+     29, true},
+    {"no fastener spacing",
+     [](StoreyWalls& f, ZVHANDLE) {
+         f.GiveRibLayout(3);
+         ZVDOM_SetDouble(f.WallElement(3), "eF", 0);
+     },
+     150, true},
+    {"narrow wall", [](StoreyWalls& f, ZVHANDLE) { ZVDOM_SetDouble(f.WallElement(6), "yE", 2.8); }, 85, true},
+};
+
+TEST_P(StoreyChecks, FiresOnItsFixture) {
+    const SCheckCase& c = kCheckCases[GetParam()];
+    SCOPED_TRACE(c.name);
+    Open();
+    CPlauCtrlV2 before;
+    EXPECT_TRUE(Read().CheckPlausibility(before));
+    EXPECT_EQ(before.GetErrorCount(), 0);
+    c.change(*this, input);
+    CT2& t2 = Read();
+    if (std::string(c.name) == "narrow wall") t2.VerT = 0;
+    CPlauCtrlV2 list;
+    EXPECT_EQ(t2.CheckPlausibility(list), c.error ? FALSE : TRUE);
+    bool found = false;
+    for (int i = 0; i < list.GetMessageCount(); ++i) {
+        const CPlauCtrlV2::CMessage m = list.GetMessage(i);
+        if (m.strText == t2.GetMessage(c.message))
+            found = found || m.nType == (c.error ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning);
+    }
+    EXPECT_TRUE(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, StoreyChecks, ::testing::Range(0, static_cast<int>(std::size(kCheckCases))));
+
+TEST_F(StoreyWalls, PerWallPositionsStayInTheStoreysFolder) {
+    CT2 t2;
+    t2.m_strRtfFile = "/tmp/storeys/Pos\n12.rtf";
+    EXPECT_EQ(t2.WallPositionPath(3), "/tmp/storeys/Pos_12_Wand3.zvx");
+    t2.m_strRtfFile = "";
+    EXPECT_EQ(t2.WallPositionPath(1), "");
+    t2.m_strRtfFile = "/tmp/storeys/";
+    EXPECT_EQ(t2.WallPositionPath(1), "");
+}
+
+}  // namespace
