@@ -337,7 +337,8 @@ std::string CT2::WallPositionPath(int wall) const {
     // of its own and without characters a file name cannot hold.
     const std::filesystem::path storey(m_strRtfFile);
     std::string stem = storey.stem().string();
-    if (storey.filename().empty() || stem.empty()) return {};
+    // a storey without a file of its own (the reader's ".rtf" alone) has no folder to write to
+    if (storey.filename().empty() || storey.filename() == ".rtf" || stem.empty()) return {};
     for (char& c : stem)
         if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) c = '_';
     return (storey.parent_path() / (stem + Format("_Wand%i.zvx", wall))).string();

@@ -351,6 +351,8 @@ TEST_F(StoreyWalls, PerWallPositionsStayInTheStoreysFolder) {
     EXPECT_EQ(t2.WallPositionPath(1), "");
     t2.m_strRtfFile = "/tmp/storeys/";
     EXPECT_EQ(t2.WallPositionPath(1), "");
+    t2.m_strRtfFile = ".rtf";
+    EXPECT_EQ(t2.WallPositionPath(1), "");
 }
 
 }  // namespace
