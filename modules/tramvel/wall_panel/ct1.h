@@ -101,6 +101,21 @@ public:
     // Rebuilds the position's load cases from the loads and generates the combinations.
     void GenerateCombinations();
 
+    // --- the head rib as a member of its own ---
+    void SetOutputFile(const std::string& name);
+    // Writes load `load` on the head rib into a temporary member position and calculates it
+    // there; the result of handing the panel's document name to the RTF library.
+    int RunTopRibMember(int load, ZVHANDLE* document);
+    // The support forces of that member as the rib forces of the load; removes the temporary
+    // files.
+    void ReadTopRibResults(int load);
+    // k_c of a rectangular rib b × h with the buckling length lk (cm); λ, λ_rel and k out.
+    double CalcBucklingFactor(double b, double h, double lk, double& lambda, double& lambdaRel,
+                              double& k) const;
+    // The buckling utilisation of the ribs of one combination from their forces.
+    void CalcRibUtilisation(int combination);
+    void CallModuleEntry(const std::string& library, const std::string& entry, ZVHANDLE document, BYTE flag);
+
     // --- results ---
     void WriteResults(ZVHANDLE document) const;
     void ReadResults();

@@ -64,13 +64,7 @@ void CT1::ReadData(ZVHANDLE document, double version) {
     m_Verbind.SetSystem(10);
     if (m_owner.annotations) m_owner.annotations->resize(5);
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
-    if (root != 0) {
-        std::string name = ZVDOM_GetCompleteFileName(document);
-        const std::size_t zvx = name.rfind(".zvx");
-        if (zvx != std::string::npos) name.replace(zvx, 4, ".rtf");
-        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".rtf") != 0) name += ".rtf";
-        m_strRtfFile = name;
-    }
+    if (root != 0) SetOutputFile(ZVDOM_GetCompleteFileName(document));
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     const bool single = input != 0 && ZVDOM_FindNextChild(input, "input") == 0;
     if (single) {

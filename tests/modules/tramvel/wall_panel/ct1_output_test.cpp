@@ -216,3 +216,39 @@ TEST_F(WallPanelDocument, SketchDimensionsRibsAndFasteners) {
 }
 
 }  // namespace
+
+namespace {
+
+// The verdict of the combined sheathing check by DIN 1052 8.7.7 (KoV 3): each sheathing
+// fails when both its utilisations are non-zero and the larger exceeds 70 %.
+TEST_F(WallPanelDocument, CombinedSheathingVerdict) {
+    struct Case {
+        double horizontal1, vertical1, horizontal2, vertical2;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {0.65, 0.72, 0.10, 0.10, "Bei der Beplankung 1 ist der Nachweis"},
+        {0.10, 0.10, 0.80, 0.20, "Bei der Beplankung 2 ist der Nachweis"},
+        {0.75, 0.10, 0.20, 0.71, "Bei beiden Beplankungen"},
+        {0.95, 0.00, 0.00, 0.90,
+         "Der Nachweis der kombinierten Beanspruchung nach DIN 1052 8.7.7 ist eingehalten."},
+    };
+    Open();
+    Read();
+    ASSERT_TRUE(t1->Calculate(doc, false));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        for (CHOLZT12_Ergs& e : t1->m_aErgs) {
+            e[54] = c.horizontal1;
+            e[56] = c.vertical1;
+            e[55] = c.horizontal2;
+            e[57] = c.vertical2;
+        }
+        t1->WriteDocument(doc);
+        const std::string text = ReadRtf(TempDir::Read(t1->m_strRtfFile)).PlainText();
+        EXPECT_NE(text.find(c.sentence), std::string::npos);
+        EXPECT_EQ(Count(text, "8.7.7"), 1);  // one verdict
+    }
+}
+
+}  // namespace
