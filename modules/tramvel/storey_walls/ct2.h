@@ -140,6 +140,12 @@ public:
     // --- input check ---
     BOOL CheckPlausibility(CPlauCtrlV2& list);
 
+    // --- documents ---
+    // The calculation document beside the position; throws std::invalid_argument when a
+    // decisive combination names no result.
+    void WriteDocument(ZVHANDLE document);
+    void WriteInputChapter();
+
     int WallCount() const { return static_cast<int>(m_aWaende.size()) - 1; }
     CHOLZT2_Waende& Wall(int i);
     const CHOLZT2_Waende& Wall(int i) const;

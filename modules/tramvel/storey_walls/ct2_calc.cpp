@@ -214,8 +214,11 @@ bool CT2::Calculate(ZVHANDLE document, bool bOutput) {
     }
     CalculateStorey();
     RtfOutputName(m_strRtfFile.c_str());
-    (void)document;
-    (void)bOutput;
+    if (bOutput) {
+        RtfProgressText(0, 0, "1 Dokument schreiben...");
+        RtfProgressText(n + 5, n + 6, "p");
+        WriteDocument(document);
+    }
     RtfProgressText(0, 0, "e");
     if (SaveAs)
         for (int i = 1; i < n; ++i)

@@ -142,10 +142,13 @@ TEST_F(TramvelLibrary, ModulesNotBuiltAreLeftAlone) {
     EXPECT_EQ(bare.Result(), 0u);
 }
 
-// A storey is calculated through the library's calcFunc with the results of every wall.
+// A storey is calculated and documented through the library's calcFunc with the results of
+// every wall.
 TEST_F(TramvelLibrary, StoreyIsCalculated) {
     Position position(folders.root(), "storey_t2.zvx", "Storey");
-    ASSERT_EQ(Calc()(position.doc, 0), 1);
+    ASSERT_EQ(Calc()(position.doc, 1), 1);
+    ASSERT_TRUE(position.Documented());
+    EXPECT_NE(position.DocumentText().find("Kombinationsregeln:"), std::string::npos);
     const ZVHANDLE wall = ZVDOM_FindFirstChild(position.Result(), "W_6");
     ASSERT_NE(wall, 0u);
     EXPECT_GT(ZVDOM_GetInt(wall, "vLK"), 0);

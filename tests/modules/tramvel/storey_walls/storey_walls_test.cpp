@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,7 +15,11 @@
 
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/shell/holz_data.h"
+#include "platform/richedit/rich_document.h"
+#include "platform/richedit/rtf_reader.h"
+#include "platform/win/format.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -342,6 +348,75 @@ TEST_P(StoreyChecks, FiresOnItsFixture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, StoreyChecks, ::testing::Range(0, static_cast<int>(std::size(kCheckCases))));
+
+// The number printed after a text (the first one).
+double After(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return -1e300;
+    double v = 0;
+    return std::sscanf(text.c_str() + at + label.size(), " %lf", &v) == 1 ? v : -1e300;
+}
+
+TEST_F(StoreyWalls, PrintedValuesAreTheResults) {
+    Open();
+    CT2& t2 = Read();
+    t2.Calculate(doc, true);
+    const std::string text = ReadRtf(TempDir::Read(t2.m_strRtfFile)).PlainText();
+    EXPECT_NEAR(After(text, "Kd,x ="), t2.SumKdx, 0.005);
+    EXPECT_NEAR(After(text, "Kd,y ="), t2.SumKdy, 0.005);
+    EXPECT_NEAR(After(text, "h/150 ="), 275.0 * 10 / 150, 0.05);
+    // The tables as the reader gives them: one cell a line. Row i of a table with `stride`
+    // cells a wall starts with the wall number; its cells read as numbers (NaN for "-").
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t next = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, next - at));
+        at = next + 1;
+    }
+    const auto row = [&](const std::string& table, int wall, std::size_t stride) {
+        std::size_t first = 0;
+        while (first < lines.size() && lines[first].find(table) == std::string::npos) ++first;
+        while (first < lines.size() && lines[first] != "1") ++first;
+        const std::size_t at = first + static_cast<std::size_t>(wall - 1) * stride;
+        std::vector<double> cells;
+        if (at + stride > lines.size() || lines[at] != std::to_string(wall)) return cells;
+        for (std::size_t k = 1; k < stride; ++k) {
+            char* end = nullptr;
+            const double v = std::strtod(lines[at + k].c_str(), &end);
+            cells.push_back(end == lines[at + k].c_str() ? std::nan("") : v);
+        }
+        return cells;
+    };
+    for (int i = 1; i <= t2.WallCount(); ++i) {
+        SCOPED_TRACE(i);
+        const CHOLZT2_Waende& w = t2.Wall(i);
+        const std::vector<double> stiffness = row("Steifigkeiten der Einzelwände:", i, 8);
+        ASSERT_EQ(stiffness.size(), 7u);
+        EXPECT_NEAR(stiffness[0], w.reference[1], 0.005);
+        EXPECT_NEAR(stiffness[4], w.reference[4], 0.005);
+        EXPECT_NEAR(std::isnan(stiffness[5]) ? stiffness[6] : stiffness[5], w.Kdx + w.Kdy, 0.005);
+        const std::vector<double> shares = row("Horizontale Belastungen der Einzelwände:", i, 3);
+        ASSERT_EQ(shares.size(), 2u);
+        for (std::size_t g = 0; g < 2; ++g)
+            EXPECT_NEAR(shares[g], t2.m_aLastenH[g].m_aAnteile[static_cast<std::size_t>(i)], 0.005);
+        const std::vector<double> ribs = row("Nachweise für die Rippen", i, 9);
+        ASSERT_EQ(ribs.size(), 8u);
+        EXPECT_NEAR(ribs[0], t2.ErgsOf(i, 83)[14], 0.005);
+        EXPECT_NEAR(ribs[2], t2.ErgsOf(i, 83)[16], 0.0005);
+        EXPECT_NEAR(ribs[7], std::max(t2.ErgsOf(i, 85)[7], t2.ErgsOf(i, 84)[9]), 0.0005);
+        const std::vector<double> fasteners = row("Nachweise für die Verbindungsmittel", i, 10);
+        ASSERT_EQ(fasteners.size(), 9u);
+        EXPECT_NEAR(fasteners[1], t2.ErgsOf(i, 88)[65], 0.0005);
+        EXPECT_NEAR(fasteners[3], t2.ErgsOf(i, 88)[67], 0.0005);
+        EXPECT_NEAR(fasteners[8], t2.ErgsOf(i, 89)[68], 0.0005);
+        const std::vector<double> anchorage = row("verankert werden:", i, 4);
+        ASSERT_EQ(anchorage.size(), 3u);
+        EXPECT_NEAR(anchorage[0], t2.ErgsOf(i, 98)[97], 0.005);
+        EXPECT_NEAR(anchorage[2], w.m_aSNLK.at(static_cast<std::size_t>(t2.Decisive(i, 90))).w6, 0.005);
+    }
+    EXPECT_NE(text.find("Kombinationsregeln:"), std::string::npos);
+    EXPECT_NE(text.find("Geschoss EG"), std::string::npos);
+}
 
 TEST_F(StoreyWalls, PerWallPositionsStayInTheStoreysFolder) {
     CT2 t2;
