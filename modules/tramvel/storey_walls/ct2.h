@@ -145,6 +145,17 @@ public:
     // decisive combination names no result.
     void WriteDocument(ZVHANDLE document);
     void WriteInputChapter();
+    // The plan of the storey (0), in the utilisation view when bUtilisationView is set, or the
+    // sketch of wall i (i >= 1).
+    void Draw(int wall);
+    // The storey's overview (-1) or the utilisation charts of wall i: its decisive values
+    // (combination -1) or those of one combination.
+    void ZeichneAuslastungen(int wall, int combination);
+    // The panel of a wall with the wall's results, for its sketch and charts.
+    void PrepareWallPanel(CT1& panel, int wall) const;
+    static std::string PicturePath();
+    // The 2D graph as a picture of the open document.
+    void Picture(double widthCm, double heightCm) const;
 
     int WallCount() const { return static_cast<int>(m_aWaende.size()) - 1; }
     CHOLZT2_Waende& Wall(int i);

@@ -12,6 +12,8 @@
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/rtfx/rtfx.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/vistrom.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -34,16 +36,25 @@ void Dashes(int n) {
 
 }  // namespace
 
+void CT2::Picture(double widthCm, double heightCm) const {
+    const std::string picture = PicturePath();
+    if (Graph2D) Graph2D->SaveEmf(picture);
+    RtfPicture(picture.c_str(), 0, widthCm, heightCm);
+}
+
 void CT2::WriteDocument(ZVHANDLE document) {
     const auto heading = [&](int level, const std::string& t) { rtfcells::Paragraph(level, Text(t)); };
     const auto cell = [&](const std::string& t) { Cell(Text(t)); };
     const auto util = [&](double v, double limit = 1.0) { RtfUtilisationCell(v, limit); };
     const auto blank = [&] { RtfEmptyParagraphs(1); };
-    const auto legend = [&](std::initializer_list<std::pair<const char*, const char*>> lines, const char* tabs) {
-        for (const auto& [symbol, text] : lines) rtfcells::Paragraph(0, std::string(symbol) + tabs + Text(text));
+    const auto legend = [&](std::initializer_list<std::pair<const char*, const char*>> lines,
+                            const char* tabs) {
+        for (const auto& [symbol, text] : lines)
+            rtfcells::Paragraph(0, std::string(symbol) + tabs + Text(text));
     };
     const auto annotation = [&](std::size_t i) {
-        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i] : std::string();
+        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
+                                                                      : std::string();
     };
 
     // frame
@@ -56,13 +67,25 @@ void CT2::WriteDocument(ZVHANDLE document) {
         comma == std::string::npos ? major : static_cast<float>(std::atof(version.c_str() + comma + 1));
     const std::string format = std::string("%cTitel=Holztafelwände (geschossweise)%cVersion=  %.0lf.") +
                                (minor < 10 ? "0" : "") + "%.0lf%c%c";
-    const std::string header = "Name=ZV-ZIDO/T2" + Format(Text(format).c_str(), '\0', '\0', static_cast<double>(major),
-                                                          static_cast<double>(minor), '\0', '\0');
+    const std::string header =
+        "Name=ZV-ZIDO/T2" + Format(Text(format).c_str(), '\0', '\0', static_cast<double>(major),
+                                   static_cast<double>(minor), '\0', '\0');
     RtfAnnounce(("tramvel.dll \"" + m_strRtfFile + "\"").c_str());
     RtfOpen(m_strRtfFile.c_str(), 0, 0, pageNr, header);
+    // The document is closed and the graph given back however the writing ends.
     struct Closing {
-        ~Closing() { RtfClose(0); }
-    } closing;
+        CT2& storey;
+        CPlotarin2D* previous;
+        bool view;
+        ~Closing() {
+            RtfClose(0);
+            Vistrom_Destroy();
+            storey.Graph2D = previous;
+            storey.bUtilisationView = view;
+        }
+    } closing{*this, Graph2D, bUtilisationView};
+    Vistrom_Create2D(600, 400, 1);
+    Graph2D = Vistrom_GetPlotarin2DPtr();
     const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "rtfFiles");
     if (rtfFiles != 0 && ZVDOM_GetBinDataLength(rtfFiles, "vardef") > 0) {
         std::string file = ZVDOM_GetCompleteFileName(document);
@@ -87,13 +110,15 @@ void CT2::WriteDocument(ZVHANDLE document) {
     // 11. stiffness of each wall under the reference load
     blank();
     heading(-3, "Steifigkeiten der Einzelwände:");
-    rtfcells::Paragraph(0, Text("(Berechnet aus den Kopfverschiebungen u infolge einer H-Last von H{\\sub d} = "
-                                "15,0 kN)"));
+    rtfcells::Paragraph(0,
+                        Text("(Berechnet aus den Kopfverschiebungen u infolge einer H-Last von H{\\sub d} = "
+                             "15,0 kN)"));
     TableBegin({1.25, 1.75, 1.75, 1.75, 1.75, 2.25, 2.5, 2.5});
     RowFormat(1);
     cell("\\qc Wand");
-    for (const char* h : {"\\qc u{\\sub k} [mm]", "\\qc u{\\sub g} [mm]", "\\qc u{\\sub e} [mm]", "\\qc u{\\sub v} [mm]",
-                          "\\qc {\\f2 S}u [mm]", "\\qc K{\\sub d,x} [N/mm]", "\\qc K{\\sub d,y} [N/mm]"})
+    for (const char* h :
+         {"\\qc u{\\sub k} [mm]", "\\qc u{\\sub g} [mm]", "\\qc u{\\sub e} [mm]", "\\qc u{\\sub v} [mm]",
+          "\\qc {\\f2 S}u [mm]", "\\qc K{\\sub d,x} [N/mm]", "\\qc K{\\sub d,y} [N/mm]"})
         Cell(h);
     RowFormat(0);
     for (int i = 1; i < n; ++i) {
@@ -124,7 +149,8 @@ void CT2::WriteDocument(ZVHANDLE document) {
         {"u{\\sub g}", "Schubverformung der Beplankungen"},
         {"u{\\sub e}", "Verformung der Randrippen infolge Normalkraft"},
         {"u{\\sub v}", "Verformung infolge Querpressung der Randrippe"}};
-    for (const auto& [symbol, text] : deformationLegend) rtfcells::Paragraph(0, std::string(symbol) + "\t" + Text(text));
+    for (const auto& [symbol, text] : deformationLegend)
+        rtfcells::Paragraph(0, std::string(symbol) + "\t" + Text(text));
     legend({{"{\\f2 S}u", "Horizontale Gesamtverformung am Kopf der Wand"},
             {"K{\\sub d,x}", "Steifigkeit der Wand in globaler x-Richtung"},
             {"K{\\sub d,y}", "Steifigkeit der Wand in globaler y-Richtung"}},
@@ -133,12 +159,15 @@ void CT2::WriteDocument(ZVHANDLE document) {
     // 12. totals
     blank();
     heading(-3, "Gesamtsteifigkeiten:");
-    rtfcells::Paragraph(0, Format(Text("in x-Richtung:   {\\f2 S}K{\\sub d,x} = %.2lf N/mm").c_str(), SumKdx));
-    rtfcells::Paragraph(0, Format(Text("in y-Richtung:   {\\f2 S}K{\\sub d,y} = %.2lf N/mm").c_str(), SumKdy));
+    rtfcells::Paragraph(0,
+                        Format(Text("in x-Richtung:   {\\f2 S}K{\\sub d,x} = %.2lf N/mm").c_str(), SumKdx));
+    rtfcells::Paragraph(0,
+                        Format(Text("in y-Richtung:   {\\f2 S}K{\\sub d,y} = %.2lf N/mm").c_str(), SumKdy));
     blank();
-    rtfcells::Paragraph(0, Text("Die horizontalen Lasten werden entsprechend der Steifigkeiten auf die einzelnen "
-                                "Wände aufgeteilt. Die entstehenden Exzentrizitätsmomente werden nach dem "
-                                "Gesamtstab-Verfahren aufgeteilt."));
+    rtfcells::Paragraph(
+        0, Text("Die horizontalen Lasten werden entsprechend der Steifigkeiten auf die einzelnen "
+                "Wände aufgeteilt. Die entstehenden Exzentrizitätsmomente werden nach dem "
+                "Gesamtstab-Verfahren aufgeteilt."));
     blank();
 
     // 13. shares of the horizontal loads, five loads a table
@@ -150,7 +179,8 @@ void CT2::WriteDocument(ZVHANDLE document) {
         TableBegin(widths);
         RowFormat(1);
         cell("\\qc Wand");
-        for (std::size_t g = first; g < last; ++g) RtfIntCell(Text("\\qc Last @0").c_str(), static_cast<int>(g + 1));
+        for (std::size_t g = first; g < last; ++g)
+            RtfIntCell(Text("\\qc Last @0").c_str(), static_cast<int>(g + 1));
         RowFormat(0);
         for (int i : listed) {
             IntCell(i);
@@ -170,7 +200,8 @@ void CT2::WriteDocument(ZVHANDLE document) {
     RowFormat(1);
     for (const char* h : {"\\qc Wand", "\\qc R-K", "\\qc R-Q", "\\qc M-K", "\\qc M-Q"}) cell(h);
     RtfEmptyCells(1);
-    for (const char* h : {"\\qc R{\\sub R,c,0,d}", "\\qc R{\\sub R,c,90,d}", "\\qc R{\\sub R,c,0,d}", "\\qc R{\\sub R,c,90,d}"})
+    for (const char* h : {"\\qc R{\\sub R,c,0,d}", "\\qc R{\\sub R,c,90,d}", "\\qc R{\\sub R,c,0,d}",
+                          "\\qc R{\\sub R,c,90,d}"})
         Cell(h);
     RowFormat(0);
     for (int i : listed) {
@@ -233,15 +264,16 @@ void CT2::WriteDocument(ZVHANDLE document) {
         heading(-3, "Nachweise für die Rippen");
         TableBegin({1.25, 6.0, 6.0, 4.0});
         RowFormat(2);
-        for (const char* h : {"\\qc Wand", "\\qc Rippe auf Zug", "\\qc Rippe auf Druck + Biegung", "\\qc Rippe Querpr."})
+        for (const char* h :
+             {"\\qc Wand", "\\qc Rippe auf Zug", "\\qc Rippe auf Druck + Biegung", "\\qc Rippe Querpr."})
             cell(h);
         const std::vector<double> nine{1.25, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
         TableBegin(nine);
         RowFormat(2);
         RtfEmptyCells(1);
-        for (const char* h : {"\\qc N\\sub d", "\\qc {\\f2 s}{\\sub t,0,d}", "\\qc {\\f2 s}{\\sub rel,t}", "\\qc N{\\sub d}",
-                              "\\qc M{\\sub d}", "\\qc {\\f2 s}{\\sub rel,d}", "\\qc R{\\sub c,90,d}",
-                              "\\qc N{\\sub rel,c,90}"})
+        for (const char* h : {"\\qc N\\sub d", "\\qc {\\f2 s}{\\sub t,0,d}", "\\qc {\\f2 s}{\\sub rel,t}",
+                              "\\qc N{\\sub d}", "\\qc M{\\sub d}", "\\qc {\\f2 s}{\\sub rel,d}",
+                              "\\qc R{\\sub c,90,d}", "\\qc N{\\sub rel,c,90}"})
             Cell(h);
         RowFormat(0);
         for (int i : listed) {
@@ -306,8 +338,8 @@ void CT2::WriteDocument(ZVHANDLE document) {
         RowFormat(2);
         cell("\\qc Wand");
         cell("\\qc Bepl.");
-        for (const char* h : {"\\qc s{\\sub v,0,d}", "\\qc f{\\sub v,0,d}", "\\qc s{\\sub rel,v,0,d}", "\\qc s{\\sub v,90,d}",
-                              "\\qc f{\\sub v,90,d}", "\\qc s{\\sub rel,v,90,d}"})
+        for (const char* h : {"\\qc s{\\sub v,0,d}", "\\qc f{\\sub v,0,d}", "\\qc s{\\sub rel,v,0,d}",
+                              "\\qc s{\\sub v,90,d}", "\\qc f{\\sub v,90,d}", "\\qc s{\\sub rel,v,90,d}"})
             Cell(h);
         RowFormat(0);
         const auto sheathingRow = [&](int i, int side) {
@@ -331,19 +363,21 @@ void CT2::WriteDocument(ZVHANDLE document) {
             }
         }
         RtfTableEnd();
-        legend({{"s{\\sub v,0,d}", "Schubfluss aus hor. Belastung u. ggf. Exzentrizität der Vertikalbelastung"},
-                {"f{\\sub v,0,d}", "Bemessungswert der Festigkeit für hor. Belastung"},
-                {"s{\\sub rel,v,0,d}", "Auslastung für hor. Belastung"},
-                {"s{\\sub v,90,d}", "Schubfluss aus vert. Belastung"},
-                {"f{\\sub v,90,d}", "Bemessungswert der Festigkeit für vert. Belastung"}},
-               "\t\t");
+        legend(
+            {{"s{\\sub v,0,d}", "Schubfluss aus hor. Belastung u. ggf. Exzentrizität der Vertikalbelastung"},
+             {"f{\\sub v,0,d}", "Bemessungswert der Festigkeit für hor. Belastung"},
+             {"s{\\sub rel,v,0,d}", "Auslastung für hor. Belastung"},
+             {"s{\\sub v,90,d}", "Schubfluss aus vert. Belastung"},
+             {"f{\\sub v,90,d}", "Bemessungswert der Festigkeit für vert. Belastung"}},
+            "\t\t");
         legend({{"s{\\sub rel,v,90,d}", "Auslastung für vert. Belastung"}}, "\t");
         blank();
 
         // 16.3 combined loading of the sheathing
         if (KoV >= 1 && KoV <= 3) {
             if (KoV == 1) heading(0, "Kombinierte Beanspruchung der Beplankung aus linearer Überlagerung:");
-            if (KoV == 2) heading(0, "Kombinierte Beanspruchung der Beplankung aus quadratischer Überlagerung:");
+            if (KoV == 2)
+                heading(0, "Kombinierte Beanspruchung der Beplankung aus quadratischer Überlagerung:");
             if (KoV == 3) {
                 heading(0, "Kombinierte Beanspruchung der Beplankung:");
                 heading(0, "Der Nachweis ist eingehalten, wenn die größere Auslastung kleiner als 70% ist.");
@@ -403,12 +437,13 @@ void CT2::WriteDocument(ZVHANDLE document) {
         heading(-3, title);
         // the allowed head displacement h/n (EN 1995-1-1 7.2, Table 7.2 as the code's annex sets n)
         const double allowed = limitN > 0 ? Hoehe.GetValue() * 10 / limitN : 0.0;
-        rtfcells::Paragraph(0, Format(Text("zulässige Verschiebung: h/%i = %.1lf mm").c_str(), limitN, allowed));
+        rtfcells::Paragraph(0,
+                            Format(Text("zulässige Verschiebung: h/%i = %.1lf mm").c_str(), limitN, allowed));
         TableBegin({1.25, 2.0, 2.0, 2.0, 2.0, 2.5, 2.5});
         RowFormat(1);
         cell("\\qc Wand");
-        for (const char* h : {"\\qc u\\sub k", "\\qc u\\sub g", "\\qc u\\sub e", "\\qc u\\sub v", "\\qc {\\f2 S}u",
-                              "\\qc u\\sub rel"})
+        for (const char* h : {"\\qc u\\sub k", "\\qc u\\sub g", "\\qc u\\sub e", "\\qc u\\sub v",
+                              "\\qc {\\f2 S}u", "\\qc u\\sub rel"})
             Cell(h);
         RowFormat(0);
         for (int i : listed) {
@@ -427,7 +462,8 @@ void CT2::WriteDocument(ZVHANDLE document) {
 
     // 19. anchorage
     blank();
-    heading(0, "Die Randrippen müssen zur Aufnahme der folgenden Kräfte direkt im Untergrund verankert werden:");
+    heading(0,
+            "Die Randrippen müssen zur Aufnahme der folgenden Kräfte direkt im Untergrund verankert werden:");
     TableBegin({1.25, 2.0, 2.0, 2.0});
     RowFormat(1);
     cell("\\qc Wand");
@@ -452,9 +488,18 @@ void CT2::WriteDocument(ZVHANDLE document) {
            "\t");
     // 20.
     if (!VerT) {
-        heading(0, "Da der Verformungsnachweis nach 8.7.5(8) nicht geführt wird, gelten die folgenden Bedingungen:");
+        heading(
+            0,
+            "Da der Verformungsnachweis nach 8.7.5(8) nicht geführt wird, gelten die folgenden Bedingungen:");
         heading(0, "1. Die Breite der Platten muss mindestens 1/4 der Wandhöhe betragen.");
         heading(0, "2. Die Tafeln müssen direkt in einer steifen Unterkonstruktion gelagert werden.");
+    }
+    // 21. the storey coloured by the verdict of each wall
+    if (Ausl) {
+        bUtilisationView = true;
+        Draw(0);
+        bUtilisationView = closing.view;
+        Picture(10.0, 10.0);
     }
     // 22.
     if (!annotation(8).empty()) rtfcells::Paragraph(0, annotation(8));
@@ -464,8 +509,9 @@ void CT2::WriteInputChapter() {
     const auto heading = [&](int level, const std::string& t) { rtfcells::Paragraph(level, Text(t)); };
     const auto cell = [&](const std::string& t) { Cell(Text(t)); };
     const auto annotation = [&](std::size_t i) {
-        const std::string text =
-            m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i] : std::string();
+        const std::string text = m_owner.annotations && i < m_owner.annotations->size()
+                                     ? (*m_owner.annotations)[i]
+                                     : std::string();
         if (text.empty()) return;
         rtfcells::Paragraph(0, text);
         RtfEmptyParagraphs(1);
@@ -475,6 +521,22 @@ void CT2::WriteInputChapter() {
     for (int i = 1; i < n; ++i)
         if (Wall(i).aktiv != 0 && Wall(i).Massiv != 1) listed.push_back(i);
 
+    const bool view = bUtilisationView;
+    bUtilisationView = false;
+    if (SysG) {
+        Draw(0);
+        Picture(10.0, 10.0);
+        heading(-3, "Gesamtes Geschoss mit globalen Lasten");
+    }
+    if (Ewa) {
+        for (int i : listed) {
+            RtfEmptyParagraphs(1);
+            Draw(i);
+            Picture(15.0, 10.0);
+            rtfcells::Paragraph(-3, Format(Text("Wand Nr. %i mit tafelbezogenen Lasten").c_str(), i));
+        }
+    }
+    bUtilisationView = view;
     annotation(1);
     heading(-2, "Eingabedaten");
     heading(-3, "Grundlagen:");
@@ -484,14 +546,16 @@ void CT2::WriteInputChapter() {
     cell("\\ql Berechnungsvorschrift:");
     if (Norm == 0) Cell("\\ql DIN 1052:1988");
     if (Norm == 1) cell("\\ql DIN 1052");
-    if (Norm == 2) cell(NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql DIN EN 1995-1-1");
+    if (Norm == 2)
+        cell(NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql DIN EN 1995-1-1");
     if (Norm == 3) Cell("\\ql SIA 265:2003");
     RtfTableEnd();
 
     if (Sys) {
         heading(-3, "Geometrie:");
         RtfEmptyParagraphs(1);
-        rtfcells::Paragraph(0, Format(Text("Geschosshöhe: h{\\sub G} = %.3lf m").c_str(), Hoehe.GetValue() / 100));
+        rtfcells::Paragraph(
+            0, Format(Text("Geschosshöhe: h{\\sub G} = %.3lf m").c_str(), Hoehe.GetValue() / 100));
         RtfEmptyParagraphs(1);
         annotation(2);
         heading(-3, "Lage der Einzelwände");
@@ -506,7 +570,8 @@ void CT2::WriteInputChapter() {
             const CHOLZT2_Waende& w = Wall(i);
             if (w.aktiv == 0) continue;
             IntCell(i);
-            for (double v : {w.xA.GetValue(), w.yA.GetValue(), w.xE.GetValue(), w.yE.GetValue(), w.Laenge / 100})
+            for (double v :
+                 {w.xA.GetValue(), w.yA.GetValue(), w.xE.GetValue(), w.yE.GetValue(), w.Laenge / 100})
                 Number("\\qc @3 m", v);
             Cell(w.Massiv != 0 ? "\\qc x" : " ");
         }
@@ -515,7 +580,8 @@ void CT2::WriteInputChapter() {
         heading(-3, "Abstände der Rippen");
         TableBegin({1.25, 1.75, 2.5, 2.5, 2.5});
         RowFormat(1);
-        for (const char* h : {"\\qc Wand", "\\qc Anz. MR", "\\qc Rand-1.MR", "\\qc MR-MR", "\\qc MR-Rand"}) Cell(h);
+        for (const char* h : {"\\qc Wand", "\\qc Anz. MR", "\\qc Rand-1.MR", "\\qc MR-MR", "\\qc MR-Rand"})
+            Cell(h);
         RowFormat(0);
         for (int i : listed) {
             const CHOLZT2_Waende& w = Wall(i);
@@ -542,8 +608,8 @@ void CT2::WriteInputChapter() {
         heading(-3, "Querschnitte der Rippen");
         TableBegin({1.25, 2.0, 2.0, 2.0, 2.0, 2.0});
         RowFormat(1);
-        for (const char* h : {"\\qc Wand", "\\qc b\\sub Kopf", "\\qc b\\sub Fuß", "\\qc b\\sub Rand", "\\qc b\\sub Mitte",
-                              "\\qc t"})
+        for (const char* h : {"\\qc Wand", "\\qc b\\sub Kopf", "\\qc b\\sub Fuß", "\\qc b\\sub Rand",
+                              "\\qc b\\sub Mitte", "\\qc t"})
             cell(h);
         RowFormat(0);
         for (int i : listed) {
@@ -567,11 +633,14 @@ void CT2::WriteInputChapter() {
         heading(-3, "Materialien:");
         TableBegin({1.25, 2.0, 5.5, 5.5, 1.5});
         RowFormat(1);
-        for (const char* h : {"\\qc Wand", "\\qc Rippen", "\\qc Beplankung 1", "\\qc Beplankung 2", "\\qc Nutz-"}) cell(h);
+        for (const char* h :
+             {"\\qc Wand", "\\qc Rippen", "\\qc Beplankung 1", "\\qc Beplankung 2", "\\qc Nutz-"})
+            cell(h);
         TableBegin({1.25, 2.0, 4.0, 1.5, 4.0, 1.5, 1.5});
         RowFormat(1);
         Cell(" ");
-        for (const char* h : {"\\qc Material", "\\qc Material", "\\qc Dicke", "\\qc Material", "\\qc Dicke", "\\qc klasse"})
+        for (const char* h :
+             {"\\qc Material", "\\qc Material", "\\qc Dicke", "\\qc Material", "\\qc Dicke", "\\qc klasse"})
             cell(h);
         RowFormat(0);
         for (int i : listed) {
@@ -607,8 +676,9 @@ void CT2::WriteInputChapter() {
             for (const char* h : {"\\qc Einw", "\\qc Lastgruppe", "\\qc Lastkategorie", "\\qc KLED"}) cell(h);
             RowFormat(0);
             const auto entry = [](const std::vector<std::string>& list, int index) {
-                return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
-                                                                                   : std::string();
+                return index >= 0 && static_cast<std::size_t>(index) < list.size()
+                           ? list[static_cast<std::size_t>(index)]
+                           : std::string();
             };
             for (const CLKData::LK_EinwType& e : lk->m_aEinw) {
                 std::vector<std::string> categories;
@@ -626,8 +696,8 @@ void CT2::WriteInputChapter() {
         heading(-3, "Tafelbezogene Lasten:");
         TableBegin({1.0, 1.0, 1.25, 5.0, 3.0, 1.5, 3.0});
         RowFormat(1);
-        for (const char* h : {"\\qc Einw", "\\qc LF", "\\qc Wand", "\\qc Beschreibung", "\\qc Lastart", "\\qc bei x=",
-                              "\\qc Lastwert"})
+        for (const char* h : {"\\qc Einw", "\\qc LF", "\\qc Wand", "\\qc Beschreibung", "\\qc Lastart",
+                              "\\qc bei x=", "\\qc Lastwert"})
             cell(h);
         RowFormat(0);
         bool selfWeight = false;
@@ -661,18 +731,20 @@ void CT2::WriteInputChapter() {
             }
         }
         RtfTableEnd();
-        for (const char* t : {"Gleichlasten wirken vertikal in der Tafelebene", "Horizontale Einzellasten wirken am Kopf der Tafel",
+        for (const char* t : {"Gleichlasten wirken vertikal in der Tafelebene",
+                              "Horizontale Einzellasten wirken am Kopf der Tafel",
                               "Vertikale Einzellasten wirken in der Tafelebene",
                               "Flächenlasten wirken senkrecht zur Tafelebene"})
             heading(0, t);
-        heading(0, selfWeight ? "Das Eigengewicht wird berücksichtigt." : "Das Eigengewicht wird nicht berücksichtigt.");
+        heading(0, selfWeight ? "Das Eigengewicht wird berücksichtigt."
+                              : "Das Eigengewicht wird nicht berücksichtigt.");
         RtfEmptyParagraphs(1);
         annotation(7);
         heading(-3, "Globale Lasten:");
         TableBegin({1.0, 1.0, 1.0, 1.0, 5.0, 2.0, 1.75, 2.75});
         RowFormat(1);
-        for (const char* h : {"\\qc Nr.", "\\qc Einw", "\\qc LF", "\\qc Rtg.", "\\qc Beschreibung", "\\qc Anfang",
-                              "\\qc Länge", "\\qc Lastwert"})
+        for (const char* h : {"\\qc Nr.", "\\qc Einw", "\\qc LF", "\\qc Rtg.", "\\qc Beschreibung",
+                              "\\qc Anfang", "\\qc Länge", "\\qc Lastwert"})
             cell(h);
         RowFormat(0);
         for (std::size_t g = 0; g < m_aLastenH.size(); ++g) {

@@ -17,6 +17,8 @@
 #include "modules/tramvel/shell/holz_data.h"
 #include "platform/richedit/rich_document.h"
 #include "platform/richedit/rtf_reader.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/vistrom.h"
 #include "platform/win/format.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -416,6 +418,74 @@ TEST_F(StoreyWalls, PrintedValuesAreTheResults) {
     }
     EXPECT_NE(text.find("Kombinationsregeln:"), std::string::npos);
     EXPECT_NE(text.find("Geschoss EG"), std::string::npos);
+}
+
+// The calls of the headless graph by name, and the texts drawn.
+struct DrawnPicture {
+    std::vector<GraphCall> calls;
+    int Count(const std::string& name) const {
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&](const GraphCall& c) { return c.name == name; }));
+    }
+    bool Drew(const std::string& text) const {
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const GraphCall& c) { return c.args.find(text) != std::string::npos; });
+    }
+};
+
+DrawnPicture Drawing(CT2& t2, const std::function<void()>& draw) {
+    Vistrom_Create2D(600, 400, 1);
+    t2.Graph2D = Vistrom_GetPlotarin2DPtr();
+    draw();
+    DrawnPicture p{{t2.Graph2D->Log().Calls().begin(), t2.Graph2D->Log().Calls().end()}};
+    t2.Graph2D = nullptr;
+    Vistrom_Destroy();
+    return p;
+}
+
+TEST_F(StoreyWalls, PlanDrawsEveryWallAndColoursItByItsVerdict) {
+    Open();
+    CT2& t2 = Read();
+    t2.Wall(2).aktiv = 0;
+    const DrawnPicture plan = Drawing(t2, [&] { t2.Draw(0); });
+    EXPECT_EQ(plan.Count("DrawPolygon"), 6);
+    EXPECT_TRUE(plan.Drew("3    l=4.00m"));
+    EXPECT_TRUE(plan.Drew("1.50 kN/m"));  // the horizontal load along x
+    EXPECT_EQ(plan.Count("DrawLineLoad"), 2);
+    // the default label of a wall along x sits 50 beside its first edge
+    EXPECT_NEAR(t2.Wall(1).mx, 150.0, 1e-9);
+    EXPECT_NEAR(t2.Wall(1).my, 42.0, 1e-9);  // t = 16: edge at y = -8
+    t2.Wall(2).aktiv = 1;
+    t2.Calculate(doc, false);
+    t2.bUtilisationView = true;
+    // one wall made to fail: its verdict turns red, the others stay green
+    t2.Wall(4).m_aErgs.at(static_cast<std::size_t>(t2.Decisive(4, 83)))[16] = 1.2;
+    const DrawnPicture verdicts = Drawing(t2, [&] { t2.Draw(0); });
+    EXPECT_FALSE(t2.IsWallVerified(4));
+    int red = 0, green = 0;
+    for (const GraphCall& c : verdicts.calls) {
+        if (c.name != "SetPen") continue;
+        red += c.args.rfind(std::to_string(0x4040C0), 0) == 0;
+        green += c.args.rfind(std::to_string(0x40C040), 0) == 0;
+    }
+    EXPECT_EQ(red, 1 + 1);    // wall 4 and the legend
+    EXPECT_EQ(green, 5 + 1);  // the others and the legend
+    EXPECT_EQ(verdicts.Count("DrawLineLoad"), 0);
+}
+
+TEST_F(StoreyWalls, ChartsAndSketchAreThoseOfTheWallsPanel) {
+    Open();
+    CT2& t2 = Calculated();
+    const DrawnPicture chart = Drawing(t2, [&] { t2.ZeichneAuslastungen(3, -1); });
+    EXPECT_TRUE(chart.Drew(Format("%.3f", t2.ErgsOf(3, 83)[16])));
+    EXPECT_TRUE(chart.Drew(Format("%.3f", t2.ErgsOf(3, 88)[67])));
+    const DrawnPicture one = Drawing(t2, [&] { t2.ZeichneAuslastungen(3, 0); });
+    EXPECT_TRUE(one.Drew(Format("%.3f", t2.Wall(3).m_aErgs[0][16])));
+    EXPECT_THROW(Drawing(t2, [&] { t2.ZeichneAuslastungen(3, 10000); }), std::invalid_argument);
+    const DrawnPicture sketch = Drawing(t2, [&] { t2.Draw(3); });
+    EXPECT_GT(sketch.Count("DrawRectangle"), 4);
+    t2.Wall(3).Massiv = 1;
+    EXPECT_EQ(Drawing(t2, [&] { t2.Draw(3); }).calls.size(), 0u);
 }
 
 TEST_F(StoreyWalls, PerWallPositionsStayInTheStoreysFolder) {
