@@ -264,8 +264,9 @@ void BM_WallPanelCreateCalculateDocumentSave(benchmark::State& state) {
 BENCHMARK(BM_WallPanelCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
 // A storey of 50 walls, 25 along x and 25 along y, each with its own loads and both horizontal
-// loads of the sample: created, calculated in one storey session and saved.
-void BM_StoreyFiftyWallsCreateCalculateSave(benchmark::State& state) {
+// loads of the sample: created, calculated in one storey session, documented and saved; with
+// the sketch of every wall in the document (argument 1) or without (0).
+void BM_StoreyFiftyWallsCreateCalculateDocumentSave(benchmark::State& state) {
     const HostCalcRoutine calc = MemberCalcFunc();
     if (!calc) {
         state.SkipWithError("libTramvel.so not found in the installation image");
@@ -294,6 +295,7 @@ void BM_StoreyFiftyWallsCreateCalculateSave(benchmark::State& state) {
             for (const auto& [key, value] : keys) ZVDOM_SetInt(load, key, value);
         }
         ZVDOM_SetInt(input, "Anzahl", kWalls);
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "RTF"), "Ewa", static_cast<int>(state.range(0)));
         ZVDOM_SaveDocAs(doc, source);
         ZVDOM_CloseDoc(doc);
     }
@@ -304,9 +306,10 @@ void BM_StoreyFiftyWallsCreateCalculateSave(benchmark::State& state) {
         walls = ZVDOM_FindFirstChild(result, "W_50") != 0 ? 50 : 0;
     });
     if (walls != 50) state.SkipWithError("not every wall has results");
+    if (!std::filesystem::exists(Folder() + "/storey.rtf")) state.SkipWithError("no document was written");
     state.counters["walls"] = static_cast<double>(walls);
 }
-BENCHMARK(BM_StoreyFiftyWallsCreateCalculateSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreyFiftyWallsCreateCalculateDocumentSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,8 @@ public:
     // The panel of a wall read back as a position reads it, with its material values and
     // fastener lists.
     void PreparePanel(CT1& panel, int wall) const;
+    // The same, kept for every wall of that construction (the panel's loads are not filled).
+    const CT1& PreparedPanel(int wall) const;
     bool Calculate(ZVHANDLE document, bool bOutput);
     void CalculateStorey();
     // Writes the per-wall panel position of wall i beside the storey.
@@ -185,6 +189,9 @@ public:
     // The engine's notes of the last calculation (a floor that cannot hold its loads ...).
     std::string m_strEngineNotes;
     std::vector<std::string> m_aWallPositions;  // files written by the last calculation
+
+private:
+    mutable std::map<std::string, std::unique_ptr<CT1>> m_preparedPanels;
 };
 
 // The translated text of the storey's documents and messages (context "T2").

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "framework/loads/combinations/lk_data.h"
@@ -195,6 +196,23 @@ void CT2::PreparePanel(CT1& panel, int wall) const {
     ZVDOM_CloseDoc(scratch);
 }
 
+const CT1& CT2::PreparedPanel(int wall) const {
+    // Walls of the same construction read the same materials and fasteners: one reading serves
+    // them all, as long as the construction and the code stay as they are.
+    const CHOLZT2_Waende& w = Wall(wall);
+    std::string key = Format("%d %d %d %d %d %d %d %d %d %d %d %d %d %d", Norm, NAD, w.ArtR, w.ArtB1, w.ArtB2,
+                             w.D1, w.D2, w.zwei, w.VMTyp, w.VMArt, w.Durchm, w.Bohr, w.Feuchte, w.MRip);
+    for (const CDouble* v : {&w.BreiteR, &w.BreiteM, &w.BreiteK, &w.BreiteF, &w.t, &w.al, &w.am, &w.eR, &w.eM,
+                             &w.eK, &w.eF, &Hoehe})
+        key += Format(" %.17g", v->GetValue());
+    std::unique_ptr<CT1>& panel = m_preparedPanels[key];
+    if (!panel) {
+        panel = std::make_unique<CT1>();
+        PreparePanel(*panel, wall);
+    }
+    return *panel;
+}
+
 bool CT2::Calculate(ZVHANDLE document, bool bOutput) {
     m_strEngineNotes.clear();
     m_aWallPositions.clear();
@@ -242,8 +260,7 @@ void CT2::CalculateStorey() {
             PDW_FLOOR_SetSolidWall(h, id, w.EModul.GetValue());
             continue;
         }
-        CT1 p;
-        PreparePanel(p, i);
+        const CT1& p = PreparedPanel(i);
         w.ArtRippe = p.Tafel.ArtRippe;
         w.ArtBepl1 = p.Tafel.ArtBepl1;
         w.ArtBepl2 = p.Tafel.ArtBepl2;

@@ -61,8 +61,7 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
             continue;
         }
         if (w.MRip > 24) add(kError, 146, kRibTab, i, 2);
-        CT1 p;
-        PreparePanel(p, i);
+        const CT1& p = PreparedPanel(i);
         w.ArtRippe = p.Tafel.ArtRippe;
         w.ArtBepl1 = p.Tafel.ArtBepl1;
         w.ArtBepl2 = p.Tafel.ArtBepl2;

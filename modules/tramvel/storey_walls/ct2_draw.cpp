@@ -32,7 +32,8 @@ void CT2::PrepareWallPanel(CT1& panel, int wall) const {
     const CHOLZT2_Waende& w = Wall(wall);
     panel.m_aErgs = w.m_aErgs;
     // the storey keeps the combined sheathing checks under v99 and v100, the panel under v95, v96
-    for (int key : CT1::kDecisiveKeys) panel.Decisive(key) = Decisive(wall, key == 95 ? 99 : key == 96 ? 100 : key);
+    for (int key : CT1::kDecisiveKeys)
+        panel.Decisive(key) = Decisive(wall, key == 95 ? 99 : key == 96 ? 100 : key);
     ST1Owner owner = panel.Owner();
     owner.moduleName = "T1";
     panel.SetOwner(owner);
@@ -131,7 +132,8 @@ void CT2::Draw(int wall) {
             if (l.Flaeche) continue;
             const double arrow = largest > 0 ? l.qa.GetValue() * 25 / largest : 0.0;
             const std::string label = Format("%.2lf kN/m", l.qa.GetValue());
-            const double from = l.Anfang.GetValue() * 100, to = (l.Anfang.GetValue() + l.Laenge.GetValue()) * 100;
+            const double from = l.Anfang.GetValue() * 100,
+                         to = (l.Anfang.GetValue() + l.Laenge.GetValue()) * 100;
             if (l.Richtung == 1) {
                 const double x0 = minX - 35 - 45 * alongX++;
                 if (from != to)

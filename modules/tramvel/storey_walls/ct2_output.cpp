@@ -646,8 +646,7 @@ void CT2::WriteInputChapter() {
         for (int i : listed) {
             const CHOLZT2_Waende& w = Wall(i);
             // the names and thickness texts as the wall's panel reads them
-            CT1 p;
-            PreparePanel(p, i);
+            const CT1& p = PreparedPanel(i);
             IntCell(i);
             Cell("\\qc " + p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat)));
             Cell("\\qc " + Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1))));
