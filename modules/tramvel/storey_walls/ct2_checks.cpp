@@ -94,6 +94,20 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
             add(kError, 119, kFastenerTab, i, 0);
         } else if (!bVMDAkt) {
             add(kNote, 120, kFastenerTab, i, 0);
+        } else {
+            // minimum timber thickness for the fastener's diameter, EN 1995-1-1 8.3.1.2(6):
+            // max(7d, (13d - 30)·ρk/400), or for timber liable to split 8.3.1.2(7): max(14d, (13d -
+            // 30)·ρk/200), the panel's rule
+            const double d = p.m_Verbind.GetRadius() * 20, rho = p.rhoRippe;
+            double k = 14, c = 200;
+            if (w.ArtRippe == "NH") {
+                const double half = std::min({w.BreiteR.GetValue(), w.BreiteM.GetValue(),
+                                              w.BreiteK.GetValue(), w.BreiteF.GetValue()}) /
+                                    2;
+                if ((rho <= 420 && half > d) || (rho < 500 && half > 1.4 * d)) k = 7, c = 400;
+            }
+            const double tMin = std::max(k * d, (13 * d - 30) * rho / c) / 10;
+            if (tMin > w.t.GetValue()) add(kError, 68, kStoreyTab, i, 5);
         }
         const std::string& moisture =
             w.Feuchte >= 0 && static_cast<std::size_t>(w.Feuchte) < FeuchteListe.size()
@@ -113,6 +127,48 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
                 add(kError, 208, kMaterialTab, i, column);
             if (*kind == "O2" && moisture != "Nutzungsklasse 1") add(kError, 209, kMaterialTab, i, column);
         }
+        // gypsum fibre boards by their approval
+        const bool fibre1 = w.ArtBepl1 == "XF", fibre2 = w.ArtBepl2 == "XF" && w.zwei == 1;
+        if (fibre1 || fibre2) {
+            if (moisture == "Nutzungsklasse 3") add(kError, 193, kMaterialTab, i, fibre1 ? 3 : 5);
+            const std::string ribName = p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat));
+            const int grade = static_cast<int>(LeadingNumber(ribName.substr(0, 2)));
+            if (grade < 24 && w.ArtRippe == "NH") {
+                add(kError, 155, kMaterialTab, i, 1);
+            } else if (w.ArtRippe == "LH") {
+                add(kError, 156, kMaterialTab, i, 1);
+            }
+            if (p.m_Verbind.IsScrew()) add(kError, 158, kFastenerTab, i, 0);
+            if (w.eR.GetValue() > 7.5) add(kError, 159, kFastenerTab, i, 7);
+            if (w.eM.GetValue() > 15.0 && w.MRip > 0) add(kError, 159, kFastenerTab, i, 8);
+            const double t1 = p.Tafel.tBepl1.GetValue(), t2 = p.Tafel.tBepl2.GetValue();
+            const double limit = 60 * (w.zwei == 1 ? std::min(t1, t2) : t1);
+            const double edge = w.BreiteR.GetValue(), middle = w.BreiteM.GetValue(), depth = w.t.GetValue();
+            const double first = w.al.GetValue() - edge - (w.MRip == 0 ? edge : 0.5 * middle);
+            if (first > limit) add(kError, 161, kRibTab, i, 3);
+            if (w.am.GetValue() - middle > limit) add(kError, 161, kRibTab, i, 4);
+            if (rest > limit) add(kError, 165, kRibTab, i, 4);
+            if (depth < 8.0) add(kError, 160, kStoreyTab, i, 5);
+            if (edge < 3.8) add(kError, 160, kRibTab, i, 7);
+            if (edge * depth < 40.0) add(kError, 160, kRibTab, i, 7);
+            const bool one = w.MRip == 1, more = w.MRip > 1;
+            if ((one && middle < 3.8) || (more && middle < 3.0)) add(kError, 160, kRibTab, i, 8);
+            if ((one && middle * depth < 40.0) || (more && middle * depth < 24.0))
+                add(kError, 160, kRibTab, i, 8);
+        }
+        // particle boards by the service class
+        const auto boardRule = [&](std::initializer_list<const char*> kinds, bool applies, int message) {
+            if (!applies) return;
+            for (const auto& [kind, column] : boards)
+                if (In(*kind, kinds)) add(kError, message, kMaterialTab, i, column);
+        };
+        boardRule({"SP"}, Norm == 1 && w.Feuchte == 2, 168);
+        const bool annex = Norm == 2 && NAD == 1;
+        boardRule({"SP4", "SP6"}, annex && (w.Feuchte == 1 || w.Feuchte == 2), 162);
+        boardRule({"SP5", "SP7"}, annex && w.Feuchte == 2, 137);
+        boardRule({"ZS"}, annex && w.Feuchte == 2, 168);
+        if (w.zwei == 1 && w.ArtBepl1 == "XF" && w.ArtBepl2 != "XF") add(kNote, 157, kMaterialTab, i, 3);
+        if (w.zwei == 1 && w.ArtBepl1 != "XF" && w.ArtBepl2 == "XF") add(kNote, 157, kMaterialTab, i, 5);
     }
     // a floor braced in one direction only moves freely in the other
     if (!inX || !inY) add(kError, 169, kStoreyTab, 1, 1);

@@ -325,6 +325,12 @@ const SCheckCase kCheckCases[] = {
          ZVDOM_SetDouble(f.WallElement(3), "eF", 0);
      },
      150, true},
+    {"no nails fit the ribs",
+     [](StoreyWalls& f, ZVHANDLE) {
+         f.GiveRibLayout(3);
+         ZVDOM_SetDouble(f.WallElement(3), "t", 1.5);
+     },
+     116, true},
     {"narrow wall", [](StoreyWalls& f, ZVHANDLE) { ZVDOM_SetDouble(f.WallElement(6), "yE", 2.8); }, 85, true},
 };
 
@@ -486,6 +492,82 @@ TEST_F(StoreyWalls, ChartsAndSketchAreThoseOfTheWallsPanel) {
     EXPECT_GT(sketch.Count("DrawRectangle"), 4);
     t2.Wall(3).Massiv = 1;
     EXPECT_EQ(Drawing(t2, [&] { t2.Draw(3); }).calls.size(), 0u);
+}
+
+// The sheathing rules by the kind of board: the first board of a kind in the list is put on
+// wall 2, and the rule of that kind fires there.
+TEST_F(StoreyWalls, SheathingRulesFireByTheKindOfBoard) {
+    Open();
+    CT2& t2 = Read();
+    const auto boardOfKind = [&](const std::string& kind) {
+        for (std::size_t k = 0; k < t2.m_aBeplMat.size(); ++k) {
+            t2.Wall(2).ArtB1 = static_cast<int>(k);
+            t2.Wall(2).D1 = 0;
+            if (t2.PreparedPanel(2).Tafel.ArtBepl1 == kind) return static_cast<int>(k);
+        }
+        return -1;
+    };
+    const auto fires = [&](int message, int type) {
+        CPlauCtrlV2 list;
+        t2.CheckPlausibility(list);
+        for (int i = 0; i < list.GetMessageCount(); ++i) {
+            const CPlauCtrlV2::CMessage m = list.GetMessage(i);
+            if (m.strText == t2.GetMessage(message) && m.nType == type) return true;
+        }
+        return false;
+    };
+    const int fibre = boardOfKind("XF");
+    ASSERT_GE(fibre, 0);
+    t2.Wall(2).ArtB1 = fibre;
+    EXPECT_TRUE(fires(157, CPlauCtrlV2::kWarning));  // one face only
+    t2.Wall(2).eR = 10.0;
+    EXPECT_TRUE(fires(159, CPlauCtrlV2::kError));
+    t2.Wall(2).Feuchte = 2;
+    EXPECT_TRUE(fires(193, CPlauCtrlV2::kError));
+    const int osb2 = boardOfKind("O2");
+    ASSERT_GE(osb2, 0);
+    t2.Wall(2).ArtB1 = osb2;
+    t2.Wall(2).Feuchte = 0;
+    EXPECT_FALSE(fires(209, CPlauCtrlV2::kError));
+    t2.Wall(2).Feuchte = 1;
+    EXPECT_TRUE(fires(209, CPlauCtrlV2::kError));
+}
+
+// A wall without ribs gets fields of 62.5 cm: one rib fewer when the length is a multiple.
+TEST(StoreyLayout, DefaultRibsAndEmptyWallsGone) {
+    const struct {
+        double length;
+        int ribs;
+    } cases[] = {{250, 3}, {300, 4}, {62.5, 0}, {50, 0}};
+    for (const auto& c : cases) {
+        CT2 t2;
+        t2.Wall(1).xE = c.length / 100;
+        t2.UpdateWallLengths();
+        t2.InitRibLayout();
+        EXPECT_EQ(t2.Wall(1).MRip, c.ribs) << c.length;
+        EXPECT_EQ(t2.Wall(1).am.GetValue(), 62.5);
+        EXPECT_EQ(t2.Wall(1).BreiteR.GetValue(), 10.0);
+    }
+    // two walls never placed go, and the loads follow the walls that stay
+    CT2 t2;
+    t2.m_aWaende.resize(5);
+    t2.Wall(1).xE = 3.0;
+    t2.Wall(4).yE = 2.0;
+    for (int tafel : {0, 1, 3}) {
+        CHOLZT2_Last1Type load;
+        load.Tafel = tafel;
+        t2.m_aLasten.push_back(load);
+    }
+    t2.RemoveEmptyWalls();
+    ASSERT_EQ(t2.WallCount(), 2);
+    EXPECT_EQ(t2.Wall(2).yE.GetValue(), 2.0);
+    ASSERT_EQ(t2.m_aLasten.size(), 2u);
+    EXPECT_EQ(t2.m_aLasten[0].Tafel, 0);
+    EXPECT_EQ(t2.m_aLasten[1].Tafel, 1);
+    // a storey of one unplaced wall keeps it
+    CT2 single;
+    single.RemoveEmptyWalls();
+    EXPECT_EQ(single.WallCount(), 1);
 }
 
 TEST_F(StoreyWalls, PerWallPositionsStayInTheStoreysFolder) {
