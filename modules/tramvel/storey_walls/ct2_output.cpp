@@ -3,6 +3,7 @@
 // horizontal loads, resistances and verifications of ribs, sheathing and fasteners, the
 // deformations and the anchorage forces of every wall).
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -659,6 +660,82 @@ void CT2::WriteInputChapter() {
                 Dashes(1);
             }
             IntCell(w.Feuchte + 1);
+        }
+        RtfTableEnd();
+    }
+    if (MatW) {
+        // each material once, in the order of the walls that use it first
+        RtfEmptyParagraphs(1);
+        heading(-3, "Materialkennwerte:");
+        TableBegin({6.5, 5.5});
+        RowFormat(0);
+        std::vector<std::string> listedRibs, listedBoards;
+        const auto once = [](std::vector<std::string>& seen, const std::string& name) {
+            if (std::find(seen.begin(), seen.end(), name) != seen.end()) return false;
+            seen.push_back(name);
+            return true;
+        };
+        for (int i : listed) {
+            const CT1& p = PreparedPanel(i);
+            const std::string rib = p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat));
+            const std::array<double, 8>& r = p.m_RippeWerte;
+            if (once(listedRibs, rib)) {
+                Cell("\\ql " + rib);
+                Cell(Format("\\ql E{\\sub 0,mean} = %.2lf MN/m²", r[1]));
+                const std::pair<const char*, double> ribValues[] = {
+                    {"\\ql f{\\sub c,0,k} = %.2lf MN/m²", r[3]},
+                    {"\\ql f{\\sub c,90,k} = %.2lf MN/m²", r[4]},
+                    {"\\ql f{\\sub t,0,k} = %.2lf MN/m²", r[5]},
+                    {"\\ql f{\\sub m,k} = %.2lf MN/m²", r[6]}};
+                for (const auto& [format, value] : ribValues) {
+                    RtfEmptyCells(1);
+                    Cell(Format(format, value));
+                }
+                RtfEmptyCells(2);
+            }
+            const std::pair<std::string, std::string> boards[] = {
+                {p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1)),
+                 p.m_aDicke1.at(static_cast<std::size_t>(p.Dicke1))},
+                {p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat2)),
+                 p.m_aDicke2.at(static_cast<std::size_t>(p.Dicke2))}};
+            for (std::size_t side = 0; side < 2; ++side) {
+                const auto& [name, thickness] = boards[side];
+                if (!once(listedBoards, name + "\n" + thickness)) continue;
+                Cell("\\ql " + Text(name) + ", " + thickness);
+                Cell(Format("\\ql f{\\sub c,k} = %.2lf MN/m²", p.m_BeplWerte[2 * side]));
+                RtfEmptyCells(1);
+                Cell(Format("\\ql f{\\sub v,k} = %.2lf MN/m²", p.m_BeplWerte[2 * side + 1]));
+                RtfEmptyCells(2);
+            }
+        }
+        RtfTableEnd();
+    }
+    if (VM) {
+        RtfEmptyParagraphs(1);
+        annotation(5);
+        heading(-3, "Verbindungsmittel:");
+        TableBegin({1.25, 4.0, 2.5, 8.0});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc Typ", "\\qc Durchm.", "\\qc Abstände"}) cell(h);
+        TableBegin({1.25, 4.0, 2.5, 2.0, 2.0, 2.0, 2.0});
+        RowFormat(1);
+        for (const char* h : {" ", " ", " "}) Cell(h);
+        for (const char* h : {"\\qc e\\sub Kopf", "\\qc e\\sub Fuß", "\\qc e\\sub Rand", "\\qc e\\sub Mitte"})
+            cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT2_Waende& w = Wall(i);
+            const CVerbind& fastener = PreparedPanel(i).m_Verbind;
+            IntCell(i);
+            const std::string type = Text(fastener.TypeText());
+            Cell(fastener.IsConnector() ? "\\qc " + Text("Dübel bes. Bauart") + " " + type : "\\qc " + type);
+            Cell("\\qc " + fastener.DiameterText());
+            for (const CDouble* e : {&w.eK, &w.eF, &w.eR}) Number("\\qc @1 cm", e->GetValue());
+            if (w.MRip != 0) {
+                Number("\\qc @1 cm", w.eM.GetValue());
+            } else {
+                Dashes(1);
+            }
         }
         RtfTableEnd();
     }

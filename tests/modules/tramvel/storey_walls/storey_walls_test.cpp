@@ -424,6 +424,12 @@ TEST_F(StoreyWalls, PrintedValuesAreTheResults) {
     }
     EXPECT_NE(text.find("Kombinationsregeln:"), std::string::npos);
     EXPECT_NE(text.find("Geschoss EG"), std::string::npos);
+    // the input chapter: the rib material's values once, as the walls' panels read them
+    const CT1& panel = t2.PreparedPanel(1);
+    const std::string stiffness = Format("E0,mean = %.2f MN/m²", panel.m_RippeWerte[1]);
+    EXPECT_NE(text.find(stiffness), std::string::npos) << stiffness;
+    EXPECT_EQ(text.find(stiffness), text.rfind(stiffness));
+    EXPECT_NE(text.find(panel.m_Verbind.DiameterText()), std::string::npos);
 }
 
 // The calls of the headless graph by name, and the texts drawn.
