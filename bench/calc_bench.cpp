@@ -167,6 +167,21 @@ BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, slotted_plate_h5, "slotted_pla
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, step_joint_h6, "step_joint_h6.zvx")
     ->Unit(benchmark::kMillisecond);
+// The roof sample (four details, three load cases each): created, calculated without (0) and
+// with (1) its document, saved.
+void BM_RoofSample(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    CalculatePositions(state, calc, SourcePath("examples/roof_h8.zvx"), Folder() + "/roof_h8.zvx",
+                       static_cast<int>(state.range(0)), "the roof was not calculated");
+}
+BENCHMARK(BM_RoofSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, compression_h9, "compression_h9.zvx")
+    ->Unit(benchmark::kMillisecond);
 HostCalcRoutine MemberCalcFunc() {
     static const HostCalcRoutine routine = [] {
         CalcFunc();  // the folders as for the connection library

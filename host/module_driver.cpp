@@ -261,6 +261,61 @@ void ReadStoreyResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
     if (report.loadCases == 0) report.governing = std::numeric_limits<double>::quiet_NaN();
 }
 
+// A roof's results: one child per detail ("First_%ld", "Kehlb_%ld", "Auskl_%ld", "Fuss_%ld") with
+// its count of loaded cases and its sets "LF_0" .. "LF_n", no summary. Each detail's verdict is
+// the largest check of its governing set "LF_0"; a detail without a loaded case verifies
+// nothing.
+void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
+    static const char* const kGroupKeys[] = {"relF", "rel_Sigma0", "rel_Schub0", "rel_Sigma1", "rel_Schub1"};
+    static const char* const kNotchKeys[] = {"v46", "v47", "v30", "v32", "v34", "v36"};
+    static const char* const kFootKeys[] = {"v50", "v68", "v51", "v66", "v67", "v64", "v65"};
+    struct SKind {
+        const char* prefix;
+        const char* count;
+    };
+    static const SKind kKinds[] = {{"First_", "v10"}, {"Kehlb_", "v71"}, {"Auskl_", "v70"}, {"Fuss_", "v69"}};
+    constexpr int kMaxDetails = 10000;
+    int seen = 0;
+    for (ZVHANDLE d = ZVDOM_GetFirstChild(result); d && seen < kMaxDetails;
+         d = ZVDOM_GetNextChild(d), ++seen) {
+        const std::string name = ZVDOM_GetElementName(d);
+        const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                       [&](const SKind& k) { return name.rfind(k.prefix, 0) == 0; });
+        if (kind == std::end(kKinds)) continue;
+        report.calculated = true;
+        const std::int64_t loaded = ZVDOM_GetInt(d, kind->count);
+        report.loadCases =
+            std::max(report.loadCases, static_cast<int>(std::clamp<std::int64_t>(loaded, 0, INT32_MAX)));
+        const ZVHANDLE set = ZVDOM_FindFirstChild(d, "LF_0");
+        double largest = 0;
+        const auto take = [&](ZVHANDLE e, const char* key) {
+            const double v = ZVDOM_GetDouble(e, key);
+            if (!std::isnan(largest) && !(v <= largest)) largest = v;
+        };
+        const auto takeAll = [&](ZVHANDLE e, const auto& keys) {
+            for (const char* key : keys) take(e, key);
+        };
+        if (kind->prefix == kKinds[0].prefix || kind->prefix == kKinds[1].prefix) {
+            for (const char* child : {"VG_0", "VG_1", "VG_3"})
+                if (const ZVHANDLE g = ZVDOM_FindFirstChild(set, child); g) takeAll(g, kGroupKeys);
+            for (const char* child : {"links", "rechts"})
+                if (const ZVHANDLE n = ZVDOM_FindFirstChild(set, child); n) takeAll(n, kNotchKeys);
+        } else if (kind->prefix == kKinds[2].prefix) {
+            takeAll(set, kNotchKeys);
+        } else {
+            takeAll(set, kFootKeys);
+            // the rafter's cut on the cleat: the depth it needs over the depth it has
+            const double tv = ZVDOM_GetDouble(ZVDOM_FindFirstChild(input, name), "tv");
+            if (tv > 0) {
+                const double cut = ZVDOM_GetDouble(set, "v52") / tv;
+                if (!std::isnan(largest) && !(cut <= largest)) largest = cut;
+            }
+        }
+        if (set == 0 || loaded <= 0) largest = std::numeric_limits<double>::quiet_NaN();
+        AddUtilisation(report, name, largest);
+    }
+}
+
 // The calculation's "error" children.
 void ReadMessages(ZVHANDLE result, SCalcReport& report) {
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
@@ -282,15 +337,21 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
         ReadStoreyResults(root, result, report);
         return report;
     }
+    if (ZVDOM_GetString(root, "modulename") == "H8") {
+        ReadRoofResults(ZVDOM_FindFirstChild(root, "input"), result, report);
+        ReadMessages(result, report);
+        return report;
+    }
     if (!ZVDOM_DoesAttributeExist(result, "maxLF") && ZVDOM_DoesAttributeExist(result, "Anzahl") &&
         ZVDOM_DoesAttributeExist(result, "maxRAXL")) {
         ReadCombinationResults(result, report);
         ReadMessages(result, report);
         return report;
     }
-    report.calculated = ZVDOM_DoesAttributeExist(result, "maxLF") != 0;
-    report.loadCases =
-        static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
+    // The count of calculated load cases: "maxLF", or "v32" of the column foot.
+    const char* count = ZVDOM_DoesAttributeExist(result, "maxLF") ? "maxLF" : "v32";
+    report.calculated = ZVDOM_DoesAttributeExist(result, count) != 0;
+    report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, count), 0, INT32_MAX));
     const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
     // Keys beginning with "rel", and those the beam support names otherwise (its bearing and
     // notch checks).

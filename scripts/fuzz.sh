@@ -31,6 +31,7 @@ declare -A targets=(
   [conndesign]="conndesign_fuzz|"
   [formedpart]="formed_part_fuzz|data/cf/sfp/*.sfp"
   [conncalc]="conncalc_fuzz|"
+  [vozucall]="vozu_call_fuzz|"
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"
   [positiondata]="position_data_fuzz|examples/*.zvx tests/fixtures/position_data/*.zvx"

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/zvdom/zvdom.h"
 
 class CPlotarin2D;
+class CPlotarin3D;
 
 // One series file as the head scan found it.
 struct CFormedPartFileData {
@@ -125,6 +127,10 @@ public:
     void GetNailGeometry(double& dn1, double& ln1, double& lef1, double& dn2, double& ln2,
                          double& lef2) const;
     double GetHeight() const;
+    // A column base's gap between the column's foot and the foundation, and the heights at
+    // which its horizontal forces act (mm; 0 where the type gives none).
+    double GetLightD() const;
+    void GetLoadHeights(double& h1, double& h2) const;
     double GetVerticalExtent(double& ymax, double& ymin);
 
     // Tension perpendicular to the grain.
@@ -133,8 +139,10 @@ public:
     double GetHoleDistances(bool main, double offset, double& spread);
     double CalcTensionPerpResistance(bool main, double offset, bool half);
 
-    // The selected type drawn from its file's geometry (lengths cm).
+    // The selected type drawn from its file's geometry (lengths cm): a side or front view in
+    // 2D, the bodies of "geo3D" (swept profiles, cylinders and the holes along their axes) in 3D.
     void Draw2D(CPlotarin2D* graph, bool front, double scale);
+    void Draw3D(CPlotarin3D* graph, double scale, bool corrections);
 
     const CFormedPartResult& Current() const { return m_current; }
     const CFormedPartResult& Decisive() const { return m_decisive; }
@@ -176,6 +184,11 @@ private:
     bool SearchFastenerCounts();
     bool UsePair(int c1, int c2);
     std::vector<SHole> Holes(const std::string& group);
+    // Where a view's "fastener" children draw the holes of the selected type: `visit`(the
+    // fastener element, its group, x, y, radius) in cm, finite values only.
+    void ForEachDrawnHole(
+        ZVHANDLE view, double scale,
+        const std::function<void(ZVHANDLE, const std::string&, double, double, double)>& visit);
     // A fastener row: its distance from the loaded edge and its place along the member (cm);
     // `offset` for the offset position of a hole (the part's second leg).
     struct SRow {

@@ -17,6 +17,7 @@ class CPrivateTempFolder;
 
 class CAnschlussOutput : public CAnschluss {
     friend class CStepJointWriter;
+    friend class CRoofDocument;
 
 public:
     CAnschlussOutput();
@@ -39,7 +40,9 @@ public:
     void WriteInputH3(BOOL bFull);
     BOOL WriteDocumentH4(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH7(BOOL bAppend, BOOL bFull);
+    BOOL WriteDocumentH9(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH10(BOOL bAppend, BOOL bFull);
+    BOOL WriteDocumentH8(BOOL bAppend, BOOL bFull);
     void WriteInputH10(BOOL bFull);
 
     // --- sections that several types share ---
@@ -179,4 +182,5 @@ private:
     };
     SHangerState m_H1;
     friend class CBeamSupportOutput;
+    friend class CColumnFootOutput;
 };

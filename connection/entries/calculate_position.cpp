@@ -52,6 +52,8 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         if (module == "H4") return calc.CalculateSplicePlate() ? 1 : 0;
         if (module == "H7") return calc.CalculateBeamSupport() ? 1 : 0;
         if (module == "H10") return calc.CalculateGluedInRods() ? 1 : 0;
+        if (module == "H8") return calc.CalculateRoof() ? 1 : 0;
+        if (module == "H9") return calc.CalculateCompression() ? 1 : 0;
         return 0;
     }
     if (prog == "ZIDO") {
@@ -65,8 +67,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         if (!InterfaceVersionOk(input)) return 0;
         SetCodeFrom(calc, input, "norm");
         calc.m_bNative = 0;
-        // the single-point roof calculation is not built yet
-        return 0;
+        return calc.CalculateRoofSinglePoint() ? 1 : 0;
     }
     if (prog == "DOZO") {
         if (!InterfaceVersionOk(input)) return 0;
@@ -98,7 +99,13 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
                 return 0;
         }
     }
-    // "KOLB" (the sill) is not built yet; any other program is unknown
+    if (prog == "KOLB") {
+        calc.m_bNative = 0;
+        SetCodeFrom(calc, input, "norm");
+        if (module == "H1" || module == "H2") return calc.CalculateColumnSill() ? 1 : 0;
+        return 0;
+    }
+    // any other program is unknown
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/velbrack/kernel/axial_rules.h"
 #include "platform/velbrack/kernel/fastener_kind.h"
 #include "platform/velbrack/kernel/member_rules.h"
+#include "platform/velbrack/session_h9_model.h"
 
 namespace vlbk {
 
@@ -69,25 +70,7 @@ PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c,
         r.v17 = s.modulus;
         return r;
     }
-    if (p.pressType == 0 || p.pressType == 3) {
-        // A column on a sill: its section less the tenon, the sill's contact length the column's
-        // h, EN 1995-1-1, 6.1.5.
-        const double length = beam.h;
-        const double area = (beam.b - p.tenon) * length;
-        const double spread = p.single ? kOpen : std::max(0.0, (p.spacing - length) / 2);
-        const double lef = EffectiveContactLength(length, p.pressType == 3 ? spread : 0, spread);
-        const double kc90 = CompressionPerpendicularFactor(sill.Class(), SupportKind::Continuous,
-                                                           p.single ? kOpen : p.spacing, sill.h, length);
-        const double fc90d =
-            note.NoteMissingStrength(DesignStrength(sill, kFc90, fs), "f_c,90,d of the sill");
-        const Bearing bearing =
-            CompressionPerpendicular(c.a, area * lef / std::max(length, 1e-9), kc90, fc90d);
-        r.v07 = bearing.stress;
-        r.v11 = bearing.utilisation;
-        r.v18 = kc90;
-        r.v13 = bearing.area;
-        return r;
-    }
+    if (p.pressType == 0 || p.pressType == 3) return CalculateColumnOnSill(in, c, notes);
     // A beam across a sill. Check 1, the sill: the beam's width b along the sill's grain, over
     // the support length t; it grows 30 mm to each side where the sill runs on, limited by
     // half the distance to the next beam (EN 1995-1-1, 6.1.5(1)); the sill lies on a
@@ -211,7 +194,11 @@ TenonResult CalculateTenonCase(const SupportInput& in, const SupportCase& c,
     // reaction at the middle of its depth; EN 1995-1-1, 6.5.2 (eq. 6.60, 6.62).
     const double hef = std::min(beam.h, z.ao + z.h);
     const double alpha = beam.h > 0 ? hef / beam.h : 0;
+    // Simplification: the handbook factors of the old code and DIN 1052 (k_Z, k_A, k_U of the
+    // tenon; tau_0, k_tau, k_L, k_ZL of the mortise) have no rule here; they are reported as 1.0
+    // and enter no resistance, which comes from EN 1995-1-1 alone.
     r.KZ = r.KA = r.KU = 1.0;
+    r.tauNull = r.kTau = r.kL = r.kZL = 1.0;
     r.KV = NotchFactor(beam.Class(), 10 * beam.h, alpha, 10 * z.t / 2, 0, hef < beam.h);
     const double fvd = note.NoteMissingStrength(DesignStrength(beam, kFv, fb), "f_v,d of the supported beam");
     const double kcr = CrackFactor(beam.Class(), in.noKcr || in.norm == 0);

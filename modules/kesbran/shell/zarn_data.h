@@ -17,6 +17,7 @@
 #include "modules/kesbran/types/klebung.h"
 #include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/linked_positions.h"
+#include "modules/kesbran/types/pressung.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "modules/kesbran/types/versatz.h"
 #include "modules/kesbran/types/zapfen.h"
@@ -75,6 +76,7 @@ public:
     CLasche m_lasche;
     CZapfen m_zapfen;
     CKlebung m_klebung;
+    CPressung m_pressung;
     CZarnDlg* m_pDlg = nullptr;
     CKesbranPreview* m_pPreview = nullptr;
 };

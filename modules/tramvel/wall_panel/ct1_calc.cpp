@@ -110,7 +110,9 @@ void CT1::ReadMaterialValues() {
             if (kind == "BS" && h > 0 && h < 60) return std::min(std::pow(60 / h, 0.1), 1.1);
             return 1.0;
         };
-        m_RippeWerte[6] *= factor(Raehm.GetValue());
+        // The engine checks the ribs (depth t) and the head rib (depth Raehm) against one f_m:
+        // the factor of the deeper member holds for both, so no rib borrows the head rib's.
+        m_RippeWerte[6] *= factor(std::max(Raehm.GetValue(), Tafel.t.GetValue()));
         m_RippeWerte[5] *= factor(std::max(Rand.GetValue(), Tafel.t.GetValue()));
     }
     m_materialsRead = MaterialInput();

@@ -93,10 +93,11 @@ TEST_F(WallPanelCalc, GoverningCombinationByHand) {
     EXPECT_NEAR(e[20], 0.7116, 5e-4);
     EXPECT_NEAR(e[23], 99.316, 5e-3);
     // with bending from the wind pressure 1.5·0.5 kN/m² on 31.25 cm over h_0 = 269 cm:
-    //   M = 0.2344·2.69²/8 = 0.2120 kNm, σ_m = 0.828 N/mm², f_m,d = 0.9·24·1.2011/1.3 = 19.957
-    //   (k_h = (15/6)^0.2 by the head rib's width); 22.279/99.32 + 0.828/19.957 = 0.2658
+    //   M = 0.2344·2.69²/8 = 0.2120 kNm, σ_m = 0.828 N/mm², f_m,d = 0.9·24/1.3 = 16.615
+    //   (k_h = 1: the ribs are 16 cm deep; the head rib's 6 cm width must not raise theirs);
+    //   22.279/99.32 + 0.828/16.615 = 0.2742
     EXPECT_NEAR(e[22], 0.2120, 5e-4);
-    EXPECT_NEAR(e[25], 0.2658, 5e-4);
+    EXPECT_NEAR(e[25], 0.2742, 5e-4);
     // compression perpendicular to the grain at the sill, 6.1.5: A_ef = 16·(6 + 3) = 144 cm²,
     //   k_c,90 = 1.25, F_R,c,90,d = 1.25·144·(0.9·2.5/1.3)/10 = 31.154 kN, 22.279/31.154 = 0.7151
     EXPECT_NEAR(e[12], 144, 1e-9);
@@ -187,6 +188,30 @@ TEST_F(WallPanelCalc, StoredCountsAreBounded) {
     EXPECT_LE(t1->m_aErgs.size(), 100000u);
     EXPECT_TRUE(t1->m_aSNLF.empty());
     EXPECT_EQ(t1->Decisive(78), 7);
+}
+
+// EN 1995-1-1 3.2(3): k_h belongs to the depth of the member in bending. The engine checks the
+// ribs (depth t) and the head rib (depth Raehm) against one f_m,k, so it takes the factor of
+// the deeper of the two; a shallow head rib must not raise the ribs' bending strength.
+TEST_F(WallPanelCalc, BendingSizeFactorOfTheDeeperMember) {
+    Open();
+    Read();
+    ASSERT_EQ(t1->Norm, 2);
+    struct Case {
+        double raehm, t, factor;
+    } const cases[] = {
+        {6, 16, 1.0},                        // the sample: ribs deeper than 15 cm
+        {6, 10, std::pow(15.0 / 10, 0.2)},   // ribs govern
+        {12, 10, std::pow(15.0 / 12, 0.2)},  // the head rib governs
+        {4, 4, 1.3},                         // both shallow: the cap
+        {20, 8, 1.0},                        // a deep head rib
+    };
+    for (const Case& c : cases) {
+        t1->Raehm = c.raehm;
+        t1->Tafel.t = c.t;
+        t1->ReadMaterialValues();
+        EXPECT_NEAR(t1->m_RippeWerte[6], 24 * c.factor, 1e-9) << c.raehm << " " << c.t;
+    }
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST_F(WallPanelTopRib, RibUtilisationFromTheRibForces) {
     CT1::HOLZT1_SN& s = p.m_aSNLK.at(6);
     s.M = {0.2120, 0.4240, 0.2120};  // the wind pressure's moments on 31.25, 62.5, 31.25 cm
     p.CalcRibUtilisation(6);
-    // edge: 22.279/99.316 + 1000·0.2120/256/19.957 = 0.2658, as the engine's (6.23)
-    EXPECT_NEAR(e[38], 0.2658, 5e-4);
+    // edge: 22.279/99.316 + 1000·0.2120/256/16.615 = 0.2742, as the engine's (6.23)
+    EXPECT_NEAR(e[38], 0.2742, 5e-4);
     EXPECT_TRUE(e.v01);
     EXPECT_NEAR(e[21], s.N.back(), 1e-12);
     EXPECT_NEAR(e[26], 256, 1e-9);

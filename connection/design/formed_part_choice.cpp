@@ -1,4 +1,8 @@
-#include "connection/calc/formed_part_choice.h"
+#include "connection/design/formed_part_choice.h"
+
+#include <algorithm>
+
+#include "connection/design/formed_part.h"
 
 namespace {
 
@@ -120,4 +124,13 @@ void CFormedPartChoice::ReadResult(ZVHANDLE element, const std::string& childNam
     rRdv = ZVDOM_GetDouble(e, "rRdv");
     konst = ZVDOM_GetInt(e, "konst") != 0;
     nurH = Int(e, "nurH");
+}
+
+double CFormedPartChoice::TakeResults(const CFormedPart& part) {
+    part.GetDesignResistances(Rd, rRd, rRdv, DN);
+    part.GetCharacteristicResistances(Rk, KLED, KLED_Rdv);
+    part.GetFastenerInfo(Herst, VM, VM2, Anz1, Anz2);
+    part.GetDesignForces(Fd);
+    Typ = part.GetTypeName();
+    return std::max({0.0, rRdv, *std::max_element(rRd.begin(), rRd.end())});
 }
