@@ -576,6 +576,39 @@ TEST(StoreyLayout, DefaultRibsAndEmptyWallsGone) {
     EXPECT_EQ(single.WallCount(), 1);
 }
 
+// Solid walls get no panel position; the file numbers are the wall numbers; the storey keeps
+// its own name; each position carries its own wall's loads and a share of every horizontal load.
+TEST_F(StoreyWalls, PerWallPositionsOfTheTimberWallsOnly) {
+    Open();
+    ZVDOM_SetInt(WallElement(2), "Massiv", 1);
+    ZVDOM_SetInt(WallElement(2), "MassivDef", 1);
+    ZVDOM_SetDouble(WallElement(2), "EModul", 5000);
+    CT2& t2 = Read();
+    t2.SaveAs = true;
+    t2.Calculate(doc, false);
+    ASSERT_EQ(t2.m_aWallPositions.size(), 5u);
+    for (const std::string& file : t2.m_aWallPositions)
+        EXPECT_EQ(file.find("_Wand2.zvx"), std::string::npos) << file;
+    EXPECT_NE(t2.m_aWallPositions[1].find("_Wand3.zvx"), std::string::npos);
+    EXPECT_EQ(data->m_strFreeText, "Geschoss EG");
+    EXPECT_EQ(data->m_strModuleName, "T2");
+    const ZVHANDLE wallDoc = ZVDOM_OpenDoc(t2.WallPositionPath(5));
+    ASSERT_NE(wallDoc, 0u);
+    CHolzData panel;
+    panel.ReadData(wallDoc);
+    ZVDOM_CloseDoc(wallDoc);
+    // wall 5's two loads and one single load at the head per horizontal load
+    ASSERT_EQ(panel.m_T1.m_aLasten.size(), 4u);
+    EXPECT_EQ(panel.m_T1.m_aLasten[0].Text, "Decke, ständig (Wand 5)");
+    for (std::size_t g = 0; g < 2; ++g) {
+        const CHOLZT1_Last1Type& share = panel.m_T1.m_aLasten[2 + g];
+        EXPECT_EQ(share.kind, 1);
+        EXPECT_EQ(share.Richtung, 1);
+        EXPECT_NEAR(share.qa.GetValue(), t2.m_aLastenH[g].m_aAnteile[5], 1e-9);
+    }
+    EXPECT_EQ(panel.m_T1.Tafel.Breite.GetValue(), 400.0);
+}
+
 TEST_F(StoreyWalls, PerWallPositionsStayInTheStoreysFolder) {
     CT2 t2;
     t2.m_strRtfFile = "/tmp/storeys/Pos\n12.rtf";
