@@ -19,14 +19,14 @@ BOOL CAnschlussPlausi::CheckH8(CPlausiMessageList& messages, BOOL bWithLoads) {
     const ZVHANDLE parent = ZVDOM_GetParentElement(c.E);
     c.A = ZVDOM_FindFirstChild(parent, "anschluss");
     if (c.native && c.A == 0) return FALSE;
-    // 2.
-    ReadServiceClass(c.E, c.A);
-    // 3.
+    // 3. before 2.: the service class is looked up in the list of the roof's code
     if (c.native) {
         SetCode(c.Integer(parent, "Norm"), c.Integer(parent, "NAD"));
     } else {
         SetCode(Norm, NAD);
     }
+    // 2.
+    ReadServiceClass(c.E, c.A);
     // 4.
     const std::int64_t calc = ZVDOM_GetInt(c.E, "calc");
     c.verify = ZVDOM_GetInt(c.native ? c.A : c.E, "Nachweis") != 0;
@@ -43,7 +43,7 @@ BOOL CAnschlussPlausi::CheckH8(CPlausiMessageList& messages, BOOL bWithLoads) {
             break;
         case 3:
             c.page = SH8Check::kNotchPage;
-            c.Notch();
+            if (!c.Notch()) return FALSE;
             break;
         case 4:
             c.page = SH8Check::kFootPage;

@@ -81,7 +81,8 @@ struct SH8Check {
 
     void Ridge();
     void Collar();
-    void Notch();
+    // False when a native support has no anchoring element: nothing is checked then.
+    bool Notch();
     void Foot();
 };
 

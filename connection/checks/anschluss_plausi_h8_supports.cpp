@@ -19,10 +19,10 @@ double NotchDivisor(double slope) {
 
 }  // namespace
 
-void SH8Check::Notch() {
+bool SH8Check::Notch() {
     // 1.
     const ZVHANDLE anchor = ZVDOM_FindFirstChild(E, "Verankerung");
-    if (anchor == 0 && native) return;
+    if (anchor == 0 && native) return false;
     // 2.
     if (native) {
         p.ReadMember(E, 0, "Sparren_Auskl", 0);
@@ -70,6 +70,7 @@ void SH8Check::Notch() {
         if (Force(lc, "A_A") < 0) Add(kHint, 72, 2, i, 4);
         if (Force(lc, "A_Ah") < 0) Add(kHint, 73, 2, i, 5);
     });
+    return true;
 }
 
 void SH8Check::Foot() {
