@@ -1,0 +1,295 @@
+// The roof's data: its defaults, the copies of its details, the fastener limits of its pages,
+// its document keys (also of a damaged document), its results and its input check.
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/kesbran/roof/dach.h"
+#include "platform/win/format.h"
+#include "tests/modules/kesbran/types/type_fixture.h"
+
+namespace {
+
+// A roof of the full defaults of each kind with one load case per detail.
+void LoadedDefaults(CDach& roof) {
+    roof.m_first[0].SetDefaults();
+    roof.m_kehlb[0].SetDefaults();
+    roof.m_auskl[0].SetDefaults();
+    roof.m_fuss[0].SetDefaults();
+    roof.PrepareFirst(0);
+    roof.PrepareKehlb(0);
+    roof.PrepareAuskl(0);
+    roof.PrepareFuss(0);
+    roof.m_first[0].Loads.cases[1].N_Fi = 5.0;
+    roof.m_kehlb[0].Loads.cases[1].N_Kb = 5.0;
+    roof.m_auskl[0].Loads.cases[1].A_A = 5.0;
+    roof.m_fuss[0].Loads.cases[1].N_Fu = -5.0;
+}
+
+}  // namespace
+
+class RoofData : public TypeDocumentTest {
+protected:
+    // The roof read back from what `roof` writes.
+    void RoundTrip(CDach& roof, CDach& back, double version = 2017.01) {
+        roof.WriteData(doc);
+        back.ReadData(doc, version);
+    }
+};
+
+TEST_F(RoofData, NewRoofHasOneDetailOfEachKind) {
+    CDach roof;
+    EXPECT_EQ(roof.AnzFirst(), 1);
+    EXPECT_EQ(roof.AnzKehlb(), 1);
+    EXPECT_EQ(roof.AnzAuskl(), 1);
+    EXPECT_EQ(roof.AnzFuss(), 1);
+    EXPECT_EQ(roof.IFi + roof.IKb + roof.IAk + roof.IFu, 0);
+    EXPECT_TRUE(roof.Nachweis);
+    EXPECT_EQ(roof.GetOutputSwitch(0), roof.GetOutputSwitch(3));
+    EXPECT_EQ(roof.GetOutputSwitch(0), &roof.m_bDetailPictures);
+    roof.m_bDetailPictures = 0;
+    roof.WriteData(doc);
+    EXPECT_EQ(ZVDOM_GetInt(Input(), "Ausgabe"), 1 + 2 + 4);
+    EXPECT_EQ(ZVDOM_GetString(Input(), "modulename"), "H8");
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(Input(), "Fuss_0"), "progname"), "ZARN");
+}
+
+TEST_F(RoofData, FullDefaultsOfTheKinds) {
+    CFirst ridge;
+    ridge.SetDefaults();
+    EXPECT_EQ(ridge.Gruppe.Anz, 9);
+    EXPECT_DOUBLE_EQ(ridge.Bauteile[0].WinkG.GetValue(), 35);
+    EXPECT_DOUBLE_EQ(ridge.Bauteile[3].b.GetValue(), 20);
+    EXPECT_DOUBLE_EQ(ridge.Ausklink[1].GetValue(), 2.0);
+    CKehlb collar;
+    collar.SetDefaults();
+    EXPECT_EQ(collar.Gruppen[0].Anz, 2);
+    EXPECT_EQ(collar.Gruppen[1].Anz, 6);
+    EXPECT_EQ(collar.Gruppen[1].m_nSteelGrade, 1);
+    CFuss foot;
+    foot.SetDefaults();
+    EXPECT_FALSE(foot.Knagge);
+    EXPECT_DOUBLE_EQ(foot.l.GetValue(), 50);
+    EXPECT_EQ(foot.Gruppe.Anz, 1);
+}
+
+TEST_F(RoofData, CopyingARidgePointTakesOnlyItsOwnLoadValues) {
+    CFirst ridge;
+    ridge.Loads.cases.resize(3);
+    CDaLoad& load = ridge.Loads.cases[2];
+    load.N_Fi = 1.0;
+    load.Ahr_Fi = 8.0;
+    load.KLED_Fi = 3;
+    load.N_Kb = 4.0;
+    load.A_A = 5.0;
+    load.vw[0] = 0.5;
+    ridge.Name = "Firstpunkt 2";
+    CFirst copy;
+    copy = ridge;
+    ASSERT_EQ(copy.Loads.cases.size(), 3u);
+    EXPECT_DOUBLE_EQ(copy.Loads.cases[2].N_Fi.GetValue(), 1.0);
+    EXPECT_DOUBLE_EQ(copy.Loads.cases[2].Ahr_Fi.GetValue(), 8.0);
+    EXPECT_EQ(copy.Loads.cases[2].KLED_Fi, 3);
+    EXPECT_DOUBLE_EQ(copy.Loads.cases[2].N_Kb.GetValue(), 0.0);
+    EXPECT_DOUBLE_EQ(copy.Loads.cases[2].A_A.GetValue(), 0.0);
+    EXPECT_DOUBLE_EQ(copy.Loads.cases[2].vw[0], 0.0);
+    EXPECT_EQ(copy.Name, "Firstpunkt 2");
+    const CFirst constructed(ridge);
+    EXPECT_DOUBLE_EQ(constructed.Loads.cases[2].N_Kb.GetValue(), 0.0);
+}
+
+TEST_F(RoofData, RidgeFastenerLimitsAreNeverNegativeAndRoundAWholeQuotientUp) {
+    CDach roof;
+    roof.m_kehlb[0].SetDefaults();
+    roof.PrepareKehlb(0);
+    CKehlb& collar = roof.m_kehlb[0];
+    CVerbind& g = collar.Gruppen[0];
+    g.aus = 3.0;
+    roof.CalcRidgeFastenerLimits(1, true);
+    const double e = g.min_ars.GetValue();
+    ASSERT_GT(e, 0);
+    // one-part: the plates' height; (L − 2e) / s + 1 = 2.99995
+    collar.Bauteile[2].h = 2 * e + 1.99995 * 3.0;
+    EXPECT_EQ(roof.CalcRidgeFastenerLimits(1, true), 3);
+    collar.Bauteile[2].h = 2 * e + 2.5 * 3.0;
+    EXPECT_EQ(roof.CalcRidgeFastenerLimits(1, true), 3);
+    collar.Bauteile[2].h = 2 * e - 5;
+    EXPECT_EQ(roof.CalcRidgeFastenerLimits(1, true), 0);
+    // two-part: the collar beam's height
+    collar.Teile = 1;
+    collar.Bauteile[1].h = 2 * e + 3.0;
+    EXPECT_EQ(roof.CalcRidgeFastenerLimits(1, true), 2);
+    // a flat rafter has no length along the cut
+    collar.Bauteile[0].WinkG = 0.0;
+    EXPECT_EQ(roof.CalcRidgeFastenerLimits(1, false), 0);
+    roof.m_first.clear();
+    EXPECT_EQ(roof.CalcRidgeFastenerLimits(0, true), 0);
+}
+
+TEST_F(RoofData, DetailsAndLoadCasesReadBackAsWritten) {
+    CDach roof;
+    roof.m_first.assign(2, CFirst());
+    for (int i = 0; i < 2; ++i) {
+        roof.m_first[static_cast<std::size_t>(i)].SetDefaults();
+        roof.m_first[static_cast<std::size_t>(i)].Name = "First " + std::to_string(i);
+        roof.m_first[static_cast<std::size_t>(i)].Loads.cases.resize(4);
+        for (int k = 1; k <= 3; ++k)
+            roof.m_first[static_cast<std::size_t>(i)].Loads.cases[static_cast<std::size_t>(k)].Q_Fi =
+                10.0 * i + k;
+    }
+    roof.m_fuss[0].SetDefaults();
+    roof.m_fuss[0].tv = 3.0;
+    roof.m_kehlb[0].Teile = 1;
+    roof.m_kehlb[0].BemAuf = {2, 1};
+    roof.IFi = 1;
+    roof.Nachweis = false;
+    roof.WriteData(doc);
+    const ZVHANDLE second = ZVDOM_FindFirstChild(Input(), "First_1");
+    ASSERT_NE(second, 0);
+    EXPECT_EQ(ZVDOM_GetInt(second, "AnzahlFi"), 3);
+    EXPECT_EQ(ZVDOM_GetInt(second, "calc"), 1);
+    EXPECT_NE(ZVDOM_FindFirstChild(second, "lasten_2"), 0);
+    EXPECT_EQ(ZVDOM_FindFirstChild(second, "lasten_3"), 0);
+    EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(Input(), "anschluss"), "Nachweis"), 0);
+    CDach back;
+    back.ReadData(doc, 2017.01);
+    ASSERT_EQ(back.AnzFirst(), 2);
+    EXPECT_EQ(back.IFi, 1);
+    EXPECT_FALSE(back.Nachweis);
+    const CFirst& r = back.m_first[1];
+    EXPECT_EQ(r.Name, "First 1");
+    ASSERT_EQ(r.Loads.cases.size(), 4u);
+    EXPECT_DOUBLE_EQ(r.Loads.cases[3].Q_Fi.GetValue(), 13.0);
+    EXPECT_EQ(r.Results.size(), 4u);
+    EXPECT_DOUBLE_EQ(r.Bauteile[3].h.GetValue(), 24);
+    EXPECT_EQ(r.Gruppe.AnzF, 3);
+    EXPECT_TRUE(back.m_fuss[0].Knagge);
+    EXPECT_EQ(back.m_kehlb[0].Teile, 1);
+    EXPECT_EQ(back.m_kehlb[0].BemAuf[0], 2);
+    EXPECT_EQ(back.m_kehlb[0].BemAuf[1], 1);
+}
+
+TEST_F(RoofData, EmptyLoadCasesGoUnlessOneIsAllThereIs) {
+    CDach roof;
+    roof.m_auskl[0].Loads.cases.resize(4);
+    roof.m_auskl[0].Loads.cases[2].M_A = 3.0;
+    roof.m_fuss[0].Loads.cases.assign(2, CDaLoad());
+    roof.WriteData(doc);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(Input(), "First_0"), "AnzahlFi", 0);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(Input(), "First_0"), "BemAuf", 0);
+    CDach back;
+    back.ReadData(doc, 2017.01);
+    ASSERT_EQ(back.m_auskl[0].Loads.cases.size(), 2u);  // cases 1 and 3 were empty
+    EXPECT_DOUBLE_EQ(back.m_auskl[0].Loads.cases[1].M_A.GetValue(), 3.0);
+    EXPECT_EQ(back.m_fuss[0].Loads.cases.size(), 2u);   // the only case stays
+    EXPECT_EQ(back.m_first[0].Loads.cases.size(), 2u);  // count 0: the new detail's case
+    EXPECT_EQ(back.m_first[0].BemAuf, 1);
+}
+
+TEST_F(RoofData, DamagedCountsAndIndexesAreBounded) {
+    CDach roof;
+    roof.WriteData(doc);
+    const ZVHANDLE input = Input();
+    ZVDOM_SetInt(input, "AnzFirst", 4'000'000'000LL);
+    ZVDOM_SetInt(input, "AnzKehlb", -3);
+    ZVDOM_SetInt(input, "IFi", 1'000'000);
+    ZVDOM_SetInt(input, "IAk", -7);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "Fuss_0"), "AnzahlFu", 1LL << 40);
+    CDach back;
+    back.ReadData(doc, 2017.01);
+    EXPECT_EQ(back.AnzFirst(), CDach::kMaxDetails);
+    EXPECT_EQ(back.AnzKehlb(), 0);
+    EXPECT_EQ(back.IFi, CDach::kMaxDetails - 1);
+    EXPECT_EQ(back.IAk, 0);
+    EXPECT_EQ(back.m_fuss[0].Loads.cases.size(), 2u);  // no stored case: only the empty one
+    EXPECT_LE(back.m_fuss[0].Results.size(), static_cast<std::size_t>(CBasis::kMaxLoadCases) + 1);
+}
+
+TEST_F(RoofData, ResultsGoToTheirDetailsWithTheAnglesOfTheirLoadCases) {
+    CDach roof;
+    roof.m_first.assign(2, CFirst());
+    roof.m_kehlb[0].Loads.cases.resize(3);
+    const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
+    const ZVHANDLE first = ZVDOM_AddChildElement(result, "First_0");
+    ZVDOM_SetInt(first, "v10", 0);
+    const ZVHANDLE set = ZVDOM_AddChildElement(first, "LF_0");
+    ZVDOM_SetDouble(set, "vw2", std::numbers::pi / 6);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(set, "VG_0"), "relF", 0.4);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(ZVDOM_AddChildElement(first, "LF_1"), "VG_0"), "relF", 0.9);
+    const ZVHANDLE collar = ZVDOM_AddChildElement(result, "Kehlb_0");
+    ZVDOM_SetInt(collar, "v71", 1'000'000'000);  // a damaged count
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(collar, "LF_2"), "vw6", std::numbers::pi / 2);
+    roof.m_first[1].Results[0].group.relF = 0.7;
+    roof.SetDocument(doc);
+    roof.ReadResults(doc);
+    ASSERT_EQ(roof.m_first[0].Results.size(), 1u);
+    EXPECT_DOUBLE_EQ(roof.m_first[0].Results[0].group.relF, 0.4);
+    EXPECT_NEAR(roof.m_first[0].Loads.cases[0].vwDeg[1], 30, 1e-9);
+    EXPECT_DOUBLE_EQ(roof.m_first[1].Results[0].group.relF, 0.7);  // no "First_1": untouched
+    EXPECT_LE(roof.m_kehlb[0].Results.size(), static_cast<std::size_t>(CBasis::kMaxLoadCases) + 1);
+    EXPECT_NEAR(roof.m_kehlb[0].Loads.cases[2].vwDeg[5], 90, 1e-9);
+}
+
+TEST_F(RoofData, RoofWithoutDetailsAsksForThem) {
+    CDach roof;
+    roof.m_first.clear();
+    roof.m_kehlb.clear();
+    roof.m_auskl.clear();
+    roof.m_fuss.clear();
+    roof.WriteData(doc);
+    roof.SetDocument(doc);
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(roof.CheckPlausibility(&list, 0));
+    ASSERT_EQ(list.GetMessageCount(), 1);
+    const CPlauCtrlV2::CMessage m = list.GetMessage(0);
+    EXPECT_EQ(m.strText, roof.GetMessage(197));
+    EXPECT_EQ(m.nTab, 1);
+    EXPECT_TRUE(m.bSendCommand);
+}
+
+TEST_F(RoofData, OnlyTheFirstFindingOfAKindPointsAtItsInput) {
+    CDach roof;
+    LoadedDefaults(roof);
+    roof.m_kehlb.clear();
+    roof.m_auskl.push_back(roof.m_auskl[0]);
+    roof.m_auskl[1].Name = "Ausklinkung 2";
+    roof.m_auskl[1].Bauteile[0].b = 0.0;
+    roof.m_auskl[1].Bauteile[0].h = 0.0;
+    roof.WriteData(doc);
+    roof.SetDocument(doc);
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(roof.CheckPlausibility(&list, 0));
+    ASSERT_GE(list.GetMessageCount(), 2);
+    EXPECT_EQ(roof.IAk, 1);
+    const std::string prefix = "Ausklinkung 2: Fehler: ";
+    const CPlauCtrlV2::CMessage first = list.GetMessage(0), second = list.GetMessage(1);
+    EXPECT_EQ(first.strText, prefix + roof.GetMessage(29));
+    EXPECT_EQ(first.nTab, 4);
+    EXPECT_EQ(first.nCol, 1);
+    EXPECT_EQ(second.nTab, -1);  // the page shows one support at a time
+    for (int i = 0; i < list.GetMessageCount(); ++i)
+        EXPECT_EQ(list.GetMessage(i).strText.rfind("Ausklinkung 2", 0), 0u) << list.GetMessage(i).strText;
+}
+
+// Notes do not count: the loaded defaults (the collar beam's second group with the smallest
+// fitted bolt, the default 12 mm ones need thicker straps) with a rafter foot lifted off.
+TEST_F(RoofData, NotesAloneLetTheCheckPass) {
+    CDach roof;
+    roof.SetCode(2, 0);
+    roof.FillMoistureList();
+    LoadedDefaults(roof);
+    roof.m_kehlb[0].Gruppen[1].m_nDiameter = 0;
+    roof.m_fuss[0].Loads.cases[1].N_Fu = 0.5;
+    roof.WriteData(doc);
+    roof.SetDocument(doc);
+    CPlauCtrlV2 list;
+    const BOOL ok = roof.CheckPlausibility(&list, 0);
+    std::string all;
+    for (int i = 0; i < list.GetMessageCount(); ++i) all += list.GetMessage(i).strText + "\n";
+    EXPECT_TRUE(ok) << all;
+    EXPECT_EQ(list.GetErrorCount(), 0) << all;
+    EXPECT_EQ(list.GetWarningCount(), 1) << all;
+}
