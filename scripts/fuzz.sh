@@ -33,6 +33,7 @@ declare -A targets=(
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"
   [positiondata]="position_data_fuzz|examples/*.zvx tests/fixtures/position_data/*.zvx"
+  [roofposition]="roof_position_fuzz|"
   [zidoposition]="zido_position_fuzz|examples/composite_*.zvx data/Vorlagen/ZV-ZIDO_*.zvx"
   [zarnposition]="zarn_position_fuzz|examples/*.zvx data/Vorlagen/*.zvx tests/fixtures/modules/kesbran/*.zvx"
   [wevoformula]="wevo_formula_fuzz|data/*.rtf data/Vorlagen/*.rtf"

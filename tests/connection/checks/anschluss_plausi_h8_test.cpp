@@ -389,3 +389,104 @@ TEST_F(RoofCheck, RoofFrameKeysAreRead) {
     });
     // clang-format on
 }
+
+TEST_F(RoofCheck, ScrewProductsOfTheRidgeStrap) {
+    const auto screws = [](const char* product) {
+        return [product](RoofDetail& d) {
+            d.Group(81).kind = "Schrauben";
+            d.Group(81).type = product;
+        };
+    };
+    const auto with = [](auto first, auto second) {
+        return [=](RoofDetail& d) {
+            first(d);
+            second(d);
+        };
+    };
+    // The strap 6/14 on rafters 8/16 offers these screws no diameter (and so no spacing across
+    // the strap for two rows): rows 118 and 22 come with each change.
+    const Expected noDiameter{118, E, 2, 3, 2, 1}, noRoom{22, E, 2, 3, 6, 1};
+    // clang-format off
+    ExpectRows(RidgeWithStrap(), {
+        {"high grade strap (32)", with(screws("Würth ASSY plus VG Senkk."),
+                                       [](RoofDetail& d) { d.Member("Firstlasche").mat = "NH C45"; }),
+         {noDiameter, {40, E, 2, 3, 0, 1}, noRoom}},
+        {"service class 3 (1)", with(screws("Würth ASSY plus VG Senkk."),
+                                     [](RoofDetail& d) { d.feuchte = "Nutzungsklasse 3"; }),
+         {noDiameter, {138, E, 2, 3, 0, 1}, noRoom}},
+        {"one screw (4)", with(screws("Würth ASSY plus VG Senkk."),
+                              [](RoofDetail& d) { d.Group(81).anzF = d.Group(81).anzS = 1; }),
+         {{79, E, 2, 3, 5, 1}, noDiameter, {24, E, 2, 3, 5, 1}}},
+        {"one screw to design: no count rows", with(screws("Würth ASSY plus VG Senkk."), [](RoofDetail& d) {
+             d.nachweis = 0; d.Group(81).anzF = d.Group(81).anzS = 1; }), {noDiameter}},
+        {"plain screws give no product row", with(screws("Allgemeine Schrauben"),
+                                                  [](RoofDetail& d) { d.feuchte = "Nutzungsklasse 3"; }),
+         {noDiameter, noRoom}},
+    });
+    // clang-format on
+}
+
+TEST_F(RoofCheck, CollarBeamConnectorsAndScrews) {
+    UseMaterials({{"NH C 30", "KERTO S", ""}});
+    std::string notA, a1;
+    for (const std::string& t : RoofGroupTypes(82, "Dübel bes. Bauart", 2, 0)) {
+        if (notA.empty() && !t.empty() && t[0] != 'A') notA = t;
+        if (t == "A1 ") a1 = t;
+    }
+    ASSERT_FALSE(notA.empty());
+    const auto connectors = [notA](RoofDetail& d) {
+        for (int code : {82, 83}) {
+            d.Group(code).kind = "Dübel bes. Bauart";
+            d.Group(code).type = notA;
+        }
+    };
+    // clang-format off
+    ExpectRows(CollarOnePart(), {
+        {"KERTO rafter", [&](RoofDetail& d) { connectors(d); d.Member("Sparren_Kehl").mat = "KERTO S"; },
+         {{173, N, 3, 0, 14, 1}, {78, E, 3, 3, 1, 1}}},
+        {"KERTO straps", [&](RoofDetail& d) { connectors(d); d.Member("Laschen").mat = "KERTO S"; },
+         {{173, N, 3, 2, 14, 1}, {78, E, 3, 3, 1, 1}, {78, E, 3, 4, 1, 1}}},
+        {"KERTO collar beam", [&](RoofDetail& d) { connectors(d); d.Member("Kehlbalken").mat = "KERTO S"; },
+         {{173, N, 3, 1, 14, 1}, {78, E, 3, 4, 1, 1}}},
+        {"high grade straps, product screws at the rafter", [](RoofDetail& d) {
+             d.Group(82).kind = "Schrauben"; d.Group(82).type = "Würth ASSY plus VG Senkk.";
+             d.Member("Laschen").mat = "NH C45"; }, {{40, E, 3, 3, 1, 1}}},
+        {"service class 3, product screws at the collar beam", [](RoofDetail& d) {
+             d.Group(83).kind = "Schrauben"; d.Group(83).type = "Würth ASSY plus VG Senkk.";
+             d.feuchte = "Nutzungsklasse 3"; }, {{138, E, 3, 4, 1, 1}}},
+    });
+    // clang-format on
+    if (!a1.empty()) {
+        RoofDetail d = CollarOnePart();
+        connectors(d);
+        d.Group(82).type = a1;
+        d.Member("Sparren_Kehl").mat = "KERTO S";
+        EXPECT_EQ(CountOf(Run(d).messages, {78, E, 3, 3, 1, 1}), 0);
+    }
+}
+
+// Connectors in hardwood: code 3 names the member, code 1 the group unless its type is "A1 ".
+TEST_F(RoofCheck, HardwoodUnderConnectorsByCode) {
+    struct Case {
+        int norm;
+        const char* feuchte;
+        const char* member;
+        Expected expected;
+    };
+    const Case cases[] = {
+        {3, "Feuchteklasse 1", "Kehlbalken", {40, E, 3, 1, 14, 1}},
+        {3, "Feuchteklasse 1", "Sparren_Kehl", {40, E, 3, 0, 14, 1}},
+        {1, "Nutzungsklasse 1", "Sparren_Kehl", {40, E, 3, 3, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.norm) + " " + c.member);
+        RoofDetail d = CollarOnePart();
+        d.norm = c.norm;
+        d.feuchte = c.feuchte;
+        d.Group(82).kind = d.Group(83).kind = "Dübel bes. Bauart";
+        d.Group(82).type = d.Group(83).type = "C1 ";
+        d.Member(c.member).mat = "LH D 30";
+        const Outcome out = Run(d);
+        EXPECT_EQ(CountOf(out.messages, c.expected), 1) << Describe(out.messages);
+    }
+}

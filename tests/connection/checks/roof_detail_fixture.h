@@ -137,6 +137,7 @@ private:
         CVerbind::GetGroupElementName(rg.code, &base);
         CVerbind g;
         g.SetCode(norm, nad);
+        g.SetSystem(base == 83 ? 10 : 20);  // as the check sets it: the connector types depend on it
         g.FillKindList(base);
         for (std::size_t i = 0; i < g.m_Kinds.size(); ++i)
             if (g.m_Kinds[i] == rg.kind) g.m_nKind = static_cast<int>(i);
@@ -158,3 +159,17 @@ private:
     }
     ZVHANDLE m_doc = 0;
 };
+
+// The types a roof group of the kind offers under the code, as the check lists them.
+inline std::vector<std::string> RoofGroupTypes(int code, const std::string& kind, int norm, int nad) {
+    int base = code;
+    CVerbind::GetGroupElementName(code, &base);
+    CVerbind g;
+    g.SetCode(norm, nad);
+    g.SetSystem(base == 83 ? 10 : 20);
+    g.FillKindList(base);
+    for (std::size_t i = 0; i < g.m_Kinds.size(); ++i)
+        if (g.m_Kinds[i] == kind) g.m_nKind = static_cast<int>(i);
+    g.FillTypeList(false);
+    return g.m_Types;
+}
