@@ -490,3 +490,37 @@ TEST_F(RoofCheck, HardwoodUnderConnectorsByCode) {
         EXPECT_EQ(CountOf(out.messages, c.expected), 1) << Describe(out.messages);
     }
 }
+
+// Counts and indexes the roof frame program passes may lie outside the lists; a flat rafter
+// leaves the design of the number no columns to count.
+TEST_F(RoofCheck, ValuesOutsideTheListsAreRefusedQuietly) {
+    RoofDetail foot = RafterFoot();
+    foot.progname = "VOZU";
+    foot.countKey = "Anzahl";
+    foot.loads = {{{"N", -5}}};
+    for (const auto& [k, v] : {std::pair<const char*, double>{"b_Sp", 8}, {"h_Sp", 20}, {"Alpha_Sp", 40}})
+        foot.Set(k, v);
+    foot.texts = {{"Mat_Sp", "NH C 24"}};
+    foot.Remove("Sparren_Fuss");
+    for (double index : {1e6, -5.0, 3e9}) {
+        SCOPED_TRACE(index);
+        foot.Set("Durchm", index);
+        RoofDocument doc(foot);
+        CAnschlussPlausi check;
+        CPlausiMessageList messages;
+        check.Check(doc.detail, doc.detail, &messages, TRUE);
+        const CVerbind& g = check.Gruppen[0];
+        EXPECT_TRUE(g.m_Diameters.empty() ||
+                    (g.m_nDiameter >= 0 && g.m_nDiameter < static_cast<int>(g.m_Diameters.size())))
+            << g.m_nDiameter;
+    }
+    RoofDetail collar = CollarOnePart();
+    collar.nachweis = 0;
+    collar.Set("BemAufS", 1);
+    collar.Member("Sparren_Kehl").slope = 0;
+    RoofGroup& g = collar.Group(82);
+    g.minArs = 4, g.aus = 4, g.minArp = 6, g.aup = 5;
+    const Outcome out = Run(collar);
+    EXPECT_EQ(CountOf(out.messages, {29, E, 3, 0, 25, 1}), 1) << Describe(out.messages);
+    EXPECT_EQ(CountOf(out.messages, {201, E, 3, 3, 5, 1}), 0) << Describe(out.messages);
+}

@@ -293,3 +293,27 @@ TEST_F(RoofData, NotesAloneLetTheCheckPass) {
     EXPECT_EQ(list.GetErrorCount(), 0) << all;
     EXPECT_EQ(list.GetWarningCount(), 1) << all;
 }
+
+// Every detail gets a check of its own: a ridge point whose element lacks the strap is checked
+// as one on a purlin, whatever the ridge point before it had.
+TEST_F(RoofData, EachDetailIsCheckedOnItsOwn) {
+    CDach roof;
+    LoadedDefaults(roof);
+    roof.m_kehlb.clear();
+    roof.m_auskl.clear();
+    roof.m_fuss.clear();
+    roof.m_first[0].Bauteile[2].Exist = 1;
+    roof.m_first.push_back(roof.m_first[0]);
+    roof.m_first[1].Name = "First 2";
+    roof.m_first[1].Ausklink[0] = 0.0;
+    roof.WriteData(doc);
+    ZVDOM_DeleteElement(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(Input(), "First_1"), "Firstlasche"));
+    roof.SetDocument(doc);
+    CPlauCtrlV2 list;
+    roof.CheckPlausibility(&list, 0);
+    int notch = 0;
+    for (int i = 0; i < list.GetMessageCount(); ++i)
+        notch += list.GetMessage(i).strText == "First 2: Fehler: " + roof.GetMessage(29);
+    EXPECT_EQ(notch, 1);
+    EXPECT_EQ(roof.IFi, 1);
+}
