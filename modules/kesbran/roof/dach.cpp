@@ -204,24 +204,21 @@ void CDach::ReadData(ZVHANDLE document, double version) {
         // 7.
         if (const ZVHANDLE a = ZVDOM_FindFirstChild(input, "anschluss"); a != 0)
             Nachweis = ZVDOM_GetInt(a, "Nachweis") != 0;
-        // 8.-9.
-        const auto count = [&](const char* key) {
-            return static_cast<std::size_t>(
-                std::clamp<std::int64_t>(ZVDOM_GetInt(input, key), 0, kMaxDetails));
-        };
-        m_first.assign(count("AnzFirst"), CFirst());
-        m_kehlb.assign(count("AnzKehlb"), CKehlb());
-        m_auskl.assign(count("AnzAuskl"), CAuskl());
-        m_fuss.assign(count("AnzFuss"), CFuss());
-        for (int i = 0; i < AnzFirst(); ++i) PrepareFirst(i);
-        for (int i = 0; i < AnzKehlb(); ++i) PrepareKehlb(i);
-        for (int i = 0; i < AnzAuskl(); ++i) PrepareAuskl(i);
-        for (int i = 0; i < AnzFuss(); ++i) PrepareFuss(i);
-        // 10.
-        ReadDetails(input, "First_%d", m_first, version, Nachweis);
-        ReadDetails(input, "Kehlb_%d", m_kehlb, version, Nachweis);
-        ReadDetails(input, "Auskl_%d", m_auskl, version, Nachweis);
-        ReadDetails(input, "Fuss_%d", m_fuss, version, Nachweis);
+        // 8.-10.
+        if (version >= 2013.05) {
+            ReadDetailsOfTheirOwn(input, version);
+        } else {
+            ReadOlderDetails(input, version);
+        }
+        if (version < 2013.09) {
+            // the design tasks were the roof's
+            const ZVHANDLE a = ZVDOM_FindFirstChild(input, "anschluss");
+            const auto task = [&](const char* key) {
+                return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(a, key), INT32_MIN, INT32_MAX));
+            };
+            for (CFirst& d : m_first) d.BemAuf = std::max(task("BemAufFi"), 1);
+            for (CKehlb& d : m_kehlb) d.BemAuf = {task("BemAufKS"), task("BemAufKK")};
+        }
         // the current details, within their lists
         IFi = BoundIndex(ZVDOM_GetInt(input, "IFi"), AnzFirst());
         IKb = BoundIndex(ZVDOM_GetInt(input, "IKb"), AnzKehlb());
@@ -238,6 +235,46 @@ void CDach::ReadData(ZVHANDLE document, double version) {
     }
     // 16.
     NormVM = Norm == 1 || Norm == 2 ? "DIN EN10230" : NormText;
+}
+
+void CDach::PrepareAll() {
+    for (int i = 0; i < AnzFirst(); ++i) PrepareFirst(i);
+    for (int i = 0; i < AnzKehlb(); ++i) PrepareKehlb(i);
+    for (int i = 0; i < AnzAuskl(); ++i) PrepareAuskl(i);
+    for (int i = 0; i < AnzFuss(); ++i) PrepareFuss(i);
+}
+
+void CDach::ReadDetailsOfTheirOwn(ZVHANDLE input, double version) {
+    const auto count = [&](const char* key) {
+        return static_cast<std::size_t>(std::clamp<std::int64_t>(ZVDOM_GetInt(input, key), 0, kMaxDetails));
+    };
+    m_first.assign(count("AnzFirst"), CFirst());
+    m_kehlb.assign(count("AnzKehlb"), CKehlb());
+    m_auskl.assign(count("AnzAuskl"), CAuskl());
+    m_fuss.assign(count("AnzFuss"), CFuss());
+    PrepareAll();
+    ReadDetails(input, "First_%d", m_first, version, Nachweis);
+    ReadDetails(input, "Kehlb_%d", m_kehlb, version, Nachweis);
+    ReadDetails(input, "Auskl_%d", m_auskl, version, Nachweis);
+    ReadDetails(input, "Fuss_%d", m_fuss, version, Nachweis);
+}
+
+void CDach::ReadOlderDetails(ZVHANDLE input, double version) {
+    // the kinds the roof had by the bits of "Art": 1 ridge point, 16 and 4 collar-beam joints
+    // of key sets 2 and 1, 8 notched support, 2 rafter foot
+    const ZVHANDLE a = ZVDOM_FindFirstChild(input, "anschluss");
+    const std::int64_t art = std::max<std::int64_t>(ZVDOM_GetInt(a, "Art"), 0);
+    const auto has = [art](int bit) { return (art & bit) != 0; };
+    m_first.assign(has(1) ? 1 : 0, CFirst());
+    m_kehlb.assign((has(16) ? 1 : 0) + (has(4) ? 1 : 0), CKehlb());
+    m_auskl.assign(has(8) ? 1 : 0, CAuskl());
+    m_fuss.assign(has(2) ? 1 : 0, CFuss());
+    PrepareAll();
+    if (has(1)) m_first[0].ReadOlderData(input, a, version, Nachweis);
+    if (has(4)) m_kehlb[0].ReadOlderData(input, a, version, Nachweis, 0);
+    if (has(16)) m_kehlb[has(4) ? 1 : 0].ReadOlderData(input, a, version, Nachweis, 1);
+    if (has(8)) m_auskl[0].ReadOlderData(input, a, version, Nachweis);
+    if (has(2)) m_fuss[0].ReadOlderData(input, a, version, Nachweis);
 }
 
 void CDach::SetGroupSizes() {

@@ -63,6 +63,11 @@ public:
 
 private:
     std::array<std::pair<int, int*>, 4> OutputBits();
+    void PrepareAll();
+    // The details, each in its own element (documents from 2013.05 on).
+    void ReadDetailsOfTheirOwn(ZVHANDLE input, double version);
+    // One detail of each kind, two collar-beam joints, in "input" itself.
+    void ReadOlderDetails(ZVHANDLE input, double version);
     // Member sizes of the fastener groups as the details give them.
     void SetGroupSizes();
     // The current index of a kind within its details.

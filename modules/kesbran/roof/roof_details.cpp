@@ -7,6 +7,7 @@
 #include <span>
 
 #include "connection/design/design_helpers.h"
+#include "framework/helpers/string_path_helpers.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/win/format.h"
@@ -85,6 +86,28 @@ void CRoofDetail::ReadMember(ZVHANDLE element, const char* name, CBauteil& membe
     member.FillSubcategoryList();
 }
 
+void CRoofDetail::ReadOlderGroup(CVerbind& group, ZVHANDLE element, ZVHANDLE festElement,
+                                 const SOlderGroupKeys& keys, bool byTypeIndex, bool nachweis) {
+    const auto integer = [](ZVHANDLE e, const char* key) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(ZVDOM_GetInt(e, key), 0, CVerbind::kMaxPerDirection));
+    };
+    if (byTypeIndex) {
+        group.m_nType = integer(element, keys.fastener);
+        group.FillTypeList(false);
+    } else {
+        group.SelectByName(ZVDOM_GetString(element, keys.fastener));
+    }
+    group.FillDiameterList(nachweis, false);
+    const std::string diameter = ZVDOM_GetString(element, keys.diameter);
+    group.m_nDiameter = std::max(FindStringNoCase(&group.m_Diameters, &diameter), 0);
+    if (keys.anzF) group.AnzF = integer(element, keys.anzF);
+    group.AnzS = integer(element, keys.anzS);
+    group.UpdateCount();
+    if (keys.fest) group.m_nSteelGrade = integer(festElement, keys.fest);
+    if (ZVDOM_GetInt(element, "Dach") > 1) group.m_strCatalogueCode = "DIN EN10230";
+}
+
 std::size_t CRoofDetail::ResultCount(ZVHANDLE element, const char* key) {
     return static_cast<std::size_t>(
                std::clamp<std::int64_t>(ZVDOM_GetInt(element, key), 0, CBasis::kMaxLoadCases)) +
@@ -132,7 +155,7 @@ void CFirst::SetParser(CZEVParser* parser) {
     Loads.SetParser(parser);
 }
 
-void CFirst::ReadData(ZVHANDLE element, double version, bool nachweis) {
+void CFirst::ReadMembersAndAnchors(ZVHANDLE element, double version) {
     // 1.
     for (std::size_t k : {0u, 1u, 2u}) ReadMember(element, kMembers[k], Bauteile[k], 0, false);
     if (version < 2015.03) {
@@ -154,6 +177,10 @@ void CFirst::ReadData(ZVHANDLE element, double version, bool nachweis) {
     Gruppe.SetMemberSize(true, Bauteile[2].b.GetValue(), Bauteile[2].h.GetValue());
     Gruppe.SetMemberSize(false, Bauteile[0].b.GetValue(), Bauteile[0].h.GetValue());
     Gruppe.SetMaterials(Bauteile[2].Mat, Bauteile[0].Mat);
+}
+
+void CFirst::ReadData(ZVHANDLE element, double version, bool nachweis) {
+    ReadMembersAndAnchors(element, version);
     Gruppe.ReadData(element, 81, nachweis, true);
     // 4.
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
@@ -161,6 +188,27 @@ void CFirst::ReadData(ZVHANDLE element, double version, bool nachweis) {
     BemAuf = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, "BemAuf"), 1, INT32_MAX));
     // 5.
     Loads.Read(element, "AnzahlFi");
+    Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
+}
+
+void CFirst::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis) {
+    ReadMembersAndAnchors(input, version);
+    for (std::size_t k : {0u, 1u, 2u}) {
+        try {
+            ValidateMaterialName(Bauteile[k].Mat, 0, "H8");
+        } catch (const std::exception&) {
+        }
+    }
+    if (version > 3.71) {
+        Gruppe.ReadData(input, 81, nachweis, true);
+    } else {
+        ReadOlderGroup(Gruppe, anschluss, anschluss, {"Verbind1", "Durchm1", "AnzF1", "AnzS1", nullptr},
+                       false, nachweis);
+    }
+    AnteilG = ZVDOM_GetDouble(anschluss, "AnteilGFi");
+    Name = RoofText("Firstpunkt");
+    BemAuf = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, "BemAufFi"), 1, INT32_MAX));
+    Loads.Read(input, version < 2011.04 ? "Anzahl" : "AnzahlFi");
     Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
 }
 
@@ -224,9 +272,7 @@ void CKehlb::SetParser(CZEVParser* parser) {
     Loads.SetParser(parser);
 }
 
-void CKehlb::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
-    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(element, kMembers[k], Bauteile[k], 0, false);
-    Teile = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, "Teile"), INT32_MIN, INT32_MAX));
+void CKehlb::SetGroupMembers() {
     const auto size = [](CVerbind& g, bool side1, const CBauteil& m) {
         g.SetMemberSize(side1, m.b.GetValue(), m.h.GetValue());
     };
@@ -237,6 +283,12 @@ void CKehlb::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
     size(Gruppen[1], true, Bauteile[2]);
     Gruppen[0].SetMaterials(joined.Mat, Bauteile[0].Mat);
     Gruppen[1].SetMaterials(Bauteile[2].Mat, Bauteile[1].Mat);
+}
+
+void CKehlb::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
+    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(element, kMembers[k], Bauteile[k], 0, false);
+    Teile = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, "Teile"), INT32_MIN, INT32_MAX));
+    SetGroupMembers();
     Gruppen[0].ReadData(element, 82, nachweis, true);
     Gruppen[1].ReadData(element, 83, nachweis, true);
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
@@ -246,6 +298,42 @@ void CKehlb::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
     };
     BemAuf = {task("BemAufS"), task("BemAufK")};
     Loads.Read(element, "Anzahl");
+    Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
+}
+
+void CKehlb::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis, int keySet) {
+    const bool second = keySet == 1;
+    const std::string set = second ? "2" : "1";
+    const char* const names[3] = {second ? "Sparren_Kehl2" : "Sparren_Kehl1",
+                                  second ? "Kehlbalken2" : "Kehlbalken1",
+                                  second ? "KBLaschen2" : "KBLaschen1"};
+    for (std::size_t k = 0; k < Bauteile.size(); ++k) ReadMember(input, names[k], Bauteile[k], 0, true);
+    Teile = static_cast<int>(
+        std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, ("Teile" + set).c_str()), INT32_MIN, INT32_MAX));
+    SetGroupMembers();
+    if (version > 3.71) {
+        Gruppen[0].ReadData(input, second ? 84 : 82, nachweis, true);
+        Gruppen[1].ReadData(input, second ? 85 : 83, nachweis, true);
+    } else {
+        const std::string v2 = "Verbind2" + set, d2 = "Durchm2" + set, f2 = "AnzF2" + set, s2 = "AnzS2" + set;
+        const std::string v3 = "Verbind3" + set, d3 = "Durchm3" + set, f3 = "AnzF3" + set, s3 = "AnzS3" + set;
+        const std::string festS = second ? "FestS1" : "FestS0", festK = second ? "FestK1" : "FestK0";
+        ReadOlderGroup(Gruppen[0], anschluss, anschluss,
+                       {v2.c_str(), d2.c_str(), f2.c_str(), s2.c_str(), festS.c_str()}, false, nachweis);
+        ReadOlderGroup(Gruppen[1], anschluss, anschluss,
+                       {v3.c_str(), d3.c_str(), f3.c_str(), s3.c_str(), festK.c_str()}, false, nachweis);
+        // the rows of the collar beam's group lay centred across what it joins
+        CVerbind& g = Gruppen[1];
+        g.CalcMinimumDistances(8);
+        g.SetMinimumSpacingsCentred((Teile == 0 ? Bauteile[2] : Bauteile[1]).h.GetValue());
+    }
+    AnteilG = ZVDOM_GetDouble(anschluss, second ? "AnteilGK1" : "AnteilGK0");
+    Name = RoofText(second ? "Kehlbalken 2" : "Kehlbalken 1");
+    const auto task = [&](const char* key) {
+        return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, key), INT32_MIN, INT32_MAX));
+    };
+    BemAuf = {task("BemAufKS"), task("BemAufKK")};
+    Loads.Read(input, version < 2011.04 ? (second ? "AnzahlK1" : "AnzahlK0") : "Anzahl", set);
     Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
 }
 
@@ -310,6 +398,17 @@ void CAuskl::ReadData(ZVHANDLE element, double version, bool /*nachweis*/) {
     Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
 }
 
+void CAuskl::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool /*nachweis*/) {
+    ReadMember(input, kMembers[0], Bauteile[0], 0, true);
+    ReadMember(input, kMembers[1], Bauteile[1], 1, true);
+    Anker.ReadData(input, version);
+    AnteilG = ZVDOM_GetDouble(anschluss, "AnteilGA");
+    Name = RoofText("Ausklinkung");
+    Ausklink = ReadCDouble(anschluss, "Ausklink");
+    Loads.Read(input, version < 2011.04 ? "Anzahl" : "AnzahlAk");
+    Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
+}
+
 void CAuskl::WriteData(ZVHANDLE element) {
     ZVDOM_SetInt(element, "calc", 3);
     for (std::size_t k = 0; k < Bauteile.size(); ++k) Bauteile[k].WriteData(element, kMembers[k]);
@@ -370,22 +469,50 @@ void CFuss::SetParser(CZEVParser* parser) {
 void CFuss::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
     ReadMember(element, kMembers[0], Bauteile[0], 0, true);
     ReadMember(element, kMembers[1], Bauteile[1], 0, true);
+    SetGroupMembers();
+    Gruppe.ReadData(element, 86, nachweis, true);
+    AnteilG = ZVDOM_GetDouble(element, "AnteilG");
+    Name = ZVDOM_GetString(element, "Name");
+    ReadCleat(element);
+    Loads.Read(element, "AnzahlFu");
+    Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
+}
+
+void CFuss::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis) {
+    ReadMember(input, kMembers[0], Bauteile[0], 0, true);
+    ReadMember(input, kMembers[1], Bauteile[1], 0, true);
+    SetGroupMembers();
+    const ZVHANDLE cleat = ZVDOM_FindFirstChild(input, "Knagge");
+    if (version > 3.71) {
+        Gruppe.ReadData(input, 86, nachweis, true);
+    } else {
+        ReadOlderGroup(Gruppe, cleat, anschluss, {"Verb", "Durchm", nullptr, "AnzS", "FestFu"}, true,
+                       nachweis);
+    }
+    if (Gruppe.AnzS == 0) Gruppe.AnzS = 1;
+    AnteilG = ZVDOM_GetDouble(anschluss, "AnteilGFu");
+    Name = RoofText("Fußpunkt");
+    ReadCleat(cleat);
+    Loads.Read(input, version < 2011.04 ? "Anzahl" : "AnzahlFu");
+    Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
+}
+
+void CFuss::SetGroupMembers() {
     Gruppe.SetMemberSize(false, Bauteile[0].h.GetValue(), Bauteile[0].b.GetValue());
     Gruppe.SetMemberSize(true, Bauteile[1].b.GetValue(), Bauteile[0].b.GetValue());
     Gruppe.SetMaterials(Bauteile[0].Mat, Bauteile[0].Mat);
-    Gruppe.ReadData(element, 86, nachweis, true);
-    if (Gruppe.AnzS == 0) Gruppe.AnzS = 1;
-    AnteilG = ZVDOM_GetDouble(element, "AnteilG");
-    Name = ZVDOM_GetString(element, "Name");
+}
+
+void CFuss::ReadCleat(ZVHANDLE element) {
     for (const auto& [key, value] :
          {std::pair<const char*, CDouble*>{"tv", &tv}, {"ho", &ho}, {"l", &l}, {"a1", &a1}, {"a2", &a2}}) {
+        // an older cleat may lack its thickness
+        if (std::string(key) == "ho" && !ZVDOM_DoesAttributeExist(element, key)) continue;
         CZEVParser* parser = value->m_pParser;
         *value = ReadCDouble(element, key);
         value->SetParser(parser);
     }
     Knagge = tv.GetValue() != 0;
-    Loads.Read(element, "AnzahlFu");
-    Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
 }
 
 void CFuss::WriteData(ZVHANDLE element) {

@@ -29,11 +29,26 @@ public:
     std::string Name;
     CDaLoads Loads;
 
+    // Documents before 2013.05 keep one detail of each kind (two collar-beam joints) in
+    // "input" itself, with settings in its "anschluss"; their fastener groups before 3.72 as
+    // plain attributes (`older.*Key` below).
+    struct SOlderGroupKeys {
+        const char* fastener;  // the fastener's text
+        const char* diameter;  // the diameter's text
+        const char* anzF;
+        const char* anzS;
+        const char* fest;
+    };
+
     // The size of result list a result count gives: result sets 0 to n; a damaged count is
     // bounded.
     static std::size_t ResultCount(ZVHANDLE element, const char* key);
 
 protected:
+    // A group of the older attributes: the fastener by its text (ridge points and collar-beam
+    // joints) or its type index (rafter feet), the diameter by its text.
+    static void ReadOlderGroup(CVerbind& group, ZVHANDLE element, ZVHANDLE festElement,
+                               const SOlderGroupKeys& keys, bool byTypeIndex, bool nachweis);
     // A member of the element with its formulas, its material validated for the code and its
     // category lists filled for the member kind (0 timber, 1 purlin).
     void ReadMember(ZVHANDLE element, const char* name, CBauteil& member, int memberKind,
@@ -50,6 +65,7 @@ public:
     void SetDefaults();
     void SetParser(CZEVParser* parser);
     void ReadData(ZVHANDLE element, double version, bool nachweis);
+    void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
 
@@ -59,6 +75,10 @@ public:
     std::vector<CFiAus> Results;
     int BemAuf = 1;
     std::array<CDouble, 2> Ausklink;
+
+private:
+    // Members, anchorings and the group's sizes, as both layouts keep them.
+    void ReadMembersAndAnchors(ZVHANDLE element, double version);
 };
 
 // Collar-beam joint, "calc" 2.
@@ -70,6 +90,8 @@ public:
     void SetDefaults();
     void SetParser(CZEVParser* parser);
     void ReadData(ZVHANDLE element, double version, bool nachweis);
+    // Key set 0 or 1 of the older layout ("Sparren_Kehl1" or "Sparren_Kehl2" ...).
+    void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis, int keySet);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
 
@@ -79,6 +101,10 @@ public:
     // Design tasks of groups 0 ("BemAufS") and 1 ("BemAufK"): 0 spacings, 1 number, 2 diameter.
     std::array<int, 2> BemAuf{0, 0};
     int Teile = 0;
+
+private:
+    // The groups' member sizes and materials by the members and `Teile`.
+    void SetGroupMembers();
 };
 
 // Notched support, "calc" 3.
@@ -90,6 +116,7 @@ public:
     void SetDefaults();
     void SetParser(CZEVParser* parser);
     void ReadData(ZVHANDLE element, double version, bool nachweis);
+    void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
 
@@ -108,6 +135,7 @@ public:
     void SetDefaults();
     void SetParser(CZEVParser* parser);
     void ReadData(ZVHANDLE element, double version, bool nachweis);
+    void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
     void WriteData(ZVHANDLE element);
     void ReadResults(ZVHANDLE element);
 
@@ -116,4 +144,9 @@ public:
     std::vector<CFuAus> Results;
     bool Knagge = true;  // the cleat is let into the rafter ("tv" not 0)
     CDouble ho, tv, l, a1, a2;
+
+private:
+    void SetGroupMembers();
+    // The cleat's values, from the detail or from the older documents' "Knagge".
+    void ReadCleat(ZVHANDLE element);
 };

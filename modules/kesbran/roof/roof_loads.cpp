@@ -88,7 +88,7 @@ bool CDaLoads::IsEmpty(const CDaLoad& load) const {
                        [&](const SValueKey& k) { return (load.*k.value).GetValue() == 0; });
 }
 
-void CDaLoads::Read(ZVHANDLE element, const char* countKey) {
+void CDaLoads::Read(ZVHANDLE element, const char* countKey, const std::string& suffix) {
     int n =
         static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, countKey), 0, CBasis::kMaxLoadCases));
     while (static_cast<int>(cases.size()) < n + 1) cases.emplace_back();
@@ -98,11 +98,11 @@ void CDaLoads::Read(ZVHANDLE element, const char* countKey) {
         CDaLoad& load = cases[static_cast<std::size_t>(i) + 1];
         for (const SValueKey& k : ValueKeys()) {
             CZEVParser* parser = (load.*k.value).m_pParser;
-            load.*k.value = ReadCDouble(child, k.key);
+            load.*k.value = ReadCDouble(child, k.key + suffix);
             (load.*k.value).SetParser(parser);
         }
         load.*DurationMember() = static_cast<int>(
-            std::clamp<std::int64_t>(ZVDOM_GetInt(child, DurationKey()), INT32_MIN, INT32_MAX));
+            std::clamp<std::int64_t>(ZVDOM_GetInt(child, DurationKey() + suffix), INT32_MIN, INT32_MAX));
     }
     // empty cases go, unless one is all there is
     for (int i = 1; i <= n && i < static_cast<int>(cases.size());) {

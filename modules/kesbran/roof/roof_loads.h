@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "modules/kesbran/type_base/load_records.h"
@@ -36,8 +37,9 @@ public:
     int Count() const { return static_cast<int>(cases.size()) - 1; }
     void SetParser(CZEVParser* parser);
     // Reads the count under `countKey` and the children "lasten_%ld"; a case whose values are
-    // all 0 is dropped unless it is the only one. The count is bounded.
-    void Read(ZVHANDLE element, const char* countKey);
+    // all 0 is dropped unless it is the only one. The count is bounded. `suffix` follows every
+    // key of the older documents' collar-beam joints ("N_Kb1").
+    void Read(ZVHANDLE element, const char* countKey, const std::string& suffix = {});
     void Write(ZVHANDLE element, const char* countKey) const;
 
     std::vector<CDaLoad> cases;

@@ -317,3 +317,132 @@ TEST_F(RoofData, EachDetailIsCheckedOnItsOwn) {
     EXPECT_EQ(notch, 1);
     EXPECT_EQ(roof.IFi, 1);
 }
+
+namespace {
+
+// An older roof: one detail of each kind in "input" itself, its settings in "anschluss".
+struct OlderRoof {
+    explicit OlderRoof(ZVHANDLE root, int art) {
+        input = ZVDOM_AddChildElement(root, "input");
+        ZVDOM_SetInt(input, "Norm", 2);
+        anschluss = ZVDOM_AddChildElement(input, "anschluss");
+        ZVDOM_SetInt(anschluss, "Art", art);
+        ZVDOM_SetInt(anschluss, "Nachweis", 1);
+        ZVDOM_SetString(anschluss, "Feuchte", "Nutzungsklasse 1");
+    }
+    void Member(const char* name, double b, double h) const {
+        const ZVHANDLE e = ZVDOM_AddChildElement(input, name);
+        ZVDOM_SetInt(e, "Exist", 1);
+        ZVDOM_SetDouble(e, "b", b);
+        ZVDOM_SetDouble(e, "h", h);
+        ZVDOM_SetString(e, "Mat", "NH C 24");
+    }
+    ZVHANDLE input = 0, anschluss = 0;
+};
+
+}  // namespace
+
+TEST_F(RoofData, OlderRoofsKeepEveryDetail) {
+    OlderRoof old(root, 31);
+    for (const auto& [key, value] : {std::pair<const char*, double>{"AnteilGFi", 0.2},
+                                     {"AnteilGA", 0.3},
+                                     {"Ausklink", 3},
+                                     {"Teile2", 1},
+                                     {"AnteilGK1", 0.4},
+                                     {"BemAufFi", 2},
+                                     {"BemAufKS", 1},
+                                     {"BemAufKK", 2}})
+        ZVDOM_SetDouble(old.anschluss, key, value);
+    old.Member("Sparren_links", 9, 18);
+    old.Member("Sparren_Kehl1", 11, 20);
+    old.Member("Sparren_Kehl2", 12, 20);
+    old.Member("Sparren_Auskl", 13, 20);
+    old.Member("Sparren_Fuss", 14, 20);
+    const ZVHANDLE cleat = ZVDOM_AddChildElement(old.input, "Knagge");
+    for (const auto& [key, value] :
+         {std::pair<const char*, double>{"tv", 2}, {"l", 40}, {"a1", 8}, {"a2", 20}})
+        ZVDOM_SetDouble(cleat, key, value);
+    for (const char* count : {"AnzahlFi", "Anzahl", "AnzahlAk", "AnzahlFu"})
+        ZVDOM_SetInt(old.input, count, 1);
+    const ZVHANDLE lc = ZVDOM_AddChildElement(old.input, "lasten_0");
+    for (const auto& [key, value] : {std::pair<const char*, double>{"N_Fi", 1},
+                                     {"N_Kb1", 2},
+                                     {"N_Kb2", 3},
+                                     {"KLED_Kb2", 4},
+                                     {"A_A", 4},
+                                     {"N_Fu", 5}})
+        ZVDOM_SetDouble(lc, key, value);
+    CDach roof;
+    roof.ReadData(doc, 2012.0);
+    ASSERT_EQ(roof.AnzFirst(), 1);
+    ASSERT_EQ(roof.AnzKehlb(), 2);
+    ASSERT_EQ(roof.AnzAuskl(), 1);
+    ASSERT_EQ(roof.AnzFuss(), 1);
+    const CFirst& ridge = roof.m_first[0];
+    EXPECT_DOUBLE_EQ(ridge.Bauteile[0].b.GetValue(), 9);
+    EXPECT_DOUBLE_EQ(ridge.AnteilG, 0.2);
+    EXPECT_EQ(ridge.BemAuf, 2);
+    EXPECT_DOUBLE_EQ(ridge.Loads.cases[1].N_Fi.GetValue(), 1);
+    EXPECT_DOUBLE_EQ(ridge.Bauteile[3].h.GetValue(), 24);  // no ridge purlin before 2015.03
+    const CKehlb &first = roof.m_kehlb[0], &second = roof.m_kehlb[1];
+    EXPECT_DOUBLE_EQ(first.Bauteile[0].b.GetValue(), 11);
+    EXPECT_DOUBLE_EQ(first.Loads.cases[1].N_Kb.GetValue(), 2);
+    EXPECT_DOUBLE_EQ(second.Bauteile[0].b.GetValue(), 12);
+    EXPECT_DOUBLE_EQ(second.Loads.cases[1].N_Kb.GetValue(), 3);
+    EXPECT_EQ(second.Loads.cases[1].KLED_Kb, 4);
+    EXPECT_EQ(second.Teile, 1);
+    EXPECT_DOUBLE_EQ(second.AnteilG, 0.4);
+    EXPECT_EQ(second.BemAuf[1], 2);
+    EXPECT_NE(first.Name, second.Name);
+    EXPECT_DOUBLE_EQ(roof.m_auskl[0].Ausklink.GetValue(), 3);
+    EXPECT_DOUBLE_EQ(roof.m_auskl[0].Loads.cases[1].A_A.GetValue(), 4);
+    EXPECT_DOUBLE_EQ(roof.m_auskl[0].AnteilG, 0.3);
+    const CFuss& foot = roof.m_fuss[0];
+    EXPECT_TRUE(foot.Knagge);
+    EXPECT_DOUBLE_EQ(foot.l.GetValue(), 40);
+    EXPECT_DOUBLE_EQ(foot.Loads.cases[1].N_Fu.GetValue(), 5);
+    // saved in the current layout, nothing is lost
+    roof.WriteData(doc);
+    CDach back;
+    back.ReadData(doc, 2017.01);
+    EXPECT_EQ(back.AnzKehlb(), 2);
+    EXPECT_DOUBLE_EQ(back.m_kehlb[1].Loads.cases[1].N_Kb.GetValue(), 3);
+    EXPECT_DOUBLE_EQ(back.m_fuss[0].a2.GetValue(), 20);
+}
+
+TEST_F(RoofData, OldestRoofsKeepTheirFastenersAsAttributes) {
+    OlderRoof old(root, 17);  // a ridge point and a collar-beam joint of the second key set
+    for (const auto& [key, value] : {std::pair<const char*, const char*>{"Verbind1", "Nägel"},
+                                     {"Verbind22", "Stabdübel"},
+                                     {"Verbind32", "Stabdübel"}})
+        ZVDOM_SetString(old.anschluss, key, value);
+    for (const auto& [key, value] : {std::pair<const char*, int>{"AnzF1", 3},
+                                     {"AnzS1", 2},
+                                     {"AnzF22", 2},
+                                     {"AnzS22", 1},
+                                     {"AnzF32", 4},
+                                     {"AnzS32", 2},
+                                     {"AnzF1000", 1}})
+        ZVDOM_SetInt(old.anschluss, key, value);
+    ZVDOM_SetInt(old.input, "Anzahl", 1);
+    ZVDOM_SetInt(old.input, "AnzahlK1", 1);
+    const ZVHANDLE lc = ZVDOM_AddChildElement(old.input, "lasten_0");
+    ZVDOM_SetDouble(lc, "N_Fi", 1);
+    ZVDOM_SetDouble(lc, "Qk_Kb2", 2);
+    old.Member("Sparren_Kehl2", 10, 20);
+    old.Member("Kehlbalken2", 10, 16);
+    old.Member("KBLaschen2", 6, 16);
+    CDach roof;
+    roof.ReadData(doc, 3.5);
+    ASSERT_EQ(roof.AnzFirst(), 1);
+    ASSERT_EQ(roof.AnzKehlb(), 1);
+    EXPECT_EQ(roof.AnzAuskl() + roof.AnzFuss(), 0);
+    EXPECT_EQ(roof.m_first[0].Gruppe.KindText(), "Nägel");
+    EXPECT_EQ(roof.m_first[0].Gruppe.AnzF, 3);
+    EXPECT_EQ(roof.m_first[0].Gruppe.AnzS, 2);
+    const CKehlb& collar = roof.m_kehlb[0];
+    EXPECT_EQ(collar.Gruppen[0].KindText(), "Stabdübel");
+    EXPECT_EQ(collar.Gruppen[1].AnzF, 4);
+    EXPECT_DOUBLE_EQ(collar.Loads.cases[1].Qk_Kb.GetValue(), 2);
+    EXPECT_DOUBLE_EQ(roof.m_first[0].Loads.cases[1].N_Fi.GetValue(), 1);
+}
