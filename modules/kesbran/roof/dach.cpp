@@ -8,6 +8,8 @@
 #include "connection/design/design_helpers.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -235,6 +237,20 @@ void CDach::ReadData(ZVHANDLE document, double version) {
     }
     // 16.
     NormVM = Norm == 1 || Norm == 2 ? "DIN EN10230" : NormText;
+    if (input != 0 && version < 2012.0 && ZVDOM_GetInt(input, "Dach") == 0 && UsesNails()) {
+        AfxMessageBox(
+            LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Dach",
+                          "Ab der Version 2012 erfolgt die Berechnung auf der Basis einer geänderten "
+                          "Nagelreihe.\nBitte kontrollieren Sie die Auswahl der Nägel."));
+    }
+}
+
+bool CDach::UsesNails() const {
+    const auto nails = [](const CVerbind& g) { return g.IsNail(); };
+    return std::any_of(m_first.begin(), m_first.end(), [&](const CFirst& d) { return nails(d.Gruppe); }) ||
+           std::any_of(m_fuss.begin(), m_fuss.end(), [&](const CFuss& d) { return nails(d.Gruppe); }) ||
+           std::any_of(m_kehlb.begin(), m_kehlb.end(),
+                       [&](const CKehlb& d) { return nails(d.Gruppen[0]) || nails(d.Gruppen[1]); });
 }
 
 void CDach::PrepareAll() {

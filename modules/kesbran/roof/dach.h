@@ -64,6 +64,8 @@ public:
 private:
     std::array<std::pair<int, int*>, 4> OutputBits();
     void PrepareAll();
+    // Whether a fastener group of any detail holds nails.
+    bool UsesNails() const;
     // The details, each in its own element (documents from 2013.05 on).
     void ReadDetailsOfTheirOwn(ZVHANDLE input, double version);
     // One detail of each kind, two collar-beam joints, in "input" itself.

@@ -373,7 +373,9 @@ TEST_F(RoofData, OlderRoofsKeepEveryDetail) {
                                      {"N_Fu", 5}})
         ZVDOM_SetDouble(lc, key, value);
     CDach roof;
+    BoxRecorder boxes;
     roof.ReadData(doc, 2012.0);
+    EXPECT_TRUE(boxes.texts.empty());
     ASSERT_EQ(roof.AnzFirst(), 1);
     ASSERT_EQ(roof.AnzKehlb(), 2);
     ASSERT_EQ(roof.AnzAuskl(), 1);
@@ -433,7 +435,13 @@ TEST_F(RoofData, OldestRoofsKeepTheirFastenersAsAttributes) {
     old.Member("Kehlbalken2", 10, 16);
     old.Member("KBLaschen2", 6, 16);
     CDach roof;
-    roof.ReadData(doc, 3.5);
+    {
+        BoxRecorder boxes;
+        roof.ReadData(doc, 3.5);
+        // the ridge point's nails: the nail series changed with 2012
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_NE(boxes.texts[0].find("Nagelreihe"), std::string::npos);
+    }
     ASSERT_EQ(roof.AnzFirst(), 1);
     ASSERT_EQ(roof.AnzKehlb(), 1);
     EXPECT_EQ(roof.AnzAuskl() + roof.AnzFuss(), 0);
