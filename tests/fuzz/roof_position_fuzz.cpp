@@ -15,6 +15,8 @@ FUZZ_BEFORE_LIBRARY_GLOBALS(FuzzInstallMaterials(FuzzInstallation()))
 
 namespace {
 
+constexpr double kWrittenVersion = 2017.01;
+
 bool Bounded(const CDach& roof) {
     const auto loads = [](const auto& details) {
         for (const auto& d : details)
@@ -69,8 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } else if (GroupsWritable(roof)) {
         roof.WriteData(position.doc());
+        // what the roof writes is the current layout, whatever version the file named
         CDach back;
-        back.ReadData(position.doc(), version);
+        back.ReadData(position.doc(), kWrittenVersion);
         FuzzCheck(back.AnzFirst() == roof.AnzFirst() && back.AnzKehlb() == roof.AnzKehlb() &&
                   back.AnzAuskl() == roof.AnzAuskl() && back.AnzFuss() == roof.AnzFuss());
     }
