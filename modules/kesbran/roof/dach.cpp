@@ -304,7 +304,7 @@ void CDach::SetGroupSizes() {
     for (CKehlb& d : m_kehlb) {
         size(d.Gruppen[0], false, d.Bauteile[0]);
         size(d.Gruppen[1], false, d.Bauteile[1]);
-        size(d.Gruppen[0], true, d.Teile == 1 ? d.Bauteile[1] : d.Bauteile[2]);
+        size(d.Gruppen[0], true, d.Teile != 0 ? d.Bauteile[1] : d.Bauteile[2]);
         size(d.Gruppen[1], true, d.Bauteile[2]);
     }
     for (CFuss& d : m_fuss) {

@@ -276,7 +276,8 @@ void CKehlb::SetGroupMembers() {
     const auto size = [](CVerbind& g, bool side1, const CBauteil& m) {
         g.SetMemberSize(side1, m.b.GetValue(), m.h.GetValue());
     };
-    const CBauteil& joined = Teile == 1 ? Bauteile[1] : Bauteile[2];
+    // any "Teile" but 0 is a two-part collar beam, as the check and the calculation take it
+    const CBauteil& joined = Teile != 0 ? Bauteile[1] : Bauteile[2];
     size(Gruppen[0], false, Bauteile[0]);
     size(Gruppen[1], false, Bauteile[1]);
     size(Gruppen[0], true, joined);
