@@ -14,6 +14,7 @@
 #include "host/document_printer.h"
 #include "host/module_driver.h"
 #include "host/pdf_conversion.h"
+#include "host/scene_export.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
@@ -45,6 +46,10 @@ const SCommand kCommands[] = {
      "      1 the position holds no results or results of an input since changed, 2 usage, file or\n"
      "      converter error"},
     {"zevhost show FILE.zvx", "print the position's tree and the fingerprint of its input"},
+    {"zevhost preview FILE.zvx",
+     "draw the position as its module's preview shows it and write the pictures FILE-2D.png\n"
+     "      and FILE-3D.png beside it; exit status 0 written, 1 written but a part could not be\n"
+     "      drawn, 2 usage or file error, or a module without a preview"},
     {"zevhost table FILE.zvx...",
      "calculate each position, write its calculation document and print one line per position"},
     {"zevhost --help", "list the commands"},
@@ -165,6 +170,16 @@ int Document(const std::string& path, bool withPdf) {
     return kExitOk;
 }
 
+int Preview(const std::string& path) {
+    const SPreviewRun run = WritePositionPreview(KnownInstallDir(), path);
+    for (const std::string& picture : run.pictures) std::cout << "picture: " << picture << '\n';
+    if (run.pictures.empty()) {
+        std::cerr << "zevhost: " << path << ": " << run.reason << '\n';
+        return kExitUsage;
+    }
+    return run.drawn ? kExitOk : kExitRefused;
+}
+
 int Table(const std::vector<std::string>& paths) {
     std::cout << Format("%-28s %-10s %-12s %-10s %s\n", "position", "type", "utilisation", "verdict",
                         "document");
@@ -201,6 +216,7 @@ int main(int argc, char** argv) {
     if (command == "doc" && args.size() == 2) return Document(args[1], false);
     if (command == "doc" && args.size() == 3 && args[2] == "--pdf") return Document(args[1], true);
     if (command == "show" && args.size() == 2) return Show(args[1]);
+    if (command == "preview" && args.size() == 2) return Preview(args[1]);
     if (command == "table" && args.size() >= 2) return Table({args.begin() + 1, args.end()});
     // The older form "zevhost FILE.zvx" shows the position.
     if (args.size() == 1 && command.size() > 4 && command.compare(command.size() - 4, 4, ".zvx") == 0)

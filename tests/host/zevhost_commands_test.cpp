@@ -18,6 +18,7 @@
 #include "platform/win/format.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/png_picture.h"
 #include "tests/support/temp_dir.h"
 
 extern char** environ;
@@ -167,6 +168,7 @@ TEST(ZevhostCommands, UsageAndFileErrors) {
         {{"doc", dir / "x.zvx", "--no-doc"}, 2, "usage:"},
         {{"doc", dir / "missing.zvx"}, 2, "cannot open"},
         {{"--help"}, 0, "zevhost table"},
+        {{"--help"}, 0, "zevhost preview FILE.zvx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args[0]);
@@ -373,6 +375,36 @@ TEST(ZevhostCommands, TableCalculatesTheMemberSamples) {
     }
 }
 
+TEST(ZevhostCommands, PreviewWritesTheMemberSamplesPicturesBesideThem) {
+    TempDir dir;
+    // Fontconfig keeps its caches to the end of the program that draws the texts.
+    const std::string suppressions = dir / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libfontconfig.so\n";
+    const std::vector<std::string> lsan{"LSAN_OPTIONS=suppressions=" + suppressions};
+    for (const char* sample : {"composite_q1", "composite_q2"}) {
+        SCOPED_TRACE(sample);
+        const std::string position = dir / (std::string(sample) + ".zvx");
+        std::filesystem::copy_file(SourcePath(std::string("examples/") + sample + ".zvx"), position);
+        ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+        const SRun run = Zevhost(dir, {"preview", position}, lsan);
+        ASSERT_EQ(run.status, 0) << run.output;
+        for (const char* view : {"-2D.png", "-3D.png"}) {
+            const std::string picture = dir / (std::string(sample) + view);
+            EXPECT_NE(run.output.find("picture: " + picture), std::string::npos) << run.output;
+            PngPicture png(picture);
+            ASSERT_TRUE(png.ok()) << picture;
+            // the section stands in the middle of the picture
+            EXPECT_TRUE(png.InkNear(png.width() / 2, png.height() / 2, 60)) << picture;
+        }
+    }
+    // a connection has no preview of this kind
+    const std::string hanger = dir / "hanger.zvx";
+    std::filesystem::copy_file(kSample, hanger);
+    const SRun refused = Zevhost(dir, {"preview", hanger});
+    EXPECT_EQ(refused.status, 2) << refused.output;
+    EXPECT_NE(refused.output.find("draws no preview"), std::string::npos) << refused.output;
+}
+
 TEST(ZevhostCommands, ShowPrintsTheTree) {
     TempDir dir;
     const SRun run = Zevhost(dir, {"show", kSample});
@@ -539,6 +571,23 @@ TEST(ZevhostCommands, PdfBesideTheDocument) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("pdf: " + dir / "hanger.pdf"), std::string::npos) << run.output;
     EXPECT_EQ(FileText(dir / "hanger.pdf").rfind("%PDF", 0), 0u);
+}
+
+TEST(ZevhostCommands, MemberSamplesDocumentsConvertWithTheirPictures) {
+    if (system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+    TempDir dir;
+    for (const char* sample : {"composite_q1", "composite_q2"}) {
+        SCOPED_TRACE(sample);
+        const std::string position = dir / (std::string(sample) + ".zvx");
+        std::filesystem::copy_file(SourcePath(std::string("examples/") + sample + ".zvx"), position);
+        ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+        const SRun run = Zevhost(dir, {"doc", position, "--pdf"}, {"HOME=" + dir.path()});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string rtf = FileText(dir / (std::string(sample) + ".rtf"));
+        EXPECT_NE(rtf.find("{\\pict"), std::string::npos);
+        EXPECT_EQ(rtf.find("Bild nicht"), std::string::npos);
+        EXPECT_EQ(FileText(dir / (std::string(sample) + ".pdf")).rfind("%PDF", 0), 0u);
+    }
 }
 
 }  // namespace

@@ -57,6 +57,12 @@ struct SH1Owner {
     ZVHANDLE document = 0;
     bool isTemplate = false;
     std::string defaultNorm;  // the suite setting a template's code follows
+    // The preview of the position: without one, pictures are drawn on the headless 2D graph;
+    // with one, on its graphs (SetGraphs) once its window exists.
+    bool hasPreview = false;
+    bool previewCreated = false;
+    bool hasDialog = false;            // the main input dialog exists
+    bool geometryPageVisible = false;  // its page of the partial sections is shown
 };
 
 class CH1 : public CFamilyBase {
@@ -86,6 +92,14 @@ public:
 
     // --- results ---
     void ReadResults(ZVHANDLE document);
+
+    // --- drawing ---
+    // One picture of the section (type 0-7, or -1 the type chooser) by kind: 0 and 4 the
+    // sketch, 1 the unit stresses, 2 the stresses and 3 the utilisations of the load entry,
+    // 5 its stresses in 3D. 1 when the picture is complete; 0 when nothing was drawn or a
+    // part of it could not be drawn: m_strDrawNote then says which, and the 2D graph shows it.
+    int Draw(int type, int loadCase, int kind);
+    std::string m_strDrawNote;
 
     // --- calculation document ---
     void WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput);

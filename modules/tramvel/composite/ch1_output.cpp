@@ -1,14 +1,16 @@
 // The calculation document of a composite cross-section: frame, input data, section values
-// and unit stresses, utilisations and the fasteners' verification. The pictures of the
-// section come with its drawing; until then a note stands where each picture goes.
+// and unit stresses, utilisations and the fasteners' verification, with the pictures of the
+// section (a note stands where a picture could not be drawn).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/system/private_temp_folder.h"
 #include "modules/tramvel/composite/ch1.h"
 #include "platform/rtfx/rtfx.h"
+#include "platform/vistrom/vistrom.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -30,9 +32,28 @@ void Table(std::initializer_list<double> widths, int format) {
 const char* const kPictureNames[] = {"Querschnitt mit Abmessungen", "Einheitsspannungen", "Spannungsverlauf",
                                      "Auslastungen"};
 
-// Where the drawing will put its picture: the picture's name in a paragraph.
-void PictureNote(int picture) {
-    Paragraph(0, "[" + H1Text("Bild") + ": " + H1Text(kPictureNames[picture]) + "]");
+// The picture of the kind (0 the section with its dimensions, 1-3 the unit stresses, the
+// stresses and the utilisations of the governing results) drawn, saved as a metafile and
+// inserted; where it cannot be drawn, its name and why in a paragraph.
+void InsertPicture(CH1& h, int kind) {
+    // Without a preview the picture is drawn on the headless graph; the graph the object
+    // held before is given back.
+    CPlotarin2D* const previous = h.Graph2D;
+    if (!h.Owner().hasPreview) Vistrom_Create2D(CPlotarin2D::kDefaultWidth, CPlotarin2D::kDefaultHeight, 0);
+    const bool drawn = h.Draw(h.m_Typ, 0, kind) == 1;
+    CPrivateTempFolder folder;
+    const std::string file = folder.FilePath("HolzQ1Graf.emf");
+    std::error_code error;
+    const bool saved = drawn && h.Graph2D != nullptr && !file.empty() && h.Graph2D->SaveEmf(file) &&
+                       std::filesystem::file_size(file, error) > 0;
+    if (!h.Owner().hasPreview) h.Graph2D = previous;
+    if (saved) {
+        RtfPicture(file.c_str(), 0, kind == 0 ? 10.0 : 15.0, 10.0);
+        return;
+    }
+    std::string note = "[" + H1Text("Bild nicht verfügbar") + ": " + H1Text(kPictureNames[kind]);
+    if (!h.m_strDrawNote.empty()) note += " (" + h.m_strDrawNote + ")";
+    Paragraph(0, note + "]");
 }
 
 const char* const kTypeNames[] = {"\\ql Doppel-T",
@@ -309,7 +330,7 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
     RtfTableEnd();
     if (bGrafEinheitsspannungen && bFullOutput) {
         RtfEmptyParagraphs(1);
-        PictureNote(1);
+        InsertPicture(*this, 1);
     }
     // utilisations of the governing results
     if (bNumAuslastungen && bFullOutput) {
@@ -391,7 +412,7 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
         RtfTableEnd();
         RtfEmptyParagraphs(1);
     }
-    if (bGrafSpannungsverlauf && bFullOutput) PictureNote(2);
+    if (bGrafSpannungsverlauf && bFullOutput) InsertPicture(*this, 2);
     // the fasteners
     if (bNumVerbindungsmittel && bFullOutput) {
         RtfEmptyParagraphs(1);
@@ -414,7 +435,7 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
         RtfTableEnd();
         RtfEmptyParagraphs(1);
     }
-    if (bGrafAuslastungen && bFullOutput) PictureNote(3);
+    if (bGrafAuslastungen && bFullOutput) InsertPicture(*this, 3);
     // 9.
     RtfClose(0);
 }
@@ -422,7 +443,7 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
 void CH1::WriteInputSection(BOOL bFullOutput) {
     const bool q1 = m_owner.moduleName == "Q1";
     Paragraph(-2, H1Text("Eingabedaten"));
-    if (bGrafGeometrie || !bFullOutput) PictureNote(0);
+    if (bGrafGeometrie || !bFullOutput) InsertPicture(*this, 0);
     RtfEmptyParagraphs(1);
     Table({5.0, 5.0}, 0);
     if (bFullOutput) {

@@ -10,6 +10,7 @@
 #include "modules/tramvel/shell/holz_data.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
+#include "platform/vistrom/vistrom.h"
 
 namespace {
 
@@ -115,4 +116,19 @@ int TramvelCalculate(ZVHANDLE document, int bOutput) {
         writer->WriteOutputDocument(docOpen, full);
     }
     return 1;
+}
+
+int TramvelDrawPreview(ZVHANDLE document) {
+    auto data = std::make_unique<CHolzData>();
+    data->ReadData(document);
+    if (!data->IsComposite()) return 0;
+    data->ReadResults(document);
+    CH1& h = data->m_H1;
+    SH1Owner owner = h.Owner();
+    owner.hasPreview = owner.previewCreated = true;
+    h.SetOwner(owner);
+    Vistrom_Create2D(CPlotarin2D::kDefaultWidth, CPlotarin2D::kDefaultHeight, 0);
+    Vistrom_Create3D(CPlotarin3D::kDefaultWidth, CPlotarin3D::kDefaultHeight, 0);
+    h.SetGraphs(Vistrom_GetPlotarin3DPtr(), Vistrom_GetPlotarin2DPtr(), nullptr);
+    return h.Draw(h.m_Typ, 0, 0);
 }

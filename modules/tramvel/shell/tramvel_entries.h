@@ -15,3 +15,8 @@ std::int64_t TramvelInterface(ZVHANDLE callDoc);
 // module not built); 0 when the input check or the calculation refused it (the user was told
 // why, and the document was left unchanged).
 int TramvelCalculate(ZVHANDLE document, int bOutput);
+
+// Draws the preview of a composite cross-section (its section with dimensions, and the member
+// in 3D) on the process's headless graphs, as the preview window would show it: CH1::Draw's
+// answer (1 complete); 0 for another module.
+int TramvelDrawPreview(ZVHANDLE document);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/velbrack/kernel/statics.h"
+
 namespace vlbk {
 
 ConnectorCapacity ConnectorStrength(const ConnectorInput& in) {
@@ -13,8 +15,7 @@ ConnectorCapacity ConnectorStrength(const ConnectorInput& in) {
     if (dc <= 0 || he <= 0) return r;
     r.k1 = std::min({1.0, in.t1 / (3 * he), in.t2 / (5 * he)});
     // k2 reduces only a loaded end, -30° <= α <= 30°
-    double a = std::fabs(std::fmod(in.alpha, std::numbers::pi));
-    if (a > std::numbers::pi / 2) a = std::numbers::pi - a;
+    const double a = FoldedToRightAngle(in.alpha);
     const bool loadedEnd = a <= std::numbers::pi / 6 + 1e-12;
     if (in.kind == FastenerKind::ToothedPlate || in.kind == FastenerKind::ToothedLarge) {
         const bool large = in.kind == FastenerKind::ToothedLarge;

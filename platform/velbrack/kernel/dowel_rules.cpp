@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/velbrack/kernel/statics.h"
+
 namespace vlbk {
 
 namespace {
@@ -38,12 +40,6 @@ Johansen BetweenThinAndThick(const Johansen& thin, const Johansen& thick, double
     if (t >= d) return thick;
     const double w = (t - 0.5 * d) / (0.5 * d);
     return {thin.value + (thick.value - thin.value) * w, w < 0.5 ? thin.mode : thick.mode};
-}
-
-double FoldAngle(double alpha) {
-    double a = std::fabs(std::fmod(alpha, std::numbers::pi));
-    if (a > kHalfPi) a = std::numbers::pi - a;
-    return a;
 }
 
 }  // namespace
@@ -240,7 +236,7 @@ double EffectiveNumberInRow(FastenerKind kind, int n, double a1, double d, doubl
         parallel = 0.0;  // no spacing, no effective fastener
     }
     // EN 1995-1-1, 8.5.1.1(5): n_ef = n across the grain, linear in between
-    const double a = FoldAngle(alpha);
+    const double a = FoldedToRightAngle(alpha);
     return parallel + (nn - parallel) * a / kHalfPi;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/velbrack/kernel/connector_rules.h"
 #include "platform/velbrack/kernel/dowel_rules.h"
 #include "platform/velbrack/kernel/materials.h"
+#include "platform/velbrack/kernel/statics.h"
 
 namespace vlbk {
 
@@ -253,8 +254,7 @@ Plane ConnectorPlane(const GroupDefinition& g, const Joint& j, double alpha,
 Plane OldCodePlane(const GroupDefinition& g, const Joint& j, double alpha) {
     Plane p;
     if (IsConnector(j.kind)) {
-        double a = std::fabs(std::fmod(alpha, std::numbers::pi));
-        if (a > kRightAngle) a = std::numbers::pi - a;
+        const double a = FoldedToRightAngle(alpha);
         const double deg = a * 180 / std::numbers::pi;
         const auto& o = g.fastener.old;
         double z = o[0];

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/velbrack/kernel/statics.h"
+
 namespace vlbk {
 
 namespace {
@@ -190,8 +192,7 @@ double SteelEdgeDistance(double d) {
 }
 
 double CatalogueSpacing(double at30, double at90, double alpha) {
-    double a = std::fabs(std::fmod(alpha, kPi));
-    if (a > kPi / 2) a = kPi - a;
+    const double a = FoldedToRightAngle(alpha);
     if (a <= 30 * kDeg) return at30;
     return at30 + (at90 - at30) * (a - 30 * kDeg) / (60 * kDeg);
 }

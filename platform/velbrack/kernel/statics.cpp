@@ -8,15 +8,10 @@
 
 namespace vlbk {
 
-namespace {
-
-// A force and its opposite load a grain alike: the angle between them folded into 0 to π/2.
 double FoldedToRightAngle(double angle) {
     const double a = std::fabs(std::fmod(angle, std::numbers::pi));
     return a > std::numbers::pi / 2 ? std::numbers::pi - a : a;
 }
-
-}  // namespace
 
 GrainAngles ForceGrainAngles(double n, double v, double m, double angle1, double angle2) {
     constexpr double kHalfPi = std::numbers::pi / 2;

@@ -8,6 +8,9 @@
 
 namespace vlbk {
 
+// A force and its opposite load a grain alike: the angle between them folded into 0 to π/2.
+double FoldedToRightAngle(double angle);
+
 struct GrainAngles {
     double member1 = 0, member1b = 0, member2 = 0, member2b = 0;
 };

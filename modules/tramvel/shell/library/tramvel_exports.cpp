@@ -31,6 +31,10 @@ extern "C" ZEV_API int calcFunc(std::int64_t document, int bOutput) {
     return Guarded(0, [&] { return TramvelCalculate(document, bOutput); });
 }
 
+extern "C" ZEV_API int previewFunc(std::int64_t document) {
+    return Guarded(0, [&] { return TramvelDrawPreview(document); });
+}
+
 extern "C" ZEV_API BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result) {
     return Guarded<BYTE>(0, [&] { return connentries::CalculatePosition1(input, loads, result); });
 }

@@ -22,6 +22,28 @@ bool Prints(const std::string& text, const std::string& printed, std::size_t fro
     return text.find(printed, from) != std::string::npos;
 }
 
+// The pictures embedded in an RTF file.
+int Pictures(const std::string& file) {
+    const std::string rtf = TempDir::Read(file);
+    int pictures = 0;
+    for (std::size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1))
+        ++pictures;
+    return pictures;
+}
+
+TEST_F(CompositeOutput, BothSamplesDocumentsCarryEveryPicture) {
+    for (const char* sample : {"composite_q1.zvx", "composite_q2.zvx"}) {
+        SCOPED_TRACE(sample);
+        Open(sample);
+        ASSERT_TRUE(Calculate());
+        h1.bGrafGeometrie = h1.bGrafEinheitsspannungen = h1.bGrafSpannungsverlauf = h1.bGrafAuslastungen = 1;
+        h1.WriteOutputDocument(FALSE, TRUE);
+        // the section, the unit stresses, the stresses and the utilisations
+        EXPECT_EQ(Pictures(h1.m_strRtfFile), 4);
+        EXPECT_FALSE(Prints(DocumentText(h1.m_strRtfFile), "[Bild")) << h1.m_strDrawNote;
+    }
+}
+
 TEST_F(CompositeOutput, ResultsReadBackAreBounded) {
     Open("composite_q1.zvx");
     Read();
@@ -74,8 +96,15 @@ TEST_F(CompositeOutput, Q1DocumentPrintsTheResults) {
         SCOPED_TRACE(printed);
         EXPECT_TRUE(Prints(text, printed, joint));
     }
-    // a note where each picture goes
-    EXPECT_TRUE(Prints(text, "[Bild: Querschnitt mit Abmessungen]"));
+    // the pictures that are switched on stand in the document, and no note instead of one
+    const std::string rtf = TempDir::Read(h1.m_strRtfFile);
+    int pictures = 0;
+    for (std::size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1))
+        ++pictures;
+    EXPECT_EQ(pictures, (h1.bGrafGeometrie != 0) + h1.bGrafEinheitsspannungen + h1.bGrafSpannungsverlauf +
+                            h1.bGrafAuslastungen);
+    EXPECT_GE(pictures, 2);
+    EXPECT_FALSE(Prints(text, "[Bild"));
 }
 
 TEST_F(CompositeOutput, Q2DocumentPrintsTheBiaxialCheck) {

@@ -1,0 +1,482 @@
+#include "platform/plodwen/panel_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/win/format.h"
+
+namespace plodwen {
+
+namespace {
+
+constexpr double kBothSidesKv2 = 0.5;
+constexpr double kOneSideKv2 = 0.33;
+constexpr double kKv1 = 1.0;
+
+bool IsSideRib(int k, int last) {
+    return k == 0 || k == last;
+}
+
+double Hypot(double a, double b) {
+    return std::sqrt(a * a + b * b);
+}
+
+}  // namespace
+
+Situation SituationOfKind(const std::string& kind, bool* fire) {
+    *fire = kind.rfind("Ed,fi", 0) == 0;
+    if (kind == "Ed,rare" || kind == "Ed,frequ" || kind == "Ed,nonfrequ" || kind == "Ed,perm")
+        return Situation::Serviceability;
+    // EN 1995-1-1, 2.4.1: γ_M = 1.0 in accidental situations.
+    if (kind == "Ed,A" || kind == "Ed,AE" || *fire) return Situation::Accidental;
+    return Situation::Fundamental;
+}
+
+void Panel::Check(bool ok, const char* reason) {
+    if (!ok && m_reason.empty()) m_reason = reason;
+}
+
+void Panel::Note(const std::string& note) const {
+    if (std::find(m_notes.begin(), m_notes.end(), note) == m_notes.end()) m_notes.push_back(note);
+}
+
+Panel::Panel(const PanelInput& in) : m_in(in) {
+    const Material& rib = in.materials[0];
+    Check(in.width > 0.0 && in.height > 0.0, "panel width or height not positive");
+    Check(in.depth > 0.0 && in.edgeRib > 0.0, "rib depth or edge rib width not positive");
+    Check(in.ribs >= 0 && in.ribs <= kMaxRibs, "number of middle ribs outside 0 to 500");
+    Check(in.ribs == 0 || in.middleRib > 0.0, "middle rib width not positive");
+    Check(in.width >= 2.0 * in.edgeRib, "panel narrower than its two edge ribs");
+    Check(in.ribs == 0 || (in.al > 0.0 && in.al < in.width), "first middle rib not inside the panel");
+    Check(in.ribs < 2 || in.am > 0.0, "middle rib spacing not positive");
+    Check(in.ribs < 2 || in.al + (in.ribs - 1.0) * in.am < in.width, "middle ribs beyond the panel");
+    m_clearLength = in.height - in.headRib - in.sillRib;
+    m_span = in.height - (in.headRib + in.sillRib) / 2.0;
+    Check(in.headRib >= 0.0 && in.sillRib >= 0.0 && m_clearLength > 0.0, "rails leave no rib length");
+    Check(in.t1 > 0.0 && (in.sides == 0 || in.t2 > 0.0), "sheathing thickness not positive");
+    Check(in.sides == 0 || in.sides == 1, "sheathing sides neither 0 nor 1");
+    Check(in.d > 0.0, "fastener diameter not positive");
+    Check(in.spacingEdge > 0.0 && in.spacingHead > 0.0 && in.spacingSill > 0.0,
+          "fastener spacing not positive");
+    Check(rib.e0 > 0.0 && rib.rho > 0.0 && rib.gammaM > 0.0, "rib E0, density or gamma_M not positive");
+    Check(rib.stresses[0] > 0.0 && rib.stresses[1] > 0.0 && rib.stresses[3] > 0.0 && rib.stresses[4] > 0.0 &&
+              rib.stresses[5] > 0.0,
+          "rib strength not positive");
+    for (int side = 0; side <= (in.sides == 1 ? 1 : 0); ++side) {
+        const Material& pl = in.materials[side + 1];
+        Check(pl.e0 > 0.0 && pl.g > 0.0 && pl.rho > 0.0 && pl.gammaM > 0.0,
+              "sheathing E0, G, density or gamma_M not positive");
+        Check(pl.stresses[6] > 0.0 && pl.stresses[7] > 0.0, "sheathing strength not positive");
+    }
+    if (!Usable()) return;
+
+    if (in.norm == 0 || in.norm == 3)
+        Note(Format("code %d computed with the rules of EN 1995-1-1; its own rules are beyond this engine",
+                    in.norm));
+    // Service class: code 0 knows five moisture texts, of which only the first is dry.
+    m_serviceClass = in.norm == 0 ? (in.moisture == 0 ? 1 : 3) : std::clamp(in.moisture + 1, 1, 3);
+    if (in.norm != 0 && (in.moisture < 0 || in.moisture > 2))
+        Note("service class outside 1 to 3 taken as the nearest");
+    bool known = true;
+    m_fastener = FastenerKindOfType(in.fastenerType, &known);
+    if (!known) Note("unknown fastener type designed as a nail");
+
+    // B5.1 rib axes: edge ribs at the panel edges, the middle ribs at al, al + am, ...
+    m_x.push_back(0.0);
+    for (int k = 1; k <= in.ribs; ++k) m_x.push_back(in.al + (k - 1) * in.am);
+    m_x.push_back(in.width);
+    const int last = RibCount() - 1;
+    for (int k = 0; k <= last; ++k) {
+        const double left = k > 0 ? m_x[k] - m_x[k - 1] : 0.0;
+        const double right = k < last ? m_x[k + 1] - m_x[k] : 0.0;
+        m_tributary.push_back((left + right) / 2.0);
+    }
+    // EN 1995-1-1 6.1.5(1): the contact length grows by up to 30 mm on each side where the sill
+    // continues (half the clear distance to the next rib at most, none beyond the panel's end);
+    // 6.1.5(2): k_c,90 of continuous support only where the clear distances are at least twice
+    // the sill's depth.
+    auto ribWidth = [&](int k) { return IsSideRib(k, last) ? in.edgeRib : in.middleRib; };
+    for (int k = 0; k <= last; ++k) {
+        const double left = k > 0 ? m_x[k] - m_x[k - 1] - (ribWidth(k) + ribWidth(k - 1)) / 2.0 : -1.0;
+        const double right = k < last ? m_x[k + 1] - m_x[k] - (ribWidth(k) + ribWidth(k + 1)) / 2.0 : -1.0;
+        auto extension = [](double clear) { return std::clamp(clear / 2.0, 0.0, 3.0); };
+        m_bearingArea.push_back(in.depth * (ribWidth(k) + extension(left) + extension(right)));
+        const double nearest = std::min(left < 0.0 ? right : left, right < 0.0 ? left : right);
+        m_bearingFactor.push_back(nearest >= 2.0 * in.sillRib ? BearingFactor(rib.kind) : 1.0);
+    }
+
+    // V1, V2 per side: slip modulus and characteristic resistance of one fastener.
+    const double t = in.depth * 10.0;
+    const int sides = in.sides == 1 ? 2 : 1;
+    for (int side = 0; side < sides; ++side) {
+        const Material& pl = in.materials[side + 1];
+        const double tPanel = (side == 0 ? in.t1 : in.t2) * 10.0;
+        // simplification: the density passed is taken as mean and characteristic value.
+        m_kser[side] = SlipModulus(m_fastener, std::sqrt(rib.rho * pl.rho), in.d);  // 7.1(2)
+        const double penetration = std::min(in.length * 10.0 - tPanel, t);
+        bool noted = false;
+        const double fh1 = SheathingEmbedment(pl.kind, in.d, tPanel, pl.rho, &noted);
+        if (noted) Note("sheathing kind " + pl.kind + " embedded by the particleboard rule");
+        const double fh2 = TimberEmbedment(m_fastener, in.d, rib.rho);
+        // simplification: without the rope effect (F_ax,Rk = 0), on the safe side.
+        double rk =
+            JohansenSingleShear(fh1, fh2, tPanel, penetration, in.d, YieldMoment(m_fastener, in.d), 0.0);
+        if (m_fastener == FastenerKind::Staple) rk *= 2.0;  // 8.4(2): both legs
+        if (penetration <= 0.0) Note("fastener does not reach the rib: no resistance");
+        m_resistanceK[side] = rk;
+    }
+    // V4: mean fastener spacing along the sheet's perimeter.
+    m_meanSpacing =
+        2.0 * (in.width + in.height) /
+        (2.0 * in.height / in.spacingEdge + in.width / in.spacingHead + in.width / in.spacingSill);
+
+    // S1 vertical load shares: ribs in parallel with each sheet, a sheet in series with the
+    // slip of its head-rail fasteners. simplification: no share by the eccentricity of the sheets.
+    const double ribArea = (2.0 * in.edgeRib + in.ribs * in.middleRib) * in.depth * 100.0;
+    const double kRib = rib.e0 * ribArea / (m_clearLength * 10.0);
+    double kSheets[2] = {0, 0};
+    for (int side = 0; side < sides; ++side) {
+        const Material& pl = in.materials[side + 1];
+        const double tPanel = (side == 0 ? in.t1 : in.t2) * 10.0;
+        const double axial = in.height * 10.0 / (pl.e0 * tPanel * in.width * 10.0);
+        const double slip = in.width / in.spacingHead * m_kser[side];
+        kSheets[side] = slip > 0.0 ? 1.0 / (axial + 1.0 / slip) : 0.0;
+    }
+    for (int side = 0; side < sides; ++side) m_share[side] = kSheets[side] / (kRib + kSheets[0] + kSheets[1]);
+}
+
+double Panel::SelfWeight() const {
+    // B5.1: ribs, rails and sheets by their unit weights (kN/m³, cm³ → kN).
+    const double g0 = m_in.materials[0].gamma;
+    const double t = m_in.depth;
+    double volume = g0 * (2.0 * m_in.edgeRib + m_in.ribs * m_in.middleRib) * t * m_clearLength +
+                    g0 * (m_in.headRib + m_in.sillRib) * t * m_in.width +
+                    m_in.materials[1].gamma * m_in.width * m_in.t1 * m_in.height;
+    if (m_in.sides == 1) volume += m_in.materials[2].gamma * m_in.width * m_in.t2 * m_in.height;
+    return volume / 1e6;
+}
+
+Effects Panel::LoadCaseEffects(const std::vector<Load>& loads) const {
+    Effects e;
+    e.ribLoads.assign(m_x.size(), 0.0);
+    const int last = RibCount() - 1;
+    auto line = [&](double q) {
+        e.lineLoad += q;
+        for (int k = 0; k <= last; ++k) e.ribLoads[k] += q * m_tributary[k] / 100.0;
+    };
+    auto point = [&](double x, double q) {
+        e.pointLoads.push_back({x, q});
+        // simplification: a point load beside the panel goes to the nearer edge rib.
+        if (x <= 0.0 || x >= m_in.width) {
+            e.ribLoads[x <= 0.0 ? 0 : last] += q;
+            return;
+        }
+        const auto upper = std::upper_bound(m_x.begin(), m_x.end(), x);
+        const int k = static_cast<int>(upper - m_x.begin()) - 1;
+        const double span = m_x[k + 1] - m_x[k];
+        const double toRight = span > 0.0 ? (x - m_x[k]) / span : 0.0;
+        e.ribLoads[k] += q * (1.0 - toRight);
+        e.ribLoads[k + 1] += q * toRight;
+    };
+    for (const Load& load : loads) {
+        if (load.direction == 0 || load.kind == 3) {
+            e.areaLoad += load.value;
+        } else if (load.direction == 1) {
+            // simplification: a line load in the wall plane is taken as its resultant at the head.
+            e.headForce += load.kind == 0 ? load.value * m_in.width / 100.0 : load.value;
+        } else if (load.direction == 2) {
+            if (load.kind == 0) {
+                line(load.value);
+            } else if (load.kind == 2) {
+                // simplification: the self weight acts at the head, so it reaches every rib and rail.
+                line(SelfWeight() / (m_in.width / 100.0));
+            } else {
+                point(100.0 * load.position, load.value);
+            }
+        } else {
+            Note("load with an unknown direction left out");
+            continue;
+        }
+        if (!e.loaded || DurationRank(load.loadClass) > DurationRank(e.loadClass))
+            e.loadClass = load.loadClass;
+        e.loaded = true;
+    }
+    return e;
+}
+
+void AddScaled(Effects& sum, const Effects& e, double factor) {
+    if (factor == 0.0 || !e.loaded) return;
+    if (sum.ribLoads.size() < e.ribLoads.size()) sum.ribLoads.resize(e.ribLoads.size(), 0.0);
+    for (std::size_t k = 0; k < e.ribLoads.size(); ++k) sum.ribLoads[k] += factor * e.ribLoads[k];
+    sum.headForce += factor * e.headForce;
+    sum.areaLoad += factor * e.areaLoad;
+    sum.lineLoad += factor * e.lineLoad;
+    for (const auto& [x, q] : e.pointLoads) sum.pointLoads.push_back({x, factor * q});
+    // EN 1995-1-1, 3.1.3(2): the combination takes the class of its shortest action.
+    if (!sum.loaded || DurationRank(e.loadClass) > DurationRank(sum.loadClass)) sum.loadClass = e.loadClass;
+    sum.loaded = true;
+}
+
+std::vector<double> Panel::AxialForces(const Effects& effects) const {
+    // R0: the ribs take the part of the vertical load the sheets leave; the racking force adds
+    // ±F·h/b to the edge ribs (EN 1995-1-1, 9.2.4.2(4)), tension at x = 0 for F towards +x.
+    const double ribPart = 1.0 - m_share[0] - m_share[1];
+    std::vector<double> n(m_x.size(), 0.0);
+    for (std::size_t k = 0; k < n.size() && k < effects.ribLoads.size(); ++k)
+        n[k] = -ribPart * effects.ribLoads[k];
+    const double edge = effects.headForce * m_in.height / m_in.width;
+    n.front() += edge;
+    n.back() -= edge;
+    return n;
+}
+
+double Panel::HeadRailMoment(const Effects& effects) const {
+    // H1: the head rail spans between the rib axes, simply supported; the largest moment of the
+    // line load and the point loads at mid-span and under each point load (kNm).
+    std::vector<std::array<double, 2>> points = effects.pointLoads;
+    std::sort(points.begin(), points.end());
+    double largest = 0.0;
+    auto first = points.begin();
+    for (std::size_t s = 0; s + 1 < m_x.size(); ++s) {
+        const double a = m_x[s], b = m_x[s + 1];
+        const double length = (b - a) / 100.0;
+        while (first != points.end() && (*first)[0] <= a) ++first;
+        auto end = first;
+        while (end != points.end() && (*end)[0] < b) ++end;
+        if (length <= 0.0) continue;
+        auto moment = [&](double u) {
+            double m = effects.lineLoad * u * (length - u) / 2.0;
+            for (auto p = first; p != end; ++p) {
+                const double at = ((*p)[0] - a) / 100.0;
+                m += (*p)[1] * (u < at ? u * (length - at) : at * (length - u)) / length;
+            }
+            return m;
+        };
+        largest = std::max(largest, std::abs(moment(length / 2.0)));
+        for (auto p = first; p != end; ++p)
+            largest = std::max(largest, std::abs(moment(((*p)[0] - a) / 100.0)));
+    }
+    return largest;
+}
+
+InternalForces Panel::Forces(const Effects& effects, std::vector<double>* axial) const {
+    InternalForces f;
+    if (!Usable()) {
+        if (axial) axial->assign(m_x.size(), 0.0);
+        return f;
+    }
+    const std::vector<double> n = AxialForces(effects);
+    for (double v : effects.ribLoads) f.vertical += v;
+    double most = 0.0, least = 0.0;
+    for (int k = 0; k < static_cast<int>(n.size()); ++k) {
+        if (n[k] < least) least = n[k], f.compressed = k;
+        if (n[k] > most) most = n[k], f.tensioned = k;
+    }
+    f.headForce = effects.headForce;
+    f.moment = effects.headForce * m_in.height / 100.0;
+    // A2: foot reaction of the out-of-plane load, per metre of wall.
+    f.footForce = effects.areaLoad * (m_span / 100.0) / 2.0;
+    f.areaLoad = effects.areaLoad;
+    for (int k = 0; k < RibCount(); ++k) {
+        // R0 out of plane: each rib a simple beam of span h0 under its strip of the area load.
+        const double q = effects.areaLoad * m_tributary[k] / 100.0;
+        f.ribMoment = std::max(f.ribMoment, std::abs(q * std::pow(m_span / 100.0, 2) / 8.0));
+        f.ribShear = std::max(f.ribShear, std::abs(q * (m_span / 100.0) / 2.0));
+    }
+    if (axial) *axial = n;
+    return f;
+}
+
+CombinationResult Panel::Design(const Effects& effects, Situation situation) const {
+    CombinationResult r;
+    if (!Usable()) return r;
+    const PanelInput& in = m_in;
+    const Material& rib = in.materials[0];
+    const int last = RibCount() - 1;
+    const bool twoSides = in.sides == 1;
+    const bool accidental = situation == Situation::Accidental;
+    const int loadClass = effects.loaded ? effects.loadClass : kPermanent;
+
+    // B5.4 material factors: k_mod (3.1.3), γ_M (2.4.1; 1.0 in accidental situations), the
+    // connection's k_mod = √(k_mod,1·k_mod,2) (2.3.2.1(2)) with the ribs' γ_M.
+    bool noted = false;
+    auto gammaM = [&](int slot) { return accidental ? 1.0 : in.materials[slot].gammaM; };
+    const double kmodRib = ModificationFactor(rib.kind, m_serviceClass, loadClass, &noted);
+    double kmodPl[2] = {
+        ModificationFactor(in.materials[1].kind, m_serviceClass, loadClass, &noted),
+        twoSides ? ModificationFactor(in.materials[2].kind, m_serviceClass, loadClass, &noted) : 0.0};
+    if (noted) Note("k_mod taken from a neighbouring row of EN 1995-1-1 Table 3.1");
+    if (loadClass == kShortInstantaneous) Note("wind class: k_mod as the mean of short and instantaneous");
+    const double kmodC[2] = {std::sqrt(kmodRib * kmodPl[0]), std::sqrt(kmodRib * kmodPl[1])};
+    r.kmod = {kmodRib / gammaM(0), kmodPl[0] / gammaM(1), twoSides ? kmodPl[1] / gammaM(2) : 0.0,
+              kmodC[0] / gammaM(0)};
+    const double fmd = r.kmod[0] * rib.stresses[0];
+    const double ft0d = r.kmod[0] * rib.stresses[1];
+    const double fc0d = r.kmod[0] * rib.stresses[3];
+    const double fc90d = r.kmod[0] * rib.stresses[4];
+    const double fvd = r.kmod[0] * rib.stresses[5];
+
+    // Sections (cm², cm³) and forces.
+    const double t = in.depth;
+    const double areaEdge = in.edgeRib * t, areaMiddle = in.middleRib * t;
+    const double modEdge = in.edgeRib * t * t / 6.0, modMiddle = in.middleRib * t * t / 6.0;
+    auto area = [&](int k) { return IsSideRib(k, last) ? areaEdge : areaMiddle; };
+    auto modulus = [&](int k) { return IsSideRib(k, last) ? modEdge : modMiddle; };
+    r.forces = Forces(effects, &r.axial);
+    const std::vector<double>& n = r.axial;
+    std::vector<double> moment(n.size()), shear(n.size());
+    for (int k = 0; k <= last; ++k) {
+        const double q = effects.areaLoad * m_tributary[k] / 100.0;
+        moment[k] = std::abs(q * std::pow(m_span / 100.0, 2) / 8.0);
+        shear[k] = std::abs(q * (m_span / 100.0) / 2.0);
+    }
+    auto compression = [&](int k) { return std::max(0.0, -n[k]); };
+
+    // R1 tension parallel to the grain, EN 1995-1-1 6.1.2.
+    if (r.forces.tensioned >= 0) {
+        const int k = r.forces.tensioned;
+        const double sigma = 10.0 * n[k] / area(k);
+        r.tension = {n[k], sigma, Utilisation(sigma, ft0d)};
+    }
+
+    // R2 compression perpendicular to the grain at the sill, EN 1995-1-1 6.1.5 (6.3), per rib;
+    // each kind reports its most utilised rib.
+    auto r90 = [&](int k) { return -m_bearingFactor[k] * m_bearingArea[k] * fc90d / 10.0; };
+    int sillRib[2] = {0, -1};
+    double sillUtil[2] = {-1.0, -1.0};
+    for (int k = 0; k <= last; ++k) {
+        const int kind = IsSideRib(k, last) ? 0 : 1;
+        const double u = Utilisation(compression(k), -r90(k));
+        if (u > sillUtil[kind]) sillUtil[kind] = u, sillRib[kind] = k;
+    }
+    for (int kind = 0; kind < 2; ++kind) {
+        const int k = sillRib[kind];
+        if (k < 0) continue;
+        r.sill[kind * 2] = 10.0 * compression(k) / m_bearingArea[k];
+        r.sill[kind * 2 + 1] = sillUtil[kind];
+        r.sill[4 + kind] = m_bearingFactor[k];
+        r.sill[6 + kind] = m_bearingArea[k];
+    }
+
+    // R3, R4 buckling perpendicular to the wall, EN 1995-1-1 6.3.2. simplification: the sheets
+    // hold the ribs in the wall plane.
+    const double e005 = rib.e0 * (rib.kind == "NH" ? 2.0 / 3.0 : 5.0 / 6.0);
+    const double betaC = rib.kind == "BS" ? 0.1 : 0.2;
+    const Buckling buckling =
+        ColumnBuckling(m_clearLength / (t / std::sqrt(12.0)), rib.stresses[3], e005, betaC);
+    const double rcEdge = buckling.kc * areaEdge * fc0d / 10.0;
+    const double rcMiddle = buckling.kc * areaMiddle * fc0d / 10.0;
+    r.bucklingFactors[0] = {buckling.lambda, buckling.lambdaRel, buckling.k, buckling.kc, modEdge};
+    if (in.ribs > 0)
+        r.bucklingFactors[1] = {buckling.lambda, buckling.lambdaRel, buckling.k, buckling.kc, modMiddle};
+
+    // R5 compression with bending (6.23), R6 without buckling (6.19), R7 shear (6.1.7).
+    const double kcr = in.crack ? 0.67 : 1.0;
+    double uEdge = -1.0, uMiddle = -1.0, uCross = -1.0, uShear = -1.0;
+    for (int k = 0; k <= last; ++k) {
+        const bool side = IsSideRib(k, last);
+        const double sigmaM = 1000.0 * moment[k] / modulus(k);
+        const double u = BucklingUtilisation(compression(k), side ? rcEdge : rcMiddle, sigmaM, fmd);
+        if (side && u > uEdge) {
+            uEdge = u;
+            r.bucklingForces[0] = {n[k], moment[k], rcEdge, r90(k), u};
+        } else if (!side && u > uMiddle) {
+            uMiddle = u;
+            r.bucklingForces[1] = {n[k], moment[k], rcMiddle, r90(k), u};
+        }
+        const double cross = CrossSectionUtilisation(10.0 * compression(k) / area(k), fc0d, sigmaM, fmd);
+        if (cross > uCross) {
+            uCross = cross;
+            r.topRibStress[0] = moment[k];
+            r.topRibStress[2] = sigmaM;
+            r.topRibStress[4] = cross;
+            r.topRibStress[6] = n[k];
+        }
+        const double tau = 1.5 * 10.0 * shear[k] / (kcr * (side ? in.edgeRib : in.middleRib) * t);
+        const double us = Utilisation(tau, fvd);
+        if (us > uShear) {
+            uShear = us;
+            r.topRibStress[1] = shear[k];
+            r.topRibStress[3] = tau;
+            r.topRibStress[5] = us;
+        }
+    }
+    r.bucklingUtil = std::max(uEdge, std::max(uMiddle, 0.0));
+    r.edgeGoverns = uEdge > uMiddle ? 1 : 0;
+    if (in.ribs == 0) r.bucklingForces[1] = {};
+
+    // H1 head rail in bending between the ribs (6.1.6), and compression perpendicular where the
+    // most loaded rib meets it (6.1.5).
+    const double railMoment = (1.0 - m_share[0] - m_share[1]) * HeadRailMoment(effects);
+    const double railModulus = t * in.headRib * in.headRib / 6.0;
+    const double railSigma = railModulus > 0.0 ? 1000.0 * railMoment / railModulus : 0.0;
+    double railBearing = 0.0;
+    for (int k = 0; k <= last; ++k) railBearing = std::max(railBearing, Utilisation(compression(k), -r90(k)));
+    r.topRibValues = {railMoment, railSigma, fmd,
+                      railModulus > 0.0 ? Utilisation(railSigma, fmd) : Utilisation(railMoment, 0.0),
+                      railBearing};
+
+    // S, V per side and D: the racking force is shared by the sides' stiffness.
+    const double stiffnessFactor = situation == Situation::Serviceability ? 1.0 : 2.0 / 3.0;  // 2.2.2(2)
+    const double bmm = in.width * 10.0, hmm = in.height * 10.0, avmm = m_meanSpacing * 10.0;
+    const int sides = twoSides ? 2 : 1;
+    double cg[2] = {0, 0}, ck[2] = {0, 0}, stiff[2] = {0, 0};
+    for (int s = 0; s < sides; ++s) {
+        const Material& pl = in.materials[s + 1];
+        const double k = stiffnessFactor * m_kser[s];
+        // D1: shear of the sheet and slip of its fasteners.
+        cg[s] = hmm / (pl.g * (s == 0 ? in.t1 : in.t2) * 10.0 * bmm);
+        ck[s] = k > 0.0 ? 2.0 * avmm * (1.0 + hmm / bmm) / (k * bmm) : 0.0;
+        stiff[s] = cg[s] + ck[s] > 0.0 ? 1.0 / (cg[s] + ck[s]) : 0.0;
+    }
+    const double stiffSum = stiff[0] + stiff[1];
+    // 9.2.4.2(5) under every code: without it a narrow panel would be given more than EN 1995-1-1
+    // allows.
+    const double c = NarrowPanelFactor(in.width, in.height);
+    const double ribSpacing = in.width / (in.ribs + 1) * 10.0;
+    const double vertical = std::max(0.0, r.forces.vertical);
+    for (int s = 0; s < sides; ++s) {
+        const Material& pl = in.materials[s + 1];
+        const double tmm = (s == 0 ? in.t1 : in.t2) * 10.0;
+        const double share = stiffSum > 0.0 ? stiff[s] / stiffSum : 0.0;
+        // V3 design resistance of one fastener (kN).
+        const double rd = kmodC[s] * m_resistanceK[s] / gammaM(0) / 1000.0;
+        const double kv2 = twoSides ? kBothSidesKv2 : kOneSideKv2;
+        const double fvdPl = r.kmod[s + 1] * pl.stresses[7];
+        const double fcdPl = r.kmod[s + 1] * pl.stresses[6];
+        // S2: EN 1995-1-1 9.2.4.2 (9.21) per metre of wall, F_f,Rd·c/s, limited by the sheets'
+        // stability. simplification: the stability limit k_v2·f_d·35·t²/a_r of the German
+        // wall-panel rule, with a_v the mean spacing along the perimeter as s.
+        const double perMetre = RackingResistance(rd, 1.0, 1.0, m_meanSpacing / 100.0);
+        const double fv0 = c * kKv1 * std::min(perMetre, kv2 * fvdPl * 35.0 * tmm * tmm / ribSpacing);
+        // S3: the same form for vertical load with the sheets' compressive strength.
+        const double fv90 = kKv1 * std::min(perMetre, kv2 * fcdPl * 35.0 * tmm * tmm / ribSpacing);
+        const double sv0 = std::abs(r.forces.headForce * share) / (in.width / 100.0);
+        const double sv90 = m_share[s] * vertical / (in.width / 100.0);
+        const double u0 = Utilisation(sv0, fv0), u90 = Utilisation(sv90, fv90);
+        double combined = 0.0;
+        if (in.method == 1) combined = u0 + u90;
+        if (in.method == 2) combined = u0 * u0 + u90 * u90;
+        if (in.method == 3 && u0 > 0.0 && u90 > 0.0) combined = std::max(u0, u90) / 0.7;
+        r.planking[s] = {fv90 * in.width / 100.0,          fv0, fv90, sv0, sv90, u0, u90,
+                         std::min(combined, kNoResistance)};
+        // V5: the fastener at mean spacing takes the resultant shear flow.
+        const double sd = m_meanSpacing / 100.0 * Hypot(sv0, sv90);
+        r.fasteners[s] = {rd, m_meanSpacing, sd, Utilisation(sd, rd), m_kser[s]};
+    }
+
+    // D2-D5 head displacement (mm) under |F|.
+    const double force = std::abs(r.forces.headForce) * 1000.0;
+    const double force1 = stiffSum > 0.0 ? force * stiff[0] / stiffSum : 0.0;
+    const double ug = force1 * cg[0], uk = force1 * ck[0];
+    const double ue = 2.0 * force * std::pow(hmm, 3) / (rib.e0 * areaEdge * 100.0 * bmm * bmm);
+    const double e90 = rib.e0 / 30.0;  // simplification: E_90 = E_0/30
+    const double uv = force * hmm / bmm * in.sillRib * 10.0 / (e90 * m_bearingArea[0] * 100.0) * hmm / bmm;
+    r.deformation = {ug, ue, uk, uv, ug + ue + uk + uv};
+
+    // A1 anchorage: the edge ribs' tension after the vertical load (9.2.4.2(4)).
+    r.misc = {m_share[0], m_share[1], in.width / (in.ribs + 1), std::max({0.0, n.front(), n.back()})};
+    return r;
+}
+
+}  // namespace plodwen

@@ -1,0 +1,74 @@
+// The design rules of the wall-panel engine, each a plain function that names its clause of
+// EN 1995-1-1, so that a result can be followed back to the rule that gave it and checked by
+// hand. Units are those of the clause (N, mm, N/mm²) unless the function says otherwise.
+#pragma once
+
+#include <string>
+
+#include "platform/win/export.h"
+
+namespace plodwen {
+
+// Load-duration classes as the callers pass them; 5 is the wind class "kurz/sehr kurz".
+inline constexpr int kPermanent = 0;
+inline constexpr int kInstantaneous = 4;
+inline constexpr int kShortInstantaneous = 5;
+
+// Fastener types of the fastener groups.
+enum class FastenerKind { Nail, Screw, Staple };
+ZEV_API FastenerKind FastenerKindOfType(int type, bool* known);
+
+// EN 1995-1-1, 3.1.3 Table 3.1: k_mod by material kind code ("NH", "O3", "GK", ...), service
+// class 1-3 and load-duration class 0-5. *noted is set when the kind or the service class has
+// no row of its own and a neighbouring row was taken.
+ZEV_API double ModificationFactor(const std::string& kind, int serviceClass, int loadClass, bool* noted);
+// Rank of a load-duration class from permanent (0) to instantaneous (5), class 5 between
+// short and instantaneous.
+ZEV_API int DurationRank(int loadClass);
+
+// EN 1995-1-1, 6.3.2 (6.25)-(6.29): relative slenderness, k and k_c of a member of slenderness
+// λ with f_c,0,k and E_0,05.
+struct Buckling {
+    double lambda = 0, lambdaRel = 0, k = 0, kc = 0;
+};
+ZEV_API Buckling ColumnBuckling(double lambda, double fc0k, double e005, double betaC);
+
+// EN 1995-1-1, 6.1.5(1): k_c,90 of a member on continuous support by its kind code.
+ZEV_API double BearingFactor(const std::string& ribKind);
+
+// EN 1995-1-1, 8.3.1.1 (8.15) and 8.5.1.1 (8.32): embedment strength of the timber (N/mm²).
+ZEV_API double TimberEmbedment(FastenerKind kind, double d, double rhoK);
+// EN 1995-1-1, 8.3.1.3 (8.20)-(8.22): embedment strength of the sheathing (N/mm²), by kind.
+// *noted when the kind has no rule of its own.
+ZEV_API double SheathingEmbedment(const std::string& panelKind, double d, double t, double rhoK, bool* noted);
+// EN 1995-1-1, 8.3.1.1 (8.14) and 8.4(5) (8.29): yield moment M_y,Rk (Nmm).
+ZEV_API double YieldMoment(FastenerKind kind, double d);
+// EN 1995-1-1, 8.2.2 (8.6): characteristic lateral resistance of one shear plane of a
+// sheathing-to-timber joint (N), the smallest of failure modes (a)-(f). ropeEffect is the
+// contribution F_ax,Rk/4 already limited by 8.2.2(2), added to modes (c)-(f).
+ZEV_API double JohansenSingleShear(double fh1, double fh2, double t1, double t2, double d, double myRk,
+                                   double ropeEffect);
+// EN 1995-1-1, 8.2.2(2): the rope effect's limit as a share of the Johansen part of a mode.
+ZEV_API double RopeEffectLimit(FastenerKind kind);
+
+// EN 1995-1-1, 7.1 Table 7.1: slip modulus K_ser of one fastener and shear plane (N/mm), ρ_m
+// in kg/m³, d in mm.
+ZEV_API double SlipModulus(FastenerKind kind, double rhoM, double d);
+
+// EN 1995-1-1, 9.2.4.2(5) (9.22): c_i = 1 for b_i ≥ b_0 = h/2, else b_i/b_0.
+ZEV_API double NarrowPanelFactor(double width, double height);
+// EN 1995-1-1, 9.2.4.2(3) (9.21): racking resistance of one panel F_i,v,Rd = F_f,Rd·b_i·c_i/s
+// (any consistent units: kN, m gives kN).
+ZEV_API double RackingResistance(double ffRd, double width, double c, double spacing);
+
+// EN 1995-1-1, 6.3.2 (6.23): compression with bending of a rib, buckling perpendicular to
+// the wall; 6.2.4 (6.19): the same without buckling.
+ZEV_API double BucklingUtilisation(double nc, double resistance, double sigmaM, double fmd);
+ZEV_API double CrossSectionUtilisation(double sigmaC, double fc0d, double sigmaM, double fmd);
+
+// A demand over a resistance that is never infinite: without a resistance, a demand gives the
+// ceiling kNoResistance (a failed check), no demand gives 0.
+inline constexpr double kNoResistance = 999.0;
+ZEV_API double Utilisation(double demand, double resistance);
+
+}  // namespace plodwen

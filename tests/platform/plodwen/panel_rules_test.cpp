@@ -1,0 +1,140 @@
+// The engine's rules on their own, and the rule that a simplification never gives more than
+// the full rule it stands for.
+#include "platform/plodwen/panel_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/platform/plodwen/plodwen_fixture.h"
+
+using namespace plodwen;
+
+TEST(PlodwenRules, ModificationFactorTable) {
+    struct Case {
+        const char* kind;
+        int serviceClass, loadClass;
+        double kmod;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"NH", 1, 0, 0.60, false}, {"BS", 3, 2, 0.65, false}, {"O3", 2, 3, 0.70, false},
+        {"O2", 1, 1, 0.45, false}, {"GK", 2, 4, 0.80, false}, {"SP5", 2, 0, 0.20, false},
+        {"NH", 1, 5, 1.00, false},  // wind: mean of 0.90 and 1.10
+        {"O3", 3, 3, 0.70, true},   // no class-3 row: the class-2 row
+        {"O2", 2, 3, 0.85, true},   // no class-2 row: the class-1 row
+        {"XYZ", 1, 2, 0.80, true},  // unknown kind: solid timber
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " SC" + std::to_string(c.serviceClass));
+        bool noted = false;
+        EXPECT_DOUBLE_EQ(ModificationFactor(c.kind, c.serviceClass, c.loadClass, &noted), c.kmod);
+        EXPECT_EQ(noted, c.noted);
+    }
+}
+
+TEST(PlodwenRules, BucklingWithoutReductionBelowRelativeSlenderness03) {
+    // λ = 10 with f_c,0,k 21 and E_0,05 7333: λ_rel = 0.170 ≤ 0.3.
+    const Buckling stocky = ColumnBuckling(10.0, 21.0, 7333.0, 0.2);
+    EXPECT_NEAR(stocky.lambdaRel, 10.0 / M_PI * std::sqrt(21.0 / 7333.0), 1e-12);
+    EXPECT_EQ(stocky.kc, 1.0);
+    // Slender: k_c falls with λ and stays above 0.
+    double previous = 1.0;
+    for (double lambda : {40.0, 80.0, 160.0, 320.0}) {
+        const Buckling b = ColumnBuckling(lambda, 21.0, 7333.0, 0.2);
+        EXPECT_LT(b.kc, previous);
+        EXPECT_GT(b.kc, 0.0);
+        previous = b.kc;
+    }
+}
+
+TEST(PlodwenRules, NarrowPanelFactor) {
+    const double cases[][3] = {
+        {125, 250, 1.0}, {100, 250, 0.8}, {300, 250, 1.0}, {62.5, 250, 0.5}, {0, 250, 0.0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(NarrowPanelFactor(c[0], c[1]), c[2]) << c[0];
+    EXPECT_DOUBLE_EQ(RackingResistance(0.4, 1.25, 0.8, 0.075), 0.4 * 1.25 * 0.8 / 0.075);
+    EXPECT_EQ(RackingResistance(0.4, 1.25, 1.0, 0.0), 0.0);
+}
+
+TEST(PlodwenRules, UtilisationIsNeverInfinite) {
+    EXPECT_EQ(Utilisation(0.0, 0.0), 0.0);
+    EXPECT_EQ(Utilisation(1.0, 0.0), kNoResistance);
+    EXPECT_EQ(Utilisation(1e300, 1e-300), kNoResistance);
+    EXPECT_EQ(Utilisation(-2.0, 1.0), 0.0);
+    EXPECT_DOUBLE_EQ(Utilisation(1.0, 4.0), 0.25);
+}
+
+// Without the rope effect (the engine's simplification) a joint never resists more than with
+// it (EN 1995-1-1 8.2.2 (8.6) with F_ax,Rk/4 limited by 8.2.2(2)).
+TEST(PlodwenRules, RopeEffectLeftOutNeverGivesMore) {
+    const double cases[][4] = {
+        // d, t1, t2, F_ax,Rk (N)
+        {2.8, 12, 48, 400}, {3.1, 15, 60, 800}, {5.0, 22, 80, 3000}, {8.0, 18, 100, 6000}, {2.0, 9, 20, 100},
+    };
+    for (const auto& c : cases) {
+        for (FastenerKind kind : {FastenerKind::Nail, FastenerKind::Screw, FastenerKind::Staple}) {
+            bool noted = false;
+            const double fh1 = SheathingEmbedment("O3", c[0], c[1], 550, &noted);
+            const double fh2 = TimberEmbedment(kind, c[0], 350);
+            const double my = YieldMoment(kind, c[0]);
+            const double plain = JohansenSingleShear(fh1, fh2, c[1], c[2], c[0], my, 0.0);
+            const double rope = std::min(c[3] / 4.0, RopeEffectLimit(kind) * plain);
+            const double full = JohansenSingleShear(fh1, fh2, c[1], c[2], c[0], my, rope);
+            EXPECT_GT(plain, 0.0);
+            EXPECT_LE(plain, full) << c[0];
+        }
+    }
+}
+
+// The wind class takes the mean of short and instantaneous: never more than instantaneous
+// (the full value where wind is taken as instantaneous), never less than short.
+TEST(PlodwenRules, WindClassNeverAboveInstantaneous) {
+    for (const char* kind : {"NH", "BS", "O2", "O3", "SP4", "SP5", "SP7", "FH1", "GK", "XF", "SH"}) {
+        for (int sc = 1; sc <= 3; ++sc) {
+            bool noted = false;
+            const double wind = ModificationFactor(kind, sc, kShortInstantaneous, &noted);
+            EXPECT_LE(wind, ModificationFactor(kind, sc, kInstantaneous, &noted)) << kind << sc;
+            EXPECT_GE(wind, ModificationFactor(kind, sc, 3, &noted)) << kind << sc;
+        }
+    }
+}
+
+// The narrow-panel factor c of EN 1995-1-1 9.2.4.2(5) is applied under every code: a panel
+// narrower than h/2 never gets the capacity of a wide one.
+TEST(PlodwenRules, NarrowPanelReducedUnderEveryCode) {
+    const int codes[][2] = {{1, 0}, {2, 0}, {2, 1}, {2, 3}, {0, 0}, {3, 0}};
+    for (const auto& code : codes) {
+        PanelSpec spec;
+        spec.norm = code[0];
+        spec.nad = code[1];
+        spec.width = 100;
+        spec.al = 50;
+        const PDW_HANDLE h = OpenPanel(spec, kSampleLoads, {{"1.35*(1)+1.50*(2)", "Ed"}});
+        double fb, fv0, fv90, sv0, sv90, u0, u90, uc;
+        int status = -9;
+        PDW_SINGLE_GetResultsPlanking(h, 0, 1, &fb, &fv0, &fv90, &sv0, &sv90, &u0, &u90, &uc, &status);
+        // F_f,Rd·c/s = 0.4069·0.8/0.075 (the hand calculation's fastener).
+        EXPECT_NEAR(fv0, 4.340066, 1e-5) << code[0] << "/" << code[1];
+        EXPECT_NEAR(fv90, 5.425082, 1e-5);
+        PDW_CloseSession(h);
+    }
+}
+
+// EN 1995-1-1 6.1.5: ribs closer than the 30 mm extensions share the sill between them, and
+// k_c,90 of continuous support needs clear distances of twice the sill's depth.
+TEST(PlodwenRules, CloseRibsGetNoMoreSillThanTheirClearDistance) {
+    PanelSpec spec;
+    spec.ribs = 2;
+    spec.al = 50;
+    spec.am = 7;  // clear distance 1 cm between the middle ribs
+    const PDW_HANDLE h = OpenPanel(spec, kSampleLoads, {{"1.35*(1)", "Ed"}});
+    double sigmaEdge, utilEdge, sigmaMiddle, utilMiddle, kc90Edge, kc90Middle, aefEdge, aefMiddle;
+    int status = -9;
+    PDW_SINGLE_GetResultsCillPressure(h, 0, &sigmaEdge, &utilEdge, &sigmaMiddle, &utilMiddle, &kc90Edge,
+                                      &kc90Middle, &aefEdge, &aefMiddle, &status);
+    EXPECT_DOUBLE_EQ(aefMiddle, 12 * (6 + 3 + 0.5));
+    EXPECT_DOUBLE_EQ(kc90Middle, 1.0);
+    EXPECT_DOUBLE_EQ(aefEdge, 12 * (6 + 3));
+    EXPECT_DOUBLE_EQ(kc90Edge, 1.25);
+    PDW_CloseSession(h);
+}
