@@ -108,6 +108,12 @@ void CRoofDetail::ReadOlderGroup(CVerbind& group, ZVHANDLE element, ZVHANDLE fes
     if (ZVDOM_GetInt(element, "Dach") > 1) group.m_strCatalogueCode = "DIN EN10230";
 }
 
+void CRoofDetail::ReadName(ZVHANDLE element) {
+    // a detail stored without a name keeps the name of its kind: the check's messages begin
+    // with it
+    if (ZVDOM_DoesAttributeExist(element, "Name")) Name = ZVDOM_GetString(element, "Name");
+}
+
 std::size_t CRoofDetail::ResultCount(ZVHANDLE element, const char* key) {
     return static_cast<std::size_t>(
                std::clamp<std::int64_t>(ZVDOM_GetInt(element, key), 0, CBasis::kMaxLoadCases)) +
@@ -184,7 +190,7 @@ void CFirst::ReadData(ZVHANDLE element, double version, bool nachweis) {
     Gruppe.ReadData(element, 81, nachweis, true);
     // 4.
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
-    Name = ZVDOM_GetString(element, "Name");
+    ReadName(element);
     BemAuf = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, "BemAuf"), 1, INT32_MAX));
     // 5.
     Loads.Read(element, "AnzahlFi");
@@ -293,7 +299,7 @@ void CKehlb::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
     Gruppen[0].ReadData(element, 82, nachweis, true);
     Gruppen[1].ReadData(element, 83, nachweis, true);
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
-    Name = ZVDOM_GetString(element, "Name");
+    ReadName(element);
     const auto task = [&](const char* key) {
         return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, key), INT32_MIN, INT32_MAX));
     };
@@ -393,7 +399,7 @@ void CAuskl::ReadData(ZVHANDLE element, double version, bool /*nachweis*/) {
     ReadMember(element, kMembers[1], Bauteile[1], 1, true);
     Anker.ReadData(element, version);
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
-    Name = ZVDOM_GetString(element, "Name");
+    ReadName(element);
     Ausklink = ReadCDouble(element, "Ausklink");
     Loads.Read(element, "AnzahlAk");
     Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
@@ -473,7 +479,7 @@ void CFuss::ReadData(ZVHANDLE element, double /*version*/, bool nachweis) {
     SetGroupMembers();
     Gruppe.ReadData(element, 86, nachweis, true);
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
-    Name = ZVDOM_GetString(element, "Name");
+    ReadName(element);
     ReadCleat(element);
     Loads.Read(element, "AnzahlFu");
     Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);

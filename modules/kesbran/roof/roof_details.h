@@ -49,6 +49,7 @@ protected:
     // joints) or its type index (rafter feet), the diameter by its text.
     static void ReadOlderGroup(CVerbind& group, ZVHANDLE element, ZVHANDLE festElement,
                                const SOlderGroupKeys& keys, bool byTypeIndex, bool nachweis);
+    void ReadName(ZVHANDLE element);
     // A member of the element with its formulas, its material validated for the code and its
     // category lists filled for the member kind (0 timber, 1 purlin).
     void ReadMember(ZVHANDLE element, const char* name, CBauteil& member, int memberKind,

@@ -180,6 +180,7 @@ TEST_F(RoofData, EmptyLoadCasesGoUnlessOneIsAllThereIs) {
     roof.WriteData(doc);
     ZVDOM_SetInt(ZVDOM_FindFirstChild(Input(), "First_0"), "AnzahlFi", 0);
     ZVDOM_SetInt(ZVDOM_FindFirstChild(Input(), "First_0"), "BemAuf", 0);
+    ZVDOM_DeleteAttr(ZVDOM_FindFirstChild(Input(), "Fuss_0"), "Name");
     CDach back;
     back.ReadData(doc, 2017.01);
     ASSERT_EQ(back.m_auskl[0].Loads.cases.size(), 2u);  // cases 1 and 3 were empty
@@ -187,6 +188,8 @@ TEST_F(RoofData, EmptyLoadCasesGoUnlessOneIsAllThereIs) {
     EXPECT_EQ(back.m_fuss[0].Loads.cases.size(), 2u);   // the only case stays
     EXPECT_EQ(back.m_first[0].Loads.cases.size(), 2u);  // count 0: the new detail's case
     EXPECT_EQ(back.m_first[0].BemAuf, 1);
+    EXPECT_EQ(back.m_fuss[0].Name, CFuss().Name);  // no name stored: the kind's
+    EXPECT_FALSE(back.m_fuss[0].Name.empty());
 }
 
 TEST_F(RoofData, DamagedCountsAndIndexesAreBounded) {
