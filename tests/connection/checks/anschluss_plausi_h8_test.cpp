@@ -150,6 +150,7 @@ TEST_F(RoofCheck, RidgePointRowsFire) {
          {{27, E, 2, 3, 5, 1}, {79, E, 2, 3, 5, 1}}},
         {"one fastener", [&](RoofDetail& d) { d.Group(81).anzF = d.Group(81).anzS = 1; }, {{79, E, 2, 3, 5, 1}}},
         {"too many across the strap", [&](RoofDetail& d) { d.Group(81).anzS = 40; }, {{22, E, 2, 3, 6, 1}}},
+        {"thin right rafter", [&](RoofDetail& d) { rafter(d, 1).b = 1; }, {{44, E, 2, 1, 4, 1}}},
         // hardwood also leaves the nails no diameter, and so no spacing
         {"dense rafter, nails not predrilled", [&](RoofDetail& d) { rafter(d, 1).mat = "LH D 30"; d.Group(81).bohr = 0; },
          {{118, E, 2, 3, 2, 1}, {80, E, 2, 3, 3, 1}, {22, E, 2, 3, 6, 1}}},

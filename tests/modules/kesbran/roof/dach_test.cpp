@@ -457,3 +457,31 @@ TEST_F(RoofData, OldestRoofsKeepTheirFastenersAsAttributes) {
     EXPECT_DOUBLE_EQ(collar.Loads.cases[1].Qk_Kb.GetValue(), 2);
     EXPECT_DOUBLE_EQ(roof.m_first[0].Loads.cases[1].N_Fi.GetValue(), 1);
 }
+
+// A roof before 2013.12 held the standard rafter-purlin anchor whatever its input said; later
+// roofs keep their own choice, and the anchor's result is read with the detail's results.
+TEST_F(RoofData, AnchoringsByVersionAndTheirResults) {
+    CDach roof;
+    roof.m_auskl[0].Anker.choice.Art = "Schrauben";
+    roof.m_auskl[0].Anker.choice.Typ = "8 mm";
+    roof.m_auskl[0].Anker.choice.nach = true;
+    roof.WriteData(doc);
+    const ZVHANDLE detail = ZVDOM_FindFirstChild(Input(), "Auskl_0");
+    ZVDOM_SetInt(detail, "rechneAnker", 0);
+    CDach current, older;
+    current.ReadData(doc, 2017.01);
+    older.ReadData(doc, 2013.11);
+    EXPECT_EQ(current.m_auskl[0].Anker.choice.Art, "Schrauben");
+    EXPECT_TRUE(current.m_auskl[0].Anker.choice.nach);
+    EXPECT_EQ(older.m_auskl[0].Anker.choice.Art, "Sparrenpfettenanker");
+    EXPECT_EQ(older.m_auskl[0].Anker.choice.Typ, "SPF170");
+    EXPECT_FALSE(older.m_auskl[0].Anker.choice.nach);
+    const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
+    const ZVHANDLE notch = ZVDOM_AddChildElement(result, "Auskl_0");
+    ZVDOM_SetInt(notch, "v70", 0);
+    ZVDOM_SetInt(ZVDOM_AddChildElement(notch, "Anker"), "Anz1", 4);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(notch, "LF_0"), "v38", 0.6);
+    current.ReadResults(doc);
+    EXPECT_EQ(current.m_auskl[0].Anker.choice.Anz1, 4);
+    EXPECT_DOUBLE_EQ(current.m_auskl[0].Results[0].v38, 0.6);
+}
