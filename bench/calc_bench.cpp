@@ -2,9 +2,10 @@
 // created from its template, calculated without output and saved, position after
 // position; the same with its calculation document and pictures written beside it, for each
 // connection sample; the calculation alone on a position already in memory; and the member
-// library's samples.
+// library's samples, the wall panel among them.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,19 @@ BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, slotted_plate_h5, "slotted_pla
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, step_joint_h6, "step_joint_h6.zvx")
     ->Unit(benchmark::kMillisecond);
+// The roof sample (four details, three load cases each): created, calculated without (0) and
+// with (1) its document, saved.
+void BM_RoofSample(benchmark::State& state) {
+    const HostCalcRoutine calc = CalcFunc();
+    if (!calc) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return;
+    }
+    CalculatePositions(state, calc, SourcePath("examples/roof_h8.zvx"), Folder() + "/roof_h8.zvx",
+                       static_cast<int>(state.range(0)), "the roof was not calculated");
+}
+BENCHMARK(BM_RoofSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 HostCalcRoutine MemberCalcFunc() {
     static const HostCalcRoutine routine = [] {
         CalcFunc();  // the folders as for the connection library
@@ -222,6 +236,45 @@ void BM_GluedRodsCreateCalculateDocumentSave(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_GluedRodsCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
+
+// The wall panel sample with a fourth action (snow) on the head, so that its actions combine
+// to 41 combinations: created, designed for every combination in one engine session, its
+// document written and saved; one position per iteration.
+void BM_WallPanelCreateCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = MemberCalcFunc();
+    if (!calc) {
+        state.SkipWithError("libTramvel.so not found in the installation image");
+        return;
+    }
+    const std::string source = Folder() + "/wall_source.zvx";
+    {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/wall_panel.zvx"));
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        const ZVHANDLE actions =
+            ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "lastUeberlagerung"), "einwirkungen");
+        const ZVHANDLE snow = ZVDOM_AddChildElement(actions, "einwirkung");
+        const std::pair<const char*, int> keys[] = {
+            {"einw", 4},           {"indexGruppe", 1}, {"indexGruppeHHHH", 1},
+            {"indexKategorie", 8}, {"indexKLED", 3},   {"einwNichtAufteilen", 1}};
+        for (const auto& [key, value] : keys) ZVDOM_SetInt(snow, key, value);
+        const ZVHANDLE load = ZVDOM_AddChildElement(ZVDOM_FindFirstChild(input, "Lasten"), "last");
+        const std::pair<const char*, int> loadKeys[] = {
+            {"einwirkung", 4}, {"Lastfall", 4}, {"Richtung", 2}, {"art", 2}, {"qa", 2}};
+        for (const auto& [key, value] : loadKeys) ZVDOM_SetInt(load, key, value);
+        ZVDOM_SaveDocAs(doc, source);
+        ZVDOM_CloseDoc(doc);
+    }
+    const std::string target = Folder() + "/wall.zvx";
+    std::int64_t combinations = 0;
+    CalculatePositions(
+        state, calc, source, target, 1, "the wall panel was not calculated", [&](ZVHANDLE doc) {
+            combinations = ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result"), "vLK");
+        });
+    if (combinations < 30) state.SkipWithError("fewer than 30 combinations");
+    if (!std::filesystem::exists(Folder() + "/wall.rtf")) state.SkipWithError("no document was written");
+    state.counters["combinations"] = static_cast<double>(combinations);
+}
+BENCHMARK(BM_WallPanelCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

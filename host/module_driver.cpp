@@ -200,6 +200,94 @@ void ReadCombinationResults(ZVHANDLE result, SCalcReport& report) {
     if (report.loadCases == 0) report.governing = std::numeric_limits<double>::quiet_NaN();
 }
 
+// A wall panel's results: per combination "LK_%ld", and the index of the governing
+// combination of every check beside them. Its utilisations are those of the governing
+// combinations, the deformations related to the allowed h/n of the input as the document
+// relates them.
+void ReadWallPanelResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
+    report.calculated = true;
+    report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "vLK"), 0, INT32_MAX));
+    if (report.loadCases == 0) {
+        report.governing = std::numeric_limits<double>::quiet_NaN();  // nothing was verified
+        return;
+    }
+    const auto value = [&](int key, int decisive) {
+        const ZVHANDLE set = ZVDOM_FindFirstChild(
+            result, Format("LK_%d", static_cast<int>(ZVDOM_GetInt(result, Format("v%02d", decisive)))));
+        return set ? ZVDOM_GetDouble(set, Format("v%02d", key)) : std::numeric_limits<double>::quiet_NaN();
+    };
+    static const std::pair<int, int> kChecks[] = {{38, 78}, {99, 110}, {101, 109}, {16, 83}, {9, 84},
+                                                  {7, 85},  {54, 79},  {56, 80},   {93, 95}, {55, 81},
+                                                  {57, 82}, {94, 96},  {67, 88},   {68, 89}};
+    for (const auto& [key, decisive] : kChecks)
+        AddUtilisation(report, Format("v%02d", key), value(key, decisive));
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    const ZVHANDLE rtf = ZVDOM_FindFirstChild(input, "RTF");
+    const double height = ZVDOM_GetDouble(ZVDOM_FindFirstChild(input, "Tafel"), "Hoehe");
+    const std::tuple<const char*, const char*, int> kDeformations[] = {{"VerG", "ZVerG", 87},
+                                                                       {"VerT", "ZVerT", 86}};
+    for (const auto& [on, limit, decisive] : kDeformations) {
+        const double n = static_cast<double>(ZVDOM_GetInt(rtf, limit));
+        if (ZVDOM_GetInt(rtf, on) == 0 || !(n > 0) || !(height > 0)) continue;
+        AddUtilisation(report, Format("v64/u%s", limit + 1), value(64, decisive) / (height * 10 / n));
+    }
+}
+
+// A roof's results: one child per detail ("First_%ld", "Kehlb_%ld", "Auskl_%ld", "Fuss_%ld") with
+// its count of loaded cases and its sets "LF_0" .. "LF_n", no summary. Each detail's verdict is
+// the largest check of its governing set "LF_0"; a detail without a loaded case verifies
+// nothing.
+void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
+    static const char* const kGroupKeys[] = {"relF", "rel_Sigma0", "rel_Schub0", "rel_Sigma1", "rel_Schub1"};
+    static const char* const kNotchKeys[] = {"v46", "v47", "v30", "v32", "v34", "v36"};
+    static const char* const kFootKeys[] = {"v50", "v68", "v51", "v66", "v67", "v64", "v65"};
+    struct SKind {
+        const char* prefix;
+        const char* count;
+    };
+    static const SKind kKinds[] = {{"First_", "v10"}, {"Kehlb_", "v71"}, {"Auskl_", "v70"}, {"Fuss_", "v69"}};
+    constexpr int kMaxDetails = 10000;
+    int seen = 0;
+    for (ZVHANDLE d = ZVDOM_GetFirstChild(result); d && seen < kMaxDetails;
+         d = ZVDOM_GetNextChild(d), ++seen) {
+        const std::string name = ZVDOM_GetElementName(d);
+        const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                       [&](const SKind& k) { return name.rfind(k.prefix, 0) == 0; });
+        if (kind == std::end(kKinds)) continue;
+        report.calculated = true;
+        const std::int64_t loaded = ZVDOM_GetInt(d, kind->count);
+        report.loadCases =
+            std::max(report.loadCases, static_cast<int>(std::clamp<std::int64_t>(loaded, 0, INT32_MAX)));
+        const ZVHANDLE set = ZVDOM_FindFirstChild(d, "LF_0");
+        double largest = 0;
+        const auto take = [&](ZVHANDLE e, const char* key) {
+            const double v = ZVDOM_GetDouble(e, key);
+            if (!std::isnan(largest) && !(v <= largest)) largest = v;
+        };
+        const auto takeAll = [&](ZVHANDLE e, const auto& keys) {
+            for (const char* key : keys) take(e, key);
+        };
+        if (kind->prefix == kKinds[0].prefix || kind->prefix == kKinds[1].prefix) {
+            for (const char* child : {"VG_0", "VG_1", "VG_3"})
+                if (const ZVHANDLE g = ZVDOM_FindFirstChild(set, child); g) takeAll(g, kGroupKeys);
+            for (const char* child : {"links", "rechts"})
+                if (const ZVHANDLE n = ZVDOM_FindFirstChild(set, child); n) takeAll(n, kNotchKeys);
+        } else if (kind->prefix == kKinds[2].prefix) {
+            takeAll(set, kNotchKeys);
+        } else {
+            takeAll(set, kFootKeys);
+            // the rafter's cut on the cleat: the depth it needs over the depth it has
+            const double tv = ZVDOM_GetDouble(ZVDOM_FindFirstChild(input, name), "tv");
+            if (tv > 0) {
+                const double cut = ZVDOM_GetDouble(set, "v52") / tv;
+                if (!std::isnan(largest) && !(cut <= largest)) largest = cut;
+            }
+        }
+        if (set == 0 || loaded <= 0) largest = std::numeric_limits<double>::quiet_NaN();
+        AddUtilisation(report, name, largest);
+    }
+}
+
 // The calculation's "error" children.
 void ReadMessages(ZVHANDLE result, SCalcReport& report) {
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
@@ -213,6 +301,15 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
     const ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
     if (ZVDOM_FindFirstChild(result, "QW") != 0) return ReadCompositeReport(root, result);
+    if (ZVDOM_DoesAttributeExist(result, "vLK")) {
+        ReadWallPanelResults(root, result, report);
+        return report;
+    }
+    if (ZVDOM_GetString(root, "modulename") == "H8") {
+        ReadRoofResults(ZVDOM_FindFirstChild(root, "input"), result, report);
+        ReadMessages(result, report);
+        return report;
+    }
     if (!ZVDOM_DoesAttributeExist(result, "maxLF") && ZVDOM_DoesAttributeExist(result, "Anzahl") &&
         ZVDOM_DoesAttributeExist(result, "maxRAXL")) {
         ReadCombinationResults(result, report);

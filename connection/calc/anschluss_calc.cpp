@@ -247,7 +247,8 @@ void CAnschlussCalc::SetGroup(VLBKHANDLE session, int g) {
     }
 }
 
-void CAnschlussCalc::SetGroupGiven(VLBKHANDLE session, int g, bool plain) {
+void CAnschlussCalc::SetGroupGiven(VLBKHANDLE session, int g, bool plain, int engine) {
+    const int e = engine < 0 ? g : engine;
     CVerbind& group = Gruppen[static_cast<std::size_t>(g)];
     const int mode = g < 2 ? BemAuf[static_cast<std::size_t>(g)] : 0;
     int grade = 0;
@@ -261,7 +262,7 @@ void CAnschlussCalc::SetGroupGiven(VLBKHANDLE session, int g, bool plain) {
     if (plain) {
         VLBK_SetGroup(session, type, d, a, b, dB, grade);
     } else {
-        VLBK_SetGroupWithIndex(session, g, type, d, a, b, dB, grade);
+        VLBK_SetGroupWithIndex(session, e, type, d, a, b, dB, grade);
     }
     if (m_bNachweis == 1 || mode == 1) {
         if (plain) {
@@ -269,7 +270,7 @@ void CAnschlussCalc::SetGroupGiven(VLBKHANDLE session, int g, bool plain) {
                                       group.aus.GetValue(), group.ars.GetValue(), group.min_abr.GetValue(),
                                       8);
         } else {
-            VLBK_SetFastenerDistancesWithIndex(session, g, group.aup.GetValue(), group.arp.GetValue(),
+            VLBK_SetFastenerDistancesWithIndex(session, e, group.aup.GetValue(), group.arp.GetValue(),
                                                group.aus.GetValue(), group.ars.GetValue());
         }
     }
@@ -279,12 +280,13 @@ void CAnschlussCalc::SetGroupGiven(VLBKHANDLE session, int g, bool plain) {
         if (plain) {
             VLBK_SetFastenerValues(session, i, values[static_cast<std::size_t>(i)]);
         } else {
-            VLBK_SetFastenerValuesWithIndex(session, g, i, values[static_cast<std::size_t>(i)]);
+            VLBK_SetFastenerValuesWithIndex(session, e, i, values[static_cast<std::size_t>(i)]);
         }
     }
 }
 
-void CAnschlussCalc::SetGroupDesign(VLBKHANDLE session, int g, bool plain) {
+void CAnschlussCalc::SetGroupDesign(VLBKHANDLE session, int g, bool plain, int engine) {
+    const int e = engine < 0 ? g : engine;
     CVerbind& group = Gruppen[static_cast<std::size_t>(g)];
     int grade = 0;
     group.GetSteelStrength(&grade);
@@ -296,8 +298,8 @@ void CAnschlussCalc::SetGroupDesign(VLBKHANDLE session, int g, bool plain) {
                                   group.ars.GetValue(), group.min_abr.GetValue(), 8);
     } else {
         VLBK_ResetDiameterToDesignWithIndex(session, g);
-        VLBK_SetGroupWithIndex(session, g, type, 0.0, group.AnzF, group.AnzS, 0.0, grade);
-        VLBK_SetFastenerDistancesWithIndex(session, g, group.aup.GetValue(), group.arp.GetValue(),
+        VLBK_SetGroupWithIndex(session, e, type, 0.0, group.AnzF, group.AnzS, 0.0, grade);
+        VLBK_SetFastenerDistancesWithIndex(session, e, group.aup.GetValue(), group.arp.GetValue(),
                                            group.aus.GetValue(), group.ars.GetValue());
     }
     group.FillDiameterList(true, false);
@@ -319,13 +321,13 @@ void CAnschlussCalc::SetGroupDesign(VLBKHANDLE session, int g, bool plain) {
             if (plain) {
                 VLBK_AddDiameterToDesign(session, &id, d, dB, diameters[m].c_str());
             } else {
-                VLBK_AddDiameterToDesignWithIndex(session, g, &id, d, dB, diameters[m].c_str());
+                VLBK_AddDiameterToDesignWithIndex(session, e, &id, d, dB, diameters[m].c_str());
             }
             for (int i = 0; i < 5; ++i) {
                 if (plain) {
                     VLBK_SetDiameterToDesignValues(session, id, i, values[static_cast<std::size_t>(i)]);
                 } else {
-                    VLBK_SetDiameterToDesignValuesWithIndex(session, g, id, i,
+                    VLBK_SetDiameterToDesignValuesWithIndex(session, e, id, i,
                                                             values[static_cast<std::size_t>(i)]);
                 }
             }
@@ -338,7 +340,7 @@ void CAnschlussCalc::SetGroupDesign(VLBKHANDLE session, int g, bool plain) {
                     if (plain) {
                         VLBK_SetDiameterToDesignValues1988(session, id, i, v[i]);
                     } else {
-                        VLBK_SetDiameterToDesignValues1988WithIndex(session, g, id, i, v[i]);
+                        VLBK_SetDiameterToDesignValues1988WithIndex(session, e, id, i, v[i]);
                     }
                 }
             } else if (Norm == 3) {
@@ -348,7 +350,7 @@ void CAnschlussCalc::SetGroupDesign(VLBKHANDLE session, int g, bool plain) {
                     if (plain) {
                         VLBK_SetDiameterToDesignValuesSIA(session, id, i, v[i]);
                     } else {
-                        VLBK_SetDiameterToDesignValuesSIAWithIndex(session, g, id, i, v[i]);
+                        VLBK_SetDiameterToDesignValuesSIAWithIndex(session, e, id, i, v[i]);
                     }
                 }
             }

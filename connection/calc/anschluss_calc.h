@@ -124,6 +124,8 @@ public:
     BOOL CalculateCompositeSection();
     BOOL CalculateBeamSupport();
     BOOL CalculateGluedInRods();
+    BOOL CalculateRoof();
+    BOOL CalculateRoofSinglePoint();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;
@@ -152,6 +154,8 @@ private:
     // new calculation overwrites the last one's values); for a position of another program the
     // summary of set 0.
     void WriteResultSets(const std::vector<SResultSet>& sets);
+    // The values of one set into the element (its children found or added).
+    static void WriteSetInto(ZVHANDLE element, const SResultSet& set);
     // Why a calculation refuses a load that is not a finite number: the engine would take it as
     // 0, an unloaded case. `number` counts the load cases from 1.
     static std::string NonFiniteLoad(const std::string& key, std::int64_t number);
@@ -165,8 +169,9 @@ private:
     void WriteSummary(double value) const;
     // The fastener values 0-4 of the chosen fastener of group g (d, dB and five values).
     void FastenerValues(const CVerbind& group, double& d, double& dB, std::array<double, 5>& values) const;
-    void SetGroupGiven(VLBKHANDLE session, int g, bool plain);
-    void SetGroupDesign(VLBKHANDLE session, int g, bool plain);
+    // The indexed calls address engine group `engine` (the group's own index when negative).
+    void SetGroupGiven(VLBKHANDLE session, int g, bool plain, int engine = -1);
+    void SetGroupDesign(VLBKHANDLE session, int g, bool plain, int engine = -1);
     bool Refuse(const std::string& reason);
 
     // --- the hanger H1, in the order of its steps ---
@@ -179,6 +184,7 @@ private:
 
     InputChecker m_checker;
     friend class CBeamSupportCalc;
+    friend class CRoofCalc;
 };
 
 // The translated text of a calculation message (category "ZEV Eingabe", section

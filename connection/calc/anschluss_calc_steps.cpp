@@ -81,26 +81,30 @@ std::string CAnschlussCalc::FirstNonFinite(const std::vector<SResultSet>& sets) 
     return {};
 }
 
+void CAnschlussCalc::WriteSetInto(ZVHANDLE element, const SResultSet& set) {
+    for (const SResultSet::SValue& v : set.values) {
+        ZVHANDLE target = element;
+        if (v.child != nullptr) {
+            target = ZVDOM_FindFirstChild(element, v.child);
+            if (target == 0) target = ZVDOM_AddChildElement(element, v.child);
+        }
+        if (!v.text.empty()) {
+            ZVDOM_SetString(target, v.key, v.text);
+        } else if (v.integer) {
+            ZVDOM_SetInt(target, v.key, static_cast<std::int64_t>(v.value));
+        } else {
+            ZVDOM_SetDouble(target, v.key, v.value);
+        }
+    }
+}
+
 void CAnschlussCalc::WriteResultSets(const std::vector<SResultSet>& sets) {
     ZVDOM_SetInt(m_hResult, "maxLF", static_cast<std::int64_t>(sets.size()) - 1);
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const std::string name = ResultSetName(static_cast<std::int64_t>(i));
         ZVHANDLE element = ZVDOM_FindFirstChild(m_hResult, name);
         if (element == 0) element = ZVDOM_AddChildElement(m_hResult, name);
-        for (const SResultSet::SValue& v : sets[i].values) {
-            ZVHANDLE target = element;
-            if (v.child != nullptr) {
-                target = ZVDOM_FindFirstChild(element, v.child);
-                if (target == 0) target = ZVDOM_AddChildElement(element, v.child);
-            }
-            if (!v.text.empty()) {
-                ZVDOM_SetString(target, v.key, v.text);
-            } else if (v.integer) {
-                ZVDOM_SetInt(target, v.key, static_cast<std::int64_t>(v.value));
-            } else {
-                ZVDOM_SetDouble(target, v.key, v.value);
-            }
-        }
+        WriteSetInto(element, sets[i]);
         if (i == 0 && m_bNative == 0) WriteSummary(sets[i].Utilisation());
     }
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/zvdom/zvdom.h"
 
 class CPlotarin2D;
+class CPlotarin3D;
 
 // One series file as the head scan found it.
 struct CFormedPartFileData {
@@ -133,8 +135,10 @@ public:
     double GetHoleDistances(bool main, double offset, double& spread);
     double CalcTensionPerpResistance(bool main, double offset, bool half);
 
-    // The selected type drawn from its file's geometry (lengths cm).
+    // The selected type drawn from its file's geometry (lengths cm): a side or front view in
+    // 2D, the bodies of "geo3D" (swept profiles, cylinders and the holes along their axes) in 3D.
     void Draw2D(CPlotarin2D* graph, bool front, double scale);
+    void Draw3D(CPlotarin3D* graph, double scale, bool corrections);
 
     const CFormedPartResult& Current() const { return m_current; }
     const CFormedPartResult& Decisive() const { return m_decisive; }
@@ -176,6 +180,11 @@ private:
     bool SearchFastenerCounts();
     bool UsePair(int c1, int c2);
     std::vector<SHole> Holes(const std::string& group);
+    // Where a view's "fastener" children draw the holes of the selected type: `visit`(the
+    // fastener element, its group, x, y, radius) in cm, finite values only.
+    void ForEachDrawnHole(
+        ZVHANDLE view, double scale,
+        const std::function<void(ZVHANDLE, const std::string&, double, double, double)>& visit);
     // A fastener row: its distance from the loaded edge and its place along the member (cm);
     // `offset` for the offset position of a hole (the part's second leg).
     struct SRow {

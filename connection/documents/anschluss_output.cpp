@@ -72,6 +72,7 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         if (module == "H4") WriteDocumentH4(bAppend, bFull);
         if (module == "H7") ok = WriteDocumentH7(bAppend, bFull);
         if (module == "H10") WriteDocumentH10(bAppend, bFull);
+        if (module == "H8") WriteDocumentH8(bAppend, bFull);
         // The writers of the other connection types are not part of this library yet.
     } else if (program == "VOZU") {
         SetNative(false);

@@ -17,6 +17,7 @@ class CPrivateTempFolder;
 
 class CAnschlussOutput : public CAnschluss {
     friend class CStepJointWriter;
+    friend class CRoofDocument;
 
 public:
     CAnschlussOutput();
@@ -40,6 +41,7 @@ public:
     BOOL WriteDocumentH4(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH7(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH10(BOOL bAppend, BOOL bFull);
+    BOOL WriteDocumentH8(BOOL bAppend, BOOL bFull);
     void WriteInputH10(BOOL bFull);
 
     // --- sections that several types share ---

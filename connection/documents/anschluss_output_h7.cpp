@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "connection/calc/formed_part_choice.h"
 #include "connection/calc/verstaerkung.h"
@@ -25,6 +26,9 @@ const char* const kSupportArrangements[] = {"Randbalken Mittelauflager", "Randba
 // Load-duration classes 0-5 as the transverse-tension and torsion lines name them.
 const char* const kSupportClassNames[] = {"ständig", "lang",      "mittel",
                                           "kurz",    "sehr kurz", "kurz/sehr kurz (Wind)"};
+constexpr int kSupportMaterials = 1;
+constexpr int kSupportLoadPictures = 2;
+constexpr int kSupportGeometryPicture = 4;
 constexpr int kSupportGoverningOnly = 16;
 
 double SupportValue(ZVHANDLE e, const std::string& key) {
@@ -42,6 +46,12 @@ void SupportRow(const std::string& first, const std::string& label, const std::s
     Cell(value);
 }
 
+// A note under its head, both translated.
+void HeadedNote(const char* head, const char* text) {
+    Paragraph(0, T(head));
+    Paragraph(0, T(text));
+}
+
 }  // namespace
 
 // The writer of the beam support, its state for one document.
@@ -52,6 +62,10 @@ public:
 
 private:
     void Input(BOOL bFull);
+    void Materials();
+    void Reinforcement();
+    std::string PlateMaterial(int index) const;
+    void Loads(std::int64_t options);
     void FormedPart();
     double Resistances();
     void TransverseTension(ZVHANDLE q, bool main);
@@ -130,6 +144,11 @@ void CBeamSupportOutput::Input(BOOL bFull) {
     const std::string moisture = w.Feuchte >= 0 && w.Feuchte < static_cast<int>(w.FeuchteListe.size())
                                      ? T(w.FeuchteListe[static_cast<std::size_t>(w.Feuchte)])
                                      : "";
+    // Options of a native position; another program's asks only for the geometry picture.
+    const std::int64_t options = w.IsNative() ? ZVDOM_GetInt(input, "Ausgabe") : 0;
+    const bool geometry =
+        w.IsNative() ? (options & kSupportGeometryPicture) != 0 : ZVDOM_GetInt(input, "Grafik") != 0;
+    if (geometry) w.InsertGeometryPicture(m_art, 0, 0.0, 15.0);
     w.ReadMember(input, 1, "balken_1", 0);
     if (bFull)
         w.RtfInputHeading();
@@ -149,7 +168,14 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         m.b = SupportValue(w.LoadsElement(), "b");
         m.h = SupportValue(w.LoadsElement(), "h");
     }
+    if (bFull) {
+        Cell("\\ql " + T("Art der Berechnung") + ":");
+        Cell("\\ql " + T("Nachweis"));
+        w.RtfCodeHeadline(false);
+        EmptyCells(2);
+    }
     TableEnd();
+    if (bFull) w.WriteAnnotation(2);
     // Members.
     const char* mainLabel = m_art == 1 ? "Schwelle" : m_art == 2 ? "Balken" : "Hauptträger";
     TableBegin({4.75, 4.5, 5.75});
@@ -196,9 +222,7 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         TableBegin({4.75, 10.25});
         RowFormat(0);
         Cell("\\ql " + T("Verstärkung") + ":");
-        Cell(ZVDOM_GetInt(notch, "brac") == 0 ? "\\ql " + T("nicht vorhanden")
-                                              : Format("\\ql 2 x b/t=%.1lf/%.1lfmm",
-                                                       SupportValue(notch, "lb"), SupportValue(notch, "tb")));
+        Reinforcement();
     } else if (m_art == 3) {
         SupportRow("Zapfen", "Breite", length("\\ql b = %.1lf cm", input, "Zapfen_h"));
         SupportRow("", "Länge", length("\\ql l = %.1lf cm", input, "Zapfen_b"));
@@ -210,10 +234,93 @@ void CBeamSupportOutput::Input(BOOL bFull) {
     }
     TableEnd();
     EmptyParagraphs(1);
-    if (!bFull) return;
-    // Loads: every case up to the last with a value.
-    w.WriteAnnotation(3);
-    Paragraph(-3, TF("\\ql %s:", T("Schnittgrößen").c_str()));
+    if (bFull) {
+        if (options & kSupportMaterials) Materials();
+        Loads(options);
+    }
+    // The code without a rule for the mortise says so whatever the length of the document.
+    if (m_art == 3 && w.Norm == 3)
+        HeadedNote(
+            "Hinweis:",
+            "Der Nachweis des Zapfenloches wird nicht geführt. Die SIA 265:2003 enthält keine Hinweise "
+            "hierauf.");
+}
+
+// The material values of the main member and, where it differs, of the supported one; the
+// third slot stays empty.
+void CBeamSupportOutput::Materials() {
+    CAnschlussOutput& w = m_w;
+    Paragraph(-3, TF("\\ql %s:", T("Materialien").c_str()));
+    if (w.Feuchte != 0 && w.Norm == 0) {
+        Paragraph(0, T("Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert."));
+        EmptyParagraphs(1);
+    }
+    const std::string& main = w.Member(1).Mat;
+    const std::string& supported = w.Member(0).Mat;
+    const std::string slots[3] = {main, m_art == 2 || supported == main ? std::string() : supported,
+                                  std::string()};
+    for (int k = 0; k < 3; ++k) {
+        if (k == 1 && slots[1].empty()) continue;
+        TableBegin({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+        RowFormat(0);
+        if (!slots[k].empty()) w.RtfMaterialValues(slots[k]);
+        TableEnd();
+        EmptyParagraphs(1);
+    }
+}
+
+// The plate material: entry `index` of the timber and the sheathing materials; "" outside.
+std::string CBeamSupportOutput::PlateMaterial(int index) const {
+    std::vector<std::string> list;
+    m_w.GetMemberMaterials(list);
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
+                                                               : std::string();
+}
+
+// The notch's reinforcement: none, two plates of their material and size, or the fasteners
+// with their count, kind, diameter and steel grade (and, for screws, the side they enter from).
+void CBeamSupportOutput::Reinforcement() {
+    CAnschlussOutput& w = m_w;
+    CVerstaerkung notch;
+    notch.Prepare(w.Norm, w.NAD, w.Member(1).Mat);
+    notch.ReadData(w.InputElement(), 0, "Ausklinkung", true);
+    if (notch.brac == 0) {
+        Cell("\\ql " + T("nicht vorhanden"));
+        return;
+    }
+    if (notch.out != 0) {
+        Cell(Format("\\ql 2 x %s, b/t=%.1lf/%.1lfmm", PlateMaterial(notch.Mat).c_str(), notch.lb.GetValue(),
+                    notch.tb.GetValue()));
+        return;
+    }
+    const CVerbind& g = notch.Gruppe;
+    static const char* const kBoltGrades[] = {"3.6", "4.6", "4.8", "5.6", "5.8", "8.8"};
+    static const char* const kRebarGrades[] = {"BSt420", "BSt500"};
+    const int grade = g.m_nSteelGrade;
+    std::string gradeText;
+    const bool threaded = g.IsGluedIn() && g.TypeText().find("Gewindebolzen") != std::string::npos;
+    if ((threaded || g.IsBolt()) && grade >= 0 && grade < 6) gradeText = kBoltGrades[grade];
+    if (g.IsGluedIn() && !threaded && grade >= 0 && grade < 2) gradeText = kRebarGrades[grade];
+    if (g.IsGluedIn()) {
+        Cell("\\ql " + T(g.TypeText()));
+        EmptyCells(1);
+    }
+    Cell(Format("\\ql %i x %s %s  %s", g.AnzF, T(g.KindText()).c_str(), g.DiameterText().c_str(),
+                gradeText.c_str()));
+    if (g.IsScrew()) {
+        EmptyCells(1);
+        Cell("\\ql " + T(g.m_nFromAbove != 0 ? "von der Balkenoberseite her eingeschraubt"
+                                             : "von der Balkenunterseite her eingeschraubt"));
+    }
+}
+
+// Loads: the heading (under the old code with its legend of the load-case classes), every case
+// up to the last with a value, and the load pictures.
+void CBeamSupportOutput::Loads(std::int64_t options) {
+    CAnschlussOutput& w = m_w;
+    const ZVHANDLE input = w.InputElement();
+    const int typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
+    w.RtfLoadsHeading(TF("\\ql %s:", T("Schnittgrößen").c_str()));
     const bool native = w.IsNative();
     const bool forces = m_art == 3 || (m_art == 1 && typC == 4);
     const ZVHANDLE loads = w.LoadsElement();
@@ -226,22 +333,48 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         for (int k = forces ? 0 : 3; k < 6 && lc != 0; ++k)
             if (SupportValue(lc, kAll[native ? 0 : 1][k]) != 0) rows = i + 1;
     }
+    // The old code names the load-case class, SIA its kind of load case, the others the duration.
+    const bool oldCode = w.Norm == 0 && m_art != 0 && m_art != 2;
+    const std::string duration =
+        oldCode ? "\\qc H/HZ" : "\\qc " + T(w.Norm == 3 ? "Lastfallart" : "Einwirkungsdauer");
+    const double durationWidth = oldCode ? 1.0 : 4.0;
+    // The formed part's horizontal forces where its type takes them.
+    const bool ax = m_art == 0 && (m_choice.Rd[2] > 0.01 || m_choice.Rd[8] > 0.01);
+    const bool ay = m_art == 0 && (m_choice.Rd[1] > 0.01 || m_choice.Rd[7] > 0.01);
+    std::vector<int> columns;  // indexes into kAll
+    std::vector<std::string> headings = {"\\qc " + T("LF")};
     if (forces) {
-        TableBegin({1.0, 2.0, 2.0, 2.0, 2.0, 4.0});
-        RowFormat(1);
-        for (const char* h : {"LF", "N\\sub d", "V\\sub d", "M\\sub d", "A\\sub d", "Einwirkungsdauer"})
-            Cell("\\qc " + T(h));
+        columns = {0, 1, 2, 3};
+        if (oldCode)
+            for (const char* h : {"N", "Q", "M", "A"}) headings.push_back(std::string("\\qc ") + h);
+        else
+            for (const char* h : {"N\\sub d", "V\\sub d", "M\\sub d", "A\\sub d"})
+                headings.push_back("\\qc " + T(h));
     } else {
-        TableBegin({1.0, 2.0, 4.0});
-        RowFormat(1);
-        for (const char* h : {"LF", m_art == 0 ? "A\\sub z,d" : "A\\sub d", "Einwirkungsdauer"})
-            Cell("\\qc " + T(h));
+        columns = {3};
+        headings.push_back(oldCode ? std::string("\\qc A")
+                                   : "\\qc " + T(m_art == 0 ? "A\\sub z,d" : "A\\sub d"));
+        if (ax) {
+            columns.push_back(4);
+            headings.push_back("\\qc " + T("A\\sub x,d"));
+        }
+        if (ay) {
+            columns.push_back(5);
+            headings.push_back("\\qc " + T("A\\sub y,d"));
+        }
     }
+    headings.push_back(duration);
+    std::vector<double> widths = {1.0};
+    for (std::size_t k = 0; k < columns.size(); ++k) widths.push_back(2.0);
+    widths.push_back(durationWidth);
+    TableBegin(widths);
+    RowFormat(1);
+    for (const std::string& h : headings) Cell(h);
     RowFormat(0);
     for (std::int64_t i = 0; i < rows; ++i) {
         const ZVHANDLE lc = ZVDOM_FindFirstChild(loads, Format("lasten_%ld", static_cast<long>(i)));
         Cell(Format("\\qc %i", static_cast<int>(i + 1)));
-        for (int k = forces ? 0 : 3; k < 4; ++k)
+        for (int k : columns)
             Cell(Format(k == 2 ? "\\qc %.2lf kNm" : "\\qc %.2lf kN",
                         SupportValue(lc, kAll[native ? 0 : 1][k])));
         int kled = static_cast<int>(ZVDOM_GetInt(lc, native ? "HZ" : "kled"));
@@ -249,6 +382,11 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         w.RtfLoadDuration(kled);
     }
     TableEnd();
+    EmptyParagraphs(1);
+    if (native && (options & kSupportLoadPictures)) {
+        const double width = m_art == 1 ? (typC == 4 ? 10.0 : 5.0) : 15.0;
+        w.InsertLoadPictures(input, loads, w.ResultElement(), m_art, static_cast<int>(rows), 2, width, 0.0);
+    }
     EmptyParagraphs(1);
 }
 
@@ -508,6 +646,8 @@ void CBeamSupportOutput::Notch() {
                                        : std::string("\\ql %s {\\f2 s}{\\sub t,0,d} = %.3lf"))
                                       .c_str(),
                                   T("rel.").c_str(), SupportValue(set, "rst0d")));
+                const bool fsh = w.GetMaterialArt(PlateMaterial(notch.Mat)) == "FSH";
+                SupportRow("", fsh ? "Faserrichtung" : "Faserrichtung Deckfurniere", "\\ql " + T("vertikal"));
             } else {
                 SupportRow("", "Zug Verstärkungsmittel",
                            Format("\\ql R{\\sub a,d} = %.2lf kN", SupportValue(set, "Rad")));
@@ -560,10 +700,9 @@ void CBeamSupportOutput::Notch() {
     }
     if (Ratio(notch.c.GetValue(), notch.he.GetValue()) > 1.0) {
         EmptyParagraphs(1);
-        Paragraph(0, T("Warnung:"));
-        Paragraph(
-            0, T("Aufgrund der Geometrie (c/h{\\sub e} > 1) handelt es sich nicht mehr um ein ausgeklinktes "
-                 "Auflager. Eine reine Lastabtragung über Schub ist nicht mehr gegeben."));
+        HeadedNote("Warnung:",
+                   "Aufgrund der Geometrie (c/h{\\sub e} > 1) handelt es sich nicht mehr um ein "
+                   "ausgeklinktes Auflager. Eine reine Lastabtragung über Schub ist nicht mehr gegeben.");
     }
 }
 

@@ -120,7 +120,7 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             if (modulename == "H3") DrawDowelCircle(nLoadCase, bDimensions, bLoads, bResults);
             if (modulename == "H6") DrawStepJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
             if (modulename == "H4") DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
-            if (modulename == "H7") DrawBeamSupport();
+            if (modulename == "H7") DrawBeamSupport(nLoadCase, bDimensions, bLoads, bResults, nItem);
             if (modulename == "H10") DrawGluedInRods(nLoadCase, bDimensions, bLoads, bResults);
             // The other connection types have drawings of their own, not built here.
         } else if (progname == "DOZO") {
@@ -131,9 +131,11 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
                 DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 0 : nItem);
                 return;
             }
-            if (calc >= 71 && calc <= 74) DrawBeamSupport();
             if (calc == 100) DrawGluedInRods(-1, bDimensions, bLoads, bResults);
             if (modulename != "H1" && modulename != "H2" && modulename != "H3") return;
+            if (calc >= 71 && calc <= 74)
+                DrawBeamSupport(nLoadCase, bDimensions, bLoads, bResults,
+                                nItem == 99 ? static_cast<int>(calc) - 71 : nItem);
             if (calc == 10)
                 DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem == 99 ? 12 : nItem, option != 0);
             if (calc >= 51 && calc <= 53)
@@ -147,12 +149,12 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
     }
 }
 
-void CAnschlussDraw::Prepare3D(BOOL thirdViewOption, float textDistance) const {
+void CAnschlussDraw::Prepare3D(BOOL thirdViewOption, float textDistance, BOOL resetView) const {
     CPlotarin3D* g = View3D();
     if (!g) return;
     if (m_bNative) {
         g->SetBackgroundColor3D(kDrawingWhite);
-        g->BeginScene3D(FALSE, TRUE, thirdViewOption);
+        g->BeginScene3D(resetView, TRUE, thirdViewOption);
         g->AddMenuCommand3D(GetMessage(88), 1, TRUE, FALSE);
         g->AddMenuCommand3D(GetMessage(89), 2, TRUE, FALSE);
         g->SetPickId3D(1, 0);

@@ -53,8 +53,9 @@ public:
     // The lap joint H2: nItem 0 the sketch with its annotations, any other value the
     // utilisation chart alone (with bResults, or nItem -1).
     void DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem);
-    // The beam support H7: the system sketch of its kind (the formed part from its file).
-    void DrawBeamSupport();
+    // The beam support H7: nKind 0 the formed part, 1 the sill, 2 the notch, 3 the tenon, each
+    // with its dimensions, loads and chart; -1 to -4 the document's chart of kind -nKind - 1.
+    void DrawBeamSupport(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nKind);
     // Glued-in rods H10: the member and its rods in 3D, two views in 2D, the utilisation chart.
     void DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
 
@@ -90,8 +91,9 @@ public:
 
     // The frame's preparation of the 3D graph: for a native position a white background,
     // the view options (the third by type), the two view commands, pick code 1 and view mode
-    // 5; for every position the timber style with the type's text distance.
-    void Prepare3D(BOOL thirdViewOption, float textDistance) const;
+    // 5; for every position the timber style with the type's text distance. `resetView` starts the
+    // scene from the default view.
+    void Prepare3D(BOOL thirdViewOption, float textDistance, BOOL resetView = FALSE) const;
     // The frame's preparation of the 2D graph: cleared, interactive or not, pick code 1, the
     // pen in the colour (and fill) given.
     void Prepare2D(BOOL interactive, COLORREF colour, int fill = 0) const;

@@ -11,6 +11,7 @@
 
 #include "connection/calc/verstaerkung.h"
 #include "connection/drawings/anschluss_draw.h"
+#include "connection/drawings/sketch_dimensions.h"
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
@@ -156,6 +157,320 @@ bool GroupDrawable(const CVerbind& g) {
     return g.AnzF >= 0 && g.AnzF <= 1000 && g.AnzS >= 0 && g.AnzS <= 1000;
 }
 
+// What the annotations read beyond the sketch's sizes: the mode, the values as stored (the
+// labels test them), the group's spacings and counts.
+struct SLapMarks {
+    bool results = false, spacingDesign = false, numberDesign = false, diameterDesign = false;
+    bool designed = false;
+    double memberB = 0, memberH = 0, abstand = 0;
+    double arp = 0, aup = 0, aus = 0, ars = 0;
+    int nF = 0, nS = 0, anz = 0;
+};
+
+// The label of the lap's fasteners: upright the diameter, lying the number before it; "? * "
+// while the number is designed.
+std::string LapFastenerText(const SLap& l, const SLapMarks& m, const std::string& d) {
+    if (m.numberDesign) return "? * " + FastenerDiameterText(d);
+    if (!l.lying) return FastenerDiameterText(d);
+    const std::string count = Format("%i ", m.nF * m.nS);
+    return d.rfind("M", 0) == 0 ? count + d : count + "\xC3\x98 " + d;
+}
+
+// The dimension lines and labels of the lap joint (both graphs).
+void DrawLapDimensions(const CAnschlussDraw& d, const SLap& l, const CVerbind& group,
+                       const CVerstaerkung& reinforcement, const SLapMarks& m) {
+    const CSketchDimensions dim(d, 7.0);
+    const double b = l.b, h = l.h, xL = l.xL, xR = l.xR, XE = l.XE, zP = l.zP, yM = l.yM;
+    const double arp = m.arp, aup = m.aup, aus = m.aus, ars = m.ars;
+    const std::array<float, 3> ex = Point3(1, 0, 0), ez = Point3(0, 0, 1);
+    std::string tB = DimensionText(m.memberB, "%.0lf", "b"), tB2 = DimensionText(m.memberB, "%.1lf", "b/2");
+    std::string tH = DimensionText(m.memberH, "%.0lf", "h"), tH2 = DimensionText(m.memberH, "%.1lf", "h/2");
+    std::string tA = DimensionText(m.abstand, "%.0lf", "a");
+    const std::string tLad = group.lad.GetValue() != 0 ? std::string() : DrawingText("lad");
+    const std::string tF = m.spacingDesign ? "?" : "%.1f", tU = m.spacingDesign ? "?" : "";
+    const std::string T1 = DrawingNumber("?*%.1lf", aup), T2 = DrawingNumber("?*%.1lf", aus);
+    const bool glued = group.IsGluedIn() && !m.results;
+    const bool chosen = !group.m_Diameters.empty();
+    const std::string diameter = group.DiameterText();
+    const auto side = [](double v, short below) { return v <= 14 ? below : short{0}; };
+
+    // 1.
+    dim.Pick3D(2);
+    dim.Line3D(Point3(0, b, h), Point3(0, 0, h), Point3(XE + 10, 0, h), Point3(0, -1, 0), tB);
+    dim.Pick3D(3);
+    dim.Line3D(Point3(0, 0, 0), Point3(0, 0, h), Point3(XE + 10, 0, h), ez, tH);
+    if (!l.lying) {
+        // 2.-5. the sizes of the member and of the lap
+        dim.Pick3D(4);
+        dim.Line3D(Point3(xR, 0, h), Point3(xR, b / 2, h), Point3(xR, b, h + 10), Point3(0, 1, 0), tB2);
+        dim.Pick2D(2, 2);
+        dim.Black(true);
+        if (!m.results) {
+            dim.Line2D(l.XS, 0, l.XS + b, 0, 0, -12, tB, 0, 0);
+            dim.Line2D(XE, zP, XE, zP + b, 10, 0, tB, 0, 0);
+            dim.Line2D(0, zP, 0, zP + b, -10, 0, tB, 0, 0);
+        }
+        dim.Pick2D(3, 2);
+        dim.Black(true);
+        if (!m.results) dim.Line2D(l.XS + b, 0, l.XS + b, h, 12, 0, tH, 0, 0);
+        dim.Line2D(XE, 0, XE, h, 10, 0, tH, 0, 0);
+        dim.Line2D(0, 0, 0, h, -10, 0, tH, 0, 0);
+        dim.Pick2D(4, 0);
+        dim.Black();
+        if (!m.results) dim.Line2D(xL, zP, xL, yM, -30, 0, tB2, 1, 0);
+        // 6.
+        if (glued) {
+            dim.Pick2D(14, 2);
+            dim.Black(true);
+            dim.Text2D(xR, yM, xR, yM + l.lad, 10, 0, tLad, 1, 0);
+        }
+        // 7. the end projection of oblique and dovetailed laps
+        if (m.memberB != 0) {
+            dim.Pick3D(8);
+            dim.Pick2D(8, 0);
+            dim.Black();
+            if (l.schnitt == 11 || l.schnitt == 12) {
+                dim.Line3D(Point3(xR, b, h), Point3(xR + l.e, b, h), Point3(xR, b, h + 10), ex, "%.1f");
+                if (!m.results) dim.Text2D(xL, 0, l.x0, 0, 0, zP - 10, "", 1, 0);
+            }
+        }
+        // 8. the spacings
+        if (m.anz != 0) {
+            dim.Pick3D(5);
+            dim.Line3D(Point3(xL, 0, h), Point3(xL + arp, 0, h), Point3(xR, 0, h + 10), ex, tF);
+            dim.Pick2D(5, 2);
+            dim.Black();
+            dim.Text2D(xL, 0, xL + arp, 0, 0, -10, tU, 1, side(arp, -1));
+            if (m.numberDesign) {
+                dim.Pick3D(6);
+                dim.Line3D(Point3(xL + arp, 0, h), Point3(xL + arp + 2 * aup, 0, h), Point3(xR, 0, h + 10),
+                           ex, T1);
+                dim.Pick2D(6, 2);
+                dim.Black();
+                dim.Text2D(xL + arp, 0, xL + arp + 2 * aup, 0, 0, -10, T1, 1, 1);
+                dim.Pick3D(15);
+                dim.Line3D(Point3(xR - arp, 0, h / 2 - aus), Point3(xR - arp, 0, h / 2 + aus),
+                           Point3(xR - arp, -10, 0), ez, T2);
+                dim.Pick2D(15, 2);
+                dim.Black();
+                dim.Text2D(xR, h / 2 - aus, xR, h / 2 + aus, 10, 0, T2, 1, 0);
+            } else {
+                dim.Pick3D(1);
+                dim.Line3D(Point3(xR - arp, 0, 0), Point3(xR - arp, 0, ars), Point3(xR - arp, -10, 0), ez,
+                           tF);
+                if (m.nF != 1) {
+                    dim.Pick3D(6);
+                    dim.Line3D(Point3(xL + arp, 0, h), Point3(xL + arp + aup, 0, h), Point3(xR, 0, h + 10),
+                               ex, tF);
+                }
+                if (m.nS != 1) {
+                    dim.Pick3D(15);
+                    dim.Line3D(Point3(xR - arp, 0, ars), Point3(xR - arp, 0, ars + aus),
+                               Point3(xR - arp, -10, 0), ez, tF);
+                }
+                const double D = m.spacingDesign || l.gruppen != 0 || m.nF <= 1 ? 10 : 20;
+                dim.Pick2D(1, 0);
+                dim.Black();
+                dim.Text2D(xR, 0, xR, ars, D, 0, tU, 1, side(ars, -1));
+                if (m.nF != 1) {
+                    dim.Pick2D(6, 2);
+                    dim.Black();
+                    dim.Text2D(xL + arp, 0, xL + arp + aup, 0, 0, -10, tU, 1, side(aup, 1));
+                }
+                if (m.nS != 1) {
+                    dim.Pick2D(15, 2);
+                    dim.Black();
+                    dim.Text2D(xR, ars, xR, ars + aus, D, 0, tU, 1, side(aus, 1));
+                }
+            }
+        }
+        // 9. the distance of the two groups
+        if (l.gruppen == 1) {
+            double g1 = xL + arp + aup * (m.nF - 1) / 2;
+            if (m.nF == 0) g1 += 30;
+            if (m.numberDesign) g1 += aup;
+            const double g2 = g1 + l.a;
+            dim.Pick3D(7);
+            dim.Line3D(Point3(g1, 0, h), Point3(g2, 0, h), Point3(xL, 0, -10), ex, tA);
+            dim.Pick2D(7, 2);
+            dim.Black(true);
+            dim.Line2D(g1, 0, g2, 0, 0, -20, tA, 1, 0);
+        }
+        // 10. the lap's length
+        if (!m.designed && l.verify && m.anz * m.abstand != 0 && chosen) {
+            dim.Pick3D(12);
+            dim.Line3D(Point3(xL, 0, h), Point3(xR, 0, h + 10), Point3(xL, 0, -20), ex, tA);
+            dim.Pick2D(12, 0);
+            dim.Black(true);
+            dim.Text2D(xL, zP, xR, zP, 0, -15, "", 1, 0);
+        } else if (m.designed) {
+            dim.Pick3D(12);
+            dim.Line3D(Point3(xL, 0, h), Point3(xR, 0, h + 10), Point3(xL, 0, -20), ex, "%.1f");
+            dim.Pick2D(12, 0);
+            dim.Black(true);
+            dim.Text2D(xL, 0, xR, 0, 0, -30, "", 1, 0);
+        }
+        // 11.-12. the fastener label
+        if (CPlotarin3D* g3 = d.View3D()) g3->SetStyle3D(0, FALSE, "Arial", 14, 5.0f);
+        if (m.diameterDesign) {
+            const double xc = xL + arp + l.a;
+            dim.Pick3D(13);
+            dim.Leader3D(Point3(xc, 0, h / 2), Point3(xc - 5, -10, h + 5));
+            dim.Text3D(Point3(xc - 5, -10, h + 5), "?");
+            dim.Pick2D(13, 0);
+            dim.Black(true);
+            dim.LeaderText2D(xc, h / 2, xc + 5, h + 5, 7, "?");
+        } else if (chosen) {
+            const double xc = xL + arp + l.a + (m.numberDesign ? aup : 0);
+            const std::string text = LapFastenerText(l, m, diameter);
+            dim.Leader3D(Point3(xc, 0, h / 2), Point3(xc - 5, -10, h + 15));
+            dim.Pick3D(13);
+            dim.Text3D(Point3(xc - 5, -10, h + 15), text);
+            dim.Pick2D(13, 0);
+            dim.Black(true);
+            dim.LeaderText2D(xc, h / 2, xc + 5, h + 15, 7, text);
+        }
+        return;
+    }
+    // 13.-16. lying laps: the sizes of the member and of the lap
+    dim.Pick3D(4);
+    dim.Line3D(Point3(xL, 0, 0), Point3(xL, 0, h / 2), Point3(xL, -10, h), ez, tH2);
+    const double XC = XE + std::max(3 * b, 50.0);
+    dim.Pick2D(2, 2);
+    dim.Black(true);
+    if (!m.results) dim.Line2D(XC, 0, XC + b, 0, 0, -10, tB, 0, 0);
+    dim.Line2D(0, zP, 0, zP + b, -10, 0, tB, 0, 0);
+    dim.Pick2D(3, 2);
+    dim.Black(true);
+    if (!m.results) {
+        dim.Line2D(XC + b, 0, XC + b, h, 10, 0, tH, 0, 0);
+        dim.Line2D(0, 0, 0, h, -10, 0, tH, 0, 0);
+    }
+    dim.Pick2D(4, 0);
+    dim.Black();
+    if (!m.results) {
+        dim.Line2D(XE, 0, XE, h / 2, 10, 0, tH2, 1, h < 30 ? -1 : 0);
+        dim.Line2D(XE, h / 2, XE, h, 10, 0, tH2, 1, 0);
+    }
+    // 17.
+    if (glued) {
+        dim.Pick2D(14, 2);
+        dim.Black(true);
+        dim.Text2D(xR, h / 2, xR, h / 2 + l.lad, 10, 0, tLad, 1, 0);
+    }
+    // 18. the end projection of oblique and dovetailed laps
+    if (m.memberB != 0) {
+        dim.Pick3D(8);
+        dim.Pick2D(8, 0);
+        dim.Black();
+        if (l.schnitt == 21 || l.schnitt == 22) {
+            dim.Line3D(Point3(xR, b / 2, h), Point3(xR + l.e, b / 2, h), Point3(xR, b + 10, h), ex, "%.1f");
+            const double y = m.results ? zP : 0, dy = m.results ? -20 : -15;
+            dim.Text2D(xL, y, l.x0, y, 0, dy, "", 1, -1);
+        }
+    }
+    // 19. the spacings
+    if (m.anz != 0) {
+        dim.Pick3D(5);
+        dim.Line3D(Point3(xL, b, h), Point3(xL + arp, b, h), Point3(xL, -10, h), ex, tF);
+        dim.Pick2D(5, 0);
+        dim.Black();
+        dim.Text2D(xL, 0, xL + arp, 0, 0, zP - 10, tU, 1, side(arp, -1));
+        dim.Text2D(XE, zP, XE, m.numberDesign ? yM - aus : zP + ars, 10, 0, tU, 1, side(ars, -1));
+        if (m.numberDesign) {
+            dim.Pick3D(6);
+            dim.Line3D(Point3(xL + arp, b, h), Point3(xL + arp + 2 * aup, b, h), Point3(xL, -10, h), ex, T1);
+            dim.Pick2D(6, 0);
+            dim.Black();
+            dim.Text2D(xL + arp, 0, xL + arp + 2 * aup, 0, 0, zP - 10, T1, 1, 0);
+            dim.Text2D(XE, yM - aus, XE, yM + aus, 10, 0, T2, 1, 0);
+        } else {
+            if (m.nF != 1) {
+                dim.Pick3D(6);
+                dim.Line3D(Point3(xL + arp, b, h), Point3(xL + arp + aup, b, h), Point3(xL, -10, h), ex, tF);
+                dim.Pick2D(6, 0);
+                dim.Black();
+                dim.Text2D(xL + arp, 0, xL + arp + aup, 0, 0, zP - 10, tU, 1, 0);
+            }
+            if (m.nS != 1) {
+                dim.Pick2D(15, 0);
+                dim.Black();
+                dim.Text2D(XE, zP + ars, XE, zP + ars + aus, 10, 0, tU, 1, 0);
+            }
+        }
+    }
+    // 20. the lap's length
+    if (l.verify || m.diameterDesign || m.results) {
+        dim.Pick3D(12);
+        dim.Line3D(Point3(xL, 0, 0), Point3(xR, 0, 0), Point3(xL, 0, -10), ex, "%.1f");
+    }
+    dim.Pick2D(12, 0);
+    dim.Black(true);
+    if (m.results)
+        dim.Text2D(xL, zP, xR, zP, 0, -20, "", 1, 0);
+    else if ((l.verify && m.anz != 0 && chosen) || m.diameterDesign)
+        dim.Text2D(xL, 0, xR, 0, 0, -15, "", 1, 0);
+    // 21.-22. the fastener label
+    if (CPlotarin3D* g3 = d.View3D()) g3->SetStyle3D(0, FALSE, "Arial", 14, 5.0f);
+    if (m.diameterDesign) {
+        const double xc = xL + arp;
+        dim.Pick3D(13);
+        dim.Leader3D(Point3(xc, b / 2, h), Point3(xc - 5, b / 2 - 10, 1.5 * h));
+        dim.Text3D(Point3(xc - 5, b / 2 - 10, 1.5 * h), "?");
+        dim.Pick2D(13, 0);
+        dim.Black(true);
+        dim.LeaderText2D(xc, yM, xc + 35, zP - b / 2, 7, "?");
+    } else if (chosen) {
+        const double xm = (xL + xR) / 2 + (m.numberDesign ? aup : 0), xt = xL + arp - 5;
+        const std::string text = LapFastenerText(l, m, diameter);
+        dim.Leader3D(Point3(xm, b / 2, h), Point3(xt, b / 2 - 10, 1.5 * h));
+        dim.Pick3D(13);
+        dim.Text3D(Point3(xt, b / 2 - 10, 1.5 * h), text);
+        dim.Pick2D(13, 0);
+        dim.Black(true);
+        dim.LeaderText2D(xm, yM, xm - 10, zP + 1.25 * b, 7, text);
+    }
+    // 23. the reinforcement
+    if (reinforcement.brac == 0) return;
+    if (reinforcement.out != 0) {
+        const double lbIn = reinforcement.lb.GetValue(), tbIn = reinforcement.tb.GetValue();
+        const double lb = lbIn != 0 ? lbIn : 10, tb = tbIn != 0 ? tbIn : 2, xp = xR + lb / 2;
+        const std::string plate = tbIn != 0 ? DrawingNumber("t = %.1lf mm", tbIn * 10) : "t=?";
+        dim.Pick2D(17, 0);
+        dim.Black(true);
+        dim.LeaderText2D(xp, zP + b + tb / 2, xp + 20, zP + 1.25 * b, 7, plate);
+        dim.Pick2D(16, 0);
+        dim.Black(true);
+        dim.Text2D(xR, zP, xR + lb, zP, 0, -10, lbIn != 0 ? "" : "?", 1, 0);
+        dim.Pick3D(16);
+        dim.Line3D(Point3(xR, 0, h), Point3(xR + lb, 0, h), Point3(xL, -10, h), ex, lbIn != 0 ? "%.1f" : "?");
+        dim.Pick3D(17);
+        dim.Leader3D(Point3(xp, 0, h), Point3(xR + lb, b / 2, h + 10));
+        dim.Text3D(Point3(xR + lb, b / 2, h + 10), plate);
+        return;
+    }
+    const CVerbind& screws = reinforcement.Gruppe;
+    const double sArp = screws.arp.GetValue(), sArs = screws.ars.GetValue(), sAus = screws.aus.GetValue();
+    const std::string sd = screws.DiameterText();
+    const std::string text = sd.rfind("M", 0) == 0 ? Format("%i %s", screws.AnzF, sd.c_str())
+                                                   : Format("%i \xC3\x98 %s", screws.AnzF, sd.c_str());
+    const double xs = xR + sArp;
+    dim.Pick2D(13, 0);
+    dim.Black(true);
+    dim.LeaderText2D(xs, yM, xs + 20, zP + 1.25 * b, 7, text);
+    dim.Text2D(xR, zP, xs, zP, 0, -10, "", 1, 0);
+    dim.Text2D(XE, zP, XE, zP + sArs, 25, 0, "", 1, side(sArs, -1));
+    if (screws.AnzF != 1) {
+        dim.Pick2D(1, 0);
+        dim.Black();
+        dim.Text2D(XE, zP + sArs, XE, zP + sArs + sAus, 25, 0, "", 1, 0);
+    }
+    dim.Pick3D(1);
+    dim.Line3D(Point3(xR, 0, h), Point3(xs, 0, h), Point3(xL, -10, h), ex, "");
+    dim.Leader3D(Point3(xs, b / 2, h), Point3(xs + 10, b / 2, h + 10));
+    dim.Text3D(Point3(xs + 10, b / 2, h + 10), text);
+}
+
 }  // namespace lapdraw
 
 void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem) {
@@ -242,8 +557,32 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
     l.XS = bLoads ? l.XE + 80 : l.XE + std::max(3 * l.b, 50.0);
     l.yM = l.zP + l.b / 2;
     const double b = l.b, h = l.h;
+    SLapMarks marks;
+    marks.results = bResults;
+    marks.spacingDesign = !l.verify && !bResults && l.task == 0;
+    marks.numberDesign = !l.verify && !bResults && l.task == 1;
+    marks.diameterDesign = !l.verify && !bResults && l.task == 2;
+    marks.designed = !l.verify && bResults;
+    marks.memberB = size(beam.b.GetValue());
+    marks.memberH = size(beam.h.GetValue());
+    marks.abstand = size(abstand);
+    marks.arp = arp;
+    marks.aup = aup;
+    marks.aus = aus;
+    marks.ars = size(group.ars.GetValue());
+    marks.nF = nF;
+    marks.nS = std::clamp(group.AnzS, 0, 1000);
+    marks.anz = group.Anz;
 
     if (nItem == 0) {
+        // 7. another program's model: the sketch in cm placed at the joint, in m with z down
+        if (!m_bNative && g3) {
+            const double X = ZVDOM_GetDouble(input, "globalX") - l.L / 200 - 0.03 * b;
+            const float origin[3] = {static_cast<float>(X), static_cast<float>(-b / 200),
+                                     static_cast<float>((h + ZVDOM_GetDouble(input, "hz")) * 0.01)};
+            const float ax[3] = {0.01f, 0, 0}, ay[3] = {0, 0.01f, 0}, az[3] = {0, 0, -0.01f};
+            SetCamera(origin, ax, ay, az, FALSE);
+        }
         // 8. the lap's outline in 3D
         if (g3) {
             g3->SetStyle3D(0, FALSE, "Arial", 14, 5.0f);
@@ -381,6 +720,35 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
         } else if (reinforcement.brac != 0) {
             // screws or rods standing across the lap at both ends, one row centred across
             CVerbind& screws = reinforcement.Gruppe;
+            const int along = screws.AnzF;
+            screws.AnzS = along;
+            screws.AnzF = 1;
+            screws.SetMemberSize(true, h / 2, b);
+            screws.SetMemberSize(false, h / 2, b);
+            screws.SetSystem(10);
+            screws.SetInternalForces(1.0, 0.0, 0.0);
+            screws.CalcMinimumDistances(6);
+            screws.SetMinimumSpacingsCentred(b);
+            screws.SetVersatz(0);
+            if (g2) {
+                g2->SetPen(theColorTable[1], 0, 0, FALSE);
+                screws.SetDrawColor(static_cast<int>(theColorTable[1]));
+                if (!bResults) {
+                    screws.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(h / 2), kHalfPi, true,
+                                  true);
+                    screws.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(h / 2), 3 * kHalfPi, true,
+                                  false);
+                }
+                if (!bLoads) {
+                    screws.SetVersatz(0);
+                    screws.SetPosition(l.xL, l.yM, 0, false, true);
+                    screws.DrawLayout(g2, static_cast<int>(theColorTable[2]));
+                    screws.SetPosition(l.xR, l.yM, 0, true, true);
+                    screws.DrawLayout(g2, static_cast<int>(theColorTable[2]));
+                }
+            }
+            screws.AnzF = along;
+            screws.AnzS = 1;
             const double D = 2 * screws.GetRadius() / 10 * 10;  // cm
             const int n = std::clamp(screws.AnzF, 0, 1000);
             if (g3 && D > 0) {
@@ -400,24 +768,7 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
         if (g3) g3->Refresh3D();
         if (g2) g2->EndGroup();
         // 15. annotations
-        if (bDimensions && g2) {
-            g2->SetPickId(12, 0);
-            g2->SetPen(kDrawingBlack, 0, 0, TRUE);
-            g2->DrawDimension(l.xL, l.lying ? 0 : l.zP, l.xR, l.lying ? 0 : l.zP, 0, -15, 7.0, 4.0, "", 1,
-                              FALSE, 0);
-            g2->SetPickId(2, 2);
-            g2->DrawDimension(0, l.zP, 0, l.zP + b, -10, 0, 7.0, 4.0, "", 0, FALSE, 0);
-            g2->SetPickId(3, 2);
-            g2->DrawDimension(0, 0, 0, h, -10, 0, 7.0, 4.0, "", 0, FALSE, 0);
-            if (!group.m_Diameters.empty() && group.m_nDiameter >= 0 &&
-                group.m_nDiameter < static_cast<int>(group.m_Diameters.size())) {
-                const std::string d = group.m_Diameters[static_cast<std::size_t>(group.m_nDiameter)];
-                const std::string text = d.rfind("M", 0) == 0 ? d : "\xC3\x98" + d;
-                g2->SetPickId(13, 0);
-                const double xc = l.xL + arp + l.a;
-                g2->DrawLeaderText(xc, h / 2, xc + 5, h + 15, 0, 7, text);
-            }
-        }
+        if (bDimensions) DrawLapDimensions(*this, l, group, reinforcement, marks);
         if (bLoads) {
             const double nv = ZVDOM_GetDouble(load, m_bNative ? "N" : "Nb");
             const double qv = ZVDOM_GetDouble(load, m_bNative ? "Q" : "Qz");
@@ -430,6 +781,14 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
             StartLoad2D(10, ShearLoadColour(u));
             LoadArrow2D(l.XE + 15, qv >= 0 ? 0 : h, 0, -5 * u, tV);
             LoadArrow2D(-15, qv >= 0 ? h : 0, 0, 5 * u, tV);
+        }
+        // the joint's name in another program's model
+        if (!m_bNative && g3) {
+            g3->SetStyle3D(RGB(128, 128, 128), FALSE, "Arial", 14,
+                           static_cast<float>(ZVDOM_GetDouble(input, "TL") / 50));
+            const double xmid = bLoads ? (l.xL + l.X1) / 2 : (l.xL + l.xR) / 2;
+            const auto at = P(xmid, 0, -h - 50);
+            g3->DrawText3D(at.data(), l.lying ? "Gerbergelenk" : "Stehendes Blatt");
         }
     }
     // the utilisation chart

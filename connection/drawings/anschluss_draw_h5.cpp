@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "connection/drawings/anschluss_draw.h"
+#include "connection/drawings/sketch_dimensions.h"
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
@@ -26,6 +27,9 @@ struct SSlottedSketch {
     double xl = 0, xr = 0, XL = 0, XR = 0, XC = 0, u = 0.5, e = 0;
     double zs = 0, zp = 0, zt = 0;
     int k = 0;  // the right side's group
+    // the values as stored, which the labels test: member height, plate thickness, height and
+    // protrusion, the groups' distance
+    double storedH = 0, plateT = 0, plateH = 0, plateA = 0, abstand = 0;
     std::array<int, 2> nF{}, nS{};
     ZVHANDLE load = 0, set = 0;
     ZVHANDLE erg[2] = {0, 0};
@@ -66,6 +70,11 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
     s.b0 = OrDefault(std::trunc(d.Bauteile[0].b.GetValue()), 20);
     s.h0 = OrDefault(std::trunc(storedH), 20);
     const double tp = ZVDOM_GetDouble(blech, "b"), hp = ZVDOM_GetDouble(blech, "h");
+    s.storedH = storedH;
+    s.plateT = tp;
+    s.plateH = hp;
+    s.plateA = ZVDOM_GetDouble(blech, "a");
+    s.abstand = ZVDOM_GetDouble(anschluss, "Abstand");
     s.t1 = OrDefault(tp, 30);
     s.h1 = OrDefault(hp, 200);
     s.ap = OrDefault(ZVDOM_GetDouble(blech, "a") / 10, 5);
@@ -246,36 +255,231 @@ void DrawFastenerFields(CAnschlussDraw& d, const SSlottedSketch& s) {
     }
 }
 
+// The label of a fastener group; "? * " before it while the number is undetermined.
+std::string SlottedFastenerText(const CVerbind& v, bool undeterminedNumber) {
+    return (undeterminedNumber ? "? * " : "") + FastenerDiameterText(v.DiameterText());
+}
+
+// A fastener label: a leader from (x0, y0) up to ye, 5 back, with the text at its end.
+void SlottedLabel(const CSketchDimensions& dim, double x0, double y0, double ye, double height,
+                  const std::string& text) {
+    dim.Leader3D(Point3(x0, 0, y0), Point3(x0 - 5, -10, ye));
+    dim.Text3D(Point3(x0 - 5, -10, ye), text);
+    dim.LeaderText2D(x0, y0, x0 + 5, ye, height, text);
+}
+
 void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
-    if (CPlotarin2D* g = d.View2D()) g->SetPen(kDrawingBlack, 0, 0, FALSE);
-    const std::string ph = DimensionText(s.h1, "%.0f", "h");
-    const std::string pt = DimensionText(s.t1, "%.1f", "b");
-    const std::string mb = DimensionText(s.b0, "%.0f", "b");
-    const std::string mh = DimensionText(s.h0, "%.0f", "h");
-    const float ub = static_cast<float>(s.u * s.b0 - s.t1 / 20);
-    const float top = static_cast<float>(s.zs + s.h1 / 10);
-    // plate thickness and height, member width and height
-    d.InputDimension3D(2, Point3(s.xl, ub, top), Point3(s.xl, s.u * s.b0 + s.t1 / 20, top),
-                       Point3(s.XR + 20, ub, top), Point3(0, 1, 0), pt);
-    d.InputDimension2D(2, s.XC - s.e - s.t1 / 20, 0, s.XC - s.e + s.t1 / 20, 0, 0, -10,
-                       DimensionText2D(pt, s.t1));
-    d.InputDimension3D(3, Point3(s.xl, ub, top), Point3(s.xl, ub, s.zs), Point3(s.XR + 20, ub, top),
-                       Point3(0, 0, -1), ph);
-    d.InputDimension2D(3, s.XR + 10, s.zp, s.XR + 10, s.zt, 10, 0, DimensionText2D(ph, s.h1));
-    d.InputDimension2D(5, s.XC - s.b0 / 2, 0, s.XC + s.b0 / 2, 0, 0, -25, DimensionText2D(mb, s.b0));
-    d.InputDimension2D(6, s.XR + 10, 0, s.XR + 10, s.h0, 20, 0, DimensionText2D(mh, s.h0));
-    // the end distance at the joint and the lever arm of a rigid connection
+    const CSketchDimensions dim(d, 6);
+    const CVerbind& g0 = d.Gruppen[0];
     const CVerbind& gk = d.Gruppen[static_cast<std::size_t>(s.k)];
-    d.InputDimension2D(18, 1, 0, 1 + gk.arp.GetValue(), 0, 0, -10,
-                       s.Undetermined() && s.task == 0 ? std::string("?") : std::string());
-    if (!s.hinged) {
-        const double hk = gk.aup.GetValue() * (s.nF[static_cast<std::size_t>(s.k)] - 1) / 2;
-        const double x2 = 1 + gk.arp.GetValue() + hk;
-        d.InputDimension2D(9, x2 + s.a, 0, x2, 0, 0, s.system == 0 ? -10 : -20,
-                           DimensionText(s.a, "%.0f", "a"));
+    const auto value = [](const CDouble& v) { return v.GetValue(); };
+    const double arp0 = value(g0.arp), aup0 = value(g0.aup), aus0 = value(g0.aus), ars0 = value(g0.ars);
+    const double arpk = value(gk.arp), aupk = value(gk.aup), ausk = value(gk.aus), arsk = value(gk.ars);
+    const int nF0 = s.nF[0], nS0 = s.nS[0];
+    const int nFk = s.nF[static_cast<std::size_t>(s.k)], nSk = s.nS[static_cast<std::size_t>(s.k)];
+    const bool spacingDesign = !s.verify && s.task == 0;
+    const bool numberOpen = s.Undetermined() && s.task == 1;
+    const bool s2 = s.system == 2;
+    // the labels
+    std::string ph = DimensionText(s.plateH, "%.0f", "h"), pt = DimensionText(s.plateT, "%.1f", "b");
+    std::string mb = DimensionText(d.Bauteile[0].b.GetValue(), "%.0f", "b"),
+                mh = DimensionText(s.storedH, "%.0f", "h");
+    std::string pa = DimensionText(s.plateA, "%.1f", "a"), la = DimensionText(s.abstand, "%.0f", "a");
+    const auto spacingLabel = [&](const CVerbind& v, int g) {
+        return std::array<std::string, 2>{
+            s.storedH != 0 && s.plateH != 0 && s.nS[static_cast<std::size_t>(g)] != 0 ? std::string("%.1f")
+                                                                                      : DrawingText("ar"),
+            DimensionText(v.aus.GetValue(), "%.1f", "au")};
+    };
+    std::array<std::string, 2> edge0 = spacingLabel(g0, 0), edgek = spacingLabel(gk, s.k);
+    const double counts = static_cast<double>(g0.AnzS) * g0.AnzF;
+    std::string l = DimensionText(s.hinged ? counts : s.abstand * counts, "%.1f", "l");
+    const bool lengthShown = !(l == DrawingText("l"));
+    std::array<std::string, 2> sp = {"%.1f", "%.1f"};
+    if (spacingDesign && !s.results) {
+        for (std::string* t : {&edge0[0], &edge0[1], &edgek[0], &edgek[1], &sp[0], &sp[1]}) *t = "?";
     }
-    if (s.system == 1)
-        d.InputDimension2D(16, 1 - s.ap, 0, 1, 0, 0, -10, DimensionText(s.ap * 10, "%.1f", "a"));
+    std::array<std::string, 2>& ar = edgek;  // the right side's: group 0's but on a hinge
+    const float ub = static_cast<float>(s.u * s.b0 - s.t1 / 20);
+    const double top = s.zs + s.h1 / 10;
+    const double x8 = s2 ? 8 : 0;
+    const std::array<float, 3> ex = Point3(1, 0, 0), ey = Point3(0, 1, 0), ez = Point3(0, 0, 1);
+
+    // 1. edge distance and row spacing across the grain
+    if (!numberOpen) {
+        const double zb = nS0 == 0 ? s.h0 / 2 : arsk;
+        const double xk = 1 + arpk;
+        dim.Pick3D(15);
+        if (nSk > 1) dim.Line3D(Point3(xk, 0, zb), Point3(xk, 0, arsk + ausk), Point3(xk, -25, 0), ez, ar[1]);
+        dim.Line3D(Point3(xk, 0, 0), Point3(xk, 0, zb), Point3(xk, -25, 0), ez, ar[0]);
+        const double zb0 = nS0 == 0 ? s.h0 / 2 : ars0, xl0 = -1 - arp0;
+        if (s2) {
+            dim.Pick3D(21);
+            dim.Line3D(Point3(xl0, 0, 0), Point3(xl0, 0, zb0), Point3(xl0, -25, 0), ez, edge0[0]);
+            if (nS0 > 1)
+                dim.Line3D(Point3(xl0, 0, zb0), Point3(xl0, 0, ars0 + aus0), Point3(xl0, -25, 0), ez,
+                           edge0[1]);
+        }
+        dim.Pick2D(15, 2);
+        dim.Black();
+        dim.Line2D(s.XR, 0, s.XR, zb, 10, 0, ar[0], 1, -1);
+        if (nSk > 1) dim.Line2D(s.XR, zb, s.XR, arsk + ausk, 10, 0, ar[1], 1, 0);
+        if (s2) {
+            dim.Pick2D(21, 2);
+            dim.Black();
+            dim.Line2D(s.XL, 0, s.XL, ars0, -10, 0, edge0[0], 1, 1);
+            if (nS0 > 1) dim.Line2D(s.XL, ars0, s.XL, ars0 + aus0, -10, 0, edge0[1], 1, 0);
+        }
+    }
+    // 2. plate thickness
+    dim.Pick(2, 2);
+    dim.Black();
+    dim.Line3D(Point3(s.xl, ub, top), Point3(s.xl, s.u * s.b0 + s.t1 / 20, top), Point3(s.XR + 20, ub, top),
+               ey, pt);
+    dim.Line2D(s.XC - s.e - s.t1 / 20, 0, s.XC - s.e + s.t1 / 20, 0, 0, -10, pt, 1, 0);
+    // 3. plate height
+    dim.Pick(3, 2);
+    dim.Black();
+    dim.Line3D(Point3(s.xl, ub, top), Point3(s.xl, ub, s.zs), Point3(s.XR + 20, ub, top), Point3(0, 0, -1),
+               ph);
+    dim.Line2D(s.XC + s.b0 / 2, s.zp, s.XC + s.b0 / 2, s.zt, 10, 0, ph, 0, 0);
+    dim.Line2D(s.XR + 10, s.zp, s.XR + 10, s.zt, 10, 0, ph, 0, 0);
+    if (s.system != 1) dim.Line2D(s.XL, s.zp, s.XL, s.zt, -10 - x8, 0, ph, 0, 0);
+    // 4. plate length
+    if (s.results || (s.verify && lengthShown)) {
+        const double x0 = s.system == 1 ? 1 - s.ap : s.xl;
+        dim.Pick(1, 0);
+        dim.Black();
+        dim.Line3D(Point3(x0, ub, s.zs), Point3(s.xr, -s.t1 / 10, s.zs), Point3(s.xl, -10, s.zs), ex, l);
+        dim.Line2D(x0, 0, s.xr, 0, 0, -30, l, 1, 0);
+    }
+    // 5. member width and height
+    dim.Pick3D(5);
+    dim.Line3D(Point3(s.xl, 0, s.h0), Point3(s.xl, s.b0, s.h0), Point3(s.XR + 10, s.b0, s.h0), ey, mb);
+    dim.Pick3D(6);
+    dim.Pick2D(5, 2);
+    dim.Black();
+    dim.Line2D(s.XC - s.b0 / 2, 0, s.XC + s.b0 / 2, 0, 0, -25, mb, 0, 0);
+    dim.Pick2D(6, 2);
+    dim.Black();
+    dim.Line3D(Point3(s.xl, s.b0, s.h0), Point3(s.xl, s.b0, 0), Point3(s.XR + 10, s.b0, s.h0),
+               Point3(0, 0, -1), mh);
+    dim.Line2D(s.XR + 10, 0, s.XR + 10, s.h0, 20, 0, mh, 0, 0);
+    if (s.system != 1) dim.Line2D(s.XL, 0, s.XL, s.h0, -20 - x8, 0, mh, 0, 0);
+    dim.Line2D(s.XC + s.b0 / 2, 0, s.XC + s.b0 / 2, s.h0, 20, 0, mh, 0, 0);
+    // 6. distances along the grain
+    if (nFk * nSk != 0) {
+        const double zpt = s.zs + s.h1 / 10;
+        const std::array<float, 3> q = Point3(s.xl, 0, -10);
+        const auto code = [&](int own) { return spacingDesign ? 1 : own; };
+        const short mode = spacingDesign ? 0 : 2;
+        dim.Pick(code(18), mode);
+        dim.Black();
+        dim.Line3D(Point3(1, 0, zpt), Point3(1 + arpk, 0, s.zs), q, ex, sp[0]);
+        if (s2) {
+            dim.Pick3D(code(23));
+            dim.Line3D(Point3(-1 - arp0, 0, s.zs), Point3(-1, 0, zpt), q, ex, sp[0]);
+        }
+        dim.Line2D(1, 0, 1 + arpk, 0, 0, -10, sp[0], 1, 0);
+        if (!spacingDesign) dim.Pick2D(20, 2);
+        dim.Text2D(s.xr - value(gk.abr), 0, s.xr, 0, 0, s.hinged ? -20 : -10, "", 1, 0);
+        if (s2) {
+            if (!spacingDesign) dim.Pick2D(23, 2);
+            dim.Line2D(-1, 0, -1 - arp0, 0, 0, -10, sp[0], 1, 0);
+        }
+        if (s.system != 1) {
+            dim.Pick2D(24, mode);
+            dim.Text2D(s.xl, 0, s.xl + value(g0.abr), 0, 0, -20, "", 1, 0);
+        }
+        if (numberOpen) {
+            const std::string alongK = DrawingNumber("?*%.1lf", aupk),
+                              along0 = DrawingNumber("?*%.1lf", aup0);
+            dim.Pick3D(17);
+            dim.Line3D(Point3(1 + arpk + 2 * aupk, 0, s.zs), Point3(1 + arpk, 0, s.zs), q, Point3(-1, 0, 0),
+                       alongK);
+            if (s2) {
+                dim.Pick3D(22);
+                dim.Line3D(Point3(-1 - arp0, 0, s.zs), Point3(-1 - arp0 - 2 * aup0, 0, s.zs), q,
+                           Point3(-1, 0, 0), along0);
+            }
+            dim.Pick2D(17, 2);
+            dim.Black(true);
+            dim.Text2D(1 + arpk, 0, 1 + arpk + 2 * aupk, 0, 0, -10, alongK, 1, 1);
+            if (s2) {
+                dim.Pick2D(22, 2);
+                dim.Text2D(-1 - arp0, 0, -1 - arp0 - 2 * aup0, 0, 0, -10, along0, 1, -1);
+            }
+            const std::string acrossK = DrawingNumber("?*%.1lf", ausk),
+                              across0 = DrawingNumber("?*%.1lf", aus0);
+            const double mid = s.h0 / 2;
+            dim.Pick3D(15);
+            dim.Line3D(Point3(s.xr, 0, mid - ausk), Point3(s.xr, 0, mid + ausk),
+                       Point3(s.XR + 10, 0, mid - ausk), ez, acrossK);
+            if (s2) {
+                dim.Pick3D(21);
+                dim.Line3D(Point3(s.xl, 0, mid - aus0), Point3(s.xl, 0, mid + aus0),
+                           Point3(s.XL - 10, 0, mid - aus0), ez, across0);
+            }
+            dim.Pick2D(15, 2);
+            dim.Black(true);
+            dim.Text2D(s.XR, mid - ausk, s.XR, mid + ausk, 10, 0, acrossK, 1, -1);
+            if (s2) {
+                dim.Pick2D(21, 2);
+                dim.Text2D(s.XL, mid + aus0, s.XL, mid - aus0, -10, 0, across0, 1, -1);
+            }
+        } else {
+            if (nFk != 1) {
+                dim.Pick(code(17), mode);
+                dim.Line3D(Point3(1 + arpk + aupk, 0, s.zs), Point3(1 + arpk, 0, s.zs), q, ex, sp[1]);
+                dim.Line2D(1 + arpk, 0, 1 + arpk + aupk, 0, 0, -10, sp[1], 1, 1);
+            }
+            if (s2 && nF0 != 1) {
+                dim.Pick(code(22), mode);
+                dim.Line3D(Point3(-1 - arp0 - aup0, 0, s.zs), Point3(-1 - arp0, 0, s.zs), q, ex, sp[1]);
+                dim.Line2D(-1 - arp0 - aup0, 0, -1 - arp0, 0, 0, -10, sp[1], 1, -1);
+            }
+        }
+        dim.Pick(1, 0);
+        dim.Black();
+    }
+    // 7. the plate's protrusion beyond the end plate
+    dim.Pick(16, 2);
+    dim.Black();
+    if (s.system == 1) {
+        dim.Line3D(Point3(s.xl, ub, top), Point3(1, 0, top), Point3(s.xl, 0, -10), ex, pa);
+        dim.Line2D(1 - s.ap, 0, 1, 0, 0, -10, pa, 1, -1);
+    }
+    // 8. the lever arm of a rigid connection between the centres of its two fields
+    if (!s.hinged) {
+        double x1 = 0, x2 = 0;
+        if (s.system == 0) {
+            x2 = -1 - arp0 - s.hl[0];
+            x1 = x2 - s.a;
+        } else {
+            x2 = 1 + arpk + s.hl[s.k];
+            x1 = x2 + s.a;
+        }
+        dim.Pick(9, 2);
+        dim.Black();
+        if (s.system == 0)
+            dim.Line3D(Point3(x1, 0, s.zs), Point3(x2, 0, s.zs), Point3(s.xl, 0, s.h0 + 10), ex, la);
+        else
+            dim.Line3D(Point3(x2, 0, s.zs), Point3(x1, 0, s.zs), Point3(s.xl, 0, s.h0 + 10), ex, la);
+        dim.Line2D(x1, 0, x2, 0, 0, s.system == 0 ? -10 : -20, la, 0, 0);
+    }
+    // 9.-10. the fastener label
+    if (CPlotarin3D* g = d.View3D()) g->SetStyle3D(kDrawingBlack, FALSE, "Arial", 14, 5.0f);
+    dim.Pick(13, 0);
+    dim.Black(true);
+    const double y0 = s.zs + s.h1 / 20, ye = s.h0 + 5;
+    const double xk = 1 + arpk + s.a, xl0 = -1 - arp0;
+    if (s.Undetermined() && s.task == 2) {
+        SlottedLabel(dim, xk, y0, ye, 9, "?");
+        if (s2) SlottedLabel(dim, xl0, y0, ye, 9, "?");
+    } else if (!g0.m_Diameters.empty()) {
+        SlottedLabel(dim, xk, y0, ye, 6, SlottedFastenerText(gk, numberOpen));
+        if (s2) SlottedLabel(dim, xl0, y0, ye, 6, SlottedFastenerText(g0, numberOpen));
+    }
 }
 
 void DrawLoads(CAnschlussDraw& d, const SSlottedSketch& s) {

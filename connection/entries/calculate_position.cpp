@@ -52,6 +52,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         if (module == "H4") return calc.CalculateSplicePlate() ? 1 : 0;
         if (module == "H7") return calc.CalculateBeamSupport() ? 1 : 0;
         if (module == "H10") return calc.CalculateGluedInRods() ? 1 : 0;
+        if (module == "H8") return calc.CalculateRoof() ? 1 : 0;
         return 0;
     }
     if (prog == "ZIDO") {
@@ -65,8 +66,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         if (!InterfaceVersionOk(input)) return 0;
         SetCodeFrom(calc, input, "norm");
         calc.m_bNative = 0;
-        // the single-point roof calculation is not built yet
-        return 0;
+        return calc.CalculateRoofSinglePoint() ? 1 : 0;
     }
     if (prog == "DOZO") {
         if (!InterfaceVersionOk(input)) return 0;

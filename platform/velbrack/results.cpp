@@ -175,6 +175,8 @@ void EnsureCalculated(Session& s) {
         CalculateBeamSupport(s);
     } else if (s.type == 10) {
         CalculateGlued(s);
+    } else if (s.type >= 81 && s.type <= 84) {
+        CalculateRoofSession(s);
     } else if (s.type == 0) {
         if (!s.loads.empty())
             s.calcNotes.push_back(

@@ -228,6 +228,8 @@ void BuildReport(Session& s) {
              "6.2.6; stability (6.3) is not checked\n";
     } else if (s.type == 10) {
         r += GluedRulesText();
+    } else if (s.type >= 81 && s.type <= 84) {
+        r += RoofRulesText(s.type);
     } else if (s.type == 0) {
         r += "rules: embedment 8.3.1, 8.5.1; yield moment 8.3.1.1, 8.5.1.1; Johansen 8.2.2, 8.2.3; "
              "effective number 8.3.1.1(8), 8.5.1.1(4); spacings Tables 8.2-8.8; minimum thickness 8.3.1.2, "

@@ -19,6 +19,7 @@
 #include "platform/velbrack/session_h5_model.h"
 #include "platform/velbrack/session_h6_model.h"
 #include "platform/velbrack/session_h7_model.h"
+#include "platform/velbrack/session_h8_model.h"
 #include "platform/velbrack/session_q1_model.h"
 #include "platform/velbrack/velbrack.h"
 
@@ -58,7 +59,8 @@ struct Bracing {
 // One load case as a load call passed it: the values in argument order and the class.
 struct LoadCase {
     int call = 0;  // 2 SetLoadcase2, 5 SetLoadcase, 1 HANG_SetLoadcase, 7 TENON_SetLoadcase,
-                   // 10 GLUED_SetLoadcase, 12 SUPPORT_, 110 CONNECT_SetLoadcase
+                   // 10 GLUED_SetLoadcase, 12 SUPPORT_, 110 CONNECT_SetLoadcase,
+                   // 81 RIDGE_, 810 RIDGE_…WithPurlin, 82 COLLAR_, 83 RECESS_
     std::array<double, 8> values{};
     int loadClass = 0;
 };
@@ -86,6 +88,7 @@ struct ResultSet {
     NotchResult notch;
     CompositeCase composite;
     SupportResult support;
+    RoofResult roof;
 };
 
 struct Session {
@@ -117,6 +120,7 @@ struct Session {
     CompositeSetup composite;
     BeamSupportSetup support;
     GluedSetup glued;
+    RoofSetup roof;
     std::vector<LoadCase> loads;
     // results
     bool calculated = false;

@@ -50,18 +50,22 @@ std::vector<double> RowOffsets(const GroupDefinition& g) {
 
 // R-BEAR for all plates at one fastener, the less favourable of a force along and across the
 // grain; the plate's end distance is taken as its minimum 1.2 d0 (EN 1993-1-8, Table 3.3), the
-// distance of the outer rows to the plate's edges from the rows centred on the plate.
-double PlateBearing(const SlottedInput& in, const GroupDefinition& g, double ultimateStress) {
+// distance of the outer rows to the plate's edges from the rows centred on the plate. Rows that
+// do not fit the plate leave no edge distance, and the plate bears nothing. The plate's design
+// stress already holds γ_M2; the dowels' grade is not set for this type.
+double PlateBearing(const SlottedInput& in, const GroupDefinition& g, double designStress) {
     const double d = g.fastener.d;
     const double d0 = SteelHoleDiameter(d);
-    const double e1 = SteelEdgeDistance(d);
-    const double p1 = g.anzF > 1 ? g.aup * 10 : 0;
-    const double p2 = g.anzS > 1 ? g.aus * 10 : 0;
-    const double e2 = (in.setup.hp - std::max(g.anzS - 1, 0) * g.aus * 10) / 2;
-    const double along = PlateBearingResistance(d, d0, in.setup.tp, ultimateStress, e1, p1, e2, p2);
-    const double across =
-        PlateBearingResistance(d, d0, in.setup.tp, ultimateStress, e2, p2, std::max(e1, 1e-9), p1);
-    return (in.setup.twoPlates ? 2 : 1) * std::min(along, across);
+    PlateHoleLayout along;
+    along.e1 = SteelEdgeDistance(d);
+    along.p1 = g.anzF > 1 ? g.aup * 10 : 0;
+    along.p2 = g.anzS > 1 ? g.aus * 10 : 0;
+    along.e2 = (in.setup.hp - std::max(g.anzS - 1, 0) * g.aus * 10) / 2;
+    const PlateHoleLayout across{along.e2, along.e1, along.p2, along.p1};
+    const auto bearing = [&](const PlateHoleLayout& at) {
+        return PlateBearingResistance(d, d0, in.setup.tp, at, 0, designStress, 1);
+    };
+    return (in.setup.twoPlates ? 2 : 1) * std::min(bearing(along), bearing(across));
 }
 
 // The design of group g when the engine determines part of it (the mode of `SLOTTED_SetType`),

@@ -211,7 +211,11 @@ TenonResult CalculateTenonCase(const SupportInput& in, const SupportCase& c,
     // reaction at the middle of its depth; EN 1995-1-1, 6.5.2 (eq. 6.60, 6.62).
     const double hef = std::min(beam.h, z.ao + z.h);
     const double alpha = beam.h > 0 ? hef / beam.h : 0;
+    // Simplification: the handbook factors of the old code and DIN 1052 (k_Z, k_A, k_U of the
+    // tenon; tau_0, k_tau, k_L, k_ZL of the mortise) have no rule here; they are reported as 1.0
+    // and enter no resistance, which comes from EN 1995-1-1 alone.
     r.KZ = r.KA = r.KU = 1.0;
+    r.tauNull = r.kTau = r.kL = r.kZL = 1.0;
     r.KV = NotchFactor(beam.Class(), 10 * beam.h, alpha, 10 * z.t / 2, 0, hef < beam.h);
     const double fvd = note.NoteMissingStrength(DesignStrength(beam, kFv, fb), "f_v,d of the supported beam");
     const double kcr = CrackFactor(beam.Class(), in.noKcr || in.norm == 0);

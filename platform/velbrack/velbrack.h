@@ -456,6 +456,104 @@ ZEV_API BOOL VLBK_GLUED_GetResultsDecisive(VLBKHANDLE session, int* raxL, int* r
                                            int* rkL, int* rkS, int* rhzL, int* rhzS, int* rqzL,
                                            std::string* text);
 
+// --- Session types 81-84: roof details -----------------------------------------------------
+// 81 ridge point: beams 0 left rafter, 1 right rafter, 2 strap (group 0 strap - left rafter)
+// or ridge purlin; 82 collar-beam joint: beams 5 rafter, 6 collar beam, 7 side plates, engine
+// groups 1 (rafter side) and 2 (collar side); 83 notched support: beams 8 rafter, 9 purlin;
+// 84 rafter foot: beams 3 rafter, 4 foot purlin, group 0 the cleat bolts (SetLoadcase2).
+// Bearing forces press when positive; a side 1 is the left rafter, 0 the right one. In design
+// (verify 0) a birdsmouth gets the depth that its largest bearing needs.
+ZEV_API BOOL VLBK_RIDGE_SetType(VLBKHANDLE session, int verify, int groupMode);
+ZEV_API BOOL VLBK_RIDGE_SetTypeNotch(VLBKHANDLE session, int verify, double left, double right);
+ZEV_API BOOL VLBK_RIDGE_SetLoadcase(VLBKHANDLE session, double n, double q, int loadClass);
+ZEV_API BOOL VLBK_RIDGE_SetLoadcaseWithPurlin(VLBKHANDLE session, double n, double q, double ahl, double avl,
+                                              double nr, double qr, double ahr, double avr, int loadClass);
+ZEV_API BOOL VLBK_COLLAR_SetType(VLBKHANDLE session, int verify, int groupMode0, int groupMode1, int teile);
+ZEV_API BOOL VLBK_COLLAR_SetLoadcase(VLBKHANDLE session, double n, double q, double m, double nk, double qk,
+                                     int loadClass);
+ZEV_API BOOL VLBK_RECESS_SetType(VLBKHANDLE session, int verify, double depth);
+ZEV_API BOOL VLBK_RECESS_SetLoadcase(VLBKHANDLE session, double n, double q, double m, double a, double ah,
+                                     int loadClass);
+ZEV_API BOOL VLBK_BASE_SetType(VLBKHANDLE session, int verify, int cleat);
+// Height of the cleat, depth of the rafter's cut, the cleat's length, the bolts' edge distance
+// and spacing [cm].
+ZEV_API BOOL VLBK_BASE_SetGeometryCleat(VLBKHANDLE session, double ho, double tv, double l, double a1,
+                                        double a2);
+// Governing 1-based cases of the notched rafter's N+M and shear.
+ZEV_API BOOL VLBK_RIDGE_GetResultsLoadcases(VLBKHANDLE session, int side, int* lfs, int* lft,
+                                            std::string* text);
+ZEV_API BOOL VLBK_RECESS_GetResultsLoadcases(VLBKHANDLE session, int* lfs, int* lft, std::string* text);
+// Force-to-grain angle in the rafter, direction of the ridge force, angle in the strap [rad].
+ZEV_API BOOL VLBK_RIDGE_GetResultsAngles(VLBKHANDLE session, int i, double* a, double* b, double* c,
+                                         std::string* text);
+// Horizontal, vertical and resulting force at the ridge [kN].
+ZEV_API BOOL VLBK_RIDGE_GetResultsForces(VLBKHANDLE session, int i, double* h, double* v, double* f,
+                                         std::string* text);
+// The birdsmouth: 1 when its depth was designed, the required depth, h − t, the seat length [cm].
+ZEV_API BOOL VLBK_RIDGE_GetResultsNotch(VLBKHANDLE session, int i, int side, int* designed, double* required,
+                                        double* hn, double* seat, std::string* text);
+ZEV_API BOOL VLBK_RECESS_GetResultsNotch(VLBKHANDLE session, int i, int* designed, double* required,
+                                         double* hn, double* seat, std::string* text);
+// The notched rafter: A_n, I_n, W_n, σ_m,d, τ_d, rel. σ (N+M), rel. τ (against k_v f_v,d).
+ZEV_API BOOL VLBK_RIDGE_GetResultsGeometry(VLBKHANDLE session, int i, int side, double* an, double* in,
+                                           double* wn, double* sigma, double* tau, double* relSigma,
+                                           double* relTau, std::string* text);
+ZEV_API BOOL VLBK_RECESS_GetResultsGeometry(VLBKHANDLE session, int i, double* an, double* in, double* wn,
+                                            double* sigma, double* tau, double* relSigma, double* relTau,
+                                            std::string* text);
+// Bearing utilisation and strength: rafter seat, purlin top, rafter face, purlin side.
+ZEV_API BOOL VLBK_RIDGE_GetResultsStresses(VLBKHANDLE session, int i, int side, double* v30, double* v31,
+                                           double* v32, double* v33, double* v34, double* v35, double* v36,
+                                           double* v37, std::string* text);
+ZEV_API BOOL VLBK_RECESS_GetResultsStresses(VLBKHANDLE session, int i, double* v30, double* v31, double* v32,
+                                            double* v33, double* v34, double* v35, double* v36, double* v37,
+                                            std::string* text);
+// Bearing areas A_ef of rafter seat and face, purlin top and side [cm²].
+ZEV_API BOOL VLBK_RIDGE_GetResultsAreas(VLBKHANDLE session, int i, int side, double* rv, double* rh,
+                                        double* pv, double* ph, std::string* text);
+ZEV_API BOOL VLBK_RECESS_GetResultsAreas(VLBKHANDLE session, int i, double* rv, double* rh, double* pv,
+                                         double* ph, std::string* text);
+// A steel purlin's flange is beyond this stand-in: outputs 0.
+ZEV_API BOOL VLBK_ROOF_GetResultsSteelFlangeStresses(VLBKHANDLE session, int i, double* h, double* v,
+                                                     double* m, double* sigma, double* tau, double* relSigma,
+                                                     double* relTau, std::string* text);
+ZEV_API BOOL VLBK_ROOF_GetResultsSteelFlangeGeometry(VLBKHANDLE session, double* l, double* w, double* a,
+                                                     double* wm, double* in, std::string* text);
+// The purlin's largest and smallest torsion moment over the cases of load-duration class k [kNm].
+ZEV_API BOOL VLBK_ROOF_GetResultsTorsion(VLBKHANDLE session, int k, double* largest, double* smallest,
+                                         std::string* text);
+// Engine group e: largest fastener force, R_d per fastener, utilisation.
+ZEV_API BOOL VLBK_ROOF_GetResultsFastenerForces(VLBKHANDLE session, int i, int e, double* maxFd, double* rd,
+                                                double* relF, std::string* text);
+ZEV_API BOOL VLBK_ROOF_GetResultsFastenerGeometry(VLBKHANDLE session, int i, int e, double* db,
+                                                  std::string* name, double* erfn, int* anzF, int* anzS,
+                                                  double* effF, double* effS, std::string* text);
+// side 1: the side members (straps, plates), 0: the middle member.
+ZEV_API BOOL VLBK_ROOF_GetResultsBeamStresses(VLBKHANDLE session, int i, int e, int side, double* sigma,
+                                              double* tau, double* relSigma, double* relTau,
+                                              std::string* text);
+// Force-to-grain angles: rafter and plate of the rafter connection, collar connection [rad].
+ZEV_API BOOL VLBK_COLLAR_GetResultsAngles(VLBKHANDLE session, int i, double* a, double* b, double* c,
+                                          std::string* text);
+// Resulting force of the rafter connection (e 1) or the collar connection (e 2) [kN].
+ZEV_API BOOL VLBK_COLLAR_GetResultsForces(VLBKHANDLE session, int i, int e, double* f, std::string* text);
+// Governing cases of rafter N+M, rafter shear, cleat, bolt tension, cut or bolt shear, washer.
+ZEV_API BOOL VLBK_BASE_GetResultsLoadcases(VLBKHANDLE session, int* spS, int* spT, int* knS, int* knZ,
+                                           int* knA, int* knU, std::string* text);
+// Bolt text and count, rel. tension, rel. shear, lever-arm reduction [cm], washer area [cm²],
+// rel. washer bearing.
+ZEV_API BOOL VLBK_BASE_GetResultsFastener(VLBKHANDLE session, int i, std::string* diameter, int* bolts,
+                                          double* relTension, double* relShear, double* leverReduction,
+                                          double* washerArea, double* relWasher, std::string* text);
+// Required cut depth [cm]; the cleat's net A, I, W, moment [kNm], σ_m,d, τ_d, rel. σ, rel. τ.
+ZEV_API BOOL VLBK_BASE_GetResultsCleat(VLBKHANDLE session, int i, double* v52, double* v53, double* v54,
+                                       double* v55, double* v56, double* v62, double* v63, double* v66,
+                                       double* v67, std::string* text);
+// The notched rafter at the foot: A_n, I_n, W_n, σ_m,d, τ_d, rel. σ (N+M), rel. τ.
+ZEV_API BOOL VLBK_BASE_GetResultsRafter(VLBKHANDLE session, int i, double* v57, double* v58, double* v59,
+                                        double* v60, double* v61, double* v64, double* v65,
+                                        std::string* text);
+
 // --- Call log for the callers' tests (not part of the engine's own interface) ----------------
 // While switched on, every call is recorded, one line each, with its session handle; the
 // lines of a session stay readable after it was closed, until the log is cleared.

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as the one series file of the formed-part catalogue. The head
 // scan, the lists, the selection, a calculation with the fastener-count search, the tension
-// perpendicular to the grain and the drawing terminate on every file, never crash, and give
+// perpendicular to the grain and the drawings (2D and 3D) terminate on every file, never crash, and give
 // no utilisation that is NaN or below 0.
 #include <cmath>
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "connection/design/formed_part.h"
 #include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/plotarin_3d.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -57,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CPlotarin2D graph(600, 400);
         part.Draw2D(&graph, false, 1.0);
         part.Draw2D(&graph, true, 1.0);
+        CPlotarin3D graph3D(600, 400);
+        part.Draw3D(&graph3D, 1.0, FuzzVariant(size, 3) == 0);
+        // every body the file's 3D view makes lies at finite coordinates
+        for (const GraphCall& c : graph3D.Log().Calls())
+            FuzzCheck(c.args.find("nan") == std::string::npos && c.args.find("inf") == std::string::npos);
     }
     return 0;
 }

@@ -148,6 +148,18 @@ inline bool FuzzInstallMaterials(const std::string& install, int objectsPerCode 
 // sanitizers), so the targets write groups back only up to this count and read any count.
 constexpr int kFuzzMaxGroupWritten = 64;
 
+// Runs a module's calculation on the position; when it refuses (0), the position must be left
+// as it was.
+template <class Calculate>
+inline void FuzzCheckRefusalKeepsPosition(ZVHANDLE root, Calculate&& calculate) {
+    unsigned char before[16] = {}, after[16] = {};
+    ZVDOM_GetFingerPrint(root, before);
+    if (calculate() == 0) {
+        ZVDOM_GetFingerPrint(root, after);
+        FuzzCheck(std::memcmp(before, after, sizeof before) == 0);
+    }
+}
+
 // Which of a target's `count` kinds of work an input gets, chosen by its length: where each
 // kind reads the whole position again, an input runs one and the corpus all of them, and a
 // mutation that keeps the length keeps the kind.

@@ -21,12 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!position) return 0;
     switch (FuzzVariant(size, 3)) {
         case 0: {
-            unsigned char before[16] = {}, after[16] = {};
-            ZVDOM_GetFingerPrint(position.root(), before);
-            if (TramvelCalculate(position.doc(), 0) == 0) {
-                ZVDOM_GetFingerPrint(position.root(), after);
-                FuzzCheck(std::memcmp(before, after, sizeof before) == 0);
-            }
+            FuzzCheckRefusalKeepsPosition(position.root(),
+                                          [&] { return TramvelCalculate(position.doc(), 0); });
             ReadCalcReport(position.doc());
             break;
         }

@@ -193,3 +193,58 @@ TEST(ModuleDriver, ReadsTheUtilisationsTheBeamSupportWrites) {
 }
 
 }  // namespace
+
+// A roof has no summary: each detail's governing set gives its own verdict, under the detail's
+// name; the rafter foot's cut counts as the depth it needs over the depth it has, and a detail
+// without a loaded case verifies nothing.
+TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
+    struct Case {
+        const char* what;
+        double footCut;  // v52 with t_v = 3
+        std::int64_t collarLoaded;
+        bool verified;
+        double governing;
+    };
+    const Case cases[] = {
+        {"all details hold", 1.5, 2, true, 0.9},
+        {"the cut is too shallow", 3.6, 2, false, 1.2},
+        {"a detail without a loaded case", 1.5, 0, false, NAN},
+    };
+    for (const Case& c : cases) {
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+        ZVDOM_SetString(root, "modulename", "H8");
+        ZVDOM_SetDouble(ZVDOM_AddChildElement(ZVDOM_AddChildElement(root, "input"), "Fuss_0"), "tv", 3);
+        const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
+        const auto detail = [&](const char* name, const char* count, std::int64_t loaded) {
+            const ZVHANDLE d = ZVDOM_AddChildElement(result, name);
+            ZVDOM_SetInt(d, count, loaded);
+            return ZVDOM_AddChildElement(d, "LF_0");
+        };
+        ZVDOM_SetDouble(ZVDOM_AddChildElement(detail("First_0", "v10", 2), "VG_0"), "relF", 0.4);
+        const ZVHANDLE collar = detail("Kehlb_0", "v71", c.collarLoaded);
+        ZVDOM_SetDouble(ZVDOM_AddChildElement(collar, "VG_3"), "rel_Schub1", 0.9);
+        ZVDOM_SetDouble(ZVDOM_AddChildElement(collar, "VG_1"), "relF", 0.2);
+        const ZVHANDLE recess = detail("Auskl_0", "v70", 2);
+        ZVDOM_SetDouble(recess, "v30", 0.6);
+        ZVDOM_SetDouble(recess, "v38", 7.0);  // a depth, no utilisation
+        const ZVHANDLE foot = detail("Fuss_0", "v69", 2);
+        ZVDOM_SetDouble(foot, "v68", 0.3);
+        ZVDOM_SetDouble(foot, "v52", c.footCut);
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_TRUE(report.calculated) << c.what;
+        ASSERT_EQ(report.utilisations.size(), 4u) << c.what;
+        EXPECT_EQ(report.utilisations[0].key, "First_0");
+        EXPECT_DOUBLE_EQ(report.utilisations[0].value, 0.4);
+        EXPECT_DOUBLE_EQ(report.utilisations[2].value, 0.6) << c.what;
+        EXPECT_DOUBLE_EQ(report.utilisations[3].value, std::max(0.3, c.footCut / 3)) << c.what;
+        EXPECT_EQ(report.loadCases, 2) << c.what;
+        EXPECT_EQ(IsVerified(report), c.verified) << c.what;
+        if (std::isnan(c.governing)) {
+            EXPECT_TRUE(std::isnan(report.governing)) << c.what;
+        } else {
+            EXPECT_DOUBLE_EQ(report.governing, c.governing) << c.what;
+        }
+    }
+}

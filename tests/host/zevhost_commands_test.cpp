@@ -306,10 +306,13 @@ TEST(ZevhostCommands, TableListsEveryPositionWithItsVerdict) {
     EXPECT_NE(first.find(dir / "hanger_h1.rtf"), std::string::npos) << first;
     EXPECT_TRUE(std::filesystem::exists(dir / "hanger_h1.rtf"));
     EXPECT_NE(header.find("document"), std::string::npos) << header;
+    // the wall panel's line (the messages of its material lists may come before it)
+    while (second.rfind("wall_panel.zvx", 0) != 0 && std::getline(lines, second)) {
+    }
     EXPECT_NE(second.find("ZIDO T1"), std::string::npos);
-    // the member library has no wall panel yet: it calculates nothing and nothing is saved
-    EXPECT_NE(second.find("not calculated: the module calculated no results for ZIDO T1"), std::string::npos)
-        << second;
+    // the wall panel: the governing utilisation of all its checks, and its document
+    EXPECT_NE(second.find("verified"), std::string::npos) << second;
+    EXPECT_NE(second.find(dir / "wall_panel.rtf"), std::string::npos) << second;
 }
 
 // The governing use of a composite cross-section: the utilisations of its governing set and

@@ -107,6 +107,14 @@ BOOL CZarnData::WriteData(ZVHANDLE document) {
     return ok;
 }
 
+BOOL CZarnData::WritePositionAs(ZVHANDLE document, const std::string& code) {
+    const std::string own = m_strModuleName;
+    m_strModuleName = code;
+    const BOOL ok = WriteData(document);
+    m_strModuleName = own;
+    return ok;
+}
+
 void CZarnData::ReadResults(ZVHANDLE document) {
     if (m_strProgName == "ZARN") {
         if (CBasis* type = CurrentType()) type->ReadResults(document);

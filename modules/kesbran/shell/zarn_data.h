@@ -17,6 +17,7 @@
 #include "modules/kesbran/types/dkreis.h"
 #include "modules/kesbran/types/klebung.h"
 #include "modules/kesbran/types/lasche.h"
+#include "modules/kesbran/types/linked_positions.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "modules/kesbran/types/versatz.h"
 #include "modules/kesbran/types/zapfen.h"
@@ -25,7 +26,7 @@ class CBasis;
 class CZarnDlg;
 class CKesbranPreview;
 
-class CZarnData : public CBaseData {
+class CZarnData : public CBaseData, public CLinkedPositionOwner {
 public:
     CZarnData();
     ~CZarnData() override;
@@ -58,6 +59,12 @@ public:
     CBasis* CurrentType();
     // The type object, the hanger for a position that names no type, null for unbuilt types.
     CBasis* TypeOrDefault();
+
+    // The linked positions of the lap joint, the splice plate and the slotted-in plate.
+    CBlatt& LapJointData() override { return m_blatt; }
+    CLasche& SplicePlateData() override { return m_lasche; }
+    CSchlitz& SlottedPlateData() override { return m_schlitz; }
+    BOOL WritePositionAs(ZVHANDLE document, const std::string& code) override;
 
     std::vector<std::string> m_annotations;
     std::string m_fileName;

@@ -40,6 +40,9 @@ public:
     // The elements of the template that the calculation reads.
     static std::span<const char* const> TemplateElements();
 
+    // Writes the lap joint as a new position beside this one: kind 1 a splice plate, any other
+    // kind a slotted-in plate. FALSE, after a message, when nothing was written.
+    BOOL SaveAsLinkedPosition(int kind);
     // The governing minimum spacings of the group from the load cases.
     void CalcMinDistances();
     bool IsUprightLap() const { return Schnitt < 20; }

@@ -37,6 +37,9 @@ public:
     // The elements of the template that the calculation reads.
     static std::span<const char* const> TemplateElements();
 
+    // Writes the splice plate as a new position beside this one: kind 1 a lap joint, any other
+    // kind a slotted-in plate. FALSE, after a message, when nothing was written.
+    BOOL SaveAsLinkedPosition(int kind);
     // The minimum spacings of group 0 or 1 over the load cases.
     void CalcMinDistances(int group);
     // Puts a fastener kind and diameter given as texts into the group, the distance of the

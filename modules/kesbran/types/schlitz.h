@@ -44,6 +44,9 @@ public:
     // The elements of the template that the calculation reads.
     static std::span<const char* const> TemplateElements();
 
+    // Writes the slotted-in plate as a new position beside this one: kind 1 a lap joint, any
+    // other kind a splice plate. FALSE, after a message, when nothing was written.
+    BOOL SaveAsLinkedPosition(int kind);
     // The minimum spacings of a group over the load cases.
     void CalcMinDistances(int group);
     // The rows across the grain that fit into the plate beside the member's edges; 0 for a

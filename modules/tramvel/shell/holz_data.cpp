@@ -20,6 +20,8 @@ void CHolzData::LinkModule() {
     owner.isTemplate = m_bIsTemplate != 0;
     GetRegSettings().GetString("", "defaultNorm", &owner.defaultNorm, "DIN");
     m_H1.SetOwner(owner);
+    m_T1.SetOwner({&m_annotations, &m_lkData, &m_parser, m_strProgName, m_strModuleName, m_hDoc,
+                   owner.isTemplate, owner.defaultNorm});
 }
 
 void CHolzData::ResetToDefaults() {
@@ -28,6 +30,7 @@ void CHolzData::ResetToDefaults() {
     // the module name of the previous reading decides (a new object has none)
     const bool composite = module == "Q1" || module == "Q2";
     if (composite || (module != "T1" && module != "T2" && module != "T3")) m_H1.SetDefaults();
+    if (module == "T1") m_T1.SetDefaults();
     m_annotations.assign(module == "T2" || !(composite || module == "T1" || module == "T3") ? 9 : 5,
                          std::string());
 }
@@ -40,18 +43,21 @@ void CHolzData::ReadData(ZVHANDLE document) {
     m_strFileName = ZVDOM_GetCompleteFileName(document);
     LinkModule();
     if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.ReadData(document, m_dVersion);
+    if (m_strModuleName == "T1") m_T1.ReadData(document, m_dVersion);
     UpdateVariables();
 }
 
 BOOL CHolzData::WriteData(ZVHANDLE document) {
     const BOOL written = CBaseData::WriteData(document);
     if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.WriteData(document);
+    if (m_strModuleName == "T1") m_T1.WriteData(document);
     return written;
 }
 
 BOOL CHolzData::UpdateVariables() {
     const BOOL updated = CBaseData::UpdateVariables();
     m_H1.SetParser(&m_parser);
+    m_T1.SetParser();
     return updated;
 }
 
@@ -62,11 +68,13 @@ BOOL CHolzData::CheckInput(std::vector<std::string>*, int) {
 BOOL CHolzData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
     if (list == nullptr) return FALSE;
     if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.CheckPlausibility(list, nMode);
+    if (m_strModuleName == "T1") m_T1.CheckPlausibility(*list);
     return list->GetErrorCount() == 0;
 }
 
 void CHolzData::ReadResults(ZVHANDLE document) {
     if (IsComposite()) m_H1.ReadResults(document);
+    if (m_strModuleName == "T1") m_T1.ReadResults();
 }
 
 void CHolzData::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {

@@ -1,7 +1,7 @@
 // The position data object of the member modules: one position of the program "ZIDO". The
 // framework part reads and writes the framework sections; the composite cross-sections Q1
-// and Q2 are read, written, checked and documented by their module object. The wall panel
-// T1 and the storey walls T2 are not built yet: nothing is read, written or checked for them.
+// and Q2 and the wall panel T1 are read, written, checked and documented by their module
+// objects. The storey walls T2 are not built yet: nothing is read, written or checked for them.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "framework/position_data/base_data.h"
 #include "modules/tramvel/composite/ch1.h"
+#include "modules/tramvel/wall_panel/ct1.h"
 
 class CHolzData : public CBaseData {
 public:
@@ -30,6 +31,7 @@ public:
     std::vector<std::string> m_annotations;
     std::string m_strFileName;
     CH1 m_H1;
+    CT1 m_T1;
 
 private:
     void LinkModule();

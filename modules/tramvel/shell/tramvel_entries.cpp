@@ -32,6 +32,23 @@ std::int64_t SilentCalc(ZVHANDLE document) {
     return 1;
 }
 
+// The panel keeps its results in memory until the calculation went through every
+// combination; only then is the position's "result" replaced.
+// The document prints the combination protocols and the variable sheet from "rtfFiles",
+// which lives only as long as the calculation.
+int CalculateWallPanel(CHolzData& data, ZVHANDLE document, int bOutput) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    if (bOutput) {
+        data.m_lkData.StoreRtfFiles(document);
+        data.StoreVarDefRtf();
+    }
+    data.m_T1.Calculate(document, bOutput != 0);
+    ZVDOM_DeleteAllElements(root, "rtfFiles");
+    ZVDOM_DeleteAllElements(root, "result");
+    data.m_T1.WriteResults(document);
+    return 1;
+}
+
 }  // namespace
 
 std::int64_t TramvelInterface(ZVHANDLE callDoc) {
@@ -70,8 +87,8 @@ int TramvelCalculate(ZVHANDLE document, int bOutput) {
     auto data = std::make_unique<CHolzData>();
     data->ReadData(document);
     const std::string& module = data->m_strModuleName;
-    // the wall modules are not built yet: nothing is calculated
-    if (module != "Q1" && module != "Q2") return 1;
+    // the storey walls are not built yet: nothing is calculated
+    if (module != "Q1" && module != "Q2" && module != "T1") return 1;
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     if (input == 0) return 1;
@@ -85,6 +102,7 @@ int TramvelCalculate(ZVHANDLE document, int bOutput) {
         Refuse(text);
         return 0;
     }
+    if (module == "T1") return CalculateWallPanel(*data, document, bOutput);
     // The calculation works on a copy of the input and writes a result of its own; the
     // position takes both only when it succeeded, so that a refused run leaves it as it was.
     const ZVHANDLE scratch = ZVDOM_CreateDoc("");

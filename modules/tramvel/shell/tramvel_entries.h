@@ -9,9 +9,9 @@
 // The interface call: the action's result, 0 for an unknown action or a refused call.
 std::int64_t TramvelInterface(ZVHANDLE callDoc);
 
-// Calculates a composite cross-section: its "result" is replaced only after a successful
-// calculation, and then, with bOutput not 0, its calculation document is written beside the
-// position file. 1 when it was calculated or there was nothing to calculate (no "input", a
+// Calculates a composite cross-section or a wall panel: its "result" is replaced only after a
+// successful calculation, and then, with bOutput not 0, its calculation document is written
+// beside the position file. 1 when it was calculated or there was nothing to calculate (no "input", a
 // module not built); 0 when the input check or the calculation refused it (the user was told
 // why, and the document was left unchanged).
 int TramvelCalculate(ZVHANDLE document, int bOutput);

@@ -38,13 +38,17 @@ double SteelUltimateStrength(double fy) {
 double PlateBearingResistance(double d, double d0, double t, const PlateHoleLayout& at, double fub, double fu,
                               double gammaM2) {
     if (!(d > 0 && d0 > 0 && t > 0 && fu > 0 && gammaM2 > 0)) return 0;
+    // a hole on or beyond the plate's edge has nothing to bear on; the formulae would give a
+    // negative factor (clamped to nothing) or, with the edge taken as absent, the full value
+    if (!(at.e1 > 0 && at.e2 > 0)) return 0;
     double alphaD = at.e1 / (3 * d0);
     if (at.p1 > 0) alphaD = std::min(alphaD, at.p1 / (3 * d0) - 0.25);
-    const double alphaB = std::max(0.0, std::min({alphaD, fub > 0 ? fub / fu : 1.0, 1.0}));
+    const double alphaB = std::min({alphaD, fub > 0 ? fub / fu : 1.0, 1.0});
     double k1 = std::min(2.8 * at.e2 / d0 - 1.7, 2.5);
     if (at.p2 > 0) k1 = std::min(k1, 1.4 * at.p2 / d0 - 1.7);
-    k1 = std::max(k1, 0.0);
-    return k1 * alphaB * fu * d * t / gammaM2 / 1000;
+    if (!(alphaB > 0 && k1 > 0)) return 0;
+    const double r = k1 * alphaB * fu * d * t / gammaM2 / 1000;
+    return std::isfinite(r) ? r : 0;
 }
 
 double WeldStressSimplified(double force, double throatArea) {
@@ -57,19 +61,6 @@ double WeldComparisonStress(double sigmaPerp, double tauPerp, double tauPar) {
 
 double FilletThroatNormalStress(double s) {
     return s / std::sqrt(2.0);
-}
-
-double PlateBearingResistance(double d, double d0, double t, double f, double e1, double p1, double e2,
-                              double p2) {
-    if (d <= 0 || d0 <= 0 || t <= 0 || f <= 0) return 0;
-    double k1 = 2.5;
-    if (e2 > 0) k1 = std::min(k1, 2.8 * e2 / d0 - 1.7);
-    if (p2 > 0) k1 = std::min(k1, 1.4 * p2 / d0 - 1.7);
-    double alphaB = 1.0;
-    if (e1 > 0) alphaB = std::min(alphaB, e1 / (3 * d0));
-    if (p1 > 0) alphaB = std::min(alphaB, p1 / (3 * d0) - 0.25);
-    if (k1 <= 0 || alphaB <= 0) return 0;
-    return k1 * alphaB * f * d * t / 1000;
 }
 
 }  // namespace vlbk

@@ -32,11 +32,14 @@ double SteelUltimateStrength(double fy);
 struct PlateHoleLayout {
     double e1 = 0, e2 = 0, p1 = 0, p2 = 0;
 };
-// EN 1993-1-8, Table 3.4: bearing resistance of the plate at one fastener,
+// R-BEAR: EN 1993-1-8, 3.6.1 Table 3.4: bearing resistance of a plate at one bolt or dowel hole,
 // F_b,Rd = k1 α_b f_u d t / γ_M2 [kN] with α_b = min(α_d; f_ub/f_u; 1.0), α_d the smaller of
 // e1/(3 d0) (end fastener) and p1/(3 d0) − 1/4 (inner fastener), k1 the smaller of
 // 2.8 e2/d0 − 1.7 (edge fastener), 1.4 p2/d0 − 1.7 (inner fastener) and 2.5: the least favourable
-// fastener of the layout. d, d0, t in mm, strengths N/mm². 0 where a value is missing.
+// fastener of the layout. d, d0, t in mm, strengths N/mm²; f_ub 0 where the fastener's grade does
+// not limit α_b. A caller with a design stress already divided by γ_M2 passes γ_M2 = 1.
+// 0 (the plate bears nothing) where e1 or e2 is not positive, where α_b or k1 is not positive
+// and where a value is missing.
 double PlateBearingResistance(double d, double d0, double t, const PlateHoleLayout& at, double fub, double fu,
                               double gammaM2);
 inline constexpr double kGammaM2 = 1.25;  // EN 1993-1-8, Table 2.1
@@ -49,13 +52,5 @@ double WeldComparisonStress(double sigmaPerp, double tauPerp, double tauPar);
 // EN 1993-1-8, 4.5.3.2(5): a fillet weld at a T-joint loaded across its axis in the plane of the
 // attached plate carries s = F/(a l) on its throat as σ⊥ = τ⊥ = s/√2.
 double FilletThroatNormalStress(double s);
-
-// R-BEAR: EN 1993-1-8, 3.6.1 Table 3.4: bearing resistance of a plate at one bolt or dowel hole,
-// F_b,Rd = k1 α_b f d t [kN] with f the plate's design stress for its ultimate strength
-// (f_u/γ_M2) [N/mm²]; d, d0, t and the distances [mm]: e1, p1 along the force, e2, p2 across
-// it (0: no neighbour in that direction). k1 = min(2.8 e2/d0 − 1.7, 1.4 p2/d0 − 1.7, 2.5),
-// α_b = min(e1/(3 d0), p1/(3 d0) − 1/4, 1); a hole too close to an edge bears nothing.
-double PlateBearingResistance(double d, double d0, double t, double f, double e1, double p1, double e2,
-                              double p2);
 
 }  // namespace vlbk

@@ -94,6 +94,9 @@ public:
             g.AnzF = 2;
             g.AnzS = 1;
             g.UpdateCount();
+            // the member sizes the type page stores with the group (they bound its diameters)
+            g.SetMemberSize(true, s.h1, s.b1);
+            g.SetMemberSize(false, s.h1, s.b1);
             ZVDOM_SetInt(n, "version", 1);
             g.WriteData(n, 70);
         } else if (s.screwCount >= 0) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -218,6 +219,36 @@ TEST_F(SlottedCheck, WeldLimitsOfANineMillimetrePlate) {
         });
         EXPECT_EQ(Holds(nine, weld), fires) << aw;
     }
+}
+
+// Written directly into the document: a kind index beyond the slotted plate's list (current and
+// older group format) is no fastener of the list, and the kind row fires, for group 1 of a hinge
+// too; negative counts are read as 0, so "no fastener" (27) fires and "invalid count" (10) cannot.
+TEST_F(SlottedCheck, KindBeyondTheListAndNegativeCounts) {
+    const auto count = [](const CPlausiMessageList& list, int number) {
+        return std::count_if(list.begin(), list.end(),
+                             [&](const CPlausiMessages& m) { return m.m_strText == Text(number, 0); });
+    };
+    for (const int version : {1, 0}) {
+        const CPlausiMessageList kinds = Run([version](SlottedSample& d) {
+            ZVDOM_SetInt(d.group0, "Version", version);
+            ZVDOM_SetInt(d.group0, "Typ", 99);
+        });
+        EXPECT_TRUE(Holds(kinds, {"kind beyond the list", {}, 18, 1, 2, 2, 0, 1}))
+            << check_rows::Describe(kinds);
+    }
+    const CPlausiMessageList hinge = Run([](SlottedSample& d) {
+        ZVDOM_SetInt(d.anschluss, "System", 2);
+        ZVDOM_SetInt(d.group0, "Typ", 99);
+        ZVDOM_SetInt(d.group1, "Typ", 99);
+    });
+    EXPECT_EQ(count(hinge, 18), 2) << check_rows::Describe(hinge);
+    const CPlausiMessageList counts = Run([](SlottedSample& d) {
+        ZVDOM_SetInt(d.group0, "AnzF", -3);
+        ZVDOM_SetInt(d.group0, "AnzS", -2147483647);
+    });
+    EXPECT_EQ(count(counts, 10), 0) << check_rows::Describe(counts);
+    EXPECT_EQ(count(counts, 27), 1) << check_rows::Describe(counts);
 }
 
 // A hinged joint never gets the distance rows; a hinge checks them for group 1 only.

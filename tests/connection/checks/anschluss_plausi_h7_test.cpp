@@ -121,6 +121,7 @@ TEST_F(SupportCheck, EveryRowFiresOnItsFixture) {
         {"plate without length", 2, 2, 0, [](SupportSpec& s) { s.brac = 1; s.out = 1; s.tb = 1; }, 29, 1, 2, 9, 21, 1},
         {"reinforcing bolts too wide for the beam", 2, 2, 0, [](SupportSpec& s) { s.brac = 1; s.screwKind = "Bolzen"; s.screwDiameter = "24"; }, 220, 1, 2, 9, 5, 1},
         {"no reinforcing fasteners", 2, 2, 0, [](SupportSpec& s) { s.brac = 1; s.screwCount = 0; }, 221, 1, 2, 9, 5, 1},
+        {"glued-in rods shorter than their minimum", 2, 2, 1, [](SupportSpec& s) { s.brac = 1; s.screwKind = "Eingeklebte Verbindungsmittel"; s.screwDiameter = "16"; }, 174, 1, 2, 9, 2, 1},
         {"he/h below 0.5, code 1", 2, 1, 0, [](SupportSpec& s) { s.he = 11; }, 223, 1, 2, 8, 34, 1},
         {"c above 0.4 h, code 1", 2, 1, 0, [](SupportSpec& s) { s.c = 10; s.h1 = 24; s.he = 20; s.aufT = 2; s.c = 9.7; }, 224, 1, 2, 8, 33, 1},
         {"no load", 2, 2, 0, [](SupportSpec& s) { s.loads[0].az = 0; }, 3, 1, 3, 10, 0, 0},
@@ -196,6 +197,24 @@ TEST_F(SupportCheck, EveryRowFiresOnItsFixture) {
         if (!found)
             for (const CPlausiMessages& m : messages)
                 ADD_FAILURE() << "  got " << m.m_nGrid << "/" << m.m_nItem << ": " << m.m_strText;
+    }
+}
+
+// Glued-in rods need max(0.5 d², 10 d) mm on the shorter side of the notch level: d = 10 mm
+// needs 10 cm, which h_e = 12 of 24 gives and h_e = 18 (6 cm beyond) does not.
+TEST_F(SupportCheck, GluedInRodsNeedTheirLengthOnBothSides) {
+    const std::string text = Text(174);
+    for (const auto& [he, fires] : {std::pair{12.0, false}, std::pair{18.0, true}, std::pair{14.5, true}}) {
+        SupportSpec s = Clean(2, 2, 1);
+        s.brac = 1;
+        s.screwKind = "Eingeklebte Verbindungsmittel";
+        s.screwDiameter = "10";
+        s.he = he;
+        const CPlausiMessageList messages = Run(s);
+        EXPECT_EQ(std::any_of(messages.begin(), messages.end(),
+                              [&](const CPlausiMessages& m) { return m.m_strText == text; }),
+                  fires)
+            << he;
     }
 }
 

@@ -291,9 +291,23 @@ TEST_F(ShippedMaterials, BoardsAndTimberLists) {
     BoxRecorder boxes;
     EXPECT_EQ(f.FillSheathingList(list, true), 2);
     EXPECT_EQ(list, (List{"Sperrholz F20/10 E40/20", "Dreischicht-Massivholzplatte"}));
-    // The Eurocode list takes every accepted kind; "SP" is no Eurocode kind and is reported.
+    // The Eurocode list takes every accepted kind, the shipped boards without a complaint.
     f.FillSheathingList(list, false);
     EXPECT_NE(std::find(list.begin(), list.end(), "OSB/2"), list.end());
+    EXPECT_NE(std::find(list.begin(), list.end(), "Spanplatte P5"), list.end());
+    EXPECT_TRUE(boxes.texts.empty());
+    // A database that gives a board a kind of another code: the board is left out and reported.
+    const std::string installed = folders.install() + "/material.dat";
+    std::string text = TempDir::Read(installed);
+    const std::string ecBoard =
+        "Wert01=\"SP5\" Formel=\"\" Name=\"Holzart\" Einheit=\"\"/>\n"
+        "          <Eigenschaft Kurzname=\"lang\" Wert01=\"Spanplatte P5\"";
+    const std::size_t at = text.find(ecBoard);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 12, "Wert01=\"SP\"");
+    TempDir::WriteAt(installed, text);
+    ReopenMaterials();
+    f.FillSheathingList(list, false);
     EXPECT_EQ(std::find(list.begin(), list.end(), "Spanplatte P5"), list.end());
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0],

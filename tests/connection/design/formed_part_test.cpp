@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/design/formed_part.h"
+#include "platform/vistrom/plotarin_3d.h"
 #include "tests/connection/design/design_fixture.h"
 
 namespace {
@@ -48,6 +50,30 @@ double NailCapacity(double rho, double tpen) {
     const double modeA = 0.4 * fh * tpen * 4;                // 1151 N for t_pen 38 mm
     const double modeB = 1.15 * std::sqrt(2 * my * fh * 4);  // 1151 N
     return std::min(modeA, modeB) / 1000;
+}
+
+// The numbers of a logged call's arguments, arrays flattened.
+std::vector<double> Numbers(const std::string& args) {
+    std::vector<double> out;
+    const char* p = args.c_str();
+    while (*p) {
+        char* end = nullptr;
+        const double v = std::strtod(p, &end);
+        if (end != p) {
+            out.push_back(v);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return out;
+}
+
+void ExpectNumbers(const std::string& args, std::initializer_list<double> expected) {
+    const auto n = Numbers(args);
+    ASSERT_GE(n.size(), expected.size()) << args;
+    std::size_t i = 0;
+    for (double e : expected) EXPECT_NEAR(n[i++], e, 1e-5) << args;
 }
 
 }  // namespace
@@ -352,4 +378,65 @@ TEST_F(FormedPartCatalogue, TensionPerpendicularUnderTheGermanAnnexLimits) {
     part.SetMember(true, Member(14, 120));
     part.Calculate({-8.0, 0, 0, 0, 0, 0}, 0.8, 0.8, 1.3, 1.3, 2, 0);
     EXPECT_DOUBLE_EQ(part.CalcTensionPerpResistance(true, 0.0, false), 0.00001);
+}
+
+// The hanger shoe in 3D from its file: three sections of the seat and walls swept 6 cm, the two
+// flanges 0.2 cm; the nails of the main beam along x through its width (14 cm), both legs, and
+// those of the beam along y through its width (8 cm).
+TEST_F(FormedPartCatalogue, Draws3DFromItsFileGeometry) {
+    CFormedPart part;
+    SelectHangerShoe(part, 0);
+    CPlotarin3D g;
+    part.Draw3D(&g, 1.0, false);
+    std::vector<std::string> sweeps;
+    for (const GraphCall& c : g.Log().Calls())
+        if (c.name == "DrawExtrusion3D") sweeps.push_back(c.args);
+    ASSERT_EQ(sweeps.size(), 5u + 8u + 3u);
+    ExpectNumbers(sweeps[0], {0, 0, 0, 6, 0, 0});
+    ExpectNumbers(sweeps[3], {0, 0, 0, 0.2, 0, 0});
+    // the first main nail at (5.5, 2) and its second leg at (-5.5, 2)
+    ExpectNumbers(sweeps[5], {-7.01, 5.5, 2, 7.01, 5.5, 2});
+    ExpectNumbers(sweeps[6], {-7.01, -5.5, 2, 7.01, -5.5, 2});
+    ExpectNumbers(sweeps[13], {4, -4.01, 3, 4, 4.01, 3});
+    // a hole's section: 25 points of radius d/2 = 0.2 cm
+    const auto& profiles = g.Profiles();
+    ASSERT_FALSE(profiles.empty());
+    EXPECT_EQ(profiles.rbegin()->second.size(), 25u);
+    EXPECT_NEAR(profiles.rbegin()->second[0][0], 0.2, 1e-6);
+    // nothing without a graph
+    part.Draw3D(nullptr, 1.0, false);
+}
+
+// A hostile 3D view: formulas that do not evaluate count as 0, so every body stays finite; a
+// cylinder draws its head and its shaft; a fastener naming no hole group draws nothing.
+TEST_F(FormedPartCatalogue, Hostile3DGeometryDrawsOnlyWhatItCan) {
+    Add("geo.sfp",
+        Series("Geo", "minnF1=\"1\" maxnF1=\"3\"", "<holes><main d=\"4\" x=\"10\" y=\"10\"/></holes>",
+               "<common><check><check value=\"1\"/></check><geo3D>"
+               "<profile xa=\"0\" ya=\"0\" za=\"0\" xe=\"10\" ye=\"0\" ze=\"0\">"
+               "<area n=\"3\" x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" x3=\"0\" y3=\"10\"/>"
+               "<area n=\"3\" x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\"><x3 exp=\"0/0\"/><y3 exp=\"1\"/></area>"
+               "</profile>"
+               "<profile xa=\"0\" ya=\"0\" za=\"0\" ye=\"0\" ze=\"0\"><xe exp=\"1e400\"/>"
+               "<area n=\"3\" x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" x3=\"0\" y3=\"10\"/></profile>"
+               "<circle xa=\"0\" ya=\"0\" za=\"0\" xe=\"0\" ye=\"0\" ze=\"50\" r=\"6\" rh=\"10\"/>"
+               "<fastener Index=\"nirgends\" dir=\"x\"/>"
+               "</geo3D></common>"));
+    CFormedPart part;
+    part.SetMember(true, Member(14, 28));
+    part.SetMember(false, Member(8, 20));
+    ASSERT_TRUE(part.SelectType("Probe", "Geo", "T", false, true));
+    CPlotarin3D g;
+    part.Draw3D(&g, 1.0, false);
+    std::vector<std::string> sweeps, cylinders;
+    for (const GraphCall& c : g.Log().Calls()) {
+        if (c.name == "DrawExtrusion3D") sweeps.push_back(c.args);
+        if (c.name == "DrawCylinder3D") cylinders.push_back(c.args);
+        EXPECT_EQ(c.args.find("nan"), std::string::npos) << c.name << " " << c.args;
+        EXPECT_EQ(c.args.find("inf"), std::string::npos) << c.name << " " << c.args;
+    }
+    EXPECT_EQ(sweeps.size(), 3u);
+    ASSERT_EQ(cylinders.size(), 2u);
+    ExpectNumbers(cylinders[0], {-0.1, 0, 0, 0, 0, 0.5, 1, 1});
+    ExpectNumbers(cylinders[1], {0, 0, 0, 0, 0, 5, 0.6, 0.6});
 }

@@ -154,3 +154,153 @@ TEST_F(SupportDocumentTest, CompressionPrintsBothBearings) {
     // The design strength the document derives: σ / (k_c,90 · utilisation) = f_c,90,d.
     EXPECT_NEAR(PrintedNumber(ValueAfter(rows, "Zul. Querdruckspannung:")), 0.8 / 1.3 * 2.5, 0.005);
 }
+
+// The input data with every option: the material table of each member material (one when both
+// are the same) printing the database's values, the load table, one load picture per loaded
+// load case, and the geometry picture; without options none of them.
+TEST_F(SupportDocumentTest, MaterialsAndPicturesFollowTheOptions) {
+    struct Case {
+        int options;
+        std::string mat0;
+        int materialTables;  // member tables with values
+        int pictures;        // the closing one included
+    };
+    const Case cases[] = {
+        {0, "NH C 24", 0, 1}, {1, "NH C 24", 1, 1},
+        {1, "NH C 30", 2, 1}, {2, "NH C 24", 0, 3},  // two loaded load cases
+        {4, "NH C 24", 0, 2}, {7, "NH C 30", 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        SupportSpec s;
+        s.art = 3;
+        s.mat0 = c.mat0;
+        s.loads = {SupportLoad{2, 3, 0, 8, 2}, SupportLoad{0, 0, 0, 6, 3}, SupportLoad{}};
+        SupportDocument doc(s);
+        ZVDOM_SetInt(doc.input, "Ausgabe", c.options);
+        const RichDocument rtf = CalculateAndWrite(doc);
+        ASSERT_TRUE(rtf.balanced);
+        const auto materials = SectionRows(Section(AllBlocks(rtf), "Materialien:"));
+        CAnschlussCalc base;
+        base.SetCode(2, 0);
+        int bending = 0;
+        for (const auto& row : materials)
+            if (row.size() == 6 && row[1] == "Biegung") {
+                const std::string name = bending == 0 ? s.mat1 : c.mat0;
+                EXPECT_DOUBLE_EQ(std::atof(row[4].c_str()), base.GetMaterialProperty(name, "fmk"));
+                ++bending;
+            }
+        EXPECT_EQ(bending, c.materialTables);
+        std::size_t pictures = 0;
+        for (std::size_t at = written.find("\\pict"); at != std::string::npos;
+             at = written.find("\\pict", at + 1))
+            ++pictures;
+        EXPECT_EQ(pictures, static_cast<std::size_t>(c.pictures));
+        // the load table lists the loaded cases with their printed forces
+        const auto loads = SectionRows(Section(AllBlocks(rtf), "Schnittgrößen:"));
+        EXPECT_TRUE(AnyCellContains(loads, "8.00 kN"));
+        EXPECT_TRUE(AnyCellContains(loads, "6.00 kN"));
+    }
+}
+
+// The load table's last column and the legend of the load-case classes follow the code; the
+// code without a mortise rule says so.
+TEST_F(SupportDocumentTest, LoadTableFollowsTheCode) {
+    struct Case {
+        int art, norm;
+        bool legend;
+        std::string durationHeading;
+        std::size_t headingCells;
+        bool siaNote;
+    };
+    const Case cases[] = {
+        {3, 0, true, "H/HZ", 6, false},
+        {3, 2, false, "Einwirkungsdauer", 6, false},
+        {3, 3, false, "Lastfallart", 6, true},
+        {1, 0, true, "H/HZ", 3, false},
+        {2, 0, true, "Einwirkungsdauer", 3, false},
+        {0, 2, false, "Einwirkungsdauer", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.art) + " code " + std::to_string(c.norm));
+        SupportSpec s;
+        s.art = c.art;
+        s.norm = c.norm;
+        SupportDocument doc(s);
+        ASSERT_TRUE(doc.Save(folders.root() + "/auflager.zvx"));
+        CAnschlussOutput writer;
+        ASSERT_TRUE(writer.WriteDocument(doc.input, doc.input, doc.result, FALSE, TRUE));
+        written = TempDir::Read(folders.root() + "/auflager.rtf");
+        const RichDocument rtf = ReadRtf(written);
+        ASSERT_TRUE(rtf.balanced);
+        const auto loads = SectionRows(Section(AllBlocks(rtf), "Schnittgrößen:"));
+        EXPECT_EQ(AnyCellContains(loads, "Lastfall HZ, Erdbebenlast"), c.legend);
+        bool heading = false;
+        for (const auto& row : loads)
+            if (!row.empty() && row[0] == "LF") {
+                heading = true;
+                EXPECT_EQ(row.size(), c.headingCells);
+                EXPECT_EQ(row.back(), c.durationHeading);
+            }
+        EXPECT_TRUE(heading);
+        const auto paragraphs = Paragraphs(AllBlocks(rtf));
+        EXPECT_EQ(
+            std::find(paragraphs.begin(), paragraphs.end(),
+                      "Der Nachweis des Zapfenloches wird nicht geführt. Die SIA 265:2003 enthält keine "
+                      "Hinweise hierauf.") != paragraphs.end(),
+            c.siaNote);
+    }
+}
+
+// The notch's reinforcement row names what reinforces it: nothing, the plates with their
+// material and size (and their grain in the verification), or the fasteners with their count,
+// kind and diameter and, for screws, the face they enter from.
+TEST_F(SupportDocumentTest, NotchReinforcementRowNamesItsMeans) {
+    CAnschlussCalc base;
+    base.SetCode(2, 0);
+    std::vector<std::string> materials;
+    base.GetMemberMaterials(materials);
+    ASSERT_FALSE(materials.empty());
+    struct Case {
+        int brac, out;
+        std::string screwKind;
+        std::vector<std::string> cells;  // the cells after "Verstärkung:", in order
+        bool grain;
+    };
+    const Case cases[] = {
+        {0, 0, "", {"nicht vorhanden"}, false},
+        {1, 1, "", {"2 x " + materials[0] + ", b/t=12.0/0.8mm"}, true},
+        {1, 0, "Schrauben", {"2 x Schrauben ", "von der Balkenunterseite her eingeschraubt"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.brac) + std::to_string(c.out));
+        SupportSpec s;
+        s.art = 2;
+        s.brac = c.brac;
+        s.out = c.out;
+        s.lb = 12;
+        s.tb = 0.8;
+        s.screwKind = c.screwKind;
+        s.screwDiameter = "8";
+        SupportDocument doc(s);
+        ASSERT_TRUE(doc.Save(folders.root() + "/auflager.zvx"));
+        CAnschlussOutput writer;
+        ASSERT_TRUE(writer.WriteDocument(doc.input, doc.input, doc.result, FALSE, TRUE));
+        const RichDocument rtf = ReadRtf(TempDir::Read(folders.root() + "/auflager.rtf"));
+        // the cells of the row "Verstärkung:" of the input data and of the rows it runs on into
+        const auto input = SectionRows(Section(AllBlocks(rtf), "Geometrie und Art der Berechnung:"));
+        std::vector<std::string> cells;
+        for (std::size_t r = 0; r < input.size(); ++r) {
+            if (input[r].empty() || input[r][0] != "Verstärkung:") continue;
+            cells.assign(input[r].begin() + 1, input[r].end());
+            for (std::size_t k = r + 1; k < input.size() && !input[k].empty() && input[k][0].empty(); ++k)
+                cells.insert(cells.end(), input[k].begin() + 1, input[k].end());
+        }
+        const auto rows = SectionRows(AllBlocks(rtf));
+        EXPECT_EQ(ValueAfter(input, "Art der Berechnung:"), "Nachweis");
+        ASSERT_GE(cells.size(), c.cells.size());
+        for (std::size_t i = 0; i < c.cells.size(); ++i)
+            EXPECT_EQ(cells[i].rfind(c.cells[i], 0), 0u) << cells[i];
+        EXPECT_EQ(AnyCellContains(rows, "Faserrichtung"), c.grain);
+    }
+}

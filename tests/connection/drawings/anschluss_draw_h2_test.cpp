@@ -2,9 +2,12 @@
 // its kind, the reinforcement plates, the fasteners, and the utilisation chart from the
 // results; damaged sizes stay drawable.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include "platform/vistrom/plotarin_3d.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/connection/drawings/dimension_log.h"
 #include "tests/support/build_paths.h"
 
 namespace lap_draw {
@@ -45,6 +49,22 @@ protected:
             if (c.name == name) out.push_back(c.args);
         return out;
     }
+    using Dim = LoggedDim;
+    std::vector<Dim> Dims2D(const std::string& op = "DrawDimension") const { return LoggedDims(g2, op); }
+    void ExpectDims(std::initializer_list<ExpectedDim> rows) const { ExpectLoggedDims(g2, rows); }
+    // The 3D calls after the pick code `code`: (name, args).
+    std::vector<std::pair<std::string, std::string>> Calls3D(int code) const {
+        std::vector<std::pair<std::string, std::string>> out;
+        std::string pick;
+        for (const GraphCall& c : g3.Log().Calls()) {
+            if (c.name == "SetPickId3D")
+                pick = c.args;
+            else if (pick == std::to_string(code) + ", 0")
+                out.emplace_back(c.name, c.args);
+        }
+        return out;
+    }
+    ZVHANDLE Child(const char* name) const { return ZVDOM_FindFirstChild(input, name); }
     int Count2D(int op) const {
         return static_cast<int>(std::count_if(g2.Objects().begin(), g2.Objects().end(),
                                               [&](const GraphObject& o) { return o.op == op; }));
@@ -122,6 +142,210 @@ TEST_F(LapDrawing, DamagedSizesStayDrawable) {
         EXPECT_EQ(p.find("nan"), std::string::npos) << p;
         EXPECT_EQ(p.find("inf"), std::string::npos) << p;
     }
+}
+
+// The lying sample's dimension lines and labels: b 12, h 24, three by two bolts 12 mm at arp 8.4,
+// aup 8.4, aus 4.8, ars 3.6; outer plates lb 20, tb 2.7. xL = 36, xR = 69.6, XE = 105.6,
+// zP = −60, yM = −54, the cross-section at XE + 50. Number labels reach the 2D control empty.
+TEST_F(LapDrawing, LyingLapDimensionsAndLabels) {
+    Draw(false, 0);
+    ExpectDims({
+        {"width in the section", "2, 2", {155.6, 0, 167.6, 0, 0, -10}, "", 0, 0},
+        {"width in the plan", "2, 2", {0, -60, 0, -48, -10, 0}, "", 0, 0},
+        {"height in the section", "3, 2", {167.6, 0, 167.6, 24, 10, 0}, "", 0, 0},
+        {"lower half, below 30 on the inner side", "4, 0", {105.6, 0, 105.6, 12, 10, 0}, "", 1, -1},
+        {"upper half", "4, 0", {105.6, 12, 105.6, 24, 10, 0}, "", 1, 0},
+        {"end distance", "5, 0", {36, 0, 44.4, 0, 0, -70}, "", 1, -1},
+        {"edge distance", "5, 0", {105.6, -60, 105.6, -56.4, 10, 0}, "", 1, -1},
+        {"spacing along", "6, 0", {44.4, 0, 52.8, 0, 0, -70}, "", 1, 0},
+        {"spacing across", "15, 0", {105.6, -56.4, 105.6, -51.6, 10, 0}, "", 1, 0},
+        {"lap length", "12, 0", {36, 0, 69.6, 0, 0, -15}, "", 1, 0},
+        {"plate length", "16, 0", {69.6, -60, 89.6, -60, 0, -10}, "", 1, 0},
+    });
+    // the fasteners: 3 · 2 = 6, at the middle of the lap; the plates' thickness in mm
+    const auto labels = Dims2D("DrawLeaderText");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].pick, "13, 0");
+    EXPECT_EQ(labels[0].text, "6 \xC3\x98 12 mm");
+    EXPECT_EQ((std::vector<double>(labels[0].v, labels[0].v + 4)),
+              (std::vector<double>{52.8, -54, 42.8, -45}));
+    EXPECT_EQ(labels[1].pick, "17, 0");
+    EXPECT_EQ(labels[1].text, "t = 27.0 mm");
+    EXPECT_NEAR(labels[1].v[1], -60 + 12 + 1.35, 1e-9);
+    // 3D: the number formats reach the control; the labels at their leaders' ends
+    const auto half = Calls3D(4);
+    ASSERT_FALSE(half.empty());
+    EXPECT_EQ(half[0].second, "[36, 0, 0], [36, 0, 12], [36, -10, 24], [0, 0, 1], \"%.1lf\"");
+    const auto plate = Calls3D(16);
+    ASSERT_FALSE(plate.empty());
+    EXPECT_NE(plate[0].second.find("\"%.1f\""), std::string::npos) << plate[0].second;
+    const auto text = Calls3D(17);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text[0].first, "DrawPolyline3D");
+    EXPECT_EQ(text[1].first, "DrawText3D");
+    EXPECT_NE(text[1].second.find("t = 27.0 mm"), std::string::npos);
+}
+
+// An upright lap with two groups 30 apart: L = 2 (8.4 + 8.4) + 30 = 63.6, xR = 99.6, XE = 135.6,
+// the cross-section at XE + 50. The edge spacings stand 10 beside the lap end (two groups); the
+// distance a between the groups' centres; the fastener label at xL + arp + a.
+TEST_F(LapDrawing, UprightLapWithTwoGroups) {
+    ZVDOM_SetInt(Child("anschluss"), "Schnitt", 10);
+    ZVDOM_SetInt(Child("anschluss"), "Gruppen", 1);
+    ZVDOM_SetDouble(Child("anschluss"), "Abstand", 30);
+    Draw(false, 0);
+    ExpectDims({
+        {"width in the section", "2, 2", {185.6, 0, 197.6, 0, 0, -12}, "", 0, 0},
+        {"width at the end", "2, 2", {135.6, -60, 135.6, -48, 10, 0}, "", 0, 0},
+        {"height in the section", "3, 2", {197.6, 0, 197.6, 24, 12, 0}, "", 0, 0},
+        {"height at the start", "3, 2", {0, 0, 0, 24, -10, 0}, "", 0, 0},
+        {"half width", "4, 0", {36, -60, 36, -54, -30, 0}, "", 1, 0},
+        {"end distance", "5, 2", {36, 0, 44.4, 0, 0, -10}, "", 1, -1},
+        {"edge distance", "1, 0", {99.6, 0, 99.6, 3.6, 10, 0}, "", 1, -1},
+        {"spacing along", "6, 2", {44.4, 0, 52.8, 0, 0, -10}, "", 1, 1},
+        {"spacing across", "15, 2", {99.6, 3.6, 99.6, 8.4, 10, 0}, "", 1, 1},
+        {"distance of the groups", "7, 2", {52.8, 0, 82.8, 0, 0, -20}, "", 1, 0},
+        {"lap length", "12, 0", {36, -60, 99.6, -60, 0, -15}, "", 1, 0},
+    });
+    const auto labels = Dims2D("DrawLeaderText");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text,
+              "\xC3\x98"
+              "12 mm");
+    EXPECT_NEAR(labels[0].v[0], 74.4, 1e-9);
+    // the 3D lap length reads the distance's text after its 2D line: empty
+    const auto length = Calls3D(12);
+    ASSERT_FALSE(length.empty());
+    EXPECT_EQ(length[0].second.substr(length[0].second.size() - 2), "\"\"");
+    // upright laps have no reinforcement labels
+    for (const Dim& d : Dims2D("DrawLeaderText")) EXPECT_NE(d.pick, "17, 0");
+}
+
+// Open designs: spacing design shows "?" for every spacing; number design an undetermined field
+// of 2 · aup by 2 · aus and "? * " before the fastener; diameter design the label "?".
+TEST_F(LapDrawing, OpenDesignsShowWhatIsUndetermined) {
+    ZVDOM_SetInt(Child("anschluss"), "Nachweis", 0);
+    ZVDOM_SetInt(Child("anschluss"), "BemAuf", 0);
+    Draw(false, 0);
+    for (const char* pick : {"5, 0", "6, 0", "15, 0"}) {
+        const auto dims = Dims2D();
+        EXPECT_TRUE(std::any_of(dims.begin(), dims.end(), [&](const Dim& d) {
+            return d.pick == pick && d.text == "?";
+        })) << pick;
+    }
+    const auto spacing3D = Calls3D(5);
+    ASSERT_FALSE(spacing3D.empty());
+    EXPECT_NE(spacing3D[0].second.find("\"?\""), std::string::npos) << spacing3D[0].second;
+
+    // upright number design, one group: L = 2 (8.4 + 8.4) = 33.6, xR = 69.6
+    g2.Log().Reset();
+    ZVDOM_SetInt(Child("anschluss"), "Schnitt", 10);
+    ZVDOM_SetInt(Child("anschluss"), "BemAuf", 1);
+    Draw(false, 0);
+    ExpectDims({
+        {"field along", "6, 2", {44.4, 0, 61.2, 0, 0, -10}, "?*8.4", 1, 1},
+        {"field across", "15, 2", {69.6, 7.2, 69.6, 16.8, 10, 0}, "?*4.8", 1, 0},
+    });
+    auto labels = Dims2D("DrawLeaderText");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text,
+              "? * \xC3\x98"
+              "12 mm");
+    EXPECT_NEAR(labels[0].v[0], 36 + 8.4 + 8.4, 1e-9);
+
+    g2.Log().Reset();
+    ZVDOM_SetInt(Child("anschluss"), "Schnitt", 20);
+    ZVDOM_SetInt(Child("anschluss"), "BemAuf", 2);
+    Draw(false, 0);
+    labels = Dims2D("DrawLeaderText");
+    ASSERT_GE(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "?");
+    // xc = xL + arp, up to zP − b/2
+    EXPECT_EQ((std::vector<double>(labels[0].v, labels[0].v + 4)),
+              (std::vector<double>{44.4, -54, 79.4, -66}));
+}
+
+// A lying lap reinforced by four screws inside: one row across at each lap end, drawn in the
+// elevation (side views at xL and xR) and in the plan; labelled with their count and diameter
+// at xR + arp of the screws, with their distances beside the plan.
+TEST_F(LapDrawing, ReinforcementScrewsInTwoD) {
+    const ZVHANDLE r = Child("Verstaerkung");
+    ZVDOM_SetInt(r, "out", 0);
+    const ZVHANDLE g = ZVDOM_AddChildElement(r, "Gruppe");
+    ZVDOM_SetInt(g, "Version", 1);
+    ZVDOM_SetInt(g, "AnzF", 4);
+    ZVDOM_SetInt(g, "AnzS", 1);
+    ZVDOM_SetInt(g, "Typ", 1);
+    Draw(false, 0);
+    // the side views: at xL turned by π/2, at xR by 3π/2 (the lap's bolts there turn by π/2)
+    const auto sideView = [&](double x, double m12) {
+        const auto transforms = Args("SetTransform");
+        return std::any_of(transforms.begin(), transforms.end(), [&](const std::string& a) {
+            double v[6] = {};
+            return std::sscanf(a.c_str(), "%lf, %lf, %lf, %lf, %lf, %lf", &v[0], &v[1], &v[2], &v[3], &v[4],
+                               &v[5]) == 6 &&
+                   std::fabs(v[0] - x) < 1e-5 && std::fabs(v[1] - 12) < 1e-9 && std::fabs(v[3] - m12) < 1e-9;
+        });
+    };
+    EXPECT_TRUE(sideView(36, 1));
+    EXPECT_TRUE(sideView(69.6, -1));
+    const auto labels = Dims2D("DrawLeaderText");
+    ASSERT_EQ(labels.size(), 2u);
+    const Dim& screws = labels[1];
+    EXPECT_EQ(screws.pick, "13, 0");
+    EXPECT_EQ(screws.text.rfind("4 ", 0), 0u) << screws.text;
+    EXPECT_NEAR(screws.v[1], -54, 1e-9);
+    EXPECT_NEAR(screws.v[2], screws.v[0] + 20, 1e-9);
+    // the distance from the lap end to the screws, and their edge distance beside the plan
+    const double xs = screws.v[0];
+    EXPECT_GT(xs, 69.6);
+    const auto dims = Dims2D();
+    EXPECT_TRUE(std::any_of(dims.begin(), dims.end(), [&](const Dim& d) {
+        return d.pick == "13, 0" && std::fabs(d.v[0] - 69.6) < 1e-6 && std::fabs(d.v[2] - xs) < 1e-6 &&
+               d.v[5] == -10;
+    }));
+    EXPECT_TRUE(std::any_of(dims.begin(), dims.end(), [&](const Dim& d) {
+        return d.pick == "13, 0" && std::fabs(d.v[0] - 105.6) < 1e-6 && d.v[4] == 25;
+    }));
+    // without a reinforcement no side views at the lap's ends
+    g2.Log().Reset();
+    ZVDOM_SetInt(r, "brac", 0);
+    Draw(false, 0);
+    EXPECT_FALSE(sideView(36, 1));
+    EXPECT_FALSE(sideView(69.6, -1));
+}
+
+// A lap joint of the member program: the sketch placed into its model (cm to m, z down) at the
+// joint, X = globalX − L/200 − 0.03 b = 5 − 0.168 − 0.36, and named in 3D.
+TEST_F(LapDrawing, OtherProgramsJointIsPlacedAndNamed) {
+    ZVDOM_SetString(input, "progname", "DOZO");
+    ZVDOM_SetString(input, "modulename", "H2");
+    ZVDOM_SetInt(input, "calc", 21);
+    ZVDOM_SetDouble(input, "globalX", 5);
+    ZVDOM_SetDouble(input, "hz", 6);
+    ZVDOM_SetDouble(input, "TL", 100);
+    Draw(false, 0);
+    std::vector<std::string> axes, texts;
+    for (const GraphCall& c : g3.Log().Calls()) {
+        if (c.name == "SetAxes3D") axes.push_back(c.args);
+        if (c.name == "DrawText3D") texts.push_back(c.args);
+    }
+    ASSERT_FALSE(axes.empty());
+    float v[12] = {};
+    ASSERT_EQ(std::sscanf(axes[0].c_str(), "[%f, %f, %f], [%f, %f, %f], [%f, %f, %f], [%f, %f, %f]", &v[0],
+                          &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]),
+              12)
+        << axes[0];
+    const float expected[12] = {
+        5 - 33.6f / 200 - 0.36f, -0.06f, 0.30f, 0.01f, 0, 0, 0, 0.01f, 0, 0, 0, -0.01f};
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(v[i], expected[i], 1e-5) << i;
+    ASSERT_FALSE(texts.empty());
+    // at the lap's middle (36 + 69.6)/2, below the member
+    float at[3] = {};
+    ASSERT_EQ(std::sscanf(texts.back().c_str(), "[%f, %f, %f]", &at[0], &at[1], &at[2]), 3);
+    EXPECT_NEAR(at[0], 52.8, 1e-5);
+    EXPECT_NEAR(at[2], -74, 1e-5);
+    EXPECT_NE(texts.back().find("\"Gerbergelenk\""), std::string::npos) << texts.back();
 }
 
 }  // namespace

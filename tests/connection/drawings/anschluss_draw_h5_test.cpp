@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "platform/vistrom/plotarin_3d.h"
 #include "tests/connection/calc/fixture_h5.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/connection/drawings/dimension_log.h"
 
 namespace slotted_drawing {
 namespace {
@@ -24,6 +28,19 @@ protected:
     std::vector<std::string> Args2D(const std::string& name) const {
         std::vector<std::string> out;
         for (const GraphCall& c : g2.Log().Calls())
+            if (c.name == name) out.push_back(c.args);
+        return out;
+    }
+    using Dim = LoggedDim;
+    std::vector<Dim> Dims2D(const std::string& op = "DrawDimension") const { return LoggedDims(g2, op); }
+    bool HasDim(const std::string& pick, std::array<double, 6> v, const std::string& text, int decimals,
+                int side) const {
+        return HasLoggedDim(Dims2D(), pick, v, text, decimals, side);
+    }
+    std::string DimsText() const { return LoggedDimsText(Dims2D()); }
+    std::vector<std::string> Args3D(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const GraphCall& c : g3.Log().Calls())
             if (c.name == name) out.push_back(c.args);
         return out;
     }
@@ -130,6 +147,125 @@ TEST_F(SlottedSketch, DamagedDesignedCountsStayBounded) {
     Draw(1, true, false, true, 0);
     for (const std::string& args : Args2D("DrawPolygon"))
         EXPECT_EQ(args.find("nan"), std::string::npos) << args;
+}
+
+// The sample's dimension lines (end anchorage, hinged, verification): b0 16, h0 24, plate 8 × 200
+// centred (zs 1.9, zp 2, zt 22), protrusion 5: xl = −4, S0 = 1.56 + 8.4 + 2 · 9 = 27.96,
+// xr = −4 + 27.96 + 5 = 28.96, XR = xr + 24 = 52.96, XC = −5 − 60 − 8 = −73; the rows centred:
+// ars = (24 − 4)/2 = 10. Number labels reach the 2D control empty, it prints the length.
+TEST_F(SlottedSketch, DimensionLinesOfTheSample) {
+    Draw(1, true, false, false, 0);
+    ExpectLoggedDims(g2,
+                     {
+                         {"edge distance across", "15, 2", {52.96, 0, 52.96, 10, 10, 0}, "", 1, -1},
+                         {"row spacing across", "15, 2", {52.96, 10, 52.96, 14, 10, 0}, "", 1, 0},
+                         {"plate thickness in the section", "2, 2", {-73.4, 0, -72.6, 0, 0, -10}, "", 1, 0},
+                         {"plate height in the section", "3, 2", {-65, 2, -65, 22, 10, 0}, "", 0, 0},
+                         {"plate height at the end", "3, 2", {62.96, 2, 62.96, 22, 10, 0}, "", 0, 0},
+                         {"plate length", "1, 0", {-4, 0, 28.96, 0, 0, -30}, "", 1, 0},
+                         {"member width", "5, 2", {-81, 0, -65, 0, 0, -25}, "", 0, 0},
+                         {"member height", "6, 2", {62.96, 0, 62.96, 24, 20, 0}, "", 0, 0},
+                         {"end distance at the joint", "18, 2", {1, 0, 9.4, 0, 0, -10}, "", 1, 0},
+                         {"end distance at the plate's end", "20, 2", {27.4, 0, 28.96, 0, 0, -20}, "", 1, 0},
+                         {"first spacing", "17, 2", {9.4, 0, 15.4, 0, 0, -10}, "", 1, 1},
+                         {"protrusion", "16, 2", {-4, 0, 1, 0, 0, -10}, "", 1, -1},
+                     });
+    // no lever arm of a hinged joint, no left-hand lines of an anchorage
+    for (const Dim& d : Dims2D()) {
+        EXPECT_NE(d.pick, "9, 2");
+        EXPECT_GE(d.v[0], -81.0 - 1e-9) << d.pick;
+    }
+    // the fastener: x0 = 1 + 8.4, y0 = 1.9 + 10, up to h0 + 5
+    const auto labels = Dims2D("DrawLeaderText");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].pick, "13, 0");
+    EXPECT_EQ(labels[0].text,
+              "\xC3\x98"
+              "12 mm");
+    EXPECT_NEAR(labels[0].v[0], 9.4, 1e-9);
+    EXPECT_NEAR(labels[0].v[1], 11.9, 1e-9);
+    EXPECT_NEAR(labels[0].v[3], 29, 1e-9);
+    // 3D: the number formats reach the control; the label at the leader's end
+    const auto dims3 = Args3D("DrawDimension3D");
+    EXPECT_GE(std::count_if(dims3.begin(), dims3.end(),
+                            [](const std::string& a) { return a.find("\"%.1f\"") != std::string::npos; }),
+              5);
+    const auto texts3 = Args3D("DrawText3D");
+    ASSERT_FALSE(texts3.empty());
+    EXPECT_NE(texts3.back().find("[4.4"), std::string::npos) << texts3.back();
+    EXPECT_NE(texts3.back().find("12 mm"), std::string::npos) << texts3.back();
+}
+
+// Open designs (no results): spacing design shows "?" on the spacings under pick code 1; number
+// design dimensions the dashed fields (2 · aup long, 2 · aus high) with "?*" and the spacing and
+// names the fastener "? * Ø…"; diameter design labels the fastener "?" at height 9.
+TEST_F(SlottedSketch, OpenDesignsLabelWhatIsUndetermined) {
+    ZVDOM_SetInt(doc.anschluss, "Nachweis", 0);
+    ZVDOM_SetInt(doc.anschluss, "BemAuf", 0);
+    Draw(1, true, false, false, 0);
+    EXPECT_TRUE(HasDim("15, 2", {52.96, 0, 52.96, 10, 10, 0}, "?", 1, -1)) << DimsText();
+    EXPECT_TRUE(HasDim("1, 0", {9.4, 0, 15.4, 0, 0, -10}, "?", 1, 1)) << DimsText();
+    EXPECT_TRUE(HasDim("1, 0", {1, 0, 9.4, 0, 0, -10}, "?", 1, 0)) << DimsText();
+    for (const Dim& d : Dims2D()) EXPECT_TRUE(d.pick != "17, 2" && d.pick != "18, 2") << d.pick;
+
+    // number design: two by two, hl = aup = 6: S0 = 1.56 + 8.4 + 12 = 21.96, xr = 22.96, XR = 46.96
+    g2.Log().Reset();
+    ZVDOM_SetInt(doc.anschluss, "BemAuf", 1);
+    Draw(1, true, false, false, 0);
+    EXPECT_TRUE(HasDim("17, 2", {9.4, 0, 21.4, 0, 0, -10}, "?*6.0", 1, 1)) << DimsText();
+    EXPECT_TRUE(HasDim("15, 2", {46.96, 8, 46.96, 16, 10, 0}, "?*4.0", 1, -1)) << DimsText();
+    for (const Dim& d : Dims2D()) EXPECT_FALSE(d.pick == "15, 2" && d.v[1] == 0) << "no edge distance";
+    auto labels = Dims2D("DrawLeaderText");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text,
+              "? * \xC3\x98"
+              "12 mm");
+
+    g2.Log().Reset();
+    ZVDOM_SetInt(doc.anschluss, "BemAuf", 2);
+    Draw(1, true, false, false, 0);
+    labels = Dims2D("DrawLeaderText");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "?");
+    EXPECT_EQ(labels[0].v[5], 9);  // the text height
+}
+
+// A rigid hinge (s = 2, Abstand 40): group 1 on the right, group 0 on the left with codes 21-24;
+// xl = −1 − 18 − 8.4 − 1.56 = −28.96, XL = −52.96; the lever arm between the centres of group 1's
+// two fields, x2 = 1 + 8.4 + 9 = 18.4, x1 = x2 + 40, below at −20; a label per group.
+TEST_F(SlottedSketch, RigidHingeDimensionsBothSides) {
+    ZVDOM_SetInt(doc.anschluss, "System", 2);
+    ZVDOM_SetString(doc.anschluss, "Art", "Biegesteifer Anschluss");
+    ZVDOM_SetDouble(doc.anschluss, "Abstand", 40);
+    Draw(1, true, false, false, 0);
+    ExpectLoggedDims(
+        g2, {
+                {"left edge distance", "21, 2", {-52.96, 0, -52.96, 10, -10, 0}, "", 1, 1},
+                {"left end distance at the joint", "23, 2", {-1, 0, -9.4, 0, 0, -10}, "", 1, 0},
+                {"left end distance at the plate's end", "24, 2", {-28.96, 0, -27.4, 0, 0, -20}, "", 1, 0},
+                {"left first spacing", "22, 2", {-15.4, 0, -9.4, 0, 0, -10}, "", 1, -1},
+            });
+    EXPECT_TRUE(HasDim("9, 2", {58.4, 0, 18.4, 0, 0, -20}, "", 0, 0)) << DimsText();
+    const auto labels = Dims2D("DrawLeaderText");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_NEAR(labels[0].v[0], 49.4, 1e-9);  // 1 + 8.4 + a
+    EXPECT_NEAR(labels[1].v[0], -9.4, 1e-9);
+}
+
+// The plate length: in verification only when the label is a number (a hinged joint without
+// fasteners labels it "l" and leaves it out); with results it is always drawn.
+TEST_F(SlottedSketch, PlateLengthNeedsANumberOrResults) {
+    ZVDOM_SetInt(doc.group0, "AnzF", 0);
+    const auto lengths = [&] {
+        int n = 0;
+        for (const Dim& d : Dims2D()) n += d.pick == "1, 0" && d.v[5] == -30;
+        return n;
+    };
+    Draw(1, true, false, false, 0);
+    EXPECT_EQ(lengths(), 0) << DimsText();
+    g2.Log().Reset();
+    Draw(1, true, false, true, 0);
+    EXPECT_EQ(lengths(), 1) << DimsText();
 }
 
 }  // namespace

@@ -151,23 +151,39 @@ TEST(KernelSteelRules, PlatesBoltsAndWelds) {
     EXPECT_NEAR(WeldComparisonStress(100, 0, 50), 132.287566, 1e-6);
 }
 
-// EN 1993-1-8 Table 3.4: F_b,Rd = k1 α_b f d t; d = 12, d0 = 13, t = 8, f = 188 N/mm².
+// EN 1993-1-8 Table 3.4: F_b,Rd = k1 α_b f d t with the design stress f = f_u/γ_M2 passed as f_u
+// with γ_M2 = 1; d = 12, d0 = 13, t = 8, f = 188 N/mm². A hole on or beyond an edge bears nothing.
 TEST(KernelSteel, PlateBearingByTable34) {
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
-        double e1, p1, e2, p2, expected;
+        const char* what;
+        PlateHoleLayout at;  // e1, e2, p1, p2
+        double fub;
+        double expected;
     } cases[] = {
         // α_b = 15.6/39 = 0.4, k1 = min(2.8 · 80/13 − 1.7, 1.4 · 40/13 − 1.7, 2.5) = 2.5
-        {15.6, 60, 80, 40, 2.5 * 0.4 * 188 * 12 * 8 / 1000},
+        {"end", {15.6, 80, 60, 40}, 0, 2.5 * 0.4 * 188 * 12 * 8 / 1000},
         // α_b = 40/39 − 0.25 = 0.775641, k1 = 2.8 · 15.6/13 − 1.7 = 1.66
-        {80, 40, 15.6, 60, 1.66 * (40 / 39.0 - 0.25) * 188 * 12 * 8 / 1000},
-        // no neighbours: α_b = 1, k1 = 2.5
-        {0, 0, 0, 0, 2.5 * 188 * 12 * 8 / 1000},
-        // the hole breaks through the edge: nothing bears
-        {15.6, 0, 6, 0, 0},
+        {"inner", {80, 15.6, 40, 60}, 0, 1.66 * (40 / 39.0 - 0.25) * 188 * 12 * 8 / 1000},
+        // f_ub/f_u = 94/188 = 0.5 below α_d = 1: α_b = 0.5
+        {"weak fastener", {80, 80, 0, 0}, 94, 2.5 * 0.5 * 188 * 12 * 8 / 1000},
+        // k1 = 2.8 · 6/13 − 1.7 < 0: the hole breaks through the edge
+        {"edge too close", {15.6, 6, 0, 0}, 0, 0},
+        // p1/(3 d0) − 1/4 < 0: inner holes too close along the force
+        {"spacing too close", {80, 80, 5, 0}, 0, 0},
+        {"no end distance", {0, 80, 0, 0}, 0, 0},
+        {"no edge distance", {80, 0, 0, 0}, 0, 0},
+        {"nothing around the hole", {0, 0, 0, 0}, 0, 0},
+        // rows wider than the plate: the outer holes lie beyond its edge
+        {"negative edge distance", {15.6, -12, 60, 40}, 0, 0},
+        {"negative end distance", {-5, 80, 60, 40}, 0, 0},
+        {"edge distance not a number", {15.6, kNan, 0, 0}, 0, 0},
+        {"end distance not a number", {kNan, 80, 0, 0}, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(PlateBearingResistance(12, 13, 8, 188, c.e1, c.p1, c.e2, c.p2), c.expected, 1e-9) << c.e2;
-    EXPECT_EQ(PlateBearingResistance(12, 13, 0, 188, 20, 0, 20, 0), 0);
+        EXPECT_NEAR(PlateBearingResistance(12, 13, 8, c.at, c.fub, 188, 1), c.expected, 1e-9) << c.what;
+    EXPECT_EQ(PlateBearingResistance(12, 13, 0, {20, 20, 0, 0}, 0, 188, 1), 0);
+    EXPECT_EQ(PlateBearingResistance(12, 13, 8, {20, 20, 0, 0}, 0, 188, 0), 0);
 }
 
 // EN 1993-1-8 4.5.3.2(5): s across the weld at a T-joint is σ⊥ = τ⊥ = s/√2, so eq. 4.1 gives √2 s.

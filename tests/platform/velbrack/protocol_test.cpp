@@ -144,7 +144,7 @@ TEST(Protocol, SessionsOfOtherTypesAcceptTheirSetUpAndAnswerZero) {
     std::string text;
     EXPECT_TRUE(VLBK_StartCalculation(s, &text));
     EXPECT_NE(text.find("roof notched support"), std::string::npos);
-    EXPECT_NE(text.find("not modelled"), std::string::npos);
+    EXPECT_NE(text.find("not passed by RECESS_SetLoadcase"), std::string::npos);
     double effQ = 1, kfw = 1, vorhF = 1;
     EXPECT_TRUE(VLBK_GetResultsFastenerForcesWithIndex(s, 1, 1, &effQ, &kfw, &vorhF, &text));
     EXPECT_EQ(effQ + kfw + vorhF, 0);

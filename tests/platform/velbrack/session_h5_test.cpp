@@ -259,6 +259,34 @@ TEST(SlottedPlateSession, WeldOfZeroSizeIsUnbounded) {
     }
 }
 
+// The plate's bearing (EN 1993-1-8 Table 3.4) at the sample's dowels (d 12, d0 13, t 8, f 188,
+// p1 60, p2 40, e1 = 1.2 d0 = 15.6) as the plate's height leaves the rows an edge distance
+// e2 = (h_p − 40)/2. Along the grain: α_b = min(15.6/39, 60/39 − 1/4) = 0.4,
+// k1 = min(2.8 e2/13 − 1.7, 1.4 · 40/13 − 1.7, 2.5). Across: α_b = min(e2/39, 40/39 − 1/4),
+// k1 = min(2.8 · 15.6/13 − 1.7, 1.4 · 60/13 − 1.7, 2.5) = 1.66.
+// h_p 60: e2 = 10, along k1 = 0.453846: 0.453846 · 0.4 · 188 · 96/1000 = 3.276406 kN; across
+// α_b = 0.256410: 1.66 · 0.256410 · 188 · 96/1000 = 7.681969; the plate's 3.276406 governs.
+// h_p 40 and 30: the outer rows lie on or beyond the plate's edge; the plate bears nothing and
+// the group is never verified.
+TEST(SlottedPlateSession, PlateBearingFollowsTheEdgeDistance) {
+    struct Case {
+        double hp;
+        double rd;  // per dowel [kN]; 0: nothing bears
+    } cases[] = {{200, 12.92804}, {60, 3.276406}, {40, 0}, {30, 0}};
+    for (const Case& c : cases) {
+        Options o;
+        o.hp = c.hp;
+        const VLBKHANDLE s = Open(o);
+        const Group g = Read(s, 1, 0);
+        EXPECT_NEAR(g.rd, c.rd, 1e-5) << c.hp;
+        if (c.rd > 0)
+            EXPECT_NEAR(g.relF, 60.20797 / (2.808843 * 2 * c.rd), 1e-5) << c.hp;
+        else
+            EXPECT_TRUE(std::isinf(g.relF)) << c.hp;
+        VLBK_CloseSession(s);
+    }
+}
+
 // Plate eccentricity: a plate flush with the underside lies (24 − 20)/2 = 2 cm below the axis, so the
 // end plate takes M = 60 · 0.02 + 5 · 0.224 = 2.32 kNm; with "inVM" the fasteners take the lever arm.
 TEST(SlottedPlateSession, EccentricityAndInVM) {

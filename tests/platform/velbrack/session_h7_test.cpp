@@ -141,6 +141,11 @@ TEST(SessionTenon, MortiseUnderTensionPerpendicularByHand) {
     const double expected = kKmodOverGamma * 14 * 140 * std::sqrt(240 / (1 - 240.0 / 280)) / 1000;
     EXPECT_NEAR(zulFL, expected, 1e-9);
     EXPECT_NEAR(rel, 12 / expected, 1e-9);
+    // the old code's mortise factors are not modelled: reported as 1.0, not as a missing 0
+    for (const double factor : {tauNull, kTau, kL, kZL}) EXPECT_EQ(factor, 1.0);
+    double kz = 0, ka = 0, ku = 0, kv = 0, zulQ = 0, relTenon = 0;
+    ASSERT_TRUE(VLBK_TENON_GetResultsTenon(s, 1, &kz, &ka, &ku, &kv, &zulQ, &relTenon, &text));
+    for (const double factor : {kz, ka, ku}) EXPECT_EQ(factor, 1.0);
     double area = 0, inertia = 0, modulus = 0, shear = 0;
     ASSERT_TRUE(VLBK_TENON_GetResultsMainBeamArea(s, 1, &area, &inertia, &modulus, &shear, &text));
     EXPECT_DOUBLE_EQ(area, 14 * 28 - 5 * 10);

@@ -40,11 +40,13 @@ TEST_F(HolzData, ReadsACompositeAndWritesItBack) {
 }
 
 TEST_F(HolzData, OtherModulesAndProgramsAreLeftAlone) {
-    // a wall panel: no module object reads it, and the check adds nothing
+    // the walls of a storey: no module object reads them, and the check adds nothing
     const ZVHANDLE wall = Sample("wall_panel.zvx");
+    ZVDOM_SetString(ZVDOM_GetRootElement(wall), "modulename", "T2");
     CHolzData data;
     data.ReadData(wall);
     EXPECT_FALSE(data.IsComposite());
+    EXPECT_FALSE(data.m_T1.bDataRead);
     CPlauCtrlV2 list;
     EXPECT_TRUE(data.CheckPlausibility(&list, 0));
     EXPECT_EQ(list.GetMessageCount(), 0);

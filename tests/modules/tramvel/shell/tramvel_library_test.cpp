@@ -3,6 +3,7 @@
 // document, a refused calculation, and both directions between the two module libraries:
 // the member library calculates through the connection domain it links, and the connection
 // library's CalculatePosition2 hands a member position to the member library it loads.
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -130,6 +131,7 @@ TEST_F(TramvelLibrary, RefusedCalculationLeavesThePositionAsItWas) {
 
 TEST_F(TramvelLibrary, ModulesNotBuiltAreLeftAlone) {
     Position position(folders.root(), "wall_panel.zvx", "Wall");
+    ZVDOM_SetString(position.Root(), "modulename", "T2");  // the storey walls
     EXPECT_EQ(Calc()(position.doc, 1), 1);
     EXPECT_EQ(ZVDOM_FindFirstChild(position.Result(), "QW"), 0u);
     EXPECT_FALSE(position.Documented());
@@ -138,6 +140,32 @@ TEST_F(TramvelLibrary, ModulesNotBuiltAreLeftAlone) {
     ZVDOM_DeleteAllElements(bare.Root(), "input");
     EXPECT_EQ(Calc()(bare.doc, 1), 1);
     EXPECT_EQ(bare.Result(), 0u);
+}
+
+// A wall panel is designed for every combination and documented; a panel the input check
+// refuses keeps its results and gets no document.
+TEST_F(TramvelLibrary, WallPanelIsCalculatedAndARefusalKeepsIt) {
+    BoxTexts boxes;
+    Position position(folders.root(), "wall_panel.zvx", "Panel");
+    ASSERT_EQ(Calc()(position.doc, 1), 1);
+    EXPECT_EQ(ZVDOM_GetInt(position.Result(), "vLK"), 17);
+    EXPECT_NE(ZVDOM_FindFirstChild(position.Result(), "LK_16"), 0u);
+    EXPECT_EQ(ZVDOM_FindFirstChild(position.Root(), "rtfFiles"),
+              0u);  // lives only as long as the calculation
+    ASSERT_TRUE(position.Documented());
+    const std::string text = position.DocumentText();
+    EXPECT_NE(text.find("Nachweise für die Verbindungsmittel"), std::string::npos);
+    EXPECT_NE(text.find("Kombinationsregeln:"), std::string::npos);
+    std::filesystem::remove(position.document);
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(position.Input(), "Tafel"), "Breite", 0);
+    unsigned char expected[16] = {}, actual[16] = {};
+    ZVDOM_GetFingerPrint(position.Root(), expected);
+    EXPECT_EQ(Calc()(position.doc, 1), 0);
+    ZVDOM_GetFingerPrint(position.Root(), actual);
+    EXPECT_EQ(std::memcmp(expected, actual, sizeof expected), 0);
+    EXPECT_FALSE(position.Documented());
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_NE(boxes.texts.back().find("Die Eingabeprüfung meldet Fehler"), std::string::npos);
 }
 
 // The member library reaches the connection domain's calculation it links in.

@@ -1,0 +1,300 @@
+// The four roof details on their engine sessions: ridge point (81), collar-beam joint (82),
+// notched support (83) and rafter foot (84). Each reads its members, fasteners and load cases
+// from its own element and returns its results unwritten.
+#include <algorithm>
+#include <cmath>
+
+#include "connection/calc/anschluss_calc_h8.h"
+
+namespace roof_details {
+
+// Under DIN 1052 and under EN 1995 with the German annex the tensile strength of side members
+// that the fasteners weaken is reduced by the code's factor.
+bool ReducesSideTension(int norm, int nad) {
+    return norm == 1 || (norm == 2 && nad == 1);
+}
+
+std::string Named(ZVHANDLE detail) {
+    return ZVDOM_GetElementName(detail);
+}
+
+// The flange of a steel purlin under a birdsmouth is not checked: such a detail cannot be
+// verified, so it is refused rather than passed on its timber checks alone.
+std::string SteelPurlin(ZVHANDLE detail) {
+    return Named(detail) + AnschlussText(
+                               ": der Flansch einer Stahlpfette unter der Ausklinkung wird nicht "
+                               "nachgewiesen.");
+}
+
+}  // namespace roof_details
+
+using roof_details::Named;
+
+bool CRoofCalc::Ridge(ZVHANDLE detail, SDetailResult& out) {
+    CAnschlussCalc& c = m_calc;
+    c.BemAuf[0] = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(detail, "BemAuf"), 0, 2));
+    const CEngineSession session(81);
+    if (!SetUp(session, 20)) return false;
+    const VLBKHANDLE s = session.Handle();
+    // 3.-4.
+    c.ReadMember(detail, 0, "Sparren_links", 0);
+    c.ReadMember(detail, 1, "Sparren_rechts", 0);
+    c.ReadMember(detail, 2, "Firstlasche", 0);
+    c.ReadMember(detail, 3, "Firstpfette", 1);
+    const bool strap = c.Bauteile[2].Exist != 0;
+    if (!strap && c.Bauteile[3].IsSteel()) return Refuse(roof_details::SteelPurlin(detail));
+    if (strap) {
+        // 5.-7. group 0 joins the strap and the left rafter
+        c.SetGroupMembers(0, 2, 0);
+        c.SetupGroup(0, 81, 0, 0, detail, "");
+        if (roof_details::ReducesSideTension(c.Norm, c.NAD)) c.Bauteile[2].ZulZugP *= 2.0 / 3.0;
+        CVerbind& g = c.Gruppen[0];
+        g.FillDiameterList(c.m_bNachweis != 0 || c.BemAuf[0] != 2, false);
+        g.SetMaterials(c.Bauteile[2].Mat, c.Bauteile[0].Mat);
+    }
+    // 8.-9.
+    c.SetBeam(s, 0, 0);
+    c.SetBeam(s, 1, 1);
+    if (strap) {
+        c.SetBeam(s, 2, 2);
+        c.SetGroup(s, 0);
+        VLBK_RIDGE_SetType(s, c.m_bNachweis, c.BemAuf[0]);
+    } else {
+        c.SetBeam(s, 3, 2);
+        VLBK_RIDGE_SetTypeNotch(s, c.m_bNachweis, ZVDOM_GetDouble(detail, "Ausklink_links"),
+                                ZVDOM_GetDouble(detail, "Ausklink_rechts"));
+    }
+    // 10.
+    VLBK_DeleteAllLoads(s);
+    const std::int64_t count = PassLoadCases(
+        detail, "AnzahlFi", {"N_Fi", "Q_Fi", "Ahl_Fi", "Avl_Fi", "Nr_Fi", "Qr_Fi", "Ahr_Fi", "Avr_Fi"},
+        "KLED_Fi",
+        [&](const double* f, int cls) {
+            if (strap) {
+                VLBK_RIDGE_SetLoadcase(s, f[0], f[1], cls);
+            } else {
+                VLBK_RIDGE_SetLoadcaseWithPurlin(s, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], cls);
+            }
+        },
+        Named(detail));
+    if (count < 0) return false;
+    // 11.
+    std::string text;
+    Finish(s, detail, "v10", count, out, text);
+    // 12.
+    if (!strap) {
+        int a = 0, b = 0;
+        VLBK_RIDGE_GetResultsLoadcases(s, 1, &a, &b, &text);
+        out.head.AddInt("LFS_l", a);
+        out.head.AddInt("LFT_l", b);
+        VLBK_RIDGE_GetResultsLoadcases(s, 0, &a, &b, &text);
+        out.head.AddInt("LFS_r", a);
+        out.head.AddInt("LFT_r", b);
+        ReadPurlinBlock(s, out.head, text);
+    }
+    // 13.
+    for (std::size_t j = 0; j < out.sets.size(); ++j) {
+        SResultSet& set = out.sets[j];
+        const int i = static_cast<int>(j);
+        if (strap) {
+            double v[3] = {};
+            VLBK_RIDGE_GetResultsAngles(s, i, &v[0], &v[1], &v[2], &text);
+            set.Add({{"vw1", v[0]}, {"vw2", v[1]}, {"vw3", v[2]}});
+            VLBK_RIDGE_GetResultsForces(s, i, &v[0], &v[1], &v[2], &text);
+            set.AddInt("v16", 1);
+            set.Add({{"v23", v[0]}, {"v24", v[1]}, {"v25", v[2]}});
+            ReadGroupBlock(s, i, 0, 0, "VG_0", set, text);
+        } else {
+            ReadNotchBlock(s, i, 1, "links", set, text, nullptr);
+            ReadNotchBlock(s, i, 0, "rechts", set, text, nullptr);
+        }
+    }
+    c.m_strEngineReport = text;
+    return true;
+}
+
+bool CRoofCalc::Collar(ZVHANDLE detail, SDetailResult& out) {
+    CAnschlussCalc& c = m_calc;
+    // 2.
+    c.BemAuf[0] = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(detail, "BemAufS"), 0, 2));
+    c.BemAuf[1] = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(detail, "BemAufK"), 0, 2));
+    // 3.-4.
+    const CEngineSession session(82);
+    if (!SetUp(session, 20)) return false;
+    const VLBKHANDLE s = session.Handle();
+    const int teile = ZVDOM_GetInt(detail, "Teile") != 0 ? 1 : 0;
+    VLBK_COLLAR_SetType(s, c.m_bNachweis, c.BemAuf[0], c.BemAuf[1], teile);
+    // 5.-8.
+    c.ReadMember(detail, 0, "Sparren_Kehl", 0);
+    c.ReadMember(detail, 1, "Kehlbalken", 0);
+    c.ReadMember(detail, 2, "Laschen", 0);
+    const int m = teile != 0 ? 1 : 2;
+    c.SetGroupMembers(0, m, 0);
+    c.SetGroupMembers(1, m, 1);
+    if (teile != 0) {
+        c.Gruppen[1].SetMemberSize(true, 0, 0);
+        c.Gruppen[1].SetMemberSize(false, 0, 0);
+    }
+    c.SetupGroup(0, 82, 0, 0, detail, "");
+    c.SetupGroup(1, 82, 0, 0, detail, "");
+    c.Gruppen[0].SetMaterials(c.Bauteile[static_cast<std::size_t>(m)].Mat, c.Bauteile[0].Mat);
+    if (teile == 0) c.Gruppen[1].SetMaterials(c.Bauteile[2].Mat, c.Bauteile[1].Mat);
+    // 9. the plates lose tensile strength at the fasteners
+    if (roof_details::ReducesSideTension(c.Norm, c.NAD)) {
+        const auto stiff = [](const CVerbind& g) {
+            return g.IsDowel() || g.IsConnector() || (g.IsNail() && g.m_nPredrilled != 0);
+        };
+        c.Bauteile[2].ZulZugP *= stiff(c.Gruppen[0]) || stiff(c.Gruppen[1]) ? 0.4 : 2.0 / 3.0;
+    }
+    // 11.-13.
+    for (int g = 0; g < 2; ++g)
+        c.Gruppen[static_cast<std::size_t>(g)].FillDiameterList(
+            c.m_bNachweis != 0 || c.BemAuf[static_cast<std::size_t>(g)] != 2, false);
+    c.SetBeam(s, 0, 5);
+    c.SetBeam(s, 1, 6);
+    c.SetBeam(s, 2, 7);
+    VLBK_SetSpudedWithIndex(s, 2, c.Gruppen[1].m_nPredrilled);
+    VLBK_SetSpudedWithIndex(s, 1, c.Gruppen[0].m_nPredrilled);
+    // 16. engine groups 1 (rafter side) and 2 (collar side)
+    if (c.m_bNachweis == 0) {
+        VLBK_ResetDiameterToDesignWithIndex(s, 1);
+        VLBK_ResetDiameterToDesignWithIndex(s, 2);
+    }
+    for (int g = 0; g < (teile == 0 || c.m_bNachweis != 0 ? 2 : 1); ++g) {
+        if (c.m_bNachweis == 0 && c.BemAuf[static_cast<std::size_t>(g)] == 2) {
+            c.SetGroupDesign(s, g, false, g + 1);
+        } else {
+            c.SetGroupGiven(s, g, false, g + 1);
+        }
+    }
+    // 17.-18.
+    VLBK_DeleteAllLoads(s);
+    const std::int64_t count = PassLoadCases(
+        detail, "Anzahl", {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb"}, "KLED_Kb",
+        [&](const double* f, int cls) { VLBK_COLLAR_SetLoadcase(s, f[0], f[1], f[2], f[3], f[4], cls); },
+        Named(detail));
+    if (count < 0) return false;
+    std::string text;
+    Finish(s, detail, "v71", count, out, text);
+    // 19.
+    for (std::size_t j = 0; j < out.sets.size(); ++j) {
+        SResultSet& set = out.sets[j];
+        const int i = static_cast<int>(j);
+        set.AddInt("v18", 1);
+        set.AddInt("v20", 1);
+        double v[3] = {};
+        VLBK_COLLAR_GetResultsAngles(s, i, &v[0], &v[1], &v[2], &text);
+        set.Add({{"vw4", v[0]}, {"vw5", v[1]}, {"vw6", v[2]}});
+        ReadGroupBlock(s, i, 1, 0, "VG_3", set, text);
+        ReadGroupBlock(s, i, 2, 1, "VG_1", set, text);
+        VLBK_COLLAR_GetResultsForces(s, i, 1, &v[0], &text);
+        VLBK_COLLAR_GetResultsForces(s, i, 2, &v[1], &text);
+        set.Add({{"v26", v[0]}, {"v28", v[1]}});
+    }
+    c.m_strEngineReport = text;
+    return true;
+}
+
+bool CRoofCalc::Recess(ZVHANDLE detail, SDetailResult& out) {
+    CAnschlussCalc& c = m_calc;
+    // 4.-9.
+    c.ReadMember(detail, 0, "Sparren_Auskl", 0);
+    c.ReadMember(detail, 1, "Mittelpfette", 1);
+    if (c.Bauteile[1].IsSteel()) return Refuse(roof_details::SteelPurlin(detail));
+    const CEngineSession session(83);
+    if (!SetUp(session, 0)) return false;
+    const VLBKHANDLE s = session.Handle();
+    VLBK_RECESS_SetType(s, c.m_bNachweis, ZVDOM_GetDouble(detail, "Ausklink"));
+    c.SetBeam(s, 0, 8);
+    c.SetBeam(s, 1, 9);
+    // 10.-11.
+    VLBK_DeleteAllLoads(s);
+    const std::int64_t count = PassLoadCases(
+        detail, "AnzahlAk", {"N_A", "Q_A", "M_A", "A_A", "A_Ah"}, "KLED_A",
+        [&](const double* f, int cls) { VLBK_RECESS_SetLoadcase(s, f[0], f[1], f[2], f[3], f[4], cls); },
+        Named(detail));
+    if (count < 0) return false;
+    std::string text;
+    Finish(s, detail, "v70", count, out, text);
+    // 12.-13.
+    int a = 0, b = 0;
+    VLBK_RECESS_GetResultsLoadcases(s, &a, &b, &text);
+    out.head.AddInt("LFS", a);
+    out.head.AddInt("LFT", b);
+    ReadPurlinBlock(s, out.head, text);
+    for (std::size_t j = 0; j < out.sets.size(); ++j)
+        ReadNotchBlock(s, static_cast<int>(j), -1, nullptr, out.sets[j], text, nullptr);
+    c.m_strEngineReport = text;
+    return true;
+}
+
+bool CRoofCalc::Foot(ZVHANDLE detail, SDetailResult& out) {
+    CAnschlussCalc& c = m_calc;
+    const CEngineSession session(84);
+    if (!SetUp(session, 10)) return false;
+    const VLBKHANDLE s = session.Handle();
+    // 3.-4.
+    const double tv = ZVDOM_GetDouble(detail, "tv"), ho = ZVDOM_GetDouble(detail, "ho");
+    const double l = ZVDOM_GetDouble(detail, "l"), a1 = ZVDOM_GetDouble(detail, "a1"),
+                 a2 = ZVDOM_GetDouble(detail, "a2");
+    const bool cleat = tv != 0;
+    VLBK_BASE_SetType(s, c.m_bNachweis, cleat ? 1 : 0);
+    c.ReadMember(detail, 0, "Sparren_Fuss", 0);
+    c.ReadMember(detail, 1, "Fusspfette", 0);
+    c.SetGroupMembers(0, 1, 0);
+    // 5.-9.
+    CVerbind& g = c.Gruppen[0];
+    g.SetMemberSize(true, cleat ? 2 * tv : ho, c.Bauteile[0].b.GetValue());
+    c.SetupGroup(0, 83, 0, 1, detail, "");
+    g.SetMaterials(c.Bauteile[0].Mat, c.Bauteile[0].Mat);
+    g.CalcMinimumDistances(8);
+    g.SetMinimumSpacingsForAngle();
+    g.aup = a2;
+    g.arp = a1;
+    g.FillDiameterList(c.m_bNachweis != 0, false);
+    // 10.-12.
+    c.SetBeam(s, 0, 3);
+    c.SetBeam(s, 1, 4);
+    VLBK_BASE_SetGeometryCleat(s, ho, tv, l, a1, a2);
+    c.SetCodeSpecificValues(s, 0, 0, 3, c.m_bNachweis);
+    // 14. in design the foot always chooses the diameter
+    if (c.m_bNachweis != 0) {
+        c.SetGroupGiven(s, 0, true);
+    } else {
+        c.SetGroupDesign(s, 0, true);
+    }
+    // 15.-16.
+    VLBK_DeleteAllLoads(s);
+    const std::int64_t count = PassLoadCases(
+        detail, "AnzahlFu", {"N_Fu", "Q_Fu", "M_Fu"}, "KLED_Fu",
+        [&](const double* f, int cls) { VLBK_SetLoadcase2(s, f[0], f[1], f[2], cls); }, Named(detail));
+    if (count < 0) return false;
+    std::string text;
+    Finish(s, detail, "v69", count, out, text);
+    // 17.
+    int d[6] = {};
+    VLBK_BASE_GetResultsLoadcases(s, &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &text);
+    static const char* const kDecisive[6] = {"LFSpS", "LFSpT", "LFKnS", "LFKnZ", "LFKnA", "LFKnU"};
+    for (int k = 0; k < 6; ++k) out.head.AddInt(kDecisive[k], d[k]);
+    // 18.
+    for (std::size_t j = 0; j < out.sets.size(); ++j) {
+        SResultSet& set = out.sets[j];
+        const int i = static_cast<int>(j);
+        std::string diameter;
+        int n = 0;
+        double v[9] = {};
+        VLBK_BASE_GetResultsFastener(s, i, &diameter, &n, &v[0], &v[1], &v[2], &v[3], &v[4], &text);
+        set.AddTextTo(nullptr, "v14", diameter);
+        set.AddInt("v17", n);
+        set.AddInt("v22", 1);
+        set.Add({{"v50", v[0]}, {"v68", v[1]}, {"v48", v[2]}, {"v49", v[3]}, {"v51", v[4]}});
+        VLBK_BASE_GetResultsCleat(s, i, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &text);
+        static const char* const kCleat[9] = {"v52", "v53", "v54", "v55", "v56", "v62", "v63", "v66", "v67"};
+        for (int k = 0; k < 9; ++k) set.Add({{kCleat[k], v[k]}});
+        VLBK_BASE_GetResultsRafter(s, i, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &text);
+        static const char* const kRafter[7] = {"v57", "v58", "v59", "v60", "v61", "v64", "v65"};
+        for (int k = 0; k < 7; ++k) set.Add({{kRafter[k], v[k]}});
+    }
+    c.m_strEngineReport = text;
+    return true;
+}

@@ -1,0 +1,284 @@
+// One roof detail for a position of the roof module ("VOZU"): its flat keys become the detail
+// element a roof position holds (in a scratch document), the same detail calculation runs on
+// it, and the results go into a fresh "all" with the summary "result" beside it. So a single
+// point gives what the same detail gives inside a roof.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "connection/calc/anschluss_calc_h8.h"
+#include "connection/calc/load_case_children.h"
+#include "framework/values/cdouble.h"
+
+namespace roof_single {
+
+// A member child from flat keys (category and subcategory 0, angle in degrees).
+void FlatMember(ZVHANDLE detail, const char* name, double b, double h, const std::string& mat, double angle) {
+    const ZVHANDLE m = ZVDOM_AddChildElement(detail, name);
+    ZVDOM_SetInt(m, "Exist", 1);
+    ZVDOM_SetInt(m, "Kat", 0);
+    ZVDOM_SetInt(m, "UKat", 0);
+    ZVDOM_SetDouble(m, "b", b);
+    ZVDOM_SetDouble(m, "h", h);
+    ZVDOM_SetString(m, "Mat", mat);
+    ZVDOM_SetDouble(m, "WinkG", angle);
+}
+
+// A child of the input taken over as it is (a member or fastener group the roof module stores
+// in the native form); false when the input has none.
+bool Copy(ZVHANDLE input, ZVHANDLE detail, const char* name) {
+    const ZVHANDLE from = ZVDOM_FindFirstChild(input, name);
+    if (from == 0) return false;
+    ZVDOM_CloneElementTree(from, ZVDOM_AddChildElement(detail, name));
+    return true;
+}
+
+// A fastener group from the catalogue indexes of the roof module (negative counts as 0).
+void CatalogueGroup(ZVHANDLE input, ZVHANDLE detail, const char* name, const char* typ, const char* art,
+                    const char* durchm, int count) {
+    const ZVHANDLE g = ZVDOM_AddChildElement(detail, name);
+    const auto index = [&](const char* key) { return std::max<std::int64_t>(ZVDOM_GetInt(input, key), 0); };
+    ZVDOM_SetInt(g, "Version", 1);
+    ZVDOM_SetInt(g, "Typ", index(typ));
+    ZVDOM_SetInt(g, "Art", index(art));
+    ZVDOM_SetInt(g, "Durchm", index(durchm));
+    ZVDOM_SetInt(g, "AnzF", count);
+    ZVDOM_SetInt(g, "AnzS", 1);
+    ZVDOM_SetInt(g, "Sys", 20);
+}
+
+// The load cases of the loads element under the detail's keys; the number of load cases.
+void Loads(ZVHANDLE loads, ZVHANDLE detail, const char* countKey, const std::vector<const char*>& from,
+           const std::vector<const char*>& to) {
+    const std::int64_t count =
+        std::min<std::int64_t>(ZVDOM_GetInt(loads, "Anzahl"), CRoofCalc::kMaxLoadCases + 1);
+    ZVDOM_SetInt(detail, countKey, count);
+    for (const SLoadCaseChild& lc : LoadCaseChildren(loads, count)) {
+        const ZVHANDLE e = ZVDOM_AddChildElement(detail, LoadCaseName(lc.index));
+        for (std::size_t k = 0; k < from.size(); ++k) {
+            if (std::string(from[k]) == "kled") {
+                ZVDOM_SetInt(e, to[k], ZVDOM_GetInt(lc.element, from[k]));
+            } else {
+                ZVDOM_SetDouble(e, to[k], ReadCDouble(lc.element, from[k]).GetValue());
+            }
+        }
+    }
+}
+
+// The checks that make a detail's utilisation in its governing set: (child, key).
+struct SKey {
+    const char* child;
+    const char* key;
+};
+const std::vector<SKey>& GoverningKeys(int kind) {
+    static const std::vector<SKey> kKeys[5] = {{{"VG_0", "relF"},
+                                                {"VG_0", "rel_Sigma0"},
+                                                {"VG_0", "rel_Schub0"},
+                                                {"VG_0", "rel_Sigma1"},
+                                                {"VG_0", "rel_Schub1"},
+                                                {"links", "v46"},
+                                                {"links", "v47"},
+                                                {"links", "v30"},
+                                                {"links", "v32"},
+                                                {"links", "v34"},
+                                                {"links", "v36"},
+                                                {"rechts", "v46"},
+                                                {"rechts", "v47"},
+                                                {"rechts", "v30"},
+                                                {"rechts", "v32"},
+                                                {"rechts", "v34"},
+                                                {"rechts", "v36"}},
+                                               {{"VG_3", "relF"},
+                                                {"VG_3", "rel_Sigma0"},
+                                                {"VG_3", "rel_Schub0"},
+                                                {"VG_3", "rel_Sigma1"},
+                                                {"VG_3", "rel_Schub1"},
+                                                {"VG_1", "relF"},
+                                                {"VG_1", "rel_Sigma0"},
+                                                {"VG_1", "rel_Schub0"},
+                                                {"VG_1", "rel_Sigma1"},
+                                                {"VG_1", "rel_Schub1"}},
+                                               {{nullptr, "v46"},
+                                                {nullptr, "v47"},
+                                                {nullptr, "v30"},
+                                                {nullptr, "v32"},
+                                                {nullptr, "v34"},
+                                                {nullptr, "v36"}},
+                                               {{nullptr, "v50"},
+                                                {nullptr, "v68"},
+                                                {nullptr, "v51"},
+                                                {nullptr, "v66"},
+                                                {nullptr, "v67"},
+                                                {nullptr, "v64"},
+                                                {nullptr, "v65"}},
+                                               {}};
+    return kKeys[std::clamp(kind, 0, 4)];
+}
+
+double Governing(int kind, const SResultSet& set, double cut) {
+    double u = cut;
+    for (const SResultSet::SValue& v : set.values)
+        for (const SKey& k : GoverningKeys(kind))
+            if (std::string(v.key) == k.key && (k.child == nullptr) == (v.child == nullptr) &&
+                (k.child == nullptr || std::string(k.child) == v.child))
+                u = std::max(u, v.value);
+    return u;
+}
+
+}  // namespace roof_single
+
+BOOL CAnschlussCalc::CalculateRoofSinglePoint() {
+    return CRoofCalc(*this).RunSinglePoint() ? TRUE : FALSE;
+}
+
+bool CRoofCalc::RunSinglePoint() {
+    using namespace roof_single;
+    CAnschlussCalc& c = m_calc;
+    c.m_strFailure.clear();
+    c.m_strEngineReport.clear();
+    const ZVHANDLE input = c.m_hInput, loads = c.m_hLoads, result = c.m_hResult;
+    if (input == 0 || loads == 0 || result == 0)
+        return Refuse(AnschlussText("die Position ist unvollständig."));
+    // 1.
+    if (!c.CheckInput(input, loads, result)) return false;
+    if (c.Norm == 0)
+        return Refuse(AnschlussText("die Dachanschlüsse werden nach dem alten Normenstand nicht berechnet."));
+    // 3.
+    const std::int64_t calc = ZVDOM_GetInt(input, "calc");
+    c.FillMoistureList();
+    const std::int64_t serviceClass = ZVDOM_GetInt(input, "nutzklasse");
+    if (serviceClass < 0 || serviceClass >= static_cast<std::int64_t>(c.FeuchteListe.size()))
+        return Refuse(AnschlussText("die Nutzungsklasse liegt nicht in der Liste."));
+    c.m_bNachweis = ZVDOM_GetInt(input, "Nachweis") != 0 ? 1 : 0;
+    m_anschluss = input;
+    m_verfahren = 1;
+    // the detail element a roof position would hold
+    const ZVHANDLE scratch = ZVDOM_CreateDoc("");
+    struct SClose {
+        ZVHANDLE doc;
+        ~SClose() { ZVDOM_CloseDoc(doc); }
+    } closer{scratch};
+    const ZVHANDLE detail = ZVDOM_AddChildElement(ZVDOM_GetRootElement(scratch), "Detail");
+    const double b = ZVDOM_GetDouble(input, "b_Sp"), h = ZVDOM_GetDouble(loads, "h_Sp");
+    const std::string mat = ZVDOM_GetString(input, "Mat_Sp");
+    const double alpha = ZVDOM_GetDouble(input, "Alpha_Sp");
+    const bool catalogue = ZVDOM_GetInt(input, "eipu") == 1;
+    SDetailResult out;
+    int kind = -1;
+    switch (calc) {
+        case 1:
+            kind = 0;
+            FlatMember(detail, "Sparren_links", b, h, mat, alpha);
+            FlatMember(detail, "Sparren_rechts", b, ZVDOM_GetDouble(loads, "h_SpR"),
+                       ZVDOM_GetString(input, "Mat_SpR"), ZVDOM_GetDouble(input, "Alpha_SpR"));
+            Copy(input, detail, "Firstlasche");
+            Copy(input, detail, "Firstpfette");
+            if (catalogue) {
+                CatalogueGroup(input, detail, "GruppeFi", "VMTyp", "VMArt", "VMDurchm", 1);
+            } else {
+                Copy(input, detail, "GruppeFi");
+            }
+            ZVDOM_SetInt(detail, "BemAuf", ZVDOM_GetInt(input, "BemAuf"));
+            ZVDOM_SetDouble(detail, "Ausklink_links", ReadCDouble(input, "tvl").GetValue());
+            ZVDOM_SetDouble(detail, "Ausklink_rechts", ReadCDouble(input, "tvr").GetValue());
+            Loads(loads, detail, "AnzahlFi", {"N", "Q", "Ahl", "Avl", "Nr", "Qr", "Ahr", "Avr", "kled"},
+                  {"N_Fi", "Q_Fi", "Ahl_Fi", "Avl_Fi", "Nr_Fi", "Qr_Fi", "Ahr_Fi", "Avr_Fi", "KLED_Fi"});
+            break;
+        case 2: {
+            kind = 1;
+            const bool plates = ZVDOM_GetInt(input, "Teile") == 0;
+            FlatMember(detail, "Sparren_Kehl", b, h, mat, alpha);
+            FlatMember(detail, "Kehlbalken", ZVDOM_GetDouble(input, "b_Kb"),
+                       ZVDOM_GetDouble(loads, ZVDOM_GetInt(loads, "Index") >= 4 ? "h_Kb2" : "h_Kb1"),
+                       ZVDOM_GetString(input, "Mat_Kb"), 0);
+            FlatMember(detail, "Laschen", plates ? ReadCDouble(input, "b_La").GetValue() : 0,
+                       plates ? ReadCDouble(input, "h_La").GetValue() : 0,
+                       plates ? ZVDOM_GetString(input, "Mat_Kb") : std::string(), 0);
+            if (catalogue) {
+                CatalogueGroup(input, detail, "GruppeSp1", "VMTyp", "VMArt", "VMDurchm", 1);
+                CatalogueGroup(input, detail, "GruppeKb1", "VMTypK", "VMArtK", "VMDurchmK", 1);
+            } else {
+                Copy(input, detail, "GruppeSp1");
+                Copy(input, detail, "GruppeKb1");
+            }
+            for (const char* key : {"Teile", "BemAufS", "BemAufK"})
+                ZVDOM_SetInt(detail, key, ZVDOM_GetInt(input, key));
+            Loads(loads, detail, "Anzahl", {"N", "Q", "M", "Nk", "Qk", "kled"},
+                  {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb", "KLED_Kb"});
+            break;
+        }
+        case 3:
+            kind = 2;
+            FlatMember(detail, "Sparren_Auskl", b, h, mat, alpha);
+            Copy(input, detail, "Mittelpfette");
+            ZVDOM_SetDouble(detail, "Ausklink", ReadCDouble(input, "t").GetValue());
+            ZVDOM_SetDouble(detail, "AnteilG", ZVDOM_GetDouble(input, "AnteilGA"));
+            Loads(loads, detail, "AnzahlAk", {"N", "Q", "M", "Av", "Ah", "kled"},
+                  {"N_A", "Q_A", "M_A", "A_A", "A_Ah", "KLED_A"});
+            break;
+        case 4: {
+            kind = 3;
+            FlatMember(detail, "Sparren_Fuss", b, h, mat, alpha);
+            Copy(input, detail, "Fusspfette");
+            // without a cleat the cut is not there
+            const bool cleat = ZVDOM_GetInt(input, "ver") != 0;
+            ZVDOM_SetDouble(detail, "tv", cleat ? ZVDOM_GetDouble(input, "tv") : 0.0);
+            for (const char* key : {"ho", "l"}) ZVDOM_SetDouble(detail, key, ZVDOM_GetDouble(input, key));
+            for (const char* key : {"a1", "a2"})
+                ZVDOM_SetDouble(detail, key, ReadCDouble(input, key).GetValue());
+            CatalogueGroup(input, detail, "GruppeFu", "VMTyp", "VMArt", "Durchm", 2);
+            const ZVHANDLE g = ZVDOM_FindFirstChild(detail, "GruppeFu");
+            ZVDOM_SetInt(g, "Fest", ZVDOM_GetInt(input, "Fest"));
+            ZVDOM_SetInt(g, "dSB", std::max<std::int64_t>(ZVDOM_GetInt(input, "SiBo"), 0));
+            ZVDOM_SetInt(g, "Sys", 10);
+            Loads(loads, detail, "AnzahlFu", {"N", "Q", "M", "kled"}, {"N_Fu", "Q_Fu", "M_Fu", "KLED_Fu"});
+            break;
+        }
+        default:
+            break;
+    }
+    double u = 0;
+    if (kind >= 0) {
+        out.name = "all";
+        try {
+            if (!Detail(kind, detail, out)) return false;
+        } catch (const std::exception& e) {
+            return Refuse(e.what());
+        }
+        // a detail that no load case loads verifies nothing: no summary may say it holds
+        if (out.sets.size() < 2) return Refuse(AnschlussText("kein Lastfall trägt eine Last."));
+        // the rafter foot's cut: the depth it needs over the depth it has
+        const double tv = kind == 3 ? ZVDOM_GetDouble(detail, "tv") : 0.0;
+        double cut = 0;
+        if (tv > 0)
+            for (const SResultSet::SValue& v : out.sets[0].values)
+                if (std::string(v.key) == "v52") cut = v.value / tv;
+        u = Governing(kind, out.sets[0], cut);
+        std::vector<SResultSet> all{out.head};
+        std::string bad = CAnschlussCalc::FirstNonFinite(all);
+        if (bad.empty()) bad = CAnschlussCalc::FirstNonFinite(out.sets);
+        if (bad.empty() && !std::isfinite(u)) bad = "result/Value";
+        if (!bad.empty()) return Refuse(CAnschlussCalc::NonFiniteResult(bad, c.m_strEngineReport));
+    }
+    // 2. the earlier results go only now that the new ones stand
+    ZVDOM_DeleteAllElements(result, "result");
+    ZVDOM_DeleteAllElements(result, "all");
+    const ZVHANDLE all = ZVDOM_AddChildElement(result, "all");
+    if (kind < 0) return true;
+    CAnschlussCalc::WriteSetInto(all, out.head);
+    for (std::size_t j = 0; j < out.sets.size(); ++j) {
+        const ZVHANDLE set = ZVDOM_AddChildElement(all, ResultSetName(static_cast<std::int64_t>(j)));
+        CAnschlussCalc::WriteSetInto(set, out.sets[j]);
+        // each set names the count of loaded cases of its detail
+        for (const SResultSet::SValue& v : out.head.values)
+            if (std::string(v.key) == "v10" || std::string(v.key) == "v71" || std::string(v.key) == "v70" ||
+                std::string(v.key) == "v69")
+                ZVDOM_SetInt(set, v.key, static_cast<std::int64_t>(v.value));
+    }
+    const ZVHANDLE summary = ZVDOM_AddChildElement(result, "result");
+    ZVDOM_SetString(summary, "Short", "max.");
+    ZVDOM_SetString(summary, "Long", "Max. Ausnutzung");
+    ZVDOM_SetString(summary, "Unit", " ");
+    ZVDOM_SetDouble(summary, "Value", u);
+    return true;
+}

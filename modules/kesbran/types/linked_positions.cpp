@@ -1,0 +1,270 @@
+#include "modules/kesbran/types/linked_positions.h"
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "modules/kesbran/types/blatt.h"
+#include "modules/kesbran/types/lasche.h"
+#include "modules/kesbran/types/schlitz.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/nocase.h"
+
+namespace fs = std::filesystem;
+
+// named: the type files share one unity build
+namespace linked_detail {
+
+constexpr const char* kLinkedPlateSteel = "Stahl St37";
+
+// Whether `path` is `folder` or lies below it; both canonical.
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
+        if (p == path.end() || *p != *f) return false;
+    return true;
+}
+
+int IndexOf(const std::vector<std::string>& list, const std::string& text) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (EqualsNoCase(list[i], text)) return static_cast<int>(i);
+    return -1;
+}
+
+// The fastener of `from` chosen by its names from the target group's catalogues: the three
+// types offer different kinds, so the same index would name another fastener. False when the
+// target does not offer it. The group's code and system must be set before.
+bool TakeFastener(const CVerbind& from, CVerbind& to, int groupCode, bool withDiameter) {
+    to.FillKindList(groupCode);
+    const int kind = IndexOf(to.m_Kinds, from.KindText());
+    if (kind < 0) return false;
+    to.m_nKind = kind;
+    to.FillTypeList(false);
+    const int type = IndexOf(to.m_Types, from.TypeText());
+    if (type < 0) return false;
+    to.m_nType = type;
+    to.FillDiameterList(withDiameter, false);
+    const int diameter = IndexOf(to.m_Diameters, from.DiameterText());
+    if (diameter < 0 && withDiameter) return false;
+    to.m_nDiameter = diameter < 0 ? 0 : diameter;
+    to.AnzF = from.AnzF;
+    to.AnzS = from.AnzS;
+    return true;
+}
+
+// The loads sized to the source's and every case copied; a target's earlier cases never stay.
+template <class Result>
+void TakeLoads(const std::vector<CH245Load>& from, std::vector<CH245Load>& loads,
+               std::vector<Result>& results) {
+    loads.assign(from.size(), CH245Load{});
+    results.assign(from.size(), Result{});
+    for (std::size_t i = 1; i < from.size(); ++i) {
+        loads[i].Nb = from[i].Nb;
+        loads[i].Qz = from[i].Qz;
+        loads[i].My = from[i].My;
+        loads[i].HZ = from[i].HZ;
+    }
+}
+
+// The code, page, moisture class and choice of verification or design every target takes.
+template <class Source, class Target>
+void TakeSettings(const Source& from, Target& to) {
+    to.SetCode(from.Norm, from.NAD);
+    to.pageNr = from.pageNr;
+    to.Feuchte = from.Feuchte;
+    to.Nachweis = from.Nachweis;
+    to.BemAuf = from.BemAuf;
+}
+
+void TakeMemberSize(const CBauteil& from, CBauteil& to) {
+    to.b = from.b;
+    to.h = from.h;
+    to.Mat = from.Mat;
+}
+
+// A slotted-in plate as thick [mm] as the member is wide [cm], as high as the member.
+void TakeMemberAsSlotted(const CBauteil& member, CSchlitz& to) {
+    TakeMemberSize(member, to.balken);
+    to.SetPlate(member.b.GetValue(), 10 * member.h.GetValue(), kLinkedPlateSteel);
+    to.Anz_Bleche = false;
+    to.Mittig = 0;
+}
+
+// The frame of every direction: the target takes the source's values, the owner writes the
+// whole position as the target type into a new document beside the position, and saves it.
+BOOL WriteLinkedPosition(const CBasis& source, const char* targetCode, const char* suffix,
+                         const std::function<bool(CLinkedPositionOwner&)>& take) {
+    auto* owner = dynamic_cast<CLinkedPositionOwner*>(source.GetOwner());
+    if (owner == nullptr) {
+        AfxMessageBox(
+            "Die verknüpfte Position kann nicht geschrieben werden: die Position ist nicht geöffnet.",
+            MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
+    std::string problem;
+    const std::string path = LinkedPositionPath(
+        source.GetOutputFileName(), ZVDOM_GetCompleteFileName(source.GetDocument()), suffix, &problem);
+    if (path.empty()) {
+        AfxMessageBox("Die verknüpfte Position wird nicht geschrieben: " + problem, MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
+    if (!take(*owner)) {
+        AfxMessageBox(
+            "Die verknüpfte Position wird nicht geschrieben: der Verbindungstyp bietet das "
+            "Verbindungsmittel dieser Position nicht an.",
+            MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
+    const ZVHANDLE document = ZVDOM_CreateDoc(path);
+    const bool saved = owner->WritePositionAs(document, targetCode) && ZVDOM_SaveDoc(document);
+    ZVDOM_CloseDoc(document);
+    if (!saved) {
+        AfxMessageBox("Die verknüpfte Position \"" + path + "\" konnte nicht gespeichert werden.",
+                      MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// What a direction needs of its target type: its code and file suffix, its object at the
+// owner, and its fastener group with the group's system, catalogue code and whether it takes a
+// diameter.
+struct STargetGroup {
+    CVerbind& group;
+    int system, code;
+    bool withDiameter;
+};
+template <class Target>
+struct SLinkedTarget;
+template <>
+struct SLinkedTarget<CBlatt> {
+    static constexpr const char* kCode = "H2";
+    static constexpr const char* kSuffix = "_Bl.zvx";
+    static CBlatt& Of(CLinkedPositionOwner& owner) { return owner.LapJointData(); }
+    static STargetGroup Group(CBlatt& t) { return {t.m_group, 10, 20, t.Nachweis || t.BemAuf != 2}; }
+};
+template <>
+struct SLinkedTarget<CLasche> {
+    static constexpr const char* kCode = "H4";
+    static constexpr const char* kSuffix = "_La.zvx";
+    static CLasche& Of(CLinkedPositionOwner& owner) { return owner.SplicePlateData(); }
+    static STargetGroup Group(CLasche& t) { return {t.m_groups[0], 20, 40, t.Nachweis || t.BemAuf != 2}; }
+};
+template <>
+struct SLinkedTarget<CSchlitz> {
+    static constexpr const char* kCode = "H5";
+    static constexpr const char* kSuffix = "_Sb.zvx";
+    static CSchlitz& Of(CLinkedPositionOwner& owner) { return owner.SlottedPlateData(); }
+    static STargetGroup Group(CSchlitz& t) { return {t.m_groups[0], 22, 50, t.Nachweis}; }
+};
+
+// One direction: the target from its defaults takes the source's settings, loads and group
+// distance, then what `fill` sets for the direction, then the fastener of `group`.
+template <class Target, class Source, class Fill>
+BOOL Export(const Source& from, const CVerbind& group, Fill fill) {
+    using T = SLinkedTarget<Target>;
+    return WriteLinkedPosition(from, T::kCode, T::kSuffix, [&](CLinkedPositionOwner& owner) {
+        Target& to = T::Of(owner);
+        to.SetDefaults();
+        TakeSettings(from, to);
+        TakeLoads(from.m_loads, to.m_loads, to.m_results);
+        to.Abstand = from.Abstand;
+        fill(to);
+        const STargetGroup g = T::Group(to);
+        g.group.SetCode(from.Norm, from.NAD);
+        g.group.SetSystem(g.system);
+        return TakeFastener(group, g.group, g.code, g.withDiameter);
+    });
+}
+
+}  // namespace linked_detail
+
+namespace ld = linked_detail;
+
+std::string LinkedPositionPath(const std::string& outputFile, const std::string& positionFile,
+                               const std::string& suffix, std::string* problem) {
+    const auto refuse = [&](const std::string& why) {
+        if (problem) *problem = why;
+        return std::string();
+    };
+    if (positionFile.empty()) return refuse("die Position ist noch nicht gespeichert.");
+    std::error_code ec;
+    const fs::path folder = fs::canonical(fs::path(positionFile).parent_path(), ec);
+    if (ec || !fs::is_directory(folder)) return refuse("der Ordner der Position fehlt.");
+    if (outputFile.size() <= 4) return refuse("die Position hat keinen Ausgabenamen.");
+    fs::path target = outputFile.substr(0, outputFile.size() - 4) + suffix;
+    if (target.is_relative()) target = folder / target;
+    const fs::path name = target.filename();
+    if (name.empty() || name == "." || name == "..") return refuse("der Name der Position ist ungültig.");
+    const fs::path parent = fs::canonical(target.parent_path(), ec);
+    if (ec) return refuse("der Ordner \"" + target.parent_path().string() + "\" fehlt.");
+    const fs::path resolved = parent / name;
+    if (!ld::IsWithin(parent, folder))
+        return refuse("\"" + resolved.string() + "\" liegt außerhalb des Ordners der Position.");
+    // a file or link already at the name: whatever it leads to must lie in the folder too
+    const fs::file_status status = fs::symlink_status(resolved, ec);
+    if (!ec && fs::exists(status)) {
+        const fs::path end = fs::canonical(resolved, ec);
+        if (ec) return refuse("\"" + resolved.string() + "\" verweist auf eine Datei, die fehlt.");
+        if (!ld::IsWithin(end, folder))
+            return refuse("\"" + resolved.string() +
+                          "\" verweist auf eine Datei außerhalb des Ordners der Position.");
+        if (!fs::is_regular_file(end)) return refuse("\"" + resolved.string() + "\" ist keine Datei.");
+    }
+    return resolved.string();
+}
+
+// Lap joint: kind 1 a splice plate, any other kind a slotted-in plate.
+BOOL CBlatt::SaveAsLinkedPosition(int kind) {
+    const bool lying = !IsUprightLap();
+    if (kind == 1) {
+        return ld::Export<CLasche>(*this, m_group, [&](CLasche& to) {
+            to.balken.CopyFrom(balken);
+            to.lasche.CopyFrom(balken);
+            to.lasche.b = balken.b.GetValue() / 2;
+            to.Art = lying ? 4 : (Gruppen != 0 ? 1 : 0);
+            to.Beidseitig = true;
+        });
+    }
+    return ld::Export<CSchlitz>(*this, m_group, [&](CSchlitz& to) {
+        ld::TakeMemberAsSlotted(balken, to);
+        to.Gelenkig = lying;
+        to.System = lying ? 2 : 0;
+    });
+}
+
+// Splice plate: kind 1 a lap joint, any other kind a slotted-in plate.
+BOOL CLasche::SaveAsLinkedPosition(int kind) {
+    const bool pair = Art == 1 || Art == 3;
+    if (kind == 1) {
+        return ld::Export<CBlatt>(*this, m_groups[0], [&](CBlatt& to) {
+            to.balken.CopyFrom(balken);
+            to.Schnitt = 10;
+            to.Gruppen = pair ? 1 : 0;
+            to.m_group.lad = m_groups[0].lad;
+        });
+    }
+    return ld::Export<CSchlitz>(*this, m_groups[0], [&](CSchlitz& to) {
+        ld::TakeMemberAsSlotted(balken, to);
+        to.Gelenkig = !pair;
+        to.System = Art > 3 ? 2 : 0;
+    });
+}
+
+// Slotted-in plate: kind 1 a lap joint, any other kind a splice plate.
+BOOL CSchlitz::SaveAsLinkedPosition(int kind) {
+    if (kind == 1) {
+        return ld::Export<CBlatt>(*this, m_groups[0], [&](CBlatt& to) {
+            ld::TakeMemberSize(balken, to.balken);
+            to.Schnitt = Gelenkig ? 20 : 10;
+            to.Gruppen = Gelenkig ? 0 : 1;
+        });
+    }
+    return ld::Export<CLasche>(*this, m_groups[0], [&](CLasche& to) {
+        ld::TakeMemberSize(balken, to.balken);
+        ld::TakeMemberSize(balken, to.lasche);
+        to.lasche.b = balken.b.GetValue() / 2;
+        to.Art = System == 2 ? (Gelenkig ? 4 : 5) : (Gelenkig ? 0 : 1);
+        to.Beidseitig = true;
+    });
+}

@@ -1,0 +1,191 @@
+// The module object of the wall panel T1: one timber-framed wall panel (edge and middle ribs
+// between a head and a foot rib, sheathing on one or both faces nailed, screwed or stapled to
+// the ribs) loaded in its plane. It holds the panel input of the position, the material
+// values read for a calculation and the results of every load combination, which the wall
+// engine computes in one session; it checks the input and writes the calculation document.
+// Lengths cm, sheathing thicknesses cm (mm in the thickness texts), loads kN, kN/m, kN/m².
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "connection/design/family_base.h"
+#include "connection/design/verbind.h"
+#include "framework/values/cdouble.h"
+#include "platform/zvdom/zvdom.h"
+
+class CLKData;
+class CPlauCtrlV2;
+class CZEVParser;
+
+// One load of the panel.
+struct CHOLZT1_Last1Type {
+    int einwirkung = 0;
+    int Lastfall = 0;
+    int kind = 0;      // 0 line load, 1 point load, 2 self weight, 3 area load (engine codes)
+    int Richtung = 0;  // 0 perpendicular area load, 1 horizontal in the wall plane, 2 vertical
+    CDouble Laenge;    // m
+    CDouble qa;
+    std::string Text;
+};
+
+// The results of one load combination, named by the keys they are stored under.
+struct CHOLZT12_Ergs {
+    bool v01 = false;
+    // v02 … v111 by key number; v01 is the flag above, unused numbers stay 0.
+    std::array<double, 112> v{};
+    double& operator[](int key) { return v.at(static_cast<std::size_t>(key)); }
+    double operator[](int key) const { return v.at(static_cast<std::size_t>(key)); }
+};
+
+// What the module object needs of the data object that owns it.
+struct ST1Owner {
+    std::vector<std::string>* annotations = nullptr;
+    CLKData* lkData = nullptr;
+    CZEVParser* parser = nullptr;
+    std::string progName, moduleName;
+    ZVHANDLE document = 0;
+    bool isTemplate = false;
+    std::string defaultNorm;  // the suite setting a template's code follows
+};
+
+class CT1 : public CFamilyBase {
+public:
+    // Internal forces of one load case or combination, as the engine returns them.
+    struct HOLZT1_SN {
+        int i1 = 0;                   // first integer output
+        int i2 = 0;                   // second integer output
+        std::vector<double> N, q, M;  // per rib, edge rib first
+        double w4 = 0, w5 = 0, w1 = 0, w6 = 0, w7 = 0, w8 = 0, w9 = 0;
+        std::string art;
+    };
+
+    struct HOLZT1_Tafel {
+        CDouble AbstandR, AbstandM, AbstandF, AbstandK, al, am, Breite, tBepl1, tBepl2, E0Rippe, Hoehe, t;
+        std::string ArtRippe, ArtBepl1 = "GK", ArtBepl2 = "GK", Name;
+    };
+
+    // The decisive-combination keys in their declared order.
+    static constexpr std::array<int, 18> kDecisiveKeys = {78, 109, 110, 79, 80, 95, 81, 82, 96,
+                                                          83, 84,  85,  86, 87, 88, 89, 90, 98};
+    // Loads and ribs a position may hold: more is no panel anyone builds.
+    static constexpr std::size_t kMaxLoads = 1000;
+    static constexpr int kMaxRippen = 200;
+
+    CT1();
+    ~CT1();
+    CT1(const CT1&) = delete;
+    CT1& operator=(const CT1&) = delete;
+
+    void SetOwner(const ST1Owner& owner) { m_owner = owner; }
+    const ST1Owner& Owner() const { return m_owner; }
+    void SetParser();
+
+    // --- position keys ---
+    void SetDefaults();
+    void ReadData(ZVHANDLE document, double version);
+    void WriteData(ZVHANDLE document);
+
+    // --- calculation ---
+    void ReadMaterialValues();
+    // The rib and sheathing material lists of the active code.
+    void FillMaterialLists();
+    // Calculates every combination; false when the panel cannot be calculated (the reason
+    // in m_strFailure), the results then stay as they were.
+    bool Calculate(ZVHANDLE document, bool bOutput);
+    void FillDiameterList(bool bMessage);
+    // Rebuilds the position's load cases from the loads and generates the combinations.
+    void GenerateCombinations();
+
+    // --- the head rib as a member of its own ---
+    void SetOutputFile(const std::string& name);
+    // Writes load `load` on the head rib into a temporary member position and calculates it
+    // there; the result of handing the panel's document name to the RTF library.
+    int RunTopRibMember(int load, ZVHANDLE* document);
+    // The support forces of that member as the rib forces of the load; removes the temporary
+    // files.
+    void ReadTopRibResults(int load);
+    // k_c of a rectangular rib b × h with the buckling length lk (cm); λ, λ_rel and k out.
+    double CalcBucklingFactor(double b, double h, double lk, double& lambda, double& lambdaRel,
+                              double& k) const;
+    // The buckling utilisation of the ribs of one combination from their forces.
+    void CalcRibUtilisation(int combination);
+    void CallModuleEntry(const std::string& library, const std::string& entry, ZVHANDLE document, BYTE flag);
+
+    // --- results ---
+    void WriteResults(ZVHANDLE document) const;
+    void ReadResults();
+
+    // --- input check ---
+    BOOL CheckPlausibility(CPlauCtrlV2& list);
+
+    // --- documents ---
+    void WriteDocument(ZVHANDLE document);
+    void WriteInputChapter();
+    void WriteSelfWeightTable();
+    void DrawUtilisationCharts(int which);
+    void DrawSystem();
+    void DrawFasteners(double bR, double bK, double bF, double bT, double hT, int n, double am, double al,
+                       double xF, bool fastenerView);
+    // The picture file of the documents in the temporary folder, overwritten by the next.
+    static std::string PicturePath();
+
+    // The decisive index of a key (v78 …); -1 for a key that is none.
+    int& Decisive(int key);
+    int Decisive(int key) const;
+    // The result record of the combination a decisive key names; throws
+    // std::invalid_argument when that combination does not exist.
+    const CHOLZT12_Ergs& ErgsOf(int decisiveKey) const;
+    int RibCount() const { return Rippen + 2; }
+    std::string Text(const std::string& text) const;
+
+    ST1Owner m_owner;
+    bool bDataRead = false;
+    std::array<int, 18> m_decisive{};
+    int T2 = 0;
+    int ZVerG = 150;
+    int ZVerT = 100;
+    int KoV = 3;
+    bool bShowChart = false;
+    bool bReset3D = false;
+    std::string m_strRtfFile;
+    std::vector<std::string> m_aRippenMat, m_aBeplMat, m_aDicke1, m_aDicke2;
+    int SysG = 1, Ausl = 1, VM = 1, Sys = 1, Bel = 1, EigGew = 1, Mat = 1, Quer = 1, Komb = 1, Nach = 1,
+        VerG = 1, VerT = 1;
+    CDouble Rand, Mitte, Raehm, Schwelle;
+    HOLZT1_Tafel Tafel;
+    int RMat = 5, BMat1 = 0, BMat2 = 0, Dicke1 = 0, Dicke2 = 0, Rippen = 2, Seiten = 1;
+    double rhoRippe = 0, rhoBepl1 = 0, rhoBepl2 = 0;
+    std::vector<CHOLZT1_Last1Type> m_aLasten;
+    std::vector<HOLZT1_SN> m_aSNLF, m_aSNStab, m_aSNLK;
+    CVerbind m_Verbind;
+    std::array<double, 8> m_RippeWerte{};  // fc0d, E, E05, fc0k, fc90k, ft0k, fmk, fvk
+    std::array<double, 8> m_BeplWerte{};   // fc0k 1, fvk 1, fc0k 2, fvk 2, fm0kp 1, 2, fm90kp 1, 2
+    std::vector<CHOLZT12_Ergs> m_aErgs;
+    std::string m_strFailure;
+    // The material records of the last reading: ribs, sheathing 1 and 2.
+    CMateObj m_ribMaterial;
+    std::array<CMateObj, 2> m_boardMaterial;
+
+private:
+    // The selected entry of a list; throws std::invalid_argument outside it.
+    static const std::string& Entry(const std::vector<std::string>& list, int index);
+    void RefreshThicknessLists();
+    std::pair<int, int> m_listsCode{-1, -1};
+    // What the material values were last read for: the same input reads the same values.
+    using MaterialKey = std::tuple<int, int, int, int, int, int, int, int, double, double, double>;
+    MaterialKey MaterialInput() const;
+    std::optional<MaterialKey> m_materialsRead;
+    std::string RibMaterialName() const { return Entry(m_aRippenMat, RMat); }
+};
+
+// The number at the start of a text (a material property, a thickness text "12.0 mm"); 0 when
+// the text starts with none or it is not finite.
+double LeadingNumber(const std::string& text);
+
+// The translated text of the panel's documents and messages (context "T1").
+std::string T1Text(const std::string& text);

@@ -1,0 +1,228 @@
+// The input check of a wall panel: material values, dimensions and fastener spacings, the
+// sheathing the design code and the service class allow, the minimum timber thickness, the
+// approval rules of gypsum fibreboard and the loads against the actions of the combinations.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "framework/loads/combinations/lk_data.h"
+#include "framework/materials/mate_handler.h"
+#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/wall_panel/ct1.h"
+
+namespace {
+
+constexpr int kError = CPlauCtrlV2::kError;
+constexpr int kWarning = CPlauCtrlV2::kWarning;
+constexpr int kGeometryTab = 2;
+constexpr int kLoadTab = 3;
+
+// Rows of the geometry grids the messages point at.
+enum EGridRow {
+    kRowEdgeWidth = 0,
+    kRowMiddleWidth = 1,
+    kRowRibDepth = 4,
+    kRowRibMaterial = 5,
+    kRowPanelWidth = 0,
+    kRowPanelHeight = 1,
+    kRowFirstRib = 2,
+    kRowRibSpacing = 3,
+    kRowRibCount = 4,
+    kRowSheathing1 = 0,
+    kRowSheathing2 = 2,
+    kRowFastenerKind = 4,
+    kRowSpacingEdge = 8,
+    kRowSpacingMiddle = 9,
+    kRowSpacingFoot = 10,
+    kRowSpacingHead = 11,
+};
+
+bool In(const std::string& kind, std::initializer_list<const char*> kinds) {
+    return std::any_of(kinds.begin(), kinds.end(), [&](const char* k) { return kind == k; });
+}
+
+}  // namespace
+
+BOOL CT1::CheckPlausibility(CPlauCtrlV2& list) {
+    list.RemoveAllMessages();
+    ReadMaterialValues();
+    const CMateObj& board1 = m_boardMaterial[0];
+    const CMateObj& board2 = m_boardMaterial[1];
+    // Without the main dialog a message keeps its tab, row and column and has no grid.
+    const auto add = [&](int type, const std::string& text, int tab, int row, int column) {
+        list.AddMessage(type, text, tab, nullptr, row, column);
+    };
+    const auto geometry = [&](int type, int message, int row) {
+        add(type, GetMessage(message), kGeometryTab, row, 1);
+    };
+    const double rand = Rand.GetValue(), mitte = Mitte.GetValue(), raehm = Raehm.GetValue(),
+                 schwelle = Schwelle.GetValue(), t = Tafel.t.GetValue(), b = Tafel.Breite.GetValue(),
+                 h = Tafel.Hoehe.GetValue(), al = Tafel.al.GetValue(), am = Tafel.am.GetValue();
+    const std::string& ribKind = Tafel.ArtRippe;
+    const std::string& art1 = Tafel.ArtBepl1;
+    const std::string& art2 = Tafel.ArtBepl2;
+    const std::string& moisture = Entry(FeuchteListe, Feuchte);
+
+    // 1-3 material values
+    if (m_RippeWerte[1] == 0) geometry(kError, 28, kRowRibMaterial);
+    if (m_BeplWerte[0] == 0) geometry(kError, 28, kRowSheathing1);
+    if (m_BeplWerte[2] == 0 && Seiten != 0) geometry(kError, 28, kRowSheathing2);
+    // 4-11 dimensions
+    const double widths[] = {rand, mitte, raehm, schwelle};
+    for (int row = 0; row < 4; ++row)
+        if (widths[row] == 0) geometry(kError, 29, row);
+    if (Rippen != 0 && al == 0) geometry(kError, 29, kRowFirstRib);
+    if (am == 0 && Rippen > 1) geometry(kError, 29, kRowRibSpacing);
+    if (h == 0) geometry(kError, 29, kRowPanelHeight);
+    if (b == 0) geometry(kError, 29, kRowPanelWidth);
+    // the middle ribs must stand inside the panel, and the panel must be wider than its two
+    // edge ribs: otherwise the engine would place ribs outside the sheathing
+    if (b > 0 && b <= 2 * rand)
+        add(kError, Text("Die Tafelbreite muss größer als die Breite der beiden Randrippen sein."),
+            kGeometryTab, kRowPanelWidth, 1);
+    if (b > 0 && Rippen > 0 && (al <= 0 || al + (Rippen - 1) * am >= b || am < 0))
+        add(kError, Text("Die Mittelrippen liegen nicht innerhalb der Tafel."), kGeometryTab, kRowRibCount,
+            1);
+    // 12-15 fastener spacings
+    if (Tafel.AbstandF.GetValue() == 0) geometry(kError, 150, kRowSpacingFoot);
+    if (Tafel.AbstandK.GetValue() == 0) geometry(kError, 150, kRowSpacingHead);
+    if (Tafel.AbstandR.GetValue() == 0) geometry(kError, 150, kRowSpacingEdge);
+    if (Tafel.AbstandM.GetValue() == 0 && Rippen != 0) geometry(kError, 150, kRowSpacingMiddle);
+    // 16-18
+    if (ribKind == "LH") geometry(kWarning, 42, kRowRibMaterial);
+    if (board1.m_bFromUserDb) geometry(kWarning, 87, kRowSheathing1);
+    if (board2.m_bFromUserDb) geometry(kWarning, 87, kRowSheathing2);
+    // 19-20 sheathing the code allows
+    const auto allowed = [&](const std::string& kind) {
+        if (Norm == 1) return In(kind, {"GK", "SH1", "SH", "O2", "O3", "O4", "SP", "XF"});
+        if (Norm == 2)
+            return In(kind, {"SH1", "SH", "O2", "O3", "O4", "SP4", "SP5", "SP6", "SP7", "FHL", "FH1", "FH2",
+                             "XF"}) ||
+                   (NAD == 1 && In(kind, {"GK", "ZS"}));
+        return false;
+    };
+    if (!allowed(board1.GetProperty("Art"))) geometry(kError, 192, kRowSheathing1);
+    if (!allowed(board2.GetProperty("Art"))) geometry(kError, 192, kRowSheathing2);
+    // 21-22
+    if (h / 3 > b && VerT == 0) geometry(kError, 85, kRowPanelWidth);
+    {
+        const double d = m_Verbind.GetRadius() * 20, rho = rhoRippe;
+        int k = 14, c = 200;
+        if (ribKind == "NH") {
+            const double half = std::min({rand, mitte, raehm, schwelle}) / 2;
+            if ((rho <= 420 && half > d) || (rho < 500 && half > 1.4 * d)) k = 7, c = 400;
+        }
+        const double tmin = std::max(k * d, (13 * d - 30) * rho / c) / 10;
+        if (tmin > t) geometry(kError, 68, kRowRibDepth);
+    }
+    // 23-30 service classes of the sheathing
+    const auto gypsum = [&](const std::string& kind, int row) {
+        if (kind == "GK" && Feuchte == 1) geometry(kWarning, 86, row);
+        if (kind == "GK" && Feuchte == 2) geometry(kError, 91, row);
+    };
+    const auto osb = [&](const std::string& kind, int row) {
+        if (In(kind, {"O3", "O4"}) && moisture == "Nutzungsklasse 3") geometry(kError, 208, row);
+        if (kind == "O2" && moisture != "Nutzungsklasse 1") geometry(kError, 209, row);
+    };
+    gypsum(art1, kRowSheathing1);
+    gypsum(art2, kRowSheathing2);
+    osb(art1, kRowSheathing1);
+    if (Seiten == 1) osb(art2, kRowSheathing2);
+    // 31 gypsum fibreboard after its approval
+    if (art1 == "XF" || (art2 == "XF" && Seiten == 1)) {
+        if (moisture == "Nutzungsklasse 3")
+            geometry(kError, 193, art1 == "XF" ? kRowSheathing1 : kRowSheathing2);
+        const std::string ribName = RibMaterialName();
+        const int grade = ribName.size() >= 2 ? std::atoi(ribName.substr(ribName.size() - 2).c_str()) : 0;
+        if (ribKind == "NH" && grade < 24) {
+            geometry(kError, 155, kRowRibMaterial);
+        } else if (ribKind == "LH") {
+            geometry(kError, 156, kRowRibMaterial);
+        }
+        if (m_Verbind.IsScrew()) geometry(kError, 158, kRowFastenerKind);
+        if (Tafel.AbstandR.GetValue() > 7.5) geometry(kError, 159, kRowSpacingEdge);
+        if (Tafel.AbstandM.GetValue() > 15.0) geometry(kError, 159, kRowSpacingMiddle);
+        const double t1 = Tafel.tBepl1.GetValue(), t2 = Tafel.tBepl2.GetValue();
+        const double d = Seiten == 1 && t2 <= t1 ? t2 : t1;
+        const double w = Rippen == 0 ? rand : mitte / 2;
+        if (al - rand - w > 60 * d) geometry(kError, 161, kRowFirstRib);
+        if (am - mitte > 60 * d) geometry(kError, 161, kRowRibSpacing);
+        const double c3 = Rippen == 0 ? b - al - 2 * rand : b - al - (Rippen - 1) * am - rand - w;
+        if (c3 > 60 * d) geometry(kError, 165, kRowRibSpacing);
+        if (t < 8.0) geometry(kError, 160, kRowRibDepth);
+        if (rand < 3.8) geometry(kError, 160, kRowEdgeWidth);
+        if (t * rand < 40) geometry(kError, 160, kRowEdgeWidth);
+        if (Rippen == 1) {
+            if (mitte < 3.8) geometry(kError, 160, kRowMiddleWidth);
+            if (t * mitte < 40) geometry(kError, 160, kRowMiddleWidth);
+        } else if (Rippen > 1) {
+            if (mitte < 3.0) geometry(kError, 160, kRowMiddleWidth);
+            if (t * mitte < 24) geometry(kError, 160, kRowMiddleWidth);
+        }
+    }
+    // 32-36 particleboards
+    if (Norm == 1 && art1 == "SP" && Feuchte == 2) geometry(kError, 168, kRowSheathing1);
+    if (Norm == 1 && art2 == "SP" && Feuchte == 2) geometry(kError, 168, kRowSheathing2);
+    if (Norm == 2 && NAD == 1) {
+        const std::pair<const std::string*, int> boards[] = {{&art1, kRowSheathing1},
+                                                             {&art2, kRowSheathing2}};
+        for (const auto& [kind, row] : boards)
+            if (Feuchte != 0 && In(*kind, {"SP4", "SP6"})) geometry(kError, 162, row);
+        for (const auto& [kind, row] : boards)
+            if (Feuchte == 2 && In(*kind, {"SP5", "SP7"})) geometry(kError, 137, row);
+        for (const auto& [kind, row] : boards)
+            if (Feuchte == 2 && *kind == "ZS") geometry(kError, 168, row);
+    }
+    // 37-38
+    if (Seiten == 1 && art1 == "XF" && art2 != "XF") geometry(kWarning, 157, kRowSheathing2);
+    if (Seiten == 1 && art1 != "XF" && art2 == "XF") geometry(kWarning, 157, kRowSheathing1);
+
+    // 39-44 loads
+    const auto load = [&](int type, const std::string& text, int row, int column) {
+        add(type, text, kLoadTab, row, column);
+    };
+    if (m_aLasten.empty()) {
+        load(kError, GetMessage(3), 0, 0);
+        return list.GetErrorCount() == 0;
+    }
+    const CLKData* lk = m_owner.lkData;
+    if (lk != nullptr) {
+        int highest = 0;
+        for (const CLKData::LK_EinwType& e : lk->m_aEinw) highest = std::max(highest, e.einw);
+        highest = std::min(highest, CLKData::kMaxNumber);
+        for (int number = 1; number <= highest; ++number)
+            if (std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
+                             [&](const CLKData::LK_EinwType& e) { return e.einw == number; }))
+                load(kError, GetMessage(114), 0, 0);
+    }
+    for (std::size_t i = 0; i < m_aLasten.size(); ++i) {
+        const CHOLZT1_Last1Type& l = m_aLasten[i];
+        const int row = static_cast<int>(i) + 1;
+        // a load case the combination generator does not number is as unassigned as none
+        if (l.Lastfall < 1 || l.Lastfall > CLKData::kMaxNumber) {
+            load(kError, GetMessage(151), row, 2);
+        } else {
+            for (std::size_t j = i; j-- > 0;) {
+                if (m_aLasten[j].Lastfall != l.Lastfall) continue;
+                if (m_aLasten[j].einwirkung != l.einwirkung)
+                    load(kError,
+                         Text("Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!"), row,
+                         2);
+                break;
+            }
+        }
+        // a load of an action that does not exist would silently drop out of every combination
+        if (lk != nullptr &&
+            std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
+                         [&](const CLKData::LK_EinwType& e) { return e.einw == l.einwirkung; }))
+            load(kError, GetMessage(151), row, 1);
+        if (l.kind == 1 && l.Laenge.GetValue() * 100 > b) load(kError, GetMessage(166), row, 4);
+    }
+    if (EigGew != 0 && std::none_of(m_aLasten.begin(), m_aLasten.end(),
+                                    [](const CHOLZT1_Last1Type& l) { return l.kind == 2; }))
+        load(kWarning, GetMessage(122), static_cast<int>(m_aLasten.size()) + 1, 0);
+    // loads that form no combination would be verified for nothing and reported as passing
+    if (lk != nullptr && lk->m_aResults.empty() && list.GetErrorCount() == 0)
+        load(kError, Text("Aus den Lasten konnten keine Lastkombinationen gebildet werden."), 0, 0);
+    return list.GetErrorCount() == 0;
+}

@@ -1,0 +1,301 @@
+// The panel's keys in the position document: reading (older positions included) and writing.
+#include <algorithm>
+
+#include "framework/loads/combinations/lk_data.h"
+#include "framework/position_data/document_helpers.h"
+#include "modules/tramvel/wall_panel/ct1.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/format.h"
+
+namespace {
+
+int Clamped(ZVHANDLE e, const char* key, int low, int high) {
+    return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(e, key), low, high));
+}
+
+// A CDouble key read into the value, keeping the value's parser.
+void Read(ZVHANDLE e, const char* key, CDouble& target) {
+    CZEVParser* parser = target.m_pParser;
+    target = ReadCDouble(e, key);
+    target.SetParser(parser);
+}
+
+// The child of that name as the only one: every older one is deleted first.
+ZVHANDLE Replace(ZVHANDLE parent, const char* name) {
+    ZVDOM_DeleteAllElements(parent, name);
+    return ZVDOM_AddChildElement(parent, name);
+}
+
+// Stored load kinds: kind 0 → 2, 1 → 3, 2 → 4, 3 → 1.
+constexpr int kStoredArt[] = {2, 3, 4, 1};
+
+int KindOfArt(std::int64_t art) {
+    switch (art) {
+        case 3:
+            return 1;
+        case 1:
+            return 3;
+        case 4:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void CT1::RefreshThicknessLists() {
+    if (BMat1 < 0 || static_cast<std::size_t>(BMat1) >= m_aBeplMat.size()) BMat1 = 0;
+    if (BMat2 < 0 || static_cast<std::size_t>(BMat2) >= m_aBeplMat.size()) BMat2 = 0;
+    const auto refresh = [&](int material, std::vector<std::string>& list, int& index, CDouble& thickness) {
+        list.clear();
+        if (!m_aBeplMat.empty())
+            FillSheathingThicknessList(m_aBeplMat[static_cast<std::size_t>(material)], list, Seiten != 0);
+        if (index < 0 || static_cast<std::size_t>(index) >= list.size()) index = 0;
+        CZEVParser* parser = thickness.m_pParser;
+        thickness = list.empty() ? 0.0 : LeadingNumber(list[static_cast<std::size_t>(index)]) / 10;
+        thickness.SetParser(parser);
+    };
+    refresh(BMat1, m_aDicke1, Dicke1, Tafel.tBepl1);
+    refresh(BMat2, m_aDicke2, Dicke2, Tafel.tBepl2);
+}
+
+void CT1::ReadData(ZVHANDLE document, double version) {
+    m_Verbind.SetSystem(10);
+    if (m_owner.annotations) m_owner.annotations->resize(5);
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    if (root != 0) SetOutputFile(ZVDOM_GetCompleteFileName(document));
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    const bool single = input != 0 && ZVDOM_FindNextChild(input, "input") == 0;
+    if (single) {
+        if (m_owner.annotations)
+            for (std::size_t i = 0; i < m_owner.annotations->size(); ++i)
+                (*m_owner.annotations)[i] =
+                    ZVDOM_GetString(input, Format("annotation_%ld", static_cast<long>(i)));
+        pageNr = Clamped(input, "pageNr", -1000000, 1000000);
+        int norm = Clamped(input, "Norm", 0, 3), nad = Clamped(input, "NAD", 0, 99);
+        if (m_owner.isTemplate) {
+            static const struct {
+                const char* text;
+                int norm, nad;
+            } kDefaults[] = {{"DIN", 1, 0}, {"EC", 2, 0}, {"SIA", 1, 0}, {"ECNA", 2, 1}};
+            for (const auto& d : kDefaults)
+                if (m_owner.defaultNorm == d.text) norm = d.norm, nad = d.nad;
+        }
+        SetCode(norm, nad);
+        NormVM = CategoryCode("Holz", Norm, NAD);
+        m_Verbind.SetCode(Norm, NAD);
+        if (Norm == 1 || Norm == 2) NormVM = m_Verbind.m_strCatalogueCode = "DIN EN10230";
+        m_Verbind.FillKindList(121);
+        m_Verbind.SetAngles(0, 0, true);
+        T2 = static_cast<int>(ZVDOM_GetInt(input, "T2"));
+
+        if (const ZVHANDLE widths = ZVDOM_FindFirstChild(input, "Breiten")) {
+            Read(widths, "Rand", Rand);
+            Read(widths, "Mitte", Mitte);
+            Read(widths, "Raehm", Raehm);
+            Read(widths, "Schwelle", Schwelle);
+        }
+        if (const ZVHANDLE panel = ZVDOM_FindFirstChild(input, "Tafel")) {
+            Tafel.Name = ZVDOM_GetString(panel, "Name");
+            if (ZVDOM_DoesAttributeExist(panel, "VMArt")) {
+                m_Verbind.m_nKind = Clamped(panel, "Verbind", 0, 1000);
+                m_Verbind.FillTypeList(false);
+                m_Verbind.m_nType = Clamped(panel, "VMArt", 0, 1000);
+                m_Verbind.m_nPredrilled = Clamped(panel, "Bohr", 0, 1);
+            } else {
+                // positions of before kinds and types were separate: one combined list
+                std::vector<std::string> combined;
+                const std::vector<std::string> kinds = m_Verbind.m_Kinds;
+                for (std::size_t k = 0; k < kinds.size(); ++k) {
+                    const std::string& kind = kinds[k];
+                    if (kind == "Nägel") {
+                        combined.push_back("nicht vorgeb. Nägel");
+                    } else if (kind == "Schrauben") {
+                        combined.push_back("Holzschrauben");
+                    } else {
+                        combined.push_back(kind);
+                    }
+                }
+                const int index = std::max(0, static_cast<int>(ZVDOM_GetInt(panel, "Verbind")));
+                m_Verbind.SelectByName(Entry(combined, index));
+                m_Verbind.m_nPredrilled = 0;
+            }
+            m_Verbind.m_nDiameter = Clamped(panel, "Durchm", 0, 100000);
+            Feuchte = Clamped(panel, "Feuchte", 0, 4);
+            Rippen = Clamped(panel, "Rippen", 0, kMaxRippen);
+            Seiten = Clamped(panel, "Seiten", 0, 1);
+            RMat = Clamped(panel, "RMat", 0, 100000);
+            BMat1 = Clamped(panel, "BMat1", 0, 100000);
+            BMat2 = Clamped(panel, "BMat2", 0, 100000);
+            Read(panel, "AbstandR", Tafel.AbstandR);
+            Read(panel, "AbstandM", Tafel.AbstandM);
+            Read(panel, "AbstandK", Tafel.AbstandK);
+            Read(panel, "AbstandF", Tafel.AbstandF);
+            Read(panel, "al", Tafel.al);
+            Read(panel, "am", Tafel.am);
+            Read(panel, "Breite", Tafel.Breite);
+            Read(panel, "Hoehe", Tafel.Hoehe);
+            Read(panel, "t", Tafel.t);
+            Dicke1 = Clamped(panel, "Dicke1", 0, 100000);
+            Dicke2 = Clamped(panel, "Dicke2", 0, 100000);
+            FillMaterialLists();
+            RefreshThicknessLists();
+            if (static_cast<std::size_t>(RMat) >= m_aRippenMat.size()) RMat = 0;
+        }
+        SetParser();
+        // the lists index below: without a panel element they may still be empty
+        if (!m_aRippenMat.empty() && !m_aBeplMat.empty()) {
+            m_Verbind.SetMemberSize(true, Tafel.tBepl1.GetValue(), Raehm.GetValue());
+            m_Verbind.SetMemberSize(false, Tafel.t.GetValue(), Raehm.GetValue());
+            m_Verbind.SetMaterials(Entry(m_aBeplMat, BMat1), RibMaterialName());
+            ReadMaterialValues();
+            FillDiameterList(false);
+        }
+        if (const ZVHANDLE rtf = ZVDOM_FindFirstChild(input, "RTF")) {
+            const std::pair<const char*, int*> kSwitches[] = {
+                {"Ausl", &Ausl}, {"Bel", &Bel},   {"EigGew", &EigGew}, {"Komb", &Komb},
+                {"Mat", &Mat},   {"Nach", &Nach}, {"Quer", &Quer},     {"Sys", &Sys},
+                {"SysG", &SysG}, {"VM", &VM},     {"VerG", &VerG},     {"VerT", &VerT}};
+            for (const auto& [key, field] : kSwitches) *field = Clamped(rtf, key, -1000000, 1000000);
+            if (version > 2012.03) {
+                // a limit h/n with n of 0 or less allows no displacement that can be printed:
+                // the default stands for it
+                ZVerG = Clamped(rtf, "ZVerG", 0, 100000);
+                ZVerT = Clamped(rtf, "ZVerT", 0, 100000);
+                if (ZVerG == 0) ZVerG = 150;
+                if (ZVerT == 0) ZVerT = 100;
+                KoV = Clamped(rtf, "KoV", -1000000, 1000000);
+            } else {
+                ZVerG = 150;
+                ZVerT = 100;
+                KoV = 3;
+            }
+        }
+        m_aLasten.clear();
+        const ZVHANDLE loads = ZVDOM_FindFirstChild(input, "Lasten");
+        for (ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last"); l && m_aLasten.size() < kMaxLoads;
+             l = ZVDOM_FindNextChild(l, "last")) {
+            CHOLZT1_Last1Type load;
+            load.einwirkung = Clamped(l, "einwirkung", -1000000, 1000000);
+            load.Lastfall = Clamped(l, "Lastfall", -1000000, 1000000);
+            load.kind = KindOfArt(ZVDOM_GetInt(l, "art"));
+            load.Richtung = Clamped(l, "Richtung", -1000000, 1000000);
+            load.Laenge = ReadCDouble(l, "Laenge");
+            load.qa = ReadCDouble(l, "qa");
+            load.Text = ZVDOM_GetString(l, "Text");
+            m_aLasten.push_back(load);
+        }
+        SetParser();
+        bDataRead = true;
+        ZVDOM_LoadFileFromAttr(input, "TARVIK_GammaPsi", "Tarvik_GammaPsi.rtf");
+        ZVDOM_LoadFileFromAttr(input, "TARVIK_KombRegeln", "Tarvik_KombRegeln.rtf");
+    }
+    GenerateCombinations();
+    FillMoistureList();
+    if (version < 2012.0 && m_Verbind.IsNail())
+        AfxMessageBox(Text("Seit der Version 2012 erfolgt die Berechnung auf der Basis einer geänderten "
+                           "Nagelreihe.\nBitte kontrollieren Sie die Auswahl der Nägel."),
+                      MB_OK);
+}
+
+void CT1::GenerateCombinations() {
+    CLKData* lk = m_owner.lkData;
+    if (lk == nullptr) return;
+    lk->SetNorm(Norm == 2 ? (NAD == 1 ? 0 : 3) : Norm == 3 ? 2 : 0);
+    lk->SetModus(3);
+    lk->m_bEinwAusLastfaellen = false;
+    lk->m_bShowNichtAufteilen = true;
+    lk->m_bMitAlternativLasten = true;
+    lk->m_bRegelnEditierbar = false;
+    lk->m_bShowRegelnAnsehen = true;
+    lk->m_bProtokollGammaPsi = true;
+    lk->m_bProtokollKombRegeln = true;
+    lk->m_bNachweisMitGammaInf = true;
+    // the generator's checks: the fundamental, accidental and serviceability combinations
+    static constexpr bool kChecks[] = {true, true, false, true, false, false, true};
+    std::copy(std::begin(kChecks), std::end(kChecks), lk->m_bNachweis.begin());
+    if (Norm == 1 || Norm == 2) lk->m_bShowKLED = lk->m_bShowKategorie = true;
+    lk->m_sGammaPsiFile = "Tarvik_GammaPsi.rtf";
+    lk->m_sKombRegelnFile = "Tarvik_KombRegeln.rtf";
+    lk->m_aLastfaelle.clear();
+    for (const CHOLZT1_Last1Type& load : m_aLasten) {
+        const bool known =
+            std::any_of(lk->m_aLastfaelle.begin(), lk->m_aLastfaelle.end(),
+                        [&](const CLKData::LK_LastfallType& lf) { return lf.lf == load.Lastfall; });
+        if (!known) lk->m_aLastfaelle.push_back({load.Lastfall, load.einwirkung});
+    }
+    lk->CreateDefaultEinw();
+    lk->GenerateKombis(1);
+}
+
+void CT1::WriteData(ZVHANDLE document) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    if (root == 0) return;
+    const ZVHANDLE input = FindOrAddChild(root, "input");
+    if (input == 0) return;
+    if (m_owner.annotations)
+        for (std::size_t i = 0; i < m_owner.annotations->size(); ++i)
+            ZVDOM_SetString(input, Format("annotation_%ld", static_cast<long>(i)), (*m_owner.annotations)[i]);
+    ZVDOM_SetString(input, "type", "T1");
+    ZVDOM_SetInt(input, "pageNr", pageNr);
+    ZVDOM_SetInt(input, "Norm", Norm);
+    ZVDOM_SetInt(input, "NAD", NAD);
+    ZVDOM_SetInt(input, "T2", 0);
+
+    const ZVHANDLE widths = Replace(input, "Breiten");
+    WriteCDouble(widths, "Rand", &Rand);
+    WriteCDouble(widths, "Mitte", &Mitte);
+    WriteCDouble(widths, "Raehm", &Raehm);
+    WriteCDouble(widths, "Schwelle", &Schwelle);
+
+    const ZVHANDLE panel = Replace(input, "Tafel");
+    ZVDOM_SetString(panel, "Name", Tafel.Name);
+    const std::pair<const char*, int> kInts[] = {{"Verbind", m_Verbind.m_nKind},
+                                                 {"VMArt", m_Verbind.m_nType},
+                                                 {"Durchm", m_Verbind.m_nDiameter},
+                                                 {"Bohr", m_Verbind.m_nPredrilled},
+                                                 {"Feuchte", Feuchte},
+                                                 {"Rippen", Rippen},
+                                                 {"Seiten", Seiten},
+                                                 {"RMat", RMat},
+                                                 {"BMat1", BMat1},
+                                                 {"BMat2", BMat2}};
+    for (const auto& [key, value] : kInts) ZVDOM_SetInt(panel, key, value);
+    const std::pair<const char*, const CDouble*> kValues[] = {{"AbstandR", &Tafel.AbstandR},
+                                                              {"AbstandM", &Tafel.AbstandM},
+                                                              {"AbstandK", &Tafel.AbstandK},
+                                                              {"AbstandF", &Tafel.AbstandF},
+                                                              {"al", &Tafel.al},
+                                                              {"am", &Tafel.am},
+                                                              {"Breite", &Tafel.Breite},
+                                                              {"Hoehe", &Tafel.Hoehe},
+                                                              {"t", &Tafel.t}};
+    for (const auto& [key, value] : kValues) WriteCDouble(panel, key, value);
+    ZVDOM_SetInt(panel, "Dicke1", Dicke1);
+    ZVDOM_SetInt(panel, "Dicke2", Dicke2);
+
+    const ZVHANDLE rtf = Replace(input, "RTF");
+    const std::pair<const char*, int> kSwitches[] = {
+        {"Ausl", Ausl}, {"Bel", Bel},   {"EigGew", EigGew}, {"Komb", Komb},   {"Mat", Mat},
+        {"Nach", Nach}, {"Quer", Quer}, {"Sys", Sys},       {"SysG", SysG},   {"VM", VM},
+        {"VerG", VerG}, {"VerT", VerT}, {"ZVerG", ZVerG},   {"ZVerT", ZVerT}, {"KoV", KoV}};
+    for (const auto& [key, value] : kSwitches) ZVDOM_SetInt(rtf, key, value);
+
+    const ZVHANDLE loads = Replace(input, "Lasten");
+    if (loads == 0) return;
+    bool selfWeightWritten = false;
+    for (const CHOLZT1_Last1Type& load : m_aLasten) {
+        const bool selfWeight = load.kind == 2;
+        if (load.qa.GetValue() == 0 && !(selfWeight && !selfWeightWritten)) continue;
+        if (selfWeight) selfWeightWritten = true;
+        const ZVHANDLE l = ZVDOM_AddChildElement(loads, "last");
+        ZVDOM_SetInt(l, "einwirkung", load.einwirkung);
+        ZVDOM_SetInt(l, "Lastfall", load.Lastfall);
+        ZVDOM_SetString(l, "Text", load.Text);
+        WriteCDouble(l, "Laenge", &load.Laenge);
+        WriteCDouble(l, "qa", &load.qa);
+        ZVDOM_SetInt(l, "Richtung", load.Richtung);
+        ZVDOM_SetInt(l, "art", load.kind >= 0 && load.kind < 4 ? kStoredArt[load.kind] : 1);
+    }
+}

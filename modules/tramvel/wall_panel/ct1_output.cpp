@@ -1,0 +1,445 @@
+// The calculation document of a wall panel: the frame, the results chapter with the
+// capacities and verifications of ribs, sheathing and fasteners, the deformation checks,
+// the anchorage and the utilisation charts.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "connection/design/rtf_cells.h"
+#include "modules/tramvel/wall_panel/ct1.h"
+#include "platform/rtfx/rtfx.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/vistrom.h"
+#include "platform/win/format.h"
+#include "platform/win/known_folders.h"
+
+namespace {
+
+using rtfcells::Number;
+using rtfcells::RowFormat;
+using rtfcells::TableBegin;
+
+// Cells written as they stand: headings, symbols, numbers.
+void Cell(const std::string& text) {
+    rtfcells::Text(text);
+}
+
+void IntCell(int value) {
+    RtfIntCell("\\qc @0", value);
+}
+
+}  // namespace
+
+std::string CT1::PicturePath() {
+    std::string path = TempFolderPath();
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path + "HolzT1Graf.emf";
+}
+
+void CT1::WriteDocument(ZVHANDLE document) {
+    const auto text = [&](const std::string& t) { rtfcells::Paragraph(0, Text(t)); };
+    const auto heading = [&](int level, const std::string& t) { rtfcells::Paragraph(level, Text(t)); };
+    const auto label = [&](const std::string& t) { rtfcells::Text(Text(t)); };
+    const auto util = [&](double v) { RtfUtilisationCell(v, 1.0); };
+    const auto annotation = [&](std::size_t i) {
+        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
+                                                                      : std::string();
+    };
+
+    // 1.-4. frame
+    char buffer[260] = {};
+    RtfQuery("ProductVersion/TRAMVEL", buffer, sizeof buffer);
+    const std::string version = buffer;
+    const std::size_t comma = version.find(',');
+    const float major = static_cast<float>(std::atof(version.c_str()));
+    const float minor =
+        comma == std::string::npos ? major : static_cast<float>(std::atof(version.c_str() + comma + 1));
+    const std::string format = std::string("%cTitel=Holztafelwand (Einzelbauteil)%cVersion=  %.0lf.") +
+                               (minor < 10 ? "0" : "") + "%.0lf%c%c";
+    const std::string header = "Name=ZV-" + m_owner.progName + "/" + m_owner.moduleName +
+                               Format(Text(format).c_str(), '\0', '\0', static_cast<double>(major),
+                                      static_cast<double>(minor), '\0', '\0');
+    RtfAnnounce(("tramvel.dll \"" + m_strRtfFile + "\"").c_str());
+    RtfOpen(m_strRtfFile.c_str(), 0, 0, pageNr, header);
+    // 5. the variable sheet
+    const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "rtfFiles");
+    if (rtfFiles != 0 && ZVDOM_GetBinDataLength(rtfFiles, "vardef") > 0) {
+        std::string file = ZVDOM_GetCompleteFileName(document);
+        std::transform(file.begin(), file.end(), file.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::size_t zvx = file.rfind(".zvx");
+        file = zvx == std::string::npos ? file + ".tmp.rtf" : file.replace(zvx, 4, ".tmp.rtf");
+        ZVDOM_LoadFileFromAttr(rtfFiles, "vardef", file);
+        if (!annotation(0).empty()) rtfcells::Paragraph(0, annotation(0));
+        RtfInsertFile(file.c_str(), "", 10, 0);
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+    // 6.-8.
+    rtfcells::Paragraph(-1, Tafel.Name);
+    // The document is closed and the graph given back however the writing ends.
+    struct Closing {
+        CT1& panel;
+        CPlotarin2D* previous;
+        ~Closing() {
+            RtfClose(0);
+            Vistrom_Destroy();
+            panel.Graph2D = previous;
+        }
+    } closing{*this, Graph2D};
+    Vistrom_Create2D(600, 400, 1);
+    Graph2D = Vistrom_GetPlotarin2DPtr();
+    WriteInputChapter();
+
+    const int n = Rippen;
+    const bool both = Seiten != 0;
+    const double t = Tafel.t.GetValue(), rand = Rand.GetValue(), mitte = Mitte.GetValue();
+    if (Nach) {
+        // 9.-10. buckling capacity of the ribs
+        heading(-2, "Ergebnisse:");
+        heading(0, "Beanspruchbarkeit der Rippen infolge Knicken");
+        const CHOLZT12_Ergs& buckling = ErgsOf(78);
+        const double betaC = Tafel.ArtRippe == "BS" ? 0.1 : 0.2;
+        TableBegin({1, 2, 2, 2, 2, 2, 2, 1, 2});
+        RowFormat(2);
+        RtfEmptyCells(1);
+        for (const char* h : {"\\qc \\f2 l", "\\qc {\\f2 l}{\\sub rel,c}", "\\qc {\\f2 b}{\\sub c}", "\\qc k",
+                              "\\qc k{\\sub c}", "\\qc A", "\\qc n", "\\qc F{\\sub R,c,0,d}"})
+            Cell(h);
+        RowFormat(0);
+        const auto bucklingRow = [&](const char* row, int first, double area, int count, int resistance) {
+            label(row);
+            Number("\\qc @3", buckling[first]);
+            Number("\\qc @3", buckling[first + 1]);
+            Number("\\qc @2", betaC);
+            Number("\\qc @3", buckling[first + 2]);
+            Number("\\qc @3", buckling[first + 3]);
+            Number("\\qc @2 cm²", area);
+            IntCell(count);
+            Number("\\qc @2 kN", buckling[resistance]);
+        };
+        bucklingRow("\\qc R", 17, t * rand, 2, 23);
+        bucklingRow("\\qc M", 27, t * mitte, n, 33);
+        RowFormat(4);
+        Cell("\\qc \\f2 S");
+        RtfEmptyCells(5);
+        Number("\\qc @2 cm²", 2 * t * rand + n * t * mitte);
+        IntCell(n + 2);
+        Number("\\qc @2 kN", n * buckling[33] + 2 * buckling[23]);
+        RtfTableEnd();
+        for (const char* l :
+             {"R\tRandrippe", "M\tMittelrippe", "A\tQuerschnittsfläche einer Rippe", "n\tAnzahl der Rippen",
+              "F{\\sub R,c,0,d}\tAufnehmbare Kraft einer Rippe", "{\\f2 S}\tSumme aller Rippen"})
+            text(l);
+        RtfEmptyParagraphs(1);
+
+        // 11. compression perpendicular to the grain
+        heading(0, "Beanspruchbarkeit der Rippen infolge Querpressung");
+        const CHOLZT12_Ergs& edge90 = ErgsOf(85);
+        const CHOLZT12_Ergs& middle90 = ErgsOf(84);
+        TableBegin({1, 2, 2, 1, 2});
+        RowFormat(2);
+        RtfEmptyCells(1);
+        for (const char* h : {"\\qc k \\sub c,90", "\\qc A{\\sub eff}", "\\qc n", "\\qc F{\\sub R,c,90,d}"})
+            Cell(h);
+        RowFormat(0);
+        label("\\qc R");
+        Number("\\qc @3", edge90[10]);
+        Number("\\qc @3", edge90[12]);
+        IntCell(2);
+        Number("\\qc @2 kN", edge90[24]);
+        label("\\qc M");
+        Number("\\qc @3", middle90[11]);
+        Number("\\qc @3", middle90[13]);
+        IntCell(n);
+        Number("\\qc @2 kN", middle90[34]);
+        RowFormat(4);
+        Cell("\\qc \\f2 S");
+        RtfEmptyCells(1);
+        Number("\\qc @2 cm²", 2 * edge90[12] + n * middle90[13]);
+        IntCell(n + 2);
+        Number("\\qc @2 kN", 2 * edge90[24] + n * middle90[34]);
+        RtfTableEnd();
+        for (const char* l :
+             {"R\t\tRandrippe", "M\t\tMittelrippe", "k{\\sub c,90}\t\tQuerdruckbeiwert nach 10.2.4",
+              "A{\\sub eff}\t\tEff. Druckfläche einer Rippe", "n\t\tAnzahl der Rippen",
+              "F{\\sub R,c,90,d}\tAufnehmbare Kraft einer Rippe", "{\\f2 S}\t\tSumme aller Rippen"})
+            text(l);
+        RtfEmptyParagraphs(1);
+
+        // 12. sheathing capacities
+        heading(0, both ? "Beanspruchbarkeit der Beplankungen" : "Beanspruchbarkeit der Beplankung");
+        const double kv2 = both ? 0.5 : 0.33;
+        TableBegin({1, 2, 2, 1.25, 1.25, 2, 2.5, 2.5, 2});
+        RowFormat(2);
+        RtfEmptyCells(1);
+        for (const char* h :
+             {"\\qc R \\sub d", "\\qc a{\\sub v}", "\\qc k{\\sub v1}", "\\qc k{\\sub v2}", "\\qc a{\\sub r}",
+              "\\qc f{\\sub v,0,d}", "\\qc f{\\sub v,90,d}", "\\qc F{\\sub B}"})
+            Cell(h);
+        RowFormat(0);
+        const auto capacityRow = [&](const char* row, int decisive, int side, bool vertical) {
+            const CHOLZT12_Ergs& e = ErgsOf(decisive);
+            label(row);
+            Number("\\qc @3 kN", e[39 + side]);
+            Number("\\qc @1 cm", e[41 + side]);
+            if (vertical) {
+                Cell("\\qc -");
+            } else {
+                Number("\\qc @1", 1.0);
+            }
+            Number("\\qc @2", kv2);
+            Number("\\qc @1 cm", e[43]);
+            if (vertical) {
+                Cell("\\qc -");
+                Number("\\qc @1 N/m", 1000 * e[48 + side]);
+                Number("\\qc @2 kN", e[44 + side]);
+            } else {
+                Number("\\qc @1 N/m", 1000 * e[46 + side]);
+                Cell("\\qc -");
+                Cell("\\qc -");
+            }
+        };
+        capacityRow("\\qc 1v", 80, 0, true);
+        capacityRow("\\qc 1h", 79, 0, false);
+        if (both) {
+            capacityRow("\\qc 2v", 82, 1, true);
+            capacityRow("\\qc 2h", 81, 1, false);
+        }
+        RtfTableEnd();
+        for (const char* l :
+             {"1v\tvertikale Beanspruchbarkeit der Beplankung 1",
+              "1h\thorizontale Beanspruchbarkeit der Beplankung 1",
+              "2v\tvertikale Beanspruchbarkeit der Beplankung 2",
+              "2h\thorizontale Beanspruchbarkeit der Beplankung 2",
+              "R{\\sub d}\tBeanspruchbarkeit eines Verbindungsmittels",
+              "a{\\sub v}\tmittlerer Verbindungsmittelabstand", "a{\\sub r}\tmittlerer Rippenabstand",
+              "f{\\sub v,0,d}\tBemessungswert d. längenbezogenen Schubfestigkeit",
+              "f{\\sub v,90,d}\tBemessungswert d. längenbezogenen Festigkeit",
+              "F{\\sub B}\tAufnehmbare Vertikalkraft der Beplankung"})
+            text(l);
+        RtfEmptyParagraphs(1);
+
+        // 13. verification of the ribs
+        heading(0, "Nachweise für die Rippen");
+        TableBegin({6, 6, 4});
+        RowFormat(2);
+        for (const char* h : {"\\qc Rippe auf Zug", "\\qc Rippe auf Druck + Biegung", "\\qc Rippe Querpr."})
+            label(h);
+        TableBegin({2, 2, 2, 2, 2, 2, 2, 2});
+        for (const char* h : {"\\qc N\\sub d", "\\qc {\\f2 s}{\\sub t,0,d}", "\\qc {\\f2 s}{\\sub rel,t}",
+                              "\\qc N{\\sub d}", "\\qc M{\\sub d}", "\\qc {\\f2 s}{\\sub rel,d}",
+                              "\\qc R{\\sub c,90,d}", "\\qc N{\\sub rel,c,90}"})
+            Cell(h);
+        RowFormat(0);
+        const CHOLZT12_Ergs& tension = ErgsOf(83);
+        Number("\\qc @2 kN", tension[14]);
+        Number("\\qc @2 N/mm²", tension[15]);
+        util(tension[16]);
+        const CHOLZT12_Ergs& alternative = ErgsOf(110);
+        if (buckling[38] > alternative[99]) {
+            Number("\\qc @2 kN", buckling.v01 ? buckling[21] : buckling[31]);
+            Number("\\qc @2 kNm", buckling.v01 ? buckling[22] : buckling[32]);
+            util(buckling[38]);
+        } else {
+            Number("\\qc @2 kN", alternative[111]);
+            Number("\\qc @2 kNm", alternative[103]);
+            util(alternative[99]);
+        }
+        const bool edgeGoverns = edge90[7] > middle90[9];
+        Number("\\qc @2 kN", std::fabs(edgeGoverns ? edge90[24] : middle90[34]));
+        util(std::max(edge90[7], middle90[9]));
+        TableBegin({6, 6, 4});
+        RowFormat(2);
+        label("\\qc Rippe auf Schub");
+        RtfEmptyCells(2);
+        TableBegin({2, 2, 2, 2, 2, 2, 2, 2});
+        for (const char* h : {"\\qc V\\sub d", "\\qc {\\f2 t}{\\sub d}", "\\qc {\\f2 t}{\\sub rel}"}) Cell(h);
+        RtfEmptyCells(5);
+        RowFormat(0);
+        const CHOLZT12_Ergs& shear = ErgsOf(109);
+        Number("\\qc @2 kN", shear[104]);
+        Number("\\qc @1 N/mm²", shear[100]);
+        util(shear[101]);
+        RtfEmptyCells(5);
+        RtfTableEnd();
+        for (const char* l : {"N{\\sub d}\t\tBemessungsnormalkraft in der maßgebenden Rippe",
+                              "{\\f2 s}{\\sub t,0,d}\t\tMaßg. Zugspannung in den Rippen",
+                              "{\\f2 s}{\\sub rel,t}\t\tRel. Zugspannung in den Rippen",
+                              "M{\\sub d}\t\tBemessungsbiegemoment in der maßgebenden Rippe",
+                              "{\\f2 s}{\\sub rel,d}\t\tRel. Spannung in der maßgebenden Rippe",
+                              "R{\\sub c,90,d}\t\tZul. Querdruckkraft Randrippen",
+                              "N{\\sub rel,c,90}\t\tRel. Querdruckkraft Randrippen",
+                              "V{\\sub d}\t\tBemessungsquerkraft in den Rippen",
+                              "{\\f2 t}{\\sub d}\t\tMaßg. Schubspannung in den Rippen",
+                              "{\\f2 t}{\\sub rel}\t\tRel. Schubspannung in den Rippen"})
+            text(l);
+        RtfEmptyParagraphs(1);
+
+        // 14. verification of the sheathing
+        heading(0, both ? "Nachweise für die Beplankungen" : "Nachweise für die Beplankung");
+        TableBegin({1, 2.5, 2.5, 2, 2.5, 2.5, 2});
+        RowFormat(2);
+        RtfEmptyCells(1);
+        for (const char* h : {"\\qc s{\\sub v,0,d}", "\\qc f{\\sub v,0,d}", "\\qc s{\\sub rel,v,0,d}",
+                              "\\qc s{\\sub v,90,d}", "\\qc f{\\sub v,90,d}", "\\qc s{\\sub rel,v,90,d}"})
+            Cell(h);
+        RowFormat(0);
+        const auto sheathingRow = [&](const char* row, int side, int horizontal, int vertical) {
+            const CHOLZT12_Ergs& h = ErgsOf(horizontal);
+            const CHOLZT12_Ergs& v = ErgsOf(vertical);
+            Cell(row);
+            Number("\\qc @1 N/m", 1000 * h[50 + side]);
+            Number("\\qc @1 N/m", 1000 * h[46 + side]);
+            util(h[54 + side]);
+            Number("\\qc @1 N/m", 1000 * v[52 + side]);
+            Number("\\qc @1 N/m", 1000 * v[48 + side]);
+            util(v[56 + side]);
+        };
+        sheathingRow("\\qc 1", 0, 79, 80);
+        if (both) sheathingRow("\\qc 2", 1, 81, 82);
+        RtfTableEnd();
+        for (const char* l :
+             {"s{\\sub v,0,d}\t\tSchubfluss aus hor. Belastung u. ggf. Exzentrizität der Vertikalbelastung",
+              "f{\\sub v,0,d}\t\tBemessungswert der Festigkeit für hor. Belastung",
+              "s{\\sub rel,v,0,d}\t\tAuslastung für hor. Belastung",
+              "s{\\sub v,90,d}\t\tSchubfluss aus vert. Belastung",
+              "f{\\sub v,90,d}\t\tBemessungswert der Festigkeit für vert. Belastung",
+              "s{\\sub rel,v,90,d}\tAuslastung für vert. Belastung"})
+            text(l);
+        RtfEmptyParagraphs(1);
+
+        // 15. combined loading of the sheathing
+        if (KoV == 1 || KoV == 2) {
+            const char* kind = KoV == 1 ? "linearer" : "quadratischer";
+            text("Kombinierte Beanspruchung der Beplankung:");
+            rtfcells::Paragraph(
+                0,
+                Format(Text(Format("Beplankung 1 aus %s Überlagerung: s{\\sub rel,v,komb,d} = %%.3lf", kind))
+                           .c_str(),
+                       ErgsOf(95)[93]));
+            if (both)
+                rtfcells::Paragraph(
+                    0, Format(Text(Format("Beplankung 2 aus %s Überlagerung: s{\\sub rel,v,komb,d} = "
+                                          "%%.3lf",
+                                          kind))
+                                  .c_str(),
+                              ErgsOf(96)[94]));
+        } else if (KoV == 3) {
+            const auto fails = [](double a, double b) { return a != 0 && b != 0 && std::max(a, b) > 0.7; };
+            const bool fail1 = fails(ErgsOf(79)[54], ErgsOf(80)[56]);
+            const bool fail2 = fails(ErgsOf(81)[55], ErgsOf(82)[57]);
+            if (!fail1 && !fail2) {
+                text("Der Nachweis der kombinierten Beanspruchung nach DIN 1052 8.7.7 ist eingehalten.");
+            } else if (!fail1) {
+                text(
+                    "Bei der Beplankung 2 ist der Nachweis der kombinierten Beanspruchung nicht eingehalten, "
+                    "da die "
+                    "maximale Auslastung größer als 70% ist (DIN 1052 8.7.7)");
+            } else if (!fail2) {
+                text(
+                    "Bei der Beplankung 1 ist der Nachweis der kombinierten Beanspruchung nicht eingehalten, "
+                    "da die "
+                    "maximale Auslastung größer als 70% ist (DIN 1052 8.7.7)");
+            } else {
+                text(
+                    "Bei beiden Beplankungen ist der Nachweis der kombinierten Beanspruchung nicht "
+                    "eingehalten, da "
+                    "die maximale Auslastung jeweils größer als 70% ist (DIN 1052 8.7.7)");
+            }
+        }
+        RtfEmptyParagraphs(1);
+
+        // 16. fasteners
+        heading(0, "Nachweise für die Verbindungsmittel");
+        TableBegin({1, 2.5, 2.5, 2.5});
+        RowFormat(2);
+        RtfEmptyCells(1);
+        for (const char* h : {"\\qc S{\\sub d}", "\\qc R{\\sub d}", "\\qc S{\\sub rel,d}"}) Cell(h);
+        RowFormat(0);
+        const auto fastenerRow = [&](const char* row, int decisive, int side) {
+            const CHOLZT12_Ergs& e = ErgsOf(decisive);
+            Cell(row);
+            Number("\\qc @3 kN", e[65 + side]);
+            Number("\\qc @3 kN", e[39 + side]);
+            util(e[67 + side]);
+        };
+        fastenerRow("\\qc 1", 88, 0);
+        if (both) fastenerRow("\\qc 2", 89, 1);
+        RtfTableEnd();
+        for (const char* l : {"S{\\sub d}\t\tvorhandene Kraft je Verbindungsmittel",
+                              "R{\\sub d}\t\tBeanspruchbarkeit eines Verbindungsmittels",
+                              "S{\\sub rel}\t\tAuslastung der Verbindungsmittel"})
+            text(l);
+        if (m_Verbind.IsStaple()) {
+            RtfEmptyParagraphs(1);
+            text(
+                "Es ist sicherzustellen, dass die Klammern eine Mindestzugfestigkeit von 800 N/mm² "
+                "aufweisen.");
+        }
+    }
+
+    // 17.-18. deformation
+    const auto deformation = [&](const char* title, int limit, int decisive) {
+        RtfEmptyParagraphs(1);
+        text(title);
+        const double allowed = Tafel.Hoehe.GetValue() * 10 / limit;
+        rtfcells::Paragraph(0,
+                            Format(Text("zulässige Verschiebung: h/%i = %.1lf mm").c_str(), limit, allowed));
+        TableBegin({2, 2, 2, 2, 2.5, 2.5});
+        RowFormat(1);
+        for (const char* h : {"\\qc u\\sub k", "\\qc u\\sub g", "\\qc u\\sub e", "\\qc u\\sub v",
+                              "\\qc {\\f2 S}u", "\\qc u\\sub rel"})
+            Cell(h);
+        RowFormat(0);
+        const CHOLZT12_Ergs& e = ErgsOf(decisive);
+        for (int key : {62, 60, 61, 63, 64}) Number("\\qc @2 mm", e[key]);
+        Number("\\qc @3", allowed != 0 ? e[64] / allowed : 0.0);
+        RtfTableEnd();
+        for (const char* l : {"u{\\sub k}\tVerformung des Verbundes zwischen Rippen und Beplankungen",
+                              "u{\\sub g}\tSchubverformung der Beplankungen",
+                              "u{\\sub e}\tVerformung der Randrippen infolge Normalkraft",
+                              "u{\\sub v}\tVerformung infolge Querpressung der Randrippe",
+                              "u{\\sub rel}\tVerhältnis vorhandene / zulässige Verformung"})
+            text(l);
+    };
+    if (VerG) deformation("Nachweis der Verformungen im Grenzzustand der Gebrauchstauglichkeit:", ZVerG, 87);
+    if (VerT) deformation("Nachweis der Verformungen im Grenzzustand der Tragfähigkeit:", ZVerT, 86);
+
+    // 19.-20. anchorage
+    RtfEmptyParagraphs(1);
+    const double fhx = std::max(ErgsOf(79)[50] + ErgsOf(79)[51], ErgsOf(81)[50] + ErgsOf(81)[51]);
+    const double fvd = ErgsOf(98)[97];
+    const int foot = Decisive(90);
+    if (foot < 0 || static_cast<std::size_t>(foot) >= m_aSNLK.size())
+        throw std::invalid_argument("decisive combination outside the results");
+    const double fhy = m_aSNLK[static_cast<std::size_t>(foot)].w6;
+    if (fhx == 0 && fvd == 0 && fhy == 0) {
+        text("Die Tafeln sind konstruktiv direkt im Untergrund zu verankern.");
+    } else {
+        text(
+            "Die Randrippen müssen zur Aufnahme der folgenden Kräfte direkt im Untergrund verankert werden:");
+        rtfcells::Paragraph(0, Format(Text("F{\\sub v,d} = %.2lf kN je Randrippe").c_str(), fvd));
+        rtfcells::Paragraph(0, Format(Text("F{\\sub h,x,d} = %.2lf kN/m").c_str(), fhx));
+        rtfcells::Paragraph(0, Format(Text("F{\\sub h,y,d} = %.2lf kN/m").c_str(), fhy));
+    }
+    if (!VerT) {
+        text(
+            "Da der Verformungsnachweis nach 8.7.5(8) nicht geführt wird, gelten die folgenden Bedingungen:");
+        text("1. Die Breite der Platten muss mindestens h/4 betragen.");
+        text("2. Die Tafel muss direkt in einer steifen Unterkonstruktion gelagert werden.");
+    }
+
+    // 21.-23. charts and closing
+    if (Ausl) {
+        DrawUtilisationCharts(-1);
+        const std::string picture = PicturePath();
+        if (Graph2D) Graph2D->SaveEmf(picture);
+        RtfPicture(picture.c_str(), 0, 15.0, 10.0);
+    }
+    if (!annotation(4).empty()) {
+        rtfcells::Paragraph(0, annotation(4));
+        RtfEmptyParagraphs(1);
+    }
+}

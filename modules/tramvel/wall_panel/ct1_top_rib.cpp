@@ -1,0 +1,259 @@
+// The head rib as a continuous beam over the ribs, calculated by the suite's member module in
+// a temporary position: its support forces become the rib forces of one load. Beside it the
+// buckling factor of a rectangular rib and the buckling utilisation of the ribs of one
+// combination from their forces.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <numbers>
+#include <stdexcept>
+
+#include "framework/materials/mate_handler.h"
+#include "framework/position_data/document_helpers.h"
+#include "modules/tramvel/wall_panel/ct1.h"
+#include "platform/rtfx/rtfx.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/format.h"
+#include "platform/win/loader.h"
+
+namespace {
+
+constexpr const char* kTempPosition = "STAB_HOLZ_T1_temp.zvx";
+constexpr const char* kTempDocument = "STAB_HOLZ_T1_temp.rtf";
+
+// A message of the table with up to two "%s" filled in.
+std::string Filled(const std::string& format, const std::string& first, const std::string& second = {}) {
+    return Format(format.c_str(), first.c_str(), second.c_str());
+}
+
+// The children of that name replaced by one new child.
+ZVHANDLE ReplaceChildren(ZVHANDLE parent, const char* name) {
+    ZVDOM_DeleteAllElements(parent, name);
+    return ZVDOM_AddChildElement(parent, name);
+}
+
+}  // namespace
+
+void CT1::SetOutputFile(const std::string& name) {
+    std::string file = name;
+    const std::size_t zvx = file.rfind(".zvx");
+    if (zvx != std::string::npos) file.replace(zvx, 4, ".rtf");
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".rtf") != 0) file += ".rtf";
+    m_strRtfFile = file;
+}
+
+void CT1::CallModuleEntry(const std::string& library, const std::string& entry, ZVHANDLE document,
+                          BYTE flag) {
+    HMODULE module = LoadLibraryA(library);
+    void* address = module ? GetProcAddress(module, entry) : nullptr;
+    std::string text;
+    if (address == nullptr) text = Filled(GetMessage(97), entry, library);
+    if (module == nullptr) text = Filled(GetMessage(98), library);
+    if (!text.empty()) AfxMessageBox(text, MB_OK);
+    if (address == nullptr) return;
+    try {
+        reinterpret_cast<HostCalcRoutine>(address)(document, flag);
+    } catch (...) {
+        AfxMessageBox(Filled(GetMessage(99), entry, library), MB_OK);
+    }
+}
+
+int CT1::RunTopRibMember(int load, ZVHANDLE* document) {
+    if (document) *document = 0;
+    const CHOLZT1_Last1Type& l = m_aLasten.at(static_cast<std::size_t>(load));
+    const auto done = [&] { return RtfOutputName(m_strRtfFile.c_str()); };
+    if (l.Richtung != 2 && l.Richtung != 0) return done();
+    char common[260] = {};
+    RtfQuery("Common", common, sizeof common);
+    ZVHANDLE doc = ZVDOM_OpenDoc(std::string(common) + "Vorlagen/ZV-STAB_H1 Vorbelegung.zvx");
+    if (doc == 0) {
+        AfxMessageBox(GetMessage(100), MB_OK);
+        return done();
+    }
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    const ZVHANDLE info = FindOrAddChild(root, "info");
+    ZVDOM_SetInt(info, "norm", Norm == 2 ? (NAD == 1 ? 32 : 3) : Norm == 1 ? 4 : Norm == 3 ? 14 : 0);
+    ZVDOM_SetInt(info, "laendercode", Norm == 2 && NAD == 1 ? 1 : 0);
+    const ZVHANDLE input = FindOrAddChild(root, "input");
+    ZVDOM_SetInt(input, "fromHolzT1", 1);
+    const ZVHANDLE steu = FindOrAddChild(input, "steu");
+    static const char* const kCodes[] = {"DIN 1052", "DIN 1052 Neu", "EC5", "SIA 265:2003"};
+    ZVDOM_SetString(steu, "norm", Norm == 2 && NAD == 1 ? "EC5 NAD (DE)" : kCodes[std::clamp(Norm, 0, 3)]);
+    ZVDOM_SetInt(steu, "nachweis", 0);
+    const ZVHANDLE norm = FindOrAddChild(input, "norm");
+    ZVDOM_SetInt(norm, "nutzKlasse", Feuchte);
+    ZVDOM_SetInt(norm, "zulF_Feld", 300);
+    ZVDOM_SetInt(norm, "zulF_Kragarm", 150);
+    for (const char* key : {"negativF_relevant", "kriechen", "lf_HZ", "QAbminderung", "lastkombDubi"})
+        ZVDOM_SetInt(norm, key, 0);
+
+    // the beam: a field of no length at the panel edge, then the spans between the ribs
+    const ZVHANDLE system = FindOrAddChild(input, "system");
+    ZVDOM_DeleteAllElements(system, "field");
+    const auto field = [&](int number, double length, double width) {
+        const ZVHANDLE f = ZVDOM_AddChildElement(system, "field");
+        ZVDOM_SetInt(f, "fieldNr", number);
+        ZVDOM_SetDouble(f, "length", length);
+        const ZVHANDLE support = ZVDOM_AddChildElement(f, "support");
+        for (const char* key : {"cx", "cy", "cz"}) ZVDOM_SetInt(support, key, -1);
+        ZVDOM_SetInt(support, "cmx", -1);
+        ZVDOM_SetInt(support, "cmy", 0);
+        ZVDOM_SetInt(support, "cmz", 0);
+        ZVDOM_SetDouble(support, "breite", width);
+    };
+    const int n = Rippen;
+    const double b = Tafel.Breite.GetValue(), al = Tafel.al.GetValue(), am = Tafel.am.GetValue();
+    field(0, 0, Rand.GetValue());
+    if (n > 0) {
+        field(1, al / 100, Mitte.GetValue());
+        for (int i = 2; i <= n; ++i) field(i, am / 100, Mitte.GetValue());
+        const double rest = (b - (n - 1) * am - al) / 100;
+        if (rest != 0) field(n + 1, rest, Rand.GetValue());
+    } else {
+        field(1, b / 100, Rand.GetValue());
+    }
+
+    const ZVHANDLE loads = FindOrAddChild(input, "lasten");
+    ZVDOM_DeleteAllElements(loads, "last");
+    if (l.qa.GetValue() != 0) {
+        const bool point = l.kind == 1;
+        const ZVHANDLE last = ZVDOM_AddChildElement(loads, "last");
+        ZVDOM_SetInt(last, "feld", 1);
+        ZVDOM_SetInt(last, "richtung", 1);
+        ZVDOM_SetInt(last, "einwirkung", 1);
+        ZVDOM_SetString(last, "Text", l.Text);
+        ZVDOM_SetDouble(last, "ll", b / 100);
+        ZVDOM_SetDouble(last, "qa", l.qa.GetValue());
+        ZVDOM_SetDouble(last, "qe", point ? 0.0 : l.qa.GetValue());
+        ZVDOM_SetInt(last, "lastfallEG", 0);
+        ZVDOM_SetDouble(last, "la", point ? l.Laenge.GetValue() : 0.0);
+        ZVDOM_SetInt(last, "art", point ? 3 : 2);
+    }
+    const ZVHANDLE mate = FindOrAddChild(input, "mate");
+    const CMateObj rib = theMateHandler.GetMaterial("Holz", "Natur- u. Brettschichtholz",
+                                                    CategoryCode("Holz", Norm, NAD), RibMaterialName());
+    if (!rib.IsEmpty()) {
+        const ZVHANDLE object = ReplaceChildren(mate, "Objekt");
+        ZVDOM_SetString(object, "Name", RibMaterialName());
+        rib.CopyPropertiesTo(object);
+    }
+    const bool vertical = l.Richtung == 2;
+    const ZVHANDLE quer = FindOrAddChild(input, "quer");
+    ZVDOM_SetInt(quer, "art", 1);
+    ZVDOM_SetDouble(quer, "b", vertical ? Raehm.GetValue() : Tafel.t.GetValue());
+    ZVDOM_SetDouble(quer, "d", vertical ? Tafel.t.GetValue() : Raehm.GetValue());
+    ZVDOM_SetInt(quer, "e", 0);
+    ZVDOM_SetInt(quer, "alpha", 0);
+    const ZVHANDLE extra = FindOrAddChild(input, "querZusatzQuerschnitte");
+    ZVDOM_DeleteAllElements(extra, "querZus");
+    for (int i = 0; i < 2; ++i) ZVDOM_SetInt(ZVDOM_AddChildElement(extra, "querZus"), "art", 0);
+    const ZVHANDLE notes = FindOrAddChild(input, "annotations");
+    for (const char* key : {"var", "steu", "syst", "gele", "last", "zarn", "resu"})
+        ZVDOM_SetString(notes, key, "");
+
+    ZVDOM_SaveDocAs(doc, kTempPosition);
+    ZVDOM_CloseDoc(doc);
+    doc = ZVDOM_OpenDoc(kTempPosition);
+    CallModuleEntry("kelvat.dll", "KELVAT_Calc", doc, 0);
+    ZVDOM_SaveDoc(doc);
+    ZVDOM_CloseDoc(doc);
+    if (document) *document = doc;
+    return done();
+}
+
+void CT1::ReadTopRibResults(int load) {
+    const CHOLZT1_Last1Type& l = m_aLasten.at(static_cast<std::size_t>(load));
+    const auto index = static_cast<std::size_t>(load);
+    if (m_aSNLF.size() <= index) m_aSNLF.resize(index + 1);
+    if (m_aSNStab.size() <= index) m_aSNStab.resize(index + 1);
+    HOLZT1_SN& cases = m_aSNLF[index];
+    HOLZT1_SN& member = m_aSNStab[index];
+    const auto ribs = static_cast<std::size_t>(RibCount());
+    for (HOLZT1_SN* s : {&cases, &member}) {
+        s->N.resize(ribs);
+        s->q.resize(ribs);
+        s->M.resize(ribs);
+    }
+    const ZVHANDLE doc = ZVDOM_OpenDoc(kTempPosition);
+    const ZVHANDLE exports = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "exports");
+    const double h0 = Tafel.Hoehe.GetValue() - (Raehm.GetValue() + Schwelle.GetValue()) / 2;
+    for (ZVHANDLE f = ZVDOM_FindFirstChild(exports, "folder"); f; f = ZVDOM_FindNextChild(f, "folder")) {
+        const std::string desc = ZVDOM_GetString(f, "desc");
+        if (desc.empty()) continue;
+        const int c = desc.back() - 'A';
+        // a support the beam has beyond the panel's ribs names no rib
+        if (c < 0 || static_cast<std::size_t>(c) >= ribs) continue;
+        const ZVHANDLE inner = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(f, "folder"), "folder");
+        const double value = ZVDOM_GetDouble(ZVDOM_FindFirstChild(inner, "value"), "val");
+        const auto k = static_cast<std::size_t>(c);
+        if (l.Richtung == 2) {
+            cases.N[k] = member.N[k] = -value;
+            cases.M[k] = member.M[k] = 0;
+        } else if (l.Richtung == 0) {
+            cases.q[k] = value;
+            cases.M[k] = member.M[k] = std::pow(h0 / 100, 2) * value / 8;
+            cases.N[k] = member.N[k] = 0;
+        }
+    }
+    if (doc != 0) ZVDOM_CloseDoc(doc);
+    std::remove(kTempPosition);
+    std::remove(kTempDocument);
+}
+
+double CT1::CalcBucklingFactor(double b, double h, double lk, double& lambda, double& lambdaRel,
+                               double& k) const {
+    lambda = lambdaRel = k = 0;
+    // EN 1995-1-1 6.3.2: a section or a stiffness of no size has no buckling resistance
+    if (!(b > 0) || !(h > 0) || !(m_RippeWerte[2] > 0)) return 0;
+    const double area = b * h, inertia = b * h * h * h / 12;
+    lambda = lk / std::sqrt(inertia / area);
+    lambdaRel = lambda / std::numbers::pi * std::sqrt(m_RippeWerte[3] / m_RippeWerte[2]);     // (6.21)
+    const double betaC = Tafel.ArtRippe == "BS" ? 0.1 : 0.2;                                  // (6.29)
+    k = 0.5 * (1 + betaC * (lambdaRel - 0.3) + lambdaRel * lambdaRel);                        // (6.27)
+    return std::min(1.0, 1 / (k + std::sqrt(std::max(0.0, k * k - lambdaRel * lambdaRel))));  // (6.25)
+}
+
+void CT1::CalcRibUtilisation(int combination) {
+    CHOLZT12_Ergs& e = m_aErgs.at(static_cast<std::size_t>(combination));
+    const HOLZT1_SN& s = m_aSNLK.at(static_cast<std::size_t>(combination));
+    const int n = Rippen;
+    const double t = Tafel.t.GetValue();
+    const double fmd = m_RippeWerte[6] * e[2];
+    // EN 1995-1-1 (6.23) per rib; a resistance of 0 makes the rib fail (999, as the wall
+    // engine answers it) rather than divide by 0
+    constexpr double kFailed = 999.0;
+    const auto utilisation = [&](std::size_t k, double modulus, double resistance) {
+        const double m = k < s.M.size() ? s.M[k] : 0.0, nk = k < s.N.size() ? s.N[k] : 0.0;
+        const auto ratio = [&](double demand, double capacity) {
+            return demand == 0 ? 0.0 : capacity > 0 ? std::min(kFailed, demand / capacity) : kFailed;
+        };
+        return ratio(std::fabs(m * 100) / modulus * 10, fmd) + ratio(std::fabs(nk), resistance);
+    };
+    const double wEdge = Rand.GetValue() * t * t / 6;
+    e[26] = wEdge;
+    const std::size_t last = static_cast<std::size_t>(n) + 1;
+    double uEdge = -1;
+    for (std::size_t k : {std::size_t{0}, last}) {
+        const double u = wEdge > 0 ? utilisation(k, wEdge, e[23]) : kFailed;
+        if (u > uEdge) {
+            uEdge = u;
+            e[21] = k < s.N.size() ? s.N[k] : 0.0;
+            e[22] = k < s.M.size() ? std::fabs(s.M[k]) : 0.0;
+        }
+    }
+    e[31] = e[32] = 0;
+    const double wMiddle = Mitte.GetValue() * t * t / 6;
+    e[36] = wMiddle;
+    double uMiddle = -1;
+    for (std::size_t k = 1; k < last; ++k) {
+        const double u = wMiddle > 0 ? utilisation(k, wMiddle, e[33]) : kFailed;
+        if (u > uMiddle) {
+            uMiddle = u;
+            e[31] = k < s.N.size() ? std::fabs(s.N[k]) : 0.0;
+            e[32] = k < s.M.size() ? std::fabs(s.M[k]) : 0.0;
+        }
+    }
+    e[38] = std::max(uEdge, uMiddle);
+    e.v01 = uEdge > uMiddle;
+}

@@ -1,0 +1,489 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/calc/anschluss_calc.h"
+#include "connection/entries/calculate_position.h"
+#include "tests/connection/calc/fixture_h8.h"
+#include "tests/connection/design/design_fixture.h"
+
+namespace roof_calc_test {
+
+class Roof : public ShippedMaterials {
+protected:
+    static double Get(ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); }
+    static ZVHANDLE Child(ZVHANDLE e, const char* name) { return ZVDOM_FindFirstChild(e, name); }
+    static int Children(ZVHANDLE e) {
+        int n = 0;
+        for (ZVHANDLE c = ZVDOM_GetFirstChild(e); c; c = ZVDOM_GetNextChild(c)) ++n;
+        return n;
+    }
+};
+
+struct Row {
+    const char* key;
+    double expected;
+};
+
+// NH C 24 from the shipped database (f_m,k 24, f_t,0,k 14.5, f_c,0,k 21, f_c,90,k 2.5, f_v,k 4.0,
+// ρ_k 350), EN 1995-1-1 with service class 1: k_mod 0.8 medium-term, 0.9 short-term (3.1.3,
+// Table 3.1), γ_M 1.3 (2.4.1, Table 2.3); rafters 10/20 at a pitch of 35°.
+constexpr double kPitch = 35 * std::numbers::pi / 180;
+const double kSin = std::sin(kPitch), kCos = std::cos(kPitch);
+constexpr double kFc0d = 0.8 * 21 / 1.3, kFc90d = 0.8 * 2.5 / 1.3, kFvd = 0.8 * 4.0 / 1.3,
+                 kFmd = 0.8 * 24 / 1.3;
+// EN 1995-1-1, 6.2.2 (eq. 6.16), k_c,90 = 1: f_c,α,d at the angle a to the grain.
+double AtAngle(double a) {
+    return kFc0d / (kFc0d / kFc90d * std::sin(a) * std::sin(a) + std::cos(a) * std::cos(a));
+}
+
+// Ridge point (strap), load case 1: N = −1.8, Q = 1.2 of the left rafter at the ridge. Statics:
+// H = N cos α + Q sin α, V = Q cos α − N sin α, F = √(H² + V²): the forces the strap's
+// fasteners take (v23, v24, v25) and the largest fastener force of the group (8 nails, 2 rows).
+TEST_F(Roof, RidgeStrapForcesFollowTheRafterThrustAtThePitch) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const double h = -1.8 * kCos + 1.2 * kSin, v = 1.2 * kCos + 1.8 * kSin;
+    const ZVHANDLE set = r.Set("First_0", 1);
+    EXPECT_NEAR(Get(set, "v23"), h, 1e-9);  // −0.786182
+    EXPECT_NEAR(Get(set, "v24"), v, 1e-9);  // 2.015419
+    EXPECT_NEAR(Get(set, "v25"), std::hypot(h, v), 1e-9);
+    EXPECT_EQ(ZVDOM_GetInt(set, "v16"), 1);
+    EXPECT_NEAR(Get(Child(set, "VG_0"), "maxFd"), std::hypot(-1.8, 1.2), 1e-9);
+    EXPECT_EQ(ZVDOM_GetInt(r.Results("First_0"), "v10"), 3);
+}
+
+// Collar-beam joint, rafter side (engine group 1 → "VG_3"), load case 2 (short-term, k_mod 0.9):
+// N = 5.5, Q = 2.0, M = 0.2 on two dowels 12 mm (S235, f_u 360) at a_1 = 8 cm through plates of
+// 4 cm and the rafter of 10 cm, two shear planes.
+//  The moment turns the force to 90° to the grain (EN 1995-1-1, 8.5.1.1(5): n_ef = n = 2).
+//  Fastener force (statics): F = √((N/2)² + (Q/2 + 100 M · 4 / 32)²) = √(2.75² + 3.5²) = 4.451123
+//  f_h,0,k = 0.082 (1 − 0.12) 350 = 25.256; k_90 = 1.35 + 0.015 · 12 = 1.53 (8.5.1.1, eq. 8.31-8.33)
+//  f_h,90,k = 16.507190; M_y,Rk = 0.3 · 360 · 12^2.6 = 69070.88 Nmm (8.5.1.1, eq. 8.30)
+//  per shear plane (8.2.2, eq. 8.7, β = 1, t_1 = 40, t_2 = 100, dowels without rope effect):
+//   (g) 7923.45, (h) 9904.31, (j) 4359.48, (k) 6015.72 N → F_v,Rk = 4359.48 N
+//  R_d of one dowel = 2 · 0.9 · 4.35948 / 1.3 = 6.036205 kN; rel = 4.451123 / 6.036205 = 0.737404
+TEST_F(Roof, CollarJointDowelsPerShearPlane) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const double fh = 0.082 * (1 - 0.12) * 350 / (1.35 + 0.015 * 12);
+    const double my = 0.3 * 360 * std::pow(12.0, 2.6);
+    const double j = 1.05 * fh * 40 * 12 / 3 * (std::sqrt(4 + 12 * my / (fh * 12 * 1600)) - 1);
+    const double rd = 2 * 0.9 * j / 1.3 / 1000;
+    const double f = std::hypot(5.5 / 2, 2.0 / 2 + 0.2 * 100 * 4 / 32);
+    const ZVHANDLE g = Child(r.Set("Kehlb_0", 2), "VG_3");
+    EXPECT_NEAR(Get(g, "maxFd"), f, 1e-9);
+    EXPECT_NEAR(Get(g, "Rd"), rd, 1e-9);
+    EXPECT_NEAR(Get(g, "relF"), f / rd, 1e-9);
+    EXPECT_DOUBLE_EQ(Get(g, "AnzEffF"), 2);
+    // the collar side (group 1 → "VG_1") carries N_k, Q_k: v28 = √(9.0² + 1.1²)
+    EXPECT_NEAR(Get(r.Set("Kehlb_0", 2), "v28"), std::hypot(9.0, 1.1), 1e-9);
+    EXPECT_NEAR(Get(r.Set("Kehlb_0", 2), "v26"), std::hypot(5.5, 2.0), 1e-9);
+    // set 0 is the governing case's complete set
+    EXPECT_DOUBLE_EQ(Get(Child(r.Set("Kehlb_0", 0), "VG_3"), "relF"), Get(g, "relF"));
+}
+
+// Notched support, load case 1 (medium-term): the rafter's birdsmouth t = 4 cm on a purlin 14/20,
+// A = 10 kN vertical, A_h = 2.2 kN horizontal, N = −8, Q = 1.2, M = 1.5.
+//  seat t / sin α = 6.973787, face t / cos α = 4.883098; on the rafter at 55° and 35° to its grain
+//  (6.2.2, eq. 6.16): f_c,55,d = 2.166312, f_c,35,d = 3.762696; on the purlin perpendicular to its
+//  grain (6.1.5): A_ef = seat · (10 + 2 · 3), k_c,90 = 1.5 (discrete load, l = 10 cm ≤ 40 cm)
+//  net section h_n = 16: (0.5 / f_c,0,d)² + 1000 · 1.5 / 426.667 / f_m,d (6.2.4, eq. 6.19)
+//  τ = 1.5 · 10 · 1.2 / (0.67 · 10 · 16) against k_v f_v,d with k_v = 5 / (√200 (√(0.8 · 0.2) +
+//  0.8 · 34.869 / 200 · √(1/0.8 − 0.8²))) (6.5.2, eq. 6.62)
+//  required depth: the seat governs and all bearings grow with t: 4 · σ/f of the seat
+//  purlin torsion: (10 · (7 − seat/2) − 2.2 · (10 − face/2)) / 100 kNm
+TEST_F(Roof, NotchedSupportBearingsAtAnAngleAndTheNetRafter) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const double seat = 4 / kSin, face = 4 / kCos;
+    const double fSeat = AtAngle(std::numbers::pi / 2 - kPitch), fFace = AtAngle(kPitch);
+    const double x = seat * 5;  // the reaction at the seat's middle [mm]
+    const double kv =
+        5 / (std::sqrt(200.0) * (std::sqrt(0.8 * 0.2) + 0.8 * x / 200 * std::sqrt(1 / 0.8 - 0.64)));
+    const double relSeat = 10 * 10 / (10 * seat) / fSeat;
+    const Row rows[] = {
+        {"v31", fSeat},                                                                // 2.166312
+        {"v30", relSeat},                                                              // 0.661930
+        {"v35", fFace},                                                                // 3.762696
+        {"v34", 10 * 2.2 / (10 * face) / fFace},                                       // 0.119737
+        {"v33", 1.5 * kFc90d},                                                         // 2.307692
+        {"v32", 10 * 10 / (seat * 16) / (1.5 * kFc90d)},                               // 0.388359
+        {"v37", kFc90d},                                                               //
+        {"v36", 10 * 2.2 / (face * 16) / kFc90d},                                      // 0.183030
+        {"AefRv", 10 * seat},                                                          //
+        {"AefPh", face * 16},                                                          //
+        {"v39", 16},                                                                   //
+        {"v40", 160},                                                                  //
+        {"v42", 10 * 16 * 16 / 6.0},                                                   //
+        {"v46", std::pow(0.5 / kFc0d, 2) + 1000 * 1.5 / (10 * 16 * 16 / 6.0) / kFmd},  // 0.239534
+        {"v45", 1.5 * 10 * 1.2 / (0.67 * 10 * 16)},                                    // 0.167910
+        {"v47", 1.5 * 10 * 1.2 / (0.67 * 10 * 16) / (kv * kFvd)},                      // 0.098193
+        {"v38", 4 * relSeat},                                                          // 2.647720
+    };
+    for (const Row& row : rows) EXPECT_NEAR(Get(r.Set("Auskl_0", 1), row.key), row.expected, 1e-6) << row.key;
+    EXPECT_NEAR(Get(r.Results("Auskl_0"), "MT2_0"), (10 * (7 - seat / 2) - 2.2 * (10 - face / 2)) / 100,
+                1e-9);
+    // the uplift case bears nothing
+    EXPECT_DOUBLE_EQ(Get(r.Set("Auskl_0", 3), "v30"), 0);
+}
+
+// Rafter foot, load case 1 (medium-term): N = −14, Q = 6 → horizontal thrust H = |N cos α + Q sin α|
+// = 8.026670 on a cleat (h_o 12, cut t_v 3, l 30) with two bolts M 16 (4.6 → "3.6": f_u,k 300)
+// at a_1 = 8, a_2 = 14 into the foot purlin 14/14.
+//  cut (6.2.2): t_v,req = 10 H / (b f_c,35,d) = 2.133228
+//  tipping: V = H e_N / (a_1 + a_2 − x/2), e_N = 12 − 1.5, x = 10 V / (b f_c,90,d) (6.1.5):
+//   0.325 V² − 22 V + 84.28 = 0 → V = 4.076391, x/2 = 1.324827
+//  bolt: steel 0.9 · 300 · 157 / 1.25 = 33912 N (EN 1993-1-8, Table 3.4), washer A 3404.70 mm²:
+//   3 · 2.5 · A · 0.8 / 1.3 = 15714.0 N (8.5.2(2)) → rel = V / 15714.0
+//  shear (8.2.2, eq. 8.6, one plane, 90° to the grain): f_h,90,k = 0.082 · 0.84 · 350 / 1.59,
+//   M_y,Rk = 0.3 · 300 · 16^2.6; mode (f) with the rope effect limited to 25 % governs:
+//   1.25 · 1.15 √(2 M_y f_h d) = 11041.86 N; rel = H / (2 · 0.8 · 11.04186 / 1.3) = 0.590632
+TEST_F(Roof, RafterFootCleatBoltsInShearAndTension) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const double h = std::fabs(-14 * kCos + 6 * kSin);
+    const double k = 10 / (10 * kFc90d) / 2;  // x/2 per kN of V
+    const double c = h * 10.5;
+    const double v = (22 - std::sqrt(22 * 22 - 4 * k * c)) / (2 * k);
+    const double washer = 3 * 2.5 * 3404.7010383279385 * 0.8 / 1.3;
+    const double fh = 0.082 * 0.84 * 350 / 1.59;
+    const double my = 0.3 * 300 * std::pow(16.0, 2.6);
+    const double rk = 1.25 * 1.15 * std::sqrt(2 * my * fh * 16);
+    const Row rows[] = {
+        {"v52", 10 * h / (10 * AtAngle(kPitch))},
+        {"v48", k * v},
+        {"v50", v * 1000 / std::min(0.9 * 300 * 157 / 1.25, washer)},
+        {"v49", 34.047010383279385},
+        {"v68", h / (2 * 0.8 * rk / 1.3 / 1000)},
+    };
+    const ZVHANDLE set = r.Set("Fuss_0", 1);
+    for (const Row& row : rows) EXPECT_NEAR(Get(set, row.key), row.expected, 1e-6) << row.key;
+    EXPECT_EQ(ZVDOM_GetString(set, "v14"), "M 16");
+    EXPECT_EQ(ZVDOM_GetInt(set, "v17"), 2);
+}
+
+// Pitches of 0° and 90°: the birdsmouth stays within the purlin and the rafter, every result is a
+// finite number and the seat or face that cannot bear is not "verified" by a zero.
+TEST_F(Roof, PitchesOfZeroAndNinetyDegreesStayBounded) {
+    for (const double pitch : {0.0, 90.0}) {
+        RoofSample r;
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(r.Detail("Auskl_0"), "Sparren_Auskl"), "WinkG", pitch);
+        std::string failure;
+        ASSERT_TRUE(r.Calculate(&failure)) << pitch << " " << failure;
+        const ZVHANDLE set = r.Set("Auskl_0", 1);
+        EXPECT_LE(Get(set, "v43"), 14) << pitch;  // seat within the purlin's width
+        for (const char* key : {"v30", "v32", "v34", "v36", "v38", "AefRv", "AefRh"})
+            EXPECT_TRUE(std::isfinite(Get(set, key))) << pitch << " " << key;
+        // at 0° the seat is the purlin's width, at 90° the face is the rafter's height
+        EXPECT_NEAR(Get(set, pitch == 0 ? "v43" : "AefRh"), pitch == 0 ? 14 : 10 * 20, 1e-9);
+    }
+}
+
+// What the calculation refuses leaves the position as it was: a count beyond the details there,
+// hostile counts, a load-duration class the tables do not have, a load that is no number, the
+// old code.
+TEST_F(Roof, RefusedRoofsLeaveThePositionUnchanged) {
+    struct Case {
+        const char* what;
+        void (*damage)(const RoofSample&);
+    };
+    const Case cases[] = {
+        {"a detail beyond the list", [](const RoofSample& r) { ZVDOM_SetInt(r.input, "AnzKehlb", 2); }},
+        {"hostile detail count", [](const RoofSample& r) { ZVDOM_SetInt(r.input, "AnzFuss", 1000000000); }},
+        {"hostile load-case count",
+         [](const RoofSample& r) { ZVDOM_SetInt(r.Detail("Auskl_0"), "AnzahlAk", 4000000000LL); }},
+        {"load-duration class 7",
+         [](const RoofSample& r) {
+             ZVDOM_SetInt(ZVDOM_FindFirstChild(r.Detail("Fuss_0"), "lasten_1"), "KLED_Fu", 7);
+         }},
+        {"load not a number",
+         [](const RoofSample& r) {
+             ZVDOM_SetString(ZVDOM_FindFirstChild(r.Detail("Kehlb_0"), "lasten_0"), "M_Kb", "nan");
+         }},
+        {"old code", [](const RoofSample& r) { ZVDOM_SetInt(r.input, "Norm", 0); }},
+        {"steel purlin (flange not checked)",
+         [](const RoofSample& r) {
+             ZVDOM_SetInt(ZVDOM_FindFirstChild(r.Detail("Auskl_0"), "Mittelpfette"), "Kat", 1);
+         }},
+        {"no anschluss", [](const RoofSample& r) { ZVDOM_DeleteAllElements(r.input, "anschluss"); }},
+    };
+    for (const Case& c : cases) {
+        RoofSample r;
+        std::string failure;
+        ASSERT_TRUE(r.Calculate(&failure)) << failure;
+        const double before = Get(r.Set("Fuss_0", 0), "v68");
+        ZVDOM_SetDouble(r.Set("Fuss_0", 0), "v68", 12.5);  // marks the earlier results
+        c.damage(r);
+        EXPECT_FALSE(r.Calculate(&failure)) << c.what;
+        EXPECT_FALSE(failure.empty()) << c.what;
+        EXPECT_DOUBLE_EQ(Get(r.Set("Fuss_0", 0), "v68"), 12.5) << c.what;
+        EXPECT_EQ(ZVDOM_GetInt(r.input, "IFu"), 0) << c.what;
+        EXPECT_GT(before, 0) << c.what;
+    }
+}
+
+// Load cases: an unloaded last case is left out, an unloaded case before it is passed; a
+// recalculation with fewer cases leaves no result set of the earlier ones.
+TEST_F(Roof, LoadCaseListAndRecalculation) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    ASSERT_NE(r.Set("Fuss_0", 3), 0);
+    const ZVHANDLE foot = r.Detail("Fuss_0");
+    ZVDOM_SetInt(foot, "AnzahlFu", 2);
+    for (const char* key : {"N_Fu", "Q_Fu", "M_Fu"}) {
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(foot, "lasten_0"), key, 0);
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(foot, "lasten_1"), key, 0);
+    }
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    EXPECT_EQ(ZVDOM_GetInt(r.Results("Fuss_0"), "v69"), 0);
+    EXPECT_EQ(Children(r.Results("Fuss_0")), 1);  // "LF_0" alone
+    EXPECT_EQ(r.Set("Fuss_0", 1), 0);
+    // the other details are untouched by the foot's cases
+    EXPECT_EQ(ZVDOM_GetInt(r.Results("Auskl_0"), "v70"), 3);
+}
+
+// A ridge point without its strap rests both rafters on the ridge purlin: each side's
+// birdsmouth in its own child, the horizontal force of each side passed before the vertical
+// one (the left face bears "Ahl", the right seat "Avr"), the purlin's torsion and the
+// governing cases of each side in the detail.
+TEST_F(Roof, RidgePurlinVariantWritesBothSides) {
+    RoofSample r;
+    const ZVHANDLE ridge = r.Detail("First_0");
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(ridge, "Firstlasche"), "Exist", 0);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(ridge, "Firstpfette"), "Exist", 1);
+    ZVDOM_SetDouble(ridge, "Ausklink_links", 4);
+    ZVDOM_SetDouble(ridge, "Ausklink_rechts", 4);
+    const ZVHANDLE lc = ZVDOM_FindFirstChild(ridge, "lasten_0");
+    ZVDOM_SetDouble(lc, "Ahl_Fi", 2.0);
+    ZVDOM_SetDouble(lc, "Avl_Fi", 0);
+    ZVDOM_SetDouble(lc, "Avr_Fi", 5.0);
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const ZVHANDLE set = r.Set("First_0", 1);
+    const ZVHANDLE left = Child(set, "links"), right = Child(set, "rechts");
+    ASSERT_NE(left, 0);
+    ASSERT_NE(right, 0);
+    const double face = 4 / kCos, seat = 4 / kSin;
+    // left: only the face bears 2 kN; right: only the seat 5 kN (EN 1995-1-1, 6.2.2)
+    EXPECT_NEAR(Get(left, "v34"), 10 * 2.0 / (10 * face) / AtAngle(kPitch), 1e-9);
+    EXPECT_DOUBLE_EQ(Get(left, "v30"), 0);
+    EXPECT_NEAR(Get(right, "v30"), 10 * 5.0 / (10 * seat) / AtAngle(std::numbers::pi / 2 - kPitch), 1e-9);
+    EXPECT_DOUBLE_EQ(Get(right, "v34"), 0);
+    EXPECT_EQ(Child(set, "VG_0"), 0);
+    const ZVHANDLE detail = r.Results("First_0");
+    for (const char* key : {"LFS_l", "LFT_l", "LFS_r", "LFT_r"})
+        EXPECT_GE(ZVDOM_GetInt(detail, key), 1) << key;
+    EXPECT_TRUE(ZVDOM_DoesAttributeExist(detail, "MT2_0"));
+}
+
+// In design the birdsmouth gets the depth its largest bearing needs over all cases: the
+// governing seat is then just fully used.
+TEST_F(Roof, DesignedBirdsmouthIsJustDeepEnough) {
+    RoofSample r;
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(r.input, "anschluss"), "Nachweis", 0);
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const ZVHANDLE set = r.Set("Auskl_0", 0);
+    EXPECT_EQ(ZVDOM_GetInt(set, "v15"), 1);
+    EXPECT_NEAR(Get(set, "v30"), 1.0, 1e-9);
+    EXPECT_NEAR(Get(set, "v39"), 20 - Get(set, "v38"), 1e-9);
+}
+
+}  // namespace roof_calc_test
+
+namespace roof_single_test {
+
+// A roof-module call document for one detail of the sample roof: its flat keys in the input and
+// loads elements, the members and groups it stores whole.
+class SinglePoint {
+public:
+    SinglePoint(const RoofSample& roof, int calc) {
+        m_doc = ZVDOM_CreateDoc("");
+        const ZVHANDLE root = ZVDOM_GetRootElement(m_doc);
+        input = ZVDOM_AddChildElement(root, "input");
+        loads = ZVDOM_AddChildElement(root, "loads");
+        result = ZVDOM_AddChildElement(root, "result");
+        ZVDOM_SetString(input, "progname", "VOZU");
+        ZVDOM_SetString(input, "modulename", "DACH");
+        ZVDOM_SetInt(input, "Version", 1);
+        ZVDOM_SetInt(input, "norm", 2);
+        ZVDOM_SetInt(input, "NAD", 0);
+        ZVDOM_SetInt(input, "calc", calc);
+        ZVDOM_SetInt(input, "nutzklasse", 0);
+        ZVDOM_SetInt(input, "Nachweis", 1);
+        static const char* const kDetails[4] = {"First_0", "Kehlb_0", "Auskl_0", "Fuss_0"};
+        static const char* const kRafters[4] = {"Sparren_links", "Sparren_Kehl", "Sparren_Auskl",
+                                                "Sparren_Fuss"};
+        const ZVHANDLE detail = roof.Detail(kDetails[calc - 1]);
+        const ZVHANDLE rafter = ZVDOM_FindFirstChild(detail, kRafters[calc - 1]);
+        ZVDOM_SetDouble(input, "b_Sp", ZVDOM_GetDouble(rafter, "b"));
+        ZVDOM_SetString(input, "Mat_Sp", ZVDOM_GetString(rafter, "Mat"));
+        ZVDOM_SetDouble(input, "Alpha_Sp", ZVDOM_GetDouble(rafter, "WinkG"));
+        ZVDOM_SetDouble(loads, "h_Sp", ZVDOM_GetDouble(rafter, "h"));
+        const auto copy = [&](const char* name) {
+            ZVDOM_CloneElementTree(ZVDOM_FindFirstChild(detail, name), ZVDOM_AddChildElement(input, name));
+        };
+        struct SMap {
+            const char* count;
+            std::vector<std::pair<const char*, const char*>> keys;  // native → roof module
+        };
+        SMap map{"", {}};
+        if (calc == 3) {
+            copy("Mittelpfette");
+            ZVDOM_SetDouble(input, "t", ZVDOM_GetDouble(detail, "Ausklink"));
+            map = {"AnzahlAk",
+                   {{"N_A", "N"},
+                    {"Q_A", "Q"},
+                    {"M_A", "M"},
+                    {"A_A", "Av"},
+                    {"A_Ah", "Ah"},
+                    {"KLED_A", "kled"}}};
+        } else if (calc == 4) {
+            copy("Fusspfette");
+            ZVDOM_SetInt(input, "ver", 1);
+            for (const char* key : {"tv", "ho", "l", "a1", "a2"})
+                ZVDOM_SetDouble(input, key, ZVDOM_GetDouble(detail, key));
+            const ZVHANDLE g = ZVDOM_FindFirstChild(detail, "GruppeFu");
+            ZVDOM_SetInt(input, "VMTyp", ZVDOM_GetInt(g, "Typ"));
+            ZVDOM_SetInt(input, "VMArt", ZVDOM_GetInt(g, "Art"));
+            ZVDOM_SetInt(input, "Durchm", ZVDOM_GetInt(g, "Durchm"));
+            ZVDOM_SetInt(input, "Fest", ZVDOM_GetInt(g, "Fest"));
+            map = {"AnzahlFu", {{"N_Fu", "N"}, {"Q_Fu", "Q"}, {"M_Fu", "M"}, {"KLED_Fu", "kled"}}};
+        } else if (calc == 2) {
+            copy("GruppeSp1");
+            copy("GruppeKb1");
+            const ZVHANDLE collar = ZVDOM_FindFirstChild(detail, "Kehlbalken");
+            const ZVHANDLE plates = ZVDOM_FindFirstChild(detail, "Laschen");
+            ZVDOM_SetDouble(input, "b_Kb", ZVDOM_GetDouble(collar, "b"));
+            ZVDOM_SetString(input, "Mat_Kb", ZVDOM_GetString(collar, "Mat"));
+            ZVDOM_SetDouble(loads, "h_Kb1", ZVDOM_GetDouble(collar, "h"));
+            ZVDOM_SetInt(loads, "Index", 1);
+            ZVDOM_SetDouble(input, "b_La", ZVDOM_GetDouble(plates, "b"));
+            ZVDOM_SetDouble(input, "h_La", ZVDOM_GetDouble(plates, "h"));
+            for (const char* key : {"Teile", "BemAufS", "BemAufK"})
+                ZVDOM_SetInt(input, key, ZVDOM_GetInt(detail, key));
+            map = {"Anzahl",
+                   {{"N_Kb", "N"},
+                    {"Q_Kb", "Q"},
+                    {"M_Kb", "M"},
+                    {"Nk_Kb", "Nk"},
+                    {"Qk_Kb", "Qk"},
+                    {"KLED_Kb", "kled"}}};
+        } else if (calc == 1) {
+            copy("Firstlasche");
+            copy("Firstpfette");
+            copy("GruppeFi");
+            const ZVHANDLE right = ZVDOM_FindFirstChild(detail, "Sparren_rechts");
+            ZVDOM_SetString(input, "Mat_SpR", ZVDOM_GetString(right, "Mat"));
+            ZVDOM_SetDouble(input, "Alpha_SpR", ZVDOM_GetDouble(right, "WinkG"));
+            ZVDOM_SetDouble(loads, "h_SpR", ZVDOM_GetDouble(right, "h"));
+            map = {"AnzahlFi", {{"N_Fi", "N"}, {"Q_Fi", "Q"}, {"KLED_Fi", "kled"}}};
+        }
+        const std::int64_t n = ZVDOM_GetInt(detail, map.count);
+        ZVDOM_SetInt(loads, "Anzahl", n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            const std::string name = "lasten_" + std::to_string(i);
+            const ZVHANDLE from = ZVDOM_FindFirstChild(detail, name);
+            const ZVHANDLE to = ZVDOM_AddChildElement(loads, name);
+            for (const auto& [native, flat] : map.keys)
+                ZVDOM_SetString(to, flat, ZVDOM_GetString(from, native));
+        }
+    }
+    ~SinglePoint() { ZVDOM_CloseDoc(m_doc); }
+    SinglePoint(const SinglePoint&) = delete;
+    SinglePoint& operator=(const SinglePoint&) = delete;
+
+    ZVHANDLE input = 0, loads = 0, result = 0;
+
+private:
+    ZVHANDLE m_doc = 0;
+};
+
+class RoofSinglePoint : public roof_calc_test::Roof {};
+
+// Through the exported entry as the roof module calls it: the single point's sets equal those
+// of the same detail in the roof position, and the summary is the largest check of set 0.
+TEST_F(RoofSinglePoint, EqualsTheSameDetailInsideARoof) {
+    struct Case {
+        int calc;
+        const char* detail;
+        const char* child;
+        std::vector<const char*> keys;
+    };
+    const Case cases[] = {
+        {1, "First_0", "VG_0", {"maxFd", "Rd", "relF", "rel_Schub1"}},
+        {2, "Kehlb_0", "VG_3", {"maxFd", "Rd", "relF", "rel_Sigma0"}},
+        {3, "Auskl_0", nullptr, {"v30", "v32", "v34", "v36", "v38", "v46", "v47"}},
+        {4, "Fuss_0", nullptr, {"v50", "v68", "v51", "v52", "v64", "v65"}},
+    };
+    RoofSample roof;
+    ZVDOM_SetInt(roof.input, "Verfahren", 1);  // the roof module always asks for every failure mode
+    std::string failure;
+    ASSERT_TRUE(roof.Calculate(&failure)) << failure;
+    for (const Case& c : cases) {
+        SinglePoint single(roof, c.calc);
+        ASSERT_EQ(connentries::CalculatePosition1(single.input, single.loads, single.result, &failure), 1)
+            << c.detail << " " << failure;
+        const ZVHANDLE all = ZVDOM_FindFirstChild(single.result, "all");
+        double largest = 0;
+        for (int j = 0; j <= 3; ++j) {
+            ZVHANDLE a = ZVDOM_FindFirstChild(all, "LF_" + std::to_string(j));
+            ZVHANDLE b = roof.Set(c.detail, j);
+            if (c.child) {
+                a = ZVDOM_FindFirstChild(a, c.child);
+                b = ZVDOM_FindFirstChild(b, c.child);
+            }
+            ASSERT_NE(a, 0) << c.detail << " " << j;
+            for (const char* key : c.keys) {
+                EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(a, key), ZVDOM_GetDouble(b, key))
+                    << c.detail << " " << j << key;
+                if (j == 0 && std::string(key) != "v38" && std::string(key) != "maxFd" &&
+                    std::string(key) != "Rd")
+                    largest =
+                        std::max(largest, ZVDOM_GetDouble(a, key) / (std::string(key) == "v52" ? 3.0 : 1.0));
+            }
+        }
+        EXPECT_GT(largest, 0.05) << c.detail;
+        const ZVHANDLE summary = ZVDOM_FindFirstChild(single.result, "result");
+        EXPECT_EQ(ZVDOM_GetString(summary, "Long"), "Max. Ausnutzung");
+        EXPECT_GE(ZVDOM_GetDouble(summary, "Value"), largest) << c.detail;
+        EXPECT_LE(ZVDOM_GetDouble(summary, "Value"), 1.0) << c.detail;
+    }
+}
+
+// A single point that no load case loads is refused (its summary would read 0); so is a
+// service class outside the list; the earlier results stay.
+TEST_F(RoofSinglePoint, RefusesWhatItCannotVerify) {
+    RoofSample roof;
+    for (int k = 0; k < 2; ++k) {
+        SinglePoint single(roof, 3);
+        std::string failure;
+        ASSERT_EQ(connentries::CalculatePosition1(single.input, single.loads, single.result, &failure), 1)
+            << failure;
+        if (k == 0) {
+            for (ZVHANDLE lc = ZVDOM_FindFirstChild(single.loads, "lasten_0"); lc;
+                 lc = ZVDOM_GetNextChild(lc))
+                for (const char* key : {"N", "Q", "M", "Av", "Ah"}) ZVDOM_SetDouble(lc, key, 0);
+        } else {
+            ZVDOM_SetInt(single.input, "nutzklasse", 7);
+        }
+        const double before = ZVDOM_GetDouble(ZVDOM_FindFirstChild(single.result, "result"), "Value");
+        EXPECT_EQ(connentries::CalculatePosition1(single.input, single.loads, single.result, &failure), 0)
+            << k;
+        EXPECT_FALSE(failure.empty());
+        EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(ZVDOM_FindFirstChild(single.result, "result"), "Value"), before);
+    }
+}
+
+}  // namespace roof_single_test

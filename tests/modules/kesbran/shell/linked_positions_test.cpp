@@ -1,0 +1,222 @@
+#include "modules/kesbran/types/linked_positions.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "modules/kesbran/shell/zarn_data.h"
+#include "tests/modules/kesbran/shell/shell_fixture.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/temp_dir.h"
+
+namespace linked_positions {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string InputPrint(ZVHANDLE doc) {
+    return DocumentPrint(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"));
+}
+
+ZVHANDLE InputChild(ZVHANDLE doc, const char* name) {
+    return ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), name);
+}
+
+// The samples of the three types copied into a project folder, one of them open.
+class LinkedPositionsTest : public ShippedMaterials {
+protected:
+    void SetUp() override {
+        ShippedMaterials::SetUp();
+        project = fs::canonical(root.path()).string() + "/project";
+        outside = fs::canonical(root.path()).string() + "/outside";
+        fs::create_directories(project);
+        fs::create_directories(outside);
+        for (const char* name : {"lap_joint_h2.zvx", "splice_plate_h4.zvx", "slotted_plate_h5.zvx"})
+            fs::copy_file(SourcePath(std::string("examples/") + name), project + "/" + name);
+    }
+    void TearDown() override {
+        for (ZVHANDLE d : opened) ZVDOM_CloseDoc(d);
+        ShippedMaterials::TearDown();
+    }
+    // Reads a position into `data`; the document stays open for the test.
+    ZVHANDLE Open(CZarnData& data, const std::string& file) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(file);
+        opened.push_back(doc);
+        data.m_hDoc = doc;
+        data.ReadData(doc);
+        return doc;
+    }
+    TempDir root;
+    std::string project, outside;
+    std::vector<ZVHANDLE> opened;
+};
+
+// The lying lap of the sample (12/24, fitted bolts, two load cases) as a slotted-in plate and
+// as a splice plate; the lap's own position and type stay as they were.
+TEST_F(LinkedPositionsTest, LapJointWritesSlottedAndSplicePositions) {
+    CZarnData lap;
+    const ZVHANDLE doc = Open(lap, project + "/lap_joint_h2.zvx");
+    ASSERT_EQ(lap.m_strModuleName, "H2");
+    ASSERT_FALSE(lap.m_blatt.IsUprightLap());
+    const std::string before = InputPrint(doc);
+    const std::string fastener = lap.m_blatt.m_group.KindText(),
+                      diameter = lap.m_blatt.m_group.DiameterText();
+    BoxRecorder boxes;
+
+    ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(2));
+    ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(1));
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(lap.m_strModuleName, "H2");
+    EXPECT_EQ(InputPrint(doc), before);
+
+    // a member 12 cm wide gives a plate 12 mm thick, 24 cm high one 240 mm high
+    CZarnData slotted;
+    const ZVHANDLE sb = Open(slotted, project + "/lap_joint_h2_Sb.zvx");
+    EXPECT_EQ(slotted.m_strModuleName, "H5");
+    const ZVHANDLE blech = InputChild(sb, "blech");
+    EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(blech, "b"), 12.0);
+    EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(blech, "h"), 240.0);
+    const CSchlitz& s = slotted.m_schlitz;
+    EXPECT_TRUE(s.Gelenkig);
+    EXPECT_EQ(s.System, 2);
+    EXPECT_FALSE(s.Anz_Bleche);
+    EXPECT_EQ(s.Norm, lap.m_blatt.Norm);
+    EXPECT_DOUBLE_EQ(s.balken.h.GetValue(), 24.0);
+    ASSERT_EQ(s.m_loads.size(), 3u);
+    EXPECT_DOUBLE_EQ(s.m_loads[1].Nb.GetValue(), 18.0);
+    EXPECT_DOUBLE_EQ(s.m_loads[2].Qz.GetValue(), 2.0);
+    EXPECT_EQ(s.m_loads[1].HZ, 2);
+    EXPECT_EQ(s.m_groups[0].KindText(), fastener);
+    EXPECT_EQ(s.m_groups[0].DiameterText(), diameter);
+    EXPECT_EQ(s.m_groups[0].AnzF, 3);
+    EXPECT_EQ(s.m_groups[0].AnzS, 2);
+
+    CZarnData splice;
+    Open(splice, project + "/lap_joint_h2_La.zvx");
+    EXPECT_EQ(splice.m_strModuleName, "H4");
+    const CLasche& l = splice.m_lasche;
+    EXPECT_EQ(l.Art, 4);  // a lying lap
+    EXPECT_TRUE(l.Beidseitig);
+    EXPECT_DOUBLE_EQ(l.lasche.b.GetValue(), 6.0);
+    EXPECT_DOUBLE_EQ(l.balken.b.GetValue(), 12.0);
+    EXPECT_EQ(l.m_loads.size(), 3u);
+    EXPECT_EQ(l.m_groups[0].KindText(), fastener);
+    EXPECT_EQ(l.m_groups[0].DiameterText(), diameter);
+}
+
+// Slotted plate → lap joint → splice plate → slotted plate: each reads what the last wrote.
+TEST_F(LinkedPositionsTest, EveryDirectionWritesAPositionItsTypeReads) {
+    CZarnData h5;
+    Open(h5, project + "/slotted_plate_h5.zvx");
+    ASSERT_TRUE(h5.m_schlitz.SaveAsLinkedPosition(1));
+    CZarnData h2;
+    Open(h2, project + "/slotted_plate_h5_Bl.zvx");
+    EXPECT_EQ(h2.m_strModuleName, "H2");
+    // a hinged slotted plate is a lying lap with one group
+    EXPECT_EQ(h2.m_blatt.Schnitt, 20);
+    EXPECT_EQ(h2.m_blatt.Gruppen, 0);
+    EXPECT_EQ(h2.m_blatt.m_group.KindText(), "Stabdübel");
+    EXPECT_EQ(h2.m_blatt.m_group.DiameterText(), "12 mm");
+    EXPECT_DOUBLE_EQ(h2.m_blatt.m_loads[2].Nb.GetValue(), -40.0);
+
+    ASSERT_TRUE(h2.m_blatt.SaveAsLinkedPosition(1));
+    CZarnData h4;
+    Open(h4, project + "/slotted_plate_h5_Bl_La.zvx");
+    EXPECT_EQ(h4.m_strModuleName, "H4");
+    EXPECT_EQ(h4.m_lasche.m_groups[0].DiameterText(), "12 mm");
+
+    ASSERT_TRUE(h4.m_lasche.SaveAsLinkedPosition(2));
+    CZarnData back;
+    Open(back, project + "/slotted_plate_h5_Bl_La_Sb.zvx");
+    EXPECT_EQ(back.m_strModuleName, "H5");
+    EXPECT_TRUE(back.m_schlitz.Gelenkig);  // splice kind 4 is no pair of groups
+    EXPECT_EQ(back.m_schlitz.System, 2);
+    EXPECT_EQ(back.m_schlitz.m_groups[0].KindText(), "Stabdübel");
+    EXPECT_DOUBLE_EQ(back.m_schlitz.m_loads[1].Nb.GetValue(), 60.0);
+
+    // the splice plate of the sample as a lap joint and the slotted plate as a splice plate
+    CZarnData sample;
+    Open(sample, project + "/splice_plate_h4.zvx");
+    EXPECT_TRUE(sample.m_lasche.SaveAsLinkedPosition(1));
+    EXPECT_TRUE(fs::exists(project + "/splice_plate_h4_Bl.zvx"));
+    EXPECT_TRUE(h5.m_schlitz.SaveAsLinkedPosition(2));
+    CZarnData h5AsSplice;
+    Open(h5AsSplice, project + "/slotted_plate_h5_La.zvx");
+    EXPECT_EQ(h5AsSplice.m_lasche.Art, 0);  // hinged, an end plate: one group
+    EXPECT_DOUBLE_EQ(h5AsSplice.m_lasche.lasche.b.GetValue(), 8.0);
+}
+
+// A second export of fewer load cases leaves none of the first one's behind.
+TEST_F(LinkedPositionsTest, TheTargetKeepsNoLoadCasesOfAnEarlierExport) {
+    CZarnData lap;
+    Open(lap, project + "/lap_joint_h2.zvx");
+    ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(2));
+    lap.m_blatt.m_loads.resize(2);
+    ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(2));
+    CZarnData slotted;
+    const ZVHANDLE sb = Open(slotted, project + "/lap_joint_h2_Sb.zvx");
+    EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sb), "input"), "Anzahl"), 1);
+    EXPECT_EQ(slotted.m_schlitz.m_loads.size(), 2u);
+}
+
+// Hostile names: the export never writes outside the position's folder, never through a link
+// leading out of it, and says why it wrote nothing.
+TEST_F(LinkedPositionsTest, NothingIsWrittenOutsideTheFolder) {
+    const std::string victim = TempDir::WriteAt(outside + "/victim.zvx", "keep");
+    fs::create_symlink(victim, project + "/lap_joint_h2_La.zvx");
+    fs::create_directory_symlink(outside, project + "/away");
+    struct Case {
+        const char* what;
+        std::string position;  // the name the output name is made from; empty: the position's own
+        int kind;
+    };
+    const Case cases[] = {
+        {"a link at the target's name leading out", "", 1},
+        {"up and out", project + "/../outside/lap.zvx", 2},
+        {"through a linked folder", project + "/away/lap.zvx", 2},
+        {"a missing folder", project + "/missing/lap.zvx", 2},
+    };
+    for (const Case& c : cases) {
+        CZarnData lap;
+        Open(lap, project + "/lap_joint_h2.zvx");
+        if (!c.position.empty()) lap.m_blatt.SetOutputFileName(c.position);
+        BoxRecorder boxes;
+        EXPECT_FALSE(lap.m_blatt.SaveAsLinkedPosition(c.kind)) << c.what;
+        ASSERT_EQ(boxes.texts.size(), 1u) << c.what;
+        EXPECT_NE(boxes.texts[0].find("wird nicht geschrieben"), std::string::npos) << boxes.texts[0];
+        EXPECT_EQ(lap.m_strModuleName, "H2");
+    }
+    EXPECT_EQ(TempDir::Read(victim), "keep");
+    EXPECT_EQ(TempDir::Names(outside), std::vector<std::string>{"victim.zvx"});
+}
+
+// A position never saved has no folder; a fastener the target does not offer (screws in a
+// slotted plate) is not replaced by another one.
+TEST_F(LinkedPositionsTest, AMissingPositionOrFastenerWritesNothing) {
+    CZarnData unsaved;
+    unsaved.m_strProgName = "ZARN";
+    unsaved.m_strModuleName = "H2";
+    unsaved.m_blatt.SetOwner(&unsaved, &unsaved.m_annotations);
+    BoxRecorder boxes;
+    EXPECT_FALSE(unsaved.m_blatt.SaveAsLinkedPosition(1));
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("nicht gespeichert"), std::string::npos) << boxes.texts[0];
+
+    CZarnData lap;
+    Open(lap, project + "/lap_joint_h2.zvx");
+    CVerbind& g = lap.m_blatt.m_group;
+    g.m_nKind = -1;
+    for (std::size_t i = 0; i < g.m_Kinds.size(); ++i)
+        if (g.m_Kinds[i] == "Schrauben") g.m_nKind = static_cast<int>(i);
+    ASSERT_GE(g.m_nKind, 0);
+    g.FillTypeList(false);
+    g.FillDiameterList(true, false);
+    EXPECT_FALSE(lap.m_blatt.SaveAsLinkedPosition(2));
+    EXPECT_FALSE(fs::exists(project + "/lap_joint_h2_Sb.zvx"));
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_NE(boxes.texts[1].find("Verbindungsmittel"), std::string::npos) << boxes.texts[1];
+}
+
+}  // namespace
+}  // namespace linked_positions

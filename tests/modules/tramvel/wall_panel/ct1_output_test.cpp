@@ -1,0 +1,254 @@
+// The calculation document of a wall panel read back as text: its printed values are the
+// results; its variants by the output switches and the sheathing; the utilisation chart and
+// the system sketch through the call log of the graph.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/richedit/rich_document.h"
+#include "platform/richedit/rtf_reader.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/vistrom.h"
+#include "platform/win/format.h"
+#include "tests/modules/tramvel/wall_panel/wall_panel_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+class WallPanelDocument : public WallPanelFixture {
+protected:
+    // Calculates with the document and returns it as plain text.
+    std::string Document() {
+        t1->Calculate(doc, true);
+        return ReadRtf(TempDir::Read(t1->m_strRtfFile)).PlainText();
+    }
+    // The number printed after the text (the first one).
+    static double After(const std::string& text, const std::string& label) {
+        const std::size_t at = text.find(label);
+        if (at == std::string::npos) return -1e300;
+        double v = 0;
+        return std::sscanf(text.c_str() + at + label.size(), " %lf", &v) == 1 ? v : -1e300;
+    }
+    static int Count(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+    // The calls of the graph the document drew on.
+    static std::vector<GraphCall> Calls() {
+        const CPlotarin2D* g = Vistrom_GetPlotarin2DPtr();
+        if (g == nullptr) return {};
+        return {g->Log().Calls().begin(), g->Log().Calls().end()};
+    }
+};
+
+TEST_F(WallPanelDocument, PrintedValuesAreTheResults) {
+    Open();
+    Read();
+    const std::string text = Document();
+    const CT1& p = *t1;
+    // anchorage, with two decimals
+    EXPECT_NEAR(After(text, "Fv,d ="), p.ErgsOf(98)[97], 0.005);
+    const double fhx = std::max(p.ErgsOf(79)[50] + p.ErgsOf(79)[51], p.ErgsOf(81)[50] + p.ErgsOf(81)[51]);
+    EXPECT_NEAR(After(text, "Fh,x,d ="), fhx, 0.005);
+    EXPECT_NEAR(After(text, "Fh,y,d ="), p.m_aSNLK.at(static_cast<std::size_t>(p.Decisive(90))).w6, 0.005);
+    // the allowed displacement h/n
+    EXPECT_NEAR(After(text, "zulässige Verschiebung: h/150 ="), 2750.0 / 150, 0.05);
+    EXPECT_NEAR(After(text, "zulässige Verschiebung: h/100 ="), 27.5, 0.05);
+    // every verification value of the tables, as printed with its decimals
+    const CHOLZT12_Ergs& ribs = p.ErgsOf(78);
+    const CHOLZT12_Ergs& sill = p.ErgsOf(85);
+    struct Printed {
+        double value;
+        int decimals;
+    };
+    const Printed printed[] = {
+        {ribs[17], 3},
+        {ribs[20], 3},
+        {ribs[23], 2},
+        {sill[24], 2},
+        {sill[12], 3},
+        {p.ErgsOf(80)[39], 3},
+        {p.ErgsOf(79)[46] * 1000, 1},
+        {p.ErgsOf(80)[48] * 1000, 1},
+        {p.ErgsOf(83)[14], 2},
+        {p.ErgsOf(83)[16], 3},
+        {std::max(sill[7], p.ErgsOf(84)[9]), 3},
+        {p.ErgsOf(109)[104], 2},
+        {p.ErgsOf(79)[50] * 1000, 1},
+        {p.ErgsOf(79)[54], 3},
+        {p.ErgsOf(80)[56], 3},
+        {p.ErgsOf(88)[65], 3},
+        {p.ErgsOf(88)[67], 3},
+        {p.ErgsOf(87)[64], 2},
+        {p.ErgsOf(86)[62], 2},
+        {ribs[38], 3},
+    };
+    for (const Printed& v : printed)
+        EXPECT_NE(text.find(Format("%.*f", v.decimals, v.value)), std::string::npos) << v.value;
+    // two sheathings: both rows and the plural titles; KoV 3: the verdict of DIN 1052 8.7.7
+    EXPECT_NE(text.find("Beanspruchbarkeit der Beplankungen"), std::string::npos);
+    EXPECT_EQ(Count(text, "2h"), 2);  // the row and the legend
+    EXPECT_NE(text.find("Der Nachweis der kombinierten Beanspruchung nach DIN 1052 8.7.7 ist eingehalten."),
+              std::string::npos);
+    // input chapter: the edge-rib self weight 2·4.1·6·16·263/10⁶ = 0.21 kN, the actions
+    EXPECT_NE(text.find("Randrippen"), std::string::npos);
+    EXPECT_NE(text.find("0.21"), std::string::npos);
+    EXPECT_NE(text.find("Windlasten"), std::string::npos);
+    EXPECT_NE(text.find("Wandtafel Achse A, EG"), std::string::npos);
+    EXPECT_EQ(text.find("RTF-Datei nicht gefunden"), std::string::npos);
+}
+
+TEST_F(WallPanelDocument, OneSheathingAndSwitches) {
+    Open();
+    ZVDOM_SetInt(Panel(), "Seiten", 0);
+    const ZVHANDLE rtf = ZVDOM_FindFirstChild(input, "RTF");
+    ZVDOM_SetInt(rtf, "Nach", 0);
+    ZVDOM_SetInt(rtf, "VerT", 0);
+    Read();
+    const std::string text = Document();
+    EXPECT_EQ(text.find("Ergebnisse:"), std::string::npos);
+    EXPECT_EQ(text.find("Beanspruchbarkeit der Beplankung"), std::string::npos);
+    EXPECT_NE(text.find("Grenzzustand der Gebrauchstauglichkeit"), std::string::npos);
+    EXPECT_EQ(text.find("Grenzzustand der Tragfähigkeit"), std::string::npos);
+    EXPECT_NE(text.find("1. Die Breite der Platten muss mindestens h/4 betragen."), std::string::npos);
+    EXPECT_NE(text.find("einseitig t = 15.0 mm"), std::string::npos);
+    EXPECT_EQ(text.find("2. Seite"), std::string::npos);
+
+    ZVDOM_SetInt(rtf, "Nach", 1);
+    Read();
+    const std::string results = Document();
+    EXPECT_NE(results.find("Beanspruchbarkeit der Beplankung\n"), std::string::npos);
+    EXPECT_NE(results.find("Nachweise für die Beplankung\n"), std::string::npos);
+    EXPECT_NE(results.find("0.33"), std::string::npos);  // k_v2 of one sheathing
+    EXPECT_EQ(Count(results, "2h"), 1);                  // the legend only
+    EXPECT_NE(results.find("2h\thorizontale Beanspruchbarkeit der Beplankung 2"), std::string::npos);
+}
+
+TEST_F(WallPanelDocument, ChartBarsAreTheDecisiveValues) {
+    Open();
+    Read();
+    Vistrom_Create2D(600, 400, 1);
+    t1->Graph2D = Vistrom_GetPlotarin2DPtr();
+    ASSERT_TRUE(t1->Calculate(doc, false));
+    t1->Graph2D->Log().Reset();
+    t1->DrawUtilisationCharts(-1);
+    const auto calls = Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().name, "Clear");
+    // each bar value written above its bar with three decimals, in the order of the bars
+    std::vector<std::string> texts;
+    for (const GraphCall& c : calls)
+        if (c.name == "DrawText") texts.push_back(c.args);
+    const CT1& p = *t1;
+    // the rib chart's bars, then the sheathing chart's (KoV 3: the larger over 0.7)
+    const double bars[] = {std::max({p.ErgsOf(78)[38], p.ErgsOf(110)[99], p.ErgsOf(109)[101]}),
+                           p.ErgsOf(85)[7],
+                           p.ErgsOf(84)[9],
+                           p.ErgsOf(83)[16],
+                           p.ErgsOf(80)[56],
+                           p.ErgsOf(79)[54],
+                           p.ErgsOf(82)[57],
+                           p.ErgsOf(81)[55],
+                           std::max(p.ErgsOf(80)[56], p.ErgsOf(79)[54]) / 0.7,
+                           std::max(p.ErgsOf(82)[57], p.ErgsOf(81)[55]) / 0.7,
+                           p.ErgsOf(88)[67],
+                           p.ErgsOf(89)[68]};
+    std::size_t at = 0;
+    for (double v : bars) {
+        const std::string value = Format("%.3f", v);
+        const auto found =
+            std::find_if(texts.begin() + static_cast<std::ptrdiff_t>(at), texts.end(),
+                         [&](const std::string& a) { return a.find(value) != std::string::npos; });
+        ASSERT_NE(found, texts.end()) << value;
+        at = static_cast<std::size_t>(found - texts.begin()) + 1;
+    }
+    EXPECT_EQ(calls.back().name, "SetExtents");
+    // without results the chart is only cleared
+    t1->m_aErgs.clear();
+    t1->Graph2D->Log().Reset();
+    t1->DrawUtilisationCharts(-1);
+    ASSERT_EQ(Calls().size(), 1u);
+    Vistrom_Destroy();
+}
+
+TEST_F(WallPanelDocument, SketchDimensionsRibsAndFasteners) {
+    Open();
+    Read();
+    Vistrom_Create2D(600, 400, 1);
+    t1->Graph2D = Vistrom_GetPlotarin2DPtr();
+    t1->Graph2D->Log().Reset();
+    t1->DrawSystem();
+    const auto calls = Calls();
+    const auto count = [&](const char* name) {
+        return std::count_if(calls.begin(), calls.end(), [&](const GraphCall& c) { return c.name == name; });
+    };
+    // pick codes of the dimensions: 11 twice, 23, 12, 1 (ar), 21, 13, 14, 22, then 15 twice
+    std::vector<std::string> picks;
+    for (const GraphCall& c : calls)
+        if (c.name == "SetPickId" && c.args.find(", 2") != std::string::npos) picks.push_back(c.args);
+    EXPECT_EQ(picks.front(), "11, 2");
+    EXPECT_EQ(count("DrawDimensionS"), 11);
+    // the ribs twice (fill and outline) and the fastener view's copies: 5 + 5 + 5 + 2 rectangles,
+    // the sections 1 + 3 + 2
+    EXPECT_EQ(count("DrawRectangle"), 5 + 5 + 5 + 2 + 1 + 3 + 2);
+    // nails: circles along foot and head rail (125/7.5 → 16 each), edge ribs (263/7.5 → 35 each)
+    // and the middle rib (263/15 → 17), each once more in the fastener view
+    // nails of radius d = 31/50 cm, centred on their rows: 17 along each rail from 2.5 cm at
+    // 7.5 cm, 35 along each edge rib from 10 to 265 cm, 18 along the middle rib at 15 cm; each
+    // mark once more in the fastener view
+    EXPECT_EQ(count("DrawCircle"), 2 * (17 + 17 + 2 * 35 + 18));
+    std::vector<std::string> edge;
+    for (const GraphCall& c : calls)
+        if (c.name == "DrawCircle" && c.args.rfind("3, ", 0) == 0) edge.push_back(c.args);
+    ASSERT_EQ(edge.size(), 35u);
+    EXPECT_EQ(edge.front(), "3, 10, 0.62");
+    EXPECT_EQ(edge.back(), "3, 265, 0.62");
+    // the loads: a horizontal point load, two line loads, one area load
+    EXPECT_EQ(count("DrawArrow"), 1);
+    EXPECT_EQ(count("DrawLineLoad"), 3);
+    EXPECT_NE(std::find_if(calls.begin(), calls.end(),
+                           [](const GraphCall& c) {
+                               return c.name == "DrawText" &&
+                                      c.args.find("3.1 x 80, a=7.5cm") != std::string::npos;
+                           }),
+              calls.end());
+    Vistrom_Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// The verdict of the combined sheathing check by DIN 1052 8.7.7 (KoV 3): each sheathing
+// fails when both its utilisations are non-zero and the larger exceeds 70 %.
+TEST_F(WallPanelDocument, CombinedSheathingVerdict) {
+    struct Case {
+        double horizontal1, vertical1, horizontal2, vertical2;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {0.65, 0.72, 0.10, 0.10, "Bei der Beplankung 1 ist der Nachweis"},
+        {0.10, 0.10, 0.80, 0.20, "Bei der Beplankung 2 ist der Nachweis"},
+        {0.75, 0.10, 0.20, 0.71, "Bei beiden Beplankungen"},
+        {0.95, 0.00, 0.00, 0.90,
+         "Der Nachweis der kombinierten Beanspruchung nach DIN 1052 8.7.7 ist eingehalten."},
+    };
+    Open();
+    Read();
+    ASSERT_TRUE(t1->Calculate(doc, false));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        for (CHOLZT12_Ergs& e : t1->m_aErgs) {
+            e[54] = c.horizontal1;
+            e[56] = c.vertical1;
+            e[55] = c.horizontal2;
+            e[57] = c.vertical2;
+        }
+        t1->WriteDocument(doc);
+        const std::string text = ReadRtf(TempDir::Read(t1->m_strRtfFile)).PlainText();
+        EXPECT_NE(text.find(c.sentence), std::string::npos);
+        EXPECT_EQ(Count(text, "8.7.7"), 1);  // one verdict
+    }
+}
+
+}  // namespace
