@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -484,4 +485,51 @@ TEST_F(RoofData, AnchoringsByVersionAndTheirResults) {
     current.ReadResults(doc);
     EXPECT_EQ(current.m_auskl[0].Anker.choice.Anz1, 4);
     EXPECT_DOUBLE_EQ(current.m_auskl[0].Results[0].v38, 0.6);
+}
+
+// The shipped template and sample of the roof are read under the keys the roof writes, and a
+// roof written from them reads back the same.
+TEST_F(RoofData, ShippedRoofsReadUnderTheRoofsKeys) {
+    for (const char* file : {"data/Vorlagen/ZV-ZARN_H8 Vorbelegung.zvx", "examples/roof_h8.zvx"}) {
+        SCOPED_TRACE(file);
+        const ZVHANDLE shipped = ZVDOM_OpenDoc(SourcePath(file));
+        ASSERT_NE(shipped, 0);
+        CDach roof;
+        roof.ReadData(shipped, ZVDOM_GetDouble(ZVDOM_GetRootElement(shipped), "version"));
+        ZVDOM_CloseDoc(shipped);
+        ASSERT_EQ(roof.AnzFirst(), 1);
+        ASSERT_EQ(roof.AnzKehlb(), 1);
+        ASSERT_EQ(roof.AnzAuskl(), 1);
+        ASSERT_EQ(roof.AnzFuss(), 1);
+        EXPECT_EQ(roof.Norm, 2);
+        EXPECT_TRUE(roof.Nachweis);
+        const CFirst& ridge = roof.m_first[0];
+        EXPECT_DOUBLE_EQ(ridge.Bauteile[0].b.GetValue(), 10);
+        EXPECT_EQ(ridge.Bauteile[2].Exist, 1);
+        EXPECT_EQ(ridge.Gruppe.AnzF, 4);
+        EXPECT_EQ(ridge.BemAuf, 1);  // stored 0
+        EXPECT_DOUBLE_EQ(ridge.Loads.cases[1].N_Fi.GetValue(), -1.8);
+        EXPECT_EQ(ridge.Loads.cases[1].KLED_Fi, 2);
+        EXPECT_DOUBLE_EQ(roof.m_kehlb[0].Loads.cases[1].Nk_Kb.GetValue(), 6.5);
+        EXPECT_DOUBLE_EQ(roof.m_kehlb[0].Bauteile[1].h.GetValue(), 18);
+        EXPECT_DOUBLE_EQ(roof.m_auskl[0].Ausklink.GetValue(), 4);
+        EXPECT_EQ(roof.m_auskl[0].Anker.choice.Typ, "SPF170");
+        EXPECT_FALSE(roof.m_auskl[0].Anker.choice.nach);
+        EXPECT_DOUBLE_EQ(roof.m_fuss[0].a2.GetValue(), 14);
+        EXPECT_TRUE(roof.m_fuss[0].Knagge);
+        EXPECT_DOUBLE_EQ(roof.m_fuss[0].Loads.cases[1].N_Fu.GetValue(), -14);
+        // written by the roof: every detail names its kind, its program and its type
+        roof.WriteData(doc);
+        for (const auto& [name, calc] :
+             {std::pair<const char*, int>{"First_0", 1}, {"Kehlb_0", 2}, {"Auskl_0", 3}, {"Fuss_0", 4}}) {
+            const ZVHANDLE e = ZVDOM_FindFirstChild(Input(), name);
+            EXPECT_EQ(ZVDOM_GetInt(e, "calc"), calc) << name;
+            EXPECT_EQ(ZVDOM_GetString(e, "modulename"), "H8") << name;
+        }
+        CDach back;
+        back.ReadData(doc, 2017.01);
+        EXPECT_EQ(back.m_first[0].Gruppe.AnzF, 4);
+        EXPECT_DOUBLE_EQ(back.m_fuss[0].a2.GetValue(), 14);
+        EXPECT_DOUBLE_EQ(back.m_kehlb[0].Loads.cases[1].Nk_Kb.GetValue(), 6.5);
+    }
 }
