@@ -7,8 +7,8 @@
 #include <cmath>
 #include <exception>
 
-#include "connection/calc/formed_part_choice.h"
 #include "connection/design/formed_part.h"
+#include "connection/design/formed_part_choice.h"
 #include "connection/design/querzug.h"
 
 namespace {

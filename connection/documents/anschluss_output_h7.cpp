@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "connection/calc/formed_part_choice.h"
 #include "connection/calc/verstaerkung.h"
+#include "connection/design/formed_part_choice.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
 #include "platform/win/format.h"

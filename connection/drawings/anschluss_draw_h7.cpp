@@ -9,8 +9,8 @@
 #include <array>
 #include <cmath>
 
-#include "connection/calc/formed_part_choice.h"
 #include "connection/design/formed_part.h"
+#include "connection/design/formed_part_choice.h"
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"

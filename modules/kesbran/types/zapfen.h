@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "connection/calc/formed_part_choice.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/design/bauteil.h"
+#include "connection/design/formed_part_choice.h"
 #include "framework/values/cdouble.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "modules/kesbran/type_base/load_records.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "connection/calc/formed_part_choice.h"
 #include "connection/calc/verstaerkung.h"
+#include "connection/design/formed_part_choice.h"
 #include "tests/connection/design/design_fixture.h"
 
 namespace {

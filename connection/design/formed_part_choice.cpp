@@ -1,4 +1,4 @@
-#include "connection/calc/formed_part_choice.h"
+#include "connection/design/formed_part_choice.h"
 
 namespace {
 
