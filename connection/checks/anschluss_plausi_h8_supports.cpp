@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "connection/calc/formed_part_choice.h"
 #include "connection/checks/anschluss_plausi_h8.h"
+#include "connection/design/formed_part_choice.h"
 
 namespace {
 

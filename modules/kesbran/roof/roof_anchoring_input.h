@@ -4,7 +4,7 @@
 // point's left and right one. The design of the anchor itself belongs to the calculation.
 #pragma once
 
-#include "connection/calc/formed_part_choice.h"
+#include "connection/design/formed_part_choice.h"
 #include "connection/design/verbind.h"
 #include "platform/zvdom/zvdom.h"
 
