@@ -180,6 +180,8 @@ void BM_RoofSample(benchmark::State& state) {
 }
 BENCHMARK(BM_RoofSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+BENCHMARK_CAPTURE(BM_SampleCalculateDocumentSave, compression_h9, "compression_h9.zvx")
+    ->Unit(benchmark::kMillisecond);
 HostCalcRoutine MemberCalcFunc() {
     static const HostCalcRoutine routine = [] {
         CalcFunc();  // the folders as for the connection library

@@ -316,9 +316,10 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
         ReadMessages(result, report);
         return report;
     }
-    report.calculated = ZVDOM_DoesAttributeExist(result, "maxLF") != 0;
-    report.loadCases =
-        static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "maxLF"), 0, INT32_MAX));
+    // The count of calculated load cases: "maxLF", or "v32" of the column foot.
+    const char* count = ZVDOM_DoesAttributeExist(result, "maxLF") ? "maxLF" : "v32";
+    report.calculated = ZVDOM_DoesAttributeExist(result, count) != 0;
+    report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, count), 0, INT32_MAX));
     const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
     // Keys beginning with "rel", and those the beam support names otherwise (its bearing and
     // notch checks).

@@ -126,6 +126,8 @@ public:
     BOOL CalculateGluedInRods();
     BOOL CalculateRoof();
     BOOL CalculateRoofSinglePoint();
+    BOOL CalculateCompression();
+    BOOL CalculateColumnSill();
 
     std::array<double, kBoltCount> Spannungsquerschnitt{};
     std::array<std::string, kBoltCount> Bolzen;
@@ -185,6 +187,7 @@ private:
     InputChecker m_checker;
     friend class CBeamSupportCalc;
     friend class CRoofCalc;
+    friend class CCompressionCalc;
 };
 
 // The translated text of a calculation message (category "ZEV Eingabe", section

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 
+#include "connection/calc/press_result_sets.h"
 #include "connection/design/formed_part.h"
 #include "connection/design/formed_part_choice.h"
 #include "connection/design/querzug.h"
@@ -37,29 +38,6 @@ double& Slot(CQuerzug& q, bool main, int loadClass) {
 double ReinforcementForce(double a, double he, double h) {
     const double alpha = h > 0 ? he / h : 0;
     return (1 - 3 * alpha * alpha + 2 * alpha * alpha * alpha) * std::fabs(a);
-}
-
-// Kind 1: the result queries of one set with the keys of their outputs.
-SResultSet PressSet(VLBKHANDLE s, int i, std::string& text) {
-    SResultSet r;
-    double a[4] = {};
-    if (i == 0) {
-        int d[4] = {};
-        VLBK_PRESS_GetDecisiveLC(s, &d[0], &d[1], &d[2], &d[3], &text);
-        r.AddInt("v01", d[0]);
-        r.AddInt("v02", d[1]);
-        r.AddInt("v03", d[2]);
-        r.AddInt("v04", d[3]);
-    }
-    VLBK_PRESS_GetResultsBeams(s, 0, i, &a[0], &a[1], &a[2], &a[3], &text);
-    r.Add({{"v08", a[0]}, {"v12", a[1]}, {"v14", a[2]}, {"v19", a[3]}});
-    VLBK_PRESS_GetResultsCillStresses(s, i, &a[0], &a[1], &a[2], &a[3], &text);
-    r.Add({{"v05", a[0]}, {"v09", a[1]}, {"v06", a[2]}, {"v10", a[3]}});
-    VLBK_PRESS_GetResultsCillSection(s, i, &a[0], &a[1], &a[2], &a[3], &text);
-    r.Add({{"v15", a[0]}, {"v16", a[1]}, {"v17", a[2]}, {"v13", a[3]}});
-    VLBK_PRESS_GetResultsCrossPressure(s, i, &a[0], &a[1], &a[2], &text);
-    r.Add({{"v07", a[0]}, {"v11", a[1]}, {"v18", a[2]}});
-    return r;
 }
 
 // Kind 2, with the set's utilisation u.
@@ -136,14 +114,6 @@ SResultSet TenonSet(VLBKHANDLE s, int i, std::string& text) {
            {"SigmaUL", a[6]},
            {"SigmaUR", a[7]}});
     return r;
-}
-
-// The value of a key in a set; 0 when the set or the key is not there.
-double ValueOf(const std::vector<SResultSet>& sets, int set, const char* key) {
-    if (set < 0 || set >= static_cast<int>(sets.size())) return 0;
-    for (const SResultSet::SValue& v : sets[static_cast<std::size_t>(set)].values)
-        if (std::string(v.key) == key) return v.value;
-    return 0;
 }
 
 }  // namespace
@@ -327,23 +297,7 @@ bool CBeamSupportCalc::CalculateFormedPart() {
                 Slot(summary, member, cls) = std::max(Slot(summary, member, cls), Slot(q, member, cls));
     }
     // 8.
-    std::array<double, CFormedPart::kDirections> fd{}, rd{}, rel{}, rk{};
-    std::array<int, CFormedPart::kDirections> kled{};
-    std::array<std::string, CFormedPart::kDirections> names;
-    double relSup = -1;
-    part.GetDesignResistances(rd, rel, relSup, names);
-    part.GetCharacteristicResistances(rk, kled, choice.KLED_Rdv);
-    part.GetFastenerInfo(choice.Herst, choice.VM, choice.VM2, choice.Anz1, choice.Anz2);
-    part.GetDesignForces(fd);
-    choice.Fd = fd;
-    choice.Rd = rd;
-    choice.rRd = rel;
-    choice.Rk = rk;
-    choice.KLED = kled;
-    choice.DN = names;
-    choice.rRdv = relSup;
-    choice.Typ = part.GetTypeName();
-    const double u = std::max({0.0, relSup, *std::max_element(rel.begin(), rel.end())});
+    const double u = choice.TakeResults(part);
     for (const double v : {u, summary.rel_R90d_H, summary.rel_R90d_N})
         if (!std::isfinite(v)) return Refuse(AnschlussText("ein Ergebnis ist keine endliche Zahl."));
     // Writing: the load cases' children first (created also for a skipped load case).
@@ -467,25 +421,24 @@ bool CBeamSupportCalc::CalculateOnEngine() {
     const bool cut = m_art == 2 && get(m_notch, "le") != 0;
     for (int i = 0; i <= n; ++i) {
         double u = 0;
-        if (m_art == 1) sets.push_back(PressSet(s, i, text));
+        if (m_art == 1) sets.push_back(PressResultSet(s, i, text));
         if (m_art == 2) sets.push_back(NotchSet(s, i, cut, brac, out, u, text));
         if (m_art == 3) sets.push_back(TenonSet(s, i, text));
         if (i == 0) u0 = u;
     }
     // The decisive values of the checks into set 0, each from its governing load case.
     double summary = u0;
-    if (m_art == 1 || m_art == 3) {
-        const bool press = m_art == 1;
+    if (m_art == 1) summary = KeepDecisivePressValues(sets);
+    if (m_art == 3) {
         struct SDecisive {
             const char* caseKey;
             const char* valueKey;
         };
-        static const SDecisive kPress[] = {{"v02", "v12"}, {"v01", "v11"}, {"v03", "v09"}, {"v04", "v10"}};
         static const SDecisive kTenon[] = {
             {"LFZ", "rel_Zapfen"}, {"LFL", "rel_Loch"}, {"LFHS", "rel_Sigma"}, {"LFHT", "rel_Schub"}};
         summary = 0;
-        for (const SDecisive& d : press ? kPress : kTenon) {
-            const double v = ValueOf(sets, static_cast<int>(ValueOf(sets, 0, d.caseKey)), d.valueKey);
+        for (const SDecisive& d : kTenon) {
+            const double v = ResultValue(sets, static_cast<int>(ResultValue(sets, 0, d.caseKey)), d.valueKey);
             sets[0].Add({{d.valueKey, v}});
             summary = std::max(summary, v);
         }

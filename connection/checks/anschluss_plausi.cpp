@@ -86,6 +86,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         if (modulename == "H7") return CheckH7(*messages, bWithLoads);
         if (modulename == "H8") return CheckH8(*messages, bWithLoads);
         if (modulename == "H10") return CheckH10(*messages, bWithLoads);
+        if (modulename == "H9") return CheckH9(*messages);
         return FALSE;
     }
     // 4.

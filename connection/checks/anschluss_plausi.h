@@ -57,6 +57,7 @@ public:
     BOOL CheckH7(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH8(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH10(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH9(CPlausiMessageList& messages);
 
     // Bits telling whether the full-thread screw product of group g may join members a and
     // b: 1 service class 3, 2 a material kind not admitted, 4 fewer than 2 active

@@ -321,6 +321,8 @@ bool CFormedPart::CheckType(ZVHANDLE check, bool vertical) {
 
 bool CFormedPart::SelectType(const std::string& sort, const std::string& series, const std::string& type,
                              bool force, bool vertical) {
+    // A selection that names no type of the catalogue holds none, never the one before it.
+    m_type = 0;
     if ((type.empty() || type == " ") && !force) return false;
     int nurH = 0;
     std::string producer;
@@ -466,6 +468,15 @@ double CFormedPart::GetHeight() const {
     if (m_root == 0) return 0;
     const std::string name = ZVDOM_GetString(m_root, "height");
     return name.empty() ? 0.0 : TypeDouble(name.c_str());
+}
+
+double CFormedPart::GetLightD() const {
+    return m_type != 0 ? std::max(0.0, TypeDouble("LightD")) : 0.0;
+}
+
+void CFormedPart::GetLoadHeights(double& h1, double& h2) const {
+    h1 = m_type != 0 ? std::max(0.0, TypeDouble("H1Load")) : 0.0;
+    h2 = m_type != 0 ? std::max(0.0, TypeDouble("H2Load")) : 0.0;
 }
 
 bool CFormedPart::IsBeamHangerSort() const {

@@ -127,6 +127,10 @@ public:
     void GetNailGeometry(double& dn1, double& ln1, double& lef1, double& dn2, double& ln2,
                          double& lef2) const;
     double GetHeight() const;
+    // A column base's gap between the column's foot and the foundation, and the heights at
+    // which its horizontal forces act (mm; 0 where the type gives none).
+    double GetLightD() const;
+    void GetLoadHeights(double& h1, double& h2) const;
     double GetVerticalExtent(double& ymax, double& ymin);
 
     // Tension perpendicular to the grain.

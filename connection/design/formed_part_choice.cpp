@@ -1,5 +1,9 @@
 #include "connection/design/formed_part_choice.h"
 
+#include <algorithm>
+
+#include "connection/design/formed_part.h"
+
 namespace {
 
 std::string Key(const char* format, int i) {
@@ -120,4 +124,13 @@ void CFormedPartChoice::ReadResult(ZVHANDLE element, const std::string& childNam
     rRdv = ZVDOM_GetDouble(e, "rRdv");
     konst = ZVDOM_GetInt(e, "konst") != 0;
     nurH = Int(e, "nurH");
+}
+
+double CFormedPartChoice::TakeResults(const CFormedPart& part) {
+    part.GetDesignResistances(Rd, rRd, rRdv, DN);
+    part.GetCharacteristicResistances(Rk, KLED, KLED_Rdv);
+    part.GetFastenerInfo(Herst, VM, VM2, Anz1, Anz2);
+    part.GetDesignForces(Fd);
+    Typ = part.GetTypeName();
+    return std::max({0.0, rRdv, *std::max_element(rRd.begin(), rRd.end())});
 }

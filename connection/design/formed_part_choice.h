@@ -10,6 +10,8 @@
 
 #include "platform/zvdom/zvdom.h"
 
+class CFormedPart;
+
 class CFormedPartChoice {
 public:
     // The twelve force directions: 0-5 the positive parts of F1, H1, H2, Mx, My, Mz, 6-11
@@ -24,6 +26,9 @@ public:
     void WriteData(ZVHANDLE parent, const std::string& childName) const;
     void ReadResult(ZVHANDLE element, const std::string& childName);
     void WriteResult(ZVHANDLE element, const std::string& childName) const;
+    // The catalogue's design result after its load cases: resistances, utilisations,
+    // directions, fasteners, design forces and the type; the largest utilisation (at least 0).
+    double TakeResults(const CFormedPart& part);
 
     std::string Art;
     std::string Herst;

@@ -73,6 +73,7 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         if (module == "H7") ok = WriteDocumentH7(bAppend, bFull);
         if (module == "H10") WriteDocumentH10(bAppend, bFull);
         if (module == "H8") WriteDocumentH8(bAppend, bFull);
+        if (module == "H9") ok = WriteDocumentH9(bAppend, bFull);
         // The writers of the other connection types are not part of this library yet.
     } else if (program == "VOZU") {
         SetNative(false);
@@ -114,6 +115,7 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
     } else if (program == "KOLB") {
         SetNative(false);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+        if (module == "H1" || module == "H2") ok = WriteDocumentH9(bAppend, bFull);
     }
     return ok;
 }

@@ -40,6 +40,7 @@ public:
     void WriteInputH3(BOOL bFull);
     BOOL WriteDocumentH4(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH7(BOOL bAppend, BOOL bFull);
+    BOOL WriteDocumentH9(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH10(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH8(BOOL bAppend, BOOL bFull);
     void WriteInputH10(BOOL bFull);
@@ -181,4 +182,5 @@ private:
     };
     SHangerState m_H1;
     friend class CBeamSupportOutput;
+    friend class CColumnFootOutput;
 };

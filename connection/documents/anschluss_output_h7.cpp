@@ -12,6 +12,7 @@
 #include "connection/design/formed_part_choice.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
+#include "connection/documents/formed_part_resistances.h"
 #include "platform/win/format.h"
 
 using namespace conndoc;
@@ -67,7 +68,6 @@ private:
     std::string PlateMaterial(int index) const;
     void Loads(std::int64_t options);
     void FormedPart();
-    double Resistances();
     void TransverseTension(ZVHANDLE q, bool main);
     void Compression();
     void Notch();
@@ -390,42 +390,6 @@ void CBeamSupportOutput::Loads(std::int64_t options) {
     EmptyParagraphs(1);
 }
 
-double CBeamSupportOutput::Resistances() {
-    TableBegin({1.25, 3.06, 3.06, 3.06, 3.06, 1.26});
-    RowFormat(1);
-    for (const char* h :
-         {"\\qc Rtg.", "\\qc F\\sub d", "\\qc R\\sub k", "\\qc R\\sub d", "\\qc rel. R\\sub d", "\\qc KLED"})
-        Cell(T(h));
-    RowFormat(0);
-    double largest = 0;
-    int rows = 0;
-    for (std::size_t i = 0; i < m_choice.Fd.size(); ++i) {
-        if (!(m_choice.Fd[i] > 0.001)) continue;
-        const std::string& name = m_choice.DN[i];
-        Cell(Format("\\qc %s{\\sub %s}", name.substr(0, 1).c_str(),
-                    name.size() > 1 ? name.substr(1).c_str() : ""));
-        Cell(Format("\\qc %.2lf kN", m_choice.Fd[i]));
-        Cell(Format("\\qc %.2lf kN", m_choice.Rk[i]));
-        Cell(Format("\\qc %.2lf kN", m_choice.Rd[i]));
-        Cell(Format("\\qc %.3lf", m_choice.rRd[i]));
-        Cell(Format("\\qc %i", m_choice.KLED[i]));
-        // A utilisation that is not a number is no utilisation below the largest.
-        if (!(m_choice.rRd[i] < largest)) largest = m_choice.rRd[i];
-        ++rows;
-    }
-    if (rows >= 2 && std::fabs(m_choice.rRdv + 1.0) > 0.0001) {
-        Cell("\\qc " + T("Überl."));
-        EmptyCells(3);
-        Cell(Format("\\qc %.3lf", m_choice.rRdv));
-        Cell(Format("\\qc %i", m_choice.KLED_Rdv));
-        if (!(m_choice.rRdv < largest)) largest = m_choice.rRdv;
-    }
-    TableEnd();
-    Paragraph(0, T("KLED: 0 = ständig, 1 = lang, 2 = mittel, 3 = kurz, 4 = sehr kurz, 5 = kurz / sehr kurz"));
-    EmptyParagraphs(1);
-    return largest;
-}
-
 void CBeamSupportOutput::TransverseTension(ZVHANDLE q, bool main) {
     const char* s = main ? "H" : "N";
     const std::string member = main ? "Hauptträger" : "Nebenträger";
@@ -478,7 +442,7 @@ void CBeamSupportOutput::FormedPart() {
     RowFormat(0);
     Cell(TF("\\ql %s:", T("Gemäß der Zulassung ergibt sich").c_str()));
     TableEnd();
-    const double largest = Resistances();
+    const double largest = RtfFormedPartResistances(m_choice);
     if (!(largest <= 1.0)) {
         Paragraph(0, TF("\\b Das Auflager mit %s %s ist nicht möglich.", m_choice.Herst.c_str(),
                         m_choice.Typ.c_str()));

@@ -56,6 +56,9 @@ public:
     // The beam support H7: nKind 0 the formed part, 1 the sill, 2 the notch, 3 the tenon, each
     // with its dimensions, loads and chart; -1 to -4 the document's chart of kind -nKind - 1.
     void DrawBeamSupport(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nKind);
+    // The column foot H9 (and the base of a column position): the column on its sill or on a
+    // steel column base, its dimensions, the support forces and the utilisation chart.
+    void DrawCompression(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
     // Glued-in rods H10: the member and its rods in 3D, two views in 2D, the utilisation chart.
     void DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
 

@@ -8,6 +8,7 @@
 #include "platform/velbrack/kernel/axial_rules.h"
 #include "platform/velbrack/kernel/fastener_kind.h"
 #include "platform/velbrack/kernel/member_rules.h"
+#include "platform/velbrack/session_h9_model.h"
 
 namespace vlbk {
 
@@ -69,25 +70,7 @@ PressResult CalculatePressCase(const SupportInput& in, const SupportCase& c,
         r.v17 = s.modulus;
         return r;
     }
-    if (p.pressType == 0 || p.pressType == 3) {
-        // A column on a sill: its section less the tenon, the sill's contact length the column's
-        // h, EN 1995-1-1, 6.1.5.
-        const double length = beam.h;
-        const double area = (beam.b - p.tenon) * length;
-        const double spread = p.single ? kOpen : std::max(0.0, (p.spacing - length) / 2);
-        const double lef = EffectiveContactLength(length, p.pressType == 3 ? spread : 0, spread);
-        const double kc90 = CompressionPerpendicularFactor(sill.Class(), SupportKind::Continuous,
-                                                           p.single ? kOpen : p.spacing, sill.h, length);
-        const double fc90d =
-            note.NoteMissingStrength(DesignStrength(sill, kFc90, fs), "f_c,90,d of the sill");
-        const Bearing bearing =
-            CompressionPerpendicular(c.a, area * lef / std::max(length, 1e-9), kc90, fc90d);
-        r.v07 = bearing.stress;
-        r.v11 = bearing.utilisation;
-        r.v18 = kc90;
-        r.v13 = bearing.area;
-        return r;
-    }
+    if (p.pressType == 0 || p.pressType == 3) return CalculateColumnOnSill(in, c, notes);
     // A beam across a sill. Check 1, the sill: the beam's width b along the sill's grain, over
     // the support length t; it grows 30 mm to each side where the sill runs on, limited by
     // half the distance to the next beam (EN 1995-1-1, 6.1.5(1)); the sill lies on a

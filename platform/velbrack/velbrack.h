@@ -391,13 +391,15 @@ ZEV_API BOOL VLBK_PRESS_SetValues(VLBKHANDLE session, int pressType, int single,
                                   double v3, double v4, int unused);
 // Governing cases (1-based) of check 1, check 2, the beam's N and M and its shear.
 ZEV_API BOOL VLBK_PRESS_GetDecisiveLC(VLBKHANDLE session, int* a, int* b, int* c, int* d, std::string* text);
-// Check 2 (the bearing member): σ_c,90,d, utilisation, A_ef, k_c,90; `beam` is 0.
+// Check 2 (the bearing member): σ_c,90,d, utilisation, A_ef, k_c,90; `beam` is 0. For a column
+// (press types 0, 3) its end parallel to the grain: σ_c,0,d, utilisation, contact area, 0.
 ZEV_API BOOL VLBK_PRESS_GetResultsBeams(VLBKHANDLE session, int beam, int i, double* sigma, double* rel,
                                         double* aef, double* kc90, std::string* text);
 // Press type 6: the beam's stress from N and M, its utilisation, shear stress, its utilisation.
 ZEV_API BOOL VLBK_PRESS_GetResultsCillStresses(VLBKHANDLE session, int i, double* sigma, double* relSigma,
                                                double* tau, double* relTau, std::string* text);
-// Press type 6: the beam's net A, I, W; and check 1's A_ef.
+// Press type 6: the beam's net A, I, W; press types 0, 3: f_c,90,d of the sill, f_c,0,d of the
+// column, 0; and check 1's A_ef.
 ZEV_API BOOL VLBK_PRESS_GetResultsCillSection(VLBKHANDLE session, int i, double* area, double* inertia,
                                               double* modulus, double* aef, std::string* text);
 // Check 1 (the supporting member, or the beam for press type 6): σ_c,90,d, utilisation, k_c,90.

@@ -248,3 +248,28 @@ TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
         }
     }
 }
+
+// The column foot counts its calculated load cases in "v32": its sill (v11) and its column's
+// end (v12) decide the verdict; without a count the position is not calculated.
+TEST(ModuleDriver, ColumnFootCountsItsLoadCasesInItsOwnKey) {
+    struct Case {
+        bool counted;
+        double sill, columnEnd;
+        bool verified;
+    };
+    for (const Case& c :
+         {Case{true, 0.8, 0.2, true}, Case{true, 0.8, 1.1, false}, Case{false, 0.8, 0.2, false}}) {
+        SCOPED_TRACE(c.columnEnd);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+        if (c.counted) ZVDOM_SetInt(result, "v32", 2);
+        const ZVHANDLE governing = ZVDOM_AddChildElement(result, "LF_0");
+        ZVDOM_SetDouble(governing, "v11", c.sill);
+        ZVDOM_SetDouble(governing, "v12", c.columnEnd);
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_EQ(report.calculated, c.counted);
+        EXPECT_EQ(report.loadCases, c.counted ? 2 : 0);
+        EXPECT_EQ(IsVerified(report) && report.calculated, c.verified);
+    }
+}

@@ -18,6 +18,7 @@
 #include "modules/kesbran/types/klebung.h"
 #include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/linked_positions.h"
+#include "modules/kesbran/types/pressung.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "modules/kesbran/types/versatz.h"
 #include "modules/kesbran/types/zapfen.h"
@@ -77,6 +78,7 @@ public:
     CZapfen m_zapfen;
     CKlebung m_klebung;
     CDach m_dach;
+    CPressung m_pressung;
     CZarnDlg* m_pDlg = nullptr;
     CKesbranPreview* m_pPreview = nullptr;
 };

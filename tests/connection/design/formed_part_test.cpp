@@ -164,8 +164,21 @@ TEST_F(FormedPartCatalogue, ListsTheShippedSortsPerProgram) {
     EXPECT_EQ(part.FillSortList(1, list), 2);
     EXPECT_EQ(list, (std::vector<std::string>{"Sparrenpfettenanker", "Schrauben"}));
     EXPECT_EQ(part.FillSortList(3, list), 1);
+    EXPECT_EQ(list, std::vector<std::string>{"Stützenfüße"});
+    EXPECT_EQ(part.FillSortList(0, list), 1);
     EXPECT_EQ(list, std::vector<std::string>{" "});
     EXPECT_TRUE(boxes.texts.empty());
+}
+
+// A selection that names nothing of the catalogue holds no type, not the one chosen before.
+TEST_F(FormedPartCatalogue, SelectionOfNoTypeForgetsTheLastOne) {
+    CFormedPart part;
+    ASSERT_TRUE(part.SelectType("Stützenfüße", "SF Beispiel", "SF 120", false, true));
+    EXPECT_TRUE(part.HasType());
+    EXPECT_FALSE(part.SelectType("Stützenfüße", " ", " ", false, true));
+    EXPECT_FALSE(part.HasType());
+    part.SelectType("Stützenfüße", "SF Beispiel", "SF 999", false, true);
+    EXPECT_FALSE(part.HasType());
 }
 
 TEST_F(FormedPartCatalogue, OffersOnlyTheTypesWhoseCheckHolds) {

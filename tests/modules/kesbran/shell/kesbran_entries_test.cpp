@@ -112,7 +112,7 @@ const SRefusal kRefusals[] = {
     {"load count zero", [](HangerSpec& s) { s.anzahl = 0; }, nullptr, "keinen Lastfall"},
     {"newer version", nullptr, [](ZVHANDLE root, ZVHANDLE) { ZVDOM_SetString(root, "version", "2024.01"); },
      "neueren Programmversion (2024.01)"},
-    {"type not built", [](HangerSpec& s) { s.modulename = "H9"; }, nullptr, "Verbindungstyp 'H9'"},
+    {"type not built", [](HangerSpec& s) { s.modulename = "H11"; }, nullptr, "Verbindungstyp 'H11'"},
     {"input check error", [](HangerSpec& s) { s.al = 0; }, nullptr, "Die Eingabeprüfung meldet Fehler"},
     {"root naming another type", nullptr,
      [](ZVHANDLE root, ZVHANDLE) { ZVDOM_SetString(root, "modulename", "H2"); },

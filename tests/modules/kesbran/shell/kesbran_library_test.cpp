@@ -159,6 +159,13 @@ TEST_F(KesbranLibrary, RtfFuncDocumentsTheResultsAsTheyAre) {
 // The driver clears the results before the module runs: a refused run says why and leaves
 // no results that could pass for the changed input, so the position is calculated again.
 TEST_F(KesbranLibrary, RefusedSilentCalculationSaysWhyAndLeavesNoStaleResults) {
+    // A connection type the installation registers but this version does not calculate.
+    std::string unbuilt;
+    for (const auto& entry : std::filesystem::directory_iterator(ImagePath("pi"))) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("ZARN_", 0) == 0 && !CZarnData::IsTypeBuilt(name.substr(5))) unbuilt = name.substr(5);
+    }
+    if (unbuilt.empty()) GTEST_SKIP() << "every registered connection type is calculated";
     const HostCalcRoutine calc = Entry("calcFunc");
     const auto interfaceCall = InterfaceEntry();
     ASSERT_NE(calc, nullptr);
@@ -169,13 +176,14 @@ TEST_F(KesbranLibrary, RefusedSilentCalculationSaysWhyAndLeavesNoStaleResults) {
     const ZVHANDLE root = ZVDOM_GetRootElement(position.doc);
     ASSERT_NE(ZVDOM_FindFirstChild(root, "result"), 0);
     for (const ZVHANDLE e : {root, ZVDOM_FindFirstChild(root, "input")})
-        ZVDOM_SetString(e, "modulename", "H9");
+        ZVDOM_SetString(e, "modulename", unbuilt);
     const ZVHANDLE call = CreateInterfaceCall("SilentCalc", FALSE);
     AddInterfaceParam(call, "int", position.doc);
     EXPECT_EQ(interfaceCall(call), 1);
     ZVDOM_CloseDoc(call);
     ASSERT_FALSE(boxes.texts.empty());
-    EXPECT_NE(boxes.texts.back().find("Verbindungstyp 'H9'"), std::string::npos) << boxes.texts.back();
+    EXPECT_NE(boxes.texts.back().find("Verbindungstyp '" + unbuilt + "'"), std::string::npos)
+        << boxes.texts.back();
     EXPECT_EQ(ZVDOM_FindFirstChild(root, "result"), 0);
 }
 

@@ -1,0 +1,79 @@
+// The input check of the column foot H9: the column on a steel formed part (the part chosen,
+// the column's material admitted, the signs of the vertical force the part takes) or on a
+// timber sill (sizes, material values, the distance to a second column), then the load cases.
+#include <string>
+
+#include "connection/calc/load_case_children.h"
+#include "connection/checks/anschluss_plausi.h"
+#include "connection/design/formed_part_choice.h"
+#include "platform/win/format.h"
+
+namespace {
+
+// Grids of the column foot's input pages: 0 the column, 1 the sill, 2 the loads, 3 the part.
+constexpr int kColumnGrid = 0, kSillGrid = 1, kColumnLoadGrid = 2, kColumnPartGrid = 3;
+
+}  // namespace
+
+BOOL CAnschlussPlausi::CheckH9(CPlausiMessageList& messages) {
+    const ZVHANDLE input = m_hInput;
+    // 1.-4.
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    if (anschluss == 0) return FALSE;
+    const bool native = m_bNative != 0;
+    ReadServiceClass(input, anschluss);
+    const bool steel = ZVDOM_GetInt(anschluss, "Art") == 0;
+    const std::int64_t typ = ZVDOM_GetInt(anschluss, "Typ");
+    const bool eine = ZVDOM_GetInt(anschluss, "Eine") != 0;
+    const double abstand = ZVDOM_GetDouble(anschluss, "Abstand");
+    ReadMember(input, 0, "Stuetze1", 0);
+    CFormedPartChoice choice;
+    choice.ReadData(input, "Formteil");
+    AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
+    const double b0 = Bauteile[0].b.GetValue(), h0 = Bauteile[0].h.GetValue();
+    if (steel) {
+        if (b0 == 0) Add(messages, kError, 29, 2, kColumnGrid, 4, 1);
+        if (choice.Typ.empty() || choice.Typ == " ") Add(messages, kError, 225, 2, kColumnPartGrid, 29, 1);
+        const double rho = Bauteile[0].rho;
+        if (rho < 290 || rho > 500) Add(messages, kError, 226, 2, kColumnGrid, 14, 1);
+    } else {
+        ReadMember(input, 1, "Schwelle", 0);
+        if (Bauteile[1].h.GetValue() == 0) Add(messages, kError, 29, 2, kSillGrid, 6, 1);
+        if (Bauteile[1].b.GetValue() == 0) Add(messages, kError, 29, 2, kSillGrid, 4, 1);
+        if (b0 == 0 && typ != 6) Add(messages, kError, 29, 2, kColumnGrid, 4, 1);
+        CheckMaterialValuesPresent(messages, 1, kSillGrid);
+        if (!eine && abstand <= 0) Add(messages, kError, 83, 2, kColumnGrid, 0, 1);
+        if (native) NoteKerto(messages, 1, kSillGrid);
+        if (Norm == 2 && NAD == 3 && (AnteilG < 0 || AnteilG > 1)) Add(messages, kError, 207, 3, 0, 0, 0);
+    }
+    if (h0 == 0) Add(messages, kError, 29, 2, kColumnGrid, 6, 1);
+    CheckMaterialValuesPresent(messages, 0, kColumnGrid);
+    if (native) NoteKerto(messages, 0, kColumnGrid);
+    if (!native) return messages.empty() ? TRUE : FALSE;
+    // Load cases: a positive Az presses the column down. The formed part counts only the
+    // forces it takes.
+    bool loaded = false;
+    for (const SLoadCaseChild& lc : LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"))) {
+        const auto value = [&](const char* key) { return ZVDOM_GetDouble(lc.element, key); };
+        const double az = value("Az");
+        const int item = static_cast<int>(lc.index);
+        const auto numbered = [&](int number) {
+            messages.emplace_back(kError, Format(GetMessage(number).c_str(), item + 1), 3, kColumnLoadGrid,
+                                  item, 1);
+        };
+        if (steel) {
+            if (choice.F1vorh == 0 && choice.F2vorh != 0 && az > 0) numbered(228);
+            if (choice.F1vorh != 0 && choice.F2vorh == 0 && az < 0) numbered(227);
+            const bool counted[] = {
+                choice.H1vorh != 0 && value("Ax") != 0, choice.H2vorh != 0 && value("Ay") != 0,
+                choice.M1vorh != 0 && value("Mx") != 0, choice.M2vorh != 0 && value("My") != 0,
+                (choice.F1vorh != 0 || choice.F2vorh != 0) && az != 0};
+            for (const bool c : counted) loaded = loaded || c;
+        } else {
+            for (const char* key : {"Ax", "Ay", "Az", "Mx", "My", "Mz"}) loaded = loaded || value(key) != 0;
+        }
+    }
+    if (!loaded) Add(messages, kError, 3, 3, kColumnLoadGrid, 0, 0);
+    CheckLoadValues(messages, {"Ax", "Ay", "Az", "Mx", "My", "Mz"}, {3, kColumnLoadGrid, 0, 1});
+    return messages.empty() ? TRUE : FALSE;
+}

@@ -1,0 +1,48 @@
+// The column foot ("Stützenfuß", compression perpendicular to the grain): a timber column
+// standing on a steel formed part from the catalogue or on a timber sill whose bearing is
+// verified. Holds its input, defaults and load cases, reads and writes them in the position's
+// "input", and reads back the number of calculated load cases and the formed part's result,
+// also of a column position of the column program. Lengths in cm, forces kN, moments kNm.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "connection/design/bauteil.h"
+#include "connection/design/formed_part_choice.h"
+#include "framework/values/cdouble.h"
+#include "modules/kesbran/type_base/basis.h"
+#include "modules/kesbran/type_base/load_records.h"
+
+class CPlauCtrlV2;
+
+class CPressung : public CBasis {
+public:
+    CPressung();
+
+    int* GetFeuchte() override { return &Feuchte; }
+    bool HasVerfahren() const override { return false; }
+    int GetOutputKind() const override { return 3; }
+
+    void SetDefaults() override;
+    void ReadData(ZVHANDLE document, double version) override;
+    void WriteData(ZVHANDLE document) override;
+    void ReadResults(ZVHANDLE document) override;
+    void SetParser() override;
+    BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
+    // The elements of the template that the calculation reads.
+    static std::span<const char* const> TemplateElements();
+
+    CBauteil m_column;  // "Stuetze1"
+    CBauteil m_sill;    // "Schwelle"
+    CFormedPartChoice m_choice;
+    std::vector<CH9Load> m_loads;  // [0] unused, [i] load case i
+    bool Eine = false;
+    int m_nResultCount = 0;  // "v32" of the last calculation
+    int Typ = 0;
+    int Art = 1;
+    CDouble Abstand, Zapfen;
+
+private:
+    void ReadLoads(ZVHANDLE input, double version);
+};
