@@ -35,6 +35,7 @@ declare -A targets=(
   [vardef]="var_def_fuzz|examples/*.zvx"
   [valuepick]="value_pick_fuzz|examples/*.zvx"
   [positiondata]="position_data_fuzz|examples/*.zvx tests/fixtures/position_data/*.zvx"
+  [roofposition]="roof_position_fuzz|"
   [zidoposition]="zido_position_fuzz|examples/composite_*.zvx data/Vorlagen/ZV-ZIDO_*.zvx"
   [wallpanel]="wall_panel_fuzz|examples/wall_panel.zvx data/Vorlagen/ZV-ZIDO_T1*.zvx"
   [compositedraw]="composite_draw_fuzz|examples/composite_*.zvx"

@@ -1,5 +1,6 @@
 #include "connection/entries/calculate_position.h"
 
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -37,6 +38,24 @@ bool InterfaceVersionOk(ZVHANDLE input) {
     return false;
 }
 
+struct OutputFlag {
+    const char* key;
+    bool existed;
+    std::int64_t value;
+};
+
+OutputFlag KeepFlag(ZVHANDLE element, const char* key) {
+    return {key, ZVDOM_DoesAttributeExist(element, key) != 0, ZVDOM_GetInt(element, key)};
+}
+
+void RestoreFlag(ZVHANDLE element, const OutputFlag& flag) {
+    if (flag.existed) {
+        ZVDOM_SetInt(element, flag.key, flag.value);
+    } else {
+        ZVDOM_DeleteAttr(element, flag.key);
+    }
+}
+
 BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
     const std::string& prog = calc.progname;
     const std::string& module = calc.modulename;
@@ -58,9 +77,13 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
     }
     if (prog == "ZIDO") {
         SetCodeFrom(calc, input, "Norm");
+        // The member module's output flags are set for the calculation; a refused one puts
+        // them back, so that it leaves the position as it was.
+        const OutputFlag kept[] = {KeepFlag(calc.m_hLoads, "DocOpen"), KeepFlag(calc.m_hLoads, "fullOutput")};
         ZVDOM_SetInt(calc.m_hLoads, "DocOpen", 0);
         ZVDOM_SetInt(calc.m_hLoads, "fullOutput", 1);
-        if (module == "Q1" || module == "Q2") return calc.CalculateCompositeSection() ? 1 : 0;
+        if ((module == "Q1" || module == "Q2") && calc.CalculateCompositeSection()) return 1;
+        for (const OutputFlag& f : kept) RestoreFlag(calc.m_hLoads, f);
         return 0;
     }
     if (prog == "VOZU") {

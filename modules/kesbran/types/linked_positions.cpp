@@ -4,6 +4,7 @@
 #include <functional>
 #include <system_error>
 
+#include "framework/position_data/base_data.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/schlitz.h"

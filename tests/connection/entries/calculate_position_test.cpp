@@ -79,15 +79,22 @@ TEST_F(Entries, NullHandlesAreNotCalculated) {
     EXPECT_EQ(ContentCount(doc.result), 0);
 }
 
-TEST_F(Entries, MemberModulePositionGetsItsOutputFlags) {
+// A member module's position refused by the calculation keeps the output flags it had, or
+// none; the flags are the calculation's, set while it runs.
+TEST_F(Entries, RefusedMemberModulePositionKeepsItsOutputFlags) {
     HangerSpec s;
     s.progname = "ZIDO";
     s.modulename = "Q1";
-    HangerDocument doc(s);
-    EXPECT_EQ(CalculatePosition1(doc.input, doc.input, doc.result), 0);
-    EXPECT_EQ(ZVDOM_GetInt(doc.input, "DocOpen"), 0);
-    EXPECT_TRUE(ZVDOM_DoesAttributeExist(doc.input, "DocOpen"));
-    EXPECT_EQ(ZVDOM_GetInt(doc.input, "fullOutput"), 1);
+    HangerDocument fresh(s);
+    EXPECT_EQ(CalculatePosition1(fresh.input, fresh.input, fresh.result), 0);
+    EXPECT_FALSE(ZVDOM_DoesAttributeExist(fresh.input, "DocOpen"));
+    EXPECT_FALSE(ZVDOM_DoesAttributeExist(fresh.input, "fullOutput"));
+    HangerDocument stored(s);
+    ZVDOM_SetInt(stored.input, "DocOpen", 1);
+    ZVDOM_SetInt(stored.input, "fullOutput", 0);
+    EXPECT_EQ(CalculatePosition1(stored.input, stored.input, stored.result), 0);
+    EXPECT_EQ(ZVDOM_GetInt(stored.input, "DocOpen"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(stored.input, "fullOutput"), 0);
 }
 
 TEST_F(Entries, NativePositionWithFindingsIsCalculatedWithErrors) {
