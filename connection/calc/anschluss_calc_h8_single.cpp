@@ -140,7 +140,15 @@ bool CRoofCalc::RunSinglePoint() {
     if (input == 0 || loads == 0 || result == 0)
         return Refuse(AnschlussText("die Position ist unvollständig."));
     // 1.
-    if (!c.CheckInput(input, loads, result)) return false;
+    // a refusal by the input check is named by its first finding
+    int earlier = 0;
+    for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e != 0; e = ZVDOM_FindNextChild(e, "error"))
+        ++earlier;
+    if (!c.CheckInput(input, loads, result)) {
+        ZVHANDLE finding = ZVDOM_FindFirstChild(result, "error");
+        for (int i = 0; i < earlier && finding != 0; ++i) finding = ZVDOM_FindNextChild(finding, "error");
+        return Refuse(ZVDOM_GetString(finding, "Message"));
+    }
     if (c.Norm == 0)
         return Refuse(AnschlussText("die Dachanschlüsse werden nach dem alten Normenstand nicht berechnet."));
     // 3.

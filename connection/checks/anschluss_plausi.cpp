@@ -84,6 +84,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         if (modulename == "H6") return CheckH6(*messages, bWithLoads);
         if (modulename == "H4") return CheckH4(*messages, bWithLoads);
         if (modulename == "H7") return CheckH7(*messages, bWithLoads);
+        if (modulename == "H8") return CheckH8(*messages, bWithLoads);
         if (modulename == "H10") return CheckH10(*messages, bWithLoads);
         if (modulename == "H9") return CheckH9(*messages);
         return FALSE;
@@ -106,11 +107,11 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         if (ZVDOM_GetInt(input, "calc") == 100) return CheckH10(*messages, bWithLoads);
         return FALSE;
     }
-    // 5. the roof check is not built yet
+    // 5.
     if (progname == "VOZU") {
         m_bNative = 0;
         code("norm");
-        return FALSE;
+        return CheckH8(*messages, bWithLoads);
     }
     return FALSE;
 }

@@ -55,6 +55,7 @@ public:
     BOOL CheckH6(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH4(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH7(CPlausiMessageList& messages, BOOL bWithLoads);
+    BOOL CheckH8(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH10(CPlausiMessageList& messages, BOOL bWithLoads);
     BOOL CheckH9(CPlausiMessageList& messages);
 
@@ -71,6 +72,7 @@ public:
 private:
     friend class CSplicePlateCheck;
     friend struct SH5Check;
+    friend struct SH8Check;
     static constexpr BYTE kError = 1;
     static constexpr BYTE kNote = 0;
 

@@ -1,5 +1,7 @@
 #include "modules/kesbran/shell/position_check.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "modules/kesbran/shell/zarn_data.h"
@@ -10,6 +12,20 @@ namespace {
 
 std::string Text(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "ZarnData", text);
+}
+
+// A roof keeps its load cases in its details.
+bool RoofHasLoadCase(ZVHANDLE input) {
+    static const char* const kDetails[] = {"First_", "Kehlb_", "Auskl_", "Fuss_"};
+    for (ZVHANDLE d = ZVDOM_GetFirstChild(input); d != 0; d = ZVDOM_GetNextChild(d)) {
+        const std::string name = ZVDOM_GetElementName(d);
+        if (std::none_of(std::begin(kDetails), std::end(kDetails),
+                         [&](const char* prefix) { return name.rfind(prefix, 0) == 0; }))
+            continue;
+        for (ZVHANDLE l = ZVDOM_GetFirstChild(d); l != 0; l = ZVDOM_GetNextChild(l))
+            if (ZVDOM_GetElementName(l).rfind("lasten_", 0) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -48,6 +64,10 @@ std::optional<std::string> FindCalculationObstacle(ZVHANDLE document) {
     for (const char* element : CZarnData::TemplateElementsOf(type)) {
         if (ZVDOM_FindFirstChild(input, element) == 0)
             return Format(Text("Der Position fehlt das Element '%s' der Vorlage.").c_str(), element);
+    }
+    if (type == "H8") {
+        if (!RoofHasLoadCase(input)) return Text("Die Position enthält keinen Lastfall.");
+        return std::nullopt;
     }
     // glued-in rods keep their loads as children "last" of "Lasten"
     if (type == "H10") {

@@ -27,8 +27,8 @@ const SBuiltType kBuiltTypes[] = {
     {"H1", &CAufh::TemplateElements},     {"H2", &CBlatt::TemplateElements},
     {"H3", &CDKreis::TemplateElements},   {"H4", &CLasche::TemplateElements},
     {"H5", &CSchlitz::TemplateElements},  {"H6", &CVersatz::TemplateElements},
-    {"H7", &CZapfen::TemplateElements},   {"H10", &CKlebung::TemplateElements},
-    {"H9", &CPressung::TemplateElements},
+    {"H7", &CZapfen::TemplateElements},   {"H8", &CDach::TemplateElements},
+    {"H10", &CKlebung::TemplateElements}, {"H9", &CPressung::TemplateElements},
 };
 
 const SBuiltType* FindBuiltType(const std::string& type) {
@@ -56,6 +56,7 @@ CBasis* CZarnData::GetTypeObject(const std::string& type) {
     if (type == "H5") return &m_schlitz;
     if (type == "H6") return &m_versatz;
     if (type == "H7") return &m_zapfen;
+    if (type == "H8") return &m_dach;
     if (type == "H10") return &m_klebung;
     if (type == "H9") return &m_pressung;
     return nullptr;

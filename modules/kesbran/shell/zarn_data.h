@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/position_data/base_data.h"
+#include "modules/kesbran/roof/dach.h"
 #include "modules/kesbran/types/aufh.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/dkreis.h"
@@ -76,6 +77,7 @@ public:
     CLasche m_lasche;
     CZapfen m_zapfen;
     CKlebung m_klebung;
+    CDach m_dach;
     CPressung m_pressung;
     CZarnDlg* m_pDlg = nullptr;
     CKesbranPreview* m_pPreview = nullptr;

@@ -3,6 +3,7 @@
 // values may be formulas over the position's variables.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "framework/values/cdouble.h"
@@ -52,4 +53,6 @@ struct CDaLoad {
     int KLED_Kb = 0;
     CDouble N_A, Q_A, M_A, A_A, A_Ah;
     int KLED_A = 0;
+    // Results: the force-to-grain angles vw1 to vw6 of the case, in radians and in degrees.
+    std::array<double, 6> vw{}, vwDeg{};
 };

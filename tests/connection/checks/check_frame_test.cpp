@@ -24,7 +24,7 @@ TEST_F(CheckFrame, DispatchByProgramTypeAndCode) {
         {"ZARN", "H1", 0, true},   {"ZARN", "H2", 0, true},   {"ZARN", "H11", 0, false},
         {"DOZO", "H2", 21, true},  {"DOZO", "H2", 22, true},  {"ZARN", "h1", 0, false},
         {"DOZO", "H1", 10, true},  {"DOZO", "H2", 30, false}, {"DOZO", "H8", 10, false},
-        {"DOZO", "H5", 52, true},  {"ZARN", "H5", 0, true},   {"VOZU", "H8", 0, false},
+        {"DOZO", "H5", 52, true},  {"ZARN", "H5", 0, true},   {"VOZU", "H8", 1, true},
         {"KOLB", "H1", 10, false}, {"", "H1", 0, false},
     };
     for (const DispatchCase& c : cases) {

@@ -132,8 +132,8 @@ TEST_F(ZarnDataTest, AnnotationCountFollowsTheTypeReadBefore) {
     EXPECT_EQ(fresh.m_annotations.size(), 8u);
     CZarnData used;
     used.ReadData(h3);
-    used.ReadData(h8);  // reset for H3: 5 texts
-    EXPECT_EQ(used.m_annotations.size(), 5u);
+    used.ReadData(h8);  // reset for H3: 5 texts, then the roof reads its 8
+    EXPECT_EQ(used.m_annotations.size(), 8u);
     ZVDOM_CloseDoc(h8);
     ZVDOM_CloseDoc(h3);
 }

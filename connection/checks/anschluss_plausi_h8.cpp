@@ -1,0 +1,273 @@
+// The input check of a roof detail: the preparation every detail kind shares, the rows they
+// share, and the ridge point.
+#include "connection/checks/anschluss_plausi_h8.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "connection/design/design_helpers.h"
+
+BOOL CAnschlussPlausi::CheckH8(CPlausiMessageList& messages, BOOL bWithLoads) {
+    SH8Check c{*this, messages};
+    c.E = m_hInput;
+    c.L = m_hLoads;
+    c.native = m_bNative != 0;
+    c.withLoads = bWithLoads != 0;
+    // 1.
+    const ZVHANDLE parent = ZVDOM_GetParentElement(c.E);
+    c.A = ZVDOM_FindFirstChild(parent, "anschluss");
+    if (c.native && c.A == 0) return FALSE;
+    // 3. before 2.: the service class is looked up in the list of the roof's code
+    if (c.native) {
+        SetCode(c.Integer(parent, "Norm"), c.Integer(parent, "NAD"));
+    } else {
+        SetCode(Norm, NAD);
+    }
+    // 2.
+    ReadServiceClass(c.E, c.A);
+    // 4.
+    const std::int64_t calc = ZVDOM_GetInt(c.E, "calc");
+    c.verify = ZVDOM_GetInt(c.native ? c.A : c.E, "Nachweis") != 0;
+    m_bNachweis = c.verify ? 1 : 0;
+    // 5.
+    switch (calc) {
+        case 1:
+            c.page = SH8Check::kRidgePage;
+            c.Ridge();
+            break;
+        case 2:
+            c.page = SH8Check::kCollarPage;
+            c.Collar();
+            break;
+        case 3:
+            c.page = SH8Check::kNotchPage;
+            if (!c.Notch()) return FALSE;
+            break;
+        case 4:
+            c.page = SH8Check::kFootPage;
+            c.Foot();
+            break;
+        default:
+            break;
+    }
+    // 6.
+    return messages.empty() ? TRUE : FALSE;
+}
+
+void SH8Check::Add(BYTE error, int number, int grid, int item, int column) const {
+    messages.emplace_back(error, p.GetMessage(number), page, grid, item, column);
+}
+
+int SH8Check::Integer(ZVHANDLE element, const char* key) const {
+    return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, key), INT32_MIN, INT32_MAX));
+}
+
+double SH8Check::Force(ZVHANDLE loadCase, const char* key) const {
+    return ZVDOM_GetDouble(loadCase, key);
+}
+
+void SH8Check::ReadForeignRafter(int k, const char* height, const char* material, const char* slope) {
+    CBauteil& m = Member(k);
+    m.b = Number("b_Sp");
+    m.h = ZVDOM_GetDouble(L, height);
+    m.Mat = ZVDOM_GetString(E, material);
+    m.WinkG = Number(slope);
+    m.WinkR = m.WinkG.GetValue() * conndesign::kDegToRad;
+    p.UpdateMember(k, 0);
+}
+
+void SH8Check::RowsSizesGiven(int k, int grid, bool slope) const {
+    if (B(k) == 0) Add(kErr, 29, grid, 4, 1);
+    if (H(k) == 0) Add(kErr, 29, grid, 6, 1);
+    if (slope && Slope(k) == 0) Add(kErr, 29, grid, 25, 1);
+}
+
+void SH8Check::RowsSizesPositive(int k, int grid) const {
+    if (B(k) < 0) Add(kErr, 75, grid, 4, 1);
+    if (H(k) < 0) Add(kErr, 75, grid, 6, 1);
+}
+
+void SH8Check::RowSlope(int k, int grid) const {
+    const double slope = Slope(k);
+    // a slope that is not a number is refused like one outside the range
+    if (!(slope >= 0 && slope < 90)) {
+        Add(kErr, 33, grid, 25, 1);
+        return;
+    }
+    Member(k).WinkR = slope * conndesign::kDegToRad;
+}
+
+void SH8Check::NoteKerto(std::initializer_list<SKertoTarget> members) const {
+    if (!native) return;
+    for (const SKertoTarget& t : members) {
+        if (Contains(Member(t.member).Mat, "KERTO")) {
+            Add(kHint, 173, t.grid, t.item, 1);
+            return;
+        }
+    }
+}
+
+void SH8Check::RowShare() const {
+    if (p.Norm == 2 && p.NAD == 3 && (p.AnteilG < 0 || p.AnteilG > 1)) Add(kErr, 207, 0, 0, 0);
+}
+
+void SH8Check::RowsAnchor(ZVHANDLE anchor, int rafter, int rafterGrid, int purlin, int purlinGrid,
+                          int maxGrid) const {
+    const std::string art = ZVDOM_GetString(anchor, "Art");
+    if (art == "Nägel" || art == "Schrauben") {
+        if (ZVDOM_GetInt(anchor, "max") <= 0) Add(kErr, 205, maxGrid, 5, 1);
+        return;
+    }
+    const CBauteil& r = Member(rafter);
+    const CBauteil& q = Member(purlin);
+    if (r.rho < 290) {
+        Add(kErr, 195, rafterGrid, 14, 1);
+    } else if (q.rho < 290 && !q.IsSteel()) {
+        Add(kErr, 195, purlinGrid, 14, 1);
+    }
+    if (r.rho > 460) {
+        Add(kErr, 196, rafterGrid, 14, 1);
+    } else if (q.rho > 460 && !q.IsSteel()) {
+        Add(kErr, 196, purlinGrid, 14, 1);
+    }
+}
+
+void SH8Check::RowsScrewProduct(int r, int grid, int item, bool countRow) const {
+    if (r & 32) Add(kErr, 40, grid, item, 1);
+    if (r & 16) Add(kErr, 139, grid, 3, 1);
+    if (r & 8) Add(kErr, 40, grid, item, 1);
+    if ((r & 4) && countRow) Add(kErr, 24, grid, 5, 1);
+    if (r & 2) Add(kErr, 40, grid, item, 1);
+    if (r & 1) Add(kErr, 138, grid, item, 1);
+}
+
+bool SH8Check::DenseAbove500(std::initializer_list<int> members) const {
+    return std::any_of(members.begin(), members.end(), [&](int k) { return Member(k).rho > 500; });
+}
+
+bool SH8Check::PlainNailsOrScrews(int g) const {
+    const CVerbind& v = Group(g);
+    return v.IsNail() || (v.IsScrew() && v.TypeText() == "Allgemeine Schrauben");
+}
+
+void SH8Check::RowsCounts(int g, int grid, bool minimumRow) const {
+    const CVerbind& v = Group(g);
+    if (v.AnzF <= 0) Add(kErr, 27, grid, 5, 1);
+    if (v.AnzS <= 0) Add(kErr, 27, grid, 6, 1);
+    if (minimumRow && static_cast<std::int64_t>(v.AnzF) * v.AnzS < 2) Add(kErr, 79, grid, 5, 1);
+}
+
+// --- the ridge point ----------------------------------------------------------------------------
+
+void SH8Check::Ridge() {
+    // 1.
+    if (native) {
+        p.ReadMember(E, 0, "Sparren_links", 0);
+        p.ReadMember(E, 1, "Sparren_rechts", 0);
+    } else {
+        ReadForeignRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
+        ReadForeignRafter(1, "h_SpR", "Mat_SpR", "Alpha_SpR");
+    }
+    // 2.
+    p.ReadMember(E, 2, "Firstlasche", 0);
+    p.ReadMember(E, 3, "Firstpfette", 1);
+    const int task = Integer(E, "BemAuf");
+    p.AnteilG = Number("AnteilG");
+    const bool strap = Member(2).Exist != 0;
+    CVerbind& group = Group(0);
+    // 3.
+    if (strap) {
+        p.BemAuf[0] = task;
+        p.SetGroupMembers(0, 2, 0);
+        p.SetupGroup(0, 81, 0, 0, 0, std::string());
+        if (!native && ZVDOM_GetInt(E, "eipu") == 1) {
+            group.m_nKind = std::max(Integer(E, "VMTyp"), 0);
+            group.FillTypeList(false);
+            group.m_nType = std::max(Integer(E, "VMArt"), 0);
+            group.FillDiameterList(true, false);
+            group.m_nDiameter = std::max(Integer(E, "VMDurchm"), 0);
+            group.Anz = group.AnzF = group.AnzS = 1;
+            group.m_nSteelGrade = 0;
+        } else {
+            group.ReadData(E, 81, verify || task == 2, true);
+        }
+        group.SetSystem(20);
+    }
+    // 4. the strap's tension strength under the German rules
+    if (p.Norm == 1 || (p.Norm == 2 && p.NAD == 1)) Member(2).ZulZugP *= 2.0 / 3.0;
+    // 5.
+    if (strap) {
+        group.FillDiameterList(verify || task != 2, false);
+        group.SetMaterials(Member(2).Mat, Member(0).Mat);
+    }
+    // the rows
+    for (int k = 0; k < 2; ++k) {
+        RowsSizesGiven(k, k, true);
+        RowsSizesPositive(k, k);
+        RowSlope(k, k);
+    }
+    if (strap) {
+        RowsSizesGiven(2, 2, false);
+        RowsSizesPositive(2, 2);
+    } else if (!Member(3).IsSteel()) {
+        if (B(3) == 0) Add(kErr, 29, 2, 44, 1);
+        if (H(3) == 0) Add(kErr, 29, 2, 45, 1);
+        if (B(3) < 0) Add(kErr, 75, 2, 44, 1);
+        if (H(3) < 0) Add(kErr, 75, 2, 45, 1);
+    }
+    if (strap) {
+        NoteKerto({{0, 0, 14}, {1, 1, 14}, {2, 2, 14}});
+    } else {
+        NoteKerto({{0, 0, 14}, {1, 1, 14}, {3, 2, 46}});
+    }
+    if (strap) {
+        constexpr int grid = 3;
+        if (verify || task != 1) RowsCounts(0, grid, true);
+        if (verify || task != 2) {
+            if (group.m_Diameters.empty()) Add(kErr, 118, grid, 2, 1);
+            if (group.NeedsPredrilling() && group.m_nPredrilled == 0) Add(kErr, 80, grid, 3, 1);
+        }
+        if (PlainNailsOrScrews(0)) {
+            if (DenseAbove500({2, 0, 1}) && group.m_nPredrilled == 0) Add(kErr, 80, grid, 3, 1);
+        } else if (group.IsScrew()) {
+            RowsScrewProduct(p.CheckScrewProduct(2, 0, 0) | p.CheckScrewProduct(2, 1, 0), grid, 0,
+                             verify || task != 1);
+        }
+    } else if (verify) {
+        if (Number(native ? "Ausklink_links" : "tvl") == 0) Add(kErr, 29, 2, 47, 1);
+        if (Number(native ? "Ausklink_rechts" : "tvr") == 0) Add(kErr, 29, 2, 48, 1);
+        const char* const anchors[2] = {"Verankerung_links", "Verankerung_rechts"};
+        for (int s = 0; s < 2; ++s) {
+            const ZVHANDLE anchor = ZVDOM_FindFirstChild(E, anchors[s]);
+            if (ZVDOM_GetInt(anchor, "nach") != 0) RowsAnchor(anchor, s, s, 3, 2, 5 + s);
+        }
+    }
+    page = kRidgePage;
+    RowShare();
+    for (int k = 0; k < 2; ++k)
+        if (std::isfinite(Slope(k))) Member(k).WinkR = Slope(k) * conndesign::kDegToRad;
+    // the load cases
+    // N and Q, then the six strap forces
+    static const char* const kForces[2][8] = {
+        {"N", "Q", "Avl", "Ahl", "Nr", "Qr", "Avr", "Ahr"},
+        {"N_Fi", "Q_Fi", "Avl_Fi", "Ahl_Fi", "Nr_Fi", "Qr_Fi", "Avr_Fi", "Ahr_Fi"},
+    };
+    const std::span<const char* const> forces(kForces[native ? 1 : 0], strap ? 8 : 2);
+    LoadCases(native ? "AnzahlFi" : "Anzahl", forces, 4, [&](ZVHANDLE, int) {
+        if (!strap) return;
+        if (verify) {
+            group.CalcMinimumDistances(8);
+            group.SetMinimumSpacingsForAngle();
+            if (group.AnzS > group.GetMaxNumberInRow(Member(2).h, false, false)) Add(kErr, 22, 3, 6, 1);
+        } else if (task == 2) {
+            group.m_nDiameter = 0;
+        }
+        group.CalcMinimumDistances(8);
+        group.SetMinimumSpacingsForAngle();
+        if (group.CalcMinThickness(true) > B(2)) Add(kErr, 44, 2, 4, 1);
+        if (group.CalcMinThickness(false) > B(0)) Add(kErr, 44, 0, 4, 1);
+        if (group.CalcMinThickness(false) > B(1)) Add(kErr, 44, 1, 4, 1);
+    });
+}

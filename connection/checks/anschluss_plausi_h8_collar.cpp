@@ -1,0 +1,199 @@
+// The input check of a roof's collar-beam joint: a one-part collar beam joined to the rafter
+// through straps by two fastener groups, or a two-part one clasping the rafter with one group.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "connection/checks/anschluss_plausi_h8.h"
+#include "connection/design/design_helpers.h"
+
+namespace {
+
+bool BeginsWithA(const CVerbind& group) {
+    return group.TypeText().rfind('A', 0) == 0;
+}
+
+// How many fasteners of the group fit on the rafter: rows across the height `across` of the
+// member the group joins it to, columns along the rafter's cut at slope `alpha` (radians).
+// Nothing when the layout gives no finite count.
+double RafterCapacity(const CVerbind& g, double across, double rafterHeight, double alpha) {
+    const double s = std::sin(alpha);
+    const double minArs = g.min_ars.GetValue(), minArp = g.min_arp.GetValue();
+    const double aus = g.aus.GetValue(), aup = g.aup.GetValue();
+    if (!(s > 0 && aus > 0 && aup > 0)) return INFINITY;
+    const double rows = std::trunc((across - 2 * minArs) / aus + 1);
+    const double columns = std::trunc((rafterHeight / s - minArp - minArs / s) / aup + 1);
+    const double capacity = rows * columns;
+    return std::isfinite(capacity) ? capacity : INFINITY;
+}
+
+}  // namespace
+
+void SH8Check::Collar() {
+    // 1.
+    const bool twoPart = ZVDOM_GetInt(E, "Teile") != 0;
+    const int bemS = Integer(E, "BemAufS"), bemK = Integer(E, "BemAufK");
+    p.AnteilG = Number("AnteilG");
+    const int pm = twoPart ? 1 : 2;  // the member group 0 joins the rafter to
+    // 2.
+    if (native) {
+        p.ReadMember(E, 0, "Sparren_Kehl", 0);
+        p.ReadMember(E, 1, "Kehlbalken", 0);
+        p.ReadMember(E, 2, "Laschen", 0);
+    } else {
+        ReadForeignRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
+        CBauteil& beam = Member(1);
+        beam.b = Number("b_Kb");
+        if (ZVDOM_DoesAttributeExist(L, "h_Kb1") || ZVDOM_DoesAttributeExist(L, "h_Kb2")) {
+            beam.h = ZVDOM_GetDouble(L, ZVDOM_GetInt(E, "Index") >= 4 ? "h_Kb2" : "h_Kb1");
+        } else {
+            beam.h = Number("h_Kb");
+        }
+        beam.Mat = ZVDOM_GetString(E, "Mat_Kb");
+        beam.WinkG = 0.0;
+        CBauteil& straps = Member(2);
+        straps.b = twoPart ? 0.0 : Number("b_La");
+        straps.h = twoPart ? 0.0 : Number("h_La");
+        straps.Mat = twoPart ? std::string() : ZVDOM_GetString(E, "Mat_Kb");
+        straps.WinkG = 0.0;
+        p.UpdateMember(1, 0);
+        p.UpdateMember(2, 0);
+    }
+    CVerbind& g0 = Group(0);
+    CVerbind& g1 = Group(1);
+    // 3.
+    g0.SetSystem(20);
+    g1.SetSystem(20);
+    p.SetGroupMembers(0, pm, 0);
+    p.SetGroupMembers(1, pm, 1);
+    // 4.
+    const auto setMaterials = [&] {
+        g0.SetMaterials(Member(pm).Mat, Member(0).Mat);
+        if (!twoPart) g1.SetMaterials(Member(2).Mat, Member(1).Mat);
+    };
+    if (twoPart) {
+        g1.SetMemberSize(true, 0, 0);
+        g1.SetMemberSize(false, 0, 0);
+    }
+    setMaterials();
+    // 5.
+    p.BemAuf = {bemS, bemK};
+    p.SetupGroup(0, 82, 0, 0, 0, std::string());
+    p.SetupGroup(1, 82, 0, 0, 0, std::string());
+    // 6.
+    if (!native && ZVDOM_GetInt(E, "eipu") == 1) {
+        const char* const keys[2][3] = {{"VMTyp", "VMArt", "VMDurchm"}, {"VMTypK", "VMArtK", "VMDurchmK"}};
+        for (int g = 0; g < 2; ++g) {
+            CVerbind& v = Group(g);
+            v.m_nKind = std::max(Integer(E, keys[g][0]), 0);
+            v.FillTypeList(false);
+            v.m_nType = std::max(Integer(E, keys[g][1]), 0);
+            v.FillDiameterList(true, false);
+            v.m_nDiameter = std::max(Integer(E, keys[g][2]), 0);
+            v.Anz = v.AnzF = v.AnzS = 0;
+            const bool pinLike = v.IsDowel() || v.IsNail() || v.IsScrew() || v.IsGluedIn();
+            v.m_nSteelGrade = pinLike ? 0 : 1;
+            v.m_nConnectorBolt = 0;
+        }
+    } else {
+        const bool design = ZVDOM_GetInt(E, "Nachweis") == 0;
+        g0.ReadData(E, 82, !(design && bemS == 2), true);
+        g1.ReadData(E, 83, !(design && bemK == 2), true);
+    }
+    // 7. the tension strength of the joined member under the German rules
+    if (p.Norm == 1 || (p.Norm == 2 && p.NAD == 1)) {
+        const auto pinned = [](const CVerbind& v) { return v.IsDowel() || v.IsConnector(); };
+        const bool strong = twoPart ? pinned(g0) : pinned(g0) || pinned(g1);
+        Member(pm).ZulZugP *= strong ? 0.4 : 2.0 / 3.0;
+    }
+    setMaterials();
+    // 8.
+    g1.SetAngles(0, 0, false);
+    g0.SetAngles(0, Slope(0), false);
+    // 9.
+    g0.FillDiameterList(verify || bemS != 2, false);
+    g1.FillDiameterList(verify || bemK != 2, false);
+
+    // members
+    RowsSizesGiven(0, 0, true);
+    RowsSizesPositive(0, 0);
+    RowSlope(0, 0);
+    RowsSizesGiven(1, 1, false);
+    RowsSizesPositive(1, 1);
+    if (!twoPart) RowsSizesGiven(2, 2, false);
+    NoteKerto({{0, 0, 14}, {1, 1, 14}, {2, 2, 14}});
+    // fastener counts
+    if (!verify && bemS == 1) {
+        const double across = twoPart ? H(1) : H(2);
+        if (g0.GetMinimumNumber() > RafterCapacity(g0, across, H(0), Slope(0) * conndesign::kDegToRad))
+            Add(kErr, 201, 3, 5, 1);
+    }
+    if (verify || bemS != 1) RowsCounts(0, 3, !g0.IsConnector());
+    if (!twoPart && (verify || bemK != 1)) RowsCounts(1, 4, !g1.IsConnector());
+    // kinds and materials
+    if (native && g0.IsBolt()) Add(kHint, 41, 3, 0, 1);
+    if (native && g1.IsBolt() && !twoPart) Add(kHint, 41, 4, 0, 1);
+    if ((verify || bemS != 2) && g0.NeedsPredrilling() && g0.m_nPredrilled == 0) Add(kErr, 80, 3, 3, 1);
+    if ((verify || bemK != 2) && g1.NeedsPredrilling() && g1.m_nPredrilled == 0) Add(kErr, 80, 4, 3, 1);
+    if (PlainNailsOrScrews(0) && DenseAbove500({0, pm}) && g0.m_nPredrilled == 0) Add(kErr, 80, 3, 3, 1);
+    if (PlainNailsOrScrews(1) && DenseAbove500({1, 2}) && g1.m_nPredrilled == 0) Add(kErr, 80, 4, 3, 1);
+    if (g0.IsConnector() || g1.IsConnector()) {
+        const auto kerto = [&](int k) { return Contains(Member(k).Mat, "KERTO"); };
+        const auto hardwood = [&](int k) { return Member(k).Art == "LH"; };
+        if (kerto(0) && !BeginsWithA(g0)) Add(kErr, 78, 3, 1, 1);
+        if (!twoPart && kerto(2)) {
+            if (!BeginsWithA(g0)) Add(kErr, 78, 3, 1, 1);
+            if (!BeginsWithA(g1)) Add(kErr, 78, 4, 1, 1);
+        }
+        if (!twoPart && kerto(1) && !BeginsWithA(g1)) Add(kErr, 78, 4, 1, 1);
+        if (twoPart && kerto(1) && !BeginsWithA(g0)) Add(kErr, 78, 3, 1, 1);
+        if (p.Norm == 1) {
+            const auto& list = p.FeuchteListe;
+            const bool class3 = p.Feuchte >= 0 && p.Feuchte < static_cast<int>(list.size()) &&
+                                list[static_cast<std::size_t>(p.Feuchte)] == "Nutzungsklasse 3";
+            if (class3) Add(kErr, 167, 4, 0, 1);
+            const auto notA1 = [](const CVerbind& v) { return v.TypeText() != "A1 "; };
+            if (hardwood(0) && notA1(g0)) Add(kErr, 40, 3, 1, 1);
+            if (hardwood(1) && twoPart && notA1(g0)) Add(kErr, 40, 3, 1, 1);
+            if (hardwood(1) && !twoPart && notA1(g1)) Add(kErr, 40, 4, 1, 1);
+            if (hardwood(2) && !twoPart) {
+                if (notA1(g0)) Add(kErr, 40, 3, 1, 1);
+                if (notA1(g1)) Add(kErr, 40, 4, 1, 1);
+            }
+        }
+        if (p.Norm == 3) {
+            if (hardwood(0)) Add(kErr, 40, 0, 14, 1);
+            if (!twoPart && hardwood(2)) Add(kErr, 40, 2, 14, 1);
+            if (hardwood(1)) Add(kErr, 40, 1, 14, 1);
+        }
+    }
+    for (int g = 0; g < (twoPart ? 1 : 2); ++g) {
+        const CVerbind& v = Group(g);
+        if (!v.IsScrew() || v.TypeText() == "Allgemeine Schrauben") continue;
+        const int r = g == 0 ? p.CheckScrewProduct(pm, 0, 0) : p.CheckScrewProduct(2, 1, 1);
+        RowsScrewProduct(r, 3 + g, 1, verify || (g == 0 ? bemS : bemK) != 1);
+    }
+    RowShare();
+    // the load cases
+    static const char* const kForces[2][5] = {{"N", "Q", "M", "Nk", "Qk"},
+                                              {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb"}};
+    LoadCases("Anzahl", kForces[native ? 1 : 0], 5, [&](ZVHANDLE, int) {
+        if (!twoPart && (verify || bemK != 1) && g1.AnzS > g1.GetMaxNumberInRow(Member(1).h, false, false))
+            Add(kErr, 22, H(2) < H(1) ? 2 : 1, 6, 1);
+        if ((verify || bemS != 1) && g0.AnzS > g0.GetMaxNumberInRow(Member(pm).h, false, false))
+            Add(kErr, 22, pm, 6, 1);
+        if (!verify) {
+            if (bemK == 2) g1.m_nDiameter = 0;
+            if (bemS == 2) g0.m_nDiameter = 0;
+        }
+        if (twoPart) {
+            if (g0.CalcMinThickness(true) > B(1)) Add(kErr, 44, 1, 4, 1);
+            if (g0.CalcMinThickness(false) > B(0)) Add(kErr, 44, 0, 4, 1);
+        } else {
+            if (g0.CalcMinThickness(true) > B(2)) Add(kErr, 44, 2, 4, 1);
+            if (g0.CalcMinThickness(false) > B(0)) Add(kErr, 44, 0, 4, 1);
+            if (g1.CalcMinThickness(true) > B(2)) Add(kErr, 44, 2, 4, 1);
+            if (g1.CalcMinThickness(false) > B(1)) Add(kErr, 44, 1, 4, 1);
+        }
+    });
+}

@@ -1,0 +1,179 @@
+// The input check of a roof's supports: the notched support of a rafter over a middle purlin
+// (with its anchoring) and the rafter foot on the foot purlin with its cleat.
+#include <algorithm>
+#include <string>
+
+#include "connection/checks/anschluss_plausi_h8.h"
+#include "connection/design/formed_part_choice.h"
+
+namespace {
+
+// The divisor of the rafter height that limits the notch depth (the rules of step joints),
+// from the angle between rafter and purlin, 90° less the slope.
+double NotchDivisor(double slope) {
+    const double beta = 90 - slope;
+    if (beta < 50) return 4;
+    if (beta > 60) return 6;
+    return 4 + 0.2 * (beta - 50);
+}
+
+}  // namespace
+
+bool SH8Check::Notch() {
+    // 1.
+    const ZVHANDLE anchor = ZVDOM_FindFirstChild(E, "Verankerung");
+    if (anchor == 0 && native) return false;
+    // 2.
+    if (native) {
+        p.ReadMember(E, 0, "Sparren_Auskl", 0);
+    } else {
+        ReadForeignRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
+    }
+    // 3.
+    p.ReadMember(E, 1, "Mittelpfette", 1);
+    // 4.
+    bool anchored = false;
+    if (native) {
+        anchored = ZVDOM_GetInt(anchor, "nach") != 0;
+    } else if (ZVDOM_GetInt(E, "eipu") == 1) {
+        anchored = ZVDOM_GetInt(E, "rechneAnker") != 0;
+    } else {
+        CFormedPartChoice choice;
+        choice.ReadData(E, "Verankerung");
+        anchored = choice.nach;
+    }
+    // 5.
+    p.AnteilG = Number("AnteilG");
+
+    const bool steelPurlin = Member(1).IsSteel();
+    if (B(0) == 0) Add(kErr, 29, 0, 4, 1);
+    if (H(0) == 0) Add(kErr, 29, 0, 6, 1);
+    if (Slope(0) == 0) Add(kErr, 29, 0, 25, 1);
+    if (!steelPurlin) RowsSizesGiven(1, 1, false);
+    RowsSizesPositive(0, 0);
+    RowSlope(0, 0);
+    NoteKerto({{0, 0, 14}, {1, 1, 14}});
+    if (verify) {
+        const double depth = Number(native ? "Ausklink" : "t");
+        if (depth == 0) {
+            Add(kErr, 29, 1, 1, 1);
+        } else if (depth > H(0) / NotchDivisor(Slope(0))) {
+            Add(kErr, 70, 1, 1, 1);
+        }
+    }
+    if (anchored) RowsAnchor(anchor, 0, 0, 1, 1, 3);
+    RowShare();
+    static const char* const kForces[2][5] = {{"N", "Q", "M", "Av", "Ah"},
+                                              {"N_A", "Q_A", "M_A", "A_A", "A_Ah"}};
+    LoadCases(native ? "AnzahlAk" : "Anzahl", kForces[native ? 1 : 0], 2, [&](ZVHANDLE lc, int i) {
+        if (!native || anchored) return;
+        if (Force(lc, "A_A") < 0) Add(kHint, 72, 2, i, 4);
+        if (Force(lc, "A_Ah") < 0) Add(kHint, 73, 2, i, 5);
+    });
+    return true;
+}
+
+void SH8Check::Foot() {
+    // 1.
+    bool letIn = Number("tv") != 0;
+    if (!native) letIn = ZVDOM_GetInt(E, "ver") != 0;
+    // 2.
+    if (native) {
+        p.ReadMember(E, 0, "Sparren_Fuss", 0);
+    } else {
+        ReadForeignRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
+    }
+    // 3.
+    p.ReadMember(E, 1, "Fusspfette", 0);
+    // 4.
+    p.SetGroupMembers(0, 1, 0);
+    // 5.
+    CVerbind& g = Group(0);
+    const double tv = Number("tv"), ho = Number("ho"), l = Number("l"), a1 = Number("a1"), a2 = Number("a2");
+    g.SetMemberSize(true, letIn ? 2 * tv : ho, B(0));
+    // 6.
+    p.SetupGroup(0, 83, 0, 1, 0, std::string());
+    const std::string& rafterMat = Member(0).Mat;
+    g.SetMaterials(rafterMat, rafterMat);
+    // 7.
+    if (native) {
+        g.ReadData(E, 86, verify, false);
+    } else {
+        g.m_nKind = std::max(Integer(E, "VMTyp"), 0);
+        g.FillTypeList(false);
+        g.m_nType = std::max(Integer(E, "VMArt"), 0);
+        g.FillDiameterList(false, false);
+        // an index beyond the list would pick no fastener
+        const int d = Integer(E, "Durchm");
+        g.m_nDiameter = d >= 0 && d < static_cast<int>(g.m_Diameters.size()) ? d : 0;
+        g.Anz = g.AnzF = 2;
+        g.AnzS = 1;
+    }
+    // 8.
+    g.SetSystem(10);
+    g.SetAngles(0, 0, true);
+    g.SetInternalForces(1.0, 0.0, 0.0);
+    g.CalcMinimumDistances(8);
+    g.SetMinimumSpacingsForAngle();
+    // 9.
+    const auto cleatSpacings = [&] {
+        g.aup = a2;
+        g.arp = a1;
+    };
+    cleatSpacings();
+    // 10.
+    g.SetMaterials(rafterMat, rafterMat);
+    g.FillDiameterList(verify, false);
+    // 11.
+    p.AnteilG = Number("AnteilG");
+
+    RowsSizesGiven(0, 0, true);
+    RowsSizesPositive(0, 0);
+    RowSlope(0, 0);
+    RowsSizesGiven(1, 1, false);
+    if (a1 == 0) Add(kErr, 29, 2, 7, 1);
+    if (a2 == 0) Add(kErr, 29, 2, 8, 1);
+    if (l == 0) Add(kErr, 29, 2, 13, 1);
+    RowsSizesPositive(1, 1);
+    if (a1 < 0) Add(kErr, 75, 2, 7, 1);
+    if (a2 < 0) Add(kErr, 75, 2, 8, 1);
+    if (l < 0) Add(kErr, 75, 2, 13, 1);
+    if (2 * a1 + a2 > l) Add(kErr, 76, 2, 13, 1);
+    NoteKerto({{0, 0, 14}, {1, 1, 14}});
+    const double b0 = B(0), h0 = H(0);
+    if (verify) {
+        if (tv == 0) {
+            if (ho == 0) Add(kErr, 29, 2, 10, 1);
+            g.SetMemberSize(true, b0, h0);
+            g.SetMemberSize(false, b0, ho);
+            g.SetMaterials(rafterMat, rafterMat);
+            g.SetAngles(0, 0, true);
+            g.SetInternalForces(1.0, 0.0, 0.0);
+            const double tmin = std::max(g.CalcMinThickness(true), g.CalcMinThickness(false));
+            if (tmin > ho) Add(kErr, 81, 2, 10, 1);
+            if (tmin > h0) Add(kErr, 81, 0, 6, 1);
+        } else if (tv > h0 / 4) {
+            Add(kErr, 71, 2, 11, 1);
+        }
+    }
+    // the fasteners along the cleat: the limits of a verification, or of the smallest
+    // fastener a design can choose
+    int edgeMessage = 77, spacingMessage = 188;
+    g.CalcMinimumDistances(8);
+    if (!verify) {
+        edgeMessage = spacingMessage = 210;
+        g.m_nDiameter = 0;
+        g.CalcMinimumDistances(8);
+        g.min_ars = 6 * 2 * g.GetRadius();
+    }
+    g.SetMinimumSpacingsCentred(b0);
+    cleatSpacings();
+    if (2 * g.min_ars.GetValue() > b0) Add(kErr, edgeMessage, 0, 4, 1);
+    if (g.min_arp.GetValue() > a1) Add(kErr, edgeMessage, 2, 7, 1);
+    if (g.min_aup.GetValue() > a2) Add(kErr, spacingMessage, 2, 8, 1);
+    RowShare();
+    static const char* const kForces[2][3] = {{"N", "Q", "M"}, {"N_Fu", "Q_Fu", "M_Fu"}};
+    LoadCases(native ? "AnzahlFu" : "Anzahl", kForces[native ? 1 : 0], 3, [&](ZVHANDLE lc, int i) {
+        if (native && Force(lc, "N_Fu") > 0) Add(kHint, 74, 3, i, 1);
+    });
+}

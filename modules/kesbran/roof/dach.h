@@ -1,0 +1,77 @@
+// The roof connections (type H8): one roof position with any number of ridge points,
+// collar-beam joints, notched supports and rafter feet, and the settings of the whole roof
+// (code, service class, calculation method, verification or design of the fasteners, output
+// switches). Reads and writes the details in the position's "input", reads their results and
+// turns the input check of every detail into the list of the input pages.
+#pragma once
+
+#include <array>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "modules/kesbran/roof/roof_details.h"
+#include "modules/kesbran/type_base/basis.h"
+
+class CPlauCtrlV2;
+
+class CDach : public CBasis {
+public:
+    // A damaged document never makes a roof build more details of one kind than this.
+    static constexpr int kMaxDetails = 100;
+
+    CDach();
+
+    int* GetFeuchte() override { return &Feuchte; }
+    int* GetKeinKCR() override { return &keinKCR; }
+    bool HasVerfahren() const override { return true; }
+    int GetOutputKind() const override { return 5; }
+    int* GetOutputSwitch(int /*n*/) override { return &m_bDetailPictures; }
+
+    void SetDefaults() override;
+    void ReadData(ZVHANDLE document, double version) override;
+    void WriteData(ZVHANDLE document) override;
+    void ReadResults(ZVHANDLE document) override;
+    void SetParser() override;
+    BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
+    // The elements of the template that every roof holds.
+    static std::span<const char* const> TemplateElements();
+
+    // Gives detail i of the kind the roof's code and settings.
+    void PrepareFirst(int i);
+    void PrepareKehlb(int i);
+    void PrepareAuskl(int i);
+    void PrepareFuss(int i);
+    // The largest number of fasteners that fit on the current ridge point (part 0) or
+    // collar-beam joint (part 1: the rafter's group, any other part: the collar beam's group),
+    // across or along the grain; 0 when none fits.
+    int CalcRidgeFastenerLimits(int part, bool across);
+
+    int AnzFirst() const { return static_cast<int>(m_first.size()); }
+    int AnzKehlb() const { return static_cast<int>(m_kehlb.size()); }
+    int AnzAuskl() const { return static_cast<int>(m_auskl.size()); }
+    int AnzFuss() const { return static_cast<int>(m_fuss.size()); }
+
+    bool Nachweis = true;
+    // "First/Kehlbalken: Detail Anschlussbild": pictures of ridge points and collar-beam joints.
+    int m_bDetailPictures = 1;
+    int IFi = 0, IKb = 0, IAk = 0, IFu = 0;
+    std::vector<CFirst> m_first;
+    std::vector<CKehlb> m_kehlb;
+    std::vector<CAuskl> m_auskl;
+    std::vector<CFuss> m_fuss;
+
+private:
+    std::array<std::pair<int, int*>, 4> OutputBits();
+    void PrepareAll();
+    // Whether a fastener group of any detail holds nails.
+    bool UsesNails() const;
+    // The details, each in its own element (documents from 2013.05 on).
+    void ReadDetailsOfTheirOwn(ZVHANDLE input, double version);
+    // One detail of each kind, two collar-beam joints, in "input" itself.
+    void ReadOlderDetails(ZVHANDLE input, double version);
+    // Member sizes of the fastener groups as the details give them.
+    void SetGroupSizes();
+    // The current index of a kind within its details.
+    static int BoundIndex(std::int64_t index, int count);
+};

@@ -1,0 +1,74 @@
+// The roof's input check: the check of every detail, each message named after its detail and
+// pointing at the detail's page, and the current detail of each kind moved to the first one
+// with a message.
+#include <algorithm>
+
+#include "connection/checks/anschluss_plausi.h"
+#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/kesbran/roof/dach.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/win/format.h"
+
+namespace {
+
+// A kind in the order the check takes them: its element names, its current index and the
+// grid of its load cases (the only grid whose rows are the messages' items).
+struct SCheckedKind {
+    const char* pattern;
+    int count;
+    int* current;
+    int loadGrid;
+};
+
+}  // namespace
+
+BOOL CDach::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDocument), "input");
+    if (input == 0) return FALSE;
+    int errors = 0;
+    const auto add = [&](bool error, const std::string& text, int page, int row, int column) {
+        errors += error ? 1 : 0;
+        if (list)
+            list->AddMessage(error ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning, text, page,
+                             static_cast<CZEVGridCtrl*>(nullptr), row, column);
+    };
+    if (list) list->RemoveAllMessages();
+    if (AnzFirst() + AnzKehlb() + AnzAuskl() + AnzFuss() == 0) {
+        // the settings page, whose button "Einstellungen" switches the kinds on
+        if (list)
+            list->AddMessage(CPlauCtrlV2::kError, GetMessage(197), 1, static_cast<CWnd*>(nullptr), TRUE);
+        return FALSE;
+    }
+    const SCheckedKind kinds[] = {{"Auskl_%d", AnzAuskl(), &IAk, 2},
+                                  {"Fuss_%d", AnzFuss(), &IFu, 3},
+                                  {"First_%d", AnzFirst(), &IFi, 4},
+                                  {"Kehlb_%d", AnzKehlb(), &IKb, 5}};
+    const std::string errorText = LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Dach", ": Fehler: ");
+    const std::string noteText = LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Dach", ": Hinweis: ");
+    for (const SCheckedKind& kind : kinds) {
+        int added = 0;
+        for (int j = 0; j < kind.count; ++j) {
+            if (added == 0) *kind.current = j;
+            const ZVHANDLE detail = ZVDOM_FindFirstChild(input, Format(kind.pattern, j));
+            CPlausiMessageList messages;
+            if (detail != 0) {
+                // a fresh check for every detail: a member one detail lacks must not keep the
+                // values of the detail checked before
+                CAnschlussPlausi check;
+                check.Check(detail, detail, &messages, TRUE);
+            }
+            const std::string name = ZVDOM_GetString(detail, "Name");
+            for (const CPlausiMessages& m : messages) {
+                const std::string text = name + (m.m_bError ? errorText : noteText) + m.m_strText;
+                if (added != 0 && kind.count > 1) {
+                    add(m.m_bError != 0, text, -1, -1, -1);
+                } else {
+                    const int row = m.m_nGrid == kind.loadGrid ? m.m_nItem : -1;
+                    add(m.m_bError != 0, text, m.m_nPage, row, m.m_nColumn);
+                }
+                ++added;
+            }
+        }
+    }
+    return list ? (list->GetErrorCount() == 0 ? TRUE : FALSE) : (errors == 0 ? TRUE : FALSE);
+}

@@ -1,0 +1,153 @@
+// The four kinds of detail a roof position holds (sizes in cm, angles in degrees, forces in
+// kN, moments in kNm): the ridge point where the rafters meet (joined by a strap or resting
+// on a ridge purlin), the collar-beam joint, the notched support of a rafter over a middle
+// purlin and the rafter foot on the foot purlin with its cleat. Each keeps its members,
+// fasteners, anchorings, load cases and results, and reads and writes its own element of the
+// position's "input". The roof copies its code and settings into a detail before use.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "connection/design/bauteil.h"
+#include "connection/design/family_base.h"
+#include "connection/design/verbind.h"
+#include "framework/values/cdouble.h"
+#include "modules/kesbran/roof/roof_anchoring_input.h"
+#include "modules/kesbran/roof/roof_loads.h"
+#include "modules/kesbran/type_base/result_records.h"
+#include "platform/zvdom/zvdom.h"
+
+class CZEVParser;
+
+// What every detail kind shares: the name, the load cases and the reading steps on them.
+class CRoofDetail : public CFamilyBase {
+public:
+    explicit CRoofDetail(ERoofKind kind) : Loads(kind) {}
+
+    std::string Name;
+    CDaLoads Loads;
+
+    // Documents before 2013.05 keep one detail of each kind (two collar-beam joints) in
+    // "input" itself, with settings in its "anschluss"; their fastener groups before 3.72 as
+    // plain attributes (`older.*Key` below).
+    struct SOlderGroupKeys {
+        const char* fastener;  // the fastener's text
+        const char* diameter;  // the diameter's text
+        const char* anzF;
+        const char* anzS;
+        const char* fest;
+    };
+
+    // The size of result list a result count gives: result sets 0 to n; a damaged count is
+    // bounded.
+    static std::size_t ResultCount(ZVHANDLE element, const char* key);
+
+protected:
+    // A group of the older attributes: the fastener by its text (ridge points and collar-beam
+    // joints) or its type index (rafter feet), the diameter by its text.
+    static void ReadOlderGroup(CVerbind& group, ZVHANDLE element, ZVHANDLE festElement,
+                               const SOlderGroupKeys& keys, bool byTypeIndex, bool nachweis);
+    void ReadName(ZVHANDLE element);
+    // A member of the element with its formulas, its material validated for the code and its
+    // category lists filled for the member kind (0 timber, 1 purlin).
+    void ReadMember(ZVHANDLE element, const char* name, CBauteil& member, int memberKind,
+                    bool validate) const;
+};
+
+// Ridge point, "calc" 1.
+class CFirst : public CRoofDetail {
+public:
+    static constexpr const char* kMembers[5] = {"Sparren_links", "Sparren_rechts", "Firstlasche",
+                                                "Firstpfette", "Richtbohle"};
+    CFirst();
+    void Reset();
+    void SetDefaults();
+    void SetParser(CZEVParser* parser);
+    void ReadData(ZVHANDLE element, double version, bool nachweis);
+    void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
+    void WriteData(ZVHANDLE element);
+    void ReadResults(ZVHANDLE element);
+
+    CVerbind Gruppe;
+    std::array<CBauteil, 5> Bauteile;
+    std::array<SRoofAnchoringInput, 2> Anker{SRoofAnchoringInput(1), SRoofAnchoringInput(2)};
+    std::vector<CFiAus> Results;
+    int BemAuf = 1;
+    std::array<CDouble, 2> Ausklink;
+
+private:
+    // Members, anchorings and the group's sizes, as both layouts keep them.
+    void ReadMembersAndAnchors(ZVHANDLE element, double version);
+};
+
+// Collar-beam joint, "calc" 2.
+class CKehlb : public CRoofDetail {
+public:
+    static constexpr const char* kMembers[3] = {"Sparren_Kehl", "Kehlbalken", "Laschen"};
+    CKehlb();
+    void Reset();
+    void SetDefaults();
+    void SetParser(CZEVParser* parser);
+    void ReadData(ZVHANDLE element, double version, bool nachweis);
+    // Key set 0 or 1 of the older layout ("Sparren_Kehl1" or "Sparren_Kehl2" ...).
+    void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis, int keySet);
+    void WriteData(ZVHANDLE element);
+    void ReadResults(ZVHANDLE element);
+
+    std::array<CVerbind, 2> Gruppen;
+    std::array<CBauteil, 3> Bauteile;
+    std::vector<CKbAus> Results;
+    // Design tasks of groups 0 ("BemAufS") and 1 ("BemAufK"): 0 spacings, 1 number, 2 diameter.
+    std::array<int, 2> BemAuf{0, 0};
+    int Teile = 0;
+
+private:
+    // The groups' member sizes and materials by the members and `Teile`.
+    void SetGroupMembers();
+};
+
+// Notched support, "calc" 3.
+class CAuskl : public CRoofDetail {
+public:
+    static constexpr const char* kMembers[2] = {"Sparren_Auskl", "Mittelpfette"};
+    CAuskl();
+    void Reset();
+    void SetDefaults();
+    void SetParser(CZEVParser* parser);
+    void ReadData(ZVHANDLE element, double version, bool nachweis);
+    void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
+    void WriteData(ZVHANDLE element);
+    void ReadResults(ZVHANDLE element);
+
+    std::array<CBauteil, 2> Bauteile;
+    SRoofAnchoringInput Anker{0};
+    std::vector<CAkAus> Results;
+    CDouble Ausklink;
+};
+
+// Rafter foot, "calc" 4.
+class CFuss : public CRoofDetail {
+public:
+    static constexpr const char* kMembers[2] = {"Sparren_Fuss", "Fusspfette"};
+    CFuss();
+    void Reset();
+    void SetDefaults();
+    void SetParser(CZEVParser* parser);
+    void ReadData(ZVHANDLE element, double version, bool nachweis);
+    void ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, bool nachweis);
+    void WriteData(ZVHANDLE element);
+    void ReadResults(ZVHANDLE element);
+
+    CVerbind Gruppe;
+    std::array<CBauteil, 2> Bauteile;
+    std::vector<CFuAus> Results;
+    bool Knagge = true;  // the cleat is let into the rafter ("tv" not 0)
+    CDouble ho, tv, l, a1, a2;
+
+private:
+    void SetGroupMembers();
+    // The cleat's values, from the detail or from the older documents' "Knagge".
+    void ReadCleat(ZVHANDLE element);
+};

@@ -1,0 +1,527 @@
+// Every row of the roof details' input check fires on a small change of a clean detail of its
+// kind, pointing at its input on the detail's page; the clean details give no message.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/connection/checks/check_fixture.h"
+#include "tests/connection/checks/roof_detail_fixture.h"
+
+using check_rows::E;
+using check_rows::N;
+using RoofRow = check_rows::Row<RoofDetail>;
+
+namespace {
+
+// A ridge point joined by a strap with nails, two rafters 8/16 at 35°.
+RoofDetail RidgeWithStrap() {
+    RoofDetail d;
+    d.Set("calc", 1);
+    d.Set("BemAuf", 1);
+    d.members = {{"Sparren_links", 8, 16, 35}, {"Sparren_rechts", 8, 16, 35}, {"Firstlasche", 6, 14}};
+    d.Group(81) = {81, "Nägel", "", 2, 2, 1, 0};
+    d.loads = {{{"N_Fi", 5}, {"Q_Fi", 2}}};
+    return d;
+}
+
+// A ridge point on a ridge purlin 20/24, both rafters notched 2 cm and held by formed parts.
+RoofDetail RidgeOnPurlin() {
+    RoofDetail d;
+    d.Set("calc", 1);
+    d.Set("BemAuf", 1);
+    d.Set("Ausklink_links", 2);
+    d.Set("Ausklink_rechts", 2);
+    d.members = {{"Sparren_links", 8, 16, 35}, {"Sparren_rechts", 8, 16, 35}, {"Firstpfette", 20, 24}};
+    d.anchors = {{"Verankerung_links"}, {"Verankerung_rechts"}};
+    d.loads = {{{"N_Fi", 5}}};
+    return d;
+}
+
+// A one-part collar beam 10/16 joined through straps 6/16 by dowels; a rafter 10/20 at 35°.
+RoofDetail CollarOnePart() {
+    RoofDetail d;
+    d.element = "Kehlb_0";
+    d.countKey = "Anzahl";
+    d.Set("calc", 2);
+    d.Set("Teile", 0);
+    d.members = {{"Sparren_Kehl", 10, 20, 35}, {"Kehlbalken", 10, 16}, {"Laschen", 6, 16}};
+    d.Group(82) = {82, "Stabdübel", "", 2, 2, 1, 0};
+    d.Group(83) = {83, "Stabdübel", "", 2, 2, 1, 0};
+    d.loads = {{{"N_Kb", 5}}};
+    return d;
+}
+
+// A rafter 8/20 at 40° notched 2 cm over a middle purlin 20/20, not anchored.
+RoofDetail NotchedSupport() {
+    RoofDetail d;
+    d.element = "Auskl_0";
+    d.countKey = "AnzahlAk";
+    d.Set("calc", 3);
+    d.Set("Ausklink", 2);
+    d.members = {{"Sparren_Auskl", 8, 20, 40}, {"Mittelpfette", 20, 20}};
+    d.Anchor("Verankerung").nach = 0;
+    d.loads = {{{"A_A", 5}}};
+    return d;
+}
+
+// A rafter 8/20 at 40° on a foot purlin 14/14, held by a cleat 6 cm thick and 50 cm long
+// with two screws 10 cm from its end and 30 cm apart.
+RoofDetail RafterFoot() {
+    RoofDetail d;
+    d.element = "Fuss_0";
+    d.countKey = "AnzahlFu";
+    d.Set("calc", 4);
+    for (const auto& [k, v] :
+         {std::pair<const char*, double>{"tv", 0}, {"ho", 6}, {"l", 50}, {"a1", 10}, {"a2", 30}})
+        d.Set(k, v);
+    d.members = {{"Sparren_Fuss", 8, 20, 40}, {"Fusspfette", 14, 14}};
+    d.Group(86) = {86, "Schrauben", "Allgemeine Schrauben", 2, 1, 0, 0};
+    d.loads = {{{"N_Fu", -5}}};
+    return d;
+}
+
+}  // namespace
+
+class RoofCheck : public CheckTest {
+protected:
+    Outcome Run(const RoofDetail& d, BOOL withLoads = TRUE) {
+        RoofDocument doc(d);
+        Outcome out;
+        CAnschlussPlausi check;
+        out.ok = check.Check(doc.detail, doc.detail, &out.messages, withLoads);
+        return out;
+    }
+    // Each row's change of its clean detail gives exactly its messages, and no other error.
+    void ExpectRows(const RoofDetail& clean, const std::vector<RoofRow>& rows) {
+        for (const RoofRow& row : rows) {
+            SCOPED_TRACE(row.what);
+            RoofDetail d = clean;
+            row.change(d);
+            const Outcome out = Run(d);
+            for (const Expected& e : row.expected) {
+                const int wanted = static_cast<int>(
+                    std::count_if(row.expected.begin(), row.expected.end(), [&](const Expected& x) {
+                        return x.number == e.number && x.grid == e.grid && x.item == e.item &&
+                               x.column == e.column && x.page == e.page;
+                    }));
+                EXPECT_EQ(CountOf(out.messages, e), wanted) << e.number << " at " << e.page << "/" << e.grid
+                                                            << "/" << e.item << "/" << e.column << "\n"
+                                                            << Describe(out.messages);
+            }
+            EXPECT_EQ(out.messages.size(), row.expected.size()) << Describe(out.messages);
+            EXPECT_EQ(out.ok, out.messages.empty() ? TRUE : FALSE);
+        }
+    }
+};
+
+TEST_F(RoofCheck, CleanDetailsGiveNoMessage) {
+    const std::pair<const char*, RoofDetail> clean[] = {
+        {"ridge with strap", RidgeWithStrap()}, {"ridge on purlin", RidgeOnPurlin()},
+        {"collar beam", CollarOnePart()},       {"notched support", NotchedSupport()},
+        {"rafter foot", RafterFoot()},
+    };
+    for (const auto& [what, d] : clean) {
+        SCOPED_TRACE(what);
+        const Outcome out = Run(d);
+        EXPECT_TRUE(out.messages.empty()) << Describe(out.messages);
+        EXPECT_EQ(out.ok, TRUE);
+    }
+}
+
+TEST_F(RoofCheck, RidgePointRowsFire) {
+    const auto rafter = [](RoofDetail& d, int k) -> RoofMember& {
+        return d.Member(k == 0 ? "Sparren_links" : "Sparren_rechts");
+    };
+    // clang-format off
+    ExpectRows(RidgeWithStrap(), {
+        {"left rafter without width", [&](RoofDetail& d) { rafter(d, 0).b = 0; },
+         {{29, E, 2, 0, 4, 1}, {44, E, 2, 0, 4, 1}}},
+        {"left rafter without height", [&](RoofDetail& d) { rafter(d, 0).h = 0; }, {{29, E, 2, 0, 6, 1}}},
+        {"flat left rafter", [&](RoofDetail& d) { rafter(d, 0).slope = 0; }, {{29, E, 2, 0, 25, 1}}},
+        {"negative height", [&](RoofDetail& d) { rafter(d, 1).h = -16; }, {{75, E, 2, 1, 6, 1}}},
+        {"upright right rafter", [&](RoofDetail& d) { rafter(d, 1).slope = 90; }, {{33, E, 2, 1, 25, 1}}},
+        {"falling right rafter", [&](RoofDetail& d) { rafter(d, 1).slope = -5; }, {{33, E, 2, 1, 25, 1}}},
+        {"strap without height", [&](RoofDetail& d) { d.Member("Firstlasche").h = 0; },
+         {{29, E, 2, 2, 6, 1}, {22, E, 2, 3, 6, 1}}},
+        {"negative strap width", [&](RoofDetail& d) { d.Member("Firstlasche").b = -6; },
+         {{75, E, 2, 2, 4, 1}, {44, E, 2, 2, 4, 1}}},
+        {"no fastener along", [&](RoofDetail& d) { d.Group(81).anzF = 0; },
+         {{27, E, 2, 3, 5, 1}, {79, E, 2, 3, 5, 1}}},
+        {"one fastener", [&](RoofDetail& d) { d.Group(81).anzF = d.Group(81).anzS = 1; }, {{79, E, 2, 3, 5, 1}}},
+        {"too many across the strap", [&](RoofDetail& d) { d.Group(81).anzS = 40; }, {{22, E, 2, 3, 6, 1}}},
+        {"thin right rafter", [&](RoofDetail& d) { rafter(d, 1).b = 1; }, {{44, E, 2, 1, 4, 1}}},
+        // hardwood also leaves the nails no diameter, and so no spacing
+        {"dense rafter, nails not predrilled", [&](RoofDetail& d) { rafter(d, 1).mat = "LH D 30"; d.Group(81).bohr = 0; },
+         {{118, E, 2, 3, 2, 1}, {80, E, 2, 3, 3, 1}, {22, E, 2, 3, 6, 1}}},
+        {"design of the number: no count rows", [&](RoofDetail& d) { d.nachweis = 0; d.Group(81).anzF = 0; }, {}},
+        {"share of permanent loads", [&](RoofDetail& d) { d.nad = 3; d.Set("AnteilG", 1.5); }, {{207, E, 2, 0, 0, 0}}},
+        {"no load", [&](RoofDetail& d) { d.loads = {{{"N_Fi", 0.004}, {"Avl_Fi", 0.004}}}; }, {{3, E, 2, 4, 0, 0}}},
+        {"strap forces count", [&](RoofDetail& d) { d.loads = {{{"Ahr_Fi", 0.02}}}; }, {}},
+        {"ten empty load cases", [&](RoofDetail& d) { d.loads.assign(10, {{"N_Fi", 0.0009}}); }, {{3, E, 2, 4, 0, 0}}},
+    });
+    ExpectRows(RidgeOnPurlin(), {
+        {"left notch without depth", [](RoofDetail& d) { d.Set("Ausklink_links", 0); }, {{29, E, 2, 2, 47, 1}}},
+        {"right notch without depth", [](RoofDetail& d) { d.Set("Ausklink_rechts", 0); }, {{29, E, 2, 2, 48, 1}}},
+        {"design: neither notch nor anchor rows",
+         [](RoofDetail& d) { d.nachweis = 0; d.Set("Ausklink_links", 0); d.Anchor("Verankerung_links").art = "Nägel"; }, {}},
+        {"purlin without width", [](RoofDetail& d) { d.Member("Firstpfette").b = 0; }, {{29, E, 2, 2, 44, 1}}},
+        {"negative purlin height", [](RoofDetail& d) { d.Member("Firstpfette").h = -1; }, {{75, E, 2, 2, 45, 1}}},
+        {"nails without a largest number", [](RoofDetail& d) { d.Anchor("Verankerung_links").art = "Nägel"; },
+         {{205, E, 2, 5, 5, 1}}},
+        {"screws without a largest number", [](RoofDetail& d) { d.Anchor("Verankerung_rechts").art = "Schrauben"; },
+         {{205, E, 2, 6, 5, 1}}},
+        {"the kind text is exact", [](RoofDetail& d) { d.Anchor("Verankerung_links").art = "nägel"; }, {}},
+        {"anchor not verified", [](RoofDetail& d) {
+             d.Anchor("Verankerung_links").nach = 0; d.Member("Sparren_links").mat = "LH D 30"; }, {}},
+        {"dense left rafter", [](RoofDetail& d) { d.Member("Sparren_links").mat = "LH D 30"; }, {{196, E, 2, 0, 14, 1}}},
+        {"dense purlin", [](RoofDetail& d) { d.Member("Firstpfette").mat = "LH D 30"; },
+         {{196, E, 2, 2, 14, 1}, {196, E, 2, 2, 14, 1}}},
+        {"dense rafter before dense purlin", [](RoofDetail& d) {
+             d.Member("Sparren_rechts").mat = "LH D 30"; d.Member("Firstpfette").mat = "LH D 30"; },
+         {{196, E, 2, 1, 14, 1}, {196, E, 2, 2, 14, 1}}},
+        {"no load", [](RoofDetail& d) { d.loads.clear(); }, {{3, E, 2, 4, 0, 0}}},
+    });
+    // clang-format on
+}
+
+TEST_F(RoofCheck, LightTimberUnderRafterAnchors) {
+    UseMaterials({{"NH C 16", "", "rho"}});
+    // clang-format off
+    ExpectRows(RidgeOnPurlin(), {
+        {"light left rafter", [](RoofDetail& d) { d.Member("Sparren_links").mat = "NH C 16"; }, {{195, E, 2, 0, 14, 1}}},
+        {"light purlin", [](RoofDetail& d) { d.Member("Firstpfette").mat = "NH C 16"; },
+         {{195, E, 2, 2, 14, 1}, {195, E, 2, 2, 14, 1}}},
+    });
+    ExpectRows(NotchedSupport(), {
+        {"light rafter, any purlin", [](RoofDetail& d) {
+             d.Anchor("Verankerung").nach = 1; d.Member("Sparren_Auskl").mat = "NH C 16";
+             d.Member("Mittelpfette").mat = "NH C 16"; }, {{195, E, 4, 0, 14, 1}}},
+    });
+    // clang-format on
+}
+
+TEST_F(RoofCheck, KertoIsNotedOnceAtTheFirstMember) {
+    UseMaterials({{"NH C 30", "KERTO S", ""}});
+    // clang-format off
+    ExpectRows(RidgeWithStrap(), {
+        {"strap", [](RoofDetail& d) { d.Member("Firstlasche").mat = "KERTO S"; }, {{173, N, 2, 2, 14, 1}}},
+        {"right rafter before strap", [](RoofDetail& d) {
+             d.Member("Sparren_rechts").mat = "KERTO S"; d.Member("Firstlasche").mat = "KERTO S"; },
+         {{173, N, 2, 1, 14, 1}}},
+    });
+    ExpectRows(RidgeOnPurlin(), {
+        {"purlin", [](RoofDetail& d) { d.Member("Firstpfette").mat = "KERTO S"; }, {{173, N, 2, 2, 46, 1}}},
+    });
+    ExpectRows(NotchedSupport(), {
+        {"purlin", [](RoofDetail& d) { d.Member("Mittelpfette").mat = "KERTO S"; }, {{173, N, 4, 1, 14, 1}}},
+    });
+    ExpectRows(RafterFoot(), {
+        {"rafter", [](RoofDetail& d) { d.Member("Sparren_Fuss").mat = "KERTO S"; }, {{173, N, 5, 0, 14, 1}}},
+    });
+    // clang-format on
+}
+
+TEST_F(RoofCheck, CollarBeamRowsFire) {
+    // clang-format off
+    ExpectRows(CollarOnePart(), {
+        {"flat rafter", [](RoofDetail& d) { d.Member("Sparren_Kehl").slope = 0; }, {{29, E, 3, 0, 25, 1}}},
+        {"negative rafter width", [](RoofDetail& d) { d.Member("Sparren_Kehl").b = -10; },
+         {{75, E, 3, 0, 4, 1}, {44, E, 3, 0, 4, 1}}},
+        {"steep rafter", [](RoofDetail& d) { d.Member("Sparren_Kehl").slope = 95; }, {{33, E, 3, 0, 25, 1}}},
+        {"collar beam without width", [](RoofDetail& d) { d.Member("Kehlbalken").b = 0; },
+         {{29, E, 3, 1, 4, 1}, {44, E, 3, 1, 4, 1}}},
+        {"negative collar-beam height", [](RoofDetail& d) { d.Member("Kehlbalken").h = -16; },
+         {{75, E, 3, 1, 6, 1}, {22, E, 3, 1, 6, 1}}},
+        {"straps without width", [](RoofDetail& d) { d.Member("Laschen").b = 0; },
+         {{29, E, 3, 2, 4, 1}, {44, E, 3, 2, 4, 1}, {44, E, 3, 2, 4, 1}}},
+        {"no fastener at the rafter", [](RoofDetail& d) { d.Group(82).anzF = 0; },
+         {{27, E, 3, 3, 5, 1}, {79, E, 3, 3, 5, 1}}},
+        {"no row at the collar beam", [](RoofDetail& d) { d.Group(83).anzS = 0; },
+         {{27, E, 3, 4, 6, 1}, {79, E, 3, 4, 5, 1}}},
+        {"two-part: no group-1 rows", [](RoofDetail& d) {
+             d.Set("Teile", 1); d.Remove("Laschen"); d.Group(83).anzS = 0; d.Group(83).kind = "Bolzen"; }, {}},
+        {"bolts at the rafter", [](RoofDetail& d) { d.Group(82).kind = "Bolzen"; }, {{41, N, 3, 3, 0, 1}}},
+        {"bolts at the collar beam", [](RoofDetail& d) { d.Group(83).kind = "Bolzen"; }, {{41, N, 3, 4, 0, 1}}},
+        {"dense straps, nails not predrilled", [](RoofDetail& d) {
+             d.Member("Laschen").mat = "LH D 30"; d.Group(82).kind = d.Group(83).kind = "Nägel";
+             d.Group(82).bohr = d.Group(83).bohr = 0; },
+         {{80, E, 3, 3, 3, 1}, {80, E, 3, 4, 3, 1}}},
+        {"too many rows at the collar beam", [](RoofDetail& d) { d.Group(83).anzS = 12; },
+         {{22, E, 3, 1, 6, 1}}},
+        {"lower straps than collar beam", [](RoofDetail& d) {
+             d.Group(83).anzS = 12; d.Member("Laschen").h = 14; }, {{22, E, 3, 2, 6, 1}}},
+        {"share of permanent loads", [](RoofDetail& d) { d.nad = 3; d.Set("AnteilG", -0.1); }, {{207, E, 3, 0, 0, 0}}},
+        {"a small Qk alone is no load", [](RoofDetail& d) { d.loads = {{{"Qk_Kb", 0.005}}}; }, {{3, E, 3, 5, 0, 0}}},
+        {"the rafter cannot take the minimum number", [](RoofDetail& d) {
+             // rows 4, columns trunc((1 / sin 35° - 6 - 4 / sin 35°) / 5 + 1) = 0
+             d.nachweis = 0; d.Set("BemAufS", 1); d.Member("Sparren_Kehl").h = 1;
+             RoofGroup& g = d.Group(82);
+             g.minArs = 4, g.aus = 4, g.minArp = 6, g.aup = 5; }, {{201, E, 3, 3, 5, 1}}},
+    });
+    // clang-format on
+}
+
+TEST_F(RoofCheck, ConnectorsInServiceClassThreeUnderCodeOne) {
+    RoofDetail d = CollarOnePart();
+    d.norm = 1;
+    d.feuchte = "Nutzungsklasse 3";
+    d.Group(82).kind = d.Group(83).kind = "Dübel bes. Bauart";
+    const Outcome out = Run(d);
+    EXPECT_EQ(CountOf(out.messages, {167, E, 3, 4, 0, 1}), 1) << Describe(out.messages);
+}
+
+TEST_F(RoofCheck, NotchedSupportRowsFire) {
+    const auto depth = [](double slope, double t) {
+        return [slope, t](RoofDetail& d) {
+            d.Member("Sparren_Auskl").slope = slope;
+            d.Set("Ausklink", t);
+        };
+    };
+    // clang-format off
+    ExpectRows(NotchedSupport(), {
+        {"rafter without width", [](RoofDetail& d) { d.Member("Sparren_Auskl").b = 0; }, {{29, E, 4, 0, 4, 1}}},
+        {"flat rafter", [](RoofDetail& d) { d.Member("Sparren_Auskl").slope = 0; }, {{29, E, 4, 0, 25, 1}}},
+        {"purlin without height", [](RoofDetail& d) { d.Member("Mittelpfette").h = 0; }, {{29, E, 4, 1, 6, 1}}},
+        {"negative rafter width", [](RoofDetail& d) { d.Member("Sparren_Auskl").b = -8; }, {{75, E, 4, 0, 4, 1}}},
+        {"slope of 90", [](RoofDetail& d) { d.Member("Sparren_Auskl").slope = 90; }, {{33, E, 4, 0, 25, 1}}},
+        {"no notch depth", depth(40, 0), {{29, E, 4, 1, 1, 1}}},
+        {"slope 35: 4 passes", depth(35, 4), {}},
+        {"slope 35: 4.5 too deep", depth(35, 4.5), {{70, E, 4, 1, 1, 1}}},
+        {"slope 40: h/4", depth(40, 5.1), {{70, E, 4, 1, 1, 1}}},
+        {"slope 25: h/6", depth(25, 3.4), {{70, E, 4, 1, 1, 1}}},
+        {"slope 30: h/6 by the formula", depth(30, 3.4), {{70, E, 4, 1, 1, 1}}},
+        {"slope 30: within", depth(30, 3.3), {}},
+        {"design: no depth rows", [](RoofDetail& d) { d.nachweis = 0; d.Set("Ausklink", 0); }, {}},
+        {"nails without a largest number", [](RoofDetail& d) {
+             d.Anchor("Verankerung").nach = 1; d.Anchor("Verankerung").art = "Nägel"; }, {{205, E, 4, 3, 5, 1}}},
+        {"dense rafter under a formed part", [](RoofDetail& d) {
+             d.Anchor("Verankerung").nach = 1; d.Member("Sparren_Auskl").mat = "LH D 30"; }, {{196, E, 4, 0, 14, 1}}},
+        {"dense purlin under a formed part", [](RoofDetail& d) {
+             d.Anchor("Verankerung").nach = 1; d.Member("Mittelpfette").mat = "LH D 30"; }, {{196, E, 4, 1, 14, 1}}},
+        {"lifting and pulling, not anchored", [](RoofDetail& d) {
+             d.loads = {{{"A_A", 3}}, {{"A_A", -2}, {"A_Ah", -1}}}; }, {{72, N, 4, 2, 1, 4}, {73, N, 4, 2, 1, 5}}},
+        {"lifting and pulling, anchored", [](RoofDetail& d) {
+             d.Anchor("Verankerung").nach = 1; d.loads = {{{"A_A", -2}, {"A_Ah", -1}}}; }, {}},
+        {"no load", [](RoofDetail& d) { d.loads = {{{"N_A", 0.009}}}; }, {{3, E, 4, 2, 0, 0}}},
+    });
+    // clang-format on
+}
+
+TEST_F(RoofCheck, RafterFootRowsFire) {
+    const auto set = [](const char* key, double value) { return [=](RoofDetail& d) { d.Set(key, value); }; };
+    // clang-format off
+    ExpectRows(RafterFoot(), {
+        {"rafter without height", [](RoofDetail& d) { d.Member("Sparren_Fuss").h = 0; },
+         {{29, E, 5, 0, 6, 1}, {81, E, 5, 0, 6, 1}}},
+        {"purlin without width", [](RoofDetail& d) { d.Member("Fusspfette").b = 0; }, {{29, E, 5, 1, 4, 1}}},
+        {"negative purlin height", [](RoofDetail& d) { d.Member("Fusspfette").h = -14; }, {{75, E, 5, 1, 6, 1}}},
+        {"no cleat length", set("l", 0), {{29, E, 5, 2, 13, 1}, {76, E, 5, 2, 13, 1}}},
+        {"negative cleat length", set("l", -50), {{75, E, 5, 2, 13, 1}, {76, E, 5, 2, 13, 1}}},
+        {"spacings beyond the cleat", set("l", 49), {{76, E, 5, 2, 13, 1}}},
+        {"no spacing", set("a2", 0), {{29, E, 5, 2, 8, 1}, {188, E, 5, 2, 8, 1}}},
+        {"short end distance", set("a1", 0.5), {{77, E, 5, 2, 7, 1}}},
+        {"narrow rafter", [](RoofDetail& d) { d.Member("Sparren_Fuss").b = 1; }, {{77, E, 5, 0, 4, 1}}},
+        {"no cleat thickness", set("ho", 0), {{29, E, 5, 2, 10, 1}, {81, E, 5, 2, 10, 1}}},
+        {"cleat let in 5 of 20", set("tv", 5), {}},
+        {"cleat let in 5.5 of 20", set("tv", 5.5), {{71, E, 5, 2, 11, 1}}},
+        {"design: the smallest fastener does not fit", [](RoofDetail& d) {
+             d.nachweis = 0; d.Set("a2", 0.5); d.Member("Sparren_Fuss").b = 20; },
+         {{210, E, 5, 2, 8, 1}}},
+        {"lifting rafter", [](RoofDetail& d) { d.loads = {{{"N_Fu", 0.5}}}; }, {{74, N, 5, 3, 0, 1}}},
+        {"a small N alone is no load", [](RoofDetail& d) { d.loads = {{{"N_Fu", 0.005}}}; }, {{3, E, 5, 3, 0, 0}}},
+        {"share of permanent loads", [](RoofDetail& d) { d.nad = 3; d.Set("AnteilG", 2); }, {{207, E, 5, 0, 0, 0}}},
+    });
+    // clang-format on
+}
+
+TEST_F(RoofCheck, WithoutLoadsNoLoadRowRuns) {
+    for (RoofDetail d : {RidgeWithStrap(), CollarOnePart(), NotchedSupport(), RafterFoot()}) {
+        d.loads.clear();
+        EXPECT_TRUE(Run(d, FALSE).messages.empty()) << Describe(Run(d, FALSE).messages);
+    }
+}
+
+TEST_F(RoofCheck, NativeDetailWithoutItsFrameIsNotChecked) {
+    RoofDetail noSettings = RidgeWithStrap();
+    noSettings.withAnschluss = false;
+    noSettings.Member("Sparren_links").b = 0;
+    RoofDetail noAnchoring = NotchedSupport();
+    noAnchoring.anchors.clear();
+    noAnchoring.Member("Sparren_Auskl").b = 0;
+    for (const RoofDetail& d : {noSettings, noAnchoring}) {
+        const Outcome out = Run(d);
+        EXPECT_EQ(out.ok, FALSE);
+        EXPECT_TRUE(out.messages.empty()) << Describe(out.messages);
+    }
+    RoofDetail unknown = RidgeWithStrap();
+    unknown.Set("calc", 7);
+    unknown.Member("Sparren_links").b = 0;
+    EXPECT_EQ(Run(unknown).ok, TRUE);
+}
+
+// The roof frame program passes its own keys: plain numbers for the rafters, "Anzahl" and
+// the load keys without the kind's suffix.
+TEST_F(RoofCheck, RoofFrameKeysAreRead) {
+    RoofDetail d;
+    d.progname = "VOZU";
+    d.countKey = "Anzahl";
+    d.Set("calc", 1);
+    d.Set("BemAuf", 1);
+    for (const auto& [k, v] : {std::pair<const char*, double>{"b_Sp", 8},
+                               {"h_Sp", 16},
+                               {"h_SpR", 16},
+                               {"Alpha_Sp", 35},
+                               {"Alpha_SpR", 35},
+                               {"tvl", 2},
+                               {"tvr", 2}})
+        d.Set(k, v);
+    d.texts = {{"Mat_Sp", "NH C 24"}, {"Mat_SpR", "NH C 24"}};
+    d.members = {{"Firstpfette", 20, 24}};
+    d.loads = {{{"N", 5}}};
+    // clang-format off
+    ExpectRows(d, {
+        {"clean", [](RoofDetail&) {}, {}},
+        {"right rafter without height", [](RoofDetail& x) { x.Set("h_SpR", 0); }, {{29, E, 2, 1, 6, 1}}},
+        {"steep left rafter", [](RoofDetail& x) { x.Set("Alpha_Sp", 91); }, {{33, E, 2, 0, 25, 1}}},
+        {"right notch without depth", [](RoofDetail& x) { x.Set("tvr", 0); }, {{29, E, 2, 2, 48, 1}}},
+        {"loads under the roof's own keys do not count", [](RoofDetail& x) { x.loads = {{{"N_Fi", 5}}}; },
+         {{3, E, 2, 4, 0, 0}}},
+    });
+    // clang-format on
+}
+
+TEST_F(RoofCheck, ScrewProductsOfTheRidgeStrap) {
+    const auto screws = [](const char* product) {
+        return [product](RoofDetail& d) {
+            d.Group(81).kind = "Schrauben";
+            d.Group(81).type = product;
+        };
+    };
+    const auto with = [](auto first, auto second) {
+        return [=](RoofDetail& d) {
+            first(d);
+            second(d);
+        };
+    };
+    // The strap 6/14 on rafters 8/16 offers these screws no diameter (and so no spacing across
+    // the strap for two rows): rows 118 and 22 come with each change.
+    const Expected noDiameter{118, E, 2, 3, 2, 1}, noRoom{22, E, 2, 3, 6, 1};
+    // clang-format off
+    ExpectRows(RidgeWithStrap(), {
+        {"high grade strap (32)", with(screws("Würth ASSY plus VG Senkk."),
+                                       [](RoofDetail& d) { d.Member("Firstlasche").mat = "NH C45"; }),
+         {noDiameter, {40, E, 2, 3, 0, 1}, noRoom}},
+        {"service class 3 (1)", with(screws("Würth ASSY plus VG Senkk."),
+                                     [](RoofDetail& d) { d.feuchte = "Nutzungsklasse 3"; }),
+         {noDiameter, {138, E, 2, 3, 0, 1}, noRoom}},
+        {"one screw (4)", with(screws("Würth ASSY plus VG Senkk."),
+                              [](RoofDetail& d) { d.Group(81).anzF = d.Group(81).anzS = 1; }),
+         {{79, E, 2, 3, 5, 1}, noDiameter, {24, E, 2, 3, 5, 1}}},
+        {"one screw to design: no count rows", with(screws("Würth ASSY plus VG Senkk."), [](RoofDetail& d) {
+             d.nachweis = 0; d.Group(81).anzF = d.Group(81).anzS = 1; }), {noDiameter}},
+        {"plain screws give no product row", with(screws("Allgemeine Schrauben"),
+                                                  [](RoofDetail& d) { d.feuchte = "Nutzungsklasse 3"; }),
+         {noDiameter, noRoom}},
+    });
+    // clang-format on
+}
+
+TEST_F(RoofCheck, CollarBeamConnectorsAndScrews) {
+    UseMaterials({{"NH C 30", "KERTO S", ""}});
+    std::string notA, a1;
+    for (const std::string& t : RoofGroupTypes(82, "Dübel bes. Bauart", 2, 0)) {
+        if (notA.empty() && !t.empty() && t[0] != 'A') notA = t;
+        if (t == "A1 ") a1 = t;
+    }
+    ASSERT_FALSE(notA.empty());
+    const auto connectors = [notA](RoofDetail& d) {
+        for (int code : {82, 83}) {
+            d.Group(code).kind = "Dübel bes. Bauart";
+            d.Group(code).type = notA;
+        }
+    };
+    // clang-format off
+    ExpectRows(CollarOnePart(), {
+        {"KERTO rafter", [&](RoofDetail& d) { connectors(d); d.Member("Sparren_Kehl").mat = "KERTO S"; },
+         {{173, N, 3, 0, 14, 1}, {78, E, 3, 3, 1, 1}}},
+        {"KERTO straps", [&](RoofDetail& d) { connectors(d); d.Member("Laschen").mat = "KERTO S"; },
+         {{173, N, 3, 2, 14, 1}, {78, E, 3, 3, 1, 1}, {78, E, 3, 4, 1, 1}}},
+        {"KERTO collar beam", [&](RoofDetail& d) { connectors(d); d.Member("Kehlbalken").mat = "KERTO S"; },
+         {{173, N, 3, 1, 14, 1}, {78, E, 3, 4, 1, 1}}},
+        {"high grade straps, product screws at the rafter", [](RoofDetail& d) {
+             d.Group(82).kind = "Schrauben"; d.Group(82).type = "Würth ASSY plus VG Senkk.";
+             d.Member("Laschen").mat = "NH C45"; }, {{40, E, 3, 3, 1, 1}}},
+        {"service class 3, product screws at the collar beam", [](RoofDetail& d) {
+             d.Group(83).kind = "Schrauben"; d.Group(83).type = "Würth ASSY plus VG Senkk.";
+             d.feuchte = "Nutzungsklasse 3"; }, {{138, E, 3, 4, 1, 1}}},
+    });
+    // clang-format on
+    if (!a1.empty()) {
+        RoofDetail d = CollarOnePart();
+        connectors(d);
+        d.Group(82).type = a1;
+        d.Member("Sparren_Kehl").mat = "KERTO S";
+        EXPECT_EQ(CountOf(Run(d).messages, {78, E, 3, 3, 1, 1}), 0);
+    }
+}
+
+// Connectors in hardwood: code 3 names the member, code 1 the group unless its type is "A1 ".
+TEST_F(RoofCheck, HardwoodUnderConnectorsByCode) {
+    struct Case {
+        int norm;
+        const char* feuchte;
+        const char* member;
+        Expected expected;
+    };
+    const Case cases[] = {
+        {3, "Feuchteklasse 1", "Kehlbalken", {40, E, 3, 1, 14, 1}},
+        {3, "Feuchteklasse 1", "Sparren_Kehl", {40, E, 3, 0, 14, 1}},
+        {1, "Nutzungsklasse 1", "Sparren_Kehl", {40, E, 3, 3, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.norm) + " " + c.member);
+        RoofDetail d = CollarOnePart();
+        d.norm = c.norm;
+        d.feuchte = c.feuchte;
+        d.Group(82).kind = d.Group(83).kind = "Dübel bes. Bauart";
+        d.Group(82).type = d.Group(83).type = "C1 ";
+        d.Member(c.member).mat = "LH D 30";
+        const Outcome out = Run(d);
+        EXPECT_EQ(CountOf(out.messages, c.expected), 1) << Describe(out.messages);
+    }
+}
+
+// Counts and indexes the roof frame program passes may lie outside the lists; a flat rafter
+// leaves the design of the number no columns to count.
+TEST_F(RoofCheck, ValuesOutsideTheListsAreRefusedQuietly) {
+    RoofDetail foot = RafterFoot();
+    foot.progname = "VOZU";
+    foot.countKey = "Anzahl";
+    foot.loads = {{{"N", -5}}};
+    for (const auto& [k, v] : {std::pair<const char*, double>{"b_Sp", 8}, {"h_Sp", 20}, {"Alpha_Sp", 40}})
+        foot.Set(k, v);
+    foot.texts = {{"Mat_Sp", "NH C 24"}};
+    foot.Remove("Sparren_Fuss");
+    for (double index : {1e6, -5.0, 3e9}) {
+        SCOPED_TRACE(index);
+        foot.Set("Durchm", index);
+        RoofDocument doc(foot);
+        CAnschlussPlausi check;
+        CPlausiMessageList messages;
+        check.Check(doc.detail, doc.detail, &messages, TRUE);
+        const CVerbind& g = check.Gruppen[0];
+        EXPECT_TRUE(g.m_Diameters.empty() ||
+                    (g.m_nDiameter >= 0 && g.m_nDiameter < static_cast<int>(g.m_Diameters.size())))
+            << g.m_nDiameter;
+    }
+    RoofDetail collar = CollarOnePart();
+    collar.nachweis = 0;
+    collar.Set("BemAufS", 1);
+    collar.Member("Sparren_Kehl").slope = 0;
+    RoofGroup& g = collar.Group(82);
+    g.minArs = 4, g.aus = 4, g.minArp = 6, g.aup = 5;
+    const Outcome out = Run(collar);
+    EXPECT_EQ(CountOf(out.messages, {29, E, 3, 0, 25, 1}), 1) << Describe(out.messages);
+    EXPECT_EQ(CountOf(out.messages, {201, E, 3, 3, 5, 1}), 0) << Describe(out.messages);
+}

@@ -1,0 +1,42 @@
+// Roof positions in the connection library: the position data object reads and writes its
+// roof, and a roof goes to the calculation only with a load case in one of its details.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "modules/kesbran/shell/position_check.h"
+#include "modules/kesbran/shell/zarn_data.h"
+#include "tests/modules/kesbran/shell/shell_fixture.h"
+
+class RoofPositions : public ShippedMaterials {};
+
+TEST_F(RoofPositions, RoofIsReadWrittenAndCheckedForLoadCases) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("");
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    {
+        CDach roof;
+        roof.m_kehlb.clear();
+        roof.m_first.assign(2, CFirst());
+        roof.m_first[1].Name = "Zweiter Firstpunkt";
+        roof.m_auskl[0].Loads.cases[1].A_A = 3.0;
+        roof.WriteData(doc);
+    }
+    ZVDOM_SetString(root, "progname", "ZARN");
+    ZVDOM_SetString(root, "modulename", "H8");
+    ZVDOM_SetString(root, "version", "2017.01");
+    EXPECT_EQ(FindCalculationObstacle(doc).value_or(""), "");
+    CZarnData data;
+    data.ReadData(doc);
+    ASSERT_EQ(data.GetTypeObject("H8"), &data.m_dach);
+    EXPECT_EQ(data.m_dach.AnzFirst(), 2);
+    EXPECT_EQ(data.m_dach.AnzKehlb(), 0);
+    EXPECT_EQ(data.m_dach.m_first[1].Name, "Zweiter Firstpunkt");
+    EXPECT_EQ(data.m_annotations.size(), 8u);
+    // without a load case in any detail the roof is not calculated
+    for (const char* detail : {"First_0", "First_1", "Auskl_0", "Fuss_0"}) {
+        const ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(root, "input"), detail);
+        ZVDOM_DeleteAllElements(e, "lasten_0");
+    }
+    EXPECT_NE(FindCalculationObstacle(doc).value_or(""), "");
+    ZVDOM_CloseDoc(doc);
+}
