@@ -13,6 +13,7 @@
 
 #include "connection/design/dach_anker.h"
 #include "connection/design/formed_part_choice.h"
+#include "connection/entries/calculate_position.h"
 #include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/design/design_fixture.h"
@@ -189,6 +190,53 @@ TEST_F(RoofAnchor, RidgePurlinAnchorsEachRafterOnItsSide) {
     EXPECT_DOUBLE_EQ(Get(Child(l, "QZ"), "Ft90d_H"), 4.0);
     EXPECT_DOUBLE_EQ(Get(Child(rr, "QZ"), "Ft90d_H"), 0);
     EXPECT_NEAR(Get(Child(rr, "QZ"), "Ft90d_N"), std::sin(kPitch) * 2.0, 1e-12);
+}
+
+// A roof-module call for the same notched support designs the same anchor under "all", and the
+// anchor's utilisation enters the summary.
+TEST_F(RoofAnchor, SinglePointAnchorsAsTheRoofDoes) {
+    RoofSample roof;
+    std::string failure;
+    ASSERT_TRUE(roof.Calculate(&failure)) << failure;
+    const ZVHANDLE detail = roof.Detail("Auskl_0");
+    const ZVHANDLE doc = ZVDOM_CreateDoc("");
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    ZVDOM_SetString(root, "version", "2017.01");
+    const ZVHANDLE input = ZVDOM_AddChildElement(root, "input");
+    const ZVHANDLE loads = ZVDOM_AddChildElement(root, "loads");
+    const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
+    ZVDOM_SetString(input, "progname", "VOZU");
+    ZVDOM_SetString(input, "modulename", "DACH");
+    for (const auto& [key, value] :
+         {std::pair{"Version", 1}, {"norm", 2}, {"NAD", 0}, {"calc", 3}, {"Nachweis", 1}})
+        ZVDOM_SetInt(input, key, value);
+    const ZVHANDLE rafter = Child(detail, "Sparren_Auskl");
+    ZVDOM_SetDouble(input, "b_Sp", Get(rafter, "b"));
+    ZVDOM_SetString(input, "Mat_Sp", ZVDOM_GetString(rafter, "Mat"));
+    ZVDOM_SetDouble(input, "Alpha_Sp", Get(rafter, "WinkG"));
+    ZVDOM_SetDouble(loads, "h_Sp", Get(rafter, "h"));
+    ZVDOM_SetDouble(input, "t", Get(detail, "Ausklink"));
+    for (const char* name : {"Mittelpfette", "Verankerung"})
+        ZVDOM_CloneElementTree(Child(detail, name), ZVDOM_AddChildElement(input, name));
+    ZVDOM_SetInt(loads, "Anzahl", 3);
+    for (int i = 0; i < 3; ++i) {
+        const ZVHANDLE from = Child(detail, "lasten_" + std::to_string(i));
+        const ZVHANDLE to = ZVDOM_AddChildElement(loads, "lasten_" + std::to_string(i));
+        for (const auto& [native, flat] :
+             {std::pair{"N_A", "N"}, {"Q_A", "Q"}, {"M_A", "M"}, {"A_A", "Av"}, {"A_Ah", "Ah"}})
+            ZVDOM_SetDouble(to, flat, Get(from, native));
+        ZVDOM_SetInt(to, "kled", ZVDOM_GetInt(from, "KLED_A"));
+    }
+    const BYTE calculated = connentries::CalculatePosition1(input, loads, result, &failure);
+    const ZVHANDLE a = Child(Child(result, "all"), "Anker"), b = Child(roof.Results("Auskl_0"), "Anker");
+    const double value = Get(Child(result, "result"), "Value");
+    const double rRd6 = Get(a, "rRd6"), expected = Get(b, "rRd6");
+    const std::int64_t count = ZVDOM_GetInt(a, "Anz1");
+    ZVDOM_CloseDoc(doc);
+    ASSERT_EQ(calculated, 1) << failure;
+    EXPECT_EQ(count, 6);
+    EXPECT_DOUBLE_EQ(rRd6, expected);
+    EXPECT_GE(value, expected);
 }
 
 // A notched support without its anchoring is not calculated: its result is there and empty, the
