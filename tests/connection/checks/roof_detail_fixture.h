@@ -15,6 +15,7 @@ struct RoofMember {
     std::string name;
     double b = 0, h = 0, slope = 0;
     std::string mat = "NH C 24";
+    int kat = 0;  // index in the member's category list: 1 is steel for a purlin
 };
 
 struct RoofGroup {
@@ -112,6 +113,7 @@ public:
             ZVDOM_SetDouble(e, "h", m.h);
             ZVDOM_SetDouble(e, "WinkG", m.slope);
             ZVDOM_SetString(e, "Mat", m.mat);
+            if (m.kat != 0) ZVDOM_SetInt(e, "Kat", m.kat);
         }
         for (const RoofGroup& rg : d.groups) WriteGroup(rg, d.norm, d.nad);
         for (const RoofAnchor& a : d.anchors) {
