@@ -250,17 +250,40 @@ TEST_F(RoofCheck, CollarBeamRowsFire) {
     // clang-format off
     ExpectRows(CollarOnePart(), {
         {"flat rafter", [](RoofDetail& d) { d.Member("Sparren_Kehl").slope = 0; }, {{29, E, 3, 0, 25, 1}}},
+        {"rafter without width", [](RoofDetail& d) { d.Member("Sparren_Kehl").b = 0; },
+         {{29, E, 3, 0, 4, 1}, {44, E, 3, 0, 4, 1}}},
+        {"rafter without height", [](RoofDetail& d) { d.Member("Sparren_Kehl").h = 0; }, {{29, E, 3, 0, 6, 1}}},
+        {"negative rafter height", [](RoofDetail& d) { d.Member("Sparren_Kehl").h = -20; }, {{75, E, 3, 0, 6, 1}}},
         {"negative rafter width", [](RoofDetail& d) { d.Member("Sparren_Kehl").b = -10; },
          {{75, E, 3, 0, 4, 1}, {44, E, 3, 0, 4, 1}}},
         {"steep rafter", [](RoofDetail& d) { d.Member("Sparren_Kehl").slope = 95; }, {{33, E, 3, 0, 25, 1}}},
         {"collar beam without width", [](RoofDetail& d) { d.Member("Kehlbalken").b = 0; },
          {{29, E, 3, 1, 4, 1}, {44, E, 3, 1, 4, 1}}},
+        {"collar beam without height", [](RoofDetail& d) { d.Member("Kehlbalken").h = 0; },
+         {{29, E, 3, 1, 6, 1}, {22, E, 3, 1, 6, 1}}},
+        {"negative collar-beam width", [](RoofDetail& d) { d.Member("Kehlbalken").b = -10; },
+         {{75, E, 3, 1, 4, 1}, {44, E, 3, 1, 4, 1}}},
         {"negative collar-beam height", [](RoofDetail& d) { d.Member("Kehlbalken").h = -16; },
          {{75, E, 3, 1, 6, 1}, {22, E, 3, 1, 6, 1}}},
         {"straps without width", [](RoofDetail& d) { d.Member("Laschen").b = 0; },
          {{29, E, 3, 2, 4, 1}, {44, E, 3, 2, 4, 1}, {44, E, 3, 2, 4, 1}}},
+        {"straps without height", [](RoofDetail& d) { d.Member("Laschen").h = 0; },
+         {{29, E, 3, 2, 6, 1}, {22, E, 3, 2, 6, 1}}},
         {"no fastener at the rafter", [](RoofDetail& d) { d.Group(82).anzF = 0; },
          {{27, E, 3, 3, 5, 1}, {79, E, 3, 3, 5, 1}}},
+        {"no row at the rafter", [](RoofDetail& d) { d.Group(82).anzS = 0; },
+         {{27, E, 3, 3, 6, 1}, {79, E, 3, 3, 5, 1}}},
+        {"no fastener along the collar beam", [](RoofDetail& d) { d.Group(83).anzF = 0; },
+         {{27, E, 3, 4, 5, 1}, {79, E, 3, 4, 5, 1}}},
+        {"one connector each is no minimum", [](RoofDetail& d) {
+             for (int code : {82, 83}) d.Group(code) = {code, "Dübel bes. Bauart", "", 1, 1, 1, 0}; }, {}},
+        {"too many rows at the rafter", [](RoofDetail& d) { d.Group(82).anzS = 12; }, {{22, E, 3, 2, 6, 1}}},
+        {"two-part: too many rows at the rafter", [](RoofDetail& d) {
+             d.Set("Teile", 1); d.Remove("Laschen"); d.Group(82).anzS = 12; }, {{22, E, 3, 1, 6, 1}}},
+        {"two-part: thin collar beam", [](RoofDetail& d) {
+             d.Set("Teile", 1); d.Remove("Laschen"); d.Member("Kehlbalken").b = 1; }, {{44, E, 3, 1, 4, 1}}},
+        {"two-part: thin rafter", [](RoofDetail& d) {
+             d.Set("Teile", 1); d.Remove("Laschen"); d.Member("Sparren_Kehl").b = 1; }, {{44, E, 3, 0, 4, 1}}},
         {"no row at the collar beam", [](RoofDetail& d) { d.Group(83).anzS = 0; },
          {{27, E, 3, 4, 6, 1}, {79, E, 3, 4, 5, 1}}},
         {"two-part: no group-1 rows", [](RoofDetail& d) {
