@@ -1,5 +1,6 @@
 // Every row of the roof details' input check fires on a small change of a clean detail of its
 // kind, pointing at its input on the detail's page; the clean details give no message.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -496,6 +497,9 @@ TEST_F(RoofCheck, CollarBeamConnectorsAndScrews) {
          {{173, N, 3, 2, 14, 1}, {78, E, 3, 3, 1, 1}, {78, E, 3, 4, 1, 1}}},
         {"KERTO collar beam", [&](RoofDetail& d) { connectors(d); d.Member("Kehlbalken").mat = "KERTO S"; },
          {{173, N, 3, 1, 14, 1}, {78, E, 3, 4, 1, 1}}},
+        {"KERTO two-part collar beam", [&](RoofDetail& d) {
+             connectors(d); d.Set("Teile", 1); d.Remove("Laschen"); d.Member("Kehlbalken").mat = "KERTO S"; },
+         {{173, N, 3, 1, 14, 1}, {78, E, 3, 3, 1, 1}}},
         {"high grade straps, product screws at the rafter", [](RoofDetail& d) {
              d.Group(82).kind = "Schrauben"; d.Group(82).type = "Würth ASSY plus VG Senkk.";
              d.Member("Laschen").mat = "NH C45"; }, {{40, E, 3, 3, 1, 1}}},
@@ -515,28 +519,49 @@ TEST_F(RoofCheck, CollarBeamConnectorsAndScrews) {
 
 // Connectors in hardwood: code 3 names the member, code 1 the group unless its type is "A1 ".
 TEST_F(RoofCheck, HardwoodUnderConnectorsByCode) {
-    struct Case {
-        int norm;
-        const char* feuchte;
-        const char* member;
-        Expected expected;
-    };
-    const Case cases[] = {
-        {3, "Feuchteklasse 1", "Kehlbalken", {40, E, 3, 1, 14, 1}},
-        {3, "Feuchteklasse 1", "Sparren_Kehl", {40, E, 3, 0, 14, 1}},
-        {1, "Nutzungsklasse 1", "Sparren_Kehl", {40, E, 3, 3, 1, 1}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.norm) + " " + c.member);
+    const auto connectors = [](int norm, const char* type) {
         RoofDetail d = CollarOnePart();
-        d.norm = c.norm;
-        d.feuchte = c.feuchte;
-        d.Group(82).kind = d.Group(83).kind = "Dübel bes. Bauart";
-        d.Group(82).type = d.Group(83).type = "C1 ";
-        d.Member(c.member).mat = "LH D 30";
-        const Outcome out = Run(d);
-        EXPECT_EQ(CountOf(out.messages, c.expected), 1) << Describe(out.messages);
-    }
+        d.norm = norm;
+        d.feuchte = norm == 3 ? "Feuchteklasse 1" : "Nutzungsklasse 1";
+        for (int code : {82, 83}) {
+            d.Group(code).kind = "Dübel bes. Bauart";
+            d.Group(code).type = type;
+        }
+        return d;
+    };
+    const std::vector<std::string> types = RoofGroupTypes(82, "Dübel bes. Bauart", 1, 0);
+    for (const char* type : {"C1 ", "A1 "})
+        ASSERT_NE(std::find(types.begin(), types.end(), type), types.end());
+    const auto hardwood = [](const char* member) {
+        return [member](RoofDetail& d) { d.Member(member).mat = "LH D 30"; };
+    };
+    const auto twoPart = [](const char* member) {
+        return [member](RoofDetail& d) {
+            d.Set("Teile", 1);
+            d.Remove("Laschen");
+            d.Member(member).mat = "LH D 30";
+        };
+    };
+    // clang-format off
+    // code 3 refuses connectors in hardwood whatever their type
+    ExpectRows(connectors(3, ""), {
+        {"collar beam", hardwood("Kehlbalken"), {{40, E, 3, 1, 14, 1}}},
+        {"rafter", hardwood("Sparren_Kehl"), {{40, E, 3, 0, 14, 1}}},
+        {"straps", hardwood("Laschen"), {{40, E, 3, 2, 14, 1}}},
+        {"two-part collar beam", twoPart("Kehlbalken"), {{40, E, 3, 1, 14, 1}}},
+    });
+    ExpectRows(connectors(1, "C1 "), {
+        {"rafter", hardwood("Sparren_Kehl"), {{40, E, 3, 3, 1, 1}}},
+        {"collar beam", hardwood("Kehlbalken"), {{40, E, 3, 4, 1, 1}}},
+        {"straps", hardwood("Laschen"), {{40, E, 3, 3, 1, 1}, {40, E, 3, 4, 1, 1}}},
+        {"two-part collar beam", twoPart("Kehlbalken"), {{40, E, 3, 3, 1, 1}}},
+    });
+    ExpectRows(connectors(1, "A1 "), {
+        {"rafter", hardwood("Sparren_Kehl"), {}},
+        {"collar beam", hardwood("Kehlbalken"), {}},
+        {"straps", hardwood("Laschen"), {}},
+    });
+    // clang-format on
 }
 
 // Counts and indexes the roof frame program passes may lie outside the lists; a flat rafter
