@@ -466,6 +466,15 @@ TEST_F(RoofCheck, ScrewProductsOfTheRidgeStrap) {
         {"one screw (4)", with(screws("Würth ASSY plus VG Senkk."),
                               [](RoofDetail& d) { d.Group(81).anzF = d.Group(81).anzS = 1; }),
          {{79, E, 2, 3, 5, 1}, noDiameter, {24, E, 2, 3, 5, 1}}},
+        {"hardwood, not predrilled (16)", with(screws("Spax T-Star+ Vollg. Senkk."), [](RoofDetail& d) {
+             d.Member("Sparren_rechts").mat = "LH D 30"; d.Group(81).bohr = 0; }),
+         {noDiameter, {139, E, 2, 3, 3, 1}, noRoom}},
+        {"hardwood above 590 (8)", with(screws("Spax T-Star+ Vollg. Senkk."),
+                                        [](RoofDetail& d) { d.Member("Sparren_links").mat = "LH D 50"; }),
+         {noDiameter, {40, E, 2, 3, 0, 1}, noRoom}},
+        {"hardwood not admitted (2)", with(screws("Fischer FPF-ZT ZPF"),
+                                           [](RoofDetail& d) { d.Member("Sparren_rechts").mat = "LH D 30"; }),
+         {noDiameter, {40, E, 2, 3, 0, 1}, noRoom}},
         {"one screw to design: no count rows", with(screws("Würth ASSY plus VG Senkk."), [](RoofDetail& d) {
              d.nachweis = 0; d.Group(81).anzF = d.Group(81).anzS = 1; }), {noDiameter}},
         {"plain screws give no product row", with(screws("Allgemeine Schrauben"),
@@ -506,6 +515,22 @@ TEST_F(RoofCheck, CollarBeamConnectorsAndScrews) {
         {"service class 3, product screws at the collar beam", [](RoofDetail& d) {
              d.Group(83).kind = "Schrauben"; d.Group(83).type = "Würth ASSY plus VG Senkk.";
              d.feuchte = "Nutzungsklasse 3"; }, {{138, E, 3, 4, 1, 1}}},
+        {"high grade straps on a hardwood rafter, not predrilled (48)", [](RoofDetail& d) {
+             d.Group(82).kind = "Schrauben"; d.Group(82).type = "Würth ASSY plus VG Senkk."; d.Group(82).bohr = 0;
+             d.Member("Laschen").mat = "NH C45"; d.Member("Sparren_Kehl").mat = "LH D 30"; },
+         {{40, E, 3, 3, 1, 1}, {139, E, 3, 3, 3, 1}}},
+        {"hardwood above 590 at the collar beam (8)", [](RoofDetail& d) {
+             d.Group(83).kind = "Schrauben"; d.Group(83).type = "Spax T-Star+ Vollg. Senkk.";
+             d.Member("Kehlbalken").mat = "LH D 50"; }, {{40, E, 3, 4, 1, 1}}},
+        {"one product screw at the collar beam (4)", [](RoofDetail& d) {
+             d.Group(83).kind = "Schrauben"; d.Group(83).type = "Würth ASSY plus VG Senkk.";
+             d.Group(83).anzF = d.Group(83).anzS = 1; }, {{79, E, 3, 4, 5, 1}, {24, E, 3, 4, 5, 1}}},
+        {"one product screw at the collar beam to design: no count rows", [](RoofDetail& d) {
+             d.nachweis = 0; d.Set("BemAufK", 1); d.Group(83).kind = "Schrauben";
+             d.Group(83).type = "Würth ASSY plus VG Senkk."; d.Group(83).anzF = d.Group(83).anzS = 1; }, {}},
+        {"hardwood rafter not admitted (2)", [](RoofDetail& d) {
+             d.Group(82).kind = "Schrauben"; d.Group(82).type = "Fischer FPF-ZT ZPF";
+             d.Member("Sparren_Kehl").mat = "LH D 30"; }, {{40, E, 3, 3, 1, 1}}},
     });
     // clang-format on
     if (!a1.empty()) {
