@@ -215,6 +215,11 @@ TEST_F(RoofCheck, LightTimberUnderRafterAnchors) {
     // clang-format off
     ExpectRows(RidgeOnPurlin(), {
         {"light left rafter", [](RoofDetail& d) { d.Member("Sparren_links").mat = "NH C 16"; }, {{195, E, 2, 0, 14, 1}}},
+        {"light right rafter", [](RoofDetail& d) { d.Member("Sparren_rechts").mat = "NH C 16"; }, {{195, E, 2, 1, 14, 1}}},
+        {"light rafters on a steel purlin", [](RoofDetail& d) {
+             d.Member("Sparren_links").mat = d.Member("Sparren_rechts").mat = "NH C 16";
+             d.Member("Firstpfette") = {"Firstpfette", 20, 24, 0, "S235", 1}; },
+         {{195, E, 2, 0, 14, 1}, {195, E, 2, 1, 14, 1}}},
         {"light purlin", [](RoofDetail& d) { d.Member("Firstpfette").mat = "NH C 16"; },
          {{195, E, 2, 2, 14, 1}, {195, E, 2, 2, 14, 1}}},
     });
@@ -222,6 +227,8 @@ TEST_F(RoofCheck, LightTimberUnderRafterAnchors) {
         {"light rafter, any purlin", [](RoofDetail& d) {
              d.Anchor("Verankerung").nach = 1; d.Member("Sparren_Auskl").mat = "NH C 16";
              d.Member("Mittelpfette").mat = "NH C 16"; }, {{195, E, 4, 0, 14, 1}}},
+        {"light purlin", [](RoofDetail& d) {
+             d.Anchor("Verankerung").nach = 1; d.Member("Mittelpfette").mat = "NH C 16"; }, {{195, E, 4, 1, 14, 1}}},
     });
     // clang-format on
 }
@@ -231,6 +238,8 @@ TEST_F(RoofCheck, KertoIsNotedOnceAtTheFirstMember) {
     // clang-format off
     ExpectRows(RidgeWithStrap(), {
         {"strap", [](RoofDetail& d) { d.Member("Firstlasche").mat = "KERTO S"; }, {{173, N, 2, 2, 14, 1}}},
+        {"left rafter before all", [](RoofDetail& d) {
+             for (RoofMember& m : d.members) m.mat = "KERTO S"; }, {{173, N, 2, 0, 14, 1}}},
         {"right rafter before strap", [](RoofDetail& d) {
              d.Member("Sparren_rechts").mat = "KERTO S"; d.Member("Firstlasche").mat = "KERTO S"; },
          {{173, N, 2, 1, 14, 1}}},
@@ -240,9 +249,12 @@ TEST_F(RoofCheck, KertoIsNotedOnceAtTheFirstMember) {
     });
     ExpectRows(NotchedSupport(), {
         {"purlin", [](RoofDetail& d) { d.Member("Mittelpfette").mat = "KERTO S"; }, {{173, N, 4, 1, 14, 1}}},
+        {"rafter before purlin", [](RoofDetail& d) {
+             d.Member("Sparren_Auskl").mat = d.Member("Mittelpfette").mat = "KERTO S"; }, {{173, N, 4, 0, 14, 1}}},
     });
     ExpectRows(RafterFoot(), {
         {"rafter", [](RoofDetail& d) { d.Member("Sparren_Fuss").mat = "KERTO S"; }, {{173, N, 5, 0, 14, 1}}},
+        {"purlin", [](RoofDetail& d) { d.Member("Fusspfette").mat = "KERTO S"; }, {{173, N, 5, 1, 14, 1}}},
     });
     // clang-format on
 }
@@ -331,6 +343,20 @@ TEST_F(RoofCheck, NotchedSupportRowsFire) {
         {"rafter without width", [](RoofDetail& d) { d.Member("Sparren_Auskl").b = 0; }, {{29, E, 4, 0, 4, 1}}},
         {"flat rafter", [](RoofDetail& d) { d.Member("Sparren_Auskl").slope = 0; }, {{29, E, 4, 0, 25, 1}}},
         {"purlin without height", [](RoofDetail& d) { d.Member("Mittelpfette").h = 0; }, {{29, E, 4, 1, 6, 1}}},
+        {"rafter without height", [](RoofDetail& d) { d.Member("Sparren_Auskl").h = 0; },
+         {{29, E, 4, 0, 6, 1}, {70, E, 4, 1, 1, 1}}},
+        {"purlin without width", [](RoofDetail& d) { d.Member("Mittelpfette").b = 0; }, {{29, E, 4, 1, 4, 1}}},
+        {"negative rafter height", [](RoofDetail& d) { d.Member("Sparren_Auskl").h = -20; },
+         {{75, E, 4, 0, 6, 1}, {70, E, 4, 1, 1, 1}}},
+        {"falling rafter", [](RoofDetail& d) { d.Member("Sparren_Auskl").slope = -5; }, {{33, E, 4, 0, 25, 1}}},
+        {"a steel purlin has no timber sizes", [](RoofDetail& d) {
+             d.Member("Mittelpfette") = {"Mittelpfette", 0, 0, 0, "S235", 1}; }, {}},
+        {"a steel purlin has no density under a formed part", [](RoofDetail& d) {
+             d.Anchor("Verankerung").nach = 1; d.Member("Mittelpfette") = {"Mittelpfette", 20, 20, 0, "S235", 1}; }, {}},
+        {"the anchor's kind text is exact", [](RoofDetail& d) {
+             d.Anchor("Verankerung").nach = 1; d.Anchor("Verankerung").art = "nägel";
+             d.Member("Sparren_Auskl").mat = "LH D 30"; }, {{196, E, 4, 0, 14, 1}}},
+        {"share of permanent loads", [](RoofDetail& d) { d.nad = 3; d.Set("AnteilG", -1); }, {{207, E, 4, 0, 0, 0}}},
         {"negative rafter width", [](RoofDetail& d) { d.Member("Sparren_Auskl").b = -8; }, {{75, E, 4, 0, 4, 1}}},
         {"slope of 90", [](RoofDetail& d) { d.Member("Sparren_Auskl").slope = 90; }, {{33, E, 4, 0, 25, 1}}},
         {"no notch depth", depth(40, 0), {{29, E, 4, 1, 1, 1}}},
@@ -362,6 +388,19 @@ TEST_F(RoofCheck, RafterFootRowsFire) {
     ExpectRows(RafterFoot(), {
         {"rafter without height", [](RoofDetail& d) { d.Member("Sparren_Fuss").h = 0; },
          {{29, E, 5, 0, 6, 1}, {81, E, 5, 0, 6, 1}}},
+        {"rafter without width", [](RoofDetail& d) { d.Member("Sparren_Fuss").b = 0; },
+         {{29, E, 5, 0, 4, 1}, {77, E, 5, 0, 4, 1}}},
+        {"flat rafter", [](RoofDetail& d) { d.Member("Sparren_Fuss").slope = 0; }, {{29, E, 5, 0, 25, 1}}},
+        {"negative rafter width", [](RoofDetail& d) { d.Member("Sparren_Fuss").b = -8; },
+         {{75, E, 5, 0, 4, 1}, {77, E, 5, 0, 4, 1}}},
+        {"negative rafter height", [](RoofDetail& d) { d.Member("Sparren_Fuss").h = -20; },
+         {{75, E, 5, 0, 6, 1}, {81, E, 5, 0, 6, 1}}},
+        {"upright rafter", [](RoofDetail& d) { d.Member("Sparren_Fuss").slope = 90; }, {{33, E, 5, 0, 25, 1}}},
+        {"purlin without height", [](RoofDetail& d) { d.Member("Fusspfette").h = 0; }, {{29, E, 5, 1, 6, 1}}},
+        {"negative purlin width", [](RoofDetail& d) { d.Member("Fusspfette").b = -14; }, {{75, E, 5, 1, 4, 1}}},
+        {"no end distance", set("a1", 0), {{29, E, 5, 2, 7, 1}, {77, E, 5, 2, 7, 1}}},
+        {"negative end distance", set("a1", -10), {{75, E, 5, 2, 7, 1}, {77, E, 5, 2, 7, 1}}},
+        {"negative spacing", set("a2", -30), {{75, E, 5, 2, 8, 1}, {188, E, 5, 2, 8, 1}}},
         {"purlin without width", [](RoofDetail& d) { d.Member("Fusspfette").b = 0; }, {{29, E, 5, 1, 4, 1}}},
         {"negative purlin height", [](RoofDetail& d) { d.Member("Fusspfette").h = -14; }, {{75, E, 5, 1, 6, 1}}},
         {"no cleat length", set("l", 0), {{29, E, 5, 2, 13, 1}, {76, E, 5, 2, 13, 1}}},
@@ -376,6 +415,10 @@ TEST_F(RoofCheck, RafterFootRowsFire) {
         {"design: the smallest fastener does not fit", [](RoofDetail& d) {
              d.nachweis = 0; d.Set("a2", 0.5); d.Member("Sparren_Fuss").b = 20; },
          {{210, E, 5, 2, 8, 1}}},
+        {"design: the smallest fastener has no room across the rafter", [](RoofDetail& d) {
+             d.nachweis = 0; d.Member("Sparren_Fuss").b = 1; }, {{210, E, 5, 0, 4, 1}}},
+        {"design: the smallest fastener has no end distance", [](RoofDetail& d) {
+             d.nachweis = 0; d.Set("a1", 0.5); d.Member("Sparren_Fuss").b = 20; }, {{210, E, 5, 2, 7, 1}}},
         {"lifting rafter", [](RoofDetail& d) { d.loads = {{{"N_Fu", 0.5}}}; }, {{74, N, 5, 3, 0, 1}}},
         {"a small N alone is no load", [](RoofDetail& d) { d.loads = {{{"N_Fu", 0.005}}}; }, {{3, E, 5, 3, 0, 0}}},
         {"share of permanent loads", [](RoofDetail& d) { d.nad = 3; d.Set("AnteilG", 2); }, {{207, E, 5, 0, 0, 0}}},
