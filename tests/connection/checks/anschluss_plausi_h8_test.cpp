@@ -82,6 +82,15 @@ RoofDetail RafterFoot() {
     return d;
 }
 
+// Two changes of a detail, one after the other.
+template <class First, class Second>
+auto With(First first, Second second) {
+    return [=](RoofDetail& d) {
+        first(d);
+        second(d);
+    };
+}
+
 }  // namespace
 
 class RoofCheck : public CheckTest {
@@ -489,38 +498,32 @@ TEST_F(RoofCheck, ScrewProductsOfTheRidgeStrap) {
             d.Group(81).type = product;
         };
     };
-    const auto with = [](auto first, auto second) {
-        return [=](RoofDetail& d) {
-            first(d);
-            second(d);
-        };
-    };
     // The strap 6/14 on rafters 8/16 offers these screws no diameter (and so no spacing across
     // the strap for two rows): rows 118 and 22 come with each change.
     const Expected noDiameter{118, E, 2, 3, 2, 1}, noRoom{22, E, 2, 3, 6, 1};
     // clang-format off
     ExpectRows(RidgeWithStrap(), {
-        {"high grade strap (32)", with(screws("Würth ASSY plus VG Senkk."),
+        {"high grade strap (32)", With(screws("Würth ASSY plus VG Senkk."),
                                        [](RoofDetail& d) { d.Member("Firstlasche").mat = "NH C45"; }),
          {noDiameter, {40, E, 2, 3, 0, 1}, noRoom}},
-        {"service class 3 (1)", with(screws("Würth ASSY plus VG Senkk."),
+        {"service class 3 (1)", With(screws("Würth ASSY plus VG Senkk."),
                                      [](RoofDetail& d) { d.feuchte = "Nutzungsklasse 3"; }),
          {noDiameter, {138, E, 2, 3, 0, 1}, noRoom}},
-        {"one screw (4)", with(screws("Würth ASSY plus VG Senkk."),
+        {"one screw (4)", With(screws("Würth ASSY plus VG Senkk."),
                               [](RoofDetail& d) { d.Group(81).anzF = d.Group(81).anzS = 1; }),
          {{79, E, 2, 3, 5, 1}, noDiameter, {24, E, 2, 3, 5, 1}}},
-        {"hardwood, not predrilled (16)", with(screws("Spax T-Star+ Vollg. Senkk."), [](RoofDetail& d) {
+        {"hardwood, not predrilled (16)", With(screws("Spax T-Star+ Vollg. Senkk."), [](RoofDetail& d) {
              d.Member("Sparren_rechts").mat = "LH D 30"; d.Group(81).bohr = 0; }),
          {noDiameter, {139, E, 2, 3, 3, 1}, noRoom}},
-        {"hardwood above 590 (8)", with(screws("Spax T-Star+ Vollg. Senkk."),
+        {"hardwood above 590 (8)", With(screws("Spax T-Star+ Vollg. Senkk."),
                                         [](RoofDetail& d) { d.Member("Sparren_links").mat = "LH D 50"; }),
          {noDiameter, {40, E, 2, 3, 0, 1}, noRoom}},
-        {"hardwood not admitted (2)", with(screws("Fischer FPF-ZT ZPF"),
+        {"hardwood not admitted (2)", With(screws("Fischer FPF-ZT ZPF"),
                                            [](RoofDetail& d) { d.Member("Sparren_rechts").mat = "LH D 30"; }),
          {noDiameter, {40, E, 2, 3, 0, 1}, noRoom}},
-        {"one screw to design: no count rows", with(screws("Würth ASSY plus VG Senkk."), [](RoofDetail& d) {
+        {"one screw to design: no count rows", With(screws("Würth ASSY plus VG Senkk."), [](RoofDetail& d) {
              d.nachweis = 0; d.Group(81).anzF = d.Group(81).anzS = 1; }), {noDiameter}},
-        {"plain screws give no product row", with(screws("Allgemeine Schrauben"),
+        {"plain screws give no product row", With(screws("Allgemeine Schrauben"),
                                                   [](RoofDetail& d) { d.feuchte = "Nutzungsklasse 3"; }),
          {noDiameter, noRoom}},
     });
@@ -628,6 +631,38 @@ TEST_F(RoofCheck, HardwoodUnderConnectorsByCode) {
         {"rafter", hardwood("Sparren_Kehl"), {}},
         {"collar beam", hardwood("Kehlbalken"), {}},
         {"straps", hardwood("Laschen"), {}},
+    });
+    // clang-format on
+}
+
+// The diameter list offers no nail or screw that needs predrilling while "bohr" is 0, so the
+// predrilling row of a group fires only when no fastener is left: under code 3 every nail
+// needs predrilling below 24 mm, and the groups here carry no width of their own.
+TEST_F(RoofCheck, NailsThatMustBePredrilledUnderCodeThree) {
+    const auto nails = [](int code) {
+        return [code](RoofDetail& d) {
+            d.norm = 3;
+            d.Group(code).kind = "Nägel";
+            d.Group(code).bohr = 0;
+        };
+    };
+    const Expected noDiameter{118, E, 2, 3, 2, 1}, noRoom{22, E, 2, 3, 6, 1};
+    // clang-format off
+    ExpectRows(RidgeWithStrap(), {
+        {"ridge strap", nails(81), {noDiameter, {80, E, 2, 3, 3, 1}, noRoom}},
+        {"ridge strap on a dense rafter", With(nails(81), [](RoofDetail& d) { d.Member("Sparren_rechts").mat = "LH D 30"; }),
+         {noDiameter, {80, E, 2, 3, 3, 1}, {80, E, 2, 3, 3, 1}, noRoom}},
+        {"under code 2 the empty list alone is reported", With(nails(81), [](RoofDetail& d) { d.norm = 2; }),
+         {noDiameter, noRoom}},
+        {"predrilled", With(nails(81), [](RoofDetail& d) { d.Group(81).bohr = 1; }), {}},
+    });
+    ExpectRows(CollarOnePart(), {
+        {"at the rafter", nails(82), {{80, E, 3, 3, 3, 1}}},
+        {"at the collar beam", nails(83), {{80, E, 3, 4, 3, 1}}},
+        {"two-part: the collar-beam group still runs", With(nails(83), [](RoofDetail& d) {
+             d.Set("Teile", 1); d.Remove("Laschen"); }), {{80, E, 3, 4, 3, 1}}},
+        {"design of the diameter at the rafter", With(nails(82), [](RoofDetail& d) {
+             d.nachweis = 0; d.Set("BemAufS", 2); }), {}},
     });
     // clang-format on
 }
