@@ -184,6 +184,11 @@ TEST_F(RoofCheck, RidgePointRowsFire) {
              d.Member("Firstlasche").mat = "LH D 30"; d.Group(81).bohr = 0;
              d.Group(81).kind = "Schrauben"; d.Group(81).type = "Allgemeine Schrauben"; },
          {{118, E, 2, 3, 2, 1}, {80, E, 2, 3, 3, 1}, {22, E, 2, 3, 6, 1}}},
+        // the strap's group carries no width of its own, so every nail needs predrilling
+        {"no nail left without predrilling", [&](RoofDetail& d) { d.Group(81).bohr = 0; },
+         {{118, E, 2, 3, 2, 1}, {22, E, 2, 3, 6, 1}}},
+        {"design of the diameter: no diameter row", [&](RoofDetail& d) {
+             d.nachweis = 0; d.Set("BemAuf", 2); d.Group(81).bohr = 0; }, {}},
         {"design of the number: no count rows", [&](RoofDetail& d) { d.nachweis = 0; d.Group(81).anzF = 0; }, {}},
         {"share of permanent loads", [&](RoofDetail& d) { d.nad = 3; d.Set("AnteilG", 1.5); }, {{207, E, 2, 0, 0, 0}}},
         {"no load", [&](RoofDetail& d) { d.loads = {{{"N_Fi", 0.004}, {"Avl_Fi", 0.004}}}; }, {{3, E, 2, 4, 0, 0}}},
