@@ -1,5 +1,6 @@
 // Every row of the roof details' input check fires on a small change of a clean detail of its
 // kind, pointing at its input on the detail's page; the clean details give no message.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,34 @@ TEST_F(RoofCheck, CleanDetailsGiveNoMessage) {
         const Outcome out = Run(d);
         EXPECT_TRUE(out.messages.empty()) << Describe(out.messages);
         EXPECT_EQ(out.ok, TRUE);
+    }
+}
+
+// The shipped sample and default roof as they stand: every detail names its kind, program and
+// type, so the check reaches it, and none gives an error. The only notes allowed are the ones
+// asking to anchor the rafters against the sample's uplift case.
+TEST_F(RoofCheck, ShippedRoofsGiveNoError) {
+    const std::vector<std::string> anchorNotes = {Text(72), Text(73), Text(74)};
+    for (const char* file : {"examples/roof_h8.zvx", "data/Vorlagen/ZV-ZARN_H8 Vorbelegung.zvx"}) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath(file));
+        ASSERT_NE(doc, 0) << file;
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        for (const char* name : {"First_0", "Kehlb_0", "Auskl_0", "Fuss_0"}) {
+            SCOPED_TRACE(std::string(file) + " " + name);
+            const ZVHANDLE detail = ZVDOM_FindFirstChild(input, name);
+            ASSERT_NE(detail, 0);
+            CAnschlussPlausi check;
+            CPlausiMessageList messages;
+            const BOOL ok = check.Check(detail, detail, &messages, TRUE);
+            // a detail the check does not reach answers FALSE without a message
+            EXPECT_EQ(ok, messages.empty() ? TRUE : FALSE) << Describe(messages);
+            for (const CPlausiMessages& m : messages) {
+                EXPECT_EQ(m.m_bError, N) << Describe(messages);
+                EXPECT_NE(std::find(anchorNotes.begin(), anchorNotes.end(), m.m_strText), anchorNotes.end())
+                    << Describe(messages);
+            }
+        }
+        ZVDOM_CloseDoc(doc);
     }
 }
 
