@@ -278,6 +278,54 @@ void BM_WallPanelCreateCalculateDocumentSave(benchmark::State& state) {
 }
 BENCHMARK(BM_WallPanelCreateCalculateDocumentSave)->Unit(benchmark::kMillisecond);
 
+// A storey of 50 walls, 25 along x and 25 along y, each with its own loads and both horizontal
+// loads of the sample: created, calculated in one storey session, documented and saved; with
+// the sketch of every wall in the document (argument 1) or without (0).
+void BM_StoreyFiftyWallsCreateCalculateDocumentSave(benchmark::State& state) {
+    const HostCalcRoutine calc = MemberCalcFunc();
+    if (!calc) {
+        state.SkipWithError("libTramvel.so not found in the installation image");
+        return;
+    }
+    const std::string source = Folder() + "/storey_source.zvx";
+    {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/storey_t2.zvx"));
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        const ZVHANDLE walls = ZVDOM_FindFirstChild(input, "Waende");
+        const ZVHANDLE first = ZVDOM_FindFirstChild(walls, "Wand");
+        const ZVHANDLE loads = ZVDOM_FindFirstChild(input, "Lasten");
+        constexpr int kWalls = 50;
+        for (int i = 6; i < kWalls; ++i) {
+            const ZVHANDLE wall = ZVDOM_AddChildElement(walls, "Wand");
+            ZVDOM_CloneElementTree(first, wall);
+            const bool alongX = i % 2 == 0;
+            const double offset = 0.5 * (i / 2);
+            ZVDOM_SetDouble(wall, "xA", alongX ? 10.0 : 10.0 + offset);
+            ZVDOM_SetDouble(wall, "xE", alongX ? 13.0 : 10.0 + offset);
+            ZVDOM_SetDouble(wall, "yA", alongX ? offset : 0.0);
+            ZVDOM_SetDouble(wall, "yE", alongX ? offset : 3.0);
+            const ZVHANDLE load = ZVDOM_AddChildElement(loads, "last");
+            const std::pair<const char*, int> keys[] = {{"einwirkung", 1}, {"Lastfall", 1}, {"Tafel", i},
+                                                        {"Richtung", 2},   {"art", 0},      {"qa", 6}};
+            for (const auto& [key, value] : keys) ZVDOM_SetInt(load, key, value);
+        }
+        ZVDOM_SetInt(input, "Anzahl", kWalls);
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(input, "RTF"), "Ewa", static_cast<int>(state.range(0)));
+        ZVDOM_SaveDocAs(doc, source);
+        ZVDOM_CloseDoc(doc);
+    }
+    const std::string target = Folder() + "/storey.zvx";
+    std::int64_t walls = 0;
+    CalculatePositions(state, calc, source, target, 1, "the storey was not calculated", [&](ZVHANDLE doc) {
+        const ZVHANDLE result = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result");
+        walls = ZVDOM_FindFirstChild(result, "W_50") != 0 ? 50 : 0;
+    });
+    if (walls != 50) state.SkipWithError("not every wall has results");
+    if (!std::filesystem::exists(Folder() + "/storey.rtf")) state.SkipWithError("no document was written");
+    state.counters["walls"] = static_cast<double>(walls);
+}
+BENCHMARK(BM_StoreyFiftyWallsCreateCalculateDocumentSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

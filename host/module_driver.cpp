@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -203,7 +204,31 @@ void ReadCombinationResults(ZVHANDLE result, SCalcReport& report) {
 // A wall panel's results: per combination "LK_%ld", and the index of the governing
 // combination of every check beside them. Its utilisations are those of the governing
 // combinations, the deformations related to the allowed h/n of the input as the document
-// relates them.
+// relates them. A wall of a storey holds the same under "W_%ld", its combined sheathing checks
+// under v99 and v100, and is named by the prefix.
+void ReadPanelChecks(ZVHANDLE rtf, double height, ZVHANDLE result, SCalcReport& report, bool storeyWall,
+                     const std::string& prefix) {
+    const auto value = [&](int key, int decisive) {
+        const ZVHANDLE set = ZVDOM_FindFirstChild(
+            result, Format("LK_%d", static_cast<int>(ZVDOM_GetInt(result, Format("v%02d", decisive)))));
+        return set ? ZVDOM_GetDouble(set, Format("v%02d", key)) : std::numeric_limits<double>::quiet_NaN();
+    };
+    const int combined1 = storeyWall ? 99 : 95, combined2 = storeyWall ? 100 : 96;
+    const std::pair<int, int> kChecks[] = {{38, 78}, {99, 110},       {101, 109}, {16, 83},        {9, 84},
+                                           {7, 85},  {54, 79},        {56, 80},   {93, combined1}, {55, 81},
+                                           {57, 82}, {94, combined2}, {67, 88},   {68, 89}};
+    for (const auto& [key, decisive] : kChecks)
+        AddUtilisation(report, prefix + Format("v%02d", key), value(key, decisive));
+    const std::tuple<const char*, const char*, int> kDeformations[] = {{"VerG", "ZVerG", 87},
+                                                                       {"VerT", "ZVerT", 86}};
+    for (const auto& [on, limit, decisive] : kDeformations) {
+        const double n = static_cast<double>(ZVDOM_GetInt(rtf, limit));
+        if (ZVDOM_GetInt(rtf, on) == 0 || !(n > 0) || !(height > 0)) continue;
+        AddUtilisation(report, prefix + Format("v64/u%s", limit + 1),
+                       value(64, decisive) / (height * 10 / n));
+    }
+}
+
 void ReadWallPanelResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
     report.calculated = true;
     report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, "vLK"), 0, INT32_MAX));
@@ -211,26 +236,30 @@ void ReadWallPanelResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
         report.governing = std::numeric_limits<double>::quiet_NaN();  // nothing was verified
         return;
     }
-    const auto value = [&](int key, int decisive) {
-        const ZVHANDLE set = ZVDOM_FindFirstChild(
-            result, Format("LK_%d", static_cast<int>(ZVDOM_GetInt(result, Format("v%02d", decisive)))));
-        return set ? ZVDOM_GetDouble(set, Format("v%02d", key)) : std::numeric_limits<double>::quiet_NaN();
-    };
-    static const std::pair<int, int> kChecks[] = {{38, 78}, {99, 110}, {101, 109}, {16, 83}, {9, 84},
-                                                  {7, 85},  {54, 79},  {56, 80},   {93, 95}, {55, 81},
-                                                  {57, 82}, {94, 96},  {67, 88},   {68, 89}};
-    for (const auto& [key, decisive] : kChecks)
-        AddUtilisation(report, Format("v%02d", key), value(key, decisive));
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    ReadPanelChecks(ZVDOM_FindFirstChild(input, "RTF"),
+                    ZVDOM_GetDouble(ZVDOM_FindFirstChild(input, "Tafel"), "Hoehe"), result, report, false,
+                    "");
+}
+
+// A storey's results: every calculated timber wall "W_%ld" (1 up) as a panel.
+void ReadStoreyResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
+    report.calculated = true;
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     const ZVHANDLE rtf = ZVDOM_FindFirstChild(input, "RTF");
-    const double height = ZVDOM_GetDouble(ZVDOM_FindFirstChild(input, "Tafel"), "Hoehe");
-    const std::tuple<const char*, const char*, int> kDeformations[] = {{"VerG", "ZVerG", 87},
-                                                                       {"VerT", "ZVerT", 86}};
-    for (const auto& [on, limit, decisive] : kDeformations) {
-        const double n = static_cast<double>(ZVDOM_GetInt(rtf, limit));
-        if (ZVDOM_GetInt(rtf, on) == 0 || !(n > 0) || !(height > 0)) continue;
-        AddUtilisation(report, Format("v64/u%s", limit + 1), value(64, decisive) / (height * 10 / n));
+    const double height = ZVDOM_GetDouble(input, "Hoehe");
+    constexpr int kMaxWalls = 200;
+    for (int i = 1; i <= kMaxWalls; ++i) {
+        const ZVHANDLE wall = ZVDOM_FindFirstChild(result, Format("W_%d", i));
+        if (wall == 0) break;
+        const int combinations =
+            static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(wall, "vLK"), 0, INT32_MAX));
+        // a solid or inactive wall is not verified
+        if (combinations == 0 || ZVDOM_GetInt(wall, "v91") == 0) continue;
+        report.loadCases = std::max(report.loadCases, combinations);
+        ReadPanelChecks(rtf, height, wall, report, true, Format("W_%d/", i));
     }
+    if (report.loadCases == 0) report.governing = std::numeric_limits<double>::quiet_NaN();
 }
 
 // A roof's results: one child per detail ("First_%ld", "Kehlb_%ld", "Auskl_%ld", "Fuss_%ld") with
@@ -283,6 +312,17 @@ void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
                 if (!std::isnan(largest) && !(cut <= largest)) largest = cut;
             }
         }
+        // the detail's anchors: each direction, the combined check and tension across the grain
+        for (const char* anchor : {"Anker", "Anker_links", "Anker_rechts"}) {
+            const ZVHANDLE a = ZVDOM_FindFirstChild(d, anchor);
+            if (a == 0) continue;
+            for (int i = 0; i < 12; ++i) take(a, Format("rRd%d", i).c_str());
+            take(a, "rRdv");
+        }
+        for (const ZVHANDLE s :
+             {set, ZVDOM_FindFirstChild(set, "links"), ZVDOM_FindFirstChild(set, "rechts")})
+            if (const ZVHANDLE q = s != 0 ? ZVDOM_FindFirstChild(s, "QZ") : 0; q)
+                takeAll(q, std::array{"rel_R90d_H", "rel_R90d_N"});
         if (set == 0 || loaded <= 0) largest = std::numeric_limits<double>::quiet_NaN();
         AddUtilisation(report, name, largest);
     }
@@ -303,6 +343,10 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     if (ZVDOM_FindFirstChild(result, "QW") != 0) return ReadCompositeReport(root, result);
     if (ZVDOM_DoesAttributeExist(result, "vLK")) {
         ReadWallPanelResults(root, result, report);
+        return report;
+    }
+    if (ZVDOM_DoesAttributeExist(result, "SumKdx")) {
+        ReadStoreyResults(root, result, report);
         return report;
     }
     if (ZVDOM_GetString(root, "modulename") == "H8") {

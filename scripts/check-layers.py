@@ -36,6 +36,7 @@ LAYER_OF = {
     "member": "domain",
     "modules/kesbran": "modules",
     "modules/tramvel": "modules",
+    "modules/tramvel/storey_walls": "modules",
     "host": "host",
 }
 

@@ -39,6 +39,7 @@ declare -A targets=(
   [zidoposition]="zido_position_fuzz|examples/composite_*.zvx data/Vorlagen/ZV-ZIDO_*.zvx"
   [wallpanel]="wall_panel_fuzz|examples/wall_panel.zvx data/Vorlagen/ZV-ZIDO_T1*.zvx"
   [compositedraw]="composite_draw_fuzz|examples/composite_*.zvx"
+  [storeywalls]="storey_walls_fuzz|examples/storey_t2.zvx data/Vorlagen/ZV-ZIDO_T2*.zvx"
   [zarnposition]="zarn_position_fuzz|examples/*.zvx data/Vorlagen/*.zvx tests/fixtures/modules/kesbran/*.zvx"
   [wevoformula]="wevo_formula_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [wevodocument]="wevo_document_fuzz|examples/*.zvx"

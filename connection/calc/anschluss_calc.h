@@ -113,6 +113,12 @@ public:
     // The number of the last load case that carries a load (0 when none).
     int SetLoadCases(VLBKHANDLE session, ZVHANDLE element, BYTE absQ);
     SSteelValues GetSteelValues(int loadClass, const std::string& steel) const;
+    // Designs the roof anchor of `position` (its side) with a notch depth `x`, the moisture text and
+    // `n` load cases: input `element`, loads `e2`, result `e3`. Its utilisation; 0 when the anchor
+    // has nothing to calculate. An anchor that cannot be designed leaves its reason in
+    // `m_strFailure`.
+    double CalculateAnchor(ZVHANDLE element, ZVHANDLE e2, ZVHANDLE e3, int position, double x,
+                           const std::string& text, int n);
 
     // --- per-type calculations ---
     BOOL CalculateHanger();

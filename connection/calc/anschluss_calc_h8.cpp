@@ -204,7 +204,14 @@ bool CRoofCalc::Run() {
                 // a detail the count names but the input lacks is not passed over as calculated
                 if (detail == 0)
                     return Refuse(AnschlussText("das Detail \"") + out.name + AnschlussText("\" fehlt."));
+                // a notched support without its anchoring is not calculated: it stays empty
+                if (kind == 2 && ZVDOM_FindFirstChild(detail, "Verankerung") == 0) {
+                    details.push_back(std::move(out));
+                    continue;
+                }
                 if (!Detail(kind, detail, out)) return false;
+                if (!Anchors(kind, detail, detail, ZVDOM_GetDouble(detail, "Ausklink"), out, out.utilisation))
+                    return false;
                 details.push_back(std::move(out));
             }
         }
@@ -237,11 +244,7 @@ bool CRoofCalc::Write(const std::vector<SDetailResult>& details) {
     }
     for (ZVHANDLE c : earlier) ZVDOM_DeleteElement(c);
     for (const SDetailResult& d : details) {
-        const ZVHANDLE element = ZVDOM_AddChildElement(m_calc.m_hResult, d.name);
-        CAnschlussCalc::WriteSetInto(element, d.head);
-        for (std::size_t j = 0; j < d.sets.size(); ++j)
-            CAnschlussCalc::WriteSetInto(
-                ZVDOM_AddChildElement(element, ResultSetName(static_cast<std::int64_t>(j))), d.sets[j]);
+        WriteDetail(ZVDOM_AddChildElement(m_calc.m_hResult, d.name), d);
     }
     return true;
 }

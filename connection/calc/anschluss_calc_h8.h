@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,13 @@ public:
         SResultSet head;
         std::vector<SResultSet> sets;
         double utilisation = 0;  // the largest of set 0's checks
+        // A detail whose anchors were designed: the detail as written, with the anchors'
+        // results, in a scratch document; copied in place of `head` and `sets`.
+        std::shared_ptr<const void> anchored;
+        ZVHANDLE anchoredElement = 0;
     };
+    // Writes the detail's results into `element`, with its anchors' when it has any.
+    static void WriteDetail(ZVHANDLE element, const SDetailResult& d);
 
 private:
     bool Refuse(const std::string& reason);
@@ -61,6 +68,10 @@ private:
                         double* required) const;
     void ReadPurlinBlock(VLBKHANDLE s, SResultSet& head, std::string& text) const;
 
+    // The anchors of a detail of kind `kind` (the ridge point on a purlin, the notched support),
+    // read from `input` and `loads`; `entered` is the notch depth entered for a notched support.
+    // Their largest utilisation enters `u`. False when an anchor cannot be designed.
+    bool Anchors(int kind, ZVHANDLE input, ZVHANDLE loads, double entered, SDetailResult& out, double& u);
     // Calculates the detail of kind 0-3 (ridge, collar, recess, foot) in `detail`.
     bool Detail(int kind, ZVHANDLE detail, SDetailResult& out);
 

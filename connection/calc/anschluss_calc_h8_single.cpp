@@ -262,6 +262,11 @@ bool CRoofCalc::RunSinglePoint() {
             for (const SResultSet::SValue& v : out.sets[0].values)
                 if (std::string(v.key) == "v52") cut = v.value / tv;
         u = Governing(kind, out.sets[0], cut);
+        try {
+            if (!Anchors(kind, input, loads, ReadCDouble(input, "t").GetValue(), out, u)) return false;
+        } catch (const std::exception& e) {
+            return Refuse(e.what());
+        }
         std::vector<SResultSet> all{out.head};
         std::string bad = CAnschlussCalc::FirstNonFinite(all);
         if (bad.empty()) bad = CAnschlussCalc::FirstNonFinite(out.sets);
@@ -273,10 +278,9 @@ bool CRoofCalc::RunSinglePoint() {
     ZVDOM_DeleteAllElements(result, "all");
     const ZVHANDLE all = ZVDOM_AddChildElement(result, "all");
     if (kind < 0) return true;
-    CAnschlussCalc::WriteSetInto(all, out.head);
+    WriteDetail(all, out);
     for (std::size_t j = 0; j < out.sets.size(); ++j) {
-        const ZVHANDLE set = ZVDOM_AddChildElement(all, ResultSetName(static_cast<std::int64_t>(j)));
-        CAnschlussCalc::WriteSetInto(set, out.sets[j]);
+        const ZVHANDLE set = ZVDOM_FindFirstChild(all, ResultSetName(static_cast<std::int64_t>(j)));
         // each set names the count of loaded cases of its detail
         for (const SResultSet::SValue& v : out.head.values)
             if (std::string(v.key) == "v10" || std::string(v.key) == "v71" || std::string(v.key) == "v70" ||

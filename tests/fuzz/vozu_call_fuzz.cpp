@@ -4,13 +4,19 @@
 // whose value is a finite number.
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "connection/entries/calculate_position.h"
 #include "tests/fuzz/fuzz_support.h"
 
-// The material handler's global reads the database when it is built.
-FUZZ_BEFORE_LIBRARY_GLOBALS(FuzzInstallMaterials(FuzzInstallation()))
+// The material handler's global reads the database when it is built; the anchors' formed
+// parts come from the shipped series.
+FUZZ_BEFORE_LIBRARY_GLOBALS(FuzzInstallMaterials(FuzzInstallation()) && [] {
+    const std::string folder = FuzzInstallation() + "/cf/sfp";
+    std::filesystem::create_directories(folder);
+    return FuzzCopyFromSource("data/cf/sfp/sparrenpfettenanker_beispiel.sfp", folder);
+}())
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "host/module_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -194,6 +195,44 @@ TEST(ModuleDriver, ReadsTheUtilisationsTheBeamSupportWrites) {
 
 }  // namespace
 
+// A storey's walls each report their checks by their decisive combinations; a solid or
+// inactive wall (no combinations, or v91 0) takes no part; its combined sheathing checks stand
+// under v99 and v100.
+TEST(StoreyReport, EveryVerifiedWallCountsAndTheWorstGoverns) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
+    ZVDOM_SetDouble(result, "SumKdx", 1000);
+    ZVDOM_AddChildElement(result, "W_0");
+    const auto wall = [&](int i, int active, double tension, double combined) {
+        const ZVHANDLE w = ZVDOM_AddChildElement(result, "W_" + std::to_string(i));
+        ZVDOM_SetInt(w, "vLK", 2);
+        ZVDOM_SetInt(w, "v91", active);
+        ZVDOM_SetInt(w, "v83", 1);
+        ZVDOM_SetInt(w, "v99", 1);
+        ZVDOM_AddChildElement(w, "LK_0");
+        const ZVHANDLE governing = ZVDOM_AddChildElement(w, "LK_1");
+        ZVDOM_SetDouble(governing, "v16", tension);
+        ZVDOM_SetDouble(governing, "v93", combined);
+    };
+    wall(1, 1, 0.4, 0.3);
+    wall(2, 1, 0.2, 0.9);
+    wall(3, 0, 5.0, 5.0);
+    const SCalcReport report = ReadCalcReport(doc);
+    ZVDOM_CloseDoc(doc);
+    EXPECT_TRUE(report.calculated);
+    EXPECT_EQ(report.loadCases, 2);
+    EXPECT_DOUBLE_EQ(report.governing, 0.9);
+    EXPECT_TRUE(IsVerified(report));
+    const auto has = [&](const std::string& key) {
+        return std::any_of(report.utilisations.begin(), report.utilisations.end(),
+                           [&](const SUtilisation& u) { return u.key == key; });
+    };
+    EXPECT_TRUE(has("W_1/v16"));
+    EXPECT_TRUE(has("W_2/v93"));
+    EXPECT_FALSE(has("W_3/v16"));
+}
+
 // A roof has no summary: each detail's governing set gives its own verdict, under the detail's
 // name; the rafter foot's cut counts as the depth it needs over the depth it has, and a detail
 // without a loaded case verifies nothing.
@@ -246,6 +285,47 @@ TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
         } else {
             EXPECT_DOUBLE_EQ(report.governing, c.governing) << c.what;
         }
+    }
+}
+
+// A roof detail's anchors enter its verdict: a direction of the anchor, its combined check, and
+// tension across the grain in the governing set or a ridge side's child.
+TEST(ModuleDriver, RoofAnchorsEnterTheDetailsVerdict) {
+    struct Case {
+        const char* detail;
+        const char* count;
+        const char* element;  // below the detail; "LF_0/links/QZ" two deeper
+        const char* key;
+    };
+    const Case cases[] = {
+        {"Auskl_0", "v70", "Anker", "rRd6"},
+        {"Auskl_0", "v70", "Anker", "rRdv"},
+        {"First_0", "v10", "Anker_rechts", "rRd7"},
+        {"Auskl_0", "v70", "LF_0/QZ", "rel_R90d_H"},
+        {"First_0", "v10", "LF_0/links/QZ", "rel_R90d_N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.detail) + "/" + c.element + "/" + c.key);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+        ZVDOM_SetString(root, "modulename", "H8");
+        ZVDOM_AddChildElement(root, "input");
+        const ZVHANDLE d = ZVDOM_AddChildElement(ZVDOM_AddChildElement(root, "result"), c.detail);
+        ZVDOM_SetInt(d, c.count, 1);
+        ZVDOM_SetDouble(ZVDOM_AddChildElement(d, "LF_0"), "v30", 0.5);
+        ZVHANDLE holder = d;
+        std::string path = c.element;
+        for (std::size_t at = 0; !path.empty(); path = at == std::string::npos ? "" : path.substr(at + 1)) {
+            at = path.find('/');
+            const std::string name = path.substr(0, at);
+            const ZVHANDLE found = ZVDOM_FindFirstChild(holder, name);
+            holder = found != 0 ? found : ZVDOM_AddChildElement(holder, name);
+        }
+        ZVDOM_SetDouble(holder, c.key, 1.3);
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        EXPECT_DOUBLE_EQ(report.governing, 1.3);
+        EXPECT_FALSE(IsVerified(report));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/position/reg_settings.h"
 #include "framework/ui/plau_ctrl_v2.h"
+#include "platform/win/format.h"
 
 CHolzData::CHolzData() = default;
 
@@ -22,6 +23,26 @@ void CHolzData::LinkModule() {
     m_H1.SetOwner(owner);
     m_T1.SetOwner({&m_annotations, &m_lkData, &m_parser, m_strProgName, m_strModuleName, m_hDoc,
                    owner.isTemplate, owner.defaultNorm});
+    ST2Owner storey;
+    storey.annotations = &m_annotations;
+    storey.lkData = &m_lkData;
+    storey.parser = &m_parser;
+    storey.name = &m_strFreeText;
+    storey.document = m_hDoc;
+    storey.isTemplate = owner.isTemplate;
+    storey.defaultNorm = owner.defaultNorm;
+    storey.panel = &m_T1;
+    storey.writePanelPosition = [this](ZVHANDLE document, int wall) { WriteWallPosition(document, wall); };
+    m_T2.SetOwner(storey);
+}
+
+void CHolzData::WriteWallPosition(ZVHANDLE document, int wall) {
+    const std::string module = m_strModuleName, name = m_strFreeText;
+    m_strModuleName = "T1";
+    m_strFreeText = name + Format(" Wand%i", wall);
+    WriteData(document);
+    m_strModuleName = module;
+    m_strFreeText = name;
 }
 
 void CHolzData::ResetToDefaults() {
@@ -31,6 +52,7 @@ void CHolzData::ResetToDefaults() {
     const bool composite = module == "Q1" || module == "Q2";
     if (composite || (module != "T1" && module != "T2" && module != "T3")) m_H1.SetDefaults();
     if (module == "T1") m_T1.SetDefaults();
+    if (module == "T2") m_T2.SetDefaults();
     m_annotations.assign(module == "T2" || !(composite || module == "T1" || module == "T3") ? 9 : 5,
                          std::string());
 }
@@ -44,6 +66,7 @@ void CHolzData::ReadData(ZVHANDLE document) {
     LinkModule();
     if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.ReadData(document, m_dVersion);
     if (m_strModuleName == "T1") m_T1.ReadData(document, m_dVersion);
+    if (m_strModuleName == "T2") m_T2.ReadData(document, m_dVersion);
     UpdateVariables();
 }
 
@@ -51,6 +74,7 @@ BOOL CHolzData::WriteData(ZVHANDLE document) {
     const BOOL written = CBaseData::WriteData(document);
     if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.WriteData(document);
     if (m_strModuleName == "T1") m_T1.WriteData(document);
+    if (m_strModuleName == "T2") m_T2.WriteData(document);
     return written;
 }
 
@@ -58,6 +82,7 @@ BOOL CHolzData::UpdateVariables() {
     const BOOL updated = CBaseData::UpdateVariables();
     m_H1.SetParser(&m_parser);
     m_T1.SetParser();
+    m_T2.SetParser();
     return updated;
 }
 
@@ -69,12 +94,14 @@ BOOL CHolzData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
     if (list == nullptr) return FALSE;
     if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.CheckPlausibility(list, nMode);
     if (m_strModuleName == "T1") m_T1.CheckPlausibility(*list);
+    if (m_strModuleName == "T2") m_T2.CheckPlausibility(*list);
     return list->GetErrorCount() == 0;
 }
 
 void CHolzData::ReadResults(ZVHANDLE document) {
     if (IsComposite()) m_H1.ReadResults(document);
     if (m_strModuleName == "T1") m_T1.ReadResults();
+    if (m_strModuleName == "T2") m_T2.ReadResults();
 }
 
 void CHolzData::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {

@@ -1,7 +1,7 @@
 // The position data object of the member modules: one position of the program "ZIDO". The
 // framework part reads and writes the framework sections; the composite cross-sections Q1
-// and Q2 and the wall panel T1 are read, written, checked and documented by their module
-// objects. The storey walls T2 are not built yet: nothing is read, written or checked for them.
+// and Q2, the wall panel T1 and the storey walls T2 are read, written, checked and documented by their module
+// objects, as are the storey walls T2.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "framework/position_data/base_data.h"
 #include "modules/tramvel/composite/ch1.h"
+#include "modules/tramvel/storey_walls/ct2.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 
 class CHolzData : public CBaseData {
@@ -32,7 +33,10 @@ public:
     std::string m_strFileName;
     CH1 m_H1;
     CT1 m_T1;
+    CT2 m_T2;
 
 private:
     void LinkModule();
+    // Writes this position as the panel m_T1 holds, for wall `wall` of the storey.
+    void WriteWallPosition(ZVHANDLE document, int wall);
 };

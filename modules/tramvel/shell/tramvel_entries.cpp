@@ -42,10 +42,19 @@ int CalculateWallPanel(CHolzData& data, ZVHANDLE document, int bOutput) {
         data.m_lkData.StoreRtfFiles(document);
         data.StoreVarDefRtf();
     }
-    data.m_T1.Calculate(document, bOutput != 0);
+    const bool storey = data.m_strModuleName == "T2";
+    if (storey) {
+        data.m_T2.Calculate(document, bOutput != 0);
+    } else {
+        data.m_T1.Calculate(document, bOutput != 0);
+    }
     ZVDOM_DeleteAllElements(root, "rtfFiles");
     ZVDOM_DeleteAllElements(root, "result");
-    data.m_T1.WriteResults(document);
+    if (storey) {
+        data.m_T2.WriteResults(document);
+    } else {
+        data.m_T1.WriteResults(document);
+    }
     return 1;
 }
 
@@ -87,8 +96,7 @@ int TramvelCalculate(ZVHANDLE document, int bOutput) {
     auto data = std::make_unique<CHolzData>();
     data->ReadData(document);
     const std::string& module = data->m_strModuleName;
-    // the storey walls are not built yet: nothing is calculated
-    if (module != "Q1" && module != "Q2" && module != "T1") return 1;
+    if (module != "Q1" && module != "Q2" && module != "T1" && module != "T2") return 1;
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     if (input == 0) return 1;
@@ -102,7 +110,7 @@ int TramvelCalculate(ZVHANDLE document, int bOutput) {
         Refuse(text);
         return 0;
     }
-    if (module == "T1") return CalculateWallPanel(*data, document, bOutput);
+    if (module == "T1" || module == "T2") return CalculateWallPanel(*data, document, bOutput);
     // The calculation works on a copy of the input and writes a result of its own; the
     // position takes both only when it succeeded, so that a refused run leaves it as it was.
     const ZVHANDLE scratch = ZVDOM_CreateDoc("");

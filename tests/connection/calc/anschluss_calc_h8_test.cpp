@@ -9,6 +9,7 @@
 
 #include "connection/calc/anschluss_calc.h"
 #include "connection/entries/calculate_position.h"
+#include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/design/design_fixture.h"
 
@@ -16,6 +17,11 @@ namespace roof_calc_test {
 
 class Roof : public ShippedMaterials {
 protected:
+    // the notched supports' anchors come from the shipped formed-part series
+    void SetUp() override {
+        ShippedMaterials::SetUp();
+        InstallFormedParts(folders.install());
+    }
     static double Get(ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); }
     static ZVHANDLE Child(ZVHANDLE e, const char* name) { return ZVDOM_FindFirstChild(e, name); }
     static int Children(ZVHANDLE e) {
@@ -322,6 +328,7 @@ public:
         input = ZVDOM_AddChildElement(root, "input");
         loads = ZVDOM_AddChildElement(root, "loads");
         result = ZVDOM_AddChildElement(root, "result");
+        ZVDOM_SetString(root, "version", "2017.01");
         ZVDOM_SetString(input, "progname", "VOZU");
         ZVDOM_SetString(input, "modulename", "DACH");
         ZVDOM_SetInt(input, "Version", 1);
@@ -349,6 +356,7 @@ public:
         SMap map{"", {}};
         if (calc == 3) {
             copy("Mittelpfette");
+            copy("Verankerung");
             ZVDOM_SetDouble(input, "t", ZVDOM_GetDouble(detail, "Ausklink"));
             map = {"AnzahlAk",
                    {{"N_A", "N"},
@@ -463,6 +471,14 @@ TEST_F(RoofSinglePoint, EqualsTheSameDetailInsideARoof) {
             }
         }
         EXPECT_GT(largest, 0.05) << c.detail;
+        // the anchor of the notched support is the same, and its utilisation enters the summary
+        if (c.calc == 3) {
+            const ZVHANDLE a = ZVDOM_FindFirstChild(all, "Anker"), b = Child(roof.Results(c.detail), "Anker");
+            ASSERT_NE(a, 0);
+            EXPECT_EQ(ZVDOM_GetInt(a, "Anz1"), ZVDOM_GetInt(b, "Anz1"));
+            EXPECT_DOUBLE_EQ(Get(a, "rRd6"), Get(b, "rRd6"));
+            largest = std::max(largest, Get(a, "rRd6"));
+        }
         const ZVHANDLE summary = ZVDOM_FindFirstChild(single.result, "result");
         EXPECT_EQ(ZVDOM_GetString(summary, "Long"), "Max. Ausnutzung");
         EXPECT_GE(ZVDOM_GetDouble(summary, "Value"), largest) << c.detail;

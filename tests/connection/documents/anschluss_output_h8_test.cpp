@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/documents/anschluss_output.h"
+#include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/documents/position_h1.h"
 
@@ -17,6 +18,11 @@ using Rows = std::vector<std::vector<std::string>>;
 
 class RoofDocumentTest : public HangerDocumentTest {
 protected:
+    // the notched support's anchor comes from the shipped formed-part series
+    void SetUp() override {
+        HangerDocumentTest::SetUp();
+        InstallFormedParts(folders.install());
+    }
     // The sample calculated, saved and documented; its rows read back.
     Rows Document(RoofSample& r) {
         setup.fileName = "Dach.zvx";

@@ -514,7 +514,7 @@ TEST_F(RoofData, ShippedRoofsReadUnderTheRoofsKeys) {
         EXPECT_DOUBLE_EQ(roof.m_kehlb[0].Bauteile[1].h.GetValue(), 18);
         EXPECT_DOUBLE_EQ(roof.m_auskl[0].Ausklink.GetValue(), 4);
         EXPECT_EQ(roof.m_auskl[0].Anker.choice.Typ, "SPF170");
-        EXPECT_FALSE(roof.m_auskl[0].Anker.choice.nach);
+        EXPECT_TRUE(roof.m_auskl[0].Anker.choice.nach);  // the anchor is verified
         EXPECT_DOUBLE_EQ(roof.m_fuss[0].a2.GetValue(), 14);
         EXPECT_TRUE(roof.m_fuss[0].Knagge);
         EXPECT_DOUBLE_EQ(roof.m_fuss[0].Loads.cases[1].N_Fu.GetValue(), -14);

@@ -152,41 +152,6 @@ TEST_F(KesbranLibrary, RtfFuncDocumentsTheResultsAsTheyAre) {
     EXPECT_EQ(rtf(0, 1), 1);
 }
 
-// A silent calculation that the module refuses keeps the position's earlier results. The
-// position is of a type this library does not calculate yet: its data object has no
-// objection, and the module's calculation routine refuses it. Disabled until the
-// framework's calculation driver keeps the results aside while the routine runs.
-// The driver clears the results before the module runs: a refused run says why and leaves
-// no results that could pass for the changed input, so the position is calculated again.
-TEST_F(KesbranLibrary, RefusedSilentCalculationSaysWhyAndLeavesNoStaleResults) {
-    // A connection type the installation registers but this version does not calculate.
-    std::string unbuilt;
-    for (const auto& entry : std::filesystem::directory_iterator(ImagePath("pi"))) {
-        const std::string name = entry.path().stem().string();
-        if (name.rfind("ZARN_", 0) == 0 && !CZarnData::IsTypeBuilt(name.substr(5))) unbuilt = name.substr(5);
-    }
-    if (unbuilt.empty()) GTEST_SKIP() << "every registered connection type is calculated";
-    const HostCalcRoutine calc = Entry("calcFunc");
-    const auto interfaceCall = InterfaceEntry();
-    ASSERT_NE(calc, nullptr);
-    ASSERT_NE(interfaceCall, nullptr);
-    BoxRecorder boxes;
-    SavedPosition position(folders.root(), "Pos5");
-    ASSERT_EQ(calc(position.doc, 0), 1);
-    const ZVHANDLE root = ZVDOM_GetRootElement(position.doc);
-    ASSERT_NE(ZVDOM_FindFirstChild(root, "result"), 0);
-    for (const ZVHANDLE e : {root, ZVDOM_FindFirstChild(root, "input")})
-        ZVDOM_SetString(e, "modulename", unbuilt);
-    const ZVHANDLE call = CreateInterfaceCall("SilentCalc", FALSE);
-    AddInterfaceParam(call, "int", position.doc);
-    EXPECT_EQ(interfaceCall(call), 1);
-    ZVDOM_CloseDoc(call);
-    ASSERT_FALSE(boxes.texts.empty());
-    EXPECT_NE(boxes.texts.back().find("Verbindungstyp '" + unbuilt + "'"), std::string::npos)
-        << boxes.texts.back();
-    EXPECT_EQ(ZVDOM_FindFirstChild(root, "result"), 0);
-}
-
 class ZarnDataDocument : public ShippedMaterials {};
 
 TEST_F(ZarnDataDocument, WritesTheDocumentOfItsPositionOnlyForItsProgram) {

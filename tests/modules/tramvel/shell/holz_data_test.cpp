@@ -40,9 +40,9 @@ TEST_F(HolzData, ReadsACompositeAndWritesItBack) {
 }
 
 TEST_F(HolzData, OtherModulesAndProgramsAreLeftAlone) {
-    // the walls of a storey: no module object reads them, and the check adds nothing
+    // a module of this program no module object serves: nothing read, and the check adds nothing
     const ZVHANDLE wall = Sample("wall_panel.zvx");
-    ZVDOM_SetString(ZVDOM_GetRootElement(wall), "modulename", "T2");
+    ZVDOM_SetString(ZVDOM_GetRootElement(wall), "modulename", "T3");
     CHolzData data;
     data.ReadData(wall);
     EXPECT_FALSE(data.IsComposite());

@@ -131,7 +131,7 @@ TEST_F(TramvelLibrary, RefusedCalculationLeavesThePositionAsItWas) {
 
 TEST_F(TramvelLibrary, ModulesNotBuiltAreLeftAlone) {
     Position position(folders.root(), "wall_panel.zvx", "Wall");
-    ZVDOM_SetString(position.Root(), "modulename", "T2");  // the storey walls
+    ZVDOM_SetString(position.Root(), "modulename", "T3");  // no module of this library
     EXPECT_EQ(Calc()(position.doc, 1), 1);
     EXPECT_EQ(ZVDOM_FindFirstChild(position.Result(), "QW"), 0u);
     EXPECT_FALSE(position.Documented());
@@ -140,6 +140,19 @@ TEST_F(TramvelLibrary, ModulesNotBuiltAreLeftAlone) {
     ZVDOM_DeleteAllElements(bare.Root(), "input");
     EXPECT_EQ(Calc()(bare.doc, 1), 1);
     EXPECT_EQ(bare.Result(), 0u);
+}
+
+// A storey is calculated and documented through the library's calcFunc with the results of
+// every wall.
+TEST_F(TramvelLibrary, StoreyIsCalculated) {
+    Position position(folders.root(), "storey_t2.zvx", "Storey");
+    ASSERT_EQ(Calc()(position.doc, 1), 1);
+    ASSERT_TRUE(position.Documented());
+    EXPECT_NE(position.DocumentText().find("Kombinationsregeln:"), std::string::npos);
+    const ZVHANDLE wall = ZVDOM_FindFirstChild(position.Result(), "W_6");
+    ASSERT_NE(wall, 0u);
+    EXPECT_GT(ZVDOM_GetInt(wall, "vLK"), 0);
+    EXPECT_GT(ZVDOM_GetDouble(position.Result(), "SumKdx"), 0.0);
 }
 
 // A wall panel is designed for every combination and documented; a panel the input check

@@ -1,0 +1,591 @@
+#include "connection/design/dach_anker.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "framework/helpers/string_path_helpers.h"
+#include "framework/values/cdouble.h"
+
+namespace dach_anker {
+
+// Where each side keeps its input and result, and the load keys of its load cases (those of
+// a roof position's details and those of a single roof point's position).
+struct SSide {
+    const char* anchoring;  // input child with the choice, sides 0-3
+    const char* result;     // result child, sides 0-3
+    const char* choice;     // child the choice is read from
+    const char* notch;      // input attribute of the notch depth, sides 3-8
+    const char* detailKeys[3];
+    const char* pointKeys[3];
+};
+constexpr SSide kSideTable[CDachAnker::kSides] = {
+    {"Verankerung", "Anker", "Verankerung", nullptr, {"A_A", "A_Ah", "KLED_A"}, {"Av", "Ah", "kled"}},
+    {"Verankerung_links",
+     "Anker_links",
+     "Verankerung_links",
+     nullptr,
+     {"Avl_Fi", "Ahl_Fi", "KLED_Fi"},
+     {"Avl", "Ahl", "kled"}},
+    {"Verankerung_rechts",
+     "Anker_rechts",
+     "Verankerung_rechts",
+     nullptr,
+     {"Avr_Fi", "Ahr_Fi", "KLED_Fi"},
+     {"Avr", "Ahr", "kled"}},
+    {"Verankerung", "Anker", "AnkerZL", "necEZL", {"Av", "Ah", "kled"}, {"Av", "Ah", "kled"}},
+    {nullptr, nullptr, "AnkerZR", "necEZR", {"A_A", "A_Ah", "KLED_A"}, {"Av", "Ah", "kled"}},
+    {nullptr, nullptr, "AnkerFL", "necEFL", {"A_A", "A_Ah", "KLED_A"}, {"Av", "Ah", "kled"}},
+    {nullptr, nullptr, "AnkerFR", "necEFR", {"A_A", "A_Ah", "KLED_A"}, {"Av", "Ah", "kled"}},
+    {nullptr, nullptr, "AnkerFiL", "necEFiL", {"A_A", "A_Ah", "KLED_A"}, {"Av", "Ah", "kled"}},
+    {nullptr, nullptr, "AnkerFiR", "necEFiR", {"A_A", "A_Ah", "KLED_A"}, {"Av", "Ah", "kled"}},
+};
+
+// The default anchor of documents older than the anchor choice.
+constexpr const char* kDefaultSort = "Sparrenpfettenanker";
+constexpr const char* kDefaultSeries = "Strong-Tie SPF";
+constexpr const char* kDefaultType = "SPF170";
+// Connection code of the anchor screws, and their group codes (side + this).
+constexpr int kScrewCode = 84;
+constexpr int kGroupBase = 87;
+// The formed-part catalogue's design values are k_mod X_k / gamma_M (EN 1995-1-1, 2.4.3,
+// eq. 2.17) with gamma_M written as 1.3 in its files: k_mod / gamma_M is passed scaled by it.
+constexpr double kCatalogueGammaM = 1.3;
+
+ZVHANDLE ChildOrNew(ZVHANDLE parent, const std::string& name) {
+    const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
+    return child != 0 ? child : ZVDOM_AddChildElement(parent, name);
+}
+
+double Radians(const CBauteil& member) {
+    return member.WinkG.GetValue() * std::numbers::pi / 180.0;
+}
+
+bool Positive(double v) {
+    return std::isfinite(v) && v > 0;
+}
+
+// The shape function of the reinforcement force for tension perpendicular to the grain at a
+// relative distance t of the farthest fastener row (DIN EN 1995-1-1/NA, NCI to 8.1.4).
+double ReinforcementShare(double t) {
+    return 1 - 3 * t * t + 2 * t * t * t;
+}
+
+void SetVariant(CQuerzug& q, bool purlin, int kled, double value) {
+    double* const h[CDachAnker::kLoadClasses] = {&q.Ft90d_H_V0, &q.Ft90d_H_V1, &q.Ft90d_H_V2,
+                                                 &q.Ft90d_H_V3, &q.Ft90d_H_V4, &q.Ft90d_H_V5};
+    double* const n[CDachAnker::kLoadClasses] = {&q.Ft90d_N_V0, &q.Ft90d_N_V1, &q.Ft90d_N_V2,
+                                                 &q.Ft90d_N_V3, &q.Ft90d_N_V4, &q.Ft90d_N_V5};
+    if (kled < 0 || kled >= CDachAnker::kLoadClasses) return;
+    *(purlin ? h : n)[kled] = value;
+}
+
+// The envelope keeps each variant's largest force and the decisive case's resistance.
+void Envelope(CQuerzug& env, const CQuerzug& q) {
+    if (q.rel_R90d_H > env.rel_R90d_H) {
+        env.R90d_H = q.R90d_H;
+        env.Ft90d_H = q.Ft90d_H;
+        env.rel_R90d_H = q.rel_R90d_H;
+        env.kein_H = q.kein_H;
+    }
+    if (q.rel_R90d_N > env.rel_R90d_N) {
+        env.R90d_N = q.R90d_N;
+        env.Ft90d_N = q.Ft90d_N;
+        env.rel_R90d_N = q.rel_R90d_N;
+        env.kein_N = q.kein_N;
+    }
+    for (auto [e, v] : {std::pair{&env.Ft90d_H_V0, q.Ft90d_H_V0},
+                        {&env.Ft90d_H_V1, q.Ft90d_H_V1},
+                        {&env.Ft90d_H_V2, q.Ft90d_H_V2},
+                        {&env.Ft90d_H_V3, q.Ft90d_H_V3},
+                        {&env.Ft90d_H_V4, q.Ft90d_H_V4},
+                        {&env.Ft90d_H_V5, q.Ft90d_H_V5},
+                        {&env.Ft90d_N_V0, q.Ft90d_N_V0},
+                        {&env.Ft90d_N_V1, q.Ft90d_N_V1},
+                        {&env.Ft90d_N_V2, q.Ft90d_N_V2},
+                        {&env.Ft90d_N_V3, q.Ft90d_N_V3},
+                        {&env.Ft90d_N_V4, q.Ft90d_N_V4},
+                        {&env.Ft90d_N_V5, q.Ft90d_N_V5}})
+        *e = std::max(*e, v);
+}
+
+std::string AnchorText(const std::string& text) {
+    return FamilyText(text);
+}
+
+}  // namespace dach_anker
+
+namespace da = dach_anker;
+
+CDachAnker::CDachAnker() {
+    Reset();
+}
+
+void CDachAnker::Reset() {
+    m_input = m_loads = m_result = m_position = m_anchoring = m_anchorResult = 0;
+    m_verifyType = m_roofModule = true;
+    m_side = 0;
+    m_loadCases = 0;
+    m_notchDepth = 0;
+    m_rafter.Reset();
+    m_purlin.Reset();
+    m_group.Reset();
+    m_choice.Reset();
+    m_part.Reset();
+    m_tension.Reset();
+    m_failure.clear();
+}
+
+void CDachAnker::SetParameters(bool verifyType, bool roofModule, int norm, int nad, int side,
+                               double notchDepth, const std::string& moisture, int loadCases) {
+    m_verifyType = verifyType;
+    m_roofModule = roofModule;
+    m_side = side;
+    m_notchDepth = std::isfinite(notchDepth) ? notchDepth : 0.0;
+    m_loadCases = std::max(loadCases, 0);
+    SetCode(norm, nad);
+    m_part.SetCode(norm, nad);
+    m_group.SetSystem(10);
+    m_group.SetCode(norm, nad);
+    FillMoistureList();
+    Feuchte = std::max(FindStringNoCase(&FeuchteListe, &moisture), 0);
+}
+
+bool CDachAnker::SetElements(ZVHANDLE position, ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result) {
+    m_position = position;
+    m_input = input;
+    m_loads = loads;
+    m_result = result;
+    m_anchoring = m_anchorResult = 0;
+    // a side outside the table has no keys to read: nothing to calculate
+    if (m_side < 0 || m_side >= kSides) return false;
+    const da::SSide& s = da::kSideTable[m_side];
+    if (s.anchoring != nullptr && input != 0) m_anchoring = ZVDOM_FindFirstChild(input, s.anchoring);
+    if (position == 0 || input == 0 || loads == 0 || result == 0 || s.result == nullptr) return false;
+    if (m_anchoring == 0 && m_side != 3 && ZVDOM_GetInt(position, "eipu") == 0) return false;
+    // the result child only for an anchor that is calculated
+    m_anchorResult = da::ChildOrNew(result, s.result);
+    return true;
+}
+
+void CDachAnker::SetMembers(const CBauteil& rafter, const CBauteil& purlin) {
+    m_rafter = rafter;
+    m_purlin = purlin;
+    // the formed part and the screws hold the rafter below its notch
+    const double height = m_rafter.h.GetValue() - m_notchDepth;
+    CBauteil notched = m_rafter;
+    notched.h = height;
+    m_part.SetMember(false, notched);
+    m_group.SetMemberSize(true, height, m_rafter.b.GetValue());
+    const double a = da::Radians(m_rafter);
+    const double hp = m_purlin.h.GetValue(), bp = m_purlin.b.GetValue();
+    // the screw crosses the purlin along the rafter: the shorter way out of its section
+    const double across = std::min(std::fabs(std::cos(a)) > 1e-9 ? hp / std::fabs(std::cos(a)) : bp,
+                                   std::fabs(std::sin(a)) > 1e-9 ? bp / std::fabs(std::sin(a)) : hp);
+    m_group.SetMemberSize(false, across, hp);
+    m_group.SetMaterials(m_rafter.Mat, m_purlin.Mat);
+    m_part.SetMember(true, m_purlin);
+}
+
+bool CDachAnker::IsPositionCatalogue() const {
+    return m_position != 0 && ZVDOM_GetInt(m_position, "eipu") == 1;
+}
+
+void CDachAnker::ReadData(double version) {
+    if (m_side < 0 || m_side >= kSides || m_input == 0) return;
+    const da::SSide& s = da::kSideTable[m_side];
+    const bool keyFlag = ZVDOM_GetInt(m_input, m_roofModule ? "Dach" : "eipu") != 0;
+    const double since = m_roofModule ? 2011.03 : 2013.11;
+    if (version > since && !keyFlag) {
+        m_choice.ReadData(m_input, s.choice);
+        if (s.notch != nullptr) {
+            const double depth = ZVDOM_GetDouble(m_input, s.notch);
+            m_notchDepth = std::isfinite(depth) ? depth : 0.0;
+        }
+    } else {
+        m_choice.Art = da::kDefaultSort;
+        m_choice.Reihe = da::kDefaultSeries;
+        m_choice.Typ = da::kDefaultType;
+        m_choice.hor = m_roofModule ? false : ZVDOM_GetInt(m_input, "horizontal") != 0;
+        m_choice.nach = m_roofModule ? true : ZVDOM_GetInt(m_input, "rechneAnker") != 0;
+    }
+    if (!IsScrews()) m_part.SelectType(m_choice.Art, m_choice.Reihe, m_choice.Typ, false, !m_choice.hor);
+    // the screws
+    const int code = m_side + da::kGroupBase;
+    m_group.SetCode(Norm, NAD);
+    m_group.SetSystemOption(1);
+    const bool had = m_group.ReadData(m_input, code, true, false);
+    m_group.FillKindList(da::kScrewCode);
+    m_group.m_nKind = 0;
+    m_group.FillTypeList(true);
+    if (!had) {
+        m_group.SetSystem(10);
+        m_group.m_nType = 0;
+        m_group.FillDiameterList(true, true);
+        m_group.m_nDiameter = 0;
+        m_group.Anz = m_group.AnzF = m_group.AnzS = 1;
+        m_group.CalcMinimumDistances(8);
+        m_group.SetMinimumSpacingsForAngle();
+    }
+}
+
+void CDachAnker::WriteData() {
+    if (m_side < 0 || m_side >= kSides || m_input == 0) return;
+    const da::SSide& s = da::kSideTable[m_side];
+    if (m_side <= 2) {
+        m_choice.WriteData(m_input, s.anchoring);
+        m_group.WriteData(m_input, m_side + da::kGroupBase);
+    } else {
+        m_choice.WriteData(m_input, s.choice);
+        ZVDOM_SetDouble(m_input, s.notch, m_notchDepth);
+    }
+}
+
+bool CDachAnker::CheckMembers() {
+    const double a = da::Radians(m_rafter);
+    const bool sized = da::Positive(m_rafter.b.GetValue()) &&
+                       da::Positive(m_rafter.h.GetValue() - m_notchDepth) &&
+                       da::Positive(m_purlin.b.GetValue()) && da::Positive(m_purlin.h.GetValue());
+    if (!sized || !std::isfinite(a)) {
+        m_failure = da::AnchorText(
+            "Die Verankerung braucht Sparren und Pfette mit Querschnitt (Breite, Höhe über der "
+            "Ausklinkung).");
+        return false;
+    }
+    return true;
+}
+
+bool CDachAnker::ReadLoad(int i, SLoad& load) {
+    const ZVHANDLE lc = ZVDOM_FindFirstChild(m_loads, "lasten_" + std::to_string(i));
+    if (lc == 0) return false;
+    const da::SSide& s = da::kSideTable[m_side];
+    const char* const* keys = m_roofModule ? s.detailKeys : s.pointKeys;
+    load.V = ReadCDouble(lc, keys[0]).GetValue();
+    load.H = ReadCDouble(lc, keys[1]).GetValue();
+    if (!std::isfinite(load.V) || !std::isfinite(load.H)) {
+        m_failure = da::AnchorText("Die Ankerkraft des Lastfalls ") + std::to_string(i + 1) +
+                    da::AnchorText(" ist keine Zahl.");
+        return false;
+    }
+    std::int64_t k = ZVDOM_GetInt(lc, keys[2]);
+    if (k > 9 && Norm != 0) k = 1;
+    // the variants and the k_mod table know the six classes only
+    if (k < 0 || k >= kLoadClasses) {
+        m_failure = da::AnchorText("Die Klasse der Lasteinwirkungsdauer des Lastfalls ") +
+                    std::to_string(i + 1) + da::AnchorText(" liegt nicht in 0 bis 5.");
+        return false;
+    }
+    load.kled = static_cast<int>(k);
+    load.kmod1 = GetKmodOverGammaM(load.kled, m_rafter.Mat, false);
+    load.kmod2 =
+        m_choice.Art == "Anschlussprofile" ? load.kmod1 : GetKmodOverGammaM(load.kled, m_purlin.Mat, false);
+    return true;
+}
+
+double CDachAnker::Calculate() {
+    m_failure.clear();
+    if (m_side < 0 || m_side >= kSides || m_result == 0 || m_loads == 0) {
+        m_failure = da::AnchorText("Die Verankerung hat keine Seite der Tabelle.");
+        return 0;
+    }
+    bool verified = m_choice.nach, hor = m_choice.hor;
+    if (IsPositionCatalogue() && m_side >= 1 && m_side <= 3) {
+        static const char* const kVerify[3] = {"rechneAnker_li", "rechneAnker_re", "rechneAnker"};
+        verified = ZVDOM_GetInt(m_input, kVerify[m_side - 1]) != 0;
+        hor = ZVDOM_GetInt(m_input, "horizontal") != 0;
+    } else if (m_anchoring != 0) {
+        verified = ZVDOM_GetInt(m_anchoring, "nach") != 0;
+        hor = ZVDOM_GetInt(m_anchoring, "hor") != 0;
+    }
+    if (!verified || (Norm != 1 && Norm != 2)) {
+        WriteSignFlags();
+        return 0;
+    }
+    if (!CheckMembers()) return 0;
+    if (IsScrews()) return CalcScrews();
+    const double u = CalcFormedPart(hor);
+    if (!m_failure.empty()) return 0;
+    std::vector<std::string> notes;
+    m_part.GetNotes(notes);
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        ZVDOM_SetString(m_result, "Note" + std::to_string(i), notes[i]);
+    ZVDOM_SetInt(m_result, "NumberOfNotes", static_cast<std::int64_t>(notes.size()));
+    return u;
+}
+
+ZVHANDLE CDachAnker::SetElement(int set) const {
+    const ZVHANDLE lf = da::ChildOrNew(m_result, "LF_" + std::to_string(set));
+    if (m_side == 1) return da::ChildOrNew(lf, "links");
+    if (m_side == 2) return da::ChildOrNew(lf, "rechts");
+    return lf;
+}
+
+double CDachAnker::CalcFormedPart(bool hor) {
+    const bool catalogue = IsPositionCatalogue();
+    const std::string sort = catalogue ? da::kDefaultSort : m_choice.Art;
+    const std::string series = catalogue ? da::kDefaultSeries : m_choice.Reihe;
+    bool uplift = false, horizontal = false, constant = true;
+    m_part.ResetResults();
+    m_part.SetCode(Norm, NAD);
+    m_part.SetMaxCount(m_choice.max);
+    if (m_verifyType) {
+        m_part.SelectType(sort, series, m_choice.Typ, false, !hor);
+    } else {
+        m_part.SelectSeries(sort, series, !hor);
+    }
+    // a part the catalogue does not hold would be passed as verified without a check
+    if (!m_part.HasType()) {
+        m_failure = da::AnchorText("Der Anker \"") + sort + " / " + series + " / " + m_choice.Typ +
+                    da::AnchorText("\" steht nicht im Formteilkatalog.");
+        return 0;
+    }
+    const bool pencil = m_part.IsPencil();
+    const double a = da::Radians(m_rafter), s = std::sin(a), c = std::cos(a);
+    m_tension.Reset();
+    for (int i = 0; i < m_loadCases; ++i) {
+        SLoad l;
+        if (!ReadLoad(i, l)) {
+            if (!m_failure.empty()) return 0;
+            continue;
+        }
+        // forces F1, H1, H2, Mx, My, Mz of the part; negative anchor forces pull it
+        std::array<double, 6> f{};
+        SPull pull;
+        if (l.V < 0 && l.H >= 0) {
+            pull.uplift = true;
+            if (pencil) {
+                f[0] = c * l.V;
+                f[1] = s * l.V;
+            } else {
+                f[hor ? 1 : 0] = l.V;
+            }
+        } else if (l.V >= 0 && l.H < 0) {
+            pull.horizontal = true;
+            if (pencil) {
+                f[0] = s * l.H;
+                f[1] = c * l.H;
+            } else {
+                f[hor ? 0 : 1] = l.H;
+            }
+        } else if (l.V < 0 && l.H < 0) {
+            pull.uplift = pull.horizontal = true;
+            if (pencil) {
+                f[0] = s * l.H + c * l.V;
+                f[1] = std::fabs(s * l.V - c * l.H);
+            } else {
+                f[0] = hor ? l.H : l.V;
+                f[1] = hor ? l.V : l.H;
+            }
+        }
+        uplift = uplift || pull.uplift;
+        horizontal = horizontal || pull.horizontal;
+        if (pull.calculated()) {
+            constant = false;
+            m_part.Calculate(f, da::kCatalogueGammaM * l.kmod1, da::kCatalogueGammaM * l.kmod2,
+                             da::kCatalogueGammaM, da::kCatalogueGammaM, l.kled, Feuchte);
+        }
+        if (!m_verifyType) m_choice.Typ = m_part.GetTypeName();
+        CalcTensionPerp(l, i, hor);
+    }
+    double u = WriteResult(constant, uplift, horizontal);
+    if (pencil && !constant) {
+        double t = 0, length = 0;
+        m_part.GetThicknessAndLength(t, length);
+        if (!ReduceMemberResults(m_part.Count1() * t / 10)) return 0;
+    }
+    return u;
+}
+
+double CDachAnker::CalcScrews() {
+    const double a = da::Radians(m_rafter), s = std::sin(a), c = std::cos(a);
+    const int count = static_cast<int>(m_group.m_Diameters.size());
+    if (count == 0 || m_group.m_nDiameter < 0 || m_group.m_nDiameter >= count) {
+        m_failure = da::AnchorText("Die Schrauben der Verankerung haben keinen Durchmesser der Liste.");
+        return 0;
+    }
+    // no count below the limit: none can be placed, and none may pass as verified
+    if (m_choice.max < 1) {
+        m_failure = da::AnchorText("Die Höchstzahl der Schrauben der Verankerung ist kleiner als 1.");
+        return 0;
+    }
+    const int first = m_verifyType ? m_group.m_nDiameter : 0;
+    const int last = m_verifyType ? m_group.m_nDiameter : count - 1;
+    bool uplift = false, horizontal = false, constant = true;
+    for (int d = first; d <= last; ++d) {
+        m_group.m_nDiameter = d;
+        m_tension.Reset();
+        m_part.ResetResults();
+        m_part.SetMaxCount(m_choice.max);
+        uplift = horizontal = false;
+        constant = true;
+        for (int i = 0; i < m_loadCases; ++i) {
+            SLoad l;
+            if (!ReadLoad(i, l)) {
+                if (!m_failure.empty()) return 0;
+                continue;
+            }
+            double axial = 0, lateral = 0;
+            SPull pull;
+            if (l.V < 0 && l.H >= 0) {
+                pull.uplift = true;
+                axial = c * l.V;
+                lateral = s * l.V;
+            } else if (l.V >= 0 && l.H < 0) {
+                pull.horizontal = true;
+                axial = s * l.H;
+                lateral = c * l.H;
+            } else if (l.V < 0 && l.H < 0) {
+                pull.uplift = pull.horizontal = true;
+                axial = s * l.H + c * l.V;
+                lateral = std::fabs(s * l.V - c * l.H);
+            }
+            uplift = uplift || pull.uplift;
+            horizontal = horizontal || pull.horizontal;
+            if (pull.calculated()) {
+                constant = false;
+                // per screw: lateral (EN 1995-1-1, 8.2.2 / 8.2.3) and axial (8.7.2) design
+                // resistance from the engine, combined by SearchScrewCount (8.7.3, eq. 8.28)
+                const double rLateral = m_group.CalcAllowedForce(da::kCatalogueGammaM * l.kmod1,
+                                                                 da::kCatalogueGammaM * l.kmod2, 0);
+                const double rAxial = m_group.CalcRaxd(da::kCatalogueGammaM * l.kmod2, nullptr);
+                m_part.SearchScrewCount(lateral, axial, rLateral, rAxial);
+            }
+            CalcTensionPerp(l, i, false);
+        }
+        const CFormedPartResult& r = m_part.Decisive();
+        if (r.rel[0] < 1 && r.rel[1] < 1 && r.relSup < 1) break;
+    }
+    double u = WriteResult(constant, uplift, horizontal);
+    if (!constant && !ReduceMemberResults(m_part.Count1() * 2 * m_group.GetRadius())) return 0;
+    return u;
+}
+
+void CDachAnker::WriteSignFlags() {
+    bool uplift = false, horizontal = false;
+    const da::SSide& s = da::kSideTable[m_side];
+    const char* const* keys = m_roofModule ? s.detailKeys : s.pointKeys;
+    for (int i = 0; i < m_loadCases; ++i) {
+        const ZVHANDLE lc = ZVDOM_FindFirstChild(m_loads, "lasten_" + std::to_string(i));
+        if (lc == 0) continue;
+        uplift = uplift || ReadCDouble(lc, keys[0]).GetValue() < 0;
+        horizontal = horizontal || ReadCDouble(lc, keys[1]).GetValue() < 0;
+    }
+    for (int j = 0; j <= m_loadCases; ++j) {
+        const ZVHANDLE set = SetElement(j);
+        ZVDOM_SetInt(set, "v11", uplift ? 1 : 0);
+        ZVDOM_SetInt(set, "v12", horizontal ? 1 : 0);
+    }
+}
+
+void CDachAnker::CalcTensionPerp(const SLoad& l, int i, bool hor) {
+    CQuerzug q;
+    q.Reset();
+    if (m_part.IsPencil()) {
+        q.kein_H = q.kein_N = 1;
+    } else {
+        const double a = da::Radians(m_rafter);
+        // purlin: EN 1995-1-1, 8.1.4 (eq. 8.4) through the catalogue's resistance
+        const double rH = m_part.CalcTensionPerpResistance(true, 0, m_side == 7 || m_side == 8);
+        if (rH == -1.0 || m_purlin.Kat == 1) {
+            q.kein_H = 1;
+        } else if (rH > 0) {
+            const double f = std::fabs(std::min(0.0, hor ? l.H : l.V));
+            q.kein_H = 0;
+            q.R90d_H = rH;
+            q.Ft90d_H = f;
+            q.rel_R90d_H = f / rH;
+            if (q.rel_R90d_H > 1) {
+                const double t = m_part.GetHoleDistances(true, 0) / (10 * m_purlin.h.GetValue());
+                da::SetVariant(q, true, l.kled, da::ReinforcementShare(t) * f);
+            }
+        }
+        // rafter: the same rule on the rafter below its notch
+        const double rN = m_part.CalcTensionPerpResistance(false, m_notchDepth, false);
+        if (rN == -1.0 || m_rafter.Kat == 1) {
+            q.kein_N = 1;
+        } else if (rN > 0) {
+            const double f =
+                std::sin(a) * std::fabs(std::min(0.0, l.H)) + std::cos(a) * std::fabs(std::min(0.0, l.V));
+            q.kein_N = 0;
+            q.R90d_N = rN;
+            q.Ft90d_N = f;
+            q.rel_R90d_N = f / rN;
+            if (q.rel_R90d_N > 1) {
+                const double t =
+                    std::cos(a) * m_part.GetHoleDistances(false, m_notchDepth) / (10 * m_rafter.h.GetValue());
+                da::SetVariant(q, false, l.kled, da::ReinforcementShare(t) * f);
+            }
+        }
+    }
+    da::Envelope(m_tension, q);
+    // set 0 holds the envelope; load case i (from 0) is result set i + 1
+    q.WriteData(SetElement(i + 1), "QZ");
+}
+
+double CDachAnker::WriteResult(bool constant, bool uplift, bool horizontal) {
+    m_tension.WriteData(SetElement(0), "QZ");
+    double u = std::max({0.0, m_tension.rel_R90d_H, m_tension.rel_R90d_N});
+    const ZVHANDLE e = m_anchorResult;
+    if (IsScrews()) {
+        ZVDOM_SetString(e, "Herst", m_group.TypeText());
+        ZVDOM_SetString(e, "VM", "");
+    } else {
+        std::string producer, vm1, vm2;
+        int n1 = 0, n2 = 0;
+        m_part.GetFastenerInfo(producer, vm1, vm2, n1, n2);
+        ZVDOM_SetString(e, "Herst", producer);
+        ZVDOM_SetString(e, "VM1", vm1);
+        ZVDOM_SetString(e, "VM2", vm2);
+    }
+    ZVDOM_SetInt(e, "Anz1", m_part.Count1());
+    ZVDOM_SetInt(e, "Anz2", m_part.Count2());
+    ZVDOM_SetString(e, "Art", m_choice.Art);
+    ZVDOM_SetString(e, "Reihe", IsScrews() ? m_group.TypeText() : m_choice.Reihe);
+    ZVDOM_SetString(e, "Typ", IsScrews() ? m_group.DiameterText() : m_choice.Typ);
+    const CFormedPartResult& r = m_part.Decisive();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(CFormedPartResult::kDirections); ++i) {
+        const std::string n = std::to_string(i);
+        ZVDOM_SetDouble(e, "Fd" + n, r.Fd[i]);
+        ZVDOM_SetDouble(e, "Rd" + n, r.Rd[i]);
+        ZVDOM_SetDouble(e, "Rk" + n, r.Rk[i]);
+        ZVDOM_SetDouble(e, "KLED" + n, r.KLED[i]);
+        ZVDOM_SetDouble(e, "rRd" + n, r.rel[i]);
+        ZVDOM_SetString(e, "DirName" + n, r.names[i]);
+        u = std::max(u, r.rel[i]);
+    }
+    ZVDOM_SetInt(e, "KLED_Rdv", r.KLEDsup);
+    ZVDOM_SetDouble(e, "rRdv", r.relSup);
+    // the combined check of a screw counts as much as each direction
+    u = std::max(u, r.relSup);
+    ZVDOM_SetInt(e, "konst", constant ? 1 : 0);
+    for (int j = 0; j <= m_loadCases; ++j) {
+        const ZVHANDLE set = SetElement(j);
+        ZVDOM_SetInt(set, "v11", uplift ? 1 : 0);
+        ZVDOM_SetInt(set, "v12", horizontal ? 1 : 0);
+    }
+    return u;
+}
+
+bool CDachAnker::ReduceMemberResults(double w) {
+    const double b = m_rafter.b.GetValue();
+    // fasteners as wide as the rafter leave no net section to check
+    if (!(w >= 0) || !(w < b)) {
+        m_failure = da::AnchorText("Die Verbindungsmittel der Verankerung sind so breit wie der Sparren.");
+        return false;
+    }
+    const double f = b / (b - w);
+    for (int j = 0; j <= m_loadCases; ++j) {
+        const ZVHANDLE lf = ZVDOM_FindFirstChild(m_result, "LF_" + std::to_string(j));
+        if (lf == 0) continue;
+        const ZVHANDLE set = m_side == 1   ? da::ChildOrNew(lf, "links")
+                             : m_side == 2 ? da::ChildOrNew(lf, "rechts")
+                                           : lf;
+        for (const char* key : {"v40", "v41", "v42"})
+            if (ZVDOM_DoesAttributeExist(set, key)) ZVDOM_SetDouble(set, key, ZVDOM_GetDouble(set, key) / f);
+        for (const char* key : {"v44", "v45", "v46", "v47"})
+            if (ZVDOM_DoesAttributeExist(set, key)) ZVDOM_SetDouble(set, key, ZVDOM_GetDouble(set, key) * f);
+    }
+    return true;
+}

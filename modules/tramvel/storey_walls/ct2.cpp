@@ -1,0 +1,125 @@
+#include "modules/tramvel/storey_walls/ct2.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/lingvar/lingvar.h"
+
+std::string T2Text(const std::string& text) {
+    return LGV_Translate("ZEV Ausgabe", "mirbel_o_holz", "T2", text);
+}
+
+CT2::CT2() : m_aWaende(2) {}
+
+CT2::~CT2() {
+    // the protocols an older position brought along live only as long as the storey
+    std::remove("T2_Tarvik_GammaPsi.rtf");
+    std::remove("T2_Tarvik_KombRegeln.rtf");
+}
+
+std::string CT2::Text(const std::string& text) const {
+    return T2Text(text);
+}
+
+CHOLZT2_Waende& CT2::Wall(int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= m_aWaende.size())
+        throw std::invalid_argument("wall index outside the wall table");
+    return m_aWaende[static_cast<std::size_t>(i)];
+}
+
+const CHOLZT2_Waende& CT2::Wall(int i) const {
+    return const_cast<CT2*>(this)->Wall(i);
+}
+
+int& CT2::Decisive(int wall, int key) {
+    CHOLZT2_Waende& w = Wall(wall);
+    for (std::size_t i = 0; i < kDecisiveKeys.size(); ++i)
+        if (kDecisiveKeys[i] == key) return w.decisive[i];
+    throw std::invalid_argument("no decisive-combination key");
+}
+
+int CT2::Decisive(int wall, int key) const {
+    return const_cast<CT2*>(this)->Decisive(wall, key);
+}
+
+const CHOLZT12_Ergs& CT2::ErgsOf(int wall, int key) const {
+    const int index = Decisive(wall, key);
+    const std::vector<CHOLZT12_Ergs>& ergs = Wall(wall).m_aErgs;
+    if (index < 0 || static_cast<std::size_t>(index) >= ergs.size())
+        throw std::invalid_argument("decisive combination outside the results");
+    return ergs[static_cast<std::size_t>(index)];
+}
+
+void CT2::SetParser() {
+    CZEVParser* parser = m_owner.parser;
+    Hoehe.SetParser(parser);
+    for (CHOLZT2_Waende& w : m_aWaende)
+        for (CDouble* v : {&w.t, &w.xA, &w.xE, &w.yA, &w.yE, &w.eK, &w.eF, &w.eR, &w.eM, &w.BreiteK,
+                           &w.BreiteF, &w.BreiteR, &w.BreiteM, &w.al, &w.am})
+            v->SetParser(parser);
+    for (CHOLZT2_Last1Type& l : m_aLasten)
+        for (CDouble* v : {&l.qa, &l.Laenge}) v->SetParser(parser);
+    for (CHOLZT2_Last2Type& l : m_aLastenH)
+        for (CDouble* v : {&l.qa, &l.Anfang, &l.Laenge}) v->SetParser(parser);
+}
+
+void CT2::SetDefaults() {
+    SaveAs = false;
+    bUtilisationView = false;
+    pageNr = 1;
+    SetCode(1, 0);
+    FeuchteListe = {"Nutzungsklasse 1", "Nutzungsklasse 2", "Nutzungsklasse 3"};
+    bShowFasteners = false;
+    SysG = Ausl = Ewa = Sys = Bel = Mat = MatW = Quer = Komb = Nach = VM = VerG = VerT = 1;
+    m_aWaende.assign(2, CHOLZT2_Waende{});
+    Hoehe = 0.0;
+    ZVerG = 150;
+    ZVerT = 100;
+    KoV = 3;
+}
+
+void CT2::RemoveEmptyWalls() {
+    if (m_aWaende.size() <= 2) return;
+    for (std::size_t i = 1; i < m_aWaende.size() && m_aWaende.size() > 2;) {
+        if (m_aWaende[i].Unplaced()) {
+            m_aWaende.erase(m_aWaende.begin() + static_cast<std::ptrdiff_t>(i));
+            // the loads follow their walls; a load on the removed wall goes with it
+            std::erase_if(m_aLasten,
+                          [&](const CHOLZT2_Last1Type& l) { return l.Tafel + 1 == static_cast<int>(i); });
+            for (CHOLZT2_Last1Type& l : m_aLasten)
+                if (l.Tafel + 1 > static_cast<int>(i)) --l.Tafel;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void CT2::UpdateWallLengths() {
+    for (std::size_t i = 1; i < m_aWaende.size(); ++i) {
+        CHOLZT2_Waende& w = m_aWaende[i];
+        const double length =
+            100 * std::hypot(w.xE.GetValue() - w.xA.GetValue(), w.yE.GetValue() - w.yA.GetValue());
+        w.Laenge = std::isfinite(length) ? length : 0.0;
+    }
+}
+
+void CT2::InitRibLayout() {
+    for (std::size_t i = 1; i < m_aWaende.size(); ++i) {
+        CHOLZT2_Waende& w = m_aWaende[i];
+        if (w.Laenge != 0 && w.MRip <= 0 && w.al.GetValue() == 0 && w.am.GetValue() == 0) {
+            constexpr double kField = 62.5;
+            const double fields = w.Laenge / kField;
+            // more ribs than a position may hold would be no wall: the count is capped
+            int ribs = static_cast<int>(std::min(std::floor(fields), 1000.0));
+            if (std::fmod(w.Laenge, kField) == 0) --ribs;
+            w.MRip = std::max(ribs, 0);
+            w.al = kField;
+            w.am = kField;
+            for (CDouble* v : {&w.BreiteR, &w.BreiteM, &w.BreiteK, &w.BreiteF, &w.eR, &w.eM, &w.eK, &w.eF})
+                if (v->GetValue() == 0) *v = 10.0;
+        } else if (w.MRip < 0) {
+            w.MRip = 0;
+        }
+    }
+}

@@ -1,0 +1,198 @@
+// The module object of the storey walls T2: all timber-framed walls of one storey on their plan,
+// each a panel of ribs between a head and a foot rib, sheathed on one or both faces, or a solid
+// wall given by its modulus. The walls take the storey's global horizontal loads by their
+// racking stiffness on a rigid floor and are each designed as a wall panel T1 under their own
+// loads and their shares; the wall engine does both in one storey session.
+// Wall ends m; height, lengths, widths, thicknesses and spacings cm; stiffnesses N/mm.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "connection/design/family_base.h"
+#include "framework/values/cdouble.h"
+#include "modules/tramvel/wall_panel/ct1.h"
+#include "platform/zvdom/zvdom.h"
+
+class CLKData;
+class CPlauCtrlV2;
+class CZEVParser;
+
+// Internal forces of a wall for one engine load or one combination.
+struct CHOLZT2_SN {
+    int i1 = 0;             // second output of the engine's internal-force call
+    int i2 = 0;             // third output
+    std::vector<double> N;  // axial force per rib, edge rib first (kN)
+    double w4 = 0, w5 = 0, w1 = 0, w6 = 0;
+    std::string art;  // kind text of a combination
+    double w7 = 0, w8 = 0, w9 = 0;
+};
+
+struct CHOLZT2_Waende {
+    int Durchm = 0, Feuchte = 0, ArtR = 5, ArtB1 = 0, ArtB2 = 0, D1 = 0, D2 = 0, MRip = 0, VMTyp = 0,
+        VMArt = 0, Bohr = 0, zwei = 1;
+    // The decisive-combination indexes in the order of CT2::kDecisiveKeys.
+    std::array<int, 18> decisive{};
+    int aktiv = 1, Massiv = 0, MassivArt = 0, MassivDef = 0, MassivMat = 0, MassivMor = 0, MassivSfk = 0;
+    CDouble al, am, BreiteR, BreiteM, BreiteK, BreiteF, Dicke1, Dicke2;
+    CDouble eK = 10.0, eF = 10.0, eR = 10.0, eM = 10.0, t = 10.0;
+    CDouble xA, xE, yA, yE, EModul;
+    double Laenge = 0;
+    double mx = 0, my = 0;
+    std::array<double, 2> fastenerOutput{};
+    std::array<double, 5> reference{};  // u_g, u_k, u_v, u_e, Σu under 15 kN (mm)
+    double Kdx = 0, Kdy = 0;
+    std::string ArtRippe, ArtBepl1, ArtBepl2, AuchAuf, AuchAufV;
+    std::vector<CHOLZT2_SN> m_aSNLF, m_aSNLK;
+    std::vector<CHOLZT12_Ergs> m_aErgs;
+
+    bool Unplaced() const {
+        return xA.GetValue() == 0 && xE.GetValue() == 0 && yA.GetValue() == 0 && yE.GetValue() == 0 &&
+               t.GetValue() == 10;
+    }
+    int RibCount() const { return MRip + 2; }
+};
+
+// A load on one wall.
+struct CHOLZT2_Last1Type {
+    int einwirkung = 0;
+    int art = 0;  // 0 line load, 1 point load, 2 self weight, 3 area load
+    int Lastfall = 0;
+    int Richtung = 0;
+    int Tafel = 0;  // wall number - 1
+    CDouble qa, Laenge;
+    std::string Text;
+};
+
+// A horizontal load of the storey on the floor.
+struct CHOLZT2_Last2Type {
+    int einwirkung = 0;
+    int Lastfall = 0;
+    int Richtung = 0;  // 1 along x, otherwise along y
+    CDouble Anfang, Laenge, qa;
+    std::string Text;
+    std::vector<double> m_aAnteile;  // share per wall index (kN), index 0 unused
+    bool Flaeche = false;
+};
+
+// What the storey needs of the data object that owns it.
+struct ST2Owner {
+    std::vector<std::string>* annotations = nullptr;
+    CLKData* lkData = nullptr;
+    CZEVParser* parser = nullptr;
+    std::string* name = nullptr;  // the position's free text
+    ZVHANDLE document = 0;
+    bool isTemplate = false;
+    std::string defaultNorm;
+    // The data object's panel and how it writes itself as that panel's position.
+    CT1* panel = nullptr;
+    std::function<void(ZVHANDLE document, int wall)> writePanelPosition;
+};
+
+class CT2 : public CFamilyBase {
+public:
+    static constexpr std::array<int, 18> kDecisiveKeys = {98,  78, 109, 110, 79, 80, 81, 82, 99,
+                                                          100, 83, 84,  85,  87, 86, 88, 89, 90};
+    // Walls and loads a position may hold: more is no storey anyone builds.
+    static constexpr int kMaxWalls = 200;
+    static constexpr std::size_t kMaxLoads = 1000;
+
+    CT2();
+    ~CT2();
+    CT2(const CT2&) = delete;
+    CT2& operator=(const CT2&) = delete;
+
+    void SetOwner(const ST2Owner& owner) { m_owner = owner; }
+    void SetParser();
+
+    // --- position keys ---
+    void SetDefaults();
+    void ReadData(ZVHANDLE document, double version);
+    void WriteData(ZVHANDLE document);
+    void RemoveEmptyWalls();
+
+    // --- calculation ---
+    void UpdateWallLengths();
+    void InitRibLayout();
+    // Rebuilds the load cases of the position from the loads and generates the combinations.
+    void GenerateCombinations();
+    // The wall as a single panel (the per-wall position): construction, height, its own loads
+    // and self weight, and its shares of the horizontal loads as head forces.
+    void FillPanel(CT1& panel, int wall) const;
+    // The panel of a wall read back as a position reads it, with its material values and
+    // fastener lists.
+    void PreparePanel(CT1& panel, int wall) const;
+    // The same, kept for every wall of that construction (the panel's loads are not filled).
+    const CT1& PreparedPanel(int wall) const;
+    bool Calculate(ZVHANDLE document, bool bOutput);
+    void CalculateStorey();
+    // Writes the per-wall panel position of wall i beside the storey.
+    void WriteWallPosition(int wall);
+    std::string WallPositionPath(int wall) const;
+
+    // --- results ---
+    void WriteResults(ZVHANDLE document) const;
+    void ReadResults();
+    BOOL IsWallVerified(int wall) const;
+    // The largest utilisation of each check of a wall at its decisive combinations.
+    double WallUtilisation(int wall) const;
+
+    // --- input check ---
+    BOOL CheckPlausibility(CPlauCtrlV2& list);
+
+    // --- documents ---
+    // The calculation document beside the position; throws std::invalid_argument when a
+    // decisive combination names no result.
+    void WriteDocument(ZVHANDLE document);
+    void WriteInputChapter();
+    // The plan of the storey (0), in the utilisation view when bUtilisationView is set, or the
+    // sketch of wall i (i >= 1).
+    void Draw(int wall);
+    // The storey's overview (-1) or the utilisation charts of wall i: its decisive values
+    // (combination -1) or those of one combination.
+    void ZeichneAuslastungen(int wall, int combination);
+    // The panel of a wall with the wall's results, for its sketch and charts.
+    void PrepareWallPanel(CT1& panel, int wall) const;
+    static std::string PicturePath();
+    // The 2D graph as a picture of the open document.
+    void Picture(double widthCm, double heightCm) const;
+
+    int WallCount() const { return static_cast<int>(m_aWaende.size()) - 1; }
+    CHOLZT2_Waende& Wall(int i);
+    const CHOLZT2_Waende& Wall(int i) const;
+    int& Decisive(int wall, int key);
+    int Decisive(int wall, int key) const;
+    // The result record of a wall's decisive combination; throws std::invalid_argument when it
+    // does not exist.
+    const CHOLZT12_Ergs& ErgsOf(int wall, int key) const;
+    std::string Text(const std::string& text) const;
+
+    ST2Owner m_owner;
+    bool bUtilisationView = false;
+    std::string m_strRtfFile;
+    std::vector<std::string> m_aRippenMat, m_aBeplMat;
+    bool bShowFasteners = false;
+    int ZVerG = 150, ZVerT = 100, KoV = 3;
+    bool SaveAs = false;
+    bool bVMDAkt = false;
+    CDouble Hoehe;
+    std::vector<CHOLZT2_Waende> m_aWaende;
+    double SumKdx = 0, SumKdy = 0;
+    int SysG = 1, Ausl = 1, Ewa = 1, Sys = 1, Bel = 1, Mat = 1, MatW = 1, Quer = 1, Komb = 1, Nach = 1,
+        VM = 1, VerG = 1, VerT = 1;
+    std::vector<CHOLZT2_Last1Type> m_aLasten;
+    std::vector<CHOLZT2_Last2Type> m_aLastenH;
+    // The engine's notes of the last calculation (a floor that cannot hold its loads ...).
+    std::string m_strEngineNotes;
+    std::vector<std::string> m_aWallPositions;  // files written by the last calculation
+
+private:
+    mutable std::map<std::string, std::unique_ptr<CT1>> m_preparedPanels;
+};
+
+// The translated text of the storey's documents and messages (context "T2").
+std::string T2Text(const std::string& text);

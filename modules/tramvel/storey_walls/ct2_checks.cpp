@@ -1,0 +1,222 @@
+// The storey's input check: the walls (placement, construction of each timber wall, bracing in
+// both directions), the loads against the walls and the actions, and the storey height.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "framework/loads/combinations/lk_data.h"
+#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/storey_walls/ct2.h"
+
+namespace {
+
+constexpr int kError = CPlauCtrlV2::kError;
+constexpr int kNote = CPlauCtrlV2::kWarning;
+// Tabs of the storey's input pages.
+constexpr int kStoreyTab = 2, kMaterialTab = 3, kRibTab = 4, kFastenerTab = 5, kPanelLoadTab = 6,
+              kHorizontalLoadTab = 7;
+
+bool In(const std::string& kind, std::initializer_list<const char*> kinds) {
+    return std::any_of(kinds.begin(), kinds.end(), [&](const char* k) { return kind == k; });
+}
+
+bool BoardAllowed(const std::string& kind, int norm, int nad) {
+    if (norm == 1) return In(kind, {"GK", "SH1", "SH", "O2", "O3", "O4", "SP", "XF"});
+    if (norm == 2)
+        return In(kind,
+                  {"SH1", "SH", "O2", "O3", "O4", "SP4", "SP5", "SP6", "SP7", "FHL", "FH1", "FH2", "XF"}) ||
+               (nad == 1 && In(kind, {"GK", "ZS"}));
+    return false;
+}
+
+}  // namespace
+
+BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
+    list.RemoveAllMessages();
+    const auto add = [&](int type, int message, int tab, int row, int column) {
+        list.AddMessage(type, GetMessage(message), tab, nullptr, row, column);
+    };
+    FillTimberList(m_aRippenMat, "T2");
+    FillSheathingList(m_aBeplMat, false);
+    const int n = static_cast<int>(m_aWaende.size());
+    if (n <= 1 || n == 2) {
+        add(kError, n <= 1 ? 148 : 149, kStoreyTab, 0, 0);
+        return FALSE;
+    }
+    UpdateWallLengths();
+    InitRibLayout();
+    SetParser();
+    bool inX = false, inY = false;
+    for (int i = 1; i < n; ++i) {
+        CHOLZT2_Waende& w = m_aWaende[static_cast<std::size_t>(i)];
+        if (w.aktiv == 0) continue;
+        // a wall of length 0 braces in no direction
+        if (w.Laenge > 0) {
+            inX = inX || w.xE.GetValue() - w.xA.GetValue() != 0;
+            inY = inY || w.yE.GetValue() - w.yA.GetValue() != 0;
+        }
+        if (w.Massiv == 1) {
+            if (w.MassivDef == 0) add(kError, 121, kStoreyTab, i, 7);
+            if (w.Laenge == 0) add(kError, 163, kStoreyTab, i, 0);
+            continue;
+        }
+        if (w.MRip > 24) add(kError, 146, kRibTab, i, 2);
+        const CT1& p = PreparedPanel(i);
+        w.ArtRippe = p.Tafel.ArtRippe;
+        w.ArtBepl1 = p.Tafel.ArtBepl1;
+        w.ArtBepl2 = p.Tafel.ArtBepl2;
+        if (p.m_RippeWerte[1] == 0) add(kError, 28, kMaterialTab, i, 1);
+        if (p.m_BeplWerte[0] == 0) add(kError, 28, kMaterialTab, i, 3);
+        if (p.m_BeplWerte[2] == 0 && w.zwei != 0) add(kError, 28, kMaterialTab, i, 5);
+        const std::pair<const CDouble*, int> widths[] = {
+            {&w.BreiteR, 7}, {&w.BreiteM, 8}, {&w.BreiteK, 5}, {&w.BreiteF, 6}};
+        for (const auto& [value, column] : widths)
+            if (value->GetValue() == 0) add(kError, 29, kRibTab, i, column);
+        if (w.t.GetValue() == 0) add(kError, 29, kStoreyTab, i, 5);
+        if (w.al.GetValue() == 0 && w.MRip > 0) add(kError, 29, kRibTab, i, 3);
+        if (w.am.GetValue() == 0 && w.MRip > 1) add(kError, 29, kRibTab, i, 4);
+        const std::pair<const CDouble*, int> spacings[] = {{&w.eF, 6}, {&w.eK, 5}, {&w.eR, 7}};
+        for (const auto& [value, column] : spacings)
+            if (value->GetValue() == 0) add(kError, 150, kFastenerTab, i, column);
+        if (w.eM.GetValue() == 0 && w.MRip != 0) add(kError, 150, kFastenerTab, i, 8);
+        if (w.ArtRippe == "LH") add(kNote, 42, kMaterialTab, i, 1);
+        if (p.m_boardMaterial[0].m_bFromUserDb) add(kNote, 87, kMaterialTab, i, 3);
+        if (p.m_boardMaterial[1].m_bFromUserDb) add(kNote, 87, kMaterialTab, i, 5);
+        if (!BoardAllowed(w.ArtBepl1, Norm, NAD)) add(kError, 192, kMaterialTab, i, 3);
+        if (w.zwei == 1 && !BoardAllowed(w.ArtBepl2, Norm, NAD)) add(kError, 192, kMaterialTab, i, 5);
+        if (w.Laenge == 0) add(kError, 163, kStoreyTab, i, 0);
+        if (Hoehe.GetValue() / 3.0 > w.Laenge && VerT == 0) add(kError, 85, kStoreyTab, i, 0);
+        const std::vector<std::string>& diameters = p.m_Verbind.m_Diameters;
+        const bool none = diameters.empty() || (diameters.size() == 1 && diameters[0] == " ");
+        if (none) {
+            add(kError, 116, kFastenerTab, i, 0);
+        } else if (w.Durchm < 0 || static_cast<std::size_t>(w.Durchm) >= diameters.size()) {
+            add(kError, 119, kFastenerTab, i, 0);
+        } else if (!bVMDAkt) {
+            add(kNote, 120, kFastenerTab, i, 0);
+        } else {
+            // minimum timber thickness for the fastener's diameter, EN 1995-1-1 8.3.1.2(6):
+            // max(7d, (13d - 30)·ρk/400), or for timber liable to split 8.3.1.2(7): max(14d, (13d -
+            // 30)·ρk/200), the panel's rule
+            const double d = p.m_Verbind.GetRadius() * 20, rho = p.rhoRippe;
+            double k = 14, c = 200;
+            if (w.ArtRippe == "NH") {
+                const double half = std::min({w.BreiteR.GetValue(), w.BreiteM.GetValue(),
+                                              w.BreiteK.GetValue(), w.BreiteF.GetValue()}) /
+                                    2;
+                if ((rho <= 420 && half > d) || (rho < 500 && half > 1.4 * d)) k = 7, c = 400;
+            }
+            const double tMin = std::max(k * d, (13 * d - 30) * rho / c) / 10;
+            if (tMin > w.t.GetValue()) add(kError, 68, kStoreyTab, i, 5);
+        }
+        const std::string& moisture =
+            w.Feuchte >= 0 && static_cast<std::size_t>(w.Feuchte) < FeuchteListe.size()
+                ? FeuchteListe[static_cast<std::size_t>(w.Feuchte)]
+                : std::string();
+        const std::pair<const std::string*, int> boards[] = {{&w.ArtBepl1, 3}, {&w.ArtBepl2, 5}};
+        for (const auto& [kind, column] : boards) {
+            if (*kind == "GK" && w.Feuchte == 1) add(kNote, 86, kMaterialTab, i, column);
+            if (*kind == "GK" && w.Feuchte == 2) add(kError, 91, kMaterialTab, i, column);
+        }
+        const double rest = w.Laenge - w.al.GetValue() - w.am.GetValue() * (w.MRip - 1) -
+                            w.BreiteR.GetValue() - (w.MRip != 0 ? 0.5 * w.BreiteM.GetValue() : 0.0);
+        if (rest < 0) add(kError, 164, kRibTab, i, 1);
+        for (const auto& [kind, column] : boards) {
+            if (column == 5 && w.zwei != 1) continue;
+            if (In(*kind, {"O3", "O4"}) && moisture == "Nutzungsklasse 3")
+                add(kError, 208, kMaterialTab, i, column);
+            if (*kind == "O2" && moisture != "Nutzungsklasse 1") add(kError, 209, kMaterialTab, i, column);
+        }
+        // gypsum fibre boards by their approval
+        const bool fibre1 = w.ArtBepl1 == "XF", fibre2 = w.ArtBepl2 == "XF" && w.zwei == 1;
+        if (fibre1 || fibre2) {
+            if (moisture == "Nutzungsklasse 3") add(kError, 193, kMaterialTab, i, fibre1 ? 3 : 5);
+            const std::string ribName = p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat));
+            const int grade = static_cast<int>(LeadingNumber(ribName.substr(0, 2)));
+            if (grade < 24 && w.ArtRippe == "NH") {
+                add(kError, 155, kMaterialTab, i, 1);
+            } else if (w.ArtRippe == "LH") {
+                add(kError, 156, kMaterialTab, i, 1);
+            }
+            if (p.m_Verbind.IsScrew()) add(kError, 158, kFastenerTab, i, 0);
+            if (w.eR.GetValue() > 7.5) add(kError, 159, kFastenerTab, i, 7);
+            if (w.eM.GetValue() > 15.0 && w.MRip > 0) add(kError, 159, kFastenerTab, i, 8);
+            const double t1 = p.Tafel.tBepl1.GetValue(), t2 = p.Tafel.tBepl2.GetValue();
+            const double limit = 60 * (w.zwei == 1 ? std::min(t1, t2) : t1);
+            const double edge = w.BreiteR.GetValue(), middle = w.BreiteM.GetValue(), depth = w.t.GetValue();
+            const double first = w.al.GetValue() - edge - (w.MRip == 0 ? edge : 0.5 * middle);
+            if (first > limit) add(kError, 161, kRibTab, i, 3);
+            if (w.am.GetValue() - middle > limit) add(kError, 161, kRibTab, i, 4);
+            if (rest > limit) add(kError, 165, kRibTab, i, 4);
+            if (depth < 8.0) add(kError, 160, kStoreyTab, i, 5);
+            if (edge < 3.8) add(kError, 160, kRibTab, i, 7);
+            if (edge * depth < 40.0) add(kError, 160, kRibTab, i, 7);
+            const bool one = w.MRip == 1, more = w.MRip > 1;
+            if ((one && middle < 3.8) || (more && middle < 3.0)) add(kError, 160, kRibTab, i, 8);
+            if ((one && middle * depth < 40.0) || (more && middle * depth < 24.0))
+                add(kError, 160, kRibTab, i, 8);
+        }
+        // particle boards by the service class
+        const auto boardRule = [&](std::initializer_list<const char*> kinds, bool applies, int message) {
+            if (!applies) return;
+            for (const auto& [kind, column] : boards)
+                if (In(*kind, kinds)) add(kError, message, kMaterialTab, i, column);
+        };
+        boardRule({"SP"}, Norm == 1 && w.Feuchte == 2, 168);
+        const bool annex = Norm == 2 && NAD == 1;
+        boardRule({"SP4", "SP6"}, annex && (w.Feuchte == 1 || w.Feuchte == 2), 162);
+        boardRule({"SP5", "SP7"}, annex && w.Feuchte == 2, 137);
+        boardRule({"ZS"}, annex && w.Feuchte == 2, 168);
+        if (w.zwei == 1 && w.ArtBepl1 == "XF" && w.ArtBepl2 != "XF") add(kNote, 157, kMaterialTab, i, 3);
+        if (w.zwei == 1 && w.ArtBepl1 != "XF" && w.ArtBepl2 == "XF") add(kNote, 157, kMaterialTab, i, 5);
+    }
+    // a floor braced in one direction only moves freely in the other
+    if (!inX || !inY) add(kError, 169, kStoreyTab, 1, 1);
+
+    std::map<int, int> actionOfCase;
+    const auto caseAction = [&](int loadCase, int action, int tab, int row) {
+        const auto known = actionOfCase.find(loadCase);
+        if (known != actionOfCase.end() && known->second != 0 && known->second != action)
+            list.AddMessage(kError,
+                            Text("Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!"),
+                            tab, nullptr, row, 2);
+        actionOfCase[loadCase] = action;
+    };
+    if (m_aLasten.empty()) {
+        add(kNote, 152, kPanelLoadTab, 0, 0);
+    } else {
+        if (const CLKData* lk = m_owner.lkData) {
+            int highest = 0;
+            for (const CLKData::LK_EinwType& e : lk->m_aEinw)
+                highest = std::max(highest, std::min(e.einw, 10000));
+            for (int number = 1; number <= highest; ++number)
+                if (std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
+                                 [&](const CLKData::LK_EinwType& e) { return e.einw == number; }))
+                    add(kError, 114, kPanelLoadTab, 0, 0);
+        }
+        for (std::size_t j = 0; j < m_aLasten.size(); ++j) {
+            const CHOLZT2_Last1Type& l = m_aLasten[j];
+            const int row = static_cast<int>(j) + 1;
+            if (l.Lastfall < 1) add(kError, 151, kPanelLoadTab, row, 2);
+            if (l.art == 1) {
+                // the wall is one of the table by the reader; a load beyond is refused here too
+                const double length = l.Tafel >= 0 && l.Tafel + 1 < n ? Wall(l.Tafel + 1).Laenge : 0.0;
+                if (l.Laenge.GetValue() * 100 > length) add(kError, 166, kPanelLoadTab, row, 6);
+                continue;
+            }
+            if (l.Lastfall != 0) caseAction(l.Lastfall, l.einwirkung, kPanelLoadTab, row);
+        }
+    }
+    if (m_aLastenH.empty()) add(kError, 153, kHorizontalLoadTab, 0, 0);
+    for (std::size_t j = 0; j < m_aLastenH.size(); ++j) {
+        const CHOLZT2_Last2Type& l = m_aLastenH[j];
+        const int row = static_cast<int>(j) + 1;
+        if (l.Lastfall < 1) {
+            add(kError, 151, kHorizontalLoadTab, row, 2);
+            continue;
+        }
+        caseAction(l.Lastfall, l.einwirkung, kHorizontalLoadTab, row);
+    }
+    if (Hoehe.GetValue() == 0) add(kError, 29, kStoreyTab, 0, 1);
+    return list.GetErrorCount() == 0;
+}

@@ -1,0 +1,855 @@
+// The calculation document of a storey: the frame, the input chapter (code, geometry, ribs,
+// materials, loads, combinations) and the results chapter (stiffnesses, shares of the
+// horizontal loads, resistances and verifications of ribs, sheathing and fasteners, the
+// deformations and the anchorage forces of every wall).
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "connection/design/rtf_cells.h"
+#include "framework/loads/combinations/lk_data.h"
+#include "modules/tramvel/storey_walls/ct2.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/rtfx/rtfx.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/vistrom.h"
+#include "platform/win/format.h"
+
+namespace {
+
+using rtfcells::Number;
+using rtfcells::RowFormat;
+using rtfcells::TableBegin;
+
+void Cell(const std::string& text) {
+    rtfcells::Text(text);
+}
+
+void IntCell(int value) {
+    RtfIntCell("\\qc @0", value);
+}
+
+void Dashes(int n) {
+    for (int i = 0; i < n; ++i) Cell("\\qc -");
+}
+
+}  // namespace
+
+void CT2::Picture(double widthCm, double heightCm) const {
+    const std::string picture = PicturePath();
+    if (Graph2D) Graph2D->SaveEmf(picture);
+    RtfPicture(picture.c_str(), 0, widthCm, heightCm);
+}
+
+void CT2::WriteDocument(ZVHANDLE document) {
+    const auto heading = [&](int level, const std::string& t) { rtfcells::Paragraph(level, Text(t)); };
+    const auto cell = [&](const std::string& t) { Cell(Text(t)); };
+    const auto util = [&](double v, double limit = 1.0) { RtfUtilisationCell(v, limit); };
+    const auto blank = [&] { RtfEmptyParagraphs(1); };
+    const auto legend = [&](std::initializer_list<std::pair<const char*, const char*>> lines,
+                            const char* tabs) {
+        for (const auto& [symbol, text] : lines)
+            rtfcells::Paragraph(0, std::string(symbol) + tabs + Text(text));
+    };
+    const auto annotation = [&](std::size_t i) {
+        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
+                                                                      : std::string();
+    };
+
+    // frame
+    char buffer[260] = {};
+    RtfQuery("ProductVersion/TRAMVEL", buffer, sizeof buffer);
+    const std::string version = buffer;
+    const std::size_t comma = version.find(',');
+    const float major = static_cast<float>(std::atof(version.c_str()));
+    const float minor =
+        comma == std::string::npos ? major : static_cast<float>(std::atof(version.c_str() + comma + 1));
+    const std::string format = std::string("%cTitel=Holztafelwände (geschossweise)%cVersion=  %.0lf.") +
+                               (minor < 10 ? "0" : "") + "%.0lf%c%c";
+    const std::string header =
+        "Name=ZV-ZIDO/T2" + Format(Text(format).c_str(), '\0', '\0', static_cast<double>(major),
+                                   static_cast<double>(minor), '\0', '\0');
+    RtfAnnounce(("tramvel.dll \"" + m_strRtfFile + "\"").c_str());
+    RtfOpen(m_strRtfFile.c_str(), 0, 0, pageNr, header);
+    // The document is closed and the graph given back however the writing ends.
+    struct Closing {
+        CT2& storey;
+        CPlotarin2D* previous;
+        bool view;
+        ~Closing() {
+            RtfClose(0);
+            Vistrom_Destroy();
+            storey.Graph2D = previous;
+            storey.bUtilisationView = view;
+        }
+    } closing{*this, Graph2D, bUtilisationView};
+    Vistrom_Create2D(600, 400, 1);
+    Graph2D = Vistrom_GetPlotarin2DPtr();
+    const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "rtfFiles");
+    if (rtfFiles != 0 && ZVDOM_GetBinDataLength(rtfFiles, "vardef") > 0) {
+        std::string file = ZVDOM_GetCompleteFileName(document);
+        std::transform(file.begin(), file.end(), file.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::size_t zvx = file.rfind(".zvx");
+        file = zvx == std::string::npos ? file + ".tmp.rtf" : file.replace(zvx, 4, ".tmp.rtf");
+        ZVDOM_LoadFileFromAttr(rtfFiles, "vardef", file);
+        if (!annotation(0).empty()) rtfcells::Paragraph(0, annotation(0));
+        RtfInsertFile(file.c_str(), "", 10, 0);
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+    rtfcells::Paragraph(0, m_owner.name ? *m_owner.name : std::string());
+    WriteInputChapter();
+
+    const int n = static_cast<int>(m_aWaende.size());
+    std::vector<int> listed;
+    for (int i = 1; i < n; ++i)
+        if (Wall(i).aktiv != 0 && Wall(i).Massiv != 1) listed.push_back(i);
+
+    // 11. stiffness of each wall under the reference load
+    blank();
+    heading(-3, "Steifigkeiten der Einzelwände:");
+    rtfcells::Paragraph(0,
+                        Text("(Berechnet aus den Kopfverschiebungen u infolge einer H-Last von H{\\sub d} = "
+                             "15,0 kN)"));
+    TableBegin({1.25, 1.75, 1.75, 1.75, 1.75, 2.25, 2.5, 2.5});
+    RowFormat(1);
+    cell("\\qc Wand");
+    for (const char* h :
+         {"\\qc u{\\sub k} [mm]", "\\qc u{\\sub g} [mm]", "\\qc u{\\sub e} [mm]", "\\qc u{\\sub v} [mm]",
+          "\\qc {\\f2 S}u [mm]", "\\qc K{\\sub d,x} [N/mm]", "\\qc K{\\sub d,y} [N/mm]"})
+        Cell(h);
+    RowFormat(0);
+    for (int i = 1; i < n; ++i) {
+        const CHOLZT2_Waende& w = Wall(i);
+        if (w.aktiv == 0) continue;
+        IntCell(i);
+        if (w.Massiv != 0) {
+            Dashes(4);
+        } else {
+            // u_k, u_g, u_e, u_v of the stored u_g, u_k, u_v, u_e
+            for (int k : {1, 0, 3, 2}) Number("\\qc @2", w.reference[static_cast<std::size_t>(k)]);
+        }
+        Number("\\qc @2", w.reference[4]);
+        if (w.xE.GetValue() - w.xA.GetValue() == 0) {
+            Dashes(1);
+        } else {
+            Number("\\qc @2", w.Kdx);
+        }
+        if (w.yE.GetValue() - w.yA.GetValue() == 0) {
+            Dashes(1);
+        } else {
+            Number("\\qc @2", w.Kdy);
+        }
+    }
+    RtfTableEnd();
+    const std::pair<const char*, const char*> deformationLegend[] = {
+        {"u{\\sub k}", "Verformung des Verbundes zwischen Rippen und Beplankungen"},
+        {"u{\\sub g}", "Schubverformung der Beplankungen"},
+        {"u{\\sub e}", "Verformung der Randrippen infolge Normalkraft"},
+        {"u{\\sub v}", "Verformung infolge Querpressung der Randrippe"}};
+    for (const auto& [symbol, text] : deformationLegend)
+        rtfcells::Paragraph(0, std::string(symbol) + "\t" + Text(text));
+    legend({{"{\\f2 S}u", "Horizontale Gesamtverformung am Kopf der Wand"},
+            {"K{\\sub d,x}", "Steifigkeit der Wand in globaler x-Richtung"},
+            {"K{\\sub d,y}", "Steifigkeit der Wand in globaler y-Richtung"}},
+           "\t");
+
+    // 12. totals
+    blank();
+    heading(-3, "Gesamtsteifigkeiten:");
+    rtfcells::Paragraph(0,
+                        Format(Text("in x-Richtung:   {\\f2 S}K{\\sub d,x} = %.2lf N/mm").c_str(), SumKdx));
+    rtfcells::Paragraph(0,
+                        Format(Text("in y-Richtung:   {\\f2 S}K{\\sub d,y} = %.2lf N/mm").c_str(), SumKdy));
+    blank();
+    rtfcells::Paragraph(
+        0, Text("Die horizontalen Lasten werden entsprechend der Steifigkeiten auf die einzelnen "
+                "Wände aufgeteilt. Die entstehenden Exzentrizitätsmomente werden nach dem "
+                "Gesamtstab-Verfahren aufgeteilt."));
+    blank();
+
+    // 13. shares of the horizontal loads, five loads a table
+    heading(-3, "Horizontale Belastungen der Einzelwände:");
+    for (std::size_t first = 0; first < m_aLastenH.size(); first += 5) {
+        const std::size_t last = std::min(first + 5, m_aLastenH.size());
+        std::vector<double> widths{1.25};
+        widths.resize(1 + last - first, 2.5);
+        TableBegin(widths);
+        RowFormat(1);
+        cell("\\qc Wand");
+        for (std::size_t g = first; g < last; ++g)
+            RtfIntCell(Text("\\qc Last @0").c_str(), static_cast<int>(g + 1));
+        RowFormat(0);
+        for (int i : listed) {
+            IntCell(i);
+            for (std::size_t g = first; g < last; ++g) {
+                const std::vector<double>& shares = m_aLastenH[g].m_aAnteile;
+                const auto at = static_cast<std::size_t>(i);
+                Number("\\qc @2 kN", at < shares.size() ? shares[at] : 0.0);
+            }
+        }
+        RtfTableEnd();
+        blank();
+    }
+
+    // 14. rib resistances
+    heading(-3, "Beanspruchbarkeiten der Rippen:");
+    TableBegin({1.25, 2.5, 2.5, 2.5, 2.5});
+    RowFormat(1);
+    for (const char* h : {"\\qc Wand", "\\qc R-K", "\\qc R-Q", "\\qc M-K", "\\qc M-Q"}) cell(h);
+    RtfEmptyCells(1);
+    for (const char* h : {"\\qc R{\\sub R,c,0,d}", "\\qc R{\\sub R,c,90,d}", "\\qc R{\\sub R,c,0,d}",
+                          "\\qc R{\\sub R,c,90,d}"})
+        Cell(h);
+    RowFormat(0);
+    for (int i : listed) {
+        const CHOLZT12_Ergs& r = ErgsOf(i, 78);
+        IntCell(i);
+        Number("\\qc @2 kN", r[23]);
+        Number("\\qc @2 kN", r[24]);
+        if (Wall(i).MRip != 0) {
+            Number("\\qc @2 kN", r[33]);
+            Number("\\qc @2 kN", r[34]);
+        } else {
+            Dashes(2);
+        }
+    }
+    RtfTableEnd();
+    legend({{"R-K", "Randrippe auf Knicken"},
+            {"R-Q", "Randrippe auf Querpressung"},
+            {"M-K", "Mittelrippe auf Knicken"},
+            {"M-Q", "Mittelrippe auf Querpressung"}},
+           "\t");
+    blank();
+
+    // 15. sheathing resistances
+    heading(-3, "Beanspruchbarkeiten der Beplankungen:");
+    TableBegin({1.25, 5.0, 2.5, 5.0, 2.5});
+    RowFormat(1);
+    for (const char* h : {"\\qc Wand", "\\qc 1v", "\\qc 1h", "\\qc 2v", "\\qc 2h"}) cell(h);
+    TableBegin({1.25, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5});
+    RowFormat(1);
+    RtfEmptyCells(1);
+    for (int side = 0; side < 2; ++side)
+        for (const char* h : {"\\qc f{\\sub v,90,d}", "\\qc F{\\sub B}", "\\qc f{\\sub v,0,d}"}) Cell(h);
+    RowFormat(0);
+    for (int i : listed) {
+        IntCell(i);
+        Number("\\qc @2 N/m", ErgsOf(i, 80)[48] * 1000);
+        Number("\\qc @2 kN", ErgsOf(i, 80)[44]);
+        Number("\\qc @2 N/m", ErgsOf(i, 79)[46] * 1000);
+        if (Wall(i).zwei != 0) {
+            Number("\\qc @2 N/m", ErgsOf(i, 82)[49] * 1000);
+            Number("\\qc @2 kN", ErgsOf(i, 82)[45]);
+            Number("\\qc @2 N/m", ErgsOf(i, 81)[47] * 1000);
+        } else {
+            Dashes(3);
+        }
+    }
+    RtfTableEnd();
+    legend({{"1v", "vertikale Beanspruchbarkeit der Beplankung 1"},
+            {"1h", "horizontale Beanspruchbarkeit der Beplankung 1"},
+            {"2v", "vertikale Beanspruchbarkeit der Beplankung 2"},
+            {"2h", "horizontale Beanspruchbarkeit der Beplankung 2"},
+            {"f{\\sub v,0,d}", "Bemessungswert d. längenbezogenen Schubfestigkeit"},
+            {"f{\\sub v,90,d}", "Bemessungswert d. längenbezogenen Festigkeit"},
+            {"F{\\sub B}", "Aufnehmbare Vertikalkraft der Beplankung"}},
+           "\t");
+    blank();
+
+    if (Nach) {
+        // 16.1 ribs
+        heading(-3, "Nachweise für die Rippen");
+        TableBegin({1.25, 6.0, 6.0, 4.0});
+        RowFormat(2);
+        for (const char* h :
+             {"\\qc Wand", "\\qc Rippe auf Zug", "\\qc Rippe auf Druck + Biegung", "\\qc Rippe Querpr."})
+            cell(h);
+        const std::vector<double> nine{1.25, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
+        TableBegin(nine);
+        RowFormat(2);
+        RtfEmptyCells(1);
+        for (const char* h : {"\\qc N\\sub d", "\\qc {\\f2 s}{\\sub t,0,d}", "\\qc {\\f2 s}{\\sub rel,t}",
+                              "\\qc N{\\sub d}", "\\qc M{\\sub d}", "\\qc {\\f2 s}{\\sub rel,d}",
+                              "\\qc R{\\sub c,90,d}", "\\qc N{\\sub rel,c,90}"})
+            Cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            IntCell(i);
+            const CHOLZT12_Ergs& t = ErgsOf(i, 83);
+            Number("\\qc @2 kN", t[14]);
+            Number("\\qc @2 N/mm²", t[15]);
+            util(t[16]);
+            const CHOLZT12_Ergs& a = ErgsOf(i, 78);
+            const CHOLZT12_Ergs& b = ErgsOf(i, 110);
+            if (a[38] > b[99]) {
+                Number("\\qc @2 kN", std::min(a[21], a[31]));
+                Number("\\qc @2 kNm", std::min(a[22], a[32]));
+                util(a[38]);
+            } else {
+                Number("\\qc @2 kN", b[111]);
+                Number("\\qc @2 kNm", b[103]);
+                util(b[99]);
+            }
+            const CHOLZT12_Ergs& e = ErgsOf(i, 85);
+            const CHOLZT12_Ergs& m = ErgsOf(i, 84);
+            const bool edge = e[7] > m[9];
+            Number("\\qc @2 kN", -(edge ? e[24] : m[34]));
+            util(std::max(e[7], m[9]));
+        }
+        TableBegin({1.25, 6.0, 6.0, 4.0});
+        RowFormat(2);
+        cell("\\qc Wand");
+        cell("\\qc Rippe auf Schub");
+        RtfEmptyCells(2);
+        TableBegin(nine);
+        RowFormat(2);
+        RtfEmptyCells(1);
+        for (const char* h : {"\\qc V\\sub d", "\\qc {\\f2 t}{\\sub d}", "\\qc {\\f2 t}{\\sub rel}"}) Cell(h);
+        RtfEmptyCells(5);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT12_Ergs& s = ErgsOf(i, 109);
+            IntCell(i);
+            Number("\\qc @2 kN", s[104]);
+            Number("\\qc @1 N/mm²", s[100]);
+            util(s[101]);
+            RtfEmptyCells(5);
+        }
+        RtfTableEnd();
+        legend({{"N{\\sub d}", "Bemessungsnormalkraft in der maßgebenden Rippe"},
+                {"{\\f2 s}{\\sub t,0,d}", "Max. Zugspannung in den Rippen"},
+                {"{\\f2 s}{\\sub rel,t}", "Rel. Zugspannung in den Rippen"},
+                {"M{\\sub d}", "Bemessungsbiegemoment in der maßgebenden Rippe"},
+                {"{\\f2 s}{\\sub rel,d}", "Rel. Spannung in der maßgebenden Rippe"},
+                {"R{\\sub c,90,d}", "Zul. Querdruckkraft Randrippen"},
+                {"N{\\sub rel,c,90}", "Rel. Querdruckkraft Randrippen"},
+                {"V{\\sub d}", "Bemessungsquerkraft in den Rippen"},
+                {"{\\f2 t}{\\sub d}", "Maßg. Schubspannung in den Rippen"},
+                {"{\\f2 t}{\\sub rel}", "Rel. Schubspannung in den Rippen"}},
+               "\t\t");
+        blank();
+
+        // 16.2 sheathing
+        heading(-3, "Nachweise für die Beplankungen");
+        TableBegin({1.25, 1.25, 2.5, 2.5, 2.0, 2.5, 2.5, 2.0});
+        RowFormat(2);
+        cell("\\qc Wand");
+        cell("\\qc Bepl.");
+        for (const char* h : {"\\qc s{\\sub v,0,d}", "\\qc f{\\sub v,0,d}", "\\qc s{\\sub rel,v,0,d}",
+                              "\\qc s{\\sub v,90,d}", "\\qc f{\\sub v,90,d}", "\\qc s{\\sub rel,v,90,d}"})
+            Cell(h);
+        RowFormat(0);
+        const auto sheathingRow = [&](int i, int side) {
+            const int o = side - 1;
+            const CHOLZT12_Ergs& h = ErgsOf(i, side == 1 ? 79 : 81);
+            const CHOLZT12_Ergs& v = ErgsOf(i, side == 1 ? 80 : 82);
+            Cell(side == 1 ? "\\qc 1" : "\\qc 2");
+            Number("\\qc @1 N/mm", h[50 + o] * 1000);
+            Number("\\qc @1 N/mm", h[46 + o] * 1000);
+            util(h[54 + o]);
+            Number("\\qc @1 N/mm", v[52 + o] * 1000);
+            Number("\\qc @1 N/mm", v[48 + o] * 1000);
+            util(v[56 + o]);
+        };
+        for (int i : listed) {
+            IntCell(i);
+            sheathingRow(i, 1);
+            if (Wall(i).zwei != 0) {
+                RtfEmptyCells(1);
+                sheathingRow(i, 2);
+            }
+        }
+        RtfTableEnd();
+        legend(
+            {{"s{\\sub v,0,d}", "Schubfluss aus hor. Belastung u. ggf. Exzentrizität der Vertikalbelastung"},
+             {"f{\\sub v,0,d}", "Bemessungswert der Festigkeit für hor. Belastung"},
+             {"s{\\sub rel,v,0,d}", "Auslastung für hor. Belastung"},
+             {"s{\\sub v,90,d}", "Schubfluss aus vert. Belastung"},
+             {"f{\\sub v,90,d}", "Bemessungswert der Festigkeit für vert. Belastung"}},
+            "\t\t");
+        legend({{"s{\\sub rel,v,90,d}", "Auslastung für vert. Belastung"}}, "\t");
+        blank();
+
+        // 16.3 combined loading of the sheathing
+        if (KoV >= 1 && KoV <= 3) {
+            if (KoV == 1) heading(0, "Kombinierte Beanspruchung der Beplankung aus linearer Überlagerung:");
+            if (KoV == 2)
+                heading(0, "Kombinierte Beanspruchung der Beplankung aus quadratischer Überlagerung:");
+            if (KoV == 3) {
+                heading(0, "Kombinierte Beanspruchung der Beplankung:");
+                heading(0, "Der Nachweis ist eingehalten, wenn die größere Auslastung kleiner als 70% ist.");
+            }
+            TableBegin({1.25, 1.25, 2.5});
+            RowFormat(2);
+            for (const char* h : {"\\qc Wand", "\\qc Bepl.1", "\\qc Bepl.2"}) cell(h);
+            RowFormat(0);
+            for (int i : listed) {
+                IntCell(i);
+                if (KoV == 3) {
+                    util(std::max(ErgsOf(i, 79)[54], ErgsOf(i, 80)[56]), 0.7);
+                    util(std::max(ErgsOf(i, 81)[55], ErgsOf(i, 82)[57]), 0.7);
+                } else {
+                    util(ErgsOf(i, 99)[93]);
+                    util(ErgsOf(i, 100)[94]);
+                }
+            }
+            RtfTableEnd();
+            blank();
+        }
+
+        // 16.4 fasteners
+        heading(-3, "Nachweise für die Verbindungsmittel");
+        TableBegin({1.25, 1.0, 2.5, 2.5, 2.5});
+        RowFormat(2);
+        cell("\\qc Wand");
+        cell("\\qc Bepl.");
+        for (const char* h : {"\\qc S{\\sub d}", "\\qc R{\\sub d}", "\\qc S{\\sub rel,d}"}) Cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            IntCell(i);
+            const CHOLZT12_Ergs& f1 = ErgsOf(i, 88);
+            Cell("\\qc 1");
+            Number("\\qc @3 kN", f1[65]);
+            Number("\\qc @3 kN", f1[39]);
+            util(f1[67]);
+            if (Wall(i).zwei != 0) {
+                const CHOLZT12_Ergs& f2 = ErgsOf(i, 89);
+                RtfEmptyCells(1);
+                Cell("\\qc 2");
+                Number("\\qc @3 kN", f2[66]);
+                Number("\\qc @3 kN", f2[40]);
+                util(f2[68]);
+            }
+        }
+        RtfTableEnd();
+        legend({{"S{\\sub d}", "vorhandene Kraft je Verbindungsmittel"},
+                {"R{\\sub d}", "Beanspruchbarkeit eines Verbindungsmittels"},
+                {"S{\\sub rel}", "Auslastung der Verbindungsmittel"}},
+               "\t\t");
+    }
+
+    // 17./18. deformations
+    const auto deformations = [&](const char* title, int limitN, int key) {
+        blank();
+        heading(-3, title);
+        // the allowed head displacement h/n (EN 1995-1-1 7.2, Table 7.2 as the code's annex sets n)
+        const double allowed = limitN > 0 ? Hoehe.GetValue() * 10 / limitN : 0.0;
+        rtfcells::Paragraph(0,
+                            Format(Text("zulässige Verschiebung: h/%i = %.1lf mm").c_str(), limitN, allowed));
+        TableBegin({1.25, 2.0, 2.0, 2.0, 2.0, 2.5, 2.5});
+        RowFormat(1);
+        cell("\\qc Wand");
+        for (const char* h : {"\\qc u\\sub k", "\\qc u\\sub g", "\\qc u\\sub e", "\\qc u\\sub v",
+                              "\\qc {\\f2 S}u", "\\qc u\\sub rel"})
+            Cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT12_Ergs& d = ErgsOf(i, key);
+            IntCell(i);
+            for (int k : {62, 60, 61, 63, 64}) Number("\\qc @2 mm", d[k]);
+            Number("\\qc @3", allowed > 0 ? d[64] / allowed : 0.0);
+        }
+        RtfTableEnd();
+        for (const auto& [symbol, text] : deformationLegend)
+            rtfcells::Paragraph(0, std::string(symbol) + "\t" + Text(text));
+        legend({{"u{\\sub rel}", "Verhältnis vorhandene / zulässige Verformung"}}, "\t");
+    };
+    if (VerG) deformations("Nachweis der Verformungen im Grenzzustand der Gebrauchstauglichkeit:", ZVerG, 87);
+    if (VerT) deformations("Nachweis der Verformungen im Grenzzustand der Tragfähigkeit:", ZVerT, 86);
+
+    // 19. anchorage
+    blank();
+    heading(0,
+            "Die Randrippen müssen zur Aufnahme der folgenden Kräfte direkt im Untergrund verankert werden:");
+    TableBegin({1.25, 2.0, 2.0, 2.0});
+    RowFormat(1);
+    cell("\\qc Wand");
+    for (const char* h : {"\\qc F\\sub v,d", "\\qc F\\sub h,x,d", "\\qc F\\sub h,y,d"}) Cell(h);
+    RowFormat(0);
+    for (int i : listed) {
+        IntCell(i);
+        Number("\\qc @2 kN", ErgsOf(i, 98)[97]);
+        const CHOLZT12_Ergs& h1 = ErgsOf(i, 79);
+        const CHOLZT12_Ergs& h2 = ErgsOf(i, 81);
+        Number("\\qc @2 kN/m", std::max(h1[50] + h1[51], h2[50] + h2[51]));
+        const int foot = Decisive(i, 90);
+        const std::vector<CHOLZT2_SN>& forces = Wall(i).m_aSNLK;
+        if (foot < 0 || static_cast<std::size_t>(foot) >= forces.size())
+            throw std::invalid_argument("decisive combination outside the internal forces");
+        Number("\\qc @2 kN/m", forces[static_cast<std::size_t>(foot)].w6);
+    }
+    RtfTableEnd();
+    legend({{"F{\\sub v,d}", "Bemessungswert der vertikalen Zugkraft je Randrippe"},
+            {"F{\\sub h,x,d}", "Bemessungswert der Horizontalkraft in Wandachse je lfdm. Wand"},
+            {"F{\\sub h,y,d}", "Bemessungswert der Horizontalkraft senkrecht zur Wandachse je lfdm. Wand"}},
+           "\t");
+    // 20.
+    if (!VerT) {
+        heading(
+            0,
+            "Da der Verformungsnachweis nach 8.7.5(8) nicht geführt wird, gelten die folgenden Bedingungen:");
+        heading(0, "1. Die Breite der Platten muss mindestens 1/4 der Wandhöhe betragen.");
+        heading(0, "2. Die Tafeln müssen direkt in einer steifen Unterkonstruktion gelagert werden.");
+    }
+    // 21. the storey coloured by the verdict of each wall
+    if (Ausl) {
+        bUtilisationView = true;
+        Draw(0);
+        bUtilisationView = closing.view;
+        Picture(10.0, 10.0);
+    }
+    // 22.
+    if (!annotation(8).empty()) rtfcells::Paragraph(0, annotation(8));
+}
+
+void CT2::WriteInputChapter() {
+    const auto heading = [&](int level, const std::string& t) { rtfcells::Paragraph(level, Text(t)); };
+    const auto cell = [&](const std::string& t) { Cell(Text(t)); };
+    const auto annotation = [&](std::size_t i) {
+        const std::string text = m_owner.annotations && i < m_owner.annotations->size()
+                                     ? (*m_owner.annotations)[i]
+                                     : std::string();
+        if (text.empty()) return;
+        rtfcells::Paragraph(0, text);
+        RtfEmptyParagraphs(1);
+    };
+    const int n = static_cast<int>(m_aWaende.size());
+    std::vector<int> listed;
+    for (int i = 1; i < n; ++i)
+        if (Wall(i).aktiv != 0 && Wall(i).Massiv != 1) listed.push_back(i);
+
+    const bool view = bUtilisationView;
+    bUtilisationView = false;
+    if (SysG) {
+        Draw(0);
+        Picture(10.0, 10.0);
+        heading(-3, "Gesamtes Geschoss mit globalen Lasten");
+    }
+    if (Ewa) {
+        for (int i : listed) {
+            RtfEmptyParagraphs(1);
+            Draw(i);
+            Picture(15.0, 10.0);
+            rtfcells::Paragraph(-3, Format(Text("Wand Nr. %i mit tafelbezogenen Lasten").c_str(), i));
+        }
+    }
+    bUtilisationView = view;
+    annotation(1);
+    heading(-2, "Eingabedaten");
+    heading(-3, "Grundlagen:");
+    RtfEmptyParagraphs(1);
+    TableBegin({7.5, 6.5});
+    RowFormat(0);
+    cell("\\ql Berechnungsvorschrift:");
+    if (Norm == 0) Cell("\\ql DIN 1052:1988");
+    if (Norm == 1) cell("\\ql DIN 1052");
+    if (Norm == 2)
+        cell(NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql DIN EN 1995-1-1");
+    if (Norm == 3) Cell("\\ql SIA 265:2003");
+    RtfTableEnd();
+
+    if (Sys) {
+        heading(-3, "Geometrie:");
+        RtfEmptyParagraphs(1);
+        rtfcells::Paragraph(
+            0, Format(Text("Geschosshöhe: h{\\sub G} = %.3lf m").c_str(), Hoehe.GetValue() / 100));
+        RtfEmptyParagraphs(1);
+        annotation(2);
+        heading(-3, "Lage der Einzelwände");
+        TableBegin({1.25, 5.0, 5.0, 2.5, 2.0});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc Anfang", "\\qc Ende", "\\qc Länge", "\\qc massiv"}) cell(h);
+        TableBegin({1.25, 2.5, 2.5, 2.5, 2.5, 2.5, 2.0});
+        RowFormat(1);
+        for (const char* h : {" ", "\\qc x", "\\qc y", "\\qc x", "\\qc y", " ", " "}) Cell(h);
+        RowFormat(0);
+        for (int i = 1; i < n; ++i) {
+            const CHOLZT2_Waende& w = Wall(i);
+            if (w.aktiv == 0) continue;
+            IntCell(i);
+            for (double v :
+                 {w.xA.GetValue(), w.yA.GetValue(), w.xE.GetValue(), w.yE.GetValue(), w.Laenge / 100})
+                Number("\\qc @3 m", v);
+            Cell(w.Massiv != 0 ? "\\qc x" : " ");
+        }
+        RtfTableEnd();
+        RtfEmptyParagraphs(1);
+        heading(-3, "Abstände der Rippen");
+        TableBegin({1.25, 1.75, 2.5, 2.5, 2.5});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc Anz. MR", "\\qc Rand-1.MR", "\\qc MR-MR", "\\qc MR-Rand"})
+            Cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT2_Waende& w = Wall(i);
+            IntCell(i);
+            IntCell(w.MRip);
+            if (w.MRip != 0) {
+                Number("\\qc @1 cm", w.al.GetValue());
+                if (w.MRip > 1) {
+                    Number("\\qc @1 cm", w.am.GetValue());
+                } else {
+                    Dashes(1);
+                }
+                Number("\\qc @1 cm", w.Laenge - w.al.GetValue() - (w.MRip - 1) * w.am.GetValue());
+            } else {
+                Dashes(3);
+            }
+        }
+        RtfTableEnd();
+        heading(0, "MR = Mittelrippe");
+    }
+    if (Quer) {
+        RtfEmptyParagraphs(1);
+        annotation(4);
+        heading(-3, "Querschnitte der Rippen");
+        TableBegin({1.25, 2.0, 2.0, 2.0, 2.0, 2.0});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc b\\sub Kopf", "\\qc b\\sub Fuß", "\\qc b\\sub Rand",
+                              "\\qc b\\sub Mitte", "\\qc t"})
+            cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT2_Waende& w = Wall(i);
+            IntCell(i);
+            Number("\\qc @1 cm", w.BreiteK.GetValue());
+            Number("\\qc @1 cm", w.BreiteF.GetValue());
+            Number("\\qc @1 cm", w.BreiteR.GetValue());
+            if (w.MRip != 0) {
+                Number("\\qc @1 cm", w.BreiteM.GetValue());
+            } else {
+                Dashes(1);
+            }
+            Number("\\qc @1 cm", w.t.GetValue());
+        }
+        RtfTableEnd();
+    }
+    if (Mat) {
+        RtfEmptyParagraphs(1);
+        annotation(3);
+        heading(-3, "Materialien:");
+        TableBegin({1.25, 2.0, 5.5, 5.5, 1.5});
+        RowFormat(1);
+        for (const char* h :
+             {"\\qc Wand", "\\qc Rippen", "\\qc Beplankung 1", "\\qc Beplankung 2", "\\qc Nutz-"})
+            cell(h);
+        TableBegin({1.25, 2.0, 4.0, 1.5, 4.0, 1.5, 1.5});
+        RowFormat(1);
+        Cell(" ");
+        for (const char* h :
+             {"\\qc Material", "\\qc Material", "\\qc Dicke", "\\qc Material", "\\qc Dicke", "\\qc klasse"})
+            cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT2_Waende& w = Wall(i);
+            // the names and thickness texts as the wall's panel reads them
+            const CT1& p = PreparedPanel(i);
+            IntCell(i);
+            Cell("\\qc " + p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat)));
+            Cell("\\qc " + Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1))));
+            Cell("\\qc " + p.m_aDicke1.at(static_cast<std::size_t>(p.Dicke1)));
+            if (w.zwei != 0) {
+                Cell("\\qc " + Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat2))));
+                Cell("\\qc " + p.m_aDicke2.at(static_cast<std::size_t>(p.Dicke2)));
+            } else {
+                cell("\\qc nur einseitig");
+                Dashes(1);
+            }
+            IntCell(w.Feuchte + 1);
+        }
+        RtfTableEnd();
+    }
+    if (MatW) {
+        // each material once, in the order of the walls that use it first
+        RtfEmptyParagraphs(1);
+        heading(-3, "Materialkennwerte:");
+        TableBegin({6.5, 5.5});
+        RowFormat(0);
+        std::vector<std::string> listedRibs, listedBoards;
+        const auto once = [](std::vector<std::string>& seen, const std::string& name) {
+            if (std::find(seen.begin(), seen.end(), name) != seen.end()) return false;
+            seen.push_back(name);
+            return true;
+        };
+        for (int i : listed) {
+            const CT1& p = PreparedPanel(i);
+            const std::string rib = p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat));
+            const std::array<double, 8>& r = p.m_RippeWerte;
+            if (once(listedRibs, rib)) {
+                Cell("\\ql " + rib);
+                Cell(Format("\\ql E{\\sub 0,mean} = %.2lf MN/m²", r[1]));
+                const std::pair<const char*, double> ribValues[] = {
+                    {"\\ql f{\\sub c,0,k} = %.2lf MN/m²", r[3]},
+                    {"\\ql f{\\sub c,90,k} = %.2lf MN/m²", r[4]},
+                    {"\\ql f{\\sub t,0,k} = %.2lf MN/m²", r[5]},
+                    {"\\ql f{\\sub m,k} = %.2lf MN/m²", r[6]}};
+                for (const auto& [format, value] : ribValues) {
+                    RtfEmptyCells(1);
+                    Cell(Format(format, value));
+                }
+                RtfEmptyCells(2);
+            }
+            const std::pair<std::string, std::string> boards[] = {
+                {p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1)),
+                 p.m_aDicke1.at(static_cast<std::size_t>(p.Dicke1))},
+                {p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat2)),
+                 p.m_aDicke2.at(static_cast<std::size_t>(p.Dicke2))}};
+            for (std::size_t side = 0; side < 2; ++side) {
+                const auto& [name, thickness] = boards[side];
+                if (!once(listedBoards, name + "\n" + thickness)) continue;
+                Cell("\\ql " + Text(name) + ", " + thickness);
+                Cell(Format("\\ql f{\\sub c,k} = %.2lf MN/m²", p.m_BeplWerte[2 * side]));
+                RtfEmptyCells(1);
+                Cell(Format("\\ql f{\\sub v,k} = %.2lf MN/m²", p.m_BeplWerte[2 * side + 1]));
+                RtfEmptyCells(2);
+            }
+        }
+        RtfTableEnd();
+    }
+    if (VM) {
+        RtfEmptyParagraphs(1);
+        annotation(5);
+        heading(-3, "Verbindungsmittel:");
+        TableBegin({1.25, 4.0, 2.5, 8.0});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc Typ", "\\qc Durchm.", "\\qc Abstände"}) cell(h);
+        TableBegin({1.25, 4.0, 2.5, 2.0, 2.0, 2.0, 2.0});
+        RowFormat(1);
+        for (const char* h : {" ", " ", " "}) Cell(h);
+        for (const char* h : {"\\qc e\\sub Kopf", "\\qc e\\sub Fuß", "\\qc e\\sub Rand", "\\qc e\\sub Mitte"})
+            cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT2_Waende& w = Wall(i);
+            const CVerbind& fastener = PreparedPanel(i).m_Verbind;
+            IntCell(i);
+            const std::string type = Text(fastener.TypeText());
+            Cell(fastener.IsConnector() ? "\\qc " + Text("Dübel bes. Bauart") + " " + type : "\\qc " + type);
+            Cell("\\qc " + fastener.DiameterText());
+            for (const CDouble* e : {&w.eK, &w.eF, &w.eR}) Number("\\qc @1 cm", e->GetValue());
+            if (w.MRip != 0) {
+                Number("\\qc @1 cm", w.eM.GetValue());
+            } else {
+                Dashes(1);
+            }
+        }
+        RtfTableEnd();
+    }
+    if (Bel) {
+        CLKData* lk = m_owner.lkData;
+        if (lk != nullptr) {
+            std::vector<std::string> groups, classes;
+            lk->GetLastGruppen(groups);
+            lk->GetKLEDList(classes);
+            RtfEmptyParagraphs(1);
+            heading(-3, "Einwirkungen:");
+            TableBegin({1.0, 3.5, 5.0, 3.0});
+            RowFormat(1);
+            for (const char* h : {"\\qc Einw", "\\qc Lastgruppe", "\\qc Lastkategorie", "\\qc KLED"}) cell(h);
+            RowFormat(0);
+            const auto entry = [](const std::vector<std::string>& list, int index) {
+                return index >= 0 && static_cast<std::size_t>(index) < list.size()
+                           ? list[static_cast<std::size_t>(index)]
+                           : std::string();
+            };
+            for (const CLKData::LK_EinwType& e : lk->m_aEinw) {
+                std::vector<std::string> categories;
+                const std::string group = entry(groups, e.indexGruppe);
+                lk->GetLastKategorien(group, categories);
+                Cell(Format("\\qc %i", e.einw));
+                Cell("\\ql " + Text(group));
+                Cell("\\ql " + Text(entry(categories, e.indexKategorie)));
+                Cell("\\ql " + Text(entry(classes, e.indexKLED)));
+            }
+            RtfTableEnd();
+            RtfEmptyParagraphs(1);
+        }
+        annotation(6);
+        heading(-3, "Tafelbezogene Lasten:");
+        TableBegin({1.0, 1.0, 1.25, 5.0, 3.0, 1.5, 3.0});
+        RowFormat(1);
+        for (const char* h : {"\\qc Einw", "\\qc LF", "\\qc Wand", "\\qc Beschreibung", "\\qc Lastart",
+                              "\\qc bei x=", "\\qc Lastwert"})
+            cell(h);
+        RowFormat(0);
+        bool selfWeight = false;
+        for (const CHOLZT2_Last1Type& l : m_aLasten) {
+            if (l.art == 2) {
+                selfWeight = true;
+                continue;
+            }
+            if (l.Tafel + 1 < 1 || l.Tafel + 1 >= n || Wall(l.Tafel + 1).aktiv == 0) continue;
+            Cell(Format("\\qc %i", l.einwirkung));
+            Cell(Format("\\qc %i", l.Lastfall));
+            IntCell(l.Tafel + 1);
+            Cell("\\ql " + l.Text);
+            const double q = l.qa.GetValue();
+            if (l.art == 1 && l.Richtung == 1) {
+                cell("\\ql Hor. Einzellast");
+                Dashes(1);
+                Cell(Format("\\ql Q = %.2lf kN", q));
+            } else if (l.art == 1) {
+                cell("\\ql Vert. Einzellast");
+                Cell(Format("\\qc %.2lf m", l.Laenge.GetValue()));
+                Cell(Format("\\ql Q = %.2lf kN", q));
+            } else if (l.art == 3) {
+                cell("\\ql Flächenlast");
+                Dashes(1);
+                Cell(Format("\\ql q = %.2lf kN/m²", q));
+            } else {
+                cell("\\ql Gleichlast");
+                Dashes(1);
+                Cell(Format("\\ql q = %.2lf kN/m", q));
+            }
+        }
+        RtfTableEnd();
+        for (const char* t : {"Gleichlasten wirken vertikal in der Tafelebene",
+                              "Horizontale Einzellasten wirken am Kopf der Tafel",
+                              "Vertikale Einzellasten wirken in der Tafelebene",
+                              "Flächenlasten wirken senkrecht zur Tafelebene"})
+            heading(0, t);
+        heading(0, selfWeight ? "Das Eigengewicht wird berücksichtigt."
+                              : "Das Eigengewicht wird nicht berücksichtigt.");
+        RtfEmptyParagraphs(1);
+        annotation(7);
+        heading(-3, "Globale Lasten:");
+        TableBegin({1.0, 1.0, 1.0, 1.0, 5.0, 2.0, 1.75, 2.75});
+        RowFormat(1);
+        for (const char* h : {"\\qc Nr.", "\\qc Einw", "\\qc LF", "\\qc Rtg.", "\\qc Beschreibung",
+                              "\\qc Anfang", "\\qc Länge", "\\qc Lastwert"})
+            cell(h);
+        RowFormat(0);
+        for (std::size_t g = 0; g < m_aLastenH.size(); ++g) {
+            const CHOLZT2_Last2Type& l = m_aLastenH[g];
+            if (l.Flaeche) continue;
+            IntCell(static_cast<int>(g + 1));
+            IntCell(l.einwirkung);
+            IntCell(l.Lastfall);
+            const bool alongX = l.Richtung == 1;
+            cell(alongX ? "\\qc x" : "\\qc y");
+            Cell("\\ql " + l.Text);
+            Cell(Format(alongX ? "\\qc y=%.2lfm" : "\\qc x=%.2lfm", l.Anfang.GetValue()));
+            Cell(Format("\\qc %.2lfm", l.Laenge.GetValue()));
+            Cell(Format("\\qc q = %.2lf kN/m", l.qa.GetValue()));
+        }
+        RtfTableEnd();
+    }
+    if (Komb) {
+        RtfEmptyParagraphs(1);
+        const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_owner.document), "rtfFiles");
+        ZVDOM_LoadFileFromAttr(rtfFiles, "lastueberlagerung_gammaPsi", "T2_Tarvik_GammaPsi.rtf");
+        ZVDOM_LoadFileFromAttr(rtfFiles, "lastueberlagerung_kombRegeln", "T2_Tarvik_KombRegeln.rtf");
+        heading(-3, "Kombinationsbeiwerte:");
+        RtfInsertFile("T2_Tarvik_GammaPsi.rtf", "", 10, 0);
+        heading(-3, "Kombinationsregeln:");
+        RtfInsertFile("T2_Tarvik_KombRegeln.rtf", "", 10, 0);
+        RtfEmptyParagraphs(1);
+        std::error_code ignored;
+        std::filesystem::remove("T2_Tarvik_GammaPsi.rtf", ignored);
+        std::filesystem::remove("T2_Tarvik_KombRegeln.rtf", ignored);
+    }
+}

@@ -1,0 +1,403 @@
+// The roof anchors: the sample's notched support held down by the shipped rafter-purlin anchor
+// (its resistance and nail count by hand, tension perpendicular to the grain of purlin and
+// rafter), a screw anchor's count, and the anchors that cannot be designed.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/design/dach_anker.h"
+#include "connection/design/formed_part_choice.h"
+#include "connection/entries/calculate_position.h"
+#include "tests/connection/calc/fixture_h7.h"
+#include "tests/connection/calc/fixture_h8.h"
+#include "tests/connection/design/design_fixture.h"
+
+namespace roof_anchor_test {
+
+class RoofAnchor : public ShippedMaterials {
+protected:
+    void SetUp() override {
+        ShippedMaterials::SetUp();
+        InstallFormedParts(folders.install());
+    }
+    // The position as a file would hold it.
+    std::string Saved(const RoofSample& r) {
+        const std::string path = folders.root() + "/snapshot.zvx";
+        r.SaveAs(path);
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static double Get(ZVHANDLE e, const std::string& key) { return ZVDOM_GetDouble(e, key); }
+    static ZVHANDLE Child(ZVHANDLE e, const std::string& name) { return ZVDOM_FindFirstChild(e, name); }
+};
+
+constexpr double kPitch = 35 * std::numbers::pi / 180;
+// NH C 24, service class 1, load-duration class 5 (short / very short) of the sample's third load
+// case: k_mod 1.0 in the shipped database, gamma_M 1.3 (EN 1995-1-1, 2.4.1, Table 2.3).
+constexpr double kKmod = 1.0, kGammaM = 1.3;
+
+// One ringed nail 4.0 x 40 through the anchor's 2 mm sheet into timber of ρ_k 350 [kN]:
+// EN 1995-1-1, 8.2.3 (eq. 8.9 a, b) with f_h,k (eq. 8.15) and M_y,Rk (eq. 8.14), t_pen 38 mm.
+double Nail() {
+    const double fh = 0.082 * 350 * std::pow(4.0, -0.3);
+    const double my = 0.3 * 600 * std::pow(4.0, 2.6);
+    return std::min(0.4 * fh * 38 * 4, 1.15 * std::sqrt(2 * my * fh * 4)) / 1000;
+}
+
+// The sample's notched support, load case 3 (V = −5.0, H = −1.5, both pulling): the anchor
+// SPF170 takes F1 = V and H1 = H with the smallest nail count of 3 to 6 that holds F1:
+// n · F_v · k_mod / γ_M ≥ 5.0 → n = 6 (5 nails give 4.43 kN). The purlin 14/20 under the
+// farthest nail row h_e = 40 mm: F_90,Rd = k_mod/γ_M · 14 b w √(h_e / (1 − h_e/h)) (EN 1995-1-1,
+// 8.1.4, eq. 8.4, w = 1); the rafter's share F_t,90 = sin α |H| + cos α |V|.
+TEST_F(RoofAnchor, FormedPartOfTheNotchedSupportByHand) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const ZVHANDLE anchor = Child(r.Results("Auskl_0"), "Anker");
+    ASSERT_NE(anchor, 0);
+    const double rd = 6 * Nail() * kKmod / kGammaM;
+    ASSERT_LT(5 * Nail() * kKmod / kGammaM, 5.0);
+    const double r90 = kKmod / kGammaM * 14 * 140 * std::sqrt(40 / (1 - 40.0 / 200)) / 1000;
+    const double ft90N = std::sin(kPitch) * 1.5 + std::cos(kPitch) * 5.0;
+    EXPECT_EQ(ZVDOM_GetInt(anchor, "Anz1"), 6);
+    EXPECT_EQ(ZVDOM_GetString(anchor, "Typ"), "SPF170");
+    EXPECT_EQ(ZVDOM_GetString(anchor, "VM1"), "Rillennagel 4,0x40");
+    EXPECT_EQ(ZVDOM_GetInt(anchor, "konst"), 0);
+    struct Row {
+        ZVHANDLE e;
+        const char* key;
+        double expected;
+    };
+    const ZVHANDLE envelope = Child(r.Set("Auskl_0", 0), "QZ");
+    const Row rows[] = {
+        {anchor, "Fd6", 5.0},                 // F1 pulling: the negative part of V
+        {anchor, "Rk6", 6 * Nail()},          // 6 nails, 8.2.3
+        {anchor, "Rd6", rd},                  // k_mod R_k / γ_M, 2.4.3 (2.17)
+        {anchor, "rRd6", 5.0 / rd},           //
+        {anchor, "Fd7", 1.5},                 // H1 pulling
+        {anchor, "rRd7", 1.5 / rd},           //
+        {envelope, "R90d_H", r90},            // purlin, 8.1.4
+        {envelope, "Ft90d_H", 5.0},           //
+        {envelope, "rel_R90d_H", 5.0 / r90},  //
+        {envelope, "kein_H", 0},              // checked
+        {envelope, "Ft90d_N", ft90N},         // rafter
+        {envelope, "kein_N", 0},              //
+        {envelope, "Ft90d_H_V5", 0},          // holds: no reinforcement force
+    };
+    for (const Row& row : rows) EXPECT_NEAR(Get(row.e, row.key), row.expected, 1e-9) << row.key;
+    // each load case's check lies in its own set: the third case in set 3, the pressing first in set 1
+    EXPECT_NEAR(Get(Child(r.Set("Auskl_0", 3), "QZ"), "Ft90d_H"), 5.0, 1e-12);
+    EXPECT_EQ(Get(Child(r.Set("Auskl_0", 1), "QZ"), "Ft90d_H"), 0);
+    // the result reads back as the drawings and documents read a formed part's result
+    CFormedPartChoice back;
+    back.ReadResult(r.Results("Auskl_0"), "Anker");
+    EXPECT_EQ(back.Anz1, 6);
+    EXPECT_EQ(back.Typ, "SPF170");
+    EXPECT_EQ(back.Herst, "Beispielwerte");
+    EXPECT_DOUBLE_EQ(back.rRd[6], Get(anchor, "rRd6"));
+    EXPECT_DOUBLE_EQ(back.Rd[7], rd);
+    EXPECT_EQ(back.KLED[6], 5);
+    EXPECT_FALSE(back.konst);
+    for (int j = 0; j <= 3; ++j) {
+        EXPECT_EQ(ZVDOM_GetInt(r.Set("Auskl_0", j), "v11"), 1) << j;
+        EXPECT_EQ(ZVDOM_GetInt(r.Set("Auskl_0", j), "v12"), 1) << j;
+    }
+}
+
+// In design the anchor's type comes from its series, and the notched support's anchor holds
+// the rafter below the notch depth the engine designed.
+TEST_F(RoofAnchor, DesignPicksTheTypeOfTheSeries) {
+    RoofSample r;
+    ZVDOM_SetInt(Child(r.input, "anschluss"), "Nachweis", 0);
+    ZVDOM_SetString(Child(r.Detail("Auskl_0"), "Verankerung"), "Typ", "");
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const ZVHANDLE anchor = Child(r.Results("Auskl_0"), "Anker");
+    EXPECT_EQ(ZVDOM_GetString(anchor, "Typ"), "SPF170");
+    EXPECT_EQ(ZVDOM_GetInt(anchor, "Anz1"), 6);
+    EXPECT_NEAR(Get(anchor, "rRd6"), 5.0 / (6 * Nail() * kKmod / kGammaM), 1e-9);
+}
+
+// A screw anchor: the lateral and axial forces of the pulling case split along the rafter,
+// the count the smallest n with (F_ax / (n R_ax))² + (F_la / (n R_la))² ≤ 1 (EN 1995-1-1, 8.7.3,
+// eq. 8.28, with the per-screw design resistances of the fastener group).
+TEST_F(RoofAnchor, ScrewCountIsTheSmallestThatHolds) {
+    RoofSample r;
+    const ZVHANDLE choice = Child(r.Detail("Auskl_0"), "Verankerung");
+    ZVDOM_SetString(choice, "Art", CDachAnker::kScrews);
+    ZVDOM_SetInt(choice, "max", 20);
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const ZVHANDLE anchor = Child(r.Results("Auskl_0"), "Anker");
+    const int n = static_cast<int>(ZVDOM_GetInt(anchor, "Anz1"));
+    ASSERT_GE(n, 1);
+    const double axial = std::sin(kPitch) * 1.5 + std::cos(kPitch) * 5.0;
+    const double lateral = std::fabs(std::sin(kPitch) * -5.0 + std::cos(kPitch) * 1.5);
+    EXPECT_NEAR(std::fabs(Get(anchor, "Fd0")), axial, 1e-9);
+    EXPECT_NEAR(Get(anchor, "Fd1"), lateral, 1e-9);
+    const double rax = Get(anchor, "Rd0") / n, rla = Get(anchor, "Rd1") / n;
+    ASSERT_GT(rax, 0);
+    ASSERT_GT(rla, 0);
+    const auto combined = [&](int k) {
+        return std::pow(axial / (k * rax), 2) + std::pow(lateral / (k * rla), 2);
+    };
+    EXPECT_LE(combined(n), 1.0);
+    if (n > 1) {
+        EXPECT_GT(combined(n - 1), 1.0);
+    }
+    EXPECT_NEAR(Get(anchor, "rRdv"), combined(n), 1e-9);
+    EXPECT_EQ(ZVDOM_GetString(anchor, "Art"), CDachAnker::kScrews);
+}
+
+// A ridge point on a purlin anchors each rafter on its side: the left one lifted (V < 0), the
+// right one pulled along the purlin (H < 0); each side's flags and tension checks in its own
+// child of the sets.
+TEST_F(RoofAnchor, RidgePurlinAnchorsEachRafterOnItsSide) {
+    RoofSample r;
+    const ZVHANDLE ridge = r.Detail("First_0");
+    ZVDOM_SetInt(Child(ridge, "Firstlasche"), "Exist", 0);
+    ZVDOM_SetInt(Child(ridge, "Firstpfette"), "Exist", 1);
+    ZVDOM_SetDouble(ridge, "Ausklink_links", 4);
+    ZVDOM_SetDouble(ridge, "Ausklink_rechts", 4);
+    const ZVHANDLE lc = Child(ridge, "lasten_1");
+    ZVDOM_SetDouble(lc, "Avl_Fi", -4.0);
+    ZVDOM_SetDouble(lc, "Ahr_Fi", -2.0);
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const ZVHANDLE left = Child(r.Results("First_0"), "Anker_links");
+    const ZVHANDLE right = Child(r.Results("First_0"), "Anker_rechts");
+    ASSERT_NE(left, 0);
+    ASSERT_NE(right, 0);
+    EXPECT_DOUBLE_EQ(Get(left, "Fd6"), 4.0);
+    EXPECT_DOUBLE_EQ(Get(left, "Fd7"), 0);
+    EXPECT_DOUBLE_EQ(Get(right, "Fd6"), 0);
+    EXPECT_DOUBLE_EQ(Get(right, "Fd7"), 2.0);
+    const ZVHANDLE set0 = r.Set("First_0", 0);
+    const ZVHANDLE l = Child(set0, "links"), rr = Child(set0, "rechts");
+    EXPECT_EQ(ZVDOM_GetInt(l, "v11"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(l, "v12"), 0);
+    EXPECT_EQ(ZVDOM_GetInt(rr, "v11"), 0);
+    EXPECT_EQ(ZVDOM_GetInt(rr, "v12"), 1);
+    // the lifted rafter pulls its purlin across the grain, the one pulled along it does not
+    EXPECT_DOUBLE_EQ(Get(Child(l, "QZ"), "Ft90d_H"), 4.0);
+    EXPECT_DOUBLE_EQ(Get(Child(rr, "QZ"), "Ft90d_H"), 0);
+    EXPECT_NEAR(Get(Child(rr, "QZ"), "Ft90d_N"), std::sin(kPitch) * 2.0, 1e-12);
+}
+
+// A roof-module call for the same notched support designs the same anchor under "all", and the
+// anchor's utilisation enters the summary.
+TEST_F(RoofAnchor, SinglePointAnchorsAsTheRoofDoes) {
+    RoofSample roof;
+    std::string failure;
+    ASSERT_TRUE(roof.Calculate(&failure)) << failure;
+    const ZVHANDLE detail = roof.Detail("Auskl_0");
+    const ZVHANDLE doc = ZVDOM_CreateDoc("");
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    ZVDOM_SetString(root, "version", "2017.01");
+    const ZVHANDLE input = ZVDOM_AddChildElement(root, "input");
+    const ZVHANDLE loads = ZVDOM_AddChildElement(root, "loads");
+    const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
+    ZVDOM_SetString(input, "progname", "VOZU");
+    ZVDOM_SetString(input, "modulename", "DACH");
+    for (const auto& [key, value] :
+         {std::pair{"Version", 1}, {"norm", 2}, {"NAD", 0}, {"calc", 3}, {"Nachweis", 1}})
+        ZVDOM_SetInt(input, key, value);
+    const ZVHANDLE rafter = Child(detail, "Sparren_Auskl");
+    ZVDOM_SetDouble(input, "b_Sp", Get(rafter, "b"));
+    ZVDOM_SetString(input, "Mat_Sp", ZVDOM_GetString(rafter, "Mat"));
+    ZVDOM_SetDouble(input, "Alpha_Sp", Get(rafter, "WinkG"));
+    ZVDOM_SetDouble(loads, "h_Sp", Get(rafter, "h"));
+    ZVDOM_SetDouble(input, "t", Get(detail, "Ausklink"));
+    for (const char* name : {"Mittelpfette", "Verankerung"})
+        ZVDOM_CloneElementTree(Child(detail, name), ZVDOM_AddChildElement(input, name));
+    ZVDOM_SetInt(loads, "Anzahl", 3);
+    for (int i = 0; i < 3; ++i) {
+        const ZVHANDLE from = Child(detail, "lasten_" + std::to_string(i));
+        const ZVHANDLE to = ZVDOM_AddChildElement(loads, "lasten_" + std::to_string(i));
+        for (const auto& [native, flat] :
+             {std::pair{"N_A", "N"}, {"Q_A", "Q"}, {"M_A", "M"}, {"A_A", "Av"}, {"A_Ah", "Ah"}})
+            ZVDOM_SetDouble(to, flat, Get(from, native));
+        ZVDOM_SetInt(to, "kled", ZVDOM_GetInt(from, "KLED_A"));
+    }
+    const BYTE calculated = connentries::CalculatePosition1(input, loads, result, &failure);
+    const ZVHANDLE a = Child(Child(result, "all"), "Anker"), b = Child(roof.Results("Auskl_0"), "Anker");
+    const double value = Get(Child(result, "result"), "Value");
+    const double rRd6 = Get(a, "rRd6"), expected = Get(b, "rRd6");
+    const std::int64_t count = ZVDOM_GetInt(a, "Anz1");
+    ZVDOM_CloseDoc(doc);
+    ASSERT_EQ(calculated, 1) << failure;
+    EXPECT_EQ(count, 6);
+    EXPECT_DOUBLE_EQ(rRd6, expected);
+    EXPECT_GE(value, expected);
+}
+
+// A notched support without its anchoring is not calculated: its result is there and empty, the
+// earlier one gone; the other details are calculated.
+TEST_F(RoofAnchor, NotchedSupportWithoutAnchoringIsNotCalculated) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    ASSERT_NE(r.Set("Auskl_0", 0), 0);
+    ZVDOM_DeleteElement(Child(r.Detail("Auskl_0"), "Verankerung"));
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    const ZVHANDLE e = r.Results("Auskl_0");
+    ASSERT_NE(e, 0);
+    EXPECT_EQ(ZVDOM_GetFirstChild(e), 0);
+    EXPECT_EQ(ZVDOM_GetFirstAttrHandle(e), 0);
+    EXPECT_NE(r.Set("Fuss_0", 0), 0);
+}
+
+// Anchors that cannot be designed refuse the roof, and the file stays as it was.
+TEST_F(RoofAnchor, RefusedAnchorsLeaveThePositionUnchanged) {
+    struct Case {
+        const char* what;
+        const char* element;  // under "Auskl_0"
+        const char* key;
+        const char* value;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a type the catalogue lacks", "Verankerung", "Typ", "SPF999", "Formteilkatalog"},
+        {"a series the catalogue lacks", "Verankerung", "Reihe", "Keine", "Formteilkatalog"},
+        {"no screw may be placed", "Verankerung", "Art", "Schrauben", "Höchstzahl"},
+    };
+    for (const Case& c : cases) {
+        RoofSample r;
+        std::string failure;
+        ASSERT_TRUE(r.Calculate(&failure)) << failure;
+        ZVDOM_SetString(Child(r.Detail("Auskl_0"), c.element), c.key, c.value);
+        const std::string before = Saved(r);
+        EXPECT_FALSE(r.Calculate(&failure)) << c.what;
+        EXPECT_NE(failure.find(c.reason), std::string::npos) << c.what << ": " << failure;
+        EXPECT_EQ(Saved(r), before) << c.what;
+    }
+}
+
+// The anchor on its own, on a small detail: one pulling load case, a rafter 10/20 on a purlin
+// 14/20. Each fault either has nothing to calculate or is refused with its reason.
+class AnchorAlone : public RoofAnchor {
+protected:
+    void SetUp() override {
+        RoofAnchor::SetUp();
+        m_doc = ZVDOM_CreateDoc("");
+        const ZVHANDLE root = ZVDOM_GetRootElement(m_doc);
+        ZVDOM_SetString(root, "version", "2017.01");
+        position = ZVDOM_AddChildElement(root, "input");
+        detail = ZVDOM_AddChildElement(position, "Auskl_0");
+        result = ZVDOM_AddChildElement(root, "result");
+        const ZVHANDLE v = ZVDOM_AddChildElement(detail, "Verankerung");
+        ZVDOM_SetString(v, "Art", "Sparrenpfettenanker");
+        ZVDOM_SetString(v, "Reihe", "Strong-Tie SPF");
+        ZVDOM_SetString(v, "Typ", "SPF170");
+        ZVDOM_SetInt(v, "nach", 1);
+        load = ZVDOM_AddChildElement(detail, "lasten_0");
+        ZVDOM_SetDouble(load, "A_A", -3.0);
+        ZVDOM_SetDouble(load, "A_Ah", 0);
+        ZVDOM_SetInt(load, "KLED_A", 3);
+        rafter.b = 10;
+        rafter.h = 20;
+        rafter.Mat = "NH C 24";
+        rafter.WinkG = 35;
+        for (CBauteil* m : {&rafter, &purlin}) {
+            m->rho = 350;
+            m->ZulZugS = 0.4;
+        }
+        purlin.b = 14;
+        purlin.h = 20;
+        purlin.Mat = "NH C 24";
+    }
+    void TearDown() override {
+        ZVDOM_CloseDoc(m_doc);
+        RoofAnchor::TearDown();
+    }
+    // false: nothing to calculate
+    bool Run(int side, double notch, std::string& failure, double& u) {
+        CDachAnker a;
+        a.SetParameters(true, true, 2, 0, side, notch, "Nutzungsklasse 1", 1);
+        if (!a.SetElements(position, detail, detail, result)) return false;
+        a.SetMembers(rafter, purlin);
+        a.ReadData(2017.01);
+        u = a.Calculate();
+        failure = a.Failure();
+        return true;
+    }
+    ZVHANDLE position = 0, detail = 0, result = 0, load = 0;
+    CBauteil rafter, purlin;
+
+private:
+    ZVHANDLE m_doc = 0;
+};
+
+// The choice written back into the detail reads as it was written; a side of a single roof
+// point keeps its notch depth beside its choice.
+TEST_F(AnchorAlone, ChoiceWrittenReadsBack) {
+    for (int side : {0, 2, 5}) {
+        CDachAnker a;
+        a.SetParameters(true, true, 2, 0, side, 3.5, "Nutzungsklasse 1", 1);
+        a.SetElements(position, detail, detail, result);
+        a.Choice().Art = "Sparrenpfettenanker";
+        a.Choice().Reihe = "Strong-Tie SPF";
+        a.Choice().Typ = "SPF170";
+        a.Choice().hor = true;
+        a.Choice().max = 7;
+        a.WriteData();
+        CDachAnker b;
+        b.SetParameters(true, true, 2, 0, side, 0, "Nutzungsklasse 1", 1);
+        b.SetElements(position, detail, detail, result);
+        b.ReadData(2017.01);
+        EXPECT_EQ(b.Choice().Typ, "SPF170") << side;
+        EXPECT_TRUE(b.Choice().hor) << side;
+        EXPECT_EQ(b.Choice().max, 7) << side;
+        if (side >= 3) {
+            EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(detail, "necEFL"), 3.5);
+        }
+    }
+}
+
+TEST_F(AnchorAlone, FaultsAreRefusedOrHaveNothingToCalculate) {
+    std::string failure;
+    double u = 0;
+    ASSERT_TRUE(Run(0, 4, failure, u));
+    EXPECT_EQ(failure, "");
+    // 3 kN at k_mod 0.9 (short-term): 3 nails hold 2.39 kN, 4 nails 3.19 kN
+    ASSERT_LT(3 * Nail() * 0.9 / 1.3, 3.0);
+    EXPECT_NEAR(u, 3.0 / (4 * Nail() * 0.9 / 1.3), 1e-9);
+    // sides outside the table have no keys: nothing is read or written
+    for (int side : {-1, 9, 1000}) {
+        EXPECT_FALSE(Run(side, 4, failure, u)) << side;
+    }
+    struct Case {
+        const char* what;
+        double rafterB, purlinH, notch;
+        const char* loadValue;
+        int kled;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"rafter without width", 0, 20, 4, "-3", 3, "Querschnitt"},
+        {"notch as deep as the rafter", 10, 20, 20, "-3", 3, "Querschnitt"},
+        {"purlin without height", 10, 0, 4, "-3", 3, "Querschnitt"},
+        {"load that is no number", 10, 20, 4, "nan", 3, "keine Zahl"},
+        {"class outside 0 to 5", 10, 20, 4, "-3", 7, "0 bis 5"},
+        {"negative class", 10, 20, 4, "-3", -1, "0 bis 5"},
+    };
+    for (const Case& c : cases) {
+        rafter.b = c.rafterB;
+        purlin.h = c.purlinH;
+        ZVDOM_SetString(load, "A_A", c.loadValue);
+        ZVDOM_SetInt(load, "KLED_A", c.kled);
+        ASSERT_TRUE(Run(0, c.notch, failure, u)) << c.what;
+        EXPECT_NE(failure.find(c.reason), std::string::npos) << c.what << ": " << failure;
+        EXPECT_EQ(u, 0) << c.what;
+    }
+}
+
+}  // namespace roof_anchor_test

@@ -1,0 +1,70 @@
+// libFuzzer target: any file opened as a storey walls position (T2) is checked and calculated
+// as the member library's calcFunc does it and reported as zevhost reports it; or read into
+// the member data object with its results, written back, checked, its per-wall panels prepared,
+// its walls' verdicts asked for, its document written and its plan, charts and sketches drawn
+// (the input's length chooses). Never a crash, a hang or an
+// exception other than the refusal of a stored index that names no entry, and a refused
+// position is left unchanged.
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include "framework/ui/plau_ctrl_v2.h"
+#include "host/module_driver.h"
+#include "modules/tramvel/shell/holz_data.h"
+#include "modules/tramvel/shell/tramvel_entries.h"
+#include "platform/vistrom/vistrom.h"
+#include "tests/fuzz/fuzz_support.h"
+
+// The material handler's global reads the database when it is built.
+FUZZ_BEFORE_LIBRARY_GLOBALS(FuzzInstallMaterials(FuzzInstallation()))
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const FuzzInputScope scope;
+    const FuzzDocument position(data, size);
+    if (!position) return 0;
+    ZVDOM_SetString(position.root(), "progname", "ZIDO");
+    ZVDOM_SetString(position.root(), "modulename", "T2");
+    const int variant = FuzzVariant(size, 3);
+    if (variant == 0) {
+        FuzzCheckRefusalKeepsPosition(position.root(), [&] { return TramvelCalculate(position.doc(), 1); });
+        ReadCalcReport(position.doc());
+        return 0;
+    }
+    CHolzData object;
+    object.ReadData(position.doc());
+    object.ReadResults(position.doc());
+    object.WriteData(position.doc());
+    CPlauCtrlV2 list;
+    object.CheckPlausibility(&list, 0);
+    CT2& storey = object.m_T2;
+    if (variant == 1) {
+        for (int i = 1; i <= storey.WallCount() && i <= 3; ++i) {
+            try {
+                storey.IsWallVerified(i);
+                CT1 panel;
+                storey.PreparePanel(panel, i);
+            } catch (const std::invalid_argument&) {
+                // a stored index that names no result or list entry: refused, as documented
+            }
+        }
+        return 0;
+    }
+    try {
+        storey.WriteDocument(position.doc());
+    } catch (const std::invalid_argument&) {
+    }
+    Vistrom_Create2D(600, 400, 1);
+    storey.Graph2D = Vistrom_GetPlotarin2DPtr();
+    for (int i = -1; i <= storey.WallCount() && i <= 3; ++i) {
+        try {
+            storey.bUtilisationView = i == 0;
+            storey.Draw(std::max(i, 0));
+            if (i != 0) storey.ZeichneAuslastungen(i, -1);
+        } catch (const std::invalid_argument&) {
+        }
+    }
+    storey.Graph2D = nullptr;
+    Vistrom_Destroy();
+    return 0;
+}

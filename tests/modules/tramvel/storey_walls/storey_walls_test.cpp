@@ -1,0 +1,624 @@
+// The storey walls T2 on the shipped sample: keys, the shares of the horizontal loads against
+// an independent rigid-floor computation, the governing wall against its per-wall panel
+// position, the results in the document and the input check on small changes of the sample.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/shell/holz_data.h"
+#include "platform/richedit/rich_document.h"
+#include "platform/richedit/rtf_reader.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/vistrom.h"
+#include "platform/win/format.h"
+#include "tests/connection/design/design_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+class StoreyWalls : public ShippedMaterials {
+protected:
+    void TearDown() override {
+        if (doc != 0) ZVDOM_CloseDoc(doc);
+        ShippedMaterials::TearDown();
+    }
+    void Open() {
+        doc = ZVDOM_OpenDoc(SourcePath("examples/storey_t2.zvx"));
+        ASSERT_NE(doc, 0u);
+        path = folders.root() + "/storey_t2.zvx";
+        ASSERT_TRUE(ZVDOM_SaveDocAs(doc, path));
+        input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    }
+
+public:
+    ZVHANDLE WallElement(int i) const {
+        ZVHANDLE w = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Waende"), "Wand");
+        for (int k = 1; k < i; ++k) w = ZVDOM_FindNextChild(w, "Wand");
+        return w;
+    }
+    // A wall with a rib layout of its own: its widths and spacings are not defaulted.
+    void GiveRibLayout(int i) const {
+        ZVDOM_SetInt(WallElement(i), "MRip", 3);
+        ZVDOM_SetDouble(WallElement(i), "al", 62.5);
+        ZVDOM_SetDouble(WallElement(i), "am", 62.5);
+    }
+
+protected:
+    CT2& Read() {
+        data = std::make_unique<CHolzData>();
+        data->ReadData(doc);
+        return data->m_T2;
+    }
+    CT2& Calculated() {
+        CT2& t2 = Read();
+        t2.Calculate(doc, false);
+        return t2;
+    }
+
+    BoxRecorder boxes;
+    ZVHANDLE doc = 0, input = 0;
+    std::string path;
+    std::unique_ptr<CHolzData> data;
+};
+
+TEST_F(StoreyWalls, KeysSurviveWritingAndReading) {
+    Open();
+    CT2& t2 = Read();
+    ASSERT_EQ(t2.WallCount(), 6);
+    EXPECT_EQ(t2.m_aLasten.size(), 12u);
+    ASSERT_EQ(t2.m_aLastenH.size(), 2u);
+    EXPECT_EQ(t2.Wall(5).xE.GetValue(), 8.0);
+    t2.Wall(3).Massiv = 1;
+    t2.Wall(3).EModul = 3000.0;
+    t2.Wall(2).zwei = 0;
+    t2.m_aLastenH[1].Flaeche = true;
+    t2.SaveAs = true;
+    data->WriteData(doc);
+    CT2& again = Read();
+    EXPECT_EQ(again.WallCount(), 6);
+    EXPECT_EQ(again.Wall(3).Massiv, 1);
+    EXPECT_EQ(again.Wall(3).EModul.GetValue(), 3000.0);
+    EXPECT_EQ(again.Wall(2).zwei, 0);
+    EXPECT_TRUE(again.m_aLastenH[1].Flaeche);
+    EXPECT_TRUE(again.SaveAs);
+    EXPECT_EQ(again.m_aLasten[5].Tafel, 2);
+    EXPECT_EQ(again.Hoehe.GetValue(), 275.0);
+}
+
+TEST_F(StoreyWalls, LoadsOnWallsBeyondTheTableAreDroppedWithOneMessage) {
+    Open();
+    const ZVHANDLE loads = ZVDOM_FindFirstChild(input, "Lasten");
+    for (int tafel : {6, 99, -1}) {
+        const ZVHANDLE l = ZVDOM_AddChildElement(loads, "last");
+        ZVDOM_SetInt(l, "Tafel", tafel);
+        ZVDOM_SetInt(l, "Lastfall", 1);
+        ZVDOM_SetDouble(l, "qa", 1);
+    }
+    EXPECT_EQ(Read().m_aLasten.size(), 12u);
+    const auto moved = std::count_if(boxes.texts.begin(), boxes.texts.end(), [](const std::string& t) {
+        return t.find("Zuordnungen von Lasten") != std::string::npos;
+    });
+    EXPECT_EQ(moved, 1);
+}
+
+TEST_F(StoreyWalls, SharesMatchAnIndependentRigidFloor) {
+    Open();
+    CT2& t2 = Calculated();
+    for (const CHOLZT2_Last2Type& load : t2.m_aLastenH) {
+        // stiffness of each wall from its head deflection under the engine's 15 kN
+        double a[3][4] = {};
+        struct Line {
+            double k, cx, cy, r;
+        };
+        std::vector<Line> lines;
+        for (int i = 1; i <= t2.WallCount(); ++i) {
+            const CHOLZT2_Waende& w = t2.Wall(i);
+            ASSERT_GT(w.reference[4], 0.0) << "wall " << i;
+            const double dx = w.xE.GetValue() - w.xA.GetValue(), dy = w.yE.GetValue() - w.yA.GetValue();
+            const double l = std::hypot(dx, dy);
+            const double px = (w.xA.GetValue() + w.xE.GetValue()) / 2,
+                         py = (w.yA.GetValue() + w.yE.GetValue()) / 2;
+            const Line line{15000.0 / w.reference[4], dx / l, dy / l, 0};
+            lines.push_back({line.k, line.cx, line.cy, px * line.cy - py * line.cx});
+            EXPECT_NEAR(w.Kdx + w.Kdy, line.k, 1e-9 * line.k);
+        }
+        for (const Line& l : lines) {
+            const double v[3] = {l.cx, l.cy, l.r};
+            for (int p = 0; p < 3; ++p)
+                for (int q = 0; q < 3; ++q) a[p][q] += l.k * v[p] * v[q];
+        }
+        const double force = load.qa.GetValue() * load.Laenge.GetValue();
+        const double line = load.Anfang.GetValue() + load.Laenge.GetValue() / 2;
+        const bool alongX = load.Richtung == 1;
+        a[0][3] = alongX ? force : 0;
+        a[1][3] = alongX ? 0 : force;
+        a[2][3] = alongX ? -line * force : line * force;
+        // Gauss-Jordan on the 3x3 system of the floor's movement and twist
+        for (int c = 0; c < 3; ++c) {
+            int pivot = c;
+            for (int r = c + 1; r < 3; ++r)
+                if (std::abs(a[r][c]) > std::abs(a[pivot][c])) pivot = r;
+            std::swap(a[c], a[pivot]);
+            for (int r = 0; r < 3; ++r) {
+                if (r == c) continue;
+                const double f = a[r][c] / a[c][c];
+                for (int q = c; q < 4; ++q) a[r][q] -= f * a[c][q];
+            }
+        }
+        const double u = a[0][3] / a[0][0], v = a[1][3] / a[1][1], theta = a[2][3] / a[2][2];
+        double sumX = 0, sumY = 0;
+        for (int i = 1; i <= t2.WallCount(); ++i) {
+            const Line& l = lines[static_cast<std::size_t>(i - 1)];
+            const double expected = l.k * (l.cx * u + l.cy * v + l.r * theta);
+            EXPECT_NEAR(load.m_aAnteile.at(static_cast<std::size_t>(i)), expected, 1e-6 * force)
+                << "wall " << i;
+            sumX += load.m_aAnteile[static_cast<std::size_t>(i)] * l.cx;
+            sumY += load.m_aAnteile[static_cast<std::size_t>(i)] * l.cy;
+        }
+        // equilibrium of the floor
+        EXPECT_NEAR(sumX, alongX ? force : 0.0, 1e-6 * force);
+        EXPECT_NEAR(sumY, alongX ? 0.0 : force, 1e-6 * force);
+        // the twist is real in this plan: not every wall of a direction takes the same share per stiffness
+        EXPECT_GT(std::abs(theta), 0.0);
+    }
+}
+
+TEST_F(StoreyWalls, GoverningWallEqualsItsPerWallPanelPosition) {
+    Open();
+    CT2& t2 = Read();
+    t2.SaveAs = true;
+    t2.Calculate(doc, false);
+    ASSERT_EQ(t2.m_aWallPositions.size(), 6u);
+    int governing = 1;
+    for (int i = 1; i <= t2.WallCount(); ++i)
+        if (t2.WallUtilisation(i) > t2.WallUtilisation(governing)) governing = i;
+    const std::string file = t2.WallPositionPath(governing);
+    EXPECT_EQ(std::filesystem::path(file).parent_path(), std::filesystem::path(path).parent_path());
+    EXPECT_EQ(std::filesystem::path(file).filename(), "storey_t2_Wand" + std::to_string(governing) + ".zvx");
+    const ZVHANDLE wallDoc = ZVDOM_OpenDoc(file);
+    ASSERT_NE(wallDoc, 0u);
+    CHolzData panelData;
+    panelData.ReadData(wallDoc);
+    EXPECT_EQ(panelData.m_strModuleName, "T1");
+    EXPECT_EQ(panelData.m_strFreeText, "Geschoss EG Wand" + std::to_string(governing));
+    CT1& t1 = panelData.m_T1;
+    CPlauCtrlV2 list;
+    EXPECT_TRUE(panelData.CheckPlausibility(&list, 0));
+    ASSERT_TRUE(t1.Calculate(wallDoc, false));
+    ZVDOM_CloseDoc(wallDoc);
+    // each check of the storey's wall against the panel's: T2 key, T1 key, utilisation key
+    static constexpr std::array<std::array<int, 3>, 14> kChecks = {{{78, 78, 38},
+                                                                    {85, 85, 7},
+                                                                    {84, 84, 9},
+                                                                    {83, 83, 16},
+                                                                    {110, 110, 99},
+                                                                    {109, 109, 101},
+                                                                    {88, 88, 67},
+                                                                    {89, 89, 68},
+                                                                    {80, 80, 56},
+                                                                    {79, 79, 54},
+                                                                    {99, 95, 93},
+                                                                    {82, 82, 57},
+                                                                    {81, 81, 55},
+                                                                    {100, 96, 94}}};
+    for (const auto& [storeyKey, panelKey, value] : kChecks) {
+        const double storey = t2.ErgsOf(governing, storeyKey)[value];
+        EXPECT_NEAR(storey, t1.ErgsOf(panelKey)[value], 1e-9) << "v" << value;
+    }
+    EXPECT_GT(t2.WallUtilisation(governing), 0.0);
+    // the share the panel carries is the storey's
+    double shares = 0;
+    for (const CHOLZT1_Last1Type& l : t1.m_aLasten)
+        if (l.kind == 1 && l.Richtung == 1) shares += std::abs(l.qa.GetValue());
+    EXPECT_GT(shares, 0.0);
+}
+
+TEST_F(StoreyWalls, ResultsSurviveTheDocument) {
+    Open();
+    CT2& t2 = Calculated();
+    t2.WriteResults(doc);
+    CHolzData reader;
+    reader.ReadData(doc);
+    reader.ReadResults(doc);
+    const CT2& back = reader.m_T2;
+    for (int i = 1; i <= t2.WallCount(); ++i) {
+        EXPECT_EQ(back.Wall(i).decisive, t2.Wall(i).decisive);
+        ASSERT_EQ(back.Wall(i).m_aErgs.size(), t2.Wall(i).m_aErgs.size());
+        ASSERT_FALSE(t2.Wall(i).m_aErgs.empty());
+        EXPECT_EQ(back.WallUtilisation(i), t2.WallUtilisation(i));
+        EXPECT_EQ(back.Wall(i).m_aSNLK.back().N, t2.Wall(i).m_aSNLK.back().N);
+        EXPECT_EQ(back.Wall(i).m_aSNLF.size(), t2.Wall(i).m_aSNLF.size());
+        EXPECT_EQ(back.m_aLastenH[0].m_aAnteile.at(static_cast<std::size_t>(i)),
+                  t2.m_aLastenH[0].m_aAnteile.at(static_cast<std::size_t>(i)));
+    }
+}
+
+TEST_F(StoreyWalls, AFloorBracedInOneDirectionIsRefusedAndNeverDividesByZero) {
+    Open();
+    for (int i = 4; i <= 6; ++i) {
+        // turn the y walls into x walls
+        const ZVHANDLE w = WallElement(i);
+        ZVDOM_SetDouble(w, "yE", ZVDOM_GetDouble(w, "yA"));
+        ZVDOM_SetDouble(w, "xE", ZVDOM_GetDouble(w, "xA") + 3);
+    }
+    CT2& t2 = Read();
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(t2.CheckPlausibility(list));
+    ASSERT_EQ(list.GetErrorCount(), 1);
+    EXPECT_EQ(list.GetMessage(0).strText, t2.GetMessage(169));
+    // calculated all the same, the engine says what it did and every share stays a number
+    t2.Calculate(doc, false);
+    EXPECT_NE(t2.m_strEngineNotes.find("without the floor's twist"), std::string::npos);
+    for (const CHOLZT2_Last2Type& l : t2.m_aLastenH)
+        for (double share : l.m_aAnteile) EXPECT_TRUE(std::isfinite(share));
+}
+
+// Each rule of the check on one small change of the sample: the change, the message number
+// and whether it is an error.
+struct SCheckCase {
+    const char* name;
+    std::function<void(StoreyWalls&, ZVHANDLE input)> change;
+    int message;
+    bool error;
+};
+
+class StoreyChecks : public StoreyWalls, public ::testing::WithParamInterface<int> {};
+
+const SCheckCase kCheckCases[] = {
+    {"one wall", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_SetInt(in, "Anzahl", 1); }, 149, true},
+    {"no wall", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_SetInt(in, "Anzahl", 0); }, 148, true},
+    {"zero length", [](StoreyWalls& f, ZVHANDLE) { ZVDOM_SetDouble(f.WallElement(6), "yE", 2); }, 163, true},
+    {"no height", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_SetDouble(in, "Hoehe", 0); }, 29, true},
+    {"no horizontal load", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_DeleteAllElements(in, "LastenH"); }, 153,
+     true},
+    {"no wall load", [](StoreyWalls&, ZVHANDLE in) { ZVDOM_DeleteAllElements(in, "Lasten"); }, 152, false},
+    {"solid wall without material",
+     [](StoreyWalls& f, ZVHANDLE) { ZVDOM_SetInt(f.WallElement(2), "Massiv", 1); }, 121, true},
+    {"load case 0",
+     [](StoreyWalls&, ZVHANDLE in) {
+         ZVDOM_SetInt(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(in, "LastenH"), "last"), "Lastfall", 0);
+     },
+     151, true},
+    {"ribs beyond the wall",
+     [](StoreyWalls& f, ZVHANDLE) {
+         ZVDOM_SetInt(f.WallElement(1), "MRip", 4);
+         ZVDOM_SetDouble(f.WallElement(1), "al", 62.5);
+         ZVDOM_SetDouble(f.WallElement(1), "am", 80);
+     },
+     164, true},
+    {"too many middle ribs",
+     [](StoreyWalls& f, ZVHANDLE) {
+         ZVDOM_SetInt(f.WallElement(1), "MRip", 25);
+         ZVDOM_SetDouble(f.WallElement(1), "al", 10);
+         ZVDOM_SetDouble(f.WallElement(1), "am", 10);
+     },
+     146, true},
+    {"point load beyond its wall",
+     [](StoreyWalls&, ZVHANDLE in) {
+         const ZVHANDLE l = ZVDOM_AddChildElement(ZVDOM_FindFirstChild(in, "Lasten"), "last");
+         ZVDOM_SetInt(l, "einwirkung", 1);
+         ZVDOM_SetInt(l, "Lastfall", 1);
+         ZVDOM_SetInt(l, "Tafel", 0);
+         ZVDOM_SetInt(l, "art", 1);
+         ZVDOM_SetDouble(l, "Laenge", 3.01);
+         ZVDOM_SetDouble(l, "qa", 2);
+     },
+     166, true},
+    {"no rib width",
+     [](StoreyWalls& f, ZVHANDLE) {
+         f.GiveRibLayout(3);
+         ZVDOM_SetDouble(f.WallElement(3), "BreiteK", 0);
+     },
+     29, true},
+    {"no fastener spacing",
+     [](StoreyWalls& f, ZVHANDLE) {
+         f.GiveRibLayout(3);
+         ZVDOM_SetDouble(f.WallElement(3), "eF", 0);
+     },
+     150, true},
+    {"no nails fit the ribs",
+     [](StoreyWalls& f, ZVHANDLE) {
+         f.GiveRibLayout(3);
+         ZVDOM_SetDouble(f.WallElement(3), "t", 1.5);
+     },
+     116, true},
+    {"narrow wall", [](StoreyWalls& f, ZVHANDLE) { ZVDOM_SetDouble(f.WallElement(6), "yE", 2.8); }, 85, true},
+};
+
+TEST_P(StoreyChecks, FiresOnItsFixture) {
+    const SCheckCase& c = kCheckCases[GetParam()];
+    SCOPED_TRACE(c.name);
+    Open();
+    CPlauCtrlV2 before;
+    EXPECT_TRUE(Read().CheckPlausibility(before));
+    EXPECT_EQ(before.GetErrorCount(), 0);
+    c.change(*this, input);
+    CT2& t2 = Read();
+    if (std::string(c.name) == "narrow wall") t2.VerT = 0;
+    CPlauCtrlV2 list;
+    EXPECT_EQ(t2.CheckPlausibility(list), c.error ? FALSE : TRUE);
+    bool found = false;
+    for (int i = 0; i < list.GetMessageCount(); ++i) {
+        const CPlauCtrlV2::CMessage m = list.GetMessage(i);
+        if (m.strText == t2.GetMessage(c.message))
+            found = found || m.nType == (c.error ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning);
+    }
+    EXPECT_TRUE(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, StoreyChecks, ::testing::Range(0, static_cast<int>(std::size(kCheckCases))));
+
+// The number printed after a text (the first one).
+double After(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return -1e300;
+    double v = 0;
+    return std::sscanf(text.c_str() + at + label.size(), " %lf", &v) == 1 ? v : -1e300;
+}
+
+TEST_F(StoreyWalls, PrintedValuesAreTheResults) {
+    Open();
+    CT2& t2 = Read();
+    t2.Calculate(doc, true);
+    const std::string text = ReadRtf(TempDir::Read(t2.m_strRtfFile)).PlainText();
+    EXPECT_NEAR(After(text, "Kd,x ="), t2.SumKdx, 0.005);
+    EXPECT_NEAR(After(text, "Kd,y ="), t2.SumKdy, 0.005);
+    EXPECT_NEAR(After(text, "h/150 ="), 275.0 * 10 / 150, 0.05);
+    // The tables as the reader gives them: one cell a line. Row i of a table with `stride`
+    // cells a wall starts with the wall number; its cells read as numbers (NaN for "-").
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t next = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, next - at));
+        at = next + 1;
+    }
+    const auto row = [&](const std::string& table, int wall, std::size_t stride) {
+        std::size_t first = 0;
+        while (first < lines.size() && lines[first].find(table) == std::string::npos) ++first;
+        while (first < lines.size() && lines[first] != "1") ++first;
+        const std::size_t at = first + static_cast<std::size_t>(wall - 1) * stride;
+        std::vector<double> cells;
+        if (at + stride > lines.size() || lines[at] != std::to_string(wall)) return cells;
+        for (std::size_t k = 1; k < stride; ++k) {
+            char* end = nullptr;
+            const double v = std::strtod(lines[at + k].c_str(), &end);
+            cells.push_back(end == lines[at + k].c_str() ? std::nan("") : v);
+        }
+        return cells;
+    };
+    for (int i = 1; i <= t2.WallCount(); ++i) {
+        SCOPED_TRACE(i);
+        const CHOLZT2_Waende& w = t2.Wall(i);
+        const std::vector<double> stiffness = row("Steifigkeiten der Einzelwände:", i, 8);
+        ASSERT_EQ(stiffness.size(), 7u);
+        EXPECT_NEAR(stiffness[0], w.reference[1], 0.005);
+        EXPECT_NEAR(stiffness[4], w.reference[4], 0.005);
+        EXPECT_NEAR(std::isnan(stiffness[5]) ? stiffness[6] : stiffness[5], w.Kdx + w.Kdy, 0.005);
+        const std::vector<double> shares = row("Horizontale Belastungen der Einzelwände:", i, 3);
+        ASSERT_EQ(shares.size(), 2u);
+        for (std::size_t g = 0; g < 2; ++g)
+            EXPECT_NEAR(shares[g], t2.m_aLastenH[g].m_aAnteile[static_cast<std::size_t>(i)], 0.005);
+        const std::vector<double> ribs = row("Nachweise für die Rippen", i, 9);
+        ASSERT_EQ(ribs.size(), 8u);
+        EXPECT_NEAR(ribs[0], t2.ErgsOf(i, 83)[14], 0.005);
+        EXPECT_NEAR(ribs[2], t2.ErgsOf(i, 83)[16], 0.0005);
+        EXPECT_NEAR(ribs[7], std::max(t2.ErgsOf(i, 85)[7], t2.ErgsOf(i, 84)[9]), 0.0005);
+        const std::vector<double> fasteners = row("Nachweise für die Verbindungsmittel", i, 10);
+        ASSERT_EQ(fasteners.size(), 9u);
+        EXPECT_NEAR(fasteners[1], t2.ErgsOf(i, 88)[65], 0.0005);
+        EXPECT_NEAR(fasteners[3], t2.ErgsOf(i, 88)[67], 0.0005);
+        EXPECT_NEAR(fasteners[8], t2.ErgsOf(i, 89)[68], 0.0005);
+        const std::vector<double> anchorage = row("verankert werden:", i, 4);
+        ASSERT_EQ(anchorage.size(), 3u);
+        EXPECT_NEAR(anchorage[0], t2.ErgsOf(i, 98)[97], 0.005);
+        EXPECT_NEAR(anchorage[2], w.m_aSNLK.at(static_cast<std::size_t>(t2.Decisive(i, 90))).w6, 0.005);
+    }
+    EXPECT_NE(text.find("Kombinationsregeln:"), std::string::npos);
+    EXPECT_NE(text.find("Geschoss EG"), std::string::npos);
+    // the input chapter: the rib material's values once, as the walls' panels read them
+    const CT1& panel = t2.PreparedPanel(1);
+    const std::string stiffness = Format("E0,mean = %.2f MN/m²", panel.m_RippeWerte[1]);
+    EXPECT_NE(text.find(stiffness), std::string::npos) << stiffness;
+    EXPECT_EQ(text.find(stiffness), text.rfind(stiffness));
+    EXPECT_NE(text.find(panel.m_Verbind.DiameterText()), std::string::npos);
+}
+
+// The calls of the headless graph by name, and the texts drawn.
+struct DrawnPicture {
+    std::vector<GraphCall> calls;
+    int Count(const std::string& name) const {
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&](const GraphCall& c) { return c.name == name; }));
+    }
+    bool Drew(const std::string& text) const {
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const GraphCall& c) { return c.args.find(text) != std::string::npos; });
+    }
+};
+
+DrawnPicture Drawing(CT2& t2, const std::function<void()>& draw) {
+    Vistrom_Create2D(600, 400, 1);
+    t2.Graph2D = Vistrom_GetPlotarin2DPtr();
+    draw();
+    DrawnPicture p{{t2.Graph2D->Log().Calls().begin(), t2.Graph2D->Log().Calls().end()}};
+    t2.Graph2D = nullptr;
+    Vistrom_Destroy();
+    return p;
+}
+
+TEST_F(StoreyWalls, PlanDrawsEveryWallAndColoursItByItsVerdict) {
+    Open();
+    CT2& t2 = Read();
+    t2.Wall(2).aktiv = 0;
+    const DrawnPicture plan = Drawing(t2, [&] { t2.Draw(0); });
+    EXPECT_EQ(plan.Count("DrawPolygon"), 6);
+    EXPECT_TRUE(plan.Drew("3    l=4.00m"));
+    EXPECT_TRUE(plan.Drew("1.50 kN/m"));  // the horizontal load along x
+    EXPECT_EQ(plan.Count("DrawLineLoad"), 2);
+    // the default label of a wall along x sits 50 beside its first edge
+    EXPECT_NEAR(t2.Wall(1).mx, 150.0, 1e-9);
+    EXPECT_NEAR(t2.Wall(1).my, 42.0, 1e-9);  // t = 16: edge at y = -8
+    t2.Wall(2).aktiv = 1;
+    t2.Calculate(doc, false);
+    t2.bUtilisationView = true;
+    // one wall made to fail: its verdict turns red, the others stay green
+    t2.Wall(4).m_aErgs.at(static_cast<std::size_t>(t2.Decisive(4, 83)))[16] = 1.2;
+    const DrawnPicture verdicts = Drawing(t2, [&] { t2.Draw(0); });
+    EXPECT_FALSE(t2.IsWallVerified(4));
+    int red = 0, green = 0;
+    for (const GraphCall& c : verdicts.calls) {
+        if (c.name != "SetPen") continue;
+        red += c.args.rfind(std::to_string(0x4040C0), 0) == 0;
+        green += c.args.rfind(std::to_string(0x40C040), 0) == 0;
+    }
+    EXPECT_EQ(red, 1 + 1);    // wall 4 and the legend
+    EXPECT_EQ(green, 5 + 1);  // the others and the legend
+    EXPECT_EQ(verdicts.Count("DrawLineLoad"), 0);
+}
+
+TEST_F(StoreyWalls, ChartsAndSketchAreThoseOfTheWallsPanel) {
+    Open();
+    CT2& t2 = Calculated();
+    const DrawnPicture chart = Drawing(t2, [&] { t2.ZeichneAuslastungen(3, -1); });
+    EXPECT_TRUE(chart.Drew(Format("%.3f", t2.ErgsOf(3, 83)[16])));
+    EXPECT_TRUE(chart.Drew(Format("%.3f", t2.ErgsOf(3, 88)[67])));
+    const DrawnPicture one = Drawing(t2, [&] { t2.ZeichneAuslastungen(3, 0); });
+    EXPECT_TRUE(one.Drew(Format("%.3f", t2.Wall(3).m_aErgs[0][16])));
+    EXPECT_THROW(Drawing(t2, [&] { t2.ZeichneAuslastungen(3, 10000); }), std::invalid_argument);
+    const DrawnPicture sketch = Drawing(t2, [&] { t2.Draw(3); });
+    EXPECT_GT(sketch.Count("DrawRectangle"), 4);
+    t2.Wall(3).Massiv = 1;
+    EXPECT_EQ(Drawing(t2, [&] { t2.Draw(3); }).calls.size(), 0u);
+}
+
+// The sheathing rules by the kind of board: the first board of a kind in the list is put on
+// wall 2, and the rule of that kind fires there.
+TEST_F(StoreyWalls, SheathingRulesFireByTheKindOfBoard) {
+    Open();
+    CT2& t2 = Read();
+    const auto boardOfKind = [&](const std::string& kind) {
+        for (std::size_t k = 0; k < t2.m_aBeplMat.size(); ++k) {
+            t2.Wall(2).ArtB1 = static_cast<int>(k);
+            t2.Wall(2).D1 = 0;
+            if (t2.PreparedPanel(2).Tafel.ArtBepl1 == kind) return static_cast<int>(k);
+        }
+        return -1;
+    };
+    const auto fires = [&](int message, int type) {
+        CPlauCtrlV2 list;
+        t2.CheckPlausibility(list);
+        for (int i = 0; i < list.GetMessageCount(); ++i) {
+            const CPlauCtrlV2::CMessage m = list.GetMessage(i);
+            if (m.strText == t2.GetMessage(message) && m.nType == type) return true;
+        }
+        return false;
+    };
+    const int fibre = boardOfKind("XF");
+    ASSERT_GE(fibre, 0);
+    t2.Wall(2).ArtB1 = fibre;
+    EXPECT_TRUE(fires(157, CPlauCtrlV2::kWarning));  // one face only
+    t2.Wall(2).eR = 10.0;
+    EXPECT_TRUE(fires(159, CPlauCtrlV2::kError));
+    t2.Wall(2).Feuchte = 2;
+    EXPECT_TRUE(fires(193, CPlauCtrlV2::kError));
+    const int osb2 = boardOfKind("O2");
+    ASSERT_GE(osb2, 0);
+    t2.Wall(2).ArtB1 = osb2;
+    t2.Wall(2).Feuchte = 0;
+    EXPECT_FALSE(fires(209, CPlauCtrlV2::kError));
+    t2.Wall(2).Feuchte = 1;
+    EXPECT_TRUE(fires(209, CPlauCtrlV2::kError));
+}
+
+// A wall without ribs gets fields of 62.5 cm: one rib fewer when the length is a multiple.
+TEST(StoreyLayout, DefaultRibsAndEmptyWallsGone) {
+    const struct {
+        double length;
+        int ribs;
+    } cases[] = {{250, 3}, {300, 4}, {62.5, 0}, {50, 0}};
+    for (const auto& c : cases) {
+        CT2 t2;
+        t2.Wall(1).xE = c.length / 100;
+        t2.UpdateWallLengths();
+        t2.InitRibLayout();
+        EXPECT_EQ(t2.Wall(1).MRip, c.ribs) << c.length;
+        EXPECT_EQ(t2.Wall(1).am.GetValue(), 62.5);
+        EXPECT_EQ(t2.Wall(1).BreiteR.GetValue(), 10.0);
+    }
+    // two walls never placed go, and the loads follow the walls that stay
+    CT2 t2;
+    t2.m_aWaende.resize(5);
+    t2.Wall(1).xE = 3.0;
+    t2.Wall(4).yE = 2.0;
+    for (int tafel : {0, 1, 3}) {
+        CHOLZT2_Last1Type load;
+        load.Tafel = tafel;
+        t2.m_aLasten.push_back(load);
+    }
+    t2.RemoveEmptyWalls();
+    ASSERT_EQ(t2.WallCount(), 2);
+    EXPECT_EQ(t2.Wall(2).yE.GetValue(), 2.0);
+    ASSERT_EQ(t2.m_aLasten.size(), 2u);
+    EXPECT_EQ(t2.m_aLasten[0].Tafel, 0);
+    EXPECT_EQ(t2.m_aLasten[1].Tafel, 1);
+    // a storey of one unplaced wall keeps it
+    CT2 single;
+    single.RemoveEmptyWalls();
+    EXPECT_EQ(single.WallCount(), 1);
+}
+
+// Solid walls get no panel position; the file numbers are the wall numbers; the storey keeps
+// its own name; each position carries its own wall's loads and a share of every horizontal load.
+TEST_F(StoreyWalls, PerWallPositionsOfTheTimberWallsOnly) {
+    Open();
+    ZVDOM_SetInt(WallElement(2), "Massiv", 1);
+    ZVDOM_SetInt(WallElement(2), "MassivDef", 1);
+    ZVDOM_SetDouble(WallElement(2), "EModul", 5000);
+    CT2& t2 = Read();
+    t2.SaveAs = true;
+    t2.Calculate(doc, false);
+    ASSERT_EQ(t2.m_aWallPositions.size(), 5u);
+    for (const std::string& file : t2.m_aWallPositions)
+        EXPECT_EQ(file.find("_Wand2.zvx"), std::string::npos) << file;
+    EXPECT_NE(t2.m_aWallPositions[1].find("_Wand3.zvx"), std::string::npos);
+    EXPECT_EQ(data->m_strFreeText, "Geschoss EG");
+    EXPECT_EQ(data->m_strModuleName, "T2");
+    const ZVHANDLE wallDoc = ZVDOM_OpenDoc(t2.WallPositionPath(5));
+    ASSERT_NE(wallDoc, 0u);
+    CHolzData panel;
+    panel.ReadData(wallDoc);
+    ZVDOM_CloseDoc(wallDoc);
+    // wall 5's two loads and one single load at the head per horizontal load
+    ASSERT_EQ(panel.m_T1.m_aLasten.size(), 4u);
+    EXPECT_EQ(panel.m_T1.m_aLasten[0].Text, "Decke, ständig (Wand 5)");
+    for (std::size_t g = 0; g < 2; ++g) {
+        const CHOLZT1_Last1Type& share = panel.m_T1.m_aLasten[2 + g];
+        EXPECT_EQ(share.kind, 1);
+        EXPECT_EQ(share.Richtung, 1);
+        EXPECT_NEAR(share.qa.GetValue(), t2.m_aLastenH[g].m_aAnteile[5], 1e-9);
+    }
+    EXPECT_EQ(panel.m_T1.Tafel.Breite.GetValue(), 400.0);
+}
+
+TEST_F(StoreyWalls, PerWallPositionsStayInTheStoreysFolder) {
+    CT2 t2;
+    t2.m_strRtfFile = "/tmp/storeys/Pos\n12.rtf";
+    EXPECT_EQ(t2.WallPositionPath(3), "/tmp/storeys/Pos_12_Wand3.zvx");
+    t2.m_strRtfFile = "";
+    EXPECT_EQ(t2.WallPositionPath(1), "");
+    t2.m_strRtfFile = "/tmp/storeys/";
+    EXPECT_EQ(t2.WallPositionPath(1), "");
+    t2.m_strRtfFile = ".rtf";
+    EXPECT_EQ(t2.WallPositionPath(1), "");
+}
+
+}  // namespace
