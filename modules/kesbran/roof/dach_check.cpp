@@ -2,6 +2,11 @@
 // pointing at the detail's page, and the current detail of each kind moved to the first one
 // with a message.
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/ui/plau_ctrl_v2.h"
@@ -18,6 +23,49 @@ struct SCheckedKind {
     int count;
     int* current;
     int loadGrid;
+    std::int64_t calc;  // the kind's code, as the calculation treats the element
+};
+
+// The detail is checked as the kind its element name makes it, as the calculation takes it:
+// identity keys that are missing or name another kind are set while the check runs and put
+// back after, so that no detail is calculated unchecked.
+class SDetailIdentity {
+public:
+    SDetailIdentity(ZVHANDLE detail, std::int64_t calc) : m_detail(detail) {
+        Set("progname", "ZARN");
+        Set("modulename", "H8");
+        m_calcExisted = ZVDOM_DoesAttributeExist(detail, "calc") != 0;
+        m_calc = ZVDOM_GetInt(detail, "calc");
+        ZVDOM_SetInt(detail, "calc", calc);
+    }
+    ~SDetailIdentity() {
+        if (m_calcExisted) {
+            ZVDOM_SetInt(m_detail, "calc", m_calc);
+        } else {
+            ZVDOM_DeleteAttr(m_detail, "calc");
+        }
+        for (const auto& [key, value] : m_texts) {
+            if (value) {
+                ZVDOM_SetString(m_detail, key, *value);
+            } else {
+                ZVDOM_DeleteAttr(m_detail, key);
+            }
+        }
+    }
+    SDetailIdentity(const SDetailIdentity&) = delete;
+    SDetailIdentity& operator=(const SDetailIdentity&) = delete;
+
+private:
+    void Set(const char* key, const char* value) {
+        std::optional<std::string> kept;
+        if (ZVDOM_DoesAttributeExist(m_detail, key)) kept = ZVDOM_GetString(m_detail, key);
+        m_texts.emplace_back(key, std::move(kept));
+        ZVDOM_SetString(m_detail, key, value);
+    }
+    ZVHANDLE m_detail;
+    bool m_calcExisted = false;
+    std::int64_t m_calc = 0;
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_texts;
 };
 
 }  // namespace
@@ -39,10 +87,10 @@ BOOL CDach::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
             list->AddMessage(CPlauCtrlV2::kError, GetMessage(197), 1, static_cast<CWnd*>(nullptr), TRUE);
         return FALSE;
     }
-    const SCheckedKind kinds[] = {{"Auskl_%d", AnzAuskl(), &IAk, 2},
-                                  {"Fuss_%d", AnzFuss(), &IFu, 3},
-                                  {"First_%d", AnzFirst(), &IFi, 4},
-                                  {"Kehlb_%d", AnzKehlb(), &IKb, 5}};
+    const SCheckedKind kinds[] = {{"Auskl_%d", AnzAuskl(), &IAk, 2, 3},
+                                  {"Fuss_%d", AnzFuss(), &IFu, 3, 4},
+                                  {"First_%d", AnzFirst(), &IFi, 4, 1},
+                                  {"Kehlb_%d", AnzKehlb(), &IKb, 5, 2}};
     const std::string errorText = LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Dach", ": Fehler: ");
     const std::string noteText = LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Dach", ": Hinweis: ");
     for (const SCheckedKind& kind : kinds) {
@@ -54,6 +102,7 @@ BOOL CDach::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
             if (detail != 0) {
                 // a fresh check for every detail: a member one detail lacks must not keep the
                 // values of the detail checked before
+                const SDetailIdentity identity(detail, kind.calc);
                 CAnschlussPlausi check;
                 check.Check(detail, detail, &messages, TRUE);
             }

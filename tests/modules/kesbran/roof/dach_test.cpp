@@ -322,6 +322,44 @@ TEST_F(RoofData, EachDetailIsCheckedOnItsOwn) {
     EXPECT_EQ(roof.IFi, 1);
 }
 
+// A detail is checked as the kind its element makes it, as the calculation takes it: one
+// whose identity keys are missing or name another kind is not passed unchecked, and the check
+// leaves the keys as they were.
+TEST_F(RoofData, DetailsWithoutTheirKindKeysAreCheckedAsTheirKind) {
+    struct Case {
+        const char* what;
+        void (*damage)(ZVHANDLE);
+    } const cases[] = {
+        {"no kind code", [](ZVHANDLE e) { ZVDOM_DeleteAttr(e, "calc"); }},
+        {"another kind's code", [](ZVHANDLE e) { ZVDOM_SetInt(e, "calc", 4); }},
+        {"no program", [](ZVHANDLE e) { ZVDOM_DeleteAttr(e, "progname"); }},
+        {"another module", [](ZVHANDLE e) { ZVDOM_SetString(e, "modulename", "H1"); }},
+    };
+    for (const Case& c : cases) {
+        CDach roof;
+        LoadedDefaults(roof);
+        roof.m_kehlb.clear();
+        roof.m_auskl.clear();
+        roof.m_fuss.clear();
+        roof.WriteData(doc);
+        const ZVHANDLE ridge = ZVDOM_FindFirstChild(Input(), "First_0");
+        ZVDOM_DeleteElement(ZVDOM_FindFirstChild(ridge, "Sparren_links"));
+        c.damage(ridge);
+        const bool hadCalc = ZVDOM_DoesAttributeExist(ridge, "calc") != 0;
+        const std::int64_t calc = ZVDOM_GetInt(ridge, "calc");
+        const std::string program = ZVDOM_GetString(ridge, "progname");
+        const std::string module = ZVDOM_GetString(ridge, "modulename");
+        roof.SetDocument(doc);
+        CPlauCtrlV2 list;
+        EXPECT_FALSE(roof.CheckPlausibility(&list, 0)) << c.what;
+        EXPECT_GT(list.GetErrorCount(), 0) << c.what;
+        EXPECT_EQ(ZVDOM_DoesAttributeExist(ridge, "calc") != 0, hadCalc) << c.what;
+        EXPECT_EQ(ZVDOM_GetInt(ridge, "calc"), calc) << c.what;
+        EXPECT_EQ(ZVDOM_GetString(ridge, "progname"), program) << c.what;
+        EXPECT_EQ(ZVDOM_GetString(ridge, "modulename"), module) << c.what;
+    }
+}
+
 namespace {
 
 // An older roof: one detail of each kind in "input" itself, its settings in "anschluss".
