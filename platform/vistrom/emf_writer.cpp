@@ -42,11 +42,13 @@ using LogicalPoint = std::pair<std::int32_t, std::int32_t>;
 // number of corners as large ones and would otherwise fill the picture with invisible detail.
 constexpr double kTolerance = 1.0;
 
-double DistanceToLine(const LogicalPoint& p, const LogicalPoint& a, const LogicalPoint& b) {
-    const double dx = double(b.first) - a.first, dy = double(b.second) - a.second;
+// The squared distance of p from the line through a and b, times the squared length of a-b
+// (so no root per point); from a itself when a and b coincide.
+double ScaledSquaredDistance(const LogicalPoint& p, const LogicalPoint& a, double dx, double dy) {
     const double px = double(p.first) - a.first, py = double(p.second) - a.second;
-    const double length = std::hypot(dx, dy);
-    return length > 0.0 ? std::abs(dx * py - dy * px) / length : std::hypot(px, py);
+    if (dx == 0.0 && dy == 0.0) return px * px + py * py;
+    const double cross = dx * py - dy * px;
+    return cross * cross;
 }
 
 // The points that differ from their predecessor, then only those the outline needs within
@@ -62,10 +64,13 @@ std::vector<LogicalPoint> Essential(const std::vector<LogicalPoint>& points) {
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
-        double farthest = kTolerance;
+        const LogicalPoint &a = distinct[first], &b = distinct[last];
+        const double dx = double(b.first) - a.first, dy = double(b.second) - a.second;
+        const double scale = dx == 0.0 && dy == 0.0 ? 1.0 : dx * dx + dy * dy;
+        double farthest = kTolerance * kTolerance * scale;
         std::size_t at = 0;
         for (std::size_t k = first + 1; k < last; ++k) {
-            const double d = DistanceToLine(distinct[k], distinct[first], distinct[last]);
+            const double d = ScaledSquaredDistance(distinct[k], a, dx, dy);
             if (d > farthest) farthest = d, at = k;
         }
         if (at == 0) continue;
