@@ -66,23 +66,30 @@ TEST_F(Roof, RidgeStrapForcesFollowTheRafterThrustAtThePitch) {
 }
 
 // Collar-beam joint, rafter side (engine group 1 → "VG_3"), load case 2 (short-term, k_mod 0.9):
-// N = 5.5, Q = 2.0, M = 0.2 on two dowels 12 mm (S235, f_u 360) at a_1 = 8 cm through plates of
-// 4 cm and the rafter of 10 cm, two shear planes.
+// N = 5.5, Q = 2.0, M = 0.2 on two dowels 12 mm (S235, f_u 360) at a_1 = 8 cm through straps of
+// 8 cm and the rafter of 10 cm, two shear planes.
 //  The moment turns the force to 90° to the grain (EN 1995-1-1, 8.5.1.1(5): n_ef = n = 2).
 //  Fastener force (statics): F = √((N/2)² + (Q/2 + 100 M · 4 / 32)²) = √(2.75² + 3.5²) = 4.451123
 //  f_h,0,k = 0.082 (1 − 0.12) 350 = 25.256; k_90 = 1.35 + 0.015 · 12 = 1.53 (8.5.1.1, eq. 8.31-8.33)
 //  f_h,90,k = 16.507190; M_y,Rk = 0.3 · 360 · 12^2.6 = 69070.88 Nmm (8.5.1.1, eq. 8.30)
-//  per shear plane (8.2.2, eq. 8.7, β = 1, t_1 = 40, t_2 = 100, dowels without rope effect):
-//   (g) 7923.45, (h) 9904.31, (j) 4359.48, (k) 6015.72 N → F_v,Rk = 4359.48 N
-//  R_d of one dowel = 2 · 0.9 · 4.35948 / 1.3 = 6.036205 kN; rel = 4.451123 / 6.036205 = 0.737404
+//  per shear plane (8.2.2, eq. 8.7, β = 1, t_1 = 80, t_2 = 100, dowels without rope effect):
+//   (g) 15846.90, (h) 9904.31, (j) 6418.66, (k) 6015.72 N → F_v,Rk = 6015.72 N (the straps are
+//   thick enough for the dowel to yield twice)
+//  R_d of one dowel = 2 · 0.9 · 6.01572 / 1.3 = 8.329457 kN; rel = 4.451123 / 8.329457 = 0.534383
 TEST_F(Roof, CollarJointDowelsPerShearPlane) {
     RoofSample r;
     std::string failure;
     ASSERT_TRUE(r.Calculate(&failure)) << failure;
     const double fh = 0.082 * (1 - 0.12) * 350 / (1.35 + 0.015 * 12);
     const double my = 0.3 * 360 * std::pow(12.0, 2.6);
-    const double j = 1.05 * fh * 40 * 12 / 3 * (std::sqrt(4 + 12 * my / (fh * 12 * 1600)) - 1);
-    const double rd = 2 * 0.9 * j / 1.3 / 1000;
+    const double t1 = 80, t2 = 100, d = 12;
+    const double rk = std::min({
+        fh * t1 * d,                                                                 // (g)
+        0.5 * fh * t2 * d,                                                           // (h)
+        1.05 * fh * t1 * d / 3 * (std::sqrt(4 + 12 * my / (fh * d * t1 * t1)) - 1),  // (j)
+        1.15 * std::sqrt(2 * my * fh * d),                                           // (k)
+    });
+    const double rd = 2 * 0.9 * rk / 1.3 / 1000;
     const double f = std::hypot(5.5 / 2, 2.0 / 2 + 0.2 * 100 * 4 / 32);
     const ZVHANDLE g = Child(r.Set("Kehlb_0", 2), "VG_3");
     EXPECT_NEAR(Get(g, "maxFd"), f, 1e-9);
@@ -143,13 +150,13 @@ TEST_F(Roof, NotchedSupportBearingsAtAnAngleAndTheNetRafter) {
 }
 
 // Rafter foot, load case 1 (medium-term): N = −14, Q = 6 → horizontal thrust H = |N cos α + Q sin α|
-// = 8.026670 on a cleat (h_o 12, cut t_v 3, l 30) with two bolts M 16 (4.6 → "3.6": f_u,k 300)
-// at a_1 = 8, a_2 = 14 into the foot purlin 14/14.
+// = 8.026670 on a cleat (h_o 12, cut t_v 3, l 40) with two bolts M 16 (4.6 → "3.6": f_u,k 300)
+// at a_1 = 12, a_2 = 14 into the foot purlin 14/14.
 //  cut (6.2.2): t_v,req = 10 H / (b f_c,35,d) = 2.133228
 //  tipping: V = H e_N / (a_1 + a_2 − x/2), e_N = 12 − 1.5, x = 10 V / (b f_c,90,d) (6.1.5):
-//   0.325 V² − 22 V + 84.28 = 0 → V = 4.076391, x/2 = 1.324827
+//   0.325 V² − 26 V + 84.28 = 0 → V = 3.384746, x/2 = 1.100042
 //  bolt: steel 0.9 · 300 · 157 / 1.25 = 33912 N (EN 1993-1-8, Table 3.4), washer A 3404.70 mm²:
-//   3 · 2.5 · A · 0.8 / 1.3 = 15714.0 N (8.5.2(2)) → rel = V / 15714.0
+//   3 · 2.5 · A · 0.8 / 1.3 = 15714.0 N (8.5.2(2)) → rel = V / 15714.0 = 0.215397
 //  shear (8.2.2, eq. 8.6, one plane, 90° to the grain): f_h,90,k = 0.082 · 0.84 · 350 / 1.59,
 //   M_y,Rk = 0.3 · 300 · 16^2.6; mode (f) with the rope effect limited to 25 % governs:
 //   1.25 · 1.15 √(2 M_y f_h d) = 11041.86 N; rel = H / (2 · 0.8 · 11.04186 / 1.3) = 0.590632
@@ -160,7 +167,8 @@ TEST_F(Roof, RafterFootCleatBoltsInShearAndTension) {
     const double h = std::fabs(-14 * kCos + 6 * kSin);
     const double k = 10 / (10 * kFc90d) / 2;  // x/2 per kN of V
     const double c = h * 10.5;
-    const double v = (22 - std::sqrt(22 * 22 - 4 * k * c)) / (2 * k);
+    const double lever = 12 + 14;  // a_1 + a_2
+    const double v = (lever - std::sqrt(lever * lever - 4 * k * c)) / (2 * k);
     const double washer = 3 * 2.5 * 3404.7010383279385 * 0.8 / 1.3;
     const double fh = 0.082 * 0.84 * 350 / 1.59;
     const double my = 0.3 * 300 * std::pow(16.0, 2.6);

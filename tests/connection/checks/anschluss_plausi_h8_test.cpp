@@ -1,5 +1,6 @@
 // Every row of the roof details' input check fires on a small change of a clean detail of its
 // kind, pointing at its input on the detail's page; the clean details give no message.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,43 @@ TEST_F(RoofCheck, CleanDetailsGiveNoMessage) {
         const Outcome out = Run(d);
         EXPECT_TRUE(out.messages.empty()) << Describe(out.messages);
         EXPECT_EQ(out.ok, TRUE);
+    }
+}
+
+// The shipped sample and default roof as they stand: every detail names its kind, program and
+// type, so the check reaches it, and none gives an error. The one note is the sample's rafter
+// foot lifted in its third case: a foot has no anchoring of its own to verify.
+TEST_F(RoofCheck, ShippedRoofsGiveNoError) {
+    struct Case {
+        const char* file;
+        const char* detail;
+        int calc;
+        std::vector<Expected> expected;
+    };
+    const char* const sample = "examples/roof_h8.zvx";
+    const char* const defaults = "data/Vorlagen/ZV-ZARN_H8 Vorbelegung.zvx";
+    const Case cases[] = {
+        {sample, "First_0", 1, {}},   {sample, "Kehlb_0", 2, {}},
+        {sample, "Auskl_0", 3, {}},   {sample, "Fuss_0", 4, {{74, N, 5, 3, 2, 1}}},
+        {defaults, "First_0", 1, {}}, {defaults, "Kehlb_0", 2, {}},
+        {defaults, "Auskl_0", 3, {}}, {defaults, "Fuss_0", 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.detail);
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath(c.file));
+        ASSERT_NE(doc, 0);
+        const ZVHANDLE detail =
+            ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), c.detail);
+        // the check passes a detail of no kind it knows without a word
+        EXPECT_EQ(ZVDOM_GetInt(detail, "calc"), c.calc);
+        CAnschlussPlausi check;
+        CPlausiMessageList messages;
+        // a detail the check does not reach answers FALSE without a message
+        const BOOL ok = detail != 0 ? check.Check(detail, detail, &messages, TRUE) : FALSE;
+        ZVDOM_CloseDoc(doc);
+        EXPECT_EQ(ok, c.expected.empty() ? TRUE : FALSE) << Describe(messages);
+        ASSERT_EQ(messages.size(), c.expected.size()) << Describe(messages);
+        for (const Expected& e : c.expected) EXPECT_EQ(CountOf(messages, e), 1) << Describe(messages);
     }
 }
 
