@@ -138,16 +138,19 @@ CMateHandler::~CMateHandler() {
     if (m_roots[1] != 0 || m_bUserDbMode) ZVMATE_Close(m_roots[1]);
     m_roots[0] = m_roots[1] = 0;
     m_strCacheKey.clear();
+    m_cache.clear();
 }
 
 void CMateHandler::SwitchPart(int part, BOOL bOpen) {
     if (bOpen && m_roots[part] == 0) {
         m_roots[part] = part == 0 ? ZVMATE_OpenStandard() : ZVMATE_OpenUser(FALSE);
         m_strCacheKey.clear();
+        m_cache.clear();
     } else if (!bOpen && m_roots[part] != 0) {
         ZVMATE_Close(m_roots[part]);
         m_roots[part] = 0;
         m_strCacheKey.clear();
+        m_cache.clear();
     }
 }
 
@@ -163,6 +166,7 @@ void CMateHandler::OpenUserDb(BOOL bOpen) {
     ZVMATE_Close(m_roots[1]);
     m_roots[1] = bOpen ? ZVMATE_OpenUser(TRUE) : 0;
     m_strCacheKey.clear();
+    m_cache.clear();
 }
 
 BOOL CMateHandler::SetUserDbMode(BOOL bMode) {
@@ -244,7 +248,11 @@ CMateObj CMateHandler::GetMaterial(const std::string& category, const std::strin
     ConvertRebarSteelName(category, subCategory, norm, object);
     const std::string key =
         Format("%s\\%s\\%s\\%s", category.c_str(), subCategory.c_str(), norm.c_str(), object.c_str());
-    if (!m_strCacheKey.empty() && key == m_strCacheKey) return m_cachedMaterial;
+    // designs read the same few materials for every member: each is read from its element once
+    if (const auto cached = m_cache.find(key); cached != m_cache.end()) {
+        m_strCacheKey = key;
+        return cached->second;
+    }
 
     ZVHANDLE found = 0;
     BOOL fromUser = FALSE;
@@ -257,9 +265,8 @@ CMateObj CMateHandler::GetMaterial(const std::string& category, const std::strin
         }
         fromUser = found != 0 && part == 1 ? TRUE : FALSE;
     }
-    m_cachedMaterial = CMateObj(found, fromUser);
     m_strCacheKey = key;
-    return m_cachedMaterial;
+    return m_cache.insert_or_assign(key, CMateObj(found, fromUser)).first->second;
 }
 
 std::string CMateHandler::GetMaterialProperty(const std::string& category, const std::string& subCategory,

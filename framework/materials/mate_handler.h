@@ -6,6 +6,7 @@
 // document carries over into the user part.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -86,7 +87,8 @@ private:
     ZVHANDLE AddObjectCopy(const std::string& category, const std::string& subCategory,
                            const std::string& norm, ZVHANDLE objectElement);
 
-    CMateObj m_cachedMaterial;
+    // Every material read since a part last changed, by its key; the last key read.
+    std::map<std::string, CMateObj> m_cache;
     std::string m_strCacheKey;
     // Standard root, user root and the 0 that ends the list; searches go in this order.
     ZVHANDLE m_roots[3] = {0, 0, 0};

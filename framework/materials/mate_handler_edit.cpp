@@ -64,6 +64,7 @@ void CMateHandler::EditMaterial(const std::string& category, const std::string& 
         ZVMATE_Close(m_roots[1]);
         m_roots[1] = 0;
         m_strCacheKey.clear();
+        m_cache.clear();
     }
     ExecAndWait(command, SW_SHOWNORMAL);
     if (standardWasOpen) OpenStandardDb(TRUE);
@@ -104,6 +105,7 @@ BOOL CMateHandler::TakeOverMaterial(const std::string& category, const std::stri
                                                                                               : 4;
         const ZVHANDLE copy = AddObjectCopy(category, subCategory, normalized, objectElement);
         m_strCacheKey.clear();
+        m_cache.clear();
         if (save) {
             if (!SaveMaterialDocument(m_roots[1])) {
                 // The user part in memory stays what the file holds.

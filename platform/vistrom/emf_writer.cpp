@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/vistrom/emf_format.h"
 #include "platform/vistrom/text_metrics.h"
@@ -30,6 +32,55 @@ std::u16string Utf16(std::string_view text) {
             out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
         }
     }
+    return out;
+}
+
+using LogicalPoint = std::pair<std::int32_t, std::int32_t>;
+
+// Points closer to the line through their neighbours than this (0.01 mm, below the dot of a
+// 1200 dpi printer) change nothing a reader can show: small discs and arcs come with the same
+// number of corners as large ones and would otherwise fill the picture with invisible detail.
+constexpr double kTolerance = 1.0;
+
+// The squared distance of p from the line through a and b, times the squared length of a-b
+// (so no root per point); from a itself when a and b coincide.
+double ScaledSquaredDistance(const LogicalPoint& p, const LogicalPoint& a, double dx, double dy) {
+    const double px = double(p.first) - a.first, py = double(p.second) - a.second;
+    if (dx == 0.0 && dy == 0.0) return px * px + py * py;
+    const double cross = dx * py - dy * px;
+    return cross * cross;
+}
+
+// The points that differ from their predecessor, then only those the outline needs within
+// the tolerance (split at the farthest point; an explicit stack, so no depth limit).
+std::vector<LogicalPoint> Essential(const std::vector<LogicalPoint>& points) {
+    std::vector<LogicalPoint> distinct;
+    for (const LogicalPoint& p : points)
+        if (distinct.empty() || p != distinct.back()) distinct.push_back(p);
+    if (distinct.size() < 3) return distinct;
+    std::vector<bool> keep(distinct.size(), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, distinct.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const LogicalPoint &a = distinct[first], &b = distinct[last];
+        const double dx = double(b.first) - a.first, dy = double(b.second) - a.second;
+        const double scale = dx == 0.0 && dy == 0.0 ? 1.0 : dx * dx + dy * dy;
+        double farthest = kTolerance * kTolerance * scale;
+        std::size_t at = 0;
+        for (std::size_t k = first + 1; k < last; ++k) {
+            const double d = ScaledSquaredDistance(distinct[k], a, dx, dy);
+            if (d > farthest) farthest = d, at = k;
+        }
+        if (at == 0) continue;
+        keep[at] = true;
+        spans.push_back({first, at});
+        spans.push_back({at, last});
+    }
+    std::vector<LogicalPoint> out;
+    for (std::size_t k = 0; k < distinct.size(); ++k)
+        if (keep[k]) out.push_back(distinct[k]);
     return out;
 }
 
@@ -186,15 +237,19 @@ void CEmfWriter::Path(const std::vector<PixelPoint>& points, bool closed, bool f
                       int lineKind, bool /*bold*/) {
     if (points.size() < 2) return;
     colour &= 0xFFFFFF;
-    std::vector<std::pair<std::int32_t, std::int32_t>> logical;
+    std::vector<LogicalPoint> logical;
     for (const PixelPoint& p : points) logical.emplace_back(X(p.x), Y(p.y));
+    // simplified as the closed ring it is; a polygon closes itself, an outline is closed here
+    if (closed || filled) logical.push_back(logical.front());
+    if (std::vector<LogicalPoint> essential = Essential(logical); essential.size() >= (filled ? 4u : 2u))
+        logical = std::move(essential);
+    if (filled) logical.pop_back();
     if (filled) {
         UsePen({emf::kPenNull, 0});
         UseBrush({emf::kBrushSolid, colour});
     } else {
         UsePen(
             {lineKind >= 1 && lineKind <= 3 ? static_cast<std::uint32_t>(lineKind) : emf::kPenSolid, colour});
-        if (closed) logical.push_back(logical.front());
     }
     std::int32_t left = std::numeric_limits<std::int32_t>::max(), top = left;
     std::int32_t right = std::numeric_limits<std::int32_t>::min(), bottom = right;

@@ -53,6 +53,22 @@ TEST_F(TakeOverTest, MissingMaterialAnsweredYesIsSaved) {
     EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "New", "fmk"), "30");
 }
 
+// Materials read before stay each their own when read again in any order, and one looked up
+// while missing is found once it has been taken over.
+TEST_F(TakeOverTest, MaterialsReadBeforeAreTheirOwnAndATakenOverOneIsFound) {
+    Carry("New", "30");
+    CMateHandler h;
+    for (const char* name : {"C24", "Mine", "New", "C24", "Mine"}) h.GetMaterial("Holz", "NH", "EC5", name);
+    EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "C24", "fmk"), "24");
+    EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "Mine", "fmk"), "7");
+    EXPECT_EQ(h.GetCacheKey(), "Holz\\NH\\EC5\\Mine");
+    EXPECT_TRUE(h.GetMaterial("Holz", "NH", "EC5", "New").IsEmpty());
+    ScriptedBoxes boxes(IDYES);
+    ASSERT_TRUE(h.TakeOverMaterial("Holz", "NH", "EC5", carried, FALSE));
+    EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "New", "fmk"), "30");
+    EXPECT_EQ(h.GetMaterialProperty("Holz", "NH", "EC5", "C24", "fmk"), "24");
+}
+
 TEST_F(TakeOverTest, MissingMaterialAnsweredNoChangesNothing) {
     Carry("New", "30");
     const std::string before = UserFile();

@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,60 @@ TEST(EmfPicture, AZeroSizeGraphStillWritesAValidPicture) {
     const auto records = ReadEmfRecords(bytes);
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back().offset + records.back().size, bytes.size());
+}
+
+// A circle is drawn with the same number of corners at any size; the picture keeps only the
+// corners that are visible at its resolution: a tiny disc or ring keeps a few, all on the
+// circle, with no chord farther than 0.01 mm from it; a large one keeps them all.
+TEST(EmfPicture, SmallCirclesKeepOnlyTheCornersTheirSizeShows) {
+    const struct {
+        double radius;
+        int fill;
+        std::uint32_t type;
+        std::uint32_t fewest, most;
+    } cases[] = {{0.5, 0, emf::kPolygon, 4, 12},
+                 {0.5, 3, emf::kPolyline, 5, 13},
+                 {250, 0, emf::kPolygon, 72, 72},
+                 {250, 3, emf::kPolyline, 73, 73}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius * 10 + c.fill);
+        TempDir dir;
+        CPlotarin2D g;
+        g.SetPen(RGB(0, 0, 0), 0, 3, FALSE);
+        g.DrawLine(0, 0, 1000, 600);
+        g.SetPen(RGB(255, 0, 0), 0, c.fill, FALSE);
+        g.DrawCircle(500, 300, c.radius);
+        ASSERT_TRUE(g.SaveEmf(dir / "circle.emf"));
+        const std::string bytes = TempDir::Read(dir / "circle.emf");
+        std::vector<std::pair<double, double>> corners;
+        for (const EmfRecord& r : ReadEmfRecords(bytes)) {
+            if (r.type != c.type) continue;
+            const std::uint32_t n = EmfU32(bytes, r.offset + 24);
+            if (n <= 2) continue;  // the line that sets the scale
+            for (std::uint32_t k = 0; k < n; ++k)
+                corners.emplace_back(EmfI32(bytes, r.offset + 28 + 8 * k),
+                                     EmfI32(bytes, r.offset + 32 + 8 * k));
+        }
+        ASSERT_GE(corners.size(), c.fewest);
+        EXPECT_LE(corners.size(), c.most);
+        // an outline repeats its first corner at the end
+        const std::size_t ring = c.type == emf::kPolyline ? corners.size() - 1 : corners.size();
+        double x = 0, y = 0;
+        for (std::size_t k = 0; k < ring; ++k) x += corners[k].first, y += corners[k].second;
+        x /= static_cast<double>(ring), y /= static_cast<double>(ring);
+        double r = 0;
+        for (std::size_t k = 0; k < ring; ++k) r += std::hypot(corners[k].first - x, corners[k].second - y);
+        r /= static_cast<double>(ring);
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const auto& [px, py] = corners[k];
+            const auto& [qx, qy] = corners[(k + 1) % corners.size()];
+            EXPECT_NEAR(std::hypot(px - x, py - y), r, 1.5);
+            // the chord's middle stays within the tolerance and the rounding of the drawn
+            // outline, whose own 5° chords already fall short of the circle
+            EXPECT_LT(r - std::hypot((px + qx) / 2 - x, (py + qy) / 2 - y),
+                      2.0 + r * (1 - std::cos(std::numbers::pi / 72)));
+        }
+    }
 }
 
 TEST(EmfPicture, ReplacesASymlinkInsteadOfFollowingIt) {

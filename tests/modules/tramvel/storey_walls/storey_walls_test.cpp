@@ -539,6 +539,47 @@ TEST_F(StoreyWalls, SheathingRulesFireByTheKindOfBoard) {
     EXPECT_TRUE(fires(209, CPlauCtrlV2::kError));
 }
 
+// The minimum timber thickness for the nails: only a thick nail in dense hardwood ribs needs
+// more depth than the ribs have while the nail still fits them; the thick nail in softwood and
+// a thin nail in the hardwood pass. Error 68 names the rib depth of the wall it concerns.
+TEST_F(StoreyWalls, MinimumTimberThicknessOfTheNails) {
+    Open();
+    CT2& t2 = Read();
+    const auto indexOf = [](const std::vector<std::string>& list, const std::string& name) {
+        const auto at = std::find(list.begin(), list.end(), name);
+        return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+    };
+    const int softwood = t2.Wall(1).ArtR, hardwood = indexOf(t2.m_aRippenMat, "LH D 80");
+    ASSERT_GE(hardwood, 0);
+    t2.Wall(1).t = 18.0;
+    const std::vector<std::string>& offered = t2.PreparedPanel(1).m_Verbind.m_Diameters;
+    const int thin = indexOf(offered, "3.1 x 80"), thick = indexOf(offered, "6.0 x 180");
+    ASSERT_GE(thin, 0);
+    ASSERT_GE(thick, 0);
+    const struct {
+        int rib, nail;
+        bool fires;
+    } cases[] = {{softwood, thick, false}, {hardwood, thin, false}, {hardwood, thick, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rib * 100 + c.nail);
+        t2.Wall(1).ArtR = c.rib;
+        t2.Wall(1).Durchm = c.nail;
+        ASSERT_EQ(t2.PreparedPanel(1).m_Verbind.DiameterText(), offered[static_cast<std::size_t>(c.nail)]);
+        CPlauCtrlV2 list;
+        t2.CheckPlausibility(list);
+        std::vector<CPlauCtrlV2::CMessage> found;
+        for (int i = 0; i < list.GetMessageCount(); ++i)
+            if (list.GetMessage(i).strText == t2.GetMessage(68)) found.push_back(list.GetMessage(i));
+        ASSERT_EQ(found.size(), c.fires ? 1u : 0u);
+        if (!c.fires) continue;
+        EXPECT_EQ(found[0].strText, "Die Mindestholzdicke ist nicht eingehalten.");
+        EXPECT_EQ(found[0].nType, CPlauCtrlV2::kError);
+        EXPECT_EQ(found[0].nTab, 2);
+        EXPECT_EQ(found[0].nRow, 1);
+        EXPECT_EQ(found[0].nCol, 5);
+    }
+}
+
 // A wall without ribs gets fields of 62.5 cm: one rib fewer when the length is a multiple.
 TEST(StoreyLayout, DefaultRibsAndEmptyWallsGone) {
     const struct {
