@@ -48,7 +48,7 @@ private:
     double MainHeightForChart() const;
     SMemberLabels MemberLabels(const char* format) const;
 
-    // The styles of the Parts: filled and outlined rectangles, dimensions, load arrows.
+    // The drawing styles: filled and outlined rectangles, dimensions, load arrows.
     void Fill(COLORREF colour, double x1, double y1, double x2, double y2) const;
     void Outline(double x1, double y1, double x2, double y2) const;
     void Dimension2D(int id, int mode, double x1, double y1, double x2, double y2, double dx, double dy,
