@@ -1,5 +1,7 @@
 #include "modules/tramvel/shell/tramvel_entries.h"
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,16 +40,35 @@ std::int64_t SilentCalc(ZVHANDLE document) {
 // which lives only as long as the calculation.
 int CalculateWallPanel(CHolzData& data, ZVHANDLE document, int bOutput) {
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    // The protocols a position may already carry are kept aside, so that a refusal puts them
+    // back and leaves the position as it was.
+    const ZVHANDLE kept = ZVDOM_CreateDoc("");
+    for (ZVHANDLE e = ZVDOM_FindFirstChild(root, "rtfFiles"); e; e = ZVDOM_FindNextChild(e, "rtfFiles"))
+        ZVDOM_CloneElementTree(e, ZVDOM_AddChildElement(ZVDOM_GetRootElement(kept), "rtfFiles"));
     if (bOutput) {
         data.m_lkData.StoreRtfFiles(document);
         data.StoreVarDefRtf();
     }
     const bool storey = data.m_strModuleName == "T2";
-    if (storey) {
-        data.m_T2.Calculate(document, bOutput != 0);
-    } else {
-        data.m_T1.Calculate(document, bOutput != 0);
+    try {
+        if (storey) {
+            data.m_T2.Calculate(document, bOutput != 0);
+        } else {
+            data.m_T1.Calculate(document, bOutput != 0);
+        }
+    } catch (const std::exception& e) {
+        // results the document cannot place (a governing combination outside the results of a
+        // damaged position): nothing is written, and the half-written document goes
+        ZVDOM_DeleteAllElements(root, "rtfFiles");
+        for (ZVHANDLE k = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(kept), "rtfFiles"); k;
+             k = ZVDOM_FindNextChild(k, "rtfFiles"))
+            ZVDOM_CloneElementTree(k, ZVDOM_AddChildElement(root, "rtfFiles"));
+        ZVDOM_CloseDoc(kept);
+        std::remove((storey ? data.m_T2.m_strRtfFile : data.m_T1.m_strRtfFile).c_str());
+        Refuse(DataText("Die Ergebnisse lassen sich nicht dokumentieren:") + " " + e.what());
+        return 0;
     }
+    ZVDOM_CloseDoc(kept);
     ZVDOM_DeleteAllElements(root, "rtfFiles");
     ZVDOM_DeleteAllElements(root, "result");
     if (storey) {

@@ -155,6 +155,25 @@ TEST_F(TramvelLibrary, StoreyIsCalculated) {
     EXPECT_GT(ZVDOM_GetDouble(position.Result(), "SumKdx"), 0.0);
 }
 
+// A damaged storey whose results name a governing combination the document cannot place: the
+// calculation is refused with the reason, no half-written document stays and the position is
+// left as it was (it ended the process before).
+TEST_F(TramvelLibrary, StoreyWhoseResultsTheDocumentCannotPlaceIsRefused) {
+    BoxTexts boxes;
+    const std::string path = folders.root() + "/Damaged.zvx";
+    std::filesystem::copy_file(
+        SourcePath("tests/fixtures/modules/tramvel/storey_decisive_outside_results.zvx"), path);
+    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
+    ASSERT_NE(doc, 0u);
+    const std::string before = Digest(ZVDOM_GetRootElement(doc));
+    EXPECT_EQ(Calc()(doc, 1), 0);
+    EXPECT_EQ(Digest(ZVDOM_GetRootElement(doc)), before);
+    EXPECT_FALSE(std::filesystem::exists(folders.root() + "/Damaged.rtf"));
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_NE(boxes.texts.back().find("nicht dokumentieren"), std::string::npos) << boxes.texts.back();
+    ZVDOM_CloseDoc(doc);
+}
+
 // A wall panel is designed for every combination and documented; a panel the input check
 // refuses keeps its results and gets no document.
 TEST_F(TramvelLibrary, WallPanelIsCalculatedAndARefusalKeepsIt) {
