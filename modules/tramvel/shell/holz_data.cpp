@@ -1,7 +1,10 @@
 #include "modules/tramvel/shell/holz_data.h"
 
+#include <stdexcept>
+
 #include "framework/position/reg_settings.h"
 #include "framework/ui/plau_ctrl_v2.h"
+#include "platform/lingvar/lingvar.h"
 #include "platform/win/format.h"
 
 CHolzData::CHolzData() = default;
@@ -92,9 +95,19 @@ BOOL CHolzData::CheckInput(std::vector<std::string>*, int) {
 
 BOOL CHolzData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
     if (list == nullptr) return FALSE;
-    if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.CheckPlausibility(list, nMode);
-    if (m_strModuleName == "T1") m_T1.CheckPlausibility(*list);
-    if (m_strModuleName == "T2") m_T2.CheckPlausibility(*list);
+    try {
+        if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.CheckPlausibility(list, nMode);
+        if (m_strModuleName == "T1") m_T1.CheckPlausibility(*list);
+        if (m_strModuleName == "T2") m_T2.CheckPlausibility(*list);
+    } catch (const std::invalid_argument&) {
+        // a stored list index outside its list (a damaged position, or a material database that
+        // lost entries): nothing can be checked against it, so the position is not calculated
+        list->AddMessage(CPlauCtrlV2::kError,
+                         LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "HolzData",
+                                       "Ein Listeneintrag der Position (Material, Feuchte, "
+                                       "Verbindungsmittel) liegt außerhalb seiner Liste."),
+                         0, static_cast<CZEVGridCtrl*>(nullptr), -1, -1);
+    }
     return list->GetErrorCount() == 0;
 }
 

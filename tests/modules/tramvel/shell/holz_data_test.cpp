@@ -68,4 +68,20 @@ TEST_F(HolzData, OtherModulesAndProgramsAreLeftAlone) {
     ZVDOM_CloseDoc(doc);
 }
 
+// A rib material index beyond the material list (a material database that lost entries since
+// the position was read) is an input error of the check, not an exception out of it.
+TEST_F(HolzData, AListIndexBeyondItsListIsAnInputError) {
+    const ZVHANDLE doc = Sample("wall_panel.zvx");
+    CHolzData data;
+    data.ReadData(doc);
+    data.m_T1.RMat = 100000;
+    CPlauCtrlV2 list;
+    EXPECT_FALSE(data.CheckPlausibility(&list, 0));
+    bool told = false;
+    for (int i = 0; i < list.GetMessageCount(); ++i)
+        told = told || list.GetMessage(i).strText.find("außerhalb seiner Liste") != std::string::npos;
+    EXPECT_TRUE(told);
+    ZVDOM_CloseDoc(doc);
+}
+
 }  // namespace
