@@ -94,8 +94,8 @@ public:
     void ReadMaterialValues();
     // The rib and sheathing material lists of the active code.
     void FillMaterialLists();
-    // Calculates every combination; false when the panel cannot be calculated (the reason
-    // in m_strFailure), the results then stay as they were.
+    // Calculates every combination in one engine session; what cannot be calculated the input
+    // check has refused before, and results the document cannot place throw.
     bool Calculate(ZVHANDLE document, bool bOutput);
     void FillDiameterList(bool bMessage);
     // Rebuilds the position's load cases from the loads and generates the combinations.
@@ -166,7 +166,6 @@ public:
     std::array<double, 8> m_RippeWerte{};  // fc0d, E, E05, fc0k, fc90k, ft0k, fmk, fvk
     std::array<double, 8> m_BeplWerte{};   // fc0k 1, fvk 1, fc0k 2, fvk 2, fm0kp 1, 2, fm90kp 1, 2
     std::vector<CHOLZT12_Ergs> m_aErgs;
-    std::string m_strFailure;
     // The material records of the last reading: ribs, sheathing 1 and 2.
     CMateObj m_ribMaterial;
     std::array<CMateObj, 2> m_boardMaterial;

@@ -119,7 +119,6 @@ void CT1::ReadMaterialValues() {
 }
 
 bool CT1::Calculate(ZVHANDLE document, bool bOutput) {
-    m_strFailure.clear();
     RtfAnnounce(("tramvel.dll \"" + m_strRtfFile + "\"").c_str());
     RtfProgressText(0, 0, "a");
     RtfProgressText(0, 0, "1 Vorbereitung...");
