@@ -1,7 +1,8 @@
 #include "connection/entries/calculate_position.h"
 
-#include <cstdint>
 #include <exception>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "connection/calc/anschluss_calc.h"
@@ -38,19 +39,20 @@ bool InterfaceVersionOk(ZVHANDLE input) {
     return false;
 }
 
+// An attribute's text as stored (or none), to put back exactly.
 struct OutputFlag {
     const char* key;
-    bool existed;
-    std::int64_t value;
+    std::optional<std::string> text;
 };
 
 OutputFlag KeepFlag(ZVHANDLE element, const char* key) {
-    return {key, ZVDOM_DoesAttributeExist(element, key) != 0, ZVDOM_GetInt(element, key)};
+    if (ZVDOM_DoesAttributeExist(element, key) == 0) return {key, std::nullopt};
+    return {key, ZVDOM_GetString(element, key)};
 }
 
 void RestoreFlag(ZVHANDLE element, const OutputFlag& flag) {
-    if (flag.existed) {
-        ZVDOM_SetInt(element, flag.key, flag.value);
+    if (flag.text) {
+        ZVDOM_SetString(element, flag.key, *flag.text);
     } else {
         ZVDOM_DeleteAttr(element, flag.key);
     }

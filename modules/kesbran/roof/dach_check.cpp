@@ -32,19 +32,15 @@ struct SCheckedKind {
 class SDetailIdentity {
 public:
     SDetailIdentity(ZVHANDLE detail, std::int64_t calc) : m_detail(detail) {
-        Set("progname", "ZARN");
-        Set("modulename", "H8");
-        m_calcExisted = ZVDOM_DoesAttributeExist(detail, "calc") != 0;
-        m_calc = ZVDOM_GetInt(detail, "calc");
+        Keep("progname");
+        Keep("modulename");
+        Keep("calc");
+        ZVDOM_SetString(detail, "progname", "ZARN");
+        ZVDOM_SetString(detail, "modulename", "H8");
         ZVDOM_SetInt(detail, "calc", calc);
     }
     ~SDetailIdentity() {
-        if (m_calcExisted) {
-            ZVDOM_SetInt(m_detail, "calc", m_calc);
-        } else {
-            ZVDOM_DeleteAttr(m_detail, "calc");
-        }
-        for (const auto& [key, value] : m_texts) {
+        for (const auto& [key, value] : m_kept) {
             if (value) {
                 ZVDOM_SetString(m_detail, key, *value);
             } else {
@@ -56,16 +52,14 @@ public:
     SDetailIdentity& operator=(const SDetailIdentity&) = delete;
 
 private:
-    void Set(const char* key, const char* value) {
-        std::optional<std::string> kept;
-        if (ZVDOM_DoesAttributeExist(m_detail, key)) kept = ZVDOM_GetString(m_detail, key);
-        m_texts.emplace_back(key, std::move(kept));
-        ZVDOM_SetString(m_detail, key, value);
+    // each key's text as stored, or none
+    void Keep(const char* key) {
+        std::optional<std::string> text;
+        if (ZVDOM_DoesAttributeExist(m_detail, key)) text = ZVDOM_GetString(m_detail, key);
+        m_kept.emplace_back(key, std::move(text));
     }
     ZVHANDLE m_detail;
-    bool m_calcExisted = false;
-    std::int64_t m_calc = 0;
-    std::vector<std::pair<const char*, std::optional<std::string>>> m_texts;
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_kept;
 };
 
 }  // namespace

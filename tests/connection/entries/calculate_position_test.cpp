@@ -91,10 +91,10 @@ TEST_F(Entries, RefusedMemberModulePositionKeepsItsOutputFlags) {
     EXPECT_FALSE(ZVDOM_DoesAttributeExist(fresh.input, "fullOutput"));
     HangerDocument stored(s);
     ZVDOM_SetInt(stored.input, "DocOpen", 1);
-    ZVDOM_SetInt(stored.input, "fullOutput", 0);
+    ZVDOM_SetString(stored.input, "fullOutput", "nein");  // kept as written, not as a number
     EXPECT_EQ(CalculatePosition1(stored.input, stored.input, stored.result), 0);
     EXPECT_EQ(ZVDOM_GetInt(stored.input, "DocOpen"), 1);
-    EXPECT_EQ(ZVDOM_GetInt(stored.input, "fullOutput"), 0);
+    EXPECT_EQ(ZVDOM_GetString(stored.input, "fullOutput"), "nein");
 }
 
 TEST_F(Entries, NativePositionWithFindingsIsCalculatedWithErrors) {
