@@ -42,21 +42,6 @@ std::string ConnectorName(const CVerbind& group) {
     return group.TypeText() + WithoutLast(group.DiameterText(), 3);
 }
 
-// A message of the design base's table with its two texts filled in.
-std::string FormatMessage(const std::string& format, const std::string& first, const std::string& second) {
-    std::string out;
-    int filled = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && filled < 2) {
-            out += filled++ == 0 ? first : second;
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string AnschlussText(const std::string& text) {
@@ -123,22 +108,6 @@ BYTE CAnschlussCalc::CalculateByCode() {
             // the lap joint, splice plate, slotted-in plate, beam support and glued-in rods
             // are not built yet: answered like an unknown code
             return 0;
-    }
-}
-
-void CAnschlussCalc::CallDllFunction(const std::string& library, const std::string& routine,
-                                     ZVHANDLE document, BYTE flag) {
-    HMODULE module = LoadLibraryA(library);
-    void* address = module ? GetProcAddress(module, routine) : nullptr;
-    std::string text;
-    if (address == nullptr) text = FormatMessage(GetMessage(97), routine, library);
-    if (module == nullptr) text = FormatMessage(GetMessage(98), library, "");
-    if (!text.empty()) AfxMessageBox(text, MB_OK);
-    if (address == nullptr) return;
-    try {
-        reinterpret_cast<HostCalcRoutine>(address)(document, flag);
-    } catch (...) {
-        AfxMessageBox(FormatMessage(GetMessage(99), routine, library), MB_OK);
     }
 }
 

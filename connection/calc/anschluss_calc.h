@@ -101,11 +101,6 @@ public:
     BOOL CheckInput(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result);
     // A frame-module position by its calculation code "calc"; 1 when a handle is missing.
     BYTE CalculateByCode();
-    // Loads a module library by name and calls its calculation routine (document, flag);
-    // a missing library or routine and a routine that throws are shown in a message box.
-    void CallDllFunction(const std::string& library, const std::string& routine, ZVHANDLE document,
-                         BYTE flag);
-
     // --- shared steps on an engine session ---
     void SetBeam(VLBKHANDLE session, int k, int beam);
     void SetCodeSpecificValues(VLBKHANDLE session, int k, int g, int beam, BYTE withConnector);

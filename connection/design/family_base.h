@@ -113,6 +113,14 @@ public:
 
     // The translated message of the table, empty outside it.
     const std::string& GetMessage(int number) const;
+    // A message of the table with its first two "%s" filled in; any other text of it stays as
+    // it is (the table's texts are never used as a format).
+    static std::string FillMessage(const std::string& format, const std::string& first,
+                                   const std::string& second = {});
+    // Calls a calculation routine of another module library on the document; a library or
+    // routine that cannot be found, or a routine that throws, is told in a message.
+    void CallDllFunction(const std::string& library, const std::string& routine, ZVHANDLE document,
+                         BYTE flag) const;
 
     int m_nFirst = 0;
     CPlotarin3D* Graph3D = nullptr;

@@ -1,5 +1,8 @@
 #include "connection/design/family_base.h"
 
+#include "platform/ui/message_box.h"
+#include "platform/win/loader.h"
+
 namespace {
 
 struct SMessage {
@@ -349,4 +352,35 @@ const std::string& CFamilyBase::GetMessage(int number) const {
     static const std::string kNone;
     if (number < 0 || number >= static_cast<int>(Meldungen.size())) return kNone;
     return Meldungen[static_cast<std::size_t>(number)];
+}
+
+std::string CFamilyBase::FillMessage(const std::string& format, const std::string& first,
+                                     const std::string& second) {
+    std::string out;
+    int filled = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && filled < 2) {
+            out += filled++ == 0 ? first : second;
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+void CFamilyBase::CallDllFunction(const std::string& library, const std::string& routine, ZVHANDLE document,
+                                  BYTE flag) const {
+    HMODULE module = LoadLibraryA(library);
+    void* address = module ? GetProcAddress(module, routine) : nullptr;
+    std::string text;
+    if (address == nullptr) text = FillMessage(GetMessage(97), routine, library);
+    if (module == nullptr) text = FillMessage(GetMessage(98), library);
+    if (!text.empty()) AfxMessageBox(text, MB_OK);
+    if (address == nullptr) return;
+    try {
+        reinterpret_cast<HostCalcRoutine>(address)(document, flag);
+    } catch (...) {
+        AfxMessageBox(FillMessage(GetMessage(99), routine, library), MB_OK);
+    }
 }

@@ -114,7 +114,6 @@ public:
                               double& k) const;
     // The buckling utilisation of the ribs of one combination from their forces.
     void CalcRibUtilisation(int combination);
-    void CallModuleEntry(const std::string& library, const std::string& entry, ZVHANDLE document, BYTE flag);
 
     // --- results ---
     void WriteResults(ZVHANDLE document) const;

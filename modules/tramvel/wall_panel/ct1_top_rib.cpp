@@ -22,11 +22,6 @@ namespace {
 constexpr const char* kTempPosition = "STAB_HOLZ_T1_temp.zvx";
 constexpr const char* kTempDocument = "STAB_HOLZ_T1_temp.rtf";
 
-// A message of the table with up to two "%s" filled in.
-std::string Filled(const std::string& format, const std::string& first, const std::string& second = {}) {
-    return Format(format.c_str(), first.c_str(), second.c_str());
-}
-
 // The children of that name replaced by one new child.
 ZVHANDLE ReplaceChildren(ZVHANDLE parent, const char* name) {
     ZVDOM_DeleteAllElements(parent, name);
@@ -41,22 +36,6 @@ void CT1::SetOutputFile(const std::string& name) {
     if (zvx != std::string::npos) file.replace(zvx, 4, ".rtf");
     if (file.size() < 4 || file.compare(file.size() - 4, 4, ".rtf") != 0) file += ".rtf";
     m_strRtfFile = file;
-}
-
-void CT1::CallModuleEntry(const std::string& library, const std::string& entry, ZVHANDLE document,
-                          BYTE flag) {
-    HMODULE module = LoadLibraryA(library);
-    void* address = module ? GetProcAddress(module, entry) : nullptr;
-    std::string text;
-    if (address == nullptr) text = Filled(GetMessage(97), entry, library);
-    if (module == nullptr) text = Filled(GetMessage(98), library);
-    if (!text.empty()) AfxMessageBox(text, MB_OK);
-    if (address == nullptr) return;
-    try {
-        reinterpret_cast<HostCalcRoutine>(address)(document, flag);
-    } catch (...) {
-        AfxMessageBox(Filled(GetMessage(99), entry, library), MB_OK);
-    }
 }
 
 int CT1::RunTopRibMember(int load, ZVHANDLE* document) {
@@ -155,7 +134,7 @@ int CT1::RunTopRibMember(int load, ZVHANDLE* document) {
     ZVDOM_SaveDocAs(doc, kTempPosition);
     ZVDOM_CloseDoc(doc);
     doc = ZVDOM_OpenDoc(kTempPosition);
-    CallModuleEntry("kelvat.dll", "KELVAT_Calc", doc, 0);
+    CallDllFunction("kelvat.dll", "KELVAT_Calc", doc, 0);
     ZVDOM_SaveDoc(doc);
     ZVDOM_CloseDoc(doc);
     if (document) *document = doc;
