@@ -113,6 +113,9 @@ public:
 
     // The translated message of the table, empty outside it.
     const std::string& GetMessage(int number) const;
+    // The calculation document beside a position file: ".zvx" becomes ".rtf", and any other
+    // name gets ".rtf" appended.
+    static std::string DocumentFileOf(const std::string& position);
     // A message of the table with its first two "%s" filled in; any other text of it stays as
     // it is (the table's texts are never used as a format).
     static std::string FillMessage(const std::string& format, const std::string& first,

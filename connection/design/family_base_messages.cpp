@@ -384,3 +384,11 @@ void CFamilyBase::CallDllFunction(const std::string& library, const std::string&
         AfxMessageBox(FillMessage(GetMessage(99), routine, library), MB_OK);
     }
 }
+
+std::string CFamilyBase::DocumentFileOf(const std::string& position) {
+    std::string name = position;
+    const std::size_t zvx = name.rfind(".zvx");
+    if (zvx != std::string::npos) name.replace(zvx, 4, ".rtf");
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".rtf") != 0) name += ".rtf";
+    return name;
+}

@@ -178,11 +178,7 @@ void CH1::SetDefaults() {
 }
 
 void CH1::SetFileName(const std::string& file) {
-    std::string name = file;
-    const std::size_t zvx = name.rfind(".zvx");
-    if (zvx != std::string::npos) name.replace(zvx, 4, ".rtf");
-    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".rtf") != 0) name += ".rtf";
-    m_strRtfFile = name;
+    m_strRtfFile = DocumentFileOf(file);
 }
 
 void CH1::ReadOutputOptions(ZVHANDLE input, double version) {

@@ -120,13 +120,7 @@ const std::pair<const char*, int CT2::*> kSwitches[] = {
 void CT2::ReadData(ZVHANDLE document, double version) {
     if (m_owner.annotations) m_owner.annotations->resize(9);
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
-    if (root != 0) {
-        std::string name = ZVDOM_GetCompleteFileName(document);
-        const std::size_t zvx = name.rfind(".zvx");
-        if (zvx != std::string::npos) name.replace(zvx, 4, ".rtf");
-        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".rtf") != 0) name += ".rtf";
-        m_strRtfFile = name;
-    }
+    if (root != 0) m_strRtfFile = DocumentFileOf(ZVDOM_GetCompleteFileName(document));
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     if (input != 0 && ZVDOM_FindNextChild(input, "input") == 0) {
         if (m_owner.annotations)

@@ -31,11 +31,7 @@ ZVHANDLE ReplaceChildren(ZVHANDLE parent, const char* name) {
 }  // namespace
 
 void CT1::SetOutputFile(const std::string& name) {
-    std::string file = name;
-    const std::size_t zvx = file.rfind(".zvx");
-    if (zvx != std::string::npos) file.replace(zvx, 4, ".rtf");
-    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".rtf") != 0) file += ".rtf";
-    m_strRtfFile = file;
+    m_strRtfFile = DocumentFileOf(name);
 }
 
 int CT1::RunTopRibMember(int load, ZVHANDLE* document) {
