@@ -5,6 +5,7 @@
 // document and is destroyed afterwards.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ public:
     BOOL WriteDocumentH9(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH10(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH8(BOOL bAppend, BOOL bFull);
+    // The input-data section of the current roof item of one kind: 1 ridge point, 2 or 3
+    // collar-beam joint, 4 notched support, 5 rafter foot; another kind writes nothing.
+    void WriteInputH8(BOOL bFull, int kind);
+    // The notch and anchorage section of notched support k (side 0), or of the left (1) or
+    // right (2) rafter of ridge point k over a ridge purlin.
+    void WriteAnchorageH8(long k, bool noCrackFactor, int side);
     void WriteInputH10(BOOL bFull);
 
     // --- sections that several types share ---
@@ -181,6 +188,39 @@ private:
         double effectiveAlong = -1, effectiveAcross = -1;
     };
     SHangerState m_H1;
+
+    // --- roof details: one block per item, in the order the roof lists them ---
+    void WriteRidgeBlockH8(long k, BOOL bFull);
+    void WriteCollarBlockH8(long k, BOOL bFull);
+    // False for a native support that was never calculated: it ends the list.
+    bool WriteNotchBlockH8(long k, BOOL bFull);
+    void WriteFootBlockH8(long k, BOOL bFull);
+    // The kind-specific steps of the input-data section (after the common ones).
+    void WriteInputRidgeH8(BOOL bFull);
+    void WriteInputCollarH8(BOOL bFull);
+    void WriteInputNotchH8(BOOL bFull);
+    void WriteInputFootH8(BOOL bFull);
+    // The tables that every item's input section uses: the calculation kind with the code
+    // headline, one member row of a 4.75/4.5/5.75 cm table, the material values of each
+    // distinct material of the members, the load pictures of an item.
+    void RoofCalcKindTableH8(int headlineArgument);
+    void RoofMemberRowH8(int member, const char* label, bool doubled, bool angle);
+    void RoofMaterialTableH8(std::initializer_list<int> members);
+    void RoofLoadPicturesH8(ZVHANDLE loadElement, int item, int count, int loadKind);
+
+    // State of the roof writer for one call.
+    struct SRoofState {
+        // "Ausgabe" >= 8 of a native position; always for another program's position.
+        bool extraPictures = false;
+        bool verification = true;
+        // Bits 0-2 of "Ausgabe": material values, load pictures, geometry picture.
+        int options = 0;
+        // The translated service-class text handed to every member description.
+        std::string serviceClass;
+        // Design tasks of the current item ("BemAuf"; "BemAufS", "BemAufK").
+        int bemAuf = 1, bemAufS = 1, bemAufK = 1;
+    };
+    SRoofState m_H8;
     friend class CBeamSupportOutput;
     friend class CColumnFootOutput;
 };

@@ -246,3 +246,16 @@ void CRoofDocument::WriteChecks(const std::string& heading, const roof_document:
     TableEnd();
     if (sets > columns) OmittedLoadCasesNote(columns);
 }
+
+// Roof blocks and input sections still to come; the document above writes the plain table.
+void CAnschlussOutput::WriteInputH8(BOOL /*bFull*/, int /*kind*/) {}
+void CAnschlussOutput::WriteRidgeBlockH8(long /*k*/, BOOL /*bFull*/) {}
+void CAnschlussOutput::WriteCollarBlockH8(long /*k*/, BOOL /*bFull*/) {}
+void CAnschlussOutput::WriteInputRidgeH8(BOOL /*bFull*/) {}
+void CAnschlussOutput::WriteInputCollarH8(BOOL /*bFull*/) {}
+void CAnschlussOutput::RoofCalcKindTableH8(int /*headlineArgument*/) {}
+void CAnschlussOutput::RoofMemberRowH8(int /*member*/, const char* /*label*/, bool /*doubled*/,
+                                       bool /*angle*/) {}
+void CAnschlussOutput::RoofMaterialTableH8(std::initializer_list<int> /*members*/) {}
+void CAnschlussOutput::RoofLoadPicturesH8(ZVHANDLE /*loadElement*/, int /*item*/, int /*count*/,
+                                          int /*loadKind*/) {}

@@ -123,12 +123,16 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
             if (modulename == "H7") DrawBeamSupport(nLoadCase, bDimensions, bLoads, bResults, nItem);
             if (modulename == "H10") DrawGluedInRods(nLoadCase, bDimensions, bLoads, bResults);
             if (modulename == "H9") DrawCompression(nLoadCase, bDimensions, bLoads, bResults);
-            // The other connection types have drawings of their own, not built here.
+            if (modulename == "H8") DrawRoof(nLoadCase, bDimensions, bLoads, bResults, nItem);
         } else if (progname == "KOLB") {
             m_bNative = 0;
             SetCode(static_cast<int>(ZVDOM_GetInt(input, "norm")), nad);
             if (modulename == "H1" || modulename == "H2")
                 DrawCompression(nLoadCase, bDimensions, bLoads, bResults);
+        } else if (progname == "VOZU") {
+            m_bNative = 0;
+            SetCode(static_cast<int>(ZVDOM_GetInt(input, "norm")), nad);
+            DrawRoof(nLoadCase, bDimensions, bLoads, bResults, nItem);
         } else if (progname == "DOZO") {
             m_bNative = 0;
             SetCode(norm, nad);

@@ -61,6 +61,9 @@ public:
     void DrawCompression(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
     // Glued-in rods H10: the member and its rods in 3D, two views in 2D, the utilisation chart.
     void DrawGluedInRods(int nLoadCase, bool bDimensions, bool bLoads, bool bResults);
+    // The roof H8 (and another program's roof detail): nKind 0 the overview chart of all
+    // details, -1 the selection picture, else the picture of the current detail of a kind.
+    void DrawRoof(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nKind);
 
     // The slotted-in plate H5: the sketch of a load case (nItem 1 marks the member boxes), nItem
     // -1 the utilisation charts alone.

@@ -1,0 +1,48 @@
+// The converter that writes a connection position of its own beside a position of another
+// program (a roof detail, a column base, a member end of a frame) that asks for it: the
+// connection type's template position filled with the source's members, loads and
+// connection settings.
+#pragma once
+
+#include <string>
+
+#include "connection/calc/anschluss.h"
+#include "platform/win/win_types.h"
+#include "platform/zvdom/zvdom.h"
+
+class CAnschlussConverter : public CAnschluss {
+public:
+    CAnschlussConverter();
+    ~CAnschlussConverter();
+
+    // TRUE when a builder saved a connection document; FALSE (nothing written) otherwise.
+    BYTE Convert(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result);
+
+    // The builders: TRUE when the document was saved.
+    BOOL ConvertRoof();
+    BOOL ConvertHanger();
+    BOOL ConvertLapJoint();
+    BOOL ConvertSplicePlate();
+    BOOL ConvertSlottedPlate();
+    BOOL ConvertBeamSupport();
+    BOOL ConvertGluedInRods();
+    BOOL ConvertColumnBase();
+
+    // The document a builder writes: opened from the template (or an existing output) and
+    // its "input" element.
+    struct STarget {
+        ZVHANDLE document = 0;
+        ZVHANDLE root = 0;
+        ZVHANDLE input = 0;
+    };
+    // Steps shared by the builders: the template of the type opened, the version of the
+    // type's module record, the header keys, the design code (with "Verfahren" 1 when
+    // `method` is set) and the moisture list. False when a step fails; nothing stays open.
+    bool OpenTemplate(const char* type, STarget& target, bool method = true);
+    // Saves the document under the path and closes it; false when it cannot be saved.
+    bool SaveTarget(STarget& target, const std::string& path);
+    // The source document's file name without ".zvx".
+    std::string SourceStem() const;
+    // The entry of the moisture list at `Feuchte` (empty when outside the list).
+    std::string MoistureText() const;
+};

@@ -1,0 +1,4 @@
+// The roof's notch and anchorage section, shared by notched supports and ridge purlins.
+#include "connection/documents/anschluss_output.h"
+
+void CAnschlussOutput::WriteAnchorageH8(long /*k*/, bool /*noCrackFactor*/, int /*side*/) {}

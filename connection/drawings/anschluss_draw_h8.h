@@ -1,0 +1,40 @@
+// The roof H8's pictures: what the frame finds before it branches to the picture of one
+// detail kind (ridge point, collar-beam joint, rafter foot, notched support). A handle that
+// is not found is 0; the document store then reads its values as 0.
+#pragma once
+
+#include "platform/zvdom/zvdom.h"
+
+class CAnschlussDraw;
+
+// Detail kinds in the order the roof lists them.
+enum ERoofKind { kRoofRidge = 0, kRoofCollar = 1, kRoofNotch = 2, kRoofFoot = 3 };
+
+struct SRoofFrame {
+    int loadCase = 0;
+    bool dimensions = false;
+    bool loads = false;
+    bool results = false;
+    // The detail code after the frame's replacements (99 of another program's position).
+    int kind = 0;
+    bool native = true;
+    // "Nachweis" of the settings element is not 0: the user's dimensions are verified.
+    bool checkMode = true;
+    ZVHANDLE input = 0;
+    ZVHANDLE result = 0;
+    // "anschluss" of a native position, the input element of another program's.
+    ZVHANDLE settings = 0;
+    // The current detail of each kind ("IFi", "IKb", "IAk", "IFu"); another program's
+    // position: the input element and the result element's "all" for every kind.
+    ZVHANDLE detailInput[4] = {0, 0, 0, 0};
+    ZVHANDLE detailResult[4] = {0, 0, 0, 0};
+    // Of the kind drawn: "lasten_%ld" (load case - 1) and "LF_%ld" (load case).
+    ZVHANDLE loadElement = 0;
+    ZVHANDLE resultSet = 0;
+};
+
+// The detail pictures, each on the drawing object's graphs (codes as the frame passes them).
+void DrawRoofRidge(CAnschlussDraw& draw, const SRoofFrame& frame);   // 1, 16
+void DrawRoofCollar(CAnschlussDraw& draw, const SRoofFrame& frame);  // 2, -2, 32, -32, 64, -64
+void DrawRoofFoot(CAnschlussDraw& draw, const SRoofFrame& frame);    // 4
+void DrawRoofNotch(CAnschlussDraw& draw, const SRoofFrame& frame);   // 8

@@ -1,0 +1,4 @@
+#include "connection/drawings/anschluss_draw.h"
+#include "connection/drawings/anschluss_draw_h8.h"
+
+void DrawRoofCollar(CAnschlussDraw& /*draw*/, const SRoofFrame& /*frame*/) {}
