@@ -64,6 +64,14 @@ public:
     // The roof H8 (and another program's roof detail): nKind 0 the overview chart of all
     // details, -1 the selection picture, else the picture of the current detail of a kind.
     void DrawRoof(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nKind);
+    // The anchor of a rafter support (formed part or screws) at (x0, y0[, z0]), turned to the
+    // rafter's side and slope; nothing when the anchor is not verified.
+    void DrawRoofAnchor2D(ZVHANDLE input, ZVHANDLE result, double x0, double y0, int position,
+                          bool readResult);
+    void DrawRoofAnchor3D(ZVHANDLE input, ZVHANDLE result, double x0, double y0, double z0, int position,
+                          bool readResult);
+    // The notch depth of a rafter support (given, or designed when the result is read).
+    double GetNotchDepth(ZVHANDLE input, ZVHANDLE result, int position, bool readResult);
 
     // The slotted-in plate H5: the sketch of a load case (nItem 1 marks the member boxes), nItem
     // -1 the utilisation charts alone.
