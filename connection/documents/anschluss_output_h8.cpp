@@ -224,7 +224,7 @@ void CRoofDocument::FlatMember(CAnschlussOutput& o, int k, const char* width, co
     m.b = ZVDOM_GetDouble(o.InputElement(), width);
     m.h = ZVDOM_GetDouble(o.LoadsElement(), depth);
     m.Mat = ZVDOM_GetString(o.InputElement(), material);
-    m.WinkG = ZVDOM_GetDouble(o.InputElement(), angle);
+    m.WinkG = angle ? ZVDOM_GetDouble(o.InputElement(), angle) : 0.0;
     m.WinkR = m.WinkG.GetValue() * M_PI / 180.0;
     o.UpdateMember(k, 0);
 }
@@ -280,6 +280,26 @@ void CRoofDocument::TakeDesignedValues(CVerbind& g, ZVHANDLE groupResult, int ta
         if (d >= 0 && d < static_cast<std::int64_t>(g.m_Diameters.size()))
             g.m_nDiameter = static_cast<int>(d);
     }
+}
+
+void CRoofDocument::DesignedNumbers(const CVerbind& g, ZVHANDLE groupResult) {
+    const bool exceeded = ZVDOM_GetDouble(groupResult, "relF") > 1.0;
+    const bool perSide = g.IsNail() || g.IsScrew();
+    const char* horizontal = nullptr;
+    const char* vertical = nullptr;
+    if (perSide) {
+        horizontal = exceeded ? "Max. mögliche Anzahl je Seite horizontal"
+                              : "Erforderliche Anzahl je Seite horizontal";
+        vertical =
+            exceeded ? "Max. mögliche Anzahl je Seite vertikal" : "Erforderliche Anzahl je Seite vertikal";
+    } else {
+        horizontal = exceeded ? "Max. mögliche Anzahl horizontal" : "Erforderliche Anzahl horizontal";
+        vertical = exceeded ? "Max. mögliche Anzahl vertikal" : "Erforderliche Anzahl vertikal";
+    }
+    Paragraph(0, TF("%s: n{\\sub h} = %i", T(horizontal).c_str(),
+                    static_cast<int>(ZVDOM_GetInt(groupResult, "AnzF"))));
+    Paragraph(0, TF("%s: n{\\sub v} = %i", T(vertical).c_str(),
+                    static_cast<int>(ZVDOM_GetInt(groupResult, "AnzS"))));
 }
 
 void CRoofDocument::ValueRow(const std::string& label, const std::string& symbol, double value,

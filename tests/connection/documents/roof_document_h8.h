@@ -3,6 +3,7 @@
 // the helpers that read the written blocks back.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,5 +99,78 @@ protected:
         return items;
     }
 };
+
+// The blocks of an item: from its heading (level -2) to the next item's heading; the input
+// section's "Eingabedaten" stays inside.
+inline Blocks ItemBlocks(const RichDocument& doc, const std::string& heading, int occurrence = 0) {
+    Blocks blocks;
+    int found = -1;
+    for (const RichBlock& block : doc.body) {
+        if (const auto* p = std::get_if<RichParagraph>(&block);
+            p && p->style == 2 && p->Text() != "Eingabedaten") {
+            if (found == occurrence) break;
+            if (p->Text() == heading) ++found;
+            continue;
+        }
+        if (found == occurrence) blocks.push_back(&block);
+    }
+    return blocks;
+}
+
+// The places of pictures among the blocks: a picture, or the note that stands for one.
+inline int PictureSpots(const Blocks& blocks, const std::string& file = "ZarnGeomGraf.emf") {
+    int n = 0;
+    for (const RichBlock* block : blocks)
+        if (const auto* p = std::get_if<RichParagraph>(block))
+            if (p->PictureCount() > 0 || p->Text() == "[Bild nicht verfügbar: " + file + "]") ++n;
+    return n;
+}
+
+// The first row whose first cell is that text (nullptr when none); `occurrence` counts rows.
+inline const std::vector<std::string>* RowStarting(const Rows& rows, const std::string& first,
+                                                   int occurrence = 0) {
+    for (const auto& row : rows)
+        if (!row.empty() && row[0] == first && occurrence-- == 0) return &row;
+    return nullptr;
+}
+
+// The row after the first row that holds the cell; nullptr when none.
+inline const std::vector<std::string>* RowAfter(const Rows& rows, const std::vector<std::string>* row) {
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+        if (&rows[i] == row) return &rows[i + 1];
+    return nullptr;
+}
+
+inline bool HasParagraph(const Blocks& blocks, const std::string& text) {
+    const std::vector<std::string> texts = Paragraphs(blocks);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+inline bool HasHeading(const Blocks& blocks, int style, const std::string& text) {
+    const std::vector<std::string> texts = Headings(blocks, style);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+inline std::string Fixed(double value, int decimals) {
+    return Format("%.*lf", decimals, value);
+}
+
+inline double Degrees(double radians) {
+    return radians * 180.0 / 3.14159265358979323846;
+}
+
+// The index in the list of fastener kinds of connection type `code` of the first kind that
+// fits.
+template <class Fits>
+int KindIndex(int code, Fits fits) {
+    CVerbind v;
+    v.SetCode(2, 0);
+    v.FillKindList(code);
+    for (std::size_t i = 0; i < v.m_Kinds.size(); ++i) {
+        v.m_nKind = static_cast<int>(i);
+        if (fits(v)) return static_cast<int>(i);
+    }
+    return -1;
+}
 
 }  // namespace roof_document_test

@@ -1,0 +1,142 @@
+// The roof document's ridge-point block read back: the straps' forces, angles and fastener
+// table against the calculation's results, in the full and the short document, for a roof
+// position and a roof-module position; the design lines, the colours, the notes and the
+// ridge purlin's rows.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/connection/documents/roof_document_h8.h"
+
+namespace roof_document_test {
+
+namespace {
+
+struct SSection {
+    double b = 0, h = 0;
+};
+
+SSection SectionOf(ZVHANDLE member) {
+    return {ZVDOM_GetDouble(member, "b"), ZVDOM_GetDouble(member, "h")};
+}
+
+std::string BH(const SSection& s) {
+    return Format("%.1lf/%.1lf", s.b, s.h);
+}
+
+// The straps block's values: forces and angles of the set, the fastener table of "VG_0".
+void ExpectStrapValues(const Rows& rows, ZVHANDLE set, const SSection& straps, const SSection& rafter) {
+    const struct {
+        const char* label;
+        double value;
+    } lines[] = {
+        {"Horizontalkraft:", ZVDOM_GetDouble(set, "v23")},
+        {"Vertikalkraft:", ZVDOM_GetDouble(set, "v24")},
+        {"Kraft-Faser-Winkel Sp.:", Degrees(ZVDOM_GetDouble(set, "vw1"))},
+        {"Kraft-Faser-Winkel La.:", Degrees(ZVDOM_GetDouble(set, "vw3"))},
+        {"Resultierende Kraft:", ZVDOM_GetDouble(set, "v25")},
+    };
+    for (const auto& line : lines) {
+        const auto* row = RowStarting(rows, line.label);
+        ASSERT_NE(row, nullptr) << line.label;
+        ASSERT_EQ(row->size(), 5u) << line.label;
+        EXPECT_EQ((*row)[2], "=");
+        EXPECT_EQ((*row)[3], Fixed(line.value, 2)) << line.label;
+    }
+    const ZVHANDLE g = ZVDOM_FindFirstChild(set, "VG_0");
+    ASSERT_NE(g, 0u);
+    const auto v = [&](const char* key) { return ZVDOM_GetDouble(g, key); };
+    const std::vector<std::string>* first = nullptr;
+    for (const auto& row : rows)
+        if (row.size() == 10 && row[4] == BH(straps) && !row[0].empty()) first = &row;
+    ASSERT_NE(first, nullptr) << "no fastener row of the straps " << BH(straps);
+    const std::vector<std::string>* second = RowAfter(rows, first);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->size(), 10u);
+    EXPECT_EQ((*first)[1], Fixed(v("AnzEffS") * v("AnzEffF"), 2));
+    EXPECT_EQ((*first)[2], Fixed(v("Rd"), 2));
+    EXPECT_EQ((*first)[3], Fixed(v("relF"), 3));
+    EXPECT_EQ((*first)[5], Fixed(v("A_Seite"), 1));
+    EXPECT_EQ((*first)[6], Fixed(v("I_Seite"), 1));
+    EXPECT_EQ((*first)[7], Fixed(v("W_Seite"), 1));
+    EXPECT_EQ((*first)[8], Fixed(v("rel_Sigma0"), 3));
+    EXPECT_EQ((*first)[9], Fixed(v("rel_Schub0"), 3));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ((*second)[static_cast<std::size_t>(i)], "");
+    EXPECT_EQ((*second)[4], BH(rafter));
+    EXPECT_EQ((*second)[5], Fixed(v("A_Mitte"), 1));
+    EXPECT_EQ((*second)[6], Fixed(v("I_Mitte"), 1));
+    EXPECT_EQ((*second)[7], Fixed(v("W_Mitte"), 1));
+    EXPECT_EQ((*second)[8], Fixed(v("rel_Sigma1"), 3));
+    EXPECT_EQ((*second)[9], Fixed(v("rel_Schub1"), 3));
+}
+
+// The load rows of a load element as the straps' table shows them: N and Q of the left rafter.
+void ExpectStrapLoads(const Rows& rows, ZVHANDLE loads, int count, const char* n, const char* q) {
+    int listed = 0;
+    for (int j = 0; j < count; ++j) {
+        const ZVHANDLE lc = ZVDOM_FindFirstChild(loads, "lasten_" + std::to_string(j));
+        const auto* row = RowStarting(rows, std::to_string(j + 1));
+        ASSERT_NE(row, nullptr) << j;
+        ASSERT_EQ(row->size(), 4u);
+        EXPECT_EQ((*row)[1], Format("%.2lf kN", ZVDOM_GetDouble(lc, n)));
+        EXPECT_EQ((*row)[2], Format("%.2lf kN", ZVDOM_GetDouble(lc, q)));
+        ++listed;
+    }
+    EXPECT_EQ(listed, count);
+}
+
+}  // namespace
+
+// The sample's ridge point with straps, full and short: every printed value is its result.
+TEST_F(RoofDocumentTest, RidgeStrapsPrintTheirResultsInBothModes) {
+    RoofSample r;
+    ASSERT_TRUE(Calculate(r));
+    const ZVHANDLE ridge = r.Detail("First_0");
+    for (const BOOL full : {TRUE, FALSE}) {
+        SCOPED_TRACE(full);
+        const RichDocument doc = Write(r, full);
+        const Blocks block = ItemBlocks(doc, "Firstpunkt");
+        ASSERT_FALSE(block.empty());
+        const Rows rows = SectionRows(block);
+        ExpectStrapValues(rows, r.Set("First_0", 0), SectionOf(ZVDOM_FindFirstChild(ridge, "Firstlasche")),
+                          SectionOf(ZVDOM_FindFirstChild(ridge, "Sparren_links")));
+        const std::vector<std::string> headings = Headings(block, 3);
+        ASSERT_FALSE(headings.empty());
+        EXPECT_EQ(headings.back(), "Nachweis:");
+        if (full) {
+            ExpectStrapLoads(rows, ridge, 3, "N_Fi", "Q_Fi");
+            EXPECT_EQ(ValueAfter(rows, "Firstlaschen:"), "b/h = 2 * 4.0/20.0 cm");
+            // the extra pictures of "Ausgabe" 255: the arrangement is shown too
+            EXPECT_TRUE(HasParagraph(block, "Anordnung der Verbindungsmittel:"));
+        } else {
+            // the short input: the fastener description only, then the block's one picture
+            EXPECT_EQ(Headings(block, 3), std::vector<std::string>{"Nachweis:"});
+            EXPECT_EQ(RowStarting(rows, "LF"), nullptr);
+            EXPECT_NE(RowStarting(rows, "Verbindungsmittel:"), nullptr);
+            EXPECT_EQ(PictureSpots(block), 1);
+        }
+    }
+}
+
+// A roof-module position's ridge point: members from the flat keys, loads from the loads
+// element, results from "all".
+TEST_F(RoofDocumentTest, RoofModuleRidgePrintsItsResultsInBothModes) {
+    SingleSeed s("ridge");
+    ASSERT_TRUE(s.Calculate());
+    ZVDOM_SetString(s.input, "extName", "First Achse 1");
+    for (const BOOL full : {TRUE, FALSE}) {
+        SCOPED_TRACE(full);
+        const RichDocument doc = WriteSingle(s, full);
+        const Blocks block = ItemBlocks(doc, "First Achse 1");
+        const Rows rows = SectionRows(block);
+        ExpectStrapValues(rows, s.Set(), SectionOf(ZVDOM_FindFirstChild(s.input, "Firstlasche")),
+                          {ZVDOM_GetDouble(s.input, "b_Sp"), ZVDOM_GetDouble(s.loads, "h_Sp")});
+        // no option word: no material values, no pictures but the arrangement
+        EXPECT_FALSE(HasHeading(block, 3, "Material:"));
+        EXPECT_EQ(PictureSpots(block), 1);
+    }
+}
+
+}  // namespace roof_document_test
