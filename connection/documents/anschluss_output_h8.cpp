@@ -205,6 +205,22 @@ void CRoofDocument::Heading(const CAnschlussOutput& o, const SItem& item) {
     Paragraph(-2, PlainText(name));
 }
 
+void CRoofDocument::InputHeading() {
+    Paragraph(-2, T("Eingabedaten"));
+    Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
+    EmptyParagraphs(1);
+}
+
+void CRoofDocument::MaterialHeading(const CAnschlussOutput& o, bool reduced, const char* annexText,
+                                    const char* nationalText) {
+    Paragraph(-3, TF("%s:", T("Material").c_str()));
+    const char* note = o.Norm == 2 && o.NAD == 1 ? annexText : o.Norm == 1 ? nationalText : nullptr;
+    if (!reduced || note == nullptr) return;
+    EmptyParagraphs(1);
+    Paragraph(0, T(note));
+    EmptyParagraphs(1);
+}
+
 bool CRoofDocument::NoCrackFactor(const CAnschlussOutput& o) {
     const ZVHANDLE source =
         o.IsNative() ? ZVDOM_FindFirstChild(o.InputElement(), "anschluss") : o.InputElement();

@@ -25,6 +25,13 @@ public:
     static SItem CurrentItem(const CAnschlussOutput& o, const char* prefix, const char* current);
     // The block's heading: the item's "Name", or "extName" of a roof-module position.
     static void Heading(const CAnschlussOutput& o, const SItem& item);
+    // The headings that open an item's full input data.
+    static void InputHeading();
+    // "Material:" and, where the code reduces the tensile strength of members the fasteners
+    // weaken, the note of the code in force: the annex's text (EN 1995 with NA (DE)) or the
+    // national code's (DIN 1052); with `reduced` false the heading only.
+    static void MaterialHeading(const CAnschlussOutput& o, bool reduced, const char* annexText,
+                                const char* nationalText);
     // The user switched k_cr off: "keinKCR" of "anschluss", or of the input of a roof-module
     // position (where the calculation reads it too).
     static bool NoCrackFactor(const CAnschlussOutput& o);

@@ -221,9 +221,7 @@ void CAnschlussOutput::WriteInputRidgeH8(BOOL bFull) {
     if ((m_H8.options & 4) && bFull) InsertGeometryPicture(1, 0, 0.0, 10.0);
     // 3. calculation kind and members
     if (bFull) {
-        Paragraph(-2, T("Eingabedaten"));
-        Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
-        EmptyParagraphs(1);
+        CRoofDocument::InputHeading();
         RoofCalcKindTableH8(1);
         TableBegin({4.75, 4.5, 5.75});
         RowFormat(0);
@@ -253,21 +251,12 @@ void CAnschlussOutput::WriteInputRidgeH8(BOOL bFull) {
     }
     // 4. material values; the code reduces the straps' tensile strength
     if (bFull && (m_H8.options & 1)) {
-        Paragraph(-3, TF("%s:", T("Material").c_str()));
-        const char* reduction = nullptr;
-        if (Norm == 2 && NAD == 1)
-            reduction =
-                "Die zulässige Zugspannung für die Firstlaschen wird in der Berechnung entsprechend NA "
-                "8.1.6 um ein Drittel abgemindert.";
-        if (Norm == 1)
-            reduction =
-                "Die zulässige Zugspannung für die Firstlaschen wird in der Berechnung entsprechend DIN "
-                "1052 11.1.2 um ein Drittel abgemindert.";
-        if (straps && reduction) {
-            EmptyParagraphs(1);
-            Paragraph(0, T(reduction));
-            EmptyParagraphs(1);
-        }
+        CRoofDocument::MaterialHeading(
+            *this, straps,
+            "Die zulässige Zugspannung für die Firstlaschen wird in der Berechnung "
+            "entsprechend NA 8.1.6 um ein Drittel abgemindert.",
+            "Die zulässige Zugspannung für die Firstlaschen wird in der Berechnung "
+            "entsprechend DIN 1052 11.1.2 um ein Drittel abgemindert.");
         RoofMaterialTableH8({kLeft, kRight, straps ? kStraps : kPurlin});
     } else {
         RoofMaterialTableH8({});

@@ -66,19 +66,18 @@ protected:
     }
     // The sample saved, documented (already calculated) and read back.
     RichDocument Write(const RoofSample& r, BOOL bFull) {
-        setup.fileName = "Dach.zvx";
-        r.SaveAs(Folder() + "/" + setup.fileName);
-        CAnschlussOutput writer;
-        EXPECT_TRUE(writer.WriteDocument(r.input, r.input, r.result, FALSE, bFull));
-        RichDocument doc = ReadBack();
-        EXPECT_TRUE(doc.balanced);
-        return doc;
+        r.SaveAs(Folder() + "/Dach.zvx");
+        return WriteSaved("Dach.zvx", r.input, r.input, r.result, bFull);
     }
     RichDocument WriteSingle(const SingleSeed& s, BOOL bFull = TRUE) {
-        setup.fileName = "Einzel.zvx";
-        s.SaveAs(Folder() + "/" + setup.fileName);
+        s.SaveAs(Folder() + "/Einzel.zvx");
+        return WriteSaved("Einzel.zvx", s.input, s.loads, s.result, bFull);
+    }
+    RichDocument WriteSaved(const std::string& file, ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result,
+                            BOOL bFull) {
+        setup.fileName = file;
         CAnschlussOutput writer;
-        EXPECT_TRUE(writer.WriteDocument(s.input, s.loads, s.result, FALSE, bFull));
+        EXPECT_TRUE(writer.WriteDocument(input, loads, result, FALSE, bFull));
         RichDocument doc = ReadBack();
         EXPECT_TRUE(doc.balanced);
         return doc;
