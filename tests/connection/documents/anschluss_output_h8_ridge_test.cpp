@@ -140,3 +140,150 @@ TEST_F(RoofDocumentTest, RoofModuleRidgePrintsItsResultsInBothModes) {
 }
 
 }  // namespace roof_document_test
+
+namespace roof_document_test {
+
+namespace {
+
+// The colour of the text in a column of the first table row whose first cell is that text.
+int CellColour(const RichDocument& doc, const std::string& first, std::size_t column) {
+    for (const RichTable* table : doc.Tables())
+        for (const RichRow& row : table->rows)
+            if (!row.cells.empty() && row.cells[0].Text() == first && column < row.cells.size())
+                for (const RichParagraph& p : row.cells[column].paragraphs)
+                    for (const RichRun& run : p.runs)
+                        if (!run.text.empty()) return run.format.color;
+    return -1;
+}
+
+}  // namespace
+
+// Design mode: the heading by the task; the numbers of task 1 headed by whether the design
+// stopped at the most that fit (nails count per side); task 2 writes no numbers.
+TEST_F(RoofDocumentTest, RidgeDesignHeadingAndNumbers) {
+    struct Case {
+        int task;
+        double relF;
+        int anzF, anzS;
+        const char* heading;
+        const char* horizontal;  // "" when no number lines
+        const char* vertical;
+    };
+    const Case cases[] = {
+        {2, 0.5, 4, 2, "Bemessung des erforderlichen Durchmessers", "", ""},
+        {1, 1.2, 4, 2, "Bemessung der erforderlichen Anzahl",
+         "Max. mögliche Anzahl je Seite horizontal: nh = 4",
+         "Max. mögliche Anzahl je Seite vertikal: nv = 2"},
+        {1, 0.8, 3, 1, "Bemessung der erforderlichen Anzahl",
+         "Erforderliche Anzahl je Seite horizontal: nh = 3",
+         "Erforderliche Anzahl je Seite vertikal: nv = 1"},
+        {0, 1.0, 5, 2, "Bemessung der erforderlichen Anzahl",
+         "Erforderliche Anzahl je Seite horizontal: nh = 5",
+         "Erforderliche Anzahl je Seite vertikal: nv = 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.task);
+        RoofSample r;
+        ASSERT_TRUE(Calculate(r));
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(r.input, "anschluss"), "Nachweis", 0);
+        ZVDOM_SetInt(r.Detail("First_0"), "BemAuf", c.task);
+        const ZVHANDLE g = ZVDOM_FindFirstChild(r.Set("First_0", 0), "VG_0");
+        ZVDOM_SetDouble(g, "relF", c.relF);
+        ZVDOM_SetInt(g, "AnzF", c.anzF);
+        ZVDOM_SetInt(g, "AnzS", c.anzS);
+        const RichDocument doc = Write(r, TRUE);
+        const Blocks block = ItemBlocks(doc, "Firstpunkt");
+        EXPECT_TRUE(HasHeading(block, 3, c.heading));
+        EXPECT_FALSE(HasHeading(block, 3, "Nachweis:"));
+        const std::vector<std::string> texts = Paragraphs(block);
+        int numberLines = 0;
+        for (const std::string& t : texts)
+            if (t.find("Anzahl je Seite") != std::string::npos) ++numberLines;
+        if (*c.horizontal) {
+            EXPECT_TRUE(HasParagraph(block, c.horizontal));
+            EXPECT_TRUE(HasParagraph(block, c.vertical));
+            EXPECT_EQ(numberLines, 2);
+        } else {
+            EXPECT_EQ(numberLines, 0);
+        }
+    }
+}
+
+// A utilisation of exactly 1.000 is black, 1.001 red.
+TEST_F(RoofDocumentTest, RidgeUtilisationRedAboveOne) {
+    for (const double relF : {1.0, 1.001}) {
+        RoofSample r;
+        ASSERT_TRUE(Calculate(r));
+        const ZVHANDLE g = ZVDOM_FindFirstChild(r.Set("First_0", 0), "VG_0");
+        ZVDOM_SetDouble(g, "relF", relF);
+        const RichDocument doc = Write(r, TRUE);
+        const auto rows = SectionRows(ItemBlocks(doc, "Firstpunkt"));
+        const auto* row = RowStarting(rows, "2.5 x 60");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ((*row)[3], Fixed(relF, 3));
+        EXPECT_EQ(CellColour(doc, "2.5 x 60", 3) == 6, relF > 1.0) << relF;
+    }
+}
+
+// The notes after the straps: a fastener kind that cannot make the joint says so and nothing
+// else; dense timber asks nails to be predrilled: the straps' note or else the left rafter's,
+// and the right rafter's on its own, each followed by one empty paragraph.
+TEST_F(RoofDocumentTest, RidgeNotesOfFastenerKindAndDensity) {
+    const std::string strapNote =
+        "Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Nägel wie gewählt ohne Vorbohren zu "
+        "verwenden. Die Nägel sind vorzubohren.";
+    const std::string leftNote =
+        "Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Nägel am linken Sparren wie gewählt "
+        "ohne "
+        "Vorbohren zu verwenden. Die Nägel sind vorzubohren.";
+    const std::string rightNote =
+        "Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Nägel am rechten Sparren wie gewählt "
+        "ohne "
+        "Vorbohren zu verwenden. Die Nägel sind vorzubohren.";
+    const std::string impossible =
+        "Die Ausführung des Firstanschlusses mit diesem Verbindungsmitteltyp ist nicht möglich.";
+    struct Case {
+        const char* straps;
+        const char* left;
+        const char* right;
+        int v16;
+        std::vector<std::string> tail;  // the block's last paragraphs
+    };
+    const std::string dense = "LH D 30", soft = "NH C 24";
+    const Case cases[] = {
+        {"LH D 30", "LH D 30", "LH D 30", 1, {strapNote, "", rightNote, ""}},
+        {"NH C 24", "LH D 30", "NH C 24", 1, {leftNote, ""}},
+        {"LH D 30", "LH D 30", "LH D 30", 0, {impossible}},
+        {"NH C 24", "NH C 24", "NH C 24", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.straps) + "/" + c.left + "/" + c.right);
+        RoofSample r;
+        ASSERT_TRUE(Calculate(r));
+        const ZVHANDLE ridge = r.Detail("First_0");
+        ZVDOM_SetString(ZVDOM_FindFirstChild(ridge, "Firstlasche"), "Mat", c.straps);
+        ZVDOM_SetString(ZVDOM_FindFirstChild(ridge, "Sparren_links"), "Mat", c.left);
+        ZVDOM_SetString(ZVDOM_FindFirstChild(ridge, "Sparren_rechts"), "Mat", c.right);
+        ZVDOM_SetInt(r.Set("First_0", 0), "v16", c.v16);
+        const RichDocument doc = Write(r, TRUE);
+        const Blocks block = ItemBlocks(doc, "Firstpunkt");
+        const std::vector<std::string> tail = ParagraphsAfterLastPicture(block);
+        EXPECT_EQ(tail, c.tail);
+    }
+}
+
+// A ridge point that no load case loads shows no verification as if it held.
+TEST_F(RoofDocumentTest, UnloadedRidgeIsNotShownAsVerified) {
+    RoofSample r;
+    for (int i = 0; i < 3; ++i)
+        for (const char* key : {"N_Fi", "Q_Fi"})
+            ZVDOM_SetDouble(ZVDOM_FindFirstChild(r.Detail("First_0"), "lasten_" + std::to_string(i)), key, 0);
+    ASSERT_TRUE(Calculate(r));
+    const RichDocument doc = Write(r, TRUE);
+    const Blocks block = ItemBlocks(doc, "Firstpunkt");
+    EXPECT_TRUE(HasParagraph(block, "Kein Lastfall trägt eine Last: das Detail ist nicht nachgewiesen."));
+    EXPECT_FALSE(HasHeading(block, 3, "Nachweis:"));
+    EXPECT_EQ(RowStarting(SectionRows(block), "2.5 x 60"), nullptr);
+}
+
+}  // namespace roof_document_test

@@ -112,4 +112,45 @@ TEST_F(RoofDocumentTest, RoofModulePositionWritesTheOneItemItsCalcNames) {
     }
 }
 
+// Each block documents its own item: the input section reads the item the loop made current.
+TEST_F(RoofDocumentTest, EachRidgePointShowsItsOwnLoads) {
+    RoofSample r;
+    ASSERT_TRUE(Calculate(r));
+    AddRidgeCopy(r, "Zweiter First");
+    ZVDOM_SetInt(r.input, "AnzFirst", 2);
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(r.input, "First_1"), "lasten_0"), "N_Fi",
+                    -7.25);
+    const RichDocument doc = Write(r, TRUE);
+    const auto firstLoad = [&](const char* item) {
+        const Rows rows = SectionRows(ItemBlocks(doc, item));
+        const auto* row = RowStarting(rows, "1");
+        return row && row->size() > 1 ? (*row)[1] : std::string();
+    };
+    EXPECT_EQ(firstLoad("Firstpunkt"), "-1.80 kN");
+    EXPECT_EQ(firstLoad("Zweiter First"), "-7.25 kN");
+}
+
+// The option word: bits 0-2 choose material values, load pictures and the geometry picture;
+// 8 and more add the blocks' extra pictures.
+TEST_F(RoofDocumentTest, OptionWordChoosesMaterialsPicturesAndExtraPictures) {
+    struct Case {
+        int ausgabe;
+        bool materials, loadPictures, extraPictures;
+        int pictures;  // geometry, load pictures of three cases, arrangement
+    };
+    for (const Case c : {Case{9, true, false, true, 1}, Case{7, true, true, false, 4},
+                         Case{0, false, false, false, 0}, Case{8, false, false, true, 1}}) {
+        SCOPED_TRACE(c.ausgabe);
+        RoofSample r;
+        ASSERT_TRUE(Calculate(r));
+        ZVDOM_SetInt(r.input, "Ausgabe", c.ausgabe);
+        const RichDocument doc = Write(r, TRUE);
+        const Blocks ridge = ItemBlocks(doc, "Firstpunkt");
+        EXPECT_EQ(HasHeading(ridge, 3, "Material:"), c.materials);
+        EXPECT_EQ(HasParagraph(ridge, "Lastfall 1: "), c.loadPictures);
+        EXPECT_EQ(HasParagraph(ridge, "Anordnung der Verbindungsmittel:"), c.extraPictures);
+        EXPECT_EQ(PictureSpots(ridge) + PictureSpots(ridge, "ZarnLastGraf.emf"), c.pictures);
+    }
+}
+
 }  // namespace roof_document_test

@@ -125,6 +125,31 @@ inline int PictureSpots(const Blocks& blocks, const std::string& file = "ZarnGeo
     return n;
 }
 
+// The texts of the plain paragraphs after the last picture (or its note) and the empty
+// paragraph that follows it.
+inline std::vector<std::string> ParagraphsAfterLastPicture(const Blocks& blocks,
+                                                           const std::string& file = "ZarnGeomGraf.emf") {
+    std::vector<std::string> texts;
+    bool seen = false;
+    for (const RichBlock* block : blocks) {
+        const auto* p = std::get_if<RichParagraph>(block);
+        if (p == nullptr || p->style != 0) continue;
+        if (p->PictureCount() > 0 || p->Text() == "[Bild nicht verfügbar: " + file + "]") {
+            texts.clear();
+            seen = true;
+            continue;
+        }
+        texts.push_back(p->Text());
+    }
+    EXPECT_TRUE(seen) << "no picture";
+    EXPECT_FALSE(texts.empty());
+    if (!texts.empty()) {
+        EXPECT_EQ(texts.front(), "");
+        texts.erase(texts.begin());
+    }
+    return texts;
+}
+
 // The first row whose first cell is that text (nullptr when none); `occurrence` counts rows.
 inline const std::vector<std::string>* RowStarting(const Rows& rows, const std::string& first,
                                                    int occurrence = 0) {
