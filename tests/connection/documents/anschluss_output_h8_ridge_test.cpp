@@ -287,3 +287,102 @@ TEST_F(RoofDocumentTest, UnloadedRidgeIsNotShownAsVerified) {
 }
 
 }  // namespace roof_document_test
+
+namespace roof_document_test {
+
+namespace {
+
+// The sample's ridge point over a ridge purlin, notched 3 cm on both sides, with support forces.
+void OverPurlin(const RoofSample& r) {
+    const ZVHANDLE ridge = r.Detail("First_0");
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(ridge, "Firstlasche"), "Exist", 0);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(ridge, "Firstpfette"), "Exist", 1);
+    ZVDOM_SetDouble(ridge, "Ausklink_links", 3.0);
+    ZVDOM_SetDouble(ridge, "Ausklink_rechts", 2.5);
+    for (int i = 0; i < 3; ++i) {
+        const ZVHANDLE lc = ZVDOM_FindFirstChild(ridge, "lasten_" + std::to_string(i));
+        ZVDOM_SetDouble(lc, "Avl_Fi", -4.0 - i);
+        ZVDOM_SetDouble(lc, "Ahl_Fi", 1.0 + 0.5 * i);
+        ZVDOM_SetDouble(lc, "Nr_Fi", -1.5 - i);
+        ZVDOM_SetDouble(lc, "Qr_Fi", 1.1 + i);
+        ZVDOM_SetDouble(lc, "Avr_Fi", 4.5 + i);
+        ZVDOM_SetDouble(lc, "Ahr_Fi", -2.0 - i);
+    }
+}
+
+// The purlin's torsion lines the result item asks for, in the order of the classes.
+std::vector<std::string> TorsionLines(ZVHANDLE resultItem) {
+    static const char* const kClasses[6] = {"ständig", "lang",      "mittel",
+                                            "kurz",    "sehr kurz", "kurz/sehr kurz (Wind)"};
+    std::vector<std::string> lines;
+    for (int c = 0; c < 6; ++c)
+        for (int side = 0; side < 2; ++side) {
+            const double m = ZVDOM_GetDouble(resultItem, Format("MT%d_%d", c, side));
+            if (std::fabs(m) > 0.001) lines.push_back(Format("Mt, d = %.3lf kNm, KLED = %s", m, kClasses[c]));
+        }
+    return lines;
+}
+
+}  // namespace
+
+// Over a purlin: the purlin row with both notch depths, the loads of both rafters in two rows
+// per load case, the purlin's torsion per class; the short document adds the ridge picture.
+TEST_F(RoofDocumentTest, RidgePurlinInputLoadsAndTorsion) {
+    RoofSample r;
+    OverPurlin(r);
+    ASSERT_TRUE(Calculate(r));
+    const ZVHANDLE ridge = r.Detail("First_0");
+    const std::vector<std::string> torsion = TorsionLines(r.Results("First_0"));
+    EXPECT_FALSE(torsion.empty()) << "the sample's purlin carries torsion";
+    for (const BOOL full : {TRUE, FALSE}) {
+        SCOPED_TRACE(full);
+        const RichDocument doc = Write(r, full);
+        const Blocks block = ItemBlocks(doc, "Firstpunkt");
+        const Rows rows = SectionRows(block);
+        std::vector<std::string> lines;
+        for (const std::string& p : Paragraphs(block))
+            if (p.rfind("Mt, d = ", 0) == 0) lines.push_back(p);
+        EXPECT_EQ(lines, torsion);
+        EXPECT_EQ(HasParagraph(block,
+                               "Die Pfette ist für die Aufnahme der folgenden Torsionsmomente (Werte je "
+                               "Sparrenpaar) nachzuweisen:"),
+                  !torsion.empty());
+        EXPECT_EQ(RowStarting(rows, "Verbindungsmittel:"), nullptr) << "no straps, no fasteners";
+        if (!full) {
+            EXPECT_EQ(RowStarting(rows, "Firstpfette:"), nullptr);
+            EXPECT_EQ(PictureSpots(block), 1);
+            continue;
+        }
+        EXPECT_EQ(ValueAfter(rows, "Firstpfette:"), "b/h = 12.0/20.0 cm");
+        EXPECT_EQ(ValueAfter(rows, "Ausklinkungstiefe links:"), "tv = 3.0 cm");
+        EXPECT_EQ(ValueAfter(rows, "Ausklinkungstiefe rechts:"), "tv = 2.5 cm");
+        for (int j = 0; j < 3; ++j) {
+            const ZVHANDLE lc = ZVDOM_FindFirstChild(ridge, "lasten_" + std::to_string(j));
+            const auto kN = [&](const char* key) { return Format("%.2lf kN", ZVDOM_GetDouble(lc, key)); };
+            const auto* left = RowStarting(rows, std::to_string(j + 1));
+            ASSERT_NE(left, nullptr);
+            const auto* right = RowAfter(rows, left);
+            ASSERT_NE(right, nullptr);
+            EXPECT_EQ(*left, (std::vector<std::string>{std::to_string(j + 1), kN("N_Fi"), kN("Q_Fi"),
+                                                       kN("Avl_Fi"), kN("Ahl_Fi"), ""}));
+            ASSERT_EQ(right->size(), 6u);
+            EXPECT_EQ(std::vector<std::string>(right->begin(), right->end() - 1),
+                      (std::vector<std::string>{"", kN("Nr_Fi"), kN("Qr_Fi"), kN("Avr_Fi"), kN("Ahr_Fi")}));
+        }
+    }
+}
+
+// A roof-module ridge point over a purlin takes its notch depths from "tvl" and "tvr".
+TEST_F(RoofDocumentTest, RoofModuleRidgePurlinNotchDepths) {
+    SingleSeed s("ridge_purlin_anchor");
+    ZVDOM_SetString(s.input, "tvr", "2.5");
+    ASSERT_TRUE(s.Calculate());
+    ZVDOM_SetString(s.input, "extName", "Firstpfette Achse 2");
+    const RichDocument doc = WriteSingle(s, TRUE);
+    const Rows rows = SectionRows(ItemBlocks(doc, "Firstpfette Achse 2"));
+    EXPECT_EQ(ValueAfter(rows, "Ausklinkungstiefe links:"), "tv = 3.0 cm");
+    EXPECT_EQ(ValueAfter(rows, "Ausklinkungstiefe rechts:"), "tv = 2.5 cm");
+    EXPECT_EQ(ValueAfter(rows, "Linker Sparren:"), "b/h = 10.0/20.0 cm");
+}
+
+}  // namespace roof_document_test
