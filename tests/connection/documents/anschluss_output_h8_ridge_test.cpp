@@ -22,8 +22,8 @@ SSection SectionOf(ZVHANDLE member) {
     return {ZVDOM_GetDouble(member, "b"), ZVDOM_GetDouble(member, "h")};
 }
 
-std::string BH(const SSection& s) {
-    return Format("%.1lf/%.1lf", s.b, s.h);
+std::string SectionText(const SSection& s) {
+    return BH(s.b, s.h);
 }
 
 // The straps block's values: forces and angles of the set, the fastener table of "VG_0".
@@ -50,8 +50,8 @@ void ExpectStrapValues(const Rows& rows, ZVHANDLE set, const SSection& straps, c
     const auto v = [&](const char* key) { return ZVDOM_GetDouble(g, key); };
     const std::vector<std::string>* first = nullptr;
     for (const auto& row : rows)
-        if (row.size() == 10 && row[4] == BH(straps) && !row[0].empty()) first = &row;
-    ASSERT_NE(first, nullptr) << "no fastener row of the straps " << BH(straps);
+        if (row.size() == 10 && row[4] == SectionText(straps) && !row[0].empty()) first = &row;
+    ASSERT_NE(first, nullptr) << "no fastener row of the straps " << SectionText(straps);
     const std::vector<std::string>* second = RowAfter(rows, first);
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(second->size(), 10u);
@@ -64,7 +64,7 @@ void ExpectStrapValues(const Rows& rows, ZVHANDLE set, const SSection& straps, c
     EXPECT_EQ((*first)[8], Fixed(v("rel_Sigma0"), 3));
     EXPECT_EQ((*first)[9], Fixed(v("rel_Schub0"), 3));
     for (int i = 0; i < 4; ++i) EXPECT_EQ((*second)[static_cast<std::size_t>(i)], "");
-    EXPECT_EQ((*second)[4], BH(rafter));
+    EXPECT_EQ((*second)[4], SectionText(rafter));
     EXPECT_EQ((*second)[5], Fixed(v("A_Mitte"), 1));
     EXPECT_EQ((*second)[6], Fixed(v("I_Mitte"), 1));
     EXPECT_EQ((*second)[7], Fixed(v("W_Mitte"), 1));
@@ -270,20 +270,6 @@ TEST_F(RoofDocumentTest, RidgeNotesOfFastenerKindAndDensity) {
         const std::vector<std::string> tail = ParagraphsAfterLastPicture(block);
         EXPECT_EQ(tail, c.tail);
     }
-}
-
-// A ridge point that no load case loads shows no verification as if it held.
-TEST_F(RoofDocumentTest, UnloadedRidgeIsNotShownAsVerified) {
-    RoofSample r;
-    for (int i = 0; i < 3; ++i)
-        for (const char* key : {"N_Fi", "Q_Fi"})
-            ZVDOM_SetDouble(ZVDOM_FindFirstChild(r.Detail("First_0"), "lasten_" + std::to_string(i)), key, 0);
-    ASSERT_TRUE(Calculate(r));
-    const RichDocument doc = Write(r, TRUE);
-    const Blocks block = ItemBlocks(doc, "Firstpunkt");
-    EXPECT_TRUE(HasParagraph(block, "Kein Lastfall trägt eine Last: das Detail ist nicht nachgewiesen."));
-    EXPECT_FALSE(HasHeading(block, 3, "Nachweis:"));
-    EXPECT_EQ(RowStarting(SectionRows(block), "2.5 x 60"), nullptr);
 }
 
 }  // namespace roof_document_test

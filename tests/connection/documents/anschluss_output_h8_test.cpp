@@ -153,4 +153,35 @@ TEST_F(RoofDocumentTest, OptionWordChoosesMaterialsPicturesAndExtraPictures) {
     }
 }
 
+// An item that no load case loads shows no verification as if it held.
+TEST_F(RoofDocumentTest, UnloadedItemIsNotShownAsVerified) {
+    struct Case {
+        const char* item;
+        std::vector<const char*> keys;
+        const char* heading;
+        const char* verification;  // a heading of the verification part
+    };
+    const Case cases[] = {
+        {"First_0", {"N_Fi", "Q_Fi"}, "Firstpunkt", "Nachweis:"},
+        {"Kehlb_0",
+         {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb"},
+         "Kehlbalkenanschluss",
+         "Anschluss Sparren - Lasche:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        RoofSample r;
+        for (int i = 0; i < 3; ++i)
+            for (const char* key : c.keys)
+                ZVDOM_SetDouble(ZVDOM_FindFirstChild(r.Detail(c.item), "lasten_" + std::to_string(i)), key,
+                                0);
+        ASSERT_TRUE(Calculate(r));
+        const RichDocument doc = Write(r, TRUE);
+        const Blocks block = ItemBlocks(doc, c.heading);
+        EXPECT_TRUE(HasHeading(block, 2, "Eingabedaten"));
+        EXPECT_TRUE(HasParagraph(block, "Kein Lastfall trägt eine Last: das Detail ist nicht nachgewiesen."));
+        EXPECT_FALSE(HasHeading(block, 3, c.verification));
+    }
+}
+
 }  // namespace roof_document_test

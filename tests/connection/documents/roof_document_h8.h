@@ -179,6 +179,15 @@ inline std::string Fixed(double value, int decimals) {
     return Format("%.*lf", decimals, value);
 }
 
+// A member's section as the tables print it: "b/h" in cm with one decimal.
+inline std::string BH(double b, double h) {
+    return Format("%.1lf/%.1lf", b, h);
+}
+
+inline std::string BH(ZVHANDLE member) {
+    return BH(ZVDOM_GetDouble(member, "b"), ZVDOM_GetDouble(member, "h"));
+}
+
 inline double Degrees(double radians) {
     return radians * 180.0 / 3.14159265358979323846;
 }
@@ -192,6 +201,7 @@ int KindIndex(int code, Fits fits) {
     v.FillKindList(code);
     for (std::size_t i = 0; i < v.m_Kinds.size(); ++i) {
         v.m_nKind = static_cast<int>(i);
+        v.FillTypeList(false);
         if (fits(v)) return static_cast<int>(i);
     }
     return -1;
