@@ -54,29 +54,9 @@ void ExpectConnection(const Blocks& block, const std::string& heading, ZVHANDLE 
             EXPECT_EQ((*row)[3], Fixed(Degrees(ZVDOM_GetDouble(set, key)), 2));
         }
     }
-    const std::vector<std::string>* first = nullptr;
-    for (const auto& row : rows)
-        if (row.size() == 10 && row[4] == dimension && !row[0].empty()) first = &row;
-    ASSERT_NE(first, nullptr) << dimension;
-    const auto* second = RowAfter(rows, first);
-    ASSERT_NE(second, nullptr);
-    ASSERT_EQ(second->size(), 10u);
-    EXPECT_EQ((*first)[1], Fixed(v("AnzEffS") * v("AnzEffF"), 2));
     // the collar beam's connection shows the force it carries; the rafter's its resistance
-    EXPECT_EQ((*first)[2], Fixed(collarSide ? force : v("Rd"), 2));
-    EXPECT_EQ((*first)[3], Fixed(v("relF"), 3));
-    EXPECT_EQ((*first)[5], Fixed(v("A_Seite"), 1));
-    EXPECT_EQ((*first)[6], Fixed(v("I_Seite"), 1));
-    EXPECT_EQ((*first)[7], Fixed(v("W_Seite"), 1));
-    EXPECT_EQ((*first)[8], Fixed(v("rel_Sigma0"), 3));
-    EXPECT_EQ((*first)[9], Fixed(v("rel_Schub0"), 3));
-    EXPECT_EQ((*second)[2], collarSide ? Fixed(v("Rd"), 2) : std::string());
-    EXPECT_EQ((*second)[4], middle);
-    EXPECT_EQ((*second)[5], Fixed(v("A_Mitte"), 1));
-    EXPECT_EQ((*second)[6], Fixed(v("I_Mitte"), 1));
-    EXPECT_EQ((*second)[7], Fixed(v("W_Mitte"), 1));
-    EXPECT_EQ((*second)[8], Fixed(v("rel_Sigma1"), 3));
-    EXPECT_EQ((*second)[9], Fixed(v("rel_Schub1"), 3));
+    ExpectFastenerRows(rows, g, dimension, middle, Fixed(collarSide ? force : v("Rd"), 2),
+                       collarSide ? Fixed(v("Rd"), 2) : std::string());
 }
 
 // Both connections of a one-piece collar beam, collar beam first.

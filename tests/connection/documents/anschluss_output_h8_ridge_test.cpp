@@ -47,29 +47,8 @@ void ExpectStrapValues(const Rows& rows, ZVHANDLE set, const SSection& straps, c
     }
     const ZVHANDLE g = ZVDOM_FindFirstChild(set, "VG_0");
     ASSERT_NE(g, 0u);
-    const auto v = [&](const char* key) { return ZVDOM_GetDouble(g, key); };
-    const std::vector<std::string>* first = nullptr;
-    for (const auto& row : rows)
-        if (row.size() == 10 && row[4] == SectionText(straps) && !row[0].empty()) first = &row;
-    ASSERT_NE(first, nullptr) << "no fastener row of the straps " << SectionText(straps);
-    const std::vector<std::string>* second = RowAfter(rows, first);
-    ASSERT_NE(second, nullptr);
-    ASSERT_EQ(second->size(), 10u);
-    EXPECT_EQ((*first)[1], Fixed(v("AnzEffS") * v("AnzEffF"), 2));
-    EXPECT_EQ((*first)[2], Fixed(v("Rd"), 2));
-    EXPECT_EQ((*first)[3], Fixed(v("relF"), 3));
-    EXPECT_EQ((*first)[5], Fixed(v("A_Seite"), 1));
-    EXPECT_EQ((*first)[6], Fixed(v("I_Seite"), 1));
-    EXPECT_EQ((*first)[7], Fixed(v("W_Seite"), 1));
-    EXPECT_EQ((*first)[8], Fixed(v("rel_Sigma0"), 3));
-    EXPECT_EQ((*first)[9], Fixed(v("rel_Schub0"), 3));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ((*second)[static_cast<std::size_t>(i)], "");
-    EXPECT_EQ((*second)[4], SectionText(rafter));
-    EXPECT_EQ((*second)[5], Fixed(v("A_Mitte"), 1));
-    EXPECT_EQ((*second)[6], Fixed(v("I_Mitte"), 1));
-    EXPECT_EQ((*second)[7], Fixed(v("W_Mitte"), 1));
-    EXPECT_EQ((*second)[8], Fixed(v("rel_Sigma1"), 3));
-    EXPECT_EQ((*second)[9], Fixed(v("rel_Schub1"), 3));
+    ExpectFastenerRows(rows, g, SectionText(straps), SectionText(rafter), Fixed(ZVDOM_GetDouble(g, "Rd"), 2),
+                       "");
 }
 
 // The load rows of a load element as the straps' table shows them: N and Q of the left rafter.

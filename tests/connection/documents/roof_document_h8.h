@@ -192,6 +192,38 @@ inline double Degrees(double radians) {
     return radians * 180.0 / 3.14159265358979323846;
 }
 
+// The two rows of a fastener table under the design base's header: the side members
+// (`dimension`) with the group's effective number, the third cell, the utilisation, their net
+// section and stresses; then the middle member with its own. `third` and `secondThird` are
+// the texts the type prints there (a force or a resistance, or nothing).
+inline void ExpectFastenerRows(const Rows& rows, ZVHANDLE g, const std::string& dimension,
+                               const std::string& middle, const std::string& third,
+                               const std::string& secondThird) {
+    const auto v = [&](const char* key) { return ZVDOM_GetDouble(g, key); };
+    const std::vector<std::string>* first = nullptr;
+    for (const auto& row : rows)
+        if (row.size() == 10 && row[4] == dimension && !row[0].empty()) first = &row;
+    ASSERT_NE(first, nullptr) << "no fastener row of " << dimension;
+    const std::vector<std::string>* second = RowAfter(rows, first);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->size(), 10u);
+    EXPECT_EQ((*first)[1], Fixed(v("AnzEffS") * v("AnzEffF"), 2));
+    EXPECT_EQ((*first)[2], third);
+    EXPECT_EQ((*first)[3], Fixed(v("relF"), 3));
+    EXPECT_EQ((*first)[5], Fixed(v("A_Seite"), 1));
+    EXPECT_EQ((*first)[6], Fixed(v("I_Seite"), 1));
+    EXPECT_EQ((*first)[7], Fixed(v("W_Seite"), 1));
+    EXPECT_EQ((*first)[8], Fixed(v("rel_Sigma0"), 3));
+    EXPECT_EQ((*first)[9], Fixed(v("rel_Schub0"), 3));
+    EXPECT_EQ((*second)[2], secondThird);
+    EXPECT_EQ((*second)[4], middle);
+    EXPECT_EQ((*second)[5], Fixed(v("A_Mitte"), 1));
+    EXPECT_EQ((*second)[6], Fixed(v("I_Mitte"), 1));
+    EXPECT_EQ((*second)[7], Fixed(v("W_Mitte"), 1));
+    EXPECT_EQ((*second)[8], Fixed(v("rel_Sigma1"), 3));
+    EXPECT_EQ((*second)[9], Fixed(v("rel_Schub1"), 3));
+}
+
 // The index in the list of fastener kinds of connection type `code` of the first kind that
 // fits.
 template <class Fits>
