@@ -1,5 +1,7 @@
 // The roof document's frame: the items kind after kind with their current-item attributes put
 // back, the single item of a roof-module position, the option word and the annotations.
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -181,6 +183,29 @@ TEST_F(RoofDocumentTest, UnloadedItemIsNotShownAsVerified) {
         EXPECT_TRUE(HasHeading(block, 2, "Eingabedaten"));
         EXPECT_TRUE(HasParagraph(block, "Kein Lastfall trägt eine Last: das Detail ist nicht nachgewiesen."));
         EXPECT_FALSE(HasHeading(block, 3, c.verification));
+    }
+}
+
+// A count beyond the items the position holds: the missing items are blocks of nothing (an
+// empty heading, no verification), not a lost document; a damaged count is bounded.
+TEST_F(RoofDocumentTest, MissingItemsAndHostileCounts) {
+    for (const std::int64_t count : {std::int64_t{3}, std::int64_t{4000000000}}) {
+        SCOPED_TRACE(count);
+        RoofSample r;
+        ASSERT_TRUE(Calculate(r));
+        ZVDOM_SetInt(r.input, "AnzFirst", count);
+        ZVDOM_SetInt(r.input, "AnzKehlb", 0);
+        ZVDOM_SetInt(r.input, "AnzAuskl", 0);
+        ZVDOM_SetInt(r.input, "AnzFuss", 0);
+        const RichDocument doc = Write(r, TRUE);
+        const std::vector<std::string> items = ItemHeadings(Headings(AllBlocks(doc), 2));
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(items.front(), "Firstpunkt");
+        EXPECT_EQ(static_cast<std::int64_t>(items.size()), std::min<std::int64_t>(count, 500));
+        EXPECT_EQ(items.back(), "");
+        // only the item that was calculated shows a verification
+        const std::vector<std::string> sections = Headings(AllBlocks(doc), 3);
+        EXPECT_EQ(std::count(sections.begin(), sections.end(), "Nachweis:"), 1);
     }
 }
 
