@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "connection/calc/anschluss_calc_h8.h"
 #include "connection/documents/anschluss_output.h"
@@ -241,7 +243,7 @@ void CRoofDocument::FlatMember(CAnschlussOutput& o, int k, const char* width, co
     m.h = ZVDOM_GetDouble(o.LoadsElement(), depth);
     m.Mat = ZVDOM_GetString(o.InputElement(), material);
     m.WinkG = angle ? ZVDOM_GetDouble(o.InputElement(), angle) : 0.0;
-    m.WinkR = m.WinkG.GetValue() * M_PI / 180.0;
+    m.WinkR = m.WinkG.GetValue() * std::numbers::pi / 180.0;
     o.UpdateMember(k, 0);
 }
 
@@ -328,5 +330,5 @@ void CRoofDocument::ValueRow(const std::string& label, const std::string& symbol
 }
 
 double CRoofDocument::Degrees(double radians) {
-    return radians * 180.0 / M_PI;
+    return radians * 180.0 / std::numbers::pi;
 }

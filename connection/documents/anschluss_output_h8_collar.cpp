@@ -1,6 +1,8 @@
 // The roof's collar-beam block and its input-data steps: a one-piece collar beam joined to
 // the rafter by straps (two connections), or a two-piece one clasping the rafter (one).
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "connection/documents/anschluss_output.h"

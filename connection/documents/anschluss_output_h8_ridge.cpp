@@ -1,7 +1,9 @@
 // The roof's ridge-point block and its input-data steps: the ridge straps with their
 // fastener connection, or the ridge purlin with the anchorage of both rafters, the tension
 // perpendicular to the grain of the purlin and its torsion moments.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -278,7 +280,8 @@ void CAnschlussOutput::WriteInputRidgeH8(BOOL bFull) {
             *this, {1.0, 2.0, 2.0, 2.0, 2.0, 4.0},
             {"\\qc N\\sub li,d", "\\qc V\\sub li,d", "\\qc A\\sub v,li,d", "\\qc A\\sub h,li,d", "", "",
              "\\qc N\\sub re,d", "\\qc V\\sub re,d", "\\qc A\\sub v,re,d", "\\qc A\\sub h,re,d"});
-    const int count = CRoofDocument::LoadCaseCount(item.loads, "AnzahlFi");
+    // a roof-module position counts its load cases as its calculation does
+    const int count = CRoofDocument::LoadCaseCount(item.loads, native ? "AnzahlFi" : "Anzahl");
     for (int j = 0; j < count; ++j) {
         const ZVHANDLE lc = ZVDOM_FindFirstChild(item.loads, Format("lasten_%d", j));
         const auto load = [&](const char* nativeKey, const char* otherKey) {

@@ -112,6 +112,7 @@ TEST_F(RoofDocumentTest, RoofModuleRidgePrintsItsResultsInBothModes) {
         const Rows rows = SectionRows(block);
         ExpectStrapValues(rows, s.Set(), SectionOf(ZVDOM_FindFirstChild(s.input, "Firstlasche")),
                           {ZVDOM_GetDouble(s.input, "b_Sp"), ZVDOM_GetDouble(s.loads, "h_Sp")});
+        if (full) ExpectStrapLoads(rows, s.loads, 2, "N", "Q");
         // no option word: no material values, no pictures but the arrangement
         EXPECT_FALSE(HasHeading(block, 3, "Material:"));
         EXPECT_EQ(PictureSpots(block), 1);
