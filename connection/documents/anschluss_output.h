@@ -48,8 +48,9 @@ public:
     // collar-beam joint, 4 notched support, 5 rafter foot; another kind writes nothing.
     void WriteInputH8(BOOL bFull, int kind);
     // The notch and anchorage section of notched support k (side 0), or of the left (1) or
-    // right (2) rafter of ridge point k over a ridge purlin.
-    void WriteAnchorageH8(long k, bool noCrackFactor, int side);
+    // right (2) rafter of ridge point k over a ridge purlin; TRUE when the purlin needs a
+    // reinforcement against tension perpendicular to the grain.
+    BOOL WriteAnchorageH8(long k, bool noCrackFactor, int side);
     void WriteInputH10(BOOL bFull);
 
     // --- sections that several types share ---
