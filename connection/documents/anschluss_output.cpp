@@ -78,6 +78,7 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
     } else if (program == "VOZU") {
         SetNative(false);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
+        WriteDocumentH8(bAppend, bFull);
     } else if (program == "DOZO") {
         SetNative(false);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));

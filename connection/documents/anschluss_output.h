@@ -48,9 +48,9 @@ public:
     // collar-beam joint, 4 notched support, 5 rafter foot; another kind writes nothing.
     void WriteInputH8(BOOL bFull, int kind);
     // The notch and anchorage section of notched support k (side 0), or of the left (1) or
-    // right (2) rafter of ridge point k over a ridge purlin; TRUE when the purlin needs a
+    // right (2) rafter of ridge point k over a ridge purlin; true when the purlin needs a
     // reinforcement against tension perpendicular to the grain.
-    BOOL WriteAnchorageH8(long k, bool noCrackFactor, int side);
+    bool WriteAnchorageH8(long k, bool noCrackFactor, int side);
     void WriteInputH10(BOOL bFull);
 
     // --- sections that several types share ---
@@ -202,8 +202,10 @@ private:
     void WriteInputNotchH8(BOOL bFull);
     void WriteInputFootH8(BOOL bFull);
     // The tables that every item's input section uses: the calculation kind with the code
-    // headline, one member row of a 4.75/4.5/5.75 cm table, the material values of each
-    // distinct material of the members, the load pictures of an item.
+    // headline (a whole table); one member row of a 4.75/4.5/5.75 cm table the caller opens,
+    // with the label cell's finished text; the 4.75/5.0/1.5/0.5/1.5/1.25 cm table begun with
+    // the material values of each distinct material of the members (left open for the caller's
+    // rows); the load pictures of an item when asked for, then one empty paragraph.
     void RoofCalcKindTableH8(int headlineArgument);
     void RoofMemberRowH8(int member, const char* label, bool doubled, bool angle);
     void RoofMaterialTableH8(std::initializer_list<int> members);

@@ -1,261 +1,296 @@
-// The roof H8's calculation document: the input of each detail (its members and load cases)
-// and a plain table of its checks per load case with the governing one; the roof's drawings
-// and detailed verification pages are not part of it.
+// The roof details document: the frame over the items (ridge points, collar-beam joints,
+// notched supports, rafter feet, kind after kind), the common steps of every item's input-data
+// section and the tables they share. The blocks of the kinds are in their own files.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "connection/calc/anschluss_calc_h8.h"
 #include "connection/documents/anschluss_output.h"
+#include "connection/documents/anschluss_output_h8.h"
 #include "connection/documents/document_text.h"
+#include "framework/helpers/string_path_helpers.h"
+#include "platform/rtfx/rtfx.h"
 #include "platform/win/format.h"
 
 using namespace conndoc;
 
-namespace roof_document {
+namespace {
 
-// One check of a detail: its label with the rule, and the key of its utilisation (in `child`
-// of the set when given). The cut of a rafter foot is its required depth over the given one.
-struct SCheck {
-    const char* label;
-    const char* child;
-    const char* key;
-};
+constexpr int kRoofAnnotations = 8;
 
-const SCheck kStrapChecks[] = {
-    {"Verbindungsmittel (EN 1995-1-1, 8.2.2)", "VG_0", "relF"},
-    {"Firstlasche, Nettoquerschnitt (6.2.3, 6.2.4)", "VG_0", "rel_Sigma0"},
-    {"Firstlasche, Schub (6.1.7)", "VG_0", "rel_Schub0"},
-    {"Sparren, Nettoquerschnitt (6.2.3, 6.2.4)", "VG_0", "rel_Sigma1"},
-    {"Sparren, Schub (6.1.7)", "VG_0", "rel_Schub1"},
+// One kind of roof item in the order the document lists them.
+struct SRoofKind {
+    const char* count;    // number of items of a native position
+    const char* current;  // current-item attribute
+    int calc;             // "calc" of a roof-module position that names this kind
 };
-const SCheck kNotchChecks[] = {
-    {"Sparren, Auflagerfläche (6.2.2)", nullptr, "v30"},
-    {"Pfette, Querdruck (6.1.5)", nullptr, "v32"},
-    {"Sparren, Stirnfläche (6.2.2)", nullptr, "v34"},
-    {"Pfette, Querdruck seitlich (6.1.5)", nullptr, "v36"},
-    {"Sparren, Nettoquerschnitt (6.2.3, 6.2.4)", nullptr, "v46"},
-    {"Sparren, Schub mit k_v (6.1.7, 6.5.2)", nullptr, "v47"},
-};
-const SCheck kCollarChecks[] = {
-    {"Verbindungsmittel Sparren (EN 1995-1-1, 8.2.2)", "VG_3", "relF"},
-    {"Laschen am Sparren, Nettoquerschnitt (6.2.3, 6.2.4)", "VG_3", "rel_Sigma0"},
-    {"Sparren, Nettoquerschnitt (6.2.3, 6.2.4)", "VG_3", "rel_Sigma1"},
-    {"Sparren, Schub (6.1.7)", "VG_3", "rel_Schub1"},
-    {"Verbindungsmittel Kehlbalken (EN 1995-1-1, 8.2.2)", "VG_1", "relF"},
-    {"Laschen am Kehlbalken, Nettoquerschnitt (6.2.3, 6.2.4)", "VG_1", "rel_Sigma0"},
-    {"Kehlbalken, Nettoquerschnitt (6.2.3, 6.2.4)", "VG_1", "rel_Sigma1"},
-    {"Kehlbalken, Schub (6.1.7)", "VG_1", "rel_Schub1"},
-};
-const SCheck kFootChecks[] = {
-    {"Bolzen auf Abscheren (EN 1995-1-1, 8.2.2)", nullptr, "v68"},
-    {"Bolzen auf Zug (EN 1993-1-8, Tab. 3.4; EN 1995-1-1, 8.5.2)", nullptr, "v50"},
-    {"Unterlegscheibe (EN 1995-1-1, 8.5.2)", nullptr, "v51"},
-    {"Einschnitt (6.2.2): erf. t_v / t_v", nullptr, "v52"},
-    {"Knagge, Biegung (6.1.6)", nullptr, "v66"},
-    {"Knagge, Schub (6.1.7)", nullptr, "v67"},
-    {"Sparren, Nettoquerschnitt (6.2.3, 6.2.4)", nullptr, "v64"},
-    {"Sparren, Schub (6.1.7, 6.5.2)", nullptr, "v65"},
-};
+constexpr SRoofKind kRoofKinds[4] = {
+    {"AnzFirst", "IFi", 1}, {"AnzKehlb", "IKb", 2}, {"AnzAuskl", "IAk", 3}, {"AnzFuss", "IFu", 4}};
 
-struct SKind {
-    const char* prefix;
-    const char* count;  // of the input
-    const char* heading;
-    const char* cases;   // load-case count key of the detail
-    const char* loaded;  // loaded-case count key of its results
-    std::vector<const char*> loadKeys;
-    std::vector<const char*> members;
-};
-
-const SKind kKinds[4] = {
-    {"First_",
-     "AnzFirst",
-     "Firstpunkt",
-     "AnzahlFi",
-     "v10",
-     {"N_Fi", "Q_Fi", "Avl_Fi", "Ahl_Fi", "Avr_Fi", "Ahr_Fi", "KLED_Fi"},
-     {"Sparren_links", "Sparren_rechts", "Firstlasche", "Firstpfette"}},
-    {"Kehlb_",
-     "AnzKehlb",
-     "Kehlbalkenanschluss",
-     "Anzahl",
-     "v71",
-     {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb", "KLED_Kb"},
-     {"Sparren_Kehl", "Kehlbalken", "Laschen"}},
-    {"Auskl_",
-     "AnzAuskl",
-     "Ausklinkung",
-     "AnzahlAk",
-     "v70",
-     {"N_A", "Q_A", "M_A", "A_A", "A_Ah", "KLED_A"},
-     {"Sparren_Auskl", "Mittelpfette"}},
-    {"Fuss_",
-     "AnzFuss",
-     "Sparrenfuß",
-     "AnzahlFu",
-     "v69",
-     {"N_Fu", "Q_Fu", "M_Fu", "KLED_Fu"},
-     {"Sparren_Fuss", "Fusspfette"}},
-};
-
-// The utilisation of a check in a set; the cut as its required depth over the given one.
-double CheckValue(ZVHANDLE set, ZVHANDLE detail, const SCheck& c) {
-    const ZVHANDLE e = c.child ? ZVDOM_FindFirstChild(set, c.child) : set;
-    const double v = ZVDOM_GetDouble(e, c.key);
-    if (std::string(c.key) == "v52") return Ratio(v, ZVDOM_GetDouble(detail, "tv"));
-    return v;
-}
-
-}  // namespace roof_document
-
-class CRoofDocument {
+// The current-item attribute as it was before a loop, put back afterwards: a native
+// position gets its text back (or loses an attribute it did not have); a roof-module
+// position gets the number written, 0 when it had none.
+class CCurrentItem {
 public:
-    explicit CRoofDocument(CAnschlussOutput& output) : o(output) {}
-    BOOL Write(BOOL bAppend);
+    CCurrentItem(ZVHANDLE input, const char* key, bool native)
+        : m_input(input), m_key(key), m_native(native) {
+        if (native && ZVDOM_DoesAttributeExist(input, key)) m_text = ZVDOM_GetString(input, key);
+        m_number = ZVDOM_GetInt(input, key);
+    }
+    ~CCurrentItem() {
+        if (!m_native)
+            ZVDOM_SetInt(m_input, m_key, m_number);
+        else if (m_text)
+            ZVDOM_SetString(m_input, m_key, *m_text);
+        else
+            ZVDOM_DeleteAttr(m_input, m_key);
+    }
+    CCurrentItem(const CCurrentItem&) = delete;
+    CCurrentItem& operator=(const CCurrentItem&) = delete;
 
 private:
-    void WriteDetail(const roof_document::SKind& kind, ZVHANDLE detail, ZVHANDLE results,
-                     const std::string& name);
-    void WriteChecks(const std::string& heading, const roof_document::SCheck* checks, std::size_t count,
-                     ZVHANDLE detail, ZVHANDLE results, const char* side, int sets);
-    CAnschlussOutput& o;
+    ZVHANDLE m_input;
+    const char* m_key;
+    bool m_native;
+    std::optional<std::string> m_text;
+    std::int64_t m_number = 0;
 };
 
-BOOL CAnschlussOutput::WriteDocumentH8(BOOL bAppend, BOOL /*bFull*/) {
-    CRoofDocument writer(*this);
-    return writer.Write(bAppend);
-}
+}  // namespace
 
-BOOL CRoofDocument::Write(BOOL bAppend) {
-    using namespace roof_document;
-    if (!bAppend && !o.OpenDocument("Name=ZV-ZARN/H8%cTitel=Dachdetails%cVersion=  %s%c%c")) return TRUE;
-    o.ReadAnnotations(5);
-    o.EmbedVariableSheet();
-    const ZVHANDLE input = o.InputElement();
-    o.RtfInputHeading();
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    Paragraph(0, TF("%s: %s", T("Art der Berechnung").c_str(),
-                    T(ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? "Nachweis" : "Bemessung").c_str()));
-    Paragraph(0, TF("%s: %s", T("Nutzungsklasse").c_str(),
-                    PlainText(ZVDOM_GetString(anschluss, "Feuchte")).c_str()));
-    for (const SKind& kind : kKinds) {
-        const std::int64_t count = std::clamp<std::int64_t>(ZVDOM_GetInt(input, kind.count), 0, 500);
-        for (std::int64_t i = 0; i < count; ++i) {
-            const std::string name = kind.prefix + std::to_string(i);
-            const ZVHANDLE detail = ZVDOM_FindFirstChild(input, name);
-            if (detail != 0) WriteDetail(kind, detail, ZVDOM_FindFirstChild(o.ResultElement(), name), name);
+BOOL CAnschlussOutput::WriteDocumentH8(BOOL bAppend, BOOL bFull) {
+    if (!bAppend && !OpenDocument("Name=ZV-ZARN/H8%cTitel=Dachdetails%cVersion=  %s%c%c")) return TRUE;
+    const ZVHANDLE input = InputElement();
+    const bool native = IsNative();
+    m_H8 = SRoofState{};
+    m_Annotations.assign(kRoofAnnotations, std::string());
+    std::int64_t counts[4] = {0, 0, 0, 0};
+    if (native) {
+        const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+        m_H8.extraPictures = ZVDOM_GetInt(input, "Ausgabe") >= 8;
+        ReadAnnotations(kRoofAnnotations);
+        EmbedVariableSheet();
+        for (int kind = 0; kind < 4; ++kind)
+            counts[kind] = std::clamp<std::int64_t>(ZVDOM_GetInt(input, kRoofKinds[kind].count), 0,
+                                                    CRoofCalc::kMaxDetails);
+        Verfahren = static_cast<int>(ZVDOM_GetInt(input, "Verfahren"));
+        m_H8.verification = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+    } else {
+        const std::int64_t calc = ZVDOM_GetInt(input, "calc");
+        for (int kind = 0; kind < 4; ++kind) counts[kind] = calc == kRoofKinds[kind].calc ? 1 : 0;
+        Verfahren = 1;
+        m_H8.extraPictures = true;
+        m_H8.verification = ZVDOM_GetInt(input, "Nachweis") != 0;
+    }
+    WriteAnnotation(1);
+    SetVerification(m_H8.verification);
+
+    for (int kind = 0; kind < 4; ++kind) {
+        const CCurrentItem held(input, kRoofKinds[kind].current, native);
+        for (std::int64_t i = 0; i < counts[kind]; ++i) {
+            if (native) ZVDOM_SetInt(input, kRoofKinds[kind].current, i);
+            const long k = static_cast<long>(i);
+            if (kind == 0) WriteRidgeBlockH8(k, bFull);
+            if (kind == 1) WriteCollarBlockH8(k, bFull);
+            if (kind == 2 && !WriteNotchBlockH8(k, bFull)) break;
+            if (kind == 3) WriteFootBlockH8(k, bFull);
         }
     }
-    o.CloseDocument(bAppend);
+
+    // Annotation 4 belongs to the frame of the other types; the roof ends with its own.
+    WriteAnnotation(7);
+    if (!bAppend) RtfClose(0);
     return TRUE;
 }
 
-void CRoofDocument::WriteDetail(const roof_document::SKind& kind, ZVHANDLE detail, ZVHANDLE results,
-                                const std::string& name) {
-    using namespace roof_document;
-    EmptyParagraphs(1);
-    Paragraph(-1, TF("%s %s", T(kind.heading).c_str(), name.substr(name.find('_') + 1).c_str()));
-    // members
-    TableBegin({4.5, 2.0, 2.0, 4.0, 2.5});
-    RowFormat(1);
-    for (const char* h : {"Bauteil", "b [cm]", "h [cm]", "Material", "Winkel [°]"})
-        Cell(TF("\\ql %s", T(h).c_str()));
-    RowFormat(0);
-    for (const char* m : kind.members) {
-        const ZVHANDLE e = ZVDOM_FindFirstChild(detail, m);
-        if (e == 0 || (ZVDOM_DoesAttributeExist(e, "Exist") && ZVDOM_GetInt(e, "Exist") == 0)) continue;
-        Cell(TF("\\ql %s", T(m).c_str()));
-        NumberCell("\\qr @1", ZVDOM_GetDouble(e, "b"));
-        NumberCell("\\qr @1", ZVDOM_GetDouble(e, "h"));
-        Cell("\\ql " + PlainText(ZVDOM_GetString(e, "Mat")));
-        NumberCell("\\qr @1", ZVDOM_GetDouble(e, "WinkG"));
-    }
-    TableEnd();
-    // load cases as given
-    const int cases = BoundedLoadCaseCount(
-        static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(detail, kind.cases), 0, kMaxLoadCases)));
-    std::vector<double> widths(kind.loadKeys.size() + 1,
-                               15.0 / static_cast<double>(kind.loadKeys.size() + 1));
-    TableBegin(widths);
-    RowFormat(1);
-    Cell(TF("\\ql %s", T("LF").c_str()));
-    for (const char* k : kind.loadKeys) Cell(TF("\\qr %s", k));
-    RowFormat(0);
-    for (int i = 0; i < cases; ++i) {
-        const ZVHANDLE lc = ZVDOM_FindFirstChild(detail, "lasten_" + std::to_string(i));
-        if (lc == 0) continue;
-        NumberCell("\\ql @0", i + 1);
-        for (std::size_t k = 0; k + 1 < kind.loadKeys.size(); ++k)
-            NumberCell("\\qr @2", ZVDOM_GetDouble(lc, kind.loadKeys[k]));
-        NumberCell("\\qr @0", static_cast<double>(ZVDOM_GetInt(lc, kind.loadKeys.back())));
-    }
-    TableEnd();
-    // checks
-    const std::int64_t loaded = ZVDOM_GetInt(results, kind.loaded);
-    if (results == 0 || loaded <= 0) {
-        Paragraph(0, T("Kein Lastfall trägt eine Last: das Detail ist nicht nachgewiesen."));
-        return;
-    }
-    const int sets = BoundedLoadCaseCount(static_cast<int>(std::min<std::int64_t>(loaded, kMaxLoadCases)));
-    if (kind.prefix == kKinds[0].prefix) {
-        const bool strap = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(results, "LF_0"), "VG_0") != 0;
-        if (strap) {
-            WriteChecks(T("Nachweise"), kStrapChecks, std::size(kStrapChecks), detail, results, nullptr,
-                        sets);
-        } else {
-            WriteChecks(T("Nachweise linker Sparren"), kNotchChecks, std::size(kNotchChecks), detail, results,
-                        "links", sets);
-            WriteChecks(T("Nachweise rechter Sparren"), kNotchChecks, std::size(kNotchChecks), detail,
-                        results, "rechts", sets);
-        }
-    } else if (kind.prefix == kKinds[1].prefix) {
-        WriteChecks(T("Nachweise"), kCollarChecks, std::size(kCollarChecks), detail, results, nullptr, sets);
-    } else if (kind.prefix == kKinds[2].prefix) {
-        WriteChecks(T("Nachweise"), kNotchChecks, std::size(kNotchChecks), detail, results, nullptr, sets);
+void CAnschlussOutput::WriteInputH8(BOOL bFull, int kind) {
+    if (kind < 1 || kind > 5) return;
+    FillMoistureList();
+    int serviceClass = -1;
+    if (IsNative()) {
+        const ZVHANDLE anschluss = ZVDOM_FindFirstChild(InputElement(), "anschluss");
+        m_H8.options = static_cast<int>(ZVDOM_GetInt(InputElement(), "Ausgabe") & 7);
+        const std::string moisture = ZVDOM_GetString(anschluss, "Feuchte");
+        serviceClass = FindStringNoCase(&FeuchteListe, &moisture);
     } else {
-        WriteChecks(T("Nachweise"), kFootChecks, std::size(kFootChecks), detail, results, nullptr, sets);
+        m_H8.options = 0;
+        const std::int64_t n = ZVDOM_GetInt(InputElement(), "nutzklasse");
+        serviceClass =
+            n >= 0 && n < static_cast<std::int64_t>(FeuchteListe.size()) ? static_cast<int>(n) : -1;
     }
-    if (sets < loaded) OmittedLoadCasesNote(sets);
+    // A class the active code's list does not hold is not named in place of another one.
+    const bool known = serviceClass >= 0 && serviceClass < static_cast<int>(FeuchteListe.size());
+    if (known) Feuchte = serviceClass;
+    m_H8.serviceClass = known ? T(FeuchteListe[static_cast<std::size_t>(serviceClass)]) : std::string();
+    switch (kind) {
+        case 1:
+            WriteInputRidgeH8(bFull);
+            break;
+        case 2:
+        case 3:
+            WriteInputCollarH8(bFull);
+            break;
+        case 4:
+            WriteInputNotchH8(bFull);
+            break;
+        default:
+            WriteInputFootH8(bFull);
+            break;
+    }
 }
 
-void CRoofDocument::WriteChecks(const std::string& heading, const roof_document::SCheck* checks,
-                                std::size_t count, ZVHANDLE detail, ZVHANDLE results, const char* side,
-                                int sets) {
-    Paragraph(0, heading);
-    std::vector<double> widths{7.0};
-    const int columns = std::min(sets, 6);
-    for (int j = 0; j < columns; ++j) widths.push_back(8.0 / (columns + 1));
-    widths.push_back(8.0 / (columns + 1));
+void CAnschlussOutput::RoofCalcKindTableH8(int headlineArgument) {
+    TableBegin({4.75, 10.25});
+    RowFormat(0);
+    Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));
+    Cell(TF("\\ql %s", T(IsVerification() ? "Nachweis" : "Bemessung").c_str()));
+    RtfCodeHeadline(headlineArgument != 0);
+    RtfEmptyCells(2);
+    TableEnd();
+}
+
+void CAnschlussOutput::RoofMemberRowH8(int member, const char* label, bool doubled, bool angle) {
+    Member(member).RtfDescription(label, m_H8.serviceClass, doubled, angle, T("Dachneigung:"));
+}
+
+void CAnschlussOutput::RoofMaterialTableH8(std::initializer_list<int> members) {
+    TableBegin({4.75, 5.0, 1.5, 0.5, 1.5, 1.25});
+    RowFormat(0);
+    std::vector<std::string> written;
+    for (const int k : members) {
+        const std::string& material = Member(k).Mat;
+        if (std::find(written.begin(), written.end(), material) != written.end()) continue;
+        written.push_back(material);
+        RtfMaterialValues(material);
+        RtfEmptyCells(6);
+    }
+}
+
+void CAnschlussOutput::RoofLoadPicturesH8(ZVHANDLE loadElement, int item, int count, int loadKind) {
+    if (m_H8.options & 2)
+        InsertLoadPictures(InputElement(), loadElement, ResultElement(), item, count, loadKind, 10.0, 0.0);
+    EmptyParagraphs(1);
+}
+
+// --- the steps the blocks share ---
+
+CRoofDocument::SItem CRoofDocument::Item(const CAnschlussOutput& o, const char* prefix, long k) {
+    SItem item;
+    if (o.IsNative()) {
+        const std::string name = prefix + std::to_string(k);
+        item.input = ZVDOM_FindFirstChild(o.InputElement(), name);
+        item.loads = ZVDOM_FindFirstChild(o.LoadsElement(), name);
+        item.result = ZVDOM_FindFirstChild(o.ResultElement(), name);
+    } else {
+        item.input = o.InputElement();
+        item.loads = o.LoadsElement();
+        item.result = ZVDOM_FindFirstChild(o.ResultElement(), "all");
+    }
+    item.set = ZVDOM_FindFirstChild(item.result, "LF_0");
+    return item;
+}
+
+CRoofDocument::SItem CRoofDocument::CurrentItem(const CAnschlussOutput& o, const char* prefix,
+                                                const char* current) {
+    const std::int64_t k = ZVDOM_GetInt(o.InputElement(), current);
+    return Item(o, prefix, static_cast<long>(std::clamp<std::int64_t>(k, 0, CRoofCalc::kMaxDetails)));
+}
+
+void CRoofDocument::Heading(const CAnschlussOutput& o, const SItem& item) {
+    const std::string name =
+        o.IsNative() ? ZVDOM_GetString(item.input, "Name") : ZVDOM_GetString(o.InputElement(), "extName");
+    Paragraph(-2, PlainText(name));
+}
+
+bool CRoofDocument::NoCrackFactor(const CAnschlussOutput& o) {
+    const ZVHANDLE source =
+        o.IsNative() ? ZVDOM_FindFirstChild(o.InputElement(), "anschluss") : o.InputElement();
+    return ZVDOM_GetInt(source, "keinKCR") == 1;
+}
+
+void CRoofDocument::Picture(CAnschlussOutput& o, int pictureItem, double width) {
+    o.InsertPicture("ZarnGeomGraf.emf", o.InputElement(), o.LoadsElement(), o.ResultElement(), 0, 1, 0, 1,
+                    pictureItem, 0, width, 0.0, false);
+}
+
+void CRoofDocument::FlatMember(CAnschlussOutput& o, int k, const char* width, const char* depth,
+                               const char* material, const char* angle) {
+    CBauteil& m = o.Member(k);
+    m.Reset();
+    m.Exist = 1;
+    m.b = ZVDOM_GetDouble(o.InputElement(), width);
+    m.h = ZVDOM_GetDouble(o.LoadsElement(), depth);
+    m.Mat = ZVDOM_GetString(o.InputElement(), material);
+    m.WinkG = ZVDOM_GetDouble(o.InputElement(), angle);
+    m.WinkR = m.WinkG.GetValue() * M_PI / 180.0;
+    o.UpdateMember(k, 0);
+}
+
+void CRoofDocument::LoadTableBegin(const CAnschlussOutput& o, const std::vector<double>& widths,
+                                   std::initializer_list<const char*> cells) {
+    Paragraph(-3, TF("%s:", T("Schnittgrößen").c_str()));
     TableBegin(widths);
     RowFormat(1);
-    Cell(TF("\\ql %s", T("Ausnutzung").c_str()));
-    for (int j = 1; j <= columns; ++j) Cell(TF("\\qr LF %d", j));
-    Cell(TF("\\qr %s", T("maßg.").c_str()));
+    Cell(TF("\\qc %s", T("LF").c_str()));
+    for (const char* c : cells) Cell(c);
+    Cell(TF("\\qc %s", T(o.Norm == 3 ? "Lastfallart" : "Einwirkungsdauer").c_str()));
     RowFormat(0);
-    const auto setOf = [&](int j) {
-        const ZVHANDLE set = ZVDOM_FindFirstChild(results, "LF_" + std::to_string(j));
-        return side ? ZVDOM_FindFirstChild(set, side) : set;
-    };
-    for (std::size_t c = 0; c < count; ++c) {
-        Cell(TF("\\ql %s", T(checks[c].label).c_str()));
-        for (int j = 1; j <= columns; ++j)
-            NumberCell("\\qr @3", roof_document::CheckValue(setOf(j), detail, checks[c]));
-        NumberCell("\\qr @3", roof_document::CheckValue(setOf(0), detail, checks[c]));
-    }
-    TableEnd();
-    if (sets > columns) OmittedLoadCasesNote(columns);
 }
 
-// Roof blocks and input sections still to come; the document above writes the plain table.
-void CAnschlussOutput::WriteInputH8(BOOL /*bFull*/, int /*kind*/) {}
-void CAnschlussOutput::WriteRidgeBlockH8(long /*k*/, BOOL /*bFull*/) {}
-void CAnschlussOutput::WriteCollarBlockH8(long /*k*/, BOOL /*bFull*/) {}
-void CAnschlussOutput::WriteInputRidgeH8(BOOL /*bFull*/) {}
-void CAnschlussOutput::WriteInputCollarH8(BOOL /*bFull*/) {}
-void CAnschlussOutput::RoofCalcKindTableH8(int /*headlineArgument*/) {}
-void CAnschlussOutput::RoofMemberRowH8(int /*member*/, const char* /*label*/, bool /*doubled*/,
-                                       bool /*angle*/) {}
-void CAnschlussOutput::RoofMaterialTableH8(std::initializer_list<int> /*members*/) {}
-void CAnschlussOutput::RoofLoadPicturesH8(ZVHANDLE /*loadElement*/, int /*item*/, int /*count*/,
-                                          int /*loadKind*/) {}
+int CRoofDocument::LoadCaseCount(ZVHANDLE loads, const char* countKey) {
+    const std::int64_t count = ZVDOM_GetInt(loads, countKey);
+    return BoundedLoadCaseCount(static_cast<int>(std::clamp<std::int64_t>(count, 0, kMaxLoadCases)));
+}
+
+void CRoofDocument::ForceCell(double kN) {
+    Cell(Format("\\qc %.2lf kN", kN));
+}
+
+void CRoofDocument::MomentCell(double kNm) {
+    Cell(Format("\\qc %.2lf kNm", kNm));
+}
+
+const char* CRoofDocument::ClassName(int c) {
+    static const char* const kNames[6] = {"ständig", "lang",      "mittel",
+                                          "kurz",    "sehr kurz", "kurz/sehr kurz (Wind)"};
+    return c >= 0 && c < 6 ? kNames[c] : "";
+}
+
+void CRoofDocument::TakeDesignedValues(CVerbind& g, ZVHANDLE groupResult, int task) {
+    if (groupResult == 0) return;
+    if (task == 0) {
+        g.aup = ZVDOM_GetDouble(groupResult, "aup");
+        g.aus = ZVDOM_GetDouble(groupResult, "aus");
+        g.arp = ZVDOM_GetDouble(groupResult, "arp");
+        g.ars = ZVDOM_GetDouble(groupResult, "ars");
+    } else if (task == 1) {
+        // stored as numbers; a damaged one must not make a group of millions
+        const auto count = [&](const char* key) {
+            const double n = ZVDOM_GetDouble(groupResult, key);
+            return std::isfinite(n) ? static_cast<int>(std::clamp(n, 0.0, double(CVerbind::kMaxPerDirection)))
+                                    : 0;
+        };
+        g.AnzF = count("AnzF");
+        g.AnzS = count("AnzS");
+    } else {
+        const std::int64_t d = ZVDOM_GetInt(groupResult, "Durchm");
+        if (d >= 0 && d < static_cast<std::int64_t>(g.m_Diameters.size()))
+            g.m_nDiameter = static_cast<int>(d);
+    }
+}
+
+void CRoofDocument::ValueRow(const std::string& label, const std::string& symbol, double value,
+                             const std::string& unit) {
+    Cell(TF("\\ql %s:", label.c_str()));
+    Cell(symbol);
+    Cell("\\qc =");
+    NumberCell("@2", value);
+    Cell(unit);
+}
+
+double CRoofDocument::Degrees(double radians) {
+    return radians * 180.0 / M_PI;
+}

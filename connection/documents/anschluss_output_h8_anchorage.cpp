@@ -8,6 +8,7 @@
 
 #include "connection/design/formed_part_choice.h"
 #include "connection/documents/anschluss_output.h"
+#include "connection/documents/anschluss_output_h8.h"
 #include "connection/documents/document_text.h"
 #include "connection/documents/formed_part_resistances.h"
 #include "framework/values/cdouble.h"
@@ -102,7 +103,8 @@ std::string AnchorLabel(const char* text) {
 void AnchorReinforcementForces(ZVHANDLE qz, const char* variant) {
     for (int i = 0; i < 6; ++i) {
         const double f = AnchorValue(qz, Format(variant, i));
-        if (f > 0.001) Paragraph(0, TF("F{\\sub t, d} = %.2lf kN, KLED = %s", f, kLoadClassNames[i]));
+        if (f > 0.001)
+            Paragraph(0, TF("F{\\sub t, d} = %.2lf kN, KLED = %s", f, CRoofDocument::ClassName(i)));
     }
     EmptyParagraphs(1);
 }
@@ -138,8 +140,8 @@ void AnchorTensionTable(const char* label, double force, double resistance, doub
 
 }  // namespace
 
-BOOL CAnschlussOutput::WriteAnchorageH8(long k, bool noCrackFactor, int side) {
-    return CRoofAnchorageSection(*this, m_H8.verification).Write(k, noCrackFactor, side) ? TRUE : FALSE;
+bool CAnschlussOutput::WriteAnchorageH8(long k, bool noCrackFactor, int side) {
+    return CRoofAnchorageSection(*this, m_H8.verification).Write(k, noCrackFactor, side);
 }
 
 bool CRoofAnchorageSection::Write(long k, bool noCrackFactor, int side) {
@@ -546,5 +548,6 @@ void CRoofAnchorageSection::Torsion() {
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 2; ++j)
             if (std::fabs(moment(i, j)) > 0.001)
-                Paragraph(0, TF("M{\\sub t, d} = %.3lf kNm, KLED = %s", moment(i, j), kLoadClassNames[i]));
+                Paragraph(
+                    0, TF("M{\\sub t, d} = %.3lf kNm, KLED = %s", moment(i, j), CRoofDocument::ClassName(i)));
 }

@@ -16,7 +16,8 @@ class CRoofAnchorageSection {
 public:
     // The writer's members 0 (rafter) and 1 or 3 (purlin) are read; `verification` is the
     // roof's verification flag (design mode when clear).
-    CRoofAnchorageSection(CAnschlussOutput& writer, bool verification) : m_w(writer), m_verification(verification) {}
+    CRoofAnchorageSection(CAnschlussOutput& writer, bool verification)
+        : m_w(writer), m_verification(verification) {}
 
     // Side 0 notched support k, 1 and 2 the left and right rafter of ridge point k. True when
     // the purlin needs a reinforcement against tension perpendicular to the grain. A native

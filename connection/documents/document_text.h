@@ -34,11 +34,6 @@ std::string Num(double value, int decimals);
 // that carries something is exceeded.
 double Ratio(double a, double b);
 
-// The load-duration classes 0-5 as the reinforcement and torsion lines name them (not
-// translated).
-inline constexpr const char* kLoadClassNames[6] = {"ständig", "lang",      "mittel",
-                                                   "kurz",    "sehr kurz", "kurz/sehr kurz (Wind)"};
-
 // The load cases a document lists at most: a damaged count must not make the writer run
 // for hours.
 inline constexpr int kMaxLoadCases = 500;

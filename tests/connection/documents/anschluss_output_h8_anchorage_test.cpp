@@ -106,7 +106,8 @@ protected:
         out.rtf = TempDir::Read(file);
         out.doc = ReadRtf(out.rtf);
         for (const RichBlock& b : out.doc.body) {
-            if (const auto* p = std::get_if<RichParagraph>(&b)) out.paragraphs.emplace_back(p->style, p->Text());
+            if (const auto* p = std::get_if<RichParagraph>(&b))
+                out.paragraphs.emplace_back(p->style, p->Text());
             if (const auto* t = std::get_if<RichTable>(&b))
                 for (const RichRow& row : t->rows)
                     for (const RichCell& c : row.cells) out.cells.push_back(c.Text());
@@ -187,7 +188,7 @@ TEST_F(RoofAnchorageTest, SamplePrintsWhatTheCalculationWrote) {
     ASSERT_TRUE(r.Calculate(&failure)) << failure;
     CAnschlussOutput w;
     SampleWriter(w, r);
-    const SWritten out = Write(w, [&] { return w.WriteAnchorageH8(0, false, 0) != FALSE; });
+    const SWritten out = Write(w, [&] { return w.WriteAnchorageH8(0, false, 0); });
     const ZVHANDLE set = r.Set("Auskl_0", 0);
     const ZVHANDLE item = r.Results("Auskl_0");
     ASSERT_GT(Key(set, "v30"), 0.0);
@@ -231,11 +232,13 @@ TEST_F(RoofAnchorageTest, SamplePrintsWhatTheCalculationWrote) {
     EXPECT_EQ(purlin[3], Format("%.2lf", Key(qz, "Ft90d_H")));
     EXPECT_EQ(rafter[3], Format("%.2lf", Key(qz, "Ft90d_N")));
     EXPECT_EQ(out.CountCells("Rt,90d"), 2);
-    EXPECT_TRUE(out.HasParagraph("Die Nägel sind an den äußeren Enden anzuordnen, jedoch ein Nagel pro Schenkel "
-                                 "mit einem Mindestabstand von 28mm nahe der Fuge."));
+    EXPECT_TRUE(
+        out.HasParagraph("Die Nägel sind an den äußeren Enden anzuordnen, jedoch ein Nagel pro Schenkel "
+                         "mit einem Mindestabstand von 28mm nahe der Fuge."));
     // the calculation's notes, and the torsion moments of the purlin
     const long notes = static_cast<long>(ZVDOM_GetInt(item, "NumberOfNotes"));
-    for (long i = 0; i < notes; ++i) EXPECT_TRUE(out.HasParagraph(ZVDOM_GetString(item, Format("Note%ld", i))));
+    for (long i = 0; i < notes; ++i)
+        EXPECT_TRUE(out.HasParagraph(ZVDOM_GetString(item, Format("Note%ld", i))));
     int moments = 0;
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 2; ++j) {
@@ -260,7 +263,8 @@ TEST_F(RoofAnchorageTest, SampleInDesignModeGivesTheRequiredNotchDepth) {
     ASSERT_GT(Key(set, "v38"), 0.0);
     ASSERT_FALSE(out.paragraphs.empty());
     EXPECT_EQ(out.paragraphs[0], std::make_pair(3, std::string("Bemessung:")));
-    EXPECT_TRUE(out.HasParagraph(Format("Erforderliche Ausklinkungstiefe: erf. tv = %.1lf cm", Key(set, "v38"))));
+    EXPECT_TRUE(
+        out.HasParagraph(Format("Erforderliche Ausklinkungstiefe: erf. tv = %.1lf cm", Key(set, "v38"))));
     for (const SPrinted& p : kBearing) ExpectPrinted(out, p, p.expected(set));
 }
 
@@ -359,8 +363,8 @@ private:
         if (lf0 == 0) lf0 = ZVDOM_AddChildElement(res, "LF_0");
         const ZVHANDLE set = side ? ZVDOM_AddChildElement(lf0, side) : lf0;
         int n = 0;
-        for (const char* key : {"v30", "v31", "v32", "v33", "v34", "v35", "v36", "v37", "v38", "v39", "v40", "v42",
-                                "v44", "v45", "v46", "v47", "AefRv", "AefRh", "AefPv", "AefPh"})
+        for (const char* key : {"v30", "v31", "v32", "v33", "v34", "v35", "v36",   "v37",   "v38",   "v39",
+                                "v40", "v42", "v44", "v45", "v46", "v47", "AefRv", "AefRh", "AefPv", "AefPh"})
             ZVDOM_SetDouble(set, key, 0.1 + 0.05 * ++n + sideIndex);
         ZVDOM_SetInt(set, "v11", 1);
         ZVDOM_SetInt(set, "v12", 0);
@@ -403,7 +407,8 @@ TEST_F(RoofAnchorageTest, SidesTakeTheirElementsHeadingsAndLoads) {
     };
     const Case cases[] = {
         {0, "Auskl_0", nullptr, "Nachweis:", "Nachweis der Ausklinkung:", -5.0, 1.25, 1.75},
-        {1, "First_0", "links", "Nachweis:", "Nachweis der Ausklinkung am linken Sparren:", -15.0, 11.25, 0.0},
+        {1, "First_0", "links", "Nachweis:", "Nachweis der Ausklinkung am linken Sparren:", -15.0, 11.25,
+         0.0},
         {2, "First_0", "rechts", "Nachweis der Ausklinkung am rechten Sparren:",
          "Nachweis der Ausklinkung am rechten Sparren:", -25.0, 21.25, 0.0},
     };
@@ -552,20 +557,26 @@ TEST_F(RoofAnchorageTest, ScrewRowsAndTheirJudgement) {
         const ZVHANDLE a = p.AnchorResult("Auskl_0", "Anker");
         ZVDOM_SetString(a, "Herst", "Vollgewindeschraube");
         ZVDOM_SetString(a, "Typ", "8 x 240");
-        for (auto [key, v] : {std::pair{"Fd0", c.fd0}, {"Fd1", c.fd1}, {"rRd0", c.rRd0}, {"rRd1", c.rRd1},
-                              {"rRdv", c.rRdv}, {"Rd0", 5.0}, {"Rd1", 4.0}})
+        for (auto [key, v] : {std::pair{"Fd0", c.fd0},
+                              {"Fd1", c.fd1},
+                              {"rRd0", c.rRd0},
+                              {"rRd1", c.rRd1},
+                              {"rRdv", c.rRdv},
+                              {"Rd0", 5.0},
+                              {"Rd1", 4.0}})
             ZVDOM_SetDouble(a, key, v);
         CAnschlussOutput w;
         p.SetUp(w);
         const SWritten out = Write(w, 0, false, 0);
-        EXPECT_TRUE(out.HasParagraph(
-            "Nachweis der Verankerung der abhebenden Auflagerkräfte mit Schrauben:"));
+        EXPECT_TRUE(
+            out.HasParagraph("Nachweis der Verankerung der abhebenden Auflagerkräfte mit Schrauben:"));
         EXPECT_TRUE(out.HasParagraph("4 Stk. Vollgewindeschraube 8 x 240 je Auflager"));
         EXPECT_EQ(out.CellStarting("Fax,d = "), c.axial ? Format("Fax,d = %.2lf kN", c.fd0) : "");
         EXPECT_EQ(out.CellStarting("rel. Rax,d = "), c.axial ? Format("rel. Rax,d = %.3lf", c.rRd0) : "");
         EXPECT_EQ(out.CellStarting("Fla,d = "), c.lateral ? Format("Fla,d = %.2lf kN", c.fd1) : "");
         EXPECT_EQ(out.CellStarting("Rla,d = "), c.lateral ? "Rla,d = 4.00 kN" : "");
-        EXPECT_EQ(out.CellStarting("rel. Rd,v = "), c.superposition ? Format("rel. Rd,v = %.3lf", c.rRdv) : "");
+        EXPECT_EQ(out.CellStarting("rel. Rd,v = "),
+                  c.superposition ? Format("rel. Rd,v = %.3lf", c.rRdv) : "");
         EXPECT_EQ(out.CellStarting("Überlagerung:").empty(), !c.superposition);
         EXPECT_EQ(out.HasParagraph("Die Verankerung mit Schrauben ist nicht möglich."), c.fails);
         // screws do not reach the tension checks
@@ -605,8 +616,9 @@ TEST_F(RoofAnchorageTest, DirectionWithoutResistanceIsDashedAndEndsTheAnchorage)
     EXPECT_EQ(row[1], "2.50 kN");
     EXPECT_EQ(row[4], "--");
     EXPECT_EQ(row[5], "--");
-    EXPECT_TRUE(out.HasParagraph("Die Verankerung mit Sparrenpfettenankern ist nicht möglich, da die vorhandenen "
-                                 "Kraftrichtungen nicht aufgenommen werden können."));
+    EXPECT_TRUE(
+        out.HasParagraph("Die Verankerung mit Sparrenpfettenankern ist nicht möglich, da die vorhandenen "
+                         "Kraftrichtungen nicht aufgenommen werden können."));
     EXPECT_FALSE(out.HasParagraphStarting("Nachweis des Querzuges"));
     EXPECT_TRUE(out.RowOf("Querzug Pfette:").empty());
     // the torsion moments still follow
@@ -624,7 +636,8 @@ TEST_F(RoofAnchorageTest, FormedPartThatCannotHoldNamesItsKind) {
         {"Nägel", false, false, "Die Verankerung mit Nägeln ist nicht möglich."},
         {"Sparrenpfettenanker", true, false,
          "Die Verankerung mit horizontalen Sparrenpfettenankern ist nicht möglich."},
-        {"Sparrenpfettenanker", false, false, "Die Verankerung mit vertikalen Sparrenpfettenankern ist nicht möglich."},
+        {"Sparrenpfettenanker", false, false,
+         "Die Verankerung mit vertikalen Sparrenpfettenankern ist nicht möglich."},
         {"Sparrenpfettenanker", true, true, "Die Verankerung mit Sparrenpfettenankern ist nicht möglich."},
     };
     for (const Case& c : cases) {
@@ -669,8 +682,9 @@ TEST_F(RoofAnchorageTest, FormedPartRowsWithSecondFastener) {
     EXPECT_EQ(out.RowOf("Anordnung der Anker").at(1), "horizontal");
     EXPECT_EQ(out.RowOf("Verbindungsmittel:").at(1), "Hersteller Nagel 4x40 + Schraube 5x50");
     EXPECT_EQ(out.RowOf("Anzahl pro Schenkel:").at(1), "4 Stk. + 2 Stk.");
-    EXPECT_TRUE(out.HasParagraph("Die Nägel sind an den äußeren Enden anzuordnen, jedoch ein Nagel pro Schenkel "
-                                 "mit einem Mindestabstand von 28mm nahe der Fuge."));
+    EXPECT_TRUE(
+        out.HasParagraph("Die Nägel sind an den äußeren Enden anzuordnen, jedoch ein Nagel pro Schenkel "
+                         "mit einem Mindestabstand von 28mm nahe der Fuge."));
 }
 
 // The superposition of a formed part decides like each direction: above 1.0 the anchor fails.
@@ -702,8 +716,10 @@ TEST_F(RoofAnchorageTest, AnchorageNotVerifiedOrOnlyConstructive) {
     };
     const Case cases[] = {
         {0, 0, 1, 1, 0,
-         "Der Sparren ist zur Aufnahme der abhebenden Auflagerkräfte (horizontal und vertikal) zu verankern."},
-        {0, 0, 1, 0, 0, "Der Sparren ist zur Aufnahme der abhebenden vertikalen Auflagerkräfte zu verankern."},
+         "Der Sparren ist zur Aufnahme der abhebenden Auflagerkräfte (horizontal und vertikal) zu "
+         "verankern."},
+        {0, 0, 1, 0, 0,
+         "Der Sparren ist zur Aufnahme der abhebenden vertikalen Auflagerkräfte zu verankern."},
         {0, 0, 0, 1, 1, "Der Sparren ist zur Aufnahme der horizontalen Zugkräfte zu verankern."},
         {1, 1, 1, 0, 0, "Die Sparren sind konstruktiv gegen Abheben zu sichern."},
         {1, 1, 1, 0, 1, "Die linken Sparren sind konstruktiv gegen Abheben zu sichern."},
@@ -774,15 +790,30 @@ TEST_F(RoofAnchorageTest, RafterTensionAndChecksLeftOut) {
         bool heading;
     };
     const Case cases[] = {
-        {1, 1, 0, 0.3, {"Für die Pfette ist kein Querzugnachweis erforderlich.",
-                        "Für den Sparren ist kein Querzugnachweis erforderlich."}, false},
+        {1,
+         1,
+         0,
+         0.3,
+         {"Für die Pfette ist kein Querzugnachweis erforderlich.",
+          "Für den Sparren ist kein Querzugnachweis erforderlich."},
+         false},
         {1, 1, 2, 0.3, {"Für den rechten Sparren ist kein Querzugnachweis erforderlich."}, false},
-        {1, 0, 1, 1.4, {"Für die Pfette ist kein Querzugnachweis erforderlich.",
-                        "Für den linken Sparren ist eine Querzugverstärkung erforderlich, die für folgende Kräfte "
-                        "zu bemessen ist:",
-                        "Ft, d = 2.25 kN, KLED = sehr kurz"}, true},
-        {0, 0, 0, 1.4, {"Für den Sparren ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu "
-                        "bemessen ist:"}, true},
+        {1,
+         0,
+         1,
+         1.4,
+         {"Für die Pfette ist kein Querzugnachweis erforderlich.",
+          "Für den linken Sparren ist eine Querzugverstärkung erforderlich, die für folgende Kräfte "
+          "zu bemessen ist:",
+          "Ft, d = 2.25 kN, KLED = sehr kurz"},
+         true},
+        {0,
+         0,
+         0,
+         1.4,
+         {"Für den Sparren ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu "
+          "bemessen ist:"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texts[0]);
