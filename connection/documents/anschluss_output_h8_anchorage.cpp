@@ -69,33 +69,17 @@ constexpr SAnchorageSide kAnchorSides[3] = {
 constexpr const char* kAnchorScrews = "Schrauben";
 constexpr const char* kAnchorNails = "Nägel";
 
-// A utilisation is within its bound below 1.0 only; 1.0 itself, and a value that is no
-// number, is shown exceeded.
+// 1.0 itself is shown red; only above it does an anchor or a purlin fail. A value that is no
+// number does both.
 bool AnchorExceeds(double rel) {
     return !(rel < 1.0);
 }
 bool AnchorAbove(double rel) {
     return !(rel <= 1.0);
 }
-std::string AnchorCompared(double rel) {
-    return AnchorExceeds(rel) ? "\\cf6 >" : "{\\f2 \xC2\xA3}";
-}
 
 double AnchorValue(ZVHANDLE e, const std::string& key) {
     return ZVDOM_GetDouble(e, key);
-}
-
-// A row of the four-column tables: label, left cell, an empty cell, right cell; an empty
-// text is an empty cell.
-void AnchorRow(const std::string& label, const std::string& left, const std::string& right) {
-    Cell(label);
-    Cell(left);
-    EmptyCells(1);
-    Cell(right);
-}
-
-std::string AnchorLabel(const char* text) {
-    return TF("\\ql %s:", T(text).c_str());
 }
 
 // The lines of a reinforcement against tension perpendicular to the grain per load-duration
@@ -113,7 +97,7 @@ void AnchorReinforcementForces(ZVHANDLE qz, const char* variant) {
 void AnchorTensionTable(const char* label, double force, double resistance, double rel) {
     TableBegin({4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 2.0, 0.5, 1.5, 1.25});
     RowFormat(0);
-    Cell(AnchorLabel(label));
+    Cell(roof_cells::Label(label));
     Cell("\\ql F{\\sub t,90d}");
     Cell("=");
     NumberCell("@2", force);
@@ -139,6 +123,25 @@ void AnchorTensionTable(const char* label, double force, double resistance, doub
 }
 
 }  // namespace
+
+namespace roof_cells {
+
+std::string Label(const char* text) {
+    return TF("\\ql %s:", T(text).c_str());
+}
+
+std::string Compared(double rel) {
+    return !(rel < 1.0) ? "\\cf6 >" : "{\\f2 \xC2\xA3}";
+}
+
+void Row(const std::string& label, const std::string& left, const std::string& right) {
+    Cell(label);
+    Cell(left);
+    EmptyCells(1);
+    Cell(right);
+}
+
+}  // namespace roof_cells
 
 bool CAnschlussOutput::WriteAnchorageH8(long k, bool noCrackFactor, int side) {
     return CRoofAnchorageSection(*this, m_H8.verification).Write(k, noCrackFactor, side);
@@ -211,24 +214,26 @@ void CRoofAnchorageSection::Bearing() {
         const auto stress = [&](const SBearing& b) {
             return AnchorValue(m_set, b.rel) * AnchorValue(m_set, b.strength);
         };
-        AnchorRow(AnchorLabel(v.label), Format("\\ql F{\\sub v,d} = %.2lf kN", force(v)),
-                  Format("\\ql F{\\sub h,d} = %.2lf kN", force(h)));
-        AnchorRow("", Format("\\ql A{\\sub ef} = %.2lf cm²", AnchorValue(m_set, v.area)),
-                  Format("\\ql A{\\sub ef} = %.2lf cm²", AnchorValue(m_set, h.area)));
-        AnchorRow("", Format("\\ql {\\f2 s}{\\sub c,%s,v,d} = %.3lf N/mm²", v.angle, stress(v)),
-                  Format("\\ql {\\f2 s}{\\sub c,%s,h,d} = %.3lf N/mm²", h.angle, stress(h)));
-        AnchorRow("", Format("\\ql f{\\sub c,%s,v,d} = %.3lf N/mm²", v.angle, AnchorValue(m_set, v.strength)),
-                  Format("\\ql f{\\sub c,%s,h,d} = %.3lf N/mm²", h.angle, AnchorValue(m_set, h.strength)));
-        AnchorRow("",
-                  TF("\\ql rel. {\\f2 s}{\\sub c,%s,v,d} = %.3lf %s 1.00", v.angle, AnchorValue(m_set, v.rel),
-                     AnchorCompared(AnchorValue(m_set, v.rel)).c_str()),
-                  TF("\\ql rel. {\\f2 s}{\\sub c,%s,h,d} = %.3lf %s 1.00", h.angle, AnchorValue(m_set, h.rel),
-                     AnchorCompared(AnchorValue(m_set, h.rel)).c_str()));
+        roof_cells::Row(roof_cells::Label(v.label), Format("\\ql F{\\sub v,d} = %.2lf kN", force(v)),
+                        Format("\\ql F{\\sub h,d} = %.2lf kN", force(h)));
+        roof_cells::Row("", Format("\\ql A{\\sub ef} = %.2lf cm²", AnchorValue(m_set, v.area)),
+                        Format("\\ql A{\\sub ef} = %.2lf cm²", AnchorValue(m_set, h.area)));
+        roof_cells::Row("", Format("\\ql {\\f2 s}{\\sub c,%s,v,d} = %.3lf N/mm²", v.angle, stress(v)),
+                        Format("\\ql {\\f2 s}{\\sub c,%s,h,d} = %.3lf N/mm²", h.angle, stress(h)));
+        roof_cells::Row(
+            "", Format("\\ql f{\\sub c,%s,v,d} = %.3lf N/mm²", v.angle, AnchorValue(m_set, v.strength)),
+            Format("\\ql f{\\sub c,%s,h,d} = %.3lf N/mm²", h.angle, AnchorValue(m_set, h.strength)));
+        roof_cells::Row(
+            "",
+            TF("\\ql rel. {\\f2 s}{\\sub c,%s,v,d} = %.3lf %s 1.00", v.angle, AnchorValue(m_set, v.rel),
+               roof_cells::Compared(AnchorValue(m_set, v.rel)).c_str()),
+            TF("\\ql rel. {\\f2 s}{\\sub c,%s,h,d} = %.3lf %s 1.00", h.angle, AnchorValue(m_set, h.rel),
+               roof_cells::Compared(AnchorValue(m_set, h.rel)).c_str()));
     };
     // 6.
     TableBegin({4.75, 4.75, 1.75, 4.75});
     RowFormat(0);
-    AnchorRow("", TF("\\ql %s", T("vertikal").c_str()), TF("\\ql %s", T("horizontal").c_str()));
+    roof_cells::Row("", TF("\\ql %s", T("vertikal").c_str()), TF("\\ql %s", T("horizontal").c_str()));
     rows({"Pressung Sparren", "v30", "v31", "AefRv", "{\\f2 a}"}, {"", "v34", "v35", "AefRh", "{\\f2 a}"});
     EmptyCells(4);
     // 7.
@@ -248,24 +253,24 @@ void CRoofAnchorageSection::SteelFlange() {
     const double flV = AnchorValue(m_set, "flV"), flM = AnchorValue(m_set, "flM");
     const double tf = m_w.Member(kAnchorSides[m_side].purlin).t.GetValue();
     const double rS = AnchorValue(m_set, "flrS"), rT = AnchorValue(m_set, "flrT");
-    AnchorRow(AnchorLabel("Biegung Pfettenflansch"), Format("\\ql F{\\sub v,d} = %.2lf kN", flV),
-              Format("\\ql F{\\sub h,d} = %.2lf kN", AnchorValue(m_set, "flH")));
-    AnchorRow("", Format("\\ql t{\\sub f} = %.2lf cm", tf),
-              Format("\\ql b{\\sub ef} = %.2lf cm", AnchorValue(m_result, "flw")));
-    AnchorRow("", Format("\\ql A = %.2lf cm²", AnchorValue(m_result, "flA")), "");
-    AnchorRow("", Format("\\ql W = %.2lf cm³", AnchorValue(m_result, "flW")), "");
+    roof_cells::Row(roof_cells::Label("Biegung Pfettenflansch"), Format("\\ql F{\\sub v,d} = %.2lf kN", flV),
+                    Format("\\ql F{\\sub h,d} = %.2lf kN", AnchorValue(m_set, "flH")));
+    roof_cells::Row("", Format("\\ql t{\\sub f} = %.2lf cm", tf),
+                    Format("\\ql b{\\sub ef} = %.2lf cm", AnchorValue(m_result, "flw")));
+    roof_cells::Row("", Format("\\ql A = %.2lf cm²", AnchorValue(m_result, "flA")), "");
+    roof_cells::Row("", Format("\\ql W = %.2lf cm³", AnchorValue(m_result, "flW")), "");
     // the lever arm of the flange force; without a force there is none to show
-    AnchorRow("", Format("\\ql l{\\sub f} = %.2lf cm", AnchorValue(m_result, "fll")),
-              Format("\\ql e = %s cm", Num(Ratio(flM, flV), 2).c_str()));
-    AnchorRow("", Format("\\ql M = %.2lf kNcm", flM), "");
-    AnchorRow("", Format("\\ql {\\f2 s} = %.3lf N/mm²", AnchorValue(m_set, "flS")), "");
-    AnchorRow("", TF("\\ql rel. {\\f2 s} = %.3lf %s 1.00", rS, AnchorCompared(rS).c_str()), "");
+    roof_cells::Row("", Format("\\ql l{\\sub f} = %.2lf cm", AnchorValue(m_result, "fll")),
+                    Format("\\ql e = %s cm", Num(Ratio(flM, flV), 2).c_str()));
+    roof_cells::Row("", Format("\\ql M = %.2lf kNcm", flM), "");
+    roof_cells::Row("", Format("\\ql {\\f2 s} = %.3lf N/mm²", AnchorValue(m_set, "flS")), "");
+    roof_cells::Row("", TF("\\ql rel. {\\f2 s} = %.3lf %s 1.00", rS, roof_cells::Compared(rS).c_str()), "");
     EmptyCells(4);
-    AnchorRow(AnchorLabel("Schub Pfettenflansch"),
-              Format("\\ql A = %.2lf cm²", m_w.Member(0).b.GetValue() * tf), "");
-    AnchorRow("", Format("\\ql {\\f2 t} = %.3lf N/mm²", AnchorValue(m_set, "flT")), "");
+    roof_cells::Row(roof_cells::Label("Schub Pfettenflansch"),
+                    Format("\\ql A = %.2lf cm²", m_w.Member(0).b.GetValue() * tf), "");
+    roof_cells::Row("", Format("\\ql {\\f2 t} = %.3lf N/mm²", AnchorValue(m_set, "flT")), "");
     Cell("");
-    Cell(TF("\\ql rel. {\\f2 t} = %.3lf %s 1.00", rT, AnchorCompared(rT).c_str()));
+    Cell(TF("\\ql rel. {\\f2 t} = %.3lf %s 1.00", rT, roof_cells::Compared(rT).c_str()));
 }
 
 double CRoofAnchorageSection::LoadValue(long loadCase, const char* nativeKey, const char* flatKey) const {
@@ -291,25 +296,26 @@ void CRoofAnchorageSection::NetSection() {
     Paragraph(0, TF("\\ul %s:\\ul0", T(s.netHeading).c_str()));
     TableBegin({4.75, 4.75, 1.75, 4.75});
     RowFormat(0);
-    AnchorRow(AnchorLabel("Nettoquerschnittswerte"),
-              Format("\\ql h{\\sub n} = %.1lf cm", AnchorValue(m_set, "v39")),
-              Format("\\ql A{\\sub n} = %.2lf cm²", AnchorValue(m_set, "v40")));
-    AnchorRow("", "", Format("\\ql W{\\sub n} = %.2lf cm³", AnchorValue(m_set, "v42")));
+    roof_cells::Row(roof_cells::Label("Nettoquerschnittswerte"),
+                    Format("\\ql h{\\sub n} = %.1lf cm", AnchorValue(m_set, "v39")),
+                    Format("\\ql A{\\sub n} = %.2lf cm²", AnchorValue(m_set, "v40")));
+    roof_cells::Row("", "", Format("\\ql W{\\sub n} = %.2lf cm³", AnchorValue(m_set, "v42")));
     EmptyCells(4);
     const double relSigma = AnchorValue(m_set, "v46"), tau = AnchorValue(m_set, "v45"),
                  relTau = AnchorValue(m_set, "v47");
-    AnchorRow(AnchorLabel("Spannung aus N und M"), Format("\\ql N{\\sub d} = %.2lf kN", n),
-              Format("\\ql {\\f2 s}{\\sub m,d} = %.3lf N/mm²", AnchorValue(m_set, "v44")));
-    AnchorRow(
-        "", Format("\\ql M{\\sub d} = %.2lf kNm", m),
-        TF("\\ql rel. {\\f2 s}{\\sub m,d} = %.3lf %s 1.00", relSigma, AnchorCompared(relSigma).c_str()));
+    roof_cells::Row(roof_cells::Label("Spannung aus N und M"), Format("\\ql N{\\sub d} = %.2lf kN", n),
+                    Format("\\ql {\\f2 s}{\\sub m,d} = %.3lf N/mm²", AnchorValue(m_set, "v44")));
+    roof_cells::Row("", Format("\\ql M{\\sub d} = %.2lf kNm", m),
+                    TF("\\ql rel. {\\f2 s}{\\sub m,d} = %.3lf %s 1.00", relSigma,
+                       roof_cells::Compared(relSigma).c_str()));
     EmptyCells(4);
-    AnchorRow(AnchorLabel("Schubspannung"), Format("\\ql Q{\\sub d} = %.2lf kN", q),
-              Format("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", tau));
+    roof_cells::Row(roof_cells::Label("Schubspannung"), Format("\\ql Q{\\sub d} = %.2lf kN", q),
+                    Format("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", tau));
     // the shear strength back from stress and utilisation; none to show without a utilisation
-    AnchorRow("", "", Format("\\ql f{\\sub v,d} = %s N/mm²", Num(Ratio(tau, relTau), 3).c_str()));
-    AnchorRow("", "",
-              TF("\\ql rel. {\\f2 t}{\\sub v,d} = %.3lf %s 1.00", relTau, AnchorCompared(relTau).c_str()));
+    roof_cells::Row("", "", Format("\\ql f{\\sub v,d} = %s N/mm²", Num(Ratio(tau, relTau), 3).c_str()));
+    roof_cells::Row(
+        "", "",
+        TF("\\ql rel. {\\f2 t}{\\sub v,d} = %.3lf %s 1.00", relTau, roof_cells::Compared(relTau).c_str()));
     TableEnd();
 }
 
@@ -365,7 +371,7 @@ void CRoofAnchorageSection::Screws() {
     EmptyParagraphs(1);
     TableBegin({14.75});
     RowFormat(0);
-    Cell(AnchorLabel("Gemäß den Zulassungen ergibt sich je Auflager"));
+    Cell(roof_cells::Label("Gemäß den Zulassungen ergibt sich je Auflager"));
     TableEnd();
     // axial (EN 1995-1-1, 8.7.2) and lateral (8.2) resistance of the screws, and their
     // combination (8.7.3)
@@ -385,7 +391,7 @@ void CRoofAnchorageSection::Screws() {
         Cell(Format("rel. R{\\sub %s,d} = %.3lf", row.sub, AnchorValue(r, std::string("rRd") + row.index)));
     }
     if (written == 2 && std::fabs(rRdv + 1.0) > 0.0001) {
-        Cell(AnchorLabel("Überlagerung"));
+        Cell(roof_cells::Label("Überlagerung"));
         EmptyCells(1);
         Cell(TF("%s R{\\sub d,v} = %.3lf", T("rel.").c_str(), rRdv));
     }
@@ -411,7 +417,7 @@ bool CRoofAnchorageSection::FormedPart() {
                     T(nails ? "Nägeln" : "Stahlformteilen").c_str()));
     TableBegin({4.75, 10.0});
     RowFormat(0);
-    Cell(AnchorLabel("Art"));
+    Cell(roof_cells::Label("Art"));
     if (nails) {
         Cell(TF("\\ql %s", T(m_art).c_str()));
         Cell(TF("\\ql %s", T("Hersteller:").c_str()));
@@ -419,9 +425,9 @@ bool CRoofAnchorageSection::FormedPart() {
     } else {
         Cell(Format("\\ql %s %s", herst.c_str(), T(m_art).c_str()));
     }
-    Cell(AnchorLabel("Reihe"));
+    Cell(roof_cells::Label("Reihe"));
     Cell(Format("\\ql %s", ZVDOM_GetString(m_anchorInput, "Reihe").c_str()));
-    Cell(AnchorLabel("Typ"));
+    Cell(roof_cells::Label("Typ"));
     if (nails) {
         Cell(Format("\\ql %s x %s", anz1.c_str(), typ.c_str()));
     } else {
@@ -429,10 +435,10 @@ bool CRoofAnchorageSection::FormedPart() {
         Cell(TF("\\ql %s", T("Anordnung der Anker").c_str()));
         Cell(TF("\\ql %s", T(hor ? "horizontal" : "vertikal").c_str()));
         const std::string vm1 = ZVDOM_GetString(r, "VM1");
-        Cell(AnchorLabel("Verbindungsmittel"));
+        Cell(roof_cells::Label("Verbindungsmittel"));
         Cell(vm2.empty() ? Format("\\ql %s %s", herst.c_str(), vm1.c_str())
                          : Format("\\ql %s %s + %s", herst.c_str(), vm1.c_str(), vm2.c_str()));
-        Cell(AnchorLabel("Anzahl pro Schenkel"));
+        Cell(roof_cells::Label("Anzahl pro Schenkel"));
         Cell(vm2.empty() ? Format("\\ql %s %s", anz1.c_str(), pieces.c_str())
                          : Format("\\ql %s %s + %s %s", anz1.c_str(), pieces.c_str(),
                                   ZVDOM_GetString(r, "Anz2").c_str(), pieces.c_str()));
@@ -441,7 +447,7 @@ bool CRoofAnchorageSection::FormedPart() {
     TableEnd();
     TableBegin({14.75});
     RowFormat(0);
-    Cell(AnchorLabel("Für die jeweils maßgebenden Kollektive ergibt sich gemäß Zulassung je Auflager"));
+    Cell(roof_cells::Label("Für die jeweils maßgebenden Kollektive ergibt sich gemäß Zulassung je Auflager"));
     TableEnd();
     // the anchor's result as the calculation wrote it, direction by direction
     CFormedPartChoice result;

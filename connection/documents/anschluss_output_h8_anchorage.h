@@ -12,6 +12,17 @@
 
 class CAnschlussOutput;
 
+// The cells the roof's verification tables share.
+namespace roof_cells {
+// "\ql <translated text>:"
+std::string Label(const char* text);
+// The word between a utilisation and its bound 1.00: less or equal below 1.0, a red greater
+// sign from 1.0 on (and for a value that is no number).
+std::string Compared(double rel);
+// A row of the four-column tables: label, left cell, an empty cell, right cell.
+void Row(const std::string& label, const std::string& left, const std::string& right);
+}  // namespace roof_cells
+
 class CRoofAnchorageSection {
 public:
     // The writer's members 0 (rafter) and 1 or 3 (purlin) are read; `verification` is the
