@@ -12,26 +12,6 @@
 namespace roof_document_test {
 namespace {
 
-// The blocks of one item: after its level -2 heading up to the next item's heading (the
-// input section's "Eingabedaten" belongs to the item).
-Blocks ItemBlocks(const RichDocument& doc, const std::string& heading, int occurrence = 0) {
-    Blocks blocks;
-    bool inside = false;
-    for (const RichBlock& block : doc.body) {
-        if (const auto* p = std::get_if<RichParagraph>(&block)) {
-            if (p->style == 2 && p->Text() != "Eingabedaten") {
-                if (inside) break;
-                if (p->Text() == heading && occurrence-- == 0) {
-                    inside = true;
-                    continue;
-                }
-            }
-        }
-        if (inside) blocks.push_back(&block);
-    }
-    return blocks;
-}
-
 std::vector<std::string> Cells(const Blocks& blocks) {
     std::vector<std::string> cells;
     for (const auto& row : SectionRows(blocks))
@@ -498,9 +478,6 @@ TEST_F(RoofDocumentTest, RafterFootToBeAnchored) {
 TEST_F(RoofDocumentTest, RoofModuleRafterFoot) {
     SingleSeed s("foot");
     ZVDOM_SetString(s.input, "extName", "Pos. 3 Fußpunkt");
-    // the seed's bolts sit closer to the edge than they may: the sample's cleat instead
-    ZVDOM_SetString(s.input, "a1", "12");
-    ZVDOM_SetDouble(s.input, "l", 40);
     ASSERT_TRUE(s.Calculate());
     for (BOOL bFull : {TRUE, FALSE}) {
         SCOPED_TRACE(bFull);
