@@ -199,8 +199,9 @@ bool CRoofConverter::Ridge(ZVHANDLE node, std::int64_t loadCount) {
     } else {
         // 6. the rafters rest on the purlin: their notches and anchors
         const CDouble left = ReadCDouble(input, "tvl"), rightDepth = ReadCDouble(input, "tvr");
-        ZVDOM_SetDouble(node, "Ausklink_links", ZVDOM_GetDouble(input, "tvl"));
-        ZVDOM_SetDouble(node, "Ausklink_rechts", ZVDOM_GetDouble(input, "tvr"));
+        // the depths as the roof module calculates them, a formula by its value
+        ZVDOM_SetDouble(node, "Ausklink_links", left.GetValue());
+        ZVDOM_SetDouble(node, "Ausklink_rechts", rightDepth.GetValue());
         if (Catalogue()) {
             CFormedPartChoice choice = DefaultAnchor();
             choice.nach = ZVDOM_GetInt(input, "rechneAnker_li") != 0;
@@ -356,11 +357,13 @@ bool CRoofConverter::Recess(ZVHANDLE node, std::int64_t loadCount) {
         choice.nach = ZVDOM_GetInt(input, "rechneAnker") != 0;
         choice.WriteData(node, "Verankerung");
     } else {
-        Anchor(node, 0, ZVDOM_GetDouble(input, "t"), 0, 1);
+        Anchor(node, 0, depth.GetValue(), 0, 1);
     }
     // 5.
     ZVDOM_SetString(node, "Name", ZVDOM_GetString(input, "extName"));
     WriteCDouble(node, "Ausklink", &depth);
+    // the roof module's share of permanent load of this support, which the detail calculates with
+    ZVDOM_SetDouble(node, "AnteilG", ZVDOM_GetDouble(input, "AnteilGA"));
     ZVDOM_SetInt(node, "AnzahlAk", loadCount);
     CopyLoadCases(
         loads, node, loadCount,
@@ -400,7 +403,7 @@ bool CRoofConverter::Foot(ZVHANDLE node, std::int64_t loadCount) {
     g.usb = 0.0;
     g.usd = 0.0;
     g.m_nWasher = 0;
-    g.m_nConnectorBolt = static_cast<int>(ZVDOM_GetInt(input, "SiBo"));
+    g.m_nConnectorBolt = NonNegative(input, "SiBo");
     g.SetVersatz(0.0);
     g.SetPosition(0.0, 0.0, 0.0, true, true);
     g.WriteData(node, 86);
@@ -409,6 +412,8 @@ bool CRoofConverter::Foot(ZVHANDLE node, std::int64_t loadCount) {
         const CDouble value = ReadCDouble(input, key);
         WriteCDouble(node, key, &value);
     }
+    // a foot without a cleat has no cut, whatever depth the roof module keeps for it
+    if (ZVDOM_GetInt(input, "ver") == 0) ZVDOM_SetDouble(node, "tv", 0.0);
     ZVDOM_SetString(node, "Name", ZVDOM_GetString(input, "Name"));
     ZVDOM_SetInt(node, "AnzahlFu", loadCount);
     CopyLoadCases(loads, node, loadCount,

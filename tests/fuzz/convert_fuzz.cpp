@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzInputScope scope;
     const std::string folder = FuzzScratch() + "/positions";
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) std::filesystem::remove(entry, ec);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        std::filesystem::remove(entry, ec);
     const FuzzDocument source(folder + "/pos.zvx", data, size);
     if (!source) return 0;
     const ZVHANDLE input = source.input();
@@ -83,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++written;
         const ZVHANDLE doc = ZVDOM_OpenDoc(folder + "/" + name);
         FuzzCheck(doc != 0);
-        FuzzCheck(ZVDOM_GetString(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "progname") == "ZARN");
+        FuzzCheck(ZVDOM_GetString(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "progname") ==
+                  "ZARN");
         ZVDOM_CloseDoc(doc);
     }
     // a refused conversion leaves nothing; a done one one document

@@ -327,4 +327,29 @@ TEST_F(RoofConverter, CalculationGoesOnWithoutTemplates) {
     EXPECT_EQ(Files(), (std::vector<std::string>{"dach.zvx"}));
 }
 
+// What the roof module's single point calculates with reaches the node: a foot without a cleat
+// has no cut, a notched support keeps its share of permanent load and the formula of its depth.
+TEST_F(RoofConverter, NodesCarryWhatTheSinglePointCalculatesWith) {
+    RoofSample sample;
+    SinglePoint foot(sample, 4);
+    ZVDOM_SetInt(foot.input, "ver", 0);
+    ZVDOM_SetDouble(foot.input, "tv", 3.0);
+    ZVDOM_SetInt(foot.input, "SiBo", -4);
+    AskForDocument(foot, Source());
+    ASSERT_EQ(Convert(foot), TRUE);
+    SinglePoint recess(sample, 3);
+    ZVDOM_SetDouble(recess.input, "AnteilGA", 0.45);
+    // a depth typed as a formula: its value and the formula
+    ZVDOM_SetDouble(recess.input, "t", 4.0);
+    ZVDOM_SetString(ZVDOM_AddChildElement(recess.input, "t"), "exp", "2+2");
+    AskForDocument(recess, Source());
+    ASSERT_EQ(Convert(recess), TRUE);
+    RoofSample roof(Output().c_str());
+    EXPECT_EQ(ZVDOM_GetDouble(Node(roof.input, "Fuss_0"), "tv"), 0.0);
+    EXPECT_EQ(Int(ZVDOM_FindFirstChild(Node(roof.input, "Fuss_0"), "GruppeFu"), "dSB"), 0);
+    EXPECT_EQ(ZVDOM_GetDouble(Node(roof.input, "Auskl_0"), "AnteilG"), 0.45);
+    EXPECT_EQ(ZVDOM_GetDouble(Node(roof.input, "Auskl_0"), "Ausklink"), 4.0);
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(Node(roof.input, "Auskl_0"), "Ausklink"), "exp"), "2+2");
+}
+
 }  // namespace roof_converter_test
