@@ -446,27 +446,25 @@ BOOL CAnschlussConverter::ConvertRoof() {
         const int kind = static_cast<int>(calc - 1);
         const std::int64_t loadCount = std::max<std::int64_t>(ZVDOM_GetInt(m_hLoads, "Anzahl"), 0);
         if (loadCount > CRoofCalc::kMaxLoadCases) return FALSE;
-        // the name the node is found by, and the name written into it
-        std::string wanted, written;
-        bool writeName = true;
+        // the name the node is found by (each builder writes the node's own name; a collar-beam
+        // joint outside the four named ones gets none)
+        std::string wanted;
+        bool collarNamed = false;
         switch (kind) {
             case kRidge:
-                wanted = written = "Firstpunkt";
+                wanted = "Firstpunkt";
                 break;
             case kCollar: {
                 static const char* const kCollarNames[4] = {"Kehlbalken 1 links", "Kehlbalken 1 rechts",
                                                             "Kehlbalken 2 links", "Kehlbalken 2 rechts"};
                 const std::int64_t index = ZVDOM_GetInt(input, "Index");
-                writeName = index >= 2 && index <= 5;
-                if (writeName) wanted = written = kCollarNames[index - 2];
+                collarNamed = index >= 2 && index <= 5;
+                if (collarNamed) wanted = kCollarNames[index - 2];
                 break;
             }
-            case kRecess:
-                wanted = ZVDOM_GetString(input, "Name");
-                written = ZVDOM_GetString(input, "extName");
-                break;
             default:
-                wanted = written = ZVDOM_GetString(input, "Name");
+                // a notched support writes its "extName" instead: found again only when they agree
+                wanted = ZVDOM_GetString(input, "Name");
                 break;
         }
         std::int64_t& count = counts[kind];
@@ -493,7 +491,7 @@ BOOL CAnschlussConverter::ConvertRoof() {
                     break;
                 case kCollar:
                     built = roof.Collar(node, loadCount);
-                    if (built && writeName) ZVDOM_SetString(node, "Name", written);
+                    if (built && collarNamed) ZVDOM_SetString(node, "Name", wanted);
                     break;
                 case kRecess:
                     built = roof.Recess(node, loadCount);
