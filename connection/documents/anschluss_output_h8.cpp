@@ -179,6 +179,31 @@ void CAnschlussOutput::RoofLoadPicturesH8(ZVHANDLE loadElement, int item, int co
 
 // --- the steps the blocks share ---
 
+CRoofDocument::CGroupSource::CGroupSource(const CAnschlussOutput& o, ZVHANDLE itemInput,
+                                          std::initializer_list<SKeys> groups)
+    : m_element(itemInput) {
+    if (o.IsNative() || ZVDOM_GetInt(itemInput, "eipu") != 1) return;
+    m_document = ZVDOM_CreateDoc("");
+    m_element = ZVDOM_AddChildElement(ZVDOM_GetRootElement(m_document), "Detail");
+    const auto index = [&](const char* key) {
+        return std::max<std::int64_t>(ZVDOM_GetInt(itemInput, key), 0);
+    };
+    for (const SKeys& keys : groups) {
+        const ZVHANDLE g = ZVDOM_AddChildElement(m_element, keys.name);
+        ZVDOM_SetInt(g, "Version", 1);
+        ZVDOM_SetInt(g, "Typ", index(keys.kind));
+        ZVDOM_SetInt(g, "Art", index(keys.type));
+        ZVDOM_SetInt(g, "Durchm", index(keys.diameter));
+        ZVDOM_SetInt(g, "AnzF", 1);
+        ZVDOM_SetInt(g, "AnzS", 1);
+        ZVDOM_SetInt(g, "Sys", 20);
+    }
+}
+
+CRoofDocument::CGroupSource::~CGroupSource() {
+    if (m_document != 0) ZVDOM_CloseDoc(m_document);
+}
+
 CRoofDocument::SItem CRoofDocument::Item(const CAnschlussOutput& o, const char* prefix, long k) {
     SItem item;
     if (o.IsNative()) {

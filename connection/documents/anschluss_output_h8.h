@@ -11,6 +11,29 @@
 
 class CRoofDocument {
 public:
+    // The fastener groups of a roof-module position that picks its fasteners from the
+    // catalogue ("eipu" 1): children of the given names, each with the kind, type and diameter
+    // indexes of its flat keys and one fastener, as the calculation builds them. A position
+    // that keeps its own group children is its own source.
+    class CGroupSource {
+    public:
+        struct SKeys {
+            const char* name;
+            const char* kind;
+            const char* type;
+            const char* diameter;
+        };
+        CGroupSource(const CAnschlussOutput& o, ZVHANDLE itemInput, std::initializer_list<SKeys> groups);
+        ~CGroupSource();
+        CGroupSource(const CGroupSource&) = delete;
+        CGroupSource& operator=(const CGroupSource&) = delete;
+        ZVHANDLE Element() const { return m_element; }
+
+    private:
+        ZVHANDLE m_document = 0;
+        ZVHANDLE m_element = 0;
+    };
+
     // One roof item: its input, its load cases' element, its result item and that item's
     // governing set "LF_0". A native position's item is the child "<prefix><k>" of each
     // element; a roof-module position has one item: its input and loads elements and "all".

@@ -80,10 +80,13 @@ void CAnschlussOutput::WriteCollarBlockH8(long k, BOOL bFull) {
     const int side = onePiece ? kStraps : kCollar;
     SetGroupMembers(0, side, kRafter);
     SetGroupMembers(1, side, kCollar);
+    const CRoofDocument::CGroupSource source(
+        *this, item.input,
+        {{"GruppeSp1", "VMTyp", "VMArt", "VMDurchm"}, {"GruppeKb1", "VMTypK", "VMArtK", "VMDurchmK"}});
     for (int g = 0; g < 2; ++g) {
         CVerbind& group = Group(g);
         group.Reset();
-        SetupGroup(g, 82, 0, 0, item.input, "");
+        SetupGroup(g, 82, 0, 0, source.Element(), "");
         group.SetSystem(20);
         if (g == 0 || onePiece) group.SetMaterials(Member(side).Mat, Member(g == 0 ? kRafter : kCollar).Mat);
         group.CalcMinimumDistances(8);

@@ -102,7 +102,9 @@ void CAnschlussOutput::WriteRidgeBlockH8(long k, BOOL bFull) {
     group.Reset();
     SetGroupMembers(0, kStraps, kLeft);
     if (straps) {
-        SetupGroup(0, 81, 0, 0, item.input, "");
+        const CRoofDocument::CGroupSource source(*this, item.input,
+                                                 {{"GruppeFi", "VMTyp", "VMArt", "VMDurchm"}});
+        SetupGroup(0, 81, 0, 0, source.Element(), "");
         if (!native) {
             group.SetSystem(20);
             group.SetMaterials(Member(kStraps).Mat, Member(kLeft).Mat);

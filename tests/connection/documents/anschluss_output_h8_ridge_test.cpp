@@ -439,3 +439,57 @@ TEST_F(RoofDocumentTest, RidgePurlinReinforcementSumsBothSides) {
 }
 
 }  // namespace roof_document_test
+
+namespace roof_document_test {
+
+// A roof-module ridge point that picks its fasteners (screws, not the first kind) from the
+// catalogue by index documents the screw of those indexes, as a position whose group holds the
+// same indexes does, with its own calculation's results; not a group it does not have.
+TEST_F(RoofDocumentTest, RoofModuleRidgeFromTheCatalogue) {
+    const std::string straps = "4.0/20.0";  // the seed's ridge straps
+    const auto fastenerRow = [&](bool catalogue) {
+        SingleSeed s("ridge");
+        const ZVHANDLE group = ZVDOM_FindFirstChild(s.input, "GruppeFi");
+        if (catalogue) {
+            ZVDOM_DeleteAllElements(s.input, "GruppeFi");
+            ZVDOM_SetInt(s.input, "eipu", 1);
+            ZVDOM_SetInt(s.input, "VMTyp", 1);
+            ZVDOM_SetInt(s.input, "VMArt", 0);
+            ZVDOM_SetInt(s.input, "VMDurchm", 0);
+        } else {
+            ZVDOM_SetInt(group, "Typ", 1);
+            ZVDOM_SetInt(group, "Art", 0);
+            ZVDOM_SetInt(group, "Durchm", 0);
+        }
+        // the number designed: one fastener of the catalogue is too few to verify
+        ZVDOM_SetInt(s.input, "Nachweis", 0);
+        ZVDOM_SetInt(s.input, "BemAuf", 1);
+        EXPECT_TRUE(s.Calculate());
+        ZVDOM_SetString(s.input, "extName", "Katalogfirst");
+        const RichDocument doc = WriteSingle(s, TRUE);
+        const Blocks block = ItemBlocks(doc, "Katalogfirst");
+        const ZVHANDLE g = ZVDOM_FindFirstChild(s.Set(), "VG_0");
+        EXPECT_TRUE(HasParagraph(block, Format("Erforderliche Anzahl je Seite horizontal: nh = %d",
+                                               static_cast<int>(ZVDOM_GetInt(g, "AnzF")))));
+        for (const auto& row : SectionRows(block))
+            if (row.size() == 10 && row[4] == straps) {
+                EXPECT_EQ(row[2], Fixed(ZVDOM_GetDouble(g, "Rd"), 2));
+                EXPECT_EQ(row[3], Fixed(ZVDOM_GetDouble(g, "relF"), 3));
+                return row[0];
+            }
+        return std::string();
+    };
+    const std::string catalogue = fastenerRow(true);
+    ASSERT_FALSE(catalogue.empty());
+    EXPECT_EQ(catalogue, fastenerRow(false));
+    // and not the seed's own nail
+    SingleSeed seed("ridge");
+    ASSERT_TRUE(seed.Calculate());
+    ZVDOM_SetString(seed.input, "extName", "Katalogfirst");
+    const RichDocument own = WriteSingle(seed, TRUE);
+    const Rows rows = SectionRows(ItemBlocks(own, "Katalogfirst"));
+    const auto* nail = RowStarting(rows, catalogue);
+    EXPECT_EQ(nail, nullptr) << catalogue;
+}
+
+}  // namespace roof_document_test
