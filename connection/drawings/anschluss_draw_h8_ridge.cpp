@@ -552,6 +552,9 @@ SRidgeGeometry RidgeGeometry(const SRidgeSizes& s) {
     const double sl = std::sin(s.al), cl = std::cos(s.al), tl = std::tan(s.al);
     const double sr = std::sin(s.ar), cr = std::cos(s.ar), tr = std::tan(s.ar);
     g.L = 2 * (10 + s.hs) / std::min(sl, sr);
+    // A steep or deep rafter's plumb cut reaches further down than a rafter of that length:
+    // each rafter is drawn at least so long that its lower edge keeps half of it.
+    g.L = std::max({g.L, 2 * s.hl * tl, 2 * s.hr * tr});
     g.xA = g.L * cl;
     g.yA = g.L * sl;
     g.xE = g.xA + g.L * cr;

@@ -30,7 +30,14 @@ F3 Along(const F3& a, const F3& b) {
 class CRidgeNotes {
 public:
     CRidgeNotes(CAnschlussDraw& d, const SRoofFrame& f, const SRidgeState& st)
-        : d(d), f(f), st(st), s(st.s), g(st.g), cl(std::cos(s.al)), sl(std::sin(s.al)), cr(std::cos(s.ar)),
+        : d(d),
+          f(f),
+          st(st),
+          s(st.s),
+          g(st.g),
+          cl(std::cos(s.al)),
+          sl(std::sin(s.al)),
+          cr(std::cos(s.ar)),
           sr(std::sin(s.ar)) {}
     void Draw();
 
@@ -91,18 +98,17 @@ void CRidgeNotes::Draw() {
 void CRidgeNotes::Dimensions3D(CPlotarin3D& g3) {
     g3.SetStyle3D(kDrawingBlack, FALSE, "Arial", 14, 5.0f);
     g3.SetPen3D(kDrawingBlack, FALSE, 1, 1.0f);
-    const auto dim = [&](int id, const F3& a, const F3& b, const F3& line, const F3& dir, const std::string& text) {
-        d.InputDimension3D(id, a, b, line, dir, text);
-    };
+    const auto dim = [&](int id, const F3& a, const F3& b, const F3& line, const F3& dir,
+                         const std::string& text) { d.InputDimension3D(id, a, b, line, dir, text); };
     const auto dimAlong = [&](int id, const F3& a, const F3& b, const F3& line, const std::string& text) {
         d.InputDimension3D(id, a, b, line, Along(a, b), text);
     };
-    dim(22, Point3(0, s.bl, 0), Point3(g.p1x, s.bl, g.p1y), Point3(-10 * cl, s.bl, -10 * sl), Point3(sl, 0, -cl),
-        st.lhl);
+    dim(22, Point3(0, s.bl, 0), Point3(g.p1x, s.bl, g.p1y), Point3(-10 * cl, s.bl, -10 * sl),
+        Point3(sl, 0, -cl), st.lhl);
     dim(25, Point3(g.p1x, 0, g.p1y), Point3(g.p1x, s.bl, g.p1y), Point3(g.p1x - 10 * cl, 0, g.p1y - 10 * sl),
         Point3(0, 1, 0), st.lbl);
-    dim(23, Point3(g.xE, s.br, g.yE), Point3(g.q1x, s.br, g.q1y), Point3(g.xE + 10 * cr, s.br, g.yE - 10 * sr),
-        Point3(-sr, 0, -cr), st.lhr);
+    dim(23, Point3(g.xE, s.br, g.yE), Point3(g.q1x, s.br, g.q1y),
+        Point3(g.xE + 10 * cr, s.br, g.yE - 10 * sr), Point3(-sr, 0, -cr), st.lhr);
     dim(25, Point3(g.q1x, 0, g.q1y), Point3(g.q1x, s.br, g.q1y), Point3(g.q1x + 10 * cr, 0, g.q1y - 10 * sr),
         Point3(0, 1, 0), st.lbr);
     if (s.strap) {
@@ -110,10 +116,11 @@ void CRidgeNotes::Dimensions3D(CPlotarin3D& g3) {
         dimAlong(24, Point3(g.eS, -s.bs, g.yS), Point3(g.eS, 0, g.yS), Point3(g.eS + 10, 0, g.yS), st.lbs);
         dimAlong(26, Point3(g.eS, s.br + s.bs, g.yS), Point3(g.eT, s.br + s.bs, g.yT),
                  Point3(g.eS + 10, s.br + s.bs, 0), st.lhs);
-        dimAlong(24, Point3(g.eS, s.br, g.yS), Point3(g.eS, s.br + s.bs, g.yS), Point3(g.eS + 10, 0, g.yS), st.lbs);
+        dimAlong(24, Point3(g.eS, s.br, g.yS), Point3(g.eS, s.br + s.bs, g.yS), Point3(g.eS + 10, 0, g.yS),
+                 st.lbs);
         if (StrapWidths()) {
-            dim(1, Point3(g.gT, -s.bs, g.yT), Point3(g.eT, -s.bs, g.yT), Point3(g.gT, -25, g.yT), Point3(1, 0, 0),
-                "");
+            dim(1, Point3(g.gT, -s.bs, g.yT), Point3(g.eT, -s.bs, g.yT), Point3(g.gT, -25, g.yT),
+                Point3(1, 0, 0), "");
             dim(1, Point3(g.gS, s.br, g.yS), Point3(g.eS, s.br, g.yS), Point3(g.eS + 10, -25, g.yS),
                 Point3(1, 0, 0), "");
         }
@@ -123,13 +130,13 @@ void CRidgeNotes::Dimensions3D(CPlotarin3D& g3) {
         dimAlong(103, Point3(g.xP, -20, g.yQ), Point3(xr, -20, g.yQ), Point3(g.xP, -20, g.yQ - 10), st.lbp);
         dimAlong(104, Point3(g.xP, -20, g.yP), Point3(g.xP + s.tl * sl, -20, g.yP - s.tl * cl),
                  Point3(g.xP, -30, g.yP), NotchLabel(st.ltl));
-        dimAlong(104, Point3(xr, -20, g.yP), Point3(xr - s.tr * sr, -20, g.yP - s.tr * cr), Point3(xr, -30, g.yP),
-                 NotchLabel(st.ltr));
+        dimAlong(104, Point3(xr, -20, g.yP), Point3(xr - s.tr * sr, -20, g.yP - s.tr * cr),
+                 Point3(xr, -30, g.yP), NotchLabel(st.ltr));
     }
     if (s.board) {
         dimAlong(1, Point3(g.xA, -20, g.yB), Point3(g.xA, -20, g.yA), Point3(g.xA - 10, -20, 0), st.lhr);
-        dimAlong(1, Point3(g.xA - 2.5, -20, g.yA), Point3(g.xA + 2.5, -20, g.yA), Point3(g.xA - 2.5, -20, g.yA + 10),
-                 st.lbr);
+        dimAlong(1, Point3(g.xA - 2.5, -20, g.yA), Point3(g.xA + 2.5, -20, g.yA),
+                 Point3(g.xA - 2.5, -20, g.yA + 10), st.lbr);
     }
     if (!FastenerLabels()) return;
     const std::string text = FastenerText();
@@ -137,16 +144,16 @@ void CRidgeNotes::Dimensions3D(CPlotarin3D& g3) {
     const double mL = (g.gS + g.gT) / 2 + s.hl / (2 * sl), mR = (g.eS + g.eT) / 2 - s.hr / (2 * sr);
     const double ym = (g.yS + g.yT) / 2;
     for (const auto& [x, far] : {std::pair{mL, mL - 10}, std::pair{mR, mR + 10}}) {
-        const std::array<float, 6> line = {static_cast<float>(x),   static_cast<float>(-s.bs),
-                                           static_cast<float>(ym),  static_cast<float>(far),
+        const std::array<float, 6> line = {static_cast<float>(x),          static_cast<float>(-s.bs),
+                                           static_cast<float>(ym),         static_cast<float>(far),
                                            static_cast<float>(-s.bs - 10), static_cast<float>(g.yT + 10)};
         g3.DrawPolyline3D(2, line.data());
         g3.DrawText3D(line.data() + 3, text);
     }
 }
 
-void CRidgeNotes::Dim(CPlotarin2D& g2, int id, int pickMode, double x1, double y1, double x2, double y2, double ox,
-                      double oy, const std::string& text, short mode) {
+void CRidgeNotes::Dim(CPlotarin2D& g2, int id, int pickMode, double x1, double y1, double x2, double y2,
+                      double ox, double oy, const std::string& text, short mode) {
     g2.SetPickId(id, pickMode);
     g2.DrawDimension(x1, y1, x2, y2, ox, oy, 5, 5, text, mode, FALSE, 0);
 }
@@ -195,7 +202,8 @@ void CRidgeNotes::Dimensions2D(CPlotarin2D& g2) {
         Dim(g2, 102, 2, g.xA, g.yP, g.xA, g.yQ, g.xA + 20, 0, text2D(st.lhp), 1);
         Dim(g2, 104, 2, g.xP, g.yP, g.xP + s.tl * sl, g.yP - s.tl * cl, -10 * cl, -10 * sl,
             text2D(NotchLabel(st.ltl)), 1);
-        Dim(g2, 105, 2, xr, g.yP, xr - s.tr * sr, g.yP - s.tr * cr, 10 * cr, -10 * sr, text2D(NotchLabel(st.ltr)), 1);
+        Dim(g2, 105, 2, xr, g.yP, xr - s.tr * sr, g.yP - s.tr * cr, 10 * cr, -10 * sr,
+            text2D(NotchLabel(st.ltr)), 1);
     }
     if (s.board) {
         Dim(g2, 1, 0, g.xA, g.yA, g.xA, g.yB, -(g.xA + 10), 0, text2D(st.lhr), 1);
@@ -220,10 +228,10 @@ void CRidgeNotes::Loads() {
         const char* letter;
         int id;
     };
-    static constexpr Load kLoads[8] = {{"N_Fi", "N", "N", 28},        {"Q_Fi", "Q", "V", 29},
-                                       {"Nr_Fi", "Nr", "N", 102},     {"Qr_Fi", "Qr", "V", 101},
-                                       {"Avl_Fi", "Avl", "Av", 97},   {"Avr_Fi", "Avr", "Av", 98},
-                                       {"Ahl_Fi", "Ahl", "Ah", 99},   {"Ahr_Fi", "Ahr", "Ah", 100}};
+    static constexpr Load kLoads[8] = {{"N_Fi", "N", "N", 28},      {"Q_Fi", "Q", "V", 29},
+                                       {"Nr_Fi", "Nr", "N", 102},   {"Qr_Fi", "Qr", "V", 101},
+                                       {"Avl_Fi", "Avl", "Av", 97}, {"Avr_Fi", "Avr", "Av", 98},
+                                       {"Ahl_Fi", "Ahl", "Ah", 99}, {"Ahr_Fi", "Ahr", "Ah", 100}};
     CPlotarin2D* g2 = d.View2D();
     CPlotarin3D* g3 = d.View3D();
     const double k = s.board ? 15 : 0;
@@ -299,8 +307,8 @@ void CRidgeNotes::Charts() {
                            std::initializer_list<const char*> labels) {
         std::vector<std::string> texts;
         for (const char* l : labels) texts.push_back(DrawingText(l));
-        d.DrawUtilisationChart(x, y, 15, 10, static_cast<int>(values.size()), values, DrawingText(title), texts,
-                               15, 6);
+        d.DrawUtilisationChart(x, y, 15, 10, static_cast<int>(values.size()), values, DrawingText(title),
+                               texts, 15, 6);
     };
     const ZVHANDLE set = f.resultSet;
     const ZVHANDLE l = ZVDOM_FindFirstChild(set, "links"), r = ZVDOM_FindFirstChild(set, "rechts");
@@ -314,8 +322,8 @@ void CRidgeNotes::Charts() {
     } else {
         const double xc = g.xE / 2;
         const bool check = f.checkMode;
-        chart(check ? xc - 187.5 : (st.steel ? xc - 167.5 : xc - 57.5), y0, "li. Sparren", {v(l, "v46"), v(l, "v47")},
-              {"Sigma", "Tau"});
+        chart(check ? xc - 187.5 : (st.steel ? xc - 167.5 : xc - 57.5), y0, "li. Sparren",
+              {v(l, "v46"), v(l, "v47")}, {"Sigma", "Tau"});
         if (check) chart(xc - 117.5, y0, "Pressg. li. Sp.", {v(l, "v30"), v(l, "v34")}, {"vert.", "hor."});
         if (check && !st.steel)
             chart(xc - 47.5, y0, "Pressungen Pfette", {v(l, "v32"), v(l, "v36"), v(r, "v32"), v(r, "v36")},
@@ -325,7 +333,8 @@ void CRidgeNotes::Charts() {
             chart(check ? xc - 47.5 : xc - 107.5, y0, "Flansche Pfette",
                   {v(l, "flrS"), v(l, "flrT"), v(r, "flrS"), v(r, "flrT")},
                   {"li.Sigma", "li.Tau.", "re.Sigma", "re.Tau"});
-        chart(check ? xc + 142.5 : xc + 12.5, y0, "re. Sparren", {v(r, "v46"), v(r, "v47")}, {"Sigma", "Tau"});
+        chart(check ? xc + 142.5 : xc + 12.5, y0, "re. Sparren", {v(r, "v46"), v(r, "v47")},
+              {"Sigma", "Tau"});
         if (f.loadCase == 0) yLine = AnchorChart(y0);
     }
     if (f.native) return;
@@ -388,8 +397,8 @@ double CRidgeNotes::AnchorChart(double y0) {
             y = 0;
         }
     }
-    d.DrawUtilisationChart(x, y, 15, 10, static_cast<int>(values.size()), values, DrawingText("Verank."), labels,
-                           15, 6);
+    d.DrawUtilisationChart(x, y, 15, 10, static_cast<int>(values.size()), values, DrawingText("Verank."),
+                           labels, 15, 6);
     return y;
 }
 

@@ -1,0 +1,430 @@
+// The ridge point's picture read back from the graphs: a table of ridge geometries (equal and
+// unequal pitches, strap, board, purlin, pitches near 0 and 90 degrees, sizes of 0 and hostile
+// values) checked against the geometry worked out here from the rafters' lines, the layout
+// picture, the dimension texts, the loads, the fastener zones and the charts.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/drawings/anschluss_draw.h"
+#include "connection/drawings/anschluss_draw_h8.h"
+#include "tests/connection/drawings/roof_drawing_calls.h"
+
+namespace roof_ridge_drawing_test {
+
+using roof_drawing_test::FindChart;
+using roof_drawing_test::Ops;
+using roof_drawing_test::RoofCall;
+
+constexpr double kDeg = std::numbers::pi / 180;
+
+struct P {
+    double x = 0, y = 0;
+};
+
+// The points of a logged polygon: n, then the x values, then the y values.
+std::vector<P> Points(const RoofCall& c) {
+    const std::vector<double> n = c.Numbers();
+    const std::size_t count = static_cast<std::size_t>(n.at(0));
+    std::vector<P> out;
+    for (std::size_t i = 0; i < count; ++i) out.push_back({n.at(1 + i), n.at(1 + count + i)});
+    return out;
+}
+
+// The distance of p from the line through a and b, positive on the right of a->b.
+double Side(P p, P a, P b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, n = std::hypot(dx, dy);
+    return ((p.x - a.x) * dy - (p.y - a.y) * dx) / n;
+}
+
+// The height of the line through a and b at x.
+double YAt(P a, P b, double x) {
+    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+
+class RidgeDrawing : public roof_drawing_test::RoofDrawingTest {
+protected:
+    ZVHANDLE Ridge() const { return doc.Detail("First_0"); }
+    ZVHANDLE Member(const char* name) const {
+        ZVHANDLE m = ZVDOM_FindFirstChild(Ridge(), name);
+        if (m == 0) {
+            m = ZVDOM_AddChildElement(Ridge(), name);
+            ZVDOM_SetString(m, "Mat", "NH C 24");
+        }
+        return m;
+    }
+    void Set(const char* member, const char* key, double v) const { ZVDOM_SetDouble(Member(member), key, v); }
+    void SetInt(const char* member, const char* key, int v) const { ZVDOM_SetInt(Member(member), key, v); }
+    void DrawRidge(int kind, bool dims, bool loads, bool results, int loadCase = 1, bool with3D = true) {
+        DrawWith(DrawRoofRidge, Frame(kind, kRoofRidge, dims, loads, results, loadCase), with3D);
+    }
+    std::vector<P> Polygon(std::size_t i, int pick = 21) const {
+        const auto polys = Ops(c2, "DrawPolygon", pick);
+        if (i >= polys.size()) return {};
+        return Points(polys[i]);
+    }
+};
+
+struct RidgeCase {
+    const char* name;
+    double al, ar;  // pitches as stored, degrees
+    double hl, hr, hs;
+    bool strap, board;
+    double bp, hp, tl, tr;
+    double drawnAl, drawnAr;  // what the picture must show, degrees
+};
+
+// Sizes of 0 take the substitutes hs 15, bp 20, hp 24, notch 2; pitches stay within 2..88.
+const RidgeCase kRidgeCases[] = {
+    {"equal pitches, strap", 45, 45, 20, 20, 0, true, false, 0, 0, 0, 0, 45, 45},
+    {"unequal pitches, strap", 30, 50, 22, 18, 20, true, false, 0, 0, 0, 0, 30, 50},
+    {"board, shallow right rafter", 40, 40, 30, 12, 20, true, true, 0, 0, 0, 0, 40, 40},
+    {"board, unequal", 25, 60, 20, 24, 18, true, true, 0, 0, 0, 0, 25, 60},
+    {"purlin, equal pitches", 35, 35, 20, 20, 20, false, false, 12, 20, 3, 4, 35, 35},
+    {"purlin, unequal pitches", 25, 60, 24, 16, 20, false, false, 14, 18, 5, 2.5, 25, 60},
+    {"purlin of size 0", 30, 45, 20, 20, 20, false, false, 0, 0, 0, 0, 30, 45},
+    {"pitches near 0", 0.5, 0.01, 20, 20, 20, true, false, 0, 0, 0, 0, 2, 2},
+    {"pitches near 90, purlin", 89.9, 90, 20, 20, 20, false, false, 12, 20, 3, 3, 88, 88},
+    {"pitches beyond 90 and below 0", 135, -20, 20, 20, 20, true, true, 0, 0, 0, 0, 88, 2},
+};
+
+TEST_F(RidgeDrawing, GeometryFollowsTheRaftersLines) {
+    for (const RidgeCase& c : kRidgeCases) {
+        SCOPED_TRACE(c.name);
+        Set("Sparren_links", "WinkG", c.al);
+        Set("Sparren_rechts", "WinkG", c.ar);
+        Set("Sparren_links", "h", c.hl);
+        Set("Sparren_rechts", "h", c.hr);
+        Set("Firstlasche", "h", c.hs);
+        SetInt("Firstlasche", "Exist", c.strap ? 1 : 0);
+        SetInt("Richtbohle", "Exist", c.board ? 1 : 0);
+        Set("Firstpfette", "b", c.bp);
+        Set("Firstpfette", "h", c.hp);
+        ZVDOM_SetDouble(Ridge(), "Ausklink_links", c.tl);
+        ZVDOM_SetDouble(Ridge(), "Ausklink_rechts", c.tr);
+        DrawRidge(1, true, true, false);
+        ASSERT_EQ(FirstUnusable(), "");
+        const double hs = c.hs > 0 ? c.hs : 15, bp = c.bp > 0 ? c.bp : 20, hp = c.hp > 0 ? c.hp : 24;
+        const double tl = c.tl > 0 ? c.tl : 2, tr = c.tr > 0 ? c.tr : 2;
+        const double al = c.drawnAl * kDeg, ar = c.drawnAr * kDeg;
+        // Long enough for the plate and for each rafter's plumb cut on the ridge axis.
+        const double L = std::max({2 * (10 + hs) / std::min(std::sin(al), std::sin(ar)),
+                                   2 * c.hl * std::tan(al), 2 * c.hr * std::tan(ar)});
+
+        // The left rafter: upper edge from the origin at its pitch, a plumb cut on the ridge
+        // axis hl square below the edge, a square cut at the lower end.
+        const std::vector<P> left = Polygon(0), right = Polygon(2);
+        ASSERT_EQ(left.size(), 4u);
+        ASSERT_EQ(right.size(), 4u);
+        const P O = left[0], A = left[1], C = left[2], P1 = left[3];
+        EXPECT_NEAR(O.x, 0, 1e-9);
+        EXPECT_NEAR(O.y, 0, 1e-9);
+        EXPECT_NEAR(std::atan2(A.y, A.x), al, 1e-9);
+        EXPECT_NEAR(std::hypot(A.x, A.y), L, 1e-6 * L);
+        EXPECT_NEAR(C.x, A.x, 1e-9);
+        EXPECT_NEAR(Side(C, O, A), c.hl, 1e-6 * L);
+        EXPECT_NEAR(std::hypot(P1.x, P1.y), c.hl, 1e-9);
+        EXPECT_NEAR(P1.x * A.x + P1.y * A.y, 0, 1e-6 * L);
+        // The outline does not cross itself: the plumb cut ends above the lower end.
+        EXPECT_GT(C.y, P1.y);
+        // The right rafter: as long, falling at its pitch from the same apex.
+        const P E = right[0], D = right[2], Q1 = right[3];
+        EXPECT_NEAR(right[1].x, A.x, 1e-9);
+        EXPECT_NEAR(right[1].y, A.y, 1e-9);
+        EXPECT_NEAR(std::atan2(A.y - E.y, E.x - A.x), ar, 1e-9);
+        EXPECT_NEAR(std::hypot(E.x - A.x, E.y - A.y), L, 1e-6 * L);
+        EXPECT_NEAR(D.x, A.x, 1e-9);
+        EXPECT_NEAR(Side(D, A, E), c.hr, 1e-6 * L);
+        EXPECT_NEAR(std::hypot(Q1.x - E.x, Q1.y - E.y), c.hr, 1e-6);
+        // The lower edges: the left through C and P1, the right through D and Q1.
+        const double boardBottom = std::max(YAt(P1, C, A.x - 2.5), YAt(Q1, D, A.x + 2.5));
+        std::size_t next = 4;
+        if (c.strap) {
+            const std::vector<P> strap = Polygon(next);
+            ASSERT_EQ(strap.size(), 4u);
+            next += 2;
+            const double top = c.board ? boardBottom : std::min(C.y, D.y);
+            EXPECT_NEAR(strap[0].y, top, 1e-6 * L);
+            EXPECT_NEAR(strap[1].y, top, 1e-6 * L);
+            EXPECT_NEAR(strap[0].y - strap[3].y, hs, 1e-6 * L);
+            EXPECT_NEAR(strap[1].y - strap[2].y, hs, 1e-6 * L);
+            // Its ends on the rafters' upper edges.
+            EXPECT_NEAR(Side(strap[0], O, A), 0, 1e-6 * L);
+            EXPECT_NEAR(Side(strap[3], O, A), 0, 1e-6 * L);
+            EXPECT_NEAR(Side(strap[1], A, E), 0, 1e-6 * L);
+            EXPECT_NEAR(Side(strap[2], A, E), 0, 1e-6 * L);
+        } else {
+            // The purlin hangs in the notches: its upper corners tl and tr square above the
+            // rafters' lower edges.
+            const std::vector<P> purlin = Polygon(next);
+            ASSERT_EQ(purlin.size(), 4u);
+            next += 2;
+            EXPECT_NEAR(purlin[1].x - purlin[0].x, bp, 1e-6 * L);
+            EXPECT_NEAR(purlin[2].y - purlin[1].y, hp, 1e-6 * L);
+            EXPECT_NEAR(Side(purlin[3], C, P1), tl, 1e-6 * L);
+            EXPECT_NEAR(Side(purlin[2], Q1, D), tr, 1e-6 * L);
+        }
+        if (c.board) {
+            const std::vector<P> board = Polygon(next);
+            ASSERT_EQ(board.size(), 4u);
+            EXPECT_NEAR(board[0].x, A.x - 2.5, 1e-9);
+            EXPECT_NEAR(board[1].x, A.x + 2.5, 1e-9);
+            EXPECT_NEAR(board[0].y, boardBottom, 1e-6 * L);
+            EXPECT_NEAR(board[2].y, A.y, 1e-9);
+        }
+        // 3D: the left rafter's side face is the front view's outline; without a strap it has
+        // the notch whose corner is the purlin's.
+        const auto faces = Ops(c3, "DrawPolygon3D");
+        ASSERT_FALSE(faces.empty());
+        const std::vector<double> first = faces[0].Numbers();
+        ASSERT_EQ(first.at(0), c.strap ? 4 : 7);
+        EXPECT_NEAR(first.at(4), A.x, 1e-3 * L);
+        EXPECT_NEAR(first.at(6), A.y, 1e-3 * L);
+    }
+}
+
+// The sample's ridge at 45 degrees with a plate height of 0 (drawn 15): L = 2 x 25 / sin 45.
+TEST_F(RidgeDrawing, EqualPitchesOfTheDefaultSizes) {
+    Set("Sparren_links", "WinkG", 45);
+    Set("Sparren_rechts", "WinkG", 45);
+    Set("Firstlasche", "h", 0);
+    DrawRidge(1, true, false, false);
+    const std::vector<P> left = Polygon(0), right = Polygon(2);
+    ASSERT_EQ(left.size(), 4u);
+    EXPECT_NEAR(left[1].x, 50, 1e-9);
+    EXPECT_NEAR(left[1].y, 50, 1e-9);
+    EXPECT_NEAR(right[0].x, 100, 1e-9);
+    EXPECT_NEAR(right[0].y, 0, 1e-9);
+    // The plate height as read is 0: its dimension shows the letter in both graphs.
+    const auto dims = Ops(c2, "DrawDimension", 26);
+    ASSERT_EQ(dims.size(), 1u);
+    EXPECT_EQ(dims[0].Text(), "h");
+    const auto dims3 = Ops(c3, "DrawDimension3D", 26);
+    ASSERT_EQ(dims3.size(), 2u);
+    EXPECT_EQ(dims3[0].Text(), "h");
+}
+
+TEST_F(RidgeDrawing, KnownSizesLeaveTheLengthToTheControl) {
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(doc.input, "anschluss"), "Nachweis", 0);
+    SetInt("Firstlasche", "Exist", 0);
+    Set("Sparren_links", "h", 0);
+    DrawRidge(1, true, false, false);
+    // Known: an empty 2D text (the control writes the measured length), "%.0f" in 3D.
+    const auto hr2 = Ops(c2, "DrawDimension", 23), hr3 = Ops(c3, "DrawDimension3D", 23);
+    ASSERT_EQ(hr2.size(), 1u);
+    ASSERT_EQ(hr3.size(), 1u);
+    EXPECT_EQ(hr2[0].Text(), "");
+    EXPECT_EQ(hr3[0].Text(), "%.0f");
+    // A depth of 0 shows its letter in both.
+    const auto hl2 = Ops(c2, "DrawDimension", 22), hl3 = Ops(c3, "DrawDimension3D", 22);
+    ASSERT_EQ(hl2.size(), 1u);
+    EXPECT_EQ(hl2[0].Text(), "h");
+    EXPECT_EQ(hl3.at(0).Text(), "h");
+    // Design mode without results: the notch depths are still to be found.
+    const auto notch = Ops(c2, "DrawDimension", 104);
+    ASSERT_EQ(notch.size(), 1u);
+    EXPECT_EQ(notch[0].Text(), "?");
+    EXPECT_EQ(Ops(c2, "DrawDimension", 105).at(0).Text(), "?");
+}
+
+// The layout picture: the strap over the left rafter only, no rafters, board or side view,
+// and the fasteners' edge distance centred in the plate height.
+TEST_F(RidgeDrawing, LayoutPictureShowsTheLeftStrapAndItsSpacings) {
+    SetInt("Richtbohle", "Exist", 1);
+    DrawRidge(16, true, true, false);
+    ASSERT_EQ(FirstUnusable(), "");
+    const std::vector<P> strap = Polygon(0);
+    ASSERT_EQ(strap.size(), 4u);
+    const double al = 35 * kDeg;
+    // Across the left rafter: its depth over the sine.
+    EXPECT_NEAR(strap[1].x - strap[0].x, 20 / std::sin(al), 1e-9);
+    EXPECT_NEAR(strap[2].x - strap[3].x, 20 / std::sin(al), 1e-9);
+    // Nothing right of the ridge axis: no right rafter, strap half or side view.
+    const double xA = 60 / std::tan(al);
+    for (const RoofCall& c : Ops(c2, "DrawPolygon"))
+        for (const P& p : Points(c)) EXPECT_LT(p.x, xA) << c.args;
+    EXPECT_TRUE(Ops(c2, "DrawArrow").empty());
+    EXPECT_TRUE(Ops(c2, "DrawLeaderText").empty());
+    // Two rows centred in the plate height of 20: the edge distance from the plate's bottom,
+    // then the row spacing (its text on the other side), leave the same edge distance above.
+    const auto dims = Ops(c2, "DrawDimension");
+    ASSERT_GE(dims.size(), 2u);
+    const auto edge = dims[0].Numbers(), spacing = dims[1].Numbers();
+    EXPECT_NEAR(edge[0], strap[3].x, 1e-9);
+    EXPECT_NEAR(edge[1], strap[3].y, 1e-9);
+    EXPECT_NEAR(edge[2], strap[3].x, 1e-9);
+    EXPECT_NEAR(spacing[1], edge[3], 1e-9);
+    EXPECT_EQ(spacing.back(), -1);
+    EXPECT_NEAR(2 * (edge[3] - edge[1]) + (spacing[3] - spacing[1]), 20, 1e-9);
+}
+
+TEST_F(RidgeDrawing, LoadsOfThePurlinSupport) {
+    SetInt("Firstlasche", "Exist", 0);
+    const ZVHANDLE loads = ZVDOM_FindFirstChild(Ridge(), "lasten_0");
+    ZVDOM_SetDouble(loads, "N_Fi", -5.0);
+    ZVDOM_SetDouble(loads, "Q_Fi", 0.0);
+    ZVDOM_SetDouble(loads, "Avl_Fi", 3.25);
+    DrawRidge(1, false, true, false);
+    const auto arrows = Ops(c2, "DrawArrow");
+    ASSERT_EQ(arrows.size(), 8u);
+    const int ids[8] = {28, 29, 102, 101, 97, 98, 99, 100};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(arrows[static_cast<std::size_t>(i)].pick, ids[i]);
+    const std::vector<P> left = Polygon(0);
+    ASSERT_EQ(left.size(), 4u);
+    const double al = 35 * kDeg, c = std::cos(al), s = std::sin(al);
+    // A pressing normal force: 25 below the middle of the end cut, pointing up the rafter.
+    const auto n = arrows[0].Numbers();
+    EXPECT_NEAR(n[0], left[3].x / 2 - 25 * c, 1e-5);
+    EXPECT_NEAR(n[1], left[3].y / 2 - 25 * s, 1e-5);
+    EXPECT_NEAR(n[2], 2 * c, 1e-5);
+    EXPECT_NEAR(n[3], 2 * s, 1e-5);
+    EXPECT_EQ(arrows[0].Text(), "-5.0");
+    EXPECT_EQ(arrows[1].Text(), "V");
+    EXPECT_EQ(arrows[4].Text(), "3.2");
+    // Colours: the pen before each arrow.
+    std::vector<std::string> pens;
+    std::string pen;
+    for (const RoofCall& call : c2) {
+        if (call.name == "SetPen") pen = call.args;
+        if (call.name == "DrawArrow") pens.push_back(pen.substr(0, pen.find(',')));
+    }
+    EXPECT_EQ(pens[0], std::to_string(kLoadBlue));  // negative normal force
+    EXPECT_EQ(pens[1], std::to_string(kLoadBlue));  // shear of 0: as a positive one
+    EXPECT_EQ(pens[4], std::to_string(kLoadBlue));  // positive reaction
+    // A strap joint shows the left rafter's two forces only.
+    SetInt("Firstlasche", "Exist", 1);
+    DrawRidge(1, false, true, false);
+    EXPECT_EQ(Ops(c2, "DrawArrow").size(), 2u);
+}
+
+// Design mode, fasteners to be counted: the zones lie between 20 % and 80 % of the rafter's
+// depth and of the plate's height.
+TEST_F(RidgeDrawing, DesignZonesLieInsideTheRaftersAndThePlate) {
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(doc.input, "anschluss"), "Nachweis", 0);
+    ZVDOM_SetInt(Ridge(), "BemAuf", 1);
+    Set("Sparren_links", "WinkG", 30);
+    Set("Sparren_rechts", "WinkG", 50);
+    DrawRidge(1, false, false, false);
+    ASSERT_EQ(FirstUnusable(), "");
+    const std::vector<P> left = Polygon(0), strap = Polygon(4);
+    ASSERT_EQ(strap.size(), 4u);
+    const double yT = strap[0].y, yS = strap[3].y;
+    // Dashed lines of the zones are drawn under the strap's pick id after the hidden edges.
+    std::vector<P> starts;
+    for (const RoofCall& c : Ops(c2, "DrawLine", 21)) {
+        const auto n = c.Numbers();
+        starts.push_back({n[0], n[1]});
+    }
+    bool inner = false, outer = false;
+    const double z1 = yS + 0.2 * (yT - yS);
+    for (const P& p : starts) {
+        if (std::fabs(p.y - z1) > 1e-9) continue;
+        if (std::fabs(Side(p, left[0], left[1]) - 0.2 * 20) < 1e-6) inner = true;
+        if (std::fabs(Side(p, left[0], left[1]) - 0.8 * 20) < 1e-6) outer = true;
+    }
+    EXPECT_TRUE(inner);
+    EXPECT_TRUE(outer);
+    // 3D: each zone on the outer face of both plates.
+    int zones3D = 0;
+    for (const RoofCall& c : Ops(c3, "DrawPolygon3D")) {
+        const auto n = c.Numbers();
+        if (n.at(0) == 4 && (std::fabs(n[2] + 4.1) < 1e-5 || std::fabs(n[2] - 14.1) < 1e-5)) ++zones3D;
+    }
+    EXPECT_EQ(zones3D, 4);
+}
+
+TEST_F(RidgeDrawing, NoRidgePointsNoAnnotations) {
+    ZVDOM_SetInt(doc.input, "AnzFirst", 0);
+    DrawRidge(1, true, true, false);
+    EXPECT_TRUE(Ops(c2, "DrawDimension").empty());
+    EXPECT_TRUE(Ops(c2, "DrawArrow").empty());
+    EXPECT_TRUE(Ops(c2, "DrawLeaderText").empty());
+    EXPECT_FALSE(Ops(c2, "DrawPolygon", 21).empty());
+}
+
+// The strap joint's charts show the calculated group, the rafter and the plates.
+TEST_F(RidgeDrawing, StrapChartsShowTheCalculatedValues) {
+    std::string failure;
+    ASSERT_TRUE(doc.Calculate(&failure)) << failure;
+    DrawRidge(1, true, false, true, 0);
+    ASSERT_EQ(FirstUnusable(), "");
+    const ZVHANDLE vg = ZVDOM_FindFirstChild(doc.Set("First_0", 0), "VG_0");
+    ASSERT_NE(vg, 0u);
+    const auto text = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.3lf", v);
+        return std::string(b);
+    };
+    const auto rafter = FindChart(c2, "Sparren");
+    ASSERT_EQ(rafter.values.size(), 2u);
+    EXPECT_EQ(rafter.values[0], text(ZVDOM_GetDouble(vg, "rel_Sigma1")));
+    EXPECT_EQ(rafter.values[1], text(ZVDOM_GetDouble(vg, "rel_Schub1")));
+    EXPECT_NEAR(rafter.x0, 50, 1e-9);
+    EXPECT_NEAR(rafter.y0, -20 * std::cos(35 * kDeg) - 55, 1e-9);
+    const auto plates = FindChart(c2, "Laschen");
+    ASSERT_EQ(plates.values.size(), 2u);
+    EXPECT_EQ(plates.values[0], text(ZVDOM_GetDouble(vg, "rel_Sigma0")));
+    EXPECT_EQ(plates.labels[1], "Tau");
+}
+
+// A purlin support's anchor chart: the anchor counts, and the tension perpendicular to the
+// grain only while the anchor is not above 1; in check mode a small picture has it beside
+// the ridge at height 0.
+TEST_F(RidgeDrawing, AnchorChartOfThePurlinSupport) {
+    SetInt("Firstlasche", "Exist", 0);
+    const ZVHANDLE res = ZVDOM_AddChildElement(doc.result, "First_0");
+    const ZVHANDLE set = ZVDOM_AddChildElement(res, "LF_0");
+    const ZVHANDLE l = ZVDOM_AddChildElement(set, "links");
+    ZVDOM_AddChildElement(set, "rechts");
+    const ZVHANDLE qz = ZVDOM_AddChildElement(l, "QZ");
+    ZVDOM_SetDouble(qz, "rel_R90d_H", 1.5);
+    const ZVHANDLE anchor = ZVDOM_AddChildElement(res, "Anker_links");
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(Ridge(), "Verankerung_rechts"), "nach", 0);
+    for (const double rRd3 : {1.2, 0.8}) {
+        ZVDOM_SetDouble(anchor, "rRd3", rRd3);
+        DrawRidge(1, false, false, true, 0);
+        const auto chart = FindChart(c2, "Verank.");
+        ASSERT_EQ(chart.values.size(), 1u);
+        EXPECT_EQ(chart.values[0], rRd3 > 1 ? "1.200" : "1.500");
+        EXPECT_EQ(chart.labels[0], "li.");
+        const std::vector<P> right = Polygon(2);
+        ASSERT_FALSE(right.empty());
+        EXPECT_NEAR(chart.x0, right[0].x + 50, 1e-9);
+        EXPECT_NEAR(chart.y0, 0, 1e-9);
+    }
+    // Another load case leaves the anchors out.
+    ZVDOM_AddChildElement(ZVDOM_AddChildElement(res, "LF_1"), "links");
+    DrawRidge(1, false, false, true, 1);
+    EXPECT_TRUE(FindChart(c2, "Verank.").values.empty());
+    EXPECT_FALSE(FindChart(c2, "li. Sparren").values.empty());
+}
+
+TEST_F(RidgeDrawing, HostileValuesDrawFiniteDefaults) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const bool strap : {true, false}) {
+        SCOPED_TRACE(strap);
+        SetInt("Firstlasche", "Exist", strap ? 1 : 0);
+        SetInt("Richtbohle", "Exist", 1);
+        Set("Sparren_links", "WinkG", nan);
+        Set("Sparren_rechts", "WinkG", inf);
+        Set("Sparren_links", "h", -30);
+        Set("Sparren_rechts", "h", 1e300);
+        Set("Firstlasche", "h", nan);
+        Set("Firstpfette", "b", -inf);
+        ZVDOM_SetDouble(Ridge(), "Ausklink_links", 1e308);
+        DrawRidge(1, true, true, false);
+        EXPECT_EQ(FirstUnusable(), "");
+        const std::vector<P> left = Polygon(0);
+        ASSERT_EQ(left.size(), 4u);
+        EXPECT_NEAR(std::atan2(left[1].y, left[1].x), 45 * kDeg, 1e-9);
+        EXPECT_NEAR(std::hypot(left[3].x, left[3].y), 20, 1e-9);
+    }
+}
+
+}  // namespace roof_ridge_drawing_test

@@ -1,0 +1,134 @@
+// The roof sample drawn detail by detail: a drawing object set up as the picture entry sets it
+// for a native roof position, the frame values of one detail, and the graphs' calls read
+// back with the pick id in force and their numbers, for the roof drawing tests.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/drawings/anschluss_draw.h"
+#include "connection/drawings/anschluss_draw_h8.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/plotarin_3d.h"
+#include "platform/zvdom/zvdom.h"
+#include "tests/connection/calc/fixture_h7.h"
+#include "tests/connection/calc/fixture_h8.h"
+#include "tests/connection/design/design_fixture.h"
+#include "tests/connection/drawings/graph_calls.h"
+
+namespace roof_drawing_test {
+
+using RoofCall = drawing_test::Call;
+
+// The calls of that name, under one pick id when it is given.
+inline std::vector<RoofCall> Ops(const std::vector<RoofCall>& calls, const std::string& name, int pick = -1) {
+    std::vector<RoofCall> out;
+    for (const RoofCall& c : drawing_test::Named(calls, name))
+        if (pick < 0 || c.pick == pick) out.push_back(c);
+    return out;
+}
+
+// A call whose numbers are all finite and that the graph did not refuse.
+inline bool Usable(const RoofCall& c) {
+    if (c.rejected) return false;
+    for (double v : c.Numbers())
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// The values and labels of the utilisation chart with this title, in bar order (empty when
+// there is no such chart), and its origin.
+struct RoofChart {
+    std::vector<std::string> values, labels;
+    double x0 = 0, y0 = 0;
+};
+
+inline RoofChart FindChart(const std::vector<RoofCall>& calls, const std::string& title) {
+    RoofChart chart;
+    std::vector<RoofCall> texts = Ops(calls, "DrawText");
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].Text() != title) continue;
+        std::size_t zero = i;
+        while (zero > 0 && texts[zero].Text() != "0") --zero;
+        if (zero == 0) return chart;
+        for (std::size_t k = zero + 1; k + 1 < i; k += 2) {
+            chart.values.push_back(texts[k].Text());
+            chart.labels.push_back(texts[k + 1].Text());
+        }
+        // The scale's "1" stands 1 right of the chart's end and 2.75 below its zero line.
+        const std::vector<double> one = texts[zero - 1].Numbers();
+        const double bars = static_cast<double>(chart.values.size());
+        chart.x0 = one.at(0) - 1 - ((bars + 1) * 10 + (bars - 1) * 15);
+        chart.y0 = one.at(1) + 2.75;
+        return chart;
+    }
+    return chart;
+}
+
+// The sample position with one detail drawn at a time through the branch of its kind.
+class RoofDrawingTest : public ShippedMaterials {
+protected:
+    void SetUp() override {
+        ShippedMaterials::SetUp();
+        InstallFormedParts(folders.install());
+    }
+    // The frame values a native position's picture of `kind` (a roof detail kind) gets.
+    SRoofFrame Frame(int kind, ERoofKind detail, bool dims, bool loads, bool results, int loadCase) const {
+        static const char* const kNames[4] = {"First_0", "Kehlb_0", "Auskl_0", "Fuss_0"};
+        SRoofFrame f;
+        f.loadCase = loadCase;
+        f.dimensions = dims;
+        f.loads = loads;
+        f.results = results;
+        f.kind = kind;
+        f.native = true;
+        f.input = doc.input;
+        f.result = doc.result;
+        f.settings = ZVDOM_FindFirstChild(doc.input, "anschluss");
+        f.checkMode = ZVDOM_GetInt(f.settings, "Nachweis") != 0;
+        for (int k = 0; k < 4; ++k) {
+            f.detailInput[k] = ZVDOM_FindFirstChild(doc.input, kNames[k]);
+            f.detailResult[k] = ZVDOM_FindFirstChild(doc.result, kNames[k]);
+        }
+        f.loadElement = ZVDOM_FindFirstChild(f.detailInput[detail], "lasten_" + std::to_string(loadCase - 1));
+        f.resultSet = ZVDOM_FindFirstChild(f.detailResult[detail], "LF_" + std::to_string(loadCase));
+        return f;
+    }
+    // Draws with the branch given, as the picture entry prepares the drawing object.
+    template <class Branch>
+    void DrawWith(Branch branch, const SRoofFrame& f, bool with3D = true) {
+        g2.Log().Reset();
+        g3.Log().Reset();
+        CAnschlussDraw d;
+        d.SetViews(&g2, with3D ? &g3 : nullptr);
+        d.m_b2DAvailable = true;
+        d.m_b3DAvailable = with3D;
+        d.m_hInput = doc.input;
+        d.m_hLoads = doc.input;
+        d.m_hResult = doc.result;
+        d.progname = "ZARN";
+        d.modulename = "H8";
+        d.m_bNative = 1;
+        d.SetCode(static_cast<int>(ZVDOM_GetInt(doc.input, "Norm")), static_cast<int>(ZVDOM_GetInt(doc.input, "NAD")));
+        branch(d, f);
+        c2 = drawing_test::Calls(g2.Log(), "SetPickId");
+        c3 = drawing_test::Calls(g3.Log(), "SetPickId3D");
+    }
+    // Every call of both graphs drawn, with finite numbers; the first offending call otherwise.
+    std::string FirstUnusable() const {
+        for (const auto* calls : {&c2, &c3})
+            for (const RoofCall& c : *calls)
+                if (!Usable(c)) return c.name + "(" + c.args + ")";
+        return std::string();
+    }
+
+    RoofSample doc;
+    CPlotarin2D g2;
+    CPlotarin3D g3;
+    std::vector<RoofCall> c2, c3;
+};
+
+}  // namespace roof_drawing_test
