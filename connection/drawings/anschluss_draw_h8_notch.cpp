@@ -28,13 +28,23 @@ SSide SideOf(int position) {
     return {2, 1, 4, position};
 }
 
-// The anchor as the detail chose it (with its last result when asked); false when nothing is
-// to be drawn: the anchor is not verified or names no formed part the catalogue holds. The
-// position is only read: the anchor gets no result element to write into.
-bool ReadAnchor(CAnschlussDraw& d, CDachAnker& anchor, ZVHANDLE input, ZVHANDLE result, int position,
-                bool readResult, double notchDepth) {
-    const SSide s = SideOf(position);
-    anchor.SetParameters(d.m_bNachweis != 0, d.m_bNative != 0, d.Norm, d.NAD, s.side, notchDepth, "", 0);
+// The anchor of a side code as the detail chose it (with its last result when asked), the
+// notch depth it stands on and the rafter's values for its placement.
+struct SAnchor {
+    CDachAnker anchor;
+    SSide side;
+    double notchDepth = 0;
+};
+
+// False when nothing is to be drawn: the anchor is not verified or names no formed part the
+// catalogue holds. The position is only read: the anchor gets no result element to write into.
+bool ReadAnchor(CAnschlussDraw& d, SAnchor& a, ZVHANDLE input, ZVHANDLE result, int position,
+                bool readResult) {
+    a.side = SideOf(position);
+    a.notchDepth = d.GetNotchDepth(input, result, position, readResult);
+    const SSide& s = a.side;
+    CDachAnker& anchor = a.anchor;
+    anchor.SetParameters(d.m_bNachweis != 0, d.m_bNative != 0, d.Norm, d.NAD, s.side, a.notchDepth, "", 0);
     anchor.SetMembers(d.Bauteile[s.rafter], d.Bauteile[s.purlin]);
     anchor.SetElements(d.m_hInput, d.m_bNative != 0 ? input : d.m_hInput, d.m_hLoads, 0);
     anchor.ReadData(ZVDOM_GetDouble(ZVDOM_GetRootElement(ZVDOM_GetDocument(d.m_hInput)), "version"));
@@ -97,10 +107,11 @@ void CAnschlussDraw::DrawRoofAnchor2D(ZVHANDLE input, ZVHANDLE result, double x0
     using namespace roof_anchor_draw;
     CPlotarin2D* g = View2D();
     if (!g) return;
-    const double e = GetNotchDepth(input, result, position, readResult);
-    CDachAnker anchor;
-    if (!ReadAnchor(*this, anchor, input, result, position, readResult, e)) return;
-    const SSide side = SideOf(position);
+    SAnchor a;
+    if (!ReadAnchor(*this, a, input, result, position, readResult)) return;
+    CDachAnker& anchor = a.anchor;
+    const double e = a.notchDepth;
+    const SSide& side = a.side;
     const int at = side.placed;
     const bool left = at == 1 || at == 4;
     if (!anchor.IsPencilOrScrew()) {
@@ -135,10 +146,11 @@ void CAnschlussDraw::DrawRoofAnchor3D(ZVHANDLE input, ZVHANDLE result, double x0
     using namespace roof_anchor_draw;
     CPlotarin3D* g = View3D();
     if (!g) return;
-    const double e = GetNotchDepth(input, result, position, readResult);
-    CDachAnker anchor;
-    if (!ReadAnchor(*this, anchor, input, result, position, readResult, e)) return;
-    const SSide side = SideOf(position);
+    SAnchor a;
+    if (!ReadAnchor(*this, a, input, result, position, readResult)) return;
+    CDachAnker& anchor = a.anchor;
+    const double e = a.notchDepth;
+    const SSide& side = a.side;
     const int at = side.placed;
     const double s1 = at < 5 ? -1 : 1;
     const double s2 = at == 2 || at == 3 || at == 6 || at == 7 ? -1 : 1;

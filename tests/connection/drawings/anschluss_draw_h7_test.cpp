@@ -14,6 +14,7 @@
 #include "platform/vistrom/plotarin_3d.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/calc/fixture_h7.h"
+#include "tests/connection/drawings/logged_numbers.h"
 
 namespace beam_support_drawing_test {
 
@@ -24,31 +25,7 @@ struct Call {
     int pick = 0;
     int mode = 0;
     // The numbers among its arguments, in order, arrays flattened (texts left out).
-    std::vector<double> Numbers() const {
-        std::vector<double> out;
-        std::size_t i = 0;
-        while (i < args.size()) {
-            if (args[i] == '"') {
-                i = args.find('"', i + 1);
-                if (i == std::string::npos) break;
-                ++i;
-                continue;
-            }
-            if (args[i] == '[' || args[i] == ']') {
-                ++i;
-                continue;
-            }
-            char* end = nullptr;
-            const double v = std::strtod(args.c_str() + i, &end);
-            if (end != args.c_str() + i) {
-                out.push_back(v);
-                i = static_cast<std::size_t>(end - args.c_str());
-            } else {
-                ++i;
-            }
-        }
-        return out;
-    }
+    std::vector<double> Numbers() const { return LoggedNumbers(args); }
     std::string Text() const {
         const auto a = args.find('"');
         const auto b = args.find('"', a + 1);

@@ -16,39 +16,17 @@
 #include "tests/connection/calc/fixture_h7.h"
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/connection/drawings/logged_numbers.h"
 
 namespace roof_notch_drawing_test {
 
 constexpr double kPi = std::numbers::pi;
 
-// The numbers among a logged call's arguments (texts left out).
-std::vector<double> Numbers(const std::string& args) {
-    std::vector<double> out;
-    std::size_t i = 0;
-    while (i < args.size()) {
-        if (args[i] == '"') {
-            i = args.find('"', i + 1);
-            if (i == std::string::npos) break;
-            ++i;
-            continue;
-        }
-        char* end = nullptr;
-        const double v = std::strtod(args.c_str() + i, &end);
-        if (end != args.c_str() + i) {
-            out.push_back(v);
-            i = static_cast<std::size_t>(end - args.c_str());
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
-
 template <class Graph>
 std::vector<std::vector<double>> CallsOf(const Graph& g, const std::string& name) {
     std::vector<std::vector<double>> out;
     for (const GraphCall& c : g.Log().Calls())
-        if (c.name == name) out.push_back(Numbers(c.args));
+        if (c.name == name) out.push_back(LoggedNumbers(c.args));
     return out;
 }
 
