@@ -368,10 +368,9 @@ double CRidgeNotes::AnchorChart(double y0) {
     const char* const sets[2] = {"links", "rechts"};
     double u[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
-        const ZVHANDLE a = ZVDOM_FindFirstChild(f.detailResult[kRoofRidge], anchors[i]);
-        double m = ZVDOM_GetDouble(a, "rRdv");
-        for (int k = 0; k < CFormedPartChoice::kDirections; ++k)
-            m = std::max(m, ZVDOM_GetDouble(a, "rRd" + std::to_string(k)));
+        CFormedPartChoice anchor;
+        anchor.ReadResult(f.detailResult[kRoofRidge], anchors[i]);
+        double m = RoofAnchorUtilisation(anchor);
         if (m <= 1.0) {
             const ZVHANDLE qz = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(f.resultSet, sets[i]), "QZ");
             m = std::max({m, ZVDOM_GetDouble(qz, "rel_R90d_H"), ZVDOM_GetDouble(qz, "rel_R90d_N")});

@@ -61,7 +61,7 @@ protected:
     void Set(const char* member, const char* key, double v) const { ZVDOM_SetDouble(Member(member), key, v); }
     void SetInt(const char* member, const char* key, int v) const { ZVDOM_SetInt(Member(member), key, v); }
     void DrawRidge(int kind, bool dims, bool loads, bool results, int loadCase = 1, bool with3D = true) {
-        DrawWith(DrawRoofRidge, Frame(kind, kRoofRidge, dims, loads, results, loadCase), with3D);
+        DrawKind(kind, dims, loads, results, loadCase, with3D);
     }
     std::vector<P> Polygon(std::size_t i, int pick = 21) const {
         const auto polys = Ops(c2, "DrawPolygon", pick);

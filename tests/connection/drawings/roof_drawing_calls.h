@@ -68,52 +68,21 @@ inline RoofChart FindChart(const std::vector<RoofCall>& calls, const std::string
     return chart;
 }
 
-// The sample position with one detail drawn at a time through the branch of its kind.
+// The sample position with one detail drawn at a time.
 class RoofDrawingTest : public ShippedMaterials {
 protected:
     void SetUp() override {
         ShippedMaterials::SetUp();
         InstallFormedParts(folders.install());
     }
-    // The frame values a native position's picture of `kind` (a roof detail kind) gets.
-    SRoofFrame Frame(int kind, ERoofKind detail, bool dims, bool loads, bool results, int loadCase) const {
-        static const char* const kNames[4] = {"First_0", "Kehlb_0", "Auskl_0", "Fuss_0"};
-        SRoofFrame f;
-        f.loadCase = loadCase;
-        f.dimensions = dims;
-        f.loads = loads;
-        f.results = results;
-        f.kind = kind;
-        f.native = true;
-        f.input = doc.input;
-        f.result = doc.result;
-        f.settings = ZVDOM_FindFirstChild(doc.input, "anschluss");
-        f.checkMode = ZVDOM_GetInt(f.settings, "Nachweis") != 0;
-        for (int k = 0; k < 4; ++k) {
-            f.detailInput[k] = ZVDOM_FindFirstChild(doc.input, kNames[k]);
-            f.detailResult[k] = ZVDOM_FindFirstChild(doc.result, kNames[k]);
-        }
-        f.loadElement = ZVDOM_FindFirstChild(f.detailInput[detail], "lasten_" + std::to_string(loadCase - 1));
-        f.resultSet = ZVDOM_FindFirstChild(f.detailResult[detail], "LF_" + std::to_string(loadCase));
-        return f;
-    }
-    // Draws with the branch given, as the picture entry prepares the drawing object.
-    template <class Branch>
-    void DrawWith(Branch branch, const SRoofFrame& f, bool with3D = true) {
+    // The picture of detail code `kind` of the sample's current details, through the picture
+    // entry as the document and the preview call it.
+    void DrawKind(int kind, bool dims, bool loads, bool results, int loadCase, bool with3D = true) {
         g2.Log().Reset();
         g3.Log().Reset();
         CAnschlussDraw d;
         d.SetViews(&g2, with3D ? &g3 : nullptr);
-        d.m_b2DAvailable = true;
-        d.m_b3DAvailable = with3D;
-        d.m_hInput = doc.input;
-        d.m_hLoads = doc.input;
-        d.m_hResult = doc.result;
-        d.progname = "ZARN";
-        d.modulename = "H8";
-        d.m_bNative = 1;
-        d.SetCode(static_cast<int>(ZVDOM_GetInt(doc.input, "Norm")), static_cast<int>(ZVDOM_GetInt(doc.input, "NAD")));
-        branch(d, f);
+        d.Draw(doc.input, doc.input, doc.result, loadCase, dims, loads, results, kind, 0);
         c2 = drawing_test::Calls(g2.Log(), "SetPickId");
         c3 = drawing_test::Calls(g3.Log(), "SetPickId3D");
     }
