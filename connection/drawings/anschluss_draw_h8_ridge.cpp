@@ -24,9 +24,10 @@ constexpr double kMaxDrawnSize = 1000.0;
 constexpr double kMinPitch = 2.0, kMaxPitch = 88.0;
 constexpr double kBoardWidth = 5.0;
 
-struct Pt {
-    double x = 0, y = 0;
-};
+using roof_sketch::Face3D;
+using roof_sketch::Outline3D;
+using roof_sketch::Polygon2D;
+using Pt = roof_sketch::SketchPoint;
 
 double ReadValue(const CDouble& v) {
     const double x = v.GetValue();
@@ -38,17 +39,8 @@ double DrawnNotch(double t) {
     return DrawnSize(t, 2.0);
 }
 
-void Polygon2D(CPlotarin2D& g, std::initializer_list<Pt> pts) {
-    std::vector<double> xs, ys;
-    for (const Pt& p : pts) {
-        xs.push_back(p.x);
-        ys.push_back(p.y);
-    }
-    g.DrawPolygon(static_cast<int>(xs.size()), xs.data(), ys.data());
-}
-
 // A shape filled in the timber colour, then outlined.
-void FilledOutlined(CPlotarin2D& g, std::initializer_list<Pt> pts) {
+void FilledOutlined(CPlotarin2D& g, const std::vector<Pt>& pts) {
     g.SetPen(theColorTable[8], 0, 0, FALSE);
     Polygon2D(g, pts);
     g.SetPen(kDrawingBlack, 0, 3, FALSE);
@@ -57,24 +49,6 @@ void FilledOutlined(CPlotarin2D& g, std::initializer_list<Pt> pts) {
 
 void Rectangle2D(CPlotarin2D& g, double x1, double y1, double x2, double y2) {
     Polygon2D(g, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
-}
-
-void Polygon3D(CPlotarin3D& g, const std::vector<std::array<float, 3>>& pts) {
-    std::vector<float> flat;
-    for (const auto& p : pts) flat.insert(flat.end(), p.begin(), p.end());
-    g.DrawPolygon3D(static_cast<short>(pts.size()), flat.data(), TRUE);
-}
-
-// A plane outline of the front view at depth y.
-void Outline3D(CPlotarin3D& g, const std::vector<Pt>& outline, double y) {
-    std::vector<std::array<float, 3>> pts;
-    for (const Pt& p : outline) pts.push_back(Point3(p.x, y, p.y));
-    Polygon3D(g, pts);
-}
-
-// The face along the front-view edge a-b between depths y0 and y1.
-void Face3D(CPlotarin3D& g, Pt a, Pt b, double y0, double y1) {
-    Polygon3D(g, {Point3(a.x, y0, a.y), Point3(a.x, y1, a.y), Point3(b.x, y1, b.y), Point3(b.x, y0, b.y)});
 }
 
 // A member as the prism of its outline from depth y0 to y1; the edges listed in `skip`
@@ -584,6 +558,42 @@ SRidgeGeometry RidgeGeometry(const SRidgeSizes& s) {
 }
 
 }  // namespace roof_ridge_drawing
+
+namespace roof_sketch {
+
+void Polygon2D(CPlotarin2D& g, const std::vector<SketchPoint>& pts) {
+    std::vector<double> xs, ys;
+    for (const SketchPoint& p : pts) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    g.DrawPolygon(static_cast<int>(pts.size()), xs.data(), ys.data());
+}
+
+namespace {
+
+void Polygon3D(CPlotarin3D& g, std::initializer_list<std::array<float, 3>> pts) {
+    std::vector<float> flat;
+    for (const auto& p : pts) flat.insert(flat.end(), p.begin(), p.end());
+    g.DrawPolygon3D(static_cast<short>(pts.size()), flat.data(), TRUE);
+}
+
+}  // namespace
+
+void Outline3D(CPlotarin3D& g, const std::vector<SketchPoint>& outline, double depth) {
+    std::vector<float> flat;
+    for (const SketchPoint& p : outline) {
+        const auto q = Point3(p.x, depth, p.y);
+        flat.insert(flat.end(), q.begin(), q.end());
+    }
+    g.DrawPolygon3D(static_cast<short>(outline.size()), flat.data(), TRUE);
+}
+
+void Face3D(CPlotarin3D& g, SketchPoint a, SketchPoint b, double d1, double d2) {
+    Polygon3D(g, {Point3(a.x, d1, a.y), Point3(a.x, d2, a.y), Point3(b.x, d2, b.y), Point3(b.x, d1, b.y)});
+}
+
+}  // namespace roof_sketch
 
 void DrawRoofRidge(CAnschlussDraw& draw, const SRoofFrame& frame) {
     roof_ridge_drawing::CRidgeSketch(draw, frame).Draw();

@@ -19,28 +19,12 @@ namespace roof_ridge_drawing_test {
 
 using roof_drawing_test::FindChart;
 using roof_drawing_test::Ops;
+using roof_drawing_test::P;
+using roof_drawing_test::Points;
 using roof_drawing_test::RoofCall;
+using roof_drawing_test::Side;
 
 constexpr double kDeg = std::numbers::pi / 180;
-
-struct P {
-    double x = 0, y = 0;
-};
-
-// The points of a logged polygon: n, then the x values, then the y values.
-std::vector<P> Points(const RoofCall& c) {
-    const std::vector<double> n = c.Numbers();
-    const std::size_t count = static_cast<std::size_t>(n.at(0));
-    std::vector<P> out;
-    for (std::size_t i = 0; i < count; ++i) out.push_back({n.at(1 + i), n.at(1 + count + i)});
-    return out;
-}
-
-// The distance of p from the line through a and b, positive on the right of a->b.
-double Side(P p, P a, P b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, n = std::hypot(dx, dy);
-    return ((p.x - a.x) * dy - (p.y - a.y) * dx) / n;
-}
 
 // The height of the line through a and b at x.
 double YAt(P a, P b, double x) {
@@ -127,7 +111,7 @@ TEST_F(RidgeDrawing, GeometryFollowsTheRaftersLines) {
         EXPECT_NEAR(std::atan2(A.y, A.x), al, 1e-9);
         EXPECT_NEAR(std::hypot(A.x, A.y), L, 1e-6 * L);
         EXPECT_NEAR(C.x, A.x, 1e-9);
-        EXPECT_NEAR(Side(C, O, A), c.hl, 1e-6 * L);
+        EXPECT_NEAR(Side(C, A, O), c.hl, 1e-6 * L);
         EXPECT_NEAR(std::hypot(P1.x, P1.y), c.hl, 1e-9);
         EXPECT_NEAR(P1.x * A.x + P1.y * A.y, 0, 1e-6 * L);
         // The outline does not cross itself: the plumb cut ends above the lower end.
@@ -139,7 +123,7 @@ TEST_F(RidgeDrawing, GeometryFollowsTheRaftersLines) {
         EXPECT_NEAR(std::atan2(A.y - E.y, E.x - A.x), ar, 1e-9);
         EXPECT_NEAR(std::hypot(E.x - A.x, E.y - A.y), L, 1e-6 * L);
         EXPECT_NEAR(D.x, A.x, 1e-9);
-        EXPECT_NEAR(Side(D, A, E), c.hr, 1e-6 * L);
+        EXPECT_NEAR(Side(D, E, A), c.hr, 1e-6 * L);
         EXPECT_NEAR(std::hypot(Q1.x - E.x, Q1.y - E.y), c.hr, 1e-6);
         // The lower edges: the left through C and P1, the right through D and Q1.
         const double boardBottom = std::max(YAt(P1, C, A.x - 2.5), YAt(Q1, D, A.x + 2.5));
@@ -166,8 +150,8 @@ TEST_F(RidgeDrawing, GeometryFollowsTheRaftersLines) {
             next += 2;
             EXPECT_NEAR(purlin[1].x - purlin[0].x, bp, 1e-6 * L);
             EXPECT_NEAR(purlin[2].y - purlin[1].y, hp, 1e-6 * L);
-            EXPECT_NEAR(Side(purlin[3], C, P1), tl, 1e-6 * L);
-            EXPECT_NEAR(Side(purlin[2], Q1, D), tr, 1e-6 * L);
+            EXPECT_NEAR(Side(purlin[3], P1, C), tl, 1e-6 * L);
+            EXPECT_NEAR(Side(purlin[2], D, Q1), tr, 1e-6 * L);
         }
         if (c.board) {
             const std::vector<P> board = Polygon(next);
@@ -324,8 +308,8 @@ TEST_F(RidgeDrawing, DesignZonesLieInsideTheRaftersAndThePlate) {
     const double z1 = yS + 0.2 * (yT - yS);
     for (const P& p : starts) {
         if (std::fabs(p.y - z1) > 1e-9) continue;
-        if (std::fabs(Side(p, left[0], left[1]) - 0.2 * 20) < 1e-6) inner = true;
-        if (std::fabs(Side(p, left[0], left[1]) - 0.8 * 20) < 1e-6) outer = true;
+        if (std::fabs(Side(p, left[1], left[0]) - 0.2 * 20) < 1e-6) inner = true;
+        if (std::fabs(Side(p, left[1], left[0]) - 0.8 * 20) < 1e-6) outer = true;
     }
     EXPECT_TRUE(inner);
     EXPECT_TRUE(outer);

@@ -31,6 +31,25 @@ inline std::vector<RoofCall> Ops(const std::vector<RoofCall>& calls, const std::
     return out;
 }
 
+// A point of a 2D sketch and the points of a logged polygon (n, the x values, the y values).
+struct P {
+    double x = 0, y = 0;
+};
+
+inline std::vector<P> Points(const RoofCall& c) {
+    const std::vector<double> n = c.Numbers();
+    const std::size_t count = static_cast<std::size_t>(n.at(0));
+    std::vector<P> out;
+    for (std::size_t i = 0; i < count; ++i) out.push_back({n.at(1 + i), n.at(1 + count + i)});
+    return out;
+}
+
+// The distance of p from the line through a and b, positive on the left of a->b.
+inline double Side(P p, P a, P b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return (dx * (p.y - a.y) - dy * (p.x - a.x)) / std::hypot(dx, dy);
+}
+
 // A call whose numbers are all finite and that the graph did not refuse.
 inline bool Usable(const RoofCall& c) {
     if (c.rejected) return false;
