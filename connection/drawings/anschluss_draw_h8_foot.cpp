@@ -386,59 +386,19 @@ void CFootSketch::FastenerLabel() {
 }
 
 void CFootSketch::Loads() {
-    CPlotarin2D* g = d.View2D();
-    CPlotarin3D* g3 = d.View3D();
     const auto load = [&](const char* native, const char* foreign) {
         return Finite(ZVDOM_GetDouble(f.loadElement, f.native ? native : foreign));
     };
-    const double N = load("N_Fu", "N"), Q = load("Q_Fu", "Q"), M = load("M_Fu", "M");
     const V E = 0.5 * (R1 + R2);
-    const double c = std::cos(alpha), s = std::sin(alpha);
-    const auto arrow3D = [&](int id, V at, double depth, std::array<float, 3> dir, double length,
-                             const std::string& text) {
-        if (!g3) return;
-        g3->SetPickId3D(id, 0);
-        const auto p = Point3(at.x, depth, at.y);
-        g3->DrawArrow3D(p.data(), dir.data(), 3.0f, static_cast<float>(length), text);
-    };
-    const auto arrow2D = [&](int id, COLORREF colour, V at, V dir, const std::string& text) {
-        if (!g) return;
-        g->SetPickId(id, 2);
-        g->SetPen(colour, 0, 0, TRUE);
-        g->DrawArrow(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(dir.x),
-                     static_cast<float>(dir.y), 15.0f, text);
-    };
-    // Normal force along the rafter, red when pulling.
-    const double sn = N >= 0 ? 1 : -1;
-    const std::string tN = LoadText(N, "N");
-    arrow2D(60, N >= 0 ? kLoadRed : kLoadBlue, E + (N >= 0 ? 35.0 : 15.0) * u, 2 * sn * u, tN);
-    arrow3D(60, E + (N >= 0 ? 55.0 : 35.0) * u, b / 2, Point3(2 * sn * c, 0, 2 * sn * s), -15 * sn, tN);
-    // Shear force across it, at the lower or the upper corner of the end cut.
-    const double sq = Q >= 0 ? 1 : -1;
-    const std::string tQ = LoadText(Q, "V");
-    const V C = Q >= 0 ? R2 : R1;
-    arrow2D(61, Q >= 0 ? kLoadBlue : kLoadRed, C + 10 * u, V{2 * sq * s, -2 * sq * c}, tQ);
-    arrow3D(61, C + 30 * u, b / 2, Point3(2 * sq * s, 0, -2 * sq * c), -15 * sq, tQ);
-    // The moment.
-    const double sm = M >= 0 ? -1 : 1;
-    const std::string tM = LoadText(M, "M");
-    const COLORREF colour = M >= 0 ? kLoadBlue : kLoadRed;
-    if (g) {
-        const V Cm = E + 35 * u;
-        const double r = h / 2 + 10;
-        const V lo = Cm - r * n, hi = Cm + r * n;
-        g->SetPickId(62, 2);
-        // A white outline that the final zoom fits around the moment symbol.
-        g->SetPen(kDrawingWhite, 0, 3, FALSE);
-        g->DrawTriangle(Cm.x, Cm.y, lo.x, lo.y, hi.x, hi.y);
-        g->SetPen(colour, 0, 0, FALSE);
-        g->DrawMoment(Cm.x, Cm.y, -2 * c, -2 * s, sm * h / 2, tM);
-        g->SetPen(colour, 0, 3, FALSE);
-    }
-    const V at = E + 20 * u;
-    const double depth = M >= 0 ? 0 : b;
-    arrow3D(62, at, depth, Point3(0, sm, 0), -15 * sm, tM);
-    arrow3D(62, at, depth - 6 * sm, Point3(0, sm, 0), -15 * sm, "");
+    SRafterEnd end;
+    end.u = {u.x, u.y};
+    end.n = {n.x, n.y};
+    end.E = {E.x, E.y};
+    end.lower = {R2.x, R2.y};
+    end.upper = {R1.x, R1.y};
+    end.h = h;
+    end.b = b;
+    DrawRoofRafterLoads(d, end, {load("N_Fu", "N"), load("Q_Fu", "Q"), load("M_Fu", "M")}, {60, 61, 62}, -15);
 }
 
 void CFootSketch::Charts() {

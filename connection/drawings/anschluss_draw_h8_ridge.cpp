@@ -21,7 +21,7 @@ namespace roof_ridge_drawing {
 namespace {
 
 constexpr double kMaxDrawnSize = 1000.0;
-constexpr double kMinPitch = 2.0, kMaxPitch = 88.0;
+constexpr double kMinPitch = 5.0, kMaxPitch = 85.0;
 constexpr double kBoardWidth = 5.0;
 
 using roof_sketch::Face3D;

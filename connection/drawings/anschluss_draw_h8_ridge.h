@@ -64,7 +64,7 @@ struct SRidgeGeometry {
 SRidgeGeometry RidgeGeometry(const SRidgeSizes& s);
 
 // A pitch in degrees as the picture draws it (radians): 45 degrees for none, else kept
-// within 2 to 88 degrees.
+// within 5 to 85 degrees, as the rafter supports draw it.
 double DrawnPitch(double degrees);
 // A size as drawn: the substitute for none, a negative or non-finite value; at most 10 m.
 double DrawnSize(double value, double substitute);

@@ -75,8 +75,8 @@ const FootCase kFootCases[] = {
     {"every value 0, check", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, true, 45},
     {"every value 0, design", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false, 45},
     {"steep, four-cornered block", 70, 10, 20, 14, 14, 2, 0, 30, 10, 10, true, 70},
-    {"pitch near 0", 0.2, 10, 20, 14, 14, 2, 0, 30, 10, 10, true, 2},
-    {"pitch near 90", 89.99, 10, 20, 14, 14, 0, 4, 30, 10, 10, true, 88},
+    {"pitch near 0", 0.2, 10, 20, 14, 14, 2, 0, 30, 10, 10, true, 5},
+    {"pitch near 90", 89.99, 10, 20, 14, 14, 0, 4, 30, 10, 10, true, 85},
     {"large cleat", 15, 8, 16, 30, 20, 5, 0, 60, 20, 25, false, 15},
 };
 
@@ -89,7 +89,8 @@ TEST_F(FootDrawing, GeometryFollowsTheFacesOfRafterPurlinAndCleat) {
         ZVDOM_SetDouble(Member("Sparren_Fuss"), "h", c.h);
         ZVDOM_SetDouble(Member("Fusspfette"), "b", c.bp);
         ZVDOM_SetDouble(Member("Fusspfette"), "h", c.hp);
-        for (const auto& [key, v] : {std::pair{"tv", c.tv}, {"ho", c.ho}, {"l", c.l}, {"a1", c.a1}, {"a2", c.a2}})
+        for (const auto& [key, v] :
+             {std::pair{"tv", c.tv}, {"ho", c.ho}, {"l", c.l}, {"a1", c.a1}, {"a2", c.a2}})
             ZVDOM_SetDouble(Foot(), key, v);
         DrawFoot(true, true, false);
         ASSERT_EQ(FirstUnusable(), "");
@@ -141,14 +142,16 @@ TEST_F(FootDrawing, GeometryFollowsTheFacesOfRafterPurlinAndCleat) {
             EXPECT_NEAR(std::atan2(block[0].y - block[3].y, block[0].x - block[3].x), a, 1e-9);
             EXPECT_LT(block[2].x - block[3].x, w);
         }
-        EXPECT_EQ(block.size() == 4, c.drawnPitch == 70 || c.drawnPitch == 88);
+        EXPECT_EQ(block.size() == 4, c.drawnPitch == 70 || c.drawnPitch == 85);
         // Both fasteners a1 and a1 + a2 up from the purlin's corner, midway between the
         // rafter's upper face and the cleat's underside.
         const std::vector<P> fasteners = FastenerPoints();
         ASSERT_EQ(fasteners.size(), 2u);
         const double along[2] = {a1, a1 + a2};
         // Positions along the rafter from the purlin's corner and levels across it.
-        const auto alongOf = [&](P p) { return (p.x - purlin[3].x) * std::cos(a) + (p.y - purlin[3].y) * std::sin(a); };
+        const auto alongOf = [&](P p) {
+            return (p.x - purlin[3].x) * std::cos(a) + (p.y - purlin[3].y) * std::sin(a);
+        };
         const auto levelOf = [&](P p) { return Side(p, R5, O); };
         for (std::size_t i = 0; i < 2; ++i) {
             const P f = fasteners[i];

@@ -63,7 +63,7 @@ struct RidgeCase {
     double drawnAl, drawnAr;  // what the picture must show, degrees
 };
 
-// Sizes of 0 take the substitutes hs 15, bp 20, hp 24, notch 2; pitches stay within 2..88.
+// Sizes of 0 take the substitutes hs 15, bp 20, hp 24, notch 2; pitches stay within 5..85.
 const RidgeCase kRidgeCases[] = {
     {"equal pitches, strap", 45, 45, 20, 20, 0, true, false, 0, 0, 0, 0, 45, 45},
     {"unequal pitches, strap", 30, 50, 22, 18, 20, true, false, 0, 0, 0, 0, 30, 50},
@@ -72,9 +72,9 @@ const RidgeCase kRidgeCases[] = {
     {"purlin, equal pitches", 35, 35, 20, 20, 20, false, false, 12, 20, 3, 4, 35, 35},
     {"purlin, unequal pitches", 25, 60, 24, 16, 20, false, false, 14, 18, 5, 2.5, 25, 60},
     {"purlin of size 0", 30, 45, 20, 20, 20, false, false, 0, 0, 0, 0, 30, 45},
-    {"pitches near 0", 0.5, 0.01, 20, 20, 20, true, false, 0, 0, 0, 0, 2, 2},
-    {"pitches near 90, purlin", 89.9, 90, 20, 20, 20, false, false, 12, 20, 3, 3, 88, 88},
-    {"pitches beyond 90 and below 0", 135, -20, 20, 20, 20, true, true, 0, 0, 0, 0, 88, 2},
+    {"pitches near 0", 0.5, 0.01, 20, 20, 20, true, false, 0, 0, 0, 0, 5, 5},
+    {"pitches near 90, purlin", 89.9, 90, 20, 20, 20, false, false, 12, 20, 3, 3, 85, 85},
+    {"pitches beyond 90 and below 0", 135, -20, 20, 20, 20, true, true, 0, 0, 0, 0, 85, 5},
 };
 
 TEST_F(RidgeDrawing, GeometryFollowsTheRaftersLines) {
