@@ -13,16 +13,17 @@
 #include <gtest/gtest.h>
 
 #include "connection/drawings/anschluss_draw.h"
+#include "framework/helpers/color_scheme.h"
 #include "tests/connection/drawings/roof_drawing_calls.h"
 
 namespace roof_foot_drawing_test {
 
-using roof_drawing_test::FindChart;
-using roof_drawing_test::Ops;
-using roof_drawing_test::P;
-using roof_drawing_test::Points;
-using roof_drawing_test::RoofCall;
-using roof_drawing_test::Side;
+using roof_detail_drawing_test::FindChart;
+using roof_detail_drawing_test::Ops;
+using roof_detail_drawing_test::P;
+using roof_detail_drawing_test::Points;
+using roof_detail_drawing_test::RoofCall;
+using roof_detail_drawing_test::Side;
 
 constexpr double kDeg = std::numbers::pi / 180;
 
@@ -30,7 +31,7 @@ double Dist(P a, P b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-class FootDrawing : public roof_drawing_test::RoofDrawingTest {
+class FootDrawing : public roof_detail_drawing_test::RoofDrawingTest {
 protected:
     ZVHANDLE Foot() const { return doc.Detail("Fuss_0"); }
     ZVHANDLE Member(const char* name) const { return ZVDOM_FindFirstChild(Foot(), name); }
@@ -290,6 +291,74 @@ TEST_F(FootDrawing, ChartsShowTheCalculatedValues) {
     const auto label = Ops(c2, "DrawText");
     ASSERT_FALSE(label.empty());
     EXPECT_EQ(label[0].Text().rfind("2 x ", 0), 0u);
+}
+
+// The picture has ink where each member belongs: rafter, purlin, cleat, support block and the
+// rafter's cross-section.
+TEST_F(FootDrawing, PngShowsRafterPurlinCleatBlockAndSection) {
+    DrawFoot(false, false, false);
+    ASSERT_TRUE(RenderPicture());
+    const std::vector<P> rafter = Outline(0), block = Outline(1), purlin = Outline(2), cleat = Outline(3),
+                         section = Outline(4);
+    ASSERT_EQ(section.size(), 4u);
+    const auto mean = [](const std::vector<P>& pts) {
+        P m;
+        for (const P& p : pts) m = {m.x + p.x / pts.size(), m.y + p.y / pts.size()};
+        return m;
+    };
+    const std::uint32_t timber = Rgb(theColorTable[8]), grey = Rgb(theColorTable[5]);
+    // The rafter half way between its lower end and the purlin, half way through its depth.
+    const P low{(rafter[0].x + rafter[5].x) / 2, (rafter[0].y + rafter[5].y) / 2};
+    const P r = mean(rafter);
+    EXPECT_EQ(ColourAt((low.x + r.x) / 2, (low.y + r.y) / 2), timber) << "rafter";
+    EXPECT_EQ(ColourAt(mean(purlin).x, mean(purlin).y), timber) << "purlin";
+    // The cleat between its two fasteners, a third down from the rafter.
+    const P c0{(cleat[0].x + cleat[1].x) / 2, (cleat[0].y + cleat[1].y) / 2};
+    const P c1{(cleat[2].x + cleat[3].x) / 2, (cleat[2].y + cleat[3].y) / 2};
+    EXPECT_EQ(ColourAt(c0.x + (c1.x - c0.x) / 3, c0.y + (c1.y - c0.y) / 3), timber) << "cleat";
+    EXPECT_EQ(ColourAt(block[1].x - 2, block[1].y - 10), grey) << "support block";
+    EXPECT_EQ(ColourAt(mean(section).x, mean(section).y), timber) << "section";
+    EXPECT_EQ(ColourAt(section[0].x, section[0].y + 30), 0xFFFFFFu) << "nothing above the section";
+}
+
+// A roof-module point's rafter foot: notched by its flag "ver" with no depth stored (drawn 3),
+// its rafter depth from the loads element, the cleat length labelled only when both spacings
+// are given, no step share in the cleat's chart, and a white line below the charts.
+TEST_F(FootDrawing, RoofModulePointReadsItsOwnKeys) {
+    roof_detail_drawing_test::RoofModulePoint point;
+    point.Values(point.input, {{"b_Sp", 12}, {"Alpha_Sp", 30}, {"tv", 0}, {"l", 35}, {"a1", 10}, {"a2", 0}});
+    ZVDOM_SetString(point.input, "Mat_Sp", "NH C 24");
+    ZVDOM_SetInt(point.input, "ver", 1);
+    point.Values(point.loads, {{"h_Sp", 24}});
+    point.Member("Fusspfette", 16, 16);
+    point.Values(ZVDOM_AddChildElement(point.input, "lasten_0"), {{"N", 3}, {"Q", -1}, {"M", 0.5}});
+    point.Values(ZVDOM_AddChildElement(point.all, "LF_1"),
+                 {{"v64", 0.25}, {"v66", 0.5}, {"v67", 0.125}, {"v52", 2}});
+    DrawPoint(point, 4, true, true, true, 1);
+    ASSERT_EQ(FirstUnusable(), "");
+    const std::vector<P> rafter = Outline(0);
+    ASSERT_EQ(rafter.size(), 6u);
+    EXPECT_NEAR(std::atan2(rafter[4].y - rafter[5].y, rafter[4].x - rafter[5].x), 30 * kDeg, 1e-9);
+    EXPECT_NEAR(Side(rafter[3], rafter[5], rafter[4]), -3, 1e-9);
+    EXPECT_NEAR(Side(rafter[0], rafter[5], rafter[4]), 24 - 3, 1e-9);
+    // No cross-section and no pitch mark: those are the connection program's.
+    EXPECT_TRUE(Ops(c2, "DrawDimension", 52).empty());
+    EXPECT_TRUE(Ops(c2, "DrawTriangle", 53).empty());
+    EXPECT_EQ(DimText(c3, "DrawDimension3D", 57), "l");
+    EXPECT_EQ(DimText(c2, "DrawDimension", 57), "l");
+    EXPECT_EQ(DimText(c2, "DrawDimension", 56), "a2");
+    const auto arrows = Ops(c2, "DrawArrow");
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_EQ(arrows[0].Text(), "3.0");
+    EXPECT_EQ(arrows[1].Text(), "-1.0");
+    const auto cleat = FindChart(c2, "Knagge");
+    ASSERT_EQ(cleat.values.size(), 2u);
+    EXPECT_EQ(cleat.values[0], "0.500");
+    const auto lines = Ops(c2, "DrawLine");
+    ASSERT_FALSE(lines.empty());
+    const auto last = lines.back().Numbers();
+    EXPECT_NEAR(last[1], -185, 1e-9);
+    EXPECT_NEAR(last[3], -185, 1e-9);
 }
 
 TEST_F(FootDrawing, HostileValuesDrawFiniteDefaults) {

@@ -13,16 +13,17 @@
 
 #include "connection/drawings/anschluss_draw.h"
 #include "connection/drawings/anschluss_draw_h8.h"
+#include "framework/helpers/color_scheme.h"
 #include "tests/connection/drawings/roof_drawing_calls.h"
 
 namespace roof_ridge_drawing_test {
 
-using roof_drawing_test::FindChart;
-using roof_drawing_test::Ops;
-using roof_drawing_test::P;
-using roof_drawing_test::Points;
-using roof_drawing_test::RoofCall;
-using roof_drawing_test::Side;
+using roof_detail_drawing_test::FindChart;
+using roof_detail_drawing_test::Ops;
+using roof_detail_drawing_test::P;
+using roof_detail_drawing_test::Points;
+using roof_detail_drawing_test::RoofCall;
+using roof_detail_drawing_test::Side;
 
 constexpr double kDeg = std::numbers::pi / 180;
 
@@ -31,7 +32,7 @@ double YAt(P a, P b, double x) {
     return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
 }
 
-class RidgeDrawing : public roof_drawing_test::RoofDrawingTest {
+class RidgeDrawing : public roof_detail_drawing_test::RoofDrawingTest {
 protected:
     ZVHANDLE Ridge() const { return doc.Detail("First_0"); }
     ZVHANDLE Member(const char* name) const {
@@ -386,6 +387,78 @@ TEST_F(RidgeDrawing, AnchorChartOfThePurlinSupport) {
     DrawRidge(1, false, false, true, 1);
     EXPECT_TRUE(FindChart(c2, "Verank.").values.empty());
     EXPECT_FALSE(FindChart(c2, "li. Sparren").values.empty());
+}
+
+// The picture has ink where each member belongs: both rafters, the strap, its side view, or
+// the purlin.
+TEST_F(RidgeDrawing, PngShowsRaftersStrapAndPurlin) {
+    const std::uint32_t timber = Rgb(theColorTable[8]);
+    for (const bool strap : {true, false}) {
+        SCOPED_TRACE(strap);
+        SetInt("Firstlasche", "Exist", strap ? 1 : 0);
+        DrawRidge(1, false, false, false);
+        ASSERT_TRUE(RenderPicture());
+        const std::vector<P> left = Polygon(0), right = Polygon(2), member = Polygon(4);
+        ASSERT_EQ(left.size(), 4u);
+        ASSERT_EQ(member.size(), 4u);
+        const P A = left[1], P1 = left[3], E = right[0], Q1 = right[3];
+        // Near the lower ends, half way through each rafter's depth.
+        EXPECT_EQ(ColourAt(P1.x / 2 + 0.15 * A.x, P1.y / 2 + 0.15 * A.y), timber) << "left rafter";
+        EXPECT_EQ(ColourAt((E.x + Q1.x) / 2 + 0.15 * (A.x - E.x), (E.y + Q1.y) / 2 + 0.15 * (A.y - E.y)),
+                  timber)
+            << "right rafter";
+        // The strap or the purlin under the ridge axis.
+        const double mid = (member[0].y + member[2].y) / 2;
+        EXPECT_EQ(ColourAt(A.x, mid), timber) << "strap or purlin";
+        if (strap) {
+            // The side view right of the front view: the plate in front of the right rafter.
+            const double xV = A.x + E.x;
+            EXPECT_EQ(ColourAt(xV - 2, mid), timber) << "side view";
+        }
+        EXPECT_EQ(ColourAt(A.x, A.y + 20), 0xFFFFFFu) << "nothing above the apex";
+    }
+}
+
+// A roof-module point's ridge reads its own keys: pitches and materials in the input, the
+// rafters' depths in the loads element, notch depths "tvl"/"tvr", loads without suffix, and
+// its chart block ends with a white line below the charts.
+TEST_F(RidgeDrawing, RoofModulePointReadsItsOwnKeys) {
+    roof_detail_drawing_test::RoofModulePoint point;
+    point.Values(point.input, {{"b_Sp", 10}, {"Alpha_Sp", 30}, {"Alpha_SpR", 40}, {"tvl", 3}, {"tvr", 0}});
+    ZVDOM_SetString(point.input, "Mat_Sp", "NH C 24");
+    ZVDOM_SetString(point.input, "Mat_SpR", "NH C 24");
+    point.Values(point.loads, {{"h_Sp", 18}, {"h_SpR", 22}});
+    point.Member("Firstlasche", 4, 20, 0);
+    point.Member("Firstpfette", 12, 20);
+    point.Values(ZVDOM_AddChildElement(point.input, "lasten_0"), {{"N", -4}, {"Avr", 2.5}});
+    const ZVHANDLE set = ZVDOM_AddChildElement(point.all, "LF_1");
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(set, "links"), "v46", 0.4);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(set, "rechts"), "v46", 0.7);
+    DrawPoint(point, 1, true, true, true, 1);
+    ASSERT_EQ(FirstUnusable(), "");
+    const std::vector<P> left = Polygon(0), right = Polygon(2), purlin = Polygon(4);
+    ASSERT_EQ(left.size(), 4u);
+    ASSERT_EQ(purlin.size(), 4u);
+    EXPECT_NEAR(std::atan2(left[1].y, left[1].x), 30 * kDeg, 1e-9);
+    EXPECT_NEAR(std::atan2(right[1].y - right[0].y, right[0].x - right[1].x), 40 * kDeg, 1e-9);
+    EXPECT_NEAR(Side(left[2], left[1], left[0]), 18, 1e-9);
+    EXPECT_NEAR(Side(right[2], right[0], right[1]), 22, 1e-9);
+    EXPECT_NEAR(Side(purlin[3], left[3], left[2]), 3, 1e-9);
+    EXPECT_NEAR(Side(purlin[2], right[2], right[3]), 2, 1e-9);  // none given: drawn 2
+    const auto arrows = Ops(c2, "DrawArrow");
+    ASSERT_EQ(arrows.size(), 8u);
+    EXPECT_EQ(arrows[0].Text(), "-4.0");
+    EXPECT_EQ(arrows[5].Text(), "2.5");
+    const auto rafter = FindChart(c2, "re. Sparren");
+    ASSERT_EQ(rafter.values.size(), 2u);
+    EXPECT_EQ(rafter.values[0], "0.700");
+    const auto lines = Ops(c2, "DrawLine");
+    ASSERT_FALSE(lines.empty());
+    const double y0 = -18 * std::cos(30 * kDeg) - 55;
+    const auto last = lines.back().Numbers();
+    EXPECT_NEAR(last[0], 0, 1e-9);
+    EXPECT_NEAR(last[1], y0 - 20, 1e-9);
+    EXPECT_NEAR(last[2], 10, 1e-9);
 }
 
 TEST_F(RidgeDrawing, HostileValuesDrawFiniteDefaults) {

@@ -3,7 +3,10 @@
 // back with the pick id in force and their numbers, for the roof drawing tests.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,10 @@
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/connection/drawings/graph_calls.h"
+#include "tests/support/png_picture.h"
+#include "tests/support/temp_dir.h"
 
-namespace roof_drawing_test {
+namespace roof_detail_drawing_test {
 
 using RoofCall = drawing_test::Call;
 
@@ -87,6 +92,44 @@ inline RoofChart FindChart(const std::vector<RoofCall>& calls, const std::string
     return chart;
 }
 
+// A roof-module point ("VOZU"): its input element holds the detail's keys, its loads element
+// the rafters' depths, its result element the child "all" with the load cases' sets.
+class RoofModulePoint {
+public:
+    RoofModulePoint() {
+        m_doc = ZVDOM_CreateDoc("point");
+        const ZVHANDLE root = ZVDOM_GetRootElement(m_doc);
+        input = ZVDOM_AddChildElement(root, "input");
+        loads = ZVDOM_AddChildElement(root, "loads");
+        result = ZVDOM_AddChildElement(root, "result");
+        all = ZVDOM_AddChildElement(result, "all");
+        ZVDOM_SetString(input, "progname", "VOZU");
+        ZVDOM_SetInt(input, "norm", 2);
+        ZVDOM_SetInt(input, "Nachweis", 1);
+    }
+    ~RoofModulePoint() { ZVDOM_CloseDoc(m_doc); }
+    RoofModulePoint(const RoofModulePoint&) = delete;
+    RoofModulePoint& operator=(const RoofModulePoint&) = delete;
+
+    // A member record of the input element ("Firstpfette", "Fusspfette", ...).
+    ZVHANDLE Member(const char* name, double b, double h, int exist = 1) const {
+        const ZVHANDLE m = ZVDOM_AddChildElement(input, name);
+        ZVDOM_SetInt(m, "Exist", exist);
+        ZVDOM_SetString(m, "Mat", "NH C 24");
+        ZVDOM_SetDouble(m, "b", b);
+        ZVDOM_SetDouble(m, "h", h);
+        return m;
+    }
+    static void Values(ZVHANDLE e, std::initializer_list<std::pair<const char*, double>> values) {
+        for (const auto& [key, value] : values) ZVDOM_SetDouble(e, key, value);
+    }
+
+    ZVHANDLE input = 0, loads = 0, result = 0, all = 0;
+
+private:
+    ZVHANDLE m_doc = 0;
+};
+
 // The sample position with one detail drawn at a time.
 class RoofDrawingTest : public ShippedMaterials {
 protected:
@@ -105,6 +148,36 @@ protected:
         c2 = drawing_test::Calls(g2.Log(), "SetPickId");
         c3 = drawing_test::Calls(g3.Log(), "SetPickId3D");
     }
+    // A roof-module point's picture of `kind`.
+    void DrawPoint(const RoofModulePoint& point, int kind, bool dims, bool loads, bool results,
+                   int loadCase) {
+        g2.Log().Reset();
+        g3.Log().Reset();
+        CAnschlussDraw d;
+        d.SetViews(&g2, &g3);
+        d.Draw(point.input, point.loads, point.result, loadCase, dims, loads, results, kind, 0);
+        c2 = drawing_test::Calls(g2.Log(), "SetPickId");
+        c3 = drawing_test::Calls(g3.Log(), "SetPickId3D");
+    }
+    // The 2D picture rendered as the previews render it (the view fitted with 3 % margin, one
+    // scale, centred); the colour (0xRRGGBB) at a point of the sketch.
+    bool RenderPicture() {
+        const std::string path = m_dir / "picture.png";
+        if (!g2.RenderPng(path, kPngWidth, kPngHeight)) return false;
+        m_png = std::make_unique<PngPicture>(path);
+        return m_png->ok();
+    }
+    std::uint32_t ColourAt(double x, double y) const {
+        const GraphRect v = g2.ViewRect();
+        const double scale = std::min(kPngWidth * 0.94 / v.Width(), kPngHeight * 0.94 / v.Height());
+        const double ox = kPngWidth / 2.0 - (v.x1 + v.x2) / 2 * scale;
+        const double oy = kPngHeight / 2.0 + (v.y1 + v.y2) / 2 * scale;
+        return m_png->At(static_cast<int>(std::lround(ox + x * scale)),
+                         static_cast<int>(std::lround(oy - y * scale)));
+    }
+    // A palette colour as the picture holds it.
+    static std::uint32_t Rgb(COLORREF c) { return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
+
     // Every call of both graphs drawn, with finite numbers; the first offending call otherwise.
     std::string FirstUnusable() const {
         for (const auto* calls : {&c2, &c3})
@@ -117,6 +190,11 @@ protected:
     CPlotarin2D g2;
     CPlotarin3D g3;
     std::vector<RoofCall> c2, c3;
+
+private:
+    static constexpr int kPngWidth = 1200, kPngHeight = 800;
+    TempDir m_dir;
+    std::unique_ptr<PngPicture> m_png;
 };
 
-}  // namespace roof_drawing_test
+}  // namespace roof_detail_drawing_test
