@@ -354,11 +354,11 @@ TEST_F(FootDrawing, RoofModulePointReadsItsOwnKeys) {
     const auto cleat = FindChart(c2, "Knagge");
     ASSERT_EQ(cleat.values.size(), 2u);
     EXPECT_EQ(cleat.values[0], "0.500");
-    const auto lines = Ops(c2, "DrawLine");
-    ASSERT_FALSE(lines.empty());
-    const auto last = lines.back().Numbers();
-    EXPECT_NEAR(last[1], -185, 1e-9);
-    EXPECT_NEAR(last[3], -185, 1e-9);
+    const auto [line, pen] = LastLine();
+    ASSERT_EQ(line.size(), 4u);
+    EXPECT_NEAR(line[1], -185, 1e-9);
+    EXPECT_NEAR(line[3], -185, 1e-9);
+    EXPECT_EQ(pen, std::to_string(kDrawingWhite));
 }
 
 TEST_F(FootDrawing, HostileValuesDrawFiniteDefaults) {

@@ -452,13 +452,13 @@ TEST_F(RidgeDrawing, RoofModulePointReadsItsOwnKeys) {
     const auto rafter = FindChart(c2, "re. Sparren");
     ASSERT_EQ(rafter.values.size(), 2u);
     EXPECT_EQ(rafter.values[0], "0.700");
-    const auto lines = Ops(c2, "DrawLine");
-    ASSERT_FALSE(lines.empty());
     const double y0 = -18 * std::cos(30 * kDeg) - 55;
-    const auto last = lines.back().Numbers();
-    EXPECT_NEAR(last[0], 0, 1e-9);
-    EXPECT_NEAR(last[1], y0 - 20, 1e-9);
-    EXPECT_NEAR(last[2], 10, 1e-9);
+    const auto [line, pen] = LastLine();
+    ASSERT_EQ(line.size(), 4u);
+    EXPECT_NEAR(line[0], 0, 1e-9);
+    EXPECT_NEAR(line[1], y0 - 20, 1e-9);
+    EXPECT_NEAR(line[2], 10, 1e-9);
+    EXPECT_EQ(pen, std::to_string(kDrawingWhite));
 }
 
 TEST_F(RidgeDrawing, HostileValuesDrawFiniteDefaults) {

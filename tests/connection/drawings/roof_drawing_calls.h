@@ -159,6 +159,17 @@ protected:
         c2 = drawing_test::Calls(g2.Log(), "SetPickId");
         c3 = drawing_test::Calls(g3.Log(), "SetPickId3D");
     }
+    // The last line of the 2D picture and the pen it was drawn with: a roof-module point's
+    // charts end with a white line that widens the fitted picture below them.
+    std::pair<std::vector<double>, std::string> LastLine() const {
+        std::string pen;
+        std::pair<std::vector<double>, std::string> last;
+        for (const RoofCall& c : c2) {
+            if (c.name == "SetPen") pen = c.args.substr(0, c.args.find(','));
+            if (c.name == "DrawLine") last = {c.Numbers(), pen};
+        }
+        return last;
+    }
     // The 2D picture rendered as the previews render it (the view fitted with 3 % margin, one
     // scale, centred); the colour (0xRRGGBB) at a point of the sketch.
     bool RenderPicture() {
