@@ -323,6 +323,35 @@ TEST_F(RidgeDrawing, DesignZonesLieInsideTheRaftersAndThePlate) {
     EXPECT_EQ(zones3D, 4);
 }
 
+// The fastener labels on both straps: the diameter in check mode; in the design-mode input
+// view "?" when the diameter is to be chosen, "?*" and the given diameter when the count is.
+TEST_F(RidgeDrawing, FastenerLabelsSayWhatIsStillToBeDesigned) {
+    struct Case {
+        int check, task;
+        const char* prefix;
+        bool diameter;
+    };
+    for (const Case& c : {Case{1, 1, "", true}, Case{0, 1, "?*", true}, Case{0, 2, "?", false}}) {
+        SCOPED_TRACE(std::to_string(c.check) + " " + std::to_string(c.task));
+        ZVDOM_SetInt(ZVDOM_FindFirstChild(doc.input, "anschluss"), "Nachweis", c.check);
+        ZVDOM_SetInt(Ridge(), "BemAuf", c.task);
+        DrawRidge(1, true, false, false);
+        const auto labels = Ops(c2, "DrawLeaderText");
+        ASSERT_EQ(labels.size(), 2u);
+        const std::string text = labels[0].Text();
+        EXPECT_EQ(labels[1].Text(), text);
+        EXPECT_EQ(text.rfind(c.prefix, 0), 0u) << text;
+        // A diameter follows the prefix where one is given (the sample's nails).
+        EXPECT_EQ(text.size() > std::string(c.prefix).size(), c.diameter) << text;
+        // Left and right of the ridge axis, up and outwards to above the strap.
+        const auto l = labels[0].Numbers(), r = labels[1].Numbers();
+        EXPECT_NEAR(l[2] - l[0], -10, 1e-9);
+        EXPECT_NEAR(r[2] - r[0], 10, 1e-9);
+        EXPECT_NEAR(l[3], r[3], 1e-9);
+        EXPECT_LT(l[0], r[0]);
+    }
+}
+
 TEST_F(RidgeDrawing, NoRidgePointsNoAnnotations) {
     ZVDOM_SetInt(doc.input, "AnzFirst", 0);
     DrawRidge(1, true, true, false);
