@@ -352,7 +352,8 @@ void CNotchSketch::Read() {
         rafter.WinkR = rafter.WinkG.GetValue() * std::numbers::pi / 180.0;
         d.UpdateMember(0, 0);
     }
-    d.ReadMember(m_input, 1, "Mittelpfette", 0);
+    // the purlin may be of steel
+    d.ReadMember(m_input, 1, "Mittelpfette", 1);
     const CBauteil &rafter = d.Bauteile[0], &purlin = d.Bauteile[1];
     m.bStored = rafter.b.GetValue();
     m.hStored = rafter.h.GetValue();
