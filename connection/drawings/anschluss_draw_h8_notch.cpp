@@ -13,10 +13,18 @@
 #include "connection/drawings/anschluss_draw_h8.h"
 #include "framework/helpers/color_scheme.h"
 #include "framework/values/cdouble.h"
+#include "platform/vistrom/graph_error.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 
 namespace roof_anchor_draw {
+
+// The largest length the roof sketches draw (cm); a depth beyond it is none.
+constexpr double kLargestSize = 10000.0;
+
+double DrawnDepth(double t) {
+    return std::fabs(t) <= kLargestSize ? t : 0.0;
+}
 
 // Which anchor a side code names: the notched support's (-1, and -5 on the rafter's far face),
 // the left rafter's (1, 4, 5, 8) or the right one's (any other); the rafter and purlin records
@@ -46,7 +54,7 @@ struct SAnchor {
 bool ReadAnchor(CAnschlussDraw& d, SAnchor& a, ZVHANDLE input, ZVHANDLE result, int position,
                 bool readResult) {
     a.side = SideOf(position);
-    a.notchDepth = d.GetNotchDepth(input, result, position, readResult);
+    a.notchDepth = DrawnDepth(d.GetNotchDepth(input, result, position, readResult));
     const SSide& s = a.side;
     CDachAnker& anchor = a.anchor;
     anchor.SetParameters(d.m_bNachweis != 0, d.m_bNative != 0, d.Norm, d.NAD, s.side, a.notchDepth, "", 0);
@@ -75,7 +83,7 @@ SRafter RafterOf(const CBauteil& rafter, double notchDepth) {
     const double h = rafter.h.GetValue(), b = rafter.b.GetValue();
     double a = rafter.WinkG.GetValue() * std::numbers::pi / 180.0;
     if (a == 0 || !std::isfinite(a)) a = std::numbers::pi / 4;
-    return {(h != 0 && std::isfinite(h) ? h : 20.0) - notchDepth, b != 0 && std::isfinite(b) ? b : 10.0,
+    return {(h > 0 && h <= kLargestSize ? h : 20.0) - notchDepth, b > 0 && b <= kLargestSize ? b : 10.0,
             std::sin(a), std::cos(a)};
 }
 
@@ -187,8 +195,7 @@ void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::ar
                          const std::array<int, 3>& ids, double shear3D) {
     CPlotarin2D* g2 = d.View2D();
     CPlotarin3D* g3 = d.View3D();
-    const auto [ux, uy] = end.u;
-    const auto [nx, ny] = end.n;
+    const double ux = end.u[0], uy = end.u[1], nx = end.n[0], ny = end.n[1];
     const auto along = [&](const std::array<double, 2>& p, double k) {
         return std::array<double, 2>{p[0] + k * ux, p[1] + k * uy};
     };
@@ -242,6 +249,8 @@ void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::ar
 
 namespace roof_notch_draw {
 
+using roof_anchor_draw::kLargestSize;
+
 struct P2 {
     double x = 0, y = 0;
 };
@@ -264,9 +273,10 @@ double DrawnPitch(double degrees) {
     return std::copysign(magnitude, degrees) * std::numbers::pi / 180.0;
 }
 
-// A stored size of 0 (or one that is no number) takes the sketch's default.
+// A stored size of 0 takes the sketch's default, and so does one that cannot be drawn (below 0,
+// beyond the largest member, no number).
 double SizeOr(double value, double fallback) {
-    return value != 0 && std::isfinite(value) ? value : fallback;
+    return value > 0 && value <= kLargestSize ? value : fallback;
 }
 
 }  // namespace roof_notch_draw
@@ -305,6 +315,7 @@ private:
     void Polygon2D(std::initializer_list<P2> points) const;
     void Face3D(std::initializer_list<std::pair<P2, double>> points) const;
     void Outline3D(const std::vector<P2>& points, double depth) const;
+    void Polygon3D(const std::vector<float>& flat) const;
     std::array<float, 3> At(P2 p, double depth) const { return Point3(p.x, depth, p.y); }
     std::string Label(double stored, const char* format, const char* letter) const {
         return DimensionText(stored, format, letter);
@@ -341,7 +352,8 @@ void CNotchSketch::Read() {
         rafter.WinkR = rafter.WinkG.GetValue() * std::numbers::pi / 180.0;
         d.UpdateMember(0, 0);
     }
-    d.ReadMember(m_input, 1, "Mittelpfette", 0);
+    // the purlin may be of steel
+    d.ReadMember(m_input, 1, "Mittelpfette", 1);
     const CBauteil &rafter = d.Bauteile[0], &purlin = d.Bauteile[1];
     m.bStored = rafter.b.GetValue();
     m.hStored = rafter.h.GetValue();
@@ -363,7 +375,7 @@ void CNotchSketch::Read() {
     } else {
         m.t = ZVDOM_GetDouble(f.resultSet, "v38");
     }
-    if (!std::isfinite(m.t)) m.t = 0;
+    m.t = roof_anchor_draw::DrawnDepth(std::isfinite(m.t) ? m.t : 0.0);
     m.e = m.t / m.c;
     m.notchLabel = f.native && given && stored == 0 ? DrawingText("e") : "%.1f";
     m.present = !f.native || ZVDOM_GetInt(f.input, "AnzAuskl") != 0;
@@ -407,14 +419,22 @@ void CNotchSketch::Face3D(std::initializer_list<std::pair<P2, double>> points) c
     std::vector<float> flat;
     for (const auto& [p, depth] : points)
         for (float v : At(p, depth)) flat.push_back(v);
-    g3->DrawPolygon3D(static_cast<short>(points.size()), flat.data(), TRUE);
+    Polygon3D(flat);
 }
 
 void CNotchSketch::Outline3D(const std::vector<P2>& points, double depth) const {
     std::vector<float> flat;
     for (const P2& p : points)
         for (float v : At(p, depth)) flat.push_back(v);
-    g3->DrawPolygon3D(static_cast<short>(points.size()), flat.data(), TRUE);
+    Polygon3D(flat);
+}
+
+void CNotchSketch::Polygon3D(const std::vector<float>& flat) const {
+    try {
+        g3->DrawPolygon3D(static_cast<short>(flat.size() / 3), flat.data(), TRUE);
+    } catch (const CGraphError&) {
+        // a face the graph cannot draw leaves a gap; the other faces follow
+    }
 }
 
 bool AnchorsDrawn(const CAnschlussDraw& d) {

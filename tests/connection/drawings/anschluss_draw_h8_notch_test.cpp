@@ -602,4 +602,29 @@ TEST_F(NotchDrawing, PngShowsRafterPurlinAndSection) {
     EXPECT_EQ(at(-30, x.Cy + 40), 0xFFFFFFu) << "nothing above the rafter";
 }
 
+// A steel purlin: the notch is masked white instead of covered by a timber purlin, and its
+// flange's chart replaces the bearing stress on the purlin.
+TEST_F(NotchDrawing, SteelPurlin) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(r.Detail("Auskl_0"), "Mittelpfette"), "Kat", 1);
+    Draw(r, false, false, true);
+    const Expected x = Sketch(35, 20, 14, 20, 4);
+    const auto masks = Named(c2, "DrawRectangle");
+    ASSERT_FALSE(masks.empty());
+    ExpectNear(masks[0].v, {0, x.e, x.t / std::sin(x.a), 0}, "mask over the notch");
+    const auto polygons = Named(c2, "DrawPolygon");
+    ASSERT_GE(polygons.size(), 2u);
+    EXPECT_NE(polygons[1].v.at(1), 0) << "no timber purlin at U0";
+    std::vector<std::string> texts;
+    for (const Picked& p : Named(c2, "DrawText")) texts.push_back(p.text);
+    const auto has = [&](const char* t) {
+        return std::find(texts.begin(), texts.end(), DrawingText(t)) != texts.end();
+    };
+    EXPECT_TRUE(has("Flansch"));
+    EXPECT_TRUE(has("Pressg. Sp."));
+    EXPECT_FALSE(has("Pressg. Pf."));
+}
+
 }  // namespace roof_notch_drawing_test
