@@ -13,6 +13,7 @@
 #include "connection/drawings/anschluss_draw.h"
 #include "framework/helpers/color_scheme.h"
 #include "framework/helpers/numeric_helpers.h"
+#include "platform/vistrom/graph_error.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 
@@ -572,10 +573,18 @@ void Polygon2D(CPlotarin2D& g, const std::vector<SketchPoint>& pts) {
 
 namespace {
 
+void Polygon3D(CPlotarin3D& g, const std::vector<float>& flat) {
+    try {
+        g.DrawPolygon3D(static_cast<short>(flat.size() / 3), flat.data(), TRUE);
+    } catch (const CGraphError&) {
+        // A face the graph cannot draw leaves a gap; the rest of the picture follows.
+    }
+}
+
 void Polygon3D(CPlotarin3D& g, std::initializer_list<std::array<float, 3>> pts) {
     std::vector<float> flat;
     for (const auto& p : pts) flat.insert(flat.end(), p.begin(), p.end());
-    g.DrawPolygon3D(static_cast<short>(pts.size()), flat.data(), TRUE);
+    Polygon3D(g, flat);
 }
 
 }  // namespace
@@ -586,7 +595,7 @@ void Outline3D(CPlotarin3D& g, const std::vector<SketchPoint>& outline, double d
         const auto q = Point3(p.x, depth, p.y);
         flat.insert(flat.end(), q.begin(), q.end());
     }
-    g.DrawPolygon3D(static_cast<short>(outline.size()), flat.data(), TRUE);
+    Polygon3D(g, flat);
 }
 
 void Face3D(CPlotarin3D& g, SketchPoint a, SketchPoint b, double d1, double d2) {

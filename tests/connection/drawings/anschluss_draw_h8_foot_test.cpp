@@ -361,6 +361,20 @@ TEST_F(FootDrawing, RoofModulePointReadsItsOwnKeys) {
     EXPECT_EQ(pen, std::to_string(kDrawingWhite));
 }
 
+// A face the 3D graph refuses leaves a gap: the other faces, the dimensions and the loads
+// follow.
+TEST_F(FootDrawing, RefusedFaceLeavesAGap) {
+    DrawFoot(true, true, false);
+    const std::size_t faces = Ops(c3, "DrawPolygon3D").size();
+    const std::size_t dims = Ops(c2, "DrawDimension").size();
+    ASSERT_GT(dims, 0u);
+    g3.FailNextPolygon();
+    DrawFoot(true, true, false);
+    EXPECT_EQ(Ops(c3, "DrawPolygon3D").size(), faces);  // the refused one is logged too
+    EXPECT_EQ(Ops(c2, "DrawDimension").size(), dims);
+    EXPECT_FALSE(Ops(c2, "DrawArrow").empty());
+}
+
 TEST_F(FootDrawing, HostileValuesDrawFiniteDefaults) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

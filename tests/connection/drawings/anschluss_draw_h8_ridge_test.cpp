@@ -490,6 +490,20 @@ TEST_F(RidgeDrawing, RoofModulePointReadsItsOwnKeys) {
     EXPECT_EQ(pen, std::to_string(kDrawingWhite));
 }
 
+// A face the 3D graph refuses leaves a gap: the other faces, the dimensions and the loads
+// follow.
+TEST_F(RidgeDrawing, RefusedFaceLeavesAGap) {
+    DrawRidge(1, true, true, false);
+    const std::size_t faces = Ops(c3, "DrawPolygon3D").size();
+    const std::size_t dims = Ops(c2, "DrawDimension").size();
+    ASSERT_GT(dims, 0u);
+    g3.FailNextPolygon();
+    DrawRidge(1, true, true, false);
+    EXPECT_EQ(Ops(c3, "DrawPolygon3D").size(), faces);  // the refused one is logged too
+    EXPECT_EQ(Ops(c2, "DrawDimension").size(), dims);
+    EXPECT_FALSE(Ops(c2, "DrawArrow").empty());
+}
+
 TEST_F(RidgeDrawing, HostileValuesDrawFiniteDefaults) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
