@@ -522,6 +522,7 @@ TEST_F(NotchDrawing, ChartsOfTheCalculatedSample) {
     ASSERT_TRUE(r.Calculate(&failure)) << failure;
     Draw(r, true, false, true, 0);
     EXPECT_TRUE(AllFinite(g2.Log()));
+    EXPECT_TRUE(AllFinite(g3.Log()));
     const auto texts = Named(c2, "DrawText");
     const auto has = [&](const std::string& t) {
         for (const Picked& p : texts)
