@@ -251,6 +251,33 @@ TEST_F(FootDrawing, LoadsOfZeroTakeTheLettersAndThePositiveLayout) {
     EXPECT_EQ(moment[0].Text(), "M");
 }
 
+// Which of the step (54) and the cleat height (82) is dimensioned, by view, mode and what is
+// stored; with results only a detail that stores exactly one of them gets its dimension.
+TEST_F(FootDrawing, StepOrCleatDimension) {
+    struct Case {
+        bool results, check;
+        double tv, ho;
+        int id3D, id2D;  // 0: neither
+    };
+    const Case cases[] = {
+        {false, true, 3, 0, 54, 54}, {false, true, 0, 5, 82, 82},  {false, true, 3, 5, 54, 54},
+        {false, true, 0, 0, 82, 82}, {false, false, 0, 5, 54, 54}, {true, true, 3, 0, 54, 54},
+        {true, true, 0, 5, 82, 82},  {true, true, 3, 5, 0, 0},     {true, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.results) + std::to_string(c.check) + " " + std::to_string(c.tv) + " " +
+                     std::to_string(c.ho));
+        SetCheckMode(c.check);
+        ZVDOM_SetDouble(Foot(), "tv", c.tv);
+        ZVDOM_SetDouble(Foot(), "ho", c.ho);
+        DrawFoot(true, false, c.results);
+        for (const int id : {54, 82}) {
+            EXPECT_EQ(Ops(c3, "DrawDimension3D", id).size(), id == c.id3D ? 1u : 0u) << id;
+            EXPECT_EQ(Ops(c2, "DrawDimension", id).size(), id == c.id2D ? 1u : 0u) << id;
+        }
+    }
+}
+
 TEST_F(FootDrawing, NoRafterFeetOnlyTheMembers) {
     ZVDOM_SetInt(doc.input, "AnzFuss", 0);
     DrawFoot(true, true, false);

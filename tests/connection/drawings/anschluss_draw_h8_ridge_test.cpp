@@ -352,6 +352,78 @@ TEST_F(RidgeDrawing, FastenerLabelsSayWhatIsStillToBeDesigned) {
     }
 }
 
+// A steel purlin does not fill the notches: they are masked white, no timber purlin is drawn,
+// and its flanges' chart stands among the charts.
+TEST_F(RidgeDrawing, SteelPurlinMasksTheNotches) {
+    SetInt("Firstlasche", "Exist", 0);
+    SetInt("Firstpfette", "Kat", 1);
+    ZVDOM_SetDouble(Ridge(), "Ausklink_links", 3);
+    const ZVHANDLE set = ZVDOM_AddChildElement(ZVDOM_AddChildElement(doc.result, "First_0"), "LF_1");
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(set, "links"), "flrS", 0.75);
+    ZVDOM_AddChildElement(set, "rechts");
+    DrawRidge(1, false, false, true);
+    ASSERT_EQ(FirstUnusable(), "");
+    const std::vector<P> left = Polygon(0);
+    ASSERT_EQ(left.size(), 4u);
+    std::vector<std::vector<P>> white;
+    std::string pen;
+    for (const RoofCall& c : c2) {
+        if (c.name == "SetPen") pen = c.args.substr(0, c.args.find(','));
+        if (c.name == "DrawPolygon" && pen == std::to_string(kDrawingWhite)) white.push_back(Points(c));
+    }
+    ASSERT_EQ(white.size(), 2u);
+    // The left mask: from the purlin's corner up the notch's vertical face and along its seat,
+    // its far corner on the rafter's lower edge.
+    const P corner = white[0][0], far = white[0][2];
+    const double a = 35 * kDeg;
+    EXPECT_NEAR(far.x - corner.x, 3 / std::sin(a), 1e-9);
+    EXPECT_NEAR(corner.y - far.y, 3 / std::cos(a), 1e-9);
+    EXPECT_NEAR(Side(corner, left[3], left[2]), 3, 1e-9);
+    // No timber purlin: no other polygon of the purlin's width 12.
+    for (const RoofCall& c : Ops(c2, "DrawPolygon", 21)) {
+        const std::vector<P> pts = Points(c);
+        if (pts.size() == 4) {
+            EXPECT_GT(std::fabs(std::fabs(pts[1].x - pts[0].x) - 12), 1e-6) << c.args;
+        }
+    }
+    const auto flanges = FindChart(c2, "Flansche Pfette");
+    ASSERT_EQ(flanges.values.size(), 4u);
+    EXPECT_EQ(flanges.values[0], "0.750");
+    EXPECT_TRUE(FindChart(c2, "Pressungen Pfette").values.empty());
+}
+
+// Design mode with results: the calculated notch depths and fastener counts are drawn.
+TEST_F(RidgeDrawing, DesignResultsGiveNotchesAndCounts) {
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(doc.input, "anschluss"), "Nachweis", 0);
+    const ZVHANDLE res = ZVDOM_AddChildElement(doc.result, "First_0");
+    const ZVHANDLE set = ZVDOM_AddChildElement(res, "LF_1");
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(set, "links"), "v38", 5);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(set, "rechts"), "v38", 4);
+    SetInt("Firstlasche", "Exist", 0);
+    DrawRidge(1, true, false, true);
+    const std::vector<P> left = Polygon(0), right = Polygon(2), purlin = Polygon(4);
+    ASSERT_EQ(purlin.size(), 4u);
+    EXPECT_NEAR(Side(purlin[3], left[3], left[2]), 5, 1e-9);
+    EXPECT_NEAR(Side(purlin[2], right[2], right[3]), 4, 1e-9);
+    // With results the depths are known: no "?" on the notch dimensions.
+    EXPECT_EQ(Ops(c2, "DrawDimension", 104).at(0).Text(), "");
+
+    // A strap designed for its count: three columns and three rows in the layout picture.
+    SetInt("Firstlasche", "Exist", 1);
+    ZVDOM_SetInt(Ridge(), "BemAuf", 1);
+    const ZVHANDLE vg = ZVDOM_AddChildElement(set, "VG_0");
+    ZVDOM_SetInt(vg, "AnzF", 3);
+    ZVDOM_SetInt(vg, "AnzS", 3);
+    ZVDOM_DeleteElement(ZVDOM_FindFirstChild(set, "links"));
+    DrawRidge(16, true, false, true);
+    const auto dims = Ops(c2, "DrawDimension");
+    ASSERT_EQ(dims.size(), 4u);  // edge and spacing across, edge and spacing along
+    const auto edge = dims[0].Numbers(), spacing = dims[1].Numbers();
+    // With three rows the spacing between the second and the third is dimensioned.
+    EXPECT_NEAR(spacing[3] - spacing[1], spacing[1] - edge[3], 1e-9);
+    EXPECT_EQ(spacing.back(), 0);
+}
+
 TEST_F(RidgeDrawing, NoRidgePointsNoAnnotations) {
     ZVDOM_SetInt(doc.input, "AnzFirst", 0);
     DrawRidge(1, true, true, false);
