@@ -194,6 +194,33 @@ TEST_F(RidgeDrawing, EqualPitchesOfTheDefaultSizes) {
     EXPECT_EQ(dims3[0].Text(), "h");
 }
 
+// A board beside a much shallower right rafter lifts the strap above the left rafter's lower
+// edge on the ridge axis: the hidden edges behind the strap then end on the axis, joined there.
+TEST_F(RidgeDrawing, HiddenEdgesEndOnTheRidgeAxisAboveTheLowerEdge) {
+    SetInt("Richtbohle", "Exist", 1);
+    Set("Sparren_links", "h", 30);
+    Set("Sparren_rechts", "h", 12);
+    DrawRidge(1, false, false, false);
+    const std::vector<P> left = Polygon(0), right = Polygon(2), strap = Polygon(4);
+    ASSERT_EQ(strap.size(), 4u);
+    const P C = left[2], D = right[2];
+    ASSERT_GT(strap[0].y, C.y);  // the strap's top above the left lower edge on the axis
+    bool leftEnd = false, rightEnd = false, joint = false;
+    for (const RoofCall& c : Ops(c2, "DrawLine", 21)) {
+        const auto n = c.Numbers();
+        const auto at = [&](double x, double y) {
+            return std::fabs(n[2] - x) < 1e-9 && std::fabs(n[3] - y) < 1e-9;
+        };
+        leftEnd = leftEnd || at(C.x, C.y);
+        rightEnd = rightEnd || at(D.x, D.y);
+        joint = joint || (std::fabs(n[0] - C.x) < 1e-9 && std::fabs(n[2] - C.x) < 1e-9 &&
+                          std::fabs(n[1] - C.y) < 1e-9);
+    }
+    EXPECT_TRUE(leftEnd);
+    EXPECT_TRUE(rightEnd);
+    EXPECT_TRUE(joint);
+}
+
 TEST_F(RidgeDrawing, KnownSizesLeaveTheLengthToTheControl) {
     ZVDOM_SetInt(ZVDOM_FindFirstChild(doc.input, "anschluss"), "Nachweis", 0);
     SetInt("Firstlasche", "Exist", 0);
