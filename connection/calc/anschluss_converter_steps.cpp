@@ -80,35 +80,18 @@ std::string DetailPath(const std::string& stem, ZVHANDLE input) {
     return stem + "_Detail_" + std::to_string(index + 1) + ".zvx";
 }
 
-CTargetGuard::~CTargetGuard() {
-    if (m_target.document != 0) ZVDOM_CloseDoc(m_target.document);
-    m_target = {};
-}
-
-bool CTargetGuard::Save(CAnschlussConverter& converter, const std::string& path) {
-    const bool saved = converter.SaveTarget(m_target, path);
-    // saved or not, the shared step has closed the document
-    m_target = {};
-    return saved;
-}
-
-}  // namespace convsteps
-
-namespace convsteps {
-
 bool CConversion::Open(const char* type, bool method, const std::string& path, bool withCount) {
     if (path.empty() || (withCount && !LoadCaseCount(m_c.m_hLoads, m_count))) return false;
     if (!m_c.OpenTemplate(type, m_target, method)) return false;
-    // a service class the code does not know would be written as some other one
     m_moisture = m_c.MoistureText();
-    if (m_moisture.empty()) return false;
     m_path = path;
     if (withCount) ZVDOM_SetInt(m_target.input, "Anzahl", m_count);
     return true;
 }
 
 void CConversion::Members(const std::vector<const char*>& names, int sized) {
-    for (std::size_t k = 0; k < names.size(); ++k) m_c.ReadMember(m_c.m_hInput, static_cast<int>(k), names[k], 0);
+    for (std::size_t k = 0; k < names.size(); ++k)
+        m_c.ReadMember(m_c.m_hInput, static_cast<int>(k), names[k], 0);
     CBauteil& member = m_c.Bauteile[static_cast<std::size_t>(sized)];
     member.b = ZVDOM_GetDouble(m_c.m_hLoads, "b");
     member.h = ZVDOM_GetDouble(m_c.m_hLoads, "h");

@@ -50,29 +50,16 @@ void CopyGroups(CAnschlussConverter& c, ZVHANDLE target, int code, bool flag, in
 // "Index" is no member number (negative, or too large to count on).
 std::string DetailPath(const std::string& stem, ZVHANDLE input);
 
-// Closes a template that a builder gave up on, so that nothing is left open and nothing saved.
-class CTargetGuard {
-public:
-    explicit CTargetGuard(CAnschlussConverter::STarget& target) : m_target(target) {}
-    ~CTargetGuard();
-    CTargetGuard(const CTargetGuard&) = delete;
-    CTargetGuard& operator=(const CTargetGuard&) = delete;
-    // Saves the finished document under the path; false when it could not be saved.
-    bool Save(CAnschlussConverter& converter, const std::string& path);
-
-private:
-    CAnschlussConverter::STarget& m_target;
-};
-
-// One conversion on the shared steps: the template opened, the name it is saved under, the
-// moisture text and the source's load count checked before anything is written into it.
+// One conversion on the shared steps: the template opened, the name it is saved under and the
+// source's load count checked before anything is written into it.
 class CConversion {
 public:
-    explicit CConversion(CAnschlussConverter& converter) : m_c(converter), m_guard(m_target) {}
+    explicit CConversion(CAnschlussConverter& converter) : m_c(converter) {}
 
     // The template of the type with the shared steps (with "Verfahren" when `method` is set), and
     // with `withCount` "Anzahl" of the source loads. False, with nothing saved, when a step
-    // fails, the path is empty, the moisture index lies outside its list or the count is damaged.
+    // fails (a service class outside the code's list among them), the path is empty or the count
+    // is damaged.
     bool Open(const char* type, bool method, const std::string& path, bool withCount = true);
     ZVHANDLE Input() const { return m_target.input; }
     std::int64_t Count() const { return m_count; }
@@ -88,12 +75,13 @@ public:
     ZVHANDLE Settings(const std::vector<SCopy>& keys, bool moistureIndex = false);
     // 1 when the source's "anschluss" says "Nachweis" or has no "anschluss", else 0.
     int VerificationFlag() const;
-    bool Save() { return m_guard.Save(m_c, m_path); }
+    // Saves the finished document beside the source; false when it could not be saved.
+    bool Save() { return m_c.SaveTarget(m_target, m_path); }
 
 private:
     CAnschlussConverter& m_c;
+    // closed unsaved when the conversion gives up
     CAnschlussConverter::STarget m_target;
-    CTargetGuard m_guard;
     std::string m_path;
     std::string m_moisture;
     std::int64_t m_count = 0;
