@@ -24,4 +24,86 @@ TEST_F(FrameConverter, HangerCalculatesAsTheFramePosition) {
     EXPECT_EQ(Files(), (Names{"frame.zvx", "frame_Detail_4.zvx"}));
 }
 
+// What the hanger takes from the frame position, key by key: the loads under the native keys
+// with the cross forces the frame does not know as zeros (a formula stays a formula), the
+// settings with the service class as its text, the plates and weld, and the fastener group.
+TEST_F(FrameConverter, HangerTakesLoadsSettingsPlatesAndGroup) {
+    FrameSource source(Position("frame.zvx"), "H1", 10, 0);
+    source.Section(14, 36);
+    const ZVHANDLE lc = source.Load(0, {{"N", 12.5}, {"Q", 2}, {"M", -1}, {"A", 3.0}}, 1);
+    ZVDOM_SetString(ZVDOM_AddChildElement(lc, "N"), "exp", "25/2");
+    ZVDOM_SetInt(source.input, "nutzklasse", 1);
+    ZVDOM_SetInt(source.input, "keinKCR", 1);
+    ZVDOM_SetInt(source.anschluss, "Bohrung", 1);
+    ZVDOM_SetString(source.anschluss, "Bolzen", "M 16");
+    ZVDOM_SetDouble(source.anschluss, "AnteilG", 0.6);
+    ZVDOM_SetInt(source.anschluss, "Querholz", 1);
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(source.input, "blech_0"), "h", 12);
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(source.input, "naht"), "aw", 5);
+    const ZVHANDLE group = ZVDOM_FindFirstChild(source.input, "Gruppe");
+    ZVDOM_SetInt(group, "AnzF", 3);
+    ZVDOM_SetDouble(group, "ars", 4.4);
+    ZVDOM_SetInt(source.input, "Norm", 2);
+    ASSERT_TRUE(source.Save());
+    ASSERT_EQ(Convert(source), TRUE);
+    const ConvertedDocument out(Position("frame_Detail_1.zvx"));
+    EXPECT_EQ(ZVDOM_GetString(out.input, "progname"), "ZARN");
+    EXPECT_EQ(ZVDOM_GetString(out.input, "modulename"), "H1");
+    EXPECT_EQ(ZVDOM_GetInt(out.input, "Anzahl"), 1);
+    const ZVHANDLE load = out.Child("lasten_0");
+    const std::pair<const char*, double> loads[] = {{"Nb", 12.5}, {"Qz", 2}, {"My", -1}, {"Ab", 3},
+                                                    {"Nq", 0},    {"Qq", 0}, {"Mq", 0},  {"Aq", 0}};
+    for (const auto& [key, value] : loads) EXPECT_EQ(ZVDOM_GetDouble(load, key), value) << key;
+    EXPECT_EQ(ZVDOM_GetString(load, "Nq"), "0");
+    EXPECT_EQ(ZVDOM_GetInt(load, "HZ"), 1);
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(load, "Nb"), "exp"), "25/2");
+    const ZVHANDLE a = out.Child("anschluss");
+    EXPECT_EQ(ZVDOM_GetString(a, "Feuchte"), "Nutzungsklasse 2");
+    EXPECT_EQ(ZVDOM_GetInt(a, "Querholz"), 0);
+    EXPECT_EQ(ZVDOM_GetInt(a, "Bohrung"), 1);
+    EXPECT_EQ(ZVDOM_GetString(a, "Bolzen"), "M 16");
+    EXPECT_EQ(ZVDOM_GetDouble(a, "AnteilG"), 0.6);
+    // the native position keeps the crack-factor switch with its settings
+    EXPECT_EQ(ZVDOM_GetInt(a, "keinKCR"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(out.input, "Verfahren"), 1);
+    EXPECT_EQ(ZVDOM_GetDouble(out.Child("balken_0"), "b"), 14);
+    EXPECT_EQ(ZVDOM_GetDouble(out.Child("balken_0"), "h"), 36);
+    EXPECT_EQ(ZVDOM_GetDouble(out.Child("blech_0"), "h"), 12);
+    EXPECT_EQ(ZVDOM_GetDouble(out.Child("naht"), "aw"), 5);
+    EXPECT_EQ(ZVDOM_GetInt(out.Child("Gruppe"), "AnzF"), 3);
+    // the hanger's rows stay where the frame position has them
+    EXPECT_EQ(ZVDOM_GetDouble(out.Child("Gruppe"), "ars"), 4.4);
+}
+
+// A source child that is missing leaves the template's: the hanger without a pressure plate
+// gets the template's, and a frame position without load cases keeps the template's case.
+TEST_F(FrameConverter, MissingSourceChildrenLeaveTheTemplates) {
+    FrameSource source(Position("frame.zvx"), "H1", 10, 0);
+    source.Section(14, 36);
+    ZVDOM_DeleteElement(ZVDOM_FindFirstChild(source.input, "blech_1"));
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(source.input, "blech_0"), "l", 333);
+    ASSERT_TRUE(source.Save());
+    ASSERT_EQ(Convert(source), TRUE);
+    const ConvertedDocument out(Position("frame_Detail_1.zvx"));
+    EXPECT_EQ(ZVDOM_GetDouble(out.Child("blech_0"), "l"), 333);
+    EXPECT_EQ(ZVDOM_GetDouble(out.Child("blech_1"), "l"), 260);
+    EXPECT_EQ(ZVDOM_GetInt(out.input, "Anzahl"), 0);
+    EXPECT_EQ(ZVDOM_GetDouble(out.Child("lasten_0"), "Ab"), 30);
+}
+
+// The output is rebuilt from the template on every conversion: a second one with the same
+// "Index" replaces the first.
+TEST_F(FrameConverter, SameIndexReplacesTheEarlierDocument) {
+    FrameSource source(Position("frame.zvx"), "H1", 10, 6);
+    source.Section(14, 36);
+    const ZVHANDLE lc = source.Load(0, {{"A", 10}});
+    ASSERT_TRUE(source.Save());
+    ASSERT_EQ(Convert(source), TRUE);
+    ZVDOM_SetDouble(lc, "A", 20);
+    ASSERT_EQ(Convert(source), TRUE);
+    EXPECT_EQ(Files(), (Names{"frame.zvx", "frame_Detail_7.zvx"}));
+    const ConvertedDocument out(Position("frame_Detail_7.zvx"));
+    EXPECT_EQ(ZVDOM_GetDouble(out.Child("lasten_0"), "Ab"), 20);
+}
+
 }  // namespace converter_frame_test

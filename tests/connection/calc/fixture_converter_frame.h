@@ -25,7 +25,8 @@ class FrameSource : public ForeignPosition {
 public:
     FrameSource(const std::string& path, const std::string& type, int calc, int index = 3)
         : ForeignPosition(path, "DOZO", type.c_str()) {
-        const ZVHANDLE templ = ZVDOM_OpenDoc(SourcePath("data/Vorlagen/ZV-ZARN_" + type + " Vorbelegung.zvx"));
+        const ZVHANDLE templ =
+            ZVDOM_OpenDoc(SourcePath("data/Vorlagen/ZV-ZARN_" + type + " Vorbelegung.zvx"));
         ZVDOM_CloneElementTree(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(templ), "input"), input);
         ZVDOM_CloseDoc(templ);
         // the frame program gives the loads, the service class and the switches elsewhere
@@ -39,8 +40,8 @@ public:
         for (const char* key : {"Anzahl", "type", "Verfahren"}) ZVDOM_DeleteAttr(input, key);
         ZVDOM_SetString(input, "progname", "DOZO");
         ZVDOM_SetString(input, "modulename", type);
-        const std::pair<const char*, int> ints[] = {
-            {"Version", 1}, {"Pos", 1}, {"calc", calc}, {"Index", index}, {"nutzklasse", 0}, {"keinKCR", 0}};
+        const std::pair<const char*, int> ints[] = {{"Version", 1},   {"Pos", 1},        {"calc", calc},
+                                                    {"Index", index}, {"nutzklasse", 0}, {"keinKCR", 0}};
         for (const auto& [key, value] : ints) ZVDOM_SetInt(input, key, value);
         anschluss = ZVDOM_FindFirstChild(input, "anschluss");
         ZVDOM_DeleteAttr(anschluss, "Feuchte");
@@ -90,7 +91,8 @@ public:
     explicit NativeResults(const std::string& path) : m_position(path) {
         m_scratch = ZVDOM_CreateDoc("");
         result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(m_scratch), "result");
-        calculated = connentries::CalculatePosition1(m_position.input, m_position.input, result, &failure) == 1;
+        calculated =
+            connentries::CalculatePosition1(m_position.input, m_position.input, result, &failure) == 1;
     }
     ~NativeResults() { ZVDOM_CloseDoc(m_scratch); }
     NativeResults(const NativeResults&) = delete;
@@ -138,7 +140,8 @@ inline int ExpectSameResults(ZVHANDLE foreign, ZVHANDLE native, const std::strin
     for (ZVHANDLE c = ZVDOM_GetFirstChild(foreign); c != 0; c = ZVDOM_GetNextChild(c)) {
         const std::string name = ZVDOM_GetElementName(c);
         int nth = 0;
-        for (ZVHANDLE s = ZVDOM_FindFirstChild(foreign, name); s != c; s = ZVDOM_FindNextChild(s, name)) ++nth;
+        for (ZVHANDLE s = ZVDOM_FindFirstChild(foreign, name); s != c; s = ZVDOM_FindNextChild(s, name))
+            ++nth;
         ZVHANDLE match = ZVDOM_FindFirstChild(native, name);
         for (int k = 0; k < nth && match != 0; ++k) match = ZVDOM_FindNextChild(match, name);
         if (match == 0) {
@@ -162,8 +165,10 @@ protected:
     // The source calculated by its program's entry: the frame position's own results.
     static void CalculateSource(const ForeignPosition& source) {
         std::string failure;
-        const BYTE calculated = connentries::CalculatePosition1(source.input, source.loads, source.result, &failure);
-        for (ZVHANDLE e = ZVDOM_FindFirstChild(source.result, "error"); e != 0; e = ZVDOM_FindNextChild(e, "error"))
+        const BYTE calculated =
+            connentries::CalculatePosition1(source.input, source.loads, source.result, &failure);
+        for (ZVHANDLE e = ZVDOM_FindFirstChild(source.result, "error"); e != 0;
+             e = ZVDOM_FindNextChild(e, "error"))
             failure += "\n" + ZVDOM_GetString(e, "Message");
         ASSERT_EQ(calculated, 1) << failure;
     }
