@@ -4,6 +4,7 @@
 // the comparison of the two calculations' results.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -116,11 +117,14 @@ private:
 
 // Every value below `foreign` against the same place below `native` (the n-th child of a name
 // against the n-th of that name): numbers to 0.1 % (absolutely below 1e-9), texts alike. The
-// number of values that are not zero, so that a comparison of empty results cannot pass.
-inline int ExpectSameResults(ZVHANDLE foreign, ZVHANDLE native, const std::string& place = "") {
+// number of values that are not zero, so that a comparison of empty results cannot pass. The
+// keys in `skip` are left out (on `foreign` itself, not below it).
+inline int ExpectSameResults(ZVHANDLE foreign, ZVHANDLE native, const std::string& place = "",
+                             const std::vector<std::string>& skip = {}) {
     int nonZero = 0;
     for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(foreign); a != 0; a = ZVDOM_GetNextAttrHandle(a)) {
         const std::string key = ZVDOM_GetAttrNameByHandle(a);
+        if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
         const std::string text = ZVDOM_GetStringByHandle(a);
         const std::string where = place + "/" + key;
         if (ZVDOM_DoesAttributeExist(native, key) == FALSE) {
