@@ -49,16 +49,6 @@ protected:
         ZVDOM_SetInt(doc.input, "Pos", 1);
         ASSERT_TRUE(doc.Save(path));
     }
-    static BYTE Convert(const ColumnCallDocument& doc) {
-        CAnschlussConverter converter;
-        return converter.Convert(doc.input, doc.loads, doc.result);
-    }
-    // The column position calculated by its entry, with the results in "all".
-    static ZVHANDLE CalculateColumnPosition(const ColumnCallDocument& doc) {
-        std::string failure;
-        EXPECT_EQ(connentries::CalculatePosition1(doc.input, doc.loads, doc.result, &failure), 1) << failure;
-        return ZVDOM_FindFirstChild(doc.result, "all");
-    }
 };
 
 // The column on its sill, at the sill's end ("Rand" 1) and where the sill runs on: the converted
@@ -76,13 +66,8 @@ TEST_F(ColumnConverter, SillCalculatesAsTheColumnPosition) {
         spec.loads = {ColumnLoad{45, 0, 0, 0, 0, 0, 2}, ColumnLoad{20, 0, 0, 0, 0, 0, 1}};
         ColumnCallDocument doc(spec);
         ASSERT_NO_FATAL_FAILURE(SaveAsking(doc, Position("column.zvx")));
-        ASSERT_EQ(Convert(doc), TRUE);
-        const ZVHANDLE all = CalculateColumnPosition(doc);
-        ASSERT_NE(all, 0);
-        const NativeResults native(Position("column_ZARN_H9.zvx"));
-        ASSERT_TRUE(native.calculated) << native.failure;
-        EXPECT_EQ(native.Errors(), std::vector<std::string>{});
-        EXPECT_GT(ExpectSameResults(all, native.result), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectConvertedCalculatesAlike(doc.input, doc.loads, doc.result, Position("column_ZARN_H9.zvx")));
         const ConvertedDocument out(Position("column_ZARN_H9.zvx"));
         EXPECT_EQ(ZVDOM_GetInt(out.Child("anschluss"), "Typ"), rand == 1 ? 0 : 1);
         EXPECT_EQ(ZVDOM_GetDouble(out.Child("Schwelle"), "h"), 10);
@@ -102,17 +87,14 @@ TEST_F(ColumnConverter, ColumnBaseWithMomentsCalculatesAsTheColumnPosition) {
     spec.loads = {ColumnLoad{30, 2, 1, 0.8, 0.3, 0}, ColumnLoad{12, -1, 0, -0.5, 0.6, 0, 3}};
     ColumnCallDocument doc(spec);
     ASSERT_NO_FATAL_FAILURE(SaveAsking(doc, Position("column.zvx")));
-    ASSERT_EQ(Convert(doc), TRUE);
-    const ZVHANDLE all = CalculateColumnPosition(doc);
-    ASSERT_NE(all, 0);
-    const NativeResults native(Position("column_ZARN_H9.zvx"));
-    ASSERT_TRUE(native.calculated) << native.failure;
-    EXPECT_EQ(native.Errors(), std::vector<std::string>{});
     // the part's design values and utilisations per direction
-    const ZVHANDLE part = ZVDOM_FindFirstChild(native.result, "Formteil");
-    ASSERT_NE(part, 0);
-    EXPECT_GT(ExpectSameResults(all, part, "", {"v32"}), 0);
-    EXPECT_EQ(ZVDOM_GetInt(native.result, "v32"), ZVDOM_GetInt(all, "v32"));
+    ExpectConvertedCalculatesAlike(doc.input, doc.loads, doc.result, Position("column_ZARN_H9.zvx"),
+                                   [](ZVHANDLE all, ZVHANDLE native) {
+                                       const ZVHANDLE part = ZVDOM_FindFirstChild(native, "Formteil");
+                                       ASSERT_NE(part, 0);
+                                       EXPECT_GT(ExpectSameResults(all, part, "", {"v32"}), 0);
+                                       EXPECT_EQ(ZVDOM_GetInt(native, "v32"), ZVDOM_GetInt(all, "v32"));
+                                   });
     const ConvertedDocument out(Position("column_ZARN_H9.zvx"));
     const ZVHANDLE choice = out.Child("Formteil");
     EXPECT_EQ(ZVDOM_GetString(choice, "Reihe"), "SF Momente");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,36 +158,45 @@ inline int ExpectSameResults(ZVHANDLE foreign, ZVHANDLE native, const std::strin
     return nonZero;
 }
 
+// Compares the source's results (its "all") with the converted position's result element.
+using ResultComparison = std::function<void(ZVHANDLE all, ZVHANDLE native)>;
+
+inline void ExpectEveryResultAlike(ZVHANDLE all, ZVHANDLE native) {
+    EXPECT_GT(ExpectSameResults(all, native), 0);
+}
+
 // The installation of the converter tests with a position saved beside which the converter
 // writes.
 class FrameConversion : public ConverterInstall {
 protected:
-    // Converts the saved source; TRUE when a document was written.
-    static BYTE Convert(const ForeignPosition& source) {
+    // Converts the source (saved already); TRUE when a document was written.
+    static BYTE Convert(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result) {
         CAnschlussConverter converter;
-        return converter.Convert(source.input, source.loads, source.result);
+        return converter.Convert(input, loads, result);
     }
-    // The source calculated by its program's entry: the frame position's own results.
-    static void CalculateSource(const ForeignPosition& source) {
+    static BYTE Convert(const ForeignPosition& source) {
+        return Convert(source.input, source.loads, source.result);
+    }
+    // Converts the saved source, calculates it by its program's entry and the converted document
+    // at `output` as a position of the connection module, and compares the results.
+    static void ExpectConvertedCalculatesAlike(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result,
+                                               const std::string& output,
+                                               const ResultComparison& compare = ExpectEveryResultAlike) {
+        ASSERT_EQ(Convert(input, loads, result), TRUE);
         std::string failure;
-        const BYTE calculated =
-            connentries::CalculatePosition1(source.input, source.loads, source.result, &failure);
-        for (ZVHANDLE e = ZVDOM_FindFirstChild(source.result, "error"); e != 0;
-             e = ZVDOM_FindNextChild(e, "error"))
+        const BYTE calculated = connentries::CalculatePosition1(input, loads, result, &failure);
+        for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e != 0; e = ZVDOM_FindNextChild(e, "error"))
             failure += "\n" + ZVDOM_GetString(e, "Message");
         ASSERT_EQ(calculated, 1) << failure;
-    }
-    // Converts the source, calculates both, and compares the frame calculation's results (in its
-    // "all" below the result element) with the converted position's.
-    void ExpectConvertedCalculatesAlike(const ForeignPosition& source, const std::string& output) {
-        ASSERT_TRUE(source.Save());
-        ASSERT_EQ(Convert(source), TRUE);
-        ASSERT_NO_FATAL_FAILURE(CalculateSource(source));
         const NativeResults native(output);
         ASSERT_TRUE(native.calculated) << native.failure;
         EXPECT_EQ(native.Errors(), std::vector<std::string>{});
-        const ZVHANDLE all = ZVDOM_FindFirstChild(source.result, "all");
+        const ZVHANDLE all = ZVDOM_FindFirstChild(result, "all");
         ASSERT_NE(all, 0);
-        EXPECT_GT(ExpectSameResults(all, native.result), 0);
+        compare(all, native.result);
+    }
+    static void ExpectConvertedCalculatesAlike(const ForeignPosition& source, const std::string& output) {
+        ASSERT_TRUE(source.Save());
+        ExpectConvertedCalculatesAlike(source.input, source.loads, source.result, output);
     }
 };
