@@ -1,5 +1,6 @@
 #include "connection/calc/anschluss_converter.h"
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -102,6 +103,125 @@ TEST_F(ColumnConverter, ColumnBaseWithMomentsCalculatesAsTheColumnPosition) {
     const ZVHANDLE lc = out.Child("lasten_0");
     EXPECT_EQ(ZVDOM_GetDouble(lc, "My"), 0.8);
     EXPECT_EQ(ZVDOM_GetDouble(lc, "Mx"), 0.3);
+}
+
+// The forces the chosen part must take: an "H1" column all four forces and, unless its base is
+// hinged, both moments; an "H2" column those its flags name. The part is chosen among those
+// that take them, written with "hor" 0 and "nach" 1.
+TEST_F(ColumnConverter, FormedPartTakesTheForcesTheColumnAsksFor) {
+    struct Case {
+        const char* module;
+        int gele;
+        std::array<int, 6> given;     // F1, F2, H1, H2, M1, M2 of an "H2" column
+        std::array<int, 6> expected;  // F1vorh … M2vorh
+        const char* series;
+    };
+    const Case cases[] = {
+        {"H1", 1, {}, {1, 1, 1, 1, 0, 0}, "SF Beispiel"},
+        {"H1", 0, {}, {1, 1, 1, 1, 1, 1}, "SF Momente"},
+        {"H2", 0, {1, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 1}, "SF Momente"},
+        {"H2", 0, {1, 1, 1, 0, 0, 0}, {1, 1, 1, 0, 0, 0}, "SF Beispiel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.module) + " " + std::to_string(c.gele) + " " + c.series);
+        ColumnCallSpec spec;
+        spec.modulename = c.module;
+        spec.art = 0;
+        spec.gele = c.gele;
+        ColumnCallDocument doc(spec);
+        const char* const keys[] = {"F1", "F2", "H1", "H2", "M1", "M2"};
+        for (std::size_t k = 0; k < 6; ++k) ZVDOM_SetInt(doc.input, keys[k], c.given[k]);
+        ASSERT_NO_FATAL_FAILURE(SaveAsking(doc, Position("column.zvx")));
+        ASSERT_EQ(Convert(doc.input, doc.loads, doc.result), TRUE);
+        const ConvertedDocument out(Position("column_ZARN_H9.zvx"));
+        const ZVHANDLE part = out.Child("Formteil");
+        const char* const flags[] = {"F1vorh", "F2vorh", "H1vorh", "H2vorh", "M1vorh", "M2vorh"};
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_EQ(ZVDOM_GetInt(part, flags[k]), c.expected[k]) << flags[k];
+        EXPECT_EQ(ZVDOM_GetString(part, "Art"), "Stützenfüße");
+        EXPECT_EQ(ZVDOM_GetString(part, "Reihe"), c.series);
+        EXPECT_EQ(ZVDOM_GetInt(part, "hor"), 0);
+        EXPECT_EQ(ZVDOM_GetInt(part, "nach"), 1);
+        EXPECT_EQ(ZVDOM_GetInt(out.Child("anschluss"), "Art"), 0);
+        EXPECT_EQ(ZVDOM_GetString(out.input, "modulename"), "H9");
+        // the column position's own method is not the connection module's to set
+        EXPECT_EQ(ZVDOM_GetInt(out.input, "Verfahren"), 0);
+    }
+}
+
+// A column on a sill: the sill from the column position's keys, the settings the column program
+// implies, added where the template has none.
+TEST_F(ColumnConverter, SillAndSettingsWhereTheTemplateHasNone) {
+    const std::string templ = folders.install() + "/Vorlagen/ZV-ZARN_H9 Vorbelegung.zvx";
+    const ZVHANDLE t = ZVDOM_OpenDoc(templ);
+    ZVDOM_DeleteElement(
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(t), "input"), "anschluss"));
+    ASSERT_TRUE(ZVDOM_SaveDoc(t));
+    ZVDOM_CloseDoc(t);
+    ColumnCallSpec spec;
+    spec.rand = 2;
+    spec.bCill = 18;
+    spec.hCill = 8;
+    spec.matCill = "GL 24 h";
+    spec.nutzklasse = 2;
+    ColumnCallDocument doc(spec);
+    ZVDOM_SetInt(doc.input, "keinKCR", 1);
+    ASSERT_NO_FATAL_FAILURE(SaveAsking(doc, Position("column.zvx")));
+    ASSERT_EQ(Convert(doc.input, doc.loads, doc.result), TRUE);
+    const ConvertedDocument out(Position("column_ZARN_H9.zvx"));
+    const ZVHANDLE sill = out.Child("Schwelle");
+    EXPECT_EQ(ZVDOM_GetDouble(sill, "b"), 18);
+    EXPECT_EQ(ZVDOM_GetDouble(sill, "h"), 8);
+    EXPECT_EQ(ZVDOM_GetString(sill, "Mat"), "GL 24 h");
+    const ZVHANDLE a = out.Child("anschluss");
+    ASSERT_NE(a, 0);
+    EXPECT_EQ(ZVDOM_GetString(a, "Feuchte"), "Nutzungsklasse 3");
+    EXPECT_EQ(ZVDOM_GetInt(a, "Art"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(a, "Typ"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(a, "Eine"), 1);
+    EXPECT_EQ(ZVDOM_GetDouble(a, "Abstand"), 0);
+    EXPECT_EQ(ZVDOM_GetDouble(a, "Zapfen"), 0);
+    EXPECT_EQ(ZVDOM_GetDouble(a, "AnteilG"), 0);
+    EXPECT_EQ(ZVDOM_GetInt(a, "keinKCR"), 1);
+}
+
+// Places outside the catalogue's lists, a kind of base that is neither part nor sill and a
+// damaged load count write nothing: an earlier document stays as it was.
+TEST_F(ColumnConverter, HostileColumnPositionsWriteNothing) {
+    struct Case {
+        const char* key;
+        std::int64_t value;
+    };
+    const Case cases[] = {
+        {"SFArt", -1},      {"SFArt", 1},   {"SFArt", 1LL << 40},
+        {"SFReihe", -1},    {"SFReihe", 2}, {"SFReihe", INT64_MAX},
+        {"SFTyp", -1},      {"SFTyp", 1},   {"SFTyp", INT64_MIN},
+        {"art", 2},         {"art", -1},    {"nutzklasse", 3},
+        {"nutzklasse", -1},
+    };
+    const std::string earlier = Position("column_ZARN_H9.zvx");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+        ColumnCallSpec spec;
+        spec.art = 0;
+        ColumnCallDocument doc(spec);
+        ZVDOM_SetInt(doc.input, c.key, c.value);
+        ASSERT_NO_FATAL_FAILURE(SaveAsking(doc, Position("column.zvx")));
+        const std::string before = TempDir::Read(Position("column.zvx"));
+        TempDir::WriteAt(earlier, "earlier");
+        EXPECT_EQ(Convert(doc.input, doc.loads, doc.result), FALSE);
+        EXPECT_EQ(TempDir::Read(earlier), "earlier");
+        EXPECT_EQ(TempDir::Read(Position("column.zvx")), before);
+        EXPECT_EQ(Files(), (Names{"column.zvx", "column_ZARN_H9.zvx"}));
+    }
+    for (std::int64_t count : {-1LL, 10001LL, 1LL << 40}) {
+        SCOPED_TRACE(count);
+        ColumnCallDocument doc(ColumnCallSpec{});
+        ZVDOM_SetInt(doc.loads, "Anzahl", count);
+        ASSERT_NO_FATAL_FAILURE(SaveAsking(doc, Position("column.zvx")));
+        EXPECT_EQ(Convert(doc.input, doc.loads, doc.result), FALSE);
+        EXPECT_EQ(TempDir::Read(earlier), "earlier");
+    }
 }
 
 }  // namespace converter_column_test
