@@ -1,5 +1,6 @@
 #include "connection/calc/anschluss_converter.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,52 @@ TEST_F(FrameConverter, HangerCalculatesAsTheFramePosition) {
     source.Load(1, {{"N", 4}, {"Q", 1.5}, {"M", 0.8}, {"A", 12}}, 1);
     ExpectConvertedCalculatesAlike(source, Position("frame_Detail_4.zvx"));
     EXPECT_EQ(Files(), (Names{"frame.zvx", "frame_Detail_4.zvx"}));
+}
+
+// The lap joint, splice plate and slotted plate at member ends, each with the settings that
+// choose its paths (two groups of a splice hinge, the slotted plate's second group and rigid
+// connection, design instead of verification): the converted positions calculate as the frame
+// positions do. The frame positions' rows lie centred, as the conversion places them.
+TEST_F(FrameConverter, LapSpliceAndSlottedPlatesCalculateAsTheFramePosition) {
+    struct Case {
+        const char* what;
+        const char* type;
+        int calc;
+        double b, h;
+        std::vector<std::pair<const char*, std::int64_t>> settings;
+        FrameValues load;
+    };
+    const Case cases[] = {
+        {"lap joint", "H2", 21, 16, 24, {}, {{"N", 18}, {"Q", 4}}},
+        {"lap joint lying", "H2", 22, 24, 16, {{"Schnitt", 20}}, {{"N", 9}}},
+        {"splice plate", "H4", 41, 14, 24, {}, {{"N", 100}}},
+        {"splice hinge, two groups", "H4", 42, 14, 24, {{"Art", 4}, {"Abstand", 30}}, {{"N", 60}, {"Q", 8}}},
+        {"slotted plate", "H5", 51, 16, 24, {{"Art", 0}}, {{"N", 60}, {"Q", 5}}},
+        {"slotted plate rigid, two groups",
+         "H5",
+         53,
+         16,
+         24,
+         {{"Art", 1}, {"System", 2}, {"Abstand", 40}},
+         {{"N", 30}, {"Q", 5}, {"M", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameSource source(Position("frame.zvx"), c.type, c.calc, 1);
+        source.Section(c.b, c.h);
+        ZVDOM_SetInt(source.input, "nutzklasse", 1);
+        for (const auto& [key, value] : c.settings) ZVDOM_SetInt(source.anschluss, key, value);
+        // groups of their own, not the template's
+        for (const char* name : {"Gruppe", "Gruppe1"})
+            if (const ZVHANDLE g = ZVDOM_FindFirstChild(source.input, name)) {
+                ZVDOM_SetInt(g, "AnzF", 3);
+                ZVDOM_SetInt(g, "Anz", 3 * ZVDOM_GetInt(g, "AnzS"));
+                ZVDOM_DeleteAttr(g, "AktiveVM");
+            }
+        source.Load(0, c.load);
+        source.Load(1, {{"N", 5}}, 1);
+        ExpectConvertedCalculatesAlike(source, Position("frame_Detail_2.zvx"));
+    }
 }
 
 // What the hanger takes from the frame position, key by key: the loads under the native keys

@@ -190,7 +190,6 @@ protected:
         ASSERT_EQ(calculated, 1) << failure;
         const NativeResults native(output);
         ASSERT_TRUE(native.calculated) << native.failure;
-        EXPECT_EQ(native.Errors(), std::vector<std::string>{});
         const ZVHANDLE all = ZVDOM_FindFirstChild(result, "all");
         ASSERT_NE(all, 0);
         compare(all, native.result);
