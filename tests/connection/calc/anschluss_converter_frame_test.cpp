@@ -153,4 +153,106 @@ TEST_F(FrameConverter, SameIndexReplacesTheEarlierDocument) {
     EXPECT_EQ(ZVDOM_GetDouble(out.Child("lasten_0"), "Ab"), 20);
 }
 
+// The rows centred over the member they lie in, ars = (h - (AnzS - 1) · aus) / 2: the lap
+// joint's member (20 - 2 · 4 = 12, ars 6), the splice plate's lower one of beam 24 and plates 16
+// ((16 - 2 · 4) / 2 = 4), the slotted plate's beam (24 - 1 · 4) / 2 = 10; the slotted plate's
+// kind as the native text.
+TEST_F(FrameConverter, RowsCentredAndSettingsInNativeForm) {
+    struct Case {
+        const char* type;
+        int calc;
+        double h;
+        double ars;
+        std::int64_t art;
+        const char* artText;  // the slotted plate's "Art" written
+    };
+    const Case cases[] = {{"H2", 21, 20, 6, 0, nullptr},
+                          {"H4", 41, 24, 4, 0, nullptr},
+                          {"H5", 52, 24, 10, 2, "Biegesteifer Anschluss"},
+                          {"H5", 52, 24, 10, 0, "Gelenkiger Anschluss"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.art));
+        FrameSource source(Position("frame.zvx"), c.type, c.calc, 0);
+        source.Section(16, c.h);
+        const ZVHANDLE group = ZVDOM_FindFirstChild(source.input, "Gruppe");
+        ZVDOM_SetInt(group, "AnzS", std::string(c.type) == "H5" ? 2 : 3);
+        ZVDOM_SetDouble(group, "aus", 4);
+        ZVDOM_SetDouble(group, "ars", 1);
+        if (const ZVHANDLE lasche = ZVDOM_FindFirstChild(source.input, "lasche"))
+            ZVDOM_SetDouble(lasche, "h", 16);
+        ZVDOM_SetInt(source.anschluss, "Art", c.art);
+        ZVDOM_SetInt(source.anschluss, "Nachweis", 7);
+        ASSERT_TRUE(source.Save());
+        ASSERT_EQ(Convert(source), TRUE);
+        const ConvertedDocument out(Position("frame_Detail_1.zvx"));
+        EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(out.Child("Gruppe"), "ars"), c.ars);
+        // stored as a number, not as a formula
+        EXPECT_EQ(ZVDOM_FindFirstChild(out.Child("Gruppe"), "ars"), 0);
+        const ZVHANDLE a = out.Child("anschluss");
+        EXPECT_EQ(ZVDOM_GetInt(a, "Nachweis"), 1);
+        if (c.artText) {
+            EXPECT_EQ(ZVDOM_GetString(a, "Art"), c.artText);
+        }
+    }
+}
+
+// A lap joint without settings keeps the template's and reads its group for verification; its
+// reinforcement comes along with its screws.
+TEST_F(FrameConverter, LapJointWithoutSettingsAndWithReinforcement) {
+    FrameSource source(Position("frame.zvx"), "H2", 22, 0);
+    source.Section(16, 24);
+    ZVDOM_DeleteElement(source.anschluss);
+    const ZVHANDLE bracing = ZVDOM_FindFirstChild(source.input, "Verstaerkung");
+    ZVDOM_SetInt(bracing, "brac", 1);
+    ZVDOM_SetDouble(bracing, "le", 12);
+    ASSERT_TRUE(source.Save());
+    ASSERT_EQ(Convert(source), TRUE);
+    const ConvertedDocument out(Position("frame_Detail_1.zvx"));
+    const ZVHANDLE a = out.Child("anschluss");
+    EXPECT_EQ(ZVDOM_GetString(a, "Feuchte"), "Nutzungsklasse 1");
+    EXPECT_EQ(ZVDOM_GetInt(a, "Schnitt"), 10);
+    EXPECT_EQ(ZVDOM_GetInt(a, "Nachweis"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(out.Child("Verstaerkung"), "brac"), 1);
+    EXPECT_EQ(ZVDOM_GetDouble(out.Child("Verstaerkung"), "le"), 12);
+    EXPECT_NE(ZVDOM_FindFirstChild(out.Child("Verstaerkung"), "Gruppe"), 0);
+}
+
+// A member number or load count that no frame position gives, or a load class that names no
+// class, writes nothing for any member-end type: an earlier document beside the frame stays.
+TEST_F(FrameConverter, HostileFramePositionsWriteNothing) {
+    struct Type {
+        const char* type;
+        int calc;
+    };
+    const Type types[] = {{"H1", 10}, {"H2", 21}, {"H4", 41}, {"H5", 51}, {"H7", 71}, {"H10", 100}};
+    struct Damage {
+        const char* key;
+        std::int64_t value;
+        bool onLoads;
+    };
+    const Damage damages[] = {{"Index", -1, false},        {"Index", INT32_MAX, false},
+                              {"Index", 1LL << 40, false}, {"Index", INT64_MIN, false},
+                              {"nutzklasse", 7, false},    {"Anzahl", -1, true},
+                              {"Anzahl", 10001, true},     {"Anzahl", INT64_MAX, true}};
+    const std::string earlier = Position("frame_Detail_1.zvx");
+    for (const Type& t : types) {
+        for (const Damage& d : damages) {
+            // the glued-in rods take their cases by the walk, not by the count
+            if (std::string(t.type) == "H10" && d.onLoads) continue;
+            SCOPED_TRACE(std::string(t.type) + " " + d.key + " " + std::to_string(d.value));
+            FrameSource source(Position("frame.zvx"), t.type, t.calc, 0);
+            source.Section(14, 24);
+            source.Load(0, {{"N", 1}});
+            ZVDOM_SetInt(d.onLoads ? source.loads : source.input, d.key, d.value);
+            ASSERT_TRUE(source.Save());
+            const std::string before = TempDir::Read(source.path);
+            TempDir::WriteAt(earlier, "earlier");
+            EXPECT_EQ(Convert(source), FALSE);
+            EXPECT_EQ(TempDir::Read(earlier), "earlier");
+            EXPECT_EQ(TempDir::Read(source.path), before);
+            EXPECT_EQ(Files(), (Names{"frame.zvx", "frame_Detail_1.zvx"}));
+        }
+    }
+}
+
 }  // namespace converter_frame_test
