@@ -194,7 +194,8 @@ TEST_F(Converter, SavesOnlyBesideTheSource) {
     ASSERT_TRUE(converter.SaveTarget(target, output));
     EXPECT_EQ(target.document, 0);
     const ZVHANDLE saved = ZVDOM_OpenDoc(output);
-    EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(saved), "input"), "progname"), "ZARN");
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(saved), "input"), "progname"),
+              "ZARN");
     ZVDOM_CloseDoc(saved);
     EXPECT_EQ(TempDir::Read(source.path), before);
     EXPECT_EQ(TempDir::Read(templ), templateBefore);
