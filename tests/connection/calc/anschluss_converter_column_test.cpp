@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -222,6 +223,14 @@ TEST_F(ColumnConverter, HostileColumnPositionsWriteNothing) {
         EXPECT_EQ(Convert(doc.input, doc.loads, doc.result), FALSE);
         EXPECT_EQ(TempDir::Read(earlier), "earlier");
     }
+    // without a catalogue the first places name no part at all
+    std::filesystem::remove_all(folders.install() + "/cf/sfp");
+    ColumnCallSpec spec;
+    spec.art = 0;
+    ColumnCallDocument doc(spec);
+    ASSERT_NO_FATAL_FAILURE(SaveAsking(doc, Position("column.zvx")));
+    EXPECT_EQ(Convert(doc.input, doc.loads, doc.result), FALSE);
+    EXPECT_EQ(TempDir::Read(earlier), "earlier");
 }
 
 }  // namespace converter_column_test
