@@ -71,6 +71,13 @@ void CopyGroups(CAnschlussConverter& c, ZVHANDLE target, int code, bool flag, in
         if (!group.ReadData(c.m_hInput, code + g, flag, true)) continue;
         if (centreOver > 0) group.ars = (centreOver - (group.AnzS - 1) * group.aus.GetValue()) * 0.5;
         group.WriteData(target, code + g);
+        // Member sizes a group does not store are taken from its members when it is read; written
+        // as the zeros of a group that never had them, they would be members without thickness.
+        const std::string name = CVerbind::GetGroupElementName(code + g);
+        const ZVHANDLE source = ZVDOM_FindFirstChild(c.m_hInput, name);
+        const ZVHANDLE written = ZVDOM_FindFirstChild(target, name);
+        for (const char* key : {"Breite1", "Breite2", "Hoehe1", "Hoehe2"})
+            if (ZVDOM_DoesAttributeExist(source, key) == FALSE) ZVDOM_DeleteAttr(written, key);
     }
 }
 

@@ -188,6 +188,10 @@ TEST_F(FrameConverter, RowsCentredAndSettingsInNativeForm) {
         EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(out.Child("Gruppe"), "ars"), c.ars);
         // stored as a number, not as a formula
         EXPECT_EQ(ZVDOM_FindFirstChild(out.Child("Gruppe"), "ars"), 0);
+        // member sizes only where the frame's group stores them (the splice plate's does)
+        EXPECT_EQ(ZVDOM_DoesAttributeExist(out.Child("Gruppe"), "Breite1"),
+                  ZVDOM_DoesAttributeExist(group, "Breite1"));
+        EXPECT_EQ(ZVDOM_GetDouble(out.Child("Gruppe"), "Breite1"), ZVDOM_GetDouble(group, "Breite1"));
         const ZVHANDLE a = out.Child("anschluss");
         EXPECT_EQ(ZVDOM_GetInt(a, "Nachweis"), 1);
         if (c.artText) {

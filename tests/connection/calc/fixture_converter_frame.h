@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/calc/anschluss_converter.h"
+#include "connection/checks/anschluss_plausi.h"
 #include "connection/entries/calculate_position.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/calc/fixture_converter.h"
@@ -87,25 +88,24 @@ private:
 };
 
 // The results of the converted document, calculated as the connection module calculates a
-// position of its own: into a fresh result element, its input checked.
+// position of its own: refused when its input check finds errors, else into a fresh result
+// element.
 class NativeResults {
 public:
     explicit NativeResults(const std::string& path) : m_position(path) {
         m_scratch = ZVDOM_CreateDoc("");
         result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(m_scratch), "result");
+        CPlausiMessageList messages;
+        RunInputCheck(m_position.input, m_position.input, messages);
+        for (const CPlausiMessages& m : messages)
+            if (m.m_bError) failure += m.m_strText + "\n";
+        if (!failure.empty()) return;
         calculated =
             connentries::CalculatePosition1(m_position.input, m_position.input, result, &failure) == 1;
     }
     ~NativeResults() { ZVDOM_CloseDoc(m_scratch); }
     NativeResults(const NativeResults&) = delete;
     NativeResults& operator=(const NativeResults&) = delete;
-    // The input check's findings on the converted position.
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> out;
-        for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e != 0; e = ZVDOM_FindNextChild(e, "error"))
-            out.push_back(ZVDOM_GetString(e, "Message"));
-        return out;
-    }
 
     bool calculated = false;
     std::string failure;
