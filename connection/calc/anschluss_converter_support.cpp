@@ -79,9 +79,10 @@ BOOL CAnschlussConverter::ConvertGluedInRods() {
                                {EValue::Int, "kled"}});
     }
     const int flag = conv.VerificationFlag();
-    if (const ZVHANDLE a = conv.Settings({{EValue::Flag, "Nachweis"}, {EValue::Int, "BemAuf"}}, true)) {
+    // the rods' direction to the grain as the frame calculation takes it (along it when not given)
+    if (const ZVHANDLE a = conv.Settings(
+            {{EValue::Flag, "Nachweis"}, {EValue::Int, "BemAuf"}, {EValue::Int, "Faser"}}, true)) {
         ZVDOM_SetInt(a, "Design", 1);
-        ZVDOM_SetInt(a, "Faser", 0);
         const CDouble zero(0.0);
         WriteCDouble(a, "e", &zero);
     }

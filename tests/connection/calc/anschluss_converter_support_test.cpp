@@ -106,15 +106,17 @@ TEST_F(SupportConverter, BeamSupportRefusesAClassThatNamesNone) {
     }
 }
 
-// Glued-in rods with design loads per load case, in service classes 1 and 3: the converted position
-// calculates as the frame position does.
+// Glued-in rods with design loads per load case, in service classes 1 and 3, along the grain and
+// across it: the converted position calculates as the frame position does.
 TEST_F(SupportConverter, GluedInRodsCalculateAsTheFramePosition) {
-    for (int serviceClass : {0, 2}) {
-        SCOPED_TRACE(serviceClass);
+    const std::pair<int, int> cases[] = {{0, 0}, {2, 0}, {0, 1}};
+    for (const auto& [serviceClass, across] : cases) {
+        SCOPED_TRACE(std::to_string(serviceClass) + " " + std::to_string(across));
         FrameSource source(Position("frame.zvx"), "H10", 100, 2);
         source.Section(20, 24);
         ZVDOM_SetInt(source.input, "nutzklasse", serviceClass);
         ZVDOM_SetInt(source.anschluss, "Design", 1);
+        ZVDOM_SetInt(source.anschluss, "Faser", across);
         source.Load(0, {{"N", 40}, {"Qy", 0}, {"Qz", 6}, {"Mx", 0}, {"My", 1.5}, {"Mz", 0}});
         source.Load(1, {{"N", -20}, {"Qz", 3}}, 1);
         ExpectConvertedCalculatesAlike(source, Position("frame_Detail_3.zvx"));
@@ -122,7 +124,7 @@ TEST_F(SupportConverter, GluedInRodsCalculateAsTheFramePosition) {
 }
 
 // The rods' load list: one "last" per case the frame calculation takes, in its order, the
-// template's lists gone; settings with the service class as its index.
+// template's lists gone; settings with the service class as its index and the rods' direction.
 TEST_F(SupportConverter, GluedInRodsLoadListAndSettings) {
     FrameSource source(Position("frame.zvx"), "H10", 100, 0);
     source.Section(20, 24);
@@ -158,7 +160,7 @@ TEST_F(SupportConverter, GluedInRodsLoadListAndSettings) {
     EXPECT_EQ(ZVDOM_GetInt(a, "Design"), 1);
     EXPECT_EQ(ZVDOM_GetInt(a, "Nachweis"), 0);
     EXPECT_EQ(ZVDOM_GetInt(a, "BemAuf"), 2);
-    EXPECT_EQ(ZVDOM_GetInt(a, "Faser"), 0);
+    EXPECT_EQ(ZVDOM_GetInt(a, "Faser"), 1);
     EXPECT_EQ(ZVDOM_GetDouble(a, "e"), 0);
     EXPECT_EQ(ZVDOM_DoesAttributeExist(out.input, "Anzahl"), FALSE);
 }
