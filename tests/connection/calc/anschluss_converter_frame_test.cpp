@@ -27,7 +27,7 @@ TEST_F(FrameConverter, HangerCalculatesAsTheFramePosition) {
 
 // The lap joint, splice plate and slotted plate at member ends, each with the settings that
 // choose its paths (two groups of a splice hinge, the slotted plate's second group and rigid
-// connection, design instead of verification): the converted positions calculate as the frame
+// connection), shear without the crack factor: the converted positions calculate as the frame
 // positions do. The frame positions' rows lie centred, as the conversion places them.
 TEST_F(FrameConverter, LapSpliceAndSlottedPlatesCalculateAsTheFramePosition) {
     struct Case {
@@ -57,6 +57,9 @@ TEST_F(FrameConverter, LapSpliceAndSlottedPlatesCalculateAsTheFramePosition) {
         FrameSource source(Position("frame.zvx"), c.type, c.calc, 1);
         source.Section(c.b, c.h);
         ZVDOM_SetInt(source.input, "nutzklasse", 1);
+        // shear without the crack factor, a share of permanent load for the annex's factor
+        ZVDOM_SetInt(source.input, "keinKCR", 1);
+        ZVDOM_SetDouble(source.anschluss, "AnteilG", 0.5);
         for (const auto& [key, value] : c.settings) ZVDOM_SetInt(source.anschluss, key, value);
         // groups of their own, not the template's
         for (const char* name : {"Gruppe", "Gruppe1"})
