@@ -267,7 +267,7 @@ TEST_F(RoofConverter, UnknownDetailKeepsTheCounts) {
 
 // What the converter refuses leaves the roof document as it was (or leaves none): a service
 // class outside the code's list, counts or load cases beyond what a roof holds, a fastener
-// outside the catalogue.
+// outside the catalogue, a file of the roof's name that is damaged or no roof position.
 TEST_F(RoofConverter, RefusalsLeaveTheRoofAsItWas) {
     RoofSample sample;
     struct Case {
@@ -289,6 +289,15 @@ TEST_F(RoofConverter, RefusalsLeaveTheRoofAsItWas) {
          [](const SinglePoint&, const std::string& output) {
              const ZVHANDLE doc = ZVDOM_OpenDoc(output);
              ZVDOM_SetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "AnzFirst", 1LL << 40);
+             ZVDOM_SaveDoc(doc);
+             ZVDOM_CloseDoc(doc);
+         }},
+        {"damaged roof", 1, true,
+         [](const SinglePoint&, const std::string& output) { TempDir::WriteAt(output, "<root"); }},
+        {"not a roof", 1, true,
+         [](const SinglePoint&, const std::string& output) {
+             const ZVHANDLE doc = ZVDOM_OpenDoc(output);
+             ZVDOM_SetString(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "modulename", "H1");
              ZVDOM_SaveDoc(doc);
              ZVDOM_CloseDoc(doc);
          }},
