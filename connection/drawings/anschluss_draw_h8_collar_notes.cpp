@@ -98,7 +98,8 @@ void CCollarSketch::GroupDimensions3D(bool collarSide) const {
                            text);
     if (nF > 0) {
         if (collarSide) {
-            d.InputDimension3D(endId, At(x + (nF - 1) * aup, 0, z), At(g.StrapEnd(), 0, z), line, along, text);
+            d.InputDimension3D(endId, At(x + (nF - 1) * aup, 0, z), At(g.StrapEnd(), 0, z), line, along,
+                               text);
         } else {
             d.InputDimension3D(endId, At(xo, 0, z), At(x, 0, z), line, along, text);
         }
@@ -116,12 +117,9 @@ void CCollarSketch::Labels3D() const {
     if (!q) return;
     const auto label = [&](double x, double y, double dx, const std::string& text) {
         q->SetStyle3D(kDrawingBlack, FALSE, "Arial", 14, 5.0f);
-        const float pts[6] = {static_cast<float>(x),
-                              static_cast<float>(y),
-                              static_cast<float>(1.5 * g.hK),
-                              static_cast<float>(x + dx),
-                              static_cast<float>(y - 10),
-                              static_cast<float>(1.5 * g.hK + 10)};
+        const float pts[6] = {static_cast<float>(x),          static_cast<float>(y),
+                              static_cast<float>(1.5 * g.hK), static_cast<float>(x + dx),
+                              static_cast<float>(y - 10),     static_cast<float>(1.5 * g.hK + 10)};
         q->DrawPolyline3D(2, pts);
         q->DrawText3D(pts + 3, text);
     };
@@ -239,7 +237,8 @@ void CCollarSketch::GroupDimensions2D(bool collarSide) const {
                  ars = v.ars.GetValue();
     const double hK = g.hK, top = 2 * hK, xo = g.Outer(g.u1);
     const std::string text = SpacingText2D(collarSide ? m_taskK : m_taskS);
-    const auto dim = [&](int id, double x1, double y1, double x2, double y2, double dx, double dy, short side) {
+    const auto dim = [&](int id, double x1, double y1, double x2, double y2, double dx, double dy,
+                         short side) {
         Pick(id, 2);
         Dimension2D(x1, y1, x2, y2, dx, dy, 5, text, 1, side);
     };
@@ -336,8 +335,8 @@ void CCollarSketch::Loads() const {
     {
         const bool negative = qk < 0;
         const double sg = negative ? 1 : -1;
-        arrow(44, negative ? kLoadRed : kLoadBlue, g.xE + 30, (negative ? 2 : 1) * hK, 0, 2 * sg, At(0, 0, sg),
-              15 * sg, LoadText(qk, "V"));
+        arrow(44, negative ? kLoadRed : kLoadBlue, g.xE + 30, (negative ? 2 : 1) * hK, 0, 2 * sg,
+              At(0, 0, sg), 15 * sg, LoadText(qk, "V"));
     }
 }
 
@@ -355,8 +354,8 @@ void CCollarSketch::Charts() const {
     const auto chart = [&](double x, const char* title, std::vector<double> values,
                            std::vector<std::string> labels) {
         for (std::string& label : labels) label = DrawingText(label);
-        d.DrawUtilisationChart(x, yC, 15, 10, static_cast<int>(values.size()), values, DrawingText(title), labels,
-                               15, 6);
+        d.DrawUtilisationChart(x, yC, 15, 10, static_cast<int>(values.size()), values, DrawingText(title),
+                               labels, 15, 6);
     };
     chart(-50, "Sparren", {value(v3, "relF"), value(v3, "rel_Sigma1"), value(v3, "rel_Schub1")},
           {"Verb.", "Sigma", "Tau"});
