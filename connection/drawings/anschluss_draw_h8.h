@@ -6,6 +6,7 @@
 #include "platform/zvdom/zvdom.h"
 
 class CAnschlussDraw;
+class CFormedPartChoice;
 
 // Detail kinds in the order the roof lists them.
 enum ERoofKind { kRoofRidge = 0, kRoofCollar = 1, kRoofNotch = 2, kRoofFoot = 3 };
@@ -38,3 +39,7 @@ void DrawRoofRidge(CAnschlussDraw& draw, const SRoofFrame& frame);   // 1, 16
 void DrawRoofCollar(CAnschlussDraw& draw, const SRoofFrame& frame);  // 2, -2, 32, -32, 64, -64
 void DrawRoofFoot(CAnschlussDraw& draw, const SRoofFrame& frame);    // 4
 void DrawRoofNotch(CAnschlussDraw& draw, const SRoofFrame& frame);   // 8
+
+// A roof anchor's utilisation: the largest of its combined value and its twelve directions
+// (values that are no number count as none).
+double RoofAnchorUtilisation(const CFormedPartChoice& anchor);

@@ -2,11 +2,11 @@
 // at each, their numbers and text, for the drawing tests.
 #pragma once
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/vistrom/call_log.h"
+#include "tests/connection/drawings/logged_numbers.h"
 
 namespace graph_calls {
 
@@ -18,31 +18,7 @@ struct Call {
     int mode = 0;
     bool rejected = false;
     // The numbers among its arguments, in order, arrays flattened (texts left out).
-    std::vector<double> Numbers() const {
-        std::vector<double> out;
-        std::size_t i = 0;
-        while (i < args.size()) {
-            if (args[i] == '"') {
-                i = args.find('"', i + 1);
-                if (i == std::string::npos) break;
-                ++i;
-                continue;
-            }
-            if (args[i] == '[' || args[i] == ']') {
-                ++i;
-                continue;
-            }
-            char* end = nullptr;
-            const double v = std::strtod(args.c_str() + i, &end);
-            if (end != args.c_str() + i) {
-                out.push_back(v);
-                i = static_cast<std::size_t>(end - args.c_str());
-            } else {
-                ++i;
-            }
-        }
-        return out;
-    }
+    std::vector<double> Numbers() const { return LoggedNumbers(args); }
     std::string Text() const {
         const auto a = args.find('"');
         const auto b = args.find('"', a + 1);
