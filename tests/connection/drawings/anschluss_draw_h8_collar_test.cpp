@@ -103,7 +103,9 @@ protected:
     }
     ZVHANDLE Detail() const { return sample.Detail("Kehlb_0"); }
     ZVHANDLE Member(const char* name) const { return ZVDOM_FindFirstChild(Detail(), name); }
-    void SetMember(const char* name, const char* key, double v) const { ZVDOM_SetDouble(Member(name), key, v); }
+    void SetMember(const char* name, const char* key, double v) const {
+        ZVDOM_SetDouble(Member(name), key, v);
+    }
     void SetGroup(const char* name, std::initializer_list<std::pair<const char*, double>> values) const {
         const ZVHANDLE g = Member(name);
         for (const auto& [key, v] : values) {
@@ -152,6 +154,19 @@ protected:
     void DrawNative(int kind, Flags f = {}, int loadCase = 1, bool with3D = true) {
         Run(NativeFrame(kind, f, loadCase), sample.input, sample.input, sample.result, true, with3D);
     }
+    // The picture as the preview and the document ask the drawing object for it.
+    void DrawEntry(int kind, Flags f, int loadCase) {
+        Entry(sample.input, sample.input, sample.result, kind, f, loadCase);
+    }
+    void Entry(ZVHANDLE input, ZVHANDLE second, ZVHANDLE result, int kind, Flags f, int loadCase) {
+        g2 = std::make_unique<CPlotarin2D>();
+        g3 = std::make_unique<CPlotarin3D>();
+        CAnschlussDraw d;
+        d.SetViews(g2.get(), g3.get());
+        d.Draw(input, second, result, loadCase, f.dimensions, f.loads, f.results, kind, 0);
+        c2 = Calls(g2->Log(), "SetPickId");
+        c3 = Calls(g3->Log(), "SetPickId3D");
+    }
     void Run(const SRoofFrame& frame, ZVHANDLE input, ZVHANDLE second, ZVHANDLE result, bool native,
              bool with3D) {
         g2 = std::make_unique<CPlotarin2D>();
@@ -176,7 +191,8 @@ protected:
     void ExpectFinite(const std::string& what) const {
         for (const auto* calls : {&c2, &c3})
             for (const Call& c : *calls) {
-                for (double v : c.Numbers()) ASSERT_TRUE(std::isfinite(v)) << what << ": " << c.name << c.args;
+                for (double v : c.Numbers())
+                    ASSERT_TRUE(std::isfinite(v)) << what << ": " << c.name << c.args;
                 EXPECT_FALSE(c.rejected) << what << ": " << c.name << c.args;
             }
     }
@@ -210,10 +226,10 @@ TEST_F(CollarDrawing, SideViewFollowsPitchAndCollarDepth) {
         bool twoPart;
     };
     const Case cases[] = {
-        {35, 35, 18, false},  {35, 35, 30, true},     {0, 45, 18, false},     {0, 45, 24, true},
-        {0.001, 5, 18, false}, {3, 5, 18, true},      {5, 5, 18, false},      {60, 60, 24, false},
-        {85, 85, 18, true},   {89.999, 85, 18, false}, {90, 85, 30, false},   {135, 85, 18, true},
-        {-20, 5, 18, false},  {20, 20, 18, false},
+        {35, 35, 18, false},   {35, 35, 30, true},      {0, 45, 18, false},  {0, 45, 24, true},
+        {0.001, 5, 18, false}, {3, 5, 18, true},        {5, 5, 18, false},   {60, 60, 24, false},
+        {85, 85, 18, true},    {89.999, 85, 18, false}, {90, 85, 30, false}, {135, 85, 18, true},
+        {-20, 5, 18, false},   {20, 20, 18, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.pitchRead << "° hK " << k.hK << (k.twoPart ? " two-part" : ""));
@@ -234,8 +250,9 @@ TEST_F(CollarDrawing, SideViewFollowsPitchAndCollarDepth) {
                         {4, j.Outer(hK), xE, xE, j.Outer(2 * hK), hK, hK, 2 * hK, 2 * hK}))
             << Dump(c2, "DrawPolygon");
         // the section view, 100 beyond the collar beam's end
-        EXPECT_TRUE(Has(polygons, "DrawPolygon", "",
-                        {4, j.xV(), j.xV(), j.xV() + 10, j.xV() + 10, -20 * j.c(), 4 * hK, 4 * hK, -20 * j.c()}));
+        EXPECT_TRUE(
+            Has(polygons, "DrawPolygon", "",
+                {4, j.xV(), j.xV(), j.xV() + 10, j.xV() + 10, -20 * j.c(), 4 * hK, 4 * hK, -20 * j.c()}));
         const auto lines = Named(c2, "DrawLine");
         if (k.twoPart) {
             // the rafter's outer edge between the halves and the halves' edges up to it
@@ -261,7 +278,8 @@ TEST_F(CollarDrawing, StrapProjectionFollowsTheCollarSideGroup) {
     DrawNative(2, {false, false, false});
     const Joint j{.pitch = 45, .hL = 12, .nF1 = 3, .nS1 = 2, .aup1 = 5, .arp1 = 7, .aus1 = 4};
     ASSERT_NEAR(j.Projection(), 20, 1e-9);
-    EXPECT_TRUE(Has(c2, "DrawLine", "", {j.xK2() + 20, j.u1(), j.xK2() + 20, j.u2()})) << Dump(c2, "DrawLine");
+    EXPECT_TRUE(Has(c2, "DrawLine", "", {j.xK2() + 20, j.u1(), j.xK2() + 20, j.u2()}))
+        << Dump(c2, "DrawLine");
     const double xE = std::max(j.xK2() + 30, j.A2x());
     EXPECT_TRUE(Has(c2, "DrawPolygon", "", {4, j.Outer(18), xE, xE, j.Outer(36)})) << Dump(c2, "DrawPolygon");
     // group 1's six fasteners from the straps' end back: arp 7, then every 5, rows 4 apart
@@ -276,10 +294,10 @@ TEST_F(CollarDrawing, StrapProjectionFollowsTheCollarSideGroup) {
 TEST_F(CollarDrawing, DamagedJointsStayFinite) {
     struct Case {
         const char* what;
-        const char* size;      // every member size
-        const char* pitch;     // the rafter's
-        const char* spacing;   // every spacing and edge distance of both groups
-        std::int64_t count;    // fasteners along and across in both groups
+        const char* size;     // every member size
+        const char* pitch;    // the rafter's
+        const char* spacing;  // every spacing and edge distance of both groups
+        std::int64_t count;   // fasteners along and across in both groups
     };
     const Case cases[] = {
         {"all zero", "0", "0", "0", 0},
@@ -295,7 +313,8 @@ TEST_F(CollarDrawing, DamagedJointsStayFinite) {
             ZVDOM_SetString(Member("Sparren_Kehl"), "WinkG", k.pitch);
             ZVDOM_SetInt(Detail(), "Teile", teile);
             for (const char* group : {"GruppeSp1", "GruppeKb1"}) {
-                for (const char* key : {"aup", "arp", "aus", "ars"}) ZVDOM_SetString(Member(group), key, k.spacing);
+                for (const char* key : {"aup", "arp", "aus", "ars"})
+                    ZVDOM_SetString(Member(group), key, k.spacing);
                 ZVDOM_SetInt(Member(group), "AnzF", k.count);
                 ZVDOM_SetInt(Member(group), "AnzS", k.count);
             }
@@ -304,8 +323,8 @@ TEST_F(CollarDrawing, DamagedJointsStayFinite) {
             for (const char* key : {"relF", "rel_Sigma0", "rel_Schub1"})
                 ZVDOM_SetString(Block(1, "VG_3"), key, k.size);
             for (int kind : {2, 32, 64}) {
-                const std::string what = std::string(k.what) + " Teile " + std::to_string(teile) + " kind " +
-                                         std::to_string(kind);
+                const std::string what =
+                    std::string(k.what) + " Teile " + std::to_string(teile) + " kind " + std::to_string(kind);
                 DrawNative(kind, {true, true, true});
                 ExpectFinite(what);
                 EXPECT_FALSE(Named(c2, "DrawPolygon").empty()) << what;
@@ -352,31 +371,37 @@ TEST_F(CollarDrawing, ZeroSizesDrawTheDefaultsWithLetters) {
     }
 }
 
-// The negative codes draw what the positive ones do.
+// The negative codes draw what the positive ones do, through the drawing object's entry.
 TEST_F(CollarDrawing, NegativeCodesDrawTheSame) {
     ASSERT_TRUE(sample.Calculate());
     for (int teile : {0, 1}) {
         ZVDOM_SetInt(Detail(), "Teile", teile);
         for (const auto& [positive, negative] : {std::pair{2, -2}, std::pair{32, -32}, std::pair{64, -64}}) {
             SCOPED_TRACE(testing::Message() << positive << " Teile " << teile);
-            // the same frame for both: the sign alone differs
-            SRoofFrame frame = NativeFrame(positive, {true, true, true}, 1);
-            Run(frame, sample.input, sample.input, sample.result, true, true);
+            // load case 0: the document's result set, which the negative layout codes do not look up
+            const int loadCase = positive == 2 ? 1 : 0;
+            DrawEntry(positive, {true, true, true}, loadCase);
             const auto a2 = g2->Log().Calls(), a3 = g3->Log().Calls();
-            frame.kind = negative;
-            Run(frame, sample.input, sample.input, sample.result, true, true);
+            DrawEntry(negative, {true, true, true}, loadCase);
             const auto b2 = g2->Log().Calls(), b3 = g3->Log().Calls();
             ASSERT_EQ(a2.size(), b2.size());
             ASSERT_EQ(a3.size(), b3.size());
             ASSERT_GT(a2.size(), 10u);
-            for (std::size_t i = 0; i < a2.size(); ++i) EXPECT_EQ(a2[i].name + a2[i].args, b2[i].name + b2[i].args);
-            for (std::size_t i = 0; i < a3.size(); ++i) EXPECT_EQ(a3[i].name + a3[i].args, b3[i].name + b3[i].args);
+            for (std::size_t i = 0; i < a2.size(); ++i)
+                EXPECT_EQ(a2[i].name + a2[i].args, b2[i].name + b2[i].args);
+            for (std::size_t i = 0; i < a3.size(); ++i)
+                EXPECT_EQ(a3[i].name + a3[i].args, b3[i].name + b3[i].args);
         }
     }
-    // a native layout with a negative code finds no load element and no result set: no charts,
-    // no loads, and the layout as the input gives it
-    DrawNative(-32, {true, true, true}, 0);
-    EXPECT_TRUE(Named(c2, "DrawArrow").empty());
+    // designing the number of rafter-side fasteners: the layout takes the result's 3 × 2, but the
+    // negative code finds no result set and shows the group as the input gives it (2 × 1)
+    Designing();
+    ZVDOM_SetInt(Detail(), "BemAufS", 1);
+    ZVDOM_SetInt(Block(0, "VG_3"), "AnzF", 3);
+    ZVDOM_SetInt(Block(0, "VG_3"), "AnzS", 2);
+    DrawEntry(32, {true, false, true}, 0);
+    EXPECT_EQ(Fasteners().size(), 6u);
+    DrawEntry(-32, {true, false, true}, 0);
     EXPECT_EQ(Fasteners().size(), 2u);
 }
 
@@ -404,10 +429,12 @@ TEST_F(CollarDrawing, LayoutsDrawTheGroupsFasteners) {
             EXPECT_TRUE(Has(c2, "DrawDimension", "", {j.Outer(18), 18, xG0 + 8, 18, 0, -10, 3, 5}, ""));
             EXPECT_TRUE(Has(c2, "DrawDimension", "", {xG0 + 8, 18, xG0 + 16, 18, 0, -10, 3, 5}, ""));
         } else {
-            for (int col = 0; col < nF; ++col) EXPECT_TRUE(HasCentre(centres, j.xR() - 8 - 8 * col, 27)) << col;
+            for (int col = 0; col < nF; ++col)
+                EXPECT_TRUE(HasCentre(centres, j.xR() - 8 - 8 * col, 27)) << col;
             const double xs = j.xR() - 8 - 8;
             EXPECT_TRUE(Has(c2, "DrawDimension", "", {xs - 8, 18, xs - 8, 27, -10, 0, 3, 5}, ""));
-            EXPECT_TRUE(Has(c2, "DrawDimension", "", {j.xR() - 8, 36, j.xR(), 36, 0, -28, 3, 5, 1, 0, 1}, ""));
+            EXPECT_TRUE(
+                Has(c2, "DrawDimension", "", {j.xR() - 8, 36, j.xR(), 36, 0, -28, 3, 5, 1, 0, 1}, ""));
             EXPECT_TRUE(Has(c2, "DrawDimension", "", {xs, 18, xs + 8, 18, 0, -10, 3, 5}, ""));
             // the collar beam from the rafter's edge shifted by hK / sin α, no rafter
             EXPECT_TRUE(Has(c2, "DrawPolygon", "", {4, j.Outer(18) + 18 / j.s(), j.xE()}));
@@ -419,7 +446,8 @@ TEST_F(CollarDrawing, LayoutsDrawTheGroupsFasteners) {
         EXPECT_TRUE(Named(c2, "SetPickId").empty());
         EXPECT_TRUE(Named(c2, "DrawArrow").empty());
         const auto polygons = Named(c2, "DrawPolygon");
-        EXPECT_EQ(std::count_if(polygons.begin(), polygons.end(), [](const Call& p) { return p.Numbers().at(0) == 4; }),
+        EXPECT_EQ(std::count_if(polygons.begin(), polygons.end(),
+                                [](const Call& p) { return p.Numbers().at(0) == 4; }),
                   1)
             << "no rafter, no section";
     }
@@ -441,7 +469,8 @@ TEST_F(CollarDrawing, OnePartDimensionsAndLabels) {
     const double xo = j.Outer(18), xG0 = 27 / j.t() + 10 / s - 4 - 8, x0 = xG0 + 8;
     struct Row {
         const char* pick;
-        std::vector<double> numbers;  // x1, y1, x2, y2, offset x, offset y, text height, arrow, mode, flag, side
+        std::vector<double>
+            numbers;  // x1, y1, x2, y2, offset x, offset y, text height, arrow, mode, flag, side
     };
     const Row rows[] = {
         {"32, 2", {0, 0, 20 * s, low, -10 * c, -10 * s, 5, 5, 0, 0, 0}},
@@ -470,15 +499,18 @@ TEST_F(CollarDrawing, OnePartDimensionsAndLabels) {
     g1.ReadData(Detail(), 83, true, false);
     ASSERT_FALSE(g0.DiameterText().empty());
     const double xa = 27 / j.t() + 10 / s;
-    EXPECT_TRUE(Has(c2, "DrawLeaderText", "1, 0", {j.xK2() + 6, 27, j.xK2() + 16, 39, 0, 5}, g1.DiameterText()))
+    EXPECT_TRUE(
+        Has(c2, "DrawLeaderText", "1, 0", {j.xK2() + 6, 27, j.xK2() + 16, 39, 0, 5}, g1.DiameterText()))
         << Dump(c2, "DrawLeaderText");
     EXPECT_TRUE(Has(c2, "DrawLeaderText", "1, 0", {xa, 27, xa - 20, 39, 0, 5}, g0.DiameterText()));
     // the pitch: a wedge at the rafter's lower corner
     EXPECT_TRUE(Has(c2, "DrawLine", "39, 2", {20 * s, low, 20 * s + 20, low}));
-    EXPECT_TRUE(Has(c2, "DrawTriangle", "39, 2", {20 * s, low, 20 * s + 20, low, 20 * s + 20 * c, low + 20 * s}));
+    EXPECT_TRUE(
+        Has(c2, "DrawTriangle", "39, 2", {20 * s, low, 20 * s + 20, low, 20 * s + 20 * c, low + 20 * s}));
     // 3D: the rafter's depth along its upper cut, the strap lengths, the spacings with "%.1f"
     const double A1x = 72 / j.t(), A2x = j.A2x(), A2y = 72 - 20 * c;
-    EXPECT_TRUE(Has(c3, "DrawDimension3D", "32, 0", {A1x, 10, 72, A2x, 10, A2y, A1x + 10 * c, 10, 72 + 10 * s}));
+    EXPECT_TRUE(
+        Has(c3, "DrawDimension3D", "32, 0", {A1x, 10, 72, A2x, 10, A2y, A1x + 10 * c, 10, 72 + 10 * s}));
     EXPECT_TRUE(Has(c3, "DrawDimension3D", "1, 0", {j.xK2() - 20 / s, -8, 36, xR, -8, 36}, ""));
     EXPECT_TRUE(Has(c3, "DrawDimension3D", "1, 0", {xo, -8, 18, xR, -8, 36}, ""));
     EXPECT_TRUE(Has(c3, "DrawDimension3D", "94, 0", {xR - 16, 0, 27, xR - 8, 0, 27}, "%.1f"))
@@ -507,7 +539,8 @@ TEST_F(CollarDrawing, TwoPartDimensions) {
     EXPECT_TRUE(Has(c3, "DrawDimension3D", "38, 0", {xE, -6, 18, xE, 0, 18}, "%.0f"));
     // the label's leader from the outer face of the half
     const double xa = 27 / j.t() + 10 / j.s();
-    EXPECT_TRUE(Has(c3, "DrawPolyline3D", "", {2, xa, -6, 27, xa - 10, -16, 37})) << Dump(c3, "DrawPolyline3D");
+    EXPECT_TRUE(Has(c3, "DrawPolyline3D", "", {2, xa, -6, 27, xa - 10, -16, 37}))
+        << Dump(c3, "DrawPolyline3D");
 }
 
 // Design mode before the calculation: "?" on the spacings of a group whose spacings are
@@ -521,7 +554,8 @@ TEST_F(CollarDrawing, DesignTasksMarkWhatIsOpen) {
     Joint j;
     for (const char* pick : {"91, 2", "92, 2"})
         EXPECT_TRUE(Has(c2, "DrawDimension", pick, {}, "?")) << pick << Dump(c2, "DrawDimension");
-    for (const char* pick : {"94, 2", "95, 2", "96, 2"}) EXPECT_FALSE(Has(c2, "DrawDimension", pick, {})) << pick;
+    for (const char* pick : {"94, 2", "95, 2", "96, 2"})
+        EXPECT_FALSE(Has(c2, "DrawDimension", pick, {})) << pick;
     EXPECT_FALSE(Has(c2, "DrawDimension", "1, 0", {}));
     CVerbind g1;
     g1.SetCode(2, 0);
@@ -581,7 +615,8 @@ TEST_F(CollarDrawing, LoadArrowsTakeSenseAndColourFromTheirSign) {
         const double qx = (negative ? 20 * s : 0) - 20 * c, qy = (negative ? -20 * c : 0) - 20 * s;
         const double sq = negative ? 1 : -1;
         EXPECT_TRUE(Has(arrows, "DrawArrow", "41, 2", {qx, qy, 2 * sq * s, -2 * sq * c, 15}));
-        EXPECT_TRUE(Has(arrows, "DrawArrow", "43, 2", {j.xE() + (negative ? 35 : 55), 27, negative ? -2.0 : 2.0, 0}));
+        EXPECT_TRUE(
+            Has(arrows, "DrawArrow", "43, 2", {j.xE() + (negative ? 35 : 55), 27, negative ? -2.0 : 2.0, 0}));
         EXPECT_TRUE(Has(arrows, "DrawArrow", "44, 2", {j.xE() + 30, negative ? 36.0 : 18.0, 0, 2 * sq}));
         // the moment: a symbol on the rafter's axis, two arrows across its width in 3D
         const auto moments = Named(c2, "DrawMoment");
@@ -619,10 +654,16 @@ TEST_F(CollarDrawing, WithoutJointsOnlyTheMembers) {
 // the larger of both groups; bars of the result set's values.
 TEST_F(CollarDrawing, ChartsShowTheGroupsUtilisations) {
     const ZVHANDLE v3 = Block(1, "VG_3"), v1 = Block(1, "VG_1");
-    const std::pair<const char*, double> values3[] = {{"relF", 0.411}, {"rel_Sigma1", 0.422}, {"rel_Schub1", 0.433},
-                                                       {"rel_Sigma0", 0.444}, {"rel_Schub0", 0.777}};
-    const std::pair<const char*, double> values1[] = {{"relF", 0.511}, {"rel_Sigma1", 0.522}, {"rel_Schub1", 0.533},
-                                                       {"rel_Sigma0", 0.655}, {"rel_Schub0", 0.777}};
+    const std::pair<const char*, double> values3[] = {{"relF", 0.411},
+                                                      {"rel_Sigma1", 0.422},
+                                                      {"rel_Schub1", 0.433},
+                                                      {"rel_Sigma0", 0.444},
+                                                      {"rel_Schub0", 0.777}};
+    const std::pair<const char*, double> values1[] = {{"relF", 0.511},
+                                                      {"rel_Sigma1", 0.522},
+                                                      {"rel_Schub1", 0.533},
+                                                      {"rel_Sigma0", 0.655},
+                                                      {"rel_Schub0", 0.777}};
     for (const auto& [key, v] : values3) ZVDOM_SetDouble(v3, key, v);
     for (const auto& [key, v] : values1) ZVDOM_SetDouble(v1, key, v);
     const auto shown = [&](const char* text) {
@@ -630,7 +671,8 @@ TEST_F(CollarDrawing, ChartsShowTheGroupsUtilisations) {
         return std::any_of(texts.begin(), texts.end(), [&](const Call& t) { return t.Text() == text; });
     };
     DrawNative(2, {false, false, true});
-    for (const char* text : {"0.411", "0.422", "0.433", "0.511", "0.522", "0.533", "0.655", "0.777", "Laschen"})
+    for (const char* text :
+         {"0.411", "0.422", "0.433", "0.511", "0.522", "0.533", "0.655", "0.777", "Laschen"})
         EXPECT_TRUE(shown(text)) << text;
     EXPECT_FALSE(shown("0.444")) << "the straps show the larger";
     // a native position's picture ends at the charts
@@ -653,8 +695,12 @@ TEST_F(CollarDrawing, ForeignJointReadsItsFlatKeys) {
     ZVDOM_SetString(input, "progname", "VOZU");
     ZVDOM_SetInt(input, "norm", 2);
     ZVDOM_SetInt(input, "Nachweis", 1);
-    for (const auto& [key, v] : {std::pair{"b_Sp", 12.0}, {"Alpha_Sp", 40.0}, {"b_Kb", 12.0}, {"h_Kb", 20.0},
-                                  {"b_La", 4.0}, {"h_La", 16.0}})
+    for (const auto& [key, v] : {std::pair{"b_Sp", 12.0},
+                                 {"Alpha_Sp", 40.0},
+                                 {"b_Kb", 12.0},
+                                 {"h_Kb", 20.0},
+                                 {"b_La", 4.0},
+                                 {"h_La", 16.0}})
         ZVDOM_SetDouble(input, key, v);
     for (const char* key : {"Mat_Sp", "Mat_Kb"}) ZVDOM_SetString(input, key, "NH C 24");
     for (const char* name : {"GruppeSp1", "GruppeKb1"}) {
@@ -671,17 +717,9 @@ TEST_F(CollarDrawing, ForeignJointReadsItsFlatKeys) {
     ZVDOM_SetDouble(second, "h_Kb1", 22);
     ZVDOM_SetDouble(second, "h_Kb2", 26);
     const ZVHANDLE all = ZVDOM_AddChildElement(result, "all");
-    SRoofFrame frame;
-    frame.kind = 2;
-    frame.native = false;
-    frame.dimensions = true;
-    frame.input = input;
-    frame.result = result;
-    frame.settings = input;
-    frame.detailInput[kRoofCollar] = input;
-    frame.detailResult[kRoofCollar] = all;
-    frame.resultSet = ZVDOM_AddChildElement(all, "LF_1");
-    frame.loadCase = 1;
+    ZVDOM_AddChildElement(all, "LF_1");
+    // the roof program's detail code 99 draws the kind its input names
+    ZVDOM_SetInt(input, "calc", 2);
     struct Case {
         bool results;
         std::int64_t index;
@@ -689,16 +727,16 @@ TEST_F(CollarDrawing, ForeignJointReadsItsFlatKeys) {
     };
     for (const Case& k : {Case{false, 0, 20}, Case{true, 2, 22}, Case{true, 5, 26}}) {
         SCOPED_TRACE(k.hK);
-        frame.results = k.results;
         ZVDOM_SetInt(second, "Index", k.index);
-        Run(frame, input, second, result, false, true);
+        Entry(input, second, result, 99, {true, false, k.results}, 1);
         const Joint j{.pitch = 40, .bS = 12, .hS = 24, .bK = 12, .hK = k.hK, .bL = 4, .hL = 16, .nS1 = 2};
         std::vector<double> rafter = {4};
         for (double v : j.Rafter()) rafter.push_back(v);
         EXPECT_TRUE(Has(c2, "DrawPolygon", "", rafter)) << Dump(c2, "DrawPolygon");
         EXPECT_TRUE(Has(c2, "DrawLine", "", {j.xR(), j.u1(), j.xR(), j.u2()})) << Dump(c2, "DrawLine");
         // the rows centred in the collar beam: ars = (hK − aus) / 2
-        EXPECT_TRUE(Has(c2, "DrawDimension", "1, 2", {j.Outer(j.u1()), k.hK, j.Outer(j.u1()), k.hK + (k.hK - 6) / 2}))
+        EXPECT_TRUE(
+            Has(c2, "DrawDimension", "1, 2", {j.Outer(j.u1()), k.hK, j.Outer(j.u1()), k.hK + (k.hK - 6) / 2}))
             << Dump(c2, "DrawDimension");
         EXPECT_EQ(Fasteners().size(), 8u);
         ExpectFinite("foreign");
