@@ -16,6 +16,7 @@
 
 #include "connection/drawings/anschluss_draw.h"
 #include "connection/drawings/anschluss_draw_h8.h"
+#include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "platform/zvdom/zvdom.h"
@@ -23,6 +24,8 @@
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/connection/drawings/graph_calls.h"
+#include "tests/connection/drawings/png_picture.h"
+#include "tests/support/temp_dir.h"
 
 namespace roof_collar_drawing_test {
 
@@ -745,6 +748,28 @@ TEST_F(CollarDrawing, ForeignJointReadsItsFlatKeys) {
         EXPECT_EQ(Has(c2, "DrawLine", "0, 0", {0, yC - 20, 10, yC - 20}), k.results);
     }
     ZVDOM_CloseDoc(doc);
+}
+
+// The document's picture of the sample's joint as PNG: timber where the rafter, the collar
+// beam and the sections lie, nothing beside them.
+TEST_F(CollarDrawing, PngHasInkWhereTheMembersAre) {
+    ASSERT_TRUE(sample.Calculate());
+    DrawEntry(2, {true, false, true}, 0);
+    TempDir dir;
+    const std::string path = dir / "collar.png";
+    ASSERT_TRUE(g2->RenderPng(path, 1200, 800));
+    const png_picture::PngImage png(path);
+    ASSERT_TRUE(png.ok());
+    const png_picture::Mapping m(*g2, 1200, 800);
+    const std::uint32_t timber = png_picture::Rgb(theColorTable[8]);
+    const Joint j;
+    const double y = 3.5 * 18;  // above the collar beam: the rafter alone
+    EXPECT_EQ(png.At(m.X(j.Outer(y) + 10 / j.s()), m.Y(y)), timber);  // the rafter, mid-depth
+    EXPECT_EQ(png.At(m.X(j.xE() - 3), m.Y(21)), timber);              // the collar beam's end
+    EXPECT_EQ(png.At(m.X(j.xV() + 5), m.Y(60)), timber);              // the rafter's section
+    EXPECT_EQ(png.At(m.X(j.xV() - 4), m.Y(27)), timber);              // a strap's section
+    EXPECT_EQ(png.At(m.X(j.xV() - 40), m.Y(60)), 0xFFFFFFu);          // between the views
+    EXPECT_TRUE(png.DarkNear(m.X(j.xR()), m.Y(27), 2));               // the straps' end
 }
 
 }  // namespace roof_collar_drawing_test
