@@ -158,14 +158,15 @@ protected:
         Run(NativeFrame(kind, f, loadCase), sample.input, sample.input, sample.result, true, with3D);
     }
     // The picture as the preview and the document ask the drawing object for it.
-    void DrawEntry(int kind, Flags f, int loadCase) {
-        Entry(sample.input, sample.input, sample.result, kind, f, loadCase);
+    void DrawEntry(int kind, Flags f, int loadCase, bool with3D = true) {
+        Entry(sample.input, sample.input, sample.result, kind, f, loadCase, with3D);
     }
-    void Entry(ZVHANDLE input, ZVHANDLE second, ZVHANDLE result, int kind, Flags f, int loadCase) {
+    void Entry(ZVHANDLE input, ZVHANDLE second, ZVHANDLE result, int kind, Flags f, int loadCase,
+               bool with3D = true) {
         g2 = std::make_unique<CPlotarin2D>();
         g3 = std::make_unique<CPlotarin3D>();
         CAnschlussDraw d;
-        d.SetViews(g2.get(), g3.get());
+        d.SetViews(g2.get(), with3D ? g3.get() : nullptr);
         d.Draw(input, second, result, loadCase, f.dimensions, f.loads, f.results, kind, 0);
         c2 = Calls(g2->Log(), "SetPickId");
         c3 = Calls(g3->Log(), "SetPickId3D");
@@ -406,6 +407,22 @@ TEST_F(CollarDrawing, NegativeCodesDrawTheSame) {
     EXPECT_EQ(Fasteners().size(), 6u);
     DrawEntry(-32, {true, false, true}, 0);
     EXPECT_EQ(Fasteners().size(), 2u);
+}
+
+// Without a 3D graph the 2D pictures are the same, the 3D graph is not touched.
+TEST_F(CollarDrawing, WithoutThe3DGraphThe2DPictureStays) {
+    ASSERT_TRUE(sample.Calculate());
+    for (int kind : {2, 32, 64}) {
+        SCOPED_TRACE(kind);
+        DrawEntry(kind, {true, true, true}, 1);
+        const auto with = g2->Log().Calls();
+        DrawEntry(kind, {true, true, true}, 1, false);
+        const auto without = g2->Log().Calls();
+        EXPECT_TRUE(g3->Log().Calls().empty());
+        ASSERT_EQ(with.size(), without.size());
+        for (std::size_t i = 0; i < with.size(); ++i)
+            EXPECT_EQ(with[i].name + with[i].args, without[i].name + without[i].args);
+    }
 }
 
 // The document's layouts: group 0 (rafter side) in kind 32, group 1 (collar side) in kind 64,
@@ -747,6 +764,17 @@ TEST_F(CollarDrawing, ForeignJointReadsItsFlatKeys) {
         const double yC = -24 * j.c() - 55;
         EXPECT_EQ(Has(c2, "DrawLine", "0, 0", {0, yC - 20, 10, yC - 20}), k.results);
     }
+    // fasteners named by their list indexes (negative ones count as 0): the kind is chosen,
+    // the number still open, so no fasteners, spacings or labels
+    ZVDOM_SetInt(input, "eipu", 1);
+    for (const char* key : {"VMTyp", "VMTypK", "VMArt", "VMArtK", "VMDurchm", "VMDurchmK"})
+        ZVDOM_SetInt(input, key, -4);
+    Entry(input, second, result, 99, {true, true, false}, 1);
+    ExpectFinite("fasteners by index");
+    EXPECT_TRUE(Fasteners().empty());
+    EXPECT_TRUE(Named(c2, "DrawLeaderText").empty());
+    for (const Call& c : Named(c2, "DrawDimension")) EXPECT_TRUE(c.pick < 91 || c.pick > 96) << c.args;
+    EXPECT_TRUE(Has(c2, "DrawDimension", "34, 2", {}));
     ZVDOM_CloseDoc(doc);
 }
 
