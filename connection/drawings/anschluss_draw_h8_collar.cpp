@@ -210,8 +210,11 @@ void CCollarSketch::ReadJoint() {
         if (m_taskK == 1) m_nF1 = m_nS1 = 1;
     }
     if (Designing() && m_frame.results) ReadDesignedGroups();
+    // what places and sizes the fasteners in the picture
     for (CVerbind* v : {&g0, &g1})
-        for (CDouble* value : {&v->aup, &v->aus, &v->arp, &v->ars}) KeepDrawable(*value);
+        for (CDouble* value :
+             {&v->aup, &v->aus, &v->arp, &v->ars, &v->abr, &v->Radius, &v->usb, &v->usd, &v->lad})
+            KeepDrawable(*value);
     // the rows centred in the collar beam's depth
     if (m_frame.native || m_typeFromLists) {
         g0.ars = (g.hK - (g0.AnzS - 1) * g0.aus.GetValue()) / 2;

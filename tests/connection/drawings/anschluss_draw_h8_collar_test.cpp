@@ -300,15 +300,17 @@ TEST_F(CollarDrawing, DamagedJointsStayFinite) {
         const char* what;
         const char* size;     // every member size
         const char* pitch;    // the rafter's
-        const char* spacing;  // every spacing and edge distance of both groups
+        const char* spacing;  // every spacing, edge distance, circle radius and washer size of both groups
         std::int64_t count;   // fasteners along and across in both groups
+        int layout;           // rows, circle, staggered
     };
     const Case cases[] = {
-        {"all zero", "0", "0", "0", 0},
-        {"not numbers", "nan", "nan", "nan", 2},
-        {"huge", "1e300", "1e308", "1e300", 1000000000},
-        {"negative", "-12", "-35", "-8", -3},
-        {"infinite", "inf", "inf", "-inf", 2147483647},
+        {"all zero", "0", "0", "0", 0, 0},
+        {"not numbers", "nan", "nan", "nan", 2, 1},
+        {"huge", "1e300", "1e308", "1e300", 1000000000, 0},
+        {"huge circle", "1e300", "1e308", "1e300", 7, 1},
+        {"negative", "-12", "-35", "-8", -3, 2},
+        {"infinite", "inf", "inf", "-inf", 2147483647, 2},
     };
     for (const Case& k : cases) {
         for (int teile : {0, 1}) {
@@ -317,8 +319,10 @@ TEST_F(CollarDrawing, DamagedJointsStayFinite) {
             ZVDOM_SetString(Member("Sparren_Kehl"), "WinkG", k.pitch);
             ZVDOM_SetInt(Detail(), "Teile", teile);
             for (const char* group : {"GruppeSp1", "GruppeKb1"}) {
-                for (const char* key : {"aup", "arp", "aus", "ars"})
+                for (const char* key : {"aup", "arp", "aus", "ars", "Radius", "usb", "usd", "lad"})
                     ZVDOM_SetString(Member(group), key, k.spacing);
+                ZVDOM_SetInt(Member(group), "Layout", k.layout);
+                ZVDOM_SetInt(Member(group), "us", 1);
                 ZVDOM_SetInt(Member(group), "AnzF", k.count);
                 ZVDOM_SetInt(Member(group), "AnzS", k.count);
             }
