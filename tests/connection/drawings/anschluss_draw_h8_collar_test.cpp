@@ -567,6 +567,29 @@ TEST_F(CollarDrawing, TwoPartDimensions) {
         << Dump(c3, "DrawPolyline3D");
 }
 
+// Group 0 with three fasteners a row: the first and the last spacing in 3D, the first alone in
+// 2D; with four, both in both.
+TEST_F(CollarDrawing, LastRafterSideSpacingFromFourFastenersIn2D) {
+    const Joint j;
+    const double xo = j.Outer(18);
+    for (int n : {3, 4}) {
+        SCOPED_TRACE(n);
+        SetGroup("GruppeSp1", {{"AnzF", n}});
+        DrawNative(2, {true, false, false});
+        // the first fastener: the rafter's axis at mid-depth less half the row
+        const double first = 27 / j.t() + 10 / j.s() - (n - 1) * 8 / 2.0;
+        std::size_t in2D = 0, in3D = 0;
+        for (const Call& c : Named(c2, "DrawDimension")) in2D += c.Pick() == "91, 2";
+        for (const Call& c : Named(c3, "DrawDimension3D")) in3D += c.Pick() == "91, 0";
+        EXPECT_EQ(in2D, n == 3 ? 1u : 2u);
+        EXPECT_EQ(in3D, 2u);
+        EXPECT_TRUE(Has(c2, "DrawDimension", "91, 2", {first, 36, first + 8, 36}));
+        EXPECT_TRUE(
+            Has(c3, "DrawDimension3D", "91, 0", {first + (n - 2) * 8, 0, 27, first + (n - 1) * 8, 0, 27}));
+        EXPECT_TRUE(Has(c2, "DrawDimension", "92, 2", {xo, 36, first, 36}));
+    }
+}
+
 // Design mode before the calculation: "?" on the spacings of a group whose spacings are
 // designed, no spacings and "?*" with the diameter for a group whose number is designed (drawn
 // as a dashed zone), "?" for a group whose diameter is designed.
