@@ -395,6 +395,8 @@ void CAnschlussDraw::DrawRoof(int nLoadCase, bool bDimensions, bool bLoads, bool
     using namespace roof_draw;
     StartGraphs(*this);
     const SRoofFrame frame = FindFrame(*this, nLoadCase, bDimensions, bLoads, bResults, nKind);
+    // the anchors read the designed notch depth in design mode
+    m_bNachweis = frame.checkMode ? 1 : 0;
     switch (frame.kind) {
         case 0:
             DrawOverview(*this, frame);

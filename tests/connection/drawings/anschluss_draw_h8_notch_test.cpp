@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/drawings/anschluss_draw.h"
+#include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "platform/zvdom/zvdom.h"
@@ -17,6 +18,8 @@
 #include "tests/connection/calc/fixture_h8.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/connection/drawings/logged_numbers.h"
+#include "tests/support/png_picture.h"
+#include "tests/support/temp_dir.h"
 
 namespace roof_notch_drawing_test {
 
@@ -295,6 +298,333 @@ TEST_F(RoofAnchorDrawing, NotchDepthOfEachSide) {
     EXPECT_DOUBLE_EQ(d.GetNotchDepth(other, 0, 2, false), 6);
     ZVDOM_SetString(other, "t", "2.5");
     EXPECT_DOUBLE_EQ(d.GetNotchDepth(other, 0, 2, false), 2.5);
+}
+
+// A logged call with the pick id in force when it was made.
+struct Picked {
+    std::string name;
+    std::vector<double> v;
+    std::string text;
+    int pick = 0;
+};
+
+template <class Graph>
+std::vector<Picked> PickedCalls(const Graph& g, const char* pickName) {
+    std::vector<Picked> out;
+    int pick = 0;
+    for (const GraphCall& c : g.Log().Calls()) {
+        Picked p{c.name, LoggedNumbers(c.args), "", pick};
+        const auto a = c.args.find('"');
+        if (a != std::string::npos) p.text = c.args.substr(a + 1, c.args.find('"', a + 1) - a - 1);
+        if (c.name == pickName) pick = static_cast<int>(p.v.at(0));
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<Picked> Named(const std::vector<Picked>& calls, const std::string& name, int pick = -1) {
+    std::vector<Picked> out;
+    for (const Picked& c : calls)
+        if (c.name == name && (pick < 0 || c.pick == pick)) out.push_back(c);
+    return out;
+}
+
+bool AllFinite(const CGraphCallLog& log) {
+    for (const GraphCall& c : log.Calls()) {
+        if (c.rejected) return false;
+        for (double v : LoggedNumbers(c.args))
+            if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+class NotchDrawing : public RoofAnchorDrawing {
+protected:
+    void Draw(const RoofSample& r, bool dims, bool loads, bool results, int loadCase = 1,
+              bool with3D = true) {
+        g2.Log().Reset();
+        g3.Log().Reset();
+        CAnschlussDraw d;
+        d.SetViews(&g2, with3D ? &g3 : nullptr);
+        d.Draw(r.input, r.input, r.result, loadCase, dims, loads, results, 8, 0);
+        c2 = PickedCalls(g2, "SetPickId");
+        c3 = PickedCalls(g3, "SetPickId3D");
+    }
+    std::vector<Picked> c2, c3;
+};
+
+// The sketch's points, computed here from the Part's construction for a rafter b × h at the
+// drawn pitch on a purlin bp × hp with the notch t.
+struct Expected {
+    double a, t, e, bp, hp, h;
+    double Ax, Ay, Bx, By, Cx, Cy, Dx, Dy;
+};
+Expected Sketch(double pitchDegrees, double h, double bp, double hp, double t) {
+    Expected x{};
+    x.a = pitchDegrees * kPi / 180;
+    const double s = std::sin(x.a), c = std::cos(x.a), tn = std::tan(x.a);
+    x.t = t;
+    x.e = t / c;
+    x.bp = bp;
+    x.hp = hp;
+    x.h = h;
+    x.Ax = -3 * bp;
+    x.Ay = h / c - 3 * bp * tn;
+    x.Bx = 4 * bp - h * s;
+    x.By = h / c + x.Bx * tn;
+    x.Cx = 4 * bp;
+    x.Cy = 4 * bp * tn;
+    x.Dx = -3 * bp + h * s;
+    x.Dy = x.Dx * tn;
+    return x;
+}
+
+// Flat, ordinary and upright pitches, a purlin of no size: the rafter, the purlin and the
+// notch's dimension at the points computed here, and nothing that is no number. A pitch of 0
+// is the sketch's 45°; one beyond 85° is drawn at 85°, where the cut faces still meet.
+TEST_F(NotchDrawing, PointsAtEachPitch) {
+    struct Case {
+        double pitch, purlinB, purlinH;
+        double drawnPitch, bp, hp;
+    };
+    const Case cases[] = {
+        {35, 14, 20, 35, 14, 20}, {30, 12, 16, 30, 12, 16}, {0, 14, 20, 45, 14, 20},
+        {90, 14, 20, 85, 14, 20}, {2, 0, 0, 5, 14, 14},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.pitch);
+        RoofSample r;
+        const ZVHANDLE detail = r.Detail("Auskl_0");
+        ZVDOM_SetDouble(ZVDOM_FindFirstChild(detail, "Sparren_Auskl"), "WinkG", k.pitch);
+        ZVHANDLE purlin = ZVDOM_FindFirstChild(detail, "Mittelpfette");
+        ZVDOM_SetDouble(purlin, "b", k.purlinB);
+        ZVDOM_SetDouble(purlin, "h", k.purlinH);
+        Draw(r, true, true, false);
+        EXPECT_TRUE(AllFinite(g2.Log()));
+        EXPECT_TRUE(AllFinite(g3.Log()));
+        const Expected x = Sketch(k.drawnPitch, 20, k.bp, k.hp, 4);
+        const auto polygons = Named(c2, "DrawPolygon");
+        ASSERT_GE(polygons.size(), 2u);
+        // DrawPolygon(n, [xs], [ys])
+        ExpectNear(polygons[0].v, {4, x.Ax, x.Bx, x.Cx, x.Dx, x.Ay, x.By, x.Cy, x.Dy}, "rafter");
+        ExpectNear(polygons[1].v, {4, 0, x.bp, x.bp, 0, x.e, x.e, x.e - x.hp, x.e - x.hp}, "purlin");
+        const double s = std::sin(x.a), c = std::cos(x.a);
+        const auto notch = Named(c2, "DrawDimension", 74);
+        ASSERT_EQ(notch.size(), 1u);
+        // from U0 to its foot on the underside, 10 back along the rafter
+        ExpectNear(notch[0].v, {0, x.e, s * x.t, x.e - c * x.t, -10 * c, -10 * s}, "notch");
+        const auto height = Named(c2, "DrawDimension", 71);
+        ASSERT_EQ(height.size(), 2u);
+        ExpectNear(height[0].v, {x.Bx, x.By, x.Cx, x.Cy}, "rafter h");
+        // the notch's foot lies on the underside: y = x tan α
+        EXPECT_NEAR(x.e - c * x.t, s * x.t * std::tan(x.a), 1e-9);
+    }
+}
+
+// A native support without "AnzAuskl" shows its members and anchor but no dimensions, label or
+// loads; with a design code other than 1 and 2, or an annex above 1, no anchor at all.
+TEST_F(NotchDrawing, PresenceAndCodeDecideWhatIsDrawn) {
+    {
+        RoofSample r;
+        ZVDOM_SetInt(r.input, "AnzAuskl", 0);
+        Draw(r, true, true, false);
+        EXPECT_TRUE(Named(c2, "DrawDimension").empty());
+        EXPECT_TRUE(Named(c2, "DrawArrow").empty());
+        EXPECT_TRUE(Named(c3, "DrawDimension3D").empty());
+        EXPECT_EQ(Named(c2, "SetTransform").size(), 2u);  // the anchor
+        EXPECT_EQ(Named(c3, "SetAxes3D").size(), 4u);     // on both faces
+    }
+    for (const auto& [norm, nad] : {std::pair{0, 0}, {3, 0}, {2, 2}}) {
+        RoofSample r;
+        ZVDOM_SetInt(r.input, "Norm", norm);
+        ZVDOM_SetInt(r.input, "NAD", nad);
+        Draw(r, true, true, false);
+        EXPECT_TRUE(Named(c2, "SetTransform").empty()) << norm << " " << nad;
+        EXPECT_TRUE(Named(c3, "SetAxes3D").empty()) << norm << " " << nad;
+        EXPECT_FALSE(Named(c2, "DrawDimension").empty());
+    }
+}
+
+// In design mode the notch is what the calculation chose: "?" without results, the result's
+// depth with them (and the anchor stands on it).
+TEST_F(NotchDrawing, DesignedNotchDepth) {
+    RoofSample r;
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(r.input, "anschluss"), "Nachweis", 0);
+    // the picture's set (load case 1) and the envelope the anchor reads
+    const ZVHANDLE results = ZVDOM_AddChildElement(r.result, "Auskl_0");
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(results, "LF_1"), "v38", 5.5);
+    ZVDOM_SetDouble(ZVDOM_AddChildElement(results, "LF_0"), "v38", 5.5);
+    Draw(r, true, false, false);
+    auto notch = Named(c2, "DrawDimension", 74);
+    ASSERT_EQ(notch.size(), 1u);
+    EXPECT_EQ(notch[0].text, "?");
+    auto notch3 = Named(c3, "DrawDimension3D", 74);
+    ASSERT_EQ(notch3.size(), 1u);
+    EXPECT_EQ(notch3[0].text, "?");
+    Draw(r, true, false, true);
+    const Expected x = Sketch(35, 20, 14, 20, 5.5);
+    notch = Named(c2, "DrawDimension", 74);
+    ASSERT_EQ(notch.size(), 1u);
+    EXPECT_EQ(notch[0].text, "");
+    ExpectNear(notch[0].v, {0, x.e}, "designed notch");
+    notch3 = Named(c3, "DrawDimension3D", 74);
+    ASSERT_EQ(notch3.size(), 1u);
+    EXPECT_EQ(notch3[0].text, "%.1f");
+    // the anchor at U0 of the designed notch
+    const auto placed = Named(c2, "SetTransform");
+    ASSERT_FALSE(placed.empty());
+    ExpectNear(placed[0].v, {0, x.e}, "anchor");
+}
+
+// The anchoring forces: Av above the rafter (red unless exactly 0), Ah left of the purlin (blue
+// unless negative), each with its layout by sign.
+TEST_F(NotchDrawing, AnchoringForceArrows) {
+    struct Case {
+        double av, ah;
+        COLORREF avColour, ahColour;
+        double avDy, ahDx;
+        double avLift, ahShift;
+    };
+    const Case cases[] = {
+        {10, 2.2, kLoadRed, kLoadBlue, -2, 2, 10, 10},
+        {0, 0, kLoadBlue, kLoadBlue, -2, 2, 10, 10},
+        {-5, -1.5, kLoadRed, kLoadRed, 2, -2, 28, 28},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.av);
+        RoofSample r;
+        const ZVHANDLE lc = ZVDOM_FindFirstChild(r.Detail("Auskl_0"), "lasten_0");
+        ZVDOM_SetDouble(lc, "A_A", k.av);
+        ZVDOM_SetDouble(lc, "A_Ah", k.ah);
+        Draw(r, false, true, false);
+        const Expected x = Sketch(35, 20, 14, 20, 4);
+        const double s = std::sin(x.a), c = std::cos(x.a);
+        const auto av = Named(c2, "DrawArrow", 80), ah = Named(c2, "DrawArrow", 81);
+        ASSERT_EQ(av.size(), 1u);
+        ASSERT_EQ(ah.size(), 1u);
+        ExpectNear(av[0].v, {x.t / (2 * s), x.h / c + x.e + k.avLift, 0, k.avDy, 15}, "Av");
+        ExpectNear(ah[0].v, {-3 * x.hp - k.ahShift, x.e - x.t / (2 * c), k.ahDx, 0, 15}, "Ah");
+        EXPECT_EQ(av[0].text, k.av != 0 ? DrawingNumber("%.1lf", k.av) : DrawingText("Av"));
+        // the pen before each arrow
+        const auto pens = [&](int pick) { return Named(c2, "SetPen", pick).back().v.at(0); };
+        EXPECT_EQ(pens(80), k.avColour);
+        EXPECT_EQ(pens(81), k.ahColour);
+    }
+}
+
+// The calculated sample with results in the document's call (load case 0): the charts of the
+// rafter, the bearing stresses and the anchor, whose bar is the anchor's utilisation (the
+// tension perpendicular to the grain beside it while the anchor holds); another load case
+// leaves the anchor's chart out.
+TEST_F(NotchDrawing, ChartsOfTheCalculatedSample) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    Draw(r, true, false, true, 0);
+    EXPECT_TRUE(AllFinite(g2.Log()));
+    const auto texts = Named(c2, "DrawText");
+    const auto has = [&](const std::string& t) {
+        for (const Picked& p : texts)
+            if (p.text == t) return true;
+        return false;
+    };
+    for (const char* title : {"Sparren", "Pressg. Sp.", "Pressg. Pf.", "Verank."})
+        EXPECT_TRUE(has(DrawingText(title))) << title;
+    EXPECT_FALSE(has(DrawingText("Flansch")));
+    const ZVHANDLE anchor = ZVDOM_FindFirstChild(r.Results("Auskl_0"), "Anker");
+    double u = ZVDOM_GetDouble(anchor, "rRdv");
+    for (int i = 0; i < 12; ++i) u = std::max(u, ZVDOM_GetDouble(anchor, "rRd" + std::to_string(i)));
+    const ZVHANDLE qz = ZVDOM_FindFirstChild(r.Set("Auskl_0", 0), "QZ");
+    if (u <= 1) u = std::max({u, ZVDOM_GetDouble(qz, "rel_R90d_H"), ZVDOM_GetDouble(qz, "rel_R90d_N")});
+    EXPECT_GT(u, 0);
+    EXPECT_TRUE(has(DrawingNumber("%.3lf", u)));
+    // the anchor's type over the notch
+    EXPECT_TRUE(has("SPF170"));
+    Draw(r, true, false, true, 1);
+    const auto again = Named(c2, "DrawText");
+    bool anchored = false;
+    for (const Picked& p : again) anchored = anchored || p.text == DrawingText("Verank.");
+    EXPECT_FALSE(anchored);
+}
+
+// The rafter's end forces at its upper end face E = (B + C)/2: N off the face along the rafter,
+// Q square to it at the lower corner (Q >= 0), M about the face; the sample's first load case
+// (N −8, Q 1.2, M 1.5).
+TEST_F(NotchDrawing, EndForceArrows) {
+    RoofSample r;
+    Draw(r, false, true, false);
+    const Expected x = Sketch(35, 20, 14, 20, 4);
+    const double s = std::sin(x.a), c = std::cos(x.a);
+    const double ex = (x.Bx + x.Cx) / 2, ey = (x.By + x.Cy) / 2;
+    const auto n = Named(c2, "DrawArrow", 77), q = Named(c2, "DrawArrow", 78);
+    const auto m = Named(c2, "DrawMoment", 79);
+    ASSERT_EQ(n.size(), 1u);
+    ASSERT_EQ(q.size(), 1u);
+    ASSERT_EQ(m.size(), 1u);
+    ExpectNear(n[0].v, {ex + 15 * c, ey + 15 * s, -2 * c, -2 * s, 15}, "N pulls: 15 off the face");
+    ExpectNear(q[0].v, {x.Cx + 10 * c, x.Cy + 10 * s, 2 * s, -2 * c, 15}, "Q at the lower corner");
+    ExpectNear(m[0].v, {ex + 35 * c, ey + 35 * s, -2 * c, -2 * s, -10}, "M");
+    EXPECT_EQ(n[0].text, "-8.0");
+    EXPECT_EQ(Named(c2, "SetPen", 77).back().v.at(0), kLoadBlue);
+    EXPECT_EQ(Named(c2, "SetPen", 78).back().v.at(0), kLoadBlue);
+    // 3D: Q's arrow points the other way than the rafter foot's (+15 per sign)
+    const auto q3 = Named(c3, "DrawArrow3D", 78);
+    ASSERT_EQ(q3.size(), 1u);
+    ExpectNear(q3[0].v, {x.Cx + 30 * c, 5, x.Cy + 30 * s, 2 * s, 0, -2 * c, 3, 15}, "Q in 3D");
+}
+
+// The picture has ink where each member belongs: the rafter beside the purlin, the purlin below
+// the notch and the rafter's cross-section.
+TEST_F(NotchDrawing, PngShowsRafterPurlinAndSection) {
+    RoofSample r;
+    Draw(r, false, false, false, 1, false);
+    TempDir dir;
+    const std::string path = dir / "notch.png";
+    ASSERT_TRUE(g2.RenderPng(path, 1200, 800));
+    const PngPicture png(path);
+    ASSERT_TRUE(png.ok());
+    // the renderer's mapping: the view fitted with 3 % margin, one scale, centred
+    const GraphRect v = g2.ViewRect();
+    const double scale = std::min(1200 * 0.94 / v.Width(), 800 * 0.94 / v.Height());
+    const double ox = 600 - (v.x1 + v.x2) / 2 * scale, oy = 400 + (v.y1 + v.y2) / 2 * scale;
+    const auto at = [&](double x, double y) {
+        return png.At(static_cast<int>(std::lround(ox + x * scale)),
+                      static_cast<int>(std::lround(oy - y * scale)));
+    };
+    const std::uint32_t timber =
+        (theColorTable[8] & 0xFF) << 16 | (theColorTable[8] & 0xFF00) | (theColorTable[8] >> 16 & 0xFF);
+    const Expected x = Sketch(35, 20, 14, 20, 4);
+    const double mx = (x.Ax + x.Bx + x.Cx + x.Dx) / 4 - 15,
+                 my = (x.Ay + x.By + x.Cy + x.Dy) / 4 - 15 * std::tan(x.a);
+    EXPECT_EQ(at(mx, my), timber) << "rafter";
+    EXPECT_EQ(at(7, x.e - 14), timber) << "purlin";
+    EXPECT_EQ(at(8.75 * 14 + 5, x.Cy + 10), timber) << "section";
+    EXPECT_EQ(at(-30, x.Cy + 40), 0xFFFFFFu) << "nothing above the rafter";
+}
+
+// A steel purlin: the notch is masked white instead of covered by a timber purlin, and its
+// flange's chart replaces the bearing stress on the purlin.
+TEST_F(NotchDrawing, SteelPurlin) {
+    RoofSample r;
+    std::string failure;
+    ASSERT_TRUE(r.Calculate(&failure)) << failure;
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(r.Detail("Auskl_0"), "Mittelpfette"), "Kat", 1);
+    Draw(r, false, false, true);
+    const Expected x = Sketch(35, 20, 14, 20, 4);
+    const auto masks = Named(c2, "DrawRectangle");
+    ASSERT_FALSE(masks.empty());
+    ExpectNear(masks[0].v, {0, x.e, x.t / std::sin(x.a), 0}, "mask over the notch");
+    const auto polygons = Named(c2, "DrawPolygon");
+    ASSERT_GE(polygons.size(), 2u);
+    EXPECT_NE(polygons[1].v.at(1), 0) << "no timber purlin at U0";
+    std::vector<std::string> texts;
+    for (const Picked& p : Named(c2, "DrawText")) texts.push_back(p.text);
+    const auto has = [&](const char* t) {
+        return std::find(texts.begin(), texts.end(), DrawingText(t)) != texts.end();
+    };
+    EXPECT_TRUE(has("Flansch"));
+    EXPECT_TRUE(has("Pressg. Sp."));
+    EXPECT_FALSE(has("Pressg. Pf."));
 }
 
 }  // namespace roof_notch_drawing_test
