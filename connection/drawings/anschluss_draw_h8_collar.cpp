@@ -14,6 +14,7 @@
 #include "connection/design/design_helpers.h"
 #include "framework/helpers/color_scheme.h"
 #include "framework/values/cdouble.h"
+#include "platform/vistrom/graph_error.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 
@@ -65,6 +66,14 @@ void Line(CPlotarin2D& p, SPoint a, SPoint b) {
     p.DrawLine(a.x, a.y, b.x, b.y);
 }
 
+void Face(CPlotarin3D& q, const float (&pts)[12]) {
+    try {
+        q.DrawPolygon3D(4, pts, TRUE);
+    } catch (const CGraphError&) {
+        // a face the graph cannot draw leaves a gap; the other faces follow
+    }
+}
+
 // A face of four side-view points at the depth y.
 void SideFace(CPlotarin3D& q, std::array<SPoint, 4> points, double y) {
     float pts[12];
@@ -73,7 +82,7 @@ void SideFace(CPlotarin3D& q, std::array<SPoint, 4> points, double y) {
         pts[3 * i + 1] = static_cast<float>(y);
         pts[3 * i + 2] = static_cast<float>(points[i].y);
     }
-    q.DrawPolygon3D(4, pts, TRUE);
+    Face(q, pts);
 }
 
 // The face that the side-view edge a-b sweeps from depth y1 to y2.
@@ -82,7 +91,7 @@ void EdgeFace(CPlotarin3D& q, SPoint a, SPoint b, double y1, double y2) {
                            static_cast<float>(b.x), static_cast<float>(y1), static_cast<float>(b.y),
                            static_cast<float>(b.x), static_cast<float>(y2), static_cast<float>(b.y),
                            static_cast<float>(a.x), static_cast<float>(y2), static_cast<float>(a.y)};
-    q.DrawPolygon3D(4, pts, TRUE);
+    Face(q, pts);
 }
 
 // The depths a box of the 3D model spans.

@@ -165,6 +165,7 @@ protected:
                bool with3D = true) {
         g2 = std::make_unique<CPlotarin2D>();
         g3 = std::make_unique<CPlotarin3D>();
+        if (brokenFace) g3->FailNextPolygon();
         CAnschlussDraw d;
         d.SetViews(g2.get(), with3D ? g3.get() : nullptr);
         d.Draw(input, second, result, loadCase, f.dimensions, f.loads, f.results, kind, 0);
@@ -217,6 +218,8 @@ protected:
     }
 
     RoofSample sample;
+    // the 3D graph refuses the first face it is given
+    bool brokenFace = false;
     std::unique_ptr<CPlotarin2D> g2;
     std::unique_ptr<CPlotarin3D> g3;
     std::vector<Call> c2, c3;
@@ -427,6 +430,25 @@ TEST_F(CollarDrawing, WithoutThe3DGraphThe2DPictureStays) {
         for (std::size_t i = 0; i < with.size(); ++i)
             EXPECT_EQ(with[i].name + with[i].args, without[i].name + without[i].args);
     }
+}
+
+// A face the 3D graph refuses leaves a gap: the other faces, the fasteners and the
+// annotations follow as before.
+TEST_F(CollarDrawing, ARefusedFaceLeavesTheRestOfThePicture) {
+    DrawEntry(2, {true, true, false}, 1);
+    const auto whole2 = g2->Log().Calls();
+    const auto whole3 = Named(c3, "DrawPolygon3D").size();
+    brokenFace = true;
+    DrawEntry(2, {true, true, false}, 1);
+    const auto calls3 = Named(c3, "DrawPolygon3D");
+    ASSERT_EQ(calls3.size(), whole3);
+    EXPECT_TRUE(calls3.front().rejected);
+    EXPECT_EQ(std::count_if(calls3.begin(), calls3.end(), [](const Call& c) { return c.rejected; }), 1);
+    EXPECT_FALSE(Named(c3, "DrawDimension3D").empty());
+    const auto broken2 = g2->Log().Calls();
+    ASSERT_EQ(broken2.size(), whole2.size());
+    for (std::size_t i = 0; i < whole2.size(); ++i)
+        EXPECT_EQ(broken2[i].name + broken2[i].args, whole2[i].name + whole2[i].args);
 }
 
 // The document's layouts: group 0 (rafter side) in kind 32, group 1 (collar side) in kind 64,
