@@ -165,6 +165,8 @@ void CAnschlussDraw::DrawRoofAnchor3D(ZVHANDLE input, ZVHANDLE result, double x0
     const double e = a.notchDepth;
     const SSide& side = a.side;
     const int at = side.placed;
+    // the copy on the rafter's far face, where the anchor's result says one part holds alone
+    if (at > 4 && anchor.Choice().Teil) return;
     const double s1 = at < 5 ? -1 : 1;
     const double s2 = at == 2 || at == 3 || at == 6 || at == 7 ? -1 : 1;
     const double s3 = at == 3 || at == 4 || at == 7 || at == 8 ? -1 : 1;

@@ -522,6 +522,7 @@ TEST_F(NotchDrawing, ChartsOfTheCalculatedSample) {
     ASSERT_TRUE(r.Calculate(&failure)) << failure;
     Draw(r, true, false, true, 0);
     EXPECT_TRUE(AllFinite(g2.Log()));
+    EXPECT_TRUE(AllFinite(g3.Log()));
     const auto texts = Named(c2, "DrawText");
     const auto has = [&](const std::string& t) {
         for (const Picked& p : texts)
@@ -625,6 +626,22 @@ TEST_F(NotchDrawing, SteelPurlin) {
     EXPECT_TRUE(has("Flansch"));
     EXPECT_TRUE(has("Pressg. Sp."));
     EXPECT_FALSE(has("Pressg. Pf."));
+}
+
+// An anchor whose result says one part holds alone is drawn on the near face only.
+TEST_F(RoofAnchorDrawing, SinglePartOnTheNearFaceOnly) {
+    for (const int single : {0, 1}) {
+        RoofSample r;
+        const ZVHANDLE detail = r.Detail("Auskl_0");
+        const ZVHANDLE result = ZVDOM_AddChildElement(r.result, "Auskl_0");
+        ZVDOM_SetInt(ZVDOM_AddChildElement(result, "Anker"), "Teil", single);
+        g3.Log().Reset();
+        CAnschlussDraw d;
+        Prepare(d, r);
+        d.DrawRoofAnchor3D(detail, result, 0, 0, 4, -1, true);
+        d.DrawRoofAnchor3D(detail, result, 0, 10, 4, -5, true);
+        EXPECT_EQ(CallsOf(g3, "SetAxes3D").size(), single != 0 ? 2u : 4u) << single;
+    }
 }
 
 }  // namespace roof_notch_drawing_test

@@ -318,4 +318,16 @@ TEST_F(RoofDrawing, RoofModuleCode99DrawsItsDetail) {
         EXPECT_NE(std::find(picks.begin(), picks.end(), id), picks.end()) << id;
 }
 
+// Counts of a damaged file: a huge one is walked only as far as a roof may hold details, a
+// negative one is none.
+TEST_F(RoofDrawing, OverviewHostileCounts) {
+    RoofDoc r;
+    ZVDOM_SetString(r.input, "AnzFirst", "1000000000000");
+    ZVDOM_SetInt(r.input, "AnzAuskl", -5);
+    RoofDoc::Values(RoofDoc::Child(r.Set0("First", 499), "VG_0"), {{"relF", 0.7}});
+    RoofDoc::Values(RoofDoc::Child(r.Set0("First", 500), "VG_0"), {{"relF", 0.9}});
+    Draw(r, 0);
+    ExpectBars({{"Firstp.", 0.7}});
+}
+
 }  // namespace roof_drawing_test
