@@ -647,6 +647,41 @@ TEST_F(CollarDrawing, DesignTasksMarkWhatIsOpen) {
     EXPECT_TRUE(Has(c2, "DrawDimension", "91, 2", {}, ""));
 }
 
+// Design mode with the calculation's results: the spacings it chose (group 1, rafter side),
+// the diameter it chose (group 0) in the label; a result set without the group's block leaves
+// the input's values.
+TEST_F(CollarDrawing, DesignedSpacingsAndDiameterFromTheResults) {
+    Designing();
+    ZVDOM_SetInt(Detail(), "BemAufK", 0);
+    ZVDOM_SetInt(Detail(), "BemAufS", 2);
+    CVerbind g0;
+    g0.SetCode(2, 0);
+    g0.ReadData(Detail(), 82, true, false);
+    ASSERT_GE(g0.m_Diameters.size(), 2u);
+    const ZVHANDLE v1 = Block(0, "VG_1"), v3 = Block(0, "VG_3");
+    ZVDOM_SetDouble(v1, "aup", 11);
+    ZVDOM_SetDouble(v1, "aus", 7);
+    const Joint j;
+    const double xa = 27 / j.t() + 10 / j.s();
+    for (std::int64_t k : {0, 1}) {
+        SCOPED_TRACE(k);
+        ZVDOM_SetInt(v3, "Durchm", k);
+        DrawEntry(2, {true, false, true}, 0);
+        EXPECT_TRUE(Has(c2, "DrawLeaderText", "1, 0", {xa, 27}, g0.m_Diameters[static_cast<std::size_t>(k)]))
+            << Dump(c2, "DrawLeaderText");
+        // the straps grow with the designed spacing: 2·8 + 11 − 9 / tan α
+        const Joint designed{.aup1 = 11, .aus1 = 7};
+        const double xR = designed.xR();
+        EXPECT_TRUE(Has(c2, "DrawDimension", "94, 2", {xR - 8 - 11, 36, xR - 8, 36}, ""))
+            << Dump(c2, "DrawDimension");
+        EXPECT_TRUE(Has(c2, "DrawDimension", "95, 2", {xR - 8, 36, xR, 36}, ""));
+    }
+    // without "VG_1" the input's spacing of 8 stands
+    ZVDOM_DeleteElement(v1);
+    DrawEntry(2, {true, false, true}, 0);
+    EXPECT_TRUE(Has(c2, "DrawDimension", "94, 2", {j.xR() - 16, 36, j.xR() - 8, 36}, ""));
+}
+
 // The loads at the rafter's lower end and the collar beam's end: sense and colour by sign, the
 // value as label, its letter when it is 0.
 TEST_F(CollarDrawing, LoadArrowsTakeSenseAndColourFromTheirSign) {
