@@ -18,7 +18,9 @@
 
 namespace beam_support_drawing_test {
 
-using namespace graph_calls;
+using drawing_test::Call;
+using drawing_test::Calls;
+using drawing_test::Named;
 
 std::vector<Call> WithPick(const std::vector<Call>& calls, const std::string& name, int pick) {
     std::vector<Call> out;

@@ -29,11 +29,18 @@
 
 namespace roof_collar_drawing_test {
 
-using namespace graph_calls;
+using drawing_test::Call;
+using drawing_test::Calls;
+using drawing_test::Named;
+
+// The pick in force at a call as the graph logged it: "id, mode".
+std::string PickOf(const Call& c) {
+    return std::to_string(c.pick) + ", " + std::to_string(c.mode);
+}
 
 std::string Dump(const std::vector<Call>& calls, const std::string& name) {
     std::string out;
-    for (const Call& c : Named(calls, name)) out += "\n[" + c.Pick() + "] " + c.args;
+    for (const Call& c : Named(calls, name)) out += "\n[" + PickOf(c) + "] " + c.args;
     return out;
 }
 
@@ -45,7 +52,7 @@ bool Near(double a, double b) {
 bool Has(const std::vector<Call>& calls, const std::string& name, const std::string& pick,
          const std::vector<double>& numbers, const std::string& text = "\x01") {
     for (const Call& c : Named(calls, name)) {
-        if (!pick.empty() && c.Pick() != pick) continue;
+        if (!pick.empty() && PickOf(c) != pick) continue;
         if (text != "\x01" && c.Text() != text) continue;
         const auto n = c.Numbers();
         if (n.size() < numbers.size()) continue;
@@ -377,7 +384,7 @@ TEST_F(CollarDrawing, ZeroSizesDrawTheDefaultsWithLetters) {
         for (const Call& c : Named(c3, "DrawDimension3D")) {
             const int id = c.pick;
             if (id < 32 || id > 38) continue;
-            EXPECT_TRUE(c.Text() == "h" || c.Text() == "b") << c.Pick() << c.args;
+            EXPECT_TRUE(c.Text() == "h" || c.Text() == "b") << PickOf(c) << c.args;
         }
     }
 }
@@ -601,8 +608,8 @@ TEST_F(CollarDrawing, LastRafterSideSpacingFromFourFastenersIn2D) {
         // the first fastener: the rafter's axis at mid-depth less half the row
         const double first = 27 / j.t() + 10 / j.s() - (n - 1) * 8 / 2.0;
         std::size_t in2D = 0, in3D = 0;
-        for (const Call& c : Named(c2, "DrawDimension")) in2D += c.Pick() == "91, 2";
-        for (const Call& c : Named(c3, "DrawDimension3D")) in3D += c.Pick() == "91, 0";
+        for (const Call& c : Named(c2, "DrawDimension")) in2D += PickOf(c) == "91, 2";
+        for (const Call& c : Named(c3, "DrawDimension3D")) in3D += PickOf(c) == "91, 0";
         EXPECT_EQ(in2D, n == 3 ? 1u : 2u);
         EXPECT_EQ(in3D, 2u);
         EXPECT_TRUE(Has(c2, "DrawDimension", "91, 2", {first, 36, first + 8, 36}));
@@ -706,13 +713,13 @@ TEST_F(CollarDrawing, LoadArrowsTakeSenseAndColourFromTheirSign) {
         DrawNative(2, {false, true, false});
         const auto arrows = Named(c2, "DrawArrow");
         ASSERT_EQ(arrows.size(), 4u);
-        EXPECT_EQ(arrows[0].Pick(), "40, 2");
+        EXPECT_EQ(PickOf(arrows[0]), "40, 2");
         for (std::size_t i = 0; i < k.n.size(); ++i) EXPECT_NEAR(arrows[0].Numbers()[i], k.n[i], 1e-5) << i;
         EXPECT_EQ(arrows[0].Text(), k.label);
         // the pen before the arrow
         const auto pens = Named(c2, "SetPen");
         EXPECT_TRUE(std::any_of(pens.begin(), pens.end(), [&](const Call& p) {
-            return p.Pick() == "40, 2" && p.Numbers().at(0) == k.colour;
+            return PickOf(p) == "40, 2" && p.Numbers().at(0) == k.colour;
         }));
         const bool negative = k.v < 0;
         // Q across the rafter at the lower corner, Nk along the collar beam, Qk at its end
@@ -725,7 +732,7 @@ TEST_F(CollarDrawing, LoadArrowsTakeSenseAndColourFromTheirSign) {
         // the moment: a symbol on the rafter's axis, two arrows across its width in 3D
         const auto moments = Named(c2, "DrawMoment");
         ASSERT_EQ(moments.size(), 1u);
-        EXPECT_EQ(moments[0].Pick(), "42, 2");
+        EXPECT_EQ(PickOf(moments[0]), "42, 2");
         const double cx = negative ? -35 * c : mx - 45 * c, cy = negative ? -20 * c - 35 * s : my - 45 * s;
         EXPECT_TRUE(Has(moments, "DrawMoment", "", {cx, cy, 2 * c, 2 * s, (negative ? -1 : 1) * 10.0}));
         const auto arrows3 = Named(c3, "DrawArrow3D");

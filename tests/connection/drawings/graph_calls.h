@@ -1,5 +1,5 @@
-// The calls a graph was asked to make, read back from its call log with the pick id in force
-// at each, their numbers and text, for the drawing tests.
+// A graph's call log read back for the drawing tests: each call with the pick id in force when
+// it was made, its numbers (arrays flattened, texts left out) and its first text.
 #pragma once
 
 #include <string>
@@ -8,27 +8,23 @@
 #include "platform/vistrom/call_log.h"
 #include "tests/connection/drawings/logged_numbers.h"
 
-namespace graph_calls {
+namespace drawing_test {
 
-// One logged call with the pick id and mode in force when it was made.
 struct Call {
     std::string name;
     std::string args;
     int pick = 0;
     int mode = 0;
-    bool rejected = false;
-    // The numbers among its arguments, in order, arrays flattened (texts left out).
+    bool rejected = false;  // the graph refused the arguments
     std::vector<double> Numbers() const { return LoggedNumbers(args); }
     std::string Text() const {
         const auto a = args.find('"');
         const auto b = args.find('"', a + 1);
         return a == std::string::npos ? std::string() : args.substr(a + 1, b - a - 1);
     }
-    // The pick as the graph logged it: "id, mode".
-    std::string Pick() const { return std::to_string(pick) + ", " + std::to_string(mode); }
 };
 
-// The calls of a log; `pickName` is the graph's pick call ("SetPickId" or "SetPickId3D").
+// The calls in order; `pickName` is the graph's pick operation ("SetPickId", "SetPickId3D").
 inline std::vector<Call> Calls(const CGraphCallLog& log, const char* pickName) {
     std::vector<Call> out;
     int pick = 0, mode = 0;
@@ -51,4 +47,4 @@ inline std::vector<Call> Named(const std::vector<Call>& calls, const std::string
     return out;
 }
 
-}  // namespace graph_calls
+}  // namespace drawing_test
