@@ -136,11 +136,8 @@ TEST_F(RoofDocumentTest, NotchedSupportBlockInTheShortDocument) {
     EXPECT_EQ(ValueAfter(rows, "Ausklinkung:"), "e = 4.0 cm");
     EXPECT_EQ(Row(rows, "LF"), nullptr);
     ExpectNotchVerifications(Cells(block), rows, r.Set("Auskl_0", 0), r.Results("Auskl_0"));
-    // the block ends with its picture (a note while it cannot be drawn) and a blank line
-    const std::vector<std::string> paragraphs = Paragraphs(block);
-    ASSERT_GE(paragraphs.size(), 2u);
-    EXPECT_NE(paragraphs[paragraphs.size() - 2].find("ZarnGeomGraf.emf"), std::string::npos);
-    EXPECT_EQ(paragraphs.back(), "");
+    // the block ends with its picture (a note where it cannot be drawn) and a blank line
+    EXPECT_TRUE(EndsWithPicture(block));
 }
 
 TEST_F(RoofDocumentTest, DesignedNotchShowsNoGivenDepth) {
@@ -204,9 +201,7 @@ TEST_F(RoofDocumentTest, RoofModuleNotchedSupport) {
                         "Beim Schubnachweis wird der Faktor kcr entsprechend der Anwendervorgabe "
                         "nicht berücksichtigt."));
         ExpectNotchVerifications(Cells(block), rows, s.Set(), s.All());
-        EXPECT_EQ(paragraphs.size() >= 2 &&
-                      paragraphs[paragraphs.size() - 2].find("ZarnGeomGraf.emf") != std::string::npos,
-                  !bFull);
+        EXPECT_EQ(EndsWithPicture(block), !bFull);
     }
 }
 
@@ -368,9 +363,7 @@ TEST_F(RoofDocumentTest, RafterFootBlockInBothModes) {
             EXPECT_EQ(Headings(block, 2), std::vector<std::string>{});
             EXPECT_EQ(Headings(block, 3), (std::vector<std::string>{"Nachweis:"}));
             EXPECT_EQ(Row(rows, "LF"), nullptr);
-            const std::vector<std::string> paragraphs = Paragraphs(block);
-            ASSERT_GE(paragraphs.size(), 2u);
-            EXPECT_NE(paragraphs[paragraphs.size() - 2].find("ZarnGeomGraf.emf"), std::string::npos);
+            EXPECT_TRUE(EndsWithPicture(block));
         }
     }
 }

@@ -126,7 +126,8 @@ TEST_F(RoofDocumentTest, CollarPrintsItsResultsInBothModes) {
             EXPECT_TRUE(HasParagraph(block, "Anordnung der Verbindungsmittel Sparren-Lasche (2 * 12 mm):"));
             EXPECT_TRUE(
                 HasParagraph(block, "Anordnung der Verbindungsmittel Kehlbalken-Lasche (2 * 12 mm):"));
-            EXPECT_EQ(PictureSpots(block), 3);  // the geometry picture and the two arrangements
+            // the geometry picture, the three load cases' and the two arrangements
+            EXPECT_EQ(PictureSpots(block), 6);
         } else {
             EXPECT_FALSE(HasHeading(block, 2, "Eingabedaten"));
             EXPECT_EQ(RowStarting(rows, "LF"), nullptr);
@@ -175,7 +176,8 @@ TEST_F(RoofDocumentTest, TwoPieceCollarHasOneConnection) {
     EXPECT_EQ(RowStarting(rows, "       am Kehlbalken:"), nullptr);
     EXPECT_NE(RowStarting(rows, "       am Sparren:"), nullptr);
     EXPECT_TRUE(HasParagraph(block, "Anordnung der Verbindungsmittel (2 * 12 mm):"));
-    EXPECT_EQ(PictureSpots(block), 2);  // the geometry picture and the one arrangement
+    // the geometry picture, the three load cases' and the one arrangement
+    EXPECT_EQ(PictureSpots(block), 5);
 }
 
 // Design of the spacings with one fastener along and three across: the edge distance and the

@@ -158,7 +158,7 @@ TEST_F(RoofDocumentTest, OptionWordChoosesMaterialsPicturesAndExtraPictures) {
         EXPECT_EQ(HasHeading(ridge, 3, "Material:"), c.materials);
         EXPECT_EQ(HasParagraph(ridge, "Lastfall 1: "), c.loadPictures);
         EXPECT_EQ(HasParagraph(ridge, "Anordnung der Verbindungsmittel:"), c.extraPictures);
-        EXPECT_EQ(PictureSpots(ridge) + PictureSpots(ridge, "ZarnLastGraf.emf"), c.pictures);
+        EXPECT_EQ(PictureSpots(ridge), c.pictures);
     }
 }
 

@@ -121,25 +121,37 @@ inline Blocks ItemBlocks(const RichDocument& doc, const std::string& heading, in
     return blocks;
 }
 
-// The places of pictures among the blocks: a picture, or the note that stands for one.
-inline int PictureSpots(const Blocks& blocks, const std::string& file = "ZarnGeomGraf.emf") {
+// A picture as a plain paragraph, or the note that stands where one could not be drawn.
+inline bool IsPictureSpot(const RichParagraph& p) {
+    return p.style == 0 && (p.PictureCount() > 0 || p.Text().rfind("[Bild nicht verfügbar: ", 0) == 0);
+}
+
+// The places of pictures among the blocks.
+inline int PictureSpots(const Blocks& blocks) {
     int n = 0;
     for (const RichBlock* block : blocks)
-        if (const auto* p = std::get_if<RichParagraph>(block))
-            if (p->PictureCount() > 0 || p->Text() == "[Bild nicht verfügbar: " + file + "]") ++n;
+        if (const auto* p = std::get_if<RichParagraph>(block); p && IsPictureSpot(*p)) ++n;
     return n;
+}
+
+// Whether the last plain paragraphs are a picture and one empty paragraph.
+inline bool EndsWithPicture(const Blocks& blocks) {
+    std::vector<const RichParagraph*> plain;
+    for (const RichBlock* block : blocks)
+        if (const auto* p = std::get_if<RichParagraph>(block); p && p->style == 0) plain.push_back(p);
+    return plain.size() >= 2 && IsPictureSpot(*plain[plain.size() - 2]) && plain.back()->Text().empty() &&
+           plain.back()->PictureCount() == 0;
 }
 
 // The texts of the plain paragraphs after the last picture (or its note) and the empty
 // paragraph that follows it.
-inline std::vector<std::string> ParagraphsAfterLastPicture(const Blocks& blocks,
-                                                           const std::string& file = "ZarnGeomGraf.emf") {
+inline std::vector<std::string> ParagraphsAfterLastPicture(const Blocks& blocks) {
     std::vector<std::string> texts;
     bool seen = false;
     for (const RichBlock* block : blocks) {
         const auto* p = std::get_if<RichParagraph>(block);
         if (p == nullptr || p->style != 0) continue;
-        if (p->PictureCount() > 0 || p->Text() == "[Bild nicht verfügbar: " + file + "]") {
+        if (IsPictureSpot(*p)) {
             texts.clear();
             seen = true;
             continue;
