@@ -299,3 +299,42 @@ TEST_F(RoofDocumentTest, EveryCollarJointHasItsInputSection) {
 }
 
 }  // namespace roof_document_test
+
+namespace roof_document_test {
+
+// A roof-module collar beam that picks both connections' fasteners from the catalogue by index
+// documents those, as a position whose groups hold the same indexes does. (The results are
+// the groups' own: the document is what is read here.)
+TEST_F(RoofDocumentTest, RoofModuleCollarFromTheCatalogue) {
+    // the diameter cells of the two fastener tables, collar beam's first
+    const auto diameters = [&](bool catalogue) {
+        SingleSeed s("collar");
+        for (const char* name : {"GruppeSp1", "GruppeKb1"})
+            ZVDOM_SetInt(ZVDOM_FindFirstChild(s.input, name), "Durchm", 1);
+        EXPECT_TRUE(s.Calculate());
+        if (catalogue) {
+            const ZVHANDLE g = ZVDOM_FindFirstChild(s.input, "GruppeSp1");
+            const std::int64_t kind = ZVDOM_GetInt(g, "Typ"), type = ZVDOM_GetInt(g, "Art");
+            ZVDOM_DeleteAllElements(s.input, "GruppeSp1");
+            ZVDOM_DeleteAllElements(s.input, "GruppeKb1");
+            ZVDOM_SetInt(s.input, "eipu", 1);
+            for (const char* key : {"VMTyp", "VMTypK"}) ZVDOM_SetInt(s.input, key, kind);
+            for (const char* key : {"VMArt", "VMArtK"}) ZVDOM_SetInt(s.input, key, type);
+            for (const char* key : {"VMDurchm", "VMDurchmK"}) ZVDOM_SetInt(s.input, key, 1);
+        }
+        ZVDOM_SetString(s.input, "extName", "Katalogkehlbalken");
+        const RichDocument doc = WriteSingle(s, TRUE);
+        const Blocks block = ItemBlocks(doc, "Katalogkehlbalken");
+        std::vector<std::string> cells;
+        for (const char* heading : {"Anschluss Kehlbalken - Laschen:", "Anschluss Sparren - Lasche:"})
+            for (const auto& row : SectionRows(Section(block, heading)))
+                if (row.size() == 10 && row[4] == "8.0/18.0") cells.push_back(row[0]);
+        return cells;
+    };
+    const std::vector<std::string> catalogue = diameters(true);
+    ASSERT_EQ(catalogue.size(), 2u);
+    EXPECT_EQ(catalogue, diameters(false));
+    EXPECT_NE(catalogue[0], "8 mm") << "not the first diameter of the list";
+}
+
+}  // namespace roof_document_test
