@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "connection/calc/anschluss_calc_h8.h"
 #include "connection/documents/anschluss_output.h"
@@ -205,6 +207,22 @@ void CRoofDocument::Heading(const CAnschlussOutput& o, const SItem& item) {
     Paragraph(-2, PlainText(name));
 }
 
+void CRoofDocument::InputHeading() {
+    Paragraph(-2, T("Eingabedaten"));
+    Paragraph(-3, TF("%s:", T("Geometrie und Art der Berechnung").c_str()));
+    EmptyParagraphs(1);
+}
+
+void CRoofDocument::MaterialHeading(const CAnschlussOutput& o, bool reduced, const char* annexText,
+                                    const char* nationalText) {
+    Paragraph(-3, TF("%s:", T("Material").c_str()));
+    const char* note = o.Norm == 2 && o.NAD == 1 ? annexText : o.Norm == 1 ? nationalText : nullptr;
+    if (!reduced || note == nullptr) return;
+    EmptyParagraphs(1);
+    Paragraph(0, T(note));
+    EmptyParagraphs(1);
+}
+
 bool CRoofDocument::NoCrackFactor(const CAnschlussOutput& o) {
     const ZVHANDLE source =
         o.IsNative() ? ZVDOM_FindFirstChild(o.InputElement(), "anschluss") : o.InputElement();
@@ -224,8 +242,8 @@ void CRoofDocument::FlatMember(CAnschlussOutput& o, int k, const char* width, co
     m.b = ZVDOM_GetDouble(o.InputElement(), width);
     m.h = ZVDOM_GetDouble(o.LoadsElement(), depth);
     m.Mat = ZVDOM_GetString(o.InputElement(), material);
-    m.WinkG = ZVDOM_GetDouble(o.InputElement(), angle);
-    m.WinkR = m.WinkG.GetValue() * M_PI / 180.0;
+    m.WinkG = angle ? ZVDOM_GetDouble(o.InputElement(), angle) : 0.0;
+    m.WinkR = m.WinkG.GetValue() * std::numbers::pi / 180.0;
     o.UpdateMember(k, 0);
 }
 
@@ -282,6 +300,26 @@ void CRoofDocument::TakeDesignedValues(CVerbind& g, ZVHANDLE groupResult, int ta
     }
 }
 
+void CRoofDocument::DesignedNumbers(const CVerbind& g, ZVHANDLE groupResult) {
+    const bool exceeded = ZVDOM_GetDouble(groupResult, "relF") > 1.0;
+    const bool perSide = g.IsNail() || g.IsScrew();
+    const char* horizontal = nullptr;
+    const char* vertical = nullptr;
+    if (perSide) {
+        horizontal = exceeded ? "Max. mögliche Anzahl je Seite horizontal"
+                              : "Erforderliche Anzahl je Seite horizontal";
+        vertical =
+            exceeded ? "Max. mögliche Anzahl je Seite vertikal" : "Erforderliche Anzahl je Seite vertikal";
+    } else {
+        horizontal = exceeded ? "Max. mögliche Anzahl horizontal" : "Erforderliche Anzahl horizontal";
+        vertical = exceeded ? "Max. mögliche Anzahl vertikal" : "Erforderliche Anzahl vertikal";
+    }
+    Paragraph(0, TF("%s: n{\\sub h} = %i", T(horizontal).c_str(),
+                    static_cast<int>(ZVDOM_GetInt(groupResult, "AnzF"))));
+    Paragraph(0, TF("%s: n{\\sub v} = %i", T(vertical).c_str(),
+                    static_cast<int>(ZVDOM_GetInt(groupResult, "AnzS"))));
+}
+
 void CRoofDocument::ValueRow(const std::string& label, const std::string& symbol, double value,
                              const std::string& unit) {
     Cell(TF("\\ql %s:", label.c_str()));
@@ -292,5 +330,5 @@ void CRoofDocument::ValueRow(const std::string& label, const std::string& symbol
 }
 
 double CRoofDocument::Degrees(double radians) {
-    return radians * 180.0 / M_PI;
+    return radians * 180.0 / std::numbers::pi;
 }

@@ -25,6 +25,13 @@ public:
     static SItem CurrentItem(const CAnschlussOutput& o, const char* prefix, const char* current);
     // The block's heading: the item's "Name", or "extName" of a roof-module position.
     static void Heading(const CAnschlussOutput& o, const SItem& item);
+    // The headings that open an item's full input data.
+    static void InputHeading();
+    // "Material:" and, where the code reduces the tensile strength of members the fasteners
+    // weaken, the note of the code in force: the annex's text (EN 1995 with NA (DE)) or the
+    // national code's (DIN 1052); with `reduced` false the heading only.
+    static void MaterialHeading(const CAnschlussOutput& o, bool reduced, const char* annexText,
+                                const char* nationalText);
     // The user switched k_cr off: "keinKCR" of "anschluss", or of the input of a roof-module
     // position (where the calculation reads it too).
     static bool NoCrackFactor(const CAnschlussOutput& o);
@@ -32,7 +39,8 @@ public:
     // paragraph (or a note when it cannot be drawn).
     static void Picture(CAnschlussOutput& o, int pictureItem, double width);
     // A member of a roof-module position from its flat keys: width of the input, depth of the
-    // loads element, material and roof pitch in degrees; then validated for the active code.
+    // loads element, material and roof pitch in degrees (none: 0); then validated for the
+    // active code.
     static void FlatMember(CAnschlussOutput& o, int k, const char* width, const char* depth,
                            const char* material, const char* angle);
     // The level -3 heading "Schnittgrößen:" and a table of those widths whose heading row is
@@ -48,6 +56,9 @@ public:
     // In design mode a group shows what the calculation designed: the spacings (task 0),
     // the numbers (task 1) or the diameter (other tasks) of its result.
     static void TakeDesignedValues(CVerbind& g, ZVHANDLE groupResult, int task);
+    // The fastener numbers the design gave ("n_h", "n_v"), headed by whether the design had to
+    // stop at the most that fit; nails and screws count per side.
+    static void DesignedNumbers(const CVerbind& g, ZVHANDLE groupResult);
     // Value rows of a five-column table: label "%s:", symbol, "=", the value, unit.
     static void ValueRow(const std::string& label, const std::string& symbol, double value,
                          const std::string& unit);

@@ -44,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Vistrom_Create2D(600, 400, 1);
     {
         CAnschlussOutput writer;
-        writer.WriteDocument(ZVDOM_FindFirstChild(root, "input"), ZVDOM_FindFirstChild(root, "input"),
-                             ZVDOM_FindFirstChild(root, "result"), FALSE, TRUE);
+        // a position of another program keeps its loads apart; a native one in its input
+        const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+        const ZVHANDLE loads = ZVDOM_FindFirstChild(root, "loads");
+        writer.WriteDocument(input, loads != 0 ? loads : input, ZVDOM_FindFirstChild(root, "result"), FALSE,
+                             TRUE);
     }
     Vistrom_GetPlotarin2DPtr()->Log().Reset();
     Vistrom_Destroy();

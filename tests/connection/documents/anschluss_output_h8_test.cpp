@@ -1,5 +1,7 @@
 // The roof document's frame: the items kind after kind with their current-item attributes put
 // back, the single item of a roof-module position, the option word and the annotations.
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +111,101 @@ TEST_F(RoofDocumentTest, RoofModulePositionWritesTheOneItemItsCalcNames) {
             EXPECT_EQ(ZVDOM_GetInt(s.input, key), 0) << key;
         }
         EXPECT_EQ(ZVDOM_GetInt(s.input, "IKb"), 3);
+    }
+}
+
+// Each block documents its own item: the input section reads the item the loop made current.
+TEST_F(RoofDocumentTest, EachRidgePointShowsItsOwnLoads) {
+    RoofSample r;
+    ASSERT_TRUE(Calculate(r));
+    AddRidgeCopy(r, "Zweiter First");
+    ZVDOM_SetInt(r.input, "AnzFirst", 2);
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(r.input, "First_1"), "lasten_0"), "N_Fi",
+                    -7.25);
+    const RichDocument doc = Write(r, TRUE);
+    const auto firstLoad = [&](const char* item) {
+        const Rows rows = SectionRows(ItemBlocks(doc, item));
+        const auto* row = RowStarting(rows, "1");
+        return row && row->size() > 1 ? (*row)[1] : std::string();
+    };
+    EXPECT_EQ(firstLoad("Firstpunkt"), "-1.80 kN");
+    EXPECT_EQ(firstLoad("Zweiter First"), "-7.25 kN");
+}
+
+// The option word: bits 0-2 choose material values, load pictures and the geometry picture;
+// 8 and more add the blocks' extra pictures.
+TEST_F(RoofDocumentTest, OptionWordChoosesMaterialsPicturesAndExtraPictures) {
+    struct Case {
+        int ausgabe;
+        bool materials, loadPictures, extraPictures;
+        int pictures;  // geometry, load pictures of three cases, arrangement
+    };
+    for (const Case c : {Case{9, true, false, true, 1}, Case{7, true, true, false, 4},
+                         Case{0, false, false, false, 0}, Case{8, false, false, true, 1}}) {
+        SCOPED_TRACE(c.ausgabe);
+        RoofSample r;
+        ASSERT_TRUE(Calculate(r));
+        ZVDOM_SetInt(r.input, "Ausgabe", c.ausgabe);
+        const RichDocument doc = Write(r, TRUE);
+        const Blocks ridge = ItemBlocks(doc, "Firstpunkt");
+        EXPECT_EQ(HasHeading(ridge, 3, "Material:"), c.materials);
+        EXPECT_EQ(HasParagraph(ridge, "Lastfall 1: "), c.loadPictures);
+        EXPECT_EQ(HasParagraph(ridge, "Anordnung der Verbindungsmittel:"), c.extraPictures);
+        EXPECT_EQ(PictureSpots(ridge) + PictureSpots(ridge, "ZarnLastGraf.emf"), c.pictures);
+    }
+}
+
+// An item that no load case loads shows no verification as if it held.
+TEST_F(RoofDocumentTest, UnloadedItemIsNotShownAsVerified) {
+    struct Case {
+        const char* item;
+        std::vector<const char*> keys;
+        const char* heading;
+        const char* verification;  // a heading of the verification part
+    };
+    const Case cases[] = {
+        {"First_0", {"N_Fi", "Q_Fi"}, "Firstpunkt", "Nachweis:"},
+        {"Kehlb_0",
+         {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb"},
+         "Kehlbalkenanschluss",
+         "Anschluss Sparren - Lasche:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        RoofSample r;
+        for (int i = 0; i < 3; ++i)
+            for (const char* key : c.keys)
+                ZVDOM_SetDouble(ZVDOM_FindFirstChild(r.Detail(c.item), "lasten_" + std::to_string(i)), key,
+                                0);
+        ASSERT_TRUE(Calculate(r));
+        const RichDocument doc = Write(r, TRUE);
+        const Blocks block = ItemBlocks(doc, c.heading);
+        EXPECT_TRUE(HasHeading(block, 2, "Eingabedaten"));
+        EXPECT_TRUE(HasParagraph(block, "Kein Lastfall trägt eine Last: das Detail ist nicht nachgewiesen."));
+        EXPECT_FALSE(HasHeading(block, 3, c.verification));
+    }
+}
+
+// A count beyond the items the position holds: the missing items are blocks of nothing (an
+// empty heading, no verification), not a lost document; a damaged count is bounded.
+TEST_F(RoofDocumentTest, MissingItemsAndHostileCounts) {
+    for (const std::int64_t count : {std::int64_t{3}, std::int64_t{4000000000}}) {
+        SCOPED_TRACE(count);
+        RoofSample r;
+        ASSERT_TRUE(Calculate(r));
+        ZVDOM_SetInt(r.input, "AnzFirst", count);
+        ZVDOM_SetInt(r.input, "AnzKehlb", 0);
+        ZVDOM_SetInt(r.input, "AnzAuskl", 0);
+        ZVDOM_SetInt(r.input, "AnzFuss", 0);
+        const RichDocument doc = Write(r, TRUE);
+        const std::vector<std::string> items = ItemHeadings(Headings(AllBlocks(doc), 2));
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(items.front(), "Firstpunkt");
+        EXPECT_EQ(static_cast<std::int64_t>(items.size()), std::min<std::int64_t>(count, 500));
+        EXPECT_EQ(items.back(), "");
+        // only the item that was calculated shows a verification
+        const std::vector<std::string> sections = Headings(AllBlocks(doc), 3);
+        EXPECT_EQ(std::count(sections.begin(), sections.end(), "Nachweis:"), 1);
     }
 }
 

@@ -3,6 +3,7 @@
 // the helpers that read the written blocks back.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,19 +66,18 @@ protected:
     }
     // The sample saved, documented (already calculated) and read back.
     RichDocument Write(const RoofSample& r, BOOL bFull) {
-        setup.fileName = "Dach.zvx";
-        r.SaveAs(Folder() + "/" + setup.fileName);
-        CAnschlussOutput writer;
-        EXPECT_TRUE(writer.WriteDocument(r.input, r.input, r.result, FALSE, bFull));
-        RichDocument doc = ReadBack();
-        EXPECT_TRUE(doc.balanced);
-        return doc;
+        r.SaveAs(Folder() + "/Dach.zvx");
+        return WriteSaved("Dach.zvx", r.input, r.input, r.result, bFull);
     }
     RichDocument WriteSingle(const SingleSeed& s, BOOL bFull = TRUE) {
-        setup.fileName = "Einzel.zvx";
-        s.SaveAs(Folder() + "/" + setup.fileName);
+        s.SaveAs(Folder() + "/Einzel.zvx");
+        return WriteSaved("Einzel.zvx", s.input, s.loads, s.result, bFull);
+    }
+    RichDocument WriteSaved(const std::string& file, ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result,
+                            BOOL bFull) {
+        setup.fileName = file;
         CAnschlussOutput writer;
-        EXPECT_TRUE(writer.WriteDocument(s.input, s.loads, s.result, FALSE, bFull));
+        EXPECT_TRUE(writer.WriteDocument(input, loads, result, FALSE, bFull));
         RichDocument doc = ReadBack();
         EXPECT_TRUE(doc.balanced);
         return doc;
@@ -98,5 +98,145 @@ protected:
         return items;
     }
 };
+
+// The blocks of an item: from its heading (level -2) to the next item's heading; the input
+// section's "Eingabedaten" stays inside.
+inline Blocks ItemBlocks(const RichDocument& doc, const std::string& heading, int occurrence = 0) {
+    Blocks blocks;
+    int found = -1;
+    for (const RichBlock& block : doc.body) {
+        if (const auto* p = std::get_if<RichParagraph>(&block);
+            p && p->style == 2 && p->Text() != "Eingabedaten") {
+            if (found == occurrence) break;
+            if (p->Text() == heading) ++found;
+            continue;
+        }
+        if (found == occurrence) blocks.push_back(&block);
+    }
+    return blocks;
+}
+
+// The places of pictures among the blocks: a picture, or the note that stands for one.
+inline int PictureSpots(const Blocks& blocks, const std::string& file = "ZarnGeomGraf.emf") {
+    int n = 0;
+    for (const RichBlock* block : blocks)
+        if (const auto* p = std::get_if<RichParagraph>(block))
+            if (p->PictureCount() > 0 || p->Text() == "[Bild nicht verfügbar: " + file + "]") ++n;
+    return n;
+}
+
+// The texts of the plain paragraphs after the last picture (or its note) and the empty
+// paragraph that follows it.
+inline std::vector<std::string> ParagraphsAfterLastPicture(const Blocks& blocks,
+                                                           const std::string& file = "ZarnGeomGraf.emf") {
+    std::vector<std::string> texts;
+    bool seen = false;
+    for (const RichBlock* block : blocks) {
+        const auto* p = std::get_if<RichParagraph>(block);
+        if (p == nullptr || p->style != 0) continue;
+        if (p->PictureCount() > 0 || p->Text() == "[Bild nicht verfügbar: " + file + "]") {
+            texts.clear();
+            seen = true;
+            continue;
+        }
+        texts.push_back(p->Text());
+    }
+    EXPECT_TRUE(seen) << "no picture";
+    EXPECT_FALSE(texts.empty());
+    if (!texts.empty()) {
+        EXPECT_EQ(texts.front(), "");
+        texts.erase(texts.begin());
+    }
+    return texts;
+}
+
+// The first row whose first cell is that text (nullptr when none); `occurrence` counts rows.
+inline const std::vector<std::string>* RowStarting(const Rows& rows, const std::string& first,
+                                                   int occurrence = 0) {
+    for (const auto& row : rows)
+        if (!row.empty() && row[0] == first && occurrence-- == 0) return &row;
+    return nullptr;
+}
+
+// The row after the first row that holds the cell; nullptr when none.
+inline const std::vector<std::string>* RowAfter(const Rows& rows, const std::vector<std::string>* row) {
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+        if (&rows[i] == row) return &rows[i + 1];
+    return nullptr;
+}
+
+inline bool HasParagraph(const Blocks& blocks, const std::string& text) {
+    const std::vector<std::string> texts = Paragraphs(blocks);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+inline bool HasHeading(const Blocks& blocks, int style, const std::string& text) {
+    const std::vector<std::string> texts = Headings(blocks, style);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+inline std::string Fixed(double value, int decimals) {
+    return Format("%.*lf", decimals, value);
+}
+
+// A member's section as the tables print it: "b/h" in cm with one decimal.
+inline std::string BH(double b, double h) {
+    return Format("%.1lf/%.1lf", b, h);
+}
+
+inline std::string BH(ZVHANDLE member) {
+    return BH(ZVDOM_GetDouble(member, "b"), ZVDOM_GetDouble(member, "h"));
+}
+
+inline double Degrees(double radians) {
+    return radians * 180.0 / 3.14159265358979323846;
+}
+
+// The two rows of a fastener table under the design base's header: the side members
+// (`dimension`) with the group's effective number, the third cell, the utilisation, their net
+// section and stresses; then the middle member with its own. `third` and `secondThird` are
+// the texts the type prints there (a force or a resistance, or nothing).
+inline void ExpectFastenerRows(const Rows& rows, ZVHANDLE g, const std::string& dimension,
+                               const std::string& middle, const std::string& third,
+                               const std::string& secondThird) {
+    const auto v = [&](const char* key) { return ZVDOM_GetDouble(g, key); };
+    const std::vector<std::string>* first = nullptr;
+    for (const auto& row : rows)
+        if (row.size() == 10 && row[4] == dimension && !row[0].empty()) first = &row;
+    ASSERT_NE(first, nullptr) << "no fastener row of " << dimension;
+    const std::vector<std::string>* second = RowAfter(rows, first);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->size(), 10u);
+    EXPECT_EQ((*first)[1], Fixed(v("AnzEffS") * v("AnzEffF"), 2));
+    EXPECT_EQ((*first)[2], third);
+    EXPECT_EQ((*first)[3], Fixed(v("relF"), 3));
+    EXPECT_EQ((*first)[5], Fixed(v("A_Seite"), 1));
+    EXPECT_EQ((*first)[6], Fixed(v("I_Seite"), 1));
+    EXPECT_EQ((*first)[7], Fixed(v("W_Seite"), 1));
+    EXPECT_EQ((*first)[8], Fixed(v("rel_Sigma0"), 3));
+    EXPECT_EQ((*first)[9], Fixed(v("rel_Schub0"), 3));
+    EXPECT_EQ((*second)[2], secondThird);
+    EXPECT_EQ((*second)[4], middle);
+    EXPECT_EQ((*second)[5], Fixed(v("A_Mitte"), 1));
+    EXPECT_EQ((*second)[6], Fixed(v("I_Mitte"), 1));
+    EXPECT_EQ((*second)[7], Fixed(v("W_Mitte"), 1));
+    EXPECT_EQ((*second)[8], Fixed(v("rel_Sigma1"), 3));
+    EXPECT_EQ((*second)[9], Fixed(v("rel_Schub1"), 3));
+}
+
+// The index in the list of fastener kinds of connection type `code` of the first kind that
+// fits.
+template <class Fits>
+int KindIndex(int code, Fits fits) {
+    CVerbind v;
+    v.SetCode(2, 0);
+    v.FillKindList(code);
+    for (std::size_t i = 0; i < v.m_Kinds.size(); ++i) {
+        v.m_nKind = static_cast<int>(i);
+        v.FillTypeList(false);
+        if (fits(v)) return static_cast<int>(i);
+    }
+    return -1;
+}
 
 }  // namespace roof_document_test
