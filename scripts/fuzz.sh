@@ -45,6 +45,7 @@ declare -A targets=(
   [wevodocument]="wevo_document_fuzz|examples/*.zvx"
   [conndocs]="conndocs_fuzz|"
   [drawingh1]="drawing_h1_fuzz|"
+  [roofdraw]="roof_draw_fuzz|examples/roof_h8.zvx tests/fuzz/seeds/conndocs/roof.zvx"
   [tabletemplate]="table_template_fuzz|"
   [wevoimport]="wevo_import_fuzz|examples/*.zvx"
   [polyfield]="polyfield_fuzz|"
