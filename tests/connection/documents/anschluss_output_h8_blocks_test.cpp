@@ -472,9 +472,6 @@ TEST_F(RoofDocumentTest, RafterFootToBeAnchored) {
 TEST_F(RoofDocumentTest, RoofModuleRafterFoot) {
     SingleSeed s("foot");
     ZVDOM_SetString(s.input, "extName", "Pos. 3 Fußpunkt");
-    // the seed's bolts sit closer to the edge than they may: the sample's cleat instead
-    ZVDOM_SetString(s.input, "a1", "12");
-    ZVDOM_SetDouble(s.input, "l", 40);
     ASSERT_TRUE(s.Calculate());
     for (BOOL bFull : {TRUE, FALSE}) {
         SCOPED_TRACE(bFull);

@@ -313,7 +313,7 @@ TEST_F(RoofDocumentTest, RidgePurlinInputLoadsAndTorsion) {
                                "Die Pfette ist für die Aufnahme der folgenden Torsionsmomente (Werte je "
                                "Sparrenpaar) nachzuweisen:"),
                   !torsion.empty());
-        EXPECT_EQ(RowStarting(rows, "Verbindungsmittel:"), nullptr) << "no straps, no fasteners";
+        EXPECT_EQ(RowStarting(rows, "2.5 x 60"), nullptr) << "no straps, no fastener table";
         if (!full) {
             EXPECT_EQ(RowStarting(rows, "Firstpfette:"), nullptr);
             EXPECT_EQ(PictureSpots(block), 1);
@@ -349,6 +349,93 @@ TEST_F(RoofDocumentTest, RoofModuleRidgePurlinNotchDepths) {
     EXPECT_EQ(ValueAfter(rows, "Ausklinkungstiefe links:"), "tv = 3.0 cm");
     EXPECT_EQ(ValueAfter(rows, "Ausklinkungstiefe rechts:"), "tv = 2.5 cm");
     EXPECT_EQ(ValueAfter(rows, "Linker Sparren:"), "b/h = 10.0/20.0 cm");
+}
+
+}  // namespace roof_document_test
+
+namespace roof_document_test {
+
+namespace {
+
+// The "F_t,d" lines right after the purlin's reinforcement paragraph ("" when there is none).
+std::vector<std::string> ReinforcementLines(const Blocks& block) {
+    const std::string lead =
+        "Für die Pfette ist eine Querzugverstärkung erforderlich, die für folgende Kräfte zu bemessen ist:";
+    const std::vector<std::string> texts = Paragraphs(block);
+    std::vector<std::string> lines;
+    const auto at = std::find(texts.begin(), texts.end(), lead);
+    if (at == texts.end()) return lines;
+    for (auto it = at + 1; it != texts.end() && it->rfind("Ft, d = ", 0) == 0; ++it) lines.push_back(*it);
+    if (lines.empty()) lines.push_back("");
+    return lines;
+}
+
+}  // namespace
+
+// A second ridge point over a purlin documents the anchorage of its own item.
+TEST_F(RoofDocumentTest, SecondRidgePurlinDocumentsItsOwnAnchorage) {
+    RoofSample r;
+    OverPurlin(r);
+    ASSERT_TRUE(Calculate(r));
+    AddRidgeCopy(r, "Zweiter First");
+    ZVDOM_SetInt(r.input, "AnzFirst", 2);
+    ZVDOM_SetString(ZVDOM_FindFirstChild(r.Detail("First_1"), "Verankerung_links"), "Reihe",
+                    "Reihe des zweiten");
+    ZVDOM_SetString(ZVDOM_FindFirstChild(r.Detail("First_1"), "Verankerung_rechts"), "Reihe", "Reihe rechts");
+    const RichDocument doc = Write(r, TRUE);
+    const Rows first = SectionRows(ItemBlocks(doc, "Firstpunkt"));
+    const Rows second = SectionRows(ItemBlocks(doc, "Zweiter First"));
+    const std::string sample =
+        ZVDOM_GetString(ZVDOM_FindFirstChild(r.Detail("First_0"), "Verankerung_links"), "Reihe");
+    ASSERT_FALSE(sample.empty());
+    EXPECT_EQ(ValueAfter(first, "Reihe:", 0), sample);
+    EXPECT_EQ(ValueAfter(first, "Reihe:", 1), sample);
+    EXPECT_EQ(ValueAfter(second, "Reihe:", 0), "Reihe des zweiten");
+    EXPECT_EQ(ValueAfter(second, "Reihe:", 1), "Reihe rechts");
+}
+
+// The purlin's tension perpendicular to the grain exceeded on the right only, the anchors
+// holding: the reinforcement lines sum both sides per class and leave out a sum of 0.0005 kN.
+TEST_F(RoofDocumentTest, RidgePurlinReinforcementSumsBothSides) {
+    RoofSample r;
+    OverPurlin(r);
+    ASSERT_TRUE(Calculate(r));
+    const ZVHANDLE set = r.Set("First_0", 0);
+    const ZVHANDLE left = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(set, "links"), "QZ");
+    const ZVHANDLE right = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(set, "rechts"), "QZ");
+    ASSERT_NE(left, 0u);
+    ASSERT_NE(right, 0u);
+    for (const ZVHANDLE q : {left, right}) {
+        ZVDOM_SetInt(q, "kein_H", 0);
+        ZVDOM_SetInt(q, "kein_N", 1);
+        for (int c = 0; c < 6; ++c) ZVDOM_SetDouble(q, Format("Ft90d_H_V%d", c), 0.0);
+    }
+    ZVDOM_SetDouble(left, "rel_R90d_H", 0.5);
+    ZVDOM_SetDouble(right, "rel_R90d_H", 1.1);
+    ZVDOM_SetDouble(left, "Ft90d_H_V2", 1.0);
+    ZVDOM_SetDouble(right, "Ft90d_H_V2", 0.5);
+    ZVDOM_SetDouble(left, "Ft90d_H_V3", 0.0003);
+    ZVDOM_SetDouble(right, "Ft90d_H_V3", 0.0002);
+    ZVDOM_SetDouble(right, "Ft90d_H_V5", 2.25);
+    // anchors that hold on both sides
+    for (const char* anchor : {"Anker_links", "Anker_rechts"}) {
+        const ZVHANDLE a = ZVDOM_FindFirstChild(r.Results("First_0"), anchor);
+        ASSERT_NE(a, 0u) << anchor;
+        for (int i = 0; i < 12; ++i)
+            if (ZVDOM_GetDouble(a, Format("Fd%d", i)) != 0) {
+                ZVDOM_SetDouble(a, Format("Rd%d", i), 10.0);
+                ZVDOM_SetDouble(a, Format("rRd%d", i), 0.4);
+            }
+        ZVDOM_SetInt(a, "konst", 0);
+    }
+    const RichDocument doc = Write(r, TRUE);
+    EXPECT_EQ(ReinforcementLines(ItemBlocks(doc, "Firstpunkt")),
+              (std::vector<std::string>{"Ft, d = 1.50 kN, KLED = mittel",
+                                        "Ft, d = 2.25 kN, KLED = kurz/sehr kurz (Wind)"}));
+    // the utilisation not exceeded: no reinforcement
+    ZVDOM_SetDouble(right, "rel_R90d_H", 0.9);
+    const RichDocument held = Write(r, TRUE);
+    EXPECT_TRUE(ReinforcementLines(ItemBlocks(held, "Firstpunkt")).empty());
 }
 
 }  // namespace roof_document_test

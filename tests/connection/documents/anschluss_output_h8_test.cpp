@@ -12,27 +12,34 @@
 
 namespace roof_document_test {
 
-// Two ridge points and a collar-beam joint: their blocks in the order of the kinds, each
-// headed by its own name; the current items are what they were before.
+// Two ridge points, no collar beam, a notched support and no rafter foot: the blocks in the
+// order of the kinds, each headed by its own name; the current items are what they were
+// before, an attribute the position did not have is not left behind.
 TEST_F(RoofDocumentTest, ItemsKindAfterKindAndCurrentItemsPutBack) {
     RoofSample r;
     ASSERT_TRUE(Calculate(r));
     AddRidgeCopy(r, "Zweiter First");
     ZVDOM_SetInt(r.input, "AnzFirst", 2);
-    ZVDOM_SetInt(r.input, "AnzAuskl", 0);
+    ZVDOM_SetInt(r.input, "AnzKehlb", 0);
+    ZVDOM_SetInt(r.input, "AnzAuskl", 1);
     ZVDOM_SetInt(r.input, "AnzFuss", 0);
-    ZVDOM_SetString(ZVDOM_FindFirstChild(r.input, "Kehlb_0"), "Name", "Kehlbalken Achse 3");
+    ZVDOM_SetString(r.Detail("Auskl_0"), "Name", "Ausklinkung Achse 3");
     ZVDOM_SetString(r.input, "IFi", "7");
-    ZVDOM_SetInt(r.input, "IKb", 4);
-    ZVDOM_DeleteAttr(r.input, "IFu");
+    ZVDOM_SetInt(r.input, "IAk", 4);
+    ZVDOM_DeleteAttr(r.input, "IKb");
     const RichDocument doc = Write(r, TRUE);
-    const std::vector<std::string> blocks = Headings(AllBlocks(doc), 2);
-    const std::vector<std::string> items = ItemHeadings(blocks);
-    EXPECT_EQ(items, (std::vector<std::string>{"Firstpunkt", "Zweiter First", "Kehlbalken Achse 3"}));
+    const std::vector<std::string> items = ItemHeadings(Headings(AllBlocks(doc), 2));
+    EXPECT_EQ(items, (std::vector<std::string>{"Firstpunkt", "Zweiter First", "Ausklinkung Achse 3"}));
     EXPECT_EQ(ZVDOM_GetString(r.input, "IFi"), "7");
-    EXPECT_EQ(ZVDOM_GetInt(r.input, "IKb"), 4);
-    // an attribute the position did not have is not left behind
-    EXPECT_FALSE(ZVDOM_DoesAttributeExist(r.input, "IFu"));
+    EXPECT_EQ(ZVDOM_GetInt(r.input, "IAk"), 4);
+    EXPECT_FALSE(ZVDOM_DoesAttributeExist(r.input, "IKb"));
+    // all four kinds in their order
+    ZVDOM_SetInt(r.input, "AnzKehlb", 1);
+    ZVDOM_SetInt(r.input, "AnzFuss", 1);
+    const RichDocument all = Write(r, TRUE);
+    EXPECT_EQ(ItemHeadings(Headings(AllBlocks(all), 2)),
+              (std::vector<std::string>{"Firstpunkt", "Zweiter First", "Kehlbalkenanschluss",
+                                        "Ausklinkung Achse 3", "Fußpunkt"}));
 }
 
 // A count of 0 or a missing count writes no block of the kind.
@@ -91,8 +98,8 @@ TEST_F(RoofDocumentTest, RoofModulePositionWritesTheOneItemItsCalcNames) {
         int calc;
         bool block;
     };
-    for (const Case c : {Case{"ridge", 1, true}, Case{"collar", 2, true}, Case{"ridge", 5, false},
-                         Case{"ridge", 0, false}}) {
+    for (const Case c : {Case{"ridge", 1, true}, Case{"collar", 2, true}, Case{"recess_anchor", 3, true},
+                         Case{"foot", 4, true}, Case{"foot", 5, false}, Case{"ridge", 0, false}}) {
         SCOPED_TRACE(c.calc);
         SingleSeed s(c.seed);
         ASSERT_TRUE(s.Calculate());

@@ -30,6 +30,11 @@ public:
         result = ZVDOM_AddChildElement(root, "result");
         // the seed's straps are thinner than its fasteners need: the sample's straps instead
         if (name == "collar") ZVDOM_SetDouble(input, "b_La", 8);
+        // the seed's bolts sit closer to the edge than they may: the sample's cleat instead
+        if (name == "foot") {
+            ZVDOM_SetString(input, "a1", "12");
+            ZVDOM_SetDouble(input, "l", 40);
+        }
     }
     ~SingleSeed() { ZVDOM_CloseDoc(m_doc); }
     SingleSeed(const SingleSeed&) = delete;
