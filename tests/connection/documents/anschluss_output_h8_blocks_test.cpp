@@ -112,7 +112,7 @@ TEST_F(RoofDocumentTest, NotchedSupportBlockInTheFullDocument) {
     EXPECT_EQ((*RowStarting(rows, "1"))[6], "mittel");
     ExpectNotchVerifications(cells, rows, r.Set("Auskl_0", 0), r.Results("Auskl_0"));
     // the full document has no block picture
-    EXPECT_FALSE(Has(Paragraphs(block), "[Bild nicht verfügbar: ZarnGeomGraf.emf]"));
+    EXPECT_EQ(PictureSpots(block), 0);
 }
 
 TEST_F(RoofDocumentTest, NotchedSupportBlockInTheShortDocument) {
@@ -130,11 +130,9 @@ TEST_F(RoofDocumentTest, NotchedSupportBlockInTheShortDocument) {
     EXPECT_EQ(ValueAfter(rows, "Ausklinkung:"), "e = 4.0 cm");
     EXPECT_EQ(RowStarting(rows, "LF"), nullptr);
     ExpectNotchVerifications(Cells(block), rows, r.Set("Auskl_0", 0), r.Results("Auskl_0"));
-    // the block ends with its picture (a note while it cannot be drawn) and a blank line
-    const std::vector<std::string> paragraphs = Paragraphs(block);
-    ASSERT_GE(paragraphs.size(), 2u);
-    EXPECT_NE(paragraphs[paragraphs.size() - 2].find("ZarnGeomGraf.emf"), std::string::npos);
-    EXPECT_EQ(paragraphs.back(), "");
+    // the block ends with its picture and a blank line
+    EXPECT_EQ(PictureSpots(block), 1);
+    EXPECT_TRUE(ParagraphsAfterLastPicture(block).empty());
 }
 
 TEST_F(RoofDocumentTest, DesignedNotchShowsNoGivenDepth) {
@@ -198,9 +196,10 @@ TEST_F(RoofDocumentTest, RoofModuleNotchedSupport) {
                         "Beim Schubnachweis wird der Faktor kcr entsprechend der Anwendervorgabe "
                         "nicht berücksichtigt."));
         ExpectNotchVerifications(Cells(block), rows, s.Set(), s.All());
-        EXPECT_EQ(paragraphs.size() >= 2 &&
-                      paragraphs[paragraphs.size() - 2].find("ZarnGeomGraf.emf") != std::string::npos,
-                  !bFull);
+        EXPECT_EQ(PictureSpots(block), bFull ? 0 : 1);
+        if (!bFull) {
+            EXPECT_TRUE(ParagraphsAfterLastPicture(block).empty());
+        }
     }
 }
 
@@ -362,9 +361,8 @@ TEST_F(RoofDocumentTest, RafterFootBlockInBothModes) {
             EXPECT_EQ(Headings(block, 2), std::vector<std::string>{});
             EXPECT_EQ(Headings(block, 3), (std::vector<std::string>{"Nachweis:"}));
             EXPECT_EQ(RowStarting(rows, "LF"), nullptr);
-            const std::vector<std::string> paragraphs = Paragraphs(block);
-            ASSERT_GE(paragraphs.size(), 2u);
-            EXPECT_NE(paragraphs[paragraphs.size() - 2].find("ZarnGeomGraf.emf"), std::string::npos);
+            EXPECT_EQ(PictureSpots(block), 1);
+            EXPECT_TRUE(ParagraphsAfterLastPicture(block).empty());
         }
     }
 }
