@@ -837,4 +837,30 @@ TEST_F(RoofAnchorageTest, RafterTensionAndChecksLeftOut) {
     }
 }
 
+// Damaged results: a note count of billions, governing load cases far beyond the position and
+// values that are no numbers are written as what they are, bounded and without a crash.
+TEST_F(RoofAnchorageTest, DamagedResultsStayBounded) {
+    HandPosition p(true);
+    const ZVHANDLE item = p.ResultItem("Auskl_0");
+    ZVDOM_SetString(item, "NumberOfNotes", "1000000000000");
+    ZVDOM_SetString(item, "Note0", "{\\b fett}");
+    ZVDOM_SetString(item, "LFS", "9223372036854775807");
+    ZVDOM_SetString(item, "LFT", "-5");
+    ZVDOM_SetString(p.Set("Auskl_0"), "v47", "nan");
+    ZVDOM_SetString(p.AnchorResult("Auskl_0", "Anker"), "rRd1", "inf");
+    CAnschlussOutput w;
+    p.SetUp(w);
+    const SWritten out = Write(w, 0, false, 0);
+    int notes = 0;
+    for (const auto& para : out.paragraphs) notes += para.second.empty() ? 0 : 1;
+    EXPECT_LT(notes, 200);
+    // the user's text shows as typed, not as RTF
+    EXPECT_TRUE(out.HasParagraph("{\\b fett}"));
+    EXPECT_EQ(out.CellStarting("Nd = "), "Nd = 0.00 kN");
+    EXPECT_EQ(out.CellStarting("Qd = "), "Qd = 0.00 kN");
+    // a utilisation that is no number is not within its bound, and the anchor does not hold
+    EXPECT_NE(out.CellStarting("rel. tv,d = ").find(">"), std::string::npos);
+    EXPECT_TRUE(out.HasParagraph("Die Verankerung mit vertikalen Sparrenpfettenankern ist nicht möglich."));
+}
+
 }  // namespace roof_anchorage_test

@@ -39,12 +39,6 @@ bool Has(const std::vector<std::string>& texts, const std::string& text) {
     return false;
 }
 
-const std::vector<std::string>* Row(const Rows& rows, const std::string& first) {
-    for (const auto& row : rows)
-        if (!row.empty() && row[0] == first) return &row;
-    return nullptr;
-}
-
 double Key(ZVHANDLE e, const char* key) {
     return ZVDOM_GetDouble(e, key);
 }
@@ -73,14 +67,14 @@ void ExpectNotchVerifications(const std::vector<std::string>& cells, const Rows&
         const std::string n = std::to_string(i);
         if (Key(anchor, ("Fd" + n).c_str()) == 0) continue;
         ++directions;
-        const auto* row = Row(rows, ZVDOM_GetString(anchor, "DirName" + n));
+        const auto* row = RowStarting(rows, ZVDOM_GetString(anchor, "DirName" + n));
         ASSERT_NE(row, nullptr);
         ASSERT_EQ(row->size(), 6u);
         EXPECT_EQ((*row)[4], Format("%.3lf", Key(anchor, ("rRd" + n).c_str())));
     }
     EXPECT_GT(directions, 0);
     const ZVHANDLE qz = ZVDOM_FindFirstChild(set, "QZ");
-    const auto* purlin = Row(rows, "Querzug Pfette:");
+    const auto* purlin = RowStarting(rows, "Querzug Pfette:");
     ASSERT_NE(purlin, nullptr);
     EXPECT_EQ((*purlin)[3], Format("%.2lf", Key(qz, "Ft90d_H")));
 }
@@ -102,23 +96,23 @@ TEST_F(RoofDocumentTest, NotchedSupportBlockInTheFullDocument) {
     EXPECT_EQ(ValueAfter(rows, "Dachneigung:"), "a = 35.0°");
     EXPECT_EQ(ValueAfter(rows, "Pfette:"), "b/h = 14.0/20.0 cm");
     EXPECT_EQ(ValueAfter(rows, "Ausklinkung:"), Format("e = %.1lf cm", Key(r.Detail("Auskl_0"), "Ausklink")));
-    EXPECT_NE(Row(rows, "NH C 24"), nullptr);  // material values of the one material
+    EXPECT_NE(RowStarting(rows, "NH C 24"), nullptr);  // material values of the one material
     // every loaded case as given, with its load-duration class
     const char* const keys[5] = {"N_A", "Q_A", "M_A", "A_A", "A_Ah"};
     for (int j = 0; j < 3; ++j) {
         SCOPED_TRACE(j);
         const ZVHANDLE lc = ZVDOM_FindFirstChild(r.Detail("Auskl_0"), "lasten_" + std::to_string(j));
-        const auto* row = Row(rows, std::to_string(j + 1));
+        const auto* row = RowStarting(rows, std::to_string(j + 1));
         ASSERT_NE(row, nullptr);
         ASSERT_EQ(row->size(), 7u);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ((*row)[static_cast<std::size_t>(i + 1)],
                       Format(i == 2 ? "%.2lf kNm" : "%.2lf kN", Key(lc, keys[i])));
     }
-    EXPECT_EQ((*Row(rows, "1"))[6], "mittel");
+    EXPECT_EQ((*RowStarting(rows, "1"))[6], "mittel");
     ExpectNotchVerifications(cells, rows, r.Set("Auskl_0", 0), r.Results("Auskl_0"));
     // the full document has no block picture
-    EXPECT_FALSE(Has(Paragraphs(block), "[Bild nicht verfügbar: ZarnGeomGraf.emf]"));
+    EXPECT_EQ(PictureSpots(block), 0);
 }
 
 TEST_F(RoofDocumentTest, NotchedSupportBlockInTheShortDocument) {
@@ -131,13 +125,14 @@ TEST_F(RoofDocumentTest, NotchedSupportBlockInTheShortDocument) {
     EXPECT_EQ(Headings(block, 2), (std::vector<std::string>{"Eingabedaten"}));
     EXPECT_EQ(Headings(block, 3), (std::vector<std::string>{"Geometrie:", "Nachweis:"}));
     const Rows rows = SectionRows(block);
-    EXPECT_EQ(Row(rows, "Sparren:"), nullptr);
+    EXPECT_EQ(RowStarting(rows, "Sparren:"), nullptr);
     EXPECT_EQ(ValueAfter(rows, "Pfette:"), "b/h = 14.0/20.0 cm");
     EXPECT_EQ(ValueAfter(rows, "Ausklinkung:"), "e = 4.0 cm");
-    EXPECT_EQ(Row(rows, "LF"), nullptr);
+    EXPECT_EQ(RowStarting(rows, "LF"), nullptr);
     ExpectNotchVerifications(Cells(block), rows, r.Set("Auskl_0", 0), r.Results("Auskl_0"));
-    // the block ends with its picture (a note where it cannot be drawn) and a blank line
-    EXPECT_TRUE(EndsWithPicture(block));
+    // the block ends with its picture and a blank line
+    EXPECT_EQ(PictureSpots(block), 1);
+    EXPECT_TRUE(ParagraphsAfterLastPicture(block).empty());
 }
 
 TEST_F(RoofDocumentTest, DesignedNotchShowsNoGivenDepth) {
@@ -148,7 +143,7 @@ TEST_F(RoofDocumentTest, DesignedNotchShowsNoGivenDepth) {
     const Blocks block = ItemBlocks(doc, "Ausklinkung");
     const Rows rows = SectionRows(block);
     EXPECT_EQ(ValueAfter(rows, "Art der Berechnung:"), "Bemessung");
-    EXPECT_EQ(Row(rows, "Ausklinkung:"), nullptr);
+    EXPECT_EQ(RowStarting(rows, "Ausklinkung:"), nullptr);
     EXPECT_TRUE(Has(Headings(block, 3), "Bemessung:"));
     EXPECT_TRUE(Has(Paragraphs(block), Format("Erforderliche Ausklinkungstiefe: erf. tv = %.1lf cm",
                                               Key(r.Set("Auskl_0", 0), "v38"))));
@@ -191,9 +186,9 @@ TEST_F(RoofDocumentTest, RoofModuleNotchedSupport) {
         const Rows rows = SectionRows(block);
         if (bFull) {
             EXPECT_EQ(ValueAfter(rows, "Sparren:"), "b/h = 10.0/20.0 cm");
-            const auto* heading = Row(rows, "LF");
+            const auto* heading = RowStarting(rows, "LF");
             ASSERT_NE(heading, nullptr);
-            EXPECT_EQ(Row(rows, "1"), nullptr);
+            EXPECT_EQ(RowStarting(rows, "1"), nullptr);
         }
         EXPECT_EQ(ValueAfter(rows, "Ausklinkung:"), "e = 4.0 cm");
         const std::vector<std::string> paragraphs = Paragraphs(block);
@@ -201,7 +196,10 @@ TEST_F(RoofDocumentTest, RoofModuleNotchedSupport) {
                         "Beim Schubnachweis wird der Faktor kcr entsprechend der Anwendervorgabe "
                         "nicht berücksichtigt."));
         ExpectNotchVerifications(Cells(block), rows, s.Set(), s.All());
-        EXPECT_EQ(EndsWithPicture(block), !bFull);
+        EXPECT_EQ(PictureSpots(block), bFull ? 0 : 1);
+        if (!bFull) {
+            EXPECT_TRUE(ParagraphsAfterLastPicture(block).empty());
+        }
     }
 }
 
@@ -338,7 +336,7 @@ TEST_F(RoofDocumentTest, RafterFootBlockInBothModes) {
         EXPECT_FALSE(Has(cells, "Erf. Einschnitttiefe:"));
         // the cleat rows of the input section, in both modes
         EXPECT_EQ(ValueAfter(rows, "Randabstand der Verb.mittel:", 0), "a1");
-        const auto* edge = Row(rows, "Knagge:");
+        const auto* edge = RowStarting(rows, "Knagge:");
         ASSERT_NE(edge, nullptr);
         EXPECT_EQ((*edge)[4], Format("%.1lf", Key(input, "a1")));
         EXPECT_EQ(ValueAfter(rows, "Ausklinkung Sparren:"), "e");
@@ -352,7 +350,7 @@ TEST_F(RoofDocumentTest, RafterFootBlockInBothModes) {
             EXPECT_EQ(ValueAfter(rows, "Fußpfette:"), "b/h = 14.0/14.0 cm");
             for (int j = 0; j < 3; ++j) {
                 const ZVHANDLE lc = ZVDOM_FindFirstChild(input, "lasten_" + std::to_string(j));
-                const auto* row = Row(rows, std::to_string(j + 1));
+                const auto* row = RowStarting(rows, std::to_string(j + 1));
                 ASSERT_NE(row, nullptr);
                 EXPECT_EQ(*row, (std::vector<std::string>{std::to_string(j + 1),
                                                           Format("%.2lf kN", Key(lc, "N_Fu")),
@@ -362,8 +360,9 @@ TEST_F(RoofDocumentTest, RafterFootBlockInBothModes) {
         } else {
             EXPECT_EQ(Headings(block, 2), std::vector<std::string>{});
             EXPECT_EQ(Headings(block, 3), (std::vector<std::string>{"Nachweis:"}));
-            EXPECT_EQ(Row(rows, "LF"), nullptr);
-            EXPECT_TRUE(EndsWithPicture(block));
+            EXPECT_EQ(RowStarting(rows, "LF"), nullptr);
+            EXPECT_EQ(PictureSpots(block), 1);
+            EXPECT_TRUE(ParagraphsAfterLastPicture(block).empty());
         }
     }
 }
@@ -479,7 +478,7 @@ TEST_F(RoofDocumentTest, RoofModuleRafterFoot) {
         ASSERT_FALSE(block.empty());
         const Rows rows = SectionRows(block);
         const std::vector<std::string> cells = Cells(block);
-        const auto* edge = Row(rows, "Knagge:");
+        const auto* edge = RowStarting(rows, "Knagge:");
         ASSERT_NE(edge, nullptr);
         EXPECT_EQ((*edge)[4], Format("%.1lf", ReadCDouble(s.input, "a1").GetValue()));
         EXPECT_EQ(ValueAfter(rows, "Festigkeit:"), "3.6");
