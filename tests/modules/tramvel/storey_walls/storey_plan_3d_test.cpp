@@ -72,21 +72,20 @@ protected:
         t2.Wall(0).MRip = 2;  // the arrows of a line load
         t2.Hoehe = 0.0;       // drawn 250 high
         t2.m_aLasten = {
-            PanelLoad(0, 0, 2, 6.0),         // wall 1, downward on its top
-            PanelLoad(0, 0, 2, -2.0),        // wall 1, upward, one step higher
-            PanelLoad(2, 1, 2, 3.0, 2.5),    // wall 3, half way along it
-            PanelLoad(2, 1, 1, 3.0, 1.0),    // horizontal point load: no symbol, no step
-            PanelLoad(1, 3, 0, 0.5),         // wall 2 along -y: on its -x side
-            PanelLoad(2, 3, 0, -1.0),        // inclined wall 3: along its normal towards +x
-            PanelLoad(0, 3, 0, 0.8),         // wall 1 along +x: on its -y side
-            PanelLoad(0, 3, 0, 0.8),         // the next one 35 further out
-            PanelLoad(-1, 0, 2, 9.0),        // of no wall
-            PanelLoad(0, 2, 2, 1.0),         // self weight: no symbol
-            PanelLoad(7, 0, 2, 9.0),         // of a wall the table does not hold
+            PanelLoad(0, 0, 2, 6.0),       // wall 1, downward on its top
+            PanelLoad(0, 0, 2, -2.0),      // wall 1, upward, one step higher
+            PanelLoad(2, 1, 2, 3.0, 2.5),  // wall 3, half way along it
+            PanelLoad(2, 1, 1, 3.0, 1.0),  // horizontal point load: no symbol, no step
+            PanelLoad(1, 3, 0, 0.5),       // wall 2 along -y: on its -x side
+            PanelLoad(2, 3, 0, -1.0),      // inclined wall 3: along its normal towards +x
+            PanelLoad(0, 3, 0, 0.8),       // wall 1 along +x: on its -y side
+            PanelLoad(0, 3, 0, 0.8),       // the next one 35 further out
+            PanelLoad(-1, 0, 2, 9.0),      // of no wall
+            PanelLoad(0, 2, 2, 1.0),       // self weight: no symbol
+            PanelLoad(7, 0, 2, 9.0),       // of a wall the table does not hold
         };
         t2.m_aLastenH = {
-            StoreyLoad(1, 0, 3, 1.5),
-            StoreyLoad(2, 0, 4, -3.0),
+            StoreyLoad(1, 0, 3, 1.5), StoreyLoad(2, 0, 4, -3.0),
             StoreyLoad(1, 0, 3, 9.0, true),  // an area load is not drawn
             StoreyLoad(1, 2, 0, 0.75),       // of no length: 3D only
         };
