@@ -130,6 +130,8 @@ public:
     // The wall as a single panel (the per-wall position): construction, height, its own loads
     // and self weight, and its shares of the horizontal loads as head forces.
     void FillPanel(CT1& panel, int wall) const;
+    // The loads of that panel: the wall's own, every self weight, the wall's shares.
+    std::vector<CHOLZT1_Last1Type> PanelLoads(int wall) const;
     // The panel of a wall read back as a position reads it, with its material values and
     // fastener lists.
     void PreparePanel(CT1& panel, int wall) const;
@@ -164,8 +166,9 @@ public:
     void ZeichneAuslastungen(int wall, int combination);
     // The angle (radians) of the normal of the line that points towards +x; -1 for a point.
     static double NormalAngle(double x1, double y1, double x2, double y2);
-    // The panel of a wall with the wall's results, for its sketch and charts.
-    void PrepareWallPanel(CT1& panel, int wall) const;
+    // The panel of a wall with the wall's results, for its sketch and charts; kept for the
+    // walls of its construction.
+    CT1& WallPanel(int wall);
     static std::string PicturePath();
     // The 2D graph as a picture of the open document.
     void Picture(double widthCm, double heightCm) const;
@@ -220,7 +223,11 @@ private:
     LoadBounds DrawPanelLoads3D(CPlotarin3D* g3);
     void DrawHorizontalLoads(CPlotarin2D& g, CPlotarin3D* g3, double leftBound, double lowerBound) const;
 
+    // What the materials, fasteners and lists of a panel depend on, for wall i.
+    std::string ConstructionKey(int wall) const;
+
     mutable std::map<std::string, std::unique_ptr<CT1>> m_preparedPanels;
+    std::map<std::string, std::unique_ptr<CT1>> m_wallPanels;
 };
 
 // The translated text of the storey's documents and messages (context "T2").

@@ -40,17 +40,41 @@ std::string CT2::PicturePath() {
     return path + "HolzT2Graf.emf";
 }
 
-void CT2::PrepareWallPanel(CT1& panel, int wall) const {
-    PreparePanel(panel, wall);
+CT1& CT2::WallPanel(int wall) {
+    // Walls of one construction read the same materials and fasteners: the panel read for the
+    // first is kept and given each further wall's length and loads as reading them gives them
+    // (plain values, the kinds as they are). Loads reading would change go the long way.
+    std::vector<CHOLZT1_Last1Type> loads = PanelLoads(wall);
+    const auto readAsTheyAre = [](const CHOLZT1_Last1Type& l) {
+        constexpr int kAny = 1000000;
+        const auto within = [](int v) { return v >= -kAny && v <= kAny; };
+        return l.kind >= 0 && l.kind <= 3 && within(l.einwirkung) && within(l.Lastfall) && within(l.Richtung);
+    };
+    const bool shortcut =
+        loads.size() <= CT1::kMaxLoads && std::all_of(loads.begin(), loads.end(), readAsTheyAre);
+    const std::string key = ConstructionKey(wall) + Format(" %d %d %d %d %d %d %d %d %d %d", pageNr, Ausl,
+                                                           Bel, Komb, Mat, Nach, Quer, Sys, SysG, KoV);
+    std::unique_ptr<CT1>& panel = m_wallPanels[key];
+    if (!panel || !shortcut) {
+        panel = std::make_unique<CT1>();
+        PreparePanel(*panel, wall);
+    } else {
+        panel->Tafel.Breite = Wall(wall).Laenge;
+        for (CHOLZT1_Last1Type& l : loads) {
+            l.Laenge = l.Laenge.GetValue();
+            l.qa = l.qa.GetValue();
+        }
+        panel->m_aLasten = std::move(loads);
+    }
     const CHOLZT2_Waende& w = Wall(wall);
-    panel.m_aErgs = w.m_aErgs;
+    panel->m_aErgs = w.m_aErgs;
     // the storey keeps the combined sheathing checks under v99 and v100, the panel under v95, v96
-    for (int key : CT1::kDecisiveKeys)
-        panel.Decisive(key) = Decisive(wall, key == 95 ? 99 : key == 96 ? 100 : key);
-    ST1Owner owner = panel.Owner();
+    for (int k : CT1::kDecisiveKeys) panel->Decisive(k) = Decisive(wall, k == 95 ? 99 : k == 96 ? 100 : k);
+    ST1Owner owner = panel->Owner();
     owner.moduleName = "T1";
-    panel.SetOwner(owner);
-    panel.Graph2D = Graph2D;
+    panel->SetOwner(owner);
+    panel->Graph2D = Graph2D;
+    return *panel;
 }
 
 void CT2::Draw(int wall) {
@@ -67,8 +91,7 @@ void CT2::Draw(int wall) {
         const CHOLZT2_Waende& w = Wall(wall);
         if (w.aktiv == 0 || w.Massiv == 1) return;
         if (g3) Begin3D(*g3);
-        CT1 panel;
-        PrepareWallPanel(panel, wall);
+        CT1& panel = WallPanel(wall);
         panel.Graph2D = g;
         panel.DrawSystem();
         EndDrawing(*g, g3);
@@ -317,8 +340,7 @@ void CT2::ZeichneAuslastungen(int wall, int combination) {
         return;
     }
     if (Wall(wall).m_aErgs.empty()) return;
-    CT1 panel;
-    PrepareWallPanel(panel, wall);
+    CT1& panel = WallPanel(wall);
     panel.Graph2D = g;
     panel.DrawUtilisationCharts(combination);
 }

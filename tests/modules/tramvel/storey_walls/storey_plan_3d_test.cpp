@@ -16,6 +16,7 @@
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "tests/framework/geometry/sketch/sketch_graph_log.h"
+#include "tests/modules/tramvel/storey_walls/storey_loads.h"
 
 namespace {
 
@@ -30,26 +31,6 @@ struct WallInput {
 
 // Walls along x, along -y (half thickness 5 for t = 0) and inclined.
 constexpr WallInput kWalls[] = {{0, 0, 4, 0, 16}, {0, 3, 0, 0, 0}, {1, 1, 4, 5, 10}};
-
-CHOLZT2_Last1Type PanelLoad(int tafel, int art, int richtung, double qa, double position = 0) {
-    CHOLZT2_Last1Type l;
-    l.Tafel = tafel;
-    l.art = art;
-    l.Richtung = richtung;
-    l.qa = qa;
-    l.Laenge = position;
-    return l;
-}
-
-CHOLZT2_Last2Type StoreyLoad(int richtung, double from, double length, double qa, bool area = false) {
-    CHOLZT2_Last2Type l;
-    l.Richtung = richtung;
-    l.Anfang = from;
-    l.Laenge = length;
-    l.qa = qa;
-    l.Flaeche = area;
-    return l;
-}
 
 void ExpectPoint(const std::vector<double>& n, std::size_t at, const Point3& p, const std::string& what) {
     ASSERT_GE(n.size(), at + 3) << what;
