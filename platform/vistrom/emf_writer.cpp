@@ -349,5 +349,5 @@ std::string CEmfWriter::Finish() {
     put(48, static_cast<std::uint32_t>(m_bytes.size()));
     put(52, m_records);
     put(56, m_highestSlot + 1);  // reserved (the upper 16 bits) stays 0
-    return m_bytes;
+    return std::move(m_bytes);
 }

@@ -20,7 +20,8 @@ public:
               bool bold) override;
     void Text(PixelPoint anchor, double angle, double height, double width, const std::string& text,
               COLORREF colour) override;
-    // The complete file: header totals filled in, objects released, end record added.
+    // The complete file: header totals filled in, objects released, end record added. Once:
+    // the writer gives its bytes away.
     std::string Finish();
 
     // Frame size in 0.01 mm for a picture of this many pixels.
