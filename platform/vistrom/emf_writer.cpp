@@ -18,7 +18,12 @@ namespace {
 // absurd inputs reach the clamp.
 std::int32_t Round32(double v) {
     if (!std::isfinite(v)) return 0;
-    return static_cast<std::int32_t>(std::lround(std::clamp(v, -1.0e9, 1.0e9)));
+    v = std::clamp(v, -1.0e9, 1.0e9);
+    // half away from zero, as lround, without a library call per coordinate: within the
+    // clamp the part after the point is exact
+    const auto whole = static_cast<std::int64_t>(v);
+    const double rest = v - static_cast<double>(whole);
+    return static_cast<std::int32_t>(whole + (rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0));
 }
 
 std::u16string Utf16(std::string_view text) {

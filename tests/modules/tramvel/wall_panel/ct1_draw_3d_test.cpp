@@ -50,7 +50,7 @@ protected:
         t1.Seiten = 1;
         t1.m_Verbind.m_Diameters = {"2.5 x 60"};
         t1.m_aLasten = {Load(1, 1, 5.0), Load(1, 2, -4.0, 1.0), Load(0, 2, 3.0), Load(0, 2, -2.0),
-                        Load(3, 0, 0.5), Load(3, 0, -0.5), Load(2, 2, 1.0)};
+                        Load(3, 0, 0.5), Load(3, 0, -0.5),      Load(2, 2, 1.0)};
         t1.Graph2D = &g2;
         t1.Graph3D = &g3;
     }
@@ -64,16 +64,23 @@ TEST_F(PanelIn3D, RibsAndSheathingAreBoxesWhereTheDimensionsPutThem) {
     t1.DrawSystem();
     const double bT = 250, hT = 260, hM = hT - 12, bF = 5, t = 16;
     const std::vector<std::array<double, 6>> expected = {
-        {0, 0, 0, bT, t, bF},         {0, 0, hM, bT, t, hT},           {0, 0, bF, 8, t, hM},
-        {bT - 8, 0, bF, bT, t, hM},   {40 - 3, 0, bF, 40 + 3, t, hM},  {110 - 3, 0, bF, 110 + 3, t, hM},
-        {180 - 3, 0, bF, 180 + 3, t, hM}, {0, 0, 0, bT, -1.5, hT},     {0, t, 0, bT, t + 1.25, hT},
+        {0, 0, 0, bT, t, bF},
+        {0, 0, hM, bT, t, hT},
+        {0, 0, bF, 8, t, hM},
+        {bT - 8, 0, bF, bT, t, hM},
+        {40 - 3, 0, bF, 40 + 3, t, hM},
+        {110 - 3, 0, bF, 110 + 3, t, hM},
+        {180 - 3, 0, bF, 180 + 3, t, hM},
+        {0, 0, 0, bT, -1.5, hT},
+        {0, t, 0, bT, t + 1.25, hT},
     };
     const std::vector<GraphCall> boxes = CallsNamed(g3, "DrawBox3D");
     ASSERT_EQ(boxes.size(), expected.size());
     for (std::size_t b = 0; b < boxes.size(); ++b) {
         const std::vector<double> n = Numbers(boxes[b].args);
         ASSERT_EQ(n.size(), 6 + 2u);
-        for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(n[k], expected[b][k], 1e-4) << "box " << b << " " << k;
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_NEAR(n[k], expected[b][k], 1e-4) << "box " << b << " " << k;
     }
     // the gypsum board white, the other board in the member colour, both marked as sheathing
     std::vector<double> styles;
@@ -110,7 +117,8 @@ TEST_F(PanelIn3D, DimensionsCarryTheirValueOrTheirSymbol) {
         EXPECT_NE(dims[d].args.find('"' + expected[d].label + '"'), std::string::npos) << dims[d].args;
         const std::vector<double> n = Numbers(dims[d].args);
         ASSERT_GE(n.size(), 9u);
-        for (std::size_t k = 0; k < 9; ++k) EXPECT_NEAR(n[k], expected[d].where[k], 1e-4) << "dimension " << d;
+        for (std::size_t k = 0; k < 9; ++k)
+            EXPECT_NEAR(n[k], expected[d].where[k], 1e-4) << "dimension " << d;
     }
 }
 
@@ -132,10 +140,10 @@ TEST_F(PanelIn3D, LoadsStandOnAndBesideThePanel) {
               (std::vector<double>{0, t / 2, hT + 25 + 50, 250, t / 2, hT + 25 + 50, 0, 0, 1, 5, 15, 15, 3}));
     const std::vector<GraphCall> areas = CallsNamed(g3, "DrawAreaLoad3D");
     ASSERT_EQ(areas.size(), 2u);
-    EXPECT_EQ(Numbers(areas[0].args), (std::vector<double>{4, 0, -10, 0, 250, -10, 0, 250, -10, hT, 0, -10, hT, 0,
-                                                           1, 0, 5, 15, 15, 15, 15}));
-    EXPECT_EQ(Numbers(areas[1].args), (std::vector<double>{4, 0, -60, 0, 250, -60, 0, 250, -60, hT, 0, -60, hT, 0,
-                                                           -1, 0, 5, 15, 15, 15, 15}));
+    EXPECT_EQ(Numbers(areas[0].args), (std::vector<double>{4,   0,  -10, 0, 250, -10, 0,  250, -10, hT, 0,
+                                                           -10, hT, 0,   1, 0,   5,   15, 15,  15,  15}));
+    EXPECT_EQ(Numbers(areas[1].args), (std::vector<double>{4,   0,  -60, 0,  250, -60, 0,  250, -60, hT, 0,
+                                                           -60, hT, 0,   -1, 0,   5,   15, 15,  15,  15}));
 }
 
 TEST_F(PanelIn3D, ThePreviewDecidesWhereTheSketchGoes) {
