@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -517,4 +518,77 @@ SDocumentRun WritePositionDocument(const std::string& installDir, const std::str
     // The position itself is not saved: documenting leaves it as it was.
     ZVDOM_CloseDoc(doc);
     return run;
+}
+
+namespace {
+
+// The connection library's calculation entry for the elements of a position.
+using PositionEntry = BYTE (*)(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result);
+constexpr const char* kConnectionLibrary = "Kesbran.dll";
+
+// The files beside the position whose names begin with its stem and "_", where the converter
+// writes; each with its stamp, so that new and rewritten ones can be told.
+std::map<std::string, SFileStamp> FilesOfStem(const std::string& stem) {
+    std::map<std::string, SFileStamp> files;
+    const std::size_t sep = stem.find_last_of('/');
+    const std::string folder = sep == std::string::npos ? std::string(".") : stem.substr(0, sep);
+    const std::string prefix = stem.substr(sep == std::string::npos ? 0 : sep + 1) + "_";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0)
+            files[it->path().string()] = StampOf(it->path().string());
+    }
+    return files;
+}
+
+}  // namespace
+
+SConvertRun ConvertForeignPosition(const std::string& path) {
+    SConvertRun run;
+    const ZVHANDLE doc = ZVDOM_OpenDoc(path);
+    if (!doc) {
+        run.reason = "cannot open " + path + " as a position document";
+        return run;
+    }
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    run.program = ZVDOM_GetString(input != 0 ? input : root, "progname");
+    run.module = ZVDOM_GetString(input != 0 ? input : root, "modulename");
+    const auto done = [&](EConvertOutcome outcome, std::string reason) {
+        ZVDOM_CloseDoc(doc);
+        run.outcome = outcome;
+        run.reason = std::move(reason);
+        return run;
+    };
+    if (input == 0) return done(EConvertOutcome::NotForeign, "the position has no input element");
+    if (run.program != "VOZU" && run.program != "KOLB" && run.program != "DOZO")
+        return done(EConvertOutcome::NotForeign, "a position of program \"" + run.program +
+                                                     "\", not of the roof, column or frame program "
+                                                     "(VOZU, KOLB, DOZO)");
+    if (ZVDOM_GetInt(input, "Pos") != 1)
+        return done(EConvertOutcome::NotForeign,
+                    "the position does not ask for a connection document (its \"Pos\" is not 1)");
+    const auto entry =
+        reinterpret_cast<PositionEntry>(GetProcAddress(LoadModule(kConnectionLibrary), "CalculatePosition1"));
+    if (!entry)
+        return done(EConvertOutcome::FileError,
+                    std::string("the connection library ") + kConnectionLibrary + " is not built");
+    // the position's own elements; a calculation result stays in memory
+    ZVHANDLE loads = ZVDOM_FindFirstChild(root, "loads");
+    if (loads == 0) loads = input;
+    ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+    if (result == 0) result = ZVDOM_AddChildElement(root, "result");
+    const std::string stem = PositionFileStem(ZVDOM_GetCompleteFileName(doc));
+    const std::map<std::string, SFileStamp> before = FilesOfStem(stem);
+    entry(input, loads, result);
+    for (const auto& [file, stamp] : FilesOfStem(stem)) {
+        const auto was = before.find(file);
+        if (stamp.exists && (was == before.end() || !(was->second == stamp))) run.documents.push_back(file);
+    }
+    if (run.documents.empty())
+        return done(EConvertOutcome::NotConverted,
+                    "the connection library wrote no connection document for it (a calculation code, "
+                    "type or service class it does not convert, or a template it cannot find)");
+    return done(EConvertOutcome::Converted, {});
 }

@@ -91,3 +91,24 @@ struct SDocumentRun {
 // Writes the calculation document of a position that was calculated before, from the
 // results it holds, through its module's document routine; the position is not changed.
 SDocumentRun WritePositionDocument(const std::string& installDir, const std::string& path);
+
+// The outcome of converting a position of another program into a connection position.
+enum class EConvertOutcome {
+    Converted,     // the connection library wrote one or more connection documents
+    NotConverted,  // the library ran on the position but wrote none
+    NotForeign,    // no position of the roof, column or frame program, or one that does not
+                   // ask for a connection document ("Pos" not 1)
+    FileError,     // the file could not be read, or the connection library is not there
+};
+
+struct SConvertRun {
+    EConvertOutcome outcome = EConvertOutcome::FileError;
+    std::string program, module;
+    std::string reason;
+    std::vector<std::string> documents;  // the connection documents written beside the position
+};
+
+// Hands the position's elements to the connection library's calculation entry, as the
+// program that owns the position does; the entry writes the connection document beside the
+// position before it calculates. The position itself is read, never saved.
+SConvertRun ConvertForeignPosition(const std::string& path);

@@ -45,10 +45,12 @@ declare -A targets=(
   [wevodocument]="wevo_document_fuzz|examples/*.zvx"
   [conndocs]="conndocs_fuzz|"
   [drawingh1]="drawing_h1_fuzz|"
+  [roofdraw]="roof_draw_fuzz|examples/roof_h8.zvx tests/fuzz/seeds/conndocs/roof.zvx"
   [tabletemplate]="table_template_fuzz|"
   [wevoimport]="wevo_import_fuzz|examples/*.zvx"
   [polyfield]="polyfield_fuzz|"
   [render3d]="render_3d_fuzz|"
+  [convert]="convert_fuzz|tests/fuzz/seeds/vozucall/* tests/fuzz/seeds/conncalc/frame.zvx tests/fuzz/seeds/conncalc/column_position_h9.zvx"
   [hostcalc]="host_calc_fuzz|examples/*.zvx tests/fuzz/seeds/conncalc/hanger.zvx tests/fuzz/seeds/conndocs/*.zvx tests/fuzz/seeds/drawingh1/hanger.zvx tests/fuzz/seeds/conncalc/lap.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"

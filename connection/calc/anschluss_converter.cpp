@@ -1,23 +1,156 @@
 #include "connection/calc/anschluss_converter.h"
 
-CAnschlussConverter::CAnschlussConverter() = default;
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+
+#include "framework/position/prog_db.h"
+#include "framework/system/file_system.h"
+#include "platform/win/files.h"
+
+namespace converter {
+
+// The template position of a connection type below the common application-data folder; a
+// folder that cannot be found leaves the path starting at "/ZEV/".
+std::string TemplatePath(const char* type) {
+    std::string folder = GetCommonAppDataDir();
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    return folder + "/ZEV/vorlagen/ZV-ZARN_" + type + " Vorbelegung.zvx";
+}
+
+// The roof and column programs spell the design code's key in lower case.
+const char* NormKey(const std::string& progname) {
+    return progname == "VOZU" || progname == "KOLB" ? "norm" : "Norm";
+}
+
+}  // namespace converter
+
+CAnschlussConverter::STarget::~STarget() {
+    // a builder that gives up leaves nothing open
+    Close();
+}
+
+void CAnschlussConverter::STarget::Close() {
+    ZVDOM_CloseDoc(document);
+    document = root = input = 0;
+}
+
+CAnschlussConverter::CAnschlussConverter() {
+    progname.clear();
+    modulename.clear();
+}
 CAnschlussConverter::~CAnschlussConverter() = default;
 
-BYTE CAnschlussConverter::Convert(ZVHANDLE /*input*/, ZVHANDLE /*loads*/, ZVHANDLE /*result*/) {
-    return FALSE;
+BYTE CAnschlussConverter::Convert(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result) {
+    // 1.
+    if (ZVDOM_GetInt(input, "Pos") != 1) return FALSE;
+    // 2.
+    m_hInput = input;
+    m_hLoads = loads;
+    m_hResult = result;
+    if (input == 0 || loads == 0 || result == 0) return FALSE;
+    // 3.
+    progname = ZVDOM_GetString(input, "progname");
+    modulename = ZVDOM_GetString(input, "modulename");
+    // a source without a file has no folder to write beside
+    if (SourceStem().empty()) return FALSE;
+    try {
+        // 4.-5.
+        if (progname == "KOLB")
+            return (modulename == "H1" || modulename == "H2") && ConvertColumnBase() ? TRUE : FALSE;
+        if (progname == "VOZU") return ConvertRoof() ? TRUE : FALSE;
+        if (progname != "DOZO") return FALSE;
+        switch (ZVDOM_GetInt(input, "calc")) {
+            case 10:
+                return ConvertHanger() ? TRUE : FALSE;
+            case 21:
+            case 22:
+                return ConvertLapJoint() ? TRUE : FALSE;
+            case 41:
+            case 42:
+                return ConvertSplicePlate() ? TRUE : FALSE;
+            case 51:
+            case 52:
+            case 53:
+                return ConvertSlottedPlate() ? TRUE : FALSE;
+            case 71:
+            case 72:
+            case 73:
+            case 74:
+                return ConvertBeamSupport() ? TRUE : FALSE;
+            case 100:
+                return ConvertGluedInRods() ? TRUE : FALSE;
+            default:
+                return FALSE;
+        }
+    } catch (const std::exception&) {
+        // the conversion is a by-product: a source it cannot read gives no document
+        return FALSE;
+    }
 }
-bool CAnschlussConverter::OpenTemplate(const char* /*type*/, STarget& /*target*/, bool /*method*/) {
-    return false;
+
+bool CAnschlussConverter::OpenTemplate(const char* type, STarget& target, bool method) {
+    return OpenTarget(converter::TemplatePath(type), type, target, method);
 }
-bool CAnschlussConverter::SaveTarget(STarget& /*target*/, const std::string& /*path*/) {
-    return false;
+
+bool CAnschlussConverter::OpenTarget(const std::string& path, const char* type, STarget& target,
+                                     bool method) {
+    target.Close();
+    // 6. first, so that a source the code cannot take opens nothing
+    SetCode(static_cast<int>(ZVDOM_GetInt(m_hInput, converter::NormKey(progname))),
+            static_cast<int>(ZVDOM_GetInt(m_hInput, "NAD")));
+    FillMoistureList();
+    // a service class outside the code's list has no text to write: no document
+    const std::int64_t serviceClass = ZVDOM_GetInt(m_hInput, "nutzklasse");
+    if (serviceClass < 0 || serviceClass >= static_cast<std::int64_t>(FeuchteListe.size())) return false;
+    Feuchte = static_cast<int>(serviceClass);
+    // 2.
+    target.document = ZVDOM_OpenDoc(path);
+    target.root = ZVDOM_GetRootElement(target.document);
+    const auto fail = [&target] {
+        target.Close();
+        return false;
+    };
+    if (target.root == 0) return fail();
+    // 3.
+    const CProgDB registry;
+    const CProgDB::CProgInfo* record = registry.FindProg("ZARN", type);
+    if (record == nullptr) return fail();
+    ZVDOM_SetDouble(target.root, "version", record->progVersion);
+    // 4.
+    target.input = ZVDOM_FindFirstChild(target.root, "input");
+    if (target.input == 0) target.input = ZVDOM_AddChildElement(target.root, "input");
+    if (target.input == 0) return fail();
+    // 5.
+    ZVDOM_SetString(target.input, "progname", "ZARN");
+    ZVDOM_SetString(target.input, "modulename", type);
+    ZVDOM_SetString(target.input, "type", type);
+    // 6.
+    ZVDOM_SetInt(target.input, "Norm", Norm);
+    ZVDOM_SetInt(target.input, "NAD", NAD);
+    if (method) ZVDOM_SetInt(target.input, "Verfahren", 1);
+    return true;
 }
+
+bool CAnschlussConverter::SaveTarget(STarget& target, const std::string& path) {
+    // only beside the source, under a name the builders form from its stem
+    const std::string stem = SourceStem();
+    const bool beside = !stem.empty() && path.size() > stem.size() &&
+                        path.compare(0, stem.size(), stem) == 0 &&
+                        path.find_first_of("/\\", stem.size()) == std::string::npos;
+    const bool saved = target.document != 0 && beside && !IsReadOnlyFile(path) &&
+                       ZVDOM_SaveDocAs(target.document, path) != FALSE;
+    target.Close();
+    return saved;
+}
+
 std::string CAnschlussConverter::SourceStem() const {
-    return {};
+    const std::string file = ZVDOM_GetCompleteFileName(ZVDOM_GetDocument(m_hInput));
+    if (file.empty()) return {};
+    return PositionFileStem(file);
 }
+
 std::string CAnschlussConverter::MoistureText() const {
-    return {};
-}
-BOOL CAnschlussConverter::ConvertRoof() {
-    return FALSE;
+    if (Feuchte < 0 || Feuchte >= static_cast<int>(FeuchteListe.size())) return {};
+    return FeuchteListe[static_cast<std::size_t>(Feuchte)];
 }

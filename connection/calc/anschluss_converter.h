@@ -29,8 +29,14 @@ public:
     BOOL ConvertColumnBase();
 
     // The document a builder writes: opened from the template (or an existing output) and
-    // its "input" element.
+    // its "input" element. A document still open when the target goes is closed unsaved.
     struct STarget {
+        STarget() = default;
+        ~STarget();
+        STarget(const STarget&) = delete;
+        STarget& operator=(const STarget&) = delete;
+        // Closes the document without saving it.
+        void Close();
         ZVHANDLE document = 0;
         ZVHANDLE root = 0;
         ZVHANDLE input = 0;
@@ -39,6 +45,8 @@ public:
     // type's module record, the header keys, the design code (with "Verfahren" 1 when
     // `method` is set) and the moisture list. False when a step fails; nothing stays open.
     bool OpenTemplate(const char* type, STarget& target, bool method = true);
+    // The same steps on the document at `path` (a builder that extends its earlier output).
+    bool OpenTarget(const std::string& path, const char* type, STarget& target, bool method = true);
     // Saves the document under the path and closes it; false when it cannot be saved.
     bool SaveTarget(STarget& target, const std::string& path);
     // The source document's file name without ".zvx".

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <numbers>
 
+#include "framework/helpers/color_scheme.h"
 #include "framework/helpers/string_path_helpers.h"
 #include "framework/values/cdouble.h"
+#include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/plotarin_3d.h"
 
 namespace dach_anker {
 
@@ -61,6 +64,15 @@ ZVHANDLE ChildOrNew(ZVHANDLE parent, const std::string& name) {
 
 double Radians(const CBauteil& member) {
     return member.WinkG.GetValue() * std::numbers::pi / 180.0;
+}
+
+// How far a screw square to the rafter runs through the purlin: the shorter way out of its
+// section (a rafter square to a face of the purlin crosses it by the other side).
+double AcrossPurlin(const CBauteil& rafter, const CBauteil& purlin) {
+    const double a = Radians(rafter);
+    const double hp = purlin.h.GetValue(), bp = purlin.b.GetValue();
+    const double c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    return std::min(c > 1e-9 ? hp / c : bp, s > 1e-9 ? bp / s : hp);
 }
 
 bool Positive(double v) {
@@ -179,12 +191,7 @@ void CDachAnker::SetMembers(const CBauteil& rafter, const CBauteil& purlin) {
     notched.h = height;
     m_part.SetMember(false, notched);
     m_group.SetMemberSize(true, height, m_rafter.b.GetValue());
-    const double a = da::Radians(m_rafter);
-    const double hp = m_purlin.h.GetValue(), bp = m_purlin.b.GetValue();
-    // the screw crosses the purlin along the rafter: the shorter way out of its section
-    const double across = std::min(std::fabs(std::cos(a)) > 1e-9 ? hp / std::fabs(std::cos(a)) : bp,
-                                   std::fabs(std::sin(a)) > 1e-9 ? bp / std::fabs(std::sin(a)) : hp);
-    m_group.SetMemberSize(false, across, hp);
+    m_group.SetMemberSize(false, da::AcrossPurlin(m_rafter, m_purlin), m_purlin.h.GetValue());
     m_group.SetMaterials(m_rafter.Mat, m_purlin.Mat);
     m_part.SetMember(true, m_purlin);
 }
@@ -588,4 +595,40 @@ bool CDachAnker::ReduceMemberResults(double w) {
             if (ZVDOM_DoesAttributeExist(set, key)) ZVDOM_SetDouble(set, key, ZVDOM_GetDouble(set, key) * f);
     }
     return true;
+}
+
+void CDachAnker::Draw2D(CPlotarin2D* graph, bool front) {
+    if (graph == nullptr) return;
+    if (!IsScrews()) {
+        m_part.Draw2D(graph, front, 1.0);
+        return;
+    }
+    double v[6] = {};
+    m_group.LoadFastenerGeometry(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    double length = v[2];
+    // a screw of no product has no catalogue length: the shortest of its series through the
+    // rafter below the notch (drawn 20 high where it has no height), else that depth itself
+    const double h = m_rafter.h.GetValue();
+    const double below = (h > 0 && std::isfinite(h) ? h : 20.0) - m_notchDepth;
+    if (!(length > 0)) length = m_group.GetScrewLength(below, 2 * m_group.GetRadius());
+    if (!(length > 0)) length = below;
+    graph->SetPen(theColorTable[1], 1, 0, FALSE);
+    graph->DrawLine(0, 0, std::isfinite(length) ? std::max(length, 0.0) : 0.0, 0);
+}
+
+void CDachAnker::Draw3D(CPlotarin3D* graph) {
+    if (graph == nullptr) return;
+    if (!IsScrews()) {
+        m_part.Draw3D(graph, 1.0, false);
+        return;
+    }
+    m_group.SetDraw3DFastenersOnly(1);
+    m_group.SetTextColor(static_cast<int>(theColorTable[1]));
+    m_group.Alpha = 0;
+    m_group.SetVersatz(0);
+    m_group.SetPosition(0, 0, 0, true, true);
+    // the screws sit halfway along their way through the rafter (below its notch) and the purlin
+    const double hr = m_rafter.h.GetValue();
+    const double y = (hr + da::AcrossPurlin(m_rafter, m_purlin) - m_notchDepth) / 2 - (hr - m_notchDepth);
+    m_group.Draw3D(graph, 0, 0, std::isfinite(y) ? y : 0.0, false);
 }

@@ -22,6 +22,9 @@
 #include "connection/design/verbind.h"
 #include "platform/zvdom/zvdom.h"
 
+class CPlotarin2D;
+class CPlotarin3D;
+
 class CDachAnker : public CFamilyBase {
 public:
     static constexpr int kSides = 9;
@@ -43,6 +46,12 @@ public:
     double Calculate();
     // The choice (and the screws) back into the detail's input.
     void WriteData();
+
+    // The anchor in its own frame (cm), which the roof drawing places on the rafter: a formed
+    // part from its catalogue geometry (front or side view in 2D), screws as one line along x in
+    // 2D and as the group's fasteners across the purlin in 3D. Nothing on a null graph.
+    void Draw2D(CPlotarin2D* graph, bool front);
+    void Draw3D(CPlotarin3D* graph);
 
     const std::string& Failure() const { return m_failure; }
     bool IsScrews() const { return m_choice.Art == kScrews; }

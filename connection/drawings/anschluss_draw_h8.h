@@ -3,9 +3,12 @@
 // is not found is 0; the document store then reads its values as 0.
 #pragma once
 
+#include <array>
+
 #include "platform/zvdom/zvdom.h"
 
 class CAnschlussDraw;
+class CFormedPartChoice;
 
 // Detail kinds in the order the roof lists them.
 enum ERoofKind { kRoofRidge = 0, kRoofCollar = 1, kRoofNotch = 2, kRoofFoot = 3 };
@@ -38,3 +41,19 @@ void DrawRoofRidge(CAnschlussDraw& draw, const SRoofFrame& frame);   // 1, 16
 void DrawRoofCollar(CAnschlussDraw& draw, const SRoofFrame& frame);  // 2, -2, 32, -32, 64, -64
 void DrawRoofFoot(CAnschlussDraw& draw, const SRoofFrame& frame);    // 4
 void DrawRoofNotch(CAnschlussDraw& draw, const SRoofFrame& frame);   // 8
+
+// A roof anchor's utilisation: the largest of its combined value and its twelve directions
+// (values that are no number count as none).
+double RoofAnchorUtilisation(const CFormedPartChoice& anchor);
+
+// The end of a rafter where a detail's end forces act (rafter foot, notched support), in sketch
+// coordinates: u along the rafter, n across it, E the middle of its upper end face, the end
+// face's corners on the underside (Q >= 0 acts there) and on the top, its height and width.
+struct SRafterEnd {
+    std::array<double, 2> u, n, E, lower, upper;
+    double h = 0, b = 0;
+};
+// N along the rafter, Q square to it and M about the end face, each under its pick id, in 2D
+// and (3D at depth = sketch y) where available; `shear3D` is the 3D length of Q per sign.
+void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::array<double, 3>& nqm,
+                         const std::array<int, 3>& ids, double shear3D);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_converter.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/documents/document_entries.h"
 #include "framework/position/prog_db.h"
@@ -58,6 +59,17 @@ void RestoreFlag(ZVHANDLE element, const OutputFlag& flag) {
     }
 }
 
+// The position's own connection document, when it asks for one. It is a by-product: a
+// conversion that fails never stops the calculation.
+void Convert(const CAnschlussCalc& calc) {
+    try {
+        CAnschlussConverter converter;
+        converter.Convert(calc.m_hInput, calc.m_hLoads, calc.m_hResult);
+    } catch (const std::exception&) {
+        // nothing was saved; the calculation goes on
+    }
+}
+
 BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
     const std::string& prog = calc.progname;
     const std::string& module = calc.modulename;
@@ -92,12 +104,14 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
         if (!InterfaceVersionOk(input)) return 0;
         SetCodeFrom(calc, input, "norm");
         calc.m_bNative = 0;
+        Convert(calc);
         return calc.CalculateRoofSinglePoint() ? 1 : 0;
     }
     if (prog == "DOZO") {
         if (!InterfaceVersionOk(input)) return 0;
         SetCodeFrom(calc, input, "Norm");
         calc.m_bNative = 0;
+        Convert(calc);
         if (module == "H8") return 1;
         if (module.empty() || module.front() != 'H') return 0;
         switch (ZVDOM_GetInt(input, "calc")) {
@@ -126,6 +140,7 @@ BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
     }
     if (prog == "KOLB") {
         calc.m_bNative = 0;
+        Convert(calc);
         SetCodeFrom(calc, input, "norm");
         if (module == "H1" || module == "H2") return calc.CalculateColumnSill() ? 1 : 0;
         return 0;

@@ -1,7 +1,8 @@
 // zevhost: stands in for the suite's host program. It creates positions from their
 // module's template, calculates them through the module library's calculation routine
 // (which writes the calculation document beside the position), writes the document of a
-// calculated position, shows a position's tree, and lists the calculation of several
+// calculated position, converts a position of another program into a connection position,
+// shows a position's tree, and lists the calculation of several
 // positions as a table.
 #include <sys/stat.h>
 
@@ -45,6 +46,12 @@ const SCommand kCommands[] = {
      "      with --pdf also FILE.pdf (through velpin and LibreOffice); exit status 0 written,\n"
      "      1 the position holds no results or results of an input since changed, 2 usage, file or\n"
      "      converter error"},
+    {"zevhost convert FILE.zvx",
+     "write the connection position of a position of the roof, column or frame program\n"
+     "      (VOZU, KOLB, DOZO) beside it, as the connection library does when it calculates the\n"
+     "      position (FILE_ZARN_H8.zvx, FILE_ZARN_H9.zvx or FILE_Detail_N.zvx); the position itself\n"
+     "      is not changed; exit status 0 written, 1 not converted (another program's position,\n"
+     "      one without \"Pos\" 1, or one the library does not convert), 2 usage or file error"},
     {"zevhost show FILE.zvx", "print the position's tree and the fingerprint of its input"},
     {"zevhost preview FILE.zvx",
      "draw the position as its module's preview shows it and write the pictures FILE-2D.png\n"
@@ -170,6 +177,23 @@ int Document(const std::string& path, bool withPdf) {
     return kExitOk;
 }
 
+int Convert(const std::string& path) {
+    const SConvertRun run = ConvertForeignPosition(path);
+    switch (run.outcome) {
+        case EConvertOutcome::Converted:
+            for (const std::string& document : run.documents) std::cout << "converted: " << document << '\n';
+            return kExitOk;
+        case EConvertOutcome::NotConverted:
+        case EConvertOutcome::NotForeign:
+            std::cout << path << ": not converted: " << run.reason << '\n';
+            return kExitRefused;
+        case EConvertOutcome::FileError:
+            break;
+    }
+    std::cerr << "zevhost: " << path << ": " << run.reason << '\n';
+    return kExitUsage;
+}
+
 int Preview(const std::string& path) {
     const SPreviewRun run = WritePositionPreview(KnownInstallDir(), path);
     for (const std::string& picture : run.pictures) std::cout << "picture: " << picture << '\n';
@@ -216,6 +240,7 @@ int main(int argc, char** argv) {
     if (command == "doc" && args.size() == 2) return Document(args[1], false);
     if (command == "doc" && args.size() == 3 && args[2] == "--pdf") return Document(args[1], true);
     if (command == "show" && args.size() == 2) return Show(args[1]);
+    if (command == "convert" && args.size() == 2) return Convert(args[1]);
     if (command == "preview" && args.size() == 2) return Preview(args[1]);
     if (command == "table" && args.size() >= 2) return Table({args.begin() + 1, args.end()});
     // The older form "zevhost FILE.zvx" shows the position.

@@ -3,10 +3,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cctype>
@@ -169,6 +172,9 @@ TEST(ZevhostCommands, UsageAndFileErrors) {
         {{"doc", dir / "missing.zvx"}, 2, "cannot open"},
         {{"--help"}, 0, "zevhost table"},
         {{"--help"}, 0, "zevhost preview FILE.zvx"},
+        {{"--help"}, 0, "zevhost convert FILE.zvx"},
+        {{"convert"}, 2, "usage:"},
+        {{"convert", dir / "missing.zvx"}, 2, "cannot open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args[0]);
@@ -180,6 +186,109 @@ TEST(ZevhostCommands, UsageAndFileErrors) {
     for (const char* command : {"zevhost new", "zevhost calc", "zevhost show", "zevhost table",
                                 "zevhost --help", "zevhost doc", "--no-doc", "--pdf"})
         EXPECT_NE(help.output.find(command), std::string::npos) << command;
+}
+
+// A rafter foot of the roof module (its flat keys as the roof module passes them) that asks for
+// its connection document.
+std::string WriteRoofFoot(const TempDir& dir, const char* name, std::int64_t pos) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("");
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    ZVDOM_SetString(root, "progname", "VOZU");
+    ZVDOM_SetString(root, "modulename", "DACH");
+    ZVDOM_SetString(root, "version", "2017.01");
+    const ZVHANDLE input = ZVDOM_AddChildElement(root, "input");
+    const ZVHANDLE loads = ZVDOM_AddChildElement(root, "loads");
+    ZVDOM_AddChildElement(root, "result");
+    ZVDOM_SetString(input, "progname", "VOZU");
+    ZVDOM_SetString(input, "modulename", "DACH");
+    for (const auto& [key, value] : {std::pair<const char*, std::int64_t>{"Version", 1},
+                                     {"Pos", pos},
+                                     {"norm", 2},
+                                     {"NAD", 0},
+                                     {"calc", 4},
+                                     {"nutzklasse", 0},
+                                     {"Nachweis", 1},
+                                     {"ver", 1},
+                                     {"VMTyp", 0},
+                                     {"VMArt", 0},
+                                     {"Durchm", 1},
+                                     {"Fest", 0}})
+        ZVDOM_SetInt(input, key, value);
+    for (const auto& [key, value] : {std::pair<const char*, double>{"b_Sp", 10},
+                                     {"Alpha_Sp", 35},
+                                     {"tv", 3},
+                                     {"ho", 12},
+                                     {"l", 40},
+                                     {"a1", 12},
+                                     {"a2", 14}})
+        ZVDOM_SetDouble(input, key, value);
+    ZVDOM_SetString(input, "Mat_Sp", "NH C 24");
+    ZVDOM_SetString(input, "Name", "Traufe");
+    const ZVHANDLE purlin = ZVDOM_AddChildElement(input, "Fusspfette");
+    ZVDOM_SetInt(purlin, "Exist", 1);
+    ZVDOM_SetDouble(purlin, "b", 14);
+    ZVDOM_SetDouble(purlin, "h", 14);
+    ZVDOM_SetString(purlin, "Mat", "NH C 24");
+    ZVDOM_SetDouble(loads, "h_Sp", 20);
+    ZVDOM_SetInt(loads, "Anzahl", 2);
+    const double cases[2][4] = {{-14, 6, 0.8, 2}, {-19, 8.2, 1.1, 3}};
+    for (int i = 0; i < 2; ++i) {
+        const ZVHANDLE lc = ZVDOM_AddChildElement(loads, "lasten_" + std::to_string(i));
+        ZVDOM_SetDouble(lc, "N", cases[i][0]);
+        ZVDOM_SetDouble(lc, "Q", cases[i][1]);
+        ZVDOM_SetDouble(lc, "M", cases[i][2]);
+        ZVDOM_SetInt(lc, "kled", static_cast<std::int64_t>(cases[i][3]));
+    }
+    const std::string path = dir / name;
+    ZVDOM_SaveDocAs(doc, path);
+    ZVDOM_CloseDoc(doc);
+    return path;
+}
+
+// From the installation image: the roof position's detail becomes a connection position beside
+// it, which zevhost then calculates; the roof position stays as it was.
+TEST(ZevhostCommands, ConvertWritesTheConnectionPositionBesideTheForeignOne) {
+    TempDir dir;
+    const std::string roof = WriteRoofFoot(dir, "dach.zvx", 1);
+    const std::string before = FileText(roof);
+    const SRun run = Zevhost(dir, {"convert", roof});
+    const std::string converted = dir / "dach_ZARN_H8.zvx";
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("converted: " + converted), std::string::npos) << run.output;
+    EXPECT_EQ(FileText(roof), before);
+    const SRun calc = Zevhost(dir, {"calc", converted, "--no-doc"});
+    EXPECT_EQ(calc.status, 0) << calc.output;
+    EXPECT_NE(calc.output.find("ZARN H8 calculated"), std::string::npos) << calc.output;
+    const ZVHANDLE doc = ZVDOM_OpenDoc(converted);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(input, "Fuss_0"), "Name"), "Traufe");
+    EXPECT_EQ(ZVDOM_GetInt(input, "AnzFuss"), 1);
+    EXPECT_NE(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "result"), "Fuss_0"), 0);
+    ZVDOM_CloseDoc(doc);
+}
+
+// Positions that are not converted say why, with status 1, and nothing is written.
+TEST(ZevhostCommands, ConvertRefusesNativeAndPosLessPositions) {
+    TempDir dir;
+    const std::string native = dir / "haenger.zvx";
+    std::filesystem::copy_file(kSample, native);
+    const std::string posless = WriteRoofFoot(dir, "ohne.zvx", 0);
+    struct Case {
+        std::string path;
+        const char* says;
+    };
+    const Case cases[] = {{native, "not of the roof, column or frame program"},
+                          {posless, "does not ask for a connection document"}};
+    for (const Case& c : cases) {
+        const SRun run = Zevhost(dir, {"convert", c.path});
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().extension() == ".zvx") files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"haenger.zvx", "ohne.zvx"}));
 }
 
 TEST(ZevhostCommands, NewWritesOverNoFile) {

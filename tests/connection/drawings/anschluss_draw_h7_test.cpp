@@ -14,69 +14,13 @@
 #include "platform/vistrom/plotarin_3d.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/calc/fixture_h7.h"
+#include "tests/connection/drawings/graph_calls.h"
 
 namespace beam_support_drawing_test {
 
-// One logged call with the pick id in force when it was made.
-struct Call {
-    std::string name;
-    std::string args;
-    int pick = 0;
-    int mode = 0;
-    // The numbers among its arguments, in order, arrays flattened (texts left out).
-    std::vector<double> Numbers() const {
-        std::vector<double> out;
-        std::size_t i = 0;
-        while (i < args.size()) {
-            if (args[i] == '"') {
-                i = args.find('"', i + 1);
-                if (i == std::string::npos) break;
-                ++i;
-                continue;
-            }
-            if (args[i] == '[' || args[i] == ']') {
-                ++i;
-                continue;
-            }
-            char* end = nullptr;
-            const double v = std::strtod(args.c_str() + i, &end);
-            if (end != args.c_str() + i) {
-                out.push_back(v);
-                i = static_cast<std::size_t>(end - args.c_str());
-            } else {
-                ++i;
-            }
-        }
-        return out;
-    }
-    std::string Text() const {
-        const auto a = args.find('"');
-        const auto b = args.find('"', a + 1);
-        return a == std::string::npos ? std::string() : args.substr(a + 1, b - a - 1);
-    }
-};
-
-std::vector<Call> Calls(const CGraphCallLog& log, const char* pickName) {
-    std::vector<Call> out;
-    int pick = 0, mode = 0;
-    for (const GraphCall& c : log.Calls()) {
-        Call call{c.name, c.args, pick, mode};
-        if (c.name == pickName) {
-            const auto n = call.Numbers();
-            pick = static_cast<int>(n.at(0));
-            mode = static_cast<int>(n.at(1));
-        }
-        out.push_back(call);
-    }
-    return out;
-}
-
-std::vector<Call> Named(const std::vector<Call>& calls, const std::string& name) {
-    std::vector<Call> out;
-    for (const Call& c : calls)
-        if (c.name == name) out.push_back(c);
-    return out;
-}
+using drawing_test::Call;
+using drawing_test::Calls;
+using drawing_test::Named;
 
 std::vector<Call> WithPick(const std::vector<Call>& calls, const std::string& name, int pick) {
     std::vector<Call> out;
