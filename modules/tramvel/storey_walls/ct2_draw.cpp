@@ -213,6 +213,9 @@ CT2::WallAxis CT2::AxisOf(const CHOLZT2_Waende& w) {
 }
 
 void CT2::DrawWallBox(CPlotarin3D& g3, const double* xs, const double* ys, double height) {
+    // a wall whose thickness or height is no number has no box (the graph refuses the faces)
+    const auto finite = [](double v) { return std::isfinite(v); };
+    if (!finite(height) || !std::all_of(xs, xs + 4, finite) || !std::all_of(ys, ys + 4, finite)) return;
     // floor, ceiling, then the four sides P1P2, P2P3, P3P4, P4P1
     const auto corner = [&](float* out, int k, double z) {
         out[0] = static_cast<float>(xs[k % 4]);

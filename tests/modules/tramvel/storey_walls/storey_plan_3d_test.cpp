@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <string>
@@ -211,6 +212,20 @@ TEST_F(StoreyPlan3D, ThePreviewDecidesWhereThePictureGoes) {
     t2.Draw(0);
     EXPECT_TRUE(g2.Log().Calls().empty());
     EXPECT_TRUE(g3.Log().Calls().empty());
+}
+
+// A thickness or height that is no number leaves out the box, as the outline is left out in
+// 2D, instead of failing the whole picture.
+TEST_F(StoreyPlan3D, AWallOfNoNumberHasNoBox) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    t2.Wall(3).t = nan;
+    EXPECT_NO_THROW(t2.Draw(0));
+    EXPECT_EQ(CallsNamed(g3, "DrawPolygon3D").size(), 6 * (std::size(kWalls) - 1));
+    t2.Hoehe = std::numeric_limits<double>::infinity();
+    g3.Log().Reset();
+    EXPECT_NO_THROW(t2.Draw(0));
+    EXPECT_TRUE(CallsNamed(g3, "DrawPolygon3D").empty());
+    EXPECT_EQ(sketch_test::NamesFrom(g3).back(), "Refresh3D");
 }
 
 TEST(StoreyNormalAngle, PointsTowardsPlusX) {
