@@ -63,7 +63,9 @@ function(zev_test_folder name)
     # libraries under test stay instrumented and optimised, and the program links the
     # sanitizers' runtimes, so faults in the libraries are caught as before. (Keeping
     # UndefinedBehaviorSanitizer on the test bodies alone made their build half as long again.)
-    target_compile_options(${name} PRIVATE -fno-sanitize=all -O0 -g1)
+    # No debug information either: assertions name their file and line themselves, a report's
+    # frames in a test body still name the test, and line tables cost an eighth of the build.
+    target_compile_options(${name} PRIVATE -fno-sanitize=all -O0 -g0)
   endif()
   # One test run per program: a process per test case cost ten times the tests' own time
   # (sanitizer start-up, library loading). The failing cases are named in the output.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -144,6 +145,15 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
         const CEngineSession session(10);
         if (!SetUpSession(session, anschluss)) return FALSE;
         const VLBKHANDLE s = session.Handle();
+        // A position of its own names the service class by its index (as its document reads it),
+        // not by the text the other types store: read as a text it would always be class 1.
+        if (native) {
+            const std::int64_t index = ZVDOM_GetInt(anschluss, "Feuchte");
+            Feuchte = index < 0 || index >= static_cast<std::int64_t>(FeuchteListe.size())
+                          ? 0
+                          : static_cast<int>(index);
+            VLBK_SetDampness(s, Feuchte);
+        }
         // 7.
         VLBK_DefineSystemValues(s, faser != 0 ? 32 : 31, 0, 0, 0.0);
         // 8.

@@ -34,8 +34,9 @@ struct SField {
 // The sizes, labels and modes of one splice-plate sketch.
 class CSpliceSketch {
 public:
-    CSpliceSketch(CAnschlussDraw& d, int loadCase, bool dims, bool loads, bool results)
-        : d(d), p(loadCase), dims(dims), loads(loads), results(results) {}
+    // The splice plate draws its dimensions in every picture; the flag is not read.
+    CSpliceSketch(CAnschlussDraw& d, int loadCase, bool /*dims*/, bool loads, bool results)
+        : d(d), p(loadCase), loads(loads), results(results) {}
 
     void Read();
     void Members() const;
@@ -78,7 +79,7 @@ private:
 
     CAnschlussDraw& d;
     int p;
-    bool dims, loads, results;
+    bool loads, results;
     SSpliceKeys keys;
     int s = 0, r = 0;
     ZVHANDLE loadCase = 0, erg[2] = {0, 0};

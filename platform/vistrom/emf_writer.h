@@ -78,7 +78,6 @@ private:
     Pen m_pen{~0u, 0};
     Brush m_brush{~0u, 0};
     Font m_font{0, 0};
-    bool m_haveFont = false;
     COLORREF m_textColour = 0;
     bool m_haveTextColour = false;
     // Reused by every path, so that a picture of many small paths allocates once.

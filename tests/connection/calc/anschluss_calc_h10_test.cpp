@@ -131,6 +131,25 @@ TEST_F(GluedRodsCalc, SampleMatchesTheHandCalculation) {
     EXPECT_FALSE(ZVDOM_DoesAttributeExist(result, "ay"));
 }
 
+// A position of its own names its service class by the index in "Feuchte": class 3 ("2") takes
+// k_mod 0.65 for a medium-term load where classes 1 and 2 take 0.8 (EN 1995-1-1 Table 3.1), so
+// the withdrawal resistance falls by 0.65/0.8; an index outside the list is class 1.
+TEST_F(GluedRodsCalc, ServiceClassByItsIndex) {
+    DesignLoads({{30, 0, 2, 0, 0, 0, 2}});
+    const auto raxd = [this](const char* feuchte) {
+        ZVDOM_SetString(Anschluss(), "Feuchte", feuchte);
+        CAnschlussCalc calc;
+        Prepare(calc);
+        EXPECT_TRUE(calc.CalculateGluedInRods()) << calc.m_strFailure;
+        return ZVDOM_GetDouble(Rod(0, 0), "Raxd");
+    };
+    const double first = raxd("0");
+    ASSERT_GT(first, 0);
+    EXPECT_NEAR(raxd("1"), first, 1e-9);
+    EXPECT_NEAR(raxd("2"), first * 0.65 / 0.8, 1e-9);
+    EXPECT_NEAR(raxd("7"), first, 1e-9);
+}
+
 // Design loads: every case reaches the engine, the cases up to the last loaded one are written.
 TEST_F(GluedRodsCalc, DesignLoadsUpToTheLastLoadedCase) {
     DesignLoads(

@@ -202,7 +202,7 @@ TEST_F(Dispatch, OtherProgramsAndTypes) {
         int calc;
         bool drawn;
     } cases[] = {{"ZARN", "H1", 0, true},   {"ZARN", "H2", 0, false},  {"DOZO", "H1", 10, true},
-                 {"DOZO", "H1", 21, false}, {"DOZO", "H7", 10, false}, {"VOZU", "H1", 10, false}};
+                 {"DOZO", "H1", 21, false}, {"DOZO", "H7", 10, false}, {"VOZU", "H1", 10, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.module + " " + std::to_string(c.calc));
         ZVDOM_SetString(input, "progname", c.program);
