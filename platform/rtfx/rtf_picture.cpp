@@ -1,5 +1,6 @@
 #include "platform/rtfx/rtf_picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -128,16 +129,19 @@ int Twips(double cm) {
 void AppendHex(std::string& out, std::string_view data) {
     static constexpr char kDigits[] = "0123456789abcdef";
     constexpr size_t kBytesPerLine = 64;
-    const size_t start = out.size();
-    out.resize(start + data.size() * 2 + data.size() / kBytesPerLine + 1);
-    char* p = out.data() + start;
-    for (size_t i = 0; i < data.size(); ++i) {
-        const unsigned char byte = static_cast<unsigned char>(data[i]);
-        *p++ = kDigits[byte >> 4];
-        *p++ = kDigits[byte & 15];
-        if ((i + 1) % kBytesPerLine == 0) *p++ = '\n';
+    // a line at a time: the document grows by appending, without clearing room it then fills
+    char line[kBytesPerLine * 2 + 1];
+    for (size_t start = 0; start < data.size(); start += kBytesPerLine) {
+        const size_t end = std::min(data.size(), start + kBytesPerLine);
+        char* p = line;
+        for (size_t i = start; i < end; ++i) {
+            const unsigned char byte = static_cast<unsigned char>(data[i]);
+            *p++ = kDigits[byte >> 4];
+            *p++ = kDigits[byte & 15];
+        }
+        if (end % kBytesPerLine == 0) *p++ = '\n';
+        out.append(line, static_cast<size_t>(p - line));
     }
-    out.resize(static_cast<size_t>(p - out.data()));
 }
 
 }  // namespace

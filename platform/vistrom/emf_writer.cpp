@@ -18,7 +18,12 @@ namespace {
 // absurd inputs reach the clamp.
 std::int32_t Round32(double v) {
     if (!std::isfinite(v)) return 0;
-    return static_cast<std::int32_t>(std::lround(std::clamp(v, -1.0e9, 1.0e9)));
+    v = std::clamp(v, -1.0e9, 1.0e9);
+    // half away from zero, as lround, without a library call per coordinate: within the
+    // clamp the part after the point is exact
+    const auto whole = static_cast<std::int64_t>(v);
+    const double rest = v - static_cast<double>(whole);
+    return static_cast<std::int32_t>(whole + (rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0));
 }
 
 std::u16string Utf16(std::string_view text) {
@@ -35,7 +40,8 @@ std::u16string Utf16(std::string_view text) {
     return out;
 }
 
-using LogicalPoint = std::pair<std::int32_t, std::int32_t>;
+using LogicalPoint = CEmfWriter::LogicalPoint;
+using EssentialBuffers = CEmfWriter::EssentialBuffers;
 
 // Points closer to the line through their neighbours than this (0.01 mm, below the dot of a
 // 1200 dpi printer) change nothing a reader can show: small discs and arcs come with the same
@@ -52,20 +58,28 @@ double ScaledSquaredDistance(const LogicalPoint& p, const LogicalPoint& a, doubl
 }
 
 // The points that differ from their predecessor, then only those the outline needs within
-// the tolerance (split at the farthest point; an explicit stack, so no depth limit).
-std::vector<LogicalPoint> Essential(const std::vector<LogicalPoint>& points) {
-    std::vector<LogicalPoint> distinct;
+// the tolerance (split at the farthest point; an explicit stack, so no depth limit). The
+// buffers are the caller's, so that a picture of many small paths allocates once.
+void Essential(const std::vector<LogicalPoint>& points, EssentialBuffers& b, std::vector<LogicalPoint>& out) {
+    std::vector<LogicalPoint>& distinct = b.distinct;
+    distinct.clear();
+    out.clear();
     for (const LogicalPoint& p : points)
         if (distinct.empty() || p != distinct.back()) distinct.push_back(p);
-    if (distinct.size() < 3) return distinct;
-    std::vector<bool> keep(distinct.size(), false);
-    keep.front() = keep.back() = true;
-    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, distinct.size() - 1}};
+    if (distinct.size() < 3) {
+        out.assign(distinct.begin(), distinct.end());
+        return;
+    }
+    std::vector<char>& keep = b.keep;
+    keep.assign(distinct.size(), 0);
+    keep.front() = keep.back() = 1;
+    std::vector<std::pair<std::size_t, std::size_t>>& spans = b.spans;
+    spans.assign(1, {0, distinct.size() - 1});
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
-        const LogicalPoint &a = distinct[first], &b = distinct[last];
-        const double dx = double(b.first) - a.first, dy = double(b.second) - a.second;
+        const LogicalPoint &a = distinct[first], &z = distinct[last];
+        const double dx = double(z.first) - a.first, dy = double(z.second) - a.second;
         const double scale = dx == 0.0 && dy == 0.0 ? 1.0 : dx * dx + dy * dy;
         double farthest = kTolerance * kTolerance * scale;
         std::size_t at = 0;
@@ -74,14 +88,12 @@ std::vector<LogicalPoint> Essential(const std::vector<LogicalPoint>& points) {
             if (d > farthest) farthest = d, at = k;
         }
         if (at == 0) continue;
-        keep[at] = true;
+        keep[at] = 1;
         spans.push_back({first, at});
         spans.push_back({at, last});
     }
-    std::vector<LogicalPoint> out;
     for (std::size_t k = 0; k < distinct.size(); ++k)
         if (keep[k]) out.push_back(distinct[k]);
-    return out;
 }
 
 }  // namespace
@@ -95,6 +107,7 @@ CEmfWriter::CEmfWriter(int width, int height)
       m_height(std::max(height, 1)),
       m_scaleX(double(FrameUnits(m_width)) / m_width),
       m_scaleY(double(FrameUnits(m_height)) / m_height) {
+    m_bytes.reserve(std::size_t{1} << 16);
     const std::int32_t frameW = FrameUnits(m_width);
     const std::int32_t frameH = FrameUnits(m_height);
     Begin(emf::kHeader);
@@ -141,7 +154,9 @@ void CEmfWriter::End() {
 }
 
 void CEmfWriter::U32(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) m_bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+    const char bytes[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                           static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+    m_bytes.append(bytes, 4);
 }
 
 void CEmfWriter::I32(std::int32_t v) {
@@ -237,12 +252,13 @@ void CEmfWriter::Path(const std::vector<PixelPoint>& points, bool closed, bool f
                       int lineKind, bool /*bold*/) {
     if (points.size() < 2) return;
     colour &= 0xFFFFFF;
-    std::vector<LogicalPoint> logical;
+    std::vector<LogicalPoint>& logical = m_logical;
+    logical.clear();
     for (const PixelPoint& p : points) logical.emplace_back(X(p.x), Y(p.y));
     // simplified as the closed ring it is; a polygon closes itself, an outline is closed here
     if (closed || filled) logical.push_back(logical.front());
-    if (std::vector<LogicalPoint> essential = Essential(logical); essential.size() >= (filled ? 4u : 2u))
-        logical = std::move(essential);
+    Essential(logical, m_essentialBuffers, m_essential);
+    if (m_essential.size() >= (filled ? 4u : 2u)) logical.swap(m_essential);
     if (filled) logical.pop_back();
     if (filled) {
         UsePen({emf::kPenNull, 0});
@@ -338,5 +354,5 @@ std::string CEmfWriter::Finish() {
     put(48, static_cast<std::uint32_t>(m_bytes.size()));
     put(52, m_records);
     put(56, m_highestSlot + 1);  // reserved (the upper 16 bits) stays 0
-    return m_bytes;
+    return std::move(m_bytes);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vistrom/scene_renderer.h"
@@ -19,11 +20,20 @@ public:
               bool bold) override;
     void Text(PixelPoint anchor, double angle, double height, double width, const std::string& text,
               COLORREF colour) override;
-    // The complete file: header totals filled in, objects released, end record added.
+    // The complete file: header totals filled in, objects released, end record added. Once:
+    // the writer gives its bytes away.
     std::string Finish();
 
     // Frame size in 0.01 mm for a picture of this many pixels.
     static std::int32_t FrameUnits(int pixels);
+
+    using LogicalPoint = std::pair<std::int32_t, std::int32_t>;
+    // Working space of the outline simplification.
+    struct EssentialBuffers {
+        std::vector<LogicalPoint> distinct;
+        std::vector<char> keep;
+        std::vector<std::pair<std::size_t, std::size_t>> spans;
+    };
 
 private:
     struct Pen {
@@ -70,4 +80,7 @@ private:
     Font m_font{0, 0};
     COLORREF m_textColour = 0;
     bool m_haveTextColour = false;
+    // Reused by every path, so that a picture of many small paths allocates once.
+    std::vector<LogicalPoint> m_logical, m_essential;
+    EssentialBuffers m_essentialBuffers;
 };

@@ -10,8 +10,9 @@ namespace {
 
 constexpr double kMargin = 0.03;
 
+// `points` is working space shared by the shapes of one picture.
 void DrawShape(const GraphShape& shape, const ViewMapping& map, IGraphPainter& painter, COLORREF colour,
-               int lineKind, bool bold) {
+               int lineKind, bool bold, std::vector<PixelPoint>& points) {
     if (shape.kind == GraphShapeKind::Text) {
         if (shape.text.empty() || !(shape.height > 0.0)) return;
         painter.Text(map.Map(shape.points[0]), shape.angle, shape.height * map.scale, shape.width * map.scale,
@@ -19,16 +20,15 @@ void DrawShape(const GraphShape& shape, const ViewMapping& map, IGraphPainter& p
         return;
     }
     if (shape.points.size() < 2) return;
-    std::vector<PixelPoint> points;
-    points.reserve(shape.points.size());
+    points.clear();
     for (const GraphPoint& p : shape.points) points.push_back(map.Map(p));
     painter.Path(points, shape.closed, shape.filled, colour, lineKind, bold);
 }
 
 void DrawObject(const GraphObject& object, const ViewMapping& map, IGraphPainter& painter, COLORREF colour,
-                bool bold) {
+                bool bold, std::vector<PixelPoint>& points) {
     for (const GraphShape& shape : object.shapes)
-        DrawShape(shape, map, painter, colour, object.pen.lineKind, bold);
+        DrawShape(shape, map, painter, colour, object.pen.lineKind, bold, points);
 }
 
 }  // namespace
@@ -51,14 +51,15 @@ ViewMapping FitViewToPicture(const GraphRect& view, int width, int height) {
 
 void RenderScene(const CPlotarin2D& graph, IGraphPainter& painter, int width, int height, bool overlays) {
     const ViewMapping map = FitViewToPicture(graph.ViewRect(), width, height);
+    std::vector<PixelPoint> points;
     for (const GraphObject& object : graph.Objects()) {
         if (object.pen.Invisible()) continue;
-        DrawObject(object, map, painter, object.pen.colour, false);
+        DrawObject(object, map, painter, object.pen.colour, false, points);
     }
     if (!overlays) return;
     for (const GraphObject& object : graph.Objects()) {
         const auto it = object.pickId ? graph.Highlights().find(object.pickId) : graph.Highlights().end();
-        if (it != graph.Highlights().end()) DrawObject(object, map, painter, it->second.colour, true);
+        if (it != graph.Highlights().end()) DrawObject(object, map, painter, it->second.colour, true, points);
     }
     if (const auto& band = graph.RubberBand()) {
         painter.Path({map.Map({band->line.x1, band->line.y1}), map.Map({band->line.x2, band->line.y2})},

@@ -1,8 +1,8 @@
 // libFuzzer target: any file opened as a storey walls position (T2) is checked and calculated
 // as the member library's calcFunc does it and reported as zevhost reports it; or read into
 // the member data object with its results, written back, checked, its per-wall panels prepared,
-// its walls' verdicts asked for, its document written and its plan, charts and sketches drawn
-// (the input's length chooses). Never a crash, a hang or an
+// its walls' verdicts asked for, its document written and its plan, charts and sketches drawn,
+// flat and with the 3D view of a preview (the input's length chooses). Never a crash, a hang or an
 // exception other than the refusal of a stored index that names no entry, and a refused
 // position is left unchanged.
 #include <algorithm>
@@ -55,16 +55,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::invalid_argument&) {
     }
     Vistrom_Create2D(600, 400, 1);
+    Vistrom_Create3D(600, 400, 1);
     storey.Graph2D = Vistrom_GetPlotarin2DPtr();
-    for (int i = -1; i <= storey.WallCount() && i <= 3; ++i) {
-        try {
-            storey.bUtilisationView = i == 0;
-            storey.Draw(std::max(i, 0));
-            if (i != 0) storey.ZeichneAuslastungen(i, -1);
-        } catch (const std::invalid_argument&) {
+    // as the document draws it, then as a preview with its 3D view does
+    for (const bool preview : {false, true}) {
+        storey.m_owner.hasPreview = storey.m_owner.previewCreated = preview;
+        storey.Graph3D = preview ? Vistrom_GetPlotarin3DPtr() : nullptr;
+        for (int i = -1; i <= storey.WallCount() && i <= 3; ++i) {
+            try {
+                storey.bUtilisationView = i == 0;
+                storey.Draw(std::max(i, 0));
+                if (i != 0) storey.ZeichneAuslastungen(i, -1);
+            } catch (const std::invalid_argument&) {
+            }
         }
     }
     storey.Graph2D = nullptr;
+    storey.Graph3D = nullptr;
     Vistrom_Destroy();
     return 0;
 }

@@ -1,9 +1,10 @@
 // libFuzzer target: any file opened as a wall panel position (T1) is checked and calculated as
 // the member library's calcFunc does it, with its document, and reported as zevhost reports
 // it; or read into the member data object with its results, written back, checked, and its
-// document written and its sketch and charts drawn from whatever results it holds (the
-// input's length chooses). Never a crash, a hang or an exception other than the refusal of a
-// stored combination index that names no result, and a refused position is left unchanged.
+// document written and its sketch and charts drawn from whatever results it holds, flat and
+// with the 3D view of a preview (the input's length chooses). Never a crash, a hang or an exception other
+// than the refusal of a stored combination index that names no result, and a refused position is left
+// unchanged.
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -51,13 +52,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 // a stored index that names no result or list entry: refused, as documented
             }
             Vistrom_Create2D(600, 400, 1);
+            Vistrom_Create3D(600, 400, 1);
             object.m_T1.Graph2D = Vistrom_GetPlotarin2DPtr();
-            try {
-                object.m_T1.DrawSystem();
-                object.m_T1.DrawUtilisationCharts(-1);
-            } catch (const std::invalid_argument&) {
+            // as the document draws it, then as a preview with its 3D view does
+            for (const bool preview : {false, true}) {
+                ST1Owner owner = object.m_T1.Owner();
+                owner.hasPreview = owner.previewCreated = preview;
+                object.m_T1.SetOwner(owner);
+                object.m_T1.Graph3D = preview ? Vistrom_GetPlotarin3DPtr() : nullptr;
+                try {
+                    object.m_T1.DrawSystem();
+                    object.m_T1.DrawUtilisationCharts(-1);
+                } catch (const std::invalid_argument&) {
+                }
             }
             object.m_T1.Graph2D = nullptr;
+            object.m_T1.Graph3D = nullptr;
             Vistrom_Destroy();
             break;
         }

@@ -45,6 +45,9 @@ struct CHOLZT2_Waende {
     double mx = 0, my = 0;
     std::array<double, 2> fastenerOutput{};
     std::array<double, 5> reference{};  // u_g, u_k, u_v, u_e, Σu under 15 kN (mm)
+    // The line and point loads, and the area loads, drawn on the wall so far (the plan
+    // stacks them by these).
+    std::array<double, 2> loadCounters{};
     double Kdx = 0, Kdy = 0;
     std::string ArtRippe, ArtBepl1, ArtBepl2, AuchAuf, AuchAufV;
     std::vector<CHOLZT2_SN> m_aSNLF, m_aSNLK;
@@ -91,6 +94,10 @@ struct ST2Owner {
     // The data object's panel and how it writes itself as that panel's position.
     CT1* panel = nullptr;
     std::function<void(ZVHANDLE document, int wall)> writePanelPosition;
+    // The position's preview: without one, pictures go to the headless 2D graph and not to
+    // 3D; with one, to the graphs the storey holds, once its window exists.
+    bool hasPreview = false;
+    bool previewCreated = false;
 };
 
 class CT2 : public CFamilyBase {
@@ -123,6 +130,8 @@ public:
     // The wall as a single panel (the per-wall position): construction, height, its own loads
     // and self weight, and its shares of the horizontal loads as head forces.
     void FillPanel(CT1& panel, int wall) const;
+    // The loads of that panel: the wall's own, every self weight, the wall's shares.
+    std::vector<CHOLZT1_Last1Type> PanelLoads(int wall) const;
     // The panel of a wall read back as a position reads it, with its material values and
     // fastener lists.
     void PreparePanel(CT1& panel, int wall) const;
@@ -155,8 +164,11 @@ public:
     // The storey's overview (-1) or the utilisation charts of wall i: its decisive values
     // (combination -1) or those of one combination.
     void ZeichneAuslastungen(int wall, int combination);
-    // The panel of a wall with the wall's results, for its sketch and charts.
-    void PrepareWallPanel(CT1& panel, int wall) const;
+    // The angle (radians) of the normal of the line that points towards +x; -1 for a point.
+    static double NormalAngle(double x1, double y1, double x2, double y2);
+    // The panel of a wall with the wall's results, for its sketch and charts; kept for the
+    // walls of its construction.
+    CT1& WallPanel(int wall);
     static std::string PicturePath();
     // The 2D graph as a picture of the open document.
     void Picture(double widthCm, double heightCm) const;
@@ -191,7 +203,31 @@ public:
     std::vector<std::string> m_aWallPositions;  // files written by the last calculation
 
 private:
+    // A wall's ends in cm and their difference.
+    struct WallAxis {
+        double ax = 0, ay = 0, ex = 0, ey = 0, dx = 0, dy = 0, length = 0;
+    };
+    // Where the area loads beside the walls reach below 0 (0 when they do not).
+    struct LoadBounds {
+        double x = 0, y = 0;
+    };
+    static WallAxis AxisOf(const CHOLZT2_Waende& w);
+    // The storey's height in the 3D view: 250 before one is given.
+    double DrawnHeight() const;
+    void Begin3D(CPlotarin3D& g3) const;
+    // The refreshes that end every picture, and the fit of the 2D view.
+    void EndDrawing(CPlotarin2D& g, CPlotarin3D* g3) const;
+    // The six faces of a wall over its outline, from the floor to `height`.
+    static void DrawWallBox(CPlotarin3D& g3, const double* xs, const double* ys, double height);
+    // The loads on the walls as 3D symbols (none without g3); counts them on their walls.
+    LoadBounds DrawPanelLoads3D(CPlotarin3D* g3);
+    void DrawHorizontalLoads(CPlotarin2D& g, CPlotarin3D* g3, double leftBound, double lowerBound) const;
+
+    // What the materials, fasteners and lists of a panel depend on, for wall i.
+    std::string ConstructionKey(int wall) const;
+
     mutable std::map<std::string, std::unique_ptr<CT1>> m_preparedPanels;
+    std::map<std::string, std::unique_ptr<CT1>> m_wallPanels;
 };
 
 // The translated text of the storey's documents and messages (context "T2").

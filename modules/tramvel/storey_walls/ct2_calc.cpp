@@ -174,17 +174,22 @@ void CT2::FillPanel(CT1& panel, int wall) const {
     panel.Sys = Sys;
     panel.SysG = SysG;
     panel.KoV = KoV;
-    panel.m_aLasten.clear();
+    panel.m_aLasten = PanelLoads(wall);
+}
+
+std::vector<CHOLZT1_Last1Type> CT2::PanelLoads(int wall) const {
+    std::vector<CHOLZT1_Last1Type> loads;
     for (const CHOLZT2_Last1Type& l : m_aLasten)
         if (l.Tafel + 1 == wall || l.art == 2)
-            panel.m_aLasten.push_back({l.einwirkung, l.Lastfall, l.art, l.Richtung, l.Laenge, l.qa, l.Text});
+            loads.push_back({l.einwirkung, l.Lastfall, l.art, l.Richtung, l.Laenge, l.qa, l.Text});
     // the wall's shares as single loads in its plane at its head; a share the storey has not
     // calculated is none
     for (const CHOLZT2_Last2Type& l : m_aLastenH) {
         const auto i = static_cast<std::size_t>(wall);
         const double share = i < l.m_aAnteile.size() ? l.m_aAnteile[i] : 0.0;
-        panel.m_aLasten.push_back({l.einwirkung, l.Lastfall, 1, 1, 0.0, share, l.Text});
+        loads.push_back({l.einwirkung, l.Lastfall, 1, 1, 0.0, share, l.Text});
     }
+    return loads;
 }
 
 void CT2::PreparePanel(CT1& panel, int wall) const {
@@ -196,16 +201,20 @@ void CT2::PreparePanel(CT1& panel, int wall) const {
     ZVDOM_CloseDoc(scratch);
 }
 
-const CT1& CT2::PreparedPanel(int wall) const {
-    // Walls of the same construction read the same materials and fasteners: one reading serves
-    // them all, as long as the construction and the code stay as they are.
+std::string CT2::ConstructionKey(int wall) const {
     const CHOLZT2_Waende& w = Wall(wall);
     std::string key = Format("%d %d %d %d %d %d %d %d %d %d %d %d %d %d", Norm, NAD, w.ArtR, w.ArtB1, w.ArtB2,
                              w.D1, w.D2, w.zwei, w.VMTyp, w.VMArt, w.Durchm, w.Bohr, w.Feuchte, w.MRip);
     for (const CDouble* v : {&w.BreiteR, &w.BreiteM, &w.BreiteK, &w.BreiteF, &w.t, &w.al, &w.am, &w.eR, &w.eM,
                              &w.eK, &w.eF, &Hoehe})
         key += Format(" %.17g", v->GetValue());
-    std::unique_ptr<CT1>& panel = m_preparedPanels[key];
+    return key;
+}
+
+const CT1& CT2::PreparedPanel(int wall) const {
+    // Walls of the same construction read the same materials and fasteners: one reading serves
+    // them all, as long as the construction and the code stay as they are.
+    std::unique_ptr<CT1>& panel = m_preparedPanels[ConstructionKey(wall)];
     if (!panel) {
         panel = std::make_unique<CT1>();
         PreparePanel(*panel, wall);

@@ -3,12 +3,15 @@
 // its utilisation charts are those of the wall as the panel it is. Drawn on the 2D graph the
 // storey holds (the document's headless graph); wall ends m drawn ×100, lengths cm.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/ui/message_box.h"
 #include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/plotarin_3d.h"
 #include "platform/vistrom/vistrom.h"
 #include "platform/win/format.h"
 #include "platform/win/known_folders.h"
@@ -21,40 +24,82 @@ constexpr COLORREF kInactive = 0xD4D4D4, kSolid = 0xC0C0C0, kVerified = 0x40C040
 
 }  // namespace
 
+double CT2::NormalAngle(double x1, double y1, double x2, double y2) {
+    // the normal of the line that points towards +x
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (dx == 0 && dy == 0) return -1;
+    if (dy == 0) return std::numbers::pi / 2;
+    if (dx == 0) return 0;
+    const double slope = std::atan(dy / dx);
+    return (dx > 0) == (dy > 0) ? slope - std::numbers::pi / 2 : slope + std::numbers::pi / 2;
+}
+
 std::string CT2::PicturePath() {
     std::string path = TempFolderPath();
     if (!path.empty() && path.back() != '/') path += '/';
     return path + "HolzT2Graf.emf";
 }
 
-void CT2::PrepareWallPanel(CT1& panel, int wall) const {
-    PreparePanel(panel, wall);
+CT1& CT2::WallPanel(int wall) {
+    // Walls of one construction read the same materials and fasteners: the panel read for the
+    // first is kept and given each further wall's length and loads as reading them gives them
+    // (plain values, the kinds as they are). Loads reading would change go the long way.
+    std::vector<CHOLZT1_Last1Type> loads = PanelLoads(wall);
+    const auto readAsTheyAre = [](const CHOLZT1_Last1Type& l) {
+        constexpr int kAny = 1000000;
+        const auto within = [](int v) { return v >= -kAny && v <= kAny; };
+        return l.kind >= 0 && l.kind <= 3 && within(l.einwirkung) && within(l.Lastfall) && within(l.Richtung);
+    };
+    const bool shortcut =
+        loads.size() <= CT1::kMaxLoads && std::all_of(loads.begin(), loads.end(), readAsTheyAre);
+    const std::string key = ConstructionKey(wall) + Format(" %d %d %d %d %d %d %d %d %d %d", pageNr, Ausl,
+                                                           Bel, Komb, Mat, Nach, Quer, Sys, SysG, KoV);
+    std::unique_ptr<CT1>& panel = m_wallPanels[key];
+    if (!panel || !shortcut) {
+        panel = std::make_unique<CT1>();
+        PreparePanel(*panel, wall);
+    } else {
+        panel->Tafel.Breite = Wall(wall).Laenge;
+        for (CHOLZT1_Last1Type& l : loads) {
+            l.Laenge = l.Laenge.GetValue();
+            l.qa = l.qa.GetValue();
+        }
+        panel->m_aLasten = std::move(loads);
+    }
     const CHOLZT2_Waende& w = Wall(wall);
-    panel.m_aErgs = w.m_aErgs;
+    panel->m_aErgs = w.m_aErgs;
     // the storey keeps the combined sheathing checks under v99 and v100, the panel under v95, v96
-    for (int key : CT1::kDecisiveKeys)
-        panel.Decisive(key) = Decisive(wall, key == 95 ? 99 : key == 96 ? 100 : key);
-    ST1Owner owner = panel.Owner();
+    for (int k : CT1::kDecisiveKeys) panel->Decisive(k) = Decisive(wall, k == 95 ? 99 : k == 96 ? 100 : k);
+    ST1Owner owner = panel->Owner();
     owner.moduleName = "T1";
-    panel.SetOwner(owner);
-    panel.Graph2D = Graph2D;
+    panel->SetOwner(owner);
+    panel->Graph2D = Graph2D;
+    return *panel;
 }
 
 void CT2::Draw(int wall) {
-    CPlotarin2D* g = Graph2D ? Graph2D : Vistrom_GetPlotarin2DPtr();
+    // a preview whose window is not made yet keeps its picture; without a preview the
+    // picture is the document's, on the headless graph and flat
+    if (m_owner.hasPreview && !m_owner.previewCreated) return;
+    CPlotarin2D* g = Graph2D;
+    if (!m_owner.hasPreview && g == nullptr) g = Vistrom_GetPlotarin2DPtr();
     if (g == nullptr) return;
+    m_b3DAvailable = m_owner.hasPreview && Graph3D != nullptr;
+    CPlotarin3D* g3 = m_b3DAvailable ? Graph3D : nullptr;
     if (wall >= 1) {
         // the sketch of a wall is the sketch of its panel, with its own loads and its shares
         const CHOLZT2_Waende& w = Wall(wall);
         if (w.aktiv == 0 || w.Massiv == 1) return;
-        CT1 panel;
-        PrepareWallPanel(panel, wall);
+        if (g3) Begin3D(*g3);
+        CT1& panel = WallPanel(wall);
         panel.Graph2D = g;
         panel.DrawSystem();
+        EndDrawing(*g, g3);
         return;
     }
     // the labels give each wall's length as its ends give it now
     UpdateWallLengths();
+    if (g3) Begin3D(*g3);
     g->Clear();
     g->SetAutoFit(TRUE);
     g->SetPickId(1, 0);
@@ -71,6 +116,7 @@ void CT2::Draw(int wall) {
         g->DrawLine(-5, 0, 5, 0);
         g->DrawLine(0, -5, 0, 5);
     }
+    const double storeyHeight = DrawnHeight();
     double maxX = 0, minX = 0, maxY = 0;
     for (int i = 1; i < n; ++i) {
         CHOLZT2_Waende& w = m_aWaende[static_cast<std::size_t>(i)];
@@ -83,17 +129,19 @@ void CT2::Draw(int wall) {
         } else if (bUtilisationView) {
             colour = IsWallVerified(i) ? kVerified : kFailed;
         }
-        const double ax = w.xA.GetValue() * 100, ay = w.yA.GetValue() * 100, ex = w.xE.GetValue() * 100,
-                     ey = w.yE.GetValue() * 100;
-        const double dx = ex - ax, dy = ey - ay, length = std::hypot(dx, dy);
+        const WallAxis a = AxisOf(w);
         const double half = w.t.GetValue() == 0 ? 5.0 : w.t.GetValue() / 2;
-        maxX = std::max({maxX, ax, ex});
-        minX = std::min({minX, ax, ex});
-        maxY = std::max({maxY, ay, ey});
-        if (!(length > 0) || !std::isfinite(length)) continue;
-        const double nx = dy / length * half, ny = dx / length * half;
-        const double xs[] = {ax + nx, ex + nx, ex - nx, ax - nx};
-        const double ys[] = {ay - ny, ey - ny, ey + ny, ay + ny};
+        maxX = std::max({maxX, a.ax, a.ex});
+        minX = std::min({minX, a.ax, a.ex});
+        maxY = std::max({maxY, a.ay, a.ey});
+        if (!(a.length > 0) || !std::isfinite(a.length)) continue;
+        const double nx = a.dy / a.length * half, ny = a.dx / a.length * half;
+        const double xs[] = {a.ax + nx, a.ex + nx, a.ex - nx, a.ax - nx};
+        const double ys[] = {a.ay - ny, a.ey - ny, a.ey + ny, a.ay + ny};
+        if (g3) {
+            g3->SetStyle3D(colour, FALSE, "Arial", 14, 5.0f);
+            DrawWallBox(*g3, xs, ys, storeyHeight);
+        }
         g->SetPickId(100 + i, 0);
         g->SetPen(colour, 0, 0, FALSE);
         g->DrawPolygon(4, xs, ys);
@@ -122,35 +170,163 @@ void CT2::Draw(int wall) {
         g->SetPen(kVerified, 0, 0, FALSE);
         g->DrawText(maxX + 275, ym - 63, 0, 50, Text("Wand ok"));
     } else {
-        // the horizontal loads beside the plan, stacked outward, arrows scaled to the largest
         g->SetPickId(1, 0);
         g->SetPen(kLoad, 0, 0, FALSE);
-        double largest = 0;
-        for (const CHOLZT2_Last2Type& l : m_aLastenH) largest = std::max(largest, std::abs(l.qa.GetValue()));
-        int alongX = 0, alongY = 0;
-        for (const CHOLZT2_Last2Type& l : m_aLastenH) {
-            if (l.Flaeche) continue;
-            const double arrow = largest > 0 ? l.qa.GetValue() * 25 / largest : 0.0;
-            const std::string label = Format("%.2lf kN/m", l.qa.GetValue());
-            const double from = l.Anfang.GetValue() * 100,
-                         to = (l.Anfang.GetValue() + l.Laenge.GetValue()) * 100;
-            if (l.Richtung == 1) {
-                const double x0 = minX - 35 - 45 * alongX++;
-                if (from != to)
-                    g->DrawLineLoad(static_cast<float>(x0), static_cast<float>(from), static_cast<float>(x0),
-                                    static_cast<float>(to), 10, 0, static_cast<float>(arrow),
-                                    static_cast<float>(arrow), label, label);
+        if (g3) g3->SetStyle3D(kLoad, FALSE, "Arial", 14, 5.0f);
+        // the area loads stand beside their walls: the horizontal loads go outside them too
+        const LoadBounds bounds = DrawPanelLoads3D(g3);
+        DrawHorizontalLoads(*g, g3, std::min(minX, bounds.x), bounds.y);
+    }
+    EndDrawing(*g, g3);
+}
+
+void CT2::Begin3D(CPlotarin3D& g3) const {
+    g3.SetBackgroundColor3D(0xFFFFFF);
+    g3.BeginScene3D(FALSE, TRUE, FALSE);
+    g3.AddMenuCommand3D(GetMessage(88), 1, TRUE, FALSE);
+    g3.AddMenuCommand3D(GetMessage(89), 2, TRUE, FALSE);
+    g3.ShowMessage3D(2, GetMessage(147));
+}
+
+void CT2::EndDrawing(CPlotarin2D& g, CPlotarin3D* g3) const {
+    for (int pass = bUtilisationView ? 2 : 1; pass > 0; --pass) {
+        if (g3) g3->Refresh3D();
+        g.Refresh();
+    }
+    g.SetExtents(0, 0, 0, 0);
+}
+
+double CT2::DrawnHeight() const {
+    return Hoehe.GetValue() == 0 ? 250.0 : Hoehe.GetValue();
+}
+
+CT2::WallAxis CT2::AxisOf(const CHOLZT2_Waende& w) {
+    WallAxis a;
+    a.ax = w.xA.GetValue() * 100;
+    a.ay = w.yA.GetValue() * 100;
+    a.ex = w.xE.GetValue() * 100;
+    a.ey = w.yE.GetValue() * 100;
+    a.dx = a.ex - a.ax;
+    a.dy = a.ey - a.ay;
+    a.length = std::hypot(a.dx, a.dy);
+    return a;
+}
+
+void CT2::DrawWallBox(CPlotarin3D& g3, const double* xs, const double* ys, double height) {
+    // a wall whose thickness or height is no number has no box (the graph refuses the faces)
+    const auto finite = [](double v) { return std::isfinite(v); };
+    if (!finite(height) || !std::all_of(xs, xs + 4, finite) || !std::all_of(ys, ys + 4, finite)) return;
+    // floor, ceiling, then the four sides P1P2, P2P3, P3P4, P4P1
+    const auto corner = [&](float* out, int k, double z) {
+        out[0] = static_cast<float>(xs[k % 4]);
+        out[1] = static_cast<float>(ys[k % 4]);
+        out[2] = static_cast<float>(z);
+    };
+    float face[12];
+    for (double z : {0.0, height}) {
+        for (int k = 0; k < 4; ++k) corner(face + 3 * k, k, z);
+        g3.DrawPolygon3D(4, face, TRUE);
+    }
+    for (int k = 0; k < 4; ++k) {
+        corner(face, k, 0);
+        corner(face + 3, k + 1, 0);
+        corner(face + 6, k + 1, height);
+        corner(face + 9, k, height);
+        g3.DrawPolygon3D(4, face, TRUE);
+    }
+}
+
+CT2::LoadBounds CT2::DrawPanelLoads3D(CPlotarin3D* g3) {
+    LoadBounds bounds;
+    for (CHOLZT2_Waende& w : m_aWaende) w.loadCounters = {0, 0};
+    // the loads stand on the walls as drawn, also when the storey has no height yet
+    const double height = DrawnHeight();
+    const int arrows = m_aWaende.front().MRip;
+    for (const CHOLZT2_Last1Type& l : m_aLasten) {
+        // a load of no wall, or of a wall the table does not hold, is no symbol
+        const int wall = l.Tafel + 1;
+        if (l.Tafel < 0 || wall >= static_cast<int>(m_aWaende.size())) continue;
+        CHOLZT2_Waende& w = m_aWaende[static_cast<std::size_t>(wall)];
+        const WallAxis a = AxisOf(w);
+        const double q = l.qa.GetValue();
+        const float up[3] = {0, 0, 1}, down[3] = {0, 0, -1};
+        if (l.art == 0) {
+            const double z = (q < 0 ? height + 35 : height + 10) + 35 * w.loadCounters[0]++;
+            const std::string label = Format("%.2lf kN/m", q);
+            const float p1[3] = {static_cast<float>(a.ax), static_cast<float>(a.ay), static_cast<float>(z)};
+            const float p2[3] = {static_cast<float>(a.ex), static_cast<float>(a.ey), static_cast<float>(z)};
+            if (g3) g3->DrawLineLoad3D(p1, p2, q < 0 ? up : down, 5.0f, 25.0f, 25.0f, arrows, label, label);
+        } else if (l.art == 1 && l.Richtung == 2) {
+            const double z = (q < 0 ? height + 35 : height + 10) + 35 * w.loadCounters[0]++;
+            // a wall of no length has no point along it
+            const double along = w.Laenge > 0 ? l.Laenge.GetValue() * 100 / w.Laenge : 0.0;
+            const float p[3] = {static_cast<float>(a.ax + a.dx * along),
+                                static_cast<float>(a.ay + a.dy * along), static_cast<float>(z)};
+            if (g3) g3->DrawArrow3D(p, q < 0 ? up : down, 5.0f, 25.0f, Format("%.2lf kN", q));
+        } else if (l.art == 3) {
+            const double d = 35 + 35 * w.loadCounters[1]++;
+            // beside the wall, arrows towards it
+            double sx = 0, sy = 0;
+            if (a.dx == 0) {
+                sx = a.dy < 0 ? -d : d;
+            } else if (a.dy == 0) {
+                sy = a.dx < 0 ? d : -d;
             } else {
-                const double y0 = -35 - 45 * alongY++;
-                if (from != to)
-                    g->DrawLineLoad(static_cast<float>(from), static_cast<float>(y0), static_cast<float>(to),
-                                    static_cast<float>(y0), 0, 10, static_cast<float>(arrow),
-                                    static_cast<float>(arrow), label, label);
+                const double theta = NormalAngle(a.ax, a.ay, a.ex, a.ey);
+                sx = d * std::cos(theta);
+                sy = d * std::sin(theta);
             }
+            const double startX = a.ax + sx, startY = a.ay + sy, endX = a.ex + sx, endY = a.ey + sy;
+            for (double x : {startX, endX})
+                if (x < 0) bounds.x = x;
+            for (double y : {startY, endY})
+                if (y < 0) bounds.y = y;
+            if (!g3) continue;
+            const double length = std::hypot(sx, sy);
+            const float direction[3] = {static_cast<float>(-sx / length), static_cast<float>(-sy / length),
+                                        0};
+            const float corners[12] = {
+                static_cast<float>(startX), static_cast<float>(startY), 0,
+                static_cast<float>(startX), static_cast<float>(startY), static_cast<float>(height),
+                static_cast<float>(endX),   static_cast<float>(endY),   static_cast<float>(height),
+                static_cast<float>(endX),   static_cast<float>(endY),   0};
+            const float lengths[4] = {25, 25, 25, 25};
+            g3->DrawAreaLoad3D(4, corners, direction, 5.0f, lengths, Format("%.2lf kN/m²", q));
         }
     }
-    g->Refresh();
-    g->SetExtents(0, 0, 0, 0);
+    return bounds;
+}
+
+void CT2::DrawHorizontalLoads(CPlotarin2D& g, CPlotarin3D* g3, double leftBound, double lowerBound) const {
+    // stacked outward from the plan, arrows scaled to the largest
+    double largest = 0;
+    for (const CHOLZT2_Last2Type& l : m_aLastenH) largest = std::max(largest, std::abs(l.qa.GetValue()));
+    // the loads stand on the walls as drawn, also when the storey has no height yet
+    const double height = DrawnHeight();
+    const int arrows = m_aWaende.front().MRip;
+    int alongX = 0, alongY = 0;
+    for (const CHOLZT2_Last2Type& l : m_aLastenH) {
+        if (l.Flaeche) continue;
+        const double arrow = largest > 0 ? l.qa.GetValue() * 25 / largest : 0.0;
+        const std::string label = Format("%.2lf kN/m", l.qa.GetValue());
+        const double from = l.Anfang.GetValue() * 100, to = (l.Anfang.GetValue() + l.Laenge.GetValue()) * 100;
+        const bool inX = l.Richtung == 1;
+        const double across = inX ? leftBound - 35 - 45 * alongX++ : lowerBound - 35 - 45 * alongY++;
+        const auto point = [&](double along) {
+            return inX ? std::array<float, 2>{static_cast<float>(across), static_cast<float>(along)}
+                       : std::array<float, 2>{static_cast<float>(along), static_cast<float>(across)};
+        };
+        const std::array<float, 2> p1 = point(from), p2 = point(to);
+        if (from != to)
+            g.DrawLineLoad(p1[0], p1[1], p2[0], p2[1], inX ? 10 : 0, inX ? 0 : 10, static_cast<float>(arrow),
+                           static_cast<float>(arrow), label, label);
+        if (g3) {
+            const float a[3] = {p1[0], p1[1], static_cast<float>(height)},
+                        b[3] = {p2[0], p2[1], static_cast<float>(height)};
+            const float direction[3] = {inX ? 1.0f : 0.0f, inX ? 0.0f : 1.0f, 0};
+            g3->DrawLineLoad3D(a, b, direction, 5.0f, 25.0f, 25.0f, arrows, label, label);
+        }
+    }
 }
 
 void CT2::ZeichneAuslastungen(int wall, int combination) {
@@ -167,8 +343,7 @@ void CT2::ZeichneAuslastungen(int wall, int combination) {
         return;
     }
     if (Wall(wall).m_aErgs.empty()) return;
-    CT1 panel;
-    PrepareWallPanel(panel, wall);
+    CT1& panel = WallPanel(wall);
     panel.Graph2D = g;
     panel.DrawUtilisationCharts(combination);
 }

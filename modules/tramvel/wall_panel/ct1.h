@@ -51,6 +51,10 @@ struct ST1Owner {
     ZVHANDLE document = 0;
     bool isTemplate = false;
     std::string defaultNorm;  // the suite setting a template's code follows
+    // The position's preview: without one, the sketch goes to the headless 2D graph and not
+    // to 3D; with one, to the graphs the panel holds, once its window exists.
+    bool hasPreview = false;
+    bool previewCreated = false;
 };
 
 class CT1 : public CFamilyBase {
@@ -128,6 +132,9 @@ public:
     void WriteSelfWeightTable();
     void DrawUtilisationCharts(int which);
     void DrawSystem();
+    // The panel in the 3D view: ribs and sheathing as boxes, and their dimensions.
+    void DrawModel3D(CPlotarin3D& g3, double bR, double bM, double bK, double bF, double bT, double hT,
+                     double t, double t1, double t2, double al, double am, int n) const;
     void DrawFasteners(double bR, double bK, double bF, double bT, double hT, int n, double am, double al,
                        double xF, bool fastenerView);
     // The picture file of the documents in the temporary folder, overwritten by the next.

@@ -3,12 +3,14 @@
 // loads as arrows and the fasteners as marks. Drawn on the 2D graph the panel holds (the
 // document's headless graph); lengths cm, load positions m drawn ×100.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "framework/materials/mate_handler.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/vistrom/plotarin_2d.h"
+#include "platform/vistrom/plotarin_3d.h"
 #include "platform/vistrom/vistrom.h"
 #include "platform/win/format.h"
 
@@ -17,6 +19,9 @@ namespace {
 // The member colour of the wall drawings (the colour set's "rgb5" by default).
 constexpr COLORREF kMemberColour = 0x4521B4;
 
+constexpr float kAlongX[3] = {1, 0, 0}, kAlongY[3] = {0, 1, 0}, kAwayY[3] = {0, -1, 0}, kUp[3] = {0, 0, 1},
+                kDown[3] = {0, 0, -1};
+
 double OrDefault(double value, double fallback) {
     return value == 0 ? fallback : value;
 }
@@ -24,9 +29,15 @@ double OrDefault(double value, double fallback) {
 }  // namespace
 
 void CT1::DrawSystem() {
+    // a preview whose window is not made yet keeps its picture; without a preview the sketch
+    // is the document's, on the headless graph and flat
+    if (m_owner.hasPreview && !m_owner.previewCreated) return;
     if (m_owner.moduleName != "T1") return;
-    CPlotarin2D* g = Graph2D ? Graph2D : Vistrom_GetPlotarin2DPtr();
+    CPlotarin2D* g = Graph2D;
+    if (!m_owner.hasPreview && g == nullptr) g = Vistrom_GetPlotarin2DPtr();
     if (g == nullptr) return;
+    m_b3DAvailable = m_owner.hasPreview && Graph3D != nullptr;
+    CPlotarin3D* g3 = m_b3DAvailable ? Graph3D : nullptr;
     const double bR = OrDefault(Rand.GetValue(), 10), bM = OrDefault(Mitte.GetValue(), 10),
                  bK = OrDefault(Raehm.GetValue(), 10), bF = OrDefault(Schwelle.GetValue(), 5),
                  bT = OrDefault(Tafel.Breite.GetValue(), 187.5), hT = OrDefault(Tafel.Hoehe.GetValue(), 250),
@@ -42,6 +53,13 @@ void CT1::DrawSystem() {
                  sR = Tafel.AbstandR.GetValue(), sM = Tafel.AbstandM.GetValue();
     const bool fastenerView = VM != 0 && (sF != 0 || sK != 0 || sR != 0 || sM != 0);
 
+    if (g3) {
+        g3->SetBackgroundColor3D(0xFFFFFF);
+        g3->BeginScene3D(FALSE, TRUE, FALSE);
+        g3->AddMenuCommand3D(GetMessage(88), 1, TRUE, FALSE);
+        g3->AddMenuCommand3D(GetMessage(89), 2, TRUE, FALSE);
+        g3->ShowMessage3D(2, GetMessage(90));
+    }
     g->Clear();
     g->SetAutoFit(TRUE);
     g->SetPickId(1, 0);
@@ -173,27 +191,57 @@ void CT1::DrawSystem() {
         const double q = l.qa.GetValue();
         // all loads 0: arrows of no length rather than a division by 0
         const auto r = static_cast<float>(qmax > 0 ? q * 15 / qmax : 0.0);
+        // in 3D the panel stands with x along it, y through it and z up
+        const auto at = [](double px, double py, double pz) {
+            return std::array<float, 3>{static_cast<float>(px), static_cast<float>(py),
+                                        static_cast<float>(pz)};
+        };
         if (l.kind == 1) {
             const std::string label = Format("%.2lf kN", q);
             if (l.Richtung == 1) {
                 g->DrawArrow(static_cast<float>(-10 - 40 * cH), static_cast<float>(hT - bK / 2), 7, 0, r,
                              label);
+                if (g3) g3->DrawArrow3D(at(-10 - 35 * cH, t / 2, hT - bK / 2).data(), kAlongX, 5, 25, label);
                 ++cH;
             } else {
-                g->DrawArrow(static_cast<float>(l.Laenge.GetValue() * 100),
-                             static_cast<float>(hT + 10 + 25 * cV), 0, -7, r, label);
+                const double px = l.Laenge.GetValue() * 100, py = hT + 10 + 25 * cV;
+                g->DrawArrow(static_cast<float>(px), static_cast<float>(py), 0, -7, r, label);
+                if (g3) g3->DrawArrow3D(at(px, t / 2, py).data(), kDown, 5, 25, label);
                 ++cV;
             }
         } else if (l.kind == 0) {
             const std::string label = Format("%.2lf kN/m", q);
             const auto y = static_cast<float>(hT + 10 + 25 * cV);
             g->DrawLineLoad(0, y, static_cast<float>(bT), y, 0, q < 0 ? 1.0f : -1.0f, r, r, label, label);
+            if (g3) {
+                // a lifting load stands above the panel and points up
+                const double z = q < 0 ? hT + 25 + 25 * cV : y;
+                g3->DrawLineLoad3D(at(0, t / 2, z).data(), at(bT, t / 2, z).data(), q < 0 ? kUp : kDown, 5,
+                                   15, 15, n, label, label);
+            }
             ++cV;
         } else if (l.kind == 3) {
             const std::string label = Format("%.2lf kN/m²", q);
             const double x0 = xS + t + t2;
             const auto xa = static_cast<float>(q < 0 ? x0 + 10 + 25 * cA : x0 + 25 * cA);
             g->DrawLineLoad(xa, 0, xa, static_cast<float>(hT), -1, 0, r, r, label, label);
+            if (g3) {
+                const double y = q < 0 ? -35 - 25 * cA : -10 - 25 * cA;
+                const float corners[12] = {0,
+                                           static_cast<float>(y),
+                                           0,
+                                           static_cast<float>(bT),
+                                           static_cast<float>(y),
+                                           0,
+                                           static_cast<float>(bT),
+                                           static_cast<float>(y),
+                                           static_cast<float>(hT),
+                                           0,
+                                           static_cast<float>(y),
+                                           static_cast<float>(hT)};
+                static constexpr float kLengths[4] = {15, 15, 15, 15};
+                g3->DrawAreaLoad3D(4, corners, q < 0 ? kAwayY : kAlongY, 5, kLengths, label);
+            }
             ++cA;
         }
     }
@@ -202,8 +250,73 @@ void CT1::DrawSystem() {
 
     // fasteners
     if (bDataRead) DrawFasteners(bR, bK, bF, bT, hT, n, am, al, xF, fastenerView);
+    if (g3) {
+        DrawModel3D(*g3, bR, bM, bK, bF, bT, hT, t, t1, t2, al, am, n);
+        g3->Refresh3D();
+    }
     if (bShowChart) DrawUtilisationCharts(-1);
     g->SetExtents(0, 0, 0, 0);
+}
+
+void CT1::DrawModel3D(CPlotarin3D& g3, double bR, double bM, double bK, double bF, double bT, double hT,
+                      double t, double t1, double t2, double al, double am, int n) const {
+    const double hM = hT - bK;
+    const auto x = [&](int i) { return al + i * am; };
+    const auto box = [&](double x1, double y1, double z1, double x2, double y2, double z2) {
+        const float corners[6] = {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(z1),
+                                  static_cast<float>(x2), static_cast<float>(y2), static_cast<float>(z2)};
+        g3.DrawBox3D(corners, TRUE, TRUE);
+    };
+    g3.SetStyle3D(kMemberColour, FALSE, "Arial", 14, 5.0f);
+    box(0, 0, 0, bT, t, bF);
+    box(0, 0, hM, bT, t, hT);
+    box(0, 0, bF, bR, t, hM);
+    box(bT - bR, 0, bF, bT, t, hM);
+    // every middle rib, also one beyond the panel's edge that the 2D views leave out
+    for (int i = 0; i < n; ++i) box(x(i) - bM / 2, 0, bF, x(i) + bM / 2, t, hM);
+    // gypsum boards white, other boards in the member colour; the high byte marks sheathing
+    const auto sheathing = [&](const std::string& kind) {
+        g3.SetStyle3D(kind == "GK" ? 0x1FFFFFF : kMemberColour + 0x1000000, FALSE, "Arial", 14, 5.0f);
+    };
+    sheathing(Tafel.ArtBepl1);
+    box(0, 0, 0, bT, -t1, hT);
+    if (Seiten == 1) {
+        sheathing(Tafel.ArtBepl2);
+        box(0, t, 0, bT, t + t2, hT);
+    }
+    g3.SetStyle3D(kMemberColour, FALSE, "Arial", 14, 5.0f);
+
+    // dimensions: the value while it is given, else its symbol
+    const auto dimension = [&](double value, const char* symbol, const std::array<double, 3>& p1,
+                               const std::array<double, 3>& p2, const std::array<double, 3>& position,
+                               const float* direction) {
+        const auto f = [](const std::array<double, 3>& p) {
+            return std::array<float, 3>{static_cast<float>(p[0]), static_cast<float>(p[1]),
+                                        static_cast<float>(p[2])};
+        };
+        g3.DrawDimension3D(f(p1).data(), f(p2).data(), f(position).data(), direction,
+                           value != 0 ? Format("%.1f", value) : std::string(symbol));
+    };
+    const std::array<double, 3> below20{0, 0, -20}, below40{0, 0, -40}, beside20{bT + 20, 0, 0};
+    dimension(Rand.GetValue(), "bR", {0, 0, 0}, {bR, 0, 0}, below20, kAlongX);
+    dimension(Rand.GetValue(), "bR", {bT - bR, 0, 0}, {bT, 0, 0}, below20, kAlongX);
+    if (n > 0) {
+        dimension(Tafel.al.GetValue(), "al", {0, 0, 0}, {al, 0, 0}, below40, kAlongX);
+        dimension(Mitte.GetValue(), "bM", {al - bM / 2, 0, 0}, {al + bM / 2, 0, 0}, below20, kAlongX);
+        // the spacing as in 2D: its symbol while it is not given, else the measured length
+        for (int i = 1; i < n; ++i)
+            g3.DrawDimension3D(std::array<float, 3>{static_cast<float>(x(i - 1)), 0, 0}.data(),
+                               std::array<float, 3>{static_cast<float>(x(i)), 0, 0}.data(),
+                               std::array<float, 3>{0, 0, -40}.data(), kAlongX,
+                               Tafel.am.GetValue() == 0 ? "am" : "");
+        const bool restUnknown = Tafel.al.GetValue() == 0 || Tafel.am.GetValue() == 0;
+        dimension(restUnknown ? 0 : bT - x(n - 1), "ar", {x(n - 1), 0, 0}, {bT, 0, 0}, below40, kAlongX);
+    }
+    dimension(Tafel.Breite.GetValue(), "bT", {0, 0, 0}, {bT, 0, 0}, {0, 0, -60}, kAlongX);
+    dimension(Tafel.t.GetValue(), "t", {bT, 0, 0}, {bT, t, 0}, beside20, kAlongY);
+    dimension(Schwelle.GetValue(), "bF", {bT, 0, 0}, {bT, 0, bF}, beside20, kUp);
+    dimension(Raehm.GetValue(), "bK", {bT, 0, hM}, {bT, 0, hT}, beside20, kUp);
+    dimension(Tafel.Hoehe.GetValue(), "hT", {bT, 0, 0}, {bT, 0, hT}, {bT + 40, 0, 0}, kUp);
 }
 
 void CT1::DrawFasteners(double bR, double bK, double bF, double bT, double hT, int n, double am, double al,

@@ -27,6 +27,33 @@ TEST_F(Pictures, EmfWithHeightZeroKeepsItsProportions) {
     EXPECT_EQ(doc.Paragraphs()[0]->PictureCount(), 1);
 }
 
+// The picture's bytes as hex, 64 bytes to a line: a file of whole lines ends with a line
+// break, any other with its last, shorter line.
+TEST_F(Pictures, HexLinesHoldSixtyFourBytes) {
+    for (const std::size_t extra : {std::size_t{0}, std::size_t{4}}) {
+        std::string emf = sp::Emf(1000, 1000);
+        emf.resize((emf.size() / 64 + 2) * 64 + extra, '\x5a');
+        const std::string file = folders.root() + "/lines.emf";
+        std::ofstream(file, std::ios::binary) << emf;
+        const RichDocument doc = Write([&] { RtfPicture(file.c_str(), 0, 4.0, 0); });
+        ASSERT_EQ(doc.pictures.size(), 1u);
+        EXPECT_EQ(doc.pictures[0].data, emf);
+        const std::size_t begin = text.find('\n', text.find("\\pichgoal")) + 1;
+        const std::size_t end = text.find('}', begin);
+        ASSERT_LT(end, text.size());
+        std::vector<std::size_t> lines;
+        for (std::size_t at = begin; at < end;) {
+            const std::size_t brk = text.find('\n', at);
+            lines.push_back(std::min(brk, end) - at);
+            at = brk == std::string::npos ? end : brk + 1;
+        }
+        ASSERT_EQ(lines.size(), emf.size() / 64 + (extra ? 1 : 0)) << extra;
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) EXPECT_EQ(lines[k], 128u);
+        EXPECT_EQ(lines.back(), extra ? 2 * extra : 128u);
+        EXPECT_EQ(text[end - 1], extra ? 'a' : '\n');
+    }
+}
+
 struct KindCase {
     const char* file;
     std::string bytes;

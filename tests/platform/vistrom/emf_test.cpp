@@ -97,6 +97,25 @@ TEST(EmfPicture, TextRecordCarriesUtf16AndAdvancesThatAddUpToTheWidth) {
     FAIL() << "no text record";
 }
 
+// Pixel coordinates round half away from zero, on both sides of 0: a view of 94 × 94 fitted
+// into 100 × 100 pixels at scale 1 puts x = 0 at pixel 2.5 and y = 0 at pixel 97.
+TEST(EmfPicture, HalvesRoundAwayFromZero) {
+    TempDir dir;
+    CPlotarin2D g(100, 100);
+    g.SetExtents(0.5, 0, 94.5, 94);
+    g.DrawText(-5, 0.5, 0, 10, "A");
+    const std::string path = dir / "halves.emf";
+    ASSERT_TRUE(g.SaveEmf(path));
+    const std::string bytes = TempDir::Read(path);
+    for (const EmfRecord& r : ReadEmfRecords(bytes)) {
+        if (r.type != emf::kExtTextOutW) continue;
+        EXPECT_EQ(EmfI32(bytes, r.offset + 8), -3);   // left: pixel -2.5
+        EXPECT_EQ(EmfI32(bytes, r.offset + 20), 97);  // bottom: pixel 96.5
+        return;
+    }
+    FAIL() << "no text record";
+}
+
 TEST(EmfPicture, SameSceneGivesTheSameBytes) {
     TempDir dir;
     CPlotarin2D a;

@@ -21,6 +21,7 @@
 #include "platform/vistrom/vistrom.h"
 #include "platform/win/format.h"
 #include "tests/connection/design/design_fixture.h"
+#include "tests/modules/tramvel/storey_walls/storey_loads.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -445,6 +446,18 @@ struct DrawnPicture {
     }
 };
 
+// The construction of a wall as its panel sees it.
+std::vector<double> ConstructionOf(CT2& t2, int i) {
+    const CHOLZT2_Waende& w = t2.Wall(i);
+    return {w.Laenge,
+            static_cast<double>(w.MRip),
+            w.t.GetValue(),
+            w.eR.GetValue(),
+            w.eM.GetValue(),
+            static_cast<double>(w.ArtB1),
+            static_cast<double>(w.Durchm)};
+}
+
 DrawnPicture Drawing(CT2& t2, const std::function<void()>& draw) {
     Vistrom_Create2D(600, 400, 1);
     t2.Graph2D = Vistrom_GetPlotarin2DPtr();
@@ -498,6 +511,40 @@ TEST_F(StoreyWalls, ChartsAndSketchAreThoseOfTheWallsPanel) {
     EXPECT_GT(sketch.Count("DrawRectangle"), 4);
     t2.Wall(3).Massiv = 1;
     EXPECT_EQ(Drawing(t2, [&] { t2.Draw(3); }).calls.size(), 0u);
+}
+
+// A wall's sketch is drawn from the panel kept for its construction: it must be the sketch of
+// the panel read afresh for that wall, with its own length, loads and shares; a load of a kind
+// reading would change takes the long way and still draws the same.
+TEST_F(StoreyWalls, KeptPanelsDrawWhatAFreshlyReadPanelDraws) {
+    Open();
+    CT2& t2 = Calculated();
+    t2.m_aLasten.push_back(PanelLoad(1, 3, 0, 0.9));       // wall 2, like wall 1 but with an area load
+    t2.m_aLasten.push_back(PanelLoad(1, 1, 2, 4.5, 1.2));  // and a point load on its head
+    t2.m_aLasten.push_back(PanelLoad(4, 7, 2, 2.0));       // wall 5: a kind the panel reads as an area load
+    ASSERT_EQ(ConstructionOf(t2, 1), ConstructionOf(t2, 2));
+    for (int i = 1; i <= t2.WallCount(); ++i) {
+        const DrawnPicture kept = Drawing(t2, [&] { t2.Draw(i); });
+        CT1 fresh;
+        t2.PreparePanel(fresh, i);
+        ST1Owner owner = fresh.Owner();
+        owner.moduleName = "T1";
+        fresh.SetOwner(owner);
+        Vistrom_Create2D(600, 400, 1);
+        fresh.Graph2D = Vistrom_GetPlotarin2DPtr();
+        fresh.DrawSystem();
+        const std::vector<GraphCall> read(fresh.Graph2D->Log().Calls().begin(),
+                                          fresh.Graph2D->Log().Calls().end());
+        Vistrom_Destroy();
+        // the storey's drawing closes the picture after the panel's sketch
+        ASSERT_EQ(kept.calls.size(), read.size() + 2) << "wall " << i;
+        for (std::size_t c = 0; c < read.size(); ++c) {
+            EXPECT_EQ(kept.calls[c].name, read[c].name) << "wall " << i << " call " << c;
+            EXPECT_EQ(kept.calls[c].args, read[c].args) << "wall " << i << " call " << c;
+        }
+    }
+    EXPECT_TRUE(Drawing(t2, [&] { t2.Draw(2); }).Drew("4.50 kN"));
+    EXPECT_EQ(&t2.WallPanel(1), &t2.WallPanel(2));
 }
 
 // The sheathing rules by the kind of board: the first board of a kind in the list is put on
