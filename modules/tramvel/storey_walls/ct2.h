@@ -215,6 +215,8 @@ private:
     // The storey's height in the 3D view: 250 before one is given.
     double DrawnHeight() const;
     void Begin3D(CPlotarin3D& g3) const;
+    // Wall i in the 3D view: its ribs and sheathing, dimensions and own loads; its title in 2D.
+    void DrawWall3D(CPlotarin2D& g, CPlotarin3D& g3, int wall) const;
     // The refreshes that end every picture, and the fit of the 2D view.
     void EndDrawing(CPlotarin2D& g, CPlotarin3D* g3) const;
     // The six faces of a wall over its outline, from the floor to `height`.

@@ -18,9 +18,13 @@
 
 namespace {
 
-constexpr COLORREF kMemberColour = 0x4521B4;
+constexpr COLORREF kMemberColour = 0x4521B4, kSheathing = 0x1FFFFFF;
 constexpr COLORREF kInactive = 0xD4D4D4, kSolid = 0xC0C0C0, kVerified = 0x40C040, kFailed = 0x4040C0,
                    kLoad = 0xC04040;
+
+double OrDefault(double value, double fallback) {
+    return value == 0 ? fallback : value;
+}
 
 }  // namespace
 
@@ -94,6 +98,7 @@ void CT2::Draw(int wall) {
         CT1& panel = WallPanel(wall);
         panel.Graph2D = g;
         panel.DrawSystem();
+        if (g3) DrawWall3D(*g, *g3, wall);
         EndDrawing(*g, g3);
         return;
     }
@@ -178,6 +183,56 @@ void CT2::Draw(int wall) {
         DrawHorizontalLoads(*g, g3, std::min(minX, bounds.x), bounds.y);
     }
     EndDrawing(*g, g3);
+}
+
+void CT2::DrawWall3D(CPlotarin2D& g, CPlotarin3D& g3, int wall) const {
+    const CHOLZT2_Waende& w = Wall(wall);
+    SWallModel3D m;
+    m.bR = OrDefault(w.BreiteR.GetValue(), 10);
+    m.bM = OrDefault(w.BreiteM.GetValue(), 10);
+    m.bK = OrDefault(w.BreiteK.GetValue(), 10);
+    m.bF = OrDefault(w.BreiteF.GetValue(), 5);
+    m.bT = OrDefault(w.Laenge, 187.5);
+    m.hT = DrawnHeight();
+    m.t = OrDefault(w.t.GetValue(), 10);
+    m.t1 = OrDefault(w.Dicke1.GetValue(), 1.25);
+    m.t2 = OrDefault(w.Dicke2.GetValue(), 1.25);
+    // a spacing not given spaces the ribs as the first one stands, not over the rest of the wall
+    m.al = OrDefault(w.al.GetValue(), 62.5);
+    m.am = OrDefault(w.am.GetValue(), 62.5);
+    m.given = {
+        w.BreiteR.GetValue(), w.BreiteM.GetValue(), w.BreiteK.GetValue(), w.BreiteF.GetValue(), w.Laenge,
+        Hoehe.GetValue(),     w.t.GetValue(),       w.al.GetValue(),      w.am.GetValue()};
+    m.ribs = w.MRip;
+    m.bothSides = w.zwei == 1;
+    m.sheathing1 = m.sheathing2 = kSheathing;
+    DrawWallModel3D(g3, m);
+
+    // the wall's own loads at fixed sizes, stacked from the wall outward
+    const float down[3] = {0, 0, -1};
+    int cV = 1, cH = 1, cA = 1;
+    for (const CHOLZT2_Last1Type& l : m_aLasten) {
+        if (l.Tafel + 1 != wall) continue;
+        const double q = l.qa.GetValue();
+        if (l.art == 0) {
+            const auto z = static_cast<float>(m.hT + 40 * cV++);
+            const float p1[3] = {0, 0, z}, p2[3] = {static_cast<float>(m.bT), 0, z};
+            const std::string label = Format("%.2lf kN/m", q);
+            g3.DrawLineLoad3D(p1, p2, down, 5.0f, 25.0f, 25.0f, 2, label, label);
+        } else if (l.art == 1 && l.Richtung == 1) {
+            DrawWallSideLoad3D(g3, m, cH++, Format("%.2lf kN", q));
+        } else if (l.art == 1) {
+            const float p[3] = {static_cast<float>(l.Laenge.GetValue() * 100), static_cast<float>(m.t / 2),
+                                static_cast<float>(m.hT + 40 * cV++)};
+            g3.DrawArrow3D(p, down, 5.0f, 25.0f, Format("%.2lf kN", q));
+        } else if (l.art == 3) {
+            DrawWallAreaLoad3D(g3, m, cA++, q, Format("%.2lf kN/m²", q));
+        }
+    }
+    // the title above the loads, in the 2D view
+    const std::string title = Format(Text("Wand %i").c_str(), wall);
+    const double width = g.GetTextWidth(30, title);
+    g.DrawText((m.bT - width) / 2, m.hT + 40 * (cV + 1), 0, 30, title);
 }
 
 void CT2::Begin3D(CPlotarin3D& g3) const {

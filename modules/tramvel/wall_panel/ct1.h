@@ -57,6 +57,27 @@ struct ST1Owner {
     bool previewCreated = false;
 };
 
+// A wall as the 3D view draws it, the panel's and each wall of a storey: the drawn values
+// stand in for those not given; the given ones (0 while not given) make a dimension show its
+// value or its symbol. x runs along the wall, y through it, z up; lengths cm.
+struct SWallModel3D {
+    double bR = 0, bM = 0, bK = 0, bF = 0, bT = 0, hT = 0, t = 0, t1 = 0, t2 = 0, al = 0, am = 0;
+    struct Given {
+        double bR = 0, bM = 0, bK = 0, bF = 0, bT = 0, hT = 0, t = 0, al = 0, am = 0;
+    } given;
+    int ribs = 0;  // middle ribs
+    bool bothSides = false;
+    COLORREF sheathing1 = 0, sheathing2 = 0;
+};
+
+// Ribs and sheathing as boxes, and their dimensions.
+void DrawWallModel3D(CPlotarin3D& g3, const SWallModel3D& wall);
+// A horizontal point load at the head rib, the k-th from the wall outward.
+void DrawWallSideLoad3D(CPlotarin3D& g3, const SWallModel3D& wall, double k, const std::string& label);
+// An area load q across the wall, standing in front of side 1, the k-th from the wall outward.
+void DrawWallAreaLoad3D(CPlotarin3D& g3, const SWallModel3D& wall, double k, double q,
+                        const std::string& label);
+
 class CT1 : public CFamilyBase {
 public:
     // Internal forces of one load case or combination, as the engine returns them.
@@ -132,9 +153,9 @@ public:
     void WriteSelfWeightTable();
     void DrawUtilisationCharts(int which);
     void DrawSystem();
-    // The panel in the 3D view: ribs and sheathing as boxes, and their dimensions.
-    void DrawModel3D(CPlotarin3D& g3, double bR, double bM, double bK, double bF, double bT, double hT,
-                     double t, double t1, double t2, double al, double am, int n) const;
+    // The panel as the 3D view draws it (drawn values, stored values, sheathing colours).
+    SWallModel3D Model3D(double bR, double bM, double bK, double bF, double bT, double hT, double t,
+                         double t1, double t2, double al, double am, int n) const;
     void DrawFasteners(double bR, double bK, double bF, double bT, double hT, int n, double am, double al,
                        double xF, bool fastenerView);
     // The picture file of the documents in the temporary folder, overwritten by the next.

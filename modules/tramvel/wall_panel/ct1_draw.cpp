@@ -22,6 +22,10 @@ constexpr COLORREF kMemberColour = 0x4521B4;
 constexpr float kAlongX[3] = {1, 0, 0}, kAlongY[3] = {0, 1, 0}, kAwayY[3] = {0, -1, 0}, kUp[3] = {0, 0, 1},
                 kDown[3] = {0, 0, -1};
 
+std::array<float, 3> At(double x, double y, double z) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
+
 double OrDefault(double value, double fallback) {
     return value == 0 ? fallback : value;
 }
@@ -183,6 +187,7 @@ void CT1::DrawSystem() {
     g->DrawDimensionS(bT, -75, bT, t - 75, 25, 0, 15, 8.0, Tafel.t.GetValue() == 0 ? "t" : "", 1, FALSE, 0);
     g->SetPickId(1, 0);
 
+    const SWallModel3D model = Model3D(bR, bM, bK, bF, bT, hT, t, t1, t2, al, am, n);
     // loads, scaled to the largest
     double qmax = 0;
     for (const CHOLZT1_Last1Type& l : m_aLasten) qmax = std::max(qmax, std::fabs(l.qa.GetValue()));
@@ -192,21 +197,17 @@ void CT1::DrawSystem() {
         // all loads 0: arrows of no length rather than a division by 0
         const auto r = static_cast<float>(qmax > 0 ? q * 15 / qmax : 0.0);
         // in 3D the panel stands with x along it, y through it and z up
-        const auto at = [](double px, double py, double pz) {
-            return std::array<float, 3>{static_cast<float>(px), static_cast<float>(py),
-                                        static_cast<float>(pz)};
-        };
         if (l.kind == 1) {
             const std::string label = Format("%.2lf kN", q);
             if (l.Richtung == 1) {
                 g->DrawArrow(static_cast<float>(-10 - 40 * cH), static_cast<float>(hT - bK / 2), 7, 0, r,
                              label);
-                if (g3) g3->DrawArrow3D(at(-10 - 35 * cH, t / 2, hT - bK / 2).data(), kAlongX, 5, 25, label);
+                if (g3) DrawWallSideLoad3D(*g3, model, cH, label);
                 ++cH;
             } else {
                 const double px = l.Laenge.GetValue() * 100, py = hT + 10 + 25 * cV;
                 g->DrawArrow(static_cast<float>(px), static_cast<float>(py), 0, -7, r, label);
-                if (g3) g3->DrawArrow3D(at(px, t / 2, py).data(), kDown, 5, 25, label);
+                if (g3) g3->DrawArrow3D(At(px, t / 2, py).data(), kDown, 5, 25, label);
                 ++cV;
             }
         } else if (l.kind == 0) {
@@ -216,7 +217,7 @@ void CT1::DrawSystem() {
             if (g3) {
                 // a lifting load stands above the panel and points up
                 const double z = q < 0 ? hT + 25 + 25 * cV : y;
-                g3->DrawLineLoad3D(at(0, t / 2, z).data(), at(bT, t / 2, z).data(), q < 0 ? kUp : kDown, 5,
+                g3->DrawLineLoad3D(At(0, t / 2, z).data(), At(bT, t / 2, z).data(), q < 0 ? kUp : kDown, 5,
                                    15, 15, n, label, label);
             }
             ++cV;
@@ -225,23 +226,7 @@ void CT1::DrawSystem() {
             const double x0 = xS + t + t2;
             const auto xa = static_cast<float>(q < 0 ? x0 + 10 + 25 * cA : x0 + 25 * cA);
             g->DrawLineLoad(xa, 0, xa, static_cast<float>(hT), -1, 0, r, r, label, label);
-            if (g3) {
-                const double y = q < 0 ? -35 - 25 * cA : -10 - 25 * cA;
-                const float corners[12] = {0,
-                                           static_cast<float>(y),
-                                           0,
-                                           static_cast<float>(bT),
-                                           static_cast<float>(y),
-                                           0,
-                                           static_cast<float>(bT),
-                                           static_cast<float>(y),
-                                           static_cast<float>(hT),
-                                           0,
-                                           static_cast<float>(y),
-                                           static_cast<float>(hT)};
-                static constexpr float kLengths[4] = {15, 15, 15, 15};
-                g3->DrawAreaLoad3D(4, corners, q < 0 ? kAwayY : kAlongY, 5, kLengths, label);
-            }
+            if (g3) DrawWallAreaLoad3D(*g3, model, cA, q, label);
             ++cA;
         }
     }
@@ -251,72 +236,97 @@ void CT1::DrawSystem() {
     // fasteners
     if (bDataRead) DrawFasteners(bR, bK, bF, bT, hT, n, am, al, xF, fastenerView);
     if (g3) {
-        DrawModel3D(*g3, bR, bM, bK, bF, bT, hT, t, t1, t2, al, am, n);
+        DrawWallModel3D(*g3, model);
         g3->Refresh3D();
     }
     if (bShowChart) DrawUtilisationCharts(-1);
     g->SetExtents(0, 0, 0, 0);
 }
 
-void CT1::DrawModel3D(CPlotarin3D& g3, double bR, double bM, double bK, double bF, double bT, double hT,
-                      double t, double t1, double t2, double al, double am, int n) const {
-    const double hM = hT - bK;
-    const auto x = [&](int i) { return al + i * am; };
+SWallModel3D CT1::Model3D(double bR, double bM, double bK, double bF, double bT, double hT, double t,
+                          double t1, double t2, double al, double am, int n) const {
+    SWallModel3D w;
+    w.bR = bR, w.bM = bM, w.bK = bK, w.bF = bF, w.bT = bT, w.hT = hT, w.t = t, w.t1 = t1, w.t2 = t2;
+    w.al = al, w.am = am, w.ribs = n, w.bothSides = Seiten == 1;
+    w.given = {Rand.GetValue(),     Mitte.GetValue(),        Raehm.GetValue(),
+               Schwelle.GetValue(), Tafel.Breite.GetValue(), Tafel.Hoehe.GetValue(),
+               Tafel.t.GetValue(),  Tafel.al.GetValue(),     Tafel.am.GetValue()};
+    // gypsum boards white, other boards in the member colour; the high byte marks sheathing
+    const auto sheathing = [](const std::string& kind) {
+        return kind == "GK" ? 0x1FFFFFF : kMemberColour + 0x1000000;
+    };
+    w.sheathing1 = sheathing(Tafel.ArtBepl1);
+    w.sheathing2 = sheathing(Tafel.ArtBepl2);
+    return w;
+}
+
+void DrawWallModel3D(CPlotarin3D& g3, const SWallModel3D& w) {
+    const double hM = w.hT - w.bK;
+    const auto x = [&](int i) { return w.al + i * w.am; };
     const auto box = [&](double x1, double y1, double z1, double x2, double y2, double z2) {
         const float corners[6] = {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(z1),
                                   static_cast<float>(x2), static_cast<float>(y2), static_cast<float>(z2)};
         g3.DrawBox3D(corners, TRUE, TRUE);
     };
     g3.SetStyle3D(kMemberColour, FALSE, "Arial", 14, 5.0f);
-    box(0, 0, 0, bT, t, bF);
-    box(0, 0, hM, bT, t, hT);
-    box(0, 0, bF, bR, t, hM);
-    box(bT - bR, 0, bF, bT, t, hM);
-    // every middle rib, also one beyond the panel's edge that the 2D views leave out
-    for (int i = 0; i < n; ++i) box(x(i) - bM / 2, 0, bF, x(i) + bM / 2, t, hM);
-    // gypsum boards white, other boards in the member colour; the high byte marks sheathing
-    const auto sheathing = [&](const std::string& kind) {
-        g3.SetStyle3D(kind == "GK" ? 0x1FFFFFF : kMemberColour + 0x1000000, FALSE, "Arial", 14, 5.0f);
-    };
-    sheathing(Tafel.ArtBepl1);
-    box(0, 0, 0, bT, -t1, hT);
-    if (Seiten == 1) {
-        sheathing(Tafel.ArtBepl2);
-        box(0, t, 0, bT, t + t2, hT);
+    box(0, 0, 0, w.bT, w.t, w.bF);
+    box(0, 0, hM, w.bT, w.t, w.hT);
+    box(0, 0, w.bF, w.bR, w.t, hM);
+    box(w.bT - w.bR, 0, w.bF, w.bT, w.t, hM);
+    // every middle rib, also one beyond the wall's end that the panel's 2D views leave out
+    for (int i = 0; i < w.ribs; ++i) box(x(i) - w.bM / 2, 0, w.bF, x(i) + w.bM / 2, w.t, hM);
+    g3.SetStyle3D(w.sheathing1, FALSE, "Arial", 14, 5.0f);
+    box(0, 0, 0, w.bT, -w.t1, w.hT);
+    if (w.bothSides) {
+        g3.SetStyle3D(w.sheathing2, FALSE, "Arial", 14, 5.0f);
+        box(0, w.t, 0, w.bT, w.t + w.t2, w.hT);
     }
     g3.SetStyle3D(kMemberColour, FALSE, "Arial", 14, 5.0f);
 
     // dimensions: the value while it is given, else its symbol
-    const auto dimension = [&](double value, const char* symbol, const std::array<double, 3>& p1,
-                               const std::array<double, 3>& p2, const std::array<double, 3>& position,
+    const auto dimension = [&](const std::string& label, const std::array<float, 3>& p1,
+                               const std::array<float, 3>& p2, const std::array<float, 3>& position,
                                const float* direction) {
-        const auto f = [](const std::array<double, 3>& p) {
-            return std::array<float, 3>{static_cast<float>(p[0]), static_cast<float>(p[1]),
-                                        static_cast<float>(p[2])};
-        };
-        g3.DrawDimension3D(f(p1).data(), f(p2).data(), f(position).data(), direction,
-                           value != 0 ? Format("%.1f", value) : std::string(symbol));
+        g3.DrawDimension3D(p1.data(), p2.data(), position.data(), direction, label);
     };
-    const std::array<double, 3> below20{0, 0, -20}, below40{0, 0, -40}, beside20{bT + 20, 0, 0};
-    dimension(Rand.GetValue(), "bR", {0, 0, 0}, {bR, 0, 0}, below20, kAlongX);
-    dimension(Rand.GetValue(), "bR", {bT - bR, 0, 0}, {bT, 0, 0}, below20, kAlongX);
-    if (n > 0) {
-        dimension(Tafel.al.GetValue(), "al", {0, 0, 0}, {al, 0, 0}, below40, kAlongX);
-        dimension(Mitte.GetValue(), "bM", {al - bM / 2, 0, 0}, {al + bM / 2, 0, 0}, below20, kAlongX);
+    const auto label = [](double given, const char* symbol) {
+        return given != 0 ? Format("%.1f", given) : std::string(symbol);
+    };
+    const SWallModel3D::Given& v = w.given;
+    const std::array<float, 3> below20 = At(0, 0, -20), below40 = At(0, 0, -40),
+                               beside20 = At(w.bT + 20, 0, 0);
+    dimension(label(v.bR, "bR"), At(0, 0, 0), At(w.bR, 0, 0), below20, kAlongX);
+    dimension(label(v.bR, "bR"), At(w.bT - w.bR, 0, 0), At(w.bT, 0, 0), below20, kAlongX);
+    if (w.ribs > 0) {
+        const int n = w.ribs;
+        dimension(label(v.al, "al"), At(0, 0, 0), At(w.al, 0, 0), below40, kAlongX);
+        dimension(label(v.bM, "bM"), At(w.al - w.bM / 2, 0, 0), At(w.al + w.bM / 2, 0, 0), below20, kAlongX);
         // the spacing as in 2D: its symbol while it is not given, else the measured length
         for (int i = 1; i < n; ++i)
-            g3.DrawDimension3D(std::array<float, 3>{static_cast<float>(x(i - 1)), 0, 0}.data(),
-                               std::array<float, 3>{static_cast<float>(x(i)), 0, 0}.data(),
-                               std::array<float, 3>{0, 0, -40}.data(), kAlongX,
-                               Tafel.am.GetValue() == 0 ? "am" : "");
-        const bool restUnknown = Tafel.al.GetValue() == 0 || Tafel.am.GetValue() == 0;
-        dimension(restUnknown ? 0 : bT - x(n - 1), "ar", {x(n - 1), 0, 0}, {bT, 0, 0}, below40, kAlongX);
+            dimension(v.am == 0 ? "am" : "", At(x(i - 1), 0, 0), At(x(i), 0, 0), below40, kAlongX);
+        const bool restUnknown = v.al == 0 || v.am == 0;
+        dimension(label(restUnknown ? 0 : w.bT - x(n - 1), "ar"), At(x(n - 1), 0, 0), At(w.bT, 0, 0), below40,
+                  kAlongX);
     }
-    dimension(Tafel.Breite.GetValue(), "bT", {0, 0, 0}, {bT, 0, 0}, {0, 0, -60}, kAlongX);
-    dimension(Tafel.t.GetValue(), "t", {bT, 0, 0}, {bT, t, 0}, beside20, kAlongY);
-    dimension(Schwelle.GetValue(), "bF", {bT, 0, 0}, {bT, 0, bF}, beside20, kUp);
-    dimension(Raehm.GetValue(), "bK", {bT, 0, hM}, {bT, 0, hT}, beside20, kUp);
-    dimension(Tafel.Hoehe.GetValue(), "hT", {bT, 0, 0}, {bT, 0, hT}, {bT + 40, 0, 0}, kUp);
+    dimension(label(v.bT, "bT"), At(0, 0, 0), At(w.bT, 0, 0), At(0, 0, -60), kAlongX);
+    dimension(label(v.t, "t"), At(w.bT, 0, 0), At(w.bT, w.t, 0), beside20, kAlongY);
+    dimension(label(v.bF, "bF"), At(w.bT, 0, 0), At(w.bT, 0, w.bF), beside20, kUp);
+    dimension(label(v.bK, "bK"), At(w.bT, 0, hM), At(w.bT, 0, w.hT), beside20, kUp);
+    dimension(label(v.hT, "hT"), At(w.bT, 0, 0), At(w.bT, 0, w.hT), At(w.bT + 40, 0, 0), kUp);
+}
+
+void DrawWallSideLoad3D(CPlotarin3D& g3, const SWallModel3D& w, double k, const std::string& label) {
+    g3.DrawArrow3D(At(-10 - 35 * k, w.t / 2, w.hT - w.bK / 2).data(), kAlongX, 5, 25, label);
+}
+
+void DrawWallAreaLoad3D(CPlotarin3D& g3, const SWallModel3D& w, double k, double q,
+                        const std::string& label) {
+    // a suction stands further out and points away from the wall
+    const auto y = static_cast<float>(q < 0 ? -35 - 25 * k : -10 - 25 * k);
+    const auto bT = static_cast<float>(w.bT), hT = static_cast<float>(w.hT);
+    const float corners[12] = {0, y, 0, bT, y, 0, bT, y, hT, 0, y, hT};
+    static constexpr float kLengths[4] = {15, 15, 15, 15};
+    g3.DrawAreaLoad3D(4, corners, q < 0 ? kAwayY : kAlongY, 5, kLengths, label);
 }
 
 void CT1::DrawFasteners(double bR, double bK, double bF, double bT, double hT, int n, double am, double al,
