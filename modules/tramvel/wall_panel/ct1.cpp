@@ -92,6 +92,21 @@ void CT1::SetDefaults() {
     KoV = 3;
     m_Verbind.Reset();
     m_aLasten.clear();
+    // a panel used again is a new one: the material values, results and switches of the last
+    // position go, and the values of the same input are read again, not taken as read
+    EigGew = 1;
+    bReset3D = false;
+    rhoBepl1 = rhoBepl2 = 0;
+    m_RippeWerte = {};
+    m_BeplWerte = {};
+    m_ribMaterial = {};
+    m_boardMaterial = {};
+    m_materialsRead.reset();
+    m_decisive = {};
+    m_aErgs.clear();
+    m_aSNLF.clear();
+    m_aSNStab.clear();
+    m_aSNLK.clear();
 }
 
 void CT1::FillDiameterList(bool bMessage) {

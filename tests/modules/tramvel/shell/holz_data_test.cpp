@@ -84,4 +84,23 @@ TEST_F(HolzData, AListIndexBeyondItsListIsAnInputError) {
     ZVDOM_CloseDoc(doc);
 }
 
+// Reading a panel position into a data object that held one before goes through the reset
+// of its panel: the material values come out as a fresh object reads them.
+TEST_F(HolzData, APanelReadAgainReadsItsMaterialValuesAgain) {
+    const ZVHANDLE doc = Sample("wall_panel.zvx");
+    CHolzData data;
+    data.ReadData(doc);
+    data.ReadData(doc);
+    CHolzData fresh;
+    fresh.ReadData(doc);
+    const CT1& again = data.m_T1;
+    EXPECT_EQ(fresh.m_T1.Tafel.ArtBepl1, "O3");
+    EXPECT_EQ(again.Tafel.ArtBepl1, fresh.m_T1.Tafel.ArtBepl1);
+    EXPECT_EQ(again.Tafel.ArtRippe, fresh.m_T1.Tafel.ArtRippe);
+    EXPECT_EQ(again.rhoRippe, fresh.m_T1.rhoRippe);
+    EXPECT_EQ(again.m_RippeWerte, fresh.m_T1.m_RippeWerte);
+    EXPECT_EQ(again.m_BeplWerte, fresh.m_T1.m_BeplWerte);
+    ZVDOM_CloseDoc(doc);
+}
+
 }  // namespace

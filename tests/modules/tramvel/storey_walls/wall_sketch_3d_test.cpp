@@ -31,9 +31,10 @@ struct Dimension {
 std::vector<Box> ExpectedBoxes(double bR, double bM, double bK, double bF, double bT, double hT, double t,
                                double t1, double t2, double al, double am, int ribs, bool bothSides) {
     const double hM = hT - bK;
-    std::vector<Box> boxes = {{0, 0, 0, bT, t, bF}, {0, 0, hM, bT, t, hT}, {0, 0, bF, bR, t, hM},
-                              {bT - bR, 0, bF, bT, t, hM}};
-    for (int i = 0; i < ribs; ++i) boxes.push_back({al + i * am - bM / 2, 0, bF, al + i * am + bM / 2, t, hM});
+    std::vector<Box> boxes = {
+        {0, 0, 0, bT, t, bF}, {0, 0, hM, bT, t, hT}, {0, 0, bF, bR, t, hM}, {bT - bR, 0, bF, bT, t, hM}};
+    for (int i = 0; i < ribs; ++i)
+        boxes.push_back({al + i * am - bM / 2, 0, bF, al + i * am + bM / 2, t, hM});
     boxes.push_back({0, 0, 0, bT, -t1, hT});
     if (bothSides) boxes.push_back({0, t, 0, bT, t + t2, hT});
     return boxes;
@@ -73,7 +74,8 @@ protected:
         for (std::size_t b = 0; b < boxes.size(); ++b) {
             const std::vector<double> n = Numbers(boxes[b].args);
             ASSERT_EQ(n.size(), 6 + 2u);
-            for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(n[k], expected[b][k], 1e-4) << "box " << b << " " << k;
+            for (std::size_t k = 0; k < 6; ++k)
+                EXPECT_NEAR(n[k], expected[b][k], 1e-4) << "box " << b << " " << k;
             EXPECT_EQ(n[6], 1);  // solid
             EXPECT_EQ(n[7], 1);  // with edges
         }
@@ -147,7 +149,8 @@ TEST_F(WallSketch3D, DimensionsCarryTheirValues) {
 // stand-in values, every dimension labelled with its symbol.
 TEST_F(WallSketch3D, AWallOfNothingGivenIsDrawnWithTheStandInValues) {
     CHOLZT2_Waende& w = t2.Wall(1);
-    for (CDouble* v : {&w.BreiteR, &w.BreiteM, &w.BreiteK, &w.BreiteF, &w.t, &w.Dicke1, &w.Dicke2, &w.al, &w.am})
+    for (CDouble* v :
+         {&w.BreiteR, &w.BreiteM, &w.BreiteK, &w.BreiteF, &w.t, &w.Dicke1, &w.Dicke2, &w.al, &w.am})
         *v = 0.0;
     w.Laenge = 0;
     w.MRip = 2;
@@ -203,14 +206,14 @@ TEST_F(WallSketch3D, AMiddleRibBeyondTheWallsEndIsDrawnAllTheSame) {
 
 TEST_F(WallSketch3D, TheWallsOwnLoadsStackFromTheWallOutward) {
     t2.m_aLasten = {
-        PanelLoad(0, 1, 1, 5.0),       // horizontal point load at the head rib
-        PanelLoad(0, 0, 2, 3.0),       // uniform load above the wall
-        PanelLoad(1, 0, 2, 9.0),       // of wall 2: not on this sketch
-        PanelLoad(0, 1, 2, -4.0, 1.0), // vertical point load, one step higher
-        PanelLoad(0, 3, 0, 0.5),       // area load in front of side 1
-        PanelLoad(0, 2, 2, 1.0),       // self weight: no symbol
-        PanelLoad(0, 3, 0, -0.5),      // suction, one step and 25 further out, pointing away
-        PanelLoad(0, 1, 1, 2.0),       // the next horizontal one 35 further out
+        PanelLoad(0, 1, 1, 5.0),        // horizontal point load at the head rib
+        PanelLoad(0, 0, 2, 3.0),        // uniform load above the wall
+        PanelLoad(1, 0, 2, 9.0),        // of wall 2: not on this sketch
+        PanelLoad(0, 1, 2, -4.0, 1.0),  // vertical point load, one step higher
+        PanelLoad(0, 3, 0, 0.5),        // area load in front of side 1
+        PanelLoad(0, 2, 2, 1.0),        // self weight: no symbol
+        PanelLoad(0, 3, 0, -0.5),       // suction, one step and 25 further out, pointing away
+        PanelLoad(0, 1, 1, 2.0),        // the next horizontal one 35 further out
     };
     t2.Draw(1);
     const double bT = 300, hT = 260, t = 16, bK = 12;
@@ -222,7 +225,8 @@ TEST_F(WallSketch3D, TheWallsOwnLoadsStackFromTheWallOutward) {
     EXPECT_EQ(Numbers(arrows[2].args), (std::vector<double>{-80, t / 2, hT - bK / 2, 1, 0, 0, 5, 25}));
     const std::vector<GraphCall> lines = CallsNamed(g3, "DrawLineLoad3D");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(Numbers(lines[0].args), (std::vector<double>{0, 0, hT + 40, bT, 0, hT + 40, 0, 0, -1, 5, 25, 25, 2}));
+    EXPECT_EQ(Numbers(lines[0].args),
+              (std::vector<double>{0, 0, hT + 40, bT, 0, hT + 40, 0, 0, -1, 5, 25, 25, 2}));
     EXPECT_NE(lines[0].args.find("\"3.00 kN/m\""), std::string::npos);
     const std::vector<GraphCall> areas = CallsNamed(g3, "DrawAreaLoad3D");
     ASSERT_EQ(areas.size(), 2u);

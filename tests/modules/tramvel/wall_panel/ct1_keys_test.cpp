@@ -1,6 +1,7 @@
 // The position keys of a wall panel: reading the sample, writing it back, the rules of older
 // versions and of templates, and the repair of indexes and counts a file may bring.
 #include <algorithm>
+#include <array>
 
 #include "tests/modules/tramvel/wall_panel/wall_panel_fixture.h"
 
@@ -187,6 +188,51 @@ TEST_F(WallPanelKeys, WithoutPanelElementTheDefaultsStay) {
     Read();
     EXPECT_FALSE(t1->bDataRead);
     EXPECT_EQ(t1->Tafel.Breite.GetValue(), 0);
+}
+
+// What the last position brought (material values, results, switches) goes with the defaults:
+// one panel object used again reads and calculates a position as a fresh one does.
+void ExpectSameMaterialValues(const CT1& used, const CT1& fresh) {
+    EXPECT_EQ(used.Tafel.ArtBepl1, fresh.Tafel.ArtBepl1);
+    EXPECT_EQ(used.Tafel.ArtBepl2, fresh.Tafel.ArtBepl2);
+    EXPECT_EQ(used.Tafel.ArtRippe, fresh.Tafel.ArtRippe);
+    EXPECT_EQ(used.Tafel.E0Rippe.GetValue(), fresh.Tafel.E0Rippe.GetValue());
+    EXPECT_EQ(used.rhoRippe, fresh.rhoRippe);
+    EXPECT_EQ(used.rhoBepl1, fresh.rhoBepl1);
+    EXPECT_EQ(used.rhoBepl2, fresh.rhoBepl2);
+    EXPECT_EQ(used.m_RippeWerte, fresh.m_RippeWerte);
+    EXPECT_EQ(used.m_BeplWerte, fresh.m_BeplWerte);
+}
+
+TEST_F(WallPanelKeys, DefaultsLeaveTheObjectAsAFreshOne) {
+    Open();
+    Read();
+    ASSERT_EQ(t1->Tafel.ArtBepl1, "O3");
+    ASSERT_TRUE(t1->Calculate(doc, false));
+    ASSERT_FALSE(t1->m_aErgs.empty());
+    t1->EigGew = 0;
+    t1->SetDefaults();
+    EXPECT_TRUE(t1->m_aErgs.empty());
+    EXPECT_TRUE(t1->m_aSNLK.empty());
+    EXPECT_TRUE(t1->m_aSNLF.empty());
+    EXPECT_EQ(t1->m_decisive, (std::array<int, 18>{}));
+    EXPECT_EQ(t1->EigGew, 1);
+    EXPECT_EQ(t1->m_RippeWerte, (std::array<double, 8>{}));
+    t1->ReadData(doc, 2017.01);
+
+    CT1 fresh;
+    fresh.SetOwner(t1->Owner());
+    fresh.SetDefaults();
+    fresh.ReadData(doc, 2017.01);
+    EXPECT_EQ(fresh.Tafel.ArtBepl1, "O3");
+    ExpectSameMaterialValues(*t1, fresh);
+
+    ASSERT_TRUE(t1->Calculate(doc, false));
+    ASSERT_TRUE(fresh.Calculate(doc, false));
+    ASSERT_EQ(t1->m_aErgs.size(), fresh.m_aErgs.size());
+    for (std::size_t i = 0; i < fresh.m_aErgs.size(); ++i)
+        EXPECT_EQ(t1->m_aErgs[i].v, fresh.m_aErgs[i].v) << i;
+    EXPECT_EQ(t1->m_decisive, fresh.m_decisive);
 }
 
 }  // namespace
