@@ -117,6 +117,27 @@ void BM_WalkAndChange(benchmark::State& state) {
     ZVDOM_CloseDoc(doc);
 }
 
+// Fills result elements with as many values as the argument, then reads them back, as a
+// module writing a large result record does.
+void BM_FillManyAttributes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("v" + std::to_string(i));
+    double sum = 0;
+    for (auto _ : state) {
+        const ZVHANDLE doc = ZVDOM_CreateDoc("");
+        const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+        for (int element = 0; element < 20; ++element) {
+            const ZVHANDLE e = ZVDOM_AddChildElement(root, "LK");
+            for (int i = 0; i < count; ++i) ZVDOM_SetDouble(e, names[static_cast<std::size_t>(i)], i * 0.5);
+            for (const std::string& name : names) sum += ZVDOM_GetDouble(e, name);
+        }
+        ZVDOM_CloseDoc(doc);
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * 20 * count);
+}
+
 void BM_Fingerprint(benchmark::State& state) {
     ZVHANDLE doc = ZVDOM_OpenDoc(SamplePath());
     ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
@@ -132,6 +153,7 @@ BENCHMARK(BM_Save_Zvdom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save_Pugixml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkAndChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fingerprint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillManyAttributes)->Arg(8)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's time per iteration for the ratios printed at the end.
 

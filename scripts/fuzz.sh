@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 # target name -> "program|seed globs"; one line per target
 declare -A targets=(
   [zvdom]="zvdom_open_fuzz|examples/*.zvx"
+  [zvdomedit]="zvdom_edit_fuzz|"
   [formula]="formula_fuzz|"
   [rtf]="rtf_read_fuzz|data/*.rtf data/Vorlagen/*.rtf"
   [richstream]="rich_edit_stream_fuzz|data/*.rtf data/Vorlagen/*.rtf"

@@ -47,10 +47,15 @@ GraphPoint CPlotarin2D::Transform(GraphPoint p) const {
     return {t[0] + t[2] * p.x + t[4] * p.y, t[1] + t[3] * p.x + t[5] * p.y};
 }
 
+void CPlotarin2D::AddObject(int op, GraphShape shape) {
+    // Moved in: a braced list would copy the shape and its points.
+    std::vector<GraphShape> shapes;
+    shapes.push_back(std::move(shape));
+    AddObject(op, std::move(shapes));
+}
+
 void CPlotarin2D::AddObject(int op, std::vector<GraphShape> shapes) {
     const double* t = m_transform;
-    const double turn = std::atan2(t[3], t[2]) * 180.0 / std::numbers::pi;
-    const double scale = std::sqrt(std::abs(t[2] * t[5] - t[3] * t[4]));
     for (GraphShape& shape : shapes) {
         for (GraphPoint& p : shape.points) {
             p = Transform(p);
@@ -60,8 +65,8 @@ void CPlotarin2D::AddObject(int op, std::vector<GraphShape> shapes) {
             }
         }
         if (shape.kind == GraphShapeKind::Text) {
-            shape.angle += turn;
-            shape.height *= scale;
+            shape.angle += std::atan2(t[3], t[2]) * 180.0 / std::numbers::pi;
+            shape.height *= std::sqrt(std::abs(t[2] * t[5] - t[3] * t[4]));
             shape.width = GraphTextWidth(shape.height, shape.text);
             if (!std::isfinite(shape.angle) || !std::isfinite(shape.height)) {
                 m_log.RejectLast();
@@ -89,7 +94,7 @@ void CPlotarin2D::SetAutoFit(BOOL on) {
 
 void CPlotarin2D::DrawLine(double x1, double y1, double x2, double y2) {
     Record(3, "DrawLine", x1, y1, x2, y2);
-    AddObject(3, {sb::Path({{x1, y1}, {x2, y2}}, false, false)});
+    AddObject(3, sb::Path({{x1, y1}, {x2, y2}}, false, false));
 }
 
 void CPlotarin2D::DrawPolygon(int n, const double* xs, const double* ys) {
@@ -100,17 +105,17 @@ void CPlotarin2D::DrawPolygon(int n, const double* xs, const double* ys) {
     }
     std::vector<GraphPoint> points;
     for (int i = 0; i < n; ++i) points.push_back({xs[i], ys[i]});
-    AddObject(5, {sb::Path(std::move(points), n >= 3, m_pen.Filled())});
+    AddObject(5, sb::Path(std::move(points), n >= 3, m_pen.Filled()));
 }
 
 void CPlotarin2D::DrawRectangle(double x1, double y1, double x2, double y2) {
     Record(6, "DrawRectangle", x1, y1, x2, y2);
-    AddObject(6, {sb::Rectangle(x1, y1, x2, y2, m_pen.Filled())});
+    AddObject(6, sb::Rectangle(x1, y1, x2, y2, m_pen.Filled()));
 }
 
 void CPlotarin2D::DrawText(double x, double y, double angle, double height, const std::string& text) {
     Record(7, "DrawText", x, y, angle, height, text);
-    AddObject(7, {sb::Text(x, y, angle, height, text)});
+    AddObject(7, sb::Text(x, y, angle, height, text));
 }
 
 void CPlotarin2D::DrawDimension(double x1, double y1, double x2, double y2, double offX, double offY,
@@ -196,7 +201,7 @@ void CPlotarin2D::DrawLineLoad(float x1, float y1, float x2, float y2, float vx,
 
 void CPlotarin2D::DrawArc(double cx, double cy, double x1, double y1, double x2, double y2) {
     Record(24, "DrawArc", cx, cy, x1, y1, x2, y2);
-    AddObject(24, {sb::Arc(cx, cy, x1, y1, x2, y2, m_pen.Filled())});
+    AddObject(24, sb::Arc(cx, cy, x1, y1, x2, y2, m_pen.Filled()));
 }
 
 void CPlotarin2D::EnableInput(BOOL on) {
@@ -211,7 +216,7 @@ void CPlotarin2D::SetDrawMode(int mode) {
 
 void CPlotarin2D::DrawCircle(double x, double y, double r) {
     Record(29, "DrawCircle", x, y, r);
-    AddObject(29, {sb::Circle(x, y, r, m_pen.Filled())});
+    AddObject(29, sb::Circle(x, y, r, m_pen.Filled()));
 }
 
 void CPlotarin2D::ShowMessage(const std::string& text, short placement, short size) {
@@ -342,5 +347,5 @@ void CPlotarin2D::DrawMoment(double x, double y, double dx, double dy, double si
 
 void CPlotarin2D::DrawTriangle(double x1, double y1, double x2, double y2, double x3, double y3) {
     Record(103, "DrawTriangle", x1, y1, x2, y2, x3, y3);
-    AddObject(103, {sb::Path({{x1, y1}, {x2, y2}, {x3, y3}}, true, m_pen.Filled())});
+    AddObject(103, sb::Path({{x1, y1}, {x2, y2}, {x3, y3}}, true, m_pen.Filled()));
 }

@@ -142,6 +142,7 @@ private:
     // Adds the object drawn by the last logged operation, after the transform; rejects it
     // when a coordinate is not finite.
     void AddObject(int op, std::vector<GraphShape> shapes);
+    void AddObject(int op, GraphShape shape);
     GraphPoint Transform(GraphPoint p) const;
     const GraphObject* ObjectAt(double x, double y) const;
     void Emit(GraphEvent event);

@@ -52,8 +52,17 @@ std::vector<GraphPoint> ArcPoints(double cx, double cy, double r, double a0, dou
 }
 
 GraphShape Circle(double cx, double cy, double r, bool filled) {
-    std::vector<GraphPoint> points = ArcPoints(cx, cy, std::abs(r), 0.0, kTwoPi);
-    points.pop_back();  // the closing point repeats the first
+    // Drawings hold many small circles: the unit points are worked out once, by the same
+    // expressions as ArcPoints, so a circle's points equal those of a full arc.
+    static const std::vector<GraphPoint> unit = [] {
+        std::vector<GraphPoint> points = ArcPoints(0.0, 0.0, 1.0, 0.0, kTwoPi);
+        points.pop_back();  // the closing point repeats the first
+        return points;
+    }();
+    const double radius = std::abs(r);
+    std::vector<GraphPoint> points;
+    points.reserve(unit.size());
+    for (const GraphPoint& u : unit) points.push_back({cx + radius * u.x, cy + radius * u.y});
     return Path(std::move(points), true, filled);
 }
 

@@ -76,7 +76,7 @@ void Store::Forget(Doc& doc, pugi::xml_attribute attr) {
 }
 
 void Store::Forget(Doc& doc, pugi::xml_node subtree) {
-    if (doc.handles.empty()) return;
+    if (doc.handles.empty() && doc.indexes.empty()) return;
     // Iterative walk: documents may nest deeper than the stack allows recursion.
     std::vector<pugi::xml_node> pending{subtree};
     while (!pending.empty()) {
@@ -88,6 +88,7 @@ void Store::Forget(Doc& doc, pugi::xml_node subtree) {
             m_refs.erase(it->second);
             doc.handles.erase(it);
         }
+        doc.indexes.erase(node.internal_object());
         for (pugi::xml_node child : node.children()) pending.push_back(child);
     }
 }
@@ -106,18 +107,94 @@ std::string_view BareName(pugi::xml_attribute attr) {
     return KindOf(attr) == Kind::Text ? n : n.substr(2);
 }
 
-pugi::xml_attribute FindAttr(pugi::xml_node element, std::string_view name) {
-    if (!element) return {};
-    const XmlName xml(name);
-    return FindAttrXml(element, xml.view());
+namespace {
+
+// Elements with fewer attributes are scanned; an index would cost more than it saves.
+constexpr std::size_t kIndexFrom = 16;
+
+// BareName(attr) == xmlName without measuring the stored name first.
+bool BareNameIs(pugi::xml_attribute attr, std::string_view xmlName) {
+    const char* n = attr.name();
+    if (n[0] && n[1] == ':' && (n[0] == 'b' || n[0] == 's')) n += 2;
+    for (const char c : xmlName) {
+        if (*n++ != c) return false;  // also stops at the stored name's end
+    }
+    return *n == '\0';
 }
 
-pugi::xml_attribute FindAttrXml(pugi::xml_node element, std::string_view xmlName) {
-    if (xmlName.empty()) return {};
-    for (pugi::xml_attribute a : element.attributes()) {
-        if (BareName(a) == xmlName) return a;
+NameIndex* IndexOf(Doc* doc, pugi::xml_node element) {
+    if (!doc) return nullptr;
+    auto it = doc->indexes.find(element.internal_object());
+    return it == doc->indexes.end() ? nullptr : &it->second;
+}
+
+void BuildIndex(Doc& doc, pugi::xml_node element) {
+    NameIndex& index = doc.indexes[element.internal_object()];
+    for (pugi::xml_attribute a : element.attributes())
+        index.try_emplace(std::string(BareName(a)), a.internal_object());
+}
+
+void NoteAppended(Doc* doc, pugi::xml_node element, pugi::xml_attribute attr) {
+    // An appended attribute is the last one, so an earlier one of its name stays first.
+    if (NameIndex* index = attr ? IndexOf(doc, element) : nullptr)
+        index->try_emplace(std::string(BareName(attr)), attr.internal_object());
+}
+
+}  // namespace
+
+pugi::xml_attribute FindAttr(Doc* doc, pugi::xml_node element, std::string_view name) {
+    if (!element) return {};
+    const XmlName xml(name);
+    return FindAttrXml(doc, element, xml.view());
+}
+
+pugi::xml_attribute FindAttrXml(Doc* doc, pugi::xml_node element, std::string_view xmlName) {
+    if (xmlName.empty() || !element) return {};
+    if (const NameIndex* index = IndexOf(doc, element)) {
+        const auto it = index->find(xmlName);
+        return it == index->end() ? pugi::xml_attribute() : pugi::xml_attribute(it->second);
     }
-    return {};
+    std::size_t scanned = 0;
+    pugi::xml_attribute found;
+    for (pugi::xml_attribute a : element.attributes()) {
+        ++scanned;
+        if (BareNameIs(a, xmlName)) {
+            found = a;
+            break;
+        }
+    }
+    if (doc && scanned >= kIndexFrom) BuildIndex(*doc, element);
+    return found;
+}
+
+pugi::xml_attribute AppendAttr(Doc* doc, pugi::xml_node element, const char* xmlName) {
+    const pugi::xml_attribute attr = element.append_attribute(xmlName);
+    NoteAppended(doc, element, attr);
+    return attr;
+}
+
+pugi::xml_attribute AppendAttrCopy(Doc* doc, pugi::xml_node element, pugi::xml_attribute source) {
+    const pugi::xml_attribute attr = element.append_copy(source);
+    NoteAppended(doc, element, attr);
+    return attr;
+}
+
+void RemoveAttr(Doc& doc, pugi::xml_node element, pugi::xml_attribute attr) {
+    if (NameIndex* index = IndexOf(&doc, element)) {
+        const std::string_view bare = BareName(attr);
+        const auto it = index->find(bare);
+        if (it != index->end() && it->second == attr.internal_object()) {
+            // A repeat of the name further on becomes the one the getters see.
+            pugi::xml_attribute next = attr.next_attribute();
+            while (next && !BareNameIs(next, bare)) next = next.next_attribute();
+            if (next)
+                it->second = next.internal_object();
+            else
+                index->erase(it);
+        }
+    }
+    S().Forget(doc, attr);
+    element.remove_attribute(attr);
 }
 
 std::string TextOf(pugi::xml_attribute attr) {

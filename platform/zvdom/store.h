@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,12 +14,23 @@
 
 namespace zvdom {
 
+// Bare attribute name -> the first attribute of that name, for an element with many
+// attributes; a linear scan per write would make filling such an element quadratic.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameIndex = std::unordered_map<std::string, pugi::xml_attribute_struct*, NameHash, std::equal_to<>>;
+
 struct Doc {
     pugi::xml_document xml;
     std::string fileName;  // absolute, "" when the document has none
     ZVHANDLE handle = 0;
     // Handles handed out for this document's elements and attributes, by node address.
     std::unordered_map<const void*, ZVHANDLE> handles;
+    // Name indexes of the elements with many attributes, kept in step by every attribute
+    // change made through the store and dropped with the element.
+    std::unordered_map<const pugi::xml_node_struct*, NameIndex> indexes;
 };
 
 struct Ref {
@@ -65,10 +77,16 @@ enum class Kind { Text, EncodedText, Bytes };
 Kind KindOf(pugi::xml_attribute attr);
 // The XML name without its kind prefix.
 std::string_view BareName(pugi::xml_attribute attr);
-// The attribute of the caller's name, whatever its kind.
-pugi::xml_attribute FindAttr(pugi::xml_node element, std::string_view name);
+// The attribute of the caller's name, whatever its kind; the first one when a foreign file
+// repeats it. `doc` is the element's document, or null for an element outside the store.
+pugi::xml_attribute FindAttr(Doc* doc, pugi::xml_node element, std::string_view name);
 // The same by the XML form of the name (without kind prefix).
-pugi::xml_attribute FindAttrXml(pugi::xml_node element, std::string_view xmlName);
+pugi::xml_attribute FindAttrXml(Doc* doc, pugi::xml_node element, std::string_view xmlName);
+// Appends an attribute by its full XML name (with kind prefix), or a copy of one.
+pugi::xml_attribute AppendAttr(Doc* doc, pugi::xml_node element, const char* xmlName);
+pugi::xml_attribute AppendAttrCopy(Doc* doc, pugi::xml_node element, pugi::xml_attribute source);
+// Removes an attribute together with its handle.
+void RemoveAttr(Doc& doc, pugi::xml_node element, pugi::xml_attribute attr);
 // The attribute's value as text ("" for bytes).
 std::string TextOf(pugi::xml_attribute attr);
 // True when the attribute holds this text; bytes never match.

@@ -17,16 +17,17 @@ namespace {
 
 // Sets an attribute of the given kind, keeping its place when it exists.
 void Put(ZVHANDLE element, std::string_view name, Kind kind, std::string_view value) {
-    pugi::xml_node node = S().Element(element);
+    Doc* doc = nullptr;
+    pugi::xml_node node = S().Element(element, &doc);
     const zvdom::XmlName xml(name);
     if (!node || xml.empty()) return;
     const std::string_view prefix = kind == Kind::Bytes ? "b:" : kind == Kind::EncodedText ? "s:" : "";
     std::string xmlName;
     xmlName.reserve(prefix.size() + xml.view().size());
     xmlName.append(prefix).append(xml.view());
-    pugi::xml_attribute attr = zvdom::FindAttrXml(node, xml.view());
+    pugi::xml_attribute attr = zvdom::FindAttrXml(doc, node, xml.view());
     if (!attr) {
-        attr = node.append_attribute(xmlName.c_str());
+        attr = zvdom::AppendAttr(doc, node, xmlName.c_str());
     } else if (zvdom::KindOf(attr) != kind) {
         attr.set_name(xmlName.c_str());
     }
@@ -42,7 +43,9 @@ void PutText(ZVHANDLE element, std::string_view name, std::string_view text) {
 }
 
 pugi::xml_attribute Find(ZVHANDLE element, std::string_view name) {
-    return zvdom::FindAttr(S().Element(element), name);
+    Doc* doc = nullptr;
+    const pugi::xml_node node = S().Element(element, &doc);
+    return zvdom::FindAttr(doc, node, name);
 }
 
 std::int64_t IntOf(pugi::xml_attribute attr) {
@@ -140,10 +143,8 @@ BOOL ZVDOM_DoesAttributeExist(ZVHANDLE element, std::string_view name) {
 void ZVDOM_DeleteAttr(ZVHANDLE element, std::string_view name) {
     Doc* doc = nullptr;
     pugi::xml_node node = S().Element(element, &doc);
-    pugi::xml_attribute attr = zvdom::FindAttr(node, name);
-    if (!attr) return;
-    S().Forget(*doc, attr);
-    node.remove_attribute(attr);
+    pugi::xml_attribute attr = zvdom::FindAttr(doc, node, name);
+    if (attr) zvdom::RemoveAttr(*doc, node, attr);
 }
 
 std::int64_t ZVDOM_GetIntByPath(ZVHANDLE element, std::string_view path, std::string_view name,

@@ -24,9 +24,12 @@ pugi::xml_node NextElement(pugi::xml_node node, const std::string_view* name) {
     return {};
 }
 
-pugi::xml_node NextWithAttr(pugi::xml_node node, std::string_view attribute, std::string_view text) {
+pugi::xml_node NextWithAttr(Doc* doc, pugi::xml_node node, std::string_view attribute,
+                            std::string_view text) {
+    const XmlName xml(attribute);
     for (; node; node = node.next_sibling()) {
-        if (IsElement(node) && zvdom::TextEquals(zvdom::FindAttr(node, attribute), text)) return node;
+        if (IsElement(node) && zvdom::TextEquals(zvdom::FindAttrXml(doc, node, xml.view()), text))
+            return node;
     }
     return {};
 }
@@ -51,24 +54,24 @@ ZVHANDLE FindWithAttrFrom(ZVHANDLE anchor, bool fromChild, std::string_view attr
     Doc* doc = nullptr;
     pugi::xml_node node = S().Element(anchor, &doc);
     if (!node) return 0;
-    return S().HandleOf(*doc,
-                        NextWithAttr(fromChild ? node.first_child() : node.next_sibling(), attribute, text));
+    return S().HandleOf(
+        *doc, NextWithAttr(doc, fromChild ? node.first_child() : node.next_sibling(), attribute, text));
 }
 
 // Copies attributes and children of `source` into `target`.
-void CopyContent(pugi::xml_node source, pugi::xml_node target) {
+void CopyContent(pugi::xml_node source, Doc* doc, pugi::xml_node target) {
     // A foreign file may repeat an attribute; the getters see the first. A repeat is copied
     // as a repeat, so that the copy reads as the source does.
     std::unordered_set<std::string_view> seen;
     for (pugi::xml_attribute a : source.attributes()) {
         const bool repeat = !seen.insert(zvdom::BareName(a)).second;
         pugi::xml_attribute existing =
-            repeat ? pugi::xml_attribute() : zvdom::FindAttrXml(target, zvdom::BareName(a));
+            repeat ? pugi::xml_attribute() : zvdom::FindAttrXml(doc, target, zvdom::BareName(a));
         if (existing) {
             existing.set_name(a.name());
             existing.set_value(a.value());
         } else {
-            target.append_copy(a);
+            zvdom::AppendAttrCopy(doc, target, a);
         }
     }
     for (pugi::xml_node child : source.children()) target.append_copy(child);
@@ -158,17 +161,18 @@ void ZVDOM_DeleteAllElements(ZVHANDLE parent, std::string_view name) {
 }
 
 void ZVDOM_CloneElementTree(ZVHANDLE source, ZVHANDLE target) {
+    Doc* doc = nullptr;
     pugi::xml_node from = S().Element(source);
-    pugi::xml_node to = S().Element(target);
+    pugi::xml_node to = S().Element(target, &doc);
     if (!from || !to) return;
     if (IsInside(to, from)) {
         // Copy first, then insert, so the copy does not see itself.
         pugi::xml_document scratch;
         pugi::xml_node copy = scratch.append_child(pugi::node_element);
         copy.set_name("copy");
-        CopyContent(from, copy);
-        CopyContent(copy, to);
+        CopyContent(from, nullptr, copy);
+        CopyContent(copy, doc, to);
     } else {
-        CopyContent(from, to);
+        CopyContent(from, doc, to);
     }
 }

@@ -3,6 +3,8 @@
 // its decisive combinations.
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "framework/position_data/document_helpers.h"
 #include "modules/tramvel/storey_walls/ct2.h"
@@ -13,8 +15,19 @@ namespace {
 // Records a stored result may ask for: beyond, a count is no count of this storey's results.
 constexpr std::int64_t kMaxRecords = 100000;
 
-std::string Key(int number) {
+std::string FormatKey(int number) {
     return Format("v%02d", number);
+}
+
+std::string Key(int number) {
+    // A storey writes each key some thousand times: the ones in use are formatted once.
+    constexpr int kKnown = 128;
+    static const std::vector<std::string> known = [] {
+        std::vector<std::string> keys;
+        for (int n = 0; n < kKnown; ++n) keys.push_back(FormatKey(n));
+        return keys;
+    }();
+    return number >= 0 && number < kKnown ? known[static_cast<std::size_t>(number)] : FormatKey(number);
 }
 
 ZVHANDLE Child(ZVHANDLE parent, const char* format, std::size_t i) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/zvdom/zvdom.h"
+#include "tests/platform/zvdom/attr_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -131,14 +132,6 @@ TEST(ZvdomValues, MissingAttributesReadZeroOrTheDefault) {
     EXPECT_FALSE(ZVDOM_DoesAttributeExist(root, "none"));
     EXPECT_TRUE(ZVDOM_GetBinData(root, "none").empty());
     ZVDOM_CloseDoc(doc);
-}
-
-std::vector<std::string> AttrNames(ZVHANDLE element) {
-    std::vector<std::string> names;
-    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a)) {
-        names.push_back(ZVDOM_GetAttrNameByHandle(a));
-    }
-    return names;
 }
 
 TEST(ZvdomValues, AttributesKeepTheirOrderAcrossOverwriteKindChangeAndReload) {
