@@ -93,9 +93,9 @@ void CT1::SetDefaults() {
     m_Verbind.Reset();
     m_aLasten.clear();
     // a panel used again is a new one: the material values, results and switches of the last
-    // position go, and the values of the same input are read again, not taken as read
+    // position go, and the values of the same input are read again, not taken as read (the
+    // new-scene flag stays as the preview set it)
     EigGew = 1;
-    bReset3D = false;
     rhoBepl1 = rhoBepl2 = 0;
     m_RippeWerte = {};
     m_BeplWerte = {};
