@@ -505,8 +505,10 @@ BOOL CAnschlussConverter::ConvertRoof() {
                 case kRecess:
                     built = roof.Recess(node, loadCount);
                     break;
-                default:
+                case kFoot:
                     built = roof.Foot(node, loadCount);
+                    break;
+                default:
                     break;
             }
             if (!built) return FALSE;

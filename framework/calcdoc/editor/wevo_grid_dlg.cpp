@@ -27,7 +27,6 @@ constexpr int kRowsEdit = 11550;
 constexpr int kGraphControl = 11522;
 constexpr int kSaveTemplate = 11555;
 constexpr int kLoadTemplate = 11556;
-constexpr double kTwipsPerCm = 1440.0 / 2.54;
 // A table row of the RTF holds at most 63 cells; more rows than this are no table a
 // document page can hold, and a typo must not allocate without end.
 constexpr int kMaxColumns = 63;
