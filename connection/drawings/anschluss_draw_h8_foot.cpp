@@ -190,7 +190,9 @@ void CFootSketch::PrepareGroup() {
         grp.lad = 0.0;
         grp.usb = 0.0;
         grp.usd = 0.0;
-        grp.m_nPredrilled = index("SiBo");
+        // "SiBo" is the bolt of a connector, as the calculation reads it (the group's "dSB")
+        grp.m_nWasher = 0;
+        grp.m_nConnectorBolt = index("SiBo");
         grp.SetVersatz(0);
         grp.SetPosition(0, 0, 0, true, true);
     }
