@@ -15,6 +15,7 @@
 #include "connection/drawings/anschluss_draw.h"
 #include "connection/drawings/anschluss_draw_h8.h"
 #include "framework/helpers/color_scheme.h"
+#include "framework/helpers/numeric_helpers.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 
@@ -426,4 +427,9 @@ void CAnschlussDraw::DrawRoof(int nLoadCase, bool bDimensions, bool bLoads, bool
             break;
     }
     FinishPicture();
+}
+
+double RoofDrawnPitch(double degrees) {
+    if (!std::isfinite(degrees) || degrees == 0) return DegToRad(45.0);
+    return DegToRad(std::clamp(degrees, 5.0, 85.0));
 }

@@ -36,6 +36,10 @@ struct SRoofFrame {
     ZVHANDLE resultSet = 0;
 };
 
+// A rafter's pitch in degrees as the pictures draw it (radians): 45 degrees for none or no
+// number, else kept within 5 to 85 degrees, where the cut faces still meet at a finite point.
+double RoofDrawnPitch(double degrees);
+
 // The detail pictures, each on the drawing object's graphs (codes as the frame passes them).
 void DrawRoofRidge(CAnschlussDraw& draw, const SRoofFrame& frame);   // 1, 16
 void DrawRoofCollar(CAnschlussDraw& draw, const SRoofFrame& frame);  // 2, -2, 32, -32, 64, -64

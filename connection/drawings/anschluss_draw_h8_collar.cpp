@@ -24,11 +24,6 @@ namespace {
 
 // Sizes and spacings beyond this (cm) belong to no roof member: a damaged position.
 constexpr double kLargestSize = 1.0e4;
-// Flatter than this the rafter runs almost along the collar beam and the picture grows
-// without bound; steeper, the collar beam meets the rafter's edge almost end-on.
-constexpr double kFlattestPitch = 5.0;
-constexpr double kSteepestPitch = 85.0;
-constexpr double kDefaultPitch = 45.0;
 
 // A size as read that can be drawn; 0 for one that is missing or cannot be.
 double Drawable(double value) {
@@ -152,9 +147,7 @@ void CCollarSketch::ReadJoint() {
     g.hK = OrDefault(m_read.hK, 18);
     g.bL = OrDefault(m_read.bL, 6);
     g.hL = OrDefault(m_read.hL, 12);
-    const double pitch =
-        m_read.alphaDeg == 0 ? kDefaultPitch : std::clamp(m_read.alphaDeg, kFlattestPitch, kSteepestPitch);
-    g.alpha = pitch * conndesign::kDegToRad;
+    g.alpha = RoofDrawnPitch(m_read.alphaDeg);
     g.t = std::tan(g.alpha);
     g.s = std::sin(g.alpha);
     g.c = std::cos(g.alpha);

@@ -24,7 +24,6 @@ namespace roof_foot_drawing {
 
 namespace {
 
-using roof_ridge_drawing::DrawnPitch;
 using roof_ridge_drawing::DrawnSize;
 
 using roof_sketch::Face3D;
@@ -102,7 +101,7 @@ void CFootSketch::Read() {
     m_bpRead = Finite(d.Bauteile[1].b.GetValue());
     m_hpRead = Finite(d.Bauteile[1].h.GetValue());
 
-    alpha = DrawnPitch(Finite(rafter.WinkG.GetValue()));
+    alpha = RoofDrawnPitch(Finite(rafter.WinkG.GetValue()));
     b = DrawnSize(m_bRead, 10);
     h = DrawnSize(m_hRead, 20);
     bp = DrawnSize(m_bpRead, 14);

@@ -22,7 +22,6 @@ namespace roof_ridge_drawing {
 namespace {
 
 constexpr double kMaxDrawnSize = 1000.0;
-constexpr double kMinPitch = 5.0, kMaxPitch = 85.0;
 constexpr double kBoardWidth = 5.0;
 
 using roof_sketch::Face3D;
@@ -144,8 +143,8 @@ void CRidgeSketch::Read() {
     st.hsRead = hs;
     const double brRead = ReadValue(right.b), bpRead = ReadValue(purlin.b), hpRead = ReadValue(purlin.h);
     SRidgeSizes& s = st.s;
-    s.al = DrawnPitch(st.alRead);
-    s.ar = DrawnPitch(st.arRead);
+    s.al = RoofDrawnPitch(st.alRead);
+    s.ar = RoofDrawnPitch(st.arRead);
     s.bl = DrawnSize(st.blRead, 10);
     s.hl = DrawnSize(st.hlRead, 20);
     s.br = DrawnSize(brRead, 10);
@@ -511,11 +510,6 @@ void CRidgeSketch::Layouts() {
 }
 
 }  // namespace
-
-double DrawnPitch(double degrees) {
-    if (!std::isfinite(degrees) || degrees == 0) return DegToRad(45.0);
-    return DegToRad(std::clamp(degrees, kMinPitch, kMaxPitch));
-}
 
 double DrawnSize(double value, double substitute) {
     if (!std::isfinite(value) || value <= 0) return substitute;

@@ -63,9 +63,6 @@ struct SRidgeGeometry {
 
 SRidgeGeometry RidgeGeometry(const SRidgeSizes& s);
 
-// A pitch in degrees as the picture draws it (radians): 45 degrees for none, else kept
-// within 5 to 85 degrees, as the rafter supports draw it.
-double DrawnPitch(double degrees);
 // A size as drawn: the substitute for none, a negative or non-finite value; at most 10 m.
 double DrawnSize(double value, double substitute);
 
