@@ -39,13 +39,19 @@ function(zev_static_library name)
   _zev_link(${name} ${ARGN})
 endfunction()
 
-# zev_shared_library(name [PUBLIC lib...] [PRIVATE lib...]): a platform stand-in, one
+# zev_shared_library(name [HOT] [PUBLIC lib...] [PRIVATE lib...]): a platform stand-in, one
 # instance per process, built into prog/ and found beside its users through $ORIGIN.
+# HOT: the tests spend their time in its loops (readers, the interpreter, pictures), so the
+# sanitized build optimises it (-O1) where the other libraries are left at -O0.
 function(zev_shared_library name)
+  cmake_parse_arguments(ARG "HOT" "" "" ${ARGN})
   _zev_sources(sources)
   add_library(${name} SHARED ${sources})
-  _zev_link(${name} ${ARGN})
+  _zev_link(${name} ${ARG_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
+  if(ARG_HOT AND ZEV_SANITIZE)
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
 endfunction()
 
 # zev_test_folder(name [COST seconds] [LIBS lib...]): the folder's *_test.cpp files as one

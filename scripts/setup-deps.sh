@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build ccache g++ pkg-config clang-format python3
+  # the sanitized test build: clang compiles it in two thirds of g++'s time, lld links it
+  clang libclang-rt-14-dev lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libxxhash-dev
   zlib1g-dev libminizip-dev libcairo2-dev fonts-dejavu-core
@@ -16,10 +18,6 @@ packages=(
 if [[ "${1:-}" == "--run" ]]; then
   packages+=(libreoffice-writer-nogui)
   packages+=(poppler-utils)  # pdftotext: the document check reads back the text of the converted PDF
-fi
-# With --fuzz: clang with libFuzzer for scripts/fuzz.sh.
-if [[ "${1:-}" == "--fuzz" ]]; then
-  packages+=(clang libclang-rt-14-dev)
 fi
 # With --bench: the libraries the benchmarks compare against.
 if [[ "${1:-}" == "--bench" ]]; then

@@ -212,7 +212,8 @@ TEST_F(SlottedCheck, MaterialAndGluedInRows) {
 // The weld limits of the clause's example: a 9 mm plate takes 2.5 to 6.3 mm.
 TEST_F(SlottedCheck, WeldLimitsOfANineMillimetrePlate) {
     const Row weld{"weld", {}, 55, 1, 2, 1, 17, 1};
-    for (const auto& [aw, fires] : {std::pair{2.0, true}, {7.0, true}, {3.0, false}}) {
+    for (const auto& [throat, fires] : {std::pair{2.0, true}, {7.0, true}, {3.0, false}}) {
+        const double aw = throat;
         const CPlausiMessageList nine = Run([aw](SlottedSample& d) {
             ZVDOM_SetDouble(d.blech, "b", 9);
             ZVDOM_SetDouble(d.blech, "aw", aw);

@@ -340,7 +340,8 @@ TEST(Querzug, DefaultsAndRoundTrip) {
     untouched.R90d_H = 4;
     untouched.ReadData(root, "missing");
     EXPECT_DOUBLE_EQ(untouched.R90d_H, 4);
-    untouched = untouched;
+    const CQuerzug& same = untouched;
+    untouched = same;
     EXPECT_DOUBLE_EQ(untouched.R90d_H, 4);
     ZVDOM_CloseDoc(doc);
 }

@@ -202,7 +202,8 @@ TEST_F(ProfileMaintenance, StoresThatFailAreReportedAndReturnFailure) {
     }
     // The same stores into a folder that takes them succeed without a word.
     CStdProfile catalogue;
-    const auto [f, p] = Find(catalogue, "Stahl\\HEB", "HEB 200");
+    const auto [folder, profile] = Find(catalogue, "Stahl\\HEB", "HEB 200");
+    const int f = folder, p = profile;  // a lambda cannot capture the bindings themselves
     m_questions.clear();
     EXPECT_EQ(
         SaveStepsOf([&] {

@@ -258,7 +258,8 @@ TEST(LUDataObj, AssignmentCopiesSettingsButNotTheReadSets) {
     a.m_load = {CLoad()};
     CLUDataObj b;
     b = a;
-    b = b;
+    const CLUDataObj& same = b;
+    b = same;
     EXPECT_EQ(b.m_strPosition, "/p/a");
     EXPECT_DOUBLE_EQ(b.m_dFaktor, 2.0);
     EXPECT_EQ(b.m_iLuNr, 4);
