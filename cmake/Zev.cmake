@@ -65,10 +65,10 @@ function(zev_test_folder name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zev_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   if(ZEV_SANITIZE)
     # Test bodies are long runs of assertions: instrumenting and optimising them cost most of
-    # the build and find little, so they are compiled plain at -O0 with line tables only. The
-    # libraries under test stay instrumented and optimised, and the program links the
-    # sanitizers' runtimes, so faults in the libraries are caught as before. (Keeping
-    # UndefinedBehaviorSanitizer on the test bodies alone made their build half as long again.)
+    # the build and find little, so they are compiled plain at -O0. The libraries under test
+    # stay instrumented, and the program links the sanitizers' runtimes, so faults in the
+    # libraries are caught as before. (Keeping UndefinedBehaviorSanitizer on the test bodies
+    # alone made their build half as long again.)
     # No debug information either: assertions name their file and line themselves, a report's
     # frames in a test body still name the test, and line tables cost an eighth of the build.
     target_compile_options(${name} PRIVATE -fno-sanitize=all -O0 -g0)
