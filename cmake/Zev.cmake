@@ -18,9 +18,50 @@ function(zev_add_folders)
   endforeach()
 endfunction()
 
-function(_zev_sources out)
+# _zev_sources(name out [ALONE file...]): the folder's .cpp files to compile for target
+# name. With ZEV_UNITY they go in batches of 16, in order: each batch is a generated file
+# that includes its sources relative to the checkout (found through -I<checkout>), so the
+# compiler cache finds a batch from any clone without preprocessing it (CMake 3.25's own
+# batches name every source by its absolute path). ALONE names files compiled on their own.
+function(_zev_sources name out)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  set(${out} ${sources} PARENT_SCOPE)
+  if(NOT ZEV_UNITY OR ZEV_FUZZ)
+    set(${out} ${sources} PARENT_SCOPE)
+    return()
+  endif()
+  set(result)
+  set(batched)
+  foreach(src IN LISTS sources)
+    get_filename_component(file "${src}" NAME)
+    if(file IN_LIST ARG_ALONE)
+      list(APPEND result "${src}")
+    else()
+      list(APPEND batched "${src}")
+    endif()
+  endforeach()
+  list(LENGTH batched count)
+  if(count EQUAL 1)
+    set(${out} ${result} ${batched} PARENT_SCOPE)
+    return()
+  endif()
+  set(start 0)
+  set(index 0)
+  while(start LESS count)
+    list(SUBLIST batched ${start} ${ZEV_UNITY_BATCH} part)
+    set(text "// Generated: sources of ${name}, compiled as one.\n")
+    foreach(src IN LISTS part)
+      file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${src}")
+      string(APPEND text "#include \"${rel}\"\n")
+    endforeach()
+    set(batch "${CMAKE_CURRENT_BINARY_DIR}/${name}_batch_${index}.cpp")
+    # Written only when its text changes, so a new configure rebuilds nothing.
+    file(CONFIGURE OUTPUT "${batch}" CONTENT "${text}" @ONLY)
+    list(APPEND result "${batch}")
+    math(EXPR start "${start} + ${ZEV_UNITY_BATCH}")
+    math(EXPR index "${index} + 1")
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
 # Dependencies are declared by each library: PUBLIC what its headers expose to its users,
@@ -31,12 +72,14 @@ function(_zev_link name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# zev_static_library(name [PUBLIC lib...] [PRIVATE lib...]): the folder's .cpp files as one
-# static library (position independent, so it can go into the module libraries).
+# zev_static_library(name [ALONE file...] [PUBLIC lib...] [PRIVATE lib...]): the folder's
+# .cpp files as one static library (position independent, so it can go into the module
+# libraries).
 function(zev_static_library name)
-  _zev_sources(sources)
+  cmake_parse_arguments(ARG "" "" "ALONE;PUBLIC;PRIVATE" ${ARGN})
+  _zev_sources(${name} sources ALONE ${ARG_ALONE})
   add_library(${name} STATIC ${sources})
-  _zev_link(${name} ${ARGN})
+  _zev_link(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 # zev_shared_library(name [HOT] [PUBLIC lib...] [PRIVATE lib...]): a platform stand-in, one
@@ -45,7 +88,7 @@ endfunction()
 # sanitized build optimises it (-O1) where the other libraries are left at -O0.
 function(zev_shared_library name)
   cmake_parse_arguments(ARG "HOT" "" "" ${ARGN})
-  _zev_sources(sources)
+  _zev_sources(${name} sources)
   add_library(${name} SHARED ${sources})
   _zev_link(${name} ${ARG_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
@@ -59,7 +102,7 @@ endfunction()
 # makes CTest start it first, so that it does not hold up the end of a parallel run.
 function(zev_test_folder name)
   cmake_parse_arguments(ARG "" "COST" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  _zev_sources(${name} sources)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zev_test_support GTest::gtest GTest::gmock GTest::gtest_main)
