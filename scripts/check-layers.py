@@ -93,14 +93,16 @@ def parse_declared(root, folder):
     match = TARGET.search(text)
     if not match:
         return None, set(), set()
-    public, private = set(), set()
+    public, private, other = set(), set(), set()
     current = public
     for word in match.group(2).split():
         if word == "PUBLIC":
             current = public
         elif word == "PRIVATE":
             current = private
-        else:
+        elif word == "ALONE":  # source files, not targets
+            current = other
+        elif word != "HOT":
             current.add(word)
     return match.group(1), public, private
 
