@@ -66,7 +66,7 @@ else
   exit 2
 fi
 
-./scripts/setup-deps.sh --fuzz
+./scripts/setup-deps.sh
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEV_FUZZ=ON \
   -DZEV_BUILD_TESTS=OFF >/dev/null
