@@ -4,11 +4,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/zvdom/zvdom.h"
 
 class CAnschlussDraw;
 class CFormedPartChoice;
+class CPlotarin2D;
+class CPlotarin3D;
 
 // Detail kinds in the order the roof lists them.
 enum ERoofKind { kRoofRidge = 0, kRoofCollar = 1, kRoofNotch = 2, kRoofFoot = 3 };
@@ -61,3 +64,30 @@ struct SRafterEnd {
 // and (3D at depth = sketch y) where available; `shear3D` is the 3D length of Q per sign.
 void DrawRoofRafterLoads(CAnschlussDraw& d, const SRafterEnd& end, const std::array<double, 3>& nqm,
                          const std::array<int, 3>& ids, double shear3D);
+
+// What the roof sketches of the ridge, the rafter foot and the notched support draw with: points of the front
+// view (cm, y up) and the members' faces, in 3D at a depth across the roof (the sketch's x and y become the
+// 3D x and z).
+namespace roof_sketch {
+
+struct SketchPoint {
+    double x = 0, y = 0;
+};
+inline SketchPoint operator+(SketchPoint a, SketchPoint b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline SketchPoint operator-(SketchPoint a, SketchPoint b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline SketchPoint operator*(double k, SketchPoint a) {
+    return {k * a.x, k * a.y};
+}
+
+void Polygon2D(CPlotarin2D& g, const std::vector<SketchPoint>& pts);
+// The outline at one depth, and the face along the edge a-b between two depths; filled.
+void Outline3D(CPlotarin3D& g, const std::vector<SketchPoint>& outline, double depth);
+void Face3D(CPlotarin3D& g, SketchPoint a, SketchPoint b, double d1, double d2);
+// Any face from its corners as x, y, z triples; a face the graph refuses leaves a gap.
+void Polygon3D(CPlotarin3D& g, const std::vector<float>& flat);
+
+}  // namespace roof_sketch

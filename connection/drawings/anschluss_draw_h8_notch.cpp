@@ -13,7 +13,6 @@
 #include "connection/drawings/anschluss_draw_h8.h"
 #include "framework/helpers/color_scheme.h"
 #include "framework/values/cdouble.h"
-#include "platform/vistrom/graph_error.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 
@@ -253,19 +252,6 @@ namespace roof_notch_draw {
 
 using roof_anchor_draw::kLargestSize;
 
-struct P2 {
-    double x = 0, y = 0;
-};
-P2 operator+(P2 a, P2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-P2 operator-(P2 a, P2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-P2 operator*(double k, P2 a) {
-    return {k * a.x, k * a.y};
-}
-
 // The drawn pitch: 45° where the rafter gives none; a pitch near flat or upright is drawn at
 // the nearest of 5° and 85°, where the rafter's cut faces and the notch still meet at a finite
 // point (the sketch divides by the sine and the cosine).
@@ -285,7 +271,7 @@ double SizeOr(double value, double fallback) {
 
 namespace {
 
-using roof_notch_draw::P2;
+using P2 = roof_sketch::SketchPoint;
 
 // What the notched support's picture is built from.
 struct SNotch {
@@ -314,10 +300,7 @@ private:
     void AnchorLabel();
     void Loads();
     void Charts();
-    void Polygon2D(std::initializer_list<P2> points) const;
     void Face3D(std::initializer_list<std::pair<P2, double>> points) const;
-    void Outline3D(const std::vector<P2>& points, double depth) const;
-    void Polygon3D(const std::vector<float>& flat) const;
     std::array<float, 3> At(P2 p, double depth) const { return Point3(p.x, depth, p.y); }
     std::string Label(double stored, const char* format, const char* letter) const {
         return DimensionText(stored, format, letter);
@@ -408,35 +391,11 @@ void CNotchSketch::Read() {
     m.section = {8.75 * bp, m.C.y};
 }
 
-void CNotchSketch::Polygon2D(std::initializer_list<P2> points) const {
-    std::vector<double> xs, ys;
-    for (const P2& p : points) {
-        xs.push_back(p.x);
-        ys.push_back(p.y);
-    }
-    g2->DrawPolygon(static_cast<int>(xs.size()), xs.data(), ys.data());
-}
-
 void CNotchSketch::Face3D(std::initializer_list<std::pair<P2, double>> points) const {
     std::vector<float> flat;
     for (const auto& [p, depth] : points)
         for (float v : At(p, depth)) flat.push_back(v);
-    Polygon3D(flat);
-}
-
-void CNotchSketch::Outline3D(const std::vector<P2>& points, double depth) const {
-    std::vector<float> flat;
-    for (const P2& p : points)
-        for (float v : At(p, depth)) flat.push_back(v);
-    Polygon3D(flat);
-}
-
-void CNotchSketch::Polygon3D(const std::vector<float>& flat) const {
-    try {
-        g3->DrawPolygon3D(static_cast<short>(flat.size() / 3), flat.data(), TRUE);
-    } catch (const CGraphError&) {
-        // a face the graph cannot draw leaves a gap; the other faces follow
-    }
+    roof_sketch::Polygon3D(*g3, flat);
 }
 
 bool AnchorsDrawn(const CAnschlussDraw& d) {
@@ -446,9 +405,9 @@ bool AnchorsDrawn(const CAnschlussDraw& d) {
 void CNotchSketch::Members2D() {
     const CBauteil& purlin = d.Bauteile[1];
     g2->SetPen(theColorTable[8], 0, 0, FALSE);
-    Polygon2D({m.A, m.B, m.C, m.D});
+    roof_sketch::Polygon2D(*g2, {m.A, m.B, m.C, m.D});
     if (!m.steel) {
-        Polygon2D({m.U0, m.U1, m.U2, m.U3});
+        roof_sketch::Polygon2D(*g2, {m.U0, m.U1, m.U2, m.U3});
         g2->SetPen(kDrawingBlack, 0, 0, FALSE);
         for (const auto& [a, b] : {std::pair{m.U0, m.U1}, {m.U1, m.U2}, {m.U2, m.U3}, {m.U3, m.U0}})
             g2->DrawLine(a.x, a.y, b.x, b.y);
@@ -459,7 +418,7 @@ void CNotchSketch::Members2D() {
     g2->SetPen(theColorTable[8], 0, 0, FALSE);
     if (f.native) {
         const P2 s = m.section;
-        Polygon2D({s, {s.x + m.b, s.y}, {s.x + m.b, s.y + m.h}, {s.x, s.y + m.h}});
+        roof_sketch::Polygon2D(*g2, {s, {s.x + m.b, s.y}, {s.x + m.b, s.y + m.h}, {s.x, s.y + m.h}});
     }
     if (AnchorsDrawn(d)) d.DrawRoofAnchor2D(m_input, m_result, 0, m.e, -1, f.results);
     if (m.steel && !purlin.KonturX.empty() && purlin.KonturX.size() == purlin.KonturY.size()) {
@@ -482,15 +441,15 @@ void CNotchSketch::Members3D() {
     const double b = m.b, h = m.h;
     g3->SetStyle3D(theColorTable[8], FALSE, "Arial", 14, 0.0f);
     const std::vector<P2> rafter = {m.A, m.B, m.C, m.N1, m.U0, m.O, m.D};
-    Outline3D(rafter, 0);
-    Outline3D(rafter, b);
+    roof_sketch::Outline3D(*g3, rafter, 0);
+    roof_sketch::Outline3D(*g3, rafter, b);
     for (const auto& [p, q] : {std::pair{m.A, m.B}, {m.C, m.N1}, {m.O, m.D}, {m.A, m.D}, {m.C, m.B}})
         Face3D({{p, 0}, {q, 0}, {q, b}, {p, b}});
     if (!m.steel) {
         for (const auto& [p, q] : {std::pair{m.U0, m.U3}, {m.U1, m.U2}, {m.U0, m.U1}, {m.U3, m.U2}})
             Face3D({{p, -h}, {q, -h}, {q, b + h}, {p, b + h}});
-        Outline3D({m.U0, m.U1, m.U2, m.U3}, -h);
-        Outline3D({m.U0, m.U1, m.U2, m.U3}, b + h);
+        roof_sketch::Outline3D(*g3, {m.U0, m.U1, m.U2, m.U3}, -h);
+        roof_sketch::Outline3D(*g3, {m.U0, m.U1, m.U2, m.U3}, b + h);
     } else if (!purlin.KonturPunkte.empty() && purlin.KonturX.size() == purlin.KonturY.size() &&
                !purlin.KonturX.empty()) {
         const COLORREF colour = purlin.GetDrawColor();

@@ -13,7 +13,6 @@
 #include "connection/drawings/anschluss_draw.h"
 #include "framework/helpers/color_scheme.h"
 #include "framework/helpers/numeric_helpers.h"
-#include "platform/vistrom/graph_error.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
 
@@ -553,50 +552,6 @@ SRidgeGeometry RidgeGeometry(const SRidgeSizes& s) {
 }
 
 }  // namespace roof_ridge_drawing
-
-namespace roof_sketch {
-
-void Polygon2D(CPlotarin2D& g, const std::vector<SketchPoint>& pts) {
-    std::vector<double> xs, ys;
-    for (const SketchPoint& p : pts) {
-        xs.push_back(p.x);
-        ys.push_back(p.y);
-    }
-    g.DrawPolygon(static_cast<int>(pts.size()), xs.data(), ys.data());
-}
-
-namespace {
-
-void Polygon3D(CPlotarin3D& g, const std::vector<float>& flat) {
-    try {
-        g.DrawPolygon3D(static_cast<short>(flat.size() / 3), flat.data(), TRUE);
-    } catch (const CGraphError&) {
-        // A face the graph cannot draw leaves a gap; the rest of the picture follows.
-    }
-}
-
-void Polygon3D(CPlotarin3D& g, std::initializer_list<std::array<float, 3>> pts) {
-    std::vector<float> flat;
-    for (const auto& p : pts) flat.insert(flat.end(), p.begin(), p.end());
-    Polygon3D(g, flat);
-}
-
-}  // namespace
-
-void Outline3D(CPlotarin3D& g, const std::vector<SketchPoint>& outline, double depth) {
-    std::vector<float> flat;
-    for (const SketchPoint& p : outline) {
-        const auto q = Point3(p.x, depth, p.y);
-        flat.insert(flat.end(), q.begin(), q.end());
-    }
-    Polygon3D(g, flat);
-}
-
-void Face3D(CPlotarin3D& g, SketchPoint a, SketchPoint b, double d1, double d2) {
-    Polygon3D(g, {Point3(a.x, d1, a.y), Point3(a.x, d2, a.y), Point3(b.x, d2, b.y), Point3(b.x, d1, b.y)});
-}
-
-}  // namespace roof_sketch
 
 void DrawRoofRidge(CAnschlussDraw& draw, const SRoofFrame& frame) {
     roof_ridge_drawing::CRidgeSketch(draw, frame).Draw();

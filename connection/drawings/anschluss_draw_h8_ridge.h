@@ -11,31 +11,6 @@ class CAnschlussDraw;
 class CPlotarin2D;
 class CPlotarin3D;
 
-// What the roof sketches of the ridge and the rafter foot draw with: points of the front view
-// (cm, y up) and the members' faces, in 3D at a depth across the roof (the sketch's x and y
-// become the 3D x and z).
-namespace roof_sketch {
-
-struct SketchPoint {
-    double x = 0, y = 0;
-};
-inline SketchPoint operator+(SketchPoint a, SketchPoint b) {
-    return {a.x + b.x, a.y + b.y};
-}
-inline SketchPoint operator-(SketchPoint a, SketchPoint b) {
-    return {a.x - b.x, a.y - b.y};
-}
-inline SketchPoint operator*(double k, SketchPoint a) {
-    return {k * a.x, k * a.y};
-}
-
-void Polygon2D(CPlotarin2D& g, const std::vector<SketchPoint>& pts);
-// The outline at one depth, and the face along the edge a-b between two depths; filled.
-void Outline3D(CPlotarin3D& g, const std::vector<SketchPoint>& outline, double depth);
-void Face3D(CPlotarin3D& g, SketchPoint a, SketchPoint b, double d1, double d2);
-
-}  // namespace roof_sketch
-
 namespace roof_ridge_drawing {
 
 // The sizes the picture is drawn with: pitches in radians, lengths in cm. A missing value
