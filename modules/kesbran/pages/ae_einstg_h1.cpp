@@ -51,7 +51,7 @@ int PositionOf(const std::vector<std::string>& list, const std::string& name) {
 
 }  // namespace
 
-CAEinstg::CAEinstg() : CTypePage(kTemplate, "H1", "ADialog") {}
+CAEinstg::CAEinstg() : CTypePage(kTemplate, "H1", "ADialog", ETypePageRole::Settings) {}
 
 const CRuntimeClass* CAEinstg::GetThisClass() {
     static const CRuntimeClass c{"CAEinstg", CTypePage::GetThisClass()};
@@ -105,21 +105,22 @@ DialogTemplate CAEinstg::Template() {
 }
 
 const MessageMap* CAEinstg::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(),
-                                {
-                                    OnCommandEntry<CAEinstg>(kCode0, &CAEinstg::OnCode0),
-                                    OnCommandEntry<CAEinstg>(kCode1, &CAEinstg::OnCode1),
-                                    OnCommandEntry<CAEinstg>(kCode2, &CAEinstg::OnCode2),
-                                    OnCommandEntry<CAEinstg>(kCode3, &CAEinstg::OnCode3),
-                                    OnCommandEntry<CAEinstg>(kCodeNad, &CAEinstg::OnCodeNad),
-                                    OnCommandEntry<CAEinstg>(kAnnex, &CAEinstg::OnAnnexChanged, CBN_SELCHANGE),
-                                    OnCommandEntry<CAEinstg>(kCrossTimber, &CAEinstg::OnCrossTimber),
-                                    OnCommandEntry<CAEinstg>(kBore, &CAEinstg::OnBore),
-                                    OnCommandEntry<CAEinstg>(kNormSteu, &CAEinstg::OnNormSteu),
-                                    OnCommandEntry<CAEinstg>(kGeneral, &CAEinstg::OnGeneral),
-                                    OnCommandEntry<CAEinstg>(kNumeric, &CAEinstg::OnNumeric),
-                                    OnCommandEntry<CAEinstg>(kGraphic, &CAEinstg::OnGraphic),
-                                }};
+    static const MessageMap map{
+        CTypePage::GetMessageMap(),
+        {
+            OnCommandEntry<CAEinstg>(kCode0, &CAEinstg::OnCode0),
+            OnCommandEntry<CAEinstg>(kCode1, &CAEinstg::OnCode1),
+            OnCommandEntry<CAEinstg>(kCode2, &CAEinstg::OnCode2),
+            OnCommandEntry<CAEinstg>(kCode3, &CAEinstg::OnCode3),
+            OnCommandEntry<CAEinstg>(kCodeNad, &CAEinstg::OnCodeNad),
+            OnCommandEntry<CAEinstg>(kAnnex, &CAEinstg::OnAnnexChanged, CBN_SELCHANGE),
+            OnCommandEntry<CAEinstg>(kCrossTimber, &CAEinstg::OnCrossTimber),
+            OnCommandEntry<CAEinstg>(kBore, &CAEinstg::OnBore),
+            OnCommandEntry<CAEinstg>(kNormSteu, &CAEinstg::OnNormSteu),
+            OnCommandEntry<CAEinstg>(kGeneral, &CAEinstg::OnGeneral),
+            OnCommandEntry<CAEinstg>(kNumeric, &CAEinstg::OnNumeric),
+            OnCommandEntry<CAEinstg>(kGraphic, &CAEinstg::OnGraphic),
+        }};
     return &map;
 }
 
@@ -158,7 +159,8 @@ BOOL CAEinstg::ExchangePage(BOOL bSave) {
         m_bBore = hanger->Bohrung == 1 ? 1 : 0;
         m_bCrossTimber = hanger->m_members[1].Exist != 0 ? 1 : 0;
         CDialog::UpdateData(FALSE);
-        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(hanger->NAD > 0 ? hanger->NAD - 1 : 0);
+        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0)
+            m_annex.SetCurSel(hanger->NAD > 0 ? hanger->NAD - 1 : 0);
     }
     for (CBauteil& member : hanger->m_members) {
         member.FillCategoryList(0, hanger->Norm, hanger->NAD);
@@ -183,7 +185,8 @@ void CAEinstg::OnPageShown() {
         hanger->UpdatePreview(1);
         if (CModulePreview* preview = GetPreview(); preview && preview->m_tab.GetSafeHwnd()) {
             const int tab = preview->m_tab.GetCurSel();
-            preview->ShowView(tab == CModulePreview::kViewDocument ? CModulePreview::kViewLoadedDocument : tab);
+            preview->ShowView(tab == CModulePreview::kViewDocument ? CModulePreview::kViewLoadedDocument
+                                                                   : tab);
         }
     }
 }
@@ -191,7 +194,8 @@ void CAEinstg::OnPageShown() {
 void CAEinstg::ShowCodePicture(int norm, int nad) {
     const int shown = PictureFor(norm, nad);
     for (const SCodePicture& p : kPictures)
-        if (CWnd* picture = GetDlgItem(p.control)) picture->ShowWindow(p.control == shown ? SW_SHOW : SW_HIDE);
+        if (CWnd* picture = GetDlgItem(p.control))
+            picture->ShowWindow(p.control == shown ? SW_SHOW : SW_HIDE);
 }
 
 void CAEinstg::ChooseCode(int norm) {
@@ -237,9 +241,11 @@ void CAEinstg::ChangeCode(int norm, int nad) {
     group.FillTypeList(false);
     group.m_nType = PositionOf(group.m_Types, type);
     group.FillDiameterList(true, false);
-    if (group.m_nKind == 0 || group.m_nDiameter >= static_cast<int>(group.m_Diameters.size())) group.m_nDiameter = 0;
+    if (group.m_nKind == 0 || group.m_nDiameter >= static_cast<int>(group.m_Diameters.size()))
+        group.m_nDiameter = 0;
     // 5.
-    hanger->Feuchte = std::min(hanger->Feuchte, std::max(static_cast<int>(hanger->FeuchteListe.size()) - 1, 0));
+    hanger->Feuchte =
+        std::min(hanger->Feuchte, std::max(static_cast<int>(hanger->FeuchteListe.size()) - 1, 0));
     // 6.
     ShowCodePicture(norm, nad);
     // 7. load durations of the old code mean nothing under the new one
@@ -247,11 +253,12 @@ void CAEinstg::ChangeCode(int norm, int nad) {
         bool loaded = false;
         for (CALoad& load : hanger->m_loads) {
             load.HZ = 0;
-            for (const CDouble* v : {&load.Nb, &load.Qz, &load.My, &load.Nq, &load.Qq, &load.Mq, &load.Ab, &load.Aq,
-                                     &load.NH})
+            for (const CDouble* v :
+                 {&load.Nb, &load.Qz, &load.My, &load.Nq, &load.Qq, &load.Mq, &load.Ab, &load.Aq, &load.NH})
                 loaded = loaded || v->GetValue() != 0.0;
         }
-        if (loaded) AfxMessageBox(Translate("Bitte prüfen Sie die Eingabewerte der Lastdauer der einzelnen Lasten."));
+        if (loaded)
+            AfxMessageBox(Translate("Bitte prüfen Sie die Eingabewerte der Lastdauer der einzelnen Lasten."));
     }
 }
 
@@ -308,7 +315,9 @@ void CAEinstg::OpenOutputSwitches(bool graphic) {
     CAufh* hanger = Hanger();
     if (!hanger) return;
     CAusSteu dialog;
-    dialog.SetSubKind(hanger->Bohrung == 1 ? 1 : hanger->m_members[1].Exist != 0 && hanger->Bohrung == 2 ? 2 : 3);
+    dialog.SetSubKind(hanger->Bohrung == 1                                      ? 1
+                      : hanger->m_members[1].Exist != 0 && hanger->Bohrung == 2 ? 2
+                                                                                : 3);
     dialog.m_bGrafik = graphic ? 1 : 0;
     dialog.SetData(hanger);
     dialog.DoModal();

@@ -331,4 +331,29 @@ TEST_F(ZarnSettingsPage, OtherTypesPagesNeitherLoadNorSave) {
     EXPECT_FALSE(Page().IsWindowVisible());
 }
 
+TEST_F(ZarnDlgHost, HangerDrawsIntoTheShownPreviewOnly) {
+    SetData(Open("hanger_h1.zvx"));
+    EXPECT_FALSE(m_preview->m_graph2D.Objects().empty());
+    // hidden by the host: a tab change draws nothing
+    m_preview->ShowWindow(SW_HIDE);
+    m_preview->m_graph2D.Clear();
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 3));
+    EXPECT_TRUE(m_preview->m_graph2D.Objects().empty());
+    m_preview->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 2));
+    EXPECT_FALSE(m_preview->m_graph2D.Objects().empty());
+}
+
+TEST_F(ZarnDlgHost, PreviewOfTheCurrentTypeWritesThePagesInputFirst) {
+    const ZVHANDLE document = Open("hanger_h1.zvx");
+    SetData(document);
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    driver.Click(CUiDriver::Item(*m_dialog->Page(0), CAEinstg::kCode3));
+    // the drawing reads the document: the code the user chose is in it already
+    m_dialog->m_data.RedrawCurrent(0);
+    EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input"), "Norm"), 3);
+}
+
 }  // namespace
