@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/position/call_interface.h"
+#include "framework/ui/dlg_allg.h"
+#include "modules/kesbran/dialogs/aus_steu.h"
+#include "modules/kesbran/dialogs/zarn_norm_steu.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
 #include "modules/kesbran/shell/kesbran_preview.h"
@@ -417,6 +420,73 @@ TEST_F(ZarnDlgHost, EmptyDocumentAndPositionDescription) {
     DlgCall("PosAnnotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&back)}, {"BOOL", 0}});
     EXPECT_EQ(back, "Pfette Achse 3");
     EXPECT_EQ(m_dialog->m_data.m_strPosDesc, "Pfette Achse 3");
+}
+
+// Which output switches the dialog offers follows the hanger's bore and cross timber.
+struct SOutputCase {
+    int button;
+    int bohrung;
+    int crossTimber;
+    unsigned char graphic;
+    int subKind;
+};
+const SOutputCase kOutputCases[] = {
+    {CAEinstg::kNumeric, 0, 0, 0, 3},
+    {CAEinstg::kGraphic, 1, 0, 1, 1},
+    {CAEinstg::kGraphic, 2, 1, 1, 2},
+    {CAEinstg::kGraphic, 2, 0, 1, 3},
+};
+
+TEST_F(ZarnSettingsPage, OutputButtonsOpenTheSwitchesOfTheHanger) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    for (const SOutputCase& c : kOutputCases) {
+        SCOPED_TRACE(std::to_string(c.button) + " Bohrung " + std::to_string(c.bohrung));
+        m_dialog->m_data.m_aufh.Bohrung = c.bohrung;
+        m_dialog->m_data.m_aufh.m_members[1].Exist = c.crossTimber;
+        bool opened = false;
+        driver.OnModal("CAusSteu", [&](CDialog& dialog) {
+            opened = true;
+            const auto& switches = static_cast<CAusSteu&>(dialog);
+            EXPECT_EQ(switches.m_bGrafik, c.graphic);
+            EXPECT_EQ(switches.m_nSubKind, c.subKind);
+            EXPECT_EQ(switches.m_pBasis, &m_dialog->m_data.m_aufh);
+            dialog.EndDialog(IDCANCEL);
+        });
+        driver.Click(Control(c.button));
+        EXPECT_TRUE(opened);
+    }
+}
+
+TEST_F(ZarnSettingsPage, CodeControlValuesEditTheHanger) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    bool opened = false;
+    driver.OnModal("CZarnNormSteu", [&](CDialog& dialog) {
+        opened = true;
+        EXPECT_EQ(static_cast<CZarnNormSteu&>(dialog).m_pBasis, &m_dialog->m_data.m_aufh);
+        dialog.EndDialog(IDOK);
+    });
+    driver.Click(Control(CAEinstg::kNormSteu));
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(ZarnSettingsPage, GeneralSettingsCancelledStillTakeThePositionsFirstPage) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    m_dialog->m_data.SetFirstPage(7);
+    m_dialog->m_data.m_aufh.pageNr = 1;
+    bool opened = false;
+    driver.OnModal("CDlgAllg", [&](CDialog& dialog) {
+        opened = true;
+        dialog.EndDialog(IDCANCEL);
+    });
+    driver.Click(Control(CAEinstg::kGeneral));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(m_dialog->m_data.m_aufh.pageNr, 7);
 }
 
 }  // namespace
