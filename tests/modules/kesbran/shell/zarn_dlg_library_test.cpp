@@ -153,4 +153,20 @@ TEST_F(InstalledZarnDlg, PrintUsesTheOutputFileAsItIsNamed) {
     EXPECT_EQ(requests.back().file, folders.user() + "/Halle Nord H1.rtf");
 }
 
+TEST_F(InstalledZarnDlg, DocumentViewOfACancelledCheckReturnsToTheTwoDimensionalView) {
+    Show("hanger_h1.zvx");
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_document), "input");
+    ZVDOM_SetString(ZVDOM_FindFirstChild(input, "balken_0"), "b", "0");
+    SetData();
+    CUiDriver driver;
+    driver.OnModal(518,
+                   [&](CDialog& plausibility) { driver.Click(CUiDriver::Item(plausibility, IDCANCEL)); });
+    ASSERT_TRUE(driver.SelectTab(PreviewTabs(), 2));
+    EXPECT_EQ(Selected(PreviewTabs()), 1);
+    EXPECT_TRUE(::IsWindowVisible(CUiDriver::Item(*m_preview, CModulePreview::kGraph2D)));
+    EXPECT_FALSE(::IsWindowVisible(CUiDriver::Item(*m_preview, CModulePreview::kDocumentView)));
+    EXPECT_FALSE(::IsWindowVisible(CUiDriver::Item(*m_preview, CModulePreview::kPrintButton)));
+    EXPECT_EQ(Result(), 0);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "framework/position/call_interface.h"
 #include "framework/ui/dlg_allg.h"
+#include "framework/ui/resize_ctrl.h"
 #include "modules/kesbran/dialogs/aus_steu.h"
 #include "modules/kesbran/dialogs/zarn_norm_steu.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
@@ -487,6 +488,49 @@ TEST_F(ZarnSettingsPage, GeneralSettingsCancelledStillTakeThePositionsFirstPage)
     driver.Click(Control(CAEinstg::kGeneral));
     EXPECT_TRUE(opened);
     EXPECT_EQ(m_dialog->m_data.m_aufh.pageNr, 7);
+}
+
+TEST_F(ZarnSettingsPage, PagesFollowThePageAreaWhenTheDialogIsResized) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    for (const SIZE size : {SIZE{900, 500}, SIZE{1100, 700}}) {
+        SCOPED_TRACE(size.cx);
+        m_dialog->MoveWindow(0, 0, size.cx, size.cy);
+        RECT area{};
+        RECT page{};
+        GetRectInParent(*m_dialog, CUiDriver::Item(*m_dialog, CModuleMainDlg::kPageFrame), &area);
+        GetRectInParent(*m_dialog, Page().GetSafeHwnd(), &page);
+        EXPECT_EQ(page.left, area.left);
+        EXPECT_EQ(page.top, area.top);
+        EXPECT_EQ(page.right, area.right);
+        EXPECT_EQ(page.bottom, area.bottom);
+        RECT client{};
+        m_dialog->GetClientRect(&client);
+        // the page area keeps its margins to the dialog's edges
+        EXPECT_LT(area.right, client.right);
+        EXPECT_LT(area.bottom, client.bottom);
+        EXPECT_GT(area.right - area.left, client.right / 2);
+    }
+}
+
+TEST_F(ZarnDlgHost, ThreeDimensionalViewIsKeptAndRestoredByItsCommands) {
+    SetData(Open("hanger_h1.zvx"));
+    const float turned[16] = {30.0f, 20.0f, 500.0f, 0.0f, 0.0f, 1.0f};
+    m_preview->m_graph3D.SetView3D(turned);
+    m_preview->OnGraphEvent(GraphEvent{CModulePreview::kGraph3D, kGraphEvent3DCommand, 1});
+    const float other[16] = {90.0f, 45.0f, 800.0f, 0.0f, 0.0f, 1.0f};
+    m_preview->m_graph3D.SetView3D(other);
+    m_preview->OnGraphEvent(GraphEvent{CModulePreview::kGraph3D, kGraphEvent3DCommand, 2});
+    float now[16] = {};
+    m_preview->m_graph3D.GetView3D(now);
+    EXPECT_FLOAT_EQ(now[0], 30.0f);
+    EXPECT_FLOAT_EQ(now[1], 20.0f);
+    EXPECT_FLOAT_EQ(now[2], 500.0f);
+    // another command changes nothing
+    m_preview->OnGraphEvent(GraphEvent{CModulePreview::kGraph3D, kGraphEvent3DCommand, 3});
+    m_preview->m_graph3D.GetView3D(now);
+    EXPECT_FLOAT_EQ(now[0], 30.0f);
 }
 
 }  // namespace
