@@ -22,7 +22,7 @@ void CHolzData::LinkModule() {
     owner.moduleName = m_strModuleName;
     owner.document = m_hDoc;
     owner.isTemplate = m_bIsTemplate != 0;
-    GetRegSettings().GetString("", "defaultNorm", &owner.defaultNorm, "DIN");
+    owner.defaultNorm = GetRegSettings().GetDefaultNorm();
     m_H1.SetOwner(owner);
     m_T1.SetOwner({&m_annotations, &m_lkData, &m_parser, m_strProgName, m_strModuleName, m_hDoc,
                    owner.isTemplate, owner.defaultNorm});
