@@ -8,10 +8,14 @@
 
 #include "connection/entries/calculate_position.h"
 #include "framework/position/interface_call.h"
+#include "framework/ui/dialogs/dialog_actions.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/shell/holz_data.h"
+#include "modules/tramvel/shell/holz_dlg.h"
+#include "modules/tramvel/shell/tramvel_preview.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/resources.h"
 #include "platform/vistrom/vistrom.h"
 
 namespace {
@@ -79,26 +83,34 @@ int CalculateWallPanel(CHolzData& data, ZVHANDLE document, int bOutput) {
     return 1;
 }
 
+const SModuleDialogs kHolzDialogs{
+    "CHolzDlg",
+    [] { return std::unique_ptr<CModuleMainDlg>(std::make_unique<CHolzDlg>()); },
+    [](CModuleMainDlg& dialog) {
+        return std::unique_ptr<CModulePreview>(
+            std::make_unique<CTramvelPreview>(static_cast<CHolzDlg&>(dialog)));
+    },
+};
+
 }  // namespace
 
 std::int64_t TramvelInterface(ZVHANDLE callDoc) {
+    // the library's dialogs and their resources for the duration of the call
+    CModuleStateGuard moduleState(HolzDlgTexts().resourceModule);
     const std::optional<SInterfaceCall> call = ReceiveInterfaceCall(callDoc);
     if (!call) return 0;
+    if (const std::optional<std::int64_t> served = ServeDialogAction(*call, kHolzDialogs)) return *served;
     switch (call->action) {
         case EInterfaceAction::PreTranslateMessage:
-            // no window of this library is open to take dialog keys
-            return FALSE;
+            return PreTranslateModuleMessage(call->values[0]);
         case EInterfaceAction::CreateInputDlg:
         case EInterfaceAction::CreatePreviewDlg:
-            // the input dialog and the preview are not part of this library yet
-            return 0;
         case EInterfaceAction::SetData:
         case EInterfaceAction::GetData:
         case EInterfaceAction::Annotation:
         case EInterfaceAction::PosAnnotation:
-            // only a main input dialog of this library is served, and none can exist yet
-            return 1;
         case EInterfaceAction::CreateEmptyDoc:
+            // served above
             return 0;
         case EInterfaceAction::SilentCalc:
             return SilentCalc(call->values[0]);
