@@ -217,7 +217,7 @@ void CH1Einst::Redraw() {
 
 void CH1Einst::OnGeneral() {
     if (!m_pH1 || !m_pMainDlg) return;
-    auto* data = dynamic_cast<CGeneralOutputData*>(&m_pMainDlg->Position());
+    CGeneralOutputData* data = m_pMainDlg->Position().GeneralOutput();
     if (!data) return;
     CDlgAllg dialog(this);
     dialog.SetData(data);

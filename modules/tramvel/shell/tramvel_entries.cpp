@@ -8,11 +8,9 @@
 
 #include "connection/entries/calculate_position.h"
 #include "framework/position/interface_call.h"
-#include "framework/ui/dialogs/dialog_actions.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/shell/holz_data.h"
-#include "modules/tramvel/shell/holz_dlg.h"
-#include "modules/tramvel/shell/tramvel_preview.h"
+#include "modules/tramvel/shell/tramvel_dialogs.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
@@ -83,23 +81,14 @@ int CalculateWallPanel(CHolzData& data, ZVHANDLE document, int bOutput) {
     return 1;
 }
 
-const SModuleDialogs kHolzDialogs{
-    "CHolzDlg",
-    [] { return std::unique_ptr<CModuleMainDlg>(std::make_unique<CHolzDlg>()); },
-    [](CModuleMainDlg& dialog) {
-        return std::unique_ptr<CModulePreview>(
-            std::make_unique<CTramvelPreview>(static_cast<CHolzDlg&>(dialog)));
-    },
-};
-
 }  // namespace
 
 std::int64_t TramvelInterface(ZVHANDLE callDoc) {
     // the library's dialogs and their resources for the duration of the call
-    CModuleStateGuard moduleState(HolzDlgTexts().resourceModule);
+    CModuleStateGuard moduleState(kTramvelDialogModule);
     const std::optional<SInterfaceCall> call = ReceiveInterfaceCall(callDoc);
     if (!call) return 0;
-    if (const std::optional<std::int64_t> served = ServeDialogAction(*call, kHolzDialogs)) return *served;
+    if (const std::optional<std::int64_t> served = ServeDialogAction(*call, TramvelDialogs())) return *served;
     switch (call->action) {
         case EInterfaceAction::PreTranslateMessage:
             return PreTranslateModuleMessage(call->values[0]);
