@@ -259,11 +259,14 @@ TEST_F(HolzDlgHost, ActionsRefuseAWindowThatIsNoMemberDialog) {
     EXPECT_EQ(m_dialog->m_data.BoundDocument(), 0);
 }
 
-TEST_F(HolzDlgHost, ThePreviewPrintsTheDocumentTheSectionWrites) {
-    SetData(Open("composite_q1.zvx"));
-    const std::string expected = m_dialog->m_data.m_H1.m_strRtfFile;
-    ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(m_dialog->m_data.ViewOutputFile(), expected);
+TEST_F(HolzDlgHost, ThePreviewPrintsTheDocumentUnderItsOwnName) {
+    // a position whose name has capitals: the document beside it keeps them
+    const std::string path = folders.user() + "/Decke OG.zvx";
+    std::filesystem::copy_file(SourcePath("examples/composite_q1.zvx"), path);
+    const ZVHANDLE document = ZVDOM_OpenDoc(path);
+    m_documents.push_back(document);
+    SetData(document);
+    EXPECT_EQ(m_dialog->m_data.ViewOutputFile(), folders.user() + "/Decke OG.rtf");
     EXPECT_EQ(m_preview->m_tab.GetItemCount(), 3);
     EXPECT_EQ(m_preview->m_tab.GetCurSel(), 1);
 }
