@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/position/call_interface.h"
+#include "framework/ui/dlg_allg.h"
+#include "modules/kesbran/dialogs/aus_steu.h"
+#include "modules/kesbran/dialogs/zarn_norm_steu.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
 #include "modules/kesbran/shell/kesbran_preview.h"
@@ -354,6 +357,136 @@ TEST_F(ZarnDlgHost, PreviewOfTheCurrentTypeWritesThePagesInputFirst) {
     // the drawing reads the document: the code the user chose is in it already
     m_dialog->m_data.RedrawCurrent(0);
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input"), "Norm"), 3);
+}
+
+TEST_F(ZarnDlgHost, AnnotationOfAHighTabBeforeAnyPositionIsKept) {
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 4));
+    std::string text = "Ergebnisnotiz";
+    DlgCall("Annotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 1}});
+    std::string back;
+    DlgCall("Annotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&back)}, {"BOOL", 0}});
+    EXPECT_EQ(back, "Ergebnisnotiz");
+}
+
+TEST_F(ZarnDlgHost, RoofAnnotationsSurviveAHangerReadBefore) {
+    SetData(Open("hanger_h1.zvx"));
+    const ZVHANDLE roof = Open("roof_h8.zvx");
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(roof), "input");
+    ZVDOM_SetString(input, "annotation_6", "Ergebnisse des Dachs");
+    ZVDOM_SetString(input, "annotation_7", "achte");
+    SetData(roof);
+    ASSERT_GE(m_dialog->m_data.m_annotations.size(), 8u);
+    EXPECT_EQ(m_dialog->m_data.m_annotations[6], "Ergebnisse des Dachs");
+    GetData(roof);
+    const ZVHANDLE written = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(roof), "input");
+    EXPECT_EQ(ZVDOM_GetString(written, "annotation_6"), "Ergebnisse des Dachs");
+    EXPECT_EQ(ZVDOM_GetString(written, "annotation_7"), "achte");
+}
+
+TEST_F(ZarnSettingsPage, HelpKeyOnAPageOpensTheHelpDocumentOnce) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    std::vector<ShellRequest> requests;
+    const ShellHandler previous = SetShellHandler([&](const ShellRequest& r) { requests.push_back(r); });
+    driver.Focus(Control(CAEinstg::kCrossTimber));
+    driver.Key(VK_F1);
+    SetShellHandler(previous);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].verb, "open");
+    EXPECT_NE(requests[0].file.find("Hilfe ZV-ZARN und ZV-ZIDO.pdf"), std::string::npos);
+}
+
+TEST_F(ZarnDlgHost, ARememberedTabBeyondTheRowOpensTheStartTab) {
+    const ZVHANDLE hanger = Open("hanger_h1.zvx");
+    SetData(hanger);
+    // as left on the roof's last tab under the same handle
+    m_dialog->m_data.RememberTab(6);
+    SetData(Open("dowel_circle_h3.zvx"));
+    SetData(hanger);
+    EXPECT_EQ(m_dialog->Tabs().GetCurSel(), 2);
+}
+
+TEST_F(ZarnDlgHost, EmptyDocumentAndPositionDescription) {
+    const std::int64_t document = DlgCall("CreateEmptyDoc", {{"CWnd*", DlgPointer(m_dialog)}});
+    ASSERT_NE(document, 0);
+    m_documents.push_back(document);
+    EXPECT_EQ(m_dialog->m_data.BoundDocument(), document);
+    EXPECT_NE(ZVDOM_GetRootElement(document), 0);
+    std::string text = "Pfette Achse 3";
+    DlgCall("PosAnnotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 1}});
+    std::string back;
+    DlgCall("PosAnnotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&back)}, {"BOOL", 0}});
+    EXPECT_EQ(back, "Pfette Achse 3");
+    EXPECT_EQ(m_dialog->m_data.m_strPosDesc, "Pfette Achse 3");
+}
+
+// Which output switches the dialog offers follows the hanger's bore and cross timber.
+struct SOutputCase {
+    int button;
+    int bohrung;
+    int crossTimber;
+    unsigned char graphic;
+    int subKind;
+};
+const SOutputCase kOutputCases[] = {
+    {CAEinstg::kNumeric, 0, 0, 0, 3},
+    {CAEinstg::kGraphic, 1, 0, 1, 1},
+    {CAEinstg::kGraphic, 2, 1, 1, 2},
+    {CAEinstg::kGraphic, 2, 0, 1, 3},
+};
+
+TEST_F(ZarnSettingsPage, OutputButtonsOpenTheSwitchesOfTheHanger) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    for (const SOutputCase& c : kOutputCases) {
+        SCOPED_TRACE(std::to_string(c.button) + " Bohrung " + std::to_string(c.bohrung));
+        m_dialog->m_data.m_aufh.Bohrung = c.bohrung;
+        m_dialog->m_data.m_aufh.m_members[1].Exist = c.crossTimber;
+        bool opened = false;
+        driver.OnModal("CAusSteu", [&](CDialog& dialog) {
+            opened = true;
+            const auto& switches = static_cast<CAusSteu&>(dialog);
+            EXPECT_EQ(switches.m_bGrafik, c.graphic);
+            EXPECT_EQ(switches.m_nSubKind, c.subKind);
+            EXPECT_EQ(switches.m_pBasis, &m_dialog->m_data.m_aufh);
+            dialog.EndDialog(IDCANCEL);
+        });
+        driver.Click(Control(c.button));
+        EXPECT_TRUE(opened);
+    }
+}
+
+TEST_F(ZarnSettingsPage, CodeControlValuesEditTheHanger) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    bool opened = false;
+    driver.OnModal("CZarnNormSteu", [&](CDialog& dialog) {
+        opened = true;
+        EXPECT_EQ(static_cast<CZarnNormSteu&>(dialog).m_pBasis, &m_dialog->m_data.m_aufh);
+        dialog.EndDialog(IDOK);
+    });
+    driver.Click(Control(CAEinstg::kNormSteu));
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(ZarnSettingsPage, GeneralSettingsCancelledStillTakeThePositionsFirstPage) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    m_dialog->m_data.SetFirstPage(7);
+    m_dialog->m_data.m_aufh.pageNr = 1;
+    bool opened = false;
+    driver.OnModal("CDlgAllg", [&](CDialog& dialog) {
+        opened = true;
+        dialog.EndDialog(IDCANCEL);
+    });
+    driver.Click(Control(CAEinstg::kGeneral));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(m_dialog->m_data.m_aufh.pageNr, 7);
 }
 
 }  // namespace
