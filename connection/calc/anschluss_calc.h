@@ -187,6 +187,7 @@ private:
 
     InputChecker m_checker;
     friend class CBeamSupportCalc;
+    friend class CGluedInRodsCalc;
     friend class CRoofCalc;
     friend class CCompressionCalc;
 };
