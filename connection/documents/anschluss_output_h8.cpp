@@ -185,15 +185,12 @@ CRoofDocument::CGroupSource::CGroupSource(const CAnschlussOutput& o, ZVHANDLE it
     if (o.IsNative() || ZVDOM_GetInt(itemInput, "eipu") != 1) return;
     m_document = ZVDOM_CreateDoc("");
     m_element = ZVDOM_AddChildElement(ZVDOM_GetRootElement(m_document), "Detail");
-    const auto index = [&](const char* key) {
-        return std::max<std::int64_t>(ZVDOM_GetInt(itemInput, key), 0);
-    };
     for (const SKeys& keys : groups) {
         const ZVHANDLE g = ZVDOM_AddChildElement(m_element, keys.name);
         ZVDOM_SetInt(g, "Version", 1);
-        ZVDOM_SetInt(g, "Typ", index(keys.kind));
-        ZVDOM_SetInt(g, "Art", index(keys.type));
-        ZVDOM_SetInt(g, "Durchm", index(keys.diameter));
+        ZVDOM_SetInt(g, "Typ", CatalogueIndex(itemInput, keys.indices.kind));
+        ZVDOM_SetInt(g, "Art", CatalogueIndex(itemInput, keys.indices.type));
+        ZVDOM_SetInt(g, "Durchm", CatalogueIndex(itemInput, keys.indices.diameter));
         ZVDOM_SetInt(g, "AnzF", 1);
         ZVDOM_SetInt(g, "AnzS", 1);
         ZVDOM_SetInt(g, "Sys", 20);

@@ -70,7 +70,7 @@ private:
 
     CAnschlussDraw& d;
     int nLoadCase;
-    bool bDimensions, bLoads, bResults;
+    bool bLoads, bResults;
     const bool native;
     const ZVHANDLE input;
     ZVHANDLE anschluss = 0, load = 0, result = 0;
@@ -366,7 +366,7 @@ void CCompressionSketch::PartChart() const {
 }
 
 void CAnschlussDraw::DrawCompression(int nLoadCase, bool bDimensions, bool bLoads, bool bResults) {
-    CCompressionSketch sketch(*this, nLoadCase, bDimensions, bLoads, bResults);
+    CCompressionSketch sketch(*this, nLoadCase, bLoads, bResults);
     const int kind = sketch.Read();
     // Frame.
     if (m_bNative != 0) Prepare2D(FALSE, theColorTable[8]);
