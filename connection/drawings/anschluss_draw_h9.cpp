@@ -27,10 +27,9 @@ double ColumnSize(double value, double fallback) {
 // What one column foot picture reads, and its steps.
 class CCompressionSketch {
 public:
-    CCompressionSketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool bLoads, bool bResults)
+    CCompressionSketch(CAnschlussDraw& d, int nLoadCase, bool bLoads, bool bResults)
         : d(d),
           nLoadCase(nLoadCase),
-          bDimensions(bDimensions),
           bLoads(bLoads),
           bResults(bResults),
           native(d.m_bNative != 0),
