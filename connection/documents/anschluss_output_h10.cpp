@@ -322,15 +322,11 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
         TableEnd();
         EmptyParagraphs(1);
         if (WriteAnnotation(2)) EmptyParagraphs(1);
-        if (options & h10::kMaterial) Paragraph(-3, TF("%s:", T("Material").c_str()));
+        if (options & h10::kMaterial) MaterialsHeading("Material", "");
     }
     // 4.
     MaterialTableBegin();
-    RowFormat(0);
-    if ((options & h10::kMaterial) && bFull) {
-        RtfMaterialValues(Member(0).Mat);
-        EmptyCells(6);
-    }
+    if ((options & h10::kMaterial) && bFull) RtfMaterialRows({Member(0).Mat});
     RtfFastenerDescription(0, -1, TRUE, FALSE, TRUE);
     TableEnd();
     EmptyParagraphs(1);

@@ -161,7 +161,6 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
     // 6.
     const bool materials = (options & 1) && bFull;
     if (materials) {
-        Paragraph(-3, TF("%s:", T("Material").c_str()));
         const char* note = nullptr;
         if (moisture != 0 && Norm == 0)
             note = "Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert.";
@@ -174,17 +173,10 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
                 "Die zulässige Zugspannung wird in der Berechnung entsprechend DIN 1052 11.1.2 um ein "
                 "Drittel "
                 "abgemindert.";
-        if (note) {
-            Paragraph(0, T(note));
-            EmptyParagraphs(1);
-        }
+        MaterialsHeading("Material", note ? note : "");
     }
     MaterialTableBegin();
-    RowFormat(0);
-    if (materials) {
-        RtfMaterialValues(Member(0).Mat);
-        EmptyCells(6);
-    }
+    if (materials) RtfMaterialRows({Member(0).Mat});
     // 7.
     RtfFastenerDescription(0, schnitt < 20 && gruppen == 1 ? ZVDOM_GetDouble(anschluss, "Abstand") : -1.0,
                            TRUE, TRUE, FALSE);

@@ -160,15 +160,9 @@ void CAnschlussOutput::RoofMemberRowH8(int member, const char* label, bool doubl
 
 void CAnschlussOutput::RoofMaterialTableH8(std::initializer_list<int> members) {
     MaterialTableBegin();
-    RowFormat(0);
-    std::vector<std::string> written;
-    for (const int k : members) {
-        const std::string& material = Member(k).Mat;
-        if (std::find(written.begin(), written.end(), material) != written.end()) continue;
-        written.push_back(material);
-        RtfMaterialValues(material);
-        RtfEmptyCells(6);
-    }
+    std::vector<std::string> materials;
+    for (const int k : members) materials.push_back(Member(k).Mat);
+    RtfMaterialRows(materials);
 }
 
 void CAnschlussOutput::RoofLoadPicturesH8(ZVHANDLE loadElement, int item, int count, int loadKind) {

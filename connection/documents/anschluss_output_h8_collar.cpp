@@ -252,7 +252,6 @@ void CAnschlussOutput::WriteInputCollarH8(BOOL bFull) {
     }
     // 5. the fasteners of each connection
     MaterialTableBegin();
-    RowFormat(0);
     Cell(TF("\\ql %s:", T("Verbindungsmittel").c_str()));
     RtfEmptyCells(5);
     if (onePiece) {
