@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h10.h"
 #include "connection/calc/load_combinations.h"
 #include "framework/helpers/string_path_helpers.h"
 #include "platform/win/format.h"
@@ -126,6 +127,7 @@ private:
     CAnschlussCalc& calc;
     CVerbind& group;
     ZVHANDLE anschluss = 0;
+    SGluedRodKeys keys;
     bool native = false, designLoads = false, verify = false;
     int design = 0, mode = 0, faser = 0, grade = 0, type = 0;
     std::vector<ZVHANDLE> designChildren;
@@ -156,8 +158,9 @@ bool CGluedInRodsCalc::ReadInput() {
             return calc.Refuse(h10::CannotCalculate(AnschlussText("das Eingabeelement \"Lasten\" fehlt.")));
     }
     native = calc.m_bNative != 0;
-    design = static_cast<int>(ZVDOM_GetInt(anschluss, "Design"));
-    designLoads = design == 1;
+    keys = ReadGluedRodKeys(anschluss);
+    design = keys.design;
+    designLoads = keys.DesignLoads();
     // what the loads need is read before anything is written
     if (designLoads) {
         designChildren = LastRecords(calc.m_hLoads, native, h10::kMaxLoadCases);
@@ -186,11 +189,11 @@ bool CGluedInRodsCalc::ReadInput() {
 // 4. The mode of the calculation.
 void CGluedInRodsCalc::ReadKeys() {
     // 4.
-    calc.m_bNachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? 1 : 0;
-    verify = calc.m_bNachweis != 0;
-    mode = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, "BemAuf"), -1, 3));
+    calc.m_bNachweis = keys.verify ? 1 : 0;
+    verify = keys.verify;
+    mode = std::clamp(keys.bemAuf, -1, 3);
     calc.BemAuf[0] = mode;
-    faser = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, "Faser"), -1, 3));
+    faser = std::clamp(keys.faser, -1, 3);
 }
 
 // 5.-7. The session with its code, service class and system; false: the engine did not start it.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h10.h"
 #include "connection/calc/load_combinations.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "platform/win/format.h"
@@ -30,11 +31,12 @@ BOOL CAnschlussPlausi::CheckH10(CPlausiMessageList& messages, BOOL bWithLoads) {
     // 1.
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(m_hInput, "anschluss");
     if (anschluss == 0) return FALSE;
-    m_bNachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? 1 : 0;
-    const bool verify = m_bNachweis != 0;
-    BemAuf[0] = h10::IntOf(anschluss, "BemAuf");
-    const int faser = h10::IntOf(anschluss, "Faser");
-    const int design = h10::IntOf(anschluss, "Design");
+    const SGluedRodKeys keys = ReadGluedRodKeys(anschluss);
+    m_bNachweis = keys.verify ? 1 : 0;
+    const bool verify = keys.verify;
+    BemAuf[0] = keys.bemAuf;
+    const int faser = keys.faser;
+    const int design = keys.design;
     // 2.
     ReadServiceClass(m_hInput, anschluss);
     // 3.-4.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h10.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
@@ -106,10 +107,11 @@ bool CGluedInRodsSketch::FindLoads() {
 // 4. The keys, the member and the rod group.
 void CGluedInRodsSketch::Read() {
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(d.m_hInput, "anschluss");
-    verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-    task = h10::IntOf(anschluss, "BemAuf");
-    faser = std::clamp(h10::IntOf(anschluss, "Faser"), 0, 2);
-    design = h10::IntOf(anschluss, "Design");
+    const SGluedRodKeys keys = ReadGluedRodKeys(anschluss);
+    verify = keys.verify;
+    task = keys.bemAuf;
+    faser = std::clamp(keys.faser, 0, 2);
+    design = keys.design;
     d.ReadMember(d.m_hInput, 0, "balken", 0);
     if (!native && results) {
         d.Bauteile[0].b = ZVDOM_GetDouble(d.m_hLoads, "b");
