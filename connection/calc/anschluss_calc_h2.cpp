@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h2.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/verstaerkung.h"
 #include "platform/win/format.h"
@@ -121,8 +122,9 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
              native ? std::vector<const char*>{"Nb", "Qz", "My"} : std::vector<const char*>{"N", "Q", "M"})
             if (!std::isfinite(ZVDOM_GetDouble(lc.element, key)))
                 return Refuse(LapCannotCalculate(NonFiniteLoad(key, lc.index + 1)));
-    const int schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
-    const bool lying = schnitt > 19;
+    const SLapKeys keys = ReadLapKeys(anschluss);
+    const int schnitt = keys.schnitt;
+    const bool lying = keys.Lying();
     // the member and the reinforcement, checked before anything is written
     ReadMembers(input, {"balken"}, native ? 0 : m_hLoads);
     CBauteil& beam = Bauteile[0];
@@ -146,8 +148,8 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
     if (!CheckAndOpenResults(input, m_hLoads)) return FALSE;
     try {
         // 3.
-        m_bNachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? 1 : 0;
-        BemAuf[0] = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+        m_bNachweis = keys.verify ? 1 : 0;
+        BemAuf[0] = keys.bemAuf;
         // 4.-5.
         const CEngineSession session(2);
         if (!SetUpSession(session, anschluss)) return FALSE;
@@ -179,8 +181,7 @@ BOOL CAnschlussCalc::CalculateLapJoint() {
         SetGroup(s, 0);
         // 12.-14.
         VLBK_SetFastenerLayout(s, 0, group.GetActiveMask().c_str());
-        VLBK_SHEET_SetType(s, static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen")), schnitt,
-                           ZVDOM_GetDouble(anschluss, "Abstand"), m_bNachweis, BemAuf[0]);
+        VLBK_SHEET_SetType(s, keys.gruppen, schnitt, keys.abstand, m_bNachweis, BemAuf[0]);
         VLBK_SetWasher(s, group.m_nWasher, group.usb.GetValue(), group.usd.GetValue());
         // 15.-17.
         int bracing = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h2.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/checks/anschluss_plausi_spacing.h"
@@ -79,14 +80,15 @@ bool CLapJointCheck::SetUp(BOOL bWithLoads) {
     anschluss = ZVDOM_FindFirstChild(c.m_hInput, "anschluss");
     if (anschluss == 0) return false;
     native = c.m_bNative != 0;
-    nachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+    const SLapKeys keys = ReadLapKeys(anschluss);
+    nachweis = keys.verify;
     c.m_bNachweis = nachweis ? 1 : 0;
-    bemAuf = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+    bemAuf = keys.bemAuf;
     c.BemAuf[0] = bemAuf;
-    schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
-    gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
-    abstand = ZVDOM_GetDouble(anschluss, "Abstand");
-    lying = schnitt > 19;
+    schnitt = keys.schnitt;
+    gruppen = keys.gruppen;
+    abstand = keys.abstand;
+    lying = keys.Lying();
     // 2.
     c.ReadMembers(c.m_hInput, {"balken"}, !native && bWithLoads ? c.m_hLoads : 0);
     b = beam.b.GetValue();

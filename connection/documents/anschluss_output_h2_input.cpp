@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h2.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
@@ -124,8 +125,9 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
     const ZVHANDLE resultBase = IsNative() ? ResultElement() : ZVDOM_FindFirstChild(ResultElement(), "all");
     const std::string moistureText = MoistureText(anschluss);
     const int moisture = Feuchte;
-    const int schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
-    const int gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
+    const SLapKeys keys = ReadLapKeys(anschluss);
+    const int schnitt = keys.schnitt;
+    const int gruppen = keys.gruppen;
     // 2. a design for the diameter draws the first diameter of the list
     if ((options & 4) && bFull) {
         CVerbind& g = Group(0);
@@ -178,8 +180,7 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
     MaterialTableBegin();
     if (materials) RtfMaterialRows({Member(0).Mat});
     // 7.
-    RtfFastenerDescription(0, schnitt < 20 && gruppen == 1 ? ZVDOM_GetDouble(anschluss, "Abstand") : -1.0,
-                           TRUE, TRUE, FALSE);
+    RtfFastenerDescription(0, schnitt < 20 && gruppen == 1 ? keys.abstand : -1.0, TRUE, TRUE, FALSE);
     // 8.
     CVerbind& group = Group(0);
     if (Norm == 0 && (group.IsBolt() || group.IsFittedBolt() || group.IsDowel()))

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h2.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "connection/drawings/sketch_dimensions.h"
@@ -667,6 +668,7 @@ private:
     SLapMarks marks;
     CVerstaerkung reinforcement;
     ZVHANDLE anschluss = 0, set = 0, erg = 0, load = 0;
+    SLapKeys keys;
     double abstand = 0, aup = 0, arp = 0, aus = 0, b = 20, h = 20;
 };
 
@@ -674,13 +676,14 @@ private:
 void CLapJointSketch::Read() {
     // 2.
     anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    l.verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-    l.task = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+    keys = ReadLapKeys(anschluss);
+    l.verify = keys.verify;
+    l.task = keys.bemAuf;
     const ZVHANDLE level = d.m_bNative ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
     set = ZVDOM_FindFirstChild(level, Format("LF_%d", nLoadCase));
     erg = ZVDOM_FindFirstChild(set, "Erg_0");
     load = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", nLoadCase - 1));
-    l.schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
+    l.schnitt = keys.schnitt;
     if (l.schnitt == 0) l.schnitt = 10;
     l.lying = l.schnitt >= 20;
     d.ReadMember(input, 0, "balken", 0);
@@ -711,8 +714,8 @@ void CLapJointSketch::Designed() {
             group.ars = (beam.h.GetValue() - (group.AnzS - 1) * group.aus.GetValue()) / 2;
         }
     }
-    abstand = ZVDOM_GetDouble(anschluss, "Abstand");
-    l.gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
+    abstand = keys.abstand;
+    l.gruppen = keys.gruppen;
 }
 
 // The reinforcement of the lap's ends.
