@@ -76,6 +76,7 @@ public:
     int CheckStepDepth(double& limit);
 
 private:
+    friend class CGluedRodsCheck;
     friend class CLapJointCheck;
     friend class CSplicePlateCheck;
     friend struct SH5Check;
