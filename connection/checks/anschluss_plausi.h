@@ -78,6 +78,7 @@ public:
 private:
     friend class CGluedRodsCheck;
     friend class CLapJointCheck;
+    friend class CStepJointCheck;
     friend class CSplicePlateCheck;
     friend struct SH5Check;
     friend struct SH8Check;
