@@ -76,6 +76,7 @@ public:
     int CheckStepDepth(double& limit);
 
 private:
+    friend class CDowelCircleCheck;
     friend class CGluedRodsCheck;
     friend class CLapJointCheck;
     friend class CStepJointCheck;
