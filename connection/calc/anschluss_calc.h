@@ -187,6 +187,8 @@ private:
 
     InputChecker m_checker;
     friend class CBeamSupportCalc;
+    friend class CGluedInRodsCalc;
+    friend class CLapJointCalc;
     friend class CRoofCalc;
     friend class CCompressionCalc;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h2.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/verstaerkung.h"
 #include "platform/win/format.h"
@@ -100,123 +101,187 @@ SResultSet ReadLapResultSet(VLBKHANDLE s, int n, bool lying, int bracing,
 
 }  // namespace
 
-BOOL CAnschlussCalc::CalculateLapJoint() {
-    m_strFailure.clear();
-    m_strEngineReport.clear();
-    const ZVHANDLE input = m_hInput;
-    if (input == 0 || m_hLoads == 0 || m_hResult == 0)
-        return Refuse(LapCannotCalculate(AnschlussText("die Position ist unvollständig.")));
-    // 1. what the calculation needs must be there before anything is written
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+// One calculation of a lap joint: its keys, member and reinforcement, checked before anything
+// is written, then the engine session's steps.
+class CLapJointCalc {
+public:
+    explicit CLapJointCalc(CAnschlussCalc& calc)
+        : calc(calc), beam(calc.Bauteile[0]), group(calc.Gruppen[0]) {}
+
+    bool ReadInput();
+    bool ReadReinforcement();
+    // 3.- on the engine; false: refused.
+    bool Run() {
+        // 3.
+        calc.m_bNachweis = keys.verify ? 1 : 0;
+        calc.BemAuf[0] = keys.bemAuf;
+        // 4.-5.
+        const CEngineSession session(2);
+        if (!calc.SetUpSession(session, anschluss)) return false;
+        const VLBKHANDLE s = session.Handle();
+        if (!Group()) return false;
+        Member(s);
+        Type(s);
+        const int bracing = Bracing(s);
+        return Results(s, bracing);
+    }
+
+private:
+    bool Group();
+    void Member(VLBKHANDLE s);
+    void Type(VLBKHANDLE s);
+    int Bracing(VLBKHANDLE s);
+    bool Results(VLBKHANDLE s, int bracing);
+
+    CAnschlussCalc& calc;
+    CBauteil& beam;
+    CVerbind& group;
+    ZVHANDLE input = 0, anschluss = 0;
+    SLapKeys keys;
+    bool lying = false;
+    CVerstaerkung reinforcement;
+    std::string plate;
+};
+
+// 1. What the calculation needs must be there before anything is written; false: refused.
+bool CLapJointCalc::ReadInput() {
+    input = calc.m_hInput;
+    if (input == 0 || calc.m_hLoads == 0 || calc.m_hResult == 0)
+        return calc.Refuse(LapCannotCalculate(AnschlussText("die Position ist unvollständig.")));
+    anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     const std::string missing =
-        FirstMissingChild(input, {"anschluss", "balken", CVerbind::GetGroupElementName(20)});
+        calc.FirstMissingChild(input, {"anschluss", "balken", CVerbind::GetGroupElementName(20)});
     if (!missing.empty())
-        return Refuse(LapCannotCalculate(AnschlussText("das Eingabeelement \"") + missing +
-                                         AnschlussText("\" fehlt.")));
-    const std::vector<SLoadCaseChild> cases = LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"));
-    if (cases.empty()) return Refuse(LapCannotCalculate(AnschlussText("es ist kein Lastfall vorhanden.")));
-    const bool native = m_bNative != 0;
+        return calc.Refuse(LapCannotCalculate(AnschlussText("das Eingabeelement \"") + missing +
+                                              AnschlussText("\" fehlt.")));
+    const std::vector<SLoadCaseChild> cases =
+        LoadCaseChildren(calc.m_hLoads, ZVDOM_GetInt(calc.m_hLoads, "Anzahl"));
+    if (cases.empty())
+        return calc.Refuse(LapCannotCalculate(AnschlussText("es ist kein Lastfall vorhanden.")));
+    const bool native = calc.m_bNative != 0;
     for (const SLoadCaseChild& lc : cases)
         for (const char* key :
              native ? std::vector<const char*>{"Nb", "Qz", "My"} : std::vector<const char*>{"N", "Q", "M"})
             if (!std::isfinite(ZVDOM_GetDouble(lc.element, key)))
-                return Refuse(LapCannotCalculate(NonFiniteLoad(key, lc.index + 1)));
-    const int schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
-    const bool lying = schnitt > 19;
+                return calc.Refuse(LapCannotCalculate(calc.NonFiniteLoad(key, lc.index + 1)));
+    keys = ReadLapKeys(anschluss);
+    lying = keys.Lying();
     // the member and the reinforcement, checked before anything is written
-    ReadMembers(input, {"balken"}, native ? 0 : m_hLoads);
-    CBauteil& beam = Bauteile[0];
+    calc.ReadMembers(input, {"balken"}, native ? 0 : calc.m_hLoads);
     if (!(beam.b.GetValue() > 0 && beam.h.GetValue() > 0))
-        return Refuse(LapCannotCalculate(AnschlussText("der Querschnitt des Balkens hat keine Fläche.")));
-    CVerstaerkung reinforcement;
-    reinforcement.Prepare(Norm, NAD, beam.Mat);
+        return calc.Refuse(
+            LapCannotCalculate(AnschlussText("der Querschnitt des Balkens hat keine Fläche.")));
+    return ReadReinforcement();
+}
+
+// The reinforcement of the lap's end and its plates' material; false: refused.
+bool CLapJointCalc::ReadReinforcement() {
+    reinforcement.Prepare(calc.Norm, calc.NAD, beam.Mat);
     reinforcement.ReadData(input, 0.0, "Verstaerkung", true);
     if (reinforcement.brac < 0 || reinforcement.brac > 1 || reinforcement.out < 0 || reinforcement.out > 1)
-        return Refuse(LapCannotCalculate(AnschlussText("die Art der Querzugverstärkung ist unbekannt.")));
-    std::string plate;
+        return calc.Refuse(
+            LapCannotCalculate(AnschlussText("die Art der Querzugverstärkung ist unbekannt.")));
     if (reinforcement.brac != 0 && reinforcement.out != 0) {
         std::vector<std::string> materials;
-        GetMemberMaterials(materials);
+        calc.GetMemberMaterials(materials);
         if (reinforcement.Mat < 0 || reinforcement.Mat >= static_cast<int>(materials.size()))
-            return Refuse(LapCannotCalculate(
+            return calc.Refuse(LapCannotCalculate(
                 AnschlussText("der Werkstoff der Querzugverstärkung ist nicht in der Liste.")));
         plate = materials[static_cast<std::size_t>(reinforcement.Mat)];
     }
+    return true;
+}
+
+// 7.-8. The group, its rows centred in the lap; false: refused.
+bool CLapJointCalc::Group() {
+    // 7.
+    group.SetMaterials(beam.Mat, beam.Mat);
+    calc.SetGroupMembers(0, 0, 0);
+    calc.SetupGroup(0, 20, lying ? 1 : 0, lying ? 1 : 0, input, "");
+    // 8. the rows centred in the lap
+    const double across = lying ? beam.b.GetValue() : beam.h.GetValue();
+    group.ars = (across - group.aus.GetValue() * (group.AnzS - 1)) * 0.5;
+    // the holes must leave the half a net width
+    const double holes = group.AnzS * group.GetRadius() * 2;
+    if (calc.m_bNachweis != 0 && !(across - holes > 0))
+        return calc.Refuse(LapCannotCalculate(
+            AnschlussText("die Löcher der Verbindungsmittel lassen dem Blatt keine Nettobreite.")));
+    return true;
+}
+
+// 9.-11. The system and the member with the tensile strength at the lap.
+void CLapJointCalc::Member(VLBKHANDLE s) {
+    // 9.
+    VLBK_DefineSystemValues(s, 10, ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, group.m_nLayout, 0.0);
+    // 10. the tensile strength at the lap, for this calculation only
+    const double ft0k = beam.ZulZugP;
+    if (calc.Norm == 1 || (calc.Norm == 2 && calc.NAD == 1))
+        beam.ZulZugP *=
+            group.IsGluedIn() || group.IsDowel() || group.IsConnector() ? 0.4 : 0.6666666666666666;
+    // 11.
+    calc.SetBeam(s, 0, 0);
+    beam.ZulZugP = ft0k;
+    calc.SetCodeSpecificValues(s, 0, 0, 0, calc.m_bNachweis == 0 && calc.BemAuf[0] == 2 ? 0 : 1);
+    calc.SetGroup(s, 0);
+}
+
+// 12.-14. The fasteners' layout, the lap's kind and the washers.
+void CLapJointCalc::Type(VLBKHANDLE s) {
+    VLBK_SetFastenerLayout(s, 0, group.GetActiveMask().c_str());
+    VLBK_SHEET_SetType(s, keys.gruppen, keys.schnitt, keys.abstand, calc.m_bNachweis, calc.BemAuf[0]);
+    VLBK_SetWasher(s, group.m_nWasher, group.usb.GetValue(), group.usd.GetValue());
+}
+
+// 15.-17. The reinforcement: 1 outer plates, 2 screws or rods inside, 0 none.
+int CLapJointCalc::Bracing(VLBKHANDLE s) {
+    if (!plate.empty()) {
+        VLBK_SetOutsideBracingValues(s, calc.GetMaterialArt(plate).c_str(), reinforcement.lb.GetValue(),
+                                     reinforcement.tb.GetValue(), calc.GetMaterialProperty(plate, "ft0k"));
+        return 1;
+    }
+    if (reinforcement.brac == 0) return 0;
+    CVerbind& screws = reinforcement.Gruppe;
+    int grade = 0;
+    screws.GetSteelStrength(&grade);
+    VLBK_SetInsideBracingValues(s, screws.GetEngineType(), 20 * screws.GetRadius(), screws.AnzF, grade);
+    double v[6] = {};
+    screws.LoadFastenerGeometry(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    VLBK_SetInsideBracingValues2(s, v[2], v[1]);
+    return 2;
+}
+
+// 18.-20. The load cases and the permanent share, the calculation, and the results: every set
+// read before anything is written; false: refused.
+bool CLapJointCalc::Results(VLBKHANDLE s, int bracing) {
+    // 18.
+    const int maxLF = calc.SetLoadCases(s, calc.m_hLoads, 0);
+    // 19.
+    calc.AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
+    VLBK_SetPartofGforNAF(s, calc.AnteilG);
+    // 20.
+    std::string text;
+    VLBK_StartCalculation(s, &text);
+    group.FillDiameterList(true, false);
+    std::vector<SResultSet> sets;
+    for (int i = 0; i <= maxLF; ++i)
+        sets.push_back(ReadLapResultSet(s, i, lying, bracing, group.m_Diameters, text));
+    const std::string nonFinite = calc.FirstNonFinite(sets);
+    if (!nonFinite.empty()) return calc.Refuse(LapCannotCalculate(calc.NonFiniteResult(nonFinite, text)));
+    calc.WriteResultSets(sets);
+    calc.m_strEngineReport = text;
+    return true;
+}
+
+BOOL CAnschlussCalc::CalculateLapJoint() {
+    m_strFailure.clear();
+    m_strEngineReport.clear();
+    CLapJointCalc lap(*this);
+    // 1.
+    if (!lap.ReadInput()) return FALSE;
     // 2.
-    if (!CheckAndOpenResults(input, m_hLoads)) return FALSE;
+    if (!CheckAndOpenResults(m_hInput, m_hLoads)) return FALSE;
     try {
-        // 3.
-        m_bNachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? 1 : 0;
-        BemAuf[0] = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
-        // 4.-5.
-        const CEngineSession session(2);
-        if (!SetUpSession(session, anschluss)) return FALSE;
-        const VLBKHANDLE s = session.Handle();
-        // 7.
-        CVerbind& group = Gruppen[0];
-        group.SetMaterials(beam.Mat, beam.Mat);
-        SetGroupMembers(0, 0, 0);
-        SetupGroup(0, 20, lying ? 1 : 0, lying ? 1 : 0, input, "");
-        // 8. the rows centred in the lap
-        const double across = lying ? beam.b.GetValue() : beam.h.GetValue();
-        group.ars = (across - group.aus.GetValue() * (group.AnzS - 1)) * 0.5;
-        // the holes must leave the half a net width
-        const double holes = group.AnzS * group.GetRadius() * 2;
-        if (m_bNachweis != 0 && !(across - holes > 0))
-            return Refuse(LapCannotCalculate(
-                AnschlussText("die Löcher der Verbindungsmittel lassen dem Blatt keine Nettobreite.")));
-        // 9.
-        VLBK_DefineSystemValues(s, 10, ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, group.m_nLayout, 0.0);
-        // 10. the tensile strength at the lap, for this calculation only
-        const double ft0k = beam.ZulZugP;
-        if (Norm == 1 || (Norm == 2 && NAD == 1))
-            beam.ZulZugP *=
-                group.IsGluedIn() || group.IsDowel() || group.IsConnector() ? 0.4 : 0.6666666666666666;
-        // 11.
-        SetBeam(s, 0, 0);
-        beam.ZulZugP = ft0k;
-        SetCodeSpecificValues(s, 0, 0, 0, m_bNachweis == 0 && BemAuf[0] == 2 ? 0 : 1);
-        SetGroup(s, 0);
-        // 12.-14.
-        VLBK_SetFastenerLayout(s, 0, group.GetActiveMask().c_str());
-        VLBK_SHEET_SetType(s, static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen")), schnitt,
-                           ZVDOM_GetDouble(anschluss, "Abstand"), m_bNachweis, BemAuf[0]);
-        VLBK_SetWasher(s, group.m_nWasher, group.usb.GetValue(), group.usd.GetValue());
-        // 15.-17.
-        int bracing = 0;
-        if (!plate.empty()) {
-            VLBK_SetOutsideBracingValues(s, GetMaterialArt(plate).c_str(), reinforcement.lb.GetValue(),
-                                         reinforcement.tb.GetValue(), GetMaterialProperty(plate, "ft0k"));
-            bracing = 1;
-        } else if (reinforcement.brac != 0) {
-            CVerbind& screws = reinforcement.Gruppe;
-            int grade = 0;
-            screws.GetSteelStrength(&grade);
-            VLBK_SetInsideBracingValues(s, screws.GetEngineType(), 20 * screws.GetRadius(), screws.AnzF,
-                                        grade);
-            double v[6] = {};
-            screws.LoadFastenerGeometry(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
-            VLBK_SetInsideBracingValues2(s, v[2], v[1]);
-            bracing = 2;
-        }
-        // 18.
-        const int maxLF = SetLoadCases(s, m_hLoads, 0);
-        // 19.
-        AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
-        VLBK_SetPartofGforNAF(s, AnteilG);
-        // 20.
-        std::string text;
-        VLBK_StartCalculation(s, &text);
-        // the results: every set read before anything is written
-        group.FillDiameterList(true, false);
-        std::vector<SResultSet> sets;
-        for (int i = 0; i <= maxLF; ++i)
-            sets.push_back(ReadLapResultSet(s, i, lying, bracing, group.m_Diameters, text));
-        const std::string nonFinite = FirstNonFinite(sets);
-        if (!nonFinite.empty()) return Refuse(LapCannotCalculate(NonFiniteResult(nonFinite, text)));
-        WriteResultSets(sets);
-        m_strEngineReport = text;
-        return TRUE;
+        return lap.Run() ? TRUE : FALSE;
     } catch (const std::exception& e) {
         return Refuse(AnschlussText("Die Blattverbindung konnte nicht berechnet werden: ") + e.what());
     }

@@ -34,14 +34,13 @@ bool Copy(ZVHANDLE input, ZVHANDLE detail, const char* name) {
 }
 
 // A fastener group from the catalogue indexes of the roof module (negative counts as 0).
-void CatalogueGroup(ZVHANDLE input, ZVHANDLE detail, const char* name, const char* typ, const char* art,
-                    const char* durchm, int count) {
+void CatalogueGroup(ZVHANDLE input, ZVHANDLE detail, const char* name, const SCatalogueGroupKeys& keys,
+                    int count) {
     const ZVHANDLE g = ZVDOM_AddChildElement(detail, name);
-    const auto index = [&](const char* key) { return std::max<std::int64_t>(ZVDOM_GetInt(input, key), 0); };
     ZVDOM_SetInt(g, "Version", 1);
-    ZVDOM_SetInt(g, "Typ", index(typ));
-    ZVDOM_SetInt(g, "Art", index(art));
-    ZVDOM_SetInt(g, "Durchm", index(durchm));
+    ZVDOM_SetInt(g, "Typ", CatalogueIndex(input, keys.kind));
+    ZVDOM_SetInt(g, "Art", CatalogueIndex(input, keys.type));
+    ZVDOM_SetInt(g, "Durchm", CatalogueIndex(input, keys.diameter));
     ZVDOM_SetInt(g, "AnzF", count);
     ZVDOM_SetInt(g, "AnzS", 1);
     ZVDOM_SetInt(g, "Sys", 20);
@@ -182,7 +181,7 @@ bool CRoofCalc::RunSinglePoint() {
             Copy(input, detail, "Firstlasche");
             Copy(input, detail, "Firstpfette");
             if (catalogue) {
-                CatalogueGroup(input, detail, "GruppeFi", "VMTyp", "VMArt", "VMDurchm", 1);
+                CatalogueGroup(input, detail, "GruppeFi", kPointGroupKeys, 1);
             } else {
                 Copy(input, detail, "GruppeFi");
             }
@@ -203,8 +202,8 @@ bool CRoofCalc::RunSinglePoint() {
                        plates ? ReadCDouble(input, "h_La").GetValue() : 0,
                        plates ? ZVDOM_GetString(input, "Mat_Kb") : std::string(), 0);
             if (catalogue) {
-                CatalogueGroup(input, detail, "GruppeSp1", "VMTyp", "VMArt", "VMDurchm", 1);
-                CatalogueGroup(input, detail, "GruppeKb1", "VMTypK", "VMArtK", "VMDurchmK", 1);
+                CatalogueGroup(input, detail, "GruppeSp1", kPointGroupKeys, 1);
+                CatalogueGroup(input, detail, "GruppeKb1", kPointCollarGroupKeys, 1);
             } else {
                 Copy(input, detail, "GruppeSp1");
                 Copy(input, detail, "GruppeKb1");
@@ -234,7 +233,7 @@ bool CRoofCalc::RunSinglePoint() {
             for (const char* key : {"ho", "l"}) ZVDOM_SetDouble(detail, key, ZVDOM_GetDouble(input, key));
             for (const char* key : {"a1", "a2"})
                 ZVDOM_SetDouble(detail, key, ReadCDouble(input, key).GetValue());
-            CatalogueGroup(input, detail, "GruppeFu", "VMTyp", "VMArt", "Durchm", 2);
+            CatalogueGroup(input, detail, "GruppeFu", kPointFootGroupKeys, 2);
             const ZVHANDLE g = ZVDOM_FindFirstChild(detail, "GruppeFu");
             ZVDOM_SetInt(g, "Fest", ZVDOM_GetInt(input, "Fest"));
             ZVDOM_SetInt(g, "dSB", std::max<std::int64_t>(ZVDOM_GetInt(input, "SiBo"), 0));

@@ -175,11 +175,7 @@ bool CRoofConverter::Ridge(ZVHANDLE node, std::int64_t loadCount) {
         g.SetMaterials(Member(2).Mat, Member(0).Mat);
         g.SetAngles(0.0, Member(0).WinkG.GetValue(), false);
         if (Catalogue()) {
-            g.m_nKind = NonNegative(input, "VMTyp");
-            g.FillTypeList(false);
-            g.m_nType = NonNegative(input, "VMArt");
-            g.FillDiameterList(true, false);
-            g.m_nDiameter = NonNegative(input, "VMDurchm");
+            ReadCatalogueGroup(g, input, kPointGroupKeys, true);
             g.Anz = g.AnzF = g.AnzS = 0;
         } else {
             g.ReadData(input, 81, Verification(), true);
@@ -284,14 +280,9 @@ bool CRoofConverter::Collar(ZVHANDLE node, std::int64_t loadCount) {
     m_c.SetupGroup(1, 82, 0, 0, 0, "");
     const bool catalogue = Catalogue();
     if (catalogue) {
-        const char* const kKeys[2][3] = {{"VMTyp", "VMArt", "VMDurchm"}, {"VMTypK", "VMArtK", "VMDurchmK"}};
         for (int k = 0; k < 2; ++k) {
             CVerbind& g = Group(k);
-            g.m_nKind = NonNegative(input, kKeys[k][0]);
-            g.FillTypeList(false);
-            g.m_nType = NonNegative(input, kKeys[k][1]);
-            g.FillDiameterList(true, false);
-            g.m_nDiameter = NonNegative(input, kKeys[k][2]);
+            ReadCatalogueGroup(g, input, k == 0 ? kPointGroupKeys : kPointCollarGroupKeys, true);
             g.Anz = g.AnzF = g.AnzS = 0;
             g.m_nSteelGrade = g.IsDowel() || g.IsNail() || g.IsScrew() || g.IsGluedIn() ? 0 : 1;
             g.m_nConnectorBolt = 0;
@@ -385,12 +376,7 @@ bool CRoofConverter::Foot(ZVHANDLE node, std::int64_t loadCount) {
     g.SetMemberSize(true, 4.0, Member(0).b.GetValue());
     m_c.SetupGroup(0, 83, 0, 1, 0, "");
     g.SetMaterials(Member(0).Mat, Member(0).Mat);
-    g.m_nKind = static_cast<int>(ZVDOM_GetInt(input, "VMTyp"));
-    g.FillTypeList(false);
-    g.m_nType = static_cast<int>(ZVDOM_GetInt(input, "VMArt"));
-    g.FillDiameterList(false, false);
-    g.m_nDiameter = static_cast<int>(ZVDOM_GetInt(input, "Durchm"));
-    if (!g.IsSelectionValid()) return false;
+    if (!ReadCatalogueGroup(g, input, kPointFootGroupKeys, false)) return false;
     g.Anz = 2;
     g.AnzF = 2;
     g.AnzS = 1;

@@ -76,6 +76,10 @@ public:
     int CheckStepDepth(double& limit);
 
 private:
+    friend class CDowelCircleCheck;
+    friend class CGluedRodsCheck;
+    friend class CLapJointCheck;
+    friend class CStepJointCheck;
     friend class CSplicePlateCheck;
     friend struct SH5Check;
     friend struct SH8Check;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h10.h"
 #include "connection/calc/load_combinations.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "platform/win/format.h"
@@ -23,128 +24,187 @@ int IntOf(ZVHANDLE e, const char* key) {
 }  // namespace h10
 }  // namespace
 
-BOOL CAnschlussPlausi::CheckH10(CPlausiMessageList& messages, BOOL bWithLoads) {
-    const std::size_t before = messages.size();
-    m_bNative = progname == "ZARN" ? 1 : 0;
-    const bool native = m_bNative != 0;
+// The glued-in rods' check: keys, member and rods, then the rows in the order of the table.
+class CGluedRodsCheck {
+public:
+    CGluedRodsCheck(CAnschlussPlausi& c, CPlausiMessageList& messages)
+        : c(c), messages(messages), g(c.Gruppen[0]) {}
+
+    bool SetUp(BOOL bWithLoads);
+    void Rows();
+    void DiameterDesign();
+    void Values();
+    bool ChecksLoads(BOOL bWithLoads) const { return native || bWithLoads; }
+    void ActionNumbers() const;
+    void LoadRecords();
+
+private:
+    static constexpr BYTE kError = CAnschlussPlausi::kError;
+    void Add(int number, int page, int grid, int item, int column) const {
+        c.Add(messages, kError, number, page, grid, item, column);
+    }
+    void SpacingsGiven() const;
+    void Record(ZVHANDLE r, int k, std::map<int, int>& owner) const;
+
+    CAnschlussPlausi& c;
+    CPlausiMessageList& messages;
+    CVerbind& g;
+    ZVHANDLE anschluss = 0;
+    bool native = false, verify = false;
+    int faser = 0, design = 0;
+    double lmin = 0;
+};
+
+// 1.-5. The keys, the member and the rods; false without a connection element.
+bool CGluedRodsCheck::SetUp(BOOL bWithLoads) {
+    c.m_bNative = c.progname == "ZARN" ? 1 : 0;
+    native = c.m_bNative != 0;
     // 1.
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(m_hInput, "anschluss");
-    if (anschluss == 0) return FALSE;
-    m_bNachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? 1 : 0;
-    const bool verify = m_bNachweis != 0;
-    BemAuf[0] = h10::IntOf(anschluss, "BemAuf");
-    const int faser = h10::IntOf(anschluss, "Faser");
-    const int design = h10::IntOf(anschluss, "Design");
+    anschluss = ZVDOM_FindFirstChild(c.m_hInput, "anschluss");
+    if (anschluss == 0) return false;
+    const SGluedRodKeys keys = ReadGluedRodKeys(anschluss);
+    c.m_bNachweis = keys.verify ? 1 : 0;
+    verify = keys.verify;
+    c.BemAuf[0] = keys.bemAuf;
+    faser = keys.faser;
+    design = keys.design;
     // 2.
-    ReadServiceClass(m_hInput, anschluss);
+    c.ReadServiceClass(c.m_hInput, anschluss);
     // 3.-4.
-    ReadMember(m_hInput, 0, "balken", 0);
+    c.ReadMember(c.m_hInput, 0, "balken", 0);
     if (!native && bWithLoads) {
-        Bauteile[0].b = ZVDOM_GetDouble(m_hLoads, "b");
-        Bauteile[0].h = ZVDOM_GetDouble(m_hLoads, "h");
+        c.Bauteile[0].b = ZVDOM_GetDouble(c.m_hLoads, "b");
+        c.Bauteile[0].h = ZVDOM_GetDouble(c.m_hLoads, "h");
     }
     // 5.
-    SetGroupMembers(0, 0, kNoMember);
-    SetupGroup(0, 100, 0, 0, 0, "");
-    CVerbind& g = Gruppen[0];
+    c.SetGroupMembers(0, 0, CAnschlussPlausi::kNoMember);
+    c.SetupGroup(0, 100, 0, 0, 0, "");
     g.SetSystem(faser == 0 ? 31 : 32);
-    g.SetMaterials(Bauteile[0].Mat, Bauteile[0].Mat);
-    const double d = 20 * g.GetRadius();                     // [mm]
-    const double lmin = std::max(0.5 * d * d, 10 * d) / 10;  // [cm]
-    // the table's rows, in their order
-    CheckMaterialValuesPresent(messages, 0, 1);
-    CheckMemberSizesGiven(messages, 0, 1);
-    if (native) NoteKerto(messages, 0, 1);
-    if (g.lad.GetValue() < lmin) Add(messages, kError, 174, 2, 0, 14, 1);
+    g.SetMaterials(c.Bauteile[0].Mat, c.Bauteile[0].Mat);
+    const double d = 20 * g.GetRadius();        // [mm]
+    lmin = std::max(0.5 * d * d, 10 * d) / 10;  // [cm]
+    return true;
+}
+
+void CGluedRodsCheck::SpacingsGiven() const {
+    if (g.aup.GetValue() == 0) {
+        Add(150, 2, 2, 0, 1);
+    } else if (g.aus.GetValue() == 0) {
+        Add(150, 2, 2, 2, 1);
+    }
+}
+
+// The table's rows, in their order.
+void CGluedRodsCheck::Rows() {
+    c.CheckMaterialValuesPresent(messages, 0, 1);
+    c.CheckMemberSizesGiven(messages, 0, 1);
+    if (native) c.NoteKerto(messages, 0, 1);
+    if (g.lad.GetValue() < lmin) Add(174, 2, 0, 14, 1);
     const bool noRods = static_cast<std::int64_t>(g.AnzF) * g.AnzS == 0;
-    const auto spacingsGiven = [&] {
-        if (g.aup.GetValue() == 0) {
-            Add(messages, kError, 150, 2, 2, 0, 1);
-        } else if (g.aus.GetValue() == 0) {
-            Add(messages, kError, 150, 2, 2, 2, 1);
-        }
-    };
     if (verify) {
-        if (noRods) Add(messages, kError, 27, 2, 0, 5, 1);
-        spacingsGiven();
+        if (noRods) Add(27, 2, 0, 5, 1);
+        SpacingsGiven();
     } else {
-        if (BemAuf[0] != 0) spacingsGiven();
-        if (BemAuf[0] != 1 && noRods) Add(messages, kError, 27, 2, 0, 5, 1);
-        if (BemAuf[0] == 2) {
-            // the smallest diameter of the list: its minimum spacings against the pattern
-            g.m_nDiameter = 0;
-            g.CalcMinimumDistances(faser == 0 ? 7 : 8);
-            const double b = Bauteile[0].b.GetValue(), h = Bauteile[0].h.GetValue();
-            const double aus = g.aus.GetValue();
-            bool fails = false;
-            if (faser == 0) {
-                g.arp = (b - aus * (g.AnzF - 1)) / 2;
-                g.ars = (h - aus * (g.AnzS - 1)) / 2;
-                fails = g.arp.GetValue() < g.min_ars.GetValue() || aus < g.min_aus.GetValue() ||
-                        g.ars.GetValue() < g.min_ars.GetValue();
-            } else if (faser == 1 || faser == 2) {
-                g.ars = ((faser == 1 ? h : b) - aus * (g.AnzS - 1)) / 2;
-                fails = g.aup.GetValue() < g.min_aup.GetValue() || aus < g.min_aus.GetValue() ||
-                        g.ars.GetValue() < g.min_ars.GetValue();
-            }
-            if (fails) Add(messages, kError, 189, 2, 0, 0, 1);
-        }
+        if (c.BemAuf[0] != 0) SpacingsGiven();
+        if (c.BemAuf[0] != 1 && noRods) Add(27, 2, 0, 5, 1);
+        if (c.BemAuf[0] == 2) DiameterDesign();
     }
-    if (native) NoteHardwood(messages, 0, 1);
-    // values the rules cannot take (not finite, outside what a connection can be)
-    CheckMemberInput(messages, 0, "balken", 1);
-    CheckValue(messages, "lad", g.lad.GetValue(), kSpacingRange, true, {2, 0, 14, 1});
-    CheckValue(messages, "aup", g.aup.GetValue(), kSpacingRange, true, {2, 2, 0, 1});
-    CheckValue(messages, "aus", g.aus.GetValue(), kSpacingRange, true, {2, 2, 2, 1});
-    // loads
-    if (!native && !bWithLoads) return messages.size() == before ? TRUE : FALSE;
-    const ZVHANDLE loads = native ? ZVDOM_FindFirstChild(m_hInput, "Lasten") : m_hLoads;
-    if (native && design == 0) {
-        // 1. the actions numbered 1, 2, … without a gap
-        SLoadCombinationData data;
-        if (ReadLoadCombinations(m_hInput, DataCombinationStandard(Norm, NAD), data)) {
-            std::set<int> used;
-            for (const SLoadCombinationData::SAction& a : data.actions)
-                if (a.number > 0 && a.number <= 10000) used.insert(a.number);
-            const int highest = used.empty() ? 0 : *used.rbegin();
-            for (int n = 1; n < highest; ++n)
-                if (!used.count(n)) Add(messages, kError, 114, 3, 3, 0, 0);
-        }
+    if (native) c.NoteHardwood(messages, 0, 1);
+}
+
+// A design of the diameter: the smallest diameter of the list, its minimum spacings against
+// the pattern.
+void CGluedRodsCheck::DiameterDesign() {
+    g.m_nDiameter = 0;
+    g.CalcMinimumDistances(faser == 0 ? 7 : 8);
+    const double b = c.Bauteile[0].b.GetValue(), h = c.Bauteile[0].h.GetValue();
+    const double aus = g.aus.GetValue();
+    bool fails = false;
+    if (faser == 0) {
+        g.arp = (b - aus * (g.AnzF - 1)) / 2;
+        g.ars = (h - aus * (g.AnzS - 1)) / 2;
+        fails = g.arp.GetValue() < g.min_ars.GetValue() || aus < g.min_aus.GetValue() ||
+                g.ars.GetValue() < g.min_ars.GetValue();
+    } else if (faser == 1 || faser == 2) {
+        g.ars = ((faser == 1 ? h : b) - aus * (g.AnzS - 1)) / 2;
+        fails = g.aup.GetValue() < g.min_aup.GetValue() || aus < g.min_aus.GetValue() ||
+                g.ars.GetValue() < g.min_ars.GetValue();
     }
+    if (fails) Add(189, 2, 0, 0, 1);
+}
+
+// Values the rules cannot take (not finite, outside what a connection can be).
+void CGluedRodsCheck::Values() {
+    c.CheckMemberInput(messages, 0, "balken", 1);
+    c.CheckValue(messages, "lad", g.lad.GetValue(), kSpacingRange, true, {2, 0, 14, 1});
+    c.CheckValue(messages, "aup", g.aup.GetValue(), kSpacingRange, true, {2, 2, 0, 1});
+    c.CheckValue(messages, "aus", g.aus.GetValue(), kSpacingRange, true, {2, 2, 2, 1});
+}
+
+// Loads 1. The actions numbered 1, 2, … without a gap.
+void CGluedRodsCheck::ActionNumbers() const {
+    if (!native || design != 0) return;
+    SLoadCombinationData data;
+    if (!ReadLoadCombinations(c.m_hInput, DataCombinationStandard(c.Norm, c.NAD), data)) return;
+    std::set<int> used;
+    for (const SLoadCombinationData::SAction& a : data.actions)
+        if (a.number > 0 && a.number <= 10000) used.insert(a.number);
+    const int highest = used.empty() ? 0 : *used.rbegin();
+    for (int n = 1; n < highest; ++n)
+        if (!used.count(n)) Add(114, 3, 3, 0, 0);
+}
+
+// Loads 2.-3. Every load record, and none at all.
+void CGluedRodsCheck::LoadRecords() {
+    const ZVHANDLE loads = native ? ZVDOM_FindFirstChild(c.m_hInput, "Lasten") : c.m_hLoads;
     const std::vector<ZVHANDLE> records = LastRecords(loads, native, 10000);
     std::map<int, int> owner;  // load case → action of the latest record that named it
-    const int grid = design == 0 ? 3 : 4;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const ZVHANDLE r = records[i];
-        const int k = static_cast<int>(i) + 1;
-        if (design == 0) {
-            const int lf = h10::IntOf(r, "Lastfall");
-            const int einw = h10::IntOf(r, "einwirkung");
-            if (lf < 1) {
-                Add(messages, kError, 151, 3, 3, k, 2);
-            } else {
-                const auto it = owner.find(lf);
-                if (it != owner.end() && it->second != 0 && it->second != einw)
-                    Add(messages, kError, 190, 3, 3, k, 2);
-                owner[lf] = einw;
-            }
-        }
-        const int art = h10::IntOf(r, "art"), richtung = h10::IntOf(r, "Richtung");
-        const auto moment = [&](int axis, const char* key) {
-            return design == 0 ? art == 1 && richtung == axis : ZVDOM_GetDouble(r, key) != 0;
-        };
-        if (g.AnzF == 1 && g.AnzS == 1) {
-            if (moment(0, "Mx")) Add(messages, kError, 175, 3, grid, k, 0);
-        } else if (g.AnzF == 1) {
-            if (moment(2, "Mz")) Add(messages, kError, 176, 3, grid, k, 0);
-        } else if (g.AnzS == 1) {
-            if (moment(1, "My")) Add(messages, kError, 177, 3, grid, k, 0);
-        }
-        for (const char* key : design == 0 ? std::vector<const char*>{"qa"}
-                                           : std::vector<const char*>{"N", "Qy", "Qz", "Mx", "My", "Mz"})
-            CheckValue(messages, key, ZVDOM_GetDouble(r, key), kLoadRange, false, {3, grid, k, 0});
-    }
+    for (std::size_t i = 0; i < records.size(); ++i) Record(records[i], static_cast<int>(i) + 1, owner);
     // 3.
-    if (records.empty()) Add(messages, kError, 3, 3, 3, 0, 0);
+    if (records.empty()) Add(3, 3, 3, 0, 0);
+}
+
+// Record k: its load case and action, moments a single row cannot carry, its values.
+void CGluedRodsCheck::Record(ZVHANDLE r, int k, std::map<int, int>& owner) const {
+    const int grid = design == 0 ? 3 : 4;
+    if (design == 0) {
+        const int lf = h10::IntOf(r, "Lastfall");
+        const int einw = h10::IntOf(r, "einwirkung");
+        if (lf < 1) {
+            Add(151, 3, 3, k, 2);
+        } else {
+            const auto it = owner.find(lf);
+            if (it != owner.end() && it->second != 0 && it->second != einw) Add(190, 3, 3, k, 2);
+            owner[lf] = einw;
+        }
+    }
+    const int art = h10::IntOf(r, "art"), richtung = h10::IntOf(r, "Richtung");
+    const auto moment = [&](int axis, const char* key) {
+        return design == 0 ? art == 1 && richtung == axis : ZVDOM_GetDouble(r, key) != 0;
+    };
+    if (g.AnzF == 1 && g.AnzS == 1) {
+        if (moment(0, "Mx")) Add(175, 3, grid, k, 0);
+    } else if (g.AnzF == 1) {
+        if (moment(2, "Mz")) Add(176, 3, grid, k, 0);
+    } else if (g.AnzS == 1) {
+        if (moment(1, "My")) Add(177, 3, grid, k, 0);
+    }
+    for (const char* key : design == 0 ? std::vector<const char*>{"qa"}
+                                       : std::vector<const char*>{"N", "Qy", "Qz", "Mx", "My", "Mz"})
+        c.CheckValue(messages, key, ZVDOM_GetDouble(r, key), kLoadRange, false, {3, grid, k, 0});
+}
+
+BOOL CAnschlussPlausi::CheckH10(CPlausiMessageList& messages, BOOL bWithLoads) {
+    const std::size_t before = messages.size();
+    CGluedRodsCheck check(*this, messages);
+    // 1.-5.
+    if (!check.SetUp(bWithLoads)) return FALSE;
+    // the rows
+    check.Rows();
+    check.Values();
+    // loads
+    if (!check.ChecksLoads(bWithLoads)) return messages.size() == before ? TRUE : FALSE;
+    check.ActionNumbers();
+    check.LoadRecords();
     return messages.size() == before ? TRUE : FALSE;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h2.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/checks/anschluss_plausi_spacing.h"
@@ -33,160 +34,288 @@ double SumOver(ZVHANDLE loads, const char* key) {
 
 }  // namespace lapcheck
 
-BOOL CAnschlussPlausi::CheckH2(CPlausiMessageList& messages, BOOL bWithLoads) {
-    using namespace lapcheck;
+// The lap joint's check: its keys, member and group, and the rows in the order of the table.
+class CLapJointCheck {
+public:
+    CLapJointCheck(CAnschlussPlausi& c, CPlausiMessageList& messages)
+        : c(c), messages(messages), beam(c.Bauteile[0]), group(c.Gruppen[0]) {}
+
+    bool SetUp(BOOL bWithLoads);
+    void MemberRows();
+    void FastenerRows();
+    void CountRows();
+    void ModeRows();
+    void ConnectorRows() const;
+    void NoteRows();
+    void LoadCases();
+    bool ChecksLoads(BOOL bWithLoads) const { return native || bWithLoads; }
+
+private:
+    static constexpr BYTE kError = CAnschlussPlausi::kError;
+    static constexpr BYTE kNote = CAnschlussPlausi::kNote;
+    void Add(BYTE kind, int number, int page, int grid, int item, int column) const {
+        c.Add(messages, kind, number, page, grid, item, column);
+    }
+    // a message of one load case begins with "Lastfall n: "
+    void AddForCase(int n, int number, int page, int grid, int item, int column) const {
+        messages.emplace_back(kError, Format(c.GetMessage(111).c_str(), n) + c.GetMessage(number), page, grid,
+                              item, column);
+    }
+    void CaseForces(double nv, double qv, double mv);
+    void CaseRows(int n, double nv, double qv, const CMateObj& connector);
+
+    CAnschlussPlausi& c;
+    CPlausiMessageList& messages;
+    CBauteil& beam;
+    CVerbind& group;
+    ZVHANDLE anschluss = 0;
+    bool native = false, nachweis = false, lying = false, screws = false, glued = false;
+    int bemAuf = 0, schnitt = 0, gruppen = 0, thicknessItem = 4, active = 0;
+    double abstand = 0, b = 0, h = 0, d = 0;
+};
+
+// 1.-5. The keys, the member and the group; false without a connection element.
+bool CLapJointCheck::SetUp(BOOL bWithLoads) {
     // 1.
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(m_hInput, "anschluss");
-    if (anschluss == 0) return FALSE;
-    const bool native = m_bNative != 0;
-    const bool nachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-    m_bNachweis = nachweis ? 1 : 0;
-    const int bemAuf = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
-    BemAuf[0] = bemAuf;
-    const int schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
-    const int gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
-    const double abstand = ZVDOM_GetDouble(anschluss, "Abstand");
-    const bool lying = schnitt > 19;
+    anschluss = ZVDOM_FindFirstChild(c.m_hInput, "anschluss");
+    if (anschluss == 0) return false;
+    native = c.m_bNative != 0;
+    const SLapKeys keys = ReadLapKeys(anschluss);
+    nachweis = keys.verify;
+    c.m_bNachweis = nachweis ? 1 : 0;
+    bemAuf = keys.bemAuf;
+    c.BemAuf[0] = bemAuf;
+    schnitt = keys.schnitt;
+    gruppen = keys.gruppen;
+    abstand = keys.abstand;
+    lying = keys.Lying();
     // 2.
-    ReadMembers(m_hInput, {"balken"}, !native && bWithLoads ? m_hLoads : 0);
-    CBauteil& beam = Bauteile[0];
-    const double b = beam.b.GetValue(), h = beam.h.GetValue();
+    c.ReadMembers(c.m_hInput, {"balken"}, !native && bWithLoads ? c.m_hLoads : 0);
+    b = beam.b.GetValue();
+    h = beam.h.GetValue();
     // 3.
-    CVerbind& group = Gruppen[0];
     group.SetSystem(10);
-    SetGroupMembers(0, 0, 0);
-    SetupGroup(0, 20, lying ? 1 : 0, lying ? 1 : 0, 0, "");
+    c.SetGroupMembers(0, 0, 0);
+    c.SetupGroup(0, 20, lying ? 1 : 0, lying ? 1 : 0, 0, "");
     // 4.
-    AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
-    ReadServiceClass(m_hInput, anschluss);
+    c.AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
+    c.ReadServiceClass(c.m_hInput, anschluss);
     // 5.
     group.SetSystem(10);
-    PrepareSpacings(*this, 0, "H2");
+    PrepareSpacings(c, 0, "H2");
     group.SetMaterials(beam.Mat, beam.Mat);
 
-    const auto add = [&](BYTE kind, int number, int page, int grid, int item, int column) {
-        Add(messages, kind, number, page, grid, item, column);
-    };
-    // a message of one load case begins with "Lastfall n: "
-    const auto addForCase = [&](int n, int number, int page, int grid, int item, int column) {
-        messages.emplace_back(kError, Format(GetMessage(111).c_str(), n) + GetMessage(number), page, grid,
-                              item, column);
-    };
-    const double d = group.GetRadius() * 20;
-    const bool screws = group.IsScrew();
-    const bool glued = Contains(group.KindText(), "geklebt");
-    const int thicknessItem = schnitt < 19 ? 4 : 6;
+    d = group.GetRadius() * 20;
+    screws = group.IsScrew();
+    glued = lapcheck::Contains(group.KindText(), "geklebt");
+    thicknessItem = schnitt < 19 ? 4 : 6;
+    return true;
+}
 
+// Rows 1-4: the member's values and sizes, the predrilling.
+void CLapJointCheck::MemberRows() {
     // rows 1-3
-    CheckMaterialValuesPresent(messages, 0, 0);
-    CheckMemberSizesGiven(messages, 0, 0);
-    if (native) NoteKerto(messages, 0, 0);
+    c.CheckMaterialValuesPresent(messages, 0, 0);
+    c.CheckMemberSizesGiven(messages, 0, 0);
+    if (native) c.NoteKerto(messages, 0, 0);
     // row 4
-    if (nachweis || bemAuf != 2) CheckPredrilled(messages, 0, 1);
+    if (nachweis || bemAuf != 2) c.CheckPredrilled(messages, 0, 1);
+}
+
+// Rows 5-6: glued-in rods' lengths, the screw product.
+void CLapJointCheck::FastenerRows() {
     // rows 5-6
     if (glued) {
         const double lmin = std::max(0.5 * d * d, 10 * d) / 10;  // [cm]
         const double lad = group.lad.GetValue();
         const double half = lying ? h / 2 : b / 2;
-        if (lad < lmin) add(kError, 174, 2, 1, 14, 1);
-        if (lmin > half) add(kError, lying ? 182 : 181, 2, 1, 2, 1);
-        if (lad > half) add(kError, lying ? 180 : 179, 2, 1, 14, 1);
+        if (lad < lmin) Add(kError, 174, 2, 1, 14, 1);
+        if (lmin > half) Add(kError, lying ? 182 : 181, 2, 1, 2, 1);
+        if (lad > half) Add(kError, lying ? 180 : 179, 2, 1, 14, 1);
     } else if (screws && group.TypeText() != "Allgemeine Schrauben") {
-        const int flags = CheckScrewProduct(0, 0, 0);
-        if (flags & 32) add(kError, 40, 2, 1, 1, 1);
-        if (flags & 16) add(kError, 139, 2, 1, 3, 1);
-        if (flags & 8) add(kError, 40, 2, 1, 1, 1);
-        if ((flags & 4) && (nachweis || bemAuf != 1)) add(kError, 24, 2, 1, 5, 1);
-        if (flags & 2) add(kError, 40, 2, 1, 1, 1);
-        if (flags & 1) add(kError, 138, 2, 1, 1, 1);
+        const int flags = c.CheckScrewProduct(0, 0, 0);
+        if (flags & 32) Add(kError, 40, 2, 1, 1, 1);
+        if (flags & 16) Add(kError, 139, 2, 1, 3, 1);
+        if (flags & 8) Add(kError, 40, 2, 1, 1, 1);
+        if ((flags & 4) && (nachweis || bemAuf != 1)) Add(kError, 24, 2, 1, 5, 1);
+        if (flags & 2) Add(kError, 40, 2, 1, 1, 1);
+        if (flags & 1) Add(kError, 138, 2, 1, 1, 1);
     }
+}
+
+// Rows 7-9: the number of fasteners.
+void CLapJointCheck::CountRows() {
     // row 7
-    const int active = group.CountActiveFasteners();
+    active = group.CountActiveFasteners();
     if (!nachweis && bemAuf == 1) {
-        PrepareSpacings(*this, 0, "H2");
+        PrepareSpacings(c, 0, "H2");
         const double w = schnitt < 20 ? h : b;
-        if (w < 2 * group.min_ars.GetValue()) add(kError, 232, 2, 1, 2, 1);
+        if (w < 2 * group.min_ars.GetValue()) Add(kError, 232, 2, 1, 2, 1);
     } else {
         // rows 8-9
         group.Anz = group.AnzF * group.AnzS;
-        if (active <= 0) add(kError, 27, 2, 1, 5, 1);
+        if (active <= 0) Add(kError, 27, 2, 1, 5, 1);
         const int minimum = group.GetMinimumNumber();
         const bool tooFew = active < minimum;
         if (screws && d <= 8) {
-            if (tooFew) add(kError, 23, 2, 1, 5, 1);
+            if (tooFew) Add(kError, 23, 2, 1, 5, 1);
         } else if (screws) {
-            if (tooFew) add(kError, 24, 2, 1, 5, 1);
+            if (tooFew) Add(kError, 24, 2, 1, 5, 1);
         } else if (group.IsDowel()) {
-            const double shear = SumOver(m_hLoads, native ? "Qz" : "Q");
-            if (ZVDOM_GetInt(m_hLoads, "Anzahl") > 0 && shear > 0.0001 && lying) add(kError, 154, 2, 1, 0, 1);
-            if (tooFew && (Norm < 2 || NAD == 1)) add(kError, 25, 2, 1, 5, 1);
-            if (group.AnzF > 12 && Norm == 0) add(kError, 21, 2, 1, 5, 1);
+            const double shear = lapcheck::SumOver(c.m_hLoads, native ? "Qz" : "Q");
+            if (ZVDOM_GetInt(c.m_hLoads, "Anzahl") > 0 && shear > 0.0001 && lying)
+                Add(kError, 154, 2, 1, 0, 1);
+            if (tooFew && (c.Norm < 2 || c.NAD == 1)) Add(kError, 25, 2, 1, 5, 1);
+            if (group.AnzF > 12 && c.Norm == 0) Add(kError, 21, 2, 1, 5, 1);
         } else if (group.IsBolt() || group.IsFittedBolt() || group.IsGluedIn()) {
-            if (group.AnzF > 12 && Norm == 0) add(kError, 21, 2, 1, 5, 1);
-            const double normal = SumOver(m_hLoads, native ? "Nb" : "N");
+            if (group.AnzF > 12 && c.Norm == 0) Add(kError, 21, 2, 1, 5, 1);
+            const double normal = lapcheck::SumOver(c.m_hLoads, native ? "Nb" : "N");
             if ((normal > 0.0001 || schnitt < 20) && tooFew) {
                 if (schnitt <= 19)
-                    add(kError, Norm == 0 ? 17 : 25, 2, 1, 5, 1);
-                else if (Norm == 0)
-                    add(kNote, 26, 2, 1, 5, 1);
+                    Add(kError, c.Norm == 0 ? 17 : 25, 2, 1, 5, 1);
+                else if (c.Norm == 0)
+                    Add(kNote, 26, 2, 1, 5, 1);
                 else
-                    add(kError, 25, 2, 1, 5, 1);
+                    Add(kError, 25, 2, 1, 5, 1);
             }
         }
     }
+}
+
+// Rows 10-14: the group's length and thicknesses, the distance of two groups.
+void CLapJointCheck::ModeRows() {
     // row 10
-    if ((nachweis || bemAuf == 2) && Norm == 0 && schnitt < 19) {
+    if ((nachweis || bemAuf == 2) && c.Norm == 0 && schnitt < 19) {
         const double v = group.aup.GetValue() * group.AnzF;
-        if (v > abstand && v != 0) add(kError, 36, 2, 1, 4, 1);
+        if (v > abstand && v != 0) Add(kError, 36, 2, 1, 4, 1);
     }
     // rows 11-12
     if (nachweis || bemAuf != 2) {
-        if (screws && Norm == 0 && !(group.IsThicknessSufficient(true) && group.IsThicknessSufficient(false)))
-            add(kError, 37, 2, 0, thicknessItem, 1);
-        if (Norm == 2) {
+        if (screws && c.Norm == 0 &&
+            !(group.IsThicknessSufficient(true) && group.IsThicknessSufficient(false)))
+            Add(kError, 37, 2, 0, thicknessItem, 1);
+        if (c.Norm == 2) {
             const double t = std::max(group.CalcMinThickness(true), group.CalcMinThickness(false));
-            if (t > (schnitt < 20 ? b / 2 : h / 2)) add(kError, 44, 2, 0, schnitt < 20 ? 4 : 6, 1);
+            if (t > (schnitt < 20 ? b / 2 : h / 2)) Add(kError, 44, 2, 0, schnitt < 20 ? 4 : 6, 1);
         }
     }
     // row 13
-    if (!nachweis && bemAuf == 0 && active == 1) add(kError, 229, 2, 1, 5, 1);
+    if (!nachweis && bemAuf == 0 && active == 1) Add(kError, 229, 2, 1, 5, 1);
     // row 14
-    if (abstand == 0 && schnitt < 19 && gruppen == 1) add(kError, 45, 2, 1, 4, 1);
+    if (abstand == 0 && schnitt < 19 && gruppen == 1) Add(kError, 45, 2, 1, 4, 1);
+}
+
+// Row 15: connectors by the code.
+void CLapJointCheck::ConnectorRows() const {
     // row 15
     if (group.IsConnector()) {
         const std::string product = group.TypeText();
         const bool weak = beam.Mat == "NH S 7" || beam.Mat == "NH MS 7";
-        const bool kerto = Contains(beam.Mat, "KERTO") && product.rfind("A", 0) != 0;
-        if (Norm == 0) {
+        const bool kerto = lapcheck::Contains(beam.Mat, "KERTO") && product.rfind("A", 0) != 0;
+        if (c.Norm == 0) {
             const bool approved = product == "Appel " || product == "Kübler ";
-            if (weak || (!approved && beam.Art == "LH")) add(kError, 40, 2, 1, 1, 1);
-        } else if (Norm == 1) {
-            if (kerto) add(kError, 78, 2, 1, 1, 1);
-            if (product != "A1 " && product != "B1 " && beam.Art == "LH") add(kError, 40, 2, 1, 1, 1);
-            if (Feuchte >= 0 && Feuchte < static_cast<int>(FeuchteListe.size()) &&
-                FeuchteListe[static_cast<std::size_t>(Feuchte)] == "Nutzungsklasse 3")
-                add(kError, 167, 2, 1, 0, 1);
-        } else if (Norm == 2) {
-            if (kerto) add(kError, 78, 2, 1, 1, 1);
-        } else if (Norm == 3 && beam.Art != "NH") {
-            add(kError, 40, 2, 1, 0, 1);
+            if (weak || (!approved && beam.Art == "LH")) Add(kError, 40, 2, 1, 1, 1);
+        } else if (c.Norm == 1) {
+            if (kerto) Add(kError, 78, 2, 1, 1, 1);
+            if (product != "A1 " && product != "B1 " && beam.Art == "LH") Add(kError, 40, 2, 1, 1, 1);
+            if (c.Feuchte >= 0 && c.Feuchte < static_cast<int>(c.FeuchteListe.size()) &&
+                c.FeuchteListe[static_cast<std::size_t>(c.Feuchte)] == "Nutzungsklasse 3")
+                Add(kError, 167, 2, 1, 0, 1);
+        } else if (c.Norm == 2) {
+            if (kerto) Add(kError, 78, 2, 1, 1, 1);
+        } else if (c.Norm == 3 && beam.Art != "NH") {
+            Add(kError, 40, 2, 1, 0, 1);
         }
     }
+}
+
+// Rows 16-18: the notes.
+void CLapJointCheck::NoteRows() {
     // rows 16-18
-    if (native && group.IsBolt()) add(kNote, 41, 2, 1, 0, 1);
-    if (native) NoteHardwood(messages, 0, 0);
-    if (Norm == 2 && NAD == 3 && (AnteilG < 0 || AnteilG > 1)) add(kError, 207, 3, 0, 0, 0);
-    // row 19
-    if (!(native || bWithLoads)) return messages.empty() ? TRUE : FALSE;
-    const std::int64_t count = ZVDOM_GetInt(m_hLoads, "Anzahl");
+    if (native && group.IsBolt()) Add(kNote, 41, 2, 1, 0, 1);
+    if (native) c.NoteHardwood(messages, 0, 0);
+    if (c.Norm == 2 && c.NAD == 3 && (c.AnteilG < 0 || c.AnteilG > 1)) Add(kError, 207, 3, 0, 0, 0);
+}
+
+// 2. The group's forces of one load case.
+void CLapJointCheck::CaseForces(double nv, double qv, double mv) {
+    // 2.
+    group.SetAngles(0, 0, true);
+    if (lying) {
+        group.SetInternalForces(nv, 0.0, mv);
+    } else if (gruppen == 0) {
+        group.SetInternalForces(nv, qv, nachweis ? mv : 0.0);
+    } else {
+        group.SetInternalForces(0.6 * nv, c.CalcShearMomentForce(qv, mv, abstand), 0.0);
+    }
+}
+
+// 3.-8. The rows of one load case.
+void CLapJointCheck::CaseRows(int n, double nv, double qv, const CMateObj& connector) {
+    // 3.
+    if (lying) {
+        if (native && qv < 0 && !(c.Norm == 2 && c.NAD == 1))
+            messages.emplace_back(kError, c.GetMessage(63), 3, 3, n, 2);
+        if ((nachweis || bemAuf != 1) && group.GetMaxNumberInRow(b, false, false) < group.AnzS)
+            Add(kError, 22, 2, 0, 6, 1);
+    }
+    // 4.
+    if ((nachweis || bemAuf != 2) && group.IsConnector() && group.IsSelectionValid()) {
+        const bool steep = group.m_dForceAngle1 * 57.29577951308232 > 30;
+        double minB = 0, minA = 0;
+        if (c.Norm == 0) {
+            minB = lapcheck::Property(connector, steep ? "minB_90" : "minB_30");
+            minA = lapcheck::Property(connector, steep ? "minA_90" : "minA_30");
+        } else if (c.Norm == 1 || c.Norm == 2) {
+            minB = 1.2 * lapcheck::Property(connector, "dc");
+            minA = 3.75 * lapcheck::Property(connector, "he");
+        } else {
+            minB = lapcheck::Property(connector, steep ? "minB_90_S" : "minB_30_S");
+            minA = lapcheck::Property(connector, steep ? "minA_90_S" : "minA_30_S");
+        }
+        if (schnitt < 19) {
+            if (h < minB) Add(kError, 44, 2, 0, 6, 1);
+            if (b / 2 < minA) Add(kError, 44, 2, 0, 4, 1);
+        } else {
+            if (b < minB) Add(kError, 44, 2, 0, 4, 1);
+            if (h / 2 < minA) Add(kError, 44, 2, 0, 6, 1);
+        }
+    }
+    // 5.
+    if ((nachweis || bemAuf == 2) && c.Norm != 0 && schnitt < 19 && !group.FitsInLength(abstand))
+        AddForCase(n, 36, 2, 1, 4, 1);
+    // 6.
+    if (nachweis || bemAuf != 2) {
+        const bool sufficient = group.IsThicknessSufficient(true) && group.IsThicknessSufficient(false);
+        if (screws && c.Norm != 0 && !sufficient) AddForCase(n, 37, 2, 0, thicknessItem, 1);
+        if (!sufficient) AddForCase(n, 44, 2, 0, thicknessItem, 1);
+    }
+    // 7.
+    if (nachweis || bemAuf != 0) {
+        group.CalcMinimumDistances(8);
+        const std::pair<const CDouble*, const CDouble*> spacings[] = {{&group.aup, &group.min_aup},
+                                                                      {&group.arp, &group.min_arp},
+                                                                      {&group.aus, &group.min_aus},
+                                                                      {&group.ars, &group.min_ars}};
+        for (int k = 0; k < 4; ++k)
+            if (spacings[k].second->GetValue() - spacings[k].first->GetValue() > 0.001)
+                AddForCase(n, 171, 2, 2, k, 1);
+    }
+    // 8.
+    if (c.Norm == 0 && nv > 0 && beam.ZulZugP < 0.01) Add(kError, 2, 2, 0, 14, 1);
+}
+
+// Row 19: every load case.
+void CLapJointCheck::LoadCases() {
+    const std::int64_t count = ZVDOM_GetInt(c.m_hLoads, "Anzahl");
     if (count <= 0) {
-        add(kError, 3, 3, 3, 0, 0);
-        return FALSE;
+        Add(kError, 3, 3, 3, 0, 0);
+        return;
     }
     bool anyLoaded = false, positive = false, negative = false, moment = false;
     CMateObj connector;
-    if (group.IsConnector() && group.IsSelectionValid()) connector = ConnectorRecord(group);
-    for (const SLoadCaseChild& lc : LoadCaseChildren(m_hLoads, count)) {
+    if (group.IsConnector() && group.IsSelectionValid()) connector = c.ConnectorRecord(group);
+    for (const SLoadCaseChild& lc : LoadCaseChildren(c.m_hLoads, count)) {
         const int n = static_cast<int>(lc.index) + 1;
         const double nv = ZVDOM_GetDouble(lc.element, native ? "Nb" : "N");
         const double qv = ZVDOM_GetDouble(lc.element, native ? "Qz" : "Q");
@@ -196,69 +325,28 @@ BOOL CAnschlussPlausi::CheckH2(CPlausiMessageList& messages, BOOL bWithLoads) {
         positive = positive || qv > 0.00001;
         negative = negative || qv < -0.00001;
         moment = moment || mv != 0;
-        // 2.
-        group.SetAngles(0, 0, true);
-        if (lying) {
-            group.SetInternalForces(nv, 0.0, mv);
-        } else if (gruppen == 0) {
-            group.SetInternalForces(nv, qv, nachweis ? mv : 0.0);
-        } else {
-            group.SetInternalForces(0.6 * nv, CalcShearMomentForce(qv, mv, abstand), 0.0);
-        }
-        // 3.
-        if (lying) {
-            if (native && qv < 0 && !(Norm == 2 && NAD == 1))
-                messages.emplace_back(kError, GetMessage(63), 3, 3, n, 2);
-            if ((nachweis || bemAuf != 1) && group.GetMaxNumberInRow(b, false, false) < group.AnzS)
-                add(kError, 22, 2, 0, 6, 1);
-        }
-        // 4.
-        if ((nachweis || bemAuf != 2) && group.IsConnector() && group.IsSelectionValid()) {
-            const bool steep = group.m_dForceAngle1 * 57.29577951308232 > 30;
-            double minB = 0, minA = 0;
-            if (Norm == 0) {
-                minB = Property(connector, steep ? "minB_90" : "minB_30");
-                minA = Property(connector, steep ? "minA_90" : "minA_30");
-            } else if (Norm == 1 || Norm == 2) {
-                minB = 1.2 * Property(connector, "dc");
-                minA = 3.75 * Property(connector, "he");
-            } else {
-                minB = Property(connector, steep ? "minB_90_S" : "minB_30_S");
-                minA = Property(connector, steep ? "minA_90_S" : "minA_30_S");
-            }
-            if (schnitt < 19) {
-                if (h < minB) add(kError, 44, 2, 0, 6, 1);
-                if (b / 2 < minA) add(kError, 44, 2, 0, 4, 1);
-            } else {
-                if (b < minB) add(kError, 44, 2, 0, 4, 1);
-                if (h / 2 < minA) add(kError, 44, 2, 0, 6, 1);
-            }
-        }
-        // 5.
-        if ((nachweis || bemAuf == 2) && Norm != 0 && schnitt < 19 && !group.FitsInLength(abstand))
-            addForCase(n, 36, 2, 1, 4, 1);
-        // 6.
-        if (nachweis || bemAuf != 2) {
-            const bool sufficient = group.IsThicknessSufficient(true) && group.IsThicknessSufficient(false);
-            if (screws && Norm != 0 && !sufficient) addForCase(n, 37, 2, 0, thicknessItem, 1);
-            if (!sufficient) addForCase(n, 44, 2, 0, thicknessItem, 1);
-        }
-        // 7.
-        if (nachweis || bemAuf != 0) {
-            group.CalcMinimumDistances(8);
-            const std::pair<const CDouble*, const CDouble*> spacings[] = {{&group.aup, &group.min_aup},
-                                                                          {&group.arp, &group.min_arp},
-                                                                          {&group.aus, &group.min_aus},
-                                                                          {&group.ars, &group.min_ars}};
-            for (int k = 0; k < 4; ++k)
-                if (spacings[k].second->GetValue() - spacings[k].first->GetValue() > 0.001)
-                    addForCase(n, 171, 2, 2, k, 1);
-        }
-        // 8.
-        if (Norm == 0 && nv > 0 && beam.ZulZugP < 0.01) add(kError, 2, 2, 0, 14, 1);
+        // 2.-8.
+        CaseForces(nv, qv, mv);
+        CaseRows(n, nv, qv, connector);
     }
-    if (moment && active == 1 && gruppen == 0 && (nachweis || bemAuf != 1)) add(kError, 95, 6, 0, 0, 0);
-    if (positive && negative && !native && lying && !(Norm == 2 && NAD == 1)) add(kError, 93, 6, 0, 0, 0);
-    if (!anyLoaded) add(kError, 3, 3, 3, 0, 0);
+    if (moment && active == 1 && gruppen == 0 && (nachweis || bemAuf != 1)) Add(kError, 95, 6, 0, 0, 0);
+    if (positive && negative && !native && lying && !(c.Norm == 2 && c.NAD == 1)) Add(kError, 93, 6, 0, 0, 0);
+    if (!anyLoaded) Add(kError, 3, 3, 3, 0, 0);
+}
+
+BOOL CAnschlussPlausi::CheckH2(CPlausiMessageList& messages, BOOL bWithLoads) {
+    CLapJointCheck check(*this, messages);
+    // 1.-5.
+    if (!check.SetUp(bWithLoads)) return FALSE;
+    // rows 1-18
+    check.MemberRows();
+    check.FastenerRows();
+    check.CountRows();
+    check.ModeRows();
+    check.ConnectorRows();
+    check.NoteRows();
+    // row 19
+    if (!check.ChecksLoads(bWithLoads)) return messages.empty() ? TRUE : FALSE;
+    check.LoadCases();
     return messages.empty() ? TRUE : FALSE;
 }

@@ -48,103 +48,154 @@ std::vector<SCircleShortfall> ConnectorShortfalls(int norm, const CMateObj& r, d
 
 }  // namespace
 
-BOOL CAnschlussPlausi::CheckH3(CPlausiMessageList& messages) {
+// The dowel circle's check: its keys, members and ring, then the rows in the order of the table.
+class CDowelCircleCheck {
+public:
+    CDowelCircleCheck(CAnschlussPlausi& c, CPlausiMessageList& messages)
+        : c(c), messages(messages), column(c.Bauteile[0]), beam(c.Bauteile[1]), group(c.Gruppen[0]) {}
+
+    bool SetUp();
+    void MemberRows() const;
+    void FastenerRows() const;
+    void LoadRows() const;
+    void Values() const;
+
+private:
+    static constexpr BYTE kError = CAnschlussPlausi::kError;
+    void Add(BYTE kind, int number, int page, int grid, int item, int column) const {
+        c.Add(messages, kind, number, page, grid, item, column);
+    }
+
+    CAnschlussPlausi& c;
+    CPlausiMessageList& messages;
+    const CBauteil& column;
+    const CBauteil& beam;
+    CVerbind& group;
+    bool native = false, verify = false, selected = false, connector = false;
+    CMateObj record;
+};
+
+// 1.-7. The keys, the members and the ring; false without a connection element.
+bool CDowelCircleCheck::SetUp() {
     // 1.
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(m_hInput, "anschluss");
-    if (anschluss == 0) return FALSE;
-    const bool native = m_bNative != 0;
-    m_bNachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? 1 : 0;
-    BemAuf[0] = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
-    const bool verify = m_bNachweis != 0;
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(c.m_hInput, "anschluss");
+    if (anschluss == 0) return false;
+    native = c.m_bNative != 0;
+    c.m_bNachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? 1 : 0;
+    c.BemAuf[0] = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+    verify = c.m_bNachweis != 0;
     // 2.
-    ReadServiceClass(m_hInput, anschluss);
+    c.ReadServiceClass(c.m_hInput, anschluss);
     // 3.
-    ReadMember(m_hInput, 0, "Stuetze", 0);
-    ReadMember(m_hInput, 1, "Riegel", 0);
-    const CBauteil& column = Bauteile[0];
-    const CBauteil& beam = Bauteile[1];
+    c.ReadMember(c.m_hInput, 0, "Stuetze", 0);
+    c.ReadMember(c.m_hInput, 1, "Riegel", 0);
     // 4.
-    SetGroupMembers(0, 0, 1);
-    SetupGroup(0, 30, 0, 0, 0, "");
-    CVerbind& group = Gruppen[0];
+    c.SetGroupMembers(0, 0, 1);
+    c.SetupGroup(0, 30, 0, 0, 0, "");
     group.SetSystem(20);
     group.SetMaterials(column.Mat, beam.Mat);
     // 5.
-    AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
+    c.AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
     // 6. the connector's record (a fastener that is none reads its properties as 0)
-    const bool selected = group.IsSelectionValid();
-    const bool connector = selected && group.IsConnector();
-    const CMateObj record = connector ? ConnectorRecord(group) : CMateObj{};
+    selected = group.IsSelectionValid();
+    connector = selected && group.IsConnector();
+    record = connector ? c.ConnectorRecord(group) : CMateObj{};
     // 7.
     group.SetAngles(0.0, 90.0 - beam.WinkG.GetValue(), false);
+    return true;
+}
 
+// Rows 1-5: the members' values and sizes, the radius, the service class, laminated veneer lumber.
+void CDowelCircleCheck::MemberRows() const {
     // row 1
-    CheckMaterialValuesPresent(messages, 0, 1);
-    CheckMaterialValuesPresent(messages, 1, 0);
+    c.CheckMaterialValuesPresent(messages, 0, 1);
+    c.CheckMaterialValuesPresent(messages, 1, 0);
     // row 2: both widths, then both depths
     for (const auto& [value, grid, item] : {std::tuple{column.b.GetValue(), 1, 4},
                                             {beam.b.GetValue(), 0, 4},
                                             {column.h.GetValue(), 1, 6},
                                             {beam.h.GetValue(), 0, 6}})
-        if (value == 0) Add(messages, kError, 29, 2, grid, item, 1);
+        if (value == 0) Add(kError, 29, 2, grid, item, 1);
     // row 3
     const double radius = group.Radius.GetValue();
-    if (radius == 0) Add(messages, kError, 16, 2, 2, 10, 1);
+    if (radius == 0) Add(kError, 16, 2, 2, 10, 1);
     // row 4
-    if (Norm == 1 && connector && Feuchte >= 0 && Feuchte < static_cast<int>(FeuchteListe.size()) &&
-        FeuchteListe[static_cast<std::size_t>(Feuchte)] == "Nutzungsklasse 3")
-        Add(messages, kError, 167, 2, 2, 0, 1);
+    if (c.Norm == 1 && connector && c.Feuchte >= 0 && c.Feuchte < static_cast<int>(c.FeuchteListe.size()) &&
+        c.FeuchteListe[static_cast<std::size_t>(c.Feuchte)] == "Nutzungsklasse 3")
+        Add(kError, 167, 2, 2, 0, 1);
     // row 5
-    if (native && !NoteKerto(messages, 0, 1)) NoteKerto(messages, 1, 0);
+    if (native && !c.NoteKerto(messages, 0, 1)) c.NoteKerto(messages, 1, 0);
+}
+
+// Rows 6-10: the fasteners against the members and their number.
+void CDowelCircleCheck::FastenerRows() const {
     // row 6
     const bool dowels = selected && group.IsDowel();
     if (selected && !dowels) {
         const bool admitted = group.TypeText().rfind("A", 0) == 0;
         for (const CBauteil* m : {&column, &beam})
-            if (m->Mat.find("KERTO") != std::string::npos && !admitted) Add(messages, kError, 78, 2, 2, 1, 1);
+            if (m->Mat.find("KERTO") != std::string::npos && !admitted) Add(kError, 78, 2, 2, 1, 1);
     }
-    const bool sizesChecked = verify || BemAuf[0] != 2;
+    const bool sizesChecked = verify || c.BemAuf[0] != 2;
     // row 7
     if (sizesChecked && connector) {
-        const bool firstOnly = Norm == 0 || Norm == 3;
+        const bool firstOnly = c.Norm == 0 || c.Norm == 3;
         for (const SCircleShortfall& s :
-             ConnectorShortfalls(Norm, record, column.b.GetValue(), beam.b.GetValue(), column.h.GetValue(),
+             ConnectorShortfalls(c.Norm, record, column.b.GetValue(), beam.b.GetValue(), column.h.GetValue(),
                                  beam.h.GetValue())) {
             if (!s.tooSmall) continue;
-            Add(messages, kError, 44, 2, s.grid, s.item, 1);
+            Add(kError, 44, 2, s.grid, s.item, 1);
             if (firstOnly) break;
         }
     }
     // row 8
     if (sizesChecked && selected) {
-        if (column.b.GetValue() < group.CalcMinThickness(true)) Add(messages, kError, 44, 2, 1, 4, 1);
-        if (beam.b.GetValue() < group.CalcMinThickness(false)) Add(messages, kError, 44, 2, 0, 4, 1);
+        if (column.b.GetValue() < group.CalcMinThickness(true)) Add(kError, 44, 2, 1, 4, 1);
+        if (beam.b.GetValue() < group.CalcMinThickness(false)) Add(kError, 44, 2, 0, 4, 1);
     }
     // rows 9-10: the number is the calculation's in a design of the number
-    if (verify || BemAuf[0] != 1) {
-        if (group.AnzF < 1) Add(messages, kError, 27, 2, 2, 5, 1);
-        if (dowels && group.AnzF < 2) Add(messages, kError, 25, 2, 2, 5, 1);
+    if (verify || c.BemAuf[0] != 1) {
+        if (group.AnzF < 1) Add(kError, 27, 2, 2, 5, 1);
+        if (dowels && group.AnzF < 2) Add(kError, 25, 2, 2, 5, 1);
     }
+}
+
+// Rows 11-12: the permanent share and the loads.
+void CDowelCircleCheck::LoadRows() const {
     // row 11
-    if (Norm == 2 && NAD == 3 && (AnteilG < 0 || AnteilG > 1)) Add(messages, kError, 207, 3, 0, 0, 0);
+    if (c.Norm == 2 && c.NAD == 3 && (c.AnteilG < 0 || c.AnteilG > 1)) Add(kError, 207, 3, 0, 0, 0);
     // row 12
     if (native) {
-        const std::int64_t count = ZVDOM_GetInt(m_hInput, "Anzahl");
+        const std::int64_t count = ZVDOM_GetInt(c.m_hInput, "Anzahl");
         bool loaded = false;
-        for (const SLoadCaseChild& lc : LoadCaseChildren(m_hInput, count))
+        for (const SLoadCaseChild& lc : LoadCaseChildren(c.m_hInput, count))
             for (const char* key : {"Nb", "Qz", "My"})
                 loaded = loaded || ZVDOM_GetDouble(lc.element, key) != 0;
-        if (count <= 0 || !loaded) Add(messages, kError, 3, 3, 3, 0, 0);
+        if (count <= 0 || !loaded) Add(kError, 3, 3, 3, 0, 0);
     }
+}
 
+// Beyond the table: values the rules cannot take.
+void CDowelCircleCheck::Values() const {
     // beyond the table: values the rules cannot take
-    CheckMemberInput(messages, 0, "Stuetze", 1);
-    CheckMemberInput(messages, 1, "Riegel", 0);
-    const ZVHANDLE ring = ZVDOM_FindFirstChild(m_hInput, CVerbind::GetGroupElementName(30));
-    CheckValue(messages, "Gruppe/Radius", ZVDOM_GetDouble(ring, "Radius"), kSpacingRange, true,
-               {2, 2, 10, 1});
-    CheckGroupCounts(messages, ring, group, 2);
-    if (native) CheckLoadValues(messages, {"Nb", "Qz", "My"}, {3, 3, 0, 0});
-    CheckCombinationFactors(messages);
+    c.CheckMemberInput(messages, 0, "Stuetze", 1);
+    c.CheckMemberInput(messages, 1, "Riegel", 0);
+    const ZVHANDLE ring = ZVDOM_FindFirstChild(c.m_hInput, CVerbind::GetGroupElementName(30));
+    c.CheckValue(messages, "Gruppe/Radius", ZVDOM_GetDouble(ring, "Radius"), kSpacingRange, true,
+                 {2, 2, 10, 1});
+    c.CheckGroupCounts(messages, ring, group, 2);
+    if (native) c.CheckLoadValues(messages, {"Nb", "Qz", "My"}, {3, 3, 0, 0});
+    c.CheckCombinationFactors(messages);
+}
+
+BOOL CAnschlussPlausi::CheckH3(CPlausiMessageList& messages) {
+    CDowelCircleCheck check(*this, messages);
+    // 1.-7.
+    if (!check.SetUp()) return FALSE;
+    // rows 1-12
+    check.MemberRows();
+    check.FastenerRows();
+    check.LoadRows();
+    check.Values();
     return messages.empty() ? TRUE : FALSE;
 }

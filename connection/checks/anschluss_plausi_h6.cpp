@@ -53,76 +53,116 @@ double DepthAcrossStrut(int kind, double tv, double alpha) {
 
 }  // namespace step_joint_checks
 
-BOOL CAnschlussPlausi::CheckH6(CPlausiMessageList& messages, BOOL bWithLoads) {
-    using namespace step_joint_checks;
+// The step joint's check: its elements, keys and members, then the rows in their order.
+class CStepJointCheck {
+public:
+    CStepJointCheck(CAnschlussPlausi& c, CPlausiMessageList& messages)
+        : c(c), messages(messages), m0(c.Bauteile[0]), m1(c.Bauteile[1]), m2(c.Bauteile[2]) {}
+
+    bool SetUp();
+    void Depths() const;
+    void Materials() const;
+    void GivenNotch() const;
+    void Always() const;
+    void LoadCases() const;
+    void Values() const;
+    bool Native() const { return native; }
+    bool Verify() const { return verify; }
+
+private:
+    static constexpr BYTE kError = CAnschlussPlausi::kError;
+    static constexpr BYTE kNote = CAnschlussPlausi::kNote;
+    void Add(BYTE kind, int number, int page, int grid, int item, int column) const {
+        c.Add(messages, kind, number, page, grid, item, column);
+    }
+
+    CAnschlussPlausi& c;
+    CPlausiMessageList& messages;
+    const CBauteil &m0, &m1, &m2;
+    ZVHANDLE anschluss = 0, balken = 0, strut0 = 0, strut1 = 0;
+    bool native = false, verify = false, twoSided = false, shear = false;
+    int kind = -1;
+    double tv1 = 0, tv2 = 0, th1 = 0, th2 = 0, lv = 0, a1 = 0, a2 = 0;
+};
+
+// 1.-5. The elements, keys, members and notch sizes; false when an element is missing.
+bool CStepJointCheck::SetUp() {
     // 1.
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(m_hInput, "anschluss");
-    const ZVHANDLE balken = ZVDOM_FindFirstChild(m_hInput, "balken");
-    const ZVHANDLE strut0 = ZVDOM_FindFirstChild(m_hInput, "strebe_0");
-    const ZVHANDLE strut1 = ZVDOM_FindFirstChild(m_hInput, "strebe_1");
-    if (anschluss == 0 || balken == 0 || strut0 == 0 || strut1 == 0) return FALSE;
-    const bool native = m_bNative != 0;
+    anschluss = ZVDOM_FindFirstChild(c.m_hInput, "anschluss");
+    balken = ZVDOM_FindFirstChild(c.m_hInput, "balken");
+    strut0 = ZVDOM_FindFirstChild(c.m_hInput, "strebe_0");
+    strut1 = ZVDOM_FindFirstChild(c.m_hInput, "strebe_1");
+    if (anschluss == 0 || balken == 0 || strut0 == 0 || strut1 == 0) return false;
+    native = c.m_bNative != 0;
     // 2.
-    const bool verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-    const bool twoSided = ZVDOM_GetInt(anschluss, "Einseitig") == 0;
-    const bool shear = ZVDOM_GetInt(anschluss, "Q") != 0;
+    verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+    twoSided = ZVDOM_GetInt(anschluss, "Einseitig") == 0;
+    shear = ZVDOM_GetInt(anschluss, "Q") != 0;
     // 3.
-    ReadMember(m_hInput, 0, "balken", 0);
-    ReadMember(m_hInput, 1, "strebe_0", 0);
-    ReadMember(m_hInput, 2, "strebe_1", 0);
+    c.ReadMember(c.m_hInput, 0, "balken", 0);
+    c.ReadMember(c.m_hInput, 1, "strebe_0", 0);
+    c.ReadMember(c.m_hInput, 2, "strebe_1", 0);
     // 4.
-    ReadServiceClass(m_hInput, anschluss);
-    AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
+    c.ReadServiceClass(c.m_hInput, anschluss);
+    c.AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
     // 5.
     static const std::vector<std::string> kKinds = {
         "Stirnversatz",           "Fersenversatz",           "Brustversatz",        "Rückversatz",
         "Doppelter Stirnversatz", "Doppelter Fersenversatz", "Stirn-Fersenversatz", "Brust-Fersenversatz"};
     const std::string art = ZVDOM_GetString(anschluss, "Art");
-    const int kind = FindStringNoCase(&kKinds, &art);
-    const double tv1 = ZVDOM_GetDouble(strut0, "tvv"), tv2 = ZVDOM_GetDouble(strut1, "tvv");
-    const double th1 = ZVDOM_GetDouble(strut0, "tvh"), th2 = ZVDOM_GetDouble(strut1, "tvh");
-    const double lv = ZVDOM_GetDouble(balken, "lv");
-    const CBauteil &m0 = Bauteile[0], &m1 = Bauteile[1], &m2 = Bauteile[2];
-    const double a1 = m1.WinkG.GetValue(), a2 = m2.WinkG.GetValue();
+    kind = FindStringNoCase(&kKinds, &art);
+    tv1 = ZVDOM_GetDouble(strut0, "tvv");
+    tv2 = ZVDOM_GetDouble(strut1, "tvv");
+    th1 = ZVDOM_GetDouble(strut0, "tvh");
+    th2 = ZVDOM_GetDouble(strut1, "tvh");
+    lv = ZVDOM_GetDouble(balken, "lv");
+    a1 = m1.WinkG.GetValue();
+    a2 = m2.WinkG.GetValue();
+    return true;
+}
 
-    // 6. the notch depths against the allowed depth
+// 6. The notch depths against the allowed depth.
+void CStepJointCheck::Depths() const {
     double limit = 0;
-    const int bits = CheckStepDepth(limit);
-    if (bits & 16) Add(messages, kError, 62, 2, 0, 6, 1);
-    if (bits & 8) Add(messages, kError, 15, 2, 2, 19, 1);
-    if (bits & 4) Add(messages, kError, 15, 2, 1, 19, 1);
-    if (bits & 2) Add(messages, kError, 15, 2, 2, 20, 1);
-    if (bits & 1) Add(messages, kError, 15, 2, 1, 20, 1);
+    const int bits = c.CheckStepDepth(limit);
+    if (bits & 16) Add(kError, 62, 2, 0, 6, 1);
+    if (bits & 8) Add(kError, 15, 2, 2, 19, 1);
+    if (bits & 4) Add(kError, 15, 2, 1, 19, 1);
+    if (bits & 2) Add(kError, 15, 2, 2, 20, 1);
+    if (bits & 1) Add(kError, 15, 2, 1, 20, 1);
+}
 
-    // materials
-    if (native) {
-        for (int j = 0; j < 3; ++j)
-            if (Bauteile[static_cast<std::size_t>(j)].Mat == "LH mG C" && Feuchte != 0)
-                Add(messages, kNote, 9, 2, j, 14, 1);
-        const bool kerto = NoteKerto(messages, 0, 0) || (twoSided && NoteKerto(messages, 2, 2));
-        if (!kerto) NoteKerto(messages, 1, 1);
-    }
+// The materials of a position of its own.
+void CStepJointCheck::Materials() const {
+    for (int j = 0; j < 3; ++j)
+        if (c.Bauteile[static_cast<std::size_t>(j)].Mat == "LH mG C" && c.Feuchte != 0)
+            Add(kNote, 9, 2, j, 14, 1);
+    const bool kerto = c.NoteKerto(messages, 0, 0) || (twoSided && c.NoteKerto(messages, 2, 2));
+    if (!kerto) c.NoteKerto(messages, 1, 1);
+}
 
-    // verification of the given notch
-    if (verify) {
-        if (kind >= 4 && RearDepthFor(tv1, true) > th1) Add(messages, kError, 1, 2, 1, 19, 1);
-        if (kind >= 4 && twoSided && RearDepthFor(tv2, true) > th2) Add(messages, kError, 1, 2, 2, 19, 1);
-        if (native && lv < 20) Add(messages, kNote, 7, 2, 0, 21, 1);
-        if (tv1 < 1.5) Add(messages, kError, 30, 2, 1, 20, 1);
-        if (twoSided && tv2 < 1.5) Add(messages, kError, 30, 2, 2, 20, 1);
-        if (native && lv > 8 * tv1) Add(messages, kNote, 8, 2, 0, 21, 1);
-        if (native && twoSided && lv > 8 * tv2) Add(messages, kNote, 8, 2, 0, 21, 1);
-        if (kind >= 0 && m1.h.GetValue() < DepthAcrossStrut(kind, tv1, a1))
-            Add(messages, kError, 32, 2, 1, 25, 1);
-        if (kind >= 0 && twoSided && m2.h.GetValue() < DepthAcrossStrut(kind, tv2, a2))
-            Add(messages, kError, 31, 2, 2, 25, 1);
-    }
+// The verification of the given notch.
+void CStepJointCheck::GivenNotch() const {
+    if (kind >= 4 && step_joint_checks::RearDepthFor(tv1, true) > th1) Add(kError, 1, 2, 1, 19, 1);
+    if (kind >= 4 && twoSided && step_joint_checks::RearDepthFor(tv2, true) > th2)
+        Add(kError, 1, 2, 2, 19, 1);
+    if (native && lv < 20) Add(kNote, 7, 2, 0, 21, 1);
+    if (tv1 < 1.5) Add(kError, 30, 2, 1, 20, 1);
+    if (twoSided && tv2 < 1.5) Add(kError, 30, 2, 2, 20, 1);
+    if (native && lv > 8 * tv1) Add(kNote, 8, 2, 0, 21, 1);
+    if (native && twoSided && lv > 8 * tv2) Add(kNote, 8, 2, 0, 21, 1);
+    if (kind >= 0 && m1.h.GetValue() < step_joint_checks::DepthAcrossStrut(kind, tv1, a1))
+        Add(kError, 32, 2, 1, 25, 1);
+    if (kind >= 0 && twoSided && m2.h.GetValue() < step_joint_checks::DepthAcrossStrut(kind, tv2, a2))
+        Add(kError, 31, 2, 2, 25, 1);
+}
 
-    // always
-    if (a1 < 20) Add(messages, kError, 11, 2, 1, 25, 1);
-    if (twoSided && a2 < 20) Add(messages, kError, 11, 2, 2, 25, 1);
-    if (a1 < 1) Add(messages, kError, 13, 2, 1, 25, 1);
-    if (twoSided && a2 < 1) Add(messages, kError, 13, 2, 2, 25, 1);
+// The rows that always apply: strut angles, member sizes, materials, notes.
+void CStepJointCheck::Always() const {
+    if (a1 < 20) Add(kError, 11, 2, 1, 25, 1);
+    if (twoSided && a2 < 20) Add(kError, 11, 2, 2, 25, 1);
+    if (a1 < 1) Add(kError, 13, 2, 1, 25, 1);
+    if (twoSided && a2 < 1) Add(kError, 13, 2, 2, 25, 1);
     const struct {
         double value;
         int grid, item;
@@ -131,39 +171,41 @@ BOOL CAnschlussPlausi::CheckH6(CPlausiMessageList& messages, BOOL bWithLoads) {
                  {m1.h.GetValue(), 1, 6, true},     {m1.b.GetValue(), 1, 4, true},
                  {m2.h.GetValue(), 2, 6, twoSided}, {m2.b.GetValue(), 2, 4, twoSided}};
     for (const auto& s : sizes)
-        if (s.test && s.value == 0) Add(messages, kError, 29, 2, s.grid, s.item, 1);
-    CheckMaterialValuesPresent(messages, 0, 0);
-    CheckMaterialValuesPresent(messages, 1, 1);
-    if (twoSided) CheckMaterialValuesPresent(messages, 2, 2);
-    if (a1 >= 90) Add(messages, kError, 14, 2, 1, 25, 1);
-    if (a2 >= 90) Add(messages, kError, 14, 2, 2, 25, 1);
-    if (a1 >= 75) Add(messages, kError, 12, 2, 1, 25, 1);
-    if (native && a2 >= 75) Add(messages, kNote, 12, 2, 2, 25, 1);
-    if (native && shear) Add(messages, kNote, 200, -1, 0, -1, -1);
-    if (Norm == 2 && NAD == 3 && (AnteilG < 0 || AnteilG > 1)) Add(messages, kError, 207, 3, 0, 0, 0);
+        if (s.test && s.value == 0) Add(kError, 29, 2, s.grid, s.item, 1);
+    c.CheckMaterialValuesPresent(messages, 0, 0);
+    c.CheckMaterialValuesPresent(messages, 1, 1);
+    if (twoSided) c.CheckMaterialValuesPresent(messages, 2, 2);
+    if (a1 >= 90) Add(kError, 14, 2, 1, 25, 1);
+    if (a2 >= 90) Add(kError, 14, 2, 2, 25, 1);
+    if (a1 >= 75) Add(kError, 12, 2, 1, 25, 1);
+    if (native && a2 >= 75) Add(kNote, 12, 2, 2, 25, 1);
+    if (native && shear) Add(kNote, 200, -1, 0, -1, -1);
+    if (c.Norm == 2 && c.NAD == 3 && (c.AnteilG < 0 || c.AnteilG > 1)) Add(kError, 207, 3, 0, 0, 0);
+}
 
-    // load cases; compression in a strut is negative
-    if (native || bWithLoads) {
-        static const char* const kKeys[] = {"Nb", "N1", "N2", "Qz", "My"};
-        bool anyLoad = false;
-        for (const SLoadCaseChild& lc : LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"))) {
-            double f[5] = {};
-            for (int k = 0; k < 5; ++k) f[k] = ZVDOM_GetDouble(lc.element, kKeys[k]);
-            if (std::all_of(std::begin(f), std::end(f), [](double v) { return v == 0; })) continue;
-            anyLoad = true;
-            const int item = static_cast<int>(std::min<std::int64_t>(lc.index + 1, 1 << 30));
-            if (!(f[1] < 0)) Add(messages, kError, 34, 3, 3, item, 4);
-            if (twoSided && !(f[2] < 0)) Add(messages, kError, 35, 3, 3, item, 5);
-        }
-        if (!anyLoad) Add(messages, kError, 3, 3, 3, 0, 0);
-        CheckLoadValues(messages, {kKeys[0], kKeys[1], kKeys[2], kKeys[3], kKeys[4]}, {3, 3, 0, 0});
+// The load cases; compression in a strut is negative.
+void CStepJointCheck::LoadCases() const {
+    static const char* const kKeys[] = {"Nb", "N1", "N2", "Qz", "My"};
+    bool anyLoad = false;
+    for (const SLoadCaseChild& lc : LoadCaseChildren(c.m_hLoads, ZVDOM_GetInt(c.m_hLoads, "Anzahl"))) {
+        double f[5] = {};
+        for (int k = 0; k < 5; ++k) f[k] = ZVDOM_GetDouble(lc.element, kKeys[k]);
+        if (std::all_of(std::begin(f), std::end(f), [](double v) { return v == 0; })) continue;
+        anyLoad = true;
+        const int item = static_cast<int>(std::min<std::int64_t>(lc.index + 1, 1 << 30));
+        if (!(f[1] < 0)) Add(kError, 34, 3, 3, item, 4);
+        if (twoSided && !(f[2] < 0)) Add(kError, 35, 3, 3, item, 5);
     }
+    if (!anyLoad) Add(kError, 3, 3, 3, 0, 0);
+    c.CheckLoadValues(messages, {kKeys[0], kKeys[1], kKeys[2], kKeys[3], kKeys[4]}, {3, 3, 0, 0});
+}
 
-    // values the rules cannot take
-    CheckMemberInput(messages, 0, "balken", 0);
-    CheckMemberInput(messages, 1, "strebe_0", 1);
-    if (twoSided) CheckMemberInput(messages, 2, "strebe_1", 2);
-    CheckValue(messages, "balken/lv", lv, kMemberSizeRange, true, {2, 0, 21, 1});
+// Values the rules cannot take.
+void CStepJointCheck::Values() const {
+    c.CheckMemberInput(messages, 0, "balken", 0);
+    c.CheckMemberInput(messages, 1, "strebe_0", 1);
+    if (twoSided) c.CheckMemberInput(messages, 2, "strebe_1", 2);
+    c.CheckValue(messages, "balken/lv", lv, kMemberSizeRange, true, {2, 0, 21, 1});
     const struct {
         const char* name;
         double value;
@@ -174,7 +216,21 @@ BOOL CAnschlussPlausi::CheckH6(CPlausiMessageList& messages, BOOL bWithLoads) {
                  {"strebe_0/Alpha", a1, 1, 25, true},    {"strebe_1/Alpha", a2, 2, 25, twoSided}};
     for (const auto& n : notch)
         if (n.test)
-            CheckValue(messages, n.name, n.value, n.item == 25 ? kAngleRange : kMemberSizeRange, true,
-                       {2, n.grid, n.item, 1});
+            c.CheckValue(messages, n.name, n.value,
+                         n.item == 25 ? step_joint_checks::kAngleRange : kMemberSizeRange, true,
+                         {2, n.grid, n.item, 1});
+}
+
+BOOL CAnschlussPlausi::CheckH6(CPlausiMessageList& messages, BOOL bWithLoads) {
+    CStepJointCheck check(*this, messages);
+    // 1.-5.
+    if (!check.SetUp()) return FALSE;
+    // 6.
+    check.Depths();
+    if (check.Native()) check.Materials();
+    if (check.Verify()) check.GivenNotch();
+    check.Always();
+    if (check.Native() || bWithLoads) check.LoadCases();
+    check.Values();
     return messages.empty() ? TRUE : FALSE;
 }

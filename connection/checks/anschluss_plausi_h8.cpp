@@ -183,11 +183,7 @@ void SH8Check::Ridge() {
         p.SetGroupMembers(0, 2, 0);
         p.SetupGroup(0, 81, 0, 0, 0, std::string());
         if (!native && ZVDOM_GetInt(E, "eipu") == 1) {
-            group.m_nKind = std::max(Integer(E, "VMTyp"), 0);
-            group.FillTypeList(false);
-            group.m_nType = std::max(Integer(E, "VMArt"), 0);
-            group.FillDiameterList(true, false);
-            group.m_nDiameter = std::max(Integer(E, "VMDurchm"), 0);
+            ReadCatalogueGroup(group, E, kPointGroupKeys, true);
             group.Anz = group.AnzF = group.AnzS = 1;
             group.m_nSteelGrade = 0;
         } else {

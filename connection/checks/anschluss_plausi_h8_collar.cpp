@@ -82,14 +82,9 @@ void SH8Check::Collar() {
     p.SetupGroup(1, 82, 0, 0, 0, std::string());
     // 6.
     if (!native && ZVDOM_GetInt(E, "eipu") == 1) {
-        const char* const keys[2][3] = {{"VMTyp", "VMArt", "VMDurchm"}, {"VMTypK", "VMArtK", "VMDurchmK"}};
         for (int g = 0; g < 2; ++g) {
             CVerbind& v = Group(g);
-            v.m_nKind = std::max(Integer(E, keys[g][0]), 0);
-            v.FillTypeList(false);
-            v.m_nType = std::max(Integer(E, keys[g][1]), 0);
-            v.FillDiameterList(true, false);
-            v.m_nDiameter = std::max(Integer(E, keys[g][2]), 0);
+            ReadCatalogueGroup(v, E, g == 0 ? kPointGroupKeys : kPointCollarGroupKeys, true);
             v.Anz = v.AnzF = v.AnzS = 0;
             const bool pinLike = v.IsDowel() || v.IsNail() || v.IsScrew() || v.IsGluedIn();
             v.m_nSteelGrade = pinLike ? 0 : 1;

@@ -99,13 +99,7 @@ void SH8Check::Foot() {
     if (native) {
         g.ReadData(E, 86, verify, false);
     } else {
-        g.m_nKind = std::max(Integer(E, "VMTyp"), 0);
-        g.FillTypeList(false);
-        g.m_nType = std::max(Integer(E, "VMArt"), 0);
-        g.FillDiameterList(false, false);
-        // an index beyond the list would pick no fastener
-        const int d = Integer(E, "Durchm");
-        g.m_nDiameter = d >= 0 && d < static_cast<int>(g.m_Diameters.size()) ? d : 0;
+        ReadCatalogueGroup(g, E, kPointFootGroupKeys, false);
         g.Anz = g.AnzF = 2;
         g.AnzS = 1;
     }

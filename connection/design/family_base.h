@@ -69,6 +69,8 @@ public:
                             const std::string& limitSymbol, double limit, const std::string& unit) const;
     void RtfCodeHeadline(bool withProcedure) const;
     void RtfMaterialValues(const std::string& name) const;
+    // The values of each material in the order given, once each, a blank row after each.
+    void RtfMaterialRows(const std::vector<std::string>& materials) const;
     void RtfSteelValues(const std::string& name) const;
     void RtfLoadDuration(int kled) const;
     void RtfFastenerTableHeader(bool effective, int tableKind, const std::string& connectionType) const;

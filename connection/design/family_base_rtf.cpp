@@ -1,5 +1,7 @@
 // The cells that recur in every calculation document: code headline, verification lines,
 // material and steel value blocks, load-duration cells and fastener table headers.
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "connection/design/family_base.h"
@@ -75,6 +77,16 @@ void CFamilyBase::RtfEmptyParagraphs(int n) const {
 
 void CFamilyBase::RtfEmptyCells(int n) const {
     for (int i = 0; i < n; ++i) Text("");
+}
+
+void CFamilyBase::RtfMaterialRows(const std::vector<std::string>& materials) const {
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        if (std::find(materials.begin(), materials.begin() + static_cast<std::ptrdiff_t>(i), materials[i]) !=
+            materials.begin() + static_cast<std::ptrdiff_t>(i))
+            continue;
+        RtfMaterialValues(materials[i]);
+        RtfEmptyCells(6);
+    }
 }
 
 void CFamilyBase::RtfUtilisationCell(double value, double limit) const {

@@ -43,6 +43,11 @@ void TableBegin(const std::vector<double>& widthsCm) {
     RtfTableBegin(static_cast<int>(widthsCm.size()), widthsCm.data());
 }
 
+void MaterialTableBegin() {
+    TableBegin({4.25, 5.0, 1.5, 0.5, 2.0, 1.75});
+    RowFormat(0);
+}
+
 void RowFormat(int format) {
     Record({SRtfCellCall::Kind::RowFormat, {}, 0, format, {}});
     RtfRowFormat(format);

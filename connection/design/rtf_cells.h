@@ -30,6 +30,10 @@ void Number(const std::string& format, double value);
 void Paragraph(int level, const std::string& text);
 void TableBegin(const std::vector<double>& widthsCm);
 void RowFormat(int format);
+// The table of a materials chapter (and of the fasteners below it in a connection document):
+// name, property, symbol, "=", value, unit, the value and unit columns wide enough for
+// "210000" and "MN/m²" on one line; its rows in format 0.
+void MaterialTableBegin();
 // A text the user typed or a catalogue holds (an annotation, a name, a material) as RTF that
 // shows it as it stands: backslashes and braces escaped, so that no control word or group in
 // it acts.

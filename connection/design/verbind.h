@@ -239,3 +239,25 @@ private:
 
 // The translation of a fastener-group text (context "CVerbind").
 std::string VerbindText(const std::string& text);
+
+// The keys under which a point of the roof module names its fastener group by the
+// catalogue's indices: kind, type and diameter.
+struct SCatalogueGroupKeys {
+    const char* kind;
+    const char* type;
+    const char* diameter;
+};
+// The boards' fasteners of a ridge or the rafter's of a collar-beam joint, the collar
+// beam's, and the bolts of a rafter foot's cleat.
+inline constexpr SCatalogueGroupKeys kPointGroupKeys{"VMTyp", "VMArt", "VMDurchm"};
+inline constexpr SCatalogueGroupKeys kPointCollarGroupKeys{"VMTypK", "VMArtK", "VMDurchmK"};
+inline constexpr SCatalogueGroupKeys kPointFootGroupKeys{"VMTyp", "VMArt", "Durchm"};
+
+// A catalogue index of a point: a negative one is the first entry (as a stored group's
+// indices read), any other is kept up to the int range, so that one beyond its list stays
+// outside it, where `IsSelectionValid` finds it, and never wraps onto another fastener.
+int CatalogueIndex(ZVHANDLE point, const char* key);
+// Chooses kind, type and diameter of the group by the point's catalogue indices, filling the
+// type list and the diameter list (`FillDiameterList(boltChoice, false)`) on the way; true
+// when the choice lies in the catalogue's lists.
+bool ReadCatalogueGroup(CVerbind& group, ZVHANDLE point, const SCatalogueGroupKeys& keys, bool boltChoice);

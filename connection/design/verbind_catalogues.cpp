@@ -2,6 +2,7 @@
 // and the diameters of a type, with the bolts that go with a connector. The lists depend
 // on the code, the system, the members and the material database.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "connection/design/design_helpers.h"
@@ -345,4 +346,17 @@ bool CVerbind::IsSquareConnector() const {
 
 bool CVerbind::IsTimberMember(bool member1) const {
     return OneOf(member1 ? m_strKind1 : m_strKind2, {"NH", "LH", "BS"});
+}
+
+int CatalogueIndex(ZVHANDLE point, const char* key) {
+    return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(point, key), 0, INT32_MAX));
+}
+
+bool ReadCatalogueGroup(CVerbind& group, ZVHANDLE point, const SCatalogueGroupKeys& keys, bool boltChoice) {
+    group.m_nKind = CatalogueIndex(point, keys.kind);
+    group.FillTypeList(false);
+    group.m_nType = CatalogueIndex(point, keys.type);
+    group.FillDiameterList(boltChoice, false);
+    group.m_nDiameter = CatalogueIndex(point, keys.diameter);
+    return group.IsSelectionValid();
 }

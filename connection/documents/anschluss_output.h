@@ -81,6 +81,12 @@ public:
     CBauteil& Member(int k);
     CVerbind& Group(int g);
     bool IsNative() const;
+    // The note of the materials chapter under the old allowable-stress code in a service class
+    // above 1 (DIN 1052 T1 5.1.7), else none; `subject` what is reduced.
+    std::string ReducedStressNote(const char* subject = "Spannungen") const {
+        if (Feuchte == 0 || Norm != 0) return std::string();
+        return std::string("Die zulässigen ") + subject + " sind nach DIN 1052 T1 5.1.7 abgemindert.";
+    }
     bool IsVerification() const;
     void SetVerification(bool verification);
     // The design task of group 0 or 1 (0 spacings, 1 number, 2 diameter designed).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h10.h"
 #include "connection/calc/load_combinations.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
@@ -46,8 +47,7 @@ void Row(const char* label, const std::string& value) {
 // The combination (or load case) and the rod each check took, with the rule of the combination
 // as the calculation combined it.
 void GoverningCases(ZVHANDLE input, ZVHANDLE source, const int* m, int norm, int nad) {
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    const bool design = IntOf(anschluss, "Design") == 1;
+    const bool design = ReadGluedRodKeys(ZVDOM_FindFirstChild(input, "anschluss")).DesignLoads();
     SLoadCombinationData data;
     if (!design) ReadLoadCombinations(input, CalculationCombinationStandard(norm, nad), data);
     const auto name = [&](int l) {
@@ -151,8 +151,9 @@ BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
     }
     UpdateMember(0, 0);
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    SetVerification(ZVDOM_GetInt(anschluss, "Nachweis") != 0);
-    SetGroupTask(0, h10::IntOf(anschluss, "BemAuf"));
+    const SGluedRodKeys keys = ReadGluedRodKeys(anschluss);
+    SetVerification(keys.verify);
+    SetGroupTask(0, keys.bemAuf);
     SetGroupMembers(0, 0, -1);
     CVerbind& group = Group(0);
     const double h = Member(0).h.GetValue();
@@ -297,6 +298,7 @@ BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
 void CAnschlussOutput::WriteInputH10(BOOL bFull) {
     const ZVHANDLE input = InputElement();
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    const SGluedRodKeys keys = ReadGluedRodKeys(anschluss);
     // 1.-2.
     FillMoistureList();
     const int options = IsNative() ? h10::IntOf(input, "Ausgabe") : 0;
@@ -322,15 +324,11 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
         TableEnd();
         EmptyParagraphs(1);
         if (WriteAnnotation(2)) EmptyParagraphs(1);
-        if (options & h10::kMaterial) Paragraph(-3, TF("%s:", T("Material").c_str()));
+        if (options & h10::kMaterial) MaterialsHeading("Material", "");
     }
     // 4.
     MaterialTableBegin();
-    RowFormat(0);
-    if ((options & h10::kMaterial) && bFull) {
-        RtfMaterialValues(Member(0).Mat);
-        EmptyCells(6);
-    }
+    if ((options & h10::kMaterial) && bFull) RtfMaterialRows({Member(0).Mat});
     RtfFastenerDescription(0, -1, TRUE, FALSE, TRUE);
     TableEnd();
     EmptyParagraphs(1);
@@ -346,7 +344,7 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
     for (ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last"); l != 0 && records.size() < kMaxLoadCases;
          l = ZVDOM_FindNextChild(l, "last"))
         records.push_back(l);
-    if (h10::IntOf(anschluss, "Design") == 1) {
+    if (keys.DesignLoads()) {
         // 7.
         Paragraph(-3, TF("%s:", T("Schnittgrößen").c_str()));
         TableBegin({1.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0});
@@ -410,7 +408,7 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
     }
     // 9.
     if ((options & h10::kLoadPictures) && IsNative()) {
-        if (h10::IntOf(anschluss, "Design") == 1) {
+        if (keys.DesignLoads()) {
             InsertLoadPictures(input, loads, ResultElement(), 0, static_cast<int>(records.size()), 0, 15.0,
                                0.0);
         } else {

@@ -226,29 +226,12 @@ void CAnschlussOutput::WriteMembersH1(BOOL bFull, const std::string& moisture) {
 void CAnschlussOutput::WriteMaterialsH1(bool materials) {
     const SHangerState& s = m_H1;
     // 7. the material values of the members that differ, then of the steels
-    if (materials) {
-        Paragraph(-3, TF("%s:", T("Materialien").c_str()));
-        if (Feuchte != 0 && Norm == 0) {
-            Paragraph(0, T("Die zulässigen Spannungen der Hölzer sind nach DIN 1052 T1 5.1.7 abgemindert."));
-            EmptyParagraphs(1);
-        }
-    }
+    if (materials) MaterialsHeading("Materialien", ReducedStressNote("Spannungen der Hölzer"));
     MaterialTableBegin();
-    RowFormat(0);
     if (materials) {
-        const std::string& m0 = Member(0).Mat;
-        const std::string& m1 = Member(1).Mat;
-        const std::string& m2 = Member(2).Mat;
-        RtfMaterialValues(m0);
-        EmptyCells(6);
-        if (m1 != m0) {
-            RtfMaterialValues(m1);
-            EmptyCells(6);
-        }
-        if (s.querholz == 1 && m2 != m1 && m2 != m0) {
-            RtfMaterialValues(m2);
-            EmptyCells(6);
-        }
+        std::vector<std::string> members = {Member(0).Mat, Member(1).Mat};
+        if (s.querholz == 1) members.push_back(Member(2).Mat);
+        RtfMaterialRows(members);
         RtfSteelBoltAndWeldLines(s.plate0Mat, s.plate1Mat);
     }
     // 8. the fastener description in the same table

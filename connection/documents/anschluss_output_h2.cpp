@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h2.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
@@ -385,12 +386,13 @@ BOOL CAnschlussOutput::WriteDocumentH2(BOOL bAppend, BOOL bFull) {
     if (IsNative()) EmbedVariableSheet();
     // 5.
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    SetVerification(ZVDOM_GetInt(anschluss, "Nachweis") != 0);
-    SetGroupTask(0, static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf")));
+    const SLapKeys keys = ReadLapKeys(anschluss);
+    SetVerification(keys.verify);
+    SetGroupTask(0, keys.bemAuf);
     SLapPass p;
-    p.schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
-    p.gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
-    p.lying = p.schnitt > 19;
+    p.schnitt = keys.schnitt;
+    p.gruppen = keys.gruppen;
+    p.lying = keys.Lying();
     SetGroupMembers(0, 0, 0);
     SetupGroup(0, 20, p.lying, p.lying, 0, "");
     Group(0).FillDiameterList(true, false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h2.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
@@ -124,8 +125,9 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
     const ZVHANDLE resultBase = IsNative() ? ResultElement() : ZVDOM_FindFirstChild(ResultElement(), "all");
     const std::string moistureText = MoistureText(anschluss);
     const int moisture = Feuchte;
-    const int schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
-    const int gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
+    const SLapKeys keys = ReadLapKeys(anschluss);
+    const int schnitt = keys.schnitt;
+    const int gruppen = keys.gruppen;
     // 2. a design for the diameter draws the first diameter of the list
     if ((options & 4) && bFull) {
         CVerbind& g = Group(0);
@@ -161,7 +163,6 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
     // 6.
     const bool materials = (options & 1) && bFull;
     if (materials) {
-        Paragraph(-3, TF("%s:", T("Material").c_str()));
         const char* note = nullptr;
         if (moisture != 0 && Norm == 0)
             note = "Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert.";
@@ -174,20 +175,12 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
                 "Die zulässige Zugspannung wird in der Berechnung entsprechend DIN 1052 11.1.2 um ein "
                 "Drittel "
                 "abgemindert.";
-        if (note) {
-            Paragraph(0, T(note));
-            EmptyParagraphs(1);
-        }
+        MaterialsHeading("Material", note ? note : "");
     }
     MaterialTableBegin();
-    RowFormat(0);
-    if (materials) {
-        RtfMaterialValues(Member(0).Mat);
-        EmptyCells(6);
-    }
+    if (materials) RtfMaterialRows({Member(0).Mat});
     // 7.
-    RtfFastenerDescription(0, schnitt < 20 && gruppen == 1 ? ZVDOM_GetDouble(anschluss, "Abstand") : -1.0,
-                           TRUE, TRUE, FALSE);
+    RtfFastenerDescription(0, schnitt < 20 && gruppen == 1 ? keys.abstand : -1.0, TRUE, TRUE, FALSE);
     // 8.
     CVerbind& group = Group(0);
     if (Norm == 0 && (group.IsBolt() || group.IsFittedBolt() || group.IsDowel()))

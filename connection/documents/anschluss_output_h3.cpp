@@ -357,23 +357,9 @@ void CAnschlussOutput::WriteInputH3(BOOL bFull) {
     }
     // 4.
     const bool materials = (options & kCircleMaterials) && bFull;
-    if (materials) {
-        Paragraph(-3, TF("%s:", T("Material").c_str()));
-        if (Feuchte != 0 && Norm == 0) {
-            Paragraph(0, T("Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert."));
-            EmptyParagraphs(1);
-        }
-    }
+    if (materials) MaterialsHeading("Material", ReducedStressNote());
     MaterialTableBegin();
-    RowFormat(0);
-    if (materials) {
-        RtfMaterialValues(Member(0).Mat);
-        EmptyCells(6);
-        if (Member(1).Mat != Member(0).Mat) {
-            RtfMaterialValues(Member(1).Mat);
-            EmptyCells(6);
-        }
-    }
+    if (materials) RtfMaterialRows({Member(0).Mat, Member(1).Mat});
     // 5.
     RtfFastenerDescription(0, -1.0, TRUE, TRUE, FALSE);
     // 6.

@@ -336,7 +336,6 @@ void CSplicePlateDocument::InputMaterials(BOOL bFull) {
     }
     const bool materials = bFull && (options & kMaterialValues) != 0;
     if (materials) {
-        Paragraph(-3, TF("%s:", T("Materialien").c_str()));
         std::string note;
         if (w.Norm == 0 && w.Feuchte != 0) {
             note = "Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert.";
@@ -353,21 +352,10 @@ void CSplicePlateDocument::InputMaterials(BOOL bFull) {
                        : "Die zulässige Zugspannung für die Lasche wird in der Berechnung entsprechend "
                          "DIN 1052 11.1.2 um ein Drittel abgemindert.";
         }
-        if (!note.empty()) {
-            Paragraph(0, T(note));
-            EmptyParagraphs(1);
-        }
+        MaterialsHeading("Materialien", note);
     }
     MaterialTableBegin();
-    RowFormat(0);
-    if (materials) {
-        w.RtfMaterialValues(w.Member(0).Mat);
-        EmptyCells(6);
-        if (w.Member(1).Mat != w.Member(0).Mat) {
-            w.RtfMaterialValues(w.Member(1).Mat);
-            EmptyCells(6);
-        }
-    }
+    if (materials) w.RtfMaterialRows({w.Member(0).Mat, w.Member(1).Mat});
 }
 
 void CSplicePlateDocument::InputFasteners() {

@@ -413,18 +413,10 @@ void CAnschlussOutput::WriteInputH5(BOOL bFull) {
     EmptyParagraphs(1);
     if (bFull && WriteAnnotation(2)) EmptyParagraphs(1);
     const bool materials = bFull && (options & 1);
-    if (materials) {
-        Paragraph(-3, TF("%s:", T("Material").c_str()));
-        if (Feuchte != 0 && Norm == 0) {
-            Paragraph(0, T("Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert."));
-            EmptyParagraphs(1);
-        }
-    }
+    if (materials) MaterialsHeading("Material", ReducedStressNote());
     MaterialTableBegin();
-    RowFormat(0);
     if (materials) {
-        RtfMaterialValues(Member(0).Mat);
-        EmptyCells(6);
+        RtfMaterialRows({Member(0).Mat});
         RtfSteelValues(steel);
     }
     Cell(TF("\\ql %s:", T("Verbindungsmittel").c_str()));

@@ -160,11 +160,7 @@ void CStepJointWriter::WriteInput(BOOL bFull) {
 
 void CStepJointWriter::WriteMaterials() {
     EmptyParagraphs(1);
-    Paragraph(-3, TF("%s:", T("Materialien").c_str()));
-    if (o.Norm == 0 && o.Feuchte != 0) {
-        Paragraph(0, T("Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert."));
-        EmptyParagraphs(1);
-    }
+    MaterialsHeading("Materialien", o.ReducedStressNote());
     const std::string& m0 = o.Member(0).Mat;
     const std::string& m1 = o.Member(1).Mat;
     const std::string& m2 = o.Member(2).Mat;
@@ -173,7 +169,6 @@ void CStepJointWriter::WriteMaterials() {
     if (!m_oneSided && m2 != m0 && m2 != m1) materials.push_back(m2);
     for (const std::string& m : materials) {
         MaterialTableBegin();
-        RowFormat(0);
         o.RtfMaterialValues(m);
         TableEnd();
         EmptyParagraphs(1);

@@ -272,7 +272,6 @@ void CBeamSupportOutput::Materials() {
     for (int k = 0; k < 3; ++k) {
         if (k == 1 && slots[1].empty()) continue;
         MaterialTableBegin();
-        RowFormat(0);
         if (!slots[k].empty()) w.RtfMaterialValues(slots[k]);
         TableEnd();
         EmptyParagraphs(1);

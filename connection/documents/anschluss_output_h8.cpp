@@ -160,15 +160,9 @@ void CAnschlussOutput::RoofMemberRowH8(int member, const char* label, bool doubl
 
 void CAnschlussOutput::RoofMaterialTableH8(std::initializer_list<int> members) {
     MaterialTableBegin();
-    RowFormat(0);
-    std::vector<std::string> written;
-    for (const int k : members) {
-        const std::string& material = Member(k).Mat;
-        if (std::find(written.begin(), written.end(), material) != written.end()) continue;
-        written.push_back(material);
-        RtfMaterialValues(material);
-        RtfEmptyCells(6);
-    }
+    std::vector<std::string> materials;
+    for (const int k : members) materials.push_back(Member(k).Mat);
+    RtfMaterialRows(materials);
 }
 
 void CAnschlussOutput::RoofLoadPicturesH8(ZVHANDLE loadElement, int item, int count, int loadKind) {
@@ -185,15 +179,12 @@ CRoofDocument::CGroupSource::CGroupSource(const CAnschlussOutput& o, ZVHANDLE it
     if (o.IsNative() || ZVDOM_GetInt(itemInput, "eipu") != 1) return;
     m_document = ZVDOM_CreateDoc("");
     m_element = ZVDOM_AddChildElement(ZVDOM_GetRootElement(m_document), "Detail");
-    const auto index = [&](const char* key) {
-        return std::max<std::int64_t>(ZVDOM_GetInt(itemInput, key), 0);
-    };
     for (const SKeys& keys : groups) {
         const ZVHANDLE g = ZVDOM_AddChildElement(m_element, keys.name);
         ZVDOM_SetInt(g, "Version", 1);
-        ZVDOM_SetInt(g, "Typ", index(keys.kind));
-        ZVDOM_SetInt(g, "Art", index(keys.type));
-        ZVDOM_SetInt(g, "Durchm", index(keys.diameter));
+        ZVDOM_SetInt(g, "Typ", CatalogueIndex(itemInput, keys.indices.kind));
+        ZVDOM_SetInt(g, "Art", CatalogueIndex(itemInput, keys.indices.type));
+        ZVDOM_SetInt(g, "Durchm", CatalogueIndex(itemInput, keys.indices.diameter));
         ZVDOM_SetInt(g, "AnzF", 1);
         ZVDOM_SetInt(g, "AnzS", 1);
         ZVDOM_SetInt(g, "Sys", 20);

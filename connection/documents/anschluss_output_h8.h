@@ -19,9 +19,7 @@ public:
     public:
         struct SKeys {
             const char* name;
-            const char* kind;
-            const char* type;
-            const char* diameter;
+            SCatalogueGroupKeys indices;
         };
         CGroupSource(const CAnschlussOutput& o, ZVHANDLE itemInput, std::initializer_list<SKeys> groups);
         ~CGroupSource();

@@ -81,8 +81,7 @@ void CAnschlussOutput::WriteCollarBlockH8(long k, BOOL bFull) {
     SetGroupMembers(0, side, kRafter);
     SetGroupMembers(1, side, kCollar);
     const CRoofDocument::CGroupSource source(
-        *this, item.input,
-        {{"GruppeSp1", "VMTyp", "VMArt", "VMDurchm"}, {"GruppeKb1", "VMTypK", "VMArtK", "VMDurchmK"}});
+        *this, item.input, {{"GruppeSp1", kPointGroupKeys}, {"GruppeKb1", kPointCollarGroupKeys}});
     for (int g = 0; g < 2; ++g) {
         CVerbind& group = Group(g);
         group.Reset();
@@ -253,7 +252,6 @@ void CAnschlussOutput::WriteInputCollarH8(BOOL bFull) {
     }
     // 5. the fasteners of each connection
     MaterialTableBegin();
-    RowFormat(0);
     Cell(TF("\\ql %s:", T("Verbindungsmittel").c_str()));
     RtfEmptyCells(5);
     if (onePiece) {

@@ -62,11 +62,7 @@ SFoot ReadFoot(CAnschlussOutput& o) {
         const auto index = [&](const char* key) {
             return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(input, key), 0, 1000));
         };
-        g.m_nKind = index("VMTyp");
-        g.FillTypeList(false);
-        g.m_nType = index("VMArt");
-        g.FillDiameterList(true, false);
-        g.m_nDiameter = index("Durchm");
+        ReadCatalogueGroup(g, input, kPointFootGroupKeys, true);
         g.Anz = 2;
         g.AnzF = 2;
         g.AnzS = 1;

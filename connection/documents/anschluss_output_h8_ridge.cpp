@@ -103,8 +103,7 @@ void CAnschlussOutput::WriteRidgeBlockH8(long k, BOOL bFull) {
     group.Reset();
     SetGroupMembers(0, kStraps, kLeft);
     if (straps) {
-        const CRoofDocument::CGroupSource source(*this, item.input,
-                                                 {{"GruppeFi", "VMTyp", "VMArt", "VMDurchm"}});
+        const CRoofDocument::CGroupSource source(*this, item.input, {{"GruppeFi", kPointGroupKeys}});
         SetupGroup(0, 81, 0, 0, source.Element(), "");
         if (!native) {
             group.SetSystem(20);

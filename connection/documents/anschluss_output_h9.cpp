@@ -216,9 +216,8 @@ void CColumnFootOutput::Input(BOOL bFull) {
     // 8.
     if (options & kColumnMaterials) {
         EmptyParagraphs(1);
-        Paragraph(-3, TF("%s:", T("Materialien").c_str()));
+        MaterialsHeading("Materialien", "");
         MaterialTableBegin();
-        RowFormat(0);
         w.RtfMaterialValues(w.Member(0).Mat);
         if (m_kind == 1 && w.Member(1).Mat != w.Member(0).Mat) {
             EmptyCells(6);

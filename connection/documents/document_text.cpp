@@ -108,8 +108,11 @@ void TableBegin(const std::vector<double>& widthsCm) {
     rtfcells::TableBegin(widthsCm);
 }
 
-void MaterialTableBegin() {
-    TableBegin({4.25, 5.0, 1.5, 0.5, 2.0, 1.75});
+void MaterialsHeading(const std::string& title, const std::string& note) {
+    Paragraph(-3, TF("%s:", T(title).c_str()));
+    if (note.empty()) return;
+    Paragraph(0, T(note));
+    EmptyParagraphs(1);
 }
 
 void RowFormat(int format) {

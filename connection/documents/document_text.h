@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/design/rtf_cells.h"
 #include "platform/win/format.h"
 #include "platform/zvdom/zvdom.h"
 
@@ -61,8 +62,10 @@ void NumberCell(const std::string& format, double value);
 void TableBegin(const std::vector<double>& widthsCm);
 void RowFormat(int format);
 void TableEnd();
-// The table of material values and fasteners: name, property, symbol, "=", value, unit;
-// the value and unit columns wide enough for "210000" and "MN/m²" on one line.
-void MaterialTableBegin();
+// The table of material values and fasteners (rows in format 0), as the design base has it.
+using rtfcells::MaterialTableBegin;
+// The heading of the materials chapter ("Materialien" or "Material") and the note under it on
+// the stresses the calculation reduces, with an empty paragraph after it; no note when empty.
+void MaterialsHeading(const std::string& title, const std::string& note);
 
 }  // namespace conndoc

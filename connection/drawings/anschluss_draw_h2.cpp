@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h2.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "connection/drawings/sketch_dimensions.h"
@@ -176,162 +177,276 @@ std::string LapFastenerText(const SLap& l, const SLapMarks& m, const std::string
     return d.rfind("M", 0) == 0 ? count + d : count + "\xC3\x98 " + d;
 }
 
-// The dimension lines and labels of the lap joint (both graphs).
-void DrawLapDimensions(const CAnschlussDraw& d, const SLap& l, const CVerbind& group,
-                       const CVerstaerkung& reinforcement, const SLapMarks& m) {
-    const CSketchDimensions dim(d, 7.0);
-    const double b = l.b, h = l.h, xL = l.xL, xR = l.xR, XE = l.XE, zP = l.zP, yM = l.yM;
-    const double arp = m.arp, aup = m.aup, aus = m.aus, ars = m.ars;
-    const std::array<float, 3> ex = Point3(1, 0, 0), ez = Point3(0, 0, 1);
-    std::string tB = DimensionText(m.memberB, "%.0lf", "b"), tB2 = DimensionText(m.memberB, "%.1lf", "b/2");
-    std::string tH = DimensionText(m.memberH, "%.0lf", "h"), tH2 = DimensionText(m.memberH, "%.1lf", "h/2");
-    std::string tA = DimensionText(m.abstand, "%.0lf", "a");
-    const std::string tLad = group.lad.GetValue() != 0 ? std::string() : DrawingText("lad");
-    const std::string tF = m.spacingDesign ? "?" : "%.1f", tU = m.spacingDesign ? "?" : "";
-    const std::string T1 = DrawingNumber("?*%.1lf", aup), T2 = DrawingNumber("?*%.1lf", aus);
-    const bool glued = group.IsGluedIn() && !m.results;
-    const bool chosen = !group.m_Diameters.empty();
-    const std::string diameter = group.DiameterText();
-    const auto side = [](double v, short below) { return v <= 14 ? below : short{0}; };
+// The dimension lines and labels of the lap joint (both graphs). A 2D line of a member size
+// empties its label for the lines after it, as the control then prints the measured length.
+class CLapDimensions {
+public:
+    CLapDimensions(const CAnschlussDraw& d, const SLap& l, const CVerbind& group,
+                   const CVerstaerkung& reinforcement, const SLapMarks& m)
+        : d(d),
+          l(l),
+          group(group),
+          reinforcement(reinforcement),
+          m(m),
+          dim(d, 7.0),
+          b(l.b),
+          h(l.h),
+          xL(l.xL),
+          xR(l.xR),
+          XE(l.XE),
+          zP(l.zP),
+          yM(l.yM),
+          arp(m.arp),
+          aup(m.aup),
+          aus(m.aus),
+          ars(m.ars),
+          tB(DimensionText(m.memberB, "%.0lf", "b")),
+          tB2(DimensionText(m.memberB, "%.1lf", "b/2")),
+          tH(DimensionText(m.memberH, "%.0lf", "h")),
+          tH2(DimensionText(m.memberH, "%.1lf", "h/2")),
+          tA(DimensionText(m.abstand, "%.0lf", "a")),
+          tLad(group.lad.GetValue() != 0 ? std::string() : DrawingText("lad")),
+          tF(m.spacingDesign ? "?" : "%.1f"),
+          tU(m.spacingDesign ? "?" : ""),
+          T1(DrawingNumber("?*%.1lf", aup)),
+          T2(DrawingNumber("?*%.1lf", aus)),
+          glued(group.IsGluedIn() && !m.results),
+          chosen(!group.m_Diameters.empty()),
+          diameter(group.DiameterText()) {}
 
+    void Draw();
+
+private:
+    static short Side(double v, short below) { return v <= 14 ? below : short{0}; }
+    void MemberSizes3D();
+    void UprightSizes();
+    void UprightGluedLength();
+    void UprightProjection();
+    void UprightSpacings();
+    void UprightGroupDistance();
+    void UprightLength();
+    void UprightLabel();
+    void LyingSizes();
+    void LyingGluedLength();
+    void LyingProjection();
+    void LyingSpacings();
+    void LyingLength();
+    void LyingLabel();
+    void ReinforcementPlates();
+    void ReinforcementScrews();
+
+    const CAnschlussDraw& d;
+    const SLap& l;
+    const CVerbind& group;
+    const CVerstaerkung& reinforcement;
+    const SLapMarks& m;
+    const CSketchDimensions dim;
+    const double b, h, xL, xR, XE, zP, yM;
+    const double arp, aup, aus, ars;
+    const std::array<float, 3> ex = Point3(1, 0, 0), ez = Point3(0, 0, 1);
+    std::string tB, tB2, tH, tH2, tA;
+    const std::string tLad, tF, tU, T1, T2;
+    const bool glued, chosen;
+    const std::string diameter;
+};
+
+void CLapDimensions::Draw() {
+    // 1.
+    MemberSizes3D();
+    if (!l.lying) {
+        // 2.-12.
+        UprightSizes();
+        UprightGluedLength();
+        UprightProjection();
+        UprightSpacings();
+        UprightGroupDistance();
+        UprightLength();
+        UprightLabel();
+        return;
+    }
+    // 13.-22.
+    LyingSizes();
+    LyingGluedLength();
+    LyingProjection();
+    LyingSpacings();
+    LyingLength();
+    LyingLabel();
+    // 23. the reinforcement
+    if (reinforcement.brac == 0) return;
+    if (reinforcement.out != 0)
+        ReinforcementPlates();
+    else
+        ReinforcementScrews();
+}
+
+// The member's width and height in 3D.
+void CLapDimensions::MemberSizes3D() {
     // 1.
     dim.Pick3D(2);
     dim.Line3D(Point3(0, b, h), Point3(0, 0, h), Point3(XE + 10, 0, h), Point3(0, -1, 0), tB);
     dim.Pick3D(3);
     dim.Line3D(Point3(0, 0, 0), Point3(0, 0, h), Point3(XE + 10, 0, h), ez, tH);
-    if (!l.lying) {
-        // 2.-5. the sizes of the member and of the lap
-        dim.Pick3D(4);
-        dim.Line3D(Point3(xR, 0, h), Point3(xR, b / 2, h), Point3(xR, b, h + 10), Point3(0, 1, 0), tB2);
-        dim.Pick2D(2, 2);
+}
+
+// An upright lap: the sizes of the member and of the lap.
+void CLapDimensions::UprightSizes() {
+    // 2.-5. the sizes of the member and of the lap
+    dim.Pick3D(4);
+    dim.Line3D(Point3(xR, 0, h), Point3(xR, b / 2, h), Point3(xR, b, h + 10), Point3(0, 1, 0), tB2);
+    dim.Pick2D(2, 2);
+    dim.Black(true);
+    if (!m.results) {
+        dim.Line2D(l.XS, 0, l.XS + b, 0, 0, -12, tB, 0, 0);
+        dim.Line2D(XE, zP, XE, zP + b, 10, 0, tB, 0, 0);
+        dim.Line2D(0, zP, 0, zP + b, -10, 0, tB, 0, 0);
+    }
+    dim.Pick2D(3, 2);
+    dim.Black(true);
+    if (!m.results) dim.Line2D(l.XS + b, 0, l.XS + b, h, 12, 0, tH, 0, 0);
+    dim.Line2D(XE, 0, XE, h, 10, 0, tH, 0, 0);
+    dim.Line2D(0, 0, 0, h, -10, 0, tH, 0, 0);
+    dim.Pick2D(4, 0);
+    dim.Black();
+    if (!m.results) dim.Line2D(xL, zP, xL, yM, -30, 0, tB2, 1, 0);
+}
+
+// An upright lap: the glued length of glued-in rods.
+void CLapDimensions::UprightGluedLength() {
+    // 6.
+    if (glued) {
+        dim.Pick2D(14, 2);
         dim.Black(true);
-        if (!m.results) {
-            dim.Line2D(l.XS, 0, l.XS + b, 0, 0, -12, tB, 0, 0);
-            dim.Line2D(XE, zP, XE, zP + b, 10, 0, tB, 0, 0);
-            dim.Line2D(0, zP, 0, zP + b, -10, 0, tB, 0, 0);
-        }
-        dim.Pick2D(3, 2);
-        dim.Black(true);
-        if (!m.results) dim.Line2D(l.XS + b, 0, l.XS + b, h, 12, 0, tH, 0, 0);
-        dim.Line2D(XE, 0, XE, h, 10, 0, tH, 0, 0);
-        dim.Line2D(0, 0, 0, h, -10, 0, tH, 0, 0);
-        dim.Pick2D(4, 0);
+        dim.Text2D(xR, yM, xR, yM + l.lad, 10, 0, tLad, 1, 0);
+    }
+}
+
+// An upright lap: the end projection.
+void CLapDimensions::UprightProjection() {
+    // 7. the end projection of oblique and dovetailed laps
+    if (m.memberB != 0) {
+        dim.Pick3D(8);
+        dim.Pick2D(8, 0);
         dim.Black();
-        if (!m.results) dim.Line2D(xL, zP, xL, yM, -30, 0, tB2, 1, 0);
-        // 6.
-        if (glued) {
-            dim.Pick2D(14, 2);
-            dim.Black(true);
-            dim.Text2D(xR, yM, xR, yM + l.lad, 10, 0, tLad, 1, 0);
+        if (l.schnitt == 11 || l.schnitt == 12) {
+            dim.Line3D(Point3(xR, b, h), Point3(xR + l.e, b, h), Point3(xR, b, h + 10), ex, "%.1f");
+            if (!m.results) dim.Text2D(xL, 0, l.x0, 0, 0, zP - 10, "", 1, 0);
         }
-        // 7. the end projection of oblique and dovetailed laps
-        if (m.memberB != 0) {
-            dim.Pick3D(8);
-            dim.Pick2D(8, 0);
+    }
+}
+
+// An upright lap: the spacings.
+void CLapDimensions::UprightSpacings() {
+    // 8. the spacings
+    if (m.anz != 0) {
+        dim.Pick3D(5);
+        dim.Line3D(Point3(xL, 0, h), Point3(xL + arp, 0, h), Point3(xR, 0, h + 10), ex, tF);
+        dim.Pick2D(5, 2);
+        dim.Black();
+        dim.Text2D(xL, 0, xL + arp, 0, 0, -10, tU, 1, Side(arp, -1));
+        if (m.numberDesign) {
+            dim.Pick3D(6);
+            dim.Line3D(Point3(xL + arp, 0, h), Point3(xL + arp + 2 * aup, 0, h), Point3(xR, 0, h + 10), ex,
+                       T1);
+            dim.Pick2D(6, 2);
             dim.Black();
-            if (l.schnitt == 11 || l.schnitt == 12) {
-                dim.Line3D(Point3(xR, b, h), Point3(xR + l.e, b, h), Point3(xR, b, h + 10), ex, "%.1f");
-                if (!m.results) dim.Text2D(xL, 0, l.x0, 0, 0, zP - 10, "", 1, 0);
-            }
-        }
-        // 8. the spacings
-        if (m.anz != 0) {
-            dim.Pick3D(5);
-            dim.Line3D(Point3(xL, 0, h), Point3(xL + arp, 0, h), Point3(xR, 0, h + 10), ex, tF);
-            dim.Pick2D(5, 2);
+            dim.Text2D(xL + arp, 0, xL + arp + 2 * aup, 0, 0, -10, T1, 1, 1);
+            dim.Pick3D(15);
+            dim.Line3D(Point3(xR - arp, 0, h / 2 - aus), Point3(xR - arp, 0, h / 2 + aus),
+                       Point3(xR - arp, -10, 0), ez, T2);
+            dim.Pick2D(15, 2);
             dim.Black();
-            dim.Text2D(xL, 0, xL + arp, 0, 0, -10, tU, 1, side(arp, -1));
-            if (m.numberDesign) {
+            dim.Text2D(xR, h / 2 - aus, xR, h / 2 + aus, 10, 0, T2, 1, 0);
+        } else {
+            dim.Pick3D(1);
+            dim.Line3D(Point3(xR - arp, 0, 0), Point3(xR - arp, 0, ars), Point3(xR - arp, -10, 0), ez, tF);
+            if (m.nF != 1) {
                 dim.Pick3D(6);
-                dim.Line3D(Point3(xL + arp, 0, h), Point3(xL + arp + 2 * aup, 0, h), Point3(xR, 0, h + 10),
-                           ex, T1);
+                dim.Line3D(Point3(xL + arp, 0, h), Point3(xL + arp + aup, 0, h), Point3(xR, 0, h + 10), ex,
+                           tF);
+            }
+            if (m.nS != 1) {
+                dim.Pick3D(15);
+                dim.Line3D(Point3(xR - arp, 0, ars), Point3(xR - arp, 0, ars + aus), Point3(xR - arp, -10, 0),
+                           ez, tF);
+            }
+            const double D = m.spacingDesign || l.gruppen != 0 || m.nF <= 1 ? 10 : 20;
+            dim.Pick2D(1, 0);
+            dim.Black();
+            dim.Text2D(xR, 0, xR, ars, D, 0, tU, 1, Side(ars, -1));
+            if (m.nF != 1) {
                 dim.Pick2D(6, 2);
                 dim.Black();
-                dim.Text2D(xL + arp, 0, xL + arp + 2 * aup, 0, 0, -10, T1, 1, 1);
-                dim.Pick3D(15);
-                dim.Line3D(Point3(xR - arp, 0, h / 2 - aus), Point3(xR - arp, 0, h / 2 + aus),
-                           Point3(xR - arp, -10, 0), ez, T2);
+                dim.Text2D(xL + arp, 0, xL + arp + aup, 0, 0, -10, tU, 1, Side(aup, 1));
+            }
+            if (m.nS != 1) {
                 dim.Pick2D(15, 2);
                 dim.Black();
-                dim.Text2D(xR, h / 2 - aus, xR, h / 2 + aus, 10, 0, T2, 1, 0);
-            } else {
-                dim.Pick3D(1);
-                dim.Line3D(Point3(xR - arp, 0, 0), Point3(xR - arp, 0, ars), Point3(xR - arp, -10, 0), ez,
-                           tF);
-                if (m.nF != 1) {
-                    dim.Pick3D(6);
-                    dim.Line3D(Point3(xL + arp, 0, h), Point3(xL + arp + aup, 0, h), Point3(xR, 0, h + 10),
-                               ex, tF);
-                }
-                if (m.nS != 1) {
-                    dim.Pick3D(15);
-                    dim.Line3D(Point3(xR - arp, 0, ars), Point3(xR - arp, 0, ars + aus),
-                               Point3(xR - arp, -10, 0), ez, tF);
-                }
-                const double D = m.spacingDesign || l.gruppen != 0 || m.nF <= 1 ? 10 : 20;
-                dim.Pick2D(1, 0);
-                dim.Black();
-                dim.Text2D(xR, 0, xR, ars, D, 0, tU, 1, side(ars, -1));
-                if (m.nF != 1) {
-                    dim.Pick2D(6, 2);
-                    dim.Black();
-                    dim.Text2D(xL + arp, 0, xL + arp + aup, 0, 0, -10, tU, 1, side(aup, 1));
-                }
-                if (m.nS != 1) {
-                    dim.Pick2D(15, 2);
-                    dim.Black();
-                    dim.Text2D(xR, ars, xR, ars + aus, D, 0, tU, 1, side(aus, 1));
-                }
+                dim.Text2D(xR, ars, xR, ars + aus, D, 0, tU, 1, Side(aus, 1));
             }
         }
-        // 9. the distance of the two groups
-        if (l.gruppen == 1) {
-            double g1 = xL + arp + aup * (m.nF - 1) / 2;
-            if (m.nF == 0) g1 += 30;
-            if (m.numberDesign) g1 += aup;
-            const double g2 = g1 + l.a;
-            dim.Pick3D(7);
-            dim.Line3D(Point3(g1, 0, h), Point3(g2, 0, h), Point3(xL, 0, -10), ex, tA);
-            dim.Pick2D(7, 2);
-            dim.Black(true);
-            dim.Line2D(g1, 0, g2, 0, 0, -20, tA, 1, 0);
-        }
-        // 10. the lap's length
-        if (!m.designed && l.verify && m.anz * m.abstand != 0 && chosen) {
-            dim.Pick3D(12);
-            dim.Line3D(Point3(xL, 0, h), Point3(xR, 0, h + 10), Point3(xL, 0, -20), ex, tA);
-            dim.Pick2D(12, 0);
-            dim.Black(true);
-            dim.Text2D(xL, zP, xR, zP, 0, -15, "", 1, 0);
-        } else if (m.designed) {
-            dim.Pick3D(12);
-            dim.Line3D(Point3(xL, 0, h), Point3(xR, 0, h + 10), Point3(xL, 0, -20), ex, "%.1f");
-            dim.Pick2D(12, 0);
-            dim.Black(true);
-            dim.Text2D(xL, 0, xR, 0, 0, -30, "", 1, 0);
-        }
-        // 11.-12. the fastener label
-        if (CPlotarin3D* g3 = d.View3D()) g3->SetStyle3D(0, FALSE, "Arial", 14, 5.0f);
-        if (m.diameterDesign) {
-            const double xc = xL + arp + l.a;
-            dim.Pick3D(13);
-            dim.Leader3D(Point3(xc, 0, h / 2), Point3(xc - 5, -10, h + 5));
-            dim.Text3D(Point3(xc - 5, -10, h + 5), "?");
-            dim.Pick2D(13, 0);
-            dim.Black(true);
-            dim.LeaderText2D(xc, h / 2, xc + 5, h + 5, 7, "?");
-        } else if (chosen) {
-            const double xc = xL + arp + l.a + (m.numberDesign ? aup : 0);
-            const std::string text = LapFastenerText(l, m, diameter);
-            dim.Leader3D(Point3(xc, 0, h / 2), Point3(xc - 5, -10, h + 15));
-            dim.Pick3D(13);
-            dim.Text3D(Point3(xc - 5, -10, h + 15), text);
-            dim.Pick2D(13, 0);
-            dim.Black(true);
-            dim.LeaderText2D(xc, h / 2, xc + 5, h + 15, 7, text);
-        }
-        return;
     }
+}
+
+// An upright lap: the distance of the two groups.
+void CLapDimensions::UprightGroupDistance() {
+    // 9. the distance of the two groups
+    if (l.gruppen == 1) {
+        double g1 = xL + arp + aup * (m.nF - 1) / 2;
+        if (m.nF == 0) g1 += 30;
+        if (m.numberDesign) g1 += aup;
+        const double g2 = g1 + l.a;
+        dim.Pick3D(7);
+        dim.Line3D(Point3(g1, 0, h), Point3(g2, 0, h), Point3(xL, 0, -10), ex, tA);
+        dim.Pick2D(7, 2);
+        dim.Black(true);
+        dim.Line2D(g1, 0, g2, 0, 0, -20, tA, 1, 0);
+    }
+}
+
+// An upright lap: the lap's length.
+void CLapDimensions::UprightLength() {
+    // 10. the lap's length
+    if (!m.designed && l.verify && m.anz * m.abstand != 0 && chosen) {
+        dim.Pick3D(12);
+        dim.Line3D(Point3(xL, 0, h), Point3(xR, 0, h + 10), Point3(xL, 0, -20), ex, tA);
+        dim.Pick2D(12, 0);
+        dim.Black(true);
+        dim.Text2D(xL, zP, xR, zP, 0, -15, "", 1, 0);
+    } else if (m.designed) {
+        dim.Pick3D(12);
+        dim.Line3D(Point3(xL, 0, h), Point3(xR, 0, h + 10), Point3(xL, 0, -20), ex, "%.1f");
+        dim.Pick2D(12, 0);
+        dim.Black(true);
+        dim.Text2D(xL, 0, xR, 0, 0, -30, "", 1, 0);
+    }
+}
+
+// An upright lap: the fastener label.
+void CLapDimensions::UprightLabel() {
+    // 11.-12. the fastener label
+    if (CPlotarin3D* g3 = d.View3D()) g3->SetStyle3D(0, FALSE, "Arial", 14, 5.0f);
+    if (m.diameterDesign) {
+        const double xc = xL + arp + l.a;
+        dim.Pick3D(13);
+        dim.Leader3D(Point3(xc, 0, h / 2), Point3(xc - 5, -10, h + 5));
+        dim.Text3D(Point3(xc - 5, -10, h + 5), "?");
+        dim.Pick2D(13, 0);
+        dim.Black(true);
+        dim.LeaderText2D(xc, h / 2, xc + 5, h + 5, 7, "?");
+    } else if (chosen) {
+        const double xc = xL + arp + l.a + (m.numberDesign ? aup : 0);
+        const std::string text = LapFastenerText(l, m, diameter);
+        dim.Leader3D(Point3(xc, 0, h / 2), Point3(xc - 5, -10, h + 15));
+        dim.Pick3D(13);
+        dim.Text3D(Point3(xc - 5, -10, h + 15), text);
+        dim.Pick2D(13, 0);
+        dim.Black(true);
+        dim.LeaderText2D(xc, h / 2, xc + 5, h + 15, 7, text);
+    }
+}
+
+// A lying lap: the sizes of the member and of the lap.
+void CLapDimensions::LyingSizes() {
     // 13.-16. lying laps: the sizes of the member and of the lap
     dim.Pick3D(4);
     dim.Line3D(Point3(xL, 0, 0), Point3(xL, 0, h / 2), Point3(xL, -10, h), ez, tH2);
@@ -352,12 +467,20 @@ void DrawLapDimensions(const CAnschlussDraw& d, const SLap& l, const CVerbind& g
         dim.Line2D(XE, 0, XE, h / 2, 10, 0, tH2, 1, h < 30 ? -1 : 0);
         dim.Line2D(XE, h / 2, XE, h, 10, 0, tH2, 1, 0);
     }
+}
+
+// A lying lap: the glued length of glued-in rods.
+void CLapDimensions::LyingGluedLength() {
     // 17.
     if (glued) {
         dim.Pick2D(14, 2);
         dim.Black(true);
         dim.Text2D(xR, h / 2, xR, h / 2 + l.lad, 10, 0, tLad, 1, 0);
     }
+}
+
+// A lying lap: the end projection.
+void CLapDimensions::LyingProjection() {
     // 18. the end projection of oblique and dovetailed laps
     if (m.memberB != 0) {
         dim.Pick3D(8);
@@ -369,14 +492,18 @@ void DrawLapDimensions(const CAnschlussDraw& d, const SLap& l, const CVerbind& g
             dim.Text2D(xL, y, l.x0, y, 0, dy, "", 1, -1);
         }
     }
+}
+
+// A lying lap: the spacings.
+void CLapDimensions::LyingSpacings() {
     // 19. the spacings
     if (m.anz != 0) {
         dim.Pick3D(5);
         dim.Line3D(Point3(xL, b, h), Point3(xL + arp, b, h), Point3(xL, -10, h), ex, tF);
         dim.Pick2D(5, 0);
         dim.Black();
-        dim.Text2D(xL, 0, xL + arp, 0, 0, zP - 10, tU, 1, side(arp, -1));
-        dim.Text2D(XE, zP, XE, m.numberDesign ? yM - aus : zP + ars, 10, 0, tU, 1, side(ars, -1));
+        dim.Text2D(xL, 0, xL + arp, 0, 0, zP - 10, tU, 1, Side(arp, -1));
+        dim.Text2D(XE, zP, XE, m.numberDesign ? yM - aus : zP + ars, 10, 0, tU, 1, Side(ars, -1));
         if (m.numberDesign) {
             dim.Pick3D(6);
             dim.Line3D(Point3(xL + arp, b, h), Point3(xL + arp + 2 * aup, b, h), Point3(xL, -10, h), ex, T1);
@@ -399,6 +526,10 @@ void DrawLapDimensions(const CAnschlussDraw& d, const SLap& l, const CVerbind& g
             }
         }
     }
+}
+
+// A lying lap: the lap's length.
+void CLapDimensions::LyingLength() {
     // 20. the lap's length
     if (l.verify || m.diameterDesign || m.results) {
         dim.Pick3D(12);
@@ -410,6 +541,10 @@ void DrawLapDimensions(const CAnschlussDraw& d, const SLap& l, const CVerbind& g
         dim.Text2D(xL, zP, xR, zP, 0, -20, "", 1, 0);
     else if ((l.verify && m.anz != 0 && chosen) || m.diameterDesign)
         dim.Text2D(xL, 0, xR, 0, 0, -15, "", 1, 0);
+}
+
+// A lying lap: the fastener label.
+void CLapDimensions::LyingLabel() {
     // 21.-22. the fastener label
     if (CPlotarin3D* g3 = d.View3D()) g3->SetStyle3D(0, FALSE, "Arial", 14, 5.0f);
     if (m.diameterDesign) {
@@ -430,25 +565,28 @@ void DrawLapDimensions(const CAnschlussDraw& d, const SLap& l, const CVerbind& g
         dim.Black(true);
         dim.LeaderText2D(xm, yM, xm - 10, zP + 1.25 * b, 7, text);
     }
-    // 23. the reinforcement
-    if (reinforcement.brac == 0) return;
-    if (reinforcement.out != 0) {
-        const double lbIn = reinforcement.lb.GetValue(), tbIn = reinforcement.tb.GetValue();
-        const double lb = lbIn != 0 ? lbIn : 10, tb = tbIn != 0 ? tbIn : 2, xp = xR + lb / 2;
-        const std::string plate = tbIn != 0 ? DrawingNumber("t = %.1lf mm", tbIn * 10) : "t=?";
-        dim.Pick2D(17, 0);
-        dim.Black(true);
-        dim.LeaderText2D(xp, zP + b + tb / 2, xp + 20, zP + 1.25 * b, 7, plate);
-        dim.Pick2D(16, 0);
-        dim.Black(true);
-        dim.Text2D(xR, zP, xR + lb, zP, 0, -10, lbIn != 0 ? "" : "?", 1, 0);
-        dim.Pick3D(16);
-        dim.Line3D(Point3(xR, 0, h), Point3(xR + lb, 0, h), Point3(xL, -10, h), ex, lbIn != 0 ? "%.1f" : "?");
-        dim.Pick3D(17);
-        dim.Leader3D(Point3(xp, 0, h), Point3(xR + lb, b / 2, h + 10));
-        dim.Text3D(Point3(xR + lb, b / 2, h + 10), plate);
-        return;
-    }
+}
+
+// The reinforcement: its outer plates.
+void CLapDimensions::ReinforcementPlates() {
+    const double lbIn = reinforcement.lb.GetValue(), tbIn = reinforcement.tb.GetValue();
+    const double lb = lbIn != 0 ? lbIn : 10, tb = tbIn != 0 ? tbIn : 2, xp = xR + lb / 2;
+    const std::string plate = tbIn != 0 ? DrawingNumber("t = %.1lf mm", tbIn * 10) : "t=?";
+    dim.Pick2D(17, 0);
+    dim.Black(true);
+    dim.LeaderText2D(xp, zP + b + tb / 2, xp + 20, zP + 1.25 * b, 7, plate);
+    dim.Pick2D(16, 0);
+    dim.Black(true);
+    dim.Text2D(xR, zP, xR + lb, zP, 0, -10, lbIn != 0 ? "" : "?", 1, 0);
+    dim.Pick3D(16);
+    dim.Line3D(Point3(xR, 0, h), Point3(xR + lb, 0, h), Point3(xL, -10, h), ex, lbIn != 0 ? "%.1f" : "?");
+    dim.Pick3D(17);
+    dim.Leader3D(Point3(xp, 0, h), Point3(xR + lb, b / 2, h + 10));
+    dim.Text3D(Point3(xR + lb, b / 2, h + 10), plate);
+}
+
+// The reinforcement: its screws or rods.
+void CLapDimensions::ReinforcementScrews() {
     const CVerbind& screws = reinforcement.Gruppe;
     const double sArp = screws.arp.GetValue(), sArs = screws.ars.GetValue(), sAus = screws.aus.GetValue();
     const std::string sd = screws.DiameterText();
@@ -459,7 +597,7 @@ void DrawLapDimensions(const CAnschlussDraw& d, const SLap& l, const CVerbind& g
     dim.Black(true);
     dim.LeaderText2D(xs, yM, xs + 20, zP + 1.25 * b, 7, text);
     dim.Text2D(xR, zP, xs, zP, 0, -10, "", 1, 0);
-    dim.Text2D(XE, zP, XE, zP + sArs, 25, 0, "", 1, side(sArs, -1));
+    dim.Text2D(XE, zP, XE, zP + sArs, 25, 0, "", 1, Side(sArs, -1));
     if (screws.AnzF != 1) {
         dim.Pick2D(1, 0);
         dim.Black();
@@ -471,38 +609,94 @@ void DrawLapDimensions(const CAnschlussDraw& d, const SLap& l, const CVerbind& g
     dim.Text3D(Point3(xs + 10, b / 2, h + 10), text);
 }
 
-}  // namespace lapdraw
+// What one lap joint picture reads, and its steps.
+class CLapJointSketch {
+public:
+    CLapJointSketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem)
+        : d(d),
+          nLoadCase(nLoadCase),
+          bDimensions(bDimensions),
+          bLoads(bLoads),
+          bResults(bResults),
+          nItem(nItem),
+          input(d.m_hInput),
+          g2(d.View2D()),
+          g3(d.View3D()),
+          beam(d.Bauteile[0]),
+          group(d.Gruppen[0]) {}
 
-void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem) {
-    using namespace lapdraw;
-    CPlotarin2D* g2 = View2D();
-    CPlotarin3D* g3 = View3D();
+    void Read();
+    void Designed();
+    void ReadReinforcement();
+    void Sizes();
+    void PlaceInModel() const;
+    void LapOutline3D() const;
+    void Views() const;
+    void MemberAndTitles() const;
+    void UndeterminedFasteners() const;
+    void Fasteners();
+    void ReinforcementPlates() const;
+    void ReinforcementScrews();
+    void EndViews() const {
+        if (g3) g3->Refresh3D();
+        if (g2) g2->EndGroup();
+    }
+    void Dimensions() const { CLapDimensions(d, l, group, reinforcement, marks).Draw(); }
+    void Loads() const;
+    void ModelName() const;
+    void Chart() const;
+
+    // The number of fasteners is designed and not known yet.
+    bool NumberOpen() const { return !l.verify && !bResults && l.task == 1; }
+    bool GroupShown() const { return !group.m_Diameters.empty() && GroupDrawable(group); }
+    int Reinforcement() const { return reinforcement.brac == 0 ? 0 : reinforcement.out != 0 ? 1 : 2; }
+
+private:
+    static double Bounded(double v) { return std::isfinite(v) ? std::clamp(v, -10000.0, 10000.0) : 0.0; }
+
+    CAnschlussDraw& d;
+    int nLoadCase;
+    bool bDimensions, bLoads, bResults;
+    int nItem;
+    const ZVHANDLE input;
+    CPlotarin2D* g2;
+    CPlotarin3D* g3;
     const COLORREF timber = theColorTable[8];
-    // 1.
-    Prepare3D(FALSE, 5.0f);
-    Prepare2D(TRUE, timber);
-    // 2.
-    const ZVHANDLE input = m_hInput;
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    CBauteil& beam;
+    CVerbind& group;
     SLap l;
-    l.verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-    l.task = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
-    const ZVHANDLE level = m_bNative ? m_hResult : ZVDOM_FindFirstChild(m_hResult, "all");
-    const ZVHANDLE set = ZVDOM_FindFirstChild(level, Format("LF_%d", nLoadCase));
-    const ZVHANDLE erg = ZVDOM_FindFirstChild(set, "Erg_0");
-    const ZVHANDLE load = ZVDOM_FindFirstChild(m_hLoads, Format("lasten_%d", nLoadCase - 1));
-    l.schnitt = static_cast<int>(ZVDOM_GetInt(anschluss, "Schnitt"));
+    SLapMarks marks;
+    CVerstaerkung reinforcement;
+    ZVHANDLE anschluss = 0, set = 0, erg = 0, load = 0;
+    SLapKeys keys;
+    double abstand = 0, aup = 0, arp = 0, aus = 0, b = 20, h = 20;
+};
+
+// The keys, the member and the group.
+void CLapJointSketch::Read() {
+    // 2.
+    anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    keys = ReadLapKeys(anschluss);
+    l.verify = keys.verify;
+    l.task = keys.bemAuf;
+    const ZVHANDLE level = d.m_bNative ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
+    set = ZVDOM_FindFirstChild(level, Format("LF_%d", nLoadCase));
+    erg = ZVDOM_FindFirstChild(set, "Erg_0");
+    load = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", nLoadCase - 1));
+    l.schnitt = keys.schnitt;
     if (l.schnitt == 0) l.schnitt = 10;
     l.lying = l.schnitt >= 20;
-    ReadMember(input, 0, "balken", 0);
-    CBauteil& beam = Bauteile[0];
-    if (!m_bNative && bResults) {
-        beam.b = ZVDOM_GetDouble(m_hLoads, "b");
-        beam.h = ZVDOM_GetDouble(m_hLoads, "h");
+    d.ReadMember(input, 0, "balken", 0);
+    if (!d.m_bNative && bResults) {
+        beam.b = ZVDOM_GetDouble(d.m_hLoads, "b");
+        beam.h = ZVDOM_GetDouble(d.m_hLoads, "h");
     }
-    SetGroupMembers(0, 0, 0);
-    SetupGroup(0, 20, l.lying, l.lying, 0, "");
-    CVerbind& group = Gruppen[0];
+    d.SetGroupMembers(0, 0, 0);
+    d.SetupGroup(0, 20, l.lying, l.lying, 0, "");
+}
+
+// The designed group.
+void CLapJointSketch::Designed() {
     // 3. the designed group
     if (bResults && !l.verify) {
         if (l.task == 0) {
@@ -520,16 +714,23 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
             group.ars = (beam.h.GetValue() - (group.AnzS - 1) * group.aus.GetValue()) / 2;
         }
     }
-    const double abstand = ZVDOM_GetDouble(anschluss, "Abstand");
-    l.gruppen = static_cast<int>(ZVDOM_GetInt(anschluss, "Gruppen"));
+    abstand = keys.abstand;
+    l.gruppen = keys.gruppen;
+}
+
+// The reinforcement of the lap's ends.
+void CLapJointSketch::ReadReinforcement() {
     // 4.
-    CVerstaerkung reinforcement;
-    reinforcement.Prepare(Norm, NAD, beam.Mat);
+    reinforcement.Prepare(d.Norm, d.NAD, beam.Mat);
     reinforcement.Gruppe.FillKindList(70);
     reinforcement.Gruppe.SetMemberSize(true, beam.h.GetValue() / 2, beam.b.GetValue());
     reinforcement.Gruppe.SetMemberSize(false, beam.h.GetValue() / 2, beam.b.GetValue());
     reinforcement.ReadData(input, ZVDOM_GetDouble(ZVDOM_GetRootElement(ZVDOM_GetDocument(input)), "version"),
                            "Verstaerkung", true);
+}
+
+// The sizes of the sketch and what the annotations read.
+void CLapJointSketch::Sizes() {
     // 6. sizes
     l.b = Whole(beam.b.GetValue(), 20);
     l.h = Whole(beam.h.GetValue(), 20);
@@ -539,9 +740,9 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
     if (!l.verify && !bResults && l.task == 0) group.SetMinimumSpacingsForAngle();
     if (!l.verify && !bResults && l.task == 2) group.m_nDiameter = 0;
     const int nF = std::clamp(group.AnzF, 0, 1000);
-    const auto size = [](double v) { return std::isfinite(v) ? std::clamp(v, -10000.0, 10000.0) : 0.0; };
-    const double aup = size(group.aup.GetValue()), arp = size(group.arp.GetValue()),
-                 aus = size(group.aus.GetValue());
+    aup = Bounded(group.aup.GetValue());
+    arp = Bounded(group.arp.GetValue());
+    aus = Bounded(group.aus.GetValue());
     l.hl = nF == 0 ? 30 : aup * (nF - 1) / 2;
     l.L = !l.verify && !bResults && l.task == 1 ? 2 * (aup + arp) : 2 * (arp + l.hl);
     if (l.gruppen == 1) l.L += l.a;
@@ -556,242 +757,256 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
     l.XE = l.X1 + 3 * l.b;
     l.XS = bLoads ? l.XE + 80 : l.XE + std::max(3 * l.b, 50.0);
     l.yM = l.zP + l.b / 2;
-    const double b = l.b, h = l.h;
-    SLapMarks marks;
+    b = l.b;
+    h = l.h;
     marks.results = bResults;
     marks.spacingDesign = !l.verify && !bResults && l.task == 0;
     marks.numberDesign = !l.verify && !bResults && l.task == 1;
     marks.diameterDesign = !l.verify && !bResults && l.task == 2;
     marks.designed = !l.verify && bResults;
-    marks.memberB = size(beam.b.GetValue());
-    marks.memberH = size(beam.h.GetValue());
-    marks.abstand = size(abstand);
+    marks.memberB = Bounded(beam.b.GetValue());
+    marks.memberH = Bounded(beam.h.GetValue());
+    marks.abstand = Bounded(abstand);
     marks.arp = arp;
     marks.aup = aup;
     marks.aus = aus;
-    marks.ars = size(group.ars.GetValue());
+    marks.ars = Bounded(group.ars.GetValue());
     marks.nF = nF;
     marks.nS = std::clamp(group.AnzS, 0, 1000);
     marks.anz = group.Anz;
+}
 
-    if (nItem == 0) {
-        // 7. another program's model: the sketch in cm placed at the joint, in m with z down
-        if (!m_bNative && g3) {
-            const double X = ZVDOM_GetDouble(input, "globalX") - l.L / 200 - 0.03 * b;
-            const float origin[3] = {static_cast<float>(X), static_cast<float>(-b / 200),
-                                     static_cast<float>((h + ZVDOM_GetDouble(input, "hz")) * 0.01)};
-            const float ax[3] = {0.01f, 0, 0}, ay[3] = {0, 0.01f, 0}, az[3] = {0, 0, -0.01f};
-            SetCamera(origin, ax, ay, az, FALSE);
+// Another program's model: the sketch in cm placed at the joint, in m with z down.
+void CLapJointSketch::PlaceInModel() const {
+    // 7.
+    if (!d.m_bNative && g3) {
+        const double X = ZVDOM_GetDouble(input, "globalX") - l.L / 200 - 0.03 * b;
+        const float origin[3] = {static_cast<float>(X), static_cast<float>(-b / 200),
+                                 static_cast<float>((h + ZVDOM_GetDouble(input, "hz")) * 0.01)};
+        const float ax[3] = {0.01f, 0, 0}, ay[3] = {0, 0.01f, 0}, az[3] = {0, 0, -0.01f};
+        d.SetCamera(origin, ax, ay, az, FALSE);
+    }
+}
+
+// The lap's outline in 3D.
+void CLapJointSketch::LapOutline3D() const {
+    // 8.
+    if (g3) {
+        g3->SetStyle3D(0, FALSE, "Arial", 14, 5.0f);
+        for (const auto& line : Outline3D(l)) {
+            std::vector<float> pts;
+            for (const auto& p : line) pts.insert(pts.end(), p.begin(), p.end());
+            g3->DrawPolyline3D(static_cast<short>(line.size()), pts.data());
         }
-        // 8. the lap's outline in 3D
-        if (g3) {
-            g3->SetStyle3D(0, FALSE, "Arial", 14, 5.0f);
-            for (const auto& line : Outline3D(l)) {
-                std::vector<float> pts;
-                for (const auto& p : line) pts.insert(pts.end(), p.begin(), p.end());
-                g3->DrawPolyline3D(static_cast<short>(line.size()), pts.data());
-            }
-            g3->SetStyle3D(timber, FALSE, "Arial", 14, 5.0f);
-        }
-        // 9. the views and the lap's edges
-        const bool elevation = !l.lying || !bResults;
-        const bool plan = l.lying ? !bLoads : !bLoads && !bResults;
-        const bool section = !bLoads && !bResults;
-        if (g2) {
-            if (elevation) DrawFace(0, 0, l.XE, h);
-            if (plan) DrawFace(0, l.zP, l.XE, l.zP + b);
-            if (section) {
-                DrawFace(l.XS, 0, l.XS + b, h);
-                g2->SetPen(kDrawingBlack, 0, 0, FALSE);
-                if (l.lying)
-                    g2->DrawLine(l.XS, h / 2, l.XS + b, h / 2);
-                else
-                    g2->DrawLine(l.XS + b / 2, 0, l.XS + b / 2, h);
-            }
+        g3->SetStyle3D(timber, FALSE, "Arial", 14, 5.0f);
+    }
+}
+
+// The views and the lap's edges.
+void CLapJointSketch::Views() const {
+    // 9.
+    const bool elevation = !l.lying || !bResults;
+    const bool plan = l.lying ? !bLoads : !bLoads && !bResults;
+    const bool section = !bLoads && !bResults;
+    if (g2) {
+        if (elevation) d.DrawFace(0, 0, l.XE, h);
+        if (plan) d.DrawFace(0, l.zP, l.XE, l.zP + b);
+        if (section) {
+            d.DrawFace(l.XS, 0, l.XS + b, h);
             g2->SetPen(kDrawingBlack, 0, 0, FALSE);
-            for (const SEdge& e : Edges2D(l)) {
-                if (e.plan ? !plan : !elevation) continue;
-                if (e.pieces == 0)
-                    g2->DrawLine(e.x1, e.y1, e.x2, e.y2);
-                else
-                    DrawDashedLine(e.x1, e.y1, e.x2, e.y2, e.pieces, 0);
-            }
+            if (l.lying)
+                g2->DrawLine(l.XS, h / 2, l.XS + b, h / 2);
+            else
+                g2->DrawLine(l.XS + b / 2, 0, l.XS + b / 2, h);
         }
-        // 10. the member
-        if (m_bNative) DrawBox(0, 0, 0, l.XE, b, h);
-        if (g2) {
-            g2->EndGroup();
-            g2->SetPickId(1, 0);
-            g2->SetPen(kDrawingBlack, 0, 0, FALSE);
-            // 11. titles
-            if (!(l.lying && bResults)) g2->DrawText(0, h + 5, 0, 9.0, GetMessage(112));
-            if (!bLoads && (!bResults || l.lying)) g2->DrawText(0, l.zP + b + 5, 0, 9.0, GetMessage(113));
-            if (!bLoads && !bResults)
-                g2->DrawText(l.XS - (bDimensions ? 5 : 10), h + 5, 0, 9.0, GetMessage(115));
-        }
-        // 12. the fasteners
-        const bool undetermined = !l.verify && !bResults && l.task == 1;
-        if (undetermined) {
-            const double fx1 = l.xL + arp, fx2 = l.xL + arp + 2 * aup;
-            if (g2 && !l.lying)
-                for (const auto& c : {std::array<double, 4>{fx1, h / 2 - aus, fx2, h / 2 - aus},
-                                      {fx1, h / 2 + aus, fx2, h / 2 + aus},
-                                      {fx1, h / 2 - aus, fx1, h / 2 + aus},
-                                      {fx2, h / 2 - aus, fx2, h / 2 + aus}})
-                    DrawDashedLine(c[0], c[1], c[2], c[3], 5, 0);
-            if (g2 && l.lying && !bLoads)
-                for (const auto& c : {std::array<double, 4>{fx1, l.yM - aus, fx2, l.yM - aus},
-                                      {fx1, l.yM + aus, fx2, l.yM + aus},
-                                      {fx1, l.yM - aus, fx1, l.yM + aus},
-                                      {fx2, l.yM - aus, fx2, l.yM + aus}})
-                    DrawDashedLine(c[0], c[1], c[2], c[3], 5, 0);
-        } else if (!group.m_Diameters.empty() && GroupDrawable(group)) {
-            const double globalX = ZVDOM_GetDouble(input, "globalX"), hz = ZVDOM_GetDouble(input, "hz");
-            const double X = globalX - (l.X1 - l.x0) / 200 - 0.03 * b;
-            PrepareGroupDrawing(group, l.lying ? std::array<double, 3>{X, b / 200, 0}
-                                               : std::array<double, 3>{X, -b / 200, (h + hz) * 0.01});
-            const double m = group.IsGluedIn() ? l.lad : (l.lying ? h / 2 : b / 2);
-            if (!l.lying) {
-                group.SetPosition(l.xL, h / 2, 0, true, true);
-                group.SetMemberSize(true, m, h);
-                group.SetMemberSize(false, m, h);
-                if (g2 && !bLoads && !bResults) {
-                    group.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(l.yM), -kHalfPi, true,
-                                 true);
-                    group.Draw2D(g2, static_cast<float>(l.XS + b / 2), 0.0f, 0.0, false, false);
-                }
-                if (g2) group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
-                group.SetPosition(-l.xL, h / 2, 0, false, true);
-                if (g3) group.Draw3D(g3, kHalfPi, 0, b / 2, m_bGroupAxes);
-                if (l.gruppen == 1) {
-                    group.SetPosition(l.xR, h / 2, 0, false, true);
-                    if (g2 && !bLoads && !bResults)
-                        group.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(l.yM), kHalfPi, true,
-                                     false);
-                    if (g2) group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
-                    group.SetPosition(-l.xR, h / 2, 0, true, true);
-                    if (g3) group.Draw3D(g3, kHalfPi, 0, b / 2, m_bGroupAxes);
-                }
-            } else {
-                group.SetPosition(l.xL, l.yM, 0, true, true);
-                group.SetMemberSize(true, m, b);
-                group.SetMemberSize(false, m, b);
-                if (g2 && !bLoads) {
-                    if (!bResults) {
-                        group.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(h / 2), kHalfPi, true,
-                                     false);
-                        group.Draw2D(g2, static_cast<float>(l.XS), static_cast<float>(h / 2), -kHalfPi, false,
-                                     false);
-                    }
-                    group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
-                } else if (g2) {
-                    group.SetPosition(l.xL, b / 2, 0, true, true);
-                    group.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(h / 2), -kHalfPi, true,
-                                 false);
-                }
-                group.SetPosition(l.xL, b / 2, 0, true, true);
-                if (g3) group.Draw3D(g3, 3 * kHalfPi, kHalfPi, h / 2, m_bGroupAxes);
-            }
-        }
-        // 13. the reinforcement's outer plates
-        if (reinforcement.brac != 0 && reinforcement.out != 0) {
-            const double lb = reinforcement.lb.GetValue() != 0 ? reinforcement.lb.GetValue() : 10;
-            const double tb = reinforcement.tb.GetValue() != 0 ? reinforcement.tb.GetValue() : 2;
-            if (g2) {
-                g2->SetPen(theColorTable[7], 0, 0, FALSE);
-                if (!bResults) {
-                    g2->DrawRectangle(l.xR, 0, l.xR + lb, h);
-                    g2->DrawRectangle(l.xL - lb, 0, l.xL, h);
-                }
-                if (!bLoads) {
-                    g2->DrawRectangle(l.xR, l.zP, l.xR + lb, l.zP - tb);
-                    g2->DrawRectangle(l.xR, l.zP + b, l.xR + lb, l.zP + b + tb);
-                    g2->DrawRectangle(l.xL - lb, l.zP, l.xL, l.zP - tb);
-                    g2->DrawRectangle(l.xL - lb, l.zP + b, l.xL, l.zP + b + tb);
-                }
-            }
-            if (g3) {
-                g3->SetStyle3D(theColorTable[7], FALSE, "Arial", 14, 0.0f);
-                DrawBox(l.xR, 0, 0, l.xR + lb, -tb, h);
-                DrawBox(l.xR, b, 0, l.xR + lb, b + tb, h);
-                DrawBox(l.xL, 0, 0, l.xL - lb, -tb, h);
-                DrawBox(l.xL, b, 0, l.xL - lb, b + tb, h);
-            }
-        } else if (reinforcement.brac != 0) {
-            // screws or rods standing across the lap at both ends, one row centred across
-            CVerbind& screws = reinforcement.Gruppe;
-            const int along = screws.AnzF;
-            screws.AnzS = along;
-            screws.AnzF = 1;
-            screws.SetMemberSize(true, h / 2, b);
-            screws.SetMemberSize(false, h / 2, b);
-            screws.SetSystem(10);
-            screws.SetInternalForces(1.0, 0.0, 0.0);
-            screws.CalcMinimumDistances(6);
-            screws.SetMinimumSpacingsCentred(b);
-            screws.SetVersatz(0);
-            if (g2) {
-                g2->SetPen(theColorTable[1], 0, 0, FALSE);
-                screws.SetDrawColor(static_cast<int>(theColorTable[1]));
-                if (!bResults) {
-                    screws.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(h / 2), kHalfPi, true,
-                                  true);
-                    screws.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(h / 2), 3 * kHalfPi, true,
-                                  false);
-                }
-                if (!bLoads) {
-                    screws.SetVersatz(0);
-                    screws.SetPosition(l.xL, l.yM, 0, false, true);
-                    screws.DrawLayout(g2, static_cast<int>(theColorTable[2]));
-                    screws.SetPosition(l.xR, l.yM, 0, true, true);
-                    screws.DrawLayout(g2, static_cast<int>(theColorTable[2]));
-                }
-            }
-            screws.AnzF = along;
-            screws.AnzS = 1;
-            const double D = 2 * screws.GetRadius() / 10 * 10;  // cm
-            const int n = std::clamp(screws.AnzF, 0, 1000);
-            if (g3 && D > 0) {
-                g3->SetStyle3D(theColorTable[2], FALSE, "Arial", 14, 0.0f);
-                for (int i = 0; i < n; ++i) {
-                    const double y = (b - (n - 1) * 4 * D) / 2 + 4 * D * i;
-                    const float axis[3] = {0, 0, static_cast<float>(h + 0.2)};
-                    for (const double x : {l.xR + 3 * D, l.xL - 3 * D}) {
-                        const auto start = P(x, y, -0.1);
-                        g3->DrawCylinder3D(start.data(), axis, static_cast<float>(D / 2),
-                                           static_cast<float>(D / 2));
-                    }
-                }
-            }
-        }
-        // 14.
-        if (g3) g3->Refresh3D();
-        if (g2) g2->EndGroup();
-        // 15. annotations
-        if (bDimensions) DrawLapDimensions(*this, l, group, reinforcement, marks);
-        if (bLoads) {
-            const double nv = ZVDOM_GetDouble(load, m_bNative ? "N" : "Nb");
-            const double qv = ZVDOM_GetDouble(load, m_bNative ? "Q" : "Qz");
-            const double sN = nv >= 0 ? -1 : 1, dN = nv >= 0 ? 50 : 20;
-            const std::string tN = LoadText(nv, "N"), tV = LoadText(qv, "V");
-            StartLoad2D(9, AxialLoadColour(-sN));
-            LoadArrow2D(l.XE + dN, h / 2, -5 * sN, 0, tN);
-            LoadArrow2D(-dN, h / 2, 5 * sN, 0, tN);
-            const double u = qv >= 0 ? 1 : -1;
-            StartLoad2D(10, ShearLoadColour(u));
-            LoadArrow2D(l.XE + 15, qv >= 0 ? 0 : h, 0, -5 * u, tV);
-            LoadArrow2D(-15, qv >= 0 ? h : 0, 0, 5 * u, tV);
-        }
-        // the joint's name in another program's model
-        if (!m_bNative && g3) {
-            g3->SetStyle3D(RGB(128, 128, 128), FALSE, "Arial", 14,
-                           static_cast<float>(ZVDOM_GetDouble(input, "TL") / 50));
-            const double xmid = bLoads ? (l.xL + l.X1) / 2 : (l.xL + l.xR) / 2;
-            const auto at = P(xmid, 0, -h - 50);
-            g3->DrawText3D(at.data(), l.lying ? "Gerbergelenk" : "Stehendes Blatt");
+        g2->SetPen(kDrawingBlack, 0, 0, FALSE);
+        for (const SEdge& e : Edges2D(l)) {
+            if (e.plan ? !plan : !elevation) continue;
+            if (e.pieces == 0)
+                g2->DrawLine(e.x1, e.y1, e.x2, e.y2);
+            else
+                d.DrawDashedLine(e.x1, e.y1, e.x2, e.y2, e.pieces, 0);
         }
     }
-    // the utilisation chart
+}
+
+// The member and the titles of the views.
+void CLapJointSketch::MemberAndTitles() const {
+    // 10. the member
+    if (d.m_bNative) d.DrawBox(0, 0, 0, l.XE, b, h);
+    if (g2) {
+        g2->EndGroup();
+        g2->SetPickId(1, 0);
+        g2->SetPen(kDrawingBlack, 0, 0, FALSE);
+        // 11. titles
+        if (!(l.lying && bResults)) g2->DrawText(0, h + 5, 0, 9.0, d.GetMessage(112));
+        if (!bLoads && (!bResults || l.lying)) g2->DrawText(0, l.zP + b + 5, 0, 9.0, d.GetMessage(113));
+        if (!bLoads && !bResults)
+            g2->DrawText(l.XS - (bDimensions ? 5 : 10), h + 5, 0, 9.0, d.GetMessage(115));
+    }
+}
+
+// Fasteners whose number is designed: a dashed field.
+void CLapJointSketch::UndeterminedFasteners() const {
+    const double fx1 = l.xL + arp, fx2 = l.xL + arp + 2 * aup;
+    if (g2 && !l.lying)
+        for (const auto& c : {std::array<double, 4>{fx1, h / 2 - aus, fx2, h / 2 - aus},
+                              {fx1, h / 2 + aus, fx2, h / 2 + aus},
+                              {fx1, h / 2 - aus, fx1, h / 2 + aus},
+                              {fx2, h / 2 - aus, fx2, h / 2 + aus}})
+            d.DrawDashedLine(c[0], c[1], c[2], c[3], 5, 0);
+    if (g2 && l.lying && !bLoads)
+        for (const auto& c : {std::array<double, 4>{fx1, l.yM - aus, fx2, l.yM - aus},
+                              {fx1, l.yM + aus, fx2, l.yM + aus},
+                              {fx1, l.yM - aus, fx1, l.yM + aus},
+                              {fx2, l.yM - aus, fx2, l.yM + aus}})
+            d.DrawDashedLine(c[0], c[1], c[2], c[3], 5, 0);
+}
+
+// The fasteners of the group on the lap.
+void CLapJointSketch::Fasteners() {
+    const double globalX = ZVDOM_GetDouble(input, "globalX"), hz = ZVDOM_GetDouble(input, "hz");
+    const double X = globalX - (l.X1 - l.x0) / 200 - 0.03 * b;
+    d.PrepareGroupDrawing(group, l.lying ? std::array<double, 3>{X, b / 200, 0}
+                                         : std::array<double, 3>{X, -b / 200, (h + hz) * 0.01});
+    const double m = group.IsGluedIn() ? l.lad : (l.lying ? h / 2 : b / 2);
+    if (!l.lying) {
+        group.SetPosition(l.xL, h / 2, 0, true, true);
+        group.SetMemberSize(true, m, h);
+        group.SetMemberSize(false, m, h);
+        if (g2 && !bLoads && !bResults) {
+            group.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(l.yM), -kHalfPi, true, true);
+            group.Draw2D(g2, static_cast<float>(l.XS + b / 2), 0.0f, 0.0, false, false);
+        }
+        if (g2) group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
+        group.SetPosition(-l.xL, h / 2, 0, false, true);
+        if (g3) group.Draw3D(g3, kHalfPi, 0, b / 2, d.m_bGroupAxes);
+        if (l.gruppen == 1) {
+            group.SetPosition(l.xR, h / 2, 0, false, true);
+            if (g2 && !bLoads && !bResults)
+                group.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(l.yM), kHalfPi, true, false);
+            if (g2) group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
+            group.SetPosition(-l.xR, h / 2, 0, true, true);
+            if (g3) group.Draw3D(g3, kHalfPi, 0, b / 2, d.m_bGroupAxes);
+        }
+    } else {
+        group.SetPosition(l.xL, l.yM, 0, true, true);
+        group.SetMemberSize(true, m, b);
+        group.SetMemberSize(false, m, b);
+        if (g2 && !bLoads) {
+            if (!bResults) {
+                group.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(h / 2), kHalfPi, true, false);
+                group.Draw2D(g2, static_cast<float>(l.XS), static_cast<float>(h / 2), -kHalfPi, false, false);
+            }
+            group.DrawLayout(g2, static_cast<int>(theColorTable[2]));
+        } else if (g2) {
+            group.SetPosition(l.xL, b / 2, 0, true, true);
+            group.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(h / 2), -kHalfPi, true, false);
+        }
+        group.SetPosition(l.xL, b / 2, 0, true, true);
+        if (g3) group.Draw3D(g3, 3 * kHalfPi, kHalfPi, h / 2, d.m_bGroupAxes);
+    }
+}
+
+// The reinforcement's outer plates.
+void CLapJointSketch::ReinforcementPlates() const {
+    const double lb = reinforcement.lb.GetValue() != 0 ? reinforcement.lb.GetValue() : 10;
+    const double tb = reinforcement.tb.GetValue() != 0 ? reinforcement.tb.GetValue() : 2;
+    if (g2) {
+        g2->SetPen(theColorTable[7], 0, 0, FALSE);
+        if (!bResults) {
+            g2->DrawRectangle(l.xR, 0, l.xR + lb, h);
+            g2->DrawRectangle(l.xL - lb, 0, l.xL, h);
+        }
+        if (!bLoads) {
+            g2->DrawRectangle(l.xR, l.zP, l.xR + lb, l.zP - tb);
+            g2->DrawRectangle(l.xR, l.zP + b, l.xR + lb, l.zP + b + tb);
+            g2->DrawRectangle(l.xL - lb, l.zP, l.xL, l.zP - tb);
+            g2->DrawRectangle(l.xL - lb, l.zP + b, l.xL, l.zP + b + tb);
+        }
+    }
+    if (g3) {
+        g3->SetStyle3D(theColorTable[7], FALSE, "Arial", 14, 0.0f);
+        d.DrawBox(l.xR, 0, 0, l.xR + lb, -tb, h);
+        d.DrawBox(l.xR, b, 0, l.xR + lb, b + tb, h);
+        d.DrawBox(l.xL, 0, 0, l.xL - lb, -tb, h);
+        d.DrawBox(l.xL, b, 0, l.xL - lb, b + tb, h);
+    }
+}
+
+// The reinforcement's screws or rods standing across the lap at both ends, one row centred across.
+void CLapJointSketch::ReinforcementScrews() {
+    CVerbind& screws = reinforcement.Gruppe;
+    const int along = screws.AnzF;
+    screws.AnzS = along;
+    screws.AnzF = 1;
+    screws.SetMemberSize(true, h / 2, b);
+    screws.SetMemberSize(false, h / 2, b);
+    screws.SetSystem(10);
+    screws.SetInternalForces(1.0, 0.0, 0.0);
+    screws.CalcMinimumDistances(6);
+    screws.SetMinimumSpacingsCentred(b);
+    screws.SetVersatz(0);
+    if (g2) {
+        g2->SetPen(theColorTable[1], 0, 0, FALSE);
+        screws.SetDrawColor(static_cast<int>(theColorTable[1]));
+        if (!bResults) {
+            screws.Draw2D(g2, static_cast<float>(l.xL), static_cast<float>(h / 2), kHalfPi, true, true);
+            screws.Draw2D(g2, static_cast<float>(l.xR), static_cast<float>(h / 2), 3 * kHalfPi, true, false);
+        }
+        if (!bLoads) {
+            screws.SetVersatz(0);
+            screws.SetPosition(l.xL, l.yM, 0, false, true);
+            screws.DrawLayout(g2, static_cast<int>(theColorTable[2]));
+            screws.SetPosition(l.xR, l.yM, 0, true, true);
+            screws.DrawLayout(g2, static_cast<int>(theColorTable[2]));
+        }
+    }
+    screws.AnzF = along;
+    screws.AnzS = 1;
+    const double D = 2 * screws.GetRadius() / 10 * 10;  // cm
+    const int n = std::clamp(screws.AnzF, 0, 1000);
+    if (g3 && D > 0) {
+        g3->SetStyle3D(theColorTable[2], FALSE, "Arial", 14, 0.0f);
+        for (int i = 0; i < n; ++i) {
+            const double y = (b - (n - 1) * 4 * D) / 2 + 4 * D * i;
+            const float axis[3] = {0, 0, static_cast<float>(h + 0.2)};
+            for (const double x : {l.xR + 3 * D, l.xL - 3 * D}) {
+                const auto start = P(x, y, -0.1);
+                g3->DrawCylinder3D(start.data(), axis, static_cast<float>(D / 2), static_cast<float>(D / 2));
+            }
+        }
+    }
+}
+
+// The loads of the load case.
+void CLapJointSketch::Loads() const {
+    const double nv = ZVDOM_GetDouble(load, d.m_bNative ? "N" : "Nb");
+    const double qv = ZVDOM_GetDouble(load, d.m_bNative ? "Q" : "Qz");
+    const double sN = nv >= 0 ? -1 : 1, dN = nv >= 0 ? 50 : 20;
+    const std::string tN = LoadText(nv, "N"), tV = LoadText(qv, "V");
+    d.StartLoad2D(9, AxialLoadColour(-sN));
+    d.LoadArrow2D(l.XE + dN, h / 2, -5 * sN, 0, tN);
+    d.LoadArrow2D(-dN, h / 2, 5 * sN, 0, tN);
+    const double u = qv >= 0 ? 1 : -1;
+    d.StartLoad2D(10, ShearLoadColour(u));
+    d.LoadArrow2D(l.XE + 15, qv >= 0 ? 0 : h, 0, -5 * u, tV);
+    d.LoadArrow2D(-15, qv >= 0 ? h : 0, 0, 5 * u, tV);
+}
+
+// The joint's name in another program's model.
+void CLapJointSketch::ModelName() const {
+    if (!d.m_bNative && g3) {
+        g3->SetStyle3D(RGB(128, 128, 128), FALSE, "Arial", 14,
+                       static_cast<float>(ZVDOM_GetDouble(input, "TL") / 50));
+        const double xmid = bLoads ? (l.xL + l.X1) / 2 : (l.xL + l.xR) / 2;
+        const auto at = P(xmid, 0, -h - 50);
+        g3->DrawText3D(at.data(), l.lying ? "Gerbergelenk" : "Stehendes Blatt");
+    }
+}
+
+// The utilisation chart.
+void CLapJointSketch::Chart() const {
     if ((bResults || nItem == -1) && g2) {
         const double XE = nItem == 0 ? l.XE : 0, zP = nItem == 0 && !bLoads ? l.zP : 0;
         const auto v = [&](ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); };
@@ -799,8 +1014,8 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
         std::vector<std::string> labels = {DrawingText("Verb."), DrawingText("Sigma"), DrawingText("Tau")};
         if (!l.lying) {
             values = {v(erg, "relF"), v(erg, "rel_Sigma0"), v(erg, "rel_Schub0")};
-            DrawUtilisationChart(XE / 2 - 55, -100, 30, 20, 3, values, DrawingText("Auslastungen"), labels,
-                                 10, 10);
+            d.DrawUtilisationChart(XE / 2 - 55, -100, 30, 20, 3, values, DrawingText("Auslastungen"), labels,
+                                   10, 10);
         } else {
             double tau = std::max(v(erg, "relQ_A"), v(erg, "rel_Schub0"));
             double fourth = v(set, "relTd");
@@ -813,11 +1028,47 @@ void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, 
             values = {std::max({v(erg, "relF"), v(erg, "relZug"), v(erg, "relKomb"), v(erg, "relPressung")}),
                       std::max(v(erg, "rel_Sigma0"), v(erg, "rel_Sigma1")), tau, fourth};
             labels.push_back(DrawingText(reinforcement.brac != 0 ? "Verst." : "Querz."));
-            const int n = Norm == 2 && NAD == 1 ? 4 : 3;
-            DrawUtilisationChart(XE / 2 - (n == 4 ? 65 : 55), zP - 100, 30, 20, n, values,
-                                 DrawingText("Auslastungen"), labels, 10, 10);
+            const int n = d.Norm == 2 && d.NAD == 1 ? 4 : 3;
+            d.DrawUtilisationChart(XE / 2 - (n == 4 ? 65 : 55), zP - 100, 30, 20, n, values,
+                                   DrawingText("Auslastungen"), labels, 10, 10);
         }
     }
+}
+
+}  // namespace lapdraw
+
+void CAnschlussDraw::DrawLapJoint(int nLoadCase, bool bDimensions, bool bLoads, bool bResults, int nItem) {
+    lapdraw::CLapJointSketch sketch(*this, nLoadCase, bDimensions, bLoads, bResults, nItem);
+    // 1.
+    Prepare3D(FALSE, 5.0f);
+    Prepare2D(TRUE, theColorTable[8]);
+    // 2.-6.
+    sketch.Read();
+    sketch.Designed();
+    sketch.ReadReinforcement();
+    sketch.Sizes();
+    if (nItem == 0) {
+        // 7.-11.
+        sketch.PlaceInModel();
+        sketch.LapOutline3D();
+        sketch.Views();
+        sketch.MemberAndTitles();
+        // 12. the fasteners
+        if (sketch.NumberOpen())
+            sketch.UndeterminedFasteners();
+        else if (sketch.GroupShown())
+            sketch.Fasteners();
+        // 13. the reinforcement
+        if (sketch.Reinforcement() == 1) sketch.ReinforcementPlates();
+        if (sketch.Reinforcement() == 2) sketch.ReinforcementScrews();
+        // 14.
+        sketch.EndViews();
+        // 15. annotations
+        if (bDimensions) sketch.Dimensions();
+        if (bLoads) sketch.Loads();
+        sketch.ModelName();
+    }
+    sketch.Chart();
     // 16.
     FinishPicture();
 }

@@ -41,72 +41,39 @@ double OrDefault(double v, double fallback) {
     return v != 0 ? v : fallback;
 }
 
-// Reads the position and derives the sketch's sizes (groups set up by the caller).
-SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool bLoads, bool bResults) {
-    SSlottedSketch s;
-    const ZVHANDLE input = d.m_hInput;
-    s.native = d.m_bNative != 0;
-    s.results = bResults;
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    const ZVHANDLE blech = ZVDOM_FindFirstChild(input, "blech");
-    s.verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-    s.task = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
-    s.system = static_cast<int>(ZVDOM_GetInt(anschluss, "System"));
-    s.mittig = static_cast<int>(ZVDOM_GetInt(anschluss, "Mittig"));
-    s.twoPlates = ZVDOM_GetInt(anschluss, "Anz_Bleche") != 0;
-    s.hinged = s.native ? ZVDOM_GetString(anschluss, "Art") == "Gelenkiger Anschluss"
-                        : ZVDOM_GetInt(anschluss, "Art") == 0;
-    const ZVHANDLE resultBase = s.native ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
-    s.load = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", nLoadCase - 1));
-    s.set = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", nLoadCase));
-    s.erg[0] = ZVDOM_FindFirstChild(s.set, "Erg_0");
-    s.erg[1] = ZVDOM_FindFirstChild(s.set, "Erg_1");
-    d.ReadMember(input, 0, "balken", 0);
-    if (!s.native && bResults) {
-        d.Bauteile[0].b = ZVDOM_GetDouble(d.m_hLoads, "b");
-        d.Bauteile[0].h = ZVDOM_GetDouble(d.m_hLoads, "h");
-    }
-    const double storedH = d.Bauteile[0].h.GetValue();
-    s.b0 = OrDefault(std::trunc(d.Bauteile[0].b.GetValue()), 20);
-    s.h0 = OrDefault(std::trunc(storedH), 20);
-    const double tp = ZVDOM_GetDouble(blech, "b"), hp = ZVDOM_GetDouble(blech, "h");
-    s.storedH = storedH;
-    s.plateT = tp;
-    s.plateH = hp;
-    s.plateA = ZVDOM_GetDouble(blech, "a");
-    s.abstand = ZVDOM_GetDouble(anschluss, "Abstand");
-    s.t1 = OrDefault(tp, 30);
-    s.h1 = OrDefault(hp, 200);
-    s.ap = OrDefault(ZVDOM_GetDouble(blech, "a") / 10, 5);
-    s.a = s.hinged ? 0.0 : OrDefault(ZVDOM_GetDouble(anschluss, "Abstand"), 50);
-    for (int g = 0; g < 2; ++g) {
-        CVerbind& v = d.Gruppen[static_cast<std::size_t>(g)];
-        v.SetMemberSize(false, tp / 10, hp / 10);
-        d.SetGroupMembers(g, 0, -1);
-        d.SetupGroup(g, 50, 0, 0, 0, "");
-        const ZVHANDLE erg = s.erg[g];
-        if (bResults && !s.verify) {
-            if (s.task == 0) {
-                v.aup = ZVDOM_GetDouble(erg, "aup");
-                v.aus = ZVDOM_GetDouble(erg, "aus");
-                v.arp = ZVDOM_GetDouble(erg, "arp");
-                v.ars = ZVDOM_GetDouble(erg, "ars");
-            } else if (s.task == 1) {
-                v.AnzF = DesignedCount(erg, "AnzF");
-                v.AnzS = DesignedCount(erg, "AnzS");
-            } else {
-                v.m_nDiameter = static_cast<int>(ZVDOM_GetInt(erg, "Durchm"));
-            }
+// The group g of the sketch: its designed values, and the counts and half length drawn.
+void SketchGroup(CAnschlussDraw& d, SSlottedSketch& s, int g, bool bResults) {
+    const double storedH = s.storedH, tp = s.plateT, hp = s.plateH;
+    CVerbind& v = d.Gruppen[static_cast<std::size_t>(g)];
+    v.SetMemberSize(false, tp / 10, hp / 10);
+    d.SetGroupMembers(g, 0, -1);
+    d.SetupGroup(g, 50, 0, 0, 0, "");
+    const ZVHANDLE erg = s.erg[g];
+    if (bResults && !s.verify) {
+        if (s.task == 0) {
+            v.aup = ZVDOM_GetDouble(erg, "aup");
+            v.aus = ZVDOM_GetDouble(erg, "aus");
+            v.arp = ZVDOM_GetDouble(erg, "arp");
+            v.ars = ZVDOM_GetDouble(erg, "ars");
+        } else if (s.task == 1) {
+            v.AnzF = DesignedCount(erg, "AnzF");
+            v.AnzS = DesignedCount(erg, "AnzS");
+        } else {
+            v.m_nDiameter = static_cast<int>(ZVDOM_GetInt(erg, "Durchm"));
         }
-        if (!s.verify && !bResults && s.task == 2) v.m_nDiameter = 0;
-        if (!bResults || (!s.verify && s.task != 0)) v.ars = (storedH - v.aus.GetValue() * (v.AnzS - 1)) / 2;
-        // number design without results: two by two of its own, the group keeps its counts
-        const bool twoByTwo = s.Undetermined() && s.task == 1;
-        s.nF[static_cast<std::size_t>(g)] = twoByTwo ? 2 : v.AnzF;
-        s.nS[static_cast<std::size_t>(g)] = twoByTwo ? 2 : v.AnzS;
-        const int n = s.nF[static_cast<std::size_t>(g)];
-        s.hl[g] = twoByTwo ? v.aup.GetValue() : (n == 0 ? 30.0 : v.aup.GetValue() * (n - 1) / 2);
     }
+    if (!s.verify && !bResults && s.task == 2) v.m_nDiameter = 0;
+    if (!bResults || (!s.verify && s.task != 0)) v.ars = (storedH - v.aus.GetValue() * (v.AnzS - 1)) / 2;
+    // number design without results: two by two of its own, the group keeps its counts
+    const bool twoByTwo = s.Undetermined() && s.task == 1;
+    s.nF[static_cast<std::size_t>(g)] = twoByTwo ? 2 : v.AnzF;
+    s.nS[static_cast<std::size_t>(g)] = twoByTwo ? 2 : v.AnzS;
+    const int n = s.nF[static_cast<std::size_t>(g)];
+    s.hl[g] = twoByTwo ? v.aup.GetValue() : (n == 0 ? 30.0 : v.aup.GetValue() * (n - 1) / 2);
+}
+
+// The places of the sketch along and across the member.
+void SketchPlaces(const CAnschlussDraw& d, SSlottedSketch& s, bool bDimensions, bool bLoads) {
     const CVerbind& g0 = d.Gruppen[0];
     const CVerbind& g1 = d.Gruppen[1];
     const double S0 = g0.abr.GetValue() + g0.arp.GetValue() + 2 * s.hl[0] + s.a;
@@ -145,6 +112,48 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
     }
     s.zt = s.zp + s.h1 / 10;
     s.k = s.system == 2 ? 1 : 0;
+}
+
+// Reads the position and derives the sketch's sizes (groups set up by the caller).
+SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool bLoads, bool bResults) {
+    SSlottedSketch s;
+    const ZVHANDLE input = d.m_hInput;
+    s.native = d.m_bNative != 0;
+    s.results = bResults;
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    const ZVHANDLE blech = ZVDOM_FindFirstChild(input, "blech");
+    s.verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+    s.task = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+    s.system = static_cast<int>(ZVDOM_GetInt(anschluss, "System"));
+    s.mittig = static_cast<int>(ZVDOM_GetInt(anschluss, "Mittig"));
+    s.twoPlates = ZVDOM_GetInt(anschluss, "Anz_Bleche") != 0;
+    s.hinged = s.native ? ZVDOM_GetString(anschluss, "Art") == "Gelenkiger Anschluss"
+                        : ZVDOM_GetInt(anschluss, "Art") == 0;
+    const ZVHANDLE resultBase = s.native ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
+    s.load = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", nLoadCase - 1));
+    s.set = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", nLoadCase));
+    s.erg[0] = ZVDOM_FindFirstChild(s.set, "Erg_0");
+    s.erg[1] = ZVDOM_FindFirstChild(s.set, "Erg_1");
+    d.ReadMember(input, 0, "balken", 0);
+    if (!s.native && bResults) {
+        d.Bauteile[0].b = ZVDOM_GetDouble(d.m_hLoads, "b");
+        d.Bauteile[0].h = ZVDOM_GetDouble(d.m_hLoads, "h");
+    }
+    const double storedH = d.Bauteile[0].h.GetValue();
+    s.b0 = OrDefault(std::trunc(d.Bauteile[0].b.GetValue()), 20);
+    s.h0 = OrDefault(std::trunc(storedH), 20);
+    const double tp = ZVDOM_GetDouble(blech, "b"), hp = ZVDOM_GetDouble(blech, "h");
+    s.storedH = storedH;
+    s.plateT = tp;
+    s.plateH = hp;
+    s.plateA = ZVDOM_GetDouble(blech, "a");
+    s.abstand = ZVDOM_GetDouble(anschluss, "Abstand");
+    s.t1 = OrDefault(tp, 30);
+    s.h1 = OrDefault(hp, 200);
+    s.ap = OrDefault(ZVDOM_GetDouble(blech, "a") / 10, 5);
+    s.a = s.hinged ? 0.0 : OrDefault(ZVDOM_GetDouble(anschluss, "Abstand"), 50);
+    for (int g = 0; g < 2; ++g) SketchGroup(d, s, g, bResults);
+    SketchPlaces(d, s, bDimensions, bLoads);
     return s;
 }
 
@@ -268,43 +277,92 @@ void SlottedLabel(const CSketchDimensions& dim, double x0, double y0, double ye,
     dim.LeaderText2D(x0, y0, x0 + 5, ye, height, text);
 }
 
-void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
-    const CSketchDimensions dim(d, 6);
-    const CVerbind& g0 = d.Gruppen[0];
-    const CVerbind& gk = d.Gruppen[static_cast<std::size_t>(s.k)];
-    const auto value = [](const CDouble& v) { return v.GetValue(); };
-    const double arp0 = value(g0.arp), aup0 = value(g0.aup), aus0 = value(g0.aus), ars0 = value(g0.ars);
-    const double arpk = value(gk.arp), aupk = value(gk.aup), ausk = value(gk.aus), arsk = value(gk.ars);
-    const int nF0 = s.nF[0], nS0 = s.nS[0];
-    const int nFk = s.nF[static_cast<std::size_t>(s.k)], nSk = s.nS[static_cast<std::size_t>(s.k)];
-    const bool spacingDesign = !s.verify && s.task == 0;
-    const bool numberOpen = s.Undetermined() && s.task == 1;
-    const bool s2 = s.system == 2;
-    // the labels
-    std::string ph = DimensionText(s.plateH, "%.0f", "h"), pt = DimensionText(s.plateT, "%.1f", "b");
-    std::string mb = DimensionText(d.Bauteile[0].b.GetValue(), "%.0f", "b"),
-                mh = DimensionText(s.storedH, "%.0f", "h");
-    std::string pa = DimensionText(s.plateA, "%.1f", "a"), la = DimensionText(s.abstand, "%.0f", "a");
-    const auto spacingLabel = [&](const CVerbind& v, int g) {
+// The dimensions and the fastener label of the slotted-in plate's sketch, step by step.
+class CSlottedDimensions {
+public:
+    CSlottedDimensions(CAnschlussDraw& d, const SSlottedSketch& s)
+        : d(d),
+          s(s),
+          dim(d, 6),
+          g0(d.Gruppen[0]),
+          gk(d.Gruppen[static_cast<std::size_t>(s.k)]),
+          arp0(Value(g0.arp)),
+          aup0(Value(g0.aup)),
+          aus0(Value(g0.aus)),
+          ars0(Value(g0.ars)),
+          arpk(Value(gk.arp)),
+          aupk(Value(gk.aup)),
+          ausk(Value(gk.aus)),
+          arsk(Value(gk.ars)),
+          nF0(s.nF[0]),
+          nS0(s.nS[0]),
+          nFk(s.nF[static_cast<std::size_t>(s.k)]),
+          nSk(s.nS[static_cast<std::size_t>(s.k)]),
+          spacingDesign(!s.verify && s.task == 0),
+          numberOpen(s.Undetermined() && s.task == 1),
+          s2(s.system == 2),
+          ph(DimensionText(s.plateH, "%.0f", "h")),
+          pt(DimensionText(s.plateT, "%.1f", "b")),
+          mb(DimensionText(d.Bauteile[0].b.GetValue(), "%.0f", "b")),
+          mh(DimensionText(s.storedH, "%.0f", "h")),
+          pa(DimensionText(s.plateA, "%.1f", "a")),
+          la(DimensionText(s.abstand, "%.0f", "a")),
+          edge0(SpacingLabel(g0, 0)),
+          edgek(SpacingLabel(gk, s.k)),
+          l(DimensionText(s.hinged ? Counts() : s.abstand * Counts(), "%.1f", "l")),
+          lengthShown(!(l == DrawingText("l"))),
+          ub(static_cast<float>(s.u * s.b0 - s.t1 / 20)),
+          top(s.zs + s.h1 / 10),
+          x8(s2 ? 8 : 0) {
+        if (spacingDesign && !s.results) {
+            for (std::string* t : {&edge0[0], &edge0[1], &edgek[0], &edgek[1], &sp[0], &sp[1]}) *t = "?";
+        }
+    }
+
+    void EdgesAcross();
+    void PlateThickness();
+    void PlateHeight();
+    void PlateLength();
+    void MemberSizes();
+    void Along();
+    void Protrusion();
+    void LeverArm();
+    void Label();
+
+private:
+    static double Value(const CDouble& v) { return v.GetValue(); }
+    double Counts() const { return static_cast<double>(g0.AnzS) * g0.AnzF; }
+    std::array<std::string, 2> SpacingLabel(const CVerbind& v, int g) const {
         return std::array<std::string, 2>{
             s.storedH != 0 && s.plateH != 0 && s.nS[static_cast<std::size_t>(g)] != 0 ? std::string("%.1f")
                                                                                       : DrawingText("ar"),
             DimensionText(v.aus.GetValue(), "%.1f", "au")};
-    };
-    std::array<std::string, 2> edge0 = spacingLabel(g0, 0), edgek = spacingLabel(gk, s.k);
-    const double counts = static_cast<double>(g0.AnzS) * g0.AnzF;
-    std::string l = DimensionText(s.hinged ? counts : s.abstand * counts, "%.1f", "l");
-    const bool lengthShown = !(l == DrawingText("l"));
-    std::array<std::string, 2> sp = {"%.1f", "%.1f"};
-    if (spacingDesign && !s.results) {
-        for (std::string* t : {&edge0[0], &edge0[1], &edgek[0], &edgek[1], &sp[0], &sp[1]}) *t = "?";
     }
-    std::array<std::string, 2>& ar = edgek;  // the right side's: group 0's but on a hinge
-    const float ub = static_cast<float>(s.u * s.b0 - s.t1 / 20);
-    const double top = s.zs + s.h1 / 10;
-    const double x8 = s2 ? 8 : 0;
-    const std::array<float, 3> ex = Point3(1, 0, 0), ey = Point3(0, 1, 0), ez = Point3(0, 0, 1);
+    void AlongNumberOpen(const std::array<float, 3>& q);
 
+    CAnschlussDraw& d;
+    const SSlottedSketch& s;
+    const CSketchDimensions dim;
+    const CVerbind& g0;
+    const CVerbind& gk;
+    const double arp0, aup0, aus0, ars0;
+    const double arpk, aupk, ausk, arsk;
+    const int nF0, nS0, nFk, nSk;
+    const bool spacingDesign, numberOpen, s2;
+    // the labels
+    std::string ph, pt, mb, mh, pa, la;
+    std::array<std::string, 2> edge0, edgek;
+    std::string l;
+    const bool lengthShown;
+    std::array<std::string, 2> sp = {"%.1f", "%.1f"};
+    std::array<std::string, 2>& ar = edgek;  // the right side's: group 0's but on a hinge
+    const float ub;
+    const double top;
+    const double x8;
+    const std::array<float, 3> ex = Point3(1, 0, 0), ey = Point3(0, 1, 0), ez = Point3(0, 0, 1);
+};
+
+void CSlottedDimensions::EdgesAcross() {
     // 1. edge distance and row spacing across the grain
     if (!numberOpen) {
         const double zb = nS0 == 0 ? s.h0 / 2 : arsk;
@@ -331,12 +389,18 @@ void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
             if (nS0 > 1) dim.Line2D(s.XL, ars0, s.XL, ars0 + aus0, -10, 0, edge0[1], 1, 0);
         }
     }
+}
+
+void CSlottedDimensions::PlateThickness() {
     // 2. plate thickness
     dim.Pick(2, 2);
     dim.Black();
     dim.Line3D(Point3(s.xl, ub, top), Point3(s.xl, s.u * s.b0 + s.t1 / 20, top), Point3(s.XR + 20, ub, top),
                ey, pt);
     dim.Line2D(s.XC - s.e - s.t1 / 20, 0, s.XC - s.e + s.t1 / 20, 0, 0, -10, pt, 1, 0);
+}
+
+void CSlottedDimensions::PlateHeight() {
     // 3. plate height
     dim.Pick(3, 2);
     dim.Black();
@@ -345,6 +409,9 @@ void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
     dim.Line2D(s.XC + s.b0 / 2, s.zp, s.XC + s.b0 / 2, s.zt, 10, 0, ph, 0, 0);
     dim.Line2D(s.XR + 10, s.zp, s.XR + 10, s.zt, 10, 0, ph, 0, 0);
     if (s.system != 1) dim.Line2D(s.XL, s.zp, s.XL, s.zt, -10 - x8, 0, ph, 0, 0);
+}
+
+void CSlottedDimensions::PlateLength() {
     // 4. plate length
     if (s.results || (s.verify && lengthShown)) {
         const double x0 = s.system == 1 ? 1 - s.ap : s.xl;
@@ -353,6 +420,9 @@ void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
         dim.Line3D(Point3(x0, ub, s.zs), Point3(s.xr, -s.t1 / 10, s.zs), Point3(s.xl, -10, s.zs), ex, l);
         dim.Line2D(x0, 0, s.xr, 0, 0, -30, l, 1, 0);
     }
+}
+
+void CSlottedDimensions::MemberSizes() {
     // 5. member width and height
     dim.Pick3D(5);
     dim.Line3D(Point3(s.xl, 0, s.h0), Point3(s.xl, s.b0, s.h0), Point3(s.XR + 10, s.b0, s.h0), ey, mb);
@@ -367,6 +437,9 @@ void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
     dim.Line2D(s.XR + 10, 0, s.XR + 10, s.h0, 20, 0, mh, 0, 0);
     if (s.system != 1) dim.Line2D(s.XL, 0, s.XL, s.h0, -20 - x8, 0, mh, 0, 0);
     dim.Line2D(s.XC + s.b0 / 2, 0, s.XC + s.b0 / 2, s.h0, 20, 0, mh, 0, 0);
+}
+
+void CSlottedDimensions::Along() {
     // 6. distances along the grain
     if (nFk * nSk != 0) {
         const double zpt = s.zs + s.h1 / 10;
@@ -382,51 +455,17 @@ void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
         }
         dim.Line2D(1, 0, 1 + arpk, 0, 0, -10, sp[0], 1, 0);
         if (!spacingDesign) dim.Pick2D(20, 2);
-        dim.Text2D(s.xr - value(gk.abr), 0, s.xr, 0, 0, s.hinged ? -20 : -10, "", 1, 0);
+        dim.Text2D(s.xr - Value(gk.abr), 0, s.xr, 0, 0, s.hinged ? -20 : -10, "", 1, 0);
         if (s2) {
             if (!spacingDesign) dim.Pick2D(23, 2);
             dim.Line2D(-1, 0, -1 - arp0, 0, 0, -10, sp[0], 1, 0);
         }
         if (s.system != 1) {
             dim.Pick2D(24, mode);
-            dim.Text2D(s.xl, 0, s.xl + value(g0.abr), 0, 0, -20, "", 1, 0);
+            dim.Text2D(s.xl, 0, s.xl + Value(g0.abr), 0, 0, -20, "", 1, 0);
         }
         if (numberOpen) {
-            const std::string alongK = DrawingNumber("?*%.1lf", aupk),
-                              along0 = DrawingNumber("?*%.1lf", aup0);
-            dim.Pick3D(17);
-            dim.Line3D(Point3(1 + arpk + 2 * aupk, 0, s.zs), Point3(1 + arpk, 0, s.zs), q, Point3(-1, 0, 0),
-                       alongK);
-            if (s2) {
-                dim.Pick3D(22);
-                dim.Line3D(Point3(-1 - arp0, 0, s.zs), Point3(-1 - arp0 - 2 * aup0, 0, s.zs), q,
-                           Point3(-1, 0, 0), along0);
-            }
-            dim.Pick2D(17, 2);
-            dim.Black(true);
-            dim.Text2D(1 + arpk, 0, 1 + arpk + 2 * aupk, 0, 0, -10, alongK, 1, 1);
-            if (s2) {
-                dim.Pick2D(22, 2);
-                dim.Text2D(-1 - arp0, 0, -1 - arp0 - 2 * aup0, 0, 0, -10, along0, 1, -1);
-            }
-            const std::string acrossK = DrawingNumber("?*%.1lf", ausk),
-                              across0 = DrawingNumber("?*%.1lf", aus0);
-            const double mid = s.h0 / 2;
-            dim.Pick3D(15);
-            dim.Line3D(Point3(s.xr, 0, mid - ausk), Point3(s.xr, 0, mid + ausk),
-                       Point3(s.XR + 10, 0, mid - ausk), ez, acrossK);
-            if (s2) {
-                dim.Pick3D(21);
-                dim.Line3D(Point3(s.xl, 0, mid - aus0), Point3(s.xl, 0, mid + aus0),
-                           Point3(s.XL - 10, 0, mid - aus0), ez, across0);
-            }
-            dim.Pick2D(15, 2);
-            dim.Black(true);
-            dim.Text2D(s.XR, mid - ausk, s.XR, mid + ausk, 10, 0, acrossK, 1, -1);
-            if (s2) {
-                dim.Pick2D(21, 2);
-                dim.Text2D(s.XL, mid + aus0, s.XL, mid - aus0, -10, 0, across0, 1, -1);
-            }
+            AlongNumberOpen(q);
         } else {
             if (nFk != 1) {
                 dim.Pick(code(17), mode);
@@ -442,6 +481,9 @@ void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
         dim.Pick(1, 0);
         dim.Black();
     }
+}
+
+void CSlottedDimensions::Protrusion() {
     // 7. the plate's protrusion beyond the end plate
     dim.Pick(16, 2);
     dim.Black();
@@ -449,6 +491,9 @@ void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
         dim.Line3D(Point3(s.xl, ub, top), Point3(1, 0, top), Point3(s.xl, 0, -10), ex, pa);
         dim.Line2D(1 - s.ap, 0, 1, 0, 0, -10, pa, 1, -1);
     }
+}
+
+void CSlottedDimensions::LeverArm() {
     // 8. the lever arm of a rigid connection between the centres of its two fields
     if (!s.hinged) {
         double x1 = 0, x2 = 0;
@@ -467,6 +512,9 @@ void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
             dim.Line3D(Point3(x2, 0, s.zs), Point3(x1, 0, s.zs), Point3(s.xl, 0, s.h0 + 10), ex, la);
         dim.Line2D(x1, 0, x2, 0, 0, s.system == 0 ? -10 : -20, la, 0, 0);
     }
+}
+
+void CSlottedDimensions::Label() {
     // 9.-10. the fastener label
     if (CPlotarin3D* g = d.View3D()) g->SetStyle3D(kDrawingBlack, FALSE, "Arial", 14, 5.0f);
     dim.Pick(13, 0);
@@ -480,6 +528,55 @@ void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
         SlottedLabel(dim, xk, y0, ye, 6, SlottedFastenerText(gk, numberOpen));
         if (s2) SlottedLabel(dim, xl0, y0, ye, 6, SlottedFastenerText(g0, numberOpen));
     }
+}
+
+// 6. While the number is designed: the spacings as multiples, along and across the grain.
+void CSlottedDimensions::AlongNumberOpen(const std::array<float, 3>& q) {
+    const std::string alongK = DrawingNumber("?*%.1lf", aupk), along0 = DrawingNumber("?*%.1lf", aup0);
+    dim.Pick3D(17);
+    dim.Line3D(Point3(1 + arpk + 2 * aupk, 0, s.zs), Point3(1 + arpk, 0, s.zs), q, Point3(-1, 0, 0), alongK);
+    if (s2) {
+        dim.Pick3D(22);
+        dim.Line3D(Point3(-1 - arp0, 0, s.zs), Point3(-1 - arp0 - 2 * aup0, 0, s.zs), q, Point3(-1, 0, 0),
+                   along0);
+    }
+    dim.Pick2D(17, 2);
+    dim.Black(true);
+    dim.Text2D(1 + arpk, 0, 1 + arpk + 2 * aupk, 0, 0, -10, alongK, 1, 1);
+    if (s2) {
+        dim.Pick2D(22, 2);
+        dim.Text2D(-1 - arp0, 0, -1 - arp0 - 2 * aup0, 0, 0, -10, along0, 1, -1);
+    }
+    const std::string acrossK = DrawingNumber("?*%.1lf", ausk), across0 = DrawingNumber("?*%.1lf", aus0);
+    const double mid = s.h0 / 2;
+    dim.Pick3D(15);
+    dim.Line3D(Point3(s.xr, 0, mid - ausk), Point3(s.xr, 0, mid + ausk), Point3(s.XR + 10, 0, mid - ausk), ez,
+               acrossK);
+    if (s2) {
+        dim.Pick3D(21);
+        dim.Line3D(Point3(s.xl, 0, mid - aus0), Point3(s.xl, 0, mid + aus0), Point3(s.XL - 10, 0, mid - aus0),
+                   ez, across0);
+    }
+    dim.Pick2D(15, 2);
+    dim.Black(true);
+    dim.Text2D(s.XR, mid - ausk, s.XR, mid + ausk, 10, 0, acrossK, 1, -1);
+    if (s2) {
+        dim.Pick2D(21, 2);
+        dim.Text2D(s.XL, mid + aus0, s.XL, mid - aus0, -10, 0, across0, 1, -1);
+    }
+}
+
+void DrawDimensions(CAnschlussDraw& d, const SSlottedSketch& s) {
+    CSlottedDimensions dims(d, s);
+    dims.EdgesAcross();
+    dims.PlateThickness();
+    dims.PlateHeight();
+    dims.PlateLength();
+    dims.MemberSizes();
+    dims.Along();
+    dims.Protrusion();
+    dims.LeverArm();
+    dims.Label();
 }
 
 void DrawLoads(CAnschlussDraw& d, const SSlottedSketch& s) {

@@ -170,15 +170,9 @@ void CCollarSketch::ReadJoint() {
         }
         m_typeFromLists = ZVDOM_GetInt(e, "eipu") == 1;
         if (m_typeFromLists) {
-            const char* const keys[2][3] = {{"VMTyp", "VMArt", "VMDurchm"},
-                                            {"VMTypK", "VMArtK", "VMDurchmK"}};
             for (std::size_t k = 0; k < 2; ++k) {
                 CVerbind& v = d.Gruppen[k];
-                v.m_nKind = std::max(IntOf(e, keys[k][0]), 0);
-                v.FillTypeList(false);
-                v.m_nType = std::max(IntOf(e, keys[k][1]), 0);
-                v.FillDiameterList(true, false);
-                v.m_nDiameter = std::max(IntOf(e, keys[k][2]), 0);
+                ReadCatalogueGroup(v, e, k == 0 ? kPointGroupKeys : kPointCollarGroupKeys, true);
                 v.Anz = v.AnzF = v.AnzS = 0;
                 v.m_nSteelGrade = 0;
                 v.m_nConnectorBolt = 0;

@@ -173,11 +173,7 @@ void CFootSketch::PrepareGroup() {
         grp.SetMemberSize(true, 4, rafter.b.GetValue());
         d.SetupGroup(0, 83, 0, 1, in, "");
         grp.SetMaterials(rafter.Mat, rafter.Mat);
-        grp.m_nKind = index("VMTyp");
-        grp.FillTypeList(false);
-        grp.m_nType = index("VMArt");
-        grp.FillDiameterList(f.checkMode, false);
-        grp.m_nDiameter = index("Durchm");
+        ReadCatalogueGroup(grp, in, kPointFootGroupKeys, f.checkMode);
         grp.Anz = 2;
         grp.AnzF = 2;
         grp.AnzS = 1;

@@ -228,15 +228,8 @@ void CRidgeSketch::ReadForeign() {
     d.SetupGroup(0, 81, 0, 0, 0, "");
     CVerbind& grp = d.Gruppen[0];
     grp.SetMaterials(d.Bauteile[2].Mat, left.Mat);
-    const auto index = [&](const char* key) {
-        return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(in, key), 0, 1 << 20));
-    };
     if (ZVDOM_GetInt(in, "eipu") == 1) {
-        grp.m_nKind = index("VMTyp");
-        grp.FillTypeList(false);
-        grp.m_nType = index("VMArt");
-        grp.FillDiameterList(true, false);
-        grp.m_nDiameter = index("VMDurchm");
+        ReadCatalogueGroup(grp, in, kPointGroupKeys, true);
         grp.Anz = grp.AnzF = grp.AnzS = 0;
         grp.m_nSteelGrade = 0;
     } else {

@@ -296,153 +296,220 @@ void CKlebung::Tell(const char* id, const char* text, bool translated) {
         MB_OK);
 }
 
-bool CKlebung::CheckGeometry(int item) {
-    m_geometryMessages.clear();
-    bool changed = false;
-    const bool silent = !Nachweis && BemAuf == 0;
-    CVerbind& g = m_group;
-    const std::vector<int> yItems = {0, 2, 3, 4, 6, 7, 10};
-    const std::vector<int> zItems = {1, 2, 3, 5, 8, 9, 10};
+// The corrections of the rod pattern after one input changed, direction by direction.
+class CGluedRodsGeometry {
+public:
+    CGluedRodsGeometry(CKlebung& k, int item)
+        : k(k), g(k.m_group), item(item), silent(!k.Nachweis && k.BemAuf == 0) {}
+
+    void Along();
+    void AcrossY();
+    void AcrossZ();
+    bool Changed() const { return changed; }
+
+private:
     // minL, minS, minE
-    const auto minima = [&](int mode) {
+    std::array<double, 3> Minima(int mode) {
         g.CalcMinimumDistances(mode);
         return std::array<double, 3>{g.min_aup.GetValue(), g.min_aus.GetValue(), g.min_ars.GetValue()};
-    };
-    // The rules of one direction; the first whose condition holds is the one considered.
-    const auto rules = [&](SGluedDirection d, double minS, double minE) {
-        const double w = d.width.GetValue();
-        const double s = d.spacing.GetValue();
-        const double e = d.edge.GetValue();
-        // the count that fits; none without a minimum spacing (the pattern is then kept)
-        const int fit = minS > 0 ? static_cast<int>(std::trunc((w - 2 * minE) / minS)) + 1 : -1;
-        const auto centre = [&](int n, double spacing) { d.edge = (w - (n - 1) * spacing) / 2; };
-        if (2 * minE > w) {
-            if (!InItems(d.widthItems, item)) return;
-            Tell(d.widthMessage[0] == 'W' && !Nachweis && BemAuf == 2 ? "W1" : d.widthMessage,
-                 d.widthMessage[0] == 'W' && !Nachweis && BemAuf == 2
-                     ? "Die Holzbreite ist kleiner als der doppelte Mindestrandabstand des kleinsten "
-                       "Verbindungsmittels.\nDie Breite wird korrigiert."
-                 : d.widthMessage[0] == 'W'
-                     ? "Die Holzbreite ist kleiner als der doppelte Mindestrandabstand der "
-                       "Verbindungsmittel.\nDie Breite wird korrigiert."
-                     : "Die Holzhöhe ist kleiner als der doppelte Mindestrandabstand der "
-                       "Verbindungsmittel.\nDie Höhe wird korrigiert.",
-                 true);
-            d.width = 2 * minE;
-        } else if (2 * e > w) {
-            if (!InItems(d.items, item)) return;
-            if (d.edgeMessage) Tell(d.widthMessage[0] == 'W' ? "W3" : "H3", d.edgeMessage, true);
-            d.edge = w / 2;
-            d.spacing = minS;
-        } else if (fit == 1) {
-            if (!InItems(d.items, item)) return;
-            Tell(d.oneId,
-                 d.oneId[0] == 'Y'
-                     ? "Es kann in y-Richtung nur ein Stab untergebracht werden.\nDie Übertragung "
-                       "von Momenten um die z-Achse ist nicht möglich."
-                     : "Es kann in z-Richtung nur ein Stab untergebracht werden.\nDie Übertragung "
-                       "von Momenten um die y-Achse ist nicht möglich.",
-                 true);
-            d.n = 1;
-            d.spacing = minS;
-            d.edge = w / 2;
-        } else if (fit > 0 && fit < d.n) {
-            if (!InItems(d.items, item)) return;
-            Tell(d.countId,
-                 d.countId[0] == 'Y'
-                     ? "Die Anzahl der Verbindungsmittel in y-Richtung passt nicht in das Holz!\n"
-                       "Die Anzahl wird korrigiert."
-                     : "Die Anzahl der Verbindungsmittel in z-Richtung passt nicht in das Holz!\n"
-                       "Die Anzahl wird korrigiert.",
-                 true);
-            d.n = fit;
-            centre(d.n, minS);
-        } else if (minE > e) {
-            if (!InItems(d.items, item)) return;
-            if (!silent)
-                Tell(d.edgeId,
-                     d.edgeId[0] == 'Y' ? "Der resultierende Randabstand in y-Richtung ist kleiner als der "
-                                          "erforderliche Mindestabstand!\nDer Abstand wird korrigiert."
-                                        : "Der resultierende Randabstand in z-Richtung ist kleiner als der "
-                                          "erforderliche Mindestabstand!\nDer Abstand wird korrigiert.",
-                     true);
-            if (d.n > 1) {
-                d.edge = minE;
-                d.spacing = (w - 2 * minE) / (d.n - 1);
-            } else {
-                d.edge = w / 2;  // a single rod: centred, its spacing kept
-            }
-        } else if (minS > s) {
-            if (!InItems(d.items, item)) return;
-            if (!silent)
-                Tell(d.spacingId,
-                     d.spacingId[0] == 'Y'
-                         ? "Der resultierende Abstand untereinander in y-Richtung ist kleiner als "
-                           "der erforderliche Mindestabstand!\nDer Abstand wird korrigiert."
-                         : "Der resultierende Abstand untereinander in z-Richtung ist kleiner als "
-                           "der erforderliche Mindestabstand!\nDer Abstand wird korrigiert.",
-                     true);
-            d.spacing = minS;
-            centre(d.n, minS);
-        } else {
-            return;
-        }
-        changed = true;
-    };
-    const auto y = [&](const char* edgeMessage) {
-        return SGluedDirection{balken.b, g.AnzF,      g.aup, g.arp, yItems, {0, 2, 3},
-                               "W2",     edgeMessage, "Y1",  "YN",  "YR",   "YS"};
-    };
-    const auto z = [&](const char* edgeMessage, std::vector<int> widthItems) {
-        return SGluedDirection{balken.h, g.AnzS,      g.aus, g.ars, zItems, std::move(widthItems),
-                               "H1",     edgeMessage, "Z1",  "ZN",  "ZR",   "ZS"};
-    };
-    const char* w3 =
-        "Die Holzbreite ist kleiner als der doppelte resultierende Randabstand der Verbindungsmittel.\n"
-        "Der Abstand wird korrigiert.";
-    const char* h3 =
-        "Die Holzhöhe ist kleiner als der doppelte resultierende Randabstand der Verbindungsmittel.\n"
-        "Der Abstand wird korrigiert.";
-    const double b = balken.b.GetValue(), h = balken.h.GetValue();
-    if (Faser == 0) {
-        const auto m = minima(7);
-        if (b != 0 && g.aup.GetValue() != 0) rules(y(nullptr), m[1], m[2]);
-        if (h != 0 && g.aup.GetValue() != 0) rules(z(nullptr, {1, 2, 3}), m[1], m[2]);
-    } else if (Faser == 1) {
-        if (g.lad.GetValue() > b) {
-            Tell("LB", "Die Einkleblänge ist größer als die Breite des Holzes!", false);
-            g.lad = b;
-        }
-        const auto m = minima(8);
-        if (m[1] > g.aup.GetValue() && InItems({2, 3, 6}, item)) {
-            if (!silent)
-                Tell(
-                    "YS",
-                    "Der resultierende Abstand untereinander in y-Richtung ist kleiner als der erforderliche "
-                    "Mindestabstand!\nDer Abstand wird korrigiert.",
-                    true);
-            g.aup = m[1];
-            g.arp = 50.0;
-            changed = true;
-        }
-        if (h != 0) rules(z(h3, {1, 2, 3, 10}), m[1], m[2]);
-    } else if (Faser == 2) {
-        if (g.lad.GetValue() > h) {
-            Tell("LH", "Die Einkleblänge ist größer als die Höhe des Holzes!", false);
-            g.lad = h;
-        }
-        const auto m = minima(9);
-        if (b != 0) rules(y(w3), m[1], m[2]);
-        if (m[1] > g.aus.GetValue() && InItems(zItems, item)) {
-            if (!silent)
-                Tell(
-                    "ZS",
-                    "Der resultierende Abstand untereinander in z-Richtung ist kleiner als der erforderliche "
-                    "Mindestabstand!\nDer Abstand wird korrigiert.",
-                    true);
-            g.aus = m[1];
-            changed = true;
-        }
     }
-    return changed;
+    SGluedDirection Y(const char* edgeMessage) {
+        return SGluedDirection{k.balken.b, g.AnzF,      g.aup, g.arp, kYItems, {0, 2, 3},
+                               "W2",       edgeMessage, "Y1",  "YN",  "YR",    "YS"};
+    }
+    SGluedDirection Z(const char* edgeMessage, std::vector<int> widthItems) {
+        return SGluedDirection{k.balken.h, g.AnzS,      g.aus, g.ars, kZItems, std::move(widthItems),
+                               "H1",       edgeMessage, "Z1",  "ZN",  "ZR",    "ZS"};
+    }
+    // The rules of one direction; the first whose condition holds is the one considered.
+    void Rules(SGluedDirection d, double minS, double minE);
+    bool WidthTooSmall(SGluedDirection& d, double minE);
+    bool EdgesOverlap(SGluedDirection& d, double minS);
+    bool OneRodFits(SGluedDirection& d, double minS);
+    bool TooManyRods(SGluedDirection& d, int fit, double minS);
+    bool EdgeTooSmall(SGluedDirection& d, double minE);
+    bool SpacingTooSmall(SGluedDirection& d, double minS);
+    static void Centre(SGluedDirection& d, int n, double spacing) {
+        d.edge = (d.width.GetValue() - (n - 1) * spacing) / 2;
+    }
+
+    inline static const std::vector<int> kYItems = {0, 2, 3, 4, 6, 7, 10};
+    inline static const std::vector<int> kZItems = {1, 2, 3, 5, 8, 9, 10};
+    CKlebung& k;
+    CVerbind& g;
+    int item;
+    bool silent;
+    bool changed = false;
+};
+
+void CGluedRodsGeometry::Rules(SGluedDirection d, double minS, double minE) {
+    const double w = d.width.GetValue();
+    const double s = d.spacing.GetValue();
+    const double e = d.edge.GetValue();
+    // the count that fits; none without a minimum spacing (the pattern is then kept)
+    const int fit = minS > 0 ? static_cast<int>(std::trunc((w - 2 * minE) / minS)) + 1 : -1;
+    bool corrected = false;
+    if (2 * minE > w)
+        corrected = WidthTooSmall(d, minE);
+    else if (2 * e > w)
+        corrected = EdgesOverlap(d, minS);
+    else if (fit == 1)
+        corrected = OneRodFits(d, minS);
+    else if (fit > 0 && fit < d.n)
+        corrected = TooManyRods(d, fit, minS);
+    else if (minE > e)
+        corrected = EdgeTooSmall(d, minE);
+    else if (minS > s)
+        corrected = SpacingTooSmall(d, minS);
+    if (corrected) changed = true;
+}
+
+bool CGluedRodsGeometry::WidthTooSmall(SGluedDirection& d, double minE) {
+    if (!InItems(d.widthItems, item)) return false;
+    const bool smallest = d.widthMessage[0] == 'W' && !k.Nachweis && k.BemAuf == 2;
+    k.Tell(smallest ? "W1" : d.widthMessage,
+           smallest ? "Die Holzbreite ist kleiner als der doppelte Mindestrandabstand des kleinsten "
+                      "Verbindungsmittels.\nDie Breite wird korrigiert."
+           : d.widthMessage[0] == 'W' ? "Die Holzbreite ist kleiner als der doppelte Mindestrandabstand der "
+                                        "Verbindungsmittel.\nDie Breite wird korrigiert."
+                                      : "Die Holzhöhe ist kleiner als der doppelte Mindestrandabstand der "
+                                        "Verbindungsmittel.\nDie Höhe wird korrigiert.",
+           true);
+    d.width = 2 * minE;
+    return true;
+}
+
+bool CGluedRodsGeometry::EdgesOverlap(SGluedDirection& d, double minS) {
+    if (!InItems(d.items, item)) return false;
+    if (d.edgeMessage) k.Tell(d.widthMessage[0] == 'W' ? "W3" : "H3", d.edgeMessage, true);
+    d.edge = d.width.GetValue() / 2;
+    d.spacing = minS;
+    return true;
+}
+
+bool CGluedRodsGeometry::OneRodFits(SGluedDirection& d, double minS) {
+    if (!InItems(d.items, item)) return false;
+    k.Tell(d.oneId,
+           d.oneId[0] == 'Y' ? "Es kann in y-Richtung nur ein Stab untergebracht werden.\nDie Übertragung "
+                               "von Momenten um die z-Achse ist nicht möglich."
+                             : "Es kann in z-Richtung nur ein Stab untergebracht werden.\nDie Übertragung "
+                               "von Momenten um die y-Achse ist nicht möglich.",
+           true);
+    d.n = 1;
+    d.spacing = minS;
+    d.edge = d.width.GetValue() / 2;
+    return true;
+}
+
+bool CGluedRodsGeometry::TooManyRods(SGluedDirection& d, int fit, double minS) {
+    if (!InItems(d.items, item)) return false;
+    k.Tell(d.countId,
+           d.countId[0] == 'Y' ? "Die Anzahl der Verbindungsmittel in y-Richtung passt nicht in das Holz!\n"
+                                 "Die Anzahl wird korrigiert."
+                               : "Die Anzahl der Verbindungsmittel in z-Richtung passt nicht in das Holz!\n"
+                                 "Die Anzahl wird korrigiert.",
+           true);
+    d.n = fit;
+    Centre(d, d.n, minS);
+    return true;
+}
+
+bool CGluedRodsGeometry::EdgeTooSmall(SGluedDirection& d, double minE) {
+    if (!InItems(d.items, item)) return false;
+    if (!silent)
+        k.Tell(d.edgeId,
+               d.edgeId[0] == 'Y' ? "Der resultierende Randabstand in y-Richtung ist kleiner als der "
+                                    "erforderliche Mindestabstand!\nDer Abstand wird korrigiert."
+                                  : "Der resultierende Randabstand in z-Richtung ist kleiner als der "
+                                    "erforderliche Mindestabstand!\nDer Abstand wird korrigiert.",
+               true);
+    const double w = d.width.GetValue();
+    if (d.n > 1) {
+        d.edge = minE;
+        d.spacing = (w - 2 * minE) / (d.n - 1);
+    } else {
+        d.edge = w / 2;  // a single rod: centred, its spacing kept
+    }
+    return true;
+}
+
+bool CGluedRodsGeometry::SpacingTooSmall(SGluedDirection& d, double minS) {
+    if (!InItems(d.items, item)) return false;
+    if (!silent)
+        k.Tell(d.spacingId,
+               d.spacingId[0] == 'Y'
+                   ? "Der resultierende Abstand untereinander in y-Richtung ist kleiner als "
+                     "der erforderliche Mindestabstand!\nDer Abstand wird korrigiert."
+                   : "Der resultierende Abstand untereinander in z-Richtung ist kleiner als "
+                     "der erforderliche Mindestabstand!\nDer Abstand wird korrigiert.",
+               true);
+    d.spacing = minS;
+    Centre(d, d.n, minS);
+    return true;
+}
+
+// Rods along the grain.
+void CGluedRodsGeometry::Along() {
+    const double b = k.balken.b.GetValue(), h = k.balken.h.GetValue();
+    const auto m = Minima(7);
+    if (b != 0 && g.aup.GetValue() != 0) Rules(Y(nullptr), m[1], m[2]);
+    if (h != 0 && g.aup.GetValue() != 0) Rules(Z(nullptr, {1, 2, 3}), m[1], m[2]);
+}
+
+// Rods across the grain in y: glued in through the width.
+void CGluedRodsGeometry::AcrossY() {
+    const double b = k.balken.b.GetValue(), h = k.balken.h.GetValue();
+    if (g.lad.GetValue() > b) {
+        k.Tell("LB", "Die Einkleblänge ist größer als die Breite des Holzes!", false);
+        g.lad = b;
+    }
+    const auto m = Minima(8);
+    if (m[1] > g.aup.GetValue() && InItems({2, 3, 6}, item)) {
+        if (!silent)
+            k.Tell("YS",
+                   "Der resultierende Abstand untereinander in y-Richtung ist kleiner als der erforderliche "
+                   "Mindestabstand!\nDer Abstand wird korrigiert.",
+                   true);
+        g.aup = m[1];
+        g.arp = 50.0;
+        changed = true;
+    }
+    if (h != 0)
+        Rules(Z("Die Holzhöhe ist kleiner als der doppelte resultierende Randabstand der Verbindungsmittel.\n"
+                "Der Abstand wird korrigiert.",
+                {1, 2, 3, 10}),
+              m[1], m[2]);
+}
+
+// Rods across the grain in z: glued in through the height.
+void CGluedRodsGeometry::AcrossZ() {
+    const double b = k.balken.b.GetValue(), h = k.balken.h.GetValue();
+    if (g.lad.GetValue() > h) {
+        k.Tell("LH", "Die Einkleblänge ist größer als die Höhe des Holzes!", false);
+        g.lad = h;
+    }
+    const auto m = Minima(9);
+    if (b != 0)
+        Rules(
+            Y("Die Holzbreite ist kleiner als der doppelte resultierende Randabstand der Verbindungsmittel.\n"
+              "Der Abstand wird korrigiert."),
+            m[1], m[2]);
+    if (m[1] > g.aus.GetValue() && InItems(kZItems, item)) {
+        if (!silent)
+            k.Tell("ZS",
+                   "Der resultierende Abstand untereinander in z-Richtung ist kleiner als der erforderliche "
+                   "Mindestabstand!\nDer Abstand wird korrigiert.",
+                   true);
+        g.aus = m[1];
+        changed = true;
+    }
+}
+
+bool CKlebung::CheckGeometry(int item) {
+    m_geometryMessages.clear();
+    CGluedRodsGeometry geometry(*this, item);
+    if (Faser == 0) geometry.Along();
+    if (Faser == 1) geometry.AcrossY();
+    if (Faser == 2) geometry.AcrossZ();
+    return geometry.Changed();
 }

@@ -73,6 +73,7 @@ public:
     std::array<int, 9> m_decisive{};  // maxRAXL … maxRQZL
 
 private:
+    friend class CGluedRodsGeometry;
     void ReadLoads(ZVHANDLE input);
     void ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version);
     void SetUpLoadCombinations();

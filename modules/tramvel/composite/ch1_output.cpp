@@ -532,7 +532,7 @@ void CH1::WriteInputSection(BOOL bFullOutput) {
                        "um ein Drittel abgemindert."));
             RtfEmptyParagraphs(1);
         }
-        Table({4.25, 5.0, 1.5, 0.5, 2.0, 1.75}, 0);  // values and units on one line
+        rtfcells::MaterialTableBegin();
         const auto values = [&](const CBauteil& p) {
             if (p.IsSteel()) {
                 RtfSteelValues(p.Mat);

@@ -285,6 +285,9 @@ TEST_F(RoofConverter, RefusalsLeaveTheRoofAsItWas) {
          [](const SinglePoint& s, const std::string&) { ZVDOM_SetInt(s.loads, "Anzahl", 1LL << 40); }},
         {"foot fastener", 4, false,
          [](const SinglePoint& s, const std::string&) { ZVDOM_SetInt(s.input, "VMTyp", 99); }},
+        // an index beyond the int range stays outside the list; it once wrapped onto the first entry
+        {"foot fastener beyond any int", 4, false,
+         [](const SinglePoint& s, const std::string&) { ZVDOM_SetInt(s.input, "Durchm", (1LL << 32)); }},
         {"node count", 1, true,
          [](const SinglePoint&, const std::string& output) {
              const ZVHANDLE doc = ZVDOM_OpenDoc(output);

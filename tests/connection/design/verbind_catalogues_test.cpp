@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,48 @@ TEST_F(Catalogue, PredicatesNeedValidIndexes) {
     g.m_strKind2 = "XF";
     EXPECT_TRUE(g.IsTimberMember(true));
     EXPECT_FALSE(g.IsTimberMember(false));
+}
+
+// A roof-module point names its group by the catalogue's indices: a negative index is the
+// first entry, one beyond its list (or beyond any int) stays outside it and is no choice.
+TEST_F(Catalogue, PointGroupByCatalogueIndexes) {
+    CVerbind probe;
+    Choose(probe, 2, 0, 20, "Bolzen");
+    const int bolts = probe.m_nKind;
+    struct Case {
+        std::int64_t kind, type, diameter;
+        bool valid;
+        int expectedKind, expectedDiameter;
+    };
+    const Case cases[] = {
+        {bolts, 0, 1, true, bolts, 1},
+        {bolts, -3, -1, true, bolts, 0},
+        {-1, 0, 0, true, 0, 0},
+        {bolts, 0, 99, false, bolts, 99},
+        {bolts, 0, 1LL << 32, false, bolts, INT32_MAX},  // not wrapped onto the first diameter
+        {1LL << 40, 0, 0, false, INT32_MAX, 0},
+    };
+    const ZVHANDLE doc = ZVDOM_CreateDoc("");
+    const ZVHANDLE point = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "input");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.type << " " << c.diameter);
+        ZVDOM_SetInt(point, "VMTyp", c.kind);
+        ZVDOM_SetInt(point, "VMArt", c.type);
+        ZVDOM_SetInt(point, "Durchm", c.diameter);
+        CVerbind g;
+        g.SetCode(2, 0);
+        g.SetSystem(20);
+        g.FillKindList(40);
+        EXPECT_EQ(ReadCatalogueGroup(g, point, kPointFootGroupKeys, false), c.valid);
+        EXPECT_EQ(g.IsSelectionValid(), c.valid);
+        EXPECT_EQ(g.m_nKind, c.expectedKind);
+        EXPECT_EQ(g.m_nType, 0);
+        EXPECT_EQ(g.m_nDiameter, c.expectedDiameter);
+        if (c.valid && c.expectedKind == bolts) {
+            EXPECT_EQ(g.KindText(), "Bolzen");
+        }
+    }
+    ZVDOM_CloseDoc(doc);
 }
 
 }  // namespace
