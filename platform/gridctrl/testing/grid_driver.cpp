@@ -76,6 +76,22 @@ bool CGridDriver::ChooseCellOption(CGridCtrl& grid, int row, int col, int index)
     return true;
 }
 
+bool CGridDriver::ChooseCellOption(CGridCtrl& grid, int row, int col, const std::string& text) {
+    auto* list = dynamic_cast<CInPlaceList*>(OpenCellEditor(*this, m_ui, grid, row, col));
+    if (!list) return false;
+    const int index = list->FindStringExact(-1, text);
+    if (index < 0) {
+        CloseCellList(grid);
+        return false;
+    }
+    const HWND h = list->GetSafeHwnd();
+    m_ui.Choose(h, index);
+    if (!::IsWindow(h)) return false;
+    ::CommandParent(h, CBN_CLOSEUP);
+    m_ui.Pump();
+    return true;
+}
+
 bool CGridDriver::CloseCellList(CGridCtrl& grid) {
     auto* list = dynamic_cast<CInPlaceList*>(Editor(grid));
     if (!list) return false;
