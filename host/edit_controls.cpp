@@ -73,6 +73,8 @@ HWND FindEditControl(HWND root, const SEditTarget& target, std::string& error) {
     } else {
         Walk(root, [&](HWND h) {
             const std::string cls = GetClassName(h);
+            // a static text is the label of what follows it, not a control of its own
+            if (cls == "Static") return false;
             if (!IsLabelled(cls)) return SameText(PlainText(h), target.text) && take(h);
             // the label is the control before it in its parent's order
             HWND before = nullptr;
@@ -137,7 +139,8 @@ CGridCtrl* GridOf(HWND window) {
 
 namespace {
 
-std::optional<int> FindPart(const SEditCellPart& part, int count, const std::function<std::string(int)>& title) {
+std::optional<int> FindPart(const SEditCellPart& part, int count,
+                            const std::function<std::string(int)>& title) {
     if (part.number) {
         if (*part.number < count) return *part.number;
         return std::nullopt;
@@ -163,7 +166,8 @@ std::vector<std::string> ListEntries(HWND list, int* selected) {
     std::vector<std::string> entries;
     for (int i = 0; i < count; ++i) {
         std::string text;
-        SendMessage(list, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&text));
+        SendMessage(list, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i),
+                    reinterpret_cast<LPARAM>(&text));
         entries.push_back(std::move(text));
     }
     if (selected) *selected = static_cast<int>(SendMessage(list, combo ? CB_GETCURSEL : LB_GETCURSEL));
@@ -173,7 +177,8 @@ std::vector<std::string> ListEntries(HWND list, int* selected) {
 namespace {
 
 HTREEITEM TreeNext(HWND tree, HTREEITEM item, UINT code) {
-    return reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+    return reinterpret_cast<HTREEITEM>(
+        SendMessage(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
 }
 
 std::string TreeItemText(HWND tree, HTREEITEM item) {

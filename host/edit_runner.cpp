@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <utility>
 
 #include "host/edit_controls.h"
@@ -102,7 +102,9 @@ std::string FileWord(const std::string& title) {
 }  // namespace
 
 CEditRunner::CEditRunner(SEditPages pages, std::ostream& out, std::string pictures)
-    : m_pages(std::move(pages)), m_out(out), m_picturesDir(std::move(pictures)),
+    : m_pages(std::move(pages)),
+      m_out(out),
+      m_picturesDir(std::move(pictures)),
       m_driver(std::make_unique<CDriver>()) {
     m_eventsSeen = GetUiEventLog().size();
     if (m_pages.document) m_savedInput = InputOf(m_pages.document);
@@ -113,8 +115,8 @@ CEditRunner::CEditRunner(SEditPages pages, std::ostream& out, std::string pictur
             const int button = it->button;
             m_answers.erase(it);
             if (!HasButton(request.type, button)) {
-                Print(m_depth + 1, std::string("message: ") + text + " (it has no button " +
-                                       EditButtonName(button) + ")");
+                Print(m_depth + 1,
+                      std::string("message: ") + text + " (it has no button " + EditButtonName(button) + ")");
                 m_unanswered.push_back(text);
                 return DefaultMessageBoxAnswer(request.type);
             }
@@ -123,7 +125,8 @@ CEditRunner::CEditRunner(SEditPages pages, std::ostream& out, std::string pictur
         }
         if (m_interactive && m_askBox) {
             Print(m_depth + 1, "message: " + text);
-            if (const std::optional<int> button = m_askBox(request); button && HasButton(request.type, *button)) {
+            if (const std::optional<int> button = m_askBox(request);
+                button && HasButton(request.type, *button)) {
                 Print(m_depth + 1, std::string("-> ") + EditButtonName(*button));
                 return *button;
             }
@@ -181,31 +184,37 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
             // The block acts inside the dialog when the next line opens it.
             const int id = *action.target.id;
             const int key = ++m_modalKeys;
-            const int script = AddModalScript(ModalMatch{id, {}}, [this, &action, depth, id, key](CDialog& dialog) {
-                std::erase_if(m_modals, [key](const SModal& m) { return m.key == key; });
-                Print(depth + 1, "dialog #" + std::to_string(id) + " opened");
-                for (const SEditAction& inner : action.block) {
-                    Print(depth + 1, "> " + inner.line);
-                    if (std::optional<SFailure> f = Act(inner, dialog.GetSafeHwnd(), depth + 1)) {
-                        Print(depth + 2, "failed: " + f->reason);
-                        if (!m_modalFailure) m_modalFailure = f;
-                        break;
+            // the block outlives its line: it runs when a later line opens the dialog
+            const auto block = std::make_shared<const SEditAction>(action);
+            const int script =
+                AddModalScript(ModalMatch{id, {}}, [this, block, depth, id, key](CDialog& dialog) {
+                    const SEditAction& action = *block;
+                    std::erase_if(m_modals, [key](const SModal& m) { return m.key == key; });
+                    Print(depth + 1, "dialog #" + std::to_string(id) + " opened");
+                    for (const SEditAction& inner : action.block) {
+                        Print(depth + 1, "> " + inner.line);
+                        if (std::optional<SFailure> f = Act(inner, dialog.GetSafeHwnd(), depth + 1)) {
+                            Print(depth + 2, "failed: " + f->reason);
+                            if (!m_modalFailure) m_modalFailure = f;
+                            break;
+                        }
                     }
-                }
-                if (!dialog.GetSafeHwnd()) return;
-                const int button = action.blockOk ? IDOK : IDCANCEL;
-                const HWND control = GetDlgItem(dialog.GetSafeHwnd(), button);
-                if (control && IsWindowVisible(control) && IsWindowEnabled(control))
-                    m_driver->ui.Click(control);
-                else
-                    dialog.EndDialog(button);
-                if (dialog.GetSafeHwnd() && IsWindowVisible(dialog.GetSafeHwnd())) {
-                    Print(depth + 2, std::string("the dialog stayed open on ") + (action.blockOk ? "ok" : "cancel"));
-                    if (!m_modalFailure)
-                        m_modalFailure = SFailure{kEditActionFailed, "dialog #" + std::to_string(id) + " did not close"};
-                    dialog.EndDialog(IDCANCEL);
-                }
-            });
+                    if (!dialog.GetSafeHwnd()) return;
+                    const int button = action.blockOk ? IDOK : IDCANCEL;
+                    const HWND control = GetDlgItem(dialog.GetSafeHwnd(), button);
+                    if (control && IsWindowVisible(control) && IsWindowEnabled(control))
+                        m_driver->ui.Click(control);
+                    else
+                        dialog.EndDialog(button);
+                    if (dialog.GetSafeHwnd() && IsWindowVisible(dialog.GetSafeHwnd())) {
+                        Print(depth + 2,
+                              std::string("the dialog stayed open on ") + (action.blockOk ? "ok" : "cancel"));
+                        if (!m_modalFailure)
+                            m_modalFailure = SFailure{kEditActionFailed,
+                                                      "dialog #" + std::to_string(id) + " did not close"};
+                        dialog.EndDialog(IDCANCEL);
+                    }
+                });
             m_modals.push_back({key, script, id, depth});
             m_depth = outerDepth;
             return std::nullopt;
@@ -258,14 +267,18 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
         it = m_modals.erase(it);
     }
     m_depth = outerDepth;
-    if (failure) return failure;
+    if (failure) {
+        m_unanswered.clear();
+        return failure;
+    }
     if (depth == 0 && m_modalFailure) {
         failure = m_modalFailure;
         m_modalFailure.reset();
         return failure;
     }
     if (!m_unanswered.empty()) {
-        failure = SFailure{kEditActionFailed, "a message box came that no answer covered: " + m_unanswered.front()};
+        failure =
+            SFailure{kEditActionFailed, "a message box came that no answer covered: " + m_unanswered.front()};
         m_unanswered.clear();
     }
     return failure;
@@ -296,29 +309,36 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnControl(const SEditAction
             ui.Click(control);
             return std::nullopt;
         case EEditVerb::Check: {
-            if (cls != "Button") return SFailure{kEditActionFailed, "the control is no check box (" + cls + ")"};
+            const DWORD kind = GetWindowStyle(control) & BS_TYPEMASK;
+            const bool box = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE ||
+                             kind == BS_AUTO3STATE || kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+            if (cls != "Button" || !box) return SFailure{kEditActionFailed, "the control is no check box"};
             const auto checked = [&] { return SendMessage(control, BM_GETCHECK) == BST_CHECKED; };
             if (checked() != action.on) ui.Click(control);
             if (IsWindow(control) && checked() != action.on)
-                return SFailure{kEditActionFailed, std::string("the box stays ") + (action.on ? "off" : "on")};
+                return SFailure{kEditActionFailed,
+                                std::string("the box stays ") + (action.on ? "off" : "on")};
             return std::nullopt;
         }
         case EEditVerb::Choose:
             if (cls != "ComboBox" && cls != "ListBox")
                 return SFailure{kEditActionFailed, "the control is no list (" + cls + ")"};
             if (!ui.Choose(control, action.value))
-                return SFailure{kEditActionFailed,
-                                "no entry \"" + action.value + "\"; the entries: " + Joined(ListEntries(control))};
+                return SFailure{kEditActionFailed, "no entry \"" + action.value +
+                                                       "\"; the entries: " + Joined(ListEntries(control))};
             return std::nullopt;
         case EEditVerb::Type:
-            if (cls != "Edit") return SFailure{kEditActionFailed, "the control is no edit field (" + cls + ")"};
-            if (GetWindowStyle(control) & ES_READONLY) return SFailure{kEditActionFailed, "the field is read-only"};
+            if (cls != "Edit")
+                return SFailure{kEditActionFailed, "the control is no edit field (" + cls + ")"};
+            if (GetWindowStyle(control) & ES_READONLY)
+                return SFailure{kEditActionFailed, "the field is read-only"};
             ui.SetText(control, action.value);
             // focus leaves the field, as when a person clicks elsewhere on the page
             if (IsWindow(control)) ui.Focus(GetParent(control));
             return std::nullopt;
         case EEditVerb::Tree:
-            if (cls != "SysTreeView32") return SFailure{kEditActionFailed, "the control is no tree (" + cls + ")"};
+            if (cls != "SysTreeView32")
+                return SFailure{kEditActionFailed, "the control is no tree (" + cls + ")"};
             if (!ui.SelectPath(control, action.value))
                 return SFailure{kEditActionFailed, "no tree item \"" + action.value + "\""};
             return std::nullopt;
@@ -337,8 +357,8 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& a
     const std::optional<int> row = FindGridRow(*grid, action.row);
     const std::optional<int> col = FindGridColumn(*grid, action.col);
     if (!row || !col)
-        return SFailure{kEditActionFailed, "the grid has no such " + std::string(row ? "column" : "row") + " (" +
-                                               std::to_string(grid->GetRowCount()) + " rows, " +
+        return SFailure{kEditActionFailed, "the grid has no such " + std::string(row ? "column" : "row") +
+                                               " (" + std::to_string(grid->GetRowCount()) + " rows, " +
                                                std::to_string(grid->GetColumnCount()) + " columns)"};
     CGridDriver& driver = m_driver->grid;
     const auto leave = [&] {
@@ -362,7 +382,8 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& a
             if ((check->GetCheck() != FALSE) != action.on) driver.ToggleCheckCell(*grid, *row, *col);
             check = dynamic_cast<CGridCellCheck*>(grid->GetCell(*row, *col));
             if (check && (check->GetCheck() != FALSE) != action.on)
-                return SFailure{kEditActionFailed, std::string("the cell stays ") + (action.on ? "off" : "on")};
+                return SFailure{kEditActionFailed,
+                                std::string("the cell stays ") + (action.on ? "off" : "on")};
             return std::nullopt;
         }
         case EEditVerb::CellButton:
@@ -378,7 +399,8 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& a
                 if (item.path == action.value) return std::nullopt;
             std::vector<std::string> items;
             for (const MenuItemView& item : menus.back().items) items.push_back(item.path);
-            return SFailure{kEditActionFailed, "the menu has no item \"" + action.value + "\"; its items: " + Joined(items)};
+            return SFailure{kEditActionFailed,
+                            "the menu has no item \"" + action.value + "\"; its items: " + Joined(items)};
         }
         default:
             return SFailure{kEditActionFailed, "not an action on a cell"};
@@ -401,7 +423,8 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnPreview(const SEditAction
         auto* graph = dynamic_cast<CPlotarin3D*>(window);
         if (!graph) return SFailure{kEditActionFailed, "the preview has no 3D view"};
         if (!CGraphDriver::Pick(*graph, action.number))
-            return SFailure{kEditActionFailed, "nothing drawn in the 3D view carries pick id " + std::to_string(action.number)};
+            return SFailure{kEditActionFailed,
+                            "nothing drawn in the 3D view carries pick id " + std::to_string(action.number)};
         return std::nullopt;
     }
     auto* graph = dynamic_cast<CPlotarin2D*>(window);
@@ -410,8 +433,8 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnPreview(const SEditAction
         return SFailure{kEditActionFailed, "the 2D view is not shown (view 2d)"};
     if (action.verb == EEditVerb::Pick) {
         if (!m_driver->graph.ClickPick(*graph, action.number))
-            return SFailure{kEditActionFailed,
-                            "nothing pickable drawn in the 2D view carries pick id " + std::to_string(action.number)};
+            return SFailure{kEditActionFailed, "nothing pickable drawn in the 2D view carries pick id " +
+                                                   std::to_string(action.number)};
         return std::nullopt;
     }
     if (!m_driver->graph.ClickAt(*graph, action.x, action.y))
@@ -459,10 +482,12 @@ std::optional<CEditRunner::SFailure> CEditRunner::Show(HWND root) {
     if (row) {
         const std::vector<std::string> titles = TabTitles(row);
         const int current = CurrentTab(row);
-        if (current >= 0 && current < static_cast<int>(titles.size())) name = titles[static_cast<std::size_t>(current)];
+        if (current >= 0 && current < static_cast<int>(titles.size()))
+            name = titles[static_cast<std::size_t>(current)];
     }
     if (name.empty()) name = root == m_pages.inputDialog ? "dialog" : GetWindowText(root);
-    std::vector<std::pair<HWND, std::string>> pictures{{root, m_picturesDir + "/" + number + "-" + FileWord(name) + ".png"}};
+    std::vector<std::pair<HWND, std::string>> pictures{
+        {root, m_picturesDir + "/" + number + "-" + FileWord(name) + ".png"}};
     if (root == m_pages.inputDialog && m_pages.preview)
         pictures.emplace_back(m_pages.preview, m_picturesDir + "/" + number + "-preview.png");
     for (const auto& [window, path] : pictures) {
@@ -497,9 +522,11 @@ void CEditRunner::PrintChangedInput() {
             Print(1, "changed: " + path + " = \"" + value + "\" (new)");
             continue;
         }
-        if (it->second != value) Print(1, "changed: " + path + ": \"" + it->second + "\" -> \"" + value + "\"");
+        if (it->second != value)
+            Print(1, "changed: " + path + ": \"" + it->second + "\" -> \"" + value + "\"");
         before.erase(it);
     }
-    for (const auto& [path, value] : before) Print(1, "changed: " + path + " removed (was \"" + value + "\")");
+    for (const auto& [path, value] : before)
+        Print(1, "changed: " + path + " removed (was \"" + value + "\")");
     m_savedInput = std::move(now);
 }

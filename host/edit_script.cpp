@@ -48,9 +48,18 @@ struct SButton {
 
 // German first: the name the transcript prints.
 constexpr SButton kButtons[] = {
-    {"OK", IDOK},          {"Abbrechen", IDCANCEL}, {"Beenden", IDABORT}, {"Wiederholen", IDRETRY},
-    {"Ignorieren", IDIGNORE}, {"Ja", IDYES},     {"Nein", IDNO},       {"Cancel", IDCANCEL},
-    {"Abort", IDABORT},    {"Retry", IDRETRY},      {"Ignore", IDIGNORE}, {"Yes", IDYES},
+    {"OK", IDOK},
+    {"Abbrechen", IDCANCEL},
+    {"Beenden", IDABORT},
+    {"Wiederholen", IDRETRY},
+    {"Ignorieren", IDIGNORE},
+    {"Ja", IDYES},
+    {"Nein", IDNO},
+    {"Cancel", IDCANCEL},
+    {"Abort", IDABORT},
+    {"Retry", IDRETRY},
+    {"Ignore", IDIGNORE},
+    {"Yes", IDYES},
     {"No", IDNO},
 };
 
@@ -202,7 +211,8 @@ bool ReadWords(const std::vector<SEditWord>& w, SEditAction& a, std::string& err
             a.value = w[1].text;
             const std::optional<int> button = EditButtonByName(w[2].text);
             if (!button) {
-                error = "\"" + w[2].text + "\" is no button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)";
+                error = "\"" + w[2].text +
+                        "\" is no button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)";
                 return false;
             }
             a.number = *button;
@@ -337,8 +347,8 @@ std::optional<SEditAction> ReadAction(const EditLineSource& source, int& lineNum
             std::optional<SEditAction> inner = ReadAction(source, lineNumber, depth + 1, error);
             if (!inner) {
                 if (error.empty())
-                    error = "line " + std::to_string(action->lineNumber) + ": the block of \"" + action->line +
-                            "\" ends without ok or cancel";
+                    error = "line " + std::to_string(action->lineNumber) + ": the block of \"" +
+                            action->line + "\" ends without ok or cancel";
                 return std::nullopt;
             }
             if (inner->verb == EEditVerb::Ok || inner->verb == EEditVerb::Cancel) {

@@ -57,13 +57,13 @@ struct SEditAction {
     int lineNumber = 0;  // 1 for the first line of the script
     SEditTarget target;  // tab, click, check, choose, type; the grid, tree or dialog id of the others
     SEditCellPart row, col;
-    std::string value;   // typed text, chosen entry, tree path, menu item, answer prefix
-    bool on = false;     // check, cellcheck
-    int number = 0;      // pick id; the answer's button (IDOK …); the view (0 3D, 1 2D, 2 output)
-    bool threeD = false; // pick 3d
-    double x = 0.0, y = 0.0;           // click2d
-    std::vector<SEditAction> block;    // modal: the lines acting inside the dialog
-    bool blockOk = false;              // modal: closed with "ok" (else "cancel")
+    std::string value;        // typed text, chosen entry, tree path, menu item, answer prefix
+    bool on = false;          // check, cellcheck
+    int number = 0;           // pick id; the answer's button (IDOK …); the view (0 3D, 1 2D, 2 output)
+    bool threeD = false;      // pick 3d
+    double x = 0.0, y = 0.0;  // click2d
+    std::vector<SEditAction> block;  // modal: the lines acting inside the dialog
+    bool blockOk = false;            // modal: closed with "ok" (else "cancel")
 };
 
 // Blocks nest at most this deep; lines are at most this long.

@@ -88,9 +88,9 @@ bool CEditSession::Open(const std::string& installDir, const std::string& path, 
         return false;
     }
     const HMODULE library = LoadLibraryA(routines->interfaceDLLName);
-    m_interface = library ? reinterpret_cast<HostInterfaceRoutine>(
-                                GetProcAddress(library, routines->interfaceProcName))
-                          : nullptr;
+    m_interface =
+        library ? reinterpret_cast<HostInterfaceRoutine>(GetProcAddress(library, routines->interfaceProcName))
+                : nullptr;
     if (!m_interface) {
         reason = routines->interfaceProcName + " not found in " + routines->interfaceDLLName;
         return false;
@@ -109,9 +109,9 @@ bool CEditSession::Open(const std::string& installDir, const std::string& path, 
         return false;
     }
     FitInto(m_dialog, *m_inputFrame);
-    m_preview = WindowAt(Call("CreatePreviewDlg", {{"CWnd*", Address(m_previewFrame.get())},
-                                                   {"CWnd*", Address(m_dialog)},
-                                                   {"BOOL", 0}}));
+    m_preview =
+        WindowAt(Call("CreatePreviewDlg",
+                      {{"CWnd*", Address(m_previewFrame.get())}, {"CWnd*", Address(m_dialog)}, {"BOOL", 0}}));
     if (m_preview && !m_preview->GetSafeHwnd()) m_preview = nullptr;
     FitInto(m_preview, *m_previewFrame);
     Call("SetData", {{"CWnd*", Address(m_dialog)}, {"int", static_cast<std::int64_t>(m_doc)}});
@@ -124,7 +124,8 @@ SEditPages CEditSession::Pages() {
     pages.preview = m_preview ? m_preview->GetSafeHwnd() : nullptr;
     pages.document = m_doc;
     pages.getData = [this] {
-        return Call("GetData", {{"CWnd*", Address(m_dialog)}, {"int", static_cast<std::int64_t>(m_doc)}}) == 1;
+        return Call("GetData", {{"CWnd*", Address(m_dialog)}, {"int", static_cast<std::int64_t>(m_doc)}}) ==
+               1;
     };
     pages.save = [this] {
         std::string why = SavePositionCarefully(m_doc, m_path, m_read, "edited");

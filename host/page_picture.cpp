@@ -108,7 +108,8 @@ void DrawButton(CPagePainter& pp, const SControl& c) {
             pp.Rect({b.x1, top, b.x2, b.y2}, CPagePainter::kNone, kGrey);
             if (!text.empty()) {
                 const double width = GraphTextWidth(kTextHeight, text);
-                pp.Rect({b.x1 + 6.0, b.y1, b.x1 + 10.0 + width, b.y1 + kTextHeight + 1.0}, kFace, CPagePainter::kNone);
+                pp.Rect({b.x1 + 6.0, b.y1, b.x1 + 10.0 + width, b.y1 + kTextHeight + 1.0}, kFace,
+                        CPagePainter::kNone);
                 pp.Text(b.x1 + 8.0, b.y1 + kTextHeight, text, ink);
             }
             return;
@@ -124,7 +125,8 @@ void DrawButton(CPagePainter& pp, const SControl& c) {
             const SBox mark{b.x1 + 1.0, my - 6.0, b.x1 + 13.0, my + 6.0};
             const bool radio = kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
             pp.Rect(mark, c.enabled ? kWhite : kFace, ink);
-            if (checked && radio) pp.Rect({mark.x1 + 3.0, mark.y1 + 3.0, mark.x2 - 3.0, mark.y2 - 3.0}, ink, ink);
+            if (checked && radio)
+                pp.Rect({mark.x1 + 3.0, mark.y1 + 3.0, mark.x2 - 3.0, mark.y2 - 3.0}, ink, ink);
             if (checked && !radio) {
                 pp.Line(mark.x1 + 2.0, my, mark.x1 + 5.0, mark.y2 - 3.0, ink);
                 pp.Line(mark.x1 + 5.0, mark.y2 - 3.0, mark.x2 - 2.0, mark.y1 + 2.0, ink);
@@ -175,13 +177,15 @@ void DrawList(CPagePainter& pp, const SControl& c, bool combo) {
         const SBox button{field.x2 - 16.0, field.y1, field.x2, field.y2};
         pp.Rect(button, kFace, kGrey);
         const double mx = (button.x1 + button.x2) / 2.0, my = (button.y1 + button.y2) / 2.0;
-        pp.Inner().Path({{mx - 4.0, my - 2.0}, {mx + 4.0, my - 2.0}, {mx, my + 3.0}}, true, true, ink, 0, false);
+        pp.Inner().Path({{mx - 4.0, my - 2.0}, {mx + 4.0, my - 2.0}, {mx, my + 3.0}}, true, true, ink, 0,
+                        false);
         return;
     }
     pp.Rect(b, c.enabled ? kWhite : kFace, kGrey);
     const double line = kTextHeight + 4.0;
     for (std::size_t i = 0; i < entries.size() && b.y1 + (static_cast<double>(i) + 1.0) * line <= b.y2; ++i) {
-        const SBox row{b.x1 + 1.0, b.y1 + static_cast<double>(i) * line, b.x2 - 1.0, b.y1 + (static_cast<double>(i) + 1.0) * line};
+        const SBox row{b.x1 + 1.0, b.y1 + static_cast<double>(i) * line, b.x2 - 1.0,
+                       b.y1 + (static_cast<double>(i) + 1.0) * line};
         const bool on = static_cast<int>(i) == selected;
         if (on) pp.Rect(row, kSelection, CPagePainter::kNone);
         pp.TextIn(row, entries[i], on ? kWhite : ink, false);
@@ -197,8 +201,8 @@ void DrawTree(CPagePainter& pp, const SControl& c) {
         if (y + line > b.y2) break;
         const SBox row{b.x1 + 4.0 + 14.0 * item.depth, y, b.x2 - 2.0, y + line};
         if (item.selected)
-            pp.Rect({row.x1, row.y1, row.x1 + GraphTextWidth(kTextHeight, item.text) + 4.0, row.y2}, kSelection,
-                     CPagePainter::kNone);
+            pp.Rect({row.x1, row.y1, row.x1 + GraphTextWidth(kTextHeight, item.text) + 4.0, row.y2},
+                    kSelection, CPagePainter::kNone);
         pp.TextIn(row, item.text, item.selected ? kWhite : kInk, false);
         y += line;
     }
@@ -217,7 +221,9 @@ void DrawGrid(CPagePainter& pp, const SControl& c) {
     const auto box = [&](const RECT& r) {
         return SBox{b.x1 + r.left, b.y1 + r.top, b.x1 + r.right, b.y1 + r.bottom};
     };
-    const auto inside = [&](const SBox& s) { return s.x1 >= b.x1 - 1 && s.y1 >= b.y1 - 1 && s.x1 <= b.x2 && s.y1 <= b.y2; };
+    const auto inside = [&](const SBox& s) {
+        return s.x1 >= b.x1 - 1 && s.y1 >= b.y1 - 1 && s.x1 <= b.x2 && s.y1 <= b.y2;
+    };
     for (const DcRecord& r : dc->Records()) {
         const SBox s = box(r.rect);
         if (!inside(s)) continue;
@@ -225,7 +231,7 @@ void DrawGrid(CPagePainter& pp, const SControl& c) {
             pp.Rect({s.x1, s.y1, std::min(s.x2, b.x2), std::min(s.y2, b.y2)}, r.color, CPagePainter::kNone);
         } else if (r.op == "DrawText") {
             const double width = GraphTextWidth(kTextHeight, r.text);
-            const double x = (r.flags & DT_CENTER) ? (s.x1 + s.x2 - width) / 2.0
+            const double x = (r.flags & DT_CENTER)  ? (s.x1 + s.x2 - width) / 2.0
                              : (r.flags & DT_RIGHT) ? s.x2 - width - 2.0
                                                     : s.x1 + 2.0;
             pp.Text(x, (s.y1 + s.y2 + kTextHeight * 0.7) / 2.0, r.text, c.enabled ? r.color : kGrey);
@@ -291,12 +297,13 @@ void DrawWindows(CPagePainter& pp, HWND window, const RECT& origin, int depth) {
         if (!(GetWindowStyle(child) & WS_VISIBLE)) continue;
         RECT r;
         GetWindowRect(child, &r);
-        const SControl c{child,
-                         {static_cast<double>(r.left - origin.left), static_cast<double>(r.top - origin.top),
-                          static_cast<double>(r.right - origin.left), static_cast<double>(r.bottom - origin.top)},
-                         GetClassName(child),
-                         GetWindowStyle(child),
-                         IsWindowEnabled(child) != FALSE};
+        const SControl c{
+            child,
+            {static_cast<double>(r.left - origin.left), static_cast<double>(r.top - origin.top),
+             static_cast<double>(r.right - origin.left), static_cast<double>(r.bottom - origin.top)},
+            GetClassName(child),
+            GetWindowStyle(child),
+            IsWindowEnabled(child) != FALSE};
         DrawControl(pp, c);
         if (GetClassName(child) != "ComboBox" && !GridOf(child)) DrawWindows(pp, child, origin, depth + 1);
     }

@@ -4,7 +4,8 @@ bool CGraphDriver::ClickAt(CPlotarin2D& graph, double x, double y) {
     const HWND window = graph.GetSafeHwnd();
     if (!IsWindow(window)) return false;
     const POINT at = graph.ClientPointOf(x, y);
-    if (at.x < 0 || at.y < 0 || at.x >= graph.GetClientWidth() || at.y >= graph.GetClientHeight()) return false;
+    if (at.x < 0 || at.y < 0 || at.x >= graph.GetClientWidth() || at.y >= graph.GetClientHeight())
+        return false;
     m_ui.Click(window, at);
     return true;
 }
