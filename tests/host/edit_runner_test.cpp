@@ -45,7 +45,8 @@ void RegisterTemplates() {
         {-1, "Button", "Bemessung", WS_VISIBLE | BS_GROUPBOX, 5, 20, 190, 70},
         {-1, "Static", "Norm:", WS_VISIBLE, 10, 32, 40, 10},
         {kNorm, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, 55, 30, 130, 60},
-        {kCrossBeam, "Button", "Querbalken vorhanden", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 10, 48, 120, 10},
+        {kCrossBeam, "Button", "Querbalken vorhanden", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 10, 48, 120,
+         10},
         {-1, "Static", "Breite", WS_VISIBLE, 10, 64, 40, 10},
         {kWidth, "Edit", "", WS_VISIBLE | WS_TABSTOP, 55, 62, 60, 12},
         {kAsk, "Button", "Prüfen", WS_VISIBLE | WS_TABSTOP, 205, 30, 60, 14},
@@ -157,7 +158,8 @@ public:
         std::string code;
         norm.GetLBText(norm.GetCurSel(), code);
         ZVDOM_SetString(input, "Norm", code);
-        ZVDOM_SetInt(input, "Querbalken", ::SendMessage(::GetDlgItem(m_hWnd, kCrossBeam), BM_GETCHECK) == BST_CHECKED);
+        ZVDOM_SetInt(input, "Querbalken",
+                     ::SendMessage(::GetDlgItem(m_hWnd, kCrossBeam), BM_GETCHECK) == BST_CHECKED);
         ZVDOM_SetString(input, "Breite", ::GetWindowText(::GetDlgItem(m_hWnd, kWidth)));
         ZVDOM_SetString(input, "b1", grid.GetItemText(1, 1));
         ZVDOM_SetString(input, "Art1", grid.GetItemText(1, 2));
@@ -219,7 +221,8 @@ protected:
         read = StampOf(path);
         doc = ZVDOM_OpenDoc(path);
         ASSERT_NE(doc, 0u);
-        ASSERT_TRUE(frame.CreateEx(0, "#32770", "Eingabe", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0));
+        ASSERT_TRUE(
+            frame.CreateEx(0, "#32770", "Eingabe", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0));
         ASSERT_TRUE(page.Create(kPage, &frame));
         ASSERT_TRUE(preview.Create(kPreview, &frame));
         MoveWindow(preview.GetSafeHwnd(), 0, 0, 420, 340, TRUE);
@@ -292,15 +295,15 @@ bool Has(const std::string& text, const std::string& part) {
 
 TEST_F(EditRunner, ChangesTheCodeOnThePageAndSavesWhatChanged) {
     int status = -1;
-    const std::string out = Run(
-        "# the settings\n"
-        "tab Steuerwerte\n"
-        "choose Norm \"DIN EN 1995/NAD\"\n"
-        "check \"Querbalken vorhanden\" on\n"
-        "type Breite 12,5\n"
-        "tab #2\n"
-        "save\n",
-        status);
+    const std::string out =
+        Run("# the settings\n"
+            "tab Steuerwerte\n"
+            "choose Norm \"DIN EN 1995/NAD\"\n"
+            "check \"Querbalken vorhanden\" on\n"
+            "type Breite 12,5\n"
+            "tab #2\n"
+            "save\n",
+            status);
     EXPECT_EQ(status, kEditRanToEnd) << out;
     EXPECT_EQ(Input("Norm"), "DIN EN 1995/NAD");
     EXPECT_EQ(Input("Querbalken"), "1");
@@ -338,7 +341,8 @@ TEST_F(EditRunner, ActionsThatFindNoControlStopTheScriptWithStatusOne) {
         {"cell #9413 1 1 = 1\n", "no grid"},
         {"cellcheck #9417 1 1 on\n", "no check cell"},
         {"cellchoose #9417 1 Art Beton\n", "no entry \"Beton\""},
-        {"cellmenu #9417 1 1 \"Lastfall kopieren\"\n", "its items: \"Lastfall einfügen\", \"Lastfall löschen\""},
+        {"cellmenu #9417 1 1 \"Lastfall kopieren\"\n",
+         "its items: \"Lastfall einfügen\", \"Lastfall löschen\""},
         {"pick 2d 8\n", "carries pick id 8"},
         {"pick 3d 7\n", "no 3D view"},
         {"click2d 5000 5000\n", "outside the 2D view"},
@@ -403,20 +407,20 @@ TEST_F(EditRunner, ModalBlocksActInsideTheDialogTheNextLineOpens) {
 
 TEST_F(EditRunner, GridCellsTreeAndPreviewActAsAUserWould) {
     int status = -1;
-    const std::string out = Run(
-        "cell #9417 \"Stab 1\" b = 14\n"
-        "cellchoose #9417 1 Art Stahl\n"
-        "cellcheck #9417 2 2 on\n"
-        "cellbutton #9417 2 1\n"
-        "cellmenu #9417 1 1 \"Lastfall löschen\"\n"
-        "tree #9416 \"Lastfall 1\\Detail\"\n"
-        "pick 2d 9\n"
-        "pick 2d 7\n"
-        "click2d 35 25\n"
-        "click2d 25 5\n"
-        "view output\n"
-        "save\n",
-        status);
+    const std::string out =
+        Run("cell #9417 \"Stab 1\" b = 14\n"
+            "cellchoose #9417 1 Art Stahl\n"
+            "cellcheck #9417 2 2 on\n"
+            "cellbutton #9417 2 1\n"
+            "cellmenu #9417 1 1 \"Lastfall löschen\"\n"
+            "tree #9416 \"Lastfall 1\\Detail\"\n"
+            "pick 2d 9\n"
+            "pick 2d 7\n"
+            "click2d 35 25\n"
+            "click2d 25 5\n"
+            "view output\n"
+            "save\n",
+            status);
     EXPECT_EQ(status, kEditRanToEnd) << out;
     EXPECT_EQ(Input("b1"), "14");
     EXPECT_EQ(Input("Art1"), "Stahl");
@@ -473,7 +477,8 @@ TEST_F(EditRunner, DumpListsTheVisiblePageAndShowWritesPictures) {
     EXPECT_TRUE(Has(out, "9419 Button \"Gesperrt\" disabled")) << out;
     out = Run("show\ntab Geometrie\nshow\n", status, dir.path());
     EXPECT_EQ(status, kEditRanToEnd) << out;
-    for (const char* name : {"001-Steuerwerte.png", "001-preview.png", "002-Geometrie.png", "002-preview.png"}) {
+    for (const char* name :
+         {"001-Steuerwerte.png", "001-preview.png", "002-Geometrie.png", "002-preview.png"}) {
         SCOPED_TRACE(name);
         PngPicture png(dir / name);
         EXPECT_TRUE(png.ok());
