@@ -20,6 +20,7 @@
 #include "framework/loads/transfer/lu_data_list.h"
 #include "framework/materials/norm_values.h"
 #include "framework/position/finger_print.h"
+#include "framework/ui/dialogs/main_dlg_position.h"
 #include "framework/ui/general_output_data.h"
 #include "framework/values/zev_parser.h"
 #include "platform/win/win_types.h"
@@ -55,7 +56,7 @@ struct SGraphOptions {
 // Show flags of the graph menus, one per item; an item whose flag is missing is not shown.
 using GraphMenuFlags = std::map<int, BOOL>;
 
-class CBaseData : public CWevoOwner, public CGeneralOutputData {
+class CBaseData : public CWevoOwner, public CGeneralOutputData, public CMainDlgPosition {
 public:
     // One result definition: a curve (or band, or table of seven values) of a result
     // quantity along a member or over nodes, with its unit, digits and range.
@@ -161,6 +162,26 @@ public:
     void SetPageBreak(int pageBreak) override { m_varDef.bPageBreak = pageBreak; }
     BYTE GetThickLines() const override { return m_bDickeLinie ? 1 : 0; }
     void SetThickLines(BYTE thick) override { m_bDickeLinie = thick != 0; }
+
+    // ---- What the main input dialog and the preview ask (CMainDlgPosition) ----
+    ZVHANDLE BoundDocument() const override { return m_hDoc; }
+    void BindDocument(ZVHANDLE document) override { m_hDoc = document; }
+    void ReadPosition(ZVHANDLE document) override { ReadData(document); }
+    BOOL WritePosition(ZVHANDLE document) override { return WriteData(document); }
+    void ResetPosition() override { ResetToDefaults(); }
+    std::string ModuleName() const override { return m_strModuleName; }
+    std::string SheetTabTitle() const override { return GetVortextTabTitle(); }
+    CWevoOwner* SheetOwner() override { return this; }
+    int StartTab(int defaultTab) override { return GetActiveTab(defaultTab); }
+    void RememberTab(int tab) override { SetActiveTab(tab); }
+    std::string& PositionDescription() override { return m_strPosDesc; }
+    SViewCalcOutcome CalculateForView(bool withOutput, bool redraw) override;
+    void ReadViewResults() override {}
+    std::string ViewOutputFile() const override { return GetOutputFileName(); }
+    void OpenOutput() override { CalculateAndOpenOutput(); }
+    void RedrawViews() override;
+    void RefreshImportedValues() override { m_varDef.CheckImpVals(); }
+    void OnViewPick(int) override {}
 
     // ---- Position ----
     void RefreshColors();

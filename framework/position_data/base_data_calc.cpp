@@ -270,3 +270,21 @@ void CBaseData::RecalculateAndOpenOutput() {
     ClearInputFingerprint();
     CalculateAndOpenOutput();
 }
+
+SViewCalcOutcome CBaseData::CalculateForView(bool withOutput, bool redraw) {
+    // the pages and the preview check the input through the message list
+    m_bPlausibilityV2 = true;
+    SCalcResult run;
+    Calculate(&run, withOutput ? TRUE : FALSE, redraw ? TRUE : FALSE);
+    SViewCalcOutcome outcome;
+    outcome.bOK = run.bOK != 0;
+    outcome.bCalculated = run.bCalculated != 0;
+    outcome.bStopped = run.bCancelled != 0 || run.bNoResult != 0;
+    outcome.bInputChanged = IsInputChanged() != FALSE;
+    return outcome;
+}
+
+void CBaseData::RedrawViews() {
+    Redraw2D(0);
+    Redraw3D(1);
+}

@@ -10,10 +10,14 @@
 #include "connection/documents/document_entries.h"
 #include "connection/entries/calculate_position.h"
 #include "framework/position/interface_call.h"
+#include "framework/ui/dialogs/dialog_actions.h"
+#include "modules/kesbran/shell/kesbran_preview.h"
 #include "modules/kesbran/shell/position_check.h"
 #include "modules/kesbran/shell/zarn_data.h"
+#include "modules/kesbran/shell/zarn_dlg.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/resources.h"
 
 namespace {
 
@@ -46,26 +50,34 @@ void Refuse(const std::string& reason) {
                   MB_ICONWARNING);
 }
 
+const SModuleDialogs kZarnDialogs{
+    "CZarnDlg",
+    [] { return std::unique_ptr<CModuleMainDlg>(std::make_unique<CZarnDlg>()); },
+    [](CModuleMainDlg& dialog) {
+        return std::unique_ptr<CModulePreview>(
+            std::make_unique<CKesbranPreview>(static_cast<CZarnDlg&>(dialog)));
+    },
+};
+
 }  // namespace
 
 std::int64_t KesbranInterface(ZVHANDLE callDoc) {
+    // the library's dialogs and their resources for the duration of the call
+    CModuleStateGuard moduleState(ZarnDlgTexts().resourceModule);
     const std::optional<SInterfaceCall> call = ReceiveInterfaceCall(callDoc);
     if (!call) return 0;
+    if (const std::optional<std::int64_t> served = ServeDialogAction(*call, kZarnDialogs)) return *served;
     switch (call->action) {
         case EInterfaceAction::PreTranslateMessage:
-            // no modeless window of this library is open to take dialog keys
-            return FALSE;
+            return PreTranslateModuleMessage(call->values[0]);
         case EInterfaceAction::CreateInputDlg:
         case EInterfaceAction::CreatePreviewDlg:
-            // the input dialog and the preview are not part of this library yet
-            return 0;
         case EInterfaceAction::SetData:
         case EInterfaceAction::GetData:
         case EInterfaceAction::Annotation:
         case EInterfaceAction::PosAnnotation:
-            // only an input dialog of this library is served, and none can exist yet
-            return 1;
         case EInterfaceAction::CreateEmptyDoc:
+            // served above
             return 0;
         case EInterfaceAction::SilentCalc:
             return SilentCalc(call->values[0]);

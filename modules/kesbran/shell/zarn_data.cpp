@@ -6,6 +6,9 @@
 
 #include "connection/documents/anschluss_output.h"
 #include "framework/ui/plau_ctrl_v2.h"
+#include "modules/kesbran/pages/type_page.h"
+#include "modules/kesbran/shell/kesbran_preview.h"
+#include "modules/kesbran/shell/zarn_dlg.h"
 #include "modules/kesbran/types/klebung_combinations.h"
 #include "platform/ui/message_box.h"
 
@@ -136,12 +139,21 @@ void CZarnData::WriteOutputDocument(BOOL bAppend, BOOL bFull) {
 }
 
 void CZarnData::RedrawCurrent(int) {
-    // nothing to redraw until the dialog and the preview are bound
+    if (!m_pDlg || !m_pPreview) return;
+    m_pDlg->UpdateAllPages(TRUE);
+    if (CBasis* type = CurrentType()) type->UpdatePreview(-1);
 }
 
-void CZarnData::Redraw2D(int) {}
+void CZarnData::Redraw2D(int) {
+    if (!m_pDlg || !m_pPreview) return;
+    RefreshColors();
+    // each type object draws only while it is the position's type
+    for (const SBuiltType& built : kBuiltTypes) GetTypeObject(built.code)->UpdatePreview(-1);
+}
 
-void CZarnData::Redraw3D(int) {}
+void CZarnData::Redraw3D(int) {
+    Redraw2D(0);
+}
 
 BOOL CZarnData::CheckInput(std::vector<std::string>*, int) {
     return FALSE;
@@ -153,9 +165,37 @@ BOOL CZarnData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
 }
 
 void CZarnData::SetDialog(CZarnDlg* dialog) {
-    if (dialog) m_pDlg = dialog;
+    if (!dialog) return;
+    m_pDlg = dialog;
+    for (int slot = 0; slot < dialog->PageCount(); ++slot)
+        if (auto* page = dynamic_cast<CTypePage*>(dialog->Page(slot)))
+            page->SetTypeObject(GetTypeObject(page->GetTypeName()));
 }
 
 void CZarnData::SetPreview(CKesbranPreview* preview) {
-    if (preview) m_pPreview = preview;
+    m_pPreview = preview;
+    for (const SBuiltType& built : kBuiltTypes) {
+        CBasis* type = GetTypeObject(built.code);
+        if (preview) {
+            type->SetGraphs(&preview->m_graph3D, &preview->m_graph2D, &preview->m_document);
+        } else {
+            type->SetGraphs(nullptr, nullptr, nullptr);
+        }
+    }
+}
+
+void CZarnData::ReadViewResults() {
+    if (CBasis* type = CurrentType()) type->ReadResults(0);
+}
+
+std::string CZarnData::ViewOutputFile() const {
+    // the type object keeps the name beside the position file as it was read
+    if (const CBasis* type = const_cast<CZarnData*>(this)->CurrentType();
+        type && !type->GetOutputFileName().empty())
+        return type->GetOutputFileName();
+    return GetOutputFileName();
+}
+
+void CZarnData::OnViewPick(int code) {
+    if (CBasis* type = GetTypeObject(m_strModuleName)) type->OnGraphicPick(code);
 }

@@ -47,8 +47,16 @@ public:
     // "result"; the library's own entries write documents without it.
     virtual void WriteOutputDocument(BOOL bAppend, BOOL bFull);
 
+    // Binds the dialog's pages to the type objects they edit.
     void SetDialog(CZarnDlg* dialog);
+    // Gives the type objects the preview's graphs; null unbinds them.
     void SetPreview(CKesbranPreview* preview);
+
+    // What the main input dialog and the preview ask of the current type.
+    std::vector<std::string>* TabAnnotations() override { return &m_annotations; }
+    void ReadViewResults() override;
+    std::string ViewOutputFile() const override;
+    void OnViewPick(int code) override;
 
     // The data object of a type code ("H1" … "H10"); null for a type not built yet or a
     // text that names no type.

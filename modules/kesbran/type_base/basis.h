@@ -41,6 +41,12 @@ public:
     // Runs the type's input check into the list; TRUE when it holds no error then.
     virtual BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) = 0;
 
+    // Draws the connection for a load case in the preview (-1: the case that fits the page
+    // shown); nothing unless the position is of this type.
+    virtual void UpdatePreview(int /*loadCase*/) {}
+    // Moves the input focus to the input of a drawn element the user picked.
+    virtual void OnGraphicPick(int /*element*/) {}
+
     // Replaces an older special-dowel designation by the catalogue's current one.
     static void NormalizeDowelType(std::string& type);
 

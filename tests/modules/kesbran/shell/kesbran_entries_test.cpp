@@ -28,7 +28,7 @@ struct SDispatchCase {
 
 // Every action of the interface call, with the checks of its parameters.
 const SDispatchCase kDispatch[] = {
-    {"PreTranslateMessage", {{"MSG*", 1}}, FALSE, 0, ""},
+    {"PreTranslateMessage", {{"MSG*", 0}}, FALSE, 0, ""},
     {"CreateInputDlg", {{"CWnd*", 0}}, FALSE, 0, ""},
     {"CreatePreviewDlg", {{"CWnd*", 0}, {"CWnd*", 0}, {"BOOL", 1}}, FALSE, 0, ""},
     {"SetData", {{"CWnd*", 0}, {"int", 0}}, FALSE, 1, ""},

@@ -1,0 +1,59 @@
+// The base of every input page of a module type: a child dialog of the main input dialog
+// that exchanges its data only while it is shown and the position is of its own type,
+// saves when it is hidden and loads when it is shown, never closes on Enter, and opens
+// the help document on F1. Its window texts are translated in its own context.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/dialog.h"
+
+class CModuleMainDlg;
+class CModulePreview;
+
+class CModulePage : public CDialog {
+public:
+    CModulePage(UINT templateId, std::string type, std::string context);
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    void SetMainDialog(CModuleMainDlg* dialog) { m_pMainDlg = dialog; }
+    CModuleMainDlg* GetMainDialog() const { return m_pMainDlg; }
+    void SetPreview(CModulePreview* preview) { m_pPreview = preview; }
+    CModulePreview* GetPreview() const { return m_pPreview; }
+    const std::string& GetTypeName() const { return m_strType; }
+    bool IsShown() const { return m_bShown; }
+    // The position is of this page's type.
+    bool IsOwnType() const;
+
+    BOOL OnInitDialog() override;
+    // TRUE and nothing done unless the page is shown and the position is of its type.
+    BOOL UpdateData(BOOL bSave = TRUE) override;
+    void OnOK() override {}
+
+protected:
+    // The exchange behind the guard: the page's grids, then the dialog exchange.
+    virtual BOOL ExchangePage(BOOL bSave) { return CDialog::UpdateData(bSave); }
+    // Show: the page loads; hide: it saves. The shown flag is set before a show and
+    // cleared after a hide.
+    virtual void OnPageShown() { UpdateData(FALSE); }
+    virtual void OnPageHidden() { UpdateData(TRUE); }
+    void OnShowWindow(BOOL show, UINT status) override;
+    BOOL OnHelpInfo(HELPINFO* info) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    std::string Translate(const char* text) const;
+
+    std::string m_strType;
+    std::string m_strContext;
+    bool m_bShown = false;
+    CModuleMainDlg* m_pMainDlg = nullptr;
+    CModulePreview* m_pPreview = nullptr;
+};
+
+// The help document beside the host program, opened by the shell; a failure is not reported.
+void OpenHelpDocument();
+// Runs a window's message handling with the library's resources searched first; an
+// exception is reported to the user and the message counts as not handled.
+LRESULT HandleInModule(const std::string& resourceModule, const std::function<LRESULT()>& handle);

@@ -1,0 +1,73 @@
+#include "modules/kesbran/dialogs/kesbran_dialog_resources.h"
+
+#include <utility>
+
+#include "platform/ui/message_box.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/styles.h"
+
+namespace {
+
+constexpr DWORD kModalPopup = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kTab = WS_VISIBLE | WS_TABSTOP;
+constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
+
+DialogTemplate AusSteuTemplate() {
+    return {kAusSteuTemplate,
+            kModalPopup,
+            "Ausgabesteuerung",
+            260,
+            150,
+            "MS Sans Serif",
+            8,
+            {
+                {kAusSteuGrid, "MFCGridCtrl", "Ausgabesteuerung", kTab, 7, 7, 246, 114},
+                {IDOK, "Button", "OK", kTab | BS_DEFPUSHBUTTON, 203, 129, 50, 14},
+            }};
+}
+
+DialogTemplate ZarnNormSteuTemplate() {
+    return {kZarnNormSteuTemplate,
+            kModalPopup,
+            "Normsteuerwerte",
+            260,
+            110,
+            "MS Sans Serif",
+            8,
+            {
+                {kZarnNormSteuGrid, "MFCGridCtrl", "Normsteuerwerte", kTab, 7, 7, 246, 74},
+                {IDOK, "Button", "OK", kTab | BS_DEFPUSHBUTTON, 203, 89, 50, 14},
+            }};
+}
+
+DialogTemplate LoadRatioTemplate() {
+    return {kLoadRatioTemplate,
+            kModalPopup,
+            "Anteil der ständigen Lasten",
+            250,
+            82,
+            "MS Sans Serif",
+            8,
+            {
+                {-1, "Static", "Anteil der ständigen Lasten an der Gesamtlast:", kLabel, 7, 9, 170, 8},
+                {-1, "Static", "", WS_VISIBLE | SS_BITMAP, 7, 22, 40, 20},
+                {-1, "Static", "=", kLabel, 52, 28, 8, 8},
+                {kLoadRatioEdit, "Edit", "", kTab | WS_BORDER | ES_AUTOHSCROLL, 62, 26, 50, 12},
+                {-1, "Static", "(nur erforderlich, wenn BSH in Nutzungsklasse 2 verwendet wird)", kLabel, 7, 46,
+                 236, 8},
+                {IDOK, "Button", "OK", kTab | BS_DEFPUSHBUTTON, 136, 61, 50, 14},
+                {IDCANCEL, "Button", "Abbrechen", kTab | BS_PUSHBUTTON, 193, 61, 50, 14},
+            }};
+}
+
+}  // namespace
+
+void RegisterKesbranDialogResources() {
+    static const bool registered = [] {
+        CResourceTable& table = AfxGetResourceTable(kKesbranResources);
+        for (DialogTemplate d : {AusSteuTemplate(), ZarnNormSteuTemplate(), LoadRatioTemplate()})
+            table.AddDialog(std::move(d));
+        return true;
+    }();
+    (void)registered;
+}

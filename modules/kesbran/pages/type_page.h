@@ -1,0 +1,23 @@
+// The base of the connection types' input pages: a page of the shared frame that edits one
+// type data object of the position, which the data object gives it.
+#pragma once
+
+#include <string>
+
+#include "framework/ui/dialogs/module_page.h"
+
+class CBasis;
+
+class CTypePage : public CModulePage {
+public:
+    CTypePage(UINT templateId, std::string type, std::string context);
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    void SetTypeObject(CBasis* type) { m_pType = type; }
+    CBasis* GetTypeObject() const { return m_pType; }
+
+protected:
+    CBasis* m_pType = nullptr;
+};

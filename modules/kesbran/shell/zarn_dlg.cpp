@@ -1,0 +1,146 @@
+#include "modules/kesbran/shell/zarn_dlg.h"
+
+#include <memory>
+
+#include "framework/ui/dialogs/frame_resources.h"
+
+namespace {
+
+// The pages in the order of the dialog's members; types' pages not built yet have no maker.
+constexpr SPageSlot kSlots[] = {
+    {3242, "H1", nullptr},  {3244, "H1", nullptr},  {3248, "H1", nullptr},  {3250, "H1", nullptr},
+    {3232, "H2", nullptr},  {3234, "H2", nullptr},  {3236, "H2", nullptr},  {3237, "H2", nullptr},
+    {3252, "H3", nullptr},  {3254, "H3", nullptr},  {3257, "H3", nullptr},  {3475, "H3", nullptr},
+    {3260, "H4", nullptr},  {3262, "H4", nullptr},  {3264, "H4", nullptr},  {3266, "H4", nullptr},
+    {3223, "H5", nullptr},  {3225, "H5", nullptr},  {3227, "H5", nullptr},  {3229, "H5", nullptr},
+    {3202, "H6", nullptr},  {3203, "H6", nullptr},  {3205, "H6", nullptr},  {3210, "H6", nullptr},
+    // H7: settings, CZGeom, CZAkGeom, CJGeom, loads, results
+    {3268, "H7", nullptr},  {3270, "H7", nullptr},  {26086, "H7", nullptr}, {26085, "H7", nullptr},
+    {3272, "H7", nullptr},  {3274, "H7", nullptr},
+    // H8: settings, ridge point, collar beam, rafter foot, notched support, results
+    {26023, "H8", nullptr}, {26024, "H8", nullptr}, {26025, "H8", nullptr}, {26026, "H8", nullptr},
+    {26028, "H8", nullptr}, {26031, "H8", nullptr},
+    // H9: settings, CPGeom, CCBGeom, loads, results
+    {26043, "H9", nullptr}, {26044, "H9", nullptr}, {26088, "H9", nullptr}, {26045, "H9", nullptr},
+    {26046, "H9", nullptr},
+    // H10: settings, geometry, loads, design loads, results
+    {26066, "H10", nullptr}, {26067, "H10", nullptr}, {26068, "H10", nullptr}, {26079, "H10", nullptr},
+    {26069, "H10", nullptr},
+};
+
+// Slot numbers of the table above.
+enum : int {
+    kH1 = 0, kH2 = 4, kH3 = 8, kH4 = 12, kH5 = 16, kH6 = 20,
+    kZEinstg = 24, kZGeom, kZAkGeom, kJGeom, kZLast, kZErgs,
+    kDaEinstg = 30, kDaFirst, kDaKehlb, kDaFuss, kDaAuskl, kDaErgs,
+    kPEinstg = 36, kPGeom, kCBGeom, kPLast, kPErgs,
+    kKEinst = 41, kKGeom, kKLast, kKLastD, kKErgs,
+};
+
+constexpr STabPage kTabPages[] = {
+    {"H1", 1, kAnyVariant, kH1},
+    {"H1", 2, kAnyVariant, kH1 + 1},
+    {"H1", 3, kAnyVariant, kH1 + 2},
+    {"H1", 4, kAnyVariant, kH1 + 3},
+    {"H2", 1, kAnyVariant, kH2},
+    {"H2", 2, kAnyVariant, kH2 + 1},
+    {"H2", 3, kAnyVariant, kH2 + 2},
+    {"H2", 4, kAnyVariant, kH2 + 3},
+    {"H3", 1, kAnyVariant, kH3},
+    {"H3", 2, kAnyVariant, kH3 + 1},
+    {"H3", 3, kAnyVariant, kH3 + 2},
+    {"H3", 4, kAnyVariant, kH3 + 3},
+    {"H4", 1, kAnyVariant, kH4},
+    {"H4", 2, kAnyVariant, kH4 + 1},
+    {"H4", 3, kAnyVariant, kH4 + 2},
+    {"H4", 4, kAnyVariant, kH4 + 3},
+    {"H5", 1, kAnyVariant, kH5},
+    {"H5", 2, kAnyVariant, kH5 + 1},
+    {"H5", 3, kAnyVariant, kH5 + 2},
+    {"H5", 4, kAnyVariant, kH5 + 3},
+    {"H6", 1, kAnyVariant, kH6},
+    {"H6", 2, kAnyVariant, kH6 + 1},
+    {"H6", 3, kAnyVariant, kH6 + 2},
+    {"H6", 4, kAnyVariant, kH6 + 3},
+    // the beam support's geometry page by its kind; kind 1 is the compression page's
+    {"H7", 1, kAnyVariant, kZEinstg},
+    {"H7", 2, 0, kJGeom},
+    {"H7", 2, 1, kPGeom},
+    {"H7", 2, 2, kZAkGeom},
+    {"H7", 2, 3, kZGeom},
+    {"H7", 3, kAnyVariant, kZLast},
+    {"H7", 4, kAnyVariant, kZErgs},
+    {"H8", 1, kAnyVariant, kDaEinstg},
+    {"H8", 2, kAnyVariant, kDaFirst},
+    {"H8", 3, kAnyVariant, kDaKehlb},
+    {"H8", 4, kAnyVariant, kDaAuskl},
+    {"H8", 5, kAnyVariant, kDaFuss},
+    {"H8", 6, kAnyVariant, kDaErgs},
+    {"H9", 1, kAnyVariant, kPEinstg},
+    {"H9", 2, 0, kCBGeom},
+    {"H9", 2, 1, kPGeom},
+    {"H9", 3, kAnyVariant, kPLast},
+    {"H9", 4, kAnyVariant, kPErgs},
+    {"H10", 1, kAnyVariant, kKEinst},
+    {"H10", 2, kAnyVariant, kKGeom},
+    {"H10", 3, 0, kKLast},
+    {"H10", 3, 1, kKLastD},
+    {"H10", 4, kAnyVariant, kKErgs},
+};
+
+constexpr STabRow kTabRows[] = {
+    {"H8", {"Firstpunkt", "Kehlbalkenanschluss", "Ausklinkung", "Fußpunkt", "Ergebnisse"}, 6, 1, 1},
+    {"H7", {"Geometrie", "Lasten", "Ergebnisse"}, 4, 2, 1},
+    {"H9", {"Geometrie", "Lasten", "Ergebnisse"}, 4, 2, 1},
+    {nullptr, {"Geometrie", "Lasten", "Ergebnisse"}, 4, 2, 2},
+};
+
+}  // namespace
+
+SMainDlgTexts ZarnDlgTexts() {
+    return {"Kesbran", "mirbel_i_zarn", "ZarnDlg", {"Steuerwerte", "Geometrie", "Lasten", "Ergebnisse"}, false};
+}
+
+void RegisterKesbranResources() {
+    static const bool registered = [] {
+        RegisterFrameResources(ZarnDlgTexts().resourceModule);
+        return true;
+    }();
+    (void)registered;
+}
+
+CZarnDlg::CZarnDlg() : CModuleMainDlg(m_data, ZarnDlgTexts()) {
+    RegisterKesbranResources();
+    BuildPages();
+    m_data.SetDialog(this);
+    // one annotation per tab until a position is read
+    m_data.m_annotations.resize(ZarnDlgTexts().initialTabs.size() + 1);
+}
+
+CZarnDlg::~CZarnDlg() = default;
+
+const CRuntimeClass* CZarnDlg::GetThisClass() {
+    static const CRuntimeClass c{"CZarnDlg", CModuleMainDlg::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CZarnDlg::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+std::span<const SPageSlot> CZarnDlg::Slots() {
+    return kSlots;
+}
+std::span<const STabPage> CZarnDlg::TabPageTable() {
+    return kTabPages;
+}
+std::span<const STabRow> CZarnDlg::TabRowTable() {
+    return kTabRows;
+}
+
+int CZarnDlg::PageVariant(int tab) const {
+    const std::string& type = m_data.m_strModuleName;
+    if (tab == 2 && type == "H7") return m_data.m_zapfen.Art;
+    if (tab == 2 && type == "H9") return m_data.m_pressung.Art;
+    if (tab == 3 && type == "H10") return m_data.m_klebung.Design;
+    return 0;
+}

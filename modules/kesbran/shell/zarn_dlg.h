@@ -1,0 +1,34 @@
+// The connection library's main input dialog: every input page of the ten connection
+// types on the shared frame, with the connection types' page and tab tables, and the
+// position data object it edits for as long as the host keeps the dialog.
+#pragma once
+
+#include <span>
+
+#include "framework/ui/dialogs/module_main_dlg.h"
+#include "modules/kesbran/shell/zarn_data.h"
+
+class CZarnDlg : public CModuleMainDlg {
+public:
+    CZarnDlg();
+    ~CZarnDlg() override;
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    static std::span<const SPageSlot> Slots();
+    static std::span<const STabPage> TabPageTable();
+    static std::span<const STabRow> TabRowTable();
+
+    CZarnData m_data;
+
+protected:
+    std::span<const SPageSlot> PageSlots() const override { return Slots(); }
+    std::span<const STabPage> TabPages() const override { return TabPageTable(); }
+    std::span<const STabRow> TabRows() const override { return TabRowTable(); }
+    int PageVariant(int tab) const override;
+};
+
+// The texts and resources of the connection library's dialogs.
+SMainDlgTexts ZarnDlgTexts();
+void RegisterKesbranResources();
