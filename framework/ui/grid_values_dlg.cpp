@@ -27,7 +27,8 @@ void CGridValuesDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, m_setup.gridId, m_grid);
 }
 
-int CGridValuesDlg::AddChoiceRow(const std::string& title, int* value, const std::vector<std::string>& options) {
+int CGridValuesDlg::AddChoiceRow(const std::string& title, int* value,
+                                 const std::vector<std::string>& options) {
     m_guards.push_back({value, 0});
     return m_grid.AddChoice(title, value, options);
 }

@@ -11,4 +11,5 @@
 DialogTemplate MainDlgTemplate();
 DialogTemplate PreviewTemplate(std::vector<DlgItemTemplate> extra = {});
 // Registers both in the library's table; a library registers once, before its first dialog.
-void RegisterFrameResources(const std::string& resourceModule, std::vector<DlgItemTemplate> previewExtra = {});
+void RegisterFrameResources(const std::string& resourceModule,
+                            std::vector<DlgItemTemplate> previewExtra = {});

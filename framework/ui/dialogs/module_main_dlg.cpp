@@ -35,8 +35,9 @@ const CRuntimeClass* CModuleMainDlg::GetRuntimeClass() const {
 }
 
 const MessageMap* CModuleMainDlg::GetMessageMap() const {
-    static const MessageMap map{CMainDlgBase::GetMessageMap(),
-                                {OnNotifyEntry<CModuleMainDlg>(TCN_SELCHANGE, kTabCtrl, &CModuleMainDlg::OnTabChanged)}};
+    static const MessageMap map{
+        CMainDlgBase::GetMessageMap(),
+        {OnNotifyEntry<CModuleMainDlg>(TCN_SELCHANGE, kTabCtrl, &CModuleMainDlg::OnTabChanged)}};
     return &map;
 }
 
@@ -114,7 +115,8 @@ int CModuleMainDlg::SlotOnTab(int tab) const {
     const std::string type = m_position.ModuleName();
     const int variant = PageVariant(tab);
     for (const STabPage& row : TabPages())
-        if (row.tab == tab && SameType(row.type, type) && (row.variant == kAnyVariant || row.variant == variant))
+        if (row.tab == tab && SameType(row.type, type) &&
+            (row.variant == kAnyVariant || row.variant == variant))
             return row.slot;
     return -1;
 }

@@ -52,9 +52,9 @@ struct STabRow {
 
 // What differs between the libraries besides their tables.
 struct SMainDlgTexts {
-    std::string resourceModule;  // the library's resource table
-    std::string section;         // translation section of its texts
-    std::string context;         // translation context of the main dialog's tab titles
+    std::string resourceModule;            // the library's resource table
+    std::string section;                   // translation section of its texts
+    std::string context;                   // translation context of the main dialog's tab titles
     std::vector<std::string> initialTabs;  // titles from tab 1 on before a document is set
     bool redrawWithResults = false;        // the results tab's calculation redraws the views
 };

@@ -56,8 +56,7 @@ void CModulePreview::DoDataExchange(CDataExchange* pDX) {
 }
 
 LRESULT CModulePreview::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return HandleInModule(m_strResourceModule,
-                          [&] { return CDialog::WindowProc(message, wParam, lParam); });
+    return HandleInModule(m_strResourceModule, [&] { return CDialog::WindowProc(message, wParam, lParam); });
 }
 
 BOOL CModulePreview::OnInitDialog() {
@@ -101,7 +100,8 @@ void CModulePreview::ShowSelectedTab() {
     if (sel != kViewDocument) return;
     ShowView(kViewDocument);
     if (m_document.GetSafeHwnd())
-        m_document.SetBackColor(static_cast<COLORREF>(ReadSettingInt(kSettingsKey, "rgb3", static_cast<int>(kWhite))));
+        m_document.SetBackColor(
+            static_cast<COLORREF>(ReadSettingInt(kSettingsKey, "rgb3", static_cast<int>(kWhite))));
 }
 
 void CModulePreview::ShowView(int view) {
@@ -154,7 +154,8 @@ void CModulePreview::OnGraphEvent(const GraphEvent& event) {
 }
 
 void CModulePreview::OnGraph2DEvent(const GraphEvent& event) {
-    if (event.id == kGraphEventPick && m_pDialog) m_pDialog->Position().OnViewPick(static_cast<int>(event.value));
+    if (event.id == kGraphEventPick && m_pDialog)
+        m_pDialog->Position().OnViewPick(static_cast<int>(event.value));
 }
 
 void CModulePreview::OnGraph3DEvent(const GraphEvent& event) {
@@ -179,7 +180,8 @@ void CModulePreview::OnSize(UINT type, int cx, int cy) {
 }
 
 void CModulePreview::LayoutControls() {
-    if (!m_graph3D.GetSafeHwnd() || !m_graph2D.GetSafeHwnd() || !m_document.GetSafeHwnd() || !m_tab.GetSafeHwnd())
+    if (!m_graph3D.GetSafeHwnd() || !m_graph2D.GetSafeHwnd() || !m_document.GetSafeHwnd() ||
+        !m_tab.GetSafeHwnd())
         return;
     if (!m_bResizerSet) {
         RECT tab{};

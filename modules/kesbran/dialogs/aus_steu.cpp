@@ -29,8 +29,10 @@ constexpr bool AnyKind(int, int) {
 constexpr AusRow kAusRows[] = {
     {true, AnyKind, "Grafische Darstellung der Lasten", &CBasis::m_bDrawLoads, 0},
     {true, AnyKind, "Grafische Darstellung der Geometrie", &CBasis::m_bDrawGeometry, 0},
-    {true, [](int k, int) { return k == 1; }, "Graf. Darstellung der Auslastungen in der Druckplatte", nullptr, 1},
-    {true, [](int k, int) { return k == 1; }, "Graf. Darstellung der Auslastungen in der Stahllasche", nullptr, 2},
+    {true, [](int k, int) { return k == 1; }, "Graf. Darstellung der Auslastungen in der Druckplatte",
+     nullptr, 1},
+    {true, [](int k, int) { return k == 1; }, "Graf. Darstellung der Auslastungen in der Stahllasche",
+     nullptr, 2},
     {true, [](int k, int s) { return k == 1 && s == 1; },
      "Graf. Darstellung der Auslastungen im aufgehängten Balken", nullptr, 3},
     {true, [](int k, int s) { return k == 1 && s == 2; }, "Graf. Darstellung der Auslastungen im Querbalken",

@@ -53,8 +53,8 @@ DialogTemplate LoadRatioTemplate() {
                 {-1, "Static", "", WS_VISIBLE | SS_BITMAP, 7, 22, 40, 20},
                 {-1, "Static", "=", kLabel, 52, 28, 8, 8},
                 {kLoadRatioEdit, "Edit", "", kTab | WS_BORDER | ES_AUTOHSCROLL, 62, 26, 50, 12},
-                {-1, "Static", "(nur erforderlich, wenn BSH in Nutzungsklasse 2 verwendet wird)", kLabel, 7, 46,
-                 236, 8},
+                {-1, "Static", "(nur erforderlich, wenn BSH in Nutzungsklasse 2 verwendet wird)", kLabel, 7,
+                 46, 236, 8},
                 {IDOK, "Button", "OK", kTab | BS_DEFPUSHBUTTON, 136, 61, 50, 14},
                 {IDCANCEL, "Button", "Abbrechen", kTab | BS_PUSHBUTTON, 193, 61, 50, 14},
             }};

@@ -8,33 +8,88 @@ namespace {
 
 // The pages in the order of the dialog's members; types' pages not built yet have no maker.
 constexpr SPageSlot kSlots[] = {
-    {3242, "H1", nullptr},  {3244, "H1", nullptr},  {3248, "H1", nullptr},  {3250, "H1", nullptr},
-    {3232, "H2", nullptr},  {3234, "H2", nullptr},  {3236, "H2", nullptr},  {3237, "H2", nullptr},
-    {3252, "H3", nullptr},  {3254, "H3", nullptr},  {3257, "H3", nullptr},  {3475, "H3", nullptr},
-    {3260, "H4", nullptr},  {3262, "H4", nullptr},  {3264, "H4", nullptr},  {3266, "H4", nullptr},
-    {3223, "H5", nullptr},  {3225, "H5", nullptr},  {3227, "H5", nullptr},  {3229, "H5", nullptr},
-    {3202, "H6", nullptr},  {3203, "H6", nullptr},  {3205, "H6", nullptr},  {3210, "H6", nullptr},
+    {3242, "H1", nullptr},
+    {3244, "H1", nullptr},
+    {3248, "H1", nullptr},
+    {3250, "H1", nullptr},
+    {3232, "H2", nullptr},
+    {3234, "H2", nullptr},
+    {3236, "H2", nullptr},
+    {3237, "H2", nullptr},
+    {3252, "H3", nullptr},
+    {3254, "H3", nullptr},
+    {3257, "H3", nullptr},
+    {3475, "H3", nullptr},
+    {3260, "H4", nullptr},
+    {3262, "H4", nullptr},
+    {3264, "H4", nullptr},
+    {3266, "H4", nullptr},
+    {3223, "H5", nullptr},
+    {3225, "H5", nullptr},
+    {3227, "H5", nullptr},
+    {3229, "H5", nullptr},
+    {3202, "H6", nullptr},
+    {3203, "H6", nullptr},
+    {3205, "H6", nullptr},
+    {3210, "H6", nullptr},
     // H7: settings, CZGeom, CZAkGeom, CJGeom, loads, results
-    {3268, "H7", nullptr},  {3270, "H7", nullptr},  {26086, "H7", nullptr}, {26085, "H7", nullptr},
-    {3272, "H7", nullptr},  {3274, "H7", nullptr},
+    {3268, "H7", nullptr},
+    {3270, "H7", nullptr},
+    {26086, "H7", nullptr},
+    {26085, "H7", nullptr},
+    {3272, "H7", nullptr},
+    {3274, "H7", nullptr},
     // H8: settings, ridge point, collar beam, rafter foot, notched support, results
-    {26023, "H8", nullptr}, {26024, "H8", nullptr}, {26025, "H8", nullptr}, {26026, "H8", nullptr},
-    {26028, "H8", nullptr}, {26031, "H8", nullptr},
+    {26023, "H8", nullptr},
+    {26024, "H8", nullptr},
+    {26025, "H8", nullptr},
+    {26026, "H8", nullptr},
+    {26028, "H8", nullptr},
+    {26031, "H8", nullptr},
     // H9: settings, CPGeom, CCBGeom, loads, results
-    {26043, "H9", nullptr}, {26044, "H9", nullptr}, {26088, "H9", nullptr}, {26045, "H9", nullptr},
+    {26043, "H9", nullptr},
+    {26044, "H9", nullptr},
+    {26088, "H9", nullptr},
+    {26045, "H9", nullptr},
     {26046, "H9", nullptr},
     // H10: settings, geometry, loads, design loads, results
-    {26066, "H10", nullptr}, {26067, "H10", nullptr}, {26068, "H10", nullptr}, {26079, "H10", nullptr},
+    {26066, "H10", nullptr},
+    {26067, "H10", nullptr},
+    {26068, "H10", nullptr},
+    {26079, "H10", nullptr},
     {26069, "H10", nullptr},
 };
 
 // Slot numbers of the table above.
 enum : int {
-    kH1 = 0, kH2 = 4, kH3 = 8, kH4 = 12, kH5 = 16, kH6 = 20,
-    kZEinstg = 24, kZGeom, kZAkGeom, kJGeom, kZLast, kZErgs,
-    kDaEinstg = 30, kDaFirst, kDaKehlb, kDaFuss, kDaAuskl, kDaErgs,
-    kPEinstg = 36, kPGeom, kCBGeom, kPLast, kPErgs,
-    kKEinst = 41, kKGeom, kKLast, kKLastD, kKErgs,
+    kH1 = 0,
+    kH2 = 4,
+    kH3 = 8,
+    kH4 = 12,
+    kH5 = 16,
+    kH6 = 20,
+    kZEinstg = 24,
+    kZGeom,
+    kZAkGeom,
+    kJGeom,
+    kZLast,
+    kZErgs,
+    kDaEinstg = 30,
+    kDaFirst,
+    kDaKehlb,
+    kDaFuss,
+    kDaAuskl,
+    kDaErgs,
+    kPEinstg = 36,
+    kPGeom,
+    kCBGeom,
+    kPLast,
+    kPErgs,
+    kKEinst = 41,
+    kKGeom,
+    kKLast,
+    kKLastD,
+    kKErgs,
 };
 
 constexpr STabPage kTabPages[] = {
@@ -98,7 +153,8 @@ constexpr STabRow kTabRows[] = {
 }  // namespace
 
 SMainDlgTexts ZarnDlgTexts() {
-    return {"Kesbran", "mirbel_i_zarn", "ZarnDlg", {"Steuerwerte", "Geometrie", "Lasten", "Ergebnisse"}, false};
+    return {
+        "Kesbran", "mirbel_i_zarn", "ZarnDlg", {"Steuerwerte", "Geometrie", "Lasten", "Ergebnisse"}, false};
 }
 
 void RegisterKesbranResources() {

@@ -66,7 +66,6 @@ void CT1AusSteu::OnGridShown() {
     if (m_grid.GetEntryCount() > 0)
         m_grid.SetHeaderText(0, T1AusTr(graphic ? "Grafische Ausgabe" : "Numerische Ausgabe"));
     const int rows = std::min(m_grid.GetEntryCount(), static_cast<int>(std::size(kT1AusRows)));
-    for (int i = 0; i < rows; ++i)
-        m_grid.ShowRow(i, kT1AusRows[i].graphic == graphic ? TRUE : FALSE);
+    for (int i = 0; i < rows; ++i) m_grid.ShowRow(i, kT1AusRows[i].graphic == graphic ? TRUE : FALSE);
     m_grid.Invalidate();
 }

@@ -64,7 +64,8 @@ void CT1NormSteu::AddDeflectionRows(Walls& walls) {
     m_grid.AddCheck(T1NormTr("Verformungsnachweis im Grenzzustand der Tragfähigkeit"), &walls.VerT);
     AddIntRow(T1NormTr("Zulässige Verformung im Grenzzustand der Gebrauchtauglichkeit: 1/"), &walls.ZVerG, 1);
     AddIntRow(T1NormTr("Zulässige Verformung im Grenzzustand der Tragfähigkeit: 1/"), &walls.ZVerT, 1);
-    AddChoiceRow(T1NormTr("Kombinierte Beanspruchung der Beplankungen"), &walls.KoV, T1NormTexts(kCombinations));
+    AddChoiceRow(T1NormTr("Kombinierte Beanspruchung der Beplankungen"), &walls.KoV,
+                 T1NormTexts(kCombinations));
 }
 
 void CT1NormSteu::BuildRows() {

@@ -21,7 +21,8 @@ DialogTemplate GridDialog(int id, const char* caption, short cx, short cy, int g
             "MS Sans Serif",
             8,
             {
-                {gridId, "MFCGridCtrl", caption, kTab, 7, 7, static_cast<short>(cx - 14), static_cast<short>(cy - 36)},
+                {gridId, "MFCGridCtrl", caption, kTab, 7, 7, static_cast<short>(cx - 14),
+                 static_cast<short>(cy - 36)},
                 {IDOK, "Button", "OK", kTab | BS_DEFPUSHBUTTON, static_cast<short>(cx - 57),
                  static_cast<short>(cy - 21), 50, 14},
             }};

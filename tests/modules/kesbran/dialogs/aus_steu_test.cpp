@@ -39,22 +39,45 @@ std::unique_ptr<CBasis> Make() {
 }
 
 const OutputCase kOutputCases[] = {
-    {"hanger, beam unknown", Make<CAufh>, true, 3, {kLoads, kGeometry, kPressurePlate, kSteelPlate},
+    {"hanger, beam unknown",
+     Make<CAufh>,
+     true,
+     3,
+     {kLoads, kGeometry, kPressurePlate, kSteelPlate},
      "Grafische Ausgabesteuerung"},
-    {"hanger, suspended beam", Make<CAufh>, true, 1,
-     {kLoads, kGeometry, kPressurePlate, kSteelPlate, "Graf. Darstellung der Auslastungen im aufgehängten Balken"},
+    {"hanger, suspended beam",
+     Make<CAufh>,
+     true,
+     1,
+     {kLoads, kGeometry, kPressurePlate, kSteelPlate,
+      "Graf. Darstellung der Auslastungen im aufgehängten Balken"},
      "Grafische Ausgabesteuerung"},
-    {"hanger, cross beam", Make<CAufh>, true, 2,
+    {"hanger, cross beam",
+     Make<CAufh>,
+     true,
+     2,
      {kLoads, kGeometry, kPressurePlate, kSteelPlate, "Graf. Darstellung der Auslastungen im Querbalken"},
      "Grafische Ausgabesteuerung"},
     {"hanger numeric", Make<CAufh>, false, 1, {kMaterial, kGoverning}, "Numerische Ausgabesteuerung"},
-    {"roof graphic", Make<CDach>, true, 0, {kLoads, kGeometry, "First/Kehlbalken: Detail Anschlussbild"},
+    {"roof graphic",
+     Make<CDach>,
+     true,
+     0,
+     {kLoads, kGeometry, "First/Kehlbalken: Detail Anschlussbild"},
      "Grafische Ausgabesteuerung"},
     {"roof numeric", Make<CDach>, false, 0, {kMaterial}, "Numerische Ausgabesteuerung"},
-    {"glued rods numeric", Make<CKlebung>, false, 0, {kMaterial, "Kombinationsregeln (bei Eingabe char. Lasten)"},
+    {"glued rods numeric",
+     Make<CKlebung>,
+     false,
+     0,
+     {kMaterial, "Kombinationsregeln (bei Eingabe char. Lasten)"},
      "Numerische Ausgabesteuerung"},
-    {"step joint numeric", Make<CVersatz>, false, 0,
-     {kMaterial, "Nachweis des eingeschnittenen Holzes", kGoverning}, "Numerische Ausgabesteuerung"},
+    {"step joint numeric",
+     Make<CVersatz>,
+     false,
+     0,
+     {kMaterial, "Nachweis des eingeschnittenen Holzes", kGoverning},
+     "Numerische Ausgabesteuerung"},
     {"dowel circle graphic", Make<CDKreis>, true, 1, {kLoads, kGeometry}, "Grafische Ausgabesteuerung"},
 };
 
@@ -95,7 +118,8 @@ TEST_F(AusSteuTest, OkStoresTheChecksIntoTheSwitchesAndCancelKeepsThem) {
             auto& grid = static_cast<CAusSteu&>(d).m_grid;
             EXPECT_EQ(grid.GetCheck(RowOf(grid, kLoads), 1), 1);
             cells.ToggleCheckCell(grid, RowOf(grid, kLoads), 1);
-            cells.ToggleCheckCell(grid, RowOf(grid, "Graf. Darstellung der Auslastungen im aufgehängten Balken"), 1);
+            cells.ToggleCheckCell(
+                grid, RowOf(grid, "Graf. Darstellung der Auslastungen im aufgehängten Balken"), 1);
             ui.Click(CUiDriver::Item(d.m_hWnd, closeWith));
         });
         return dlg.DoModal();

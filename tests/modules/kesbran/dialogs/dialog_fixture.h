@@ -41,7 +41,9 @@ public:
     int* GetKeinKCR() override { return hasCrackSwitch ? &keinKCR : nullptr; }
     bool HasVerfahren() const override { return hasMethod; }
     int GetOutputKind() const override { return outputKind; }
-    int* GetOutputSwitch(int n) override { return n >= 1 && n <= 4 && n <= switchCount ? &switches[n - 1] : nullptr; }
+    int* GetOutputSwitch(int n) override {
+        return n >= 1 && n <= 4 && n <= switchCount ? &switches[n - 1] : nullptr;
+    }
 
     void SetDefaults() override {}
     void ReadData(ZVHANDLE, double) override {}

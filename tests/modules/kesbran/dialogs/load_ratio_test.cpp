@@ -18,9 +18,9 @@ struct Typed {
 };
 
 const Typed kTexts[] = {
-    {"0,6", 0.6},      {"0.5", 0.5},  {" 0,25 ", 0.25}, {"1", 1.0},         {"0", 0.0},
-    {"+0.7", 0.7},     {"abc", {}},   {"", {}},         {"0,5abc", {}},     {"0,5,1", {}},
-    {"-0.1", {}},      {"1.5", {}},   {"nan", {}},      {"inf", {}},        {"1e400", {}},
+    {"0,6", 0.6},  {"0.5", 0.5}, {" 0,25 ", 0.25}, {"1", 1.0},     {"0", 0.0},
+    {"+0.7", 0.7}, {"abc", {}},  {"", {}},         {"0,5abc", {}}, {"0,5,1", {}},
+    {"-0.1", {}},  {"1.5", {}},  {"nan", {}},      {"inf", {}},    {"1e400", {}},
 };
 
 TEST_F(LoadRatioTest, ReadsTheShareWithCommaOrPointAndNothingElse) {
@@ -76,8 +76,9 @@ TEST_F(LoadRatioTest, TheDialogKeepsEveryTextOfItsTemplate) {
     RegisterKesbranDialogResources();
     const DialogTemplate* t = AfxGetResourceTable(kKesbranResources).FindDialog(kLoadRatioTemplate);
     ASSERT_NE(t, nullptr);
-    for (const char* text : {"Anteil der ständigen Lasten an der Gesamtlast:", "=",
-                             "(nur erforderlich, wenn BSH in Nutzungsklasse 2 verwendet wird)", "OK", "Abbrechen"}) {
+    for (const char* text :
+         {"Anteil der ständigen Lasten an der Gesamtlast:", "=",
+          "(nur erforderlich, wenn BSH in Nutzungsklasse 2 verwendet wird)", "OK", "Abbrechen"}) {
         SCOPED_TRACE(text);
         bool found = false;
         for (const DlgItemTemplate& item : t->items) found = found || item.text == text;

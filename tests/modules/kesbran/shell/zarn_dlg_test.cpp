@@ -46,11 +46,12 @@ protected:
         ShippedMaterials::SetUp();
         RECT r{0, 0, 1200, 800};
         ASSERT_TRUE(m_host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, r, nullptr, 0));
-        m_dialog = reinterpret_cast<CZarnDlg*>(static_cast<std::intptr_t>(
-            DlgCall("CreateInputDlg", {{"CWnd*", DlgPointer(&m_host)}})));
+        m_dialog = reinterpret_cast<CZarnDlg*>(
+            static_cast<std::intptr_t>(DlgCall("CreateInputDlg", {{"CWnd*", DlgPointer(&m_host)}})));
         ASSERT_NE(m_dialog, nullptr);
-        m_preview = reinterpret_cast<CKesbranPreview*>(static_cast<std::intptr_t>(DlgCall(
-            "CreatePreviewDlg", {{"CWnd*", DlgPointer(&m_host)}, {"CWnd*", DlgPointer(m_dialog)}, {"BOOL", 1}})));
+        m_preview = reinterpret_cast<CKesbranPreview*>(static_cast<std::intptr_t>(
+            DlgCall("CreatePreviewDlg",
+                    {{"CWnd*", DlgPointer(&m_host)}, {"CWnd*", DlgPointer(m_dialog)}, {"BOOL", 1}})));
         ASSERT_NE(m_preview, nullptr);
     }
     void TearDown() override {
@@ -83,7 +84,8 @@ protected:
     }
     std::vector<std::string> TabTitles() {
         std::vector<std::string> titles;
-        for (int i = 0; i < m_dialog->Tabs().GetItemCount(); ++i) titles.push_back(m_dialog->Tabs().GetItemText(i));
+        for (int i = 0; i < m_dialog->Tabs().GetItemCount(); ++i)
+            titles.push_back(m_dialog->Tabs().GetItemText(i));
         return titles;
     }
 
@@ -144,7 +146,9 @@ TEST_F(ZarnDlgHost, ActionsRefuseAWindowThatIsNoConnectionDialog) {
     EXPECT_EQ(DlgCall("SetData", {{"CWnd*", DlgPointer(&m_host)}, {"int", document}}), 1);
     EXPECT_EQ(DlgCall("CreateEmptyDoc", {{"CWnd*", DlgPointer(&m_host)}}), 0);
     // a preview needs the library's input dialog
-    EXPECT_EQ(DlgCall("CreatePreviewDlg", {{"CWnd*", DlgPointer(&m_host)}, {"CWnd*", DlgPointer(&m_host)}, {"BOOL", 1}}), 0);
+    EXPECT_EQ(DlgCall("CreatePreviewDlg",
+                      {{"CWnd*", DlgPointer(&m_host)}, {"CWnd*", DlgPointer(&m_host)}, {"BOOL", 1}}),
+              0);
     EXPECT_EQ(DlgCall("CreatePreviewDlg", {{"CWnd*", DlgPointer(&m_host)}, {"CWnd*", 0}, {"BOOL", 1}}), 0);
     EXPECT_EQ(m_dialog->m_data.BoundDocument(), 0);
 }
@@ -157,20 +161,25 @@ TEST_F(ZarnDlgHost, AnnotationsFollowTheTabUpToTheRoofsLastTab) {
         SCOPED_TRACE(tab);
         ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), tab));
         std::string text = "Notiz " + std::to_string(tab);
-        EXPECT_EQ(DlgCall("Annotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 1}}), 1);
+        EXPECT_EQ(DlgCall("Annotation",
+                          {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 1}}),
+                  1);
     }
     GetData(roof);
     // read back into a fresh position: every tab's text is kept, the roof's last ones too
     CZarnData reread;
     reread.ReadData(roof);
     ASSERT_GE(reread.m_annotations.size(), 7u);
-    for (std::size_t tab = 0; tab < 7; ++tab) EXPECT_EQ(reread.m_annotations[tab], "Notiz " + std::to_string(tab));
+    for (std::size_t tab = 0; tab < 7; ++tab)
+        EXPECT_EQ(reread.m_annotations[tab], "Notiz " + std::to_string(tab));
 }
 
 TEST_F(ZarnDlgHost, AnnotationWithoutASelectedTabLeavesTheText) {
     m_dialog->Tabs().SetCurSel(-1);
     std::string text = "unverändert";
-    EXPECT_EQ(DlgCall("Annotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 0}}), 1);
+    EXPECT_EQ(DlgCall("Annotation",
+                      {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 0}}),
+              1);
     EXPECT_EQ(text, "unverändert");
 }
 

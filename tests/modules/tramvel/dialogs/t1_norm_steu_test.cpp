@@ -186,7 +186,8 @@ TEST_F(T1NormSteuTest, StoreyHasNoMoistureRowAndStoresItsOwnValues) {
         cells.ToggleCheckCell(grid, RowOf(grid, kServiceDeflection), 1);
         ASSERT_TRUE(cells.TypeIntoCell(grid, RowOf(grid, kUltimateLimit), 1, "250"));
     });
-    EXPECT_EQ(rows, (Titles{kServiceDeflection, kUltimateDeflection, kServiceLimit, kUltimateLimit, kCombined}));
+    EXPECT_EQ(rows,
+              (Titles{kServiceDeflection, kUltimateDeflection, kServiceLimit, kUltimateLimit, kCombined}));
     EXPECT_EQ(storey.VerG, 0);
     EXPECT_EQ(storey.ZVerT, 250);
 }
