@@ -80,7 +80,8 @@ void BM_EditScriptOf20Lines(benchmark::State& state) {
     for (auto _ : state) {
         CEditRunner runner(session->Pages(), out, {});
         std::istringstream lines(kScript);
-        const int status = runner.Run([&](std::string& line, int) { return static_cast<bool>(std::getline(lines, line)); });
+        const int status =
+            runner.Run([&](std::string& line, int) { return static_cast<bool>(std::getline(lines, line)); });
         if (status != kEditRanToEnd) state.SkipWithError("the script did not run to its end");
     }
 }
@@ -94,7 +95,8 @@ void BM_PagePicture(benchmark::State& state) {
     }
     const std::string path = Folder() + "/page.png";
     for (auto _ : state) {
-        if (!WriteWindowPicture(session->Pages().inputDialog, path)) state.SkipWithError("no picture written");
+        if (!WriteWindowPicture(session->Pages().inputDialog, path))
+            state.SkipWithError("no picture written");
     }
 }
 BENCHMARK(BM_PagePicture)->Unit(benchmark::kMillisecond);
