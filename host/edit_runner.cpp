@@ -138,7 +138,10 @@ CEditRunner::CEditRunner(SEditPages pages, std::ostream& out, std::string pictur
     });
 }
 
-CEditRunner::~CEditRunner() = default;
+CEditRunner::~CEditRunner() {
+    // blocks no line used must not act in a dialog opened after this run
+    for (const SModal& modal : m_modals) RemoveModalScript(modal.script);
+}
 
 void CEditRunner::Print(int depth, const std::string& text) {
     m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << text << '\n';
