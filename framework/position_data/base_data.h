@@ -172,6 +172,7 @@ public:
     std::string ModuleName() const override { return m_strModuleName; }
     std::string SheetTabTitle() const override { return GetVortextTabTitle(); }
     CWevoOwner* SheetOwner() override { return this; }
+    CGeneralOutputData* GeneralOutput() override { return this; }
     int StartTab(int defaultTab) override { return GetActiveTab(defaultTab); }
     void RememberTab(int tab) override { SetActiveTab(tab); }
     std::string& PositionDescription() override { return m_strPosDesc; }

@@ -22,7 +22,7 @@ std::string* AsText(std::int64_t pointer) {
 // The host owns the window it is given and destroys it, object included. A child window
 // needs its parent from the start here: the dialog is made inside the host's window.
 std::int64_t CreateInputDlg(const SModuleDialogs& dialogs, CWnd* parent) {
-    if (!parent) return 0;
+    if (!parent || !dialogs.makeDialog) return 0;
     std::unique_ptr<CModuleMainDlg> dialog = dialogs.makeDialog();
     if (!dialog || !dialog->Create(CModuleMainDlg::kTemplate, parent)) return 0;
     return AsValue(dialog.release());
@@ -30,7 +30,7 @@ std::int64_t CreateInputDlg(const SModuleDialogs& dialogs, CWnd* parent) {
 
 std::int64_t CreatePreviewDlg(const SModuleDialogs& dialogs, CWnd* parent, CModuleMainDlg* dialog) {
     // a preview without the library's input dialog would have no position to show
-    if (!dialog || !parent) return 0;
+    if (!dialog || !parent || !dialogs.makePreview) return 0;
     std::unique_ptr<CModulePreview> preview = dialogs.makePreview(*dialog);
     if (!preview) return 0;
     dialog->SetPreview(preview.get());

@@ -11,6 +11,7 @@
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
+class CGeneralOutputData;
 class CWevoOwner;
 
 // What one calculation for a page or a view came to.
@@ -34,6 +35,8 @@ public:
     virtual std::string ModuleName() const = 0;
     virtual std::string SheetTabTitle() const = 0;
     virtual CWevoOwner* SheetOwner() = 0;
+    // What the general settings dialog edits.
+    virtual CGeneralOutputData* GeneralOutput() = 0;
     // The tab the position was left on, or the default for a position opened first.
     virtual int StartTab(int defaultTab) = 0;
     virtual void RememberTab(int tab) = 0;

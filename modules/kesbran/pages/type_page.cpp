@@ -2,8 +2,8 @@
 
 #include <utility>
 
-CTypePage::CTypePage(UINT templateId, std::string type, std::string context)
-    : CModulePage(templateId, std::move(type), std::move(context)) {}
+CTypePage::CTypePage(UINT templateId, std::string type, std::string context, ETypePageRole role)
+    : CModulePage(templateId, std::move(type), std::move(context)), m_role(role) {}
 
 const CRuntimeClass* CTypePage::GetThisClass() {
     static const CRuntimeClass c{"CTypePage", CModulePage::GetThisClass()};

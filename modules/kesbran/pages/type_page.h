@@ -5,19 +5,22 @@
 #include <string>
 
 #include "framework/ui/dialogs/module_page.h"
+#include "modules/kesbran/type_base/type_page_view.h"
 
 class CBasis;
 
 class CTypePage : public CModulePage {
 public:
-    CTypePage(UINT templateId, std::string type, std::string context);
+    CTypePage(UINT templateId, std::string type, std::string context, ETypePageRole role);
 
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
     void SetTypeObject(CBasis* type) { m_pType = type; }
     CBasis* GetTypeObject() const { return m_pType; }
+    ETypePageRole GetRole() const { return m_role; }
 
 protected:
     CBasis* m_pType = nullptr;
+    ETypePageRole m_role;
 };

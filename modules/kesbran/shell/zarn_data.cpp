@@ -167,6 +167,7 @@ BOOL CZarnData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
 void CZarnData::SetDialog(CZarnDlg* dialog) {
     if (!dialog) return;
     m_pDlg = dialog;
+    for (const SBuiltType& built : kBuiltTypes) GetTypeObject(built.code)->SetPageView(dialog);
     for (int slot = 0; slot < dialog->PageCount(); ++slot)
         if (auto* page = dynamic_cast<CTypePage*>(dialog->Page(slot)))
             page->SetTypeObject(GetTypeObject(page->GetTypeName()));

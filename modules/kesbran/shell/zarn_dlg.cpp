@@ -2,13 +2,22 @@
 
 #include <memory>
 
+#include "platform/ui/resources.h"
+
 #include "framework/ui/dialogs/frame_resources.h"
+#include "framework/ui/dialogs/module_preview.h"
+#include "modules/kesbran/pages/ae_einstg_h1.h"
 
 namespace {
 
+template <class Page>
+std::unique_ptr<CModulePage> MakePage() {
+    return std::make_unique<Page>();
+}
+
 // The pages in the order of the dialog's members; types' pages not built yet have no maker.
 constexpr SPageSlot kSlots[] = {
-    {3242, "H1", nullptr},
+    {3242, "H1", &MakePage<CAEinstg>},
     {3244, "H1", nullptr},
     {3248, "H1", nullptr},
     {3250, "H1", nullptr},
@@ -160,6 +169,7 @@ SMainDlgTexts ZarnDlgTexts() {
 void RegisterKesbranResources() {
     static const bool registered = [] {
         RegisterFrameResources(ZarnDlgTexts().resourceModule);
+        AfxGetResourceTable(ZarnDlgTexts().resourceModule).AddDialog(CAEinstg::Template());
         return true;
     }();
     (void)registered;
@@ -199,4 +209,26 @@ int CZarnDlg::PageVariant(int tab) const {
     if (tab == 2 && type == "H9") return m_data.m_pressung.Art;
     if (tab == 3 && type == "H10") return m_data.m_klebung.Design;
     return 0;
+}
+
+bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        const auto* page = dynamic_cast<const CTypePage*>(Page(slot));
+        if (page && page->GetTypeName() == type && page->GetRole() == role && page->IsShown()) return true;
+    }
+    return false;
+}
+
+int CZarnDlg::FocusedLoadRow(const std::string&) const {
+    // the load pages and their grids come with the types' pages
+    return -1;
+}
+
+bool CZarnDlg::HasPreview() const {
+    return GetPreview() != nullptr;
+}
+
+bool CZarnDlg::IsPreviewShown() const {
+    const CModulePreview* preview = GetPreview();
+    return preview && preview->GetSafeHwnd() && preview->IsWindowVisible();
 }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/shell/zarn_data.h"
+#include "modules/kesbran/type_base/type_page_view.h"
 
-class CZarnDlg : public CModuleMainDlg {
+class CZarnDlg : public CModuleMainDlg, public CTypePageView {
 public:
     CZarnDlg();
     ~CZarnDlg() override;
@@ -19,6 +21,12 @@ public:
     static std::span<const SPageSlot> Slots();
     static std::span<const STabPage> TabPageTable();
     static std::span<const STabRow> TabRowTable();
+
+    // What the type objects ask when they draw their preview.
+    bool IsTypePageShown(const std::string& type, ETypePageRole role) const override;
+    int FocusedLoadRow(const std::string& type) const override;
+    bool HasPreview() const override;
+    bool IsPreviewShown() const override;
 
     CZarnData m_data;
 

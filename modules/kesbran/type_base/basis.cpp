@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "connection/drawings/anschluss_draw.h"
 #include "framework/materials/mate_handler.h"
 #include "framework/position/reg_settings.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
+#include "modules/kesbran/type_base/type_page_view.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
 
@@ -168,4 +170,41 @@ std::string CBasis::DefaultSteel(int norm) {
     const auto first =
         std::find_if(list.begin(), list.end(), [](const std::string& s) { return !s.empty(); });
     return first != list.end() ? *first : std::string();
+}
+
+int CBasis::PreviewLoadCase(const std::string& type) const {
+    if (!m_pPageView || !m_pPageView->IsTypePageShown(type, ETypePageRole::Loads)) return 0;
+    if (LoadCaseCount() == 0) return 0;
+    const int row = m_pPageView->FocusedLoadRow(type);
+    return row >= 0 ? row : 1;
+}
+
+void CBasis::UpdatePreview(int loadCase) {
+    const std::optional<SPreviewDrawing> drawing = PreviewDrawing();
+    if (!drawing) return;
+    const std::string type = drawing->type;
+    // 1.
+    if (loadCase == -1) loadCase = PreviewLoadCase(type);
+    // 2.
+    bool shapes = false;
+    bool loads = false;
+    if (m_pPageView) {
+        shapes = m_pPageView->IsTypePageShown(type, ETypePageRole::Geometry) ||
+                 m_pPageView->IsTypePageShown(type, ETypePageRole::Results);
+        loads = m_pPageView->IsTypePageShown(type, ETypePageRole::Loads);
+        if (m_pPageView->HasPreview() && !m_pPageView->IsPreviewShown()) return;
+    }
+    // 3.
+    if (!m_pOwner || m_pOwner->m_strModuleName != type) return;
+    // 4. the drawing reads the document, not this object
+    const ZVHANDLE document = m_pOwner->m_hDoc;
+    if (document == 0) return;
+    WriteData(document);
+    // 5.
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    CAnschlussDraw draw;
+    draw.SetViews(Graph2D, Graph3D);
+    draw.Draw(input, input, ZVDOM_FindFirstChild(root, "result"), loadCase, shapes, loads, drawing->bTypeFlag,
+              drawing->nItem, drawing->nOption);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 
 class CBaseData;
 class CPlauCtrlV2;
+class CTypePageView;
 
 class CBasis : public CFamilyBase {
 public:
@@ -41,14 +43,18 @@ public:
     // Runs the type's input check into the list; TRUE when it holds no error then.
     virtual BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) = 0;
 
-    // Draws the connection for a load case in the preview (-1: the case that fits the page
-    // shown); nothing unless the position is of this type.
-    virtual void UpdatePreview(int /*loadCase*/) {}
+    // Writes the input into the position's document and draws the connection for a load case
+    // in the preview (-1: the case that fits the page shown); nothing unless the position is
+    // of this type, and nothing while the preview is hidden.
+    void UpdatePreview(int loadCase);
     // Moves the input focus to the input of a drawn element the user picked.
     virtual void OnGraphicPick(int /*element*/) {}
 
     // Replaces an older special-dowel designation by the catalogue's current one.
     static void NormalizeDowelType(std::string& type);
+
+    // The dialog that shows the type's pages; none for a position calculated without one.
+    void SetPageView(const CTypePageView* view) { m_pPageView = view; }
 
     // The position that owns this object, with its per-tab annotation texts.
     void SetOwner(CBaseData* owner, std::vector<std::string>* annotations);
@@ -122,7 +128,23 @@ protected:
     // That child, added when there is none.
     static ZVHANDLE AddLoadCaseElement(ZVHANDLE input, std::size_t index);
 
+    // What the preview's drawing of the type is given besides the position: the type code the
+    // position names, the type's own display flag and two arguments of its drawing. None:
+    // the type draws no preview yet.
+    struct SPreviewDrawing {
+        const char* type = "";
+        bool bTypeFlag = false;
+        int nItem = 0;
+        int nOption = 0;
+    };
+    virtual std::optional<SPreviewDrawing> PreviewDrawing() const { return std::nullopt; }
+    // The load case that fits the page shown: the focused row of the load page (1 without a
+    // focused cell, 0 without load cases), 0 for any other page and without a dialog.
+    virtual int PreviewLoadCase(const std::string& type) const;
+    virtual int LoadCaseCount() const { return 0; }
+
     CBaseData* m_pOwner = nullptr;
+    const CTypePageView* m_pPageView = nullptr;
     std::vector<std::string>* m_pAnnotations = nullptr;
     ZVHANDLE m_hDocument = 0;
     std::string m_strOutputFile;

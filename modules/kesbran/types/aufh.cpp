@@ -6,6 +6,7 @@
 #include "framework/materials/mate_handler.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
+#include "modules/kesbran/type_base/type_page_view.h"
 #include "modules/kesbran/types/type_input_check.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
@@ -374,4 +375,10 @@ void CAufh::ReadResults(ZVHANDLE document) {
 
 BOOL CAufh::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
     return CheckTypeInput(m_hDocument, list);
+}
+
+int CAufh::PreviewLoadCase(const std::string& type) const {
+    // the results page draws the first load case
+    if (m_pPageView && m_pPageView->IsTypePageShown(type, ETypePageRole::Results)) return 1;
+    return CBasis::PreviewLoadCase(type);
 }

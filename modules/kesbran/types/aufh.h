@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     int* GetKeinKCR() override { return &keinKCR; }
     bool HasVerfahren() const override { return true; }
     int GetOutputKind() const override { return 1; }
+    std::optional<SPreviewDrawing> PreviewDrawing() const override {
+        return SPreviewDrawing{"H1", ResultsShown, -2, 0};
+    }
+    int PreviewLoadCase(const std::string& type) const override;
+    int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
     int* GetOutputSwitch(int n) override;
 
     void SetDefaults() override;

@@ -10,8 +10,10 @@
 #include "framework/position/interface_call.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/shell/holz_data.h"
+#include "modules/tramvel/shell/tramvel_dialogs.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/resources.h"
 #include "platform/vistrom/vistrom.h"
 
 namespace {
@@ -82,23 +84,22 @@ int CalculateWallPanel(CHolzData& data, ZVHANDLE document, int bOutput) {
 }  // namespace
 
 std::int64_t TramvelInterface(ZVHANDLE callDoc) {
+    // the library's dialogs and their resources for the duration of the call
+    CModuleStateGuard moduleState(kTramvelDialogModule);
     const std::optional<SInterfaceCall> call = ReceiveInterfaceCall(callDoc);
     if (!call) return 0;
+    if (const std::optional<std::int64_t> served = ServeDialogAction(*call, TramvelDialogs())) return *served;
     switch (call->action) {
         case EInterfaceAction::PreTranslateMessage:
-            // no window of this library is open to take dialog keys
-            return FALSE;
+            return PreTranslateModuleMessage(call->values[0]);
         case EInterfaceAction::CreateInputDlg:
         case EInterfaceAction::CreatePreviewDlg:
-            // the input dialog and the preview are not part of this library yet
-            return 0;
         case EInterfaceAction::SetData:
         case EInterfaceAction::GetData:
         case EInterfaceAction::Annotation:
         case EInterfaceAction::PosAnnotation:
-            // only a main input dialog of this library is served, and none can exist yet
-            return 1;
         case EInterfaceAction::CreateEmptyDoc:
+            // served above
             return 0;
         case EInterfaceAction::SilentCalc:
             return SilentCalc(call->values[0]);

@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/position/call_interface.h"
+#include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
 #include "modules/kesbran/shell/kesbran_preview.h"
+#include "platform/ui/button.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -203,6 +205,155 @@ TEST_F(ZarnDlgHost, HelpKeyOpensTheHelpDocumentOnce) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].verb, "open");
     EXPECT_NE(requests[0].file.find("Hilfe ZV-ZARN und ZV-ZIDO.pdf"), std::string::npos);
+}
+
+// The constant tables: every page named by a tab row exists in the slot table and is of the
+// row's type, and every type has exactly one page per tab and variant.
+TEST(ZarnDlgTables, TabRowsNameSlotsOfTheirOwnType) {
+    const auto slots = CZarnDlg::Slots();
+    EXPECT_EQ(slots.size(), 46u);
+    for (const STabPage& row : CZarnDlg::TabPageTable()) {
+        SCOPED_TRACE(std::string(row.type) + " tab " + std::to_string(row.tab));
+        ASSERT_GE(row.slot, 0);
+        ASSERT_LT(row.slot, static_cast<int>(slots.size()));
+        // the H7 variant "über Querpressung" borrows the compression page
+        const std::string owner = slots[static_cast<std::size_t>(row.slot)].type;
+        EXPECT_TRUE(owner == row.type || (std::string(row.type) == "H7" && owner == "H9"));
+        for (const STabPage& other : CZarnDlg::TabPageTable())
+            if (&other != &row && std::string(other.type) == row.type && other.tab == row.tab)
+                EXPECT_NE(other.variant, row.variant);
+    }
+    for (const STabRow& row : CZarnDlg::TabRowTable()) {
+        int count = 2;
+        while (count - 2 < kMaxModuleTabs && row.titles[count - 2]) ++count;
+        EXPECT_EQ(row.resultsTab, count - 1);
+        EXPECT_LT(row.fallbackTab, row.resultsTab);
+    }
+}
+
+class ZarnSettingsPage : public ZarnDlgHost {
+protected:
+    CAEinstg& Page() { return *static_cast<CAEinstg*>(m_dialog->Page(0)); }
+    HWND Control(int id) { return CUiDriver::Item(Page(), id); }
+};
+
+TEST_F(ZarnSettingsPage, CodeAnnexAndCrossTimberReachTheDocument) {
+    const ZVHANDLE document = Open("hanger_h1.zvx");
+    SetData(document);
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    ASSERT_TRUE(Page().IsWindowVisible());
+    driver.Click(Control(CAEinstg::kCodeNad));
+    ASSERT_TRUE(driver.Choose(Control(CAEinstg::kAnnex), "Deutschland"));
+    driver.Click(Control(CAEinstg::kCrossTimber));
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 2));
+    GetData(document);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
+    EXPECT_EQ(ZVDOM_GetInt(input, "Norm"), 2);
+    EXPECT_EQ(ZVDOM_GetInt(input, "NAD"), 1);
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    EXPECT_EQ(ZVDOM_GetInt(anschluss, "Querholz"), 1);
+    // a cross timber with no bore in the beam axis hangs from the cross timber
+    EXPECT_EQ(ZVDOM_GetInt(anschluss, "Bohrung"), 2);
+}
+
+struct SCodeCase {
+    int radio;
+    int norm;
+    int nad;
+    int picture;
+    bool annexEnabled;
+};
+const SCodeCase kCodes[] = {
+    {CAEinstg::kCode0, 0, 0, 26054, false},  {CAEinstg::kCode1, 1, 0, 26054, false},
+    {CAEinstg::kCode2, 2, 0, 26055, false},  {CAEinstg::kCode3, 3, 0, 26056, false},
+    {CAEinstg::kCodeNad, 2, 1, 26058, true},
+};
+
+TEST_F(ZarnSettingsPage, EachCodeShowsItsPictureAlone) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    for (const SCodeCase& c : kCodes) {
+        SCOPED_TRACE(c.radio);
+        driver.Click(Control(c.radio));
+        EXPECT_EQ(m_dialog->m_data.m_aufh.Norm, c.norm);
+        EXPECT_EQ(m_dialog->m_data.m_aufh.NAD, c.nad);
+        for (const int picture : {26054, 26055, 26056, 26058, 26059})
+            EXPECT_EQ(::IsWindowVisible(Control(picture)) != FALSE, picture == c.picture) << picture;
+        EXPECT_EQ(::IsWindowEnabled(Control(CAEinstg::kAnnex)) != FALSE, c.annexEnabled);
+    }
+}
+
+TEST_F(ZarnSettingsPage, LeavingTheOldCodeResetsLoadDurationsAndSaysSo) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    driver.Click(Control(CAEinstg::kCode0));
+    bool loaded = false;
+    for (CALoad& load : m_dialog->m_data.m_aufh.m_loads) {
+        load.HZ = 3;
+        for (const CDouble* v :
+             {&load.Nb, &load.Qz, &load.My, &load.Nq, &load.Qq, &load.Mq, &load.Ab, &load.Aq})
+            loaded = loaded || v->GetValue() != 0.0;
+    }
+    const std::size_t before = driver.Boxes().size();
+    driver.Click(Control(CAEinstg::kCode3));
+    for (const CALoad& load : m_dialog->m_data.m_aufh.m_loads) EXPECT_EQ(load.HZ, 0);
+    // one message exactly when a load was entered
+    ASSERT_EQ(driver.Boxes().size(), before + (loaded ? 1u : 0u));
+    if (loaded)
+        EXPECT_EQ(driver.Boxes().back().text,
+                  "Bitte prüfen Sie die Eingabewerte der Lastdauer der einzelnen Lasten.");
+}
+
+TEST_F(ZarnSettingsPage, BoreAndCrossTimberSwitchesFollowEachOther) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    CAufh& hanger = m_dialog->m_data.m_aufh;
+    ASSERT_EQ(hanger.Bohrung, 0);
+    driver.Click(Control(CAEinstg::kBore));
+    EXPECT_EQ(hanger.Bohrung, 1);
+    driver.Click(Control(CAEinstg::kCrossTimber));
+    EXPECT_EQ(hanger.Bohrung, 1);
+    driver.Click(Control(CAEinstg::kBore));
+    EXPECT_EQ(hanger.Bohrung, 2);
+    driver.Click(Control(CAEinstg::kCrossTimber));
+    EXPECT_EQ(hanger.Bohrung, 0);
+}
+
+TEST_F(ZarnSettingsPage, OtherTypesPagesNeitherLoadNorSave) {
+    SetData(Open("dowel_circle_h3.zvx"));
+    Page().m_nCode = 3;
+    EXPECT_TRUE(Page().UpdateData(TRUE));
+    EXPECT_NE(m_dialog->m_data.m_dkreis.Norm, 3);
+    EXPECT_FALSE(Page().IsWindowVisible());
+}
+
+TEST_F(ZarnDlgHost, HangerDrawsIntoTheShownPreviewOnly) {
+    SetData(Open("hanger_h1.zvx"));
+    EXPECT_FALSE(m_preview->m_graph2D.Objects().empty());
+    // hidden by the host: a tab change draws nothing
+    m_preview->ShowWindow(SW_HIDE);
+    m_preview->m_graph2D.Clear();
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 3));
+    EXPECT_TRUE(m_preview->m_graph2D.Objects().empty());
+    m_preview->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 2));
+    EXPECT_FALSE(m_preview->m_graph2D.Objects().empty());
+}
+
+TEST_F(ZarnDlgHost, PreviewOfTheCurrentTypeWritesThePagesInputFirst) {
+    const ZVHANDLE document = Open("hanger_h1.zvx");
+    SetData(document);
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    driver.Click(CUiDriver::Item(*m_dialog->Page(0), CAEinstg::kCode3));
+    // the drawing reads the document: the code the user chose is in it already
+    m_dialog->m_data.RedrawCurrent(0);
+    EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input"), "Norm"), 3);
 }
 
 }  // namespace

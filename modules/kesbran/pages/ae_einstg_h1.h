@@ -1,0 +1,69 @@
+// The hanger's settings page: the design code with its national annex, the cross timber
+// and the bore switches, and the buttons to the code control values, the general settings
+// and the output switches. It edits the hanger data object of the position.
+#pragma once
+
+#include "modules/kesbran/pages/type_page.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/resources.h"
+
+class CAufh;
+
+class CAEinstg : public CTypePage {
+public:
+    static constexpr int kTemplate = 3242;
+    enum : int {
+        kCode0 = 26063,
+        kCode1 = 26051,
+        kCode2 = 26053,
+        kCode3 = 26052,
+        kCodeNad = 26057,
+        kAnnex = 26276,
+        kCrossTimber = 26108,
+        kBore = 26109,
+        kNormSteu = 26048,
+        kGeneral = 26047,
+        kNumeric = 26008,
+        kGraphic = 26009,
+        kImport = 26091,
+    };
+
+    CAEinstg();
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+    BOOL OnInitDialog() override;
+    // The code radios' reaction: the code, the hanger's fallbacks and the code picture.
+    void ChangeCode(int norm, int nad);
+
+    int m_nCode = -1;
+    int m_bCrossTimber = 0;
+    int m_bBore = 0;
+    CComboBox m_annex;
+
+protected:
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    CAufh* Hanger() const;
+    void ShowCodePicture(int norm, int nad);
+    void OnCode0() { ChooseCode(0); }
+    void OnCode1() { ChooseCode(1); }
+    void OnCode2() { ChooseCode(2); }
+    void OnCode3() { ChooseCode(3); }
+    void ChooseCode(int norm);
+    void OnCodeNad();
+    void OnAnnexChanged();
+    void OnCrossTimber();
+    void OnBore();
+    void OnNormSteu();
+    void OnGeneral();
+    void OnNumeric() { OpenOutputSwitches(false); }
+    void OnGraphic() { OpenOutputSwitches(true); }
+    void OpenOutputSwitches(bool graphic);
+};

@@ -1,0 +1,19 @@
+// What a connection type's data object asks of the main input dialog that shows its pages
+// when it draws its preview: which of its pages is shown, the load case the user is on,
+// and whether there is a preview to draw into.
+#pragma once
+
+#include <string>
+
+enum class ETypePageRole { Settings, Geometry, Loads, Results };
+
+class CTypePageView {
+public:
+    virtual ~CTypePageView() = default;
+    // A page of the type in that role is shown now.
+    virtual bool IsTypePageShown(const std::string& type, ETypePageRole role) const = 0;
+    // The row of the focused cell of the type's load grid; -1 without a focused cell.
+    virtual int FocusedLoadRow(const std::string& type) const = 0;
+    virtual bool HasPreview() const = 0;
+    virtual bool IsPreviewShown() const = 0;
+};
