@@ -8,6 +8,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/styles.h"
 #include "platform/ui/tab_ctrl.h"
 #include "platform/ui/tree_ctrl.h"
 
@@ -75,6 +76,8 @@ HWND FindEditControl(HWND root, const SEditTarget& target, std::string& error) {
             const std::string cls = GetClassName(h);
             // a static text is the label of what follows it, not a control of its own
             if (cls == "Static") return false;
+            // nor is a group box's title
+            if (cls == "Button" && (GetWindowStyle(h) & BS_TYPEMASK) == BS_GROUPBOX) return false;
             if (!IsLabelled(cls)) return SameText(PlainText(h), target.text) && take(h);
             // the label is the control before it in its parent's order
             HWND before = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/zvdom/zvdom.h"
 #include "tests/host/zevhost_run.h"
 #include "tests/support/png_picture.h"
 
@@ -106,6 +107,61 @@ TEST(ZevhostEdit, PicturesOfThePageAndThePreview) {
         EXPECT_NE(run.output.find(dir / "pics/" + std::string(name)), std::string::npos) << run.output;
         PngPicture png(dir / "pics/" + std::string(name));
         EXPECT_TRUE(png.ok());
+    }
+}
+
+// The line "governing utilisation: ..." of a calculation's output.
+std::string GoverningLine(const std::string& output) {
+    const std::size_t at = output.find("governing utilisation:");
+    if (at == std::string::npos) return {};
+    return output.substr(at, output.find('\n', at) - at);
+}
+
+std::string InputValue(const std::string& position, const char* name) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const std::string value = ZVDOM_GetString(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), name);
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+TEST(ZevhostEdit, ADesignCodeChosenOnTheSettingsPageIsTheOneTheSavedCopyCalculatesWith) {
+    TempDir dir;
+    struct Case {
+        const char* code;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"DIN 1052", "tab Steuerwerte\nclick \"DIN 1052\"\ntab Geometrie\nsave\ncalc\n"},
+        {"DIN EN 1995/NAD, Deutschland",
+         "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\nchoose #26276 Deutschland\ntab "
+         "Geometrie\nsave\ncalc\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string original = Sample(dir, "hanger_h1.zvx");
+        const std::string edited = dir / "edited.zvx";
+        std::filesystem::copy_file(original, edited, std::filesystem::copy_options::overwrite_existing);
+        const SRun edit = Zevhost(dir, {"edit", edited, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(edit.status, 0) << edit.output;
+        EXPECT_NE(edit.output.find("changed: input/@"), std::string::npos) << edit.output;
+        const std::string norm = InputValue(edited, "Norm"), nad = InputValue(edited, "NAD");
+        EXPECT_TRUE(norm != InputValue(original, "Norm") || nad != InputValue(original, "NAD"));
+        // the same code written into a copy by hand
+        const std::string byHand = dir / "by_hand.zvx";
+        const ZVHANDLE doc = ZVDOM_OpenDoc(original);
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        ZVDOM_SetString(input, "Norm", norm);
+        ZVDOM_SetString(input, "NAD", nad);
+        ASSERT_TRUE(ZVDOM_SaveDocAs(doc, byHand));
+        ZVDOM_CloseDoc(doc);
+        const SRun saved = Zevhost(dir, {"calc", edited, "--no-doc"});
+        const SRun hand = Zevhost(dir, {"calc", byHand, "--no-doc"});
+        ASSERT_EQ(saved.status, 0) << saved.output;
+        ASSERT_EQ(hand.status, 0) << hand.output;
+        EXPECT_FALSE(GoverningLine(saved.output).empty()) << saved.output;
+        EXPECT_EQ(GoverningLine(saved.output), GoverningLine(hand.output));
+        // and the edit's own calc said the same
+        EXPECT_NE(edit.output.find(GoverningLine(saved.output)), std::string::npos) << edit.output;
     }
 }
 
