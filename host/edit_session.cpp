@@ -3,8 +3,8 @@
 namespace {
 
 // The host's windows: the input dialog's and the preview's (sizes of a usual screen's share).
-constexpr RECT kInputFrame{0, 0, 760, 560};
-constexpr RECT kPreviewFrame{770, 0, 1370, 480};
+constexpr RECT kInputFrame{0, 0, 1120, 640};
+constexpr RECT kPreviewFrame{1130, 0, 1730, 480};
 
 std::int64_t Address(const CWnd* window) {
     return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(window));

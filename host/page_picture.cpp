@@ -1,6 +1,7 @@
 #include "host/page_picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "host/edit_controls.h"
@@ -66,6 +67,16 @@ public:
         if (fill != kNone) m_p.Area(pts, fill);
         if (line != kNone) m_p.Path(pts, true, false, line, 0, false);
     }
+    void Circle(double cx, double cy, double r, COLORREF fill, COLORREF line) {
+        constexpr int kCorners = 16;
+        std::vector<PixelPoint> pts;
+        for (int i = 0; i < kCorners; ++i) {
+            const double a = 2.0 * 3.14159265358979323846 * i / kCorners;
+            pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+        m_p.Area(pts, fill);
+        m_p.Path(pts, true, false, line, 0, false);
+    }
     void Line(double x1, double y1, double x2, double y2, COLORREF colour) {
         m_p.Path({{x1, y1}, {x2, y2}}, false, false, colour, 0, false);
     }
@@ -124,9 +135,12 @@ void DrawButton(CPagePainter& pp, const SControl& c) {
             const double my = (b.y1 + b.y2) / 2.0;
             const SBox mark{b.x1 + 1.0, my - 6.0, b.x1 + 13.0, my + 6.0};
             const bool radio = kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
-            pp.Rect(mark, c.enabled ? kWhite : kFace, ink);
-            if (checked && radio)
-                pp.Rect({mark.x1 + 3.0, mark.y1 + 3.0, mark.x2 - 3.0, mark.y2 - 3.0}, ink, ink);
+            if (radio) {
+                pp.Circle((mark.x1 + mark.x2) / 2.0, my, 6.0, c.enabled ? kWhite : kFace, ink);
+                if (checked) pp.Circle((mark.x1 + mark.x2) / 2.0, my, 3.0, ink, ink);
+            } else {
+                pp.Rect(mark, c.enabled ? kWhite : kFace, ink);
+            }
             if (checked && !radio) {
                 pp.Line(mark.x1 + 2.0, my, mark.x1 + 5.0, mark.y2 - 3.0, ink);
                 pp.Line(mark.x1 + 5.0, mark.y2 - 3.0, mark.x2 - 2.0, mark.y1 + 2.0, ink);
@@ -274,6 +288,13 @@ void DrawControl(CPagePainter& pp, const SControl& c) {
     if (c.cls == "ComboBox") return DrawList(pp, c, true);
     if (c.cls == "ListBox") return DrawList(pp, c, false);
     if (c.cls == "SysTreeView32") return DrawTree(pp, c);
+    if (c.cls == "Static" && (c.style & 0x1F) == SS_BITMAP) {
+        // a picture of the program's resources: its place, marked as a picture
+        pp.Rect(c.box, kWhite, kGrey);
+        pp.Line(c.box.x1, c.box.y1, c.box.x2, c.box.y2, kShade);
+        pp.Line(c.box.x1, c.box.y2, c.box.x2, c.box.y1, kShade);
+        return;
+    }
     if (c.cls == "Static") {
         pp.TextIn({c.box.x1, c.box.y1, c.box.x2, c.box.y1 + kTextHeight + 4.0}, PlainText(c.window), ink,
                   (c.style & 0x3) == SS_CENTER);
