@@ -1,7 +1,7 @@
 // `zevhost edit` on the hanger sample as a person uses it: the position's input dialog and
 // preview opened once through the connection library, then a 20-line script of tab and
-// view switches, page listings and a modal-free question run per iteration (no
-// calculation, no save); and one picture of the shown page.
+// view switches and page listings run per iteration (no calculation, no save); and one
+// picture of the settings page.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -94,6 +94,14 @@ void BM_PagePicture(benchmark::State& state) {
         return;
     }
     const std::string path = Folder() + "/page.png";
+    {
+        // the settings page, the one with the most controls so far
+        CNullBuffer nothing;
+        std::ostream out(&nothing);
+        CEditRunner runner(session->Pages(), out, {});
+        std::istringstream lines("tab Steuerwerte\n");
+        runner.Run([&](std::string& line, int) { return static_cast<bool>(std::getline(lines, line)); });
+    }
     for (auto _ : state) {
         if (!WriteWindowPicture(session->Pages().inputDialog, path))
             state.SkipWithError("no picture written");
