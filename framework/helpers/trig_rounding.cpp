@@ -45,6 +45,10 @@ double Distance(double x1, double y1, double x2, double y2) {
     return std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));
 }
 
+double PointDistance(XY p1, XY p2) {
+    return Distance(p1.x, p1.y, p2.x, p2.y);
+}
+
 XY PolarPoint(double x, double y, double angle, double r) {
     return {x + r * std::cos(angle), y + r * std::sin(angle)};
 }

@@ -23,6 +23,7 @@ double HypotenuseFromOpposite(double angle, double a);
 double AngleFromAdjacent(double a, double c);
 double AngleFromOpposite(double a, double c);
 double Distance(double x1, double y1, double x2, double y2);
+double PointDistance(XY p1, XY p2);
 XY PolarPoint(double x, double y, double angle, double r);
 double DivideByComplement(double a, double b);
 

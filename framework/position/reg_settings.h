@@ -43,6 +43,9 @@ public:
     void CollectSupportInfo(std::vector<std::string>* files) const;
     // Writes the members back.
     void Save();
+    // The suite-wide default design code of template positions ("DIN", "EC", "SIA", "ECNA"),
+    // read with the start-system values; "DIN" when none is set.
+    std::string GetDefaultNorm() const { return m_strDefaultNorm.empty() ? "DIN" : m_strDefaultNorm; }
 
     std::string m_strBaseKey = kSettingsKey;
     std::string m_strProjectDir;

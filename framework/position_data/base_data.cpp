@@ -136,9 +136,7 @@ void CBaseData::SetAnnotations(int nCount, ...) {
 namespace {
 
 std::string DefaultNorm() {
-    std::string norm;
-    GetRegSettings().GetString("", "defaultNorm", &norm, "DIN");
-    return norm;
+    return GetRegSettings().GetDefaultNorm();
 }
 
 }  // namespace

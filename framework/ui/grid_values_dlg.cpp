@@ -5,6 +5,24 @@
 #include "platform/ui/ddx.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/styles.h"
+
+DialogTemplate GridValuesTemplate(int id, const std::string& caption, short cx, short cy, int gridId) {
+    constexpr DWORD kTab = WS_VISIBLE | WS_TABSTOP;
+    return {id,
+            WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+            caption,
+            cx,
+            cy,
+            "MS Sans Serif",
+            8,
+            {
+                {gridId, "MFCGridCtrl", caption, kTab, 7, 7, static_cast<short>(cx - 14),
+                 static_cast<short>(cy - 36)},
+                {IDOK, "Button", "OK", kTab | BS_DEFPUSHBUTTON, static_cast<short>(cx - 57),
+                 static_cast<short>(cy - 21), 50, 14},
+            }};
+}
 
 CGridValuesDlg::CGridValuesDlg(UINT templateId, CWnd* parent, Setup setup)
     : CDialog(templateId, parent), m_setup(std::move(setup)) {}

@@ -9,6 +9,11 @@
 
 #include "framework/ui/simple_grid.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/resources.h"
+
+// The template of such a dialog: the grid (its window text the caption) filling the dialog
+// above an OK button at the bottom right; sizes in dialog units.
+DialogTemplate GridValuesTemplate(int id, const std::string& caption, short cx, short cy, int gridId);
 
 class CGridValuesDlg : public CDialog {
 public:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/ui/grid_values_dlg.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
@@ -11,34 +12,6 @@ namespace {
 constexpr DWORD kModalPopup = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kTab = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
-
-DialogTemplate AusSteuTemplate() {
-    return {kAusSteuTemplate,
-            kModalPopup,
-            "Ausgabesteuerung",
-            260,
-            150,
-            "MS Sans Serif",
-            8,
-            {
-                {kAusSteuGrid, "MFCGridCtrl", "Ausgabesteuerung", kTab, 7, 7, 246, 114},
-                {IDOK, "Button", "OK", kTab | BS_DEFPUSHBUTTON, 203, 129, 50, 14},
-            }};
-}
-
-DialogTemplate ZarnNormSteuTemplate() {
-    return {kZarnNormSteuTemplate,
-            kModalPopup,
-            "Normsteuerwerte",
-            260,
-            110,
-            "MS Sans Serif",
-            8,
-            {
-                {kZarnNormSteuGrid, "MFCGridCtrl", "Normsteuerwerte", kTab, 7, 7, 246, 74},
-                {IDOK, "Button", "OK", kTab | BS_DEFPUSHBUTTON, 203, 89, 50, 14},
-            }};
-}
 
 DialogTemplate LoadRatioTemplate() {
     return {kLoadRatioTemplate,
@@ -65,7 +38,10 @@ DialogTemplate LoadRatioTemplate() {
 void RegisterKesbranDialogResources() {
     static const bool registered = [] {
         CResourceTable& table = AfxGetResourceTable(kKesbranResources);
-        for (DialogTemplate d : {AusSteuTemplate(), ZarnNormSteuTemplate(), LoadRatioTemplate()})
+        for (DialogTemplate d :
+             {GridValuesTemplate(kAusSteuTemplate, "Ausgabesteuerung", 260, 150, kAusSteuGrid),
+              GridValuesTemplate(kZarnNormSteuTemplate, "Normsteuerwerte", 260, 110, kZarnNormSteuGrid),
+              LoadRatioTemplate()})
             table.AddDialog(std::move(d));
         return true;
     }();

@@ -77,7 +77,7 @@ ZVHANDLE CBasis::ReadCommonHead(ZVHANDLE document, double version, bool feuchteA
     }
     if (ZVDOM_FindFirstChild(input, "anschluss") != 0) ReadSettings(input, version, feuchteAsIndex);
     if (ZVDOM_GetIntByPath(root, "info", "bIsTemplate", 0) != 0) {
-        const std::string& setting = GetRegSettings().m_strDefaultNorm;
+        const std::string setting = GetRegSettings().GetDefaultNorm();
         for (const STemplateCode& c : kTemplateCodes) {
             if (setting == c.setting) {
                 SetCode(c.norm, c.nad);

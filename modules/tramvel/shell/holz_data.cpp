@@ -4,6 +4,9 @@
 
 #include "framework/position/reg_settings.h"
 #include "framework/ui/plau_ctrl_v2.h"
+#include "modules/tramvel/pages/member_page.h"
+#include "modules/tramvel/shell/holz_dlg.h"
+#include "modules/tramvel/shell/tramvel_preview.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/win/format.h"
 
@@ -22,10 +25,14 @@ void CHolzData::LinkModule() {
     owner.moduleName = m_strModuleName;
     owner.document = m_hDoc;
     owner.isTemplate = m_bIsTemplate != 0;
-    GetRegSettings().GetString("", "defaultNorm", &owner.defaultNorm, "DIN");
+    owner.defaultNorm = GetRegSettings().GetDefaultNorm();
+    // With a preview the pictures go into its graphs, once its window is made.
+    owner.hasPreview = m_pPreview != nullptr;
+    owner.previewCreated = m_pPreview && m_pPreview->GetSafeHwnd();
+    owner.hasDialog = m_pDialog != nullptr;
     m_H1.SetOwner(owner);
     m_T1.SetOwner({&m_annotations, &m_lkData, &m_parser, m_strProgName, m_strModuleName, m_hDoc,
-                   owner.isTemplate, owner.defaultNorm});
+                   owner.isTemplate, owner.defaultNorm, owner.hasPreview, owner.previewCreated});
     ST2Owner storey;
     storey.annotations = &m_annotations;
     storey.lkData = &m_lkData;
@@ -35,6 +42,8 @@ void CHolzData::LinkModule() {
     storey.isTemplate = owner.isTemplate;
     storey.defaultNorm = owner.defaultNorm;
     storey.panel = &m_T1;
+    storey.hasPreview = owner.hasPreview;
+    storey.previewCreated = owner.previewCreated;
     storey.writePanelPosition = [this](ZVHANDLE document, int wall) { WriteWallPosition(document, wall); };
     m_T2.SetOwner(storey);
 }
@@ -48,24 +57,64 @@ void CHolzData::WriteWallPosition(ZVHANDLE document, int wall) {
     m_strFreeText = name;
 }
 
+namespace {
+
+bool IsCompositeModule(const std::string& module) {
+    return module == "Q1" || module == "Q2";
+}
+
+// The module objects a reset by a module name sets to their defaults; none for T3, all three
+// for a name outside the table (a new data object has none).
+enum : unsigned { kSection = 1, kPanel = 2, kStorey = 4 };
+unsigned ObjectsResetFor(const std::string& module) {
+    if (IsCompositeModule(module)) return kSection;
+    if (module == "T1") return kPanel;
+    if (module == "T2") return kStorey;
+    if (module == "T3") return 0;
+    return kSection | kPanel | kStorey;
+}
+
+// The module object a position of the module reads its input into.
+unsigned ObjectReadFor(const std::string& module) {
+    return ObjectsResetFor(module) == (kSection | kPanel | kStorey) ? 0 : ObjectsResetFor(module);
+}
+
+// One annotation per input tab: five tabs for the sections, the panel and T3, nine for the
+// storey and any other module.
+std::size_t AnnotationCount(const std::string& module) {
+    return IsCompositeModule(module) || module == "T1" || module == "T3" ? 5 : 9;
+}
+
+}  // namespace
+
+void CHolzData::ResetModules(unsigned objects) {
+    if (objects & kSection) m_H1.SetDefaults();
+    if (objects & kPanel) m_T1.SetDefaults();
+    if (objects & kStorey) m_T2.SetDefaults();
+}
+
 void CHolzData::ResetToDefaults() {
     const std::string module = m_strModuleName;
     CBaseData::ResetToDefaults();
     // the module name of the previous reading decides (a new object has none)
-    const bool composite = module == "Q1" || module == "Q2";
-    if (composite || (module != "T1" && module != "T2" && module != "T3")) m_H1.SetDefaults();
-    if (module == "T1") m_T1.SetDefaults();
-    if (module == "T2") m_T2.SetDefaults();
-    m_annotations.assign(module == "T2" || !(composite || module == "T1" || module == "T3") ? 9 : 5,
-                         std::string());
+    ResetModules(ObjectsResetFor(module));
+    m_annotations.assign(AnnotationCount(module), std::string());
 }
 
 void CHolzData::ReadData(ZVHANDLE document) {
     m_hDoc = document;
     LinkModule();
+    const unsigned reset = ObjectsResetFor(m_strModuleName);
     ResetToDefaults();
     CBaseData::ReadData(document);
     m_strFileName = ZVDOM_GetCompleteFileName(document);
+    // The reset went by the module read before. A position of another module also gets its
+    // own module object's defaults and an annotation for each of its tabs: a storey read
+    // after a section would otherwise read five annotations and write its last four back
+    // empty, and keep what it does not store from the storey read before that.
+    ResetModules(ObjectReadFor(m_strModuleName) & ~reset);
+    if (m_annotations.size() < AnnotationCount(m_strModuleName))
+        m_annotations.resize(AnnotationCount(m_strModuleName));
     LinkModule();
     if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.ReadData(document, m_dVersion);
     if (m_strModuleName == "T1") m_T1.ReadData(document, m_dVersion);
@@ -119,4 +168,60 @@ void CHolzData::ReadResults(ZVHANDLE document) {
 
 void CHolzData::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
     if (IsComposite()) m_H1.WriteOutputDocument(bDocOpen, bFullOutput);
+}
+
+void CHolzData::SetDialog(CHolzDlg* dialog) {
+    if (!dialog) return;
+    m_pDialog = dialog;
+    for (int slot = 0; slot < dialog->PageCount(); ++slot)
+        if (auto* page = dynamic_cast<CMemberPage*>(dialog->Page(slot)))
+            page->SetModuleObjects(&m_H1, &m_T1, &m_T2);
+    LinkModule();
+}
+
+void CHolzData::SetPreview(CTramvelPreview* preview) {
+    m_pPreview = preview;
+    for (CFamilyBase* module : {static_cast<CFamilyBase*>(&m_H1), static_cast<CFamilyBase*>(&m_T1),
+                                static_cast<CFamilyBase*>(&m_T2)}) {
+        if (preview) {
+            module->SetGraphs(&preview->m_graph3D, &preview->m_graph2D, &preview->m_document);
+        } else {
+            module->SetGraphs(nullptr, nullptr, nullptr);
+        }
+    }
+    LinkModule();
+}
+
+void CHolzData::MarkPreviewShown() {
+    m_H1.m_bVorschau = 1;
+    LinkModule();
+}
+
+std::string CHolzData::ViewOutputFile() const {
+    // the name the module writes its document under, not the position's name lower-cased
+    if (m_strModuleName == "Q1" || m_strModuleName == "Q2") return m_H1.m_strRtfFile;
+    if (m_strModuleName == "T1") return m_T1.m_strRtfFile;
+    if (m_strModuleName == "T2") return m_T2.m_strRtfFile;
+    return {};
+}
+
+void CHolzData::RedrawCurrent(int) {
+    if (!m_pDialog) return;
+    m_pDialog->UpdateAllPages(TRUE);
+    Redraw2D(0);
+}
+
+void CHolzData::Redraw2D(int) {
+    if (!m_pPreview) return;
+    RefreshColors();
+    LinkModule();
+    // The section and the panel draw only for their own modules; the storey draws whatever it
+    // holds, so only for a storey.
+    m_H1.Draw(m_H1.m_Typ, 0, 0);
+    m_T1.DrawSystem();
+    if (m_strModuleName == "T2") m_T2.Draw(0);
+}
+
+void CHolzData::Redraw3D(int) {
+    Redraw2D(0);
 }

@@ -12,6 +12,9 @@
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 
+class CHolzDlg;
+class CTramvelPreview;
+
 class CHolzData : public CBaseData {
 public:
     CHolzData();
@@ -25,6 +28,22 @@ public:
     BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
     void ReadResults(ZVHANDLE document);
     void WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput);
+    void RedrawCurrent(int) override;
+    void Redraw2D(int) override;
+    void Redraw3D(int) override;
+
+    // Hands the dialog's pages their module objects.
+    void SetDialog(CHolzDlg* dialog);
+    // Gives the module objects the preview's graphs; null unbinds them.
+    void SetPreview(CTramvelPreview* preview);
+    // The preview shows the module objects' pictures from now on.
+    void MarkPreviewShown();
+
+    // What the main input dialog and the preview ask of the current module.
+    std::vector<std::string>* TabAnnotations() override { return &m_annotations; }
+    void ReadViewResults() override { ReadResults(m_hDoc); }
+    // The calculation document the module writes, as it is named; empty for another module.
+    std::string ViewOutputFile() const override;
 
     // A composite cross-section of this program.
     bool IsComposite() const;
@@ -34,9 +53,13 @@ public:
     CH1 m_H1;
     CT1 m_T1;
     CT2 m_T2;
+    CHolzDlg* m_pDialog = nullptr;
+    CTramvelPreview* m_pPreview = nullptr;
 
 private:
     void LinkModule();
+    // Sets the module objects of the mask (1 section, 2 panel, 4 storey) to their defaults.
+    void ResetModules(unsigned objects);
     // Writes this position as the panel m_T1 holds, for wall `wall` of the storey.
     void WriteWallPosition(ZVHANDLE document, int wall);
 };

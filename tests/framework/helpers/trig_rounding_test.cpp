@@ -24,6 +24,8 @@ TEST(TrigRounding, TriangleRelations) {
     EXPECT_EQ(AngleFromOpposite(5, 5), kAlmostRightAngle);
     EXPECT_DOUBLE_EQ(AngleFromOpposite(1, 2), std::numbers::pi / 6);
     EXPECT_DOUBLE_EQ(Distance(1, 1, 4, 5), 5);
+    EXPECT_DOUBLE_EQ(PointDistance(XY{-2, 7}, XY{1, 3}), 5);
+    EXPECT_DOUBLE_EQ(PointDistance(XY{1, 3}, XY{-2, 7}), 5);
     const XY p = PolarPoint(1, 1, std::numbers::pi / 2, 2);
     EXPECT_NEAR(p.x, 1, 1e-15);
     EXPECT_DOUBLE_EQ(p.y, 3);

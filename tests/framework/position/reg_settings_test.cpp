@@ -101,6 +101,15 @@ TEST_F(RegSettingsTest, StartupLogCheckPoints) {
     }
 }
 
+TEST_F(RegSettingsTest, TheDefaultCodeIsTheStartSystemValue) {
+    Write(HKEY_CURRENT_USER, kStartSystemKey, "defaultNorm", "ECNA");
+    Write(HKEY_CURRENT_USER, kSettingsKey, "defaultNorm", "SIA");
+    CRegSettings settings;
+    EXPECT_EQ(settings.GetDefaultNorm(), "ECNA");
+    settings.m_strDefaultNorm.clear();
+    EXPECT_EQ(settings.GetDefaultNorm(), "DIN");
+}
+
 TEST_F(RegSettingsTest, ReadsStoredValues) {
     Write(HKEY_CURRENT_USER, kStartSystemKey, "ProjectDir", "/p/Projekte");
     Write(HKEY_CURRENT_USER, kStartSystemKey, "Name", "Muster");
@@ -116,6 +125,7 @@ TEST_F(RegSettingsTest, ReadsStoredValues) {
         EXPECT_EQ(settings.m_strProjectDir, "/p/Projekte");
         EXPECT_EQ(settings.m_strUserName, "Muster");
         EXPECT_EQ(settings.m_strDefaultNorm, "DIN");  // stored empty
+        EXPECT_EQ(settings.GetDefaultNorm(), "DIN");
         EXPECT_EQ(settings.m_dwDispFlags, 5u);
         // Without "leftTopSplitterPos" the stored splitter positions are reset.
         EXPECT_EQ(settings.m_dwMainSplitterPos, 200u);

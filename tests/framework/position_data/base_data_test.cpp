@@ -166,9 +166,11 @@ TEST_F(BaseData, TemplateTakesTheDefaultNorm) {
         {"ecna", 1, 3, TRUE}, {"EC", 1, 1, TRUE},    {"SIA", 1, 2, TRUE},
         {"DIN", 1, 0, TRUE},  {"ECNA", 0, 7, FALSE}, {"XYZ", 1, 7, FALSE},
     };
+    // The suite's setting as the settings object read it at start-up.
+    const std::string previous = GetRegSettings().m_strDefaultNorm;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defaultNorm);
-        SettingText("defaultNorm", c.defaultNorm);
+        GetRegSettings().m_strDefaultNorm = c.defaultNorm;
         CTestData data;
         data.m_bIsTemplate = c.bIsTemplate;
         data.m_nNorm = 7;
@@ -178,6 +180,7 @@ TEST_F(BaseData, TemplateTakesTheDefaultNorm) {
         EXPECT_EQ(data.SelectLkNormValue(0, 1, 2, 3), c.changed);
         EXPECT_EQ(data.m_nLkNorm, c.expected);
     }
+    GetRegSettings().m_strDefaultNorm = previous;
 }
 
 TEST_F(BaseData, TableValuesByTheNormOfThePosition) {

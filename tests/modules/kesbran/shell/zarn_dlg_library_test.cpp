@@ -45,8 +45,8 @@ protected:
         ASSERT_TRUE(m_host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, r, nullptr, 0));
         m_dialog = AsWindow(Call("CreateInputDlg", {{"CWnd*", AsValue(&m_host)}}));
         ASSERT_NE(m_dialog, nullptr);
-        m_preview = AsWindow(
-            Call("CreatePreviewDlg", {{"CWnd*", AsValue(&m_host)}, {"CWnd*", AsValue(m_dialog)}, {"BOOL", 1}}));
+        m_preview = AsWindow(Call("CreatePreviewDlg",
+                                  {{"CWnd*", AsValue(&m_host)}, {"CWnd*", AsValue(m_dialog)}, {"BOOL", 1}}));
         ASSERT_NE(m_preview, nullptr);
     }
     void TearDown() override {

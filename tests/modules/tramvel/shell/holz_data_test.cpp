@@ -1,6 +1,7 @@
 // The member data object: what it resets, reads and routes by program and module name.
 #include <gtest/gtest.h>
 
+#include "framework/position/reg_settings.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/tramvel/shell/holz_data.h"
 #include "tests/connection/design/design_fixture.h"
@@ -37,6 +38,32 @@ TEST_F(HolzData, ReadsACompositeAndWritesItBack) {
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(in, "Anschluss"), "Typ"), 1);
     ZVDOM_CloseDoc(copy);
     ZVDOM_CloseDoc(doc);
+}
+
+// A position made from a template takes the suite's default code, the one the settings object
+// read at start-up (the suite keeps it with the start-system values).
+TEST_F(HolzData, ATemplateTakesTheSuitesDefaultCode) {
+    struct Case {
+        const char* setting;
+        int norm, nad;
+    };
+    const Case cases[] = {{"ECNA", 2, 1}, {"DIN", 1, 0}, {"EC", 2, 0}};
+    const std::string previous = GetRegSettings().m_strDefaultNorm;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        GetRegSettings().m_strDefaultNorm = c.setting;
+        const ZVHANDLE doc = Sample("wall_panel.zvx");
+        const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+        ZVHANDLE info = ZVDOM_FindFirstChild(root, "info");
+        if (info == 0) info = ZVDOM_AddChildElement(root, "info");
+        ZVDOM_SetInt(info, "bIsTemplate", 1);
+        CHolzData data;
+        data.ReadData(doc);
+        EXPECT_EQ(data.m_T1.Norm, c.norm);
+        EXPECT_EQ(data.m_T1.NAD, c.nad);
+        ZVDOM_CloseDoc(doc);
+    }
+    GetRegSettings().m_strDefaultNorm = previous;
 }
 
 TEST_F(HolzData, OtherModulesAndProgramsAreLeftAlone) {

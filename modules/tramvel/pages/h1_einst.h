@@ -1,0 +1,62 @@
+// The settings page of a composite cross-section (Q1, Q2): the design code and national
+// annex, the section type, and the buttons to the general settings, the code control values
+// and the output control. A code chosen sets the section's code, moisture list, the
+// materials of its three parts and its fastener lists at once.
+#pragma once
+
+#include "modules/tramvel/pages/member_page.h"
+#include "platform/ui/combo_box.h"
+
+class CH1Einst : public CMemberPage {
+public:
+    static constexpr int kRadioDin1988 = 26063;
+    static constexpr int kRadioDin = 26051;
+    static constexpr int kRadioEc = 26053;
+    static constexpr int kRadioSia = 26052;
+    static constexpr int kRadioEcNad = 26059;
+    static constexpr int kAnnexCombo = 26276;
+    static constexpr int kGeneralButton = 26057;
+    static constexpr int kCodeValuesButton = 26061;
+    static constexpr int kNumericButton = 26058;
+    static constexpr int kGraphicButton = 26060;
+    static constexpr int kSectionCombo = 26062;
+    static constexpr int kPictureDin = 26054;
+    static constexpr int kPictureEc = 26055;
+    static constexpr int kPictureSia = 26056;
+
+    CH1Einst();
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    BOOL OnInitDialog() override;
+
+    // The radio index: 0 the old code (hidden), 1 DIN 1052, 2 DIN EN 1995, 3 SIA 265,
+    // 4 DIN EN 1995 with a national annex.
+    int m_nCode = 1;
+    int m_nAnnex = 0;
+    int m_nSectionIndex = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    void OnCodeChosen(int radio);
+    void OnAnnexChanged();
+    void OnSectionChanged();
+    void OnGeneral();
+    void OnCodeValues();
+    void OnNumericOutput();
+    void OnGraphicOutput();
+    void OpenOutputControl(int mode);
+    void ShowCodePicture(int norm);
+    void FillSectionCombo();
+    void FillAnnexCombo();
+    void Redraw();
+
+    CComboBox m_annex;
+    CComboBox m_section;
+};

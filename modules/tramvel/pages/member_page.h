@@ -1,0 +1,34 @@
+// The base of the member modules' input pages: a page of the shared frame that edits the
+// module object of its modules (the composite section for Q1 and Q2, the wall panel, the
+// storey), which the position data object gives it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/ui/dialogs/module_page.h"
+
+class CH1;
+class CT1;
+class CT2;
+
+class CMemberPage : public CModulePage {
+public:
+    // `modules`: the module names whose positions the page edits.
+    CMemberPage(UINT templateId, std::vector<std::string> modules, std::string context);
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    void SetModuleObjects(CH1* section, CT1* panel, CT2* storey);
+    // The position is of one of the page's modules.
+    bool ServesPosition() const;
+    // TRUE and nothing done unless the page is shown and the position is one of its modules.
+    BOOL UpdateData(BOOL bSave = TRUE) override;
+
+protected:
+    std::vector<std::string> m_modules;
+    CH1* m_pH1 = nullptr;
+    CT1* m_pT1 = nullptr;
+    CT2* m_pT2 = nullptr;
+};

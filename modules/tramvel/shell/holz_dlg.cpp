@@ -1,0 +1,126 @@
+#include "modules/tramvel/shell/holz_dlg.h"
+
+#include <memory>
+
+#include "framework/ui/dialogs/frame_resources.h"
+#include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
+#include "modules/tramvel/pages/h1_einst.h"
+#include "modules/tramvel/pages/tramvel_page_resources.h"
+
+namespace {
+
+template <class Page>
+std::unique_ptr<CModulePage> Make() {
+    return std::make_unique<Page>();
+}
+
+// The pages in the order of the dialog's members; pages not built yet have no maker.
+constexpr SPageSlot kSlots[] = {
+    // Q1/Q2: settings, geometry, loads, results
+    {26005, "Q1", Make<CH1Einst>},
+    {26007, "Q1", nullptr},
+    {26035, "Q1", nullptr},
+    {26100, "Q1", nullptr},
+    // T1: settings, ribs, loads, results
+    {26008, "T1", nullptr},
+    {3203, "T1", nullptr},
+    {3010, "T1", nullptr},
+    {26013, "T1", nullptr},
+    // T2: settings, storey, panel, materials, fasteners, panel loads, global loads, results
+    {26015, "T2", nullptr},
+    {26016, "T2", nullptr},
+    {26017, "T2", nullptr},
+    {26019, "T2", nullptr},
+    {26020, "T2", nullptr},
+    {26021, "T2", nullptr},
+    {26022, "T2", nullptr},
+    {26023, "T2", nullptr},
+};
+
+enum : int {
+    kH1Einst = 0,
+    kH1Geom,
+    kH1Last,
+    kH1Ergs,
+    kT1Einst,
+    kT1Rippen,
+    kT1Last,
+    kT1Ergs,
+    kT2Einst,
+    kT2Gesch,
+    kT2Tafel,
+    kT2Mate,
+    kT2Verb,
+    kT2Last,
+    kT2LastH,
+    kT2Ergs,
+};
+
+constexpr STabPage kTabPages[] = {
+    {"Q1", 1, kAnyVariant, kH1Einst},  {"Q1", 2, kAnyVariant, kH1Geom},  {"Q1", 3, kAnyVariant, kH1Last},
+    {"Q1", 4, kAnyVariant, kH1Ergs},   {"Q2", 1, kAnyVariant, kH1Einst}, {"Q2", 2, kAnyVariant, kH1Geom},
+    {"Q2", 3, kAnyVariant, kH1Last},   {"Q2", 4, kAnyVariant, kH1Ergs},  {"T1", 1, kAnyVariant, kT1Einst},
+    {"T1", 2, kAnyVariant, kT1Rippen}, {"T1", 3, kAnyVariant, kT1Last},  {"T1", 4, kAnyVariant, kT1Ergs},
+    {"T2", 1, kAnyVariant, kT2Einst},  {"T2", 2, kAnyVariant, kT2Gesch}, {"T2", 3, kAnyVariant, kT2Mate},
+    {"T2", 4, kAnyVariant, kT2Tafel},  {"T2", 5, kAnyVariant, kT2Verb},  {"T2", 6, kAnyVariant, kT2Last},
+    {"T2", 7, kAnyVariant, kT2LastH},  {"T2", 8, kAnyVariant, kT2Ergs},
+};
+
+// The storey's tab 4 is its panel page, not results: only its last tab calculates. A module
+// outside the table gets the storey's nine tabs; the wall type T3 has its own, but no pages.
+constexpr STabRow kTabRows[] = {
+    {"Q1", {"Geometrie", "Lasten", "Ergebnisse"}, 4, 2, 1},
+    {"Q2", {"Geometrie", "Lasten", "Ergebnisse"}, 4, 2, 1},
+    {"T1", {"Geometrie", "Lasten", "Ergebnisse"}, 4, 2, 2},
+    {"T3", {"Rippen", "Beplankung", "Lasten", "Ergebnisse"}, 8, 2, 1},
+    {nullptr,
+     {"Geschoss", "Materialien", "Rippen", "Verbindungsmittel", "Tafelbezogene Lasten", "Globale Lasten",
+      "Ergebnisse"},
+     8,
+     2,
+     1},
+};
+
+}  // namespace
+
+SMainDlgTexts HolzDlgTexts() {
+    return {kTramvelResources, "mirbel_i_holz", "Holzdlg", {"Steuerwerte"}, true};
+}
+
+void RegisterTramvelResources() {
+    static const bool registered = [] {
+        RegisterFrameResources(kTramvelResources);
+        RegisterTramvelPageResources();
+        RegisterTramvelDialogResources();
+        return true;
+    }();
+    (void)registered;
+}
+
+CHolzDlg::CHolzDlg() : CModuleMainDlg(m_data, HolzDlgTexts()) {
+    RegisterTramvelResources();
+    BuildPages();
+    m_data.SetDialog(this);
+    // until a position is read; every access is bounded, and reading sizes it by the tabs
+    m_data.m_annotations.resize(3);
+}
+
+CHolzDlg::~CHolzDlg() = default;
+
+const CRuntimeClass* CHolzDlg::GetThisClass() {
+    static const CRuntimeClass c{"CHolzDlg", CModuleMainDlg::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CHolzDlg::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+std::span<const SPageSlot> CHolzDlg::Slots() {
+    return kSlots;
+}
+std::span<const STabPage> CHolzDlg::TabPageTable() {
+    return kTabPages;
+}
+std::span<const STabRow> CHolzDlg::TabRowTable() {
+    return kTabRows;
+}

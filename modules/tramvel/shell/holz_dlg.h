@@ -1,0 +1,33 @@
+// The member library's main input dialog: the pages of the composite sections, the wall
+// panel and the storey on the shared frame, with the member modules' page and tab tables,
+// and the position data object it edits for as long as the host keeps the dialog.
+#pragma once
+
+#include <span>
+
+#include "framework/ui/dialogs/module_main_dlg.h"
+#include "modules/tramvel/shell/holz_data.h"
+
+class CHolzDlg : public CModuleMainDlg {
+public:
+    CHolzDlg();
+    ~CHolzDlg() override;
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    static std::span<const SPageSlot> Slots();
+    static std::span<const STabPage> TabPageTable();
+    static std::span<const STabRow> TabRowTable();
+
+    CHolzData m_data;
+
+protected:
+    std::span<const SPageSlot> PageSlots() const override { return Slots(); }
+    std::span<const STabPage> TabPages() const override { return TabPageTable(); }
+    std::span<const STabRow> TabRows() const override { return TabRowTable(); }
+};
+
+// The texts and resources of the member library's dialogs.
+SMainDlgTexts HolzDlgTexts();
+void RegisterTramvelResources();
