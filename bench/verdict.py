@@ -56,6 +56,8 @@ TARGETS = [
     ("RTF document of 50 pages", "rtf_bench", "WriteDocument", "ms", 50.0, None),
     ("H1 edit script of 20 lines", "edit_bench", "BM_EditScriptOf20Lines", "ms", 200.0, None),
     ("H1 page picture", "edit_bench", "BM_PagePicture", "ms", 50.0, None),
+    ("H1 dialog and preview opened", "dialog_bench", "BM_OpenHangerDialogAndPreview", "ms", 50.0, None),
+    ("H1 dialog tab switch", "dialog_bench", "BM_TabSwitch", "ms", 5.0, None),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

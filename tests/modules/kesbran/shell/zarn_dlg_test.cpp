@@ -356,4 +356,43 @@ TEST_F(ZarnDlgHost, PreviewOfTheCurrentTypeWritesThePagesInputFirst) {
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input"), "Norm"), 3);
 }
 
+TEST_F(ZarnDlgHost, AnnotationOfAHighTabBeforeAnyPositionIsKept) {
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 4));
+    std::string text = "Ergebnisnotiz";
+    DlgCall("Annotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 1}});
+    std::string back;
+    DlgCall("Annotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&back)}, {"BOOL", 0}});
+    EXPECT_EQ(back, "Ergebnisnotiz");
+}
+
+TEST_F(ZarnDlgHost, RoofAnnotationsSurviveAHangerReadBefore) {
+    SetData(Open("hanger_h1.zvx"));
+    const ZVHANDLE roof = Open("roof_h8.zvx");
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(roof), "input");
+    ZVDOM_SetString(input, "annotation_6", "Ergebnisse des Dachs");
+    ZVDOM_SetString(input, "annotation_7", "achte");
+    SetData(roof);
+    ASSERT_GE(m_dialog->m_data.m_annotations.size(), 8u);
+    EXPECT_EQ(m_dialog->m_data.m_annotations[6], "Ergebnisse des Dachs");
+    GetData(roof);
+    const ZVHANDLE written = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(roof), "input");
+    EXPECT_EQ(ZVDOM_GetString(written, "annotation_6"), "Ergebnisse des Dachs");
+    EXPECT_EQ(ZVDOM_GetString(written, "annotation_7"), "achte");
+}
+
+TEST_F(ZarnSettingsPage, HelpKeyOnAPageOpensTheHelpDocumentOnce) {
+    SetData(Open("hanger_h1.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    std::vector<ShellRequest> requests;
+    const ShellHandler previous = SetShellHandler([&](const ShellRequest& r) { requests.push_back(r); });
+    driver.Focus(Control(CAEinstg::kCrossTimber));
+    driver.Key(VK_F1);
+    SetShellHandler(previous);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].verb, "open");
+    EXPECT_NE(requests[0].file.find("Hilfe ZV-ZARN und ZV-ZIDO.pdf"), std::string::npos);
+}
+
 }  // namespace

@@ -1,0 +1,129 @@
+// The connection library's main input dialog and preview as the host opens them through the
+// library's interface call: a hanger position's dialog and preview made, filled and
+// destroyed again; and a user's switch between two input tabs of an open dialog.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/position/call_interface.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/styles.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "platform/ui/window.h"
+#include "platform/win/loader.h"
+#include "platform/zvdom/zvdom.h"
+#include "tests/support/build_paths.h"
+
+namespace {
+
+const std::string& Folder() {
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dialogbench.XXXXXX").string();
+        return std::string(::mkdtemp(pattern.data()));
+    }();
+    return folder;
+}
+
+HostInterfaceRoutine InterfaceFunc() {
+    static const HostInterfaceRoutine routine = [] {
+        ::setenv("ZEV_EXE_DIR", ZEV_IMAGE_DIR "/prog", 1);
+        ::setenv("ZEV_USER_DIR", Folder().c_str(), 1);
+        ::setenv("TMPDIR", Folder().c_str(), 1);
+        HMODULE library = LoadLibraryA("Kesbran.dll");
+        return library ? reinterpret_cast<HostInterfaceRoutine>(GetProcAddress(library, "interfaceFunc")) : nullptr;
+    }();
+    return routine;
+}
+
+std::int64_t Call(HostInterfaceRoutine routine, const char* action,
+                  const std::vector<std::pair<const char*, std::int64_t>>& params) {
+    const ZVHANDLE call = CreateInterfaceCall(action, FALSE);
+    for (const auto& [type, value] : params) AddInterfaceParam(call, type, value);
+    const std::int64_t result = routine(call);
+    ZVDOM_CloseDoc(call);
+    return result;
+}
+
+std::int64_t Value(const void* p) {
+    return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
+}
+
+// The host's window with the dialog and the preview of a hanger position in it.
+struct SOpenDialog {
+    explicit SOpenDialog(HostInterfaceRoutine routine) {
+        RECT r{0, 0, 1200, 800};
+        host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, r, nullptr, 0);
+        dialog = reinterpret_cast<CWnd*>(
+            static_cast<std::intptr_t>(Call(routine, "CreateInputDlg", {{"CWnd*", Value(&host)}})));
+        preview = reinterpret_cast<CWnd*>(static_cast<std::intptr_t>(Call(
+            routine, "CreatePreviewDlg", {{"CWnd*", Value(&host)}, {"CWnd*", Value(dialog)}, {"BOOL", 1}})));
+        document = ZVDOM_OpenDoc(Folder() + "/hanger_h1.zvx");
+        Call(routine, "SetData", {{"CWnd*", Value(dialog)}, {"int", document}});
+    }
+    ~SOpenDialog() {
+        for (CWnd* window : {preview, dialog}) {
+            if (!window) continue;
+            window->DestroyWindow();
+            delete window;
+        }
+        ZVDOM_CloseDoc(document);
+        host.DestroyWindow();
+    }
+    bool Complete() const { return dialog && preview && document; }
+
+    CWnd host;
+    CWnd* dialog = nullptr;
+    CWnd* preview = nullptr;
+    ZVHANDLE document = 0;
+};
+
+HostInterfaceRoutine Prepared(benchmark::State& state) {
+    const HostInterfaceRoutine routine = InterfaceFunc();
+    if (!routine) {
+        state.SkipWithError("libKesbran.so not found in the installation image");
+        return nullptr;
+    }
+    std::filesystem::copy_file(SourcePath("examples/hanger_h1.zvx"), Folder() + "/hanger_h1.zvx",
+                               std::filesystem::copy_options::overwrite_existing);
+    return routine;
+}
+
+// Open: dialog, preview and position, with every page and the preview's drawing.
+void BM_OpenHangerDialogAndPreview(benchmark::State& state) {
+    const HostInterfaceRoutine routine = Prepared(state);
+    if (!routine) return;
+    for (auto _ : state) {
+        SOpenDialog open(routine);
+        if (!open.Complete()) state.SkipWithError("the dialog did not open");
+    }
+}
+BENCHMARK(BM_OpenHangerDialogAndPreview)->Unit(benchmark::kMillisecond);
+
+// A user's click on the next input tab: the page left saves, the page entered loads, the
+// preview is redrawn.
+void BM_TabSwitch(benchmark::State& state) {
+    const HostInterfaceRoutine routine = Prepared(state);
+    if (!routine) return;
+    SOpenDialog open(routine);
+    if (!open.Complete()) {
+        state.SkipWithError("the dialog did not open");
+        return;
+    }
+    CUiDriver driver;
+    const HWND tabs = CUiDriver::Item(*open.dialog, 26000);
+    int tab = 1;
+    for (auto _ : state) {
+        tab = tab == 1 ? 2 : 1;
+        if (!driver.SelectTab(tabs, tab)) state.SkipWithError("no such tab");
+    }
+}
+BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
