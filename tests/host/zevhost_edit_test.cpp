@@ -127,39 +127,51 @@ std::string InputValue(const std::string& position, const char* name) {
 TEST(ZevhostEdit, ADesignCodeChosenOnTheSettingsPageIsTheOneTheSavedCopyCalculatesWith) {
     TempDir dir;
     struct Case {
+        const char* sample;
         const char* code;
         const char* script;
+        const char* norm;  // the code and annex as the position stores them
+        const char* nad;
+        bool codeOnly;  // the save changes nothing but the code: a copy given the code by hand calculates
+                        // alike
     };
     const Case cases[] = {
-        {"DIN 1052", "tab Steuerwerte\nclick \"DIN 1052\"\ntab Geometrie\nsave\ncalc\n"},
-        {"DIN EN 1995/NAD, Deutschland",
-         "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\nchoose #26276 Deutschland\ntab "
-         "Geometrie\nsave\ncalc\n"},
+        {"hanger_h1.zvx", "DIN 1052", "tab Steuerwerte\nclick \"DIN 1052\"\ntab Geometrie\nsave\ncalc\n", "1",
+         "0", true},
+        {"hanger_h1.zvx", "DIN EN 1995/NAD, Deutschland",
+         "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\nchoose #26276 Deutschland\ntab Geometrie\nsave\ncalc\n",
+         "2", "1", true},
+        {"composite_q1.zvx", "DIN EN 1995/NAD, Deutschland",
+         "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\nchoose \"Nationaler Anhang\" Deutschland\nsave\ncalc\n",
+         "2", "1", false},
+        {"composite_q1.zvx", "DIN 1052", "tab #1\nclick \"DIN 1052\"\nsave\ncalc\n", "1", "0", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        const std::string original = Sample(dir, "hanger_h1.zvx");
+        SCOPED_TRACE(std::string(c.sample) + ": " + c.code);
+        const std::string original = Sample(dir, c.sample);
         const std::string edited = dir / "edited.zvx";
         std::filesystem::copy_file(original, edited, std::filesystem::copy_options::overwrite_existing);
         const SRun edit = Zevhost(dir, {"edit", edited, dir.Write("s.txt", c.script)});
         ASSERT_EQ(edit.status, 0) << edit.output;
         EXPECT_NE(edit.output.find("changed: input/@"), std::string::npos) << edit.output;
         const std::string norm = InputValue(edited, "Norm"), nad = InputValue(edited, "NAD");
-        EXPECT_TRUE(norm != InputValue(original, "Norm") || nad != InputValue(original, "NAD"));
-        // the same code written into a copy by hand
-        const std::string byHand = dir / "by_hand.zvx";
-        const ZVHANDLE doc = ZVDOM_OpenDoc(original);
-        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
-        ZVDOM_SetString(input, "Norm", norm);
-        ZVDOM_SetString(input, "NAD", nad);
-        ASSERT_TRUE(ZVDOM_SaveDocAs(doc, byHand));
-        ZVDOM_CloseDoc(doc);
+        EXPECT_EQ(norm, c.norm);
+        EXPECT_EQ(nad, c.nad);
         const SRun saved = Zevhost(dir, {"calc", edited, "--no-doc"});
-        const SRun hand = Zevhost(dir, {"calc", byHand, "--no-doc"});
         ASSERT_EQ(saved.status, 0) << saved.output;
-        ASSERT_EQ(hand.status, 0) << hand.output;
         EXPECT_FALSE(GoverningLine(saved.output).empty()) << saved.output;
-        EXPECT_EQ(GoverningLine(saved.output), GoverningLine(hand.output));
+        if (c.codeOnly) {
+            const std::string byHand = dir / "by_hand.zvx";
+            const ZVHANDLE doc = ZVDOM_OpenDoc(original);
+            const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+            ZVDOM_SetString(input, "Norm", norm);
+            ZVDOM_SetString(input, "NAD", nad);
+            ASSERT_TRUE(ZVDOM_SaveDocAs(doc, byHand));
+            ZVDOM_CloseDoc(doc);
+            const SRun hand = Zevhost(dir, {"calc", byHand, "--no-doc"});
+            ASSERT_EQ(hand.status, 0) << hand.output;
+            EXPECT_EQ(GoverningLine(saved.output), GoverningLine(hand.output));
+        }
         // and the edit's own calc said the same
         EXPECT_NE(edit.output.find(GoverningLine(saved.output)), std::string::npos) << edit.output;
     }
