@@ -35,7 +35,8 @@ HostInterfaceRoutine InterfaceFunc() {
         ::setenv("ZEV_USER_DIR", Folder().c_str(), 1);
         ::setenv("TMPDIR", Folder().c_str(), 1);
         HMODULE library = LoadLibraryA("Kesbran.dll");
-        return library ? reinterpret_cast<HostInterfaceRoutine>(GetProcAddress(library, "interfaceFunc")) : nullptr;
+        return library ? reinterpret_cast<HostInterfaceRoutine>(GetProcAddress(library, "interfaceFunc"))
+                       : nullptr;
     }();
     return routine;
 }

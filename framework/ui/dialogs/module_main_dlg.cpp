@@ -1,7 +1,5 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 
-#include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "framework/ui/dialogs/module_preview.h"
@@ -221,8 +219,9 @@ void CModuleMainDlg::SetDialogData(ZVHANDLE document) {
                     notes->resize(static_cast<std::size_t>(m_tab.GetItemCount()));
             UpdateAllPages(FALSE);
             const STabRow& row = TabRowOf(m_position.ModuleName());
-            const int last = std::max(m_tab.GetItemCount() - 1, 0);
-            m_tab.SetCurSel(std::clamp(m_position.StartTab(row.startTab), 0, last));
+            // a tab remembered for another tab row is not there: the row's own start
+            const int start = m_position.StartTab(row.startTab);
+            m_tab.SetCurSel(start >= 0 && start < m_tab.GetItemCount() ? start : row.startTab);
             ShowTabPage();
         }
     }

@@ -395,4 +395,28 @@ TEST_F(ZarnSettingsPage, HelpKeyOnAPageOpensTheHelpDocumentOnce) {
     EXPECT_NE(requests[0].file.find("Hilfe ZV-ZARN und ZV-ZIDO.pdf"), std::string::npos);
 }
 
+TEST_F(ZarnDlgHost, ARememberedTabBeyondTheRowOpensTheStartTab) {
+    const ZVHANDLE hanger = Open("hanger_h1.zvx");
+    SetData(hanger);
+    // as left on the roof's last tab under the same handle
+    m_dialog->m_data.RememberTab(6);
+    SetData(Open("dowel_circle_h3.zvx"));
+    SetData(hanger);
+    EXPECT_EQ(m_dialog->Tabs().GetCurSel(), 2);
+}
+
+TEST_F(ZarnDlgHost, EmptyDocumentAndPositionDescription) {
+    const std::int64_t document = DlgCall("CreateEmptyDoc", {{"CWnd*", DlgPointer(m_dialog)}});
+    ASSERT_NE(document, 0);
+    m_documents.push_back(document);
+    EXPECT_EQ(m_dialog->m_data.BoundDocument(), document);
+    EXPECT_NE(ZVDOM_GetRootElement(document), 0);
+    std::string text = "Pfette Achse 3";
+    DlgCall("PosAnnotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 1}});
+    std::string back;
+    DlgCall("PosAnnotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&back)}, {"BOOL", 0}});
+    EXPECT_EQ(back, "Pfette Achse 3");
+    EXPECT_EQ(m_dialog->m_data.m_strPosDesc, "Pfette Achse 3");
+}
+
 }  // namespace
