@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -257,19 +259,22 @@ protected:
         return pages;
     }
 
-    // Runs a script; the transcript.
-    std::string Run(const std::string& script, int& status, const std::string& pictures = {}) {
+    // Runs a script (typed at the terminal when `ask` answers the boxes); the transcript.
+    std::string Run(const std::string& script, int& status, const std::string& pictures = {},
+                    std::function<std::optional<int>(const MessageBoxRequest&)> ask = {}) {
         std::ostringstream out;
         CEditRunner runner(Pages(), out, pictures);
         std::size_t at = 0;
-        status = runner.Run([&](std::string& line, int) {
-            if (at >= script.size()) return false;
-            std::size_t end = script.find('\n', at);
-            if (end == std::string::npos) end = script.size();
-            line = script.substr(at, end - at);
-            at = end + 1;
-            return true;
-        });
+        status = runner.Run(
+            [&](std::string& line, int) {
+                if (at >= script.size()) return false;
+                std::size_t end = script.find('\n', at);
+                if (end == std::string::npos) end = script.size();
+                line = script.substr(at, end - at);
+                at = end + 1;
+                return true;
+            },
+            static_cast<bool>(ask), ask);
         return out.str();
     }
 
@@ -490,6 +495,25 @@ TEST_F(EditRunner, DumpListsTheVisiblePageAndShowWritesPictures) {
     out = Run("show\n", status);
     EXPECT_EQ(status, kEditRanToEnd) << out;
     EXPECT_TRUE(Has(out, "no pictures without --pictures")) << out;
+}
+
+TEST_F(EditRunner, AtTheTerminalAFailureIsToldAndTheNextLineRunsAndBoxesAreAsked) {
+    int status = -1;
+    std::vector<std::string> asked;
+    const std::string out = Run("click Nirgends\nclick \"Prüfen\nclick Prüfen\ntype Breite 3\nsave\n", status,
+                                {}, [&](const MessageBoxRequest& box) -> std::optional<int> {
+                                    asked.push_back(box.text);
+                                    return IDYES;
+                                });
+    // the worst that happened: the line that did not read
+    EXPECT_EQ(status, kEditFileError) << out;
+    EXPECT_TRUE(Has(out, "no control \"Nirgends\"")) << out;
+    EXPECT_TRUE(Has(out, "a quote is not closed")) << out;
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(page.asked, (std::vector<int>{IDYES}));
+    EXPECT_TRUE(Has(out, "-> Ja")) << out;
+    EXPECT_TRUE(Has(out, "saved")) << out;
+    EXPECT_EQ(Input("Breite"), "3");
 }
 
 }  // namespace
