@@ -10,6 +10,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/tab_ctrl.h"
+#include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/tree_ctrl.h"
 
 namespace {
@@ -180,19 +181,7 @@ std::vector<std::string> ListEntries(HWND list, int* selected) {
 namespace {
 
 HTREEITEM TreeNext(HWND tree, HTREEITEM item, UINT code) {
-    return reinterpret_cast<HTREEITEM>(
-        SendMessage(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
-}
-
-std::string TreeItemText(HWND tree, HTREEITEM item) {
-    char buffer[1024] = {};
-    TVITEM tv;
-    tv.mask = TVIF_TEXT | TVIF_HANDLE;
-    tv.hItem = item;
-    tv.pszText = buffer;
-    tv.cchTextMax = sizeof buffer;
-    SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&tv));
-    return buffer;
+    return CUiDriver::TreeItem(tree, item, code);
 }
 
 // Trees are as deep as the program makes them; the listing stops well before the stack would.
@@ -201,7 +190,7 @@ constexpr int kMaxTreeDepth = 64;
 void CollectTree(HWND tree, HTREEITEM first, int depth, HTREEITEM selected, std::vector<STreeLine>& out) {
     if (depth > kMaxTreeDepth) return;
     for (HTREEITEM h = first; h; h = TreeNext(tree, h, TVGN_NEXT)) {
-        out.push_back({TreeItemText(tree, h), depth, h == selected});
+        out.push_back({CUiDriver::TreeItemText(tree, h), depth, h == selected});
         CollectTree(tree, TreeNext(tree, h, TVGN_CHILD), depth + 1, selected, out);
     }
 }
