@@ -54,6 +54,8 @@ TARGETS = [
     ("registry hive write, 20,000 keys", "registry_bench", "BM_WriteHive_20000Keys", "ms", 50.0, None),
     ("registry 10,000 value reads", "registry_bench", "BM_QueryValue_UnchangedHive", "ms", 50.0, None),
     ("RTF document of 50 pages", "rtf_bench", "WriteDocument", "ms", 50.0, None),
+    ("H1 edit script of 20 lines", "edit_bench", "BM_EditScriptOf20Lines", "ms", 200.0, None),
+    ("H1 page picture", "edit_bench", "BM_PagePicture", "ms", 50.0, None),
     ("H1 dialog and preview opened", "dialog_bench", "BM_OpenHangerDialogAndPreview", "ms", 50.0, None),
     ("H1 dialog tab switch", "dialog_bench", "BM_TabSwitch", "ms", 5.0, None),
 ]

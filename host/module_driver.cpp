@@ -82,17 +82,16 @@ ZVHANDLE OpenPosition(const std::string& installDir, const std::string& path, bo
     return doc;
 }
 
-// What tells a file that was written anew from the one that stood there before: the
-// writer replaces a document by renaming a new file over it.
-struct SFileStamp {
-    bool exists = false;
-    ino_t inode = 0;
-    std::int64_t modified = 0;
-    off_t size = 0;
-    bool operator==(const SFileStamp& o) const {
-        return std::tie(exists, inode, modified, size) == std::tie(o.exists, o.inode, o.modified, o.size);
-    }
-};
+// Runs the routine on the open position; the document path when it wrote the document.
+std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer) {
+    const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
+    const SFileStamp before = StampOf(document);
+    answer = routine(doc, 1);
+    const SFileStamp after = StampOf(document);
+    return after.exists && !(after == before) ? document : std::string();
+}
+
+}  // namespace
 
 SFileStamp StampOf(const std::string& path) {
     SFileStamp stamp;
@@ -107,16 +106,15 @@ SFileStamp StampOf(const std::string& path) {
     return stamp;
 }
 
-// Runs the routine on the open position; the document path when it wrote the document.
-std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer) {
-    const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
-    const SFileStamp before = StampOf(document);
-    answer = routine(doc, 1);
-    const SFileStamp after = StampOf(document);
-    return after.exists && !(after == before) ? document : std::string();
+std::string SavePositionCarefully(ZVHANDLE doc, const std::string& path, const SFileStamp& read,
+                                  const char* during) {
+    if (IsReadOnlyFile(path)) return "the position is read-only; nothing was saved";
+    if (!(StampOf(path) == read))
+        return std::string("the position was changed by another program while it was ") + during +
+               "; nothing was saved";
+    if (!ZVDOM_SaveDoc(doc)) return "cannot save " + path;
+    return {};
 }
-
-}  // namespace
 
 std::string FileInTheWay(const std::string& file, const char* what) {
     struct stat st;
@@ -146,7 +144,8 @@ std::optional<SModuleRoutines> FindModuleRoutines(const std::string& installDir,
     if (!descriptor) return std::nullopt;
     const ZVHANDLE iface = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(descriptor), "interface");
     SModuleRoutines routines{ZVDOM_GetString(iface, "calcDLLName"), ZVDOM_GetString(iface, "calcProcName"),
-                             ZVDOM_GetString(iface, "rtfDLLName"), ZVDOM_GetString(iface, "rtfProcName")};
+                             ZVDOM_GetString(iface, "rtfDLLName"),  ZVDOM_GetString(iface, "rtfProcName"),
+                             ZVDOM_GetString(iface, "DLLName"),     ZVDOM_GetString(iface, "ProcName")};
     ZVDOM_CloseDoc(descriptor);
     if (routines.calcDLLName.empty() || routines.calcProcName.empty()) return std::nullopt;
     return routines;
@@ -647,23 +646,46 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
     } else if (answer == 1) {
         run.report = std::move(report);
         StoreResultsInputFingerprint(doc);
-        if (!(StampOf(path) == read)) {
-            run.reason =
-                "the position was changed by another program while it was calculated; nothing "
-                "was saved";
+        run.reason = SavePositionCarefully(doc, path, read, "calculated");
+        if (run.reason.empty()) {
+            run.outcome = ECalcOutcome::Calculated;
+        } else {
             if (!run.document.empty())
                 run.reason += " (the document " + run.document + " shows the input as it was read)";
             run.document.clear();
-        } else if (ZVDOM_SaveDoc(doc)) {
-            run.outcome = ECalcOutcome::Calculated;
-        } else {
-            run.reason = "cannot save " + path;
         }
     } else {
         run.outcome = ECalcOutcome::Refused;
         run.reason = "the module refused the position; the file is unchanged";
     }
     ZVDOM_CloseDoc(doc);
+    return run;
+}
+
+SCalcRun CalculateOpenPosition(const std::string& installDir, ZVHANDLE doc) {
+    SCalcRun run;
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    run.program = ZVDOM_GetString(root, "progname");
+    run.module = ZVDOM_GetString(root, "modulename");
+    const HostCalcRoutine routine = BindRoutine(FindModuleRoutines(installDir, run.program, run.module),
+                                                false, run.program, run.module, run.reason);
+    if (!routine) {
+        run.outcome = ECalcOutcome::NotCalculated;
+        return run;
+    }
+    if (routine(doc, 0) != 1) {
+        run.outcome = ECalcOutcome::Refused;
+        run.reason = "the module refused the position";
+        return run;
+    }
+    run.report = ReadCalcReport(doc);
+    if (!run.report.calculated) {
+        run.outcome = ECalcOutcome::NotCalculated;
+        run.reason = "the module calculated no results for " + run.program + " " + run.module;
+        return run;
+    }
+    StoreResultsInputFingerprint(doc);
+    run.outcome = ECalcOutcome::Calculated;
     return run;
 }
 

@@ -4,9 +4,13 @@
 // reads what the calculation left in the position's "result" element.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +22,8 @@ struct SModuleRoutines {
     std::string calcProcName;
     std::string rtfDLLName;  // the document routine; empty when the module has none
     std::string rtfProcName;
+    std::string interfaceDLLName;  // the interface entry of the input dialog and preview
+    std::string interfaceProcName;
 };
 
 // The descriptor's routines; nothing when the descriptor is missing or names none.
@@ -80,6 +86,26 @@ std::string FileInTheWay(const std::string& file, const char* what);
 // other name gets ".rtf" added, so notes.rtf gives notes.rtf.rtf, never the position).
 std::string DocumentPathOf(const std::string& positionFile);
 
+// What tells a file that was written anew from the one that stood there before: the
+// writer replaces a document by renaming a new file over it.
+struct SFileStamp {
+    bool exists = false;
+    ino_t inode = 0;
+    std::int64_t modified = 0;
+    off_t size = 0;
+    bool operator==(const SFileStamp& o) const {
+        return std::tie(exists, inode, modified, size) == std::tie(o.exists, o.inode, o.modified, o.size);
+    }
+};
+SFileStamp StampOf(const std::string& path);
+
+// Saves the open position over its file (atomically, by the document store's rename) unless
+// the file is read-only or is no longer the one read (`read`, taken before it was read):
+// "" when saved, else why nothing was saved. `during` names what was done meanwhile
+// ("calculated", "edited").
+std::string SavePositionCarefully(ZVHANDLE doc, const std::string& path, const SFileStamp& read,
+                                  const char* during);
+
 // The outcome of one calculation run.
 enum class ECalcOutcome {
     Calculated,     // the routine calculated and the position was saved
@@ -104,6 +130,11 @@ struct SCalcRun {
 // that was read. A read-only position is neither calculated nor saved.
 SCalcRun CalculatePositionFile(const std::string& installDir, const std::string& path,
                                bool withDocument = false);
+
+// Calculates an open position through its module's routine, without a document, and keeps
+// the results in it with the fingerprint of the input they belong to; nothing is saved.
+// Calculated, Refused or NotCalculated.
+SCalcRun CalculateOpenPosition(const std::string& installDir, ZVHANDLE doc);
 
 // What a listing shows of a position, writing no file: the results it holds when they
 // were calculated from its input as it stands, else those of a copy calculated in a

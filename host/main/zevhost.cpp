@@ -3,17 +3,24 @@
 // (which writes the calculation document beside the position), writes the document of a
 // calculated position, converts a position of another program into a connection position,
 // shows a position's tree, and lists the calculation of several
-// positions as a table.
+// positions as a table, and lets a person use a position's input dialog and preview by
+// lines of actions.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/document_printer.h"
+#include "host/edit_session.h"
 #include "host/module_driver.h"
 #include "host/pdf_conversion.h"
 #include "host/result_fingerprint.h"
@@ -67,6 +74,38 @@ const SCommand kCommands[] = {
      "      and write the pictures FILE-2D.png and FILE-3D.png beside it; exit status 0 written,\n"
      "      1 a part could not be drawn or a picture not written, 2 usage or file error (also a\n"
      "      read-only picture: nothing written), or a type without a preview"},
+    {"edit", "zevhost edit FILE.zvx [SCRIPT] [--pictures DIR]",
+     "open the position's input dialog and preview through its module library, as the host\n"
+     "      does, and act on them as a person would: one action per line of SCRIPT, or typed at\n"
+     "      the prompt without SCRIPT; prints each action, every message box with its text and\n"
+     "      answer, every modal dialog, and after save the input values that changed; exit status\n"
+     "      0 ran to the end, 1 an action found no control or a message box came that no answer\n"
+     "      covered, 2 usage or file error (also a save refused: read-only, changed meanwhile).\n"
+     "      The actions (quote texts with blanks in double quotes; # starts a comment):\n"
+     "        tab TITLE|#N                    select a tab by title or index\n"
+     "        click TEXT|#ID                  press a button, check box or radio button\n"
+     "        check TEXT|#ID on|off           tick or clear a check box\n"
+     "        choose TEXT|#ID ENTRY           choose an entry of a combo or list box\n"
+     "        type TEXT|#ID VALUE             type into an edit field (focus leaves it)\n"
+     "        cell #ID ROW COL = VALUE        type into a grid cell and press Enter (ROW, COL\n"
+     "                                        by title or number; the title row and column are 0)\n"
+     "        cellchoose #ID ROW COL ENTRY    choose in a cell's list\n"
+     "        cellcheck #ID ROW COL on|off    tick or clear a check cell\n"
+     "        cellbutton #ID ROW COL          press a cell's button\n"
+     "        cellmenu #ID ROW COL ITEM       choose from a cell's context menu\n"
+     "        tree #ID PATH                   select a tree item (parts joined by \\)\n"
+     "        pick 2d|3d ID                   click the drawn element with pick id ID\n"
+     "        click2d X Y                     click the 2D preview at drawing coordinates\n"
+     "        view 2d|3d|output               switch the preview's view\n"
+     "        answer PREFIX BUTTON            answer the next message box starting with PREFIX\n"
+     "                                        (OK, Ja, Nein, Abbrechen, ...), before the line\n"
+     "        modal #ID ... ok|cancel         lines acting in the next modal dialog #ID, before\n"
+     "                                        the line that opens it\n"
+     "        show                            pictures of the dialog and preview into DIR\n"
+     "        dump                            the visible page as text\n"
+     "        save                            the dialog's input into the position, saved safely\n"
+     "        calc                            calculate as calc does and print the verdict\n"
+     "        quit"},
     {"table", "zevhost table FILE.zvx...",
      "print one line per position with its governing utilisation and verdict; no file is\n"
      "      changed: the results a position holds are shown when they belong to its input,\n"
@@ -289,6 +328,67 @@ int Preview(const std::string& path) {
     return run.drawn && run.notWritten.empty() ? kExitOk : kExitRefused;
 }
 
+// Lines from a script file, or from the terminal with a prompt.
+EditLineSource LinesOf(std::istream& in, bool prompt) {
+    return [&in, prompt](std::string& line, int depth) {
+        if (prompt)
+            std::cout << (depth > 0 ? std::string(static_cast<std::size_t>(depth) * 2, ' ') + "...> "
+                                    : "edit> ")
+                      << std::flush;
+        return static_cast<bool>(std::getline(in, line));
+    };
+}
+
+// A script larger than this is no script a person wrote.
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+
+int Edit(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
+    std::ifstream file;
+    if (script) {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(*script, ec);
+        if (ec || !std::filesystem::is_regular_file(*script, ec)) {
+            std::cerr << "zevhost: cannot read the script " << *script << '\n';
+            return kExitUsage;
+        }
+        if (size > kMaxScriptBytes) {
+            std::cerr << "zevhost: the script " << *script << " is larger than 1 MiB\n";
+            return kExitUsage;
+        }
+        file.open(*script);
+        if (!file) {
+            std::cerr << "zevhost: cannot read the script " << *script << '\n';
+            return kExitUsage;
+        }
+    }
+    if (!pictures.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(pictures, ec);
+        if (!std::filesystem::is_directory(pictures, ec)) {
+            std::cerr << "zevhost: cannot make the picture folder " << pictures << '\n';
+            return kExitUsage;
+        }
+    }
+    CEditSession session;
+    std::string reason;
+    if (!session.Open(KnownInstallDir(), path, reason)) {
+        std::cerr << "zevhost: " << path << ": " << reason << '\n';
+        return kExitUsage;
+    }
+    std::cout << path << ": " << session.Program() << ' ' << session.Module() << " opened for editing\n";
+    // Without a script a person at the terminal types the lines and answers the boxes.
+    const bool interactive = !script && ::isatty(STDIN_FILENO);
+    std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
+    CEditRunner runner(session.Pages(), std::cout, pictures);
+    const auto ask = [](const MessageBoxRequest&) -> std::optional<int> {
+        std::cout << "  button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)? " << std::flush;
+        std::string answer;
+        if (!std::getline(std::cin, answer)) return std::nullopt;
+        return EditButtonByName(answer);
+    };
+    return runner.Run(LinesOf(in, interactive), interactive, ask);
+}
+
 int Table(const std::vector<std::string>& paths) {
     std::cout << Format("%-28s %-10s %-12s %-10s %-10s %s\n", "position", "type", "utilisation", "verdict",
                         "results", "document");
@@ -357,6 +457,19 @@ int main(int argc, char** argv) {
         return Convert(rest[0]);
     } else if (command == "preview" && rest.size() == 1) {
         return Preview(rest[0]);
+    } else if (command == "edit") {
+        std::string pictures;
+        const auto it = std::find(rest.begin(), rest.end(), "--pictures");
+        if (it != rest.end()) {
+            if (it + 1 == rest.end()) return Misused("--pictures needs a folder");
+            pictures = *(it + 1);
+            rest.erase(it, it + 2);
+        }
+        const bool plain = std::none_of(rest.begin(), rest.end(),
+                                        [](const std::string& a) { return a.rfind("--", 0) == 0; });
+        if (plain && (rest.size() == 1 || rest.size() == 2))
+            return Edit(rest[0], rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt,
+                        pictures);
     } else if (command == "table" && !rest.empty()) {
         return Table(rest);
     } else if (!known && args.size() == 1 && command.size() > 4 &&

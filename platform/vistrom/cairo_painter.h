@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/vistrom/scene_renderer.h"
+#include "platform/win/export.h"
 
 typedef struct _cairo cairo_t;
 
@@ -39,5 +40,5 @@ using PaintFunction = std::function<void(IGraphPainter&)>;
 std::optional<std::string> PaintPicture(PictureFormat format, int width, int height, COLORREF background,
                                         const PaintFunction& draw);
 // The same picture written to `path` whole or not at all: TRUE when it was written.
-BOOL WritePicture(PictureFormat format, const std::string& path, int width, int height, COLORREF background,
-                  const PaintFunction& draw);
+ZEV_API BOOL WritePicture(PictureFormat format, const std::string& path, int width, int height,
+                          COLORREF background, const PaintFunction& draw);

@@ -20,6 +20,7 @@
 #include "platform/vistrom/graph_events.h"
 #include "platform/vistrom/graph_menu.h"
 #include "platform/vistrom/scene_2d.h"
+#include "platform/vistrom/scene_renderer.h"
 #include "platform/win/export.h"
 #include "platform/win/win_types.h"
 
@@ -103,6 +104,8 @@ public:
     // Previews at the given size (0: the client size), overlays included.
     BOOL RenderPng(const std::string& path, int width = 0, int height = 0) const;
     BOOL RenderSvg(const std::string& path, int width = 0, int height = 0) const;
+    // The preview picture through a painter, at the given size (a dialog's picture embeds it).
+    void Paint(IGraphPainter& painter, int width, int height) const;
     // The width (cm) at which the next EMF pictures are printed; texts smaller than
     // kMinPrintedTextMm there are drawn at that size. 0: the usual 15 cm.
     void SetPrintedWidth(double cm) { m_printedWidthCm = cm; }
@@ -127,6 +130,12 @@ public:
     const std::optional<GraphRubberBand>& RubberBand() const { return m_rubberBand; }
     // The pick id of the pickable object at the point (the last drawn wins), 0 for none.
     int PickAt(double x, double y) const;
+    // The client point (pixels) where the preview shows a drawing point, and back.
+    POINT ClientPointOf(double x, double y) const;
+    GraphPoint DrawingPointOf(POINT client) const;
+    // A client point inside the topmost drawn element carrying the pick id, one that a
+    // click picks; none when no pickable element carries it or none of its points is clear.
+    std::optional<POINT> ClientPointOfPick(int id) const;
     // A stable text form of the scene, one object per line.
     std::string DumpScene() const;
 
@@ -136,6 +145,10 @@ public:
     void Drag(double x1, double y1, double x2, double y2);
     // FALSE when the menu holds no such command.
     BOOL ChooseMenu(int id);
+
+protected:
+    // A user's click on the control's window is a click at the drawing point under it.
+    void OnLButtonUp(UINT flags, POINT point) override;
 
 private:
     template <class... Args>

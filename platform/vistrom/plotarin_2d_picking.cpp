@@ -149,3 +149,79 @@ std::string CPlotarin2D::DumpScene() const {
     }
     return out;
 }
+
+POINT CPlotarin2D::ClientPointOf(double x, double y) const {
+    const ViewMapping map =
+        FitViewToPicture(ViewRect(), std::max(GetClientWidth(), 1), std::max(GetClientHeight(), 1));
+    const PixelPoint p = map.Map({x, y});
+    const auto pixel = [](double v) { return static_cast<LONG>(std::clamp(std::floor(v), -1.0e6, 1.0e6)); };
+    return {pixel(p.x), pixel(p.y)};
+}
+
+GraphPoint CPlotarin2D::DrawingPointOf(POINT client) const {
+    const ViewMapping map =
+        FitViewToPicture(ViewRect(), std::max(GetClientWidth(), 1), std::max(GetClientHeight(), 1));
+    // the middle of the pixel
+    return {(client.x + 0.5 - map.originX) / map.scale, (map.originY - client.y - 0.5) / map.scale};
+}
+
+std::optional<POINT> CPlotarin2D::ClientPointOfPick(int id) const {
+    if (id == 0) return std::nullopt;
+    // Points of the element that a person would aim at: its middle, its corners and the
+    // middles of its sides, then a raster over its box; the first whose pixel picks it.
+    const auto picks = [&](GraphPoint p) -> std::optional<POINT> {
+        const POINT client = ClientPointOf(p.x, p.y);
+        if (client.x < 0 || client.y < 0 || client.x >= GetClientWidth() || client.y >= GetClientHeight())
+            return std::nullopt;
+        const GraphPoint back = DrawingPointOf(client);
+        if (PickAt(back.x, back.y) != id) return std::nullopt;
+        return client;
+    };
+    for (auto it = m_objects.rbegin(); it != m_objects.rend(); ++it) {
+        if (it->pickId != id) continue;
+        for (const GraphShape& shape : it->shapes) {
+            std::vector<GraphPoint> points(shape.points.begin(), shape.points.end());
+            if (shape.kind == GraphShapeKind::Text) {
+                const auto box = TextBoxCorners(shape);
+                points.assign(box.begin(), box.end());
+            }
+            if (points.empty()) continue;
+            std::vector<GraphPoint> candidates;
+            GraphPoint mid{0.0, 0.0};
+            for (const GraphPoint& p : points) {
+                mid.x += p.x / static_cast<double>(points.size());
+                mid.y += p.y / static_cast<double>(points.size());
+            }
+            candidates.push_back(mid);
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const GraphPoint& a = points[i];
+                const GraphPoint& b = points[(i + 1) % points.size()];
+                candidates.push_back({(a.x + b.x) / 2.0, (a.y + b.y) / 2.0});
+                candidates.push_back(a);
+            }
+            GraphRect box{points[0].x, points[0].y, points[0].x, points[0].y};
+            for (const GraphPoint& p : points) {
+                box.x1 = std::min(box.x1, p.x);
+                box.y1 = std::min(box.y1, p.y);
+                box.x2 = std::max(box.x2, p.x);
+                box.y2 = std::max(box.y2, p.y);
+            }
+            constexpr int kRaster = 8;
+            for (int i = 0; i <= kRaster; ++i)
+                for (int j = 0; j <= kRaster; ++j)
+                    candidates.push_back(
+                        {box.x1 + box.Width() * i / kRaster, box.y1 + box.Height() * j / kRaster});
+            for (const GraphPoint& p : candidates) {
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+                if (const std::optional<POINT> client = picks(p)) return client;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void CPlotarin2D::OnLButtonUp(UINT flags, POINT point) {
+    CWnd::OnLButtonUp(flags, point);
+    const GraphPoint p = DrawingPointOf(point);
+    Click(p.x, p.y);
+}

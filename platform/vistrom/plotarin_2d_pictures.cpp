@@ -21,6 +21,10 @@ BOOL RenderPreview(const CPlotarin2D& graph, PictureFormat format, const std::st
 
 }  // namespace
 
+void CPlotarin2D::Paint(IGraphPainter& painter, int width, int height) const {
+    RenderScene(*this, painter, width, height, true);
+}
+
 BOOL CPlotarin2D::SaveEmf(const std::string& path) {
     Record(38, "SaveEmf", path);
     const int width = std::max(m_clientWidth, 1);

@@ -25,6 +25,7 @@
 #include "platform/vistrom/graph_events.h"
 #include "platform/vistrom/graph_menu.h"
 #include "platform/vistrom/scene_3d.h"
+#include "platform/vistrom/scene_renderer.h"
 #include "platform/win/export.h"
 #include "platform/win/win_types.h"
 
@@ -102,6 +103,8 @@ public:
     BOOL RenderPng(const std::string& path, int width = 0, int height = 0) const;
     BOOL RenderSvg(const std::string& path, int width = 0, int height = 0) const;
     BOOL RenderEmf(const std::string& path) const;
+    // The preview picture through a painter, at the given size (a dialog's picture embeds it).
+    void Paint(IGraphPainter& painter, int width, int height) const;
 
     // --- what tests read ---
     CGraphCallLog& Log() { return m_log; }

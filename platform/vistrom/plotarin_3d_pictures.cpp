@@ -29,6 +29,10 @@ BOOL WriteView(const CPlotarin3D& graph, PictureFormat format, const std::string
 
 }  // namespace
 
+void CPlotarin3D::Paint(IGraphPainter& painter, int width, int height) const {
+    PaintView(*this, painter, width, height);
+}
+
 BOOL CPlotarin3D::SaveBmp3D(const std::string& path) {
     Record(33, "SaveBmp3D", path);
     return WriteView(*this, PictureFormat::Bmp, path, 0, 0);

@@ -65,15 +65,31 @@ bool CGridDriver::TypeIntoCell(CGridCtrl& grid, int row, int col, const std::str
     return true;
 }
 
-bool CGridDriver::ChooseCellOption(CGridCtrl& grid, int row, int col, int index) {
-    auto* list = dynamic_cast<CInPlaceList*>(OpenCellEditor(*this, m_ui, grid, row, col));
-    if (!list || index < 0 || index >= list->GetCount()) return false;
-    const HWND h = list->GetSafeHwnd();
-    m_ui.Choose(h, index);
+// Picks the entry of an open cell list and closes the list up on it, as a user's click does.
+static bool ChooseInList(CUiDriver& ui, CInPlaceList& list, int index) {
+    if (index < 0 || index >= list.GetCount()) return false;
+    const HWND h = list.GetSafeHwnd();
+    ui.Choose(h, index);
     if (!::IsWindow(h)) return false;
     ::CommandParent(h, CBN_CLOSEUP);
-    m_ui.Pump();
+    ui.Pump();
     return true;
+}
+
+bool CGridDriver::ChooseCellOption(CGridCtrl& grid, int row, int col, int index) {
+    auto* list = dynamic_cast<CInPlaceList*>(OpenCellEditor(*this, m_ui, grid, row, col));
+    return list && ChooseInList(m_ui, *list, index);
+}
+
+bool CGridDriver::ChooseCellOption(CGridCtrl& grid, int row, int col, const std::string& text) {
+    auto* list = dynamic_cast<CInPlaceList*>(OpenCellEditor(*this, m_ui, grid, row, col));
+    if (!list) return false;
+    const int index = list->FindStringExact(-1, text);
+    if (index < 0) {
+        CloseCellList(grid);
+        return false;
+    }
+    return ChooseInList(m_ui, *list, index);
 }
 
 bool CGridDriver::CloseCellList(CGridCtrl& grid) {

@@ -26,6 +26,8 @@ public:
     // or there is no such entry. The list stays open with the focus, as after a user's
     // pick; the next action (a key, a click elsewhere) ends the edit.
     bool ChooseCellOption(CGridCtrl& grid, int row, int col, int index);
+    // The same for the entry with this text; the list is closed again when it has none.
+    bool ChooseCellOption(CGridCtrl& grid, int row, int col, const std::string& text);
     // Closes the open list's drop-down without choosing an entry. FALSE when no list is open.
     bool CloseCellList(CGridCtrl& grid);
     // Clicks a check cell's box, or the centre of any other cell (a radio glyph).

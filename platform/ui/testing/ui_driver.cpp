@@ -34,19 +34,11 @@ UINT CharOf(UINT vk, bool ctrl) {
 }
 
 HTREEITEM Child(HWND tree, HTREEITEM parent, UINT code) {
-    return reinterpret_cast<HTREEITEM>(
-        SendMessage(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(parent)));
+    return CUiDriver::TreeItem(tree, parent, code);
 }
 
 std::string ItemText(HWND tree, HTREEITEM item) {
-    char buffer[1024] = {};
-    TVITEM tv;
-    tv.mask = TVIF_TEXT | TVIF_HANDLE;
-    tv.hItem = item;
-    tv.pszText = buffer;
-    tv.cchTextMax = sizeof buffer;
-    SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&tv));
-    return buffer;
+    return CUiDriver::TreeItemText(tree, item);
 }
 
 void CollectPaths(HWND tree, HTREEITEM first, const std::string& prefix, std::vector<std::string>& out) {
@@ -114,6 +106,22 @@ CUiDriver::~CUiDriver() {
     for (int id : m_pumpHooks) RemovePumpHook(id);
     for (int key : {VK_SHIFT, VK_CONTROL, VK_MENU}) SetKeyState(key, false);
     ResetAnswerServices();
+}
+
+HTREEITEM CUiDriver::TreeItem(HWND tree, HTREEITEM item, UINT code) {
+    return reinterpret_cast<HTREEITEM>(
+        SendMessage(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+}
+
+std::string CUiDriver::TreeItemText(HWND tree, HTREEITEM item) {
+    char buffer[1024] = {};
+    TVITEM tv;
+    tv.mask = TVIF_TEXT | TVIF_HANDLE;
+    tv.hItem = item;
+    tv.pszText = buffer;
+    tv.cchTextMax = sizeof buffer;
+    SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&tv));
+    return buffer;
 }
 
 CDialog* CUiDriver::CurrentModal() {

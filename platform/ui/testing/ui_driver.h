@@ -102,6 +102,9 @@ public:
     // One line per window: indentation by depth, id, class, "text", and hidden/disabled.
     static std::string Dump(HWND root);
     static HTREEITEM FindPath(HWND tree, const std::string& path);
+    // The item related to `item` by a TVGN_ code (the root for null), and an item's text.
+    static HTREEITEM TreeItem(HWND tree, HTREEITEM item, UINT code);
+    static std::string TreeItemText(HWND tree, HTREEITEM item);
     // Every item's path, in pre-order.
     static std::vector<std::string> TreePaths(HWND tree);
 

@@ -1,0 +1,535 @@
+#include "host/edit_runner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include "host/edit_controls.h"
+#include "host/page_picture.h"
+#include "platform/gridctrl/grid_cell.h"
+#include "platform/gridctrl/grid_ctrl.h"
+#include "platform/gridctrl/testing/grid_driver.h"
+#include "platform/ui/answer_service.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/styles.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "platform/vistrom/testing/graph_driver.h"
+
+class CEditRunner::CDriver {
+public:
+    CDriver() : grid(ui), graph(ui) {}
+    CUiDriver ui;
+    CGridDriver grid;
+    CGraphDriver graph;
+};
+
+namespace {
+
+// The preview's controls (the same ids in both module libraries).
+constexpr int kPreview2D = 3500;
+constexpr int kPreview3D = 3501;
+// Input values are read this deep at most when a save lists what changed.
+constexpr int kMaxInputDepth = 64;
+
+// The buttons of a box of each style.
+bool HasButton(UINT type, int button) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OK:
+            return button == IDOK;
+        case MB_OKCANCEL:
+            return button == IDOK || button == IDCANCEL;
+        case MB_ABORTRETRYIGNORE:
+            return button == IDABORT || button == IDRETRY || button == IDIGNORE;
+        case MB_YESNOCANCEL:
+            return button == IDYES || button == IDNO || button == IDCANCEL;
+        case MB_YESNO:
+            return button == IDYES || button == IDNO;
+        case MB_RETRYCANCEL:
+            return button == IDRETRY || button == IDCANCEL;
+        default:
+            return false;
+    }
+}
+
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\r') continue;
+        out += c == '\n' ? std::string(" / ") : std::string(1, c);
+    }
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "\"" : ", \"") + w + "\"";
+    return out.empty() ? "none" : out;
+}
+
+void CollectInput(ZVHANDLE element, const std::string& path, int depth,
+                  std::vector<std::pair<std::string, std::string>>& out) {
+    if (!element || depth > kMaxInputDepth) return;
+    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a))
+        out.emplace_back(path + "/@" + ZVDOM_GetAttrNameByHandle(a), ZVDOM_GetStringByHandle(a));
+    std::map<std::string, int> seen;
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(element); c; c = ZVDOM_GetNextChild(c)) {
+        const std::string name = ZVDOM_GetElementName(c);
+        const int index = seen[name]++;
+        CollectInput(c, path + "/" + name + (index ? "[" + std::to_string(index) + "]" : ""), depth + 1, out);
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> InputOf(ZVHANDLE doc) {
+    std::vector<std::pair<std::string, std::string>> values;
+    CollectInput(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "input", 0, values);
+    return values;
+}
+
+// A file name part from a title: letters, digits and a few marks; the rest becomes "_".
+std::string FileWord(const std::string& title) {
+    std::string out;
+    for (unsigned char c : title) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '_' || c >= 0x80;
+        out += plain ? static_cast<char>(c) : '_';
+    }
+    if (out.size() > 60) out.resize(60);
+    return out.empty() ? "dialog" : out;
+}
+
+}  // namespace
+
+CEditRunner::CEditRunner(SEditPages pages, std::ostream& out, std::string pictures)
+    : m_pages(std::move(pages)),
+      m_out(out),
+      m_picturesDir(std::move(pictures)),
+      m_driver(std::make_unique<CDriver>()) {
+    m_eventsSeen = GetUiEventLog().size();
+    if (m_pages.document) m_savedInput = InputOf(m_pages.document);
+    SetMessageBoxHandler([this](const MessageBoxRequest& request) {
+        const std::string text = OneLine(request.text);
+        for (auto it = m_answers.begin(); it != m_answers.end(); ++it) {
+            if (request.text.compare(0, it->prefix.size(), it->prefix) != 0) continue;
+            const int button = it->button;
+            m_answers.erase(it);
+            if (!HasButton(request.type, button)) {
+                Print(m_depth + 1,
+                      std::string("message: ") + text + " (it has no button " + EditButtonName(button) + ")");
+                m_unanswered.push_back(text);
+                return DefaultMessageBoxAnswer(request.type);
+            }
+            Print(m_depth + 1, "message: " + text + " -> " + EditButtonName(button));
+            return button;
+        }
+        if (m_interactive && m_askBox) {
+            Print(m_depth + 1, "message: " + text);
+            if (const std::optional<int> button = m_askBox(request);
+                button && HasButton(request.type, *button)) {
+                Print(m_depth + 1, std::string("-> ") + EditButtonName(*button));
+                return *button;
+            }
+        }
+        const int fallback = DefaultMessageBoxAnswer(request.type);
+        Print(m_depth + 1, "message: " + text + " -> " + EditButtonName(fallback) + " (no answer given)");
+        m_unanswered.push_back(text);
+        return fallback;
+    });
+}
+
+CEditRunner::~CEditRunner() {
+    // blocks no line used must not act in a dialog opened after this run
+    for (const SModal& modal : m_modals) RemoveModalScript(modal.script);
+}
+
+void CEditRunner::Print(int depth, const std::string& text) {
+    m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << text << '\n';
+}
+
+int CEditRunner::Run(const EditLineSource& source, bool interactive,
+                     std::function<std::optional<int>(const MessageBoxRequest&)> askBox) {
+    m_interactive = interactive;
+    m_askBox = std::move(askBox);
+    int status = kEditRanToEnd;
+    int lineNumber = 0;
+    for (;;) {
+        std::string error;
+        const std::optional<SEditAction> action = ReadEditAction(source, lineNumber, error);
+        if (!action) {
+            if (error.empty()) break;
+            Print(0, "error: " + error);
+            status = std::max(status, kEditFileError);
+            if (interactive) continue;
+            return status;
+        }
+        Print(0, "> " + action->line);
+        if (action->verb == EEditVerb::Quit) break;
+        if (const std::optional<SFailure> failure = Act(*action, m_pages.inputDialog, 0)) {
+            Print(1, "failed: " + failure->reason);
+            status = std::max(status, failure->status);
+            if (!interactive) return status;
+        }
+    }
+    return status;
+}
+
+std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action, HWND root, int depth) {
+    const int outerDepth = m_depth;
+    m_depth = depth;
+    std::optional<SFailure> failure;
+    switch (action.verb) {
+        case EEditVerb::Answer:
+            m_answers.push_back({action.value, action.number, depth});
+            m_depth = outerDepth;
+            return std::nullopt;
+        case EEditVerb::Modal: {
+            // The block acts inside the dialog when the next line opens it.
+            const int id = *action.target.id;
+            const int key = ++m_modalKeys;
+            // the block outlives its line: it runs when a later line opens the dialog
+            const auto block = std::make_shared<const SEditAction>(action);
+            const int script =
+                AddModalScript(ModalMatch{id, {}}, [this, block, depth, id, key](CDialog& dialog) {
+                    const SEditAction& action = *block;
+                    std::erase_if(m_modals, [key](const SModal& m) { return m.key == key; });
+                    Print(depth + 1, "dialog #" + std::to_string(id) + " opened");
+                    for (const SEditAction& inner : action.block) {
+                        Print(depth + 1, "> " + inner.line);
+                        if (std::optional<SFailure> f = Act(inner, dialog.GetSafeHwnd(), depth + 1)) {
+                            Print(depth + 2, "failed: " + f->reason);
+                            if (!m_modalFailure) m_modalFailure = f;
+                            break;
+                        }
+                    }
+                    if (!dialog.GetSafeHwnd()) return;
+                    const int button = action.blockOk ? IDOK : IDCANCEL;
+                    const HWND control = GetDlgItem(dialog.GetSafeHwnd(), button);
+                    if (control && IsWindowVisible(control) && IsWindowEnabled(control))
+                        m_driver->ui.Click(control);
+                    else
+                        dialog.EndDialog(button);
+                    if (dialog.GetSafeHwnd() && IsWindowVisible(dialog.GetSafeHwnd())) {
+                        Print(depth + 2,
+                              std::string("the dialog stayed open on ") + (action.blockOk ? "ok" : "cancel"));
+                        if (!m_modalFailure)
+                            m_modalFailure = SFailure{kEditActionFailed,
+                                                      "dialog #" + std::to_string(id) + " did not close"};
+                        dialog.EndDialog(IDCANCEL);
+                    }
+                });
+            m_modals.push_back({key, script, id, depth});
+            m_depth = outerDepth;
+            return std::nullopt;
+        }
+        case EEditVerb::Show:
+            failure = Show(root);
+            break;
+        case EEditVerb::Dump:
+            m_out << DumpVisiblePage(root);
+            break;
+        case EEditVerb::Save:
+            failure = Save();
+            break;
+        case EEditVerb::Calc:
+            failure = Calculate();
+            break;
+        case EEditVerb::Pick:
+        case EEditVerb::Click2d:
+        case EEditVerb::View:
+            failure = ActOnPreview(action);
+            break;
+        case EEditVerb::Cell:
+        case EEditVerb::CellChoose:
+        case EEditVerb::CellCheck:
+        case EEditVerb::CellButton:
+        case EEditVerb::CellMenu:
+            failure = ActOnCell(action, root);
+            break;
+        default:
+            failure = ActOnControl(action, root);
+            break;
+    }
+    PrintDialogsOpened(depth);
+    // What this line was to bring and did not: answers and blocks of its level are dropped.
+    for (auto it = m_answers.begin(); it != m_answers.end();) {
+        if (it->depth != depth) {
+            ++it;
+            continue;
+        }
+        Print(depth + 1, "note: no message box starting with \"" + it->prefix + "\" came");
+        it = m_answers.erase(it);
+    }
+    for (auto it = m_modals.begin(); it != m_modals.end();) {
+        if (it->depth != depth) {
+            ++it;
+            continue;
+        }
+        Print(depth + 1, "note: dialog #" + std::to_string(it->id) + " did not open");
+        RemoveModalScript(it->script);
+        it = m_modals.erase(it);
+    }
+    m_depth = outerDepth;
+    if (failure) {
+        m_unanswered.clear();
+        return failure;
+    }
+    if (depth == 0 && m_modalFailure) {
+        failure = m_modalFailure;
+        m_modalFailure.reset();
+        return failure;
+    }
+    if (!m_unanswered.empty()) {
+        failure =
+            SFailure{kEditActionFailed, "a message box came that no answer covered: " + m_unanswered.front()};
+        m_unanswered.clear();
+    }
+    return failure;
+}
+
+std::optional<CEditRunner::SFailure> CEditRunner::ActOnControl(const SEditAction& action, HWND root) {
+    CUiDriver& ui = m_driver->ui;
+    if (action.verb == EEditVerb::Tab) {
+        const HWND row = FindTabRow(root);
+        if (!row) return SFailure{kEditActionFailed, "the dialog shows no tab row"};
+        const std::optional<int> tab = FindTab(row, action.target);
+        if (!tab) return SFailure{kEditActionFailed, "no such tab; the tabs: " + Joined(TabTitles(row))};
+        if (!ui.SelectTab(row, *tab)) return SFailure{kEditActionFailed, "the tab row takes no input"};
+        return std::nullopt;
+    }
+    std::string error;
+    HWND control = FindEditControl(root, action.target, error);
+    // Outside a modal dialog the preview's buttons are there too.
+    if (!control && root == m_pages.inputDialog && m_pages.preview) {
+        std::string ignored;
+        control = FindEditControl(m_pages.preview, action.target, ignored);
+    }
+    if (!control) return SFailure{kEditActionFailed, error};
+    if (!IsWindowEnabled(control)) return SFailure{kEditActionFailed, "the control is disabled"};
+    const std::string cls = GetClassName(control);
+    switch (action.verb) {
+        case EEditVerb::Click:
+            ui.Click(control);
+            return std::nullopt;
+        case EEditVerb::Check: {
+            const DWORD kind = GetWindowStyle(control) & BS_TYPEMASK;
+            const bool box = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE ||
+                             kind == BS_AUTO3STATE || kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+            if (cls != "Button" || !box) return SFailure{kEditActionFailed, "the control is no check box"};
+            const auto checked = [&] { return SendMessage(control, BM_GETCHECK) == BST_CHECKED; };
+            if (checked() != action.on) ui.Click(control);
+            if (IsWindow(control) && checked() != action.on)
+                return SFailure{kEditActionFailed,
+                                std::string("the box stays ") + (action.on ? "off" : "on")};
+            return std::nullopt;
+        }
+        case EEditVerb::Choose:
+            if (cls != "ComboBox" && cls != "ListBox")
+                return SFailure{kEditActionFailed, "the control is no list (" + cls + ")"};
+            if (!ui.Choose(control, action.value))
+                return SFailure{kEditActionFailed, "no entry \"" + action.value +
+                                                       "\"; the entries: " + Joined(ListEntries(control))};
+            return std::nullopt;
+        case EEditVerb::Type:
+            if (cls != "Edit")
+                return SFailure{kEditActionFailed, "the control is no edit field (" + cls + ")"};
+            if (GetWindowStyle(control) & ES_READONLY)
+                return SFailure{kEditActionFailed, "the field is read-only"};
+            ui.SetText(control, action.value);
+            // focus leaves the field, as when a person clicks elsewhere on the page
+            if (IsWindow(control)) ui.Focus(GetParent(control));
+            return std::nullopt;
+        case EEditVerb::Tree:
+            if (cls != "SysTreeView32")
+                return SFailure{kEditActionFailed, "the control is no tree (" + cls + ")"};
+            if (!ui.SelectPath(control, action.value))
+                return SFailure{kEditActionFailed, "no tree item \"" + action.value + "\""};
+            return std::nullopt;
+        default:
+            return SFailure{kEditActionFailed, "not an action on a control"};
+    }
+}
+
+std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& action, HWND root) {
+    std::string error;
+    const HWND window = FindEditControl(root, action.target, error);
+    if (!window) return SFailure{kEditActionFailed, error};
+    CGridCtrl* grid = GridOf(window);
+    if (!grid) return SFailure{kEditActionFailed, "the control is no grid (" + GetClassName(window) + ")"};
+    if (!IsWindowEnabled(window)) return SFailure{kEditActionFailed, "the grid is disabled"};
+    const std::optional<int> row = FindGridRow(*grid, action.row);
+    const std::optional<int> col = FindGridColumn(*grid, action.col);
+    if (!row || !col)
+        return SFailure{kEditActionFailed, "the grid has no such " + std::string(row ? "column" : "row") +
+                                               " (" + std::to_string(grid->GetRowCount()) + " rows, " +
+                                               std::to_string(grid->GetColumnCount()) + " columns)"};
+    CGridDriver& driver = m_driver->grid;
+    const auto leave = [&] {
+        if (IsWindow(window)) m_driver->ui.Focus(GetParent(window));
+    };
+    switch (action.verb) {
+        case EEditVerb::Cell:
+            if (!driver.TypeIntoCell(*grid, *row, *col, action.value, CellEditEnd::Enter))
+                return SFailure{kEditActionFailed, "the cell opens no editor"};
+            return std::nullopt;
+        case EEditVerb::CellChoose:
+            if (!driver.ChooseCellOption(*grid, *row, *col, action.value)) {
+                leave();
+                return SFailure{kEditActionFailed, "the cell offers no entry \"" + action.value + "\""};
+            }
+            leave();
+            return std::nullopt;
+        case EEditVerb::CellCheck: {
+            auto* check = dynamic_cast<CGridCellCheck*>(grid->GetCell(*row, *col));
+            if (!check) return SFailure{kEditActionFailed, "the cell is no check cell"};
+            if ((check->GetCheck() != FALSE) != action.on) driver.ToggleCheckCell(*grid, *row, *col);
+            check = dynamic_cast<CGridCellCheck*>(grid->GetCell(*row, *col));
+            if (check && (check->GetCheck() != FALSE) != action.on)
+                return SFailure{kEditActionFailed,
+                                std::string("the cell stays ") + (action.on ? "off" : "on")};
+            return std::nullopt;
+        }
+        case EEditVerb::CellButton:
+            driver.PressCellButton(*grid, *row, *col);
+            return std::nullopt;
+        case EEditVerb::CellMenu: {
+            const std::size_t shown = m_driver->ui.Menus().size();
+            m_driver->ui.OnMenu(action.value);
+            driver.RightClickCell(*grid, *row, *col);
+            const auto& menus = m_driver->ui.Menus();
+            if (menus.size() == shown) return SFailure{kEditActionFailed, "the cell shows no context menu"};
+            for (const MenuItemView& item : menus.back().items)
+                if (item.path == action.value) return std::nullopt;
+            std::vector<std::string> items;
+            for (const MenuItemView& item : menus.back().items) items.push_back(item.path);
+            return SFailure{kEditActionFailed,
+                            "the menu has no item \"" + action.value + "\"; its items: " + Joined(items)};
+        }
+        default:
+            return SFailure{kEditActionFailed, "not an action on a cell"};
+    }
+}
+
+std::optional<CEditRunner::SFailure> CEditRunner::ActOnPreview(const SEditAction& action) {
+    if (!m_pages.preview) return SFailure{kEditActionFailed, "there is no preview"};
+    if (action.verb == EEditVerb::View) {
+        const HWND row = FindTabRow(m_pages.preview);
+        if (!row || static_cast<int>(TabTitles(row).size()) <= action.number)
+            return SFailure{kEditActionFailed, "the preview shows no such view"};
+        if (!m_driver->ui.SelectTab(row, action.number))
+            return SFailure{kEditActionFailed, "the preview's tab row takes no input"};
+        return std::nullopt;
+    }
+    const int id = action.verb == EEditVerb::Pick && action.threeD ? kPreview3D : kPreview2D;
+    CWnd* window = CWnd::FromHandle(GetDlgItem(m_pages.preview, id));
+    if (action.verb == EEditVerb::Pick && action.threeD) {
+        auto* graph = dynamic_cast<CPlotarin3D*>(window);
+        if (!graph) return SFailure{kEditActionFailed, "the preview has no 3D view"};
+        if (!CGraphDriver::Pick(*graph, action.number))
+            return SFailure{kEditActionFailed,
+                            "nothing drawn in the 3D view carries pick id " + std::to_string(action.number)};
+        return std::nullopt;
+    }
+    auto* graph = dynamic_cast<CPlotarin2D*>(window);
+    if (!graph) return SFailure{kEditActionFailed, "the preview has no 2D view"};
+    if (!IsWindowVisible(graph->GetSafeHwnd()))
+        return SFailure{kEditActionFailed, "the 2D view is not shown (view 2d)"};
+    if (action.verb == EEditVerb::Pick) {
+        if (!m_driver->graph.ClickPick(*graph, action.number))
+            return SFailure{kEditActionFailed, "nothing pickable drawn in the 2D view carries pick id " +
+                                                   std::to_string(action.number)};
+        return std::nullopt;
+    }
+    if (!m_driver->graph.ClickAt(*graph, action.x, action.y))
+        return SFailure{kEditActionFailed, "the point lies outside the 2D view"};
+    return std::nullopt;
+}
+
+std::optional<CEditRunner::SFailure> CEditRunner::Save() {
+    if (!m_pages.getData || !m_pages.getData())
+        return SFailure{kEditActionFailed, "the dialog gave no input back (GetData)"};
+    const std::string why = m_pages.save ? m_pages.save() : std::string("nothing saves the position");
+    if (!why.empty()) return SFailure{kEditFileError, why};
+    Print(1, "saved");
+    PrintChangedInput();
+    return std::nullopt;
+}
+
+std::optional<CEditRunner::SFailure> CEditRunner::Calculate() {
+    if (!m_pages.getData || !m_pages.getData())
+        return SFailure{kEditActionFailed, "the dialog gave no input back (GetData)"};
+    if (!m_pages.calculate) return SFailure{kEditActionFailed, "nothing calculates the position"};
+    const SCalcRun run = m_pages.calculate();
+    if (run.outcome != ECalcOutcome::Calculated) {
+        Print(1, "not calculated: " + run.reason);
+        return std::nullopt;
+    }
+    std::ostringstream report;
+    PrintCalcReport(report, run.report, run.module);
+    std::istringstream lines(report.str());
+    for (std::string line; std::getline(lines, line);) Print(1, line);
+    Print(1, std::string("verdict: ") + VerdictOf(run.report));
+    return std::nullopt;
+}
+
+std::optional<CEditRunner::SFailure> CEditRunner::Show(HWND root) {
+    if (m_picturesDir.empty()) {
+        Print(1, "note: no pictures without --pictures DIR");
+        return std::nullopt;
+    }
+    ++m_shows;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", m_shows % 1000);
+    const HWND row = FindTabRow(root);
+    std::string name;
+    if (row) {
+        const std::vector<std::string> titles = TabTitles(row);
+        const int current = CurrentTab(row);
+        if (current >= 0 && current < static_cast<int>(titles.size()))
+            name = titles[static_cast<std::size_t>(current)];
+    }
+    if (name.empty()) name = root == m_pages.inputDialog ? "dialog" : GetWindowText(root);
+    std::vector<std::pair<HWND, std::string>> pictures{
+        {root, m_picturesDir + "/" + number + "-" + FileWord(name) + ".png"}};
+    if (root == m_pages.inputDialog && m_pages.preview)
+        pictures.emplace_back(m_pages.preview, m_picturesDir + "/" + number + "-preview.png");
+    for (const auto& [window, path] : pictures) {
+        if (!WriteWindowPicture(window, path)) return SFailure{kEditFileError, "cannot write " + path};
+        Print(1, "picture: " + path);
+        m_pictures.push_back(path);
+    }
+    return std::nullopt;
+}
+
+void CEditRunner::PrintDialogsOpened(int depth) {
+    const std::vector<UiEvent>& log = GetUiEventLog();
+    // the log may have been cleared by someone else meanwhile
+    if (m_eventsSeen > log.size()) m_eventsSeen = 0;
+    for (; m_eventsSeen < log.size(); ++m_eventsSeen) {
+        const UiEvent& e = log[m_eventsSeen];
+        if (e.kind != UiEventKind::Modal) continue;
+        std::string how = e.answer == IDOK       ? "OK"
+                          : e.answer == IDCANCEL ? "Abbrechen"
+                                                 : "result " + std::to_string(e.answer);
+        Print(depth + 1, "dialog " + e.caption + " #" + e.text + " closed with " + how +
+                             (e.scripted ? "" : " (no modal block: closed as Escape closes it)"));
+    }
+}
+
+void CEditRunner::PrintChangedInput() {
+    std::vector<std::pair<std::string, std::string>> now = InputOf(m_pages.document);
+    std::map<std::string, std::string> before(m_savedInput.begin(), m_savedInput.end());
+    for (const auto& [path, value] : now) {
+        const auto it = before.find(path);
+        if (it == before.end()) {
+            Print(1, "changed: " + path + " = \"" + value + "\" (new)");
+            continue;
+        }
+        if (it->second != value)
+            Print(1, "changed: " + path + ": \"" + it->second + "\" -> \"" + value + "\"");
+        before.erase(it);
+    }
+    for (const auto& [path, value] : before)
+        Print(1, "changed: " + path + " removed (was \"" + value + "\")");
+    m_savedInput = std::move(now);
+}

@@ -1,0 +1,106 @@
+// Replays a person's actions on a position's input dialog and preview for `zevhost edit`
+// and prints the transcript: each action, every message box with its text and the answer
+// given, every modal dialog opened, and after a save the input values that changed. The
+// actions go through the UI test driver as a user's would: clicks, typing, choices, tree
+// and tab selections, grid cells, clicks in the preview's graphs.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/edit_script.h"
+#include "host/module_driver.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/window.h"
+#include "platform/zvdom/zvdom.h"
+
+// What the runner acts on: the windows a host holds for the position and what the host
+// does with the module for it. Tests give a dialog of their own here.
+struct SEditPages {
+    HWND inputDialog = nullptr;
+    HWND preview = nullptr;  // may be null: the preview's actions then find nothing
+    ZVHANDLE document = 0;   // the open position
+    // "GetData": the pages' input into the document; false when the module refused.
+    std::function<bool()> getData;
+    // The careful save of the document: "" when saved, else why nothing was saved.
+    std::function<std::string()> save;
+    // The calculation of the document as it stands.
+    std::function<SCalcRun()> calculate;
+};
+
+// Exit statuses.
+inline constexpr int kEditRanToEnd = 0;
+inline constexpr int kEditActionFailed = 1;  // no such control, or a message box no answer covered
+inline constexpr int kEditFileError = 2;     // a line that does not read, a save refused
+
+class CEditRunner {
+public:
+    // `pictures`: the folder of `show`'s pictures, empty for none.
+    CEditRunner(SEditPages pages, std::ostream& out, std::string pictures);
+    ~CEditRunner();
+    CEditRunner(const CEditRunner&) = delete;
+    CEditRunner& operator=(const CEditRunner&) = delete;
+
+    // Runs every action of the source. A script stops at the first failure; a person at the
+    // terminal (`interactive`) is told and goes on, and is asked for the button of a box no
+    // answer covered (`askBox`; none: the box's default). The exit status: the worst seen.
+    int Run(const EditLineSource& source, bool interactive = false,
+            std::function<std::optional<int>(const MessageBoxRequest&)> askBox = {});
+
+    // The pictures written so far.
+    const std::vector<std::string>& Pictures() const { return m_pictures; }
+
+private:
+    struct SFailure {
+        int status;
+        std::string reason;
+    };
+    class CDriver;
+
+    std::optional<SFailure> Act(const SEditAction& action, HWND root, int depth);
+    std::optional<SFailure> ActOnControl(const SEditAction& action, HWND root);
+    std::optional<SFailure> ActOnCell(const SEditAction& action, HWND root);
+    std::optional<SFailure> ActOnPreview(const SEditAction& action);
+    std::optional<SFailure> Save();
+    std::optional<SFailure> Calculate();
+    std::optional<SFailure> Show(HWND root);
+    void PrintDialogsOpened(int depth);
+    void PrintChangedInput();
+    void Print(int depth, const std::string& text);
+
+    SEditPages m_pages;
+    std::ostream& m_out;
+    std::string m_picturesDir;
+    std::unique_ptr<CDriver> m_driver;
+    std::vector<std::string> m_pictures;
+    int m_shows = 0;
+    std::size_t m_eventsSeen = 0;
+    // The input as it was read or last saved, by path, to tell what a save changed.
+    std::vector<std::pair<std::string, std::string>> m_savedInput;
+    // Answers waiting for their box, and the boxes of the running action that no answer covered.
+    struct SAnswer {
+        std::string prefix;
+        int button;
+        int depth;
+    };
+    std::vector<SAnswer> m_answers;
+    // Modal blocks waiting for their dialog, by the level of the lines they stand among.
+    struct SModal {
+        int key;
+        int script;
+        int id;
+        int depth;
+    };
+    std::vector<SModal> m_modals;
+    int m_modalKeys = 0;
+    std::optional<SFailure> m_modalFailure;
+    std::vector<std::string> m_unanswered;
+    int m_depth = 0;
+    bool m_interactive = false;
+    std::function<std::optional<int>(const MessageBoxRequest&)> m_askBox;
+};

@@ -1,0 +1,138 @@
+#include "host/edit_session.h"
+
+namespace {
+
+// The host's windows: the input dialog's and the preview's (sizes of a usual screen's share).
+constexpr RECT kInputFrame{0, 0, 1120, 640};
+constexpr RECT kPreviewFrame{1130, 0, 1730, 480};
+
+std::int64_t Address(const CWnd* window) {
+    return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(window));
+}
+
+CWnd* WindowAt(std::int64_t address) {
+    return reinterpret_cast<CWnd*>(static_cast<std::intptr_t>(address));
+}
+
+std::unique_ptr<CWnd> MakeFrame(const RECT& rect, const char* title) {
+    auto frame = std::make_unique<CWnd>();
+    if (!frame->CreateEx(0, "#32770", title, WS_POPUP | WS_VISIBLE, rect, nullptr, 0)) return nullptr;
+    return frame;
+}
+
+// Fills the frame with the module's window, as the host lays out its panes.
+void FitInto(CWnd* window, const CWnd& frame) {
+    RECT client;
+    frame.GetClientRect(&client);
+    if (window && window->GetSafeHwnd())
+        MoveWindow(window->GetSafeHwnd(), 0, 0, client.right - client.left, client.bottom - client.top, TRUE);
+}
+
+void DestroyModuleWindow(CWnd*& window) {
+    if (!window) return;
+    if (window->GetSafeHwnd()) window->DestroyWindow();
+    delete window;
+    window = nullptr;
+}
+
+}  // namespace
+
+CEditSession::CEditSession() = default;
+
+CEditSession::~CEditSession() {
+    DestroyModuleWindow(m_preview);
+    DestroyModuleWindow(m_dialog);
+    m_previewFrame.reset();
+    m_inputFrame.reset();
+    if (m_doc) ZVDOM_CloseDoc(m_doc);
+}
+
+std::int64_t CEditSession::Call(const char* action,
+                                std::initializer_list<std::pair<const char*, std::int64_t>> params) {
+    const ZVHANDLE call = ZVDOM_CreateDoc("dummy");
+    const ZVHANDLE root = ZVDOM_GetRootElement(call);
+    ZVDOM_SetString(root, "action", action);
+    ZVDOM_SetInt(root, "NotImplementedWarning", 1);
+    std::int64_t count = 0;
+    for (const auto& [type, value] : params) {
+        const ZVHANDLE param = ZVDOM_AddChildElement(root, "param");
+        ZVDOM_SetInt(param, "num", count++);
+        ZVDOM_SetString(param, "type", type);
+        ZVDOM_SetInt(param, "value", value);
+    }
+    ZVDOM_SetInt(root, "numOfParams", count);
+    std::int64_t result = 0;
+    try {
+        result = m_interface(static_cast<std::int64_t>(call));
+    } catch (...) {
+        // the module's entry must not take the host down; the call counts as failed
+        result = 0;
+    }
+    ZVDOM_CloseDoc(call);
+    return result;
+}
+
+bool CEditSession::Open(const std::string& installDir, const std::string& path, std::string& reason) {
+    m_installDir = installDir;
+    m_path = path;
+    // Taken before the file is read: a file replaced from here on is not saved over.
+    m_read = StampOf(path);
+    m_doc = OpenPositionDocument(path, true, reason);
+    if (!m_doc) return false;
+    const ZVHANDLE root = ZVDOM_GetRootElement(m_doc);
+    m_program = ZVDOM_GetString(root, "progname");
+    m_module = ZVDOM_GetString(root, "modulename");
+    const auto routines = FindModuleRoutines(installDir, m_program, m_module);
+    if (!routines || routines->interfaceDLLName.empty() || routines->interfaceProcName.empty()) {
+        reason = "the module descriptor of " + m_program + " " + m_module + " names no interface entry";
+        return false;
+    }
+    const HMODULE library = LoadLibraryA(routines->interfaceDLLName);
+    m_interface =
+        library ? reinterpret_cast<HostInterfaceRoutine>(GetProcAddress(library, routines->interfaceProcName))
+                : nullptr;
+    if (!m_interface) {
+        reason = routines->interfaceProcName + " not found in " + routines->interfaceDLLName;
+        return false;
+    }
+    m_inputFrame = MakeFrame(kInputFrame, "Eingabe");
+    m_previewFrame = MakeFrame(kPreviewFrame, "Vorschau");
+    if (!m_inputFrame || !m_previewFrame) {
+        reason = "the host's windows could not be made";
+        return false;
+    }
+    // In the order a host goes: the dialog, the preview bound to it, then the document.
+    m_dialog = WindowAt(Call("CreateInputDlg", {{"CWnd*", Address(m_inputFrame.get())}}));
+    if (!m_dialog || !m_dialog->GetSafeHwnd()) {
+        m_dialog = nullptr;
+        reason = "the module library makes no input dialog for " + m_program + " " + m_module;
+        return false;
+    }
+    FitInto(m_dialog, *m_inputFrame);
+    m_preview =
+        WindowAt(Call("CreatePreviewDlg",
+                      {{"CWnd*", Address(m_previewFrame.get())}, {"CWnd*", Address(m_dialog)}, {"BOOL", 0}}));
+    if (m_preview && !m_preview->GetSafeHwnd()) m_preview = nullptr;
+    FitInto(m_preview, *m_previewFrame);
+    Call("SetData", {{"CWnd*", Address(m_dialog)}, {"int", static_cast<std::int64_t>(m_doc)}});
+    return true;
+}
+
+SEditPages CEditSession::Pages() {
+    SEditPages pages;
+    pages.inputDialog = m_dialog ? m_dialog->GetSafeHwnd() : nullptr;
+    pages.preview = m_preview ? m_preview->GetSafeHwnd() : nullptr;
+    pages.document = m_doc;
+    pages.getData = [this] {
+        return Call("GetData", {{"CWnd*", Address(m_dialog)}, {"int", static_cast<std::int64_t>(m_doc)}}) ==
+               1;
+    };
+    pages.save = [this] {
+        std::string why = SavePositionCarefully(m_doc, m_path, m_read, "edited");
+        // the file now is the one this session wrote
+        if (why.empty()) m_read = StampOf(m_path);
+        return why;
+    };
+    pages.calculate = [this] { return CalculateOpenPosition(m_installDir, m_doc); };
+    return pages;
+}

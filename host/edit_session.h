@@ -1,0 +1,43 @@
+// A position opened for editing as a host opens it: the module library's interface entry
+// makes the input dialog inside a top-level window of the host ("CreateInputDlg"), then
+// the preview inside another ("CreatePreviewDlg"), and is given the document ("SetData").
+// The session gives the runner these windows and what the host does with them: "GetData",
+// the careful save of `zevhost calc`, and its calculation.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "host/edit_runner.h"
+#include "host/module_driver.h"
+#include "platform/ui/window.h"
+#include "platform/win/loader.h"
+
+class CEditSession {
+public:
+    CEditSession();
+    ~CEditSession();
+    CEditSession(const CEditSession&) = delete;
+    CEditSession& operator=(const CEditSession&) = delete;
+
+    // FALSE with the reason when the position does not open or its module makes no input
+    // dialog.
+    bool Open(const std::string& installDir, const std::string& path, std::string& reason);
+    SEditPages Pages();
+    const std::string& Program() const { return m_program; }
+    const std::string& Module() const { return m_module; }
+
+private:
+    // One interface call; the parameters as (type text, value).
+    std::int64_t Call(const char* action, std::initializer_list<std::pair<const char*, std::int64_t>> params);
+
+    std::string m_installDir, m_path, m_program, m_module;
+    SFileStamp m_read;
+    ZVHANDLE m_doc = 0;
+    HostInterfaceRoutine m_interface = nullptr;
+    std::unique_ptr<CWnd> m_inputFrame, m_previewFrame;
+    CWnd* m_dialog = nullptr;
+    CWnd* m_preview = nullptr;
+};

@@ -1,0 +1,180 @@
+// `zevhost edit` as a person runs it on the samples: the exit statuses of a table of
+// scripts, and the pictures of the pages.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/zvdom/zvdom.h"
+#include "tests/host/zevhost_run.h"
+#include "tests/support/png_picture.h"
+
+namespace {
+
+std::string Sample(const TempDir& dir, const char* name) {
+    const std::string position = dir / name;
+    std::filesystem::copy_file(SourcePath(std::string("examples/") + name), position,
+                               std::filesystem::copy_options::overwrite_existing);
+    return position;
+}
+
+// Fontconfig keeps its caches to the end of the program that draws the texts.
+std::vector<std::string> LeakSuppressions(const TempDir& dir) {
+    const std::string suppressions = dir / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libfontconfig.so\n";
+    return {"LSAN_OPTIONS=suppressions=" + suppressions};
+}
+
+TEST(ZevhostEdit, UsageAndFileErrorsAreStatusTwo) {
+    TempDir dir;
+    const std::string position = Sample(dir, "hanger_h1.zvx");
+    const std::string script = dir.Write("s.txt", "tab #1\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no file", {"edit"}, "does not take these arguments"},
+        {"too many words", {"edit", position, script, "more"}, "does not take these arguments"},
+        {"a missing position", {"edit", dir / "none.zvx", script}, "none.zvx"},
+        {"a missing script", {"edit", position, dir / "none.txt"}, "cannot read the script"},
+        {"a folder as script", {"edit", position, dir.path()}, "cannot read the script"},
+        {"no picture folder", {"edit", position, script, "--pictures"}, "--pictures needs a folder"},
+        {"an unknown option", {"edit", position, "--fast"}, "does not take these arguments"},
+        {"a picture folder that is a file",
+         {"edit", position, script, "--pictures", script},
+         "picture folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SRun run = Zevhost(dir, c.args);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+TEST(ZevhostEdit, ScriptsOnTheHangerEndWithTheirStatus) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* script;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"tabs and views", "tab Steuerwerte\nview 3d\nview 2d\ndump\nquit\nclick Nirgends\n", 0,
+         "26000 SysTabControl32"},
+        {"a missing control", "click Nirgends\n", 1, "no control \"Nirgends\""},
+        {"a tab the type does not have", "tab Firstpunkt\n", 1, "no such tab"},
+        {"a line that does not read", "tab \"Steuerwerte\n", 2, "a quote is not closed"},
+        {"a save", "tab Steuerwerte\nsave\n", 0, "saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "hanger_h1.zvx");
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+TEST(ZevhostEdit, AReadOnlyPositionIsNotSaved) {
+    TempDir dir;
+    const std::string position = Sample(dir, "hanger_h1.zvx");
+    const std::string before = TempDir::Read(position);
+    ASSERT_EQ(::chmod(position.c_str(), 0444), 0);
+    const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", "save\nquit\n")});
+    ::chmod(position.c_str(), 0644);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("read-only; nothing was saved"), std::string::npos) << run.output;
+    EXPECT_EQ(TempDir::Read(position), before);
+}
+
+TEST(ZevhostEdit, PicturesOfThePageAndThePreview) {
+    TempDir dir;
+    const std::string position = Sample(dir, "hanger_h1.zvx");
+    const SRun run = Zevhost(
+        dir, {"edit", position, dir.Write("s.txt", "tab Steuerwerte\nshow\n"), "--pictures", dir / "pics"},
+        LeakSuppressions(dir));
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* name : {"001-Steuerwerte.png", "001-preview.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(run.output.find(dir / "pics/" + std::string(name)), std::string::npos) << run.output;
+        PngPicture png(dir / "pics/" + std::string(name));
+        EXPECT_TRUE(png.ok());
+    }
+}
+
+// The line "governing utilisation: ..." of a calculation's output.
+std::string GoverningLine(const std::string& output) {
+    const std::size_t at = output.find("governing utilisation:");
+    if (at == std::string::npos) return {};
+    return output.substr(at, output.find('\n', at) - at);
+}
+
+std::string InputValue(const std::string& position, const char* name) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const std::string value = ZVDOM_GetString(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), name);
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+TEST(ZevhostEdit, ADesignCodeChosenOnTheSettingsPageIsTheOneTheSavedCopyCalculatesWith) {
+    TempDir dir;
+    struct Case {
+        const char* sample;
+        const char* code;
+        const char* script;
+        const char* norm;  // the code and annex as the position stores them
+        const char* nad;
+        bool codeOnly;  // the save changes nothing but the code: a copy given the code by hand calculates
+                        // alike
+    };
+    const Case cases[] = {
+        {"hanger_h1.zvx", "DIN 1052", "tab Steuerwerte\nclick \"DIN 1052\"\ntab Geometrie\nsave\ncalc\n", "1",
+         "0", true},
+        {"hanger_h1.zvx", "DIN EN 1995/NAD, Deutschland",
+         "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\nchoose #26276 Deutschland\ntab Geometrie\nsave\ncalc\n",
+         "2", "1", true},
+        {"composite_q1.zvx", "DIN EN 1995/NAD, Deutschland",
+         "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\nchoose \"Nationaler Anhang\" Deutschland\nsave\ncalc\n",
+         "2", "1", false},
+        {"composite_q1.zvx", "DIN 1052", "tab #1\nclick \"DIN 1052\"\nsave\ncalc\n", "1", "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + ": " + c.code);
+        const std::string original = Sample(dir, c.sample);
+        const std::string edited = dir / "edited.zvx";
+        std::filesystem::copy_file(original, edited, std::filesystem::copy_options::overwrite_existing);
+        const SRun edit = Zevhost(dir, {"edit", edited, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(edit.status, 0) << edit.output;
+        EXPECT_NE(edit.output.find("changed: input/@"), std::string::npos) << edit.output;
+        const std::string norm = InputValue(edited, "Norm"), nad = InputValue(edited, "NAD");
+        EXPECT_EQ(norm, c.norm);
+        EXPECT_EQ(nad, c.nad);
+        const SRun saved = Zevhost(dir, {"calc", edited, "--no-doc"});
+        ASSERT_EQ(saved.status, 0) << saved.output;
+        EXPECT_FALSE(GoverningLine(saved.output).empty()) << saved.output;
+        if (c.codeOnly) {
+            const std::string byHand = dir / "by_hand.zvx";
+            const ZVHANDLE doc = ZVDOM_OpenDoc(original);
+            const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+            ZVDOM_SetString(input, "Norm", norm);
+            ZVDOM_SetString(input, "NAD", nad);
+            ASSERT_TRUE(ZVDOM_SaveDocAs(doc, byHand));
+            ZVDOM_CloseDoc(doc);
+            const SRun hand = Zevhost(dir, {"calc", byHand, "--no-doc"});
+            ASSERT_EQ(hand.status, 0) << hand.output;
+            EXPECT_EQ(GoverningLine(saved.output), GoverningLine(hand.output));
+        }
+        // and the edit's own calc said the same
+        EXPECT_NE(edit.output.find(GoverningLine(saved.output)), std::string::npos) << edit.output;
+    }
+}
+
+}  // namespace
