@@ -187,27 +187,28 @@ void CFormulaEvaluator::NextToken(bool operandExpected) {
     if (IsDigit(c)) return ReadNumber(false);
 
     struct SOperator {
-        std::string_view text;
+        char first, second;  // '\0': an operator of one character
         EToken token;
     };
+    // Those of two characters first; compared by characters, as every token of every formula
+    // passes here.
     static constexpr SOperator kOperators[] = {
-        {"!=", EToken::NotEqual},    {"*=", EToken::MulAssign}, {"+=", EToken::PlusAssign},
-        {"-=", EToken::MinusAssign}, {"/=", EToken::DivAssign}, {"<=", EToken::LessEq},
-        {"==", EToken::Equal},       {">=", EToken::GreaterEq}, {"&&", EToken::And},
-        {"||", EToken::Or},          {"!", EToken::Not},        {"(", EToken::LParen},
-        {")", EToken::RParen},       {"*", EToken::Mul},        {"+", EToken::Plus},
-        {"-", EToken::Minus},        {"/", EToken::Div},        {";", EToken::Semicolon},
-        {"<", EToken::Less},         {"=", EToken::Assign},     {">", EToken::Greater},
-        {"^", EToken::Pow},
+        {'!', '=', EToken::NotEqual},    {'*', '=', EToken::MulAssign}, {'+', '=', EToken::PlusAssign},
+        {'-', '=', EToken::MinusAssign}, {'/', '=', EToken::DivAssign}, {'<', '=', EToken::LessEq},
+        {'=', '=', EToken::Equal},       {'>', '=', EToken::GreaterEq}, {'&', '&', EToken::And},
+        {'|', '|', EToken::Or},          {'!', '\0', EToken::Not},      {'(', '\0', EToken::LParen},
+        {')', '\0', EToken::RParen},     {'*', '\0', EToken::Mul},      {'+', '\0', EToken::Plus},
+        {'-', '\0', EToken::Minus},      {'/', '\0', EToken::Div},      {';', '\0', EToken::Semicolon},
+        {'<', '\0', EToken::Less},       {'=', '\0', EToken::Assign},   {'>', '\0', EToken::Greater},
+        {'^', '\0', EToken::Pow},
     };
-    const std::string_view rest(m_text.data() + m_pos, m_text.size() - m_pos);
     for (const SOperator& op : kOperators) {
-        if (rest.substr(0, op.text.size()) == op.text) {
-            m_token = op.token;
-            m_tokenText = op.text;
-            m_pos += op.text.size();
-            return;
-        }
+        if (op.first != c || (op.second != '\0' && op.second != next)) continue;
+        const std::size_t length = op.second != '\0' ? 2 : 1;
+        m_token = op.token;
+        m_tokenText.assign(m_text, m_pos, length);
+        m_pos += length;
+        return;
     }
     if (IsLetter(c)) {
         std::size_t end = m_pos + 1;

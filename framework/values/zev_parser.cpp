@@ -159,9 +159,12 @@ const CZEVParser::SVariable* CZEVParser::Resolve(const std::string& shortName) c
     // A parent cycle is a caller's error: the walk ends after a bounded number of steps.
     constexpr int kMaxSteps = 100000;
     const SVariable* best = nullptr;
+    // The keys are written only when a second variable of the name competes: a name defined
+    // once (the common case of a formula's lookups) needs no text of its value.
     std::string bestKey;
     bool rowFound = false;
     int steps = 0;
+    const auto keyOf = [](const SVariable& v) { return SortKey(v.fullName, v.description, v.unit, v.value); };
     for (const CZEVParser* p = this; p && steps < kMaxSteps; p = p->m_pParent, ++steps) {
         const auto it = p->m_variables.find(shortName);
         if (it == p->m_variables.end()) continue;
@@ -170,8 +173,13 @@ const CZEVParser::SVariable* CZEVParser::Resolve(const std::string& shortName) c
             rowFound = true;
         }
         const SVariable& v = it->second;
-        std::string key = SortKey(v.fullName, v.description, v.unit, v.value);
-        if (!best || bestKey < key) {
+        if (!best) {
+            best = &v;
+            continue;
+        }
+        if (bestKey.empty()) bestKey = keyOf(*best);
+        std::string key = keyOf(v);
+        if (bestKey < key) {
             best = &v;
             bestKey = std::move(key);
         }
@@ -180,9 +188,21 @@ const CZEVParser::SVariable* CZEVParser::Resolve(const std::string& shortName) c
 }
 
 BOOL CZEVParser::Evaluate(const std::string& text, double* out) {
-    std::string normalized = text;
-    NormalizeFormula(normalized);
-    CFormulaEvaluator evaluator(normalized);
+    // a bounded memory: texts up to a formula's usual length, and a parser that sees ever
+    // new texts starts again
+    constexpr std::size_t kMaxPrepared = 1024, kMaxPreparedText = 512;
+    std::string normalized;
+    if (const auto known = m_prepared.find(text); known != m_prepared.end()) {
+        normalized = known->second;
+    } else {
+        normalized = text;
+        NormalizeFormula(normalized);
+        if (text.size() <= kMaxPreparedText) {
+            if (m_prepared.size() >= kMaxPrepared) m_prepared.clear();
+            m_prepared.emplace(text, normalized);
+        }
+    }
+    CFormulaEvaluator evaluator(std::move(normalized));
     // Variables named pi or e replace the constants.
     if (Resolve("pi")) evaluator.m_variables.erase("pi");
     if (Resolve("e")) evaluator.m_variables.erase("e");

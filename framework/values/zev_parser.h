@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win/win_types.h"
@@ -93,6 +94,9 @@ private:
     std::map<std::string, SVariable> m_variables;
     // Bumped by every change of the parser's own variables or parent.
     std::uint64_t m_version = 1;
+    // The texts as prepared for the evaluator, by the text given: a formula evaluated again
+    // (a search over fastener counts evaluates the same few hundred times) is prepared once.
+    std::unordered_map<std::string, std::string> m_prepared;
     // Sorted view of the parent's and the own variables; a long chain of parsers (one per
     // sheet row) rebuilds only the views below a change, each from its parent's.
     mutable SSorted m_sorted;

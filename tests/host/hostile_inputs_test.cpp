@@ -26,7 +26,7 @@ const char* const kSamples[] = {
     "hanger_h1.zvx",        "lap_joint_h2.zvx",   "dowel_circle_h3.zvx", "splice_plate_h4.zvx",
     "slotted_plate_h5.zvx", "step_joint_h6.zvx",  "beam_support_h7.zvx", "beam_support_notch_h7.zvx",
     "roof_h8.zvx",          "compression_h9.zvx", "glued_rods_h10.zvx",  "composite_q1.zvx",
-    "composite_q2.zvx",
+    "composite_q2.zvx",     "wall_panel.zvx",     "storey_t2.zvx",
 };
 
 // A stored text that is a finite number as a whole.
@@ -71,6 +71,13 @@ void CollectMaterials(ZVHANDLE element, const std::string& path, int depth, std:
 std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>> TablesOf(ZVHANDLE input) {
     const std::string type = ZVDOM_GetString(input, "modulename");
     const int norm = static_cast<int>(ZVDOM_GetInt(input, "Norm"));
+    // a wall's load is entered with its sign (its direction), whatever acts on it; the wall
+    // types name themselves by "type" only
+    const std::string wall = ZVDOM_GetString(input, "type");
+    if (wall == "T1" || wall == "T2")
+        return {{input,
+                 {{"Lasten/last*", "qa", -1e5, 1e5, EInputKind::Real, ""},
+                  {"LastenH/last*", "qa", -1e5, 1e5, EInputKind::Real, ""}}}};
     if (type == "Q1" || type == "Q2")
         return {{input, CompositeInputRanges(norm, static_cast<int>(ZVDOM_GetInt(input, "NAD")))}};
     if (type != "H8") return {{input, ConnectionInputRanges(type, norm)}};
@@ -227,6 +234,21 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
          "Der Wert anschluss/Nachweis = nan liegt außerhalb"},
         {"step_joint_h6.zvx", "strebe_0", "Mat", "xyz", "Das Material \"xyz\" ist in der Materialdatei"},
         {"step_joint_h6.zvx", "strebe_1", "Mat", "xyz", "Das Material \"xyz\" ist in der Materialdatei"},
+        // the load combinations of the walls: values that dropped an action or lowered a factor
+        {"wall_panel.zvx", "lastUeberlagerung", "GInfFactor", "-1",
+         "Der Wert lastUeberlagerung/GInfFactor = -1 liegt außerhalb des zulässigen Bereichs von 1 bis 1.2."},
+        {"wall_panel.zvx", "lastUeberlagerung/einwirkungen/einwirkung*", "indexGruppe", "-1",
+         "Der Wert lastUeberlagerung/einwirkungen/einwirkung/indexGruppe = -1 liegt außerhalb"},
+        {"wall_panel.zvx", "lastUeberlagerung/einwirkungen/einwirkung*", "indexGruppeHHHH", "nan",
+         "Der Wert lastUeberlagerung/einwirkungen/einwirkung/indexGruppeHHHH = nan liegt außerhalb"},
+        {"storey_t2.zvx", "lastUeberlagerung/einwirkungen/einwirkung*", "einw", "-3",
+         "Der Wert lastUeberlagerung/einwirkungen/einwirkung/einw = -3 liegt außerhalb"},
+        {"storey_t2.zvx", "lastUeberlagerung/einwirkungen/einwirkung*", "indexLuda", "1e308",
+         "Der Wert lastUeberlagerung/einwirkungen/einwirkung/indexLuda = 1e308 liegt außerhalb"},
+        {"storey_t2.zvx", "lastUeberlagerung", "GInfFactor", "nan",
+         "Der Wert lastUeberlagerung/GInfFactor = nan liegt außerhalb"},
+        {"storey_t2.zvx", "Lasten/last*", "einwirkung", "nan",
+         "Der Wert Lasten/last/einwirkung = nan liegt außerhalb"},
     };
     TempDir dir;
     const std::string position = dir / "pos.zvx";
@@ -234,8 +256,11 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
         SCOPED_TRACE(std::string(c.sample) + " " + c.element + "@" + c.key + " = " + c.text);
         const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath(std::string("examples/") + c.sample));
         ASSERT_NE(doc, 0u);
-        const ZVHANDLE element =
-            ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), c.element);
+        // the first element the path leads to
+        const auto elements =
+            FindInputElements(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), c.element);
+        ASSERT_FALSE(elements.empty());
+        const ZVHANDLE element = elements.front().first;
         ASSERT_TRUE(ZVDOM_DoesAttributeExist(element, c.key));
         ZVDOM_SetString(element, c.key, c.text);
         const bool saved = ZVDOM_SaveDocAs(doc, position);

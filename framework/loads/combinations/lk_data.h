@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/position/input_ranges.h"
 #include "platform/tarvik/tarvik.h"
 #include "platform/zvdom/zvdom.h"
 
@@ -108,6 +109,11 @@ public:
     void ReadData(ZVHANDLE element);
     void WriteData(ZVHANDLE element);
     void ReadEinwOnly(ZVHANDLE element);
+    // The ranges of the values stored in "lastUeberlagerung" below a position's input (paths
+    // from the input), with the lists as this data offers them under its standard, mode and
+    // options: a value outside drops an action or a load case, or changes its group, instead
+    // of being calculated. One table for every type that stores the section.
+    std::vector<SInputRange> InputRanges();
 
     // ---- Standard and mode ----
     void SetModus(int modus);

@@ -248,6 +248,53 @@ void CLKData::ReadEinwOnly(ZVHANDLE element) {
     }
 }
 
+// ---- Ranges ----------------------------------------------------------------------------------
+
+std::vector<SInputRange> CLKData::InputRanges() {
+    constexpr EInputKind kInteger = EInputKind::Integer;
+    constexpr const char* kLoadCases = "lastUeberlagerung/lastfaelle/lastfall*";
+    constexpr const char* kActions = "lastUeberlagerung/einwirkungen/einwirkung*";
+    const double number = kMaxNumber;
+    std::vector<SInputRange> table = {
+        {kElement, "nachweisMitGammaInf", 0, 1, kInteger, ""},
+        {kElement, "mitAlternativLasten", 0, 1, kInteger, ""},
+        {kElement, "mitAlternativGruppen", 0, 1, kInteger, ""},
+        // 1, or 1/0.9 when the actions dialog takes the permanent actions with gamma_G,sup =
+        // 1.5: below 1 they would weigh less than the standard asks
+        {kElement, "GInfFactor", 1, 1.2, EInputKind::Real, ""},
+        // the height above sea level that the snow loads of SIA 261 depend on
+        {kElement, "schneeHoehe", 0, 5000, EInputKind::Real, "m"},
+        {kLoadCases, "lf", 1, number, kInteger, ""},
+        {kLoadCases, "einw", 1, number, kInteger, ""},
+        {kActions, "einw", 1, number, kInteger, ""},
+        {kActions, "indexKLED", 0, 4, kInteger, ""},
+        {kActions, "einwNichtAufteilen", 0, 1, kInteger, ""},
+        {kActions, "lastfallMax", 0, kMaxGeneratedLastfaelle, kInteger, ""},
+        {kActions, "lastfallMin", 0, kMaxGeneratedLastfaelle, kInteger, ""},
+        {kActions, "alternativgruppe", 0, 9, kInteger, ""},
+        {kActions, "readonly", 0, 1, kInteger, ""},
+        {kActions, "indexLuda", 0, number, kInteger, ""},
+    };
+    // The group of an action is an entry of the offered list and, for the generator, one of
+    // its groups; older files stored the generator's old codes (up to 14, see ConvertOldEinw).
+    std::vector<std::string> groups;
+    GetLastGruppen(groups);
+    const int generatorGroups = TARVIK_GetNumOfLastGruppen(m_hSession);
+    if (!groups.empty() && generatorGroups > 0) {
+        std::size_t categories = 1;
+        for (const std::string& group : groups) {
+            std::vector<std::string> list;
+            GetLastKategorien(group, list);
+            categories = std::max(categories, list.size());
+        }
+        const int lastGroup = m_iVersion < 1 ? std::max(generatorGroups - 1, 14) : generatorGroups - 1;
+        table.push_back({kActions, "indexGruppe", 0, static_cast<double>(groups.size()) - 1, kInteger, ""});
+        table.push_back({kActions, "indexGruppeHHHH", 0, static_cast<double>(lastGroup), kInteger, ""});
+        table.push_back({kActions, "indexKategorie", 0, static_cast<double>(categories) - 1, kInteger, ""});
+    }
+    return table;
+}
+
 // ---- Writing ---------------------------------------------------------------------------------
 
 void CLKData::WriteData(ZVHANDLE element) {

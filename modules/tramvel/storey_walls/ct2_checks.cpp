@@ -75,7 +75,7 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
               static_cast<double>(f.stored), {static_cast<double>(f.low), static_cast<double>(f.high), ""},
               kStoreyTab, 0, 0);
     if (KoV < 1 || KoV > 3) range("RTF/KoV", KoV, {1, 3, ""}, kPanelLoadTab, 0, 0);
-    for (const std::string& text : StoredCodeRangeMessages(m_owner.document))
+    for (const std::string& text : StoredCodeRangeMessages(m_owner.document, m_owner.lkData))
         list.AddMessage(kError, text, kPanelLoadTab, nullptr, 0, 0);
     for (int i = 1; i < n; ++i) {
         const CHOLZT2_Waende& w = m_aWaende[static_cast<std::size_t>(i)];
@@ -247,6 +247,12 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
                             tab, nullptr, row, 2);
         actionOfCase[loadCase] = action;
     };
+    // a load of an action the combinations do not hold would drop out of every combination
+    const auto actionHeld = [&](int action) {
+        const CLKData* lk = m_owner.lkData;
+        return lk == nullptr || std::any_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
+                                            [&](const CLKData::LK_EinwType& e) { return e.einw == action; });
+    };
     if (m_aLasten.empty()) {
         add(kNote, 152, kPanelLoadTab, 0, 0);
     } else {
@@ -263,6 +269,7 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
             const CHOLZT2_Last1Type& l = m_aLasten[j];
             const int row = static_cast<int>(j) + 1;
             if (l.Lastfall < 1) add(kError, 151, kPanelLoadTab, row, 2);
+            if (!actionHeld(l.einwirkung)) add(kError, 151, kPanelLoadTab, row, 1);
             const std::string name = Format("last_%d/", row);
             range(name + "qa", l.qa.GetValue(), kWallLoadValue, kPanelLoadTab, row, 5);
             range(name + "Laenge", l.Laenge.GetValue(), kPlanLength, kPanelLoadTab, row, 6);
@@ -285,6 +292,7 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
         range(name + "qa", l.qa.GetValue(), kWallLoadValue, kHorizontalLoadTab, row, 5);
         range(name + "Anfang", l.Anfang.GetValue(), kPlanPlace, kHorizontalLoadTab, row, 3);
         range(name + "Laenge", l.Laenge.GetValue(), kPlanLength, kHorizontalLoadTab, row, 4);
+        if (!actionHeld(l.einwirkung)) add(kError, 151, kHorizontalLoadTab, row, 1);
         if (l.Lastfall < 1) {
             add(kError, 151, kHorizontalLoadTab, row, 2);
             continue;

@@ -113,8 +113,10 @@ inline constexpr SWallRange kWallLoadValue{-100000, 100000, "kN, kN/m bzw. kN/mÂ
 std::string WallRangeMessage(const std::string& name, double value, const SWallRange& range,
                              std::string (*translate)(const std::string&));
 // The refusals of a wall position's stored code, annex and combination method outside their
-// lists (the reading falls back on a default for them, which would calculate another design).
-std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document);
+// lists (the reading falls back on a default for them, which would calculate another design),
+// of the actions and load cases of its loads that no combination can hold, and of the values
+// of its load combinations outside their ranges (when it has them).
+std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* combinations);
 
 // A list index (material, thickness, fastener, service class) or a count the reader found
 // outside its list and replaced: the position names what does not exist, and what would be

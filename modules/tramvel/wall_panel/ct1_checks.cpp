@@ -72,16 +72,26 @@ std::string WallRangeMessage(const std::string& name, double value, const SWallR
     return text + ".";
 }
 
-std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document) {
+std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* combinations) {
     // the codes, their annexes (none, DE, GB, F, PL, IT, CZ, RO) and the engine's methods
-    static const SInputRange kRanges[] = {{"", "Norm", 0, 3, EInputKind::Integer, ""},
-                                          {"", "NAD", 0, 7, EInputKind::Integer, ""},
-                                          {"RTF", "KoV", 1, 3, EInputKind::Integer, ""}};
+    constexpr double kNumber = CLKData::kMaxNumber;
+    static const SInputRange kRanges[] = {
+        {"", "Norm", 0, 3, EInputKind::Integer, ""},
+        {"", "NAD", 0, 7, EInputKind::Integer, ""},
+        {"RTF", "KoV", 1, 3, EInputKind::Integer, ""},
+        // the actions and load cases the loads belong to
+        {"Lasten/last*", "einwirkung", 1, kNumber, EInputKind::Integer, ""},
+        {"Lasten/last*", "Lastfall", 1, kNumber, EInputKind::Integer, ""},
+        {"LastenH/last*", "einwirkung", 1, kNumber, EInputKind::Integer, ""},
+        {"LastenH/last*", "Lastfall", 1, kNumber, EInputKind::Integer, ""}};
     std::vector<std::string> messages;
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
     if (input == 0) return messages;
     for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, kRanges))
         messages.push_back(InputOutOfRangeText(finding));
+    if (combinations != nullptr)
+        for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, combinations->InputRanges()))
+            messages.push_back(InputOutOfRangeText(finding));
     return messages;
 }
 
@@ -144,7 +154,7 @@ BOOL CT1::CheckPlausibility(CPlauCtrlV2& list) {
         range(name, value->GetValue(), kWallSpacing, kGeometryTab, row, 1);
     // the engine knows the combination methods 1 to 3 only
     if (KoV < 1 || KoV > 3) range("RTF/KoV", KoV, {1, 3, ""}, kLoadTab, 0, 0);
-    for (const std::string& text : StoredCodeRangeMessages(m_owner.document))
+    for (const std::string& text : StoredCodeRangeMessages(m_owner.document, m_owner.lkData))
         add(kError, text, kLoadTab, 0, 0);
     for (std::size_t i = 0; i < m_aLasten.size(); ++i) {
         const CHOLZT1_Last1Type& l = m_aLasten[i];

@@ -344,3 +344,66 @@ TEST_F(LKDataDocument, HostileContentIsReadAndUsedSafely) {
 }
 
 }  // namespace
+
+// The section the data writes itself lies inside the data's ranges; each stored value put
+// outside its range is found by its name, and the group's range follows the offered list.
+TEST_F(LKDataDocument, StoredValuesOutsideTheirRangesAreFound) {
+    CLKData data;
+    data.SetNorm(3);
+    data.SetModus(3);
+    data.m_bMitAlternativLasten = true;
+    LoadCases(data, {{1, 1}, {2, 2}});
+    data.m_aEinw = {Einw(1, 0), Einw(2, 1, 0, 2)};
+    data.WriteData(input);
+    ASSERT_TRUE(FindInputsOutOfRange(input, data.InputRanges()).empty());
+    std::vector<std::string> groups;
+    data.GetLastGruppen(groups);
+    ASSERT_FALSE(groups.empty());
+    const std::string lastGroup = std::to_string(groups.size() - 1), beyond = std::to_string(groups.size());
+
+    const char* const kSection = "lastUeberlagerung";
+    const char* const kActions = "lastUeberlagerung/einwirkungen/einwirkung*";
+    const char* const kLoadCases = "lastUeberlagerung/lastfaelle/lastfall*";
+    struct SCase {
+        const char* path;
+        const char* key;
+        std::string text;
+        bool refused;
+    };
+    const SCase cases[] = {
+        {kSection, "GInfFactor", "1.111111111111111", false},
+        {kSection, "GInfFactor", "0.9", true},
+        {kSection, "GInfFactor", "-1", true},
+        {kSection, "GInfFactor", "nan", true},
+        {kSection, "GInfFactor", "1e308", true},
+        {kSection, "schneeHoehe", "-1", true},
+        {kSection, "nachweisMitGammaInf", "2", true},
+        {kActions, "indexGruppe", lastGroup, false},
+        {kActions, "indexGruppe", beyond, true},
+        {kActions, "indexGruppe", "-1", true},
+        {kActions, "indexGruppe", "nan", true},
+        {kActions, "indexGruppeHHHH", "-1", true},
+        {kActions, "indexGruppeHHHH", "1e308", true},
+        {kActions, "einw", "0", true},
+        {kActions, "einw", "2.5", true},
+        {kActions, "einw", "-3", true},
+        {kActions, "indexKLED", "5", true},
+        {kActions, "indexLuda", "1e308", true},
+        {kActions, "alternativgruppe", "10", true},
+        {kLoadCases, "lf", "nan", true},
+        {kLoadCases, "einw", "-1", true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + "@" + c.key + " = " + c.text);
+        const auto elements = FindInputElements(input, c.path);
+        ASSERT_FALSE(elements.empty());
+        const auto& [element, prefix] = elements.front();
+        ASSERT_TRUE(ZVDOM_DoesAttributeExist(element, c.key));
+        const std::string stored = ZVDOM_GetString(element, c.key);
+        ZVDOM_SetString(element, c.key, c.text);
+        const std::vector<SInputOutOfRange> found = FindInputsOutOfRange(input, data.InputRanges());
+        ZVDOM_SetString(element, c.key, stored);
+        ASSERT_EQ(found.size(), c.refused ? 1u : 0u);
+        if (c.refused) EXPECT_EQ(found[0].name, prefix + c.key);
+    }
+}
