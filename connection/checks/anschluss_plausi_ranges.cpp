@@ -103,7 +103,7 @@ Table H1Ranges(int norm) {
                   {"naht", "aw", 0, 100, kReal, "mm"},
                   {"naht", "al", 0, 10000, kReal, "mm"},
                   {"anschluss", "Querholz", 0, 1, kInteger, ""},
-                  {"anschluss", "Bohrung", 0, 1, kInteger, ""},
+                  {"anschluss", "Bohrung", 0, 2, kInteger, ""},
               });
     Append(t, Joint("anschluss"));
     Append(t, Loads("lasten_*", {"Nb", "Qz", "My", "Ab", "Nq", "Qq", "Mq", "Aq"}, "HZ", norm));

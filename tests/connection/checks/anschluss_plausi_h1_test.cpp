@@ -35,6 +35,19 @@ TEST_F(HangerCheck, SoundSampleHasNoFinding) {
     EXPECT_TRUE(o.messages.empty()) << Describe(o.messages);
 }
 
+// "Bohrung" 2 is a hanger hung from the cross timber (what the settings page stores when
+// "Querbalken vorhanden" is ticked): a stored value of its own, not out of range.
+TEST_F(HangerCheck, HangerHungFromTheCrossTimberIsInRange) {
+    HangerSpec s;
+    s.querholz = 1;
+    s.bohrung = 2;
+    const Outcome o = Run(s);
+    EXPECT_TRUE(o.ok) << Describe(o.messages);
+    EXPECT_TRUE(o.messages.empty()) << Describe(o.messages);
+    s.bohrung = 3;
+    EXPECT_FALSE(Run(s).ok);
+}
+
 using Row = check_rows::Row<HangerSpec>;
 
 // One case per row of the hanger's check table and per target it can name.
