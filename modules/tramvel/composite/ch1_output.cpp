@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "connection/design/document_frame.h"
 #include "connection/design/rtf_cells.h"
 #include "framework/system/private_temp_folder.h"
 #include "modules/tramvel/composite/ch1.h"
@@ -79,39 +80,24 @@ const char* const kTypeNames[] = {"\\ql Doppel-T",
 void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
     const bool q1 = m_owner.moduleName == "Q1";
     // 1.
-    if (!bDocOpen) {
-        char buffer[260] = {};
-        RtfQuery("ProductVersion/TRAMVEL", buffer, sizeof buffer);
-        const std::string version = buffer;
-        const std::size_t comma = version.find(',');
-        const double major = std::atof(version.c_str());
-        const double minor = comma == std::string::npos ? 0 : std::atof(version.c_str() + comma + 1);
-        const std::string format = std::string(q1 ? "/Q1" : "/Q2") +
-                                   "%cTitel=Nachgiebig verbundene Querschnitte%cVersion=  %.0lf." +
-                                   (minor < 10 ? "0" : "") + "%.0lf%c%c";
-        std::string header = "Name=ZV-" + m_owner.progName;
-        header += Format(H1Text(format).c_str(), '\0', '\0', major, minor, '\0', '\0');
-        RtfAnnounce(Format("tramvel.dll \"%s\"", m_strRtfFile.c_str()).c_str());
-        RtfOpen(m_strRtfFile.c_str(), 0, 0, pageNr, header);
-    }
+    CDocumentFrame frame;
+    if (bDocOpen)
+        frame.Adopt();
+    else
+        frame.Open(
+            "tramvel.dll", m_strRtfFile, 0, pageNr,
+            CDocumentFrame::ProductHeader(
+                "Name=ZV-" + m_owner.progName,
+                std::string(q1 ? "/Q1" : "/Q2") + "%cTitel=Nachgiebig verbundene Querschnitte%cVersion=  ",
+                CDocumentFrame::ProductVersion("ProductVersion/TRAMVEL"), H1Text));
     const auto annotation = [&](std::size_t i) {
         return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
                                                                       : std::string();
     };
     // 2. the variable sheet
-    const ZVHANDLE root = ZVDOM_GetRootElement(m_owner.document);
-    const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(root, "rtfFiles");
-    if (rtfFiles != 0 && ZVDOM_GetBinDataLength(rtfFiles, "vardef") > 0) {
-        // read back from a folder of this run's own: beside the position a file of the user's
-        // may bear any name
-        CPrivateTempFolder folder;
-        const std::string file = folder.FilePath("vardef.rtf");
-        ZVDOM_LoadFileFromAttr(rtfFiles, "vardef", file);
+    CDocumentFrame::EmbedVariableSheet(m_owner.document, [&] {
         if (!annotation(0).empty()) Paragraph(0, annotation(0));
-        RtfInsertFile(file.c_str(), "", 10, 0);
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    }
+    });
     // 3.
     Paragraph(-1, m_strName);
     // 5.-7.
@@ -445,8 +431,8 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
         RtfEmptyParagraphs(1);
     }
     if (bGrafAuslastungen && bFullOutput) InsertPicture(*this, 3);
-    // 9.
-    RtfClose(0);
+    // 9. (also a document the caller opened)
+    frame.Close();
 }
 
 void CH1::WriteInputSection(BOOL bFullOutput) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "connection/design/document_frame.h"
 #include "connection/design/rtf_cells.h"
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/system/private_temp_folder.h"
@@ -62,46 +63,28 @@ void CT2::WriteDocument(ZVHANDLE document) {
     };
 
     // frame
-    char buffer[260] = {};
-    RtfQuery("ProductVersion/TRAMVEL", buffer, sizeof buffer);
-    const std::string version = buffer;
-    const std::size_t comma = version.find(',');
-    const float major = static_cast<float>(std::atof(version.c_str()));
-    const float minor =
-        comma == std::string::npos ? major : static_cast<float>(std::atof(version.c_str() + comma + 1));
-    const std::string format = std::string("%cTitel=Holztafelwände (geschossweise)%cVersion=  %.0lf.") +
-                               (minor < 10 ? "0" : "") + "%.0lf%c%c";
-    const std::string header =
-        "Name=ZV-ZIDO/T2" + Format(Text(format).c_str(), '\0', '\0', static_cast<double>(major),
-                                   static_cast<double>(minor), '\0', '\0');
-    RtfAnnounce(("tramvel.dll \"" + m_strRtfFile + "\"").c_str());
-    RtfOpen(m_strRtfFile.c_str(), 0, 0, pageNr, header);
-    // The document is closed and the graph given back however the writing ends.
-    struct Closing {
+    CDocumentFrame frame;
+    frame.Open(
+        "tramvel.dll", m_strRtfFile, 0, pageNr,
+        CDocumentFrame::ProductHeader("Name=ZV-ZIDO/T2", "%cTitel=Holztafelwände (geschossweise)%cVersion=  ",
+                                      CDocumentFrame::ProductVersion("ProductVersion/TRAMVEL"),
+                                      [&](const std::string& f) { return Text(f); }));
+    // The graph and the view are given back however the writing ends.
+    struct Restore {
         CT2& storey;
         CPlotarin2D* previous;
         bool view;
-        ~Closing() {
-            RtfClose(0);
+        ~Restore() {
             Vistrom_Destroy();
             storey.Graph2D = previous;
             storey.bUtilisationView = view;
         }
-    } closing{*this, Graph2D, bUtilisationView};
+    } restore{*this, Graph2D, bUtilisationView};
     Vistrom_Create2D(600, 400, 1);
     Graph2D = Vistrom_GetPlotarin2DPtr();
-    const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "rtfFiles");
-    if (rtfFiles != 0 && ZVDOM_GetBinDataLength(rtfFiles, "vardef") > 0) {
-        // read back from a folder of this run's own: beside the position a file of the user's
-        // may bear any name
-        CPrivateTempFolder folder;
-        const std::string file = folder.FilePath("vardef.rtf");
-        ZVDOM_LoadFileFromAttr(rtfFiles, "vardef", file);
+    CDocumentFrame::EmbedVariableSheet(document, [&] {
         if (!annotation(0).empty()) rtfcells::Paragraph(0, rtfcells::PlainText(annotation(0)));
-        RtfInsertFile(file.c_str(), "", 10, 0);
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    }
+    });
     rtfcells::Paragraph(0, rtfcells::PlainText(m_owner.name ? *m_owner.name : std::string()));
     WriteInputChapter();
 
@@ -519,7 +502,7 @@ void CT2::WriteDocument(ZVHANDLE document) {
     if (Ausl) {
         bUtilisationView = true;
         Draw(0);
-        bUtilisationView = closing.view;
+        bUtilisationView = restore.view;
         Picture(10.0, 10.0);
     }
     // 22.

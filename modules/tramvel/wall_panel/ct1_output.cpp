@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "connection/design/document_frame.h"
 #include "connection/design/rtf_cells.h"
 #include "framework/system/private_temp_folder.h"
 #include "modules/tramvel/wall_panel/ct1.h"
@@ -55,45 +56,27 @@ void CT1::WriteDocument(ZVHANDLE document) {
     };
 
     // 1.-4. frame
-    char buffer[260] = {};
-    RtfQuery("ProductVersion/TRAMVEL", buffer, sizeof buffer);
-    const std::string version = buffer;
-    const std::size_t comma = version.find(',');
-    const float major = static_cast<float>(std::atof(version.c_str()));
-    const float minor =
-        comma == std::string::npos ? major : static_cast<float>(std::atof(version.c_str() + comma + 1));
-    const std::string format = std::string("%cTitel=Holztafelwand (Einzelbauteil)%cVersion=  %.0lf.") +
-                               (minor < 10 ? "0" : "") + "%.0lf%c%c";
-    const std::string header = "Name=ZV-" + m_owner.progName + "/" + m_owner.moduleName +
-                               Format(Text(format).c_str(), '\0', '\0', static_cast<double>(major),
-                                      static_cast<double>(minor), '\0', '\0');
-    RtfAnnounce(("tramvel.dll \"" + m_strRtfFile + "\"").c_str());
-    RtfOpen(m_strRtfFile.c_str(), 0, 0, pageNr, header);
+    CDocumentFrame frame;
+    frame.Open("tramvel.dll", m_strRtfFile, 0, pageNr,
+               CDocumentFrame::ProductHeader("Name=ZV-" + m_owner.progName + "/" + m_owner.moduleName,
+                                             "%cTitel=Holztafelwand (Einzelbauteil)%cVersion=  ",
+                                             CDocumentFrame::ProductVersion("ProductVersion/TRAMVEL"),
+                                             [&](const std::string& f) { return Text(f); }));
     // 5. the variable sheet
-    const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "rtfFiles");
-    if (rtfFiles != 0 && ZVDOM_GetBinDataLength(rtfFiles, "vardef") > 0) {
-        // read back from a folder of this run's own: beside the position a file of the user's
-        // may bear any name
-        CPrivateTempFolder folder;
-        const std::string file = folder.FilePath("vardef.rtf");
-        ZVDOM_LoadFileFromAttr(rtfFiles, "vardef", file);
+    CDocumentFrame::EmbedVariableSheet(document, [&] {
         if (!annotation(0).empty()) rtfcells::Paragraph(0, rtfcells::PlainText(annotation(0)));
-        RtfInsertFile(file.c_str(), "", 10, 0);
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    }
+    });
     // 6.-8.
     rtfcells::Paragraph(-1, rtfcells::PlainText(Tafel.Name));
-    // The document is closed and the graph given back however the writing ends.
-    struct Closing {
+    // The graph is given back however the writing ends.
+    struct Restore {
         CT1& panel;
         CPlotarin2D* previous;
-        ~Closing() {
-            RtfClose(0);
+        ~Restore() {
             Vistrom_Destroy();
             panel.Graph2D = previous;
         }
-    } closing{*this, Graph2D};
+    } restore{*this, Graph2D};
     Vistrom_Create2D(600, 400, 1);
     Graph2D = Vistrom_GetPlotarin2DPtr();
     WriteInputChapter();
