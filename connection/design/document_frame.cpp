@@ -52,12 +52,12 @@ CDocumentFrame::SVersion CDocumentFrame::ParseVersion(const std::string& version
     v.major = static_cast<float>(std::atof(version.c_str()));
     // One rule for every document: a version without a minor part reads as major.major,
     // never as major.00, which would claim a release that was never made.
-    v.minor = comma == std::string::npos ? v.major : static_cast<float>(std::atof(version.c_str() + comma + 1));
+    v.minor =
+        comma == std::string::npos ? v.major : static_cast<float>(std::atof(version.c_str() + comma + 1));
     return v;
 }
 
-std::string CDocumentFrame::ProductHeader(const std::string& name, const std::string& fields,
-                                          SVersion v,
+std::string CDocumentFrame::ProductHeader(const std::string& name, const std::string& fields, SVersion v,
                                           const std::function<std::string(const std::string&)>& translate) {
     const std::string format = fields + "%.0lf." + (v.minor < 10 ? "0" : "") + "%.0lf%c%c";
     // NUL characters separate the fields; two of them end the list.

@@ -43,8 +43,8 @@ TEST(DocumentFrame, HeaderFieldsWithTheMinorVersionOfTwoDigits) {
     const Case cases[] = {{12, 5, "12.05"}, {12, 15, "12.15"}, {2017, 1, "2017.01"}, {12, 12, "12.12"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
-        const std::string header =
-            CDocumentFrame::ProductHeader("Name=ZV-ZIDO/T1", "%cTitel=Wand%cVersion=  ", {c.major, c.minor}, Same);
+        const std::string header = CDocumentFrame::ProductHeader(
+            "Name=ZV-ZIDO/T1", "%cTitel=Wand%cVersion=  ", {c.major, c.minor}, Same);
         EXPECT_EQ(header, std::string("Name=ZV-ZIDO/T1\0Titel=Wand\0Version=  ", 38) + c.version +
                               std::string("\0\0", 2));
     }
