@@ -516,6 +516,389 @@ private:
     std::vector<int> listed;
 };
 
+// The input chapter, one method per step; the storey's entry chooses the sections its
+// output settings ask for.
+class T2InputChapter {
+public:
+    explicit T2InputChapter(CT2& storey) : s(storey), n(static_cast<int>(storey.m_aWaende.size())) {
+        for (int i = 1; i < n; ++i)
+            if (s.Wall(i).aktiv != 0 && s.Wall(i).Massiv != 1) listed.push_back(i);
+    }
+
+    // 2. the whole storey
+    void StoreyPicture() {
+        s.Draw(0);
+        s.Picture(10.0, 10.0);
+        heading(-3, "Gesamtes Geschoss mit globalen Lasten");
+    }
+
+    // 3. each listed wall with its loads
+    void WallPictures() {
+        for (int i : listed) {
+            s.RtfEmptyParagraphs(1);
+            s.Draw(i);
+            s.Picture(15.0, 10.0);
+            rtfcells::Paragraph(-3, Format(s.Text("Wand Nr. %i mit tafelbezogenen Lasten").c_str(), i));
+        }
+    }
+
+    // 4.-5. annotation 1 and the design code
+    void Basics() {
+        annotation(1);
+        heading(-2, "Eingabedaten");
+        heading(-3, "Grundlagen:");
+        s.RtfEmptyParagraphs(1);
+        TableBegin({7.5, 6.5});
+        RowFormat(0);
+        cell("\\ql Berechnungsvorschrift:");
+        if (s.Norm == 0) Cell("\\ql DIN 1052:1988");
+        if (s.Norm == 1) cell("\\ql DIN 1052");
+        if (s.Norm == 2)
+            cell(s.NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql DIN EN 1995-1-1");
+        if (s.Norm == 3) Cell("\\ql SIA 265:2003");
+        RtfTableEnd();
+    }
+
+    // 6. geometry
+    void Geometry() {
+        heading(-3, "Geometrie:");
+        s.RtfEmptyParagraphs(1);
+        rtfcells::Paragraph(
+            0, Format(s.Text("Geschosshöhe: h{\\sub G} = %.3lf m").c_str(), s.Hoehe.GetValue() / 100));
+        s.RtfEmptyParagraphs(1);
+        annotation(2);
+        heading(-3, "Lage der Einzelwände");
+        TableBegin({kWallColumn, 5.0, 5.0, 2.5, 2.0});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc Anfang", "\\qc Ende", "\\qc Länge", "\\qc massiv"}) cell(h);
+        TableBegin({kWallColumn, 2.5, 2.5, 2.5, 2.5, 2.5, 2.0});
+        RowFormat(1);
+        for (const char* h : {" ", "\\qc x", "\\qc y", "\\qc x", "\\qc y", " ", " "}) Cell(h);
+        RowFormat(0);
+        for (int i = 1; i < n; ++i) {
+            const CHOLZT2_Waende& w = s.Wall(i);
+            if (w.aktiv == 0) continue;
+            IntCell(i);
+            for (double v :
+                 {w.xA.GetValue(), w.yA.GetValue(), w.xE.GetValue(), w.yE.GetValue(), w.Laenge / 100})
+                Number("\\qc @3 m", v);
+            Cell(w.Massiv != 0 ? "\\qc x" : " ");
+        }
+        RtfTableEnd();
+        s.RtfEmptyParagraphs(1);
+        heading(-3, "Abstände der Rippen");
+        TableBegin({kWallColumn, 1.75, 2.5, 2.5, 2.5});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc Anz. MR", "\\qc Rand-1.MR", "\\qc MR-MR", "\\qc MR-Rand"})
+            Cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT2_Waende& w = s.Wall(i);
+            IntCell(i);
+            IntCell(w.MRip);
+            if (w.MRip != 0) {
+                Number("\\qc @1 cm", w.al.GetValue());
+                if (w.MRip > 1) {
+                    Number("\\qc @1 cm", w.am.GetValue());
+                } else {
+                    Dashes(1);
+                }
+                Number("\\qc @1 cm", w.Laenge - w.al.GetValue() - (w.MRip - 1) * w.am.GetValue());
+            } else {
+                Dashes(3);
+            }
+        }
+        RtfTableEnd();
+        heading(0, "MR = Mittelrippe");
+    }
+
+    // 7. the ribs' cross-sections
+    void Sections() {
+        s.RtfEmptyParagraphs(1);
+        annotation(4);
+        heading(-3, "Querschnitte der Rippen");
+        TableBegin({kWallColumn, 2.0, 2.0, 2.0, 2.0, 2.0});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc b\\sub Kopf", "\\qc b\\sub Fuß", "\\qc b\\sub Rand",
+                              "\\qc b\\sub Mitte", "\\qc t"})
+            cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT2_Waende& w = s.Wall(i);
+            IntCell(i);
+            Number("\\qc @1 cm", w.BreiteK.GetValue());
+            Number("\\qc @1 cm", w.BreiteF.GetValue());
+            Number("\\qc @1 cm", w.BreiteR.GetValue());
+            if (w.MRip != 0) {
+                Number("\\qc @1 cm", w.BreiteM.GetValue());
+            } else {
+                Dashes(1);
+            }
+            Number("\\qc @1 cm", w.t.GetValue());
+        }
+        RtfTableEnd();
+    }
+
+    // 8.-9. materials
+    void Materials() {
+        s.RtfEmptyParagraphs(1);
+        annotation(3);
+        heading(-3, "Materialien:");
+        TableBegin({kWallColumn, 2.0, 5.35, 5.3, 1.5});
+        RowFormat(1);
+        for (const char* h :
+             {"\\qc Wand", "\\qc Rippen", "\\qc Beplankung 1", "\\qc Beplankung 2", "\\qc Nutz-"})
+            cell(h);
+        TableBegin({kWallColumn, 2.0, 3.55, 1.8, 3.5, 1.8, 1.5});
+        RowFormat(1);
+        Cell(" ");
+        for (const char* h :
+             {"\\qc Material", "\\qc Material", "\\qc Dicke", "\\qc Material", "\\qc Dicke", "\\qc klasse"})
+            cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT2_Waende& w = s.Wall(i);
+            // the names and thickness texts as the wall's panel reads them
+            const CT1& p = s.PreparedPanel(i);
+            IntCell(i);
+            Cell("\\qc " + rtfcells::PlainText(p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat))));
+            Cell("\\qc " + rtfcells::PlainText(s.Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1)))));
+            Cell("\\qc " + rtfcells::PlainText(p.m_aDicke1.at(static_cast<std::size_t>(p.Dicke1))));
+            if (w.zwei != 0) {
+                Cell("\\qc " +
+                     rtfcells::PlainText(s.Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat2)))));
+                Cell("\\qc " + rtfcells::PlainText(p.m_aDicke2.at(static_cast<std::size_t>(p.Dicke2))));
+            } else {
+                cell("\\qc nur einseitig");
+                Dashes(1);
+            }
+            IntCell(w.Feuchte + 1);
+        }
+        RtfTableEnd();
+    }
+
+    // 10. characteristic values of each material once
+    void MaterialValues() {
+        // each material once, in the order of the walls that use it first
+        s.RtfEmptyParagraphs(1);
+        heading(-3, "Materialkennwerte:");
+        TableBegin({6.5, 5.5});
+        RowFormat(0);
+        std::vector<std::string> listedRibs, listedBoards;
+        const auto once = [](std::vector<std::string>& seen, const std::string& name) {
+            if (std::find(seen.begin(), seen.end(), name) != seen.end()) return false;
+            seen.push_back(name);
+            return true;
+        };
+        for (int i : listed) {
+            const CT1& p = s.PreparedPanel(i);
+            const std::string rib = p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat));
+            const std::array<double, 8>& r = p.m_RippeWerte;
+            if (once(listedRibs, rib)) {
+                Cell("\\ql " + rtfcells::PlainText(rib));
+                Cell(Format("\\ql E{\\sub 0,mean} = %.2lf MN/m²", r[1]));
+                const std::pair<const char*, double> ribValues[] = {
+                    {"\\ql f{\\sub c,0,k} = %.2lf MN/m²", r[3]},
+                    {"\\ql f{\\sub c,90,k} = %.2lf MN/m²", r[4]},
+                    {"\\ql f{\\sub t,0,k} = %.2lf MN/m²", r[5]},
+                    {"\\ql f{\\sub m,k} = %.2lf MN/m²", r[6]}};
+                for (const auto& [format, value] : ribValues) {
+                    s.RtfEmptyCells(1);
+                    Cell(Format(format, value));
+                }
+                s.RtfEmptyCells(2);
+            }
+            const std::pair<std::string, std::string> boards[] = {
+                {p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1)),
+                 p.m_aDicke1.at(static_cast<std::size_t>(p.Dicke1))},
+                {p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat2)),
+                 p.m_aDicke2.at(static_cast<std::size_t>(p.Dicke2))}};
+            for (std::size_t side = 0; side < 2; ++side) {
+                const auto& [name, thickness] = boards[side];
+                if (!once(listedBoards, name + "\n" + thickness)) continue;
+                Cell("\\ql " + rtfcells::PlainText(s.Text(name) + ", " + thickness));
+                Cell(Format("\\ql f{\\sub c,k} = %.2lf MN/m²", p.m_BeplWerte[2 * side]));
+                s.RtfEmptyCells(1);
+                Cell(Format("\\ql f{\\sub v,k} = %.2lf MN/m²", p.m_BeplWerte[2 * side + 1]));
+                s.RtfEmptyCells(2);
+            }
+        }
+        RtfTableEnd();
+    }
+
+    // 11. fasteners
+    void Fasteners() {
+        s.RtfEmptyParagraphs(1);
+        annotation(5);
+        heading(-3, "Verbindungsmittel:");
+        TableBegin({kWallColumn, 4.0, 2.5, 7.65});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc Typ", "\\qc Durchm.", "\\qc Abstände"}) cell(h);
+        TableBegin({kWallColumn, 4.0, 2.5, 2.0, 2.0, 2.0, 1.65});
+        RowFormat(1);
+        for (const char* h : {" ", " ", " "}) Cell(h);
+        for (const char* h : {"\\qc e\\sub Kopf", "\\qc e\\sub Fuß", "\\qc e\\sub Rand", "\\qc e\\sub Mitte"})
+            cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT2_Waende& w = s.Wall(i);
+            const CVerbind& fastener = s.PreparedPanel(i).m_Verbind;
+            IntCell(i);
+            const std::string type = rtfcells::PlainText(s.Text(fastener.TypeText()));
+            Cell(fastener.IsConnector() ? "\\qc " + s.Text("Dübel bes. Bauart") + " " + type
+                                        : "\\qc " + type);
+            Cell("\\qc " + rtfcells::PlainText(fastener.DiameterText()));
+            for (const CDouble* e : {&w.eK, &w.eF, &w.eR}) Number("\\qc @1 cm", e->GetValue());
+            if (w.MRip != 0) {
+                Number("\\qc @1 cm", w.eM.GetValue());
+            } else {
+                Dashes(1);
+            }
+        }
+        RtfTableEnd();
+    }
+
+    // 12. actions
+    void Actions() {
+        CLKData* lk = s.m_owner.lkData;
+        if (lk != nullptr) {
+            std::vector<std::string> groups, classes;
+            lk->GetLastGruppen(groups);
+            lk->GetKLEDList(classes);
+            s.RtfEmptyParagraphs(1);
+            heading(-3, "Einwirkungen:");
+            TableBegin({1.4, 3.5, 5.0, 3.0});
+            RowFormat(1);
+            for (const char* h : {"\\qc Einw", "\\qc Lastgruppe", "\\qc Lastkategorie", "\\qc KLED"}) cell(h);
+            RowFormat(0);
+            const auto entry = [](const std::vector<std::string>& list, int index) {
+                return index >= 0 && static_cast<std::size_t>(index) < list.size()
+                           ? list[static_cast<std::size_t>(index)]
+                           : std::string();
+            };
+            for (const CLKData::LK_EinwType& e : lk->m_aEinw) {
+                std::vector<std::string> categories;
+                const std::string group = entry(groups, e.indexGruppe);
+                lk->GetLastKategorien(group, categories);
+                Cell(Format("\\qc %i", e.einw));
+                Cell("\\ql " + s.Text(group));
+                Cell("\\ql " + s.Text(entry(categories, e.indexKategorie)));
+                Cell("\\ql " + s.Text(entry(classes, e.indexKLED)));
+            }
+            RtfTableEnd();
+            s.RtfEmptyParagraphs(1);
+        }
+    }
+
+    // 12. loads on the panels
+    void PanelLoads() {
+        annotation(6);
+        heading(-3, "Tafelbezogene Lasten:");
+        TableBegin({1.4, 0.9, kWallColumn, 4.35, 3.0, 1.5, 3.0});
+        RowFormat(1);
+        for (const char* h : {"\\qc Einw", "\\qc LF", "\\qc Wand", "\\qc Beschreibung", "\\qc Lastart",
+                              "\\qc bei x=", "\\qc Lastwert"})
+            cell(h);
+        RowFormat(0);
+        bool selfWeight = false;
+        for (const CHOLZT2_Last1Type& l : s.m_aLasten) {
+            if (l.art == 2) {
+                selfWeight = true;
+                continue;
+            }
+            if (l.Tafel + 1 < 1 || l.Tafel + 1 >= n || s.Wall(l.Tafel + 1).aktiv == 0) continue;
+            Cell(Format("\\qc %i", l.einwirkung));
+            Cell(Format("\\qc %i", l.Lastfall));
+            IntCell(l.Tafel + 1);
+            Cell("\\ql " + rtfcells::PlainText(l.Text));
+            const double q = l.qa.GetValue();
+            if (l.art == 1 && l.Richtung == 1) {
+                cell("\\ql Hor. Einzellast");
+                Dashes(1);
+                Cell(Format("\\ql Q = %.2lf kN", q));
+            } else if (l.art == 1) {
+                cell("\\ql Vert. Einzellast");
+                Cell(Format("\\qc %.2lf m", l.Laenge.GetValue()));
+                Cell(Format("\\ql Q = %.2lf kN", q));
+            } else if (l.art == 3) {
+                cell("\\ql Flächenlast");
+                Dashes(1);
+                Cell(Format("\\ql q = %.2lf kN/m²", q));
+            } else {
+                cell("\\ql Gleichlast");
+                Dashes(1);
+                Cell(Format("\\ql q = %.2lf kN/m", q));
+            }
+        }
+        RtfTableEnd();
+        for (const char* t : {"Gleichlasten wirken vertikal in der Tafelebene",
+                              "Horizontale Einzellasten wirken am Kopf der Tafel",
+                              "Vertikale Einzellasten wirken in der Tafelebene",
+                              "Flächenlasten wirken senkrecht zur Tafelebene"})
+            heading(0, t);
+        heading(0, selfWeight ? "Das Eigengewicht wird berücksichtigt."
+                              : "Das Eigengewicht wird nicht berücksichtigt.");
+    }
+
+    // 12. global loads
+    void GlobalLoads() {
+        s.RtfEmptyParagraphs(1);
+        annotation(7);
+        heading(-3, "Globale Lasten:");
+        TableBegin({1.0, 1.4, 0.9, 1.0, 4.7, 2.0, 1.75, 2.75});
+        RowFormat(1);
+        for (const char* h : {"\\qc Nr.", "\\qc Einw", "\\qc LF", "\\qc Rtg.", "\\qc Beschreibung",
+                              "\\qc Anfang", "\\qc Länge", "\\qc Lastwert"})
+            cell(h);
+        RowFormat(0);
+        for (std::size_t g = 0; g < s.m_aLastenH.size(); ++g) {
+            const CHOLZT2_Last2Type& l = s.m_aLastenH[g];
+            if (l.Flaeche) continue;
+            IntCell(static_cast<int>(g + 1));
+            IntCell(l.einwirkung);
+            IntCell(l.Lastfall);
+            const bool alongX = l.Richtung == 1;
+            cell(alongX ? "\\qc x" : "\\qc y");
+            Cell("\\ql " + rtfcells::PlainText(l.Text));
+            Cell(Format(alongX ? "\\qc y=%.2lfm" : "\\qc x=%.2lfm", l.Anfang.GetValue()));
+            Cell(Format("\\qc %.2lfm", l.Laenge.GetValue()));
+            Cell(Format("\\qc q = %.2lf kN/m", l.qa.GetValue()));
+        }
+        RtfTableEnd();
+    }
+
+    // 13. combination factors and rules
+    void Combinations() {
+        s.RtfEmptyParagraphs(1);
+        const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(s.m_owner.document), "rtfFiles");
+        CPrivateTempFolder folder;
+        const std::string factors = folder.FilePath("T2_Tarvik_GammaPsi.rtf");
+        const std::string rules = folder.FilePath("T2_Tarvik_KombRegeln.rtf");
+        ZVDOM_LoadFileFromAttr(rtfFiles, "lastueberlagerung_gammaPsi", factors);
+        ZVDOM_LoadFileFromAttr(rtfFiles, "lastueberlagerung_kombRegeln", rules);
+        heading(-3, "Kombinationsbeiwerte:");
+        RtfInsertFile(factors.c_str(), "", 10, 0);
+        heading(-3, "Kombinationsregeln:");
+        RtfInsertFile(rules.c_str(), "", 10, 0);
+        s.RtfEmptyParagraphs(1);
+    }
+
+private:
+    void heading(int level, const std::string& t) const { rtfcells::Paragraph(level, s.Text(t)); }
+    void cell(const std::string& t) const { Cell(s.Text(t)); }
+    // Annotation i with a blank line after it, when it has a text.
+    void annotation(std::size_t i) const {
+        const std::string text = T2Annotation(s, i);
+        if (text.empty()) return;
+        rtfcells::Paragraph(0, rtfcells::PlainText(text));
+        s.RtfEmptyParagraphs(1);
+    }
+
+    CT2& s;
+    const int n;
+    std::vector<int> listed;
+};
+
 }  // namespace
 
 void CT2::Picture(double widthCm, double heightCm) const {
@@ -572,349 +955,23 @@ void CT2::WriteDocument(ZVHANDLE document) {
 }
 
 void CT2::WriteInputChapter() {
-    const auto heading = [&](int level, const std::string& t) { rtfcells::Paragraph(level, Text(t)); };
-    const auto cell = [&](const std::string& t) { Cell(Text(t)); };
-    const auto annotation = [&](std::size_t i) {
-        const std::string text = m_owner.annotations && i < m_owner.annotations->size()
-                                     ? (*m_owner.annotations)[i]
-                                     : std::string();
-        if (text.empty()) return;
-        rtfcells::Paragraph(0, rtfcells::PlainText(text));
-        RtfEmptyParagraphs(1);
-    };
-    const int n = static_cast<int>(m_aWaende.size());
-    std::vector<int> listed;
-    for (int i = 1; i < n; ++i)
-        if (Wall(i).aktiv != 0 && Wall(i).Massiv != 1) listed.push_back(i);
-
+    T2InputChapter steps(*this);
+    // 1. the pictures in the normal view
     const bool view = bUtilisationView;
     bUtilisationView = false;
-    if (SysG) {
-        Draw(0);
-        Picture(10.0, 10.0);
-        heading(-3, "Gesamtes Geschoss mit globalen Lasten");
-    }
-    if (Ewa) {
-        for (int i : listed) {
-            RtfEmptyParagraphs(1);
-            Draw(i);
-            Picture(15.0, 10.0);
-            rtfcells::Paragraph(-3, Format(Text("Wand Nr. %i mit tafelbezogenen Lasten").c_str(), i));
-        }
-    }
+    if (SysG) steps.StoreyPicture();
+    if (Ewa) steps.WallPictures();
     bUtilisationView = view;
-    annotation(1);
-    heading(-2, "Eingabedaten");
-    heading(-3, "Grundlagen:");
-    RtfEmptyParagraphs(1);
-    TableBegin({7.5, 6.5});
-    RowFormat(0);
-    cell("\\ql Berechnungsvorschrift:");
-    if (Norm == 0) Cell("\\ql DIN 1052:1988");
-    if (Norm == 1) cell("\\ql DIN 1052");
-    if (Norm == 2)
-        cell(NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql DIN EN 1995-1-1");
-    if (Norm == 3) Cell("\\ql SIA 265:2003");
-    RtfTableEnd();
-
-    if (Sys) {
-        heading(-3, "Geometrie:");
-        RtfEmptyParagraphs(1);
-        rtfcells::Paragraph(
-            0, Format(Text("Geschosshöhe: h{\\sub G} = %.3lf m").c_str(), Hoehe.GetValue() / 100));
-        RtfEmptyParagraphs(1);
-        annotation(2);
-        heading(-3, "Lage der Einzelwände");
-        TableBegin({kWallColumn, 5.0, 5.0, 2.5, 2.0});
-        RowFormat(1);
-        for (const char* h : {"\\qc Wand", "\\qc Anfang", "\\qc Ende", "\\qc Länge", "\\qc massiv"}) cell(h);
-        TableBegin({kWallColumn, 2.5, 2.5, 2.5, 2.5, 2.5, 2.0});
-        RowFormat(1);
-        for (const char* h : {" ", "\\qc x", "\\qc y", "\\qc x", "\\qc y", " ", " "}) Cell(h);
-        RowFormat(0);
-        for (int i = 1; i < n; ++i) {
-            const CHOLZT2_Waende& w = Wall(i);
-            if (w.aktiv == 0) continue;
-            IntCell(i);
-            for (double v :
-                 {w.xA.GetValue(), w.yA.GetValue(), w.xE.GetValue(), w.yE.GetValue(), w.Laenge / 100})
-                Number("\\qc @3 m", v);
-            Cell(w.Massiv != 0 ? "\\qc x" : " ");
-        }
-        RtfTableEnd();
-        RtfEmptyParagraphs(1);
-        heading(-3, "Abstände der Rippen");
-        TableBegin({kWallColumn, 1.75, 2.5, 2.5, 2.5});
-        RowFormat(1);
-        for (const char* h : {"\\qc Wand", "\\qc Anz. MR", "\\qc Rand-1.MR", "\\qc MR-MR", "\\qc MR-Rand"})
-            Cell(h);
-        RowFormat(0);
-        for (int i : listed) {
-            const CHOLZT2_Waende& w = Wall(i);
-            IntCell(i);
-            IntCell(w.MRip);
-            if (w.MRip != 0) {
-                Number("\\qc @1 cm", w.al.GetValue());
-                if (w.MRip > 1) {
-                    Number("\\qc @1 cm", w.am.GetValue());
-                } else {
-                    Dashes(1);
-                }
-                Number("\\qc @1 cm", w.Laenge - w.al.GetValue() - (w.MRip - 1) * w.am.GetValue());
-            } else {
-                Dashes(3);
-            }
-        }
-        RtfTableEnd();
-        heading(0, "MR = Mittelrippe");
-    }
-    if (Quer) {
-        RtfEmptyParagraphs(1);
-        annotation(4);
-        heading(-3, "Querschnitte der Rippen");
-        TableBegin({kWallColumn, 2.0, 2.0, 2.0, 2.0, 2.0});
-        RowFormat(1);
-        for (const char* h : {"\\qc Wand", "\\qc b\\sub Kopf", "\\qc b\\sub Fuß", "\\qc b\\sub Rand",
-                              "\\qc b\\sub Mitte", "\\qc t"})
-            cell(h);
-        RowFormat(0);
-        for (int i : listed) {
-            const CHOLZT2_Waende& w = Wall(i);
-            IntCell(i);
-            Number("\\qc @1 cm", w.BreiteK.GetValue());
-            Number("\\qc @1 cm", w.BreiteF.GetValue());
-            Number("\\qc @1 cm", w.BreiteR.GetValue());
-            if (w.MRip != 0) {
-                Number("\\qc @1 cm", w.BreiteM.GetValue());
-            } else {
-                Dashes(1);
-            }
-            Number("\\qc @1 cm", w.t.GetValue());
-        }
-        RtfTableEnd();
-    }
-    if (Mat) {
-        RtfEmptyParagraphs(1);
-        annotation(3);
-        heading(-3, "Materialien:");
-        TableBegin({kWallColumn, 2.0, 5.35, 5.3, 1.5});
-        RowFormat(1);
-        for (const char* h :
-             {"\\qc Wand", "\\qc Rippen", "\\qc Beplankung 1", "\\qc Beplankung 2", "\\qc Nutz-"})
-            cell(h);
-        TableBegin({kWallColumn, 2.0, 3.55, 1.8, 3.5, 1.8, 1.5});
-        RowFormat(1);
-        Cell(" ");
-        for (const char* h :
-             {"\\qc Material", "\\qc Material", "\\qc Dicke", "\\qc Material", "\\qc Dicke", "\\qc klasse"})
-            cell(h);
-        RowFormat(0);
-        for (int i : listed) {
-            const CHOLZT2_Waende& w = Wall(i);
-            // the names and thickness texts as the wall's panel reads them
-            const CT1& p = PreparedPanel(i);
-            IntCell(i);
-            Cell("\\qc " + rtfcells::PlainText(p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat))));
-            Cell("\\qc " + rtfcells::PlainText(Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1)))));
-            Cell("\\qc " + rtfcells::PlainText(p.m_aDicke1.at(static_cast<std::size_t>(p.Dicke1))));
-            if (w.zwei != 0) {
-                Cell("\\qc " + rtfcells::PlainText(Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat2)))));
-                Cell("\\qc " + rtfcells::PlainText(p.m_aDicke2.at(static_cast<std::size_t>(p.Dicke2))));
-            } else {
-                cell("\\qc nur einseitig");
-                Dashes(1);
-            }
-            IntCell(w.Feuchte + 1);
-        }
-        RtfTableEnd();
-    }
-    if (MatW) {
-        // each material once, in the order of the walls that use it first
-        RtfEmptyParagraphs(1);
-        heading(-3, "Materialkennwerte:");
-        TableBegin({6.5, 5.5});
-        RowFormat(0);
-        std::vector<std::string> listedRibs, listedBoards;
-        const auto once = [](std::vector<std::string>& seen, const std::string& name) {
-            if (std::find(seen.begin(), seen.end(), name) != seen.end()) return false;
-            seen.push_back(name);
-            return true;
-        };
-        for (int i : listed) {
-            const CT1& p = PreparedPanel(i);
-            const std::string rib = p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat));
-            const std::array<double, 8>& r = p.m_RippeWerte;
-            if (once(listedRibs, rib)) {
-                Cell("\\ql " + rtfcells::PlainText(rib));
-                Cell(Format("\\ql E{\\sub 0,mean} = %.2lf MN/m²", r[1]));
-                const std::pair<const char*, double> ribValues[] = {
-                    {"\\ql f{\\sub c,0,k} = %.2lf MN/m²", r[3]},
-                    {"\\ql f{\\sub c,90,k} = %.2lf MN/m²", r[4]},
-                    {"\\ql f{\\sub t,0,k} = %.2lf MN/m²", r[5]},
-                    {"\\ql f{\\sub m,k} = %.2lf MN/m²", r[6]}};
-                for (const auto& [format, value] : ribValues) {
-                    RtfEmptyCells(1);
-                    Cell(Format(format, value));
-                }
-                RtfEmptyCells(2);
-            }
-            const std::pair<std::string, std::string> boards[] = {
-                {p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1)),
-                 p.m_aDicke1.at(static_cast<std::size_t>(p.Dicke1))},
-                {p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat2)),
-                 p.m_aDicke2.at(static_cast<std::size_t>(p.Dicke2))}};
-            for (std::size_t side = 0; side < 2; ++side) {
-                const auto& [name, thickness] = boards[side];
-                if (!once(listedBoards, name + "\n" + thickness)) continue;
-                Cell("\\ql " + rtfcells::PlainText(Text(name) + ", " + thickness));
-                Cell(Format("\\ql f{\\sub c,k} = %.2lf MN/m²", p.m_BeplWerte[2 * side]));
-                RtfEmptyCells(1);
-                Cell(Format("\\ql f{\\sub v,k} = %.2lf MN/m²", p.m_BeplWerte[2 * side + 1]));
-                RtfEmptyCells(2);
-            }
-        }
-        RtfTableEnd();
-    }
-    if (VM) {
-        RtfEmptyParagraphs(1);
-        annotation(5);
-        heading(-3, "Verbindungsmittel:");
-        TableBegin({kWallColumn, 4.0, 2.5, 7.65});
-        RowFormat(1);
-        for (const char* h : {"\\qc Wand", "\\qc Typ", "\\qc Durchm.", "\\qc Abstände"}) cell(h);
-        TableBegin({kWallColumn, 4.0, 2.5, 2.0, 2.0, 2.0, 1.65});
-        RowFormat(1);
-        for (const char* h : {" ", " ", " "}) Cell(h);
-        for (const char* h : {"\\qc e\\sub Kopf", "\\qc e\\sub Fuß", "\\qc e\\sub Rand", "\\qc e\\sub Mitte"})
-            cell(h);
-        RowFormat(0);
-        for (int i : listed) {
-            const CHOLZT2_Waende& w = Wall(i);
-            const CVerbind& fastener = PreparedPanel(i).m_Verbind;
-            IntCell(i);
-            const std::string type = rtfcells::PlainText(Text(fastener.TypeText()));
-            Cell(fastener.IsConnector() ? "\\qc " + Text("Dübel bes. Bauart") + " " + type : "\\qc " + type);
-            Cell("\\qc " + rtfcells::PlainText(fastener.DiameterText()));
-            for (const CDouble* e : {&w.eK, &w.eF, &w.eR}) Number("\\qc @1 cm", e->GetValue());
-            if (w.MRip != 0) {
-                Number("\\qc @1 cm", w.eM.GetValue());
-            } else {
-                Dashes(1);
-            }
-        }
-        RtfTableEnd();
-    }
+    steps.Basics();
+    if (Sys) steps.Geometry();
+    if (Quer) steps.Sections();
+    if (Mat) steps.Materials();
+    if (MatW) steps.MaterialValues();
+    if (VM) steps.Fasteners();
     if (Bel) {
-        CLKData* lk = m_owner.lkData;
-        if (lk != nullptr) {
-            std::vector<std::string> groups, classes;
-            lk->GetLastGruppen(groups);
-            lk->GetKLEDList(classes);
-            RtfEmptyParagraphs(1);
-            heading(-3, "Einwirkungen:");
-            TableBegin({1.4, 3.5, 5.0, 3.0});
-            RowFormat(1);
-            for (const char* h : {"\\qc Einw", "\\qc Lastgruppe", "\\qc Lastkategorie", "\\qc KLED"}) cell(h);
-            RowFormat(0);
-            const auto entry = [](const std::vector<std::string>& list, int index) {
-                return index >= 0 && static_cast<std::size_t>(index) < list.size()
-                           ? list[static_cast<std::size_t>(index)]
-                           : std::string();
-            };
-            for (const CLKData::LK_EinwType& e : lk->m_aEinw) {
-                std::vector<std::string> categories;
-                const std::string group = entry(groups, e.indexGruppe);
-                lk->GetLastKategorien(group, categories);
-                Cell(Format("\\qc %i", e.einw));
-                Cell("\\ql " + Text(group));
-                Cell("\\ql " + Text(entry(categories, e.indexKategorie)));
-                Cell("\\ql " + Text(entry(classes, e.indexKLED)));
-            }
-            RtfTableEnd();
-            RtfEmptyParagraphs(1);
-        }
-        annotation(6);
-        heading(-3, "Tafelbezogene Lasten:");
-        TableBegin({1.4, 0.9, kWallColumn, 4.35, 3.0, 1.5, 3.0});
-        RowFormat(1);
-        for (const char* h : {"\\qc Einw", "\\qc LF", "\\qc Wand", "\\qc Beschreibung", "\\qc Lastart",
-                              "\\qc bei x=", "\\qc Lastwert"})
-            cell(h);
-        RowFormat(0);
-        bool selfWeight = false;
-        for (const CHOLZT2_Last1Type& l : m_aLasten) {
-            if (l.art == 2) {
-                selfWeight = true;
-                continue;
-            }
-            if (l.Tafel + 1 < 1 || l.Tafel + 1 >= n || Wall(l.Tafel + 1).aktiv == 0) continue;
-            Cell(Format("\\qc %i", l.einwirkung));
-            Cell(Format("\\qc %i", l.Lastfall));
-            IntCell(l.Tafel + 1);
-            Cell("\\ql " + rtfcells::PlainText(l.Text));
-            const double q = l.qa.GetValue();
-            if (l.art == 1 && l.Richtung == 1) {
-                cell("\\ql Hor. Einzellast");
-                Dashes(1);
-                Cell(Format("\\ql Q = %.2lf kN", q));
-            } else if (l.art == 1) {
-                cell("\\ql Vert. Einzellast");
-                Cell(Format("\\qc %.2lf m", l.Laenge.GetValue()));
-                Cell(Format("\\ql Q = %.2lf kN", q));
-            } else if (l.art == 3) {
-                cell("\\ql Flächenlast");
-                Dashes(1);
-                Cell(Format("\\ql q = %.2lf kN/m²", q));
-            } else {
-                cell("\\ql Gleichlast");
-                Dashes(1);
-                Cell(Format("\\ql q = %.2lf kN/m", q));
-            }
-        }
-        RtfTableEnd();
-        for (const char* t : {"Gleichlasten wirken vertikal in der Tafelebene",
-                              "Horizontale Einzellasten wirken am Kopf der Tafel",
-                              "Vertikale Einzellasten wirken in der Tafelebene",
-                              "Flächenlasten wirken senkrecht zur Tafelebene"})
-            heading(0, t);
-        heading(0, selfWeight ? "Das Eigengewicht wird berücksichtigt."
-                              : "Das Eigengewicht wird nicht berücksichtigt.");
-        RtfEmptyParagraphs(1);
-        annotation(7);
-        heading(-3, "Globale Lasten:");
-        TableBegin({1.0, 1.4, 0.9, 1.0, 4.7, 2.0, 1.75, 2.75});
-        RowFormat(1);
-        for (const char* h : {"\\qc Nr.", "\\qc Einw", "\\qc LF", "\\qc Rtg.", "\\qc Beschreibung",
-                              "\\qc Anfang", "\\qc Länge", "\\qc Lastwert"})
-            cell(h);
-        RowFormat(0);
-        for (std::size_t g = 0; g < m_aLastenH.size(); ++g) {
-            const CHOLZT2_Last2Type& l = m_aLastenH[g];
-            if (l.Flaeche) continue;
-            IntCell(static_cast<int>(g + 1));
-            IntCell(l.einwirkung);
-            IntCell(l.Lastfall);
-            const bool alongX = l.Richtung == 1;
-            cell(alongX ? "\\qc x" : "\\qc y");
-            Cell("\\ql " + rtfcells::PlainText(l.Text));
-            Cell(Format(alongX ? "\\qc y=%.2lfm" : "\\qc x=%.2lfm", l.Anfang.GetValue()));
-            Cell(Format("\\qc %.2lfm", l.Laenge.GetValue()));
-            Cell(Format("\\qc q = %.2lf kN/m", l.qa.GetValue()));
-        }
-        RtfTableEnd();
+        steps.Actions();
+        steps.PanelLoads();
+        steps.GlobalLoads();
     }
-    if (Komb) {
-        RtfEmptyParagraphs(1);
-        const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_owner.document), "rtfFiles");
-        CPrivateTempFolder folder;
-        const std::string factors = folder.FilePath("T2_Tarvik_GammaPsi.rtf");
-        const std::string rules = folder.FilePath("T2_Tarvik_KombRegeln.rtf");
-        ZVDOM_LoadFileFromAttr(rtfFiles, "lastueberlagerung_gammaPsi", factors);
-        ZVDOM_LoadFileFromAttr(rtfFiles, "lastueberlagerung_kombRegeln", rules);
-        heading(-3, "Kombinationsbeiwerte:");
-        RtfInsertFile(factors.c_str(), "", 10, 0);
-        heading(-3, "Kombinationsregeln:");
-        RtfInsertFile(rules.c_str(), "", 10, 0);
-        RtfEmptyParagraphs(1);
-    }
+    if (Komb) steps.Combinations();
 }
