@@ -319,7 +319,6 @@ private:
 }  // namespace
 
 void CT1::WriteInputChapter() {
-    T1InputChapter steps(*this);
     // 1.-2. the system drawing, without the charts
     const bool chart = bShowChart;
     bShowChart = false;
@@ -327,6 +326,7 @@ void CT1::WriteInputChapter() {
         DrawSystem();
         InsertPicture(Graph2D, 15.0, 10.0);
     }
+    T1InputChapter steps(*this);
     steps.Headings();
     steps.Basics();
     if (Sys) steps.Geometry();

@@ -45,8 +45,9 @@ TEST(DocumentFrame, HeaderFieldsWithTheMinorVersionOfTwoDigits) {
         SCOPED_TRACE(c.version);
         const std::string header = CDocumentFrame::ProductHeader(
             "Name=ZV-ZIDO/T1", "%cTitel=Wand%cVersion=  ", {c.major, c.minor}, Same);
-        EXPECT_EQ(header, std::string("Name=ZV-ZIDO/T1\0Titel=Wand\0Version=  ", 38) + c.version +
-                              std::string("\0\0", 2));
+        const char nul = '\0';
+        EXPECT_EQ(header, std::string("Name=ZV-ZIDO/T1") + nul + "Titel=Wand" + nul +
+                              "Version=  " + c.version + nul + nul);
     }
 }
 
