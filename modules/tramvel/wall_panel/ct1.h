@@ -251,6 +251,7 @@ public:
     std::string RibMaterialName() const { return Entry(m_aRippenMat, RMat); }
 
 private:
+    friend class CT1Reader;
     COlderProtocols m_protocols;
     // Notes a stored index or count outside [low, high] (high below low: an empty list).
     void NoteReadFault(const char* key, std::int64_t stored, std::int64_t low, std::int64_t high);
