@@ -147,10 +147,10 @@ public:
 
     // the walls, the height and the lists the walls index
     void Walls(ZVHANDLE input, double version) {
-        walls = Clamped(input, "Anzahl", 0, t2.kMaxWalls);
+        walls = Clamped(input, "Anzahl", 0, CT2::kMaxWalls);
         const std::int64_t storedWalls = ZVDOM_GetInt(input, "Anzahl");
-        if (storedWalls < 0 || storedWalls > t2.kMaxWalls)
-            t2.m_readFaults.push_back({"Anzahl", storedWalls, 0, t2.kMaxWalls});
+        if (storedWalls < 0 || storedWalls > CT2::kMaxWalls)
+            t2.m_readFaults.push_back({"Anzahl", storedWalls, 0, CT2::kMaxWalls});
         t2.m_aWaende.assign(static_cast<std::size_t>(walls) + 1, CHOLZT2_Waende{});
         t2.Hoehe = ReadCDouble(input, "Hoehe");
         t2.SaveAs = ZVDOM_GetInt(input, "SaveAs") != 0;
@@ -188,7 +188,7 @@ public:
         bool dropped = false;
         const double rootVersion = ZVDOM_GetDouble(root, "version");
         const ZVHANDLE loads = ZVDOM_FindFirstChild(input, "Lasten");
-        for (ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last"); l && t2.m_aLasten.size() < t2.kMaxLoads;
+        for (ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last"); l && t2.m_aLasten.size() < CT2::kMaxLoads;
              l = ZVDOM_FindNextChild(l, "last")) {
             CHOLZT2_Last1Type load;
             load.einwirkung = Clamped(l, "einwirkung", -kAny, kAny);
@@ -218,7 +218,7 @@ public:
     void HorizontalLoads(ZVHANDLE input) {
         t2.m_aLastenH.clear();
         const ZVHANDLE hloads = ZVDOM_FindFirstChild(input, "LastenH");
-        for (ZVHANDLE l = ZVDOM_FindFirstChild(hloads, "last"); l && t2.m_aLastenH.size() < t2.kMaxLoads;
+        for (ZVHANDLE l = ZVDOM_FindFirstChild(hloads, "last"); l && t2.m_aLastenH.size() < CT2::kMaxLoads;
              l = ZVDOM_FindNextChild(l, "last")) {
             CHOLZT2_Last2Type load;
             load.einwirkung = Clamped(l, "einwirkung", -kAny, kAny);
@@ -237,10 +237,10 @@ public:
         // loads beyond those a storey may hold would drop out of the calculation unseen
         for (const char* list : {"Lasten", "LastenH"}) {
             ZVHANDLE l = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, list), "last");
-            for (std::size_t k = 0; l != 0 && k < t2.kMaxLoads; ++k) l = ZVDOM_FindNextChild(l, "last");
+            for (std::size_t k = 0; l != 0 && k < CT2::kMaxLoads; ++k) l = ZVDOM_FindNextChild(l, "last");
             if (l != 0)
                 t2.m_readFaults.push_back(
-                    {list, static_cast<std::int64_t>(t2.kMaxLoads) + 1, 0, t2.kMaxLoads});
+                    {list, static_cast<std::int64_t>(CT2::kMaxLoads) + 1, 0, CT2::kMaxLoads});
         }
     }
 

@@ -123,8 +123,8 @@ public:
     void PanelValues(ZVHANDLE panel) {
         t1.m_Verbind.m_nDiameter = Clamped(panel, "Durchm", 0, 100000);
         t1.Feuchte = Clamped(panel, "Feuchte", 0, 4);
-        t1.NoteReadFault("Rippen", ZVDOM_GetInt(panel, "Rippen"), 0, t1.kMaxRippen);
-        t1.Rippen = Clamped(panel, "Rippen", 0, t1.kMaxRippen);
+        t1.NoteReadFault("Rippen", ZVDOM_GetInt(panel, "Rippen"), 0, CT1::kMaxRippen);
+        t1.Rippen = Clamped(panel, "Rippen", 0, CT1::kMaxRippen);
         t1.Seiten = Clamped(panel, "Seiten", 0, 1);
         t1.RMat = Clamped(panel, "RMat", 0, 100000);
         t1.BMat1 = Clamped(panel, "BMat1", 0, 100000);
@@ -196,7 +196,7 @@ public:
         t1.m_aLasten.clear();
         const ZVHANDLE loads = ZVDOM_FindFirstChild(input, "Lasten");
         ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last");
-        for (; l && t1.m_aLasten.size() < t1.kMaxLoads; l = ZVDOM_FindNextChild(l, "last")) {
+        for (; l && t1.m_aLasten.size() < CT1::kMaxLoads; l = ZVDOM_FindNextChild(l, "last")) {
             CHOLZT1_Last1Type load;
             load.einwirkung = Clamped(l, "einwirkung", -1000000, 1000000);
             load.Lastfall = Clamped(l, "Lastfall", -1000000, 1000000);
@@ -208,7 +208,8 @@ public:
             t1.m_aLasten.push_back(load);
         }
         // loads beyond those a panel may hold would drop out of the calculation unseen
-        if (l != 0) t1.NoteReadFault("Lasten", static_cast<std::int64_t>(t1.kMaxLoads) + 1, 0, t1.kMaxLoads);
+        if (l != 0)
+            t1.NoteReadFault("Lasten", static_cast<std::int64_t>(CT1::kMaxLoads) + 1, 0, CT1::kMaxLoads);
     }
 
 private:
