@@ -12,16 +12,6 @@
 
 using namespace conndoc;
 
-namespace {
-
-std::string AsciiLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-}  // namespace
-
 CAnschlussOutput::CAnschlussOutput() = default;
 CAnschlussOutput::~CAnschlussOutput() = default;
 
@@ -45,7 +35,7 @@ BOOL CAnschlussOutput::WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE re
     } catch (const std::exception&) {
         // A position the design base cannot read (no material offered for the code): a
         // document of our own that was cut short is discarded rather than written.
-        if (!bAppend) RtfReset();
+        m_Frame.Discard();
         ok = FALSE;
     }
 
@@ -143,8 +133,7 @@ bool CAnschlussOutput::OpenDocument(const char* headerFormat) {
         else
             built += c;
     }
-    RtfAnnounce(Format("kesbran.dll \"%s\"", path.c_str()).c_str());
-    RtfOpen(path.c_str(), 0, 1, pageNr, built);
+    m_Frame.Open("kesbran.dll", path, 1, pageNr, built);
     return true;
 }
 
@@ -166,20 +155,12 @@ bool CAnschlussOutput::WriteAnnotation(int index) const {
 
 void CAnschlussOutput::EmbedVariableSheet() {
     const ZVHANDLE document = ZVDOM_GetDocument(InputElement());
-    const ZVHANDLE files = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "rtfFiles");
-    if (!files || ZVDOM_GetBinDataLength(files, "vardef") == 0) return;
-    const std::string path = ZVDOM_GetCompleteFileName(document);
-    if (path.empty() || !m_pTempFolder) return;  // a document that was never saved prints no sheet
-    // The printout goes into the run's own folder, never beside the position, where a file
-    // of the user's may bear its name.
-    const std::string sheet =
-        m_pTempFolder->FilePath(AsciiLower(PathNamePart(PositionFileStem(path))) + ".tmp.rtf");
-    if (sheet.empty() || !ZVDOM_LoadFileFromAttr(files, "vardef", sheet)) return;
-    WriteAnnotation(0);
-    RtfInsertFile(sheet.c_str(), "", 10, 0);
+    // a document that was never saved prints no sheet
+    if (ZVDOM_GetCompleteFileName(document).empty()) return;
+    CDocumentFrame::EmbedVariableSheet(document, [&] { WriteAnnotation(0); });
 }
 
 void CAnschlussOutput::CloseDocument(BOOL bAppend) {
     WriteAnnotation(4);
-    if (!bAppend) RtfClose(0);
+    if (!bAppend) m_Frame.Close();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss.h"
+#include "connection/design/document_frame.h"
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
@@ -111,6 +112,8 @@ public:
     CPrivateTempFolder* m_pTempFolder = nullptr;
 
 private:
+    // The document this writer opened, closed by CloseDocument or, on an error, discarded.
+    CDocumentFrame m_Frame;
     friend class CSplicePlateDocument;
     // Step 3 of WriteDocument: the writer of the program and module.
     BOOL Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, BOOL bFull);

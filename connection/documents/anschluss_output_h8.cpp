@@ -104,7 +104,7 @@ BOOL CAnschlussOutput::WriteDocumentH8(BOOL bAppend, BOOL bFull) {
 
     // Annotation 4 belongs to the frame of the other types; the roof ends with its own.
     WriteAnnotation(7);
-    if (!bAppend) RtfClose(0);
+    if (!bAppend) m_Frame.Close();
     return TRUE;
 }
 

@@ -222,6 +222,96 @@ void CH1::SelectFastener(ZVHANDLE joint) {
     m_Verbind.m_nDiameter = IndexOf(m_Verbind.m_Diameters, ZVDOM_GetString(joint, "Durchm"));
 }
 
+// The steps of reading a composite section's position, one method per part of its input.
+class CH1Reader {
+public:
+    explicit CH1Reader(CH1& section) : q(section) {}
+
+    void Code(ZVHANDLE input) {
+        // 4.-5.
+        for (long i = 0; i < 5 && q.m_owner.annotations; ++i)
+            (*q.m_owner.annotations)[static_cast<std::size_t>(i)] =
+                ZVDOM_GetString(input, Format("annotation_%ld", i));
+        q.pageNr = static_cast<int>(Bounded(input, "pageNr", 100000));
+        q.SetCode(static_cast<int>(Bounded(input, "Norm", 3)), static_cast<int>(Bounded(input, "NAD", 99)));
+        // 6.
+        if (q.Norm == 0) {
+            AfxMessageBox(
+                H1Text("Diese Version unterstützt die Berechnung nach DIN 1052:1988 nicht mehr.\nEs "
+                       "wird die DIN 1052:2008 als Norm eingestellt."),
+                MB_OK);
+            q.SetCode(1, 0);
+        }
+        // 7.
+        if (q.m_owner.isTemplate) {
+            const std::string& n = q.m_owner.defaultNorm;
+            if (n == "DIN") q.SetCode(1, 0);
+            if (n == "EC") q.SetCode(2, 0);
+            if (n == "SIA") q.SetCode(3, 0);
+            if (n == "ECNA") q.SetCode(2, 1);
+        }
+        // 8.-9.
+        q.m_Verbind.SetCode(q.Norm, q.NAD);
+        if (q.Norm == 1 || q.Norm == 2) q.m_Verbind.m_strCatalogueCode = "DIN EN10230";
+        q.Verfahren = static_cast<int>(ZVDOM_GetInt(input, "Verfahren"));
+        q.m_Verbind.SetSystemOption(q.Verfahren);
+    }
+
+    ZVHANDLE Parts(ZVHANDLE input) {
+        // 10.-11. a type outside the table is the first type
+        const ZVHANDLE joint = ZVDOM_FindFirstChild(input, "Anschluss");
+        if (joint != 0) {
+            const std::int64_t type = ZVDOM_GetInt(joint, "Typ");
+            q.m_Typ = type >= 0 && type < CH1::kTypeCount ? static_cast<int>(type) : 0;
+        }
+        q.m_Teil1.FillCategoryList(q.m_Typ == 6 ? 1 : 0, q.Norm, q.NAD);
+        q.m_Teil2.FillCategoryList(q.m_Typ == 5 ? 1 : 0, q.Norm, q.NAD);
+        q.m_Teil3.FillCategoryList(0, q.Norm, q.NAD);
+        const char* names[3] = {"Q1", "Q2", "Q3"};
+        for (int k = 0; k < 3; ++k) {
+            q.Teil(k).ReadData(input, names[k], true);
+            q.Teil(k).FillSubcategoryList();
+        }
+        return joint;
+    }
+
+    void Joint(ZVHANDLE joint, double version) {
+        q.Feuchte = version > 2011.04 ? static_cast<int>(Bounded(joint, "Feuchte", 2)) : 0;
+        q.m_strName = ZVDOM_GetString(joint, "Name");
+        q.m_e = ReadCDouble(joint, "e");
+        q.m_l = ReadCDouble(joint, "l");
+        q.m_lz = version > 2011.04 ? ReadCDouble(joint, "lz") : q.m_l;
+        q.m_Zustand = static_cast<int>(ZVDOM_GetInt(joint, "Zustand"));
+        q.m_Verbind.aup = ReadCDouble(joint, "Abstand");
+        q.SelectFastener(joint);
+    }
+
+    void Loads(ZVHANDLE input, double version) {
+        // 13. the count is bounded by the entries a position can hold
+        if (version > 2011.03) {
+            const std::size_t n = static_cast<std::size_t>(Bounded(input, "Anzahl", CH1::kMaxLoadEntries));
+            if (q.m_Lasten.size() < n + 1) q.m_Lasten.resize(n + 1);
+            for (std::size_t j = 0; j < n; ++j)
+                q.m_Lasten[j + 1].ReadData(input, Format("lasten_%ld", static_cast<long>(j)));
+            for (std::size_t j = 1; j < q.m_Lasten.size() && q.m_Lasten.size() > 2;) {
+                const CH1Load& l = q.m_Lasten[j];
+                const bool zero = l.N.GetValue() == 0 && l.Qy.GetValue() == 0 && l.Qz.GetValue() == 0 &&
+                                  l.My.GetValue() == 0 && l.Mz.GetValue() == 0;
+                if (zero) {
+                    q.m_Lasten.erase(q.m_Lasten.begin() + static_cast<std::ptrdiff_t>(j));
+                } else {
+                    ++j;
+                }
+            }
+        } else {
+            q.m_Lasten.resize(2);
+        }
+    }
+
+private:
+    CH1& q;
+};
+
 void CH1::ReadData(ZVHANDLE document, double version) {
     // 1.-2.
     FillFlatBarList();
@@ -235,77 +325,12 @@ void CH1::ReadData(ZVHANDLE document, double version) {
     const bool single = input != 0 && ZVDOM_FindNextChild(input, "input") == 0;
     m_hInput = input;
     if (single) {
-        // 4.-5.
-        for (long i = 0; i < 5 && m_owner.annotations; ++i)
-            (*m_owner.annotations)[static_cast<std::size_t>(i)] =
-                ZVDOM_GetString(input, Format("annotation_%ld", i));
-        pageNr = static_cast<int>(Bounded(input, "pageNr", 100000));
-        SetCode(static_cast<int>(Bounded(input, "Norm", 3)), static_cast<int>(Bounded(input, "NAD", 99)));
-        // 6.
-        if (Norm == 0) {
-            AfxMessageBox(
-                H1Text("Diese Version unterstützt die Berechnung nach DIN 1052:1988 nicht mehr.\nEs "
-                       "wird die DIN 1052:2008 als Norm eingestellt."),
-                MB_OK);
-            SetCode(1, 0);
-        }
-        // 7.
-        if (m_owner.isTemplate) {
-            const std::string& n = m_owner.defaultNorm;
-            if (n == "DIN") SetCode(1, 0);
-            if (n == "EC") SetCode(2, 0);
-            if (n == "SIA") SetCode(3, 0);
-            if (n == "ECNA") SetCode(2, 1);
-        }
-        // 8.-9.
-        m_Verbind.SetCode(Norm, NAD);
-        if (Norm == 1 || Norm == 2) m_Verbind.m_strCatalogueCode = "DIN EN10230";
-        Verfahren = static_cast<int>(ZVDOM_GetInt(input, "Verfahren"));
-        m_Verbind.SetSystemOption(Verfahren);
-        // 10.-11. a type outside the table is the first type
-        const ZVHANDLE joint = ZVDOM_FindFirstChild(input, "Anschluss");
-        if (joint != 0) {
-            const std::int64_t type = ZVDOM_GetInt(joint, "Typ");
-            m_Typ = type >= 0 && type < kTypeCount ? static_cast<int>(type) : 0;
-        }
-        m_Teil1.FillCategoryList(m_Typ == 6 ? 1 : 0, Norm, NAD);
-        m_Teil2.FillCategoryList(m_Typ == 5 ? 1 : 0, Norm, NAD);
-        m_Teil3.FillCategoryList(0, Norm, NAD);
-        const char* names[3] = {"Q1", "Q2", "Q3"};
-        for (int k = 0; k < 3; ++k) {
-            Teil(k).ReadData(input, names[k], true);
-            Teil(k).FillSubcategoryList();
-        }
+        CH1Reader reader(*this);
+        reader.Code(input);
+        const ZVHANDLE joint = reader.Parts(input);
         // 12.
-        if (joint != 0) {
-            Feuchte = version > 2011.04 ? static_cast<int>(Bounded(joint, "Feuchte", 2)) : 0;
-            m_strName = ZVDOM_GetString(joint, "Name");
-            m_e = ReadCDouble(joint, "e");
-            m_l = ReadCDouble(joint, "l");
-            m_lz = version > 2011.04 ? ReadCDouble(joint, "lz") : m_l;
-            m_Zustand = static_cast<int>(ZVDOM_GetInt(joint, "Zustand"));
-            m_Verbind.aup = ReadCDouble(joint, "Abstand");
-            SelectFastener(joint);
-        }
-        // 13. the count is bounded by the entries a position can hold
-        if (version > 2011.03) {
-            const std::size_t n = static_cast<std::size_t>(Bounded(input, "Anzahl", kMaxLoadEntries));
-            if (m_Lasten.size() < n + 1) m_Lasten.resize(n + 1);
-            for (std::size_t j = 0; j < n; ++j)
-                m_Lasten[j + 1].ReadData(input, Format("lasten_%ld", static_cast<long>(j)));
-            for (std::size_t j = 1; j < m_Lasten.size() && m_Lasten.size() > 2;) {
-                const CH1Load& l = m_Lasten[j];
-                const bool zero = l.N.GetValue() == 0 && l.Qy.GetValue() == 0 && l.Qz.GetValue() == 0 &&
-                                  l.My.GetValue() == 0 && l.Mz.GetValue() == 0;
-                if (zero) {
-                    m_Lasten.erase(m_Lasten.begin() + static_cast<std::ptrdiff_t>(j));
-                } else {
-                    ++j;
-                }
-            }
-        } else {
-            m_Lasten.resize(2);
-        }
+        if (joint != 0) reader.Joint(joint, version);
+        reader.Loads(input, version);
         // 14.
         ReadOutputOptions(input, version);
     }

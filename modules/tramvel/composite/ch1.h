@@ -133,6 +133,7 @@ public:
     int bGrafGeometrie = 0, bGrafEinheitsspannungen = 0, bGrafSpannungsverlauf = 0, bGrafAuslastungen = 0;
 
 private:
+    friend class CH1Reader;
     void ReadOutputOptions(ZVHANDLE input, double version);
     void SelectFastener(ZVHANDLE joint);
 

@@ -22,103 +22,152 @@ bool Zero(double v) {
     return v == 0;  // exact; a value that is not a number counts as not 0
 }
 
+// The steps of the section's input check, each adding its messages in the order listed.
+class CompositeCheck {
+public:
+    CompositeCheck(CH1& section, CPlauCtrlV2* messages, int flag)
+        : q(section), list(messages), flag(flag), three(section.m_Typ == 4) {}
+
+    // 1.-4. material records, lists and values for the code; the names no category holds
+    std::vector<std::string> MaterialRecords() {
+        std::vector<std::string> unknownMaterials;
+        for (int k = 0; k < 3; ++k) {
+            CBauteil& p = q.Teil(k);
+            p.FillCategoryList(k == 0 && q.m_Typ == 6 ? 1 : (k == 1 && q.m_Typ == 5 ? 1 : 0), q.Norm, q.NAD);
+            p.FillSubcategoryList();
+            p.LoadMaterialValues(q.NormText);
+            if (p.IsSteel()) {
+                p.Art = "Stahl";
+            } else {
+                const CMateObj record = theMateHandler.GetMaterial(
+                    k == 2 ? "Holz" : p.Category(), k == 2 ? "Natur- u. Brettschichtholz" : p.Subcategory(),
+                    q.CategoryCode(k == 2 ? "Holz" : p.Category(), q.Norm, q.NAD), p.Mat);
+                p.Art = record.GetProperty("Art");
+                // a name the piece's category does not hold would be calculated with other values
+                const bool known = theMateHandler
+                                       .GetMaterial(p.Category(), p.Subcategory(),
+                                                    q.CategoryCode(p.Category(), q.Norm, q.NAD), p.Mat)
+                                       .m_element != 0;
+                if (!known && !p.Mat.empty()) unknownMaterials.push_back(p.Mat);
+            }
+        }
+        return unknownMaterials;
+    }
+
+    // 5.-8.
+    void Sizes() {
+        for (int k = 0; k < (three ? 3 : 2); ++k)
+            if (Zero(q.Teil(k).EModul.GetValue())) add(kError, 28, kGeometryTab);
+        // 6.-8.
+        for (int k = 0; k < (three ? 3 : 2); ++k) {
+            if (Zero(q.Teil(k).b.GetValue())) add(kError, 29, kGeometryTab);
+            if (Zero(q.Teil(k).h.GetValue())) add(kError, 29, kGeometryTab);
+        }
+        if (Zero(q.m_l.GetValue())) add(kError, 29, kGeometryTab);
+        if (Zero(q.m_lz.GetValue())) add(kError, 29, kGeometryTab);
+        if (Zero(q.m_Verbind.aup.GetValue())) add(kError, 29, kGeometryTab);
+    }
+
+    // 9.
+    void Proportions() {
+        // the sizes as the material records left them
+        b1 = q.m_Teil1.b.GetValue(), h1 = q.m_Teil1.h.GetValue(), b2 = q.m_Teil2.b.GetValue(),
+        h2 = q.m_Teil2.h.GetValue();
+        if (q.m_Typ == 5 && 2 * h1 >= h2) add(kError, 199, kGeometryTab);
+        if ((q.m_Typ == 1 || q.m_Typ == 7) && 2 * b2 >= b1) add(kError, 198, kGeometryTab);
+    }
+
+    // 10.-11. connectors in hardwood
+    void Hardwood() {
+        const std::string type = q.m_Verbind.TypeText();
+        const bool connectorBarred =
+            q.m_Verbind.IsConnector() &&
+            (q.Norm == 3 || ((q.Norm == 1 || q.Norm == 2) && type != "A1 " && type != "B1 "));
+        for (int k = 0; k < 3; ++k)
+            if (connectorBarred && q.Teil(k).Art == "LH") add(kError, 40, kGeometryTab);
+        for (int k = 0; k < 3; ++k)
+            if (q.Teil(k).Art == "LH") add(kWarning, 42, kGeometryTab);
+    }
+
+    // 12. the fasteners in the web of a steel profile
+    void SteelWeb() {
+        const bool steel1 = q.IsSteelProfile(q.m_Teil1), steel2 = q.IsSteelProfile(q.m_Teil2);
+        if (steel1 || (!q.m_Teil1.IsSteel() && steel2)) {
+            std::string washer, second;
+            float f[5] = {};
+            q.m_Verbind.GetBoltGeometry(&washer, &second, &f[0], &f[1], &f[2], &f[3], &f[4]);
+            double d = std::atof(washer.c_str()) / 10;
+            if (d == 0) d = 2 * (2 * q.m_Verbind.GetRadius());
+            if (steel1 && d > h1 - (q.m_Teil1.to + q.m_Teil1.rBlech1) - (q.m_Teil1.tu + q.m_Teil1.rBlech2))
+                add(kError, 82, kGeometryTab);
+            if (steel2 &&
+                ((q.m_Teil2.to + q.m_Teil2.rBlech1) > h1 / 2 || (q.m_Teil2.tu + q.m_Teil2.rBlech2) > h1 / 2))
+                add(kError, 82, kGeometryTab);
+        }
+    }
+
+    // 13. the group as the engine's minimum-thickness query sees it
+    void Group() {
+        q.m_Verbind.SetCode(q.Norm, q.NAD);
+        int system = 20;
+        if (q.m_Typ == 3 || q.m_Typ == 7) system = 10;
+        if (q.m_Typ == 5) system = q.m_Teil2.IsSteel() ? 21 : 20;
+        if (q.m_Typ == 6) system = q.m_Teil1.IsSteel() ? 21 : 20;
+        q.m_Verbind.SetSystem(system);
+        q.m_Verbind.SetMemberSize(true, q.m_Typ == 5 ? b2 : b1, q.m_Typ == 5 ? h2 : h1);
+        q.m_Verbind.SetMemberSize(false, q.m_Typ == 5 ? b1 : b2, q.m_Typ == 5 ? h1 : h2);
+        q.m_Verbind.SetMaterials(q.m_Teil1.Mat, q.m_Teil2.Mat);
+        q.m_Verbind.SetAngles(0, 0, true);
+        q.m_Verbind.SetInternalForces(CDouble(1.0), CDouble(0.0), CDouble(0.0));
+    }
+
+    // 14.
+    void Loads() {
+        if (q.bGrafAuslastungen || q.bGrafSpannungsverlauf || q.bNumAuslastungen || q.bNumVerbindungsmittel ||
+            q.bNumSchnittgroessen) {
+            bool any = false;
+            for (std::size_t j = 1; j < q.m_Lasten.size(); ++j) {
+                if (!q.m_Lasten[j].Loaded(q.IsQ2())) continue;
+                any = true;
+                q.CheckLoad(static_cast<int>(j), list, flag);
+            }
+            if (!any) add(kError, 3, kLoadTab);
+        }
+    }
+
+    void addText(int type, const std::string& text) {
+        list->AddMessage(type, text, kGeometryTab, nullptr, -1, -1);
+    }
+
+private:
+    // Without the main dialog a message keeps its type, text and tab and has no grid cell.
+    void add(int type, int message, int tab) {
+        list->AddMessage(type, q.GetMessage(message), tab, nullptr, -1, -1);
+    }
+
+    CH1& q;
+    CPlauCtrlV2* const list;
+    const int flag;
+    const bool three;
+    // the partial sections' sizes, from step 9 on
+    double b1 = 0, h1 = 0, b2 = 0, h2 = 0;
+};
+
 }  // namespace
 
 BOOL CH1::CheckPlausibility(CPlauCtrlV2* list, int flag) {
     if (list == nullptr) return FALSE;
     list->RemoveAllMessages();
-    // Without the main dialog a message keeps its type, text and tab and has no grid cell.
-    const auto add = [&](int type, int message, int tab) {
-        list->AddMessage(type, GetMessage(message), tab, nullptr, -1, -1);
-    };
-    const auto addText = [&](int type, const std::string& text) {
-        list->AddMessage(type, text, kGeometryTab, nullptr, -1, -1);
-    };
-    // 1.-4. material records, lists and values for the code
-    std::vector<std::string> unknownMaterials;
-    for (int k = 0; k < 3; ++k) {
-        CBauteil& p = Teil(k);
-        p.FillCategoryList(k == 0 && m_Typ == 6 ? 1 : (k == 1 && m_Typ == 5 ? 1 : 0), Norm, NAD);
-        p.FillSubcategoryList();
-        p.LoadMaterialValues(NormText);
-        if (p.IsSteel()) {
-            p.Art = "Stahl";
-        } else {
-            const CMateObj record = theMateHandler.GetMaterial(
-                k == 2 ? "Holz" : p.Category(), k == 2 ? "Natur- u. Brettschichtholz" : p.Subcategory(),
-                CategoryCode(k == 2 ? "Holz" : p.Category(), Norm, NAD), p.Mat);
-            p.Art = record.GetProperty("Art");
-            // a name the piece's category does not hold would be calculated with other values
-            const bool known =
-                theMateHandler
-                    .GetMaterial(p.Category(), p.Subcategory(), CategoryCode(p.Category(), Norm, NAD), p.Mat)
-                    .m_element != 0;
-            if (!known && !p.Mat.empty()) unknownMaterials.push_back(p.Mat);
-        }
-    }
+    CompositeCheck check(*this, list, flag);
+    const std::vector<std::string> unknownMaterials = check.MaterialRecords();
     CheckInputRanges(list);
-    for (const std::string& name : unknownMaterials) addText(kError, UnknownMaterialText(name));
-    const bool three = m_Typ == 4;
-    // 5.
-    for (int k = 0; k < (three ? 3 : 2); ++k)
-        if (Zero(Teil(k).EModul.GetValue())) add(kError, 28, kGeometryTab);
-    // 6.-8.
-    for (int k = 0; k < (three ? 3 : 2); ++k) {
-        if (Zero(Teil(k).b.GetValue())) add(kError, 29, kGeometryTab);
-        if (Zero(Teil(k).h.GetValue())) add(kError, 29, kGeometryTab);
-    }
-    if (Zero(m_l.GetValue())) add(kError, 29, kGeometryTab);
-    if (Zero(m_lz.GetValue())) add(kError, 29, kGeometryTab);
-    if (Zero(m_Verbind.aup.GetValue())) add(kError, 29, kGeometryTab);
-    // 9.
-    const double b1 = m_Teil1.b.GetValue(), h1 = m_Teil1.h.GetValue(), b2 = m_Teil2.b.GetValue(),
-                 h2 = m_Teil2.h.GetValue();
-    if (m_Typ == 5 && 2 * h1 >= h2) add(kError, 199, kGeometryTab);
-    if ((m_Typ == 1 || m_Typ == 7) && 2 * b2 >= b1) add(kError, 198, kGeometryTab);
-    // 10.-11. connectors in hardwood
-    const std::string type = m_Verbind.TypeText();
-    const bool connectorBarred = m_Verbind.IsConnector() &&
-                                 (Norm == 3 || ((Norm == 1 || Norm == 2) && type != "A1 " && type != "B1 "));
-    for (int k = 0; k < 3; ++k)
-        if (connectorBarred && Teil(k).Art == "LH") add(kError, 40, kGeometryTab);
-    for (int k = 0; k < 3; ++k)
-        if (Teil(k).Art == "LH") add(kWarning, 42, kGeometryTab);
-    // 12. the fasteners in the web of a steel profile
-    const bool steel1 = IsSteelProfile(m_Teil1), steel2 = IsSteelProfile(m_Teil2);
-    if (steel1 || (!m_Teil1.IsSteel() && steel2)) {
-        std::string washer, second;
-        float f[5] = {};
-        m_Verbind.GetBoltGeometry(&washer, &second, &f[0], &f[1], &f[2], &f[3], &f[4]);
-        double d = std::atof(washer.c_str()) / 10;
-        if (d == 0) d = 2 * (2 * m_Verbind.GetRadius());
-        if (steel1 && d > h1 - (m_Teil1.to + m_Teil1.rBlech1) - (m_Teil1.tu + m_Teil1.rBlech2))
-            add(kError, 82, kGeometryTab);
-        if (steel2 && ((m_Teil2.to + m_Teil2.rBlech1) > h1 / 2 || (m_Teil2.tu + m_Teil2.rBlech2) > h1 / 2))
-            add(kError, 82, kGeometryTab);
-    }
-    // 13. the group as the engine's minimum-thickness query sees it
-    m_Verbind.SetCode(Norm, NAD);
-    int system = 20;
-    if (m_Typ == 3 || m_Typ == 7) system = 10;
-    if (m_Typ == 5) system = m_Teil2.IsSteel() ? 21 : 20;
-    if (m_Typ == 6) system = m_Teil1.IsSteel() ? 21 : 20;
-    m_Verbind.SetSystem(system);
-    m_Verbind.SetMemberSize(true, m_Typ == 5 ? b2 : b1, m_Typ == 5 ? h2 : h1);
-    m_Verbind.SetMemberSize(false, m_Typ == 5 ? b1 : b2, m_Typ == 5 ? h1 : h2);
-    m_Verbind.SetMaterials(m_Teil1.Mat, m_Teil2.Mat);
-    m_Verbind.SetAngles(0, 0, true);
-    m_Verbind.SetInternalForces(CDouble(1.0), CDouble(0.0), CDouble(0.0));
-    // 14.
-    if (bGrafAuslastungen || bGrafSpannungsverlauf || bNumAuslastungen || bNumVerbindungsmittel ||
-        bNumSchnittgroessen) {
-        bool any = false;
-        for (std::size_t j = 1; j < m_Lasten.size(); ++j) {
-            if (!m_Lasten[j].Loaded(IsQ2())) continue;
-            any = true;
-            CheckLoad(static_cast<int>(j), list, flag);
-        }
-        if (!any) add(kError, 3, kLoadTab);
-    }
+    for (const std::string& name : unknownMaterials) check.addText(kError, UnknownMaterialText(name));
+    check.Sizes();
+    check.Proportions();
+    check.Hardwood();
+    check.SteelWeb();
+    check.Group();
+    check.Loads();
     return list->GetErrorCount() == 0;
 }
 

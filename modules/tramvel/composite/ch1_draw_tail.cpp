@@ -63,13 +63,80 @@ void Append(Steps& steps, const Steps& more) {
     steps.insert(steps.end(), more.begin(), more.end());
 }
 
-}  // namespace
+// The dimension lines of the section types: what each measures, where its lines stand in
+// 2D and 3D, and the order in which they are drawn.
+class DimensionLines {
+public:
+    DimensionLines(const std::array<float, 6>& x, const std::array<float, 4>& y, int type, std::string over)
+        : x0(x[0]),
+          x1(x[1]),
+          x2(x[2]),
+          x3(x[3]),
+          x4(x[4]),
+          x5(x[5]),
+          y0(y[0]),
+          y1(y[1]),
+          y2(y[2]),
+          y3(y[3]),
+          // The T and the Π end at y2.
+          top(type == 3 || type == 7 ? y2 : y3),
+          over(std::move(over)) {}
 
-void Drawing::Dimensions() {
-    const double x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3], x4 = x[4], x5 = x[5];
-    const double y0 = y[0], y1 = y[1], y2 = y[2], y3 = y[3];
-    // The T and the Π end at y2.
-    const double top = m_type == 3 || m_type == 7 ? y2 : y3;
+    // The items of the type; `steps` gets their order when it is not each in 3D, then in 2D.
+    std::vector<Item> ForType(int type, Steps& steps) const {
+        switch (type) {
+            case 0:
+                return {Dim(1, kB1 | kB2, over, "%.1f", Span::OuterWidths),
+                        Dim(101, kB2, "b", "%.0f", Span::MiddleWidth),
+                        Dim(102, kB1, "b", "%.0f", Span::WholeWidth),
+                        Dim(104, kH1, "h1", "%.0f", Span::OuterHeights),
+                        Dim(103, kH2, "h2", "%.0f", Span::MiddleHeight),
+                        Dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
+            case 1:
+                return {Dim(1, kB1 | kB2, " ", "%.0f", Span::MiddleWidth),
+                        Dim(201, kB2, "b", "%.0f", Span::OuterWidths),
+                        Dim(202, kB1, "b", "%.0f", Span::WholeWidth),
+                        Dim(204, kH1, "h", "%.0f", Span::OuterHeights),
+                        Dim(203, kH2, "h", "%.0f", Span::MiddleHeight),
+                        Dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
+            case 2:
+                return {Dim(1, kB1 | kB2, " ", "%.0f", Span::WholeWidth),
+                        Dim(301, kB2, "b", "%.0f", Span::MiddleWidth),
+                        Dim(302, kB1, "b", "%.0f", Span::OuterWidths),
+                        Dim(304, kH1, "h", "%.0f", Span::OuterHeights),
+                        Dim(1, kH2, "h", "%.0f", Span::MiddleHeight),
+                        Dim(303, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
+            case 3:
+                return {Dim(1, kB1 | kB2, over, "%.1f", Span::OuterWidths),
+                        Dim(401, kB2, "b", "%.0f", Span::MiddleWidth),
+                        Dim(402, kB1, "b", "%.0f", Span::WholeWidth),
+                        Dim(404, kH1, "h1", "%.0f", Span::MiddleHeight),
+                        Dim(403, kH2, "h2", "%.0f", Span::LowerHeight),
+                        Dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
+            case 4:
+                return UnequalFlanges(steps);
+            case 5:
+                return {Dim(1, kB1 | kB2, " ", "%.0f", Span::WholeWidth),
+                        Dim(601, kB2, "b", "%.0f", Span::OuterWidths),
+                        Dim(602, kB1, "b", "%.0f", Span::MiddleWidth),
+                        Dim(604, kH1, "h", "%.0f", Span::OuterHeights),
+                        Dim(603, kH2, "h", "%.0f", Span::WholeHeight),
+                        Dim(1, kH1 | kH2, "h", "%.1f", Span::MiddleHeight)};
+            case 6:
+                return Cross(steps);
+            case 7:
+                return {Dim(1, kB1 | kB2, over, "%.1f", Span::MiddleWidth),
+                        Dim(801, kB2, "b", "%.0f", Span::OuterWidths),
+                        Dim(802, kB1, "b", "%.0f", Span::WholeWidth),
+                        Dim(804, kH1, "h1", "%.0f", Span::MiddleHeight),
+                        Dim(803, kH2, "h2", "%.0f", Span::LowerHeight),
+                        Dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
+            default:
+                return {};
+        }
+    }
+
+private:
     // What most types measure, in 2D below or right of the section and in 3D.
     enum class Span {
         OuterWidths,
@@ -80,7 +147,8 @@ void Drawing::Dimensions() {
         WholeHeight,
         LowerHeight
     };
-    const auto dim = [&](int id, unsigned tested, std::string label, const char* format, Span span) {
+
+    Item Dim(int id, unsigned tested, std::string label, const char* format, Span span) const {
         Item item{id, tested, std::move(label), format, {}, {}};
         switch (span) {
             case Span::OuterWidths:
@@ -113,120 +181,64 @@ void Drawing::Dimensions() {
                 break;
         }
         return item;
-    };
-    const std::string over = m_h.GetMessage(109);
-    std::vector<Item> items;
-    Steps steps;
-    switch (m_type) {
-        case 0:
-            items = {dim(1, kB1 | kB2, over, "%.1f", Span::OuterWidths),
-                     dim(101, kB2, "b", "%.0f", Span::MiddleWidth),
-                     dim(102, kB1, "b", "%.0f", Span::WholeWidth),
-                     dim(104, kH1, "h1", "%.0f", Span::OuterHeights),
-                     dim(103, kH2, "h2", "%.0f", Span::MiddleHeight),
-                     dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
-            break;
-        case 1:
-            items = {dim(1, kB1 | kB2, " ", "%.0f", Span::MiddleWidth),
-                     dim(201, kB2, "b", "%.0f", Span::OuterWidths),
-                     dim(202, kB1, "b", "%.0f", Span::WholeWidth),
-                     dim(204, kH1, "h", "%.0f", Span::OuterHeights),
-                     dim(203, kH2, "h", "%.0f", Span::MiddleHeight),
-                     dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
-            break;
-        case 2:
-            items = {dim(1, kB1 | kB2, " ", "%.0f", Span::WholeWidth),
-                     dim(301, kB2, "b", "%.0f", Span::MiddleWidth),
-                     dim(302, kB1, "b", "%.0f", Span::OuterWidths),
-                     dim(304, kH1, "h", "%.0f", Span::OuterHeights),
-                     dim(1, kH2, "h", "%.0f", Span::MiddleHeight),
-                     dim(303, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
-            break;
-        case 3:
-            items = {dim(1, kB1 | kB2, over, "%.1f", Span::OuterWidths),
-                     dim(401, kB2, "b", "%.0f", Span::MiddleWidth),
-                     dim(402, kB1, "b", "%.0f", Span::WholeWidth),
-                     dim(404, kH1, "h1", "%.0f", Span::MiddleHeight),
-                     dim(403, kH2, "h2", "%.0f", Span::LowerHeight),
-                     dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
-            break;
-        case 4: {
-            // the unequal flanges: overhangs below and above, heights right of the wider flange
-            const double above = y3 + 20;
-            items = {
-                {1,
-                 kB2 | kB3,
-                 over,
-                 "%.1f",
-                 {{x1, y0, x2, y0, kBelow7, -1}, {x3, y0, x4, y0, kBelow7, 1}},
-                 {{x1, y1, x2, y2, LinePoint::B20}, {x3, y3, x4, y3, LinePoint::B20}}},
-                {1,
-                 kB1 | kB2,
-                 over,
-                 "%.1f",
-                 {{x0, above, x2, above, kAbove, -1}, {x3, above, x5, above, kAbove, 1}},
-                 {{x0, y0, x2, y2, LinePoint::T20}, {x3, y3, x5, y3, LinePoint::T20}}},
-                {501,
-                 kB2,
-                 "b",
-                 "%.0f",
-                 {{x2, y0, x3, y0, kBelow7}, {x2, above, x3, above, kAbove}},
-                 {{x2, y2, x3, y3, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::T20}}},
-                {503, kB3, "b", "%.0f", {{x1, y0, x4, y0, kBelow15}}, {{x1, y1, x4, y3, LinePoint::B40}}},
-                {502,
-                 kB1,
-                 "b",
-                 "%.0f",
-                 {{x0, y3 + 30, x5, y3 + 30, kAbove}},
-                 {{x0, y0, x5, y3, LinePoint::T40}}},
-                {504, kH1, "h1", "%.0f", {{x5, y2, x5, y3, kRight7}}, {{x2, y2, x3, y3, LinePoint::R20}}},
-                {505, kH3, "h3", "%.0f", {{x5, y0, x5, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}},
-                {506, kH2, "h2", "%.0f", {{x5, y1, x5, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
-                {1,
-                 kH1 | kH2,
-                 "h",
-                 "%.0f",
-                 {{x5, y0, x5, y3, kRight15}},
-                 {{x0, y0, x3, y3, LinePoint::R40}}}};
-            // the overhangs together, both widths in 3D first, then 502 before 503 in 2D
-            steps = {{0, true}, {1, true},  {0, false}, {1, false}, {2, true}, {2, false}, {3, true},
-                     {4, true}, {4, false}, {3, false}, {5, true},  {6, true}, {5, false}, {6, false}};
-            Append(steps, EachIn3DThen2D(7, 9));
-            break;
-        }
-        case 5:
-            items = {dim(1, kB1 | kB2, " ", "%.0f", Span::WholeWidth),
-                     dim(601, kB2, "b", "%.0f", Span::OuterWidths),
-                     dim(602, kB1, "b", "%.0f", Span::MiddleWidth),
-                     dim(604, kH1, "h", "%.0f", Span::OuterHeights),
-                     dim(603, kH2, "h", "%.0f", Span::WholeHeight),
-                     dim(1, kH1 | kH2, "h", "%.1f", Span::MiddleHeight)};
-            break;
-        case 6: {
-            items = {dim(1, kB1 | kB2, " ", "%.0f", Span::WholeWidth),
-                     dim(701, kB2, "b", "%.0f", Span::MiddleWidth),
-                     dim(702, kB1, "b", "%.0f", Span::OuterWidths),
-                     dim(704, kH1, "h", "%.0f", Span::MiddleHeight),
-                     dim(703, kH2, "h", "%.0f", Span::WholeHeight)};
-            // the arms' distances from the web's ends, drawn together
-            items.push_back(
-                {705, kE, "eo", "%.1f", {{x3, y2, x3, y3, kRight7, 1}}, {{x2, y2, x3, y3, LinePoint::R20}}});
-            items.push_back(dim(1, kH2 | kE, "eu", "%.1f", Span::LowerHeight));
-            steps = EachIn3DThen2D(0, 5);
-            Append(steps, {{5, true}, {6, true}, {5, false}, {6, false}});
-            break;
-        }
-        case 7:
-            items = {dim(1, kB1 | kB2, over, "%.1f", Span::MiddleWidth),
-                     dim(801, kB2, "b", "%.0f", Span::OuterWidths),
-                     dim(802, kB1, "b", "%.0f", Span::WholeWidth),
-                     dim(804, kH1, "h1", "%.0f", Span::MiddleHeight),
-                     dim(803, kH2, "h2", "%.0f", Span::LowerHeight),
-                     dim(1, kH1 | kH2, "h", "%.0f", Span::WholeHeight)};
-            break;
-        default:
-            return;
     }
+
+    // the unequal flanges: overhangs below and above, heights right of the wider flange
+    std::vector<Item> UnequalFlanges(Steps& steps) const {
+        // the overhangs together, both widths in 3D first, then 502 before 503 in 2D
+        steps = {{0, true}, {1, true},  {0, false}, {1, false}, {2, true}, {2, false}, {3, true},
+                 {4, true}, {4, false}, {3, false}, {5, true},  {6, true}, {5, false}, {6, false}};
+        Append(steps, EachIn3DThen2D(7, 9));
+        const double above = y3 + 20;
+        return {
+            {1,
+             kB2 | kB3,
+             over,
+             "%.1f",
+             {{x1, y0, x2, y0, kBelow7, -1}, {x3, y0, x4, y0, kBelow7, 1}},
+             {{x1, y1, x2, y2, LinePoint::B20}, {x3, y3, x4, y3, LinePoint::B20}}},
+            {1,
+             kB1 | kB2,
+             over,
+             "%.1f",
+             {{x0, above, x2, above, kAbove, -1}, {x3, above, x5, above, kAbove, 1}},
+             {{x0, y0, x2, y2, LinePoint::T20}, {x3, y3, x5, y3, LinePoint::T20}}},
+            {501,
+             kB2,
+             "b",
+             "%.0f",
+             {{x2, y0, x3, y0, kBelow7}, {x2, above, x3, above, kAbove}},
+             {{x2, y2, x3, y3, LinePoint::B20}, {x2, y2, x3, y3, LinePoint::T20}}},
+            {503, kB3, "b", "%.0f", {{x1, y0, x4, y0, kBelow15}}, {{x1, y1, x4, y3, LinePoint::B40}}},
+            {502, kB1, "b", "%.0f", {{x0, y3 + 30, x5, y3 + 30, kAbove}}, {{x0, y0, x5, y3, LinePoint::T40}}},
+            {504, kH1, "h1", "%.0f", {{x5, y2, x5, y3, kRight7}}, {{x2, y2, x3, y3, LinePoint::R20}}},
+            {505, kH3, "h3", "%.0f", {{x5, y0, x5, y1, kRight7}}, {{x0, y0, x1, y1, LinePoint::R20}}},
+            {506, kH2, "h2", "%.0f", {{x5, y1, x5, y2, kRight7}}, {{x1, y1, x2, y2, LinePoint::R20}}},
+            {1, kH1 | kH2, "h", "%.0f", {{x5, y0, x5, y3, kRight15}}, {{x0, y0, x3, y3, LinePoint::R40}}}};
+    }
+
+    // the cross: the arms' distances from the web's ends drawn together
+    std::vector<Item> Cross(Steps& steps) const {
+        steps = EachIn3DThen2D(0, 5);
+        Append(steps, {{5, true}, {6, true}, {5, false}, {6, false}});
+        return {Dim(1, kB1 | kB2, " ", "%.0f", Span::WholeWidth),
+                Dim(701, kB2, "b", "%.0f", Span::MiddleWidth),
+                Dim(702, kB1, "b", "%.0f", Span::OuterWidths),
+                Dim(704, kH1, "h", "%.0f", Span::MiddleHeight),
+                Dim(703, kH2, "h", "%.0f", Span::WholeHeight),
+                {705, kE, "eo", "%.1f", {{x3, y2, x3, y3, kRight7, 1}}, {{x2, y2, x3, y3, LinePoint::R20}}},
+                Dim(1, kH2 | kE, "eu", "%.1f", Span::LowerHeight)};
+    }
+
+    const double x0, x1, x2, x3, x4, x5, y0, y1, y2, y3, top;
+    const std::string over;
+};
+
+}  // namespace
+
+void Drawing::Dimensions() {
+    Steps steps;
+    const std::vector<Item> items = DimensionLines(x, y, m_type, m_h.GetMessage(109)).ForType(m_type, steps);
     if (steps.empty()) steps = EachIn3DThen2D(0, items.size());
     // The entered values (0 when not entered), not the sizes drawn.
     const double entered[] = {m_h.m_Teil1.b.GetValue(), m_h.m_Teil1.h.GetValue(), m_h.m_Teil2.b.GetValue(),

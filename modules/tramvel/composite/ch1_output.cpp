@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "connection/design/document_frame.h"
 #include "connection/design/rtf_cells.h"
 #include "framework/system/private_temp_folder.h"
 #include "modules/tramvel/composite/ch1.h"
@@ -74,44 +75,513 @@ const char* const kTypeNames[] = {"\\ql Doppel-T",
                                   "\\ql Kreuz",
                                   "\\ql Pi"};
 
+// The document's sections, one method per step; the entries keep the frame and choose the
+// sections the output settings ask for.
+class CompositeDocument {
+public:
+    explicit CompositeDocument(CH1& section)
+        : q(section), q1(section.Owner().moduleName == "Q1"), three(section.m_Typ == 4), k4(three ? 3 : 2) {}
+
+    // 8. the section values: the stiffnesses and the reduction factors
+    void Stiffnesses() {
+        Paragraph(-2, H1Text("Querschnittswerte"));
+        if (three) {
+            Table({5.0, 3.5, 3.5, 3.5}, 0);
+        } else {
+            Table({5.0, 4.0, 4.0}, 0);
+        }
+        if (q.Norm >= 1 && q.Norm <= 3) {
+            // the design values of the stiffnesses, as the calculation takes them
+            for (int k = 0; k < 3; ++k) {
+                CBauteil& p = q.Teil(k);
+                if (k < 2 && p.IsSteel()) continue;
+                const double gm = q.GetGammaM(p.Mat);
+                if (gm > 0) p.EModul = p.EModul.GetValue() / gm;
+            }
+        }
+        RtfRowFormat(0);
+        Cell("\\ql " + H1Text("Vergleichselastizitätsmodul:"));
+        Cell(Format(H1Text("\\ql E{\\sub v} = %.1lf MN/m²").c_str(), q.m_Teil1.EModul.GetValue()));
+        q.RtfEmptyCells(three ? 2 : 1);
+        RtfRowFormat(1);
+        Cell("\\ql " + H1Text("Wert"));
+        Cell("\\ql Q1");
+        Cell("\\ql Q2");
+        if (three) Cell("\\ql Q3");
+        RtfRowFormat(0);
+        Cell("\\ql " + H1Text("Verschiebungsmodul:"));
+        if (three && q1) {
+            Cell(Format("\\ql K{\\sub 1} = %.2lf N/mm", qw("Cy")));
+            q.RtfEmptyCells(1);
+            Cell(Format("\\ql K{\\sub 3} = %.2lf N/mm", qw("Cy3")));
+        } else if (three) {
+            Cell(Format("\\ql K{\\sub y,1} = %.2lf N/mm", qw("Cy")));
+            q.RtfEmptyCells(1);
+            Cell(Format("\\ql K{\\sub y,3} = %.2lf N/mm", qw("Cy3")));
+            q.RtfEmptyCells(1);
+            Cell(Format("\\ql K{\\sub z,1} = %.2lf N/mm", qw("Cz")));
+            q.RtfEmptyCells(1);
+            Cell(Format("\\ql K{\\sub z,3} = %.2lf N/mm", qw("Cz3")));
+        } else if (q1) {
+            Cell(Format("\\ql K = %.2lf", qw("Cy")));
+            q.RtfEmptyCells(1);
+        } else {
+            Cell(Format("\\ql K{\\sub y} = %.2lf", qw("Cy")));
+            q.RtfEmptyCells(2);
+            Cell(Format("\\ql K{\\sub z} = %.2lf", qw("Cz")));
+            q.RtfEmptyCells(1);
+        }
+        Cell("\\ql " + H1Text("Abminderungswert {\\f2 g}:"));
+        // The middle part's factors as the calculation used them (1 unless its joint is yielding).
+        if (three) {
+            Cell(Format("\\ql {\\f2 g}{\\sub 1} = %.3lf", qw("Gammay")));
+            Cell(Format("\\ql {\\f2 g}{\\sub 2} = %.3lf", qw("Gammay2")));
+            Cell(Format("\\ql {\\f2 g}{\\sub 3} = %.3lf", qw("Gammay3")));
+            q.RtfEmptyCells(4);
+        } else if (q1) {
+            Cell(Format("\\ql {\\f2 g}{\\sub 1} = %.3lf", qw("Gammay")));
+            Cell(Format("\\ql {\\f2 g}{\\sub 2} = %.3lf", qw("Gammay2")));
+            q.RtfEmptyCells(3);
+        } else {
+            Cell(Format("\\ql {\\f2 g}{\\sub y,1} = %.3lf", qw("Gammay")));
+            Cell(Format("\\ql {\\f2 g}{\\sub y,2} = %.3lf", qw("Gammay2")));
+            q.RtfEmptyCells(1);
+            Cell(Format("\\ql {\\f2 g}{\\sub z,1} = %.3lf", qw("Gammaz")));
+            Cell(Format("\\ql {\\f2 g}{\\sub z,2} = %.3lf", qw("Gammaz2")));
+            q.RtfEmptyCells(3);
+        }
+    }
+
+    // 8. the section values: distances of the centroids and the moments of area
+    void Moments() {
+        Cell("\\ql " + H1Text("Schwerpunktabstände:"));
+        if (q1) {
+            Cell(Format("\\ql a{\\sub 1} = %.2lf cm", qw("z1")));
+            Cell(Format("\\ql a{\\sub 2} = %.2lf cm", qw("z2")));
+            if (three) Cell(Format("\\ql a{\\sub 3} = %.2lf cm", qw("z3")));
+        } else {
+            Cell(Format("\\ql y{\\sub 1} = %.2lf cm", qw("y1")));
+            Cell(Format("\\ql y{\\sub 2} = %.2lf cm", qw("y2")));
+            if (three) Cell(Format("\\ql y{\\sub 3} = %.2lf cm", qw("y3")));
+            q.RtfEmptyCells(1);
+            Cell(Format("\\ql z{\\sub 1} = %.2lf cm", qw("z1")));
+            Cell(Format("\\ql z{\\sub 2} = %.2lf cm", qw("z2")));
+            if (three) Cell(Format("\\ql z{\\sub 3} = %.2lf cm", qw("z3")));
+        }
+        const std::string S = q1 ? "S" : "S{\\sub y}";
+        const std::string cm3 = " = %.2lf cm{\\super 3}";
+        Cell("\\ql " + H1Text("Flächenmomente 1. Grades:"));
+        Cell(Format(("\\ql " + S + "{\\sub 1}" + cm3).c_str(), qw("Sy1")));
+        if (q.m_Typ == 0 || q.m_Typ == 1 || q.m_Typ == 2 || q.m_Typ == 5) {
+            Cell(Format(("\\ql " + S + "{\\sub 2}" + cm3).c_str(), qw("Sy2")));
+        } else {
+            Cell(Format(("\\ql " + S + "{\\sub 2o}" + cm3).c_str(), qw("Sy2o")));
+            if (three) Cell(Format(("\\ql " + S + "{\\sub 3}" + cm3).c_str(), qw("Sy3")));
+            q.RtfEmptyCells(2);
+            Cell(Format(("\\ql " + S + "{\\sub 2u}" + cm3).c_str(), qw("Sy2u")));
+            if (three) q.RtfEmptyCells(1);
+        }
+        if (!q1) {
+            q.RtfEmptyCells(1);
+            Cell(Format(("\\ql S{\\sub z,1}" + cm3).c_str(), qw("Sz1")));
+            Cell(Format(("\\ql S{\\sub z,2}" + cm3).c_str(), qw("Sz2")));
+        }
+        const std::string I = q1 ? "I" : "I{\\sub y}";
+        const std::string cm4 = " = %.2lf cm{\\super 4}";
+        Cell("\\ql " + H1Text("Flächenmomente 2. Grades:"));
+        Cell(Format(("\\ql " + I + "{\\sub 1}" + cm4).c_str(), qw("Iy1")));
+        Cell(Format(("\\ql " + I + "{\\sub 2}" + cm4).c_str(), qw("Iy2")));
+        if (three) Cell(Format(("\\ql " + I + "{\\sub 3}" + cm4).c_str(), qw("Iy3")));
+        q.RtfEmptyCells(1);
+        Cell(Format(("\\ql " + I + "{\\sub 1n}" + cm4).c_str(), qw("Iy1n")));
+        Cell(Format(("\\ql " + I + "{\\sub 2n}" + cm4).c_str(), qw("Iy2n")));
+        if (three) Cell(Format(("\\ql " + I + "{\\sub 3n}" + cm4).c_str(), qw("Iy3n")));
+        q.RtfEmptyCells(1);
+        Cell(Format(("\\ql ef " + I + cm4).c_str(), qw("Iy")));
+        Cell("\\ql " + H1Text("(Gesamtquerschnitt)"));
+        if (!q1) {
+            q.RtfEmptyCells(1);
+            Cell(Format(("\\ql I{\\sub z,1}" + cm4).c_str(), qw("Iz1")));
+            Cell(Format(("\\ql I{\\sub z,2}" + cm4).c_str(), qw("Iz2")));
+            if (three) Cell(Format(("\\ql Iz{\\sub 3}" + cm4).c_str(), qw("Iz3")));
+            q.RtfEmptyCells(1);
+            Cell(Format(("\\ql I{\\sub z,1n}" + cm4).c_str(), qw("Iz1n")));
+            Cell(Format(("\\ql I{\\sub z,2n}" + cm4).c_str(), qw("Iz2n")));
+            if (three) Cell(Format(("\\ql Iz{\\sub 3n}" + cm4).c_str(), qw("Iz3n")));
+            q.RtfEmptyCells(1);
+            Cell(Format(("\\ql ef I{\\sub z}" + cm4).c_str(), qw("Iz")));
+            Cell("\\ql " + H1Text("(Gesamtquerschnitt)"));
+        }
+        if (three) q.RtfEmptyCells(1);
+    }
+
+    // 8. the unit stresses for M_y and Q_z of 1000 kNm and 1000 kN
+    void UnitStressesY() {
+        if (q1) {
+            Cell("\\ql " + H1Text("Einheitsspannungen:"));
+            Cell("\\ql " + H1Text("für M{\\sub y} = 1000 kNm"));
+            q.RtfEmptyCells(k4);
+        } else {
+            Cell("\\ql " + H1Text("Einheitsspannungen"));
+            q.RtfEmptyCells(k4);
+            Cell("\\ql " + H1Text("für M{\\sub y} und Q{\\sub z}:"));
+            Cell("\\ql " + H1Text("und M{\\sub y} = 1000 kNm"));
+            q.RtfEmptyCells(k4);
+        }
+        unit("{\\f2 s}{\\sub r1}", "SigmaRy1");
+        unit(q.m_Typ == 6 || q.m_Typ == 7 ? "{\\f2 s}{\\sub r2o}" : "{\\f2 s}{\\sub r2}", "SigmaRy2");
+        if (three) unit("{\\f2 s}{\\sub r3}", "SigmaRy3");
+        q.RtfEmptyCells(1);
+        if (q.m_Typ == 6 || q.m_Typ == 7) {
+            q.RtfEmptyCells(1);
+            unit("{\\f2 s}{\\sub r2u}", "SigmaRy2u");
+            q.RtfEmptyCells(1);
+        }
+        unit("{\\f2 s}{\\sub s1}", "SigmaSy1");
+        if (q.m_Typ == 0 || q.m_Typ == 1 || q.m_Typ == 2 || q.m_Typ == 5) {
+            q.RtfEmptyCells(1);
+        } else {
+            unit("{\\f2 s}{\\sub s2}", "SigmaSy2");
+            if (three) unit("{\\f2 s}{\\sub s3}", "SigmaSy3");
+        }
+        q.RtfEmptyCells(three ? 4 : 3);
+        Cell("\\ql " + H1Text("Einheitsschubfluss:"));
+        Cell("\\ql für Q{\\sub z} = 1000 kN");
+        if (three) {
+            q.RtfEmptyCells(3);
+            Cell(Format("\\ql ef t{\\sub 1} = %.3lf N/mm", 1000 * qw("ty")));
+            q.RtfEmptyCells(1);
+            Cell(Format("\\ql ef t{\\sub 3} = %.3lf N/mm", 1000 * qw("ty3")));
+        } else {
+            q.RtfEmptyCells(2);
+            Cell(Format("\\ql ef t = %.3lf N/mm", 1000 * qw("ty")));
+            q.RtfEmptyCells(1);
+        }
+        Cell("\\ql " + H1Text("Einheitsschubspannung:"));
+        Cell("\\ql für Q{\\sub z} = 1000 kN");
+        q.RtfEmptyCells(k4);
+        unit("max {\\f2 t}", "Tauy");
+        q.RtfEmptyCells(three ? 5 : 4);
+    }
+
+    // 8. the unit stresses for M_z and Q_y (Q2)
+    void UnitStressesZ() {
+        Cell("\\ql " + H1Text("Einheitsspannungen"));
+        q.RtfEmptyCells(2);
+        Cell("\\ql " + H1Text("für M{\\sub z} und Q{\\sub y}:"));
+        Cell("\\ql " + H1Text("und M{\\sub z} = 1000 kNm"));
+        q.RtfEmptyCells(2);
+        unit("{\\f2 s}{\\sub r1}", "SigmaRz1");
+        if (q.m_Typ == 2) {
+            q.RtfEmptyCells(2);
+            unit("{\\f2 s}{\\sub s1}", "SigmaSz1");
+            q.RtfEmptyCells(1);
+        }
+        unit("{\\f2 s}{\\sub r2}", "SigmaRz2");
+        if (q.m_Typ == 1 || q.m_Typ == 5) {
+            q.RtfEmptyCells(2);
+            unit("{\\f2 s}{\\sub s2}", "SigmaSz2");
+        }
+        q.RtfEmptyCells(3);
+        Cell("\\ql " + H1Text("Einheitsschubfluss:"));
+        Cell("\\ql für Q{\\sub y} = 1000 kN");
+        q.RtfEmptyCells(2);
+        Cell(Format("\\ql ef t = %.3lf N/mm", 1000 * qw("tz")));
+        q.RtfEmptyCells(1);
+        Cell("\\ql " + H1Text("Einheitsschubspannung:"));
+        Cell("\\ql für Q{\\sub y} = 1000 kN");
+        q.RtfEmptyCells(2);
+        unit("max {\\f2 t}", "Tauz");
+    }
+
+    // 8. the utilisations of the governing results (Q1)
+    void UtilisationsQ1() {
+        const CH1Load& g = q.m_Lasten.front();
+        Table({2.5, 4.0, 1.5, 4.0, 1.5}, 1);
+        Cell("\\qc " + H1Text("maßg. ist"));
+        Cell("\\qc " + H1Text("Spannungen"));
+        q.RtfEmptyCells(1);
+        Cell("\\qc " + H1Text("Auslastungen"));
+        q.RtfEmptyCells(1);
+        Table({1.25, 1.25, 2.0, 2.0, 1.5, 2.0, 2.0, 1.5}, 1);
+        const bool anySteel = q.m_Teil1.IsSteel() || q.m_Teil2.IsSteel();
+        Cell(anySteel ? "\\qc " + H1Text("Holz") : std::string(three ? "\\qc Q1/Q3" : "\\qc Q1"));
+        Cell(anySteel ? "\\qc " + H1Text("Stahl") : std::string("\\qc Q2"));
+        for (const char* h : {"\\qc {\\f2 s}\\sub x,d", "\\qc {\\f2 t}\\sub d", "\\qc k\\sub mod",
+                              "\\qc {\\f2 s}\\sub rel,x,d", "\\qc {\\f2 t}\\sub rel,d", "\\qc LF"})
+            Cell(H1Text(h));
+        for (const char* u : {" ", " ", "\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc -", "\\qc -", "\\qc -", ""})
+            Cell(u);
+        RtfRowFormat(0);
+        const auto most = [&](std::size_t k) {
+            return *std::max_element(g.rSSy[k].begin(), g.rSSy[k].end());
+        };
+        const double u13 = std::max(most(0), most(2)), u2 = most(1);
+        bool steelGoverns = false;
+        if (q.m_Typ == 6 && q.m_Teil1.IsSteel()) {
+            steelGoverns = u13 > u2;
+            Cell(steelGoverns ? "" : "\\qc x");
+            Cell(steelGoverns ? "\\qc x" : "");
+        } else {
+            Cell(u13 > u2 ? "\\qc x" : "");
+            Cell(u13 > u2 ? "" : "\\qc x");
+            steelGoverns = !(u13 > u2) && q.m_Teil2.IsSteel();
+        }
+        // the largest normal-stress utilisation and its stress, edges first
+        const std::array<std::pair<std::size_t, std::size_t>, 9> order = {
+            {{0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 2}, {0, 0}, {1, 0}, {2, 0}}};
+        double m = 0;
+        for (const auto& [k, j] : order) m = std::max(m, g.rSSy[k][j]);
+        double sigma = 0;
+        for (const auto& [k, j] : order) {
+            if (g.rSSy[k][j] == m) {
+                sigma = g.SSy[k][j];
+                break;
+            }
+        }
+        Cell(Format("\\qc %.2lf", sigma));
+        Cell(Format("\\qc %.2lf", g.Tauy));
+        Cell(steelGoverns ? std::string("\\qc -") : Format("\\qc %.2lf", g.kmod));
+        Cell(Format("\\qc \\b %.3lf", m));
+        Cell(Format("\\qc \\b %.3lf", g.rTauy));
+        Cell(Format("\\qc %i", g.LF));
+    }
+
+    // 8. the utilisations of the governing results (Q2)
+    void UtilisationsQ2() {
+        const CH1Load& g = q.m_Lasten.front();
+        Table({6.0, 1.5, 6.0, 1.5}, 1);
+        Cell("\\qc " + H1Text("Spannungen"));
+        q.RtfEmptyCells(1);
+        Cell("\\qc " + H1Text("Auslastungen"));
+        q.RtfEmptyCells(1);
+        Table({2.0, 2.0, 2.0, 1.5, 2.0, 2.0, 2.0, 1.5}, 1);
+        for (const char* h : {"\\qc {\\f2 s}\\sub x,d", "\\qc {\\f2 t}\\sub z,d", "\\qc {\\f2 t}\\sub y,d",
+                              "\\qc k\\sub mod", "\\qc {\\f2 s}\\sub rel,x,d", "\\qc {\\f2 t}\\sub rel,z,d",
+                              "\\qc {\\f2 t}\\sub rel,y,d", "\\qc LF"})
+            Cell(H1Text(h));
+        for (const char* u :
+             {"\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc -", "\\qc -", "\\qc -", "\\qc -", ""})
+            Cell(u);
+        RtfRowFormat(0);
+        // no point of the biaxial check stored: 0, as a missing value prints
+        Cell(Format("\\qc %.2lf", g.Sz.empty() ? 0.0 : g.Sz.back()));
+        Cell(Format("\\qc %.2lf", g.Tauy));
+        Cell(Format("\\qc %.2lf", g.Tauz));
+        Cell(Format("\\qc %.2lf", g.kmod));
+        Cell(Format("\\qc \\b %.3lf", g.rSz.empty() ? 0.0 : g.rSz.back()));
+        Cell(Format("\\qc \\b %.3lf", g.rTauy));
+        Cell(Format("\\qc \\b %.3lf", g.rTauz));
+        Cell(Format("\\qc %i", g.LF));
+    }
+
+    // 8. the fasteners
+    void Fasteners() {
+        const CH1Load& g = q.m_Lasten.front();
+        q.RtfEmptyParagraphs(1);
+        Paragraph(0, H1Text("Nachweis der Verbindungsmittel"));
+        Table({2.0, 1.5, 2.0, 2.0}, 1);
+        for (const char* h : {"\\qc t\\sub d", "\\qc n", "\\qc R\\sub d", "\\qc R\\sub rel,d", "\\qc [kN/m]",
+                              "\\qc [Stk./m]", "\\qc [kN/m]", "\\qc -"})
+            Cell(h);
+        RtfRowFormat(0);
+        const double t1 = q1 ? g.ty : g.ty + g.tz, t3 = q1 ? g.ty3 : g.ty3 + g.tz3;
+        // a joint without resistance is not verified: its use is shown as "-" (no number)
+        const double r1 = g.Rdm != 0 ? t1 / g.Rdm : (t1 != 0 ? HUGE_VAL : 0.0);
+        const double r3 = g.Rdm3 != 0 ? t3 / g.Rdm3 : -1;
+        const bool first = r1 > r3;
+        const double spacing = q.m_Verbind.aup.GetValue();
+        Cell(Format("\\qc %.3lf", first ? t1 : t3));
+        RtfNumberCell("\\qc @1", spacing != 0 ? 100 / spacing : HUGE_VAL);
+        Cell(Format("\\qc %.3lf", first ? g.Rdm : g.Rdm3));
+        RtfNumberCell("\\qc \\b @3", std::max(r1, r3));
+        RtfTableEnd();
+        q.RtfEmptyParagraphs(1);
+    }
+
+    // 2.-5. the heading, the picture and the basics; the table goes on
+    void InputBasics(BOOL bFullOutput) {
+        Paragraph(-2, H1Text("Eingabedaten"));
+        if (q.bGrafGeometrie || !bFullOutput) InsertPicture(q, 0);
+        q.RtfEmptyParagraphs(1);
+        Table({5.0, 5.0}, 0);
+        if (bFullOutput) {
+            Cell("\\ql " + H1Text("Berechnung nach:"));
+            if (q.Norm == 1) Cell(H1Text("\\ql DIN 1052"));
+            if (q.Norm == 2)
+                Cell(H1Text(q.NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)"
+                                       : "\\ql DIN EN 1995-1-1"));
+            if (q.Norm == 3) Cell("\\ql SIA 265:2003");
+            Cell("\\ql " + H1Text("Querschnittstyp:"));
+            Cell(H1Text(kTypeNames[std::clamp(q.m_Typ, 0, CH1::kTypeCount - 1)]));
+            q.RtfEmptyCells(2);
+            const char* labels[3] = {
+                "\\ql Teilquerschnitt 1:", "\\ql Teilquerschnitt 2:", "\\ql Teilquerschnitt 3:"};
+            for (int k = 0; k < (q.m_Typ == 4 ? 3 : 2); ++k) {
+                const CBauteil& p = q.Teil(k);
+                Cell(H1Text(labels[k]));
+                if (q.bNumGeometrie) {
+                    if (!p.IsSteel() || k == 2) {
+                        Cell(Format("\\ql b/h=%.0lf/%.0lfcm", p.b.GetValue(), p.h.GetValue()));
+                    } else if (p.Pfami == "Breitflachstahl") {
+                        Cell(Format("\\ql b/h=%.0lf/%.0lfmm", 10 * p.b.GetValue(), 10 * p.h.GetValue()));
+                    } else {
+                        Cell(rtfcells::PlainText(p.PName));
+                    }
+                    q.RtfEmptyCells(1);
+                }
+                Cell("\\ql " + rtfcells::PlainText(p.Mat));
+            }
+            if (q1) {
+                Cell("\\ql " + H1Text("Maßg. Stützweite:"));
+                Cell(Format("\\ql l = %.2lf m", q.m_l.GetValue()));
+            } else {
+                Cell("\\ql " + H1Text("Maßg. Stützweite y-y:"));
+                Cell(Format("\\ql l = %.2lf m", q.m_l.GetValue()));
+                Cell("\\ql " + H1Text("Maßg. Stützweite z-z:"));
+                Cell(Format("\\ql l = %.2lf m", q.m_lz.GetValue()));
+            }
+        }
+    }
+
+    // 6. the fastener and its spacing
+    void InputFastener() {
+        Cell("\\ql " + H1Text("Verbindungsmittel:"));
+        const std::string diameter = q.m_Verbind.DiameterText();
+        if (q.m_Verbind.IsNail()) {
+            Cell(Format("%s %s %s", q.m_strLeft.c_str(),
+                        H1Text(q.m_Verbind.m_nPredrilled ? "Vorgeb. Nägel" : "Nicht vorgeb. Nägel").c_str(),
+                        H1Text(diameter).c_str()));
+            q.RtfEmptyCells(1);
+            Cell("\\ql " + rtfcells::PlainText(diameter));
+        } else {
+            if (q.m_Verbind.IsScrew()) {
+                Cell(Format("%s %s %s", q.m_strLeft.c_str(), H1Text(q.m_Verbind.TypeText()).c_str(),
+                            H1Text(q.m_Verbind.m_nPredrilled ? "(vorgeb.)" : "(nicht vorgeb.)").c_str()));
+            } else if (q.m_Verbind.IsConnector()) {
+                Cell(Format("%s %s %s", q.m_strLeft.c_str(), H1Text("Dübel bes. Bauart").c_str(),
+                            H1Text(q.m_Verbind.TypeText()).c_str()));
+            } else {
+                Cell(Format("%s %s", q.m_strLeft.c_str(), H1Text(q.m_Verbind.TypeText()).c_str()));
+            }
+            Cell("\\ql " + H1Text("Durchmesser:"));
+            Cell(Format("%s d = %s", q.m_strLeft.c_str(), diameter.c_str()));
+        }
+        Cell("\\ql " + H1Text("Abstand:"));
+        Cell(Format("%s e´ = %.2lf cm", q.m_strLeft.c_str(), q.m_Verbind.aup.GetValue()));
+        RtfTableEnd();
+    }
+
+    // 7. the material values
+    void MaterialValues() {
+        Paragraph(-3, H1Text("Materialkennwerte:"));
+        if (q.Norm == 2 && q.NAD == 1) {
+            Paragraph(
+                0,
+                H1Text("Die zulässige Zugspannung wird in der Berechnung ggf. entsprechend NA 8.1.6 um ein "
+                       "Drittel abgemindert."));
+            q.RtfEmptyParagraphs(1);
+        }
+        if (q.Norm == 1) {
+            Paragraph(
+                0,
+                H1Text("Die zulässige Zugspannung wird in der Berechnung ggf. entsprechend DIN 1052 11.1.2 "
+                       "um ein Drittel abgemindert."));
+            q.RtfEmptyParagraphs(1);
+        }
+        rtfcells::MaterialTableBegin();
+        const auto values = [&](const CBauteil& p) {
+            if (p.IsSteel()) {
+                q.RtfSteelValues(p.Mat);
+            } else {
+                q.RtfMaterialValues(p.Mat);
+            }
+        };
+        values(q.m_Teil1);
+        if (q.m_Teil2.Mat != q.m_Teil1.Mat) {
+            q.RtfEmptyCells(6);
+            values(q.m_Teil2);
+        }
+        if (q.m_Typ == 4 && q.m_Teil3.Mat != q.m_Teil1.Mat && q.m_Teil3.Mat != q.m_Teil2.Mat) {
+            q.RtfEmptyCells(6);
+            q.RtfMaterialValues(q.m_Teil3.Mat);
+        }
+        RtfTableEnd();
+    }
+
+    // 9. the internal forces of the load cases
+    void InternalForces() {
+        Paragraph(-3, H1Text("Schnittgrößen:"));
+        const std::string duration = H1Text(q.Norm == 3 ? "\\qc Lastfallart" : "\\qc Einwirkungsdauer");
+        if (q1) {
+            Table({1.0, 2.0, 2.0, 2.0, 4.0}, 1);
+            for (const char* h : {"\\qc LF", "\\qc N\\sub d", "\\qc Q\\sub d", "\\qc M\\sub d"})
+                Cell(H1Text(h));
+        } else {
+            Table({1.0, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0}, 1);
+            for (const char* h : {"\\qc LF", "\\qc N\\sub d", "\\qc Q\\sub y,d", "\\qc Q\\sub z,d",
+                                  "\\qc M\\sub y,d", "\\qc M\\sub z,d"})
+                Cell(H1Text(h));
+        }
+        Cell(duration);
+        RtfRowFormat(0);
+        std::vector<std::string> durations;
+        if (q.Norm == 3) {
+            durations = {"normal", "stoßartig"};
+        } else {
+            durations = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+            if (q.Norm == 2 && q.NAD == 1) durations.push_back("kurz/sehr kurz (Wind)");
+        }
+        for (std::size_t k = 1; k < q.m_Lasten.size(); ++k) {
+            const CH1Load& l = q.m_Lasten[k];
+            Cell(Format("\\qc %i", static_cast<int>(k)));
+            Cell(Format("\\qc %.2lf kN", l.N.GetValue()));
+            if (!q1) Cell(Format("\\qc %.2lf kN", l.Qy.GetValue()));
+            Cell(Format("\\qc %.2lf kN", l.Qz.GetValue()));
+            Cell(Format("\\qc %.2lf kNm", l.My.GetValue()));
+            if (!q1) Cell(Format("\\qc %.2lf kNm", l.Mz.GetValue()));
+            // a class the list does not hold prints no text
+            const bool known = l.kled >= 0 && l.kled < static_cast<int>(durations.size());
+            Cell("\\ql " + (known ? H1Text(durations[static_cast<std::size_t>(l.kled)]) : std::string()));
+        }
+        RtfTableEnd();
+        q.RtfEmptyParagraphs(2);
+    }
+
+private:
+    double qw(const char* name) const { return q.m_QW.Get(name); }
+    void unit(const std::string& label, const char* key) const {
+        Cell(Format(("\\ql " + label + " = %.3lf N/mm{\\super 2}").c_str(), 1000 * qw(key)));
+    }
+
+    CH1& q;
+    const bool q1, three;
+    const int k4;
+};
+
 }  // namespace
 
 void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
     const bool q1 = m_owner.moduleName == "Q1";
     // 1.
-    if (!bDocOpen) {
-        char buffer[260] = {};
-        RtfQuery("ProductVersion/TRAMVEL", buffer, sizeof buffer);
-        const std::string version = buffer;
-        const std::size_t comma = version.find(',');
-        const double major = std::atof(version.c_str());
-        const double minor = comma == std::string::npos ? 0 : std::atof(version.c_str() + comma + 1);
-        const std::string format = std::string(q1 ? "/Q1" : "/Q2") +
-                                   "%cTitel=Nachgiebig verbundene Querschnitte%cVersion=  %.0lf." +
-                                   (minor < 10 ? "0" : "") + "%.0lf%c%c";
-        std::string header = "Name=ZV-" + m_owner.progName;
-        header += Format(H1Text(format).c_str(), '\0', '\0', major, minor, '\0', '\0');
-        RtfAnnounce(Format("tramvel.dll \"%s\"", m_strRtfFile.c_str()).c_str());
-        RtfOpen(m_strRtfFile.c_str(), 0, 0, pageNr, header);
-    }
+    CDocumentFrame frame;
+    if (bDocOpen)
+        frame.Adopt();
+    else
+        frame.Open(
+            "tramvel.dll", m_strRtfFile, 0, pageNr,
+            CDocumentFrame::ProductHeader(
+                "Name=ZV-" + m_owner.progName,
+                std::string(q1 ? "/Q1" : "/Q2") + "%cTitel=Nachgiebig verbundene Querschnitte%cVersion=  ",
+                CDocumentFrame::ProductVersion("ProductVersion/TRAMVEL"), H1Text));
     const auto annotation = [&](std::size_t i) {
         return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
                                                                       : std::string();
     };
     // 2. the variable sheet
-    const ZVHANDLE root = ZVDOM_GetRootElement(m_owner.document);
-    const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(root, "rtfFiles");
-    if (rtfFiles != 0 && ZVDOM_GetBinDataLength(rtfFiles, "vardef") > 0) {
-        // read back from a folder of this run's own: beside the position a file of the user's
-        // may bear any name
-        CPrivateTempFolder folder;
-        const std::string file = folder.FilePath("vardef.rtf");
-        ZVDOM_LoadFileFromAttr(rtfFiles, "vardef", file);
+    CDocumentFrame::EmbedVariableSheet(m_owner.document, [&] {
         if (!annotation(0).empty()) Paragraph(0, annotation(0));
-        RtfInsertFile(file.c_str(), "", 10, 0);
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    }
+    });
     // 3.
     Paragraph(-1, m_strName);
     // 5.-7.
@@ -126,431 +596,41 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
         RtfEmptyParagraphs(1);
     }
     // 8.
-    const CH1Load& g = m_Lasten.front();
-    const auto qw = [&](const char* name) { return m_QW.Get(name); };
-    const bool three = m_Typ == 4;
-    const int k4 = three ? 3 : 2;
-    // cross-section values
-    Paragraph(-2, H1Text("Querschnittswerte"));
-    if (three) {
-        Table({5.0, 3.5, 3.5, 3.5}, 0);
-    } else {
-        Table({5.0, 4.0, 4.0}, 0);
-    }
-    if (Norm >= 1 && Norm <= 3) {
-        // the design values of the stiffnesses, as the calculation takes them
-        for (int k = 0; k < 3; ++k) {
-            CBauteil& p = Teil(k);
-            if (k < 2 && p.IsSteel()) continue;
-            const double gm = GetGammaM(p.Mat);
-            if (gm > 0) p.EModul = p.EModul.GetValue() / gm;
-        }
-    }
-    RtfRowFormat(0);
-    Cell("\\ql " + H1Text("Vergleichselastizitätsmodul:"));
-    Cell(Format(H1Text("\\ql E{\\sub v} = %.1lf MN/m²").c_str(), m_Teil1.EModul.GetValue()));
-    RtfEmptyCells(three ? 2 : 1);
-    RtfRowFormat(1);
-    Cell("\\ql " + H1Text("Wert"));
-    Cell("\\ql Q1");
-    Cell("\\ql Q2");
-    if (three) Cell("\\ql Q3");
-    RtfRowFormat(0);
-    Cell("\\ql " + H1Text("Verschiebungsmodul:"));
-    if (three && q1) {
-        Cell(Format("\\ql K{\\sub 1} = %.2lf N/mm", qw("Cy")));
-        RtfEmptyCells(1);
-        Cell(Format("\\ql K{\\sub 3} = %.2lf N/mm", qw("Cy3")));
-    } else if (three) {
-        Cell(Format("\\ql K{\\sub y,1} = %.2lf N/mm", qw("Cy")));
-        RtfEmptyCells(1);
-        Cell(Format("\\ql K{\\sub y,3} = %.2lf N/mm", qw("Cy3")));
-        RtfEmptyCells(1);
-        Cell(Format("\\ql K{\\sub z,1} = %.2lf N/mm", qw("Cz")));
-        RtfEmptyCells(1);
-        Cell(Format("\\ql K{\\sub z,3} = %.2lf N/mm", qw("Cz3")));
-    } else if (q1) {
-        Cell(Format("\\ql K = %.2lf", qw("Cy")));
-        RtfEmptyCells(1);
-    } else {
-        Cell(Format("\\ql K{\\sub y} = %.2lf", qw("Cy")));
-        RtfEmptyCells(2);
-        Cell(Format("\\ql K{\\sub z} = %.2lf", qw("Cz")));
-        RtfEmptyCells(1);
-    }
-    Cell("\\ql " + H1Text("Abminderungswert {\\f2 g}:"));
-    // The middle part's factors as the calculation used them (1 unless its joint is yielding).
-    if (three) {
-        Cell(Format("\\ql {\\f2 g}{\\sub 1} = %.3lf", qw("Gammay")));
-        Cell(Format("\\ql {\\f2 g}{\\sub 2} = %.3lf", qw("Gammay2")));
-        Cell(Format("\\ql {\\f2 g}{\\sub 3} = %.3lf", qw("Gammay3")));
-        RtfEmptyCells(4);
-    } else if (q1) {
-        Cell(Format("\\ql {\\f2 g}{\\sub 1} = %.3lf", qw("Gammay")));
-        Cell(Format("\\ql {\\f2 g}{\\sub 2} = %.3lf", qw("Gammay2")));
-        RtfEmptyCells(3);
-    } else {
-        Cell(Format("\\ql {\\f2 g}{\\sub y,1} = %.3lf", qw("Gammay")));
-        Cell(Format("\\ql {\\f2 g}{\\sub y,2} = %.3lf", qw("Gammay2")));
-        RtfEmptyCells(1);
-        Cell(Format("\\ql {\\f2 g}{\\sub z,1} = %.3lf", qw("Gammaz")));
-        Cell(Format("\\ql {\\f2 g}{\\sub z,2} = %.3lf", qw("Gammaz2")));
-        RtfEmptyCells(3);
-    }
-    Cell("\\ql " + H1Text("Schwerpunktabstände:"));
-    if (q1) {
-        Cell(Format("\\ql a{\\sub 1} = %.2lf cm", qw("z1")));
-        Cell(Format("\\ql a{\\sub 2} = %.2lf cm", qw("z2")));
-        if (three) Cell(Format("\\ql a{\\sub 3} = %.2lf cm", qw("z3")));
-    } else {
-        Cell(Format("\\ql y{\\sub 1} = %.2lf cm", qw("y1")));
-        Cell(Format("\\ql y{\\sub 2} = %.2lf cm", qw("y2")));
-        if (three) Cell(Format("\\ql y{\\sub 3} = %.2lf cm", qw("y3")));
-        RtfEmptyCells(1);
-        Cell(Format("\\ql z{\\sub 1} = %.2lf cm", qw("z1")));
-        Cell(Format("\\ql z{\\sub 2} = %.2lf cm", qw("z2")));
-        if (three) Cell(Format("\\ql z{\\sub 3} = %.2lf cm", qw("z3")));
-    }
-    const std::string S = q1 ? "S" : "S{\\sub y}";
-    const std::string cm3 = " = %.2lf cm{\\super 3}";
-    Cell("\\ql " + H1Text("Flächenmomente 1. Grades:"));
-    Cell(Format(("\\ql " + S + "{\\sub 1}" + cm3).c_str(), qw("Sy1")));
-    if (m_Typ == 0 || m_Typ == 1 || m_Typ == 2 || m_Typ == 5) {
-        Cell(Format(("\\ql " + S + "{\\sub 2}" + cm3).c_str(), qw("Sy2")));
-    } else {
-        Cell(Format(("\\ql " + S + "{\\sub 2o}" + cm3).c_str(), qw("Sy2o")));
-        if (three) Cell(Format(("\\ql " + S + "{\\sub 3}" + cm3).c_str(), qw("Sy3")));
-        RtfEmptyCells(2);
-        Cell(Format(("\\ql " + S + "{\\sub 2u}" + cm3).c_str(), qw("Sy2u")));
-        if (three) RtfEmptyCells(1);
-    }
-    if (!q1) {
-        RtfEmptyCells(1);
-        Cell(Format(("\\ql S{\\sub z,1}" + cm3).c_str(), qw("Sz1")));
-        Cell(Format(("\\ql S{\\sub z,2}" + cm3).c_str(), qw("Sz2")));
-    }
-    const std::string I = q1 ? "I" : "I{\\sub y}";
-    const std::string cm4 = " = %.2lf cm{\\super 4}";
-    Cell("\\ql " + H1Text("Flächenmomente 2. Grades:"));
-    Cell(Format(("\\ql " + I + "{\\sub 1}" + cm4).c_str(), qw("Iy1")));
-    Cell(Format(("\\ql " + I + "{\\sub 2}" + cm4).c_str(), qw("Iy2")));
-    if (three) Cell(Format(("\\ql " + I + "{\\sub 3}" + cm4).c_str(), qw("Iy3")));
-    RtfEmptyCells(1);
-    Cell(Format(("\\ql " + I + "{\\sub 1n}" + cm4).c_str(), qw("Iy1n")));
-    Cell(Format(("\\ql " + I + "{\\sub 2n}" + cm4).c_str(), qw("Iy2n")));
-    if (three) Cell(Format(("\\ql " + I + "{\\sub 3n}" + cm4).c_str(), qw("Iy3n")));
-    RtfEmptyCells(1);
-    Cell(Format(("\\ql ef " + I + cm4).c_str(), qw("Iy")));
-    Cell("\\ql " + H1Text("(Gesamtquerschnitt)"));
-    if (!q1) {
-        RtfEmptyCells(1);
-        Cell(Format(("\\ql I{\\sub z,1}" + cm4).c_str(), qw("Iz1")));
-        Cell(Format(("\\ql I{\\sub z,2}" + cm4).c_str(), qw("Iz2")));
-        if (three) Cell(Format(("\\ql Iz{\\sub 3}" + cm4).c_str(), qw("Iz3")));
-        RtfEmptyCells(1);
-        Cell(Format(("\\ql I{\\sub z,1n}" + cm4).c_str(), qw("Iz1n")));
-        Cell(Format(("\\ql I{\\sub z,2n}" + cm4).c_str(), qw("Iz2n")));
-        if (three) Cell(Format(("\\ql Iz{\\sub 3n}" + cm4).c_str(), qw("Iz3n")));
-        RtfEmptyCells(1);
-        Cell(Format(("\\ql ef I{\\sub z}" + cm4).c_str(), qw("Iz")));
-        Cell("\\ql " + H1Text("(Gesamtquerschnitt)"));
-    }
-    if (three) RtfEmptyCells(1);
+    CompositeDocument steps(*this);
+    steps.Stiffnesses();
+    steps.Moments();
     // unit stresses: the values for 1000 kNm and 1000 kN
     if (bNumEinheitsspannungen || !bFullOutput) {
-        const std::string n2 = " = %.3lf N/mm{\\super 2}";
-        const auto unit = [&](const std::string& label, const char* key) {
-            Cell(Format(("\\ql " + label + n2).c_str(), 1000 * qw(key)));
-        };
-        if (q1) {
-            Cell("\\ql " + H1Text("Einheitsspannungen:"));
-            Cell("\\ql " + H1Text("für M{\\sub y} = 1000 kNm"));
-            RtfEmptyCells(k4);
-        } else {
-            Cell("\\ql " + H1Text("Einheitsspannungen"));
-            RtfEmptyCells(k4);
-            Cell("\\ql " + H1Text("für M{\\sub y} und Q{\\sub z}:"));
-            Cell("\\ql " + H1Text("und M{\\sub y} = 1000 kNm"));
-            RtfEmptyCells(k4);
-        }
-        unit("{\\f2 s}{\\sub r1}", "SigmaRy1");
-        unit(m_Typ == 6 || m_Typ == 7 ? "{\\f2 s}{\\sub r2o}" : "{\\f2 s}{\\sub r2}", "SigmaRy2");
-        if (three) unit("{\\f2 s}{\\sub r3}", "SigmaRy3");
-        RtfEmptyCells(1);
-        if (m_Typ == 6 || m_Typ == 7) {
-            RtfEmptyCells(1);
-            unit("{\\f2 s}{\\sub r2u}", "SigmaRy2u");
-            RtfEmptyCells(1);
-        }
-        unit("{\\f2 s}{\\sub s1}", "SigmaSy1");
-        if (m_Typ == 0 || m_Typ == 1 || m_Typ == 2 || m_Typ == 5) {
-            RtfEmptyCells(1);
-        } else {
-            unit("{\\f2 s}{\\sub s2}", "SigmaSy2");
-            if (three) unit("{\\f2 s}{\\sub s3}", "SigmaSy3");
-        }
-        RtfEmptyCells(three ? 4 : 3);
-        Cell("\\ql " + H1Text("Einheitsschubfluss:"));
-        Cell("\\ql für Q{\\sub z} = 1000 kN");
-        if (three) {
-            RtfEmptyCells(3);
-            Cell(Format("\\ql ef t{\\sub 1} = %.3lf N/mm", 1000 * qw("ty")));
-            RtfEmptyCells(1);
-            Cell(Format("\\ql ef t{\\sub 3} = %.3lf N/mm", 1000 * qw("ty3")));
-        } else {
-            RtfEmptyCells(2);
-            Cell(Format("\\ql ef t = %.3lf N/mm", 1000 * qw("ty")));
-            RtfEmptyCells(1);
-        }
-        Cell("\\ql " + H1Text("Einheitsschubspannung:"));
-        Cell("\\ql für Q{\\sub z} = 1000 kN");
-        RtfEmptyCells(k4);
-        unit("max {\\f2 t}", "Tauy");
-        RtfEmptyCells(three ? 5 : 4);
-        if (!q1) {
-            Cell("\\ql " + H1Text("Einheitsspannungen"));
-            RtfEmptyCells(2);
-            Cell("\\ql " + H1Text("für M{\\sub z} und Q{\\sub y}:"));
-            Cell("\\ql " + H1Text("und M{\\sub z} = 1000 kNm"));
-            RtfEmptyCells(2);
-            unit("{\\f2 s}{\\sub r1}", "SigmaRz1");
-            if (m_Typ == 2) {
-                RtfEmptyCells(2);
-                unit("{\\f2 s}{\\sub s1}", "SigmaSz1");
-                RtfEmptyCells(1);
-            }
-            unit("{\\f2 s}{\\sub r2}", "SigmaRz2");
-            if (m_Typ == 1 || m_Typ == 5) {
-                RtfEmptyCells(2);
-                unit("{\\f2 s}{\\sub s2}", "SigmaSz2");
-            }
-            RtfEmptyCells(3);
-            Cell("\\ql " + H1Text("Einheitsschubfluss:"));
-            Cell("\\ql für Q{\\sub y} = 1000 kN");
-            RtfEmptyCells(2);
-            Cell(Format("\\ql ef t = %.3lf N/mm", 1000 * qw("tz")));
-            RtfEmptyCells(1);
-            Cell("\\ql " + H1Text("Einheitsschubspannung:"));
-            Cell("\\ql für Q{\\sub y} = 1000 kN");
-            RtfEmptyCells(2);
-            unit("max {\\f2 t}", "Tauz");
-        }
+        steps.UnitStressesY();
+        if (!q1) steps.UnitStressesZ();
     }
     RtfTableEnd();
     if (bGrafEinheitsspannungen && bFullOutput) {
         RtfEmptyParagraphs(1);
         InsertPicture(*this, 1);
     }
-    // utilisations of the governing results
     if (bNumAuslastungen && bFullOutput) {
         RtfEmptyParagraphs(1);
         if (q1) {
-            Table({2.5, 4.0, 1.5, 4.0, 1.5}, 1);
-            Cell("\\qc " + H1Text("maßg. ist"));
-            Cell("\\qc " + H1Text("Spannungen"));
-            RtfEmptyCells(1);
-            Cell("\\qc " + H1Text("Auslastungen"));
-            RtfEmptyCells(1);
-            Table({1.25, 1.25, 2.0, 2.0, 1.5, 2.0, 2.0, 1.5}, 1);
-            const bool anySteel = m_Teil1.IsSteel() || m_Teil2.IsSteel();
-            Cell(anySteel ? "\\qc " + H1Text("Holz") : std::string(three ? "\\qc Q1/Q3" : "\\qc Q1"));
-            Cell(anySteel ? "\\qc " + H1Text("Stahl") : std::string("\\qc Q2"));
-            for (const char* h : {"\\qc {\\f2 s}\\sub x,d", "\\qc {\\f2 t}\\sub d", "\\qc k\\sub mod",
-                                  "\\qc {\\f2 s}\\sub rel,x,d", "\\qc {\\f2 t}\\sub rel,d", "\\qc LF"})
-                Cell(H1Text(h));
-            for (const char* u : {" ", " ", "\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc -", "\\qc -", "\\qc -", ""})
-                Cell(u);
-            RtfRowFormat(0);
-            const auto most = [&](std::size_t k) {
-                return *std::max_element(g.rSSy[k].begin(), g.rSSy[k].end());
-            };
-            const double u13 = std::max(most(0), most(2)), u2 = most(1);
-            bool steelGoverns = false;
-            if (m_Typ == 6 && m_Teil1.IsSteel()) {
-                steelGoverns = u13 > u2;
-                Cell(steelGoverns ? "" : "\\qc x");
-                Cell(steelGoverns ? "\\qc x" : "");
-            } else {
-                Cell(u13 > u2 ? "\\qc x" : "");
-                Cell(u13 > u2 ? "" : "\\qc x");
-                steelGoverns = !(u13 > u2) && m_Teil2.IsSteel();
-            }
-            // the largest normal-stress utilisation and its stress, edges first
-            const std::array<std::pair<std::size_t, std::size_t>, 9> order = {
-                {{0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 2}, {0, 0}, {1, 0}, {2, 0}}};
-            double m = 0;
-            for (const auto& [k, j] : order) m = std::max(m, g.rSSy[k][j]);
-            double sigma = 0;
-            for (const auto& [k, j] : order) {
-                if (g.rSSy[k][j] == m) {
-                    sigma = g.SSy[k][j];
-                    break;
-                }
-            }
-            Cell(Format("\\qc %.2lf", sigma));
-            Cell(Format("\\qc %.2lf", g.Tauy));
-            Cell(steelGoverns ? std::string("\\qc -") : Format("\\qc %.2lf", g.kmod));
-            Cell(Format("\\qc \\b %.3lf", m));
-            Cell(Format("\\qc \\b %.3lf", g.rTauy));
-            Cell(Format("\\qc %i", g.LF));
+            steps.UtilisationsQ1();
         } else {
-            Table({6.0, 1.5, 6.0, 1.5}, 1);
-            Cell("\\qc " + H1Text("Spannungen"));
-            RtfEmptyCells(1);
-            Cell("\\qc " + H1Text("Auslastungen"));
-            RtfEmptyCells(1);
-            Table({2.0, 2.0, 2.0, 1.5, 2.0, 2.0, 2.0, 1.5}, 1);
-            for (const char* h : {"\\qc {\\f2 s}\\sub x,d", "\\qc {\\f2 t}\\sub z,d",
-                                  "\\qc {\\f2 t}\\sub y,d", "\\qc k\\sub mod", "\\qc {\\f2 s}\\sub rel,x,d",
-                                  "\\qc {\\f2 t}\\sub rel,z,d", "\\qc {\\f2 t}\\sub rel,y,d", "\\qc LF"})
-                Cell(H1Text(h));
-            for (const char* u :
-                 {"\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc [N/mm²]", "\\qc -", "\\qc -", "\\qc -", "\\qc -", ""})
-                Cell(u);
-            RtfRowFormat(0);
-            // no point of the biaxial check stored: 0, as a missing value prints
-            Cell(Format("\\qc %.2lf", g.Sz.empty() ? 0.0 : g.Sz.back()));
-            Cell(Format("\\qc %.2lf", g.Tauy));
-            Cell(Format("\\qc %.2lf", g.Tauz));
-            Cell(Format("\\qc %.2lf", g.kmod));
-            Cell(Format("\\qc \\b %.3lf", g.rSz.empty() ? 0.0 : g.rSz.back()));
-            Cell(Format("\\qc \\b %.3lf", g.rTauy));
-            Cell(Format("\\qc \\b %.3lf", g.rTauz));
-            Cell(Format("\\qc %i", g.LF));
+            steps.UtilisationsQ2();
         }
         RtfTableEnd();
         RtfEmptyParagraphs(1);
     }
     if (bGrafSpannungsverlauf && bFullOutput) InsertPicture(*this, 2);
-    // the fasteners
-    if (bNumVerbindungsmittel && bFullOutput) {
-        RtfEmptyParagraphs(1);
-        Paragraph(0, H1Text("Nachweis der Verbindungsmittel"));
-        Table({2.0, 1.5, 2.0, 2.0}, 1);
-        for (const char* h : {"\\qc t\\sub d", "\\qc n", "\\qc R\\sub d", "\\qc R\\sub rel,d", "\\qc [kN/m]",
-                              "\\qc [Stk./m]", "\\qc [kN/m]", "\\qc -"})
-            Cell(h);
-        RtfRowFormat(0);
-        const double t1 = q1 ? g.ty : g.ty + g.tz, t3 = q1 ? g.ty3 : g.ty3 + g.tz3;
-        // a joint without resistance is not verified: its use is shown as "-" (no number)
-        const double r1 = g.Rdm != 0 ? t1 / g.Rdm : (t1 != 0 ? HUGE_VAL : 0.0);
-        const double r3 = g.Rdm3 != 0 ? t3 / g.Rdm3 : -1;
-        const bool first = r1 > r3;
-        const double spacing = m_Verbind.aup.GetValue();
-        Cell(Format("\\qc %.3lf", first ? t1 : t3));
-        RtfNumberCell("\\qc @1", spacing != 0 ? 100 / spacing : HUGE_VAL);
-        Cell(Format("\\qc %.3lf", first ? g.Rdm : g.Rdm3));
-        RtfNumberCell("\\qc \\b @3", std::max(r1, r3));
-        RtfTableEnd();
-        RtfEmptyParagraphs(1);
-    }
+    if (bNumVerbindungsmittel && bFullOutput) steps.Fasteners();
     if (bGrafAuslastungen && bFullOutput) InsertPicture(*this, 3);
-    // 9.
-    RtfClose(0);
+    // 9. (also a document the caller opened)
+    frame.Close();
 }
 
 void CH1::WriteInputSection(BOOL bFullOutput) {
-    const bool q1 = m_owner.moduleName == "Q1";
-    Paragraph(-2, H1Text("Eingabedaten"));
-    if (bGrafGeometrie || !bFullOutput) InsertPicture(*this, 0);
-    RtfEmptyParagraphs(1);
-    Table({5.0, 5.0}, 0);
-    if (bFullOutput) {
-        Cell("\\ql " + H1Text("Berechnung nach:"));
-        if (Norm == 1) Cell(H1Text("\\ql DIN 1052"));
-        if (Norm == 2)
-            Cell(H1Text(NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)"
-                                 : "\\ql DIN EN 1995-1-1"));
-        if (Norm == 3) Cell("\\ql SIA 265:2003");
-        Cell("\\ql " + H1Text("Querschnittstyp:"));
-        Cell(H1Text(kTypeNames[std::clamp(m_Typ, 0, kTypeCount - 1)]));
-        RtfEmptyCells(2);
-        const char* labels[3] = {
-            "\\ql Teilquerschnitt 1:", "\\ql Teilquerschnitt 2:", "\\ql Teilquerschnitt 3:"};
-        for (int k = 0; k < (m_Typ == 4 ? 3 : 2); ++k) {
-            const CBauteil& p = Teil(k);
-            Cell(H1Text(labels[k]));
-            if (bNumGeometrie) {
-                if (!p.IsSteel() || k == 2) {
-                    Cell(Format("\\ql b/h=%.0lf/%.0lfcm", p.b.GetValue(), p.h.GetValue()));
-                } else if (p.Pfami == "Breitflachstahl") {
-                    Cell(Format("\\ql b/h=%.0lf/%.0lfmm", 10 * p.b.GetValue(), 10 * p.h.GetValue()));
-                } else {
-                    Cell(rtfcells::PlainText(p.PName));
-                }
-                RtfEmptyCells(1);
-            }
-            Cell("\\ql " + rtfcells::PlainText(p.Mat));
-        }
-        if (q1) {
-            Cell("\\ql " + H1Text("Maßg. Stützweite:"));
-            Cell(Format("\\ql l = %.2lf m", m_l.GetValue()));
-        } else {
-            Cell("\\ql " + H1Text("Maßg. Stützweite y-y:"));
-            Cell(Format("\\ql l = %.2lf m", m_l.GetValue()));
-            Cell("\\ql " + H1Text("Maßg. Stützweite z-z:"));
-            Cell(Format("\\ql l = %.2lf m", m_lz.GetValue()));
-        }
-    }
-    Cell("\\ql " + H1Text("Verbindungsmittel:"));
-    const std::string diameter = m_Verbind.DiameterText();
-    if (m_Verbind.IsNail()) {
-        Cell(Format("%s %s %s", m_strLeft.c_str(),
-                    H1Text(m_Verbind.m_nPredrilled ? "Vorgeb. Nägel" : "Nicht vorgeb. Nägel").c_str(),
-                    H1Text(diameter).c_str()));
-        RtfEmptyCells(1);
-        Cell("\\ql " + rtfcells::PlainText(diameter));
-    } else {
-        if (m_Verbind.IsScrew()) {
-            Cell(Format("%s %s %s", m_strLeft.c_str(), H1Text(m_Verbind.TypeText()).c_str(),
-                        H1Text(m_Verbind.m_nPredrilled ? "(vorgeb.)" : "(nicht vorgeb.)").c_str()));
-        } else if (m_Verbind.IsConnector()) {
-            Cell(Format("%s %s %s", m_strLeft.c_str(), H1Text("Dübel bes. Bauart").c_str(),
-                        H1Text(m_Verbind.TypeText()).c_str()));
-        } else {
-            Cell(Format("%s %s", m_strLeft.c_str(), H1Text(m_Verbind.TypeText()).c_str()));
-        }
-        Cell("\\ql " + H1Text("Durchmesser:"));
-        Cell(Format("%s d = %s", m_strLeft.c_str(), diameter.c_str()));
-    }
-    Cell("\\ql " + H1Text("Abstand:"));
-    Cell(Format("%s e´ = %.2lf cm", m_strLeft.c_str(), m_Verbind.aup.GetValue()));
-    RtfTableEnd();
-    if (bNumMaterial && bFullOutput) {
-        Paragraph(-3, H1Text("Materialkennwerte:"));
-        if (Norm == 2 && NAD == 1) {
-            Paragraph(
-                0,
-                H1Text("Die zulässige Zugspannung wird in der Berechnung ggf. entsprechend NA 8.1.6 um ein "
-                       "Drittel abgemindert."));
-            RtfEmptyParagraphs(1);
-        }
-        if (Norm == 1) {
-            Paragraph(
-                0,
-                H1Text("Die zulässige Zugspannung wird in der Berechnung ggf. entsprechend DIN 1052 11.1.2 "
-                       "um ein Drittel abgemindert."));
-            RtfEmptyParagraphs(1);
-        }
-        rtfcells::MaterialTableBegin();
-        const auto values = [&](const CBauteil& p) {
-            if (p.IsSteel()) {
-                RtfSteelValues(p.Mat);
-            } else {
-                RtfMaterialValues(p.Mat);
-            }
-        };
-        values(m_Teil1);
-        if (m_Teil2.Mat != m_Teil1.Mat) {
-            RtfEmptyCells(6);
-            values(m_Teil2);
-        }
-        if (m_Typ == 4 && m_Teil3.Mat != m_Teil1.Mat && m_Teil3.Mat != m_Teil2.Mat) {
-            RtfEmptyCells(6);
-            RtfMaterialValues(m_Teil3.Mat);
-        }
-        RtfTableEnd();
-    }
+    CompositeDocument steps(*this);
+    steps.InputBasics(bFullOutput);
+    steps.InputFastener();
+    if (bNumMaterial && bFullOutput) steps.MaterialValues();
     RtfEmptyParagraphs(1);
     const auto annotation3 =
         m_owner.annotations && m_owner.annotations->size() > 3 ? (*m_owner.annotations)[3] : std::string();
@@ -559,41 +639,7 @@ void CH1::WriteInputSection(BOOL bFullOutput) {
         RtfEmptyParagraphs(1);
     }
     if (bNumSchnittgroessen && bFullOutput) {
-        Paragraph(-3, H1Text("Schnittgrößen:"));
-        const std::string duration = H1Text(Norm == 3 ? "\\qc Lastfallart" : "\\qc Einwirkungsdauer");
-        if (q1) {
-            Table({1.0, 2.0, 2.0, 2.0, 4.0}, 1);
-            for (const char* h : {"\\qc LF", "\\qc N\\sub d", "\\qc Q\\sub d", "\\qc M\\sub d"})
-                Cell(H1Text(h));
-        } else {
-            Table({1.0, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0}, 1);
-            for (const char* h : {"\\qc LF", "\\qc N\\sub d", "\\qc Q\\sub y,d", "\\qc Q\\sub z,d",
-                                  "\\qc M\\sub y,d", "\\qc M\\sub z,d"})
-                Cell(H1Text(h));
-        }
-        Cell(duration);
-        RtfRowFormat(0);
-        std::vector<std::string> durations;
-        if (Norm == 3) {
-            durations = {"normal", "stoßartig"};
-        } else {
-            durations = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
-            if (Norm == 2 && NAD == 1) durations.push_back("kurz/sehr kurz (Wind)");
-        }
-        for (std::size_t k = 1; k < m_Lasten.size(); ++k) {
-            const CH1Load& l = m_Lasten[k];
-            Cell(Format("\\qc %i", static_cast<int>(k)));
-            Cell(Format("\\qc %.2lf kN", l.N.GetValue()));
-            if (!q1) Cell(Format("\\qc %.2lf kN", l.Qy.GetValue()));
-            Cell(Format("\\qc %.2lf kN", l.Qz.GetValue()));
-            Cell(Format("\\qc %.2lf kNm", l.My.GetValue()));
-            if (!q1) Cell(Format("\\qc %.2lf kNm", l.Mz.GetValue()));
-            // a class the list does not hold prints no text
-            const bool known = l.kled >= 0 && l.kled < static_cast<int>(durations.size());
-            Cell("\\ql " + (known ? H1Text(durations[static_cast<std::size_t>(l.kled)]) : std::string()));
-        }
-        RtfTableEnd();
-        RtfEmptyParagraphs(2);
+        steps.InternalForces();
     } else {
         RtfEmptyParagraphs(1);
     }

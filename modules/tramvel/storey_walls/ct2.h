@@ -233,6 +233,7 @@ public:
     std::vector<SReadFault> m_readFaults;
 
 private:
+    friend class CT2Reader;
     COlderProtocols m_protocols;
     // A wall's ends in cm and their difference.
     struct WallAxis {

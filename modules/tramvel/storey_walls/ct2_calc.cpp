@@ -112,6 +112,91 @@ void ReadWallResults(PDW_HANDLE h, int e, CHOLZT2_Waende& w, const CLKData& lk) 
     }
 }
 
+// The steps of a storey's run on the wall engine: a timber wall's construction and the loads.
+class T2Run {
+public:
+    T2Run(CT2& storey, PDW_HANDLE handle, CLKData* combinations)
+        : t2(storey), h(handle), lk(combinations), n(static_cast<int>(storey.m_aWaende.size())) {}
+
+    // the timber wall of the engine's id as its panel reads it
+    void TimberWall(int id, CHOLZT2_Waende& w, const CT1& p) {
+        w.ArtRippe = p.Tafel.ArtRippe;
+        w.ArtBepl1 = p.Tafel.ArtBepl1;
+        w.ArtBepl2 = p.Tafel.ArtBepl2;
+        // the thicknesses are those of the chosen boards
+        w.Dicke1 = p.Tafel.tBepl1.GetValue();
+        w.Dicke2 = p.Tafel.tBepl2.GetValue();
+        PDW_FLOOR_SetPlankingValues(h, id, p.Seiten, w.Dicke1.GetValue(), w.Dicke2.GetValue());
+        PDW_FLOOR_SetDampness(h, id, p.Feuchte);
+        PDW_FLOOR_SetRibValues(h, id, p.Rippen, w.al.GetValue(), w.am.GetValue(), w.BreiteR.GetValue(),
+                               w.BreiteM.GetValue(), w.BreiteK.GetValue(), w.BreiteF.GetValue());
+        double length = 0, head = 0;
+        const CVerbind& fastener = p.m_Verbind;
+        const std::string diameter = fastener.DiameterText();
+        if (fastener.IsNail()) {
+            length =
+                Property(theMateHandler.GetMaterial("Verbindungsmittel", "Nagel", p.NormVM, diameter), "ln") /
+                10;
+        } else if (fastener.IsStaple()) {
+            length = Property(theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182",
+                                                         "DIN 1052 Neu", diameter),
+                              "ln") /
+                     10;
+        } else if (fastener.IsScrew() && fastener.TypeText() != "Allgemeine Schrauben") {
+            const CMateObj screw =
+                theMateHandler.GetMaterial("Verbindungsmittel", "Schrauben", fastener.TypeText(), diameter);
+            length = Property(screw, "ls") / 10;
+            head = Property(screw, "dh") / 10;
+        }
+        PDW_FLOOR_SetFastenerValues(h, id, fastener.GetEngineType(), fastener.GetRadius() * 20, length, head);
+        PDW_FLOOR_SetFastenerDistances(h, id, w.eR.GetValue(), w.eM.GetValue(), w.eK.GetValue(),
+                                       w.eF.GetValue());
+        const CMateObj& rib = p.m_ribMaterial;
+        PDW_FLOOR_SetMaterialValues(h, id, 0, w.ArtRippe.c_str(), Property(rib, "gamma"), Property(rib, "E0"),
+                                    Property(rib, "G"), p.rhoRippe,
+                                    t2.GetGammaM(p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat))));
+        const auto board = [&](int slot, int material, const std::string& art, double rho) {
+            const CMateObj& m = p.m_boardMaterial[static_cast<std::size_t>(slot - 1)];
+            PDW_FLOOR_SetMaterialValues(h, id, slot, art.c_str(), Property(m, "gamma"), Property(m, "E0"),
+                                        Property(m, "G"), rho,
+                                        t2.GetGammaM(p.m_aBeplMat.at(static_cast<std::size_t>(material))));
+        };
+        board(1, p.BMat1, w.ArtBepl1, p.rhoBepl1);
+        board(2, p.BMat2, w.ArtBepl2, p.rhoBepl2);
+        const std::array<double, 8>& r = p.m_RippeWerte;
+        const std::array<double, 8>& b = p.m_BeplWerte;
+        PDW_FLOOR_SetMaterialStresses(h, id, 0, r[6], r[5], Property(rib, "ft90k"), r[3], r[4], r[7], 0, 0);
+        PDW_FLOOR_SetMaterialStresses(h, id, 1, 0, 0, 0, 0, 0, 0, b[0], b[1]);
+        PDW_FLOOR_SetMaterialStresses(h, id, 2, 0, 0, 0, 0, 0, 0, b[2], b[3]);
+    }
+
+    // the loads of the actions the combinations know
+    void Loads() {
+        PDW_DeleteAllLoads(h);
+        for (const CHOLZT2_Last1Type& l : t2.m_aLasten) {
+            const std::optional<int> loadClass = LoadClass(lk, l.einwirkung, t2.Norm, t2.NAD);
+            if (!loadClass) continue;
+            // self weight belongs to every wall, as every per-wall position carries it
+            for (int i = 1; i < n; ++i)
+                if (l.Tafel + 1 == i || (l.art == 2 && t2.m_aWaende[static_cast<std::size_t>(i)].Massiv != 1))
+                    PDW_FLOOR_SetPanelLoad(h, l.Lastfall, i - 1, l.art, l.Richtung, *loadClass,
+                                           l.Laenge.GetValue(), l.qa.GetValue());
+        }
+        for (const CHOLZT2_Last2Type& l : t2.m_aLastenH) {
+            const std::optional<int> loadClass = LoadClass(lk, l.einwirkung, t2.Norm, t2.NAD);
+            if (!loadClass) continue;
+            PDW_FLOOR_SetHorLoad(h, *loadClass, l.Lastfall, l.Richtung, l.Anfang.GetValue(),
+                                 l.Laenge.GetValue(), l.qa.GetValue());
+        }
+    }
+
+private:
+    CT2& t2;
+    const PDW_HANDLE h;
+    CLKData* const lk;
+    const int n;
+};
+
 }  // namespace
 
 void CT2::GenerateCombinations() {
@@ -268,6 +353,7 @@ void CT2::CalculateStorey() {
     PDW_SetCode(h, Norm, NAD);
     PDW_SetKCR(h, 0);
     const int n = static_cast<int>(m_aWaende.size());
+    T2Run run(*this, h, lk);
     for (int i = 1; i < n; ++i) {
         CHOLZT2_Waende& w = m_aWaende[static_cast<std::size_t>(i)];
         int id = 0;
@@ -277,72 +363,9 @@ void CT2::CalculateStorey() {
             PDW_FLOOR_SetSolidWall(h, id, w.EModul.GetValue());
             continue;
         }
-        const CT1& p = PreparedPanel(i);
-        w.ArtRippe = p.Tafel.ArtRippe;
-        w.ArtBepl1 = p.Tafel.ArtBepl1;
-        w.ArtBepl2 = p.Tafel.ArtBepl2;
-        // the thicknesses are those of the chosen boards
-        w.Dicke1 = p.Tafel.tBepl1.GetValue();
-        w.Dicke2 = p.Tafel.tBepl2.GetValue();
-        PDW_FLOOR_SetPlankingValues(h, id, p.Seiten, w.Dicke1.GetValue(), w.Dicke2.GetValue());
-        PDW_FLOOR_SetDampness(h, id, p.Feuchte);
-        PDW_FLOOR_SetRibValues(h, id, p.Rippen, w.al.GetValue(), w.am.GetValue(), w.BreiteR.GetValue(),
-                               w.BreiteM.GetValue(), w.BreiteK.GetValue(), w.BreiteF.GetValue());
-        double length = 0, head = 0;
-        const CVerbind& fastener = p.m_Verbind;
-        const std::string diameter = fastener.DiameterText();
-        if (fastener.IsNail()) {
-            length =
-                Property(theMateHandler.GetMaterial("Verbindungsmittel", "Nagel", p.NormVM, diameter), "ln") /
-                10;
-        } else if (fastener.IsStaple()) {
-            length = Property(theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182",
-                                                         "DIN 1052 Neu", diameter),
-                              "ln") /
-                     10;
-        } else if (fastener.IsScrew() && fastener.TypeText() != "Allgemeine Schrauben") {
-            const CMateObj screw =
-                theMateHandler.GetMaterial("Verbindungsmittel", "Schrauben", fastener.TypeText(), diameter);
-            length = Property(screw, "ls") / 10;
-            head = Property(screw, "dh") / 10;
-        }
-        PDW_FLOOR_SetFastenerValues(h, id, fastener.GetEngineType(), fastener.GetRadius() * 20, length, head);
-        PDW_FLOOR_SetFastenerDistances(h, id, w.eR.GetValue(), w.eM.GetValue(), w.eK.GetValue(),
-                                       w.eF.GetValue());
-        const CMateObj& rib = p.m_ribMaterial;
-        PDW_FLOOR_SetMaterialValues(h, id, 0, w.ArtRippe.c_str(), Property(rib, "gamma"), Property(rib, "E0"),
-                                    Property(rib, "G"), p.rhoRippe,
-                                    GetGammaM(p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat))));
-        const auto board = [&](int slot, int material, const std::string& art, double rho) {
-            const CMateObj& m = p.m_boardMaterial[static_cast<std::size_t>(slot - 1)];
-            PDW_FLOOR_SetMaterialValues(h, id, slot, art.c_str(), Property(m, "gamma"), Property(m, "E0"),
-                                        Property(m, "G"), rho,
-                                        GetGammaM(p.m_aBeplMat.at(static_cast<std::size_t>(material))));
-        };
-        board(1, p.BMat1, w.ArtBepl1, p.rhoBepl1);
-        board(2, p.BMat2, w.ArtBepl2, p.rhoBepl2);
-        const std::array<double, 8>& r = p.m_RippeWerte;
-        const std::array<double, 8>& b = p.m_BeplWerte;
-        PDW_FLOOR_SetMaterialStresses(h, id, 0, r[6], r[5], Property(rib, "ft90k"), r[3], r[4], r[7], 0, 0);
-        PDW_FLOOR_SetMaterialStresses(h, id, 1, 0, 0, 0, 0, 0, 0, b[0], b[1]);
-        PDW_FLOOR_SetMaterialStresses(h, id, 2, 0, 0, 0, 0, 0, 0, b[2], b[3]);
+        run.TimberWall(id, w, PreparedPanel(i));
     }
-    PDW_DeleteAllLoads(h);
-    for (const CHOLZT2_Last1Type& l : m_aLasten) {
-        const std::optional<int> loadClass = LoadClass(lk, l.einwirkung, Norm, NAD);
-        if (!loadClass) continue;
-        // self weight belongs to every wall, as every per-wall position carries it
-        for (int i = 1; i < n; ++i)
-            if (l.Tafel + 1 == i || (l.art == 2 && m_aWaende[static_cast<std::size_t>(i)].Massiv != 1))
-                PDW_FLOOR_SetPanelLoad(h, l.Lastfall, i - 1, l.art, l.Richtung, *loadClass,
-                                       l.Laenge.GetValue(), l.qa.GetValue());
-    }
-    for (const CHOLZT2_Last2Type& l : m_aLastenH) {
-        const std::optional<int> loadClass = LoadClass(lk, l.einwirkung, Norm, NAD);
-        if (!loadClass) continue;
-        PDW_FLOOR_SetHorLoad(h, *loadClass, l.Lastfall, l.Richtung, l.Anfang.GetValue(), l.Laenge.GetValue(),
-                             l.qa.GetValue());
-    }
+    run.Loads();
     const std::size_t combinations = lk ? lk->m_aResults.size() : 0;
     for (std::size_t k = 0; k < combinations; ++k)
         PDW_SetLoadCombination(h, lk->m_aResults[k].regel.c_str(), lk->m_aResults[k].art.c_str());

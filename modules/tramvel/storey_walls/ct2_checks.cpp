@@ -49,60 +49,137 @@ constexpr SWallKey kWallKeys[] = {
 constexpr SWallRange kPlanPlace{-10000, 10000, "m"};  // wall ends and horizontal loads on the plan
 constexpr SWallRange kPlanLength{0, 10000, "m"};
 
-}  // namespace
+// The steps of the storey's input check; each adds its messages to the list in the order the
+// pages show them.
+class T2Check {
+public:
+    T2Check(CT2& storey, CPlauCtrlV2& messages)
+        : st(storey), list(messages), n(static_cast<int>(storey.m_aWaende.size())) {}
 
-BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
-    list.RemoveAllMessages();
-    const auto add = [&](int type, int message, int tab, int row, int column) {
-        list.AddMessage(type, GetMessage(message), tab, nullptr, row, column);
-    };
-    FillTimberList(m_aRippenMat, "T2");
-    FillSheathingList(m_aBeplMat, false);
-    const int n = static_cast<int>(m_aWaende.size());
-    if (n <= 1 || n == 2) {
-        add(kError, n <= 1 ? 148 : 149, kStoreyTab, 0, 0);
-        return FALSE;
-    }
     // values outside their ranges: every wall goes to the engine, active or not
-    const auto range = [&](const std::string& name, double value, const SWallRange& r, int tab, int row,
-                           int column) {
+    void Ranges() {
+        range("Hoehe", st.Hoehe.GetValue(), kWallSize, kStoreyTab, 0, 1);
+        for (const SReadFault& f : st.m_readFaults)
+            range(std::string(f.key) == "Anzahl" ? "Anzahl" : std::string(f.key) + "/Anzahl",
+                  static_cast<double>(f.stored),
+                  {static_cast<double>(f.low), static_cast<double>(f.high), ""}, kStoreyTab, 0, 0);
+        if (st.KoV < 1 || st.KoV > 3) range("RTF/KoV", st.KoV, {1, 3, ""}, kPanelLoadTab, 0, 0);
+        for (const std::string& text : StoredCodeRangeMessages(st.m_owner.document, st.m_owner.lkData))
+            list.AddMessage(kError, text, kPanelLoadTab, nullptr, 0, 0);
+        for (int i = 1; i < n; ++i) {
+            const CHOLZT2_Waende& w = st.m_aWaende[static_cast<std::size_t>(i)];
+            const std::string wall = Format("Wand_%d/", i);
+            const std::pair<const char*, const CDouble*> ends[] = {
+                {"xA", &w.xA}, {"yA", &w.yA}, {"xE", &w.xE}, {"yE", &w.yE}};
+            for (int k = 0; k < 4; ++k)
+                range(wall + ends[k].first, ends[k].second->GetValue(), kPlanPlace, kStoreyTab, i, k + 1);
+            range(wall + "t", w.t.GetValue(), kWallRibSize, kStoreyTab, i, 5);
+        }
+    }
+
+    // a timber wall: its values, its construction, its fastener and its boards
+    void TimberWall(int i, CHOLZT2_Waende& w) {
+        WallValues(i, w);
+        const CT1& p = st.PreparedPanel(i);
+        PanelReplacements(i, w, p);
+        Missing(i, w, p);
+        Fastener(i, w, p);
+        Boards(i, w);
+        FibreBoards(i, w, p);
+        ParticleBoards(i, w);
+    }
+
+    // the loads on the walls and their actions
+    void PanelLoads() {
+        if (st.m_aLasten.empty()) {
+            add(kNote, 152, kPanelLoadTab, 0, 0);
+        } else {
+            if (const CLKData* lk = st.m_owner.lkData) {
+                int highest = 0;
+                for (const CLKData::LK_EinwType& e : lk->m_aEinw)
+                    highest = std::max(highest, std::min(e.einw, 10000));
+                for (int number = 1; number <= highest; ++number)
+                    if (std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
+                                     [&](const CLKData::LK_EinwType& e) { return e.einw == number; }))
+                        add(kError, 114, kPanelLoadTab, 0, 0);
+            }
+            for (std::size_t j = 0; j < st.m_aLasten.size(); ++j) {
+                const CHOLZT2_Last1Type& l = st.m_aLasten[j];
+                const int row = static_cast<int>(j) + 1;
+                if (l.Lastfall < 1) add(kError, 151, kPanelLoadTab, row, 2);
+                if (!ActionHeld(l.einwirkung)) add(kError, 151, kPanelLoadTab, row, 1);
+                const std::string name = Format("last_%d/", row);
+                range(name + "qa", l.qa.GetValue(), kWallLoadValue, kPanelLoadTab, row, 5);
+                range(name + "Laenge", l.Laenge.GetValue(), kPlanLength, kPanelLoadTab, row, 6);
+                if (l.Richtung < 0 || l.Richtung > 2)
+                    range(name + "Richtung", l.Richtung, {0, 2, ""}, kPanelLoadTab, row, 4);
+                if (l.art == 1) {
+                    // the wall is one of the table by the reader; a load beyond is refused here too
+                    const double length = l.Tafel >= 0 && l.Tafel + 1 < n ? st.Wall(l.Tafel + 1).Laenge : 0.0;
+                    if (l.Laenge.GetValue() * 100 > length) add(kError, 166, kPanelLoadTab, row, 6);
+                    continue;
+                }
+                if (l.Lastfall != 0) caseAction(l.Lastfall, l.einwirkung, kPanelLoadTab, row);
+            }
+        }
+    }
+
+    // the horizontal loads on the storey
+    void HorizontalLoads() {
+        if (st.m_aLastenH.empty()) add(kError, 153, kHorizontalLoadTab, 0, 0);
+        for (std::size_t j = 0; j < st.m_aLastenH.size(); ++j) {
+            const CHOLZT2_Last2Type& l = st.m_aLastenH[j];
+            const int row = static_cast<int>(j) + 1;
+            const std::string name = Format("lastH_%d/", row);
+            range(name + "qa", l.qa.GetValue(), kWallLoadValue, kHorizontalLoadTab, row, 5);
+            range(name + "Anfang", l.Anfang.GetValue(), kPlanPlace, kHorizontalLoadTab, row, 3);
+            range(name + "Laenge", l.Laenge.GetValue(), kPlanLength, kHorizontalLoadTab, row, 4);
+            if (!ActionHeld(l.einwirkung)) add(kError, 151, kHorizontalLoadTab, row, 1);
+            if (l.Lastfall < 1) {
+                add(kError, 151, kHorizontalLoadTab, row, 2);
+                continue;
+            }
+            caseAction(l.Lastfall, l.einwirkung, kHorizontalLoadTab, row);
+        }
+    }
+
+    void add(int type, int message, int tab, int row, int column) {
+        list.AddMessage(type, st.GetMessage(message), tab, nullptr, row, column);
+    }
+
+private:
+    // a load of an action the combinations do not hold would drop out of every combination
+    bool ActionHeld(int action) const {
+        const CLKData* lk = st.m_owner.lkData;
+        return lk == nullptr || std::any_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
+                                            [&](const CLKData::LK_EinwType& e) { return e.einw == action; });
+    }
+    void range(const std::string& name, double value, const SWallRange& r, int tab, int row, int column) {
         const std::string text = WallRangeMessage(name, value, r, &T2Text);
         if (!text.empty()) list.AddMessage(kError, text, tab, nullptr, row, column);
-    };
-    range("Hoehe", Hoehe.GetValue(), kWallSize, kStoreyTab, 0, 1);
-    for (const SReadFault& f : m_readFaults)
-        range(std::string(f.key) == "Anzahl" ? "Anzahl" : std::string(f.key) + "/Anzahl",
-              static_cast<double>(f.stored), {static_cast<double>(f.low), static_cast<double>(f.high), ""},
-              kStoreyTab, 0, 0);
-    if (KoV < 1 || KoV > 3) range("RTF/KoV", KoV, {1, 3, ""}, kPanelLoadTab, 0, 0);
-    for (const std::string& text : StoredCodeRangeMessages(m_owner.document, m_owner.lkData))
-        list.AddMessage(kError, text, kPanelLoadTab, nullptr, 0, 0);
-    for (int i = 1; i < n; ++i) {
-        const CHOLZT2_Waende& w = m_aWaende[static_cast<std::size_t>(i)];
-        const std::string wall = Format("Wand_%d/", i);
-        const std::pair<const char*, const CDouble*> ends[] = {
-            {"xA", &w.xA}, {"yA", &w.yA}, {"xE", &w.xE}, {"yE", &w.yE}};
-        for (int k = 0; k < 4; ++k)
-            range(wall + ends[k].first, ends[k].second->GetValue(), kPlanPlace, kStoreyTab, i, k + 1);
-        range(wall + "t", w.t.GetValue(), kWallRibSize, kStoreyTab, i, 5);
     }
-    UpdateWallLengths();
-    InitRibLayout();
-    SetParser();
-    bool inX = false, inY = false;
-    for (int i = 1; i < n; ++i) {
-        CHOLZT2_Waende& w = m_aWaende[static_cast<std::size_t>(i)];
-        if (w.aktiv == 0) continue;
-        // a wall of length 0 braces in no direction
-        if (w.Laenge > 0) {
-            inX = inX || w.xE.GetValue() - w.xA.GetValue() != 0;
-            inY = inY || w.yE.GetValue() - w.yA.GetValue() != 0;
-        }
-        if (w.Massiv == 1) {
-            if (w.MassivDef == 0) add(kError, 121, kStoreyTab, i, 7);
-            if (w.Laenge == 0) add(kError, 163, kStoreyTab, i, 0);
-            continue;
-        }
+    // A load case given to another action than before.
+    void caseAction(int loadCase, int action, int tab, int row) {
+        const auto known = actionOfCase.find(loadCase);
+        if (known != actionOfCase.end() && known->second != 0 && known->second != action)
+            list.AddMessage(kError,
+                            st.Text("Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!"),
+                            tab, nullptr, row, 2);
+        actionOfCase[loadCase] = action;
+    }
+    const std::string& Moisture(const CHOLZT2_Waende& w) const {
+        static const std::string none;
+        return w.Feuchte >= 0 && static_cast<std::size_t>(w.Feuchte) < st.FeuchteListe.size()
+                   ? st.FeuchteListe[static_cast<std::size_t>(w.Feuchte)]
+                   : none;
+    }
+    // The wall's length beyond its last middle rib.
+    static double Rest(const CHOLZT2_Waende& w) {
+        return w.Laenge - w.al.GetValue() - w.am.GetValue() * (w.MRip - 1) - w.BreiteR.GetValue() -
+               (w.MRip != 0 ? 0.5 * w.BreiteM.GetValue() : 0.0);
+    }
+
+    void WallValues(int i, CHOLZT2_Waende& w) {
         if (w.MRip > 24) add(kError, 146, kRibTab, i, 2);
         const std::string wall = Format("Wand_%d/", i);
         if (w.storedMRip)
@@ -120,7 +197,10 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
             {"eM", &w.eM, kWallSpacing, kFastenerTab, 8}};
         for (const auto& [key, value, r, tab, column] : values)
             range(wall + key, value->GetValue(), r, tab, i, column);
-        const CT1& p = PreparedPanel(i);
+    }
+
+    void PanelReplacements(int i, CHOLZT2_Waende& w, const CT1& p) {
+        const std::string wall = Format("Wand_%d/", i);
         // the panel reads the wall's indexes against its lists: what it had to replace is refused
         for (const SReadFault& f : p.ReadFaults())
             for (const SWallKey& k : kWallKeys)
@@ -130,6 +210,9 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
         w.ArtRippe = p.Tafel.ArtRippe;
         w.ArtBepl1 = p.Tafel.ArtBepl1;
         w.ArtBepl2 = p.Tafel.ArtBepl2;
+    }
+
+    void Missing(int i, const CHOLZT2_Waende& w, const CT1& p) {
         if (p.m_RippeWerte[1] == 0) add(kError, 28, kMaterialTab, i, 1);
         if (p.m_BeplWerte[0] == 0) add(kError, 28, kMaterialTab, i, 3);
         if (p.m_BeplWerte[2] == 0 && w.zwei != 0) add(kError, 28, kMaterialTab, i, 5);
@@ -147,17 +230,20 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
         if (w.ArtRippe == "LH") add(kNote, 42, kMaterialTab, i, 1);
         if (p.m_boardMaterial[0].m_bFromUserDb) add(kNote, 87, kMaterialTab, i, 3);
         if (p.m_boardMaterial[1].m_bFromUserDb) add(kNote, 87, kMaterialTab, i, 5);
-        if (!BoardAllowed(w.ArtBepl1, Norm, NAD)) add(kError, 192, kMaterialTab, i, 3);
-        if (w.zwei == 1 && !BoardAllowed(w.ArtBepl2, Norm, NAD)) add(kError, 192, kMaterialTab, i, 5);
+        if (!BoardAllowed(w.ArtBepl1, st.Norm, st.NAD)) add(kError, 192, kMaterialTab, i, 3);
+        if (w.zwei == 1 && !BoardAllowed(w.ArtBepl2, st.Norm, st.NAD)) add(kError, 192, kMaterialTab, i, 5);
         if (w.Laenge == 0) add(kError, 163, kStoreyTab, i, 0);
-        if (Hoehe.GetValue() / 3.0 > w.Laenge && VerT == 0) add(kError, 85, kStoreyTab, i, 0);
+        if (st.Hoehe.GetValue() / 3.0 > w.Laenge && st.VerT == 0) add(kError, 85, kStoreyTab, i, 0);
+    }
+
+    void Fastener(int i, const CHOLZT2_Waende& w, const CT1& p) {
         const std::vector<std::string>& diameters = p.m_Verbind.m_Diameters;
         const bool none = diameters.empty() || (diameters.size() == 1 && diameters[0] == " ");
         if (none) {
             add(kError, 116, kFastenerTab, i, 0);
         } else if (w.Durchm < 0 || static_cast<std::size_t>(w.Durchm) >= diameters.size()) {
             add(kError, 119, kFastenerTab, i, 0);
-        } else if (!bVMDAkt) {
+        } else if (!st.bVMDAkt) {
             add(kNote, 120, kFastenerTab, i, 0);
         } else {
             // minimum timber thickness for the fastener's diameter, EN 1995-1-1 8.3.1.2(6):
@@ -174,10 +260,10 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
             const double tMin = std::max(k * d, (13 * d - 30) * rho / c) / 10;
             if (tMin > w.t.GetValue()) add(kError, 68, kStoreyTab, i, 5);
         }
-        const std::string& moisture =
-            w.Feuchte >= 0 && static_cast<std::size_t>(w.Feuchte) < FeuchteListe.size()
-                ? FeuchteListe[static_cast<std::size_t>(w.Feuchte)]
-                : std::string();
+    }
+
+    void Boards(int i, const CHOLZT2_Waende& w) {
+        const std::string& moisture = Moisture(w);
         const std::pair<const std::string*, int> boards[] = {{&w.ArtBepl1, 3}, {&w.ArtBepl2, 5}};
         for (const auto& [kind, column] : boards) {
             if (*kind == "GK" && w.Feuchte == 1) add(kNote, 86, kMaterialTab, i, column);
@@ -192,6 +278,11 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
                 add(kError, 208, kMaterialTab, i, column);
             if (*kind == "O2" && moisture != "Nutzungsklasse 1") add(kError, 209, kMaterialTab, i, column);
         }
+    }
+
+    void FibreBoards(int i, const CHOLZT2_Waende& w, const CT1& p) {
+        const std::string& moisture = Moisture(w);
+        const double rest = Rest(w);
         // gypsum fibre boards by their approval
         const bool fibre1 = w.ArtBepl1 == "XF", fibre2 = w.ArtBepl2 == "XF" && w.zwei == 1;
         if (fibre1 || fibre2) {
@@ -221,84 +312,68 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
             if ((one && middle * depth < 40.0) || (more && middle * depth < 24.0))
                 add(kError, 160, kRibTab, i, 8);
         }
+    }
+
+    void ParticleBoards(int i, const CHOLZT2_Waende& w) {
+        const std::pair<const std::string*, int> boards[] = {{&w.ArtBepl1, 3}, {&w.ArtBepl2, 5}};
         // particle boards by the service class
         const auto boardRule = [&](std::initializer_list<const char*> kinds, bool applies, int message) {
             if (!applies) return;
             for (const auto& [kind, column] : boards)
                 if (In(*kind, kinds)) add(kError, message, kMaterialTab, i, column);
         };
-        boardRule({"SP"}, Norm == 1 && w.Feuchte == 2, 168);
-        const bool annex = Norm == 2 && NAD == 1;
+        boardRule({"SP"}, st.Norm == 1 && w.Feuchte == 2, 168);
+        const bool annex = st.Norm == 2 && st.NAD == 1;
         boardRule({"SP4", "SP6"}, annex && (w.Feuchte == 1 || w.Feuchte == 2), 162);
         boardRule({"SP5", "SP7"}, annex && w.Feuchte == 2, 137);
         boardRule({"ZS"}, annex && w.Feuchte == 2, 168);
         if (w.zwei == 1 && w.ArtBepl1 == "XF" && w.ArtBepl2 != "XF") add(kNote, 157, kMaterialTab, i, 3);
         if (w.zwei == 1 && w.ArtBepl1 != "XF" && w.ArtBepl2 == "XF") add(kNote, 157, kMaterialTab, i, 5);
     }
-    // a floor braced in one direction only moves freely in the other
-    if (!inX || !inY) add(kError, 169, kStoreyTab, 1, 1);
 
+    CT2& st;
+    CPlauCtrlV2& list;
+    const int n;
     std::map<int, int> actionOfCase;
-    const auto caseAction = [&](int loadCase, int action, int tab, int row) {
-        const auto known = actionOfCase.find(loadCase);
-        if (known != actionOfCase.end() && known->second != 0 && known->second != action)
-            list.AddMessage(kError,
-                            Text("Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!"),
-                            tab, nullptr, row, 2);
-        actionOfCase[loadCase] = action;
-    };
-    // a load of an action the combinations do not hold would drop out of every combination
-    const auto actionHeld = [&](int action) {
-        const CLKData* lk = m_owner.lkData;
-        return lk == nullptr || std::any_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                                            [&](const CLKData::LK_EinwType& e) { return e.einw == action; });
-    };
-    if (m_aLasten.empty()) {
-        add(kNote, 152, kPanelLoadTab, 0, 0);
-    } else {
-        if (const CLKData* lk = m_owner.lkData) {
-            int highest = 0;
-            for (const CLKData::LK_EinwType& e : lk->m_aEinw)
-                highest = std::max(highest, std::min(e.einw, 10000));
-            for (int number = 1; number <= highest; ++number)
-                if (std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                                 [&](const CLKData::LK_EinwType& e) { return e.einw == number; }))
-                    add(kError, 114, kPanelLoadTab, 0, 0);
-        }
-        for (std::size_t j = 0; j < m_aLasten.size(); ++j) {
-            const CHOLZT2_Last1Type& l = m_aLasten[j];
-            const int row = static_cast<int>(j) + 1;
-            if (l.Lastfall < 1) add(kError, 151, kPanelLoadTab, row, 2);
-            if (!actionHeld(l.einwirkung)) add(kError, 151, kPanelLoadTab, row, 1);
-            const std::string name = Format("last_%d/", row);
-            range(name + "qa", l.qa.GetValue(), kWallLoadValue, kPanelLoadTab, row, 5);
-            range(name + "Laenge", l.Laenge.GetValue(), kPlanLength, kPanelLoadTab, row, 6);
-            if (l.Richtung < 0 || l.Richtung > 2)
-                range(name + "Richtung", l.Richtung, {0, 2, ""}, kPanelLoadTab, row, 4);
-            if (l.art == 1) {
-                // the wall is one of the table by the reader; a load beyond is refused here too
-                const double length = l.Tafel >= 0 && l.Tafel + 1 < n ? Wall(l.Tafel + 1).Laenge : 0.0;
-                if (l.Laenge.GetValue() * 100 > length) add(kError, 166, kPanelLoadTab, row, 6);
-                continue;
-            }
-            if (l.Lastfall != 0) caseAction(l.Lastfall, l.einwirkung, kPanelLoadTab, row);
-        }
+};
+
+}  // namespace
+
+BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
+    list.RemoveAllMessages();
+    T2Check check(*this, list);
+    FillTimberList(m_aRippenMat, "T2");
+    FillSheathingList(m_aBeplMat, false);
+    const int n = static_cast<int>(m_aWaende.size());
+    if (n <= 1 || n == 2) {
+        check.add(kError, n <= 1 ? 148 : 149, kStoreyTab, 0, 0);
+        return FALSE;
     }
-    if (m_aLastenH.empty()) add(kError, 153, kHorizontalLoadTab, 0, 0);
-    for (std::size_t j = 0; j < m_aLastenH.size(); ++j) {
-        const CHOLZT2_Last2Type& l = m_aLastenH[j];
-        const int row = static_cast<int>(j) + 1;
-        const std::string name = Format("lastH_%d/", row);
-        range(name + "qa", l.qa.GetValue(), kWallLoadValue, kHorizontalLoadTab, row, 5);
-        range(name + "Anfang", l.Anfang.GetValue(), kPlanPlace, kHorizontalLoadTab, row, 3);
-        range(name + "Laenge", l.Laenge.GetValue(), kPlanLength, kHorizontalLoadTab, row, 4);
-        if (!actionHeld(l.einwirkung)) add(kError, 151, kHorizontalLoadTab, row, 1);
-        if (l.Lastfall < 1) {
-            add(kError, 151, kHorizontalLoadTab, row, 2);
+    check.Ranges();
+    UpdateWallLengths();
+    InitRibLayout();
+    SetParser();
+    bool inX = false, inY = false;
+    for (int i = 1; i < n; ++i) {
+        CHOLZT2_Waende& w = m_aWaende[static_cast<std::size_t>(i)];
+        if (w.aktiv == 0) continue;
+        // a wall of length 0 braces in no direction
+        if (w.Laenge > 0) {
+            inX = inX || w.xE.GetValue() - w.xA.GetValue() != 0;
+            inY = inY || w.yE.GetValue() - w.yA.GetValue() != 0;
+        }
+        if (w.Massiv == 1) {
+            if (w.MassivDef == 0) check.add(kError, 121, kStoreyTab, i, 7);
+            if (w.Laenge == 0) check.add(kError, 163, kStoreyTab, i, 0);
             continue;
         }
-        caseAction(l.Lastfall, l.einwirkung, kHorizontalLoadTab, row);
+        check.TimberWall(i, w);
     }
-    if (Hoehe.GetValue() == 0) add(kError, 29, kStoreyTab, 0, 1);
+    // a floor braced in one direction only moves freely in the other
+    if (!inX || !inY) check.add(kError, 169, kStoreyTab, 1, 1);
+
+    check.PanelLoads();
+    check.HorizontalLoads();
+    if (Hoehe.GetValue() == 0) check.add(kError, 29, kStoreyTab, 0, 1);
     return list.GetErrorCount() == 0;
 }

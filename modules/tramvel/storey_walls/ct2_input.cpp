@@ -119,64 +119,76 @@ const std::pair<const char*, int CT2::*> kSwitches[] = {
 
 }  // namespace
 
-void CT2::ReadData(ZVHANDLE document, double version) {
-    if (m_owner.annotations) m_owner.annotations->resize(9);
-    m_readFaults.clear();
-    const ZVHANDLE root = ZVDOM_GetRootElement(document);
-    if (root != 0) m_strRtfFile = DocumentFileOf(ZVDOM_GetCompleteFileName(document));
-    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
-    if (input != 0 && ZVDOM_FindNextChild(input, "input") == 0) {
-        if (m_owner.annotations)
-            for (std::size_t i = 0; i < m_owner.annotations->size(); ++i)
-                (*m_owner.annotations)[i] =
+// The steps of reading a storey's position, one method per part of its input element.
+class CT2Reader {
+public:
+    explicit CT2Reader(CT2& storey) : t2(storey) {}
+
+    // the annotations, the first page and the design code
+    void Code(ZVHANDLE input) {
+        if (t2.m_owner.annotations)
+            for (std::size_t i = 0; i < t2.m_owner.annotations->size(); ++i)
+                (*t2.m_owner.annotations)[i] =
                     ZVDOM_GetString(input, Format("annotation_%ld", static_cast<long>(i)));
-        pageNr = Clamped(input, "pageNr", -kAny, kAny);
+        t2.pageNr = Clamped(input, "pageNr", -kAny, kAny);
         int norm = Clamped(input, "Norm", 0, 3), nad = Clamped(input, "NAD", 0, 99);
-        if (m_owner.isTemplate) {
+        if (t2.m_owner.isTemplate) {
             static const struct {
                 const char* text;
                 int norm, nad;
             } kDefaults[] = {{"DIN", 1, 0}, {"EC", 2, 0}, {"SIA", 1, 0}, {"ECNA", 2, 1}};
             for (const auto& d : kDefaults)
-                if (m_owner.defaultNorm == d.text) norm = d.norm, nad = d.nad;
+                if (t2.m_owner.defaultNorm == d.text) norm = d.norm, nad = d.nad;
         }
-        SetCode(norm, nad);
-        NormVM = CategoryCode("Holz", Norm, NAD);
-        if (Norm == 1 || Norm == 2) NormVM = "DIN EN10230";
-        const int walls = Clamped(input, "Anzahl", 0, kMaxWalls);
+        t2.SetCode(norm, nad);
+        t2.NormVM = t2.CategoryCode("Holz", t2.Norm, t2.NAD);
+        if (t2.Norm == 1 || t2.Norm == 2) t2.NormVM = "DIN EN10230";
+    }
+
+    // the walls, the height and the lists the walls index
+    void Walls(ZVHANDLE input, double version) {
+        walls = Clamped(input, "Anzahl", 0, CT2::kMaxWalls);
         const std::int64_t storedWalls = ZVDOM_GetInt(input, "Anzahl");
-        if (storedWalls < 0 || storedWalls > kMaxWalls)
-            m_readFaults.push_back({"Anzahl", storedWalls, 0, kMaxWalls});
-        m_aWaende.assign(static_cast<std::size_t>(walls) + 1, CHOLZT2_Waende{});
-        Hoehe = ReadCDouble(input, "Hoehe");
-        SaveAs = ZVDOM_GetInt(input, "SaveAs") != 0;
-        bVMDAkt = version >= 2017.01 ? ZVDOM_GetInt(input, "bVMDAkt") != 0 : true;
-        FillTimberList(m_aRippenMat, "T2");
-        FillSheathingList(m_aBeplMat, false);
+        if (storedWalls < 0 || storedWalls > CT2::kMaxWalls)
+            t2.m_readFaults.push_back({"Anzahl", storedWalls, 0, CT2::kMaxWalls});
+        t2.m_aWaende.assign(static_cast<std::size_t>(walls) + 1, CHOLZT2_Waende{});
+        t2.Hoehe = ReadCDouble(input, "Hoehe");
+        t2.SaveAs = ZVDOM_GetInt(input, "SaveAs") != 0;
+        t2.bVMDAkt = version >= 2017.01 ? ZVDOM_GetInt(input, "bVMDAkt") != 0 : true;
+        t2.FillTimberList(t2.m_aRippenMat, "T2");
+        t2.FillSheathingList(t2.m_aBeplMat, false);
         if (const ZVHANDLE table = ZVDOM_FindFirstChild(input, "Waende")) {
             ZVHANDLE e = ZVDOM_FindFirstChild(table, "Wand");
             for (int i = 1; i <= walls && e != 0; ++i, e = ZVDOM_FindNextChild(e, "Wand"))
-                ReadWall(e, m_aWaende[static_cast<std::size_t>(i)], version);
+                ReadWall(e, t2.m_aWaende[static_cast<std::size_t>(i)], version);
         }
+    }
+
+    // the document's switches and limits
+    void OutputSwitches(ZVHANDLE input) {
         if (const ZVHANDLE rtf = ZVDOM_FindFirstChild(input, "RTF")) {
-            for (const auto& [key, field] : kSwitches) this->*field = Clamped(rtf, key, -kAny, kAny);
-            ZVerG = ZVerT = 0;
+            for (const auto& [key, field] : kSwitches) t2.*field = Clamped(rtf, key, -kAny, kAny);
+            t2.ZVerG = t2.ZVerT = 0;
             if (ZVDOM_DoesAttributeExist(rtf, "KoV")) {
-                ZVerG = Clamped(rtf, "ZVerG", 0, kAny);
-                ZVerT = Clamped(rtf, "ZVerT", 0, kAny);
-                KoV = Clamped(rtf, "KoV", -kAny, kAny);
+                t2.ZVerG = Clamped(rtf, "ZVerG", 0, kAny);
+                t2.ZVerT = Clamped(rtf, "ZVerT", 0, kAny);
+                t2.KoV = Clamped(rtf, "KoV", -kAny, kAny);
             } else {
-                KoV = 3;
+                t2.KoV = 3;
             }
             // a limit h/n with n of 0 allows no displacement that can be printed: the default
-            if (ZVerG == 0) ZVerG = 150;
-            if (ZVerT == 0) ZVerT = 100;
+            if (t2.ZVerG == 0) t2.ZVerG = 150;
+            if (t2.ZVerT == 0) t2.ZVerT = 100;
         }
-        m_aLasten.clear();
+    }
+
+    // the loads on the walls
+    void PanelLoads(ZVHANDLE root, ZVHANDLE input, double version) {
+        t2.m_aLasten.clear();
         bool dropped = false;
         const double rootVersion = ZVDOM_GetDouble(root, "version");
         const ZVHANDLE loads = ZVDOM_FindFirstChild(input, "Lasten");
-        for (ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last"); l && m_aLasten.size() < kMaxLoads;
+        for (ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last"); l && t2.m_aLasten.size() < CT2::kMaxLoads;
              l = ZVDOM_FindNextChild(l, "last")) {
             CHOLZT2_Last1Type load;
             load.einwirkung = Clamped(l, "einwirkung", -kAny, kAny);
@@ -191,18 +203,22 @@ void CT2::ReadData(ZVHANDLE document, double version) {
             if (rootVersion < 2.14) load.art = 0;
             // a load must name a wall of the table; a negative number names none either
             if (load.Tafel >= 0 && load.Tafel < walls) {
-                m_aLasten.push_back(load);
+                t2.m_aLasten.push_back(load);
             } else if (!dropped) {
                 dropped = true;
                 AfxMessageBox(
-                    Text("Es wurden Zuordnungen von Lasten zu den Wänden versionsbedingt angepasst. "
-                         "Bitte kontrollieren Sie die tafelbezogenen Lasten und deren Zuordnungen "
-                         "zu den Wänden."));
+                    t2.Text("Es wurden Zuordnungen von Lasten zu den Wänden versionsbedingt angepasst. "
+                            "Bitte kontrollieren Sie die tafelbezogenen Lasten und deren Zuordnungen "
+                            "zu den Wänden."));
             }
         }
-        m_aLastenH.clear();
+    }
+
+    // the horizontal loads on the storey
+    void HorizontalLoads(ZVHANDLE input) {
+        t2.m_aLastenH.clear();
         const ZVHANDLE hloads = ZVDOM_FindFirstChild(input, "LastenH");
-        for (ZVHANDLE l = ZVDOM_FindFirstChild(hloads, "last"); l && m_aLastenH.size() < kMaxLoads;
+        for (ZVHANDLE l = ZVDOM_FindFirstChild(hloads, "last"); l && t2.m_aLastenH.size() < CT2::kMaxLoads;
              l = ZVDOM_FindNextChild(l, "last")) {
             CHOLZT2_Last2Type load;
             load.einwirkung = Clamped(l, "einwirkung", -kAny, kAny);
@@ -213,15 +229,40 @@ void CT2::ReadData(ZVHANDLE document, double version) {
             load.Laenge = ReadCDouble(l, "Laenge");
             load.Richtung = Clamped(l, "Richtung", -kAny, kAny);
             load.Flaeche = ZVDOM_GetInt(l, "Flaeche") != 0;
-            m_aLastenH.push_back(load);
+            t2.m_aLastenH.push_back(load);
         }
+    }
+
+    void LoadLimits(ZVHANDLE input) {
         // loads beyond those a storey may hold would drop out of the calculation unseen
         for (const char* list : {"Lasten", "LastenH"}) {
             ZVHANDLE l = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, list), "last");
-            for (std::size_t k = 0; l != 0 && k < kMaxLoads; ++k) l = ZVDOM_FindNextChild(l, "last");
+            for (std::size_t k = 0; l != 0 && k < CT2::kMaxLoads; ++k) l = ZVDOM_FindNextChild(l, "last");
             if (l != 0)
-                m_readFaults.push_back({list, static_cast<std::int64_t>(kMaxLoads) + 1, 0, kMaxLoads});
+                t2.m_readFaults.push_back(
+                    {list, static_cast<std::int64_t>(CT2::kMaxLoads) + 1, 0, CT2::kMaxLoads});
         }
+    }
+
+private:
+    CT2& t2;
+    int walls = 0;
+};
+
+void CT2::ReadData(ZVHANDLE document, double version) {
+    if (m_owner.annotations) m_owner.annotations->resize(9);
+    m_readFaults.clear();
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    if (root != 0) m_strRtfFile = DocumentFileOf(ZVDOM_GetCompleteFileName(document));
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    if (input != 0 && ZVDOM_FindNextChild(input, "input") == 0) {
+        CT2Reader reader(*this);
+        reader.Code(input);
+        reader.Walls(input, version);
+        reader.OutputSwitches(input);
+        reader.PanelLoads(root, input, version);
+        reader.HorizontalLoads(input);
+        reader.LoadLimits(input);
         m_protocols.Keep(input, "TARVIK_GammaPsi", "T2_Tarvik_GammaPsi.rtf");
         m_protocols.Keep(input, "TARVIK_KombRegeln", "T2_Tarvik_KombRegeln.rtf");
     }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "connection/design/document_frame.h"
 #include "connection/design/rtf_cells.h"
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/system/private_temp_folder.h"
@@ -36,235 +37,192 @@ void IntCell(int value) {
     RtfIntCell("\\qc @0", value);
 }
 
+// The symbols of a wall's head displacement, in the stiffness and deformation tables.
+constexpr std::pair<const char*, const char*> kDeformationLegend[] = {
+    {"u{\\sub k}", "Verformung des Verbundes zwischen Rippen und Beplankungen"},
+    {"u{\\sub g}", "Schubverformung der Beplankungen"},
+    {"u{\\sub e}", "Verformung der Randrippen infolge Normalkraft"},
+    {"u{\\sub v}", "Verformung infolge Querpressung der Randrippe"}};
+
+// The user's annotation i of the storey, "" when it has none.
+std::string T2Annotation(const CT2& p, std::size_t i) {
+    return p.m_owner.annotations && i < p.m_owner.annotations->size() ? (*p.m_owner.annotations)[i]
+                                                                      : std::string();
+}
+
 void Dashes(int n) {
     for (int i = 0; i < n; ++i) Cell("\\qc -");
 }
 
-}  // namespace
-
-void CT2::Picture(double widthCm, double heightCm) const {
-    CT1::InsertPicture(Graph2D, widthCm, heightCm);
-}
-
-void CT2::WriteDocument(ZVHANDLE document) {
-    const auto heading = [&](int level, const std::string& t) { rtfcells::Paragraph(level, Text(t)); };
-    const auto cell = [&](const std::string& t) { Cell(Text(t)); };
-    const auto util = [&](double v, double limit = 1.0) { RtfUtilisationCell(v, limit); };
-    const auto blank = [&] { RtfEmptyParagraphs(1); };
-    const auto legend = [&](std::initializer_list<std::pair<const char*, const char*>> lines,
-                            const char* tabs) {
-        for (const auto& [symbol, text] : lines)
-            rtfcells::Paragraph(0, std::string(symbol) + tabs + Text(text));
-    };
-    const auto annotation = [&](std::size_t i) {
-        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
-                                                                      : std::string();
-    };
-
-    // frame
-    char buffer[260] = {};
-    RtfQuery("ProductVersion/TRAMVEL", buffer, sizeof buffer);
-    const std::string version = buffer;
-    const std::size_t comma = version.find(',');
-    const float major = static_cast<float>(std::atof(version.c_str()));
-    const float minor =
-        comma == std::string::npos ? major : static_cast<float>(std::atof(version.c_str() + comma + 1));
-    const std::string format = std::string("%cTitel=Holztafelwände (geschossweise)%cVersion=  %.0lf.") +
-                               (minor < 10 ? "0" : "") + "%.0lf%c%c";
-    const std::string header =
-        "Name=ZV-ZIDO/T2" + Format(Text(format).c_str(), '\0', '\0', static_cast<double>(major),
-                                   static_cast<double>(minor), '\0', '\0');
-    RtfAnnounce(("tramvel.dll \"" + m_strRtfFile + "\"").c_str());
-    RtfOpen(m_strRtfFile.c_str(), 0, 0, pageNr, header);
-    // The document is closed and the graph given back however the writing ends.
-    struct Closing {
-        CT2& storey;
-        CPlotarin2D* previous;
-        bool view;
-        ~Closing() {
-            RtfClose(0);
-            Vistrom_Destroy();
-            storey.Graph2D = previous;
-            storey.bUtilisationView = view;
-        }
-    } closing{*this, Graph2D, bUtilisationView};
-    Vistrom_Create2D(600, 400, 1);
-    Graph2D = Vistrom_GetPlotarin2DPtr();
-    const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "rtfFiles");
-    if (rtfFiles != 0 && ZVDOM_GetBinDataLength(rtfFiles, "vardef") > 0) {
-        // read back from a folder of this run's own: beside the position a file of the user's
-        // may bear any name
-        CPrivateTempFolder folder;
-        const std::string file = folder.FilePath("vardef.rtf");
-        ZVDOM_LoadFileFromAttr(rtfFiles, "vardef", file);
-        if (!annotation(0).empty()) rtfcells::Paragraph(0, rtfcells::PlainText(annotation(0)));
-        RtfInsertFile(file.c_str(), "", 10, 0);
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
+// The document's results chapter, one method per step; the storey's entry keeps the frame
+// and the input chapter.
+class T2Document {
+public:
+    explicit T2Document(CT2& storey) : p(storey), n(static_cast<int>(storey.m_aWaende.size())) {
+        for (int i = 1; i < n; ++i)
+            if (p.Wall(i).aktiv != 0 && p.Wall(i).Massiv != 1) listed.push_back(i);
     }
-    rtfcells::Paragraph(0, rtfcells::PlainText(m_owner.name ? *m_owner.name : std::string()));
-    WriteInputChapter();
-
-    const int n = static_cast<int>(m_aWaende.size());
-    std::vector<int> listed;
-    for (int i = 1; i < n; ++i)
-        if (Wall(i).aktiv != 0 && Wall(i).Massiv != 1) listed.push_back(i);
 
     // 11. stiffness of each wall under the reference load
-    blank();
-    heading(-3, "Steifigkeiten der Einzelwände:");
-    rtfcells::Paragraph(0,
-                        Text("(Berechnet aus den Kopfverschiebungen u infolge einer H-Last von H{\\sub d} = "
-                             "15,0 kN)"));
-    TableBegin({kWallColumn, 1.75, 1.75, 1.75, 1.75, 2.25, 2.5, 2.15});
-    RowFormat(1);
-    cell("\\qc Wand");
-    for (const char* h :
-         {"\\qc u{\\sub k} [mm]", "\\qc u{\\sub g} [mm]", "\\qc u{\\sub e} [mm]", "\\qc u{\\sub v} [mm]",
-          "\\qc {\\f2 S}u [mm]", "\\qc K{\\sub d,x} [N/mm]", "\\qc K{\\sub d,y} [N/mm]"})
-        Cell(h);
-    RowFormat(0);
-    for (int i = 1; i < n; ++i) {
-        const CHOLZT2_Waende& w = Wall(i);
-        if (w.aktiv == 0) continue;
-        IntCell(i);
-        if (w.Massiv != 0) {
-            Dashes(4);
-        } else {
-            // u_k, u_g, u_e, u_v of the stored u_g, u_k, u_v, u_e
-            for (int k : {1, 0, 3, 2}) Number("\\qc @2", w.reference[static_cast<std::size_t>(k)]);
-        }
-        Number("\\qc @2", w.reference[4]);
-        if (w.xE.GetValue() - w.xA.GetValue() == 0) {
-            Dashes(1);
-        } else {
-            Number("\\qc @2", w.Kdx);
-        }
-        if (w.yE.GetValue() - w.yA.GetValue() == 0) {
-            Dashes(1);
-        } else {
-            Number("\\qc @2", w.Kdy);
-        }
-    }
-    RtfTableEnd();
-    const std::pair<const char*, const char*> deformationLegend[] = {
-        {"u{\\sub k}", "Verformung des Verbundes zwischen Rippen und Beplankungen"},
-        {"u{\\sub g}", "Schubverformung der Beplankungen"},
-        {"u{\\sub e}", "Verformung der Randrippen infolge Normalkraft"},
-        {"u{\\sub v}", "Verformung infolge Querpressung der Randrippe"}};
-    for (const auto& [symbol, text] : deformationLegend)
-        rtfcells::Paragraph(0, std::string(symbol) + "\t" + Text(text));
-    legend({{"{\\f2 S}u", "Horizontale Gesamtverformung am Kopf der Wand"},
-            {"K{\\sub d,x}", "Steifigkeit der Wand in globaler x-Richtung"},
-            {"K{\\sub d,y}", "Steifigkeit der Wand in globaler y-Richtung"}},
-           "\t");
-
-    // 12. totals
-    blank();
-    heading(-3, "Gesamtsteifigkeiten:");
-    rtfcells::Paragraph(0,
-                        Format(Text("in x-Richtung:   {\\f2 S}K{\\sub d,x} = %.2lf N/mm").c_str(), SumKdx));
-    rtfcells::Paragraph(0,
-                        Format(Text("in y-Richtung:   {\\f2 S}K{\\sub d,y} = %.2lf N/mm").c_str(), SumKdy));
-    blank();
-    rtfcells::Paragraph(
-        0, Text("Die horizontalen Lasten werden entsprechend der Steifigkeiten auf die einzelnen "
-                "Wände aufgeteilt. Die entstehenden Exzentrizitätsmomente werden nach dem "
-                "Gesamtstab-Verfahren aufgeteilt."));
-    blank();
-
-    // 13. shares of the horizontal loads, five loads a table
-    heading(-3, "Horizontale Belastungen der Einzelwände:");
-    for (std::size_t first = 0; first < m_aLastenH.size(); first += 5) {
-        const std::size_t last = std::min(first + 5, m_aLastenH.size());
-        std::vector<double> widths{kWallColumn};
-        widths.resize(1 + last - first, 2.5);
-        TableBegin(widths);
+    void Stiffnesses() {
+        blank();
+        heading(-3, "Steifigkeiten der Einzelwände:");
+        rtfcells::Paragraph(
+            0, p.Text("(Berechnet aus den Kopfverschiebungen u infolge einer H-Last von H{\\sub d} = "
+                      "15,0 kN)"));
+        TableBegin({kWallColumn, 1.75, 1.75, 1.75, 1.75, 2.25, 2.5, 2.15});
         RowFormat(1);
         cell("\\qc Wand");
-        for (std::size_t g = first; g < last; ++g)
-            RtfIntCell(Text("\\qc Last @0").c_str(), static_cast<int>(g + 1));
+        for (const char* h :
+             {"\\qc u{\\sub k} [mm]", "\\qc u{\\sub g} [mm]", "\\qc u{\\sub e} [mm]", "\\qc u{\\sub v} [mm]",
+              "\\qc {\\f2 S}u [mm]", "\\qc K{\\sub d,x} [N/mm]", "\\qc K{\\sub d,y} [N/mm]"})
+            Cell(h);
         RowFormat(0);
-        for (int i : listed) {
+        for (int i = 1; i < n; ++i) {
+            const CHOLZT2_Waende& w = p.Wall(i);
+            if (w.aktiv == 0) continue;
             IntCell(i);
-            for (std::size_t g = first; g < last; ++g) {
-                const std::vector<double>& shares = m_aLastenH[g].m_aAnteile;
-                const auto at = static_cast<std::size_t>(i);
-                Number("\\qc @2 kN", at < shares.size() ? shares[at] : 0.0);
+            if (w.Massiv != 0) {
+                Dashes(4);
+            } else {
+                // u_k, u_g, u_e, u_v of the stored u_g, u_k, u_v, u_e
+                for (int k : {1, 0, 3, 2}) Number("\\qc @2", w.reference[static_cast<std::size_t>(k)]);
+            }
+            Number("\\qc @2", w.reference[4]);
+            if (w.xE.GetValue() - w.xA.GetValue() == 0) {
+                Dashes(1);
+            } else {
+                Number("\\qc @2", w.Kdx);
+            }
+            if (w.yE.GetValue() - w.yA.GetValue() == 0) {
+                Dashes(1);
+            } else {
+                Number("\\qc @2", w.Kdy);
             }
         }
         RtfTableEnd();
+        for (const auto& [symbol, text] : kDeformationLegend)
+            rtfcells::Paragraph(0, std::string(symbol) + "\t" + p.Text(text));
+        legend({{"{\\f2 S}u", "Horizontale Gesamtverformung am Kopf der Wand"},
+                {"K{\\sub d,x}", "Steifigkeit der Wand in globaler x-Richtung"},
+                {"K{\\sub d,y}", "Steifigkeit der Wand in globaler y-Richtung"}},
+               "\t");
+    }
+
+    // 12. totals
+    void Totals() {
+        blank();
+        heading(-3, "Gesamtsteifigkeiten:");
+        rtfcells::Paragraph(
+            0, Format(p.Text("in x-Richtung:   {\\f2 S}K{\\sub d,x} = %.2lf N/mm").c_str(), p.SumKdx));
+        rtfcells::Paragraph(
+            0, Format(p.Text("in y-Richtung:   {\\f2 S}K{\\sub d,y} = %.2lf N/mm").c_str(), p.SumKdy));
+        blank();
+        rtfcells::Paragraph(
+            0, p.Text("Die horizontalen Lasten werden entsprechend der Steifigkeiten auf die einzelnen "
+                      "Wände aufgeteilt. Die entstehenden Exzentrizitätsmomente werden nach dem "
+                      "Gesamtstab-Verfahren aufgeteilt."));
         blank();
     }
 
-    // 14. rib resistances
-    heading(-3, "Beanspruchbarkeiten der Rippen:");
-    TableBegin({kWallColumn, 2.5, 2.5, 2.5, 2.5});
-    RowFormat(1);
-    for (const char* h : {"\\qc Wand", "\\qc R-K", "\\qc R-Q", "\\qc M-K", "\\qc M-Q"}) cell(h);
-    RtfEmptyCells(1);
-    for (const char* h : {"\\qc R{\\sub R,c,0,d}", "\\qc R{\\sub R,c,90,d}", "\\qc R{\\sub R,c,0,d}",
-                          "\\qc R{\\sub R,c,90,d}"})
-        Cell(h);
-    RowFormat(0);
-    for (int i : listed) {
-        const CHOLZT12_Ergs& r = ErgsOf(i, 78);
-        IntCell(i);
-        // the engine signs them as compressive forces; a resistance is printed as its size
-        Number("\\qc @2 kN", std::fabs(r[23]));
-        Number("\\qc @2 kN", std::fabs(r[24]));
-        if (Wall(i).MRip != 0) {
-            Number("\\qc @2 kN", std::fabs(r[33]));
-            Number("\\qc @2 kN", std::fabs(r[34]));
-        } else {
-            Dashes(2);
+    // 13. shares of the horizontal loads, five loads a table
+    void LoadShares() {
+        heading(-3, "Horizontale Belastungen der Einzelwände:");
+        for (std::size_t first = 0; first < p.m_aLastenH.size(); first += 5) {
+            const std::size_t last = std::min(first + 5, p.m_aLastenH.size());
+            std::vector<double> widths{kWallColumn};
+            widths.resize(1 + last - first, 2.5);
+            TableBegin(widths);
+            RowFormat(1);
+            cell("\\qc Wand");
+            for (std::size_t g = first; g < last; ++g)
+                RtfIntCell(p.Text("\\qc Last @0").c_str(), static_cast<int>(g + 1));
+            RowFormat(0);
+            for (int i : listed) {
+                IntCell(i);
+                for (std::size_t g = first; g < last; ++g) {
+                    const std::vector<double>& shares = p.m_aLastenH[g].m_aAnteile;
+                    const auto at = static_cast<std::size_t>(i);
+                    Number("\\qc @2 kN", at < shares.size() ? shares[at] : 0.0);
+                }
+            }
+            RtfTableEnd();
+            blank();
         }
     }
-    RtfTableEnd();
-    legend({{"R-K", "Randrippe auf Knicken"},
-            {"R-Q", "Randrippe auf Querpressung"},
-            {"M-K", "Mittelrippe auf Knicken"},
-            {"M-Q", "Mittelrippe auf Querpressung"}},
-           "\t");
-    blank();
+
+    // 14. rib resistances
+    void RibResistances() {
+        heading(-3, "Beanspruchbarkeiten der Rippen:");
+        TableBegin({kWallColumn, 2.5, 2.5, 2.5, 2.5});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc R-K", "\\qc R-Q", "\\qc M-K", "\\qc M-Q"}) cell(h);
+        p.RtfEmptyCells(1);
+        for (const char* h : {"\\qc R{\\sub R,c,0,d}", "\\qc R{\\sub R,c,90,d}", "\\qc R{\\sub R,c,0,d}",
+                              "\\qc R{\\sub R,c,90,d}"})
+            Cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            const CHOLZT12_Ergs& r = p.ErgsOf(i, 78);
+            IntCell(i);
+            // the engine signs them as compressive forces; a resistance is printed as its size
+            Number("\\qc @2 kN", std::fabs(r[23]));
+            Number("\\qc @2 kN", std::fabs(r[24]));
+            if (p.Wall(i).MRip != 0) {
+                Number("\\qc @2 kN", std::fabs(r[33]));
+                Number("\\qc @2 kN", std::fabs(r[34]));
+            } else {
+                Dashes(2);
+            }
+        }
+        RtfTableEnd();
+        legend({{"R-K", "Randrippe auf Knicken"},
+                {"R-Q", "Randrippe auf Querpressung"},
+                {"M-K", "Mittelrippe auf Knicken"},
+                {"M-Q", "Mittelrippe auf Querpressung"}},
+               "\t");
+        blank();
+    }
 
     // 15. sheathing resistances
-    heading(-3, "Beanspruchbarkeiten der Beplankungen:");
-    TableBegin({kWallColumn, 5.0, 2.5, 5.0, 2.5});
-    RowFormat(1);
-    for (const char* h : {"\\qc Wand", "\\qc 1v", "\\qc 1h", "\\qc 2v", "\\qc 2h"}) cell(h);
-    TableBegin({kWallColumn, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5});
-    RowFormat(1);
-    RtfEmptyCells(1);
-    for (int side = 0; side < 2; ++side)
-        for (const char* h : {"\\qc f{\\sub v,90,d}", "\\qc F{\\sub B}", "\\qc f{\\sub v,0,d}"}) Cell(h);
-    RowFormat(0);
-    for (int i : listed) {
-        IntCell(i);
-        Number("\\qc @2 N/m", ErgsOf(i, 80)[48] * 1000);
-        Number("\\qc @2 kN", ErgsOf(i, 80)[44]);
-        Number("\\qc @2 N/m", ErgsOf(i, 79)[46] * 1000);
-        if (Wall(i).zwei != 0) {
-            Number("\\qc @2 N/m", ErgsOf(i, 82)[49] * 1000);
-            Number("\\qc @2 kN", ErgsOf(i, 82)[45]);
-            Number("\\qc @2 N/m", ErgsOf(i, 81)[47] * 1000);
-        } else {
-            Dashes(3);
+    void SheathingResistances() {
+        heading(-3, "Beanspruchbarkeiten der Beplankungen:");
+        TableBegin({kWallColumn, 5.0, 2.5, 5.0, 2.5});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc 1v", "\\qc 1h", "\\qc 2v", "\\qc 2h"}) cell(h);
+        TableBegin({kWallColumn, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5});
+        RowFormat(1);
+        p.RtfEmptyCells(1);
+        for (int side = 0; side < 2; ++side)
+            for (const char* h : {"\\qc f{\\sub v,90,d}", "\\qc F{\\sub B}", "\\qc f{\\sub v,0,d}"}) Cell(h);
+        RowFormat(0);
+        for (int i : listed) {
+            IntCell(i);
+            Number("\\qc @2 N/m", p.ErgsOf(i, 80)[48] * 1000);
+            Number("\\qc @2 kN", p.ErgsOf(i, 80)[44]);
+            Number("\\qc @2 N/m", p.ErgsOf(i, 79)[46] * 1000);
+            if (p.Wall(i).zwei != 0) {
+                Number("\\qc @2 N/m", p.ErgsOf(i, 82)[49] * 1000);
+                Number("\\qc @2 kN", p.ErgsOf(i, 82)[45]);
+                Number("\\qc @2 N/m", p.ErgsOf(i, 81)[47] * 1000);
+            } else {
+                Dashes(3);
+            }
         }
+        RtfTableEnd();
+        legend({{"1v", "vertikale Beanspruchbarkeit der Beplankung 1"},
+                {"1h", "horizontale Beanspruchbarkeit der Beplankung 1"},
+                {"2v", "vertikale Beanspruchbarkeit der Beplankung 2"},
+                {"2h", "horizontale Beanspruchbarkeit der Beplankung 2"},
+                {"f{\\sub v,0,d}", "Bemessungswert d. längenbezogenen Schubfestigkeit"},
+                {"f{\\sub v,90,d}", "Bemessungswert d. längenbezogenen Festigkeit"},
+                {"F{\\sub B}", "Aufnehmbare Vertikalkraft der Beplankung"}},
+               "\t");
+        blank();
     }
-    RtfTableEnd();
-    legend({{"1v", "vertikale Beanspruchbarkeit der Beplankung 1"},
-            {"1h", "horizontale Beanspruchbarkeit der Beplankung 1"},
-            {"2v", "vertikale Beanspruchbarkeit der Beplankung 2"},
-            {"2h", "horizontale Beanspruchbarkeit der Beplankung 2"},
-            {"f{\\sub v,0,d}", "Bemessungswert d. längenbezogenen Schubfestigkeit"},
-            {"f{\\sub v,90,d}", "Bemessungswert d. längenbezogenen Festigkeit"},
-            {"F{\\sub B}", "Aufnehmbare Vertikalkraft der Beplankung"}},
-           "\t");
-    blank();
 
-    if (Nach) {
-        // 16.1 ribs
+    // 16.1 ribs
+    void RibVerifications() {
         heading(-3, "Nachweise für die Rippen");
         TableBegin({kWallColumn, 5.85, 5.85, 3.9});
         RowFormat(2);
@@ -274,7 +232,7 @@ void CT2::WriteDocument(ZVHANDLE document) {
         const std::vector<double> nine{kWallColumn, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95};
         TableBegin(nine);
         RowFormat(2);
-        RtfEmptyCells(1);
+        p.RtfEmptyCells(1);
         for (const char* h : {"\\qc N\\sub d", "\\qc {\\f2 s}{\\sub t,0,d}", "\\qc {\\f2 s}{\\sub rel,t}",
                               "\\qc N{\\sub d}", "\\qc M{\\sub d}", "\\qc {\\f2 s}{\\sub rel,d}",
                               "\\qc R{\\sub c,90,d}", "\\qc N{\\sub rel,c,90}"})
@@ -282,12 +240,12 @@ void CT2::WriteDocument(ZVHANDLE document) {
         RowFormat(0);
         for (int i : listed) {
             IntCell(i);
-            const CHOLZT12_Ergs& t = ErgsOf(i, 83);
+            const CHOLZT12_Ergs& t = p.ErgsOf(i, 83);
             Number("\\qc @2 kN", t[14]);
             Number("\\qc @2 N/mm²", t[15]);
             util(t[16]);
-            const CHOLZT12_Ergs& a = ErgsOf(i, 78);
-            const CHOLZT12_Ergs& b = ErgsOf(i, 110);
+            const CHOLZT12_Ergs& a = p.ErgsOf(i, 78);
+            const CHOLZT12_Ergs& b = p.ErgsOf(i, 110);
             if (a[38] > b[99]) {
                 Number("\\qc @2 kN", std::min(a[21], a[31]));
                 Number("\\qc @2 kNm", std::min(a[22], a[32]));
@@ -297,8 +255,8 @@ void CT2::WriteDocument(ZVHANDLE document) {
                 Number("\\qc @2 kNm", b[103]);
                 util(b[99]);
             }
-            const CHOLZT12_Ergs& e = ErgsOf(i, 85);
-            const CHOLZT12_Ergs& m = ErgsOf(i, 84);
+            const CHOLZT12_Ergs& e = p.ErgsOf(i, 85);
+            const CHOLZT12_Ergs& m = p.ErgsOf(i, 84);
             const bool edge = e[7] > m[9];
             Number("\\qc @2 kN", -(edge ? e[24] : m[34]));
             util(std::max(e[7], m[9]));
@@ -307,20 +265,20 @@ void CT2::WriteDocument(ZVHANDLE document) {
         RowFormat(2);
         cell("\\qc Wand");
         cell("\\qc Rippe auf Schub");
-        RtfEmptyCells(2);
+        p.RtfEmptyCells(2);
         TableBegin(nine);
         RowFormat(2);
-        RtfEmptyCells(1);
+        p.RtfEmptyCells(1);
         for (const char* h : {"\\qc V\\sub d", "\\qc {\\f2 t}{\\sub d}", "\\qc {\\f2 t}{\\sub rel}"}) Cell(h);
-        RtfEmptyCells(5);
+        p.RtfEmptyCells(5);
         RowFormat(0);
         for (int i : listed) {
-            const CHOLZT12_Ergs& s = ErgsOf(i, 109);
+            const CHOLZT12_Ergs& s = p.ErgsOf(i, 109);
             IntCell(i);
             Number("\\qc @2 kN", s[104]);
             Number("\\qc @1 N/mm²", s[100]);
             util(s[101]);
-            RtfEmptyCells(5);
+            p.RtfEmptyCells(5);
         }
         RtfTableEnd();
         legend({{"N{\\sub d}", "Bemessungsnormalkraft in der maßgebenden Rippe"},
@@ -335,8 +293,10 @@ void CT2::WriteDocument(ZVHANDLE document) {
                 {"{\\f2 t}{\\sub rel}", "Rel. Schubspannung in den Rippen"}},
                "\t\t");
         blank();
+    }
 
-        // 16.2 sheathing
+    // 16.2 sheathing
+    void SheathingVerifications() {
         heading(-3, "Nachweise für die Beplankungen");
         TableBegin({kWallColumn, 1.25, 2.5, 2.5, 2.0, 2.5, 2.5, 2.0});
         RowFormat(2);
@@ -348,8 +308,8 @@ void CT2::WriteDocument(ZVHANDLE document) {
         RowFormat(0);
         const auto sheathingRow = [&](int i, int side) {
             const int o = side - 1;
-            const CHOLZT12_Ergs& h = ErgsOf(i, side == 1 ? 79 : 81);
-            const CHOLZT12_Ergs& v = ErgsOf(i, side == 1 ? 80 : 82);
+            const CHOLZT12_Ergs& h = p.ErgsOf(i, side == 1 ? 79 : 81);
+            const CHOLZT12_Ergs& v = p.ErgsOf(i, side == 1 ? 80 : 82);
             Cell(side == 1 ? "\\qc 1" : "\\qc 2");
             Number("\\qc @1 N/m", h[50 + o] * 1000);
             Number("\\qc @1 N/m", h[46 + o] * 1000);
@@ -361,8 +321,8 @@ void CT2::WriteDocument(ZVHANDLE document) {
         for (int i : listed) {
             IntCell(i);
             sheathingRow(i, 1);
-            if (Wall(i).zwei != 0) {
-                RtfEmptyCells(1);
+            if (p.Wall(i).zwei != 0) {
+                p.RtfEmptyCells(1);
                 sheathingRow(i, 2);
             }
         }
@@ -376,13 +336,15 @@ void CT2::WriteDocument(ZVHANDLE document) {
             "\t\t");
         legend({{"s{\\sub rel,v,90,d}", "Auslastung für vert. Belastung"}}, "\t");
         blank();
+    }
 
-        // 16.3 combined loading of the sheathing
-        if (KoV >= 1 && KoV <= 3) {
-            if (KoV == 1) heading(0, "Kombinierte Beanspruchung der Beplankung aus linearer Überlagerung:");
-            if (KoV == 2)
+    // 16.3 combined loading of the sheathing
+    void CombinedSheathing() {
+        if (p.KoV >= 1 && p.KoV <= 3) {
+            if (p.KoV == 1) heading(0, "Kombinierte Beanspruchung der Beplankung aus linearer Überlagerung:");
+            if (p.KoV == 2)
                 heading(0, "Kombinierte Beanspruchung der Beplankung aus quadratischer Überlagerung:");
-            if (KoV == 3) {
+            if (p.KoV == 3) {
                 heading(0, "Kombinierte Beanspruchung der Beplankung:");
                 heading(0, "Der Nachweis ist eingehalten, wenn die größere Auslastung kleiner als 70% ist.");
             }
@@ -392,36 +354,38 @@ void CT2::WriteDocument(ZVHANDLE document) {
             RowFormat(0);
             for (int i : listed) {
                 IntCell(i);
-                if (KoV == 3) {
-                    util(std::max(ErgsOf(i, 79)[54], ErgsOf(i, 80)[56]), 0.7);
-                    util(std::max(ErgsOf(i, 81)[55], ErgsOf(i, 82)[57]), 0.7);
+                if (p.KoV == 3) {
+                    util(std::max(p.ErgsOf(i, 79)[54], p.ErgsOf(i, 80)[56]), 0.7);
+                    util(std::max(p.ErgsOf(i, 81)[55], p.ErgsOf(i, 82)[57]), 0.7);
                 } else {
-                    util(ErgsOf(i, 99)[93]);
-                    util(ErgsOf(i, 100)[94]);
+                    util(p.ErgsOf(i, 99)[93]);
+                    util(p.ErgsOf(i, 100)[94]);
                 }
             }
             RtfTableEnd();
-            if (KoV == 3) {
+            if (p.KoV == 3) {
                 // The rule's utilisation as the calculation stored it (the greater one over 0.70),
                 // for the wall where it is largest: the value the verdict names.
                 int worst = 0;
                 double largest = -1;
                 for (int i : listed)
-                    for (const double u : {ErgsOf(i, 99)[93], ErgsOf(i, 100)[94]})
+                    for (const double u : {p.ErgsOf(i, 99)[93], p.ErgsOf(i, 100)[94]})
                         if (!(u <= largest)) {
                             largest = u;
                             worst = i;
                         }
                 if (worst != 0)
                     rtfcells::Paragraph(
-                        0, Format(Text("Wand %i: s{\\sub rel,v,komb,d} = %.3lf (größere Auslastung / 0,70)")
+                        0, Format(p.Text("Wand %i: s{\\sub rel,v,komb,d} = %.3lf (größere Auslastung / 0,70)")
                                       .c_str(),
                                   worst, largest));
             }
             blank();
         }
+    }
 
-        // 16.4 fasteners
+    // 16.4 fasteners
+    void Fasteners() {
         heading(-3, "Nachweise für die Verbindungsmittel");
         TableBegin({kWallColumn, 1.4, 2.5, 2.5, 2.5});
         RowFormat(2);
@@ -431,14 +395,14 @@ void CT2::WriteDocument(ZVHANDLE document) {
         RowFormat(0);
         for (int i : listed) {
             IntCell(i);
-            const CHOLZT12_Ergs& f1 = ErgsOf(i, 88);
+            const CHOLZT12_Ergs& f1 = p.ErgsOf(i, 88);
             Cell("\\qc 1");
             Number("\\qc @3 kN", f1[65]);
             Number("\\qc @3 kN", f1[39]);
             util(f1[67]);
-            if (Wall(i).zwei != 0) {
-                const CHOLZT12_Ergs& f2 = ErgsOf(i, 89);
-                RtfEmptyCells(1);
+            if (p.Wall(i).zwei != 0) {
+                const CHOLZT12_Ergs& f2 = p.ErgsOf(i, 89);
+                p.RtfEmptyCells(1);
                 Cell("\\qc 2");
                 Number("\\qc @3 kN", f2[66]);
                 Number("\\qc @3 kN", f2[40]);
@@ -453,13 +417,13 @@ void CT2::WriteDocument(ZVHANDLE document) {
     }
 
     // 17./18. deformations
-    const auto deformations = [&](const char* title, int limitN, int key) {
+    void Deformations(const char* title, int limitN, int key) {
         blank();
         heading(-3, title);
         // the allowed head displacement h/n (EN 1995-1-1 7.2, Table 7.2 as the code's annex sets n)
-        const double allowed = limitN > 0 ? Hoehe.GetValue() * 10 / limitN : 0.0;
-        rtfcells::Paragraph(0,
-                            Format(Text("zulässige Verschiebung: h/%i = %.1lf mm").c_str(), limitN, allowed));
+        const double allowed = limitN > 0 ? p.Hoehe.GetValue() * 10 / limitN : 0.0;
+        rtfcells::Paragraph(
+            0, Format(p.Text("zulässige Verschiebung: h/%i = %.1lf mm").c_str(), limitN, allowed));
         TableBegin({kWallColumn, 2.0, 2.0, 2.0, 2.0, 2.5, 2.5});
         RowFormat(1);
         cell("\\qc Wand");
@@ -468,116 +432,140 @@ void CT2::WriteDocument(ZVHANDLE document) {
             Cell(h);
         RowFormat(0);
         for (int i : listed) {
-            const CHOLZT12_Ergs& d = ErgsOf(i, key);
+            const CHOLZT12_Ergs& d = p.ErgsOf(i, key);
             IntCell(i);
             for (int k : {62, 60, 61, 63, 64}) Number("\\qc @2 mm", d[k]);
             Number("\\qc @3", allowed > 0 ? d[64] / allowed : 0.0);
         }
         RtfTableEnd();
-        for (const auto& [symbol, text] : deformationLegend)
-            rtfcells::Paragraph(0, std::string(symbol) + "\t" + Text(text));
+        for (const auto& [symbol, text] : kDeformationLegend)
+            rtfcells::Paragraph(0, std::string(symbol) + "\t" + p.Text(text));
         legend({{"u{\\sub rel}", "Verhältnis vorhandene / zulässige Verformung"}}, "\t");
-    };
-    if (VerG) deformations("Nachweis der Verformungen im Grenzzustand der Gebrauchstauglichkeit:", ZVerG, 87);
-    if (VerT) deformations("Nachweis der Verformungen im Grenzzustand der Tragfähigkeit:", ZVerT, 86);
+    }
 
     // 19. anchorage
-    blank();
-    heading(0,
-            "Die Randrippen müssen zur Aufnahme der folgenden Kräfte direkt im Untergrund verankert werden:");
-    TableBegin({kWallColumn, 2.0, 2.0, 2.0});
-    RowFormat(1);
-    cell("\\qc Wand");
-    for (const char* h : {"\\qc F\\sub v,d", "\\qc F\\sub h,x,d", "\\qc F\\sub h,y,d"}) Cell(h);
-    RowFormat(0);
-    for (int i : listed) {
-        IntCell(i);
-        Number("\\qc @2 kN", ErgsOf(i, 98)[97]);
-        const CHOLZT12_Ergs& h1 = ErgsOf(i, 79);
-        const CHOLZT12_Ergs& h2 = ErgsOf(i, 81);
-        Number("\\qc @2 kN/m", std::max(h1[50] + h1[51], h2[50] + h2[51]));
-        const int foot = Decisive(i, 90);
-        const std::vector<CHOLZT2_SN>& forces = Wall(i).m_aSNLK;
-        if (foot < 0 || static_cast<std::size_t>(foot) >= forces.size())
-            throw std::invalid_argument("decisive combination outside the internal forces");
-        Number("\\qc @2 kN/m", forces[static_cast<std::size_t>(foot)].w6);
-    }
-    RtfTableEnd();
-    legend({{"F{\\sub v,d}", "Bemessungswert der vertikalen Zugkraft je Randrippe"},
-            {"F{\\sub h,x,d}", "Bemessungswert der Horizontalkraft in Wandachse je lfdm. Wand"},
-            {"F{\\sub h,y,d}", "Bemessungswert der Horizontalkraft senkrecht zur Wandachse je lfdm. Wand"}},
-           "\t");
-    // 20.
-    if (!VerT) {
-        heading(
-            0,
-            "Da der Verformungsnachweis nach 8.7.5(8) nicht geführt wird, gelten die folgenden Bedingungen:");
-        heading(0, "1. Die Breite der Platten muss mindestens 1/4 der Wandhöhe betragen.");
-        heading(0, "2. Die Tafeln müssen direkt in einer steifen Unterkonstruktion gelagert werden.");
-    }
-    // 21. the storey coloured by the verdict of each wall
-    if (Ausl) {
-        bUtilisationView = true;
-        Draw(0);
-        bUtilisationView = closing.view;
-        Picture(10.0, 10.0);
-    }
-    // 22.
-    if (!annotation(8).empty()) rtfcells::Paragraph(0, rtfcells::PlainText(annotation(8)));
-}
-
-void CT2::WriteInputChapter() {
-    const auto heading = [&](int level, const std::string& t) { rtfcells::Paragraph(level, Text(t)); };
-    const auto cell = [&](const std::string& t) { Cell(Text(t)); };
-    const auto annotation = [&](std::size_t i) {
-        const std::string text = m_owner.annotations && i < m_owner.annotations->size()
-                                     ? (*m_owner.annotations)[i]
-                                     : std::string();
-        if (text.empty()) return;
-        rtfcells::Paragraph(0, rtfcells::PlainText(text));
-        RtfEmptyParagraphs(1);
-    };
-    const int n = static_cast<int>(m_aWaende.size());
-    std::vector<int> listed;
-    for (int i = 1; i < n; ++i)
-        if (Wall(i).aktiv != 0 && Wall(i).Massiv != 1) listed.push_back(i);
-
-    const bool view = bUtilisationView;
-    bUtilisationView = false;
-    if (SysG) {
-        Draw(0);
-        Picture(10.0, 10.0);
-        heading(-3, "Gesamtes Geschoss mit globalen Lasten");
-    }
-    if (Ewa) {
+    void Anchorage() {
+        blank();
+        heading(0,
+                "Die Randrippen müssen zur Aufnahme der folgenden Kräfte direkt im Untergrund "
+                "verankert werden:");
+        TableBegin({kWallColumn, 2.0, 2.0, 2.0});
+        RowFormat(1);
+        cell("\\qc Wand");
+        for (const char* h : {"\\qc F\\sub v,d", "\\qc F\\sub h,x,d", "\\qc F\\sub h,y,d"}) Cell(h);
+        RowFormat(0);
         for (int i : listed) {
-            RtfEmptyParagraphs(1);
-            Draw(i);
-            Picture(15.0, 10.0);
-            rtfcells::Paragraph(-3, Format(Text("Wand Nr. %i mit tafelbezogenen Lasten").c_str(), i));
+            IntCell(i);
+            Number("\\qc @2 kN", p.ErgsOf(i, 98)[97]);
+            const CHOLZT12_Ergs& h1 = p.ErgsOf(i, 79);
+            const CHOLZT12_Ergs& h2 = p.ErgsOf(i, 81);
+            Number("\\qc @2 kN/m", std::max(h1[50] + h1[51], h2[50] + h2[51]));
+            const int foot = p.Decisive(i, 90);
+            const std::vector<CHOLZT2_SN>& forces = p.Wall(i).m_aSNLK;
+            if (foot < 0 || static_cast<std::size_t>(foot) >= forces.size())
+                throw std::invalid_argument("decisive combination outside the internal forces");
+            Number("\\qc @2 kN/m", forces[static_cast<std::size_t>(foot)].w6);
+        }
+        RtfTableEnd();
+        legend(
+            {{"F{\\sub v,d}", "Bemessungswert der vertikalen Zugkraft je Randrippe"},
+             {"F{\\sub h,x,d}", "Bemessungswert der Horizontalkraft in Wandachse je lfdm. Wand"},
+             {"F{\\sub h,y,d}", "Bemessungswert der Horizontalkraft senkrecht zur Wandachse je lfdm. Wand"}},
+            "\t");
+    }
+
+    // 20.
+    void Conditions() {
+        if (!p.VerT) {
+            heading(0,
+                    "Da der Verformungsnachweis nach 8.7.5(8) nicht geführt wird, gelten die "
+                    "folgenden Bedingungen:");
+            heading(0, "1. Die Breite der Platten muss mindestens 1/4 der Wandhöhe betragen.");
+            heading(0, "2. Die Tafeln müssen direkt in einer steifen Unterkonstruktion gelagert werden.");
         }
     }
-    bUtilisationView = view;
-    annotation(1);
-    heading(-2, "Eingabedaten");
-    heading(-3, "Grundlagen:");
-    RtfEmptyParagraphs(1);
-    TableBegin({7.5, 6.5});
-    RowFormat(0);
-    cell("\\ql Berechnungsvorschrift:");
-    if (Norm == 0) Cell("\\ql DIN 1052:1988");
-    if (Norm == 1) cell("\\ql DIN 1052");
-    if (Norm == 2)
-        cell(NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql DIN EN 1995-1-1");
-    if (Norm == 3) Cell("\\ql SIA 265:2003");
-    RtfTableEnd();
 
-    if (Sys) {
+    // 21. the storey coloured by the verdict of each wall
+    // `view` is the view the storey was shown in before the document.
+    void UtilisationPicture(bool view) {
+        if (p.Ausl) {
+            p.bUtilisationView = true;
+            p.Draw(0);
+            p.bUtilisationView = view;
+            p.Picture(10.0, 10.0);
+        }
+    }
+
+    // 22.
+    void ClosingAnnotation() {
+        if (!T2Annotation(p, 8).empty()) rtfcells::Paragraph(0, rtfcells::PlainText(T2Annotation(p, 8)));
+    }
+
+private:
+    void heading(int level, const std::string& t) const { rtfcells::Paragraph(level, p.Text(t)); }
+    void cell(const std::string& t) const { Cell(p.Text(t)); }
+    void util(double v, double limit = 1.0) const { p.RtfUtilisationCell(v, limit); }
+    void blank() const { p.RtfEmptyParagraphs(1); }
+    void legend(std::initializer_list<std::pair<const char*, const char*>> lines, const char* tabs) const {
+        for (const auto& [symbol, text] : lines)
+            rtfcells::Paragraph(0, std::string(symbol) + tabs + p.Text(text));
+    }
+
+    CT2& p;
+    const int n;
+    std::vector<int> listed;
+};
+
+// The input chapter, one method per step; the storey's entry chooses the sections its
+// output settings ask for.
+class T2InputChapter {
+public:
+    explicit T2InputChapter(CT2& storey) : s(storey), n(static_cast<int>(storey.m_aWaende.size())) {
+        for (int i = 1; i < n; ++i)
+            if (s.Wall(i).aktiv != 0 && s.Wall(i).Massiv != 1) listed.push_back(i);
+    }
+
+    // 2. the whole storey
+    void StoreyPicture() {
+        s.Draw(0);
+        s.Picture(10.0, 10.0);
+        heading(-3, "Gesamtes Geschoss mit globalen Lasten");
+    }
+
+    // 3. each listed wall with its loads
+    void WallPictures() {
+        for (int i : listed) {
+            s.RtfEmptyParagraphs(1);
+            s.Draw(i);
+            s.Picture(15.0, 10.0);
+            rtfcells::Paragraph(-3, Format(s.Text("Wand Nr. %i mit tafelbezogenen Lasten").c_str(), i));
+        }
+    }
+
+    // 4.-5. annotation 1 and the design code
+    void Basics() {
+        annotation(1);
+        heading(-2, "Eingabedaten");
+        heading(-3, "Grundlagen:");
+        s.RtfEmptyParagraphs(1);
+        TableBegin({7.5, 6.5});
+        RowFormat(0);
+        cell("\\ql Berechnungsvorschrift:");
+        if (s.Norm == 0) Cell("\\ql DIN 1052:1988");
+        if (s.Norm == 1) cell("\\ql DIN 1052");
+        if (s.Norm == 2)
+            cell(s.NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql DIN EN 1995-1-1");
+        if (s.Norm == 3) Cell("\\ql SIA 265:2003");
+        RtfTableEnd();
+    }
+
+    // 6. geometry
+    void Geometry() {
         heading(-3, "Geometrie:");
-        RtfEmptyParagraphs(1);
+        s.RtfEmptyParagraphs(1);
         rtfcells::Paragraph(
-            0, Format(Text("Geschosshöhe: h{\\sub G} = %.3lf m").c_str(), Hoehe.GetValue() / 100));
-        RtfEmptyParagraphs(1);
+            0, Format(s.Text("Geschosshöhe: h{\\sub G} = %.3lf m").c_str(), s.Hoehe.GetValue() / 100));
+        s.RtfEmptyParagraphs(1);
         annotation(2);
         heading(-3, "Lage der Einzelwände");
         TableBegin({kWallColumn, 5.0, 5.0, 2.5, 2.0});
@@ -588,7 +576,7 @@ void CT2::WriteInputChapter() {
         for (const char* h : {" ", "\\qc x", "\\qc y", "\\qc x", "\\qc y", " ", " "}) Cell(h);
         RowFormat(0);
         for (int i = 1; i < n; ++i) {
-            const CHOLZT2_Waende& w = Wall(i);
+            const CHOLZT2_Waende& w = s.Wall(i);
             if (w.aktiv == 0) continue;
             IntCell(i);
             for (double v :
@@ -597,7 +585,7 @@ void CT2::WriteInputChapter() {
             Cell(w.Massiv != 0 ? "\\qc x" : " ");
         }
         RtfTableEnd();
-        RtfEmptyParagraphs(1);
+        s.RtfEmptyParagraphs(1);
         heading(-3, "Abstände der Rippen");
         TableBegin({kWallColumn, 1.75, 2.5, 2.5, 2.5});
         RowFormat(1);
@@ -605,7 +593,7 @@ void CT2::WriteInputChapter() {
             Cell(h);
         RowFormat(0);
         for (int i : listed) {
-            const CHOLZT2_Waende& w = Wall(i);
+            const CHOLZT2_Waende& w = s.Wall(i);
             IntCell(i);
             IntCell(w.MRip);
             if (w.MRip != 0) {
@@ -623,8 +611,10 @@ void CT2::WriteInputChapter() {
         RtfTableEnd();
         heading(0, "MR = Mittelrippe");
     }
-    if (Quer) {
-        RtfEmptyParagraphs(1);
+
+    // 7. the ribs' cross-sections
+    void Sections() {
+        s.RtfEmptyParagraphs(1);
         annotation(4);
         heading(-3, "Querschnitte der Rippen");
         TableBegin({kWallColumn, 2.0, 2.0, 2.0, 2.0, 2.0});
@@ -634,7 +624,7 @@ void CT2::WriteInputChapter() {
             cell(h);
         RowFormat(0);
         for (int i : listed) {
-            const CHOLZT2_Waende& w = Wall(i);
+            const CHOLZT2_Waende& w = s.Wall(i);
             IntCell(i);
             Number("\\qc @1 cm", w.BreiteK.GetValue());
             Number("\\qc @1 cm", w.BreiteF.GetValue());
@@ -648,8 +638,10 @@ void CT2::WriteInputChapter() {
         }
         RtfTableEnd();
     }
-    if (Mat) {
-        RtfEmptyParagraphs(1);
+
+    // 8.-9. materials
+    void Materials() {
+        s.RtfEmptyParagraphs(1);
         annotation(3);
         heading(-3, "Materialien:");
         TableBegin({kWallColumn, 2.0, 5.35, 5.3, 1.5});
@@ -665,15 +657,16 @@ void CT2::WriteInputChapter() {
             cell(h);
         RowFormat(0);
         for (int i : listed) {
-            const CHOLZT2_Waende& w = Wall(i);
+            const CHOLZT2_Waende& w = s.Wall(i);
             // the names and thickness texts as the wall's panel reads them
-            const CT1& p = PreparedPanel(i);
+            const CT1& p = s.PreparedPanel(i);
             IntCell(i);
             Cell("\\qc " + rtfcells::PlainText(p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat))));
-            Cell("\\qc " + rtfcells::PlainText(Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1)))));
+            Cell("\\qc " + rtfcells::PlainText(s.Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1)))));
             Cell("\\qc " + rtfcells::PlainText(p.m_aDicke1.at(static_cast<std::size_t>(p.Dicke1))));
             if (w.zwei != 0) {
-                Cell("\\qc " + rtfcells::PlainText(Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat2)))));
+                Cell("\\qc " +
+                     rtfcells::PlainText(s.Text(p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat2)))));
                 Cell("\\qc " + rtfcells::PlainText(p.m_aDicke2.at(static_cast<std::size_t>(p.Dicke2))));
             } else {
                 cell("\\qc nur einseitig");
@@ -683,9 +676,11 @@ void CT2::WriteInputChapter() {
         }
         RtfTableEnd();
     }
-    if (MatW) {
+
+    // 10. characteristic values of each material once
+    void MaterialValues() {
         // each material once, in the order of the walls that use it first
-        RtfEmptyParagraphs(1);
+        s.RtfEmptyParagraphs(1);
         heading(-3, "Materialkennwerte:");
         TableBegin({6.5, 5.5});
         RowFormat(0);
@@ -696,7 +691,7 @@ void CT2::WriteInputChapter() {
             return true;
         };
         for (int i : listed) {
-            const CT1& p = PreparedPanel(i);
+            const CT1& p = s.PreparedPanel(i);
             const std::string rib = p.m_aRippenMat.at(static_cast<std::size_t>(p.RMat));
             const std::array<double, 8>& r = p.m_RippeWerte;
             if (once(listedRibs, rib)) {
@@ -708,10 +703,10 @@ void CT2::WriteInputChapter() {
                     {"\\ql f{\\sub t,0,k} = %.2lf MN/m²", r[5]},
                     {"\\ql f{\\sub m,k} = %.2lf MN/m²", r[6]}};
                 for (const auto& [format, value] : ribValues) {
-                    RtfEmptyCells(1);
+                    s.RtfEmptyCells(1);
                     Cell(Format(format, value));
                 }
-                RtfEmptyCells(2);
+                s.RtfEmptyCells(2);
             }
             const std::pair<std::string, std::string> boards[] = {
                 {p.m_aBeplMat.at(static_cast<std::size_t>(p.BMat1)),
@@ -721,17 +716,19 @@ void CT2::WriteInputChapter() {
             for (std::size_t side = 0; side < 2; ++side) {
                 const auto& [name, thickness] = boards[side];
                 if (!once(listedBoards, name + "\n" + thickness)) continue;
-                Cell("\\ql " + rtfcells::PlainText(Text(name) + ", " + thickness));
+                Cell("\\ql " + rtfcells::PlainText(s.Text(name) + ", " + thickness));
                 Cell(Format("\\ql f{\\sub c,k} = %.2lf MN/m²", p.m_BeplWerte[2 * side]));
-                RtfEmptyCells(1);
+                s.RtfEmptyCells(1);
                 Cell(Format("\\ql f{\\sub v,k} = %.2lf MN/m²", p.m_BeplWerte[2 * side + 1]));
-                RtfEmptyCells(2);
+                s.RtfEmptyCells(2);
             }
         }
         RtfTableEnd();
     }
-    if (VM) {
-        RtfEmptyParagraphs(1);
+
+    // 11. fasteners
+    void Fasteners() {
+        s.RtfEmptyParagraphs(1);
         annotation(5);
         heading(-3, "Verbindungsmittel:");
         TableBegin({kWallColumn, 4.0, 2.5, 7.65});
@@ -744,11 +741,12 @@ void CT2::WriteInputChapter() {
             cell(h);
         RowFormat(0);
         for (int i : listed) {
-            const CHOLZT2_Waende& w = Wall(i);
-            const CVerbind& fastener = PreparedPanel(i).m_Verbind;
+            const CHOLZT2_Waende& w = s.Wall(i);
+            const CVerbind& fastener = s.PreparedPanel(i).m_Verbind;
             IntCell(i);
-            const std::string type = rtfcells::PlainText(Text(fastener.TypeText()));
-            Cell(fastener.IsConnector() ? "\\qc " + Text("Dübel bes. Bauart") + " " + type : "\\qc " + type);
+            const std::string type = rtfcells::PlainText(s.Text(fastener.TypeText()));
+            Cell(fastener.IsConnector() ? "\\qc " + s.Text("Dübel bes. Bauart") + " " + type
+                                        : "\\qc " + type);
             Cell("\\qc " + rtfcells::PlainText(fastener.DiameterText()));
             for (const CDouble* e : {&w.eK, &w.eF, &w.eR}) Number("\\qc @1 cm", e->GetValue());
             if (w.MRip != 0) {
@@ -759,13 +757,15 @@ void CT2::WriteInputChapter() {
         }
         RtfTableEnd();
     }
-    if (Bel) {
-        CLKData* lk = m_owner.lkData;
+
+    // 12. actions
+    void Actions() {
+        CLKData* lk = s.m_owner.lkData;
         if (lk != nullptr) {
             std::vector<std::string> groups, classes;
             lk->GetLastGruppen(groups);
             lk->GetKLEDList(classes);
-            RtfEmptyParagraphs(1);
+            s.RtfEmptyParagraphs(1);
             heading(-3, "Einwirkungen:");
             TableBegin({1.4, 3.5, 5.0, 3.0});
             RowFormat(1);
@@ -781,13 +781,17 @@ void CT2::WriteInputChapter() {
                 const std::string group = entry(groups, e.indexGruppe);
                 lk->GetLastKategorien(group, categories);
                 Cell(Format("\\qc %i", e.einw));
-                Cell("\\ql " + Text(group));
-                Cell("\\ql " + Text(entry(categories, e.indexKategorie)));
-                Cell("\\ql " + Text(entry(classes, e.indexKLED)));
+                Cell("\\ql " + s.Text(group));
+                Cell("\\ql " + s.Text(entry(categories, e.indexKategorie)));
+                Cell("\\ql " + s.Text(entry(classes, e.indexKLED)));
             }
             RtfTableEnd();
-            RtfEmptyParagraphs(1);
+            s.RtfEmptyParagraphs(1);
         }
+    }
+
+    // 12. loads on the panels
+    void PanelLoads() {
         annotation(6);
         heading(-3, "Tafelbezogene Lasten:");
         TableBegin({1.4, 0.9, kWallColumn, 4.35, 3.0, 1.5, 3.0});
@@ -797,12 +801,12 @@ void CT2::WriteInputChapter() {
             cell(h);
         RowFormat(0);
         bool selfWeight = false;
-        for (const CHOLZT2_Last1Type& l : m_aLasten) {
+        for (const CHOLZT2_Last1Type& l : s.m_aLasten) {
             if (l.art == 2) {
                 selfWeight = true;
                 continue;
             }
-            if (l.Tafel + 1 < 1 || l.Tafel + 1 >= n || Wall(l.Tafel + 1).aktiv == 0) continue;
+            if (l.Tafel + 1 < 1 || l.Tafel + 1 >= n || s.Wall(l.Tafel + 1).aktiv == 0) continue;
             Cell(Format("\\qc %i", l.einwirkung));
             Cell(Format("\\qc %i", l.Lastfall));
             IntCell(l.Tafel + 1);
@@ -834,7 +838,11 @@ void CT2::WriteInputChapter() {
             heading(0, t);
         heading(0, selfWeight ? "Das Eigengewicht wird berücksichtigt."
                               : "Das Eigengewicht wird nicht berücksichtigt.");
-        RtfEmptyParagraphs(1);
+    }
+
+    // 12. global loads
+    void GlobalLoads() {
+        s.RtfEmptyParagraphs(1);
         annotation(7);
         heading(-3, "Globale Lasten:");
         TableBegin({1.0, 1.4, 0.9, 1.0, 4.7, 2.0, 1.75, 2.75});
@@ -843,8 +851,8 @@ void CT2::WriteInputChapter() {
                               "\\qc Anfang", "\\qc Länge", "\\qc Lastwert"})
             cell(h);
         RowFormat(0);
-        for (std::size_t g = 0; g < m_aLastenH.size(); ++g) {
-            const CHOLZT2_Last2Type& l = m_aLastenH[g];
+        for (std::size_t g = 0; g < s.m_aLastenH.size(); ++g) {
+            const CHOLZT2_Last2Type& l = s.m_aLastenH[g];
             if (l.Flaeche) continue;
             IntCell(static_cast<int>(g + 1));
             IntCell(l.einwirkung);
@@ -858,9 +866,11 @@ void CT2::WriteInputChapter() {
         }
         RtfTableEnd();
     }
-    if (Komb) {
-        RtfEmptyParagraphs(1);
-        const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_owner.document), "rtfFiles");
+
+    // 13. combination factors and rules
+    void Combinations() {
+        s.RtfEmptyParagraphs(1);
+        const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(s.m_owner.document), "rtfFiles");
         CPrivateTempFolder folder;
         const std::string factors = folder.FilePath("T2_Tarvik_GammaPsi.rtf");
         const std::string rules = folder.FilePath("T2_Tarvik_KombRegeln.rtf");
@@ -870,6 +880,98 @@ void CT2::WriteInputChapter() {
         RtfInsertFile(factors.c_str(), "", 10, 0);
         heading(-3, "Kombinationsregeln:");
         RtfInsertFile(rules.c_str(), "", 10, 0);
-        RtfEmptyParagraphs(1);
+        s.RtfEmptyParagraphs(1);
     }
+
+private:
+    void heading(int level, const std::string& t) const { rtfcells::Paragraph(level, s.Text(t)); }
+    void cell(const std::string& t) const { Cell(s.Text(t)); }
+    // Annotation i with a blank line after it, when it has a text.
+    void annotation(std::size_t i) const {
+        const std::string text = T2Annotation(s, i);
+        if (text.empty()) return;
+        rtfcells::Paragraph(0, rtfcells::PlainText(text));
+        s.RtfEmptyParagraphs(1);
+    }
+
+    CT2& s;
+    const int n;
+    std::vector<int> listed;
+};
+
+}  // namespace
+
+void CT2::Picture(double widthCm, double heightCm) const {
+    CT1::InsertPicture(Graph2D, widthCm, heightCm);
+}
+
+void CT2::WriteDocument(ZVHANDLE document) {
+    // frame
+    CDocumentFrame frame;
+    frame.Open(
+        "tramvel.dll", m_strRtfFile, 0, pageNr,
+        CDocumentFrame::ProductHeader("Name=ZV-ZIDO/T2", "%cTitel=Holztafelwände (geschossweise)%cVersion=  ",
+                                      CDocumentFrame::ProductVersion("ProductVersion/TRAMVEL"),
+                                      [&](const std::string& f) { return Text(f); }));
+    // The graph and the view are given back however the writing ends.
+    struct Restore {
+        CT2& storey;
+        CPlotarin2D* previous;
+        bool view;
+        ~Restore() {
+            Vistrom_Destroy();
+            storey.Graph2D = previous;
+            storey.bUtilisationView = view;
+        }
+    } restore{*this, Graph2D, bUtilisationView};
+    Vistrom_Create2D(600, 400, 1);
+    Graph2D = Vistrom_GetPlotarin2DPtr();
+    CDocumentFrame::EmbedVariableSheet(document, [&] {
+        if (!T2Annotation(*this, 0).empty())
+            rtfcells::Paragraph(0, rtfcells::PlainText(T2Annotation(*this, 0)));
+    });
+    rtfcells::Paragraph(0, rtfcells::PlainText(m_owner.name ? *m_owner.name : std::string()));
+    WriteInputChapter();
+
+    T2Document steps(*this);
+    steps.Stiffnesses();
+    steps.Totals();
+    steps.LoadShares();
+    steps.RibResistances();
+    steps.SheathingResistances();
+    if (Nach) {
+        steps.RibVerifications();
+        steps.SheathingVerifications();
+        steps.CombinedSheathing();
+        steps.Fasteners();
+    }
+    if (VerG)
+        steps.Deformations("Nachweis der Verformungen im Grenzzustand der Gebrauchstauglichkeit:", ZVerG, 87);
+    if (VerT) steps.Deformations("Nachweis der Verformungen im Grenzzustand der Tragfähigkeit:", ZVerT, 86);
+    steps.Anchorage();
+    steps.Conditions();
+    steps.UtilisationPicture(restore.view);
+    steps.ClosingAnnotation();
+}
+
+void CT2::WriteInputChapter() {
+    T2InputChapter steps(*this);
+    // 1. the pictures in the normal view
+    const bool view = bUtilisationView;
+    bUtilisationView = false;
+    if (SysG) steps.StoreyPicture();
+    if (Ewa) steps.WallPictures();
+    bUtilisationView = view;
+    steps.Basics();
+    if (Sys) steps.Geometry();
+    if (Quer) steps.Sections();
+    if (Mat) steps.Materials();
+    if (MatW) steps.MaterialValues();
+    if (VM) steps.Fasteners();
+    if (Bel) {
+        steps.Actions();
+        steps.PanelLoads();
+        steps.GlobalLoads();
+    }
+    if (Komb) steps.Combinations();
 }

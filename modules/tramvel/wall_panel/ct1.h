@@ -248,21 +248,22 @@ public:
     // The material records of the last reading: ribs, sheathing 1 and 2.
     CMateObj m_ribMaterial;
     std::array<CMateObj, 2> m_boardMaterial;
+    // The selected entry of a list; throws std::invalid_argument outside it.
+    static const std::string& Entry(const std::vector<std::string>& list, int index);
+    std::string RibMaterialName() const { return Entry(m_aRippenMat, RMat); }
 
 private:
+    friend class CT1Reader;
     COlderProtocols m_protocols;
     // Notes a stored index or count outside [low, high] (high below low: an empty list).
     void NoteReadFault(const char* key, std::int64_t stored, std::int64_t low, std::int64_t high);
     std::vector<SReadFault> m_readFaults;
-    // The selected entry of a list; throws std::invalid_argument outside it.
-    static const std::string& Entry(const std::vector<std::string>& list, int index);
     void RefreshThicknessLists();
     std::pair<int, int> m_listsCode{-1, -1};
     // What the material values were last read for: the same input reads the same values.
     using MaterialKey = std::tuple<int, int, int, int, int, int, int, int, double, double, double>;
     MaterialKey MaterialInput() const;
     std::optional<MaterialKey> m_materialsRead;
-    std::string RibMaterialName() const { return Entry(m_aRippenMat, RMat); }
 };
 
 // The number at the start of a text (a material property, a thickness text "12.0 mm"); 0 when

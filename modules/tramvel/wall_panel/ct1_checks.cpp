@@ -60,6 +60,294 @@ int FaultRow(const std::string& key) {
     return 0;
 }
 
+// The steps of the panel's input check, in the order their messages are listed.
+class T1Check {
+public:
+    T1Check(CT1& wall, CPlauCtrlV2& messages)
+        : panel(wall),
+          list(messages),
+          board1(wall.m_boardMaterial[0]),
+          board2(wall.m_boardMaterial[1]),
+          rand(wall.Rand.GetValue()),
+          mitte(wall.Mitte.GetValue()),
+          raehm(wall.Raehm.GetValue()),
+          schwelle(wall.Schwelle.GetValue()),
+          t(wall.Tafel.t.GetValue()),
+          b(wall.Tafel.Breite.GetValue()),
+          h(wall.Tafel.Hoehe.GetValue()),
+          al(wall.Tafel.al.GetValue()),
+          am(wall.Tafel.am.GetValue()),
+          ribKind(wall.Tafel.ArtRippe),
+          art1(wall.Tafel.ArtBepl1),
+          art2(wall.Tafel.ArtBepl2),
+          moisture(CT1::Entry(wall.FeuchteListe, wall.Feuchte)) {}
+
+    // 1-3 material values
+    void MaterialValues() {
+        if (panel.m_RippeWerte[1] == 0) geometry(kError, 28, kRowRibMaterial);
+        if (panel.m_BeplWerte[0] == 0) geometry(kError, 28, kRowSheathing1);
+        if (panel.m_BeplWerte[2] == 0 && panel.Seiten != 0) geometry(kError, 28, kRowSheathing2);
+    }
+
+    // values outside their ranges, and what the reading had to replace
+    void Ranges() {
+        for (const SReadFault& f : panel.ReadFaults()) {
+            const bool loads = std::string(f.key) == "Lasten";
+            range(std::string(loads ? "Lasten/" : "Tafel/") + f.key, static_cast<double>(f.stored),
+                  {static_cast<double>(f.low), static_cast<double>(f.high), ""},
+                  loads ? kLoadTab : kGeometryTab, loads ? 0 : FaultRow(f.key), loads ? 0 : 1);
+        }
+        if (panel.m_Verbind.m_nKind < 0 ||
+            static_cast<std::size_t>(panel.m_Verbind.m_nKind) >= panel.m_Verbind.m_Kinds.size())
+            range("Tafel/Verbind", panel.m_Verbind.m_nKind,
+                  {0, static_cast<double>(panel.m_Verbind.m_Kinds.size()) - 1, ""}, kGeometryTab,
+                  kRowFastenerKind, 1);
+        const std::pair<const char*, double> ribSizes[] = {{"Breiten/Rand", rand},
+                                                           {"Breiten/Mitte", mitte},
+                                                           {"Breiten/Raehm", raehm},
+                                                           {"Breiten/Schwelle", schwelle},
+                                                           {"Tafel/t", t}};
+        for (int row = 0; row < 5; ++row)
+            range(ribSizes[row].first, ribSizes[row].second, kWallRibSize, kGeometryTab, row, 1);
+        range("Tafel/Breite", b, kWallSize, kGeometryTab, kRowPanelWidth, 1);
+        range("Tafel/Hoehe", h, kWallSize, kGeometryTab, kRowPanelHeight, 1);
+        range("Tafel/al", al, kWallRibPlace, kGeometryTab, kRowFirstRib, 1);
+        range("Tafel/am", am, kWallRibPlace, kGeometryTab, kRowRibSpacing, 1);
+        const std::tuple<const char*, const CDouble*, int> spacingValues[] = {
+            {"Tafel/AbstandR", &panel.Tafel.AbstandR, kRowSpacingEdge},
+            {"Tafel/AbstandM", &panel.Tafel.AbstandM, kRowSpacingMiddle},
+            {"Tafel/AbstandF", &panel.Tafel.AbstandF, kRowSpacingFoot},
+            {"Tafel/AbstandK", &panel.Tafel.AbstandK, kRowSpacingHead}};
+        for (const auto& [name, value, row] : spacingValues)
+            range(name, value->GetValue(), kWallSpacing, kGeometryTab, row, 1);
+        // the engine knows the combination methods 1 to 3 only
+        if (panel.KoV < 1 || panel.KoV > 3) range("RTF/KoV", panel.KoV, {1, 3, ""}, kLoadTab, 0, 0);
+        for (const std::string& text : StoredCodeRangeMessages(panel.m_owner.document, panel.m_owner.lkData))
+            add(kError, text, kLoadTab, 0, 0);
+        for (std::size_t i = 0; i < panel.m_aLasten.size(); ++i) {
+            const CHOLZT1_Last1Type& l = panel.m_aLasten[i];
+            const std::string name = Format("last_%d/", static_cast<int>(i) + 1);
+            const int row = static_cast<int>(i) + 1;
+            range(name + "qa", l.qa.GetValue(), kWallLoadValue, kLoadTab, row, 3);
+            range(name + "Laenge", l.Laenge.GetValue(), kWallLoadPlace, kLoadTab, row, 4);
+            if (l.Richtung < 0 || l.Richtung > 2)
+                range(name + "Richtung", l.Richtung, {0, 2, ""}, kLoadTab, row, 0);
+        }
+    }
+
+    // 4-11 dimensions
+    void Dimensions() {
+        const double widths[] = {rand, mitte, raehm, schwelle};
+        for (int row = 0; row < 4; ++row)
+            if (widths[row] == 0) geometry(kError, 29, row);
+        if (panel.Rippen != 0 && al == 0) geometry(kError, 29, kRowFirstRib);
+        if (am == 0 && panel.Rippen > 1) geometry(kError, 29, kRowRibSpacing);
+        if (h == 0) geometry(kError, 29, kRowPanelHeight);
+        if (b == 0) geometry(kError, 29, kRowPanelWidth);
+        // the middle ribs must stand inside the panel, and the panel must be wider than its two
+        // edge ribs: otherwise the engine would place ribs outside the sheathing
+        if (b > 0 && b <= 2 * rand)
+            add(kError, panel.Text("Die Tafelbreite muss größer als die Breite der beiden Randrippen sein."),
+                kGeometryTab, kRowPanelWidth, 1);
+        if (b > 0 && panel.Rippen > 0 && (al <= 0 || al + (panel.Rippen - 1) * am >= b || am < 0))
+            add(kError, panel.Text("Die Mittelrippen liegen nicht innerhalb der Tafel."), kGeometryTab,
+                kRowRibCount, 1);
+    }
+
+    // 12-15 fastener spacings
+    void Spacings() {
+        if (panel.Tafel.AbstandF.GetValue() == 0) geometry(kError, 150, kRowSpacingFoot);
+        if (panel.Tafel.AbstandK.GetValue() == 0) geometry(kError, 150, kRowSpacingHead);
+        if (panel.Tafel.AbstandR.GetValue() == 0) geometry(kError, 150, kRowSpacingEdge);
+        if (panel.Tafel.AbstandM.GetValue() == 0 && panel.Rippen != 0)
+            geometry(kError, 150, kRowSpacingMiddle);
+    }
+
+    // 16-18
+    void Sources() {
+        if (ribKind == "LH") geometry(kWarning, 42, kRowRibMaterial);
+        if (board1.m_bFromUserDb) geometry(kWarning, 87, kRowSheathing1);
+        if (board2.m_bFromUserDb) geometry(kWarning, 87, kRowSheathing2);
+    }
+
+    // 19-20 sheathing the code allows
+    void AllowedSheathing() {
+        if (!allowed(board1.GetProperty("Art"))) geometry(kError, 192, kRowSheathing1);
+        if (!allowed(board2.GetProperty("Art"))) geometry(kError, 192, kRowSheathing2);
+    }
+
+    // 21-22
+    void Thickness() {
+        if (h / 3 > b && panel.VerT == 0) geometry(kError, 85, kRowPanelWidth);
+        {
+            const double d = panel.m_Verbind.GetRadius() * 20, rho = panel.rhoRippe;
+            int k = 14, c = 200;
+            if (ribKind == "NH") {
+                const double half = std::min({rand, mitte, raehm, schwelle}) / 2;
+                if ((rho <= 420 && half > d) || (rho < 500 && half > 1.4 * d)) k = 7, c = 400;
+            }
+            const double tmin = std::max(k * d, (13 * d - 30) * rho / c) / 10;
+            if (tmin > t) geometry(kError, 68, kRowRibDepth);
+        }
+    }
+
+    // 23-30 service classes of the sheathing
+    void ServiceClasses() {
+        const auto gypsum = [&](const std::string& kind, int row) {
+            if (kind == "GK" && panel.Feuchte == 1) geometry(kWarning, 86, row);
+            if (kind == "GK" && panel.Feuchte == 2) geometry(kError, 91, row);
+        };
+        const auto osb = [&](const std::string& kind, int row) {
+            if (In(kind, {"O3", "O4"}) && moisture == "Nutzungsklasse 3") geometry(kError, 208, row);
+            if (kind == "O2" && moisture != "Nutzungsklasse 1") geometry(kError, 209, row);
+        };
+        gypsum(art1, kRowSheathing1);
+        gypsum(art2, kRowSheathing2);
+        osb(art1, kRowSheathing1);
+        if (panel.Seiten == 1) osb(art2, kRowSheathing2);
+    }
+
+    // 31 gypsum fibreboard after its approval
+    void FibreBoard() {
+        if (art1 == "XF" || (art2 == "XF" && panel.Seiten == 1)) {
+            if (moisture == "Nutzungsklasse 3")
+                geometry(kError, 193, art1 == "XF" ? kRowSheathing1 : kRowSheathing2);
+            const std::string ribName = panel.RibMaterialName();
+            const int grade = ribName.size() >= 2 ? std::atoi(ribName.substr(ribName.size() - 2).c_str()) : 0;
+            if (ribKind == "NH" && grade < 24) {
+                geometry(kError, 155, kRowRibMaterial);
+            } else if (ribKind == "LH") {
+                geometry(kError, 156, kRowRibMaterial);
+            }
+            if (panel.m_Verbind.IsScrew()) geometry(kError, 158, kRowFastenerKind);
+            if (panel.Tafel.AbstandR.GetValue() > 7.5) geometry(kError, 159, kRowSpacingEdge);
+            if (panel.Tafel.AbstandM.GetValue() > 15.0) geometry(kError, 159, kRowSpacingMiddle);
+            const double t1 = panel.Tafel.tBepl1.GetValue(), t2 = panel.Tafel.tBepl2.GetValue();
+            const double d = panel.Seiten == 1 && t2 <= t1 ? t2 : t1;
+            const double w = panel.Rippen == 0 ? rand : mitte / 2;
+            if (al - rand - w > 60 * d) geometry(kError, 161, kRowFirstRib);
+            if (am - mitte > 60 * d) geometry(kError, 161, kRowRibSpacing);
+            const double c3 =
+                panel.Rippen == 0 ? b - al - 2 * rand : b - al - (panel.Rippen - 1) * am - rand - w;
+            if (c3 > 60 * d) geometry(kError, 165, kRowRibSpacing);
+            if (t < 8.0) geometry(kError, 160, kRowRibDepth);
+            if (rand < 3.8) geometry(kError, 160, kRowEdgeWidth);
+            if (t * rand < 40) geometry(kError, 160, kRowEdgeWidth);
+            if (panel.Rippen == 1) {
+                if (mitte < 3.8) geometry(kError, 160, kRowMiddleWidth);
+                if (t * mitte < 40) geometry(kError, 160, kRowMiddleWidth);
+            } else if (panel.Rippen > 1) {
+                if (mitte < 3.0) geometry(kError, 160, kRowMiddleWidth);
+                if (t * mitte < 24) geometry(kError, 160, kRowMiddleWidth);
+            }
+        }
+    }
+
+    // 32-36 particleboards
+    void ParticleBoards() {
+        if (panel.Norm == 1 && art1 == "SP" && panel.Feuchte == 2) geometry(kError, 168, kRowSheathing1);
+        if (panel.Norm == 1 && art2 == "SP" && panel.Feuchte == 2) geometry(kError, 168, kRowSheathing2);
+        if (panel.Norm == 2 && panel.NAD == 1) {
+            const std::pair<const std::string*, int> boards[] = {{&art1, kRowSheathing1},
+                                                                 {&art2, kRowSheathing2}};
+            for (const auto& [kind, row] : boards)
+                if (panel.Feuchte != 0 && In(*kind, {"SP4", "SP6"})) geometry(kError, 162, row);
+            for (const auto& [kind, row] : boards)
+                if (panel.Feuchte == 2 && In(*kind, {"SP5", "SP7"})) geometry(kError, 137, row);
+            for (const auto& [kind, row] : boards)
+                if (panel.Feuchte == 2 && *kind == "ZS") geometry(kError, 168, row);
+        }
+    }
+
+    // 37-38
+    void MixedSheathing() {
+        if (panel.Seiten == 1 && art1 == "XF" && art2 != "XF") geometry(kWarning, 157, kRowSheathing2);
+        if (panel.Seiten == 1 && art1 != "XF" && art2 == "XF") geometry(kWarning, 157, kRowSheathing1);
+    }
+
+    // 39-44 loads
+    void Loads() {
+        if (panel.m_aLasten.empty()) {
+            load(kError, panel.GetMessage(3), 0, 0);
+            return;
+        }
+        const CLKData* lk = panel.m_owner.lkData;
+        if (lk != nullptr) {
+            int highest = 0;
+            for (const CLKData::LK_EinwType& e : lk->m_aEinw) highest = std::max(highest, e.einw);
+            highest = std::min(highest, CLKData::kMaxNumber);
+            for (int number = 1; number <= highest; ++number)
+                if (std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
+                                 [&](const CLKData::LK_EinwType& e) { return e.einw == number; }))
+                    load(kError, panel.GetMessage(114), 0, 0);
+        }
+        for (std::size_t i = 0; i < panel.m_aLasten.size(); ++i) {
+            const CHOLZT1_Last1Type& l = panel.m_aLasten[i];
+            const int row = static_cast<int>(i) + 1;
+            // a load case the combination generator does not number is as unassigned as none
+            if (l.Lastfall < 1 || l.Lastfall > CLKData::kMaxNumber) {
+                load(kError, panel.GetMessage(151), row, 2);
+            } else {
+                for (std::size_t j = i; j-- > 0;) {
+                    if (panel.m_aLasten[j].Lastfall != l.Lastfall) continue;
+                    if (panel.m_aLasten[j].einwirkung != l.einwirkung)
+                        load(kError,
+                             panel.Text(
+                                 "Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!"),
+                             row, 2);
+                    break;
+                }
+            }
+            // a load of an action that does not exist would silently drop out of every combination
+            if (lk != nullptr &&
+                std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
+                             [&](const CLKData::LK_EinwType& e) { return e.einw == l.einwirkung; }))
+                load(kError, panel.GetMessage(151), row, 1);
+            if (l.kind == 1 && l.Laenge.GetValue() * 100 > b) load(kError, panel.GetMessage(166), row, 4);
+        }
+        if (panel.EigGew != 0 && std::none_of(panel.m_aLasten.begin(), panel.m_aLasten.end(),
+                                              [](const CHOLZT1_Last1Type& l) { return l.kind == 2; }))
+            load(kWarning, panel.GetMessage(122), static_cast<int>(panel.m_aLasten.size()) + 1, 0);
+        // loads that form no combination would be verified for nothing and reported as passing
+        if (lk != nullptr && lk->m_aResults.empty() && list.GetErrorCount() == 0)
+            load(kError, panel.Text("Aus den Lasten konnten keine Lastkombinationen gebildet werden."), 0, 0);
+    }
+
+private:
+    // Without the main dialog a message keeps its tab, row and column and has no grid.
+    void add(int type, const std::string& text, int tab, int row, int column) {
+        list.AddMessage(type, text, tab, nullptr, row, column);
+    }
+    void geometry(int type, int message, int row) {
+        add(type, panel.GetMessage(message), kGeometryTab, row, 1);
+    }
+    void range(const std::string& name, double value, const SWallRange& r, int tab, int row, int column) {
+        const std::string text = WallRangeMessage(name, value, r, &T1Text);
+        if (!text.empty()) add(kError, text, tab, row, column);
+    }
+    void load(int type, const std::string& text, int row, int column) {
+        add(type, text, kLoadTab, row, column);
+    }
+    bool allowed(const std::string& kind) const {
+        if (panel.Norm == 1) return In(kind, {"GK", "SH1", "SH", "O2", "O3", "O4", "SP", "XF"});
+        if (panel.Norm == 2)
+            return In(kind, {"SH1", "SH", "O2", "O3", "O4", "SP4", "SP5", "SP6", "SP7", "FHL", "FH1", "FH2",
+                             "XF"}) ||
+                   (panel.NAD == 1 && In(kind, {"GK", "ZS"}));
+        return false;
+    }
+
+    CT1& panel;
+    CPlauCtrlV2& list;
+    const CMateObj& board1;
+    const CMateObj& board2;
+    const double rand, mitte, raehm, schwelle, t, b, h, al, am;
+    const std::string& ribKind;
+    const std::string& art1;
+    const std::string& art2;
+    const std::string& moisture;
+};
+
 }  // namespace
 
 std::string WallRangeMessage(const std::string& name, double value, const SWallRange& range,
@@ -98,229 +386,18 @@ std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* com
 BOOL CT1::CheckPlausibility(CPlauCtrlV2& list) {
     list.RemoveAllMessages();
     ReadMaterialValues();
-    const CMateObj& board1 = m_boardMaterial[0];
-    const CMateObj& board2 = m_boardMaterial[1];
-    // Without the main dialog a message keeps its tab, row and column and has no grid.
-    const auto add = [&](int type, const std::string& text, int tab, int row, int column) {
-        list.AddMessage(type, text, tab, nullptr, row, column);
-    };
-    const auto geometry = [&](int type, int message, int row) {
-        add(type, GetMessage(message), kGeometryTab, row, 1);
-    };
-    const double rand = Rand.GetValue(), mitte = Mitte.GetValue(), raehm = Raehm.GetValue(),
-                 schwelle = Schwelle.GetValue(), t = Tafel.t.GetValue(), b = Tafel.Breite.GetValue(),
-                 h = Tafel.Hoehe.GetValue(), al = Tafel.al.GetValue(), am = Tafel.am.GetValue();
-    const std::string& ribKind = Tafel.ArtRippe;
-    const std::string& art1 = Tafel.ArtBepl1;
-    const std::string& art2 = Tafel.ArtBepl2;
-    const std::string& moisture = Entry(FeuchteListe, Feuchte);
-
-    // 1-3 material values
-    if (m_RippeWerte[1] == 0) geometry(kError, 28, kRowRibMaterial);
-    if (m_BeplWerte[0] == 0) geometry(kError, 28, kRowSheathing1);
-    if (m_BeplWerte[2] == 0 && Seiten != 0) geometry(kError, 28, kRowSheathing2);
-    // values outside their ranges, and what the reading had to replace
-    const auto range = [&](const std::string& name, double value, const SWallRange& r, int tab, int row,
-                           int column) {
-        const std::string text = WallRangeMessage(name, value, r, &T1Text);
-        if (!text.empty()) add(kError, text, tab, row, column);
-    };
-    for (const SReadFault& f : m_readFaults) {
-        const bool loads = std::string(f.key) == "Lasten";
-        range(std::string(loads ? "Lasten/" : "Tafel/") + f.key, static_cast<double>(f.stored),
-              {static_cast<double>(f.low), static_cast<double>(f.high), ""}, loads ? kLoadTab : kGeometryTab,
-              loads ? 0 : FaultRow(f.key), loads ? 0 : 1);
-    }
-    if (m_Verbind.m_nKind < 0 || static_cast<std::size_t>(m_Verbind.m_nKind) >= m_Verbind.m_Kinds.size())
-        range("Tafel/Verbind", m_Verbind.m_nKind, {0, static_cast<double>(m_Verbind.m_Kinds.size()) - 1, ""},
-              kGeometryTab, kRowFastenerKind, 1);
-    const std::pair<const char*, double> ribSizes[] = {{"Breiten/Rand", rand},
-                                                       {"Breiten/Mitte", mitte},
-                                                       {"Breiten/Raehm", raehm},
-                                                       {"Breiten/Schwelle", schwelle},
-                                                       {"Tafel/t", t}};
-    for (int row = 0; row < 5; ++row)
-        range(ribSizes[row].first, ribSizes[row].second, kWallRibSize, kGeometryTab, row, 1);
-    range("Tafel/Breite", b, kWallSize, kGeometryTab, kRowPanelWidth, 1);
-    range("Tafel/Hoehe", h, kWallSize, kGeometryTab, kRowPanelHeight, 1);
-    range("Tafel/al", al, kWallRibPlace, kGeometryTab, kRowFirstRib, 1);
-    range("Tafel/am", am, kWallRibPlace, kGeometryTab, kRowRibSpacing, 1);
-    const std::tuple<const char*, const CDouble*, int> spacingValues[] = {
-        {"Tafel/AbstandR", &Tafel.AbstandR, kRowSpacingEdge},
-        {"Tafel/AbstandM", &Tafel.AbstandM, kRowSpacingMiddle},
-        {"Tafel/AbstandF", &Tafel.AbstandF, kRowSpacingFoot},
-        {"Tafel/AbstandK", &Tafel.AbstandK, kRowSpacingHead}};
-    for (const auto& [name, value, row] : spacingValues)
-        range(name, value->GetValue(), kWallSpacing, kGeometryTab, row, 1);
-    // the engine knows the combination methods 1 to 3 only
-    if (KoV < 1 || KoV > 3) range("RTF/KoV", KoV, {1, 3, ""}, kLoadTab, 0, 0);
-    for (const std::string& text : StoredCodeRangeMessages(m_owner.document, m_owner.lkData))
-        add(kError, text, kLoadTab, 0, 0);
-    for (std::size_t i = 0; i < m_aLasten.size(); ++i) {
-        const CHOLZT1_Last1Type& l = m_aLasten[i];
-        const std::string name = Format("last_%d/", static_cast<int>(i) + 1);
-        const int row = static_cast<int>(i) + 1;
-        range(name + "qa", l.qa.GetValue(), kWallLoadValue, kLoadTab, row, 3);
-        range(name + "Laenge", l.Laenge.GetValue(), kWallLoadPlace, kLoadTab, row, 4);
-        if (l.Richtung < 0 || l.Richtung > 2)
-            range(name + "Richtung", l.Richtung, {0, 2, ""}, kLoadTab, row, 0);
-    }
-    // 4-11 dimensions
-    const double widths[] = {rand, mitte, raehm, schwelle};
-    for (int row = 0; row < 4; ++row)
-        if (widths[row] == 0) geometry(kError, 29, row);
-    if (Rippen != 0 && al == 0) geometry(kError, 29, kRowFirstRib);
-    if (am == 0 && Rippen > 1) geometry(kError, 29, kRowRibSpacing);
-    if (h == 0) geometry(kError, 29, kRowPanelHeight);
-    if (b == 0) geometry(kError, 29, kRowPanelWidth);
-    // the middle ribs must stand inside the panel, and the panel must be wider than its two
-    // edge ribs: otherwise the engine would place ribs outside the sheathing
-    if (b > 0 && b <= 2 * rand)
-        add(kError, Text("Die Tafelbreite muss größer als die Breite der beiden Randrippen sein."),
-            kGeometryTab, kRowPanelWidth, 1);
-    if (b > 0 && Rippen > 0 && (al <= 0 || al + (Rippen - 1) * am >= b || am < 0))
-        add(kError, Text("Die Mittelrippen liegen nicht innerhalb der Tafel."), kGeometryTab, kRowRibCount,
-            1);
-    // 12-15 fastener spacings
-    if (Tafel.AbstandF.GetValue() == 0) geometry(kError, 150, kRowSpacingFoot);
-    if (Tafel.AbstandK.GetValue() == 0) geometry(kError, 150, kRowSpacingHead);
-    if (Tafel.AbstandR.GetValue() == 0) geometry(kError, 150, kRowSpacingEdge);
-    if (Tafel.AbstandM.GetValue() == 0 && Rippen != 0) geometry(kError, 150, kRowSpacingMiddle);
-    // 16-18
-    if (ribKind == "LH") geometry(kWarning, 42, kRowRibMaterial);
-    if (board1.m_bFromUserDb) geometry(kWarning, 87, kRowSheathing1);
-    if (board2.m_bFromUserDb) geometry(kWarning, 87, kRowSheathing2);
-    // 19-20 sheathing the code allows
-    const auto allowed = [&](const std::string& kind) {
-        if (Norm == 1) return In(kind, {"GK", "SH1", "SH", "O2", "O3", "O4", "SP", "XF"});
-        if (Norm == 2)
-            return In(kind, {"SH1", "SH", "O2", "O3", "O4", "SP4", "SP5", "SP6", "SP7", "FHL", "FH1", "FH2",
-                             "XF"}) ||
-                   (NAD == 1 && In(kind, {"GK", "ZS"}));
-        return false;
-    };
-    if (!allowed(board1.GetProperty("Art"))) geometry(kError, 192, kRowSheathing1);
-    if (!allowed(board2.GetProperty("Art"))) geometry(kError, 192, kRowSheathing2);
-    // 21-22
-    if (h / 3 > b && VerT == 0) geometry(kError, 85, kRowPanelWidth);
-    {
-        const double d = m_Verbind.GetRadius() * 20, rho = rhoRippe;
-        int k = 14, c = 200;
-        if (ribKind == "NH") {
-            const double half = std::min({rand, mitte, raehm, schwelle}) / 2;
-            if ((rho <= 420 && half > d) || (rho < 500 && half > 1.4 * d)) k = 7, c = 400;
-        }
-        const double tmin = std::max(k * d, (13 * d - 30) * rho / c) / 10;
-        if (tmin > t) geometry(kError, 68, kRowRibDepth);
-    }
-    // 23-30 service classes of the sheathing
-    const auto gypsum = [&](const std::string& kind, int row) {
-        if (kind == "GK" && Feuchte == 1) geometry(kWarning, 86, row);
-        if (kind == "GK" && Feuchte == 2) geometry(kError, 91, row);
-    };
-    const auto osb = [&](const std::string& kind, int row) {
-        if (In(kind, {"O3", "O4"}) && moisture == "Nutzungsklasse 3") geometry(kError, 208, row);
-        if (kind == "O2" && moisture != "Nutzungsklasse 1") geometry(kError, 209, row);
-    };
-    gypsum(art1, kRowSheathing1);
-    gypsum(art2, kRowSheathing2);
-    osb(art1, kRowSheathing1);
-    if (Seiten == 1) osb(art2, kRowSheathing2);
-    // 31 gypsum fibreboard after its approval
-    if (art1 == "XF" || (art2 == "XF" && Seiten == 1)) {
-        if (moisture == "Nutzungsklasse 3")
-            geometry(kError, 193, art1 == "XF" ? kRowSheathing1 : kRowSheathing2);
-        const std::string ribName = RibMaterialName();
-        const int grade = ribName.size() >= 2 ? std::atoi(ribName.substr(ribName.size() - 2).c_str()) : 0;
-        if (ribKind == "NH" && grade < 24) {
-            geometry(kError, 155, kRowRibMaterial);
-        } else if (ribKind == "LH") {
-            geometry(kError, 156, kRowRibMaterial);
-        }
-        if (m_Verbind.IsScrew()) geometry(kError, 158, kRowFastenerKind);
-        if (Tafel.AbstandR.GetValue() > 7.5) geometry(kError, 159, kRowSpacingEdge);
-        if (Tafel.AbstandM.GetValue() > 15.0) geometry(kError, 159, kRowSpacingMiddle);
-        const double t1 = Tafel.tBepl1.GetValue(), t2 = Tafel.tBepl2.GetValue();
-        const double d = Seiten == 1 && t2 <= t1 ? t2 : t1;
-        const double w = Rippen == 0 ? rand : mitte / 2;
-        if (al - rand - w > 60 * d) geometry(kError, 161, kRowFirstRib);
-        if (am - mitte > 60 * d) geometry(kError, 161, kRowRibSpacing);
-        const double c3 = Rippen == 0 ? b - al - 2 * rand : b - al - (Rippen - 1) * am - rand - w;
-        if (c3 > 60 * d) geometry(kError, 165, kRowRibSpacing);
-        if (t < 8.0) geometry(kError, 160, kRowRibDepth);
-        if (rand < 3.8) geometry(kError, 160, kRowEdgeWidth);
-        if (t * rand < 40) geometry(kError, 160, kRowEdgeWidth);
-        if (Rippen == 1) {
-            if (mitte < 3.8) geometry(kError, 160, kRowMiddleWidth);
-            if (t * mitte < 40) geometry(kError, 160, kRowMiddleWidth);
-        } else if (Rippen > 1) {
-            if (mitte < 3.0) geometry(kError, 160, kRowMiddleWidth);
-            if (t * mitte < 24) geometry(kError, 160, kRowMiddleWidth);
-        }
-    }
-    // 32-36 particleboards
-    if (Norm == 1 && art1 == "SP" && Feuchte == 2) geometry(kError, 168, kRowSheathing1);
-    if (Norm == 1 && art2 == "SP" && Feuchte == 2) geometry(kError, 168, kRowSheathing2);
-    if (Norm == 2 && NAD == 1) {
-        const std::pair<const std::string*, int> boards[] = {{&art1, kRowSheathing1},
-                                                             {&art2, kRowSheathing2}};
-        for (const auto& [kind, row] : boards)
-            if (Feuchte != 0 && In(*kind, {"SP4", "SP6"})) geometry(kError, 162, row);
-        for (const auto& [kind, row] : boards)
-            if (Feuchte == 2 && In(*kind, {"SP5", "SP7"})) geometry(kError, 137, row);
-        for (const auto& [kind, row] : boards)
-            if (Feuchte == 2 && *kind == "ZS") geometry(kError, 168, row);
-    }
-    // 37-38
-    if (Seiten == 1 && art1 == "XF" && art2 != "XF") geometry(kWarning, 157, kRowSheathing2);
-    if (Seiten == 1 && art1 != "XF" && art2 == "XF") geometry(kWarning, 157, kRowSheathing1);
-
-    // 39-44 loads
-    const auto load = [&](int type, const std::string& text, int row, int column) {
-        add(type, text, kLoadTab, row, column);
-    };
-    if (m_aLasten.empty()) {
-        load(kError, GetMessage(3), 0, 0);
-        return list.GetErrorCount() == 0;
-    }
-    const CLKData* lk = m_owner.lkData;
-    if (lk != nullptr) {
-        int highest = 0;
-        for (const CLKData::LK_EinwType& e : lk->m_aEinw) highest = std::max(highest, e.einw);
-        highest = std::min(highest, CLKData::kMaxNumber);
-        for (int number = 1; number <= highest; ++number)
-            if (std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                             [&](const CLKData::LK_EinwType& e) { return e.einw == number; }))
-                load(kError, GetMessage(114), 0, 0);
-    }
-    for (std::size_t i = 0; i < m_aLasten.size(); ++i) {
-        const CHOLZT1_Last1Type& l = m_aLasten[i];
-        const int row = static_cast<int>(i) + 1;
-        // a load case the combination generator does not number is as unassigned as none
-        if (l.Lastfall < 1 || l.Lastfall > CLKData::kMaxNumber) {
-            load(kError, GetMessage(151), row, 2);
-        } else {
-            for (std::size_t j = i; j-- > 0;) {
-                if (m_aLasten[j].Lastfall != l.Lastfall) continue;
-                if (m_aLasten[j].einwirkung != l.einwirkung)
-                    load(kError,
-                         Text("Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!"), row,
-                         2);
-                break;
-            }
-        }
-        // a load of an action that does not exist would silently drop out of every combination
-        if (lk != nullptr &&
-            std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                         [&](const CLKData::LK_EinwType& e) { return e.einw == l.einwirkung; }))
-            load(kError, GetMessage(151), row, 1);
-        if (l.kind == 1 && l.Laenge.GetValue() * 100 > b) load(kError, GetMessage(166), row, 4);
-    }
-    if (EigGew != 0 && std::none_of(m_aLasten.begin(), m_aLasten.end(),
-                                    [](const CHOLZT1_Last1Type& l) { return l.kind == 2; }))
-        load(kWarning, GetMessage(122), static_cast<int>(m_aLasten.size()) + 1, 0);
-    // loads that form no combination would be verified for nothing and reported as passing
-    if (lk != nullptr && lk->m_aResults.empty() && list.GetErrorCount() == 0)
-        load(kError, Text("Aus den Lasten konnten keine Lastkombinationen gebildet werden."), 0, 0);
+    T1Check check(*this, list);
+    check.MaterialValues();
+    check.Ranges();
+    check.Dimensions();
+    check.Spacings();
+    check.Sources();
+    check.AllowedSheathing();
+    check.Thickness();
+    check.ServiceClasses();
+    check.FibreBoard();
+    check.ParticleBoards();
+    check.MixedSheathing();
+    check.Loads();
     return list.GetErrorCount() == 0;
 }

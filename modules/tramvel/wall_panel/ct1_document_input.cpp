@@ -16,58 +16,58 @@ using rtfcells::Number;
 using rtfcells::RowFormat;
 using rtfcells::TableBegin;
 
-}  // namespace
+// The user's annotation i as a paragraph with a blank line after it, when it has a text.
+void T1Note(CT1& panel, std::size_t i) {
+    if (!panel.m_owner.annotations || i >= panel.m_owner.annotations->size()) return;
+    const std::string& text = (*panel.m_owner.annotations)[i];
+    if (text.empty()) return;
+    rtfcells::Paragraph(0, rtfcells::PlainText(text));
+    panel.RtfEmptyParagraphs(1);
+}
 
-void CT1::WriteInputChapter() {
-    const auto tr = [&](const std::string& t) { return Text(t); };
-    const auto cell = [&](const std::string& t) { rtfcells::Text(tr(t)); };
-    const auto filled = [&](const char* format, auto... values) {
-        rtfcells::Text(Format(tr(format).c_str(), values...));
-    };
-    const auto paragraph = [&](int level, const std::string& t) { rtfcells::Paragraph(level, tr(t)); };
-    const auto annotation = [&](std::size_t i) {
-        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
-                                                                      : std::string();
-    };
-    const auto note = [&](std::size_t i) {
-        if (annotation(i).empty()) return;
-        rtfcells::Paragraph(0, rtfcells::PlainText(annotation(i)));
-        RtfEmptyParagraphs(1);
-    };
-    // 1.-2. the system drawing, without the charts
-    const bool chart = bShowChart;
-    bShowChart = false;
-    if (SysG) {
-        DrawSystem();
-        InsertPicture(Graph2D, 15.0, 10.0);
-    }
+// The input chapter, one method per step; the panel's entry chooses the sections its output
+// settings ask for.
+class T1InputChapter {
+public:
+    explicit T1InputChapter(CT1& wall)
+        : panel(wall),
+          n(wall.Rippen),
+          b(wall.Tafel.Breite.GetValue()),
+          h(wall.Tafel.Hoehe.GetValue()),
+          al(wall.Tafel.al.GetValue()),
+          am(wall.Tafel.am.GetValue()),
+          t(wall.Tafel.t.GetValue()) {}
+
     // 3.-4.
-    note(1);
-    paragraph(-2, "Eingabedaten");
-    paragraph(-3, Sys ? "Grundlagen und Geometrie:" : "Grundlagen:");
-    RtfEmptyParagraphs(1);
-
-    // 5.-9. basics and geometry
-    const int n = Rippen;
-    const double b = Tafel.Breite.GetValue(), h = Tafel.Hoehe.GetValue(), al = Tafel.al.GetValue(),
-                 am = Tafel.am.GetValue(), t = Tafel.t.GetValue();
-    const auto emptyRow = [&] { RtfEmptyCells(2); };
-    TableBegin({7.5, 6.5});
-    RowFormat(0);
-    cell("\\ql Berechnungsvorschrift:");
-    if (Norm == 0) {
-        rtfcells::Text("\\ql DIN 1052:1988");
-    } else if (Norm == 1) {
-        cell("\\ql DIN 1052");
-    } else if (Norm == 2) {
-        cell(NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql DIN EN 1995-1-1");
-    } else {
-        rtfcells::Text("\\ql SIA 265:2003");
+    void Headings() {
+        T1Note(panel, 1);
+        paragraph(-2, "Eingabedaten");
+        paragraph(-3, panel.Sys ? "Grundlagen und Geometrie:" : "Grundlagen:");
+        panel.RtfEmptyParagraphs(1);
     }
-    cell("\\ql Umgebungsfeuchte:");
-    filled("\\ql %s", tr(Entry(FeuchteListe, Feuchte)).c_str());
-    emptyRow();
-    if (Sys) {
+
+    // 5.-6. the design code and the service class; the table goes on
+    void Basics() {
+        TableBegin({7.5, 6.5});
+        RowFormat(0);
+        cell("\\ql Berechnungsvorschrift:");
+        if (panel.Norm == 0) {
+            rtfcells::Text("\\ql DIN 1052:1988");
+        } else if (panel.Norm == 1) {
+            cell("\\ql DIN 1052");
+        } else if (panel.Norm == 2) {
+            cell(panel.NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)"
+                                : "\\ql DIN EN 1995-1-1");
+        } else {
+            rtfcells::Text("\\ql SIA 265:2003");
+        }
+        cell("\\ql Umgebungsfeuchte:");
+        filled("\\ql %s", tr(panel.Entry(panel.FeuchteListe, panel.Feuchte)).c_str());
+        emptyRow();
+    }
+
+    // 7. the panel's geometry
+    void Geometry() {
         cell("\\ql Abmessungen der Tafel:");
         filled("\\ql b/h = %.1lf / %.1lf cm", b, h);
         if (n == 1) {
@@ -85,28 +85,30 @@ void CT1::WriteInputChapter() {
         }
         emptyRow();
     }
-    if (Quer) {
+
+    // 8.-9. the ribs' cross-sections, the sheathing and the spacings
+    void Sections() {
         const auto width = [&](const char* label, const CDouble& value) {
             cell(label);
             filled("\\ql b = %.1lf cm", value.GetValue());
         };
         cell("\\ql Querschnitte der Rippen:");
-        RtfEmptyCells(1);
+        panel.RtfEmptyCells(1);
         cell("\\ql Tiefe:");
         filled("\\ql t = %.1lf cm", t);
-        width("\\ql Randrippe:", Rand);
-        if (n > 0) width(n == 1 ? "\\ql Mittelrippe:" : "\\ql Mittelrippen:", Mitte);
-        width("\\ql Kopfrippe:", Raehm);
-        width("\\ql Fußrippe:", Schwelle);
+        width("\\ql Randrippe:", panel.Rand);
+        if (n > 0) width(n == 1 ? "\\ql Mittelrippe:" : "\\ql Mittelrippen:", panel.Mitte);
+        width("\\ql Kopfrippe:", panel.Raehm);
+        width("\\ql Fußrippe:", panel.Schwelle);
         emptyRow();
-        if (Seiten != 0) {
+        if (panel.Seiten != 0) {
             cell("\\ql Dicke der Beplankungen:");
-            filled("\\ql 1. Seite: t = %.1lf mm", Tafel.tBepl1.GetValue() * 10);
-            RtfEmptyCells(1);
-            filled("\\ql 2. Seite: t = %.1lf mm", Tafel.tBepl2.GetValue() * 10);
+            filled("\\ql 1. Seite: t = %.1lf mm", panel.Tafel.tBepl1.GetValue() * 10);
+            panel.RtfEmptyCells(1);
+            filled("\\ql 2. Seite: t = %.1lf mm", panel.Tafel.tBepl2.GetValue() * 10);
         } else {
             cell("\\ql Dicke der Beplankung:");
-            filled("\\ql einseitig t = %.1lf mm", Tafel.tBepl1.GetValue() * 10);
+            filled("\\ql einseitig t = %.1lf mm", panel.Tafel.tBepl1.GetValue() * 10);
         }
         emptyRow();
         const auto spacing = [&](const char* label, const CDouble& value) {
@@ -114,18 +116,17 @@ void CT1::WriteInputChapter() {
             filled("\\ql a = %.2lf cm", value.GetValue());
         };
         cell("\\ql Abstände der Verbindungsmittel:");
-        RtfEmptyCells(1);
-        spacing("\\ql an den Randrippen:", Tafel.AbstandR);
-        if (n > 0) spacing(n == 1 ? "\\ql an der Mittelrippe:" : "\\ql an den Mittelrippen:", Tafel.AbstandM);
-        spacing("\\ql an der Fußrippe:", Tafel.AbstandF);
-        spacing("\\ql an der Kopfrippe:", Tafel.AbstandK);
+        panel.RtfEmptyCells(1);
+        spacing("\\ql an den Randrippen:", panel.Tafel.AbstandR);
+        if (n > 0)
+            spacing(n == 1 ? "\\ql an der Mittelrippe:" : "\\ql an den Mittelrippen:", panel.Tafel.AbstandM);
+        spacing("\\ql an der Fußrippe:", panel.Tafel.AbstandF);
+        spacing("\\ql an der Kopfrippe:", panel.Tafel.AbstandK);
     }
-    RtfTableEnd();
-    if (Quer) note(2);
 
-    // 10.-13. materials and fasteners
-    if (Mat) {
-        RtfEmptyParagraphs(1);
+    // 10.-12. materials; the table goes on
+    void Materials() {
+        panel.RtfEmptyParagraphs(1);
         paragraph(-3, "Materialien:");
         TableBegin({3.5, 5.0, 5.5});
         RowFormat(0);
@@ -137,16 +138,16 @@ void CT1::WriteInputChapter() {
                     cell(label);
                     rtfcells::Text(nameCell);
                 } else {
-                    RtfEmptyCells(2);
+                    panel.RtfEmptyCells(2);
                 }
                 first = false;
                 filled(format, value);
             }
-            RtfEmptyCells(3);
+            panel.RtfEmptyCells(3);
         };
-        const auto& r = m_RippeWerte;
-        const auto& p = m_BeplWerte;
-        material("\\ql Rippen:", "\\ql " + rtfcells::PlainText(RibMaterialName()),
+        const auto& r = panel.m_RippeWerte;
+        const auto& p = panel.m_BeplWerte;
+        material("\\ql Rippen:", "\\ql " + rtfcells::PlainText(panel.RibMaterialName()),
                  {{"\\ql E{\\sub 0,mean} = %.2lf MN/m²", r[1]},
                   {"\\ql f{\\sub c,0,k} = %.2lf MN/m²", r[3]},
                   {"\\ql f{\\sub c,90,k} = %.2lf MN/m²", r[4]},
@@ -160,57 +161,63 @@ void CT1::WriteInputChapter() {
                       {"\\ql f{\\sub m,0,k} = %.2lf MN/m²", p[static_cast<std::size_t>(4 + side)]},
                       {"\\ql f{\\sub m,90,k} = %.2lf MN/m²", p[static_cast<std::size_t>(6 + side)]}});
         };
-        board(Seiten != 0 ? "\\ql Beplankung 1:" : "\\ql Beplankung:", tr(Entry(m_aBeplMat, BMat1)), 0);
-        if (Seiten != 0) board("\\ql Beplankung 2:", Entry(m_aBeplMat, BMat2), 1);
+        board(panel.Seiten != 0 ? "\\ql Beplankung 1:" : "\\ql Beplankung:",
+              tr(panel.Entry(panel.m_aBeplMat, panel.BMat1)), 0);
+        if (panel.Seiten != 0) board("\\ql Beplankung 2:", panel.Entry(panel.m_aBeplMat, panel.BMat2), 1);
+    }
+
+    // 13. the fastener
+    void Fastener() {
         cell("\\ql Verbindungsmittel:");
-        const std::string type = tr(m_Verbind.TypeText());
-        rtfcells::Text(m_Verbind.IsConnector()
+        const std::string type = tr(panel.m_Verbind.TypeText());
+        rtfcells::Text(panel.m_Verbind.IsConnector()
                            ? "\\ql " + tr("Dübel bes. Bauart") + " " + rtfcells::PlainText(type)
                            : "\\ql " + rtfcells::PlainText(type));
-        rtfcells::Text("\\ql " + rtfcells::PlainText(Entry(m_Verbind.m_Diameters, m_Verbind.m_nDiameter)));
-        RtfEmptyCells(1);
-        if (m_Verbind.IsStaple()) {
+        rtfcells::Text("\\ql " + rtfcells::PlainText(
+                                     panel.Entry(panel.m_Verbind.m_Diameters, panel.m_Verbind.m_nDiameter)));
+        panel.RtfEmptyCells(1);
+        if (panel.m_Verbind.IsStaple()) {
             double v[6] = {};
-            m_Verbind.LoadFastenerGeometry(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+            panel.m_Verbind.LoadFastenerGeometry(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
             cell("\\ql Winkel Faser-Klammerrücken:");
             rtfcells::Text("\\ql {\\f2 a} = 30°");
-            RtfEmptyCells(1);
+            panel.RtfEmptyCells(1);
             cell("\\ql Nennlänge:");
             filled("\\ql l = %.1lf mm", v[2] * 10);
-            RtfEmptyCells(1);
+            panel.RtfEmptyCells(1);
             cell("\\ql Klammerdurchmesser:");
             filled("\\ql d{\\sub k} = %.1lf mm", v[5]);
-            RtfEmptyCells(1);
+            panel.RtfEmptyCells(1);
             cell("\\ql Klammerrückenbreite:");
             filled("\\ql b{\\sub r} = %.2lf mm", v[4] * 10);
         }
         RtfTableEnd();
     }
 
-    // 14.-21. actions and loads
-    CLKData* lk = m_owner.lkData;
-    if (Bel && lk != nullptr) {
-        note(3);
+    // 14. the combination protocols
+    void Combinations() {
+        const ZVHANDLE rtfFiles =
+            ZVDOM_FindFirstChild(ZVDOM_GetRootElement(panel.m_owner.document), "rtfFiles");
+        // a protocol the position does not hold is left out
+        CPrivateTempFolder folder;
+        const auto protocol = [&](const char* title, const char* attribute, const char* name) {
+            paragraph(-3, title);
+            if (ZVDOM_GetBinDataLength(rtfFiles, attribute) <= 0) return;
+            const std::string file = folder.FilePath(name);
+            ZVDOM_LoadFileFromAttr(rtfFiles, attribute, file);
+            RtfInsertFile(file.c_str(), "", 10, 0);
+        };
+        protocol("Kombinationsbeiwerte:", "lastueberlagerung_gammaPsi", "Tarvik_GammaPsi.rtf");
+        protocol("Kombinationsregeln:", "lastueberlagerung_kombRegeln", "Tarvik_KombRegeln.rtf");
+        panel.RtfEmptyParagraphs(1);
+    }
+
+    // 15.-16. the actions
+    void Actions() {
+        CLKData* lk = panel.m_owner.lkData;
         std::vector<std::string> groups, classes;
         lk->GetLastGruppen(groups);
         lk->GetKLEDList(classes);
-        RtfEmptyParagraphs(1);
-        if (Komb) {
-            const ZVHANDLE rtfFiles =
-                ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_owner.document), "rtfFiles");
-            // a protocol the position does not hold is left out
-            CPrivateTempFolder folder;
-            const auto protocol = [&](const char* title, const char* attribute, const char* name) {
-                paragraph(-3, title);
-                if (ZVDOM_GetBinDataLength(rtfFiles, attribute) <= 0) return;
-                const std::string file = folder.FilePath(name);
-                ZVDOM_LoadFileFromAttr(rtfFiles, attribute, file);
-                RtfInsertFile(file.c_str(), "", 10, 0);
-            };
-            protocol("Kombinationsbeiwerte:", "lastueberlagerung_gammaPsi", "Tarvik_GammaPsi.rtf");
-            protocol("Kombinationsregeln:", "lastueberlagerung_kombRegeln", "Tarvik_KombRegeln.rtf");
-            RtfEmptyParagraphs(1);
-        }
         paragraph(-3, "Einwirkungen:");
         TableBegin({1.0, 3.5, 5.0, 3.0});
         RowFormat(1);
@@ -218,43 +225,22 @@ void CT1::WriteInputChapter() {
             cell(heading);
         RowFormat(0);
         for (const CLKData::LK_EinwType& e : lk->m_aEinw) {
-            const std::string& group = Entry(groups, e.indexGruppe);
+            const std::string& group = panel.Entry(groups, e.indexGruppe);
             std::vector<std::string> categories;
             lk->GetLastKategorien(group, categories);
             filled("\\qc %i", e.einw);
             filled("\\ql %s", tr(group).c_str());
             // a permanent action has no category
-            filled("\\ql %s", categories.empty() ? "" : tr(Entry(categories, e.indexKategorie)).c_str());
-            filled("\\ql %s", tr(Entry(classes, e.indexKLED)).c_str());
+            filled("\\ql %s",
+                   categories.empty() ? "" : tr(panel.Entry(categories, e.indexKategorie)).c_str());
+            filled("\\ql %s", tr(panel.Entry(classes, e.indexKLED)).c_str());
         }
         RtfTableEnd();
-        RtfEmptyParagraphs(1);
+        panel.RtfEmptyParagraphs(1);
+    }
 
-        // one table of loads of a direction; the single cell when there is none
-        const auto loads = [&](const char* title, int direction, std::vector<double> widths, const char* none,
-                               auto&& row) {
-            paragraph(-3, title);
-            TableBegin(widths);
-            RowFormat(1);
-            for (std::size_t c = 0; c < widths.size(); ++c)
-                cell(std::array{"\\qc Einw", "\\qc LF", "\\qc Beschreibung", "\\qc Lastwert",
-                                "\\qc bei x="}[c]);
-            RowFormat(0);
-            bool any = false;
-            for (const CHOLZT1_Last1Type& l : m_aLasten) {
-                if (l.Richtung != direction || (direction == 2 && l.kind == 2)) continue;
-                any = true;
-                filled("\\qc %i", l.einwirkung);
-                filled("\\qc %i", l.Lastfall);
-                rtfcells::Text("\\ql " + rtfcells::PlainText(l.Text));
-                row(l);
-            }
-            if (!any) {
-                TableBegin({11.0});
-                filled("\\ql %s", tr(none).c_str());
-            }
-            RtfTableEnd();
-        };
+    // 17.-19. vertical loads and the self weight
+    void VerticalLoads() {
         loads("Vertikallasten:", 2, {1.0, 1.0, 6.0, 3.0, 1.5}, "Keine vertikalen Lasten vorhanden.",
               [&](const CHOLZT1_Last1Type& l) {
                   if (l.kind == 0) {
@@ -265,25 +251,99 @@ void CT1::WriteInputChapter() {
                       rtfcells::Text(Format("\\qc %.2lf m", l.Laenge.GetValue()));
                   }
               });
-        const bool selfWeight = std::any_of(m_aLasten.begin(), m_aLasten.end(),
+        const bool selfWeight = std::any_of(panel.m_aLasten.begin(), panel.m_aLasten.end(),
                                             [](const CHOLZT1_Last1Type& l) { return l.kind == 2; });
         if (!selfWeight) {
             paragraph(0, "Das Eigengewicht wird nicht berücksichtigt.");
-        } else if (!EigGew) {
+        } else if (!panel.EigGew) {
             paragraph(0, "Das Eigengewicht wird berücksichtigt.");
         } else {
-            RtfEmptyParagraphs(1);
+            panel.RtfEmptyParagraphs(1);
             paragraph(0, "Das Eigengewicht wird wie folgt berücksichtigt:");
-            WriteSelfWeightTable();
+            panel.WriteSelfWeightTable();
         }
-        RtfEmptyParagraphs(1);
+        panel.RtfEmptyParagraphs(1);
+    }
+
+    // 20.-21. horizontal loads
+    void HorizontalLoads() {
         loads("Horizontale Einzellasten:", 1, {1.0, 1.0, 6.0, 3.0},
               "Keine horizontalen Einzellasten vorhanden.",
               [&](const CHOLZT1_Last1Type& l) { filled("\\ql Q = %.2lf kN", l.qa.GetValue()); });
-        RtfEmptyParagraphs(1);
+        panel.RtfEmptyParagraphs(1);
         loads("Horizontale Flächenlasten:", 0, {1.0, 1.0, 6.0, 3.0},
               "Keine horizontalen Flächenlasten vorhanden.",
               [&](const CHOLZT1_Last1Type& l) { filled("\\ql q = %.2lf kN/m²", l.qa.GetValue()); });
+    }
+
+private:
+    std::string tr(const std::string& text) const { return panel.Text(text); }
+    void cell(const std::string& text) const { rtfcells::Text(tr(text)); }
+    template <class... Values>
+    void filled(const char* format, Values... values) const {
+        rtfcells::Text(Format(tr(format).c_str(), values...));
+    }
+    void paragraph(int level, const std::string& text) const { rtfcells::Paragraph(level, tr(text)); }
+    void emptyRow() const { panel.RtfEmptyCells(2); }
+    // One table of loads of a direction; the single cell when there is none.
+    template <class Row>
+    void loads(const char* title, int direction, std::vector<double> widths, const char* none,
+               Row&& row) const {
+        paragraph(-3, title);
+        TableBegin(widths);
+        RowFormat(1);
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            cell(std::array{"\\qc Einw", "\\qc LF", "\\qc Beschreibung", "\\qc Lastwert", "\\qc bei x="}[c]);
+        RowFormat(0);
+        bool any = false;
+        for (const CHOLZT1_Last1Type& l : panel.m_aLasten) {
+            if (l.Richtung != direction || (direction == 2 && l.kind == 2)) continue;
+            any = true;
+            filled("\\qc %i", l.einwirkung);
+            filled("\\qc %i", l.Lastfall);
+            rtfcells::Text("\\ql " + rtfcells::PlainText(l.Text));
+            row(l);
+        }
+        if (!any) {
+            TableBegin({11.0});
+            filled("\\ql %s", tr(none).c_str());
+        }
+        RtfTableEnd();
+    }
+
+    CT1& panel;
+    const int n;
+    const double b, h, al, am, t;
+};
+
+}  // namespace
+
+void CT1::WriteInputChapter() {
+    // 1.-2. the system drawing, without the charts
+    const bool chart = bShowChart;
+    bShowChart = false;
+    if (SysG) {
+        DrawSystem();
+        InsertPicture(Graph2D, 15.0, 10.0);
+    }
+    T1InputChapter steps(*this);
+    steps.Headings();
+    steps.Basics();
+    if (Sys) steps.Geometry();
+    if (Quer) steps.Sections();
+    RtfTableEnd();
+    if (Quer) T1Note(*this, 2);
+    if (Mat) {
+        steps.Materials();
+        steps.Fastener();
+    }
+    if (Bel && m_owner.lkData != nullptr) {
+        T1Note(*this, 3);
+        RtfEmptyParagraphs(1);
+        if (Komb) steps.Combinations();
+        steps.Actions();
+        steps.VerticalLoads();
+        steps.HorizontalLoads();
     }
     // 22.
     RtfEmptyParagraphs(1);

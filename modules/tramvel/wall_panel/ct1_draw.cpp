@@ -30,6 +30,251 @@ double OrDefault(double value, double fallback) {
     return value == 0 ? fallback : value;
 }
 
+// The steps of the panel's system sketch on its graphs; the sizes a panel leaves at 0 are
+// drawn at a default so that the sketch stays readable.
+class T1Sketch {
+public:
+    T1Sketch(CT1& wall, CPlotarin2D* graph, CPlotarin3D* graph3)
+        : panel(wall),
+          g(graph),
+          g3(graph3),
+          bR(OrDefault(wall.Rand.GetValue(), 10)),
+          bM(OrDefault(wall.Mitte.GetValue(), 10)),
+          bK(OrDefault(wall.Raehm.GetValue(), 10)),
+          bF(OrDefault(wall.Schwelle.GetValue(), 5)),
+          bT(OrDefault(wall.Tafel.Breite.GetValue(), 187.5)),
+          hT(OrDefault(wall.Tafel.Hoehe.GetValue(), 250)),
+          t(OrDefault(wall.Tafel.t.GetValue(), 10)),
+          t1(OrDefault(wall.Tafel.tBepl1.GetValue(), 1.25)),
+          t2(OrDefault(wall.Tafel.tBepl2.GetValue(), 1.25)),
+          al(OrDefault(wall.Tafel.al.GetValue(), 62.5)),
+          n(wall.Rippen),
+          am(wall.Tafel.am.GetValue() == 0 && n > 1 ? (bT - al) / n : wall.Tafel.am.GetValue()),
+          hM(hT - bK),
+          xF(bT + 400),
+          xS(bT + 200),
+          sF(wall.Tafel.AbstandF.GetValue()),
+          sK(wall.Tafel.AbstandK.GetValue()),
+          sR(wall.Tafel.AbstandR.GetValue()),
+          sM(wall.Tafel.AbstandM.GetValue()),
+          fastenerView(wall.VM != 0 && (sF != 0 || sK != 0 || sR != 0 || sM != 0)) {}
+
+    // the scenes cleared and set up
+    void Begin() {
+        if (g3) {
+            g3->SetBackgroundColor3D(0xFFFFFF);
+            g3->BeginScene3D(FALSE, TRUE, FALSE);
+            g3->AddMenuCommand3D(panel.GetMessage(88), 1, TRUE, FALSE);
+            g3->AddMenuCommand3D(panel.GetMessage(89), 2, TRUE, FALSE);
+            g3->ShowMessage3D(2, panel.GetMessage(90));
+        }
+        g->Clear();
+        g->SetAutoFit(TRUE);
+        g->SetPickId(1, 0);
+        g->SetPen(kMemberColour, 0, 0, FALSE);
+        g->SetDrawMode(0);
+        g->ShowMessage("", 1, 9);
+    }
+
+    void FrontView() {
+        // front view: filled ribs, then their outlines
+        const auto rect = [&](double x1, double y1, double x2, double y2, bool copy) {
+            g->DrawRectangle(x1, y1, x2, y2);
+            if (copy && fastenerView) g->DrawRectangle(x1 + xF, y1, x2 + xF, y2);
+        };
+        const auto ribs = [&](bool copies) {
+            rect(0, 0, bT, bF, copies);
+            rect(0, bF, bR, hM, copies);
+            for (int i = 0; i < n; ++i)
+                if (x(i) < bT) rect(x(i) - bM / 2, bF, x(i) + bM / 2, hM, copies);
+            rect(bT - bR, bF, bT, hM, copies);
+            rect(0, hM, bT, hT, copies);
+        };
+        g->SetPickId(1, 0);
+        g->SetPen(kMemberColour, 0, 0, FALSE);
+        ribs(true);
+        g->SetPen(0, 0, 3, FALSE);
+        ribs(false);
+        g->DrawLine(0, 0, bT, hT);
+        if (panel.Seiten == 1) panel.DrawDashedLine(0, hT, bT, 0, 21, 0);
+        g->Refresh();
+        g->SetPen(0, 0, 3, FALSE);
+    }
+
+    // the view with the fastener spacings, when the panel has them
+    void FastenerView() {
+        const std::string fastener = panel.Entry(panel.m_Verbind.m_Diameters, panel.m_Verbind.m_nDiameter);
+        if (fastenerView) {
+            g->DrawRectangle(bT - bR + xF, bF, bT + xF, hM);
+            g->DrawRectangle(xF, hM, bT + xF, hT);
+            g->Refresh();
+            const double w = std::trunc(g->GetTextWidth(20, "Verbindungsmittel"));
+            g->DrawText((bT - w) / 2 + xF, hT + 30, 0, 20, "Verbindungsmittel");
+            g->SetPen(0, 0, 3, FALSE);
+            const auto label = [&](double spacing) {
+                return Format("%s, a=%.1lfcm", fastener.c_str(), spacing);
+            };
+            const auto width = [&](const std::string& s) { return std::trunc(g->GetTextWidth(15, s)); };
+            g->DrawText((bT - width(label(sK))) / 2 + xF, hT + 5, 0, 15, label(sK));
+            g->DrawText((bT - width(label(sF))) / 2 + xF, -20, 0, 15, label(sF));
+            g->DrawText(xF - 5, (hT - width(label(sR))) / 2, 90, 15, label(sR));
+            g->DrawText(xF + bT - 5, (hT - width(label(sR))) / 2, 90, 15, label(sR));
+            for (int i = 0; i < n; ++i)
+                if (x(i) - bM / 2 < bT)
+                    g->DrawText(x(i) - bM / 2 + xF - 5, (hT - width(label(sM))) / 2, 90, 15, label(sM));
+        }
+    }
+
+    void Dimensions() {
+        // dimensions: the symbol while the value is not given, else the measured length
+        const auto dimension = [&](int code, double value, const char* symbol, double x1, double y1,
+                                   double x2, double y2, double ox, double oy, short side) {
+            g->SetPickId(code, code == 1 ? 0 : 2);
+            g->SetPen(0, 0, 0, TRUE);
+            g->DrawDimensionS(x1, y1, x2, y2, ox, oy, 15, 8.0, value == 0 ? symbol : "", 1, FALSE, side);
+        };
+        dimension(11, panel.Rand.GetValue(), "bR", 0, hT, bR, hT, 0, -hT / 2, -1);
+        dimension(11, panel.Rand.GetValue(), "bR", bT - bR, hT, bT, hT, 0, -hT / 2, 1);
+        if (n >= 1) {
+            dimension(23, panel.Tafel.al.GetValue(), "al", 0, 0, al, 0, 0, -20, 0);
+            dimension(12, panel.Mitte.GetValue(), "bM", al - bM / 2, hT, al + bM / 2, hT, 0, -hT / 2, 1);
+            for (int i = 1; i < n; ++i)
+                dimension(24, panel.Tafel.am.GetValue(), "am", x(i - 1), 0, x(i), 0, 0, -20, 0);
+            const bool restUnknown =
+                panel.Tafel.al.GetValue() == 0 || (n >= 2 && panel.Tafel.am.GetValue() == 0);
+            dimension(1, restUnknown ? 0 : 1, "ar", x(n - 1), 0, bT, 0, 0, -20, 0);
+            dimension(21, panel.Tafel.Breite.GetValue(), "bT", 0, 0, bT, 0, 0, -40, 0);
+        } else {
+            dimension(21, panel.Tafel.Breite.GetValue(), "bT", 0, 0, bT, 0, 0, -20, 0);
+        }
+        dimension(13, panel.Raehm.GetValue(), "bK", bT, hM, bT, hT, 25, 0, -1);
+        dimension(14, panel.Schwelle.GetValue(), "bF", bT, 0, bT, bF, 25, 0, 1);
+        dimension(22, panel.Tafel.Hoehe.GetValue(), "hT", bT, 0, bT, hT, 50, 0, 0);
+    }
+
+    void VerticalSection() {
+        // vertical section through the wall
+        g->SetPickId(1, 0);
+        g->SetPen(kMemberColour, 0, 0, FALSE);
+        g->DrawRectangle(xS, 0, xS + t, hT);
+        g->SetPickId(1, 0);
+        g->SetPen(0, 0, 0, FALSE);
+        g->DrawLine(xS, 0, xS, hT);
+        g->DrawLine(xS - t1, 0, xS - t1, hT);
+        g->DrawLine(xS - t1, 0, xS + t, 0);
+        g->DrawLine(xS - t1, hT, xS + t, hT);
+        if (panel.Seiten == 1) {
+            g->DrawLine(xS + t, 0, xS + t, hT);
+            g->DrawLine(xS + t + t2, 0, xS + t + t2, hT);
+            g->DrawLine(xS + t, 0, xS + t + t2, 0);
+            g->DrawLine(xS + t, hT, xS + t + t2, hT);
+        }
+        g->SetPickId(15, 2);
+        g->SetPen(0, 0, 3, FALSE);
+        g->DrawDimensionS(xS, 0, xS + t, 0, 0, -25, 15, 8.0, panel.Tafel.t.GetValue() == 0 ? "t" : "", 1,
+                          FALSE, 0);
+        const auto thickness = [&](int code, double value, double xt, double yt, double tipX, double tipY) {
+            g->SetPickId(code, 2);
+            g->SetPen(0, 0, 3, FALSE);
+            const std::string label = Format("t=%.1lf mm", value * 10);
+            const double w = g->GetTextWidth(16, label);
+            g->DrawLine(xt, yt, xt, yt + w);
+            g->DrawLine(xt, yt + w, tipX, tipY + w);
+            g->DrawText(xt, yt, 90, 16, label);
+        };
+        thickness(31, t1, xS - 15, hT / 2 - 50, xS - t1 / 2, hT / 2 - 30);
+        if (panel.Seiten == 1) {
+            xS = xS + t2 + t;
+            thickness(32, t2, xS - 50, hT / 2 - 45, xS - t2 / 2, hT / 2 - 20);
+        }
+        g->Refresh();
+    }
+
+    void HorizontalSection() {
+        // horizontal section below the panel
+        g->SetPickId(1, 0);
+        g->SetPen(kMemberColour, 0, 0, FALSE);
+        g->DrawRectangle(0, -75, bR, t - 75);
+        for (int i = 0; i < n; ++i)
+            if (x(i) < bT) g->DrawRectangle(x(i) - bM / 2, -75, x(i) + bM / 2, t - 75);
+        g->DrawRectangle(bT - bR, -75, bT, t - 75);
+        g->SetPickId(1, 0);
+        g->SetPen(0, 0, 3, FALSE);
+        g->DrawRectangle(0, -75, bT, -75 - t1);
+        if (panel.Seiten == 1) g->DrawRectangle(0, t - 75, bT, t - 75 + t2);
+        g->Refresh();
+        g->SetPickId(15, 2);
+        g->SetPen(0, 0, 3, FALSE);
+        g->DrawDimensionS(bT, -75, bT, t - 75, 25, 0, 15, 8.0, panel.Tafel.t.GetValue() == 0 ? "t" : "", 1,
+                          FALSE, 0);
+        g->SetPickId(1, 0);
+    }
+
+    void Loads(const SWallModel3D& model) {
+        // loads, scaled to the largest
+        double qmax = 0;
+        for (const CHOLZT1_Last1Type& l : panel.m_aLasten) qmax = std::max(qmax, std::fabs(l.qa.GetValue()));
+        int cH = 0, cV = 0, cA = 0;
+        for (const CHOLZT1_Last1Type& l : panel.m_aLasten) {
+            const double q = l.qa.GetValue();
+            // all loads 0: arrows of no length rather than a division by 0
+            const auto r = static_cast<float>(qmax > 0 ? q * 15 / qmax : 0.0);
+            // in 3D the panel stands with x along it, y through it and z up
+            if (l.kind == 1) {
+                const std::string label = Format("%.2lf kN", q);
+                if (l.Richtung == 1) {
+                    g->DrawArrow(static_cast<float>(-10 - 40 * cH), static_cast<float>(hT - bK / 2), 7, 0, r,
+                                 label);
+                    if (g3) DrawWallSideLoad3D(*g3, model, cH, label);
+                    ++cH;
+                } else {
+                    const double px = l.Laenge.GetValue() * 100, py = hT + 10 + 25 * cV;
+                    g->DrawArrow(static_cast<float>(px), static_cast<float>(py), 0, -7, r, label);
+                    if (g3) g3->DrawArrow3D(At(px, t / 2, py).data(), kDown, 5, 25, label);
+                    ++cV;
+                }
+            } else if (l.kind == 0) {
+                const std::string label = Format("%.2lf kN/m", q);
+                const auto y = static_cast<float>(hT + 10 + 25 * cV);
+                g->DrawLineLoad(0, y, static_cast<float>(bT), y, 0, q < 0 ? 1.0f : -1.0f, r, r, label, label);
+                if (g3) {
+                    // a lifting load stands above the panel and points up
+                    const double z = q < 0 ? hT + 25 + 25 * cV : y;
+                    g3->DrawLineLoad3D(At(0, t / 2, z).data(), At(bT, t / 2, z).data(), q < 0 ? kUp : kDown,
+                                       5, 15, 15, n, label, label);
+                }
+                ++cV;
+            } else if (l.kind == 3) {
+                const std::string label = Format("%.2lf kN/m²", q);
+                const double x0 = xS + t + t2;
+                const auto xa = static_cast<float>(q < 0 ? x0 + 10 + 25 * cA : x0 + 25 * cA);
+                g->DrawLineLoad(xa, 0, xa, static_cast<float>(hT), -1, 0, r, r, label, label);
+                if (g3) DrawWallAreaLoad3D(*g3, model, cA, q, label);
+                ++cA;
+            }
+        }
+        g->SetPickId(1, 0);
+        g->SetPen(0, 0, 0, FALSE);
+    }
+
+    SWallModel3D Model() const { return panel.Model3D(bR, bM, bK, bF, bT, hT, t, t1, t2, al, am, n); }
+    void Fasteners() const { panel.DrawFasteners(bR, bK, bF, bT, hT, n, am, al, xF, fastenerView); }
+
+private:
+    double x(int i) const { return al + i * am; }
+
+    CT1& panel;
+    CPlotarin2D* g;
+    CPlotarin3D* g3;
+    const double bR, bM, bK, bF, bT, hT, t, t1, t2, al;
+    const int n;
+    const double am, hM, xF;
+    // where the vertical section stands; the area loads beside it
+    double xS;
+    const double sF, sK, sR, sM;
+    const bool fastenerView;
+};
+
 }  // namespace
 
 void CT1::DrawSystem() {
@@ -42,199 +287,18 @@ void CT1::DrawSystem() {
     if (g == nullptr) return;
     m_b3DAvailable = m_owner.hasPreview && Graph3D != nullptr;
     CPlotarin3D* g3 = m_b3DAvailable ? Graph3D : nullptr;
-    const double bR = OrDefault(Rand.GetValue(), 10), bM = OrDefault(Mitte.GetValue(), 10),
-                 bK = OrDefault(Raehm.GetValue(), 10), bF = OrDefault(Schwelle.GetValue(), 5),
-                 bT = OrDefault(Tafel.Breite.GetValue(), 187.5), hT = OrDefault(Tafel.Hoehe.GetValue(), 250),
-                 t = OrDefault(Tafel.t.GetValue(), 10), t1 = OrDefault(Tafel.tBepl1.GetValue(), 1.25),
-                 t2 = OrDefault(Tafel.tBepl2.GetValue(), 1.25), al = OrDefault(Tafel.al.GetValue(), 62.5);
-    const int n = Rippen;
-    double am = Tafel.am.GetValue();
-    if (am == 0 && n > 1) am = (bT - al) / n;
-    const double hM = hT - bK, xF = bT + 400;
-    double xS = bT + 200;
-    const auto x = [&](int i) { return al + i * am; };
-    const double sF = Tafel.AbstandF.GetValue(), sK = Tafel.AbstandK.GetValue(),
-                 sR = Tafel.AbstandR.GetValue(), sM = Tafel.AbstandM.GetValue();
-    const bool fastenerView = VM != 0 && (sF != 0 || sK != 0 || sR != 0 || sM != 0);
-
-    if (g3) {
-        g3->SetBackgroundColor3D(0xFFFFFF);
-        g3->BeginScene3D(FALSE, TRUE, FALSE);
-        g3->AddMenuCommand3D(GetMessage(88), 1, TRUE, FALSE);
-        g3->AddMenuCommand3D(GetMessage(89), 2, TRUE, FALSE);
-        g3->ShowMessage3D(2, GetMessage(90));
-    }
-    g->Clear();
-    g->SetAutoFit(TRUE);
-    g->SetPickId(1, 0);
-    g->SetPen(kMemberColour, 0, 0, FALSE);
-    g->SetDrawMode(0);
-    g->ShowMessage("", 1, 9);
-
-    // front view: filled ribs, then their outlines
-    const auto rect = [&](double x1, double y1, double x2, double y2, bool copy) {
-        g->DrawRectangle(x1, y1, x2, y2);
-        if (copy && fastenerView) g->DrawRectangle(x1 + xF, y1, x2 + xF, y2);
-    };
-    const auto ribs = [&](bool copies) {
-        rect(0, 0, bT, bF, copies);
-        rect(0, bF, bR, hM, copies);
-        for (int i = 0; i < n; ++i)
-            if (x(i) < bT) rect(x(i) - bM / 2, bF, x(i) + bM / 2, hM, copies);
-        rect(bT - bR, bF, bT, hM, copies);
-        rect(0, hM, bT, hT, copies);
-    };
-    g->SetPickId(1, 0);
-    g->SetPen(kMemberColour, 0, 0, FALSE);
-    ribs(true);
-    g->SetPen(0, 0, 3, FALSE);
-    ribs(false);
-    g->DrawLine(0, 0, bT, hT);
-    if (Seiten == 1) DrawDashedLine(0, hT, bT, 0, 21, 0);
-    g->Refresh();
-    g->SetPen(0, 0, 3, FALSE);
-    const std::string fastener = Entry(m_Verbind.m_Diameters, m_Verbind.m_nDiameter);
-    if (fastenerView) {
-        g->DrawRectangle(bT - bR + xF, bF, bT + xF, hM);
-        g->DrawRectangle(xF, hM, bT + xF, hT);
-        g->Refresh();
-        const double w = std::trunc(g->GetTextWidth(20, "Verbindungsmittel"));
-        g->DrawText((bT - w) / 2 + xF, hT + 30, 0, 20, "Verbindungsmittel");
-        g->SetPen(0, 0, 3, FALSE);
-        const auto label = [&](double spacing) { return Format("%s, a=%.1lfcm", fastener.c_str(), spacing); };
-        const auto width = [&](const std::string& s) { return std::trunc(g->GetTextWidth(15, s)); };
-        g->DrawText((bT - width(label(sK))) / 2 + xF, hT + 5, 0, 15, label(sK));
-        g->DrawText((bT - width(label(sF))) / 2 + xF, -20, 0, 15, label(sF));
-        g->DrawText(xF - 5, (hT - width(label(sR))) / 2, 90, 15, label(sR));
-        g->DrawText(xF + bT - 5, (hT - width(label(sR))) / 2, 90, 15, label(sR));
-        for (int i = 0; i < n; ++i)
-            if (x(i) - bM / 2 < bT)
-                g->DrawText(x(i) - bM / 2 + xF - 5, (hT - width(label(sM))) / 2, 90, 15, label(sM));
-    }
-
-    // dimensions: the symbol while the value is not given, else the measured length
-    const auto dimension = [&](int code, double value, const char* symbol, double x1, double y1, double x2,
-                               double y2, double ox, double oy, short side) {
-        g->SetPickId(code, code == 1 ? 0 : 2);
-        g->SetPen(0, 0, 0, TRUE);
-        g->DrawDimensionS(x1, y1, x2, y2, ox, oy, 15, 8.0, value == 0 ? symbol : "", 1, FALSE, side);
-    };
-    dimension(11, Rand.GetValue(), "bR", 0, hT, bR, hT, 0, -hT / 2, -1);
-    dimension(11, Rand.GetValue(), "bR", bT - bR, hT, bT, hT, 0, -hT / 2, 1);
-    if (n >= 1) {
-        dimension(23, Tafel.al.GetValue(), "al", 0, 0, al, 0, 0, -20, 0);
-        dimension(12, Mitte.GetValue(), "bM", al - bM / 2, hT, al + bM / 2, hT, 0, -hT / 2, 1);
-        for (int i = 1; i < n; ++i) dimension(24, Tafel.am.GetValue(), "am", x(i - 1), 0, x(i), 0, 0, -20, 0);
-        const bool restUnknown = Tafel.al.GetValue() == 0 || (n >= 2 && Tafel.am.GetValue() == 0);
-        dimension(1, restUnknown ? 0 : 1, "ar", x(n - 1), 0, bT, 0, 0, -20, 0);
-        dimension(21, Tafel.Breite.GetValue(), "bT", 0, 0, bT, 0, 0, -40, 0);
-    } else {
-        dimension(21, Tafel.Breite.GetValue(), "bT", 0, 0, bT, 0, 0, -20, 0);
-    }
-    dimension(13, Raehm.GetValue(), "bK", bT, hM, bT, hT, 25, 0, -1);
-    dimension(14, Schwelle.GetValue(), "bF", bT, 0, bT, bF, 25, 0, 1);
-    dimension(22, Tafel.Hoehe.GetValue(), "hT", bT, 0, bT, hT, 50, 0, 0);
-
-    // vertical section through the wall
-    g->SetPickId(1, 0);
-    g->SetPen(kMemberColour, 0, 0, FALSE);
-    g->DrawRectangle(xS, 0, xS + t, hT);
-    g->SetPickId(1, 0);
-    g->SetPen(0, 0, 0, FALSE);
-    g->DrawLine(xS, 0, xS, hT);
-    g->DrawLine(xS - t1, 0, xS - t1, hT);
-    g->DrawLine(xS - t1, 0, xS + t, 0);
-    g->DrawLine(xS - t1, hT, xS + t, hT);
-    if (Seiten == 1) {
-        g->DrawLine(xS + t, 0, xS + t, hT);
-        g->DrawLine(xS + t + t2, 0, xS + t + t2, hT);
-        g->DrawLine(xS + t, 0, xS + t + t2, 0);
-        g->DrawLine(xS + t, hT, xS + t + t2, hT);
-    }
-    g->SetPickId(15, 2);
-    g->SetPen(0, 0, 3, FALSE);
-    g->DrawDimensionS(xS, 0, xS + t, 0, 0, -25, 15, 8.0, Tafel.t.GetValue() == 0 ? "t" : "", 1, FALSE, 0);
-    const auto thickness = [&](int code, double value, double xt, double yt, double tipX, double tipY) {
-        g->SetPickId(code, 2);
-        g->SetPen(0, 0, 3, FALSE);
-        const std::string label = Format("t=%.1lf mm", value * 10);
-        const double w = g->GetTextWidth(16, label);
-        g->DrawLine(xt, yt, xt, yt + w);
-        g->DrawLine(xt, yt + w, tipX, tipY + w);
-        g->DrawText(xt, yt, 90, 16, label);
-    };
-    thickness(31, t1, xS - 15, hT / 2 - 50, xS - t1 / 2, hT / 2 - 30);
-    if (Seiten == 1) {
-        xS = xS + t2 + t;
-        thickness(32, t2, xS - 50, hT / 2 - 45, xS - t2 / 2, hT / 2 - 20);
-    }
-    g->Refresh();
-
-    // horizontal section below the panel
-    g->SetPickId(1, 0);
-    g->SetPen(kMemberColour, 0, 0, FALSE);
-    g->DrawRectangle(0, -75, bR, t - 75);
-    for (int i = 0; i < n; ++i)
-        if (x(i) < bT) g->DrawRectangle(x(i) - bM / 2, -75, x(i) + bM / 2, t - 75);
-    g->DrawRectangle(bT - bR, -75, bT, t - 75);
-    g->SetPickId(1, 0);
-    g->SetPen(0, 0, 3, FALSE);
-    g->DrawRectangle(0, -75, bT, -75 - t1);
-    if (Seiten == 1) g->DrawRectangle(0, t - 75, bT, t - 75 + t2);
-    g->Refresh();
-    g->SetPickId(15, 2);
-    g->SetPen(0, 0, 3, FALSE);
-    g->DrawDimensionS(bT, -75, bT, t - 75, 25, 0, 15, 8.0, Tafel.t.GetValue() == 0 ? "t" : "", 1, FALSE, 0);
-    g->SetPickId(1, 0);
-
-    const SWallModel3D model = Model3D(bR, bM, bK, bF, bT, hT, t, t1, t2, al, am, n);
-    // loads, scaled to the largest
-    double qmax = 0;
-    for (const CHOLZT1_Last1Type& l : m_aLasten) qmax = std::max(qmax, std::fabs(l.qa.GetValue()));
-    int cH = 0, cV = 0, cA = 0;
-    for (const CHOLZT1_Last1Type& l : m_aLasten) {
-        const double q = l.qa.GetValue();
-        // all loads 0: arrows of no length rather than a division by 0
-        const auto r = static_cast<float>(qmax > 0 ? q * 15 / qmax : 0.0);
-        // in 3D the panel stands with x along it, y through it and z up
-        if (l.kind == 1) {
-            const std::string label = Format("%.2lf kN", q);
-            if (l.Richtung == 1) {
-                g->DrawArrow(static_cast<float>(-10 - 40 * cH), static_cast<float>(hT - bK / 2), 7, 0, r,
-                             label);
-                if (g3) DrawWallSideLoad3D(*g3, model, cH, label);
-                ++cH;
-            } else {
-                const double px = l.Laenge.GetValue() * 100, py = hT + 10 + 25 * cV;
-                g->DrawArrow(static_cast<float>(px), static_cast<float>(py), 0, -7, r, label);
-                if (g3) g3->DrawArrow3D(At(px, t / 2, py).data(), kDown, 5, 25, label);
-                ++cV;
-            }
-        } else if (l.kind == 0) {
-            const std::string label = Format("%.2lf kN/m", q);
-            const auto y = static_cast<float>(hT + 10 + 25 * cV);
-            g->DrawLineLoad(0, y, static_cast<float>(bT), y, 0, q < 0 ? 1.0f : -1.0f, r, r, label, label);
-            if (g3) {
-                // a lifting load stands above the panel and points up
-                const double z = q < 0 ? hT + 25 + 25 * cV : y;
-                g3->DrawLineLoad3D(At(0, t / 2, z).data(), At(bT, t / 2, z).data(), q < 0 ? kUp : kDown, 5,
-                                   15, 15, n, label, label);
-            }
-            ++cV;
-        } else if (l.kind == 3) {
-            const std::string label = Format("%.2lf kN/m²", q);
-            const double x0 = xS + t + t2;
-            const auto xa = static_cast<float>(q < 0 ? x0 + 10 + 25 * cA : x0 + 25 * cA);
-            g->DrawLineLoad(xa, 0, xa, static_cast<float>(hT), -1, 0, r, r, label, label);
-            if (g3) DrawWallAreaLoad3D(*g3, model, cA, q, label);
-            ++cA;
-        }
-    }
-    g->SetPickId(1, 0);
-    g->SetPen(0, 0, 0, FALSE);
+    T1Sketch sketch(*this, g, g3);
+    sketch.Begin();
+    sketch.FrontView();
+    sketch.FastenerView();
+    sketch.Dimensions();
+    sketch.VerticalSection();
+    sketch.HorizontalSection();
+    const SWallModel3D model = sketch.Model();
+    sketch.Loads(model);
 
     // fasteners
-    if (bDataRead) DrawFasteners(bR, bK, bF, bT, hT, n, am, al, xF, fastenerView);
+    if (bDataRead) sketch.Fasteners();
     if (g3) {
         DrawWallModel3D(*g3, model);
         g3->Refresh3D();

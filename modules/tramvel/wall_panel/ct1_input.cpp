@@ -44,6 +44,178 @@ int KindOfArt(std::int64_t art) {
 
 }  // namespace
 
+// The steps of reading a panel's position, one method per part of its input element.
+class CT1Reader {
+public:
+    explicit CT1Reader(CT1& panel) : t1(panel) {}
+
+    // the annotations, the first page, the design code and the fastener catalogue
+    void Code(ZVHANDLE input) {
+        if (t1.m_owner.annotations)
+            for (std::size_t i = 0; i < t1.m_owner.annotations->size(); ++i)
+                (*t1.m_owner.annotations)[i] =
+                    ZVDOM_GetString(input, Format("annotation_%ld", static_cast<long>(i)));
+        t1.pageNr = Clamped(input, "pageNr", -1000000, 1000000);
+        int norm = Clamped(input, "Norm", 0, 3), nad = Clamped(input, "NAD", 0, 99);
+        if (t1.m_owner.isTemplate) {
+            static const struct {
+                const char* text;
+                int norm, nad;
+            } kDefaults[] = {{"DIN", 1, 0}, {"EC", 2, 0}, {"SIA", 1, 0}, {"ECNA", 2, 1}};
+            for (const auto& d : kDefaults)
+                if (t1.m_owner.defaultNorm == d.text) norm = d.norm, nad = d.nad;
+        }
+        t1.SetCode(norm, nad);
+        t1.NormVM = t1.CategoryCode("Holz", t1.Norm, t1.NAD);
+        t1.m_Verbind.SetCode(t1.Norm, t1.NAD);
+        if (t1.Norm == 1 || t1.Norm == 2) t1.NormVM = t1.m_Verbind.m_strCatalogueCode = "DIN EN10230";
+        t1.m_Verbind.FillKindList(121);
+        t1.m_Verbind.SetAngles(0, 0, true);
+        t1.T2 = static_cast<int>(ZVDOM_GetInt(input, "T2"));
+    }
+
+    // the ribs' widths
+    void Widths(ZVHANDLE input) {
+        if (const ZVHANDLE widths = ZVDOM_FindFirstChild(input, "Breiten")) {
+            Read(widths, "Rand", t1.Rand);
+            Read(widths, "Mitte", t1.Mitte);
+            Read(widths, "Raehm", t1.Raehm);
+            Read(widths, "Schwelle", t1.Schwelle);
+        }
+    }
+
+    void Fastener(ZVHANDLE panel) {
+        // a kind outside the list has no types, diameters or capacities: it is noted and the
+        // first kind stands in for it, so that nothing indexes outside a list
+        const int kinds = static_cast<int>(t1.m_Verbind.m_Kinds.size());
+        if (ZVDOM_DoesAttributeExist(panel, "VMArt")) {
+            t1.NoteReadFault("Verbind", ZVDOM_GetInt(panel, "Verbind"), 0, kinds - 1);
+            t1.m_Verbind.m_nKind = Clamped(panel, "Verbind", 0, std::max(kinds - 1, 0));
+            t1.m_Verbind.FillTypeList(false);
+            t1.NoteReadFault("VMArt", ZVDOM_GetInt(panel, "VMArt"), 0,
+                             static_cast<std::int64_t>(t1.m_Verbind.m_Types.size()) - 1);
+            t1.m_Verbind.m_nType = Clamped(panel, "VMArt", 0, 1000);
+            t1.m_Verbind.m_nPredrilled = Clamped(panel, "Bohr", 0, 1);
+        } else {
+            // positions of before kinds and types were separate: one combined list
+            std::vector<std::string> combined;
+            const std::vector<std::string> kinds = t1.m_Verbind.m_Kinds;
+            for (std::size_t k = 0; k < kinds.size(); ++k) {
+                const std::string& kind = kinds[k];
+                if (kind == "Nägel") {
+                    combined.push_back("nicht vorgeb. Nägel");
+                } else if (kind == "Schrauben") {
+                    combined.push_back("Holzschrauben");
+                } else {
+                    combined.push_back(kind);
+                }
+            }
+            const std::int64_t index = ZVDOM_GetInt(panel, "Verbind");
+            t1.NoteReadFault("Verbind", index, 0, static_cast<std::int64_t>(combined.size()) - 1);
+            if (!combined.empty())
+                t1.m_Verbind.SelectByName(combined[static_cast<std::size_t>(
+                    std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(combined.size()) - 1))]);
+            t1.m_Verbind.m_nPredrilled = 0;
+        }
+    }
+
+    // the panel's sizes, spacings and materials with the lists they index
+    void PanelValues(ZVHANDLE panel) {
+        t1.m_Verbind.m_nDiameter = Clamped(panel, "Durchm", 0, 100000);
+        t1.Feuchte = Clamped(panel, "Feuchte", 0, 4);
+        t1.NoteReadFault("Rippen", ZVDOM_GetInt(panel, "Rippen"), 0, CT1::kMaxRippen);
+        t1.Rippen = Clamped(panel, "Rippen", 0, CT1::kMaxRippen);
+        t1.Seiten = Clamped(panel, "Seiten", 0, 1);
+        t1.RMat = Clamped(panel, "RMat", 0, 100000);
+        t1.BMat1 = Clamped(panel, "BMat1", 0, 100000);
+        t1.BMat2 = Clamped(panel, "BMat2", 0, 100000);
+        Read(panel, "AbstandR", t1.Tafel.AbstandR);
+        Read(panel, "AbstandM", t1.Tafel.AbstandM);
+        Read(panel, "AbstandK", t1.Tafel.AbstandK);
+        Read(panel, "AbstandF", t1.Tafel.AbstandF);
+        Read(panel, "al", t1.Tafel.al);
+        Read(panel, "am", t1.Tafel.am);
+        Read(panel, "Breite", t1.Tafel.Breite);
+        Read(panel, "Hoehe", t1.Tafel.Hoehe);
+        Read(panel, "t", t1.Tafel.t);
+        t1.Dicke1 = Clamped(panel, "Dicke1", 0, 100000);
+        t1.Dicke2 = Clamped(panel, "Dicke2", 0, 100000);
+        t1.FillMaterialLists();
+        const auto last = [](const std::vector<std::string>& list) {
+            return static_cast<std::int64_t>(list.size()) - 1;
+        };
+        t1.NoteReadFault("RMat", ZVDOM_GetInt(panel, "RMat"), 0, last(t1.m_aRippenMat));
+        t1.NoteReadFault("BMat1", ZVDOM_GetInt(panel, "BMat1"), 0, last(t1.m_aBeplMat));
+        t1.NoteReadFault("BMat2", ZVDOM_GetInt(panel, "BMat2"), 0, last(t1.m_aBeplMat));
+        t1.RefreshThicknessLists();
+        t1.NoteReadFault("Dicke1", ZVDOM_GetInt(panel, "Dicke1"), 0, last(t1.m_aDicke1));
+        t1.NoteReadFault("Dicke2", ZVDOM_GetInt(panel, "Dicke2"), 0, last(t1.m_aDicke2));
+        if (static_cast<std::size_t>(t1.RMat) >= t1.m_aRippenMat.size()) t1.RMat = 0;
+    }
+
+    void MemberSizes(ZVHANDLE input) {
+        t1.SetParser();
+        // the lists index below: without a panel element they may still be empty
+        if (!t1.m_aRippenMat.empty() && !t1.m_aBeplMat.empty()) {
+            t1.m_Verbind.SetMemberSize(true, t1.Tafel.tBepl1.GetValue(), t1.Raehm.GetValue());
+            t1.m_Verbind.SetMemberSize(false, t1.Tafel.t.GetValue(), t1.Raehm.GetValue());
+            t1.m_Verbind.SetMaterials(t1.Entry(t1.m_aBeplMat, t1.BMat1), t1.RibMaterialName());
+            t1.ReadMaterialValues();
+            t1.FillDiameterList(false);
+            if (const ZVHANDLE panel = ZVDOM_FindFirstChild(input, "Tafel"))
+                t1.NoteReadFault("Durchm", ZVDOM_GetInt(panel, "Durchm"), 0,
+                                 static_cast<std::int64_t>(t1.m_Verbind.m_Diameters.size()) - 1);
+        }
+    }
+
+    // the document's switches and limits
+    void OutputSwitches(ZVHANDLE input, double version) {
+        if (const ZVHANDLE rtf = ZVDOM_FindFirstChild(input, "RTF")) {
+            const std::pair<const char*, int*> kSwitches[] = {
+                {"Ausl", &t1.Ausl}, {"Bel", &t1.Bel},   {"EigGew", &t1.EigGew}, {"Komb", &t1.Komb},
+                {"Mat", &t1.Mat},   {"Nach", &t1.Nach}, {"Quer", &t1.Quer},     {"Sys", &t1.Sys},
+                {"SysG", &t1.SysG}, {"VM", &t1.VM},     {"VerG", &t1.VerG},     {"VerT", &t1.VerT}};
+            for (const auto& [key, field] : kSwitches) *field = Clamped(rtf, key, -1000000, 1000000);
+            if (version > 2012.03) {
+                // a limit h/n with n of 0 or less allows no displacement that can be printed:
+                // the default stands for it
+                t1.ZVerG = Clamped(rtf, "ZVerG", 0, 100000);
+                t1.ZVerT = Clamped(rtf, "ZVerT", 0, 100000);
+                if (t1.ZVerG == 0) t1.ZVerG = 150;
+                if (t1.ZVerT == 0) t1.ZVerT = 100;
+                t1.KoV = Clamped(rtf, "KoV", -1000000, 1000000);
+            } else {
+                t1.ZVerG = 150;
+                t1.ZVerT = 100;
+                t1.KoV = 3;
+            }
+        }
+    }
+
+    void Loads(ZVHANDLE input) {
+        t1.m_aLasten.clear();
+        const ZVHANDLE loads = ZVDOM_FindFirstChild(input, "Lasten");
+        ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last");
+        for (; l && t1.m_aLasten.size() < CT1::kMaxLoads; l = ZVDOM_FindNextChild(l, "last")) {
+            CHOLZT1_Last1Type load;
+            load.einwirkung = Clamped(l, "einwirkung", -1000000, 1000000);
+            load.Lastfall = Clamped(l, "Lastfall", -1000000, 1000000);
+            load.kind = KindOfArt(ZVDOM_GetInt(l, "art"));
+            load.Richtung = Clamped(l, "Richtung", -1000000, 1000000);
+            load.Laenge = ReadCDouble(l, "Laenge");
+            load.qa = ReadCDouble(l, "qa");
+            load.Text = ZVDOM_GetString(l, "Text");
+            t1.m_aLasten.push_back(load);
+        }
+        // loads beyond those a panel may hold would drop out of the calculation unseen
+        if (l != 0)
+            t1.NoteReadFault("Lasten", static_cast<std::int64_t>(CT1::kMaxLoads) + 1, 0, CT1::kMaxLoads);
+    }
+
+private:
+    CT1& t1;
+};
+
 void CT1::RefreshThicknessLists() {
     if (BMat1 < 0 || static_cast<std::size_t>(BMat1) >= m_aBeplMat.size()) BMat1 = 0;
     if (BMat2 < 0 || static_cast<std::size_t>(BMat2) >= m_aBeplMat.size()) BMat2 = 0;
@@ -73,147 +245,17 @@ void CT1::ReadData(ZVHANDLE document, double version) {
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     const bool single = input != 0 && ZVDOM_FindNextChild(input, "input") == 0;
     if (single) {
-        if (m_owner.annotations)
-            for (std::size_t i = 0; i < m_owner.annotations->size(); ++i)
-                (*m_owner.annotations)[i] =
-                    ZVDOM_GetString(input, Format("annotation_%ld", static_cast<long>(i)));
-        pageNr = Clamped(input, "pageNr", -1000000, 1000000);
-        int norm = Clamped(input, "Norm", 0, 3), nad = Clamped(input, "NAD", 0, 99);
-        if (m_owner.isTemplate) {
-            static const struct {
-                const char* text;
-                int norm, nad;
-            } kDefaults[] = {{"DIN", 1, 0}, {"EC", 2, 0}, {"SIA", 1, 0}, {"ECNA", 2, 1}};
-            for (const auto& d : kDefaults)
-                if (m_owner.defaultNorm == d.text) norm = d.norm, nad = d.nad;
-        }
-        SetCode(norm, nad);
-        NormVM = CategoryCode("Holz", Norm, NAD);
-        m_Verbind.SetCode(Norm, NAD);
-        if (Norm == 1 || Norm == 2) NormVM = m_Verbind.m_strCatalogueCode = "DIN EN10230";
-        m_Verbind.FillKindList(121);
-        m_Verbind.SetAngles(0, 0, true);
-        T2 = static_cast<int>(ZVDOM_GetInt(input, "T2"));
-
-        if (const ZVHANDLE widths = ZVDOM_FindFirstChild(input, "Breiten")) {
-            Read(widths, "Rand", Rand);
-            Read(widths, "Mitte", Mitte);
-            Read(widths, "Raehm", Raehm);
-            Read(widths, "Schwelle", Schwelle);
-        }
+        CT1Reader reader(*this);
+        reader.Code(input);
+        reader.Widths(input);
         if (const ZVHANDLE panel = ZVDOM_FindFirstChild(input, "Tafel")) {
             Tafel.Name = ZVDOM_GetString(panel, "Name");
-            // a kind outside the list has no types, diameters or capacities: it is noted and the
-            // first kind stands in for it, so that nothing indexes outside a list
-            const int kinds = static_cast<int>(m_Verbind.m_Kinds.size());
-            if (ZVDOM_DoesAttributeExist(panel, "VMArt")) {
-                NoteReadFault("Verbind", ZVDOM_GetInt(panel, "Verbind"), 0, kinds - 1);
-                m_Verbind.m_nKind = Clamped(panel, "Verbind", 0, std::max(kinds - 1, 0));
-                m_Verbind.FillTypeList(false);
-                NoteReadFault("VMArt", ZVDOM_GetInt(panel, "VMArt"), 0,
-                              static_cast<std::int64_t>(m_Verbind.m_Types.size()) - 1);
-                m_Verbind.m_nType = Clamped(panel, "VMArt", 0, 1000);
-                m_Verbind.m_nPredrilled = Clamped(panel, "Bohr", 0, 1);
-            } else {
-                // positions of before kinds and types were separate: one combined list
-                std::vector<std::string> combined;
-                const std::vector<std::string> kinds = m_Verbind.m_Kinds;
-                for (std::size_t k = 0; k < kinds.size(); ++k) {
-                    const std::string& kind = kinds[k];
-                    if (kind == "Nägel") {
-                        combined.push_back("nicht vorgeb. Nägel");
-                    } else if (kind == "Schrauben") {
-                        combined.push_back("Holzschrauben");
-                    } else {
-                        combined.push_back(kind);
-                    }
-                }
-                const std::int64_t index = ZVDOM_GetInt(panel, "Verbind");
-                NoteReadFault("Verbind", index, 0, static_cast<std::int64_t>(combined.size()) - 1);
-                if (!combined.empty())
-                    m_Verbind.SelectByName(combined[static_cast<std::size_t>(
-                        std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(combined.size()) - 1))]);
-                m_Verbind.m_nPredrilled = 0;
-            }
-            m_Verbind.m_nDiameter = Clamped(panel, "Durchm", 0, 100000);
-            Feuchte = Clamped(panel, "Feuchte", 0, 4);
-            NoteReadFault("Rippen", ZVDOM_GetInt(panel, "Rippen"), 0, kMaxRippen);
-            Rippen = Clamped(panel, "Rippen", 0, kMaxRippen);
-            Seiten = Clamped(panel, "Seiten", 0, 1);
-            RMat = Clamped(panel, "RMat", 0, 100000);
-            BMat1 = Clamped(panel, "BMat1", 0, 100000);
-            BMat2 = Clamped(panel, "BMat2", 0, 100000);
-            Read(panel, "AbstandR", Tafel.AbstandR);
-            Read(panel, "AbstandM", Tafel.AbstandM);
-            Read(panel, "AbstandK", Tafel.AbstandK);
-            Read(panel, "AbstandF", Tafel.AbstandF);
-            Read(panel, "al", Tafel.al);
-            Read(panel, "am", Tafel.am);
-            Read(panel, "Breite", Tafel.Breite);
-            Read(panel, "Hoehe", Tafel.Hoehe);
-            Read(panel, "t", Tafel.t);
-            Dicke1 = Clamped(panel, "Dicke1", 0, 100000);
-            Dicke2 = Clamped(panel, "Dicke2", 0, 100000);
-            FillMaterialLists();
-            const auto last = [](const std::vector<std::string>& list) {
-                return static_cast<std::int64_t>(list.size()) - 1;
-            };
-            NoteReadFault("RMat", ZVDOM_GetInt(panel, "RMat"), 0, last(m_aRippenMat));
-            NoteReadFault("BMat1", ZVDOM_GetInt(panel, "BMat1"), 0, last(m_aBeplMat));
-            NoteReadFault("BMat2", ZVDOM_GetInt(panel, "BMat2"), 0, last(m_aBeplMat));
-            RefreshThicknessLists();
-            NoteReadFault("Dicke1", ZVDOM_GetInt(panel, "Dicke1"), 0, last(m_aDicke1));
-            NoteReadFault("Dicke2", ZVDOM_GetInt(panel, "Dicke2"), 0, last(m_aDicke2));
-            if (static_cast<std::size_t>(RMat) >= m_aRippenMat.size()) RMat = 0;
+            reader.Fastener(panel);
+            reader.PanelValues(panel);
         }
-        SetParser();
-        // the lists index below: without a panel element they may still be empty
-        if (!m_aRippenMat.empty() && !m_aBeplMat.empty()) {
-            m_Verbind.SetMemberSize(true, Tafel.tBepl1.GetValue(), Raehm.GetValue());
-            m_Verbind.SetMemberSize(false, Tafel.t.GetValue(), Raehm.GetValue());
-            m_Verbind.SetMaterials(Entry(m_aBeplMat, BMat1), RibMaterialName());
-            ReadMaterialValues();
-            FillDiameterList(false);
-            if (const ZVHANDLE panel = ZVDOM_FindFirstChild(input, "Tafel"))
-                NoteReadFault("Durchm", ZVDOM_GetInt(panel, "Durchm"), 0,
-                              static_cast<std::int64_t>(m_Verbind.m_Diameters.size()) - 1);
-        }
-        if (const ZVHANDLE rtf = ZVDOM_FindFirstChild(input, "RTF")) {
-            const std::pair<const char*, int*> kSwitches[] = {
-                {"Ausl", &Ausl}, {"Bel", &Bel},   {"EigGew", &EigGew}, {"Komb", &Komb},
-                {"Mat", &Mat},   {"Nach", &Nach}, {"Quer", &Quer},     {"Sys", &Sys},
-                {"SysG", &SysG}, {"VM", &VM},     {"VerG", &VerG},     {"VerT", &VerT}};
-            for (const auto& [key, field] : kSwitches) *field = Clamped(rtf, key, -1000000, 1000000);
-            if (version > 2012.03) {
-                // a limit h/n with n of 0 or less allows no displacement that can be printed:
-                // the default stands for it
-                ZVerG = Clamped(rtf, "ZVerG", 0, 100000);
-                ZVerT = Clamped(rtf, "ZVerT", 0, 100000);
-                if (ZVerG == 0) ZVerG = 150;
-                if (ZVerT == 0) ZVerT = 100;
-                KoV = Clamped(rtf, "KoV", -1000000, 1000000);
-            } else {
-                ZVerG = 150;
-                ZVerT = 100;
-                KoV = 3;
-            }
-        }
-        m_aLasten.clear();
-        const ZVHANDLE loads = ZVDOM_FindFirstChild(input, "Lasten");
-        ZVHANDLE l = ZVDOM_FindFirstChild(loads, "last");
-        for (; l && m_aLasten.size() < kMaxLoads; l = ZVDOM_FindNextChild(l, "last")) {
-            CHOLZT1_Last1Type load;
-            load.einwirkung = Clamped(l, "einwirkung", -1000000, 1000000);
-            load.Lastfall = Clamped(l, "Lastfall", -1000000, 1000000);
-            load.kind = KindOfArt(ZVDOM_GetInt(l, "art"));
-            load.Richtung = Clamped(l, "Richtung", -1000000, 1000000);
-            load.Laenge = ReadCDouble(l, "Laenge");
-            load.qa = ReadCDouble(l, "qa");
-            load.Text = ZVDOM_GetString(l, "Text");
-            m_aLasten.push_back(load);
-        }
-        // loads beyond those a panel may hold would drop out of the calculation unseen
-        if (l != 0) NoteReadFault("Lasten", static_cast<std::int64_t>(kMaxLoads) + 1, 0, kMaxLoads);
+        reader.MemberSizes(input);
+        reader.OutputSwitches(input, version);
+        reader.Loads(input);
         SetParser();
         bDataRead = true;
         m_protocols.Keep(input, "TARVIK_GammaPsi", "Tarvik_GammaPsi.rtf");

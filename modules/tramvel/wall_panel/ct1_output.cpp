@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "connection/design/document_frame.h"
 #include "connection/design/rtf_cells.h"
 #include "framework/system/private_temp_folder.h"
 #include "modules/tramvel/wall_panel/ct1.h"
@@ -30,86 +31,33 @@ void IntCell(int value) {
     RtfIntCell("\\qc @0", value);
 }
 
-}  // namespace
-
-void CT1::InsertPicture(CPlotarin2D* graph, double widthCm, double heightCm) {
-    CPrivateTempFolder folder;
-    const std::string file = folder.FilePath("HolzGraf.emf");
-    std::error_code error;
-    if (graph != nullptr && !file.empty() && graph->SaveEmf(file) &&
-        std::filesystem::file_size(file, error) > 0) {
-        RtfPicture(file.c_str(), 0, widthCm, heightCm);
-        return;
-    }
-    rtfcells::Paragraph(0, "[" + T1Text("Bild nicht verfügbar") + "]");
+// The user's annotation i of the position, "" when it has none.
+std::string Annotation(const CT1& p, std::size_t i) {
+    return p.m_owner.annotations && i < p.m_owner.annotations->size() ? (*p.m_owner.annotations)[i]
+                                                                      : std::string();
 }
 
-void CT1::WriteDocument(ZVHANDLE document) {
-    const auto text = [&](const std::string& t) { rtfcells::Paragraph(0, Text(t)); };
-    const auto heading = [&](int level, const std::string& t) { rtfcells::Paragraph(level, Text(t)); };
-    const auto label = [&](const std::string& t) { rtfcells::Text(Text(t)); };
-    const auto util = [&](double v) { RtfUtilisationCell(v, 1.0); };
-    const auto annotation = [&](std::size_t i) {
-        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
-                                                                      : std::string();
-    };
+// The document's chapters after the input, one method per step; the panel's entry keeps
+// the frame around them.
+class T1Document {
+public:
+    explicit T1Document(CT1& panel)
+        : p(panel),
+          n(panel.Rippen),
+          both(panel.Seiten != 0),
+          t(panel.Tafel.t.GetValue()),
+          rand(panel.Rand.GetValue()),
+          mitte(panel.Mitte.GetValue()) {}
 
-    // 1.-4. frame
-    char buffer[260] = {};
-    RtfQuery("ProductVersion/TRAMVEL", buffer, sizeof buffer);
-    const std::string version = buffer;
-    const std::size_t comma = version.find(',');
-    const float major = static_cast<float>(std::atof(version.c_str()));
-    const float minor =
-        comma == std::string::npos ? major : static_cast<float>(std::atof(version.c_str() + comma + 1));
-    const std::string format = std::string("%cTitel=Holztafelwand (Einzelbauteil)%cVersion=  %.0lf.") +
-                               (minor < 10 ? "0" : "") + "%.0lf%c%c";
-    const std::string header = "Name=ZV-" + m_owner.progName + "/" + m_owner.moduleName +
-                               Format(Text(format).c_str(), '\0', '\0', static_cast<double>(major),
-                                      static_cast<double>(minor), '\0', '\0');
-    RtfAnnounce(("tramvel.dll \"" + m_strRtfFile + "\"").c_str());
-    RtfOpen(m_strRtfFile.c_str(), 0, 0, pageNr, header);
-    // 5. the variable sheet
-    const ZVHANDLE rtfFiles = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "rtfFiles");
-    if (rtfFiles != 0 && ZVDOM_GetBinDataLength(rtfFiles, "vardef") > 0) {
-        // read back from a folder of this run's own: beside the position a file of the user's
-        // may bear any name
-        CPrivateTempFolder folder;
-        const std::string file = folder.FilePath("vardef.rtf");
-        ZVDOM_LoadFileFromAttr(rtfFiles, "vardef", file);
-        if (!annotation(0).empty()) rtfcells::Paragraph(0, rtfcells::PlainText(annotation(0)));
-        RtfInsertFile(file.c_str(), "", 10, 0);
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    }
-    // 6.-8.
-    rtfcells::Paragraph(-1, rtfcells::PlainText(Tafel.Name));
-    // The document is closed and the graph given back however the writing ends.
-    struct Closing {
-        CT1& panel;
-        CPlotarin2D* previous;
-        ~Closing() {
-            RtfClose(0);
-            Vistrom_Destroy();
-            panel.Graph2D = previous;
-        }
-    } closing{*this, Graph2D};
-    Vistrom_Create2D(600, 400, 1);
-    Graph2D = Vistrom_GetPlotarin2DPtr();
-    WriteInputChapter();
-
-    const int n = Rippen;
-    const bool both = Seiten != 0;
-    const double t = Tafel.t.GetValue(), rand = Rand.GetValue(), mitte = Mitte.GetValue();
-    if (Nach) {
-        // 9.-10. buckling capacity of the ribs
+    // 9.-10. buckling capacity of the ribs
+    void Buckling() {
         heading(-2, "Ergebnisse:");
         heading(0, "Beanspruchbarkeit der Rippen infolge Knicken");
-        const CHOLZT12_Ergs& buckling = ErgsOf(78);
-        const double betaC = Tafel.ArtRippe == "BS" ? 0.1 : 0.2;
+        const CHOLZT12_Ergs& buckling = p.ErgsOf(78);
+        const double betaC = p.Tafel.ArtRippe == "BS" ? 0.1 : 0.2;
         TableBegin({1, 2, 2, 2, 2, 2, 2, 1, 2});
         RowFormat(2);
-        RtfEmptyCells(1);
+        p.RtfEmptyCells(1);
         for (const char* h : {"\\qc \\f2 l", "\\qc {\\f2 l}{\\sub rel,c}", "\\qc {\\f2 b}{\\sub c}", "\\qc k",
                               "\\qc k{\\sub c}", "\\qc A", "\\qc n", "\\qc F{\\sub R,c,0,d}"})
             Cell(h);
@@ -129,7 +77,7 @@ void CT1::WriteDocument(ZVHANDLE document) {
         bucklingRow("\\qc M", 27, t * mitte, n, 33);
         RowFormat(4);
         Cell("\\qc \\f2 S");
-        RtfEmptyCells(5);
+        p.RtfEmptyCells(5);
         Number("\\qc @2 cm²", 2 * t * rand + n * t * mitte);
         IntCell(n + 2);
         Number("\\qc @2 kN", n * buckling[33] + 2 * buckling[23]);
@@ -138,16 +86,18 @@ void CT1::WriteDocument(ZVHANDLE document) {
              {"R\tRandrippe", "M\tMittelrippe", "A\tQuerschnittsfläche einer Rippe", "n\tAnzahl der Rippen",
               "F{\\sub R,c,0,d}\tAufnehmbare Kraft einer Rippe", "{\\f2 S}\tSumme aller Rippen"})
             text(l);
-        RtfEmptyParagraphs(1);
+        p.RtfEmptyParagraphs(1);
+    }
 
-        // 11. compression perpendicular to the grain; the engine signs the resistances as
-        // compressive forces, a resistance is printed as its size
+    // 11. compression perpendicular to the grain; the engine signs the resistances as
+    // compressive forces, a resistance is printed as its size
+    void Compression() {
         heading(0, "Beanspruchbarkeit der Rippen infolge Querpressung");
-        const CHOLZT12_Ergs& edge90 = ErgsOf(85);
-        const CHOLZT12_Ergs& middle90 = ErgsOf(84);
+        const CHOLZT12_Ergs& edge90 = p.ErgsOf(85);
+        const CHOLZT12_Ergs& middle90 = p.ErgsOf(84);
         TableBegin({1, 2, 2, 1, 2});
         RowFormat(2);
-        RtfEmptyCells(1);
+        p.RtfEmptyCells(1);
         for (const char* h : {"\\qc k \\sub c,90", "\\qc A{\\sub eff}", "\\qc n", "\\qc F{\\sub R,c,90,d}"})
             Cell(h);
         RowFormat(0);
@@ -163,7 +113,7 @@ void CT1::WriteDocument(ZVHANDLE document) {
         Number("\\qc @2 kN", std::fabs(middle90[34]));
         RowFormat(4);
         Cell("\\qc \\f2 S");
-        RtfEmptyCells(1);
+        p.RtfEmptyCells(1);
         Number("\\qc @2 cm²", 2 * edge90[12] + n * middle90[13]);
         IntCell(n + 2);
         Number("\\qc @2 kN", 2 * std::fabs(edge90[24]) + n * std::fabs(middle90[34]));
@@ -173,21 +123,23 @@ void CT1::WriteDocument(ZVHANDLE document) {
               "A{\\sub eff}\t\tEff. Druckfläche einer Rippe", "n\t\tAnzahl der Rippen",
               "F{\\sub R,c,90,d}\tAufnehmbare Kraft einer Rippe", "{\\f2 S}\t\tSumme aller Rippen"})
             text(l);
-        RtfEmptyParagraphs(1);
+        p.RtfEmptyParagraphs(1);
+    }
 
-        // 12. sheathing capacities
+    // 12. sheathing capacities
+    void SheathingCapacities() {
         heading(0, both ? "Beanspruchbarkeit der Beplankungen" : "Beanspruchbarkeit der Beplankung");
         const double kv2 = both ? 0.5 : 0.33;
         TableBegin({1, 2, 2, 1.25, 1.25, 2, 2.5, 2.5, 2});
         RowFormat(2);
-        RtfEmptyCells(1);
+        p.RtfEmptyCells(1);
         for (const char* h :
              {"\\qc R \\sub d", "\\qc a{\\sub v}", "\\qc k{\\sub v1}", "\\qc k{\\sub v2}", "\\qc a{\\sub r}",
               "\\qc f{\\sub v,0,d}", "\\qc f{\\sub v,90,d}", "\\qc F{\\sub B}"})
             Cell(h);
         RowFormat(0);
         const auto capacityRow = [&](const char* row, int decisive, int side, bool vertical) {
-            const CHOLZT12_Ergs& e = ErgsOf(decisive);
+            const CHOLZT12_Ergs& e = p.ErgsOf(decisive);
             label(row);
             Number("\\qc @3 kN", e[39 + side]);
             Number("\\qc @1 cm", e[41 + side]);
@@ -226,9 +178,14 @@ void CT1::WriteDocument(ZVHANDLE document) {
               "f{\\sub v,90,d}\tBemessungswert d. längenbezogenen Festigkeit",
               "F{\\sub B}\tAufnehmbare Vertikalkraft der Beplankung"})
             text(l);
-        RtfEmptyParagraphs(1);
+        p.RtfEmptyParagraphs(1);
+    }
 
-        // 13. verification of the ribs
+    // 13. verification of the ribs
+    void RibVerifications() {
+        const CHOLZT12_Ergs& buckling = p.ErgsOf(78);
+        const CHOLZT12_Ergs& edge90 = p.ErgsOf(85);
+        const CHOLZT12_Ergs& middle90 = p.ErgsOf(84);
         heading(0, "Nachweise für die Rippen");
         TableBegin({6, 6, 4});
         RowFormat(2);
@@ -240,11 +197,11 @@ void CT1::WriteDocument(ZVHANDLE document) {
                               "\\qc R{\\sub c,90,d}", "\\qc N{\\sub rel,c,90}"})
             Cell(h);
         RowFormat(0);
-        const CHOLZT12_Ergs& tension = ErgsOf(83);
+        const CHOLZT12_Ergs& tension = p.ErgsOf(83);
         Number("\\qc @2 kN", tension[14]);
         Number("\\qc @2 N/mm²", tension[15]);
         util(tension[16]);
-        const CHOLZT12_Ergs& alternative = ErgsOf(110);
+        const CHOLZT12_Ergs& alternative = p.ErgsOf(110);
         if (buckling[38] > alternative[99]) {
             Number("\\qc @2 kN", buckling.v01 ? buckling[21] : buckling[31]);
             Number("\\qc @2 kNm", buckling.v01 ? buckling[22] : buckling[32]);
@@ -260,16 +217,16 @@ void CT1::WriteDocument(ZVHANDLE document) {
         TableBegin({6, 6, 4});
         RowFormat(2);
         label("\\qc Rippe auf Schub");
-        RtfEmptyCells(2);
+        p.RtfEmptyCells(2);
         TableBegin({2, 2, 2, 2, 2, 2, 2, 2});
         for (const char* h : {"\\qc V\\sub d", "\\qc {\\f2 t}{\\sub d}", "\\qc {\\f2 t}{\\sub rel}"}) Cell(h);
-        RtfEmptyCells(5);
+        p.RtfEmptyCells(5);
         RowFormat(0);
-        const CHOLZT12_Ergs& shear = ErgsOf(109);
+        const CHOLZT12_Ergs& shear = p.ErgsOf(109);
         Number("\\qc @2 kN", shear[104]);
         Number("\\qc @1 N/mm²", shear[100]);
         util(shear[101]);
-        RtfEmptyCells(5);
+        p.RtfEmptyCells(5);
         RtfTableEnd();
         for (const char* l : {"N{\\sub d}\t\tBemessungsnormalkraft in der maßgebenden Rippe",
                               "{\\f2 s}{\\sub t,0,d}\t\tMaßg. Zugspannung in den Rippen",
@@ -282,20 +239,22 @@ void CT1::WriteDocument(ZVHANDLE document) {
                               "{\\f2 t}{\\sub d}\t\tMaßg. Schubspannung in den Rippen",
                               "{\\f2 t}{\\sub rel}\t\tRel. Schubspannung in den Rippen"})
             text(l);
-        RtfEmptyParagraphs(1);
+        p.RtfEmptyParagraphs(1);
+    }
 
-        // 14. verification of the sheathing
+    // 14. verification of the sheathing
+    void SheathingVerifications() {
         heading(0, both ? "Nachweise für die Beplankungen" : "Nachweise für die Beplankung");
         TableBegin({1, 2.5, 2.5, 2, 2.5, 2.5, 2});
         RowFormat(2);
-        RtfEmptyCells(1);
+        p.RtfEmptyCells(1);
         for (const char* h : {"\\qc s{\\sub v,0,d}", "\\qc f{\\sub v,0,d}", "\\qc s{\\sub rel,v,0,d}",
                               "\\qc s{\\sub v,90,d}", "\\qc f{\\sub v,90,d}", "\\qc s{\\sub rel,v,90,d}"})
             Cell(h);
         RowFormat(0);
         const auto sheathingRow = [&](const char* row, int side, int horizontal, int vertical) {
-            const CHOLZT12_Ergs& h = ErgsOf(horizontal);
-            const CHOLZT12_Ergs& v = ErgsOf(vertical);
+            const CHOLZT12_Ergs& h = p.ErgsOf(horizontal);
+            const CHOLZT12_Ergs& v = p.ErgsOf(vertical);
             Cell(row);
             Number("\\qc @1 N/m", 1000 * h[50 + side]);
             Number("\\qc @1 N/m", 1000 * h[46 + side]);
@@ -315,28 +274,30 @@ void CT1::WriteDocument(ZVHANDLE document) {
               "f{\\sub v,90,d}\t\tBemessungswert der Festigkeit für vert. Belastung",
               "s{\\sub rel,v,90,d}\tAuslastung für vert. Belastung"})
             text(l);
-        RtfEmptyParagraphs(1);
+        p.RtfEmptyParagraphs(1);
+    }
 
-        // 15. combined loading of the sheathing
-        if (KoV == 1 || KoV == 2) {
-            const char* kind = KoV == 1 ? "linearer" : "quadratischer";
+    // 15. combined loading of the sheathing
+    void CombinedSheathing() {
+        if (p.KoV == 1 || p.KoV == 2) {
+            const char* kind = p.KoV == 1 ? "linearer" : "quadratischer";
             text("Kombinierte Beanspruchung der Beplankung:");
             rtfcells::Paragraph(
-                0,
-                Format(Text(Format("Beplankung 1 aus %s Überlagerung: s{\\sub rel,v,komb,d} = %%.3lf", kind))
-                           .c_str(),
-                       ErgsOf(95)[93]));
+                0, Format(p.Text(Format("Beplankung 1 aus %s Überlagerung: s{\\sub rel,v,komb,d} = %%.3lf",
+                                        kind))
+                              .c_str(),
+                          p.ErgsOf(95)[93]));
             if (both)
                 rtfcells::Paragraph(
-                    0, Format(Text(Format("Beplankung 2 aus %s Überlagerung: s{\\sub rel,v,komb,d} = "
-                                          "%%.3lf",
-                                          kind))
+                    0, Format(p.Text(Format("Beplankung 2 aus %s Überlagerung: s{\\sub rel,v,komb,d} = "
+                                            "%%.3lf",
+                                            kind))
                                   .c_str(),
-                              ErgsOf(96)[94]));
-        } else if (KoV == 3) {
+                              p.ErgsOf(96)[94]));
+        } else if (p.KoV == 3) {
             const auto fails = [](double a, double b) { return a != 0 && b != 0 && std::max(a, b) > 0.7; };
-            const bool fail1 = fails(ErgsOf(79)[54], ErgsOf(80)[56]);
-            const bool fail2 = fails(ErgsOf(81)[55], ErgsOf(82)[57]);
+            const bool fail1 = fails(p.ErgsOf(79)[54], p.ErgsOf(80)[56]);
+            const bool fail2 = fails(p.ErgsOf(81)[55], p.ErgsOf(82)[57]);
             if (!fail1 && !fail2) {
                 text("Der Nachweis der kombinierten Beanspruchung nach DIN 1052 8.7.7 ist eingehalten.");
             } else if (!fail1) {
@@ -359,25 +320,28 @@ void CT1::WriteDocument(ZVHANDLE document) {
             rtfcells::Paragraph(
                 0,
                 Format(
-                    Text("Beplankung 1: s{\\sub rel,v,komb,d} = %.3lf (größere Auslastung / 0,70)").c_str(),
-                    ErgsOf(95)[93]));
+                    p.Text("Beplankung 1: s{\\sub rel,v,komb,d} = %.3lf (größere Auslastung / 0,70)").c_str(),
+                    p.ErgsOf(95)[93]));
             if (both)
                 rtfcells::Paragraph(
-                    0, Format(Text("Beplankung 2: s{\\sub rel,v,komb,d} = %.3lf (größere Auslastung / 0,70)")
-                                  .c_str(),
-                              ErgsOf(96)[94]));
+                    0,
+                    Format(p.Text("Beplankung 2: s{\\sub rel,v,komb,d} = %.3lf (größere Auslastung / 0,70)")
+                               .c_str(),
+                           p.ErgsOf(96)[94]));
         }
-        RtfEmptyParagraphs(1);
+        p.RtfEmptyParagraphs(1);
+    }
 
-        // 16. fasteners
+    // 16. fasteners
+    void Fasteners() {
         heading(0, "Nachweise für die Verbindungsmittel");
         TableBegin({1, 2.5, 2.5, 2.5});
         RowFormat(2);
-        RtfEmptyCells(1);
+        p.RtfEmptyCells(1);
         for (const char* h : {"\\qc S{\\sub d}", "\\qc R{\\sub d}", "\\qc S{\\sub rel,d}"}) Cell(h);
         RowFormat(0);
         const auto fastenerRow = [&](const char* row, int decisive, int side) {
-            const CHOLZT12_Ergs& e = ErgsOf(decisive);
+            const CHOLZT12_Ergs& e = p.ErgsOf(decisive);
             Cell(row);
             Number("\\qc @3 kN", e[65 + side]);
             Number("\\qc @3 kN", e[39 + side]);
@@ -390,8 +354,8 @@ void CT1::WriteDocument(ZVHANDLE document) {
                               "R{\\sub d}\t\tBeanspruchbarkeit eines Verbindungsmittels",
                               "S{\\sub rel}\t\tAuslastung der Verbindungsmittel"})
             text(l);
-        if (m_Verbind.IsStaple()) {
-            RtfEmptyParagraphs(1);
+        if (p.m_Verbind.IsStaple()) {
+            p.RtfEmptyParagraphs(1);
             text(
                 "Es ist sicherzustellen, dass die Klammern eine Mindestzugfestigkeit von 800 N/mm² "
                 "aufweisen.");
@@ -399,19 +363,19 @@ void CT1::WriteDocument(ZVHANDLE document) {
     }
 
     // 17.-18. deformation
-    const auto deformation = [&](const char* title, int limit, int decisive) {
-        RtfEmptyParagraphs(1);
+    void Deformation(const char* title, int limit, int decisive) {
+        p.RtfEmptyParagraphs(1);
         text(title);
-        const double allowed = Tafel.Hoehe.GetValue() * 10 / limit;
-        rtfcells::Paragraph(0,
-                            Format(Text("zulässige Verschiebung: h/%i = %.1lf mm").c_str(), limit, allowed));
+        const double allowed = p.Tafel.Hoehe.GetValue() * 10 / limit;
+        rtfcells::Paragraph(
+            0, Format(p.Text("zulässige Verschiebung: h/%i = %.1lf mm").c_str(), limit, allowed));
         TableBegin({2, 2, 2, 2, 2.5, 2.5});
         RowFormat(1);
         for (const char* h : {"\\qc u\\sub k", "\\qc u\\sub g", "\\qc u\\sub e", "\\qc u\\sub v",
                               "\\qc {\\f2 S}u", "\\qc u\\sub rel"})
             Cell(h);
         RowFormat(0);
-        const CHOLZT12_Ergs& e = ErgsOf(decisive);
+        const CHOLZT12_Ergs& e = p.ErgsOf(decisive);
         for (int key : {62, 60, 61, 63, 64}) Number("\\qc @2 mm", e[key]);
         Number("\\qc @3", allowed != 0 ? e[64] / allowed : 0.0);
         RtfTableEnd();
@@ -421,41 +385,114 @@ void CT1::WriteDocument(ZVHANDLE document) {
                               "u{\\sub v}\tVerformung infolge Querpressung der Randrippe",
                               "u{\\sub rel}\tVerhältnis vorhandene / zulässige Verformung"})
             text(l);
-    };
-    if (VerG) deformation("Nachweis der Verformungen im Grenzzustand der Gebrauchstauglichkeit:", ZVerG, 87);
-    if (VerT) deformation("Nachweis der Verformungen im Grenzzustand der Tragfähigkeit:", ZVerT, 86);
+    }
 
     // 19.-20. anchorage
-    RtfEmptyParagraphs(1);
-    const double fhx = std::max(ErgsOf(79)[50] + ErgsOf(79)[51], ErgsOf(81)[50] + ErgsOf(81)[51]);
-    const double fvd = ErgsOf(98)[97];
-    const int foot = Decisive(90);
-    if (foot < 0 || static_cast<std::size_t>(foot) >= m_aSNLK.size())
-        throw std::invalid_argument("decisive combination outside the results");
-    const double fhy = m_aSNLK[static_cast<std::size_t>(foot)].w6;
-    if (fhx == 0 && fvd == 0 && fhy == 0) {
-        text("Die Tafeln sind konstruktiv direkt im Untergrund zu verankern.");
-    } else {
-        text(
-            "Die Randrippen müssen zur Aufnahme der folgenden Kräfte direkt im Untergrund verankert werden:");
-        rtfcells::Paragraph(0, Format(Text("F{\\sub v,d} = %.2lf kN je Randrippe").c_str(), fvd));
-        rtfcells::Paragraph(0, Format(Text("F{\\sub h,x,d} = %.2lf kN/m").c_str(), fhx));
-        rtfcells::Paragraph(0, Format(Text("F{\\sub h,y,d} = %.2lf kN/m").c_str(), fhy));
-    }
-    if (!VerT) {
-        text(
-            "Da der Verformungsnachweis nach 8.7.5(8) nicht geführt wird, gelten die folgenden Bedingungen:");
-        text("1. Die Breite der Platten muss mindestens h/4 betragen.");
-        text("2. Die Tafel muss direkt in einer steifen Unterkonstruktion gelagert werden.");
+    void Anchorage() {
+        p.RtfEmptyParagraphs(1);
+        const double fhx = std::max(p.ErgsOf(79)[50] + p.ErgsOf(79)[51], p.ErgsOf(81)[50] + p.ErgsOf(81)[51]);
+        const double fvd = p.ErgsOf(98)[97];
+        const int foot = p.Decisive(90);
+        if (foot < 0 || static_cast<std::size_t>(foot) >= p.m_aSNLK.size())
+            throw std::invalid_argument("decisive combination outside the results");
+        const double fhy = p.m_aSNLK[static_cast<std::size_t>(foot)].w6;
+        if (fhx == 0 && fvd == 0 && fhy == 0) {
+            text("Die Tafeln sind konstruktiv direkt im Untergrund zu verankern.");
+        } else {
+            text(
+                "Die Randrippen müssen zur Aufnahme der folgenden Kräfte direkt im Untergrund verankert "
+                "werden:");
+            rtfcells::Paragraph(0, Format(p.Text("F{\\sub v,d} = %.2lf kN je Randrippe").c_str(), fvd));
+            rtfcells::Paragraph(0, Format(p.Text("F{\\sub h,x,d} = %.2lf kN/m").c_str(), fhx));
+            rtfcells::Paragraph(0, Format(p.Text("F{\\sub h,y,d} = %.2lf kN/m").c_str(), fhy));
+        }
+        if (!p.VerT) {
+            text(
+                "Da der Verformungsnachweis nach 8.7.5(8) nicht geführt wird, gelten die folgenden "
+                "Bedingungen:");
+            text("1. Die Breite der Platten muss mindestens h/4 betragen.");
+            text("2. Die Tafel muss direkt in einer steifen Unterkonstruktion gelagert werden.");
+        }
     }
 
     // 21.-23. charts and closing
-    if (Ausl) {
-        DrawUtilisationCharts(-1);
-        InsertPicture(Graph2D, 15.0, 10.0);
+    void ChartsAndClosing() {
+        if (p.Ausl) {
+            p.DrawUtilisationCharts(-1);
+            CT1::InsertPicture(p.Graph2D, 15.0, 10.0);
+        }
+        if (!Annotation(p, 4).empty()) {
+            rtfcells::Paragraph(0, rtfcells::PlainText(Annotation(p, 4)));
+            p.RtfEmptyParagraphs(1);
+        }
     }
-    if (!annotation(4).empty()) {
-        rtfcells::Paragraph(0, rtfcells::PlainText(annotation(4)));
-        RtfEmptyParagraphs(1);
+
+private:
+    void text(const std::string& t) const { rtfcells::Paragraph(0, p.Text(t)); }
+    void heading(int level, const std::string& t) const { rtfcells::Paragraph(level, p.Text(t)); }
+    void label(const std::string& t) const { rtfcells::Text(p.Text(t)); }
+    void util(double v) const { p.RtfUtilisationCell(v, 1.0); }
+
+    CT1& p;
+    const int n;
+    const bool both;
+    const double t, rand, mitte;
+};
+
+}  // namespace
+
+void CT1::InsertPicture(CPlotarin2D* graph, double widthCm, double heightCm) {
+    CPrivateTempFolder folder;
+    const std::string file = folder.FilePath("HolzGraf.emf");
+    std::error_code error;
+    if (graph != nullptr && !file.empty() && graph->SaveEmf(file) &&
+        std::filesystem::file_size(file, error) > 0) {
+        RtfPicture(file.c_str(), 0, widthCm, heightCm);
+        return;
     }
+    rtfcells::Paragraph(0, "[" + T1Text("Bild nicht verfügbar") + "]");
+}
+
+void CT1::WriteDocument(ZVHANDLE document) {
+    // 1.-4. frame
+    CDocumentFrame frame;
+    frame.Open("tramvel.dll", m_strRtfFile, 0, pageNr,
+               CDocumentFrame::ProductHeader("Name=ZV-" + m_owner.progName + "/" + m_owner.moduleName,
+                                             "%cTitel=Holztafelwand (Einzelbauteil)%cVersion=  ",
+                                             CDocumentFrame::ProductVersion("ProductVersion/TRAMVEL"),
+                                             [&](const std::string& f) { return Text(f); }));
+    // 5. the variable sheet
+    CDocumentFrame::EmbedVariableSheet(document, [&] {
+        if (!Annotation(*this, 0).empty()) rtfcells::Paragraph(0, rtfcells::PlainText(Annotation(*this, 0)));
+    });
+    // 6.-8.
+    rtfcells::Paragraph(-1, rtfcells::PlainText(Tafel.Name));
+    // The graph is given back however the writing ends.
+    struct Restore {
+        CT1& panel;
+        CPlotarin2D* previous;
+        ~Restore() {
+            Vistrom_Destroy();
+            panel.Graph2D = previous;
+        }
+    } restore{*this, Graph2D};
+    Vistrom_Create2D(600, 400, 1);
+    Graph2D = Vistrom_GetPlotarin2DPtr();
+    WriteInputChapter();
+
+    T1Document steps(*this);
+    if (Nach) {
+        steps.Buckling();
+        steps.Compression();
+        steps.SheathingCapacities();
+        steps.RibVerifications();
+        steps.SheathingVerifications();
+        steps.CombinedSheathing();
+        steps.Fasteners();
+    }
+    if (VerG)
+        steps.Deformation("Nachweis der Verformungen im Grenzzustand der Gebrauchstauglichkeit:", ZVerG, 87);
+    if (VerT) steps.Deformation("Nachweis der Verformungen im Grenzzustand der Tragfähigkeit:", ZVerT, 86);
+    steps.Anchorage();
+    steps.ChartsAndClosing();
 }
