@@ -90,18 +90,16 @@ public:
         } else {
             Table({5.0, 4.0, 4.0}, 0);
         }
-        if (q.Norm >= 1 && q.Norm <= 3) {
-            // the design values of the stiffnesses, as the calculation takes them
-            for (int k = 0; k < 3; ++k) {
-                CBauteil& p = q.Teil(k);
-                if (k < 2 && p.IsSteel()) continue;
-                const double gm = q.GetGammaM(p.Mat);
-                if (gm > 0) p.EModul = p.EModul.GetValue() / gm;
-            }
+        // the design value of the reference stiffness, as the calculation takes it; the part
+        // keeps its mean value, so a second document prints the same
+        double ev = q.m_Teil1.EModul.GetValue();
+        if (q.Norm >= 1 && q.Norm <= 3 && !q.m_Teil1.IsSteel()) {
+            const double gm = q.GetGammaM(q.m_Teil1.Mat);
+            if (gm > 0) ev /= gm;
         }
         RtfRowFormat(0);
         Cell("\\ql " + H1Text("Vergleichselastizitätsmodul:"));
-        Cell(Format(H1Text("\\ql E{\\sub v} = %.1lf MN/m²").c_str(), q.m_Teil1.EModul.GetValue()));
+        Cell(Format(H1Text("\\ql E{\\sub v} = %.1lf MN/m²").c_str(), ev));
         q.RtfEmptyCells(three ? 2 : 1);
         RtfRowFormat(1);
         Cell("\\ql " + H1Text("Wert"));

@@ -107,6 +107,24 @@ TEST_F(CompositeOutput, Q1DocumentPrintsTheResults) {
     EXPECT_FALSE(Prints(text, "[Bild"));
 }
 
+// The reference stiffness is printed as its design value E_mean / gamma_M, and the part keeps
+// its mean value: a second document from the same object prints the same, not E / gamma_M^2.
+TEST_F(CompositeOutput, SecondDocumentPrintsTheSameReferenceStiffness) {
+    Open("composite_q1.zvx");
+    ASSERT_TRUE(Calculate());
+    const double mean = h1.m_Teil1.EModul.GetValue();
+    const double gm = h1.GetGammaM(h1.m_Teil1.Mat);
+    ASSERT_GT(mean, 0);
+    ASSERT_GT(gm, 1);
+    const std::string printed = Format("= %.1f MN/m", mean / gm);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        h1.WriteOutputDocument(FALSE, TRUE);
+        EXPECT_TRUE(Prints(DocumentText(h1.m_strRtfFile), printed)) << printed;
+        EXPECT_EQ(h1.m_Teil1.EModul.GetValue(), mean);
+    }
+}
+
 TEST_F(CompositeOutput, Q2DocumentPrintsTheBiaxialCheck) {
     Open("composite_q2.zvx");
     ASSERT_TRUE(Calculate());
