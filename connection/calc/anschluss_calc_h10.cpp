@@ -121,7 +121,7 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
                     return Refuse(h10::CannotCalculate(NonFiniteLoad(key, static_cast<std::int64_t>(i) + 1)));
     } else {
         // 1. of the combination input
-        if (!ReadLoadCombinations(input, CalculationCombinationStandard(Norm, NAD), data))
+        if (!ReadLoadCombinations(m_combinations, CalculationCombinationStandard(Norm, NAD), data))
             return Refuse(h10::CannotCalculate(AnschlussText("die Lastkombinationen sind nicht lesbar.")));
         if (data.rules.size() > h10::kMaxCombinations)
             return Refuse(h10::CannotCalculate(AnschlussText("mehr als 1000 Lastkombinationen.")));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss.h"
+#include "connection/calc/anschluss_calc.h"
 #include "connection/calc/plausi_messages.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/checks/input_range_tables.h"
@@ -153,5 +154,9 @@ private:
     BOOL CheckNative(CPlausiMessageList& messages, BOOL bWithLoads);
 };
 
-// The adapter the calculation takes as its `InputChecker`.
-void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages);
+// The input check of a position with its load combinations, its findings appended.
+void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages,
+                   const SStoredCombinations& combinations = {});
+// The same as the calculation takes it: the findings of these elements, a check that threw kept
+// as their failure.
+SInputFindings InputFindings(ZVHANDLE input, ZVHANDLE loads, const SStoredCombinations& combinations);

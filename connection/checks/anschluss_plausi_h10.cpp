@@ -102,7 +102,7 @@ BOOL CAnschlussPlausi::CheckH10(CPlausiMessageList& messages, BOOL bWithLoads) {
     if (native && design == 0) {
         // 1. the actions numbered 1, 2, … without a gap
         SLoadCombinationData data;
-        if (ReadLoadCombinations(m_hInput, DataCombinationStandard(Norm, NAD), data)) {
+        if (ReadLoadCombinations(m_combinations, DataCombinationStandard(Norm, NAD), data)) {
             std::set<int> used;
             for (const SLoadCombinationData::SAction& a : data.actions)
                 if (a.number > 0 && a.number <= 10000) used.insert(a.number);

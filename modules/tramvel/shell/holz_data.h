@@ -37,6 +37,4 @@ public:
 
 private:
     void LinkModule();
-    // Writes this position as the panel m_T1 holds, for wall `wall` of the storey.
-    void WriteWallPosition(ZVHANDLE document, int wall);
 };
