@@ -86,7 +86,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
     const auto code = [&](const char* normKey) {
         SetCode(static_cast<int>(ZVDOM_GetInt(input, normKey)), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
     };
-    // 3. the types whose checks are not built yet answer like an unknown type
+    // 3. a type without a check answers like an unknown type
     if (progname == "ZARN") {
         m_bNative = 1;
         code("Norm");

@@ -4,8 +4,8 @@
 // numbered text of the design base's table with the input it points at. It writes no
 // document and shows nothing; the calculation and the connection dialogs use the list.
 //
-// Built so far: the connection types in the README's table. A type whose check is not built
-// yet answers like an unknown type (FALSE, no message).
+// Every connection type of the README's table has its check; a position of any other type
+// answers like an unknown type (FALSE, no message).
 #pragma once
 
 #include <string>
