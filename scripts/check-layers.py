@@ -2,13 +2,16 @@
 """Keeps the layers of the source tree. Every library folder belongs to one named layer; a
 folder may use the folders of its own layer and of the layers its layer may use. The script
 reads each library's declared dependencies from its CMakeLists.txt and every #include "..."
-line of its sources, and fails when
+line of its sources (those in its sub-folders too: the programs and module libraries its
+CMakeLists.txt builds from them), and fails when
 
 - a library folder belongs to no layer,
 - a declared dependency or an include crosses to a layer its layer may not use,
 - a library includes a folder whose target it does not declare (PUBLIC when a header of
   it includes it),
 - library folders form a cycle (through declarations or includes),
+- the two module libraries use each other (each is loaded on its own; what both need belongs
+  to a layer below them),
 - code outside tests/ and bench/ includes test code.
 
     scripts/check-layers.py [root]
@@ -55,9 +58,13 @@ MAY_USE = {
 # Folders at the bottom of their layer: they use no folder of it.
 BOTTOM = {"platform/win"}
 
+# Folders of one layer that use nothing of each other.
+SEPARATE = [("modules/kesbran", "modules/tramvel")]
+
 ROOTS = ("platform", "framework", "connection", "member", "modules", "host")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 TARGET = re.compile(r"zev_(?:static|shared)_library\(\s*(\w+)(.*?)\)", re.S)
+LINKED = re.compile(r"target_link_libraries\(\s*\w+(.*?)\)", re.S)
 
 
 def library_folders(root):
@@ -107,6 +114,31 @@ def parse_declared(root, folder):
     return match.group(1), public, private
 
 
+def linked_elsewhere(root, folder):
+    """The libraries the other targets of the folder's CMakeLists.txt link (its programs and
+    module libraries, built from the sources of its sub-folders)."""
+    with open(os.path.join(root, folder, "CMakeLists.txt"), encoding="utf-8") as f:
+        text = re.sub(r"#.*", "", f.read())
+    linked = set()
+    for match in LINKED.finditer(text):
+        for word in re.findall(r"[\w:,]+", match.group(1)):
+            linked.add(word.split(",")[-1])
+    return linked
+
+
+def sources(root, folder, folders):
+    """The folder's .h and .cpp files and those of its sub-folders that are no library folder
+    of their own, as (path, whether in a sub-folder)."""
+    found = []
+    for current, dirs, files in os.walk(os.path.join(root, folder)):
+        relative = os.path.relpath(current, root)
+        dirs[:] = sorted(d for d in dirs if os.path.join(relative, d) not in folders and not d.startswith("."))
+        for entry in sorted(files):
+            if entry.endswith((".h", ".cpp")):
+                found.append((os.path.join(relative, entry), relative != folder))
+    return found
+
+
 def find_cycle(edges):
     """One cycle of the folder graph as a list, or None (iterative depth-first search)."""
     state = {}
@@ -139,6 +171,10 @@ def edge_error(folder, other):
         return f"{other} belongs to no layer"
     if folder in BOTTOM:
         return f"{folder} is at the bottom of its layer and uses nothing"
+    for first, second in SEPARATE:
+        for one, two in ((first, second), (second, first)):
+            if within(folder, {one}) and within(other, {two}):
+                return f"{one} and {two} use nothing of each other ({folder} uses {other})"
     if theirs != mine and theirs not in MAY_USE[mine]:
         return f"layer {mine} ({folder}) may not use layer {theirs} ({other})"
     return None
@@ -163,10 +199,11 @@ def check(root):
             why = edge_error(folder, other)
             if why:
                 errors.append(f"{folder}/CMakeLists.txt: declares {dep}: {why}")
-        for entry in sorted(os.listdir(os.path.join(root, folder))):
-            if not entry.endswith((".h", ".cpp")):
-                continue
-            source = os.path.join(folder, entry)
+        elsewhere = None
+        for source, nested in sources(root, folder, folders):
+            if nested and elsewhere is None:
+                elsewhere = linked_elsewhere(root, folder)
+            entry = os.path.basename(source)
             with open(os.path.join(root, source), encoding="utf-8", errors="replace") as f:
                 for number, line in enumerate(f, 1):
                     match = INCLUDE.match(line)
@@ -185,7 +222,10 @@ def check(root):
                     if why:
                         errors.append(f"{where}: {why}")
                     other_name = targets[other][0]
-                    if name and other_name:
+                    if nested:
+                        if other_name and other_name not in public | private | elsewhere:
+                            errors.append(f"{where}: {other_name} is not a declared dependency in {folder}")
+                    elif name and other_name:
                         if entry.endswith(".h") and other_name not in public:
                             errors.append(f"{where}: {other_name} is not a PUBLIC dependency of {name}")
                         elif other_name not in public | private:

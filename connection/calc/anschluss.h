@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/load_combinations.h"
 #include "connection/design/bauteil.h"
 #include "connection/design/family_base.h"
 #include "connection/design/verbind.h"
@@ -67,6 +68,9 @@ public:
     ZVHANDLE m_hInput = 0;
     ZVHANDLE m_hLoads = 0;
     ZVHANDLE m_hResult = 0;
+    // The position's load combinations, handed in by whoever drives this object (they live in
+    // a layer above); none: the combinations are not readable.
+    SStoredCombinations m_combinations;
     // Design task of groups 0 and 1 in design mode: 0 counts given, 1 spacings given,
     // 2 the engine chooses the diameter.
     std::array<int, 2> BemAuf{0, 0};

@@ -78,13 +78,15 @@ bool CAnschlussCalc::Refuse(const std::string& reason) {
 
 BOOL CAnschlussCalc::CheckInput(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result) {
     CPlausiMessageList messages;
-    // A calculation nobody checked is never passed as checked.
-    if (m_checker)
-        m_checker(input, loads, messages);
-    else
+    // A calculation nobody checked, or checked on other elements, is never passed as checked.
+    if (m_findings && m_findings->input == input && m_findings->loads == loads) {
+        if (m_findings->failure) std::rethrow_exception(m_findings->failure);
+        messages = m_findings->messages;
+    } else {
         messages.emplace_back(
             1, AnschlussText("Die Eingabe wurde nicht geprüft: es ist keine Eingabeprüfung angeschlossen."),
             0, 0, 0, 0);
+    }
     if (messages.empty()) return TRUE;
     for (const CPlausiMessages& m : messages) {
         const ZVHANDLE error = ZVDOM_AddChildElement(result, "error");
@@ -93,22 +95,26 @@ BOOL CAnschlussCalc::CheckInput(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result)
     return FALSE;
 }
 
+CAnschlussCalc::Calculation CAnschlussCalc::CalculationOfCode(std::int64_t code) {
+    // the frame program's codes, in type order
+    static constexpr struct {
+        std::int64_t first, last;
+        Calculation calculate;
+    } kCodes[] = {
+        {10, 10, &CAnschlussCalc::CalculateHanger},      {21, 22, &CAnschlussCalc::CalculateLapJoint},
+        {41, 42, &CAnschlussCalc::CalculateSplicePlate}, {51, 53, &CAnschlussCalc::CalculateSlottedPlate},
+        {71, 74, &CAnschlussCalc::CalculateBeamSupport}, {100, 100, &CAnschlussCalc::CalculateGluedInRods},
+    };
+    for (const auto& c : kCodes)
+        if (code >= c.first && code <= c.last) return c.calculate;
+    return nullptr;
+}
+
 BYTE CAnschlussCalc::CalculateByCode() {
     if (m_hInput == 0 || m_hLoads == 0 || m_hResult == 0) return 1;
-    switch (ZVDOM_GetInt(m_hInput, "calc")) {
-        case 10:
-            return CalculateHanger() ? 1 : 0;
-        case 21:
-        case 22:
-            return CalculateLapJoint() ? 1 : 0;
-        case 41:
-        case 42:
-            return CalculateSplicePlate() ? 1 : 0;
-        default:
-            // the lap joint, splice plate, slotted-in plate, beam support and glued-in rods
-            // are not built yet: answered like an unknown code
-            return 0;
-    }
+    const Calculation calculate = CalculationOfCode(ZVDOM_GetInt(m_hInput, "calc"));
+    // an unknown code is answered like an unknown type
+    return calculate != nullptr && (this->*calculate)() ? 1 : 0;
 }
 
 // --- members ------------------------------------------------------------------------------

@@ -2,16 +2,16 @@
 // table, the steps every per-type calculation shares (the input check and the result
 // container, the engine session's set-up, members, fastener groups, code-specific values,
 // load cases, steel design strengths, the result sets), the input-check hand-off and the
-// per-type calculations built so far (the hanger H1, the dowel circle H3, the step joint H6).
+// calculation of every connection type in the README's table.
 //
-// The input check lies in a folder above this one; whoever drives a calculation hands it
-// in as an `InputChecker`. A calculation that refuses its input (a missing element, member,
-// group or load case) writes nothing and leaves its reason in `m_strFailure`.
+// The input check lies in a folder above this one; whoever drives a calculation runs it and
+// hands in what it found (`SInputFindings`). A calculation that refuses its input (a missing
+// element, member, group or load case) writes nothing and leaves its reason in `m_strFailure`.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <exception>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -24,8 +24,14 @@
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
-// Runs the input check of a position and appends its findings.
-using InputChecker = std::function<void(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages)>;
+// What the input check found on a position's input and loads elements; `failure` when the check
+// itself failed (the calculation reports it where it would have run the check).
+struct SInputFindings {
+    ZVHANDLE input = 0;
+    ZVHANDLE loads = 0;
+    CPlausiMessageList messages;
+    std::exception_ptr failure;
+};
 
 // The six design strengths of a steel plate [N/mm²] (`GetSteelValues`).
 struct SSteelValues {
@@ -94,10 +100,15 @@ public:
     double BoltStressArea(const std::string& name) const;
 
     // --- entry hand-offs ---
-    void SetInputChecker(InputChecker checker) { m_checker = std::move(checker); }
-    // TRUE when the check found nothing; otherwise every message becomes a child "error"
-    // with "Message" of the result element. Without a checker the input counts as unchecked:
-    // one error, FALSE.
+    // One connection type's calculation.
+    using Calculation = BOOL (CAnschlussCalc::*)();
+    // The calculation of a frame-module position's calculation code "calc"; null for a code of
+    // no connection type.
+    static Calculation CalculationOfCode(std::int64_t code);
+    void SetInputFindings(SInputFindings findings) { m_findings = std::move(findings); }
+    // TRUE when the check of these input and loads elements found nothing; otherwise every
+    // message becomes a child "error" with "Message" of the result element. Findings of other
+    // elements, or none, count as unchecked: one error, FALSE.
     BOOL CheckInput(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result);
     // A frame-module position by its calculation code "calc"; 1 when a handle is missing.
     BYTE CalculateByCode();
@@ -185,7 +196,7 @@ private:
     bool WriteHangerResults(VLBKHANDLE session, const SHangerInput& h, std::int64_t last, std::string& text);
     void WriteHangerDecisiveCases(VLBKHANDLE session, std::string& text);
 
-    InputChecker m_checker;
+    std::optional<SInputFindings> m_findings;
     friend class CBeamSupportCalc;
     friend class CGluedInRodsCalc;
     friend class CLapJointCalc;

@@ -96,7 +96,7 @@ class CGluedInRodsCalc {
 public:
     explicit CGluedInRodsCalc(CAnschlussCalc& calc) : calc(calc), group(calc.Gruppen[0]) {}
 
-    bool ReadInput();
+    bool ReadInput(const SStoredCombinations& combinations);
     // 4.- on the engine; false: refused.
     bool Run() {
         ReadKeys();
@@ -144,7 +144,7 @@ private:
 };
 
 // 1. The keys and the loads, read before anything is written; false: refused.
-bool CGluedInRodsCalc::ReadInput() {
+bool CGluedInRodsCalc::ReadInput(const SStoredCombinations& combinations) {
     const ZVHANDLE input = calc.m_hInput;
     if (input == 0 || calc.m_hLoads == 0 || calc.m_hResult == 0)
         return calc.Refuse(h10::CannotCalculate(AnschlussText("die Position ist unvollständig.")));
@@ -171,7 +171,7 @@ bool CGluedInRodsCalc::ReadInput() {
                         h10::CannotCalculate(calc.NonFiniteLoad(key, static_cast<std::int64_t>(i) + 1)));
     } else {
         // 1. of the combination input
-        if (!ReadLoadCombinations(input, CalculationCombinationStandard(calc.Norm, calc.NAD), data))
+        if (!ReadLoadCombinations(combinations, CalculationCombinationStandard(calc.Norm, calc.NAD), data))
             return calc.Refuse(
                 h10::CannotCalculate(AnschlussText("die Lastkombinationen sind nicht lesbar.")));
         if (data.rules.size() > h10::kMaxCombinations)
@@ -398,7 +398,7 @@ BOOL CAnschlussCalc::CalculateGluedInRods() {
     m_strEngineReport.clear();
     CGluedInRodsCalc calc(*this);
     // 1.
-    if (!calc.ReadInput()) return FALSE;
+    if (!calc.ReadInput(m_combinations)) return FALSE;
     // 2.-3.
     if (!CheckAndOpenResults(m_hInput, m_hLoads)) return FALSE;
     try {

@@ -1,17 +1,6 @@
 #include "connection/calc/load_combinations.h"
 
-#include <utility>
-
 #include "platform/win/format.h"
-
-namespace {
-
-LoadCombinationReader& Reader() {
-    static LoadCombinationReader reader;
-    return reader;
-}
-
-}  // namespace
 
 const SLoadCombinationData::SAction* SLoadCombinationData::Action(int number) const {
     for (const SAction& a : actions)
@@ -19,13 +8,10 @@ const SLoadCombinationData::SAction* SLoadCombinationData::Action(int number) co
     return nullptr;
 }
 
-LoadCombinationReader SetLoadCombinationReader(LoadCombinationReader reader) {
-    return std::exchange(Reader(), std::move(reader));
-}
-
-bool ReadLoadCombinations(ZVHANDLE input, int standard, SLoadCombinationData& data) {
-    data = {};
-    return Reader() && Reader()(input, standard, data);
+bool ReadLoadCombinations(const SStoredCombinations& stored, int standard, SLoadCombinationData& data) {
+    const auto found = stored.byStandard.find(standard);
+    data = found != stored.byStandard.end() ? found->second : SLoadCombinationData{};
+    return found != stored.byStandard.end();
 }
 
 std::vector<ZVHANDLE> LastRecords(ZVHANDLE loads, bool native, std::size_t bound) {

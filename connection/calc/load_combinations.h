@@ -1,11 +1,12 @@
 // The load combinations of a position as the connection types that combine characteristic
 // actions read them: the actions (number, load-duration class, description and the texts of
 // their load group, category and class) and the stored rule texts of the combinations. The
-// load-combination data live in a layer above the connections; whoever drives a calculation,
-// a check or a document hands in the reader once (`SetLoadCombinationReader`).
+// load-combination data live in a layer above the connections: the module library reads them
+// with the position and hands them down as `SStoredCombinations` with every calculation, check
+// and document of it.
 #pragma once
 
-#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,16 @@ struct SLoadCombinationData {
     const SAction* Action(int number) const;
 };
 
-// Reads the load-combination data of the position whose "input" is given, with the
-// combination standard `standard` until the stored one replaces it. false: nothing readable.
-using LoadCombinationReader = std::function<bool(ZVHANDLE input, int standard, SLoadCombinationData& data)>;
+// The load-combination data of one position as read with each combination standard the
+// connection types ask for (`CalculationCombinationStandard`, `DataCombinationStandard`).
+struct SStoredCombinations {
+    std::map<int, SLoadCombinationData> byStandard;
+};
 
-// Sets the reader (and returns the one before); without one, characteristic actions cannot be
-// combined and a calculation that needs them refuses.
-LoadCombinationReader SetLoadCombinationReader(LoadCombinationReader reader);
-bool ReadLoadCombinations(ZVHANDLE input, int standard, SLoadCombinationData& data);
+// The data read with the combination standard `standard`; false (and empty data) when they
+// were not handed in: characteristic actions cannot be combined then, and a calculation that
+// needs them refuses.
+bool ReadLoadCombinations(const SStoredCombinations& stored, int standard, SLoadCombinationData& data);
 
 // The load records of a connection type whose loads are children "last" of its loads element
 // (native positions) or "lasten_0", "lasten_1", … up to the first missing one (positions of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string>
 
@@ -61,6 +62,18 @@ void CAnschlussPlausi::NoteHardwood(CPlausiMessageList& messages, int k, int gri
         Add(messages, kNote, 42, 2, grid, 14, 1);
 }
 
+namespace {
+
+// One connection type's check, as the dispatch tables below hold it.
+using TypeCheck = BOOL (*)(CAnschlussPlausi& check, CPlausiMessageList& messages, BOOL bWithLoads);
+
+template <BOOL (CAnschlussPlausi::*check)(CPlausiMessageList&, BOOL)>
+BOOL WithLoads(CAnschlussPlausi& c, CPlausiMessageList& messages, BOOL bWithLoads) {
+    return (c.*check)(messages, bWithLoads);
+}
+
+}  // namespace
+
 BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList* messages, BOOL bWithLoads) {
     // 1.
     progname = ZVDOM_GetString(input, "progname");
@@ -73,7 +86,7 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
     const auto code = [&](const char* normKey) {
         SetCode(static_cast<int>(ZVDOM_GetInt(input, normKey)), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
     };
-    // 3. the types whose checks are not built yet answer like an unknown type
+    // 3. a type without a check answers like an unknown type
     if (progname == "ZARN") {
         m_bNative = 1;
         code("Norm");
@@ -87,17 +100,21 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
         m_bNative = 0;
         code("Norm");
         if (modulename == "H8") return FALSE;
+        // the frame program's calculation codes, in type order
+        static constexpr struct {
+            std::int64_t first, last;
+            TypeCheck check;
+        } kCodes[] = {
+            {10, 10, WithLoads<&CAnschlussPlausi::CheckH1>},
+            {21, 22, WithLoads<&CAnschlussPlausi::CheckH2>},
+            {41, 42, WithLoads<&CAnschlussPlausi::CheckH4>},
+            {51, 53, WithLoads<&CAnschlussPlausi::CheckH5>},
+            {71, 74, WithLoads<&CAnschlussPlausi::CheckH7>},
+            {100, 100, WithLoads<&CAnschlussPlausi::CheckH10>},
+        };
         const std::int64_t calc = ZVDOM_GetInt(input, "calc");
-        if (calc == 10) return CheckH1(*messages, bWithLoads);
-        if (calc >= 51 && calc <= 53) return CheckH5(*messages, bWithLoads);
-        if (ZVDOM_GetInt(input, "calc") == 10) return CheckH1(*messages, bWithLoads);
-        if (ZVDOM_GetInt(input, "calc") == 21 || ZVDOM_GetInt(input, "calc") == 22)
-            return CheckH2(*messages, bWithLoads);
-        if (ZVDOM_GetInt(input, "calc") == 41 || ZVDOM_GetInt(input, "calc") == 42)
-            return CheckH4(*messages, bWithLoads);
-        if (const auto calc = ZVDOM_GetInt(input, "calc"); calc >= 71 && calc <= 74)
-            return CheckH7(*messages, bWithLoads);
-        if (ZVDOM_GetInt(input, "calc") == 100) return CheckH10(*messages, bWithLoads);
+        for (const auto& c : kCodes)
+            if (calc >= c.first && calc <= c.last) return c.check(*this, *messages, bWithLoads);
         return FALSE;
     }
     // 5.
@@ -110,16 +127,24 @@ BOOL CAnschlussPlausi::Check(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList*
 }
 
 BOOL CAnschlussPlausi::CheckNative(CPlausiMessageList& messages, BOOL bWithLoads) {
-    if (modulename == "H1") return CheckH1(messages, bWithLoads);
-    if (modulename == "H5") return CheckH5(messages, bWithLoads);
-    if (modulename == "H2") return CheckH2(messages, bWithLoads);
-    if (modulename == "H3") return CheckH3(messages);
-    if (modulename == "H6") return CheckH6(messages, bWithLoads);
-    if (modulename == "H4") return CheckH4(messages, bWithLoads);
-    if (modulename == "H7") return CheckH7(messages, bWithLoads);
-    if (modulename == "H8") return CheckH8(messages, bWithLoads);
-    if (modulename == "H10") return CheckH10(messages, bWithLoads);
-    if (modulename == "H9") return CheckH9(messages);
+    // in type order; the dowel circle and the compression check their loads always
+    static constexpr struct {
+        const char* module;
+        TypeCheck check;
+    } kTypes[] = {
+        {"H1", WithLoads<&CAnschlussPlausi::CheckH1>},
+        {"H2", WithLoads<&CAnschlussPlausi::CheckH2>},
+        {"H3", [](CAnschlussPlausi& c, CPlausiMessageList& m, BOOL) { return c.CheckH3(m); }},
+        {"H4", WithLoads<&CAnschlussPlausi::CheckH4>},
+        {"H5", WithLoads<&CAnschlussPlausi::CheckH5>},
+        {"H6", WithLoads<&CAnschlussPlausi::CheckH6>},
+        {"H7", WithLoads<&CAnschlussPlausi::CheckH7>},
+        {"H8", WithLoads<&CAnschlussPlausi::CheckH8>},
+        {"H9", [](CAnschlussPlausi& c, CPlausiMessageList& m, BOOL) { return c.CheckH9(m); }},
+        {"H10", WithLoads<&CAnschlussPlausi::CheckH10>},
+    };
+    for (const auto& t : kTypes)
+        if (modulename == t.module) return t.check(*this, messages, bWithLoads);
     return FALSE;
 }
 
@@ -235,7 +260,19 @@ int CAnschlussPlausi::CheckStepDepth(double& limit) {
     return bits;
 }
 
-void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages) {
+void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages,
+                   const SStoredCombinations& combinations) {
     CAnschlussPlausi check;
+    check.m_combinations = combinations;
     check.Check(input, loads, &messages, TRUE);
+}
+
+SInputFindings InputFindings(ZVHANDLE input, ZVHANDLE loads, const SStoredCombinations& combinations) {
+    SInputFindings findings{input, loads, {}, {}};
+    try {
+        RunInputCheck(input, loads, findings.messages, combinations);
+    } catch (...) {
+        findings.failure = std::current_exception();
+    }
+    return findings;
 }

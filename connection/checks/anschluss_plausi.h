@@ -4,14 +4,15 @@
 // numbered text of the design base's table with the input it points at. It writes no
 // document and shows nothing; the calculation and the connection dialogs use the list.
 //
-// Built so far: the connection types in the README's table. A type whose check is not built
-// yet answers like an unknown type (FALSE, no message).
+// Every connection type of the README's table has its check; a position of any other type
+// answers like an unknown type (FALSE, no message).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "connection/calc/anschluss.h"
+#include "connection/calc/anschluss_calc.h"
 #include "connection/calc/plausi_messages.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/checks/input_range_tables.h"
@@ -157,5 +158,9 @@ private:
     BOOL CheckNative(CPlausiMessageList& messages, BOOL bWithLoads);
 };
 
-// The adapter the calculation takes as its `InputChecker`.
-void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages);
+// The input check of a position with its load combinations, its findings appended.
+void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages,
+                   const SStoredCombinations& combinations = {});
+// The same as the calculation takes it: the findings of these elements, a check that threw kept
+// as their failure.
+SInputFindings InputFindings(ZVHANDLE input, ZVHANDLE loads, const SStoredCombinations& combinations);

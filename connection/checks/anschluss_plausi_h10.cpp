@@ -145,7 +145,7 @@ void CGluedRodsCheck::Values() {
 void CGluedRodsCheck::ActionNumbers() const {
     if (!native || design != 0) return;
     SLoadCombinationData data;
-    if (!ReadLoadCombinations(c.m_hInput, DataCombinationStandard(c.Norm, c.NAD), data)) return;
+    if (!ReadLoadCombinations(c.m_combinations, DataCombinationStandard(c.Norm, c.NAD), data)) return;
     std::set<int> used;
     for (const SLoadCombinationData::SAction& a : data.actions)
         if (a.number > 0 && a.number <= 10000) used.insert(a.number);

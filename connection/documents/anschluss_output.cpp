@@ -1,7 +1,9 @@
 #include "connection/documents/anschluss_output.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <iterator>
 
 #include "connection/documents/document_text.h"
 #include "framework/system/private_temp_folder.h"
@@ -54,17 +56,29 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         if (input) pageNr = std::max(1, static_cast<int>(ZVDOM_GetInt(input, "nSeite1")));
         SetNative(true);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
-        if (module == "H1") WriteDocumentH1(bAppend, bFull);
-        if (module == "H5") WriteDocumentH5(bAppend, bFull);
-        if (module == "H2") WriteDocumentH2(bAppend, bFull);
-        if (module == "H3") WriteDocumentH3(bAppend, bFull);
-        if (module == "H6") WriteDocumentH6(bAppend, bFull);
-        if (module == "H4") WriteDocumentH4(bAppend, bFull);
-        if (module == "H7") ok = WriteDocumentH7(bAppend, bFull);
-        if (module == "H10") WriteDocumentH10(bAppend, bFull);
-        if (module == "H8") WriteDocumentH8(bAppend, bFull);
-        if (module == "H9") ok = WriteDocumentH9(bAppend, bFull);
-        // The writers of the other connection types are not part of this library yet.
+        // in type order; `verdict`: the writer's answer is the document's
+        static constexpr struct {
+            const char* module;
+            Writer write;
+            bool verdict;
+        } kTypes[] = {
+            {"H1", &CAnschlussOutput::WriteDocumentH1, false},
+            {"H2", &CAnschlussOutput::WriteDocumentH2, false},
+            {"H3", &CAnschlussOutput::WriteDocumentH3, false},
+            {"H4", &CAnschlussOutput::WriteDocumentH4, false},
+            {"H5", &CAnschlussOutput::WriteDocumentH5, false},
+            {"H6", &CAnschlussOutput::WriteDocumentH6, false},
+            {"H7", &CAnschlussOutput::WriteDocumentH7, true},
+            {"H8", &CAnschlussOutput::WriteDocumentH8, false},
+            {"H9", &CAnschlussOutput::WriteDocumentH9, true},
+            {"H10", &CAnschlussOutput::WriteDocumentH10, false},
+        };
+        for (const auto& t : kTypes) {
+            if (module != t.module) continue;
+            const BOOL written = (this->*t.write)(bAppend, bFull);
+            if (t.verdict) ok = written;
+        }
+        // a position of any other type gets no document
     } else if (program == "VOZU") {
         SetNative(false);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
@@ -73,34 +87,28 @@ BOOL CAnschlussOutput::Dispatch(ZVHANDLE input, ZVHANDLE result, BOOL bAppend, B
         SetNative(false);
         SetCode(static_cast<int>(ZVDOM_GetInt(input, "Norm")), static_cast<int>(ZVDOM_GetInt(input, "NAD")));
         if (module != "H8" && !module.empty() && module.front() == 'H' && input && result) {
-            switch (ZVDOM_GetInt(input, "calc")) {
-                case 10:
-                    WriteDocumentH1(bAppend, bFull);
-                    break;
-                case 21:
-                case 22:
-                    WriteDocumentH2(bAppend, bFull);
-                    break;
-                case 41:
-                case 42:
-                    WriteDocumentH4(bAppend, bFull);
-                    break;
-                case 51:
-                case 52:
-                case 53:
-                    WriteDocumentH5(bAppend, bFull);
-                    break;
-                case 71:
-                case 72:
-                case 73:
-                case 74:
-                    ok = WriteDocumentH7(bAppend, bFull);
-                    break;
-                case 100:
-                    break;  // types whose writers are not part of this library yet
-                default:
-                    ok = FALSE;
-                    break;
+            // the frame program's calculation codes, in type order; the glued-in rods of a frame
+            // get no document of their own
+            static constexpr struct {
+                std::int64_t first, last;
+                Writer write;
+                bool verdict;
+            } kCodes[] = {
+                {10, 10, &CAnschlussOutput::WriteDocumentH1, false},
+                {21, 22, &CAnschlussOutput::WriteDocumentH2, false},
+                {41, 42, &CAnschlussOutput::WriteDocumentH4, false},
+                {51, 53, &CAnschlussOutput::WriteDocumentH5, false},
+                {71, 74, &CAnschlussOutput::WriteDocumentH7, true},
+                {100, 100, nullptr, false},
+            };
+            const std::int64_t calc = ZVDOM_GetInt(input, "calc");
+            const auto code = std::find_if(std::begin(kCodes), std::end(kCodes),
+                                           [&](const auto& c) { return calc >= c.first && calc <= c.last; });
+            if (code == std::end(kCodes)) {
+                ok = FALSE;
+            } else if (code->write != nullptr) {
+                const BOOL written = (this->*code->write)(bAppend, bFull);
+                if (code->verdict) ok = written;
             }
         }
     } else if (program == "KOLB") {

@@ -30,6 +30,8 @@ public:
     // TRUE when the position was handled (also when nothing was written); FALSE only for a
     // "DOZO" position whose calculation code has no writer.
     BOOL WriteDocument(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BOOL bAppend, BOOL bFull);
+    // One connection type's document.
+    using Writer = BOOL (CAnschlussOutput::*)(BOOL bAppend, BOOL bFull);
 
     BOOL WriteDocumentH1(BOOL bAppend, BOOL bFull);
     BOOL WriteDocumentH6(BOOL bAppend, BOOL bFull);

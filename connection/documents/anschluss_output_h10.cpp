@@ -46,10 +46,11 @@ void Row(const char* label, const std::string& value) {
 
 // The combination (or load case) and the rod each check took, with the rule of the combination
 // as the calculation combined it.
-void GoverningCases(ZVHANDLE input, ZVHANDLE source, const int* m, int norm, int nad) {
+void GoverningCases(ZVHANDLE input, const SStoredCombinations& stored, ZVHANDLE source, const int* m,
+                    int norm, int nad) {
     const bool design = ReadGluedRodKeys(ZVDOM_FindFirstChild(input, "anschluss")).DesignLoads();
     SLoadCombinationData data;
-    if (!design) ReadLoadCombinations(input, CalculationCombinationStandard(norm, nad), data);
+    if (!design) ReadLoadCombinations(stored, CalculationCombinationStandard(norm, nad), data);
     const auto name = [&](int l) {
         if (design) return TF("%s %i", T("LF").c_str(), l + 1);
         std::string text = TF("%s %i", T("Kollektiv").c_str(), l + 1);
@@ -78,11 +79,12 @@ void GoverningCases(ZVHANDLE input, ZVHANDLE source, const int* m, int norm, int
 
 // The factors of the combination standard the calculation used, or its combinations with their
 // rules, as the combination generator writes its protocols; false when nothing was written.
-bool WriteProtocol(ZVHANDLE input, int norm, int nad, bool factors, const std::string& path) {
+bool WriteProtocol(const SStoredCombinations& stored, int norm, int nad, bool factors,
+                   const std::string& path) {
     static const char* const kStandards[] = {"DIN 1055-100", "DIN 18800", "SIA 260:2003", "EC", "EC_NAD"};
     const int standard = CalculationCombinationStandard(norm, nad);
     SLoadCombinationData data;
-    if (!ReadLoadCombinations(input, standard, data)) return false;
+    if (!ReadLoadCombinations(stored, standard, data)) return false;
     const TARVIK_HANDLE session = TARVIK_StartSession();
     bool written = false;
     if (session != 0 && standard >= 0 && standard < 5 && TARVIK_SetNorm(session, kStandards[standard])) {
@@ -98,7 +100,8 @@ bool WriteProtocol(ZVHANDLE input, int norm, int nad, bool factors, const std::s
 // The load-combination protocols the position stored, inserted under their headings; the files
 // go to the run's own folder, not to whatever folder is current. A protocol the position does
 // not hold is written from the combination standard and the rules the calculation combined.
-void InsertProtocols(ZVHANDLE input, CPrivateTempFolder* folder, int norm, int nad) {
+void InsertProtocols(ZVHANDLE input, const SStoredCombinations& stored, CPrivateTempFolder* folder, int norm,
+                     int nad) {
     const ZVHANDLE files = ZVDOM_FindFirstChild(ZVDOM_GetParentElement(input), "rtfFiles");
     const struct {
         const char* heading;
@@ -113,7 +116,7 @@ void InsertProtocols(ZVHANDLE input, CPrivateTempFolder* folder, int norm, int n
         const std::string path = folder->FilePath(p.file);
         bool written = files != 0 && ZVDOM_GetBinDataLength(files, p.attribute) > 0 &&
                        ZVDOM_LoadFileFromAttr(files, p.attribute, path);
-        if (!written) written = WriteProtocol(input, norm, nad, p.factors, path);
+        if (!written) written = WriteProtocol(stored, norm, nad, p.factors, path);
         if (written) {
             RtfInsertFile(path.c_str(), "", 10, 0);
             std::remove(path.c_str());
@@ -252,7 +255,7 @@ BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
     }
     TableEnd();
     // The combination and the rod of each check, so that its forces can be followed.
-    h10::GoverningCases(input, source, m, Norm, NAD);
+    h10::GoverningCases(input, m_combinations, source, m, Norm, NAD);
     // 12.
     const ZVHANDLE hz = h10::RodOf(source, m[6], m[7]);
     if (m[6] != -1 && m[7] != -1 && ZVDOM_GetDouble(hz, "RelSigmaZ") != -1) {
@@ -368,10 +371,14 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
     } else {
         // 8.
         SLoadCombinationData data;
-        if (IsNative()) ReadLoadCombinations(input, DataCombinationStandard(Norm, NAD), data);
+        const bool readable =
+            !IsNative() || ReadLoadCombinations(m_combinations, DataCombinationStandard(Norm, NAD), data);
         EmptyParagraphs(1);
-        if (options & h10::kCombinationRules) h10::InsertProtocols(input, m_pTempFolder, Norm, NAD);
+        if (options & h10::kCombinationRules)
+            h10::InsertProtocols(input, m_combinations, m_pTempFolder, Norm, NAD);
         Paragraph(-3, TF("%s:", T("Einwirkungen").c_str()));
+        // an empty table would read as a position without actions
+        if (!readable) Paragraph(0, T("Die Einwirkungen der Lastkombination sind nicht lesbar."));
         TableBegin({1.0, 3.5, 5.0, 3.0});
         RowFormat(1);
         for (const char* head : {"Einw", "Lastgruppe", "Lastkategorie", "KLED"})

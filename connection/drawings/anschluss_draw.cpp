@@ -93,6 +93,28 @@ void CAnschlussDraw::SetScale(double scale) {
     m_dScale = scale;
 }
 
+namespace {
+
+// What a picture of a connection type is asked for.
+struct SDrawRequest {
+    int loadCase;
+    bool dimensions, loads, results;
+    int item, option;
+};
+using TypeDrawing = void (*)(CAnschlussDraw& d, const SDrawRequest& r);
+
+template <void (CAnschlussDraw::*draw)(int, bool, bool, bool, int)>
+void WithItem(CAnschlussDraw& d, const SDrawRequest& r) {
+    (d.*draw)(r.loadCase, r.dimensions, r.loads, r.results, r.item);
+}
+
+template <void (CAnschlussDraw::*draw)(int, bool, bool, bool)>
+void WithoutItem(CAnschlussDraw& d, const SDrawRequest& r) {
+    (d.*draw)(r.loadCase, r.dimensions, r.loads, r.results);
+}
+
+}  // namespace
+
 void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int nLoadCase, bool bDimensions,
                           bool bLoads, bool bResults, int nItem, int option) {
     m_b2DAvailable = Graph2D != nullptr;
@@ -114,16 +136,28 @@ void CAnschlussDraw::Draw(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, int n
         if (progname == "ZARN") {
             m_bNative = 1;
             SetCode(norm, nad);
-            if (modulename == "H1") DrawHanger(nLoadCase, bDimensions, bLoads, bResults, nItem, option != 0);
-            if (modulename == "H5") DrawSlottedPlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
-            if (modulename == "H2") DrawLapJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
-            if (modulename == "H3") DrawDowelCircle(nLoadCase, bDimensions, bLoads, bResults);
-            if (modulename == "H6") DrawStepJoint(nLoadCase, bDimensions, bLoads, bResults, nItem);
-            if (modulename == "H4") DrawSplicePlate(nLoadCase, bDimensions, bLoads, bResults, nItem);
-            if (modulename == "H7") DrawBeamSupport(nLoadCase, bDimensions, bLoads, bResults, nItem);
-            if (modulename == "H10") DrawGluedInRods(nLoadCase, bDimensions, bLoads, bResults);
-            if (modulename == "H9") DrawCompression(nLoadCase, bDimensions, bLoads, bResults);
-            if (modulename == "H8") DrawRoof(nLoadCase, bDimensions, bLoads, bResults, nItem);
+            // in type order
+            static constexpr struct {
+                const char* module;
+                TypeDrawing draw;
+            } kTypes[] = {
+                {"H1",
+                 [](CAnschlussDraw& d, const SDrawRequest& r) {
+                     d.DrawHanger(r.loadCase, r.dimensions, r.loads, r.results, r.item, r.option != 0);
+                 }},
+                {"H2", WithItem<&CAnschlussDraw::DrawLapJoint>},
+                {"H3", WithoutItem<&CAnschlussDraw::DrawDowelCircle>},
+                {"H4", WithItem<&CAnschlussDraw::DrawSplicePlate>},
+                {"H5", WithItem<&CAnschlussDraw::DrawSlottedPlate>},
+                {"H6", WithItem<&CAnschlussDraw::DrawStepJoint>},
+                {"H7", WithItem<&CAnschlussDraw::DrawBeamSupport>},
+                {"H8", WithItem<&CAnschlussDraw::DrawRoof>},
+                {"H9", WithoutItem<&CAnschlussDraw::DrawCompression>},
+                {"H10", WithoutItem<&CAnschlussDraw::DrawGluedInRods>},
+            };
+            const SDrawRequest request{nLoadCase, bDimensions, bLoads, bResults, nItem, option};
+            for (const auto& t : kTypes)
+                if (modulename == t.module) t.draw(*this, request);
         } else if (progname == "KOLB") {
             m_bNative = 0;
             SetCode(static_cast<int>(ZVDOM_GetInt(input, "norm")), nad);

@@ -70,81 +70,114 @@ void Convert(const CAnschlussCalc& calc) {
     }
 }
 
-BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
-    const std::string& prog = calc.progname;
+// The input check runs here, where both the check and the calculation are seen; the
+// calculation takes its findings at the step where it checks. Which loads element a type's
+// check reads is the one its calculation checks with.
+enum class ECheckedLoads { None, Given, Input, LastenOfInput };
+
+ZVHANDLE CheckedLoads(ECheckedLoads kind, ZVHANDLE input, ZVHANDLE loads) {
+    switch (kind) {
+        case ECheckedLoads::Given:
+            return loads;
+        case ECheckedLoads::Input:
+            return input;
+        case ECheckedLoads::LastenOfInput:
+            return ZVDOM_FindFirstChild(input, "Lasten");
+        case ECheckedLoads::None:
+            break;
+    }
+    return 0;
+}
+
+BYTE Run(CAnschlussCalc& calc, CAnschlussCalc::Calculation calculate, ECheckedLoads checked) {
+    if (calculate == nullptr) return 0;
+    if (checked != ECheckedLoads::None)
+        calc.SetInputFindings(InputFindings(
+            calc.m_hInput, CheckedLoads(checked, calc.m_hInput, calc.m_hLoads), calc.m_combinations));
+    return (calc.*calculate)() ? 1 : 0;
+}
+
+// The native connection types, in type order.
+struct SNativeType {
+    const char* module;
+    CAnschlussCalc::Calculation calculate;
+    ECheckedLoads checked;
+};
+constexpr SNativeType kNativeTypes[] = {
+    {"H1", &CAnschlussCalc::CalculateHanger, ECheckedLoads::Given},
+    {"H2", &CAnschlussCalc::CalculateLapJoint, ECheckedLoads::Given},
+    {"H3", &CAnschlussCalc::CalculateDowelCircle, ECheckedLoads::Input},
+    {"H4", &CAnschlussCalc::CalculateSplicePlate, ECheckedLoads::Given},
+    {"H5", &CAnschlussCalc::CalculateSlottedPlate, ECheckedLoads::Given},
+    {"H6", &CAnschlussCalc::CalculateStepJoint, ECheckedLoads::None},
+    {"H7", &CAnschlussCalc::CalculateBeamSupport, ECheckedLoads::Given},
+    {"H8", &CAnschlussCalc::CalculateRoof, ECheckedLoads::None},
+    {"H9", &CAnschlussCalc::CalculateCompression, ECheckedLoads::None},
+    {"H10", &CAnschlussCalc::CalculateGluedInRods, ECheckedLoads::LastenOfInput},
+};
+
+BYTE CalculateNative(CAnschlussCalc& calc, ZVHANDLE input) {
+    SetCodeFrom(calc, input, "Norm");
+    calc.m_bNative = 1;
+    for (const SNativeType& t : kNativeTypes)
+        if (calc.modulename == t.module) return Run(calc, t.calculate, t.checked);
+    // any other type is answered like an unknown one
+    return 0;
+}
+
+BYTE CalculateMember(CAnschlussCalc& calc, ZVHANDLE input) {
+    SetCodeFrom(calc, input, "Norm");
+    // The member module's output flags are set for the calculation; a refused one puts
+    // them back, so that it leaves the position as it was.
+    const OutputFlag kept[] = {KeepFlag(calc.m_hLoads, "DocOpen"), KeepFlag(calc.m_hLoads, "fullOutput")};
+    ZVDOM_SetInt(calc.m_hLoads, "DocOpen", 0);
+    ZVDOM_SetInt(calc.m_hLoads, "fullOutput", 1);
     const std::string& module = calc.modulename;
-    if (prog == "ZARN") {
-        SetCodeFrom(calc, input, "Norm");
-        calc.m_bNative = 1;
-        // the other connection types are not built yet: answered like an unknown type
-        if (module == "H1") return calc.CalculateHanger() ? 1 : 0;
-        if (module == "H5") return calc.CalculateSlottedPlate() ? 1 : 0;
-        if (module == "H2") return calc.CalculateLapJoint() ? 1 : 0;
-        if (module == "H3") return calc.CalculateDowelCircle() ? 1 : 0;
-        if (module == "H6") return calc.CalculateStepJoint() ? 1 : 0;
-        if (module == "H4") return calc.CalculateSplicePlate() ? 1 : 0;
-        if (module == "H7") return calc.CalculateBeamSupport() ? 1 : 0;
-        if (module == "H10") return calc.CalculateGluedInRods() ? 1 : 0;
-        if (module == "H8") return calc.CalculateRoof() ? 1 : 0;
-        if (module == "H9") return calc.CalculateCompression() ? 1 : 0;
-        return 0;
-    }
-    if (prog == "ZIDO") {
-        SetCodeFrom(calc, input, "Norm");
-        // The member module's output flags are set for the calculation; a refused one puts
-        // them back, so that it leaves the position as it was.
-        const OutputFlag kept[] = {KeepFlag(calc.m_hLoads, "DocOpen"), KeepFlag(calc.m_hLoads, "fullOutput")};
-        ZVDOM_SetInt(calc.m_hLoads, "DocOpen", 0);
-        ZVDOM_SetInt(calc.m_hLoads, "fullOutput", 1);
-        if ((module == "Q1" || module == "Q2") && calc.CalculateCompositeSection()) return 1;
-        for (const OutputFlag& f : kept) RestoreFlag(calc.m_hLoads, f);
-        return 0;
-    }
-    if (prog == "VOZU") {
-        if (!InterfaceVersionOk(input)) return 0;
-        SetCodeFrom(calc, input, "norm");
-        calc.m_bNative = 0;
-        Convert(calc);
-        return calc.CalculateRoofSinglePoint() ? 1 : 0;
-    }
-    if (prog == "DOZO") {
-        if (!InterfaceVersionOk(input)) return 0;
-        SetCodeFrom(calc, input, "Norm");
-        calc.m_bNative = 0;
-        Convert(calc);
-        if (module == "H8") return 1;
-        if (module.empty() || module.front() != 'H') return 0;
-        switch (ZVDOM_GetInt(input, "calc")) {
-            case 10:
-                return calc.CalculateHanger() ? 1 : 0;
-            case 51:
-            case 52:
-            case 53:
-                return calc.CalculateSlottedPlate() ? 1 : 0;
-            case 21:
-            case 22:
-                return calc.CalculateLapJoint() ? 1 : 0;
-            case 41:
-            case 42:
-                return calc.CalculateSplicePlate() ? 1 : 0;
-            case 71:
-            case 72:
-            case 73:
-            case 74:
-                return calc.CalculateBeamSupport() ? 1 : 0;
-            case 100:
-                return calc.CalculateGluedInRods() ? 1 : 0;
-            default:
-                return 0;
-        }
-    }
-    if (prog == "KOLB") {
-        calc.m_bNative = 0;
-        Convert(calc);
-        SetCodeFrom(calc, input, "norm");
-        if (module == "H1" || module == "H2") return calc.CalculateColumnSill() ? 1 : 0;
-        return 0;
-    }
+    if ((module == "Q1" || module == "Q2") && calc.CalculateCompositeSection()) return 1;
+    for (const OutputFlag& f : kept) RestoreFlag(calc.m_hLoads, f);
+    return 0;
+}
+
+BYTE CalculateRoofPoint(CAnschlussCalc& calc, ZVHANDLE input) {
+    if (!InterfaceVersionOk(input)) return 0;
+    SetCodeFrom(calc, input, "norm");
+    calc.m_bNative = 0;
+    Convert(calc);
+    return Run(calc, &CAnschlussCalc::CalculateRoofSinglePoint, ECheckedLoads::Given);
+}
+
+BYTE CalculateFrameEnd(CAnschlussCalc& calc, ZVHANDLE input) {
+    if (!InterfaceVersionOk(input)) return 0;
+    SetCodeFrom(calc, input, "Norm");
+    calc.m_bNative = 0;
+    Convert(calc);
+    const std::string& module = calc.modulename;
+    if (module == "H8") return 1;
+    if (module.empty() || module.front() != 'H') return 0;
+    return Run(calc, CAnschlussCalc::CalculationOfCode(ZVDOM_GetInt(input, "calc")), ECheckedLoads::Given);
+}
+
+BYTE CalculateColumnBase(CAnschlussCalc& calc, ZVHANDLE input) {
+    calc.m_bNative = 0;
+    Convert(calc);
+    SetCodeFrom(calc, input, "norm");
+    const std::string& module = calc.modulename;
+    if (module == "H1" || module == "H2") return calc.CalculateColumnSill() ? 1 : 0;
+    return 0;
+}
+
+// The programs whose positions are calculated here.
+constexpr struct {
+    const char* prog;
+    BYTE (*calculate)(CAnschlussCalc& calc, ZVHANDLE input);
+} kPrograms[] = {
+    {"ZARN", &CalculateNative},   {"ZIDO", &CalculateMember},     {"VOZU", &CalculateRoofPoint},
+    {"DOZO", &CalculateFrameEnd}, {"KOLB", &CalculateColumnBase},
+};
+
+BYTE Calculate(CAnschlussCalc& calc, ZVHANDLE input) {
+    for (const auto& p : kPrograms)
+        if (calc.progname == p.prog) return p.calculate(calc, input);
     // any other program is unknown
     return 0;
 }
@@ -155,7 +188,8 @@ DocumentWriter SetDocumentWriter(DocumentWriter writer) {
     return std::exchange(Writer(), std::move(writer));
 }
 
-BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, std::string* failure) {
+BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, std::string* failure,
+                        const SStoredCombinations& combinations) {
     if (failure) failure->clear();
     // 1.
     if (input == 0 || loads == 0 || result == 0) return 0;
@@ -165,7 +199,7 @@ BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, std::st
         calc.m_hInput = input;
         calc.m_hLoads = loads;
         calc.m_hResult = result;
-        calc.SetInputChecker(&RunInputCheck);
+        calc.m_combinations = combinations;
         ReadNames(calc, input);
         // 3.-5.
         const BYTE calculated = Calculate(calc, input);
@@ -178,7 +212,7 @@ BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, std::st
 }
 
 BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen, int withInput,
-                        std::string* failure) {
+                        std::string* failure, const SStoredCombinations& combinations) {
     if (failure) failure->clear();
     try {
         // 1.
@@ -187,8 +221,8 @@ BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE do
         const std::string& prog = calc.progname;
         // 2.
         if (prog == "ZARN" || prog == "KOLB" || prog == "VOZU" || prog == "DOZO") {
-            if (CalculatePosition1(input, loads, result, failure) == 1) {
-                if (Writer()) Writer()(input, loads, result, documentOpen, withInput);
+            if (CalculatePosition1(input, loads, result, failure, combinations) == 1) {
+                if (Writer()) Writer()(input, loads, result, documentOpen, withInput, combinations);
                 if (prog == "VOZU")
                     for (const char* key : {"IFi", "IKb", "IAk", "IFu"}) ZVDOM_SetInt(input, key, 0);
                 return 1;

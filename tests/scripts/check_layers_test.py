@@ -25,8 +25,20 @@ CLEAN = {
     "connection/design/bauteil.h": '#include "framework/values/values.h"',
     "connection/calc/CMakeLists.txt": "zev_static_library(zev_connection_calc PRIVATE zev_connection_design)",
     "connection/calc/calc.cpp": '#include "connection/design/bauteil.h"',
-    "host/CMakeLists.txt": "zev_static_library(zev_host PRIVATE platform_win)",
+    "host/CMakeLists.txt": "zev_static_library(zev_host PRIVATE platform_win)\n"
+                           "add_executable(zevhost main/main.cpp)\n"
+                           "target_link_libraries(zevhost PRIVATE zev_host platform_ui)",
     "host/host.cpp": '#include "platform/win/win.h"',
+    # a program and a module library built from sub-folders, linking what their folder does not
+    "host/main/main.cpp": '#include "platform/ui/ui.h"',
+    "modules/kesbran/shell/CMakeLists.txt":
+        "zev_static_library(zev_kesbran_shell PRIVATE zev_connection_design)\n"
+        "add_library(Kesbran SHARED library/exports.cpp)\n"
+        'target_link_libraries(Kesbran PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zev_kesbran_shell>" platform_ui)',
+    "modules/kesbran/shell/shell.cpp": '#include "connection/design/bauteil.h"',
+    "modules/kesbran/shell/library/exports.cpp": '#include "platform/ui/ui.h"',
+    "modules/tramvel/shell/CMakeLists.txt": "zev_static_library(zev_tramvel_shell PRIVATE zev_connection_design)",
+    "modules/tramvel/shell/member.h": "",
 }
 
 # Each planted violation: files changed over the clean tree, and a word the report must hold.
@@ -57,6 +69,17 @@ PLANTED = [
       "platform/win/CMakeLists.txt": "zev_shared_library(platform_win PUBLIC platform_ui)"},
      "bottom"),
     ("test code in a library", {"connection/calc/calc.cpp": '#include "tests/support/temp_dir.h"'}, "test code"),
+    ("sub-folder of a library uses a layer not below",
+     {"host/main/main.cpp": '#include "framework/values/values.h"'}, "may not use layer model"),
+    ("sub-folder of a library includes what no target of its folder links",
+     {"modules/kesbran/shell/library/exports.cpp": '#include "connection/calc/calc.h"',
+      "connection/calc/calc.h": ""},
+     "not a declared dependency in modules/kesbran/shell"),
+    ("one module library includes the other",
+     {"modules/kesbran/shell/shell.cpp": '#include "modules/tramvel/shell/member.h"'}, "use nothing of each other"),
+    ("one module library declares the other",
+     {"modules/tramvel/shell/CMakeLists.txt": "zev_static_library(zev_tramvel_shell PRIVATE zev_kesbran_shell)"},
+     "use nothing of each other"),
 ]
 
 

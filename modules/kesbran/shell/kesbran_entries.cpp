@@ -15,6 +15,7 @@
 #include "modules/kesbran/shell/position_check.h"
 #include "modules/kesbran/shell/zarn_data.h"
 #include "modules/kesbran/shell/zarn_dlg.h"
+#include "modules/kesbran/types/klebung_combinations.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
@@ -37,7 +38,7 @@ std::int64_t SilentCalc(ZVHANDLE document) {
 // The input check's errors; notes do not stop a calculation.
 std::vector<std::string> InputCheckErrors(ZVHANDLE input) {
     CPlausiMessageList messages;
-    RunInputCheck(input, input, messages);
+    RunInputCheck(input, input, messages, ReadStoredCombinations(input));
     std::vector<std::string> errors;
     for (const CPlausiMessages& m : messages) {
         if (m.m_bError) errors.push_back(m.m_strText);
@@ -113,7 +114,8 @@ int KesbranCalculate(ZVHANDLE document, int bOutput) {
     const ZVHANDLE scratch = ZVDOM_CreateDoc("");
     const ZVHANDLE fresh = ZVDOM_AddChildElement(ZVDOM_GetRootElement(scratch), "result");
     std::string failure;
-    const BYTE calculated = connentries::CalculatePosition1(input, input, fresh, &failure);
+    const SStoredCombinations combinations = ReadStoredCombinations(input);
+    const BYTE calculated = connentries::CalculatePosition1(input, input, fresh, &failure, combinations);
     if (calculated) {
         ZVDOM_DeleteAllElements(root, "result");
         ZVDOM_CloneElementTree(fresh, ZVDOM_AddChildElement(root, "result"));
@@ -126,10 +128,11 @@ int KesbranCalculate(ZVHANDLE document, int bOutput) {
         AfxMessageBox(text, MB_ICONWARNING);
         return 0;
     }
-    if (bOutput) WriteDocumentAfterCalculation(input, ZVDOM_FindFirstChild(root, "result"));
+    if (bOutput) WriteDocumentAfterCalculation(input, ZVDOM_FindFirstChild(root, "result"), combinations);
     return 1;
 }
 
 int KesbranWriteDocument(ZVHANDLE document, int bOutput) {
-    return WriteDocumentOfCalculatedPosition(document, bOutput);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
+    return WriteDocumentOfCalculatedPosition(document, bOutput, ReadStoredCombinations(input));
 }

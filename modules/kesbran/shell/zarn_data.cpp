@@ -18,9 +18,6 @@ CZarnData::~CZarnData() = default;
 
 namespace {
 
-// The connection calculations, checks and documents read the positions' load combinations.
-const bool kCombinationsRead = (UseLoadCombinationsOfPositions(), true);
-
 // The connection types this version calculates, with the template elements each reads.
 struct SBuiltType {
     const char* code;
@@ -135,6 +132,7 @@ void CZarnData::WriteOutputDocument(BOOL bAppend, BOOL bFull) {
     const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
     const ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
     CAnschlussOutput writer;
+    writer.m_combinations = ReadStoredCombinations(input);
     writer.WriteDocument(input, input, result, bAppend, bFull);
 }
 

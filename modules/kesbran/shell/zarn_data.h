@@ -2,8 +2,8 @@
 // (type "H1" to "H10") or of a program whose connections the library documents. The
 // framework part reads and writes the framework sections; this object holds one data
 // object per connection type and routes every type-specific operation to the object of the
-// current type ("modulename"). Types whose data are not built yet are treated like a type
-// text that names no type: nothing is read, written or checked for them.
+// current type ("modulename"), H1 to H10 in type order. A type text that names no type has
+// no data object: nothing is read, written or checked for it.
 #pragma once
 
 #include <span>
@@ -58,8 +58,7 @@ public:
     std::string ViewOutputFile() const override;
     void OnViewPick(int code) override;
 
-    // The data object of a type code ("H1" … "H10"); null for a type not built yet or a
-    // text that names no type.
+    // The data object of a type code ("H1" … "H10"); null for a text that names no type.
     CBasis* GetTypeObject(const std::string& type);
     static bool IsTypeBuilt(const std::string& type);
     // The elements of a built type's template that its calculation reads; empty otherwise.

@@ -42,6 +42,15 @@ bool ReadPositionLoadCombinations(ZVHANDLE input, int standard, SLoadCombination
     return true;
 }
 
-void UseLoadCombinationsOfPositions() {
-    SetLoadCombinationReader(&ReadPositionLoadCombinations);
+SStoredCombinations ReadStoredCombinations(ZVHANDLE input) {
+    SStoredCombinations stored;
+    if (input == 0) return stored;
+    // only the glued-in rods combine characteristic actions; a frame position is one whatever
+    // type its module name says
+    if (ZVDOM_GetString(input, "modulename") != "H10" && ZVDOM_GetString(input, "progname") != "DOZO")
+        return stored;
+    // every standard the connection types choose from a code and annex
+    for (const int standard : {0, 2, 3, 4})
+        ReadPositionLoadCombinations(input, standard, stored.byStandard[standard]);
+    return stored;
 }

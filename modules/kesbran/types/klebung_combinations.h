@@ -7,5 +7,7 @@
 // Reads "lastUeberlagerung" below the input element: the actions with their texts and the
 // stored rule texts of the combinations.
 bool ReadPositionLoadCombinations(ZVHANDLE input, int standard, SLoadCombinationData& data);
-// Hands that reader to the connection calculation, checks and documents.
-void UseLoadCombinationsOfPositions();
+// What the connection calculation, checks and documents of the position are handed: its
+// combinations read with every combination standard they may ask for; nothing for a position
+// that combines no characteristic actions.
+SStoredCombinations ReadStoredCombinations(ZVHANDLE input);

@@ -4,6 +4,7 @@
 
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/ui/plau_ctrl_v2.h"
+#include "modules/kesbran/types/klebung_combinations.h"
 
 BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list, const char* loads) {
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
@@ -11,6 +12,7 @@ BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list, const char* loads) {
     CPlausiMessageList messages;
     {
         CAnschlussPlausi check;
+        check.m_combinations = ReadStoredCombinations(input);
         check.Check(input, loads ? ZVDOM_FindFirstChild(input, loads) : input, &messages, 1);
     }
     if (list == nullptr)

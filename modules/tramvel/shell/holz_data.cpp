@@ -44,17 +44,8 @@ void CHolzData::LinkModule() {
     storey.panel = &m_T1;
     storey.hasPreview = owner.hasPreview;
     storey.previewCreated = owner.previewCreated;
-    storey.writePanelPosition = [this](ZVHANDLE document, int wall) { WriteWallPosition(document, wall); };
+    storey.position = this;
     m_T2.SetOwner(storey);
-}
-
-void CHolzData::WriteWallPosition(ZVHANDLE document, int wall) {
-    const std::string module = m_strModuleName, name = m_strFreeText;
-    m_strModuleName = "T1";
-    m_strFreeText = name + Format(" Wand%i", wall);
-    WriteData(document);
-    m_strModuleName = module;
-    m_strFreeText = name;
 }
 
 namespace {

@@ -60,6 +60,4 @@ private:
     void LinkModule();
     // Sets the module objects of the mask (1 section, 2 panel, 4 storey) to their defaults.
     void ResetModules(unsigned objects);
-    // Writes this position as the panel m_T1 holds, for wall `wall` of the storey.
-    void WriteWallPosition(ZVHANDLE document, int wall);
 };

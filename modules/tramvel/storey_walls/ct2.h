@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/zvdom/zvdom.h"
 
+class CBaseData;
 class CLKData;
 class CPlauCtrlV2;
 class CZEVParser;
@@ -95,9 +95,10 @@ struct ST2Owner {
     ZVHANDLE document = 0;
     bool isTemplate = false;
     std::string defaultNorm;
-    // The data object's panel and how it writes itself as that panel's position.
+    // The data object's panel, and the data object, which writes a wall's position as that
+    // panel's; without them no wall position is written, and every wall says so.
     CT1* panel = nullptr;
-    std::function<void(ZVHANDLE document, int wall)> writePanelPosition;
+    CBaseData* position = nullptr;
     // The position's preview: without one, pictures go to the headless 2D graph and not to
     // 3D; with one, to the graphs the storey holds, once its window exists.
     bool hasPreview = false;
@@ -118,6 +119,7 @@ public:
     CT2& operator=(const CT2&) = delete;
 
     void SetOwner(const ST2Owner& owner) { m_owner = owner; }
+    const ST2Owner& Owner() const { return m_owner; }
     void SetParser();
 
     // --- position keys ---

@@ -9,6 +9,7 @@
 
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/materials/mate_handler.h"
+#include "framework/position_data/base_data.h"
 #include "framework/system/file_system.h"
 #include "framework/system/position_folder.h"
 #include "modules/tramvel/storey_walls/ct2.h"
@@ -432,8 +433,26 @@ bool CT2::IsOwnWallPosition(const std::string& file, int wall) const {
     return own;
 }
 
+namespace {
+
+// The position writes itself as the wall's panel position: module T1, named after the wall.
+void WritePanelPosition(CBaseData& position, ZVHANDLE document, int wall) {
+    struct SKept {
+        CBaseData& position;
+        const std::string module = position.m_strModuleName, name = position.m_strFreeText;
+        ~SKept() {
+            position.m_strModuleName = module;
+            position.m_strFreeText = name;
+        }
+    } kept{position};
+    position.m_strModuleName = "T1";
+    position.m_strFreeText = kept.name + Format(" Wand%i", wall);
+    position.WriteData(document);
+}
+
+}  // namespace
+
 void CT2::WriteWallPosition(int wall) {
-    if (m_owner.panel == nullptr || !m_owner.writePanelPosition) return;
     const std::string wanted = WallPositionPath(wall);
     if (wanted.empty()) return;
     std::string problem;
@@ -448,9 +467,11 @@ void CT2::WriteWallPosition(int wall) {
         return notWritten(path,
                           "die Datei ist keine Wandposition dieses Geschosses und bleibt, wie sie ist.");
     if (IsReadOnlyFile(path)) return notWritten(path, "die Datei ist schreibgeschützt.");
+    if (m_owner.panel == nullptr || m_owner.position == nullptr)
+        return notWritten(path, "das Geschoss gehört zu keiner Position, die sie schreibt.");
     FillPanel(*m_owner.panel, wall);
     const ZVHANDLE doc = ZVDOM_CreateDoc(path);
-    m_owner.writePanelPosition(doc, wall);
+    WritePanelPosition(*m_owner.position, doc, wall);
     const ZVHANDLE root = ZVDOM_GetRootElement(doc);
     ZVDOM_SetString(root, kWallOfStorey, StoreyName());
     ZVDOM_SetInt(root, kWallNumber, wall);

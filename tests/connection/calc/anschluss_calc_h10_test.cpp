@@ -29,15 +29,15 @@ public:
         ShippedMaterials::TearDown();
     }
     void Open() {
-        UseLoadCombinationsOfPositions();
         doc = ZVDOM_OpenDoc(SourcePath("examples/glued_rods_h10.zvx"));
         ASSERT_NE(doc, 0);
         input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        combinations = ReadStoredCombinations(input);
         scratch = ZVDOM_CreateDoc("");
         result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(scratch), "result");
     }
     void Close() {
-        SetLoadCombinationReader({});
+        combinations = {};
         ZVDOM_CloseDoc(scratch);
         ZVDOM_CloseDoc(doc);
     }
@@ -49,7 +49,13 @@ public:
         calc.modulename = "H10";
         calc.SetCode(2, 1);
         calc.m_bNative = native ? 1 : 0;
-        calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+        calc.m_combinations = combinations;
+        calc.SetInputFindings({input, native ? Lasten() : input, {}, {}});
+    }
+    // The same combination data under every standard the calculation may ask for.
+    void UseCombinations(const SLoadCombinationData& data) {
+        combinations = {};
+        for (const int standard : {0, 2, 3, 4}) combinations.byStandard[standard] = data;
     }
     ZVHANDLE Anschluss() const { return ZVDOM_FindFirstChild(input, "anschluss"); }
     ZVHANDLE Lasten() const { return ZVDOM_FindFirstChild(input, "Lasten"); }
@@ -67,6 +73,7 @@ public:
     }
     void DesignLoads(const std::vector<std::array<double, 7>>& cases) { WriteGluedDesignLoads(input, cases); }
     ZVHANDLE doc = 0, input = 0, scratch = 0, result = 0;
+    SStoredCombinations combinations;
 };
 
 // Hand calculation of the sample: GL 24 h 20/24 (ρ_k 385 kg/m³, f_t,0,k with k_h of EN 1995-1-1
@@ -196,11 +203,10 @@ TEST_F(GluedRodsCalc, ActionsAreSummedPerLoadCaseWithTheirClass) {
     };
     const Row rows[] = {{2, 1, "3: Windlasten", 5}, {1, 0, "3: Windlasten", 3}, {2, 1, "3: Schnee", 3}};
     for (const Row& row : rows) {
-        SetLoadCombinationReader([&](ZVHANDLE, int, SLoadCombinationData& d) {
-            d.actions = {{1, 0, "1: ständig", "", "", ""}, {3, 3, row.desc, "", "", ""}};
-            d.rules = {"1.00*(3)"};
-            return true;
-        });
+        SLoadCombinationData d;
+        d.actions = {{1, 0, "1: ständig", "", "", ""}, {3, 3, row.desc, "", "", ""}};
+        d.rules = {"1.00*(3)"};
+        UseCombinations(d);
         ZVDOM_DeleteAllElements(input, "Lasten");
         const ZVHANDLE lasten = ZVDOM_AddChildElement(input, "Lasten");
         for (double v : {2.0, 1.5}) {
@@ -243,13 +249,12 @@ TEST_F(GluedRodsCalc, RefusalsLeaveTheResultsUnchanged) {
              t.DesignLoads({{10, 0, 0, 0, 0, 0, 2}});
          }},
         {"more combinations than the generator forms",
-         [](GluedRodsCalc&) {
-             SetLoadCombinationReader([](ZVHANDLE, int, SLoadCombinationData& d) {
-                 d.rules.assign(1001, "1.00*(1)");
-                 return true;
-             });
+         [](GluedRodsCalc& t) {
+             SLoadCombinationData d;
+             d.rules.assign(1001, "1.00*(1)");
+             t.UseCombinations(d);
          }},
-        {"no load combinations to read", [](GluedRodsCalc&) { SetLoadCombinationReader({}); }},
+        {"no load combinations to read", [](GluedRodsCalc& t) { t.combinations = {}; }},
     };
     for (const Row& row : rows) {
         Close();

@@ -24,7 +24,7 @@ protected:
         calc.SetCode(s.norm, s.nad);
         calc.m_bNative = s.progname == "ZARN" ? 1 : 0;
         // a check that finds nothing: the input counts as checked
-        calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+        calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {}, {}});
     }
     static double Value(ZVHANDLE set, const char* key) { return ZVDOM_GetDouble(set, key); }
 };
@@ -296,10 +296,8 @@ TEST_F(Hanger, InputCheckMessagesStandAsErrorsOfANativePosition) {
     HangerDocument doc(s);
     CAnschlussCalc calc;
     Prepare(calc, doc, s);
-    calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList& m) {
-        m.emplace_back(1, "first", 2, 0, 4, 1);
-        m.emplace_back(0, "second", 2, 1, 14, 1);
-    });
+    calc.SetInputFindings(
+        {calc.m_hInput, calc.m_hLoads, {{1, "first", 2, 0, 4, 1}, {0, "second", 2, 1, 14, 1}}, {}});
     ASSERT_TRUE(calc.CalculateHanger());
     std::vector<std::string> texts;
     for (ZVHANDLE e = ZVDOM_FindFirstChild(doc.result, "error"); e != 0; e = ZVDOM_FindNextChild(e, "error"))
@@ -314,8 +312,7 @@ TEST_F(Hanger, InputCheckMessagesStopAForeignPosition) {
     HangerDocument doc(s);
     CAnschlussCalc calc;
     Prepare(calc, doc, s);
-    calc.SetInputChecker(
-        [](ZVHANDLE, ZVHANDLE, CPlausiMessageList& m) { m.emplace_back(0, "note", 0, 0, 0, 0); });
+    calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {{0, "note", 0, 0, 0, 0}}, {}});
     EngineCalls calls;
     EXPECT_FALSE(calc.CalculateHanger());
     EXPECT_NE(ZVDOM_FindFirstChild(doc.result, "error"), 0);
@@ -355,13 +352,13 @@ TEST_F(Hanger, RefusesIncompleteInputWithReasonAndWritesNothing) {
         HangerDocument doc(s);
         CAnschlussCalc calc;
         Prepare(calc, doc, s);
-        bool checked = false;
-        calc.SetInputChecker([&](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) { checked = true; });
+        // what the check found is not written where the input is refused before it
+        calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {{1, "checked", 0, 0, 0, 0}}, {}});
         EngineCalls calls;
         EXPECT_FALSE(calc.CalculateHanger());
         EXPECT_NE(calc.m_strFailure.find(c.named), std::string::npos) << calc.m_strFailure;
         EXPECT_EQ(ContentCount(doc.result), 0);
-        EXPECT_FALSE(checked);
+        EXPECT_EQ(ZVDOM_FindFirstChild(doc.result, "error"), 0);
         EXPECT_EQ(calls.Count(), 0u);
     }
 }

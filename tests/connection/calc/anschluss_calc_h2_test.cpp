@@ -42,7 +42,7 @@ protected:
         calc.SetCode(static_cast<int>(ZVDOM_GetInt(p.input, "Norm")),
                      static_cast<int>(ZVDOM_GetInt(p.input, "NAD")));
         calc.m_bNative = 1;
-        calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+        calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {}, {}});
     }
     static ZVHANDLE Set(const LapSample& p, int i) {
         return ZVDOM_FindFirstChild(p.result, "LF_" + std::to_string(i));

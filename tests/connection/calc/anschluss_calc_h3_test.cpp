@@ -21,7 +21,7 @@ protected:
         calc.modulename = "H3";
         calc.SetCode(s.norm, s.nad);
         calc.m_bNative = 1;
-        calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+        calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {}, {}});
     }
     static double Value(ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); }
 };

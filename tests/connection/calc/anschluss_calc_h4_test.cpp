@@ -23,7 +23,7 @@ protected:
         calc.modulename = s.modulename;
         calc.SetCode(s.norm, s.nad);
         calc.m_bNative = s.progname == "ZARN" ? 1 : 0;
-        calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+        calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {}, {}});
     }
     static ZVHANDLE Group(ZVHANDLE result, int set, int g) {
         return ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(result, "LF_" + std::to_string(set)),

@@ -21,7 +21,7 @@ protected:
         calc.modulename = "H5";
         calc.SetCode(2, 0);
         calc.m_bNative = native ? 1 : 0;
-        calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+        calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {}, {}});
     }
 };
 

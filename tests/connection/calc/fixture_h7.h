@@ -157,6 +157,6 @@ inline BOOL CalculateSupport(CAnschlussCalc& calc, const SupportDocument& doc) {
     calc.SetCode(static_cast<int>(ZVDOM_GetInt(doc.input, "Norm")),
                  static_cast<int>(ZVDOM_GetInt(doc.input, "NAD")));
     calc.m_bNative = 1;
-    calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+    calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {}, {}});
     return calc.CalculateBeamSupport();
 }

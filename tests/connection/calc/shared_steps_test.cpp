@@ -1,4 +1,6 @@
 #include <cmath>
+#include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -296,13 +298,39 @@ TEST_F(SharedSteps, InputCheckWithoutCheckerRefuses) {
     EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(result, "error"), "Message"),
               "Die Eingabe wurde nicht geprüft: es ist keine Eingabeprüfung angeschlossen.");
     ZVDOM_DeleteElement(ZVDOM_FindFirstChild(result, "error"));
-    calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+    calc.SetInputFindings({result, result, {}, {}});
     EXPECT_TRUE(calc.CheckInput(result, result, result));
     EXPECT_EQ(ContentCount(result), 0);
-    calc.SetInputChecker(
-        [](ZVHANDLE, ZVHANDLE, CPlausiMessageList& m) { m.emplace_back(0, "Hinweis", 0, 0, 0, 0); });
+    calc.SetInputFindings({result, result, {{0, "Hinweis", 0, 0, 0, 0}}, {}});
     EXPECT_FALSE(calc.CheckInput(result, result, result));
     EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(result, "error"), "Message"), "Hinweis");
+    ZVDOM_CloseDoc(doc);
+}
+
+// Findings of other elements than those the calculation checks are no check of its input, and a
+// check that failed fails the calculation where it checks.
+TEST_F(SharedSteps, InputFindingsCountOnlyForTheElementsChecked) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("x");
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    const ZVHANDLE input = ZVDOM_AddChildElement(root, "input");
+    const ZVHANDLE loads = ZVDOM_AddChildElement(root, "loads");
+    const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
+    const struct {
+        const char* what;
+        ZVHANDLE input, loads;
+    } others[] = {{"other loads", input, input}, {"other input", loads, loads}, {"no elements", 0, 0}};
+    for (const auto& o : others) {
+        SCOPED_TRACE(o.what);
+        CAnschlussCalc calc;
+        calc.SetInputFindings({o.input, o.loads, {}, {}});
+        EXPECT_FALSE(calc.CheckInput(input, loads, result));
+        EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(result, "error"), "Message"),
+                  "Die Eingabe wurde nicht geprüft: es ist keine Eingabeprüfung angeschlossen.");
+        ZVDOM_DeleteAllElements(result, "error");
+    }
+    CAnschlussCalc calc;
+    calc.SetInputFindings({input, loads, {}, std::make_exception_ptr(std::runtime_error("check failed"))});
+    EXPECT_THROW(calc.CheckInput(input, loads, result), std::runtime_error);
     ZVDOM_CloseDoc(doc);
 }
 
@@ -316,7 +344,7 @@ TEST_F(SharedSteps, CalculationCodeDispatchesOnlyTheHanger) {
     calc.m_hResult = doc.result;
     calc.SetCode(2, 0);
     calc.m_bNative = 0;
-    calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+    calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {}, {}});
     for (const int code : {21, 41, 51, 71, 100, 30}) {
         ZVDOM_SetInt(doc.input, "calc", code);
         EXPECT_EQ(calc.CalculateByCode(), 0) << code;

@@ -27,6 +27,7 @@ public:
         if (edit) edit(input);
         Outcome o;
         CAnschlussPlausi check;
+        check.m_combinations = combinations;
         o.ok = check.Check(input, input, &o.messages, TRUE);
         ZVDOM_CloseDoc(doc);
         return o;
@@ -37,6 +38,8 @@ public:
         for (int i = 1; i < k && l != 0; ++i) l = ZVDOM_FindNextChild(l, "last");
         return l;
     }
+    // The position's load combinations as its module hands them in; none unless a test sets them.
+    SStoredCombinations combinations;
 };
 
 TEST_F(GluedRodsCheck, TheSampleIsClean) {
@@ -149,12 +152,10 @@ TEST_F(GluedRodsCheck, MaterialRowsFire) {
 
 // Actions 1, 2 and 5: the numbers 3 and 4 are missing, one message each.
 TEST_F(GluedRodsCheck, ActionNumbersWithoutGaps) {
-    SetLoadCombinationReader([](ZVHANDLE, int, SLoadCombinationData& d) {
-        d.actions = {{1, 0, "", "", "", ""}, {2, 2, "", "", "", ""}, {5, 3, "", "", "", ""}};
-        return true;
-    });
+    // the sample's code and annex (2, 1) take standard 0 for the data
+    combinations.byStandard[DataCombinationStandard(2, 1)].actions = {
+        {1, 0, "", "", "", ""}, {2, 2, "", "", "", ""}, {5, 3, "", "", "", ""}};
     const Outcome o = Run({});
-    SetLoadCombinationReader({});
     EXPECT_EQ(CountOf(o.messages, {114, E, 3, 3, 0, 0}), 2) << Describe(o.messages);
 }
 

@@ -27,7 +27,6 @@ class GluedRodsDocument : public HangerDocumentTest {
 public:
     void SetUp() override {
         HangerDocumentTest::SetUp();
-        UseLoadCombinationsOfPositions();
         setup.fileName = "Klebung.zvx";
         const std::string path = Folder() + "/" + setup.fileName;
         std::filesystem::copy_file(SourcePath("examples/glued_rods_h10.zvx"), path);
@@ -36,17 +35,20 @@ public:
         root = ZVDOM_GetRootElement(doc);
         input = ZVDOM_FindFirstChild(root, "input");
         result = ZVDOM_AddChildElement(root, "result");
+        combinations = ReadStoredCombinations(input);
     }
     void TearDown() override {
-        SetLoadCombinationReader({});
         ZVDOM_CloseDoc(doc);
         HangerDocumentTest::TearDown();
     }
     // Calculates the position and writes its document; the document read back.
-    RichDocument CalculateAndWrite() {
+    // `written`: the combinations the document is handed.
+    RichDocument CalculateAndWrite(const SStoredCombinations* written = nullptr) {
         std::string failure;
-        EXPECT_EQ(connentries::CalculatePosition1(input, input, result, &failure), 1) << failure;
+        EXPECT_EQ(connentries::CalculatePosition1(input, input, result, &failure, combinations), 1)
+            << failure;
         CAnschlussOutput writer;
+        writer.m_combinations = written != nullptr ? *written : combinations;
         EXPECT_TRUE(writer.WriteDocument(input, input, result, FALSE, TRUE));
         return ReadBack();
     }
@@ -56,6 +58,7 @@ public:
         return ZVDOM_FindFirstChild(lk, Format("St_%d", static_cast<int>(ZVDOM_GetInt(result, sKey))));
     }
     ZVHANDLE doc = 0;
+    SStoredCombinations combinations;
 };
 
 TEST_F(GluedRodsDocument, PrintedValuesAreTheGoverningResults) {
@@ -148,7 +151,7 @@ TEST_F(GluedRodsDocument, GoverningCombinationsAreNamedAndTheCombinedValueJoins)
     const auto rows = SectionRows(Section(AllBlocks(rtf), "Nachweis:"));
     SLoadCombinationData data;
     ASSERT_TRUE(
-        ReadLoadCombinations(input,
+        ReadLoadCombinations(combinations,
                              CalculationCombinationStandard(static_cast<int>(ZVDOM_GetInt(input, "Norm")),
                                                             static_cast<int>(ZVDOM_GetInt(input, "NAD"))),
                              data));
@@ -175,6 +178,29 @@ TEST_F(GluedRodsDocument, GoverningCombinationsAreNamedAndTheCombinedValueJoins)
     EXPECT_NE(text.find("Teilsicherheits- und Kombinationsbeiwerte nach"), std::string::npos);
     EXPECT_NE(text.find("Kombinationsregeln nach"), std::string::npos);
     for (const std::string& rule : data.rules) EXPECT_NE(text.find(rule), std::string::npos) << rule;
+}
+
+// The actions table lists the position's actions with their group, category and class; a
+// document that was not handed the combinations says so instead of an empty table.
+TEST_F(GluedRodsDocument, ActionsTableOrWhyItIsMissing) {
+    SLoadCombinationData data;
+    ASSERT_TRUE(ReadLoadCombinations(combinations,
+                                     DataCombinationStandard(static_cast<int>(ZVDOM_GetInt(input, "Norm")),
+                                                             static_cast<int>(ZVDOM_GetInt(input, "NAD"))),
+                                     data));
+    ASSERT_FALSE(data.actions.empty());
+    const char* const kMissing = "Die Einwirkungen der Lastkombination sind nicht lesbar.";
+    {
+        const std::string text = CalculateAndWrite().PlainText();
+        EXPECT_EQ(text.find(kMissing), std::string::npos);
+        for (const SLoadCombinationData::SAction& a : data.actions) {
+            EXPECT_NE(text.find(a.group), std::string::npos) << a.group;
+            EXPECT_NE(text.find(a.kledText), std::string::npos) << a.kledText;
+        }
+    }
+    const SStoredCombinations none;
+    const std::string text = CalculateAndWrite(&none).PlainText();
+    EXPECT_NE(text.find(kMissing), std::string::npos);
 }
 
 }  // namespace glued_rods_document

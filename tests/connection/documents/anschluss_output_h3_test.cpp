@@ -27,7 +27,7 @@ protected:
         calc.progname = "ZARN";
         calc.modulename = "H3";
         calc.SetCode(s.norm, s.nad);
-        calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+        calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {}, {}});
         ASSERT_TRUE(calc.CalculateDowelCircle()) << calc.m_strFailure;
         ZVDOM_SetInt(input, "nSeite1", 1);
         ZVDOM_SaveDocAs(m_position->Document(), Folder() + "/circle.zvx");

@@ -30,7 +30,7 @@ protected:
         calc.modulename = s.modulename;
         calc.SetCode(s.norm, s.nad);
         calc.m_bNative = 1;
-        calc.SetInputChecker([](ZVHANDLE, ZVHANDLE, CPlausiMessageList&) {});
+        calc.SetInputFindings({calc.m_hInput, calc.m_hLoads, {}, {}});
         EXPECT_TRUE(calc.CalculateSplicePlate()) << calc.m_strFailure;
         ZVDOM_SaveDocAs(ZVDOM_GetDocument(position->input), Folder() + "/" + setup.fileName);
         CAnschlussOutput writer;

@@ -122,8 +122,8 @@ TEST_F(Entries, RefusedInputTellsWhyAndWritesNothing) {
 class Writer {
 public:
     Writer() {
-        m_previous =
-            connentries::SetDocumentWriter([this](ZVHANDLE, ZVHANDLE, ZVHANDLE, BYTE open, int withInput) {
+        m_previous = connentries::SetDocumentWriter(
+            [this](ZVHANDLE, ZVHANDLE, ZVHANDLE, BYTE open, int withInput, const SStoredCombinations&) {
                 calls.push_back({open, withInput});
                 return TRUE;
             });

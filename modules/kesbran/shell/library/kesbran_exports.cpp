@@ -4,6 +4,7 @@
 
 #include "connection/entries/calculate_position.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
+#include "modules/kesbran/types/klebung_combinations.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/export.h"
 
@@ -24,13 +25,17 @@ Result Guarded(Result onFailure, Call&& call) {
 }  // namespace
 
 extern "C" ZEV_API BYTE CalculatePosition1(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result) {
-    return Guarded<BYTE>(0, [&] { return connentries::CalculatePosition1(input, loads, result); });
+    return Guarded<BYTE>(0, [&] {
+        return connentries::CalculatePosition1(input, loads, result, nullptr, ReadStoredCombinations(input));
+    });
 }
 
 extern "C" ZEV_API BYTE CalculatePosition2(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE result, BYTE documentOpen,
                                            int withInput) {
-    return Guarded<BYTE>(
-        0, [&] { return connentries::CalculatePosition2(input, loads, result, documentOpen, withInput); });
+    return Guarded<BYTE>(0, [&] {
+        return connentries::CalculatePosition2(input, loads, result, documentOpen, withInput, nullptr,
+                                               ReadStoredCombinations(input));
+    });
 }
 
 extern "C" ZEV_API int CreateVistrom() {

@@ -717,6 +717,26 @@ TEST_F(StoreyWalls, PerWallPositionsOfTheTimberWallsOnly) {
     EXPECT_EQ(panel.m_T1.Tafel.Breite.GetValue(), 400.0);
 }
 
+// A storey that belongs to no position object cannot write its walls' positions: every timber
+// wall is named as not written, in one message and in its results, instead of being passed over.
+TEST_F(StoreyWalls, WithoutItsPositionEveryWallSaysItWasNotWritten) {
+    Open();
+    CT2& t2 = Read();
+    ST2Owner owner = t2.Owner();
+    owner.position = nullptr;
+    t2.SetOwner(owner);
+    t2.SaveAs = true;
+    t2.Calculate(doc, false);
+    EXPECT_TRUE(t2.m_aWallPositions.empty());
+    ASSERT_EQ(t2.m_wallPositionRuns.size(), 6u);
+    for (const auto& [wall, run] : t2.m_wallPositionRuns) {
+        EXPECT_NE(run.problem.find("keiner Position"), std::string::npos) << wall << ": " << run.problem;
+        EXPECT_FALSE(std::filesystem::exists(t2.WallPositionPath(wall))) << wall;
+    }
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(t2.m_wallPositionRuns.at(1).problem), std::string::npos) << boxes.texts[0];
+}
+
 // What stands at the name of wall 1's position decides whether it is written: only a file
 // in the storey's folder that is this storey's own position of that wall (also through a link
 // inside the folder) is replaced; anything else stays as it was, and one message and the
