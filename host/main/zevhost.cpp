@@ -2,7 +2,7 @@
 // module's template, calculates them through the module library's calculation routine
 // (which writes the calculation document beside the position), writes the document of a
 // calculated position, converts a position of another program into a connection position,
-// shows a position's tree, and lists the calculation of several
+// shows a position's tree, prints a space-frame model file, and lists the calculation of several
 // positions as a table.
 #include <sys/stat.h>
 
@@ -16,6 +16,7 @@
 #include "host/document_printer.h"
 #include "host/module_driver.h"
 #include "host/pdf_conversion.h"
+#include "host/pemo_printer.h"
 #include "host/result_fingerprint.h"
 #include "host/scene_export.h"
 #include "platform/ui/message_box.h"
@@ -71,6 +72,11 @@ const SCommand kCommands[] = {
      "print one line per position with its governing utilisation and verdict; no file is\n"
      "      changed: the results a position holds are shown when they belong to its input,\n"
      "      otherwise a copy is calculated in a temporary folder and nothing is saved"},
+    {"pemo", "zevhost pemo FILE.pem",
+     "print a space-frame model file (either format): its chapters with version and record\n"
+     "      count, the control record's fields, and the nodes and members with their\n"
+     "      cross-sections and materials; the file is only read; exit status 0 printed, 2 a file\n"
+     "      that cannot be read or is refused (its messages say why)"},
     {"--help", "zevhost --help", "list the commands and the module types"},
 };
 
@@ -357,6 +363,8 @@ int main(int argc, char** argv) {
         return Convert(rest[0]);
     } else if (command == "preview" && rest.size() == 1) {
         return Preview(rest[0]);
+    } else if (command == "pemo" && rest.size() == 1) {
+        return PrintPemoModel(rest[0], std::cout);
     } else if (command == "table" && !rest.empty()) {
         return Table(rest);
     } else if (!known && args.size() == 1 && command.size() > 4 &&

@@ -1,0 +1,84 @@
+#include "host/pemo_printer.h"
+
+#include <vector>
+
+#include "connection/pemo/pemo_file.h"
+#include "connection/pemo/pemo_loader.h"
+#include "connection/pemo/pemo_records.h"
+#include "connection/pemo/pemo_store.h"
+#include "platform/win/format.h"
+
+namespace {
+
+void PrintControl(std::ostream& out) {
+    SPemoControl c;
+    c.Load(1);
+    out << "control record:\n";
+    out << Format("  program version of the file  %.2f\n", dbs_file_version());
+    out << Format("  system type                  %i\n", c.SystemType());
+    out << Format("  degrees of freedom           %i (", c.DegreesOfFreedom());
+    for (int k = 0; k < 6; ++k) out << (k ? " " : "") << c.FreedomFlag(k);
+    out << ")\n";
+    out << Format("  design code                  %i\n", c.DesignCode());
+    out << Format("  spectrum code                %i\n", c.SpectrumCode());
+    out << Format("  direction                    %g %g %g\n", c.Direction(0), c.Direction(1), c.Direction(2));
+    out << Format("  combination code             %i (%s)\n", c.CombinationCodeIndex(),
+                  dbs_norm_name(c.CombinationCodeIndex()));
+    out << Format("  result groups EVN1 / EVNB    %i / %i\n", c.LinearGroups(), c.NonlinearGroups());
+}
+
+void PrintNodes(std::ostream& out) {
+    dbm_sort(kKnot, "pack");
+    const int n = dbm_nrec(kKnot);
+    out << Format("nodes: %i\n", n);
+    if (n > 0) out << Format("  %8s %12s %12s %12s %8s\n", "node", "x", "y", "z", "support");
+    for (int i = 1; i <= n; ++i) {
+        SPemoKnot k;
+        const int irec = dbm_sget(kKnot, i, k.bytes.data());
+        if (!irec) continue;
+        out << Format("  %8i %12.4f %12.4f %12.4f %8i\n", irec, k.X(), k.Y(), k.Z(), k.Support());
+    }
+}
+
+std::string MaterialText(int number) {
+    SPemoMate m;
+    if (number <= 0 || !m.Load(number)) return Format("material %i (missing)", number);
+    return Format("material %i \"%s\" (code %i, class %i)", number, m.Name().c_str(), m.Code(), m.ServiceClass());
+}
+
+std::string SectionText(int number) {
+    SPemoQuer q;
+    if (number <= 0 || !q.Load(number)) return Format("cross-section %i (missing)", number);
+    return Format("cross-section %i \"%s\" b = %g h = %g, %s", number, q.ProfileName().c_str(), q.Width(), q.Depth(),
+                  MaterialText(q.Material()).c_str());
+}
+
+void PrintMembers(std::ostream& out) {
+    dbm_sort(kDozo, "pack");
+    const int n = dbm_nrec(kDozo);
+    out << Format("members: %i\n", n);
+    for (int i = 1; i <= n; ++i) {
+        SPemoDozo d;
+        const int irec = dbm_sget(kDozo, i, d.bytes.data());
+        if (!irec) continue;
+        out << Format("  member %i \"%s\": node %i to node %i\n", irec, d.Name().c_str(), d.StartNode(), d.EndNode());
+        for (int k = 0; k < d.UsableSectionCount(); ++k)
+            out << Format("    %s\n", SectionText(d.Section(k)).c_str());
+    }
+}
+
+}  // namespace
+
+int PrintPemoModel(const std::string& path, std::ostream& out) {
+    std::vector<SPemoFileChapter> chapters;
+    if (!PemoFileChapters(path, chapters)) return 2;
+    out << "chapters:\n" << Format("  %-6s %8s %8s\n", "name", "version", "records");
+    for (const SPemoFileChapter& c : chapters)
+        out << Format("  %-6s %8i %8i\n", c.name.c_str(), c.version, c.records);
+    const int db = dbs_load_position(path.c_str(), 0);
+    if (db < 0) return 2;
+    PrintControl(out);
+    PrintNodes(out);
+    PrintMembers(out);
+    return 0;
+}

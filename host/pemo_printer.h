@@ -1,0 +1,11 @@
+// Prints what a space-frame model file holds: its chapters as the file lists them, the
+// control record's fields, and the nodes and members with their cross-sections and
+// materials, as the model database loads them. Reading the file changes nothing.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// 0 printed; 2 the file could not be read or was refused (its messages went to the
+// message output).
+int PrintPemoModel(const std::string& path, std::ostream& out);
