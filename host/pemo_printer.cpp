@@ -21,7 +21,8 @@ void PrintControl(std::ostream& out) {
     out << ")\n";
     out << Format("  design code                  %i\n", c.DesignCode());
     out << Format("  spectrum code                %i\n", c.SpectrumCode());
-    out << Format("  direction                    %g %g %g\n", c.Direction(0), c.Direction(1), c.Direction(2));
+    out << Format("  direction                    %g %g %g\n", c.Direction(0), c.Direction(1),
+                  c.Direction(2));
     out << Format("  combination code             %i (%s)\n", c.CombinationCodeIndex(),
                   dbs_norm_name(c.CombinationCodeIndex()));
     out << Format("  result groups EVN1 / EVNB    %i / %i\n", c.LinearGroups(), c.NonlinearGroups());
@@ -43,14 +44,15 @@ void PrintNodes(std::ostream& out) {
 std::string MaterialText(int number) {
     SPemoMate m;
     if (number <= 0 || !m.Load(number)) return Format("material %i (missing)", number);
-    return Format("material %i \"%s\" (code %i, class %i)", number, m.Name().c_str(), m.Code(), m.ServiceClass());
+    return Format("material %i \"%s\" (code %i, class %i)", number, m.Name().c_str(), m.Code(),
+                  m.ServiceClass());
 }
 
 std::string SectionText(int number) {
     SPemoQuer q;
     if (number <= 0 || !q.Load(number)) return Format("cross-section %i (missing)", number);
-    return Format("cross-section %i \"%s\" b = %g h = %g, %s", number, q.ProfileName().c_str(), q.Width(), q.Depth(),
-                  MaterialText(q.Material()).c_str());
+    return Format("cross-section %i \"%s\" b = %g h = %g, %s", number, q.ProfileName().c_str(), q.Width(),
+                  q.Depth(), MaterialText(q.Material()).c_str());
 }
 
 void PrintMembers(std::ostream& out) {
@@ -61,7 +63,8 @@ void PrintMembers(std::ostream& out) {
         SPemoDozo d;
         const int irec = dbm_sget(kDozo, i, d.bytes.data());
         if (!irec) continue;
-        out << Format("  member %i \"%s\": node %i to node %i\n", irec, d.Name().c_str(), d.StartNode(), d.EndNode());
+        out << Format("  member %i \"%s\": node %i to node %i\n", irec, d.Name().c_str(), d.StartNode(),
+                      d.EndNode());
         for (int k = 0; k < d.UsableSectionCount(); ++k)
             out << Format("    %s\n", SectionText(d.Section(k)).c_str());
     }

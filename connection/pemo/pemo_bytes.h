@@ -5,9 +5,9 @@
 // nothing.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <bit>
 #include <cstring>
 #include <span>
 #include <string>
@@ -33,16 +33,36 @@ void Put(PemoBytes record, std::size_t offset, T value) {
         std::memcpy(record.data() + offset, &value, sizeof(T));
 }
 
-inline std::int32_t I32(PemoConstBytes r, std::size_t at) { return Get<std::int32_t>(r, at); }
-inline std::int16_t I16(PemoConstBytes r, std::size_t at) { return Get<std::int16_t>(r, at); }
-inline std::uint8_t U8(PemoConstBytes r, std::size_t at) { return Get<std::uint8_t>(r, at); }
-inline float F32(PemoConstBytes r, std::size_t at) { return Get<float>(r, at); }
-inline double F64(PemoConstBytes r, std::size_t at) { return Get<double>(r, at); }
-inline void SetI32(PemoBytes r, std::size_t at, std::int32_t v) { Put(r, at, v); }
-inline void SetI16(PemoBytes r, std::size_t at, std::int16_t v) { Put(r, at, v); }
-inline void SetU8(PemoBytes r, std::size_t at, std::uint8_t v) { Put(r, at, v); }
-inline void SetF32(PemoBytes r, std::size_t at, float v) { Put(r, at, v); }
-inline void SetF64(PemoBytes r, std::size_t at, double v) { Put(r, at, v); }
+inline std::int32_t I32(PemoConstBytes r, std::size_t at) {
+    return Get<std::int32_t>(r, at);
+}
+inline std::int16_t I16(PemoConstBytes r, std::size_t at) {
+    return Get<std::int16_t>(r, at);
+}
+inline std::uint8_t U8(PemoConstBytes r, std::size_t at) {
+    return Get<std::uint8_t>(r, at);
+}
+inline float F32(PemoConstBytes r, std::size_t at) {
+    return Get<float>(r, at);
+}
+inline double F64(PemoConstBytes r, std::size_t at) {
+    return Get<double>(r, at);
+}
+inline void SetI32(PemoBytes r, std::size_t at, std::int32_t v) {
+    Put(r, at, v);
+}
+inline void SetI16(PemoBytes r, std::size_t at, std::int16_t v) {
+    Put(r, at, v);
+}
+inline void SetU8(PemoBytes r, std::size_t at, std::uint8_t v) {
+    Put(r, at, v);
+}
+inline void SetF32(PemoBytes r, std::size_t at, float v) {
+    Put(r, at, v);
+}
+inline void SetF64(PemoBytes r, std::size_t at, double v) {
+    Put(r, at, v);
+}
 
 // Sets `count` bytes from `at` to zero (as far as the record reaches).
 void Zero(PemoBytes record, std::size_t at, std::size_t count);

@@ -27,10 +27,14 @@ void PemoResetContext() {
     context.progress.lastPercent = 0;
 }
 
-void RtfMessageRaw(const std::string& text) { RtfMessage(text.c_str()); }
+void RtfMessageRaw(const std::string& text) {
+    RtfMessage(text.c_str());
+}
 
 std::string PemoTranslate(const std::string& text) {
     return LGV_Translate("ZEV Eingabe", "pemo_i", "dbs_pemo", text);
 }
 
-void PemoUserMessage(const std::string& text) { RtfMessageRaw(PemoTranslate(text)); }
+void PemoUserMessage(const std::string& text) {
+    RtfMessageRaw(PemoTranslate(text));
+}

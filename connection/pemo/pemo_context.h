@@ -49,7 +49,8 @@ struct SPemoReader {
 struct SPemoContext {
     std::vector<SPemoChapter> chapters;
     SPemoReader reader;
-    std::vector<unsigned char> koll;  // the coefficient table, 1001 rows
+    // the coefficient table, 1001 rows; a row never set is all zero and holds no bytes
+    std::vector<std::unique_ptr<unsigned char[]>> koll;
     double fileVersion = 0.0;
     int globalDb = -1;
     int positionDb = -1;

@@ -9,7 +9,9 @@ namespace pemo {
 
 namespace {
 
-void I32From(PemoBytes out, std::size_t to, PemoConstBytes old, std::size_t from) { SetI32(out, to, I32(old, from)); }
+void I32From(PemoBytes out, std::size_t to, PemoConstBytes old, std::size_t from) {
+    SetI32(out, to, I32(old, from));
+}
 
 void F64FromF32(PemoBytes out, std::size_t to, PemoConstBytes old, std::size_t from) {
     SetF64(out, to, static_cast<double>(F32(old, from)));
@@ -27,11 +29,15 @@ void Reversed16(PemoBytes out, std::size_t to, PemoConstBytes old, std::size_t l
 }
 
 // A working copy of the old record, for the fix-ups.
-std::vector<unsigned char> Copy(PemoConstBytes old) { return {old.begin(), old.end()}; }
+std::vector<unsigned char> Copy(PemoConstBytes old) {
+    return {old.begin(), old.end()};
+}
 
 }  // namespace
 
-std::int32_t CapAtEight(std::int32_t count) { return count >= 8 ? 8 : count; }
+std::int32_t CapAtEight(std::int32_t count) {
+    return count >= 8 ? 8 : count;
+}
 
 void ConvertPemo1(PemoConstBytes source, PemoBytes out, double) {
     std::vector<unsigned char> old = Copy(source);
@@ -55,7 +61,8 @@ void ConvertKosy1(PemoConstBytes old, PemoBytes out, double) {
 void ConvertGele1(PemoConstBytes old, PemoBytes out, double) {
     I32From(out, 0, old, 0);
     for (std::size_t k = 0; k < 6; ++k) {
-        SetI16(out, 4 + 2 * k, static_cast<std::int16_t>(static_cast<std::uint16_t>(I32(old, 172 + 4 * k) & 0xFFFF)));
+        SetI16(out, 4 + 2 * k,
+               static_cast<std::int16_t>(static_cast<std::uint16_t>(I32(old, 172 + 4 * k) & 0xFFFF)));
         F64FromF32(out, 16 + 8 * k, old, 4 + 4 * k);
     }
 }
@@ -99,9 +106,10 @@ void ConvertQuer12(PemoConstBytes source, PemoBytes out, double fv) {
         Zero(old, 48, 8);
         // the type number of older files counted in hundreds; kept within int32
         const std::int64_t type = std::int64_t{I32(old, 36)} * 100;
-        SetI32(old, 36,
-               static_cast<std::int32_t>(std::clamp<std::int64_t>(type, std::numeric_limits<std::int32_t>::min(),
-                                                                  std::numeric_limits<std::int32_t>::max())));
+        SetI32(
+            old, 36,
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(type, std::numeric_limits<std::int32_t>::min(),
+                                                               std::numeric_limits<std::int32_t>::max())));
         SetI32(old, 132, 0);
     }
     if (fv < 10.21) SetI16(old, 244, 0);
@@ -227,7 +235,10 @@ void ConvertSteu1(PemoConstBytes source, PemoBytes out, double fv) {
 void BoundList(PemoBytes list) {
     // |INT32_MIN| is no int32: such a step is no step at all
     const std::int64_t step = std::llabs(std::int64_t{I32(list, 8)});
-    SetI32(list, 8, step > std::numeric_limits<std::int32_t>::max() || step % 10 == 0 ? 1 : static_cast<std::int32_t>(step));
+    SetI32(list, 8,
+           step > std::numeric_limits<std::int32_t>::max() || step % 10 == 0
+               ? 1
+               : static_cast<std::int32_t>(step));
     if (I32(list, 200) == 0) SetI32(list, 200, -1);
     if (I32(list, 20) == 0) SetI32(list, 20, 1);
     for (const std::size_t at : {24u, 32u})

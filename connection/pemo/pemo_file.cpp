@@ -25,7 +25,9 @@ constexpr char kMagic[] = "ZV-PEMO ";
 constexpr std::int64_t kWindow = 1 << 18;
 constexpr std::int64_t kPage = kPemoPageSize;
 
-SPemoReader& Reader() { return PemoContext().reader; }
+SPemoReader& Reader() {
+    return PemoContext().reader;
+}
 
 void CloseReader() {
     SPemoReader& r = Reader();
@@ -78,7 +80,8 @@ std::int32_t ReadI32(std::int64_t offset, bool& ok) {
 // A chapter name from a file, printable.
 std::string NameOf(const unsigned char* bytes) {
     std::string name;
-    for (int i = 0; i < 4 && bytes[i]; ++i) name += std::isprint(bytes[i]) ? static_cast<char>(bytes[i]) : '?';
+    for (int i = 0; i < 4 && bytes[i]; ++i)
+        name += std::isprint(bytes[i]) ? static_cast<char>(bytes[i]) : '?';
     return name;
 }
 
@@ -88,7 +91,9 @@ bool Refuse(const std::string& why) {
     return false;
 }
 
-std::int64_t PageOffset(std::int32_t page) { return 8 + (static_cast<std::int64_t>(page) - 1) * kPage; }
+std::int64_t PageOffset(std::int32_t page) {
+    return 8 + (static_cast<std::int64_t>(page) - 1) * kPage;
+}
 
 bool PageInFile(std::int32_t page) {
     return page >= 1 && PageOffset(page) + kPage <= Reader().size;
@@ -110,9 +115,10 @@ bool CheckDirectory() {
         if (nrec < 0) return Refuse(Format("Kapitel %s: %i Datensätze.", name.c_str(), nrec));
         if (lrec <= 0) return Refuse(Format("Kapitel %s: Datensatzlänge %i.", name.c_str(), lrec));
         if (offset < dataStart || offset + static_cast<std::int64_t>(nrec) * lrec > r.size)
-            return Refuse(Format("Kapitel %s: %i Datensätze zu %i Bytes ab Byte %i liegen nicht in der Datei "
-                                 "(%lld Bytes).",
-                                 name.c_str(), nrec, lrec, offset, static_cast<long long>(r.size)));
+            return Refuse(
+                Format("Kapitel %s: %i Datensätze zu %i Bytes ab Byte %i liegen nicht in der Datei "
+                       "(%lld Bytes).",
+                       name.c_str(), nrec, lrec, offset, static_cast<long long>(r.size)));
     }
     r.entries = n;
     return true;
@@ -178,9 +184,10 @@ bool OpenPaged() {
     ReadAt(PageOffset(first) + 28, version, 8);
     const double program = pemo::F64(version, 0);
     if (program >= 9.75 && format >= 2.0f) return true;
-    PemoUserMessage(Format("w FEHLER: PEMO-Datenbank kann nicht geöffnet werden!\n%.1f vorhanden:\tVersion "
-                           "%.2lf\n2.0 erforderlich:\tVersion 9.75 oder höher\n",
-                           static_cast<double>(format), program));
+    PemoUserMessage(
+        Format("w FEHLER: PEMO-Datenbank kann nicht geöffnet werden!\n%.1f vorhanden:\tVersion "
+               "%.2lf\n2.0 erforderlich:\tVersion 9.75 oder höher\n",
+               static_cast<double>(format), program));
     CloseReader();
     return false;
 }
@@ -360,8 +367,9 @@ int dbs_save_position(const char* path) {
     if (context.positionDb >= 0) {
         const std::size_t dot = target.find_last_of('.');
         const std::size_t slash = target.find_last_of('/');
-        const std::string stem =
-            dot != std::string::npos && (slash == std::string::npos || dot > slash) ? target.substr(0, dot) : target;
+        const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                                     ? target.substr(0, dot)
+                                     : target;
         if (KVR_DB_Save(context.positionDb, stem + ".kvw") != 0) return -1;
     }
     SPemoControl control;
@@ -413,8 +421,8 @@ int dbs_put_kopp(int number, int node1, int node2, int i4, int i5, int i6) {
     return r.Store(number);
 }
 
-int dbs_put_stab(int number, int start, int end, int startHinge, int endHinge, int a, int b, double c, double d,
-                 const char* text) {
+int dbs_put_stab(int number, int start, int end, int startHinge, int endHinge, int a, int b, double c,
+                 double d, const char* text) {
     auto r = Blank<SPemoDozo>();
     const int values[] = {number, start, end, startHinge, endHinge};
     for (int k = 0; k < 5; ++k) pemo::SetI32(r.bytes, 4 * k, values[k]);

@@ -22,8 +22,8 @@ int dbs_put_kosy(int number, double a1, double a2, double a3);
 int dbs_put_gele(int number, double v1, double v2, double v3, double v4, double v5, double v6);
 int dbs_put_knot(int number, int system, int support, double x, double y, double z);
 int dbs_put_kopp(int number, int node1, int node2, int i4, int i5, int i6);
-int dbs_put_stab(int number, int start, int end, int startHinge, int endHinge, int a, int b, double c, double d,
-                 const char* text);
+int dbs_put_stab(int number, int start, int end, int startHinge, int endHinge, int a, int b, double c,
+                 double d, const char* text);
 int dbs_put_last(int a, int b, int c, int d, int e, double v1, double v2, double v3, double v4, double v5);
 int dbs_put_stlb(int number, int i1, int i2, int i3, int i4, int f, const char* text);
 int dbs_put_stnb(int number, char letter);

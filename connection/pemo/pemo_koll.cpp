@@ -1,7 +1,7 @@
 #include "connection/pemo/pemo_koll.h"
 
-#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "connection/pemo/pemo_bytes.h"
@@ -9,18 +9,29 @@
 
 namespace {
 
-// The table, made at its first use.
-std::vector<unsigned char>& KollTable() {
+// The rows; a row that holds no bytes reads as all zero, so zeroing the table is cheap.
+std::vector<std::unique_ptr<unsigned char[]>>& KollTable() {
     auto& table = PemoContext().koll;
-    if (table.empty()) table.assign(static_cast<std::size_t>(kKollRows) * kKollRowBytes, 0);
+    if (table.size() != static_cast<std::size_t>(kKollRows)) table.resize(kKollRows);
     return table;
 }
 
-PemoBytes Row(int row) {
-    return {KollTable().data() + static_cast<std::size_t>(row) * kKollRowBytes, static_cast<std::size_t>(kKollRowBytes)};
+bool InTable(int row) {
+    return row >= 0 && row < kKollRows;
 }
 
-bool InTable(int row) { return row >= 0 && row < kKollRows; }
+// The row's bytes, made zeroed when it has none.
+PemoBytes Row(int row) {
+    auto& r = KollTable()[row];
+    if (!r) r = std::make_unique<unsigned char[]>(kKollRowBytes);
+    return {r.get(), static_cast<std::size_t>(kKollRowBytes)};
+}
+
+// The row's bytes, empty when it has none.
+PemoConstBytes RowIfAny(int row) {
+    const auto& r = KollTable()[row];
+    return r ? PemoConstBytes(r.get(), kKollRowBytes) : PemoConstBytes();
+}
 
 }  // namespace
 
@@ -28,9 +39,9 @@ int koll_clear(int row) {
     if (row >= kKollRows) return 0;
     auto& table = KollTable();
     if (row >= 0) {
-        pemo::Zero(Row(row), 0, kKollRowBytes);
+        table[row].reset();
     } else {
-        std::fill(table.begin() + kKollRowBytes, table.end(), static_cast<unsigned char>(0));
+        for (int r = 1; r < kKollRows; ++r) table[r].reset();
     }
     return 1;
 }
@@ -47,15 +58,20 @@ int koll_set(int row, int index, double factor) {
 double koll_get(int row, int index, int* cls) {
     if (cls) *cls = 0;
     if (!InTable(row) || index < 0 || index >= kKollFactors) return 0.0;
-    const PemoBytes r = Row(row);
-    if (pemo::I32(r, 0) == 0) return 0.0;
+    const PemoConstBytes r = RowIfAny(row);
+    if (r.empty() || pemo::I32(r, 0) == 0) return 0.0;
     if (cls) *cls = pemo::I32(r, 4);
     return pemo::F64(r, 8 + 8 * static_cast<std::size_t>(index));
 }
 
 bool koll_row(int row, unsigned char* out) {
     if (!InTable(row)) return false;
-    std::memcpy(out, Row(row).data(), kKollRowBytes);
+    const PemoConstBytes r = RowIfAny(row);
+    if (r.empty()) {
+        std::memset(out, 0, kKollRowBytes);
+    } else {
+        std::memcpy(out, r.data(), kKollRowBytes);
+    }
     return true;
 }
 
@@ -66,6 +82,5 @@ bool koll_put_row(int row, const unsigned char* bytes) {
 }
 
 void koll_zero_all() {
-    auto& table = KollTable();
-    std::fill(table.begin(), table.end(), static_cast<unsigned char>(0));
+    for (auto& r : KollTable()) r.reset();
 }

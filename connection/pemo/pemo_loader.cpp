@@ -110,13 +110,13 @@ SPemoControl DefaultControl(int systemType) {
     pemo::SetU8(b, 9, 6);
     for (int k = 0; k < 6; ++k) pemo::SetU8(b, 10 + k, 1);
     const std::pair<std::size_t, std::int32_t> ints[] = {
-        {16, -1}, {20, 3},  {28, 200}, {112, 1}, {120, 100}, {124, 2}, {144, 100},
-        {148, 1}, {152, 1}, {156, 2},  {160, 1}, {164, 4},
+        {16, -1},   {20, 3},  {28, 200}, {112, 1}, {120, 100}, {124, 2},
+        {144, 100}, {148, 1}, {152, 1},  {156, 2}, {160, 1},   {164, 4},
     };
     for (const auto& [at, v] : ints) pemo::SetI32(b, at, v);
     const std::pair<std::size_t, double> reals[] = {
-        {64, 1.0},   {128, 0.1},  {168, 0.9},  {184, 1.0},  {200, 0.7},  {208, 2.5},  {216, 2.5},
-        {224, 2.5},  {240, 0.6},  {248, 1.25}, {256, 0.1},  {264, 0.05}, {272, 0.25}, {280, 2.0},
+        {64, 1.0},  {128, 0.1}, {168, 0.9},  {184, 1.0}, {200, 0.7},  {208, 2.5},  {216, 2.5},
+        {224, 2.5}, {240, 0.6}, {248, 1.25}, {256, 0.1}, {264, 0.05}, {272, 0.25}, {280, 2.0},
     };
     for (const auto& [at, v] : reals) pemo::SetF64(b, at, v);
     return c;
@@ -127,7 +127,8 @@ SPemoList DefaultList() {
     const PemoBytes b = l.Span();
     const std::pair<std::size_t, std::int32_t> ints[] = {{8, 1}, {16, 1}, {20, -4}, {200, -1}};
     for (const auto& [at, v] : ints) pemo::SetI32(b, at, v);
-    const std::pair<std::size_t, double> reals[] = {{24, 1.0}, {32, 0.2}, {40, 8.0}, {48, 5.0}, {56, 90.0}, {64, 45.0}};
+    const std::pair<std::size_t, double> reals[] = {{24, 1.0}, {32, 0.2},  {40, 8.0},
+                                                    {48, 5.0}, {56, 90.0}, {64, 45.0}};
     for (const auto& [at, v] : reals) pemo::SetF64(b, at, v);
     pemo::SetRawText(b, 168, 32, "grafik");
     return l;
@@ -155,14 +156,15 @@ void FinishControl(SPemoControl& control) {
 // The model of the previous load, kept until the new one is in.
 struct SSavedModel {
     std::vector<SPemoChapter> chapters;
-    std::vector<unsigned char> koll;
+    std::vector<std::unique_ptr<unsigned char[]>> koll;
     double fileVersion = 0.0;
 };
 
 SSavedModel SaveModel() {
     SPemoContext& context = PemoContext();
-    SSavedModel saved{std::move(context.chapters), context.koll, context.fileVersion};
+    SSavedModel saved{std::move(context.chapters), std::move(context.koll), context.fileVersion};
     context.chapters.clear();
+    context.koll.clear();
     return saved;
 }
 
@@ -181,7 +183,8 @@ public:
 
 private:
     bool ReadChapter(const SReadStep& step);
-    bool StoreRecord(const SReadStep& step, std::vector<unsigned char>& record, std::unordered_set<int>& seen);
+    bool StoreRecord(const SReadStep& step, std::vector<unsigned char>& record,
+                     std::unordered_set<int>& seen);
     void ReadKoll(int version);
     bool Refuse(const std::string& chapter, const std::string& why);
 
@@ -195,7 +198,8 @@ private:
 };
 
 bool CChapterReader::Refuse(const std::string& chapter, const std::string& why) {
-    PemoUserMessage(Format("w FEHLER: PEMO-Datenbank ist beschädigt!\nKapitel %s: %s", chapter.c_str(), why.c_str()));
+    PemoUserMessage(
+        Format("w FEHLER: PEMO-Datenbank ist beschädigt!\nKapitel %s: %s", chapter.c_str(), why.c_str()));
     return false;
 }
 
@@ -239,7 +243,8 @@ bool CChapterReader::ReadChapter(const SReadStep& step) {
             } else {
                 std::memcpy(m_control.bytes.data(), old.data(), m_control.bytes.size());
                 if (version == 2)
-                    for (const std::size_t at : {28u, 32u, 176u, 180u}) pemo::SetI32(m_control.Span(), at, at == 28 ? 200 : 0);
+                    for (const std::size_t at : {28u, 32u, 176u, 180u})
+                        pemo::SetI32(m_control.Span(), at, at == 28 ? 200 : 0);
             }
             continue;
         }
@@ -362,7 +367,8 @@ int dbs_load_position(const char* givenPath, int mode) {
         char buffer[260] = {};
         if (RtfQuery("gets/Profil2", buffer, sizeof buffer) > 0) context.globalDb = KVR_DB_Open(buffer, 2);
         if (context.globalDb < 0) {
-            PemoUserMessage("w Die globale Querschnittsdatenbank fehlt\nÜberprüfen Sie bitte Ihre Installation!");
+            PemoUserMessage(
+                "w Die globale Querschnittsdatenbank fehlt\nÜberprüfen Sie bitte Ihre Installation!");
             return -1;
         }
     }
@@ -383,7 +389,8 @@ int dbs_load_position(const char* givenPath, int mode) {
             if (dbs_read(0, nullptr, v.name) > v.newest) {
                 dbs_read(-2, nullptr, nullptr);
                 PemoUserMessage(
-                    "w Der Datensatz kann nicht geöffnet werden, da er mit\neiner neueren Version von ZV-PEMO "
+                    "w Der Datensatz kann nicht geöffnet werden, da er mit\neiner neueren Version von "
+                    "ZV-PEMO "
                     "erzeugt wurde.\nAktualisieren Sie daher bitte vorher Ihre Version.");
                 return -1;
             }
@@ -416,8 +423,14 @@ int dbs_load_position(const char* givenPath, int mode) {
     return db;
 }
 
-double dbs_file_version() { return PemoContext().fileVersion; }
+double dbs_file_version() {
+    return PemoContext().fileVersion;
+}
 
-const char* dbs_norm_name(int index) { return kNorms[std::clamp(index, 0, 3)].name; }
+const char* dbs_norm_name(int index) {
+    return kNorms[std::clamp(index, 0, 3)].name;
+}
 
-int dbs_norm_value(int index) { return index < 0 ? 4 : kNorms[std::min(index, 3)].number; }
+int dbs_norm_value(int index) {
+    return index < 0 ? 4 : kNorms[std::min(index, 3)].number;
+}

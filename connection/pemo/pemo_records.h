@@ -48,13 +48,17 @@ struct SPemoChapterDef {
     int ndif;
 };
 inline constexpr SPemoChapterDef kPemoChapters[] = {
-    {kPemo, "PEMO", 3, 288, 10, 10},     {kKosy, "KOSY", 2, 104, 100, 100},  {kGele, "GELE", 2, 112, 100, 100},
-    {kMate, "MATE", 3, 168, 100, 100},   {kQuer, "QUER", 3, 304, 100, 100},  {kKnot, "KNOT", 3, 120, 100, 100},
-    {kKopp, "KOPP", 3, 184, 100, 100},   {kDozo, "DOZO", 3, 200, 100, 100},  {kLast, "LAST", 2, 136, 100, 100},
-    {kKoll, "KOLL", 2, 4016, 100, 100},  {kStlb, "STLB", 2, 160, 100, 100},  {kStnb, "STNB", 2, 160, 100, 100},
-    {kDyna, "DYNA", 2, 128, 100, 100},   {kEvlb, "EVLB", 2, 224, 1000, 1000}, {kEvn1, "EVN1", 2, 224, 1000, 1000},
-    {kEvnb, "EVNB", 2, 224, 1000, 1000}, {kEvdb, "EVDB", 2, 224, 1000, 1000}, {kView, "VIEW", 2, 88, 100, 100},
-    {kAgrp, "AGRP", 2, 24, 100, 100},    {kDoku, "DOKU", 2, 256, 100, 100},  {kList, "LIST", 2, 208, 100, 100},
+    {kPemo, "PEMO", 3, 288, 10, 10},     {kKosy, "KOSY", 2, 104, 100, 100},
+    {kGele, "GELE", 2, 112, 100, 100},   {kMate, "MATE", 3, 168, 100, 100},
+    {kQuer, "QUER", 3, 304, 100, 100},   {kKnot, "KNOT", 3, 120, 100, 100},
+    {kKopp, "KOPP", 3, 184, 100, 100},   {kDozo, "DOZO", 3, 200, 100, 100},
+    {kLast, "LAST", 2, 136, 100, 100},   {kKoll, "KOLL", 2, 4016, 100, 100},
+    {kStlb, "STLB", 2, 160, 100, 100},   {kStnb, "STNB", 2, 160, 100, 100},
+    {kDyna, "DYNA", 2, 128, 100, 100},   {kEvlb, "EVLB", 2, 224, 1000, 1000},
+    {kEvn1, "EVN1", 2, 224, 1000, 1000}, {kEvnb, "EVNB", 2, 224, 1000, 1000},
+    {kEvdb, "EVDB", 2, 224, 1000, 1000}, {kView, "VIEW", 2, 88, 100, 100},
+    {kAgrp, "AGRP", 2, 24, 100, 100},    {kDoku, "DOKU", 2, 256, 100, 100},
+    {kList, "LIST", 2, 208, 100, 100},
 };
 
 template <int Chapter, std::size_t Length>
@@ -239,7 +243,9 @@ struct SPemoDozo : TPemoRecord<kDozo, 200> {
         const std::int32_t n = SectionCount();
         return n < 0 ? 0 : n > kMaxSections ? kMaxSections : static_cast<int>(n);
     }
-    std::int32_t Section(int k) const { return k >= 0 && k < kMaxSections ? pemo::I32(bytes, 24 + 4 * k) : 0; }
+    std::int32_t Section(int k) const {
+        return k >= 0 && k < kMaxSections ? pemo::I32(bytes, 24 + 4 * k) : 0;
+    }
     void SetSections(std::initializer_list<std::int32_t> sections) {
         int k = 0;
         for (const std::int32_t s : sections)

@@ -17,7 +17,9 @@ namespace {
 // beyond this is refused rather than allocated.
 constexpr std::int64_t kMaxSlots = 50'000'000;
 
-std::vector<SPemoChapter>& Table() { return PemoContext().chapters; }
+std::vector<SPemoChapter>& Table() {
+    return PemoContext().chapters;
+}
 
 SPemoChapter* Valid(int ic1) {
     auto& table = Table();
@@ -68,7 +70,10 @@ std::vector<SKey> ParseKeys(const char* text) {
                 for (long i = 0; i < size && i < 1L << 30 && keys.size() < kMaxKeys; ++i)
                     keys.push_back({EKeyKind::Char, off + static_cast<int>(i)});
             } else if (kind == 'i' && (size == 1 || size == 2 || size == 4)) {
-                keys.push_back({size == 1 ? EKeyKind::Int1 : size == 2 ? EKeyKind::Int2 : EKeyKind::Int4, off});
+                keys.push_back({size == 1   ? EKeyKind::Int1
+                                : size == 2 ? EKeyKind::Int2
+                                            : EKeyKind::Int4,
+                                off});
             } else if (kind == 'r' && (size == 4 || size == 8)) {
                 keys.push_back({size == 4 ? EKeyKind::Real4 : EKeyKind::Real8, off});
             }
@@ -293,8 +298,8 @@ int dbm_dump(std::ostream& out) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         const SPemoChapter& c = table[i];
         if (c.mrec == 0) continue;
-        out << Format(" %5i %5i %5i %5i %5i %5i %5i  %s\n", static_cast<int>(i + 1), c.mrec, c.nrec, c.lrec, c.iver,
-                      c.ndif, c.nsrt, c.name);
+        out << Format(" %5i %5i %5i %5i %5i %5i %5i  %s\n", static_cast<int>(i + 1), c.mrec, c.nrec, c.lrec,
+                      c.iver, c.ndif, c.nsrt, c.name);
     }
     for (std::size_t i = 0; i < table.size(); ++i) {
         const SPemoChapter& c = table[i];
@@ -302,8 +307,9 @@ int dbm_dump(std::ostream& out) {
         out << "\n\n  chap  irec  ptr[irec]\n";
         for (std::int32_t s = 0; s < c.mrec; ++s)
             if (c.slots[s])
-                out << Format(" %5i %5i %10llu\n", static_cast<int>(i + 1), s + 1,
-                              static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(c.slots[s].get())));
+                out << Format(
+                    " %5i %5i %10llu\n", static_cast<int>(i + 1), s + 1,
+                    static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(c.slots[s].get())));
     }
     return 0;
 }

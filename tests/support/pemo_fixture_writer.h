@@ -40,9 +40,15 @@ class PemoFixtureRecord {
 public:
     explicit PemoFixtureRecord(std::size_t length) : bytes(length, 0) {}
 
-    PemoFixtureRecord& I32(std::string_view name, std::size_t at, std::int32_t v) { return Put(name, at, v, 'i'); }
-    PemoFixtureRecord& I16(std::string_view name, std::size_t at, std::int16_t v) { return Put(name, at, v, 'i'); }
-    PemoFixtureRecord& U8(std::string_view name, std::size_t at, std::uint8_t v) { return Put(name, at, v, 'i'); }
+    PemoFixtureRecord& I32(std::string_view name, std::size_t at, std::int32_t v) {
+        return Put(name, at, v, 'i');
+    }
+    PemoFixtureRecord& I16(std::string_view name, std::size_t at, std::int16_t v) {
+        return Put(name, at, v, 'i');
+    }
+    PemoFixtureRecord& U8(std::string_view name, std::size_t at, std::uint8_t v) {
+        return Put(name, at, v, 'i');
+    }
     PemoFixtureRecord& F32(std::string_view name, std::size_t at, float v) { return Put(name, at, v, 'f'); }
     PemoFixtureRecord& F64(std::string_view name, std::size_t at, double v) { return Put(name, at, v, 'd'); }
     // A text of raw bytes (Windows-1252), NUL-terminated within `size` bytes.
@@ -134,7 +140,8 @@ public:
                 const auto& r = c.records[k];
                 std::memcpy(file.data() + data, r.bytes.data(), r.bytes.size());
                 for (const auto& f : r.fields)
-                    m_fields.push_back({c.name + "[" + std::to_string(k) + "]." + f.name, data + f.offset, f.size, f.kind});
+                    m_fields.push_back(
+                        {c.name + "[" + std::to_string(k) + "]." + f.name, data + f.offset, f.size, f.kind});
                 data += r.bytes.size();
             }
         }
@@ -203,7 +210,8 @@ public:
                 const std::int32_t after = k + 1 < c.records.size() ? recordPage + 1 : first;
                 Field(file, "page[" + std::to_string(recordPage) + "].next", rat, after, 'i');
                 const auto& r = c.records[k];
-                std::memcpy(file.data() + rat + 8, r.bytes.data(), std::min<std::size_t>(r.bytes.size(), 264));
+                std::memcpy(file.data() + rat + 8, r.bytes.data(),
+                            std::min<std::size_t>(r.bytes.size(), 264));
                 const std::string prefix = c.name + "[" + std::to_string(k) + "].";
                 bool versionSet = false;
                 for (const auto& f : r.fields) {

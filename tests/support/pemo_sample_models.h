@@ -52,7 +52,8 @@ inline void Material(PemoDirectoryFile& file, int number, int code, const char* 
         .I32("class", 160, serviceClass);
 }
 
-inline void Section(PemoDirectoryFile& file, int number, int material, const char* profile, double b, double h) {
+inline void Section(PemoDirectoryFile& file, int number, int material, const char* profile, double b,
+                    double h) {
     file.Record("QUER", 3, 304)
         .I32("number", 0, number)
         .I32("kind", 4, 1)
@@ -105,7 +106,12 @@ inline PemoDirectoryFile SmallFrame() {
     LoadCase(file, 2, "Schnee", 2);
     for (int member = 1; member <= 3; ++member)
         for (int lc = 1; lc <= 2; ++lc) Result(file, "EVLB", lc, member, member * 10.0 + lc);
-    file.Record("LIST", 2, 208).I32("step", 8, 5).I32("scale", 20, 3).F64("a", 24, 1.0).F64("b", 32, 1.0).F64("c", 40, 8.0);
+    file.Record("LIST", 2, 208)
+        .I32("step", 8, 5)
+        .I32("scale", 20, 3)
+        .F64("a", 24, 1.0)
+        .F64("b", 32, 1.0)
+        .F64("c", 40, 8.0);
     return file;
 }
 
@@ -126,7 +132,12 @@ inline PemoPagedFile SmallFrameOld(double programVersion = 10.5) {
         .I16("i244", 244, 4);
     file.Record("KNOT", 88).I32("number", 0, 1).F32("x", 12, 0.0f).F32("y", 16, 0.0f).F32("z", 20, 0.0f);
     file.Record("KNOT", 88).I32("number", 0, 2).F32("x", 12, 4.0f).F32("y", 16, 0.0f).F32("z", 20, -2.5f);
-    file.Record("DOZO", 256).I32("number", 0, 1).I32("start", 4, 1).I32("end", 8, 2).I32("count", 20, 1).I32("section", 28, 2);
+    file.Record("DOZO", 256)
+        .I32("number", 0, 1)
+        .I32("start", 4, 1)
+        .I32("end", 8, 2)
+        .I32("count", 20, 1)
+        .I32("section", 28, 2);
     file.Record("LAST", 160).I32("case", 0, 1).I32("kind", 8, 1).I32("target", 16, 2).F32("v0", 20, 2.5f);
     file.Record("KOLL", 12).I32("row", 0, 1).I32("column", 4, 1).F32("factor", 8, 1.35f);
     file.Record("STEU", 256).I32("number", 0, 1).Text("text", 236, 20, "Eigenlast");

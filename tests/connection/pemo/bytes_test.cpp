@@ -36,7 +36,9 @@ TEST(PemoBytes, Windows1252AndUtf8) {
         const char* utf8;
     };
     const Case cases[] = {
-        {"St\xFC" "tze", "Stütze"},
+        {"St\xFC"
+         "tze",
+         "Stütze"},
         {"\x80 100", "€ 100"},
         {"\x9C\x8A", "œŠ"},
         {"a\xDF", "aß"},
@@ -48,5 +50,7 @@ TEST(PemoBytes, Windows1252AndUtf8) {
     }
     EXPECT_EQ(pemo::Cp1252ToUtf8("\x81"), "\xEF\xBF\xBD");  // no character in Windows-1252
     EXPECT_EQ(pemo::Utf8ToCp1252("π≠"), "??");
-    EXPECT_EQ(pemo::Utf8ToCp1252("\xFF" "a"), "?a");  // not UTF-8
+    EXPECT_EQ(pemo::Utf8ToCp1252("\xFF"
+                                 "a"),
+              "?a");  // not UTF-8
 }

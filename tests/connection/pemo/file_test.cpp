@@ -19,7 +19,9 @@ namespace {
 
 class PemoFile : public PemoTest {
 protected:
-    std::string Write(const std::string& name, const std::string& bytes) { return TempDir::WriteAt(Path(name), bytes); }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        return TempDir::WriteAt(Path(name), bytes);
+    }
 };
 
 std::int32_t I32At(const std::string& file, std::size_t at) {
@@ -59,7 +61,8 @@ TEST_F(PemoFile, WritesTheDirectoryAndTheRecordsInChapterOrder) {
         const char* name;
         int nrec, offset, lrec, iver;
     };
-    const Entry entries[] = {{"PEMO", 1, 128, 288, 3}, {"KNOT", 3, 128 + 288, 120, 3}, {"DOZO", 2, 128 + 288 + 360, 200, 3}};
+    const Entry entries[] = {
+        {"PEMO", 1, 128, 288, 3}, {"KNOT", 3, 128 + 288, 120, 3}, {"DOZO", 2, 128 + 288 + 360, 200, 3}};
     for (std::size_t j = 0; j < 3; ++j) {
         const std::size_t at = 32 + 32 * j;
         SCOPED_TRACE(entries[j].name);
@@ -146,11 +149,14 @@ TEST_F(PemoFile, RefusesWhatIsNoModelFile) {
         const char* message;
     };
     const Case cases[] = {
-        {"magic with NUL", std::string("ZV-PEMO\0", 8) + std::string(300, '\0'), "FEHLER: keine PEMO-Datenbank!"},
+        {"magic with NUL", std::string("ZV-PEMO\0", 8) + std::string(300, '\0'),
+         "FEHLER: keine PEMO-Datenbank!"},
         {"empty", "", "FEHLER: keine PEMO-Datenbank!"},
         {"text", "hello", "FEHLER: keine PEMO-Datenbank!"},
-        {"ISAM without PEMO", std::string("\0\0\0\0ISAM", 8) + std::string(600, '\0'), "FEHLER: keine PEMO-Datenbank!"},
-        {"magic alone", "ZV-PEMO ", "FEHLER: PEMO-Datenbank ist beschädigt!\nDer Kopf der Datei ist unvollständig."},
+        {"ISAM without PEMO", std::string("\0\0\0\0ISAM", 8) + std::string(600, '\0'),
+         "FEHLER: keine PEMO-Datenbank!"},
+        {"magic alone", "ZV-PEMO ",
+         "FEHLER: PEMO-Datenbank ist beschädigt!\nDer Kopf der Datei ist unvollständig."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,19 +233,25 @@ TEST_F(PemoFile, RefusesDamagedDirectories) {
         {"header.entries", -1, "Das Verzeichnis mit -1 Einträgen passt nicht in die Datei."},
         {"header.entries", 1'000'000, "Das Verzeichnis mit 1000000 Einträgen passt nicht in die Datei."},
         {"header.entries", INT32_MAX, "Das Verzeichnis mit 2147483647 Einträgen passt nicht in die Datei."},
-        {"dir[1].nrec", 3, "Kapitel KNOT: 3 Datensätze zu 120 Bytes ab Byte 384 liegen nicht in der Datei (624 Bytes)."},
+        {"dir[1].nrec", 3,
+         "Kapitel KNOT: 3 Datensätze zu 120 Bytes ab Byte 384 liegen nicht in der Datei (624 Bytes)."},
         {"dir[1].nrec", -2, "Kapitel KNOT: -2 Datensätze."},
         {"dir[1].nrec", INT32_MAX,
-         "Kapitel KNOT: 2147483647 Datensätze zu 120 Bytes ab Byte 384 liegen nicht in der Datei (624 Bytes)."},
+         "Kapitel KNOT: 2147483647 Datensätze zu 120 Bytes ab Byte 384 liegen nicht in der Datei (624 "
+         "Bytes)."},
         {"dir[1].lrec", 0, "Kapitel KNOT: Datensatzlänge 0."},
         {"dir[1].lrec", -120, "Kapitel KNOT: Datensatzlänge -120."},
         {"dir[1].lrec", INT32_MAX,
          "Kapitel KNOT: 2 Datensätze zu 2147483647 Bytes ab Byte 384 liegen nicht in der Datei (624 Bytes)."},
-        {"dir[1].offset", 505, "Kapitel KNOT: 2 Datensätze zu 120 Bytes ab Byte 505 liegen nicht in der Datei (624 Bytes)."},
-        {"dir[1].offset", 8, "Kapitel KNOT: 2 Datensätze zu 120 Bytes ab Byte 8 liegen nicht in der Datei (624 Bytes)."},
-        {"dir[0].offset", -1, "Kapitel PEMO: 1 Datensätze zu 288 Bytes ab Byte -1 liegen nicht in der Datei (624 Bytes)."},
+        {"dir[1].offset", 505,
+         "Kapitel KNOT: 2 Datensätze zu 120 Bytes ab Byte 505 liegen nicht in der Datei (624 Bytes)."},
+        {"dir[1].offset", 8,
+         "Kapitel KNOT: 2 Datensätze zu 120 Bytes ab Byte 8 liegen nicht in der Datei (624 Bytes)."},
+        {"dir[0].offset", -1,
+         "Kapitel PEMO: 1 Datensätze zu 288 Bytes ab Byte -1 liegen nicht in der Datei (624 Bytes)."},
         {"dir[0].offset", INT32_MIN,
-         "Kapitel PEMO: 1 Datensätze zu 288 Bytes ab Byte -2147483648 liegen nicht in der Datei (624 Bytes)."},
+         "Kapitel PEMO: 1 Datensätze zu 288 Bytes ab Byte -2147483648 liegen nicht in der Datei (624 "
+         "Bytes)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = " + std::to_string(c.value));
@@ -270,7 +282,8 @@ TEST_F(PemoFile, RefusesPageRingsThatDoNotClose) {
         {"page[3].next", 3, "Verzeichnis: Der Seitenring schließt sich nicht."},
         {"page[3].next", 99, "Verzeichnis: Seite 99 liegt nicht in der Datei."},
         {"page[3].next", -5, "Verzeichnis: Seite -5 liegt nicht in der Datei."},
-        {"page[2].next", 1, "Kapitel PEMO: Seite 0 liegt nicht in der Datei."},  // the header page as a chapter
+        {"page[2].next", 1,
+         "Kapitel PEMO: Seite 0 liegt nicht in der Datei."},  // the header page as a chapter
         {"page[3].first", 7, "Kapitel KNOT: Seite 7 liegt nicht in der Datei."},
         {"page[3].first", INT32_MIN, "Kapitel KNOT: Seite -2147483648 liegt nicht in der Datei."},
         {"page[6].next", 6, "Kapitel KNOT: Der Seitenring schließt sich nicht."},

@@ -108,8 +108,8 @@ TEST_F(PemoStore, DeleteAnswersTheCount) {
     dbm_put(2, 1, RecordWith(104, 1).data());
     dbm_put(2, 2, RecordWith(104, 2).data());
     EXPECT_EQ(dbm_del(2, 1), 1);
-    EXPECT_EQ(dbm_del(2, 1), 1);   // already empty
-    EXPECT_EQ(dbm_del(2, 999), 1); // beyond the slots
+    EXPECT_EQ(dbm_del(2, 1), 1);    // already empty
+    EXPECT_EQ(dbm_del(2, 999), 1);  // beyond the slots
     EXPECT_EQ(dbm_del(2, 0), 1);
     EXPECT_EQ(dbm_del(12, 1), 0);  // no chapter
 }
@@ -156,7 +156,8 @@ TEST_F(PemoStore, KeySortOrdersByEveryComponent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         dbm_define(8, 3, 200, 0, 0, "DOZO");
-        for (int i = 0; i < 4; ++i) dbm_put(8, i + 1, RecordWith(200, values[i].first, values[i].second).data());
+        for (int i = 0; i < 4; ++i)
+            dbm_put(8, i + 1, RecordWith(200, values[i].first, values[i].second).data());
         ASSERT_EQ(dbm_sort(8, c.keys), 8);
         std::vector<int> order;
         for (int p = 1; p <= 4; ++p) order.push_back(dbm_sget(8, p, nullptr));
@@ -187,7 +188,8 @@ TEST_F(PemoStore, OneRecordStaysInSlotOrder) {
 TEST_F(PemoStore, PermMovesRecordsIntoSortedSlots) {
     dbm_define(8, 3, 200, 0, 0, "DOZO");
     EXPECT_EQ(dbm_sort(8, "perm"), 0);  // never sorted
-    for (const auto& [slot, key] : {std::pair{2, 30}, {5, 10}, {9, 20}}) dbm_put(8, slot, RecordWith(200, key).data());
+    for (const auto& [slot, key] : {std::pair{2, 30}, {5, 10}, {9, 20}})
+        dbm_put(8, slot, RecordWith(200, key).data());
     ASSERT_EQ(dbm_sort(8, "i4:0"), 8);
     ASSERT_EQ(dbm_sort(8, "perm"), 8);
     EXPECT_EQ(dbm_mrec(8), 3);
@@ -229,10 +231,12 @@ TEST_F(PemoStore, DumpListsChaptersAndRecords) {
     std::ostringstream out;
     EXPECT_EQ(dbm_dump(out), 0);
     const std::string text = out.str();
-    EXPECT_EQ(text.rfind("  chap  mrec  nrec  lrec  iver  ndif  nsrt  name\n"
-                         "     2    10     1   104     2    10     0  KOSY\n\n\n  chap  irec  ptr[irec]\n     2     4 ",
-                         0),
-              0u)
+    EXPECT_EQ(
+        text.rfind(
+            "  chap  mrec  nrec  lrec  iver  ndif  nsrt  name\n"
+            "     2    10     1   104     2    10     0  KOSY\n\n\n  chap  irec  ptr[irec]\n     2     4 ",
+            0),
+        0u)
         << text;
 }
 
