@@ -12,7 +12,9 @@
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_store.h"
 #include "tests/connection/pemo/pemo_test_env.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/pemo_fixture_writer.h"
+#include "tests/support/pemo_sample_models.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -393,4 +395,22 @@ TEST_F(PemoFile, RecordWritersFillTheirFields) {
     SPemoKosy ks;
     ks.Load(2);
     EXPECT_EQ(ks.Angle(2), 30.0);
+}
+
+// The fixture files (seeds of the fuzz targets) are what the fixture writer makes.
+TEST_F(PemoFile, FixtureFilesAreTheWritersBytes) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"small_frame.pem", pemo_samples::SmallFrame().Bytes()},
+        {"small_frame_old.pem", pemo_samples::SmallFrameOld().Bytes()},
+        {"row_of_members.pem", pemo_samples::LargeModel(6, 7, 2).Bytes()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(TempDir::Read(SourcePath(std::string("tests/fixtures/pemo/") + c.file)), c.bytes);
+        EXPECT_GE(dbs_load_position(SourcePath(std::string("tests/fixtures/pemo/") + c.file).c_str(), 0), 0);
+    }
 }

@@ -64,7 +64,8 @@ std::vector<unsigned char> RecordOf(int ic1, int irec) {
 std::vector<std::vector<unsigned char>> Shape() {
     std::vector<std::vector<unsigned char>> all;
     for (int c = 1; c <= 21; ++c) {
-        all.push_back({static_cast<unsigned char>(dbm_nrec(c) & 0xFF), static_cast<unsigned char>(dbm_mrec(c) & 0xFF)});
+        all.push_back(
+            {static_cast<unsigned char>(dbm_nrec(c) & 0xFF), static_cast<unsigned char>(dbm_mrec(c) & 0xFF)});
         all.push_back(RecordOf(c, 1));
     }
     return all;
@@ -119,7 +120,8 @@ TEST_F(PemoLoader, ReadingWritesNothing) {
     const PemoDirectoryFile file = pemo_samples::SmallFrame();
     const std::string path = Path("w.pem");
     file.Write(path);
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(5));
+    std::filesystem::last_write_time(path,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(5));
     const auto before = std::filesystem::last_write_time(path);
     ASSERT_GE(dbs_load_position(path.c_str(), 0), 0);
     ASSERT_GE(dbs_load_position(path.c_str(), 0), 0);
@@ -161,9 +163,9 @@ TEST_F(PemoLoader, NewerChaptersAreRefusedAndTheModelStays) {
         bool refused;
     };
     const Case cases[] = {
-        {"QUER", 4, 304, true}, {"QUER", 3, 304, false}, {"EVNB", 3, 224, true}, {"EVNB", 2, 224, false},
-        {"KOSY", 3, 104, true}, {"PEMO", 4, 288, true},  {"LIST", 3, 208, true}, {"KOLL", 3, 4016, true},
-        {"STEU", 9, 256, false},  // no chapter of the check
+        {"QUER", 4, 304, true},  {"QUER", 3, 304, false}, {"EVNB", 3, 224, true},
+        {"EVNB", 2, 224, false}, {"KOSY", 3, 104, true},  {"PEMO", 4, 288, true},
+        {"LIST", 3, 208, true},  {"KOLL", 3, 4016, true}, {"STEU", 9, 256, false},  // no chapter of the check
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chapter) + " " + std::to_string(c.version));
@@ -187,7 +189,8 @@ TEST_F(PemoLoader, NewerChaptersAreRefusedAndTheModelStays) {
 TEST_F(PemoLoader, WithoutTheGlobalDatabaseNothingIsLoaded) {
     std::filesystem::remove(std::string(std::getenv("ZEV_INSTALL_DIR")) + "/profil.kvw");
     EXPECT_EQ(Load(pemo_samples::SmallFrame()), -1);
-    EXPECT_EQ(TakeMessage(), "Die globale Querschnittsdatenbank fehlt\nÜberprüfen Sie bitte Ihre Installation!");
+    EXPECT_EQ(TakeMessage(),
+              "Die globale Querschnittsdatenbank fehlt\nÜberprüfen Sie bitte Ihre Installation!");
     EXPECT_EQ(dbm_nrec(kKnot), 0);
 }
 
@@ -225,7 +228,8 @@ TEST_F(PemoLoader, DefaultRecordsOfAnEmptyModel) {
         double a1, a2, a3;
     };
     for (const Case& c : {Case{1, "Vorschau", 120, -20, -10}, Case{2, "Ansicht 1", 90, -90, 0},
-                          Case{8, "Ansicht 7", 120, -20, -10}, Case{30, "Ansicht 29", 90, -90, 0}, Case{3, "Ansicht 2", -90, 90, 180}}) {
+                          Case{8, "Ansicht 7", 120, -20, -10}, Case{30, "Ansicht 29", 90, -90, 0},
+                          Case{3, "Ansicht 2", -90, 90, 180}}) {
         ASSERT_TRUE(view.Load(c.record));
         EXPECT_EQ(view.Name(), c.name);
         EXPECT_EQ(view.Angle(0), c.a1);
@@ -272,13 +276,13 @@ TEST_F(PemoLoader, ListValuesAreBounded) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {"step -30", 8, false, -30, 1},   {"step -7", 8, false, -7, 7},
-        {"step 0", 8, false, 0, 1},       {"step 25", 8, false, 25, 25},
-        {"step min", 8, false, INT32_MIN, 1},
-        {"scale 0", 20, false, 0, 1},     {"scale -4", 20, false, -4, -4},
-        {"200 is 0", 200, false, 0, -1},  {"f24 0.05", 24, true, 0.05, 0.1},
-        {"f32 -3", 32, true, -3, 0.1},    {"f32 0.2", 32, true, 0.2, 0.2},
-        {"f40 0.5", 40, true, 0.5, 1.0},  {"f40 NaN", 40, true, nan, nan},
+        {"step -30", 8, false, -30, 1},       {"step -7", 8, false, -7, 7},
+        {"step 0", 8, false, 0, 1},           {"step 25", 8, false, 25, 25},
+        {"step min", 8, false, INT32_MIN, 1}, {"scale 0", 20, false, 0, 1},
+        {"scale -4", 20, false, -4, -4},      {"200 is 0", 200, false, 0, -1},
+        {"f24 0.05", 24, true, 0.05, 0.1},    {"f32 -3", 32, true, -3, 0.1},
+        {"f32 0.2", 32, true, 0.2, 0.2},      {"f40 0.5", 40, true, 0.5, 1.0},
+        {"f40 NaN", 40, true, nan, nan},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -303,7 +307,8 @@ TEST_F(PemoLoader, ListValuesAreBounded) {
 
 TEST_F(PemoLoader, ViewsOfTheFileReplaceTheFirstDefaults) {
     PemoDirectoryFile f;
-    for (const char* name : {"A", "B", "C"}) f.Record("VIEW", 2, 88).Text("name", 0, 16, name).F64("a", 16, 5.0);
+    for (const char* name : {"A", "B", "C"})
+        f.Record("VIEW", 2, 88).Text("name", 0, 16, name).F64("a", 16, 5.0);
     ASSERT_GE(Load(f), 0);
     SPemoView v;
     ASSERT_TRUE(v.Load(3));
@@ -331,7 +336,8 @@ TEST_F(PemoLoader, ResultGroupsAreCounted) {
     for (const char* chapter : {"EVNB", "EVN1"}) {
         SCOPED_TRACE(chapter);
         PemoDirectoryFile f;
-        for (const Row& r : rows) f.Record(chapter, 2, 224).I32("c4", 4, r.c4).I32("c8", 8, r.c8).I32("c12", 12, r.c12);
+        for (const Row& r : rows)
+            f.Record(chapter, 2, 224).I32("c4", 4, r.c4).I32("c8", 8, r.c8).I32("c12", 12, r.c12);
         ASSERT_GE(Load(f), 0);
         SPemoControl c;
         c.Load(1);
@@ -450,7 +456,9 @@ TEST_F(PemoLoader, FixUpsOfOldFilesAtTheirVersions) {
     const auto dozo = [](PemoPagedFile& f) {
         f.Record("DOZO", 256).I32("number", 0, 1).Bytes("b232", 232, "0123456789abcdef");
     };
-    const auto steu = [](PemoPagedFile& f) { f.Record("STEU", 256).I32("number", 0, 1).Text("text", 236, 20, "LF 1"); };
+    const auto steu = [](PemoPagedFile& f) {
+        f.Record("STEU", 256).I32("number", 0, 1).Text("text", 236, 20, "LF 1");
+    };
     const auto quer36 = [](int expected) {
         return [expected] {
             const auto q = RecordOf(kQuer, 1);
@@ -459,20 +467,24 @@ TEST_F(PemoLoader, FixUpsOfOldFilesAtTheirVersions) {
             EXPECT_EQ(pemo::I32(q, 208), expected == 300 ? 0 : 5);
         };
     };
-    const auto quer244 = [](int expected) { return [expected] { EXPECT_EQ(pemo::I32(RecordOf(kQuer, 1), 16), expected); }; };
+    const auto quer244 = [](int expected) {
+        return [expected] { EXPECT_EQ(pemo::I32(RecordOf(kQuer, 1), 16), expected); };
+    };
     const auto kopp20 = [](double expected) {
         return [expected] { EXPECT_EQ(pemo::F64(RecordOf(kKopp, 1), 24), expected); };
     };
     const auto kopp144 = [](const char* expected) {
         return [expected] {
             const auto k = RecordOf(kKopp, 1);
-            EXPECT_EQ(std::string(reinterpret_cast<const char*>(k.data()) + 128, 16), std::string(expected, 16));
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(k.data()) + 128, 16),
+                      std::string(expected, 16));
         };
     };
     const auto dozo232 = [](const char* expected) {
         return [expected] {
             const auto d = RecordOf(kDozo, 1);
-            EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.data()) + 144, 16), std::string(expected, 16));
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.data()) + 144, 16),
+                      std::string(expected, 16));
         };
     };
     const auto steuText = [](const char* expected) {
@@ -484,18 +496,12 @@ TEST_F(PemoLoader, FixUpsOfOldFilesAtTheirVersions) {
     };
     const char zeros[17] = {};
     const Case cases[] = {
-        {"QUER 10.03", 10.03, quer, quer36(300)},
-        {"QUER 10.04", 10.04, quer, quer36(3)},
-        {"QUER 10.2", 10.2, quer, quer244(0)},
-        {"QUER 10.21", 10.21, quer, quer244(4)},
-        {"KOPP 10.0", 10.0, kopp, kopp20(0.5)},
-        {"KOPP 10.01", 10.01, kopp, kopp20(2.0)},
-        {"KOPP 10.5", 10.5, kopp, kopp144(zeros)},
-        {"KOPP 10.51", 10.51, kopp, kopp144("fedcba9876543210")},
-        {"DOZO 10.35", 10.35, dozo, dozo232(zeros)},
-        {"DOZO 10.36", 10.36, dozo, dozo232("fedcba9876543210")},
-        {"STEU 9.8", 9.8, steu, steuText("")},
-        {"STEU 9.81", 9.81, steu, steuText("LF 1")},
+        {"QUER 10.03", 10.03, quer, quer36(300)},    {"QUER 10.04", 10.04, quer, quer36(3)},
+        {"QUER 10.2", 10.2, quer, quer244(0)},       {"QUER 10.21", 10.21, quer, quer244(4)},
+        {"KOPP 10.0", 10.0, kopp, kopp20(0.5)},      {"KOPP 10.01", 10.01, kopp, kopp20(2.0)},
+        {"KOPP 10.5", 10.5, kopp, kopp144(zeros)},   {"KOPP 10.51", 10.51, kopp, kopp144("fedcba9876543210")},
+        {"DOZO 10.35", 10.35, dozo, dozo232(zeros)}, {"DOZO 10.36", 10.36, dozo, dozo232("fedcba9876543210")},
+        {"STEU 9.8", 9.8, steu, steuText("")},       {"STEU 9.81", 9.81, steu, steuText("LF 1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -516,7 +522,9 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
     };
     const Case cases[] = {
         {"KOSY 1",
-         [](PemoDirectoryFile& f) { f.Record("KOSY", 1, 136).I32("n", 0, 4).F32("a", 4, 10).F32("b", 8, 20).F32("c", 12, 30); },
+         [](PemoDirectoryFile& f) {
+             f.Record("KOSY", 1, 136).I32("n", 0, 4).F32("a", 4, 10).F32("b", 8, 20).F32("c", 12, 30);
+         },
          [] {
              SPemoKosy k;
              ASSERT_TRUE(k.Load(4));
@@ -525,7 +533,12 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
          }},
         {"GELE 1",
          [](PemoDirectoryFile& f) {
-             f.Record("GELE", 1, 196).I32("n", 0, 2).F32("v0", 4, -1.0f).F32("v5", 24, 0.5f).I32("c0", 172, 0x12345).I32("c5", 192, -1);
+             f.Record("GELE", 1, 196)
+                 .I32("n", 0, 2)
+                 .F32("v0", 4, -1.0f)
+                 .F32("v5", 24, 0.5f)
+                 .I32("c0", 172, 0x12345)
+                 .I32("c5", 192, -1);
          },
          [] {
              SPemoGele g;
@@ -537,7 +550,11 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
          }},
         {"MATE 2 timber",
          [](PemoDirectoryFile& f) {
-             f.Record("MATE", 2, 136).I32("n", 0, 3).Text("name", 4, 33, "Brettschichtholz GL24h").U8("letter", 37, 'H').Bytes("v", 88, "12345678");
+             f.Record("MATE", 2, 136)
+                 .I32("n", 0, 3)
+                 .Text("name", 4, 33, "Brettschichtholz GL24h")
+                 .U8("letter", 37, 'H')
+                 .Bytes("v", 88, "12345678");
          },
          [] {
              SPemoMate m;
@@ -549,7 +566,9 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
              EXPECT_EQ(pemo::F64(m.bytes, 120), 1.0);
          }},
         {"MATE 1 steel",
-         [](PemoDirectoryFile& f) { f.Record("MATE", 1, 136).I32("n", 0, 3).U8("letter", 37, 'S').U8("grade", 38, '2'); },
+         [](PemoDirectoryFile& f) {
+             f.Record("MATE", 1, 136).I32("n", 0, 3).U8("letter", 37, 'S').U8("grade", 38, '2');
+         },
          [] {
              SPemoMate m;
              ASSERT_TRUE(m.Load(3));
@@ -558,10 +577,14 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
              EXPECT_EQ(m.ServiceClass(), 0);
          }},
         {"MATE 1 steel 3",
-         [](PemoDirectoryFile& f) { f.Record("MATE", 1, 136).I32("n", 0, 3).U8("letter", 37, 'S').U8("grade", 38, '3'); },
+         [](PemoDirectoryFile& f) {
+             f.Record("MATE", 1, 136).I32("n", 0, 3).U8("letter", 37, 'S').U8("grade", 38, '3');
+         },
          [] { EXPECT_EQ(pemo::I32(RecordOf(kMate, 3), 4), 0); }},
         {"MATE 1 other",
-         [](PemoDirectoryFile& f) { f.Record("MATE", 1, 136).I32("n", 0, 3).U8("letter", 37, 'B').Bytes("v", 80, "xxxxxxxx"); },
+         [](PemoDirectoryFile& f) {
+             f.Record("MATE", 1, 136).I32("n", 0, 3).U8("letter", 37, 'B').Bytes("v", 80, "xxxxxxxx");
+         },
          [] {
              const auto m = RecordOf(kMate, 3);
              EXPECT_EQ(pemo::I32(m, 4), 0);
@@ -570,8 +593,15 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
         {"KNOT 2",
          [](PemoDirectoryFile& f) {
              f.Record("KNOT", 2, 80)
-                 .I32("n", 0, 5).I32("groups", 12, 3).F64("x", 16, 1.5).F64("z", 32, -2.0)
-                 .I32("i48", 48, 48).I32("i52", 52, 52).I32("i56", 56, 56).I32("i68", 68, 68).I32("i76", 76, 76);
+                 .I32("n", 0, 5)
+                 .I32("groups", 12, 3)
+                 .F64("x", 16, 1.5)
+                 .F64("z", 32, -2.0)
+                 .I32("i48", 48, 48)
+                 .I32("i52", 52, 52)
+                 .I32("i56", 56, 56)
+                 .I32("i68", 68, 68)
+                 .I32("i76", 76, 76);
          },
          [] {
              SPemoKnot k;
@@ -589,8 +619,15 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
          }},
         {"KOPP 2",
          [](PemoDirectoryFile& f) {
-             f.Record("KOPP", 2, 144).I32("n", 0, 6).I32("a", 4, 1).I32("b", 8, 2).I32("i20", 20, 99).I32("i112", 112, 7)
-                 .I32("i116", 116, 8).I32("i120", 120, 9).Text("t", 124, 20, "Kopplung \xE4 lang 123");
+             f.Record("KOPP", 2, 144)
+                 .I32("n", 0, 6)
+                 .I32("a", 4, 1)
+                 .I32("b", 8, 2)
+                 .I32("i20", 20, 99)
+                 .I32("i112", 112, 7)
+                 .I32("i116", 116, 8)
+                 .I32("i120", 120, 9)
+                 .Text("t", 124, 20, "Kopplung \xE4 lang 123");
          },
          [] {
              const auto k = RecordOf(kKopp, 6);
@@ -604,8 +641,17 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
          }},
         {"DOZO 2",
          [](PemoDirectoryFile& f) {
-             f.Record("DOZO", 2, 256).I32("n", 0, 8).I32("s", 4, 1).I32("e", 8, 2).I32("groups", 20, 5).I32("i24", 24, 24)
-                 .I32("count", 44, 12).I32("q0", 48, 3).I32("i208", 208, 208).F64("angle", 216, 0.5).I32("i36", 36, 36)
+             f.Record("DOZO", 2, 256)
+                 .I32("n", 0, 8)
+                 .I32("s", 4, 1)
+                 .I32("e", 8, 2)
+                 .I32("groups", 20, 5)
+                 .I32("i24", 24, 24)
+                 .I32("count", 44, 12)
+                 .I32("q0", 48, 3)
+                 .I32("i208", 208, 208)
+                 .F64("angle", 216, 0.5)
+                 .I32("i36", 36, 36)
                  .Text("name", 240, 16, "Pfette");
          },
          [] {
@@ -623,7 +669,11 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
          }},
         {"DOZO 1 count",
          [](PemoDirectoryFile& f) {
-             f.Record("DOZO", 1, 256).I32("n", 0, 1).I32("count", 20, 12).I32("q0", 28, 4).I32("groups", 24, 1);
+             f.Record("DOZO", 1, 256)
+                 .I32("n", 0, 1)
+                 .I32("count", 20, 12)
+                 .I32("q0", 28, 4)
+                 .I32("groups", 24, 1);
              f.Record("DOZO", 1, 256).I32("n", 0, 2).I32("count", 20, -3);
              f.Record("DOZO", 1, 256).I32("n", 0, 3).I32("count", 20, 7);
          },
@@ -641,7 +691,12 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
          }},
         {"LAST 1",
          [](PemoDirectoryFile& f) {
-             f.Record("LAST", 1, 160).I32("case", 0, 3).I32("i4", 4, 4).I32("kind", 8, 2).I32("i12", 12, 12).I32("target", 16, 6)
+             f.Record("LAST", 1, 160)
+                 .I32("case", 0, 3)
+                 .I32("i4", 4, 4)
+                 .I32("kind", 8, 2)
+                 .I32("i12", 12, 12)
+                 .I32("target", 16, 6)
                  .F32("v4", 36, 7.5f);
          },
          [] {
@@ -656,7 +711,12 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
          }},
         {"QUER 2 of a directory file: no fix-up",
          [](PemoDirectoryFile& f) {
-             f.Record("QUER", 2, 248).I32("n", 0, 9).I32("type", 36, 3).I32("i132", 132, 5).I16("i244", 244, 4).F32("f184", 184, 2.5f)
+             f.Record("QUER", 2, 248)
+                 .I32("n", 0, 9)
+                 .I32("type", 36, 3)
+                 .I32("i132", 132, 5)
+                 .I16("i244", 244, 4)
+                 .F32("f184", 184, 2.5f)
                  .I32("i240", 240, 17);
          },
          [] {
@@ -688,7 +748,8 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
 
 TEST_F(PemoLoader, CombinationRowsAndItems) {
     PemoDirectoryFile rows;
-    for (const int row : {1, 3, 1001, 1002, 0, -5}) rows.Record("KOLL", 2, 4016).I32("mark", 0, row).F64("f1", 16, row * 1.0);
+    for (const int row : {1, 3, 1001, 1002, 0, -5})
+        rows.Record("KOLL", 2, 4016).I32("mark", 0, row).F64("f1", 16, row * 1.0);
     koll_set(7, 1, 9.0);  // gone with the load
     ASSERT_GE(Load(rows), 0);
     EXPECT_EQ(koll_get(0, 1, nullptr), 1.0);
@@ -701,7 +762,8 @@ TEST_F(PemoLoader, CombinationRowsAndItems) {
         int row, column;
         float value;
     };
-    for (const Item& i : {Item{0, 0, 1.0f}, Item{1000, 499, 2.0f}, Item{1001, 1, 3.0f}, Item{5, 500, 4.0f}, Item{-1, 1, 5.0f}})
+    for (const Item& i : {Item{0, 0, 1.0f}, Item{1000, 499, 2.0f}, Item{1001, 1, 3.0f}, Item{5, 500, 4.0f},
+                          Item{-1, 1, 5.0f}})
         items.Record("KOLL", 1, 12).I32("row", 0, i.row).I32("column", 4, i.column).F32("value", 8, i.value);
     ASSERT_GE(Load(items), 0);
     EXPECT_EQ(koll_get(0, 0, nullptr), 1.0);
@@ -807,8 +869,11 @@ TEST_F(PemoLoader, EveryFieldSetHostile) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Hostile values[] = {
-        {"zero", 0, 0.0},   {"minus one", -1, -1.0}, {"min", INT32_MIN, -1e308},
-        {"max", INT32_MAX, nan}, {"big", 1 << 24, std::numeric_limits<double>::infinity()},
+        {"zero", 0, 0.0},
+        {"minus one", -1, -1.0},
+        {"min", INT32_MIN, -1e308},
+        {"max", INT32_MAX, nan},
+        {"big", 1 << 24, std::numeric_limits<double>::infinity()},
     };
     const PemoDirectoryFile frame = pemo_samples::SmallFrame();
     const PemoPagedFile old = pemo_samples::SmallFrameOld();

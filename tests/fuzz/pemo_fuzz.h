@@ -1,0 +1,74 @@
+// What the two fuzz targets of the model files share: the input is written as a model file
+// (its first bytes made those of the target's format) and loaded; a file that loads is
+// saved and loaded again, and must give the same model.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "connection/pemo/pemo_context.h"
+#include "connection/pemo/pemo_file.h"
+#include "connection/pemo/pemo_loader.h"
+#include "connection/pemo/pemo_records.h"
+#include "connection/pemo/pemo_store.h"
+#include "platform/kvr/kvr.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace pemo_fuzz {
+
+inline const std::string& Folder() {
+    static const std::string folder = [] {
+        const std::string& install = FuzzInstallation();
+        const int db = KVR_DB_Open(install + "/profil.kvw", 1);
+        KVR_DB_Save(db);
+        KVR_DB_Close(db);
+        SetMessageBoxHandler([](const MessageBoxRequest&) { return IDOK; });
+        return FuzzScratch();
+    }();
+    return folder;
+}
+
+// Every record of the store, chapter by chapter.
+inline std::vector<std::vector<unsigned char>> Model() {
+    std::vector<std::vector<unsigned char>> all;
+    for (int c = 1; c <= 21; ++c) {
+        FuzzCheck(dbm_nrec(c) <= dbm_mrec(c));
+        const int length = dbm_lrec(c);
+        for (int r = 1; r <= dbm_mrec(c); ++r) {
+            std::vector<unsigned char> record(static_cast<std::size_t>(length) + 8);
+            std::memcpy(record.data(), &c, 4);
+            std::memcpy(record.data() + 4, &r, 4);
+            if (dbm_get(c, r, record.data() + 8)) all.push_back(std::move(record));
+        }
+    }
+    return all;
+}
+
+// Loads the input with `head` laid over its first bytes (at the offsets given).
+inline void Run(const std::uint8_t* data, std::size_t size, const std::vector<std::pair<std::size_t, std::string>>& head) {
+    const std::string folder = Folder();
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    for (const auto& [at, text] : head) {
+        if (bytes.size() < at + text.size()) bytes.resize(at + text.size(), '\0');
+        std::memcpy(bytes.data() + at, text.data(), text.size());
+    }
+    const std::string path = folder + "/model.pem";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    if (dbs_load_position(path.c_str(), 0) >= 0) {
+        SPemoControl control;
+        FuzzCheck(control.Load(1) && control.ProgramVersion() == 12.23);
+        const auto model = Model();
+        const std::string saved = folder + "/saved.pem";
+        FuzzCheck(dbs_save_position(saved.c_str()) == 1);
+        if (dbs_load_position(saved.c_str(), 0) < 0) FuzzFail("a saved model does not load");
+        if (Model() != model) FuzzFail("a saved model loads as another model");
+    }
+    PemoResetContext();
+}
+
+}  // namespace pemo_fuzz
