@@ -54,6 +54,8 @@ TARGETS = [
     ("registry hive write, 20,000 keys", "registry_bench", "BM_WriteHive_20000Keys", "ms", 50.0, None),
     ("registry 10,000 value reads", "registry_bench", "BM_QueryValue_UnchangedHive", "ms", 50.0, None),
     ("RTF document of 50 pages", "rtf_bench", "WriteDocument", "ms", 50.0, None),
+    ("model load, 2,000 nodes, 4,000 members", "pemo_bench", "BM_LoadModel", "ms", 300.0, None),
+    ("model store, 1,000,000 puts and gets", "pemo_bench", "BM_PutsAndGets", "ms", 200.0, None),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

@@ -47,7 +47,8 @@ inline std::vector<std::vector<unsigned char>> Model() {
 }
 
 // Loads the input with `head` laid over its first bytes (at the offsets given).
-inline void Run(const std::uint8_t* data, std::size_t size, const std::vector<std::pair<std::size_t, std::string>>& head) {
+inline void Run(const std::uint8_t* data, std::size_t size,
+                const std::vector<std::pair<std::size_t, std::string>>& head) {
     const std::string folder = Folder();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const auto& [at, text] : head) {

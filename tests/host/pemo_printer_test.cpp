@@ -54,7 +54,8 @@ private:
 TEST_F(PemoPrinter, PrintsAModelOfTheDirectoryFormat) {
     const std::string text = Print("small_frame.pem");
     for (const char* line : {
-             "chapters:\n  name    version  records\n  PEMO          3        1\n  GELE          2        1\n",
+             "chapters:\n  name    version  records\n  PEMO          3        1\n  GELE          2        "
+             "1\n",
              "  EVLB          2        6\n",
              "  program version of the file  12.00\n  system type                  3\n"
              "  degrees of freedom           6 (1 1 1 1 1 1)\n  design code                  200\n",
@@ -69,10 +70,11 @@ TEST_F(PemoPrinter, PrintsAModelOfTheDirectoryFormat) {
 
 TEST_F(PemoPrinter, PrintsAModelOfThePagedFormat) {
     const std::string text = Print("small_frame_old.pem");
-    for (const char* line : {"  STEU          1        1\n", "  KNOT          1        2\n",
-                             "  program version of the file  12.23\n", "  system type                  2\n",
-                             "  degrees of freedom           3 (0 0 1 1 1 0)\n",
-                             "    cross-section 2 \"KH 10/20\" b = 0 h = 0, material 1 \"NH C24\" (code 2, class 1)\n"})
+    for (const char* line :
+         {"  STEU          1        1\n", "  KNOT          1        2\n",
+          "  program version of the file  12.23\n", "  system type                  2\n",
+          "  degrees of freedom           3 (0 0 1 1 1 0)\n",
+          "    cross-section 2 \"KH 10/20\" b = 0 h = 0, material 1 \"NH C24\" (code 2, class 1)\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
 }
 

@@ -1,0 +1,116 @@
+// Loads a space-frame model of 2,000 nodes, 4,000 members and 100 load cases with the
+// linear results at every member end (400,000 result records, 90 MB), and puts and gets
+// 1,000,000 records of the record store.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "connection/pemo/pemo_bytes.h"
+#include "connection/pemo/pemo_context.h"
+#include "connection/pemo/pemo_file.h"
+#include "connection/pemo/pemo_loader.h"
+#include "connection/pemo/pemo_records.h"
+#include "connection/pemo/pemo_store.h"
+#include "platform/kvr/kvr.h"
+
+namespace {
+
+constexpr int kNodes = 2000;
+constexpr int kMembers = 4000;
+constexpr int kLoadCases = 100;
+constexpr int kRecords = 1'000'000;
+
+const std::string& Folder() {
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pemobench.XXXXXX").string();
+        const std::string made = ::mkdtemp(pattern.data());
+        ::setenv("ZEV_INSTALL_DIR", (made + "/install").c_str(), 1);
+        ::setenv("ZEV_USER_DIR", (made + "/user").c_str(), 1);
+        std::filesystem::create_directories(made + "/install");
+        std::filesystem::create_directories(made + "/user");
+        const int db = KVR_DB_Open(made + "/install/profil.kvw", 1);
+        KVR_DB_Save(db);
+        KVR_DB_Close(db);
+        return made;
+    }();
+    return folder;
+}
+
+// The model, built in the store and written by the store's own writer.
+const std::string& ModelFile() {
+    static const std::string path = [] {
+        const std::string file = Folder() + "/frame.pem";
+        dbs_init_model(3);
+        dbs_put_kosy(1, 0, 0, 0);
+        SPemoMate material;
+        material.SetNumber(1);
+        material.SetCode(102);
+        material.SetName("GL24h");
+        material.Store(1);
+        SPemoQuer section;
+        section.SetNumber(1);
+        section.SetMaterial(1);
+        section.SetProfileName("KH 12/24");
+        section.Store(1);
+        for (int n = 1; n <= kNodes; ++n) dbs_put_knot(n, 0, 0, n * 1.0, 0.0, 0.0);
+        for (int lc = 1; lc <= kLoadCases; ++lc) dbs_put_stlb(lc, 0, 0, 0, lc % 5, 1, "LF");
+        SPemoEvlb result;
+        for (int m = 1; m <= kMembers; ++m) {
+            const int start = (m - 1) % (kNodes - 1) + 1;
+            dbs_put_stab(m, start, start + 1, 0, 0, 0, 1, 0.0, 0.0, "Stab");
+            SPemoDozo member;
+            member.Load(m);
+            member.SetFirstResult(kEvlb, (m - 1) * kLoadCases + 1);
+            member.Store(m);
+            for (int lc = 1; lc <= kLoadCases; ++lc) {
+                pemo::SetI32(result.Span(), 4, lc);
+                pemo::SetI32(result.Span(), 8, 1);
+                pemo::SetI32(result.Span(), 12, m);
+                for (int k = 0; k < 24; ++k) pemo::SetF64(result.Span(), 16 + 8 * k, k + lc * 0.5);
+                result.Store(0);
+            }
+        }
+        if (dbm_write(file.c_str()) != 1) std::abort();
+        PemoResetContext();
+        return file;
+    }();
+    return path;
+}
+
+void BM_LoadModel(benchmark::State& state) {
+    const std::string& file = ModelFile();
+    for (auto _ : state) {
+        if (dbs_load_position(file.c_str(), 0) < 0) state.SkipWithError("the model did not load");
+        benchmark::DoNotOptimize(dbm_nrec(kEvlb));
+    }
+    if (dbm_nrec(kEvlb) != kMembers * kLoadCases || dbm_nrec(kKnot) != kNodes) state.SkipWithError("model incomplete");
+    PemoResetContext();
+}
+BENCHMARK(BM_LoadModel)->Unit(benchmark::kMillisecond);
+
+void BM_PutsAndGets(benchmark::State& state) {
+    std::vector<unsigned char> record(224, 0), out(224);
+    for (auto _ : state) {
+        dbm_freeall();
+        dbm_define(kEvlb, 2, 224, 1000, 1000, "EVLB");
+        for (int i = 1; i <= kRecords; ++i) {
+            pemo::SetI32(record, 0, i);
+            dbm_put(kEvlb, i, record.data());
+        }
+        long sum = 0;
+        for (int i = 1; i <= kRecords; ++i) {
+            dbm_get(kEvlb, i, out.data());
+            sum += pemo::I32(out, 0);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    PemoResetContext();
+}
+BENCHMARK(BM_PutsAndGets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
