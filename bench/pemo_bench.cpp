@@ -86,7 +86,8 @@ void BM_LoadModel(benchmark::State& state) {
         if (dbs_load_position(file.c_str(), 0) < 0) state.SkipWithError("the model did not load");
         benchmark::DoNotOptimize(dbm_nrec(kEvlb));
     }
-    if (dbm_nrec(kEvlb) != kMembers * kLoadCases || dbm_nrec(kKnot) != kNodes) state.SkipWithError("model incomplete");
+    if (dbm_nrec(kEvlb) != kMembers * kLoadCases || dbm_nrec(kKnot) != kNodes)
+        state.SkipWithError("model incomplete");
     PemoResetContext();
 }
 BENCHMARK(BM_LoadModel)->Unit(benchmark::kMillisecond);
