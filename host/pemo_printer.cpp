@@ -1,5 +1,7 @@
 #include "host/pemo_printer.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "connection/pemo/pemo_file.h"
@@ -72,14 +74,29 @@ void PrintMembers(std::ostream& out) {
 
 }  // namespace
 
-int PrintPemoModel(const std::string& path, std::ostream& out) {
+int PrintPemoModel(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+        err << "zevhost: " << path << " does not exist\n";
+        return 2;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        err << "zevhost: " << path << " is not a file\n";
+        return 2;
+    }
     std::vector<SPemoFileChapter> chapters;
-    if (!PemoFileChapters(path, chapters)) return 2;
+    if (!PemoFileChapters(path, chapters)) {
+        err << "zevhost: " << path << " is no model file that can be read (the messages above say why)\n";
+        return 2;
+    }
     out << "chapters:\n" << Format("  %-6s %8s %8s\n", "name", "version", "records");
     for (const SPemoFileChapter& c : chapters)
         out << Format("  %-6s %8i %8i\n", c.name.c_str(), c.version, c.records);
-    const int db = dbs_load_position(path.c_str(), 0);
-    if (db < 0) return 2;
+    if (dbs_load_position(path.c_str(), 0) < 0) {
+        err << "zevhost: " << path << " was not loaded (the messages above say why)\n";
+        return 2;
+    }
     PrintControl(out);
     PrintNodes(out);
     PrintMembers(out);

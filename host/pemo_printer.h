@@ -6,6 +6,6 @@
 #include <ostream>
 #include <string>
 
-// 0 printed; 2 the file could not be read or was refused (its messages went to the
-// message output).
-int PrintPemoModel(const std::string& path, std::ostream& out);
+// 0 printed; 2 the file could not be read or was refused: why goes to `err` (and the model
+// database's own messages to the message output).
+int PrintPemoModel(const std::string& path, std::ostream& out, std::ostream& err);

@@ -39,6 +39,10 @@ struct SPemoFileChapter {
 // not a model file or is damaged.
 bool PemoFileChapters(const std::string& path, std::vector<SPemoFileChapter>& chapters);
 
+// The path with the extension of its last component (from its last ".") replaced, or
+// appended when it has none.
+std::string PemoWithExtension(const std::string& path, const char* extension);
+
 // Page size and record room of the paged format.
 inline constexpr int kPemoPageSize = 272;
 inline constexpr int kPemoPageRecord = 264;

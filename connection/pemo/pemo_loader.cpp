@@ -320,14 +320,7 @@ void CChapterReader::ReadKoll(int version) {
     }
 }
 
-// The path with the extension of its last component replaced.
-std::string WithExtension(const std::string& path, const char* extension) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    const bool has = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (has ? path.substr(0, dot) : path) + extension;
-}
-
+// Whether the extension of the path's last component begins with `extension`.
 bool HasExtension(const std::string& path, const char* extension) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
@@ -381,7 +374,7 @@ int dbs_load_position(const char* givenPath, int mode) {
         if (RtfQuery("file/fe", buffer, sizeof buffer) > 0) path = buffer;
     }
     if (path.empty()) return -1;
-    if (HasExtension(path, ".zv1")) path = WithExtension(path, ".sdb");
+    if (HasExtension(path, ".zv1")) path = PemoWithExtension(path, ".sdb");
     // 4, 5. open it and check the chapters' versions
     if (mode == 0) {
         if (dbs_read(-1, nullptr, path.c_str()) != 1) return -1;
@@ -399,7 +392,7 @@ int dbs_load_position(const char* givenPath, int mode) {
     // 6. the position's cross-section database; reading never saves it
     if (context.positionDb >= 0) KVR_DB_Close(context.positionDb);
     context.positionDb = -1;
-    const std::string kvw = WithExtension(path, ".kvw");
+    const std::string kvw = PemoWithExtension(path, ".kvw");
     int db = mode == 0 ? KVR_DB_Open(kvw, 2) : -1;
     if (db < 0) db = KVR_DB_Open(kvw, 1);
     if (db < 0) {
@@ -417,7 +410,10 @@ int dbs_load_position(const char* givenPath, int mode) {
     dbs_read(-2, nullptr, nullptr);
     dbs_progress(20, 0, kSteps, nullptr);
     if (!read) {
+        // the previous model comes back; its position's database was closed at step 6
         RestoreModel(saved);
+        KVR_DB_Close(db);
+        context.positionDb = -1;
         return -1;
     }
     return db;

@@ -364,7 +364,7 @@ int main(int argc, char** argv) {
     } else if (command == "preview" && rest.size() == 1) {
         return Preview(rest[0]);
     } else if (command == "pemo" && rest.size() == 1) {
-        return PrintPemoModel(rest[0], std::cout);
+        return PrintPemoModel(rest[0], std::cout, std::cerr);
     } else if (command == "table" && !rest.empty()) {
         return Table(rest);
     } else if (!known && args.size() == 1 && command.size() > 4 &&

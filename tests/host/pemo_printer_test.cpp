@@ -6,47 +6,23 @@
 #include <sstream>
 #include <vector>
 
-#include "connection/pemo/pemo_context.h"
-#include "platform/kvr/kvr.h"
-#include "platform/ui/message_box.h"
 #include "tests/support/build_paths.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/zev_folders.h"
+#include "tests/support/pemo_test_env.h"
 
 namespace {
 
-class PemoPrinter : public ::testing::Test {
+class PemoPrinter : public PemoTest {
 protected:
-    void SetUp() override {
-        PemoResetContext();
-        const int db = KVR_DB_Open(m_folders.install() + "/profil.kvw", 1);
-        KVR_DB_Save(db);
-        KVR_DB_Close(db);
-        m_previous = SetMessageBoxHandler([this](const MessageBoxRequest& r) {
-            messages.push_back(r.text);
-            return IDOK;
-        });
-    }
-    void TearDown() override {
-        PemoResetContext();
-        SetMessageBoxHandler(m_previous);
-    }
     std::string Print(const std::string& fixture, int expected = 0) {
         const std::string path = m_dir / fixture;
         std::filesystem::copy_file(SourcePath("tests/fixtures/pemo/" + fixture), path);
-        std::ostringstream out;
-        EXPECT_EQ(PrintPemoModel(path, out), expected);
+        std::ostringstream out, err;
+        EXPECT_EQ(PrintPemoModel(path, out, err), expected);
+        EXPECT_EQ(err.str(), "");
         // only read: nothing written beside it
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), {}), 1);
         return out.str();
     }
-
-    std::vector<std::string> messages;
-    TempDir m_dir;
-
-private:
-    ZevFolders m_folders;
-    MessageBoxHandler m_previous;
 };
 
 }  // namespace
@@ -80,10 +56,17 @@ TEST_F(PemoPrinter, PrintsAModelOfThePagedFormat) {
 
 TEST_F(PemoPrinter, RefusesWhatIsNoModel) {
     const std::string path = m_dir.Write("x.pem", "no model");
-    std::ostringstream out;
-    EXPECT_EQ(PrintPemoModel(path, out), 2);
+    std::ostringstream out, err;
+    EXPECT_EQ(PrintPemoModel(path, out, err), 2);
     EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "zevhost: " + path + " is no model file that can be read (the messages above say why)\n");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "FEHLER: keine PEMO-Datenbank!");
-    EXPECT_EQ(PrintPemoModel(m_dir / "missing.pem", out), 2);
+    err.str("");
+    EXPECT_EQ(PrintPemoModel(m_dir / "missing.pem", out, err), 2);
+    EXPECT_EQ(err.str(), "zevhost: " + (m_dir / "missing.pem") + " does not exist\n");
+    err.str("");
+    EXPECT_EQ(PrintPemoModel(m_dir.path(), out, err), 2);
+    EXPECT_EQ(err.str(), "zevhost: " + m_dir.path() + " is not a file\n");
 }

@@ -11,10 +11,10 @@
 #include "connection/pemo/pemo_loader.h"
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_store.h"
-#include "tests/connection/pemo/pemo_test_env.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/pemo_fixture_writer.h"
 #include "tests/support/pemo_sample_models.h"
+#include "tests/support/pemo_test_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_store.h"
 #include "platform/kvr/kvr.h"
-#include "tests/connection/pemo/pemo_test_env.h"
 #include "tests/support/pemo_sample_models.h"
+#include "tests/support/pemo_test_env.h"
 
 namespace {
 

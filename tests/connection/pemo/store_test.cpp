@@ -11,7 +11,7 @@
 #include "connection/pemo/pemo_koll.h"
 #include "connection/pemo/pemo_loader.h"
 #include "connection/pemo/pemo_records.h"
-#include "tests/connection/pemo/pemo_test_env.h"
+#include "tests/support/pemo_test_env.h"
 
 namespace {
 

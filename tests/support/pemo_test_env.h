@@ -41,9 +41,9 @@ protected:
     std::string Path(const std::string& name) const { return m_dir / name; }
 
     std::vector<std::string> messages;
+    TempDir m_dir;
 
 private:
     ZevFolders m_folders;
-    TempDir m_dir;
     MessageBoxHandler m_previous;
 };
