@@ -273,6 +273,13 @@ int ReadRecord(int n, void* buffer) {
 
 }  // namespace
 
+std::string PemoWithExtension(const std::string& path, const char* extension) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    const bool has = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (has ? path.substr(0, dot) : path) + extension;
+}
+
 int dbs_read(int mode, void* buffer, const char* text) {
     if (mode == -1) return Open(text);
     if (mode == 0) return Select(text);
@@ -365,12 +372,7 @@ int dbs_save_position(const char* path) {
     if (dbm_write(target.c_str()) != 1) return -1;
     SPemoContext& context = PemoContext();
     if (context.positionDb >= 0) {
-        const std::size_t dot = target.find_last_of('.');
-        const std::size_t slash = target.find_last_of('/');
-        const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                                     ? target.substr(0, dot)
-                                     : target;
-        if (KVR_DB_Save(context.positionDb, stem + ".kvw") != 0) return -1;
+        if (KVR_DB_Save(context.positionDb, PemoWithExtension(target, ".kvw")) != 0) return -1;
     }
     SPemoControl control;
     control.Load(1);
