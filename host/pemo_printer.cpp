@@ -1,5 +1,6 @@
 #include "host/pemo_printer.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "connection/pemo/pemo_file.h"
 #include "connection/pemo/pemo_loader.h"
 #include "connection/pemo/pemo_records.h"
+#include "connection/pemo/pemo_select.h"
 #include "connection/pemo/pemo_store.h"
 #include "platform/win/format.h"
 
@@ -72,19 +74,87 @@ void PrintMembers(std::ostream& out) {
     }
 }
 
-}  // namespace
-
-int PrintPemoModel(const std::string& path, std::ostream& out, std::ostream& err) {
+// Whether the path names a file; why not goes to `err`.
+bool IsFile(const std::string& path, std::ostream& err) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(status)) {
         err << "zevhost: " << path << " does not exist\n";
-        return 2;
+        return false;
     }
     if (!std::filesystem::is_regular_file(status)) {
         err << "zevhost: " << path << " is not a file\n";
+        return false;
+    }
+    return true;
+}
+
+constexpr const char* kForceNames[kPemoForces] = {"N", "Vy", "Vz", "Mx", "My", "Mz"};
+
+void PrintGoverningEnd(int member, int end, std::ostream& out) {
+    std::vector<int> numbers;
+    std::vector<double> values;
+    out << Format("member %i, %s:\n", member, end == 0 ? "start" : "end");
+    if (!PemoMemberEndLoads(member, end, numbers, values)) {
+        out << "  no load-case results\n";
+        return;
+    }
+    const int n = static_cast<int>(numbers.size());
+    double governing[kPemoForces];
+    for (int selector = 0; selector < 2 * kPemoForces; ++selector) {
+        int cls = 0;
+        const int chosen =
+            sel_governing(n, kPemoForces, selector, numbers.data(), values.data(), governing, 0.0, &cls);
+        const int col = selector / 2;
+        const char* sign = selector % 2 == 0 ? "max" : "min";
+        if (chosen <= 0) {
+            out << Format("  %s %-2s  none\n", sign, kForceNames[col]);
+            continue;
+        }
+        out << Format("  %s %-2s %12.3f  class %i  k_mod %.2f  %s\n", sign, kForceNames[col], governing[col],
+                      cls, sel_kmod(1, cls), sel_combination_text(chosen - 1).c_str());
+    }
+}
+
+}  // namespace
+
+int PrintPemoGoverning(const std::string& path, const std::string& member, std::ostream& out,
+                       std::ostream& err) {
+    char* endOfNumber = nullptr;
+    const long number = std::strtol(member.c_str(), &endOfNumber, 10);
+    if (member.empty() || *endOfNumber != '\0' || number < 1 || number > kPemoMaxRecordNumber) {
+        err << "zevhost: \"" << member << "\" is no member number\n";
         return 2;
     }
+    if (!IsFile(path, err)) return 2;
+    if (dbs_load_position(path.c_str(), 0) < 0) {
+        err << "zevhost: " << path << " was not loaded (the messages above say why)\n";
+        return 2;
+    }
+    SPemoDozo d;
+    if (!d.Load(static_cast<int>(number))) {
+        err << "zevhost: " << path << " has no member " << number << "\n";
+        return 2;
+    }
+    SPemoControl control;
+    control.Load(1);
+    // the fundamental combination, the first verification of every code
+    sel_prepare(51, 1);
+    sel_set_service_class(1);
+    if (sel_mode() != 51) {
+        err << "zevhost: " << path << " has no load case with an action to combine\n";
+        return 2;
+    }
+    out << Format("governing loads of member %li: %s, %i combinations of the actions, service class 1\n",
+                  number, dbs_norm_name(control.CombinationCodeIndex()), sel_combination_count());
+    PrintGoverningEnd(static_cast<int>(number), 0, out);
+    PrintGoverningEnd(static_cast<int>(number), 1, out);
+    sel_close();
+    return 0;
+}
+
+int PrintPemoModel(const std::string& path, std::ostream& out, std::ostream& err) {
+    if (!IsFile(path, err)) return 2;
     std::vector<SPemoFileChapter> chapters;
     if (!PemoFileChapters(path, chapters)) {
         err << "zevhost: " << path << " is no model file that can be read (the messages above say why)\n";

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "connection/pemo/pemo_select.h"
 #include "platform/kvr/kvr.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/rtfx/rtfx.h"
@@ -13,6 +14,7 @@ SPemoContext& PemoContext() {
 
 void PemoResetContext() {
     SPemoContext& context = PemoContext();
+    sel_close();
     if (context.reader.fd >= 0) ::close(context.reader.fd);
     context.reader = SPemoReader{};
     if (context.positionDb >= 0) KVR_DB_Close(context.positionDb);

@@ -25,3 +25,32 @@ bool koll_row(int row, unsigned char* out);
 bool koll_put_row(int row, const unsigned char* bytes);
 // Zeroes the whole table, row 0 included.
 void koll_zero_all();
+
+// Derives the load-duration class of every row that holds a combination: the largest class
+// of the load cases whose factor is significant (chapter STLB, offset 156).
+void koll_update_classes();
+// The factors of generated combination k (from 0) of a generator session into the row (entry
+// 0 upward), the row marked as used. 0 (a message, the row unchanged) when the generator
+// has more factors than a row holds or the row is beyond the table.
+int koll_take_generated(std::int64_t generator, int k, int row);
+// The combination as a text ("1.35*(1)+1.50*(2)-0.90*(4)") into `buffer` of `capacity`
+// bytes, NUL-terminated, " ..." where the next entry would not fit. Row 0 is written
+// without the overall factor. A row without a significant factor leaves the buffer alone.
+void koll_text(int row, int capacity, char* buffer);
+// Brings chapters STLB and STNB and the table into line with the loads of chapter LAST
+// (plus `extra` when above 0).
+void koll_sync(int extra);
+// Deletes records that refer to missing nodes or members: couplings and members only with
+// `withTopology` 1, loads always.
+void dbs_purge_dangling(int withTopology);
+// Generates combinations of the model's load cases through the combination generator into
+// chapter STNB and the table. The count stored, negated when the limit of 1000 cut it short;
+// 0 when nothing was generated.
+int koll_generate(int code, int verification, int protocol, int plus, int minus, int flag, int clearMode,
+                  int group, double h);
+
+// Magnitude from which a factor counts.
+inline constexpr double kKollSignificant = 0.01;
+// Load cases 1 to 500 and combinations 1 to 1000.
+inline constexpr int kKollLoadCases = kKollFactors - 1;
+inline constexpr int kKollCombinations = kKollRows - 1;

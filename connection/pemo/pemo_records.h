@@ -124,6 +124,12 @@ struct SPemoControl : TPemoRecord<kPemo, 288> {
     std::int32_t SpectrumCode() const { return Get<std::int32_t, 32>(); }
     double Direction(int k) const { return k >= 0 && k < 3 ? pemo::F64(bytes, 48 + 8 * k) : 0.0; }
     std::int32_t CombinationCodeIndex() const { return Get<std::int32_t, 88>(); }
+    void SetCombinationCodeIndex(std::int32_t v) { Set<std::int32_t, 88>(v); }
+    // the generator's action flag and its variable "h"
+    std::int32_t ActionFlag() const { return Get<std::int32_t, 92>(); }
+    void SetActionFlag(std::int32_t v) { Set<std::int32_t, 92>(v); }
+    double GeneratorH() const { return Get<double, 96>(); }
+    void SetGeneratorH(double v) { Set<double, 96>(v); }
     std::int32_t LinearGroups() const { return Get<std::int32_t, 232>(); }
     std::int32_t NonlinearGroups() const { return Get<std::int32_t, 236>(); }
 };
@@ -283,6 +289,11 @@ struct SPemoStlb : TPemoRecord<kStlb, 160> {
     std::int32_t Action() const { return Get<std::int32_t, 144>(); }
     std::int32_t LoadGroup() const { return Get<std::int32_t, 148>(); }
     std::int32_t Category() const { return Get<std::int32_t, 152>(); }
+    void SetAction(std::int32_t action, std::int32_t group, std::int32_t category) {
+        Set<std::int32_t, 144>(action);
+        Set<std::int32_t, 148>(group);
+        Set<std::int32_t, 152>(category);
+    }
     std::int32_t DurationClass() const { return Get<std::int32_t, 156>(); }
     void SetDurationClass(std::int32_t v) { Set<std::int32_t, 156>(v); }
 };
@@ -294,6 +305,8 @@ struct SPemoStnb : TPemoRecord<kStnb, 160> {
     bool Nonlinear() const { return Get<std::int32_t, 128>() == 1; }
     bool Linear() const { return Get<std::int32_t, 152>() == 1; }
     std::int32_t GroupLetter() const { return Get<std::int32_t, 156>(); }
+    void SetNumber(std::int32_t v) { Set<std::int32_t, 0>(v); }
+    void SetGroupLetter(std::int32_t v) { Set<std::int32_t, 156>(v); }
 };
 
 // Chapters EVLB, EVN1, EVNB, EVDB: the results of one member or node for one load case or

@@ -72,11 +72,14 @@ const SCommand kCommands[] = {
      "print one line per position with its governing utilisation and verdict; no file is\n"
      "      changed: the results a position holds are shown when they belong to its input,\n"
      "      otherwise a copy is calculated in a temporary folder and nothing is saved"},
-    {"pemo", "zevhost pemo FILE.pem",
+    {"pemo", "zevhost pemo FILE.pem [--governing MEMBER]",
      "print a space-frame model file (either format): its chapters with version and record\n"
      "      count, the control record's fields, and the nodes and members with their\n"
      "      cross-sections and materials; the file is only read; exit status 0 printed, 2 a file\n"
-     "      that cannot be read or is refused (its messages say why)"},
+     "      that cannot be read or is refused (its messages say why); --governing MEMBER\n"
+     "      prints the twelve governing loads (six internal forces, maximum and minimum) of\n"
+     "      each end of that member from its load-case results, the actions combined by the\n"
+     "      model's design code, each divided by k_mod of service class 1 for the choice"},
     {"--help", "zevhost --help", "list the commands and the module types"},
 };
 
@@ -365,6 +368,8 @@ int main(int argc, char** argv) {
         return Preview(rest[0]);
     } else if (command == "pemo" && rest.size() == 1) {
         return PrintPemoModel(rest[0], std::cout, std::cerr);
+    } else if (command == "pemo" && rest.size() == 3 && rest[1] == "--governing") {
+        return PrintPemoGoverning(rest[0], rest[2], std::cout, std::cerr);
     } else if (command == "table" && !rest.empty()) {
         return Table(rest);
     } else if (!known && args.size() == 1 && command.size() > 4 &&

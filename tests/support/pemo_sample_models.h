@@ -9,15 +9,19 @@
 
 namespace pemo_samples {
 
-// The control record of the current layout: system type, design code.
-inline void Control(PemoDirectoryFile& file, int systemType, int designCode) {
+// The control record of the current layout: system type, design code, and the entry of the
+// combination-code table with the generator's action flag.
+inline void Control(PemoDirectoryFile& file, int systemType, int designCode, int combinationCode = 0,
+                    int actionFlag = 0) {
     file.Record("PEMO", 3, 288)
         .F64("program", 0, 12.0)
         .U8("system", 8, static_cast<std::uint8_t>(systemType))
         .I32("code", 28, designCode)
         .F64("dir.x", 48, 0.0)
         .F64("dir.y", 56, 0.0)
-        .F64("dir.z", 64, 1.0);
+        .F64("dir.z", 64, 1.0)
+        .I32("combination code", 88, combinationCode)
+        .I32("action flag", 92, actionFlag);
 }
 
 inline void Node(PemoDirectoryFile& file, int number, double x, double y, double z, int support = 0,
@@ -64,11 +68,17 @@ inline void Section(PemoDirectoryFile& file, int number, int material, const cha
         .F64("h", 80, h);
 }
 
-inline void LoadCase(PemoDirectoryFile& file, int number, const char* text, int durationClass) {
+// A load case, with the action of the combination rules it belongs to (0 none), the
+// action's load group and its category.
+inline void LoadCase(PemoDirectoryFile& file, int number, const char* text, int durationClass, int action = 0,
+                     int group = 0, int category = 0) {
     file.Record("STLB", 2, 160)
         .I32("number", 0, number)
         .Text("text", 8, 120, text)
         .I32("listed", 128, 1)
+        .I32("action", 144, action)
+        .I32("group", 148, group)
+        .I32("category", 152, category)
         .I32("class", 156, durationClass);
 }
 
