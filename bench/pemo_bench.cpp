@@ -1,6 +1,8 @@
 // Loads a space-frame model of 2,000 nodes, 4,000 members and 100 load cases with the
 // linear results at every member end (400,000 result records, 90 MB), and puts and gets
-// 1,000,000 records of the record store.
+// 1,000,000 records of the record store. Selects the twelve governing loads of 4,000
+// member ends over 100 load cases of six actions combined by the EN 1990 rules, and
+// generates 1,000 combinations of 15 actions into the model's combination table.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,8 +13,10 @@
 #include "connection/pemo/pemo_bytes.h"
 #include "connection/pemo/pemo_context.h"
 #include "connection/pemo/pemo_file.h"
+#include "connection/pemo/pemo_koll.h"
 #include "connection/pemo/pemo_loader.h"
 #include "connection/pemo/pemo_records.h"
+#include "connection/pemo/pemo_select.h"
 #include "connection/pemo/pemo_store.h"
 #include "platform/kvr/kvr.h"
 
@@ -111,6 +115,97 @@ void BM_PutsAndGets(benchmark::State& state) {
     PemoResetContext();
 }
 BENCHMARK(BM_PutsAndGets)->Unit(benchmark::kMillisecond);
+
+// 2,000 members (4,000 ends) with results for 100 load cases, spread over six actions: one
+// permanent, three variable, two with alternative load cases.
+void BuildGoverningModel() {
+    dbs_init_model(3);
+    SPemoControl control;
+    control.Load(1);
+    control.SetCombinationCodeIndex(3);
+    control.Store(1);
+    const int groups[] = {0, 1, 1, 1, 2, 2};
+    const int categories[] = {0, 0, 8, 11, 1, 4};
+    const int classes[] = {0, 2, 3, 4, 2, 1};
+    for (int lc = 1; lc <= kLoadCases; ++lc) {
+        const int a = (lc - 1) % 6;
+        dbs_put_stlb(lc, 0, 0, 0, classes[a], 1, "LF");
+        SPemoStlb record;
+        record.Load(lc);
+        record.SetAction(a + 1, groups[a], categories[a]);
+        record.Store(lc);
+    }
+    SPemoEvlb result;
+    for (int m = 1; m <= kMembers / 2; ++m) {
+        SPemoDozo member;
+        member.SetNumber(m);
+        member.SetNodes(1, 2);
+        member.SetFirstResult(kEvlb, (m - 1) * kLoadCases + 1);
+        member.Store(m);
+        for (int lc = 1; lc <= kLoadCases; ++lc) {
+            pemo::SetI32(result.Span(), 4, lc);
+            for (int k = 0; k < 24; ++k)
+                pemo::SetF64(result.Span(), 16 + 8 * k, ((k * 7 + lc * 13 + m) % 29) - 14.0);
+            result.Store((m - 1) * kLoadCases + lc);
+        }
+    }
+}
+
+void BM_GoverningLoads(benchmark::State& state) {
+    Folder();
+    BuildGoverningModel();
+    std::vector<int> numbers;
+    std::vector<double> values;
+    double out[kPemoForces];
+    for (auto _ : state) {
+        sel_prepare(51, 1);
+        sel_set_service_class(1);
+        if (sel_mode() != 51) state.SkipWithError("no selection");
+        double sum = 0.0;
+        for (int m = 1; m <= kMembers / 2; ++m) {
+            for (int end = 0; end < 2; ++end) {
+                PemoMemberEndLoads(m, end, numbers, values);
+                for (int selector = 0; selector < 2 * kPemoForces; ++selector) {
+                    sel_governing(static_cast<int>(numbers.size()), kPemoForces, selector, numbers.data(),
+                                  values.data(), out, 0.0, nullptr);
+                    sum += out[selector / 2];
+                }
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        state.counters["combinations"] = sel_combination_count();
+        sel_close();
+    }
+    PemoResetContext();
+}
+BENCHMARK(BM_GoverningLoads)->Unit(benchmark::kMillisecond);
+
+// The fifteen actions of the combination benchmark as load cases of a model.
+void BM_GenerateCombinations(benchmark::State& state) {
+    Folder();
+    dbs_init_model(3);
+    const int categories[] = {0, 1, 2, 4, 8, 11, 12};
+    int lc = 0;
+    const auto loadCase = [&](int action, int group, int category) {
+        dbs_put_stlb(++lc, 0, 0, 0, 0, 1, "LF");
+        SPemoStlb record;
+        record.Load(lc);
+        record.SetAction(action, group, category);
+        record.Store(lc);
+    };
+    loadCase(1, 0, 0);
+    for (int action = 2; action <= 15; ++action) {
+        const bool alternative = action >= 9;
+        loadCase(action, alternative ? 2 : 1, categories[(action - 2) % 7]);
+        if (alternative) loadCase(action, 2, categories[(action - 2) % 7]);
+    }
+    int stored = 0;
+    for (auto _ : state) stored = koll_generate(3, 0, 0, 0, 0, 1, 1, 0, 0.0);
+    state.counters["combinations"] = stored < 0 ? -stored : stored;
+    if (stored != 1000 && stored != -1000) state.SkipWithError("not 1,000 combinations");
+    PemoResetContext();
+}
+BENCHMARK(BM_GenerateCombinations)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,11 +17,11 @@ namespace {
 // k_mod by load-duration class (rows) and service-class column: EN 1995-1-1 Table 3.1 for
 // solid timber, glulam and LVL; column 0 leaves every value unchanged.
 constexpr double kKmod[kSelDurationClasses][4] = {
-    {1.0, 0.6, 0.6, 0.5},    // permanent
-    {1.0, 0.7, 0.7, 0.55},   // long-term
-    {1.0, 0.8, 0.8, 0.65},   // medium-term
-    {1.0, 0.9, 0.9, 0.7},    // short-term
-    {1.0, 1.1, 1.1, 0.9},    // very short-term
+    {1.0, 0.6, 0.6, 0.5},   // permanent
+    {1.0, 0.7, 0.7, 0.55},  // long-term
+    {1.0, 0.8, 0.8, 0.65},  // medium-term
+    {1.0, 0.9, 0.9, 0.7},   // short-term
+    {1.0, 1.1, 1.1, 0.9},   // very short-term
 };
 
 // Mode 51 reads at most this many factors of a generated combination: entry 0 and the
@@ -56,8 +56,9 @@ bool ClassInTable(int cls) {
 }
 
 void RefuseClass(const char* what, int number, int cls) {
-    PemoUserMessage("w " + std::string(what) + " " + std::to_string(number) + ": Klasse der Lasteinwirkungsdauer " +
-                    std::to_string(cls) + " liegt außerhalb von 0 bis 4 und wird nicht berücksichtigt.");
+    PemoUserMessage("w " + std::string(what) + " " + std::to_string(number) +
+                    ": Klasse der Lasteinwirkungsdauer " + std::to_string(cls) +
+                    " liegt außerhalb von 0 bis 4 und wird nicht berücksichtigt.");
 }
 
 // The load-case records in the order of their numbers (they are stored under them).
@@ -109,8 +110,9 @@ void PrepareActions(SSelection& sel, int verification) {
         // The generator's factor vector of mode 51 holds actions 1 to 15, the action table
         // of load cases 1 to 500: anything beyond refuses the selection.
         if (a > kSelMaxActions || n < 1 || n > kKollLoadCases) {
-            PemoUserMessage("w Lastfall " + std::to_string(n) + " mit Einwirkung " + std::to_string(a) +
-                            ": höchstens 15 Einwirkungen und 500 Lastfälle; keine Kombination der Einwirkungen.");
+            PemoUserMessage(
+                "w Lastfall " + std::to_string(n) + " mit Einwirkung " + std::to_string(a) +
+                ": höchstens 15 Einwirkungen und 500 Lastfälle; keine Kombination der Einwirkungen.");
             refused = true;
             return;
         }

@@ -3,6 +3,7 @@
 // format, and a large model of any size for the benchmarks.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "tests/support/pemo_fixture_writer.h"
@@ -95,6 +96,54 @@ inline void Result(PemoDirectoryFile& file, const char* chapter, int loadCase, i
         .I32("kind", 8, 1)
         .I32("owner", 12, owner)
         .Bytes("values", 16, std::string_view(reinterpret_cast<const char*>(values), sizeof values));
+}
+
+// The six internal forces (the 7th to 12th value of each end) of a member for one load case.
+inline void Forces(PemoDirectoryFile& file, int loadCase, int owner, const double (&start)[6],
+                   const double (&end)[6]) {
+    double values[24] = {};
+    for (int k = 0; k < 6; ++k) {
+        values[6 + k] = start[k];
+        values[18 + k] = end[k];
+    }
+    file.Record("EVLB", 2, 224)
+        .I32("case", 4, loadCase)
+        .I32("kind", 8, 1)
+        .I32("owner", 12, owner)
+        .Bytes("values", 16, std::string_view(reinterpret_cast<const char*>(values), sizeof values));
+}
+
+// A beam under the combination rules of EN 1990 ("EC"): permanent action 1 in load cases 1
+// and 3 (half each), short-term snow as action 2 in load case 2. The forces N, Vy, Vz, Mx,
+// My, Mz at the start are G = 10, -4, 2, 1, 20, -6 and S = 2, 3, -5, 1, 10, 8; at the end
+// the same negated. Member 2 has no results.
+inline PemoDirectoryFile GoverningBeam() {
+    PemoDirectoryFile file;
+    Control(file, 3, 200, 3);
+    Material(file, 1, 102, "GL24h", 1);
+    Section(file, 1, 1, "KH 12/24", 12.0, 24.0);
+    Node(file, 1, 0.0, 0.0, 0.0, 1);
+    Node(file, 2, 6.0, 0.0, 0.0, 1);
+    Member(file, 1, 1, 2, 1, 1, "Pfette");
+    Member(file, 2, 2, 1, 1, 0, "ohne");
+    LoadCase(file, 1, "Eigengewicht", 0, 1, 0, 0);
+    LoadCase(file, 2, "Schnee", 3, 2, 1, 8);
+    LoadCase(file, 3, "Ausbau", 0, 1, 0, 0);
+    const double halfG[6] = {5.0, -2.0, 1.0, 0.5, 10.0, -3.0};
+    const double snow[6] = {2.0, 3.0, -5.0, 1.0, 10.0, 8.0};
+    const auto negated = [](const double(&v)[6]) {
+        std::array<double, 6> n{};
+        for (int k = 0; k < 6; ++k) n[k] = -v[k];
+        return n;
+    };
+    const auto g = negated(halfG);
+    const auto s = negated(snow);
+    const double gEnd[6] = {g[0], g[1], g[2], g[3], g[4], g[5]};
+    const double sEnd[6] = {s[0], s[1], s[2], s[3], s[4], s[5]};
+    Forces(file, 1, 1, halfG, gEnd);
+    Forces(file, 2, 1, snow, sEnd);
+    Forces(file, 3, 1, halfG, gEnd);
+    return file;
 }
 
 // A portal frame: two columns and a beam of glulam ("BS 14 äöü" in Windows-1252), three

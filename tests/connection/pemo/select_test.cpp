@@ -58,13 +58,30 @@ TEST_F(PemoSelect, KmodTable) {
         double kmod;
     };
     const Case cases[] = {
-        {1, 0, 0.6}, {1, 1, 0.7}, {1, 2, 0.8},  {1, 3, 0.9},  {1, 4, 1.1},  {2, 0, 0.6}, {2, 2, 0.8},
-        {2, 4, 1.1}, {3, 0, 0.5}, {3, 1, 0.55}, {3, 2, 0.65}, {3, 3, 0.7}, {3, 4, 0.9}, {0, 2, 1.0},
-        {0, 4, 1.0}, {2, -1, 1.0},
+        {1, 0, 0.6},
+        {1, 1, 0.7},
+        {1, 2, 0.8},
+        {1, 3, 0.9},
+        {1, 4, 1.1},
+        {2, 0, 0.6},
+        {2, 2, 0.8},
+        {2, 4, 1.1},
+        {3, 0, 0.5},
+        {3, 1, 0.55},
+        {3, 2, 0.65},
+        {3, 3, 0.7},
+        {3, 4, 0.9},
+        {0, 2, 1.0},
+        {0, 4, 1.0},
+        {2, -1, 1.0},
         // outside the table: no factor (a caller must not divide by it)
-        {1, 5, 0.0}, {1, 99, 0.0}, {4, 2, 0.0}, {-1, 2, 0.0},
+        {1, 5, 0.0},
+        {1, 99, 0.0},
+        {4, 2, 0.0},
+        {-1, 2, 0.0},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(sel_kmod(c.column, c.cls), c.kmod) << c.column << "/" << c.cls;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(sel_kmod(c.column, c.cls), c.kmod) << c.column << "/" << c.cls;
 }
 
 // Mode 22 with service class 1: 10.0 permanent (10.0 / 0.6 = 16.67) governs over 14.0
@@ -112,8 +129,8 @@ TEST_F(PemoSelect, SelectorPicksComponentAndSign) {
     koll_update_classes();
     const int numbers[] = {1, 2, 3};
     const double values[] = {
-        1.0, 0, 0, 0, 0, 7.0,   //
-        5.0, 0, 0, 0, 0, -3.0,  //
+        1.0,  0, 0, 0, 0, 7.0,   //
+        5.0,  0, 0, 0, 0, -3.0,  //
         -2.0, 0, 0, 0, 0, 4.0,
     };
     struct Case {
@@ -123,7 +140,8 @@ TEST_F(PemoSelect, SelectorPicksComponentAndSign) {
         sel_prepare(22, 0);
         sel_set_service_class(1);
         double out[6];
-        EXPECT_EQ(sel_governing(3, 6, c.selector, numbers, values, out, 0.0, nullptr), c.number) << c.selector;
+        EXPECT_EQ(sel_governing(3, 6, c.selector, numbers, values, out, 0.0, nullptr), c.number)
+            << c.selector;
     }
 }
 
