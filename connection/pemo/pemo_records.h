@@ -130,6 +130,24 @@ struct SPemoControl : TPemoRecord<kPemo, 288> {
     void SetActionFlag(std::int32_t v) { Set<std::int32_t, 92>(v); }
     double GeneratorH() const { return Get<double, 96>(); }
     void SetGeneratorH(double v) { Set<double, 96>(v); }
+    // seismic settings
+    std::int32_t ModesTaken() const { return Get<std::int32_t, 148>(); }
+    void SetModesTaken(std::int32_t v) { Set<std::int32_t, 148>(v); }
+    std::int32_t Zone() const { return Get<std::int32_t, 152>(); }
+    std::int32_t Subsoil() const { return Get<std::int32_t, 156>(); }
+    std::int32_t DirectionMask() const { return Get<std::int32_t, 160>(); }
+    void SetDirectionMask(std::int32_t v) { Set<std::int32_t, 160>(v); }
+    std::int32_t SeismicClass() const { return Get<std::int32_t, 164>(); }
+    double MassTarget() const { return Get<double, 168>(); }
+    double Importance() const { return Get<double, 184>(); }
+    double SeismicAngle() const { return Get<double, 192>(); }
+    double VerticalRatio() const { return Get<double, 200>(); }
+    double BehaviourFactor(int d) const { return d >= 0 && d < 3 ? pemo::F64(bytes, 208 + 8 * d) : 0.0; }
+    // the free spectrum parameters a_g, S, beta, T_B, T_C, T_D
+    double Free(int k) const { return k >= 0 && k < 6 ? pemo::F64(bytes, 240 + 8 * k) : 0.0; }
+    void SetFree(int k, double v) {
+        if (k >= 0 && k < 6) pemo::SetF64(bytes, 240 + 8 * k, v);
+    }
     std::int32_t LinearGroups() const { return Get<std::int32_t, 232>(); }
     std::int32_t NonlinearGroups() const { return Get<std::int32_t, 236>(); }
 };
@@ -307,6 +325,18 @@ struct SPemoStnb : TPemoRecord<kStnb, 160> {
     std::int32_t GroupLetter() const { return Get<std::int32_t, 156>(); }
     void SetNumber(std::int32_t v) { Set<std::int32_t, 0>(v); }
     void SetGroupLetter(std::int32_t v) { Set<std::int32_t, 156>(v); }
+};
+
+// Chapter DYNA: an eigenmode (record k for mode k).
+struct SPemoDyna : TPemoRecord<kDyna, 128> {
+    double Frequency() const { return Get<double, 8>(); }
+    double Eigenvalue() const { return Get<double, 16>(); }
+    double Participation(int d) const { return d >= 0 && d < 3 ? pemo::F64(bytes, 40 + 8 * d) : 0.0; }
+    double MassShare(int d) const { return d >= 0 && d < 3 ? pemo::F64(bytes, 72 + 8 * d) : 0.0; }
+    double Response(int d) const { return d >= 0 && d < 3 ? pemo::F64(bytes, 104 + 8 * d) : 0.0; }
+    void SetResponse(int d, double v) {
+        if (d >= 0 && d < 3) pemo::SetF64(bytes, 104 + 8 * d, v);
+    }
 };
 
 // Chapters EVLB, EVN1, EVNB, EVDB: the results of one member or node for one load case or

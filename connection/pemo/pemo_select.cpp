@@ -1,11 +1,13 @@
 #include "connection/pemo/pemo_select.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "connection/pemo/pemo_context.h"
+#include "connection/pemo/pemo_dyna.h"
 #include "connection/pemo/pemo_koll.h"
 #include "connection/pemo/pemo_loader.h"
 #include "connection/pemo/pemo_records.h"
@@ -44,6 +46,9 @@ struct SSelection {
     std::vector<int> combinationClass;
     std::vector<std::string> texts;
     std::vector<double> acc;  // per action, ncol components
+    // modes 33 and 43
+    int modesTaken = 0;
+    int seismicClass = 0;
 };
 
 SSelection& Selection() {
@@ -252,6 +257,45 @@ int GoverningActions(SSelection& sel, int n, int ncol, int col, double sigma, co
     return taken + 1;
 }
 
+// The seismic modes need a spectrum in every direction they combine and a load-duration
+// class that k_mod knows; otherwise the selection is refused.
+void PrepareSeismic(SSelection& sel, int mode, int direction) {
+    dyn_prepare_modes();
+    SPemoControl control;
+    control.Load(1);
+    for (int d = 0; d < 3; ++d) {
+        if ((direction >= 0 && d != direction) || !((control.DirectionMask() >> d) & 1)) continue;
+        const double q = control.BehaviourFactor(d);
+        if (!std::isfinite(q) || q <= 0.0) {
+            PemoUserMessage("w Verhaltensbeiwert q der Richtung " + std::to_string(d + 1) +
+                            " ist nicht größer als 0; keine Überlagerung der Eigenformen.");
+            return;
+        }
+    }
+    if (!ClassInTable(control.SeismicClass())) {
+        RefuseClass("Erdbeben", 0, control.SeismicClass());
+        return;
+    }
+    sel.seismicClass = control.SeismicClass();
+    sel.modesTaken = control.ModesTaken();
+    sel.mode = mode;
+}
+
+int GoverningSeismic(const SSelection& sel, int n, int ncol, int col, double sigma, const double* values,
+                     double threshold, double* out, int* cls) {
+    if (n <= 1) return 0;
+    // the rows hold the modes (and in mode 43 the static loads last): never more modes than rows
+    const int rows = sel.mode == 43 ? n - 1 : n;
+    const int modes = std::clamp(sel.modesTaken, 0, rows);
+    const int governing = PemoModalSuperposition(modes, ncol, col, sigma, values, threshold,
+                                                 sel.mode == 33 ? sel.index - 1 : -1, out);
+    if (governing < 0) return 0;
+    if (sel.mode == 43)
+        for (int c = 0; c < ncol; ++c) out[c] += values[static_cast<std::size_t>(n - 1) * ncol + c];
+    if (cls) *cls = sel.seismicClass;
+    return governing + 1;
+}
+
 }  // namespace
 
 void sel_prepare(int mode, int index) {
@@ -266,13 +310,17 @@ void sel_prepare(int mode, int index) {
     } else if (mode == 51 && index != 0) {
         sel.index = index;
         PrepareActions(sel, index);
+    } else if (mode == 33 && index >= 1 && index <= 3) {
+        sel.index = index;
+        PrepareSeismic(sel, 33, index - 1);
+    } else if (mode == 43) {
+        sel.index = 0;
+        PrepareSeismic(sel, 43, -1);
     }
-    // Modes 33 and 43 (the seismic superposition) are not offered: they stay mode 0.
 }
 
 int sel_governing(int n, int ncol, int selector, const int* numbers, const double* values, double* out,
                   double threshold, int* cls) {
-    (void)threshold;  // used by the seismic modes only
     if (cls) *cls = 0;
     if (ncol <= 0 || !out) return 0;
     for (int c = 0; c < ncol; ++c) out[c] = 0.0;
@@ -290,6 +338,9 @@ int sel_governing(int n, int ncol, int selector, const int* numbers, const doubl
             return GoverningAction(sel, n, ncol, col, sigma, numbers, values, out);
         case 51:
             return GoverningActions(sel, n, ncol, col, sigma, numbers, values, out, cls);
+        case 33:
+        case 43:
+            return GoverningSeismic(sel, n, ncol, col, sigma, values, threshold, out, cls);
         default:
             return 0;
     }

@@ -1,6 +1,8 @@
 // The selection of governing loads at a member end or node: from the combinations of one
-// group (modes 22, 24), the load cases of one action (41) or the actions combined by the
-// design code's rules through the combination generator (51). Because the load-duration
+// group (modes 22, 24), the load cases of one action (41), the actions combined by the
+// design code's rules through the combination generator (51), or the modal results of one
+// seismic direction (33, index 1 to 3) or of all three with the static loads in the last
+// row (43). Because the load-duration
 // class decides the timber's resistance, a choice among combinations divides each candidate
 // by its k_mod (EN 1995-1-1 3.1.3, Table 3.1), so a permanent combination can govern over a
 // larger short-term one.

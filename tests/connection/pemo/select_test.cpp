@@ -307,7 +307,7 @@ TEST_F(PemoSelect, RowsOfLoadCasesOutsideTheTableTakeNoPart) {
 // Modes outside the list close an open generator and leave mode 0; closing twice is harmless.
 TEST_F(PemoSelect, OtherModesCloseTheSelection) {
     LoadCase(1, 0, 1, 0);
-    for (const int mode : {11, 12, 14, 33, 43}) {
+    for (const int mode : {11, 12, 14}) {
         sel_prepare(51, 1);
         ASSERT_EQ(sel_mode(), 51);
         sel_prepare(mode, 1);
