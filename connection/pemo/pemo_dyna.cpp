@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_store.h"
+#include "platform/ui/dc.h"
+#include "platform/ui/font.h"
 
 namespace {
 
@@ -19,14 +23,16 @@ constexpr double kDinZone[3] = {0.4, 0.6, 0.8};
 // DIN 4149:2005 Tables 4 and 5: S, T_B and T_C horizontal, T_B and T_C vertical, T_D by subsoil
 // combination A-R, B-R, C-R, B-T, C-T, C-S.
 constexpr double kDinSubsoil[6][6] = {
-    {1.00, 0.05, 0.20, 0.05, 0.20, 2.0}, {1.25, 0.05, 0.25, 0.05, 0.20, 2.0}, {1.50, 0.05, 0.30, 0.05, 0.20, 2.0},
-    {1.00, 0.10, 0.30, 0.10, 0.20, 2.0}, {1.25, 0.10, 0.40, 0.10, 0.20, 2.0}, {0.75, 0.10, 0.50, 0.10, 0.20, 2.0},
+    {1.00, 0.05, 0.20, 0.05, 0.20, 2.0}, {1.25, 0.05, 0.25, 0.05, 0.20, 2.0},
+    {1.50, 0.05, 0.30, 0.05, 0.20, 2.0}, {1.00, 0.10, 0.30, 0.10, 0.20, 2.0},
+    {1.25, 0.10, 0.40, 0.10, 0.20, 2.0}, {0.75, 0.10, 0.50, 0.10, 0.20, 2.0},
 };
 // SIA 261 Table 24: a_gd by earthquake zone Z1, Z2, Z3a, Z3b.
 constexpr double kSiaZone[4] = {0.6, 1.0, 1.3, 1.6};
 // SIA 261 Table 25: S, T_B, T_C, T_D by ground class A to E.
 constexpr double kSiaGround[5][4] = {
-    {1.0, 0.15, 0.4, 2.0}, {1.2, 0.15, 0.5, 2.0}, {1.15, 0.2, 0.6, 2.0}, {1.35, 0.2, 0.8, 2.0}, {1.4, 0.15, 0.5, 2.0},
+    {1.0, 0.15, 0.4, 2.0}, {1.2, 0.15, 0.5, 2.0}, {1.15, 0.2, 0.6, 2.0},
+    {1.35, 0.2, 0.8, 2.0}, {1.4, 0.15, 0.5, 2.0},
 };
 
 // Indices outside a table take its nearest row: above as the codes' own rule, below 0 so
@@ -36,10 +42,10 @@ int Row(int index, int rows) {
 }
 
 struct SSpectrum {
-    double a = 0.0;     // S a_g γ (code 0 vertical: times the ratio)
+    double a = 0.0;  // S a_g γ (code 0 vertical: times the ratio)
     double tb = 0.0, tc = 0.0, td = 0.0;
-    double c0 = 1.0;    // the start factor at T = 0
-    double lower = 0.0; // lower bound
+    double c0 = 1.0;           // the start factor at T = 0
+    double lower = 0.0;        // lower bound
     bool lowerFromTc = false;  // bound for T >= T_C (else for T >= T_D)
     bool bounded = false;
 };
@@ -238,4 +244,125 @@ int PemoModalSuperposition(int modes, int ncol, int col, double sigma, const dou
         for (int cc = 0; cc < ncol; ++cc) out[cc] += sigma * w * r[d][cc];
     }
     return governing;
+}
+
+namespace {
+
+constexpr int kLeft = 22;
+constexpr int kTop = 28;
+constexpr COLORREF kDirectionColour[3] = {RGB(0, 0, 200), RGB(0, 150, 200), RGB(150, 0, 200)};
+constexpr char kDirectionLetter[3] = {'h', 'o', 'v'};
+
+// A pixel offset, truncated towards zero; values far outside the picture are held at a
+// million pixels so that no conversion overflows.
+int Px(double offset) {
+    return static_cast<int>(std::clamp(offset, -1e6, 1e6));
+}
+
+struct SPlot {
+    CDC& dc;
+    int w, h;
+    double amax;
+    int X(double t) const { return kLeft + Px(w * (2.0 + std::log10(t)) / 3.0); }
+    int XLog(double lg) const { return kLeft + Px(w * (2.0 + lg) / 3.0); }
+    int Y(double v) const { return kTop + Px(h * (1.0 - v / amax)); }
+    void Text(int x, int y, const std::string& text) const { dc.TextOut(x, y, text); }
+};
+
+std::string Formatted(const char* format, auto... values) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+// The values and the marker of one period, on the text line at `line`.
+void Marker(const SPlot& p, int mask, double t, int line, COLORREF colour) {
+    double largest = 0.0;
+    for (int d = 0; d < 3; ++d) {
+        if (!((mask >> d) & 1)) continue;
+        const double v = dyn_spectrum(t, d);
+        p.dc.SetTextColor(kDirectionColour[d]);
+        p.Text(kLeft + (d + 1) * p.w / 4, line, Formatted("  a%c=%.3f ", kDirectionLetter[d], v));
+        if (v > largest) largest = v;
+    }
+    p.dc.SetTextColor(colour);
+    p.Text(kLeft, line, Formatted("  T=%6.3fs ", t));
+    const double lg = std::log10(t);
+    if (lg >= -2.0 && lg <= 1.0) {
+        CPen pen(PS_SOLID, 1, colour);
+        CPen* previous = p.dc.SelectObject(&pen);
+        p.dc.MoveTo(p.X(t), kTop + p.h);
+        p.dc.LineTo(p.X(t), p.Y(largest));
+        p.dc.SelectObject(previous);
+    }
+}
+
+}  // namespace
+
+void dyn_plot_spectrum(CDC& dc, int width, int height, int mask, double t1, double t2) {
+    double amax = 0.1;
+    for (int d = 0; d < 3; ++d) {
+        const double top = dyn_spectrum(-1.0, d);
+        if (top > amax) amax = top;
+    }
+    CFont font;
+    font.CreateFont(14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    CFont* oldFont = dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.FillSolidRect(RECT{0, 0, width - 3, height - 3}, RGB(255, 255, 255));
+    // a spectrum beyond any scale has nothing to draw against
+    if (!std::isfinite(amax)) {
+        dc.SelectObject(oldFont);
+        return;
+    }
+    const SPlot p{dc, width - 3 - kLeft - 8, height - 3 - kTop - 14, amax};
+    CPen grid(PS_SOLID, 1, RGB(196, 196, 196));
+    CPen* oldPen = dc.SelectObject(&grid);
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetTextAlign(TA_CENTER | TA_TOP);
+    for (int decade = -2; decade <= 1; ++decade) {
+        const double unit = std::pow(10.0, decade);
+        for (int m = 1; m <= (decade == 1 ? 1 : 9); ++m) {
+            const int x = p.X(m * unit);
+            dc.MoveTo(x, kTop - 5);
+            dc.LineTo(x, kTop + p.h);
+            if (m == 1) p.Text(x, kTop + p.h + 1, Formatted("%.*fs", std::max(0, -decade), unit));
+        }
+    }
+    dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+    p.Text(kLeft, kTop - 9, "m/s\xC2\xB2");
+    // a third of the top, cut to one significant digit
+    const double third = amax / 3.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(third)));
+    const double step = std::floor(third / magnitude) * magnitude;
+    for (int k = 0; step > 0.0 && k * step <= amax; ++k) {
+        const double v = k * step;
+        dc.MoveTo(kLeft, p.Y(v));
+        dc.LineTo(kLeft + p.w, p.Y(v));
+        if (k > 0) p.Text(kLeft - 1, p.Y(v) + 7, Formatted("%.1f ", v));
+    }
+    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+    if (t1 > 0.0) Marker(p, mask, t1, kTop - 13, RGB(200, 0, 0));
+    if (t2 > 0.0) Marker(p, mask, t2, kTop - 2, RGB(0, 150, 0));
+    for (int d = 2; d >= 0; --d) {
+        if (!((mask >> d) & 1)) continue;
+        CPen pen(PS_SOLID, 1, kDirectionColour[d]);
+        dc.SelectObject(&pen);
+        bool first = true;
+        for (int i = 0; i <= 75; ++i) {
+            const double lg = -2.0 + 0.04 * i;
+            const double v = dyn_spectrum(std::pow(10.0, lg), d);
+            // a direction without a spectrum draws no curve
+            if (!std::isfinite(v)) break;
+            if (first) {
+                dc.MoveTo(p.XLog(lg), p.Y(v));
+            } else {
+                dc.LineTo(p.XLog(lg), p.Y(v));
+            }
+            first = false;
+        }
+        dc.SelectObject(&grid);
+    }
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldFont);
 }

@@ -6,6 +6,8 @@
 // sum of squares, directions by the 100 % / 30 % rule). Settings come from the control record.
 #pragma once
 
+class CDC;
+
 // The design acceleration in m/s² at period T (s) in direction 0 x, 1 y, 2 z; for T < 0 the
 // top of the spectrum. T == -2.0 under codes 0 and 1 also copies the code's parameters into
 // the free parameters. NaN when the behaviour factor of the direction is not above 0 (no
@@ -22,3 +24,8 @@ double dyn_prepare_modes();
 // into out[ncol]; the governing direction index, -1 when no direction takes part.
 int PemoModalSuperposition(int modes, int ncol, int col, double sigma, const double* values, double threshold,
                            int direction, double* out);
+
+// Draws the spectra of the directions in `mask` (bit 0 x, 1 y, 2 z) over periods 0.01 to 10 s
+// on a logarithmic axis into a `width` x `height` area, with markers and values at the
+// periods t1 and t2 (each only when above 0).
+void dyn_plot_spectrum(CDC& dc, int width, int height, int mask, double t1, double t2);

@@ -16,16 +16,16 @@ struct SPrefix {
 using G = EPemoProfileGroup;
 // In this order: a name takes the last prefix that matches ("IPEo 300" takes "IPEo", not "I").
 constexpr SPrefix kPrefixes[kPemoProfilePrefixes] = {
-    {"I", G::Rolled},          {"IPE", G::Rolled},         {"HEA", G::Rolled},       {"HEB", G::Rolled},
-    {"HEM", G::Rolled},        {"2I", G::Doubled},         {"2IPE", G::Doubled},     {"2HEA", G::Doubled},
-    {"2HEB", G::Doubled},      {"2HEM", G::Doubled},       {"1/2I", G::Halved},      {"1/2IPE", G::Halved},
-    {"1/2HEA", G::Halved},     {"1/2HEB", G::Halved},      {"1/2HEM", G::Halved},    {"U", G::Rolled},
-    {"Z", G::Rolled},          {"T", G::Rolled},           {"TB", G::Rolled},        {"LG", G::Rolled},
-    {"LU", G::Rolled},         {"2LG", G::Doubled},        {"2LU", G::Doubled},      {"MSHq", G::Rectangle},
-    {"MSHr", G::Rectangle},    {"B1/B2=", G::Rectangle},   {"B1/B2/t=", G::Rectangle}, {"Rohr", G::Circular},
-    {"RR", G::Circular},       {"D=", G::Circular},        {"D/t=", G::Circular},    {"D1/D2=", G::Circular},
-    {"D1/D2/t=", G::Circular}, {"BT", G::PlateGirder},     {"IPEo", G::Rolled},      {"IPEv", G::Rolled},
-    {"2IPEo", G::Doubled},     {"2IPEv", G::Doubled},      {"1/2IPEo", G::Halved},   {"1/2IPEv", G::Halved},
+    {"I", G::Rolled},          {"IPE", G::Rolled},       {"HEA", G::Rolled},         {"HEB", G::Rolled},
+    {"HEM", G::Rolled},        {"2I", G::Doubled},       {"2IPE", G::Doubled},       {"2HEA", G::Doubled},
+    {"2HEB", G::Doubled},      {"2HEM", G::Doubled},     {"1/2I", G::Halved},        {"1/2IPE", G::Halved},
+    {"1/2HEA", G::Halved},     {"1/2HEB", G::Halved},    {"1/2HEM", G::Halved},      {"U", G::Rolled},
+    {"Z", G::Rolled},          {"T", G::Rolled},         {"TB", G::Rolled},          {"LG", G::Rolled},
+    {"LU", G::Rolled},         {"2LG", G::Doubled},      {"2LU", G::Doubled},        {"MSHq", G::Rectangle},
+    {"MSHr", G::Rectangle},    {"B1/B2=", G::Rectangle}, {"B1/B2/t=", G::Rectangle}, {"Rohr", G::Circular},
+    {"RR", G::Circular},       {"D=", G::Circular},      {"D/t=", G::Circular},      {"D1/D2=", G::Circular},
+    {"D1/D2/t=", G::Circular}, {"BT", G::PlateGirder},   {"IPEo", G::Rolled},        {"IPEv", G::Rolled},
+    {"2IPEo", G::Doubled},     {"2IPEv", G::Doubled},    {"1/2IPEo", G::Halved},     {"1/2IPEv", G::Halved},
     {"Bl.", G::Rectangle},
 };
 
@@ -86,7 +86,8 @@ bool BuildRectangle(int prefix, const std::vector<double>& n, SPemoBuiltProfile&
     const double u = (a - t) / 2.0;
     const double v = (b - t) / 2.0;
     // a wall as thick as the section is wide leaves no centre line
-    if (!Positive(a) || !Positive(b) || !std::isfinite(t) || t < 0.0 || !Positive(u) || !Positive(v)) return false;
+    if (!Positive(a) || !Positive(b) || !std::isfinite(t) || t < 0.0 || !Positive(u) || !Positive(v))
+        return false;
     built.kind = t != 0.0 ? 100 : 200;
     const double corners[5][2] = {{-u, -v}, {u, -v}, {u, v}, {-u, v}, {-u, -v}};
     for (int k = 0; k < 4; ++k) {
@@ -267,8 +268,8 @@ std::string PemoNameOfBuilt(int prefix, const SPemoBuiltProfile& built) {
         case EPemoProfileGroup::PlateGirder: {
             if (l.size() != 3) return {};
             const double t1 = l[0].t1, t2 = l[2].t1, h = l[2].z1 + t2 / 2.0;
-            return text + " " + Mm(2.0 * l[0].y2) + "/" + Mm(t1) + "/" + Mm(2.0 * l[2].y2) + "/" + Mm(t2) + "/" +
-                   Mm(2.0 * h) + "/" + Mm(l[1].t1);
+            return text + " " + Mm(2.0 * l[0].y2) + "/" + Mm(t1) + "/" + Mm(2.0 * l[2].y2) + "/" + Mm(t2) +
+                   "/" + Mm(2.0 * h) + "/" + Mm(l[1].t1);
         }
         default:
             return {};

@@ -11,6 +11,7 @@
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_select.h"
 #include "connection/pemo/pemo_store.h"
+#include "platform/ui/dc.h"
 #include "tests/support/pemo_test_env.h"
 
 namespace {
@@ -40,8 +41,8 @@ protected:
     }
     // A mode: frequency value, eigenvalue, participation and mass shares (x, y, z), and the
     // response factors as they stand.
-    static void Mode(int k, double frequency, double lambda, const double (&gamma)[3], const double (&mass)[3],
-                     const double (&response)[3] = {0, 0, 0}) {
+    static void Mode(int k, double frequency, double lambda, const double (&gamma)[3],
+                     const double (&mass)[3], const double (&response)[3] = {0, 0, 0}) {
         SPemoDyna m;
         pemo::SetF64(m.Span(), 8, frequency);
         pemo::SetF64(m.Span(), 16, lambda);
@@ -69,10 +70,17 @@ TEST_F(PemoDyna, SpectrumOfCode0) {
     SetF(184, 1.0);
     Q(2.5);
     const SpectrumPoint points[] = {
-        {0.0, 0, 0.75},          {0.05, 0, 0.75},  {0.25, 0, 0.375 * 2.0}, {0.5, 0, 0.375},
-        {1.0, 0, 0.1875},        {2.0, 0, 0.09375}, {4.0, 0, 0.0234375},    {-1.0, 0, 0.75},
+        {0.0, 0, 0.75},
+        {0.05, 0, 0.75},
+        {0.25, 0, 0.375 * 2.0},
+        {0.5, 0, 0.375},
+        {1.0, 0, 0.1875},
+        {2.0, 0, 0.09375},
+        {4.0, 0, 0.0234375},
+        {-1.0, 0, 0.75},
         // vertical: a times the ratio 0.7, T_C 0.20
-        {0.2, 2, 0.75 * 0.7},    {0.4, 2, 0.75 * 0.7 * 0.5},
+        {0.2, 2, 0.75 * 0.7},
+        {0.4, 2, 0.75 * 0.7 * 0.5},
     };
     for (const SpectrumPoint& p : points)
         EXPECT_NEAR(dyn_spectrum(p.period, p.direction), p.value, 1e-12) << p.period << " d " << p.direction;
@@ -100,9 +108,9 @@ TEST_F(PemoDyna, SpectrumOfCode1) {
     SetF(200, 0.5);
     Q(2.0);
     const SpectrumPoint points[] = {
-        {0.0, 0, 0.804}, {0.15, 0, 1.5}, {0.3, 0, 1.5},    {0.5, 0, 1.5},
+        {0.0, 0, 0.804}, {0.15, 0, 1.5},  {0.3, 0, 1.5}, {0.5, 0, 1.5},
         {1.0, 0, 0.75},  {2.0, 0, 0.375}, {4.0, 0, 0.1},  // 0.09375 is below the bound 0.1 a_gd γ
-        {1.0, 2, 0.375}, {-1.0, 2, 1.5},                   // vertical: times the ratio, not its top
+        {1.0, 2, 0.375}, {-1.0, 2, 1.5},                  // vertical: times the ratio, not its top
     };
     for (const SpectrumPoint& p : points)
         EXPECT_NEAR(dyn_spectrum(p.period, p.direction), p.value, 1e-12) << p.period << " d " << p.direction;
@@ -163,7 +171,8 @@ TEST_F(PemoDyna, ModesUntilTheMassTarget) {
     SetF(168, 0.9);
     SetF(192, 0.0);
     const double shares[] = {0.6, 0.25, 0.1, 0.05};
-    for (int k = 1; k <= 4; ++k) Mode(k, k, 100.0 * k, {1.0, 0.0, 0.0}, {shares[k - 1], 0.0, 0.0}, {7.0, 7.0, 7.0});
+    for (int k = 1; k <= 4; ++k)
+        Mode(k, k, 100.0 * k, {1.0, 0.0, 0.0}, {shares[k - 1], 0.0, 0.0}, {7.0, 7.0, 7.0});
     EXPECT_NEAR(dyn_prepare_modes(), 0.95, 1e-12);
     SPemoControl c;
     c.Load(1);
@@ -281,6 +290,78 @@ TEST_F(PemoDyna, SeismicSelection) {
     sel_prepare(43, 0);
     EXPECT_EQ(sel_mode(), 0);
     EXPECT_FALSE(TakeMessage().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The plot of code 0 (a = 0.75, plateau 0.75, ratio 0.7) on a 400 x 300 area, directions x
+// and z, marker at 0.5 s: area W = 367, H = 255; amax 0.75 (x), Δ = 0.25 / 1 digit = 0.2.
+TEST_F(PemoDyna, SpectrumPlotOnTheRecordingContext) {
+    SetI(32, 0);
+    SetI(152, 1);
+    SetI(156, 1);
+    SetF(184, 1.0);
+    SetF(200, 0.7);
+    Q(2.5);
+    CDC dc;
+    dyn_plot_spectrum(dc, 400, 300, 5, 0.5, 0.0);
+    const auto& r = dc.Records();
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r[0].op, "SelectFont");
+    EXPECT_EQ(r[0].text, "Arial");
+    EXPECT_EQ(r[1], (DcRecord{"FillSolidRect", RECT{0, 0, 397, 297}, {}, 0, RGB(255, 255, 255)}));
+    const auto texts = [&](const std::string& text) {
+        int n = 0;
+        for (const DcRecord& d : r) n += d.op == "TextOut" && d.text == text;
+        return n;
+    };
+    for (const char* label : {"0.01s", "0.1s", "1s", "10s", "m/s\xC2\xB2", "0.2 ", "0.4 ", "0.6 "})
+        EXPECT_EQ(texts(label), 1) << label;
+    EXPECT_EQ(texts("0.8 "), 0);
+    // the values at the marker: x 0.375, z 0.7 · 0.75 · 0.2 / 0.5 = 0.21
+    EXPECT_EQ(texts("  ah=0.375 "), 1);
+    EXPECT_EQ(texts("  av=0.210 "), 1);
+    EXPECT_EQ(texts("  ao=0.375 "), 0);
+    EXPECT_EQ(texts("  T= 0.500s "), 1);
+    // the curves: z first, then x, each 76 points; the point at 0.1 s of x lies at
+    // x = 22 + trunc(367 · 1 / 3) = 144, y = 28 + trunc(255 · (1 - 0.75 / 0.75)) = 28
+    std::vector<COLORREF> curves;
+    std::vector<int> points;
+    COLORREF pen = 0;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        if (r[k].op == "SelectPen") pen = r[k].color;
+        const bool curve = pen == RGB(0, 0, 200) || pen == RGB(150, 0, 200);
+        if (curve && r[k].op == "MoveTo") {
+            curves.push_back(pen);
+            points.push_back(1);
+        } else if (curve && r[k].op == "LineTo") {
+            ++points.back();
+        }
+        if (pen == RGB(0, 0, 200) && r[k].op == "LineTo" && r[k].rect.right == 144)
+            EXPECT_EQ(r[k].rect.bottom, 28);
+    }
+    EXPECT_EQ(curves, (std::vector<COLORREF>{RGB(150, 0, 200), RGB(0, 0, 200)}));
+    EXPECT_EQ(points, (std::vector<int>{76, 76}));
+    // the red marker at 0.5 s up to the larger value, 0.375: x = 22 + trunc(367 · 1.699 / 3) = 229
+    bool marker = false;
+    for (std::size_t k = 1; k < r.size(); ++k)
+        if (r[k].op == "LineTo" && r[k].rect.left == 229 && r[k].rect.right == 229 &&
+            r[k].rect.bottom == 28 + static_cast<int>(255 * 0.5))
+            marker = true;
+    EXPECT_TRUE(marker);
+}
+
+// Without a behaviour factor no curve is drawn, and nothing is converted from NaN.
+TEST_F(PemoDyna, SpectrumPlotWithoutASpectrum) {
+    Q(0.0);
+    CDC dc;
+    dyn_plot_spectrum(dc, 400, 300, 7, 0.5, 1.0);
+    int lines = 0;
+    for (const DcRecord& d : dc.Records()) lines += d.op == "LineTo";
+    // 28 period lines, 4 value lines (amax 0.1: Δ 0.03, lines 0 to 0.09) and the two markers
+    EXPECT_EQ(lines, 28 + 4 + 2);
 }
 
 }  // namespace

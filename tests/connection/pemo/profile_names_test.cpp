@@ -117,8 +117,7 @@ TEST(PemoProfileNames, BuiltProfiles) {
         // D = 10: radius 5, solid; the first line from (5, 0) to 10 degrees
         {"D=100", 200, 36, 5.0, 0.0, 5.0 * std::cos(kTen), 5.0 * std::sin(kTen), 0.0, 0.0, 0.0},
         // centre radius (16.83 - 0.8) / 2 = 8.015, thickness 0.8
-        {"Rohr 168.3/8", 100, 36, 8.015, 0.0, 8.015 * std::cos(kTen), 8.015 * std::sin(kTen), 0.8, 0.0,
-         0.0},
+        {"Rohr 168.3/8", 100, 36, 8.015, 0.0, 8.015 * std::cos(kTen), 8.015 * std::sin(kTen), 0.8, 0.0, 0.0},
         {"D1/D2=200/100", 200, 36, 10.0, 0.0, 10.0 * std::cos(kTen), 5.0 * std::sin(kTen), 0.0, 0.0, 0.0},
         // b1 = 15, t1 = 2, b2 = 10, t2 = 1.5, h = 25, s = 1
         {"BT 300/20/200/15/500/10", 100, 3, -15.0, -24.0, 15.0, -24.0, 2.0, 0.0, 0.0},
@@ -158,9 +157,10 @@ TEST(PemoProfileNames, BuiltProfiles) {
 
 // parse -> build -> name again gives the same name, for every built prefix.
 TEST(PemoProfileNames, BuiltProfilesNameThemselvesAgain) {
-    for (const char* name : {"MSHq 100x5", "MSHq 150x8", "MSHr 200x100x5", "MSHr 120x60x4.5", "B1/B2=300/200",
-                             "B1/B2/t=300/200/10", "Bl. 300/20", "Rohr 168.3/8", "RR 88.9/3.2", "D=100",
-                             "D/t=168.3/8", "D1/D2=200/100", "D1/D2/t=200/100/5", "BT 300/20/200/15/500/10"}) {
+    for (const char* name :
+         {"MSHq 100x5", "MSHq 150x8", "MSHr 200x100x5", "MSHr 120x60x4.5", "B1/B2=300/200",
+          "B1/B2/t=300/200/10", "Bl. 300/20", "Rohr 168.3/8", "RR 88.9/3.2", "D=100", "D/t=168.3/8",
+          "D1/D2=200/100", "D1/D2/t=200/100/5", "BT 300/20/200/15/500/10"}) {
         SPemoBuiltProfile built;
         ASSERT_TRUE(PemoBuildProfile(name, built)) << name;
         EXPECT_EQ(PemoNameOfBuilt(PemoProfilePrefix(name), built), name);
@@ -170,10 +170,26 @@ TEST(PemoProfileNames, BuiltProfilesNameThemselvesAgain) {
 // Names a profile cannot be built from: too few numbers, sizes that are zero, negative,
 // not finite or leave no centre line, and the groups of the global database.
 TEST(PemoProfileNames, NamesThatBuildNothing) {
-    for (const char* name : {"MSHq 100", "MSHr 200x100", "B1/B2=300", "D=", "Rohr 168.3", "BT 300/20/200/15/500",
-                             "MSHq 0x5", "MSHq 100x-5", "MSHq 100x100", "MSHq 100x200", "D=-5", "D/t=100/100",
-                             "B1/B2=1e400/10", "BT 300/20/200/15/10/10", "BT 300/0/200/15/500/10", "IPE 200",
-                             "2HEA 300", "1/2IPE 400", "KH 12/24", ""}) {
+    for (const char* name : {"MSHq 100",
+                             "MSHr 200x100",
+                             "B1/B2=300",
+                             "D=",
+                             "Rohr 168.3",
+                             "BT 300/20/200/15/500",
+                             "MSHq 0x5",
+                             "MSHq 100x-5",
+                             "MSHq 100x100",
+                             "MSHq 100x200",
+                             "D=-5",
+                             "D/t=100/100",
+                             "B1/B2=1e400/10",
+                             "BT 300/20/200/15/10/10",
+                             "BT 300/0/200/15/500/10",
+                             "IPE 200",
+                             "2HEA 300",
+                             "1/2IPE 400",
+                             "KH 12/24",
+                             ""}) {
         SPemoBuiltProfile built;
         built.kind = 7;
         EXPECT_FALSE(PemoBuildProfile(name, built)) << name;
