@@ -55,6 +55,7 @@ declare -A targets=(
   [convert]="convert_fuzz|tests/fuzz/seeds/vozucall/* tests/fuzz/seeds/conncalc/frame.zvx tests/fuzz/seeds/conncalc/column_position_h9.zvx"
   [pemodirectory]="pemo_directory_fuzz|tests/fixtures/pemo/*.pem"
   [pemopaged]="pemo_paged_fuzz|tests/fixtures/pemo/*.pem"
+  [pemoprofilename]="pemo_profile_name_fuzz|tests/fuzz/seeds/pemoprofilename/*"
   [hostcalc]="host_calc_fuzz|examples/*.zvx tests/fuzz/seeds/conncalc/hanger.zvx tests/fuzz/seeds/conndocs/*.zvx tests/fuzz/seeds/drawingh1/hanger.zvx tests/fuzz/seeds/conncalc/lap.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"

@@ -152,12 +152,12 @@ bool BuildPlateGirder(const std::vector<double>& n, SPemoBuiltProfile& built) {
     return true;
 }
 
-// A length in cm as the mm of a name: rounded to 1e-4 mm, so that the arithmetic of the
-// building does not show.
+// A length in cm as the mm of a name, with 15 significant digits, so that the arithmetic of
+// the building does not show.
 std::string Mm(double cm) {
-    const double mm = std::round(cm * 10.0 * 1e4) / 1e4;
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", mm == 0.0 ? 0.0 : mm);
+    const double mm = cm * 10.0;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", mm == 0.0 ? 0.0 : mm);
     return text;
 }
 

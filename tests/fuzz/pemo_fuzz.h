@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "connection/pemo/pemo_context.h"
+#include "connection/pemo/pemo_dyna.h"
 #include "connection/pemo/pemo_file.h"
+#include "connection/pemo/pemo_koll.h"
 #include "connection/pemo/pemo_loader.h"
 #include "connection/pemo/pemo_records.h"
+#include "connection/pemo/pemo_select.h"
 #include "connection/pemo/pemo_store.h"
 #include "platform/kvr/kvr.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -46,6 +49,31 @@ inline std::vector<std::vector<unsigned char>> Model() {
     return all;
 }
 
+// The loads of a model as the import takes them: classes and texts of the combinations, the
+// governing loads of the first members' ends in every selection mode, the spectrum.
+inline void Loads() {
+    koll_update_classes();
+    char text[64];
+    for (int row = 0; row <= 5; ++row) koll_text(row, sizeof text, text);
+    std::vector<int> numbers;
+    std::vector<double> values;
+    double out[kPemoForces];
+    const int modes[][2] = {{22, 0}, {41, 1}, {51, 1}, {33, 1}, {43, 0}};
+    for (const auto& [mode, index] : modes) {
+        sel_prepare(mode, index);
+        sel_set_service_class(1);
+        for (int m = 1; m <= 3; ++m)
+            for (int end = 0; end < 2; ++end) {
+                if (!PemoMemberEndLoads(m, end, numbers, values)) continue;
+                for (int selector = 0; selector < 2 * kPemoForces; ++selector)
+                    sel_governing(static_cast<int>(numbers.size()), kPemoForces, selector, numbers.data(),
+                                  values.data(), out, 0.0, nullptr);
+            }
+        sel_close();
+    }
+    for (int d = 0; d < 3; ++d) dyn_spectrum(0.3, d);
+}
+
 // Loads the input with `head` laid over its first bytes (at the offsets given).
 inline void Run(const std::uint8_t* data, std::size_t size,
                 const std::vector<std::pair<std::size_t, std::string>>& head) {
@@ -63,6 +91,7 @@ inline void Run(const std::uint8_t* data, std::size_t size,
     if (dbs_load_position(path.c_str(), 0) >= 0) {
         SPemoControl control;
         FuzzCheck(control.Load(1) && control.ProgramVersion() == 12.23);
+        Loads();
         const auto model = Model();
         const std::string saved = folder + "/saved.pem";
         FuzzCheck(dbs_save_position(saved.c_str()) == 1);
