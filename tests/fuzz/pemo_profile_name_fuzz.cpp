@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string again = PemoNameOfBuilt(PemoProfilePrefix(name), built);
     SPemoBuiltProfile rebuilt;
     // a name of thousands of millimetres is written back rounded: it builds a profile again
-    if (!again.empty()) FuzzCheck(PemoBuildProfile(again, rebuilt) && rebuilt.lines.size() == built.lines.size());
+    if (!again.empty())
+        FuzzCheck(PemoBuildProfile(again, rebuilt) && rebuilt.lines.size() == built.lines.size());
     for (const KVRWLine& l : PemoDoubleProfile(built.lines)) FuzzCheck(Finite(l));
     for (const KVRWLine& l : PemoHalveProfile(built.lines)) FuzzCheck(Finite(l));
     return 0;
