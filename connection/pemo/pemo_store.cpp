@@ -33,11 +33,47 @@ SPemoChapter* Defined(int ic1) {
     return chapter && chapter->mrec > 0 && chapter->lrec > 0 ? chapter : nullptr;
 }
 
-void Release(SPemoChapter& chapter) {
+// Empties the chapter's slots; its blocks stay for the records that come next.
+void Empty(SPemoChapter& chapter) {
     chapter.slots.clear();
     chapter.slots.shrink_to_fit();
     chapter.sortIndex.clear();
     chapter.sortIndex.shrink_to_fit();
+    chapter.freeRecords.clear();
+    chapter.blockInUse = 0;
+    chapter.blockLeft = 0;
+}
+
+void Release(SPemoChapter& chapter) {
+    Empty(chapter);
+    chapter.blocks.clear();
+    chapter.blocks.shrink_to_fit();
+}
+
+// Bytes of a block of records: below the size the C library would map on its own.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+std::size_t RecordsPerBlock(const SPemoChapter& chapter) {
+    return std::max<std::size_t>(1, kBlockBytes / static_cast<std::size_t>(chapter.lrec));
+}
+
+// Room for a record of the chapter's length (a put fills all of it): a deleted one again, or
+// the next of a block.
+unsigned char* NewRecord(SPemoChapter& chapter) {
+    if (!chapter.freeRecords.empty()) {
+        unsigned char* record = chapter.freeRecords.back();
+        chapter.freeRecords.pop_back();
+        return record;
+    }
+    const std::size_t count = RecordsPerBlock(chapter);
+    if (chapter.blockLeft == 0) {
+        if (chapter.blockInUse == chapter.blocks.size())
+            chapter.blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(count * chapter.lrec));
+        ++chapter.blockInUse;
+        chapter.blockLeft = count;
+    }
+    const std::size_t index = count - chapter.blockLeft--;
+    return chapter.blocks[chapter.blockInUse - 1].get() + index * static_cast<std::size_t>(chapter.lrec);
 }
 
 void Grow(SPemoChapter& chapter, std::int64_t slots) {
@@ -159,7 +195,7 @@ void dbm_freeall() {
 int dbm_clear(int ic1) {
     SPemoChapter* chapter = Valid(ic1);
     if (!chapter) return 0;
-    Release(*chapter);
+    Empty(*chapter);
     chapter->nrec = 0;
     chapter->nsrt = 0;
     Grow(*chapter, chapter->ndif);
@@ -199,7 +235,7 @@ int dbm_iver(int ic1) {
 int dbm_get(int ic1, int irec, void* buffer) {
     const SPemoChapter* chapter = Defined(ic1);
     if (!chapter || irec < 1 || irec > chapter->mrec || !chapter->slots[irec - 1]) return 0;
-    if (buffer) std::memcpy(buffer, chapter->slots[irec - 1].get(), chapter->lrec);
+    if (buffer) std::memcpy(buffer, chapter->slots[irec - 1], chapter->lrec);
     return irec;
 }
 
@@ -219,10 +255,10 @@ int dbm_put(int ic1, int irec, const void* data) {
     }
     auto& record = chapter->slots[slot - 1];
     if (!record) {
-        record = std::make_unique<unsigned char[]>(chapter->lrec);
+        record = NewRecord(*chapter);
         ++chapter->nrec;
     }
-    std::memcpy(record.get(), data, chapter->lrec);
+    std::memcpy(record, data, chapter->lrec);
     return static_cast<int>(slot);
 }
 
@@ -230,7 +266,8 @@ int dbm_del(int ic1, int irec) {
     SPemoChapter* chapter = Valid(ic1);
     if (!chapter) return 0;
     if (irec >= 1 && irec <= chapter->mrec && chapter->slots[irec - 1]) {
-        chapter->slots[irec - 1].reset();
+        chapter->freeRecords.push_back(chapter->slots[irec - 1]);
+        chapter->slots[irec - 1] = nullptr;
         --chapter->nrec;
     }
     return chapter->nrec;
@@ -245,9 +282,9 @@ int dbm_sort(int ic1, const char* text) {
         if (chapter->nsrt == 0 || chapter->nsrt != chapter->nrec) return 0;
         for (const std::int32_t slot : chapter->sortIndex)
             if (!chapter->slots[slot]) return 0;
-        std::vector<std::unique_ptr<unsigned char[]>> slots(chapter->nrec);
+        std::vector<unsigned char*> slots(chapter->nrec);
         for (std::int32_t i = 0; i < chapter->nrec; ++i) {
-            slots[i] = std::move(chapter->slots[chapter->sortIndex[i]]);
+            slots[i] = chapter->slots[chapter->sortIndex[i]];
             chapter->sortIndex[i] = i;
         }
         chapter->slots = std::move(slots);
@@ -272,7 +309,7 @@ int dbm_sort(int ic1, const char* text) {
     const auto& slots = chapter->slots;
     const std::size_t length = chapter->lrec;
     std::sort(chapter->sortIndex.begin(), chapter->sortIndex.end(), [&](std::int32_t a, std::int32_t b) {
-        return CompareRecords(keys, {slots[a].get(), length}, {slots[b].get(), length}) < 0;
+        return CompareRecords(keys, {slots[a], length}, {slots[b], length}) < 0;
     });
     return ic1;
 }
@@ -307,9 +344,8 @@ int dbm_dump(std::ostream& out) {
         out << "\n\n  chap  irec  ptr[irec]\n";
         for (std::int32_t s = 0; s < c.mrec; ++s)
             if (c.slots[s])
-                out << Format(
-                    " %5i %5i %10llu\n", static_cast<int>(i + 1), s + 1,
-                    static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(c.slots[s].get())));
+                out << Format(" %5i %5i %10llu\n", static_cast<int>(i + 1), s + 1,
+                              static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(c.slots[s])));
     }
     return 0;
 }
@@ -317,7 +353,7 @@ int dbm_dump(std::ostream& out) {
 int PemoLoadRecord(int ic1, int irec, PemoBytes bytes) {
     const SPemoChapter* chapter = Defined(ic1);
     if (!chapter || irec < 1 || irec > chapter->mrec || !chapter->slots[irec - 1]) return 0;
-    std::memcpy(bytes.data(), chapter->slots[irec - 1].get(),
+    std::memcpy(bytes.data(), chapter->slots[irec - 1],
                 std::min(bytes.size(), static_cast<std::size_t>(chapter->lrec)));
     return irec;
 }
