@@ -35,6 +35,7 @@ SPemoChapter* Defined(int ic1) {
 
 // Empties the chapter's slots; its blocks stay for the records that come next.
 void Empty(SPemoChapter& chapter) {
+    chapter.firstFree = 0;
     chapter.slots.clear();
     chapter.slots.shrink_to_fit();
     chapter.sortIndex.clear();
@@ -44,17 +45,41 @@ void Empty(SPemoChapter& chapter) {
     chapter.blockLeft = 0;
 }
 
+// Bytes of a block of records: below the size the C library would map on its own.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+// Blocks of released chapters kept for the next model (their pages are in place, where fresh
+// memory costs a page fault per 4 KB): at most this many bytes.
+constexpr std::size_t kMaxSpareBlocks = (512u << 20) / kBlockBytes;
+
+std::size_t RecordsPerBlock(const SPemoChapter& chapter) {
+    return std::max<std::size_t>(1, kBlockBytes / static_cast<std::size_t>(chapter.lrec));
+}
+
+std::size_t BlockBytes(const SPemoChapter& chapter) {
+    return RecordsPerBlock(chapter) * static_cast<std::size_t>(chapter.lrec);
+}
+
 void Release(SPemoChapter& chapter) {
+    auto& spare = PemoContext().spareBlocks;
+    // only blocks of the standard size go back (a record longer than a block has its own)
+    if (chapter.lrec > 0 && static_cast<std::size_t>(chapter.lrec) <= kBlockBytes)
+        for (auto& block : chapter.blocks)
+            if (spare.size() < kMaxSpareBlocks) spare.push_back(std::move(block));
     Empty(chapter);
     chapter.blocks.clear();
     chapter.blocks.shrink_to_fit();
 }
 
-// Bytes of a block of records: below the size the C library would map on its own.
-constexpr std::size_t kBlockBytes = 64 * 1024;
-
-std::size_t RecordsPerBlock(const SPemoChapter& chapter) {
-    return std::max<std::size_t>(1, kBlockBytes / static_cast<std::size_t>(chapter.lrec));
+std::unique_ptr<unsigned char[]> NewBlock(const SPemoChapter& chapter) {
+    auto& spare = PemoContext().spareBlocks;
+    if (static_cast<std::size_t>(chapter.lrec) <= kBlockBytes && !spare.empty()) {
+        auto block = std::move(spare.back());
+        spare.pop_back();
+        return block;
+    }
+    // every block of records no longer than a block has the full size, so that any chapter
+    // can take it again
+    return std::make_unique_for_overwrite<unsigned char[]>(std::max(kBlockBytes, BlockBytes(chapter)));
 }
 
 // Room for a record of the chapter's length (a put fills all of it): a deleted one again, or
@@ -67,8 +92,7 @@ unsigned char* NewRecord(SPemoChapter& chapter) {
     }
     const std::size_t count = RecordsPerBlock(chapter);
     if (chapter.blockLeft == 0) {
-        if (chapter.blockInUse == chapter.blocks.size())
-            chapter.blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(count * chapter.lrec));
+        if (chapter.blockInUse == chapter.blocks.size()) chapter.blocks.push_back(NewBlock(chapter));
         ++chapter.blockInUse;
         chapter.blockLeft = count;
     }
@@ -188,6 +212,7 @@ int dbm_define(int ic1, int iver, int lrec, int mrec, int ndif, const char* name
 
 void dbm_freeall() {
     auto& table = Table();
+    for (SPemoChapter& chapter : table) Release(chapter);
     table.clear();
     table.shrink_to_fit();
 }
@@ -244,8 +269,12 @@ int dbm_put(int ic1, int irec, const void* data) {
     if (!chapter || !data) return 0;
     std::int64_t slot = irec;
     if (slot <= 0) {
-        const auto free = std::find(chapter->slots.begin(), chapter->slots.end(), nullptr);
+        // appending loads one after the other must not search the whole chapter each time
+        const auto from = chapter->slots.begin() +
+                          static_cast<std::ptrdiff_t>(std::min(chapter->firstFree, chapter->slots.size()));
+        const auto free = std::find(from, chapter->slots.end(), nullptr);
         slot = (free - chapter->slots.begin()) + 1;
+        chapter->firstFree = static_cast<std::size_t>(slot);
     }
     if (slot > chapter->mrec) {
         const std::int64_t r = slot - 1;
@@ -268,6 +297,7 @@ int dbm_del(int ic1, int irec) {
     if (irec >= 1 && irec <= chapter->mrec && chapter->slots[irec - 1]) {
         chapter->freeRecords.push_back(chapter->slots[irec - 1]);
         chapter->slots[irec - 1] = nullptr;
+        chapter->firstFree = std::min(chapter->firstFree, static_cast<std::size_t>(irec - 1));
         --chapter->nrec;
     }
     return chapter->nrec;
@@ -288,6 +318,7 @@ int dbm_sort(int ic1, const char* text) {
             chapter->sortIndex[i] = i;
         }
         chapter->slots = std::move(slots);
+        chapter->firstFree = 0;
         chapter->mrec = chapter->nrec;
         // a store keeps at least one slot, so that the chapter stays defined
         if (chapter->mrec == 0) Grow(*chapter, chapter->ndif);
@@ -348,6 +379,11 @@ int dbm_dump(std::ostream& out) {
                               static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(c.slots[s])));
     }
     return 0;
+}
+
+void PemoReleaseChapters(std::vector<SPemoChapter>& chapters) {
+    for (SPemoChapter& chapter : chapters) Release(chapter);
+    chapters.clear();
 }
 
 int PemoLoadRecord(int ic1, int irec, PemoBytes bytes) {
