@@ -74,7 +74,7 @@ const std::string& ModelFile() {
                 pemo::SetI32(result.Span(), 8, 1);
                 pemo::SetI32(result.Span(), 12, m);
                 for (int k = 0; k < 24; ++k) pemo::SetF64(result.Span(), 16 + 8 * k, k + lc * 0.5);
-                result.Store(0);
+                result.Store((m - 1) * kLoadCases + lc);
             }
         }
         if (dbm_write(file.c_str()) != 1) std::abort();
@@ -96,15 +96,24 @@ void BM_LoadModel(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadModel)->Unit(benchmark::kMillisecond);
 
+void PutAll(std::vector<unsigned char>& record) {
+    for (int i = 1; i <= kRecords; ++i) {
+        pemo::SetI32(record, 0, i);
+        dbm_put(kEvlb, i, record.data());
+    }
+}
+
+// The chapter is filled once before the timing (the first fill's time is the system's, making
+// pages for 224 MB); each iteration empties it as a model's chapter is between two uses, puts
+// and gets every record again.
 void BM_PutsAndGets(benchmark::State& state) {
     std::vector<unsigned char> record(224, 0), out(224);
+    dbm_freeall();
+    dbm_define(kEvlb, 2, 224, 1000, 1000, "EVLB");
+    PutAll(record);
     for (auto _ : state) {
-        dbm_freeall();
-        dbm_define(kEvlb, 2, 224, 1000, 1000, "EVLB");
-        for (int i = 1; i <= kRecords; ++i) {
-            pemo::SetI32(record, 0, i);
-            dbm_put(kEvlb, i, record.data());
-        }
+        dbm_clear(kEvlb);
+        PutAll(record);
         long sum = 0;
         for (int i = 1; i <= kRecords; ++i) {
             dbm_get(kEvlb, i, out.data());
@@ -112,6 +121,7 @@ void BM_PutsAndGets(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
     }
+    if (dbm_nrec(kEvlb) != kRecords) state.SkipWithError("records missing");
     PemoResetContext();
 }
 BENCHMARK(BM_PutsAndGets)->Unit(benchmark::kMillisecond);

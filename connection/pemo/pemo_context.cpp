@@ -22,6 +22,7 @@ void PemoResetContext() {
     context.positionDb = -1;
     context.globalDb = -1;
     context.chapters.clear();
+    context.spareBlocks.clear();
     context.koll.clear();
     context.fileVersion = 0.0;
     context.progress.sink = nullptr;

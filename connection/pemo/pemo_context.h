@@ -22,8 +22,15 @@ struct SPemoChapter {
     std::int32_t ndif = 0;
     std::int32_t nsrt = 0;
     char name[8] = {};
-    std::vector<std::unique_ptr<unsigned char[]>> slots;
+    // each slot is empty or holds one record of `lrec` bytes; the records live in blocks
+    // that the chapter owns, so that a million records are not a million allocations
+    std::vector<unsigned char*> slots;
+    std::size_t firstFree = 0;  // no slot below this one is empty
     std::vector<std::int32_t> sortIndex;
+    std::vector<std::unique_ptr<unsigned char[]>> blocks;  // kept by a clear, for the next records
+    std::size_t blockInUse = 0;                            // blocks handed out since the last clear
+    std::size_t blockLeft = 0;                             // unused records of the current block
+    std::vector<unsigned char*> freeRecords;               // records of deleted slots, used again first
 };
 
 // The model file open for reading (one at a time), read through a window of its bytes.
@@ -48,6 +55,7 @@ struct SPemoReader {
 
 struct SPemoContext {
     std::vector<SPemoChapter> chapters;
+    std::vector<std::unique_ptr<unsigned char[]>> spareBlocks;  // of released chapters, for the next
     SPemoReader reader;
     // the coefficient table, 1001 rows; a row never set is all zero and holds no bytes
     std::vector<std::unique_ptr<unsigned char[]>> koll;
@@ -58,6 +66,8 @@ struct SPemoContext {
 };
 
 SPemoContext& PemoContext();
+// Releases chapters taken out of the store (a previous model), keeping their blocks.
+void PemoReleaseChapters(std::vector<SPemoChapter>& chapters);
 // Closes the file and the cross-section databases and empties everything, as at start-up.
 void PemoResetContext();
 

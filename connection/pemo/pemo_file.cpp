@@ -347,7 +347,7 @@ int dbm_write(const char* path) {
         const SPemoChapter& c = table[e.ic1 - 1];
         for (const auto& slot : c.slots) {
             if (!slot) continue;
-            std::memcpy(file.data() + at, slot.get(), static_cast<std::size_t>(c.lrec));
+            std::memcpy(file.data() + at, slot, static_cast<std::size_t>(c.lrec));
             at += static_cast<std::size_t>(c.lrec);
         }
     }

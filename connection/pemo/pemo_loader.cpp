@@ -416,6 +416,7 @@ int dbs_load_position(const char* givenPath, int mode) {
         context.positionDb = -1;
         return -1;
     }
+    PemoReleaseChapters(saved.chapters);
     return db;
 }
 

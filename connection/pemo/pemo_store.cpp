@@ -33,11 +33,71 @@ SPemoChapter* Defined(int ic1) {
     return chapter && chapter->mrec > 0 && chapter->lrec > 0 ? chapter : nullptr;
 }
 
-void Release(SPemoChapter& chapter) {
+// Empties the chapter's slots; its blocks stay for the records that come next.
+void Empty(SPemoChapter& chapter) {
+    chapter.firstFree = 0;
     chapter.slots.clear();
     chapter.slots.shrink_to_fit();
     chapter.sortIndex.clear();
     chapter.sortIndex.shrink_to_fit();
+    chapter.freeRecords.clear();
+    chapter.blockInUse = 0;
+    chapter.blockLeft = 0;
+}
+
+// Bytes of a block of records: below the size the C library would map on its own.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+// Blocks of released chapters kept for the next model (their pages are in place, where fresh
+// memory costs a page fault per 4 KB): at most this many bytes.
+constexpr std::size_t kMaxSpareBlocks = (512u << 20) / kBlockBytes;
+
+std::size_t RecordsPerBlock(const SPemoChapter& chapter) {
+    return std::max<std::size_t>(1, kBlockBytes / static_cast<std::size_t>(chapter.lrec));
+}
+
+std::size_t BlockBytes(const SPemoChapter& chapter) {
+    return RecordsPerBlock(chapter) * static_cast<std::size_t>(chapter.lrec);
+}
+
+void Release(SPemoChapter& chapter) {
+    auto& spare = PemoContext().spareBlocks;
+    // only blocks of the standard size go back (a record longer than a block has its own)
+    if (chapter.lrec > 0 && static_cast<std::size_t>(chapter.lrec) <= kBlockBytes)
+        for (auto& block : chapter.blocks)
+            if (spare.size() < kMaxSpareBlocks) spare.push_back(std::move(block));
+    Empty(chapter);
+    chapter.blocks.clear();
+    chapter.blocks.shrink_to_fit();
+}
+
+std::unique_ptr<unsigned char[]> NewBlock(const SPemoChapter& chapter) {
+    auto& spare = PemoContext().spareBlocks;
+    if (static_cast<std::size_t>(chapter.lrec) <= kBlockBytes && !spare.empty()) {
+        auto block = std::move(spare.back());
+        spare.pop_back();
+        return block;
+    }
+    // every block of records no longer than a block has the full size, so that any chapter
+    // can take it again
+    return std::make_unique_for_overwrite<unsigned char[]>(std::max(kBlockBytes, BlockBytes(chapter)));
+}
+
+// Room for a record of the chapter's length (a put fills all of it): a deleted one again, or
+// the next of a block.
+unsigned char* NewRecord(SPemoChapter& chapter) {
+    if (!chapter.freeRecords.empty()) {
+        unsigned char* record = chapter.freeRecords.back();
+        chapter.freeRecords.pop_back();
+        return record;
+    }
+    const std::size_t count = RecordsPerBlock(chapter);
+    if (chapter.blockLeft == 0) {
+        if (chapter.blockInUse == chapter.blocks.size()) chapter.blocks.push_back(NewBlock(chapter));
+        ++chapter.blockInUse;
+        chapter.blockLeft = count;
+    }
+    const std::size_t index = count - chapter.blockLeft--;
+    return chapter.blocks[chapter.blockInUse - 1].get() + index * static_cast<std::size_t>(chapter.lrec);
 }
 
 void Grow(SPemoChapter& chapter, std::int64_t slots) {
@@ -152,6 +212,7 @@ int dbm_define(int ic1, int iver, int lrec, int mrec, int ndif, const char* name
 
 void dbm_freeall() {
     auto& table = Table();
+    for (SPemoChapter& chapter : table) Release(chapter);
     table.clear();
     table.shrink_to_fit();
 }
@@ -159,7 +220,7 @@ void dbm_freeall() {
 int dbm_clear(int ic1) {
     SPemoChapter* chapter = Valid(ic1);
     if (!chapter) return 0;
-    Release(*chapter);
+    Empty(*chapter);
     chapter->nrec = 0;
     chapter->nsrt = 0;
     Grow(*chapter, chapter->ndif);
@@ -199,7 +260,7 @@ int dbm_iver(int ic1) {
 int dbm_get(int ic1, int irec, void* buffer) {
     const SPemoChapter* chapter = Defined(ic1);
     if (!chapter || irec < 1 || irec > chapter->mrec || !chapter->slots[irec - 1]) return 0;
-    if (buffer) std::memcpy(buffer, chapter->slots[irec - 1].get(), chapter->lrec);
+    if (buffer) std::memcpy(buffer, chapter->slots[irec - 1], chapter->lrec);
     return irec;
 }
 
@@ -208,8 +269,12 @@ int dbm_put(int ic1, int irec, const void* data) {
     if (!chapter || !data) return 0;
     std::int64_t slot = irec;
     if (slot <= 0) {
-        const auto free = std::find(chapter->slots.begin(), chapter->slots.end(), nullptr);
+        // appending loads one after the other must not search the whole chapter each time
+        const auto from = chapter->slots.begin() +
+                          static_cast<std::ptrdiff_t>(std::min(chapter->firstFree, chapter->slots.size()));
+        const auto free = std::find(from, chapter->slots.end(), nullptr);
         slot = (free - chapter->slots.begin()) + 1;
+        chapter->firstFree = static_cast<std::size_t>(slot);
     }
     if (slot > chapter->mrec) {
         const std::int64_t r = slot - 1;
@@ -219,10 +284,10 @@ int dbm_put(int ic1, int irec, const void* data) {
     }
     auto& record = chapter->slots[slot - 1];
     if (!record) {
-        record = std::make_unique<unsigned char[]>(chapter->lrec);
+        record = NewRecord(*chapter);
         ++chapter->nrec;
     }
-    std::memcpy(record.get(), data, chapter->lrec);
+    std::memcpy(record, data, chapter->lrec);
     return static_cast<int>(slot);
 }
 
@@ -230,7 +295,9 @@ int dbm_del(int ic1, int irec) {
     SPemoChapter* chapter = Valid(ic1);
     if (!chapter) return 0;
     if (irec >= 1 && irec <= chapter->mrec && chapter->slots[irec - 1]) {
-        chapter->slots[irec - 1].reset();
+        chapter->freeRecords.push_back(chapter->slots[irec - 1]);
+        chapter->slots[irec - 1] = nullptr;
+        chapter->firstFree = std::min(chapter->firstFree, static_cast<std::size_t>(irec - 1));
         --chapter->nrec;
     }
     return chapter->nrec;
@@ -245,12 +312,13 @@ int dbm_sort(int ic1, const char* text) {
         if (chapter->nsrt == 0 || chapter->nsrt != chapter->nrec) return 0;
         for (const std::int32_t slot : chapter->sortIndex)
             if (!chapter->slots[slot]) return 0;
-        std::vector<std::unique_ptr<unsigned char[]>> slots(chapter->nrec);
+        std::vector<unsigned char*> slots(chapter->nrec);
         for (std::int32_t i = 0; i < chapter->nrec; ++i) {
-            slots[i] = std::move(chapter->slots[chapter->sortIndex[i]]);
+            slots[i] = chapter->slots[chapter->sortIndex[i]];
             chapter->sortIndex[i] = i;
         }
         chapter->slots = std::move(slots);
+        chapter->firstFree = 0;
         chapter->mrec = chapter->nrec;
         // a store keeps at least one slot, so that the chapter stays defined
         if (chapter->mrec == 0) Grow(*chapter, chapter->ndif);
@@ -272,7 +340,7 @@ int dbm_sort(int ic1, const char* text) {
     const auto& slots = chapter->slots;
     const std::size_t length = chapter->lrec;
     std::sort(chapter->sortIndex.begin(), chapter->sortIndex.end(), [&](std::int32_t a, std::int32_t b) {
-        return CompareRecords(keys, {slots[a].get(), length}, {slots[b].get(), length}) < 0;
+        return CompareRecords(keys, {slots[a], length}, {slots[b], length}) < 0;
     });
     return ic1;
 }
@@ -307,17 +375,21 @@ int dbm_dump(std::ostream& out) {
         out << "\n\n  chap  irec  ptr[irec]\n";
         for (std::int32_t s = 0; s < c.mrec; ++s)
             if (c.slots[s])
-                out << Format(
-                    " %5i %5i %10llu\n", static_cast<int>(i + 1), s + 1,
-                    static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(c.slots[s].get())));
+                out << Format(" %5i %5i %10llu\n", static_cast<int>(i + 1), s + 1,
+                              static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(c.slots[s])));
     }
     return 0;
+}
+
+void PemoReleaseChapters(std::vector<SPemoChapter>& chapters) {
+    for (SPemoChapter& chapter : chapters) Release(chapter);
+    chapters.clear();
 }
 
 int PemoLoadRecord(int ic1, int irec, PemoBytes bytes) {
     const SPemoChapter* chapter = Defined(ic1);
     if (!chapter || irec < 1 || irec > chapter->mrec || !chapter->slots[irec - 1]) return 0;
-    std::memcpy(bytes.data(), chapter->slots[irec - 1].get(),
+    std::memcpy(bytes.data(), chapter->slots[irec - 1],
                 std::min(bytes.size(), static_cast<std::size_t>(chapter->lrec)));
     return irec;
 }

@@ -33,17 +33,21 @@ inline const std::string& Folder() {
     return folder;
 }
 
-// Every record of the store, chapter by chapter.
+// Every record of the store with its number, chapter by chapter (through the "pack" order,
+// so that a chapter grown to a high record number costs its records, not its slots).
 inline std::vector<std::vector<unsigned char>> Model() {
     std::vector<std::vector<unsigned char>> all;
     for (int c = 1; c <= 21; ++c) {
         FuzzCheck(dbm_nrec(c) <= dbm_mrec(c));
+        FuzzCheck(dbm_sort(c, "pack") == c);
         const int length = dbm_lrec(c);
-        for (int r = 1; r <= dbm_mrec(c); ++r) {
+        for (int p = 1; p <= dbm_nrec(c); ++p) {
             std::vector<unsigned char> record(static_cast<std::size_t>(length) + 8);
             std::memcpy(record.data(), &c, 4);
+            const int r = dbm_sget(c, p, record.data() + 8);
+            FuzzCheck(r > 0);
             std::memcpy(record.data() + 4, &r, 4);
-            if (dbm_get(c, r, record.data() + 8)) all.push_back(std::move(record));
+            all.push_back(std::move(record));
         }
     }
     return all;

@@ -287,3 +287,36 @@ TEST_F(PemoStore, CombinationIndexesBeyondTheTableTouchNothing) {
     EXPECT_EQ(koll_set(1000, 500, 3.0), 1);
     EXPECT_EQ(koll_get(1000, 500, nullptr), 3.0);
 }
+
+// Records live in blocks of the chapter: many records, deletions, clears and puts again
+// each keep their own bytes.
+TEST_F(PemoStore, RecordsKeepTheirBytesAcrossBlocksDeletesAndClears) {
+    dbm_define(14, 2, 224, 1000, 1000, "EVLB");
+    const auto fill = [](int from, int to, int salt) {
+        for (int n = from; n <= to; ++n) dbm_put(14, n, RecordWith(224, n * salt, n * 0.5).data());
+    };
+    const auto check = [](int from, int to, int salt) {
+        std::vector<unsigned char> out(224);
+        for (int n = from; n <= to; ++n) {
+            ASSERT_EQ(dbm_get(14, n, out.data()), n);
+            ASSERT_EQ(pemo::I32(out, 0), n * salt);
+            ASSERT_EQ(pemo::F64(out, 16), n * 0.5);
+        }
+    };
+    fill(1, 2000, 3);
+    check(1, 2000, 3);
+    for (int n = 1; n <= 2000; n += 2) dbm_del(14, n);
+    EXPECT_EQ(dbm_nrec(14), 1000);
+    fill(3001, 3500, 5);  // into the deleted records' room
+    check(2, 2, 3);
+    check(2000, 2000, 3);
+    check(3001, 3500, 5);
+    dbm_clear(14);
+    EXPECT_EQ(dbm_nrec(14), 0);
+    EXPECT_EQ(dbm_get(14, 2, nullptr), 0);
+    fill(1, 1500, 7);  // into the cleared chapter's room
+    check(1, 1500, 7);
+    ASSERT_EQ(dbm_sort(14, "r8:16"), 14);
+    ASSERT_EQ(dbm_sort(14, "perm"), 14);
+    check(1, 1500, 7);
+}
