@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const KVRWLine& l : built.lines) FuzzCheck(Finite(l));
     const std::string again = PemoNameOfBuilt(PemoProfilePrefix(name), built);
     SPemoBuiltProfile rebuilt;
-    // a name of thousands of millimetres is written back rounded: it builds a profile again
+    // the name written back (15 significant digits) builds a profile of the same form again
     if (!again.empty())
         FuzzCheck(PemoBuildProfile(again, rebuilt) && rebuilt.lines.size() == built.lines.size());
     for (const KVRWLine& l : PemoDoubleProfile(built.lines)) FuzzCheck(Finite(l));
