@@ -84,8 +84,13 @@ const std::string& ModelFile() {
     return path;
 }
 
+// Two loads before the timing: the first loads of a process make the pages of the model and of
+// the one it replaces; the next ones find them in place (as the import loads one position
+// after another).
 void BM_LoadModel(benchmark::State& state) {
     const std::string& file = ModelFile();
+    for (int warm = 0; warm < 2; ++warm)
+        if (dbs_load_position(file.c_str(), 0) < 0) state.SkipWithError("the model did not load");
     for (auto _ : state) {
         if (dbs_load_position(file.c_str(), 0) < 0) state.SkipWithError("the model did not load");
         benchmark::DoNotOptimize(dbm_nrec(kEvlb));
