@@ -36,6 +36,8 @@ LAYER_OF = {
     "framework/loads": "features",
     "framework/position_data": "position",
     "connection": "domain",
+    # the space-frame model database stands on the platform alone: the host reads model files
+    "connection/pemo": "pemo",
     "member": "domain",
     "modules/kesbran": "modules",
     "modules/tramvel": "modules",
@@ -50,9 +52,10 @@ MAY_USE = {
     "model": {"base", "platform"},
     "features": {"model", "base", "platform"},
     "position": {"features", "model", "base", "platform"},
-    "domain": {"model", "base", "platform"},
-    "modules": {"domain", "position", "features", "model", "base", "platform"},
-    "host": {"platform"},
+    "pemo": {"platform"},
+    "domain": {"pemo", "model", "base", "platform"},
+    "modules": {"domain", "pemo", "position", "features", "model", "base", "platform"},
+    "host": {"pemo", "platform"},
 }
 
 # Folders at the bottom of their layer: they use no folder of it.

@@ -54,6 +54,9 @@ declare -A targets=(
   [render3d]="render_3d_fuzz|"
   [convert]="convert_fuzz|tests/fuzz/seeds/vozucall/* tests/fuzz/seeds/conncalc/frame.zvx tests/fuzz/seeds/conncalc/column_position_h9.zvx"
   [editscript]="edit_script_fuzz|"
+  [pemodirectory]="pemo_directory_fuzz|tests/fixtures/pemo/*.pem"
+  [pemopaged]="pemo_paged_fuzz|tests/fixtures/pemo/*.pem"
+  [pemoprofilename]="pemo_profile_name_fuzz|tests/fuzz/seeds/pemoprofilename/*"
   [hostcalc]="host_calc_fuzz|examples/*.zvx tests/fuzz/seeds/conncalc/hanger.zvx tests/fuzz/seeds/conndocs/*.zvx tests/fuzz/seeds/drawingh1/hanger.zvx tests/fuzz/seeds/conncalc/lap.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"

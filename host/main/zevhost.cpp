@@ -2,7 +2,7 @@
 // module's template, calculates them through the module library's calculation routine
 // (which writes the calculation document beside the position), writes the document of a
 // calculated position, converts a position of another program into a connection position,
-// shows a position's tree, and lists the calculation of several
+// shows a position's tree, prints a space-frame model file, lists the calculation of several
 // positions as a table, and lets a person use a position's input dialog and preview by
 // lines of actions.
 #include <sys/stat.h>
@@ -23,6 +23,7 @@
 #include "host/edit_session.h"
 #include "host/module_driver.h"
 #include "host/pdf_conversion.h"
+#include "host/pemo_printer.h"
 #include "host/result_fingerprint.h"
 #include "host/scene_export.h"
 #include "platform/ui/message_box.h"
@@ -110,6 +111,14 @@ const SCommand kCommands[] = {
      "print one line per position with its governing utilisation and verdict; no file is\n"
      "      changed: the results a position holds are shown when they belong to its input,\n"
      "      otherwise a copy is calculated in a temporary folder and nothing is saved"},
+    {"pemo", "zevhost pemo FILE.pem [--governing MEMBER]",
+     "print a space-frame model file (either format): its chapters with version and record\n"
+     "      count, the control record's fields, and the nodes and members with their\n"
+     "      cross-sections and materials; the file is only read; exit status 0 printed, 2 a file\n"
+     "      that cannot be read or is refused (its messages say why); --governing MEMBER\n"
+     "      prints the twelve governing loads (six internal forces, maximum and minimum) of\n"
+     "      each end of that member from its load-case results, the actions combined by the\n"
+     "      model's design code, each divided by k_mod of service class 1 for the choice"},
     {"--help", "zevhost --help", "list the commands and the module types"},
 };
 
@@ -470,6 +479,10 @@ int main(int argc, char** argv) {
         if (plain && (rest.size() == 1 || rest.size() == 2))
             return Edit(rest[0], rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt,
                         pictures);
+    } else if (command == "pemo" && rest.size() == 1) {
+        return PrintPemoModel(rest[0], std::cout, std::cerr);
+    } else if (command == "pemo" && rest.size() == 3 && rest[1] == "--governing") {
+        return PrintPemoGoverning(rest[0], rest[2], std::cout, std::cerr);
     } else if (command == "table" && !rest.empty()) {
         return Table(rest);
     } else if (!known && args.size() == 1 && command.size() > 4 &&

@@ -32,7 +32,7 @@ CDC* CDC::FromHandle(HDC dc) {
 }
 
 BOOL CDC::TextOut(int x, int y, const std::string& text) {
-    m_records.push_back({"TextOut", RECT{x, y, x, y}, text, 0, m_textColor});
+    m_records.push_back({"TextOut", RECT{x, y, x, y}, text, m_textAlign, m_textColor});
     return TRUE;
 }
 
@@ -70,6 +70,18 @@ CFont* CDC::SelectObject(CFont* font) {
     if (font) font->GetLogFont(&lf);
     m_records.push_back({"SelectFont", {}, font ? lf.lfFaceName : "", 0, 0});
     return previous;
+}
+
+CPen* CDC::SelectObject(CPen* pen) {
+    CPen* previous = m_pen;
+    m_pen = pen;
+    m_records.push_back(
+        {"SelectPen", {}, {}, pen ? static_cast<UINT>(pen->m_width) : 1u, pen ? pen->m_color : 0});
+    return previous;
+}
+
+UINT CDC::SetTextAlign(UINT align) {
+    return std::exchange(m_textAlign, align);
 }
 
 COLORREF CDC::SetTextColor(COLORREF color) {

@@ -28,10 +28,33 @@ inline constexpr UINT DT_NOPREFIX = 0x0800;
 inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
+// TextOut alignment (SetTextAlign).
+inline constexpr UINT TA_LEFT = 0x0000;
+inline constexpr UINT TA_RIGHT = 0x0002;
+inline constexpr UINT TA_CENTER = 0x0006;
+inline constexpr UINT TA_TOP = 0x0000;
+inline constexpr UINT TA_BOTTOM = 0x0008;
+inline constexpr int PS_SOLID = 0;
+
+// A pen: style, width and colour; selecting it is recorded, the lines drawn after it are its.
+class ZEV_API CPen {
+public:
+    CPen() = default;
+    CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
+    BOOL CreatePen(int style, int width, COLORREF color) {
+        m_style = style;
+        m_width = width;
+        m_color = color;
+        return TRUE;
+    }
+    int m_style = PS_SOLID;
+    int m_width = 1;
+    COLORREF m_color = 0;
+};
 
 struct DcRecord {
-    std::string
-        op;  // "TextOut", "DrawText", "FillSolidRect", "DrawFrameControl", "MoveTo", "LineTo", "SelectFont"
+    std::string op;  // "TextOut", "DrawText", "FillSolidRect", "DrawFrameControl", "MoveTo", "LineTo",
+                     // "SelectFont", "SelectPen" (flags the width, color its colour)
     RECT rect;
     std::string text;
     UINT flags = 0;
@@ -56,6 +79,9 @@ public:
     POINT MoveTo(int x, int y);
     BOOL LineTo(int x, int y);
     CFont* SelectObject(CFont* font);
+    CPen* SelectObject(CPen* pen);
+    // TextOut records the alignment in its flags.
+    UINT SetTextAlign(UINT align);
     COLORREF SetTextColor(COLORREF color);
     COLORREF SetBkColor(COLORREF color);
     int SetBkMode(int mode);
@@ -78,6 +104,8 @@ private:
     std::vector<DcRecord> m_records;
     RECT m_clip{-0x3FFFFFFF, -0x3FFFFFFF, 0x3FFFFFFF, 0x3FFFFFFF};
     CFont* m_font = nullptr;
+    CPen* m_pen = nullptr;
+    UINT m_textAlign = TA_LEFT | TA_TOP;
     POINT m_pos;
     COLORREF m_textColor = 0;
     COLORREF m_bkColor = 0xFFFFFF;

@@ -89,6 +89,17 @@ TEST(ZevhostInvocations, EachAnswersWithItsStatusAndSaysWhatIsWrong) {
         {{"convert", missing}, 2, "does not exist"},
         {{"convert", text}, 2, "is not an XML file"},
         {{"table", missing}, 1, "not calculated: " + missing + " does not exist"},
+        {{"pemo", "--help"}, 0, "zevhost pemo FILE.pem"},
+        {{"pemo", missing}, 2, "missing.zvx does not exist"},
+        {{"pemo", text}, 2, "message: FEHLER: keine PEMO-Datenbank!"},
+        {{"pemo", SourcePath("tests/fixtures/pemo/small_frame_old.pem")}, 0, "  STEU          1        1\n"},
+        {{"pemo", SourcePath("tests/fixtures/pemo/small_frame.pem")}, 0, "members: 3\n"},
+        {{"pemo", SourcePath("tests/fixtures/pemo/governing_beam.pem"), "--governing", "1"},
+         0,
+         "  max My       42.000  class 3  k_mod 0.90  1.35*(1)+1.50*(2)\n"},
+        {{"pemo", SourcePath("tests/fixtures/pemo/governing_beam.pem"), "--governing", "7"},
+         2,
+         "has no member 7"},
         {{"show", position}, 0, "type: ZARN H1"},
     };
     for (const Case& c : cases) {
