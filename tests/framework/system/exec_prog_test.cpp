@@ -132,15 +132,24 @@ TEST_F(ExecProgTest, StartFailuresShowTheErrorBox) {
 class CountingProg : public CExecProg {
 public:
     using CExecProg::CExecProg;
-    void OnTimeout() override { ++timeouts; }
+    void OnTimeout() override {
+        if (++timeouts == 2 && !release.empty()) std::ofstream(release).put('1');
+    }
     void OnFinished() override { ++finished; }
     int timeouts = 0;
     int finished = 0;
+    std::string release;  // a file made at the second timeout
 };
 
 TEST_F(ExecProgTest, WaitingProgramCallsTheHooks) {
-    InstallTool(folders, "quenzor", "sleep 0.2");
+    // The tool runs until the second timeout has been seen (at most 10 s), so a loaded
+    // machine that wakes the waiting loop late cannot end the tool before its timeouts.
+    const std::string release = folders.root() + "/released";
+    InstallTool(
+        folders, "quenzor",
+        "i=0; while [ ! -f \"" + release + "\" ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done");
     CountingProg prog("quenzor kat=\"Holz\"", TRUE, 20);
+    prog.release = release;
     EXPECT_EQ(prog.Run(), 1);
     EXPECT_GE(prog.timeouts, 2);
     EXPECT_EQ(prog.finished, 1);
