@@ -489,7 +489,9 @@ TEST_F(EditRunner, DumpListsTheVisiblePageAndShowWritesPictures) {
         EXPECT_TRUE(png.ok());
         RECT r;
         GetWindowRect(page.GetSafeHwnd(), &r);
-        if (std::string(name).find("preview") == std::string::npos) EXPECT_EQ(png.width(), r.right - r.left);
+        if (std::string(name).find("preview") == std::string::npos) {
+            EXPECT_EQ(png.width(), r.right - r.left);
+        }
     }
     // without a folder nothing is written, and the script goes on
     out = Run("show\n", status);

@@ -26,8 +26,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(PemoPrinter, PrintsAModelOfTheDirectoryFormat) {
     const std::string text = Print("small_frame.pem");
     for (const char* line : {
@@ -150,3 +148,5 @@ TEST_F(PemoPrinter, GoverningLoadsRefuseWhatIsMissing) {
         EXPECT_EQ(err.str(), c.err);
     }
 }
+
+}  // namespace

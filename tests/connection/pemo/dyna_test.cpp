@@ -339,8 +339,9 @@ TEST_F(PemoDyna, SpectrumPlotOnTheRecordingContext) {
         } else if (curve && r[k].op == "LineTo") {
             ++points.back();
         }
-        if (pen == RGB(0, 0, 200) && r[k].op == "LineTo" && r[k].rect.right == 144)
+        if (pen == RGB(0, 0, 200) && r[k].op == "LineTo" && r[k].rect.right == 144) {
             EXPECT_EQ(r[k].rect.bottom, 28);
+        }
     }
     EXPECT_EQ(curves, (std::vector<COLORREF>{RGB(150, 0, 200), RGB(0, 0, 200)}));
     EXPECT_EQ(points, (std::vector<int>{76, 76}));

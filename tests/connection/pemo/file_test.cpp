@@ -42,8 +42,6 @@ void PutNumbered(int ic1, int length, int number) {
     dbm_put(ic1, number, r.data());
 }
 
-}  // namespace
-
 TEST_F(PemoFile, WritesTheDirectoryAndTheRecordsInChapterOrder) {
     dbm_define(1, 3, 288, 0, 0, "PEMO");
     dbm_define(6, 3, 120, 0, 0, "KNOT");
@@ -415,3 +413,5 @@ TEST_F(PemoFile, FixtureFilesAreTheWritersBytes) {
         EXPECT_GE(dbs_load_position(SourcePath(std::string("tests/fixtures/pemo/") + c.file).c_str(), 0), 0);
     }
 }
+
+}  // namespace

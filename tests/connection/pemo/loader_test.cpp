@@ -80,8 +80,6 @@ std::vector<std::vector<unsigned char>> Snapshot() {
     return all;
 }
 
-}  // namespace
-
 TEST_F(PemoLoader, LoadsAFrameOfTheCurrentFormat) {
     const int db = Load(pemo_samples::SmallFrame());
     ASSERT_GE(db, 0) << ::testing::PrintToString(messages);
@@ -918,8 +916,11 @@ TEST_F(PemoLoader, EveryFieldSetHostile) {
                 ASSERT_TRUE(control.Load(1));
                 ASSERT_EQ(control.ProgramVersion(), 12.23);
                 SPemoDozo d;
-                for (int m = 1; m <= dbm_mrec(kDozo); ++m)
-                    if (d.Load(m)) ASSERT_LE(d.UsableSectionCount(), 8);
+                for (int m = 1; m <= dbm_mrec(kDozo); ++m) {
+                    if (d.Load(m)) {
+                        ASSERT_LE(d.UsableSectionCount(), 8);
+                    }
+                }
             }
         }
     }
@@ -947,3 +948,5 @@ TEST_F(PemoLoader, WriteThenReadGivesTheSameModel) {
     dbm_clear(kKoll);
     EXPECT_EQ(Snapshot(), expected);
 }
+
+}  // namespace

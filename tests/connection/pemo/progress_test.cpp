@@ -30,8 +30,6 @@ protected:
     bool answer = true;
 };
 
-}  // namespace
-
 TEST_F(PemoProgress, APercentageIsSentWhenItChanges) {
     EXPECT_EQ(dbs_progress(20, 1, 3, nullptr), 1);
     EXPECT_EQ(dbs_progress(20, 1, 3, nullptr), 1);
@@ -88,3 +86,5 @@ TEST(PemoProgressWithoutSink, ReportsAreIgnored) {
     EXPECT_EQ(dbs_progress(99, 0, 0, nullptr), 1);
     PemoResetContext();
 }
+
+}  // namespace

@@ -24,8 +24,6 @@ std::vector<unsigned char> RecordWith(int length, std::int32_t first, double at1
     return r;
 }
 
-}  // namespace
-
 TEST_F(PemoStore, DefineGrowsTheTableInTens) {
     EXPECT_EQ(dbm_define(5, 3, 304, 0, 0, "QUER"), 5);
     EXPECT_EQ(dbm_mrec(5), 10);
@@ -320,3 +318,5 @@ TEST_F(PemoStore, RecordsKeepTheirBytesAcrossBlocksDeletesAndClears) {
     ASSERT_EQ(dbm_sort(14, "perm"), 14);
     check(1, 1500, 7);
 }
+
+}  // namespace

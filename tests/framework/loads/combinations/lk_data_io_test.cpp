@@ -343,8 +343,6 @@ TEST_F(LKDataDocument, HostileContentIsReadAndUsedSafely) {
     EXPECT_LE(data.m_aResults.size(), 1000u);
 }
 
-}  // namespace
-
 // The section the data writes itself lies inside the data's ranges; each stored value put
 // outside its range is found by its name, and the group's range follows the offered list.
 TEST_F(LKDataDocument, StoredValuesOutsideTheirRangesAreFound) {
@@ -404,6 +402,10 @@ TEST_F(LKDataDocument, StoredValuesOutsideTheirRangesAreFound) {
         const std::vector<SInputOutOfRange> found = FindInputsOutOfRange(input, data.InputRanges());
         ZVDOM_SetString(element, c.key, stored);
         ASSERT_EQ(found.size(), c.refused ? 1u : 0u);
-        if (c.refused) EXPECT_EQ(found[0].name, prefix + c.key);
+        if (c.refused) {
+            EXPECT_EQ(found[0].name, prefix + c.key);
+        }
     }
 }
+
+}  // namespace

@@ -223,9 +223,11 @@ TEST(ZarnDlgTables, TabRowsNameSlotsOfTheirOwnType) {
         // the H7 variant "über Querpressung" borrows the compression page
         const std::string owner = slots[static_cast<std::size_t>(row.slot)].type;
         EXPECT_TRUE(owner == row.type || (std::string(row.type) == "H7" && owner == "H9"));
-        for (const STabPage& other : CZarnDlg::TabPageTable())
-            if (&other != &row && std::string(other.type) == row.type && other.tab == row.tab)
+        for (const STabPage& other : CZarnDlg::TabPageTable()) {
+            if (&other != &row && std::string(other.type) == row.type && other.tab == row.tab) {
                 EXPECT_NE(other.variant, row.variant);
+            }
+        }
     }
     for (const STabRow& row : CZarnDlg::TabRowTable()) {
         int count = 2;
@@ -306,9 +308,10 @@ TEST_F(ZarnSettingsPage, LeavingTheOldCodeResetsLoadDurationsAndSaysSo) {
     for (const CALoad& load : m_dialog->m_data.m_aufh.m_loads) EXPECT_EQ(load.HZ, 0);
     // one message exactly when a load was entered
     ASSERT_EQ(driver.Boxes().size(), before + (loaded ? 1u : 0u));
-    if (loaded)
+    if (loaded) {
         EXPECT_EQ(driver.Boxes().back().text,
                   "Bitte prüfen Sie die Eingabewerte der Lastdauer der einzelnen Lasten.");
+    }
 }
 
 TEST_F(ZarnSettingsPage, BoreAndCrossTimberSwitchesFollowEachOther) {
