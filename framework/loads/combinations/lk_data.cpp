@@ -194,9 +194,14 @@ void CLKData::SyncEinwWithLastfaelle() {
 }
 
 CLKData::LK_EinwType CLKData::GetEinw(int einw) const {
+    const LK_EinwType* e = FindEinw(einw);
+    return e != nullptr ? *e : LK_EinwType();
+}
+
+const CLKData::LK_EinwType* CLKData::FindEinw(int einw) const {
     for (const LK_EinwType& e : m_aEinw)
-        if (e.einw == einw) return e;
-    return LK_EinwType();
+        if (e.einw == einw) return &e;
+    return nullptr;
 }
 
 std::string CLKData::GetLastfaelleText(int einw) const {

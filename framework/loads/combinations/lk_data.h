@@ -124,6 +124,8 @@ public:
     BOOL CreateDefaultEinw();
     void SyncEinwWithLastfaelle();
     LK_EinwType GetEinw(int einw) const;
+    // The action of that number; null when the data holds none.
+    const LK_EinwType* FindEinw(int einw) const;
     std::string GetLastfaelleText(int einw) const;
     BOOL CheckDoubleEinw() const;
     BOOL HasGruppe2Einw() const;

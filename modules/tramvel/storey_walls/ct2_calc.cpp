@@ -37,9 +37,8 @@ struct StoreySession {
 // The load-duration class of an action of the position; none for an action it does not hold.
 std::optional<int> LoadClass(const CLKData* lk, int einwirkung, int norm, int nad) {
     if (lk == nullptr) return std::nullopt;
-    const auto action = std::find_if(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                                     [&](const CLKData::LK_EinwType& e) { return e.einw == einwirkung; });
-    if (action == lk->m_aEinw.end()) return std::nullopt;
+    const CLKData::LK_EinwType* action = lk->FindEinw(einwirkung);
+    if (action == nullptr) return std::nullopt;
     // wind is short/instantaneous under the German annex of EN 1995-1-1 (NCI to 2.3.1.2)
     if (action->indexKLED == 3 && action->desc.find("Windlast") != std::string::npos && norm == 2 && nad == 1)
         return 5;

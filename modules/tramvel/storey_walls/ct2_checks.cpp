@@ -99,9 +99,7 @@ public:
                 for (const CLKData::LK_EinwType& e : lk->m_aEinw)
                     highest = std::max(highest, std::min(e.einw, 10000));
                 for (int number = 1; number <= highest; ++number)
-                    if (std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                                     [&](const CLKData::LK_EinwType& e) { return e.einw == number; }))
-                        add(kError, 114, kPanelLoadTab, 0, 0);
+                    if (lk->FindEinw(number) == nullptr) add(kError, 114, kPanelLoadTab, 0, 0);
             }
             for (std::size_t j = 0; j < st.m_aLasten.size(); ++j) {
                 const CHOLZT2_Last1Type& l = st.m_aLasten[j];
@@ -151,8 +149,7 @@ private:
     // a load of an action the combinations do not hold would drop out of every combination
     bool ActionHeld(int action) const {
         const CLKData* lk = st.m_owner.lkData;
-        return lk == nullptr || std::any_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                                            [&](const CLKData::LK_EinwType& e) { return e.einw == action; });
+        return lk == nullptr || lk->FindEinw(action) != nullptr;
     }
     void range(const std::string& name, double value, const SWallRange& r, int tab, int row, int column) {
         const std::string text = WallRangeMessage(name, value, r, &T2Text);

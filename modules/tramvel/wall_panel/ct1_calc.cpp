@@ -102,11 +102,8 @@ public:
     void Loads() {
         PDW_DeleteAllLoads(h);
         for (const CHOLZT1_Last1Type& load : t1.m_aLasten) {
-            const auto action =
-                lk ? std::find_if(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                                  [&](const CLKData::LK_EinwType& e) { return e.einw == load.einwirkung; })
-                   : std::vector<CLKData::LK_EinwType>::iterator();
-            if (lk == nullptr || action == lk->m_aEinw.end()) continue;
+            const CLKData::LK_EinwType* action = lk != nullptr ? lk->FindEinw(load.einwirkung) : nullptr;
+            if (action == nullptr) continue;
             int loadClass = action->indexKLED;
             if (loadClass == 3 && action->desc.find("Windlast") != std::string::npos && t1.Norm == 2 &&
                 t1.NAD == 1)

@@ -277,9 +277,7 @@ public:
             for (const CLKData::LK_EinwType& e : lk->m_aEinw) highest = std::max(highest, e.einw);
             highest = std::min(highest, CLKData::kMaxNumber);
             for (int number = 1; number <= highest; ++number)
-                if (std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                                 [&](const CLKData::LK_EinwType& e) { return e.einw == number; }))
-                    load(kError, panel.GetMessage(114), 0, 0);
+                if (lk->FindEinw(number) == nullptr) load(kError, panel.GetMessage(114), 0, 0);
         }
         for (std::size_t i = 0; i < panel.m_aLasten.size(); ++i) {
             const CHOLZT1_Last1Type& l = panel.m_aLasten[i];
@@ -299,9 +297,7 @@ public:
                 }
             }
             // a load of an action that does not exist would silently drop out of every combination
-            if (lk != nullptr &&
-                std::none_of(lk->m_aEinw.begin(), lk->m_aEinw.end(),
-                             [&](const CLKData::LK_EinwType& e) { return e.einw == l.einwirkung; }))
+            if (lk != nullptr && lk->FindEinw(l.einwirkung) == nullptr)
                 load(kError, panel.GetMessage(151), row, 1);
             if (l.kind == 1 && l.Laenge.GetValue() * 100 > b) load(kError, panel.GetMessage(166), row, 4);
         }
