@@ -64,6 +64,13 @@ void HeadedNote(const char* head, const char* text) {
 
 }  // namespace
 
+// One tenon check's load case: the set its values come from and the case it names, which
+// switches to the governing case of each check when only those are written.
+struct STenonCase {
+    ZVHANDLE set;
+    std::int64_t used;
+};
+
 // The writer of the beam support, its state for one document.
 class CBeamSupportOutput {
 public:
@@ -81,6 +88,13 @@ private:
     void Compression();
     void Notch();
     void Tenon();
+    void TenonGoverning(STenonCase& c, const char* key, const char* format);
+    void TenonAllowed(const STenonCase& c, const char* symbol, double limit) const;
+    void TenonLine(const STenonCase& c) const;
+    void TenonMainBeamTension(STenonCase& c, const char* heading);
+    void TenonOldCode(STenonCase& c);
+    void TenonLimitState(STenonCase& c);
+    void TenonMainBeam(ZVHANDLE set);
     double Support(std::int64_t loadCase) const;
 
     CAnschlussOutput& m_w;
@@ -681,193 +695,211 @@ void CBeamSupportOutput::Notch() {
     }
 }
 
-void CBeamSupportOutput::Tenon() {
+namespace {
+
+void FactorLine(const char* symbol, double value) {
+    Paragraph(0, Format("   %s = %.3lf", symbol, value));
+}
+
+}  // namespace
+
+void CBeamSupportOutput::TenonGoverning(STenonCase& c, const char* key, const char* format) {
+    if (!m_governing) return;
+    c.used = ZVDOM_GetInt(SupportSet(m_base, 0), key);
+    c.set = SupportSet(m_base, c.used);
+    Paragraph(0, TF(format, T("Maßgebender Lastfall").c_str(), static_cast<int>(c.used)));
+}
+
+// The comparison of a support force with its allowed value, red where it is exceeded.
+void CBeamSupportOutput::TenonAllowed(const STenonCase& c, const char* symbol, double limit) const {
+    const std::string zul = T("zul."), vorh = T("vorh.");
+    const double f = Support(c.used);
+    Paragraph(0, f > limit ? Format("   \\cf6 %s%s = %.2lf kN  >  %s%s = %.2lf kN", vorh.c_str(), symbol, f,
+                                    zul.c_str(), symbol, limit)
+                           : Format("   %s%s = %.2lf kN  {\\f2 \xC2\xA3}  %s%s = %.2lf kN", vorh.c_str(),
+                                    symbol, f, zul.c_str(), symbol, limit));
+}
+
+// The tenon line of the limit-state codes.
+void CBeamSupportOutput::TenonLine(const STenonCase& c) const {
+    const double zulQ = SupportValue(c.set, "m_f_zulQ");
+    const double f = Support(c.used);
+    Paragraph(0, SupportValue(c.set, "rel_Zapfen") <= 1.0
+                     ? Format("   R{\\sub d} = %.2lf kN   >= F{\\sub d} = %.2lf kN", zulQ, f)
+                     : Format("\\cf6    R{\\sub d} = %.2lf kN   < F{\\sub d} = %.2lf kN", zulQ, f));
+}
+
+// The transverse tension in the main beam under its heading.
+void CBeamSupportOutput::TenonMainBeamTension(STenonCase& c, const char* heading) {
+    Paragraph(0, T(heading));
+    TenonGoverning(c, "LFL", "%s: %i");
+    const double r90 = SupportValue(c.set, "m_f_ZulFL");
+    const double f = Support(c.used);
+    Paragraph(0, SupportValue(c.set, "rel_Loch") <= 1.0
+                     ? Format("   R{\\sub 90,d} = %.2lf kN   >= F{\\sub 90,d} = %.2lf kN", r90, f)
+                     : Format("\\cf6    R{\\sub 90,d} = %.2lf kN   < F{\\sub 90,d} = %.2lf kN", r90, f));
+}
+
+// The old code: the mortise, then the tenon by the carpenters' handbook or DIN 1052 T1.
+void CBeamSupportOutput::TenonOldCode(STenonCase& c) {
+    const std::string zul = T("zul.");
+    Paragraph(-4, TF("%s:", T("Nachweis des Zapfenloches").c_str()));
+    TenonGoverning(c, "LFL", "%s %i");
+    EmptyParagraphs(1);
+    Paragraph(0, "Beiwerte:");
+    FactorLine("k{\\sub L}", SupportValue(c.set, "m_f_KL"));
+    FactorLine("{\\f2 t}{\\sub 0}", SupportValue(c.set, "m_f_TauNull"));
+    FactorLine("k{\\sub {\\f2 t}}", SupportValue(c.set, "m_f_KTau"));
+    FactorLine("k{\\sub ZL}", SupportValue(c.set, "m_f_KZL"));
+    EmptyParagraphs(1);
+    Paragraph(0, TF("%s:", T("Nachweis").c_str()));
+    Paragraph(0, Format("   %s F{\\sub L} = 4/3 * b * a{\\sub u} * k{\\sub ZL} * %s{\\f2 t}{\\sub Q}  "
+                        "{\\f2 \xC2\xA3} 0,8 * b{\\sub z} * l{\\sub z} * %s{\\f2 s}{\\sub Ds}",
+                        zul.c_str(), zul.c_str(), zul.c_str()));
+    Paragraph(0, Format("   %s F{\\sub L} = %.2lf kN", zul.c_str(), SupportValue(c.set, "m_f_ZulFL")));
+    EmptyParagraphs(1);
+    TenonAllowed(c, "F{\\sub L}", SupportValue(c.set, "m_f_ZulFL"));
+    EmptyParagraphs(2);
+    Paragraph(-4, TF("%s:", T("Nachweis des Zapfens").c_str()));
+    TenonGoverning(c, "LFZ", "%s: %i");
+    // The distance of the tenon from the underside of the supported beam.
+    const ZVHANDLE input = m_w.InputElement();
+    const double ao = SupportValue(input, "Zapfen_ao");
+    const double d = m_w.Member(0).h - SupportValue(input, "Zapfen_h") - ao;
+    const auto handbook = [&](const char* title) {
+        Paragraph(0, T(title));
+        EmptyParagraphs(1);
+        Paragraph(0, TF("%s:", T("Beiwerte").c_str()));
+    };
+    const char* const tail = "  {\\f2 \xC2\xA3} 0,8 * b * l{\\sub z} * %s{\\f2 s}{\\sub Ds}";
+    // the tenon's proof with the factor of its case (k_Z centred, k_V off-centre)
+    const auto proof = [&](const char* k) {
+        EmptyParagraphs(1);
+        Paragraph(0, TF("%s:", T("Nachweis").c_str()));
+        Paragraph(
+            0, Format((std::string("   %s Q = 2/3 * b * h{\\sub Z} * ") + k + " * %s{\\f2 t}{\\sub Q}" + tail)
+                          .c_str(),
+                      zul.c_str(), zul.c_str(), zul.c_str()));
+    };
+    if (ao == d) {
+        handbook("Zapfen mittig, Berechnung nach 'Holzbau-Praxis', Bund Deutscher Zimmermeister");
+        FactorLine("k{\\sub Z}", SupportValue(c.set, "m_f_KZ"));
+        proof("k{\\sub Z}");
+    } else if (ao > d) {
+        handbook("Zapfen außermittig, Berechnung nach 'Holzbau-Praxis', Bund Deutscher Zimmermeister");
+        FactorLine("k{\\sub Z}", SupportValue(c.set, "m_f_KZ"));
+        FactorLine("k{\\sub A}", SupportValue(c.set, "m_f_KA"));
+        FactorLine("k{\\sub U}", SupportValue(c.set, "m_f_KU"));
+        FactorLine("k{\\sub V}", SupportValue(c.set, "m_f_KV"));
+        proof("k{\\sub V}");
+    } else {
+        Paragraph(0, T("Zapfen mittig, Berechnung nach DIN 1052 T1 8.2.2.1"));
+        EmptyParagraphs(1);
+        FactorLine("k{\\sub A}", SupportValue(c.set, "m_f_KA"));
+        Paragraph(0, Format("   %s Q = 2/3 * b * h{\\sub 1} * k{\\sub A} * %s{\\f2 t}{\\sub Q}", zul.c_str(),
+                            zul.c_str()));
+    }
+    Paragraph(0, Format("   %s Q = %.2lf kN", zul.c_str(), SupportValue(c.set, "m_f_zulQ")));
+    EmptyParagraphs(1);
+    TenonAllowed(c, "Q", SupportValue(c.set, "m_f_zulQ"));
+}
+
+// The limit-state codes: the tenon, and the main beam's transverse tension where the code asks it.
+void CBeamSupportOutput::TenonLimitState(STenonCase& c) {
     CAnschlussOutput& w = m_w;
-    const int count = BoundedLoadCaseCount(static_cast<int>(ZVDOM_GetInt(m_base, "maxLF")));
+    if (w.Norm == 1 || (w.Norm == 2 && w.NAD == 1)) {
+        Paragraph(-4,
+                  T(w.Norm == 1 ? "Berechnung nach DIN 1052 15.2" : "Berechnung nach DIN EN 1995 NAD (D)"));
+        TenonGoverning(c, "LFZ", "%s: %i");
+        FactorLine("k{\\sub V}", SupportValue(c.set, "m_f_KV"));
+        FactorLine("k{\\sub Z}", SupportValue(c.set, "m_f_KZ"));
+        Paragraph(0, Format("   l{\\sub z,ef} = %.1lf mm",
+                            TenonEffectiveLength(SupportValue(w.InputElement(), "Zapfen_t"))));
+        Paragraph(0, TF("%s:", T("Zapfen").c_str()));
+        TenonLine(c);
+        EmptyParagraphs(1);
+        TenonMainBeamTension(
+            c, w.Norm == 1 ? "Querzug im Hauptträger nach DIN 1052 11.1.5:"
+                           : "Querzug im Hauptträger nach DIN EN 1995-1-1 8.1.4 NA.7 und NA.12.2 NA.2:");
+    } else if (w.Norm == 2) {
+        Paragraph(-4, T("Berechnung nach DIN EN 1995"));
+        TenonGoverning(c, "LFZ", "%s: %i");
+        FactorLine("k{\\sub n}", w.Member(0).Art == "BS" ? 6.5 : 5.0);
+        // The notch factor the resistance was computed with (the engine keeps it with k_V).
+        FactorLine("k{\\sub v}", SupportValue(c.set, "m_f_KV"));
+        Paragraph(0, "Zapfen:");
+        TenonLine(c);
+        // The calculation verifies the main beam's transverse tension under this annex too,
+        // and its verdict counts it: the document shows it in the same form.
+        EmptyParagraphs(1);
+        TenonMainBeamTension(c, "Querzug im Hauptträger nach DIN EN 1995-1-1 8.1.4:");
+    } else if (w.Norm == 3) {
+        Paragraph(-4, T("Berechnung nach SIA 265:2003"));
+        TenonGoverning(c, "LFZ", "%s: %i");
+        Paragraph(0, Format("   h{\\sub ef} = %.3lf mm", w.Member(0).Art == "BS" ? 45.0 : 25.0));
+        FactorLine("k{\\sub red}", SupportValue(c.set, "m_f_KZ"));
+        Paragraph(0, TF("%s:", T("Zapfen").c_str()));
+        TenonLine(c);
+    }
+}
+
+// The main beam's net section, its stress and its shear, each from its governing case when only
+// those are written.
+void CBeamSupportOutput::TenonMainBeam(ZVHANDLE set) {
     const ZVHANDLE lf0 = SupportSet(m_base, 0);
-    const ZVHANDLE input = w.InputElement();
-    const bool germanAnnex = w.Norm == 1 || (w.Norm == 2 && w.NAD == 1);
+    EmptyParagraphs(2);
+    Paragraph(-4, TF("%s:", T("Nachweis des Hauptträgers").c_str()));
+    const ZVHANDLE beam = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "LFHS")) : set;
+    TableBegin({5.0, 1.5, 0.5, 1.5, 1.25});
+    RowFormat(0);
+    const std::array<std::array<const char*, 5>, 4> rows = {
+        {{"Nettoquerschnitt", "A\\sub n", "Netto_A", "@1", "\\ql cm²"},
+         {"Nettoträgheitsmoment", "I\\sub n", "Netto_I", "@1", "\\ql cm\\super 4"},
+         {"Nettowiderstandsmoment", "W\\sub n", "Netto_W", "@1", "\\ql cm³"},
+         {"Schubquerschnitt", "A\\sub V,n", "m_f_QFlaeche", "@2", "\\ql cm²"}}};
+    for (const auto& r : rows) {
+        Cell("\\ql " + T(r[0]) + ":");
+        Cell(r[1]);
+        Cell("\\qc =");
+        NumberCell(r[3], SupportValue(beam, r[2]));
+        Cell(r[4]);
+    }
+    TableEnd();
+    EmptyParagraphs(1);
+    TableBegin({4.75, 2.0, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25, 1.5});
+    RowFormat(0);
+    m_w.RtfVerificationRow(T("Spannung aus N und M:"), T("vorh rel{\\f2 s}"), 3,
+                           SupportValue(beam, "rel_Sigma"), T("zul rel{\\f2 s}"), 1.0, "");
+    const ZVHANDLE shear = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "LFHT")) : set;
+    Cell(m_governing ? Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "LFHS")))
+                     : std::string());
+    m_w.RtfVerificationRow(T("Schubspannung:"), T("vorh rel{\\f2 t}{\\sub Q}"), 3,
+                           SupportValue(shear, "rel_Schub"), T("zul rel{\\f2 t}{\\sub Q}"), 1.0, "");
+    if (m_governing)
+        Cell(Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "LFHT"))));
+    TableEnd();
+    EmptyParagraphs(1);
+    Paragraph(0,
+              T("Hinweis: Der Nachweis der Torsion im Hauptträger aufgrund der exzentrischen Lasteinleitung "
+                "wird nicht geführt."));
+    EmptyParagraphs(1);
+}
+
+void CBeamSupportOutput::Tenon() {
+    const int count = BoundedLoadCaseCount(static_cast<int>(ZVDOM_GetInt(m_base, "maxLF")));
     for (int n = 1; n <= (m_governing ? std::min(count, 1) : count); ++n) {
-        ZVHANDLE set = SupportSet(m_base, n);
+        STenonCase c{SupportSet(m_base, n), n};
         if (n == 1) Paragraph(-2, TF("%s:", T("Nachweis").c_str()));
         if (!m_governing) Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
-        if (ZVDOM_GetInt(set, "HZ") >= 10)
+        if (ZVDOM_GetInt(c.set, "HZ") >= 10)
             Paragraph(
                 0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T1 5.1.6 erhöht."));
         if (ZVDOM_GetInt(m_anschluss, "keinKCR") == 1) Paragraph(0, T(kNoCrackFactor));
         EmptyParagraphs(1);
-        // The check in use switches to its governing load case when only those are written.
-        std::int64_t used = n;
-        const auto governing = [&](const char* key, const char* format) {
-            if (!m_governing) return;
-            used = ZVDOM_GetInt(lf0, key);
-            set = SupportSet(m_base, used);
-            Paragraph(0, TF(format, T("Maßgebender Lastfall").c_str(), static_cast<int>(used)));
-        };
-        const auto factor = [&](const char* symbol, double value) {
-            Paragraph(0, Format("   %s = %.3lf", symbol, value));
-        };
-        const std::string zul = T("zul."), vorh = T("vorh.");
-        // The comparison of a support force with its allowed value, red where it is exceeded.
-        const auto allowed = [&](const char* symbol, double limit) {
-            const double f = Support(used);
-            Paragraph(0, f > limit ? Format("   \\cf6 %s%s = %.2lf kN  >  %s%s = %.2lf kN", vorh.c_str(),
-                                            symbol, f, zul.c_str(), symbol, limit)
-                                   : Format("   %s%s = %.2lf kN  {\\f2 \xC2\xA3}  %s%s = %.2lf kN",
-                                            vorh.c_str(), symbol, f, zul.c_str(), symbol, limit));
-        };
-        // The tenon line of the limit-state codes.
-        const auto tenonLine = [&]() {
-            const double zulQ = SupportValue(set, "m_f_zulQ");
-            const double f = Support(used);
-            Paragraph(0, SupportValue(set, "rel_Zapfen") <= 1.0
-                             ? Format("   R{\\sub d} = %.2lf kN   >= F{\\sub d} = %.2lf kN", zulQ, f)
-                             : Format("\\cf6    R{\\sub d} = %.2lf kN   < F{\\sub d} = %.2lf kN", zulQ, f));
-        };
-        // The transverse tension in the main beam under its heading.
-        const auto mainBeamTension = [&](const char* heading) {
-            Paragraph(0, T(heading));
-            governing("LFL", "%s: %i");
-            const double r90 = SupportValue(set, "m_f_ZulFL");
-            const double f = Support(used);
-            Paragraph(0,
-                      SupportValue(set, "rel_Loch") <= 1.0
-                          ? Format("   R{\\sub 90,d} = %.2lf kN   >= F{\\sub 90,d} = %.2lf kN", r90, f)
-                          : Format("\\cf6    R{\\sub 90,d} = %.2lf kN   < F{\\sub 90,d} = %.2lf kN", r90, f));
-        };
-        if (w.Norm == 0) {
-            // The old code: the mortise, then the tenon by the carpenters' handbook or DIN 1052 T1.
-            Paragraph(-4, TF("%s:", T("Nachweis des Zapfenloches").c_str()));
-            governing("LFL", "%s %i");
-            EmptyParagraphs(1);
-            Paragraph(0, "Beiwerte:");
-            factor("k{\\sub L}", SupportValue(set, "m_f_KL"));
-            factor("{\\f2 t}{\\sub 0}", SupportValue(set, "m_f_TauNull"));
-            factor("k{\\sub {\\f2 t}}", SupportValue(set, "m_f_KTau"));
-            factor("k{\\sub ZL}", SupportValue(set, "m_f_KZL"));
-            EmptyParagraphs(1);
-            Paragraph(0, TF("%s:", T("Nachweis").c_str()));
-            Paragraph(0,
-                      Format("   %s F{\\sub L} = 4/3 * b * a{\\sub u} * k{\\sub ZL} * %s{\\f2 t}{\\sub Q}  "
-                             "{\\f2 \xC2\xA3} 0,8 * b{\\sub z} * l{\\sub z} * %s{\\f2 s}{\\sub Ds}",
-                             zul.c_str(), zul.c_str(), zul.c_str()));
-            Paragraph(0, Format("   %s F{\\sub L} = %.2lf kN", zul.c_str(), SupportValue(set, "m_f_ZulFL")));
-            EmptyParagraphs(1);
-            allowed("F{\\sub L}", SupportValue(set, "m_f_ZulFL"));
-            EmptyParagraphs(2);
-            Paragraph(-4, TF("%s:", T("Nachweis des Zapfens").c_str()));
-            governing("LFZ", "%s: %i");
-            // The distance of the tenon from the underside of the supported beam.
-            const double ao = SupportValue(input, "Zapfen_ao");
-            const double d = w.Member(0).h - SupportValue(input, "Zapfen_h") - ao;
-            const auto handbook = [&](const char* title) {
-                Paragraph(0, T(title));
-                EmptyParagraphs(1);
-                Paragraph(0, TF("%s:", T("Beiwerte").c_str()));
-            };
-            const char* const tail = "  {\\f2 \xC2\xA3} 0,8 * b * l{\\sub z} * %s{\\f2 s}{\\sub Ds}";
-            // the tenon's proof with the factor of its case (k_Z centred, k_V off-centre)
-            const auto proof = [&](const char* k) {
-                EmptyParagraphs(1);
-                Paragraph(0, TF("%s:", T("Nachweis").c_str()));
-                Paragraph(0, Format((std::string("   %s Q = 2/3 * b * h{\\sub Z} * ") + k +
-                                     " * %s{\\f2 t}{\\sub Q}" + tail)
-                                        .c_str(),
-                                    zul.c_str(), zul.c_str(), zul.c_str()));
-            };
-            if (ao == d) {
-                handbook("Zapfen mittig, Berechnung nach 'Holzbau-Praxis', Bund Deutscher Zimmermeister");
-                factor("k{\\sub Z}", SupportValue(set, "m_f_KZ"));
-                proof("k{\\sub Z}");
-            } else if (ao > d) {
-                handbook(
-                    "Zapfen außermittig, Berechnung nach 'Holzbau-Praxis', Bund Deutscher Zimmermeister");
-                factor("k{\\sub Z}", SupportValue(set, "m_f_KZ"));
-                factor("k{\\sub A}", SupportValue(set, "m_f_KA"));
-                factor("k{\\sub U}", SupportValue(set, "m_f_KU"));
-                factor("k{\\sub V}", SupportValue(set, "m_f_KV"));
-                proof("k{\\sub V}");
-            } else {
-                Paragraph(0, T("Zapfen mittig, Berechnung nach DIN 1052 T1 8.2.2.1"));
-                EmptyParagraphs(1);
-                factor("k{\\sub A}", SupportValue(set, "m_f_KA"));
-                Paragraph(0, Format("   %s Q = 2/3 * b * h{\\sub 1} * k{\\sub A} * %s{\\f2 t}{\\sub Q}",
-                                    zul.c_str(), zul.c_str()));
-            }
-            Paragraph(0, Format("   %s Q = %.2lf kN", zul.c_str(), SupportValue(set, "m_f_zulQ")));
-            EmptyParagraphs(1);
-            allowed("Q", SupportValue(set, "m_f_zulQ"));
-        } else if (germanAnnex) {
-            Paragraph(
-                -4, T(w.Norm == 1 ? "Berechnung nach DIN 1052 15.2" : "Berechnung nach DIN EN 1995 NAD (D)"));
-            governing("LFZ", "%s: %i");
-            factor("k{\\sub V}", SupportValue(set, "m_f_KV"));
-            factor("k{\\sub Z}", SupportValue(set, "m_f_KZ"));
-            Paragraph(0, Format("   l{\\sub z,ef} = %.1lf mm",
-                                TenonEffectiveLength(SupportValue(input, "Zapfen_t"))));
-            Paragraph(0, TF("%s:", T("Zapfen").c_str()));
-            tenonLine();
-            EmptyParagraphs(1);
-            mainBeamTension(w.Norm == 1
-                                ? "Querzug im Hauptträger nach DIN 1052 11.1.5:"
-                                : "Querzug im Hauptträger nach DIN EN 1995-1-1 8.1.4 NA.7 und NA.12.2 NA.2:");
-        } else if (w.Norm == 2) {
-            Paragraph(-4, T("Berechnung nach DIN EN 1995"));
-            governing("LFZ", "%s: %i");
-            factor("k{\\sub n}", w.Member(0).Art == "BS" ? 6.5 : 5.0);
-            // The notch factor the resistance was computed with (the engine keeps it with k_V).
-            factor("k{\\sub v}", SupportValue(set, "m_f_KV"));
-            Paragraph(0, "Zapfen:");
-            tenonLine();
-            // The calculation verifies the main beam's transverse tension under this annex too,
-            // and its verdict counts it: the document shows it in the same form.
-            EmptyParagraphs(1);
-            mainBeamTension("Querzug im Hauptträger nach DIN EN 1995-1-1 8.1.4:");
-        } else if (w.Norm == 3) {
-            Paragraph(-4, T("Berechnung nach SIA 265:2003"));
-            governing("LFZ", "%s: %i");
-            Paragraph(0, Format("   h{\\sub ef} = %.3lf mm", w.Member(0).Art == "BS" ? 45.0 : 25.0));
-            factor("k{\\sub red}", SupportValue(set, "m_f_KZ"));
-            Paragraph(0, TF("%s:", T("Zapfen").c_str()));
-            tenonLine();
-        }
-        // The main beam.
-        EmptyParagraphs(2);
-        Paragraph(-4, TF("%s:", T("Nachweis des Hauptträgers").c_str()));
-        const ZVHANDLE beam = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "LFHS")) : set;
-        TableBegin({5.0, 1.5, 0.5, 1.5, 1.25});
-        RowFormat(0);
-        const std::array<std::array<const char*, 5>, 4> rows = {
-            {{"Nettoquerschnitt", "A\\sub n", "Netto_A", "@1", "\\ql cm²"},
-             {"Nettoträgheitsmoment", "I\\sub n", "Netto_I", "@1", "\\ql cm\\super 4"},
-             {"Nettowiderstandsmoment", "W\\sub n", "Netto_W", "@1", "\\ql cm³"},
-             {"Schubquerschnitt", "A\\sub V,n", "m_f_QFlaeche", "@2", "\\ql cm²"}}};
-        for (const auto& r : rows) {
-            Cell("\\ql " + T(r[0]) + ":");
-            Cell(r[1]);
-            Cell("\\qc =");
-            NumberCell(r[3], SupportValue(beam, r[2]));
-            Cell(r[4]);
-        }
-        TableEnd();
-        EmptyParagraphs(1);
-        TableBegin({4.75, 2.0, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25, 1.5});
-        RowFormat(0);
-        w.RtfVerificationRow(T("Spannung aus N und M:"), T("vorh rel{\\f2 s}"), 3,
-                             SupportValue(beam, "rel_Sigma"), T("zul rel{\\f2 s}"), 1.0, "");
-        const ZVHANDLE shear = m_governing ? SupportSet(m_base, ZVDOM_GetInt(lf0, "LFHT")) : set;
-        Cell(m_governing
-                 ? Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "LFHS")))
-                 : std::string());
-        w.RtfVerificationRow(T("Schubspannung:"), T("vorh rel{\\f2 t}{\\sub Q}"), 3,
-                             SupportValue(shear, "rel_Schub"), T("zul rel{\\f2 t}{\\sub Q}"), 1.0, "");
-        if (m_governing)
-            Cell(Format("\\ql (%s %i)", T("LF").c_str(), static_cast<int>(ZVDOM_GetInt(lf0, "LFHT"))));
-        TableEnd();
-        EmptyParagraphs(1);
-        Paragraph(
-            0, T("Hinweis: Der Nachweis der Torsion im Hauptträger aufgrund der exzentrischen Lasteinleitung "
-                 "wird nicht geführt."));
-        EmptyParagraphs(1);
+        if (m_w.Norm == 0)
+            TenonOldCode(c);
+        else
+            TenonLimitState(c);
+        TenonMainBeam(c.set);
     }
 }
