@@ -125,6 +125,196 @@ void InsertProtocols(ZVHANDLE input, const SStoredCombinations& stored, CPrivate
     EmptyParagraphs(1);
 }
 
+// The designed spacings, numbers or diameter of the governing combination lk0.
+void DesignedValues(CAnschlussOutput& w, ZVHANDLE source, int lk0) {
+    const CVerbind& group = w.Group(0);
+    if (w.IsVerification()) {
+        Paragraph(-2, TF("%s:", T("Nachweis").c_str()));
+    } else {
+        const ZVHANDLE lk = ZVDOM_FindFirstChild(source, Format("LK_%d", lk0));
+        const int task = w.GroupTask(0);
+        if (task == 0) {
+            Paragraph(-2, TF("%s:", T("Bemessung der erforderlichen Abstände").c_str()));
+            EmptyParagraphs(1);
+            Paragraph(0, TF("%s:", T("Erforderliche bzw. max. mögliche Abstände").c_str()));
+            Paragraph(0, Format("ay = %.1lf cm", ZVDOM_GetDouble(lk, "ay")));
+            Paragraph(0, Format("az = %.1lf cm", ZVDOM_GetDouble(lk, "az")));
+        } else if (task == 1) {
+            Paragraph(-2, TF("%s:", T("Bemessung der erforderlichen Anzahl").c_str()));
+            EmptyParagraphs(1);
+            Paragraph(0, TF("%s:", T("Erforderliche bzw. max. mögliche Anzahl").c_str()));
+            Paragraph(0, TF("%s = %i", T("Anzahl y-Richtung").c_str(), h10::IntOf(lk, "AnzY")));
+            Paragraph(0, TF("%s = %i", T("Anzahl z-Richtung").c_str(), h10::IntOf(lk, "AnzZ")));
+        } else {
+            Paragraph(-2, TF("%s:", T("Bemessung des erforderlichen Durchmessers").c_str()));
+            EmptyParagraphs(1);
+            // the designed diameter by its text; an index outside the list shows the text stored
+            std::string text = ZVDOM_GetString(lk, "Durchm");
+            const int index = h10::IntOf(lk, "Durchm");
+            if (text.empty() && index >= 0 && index < static_cast<int>(group.m_Diameters.size()))
+                text = group.m_Diameters[static_cast<std::size_t>(index)];
+            const std::string label = T("Erforderlicher bzw. max. möglicher Durchmesser");
+            Paragraph(0, group.m_nType == 0 ? Format("%s: %s", label.c_str(), text.c_str())
+                                            : Format("%s: %s cm", label.c_str(), text.c_str()));
+        }
+    }
+}
+
+// The forces, resistances and utilisations of the governing rod in each check's governing
+// combination; m the nine governing combination/rod numbers of the result.
+void GoverningRod(CAnschlussOutput& w, ZVHANDLE source, const int* m) {
+    const CVerbind& group = w.Group(0);
+    // stresses of the governing rod in its governing combination
+    const ZVHANDLE ax = h10::RodOf(source, m[0], m[1]);
+    const ZVHANDLE la = h10::RodOf(source, m[2], m[3]);
+    const ZVHANDLE komb = h10::RodOf(source, m[4], m[5]);
+    EmptyParagraphs(1);
+    Paragraph(
+        0,
+        TF("%s:", T("Beanspruchungen des maßgebenden Stabes für das jeweils maßgebende Kollektiv").c_str()));
+    TableBegin({4.75, 5.0});
+    RowFormat(0);
+    h10::Row("Herausziehen", Format("\\ql N{\\sub d} = %.2lf kN", ZVDOM_GetDouble(ax, "N")));
+    h10::Row("Abscheren", Format("\\ql V{\\sub y,d} = %.2lf kN", ZVDOM_GetDouble(la, "Qy")));
+    h10::Row("", Format("\\ql V{\\sub z,d} = %.2lf kN", ZVDOM_GetDouble(la, "Qz")));
+    h10::Row("", Format("\\ql V{\\sub Res,d} = %.2lf kN", ZVDOM_GetDouble(la, "ResQ")));
+    TableEnd();
+    EmptyParagraphs(1);
+    Paragraph(
+        0, TF("%s:",
+              T("Beanspruchbarkeiten des maßgebenden Stabes für das jeweils maßgebende Kollektiv").c_str()));
+    TableBegin({4.75, 5.0});
+    RowFormat(0);
+    h10::Row("Herausziehen", Format("\\ql R{\\sub ax,d} = %.2lf kN", ZVDOM_GetDouble(ax, "Raxd")));
+    h10::Row("Abscheren", Format("\\ql R{\\sub la,d} = %.2lf kN", ZVDOM_GetDouble(la, "Rlad")));
+    TableEnd();
+    // The rule of the withdrawal resistance: the glue line or the steel rod, whichever is weaker.
+    const double lad = 10 * group.lad.GetValue();  // [mm]
+    Paragraph(0, Format("R{\\sub ax,d} = min(k{\\sub mod} · {\\f2 p} · d · l{\\sub ad} · f{\\sub k1,k} / "
+                        "{\\f2 g}{\\sub M}; f{\\sub y,k} · A{\\sub s} / {\\f2 g}{\\sub M0})"));
+    Paragraph(0, Format("l{\\sub ad} = %.0lf mm, f{\\sub k1,k} = %.2lf N/mm²", lad,
+                        vlbk::GluedRodBondStrength(lad).fk1k));
+    EmptyParagraphs(1);
+    Paragraph(0, TF("%s:", T("Maximale Auslastungen des maßgebenden Stabes").c_str()));
+    TableBegin({4.75, 5.0});
+    RowFormat(0);
+    const double relRax = ZVDOM_GetDouble(ax, "RelRax"), relRla = ZVDOM_GetDouble(la, "RelRla");
+    h10::Row("Herausziehen", Format("\\ql R{\\sub rel,ax,d} = %.1lf%%", 100 * relRax));
+    h10::Row("Abscheren", Format("\\ql R{\\sub rel,la,d} = %.1lf%%", 100 * relRla));
+    if (relRax != 0 && relRla != 0) {
+        h10::Row("Kombinierte Beanspruchung",
+                 Format("\\ql R{\\sub rel,K,d} = %.1lf%%", 100 * ZVDOM_GetDouble(komb, "RelKomb")));
+        // EN 1995-1-1, 8.7.3 (eq. 8.28) on the rod and combination where it is largest, which
+        // need not be those of the two rows above: its own two shares.
+        h10::Row("", Format("\\ql = (%.3lf)² + (%.3lf)²", ZVDOM_GetDouble(komb, "RelRax"),
+                            ZVDOM_GetDouble(komb, "RelRla")));
+    }
+    TableEnd();
+}
+
+// The tension in the timber at the end of the rod and the transverse tension, each only where
+// the calculation made the check.
+void TimberChecks(ZVHANDLE source, const int* m) {
+    const ZVHANDLE hz = h10::RodOf(source, m[6], m[7]);
+    if (m[6] != -1 && m[7] != -1 && ZVDOM_GetDouble(hz, "RelSigmaZ") != -1) {
+        EmptyParagraphs(1);
+        Paragraph(0, TF("%s:", T("Nachweis der Zugspannung im Holz am Ende des Stahlstabes").c_str()));
+        TableBegin({4.75, 5.0});
+        RowFormat(0);
+        h10::Row("Normalkraft", Format("\\ql N{\\sub t,d} = %.2lf kN", ZVDOM_GetDouble(hz, "N")));
+        h10::Row("Wirks. Querschnittsfläche",
+                 Format("\\ql A{\\sub eff} = %.2lf cm²", ZVDOM_GetDouble(hz, "Aeff")));
+        h10::Row("Zugspannung",
+                 Format("\\ql {\\f2 s}{\\sub t,d} = %.2lf N/mm²", ZVDOM_GetDouble(hz, "SigmaZ")));
+        h10::Row("Rel. Zugspannung",
+                 Format("\\ql {\\f2 s}{\\sub rel,t,d} = %.1lf%%", 100 * ZVDOM_GetDouble(hz, "RelSigmaZ")));
+        TableEnd();
+    }
+    const ZVHANDLE qz = m[8] < 0 ? 0 : ZVDOM_FindFirstChild(source, Format("LK_%d", m[8]));
+    if (m[8] != -1 && ZVDOM_GetDouble(qz, "RelR90d") != -1) {
+        EmptyParagraphs(1);
+        Paragraph(0, TF("%s:", T("Nachweis des Querzuges im Holz").c_str()));
+        TableBegin({4.75, 5.0});
+        RowFormat(0);
+        h10::Row("Normalkraft", Format("\\ql F{\\sub 90,d} = %.2lf kN", ZVDOM_GetDouble(qz, "N")));
+        h10::Row("Aufnehmbare Zugkraft",
+                 Format("\\ql R{\\sub 90,d} = %.2lf kN", ZVDOM_GetDouble(qz, "R90d")));
+        h10::Row("Rel. ZugKraft",
+                 Format("\\ql R{\\sub rel,90,d} = %.1lf%%", 100 * ZVDOM_GetDouble(qz, "RelR90d")));
+        TableEnd();
+    }
+}
+
+// The design forces of each load case with its load-duration class.
+void DesignForces(CAnschlussOutput& w, const std::vector<ZVHANDLE>& records) {
+    Paragraph(-3, TF("%s:", T("Schnittgrößen").c_str()));
+    TableBegin({1.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0});
+    RowFormat(1);
+    Cell(TF("\\qc %s", T("LF").c_str()));
+    for (const char* head : {"\\qc N\\sub d", "\\qc V\\sub y,d", "\\qc V\\sub z,d", "\\qc M\\sub x,d",
+                             "\\qc M\\sub y,d", "\\qc M\\sub z,d"})
+        Cell(head);
+    Cell(TF("\\qc %s", T(w.Norm == 3 ? "Lastfallart" : "Einwirkungsdauer").c_str()));
+    RowFormat(0);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        Cell(Format("\\qc %i", static_cast<int>(i) + 1));
+        for (const char* key : {"N", "Qy", "Qz"})
+            Cell(Format("\\qc %.2lf kN", ZVDOM_GetDouble(records[i], key)));
+        for (const char* key : {"Mx", "My", "Mz"})
+            Cell(Format("\\qc %.2lf kNm", ZVDOM_GetDouble(records[i], key)));
+        w.RtfLoadDuration(h10::IntOf(records[i], "kled"));
+    }
+    TableEnd();
+    EmptyParagraphs(1);
+}
+
+// The actions of the load combination and the loads of each action; with protocols the
+// combination's factors and rules first.
+void ActionsAndLoads(CAnschlussOutput& w, ZVHANDLE input, const std::vector<ZVHANDLE>& records,
+                     bool protocols) {
+    SLoadCombinationData data;
+    const bool readable =
+        !w.IsNative() || ReadLoadCombinations(w.m_combinations, DataCombinationStandard(w.Norm, w.NAD), data);
+    EmptyParagraphs(1);
+    if (protocols) h10::InsertProtocols(input, w.m_combinations, w.m_pTempFolder, w.Norm, w.NAD);
+    Paragraph(-3, TF("%s:", T("Einwirkungen").c_str()));
+    // an empty table would read as a position without actions
+    if (!readable) Paragraph(0, T("Die Einwirkungen der Lastkombination sind nicht lesbar."));
+    TableBegin({1.0, 3.5, 5.0, 3.0});
+    RowFormat(1);
+    for (const char* head : {"Einw", "Lastgruppe", "Lastkategorie", "KLED"})
+        Cell(TF("\\qc %s", T(head).c_str()));
+    RowFormat(0);
+    for (const SLoadCombinationData::SAction& a : data.actions) {
+        Cell(Format("\\qc %i", a.number));
+        Cell(Format("\\ql %s", a.group.c_str()));
+        Cell(Format("\\ql %s", a.category.c_str()));
+        Cell(Format("\\ql %s", a.kledText.c_str()));
+    }
+    TableEnd();
+    EmptyParagraphs(1);
+    Paragraph(-3, TF("%s:", T("Lasten").c_str()));
+    TableBegin({1.0, 1.0, 5.0, 3.0, 3.0, 3.0});
+    RowFormat(1);
+    for (const char* head : {"Einw", "LF", "Beschreibung", "Lastart", "Richtung", "Lastwert"})
+        Cell(TF("\\qc %s", T(head).c_str()));
+    RowFormat(0);
+    for (const ZVHANDLE r : records) {
+        Cell(Format("\\qc %i", h10::IntOf(r, "einwirkung")));
+        Cell(Format("\\qc %i", h10::IntOf(r, "Lastfall")));
+        Cell("\\ql " + PlainText(ZVDOM_GetString(r, "Text")));
+        const int richtung = std::clamp(h10::IntOf(r, "Richtung"), 0, 2);
+        // any kind other than a force is a moment, as the loads page stores it
+        const bool force = h10::IntOf(r, "art") == 0;
+        static const char* const kForce[3] = {"x-Richtung", "y-Richtung", "z-Richtung"};
+        static const char* const kMoment[3] = {"um x-Achse", "um y-Achse", "um z-Achse"};
+        Cell(TF("\\ql %s", T(force ? "Einzellast" : "Einzelmoment").c_str()));
+        Cell(TF("\\ql %s", T(force ? kForce[richtung] : kMoment[richtung]).c_str()));
+        Cell(Format(force ? "\\ql V = %.2lf kN" : "\\ql M = %.2lf kNm", ZVDOM_GetDouble(r, "qa")));
+    }
+    TableEnd();
+}
+
 }  // namespace h10
 }  // namespace
 
@@ -176,116 +366,13 @@ BOOL CAnschlussOutput::WriteDocumentH10(BOOL bAppend, BOOL bFull) {
     int m[9];
     for (int k = 0; k < 9; ++k) m[k] = h10::IntOf(source, kKeys[k]);
     // 8.
-    if (IsVerification()) {
-        Paragraph(-2, TF("%s:", T("Nachweis").c_str()));
-    } else {
-        const ZVHANDLE lk = ZVDOM_FindFirstChild(source, Format("LK_%d", m[0]));
-        const int task = GroupTask(0);
-        if (task == 0) {
-            Paragraph(-2, TF("%s:", T("Bemessung der erforderlichen Abstände").c_str()));
-            EmptyParagraphs(1);
-            Paragraph(0, TF("%s:", T("Erforderliche bzw. max. mögliche Abstände").c_str()));
-            Paragraph(0, Format("ay = %.1lf cm", ZVDOM_GetDouble(lk, "ay")));
-            Paragraph(0, Format("az = %.1lf cm", ZVDOM_GetDouble(lk, "az")));
-        } else if (task == 1) {
-            Paragraph(-2, TF("%s:", T("Bemessung der erforderlichen Anzahl").c_str()));
-            EmptyParagraphs(1);
-            Paragraph(0, TF("%s:", T("Erforderliche bzw. max. mögliche Anzahl").c_str()));
-            Paragraph(0, TF("%s = %i", T("Anzahl y-Richtung").c_str(), h10::IntOf(lk, "AnzY")));
-            Paragraph(0, TF("%s = %i", T("Anzahl z-Richtung").c_str(), h10::IntOf(lk, "AnzZ")));
-        } else {
-            Paragraph(-2, TF("%s:", T("Bemessung des erforderlichen Durchmessers").c_str()));
-            EmptyParagraphs(1);
-            // the designed diameter by its text; an index outside the list shows the text stored
-            std::string text = ZVDOM_GetString(lk, "Durchm");
-            const int index = h10::IntOf(lk, "Durchm");
-            if (text.empty() && index >= 0 && index < static_cast<int>(group.m_Diameters.size()))
-                text = group.m_Diameters[static_cast<std::size_t>(index)];
-            const std::string label = T("Erforderlicher bzw. max. möglicher Durchmesser");
-            Paragraph(0, group.m_nType == 0 ? Format("%s: %s", label.c_str(), text.c_str())
-                                            : Format("%s: %s cm", label.c_str(), text.c_str()));
-        }
-    }
-    // 9. stresses of the governing rod in its governing combination
-    const ZVHANDLE ax = h10::RodOf(source, m[0], m[1]);
-    const ZVHANDLE la = h10::RodOf(source, m[2], m[3]);
-    const ZVHANDLE komb = h10::RodOf(source, m[4], m[5]);
-    EmptyParagraphs(1);
-    Paragraph(
-        0,
-        TF("%s:", T("Beanspruchungen des maßgebenden Stabes für das jeweils maßgebende Kollektiv").c_str()));
-    TableBegin({4.75, 5.0});
-    RowFormat(0);
-    h10::Row("Herausziehen", Format("\\ql N{\\sub d} = %.2lf kN", ZVDOM_GetDouble(ax, "N")));
-    h10::Row("Abscheren", Format("\\ql V{\\sub y,d} = %.2lf kN", ZVDOM_GetDouble(la, "Qy")));
-    h10::Row("", Format("\\ql V{\\sub z,d} = %.2lf kN", ZVDOM_GetDouble(la, "Qz")));
-    h10::Row("", Format("\\ql V{\\sub Res,d} = %.2lf kN", ZVDOM_GetDouble(la, "ResQ")));
-    TableEnd();
-    EmptyParagraphs(1);
-    // 10.
-    Paragraph(
-        0, TF("%s:",
-              T("Beanspruchbarkeiten des maßgebenden Stabes für das jeweils maßgebende Kollektiv").c_str()));
-    TableBegin({4.75, 5.0});
-    RowFormat(0);
-    h10::Row("Herausziehen", Format("\\ql R{\\sub ax,d} = %.2lf kN", ZVDOM_GetDouble(ax, "Raxd")));
-    h10::Row("Abscheren", Format("\\ql R{\\sub la,d} = %.2lf kN", ZVDOM_GetDouble(la, "Rlad")));
-    TableEnd();
-    // The rule of the withdrawal resistance: the glue line or the steel rod, whichever is weaker.
-    const double lad = 10 * group.lad.GetValue();  // [mm]
-    Paragraph(0, Format("R{\\sub ax,d} = min(k{\\sub mod} · {\\f2 p} · d · l{\\sub ad} · f{\\sub k1,k} / "
-                        "{\\f2 g}{\\sub M}; f{\\sub y,k} · A{\\sub s} / {\\f2 g}{\\sub M0})"));
-    Paragraph(0, Format("l{\\sub ad} = %.0lf mm, f{\\sub k1,k} = %.2lf N/mm²", lad,
-                        vlbk::GluedRodBondStrength(lad).fk1k));
-    EmptyParagraphs(1);
-    // 11.
-    Paragraph(0, TF("%s:", T("Maximale Auslastungen des maßgebenden Stabes").c_str()));
-    TableBegin({4.75, 5.0});
-    RowFormat(0);
-    const double relRax = ZVDOM_GetDouble(ax, "RelRax"), relRla = ZVDOM_GetDouble(la, "RelRla");
-    h10::Row("Herausziehen", Format("\\ql R{\\sub rel,ax,d} = %.1lf%%", 100 * relRax));
-    h10::Row("Abscheren", Format("\\ql R{\\sub rel,la,d} = %.1lf%%", 100 * relRla));
-    if (relRax != 0 && relRla != 0) {
-        h10::Row("Kombinierte Beanspruchung",
-                 Format("\\ql R{\\sub rel,K,d} = %.1lf%%", 100 * ZVDOM_GetDouble(komb, "RelKomb")));
-        // EN 1995-1-1, 8.7.3 (eq. 8.28) on the rod and combination where it is largest, which
-        // need not be those of the two rows above: its own two shares.
-        h10::Row("", Format("\\ql = (%.3lf)² + (%.3lf)²", ZVDOM_GetDouble(komb, "RelRax"),
-                            ZVDOM_GetDouble(komb, "RelRla")));
-    }
-    TableEnd();
+    h10::DesignedValues(*this, source, m[0]);
+    // 9.-11.
+    h10::GoverningRod(*this, source, m);
     // The combination and the rod of each check, so that its forces can be followed.
     h10::GoverningCases(input, m_combinations, source, m, Norm, NAD);
-    // 12.
-    const ZVHANDLE hz = h10::RodOf(source, m[6], m[7]);
-    if (m[6] != -1 && m[7] != -1 && ZVDOM_GetDouble(hz, "RelSigmaZ") != -1) {
-        EmptyParagraphs(1);
-        Paragraph(0, TF("%s:", T("Nachweis der Zugspannung im Holz am Ende des Stahlstabes").c_str()));
-        TableBegin({4.75, 5.0});
-        RowFormat(0);
-        h10::Row("Normalkraft", Format("\\ql N{\\sub t,d} = %.2lf kN", ZVDOM_GetDouble(hz, "N")));
-        h10::Row("Wirks. Querschnittsfläche",
-                 Format("\\ql A{\\sub eff} = %.2lf cm²", ZVDOM_GetDouble(hz, "Aeff")));
-        h10::Row("Zugspannung",
-                 Format("\\ql {\\f2 s}{\\sub t,d} = %.2lf N/mm²", ZVDOM_GetDouble(hz, "SigmaZ")));
-        h10::Row("Rel. Zugspannung",
-                 Format("\\ql {\\f2 s}{\\sub rel,t,d} = %.1lf%%", 100 * ZVDOM_GetDouble(hz, "RelSigmaZ")));
-        TableEnd();
-    }
-    // 13.
-    const ZVHANDLE qz = m[8] < 0 ? 0 : ZVDOM_FindFirstChild(source, Format("LK_%d", m[8]));
-    if (m[8] != -1 && ZVDOM_GetDouble(qz, "RelR90d") != -1) {
-        EmptyParagraphs(1);
-        Paragraph(0, TF("%s:", T("Nachweis des Querzuges im Holz").c_str()));
-        TableBegin({4.75, 5.0});
-        RowFormat(0);
-        h10::Row("Normalkraft", Format("\\ql F{\\sub 90,d} = %.2lf kN", ZVDOM_GetDouble(qz, "N")));
-        h10::Row("Aufnehmbare Zugkraft",
-                 Format("\\ql R{\\sub 90,d} = %.2lf kN", ZVDOM_GetDouble(qz, "R90d")));
-        h10::Row("Rel. ZugKraft",
-                 Format("\\ql R{\\sub rel,90,d} = %.1lf%%", 100 * ZVDOM_GetDouble(qz, "RelR90d")));
-        TableEnd();
-    }
+    // 12.-13.
+    h10::TimberChecks(source, m);
     // 14.-15.
     EmptyParagraphs(1);
     if ((!IsVerification() && bFull) || (!IsNative() && picture)) {
@@ -349,69 +436,10 @@ void CAnschlussOutput::WriteInputH10(BOOL bFull) {
         records.push_back(l);
     if (keys.DesignLoads()) {
         // 7.
-        Paragraph(-3, TF("%s:", T("Schnittgrößen").c_str()));
-        TableBegin({1.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 4.0});
-        RowFormat(1);
-        Cell(TF("\\qc %s", T("LF").c_str()));
-        for (const char* head : {"\\qc N\\sub d", "\\qc V\\sub y,d", "\\qc V\\sub z,d", "\\qc M\\sub x,d",
-                                 "\\qc M\\sub y,d", "\\qc M\\sub z,d"})
-            Cell(head);
-        Cell(TF("\\qc %s", T(Norm == 3 ? "Lastfallart" : "Einwirkungsdauer").c_str()));
-        RowFormat(0);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            Cell(Format("\\qc %i", static_cast<int>(i) + 1));
-            for (const char* key : {"N", "Qy", "Qz"})
-                Cell(Format("\\qc %.2lf kN", ZVDOM_GetDouble(records[i], key)));
-            for (const char* key : {"Mx", "My", "Mz"})
-                Cell(Format("\\qc %.2lf kNm", ZVDOM_GetDouble(records[i], key)));
-            RtfLoadDuration(h10::IntOf(records[i], "kled"));
-        }
-        TableEnd();
-        EmptyParagraphs(1);
+        h10::DesignForces(*this, records);
     } else {
         // 8.
-        SLoadCombinationData data;
-        const bool readable =
-            !IsNative() || ReadLoadCombinations(m_combinations, DataCombinationStandard(Norm, NAD), data);
-        EmptyParagraphs(1);
-        if (options & h10::kCombinationRules)
-            h10::InsertProtocols(input, m_combinations, m_pTempFolder, Norm, NAD);
-        Paragraph(-3, TF("%s:", T("Einwirkungen").c_str()));
-        // an empty table would read as a position without actions
-        if (!readable) Paragraph(0, T("Die Einwirkungen der Lastkombination sind nicht lesbar."));
-        TableBegin({1.0, 3.5, 5.0, 3.0});
-        RowFormat(1);
-        for (const char* head : {"Einw", "Lastgruppe", "Lastkategorie", "KLED"})
-            Cell(TF("\\qc %s", T(head).c_str()));
-        RowFormat(0);
-        for (const SLoadCombinationData::SAction& a : data.actions) {
-            Cell(Format("\\qc %i", a.number));
-            Cell(Format("\\ql %s", a.group.c_str()));
-            Cell(Format("\\ql %s", a.category.c_str()));
-            Cell(Format("\\ql %s", a.kledText.c_str()));
-        }
-        TableEnd();
-        EmptyParagraphs(1);
-        Paragraph(-3, TF("%s:", T("Lasten").c_str()));
-        TableBegin({1.0, 1.0, 5.0, 3.0, 3.0, 3.0});
-        RowFormat(1);
-        for (const char* head : {"Einw", "LF", "Beschreibung", "Lastart", "Richtung", "Lastwert"})
-            Cell(TF("\\qc %s", T(head).c_str()));
-        RowFormat(0);
-        for (const ZVHANDLE r : records) {
-            Cell(Format("\\qc %i", h10::IntOf(r, "einwirkung")));
-            Cell(Format("\\qc %i", h10::IntOf(r, "Lastfall")));
-            Cell("\\ql " + PlainText(ZVDOM_GetString(r, "Text")));
-            const int richtung = std::clamp(h10::IntOf(r, "Richtung"), 0, 2);
-            // any kind other than a force is a moment, as the loads page stores it
-            const bool force = h10::IntOf(r, "art") == 0;
-            static const char* const kForce[3] = {"x-Richtung", "y-Richtung", "z-Richtung"};
-            static const char* const kMoment[3] = {"um x-Achse", "um y-Achse", "um z-Achse"};
-            Cell(TF("\\ql %s", T(force ? "Einzellast" : "Einzelmoment").c_str()));
-            Cell(TF("\\ql %s", T(force ? kForce[richtung] : kMoment[richtung]).c_str()));
-            Cell(Format(force ? "\\ql V = %.2lf kN" : "\\ql M = %.2lf kNm", ZVDOM_GetDouble(r, "qa")));
-        }
-        TableEnd();
+        h10::ActionsAndLoads(*this, input, records, (options & h10::kCombinationRules) != 0);
     }
     // 9.
     if ((options & h10::kLoadPictures) && IsNative()) {
