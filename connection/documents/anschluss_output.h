@@ -237,4 +237,5 @@ private:
     SRoofState m_H8;
     friend class CBeamSupportOutput;
     friend class CColumnFootOutput;
+    friend class CCollarBlock;
 };

@@ -43,177 +43,225 @@ void ArrangementLine(const char* text, const CVerbind& g) {
 
 }  // namespace
 
-void CAnschlussOutput::WriteCollarBlockH8(long k, BOOL bFull) {
-    // 1. heading, design tasks, members and groups
-    const CRoofDocument::SItem item = CRoofDocument::Item(*this, "Kehlb_", k);
-    CRoofDocument::Heading(*this, item);
-    const bool native = IsNative();
-    const bool onePiece = IsOnePiece(item.input);
-    const auto task = [&](const char* key) {
-        return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(item.input, key), 0, 2));
-    };
-    m_H8.bemAufS = task("BemAufS");
-    m_H8.bemAufK = task("BemAufK");
-    SetGroupTask(0, m_H8.bemAufS);
-    SetGroupTask(1, m_H8.bemAufK);
-    const ZVHANDLE results[2] = {ZVDOM_FindFirstChild(item.set, "VG_3"),
-                                 ZVDOM_FindFirstChild(item.set, "VG_1")};
-    for (int m = 0; m < kMemberCount; ++m) Member(m).Reset();
-    if (native) {
-        ReadMember(item.input, kRafter, "Sparren_Kehl", 0);
-        ReadMember(item.input, kCollar, "Kehlbalken", 0);
-        ReadMember(item.input, kStraps, "Laschen", 0);
-    } else {
-        CRoofDocument::FlatMember(*this, kRafter, "b_Sp", "h_Sp", "Mat_Sp", "Alpha_Sp");
-        CRoofDocument::FlatMember(*this, kCollar, "b_Kb",
-                                  ZVDOM_GetInt(LoadsElement(), "Index") < 4 ? "h_Kb1" : "h_Kb2", "Mat_Kb",
-                                  nullptr);
-        CBauteil& straps = Member(kStraps);
-        straps.Exist = onePiece ? 1 : 0;
-        straps.b = ReadCDouble(item.input, "b_La").GetValue();
-        straps.h = ReadCDouble(item.input, "h_La").GetValue();
-        straps.Mat = Member(kCollar).Mat;
-        UpdateMember(kStraps, 0);
-    }
-    // as calculated: a one-piece beam's straps are the side members of both connections, a
-    // two-piece beam is the side member itself
-    const int side = onePiece ? kStraps : kCollar;
-    SetGroupMembers(0, side, kRafter);
-    SetGroupMembers(1, side, kCollar);
-    const CRoofDocument::CGroupSource source(
-        *this, item.input, {{"GruppeSp1", kPointGroupKeys}, {"GruppeKb1", kPointCollarGroupKeys}});
-    for (int g = 0; g < 2; ++g) {
-        CVerbind& group = Group(g);
-        group.Reset();
-        SetupGroup(g, 82, 0, 0, source.Element(), "");
-        group.SetSystem(20);
-        if (g == 0 || onePiece) group.SetMaterials(Member(side).Mat, Member(g == 0 ? kRafter : kCollar).Mat);
-        group.CalcMinimumDistances(8);
-        group.SetVersatz(0);
-        group.SetPosition(0, 0, 0, true, true);
-        // 2. what the design gave
-        if (!IsVerification()) CRoofDocument::TakeDesignedValues(group, results[g], GroupTask(g));
-    }
-    WriteAnnotation(3);
+// The collar-beam block of one item, in its steps.
+class CCollarBlock {
+public:
+    CCollarBlock(CAnschlussOutput& w, long k)
+        : m_w(w), m_item(CRoofDocument::Item(w, "Kehlb_", k)), m_onePiece(IsOnePiece(m_item.input)) {}
+    void Write(BOOL bFull);
+
+private:
+    void Setup();
+    void ForceTable(int g);
+    void DesignedValues(int g);
+    void FastenerTable(int g);
+    void Pictures(BOOL bFull);
+    int Side() const { return m_onePiece ? kStraps : kCollar; }
+
+    CAnschlussOutput& m_w;
+    const CRoofDocument::SItem m_item;
+    const bool m_onePiece;
+    ZVHANDLE m_results[2] = {0, 0};
+};
+
+void CCollarBlock::Write(BOOL bFull) {
+    // 1.-2.
+    CRoofDocument::Heading(m_w, m_item);
+    Setup();
+    m_w.WriteAnnotation(3);
 
     // 3. the input data
-    WriteInputH8(bFull, 2);
+    m_w.WriteInputH8(bFull, 2);
 
     // a joint that no load case loads has verified nothing
-    if (item.result == 0 || ZVDOM_GetInt(item.result, "v71") <= 0) {
+    if (m_item.result == 0 || ZVDOM_GetInt(m_item.result, "v71") <= 0) {
         Paragraph(0, T("Kein Lastfall trägt eine Last: das Detail ist nicht nachgewiesen."));
         EmptyParagraphs(1);
         return;
     }
 
     // 4. the connections: collar beam to straps, then rafter to straps (or to the collar beam)
-    const ZVHANDLE set = item.set;
-    for (int g = onePiece ? 1 : 0; g >= 0; --g) {
-        const ZVHANDLE r = results[g];
-        CVerbind& group = Group(g);
-        const int t = GroupTask(g);
-        const char* heading = g == 1     ? "Anschluss Kehlbalken - Laschen"
-                              : onePiece ? "Anschluss Sparren - Lasche"
-                                         : "Anschluss Sparren - Kehlbalken";
+    for (int g = m_onePiece ? 1 : 0; g >= 0; --g) {
+        const int t = m_w.GroupTask(g);
+        const char* heading = g == 1       ? "Anschluss Kehlbalken - Laschen"
+                              : m_onePiece ? "Anschluss Sparren - Lasche"
+                                           : "Anschluss Sparren - Kehlbalken";
         Paragraph(-3, TF("%s:", T(heading).c_str()));
-        const CBauteil& dimension = Member(g == 0 && !onePiece ? kCollar : kStraps);
-        const CBauteil& sideMember = Member(g == 1 ? kCollar : kRafter);
-        const char* mode = IsVerification() ? "Nachweis"
-                           : t == 0         ? "Bemessung der erforderlichen Abstände"
-                           : t == 1         ? "Bemessung der erforderlichen Anzahl"
-                                            : "Bemessung des erforderlichen Durchmessers";
+        const char* mode = m_w.IsVerification() ? "Nachweis"
+                           : t == 0             ? "Bemessung der erforderlichen Abstände"
+                           : t == 1             ? "Bemessung der erforderlichen Anzahl"
+                                                : "Bemessung des erforderlichen Durchmessers";
         Paragraph(0, TF("(%s)", T(mode).c_str()));
-        if (CRoofDocument::NoCrackFactor(*this)) {
+        if (CRoofDocument::NoCrackFactor(m_w)) {
             Paragraph(0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe "
                            "nicht berücksichtigt."));
             EmptyParagraphs(1);
         }
-        // force and force-to-grain angles
-        TableBegin({5.0, 1.5, 0.5, 1.5, 1.25});
-        RowFormat(0);
-        CRoofDocument::ValueRow(T("Resultierende Kraft"), TF("\\ql %s", T("vorh. F").c_str()),
-                                ZVDOM_GetDouble(set, g == 1 ? "v28" : "v26"), "\\ql kN");
-        const auto angle = [&](const std::string& label, const char* key) {
-            CRoofDocument::ValueRow(label, "\\ql \\f2 a", CRoofDocument::Degrees(ZVDOM_GetDouble(set, key)),
-                                    "\\ql °");
-        };
-        if (g == 1) {
-            angle(T("Kraft-Faser-Winkel"), "vw6");
-        } else {
-            angle(TF("%s %s", T("Kraft-Faser-Winkel").c_str(), T(onePiece ? "Lasche" : "Kehlb.").c_str()),
-                  "vw5");
-            angle(TF("%s %s", T("Kraft-Faser-Winkel").c_str(), T("Sparren").c_str()), "vw4");
-        }
-        TableEnd();
-        EmptyParagraphs(1);
-        // what the design gave
-        if (!IsVerification()) {
-            if (t == 0) {
-                DesignedSpacings(r);
-            } else if (t == 1) {
-                CRoofDocument::DesignedNumbers(group, r);
-            } else if (ZVDOM_GetDouble(r, "relF") > 1.0) {
-                Paragraph(0, T("Die Bemessung wurde beim maximal möglichen Durchmesser abgebrochen."));
-            }
-            EmptyParagraphs(1);
-        }
-        // the fastener table: the side members' net section, then the middle member's
-        RtfFastenerTableHeader(true, g == 1 ? -10 : 10, "H8");
-        const auto value = [&](const char* key) { return ZVDOM_GetDouble(r, key); };
-        const auto section = [](const CBauteil& m) {
-            Cell(Format("\\qc %.1lf/%.1lf", m.b.GetValue(), m.h.GetValue()));
-        };
-        Cell("\\qc " + group.DiameterText());
-        Cell(Format("\\qc %.2lf", value("AnzEffS") * value("AnzEffF")));
-        Cell(Format("\\qc %.2lf", g == 1 ? ZVDOM_GetDouble(set, "v28") : value("Rd")));
-        RtfUtilisationCell(value("relF"), 1.0);
-        section(dimension);
-        for (const char* key : {"A_Seite", "I_Seite", "W_Seite"}) Cell(Format("\\qc %.1lf", value(key)));
-        RtfUtilisationCell(value("rel_Sigma0"), 1.0);
-        RtfUtilisationCell(value("rel_Schub0"), 1.0);
-        if (!IsVerification() && t == 2) {
-            if (group.IsConnector())
-                Cell(Format("\\qc M%.0lf", value("db")));
-            else
-                RtfEmptyCells(1);
-            RtfEmptyCells(3 - 2 * g);
-        } else {
-            RtfEmptyCells(2 * (2 - g));
-        }
-        if (g == 1) {
-            Cell(Format("\\qc %.2lf", value("Rd")));
-            RtfEmptyCells(1);
-        }
-        section(Member(g));
-        for (const char* key : {"A_Mitte", "I_Mitte", "W_Mitte"}) Cell(Format("\\qc %.1lf", value(key)));
-        RtfUtilisationCell(value("rel_Sigma1"), 1.0);
-        RtfUtilisationCell(value("rel_Schub1"), 1.0);
-        TableEnd();
-        if ((group.IsNail() || group.IsScrew()) && (dimension.rho > CRoofDocument::kPredrillDensity ||
-                                                    sideMember.rho > CRoofDocument::kPredrillDensity)) {
-            Paragraph(0,
-                      T("Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Verbindungsmittel wie "
-                        "gewählt ohne Vorbohren zu verwenden. Die Verbindungsmittel sind vorzubohren."));
-            EmptyParagraphs(1);
-        }
+        ForceTable(g);
+        DesignedValues(g);
+        FastenerTable(g);
         if (g == 1) EmptyParagraphs(1);
     }
 
     // 5. the arrangement pictures
-    if (m_H8.extraPictures || !bFull) {
-        EmptyParagraphs(1);
-        if (bFull)
-            ArrangementLine(onePiece ? "Anordnung der Verbindungsmittel Sparren-Lasche"
-                                     : "Anordnung der Verbindungsmittel",
-                            Group(0));
-        CRoofDocument::Picture(*this, bFull ? 32 : -2, 10.0);
-        if (bFull && onePiece) {
-            EmptyParagraphs(3);
-            ArrangementLine("Anordnung der Verbindungsmittel Kehlbalken-Lasche", Group(1));
-            CRoofDocument::Picture(*this, 64, 10.0);
-        }
-        if (!bFull) EmptyParagraphs(1);
+    Pictures(bFull);
+}
+
+// Step 1: design tasks, members and groups; step 2: what the design gave.
+void CCollarBlock::Setup() {
+    CAnschlussOutput& w = m_w;
+    const ZVHANDLE input = m_item.input;
+    const auto task = [&](const char* key) {
+        return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(input, key), 0, 2));
+    };
+    w.m_H8.bemAufS = task("BemAufS");
+    w.m_H8.bemAufK = task("BemAufK");
+    w.SetGroupTask(0, w.m_H8.bemAufS);
+    w.SetGroupTask(1, w.m_H8.bemAufK);
+    m_results[0] = ZVDOM_FindFirstChild(m_item.set, "VG_3");
+    m_results[1] = ZVDOM_FindFirstChild(m_item.set, "VG_1");
+    for (int m = 0; m < CAnschlussOutput::kMemberCount; ++m) w.Member(m).Reset();
+    if (w.IsNative()) {
+        w.ReadMember(input, kRafter, "Sparren_Kehl", 0);
+        w.ReadMember(input, kCollar, "Kehlbalken", 0);
+        w.ReadMember(input, kStraps, "Laschen", 0);
+    } else {
+        CRoofDocument::FlatMember(w, kRafter, "b_Sp", "h_Sp", "Mat_Sp", "Alpha_Sp");
+        CRoofDocument::FlatMember(w, kCollar, "b_Kb",
+                                  ZVDOM_GetInt(w.LoadsElement(), "Index") < 4 ? "h_Kb1" : "h_Kb2", "Mat_Kb",
+                                  nullptr);
+        CBauteil& straps = w.Member(kStraps);
+        straps.Exist = m_onePiece ? 1 : 0;
+        straps.b = ReadCDouble(input, "b_La").GetValue();
+        straps.h = ReadCDouble(input, "h_La").GetValue();
+        straps.Mat = w.Member(kCollar).Mat;
+        w.UpdateMember(kStraps, 0);
     }
+    // as calculated: a one-piece beam's straps are the side members of both connections, a
+    // two-piece beam is the side member itself
+    const int side = Side();
+    w.SetGroupMembers(0, side, kRafter);
+    w.SetGroupMembers(1, side, kCollar);
+    const CRoofDocument::CGroupSource source(
+        w, input, {{"GruppeSp1", kPointGroupKeys}, {"GruppeKb1", kPointCollarGroupKeys}});
+    for (int g = 0; g < 2; ++g) {
+        CVerbind& group = w.Group(g);
+        group.Reset();
+        w.SetupGroup(g, 82, 0, 0, source.Element(), "");
+        group.SetSystem(20);
+        if (g == 0 || m_onePiece)
+            group.SetMaterials(w.Member(side).Mat, w.Member(g == 0 ? kRafter : kCollar).Mat);
+        group.CalcMinimumDistances(8);
+        group.SetVersatz(0);
+        group.SetPosition(0, 0, 0, true, true);
+        if (!w.IsVerification()) CRoofDocument::TakeDesignedValues(group, m_results[g], w.GroupTask(g));
+    }
+}
+
+// The force and the force-to-grain angles of connection g.
+void CCollarBlock::ForceTable(int g) {
+    const ZVHANDLE set = m_item.set;
+    TableBegin({5.0, 1.5, 0.5, 1.5, 1.25});
+    RowFormat(0);
+    CRoofDocument::ValueRow(T("Resultierende Kraft"), TF("\\ql %s", T("vorh. F").c_str()),
+                            ZVDOM_GetDouble(set, g == 1 ? "v28" : "v26"), "\\ql kN");
+    const auto angle = [&](const std::string& label, const char* key) {
+        CRoofDocument::ValueRow(label, "\\ql \\f2 a", CRoofDocument::Degrees(ZVDOM_GetDouble(set, key)),
+                                "\\ql °");
+    };
+    if (g == 1) {
+        angle(T("Kraft-Faser-Winkel"), "vw6");
+    } else {
+        angle(TF("%s %s", T("Kraft-Faser-Winkel").c_str(), T(m_onePiece ? "Lasche" : "Kehlb.").c_str()),
+              "vw5");
+        angle(TF("%s %s", T("Kraft-Faser-Winkel").c_str(), T("Sparren").c_str()), "vw4");
+    }
+    TableEnd();
+    EmptyParagraphs(1);
+}
+
+// What the design of connection g gave.
+void CCollarBlock::DesignedValues(int g) {
+    if (m_w.IsVerification()) return;
+    const ZVHANDLE r = m_results[g];
+    const int t = m_w.GroupTask(g);
+    if (t == 0) {
+        DesignedSpacings(r);
+    } else if (t == 1) {
+        CRoofDocument::DesignedNumbers(m_w.Group(g), r);
+    } else if (ZVDOM_GetDouble(r, "relF") > 1.0) {
+        Paragraph(0, T("Die Bemessung wurde beim maximal möglichen Durchmesser abgebrochen."));
+    }
+    EmptyParagraphs(1);
+}
+
+// The fastener table of connection g: the side members' net section, then the middle member's;
+// the predrilling note where the density asks for it.
+void CCollarBlock::FastenerTable(int g) {
+    CAnschlussOutput& w = m_w;
+    const ZVHANDLE r = m_results[g];
+    const CVerbind& group = w.Group(g);
+    const int t = w.GroupTask(g);
+    const CBauteil& dimension = w.Member(g == 0 && !m_onePiece ? kCollar : kStraps);
+    const CBauteil& sideMember = w.Member(g == 1 ? kCollar : kRafter);
+    w.RtfFastenerTableHeader(true, g == 1 ? -10 : 10, "H8");
+    const auto value = [&](const char* key) { return ZVDOM_GetDouble(r, key); };
+    const auto section = [](const CBauteil& m) {
+        Cell(Format("\\qc %.1lf/%.1lf", m.b.GetValue(), m.h.GetValue()));
+    };
+    Cell("\\qc " + group.DiameterText());
+    Cell(Format("\\qc %.2lf", value("AnzEffS") * value("AnzEffF")));
+    Cell(Format("\\qc %.2lf", g == 1 ? ZVDOM_GetDouble(m_item.set, "v28") : value("Rd")));
+    w.RtfUtilisationCell(value("relF"), 1.0);
+    section(dimension);
+    for (const char* key : {"A_Seite", "I_Seite", "W_Seite"}) Cell(Format("\\qc %.1lf", value(key)));
+    w.RtfUtilisationCell(value("rel_Sigma0"), 1.0);
+    w.RtfUtilisationCell(value("rel_Schub0"), 1.0);
+    if (!w.IsVerification() && t == 2) {
+        if (group.IsConnector())
+            Cell(Format("\\qc M%.0lf", value("db")));
+        else
+            w.RtfEmptyCells(1);
+        w.RtfEmptyCells(3 - 2 * g);
+    } else {
+        w.RtfEmptyCells(2 * (2 - g));
+    }
+    if (g == 1) {
+        Cell(Format("\\qc %.2lf", value("Rd")));
+        w.RtfEmptyCells(1);
+    }
+    section(w.Member(g));
+    for (const char* key : {"A_Mitte", "I_Mitte", "W_Mitte"}) Cell(Format("\\qc %.1lf", value(key)));
+    w.RtfUtilisationCell(value("rel_Sigma1"), 1.0);
+    w.RtfUtilisationCell(value("rel_Schub1"), 1.0);
+    TableEnd();
+    if ((group.IsNail() || group.IsScrew()) && (dimension.rho > CRoofDocument::kPredrillDensity ||
+                                                sideMember.rho > CRoofDocument::kPredrillDensity)) {
+        Paragraph(0, T("Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Verbindungsmittel wie "
+                       "gewählt ohne Vorbohren zu verwenden. Die Verbindungsmittel sind vorzubohren."));
+        EmptyParagraphs(1);
+    }
+}
+
+// Step 5: the arrangement pictures.
+void CCollarBlock::Pictures(BOOL bFull) {
+    if (!m_w.m_H8.extraPictures && bFull) return;
+    EmptyParagraphs(1);
+    if (bFull)
+        ArrangementLine(
+            m_onePiece ? "Anordnung der Verbindungsmittel Sparren-Lasche" : "Anordnung der Verbindungsmittel",
+            m_w.Group(0));
+    CRoofDocument::Picture(m_w, bFull ? 32 : -2, 10.0);
+    if (bFull && m_onePiece) {
+        EmptyParagraphs(3);
+        ArrangementLine("Anordnung der Verbindungsmittel Kehlbalken-Lasche", m_w.Group(1));
+        CRoofDocument::Picture(m_w, 64, 10.0);
+    }
+    if (!bFull) EmptyParagraphs(1);
+}
+
+void CAnschlussOutput::WriteCollarBlockH8(long k, BOOL bFull) {
+    CCollarBlock(*this, k).Write(bFull);
 }
 
 void CAnschlussOutput::WriteInputCollarH8(BOOL bFull) {
