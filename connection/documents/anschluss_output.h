@@ -238,4 +238,5 @@ private:
     friend class CBeamSupportOutput;
     friend class CColumnFootOutput;
     friend class CCollarBlock;
+    friend class CFootBlock;
 };

@@ -18,14 +18,14 @@
 
 using namespace conndoc;
 
-namespace {
-
 // The foot's geometry as the block and its input section read it.
-struct SFoot {
+struct SRoofFoot {
     CRoofDocument::SItem item;
     bool notched = false;
     double tv = 0, ho = 0, length = 0, a1 = 0, a2 = 0;
 };
+
+namespace {
 
 double FootNumber(ZVHANDLE e, const char* key, bool formula) {
     const double v = formula ? ReadCDouble(e, key).GetValue() : ZVDOM_GetDouble(e, key);
@@ -34,8 +34,8 @@ double FootNumber(ZVHANDLE e, const char* key, bool formula) {
 
 // Members 0 (rafter) and 1 (foot purlin), fastener group 0 (the cleat's bolts) and the
 // geometry of the current rafter foot.
-SFoot ReadFoot(CAnschlussOutput& o) {
-    SFoot f;
+SRoofFoot ReadFoot(CAnschlussOutput& o) {
+    SRoofFoot f;
     f.item = CRoofDocument::CurrentItem(o, "Fuss_", "IFu");
     const bool native = o.IsNative();
     const ZVHANDLE input = o.InputElement();
@@ -107,132 +107,184 @@ constexpr const char* kBoltGrades[6] = {"3.6", "4.6", "4.8", "5.6", "5.8", "8.8"
 
 }  // namespace
 
-void CAnschlussOutput::WriteFootBlockH8(long k, BOOL bFull) {
-    const CRoofDocument::SItem item = CRoofDocument::Item(*this, "Fuss_", k);
+// The rafter-foot block of one item, in its steps.
+class CFootBlock {
+public:
+    CFootBlock(CAnschlussOutput& w, long k) : m_w(w), m_item(CRoofDocument::Item(w, "Fuss_", k)) {}
+    void Write(BOOL bFull);
+
+private:
+    double Res(const char* key) const { return ZVDOM_GetDouble(m_item.set, key); }
+    long LoadCase(const char* key) const { return static_cast<long>(ZVDOM_GetInt(m_item.result, key)); }
+    double Normal(const char* key) const { return FootLoad(m_w, m_item, LoadCase(key), "N_Fu", "N"); }
+    // The bolt's tension from the cleat's eccentricity under the normal force n.
+    double BoltForce(double n) const { return Ratio(std::fabs(n) * m_eN, m_eV); }
+    void Design();
+    void Cut();
+    void BoltTension();
+    void Washer();
+    void NetSections();
+
+    CAnschlussOutput& m_w;
+    const CRoofDocument::SItem m_item;
+    SRoofFoot m_f;
+    bool m_verification = true;
+    double m_t = 0, m_eN = 0, m_eV = 0;
+};
+
+void CFootBlock::Write(BOOL bFull) {
     // 1.
-    CRoofDocument::Heading(*this, item);
-    WriteAnnotation(6);
-    WriteInputH8(bFull, 5);
+    CRoofDocument::Heading(m_w, m_item);
+    m_w.WriteAnnotation(6);
+    m_w.WriteInputH8(bFull, 5);
     // 2.
-    const SFoot f = ReadFoot(*this);
-    const ZVHANDLE set = item.set;
-    const auto res = [&](const char* key) { return ZVDOM_GetDouble(set, key); };
-    const bool verification = m_H8.verification;
-    Paragraph(-3, TF("%s:", T(verification ? "Nachweis" : "Bemessung").c_str()));
-    if (CRoofDocument::NoCrackFactor(*this))
+    m_f = ReadFoot(m_w);
+    m_verification = m_w.m_H8.verification;
+    Paragraph(-3, TF("%s:", T(m_verification ? "Nachweis" : "Bemessung").c_str()));
+    if (CRoofDocument::NoCrackFactor(m_w))
         Paragraph(0,
                   T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
                     "berücksichtigt."));
-    const double b = Member(0).b.GetValue(), h = Member(0).h.GetValue();
-    const double purlinWidth = Member(1).b.GetValue();
-    const auto loadCase = [&](const char* key) { return static_cast<long>(ZVDOM_GetInt(item.result, key)); };
-    const auto normal = [&](const char* key) { return FootLoad(*this, item, loadCase(key), "N_Fu", "N"); };
     // 3.
     TableBegin({4.75, 4.75, 1.75, 4.75});
     RowFormat(0);
-    double t = f.tv;
-    if (!verification) {
-        t = res("v52");
-        roof_cells::Row(roof_cells::Label("Erf. Einschnitttiefe"),
-                        Format("\\ql erf. t{\\sub v} = %.1lf cm", res("v52")),
-                        Format("\\ql zul. t{\\sub v} = %.1lf cm", h / 4));
-        Cell(roof_cells::Label("Erf. Bolzendurchmesser"));
-        Cell("\\ql " + PlainText(ZVDOM_GetString(set, "v14")));
-        EmptyCells(6);
+    Design();
+    // 4.
+    Cut();
+    // 5.
+    m_eN = (m_w.Member(1).b.GetValue() - m_t) / 2;
+    m_eV = m_f.a1 + m_f.a2 - Res("v48");
+    BoltTension();
+    // 6.
+    Washer();
+    // 7.-8.
+    NetSections();
+    // 9.
+    if (!m_verification && !(Res("v51") <= 1.0)) {
+        EmptyParagraphs(1);
+        Paragraph(
+            0, TF("Aufgrund der Querpressung des Holzes ist eine Unterlegscheibe mit einer Nettofläche von "
+                  "mindestens %.1lf cm² erforderlich.",
+                  Res("v49")));
     }
-    // 4. the cut (EN 1995-1-1, 6.1.4) or the bolts in shear (8.5.1)
-    {
-        const double n = std::fabs(normal("LFKnA"));
-        Cell(roof_cells::Label(f.notched ? "Einschnitt" : "Abscheren Verb."));
-        Cell(Format("\\ql N{\\sub d} = %.2lf kN", n));
-        EmptyCells(1);
-        if (!f.notched) {
-            Cell(FootValue("\\ql R{\\sub d} = %s kN", Ratio(n, res("v68")), 2));
-            EmptyCells(3);
-            Cell(FootRel("\\ql rel. R{\\sub d} = %s %s 1.00", res("v68")));
-        } else {
-            // The cut bears the rafter's horizontal thrust H = |N cos α + Q sin α| at the angle α
-            // of the rafter to the grain (EN 1995-1-1, 6.2.2): the stress and the strength the
-            // required depth was found with.
-            const long lc = loadCase("LFKnA");
-            const double alpha =
-                vlbk::FoldedToRightAngle(Member(0).WinkG.GetValue() * std::numbers::pi / 180);
-            const double thrust = std::fabs(normal("LFKnA") * std::cos(alpha) +
-                                            FootLoad(*this, item, lc, "Q_Fu", "Q") * std::sin(alpha));
-            const double area = b * t;
-            Cell(FootValue(verification ? "\\ql {\\f2 s}{\\sub c,{\\f2 a},d} = %s N/mm²"
-                                        : "\\ql {\\f2 s}{\\sub c,0,d} = %s N/mm²",
-                           Ratio(10 * (verification ? thrust : n), area), 3));
-            EmptyCells(1);
-            Cell(Format("\\ql A = %.1lf cm²", area));
-            EmptyCells(1);
-            if (verification) {
-                // the strength the required depth comes from: v52 = 10 H / (b f_c,α,d)
-                Cell(FootValue("\\ql f{\\sub c,{\\f2 a},d} = %s N/mm²", Ratio(10 * thrust, b * res("v52")),
-                               3));
-                EmptyCells(1);
-                Cell(Format("\\ql H{\\sub d} = %.2lf kN", thrust));
-                EmptyCells(1);
-                Cell(FootRel("\\ql rel. {\\f2 s}{\\sub c,{\\f2 a},d} = %s %s 1.00", Ratio(res("v52"), t)));
-            } else {
-                Cell(FootRel("\\ql rel. t{\\sub v} = %s %s 1.00", Ratio(4 * t, h)));
-            }
-        }
-        EmptyCells(4);
-    }
-    // 5. the bolt in tension from the cleat's eccentricity (EN 1993-1-8, table 3.4)
-    const double eN = (purlinWidth - t) / 2;
-    const double eV = f.a1 + f.a2 - res("v48");
-    const auto boltForce = [&](double n) { return Ratio(std::fabs(n) * eN, eV); };
-    {
-        const double n = normal("LFKnZ");
-        const double vd = boltForce(n);
-        roof_cells::Row(roof_cells::Label("Bolzen auf Zug"), Format("\\ql e{\\sub N} = %.1lf cm", eN),
-                        Format("\\ql M{\\sub e} = %.2lf kNm", eN * n / 100));
-        roof_cells::Row("", Format("\\ql e{\\sub V} = %.1lf cm", eV),
-                        FootValue("\\ql V{\\sub d} = %s kN", vd, 2));
-        roof_cells::Row("", FootValue("\\ql R{\\sub ax,d} = %s kN", Ratio(vd, res("v50")), 2),
-                        FootRel("\\ql rel. R{\\sub ax,d} = %s %s 1.00", res("v50")));
-        EmptyCells(4);
-    }
-    // 6. the washer's pressure across the grain (EN 1995-1-1, 6.1.5)
-    {
-        const double vd = boltForce(normal("LFKnU"));
-        const double stress = Ratio(10 * vd, res("v49"));
-        roof_cells::Row(roof_cells::Label("Pressung U-Scheibe"), FootValue("\\ql V{\\sub d} = %s kN", vd, 2),
-                        Format("\\ql A = %.2lf cm²", res("v49")));
-        roof_cells::Row("", FootValue("\\ql {\\f2 s}{\\sub c,90,d} = %s N/mm²", stress, 3),
-                        FootValue("\\ql f{\\sub c,90,d} = %s N/mm²", Ratio(stress, res("v51")), 3));
-        EmptyCells(3);
-        Cell(FootRel("\\ql rel. {\\f2 s}{\\sub c,90,d} = %s %s 1.00", res("v51")));
-        TableEnd();
+    // 10.
+    if (ZVDOM_GetInt(m_item.set, "v13") != 0)
+        Paragraph(0, T("Der Sparren ist zur Aufnahme der auftretenden Auflagerkräfte zu verankern."));
+    // 11.
+    if (!bFull) {
+        CRoofDocument::Picture(m_w, 4, 10.0);
         EmptyParagraphs(1);
     }
-    // 7.-8. the net sections of the cleat and of the notched rafter (EN 1995-1-1, 6.2.4, 6.1.7)
+}
+
+// The designed depth of the cut and bolt diameter; the depth the checks use.
+void CFootBlock::Design() {
+    m_t = m_f.tv;
+    if (m_verification) return;
+    m_t = Res("v52");
+    roof_cells::Row(roof_cells::Label("Erf. Einschnitttiefe"),
+                    Format("\\ql erf. t{\\sub v} = %.1lf cm", Res("v52")),
+                    Format("\\ql zul. t{\\sub v} = %.1lf cm", m_w.Member(0).h.GetValue() / 4));
+    Cell(roof_cells::Label("Erf. Bolzendurchmesser"));
+    Cell("\\ql " + PlainText(ZVDOM_GetString(m_item.set, "v14")));
+    EmptyCells(6);
+}
+
+// The cut (EN 1995-1-1, 6.1.4) or the bolts in shear (8.5.1).
+void CFootBlock::Cut() {
+    const double n = std::fabs(Normal("LFKnA"));
+    Cell(roof_cells::Label(m_f.notched ? "Einschnitt" : "Abscheren Verb."));
+    Cell(Format("\\ql N{\\sub d} = %.2lf kN", n));
+    EmptyCells(1);
+    if (!m_f.notched) {
+        Cell(FootValue("\\ql R{\\sub d} = %s kN", Ratio(n, Res("v68")), 2));
+        EmptyCells(3);
+        Cell(FootRel("\\ql rel. R{\\sub d} = %s %s 1.00", Res("v68")));
+    } else {
+        // The cut bears the rafter's horizontal thrust H = |N cos α + Q sin α| at the angle α
+        // of the rafter to the grain (EN 1995-1-1, 6.2.2): the stress and the strength the
+        // required depth was found with.
+        const long lc = LoadCase("LFKnA");
+        const double alpha =
+            vlbk::FoldedToRightAngle(m_w.Member(0).WinkG.GetValue() * std::numbers::pi / 180);
+        const double thrust = std::fabs(Normal("LFKnA") * std::cos(alpha) +
+                                        FootLoad(m_w, m_item, lc, "Q_Fu", "Q") * std::sin(alpha));
+        const double b = m_w.Member(0).b.GetValue();
+        const double area = b * m_t;
+        Cell(FootValue(m_verification ? "\\ql {\\f2 s}{\\sub c,{\\f2 a},d} = %s N/mm²"
+                                      : "\\ql {\\f2 s}{\\sub c,0,d} = %s N/mm²",
+                       Ratio(10 * (m_verification ? thrust : n), area), 3));
+        EmptyCells(1);
+        Cell(Format("\\ql A = %.1lf cm²", area));
+        EmptyCells(1);
+        if (m_verification) {
+            // the strength the required depth comes from: v52 = 10 H / (b f_c,α,d)
+            Cell(FootValue("\\ql f{\\sub c,{\\f2 a},d} = %s N/mm²", Ratio(10 * thrust, b * Res("v52")), 3));
+            EmptyCells(1);
+            Cell(Format("\\ql H{\\sub d} = %.2lf kN", thrust));
+            EmptyCells(1);
+            Cell(FootRel("\\ql rel. {\\f2 s}{\\sub c,{\\f2 a},d} = %s %s 1.00", Ratio(Res("v52"), m_t)));
+        } else {
+            Cell(FootRel("\\ql rel. t{\\sub v} = %s %s 1.00", Ratio(4 * m_t, m_w.Member(0).h.GetValue())));
+        }
+    }
+    EmptyCells(4);
+}
+
+// The bolt in tension from the cleat's eccentricity (EN 1993-1-8, table 3.4).
+void CFootBlock::BoltTension() {
+    const double n = Normal("LFKnZ");
+    const double vd = BoltForce(n);
+    roof_cells::Row(roof_cells::Label("Bolzen auf Zug"), Format("\\ql e{\\sub N} = %.1lf cm", m_eN),
+                    Format("\\ql M{\\sub e} = %.2lf kNm", m_eN * n / 100));
+    roof_cells::Row("", Format("\\ql e{\\sub V} = %.1lf cm", m_eV),
+                    FootValue("\\ql V{\\sub d} = %s kN", vd, 2));
+    roof_cells::Row("", FootValue("\\ql R{\\sub ax,d} = %s kN", Ratio(vd, Res("v50")), 2),
+                    FootRel("\\ql rel. R{\\sub ax,d} = %s %s 1.00", Res("v50")));
+    EmptyCells(4);
+}
+
+// The washer's pressure across the grain (EN 1995-1-1, 6.1.5).
+void CFootBlock::Washer() {
+    const double vd = BoltForce(Normal("LFKnU"));
+    const double stress = Ratio(10 * vd, Res("v49"));
+    roof_cells::Row(roof_cells::Label("Pressung U-Scheibe"), FootValue("\\ql V{\\sub d} = %s kN", vd, 2),
+                    Format("\\ql A = %.2lf cm²", Res("v49")));
+    roof_cells::Row("", FootValue("\\ql {\\f2 s}{\\sub c,90,d} = %s N/mm²", stress, 3),
+                    FootValue("\\ql f{\\sub c,90,d} = %s N/mm²", Ratio(stress, Res("v51")), 3));
+    EmptyCells(3);
+    Cell(FootRel("\\ql rel. {\\f2 s}{\\sub c,90,d} = %s %s 1.00", Res("v51")));
+    TableEnd();
+    EmptyParagraphs(1);
+}
+
+// The net sections of the cleat and of the notched rafter (EN 1995-1-1, 6.2.4, 6.1.7).
+void CFootBlock::NetSections() {
     struct SNet {
         const char* heading;
         double n, m, q;
         const char *area, *modulus, *stress, *relStress, *shear, *relShear;
     };
-    const double cleatN = normal("LFKnS");
-    const double rafterN = normal("LFSpS");
+    const double cleatN = Normal("LFKnS");
+    const double rafterN = Normal("LFSpS");
     const SNet nets[2] = {
-        {"Nachweis im Nettoquerschnitt der Knagge", cleatN, res("v56"), boltForce(cleatN), "v53", "v55",
+        {"Nachweis im Nettoquerschnitt der Knagge", cleatN, Res("v56"), BoltForce(cleatN), "v53", "v55",
          "v62", "v66", "v63", "v67"},
         {"Nachweis des eingeschnittenen Sparrens", rafterN,
-         FootLoad(*this, item, loadCase("LFSpS"), "M_Fu", "M"),
-         FootLoad(*this, item, loadCase("LFSpT"), "Q_Fu", "Q"), "v57", "v59", "v60", "v64", "v61", "v65"},
+         FootLoad(m_w, m_item, LoadCase("LFSpS"), "M_Fu", "M"),
+         FootLoad(m_w, m_item, LoadCase("LFSpT"), "Q_Fu", "Q"), "v57", "v59", "v60", "v64", "v61", "v65"},
     };
+    const double h = m_w.Member(0).h.GetValue();
     for (const SNet& net : nets) {
         const bool rafter = &net == &nets[1];
         Paragraph(0, TF("\\ul %s:\\ul0", T(net.heading).c_str()));
         TableBegin({4.75, 4.75, 1.75, 4.75});
         RowFormat(0);
-        const std::string area = Format("\\ql A{\\sub n} = %.2lf cm²", res(net.area));
-        const std::string modulus = Format("\\ql W{\\sub n} = %.2lf cm³", res(net.modulus));
+        const std::string area = Format("\\ql A{\\sub n} = %.2lf cm²", Res(net.area));
+        const std::string modulus = Format("\\ql W{\\sub n} = %.2lf cm³", Res(net.modulus));
         if (rafter) {
             roof_cells::Row(roof_cells::Label("Nettoquerschnittswerte"),
-                            Format("\\ql h{\\sub n} = %.1lf cm", h - t), area);
+                            Format("\\ql h{\\sub n} = %.1lf cm", h - m_t), area);
             EmptyCells(3);
             Cell(modulus);
         } else {
@@ -241,39 +293,27 @@ void CAnschlussOutput::WriteFootBlockH8(long k, BOOL bFull) {
         EmptyCells(4);
         roof_cells::Row(roof_cells::Label("Spannung aus N und M"),
                         Format("\\ql N{\\sub d} = %.2lf kN", net.n),
-                        Format("\\ql {\\f2 s}{\\sub m,d} = %.3lf N/mm²", res(net.stress)));
+                        Format("\\ql {\\f2 s}{\\sub m,d} = %.3lf N/mm²", Res(net.stress)));
         roof_cells::Row("", Format("\\ql M{\\sub d} = %.2lf kNm", net.m),
-                        FootRel("\\ql rel. {\\f2 s}{\\sub m,d} = %s %s 1.00", res(net.relStress)));
+                        FootRel("\\ql rel. {\\f2 s}{\\sub m,d} = %s %s 1.00", Res(net.relStress)));
         EmptyCells(4);
         roof_cells::Row(roof_cells::Label("Schubspannung"), FootValue("\\ql Q{\\sub d} = %s kN", net.q, 2),
-                        Format("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", res(net.shear)));
+                        Format("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", Res(net.shear)));
         EmptyCells(3);
-        Cell(FootValue("\\ql f{\\sub v,d} = %s N/mm²", Ratio(res(net.shear), res(net.relShear)), 3));
+        Cell(FootValue("\\ql f{\\sub v,d} = %s N/mm²", Ratio(Res(net.shear), Res(net.relShear)), 3));
         EmptyCells(3);
-        Cell(FootRel("\\ql rel. {\\f2 t}{\\sub v,d} = %s %s 1.00", res(net.relShear)));
+        Cell(FootRel("\\ql rel. {\\f2 t}{\\sub v,d} = %s %s 1.00", Res(net.relShear)));
         TableEnd();
     }
-    // 9.
-    if (!verification && !(res("v51") <= 1.0)) {
-        EmptyParagraphs(1);
-        Paragraph(
-            0, TF("Aufgrund der Querpressung des Holzes ist eine Unterlegscheibe mit einer Nettofläche von "
-                  "mindestens %.1lf cm² erforderlich.",
-                  res("v49")));
-    }
-    // 10.
-    if (ZVDOM_GetInt(set, "v13") != 0)
-        Paragraph(0, T("Der Sparren ist zur Aufnahme der auftretenden Auflagerkräfte zu verankern."));
-    // 11.
-    if (!bFull) {
-        CRoofDocument::Picture(*this, 4, 10.0);
-        EmptyParagraphs(1);
-    }
+}
+
+void CAnschlussOutput::WriteFootBlockH8(long k, BOOL bFull) {
+    CFootBlock(*this, k).Write(bFull);
 }
 
 void CAnschlussOutput::WriteInputFootH8(BOOL bFull) {
     // 1.
-    const SFoot f = ReadFoot(*this);
+    const SRoofFoot f = ReadFoot(*this);
     const CVerbind& g = Group(0);
     const bool verification = m_H8.verification;
     // 2.
