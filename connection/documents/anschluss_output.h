@@ -239,4 +239,5 @@ private:
     friend class CColumnFootOutput;
     friend class CCollarBlock;
     friend class CFootBlock;
+    friend class CRidgeBlock;
 };

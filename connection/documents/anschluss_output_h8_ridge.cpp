@@ -79,71 +79,117 @@ void PurlinRidge(CAnschlussOutput& o, long k, const CRoofDocument::SItem& item, 
 
 }  // namespace
 
-void CAnschlussOutput::WriteRidgeBlockH8(long k, BOOL bFull) {
-    // 1. heading, design task, members and the straps' fastener group
-    const CRoofDocument::SItem item = CRoofDocument::Item(*this, "First_", k);
-    CRoofDocument::Heading(*this, item);
-    const bool native = IsNative();
-    m_H8.bemAuf =
-        std::max(1, static_cast<int>(std::min<std::int64_t>(ZVDOM_GetInt(item.input, "BemAuf"), 2)));
-    SetGroupTask(0, m_H8.bemAuf);
-    for (int m = 0; m < kMemberCount; ++m) Member(m).Reset();
-    if (native) {
-        ReadMember(item.input, kLeft, "Sparren_links", 0);
-        ReadMember(item.input, kRight, "Sparren_rechts", 0);
-    } else {
-        CRoofDocument::FlatMember(*this, kLeft, "b_Sp", "h_Sp", "Mat_Sp", "Alpha_Sp");
-        CRoofDocument::FlatMember(*this, kRight, "b_Sp", "h_SpR", "Mat_SpR", "Alpha_SpR");
-    }
-    ReadMember(item.input, kStraps, "Firstlasche", 0);
-    ReadMember(item.input, kPurlin, "Firstpfette", 1);
-    const bool straps = HasStraps(*this);
-    const ZVHANDLE strapResult = ZVDOM_FindFirstChild(item.set, "VG_0");
-    CVerbind& group = Group(0);
-    group.Reset();
-    SetGroupMembers(0, kStraps, kLeft);
-    if (straps) {
-        const CRoofDocument::CGroupSource source(*this, item.input, {{"GruppeFi", kPointGroupKeys}});
-        SetupGroup(0, 81, 0, 0, source.Element(), "");
-        if (!native) {
-            group.SetSystem(20);
-            group.SetMaterials(Member(kStraps).Mat, Member(kLeft).Mat);
-            group.CalcMinimumDistances(8);
-            group.SetMinimumSpacingsForAngle();
-            group.SetVersatz(0);
-            group.SetPosition(0, 0, 0, true, true);
-        }
-        if (!IsVerification()) CRoofDocument::TakeDesignedValues(group, strapResult, m_H8.bemAuf);
-    }
-    WriteAnnotation(2);
+// The ridge-point block of one item, in its steps.
+class CRidgeBlock {
+public:
+    CRidgeBlock(CAnschlussOutput& w, long k) : m_w(w), m_k(k), m_item(CRoofDocument::Item(w, "First_", k)) {}
+    void Write(BOOL bFull);
+
+private:
+    void Setup();
+    void ForceTable();
+    void FastenerTable();
+    void Notes();
+
+    CAnschlussOutput& m_w;
+    const long m_k;
+    const CRoofDocument::SItem m_item;
+    ZVHANDLE m_strapResult = 0;
+};
+
+void CRidgeBlock::Write(BOOL bFull) {
+    CAnschlussOutput& w = m_w;
+    // 1.
+    CRoofDocument::Heading(w, m_item);
+    Setup();
+    w.WriteAnnotation(2);
 
     // 2. the input data
-    WriteInputH8(bFull, 1);
+    w.WriteInputH8(bFull, 1);
 
     // a ridge point that no load case loads has verified nothing
-    if (item.result == 0 || ZVDOM_GetInt(item.result, "v10") <= 0) {
+    if (m_item.result == 0 || ZVDOM_GetInt(m_item.result, "v10") <= 0) {
         Paragraph(0, T("Kein Lastfall trägt eine Last: das Detail ist nicht nachgewiesen."));
         EmptyParagraphs(1);
         return;
     }
-    if (!straps) {
-        PurlinRidge(*this, k, item, bFull);
+    if (!HasStraps(w)) {
+        PurlinRidge(w, m_k, m_item, bFull);
         return;
     }
 
     // 4. heading
-    if (IsVerification())
+    if (w.IsVerification())
         Paragraph(-3, TF("%s:", T("Nachweis").c_str()));
     else
-        Paragraph(-3, T(m_H8.bemAuf == 1 ? "Bemessung der erforderlichen Anzahl"
-                                         : "Bemessung des erforderlichen Durchmessers"));
-    if (CRoofDocument::NoCrackFactor(*this))
+        Paragraph(-3, T(w.m_H8.bemAuf == 1 ? "Bemessung der erforderlichen Anzahl"
+                                           : "Bemessung des erforderlichen Durchmessers"));
+    if (CRoofDocument::NoCrackFactor(w))
         Paragraph(0,
                   T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
                     "berücksichtigt."));
 
     // 5. forces and angles
-    const ZVHANDLE set = item.set;
+    ForceTable();
+
+    // 6. the designed numbers
+    if (!w.IsVerification() && w.m_H8.bemAuf == 1) {
+        CRoofDocument::DesignedNumbers(w.Group(0), m_strapResult);
+        EmptyParagraphs(1);
+    }
+
+    // 7. the fastener table: straps, then the left rafter
+    FastenerTable();
+
+    // 8.-9. the arrangement picture
+    if (w.m_H8.extraPictures || !bFull) {
+        EmptyParagraphs(1);
+        if (bFull) Paragraph(0, TF("%s:", T("Anordnung der Verbindungsmittel").c_str()));
+        CRoofDocument::Picture(w, bFull ? 16 : 1, 10.0);
+    }
+    EmptyParagraphs(1);
+
+    // 10. notes
+    Notes();
+}
+
+// Step 1: the design task, the members and the straps' fastener group.
+void CRidgeBlock::Setup() {
+    CAnschlussOutput& w = m_w;
+    const ZVHANDLE input = m_item.input;
+    w.m_H8.bemAuf = std::max(1, static_cast<int>(std::min<std::int64_t>(ZVDOM_GetInt(input, "BemAuf"), 2)));
+    w.SetGroupTask(0, w.m_H8.bemAuf);
+    for (int m = 0; m < CAnschlussOutput::kMemberCount; ++m) w.Member(m).Reset();
+    const bool native = w.IsNative();
+    if (native) {
+        w.ReadMember(input, kLeft, "Sparren_links", 0);
+        w.ReadMember(input, kRight, "Sparren_rechts", 0);
+    } else {
+        CRoofDocument::FlatMember(w, kLeft, "b_Sp", "h_Sp", "Mat_Sp", "Alpha_Sp");
+        CRoofDocument::FlatMember(w, kRight, "b_Sp", "h_SpR", "Mat_SpR", "Alpha_SpR");
+    }
+    w.ReadMember(input, kStraps, "Firstlasche", 0);
+    w.ReadMember(input, kPurlin, "Firstpfette", 1);
+    m_strapResult = ZVDOM_FindFirstChild(m_item.set, "VG_0");
+    CVerbind& group = w.Group(0);
+    group.Reset();
+    w.SetGroupMembers(0, kStraps, kLeft);
+    if (!HasStraps(w)) return;
+    const CRoofDocument::CGroupSource source(w, input, {{"GruppeFi", kPointGroupKeys}});
+    w.SetupGroup(0, 81, 0, 0, source.Element(), "");
+    if (!native) {
+        group.SetSystem(20);
+        group.SetMaterials(w.Member(kStraps).Mat, w.Member(kLeft).Mat);
+        group.CalcMinimumDistances(8);
+        group.SetMinimumSpacingsForAngle();
+        group.SetVersatz(0);
+        group.SetPosition(0, 0, 0, true, true);
+    }
+    if (!w.IsVerification()) CRoofDocument::TakeDesignedValues(group, m_strapResult, w.m_H8.bemAuf);
+}
+
+void CRidgeBlock::ForceTable() {
+    const ZVHANDLE set = m_item.set;
     TableBegin({5.0, 1.5, 0.5, 1.5, 1.25});
     RowFormat(0);
     CRoofDocument::ValueRow(T("Horizontalkraft"), "\\ql H", ZVDOM_GetDouble(set, "v23"), "\\ql kN");
@@ -156,24 +202,21 @@ void CAnschlussOutput::WriteRidgeBlockH8(long k, BOOL bFull) {
                             ZVDOM_GetDouble(set, "v25"), "\\ql kN");
     TableEnd();
     EmptyParagraphs(1);
+}
 
-    // 6. the designed numbers
-    if (!IsVerification() && m_H8.bemAuf == 1) {
-        CRoofDocument::DesignedNumbers(group, strapResult);
-        EmptyParagraphs(1);
-    }
-
-    // 7. the fastener table: straps, then the left rafter
-    RtfFastenerTableHeader(true, 10, "H8");
-    const auto value = [&](const char* key) { return ZVDOM_GetDouble(strapResult, key); };
+void CRidgeBlock::FastenerTable() {
+    CAnschlussOutput& w = m_w;
+    const CVerbind& group = w.Group(0);
+    w.RtfFastenerTableHeader(true, 10, "H8");
+    const auto value = [&](const char* key) { return ZVDOM_GetDouble(m_strapResult, key); };
     const auto section = [&](const CBauteil& m) {
         Cell(Format("\\qc %.1lf/%.1lf", m.b.GetValue(), m.h.GetValue()));
     };
     Cell("\\qc " + group.DiameterText());
     Cell(Format("\\qc %.2lf", value("AnzEffS") * value("AnzEffF")));
     Cell(Format("\\qc %.2lf", value("Rd")));
-    RtfUtilisationCell(value("relF"), 1.0);
-    section(Member(kStraps));
+    w.RtfUtilisationCell(value("relF"), 1.0);
+    section(w.Member(kStraps));
     for (const char* key : {"A_Seite", "I_Seite", "W_Seite"}) Cell(Format("\\qc %.1lf", value(key)));
     // A member the joint gives neither a normal force nor a moment has no stress check: a dash
     // says so rather than a utilisation of 0; a check made with a tiny result is named as made.
@@ -185,16 +228,16 @@ void CAnschlussOutput::WriteRidgeBlockH8(long k, BOOL bFull) {
         } else {
             // made, but below the printed resolution: the note under the table says so
             tiny = tiny || (value(rel) > 0 && value(rel) < 0.0005);
-            RtfUtilisationCell(value(rel), 1.0);
+            w.RtfUtilisationCell(value(rel), 1.0);
         }
     };
     stress("Sigma0", "rel_Sigma0");
-    RtfUtilisationCell(value("rel_Schub0"), 1.0);
-    RtfEmptyCells(4);
-    section(Member(kLeft));
+    w.RtfUtilisationCell(value("rel_Schub0"), 1.0);
+    w.RtfEmptyCells(4);
+    section(w.Member(kLeft));
     for (const char* key : {"A_Mitte", "I_Mitte", "W_Mitte"}) Cell(Format("\\qc %.1lf", value(key)));
     stress("Sigma1", "rel_Sigma1");
-    RtfUtilisationCell(value("rel_Schub1"), 1.0);
+    w.RtfUtilisationCell(value("rel_Schub1"), 1.0);
     TableEnd();
     if (tiny)
         Paragraph(0,
@@ -202,39 +245,38 @@ void CAnschlussOutput::WriteRidgeBlockH8(long k, BOOL bFull) {
     if (unchecked)
         Paragraph(0, T("- : kein Spannungsnachweis aus N und M, das Bauteil erhält aus dem Anschluss weder "
                        "Normalkraft noch Moment."));
+}
 
-    // 8.-9. the arrangement picture
-    if (m_H8.extraPictures || !bFull) {
-        EmptyParagraphs(1);
-        if (bFull) Paragraph(0, TF("%s:", T("Anordnung der Verbindungsmittel").c_str()));
-        CRoofDocument::Picture(*this, bFull ? 16 : 1, 10.0);
-    }
-    EmptyParagraphs(1);
-
-    // 10. notes
-    if (ZVDOM_GetInt(set, "v16") == 0) {
+// The notes: a fastener type the ridge cannot take, and nails that must be predrilled.
+void CRidgeBlock::Notes() {
+    CAnschlussOutput& w = m_w;
+    if (ZVDOM_GetInt(m_item.set, "v16") == 0) {
         Paragraph(
             0, T("Die Ausführung des Firstanschlusses mit diesem Verbindungsmitteltyp ist nicht möglich."));
         return;
     }
-    if (!group.IsNail()) return;
+    if (!w.Group(0).IsNail()) return;
     const double limit = CRoofDocument::kPredrillDensity;
-    if (Member(kStraps).rho > limit) {
+    if (w.Member(kStraps).rho > limit) {
         Paragraph(0, T("Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Nägel wie gewählt ohne "
                        "Vorbohren zu verwenden. Die Nägel sind vorzubohren."));
         EmptyParagraphs(1);
-    } else if (Member(kLeft).rho > limit) {
+    } else if (w.Member(kLeft).rho > limit) {
         Paragraph(0,
                   T("Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Nägel am linken Sparren wie "
                     "gewählt ohne Vorbohren zu verwenden. Die Nägel sind vorzubohren."));
         EmptyParagraphs(1);
     }
-    if (Member(kRight).rho > limit) {
+    if (w.Member(kRight).rho > limit) {
         Paragraph(
             0, T("Aufgrund der Rohdichte des Holzes ist es nicht möglich, die Nägel am rechten Sparren wie "
                  "gewählt ohne Vorbohren zu verwenden. Die Nägel sind vorzubohren."));
         EmptyParagraphs(1);
     }
+}
+
+void CAnschlussOutput::WriteRidgeBlockH8(long k, BOOL bFull) {
+    CRidgeBlock(*this, k).Write(bFull);
 }
 
 void CAnschlussOutput::WriteInputRidgeH8(BOOL bFull) {
