@@ -58,6 +58,130 @@ constexpr std::array<SLoadKeys, 6> kLoadPictureKeys = {{
     {{"N_A", "Q_A", "M_A", "A_A", "A_Ah"}, {"N", "Q", "M", "Av", "Ah"}},
 }};
 
+// The fastener's kind row; with label its label cell first.
+void FastenerKindRow(CVerbind& g, bool verification, int task, bool label) {
+    const std::string type = g.TypeText();
+    const std::string diameter = g.DiameterText();
+    if (label) Cell(TF("\\ql %s:", T("Verbindungsmittel").c_str()));
+    if (g.IsConnector()) {
+        Cell(TF("\\ql %s %s", T("Dübel bes. Bauart").c_str(), type.c_str()));
+    } else if (g.IsGluedIn()) {
+        Cell(TF("\\ql %s %s", T(type == "Gewindebolzen" ? "Eingeklebte" : "Eingeklebter").c_str(),
+                type.c_str()));
+    } else if (g.IsNail()) {
+        const std::string kind = T(g.m_nPredrilled ? "Vorgeb. Nägel" : "Nicht vorgeb. Nägel");
+        if (verification || task != 2)
+            Cell(TF("\\ql %s %s", kind.c_str(), diameter.c_str()));
+        else
+            Cell(TF("\\ql %s", kind.c_str()));
+    } else if (g.IsScrew()) {
+        Cell(TF("\\ql %s %s", type.c_str(), T(g.m_nPredrilled ? "(vorgeb.)" : "(nicht vorgeb.)").c_str()));
+    } else {
+        Cell(TF("\\ql %s", type.c_str()));
+    }
+    EmptyCells(4);
+}
+
+// The diameter row, unless the diameter is being designed; nails show theirs in the kind row.
+void FastenerDiameterRow(CVerbind& g, bool verification, int task) {
+    const std::string type = g.TypeText();
+    const std::string diameter = g.DiameterText();
+    if ((verification || task != 2) && !g.IsNail()) {
+        Cell("");
+        Cell(TF("\\ql %s:", T(g.IsSquareConnector() ? "Seitenlänge" : "Durchmesser").c_str()));
+        Cell("\\ql d");
+        Cell("=");
+        if (g.IsBolt() || g.IsFittedBolt() || Has(type, "Gewindebolzen") ||
+            (g.IsScrew() && type != "Allgemeine Schrauben")) {
+            Cell(diameter);
+            Cell("");
+        } else {
+            Cell(diameter.size() > 3 ? diameter.substr(0, diameter.size() - 3) : std::string());
+            Cell("\\ql mm");
+        }
+    }
+}
+
+// The steel grade or strength class rows, with the washer of bolts and connectors where they
+// are verified, and the bonded length of glued-in rods.
+void FastenerStrengthRows(CVerbind& g, bool verification, int task) {
+    const std::string type = g.TypeText();
+    auto washerRow = [&] {
+        std::string washer, second;
+        float f1 = 0, f2 = 0, f3 = 0, f4 = 0, f5 = 0;
+        g.GetBoltGeometry(&washer, &second, &f1, &f2, &f3, &f4, &f5);
+        Cell("");
+        Cell(TF("\\ql %s:", T("min. Scheibendurchmesser").c_str()));
+        Cell("\\ql d{\\sub s}");
+        Cell("=");
+        Cell(Format("\\qr %s", washer.c_str()));
+        Cell("\\ql mm");
+    };
+    const int grade = g.m_nSteelGrade;
+    if (g.IsDowel()) {
+        Cell("");
+        Cell(TF(grade > 0 ? "\\ql \\cf6 %s: %s" : "\\ql %s: %s", T("Stahlsorte").c_str(),
+                Entry(kDowelGrades, grade).c_str()));
+        EmptyCells(4);
+    } else if (g.IsBolt() || g.IsFittedBolt()) {
+        Cell("");
+        Cell(TF(grade > 1 ? "\\ql \\cf6 %s %s" : "\\ql %s %s", T("Festigkeitsklasse").c_str(),
+                Entry(kBoltClasses, grade).c_str()));
+        EmptyCells(4);
+        if (verification && !g.IsSteelMember1()) washerRow();
+    } else if (g.IsConnector()) {
+        Cell("");
+        Cell(TF("\\ql %s", T("Festigkeit Sicherungsbolzen").c_str()));
+        Cell(Format("\\ql %s", Entry(kBoltClasses, grade).c_str()));
+        if (verification || task != 2) {
+            EmptyCells(3);
+            Cell("");
+            Cell(TF("\\ql %s", T("Durchm. Sicherungsbolzen").c_str()));
+            Cell(Format("\\ql %s", g.ConnectorBoltText().c_str()));
+            if (verification) {
+                EmptyCells(3);
+                washerRow();
+            } else {
+                EmptyCells(3);
+            }
+        } else {
+            EmptyCells(3);
+        }
+    } else if (g.IsGluedIn()) {
+        Cell("");
+        if (Has(type, "Gewindebolzen"))
+            Cell(TF(grade > 1 ? "\\ql \\cf6 %s %s" : "\\ql %s %s", T("Festigkeitsklasse").c_str(),
+                    Entry(kBoltClasses, grade).c_str()));
+        else
+            Cell(TF("\\ql %s %s", T("Festigkeitsklasse").c_str(), Entry(kRebarClasses, grade).c_str()));
+        EmptyCells(4);
+        Cell("");
+        Cell(TF("\\ql %s", T("Einklebelänge").c_str()));
+        Cell("\\ql l\\sub a,d");
+        Cell("\\qc =");
+        Cell(Format("%.2lf", g.lad.GetValue()));
+        Cell("\\ql cm");
+    }
+}
+
+// The washer's thickness and edge lengths where the group has one.
+void FastenerWasherRows(const CVerbind& g) {
+    if (g.m_nWasher == 1) {
+        Cell(TF("\\ql %s", T("Unterlegscheibe").c_str()));
+        Cell(TF("\\ql %s", T("Dicke").c_str()));
+        Cell("\\ql d");
+        Cell("=");
+        NumberCell("@1", g.usd.GetValue());
+        Cell("\\ql cm");
+        Cell("");
+        Cell(TF("\\ql %s", T("Kantenlängen").c_str()));
+        Cell("\\ql l");
+        Cell("=");
+        NumberCell("@1", g.usb.GetValue());
+        Cell("\\ql cm");
+    }
+}
+
 }  // namespace
 
 void CAnschlussOutput::InsertGeometryPicture(int item, int utilisationSwitch, double height, double width) {
@@ -125,103 +249,10 @@ void CAnschlussOutput::RtfFastenerDescription(int group, double groupDistance, B
     CVerbind& g = Group(group);
     const bool verification = IsVerification();
     const int task = GroupTask(group);
-    const std::string type = g.TypeText();
-    const std::string diameter = g.DiameterText();
-
-    // 1. kind row
-    if (bLabel) Cell(TF("\\ql %s:", T("Verbindungsmittel").c_str()));
-    if (g.IsConnector()) {
-        Cell(TF("\\ql %s %s", T("Dübel bes. Bauart").c_str(), type.c_str()));
-    } else if (g.IsGluedIn()) {
-        Cell(TF("\\ql %s %s", T(type == "Gewindebolzen" ? "Eingeklebte" : "Eingeklebter").c_str(),
-                type.c_str()));
-    } else if (g.IsNail()) {
-        const std::string kind = T(g.m_nPredrilled ? "Vorgeb. Nägel" : "Nicht vorgeb. Nägel");
-        if (verification || task != 2)
-            Cell(TF("\\ql %s %s", kind.c_str(), diameter.c_str()));
-        else
-            Cell(TF("\\ql %s", kind.c_str()));
-    } else if (g.IsScrew()) {
-        Cell(TF("\\ql %s %s", type.c_str(), T(g.m_nPredrilled ? "(vorgeb.)" : "(nicht vorgeb.)").c_str()));
-    } else {
-        Cell(TF("\\ql %s", type.c_str()));
-    }
-    EmptyCells(4);
-
-    // 2. diameter row
-    if ((verification || task != 2) && !g.IsNail()) {
-        Cell("");
-        Cell(TF("\\ql %s:", T(g.IsSquareConnector() ? "Seitenlänge" : "Durchmesser").c_str()));
-        Cell("\\ql d");
-        Cell("=");
-        if (g.IsBolt() || g.IsFittedBolt() || Has(type, "Gewindebolzen") ||
-            (g.IsScrew() && type != "Allgemeine Schrauben")) {
-            Cell(diameter);
-            Cell("");
-        } else {
-            Cell(diameter.size() > 3 ? diameter.substr(0, diameter.size() - 3) : std::string());
-            Cell("\\ql mm");
-        }
-    }
-
-    // 3. strength rows
-    auto washerRow = [&] {
-        std::string washer, second;
-        float f1 = 0, f2 = 0, f3 = 0, f4 = 0, f5 = 0;
-        g.GetBoltGeometry(&washer, &second, &f1, &f2, &f3, &f4, &f5);
-        Cell("");
-        Cell(TF("\\ql %s:", T("min. Scheibendurchmesser").c_str()));
-        Cell("\\ql d{\\sub s}");
-        Cell("=");
-        Cell(Format("\\qr %s", washer.c_str()));
-        Cell("\\ql mm");
-    };
-    const int grade = g.m_nSteelGrade;
-    if (g.IsDowel()) {
-        Cell("");
-        Cell(TF(grade > 0 ? "\\ql \\cf6 %s: %s" : "\\ql %s: %s", T("Stahlsorte").c_str(),
-                Entry(kDowelGrades, grade).c_str()));
-        EmptyCells(4);
-    } else if (g.IsBolt() || g.IsFittedBolt()) {
-        Cell("");
-        Cell(TF(grade > 1 ? "\\ql \\cf6 %s %s" : "\\ql %s %s", T("Festigkeitsklasse").c_str(),
-                Entry(kBoltClasses, grade).c_str()));
-        EmptyCells(4);
-        if (verification && !g.IsSteelMember1()) washerRow();
-    } else if (g.IsConnector()) {
-        Cell("");
-        Cell(TF("\\ql %s", T("Festigkeit Sicherungsbolzen").c_str()));
-        Cell(Format("\\ql %s", Entry(kBoltClasses, grade).c_str()));
-        if (verification || task != 2) {
-            EmptyCells(3);
-            Cell("");
-            Cell(TF("\\ql %s", T("Durchm. Sicherungsbolzen").c_str()));
-            Cell(Format("\\ql %s", g.ConnectorBoltText().c_str()));
-            if (verification) {
-                EmptyCells(3);
-                washerRow();
-            } else {
-                EmptyCells(3);
-            }
-        } else {
-            EmptyCells(3);
-        }
-    } else if (g.IsGluedIn()) {
-        Cell("");
-        if (Has(type, "Gewindebolzen"))
-            Cell(TF(grade > 1 ? "\\ql \\cf6 %s %s" : "\\ql %s %s", T("Festigkeitsklasse").c_str(),
-                    Entry(kBoltClasses, grade).c_str()));
-        else
-            Cell(TF("\\ql %s %s", T("Festigkeitsklasse").c_str(), Entry(kRebarClasses, grade).c_str()));
-        EmptyCells(4);
-        Cell("");
-        Cell(TF("\\ql %s", T("Einklebelänge").c_str()));
-        Cell("\\ql l\\sub a,d");
-        Cell("\\qc =");
-        Cell(Format("%.2lf", g.lad.GetValue()));
-        Cell("\\ql cm");
-    }
-
+    // 1.-3.
+    FastenerKindRow(g, verification, task, bLabel);
+    FastenerDiameterRow(g, verification, task);
+    FastenerStrengthRows(g, verification, task);
     // 4. arrangement rows
     if (g.m_nLayout == 1) {
         ValueRow("Radius des Dübelkreises", "\\ql r", g.Radius.GetValue(), "@1", "\\ql cm");
@@ -261,21 +292,8 @@ void CAnschlussOutput::RtfFastenerDescription(int group, double groupDistance, B
         }
     }
 
-    // 5. washer rows
-    if (g.m_nWasher == 1) {
-        Cell(TF("\\ql %s", T("Unterlegscheibe").c_str()));
-        Cell(TF("\\ql %s", T("Dicke").c_str()));
-        Cell("\\ql d");
-        Cell("=");
-        NumberCell("@1", g.usd.GetValue());
-        Cell("\\ql cm");
-        Cell("");
-        Cell(TF("\\ql %s", T("Kantenlängen").c_str()));
-        Cell("\\ql l");
-        Cell("=");
-        NumberCell("@1", g.usb.GetValue());
-        Cell("\\ql cm");
-    }
+    // 5.
+    FastenerWasherRows(g);
 }
 
 void CAnschlussOutput::RtfLoadsHeading(const std::string& heading) {
