@@ -79,6 +79,9 @@ public:
 
 private:
     void Input(BOOL bFull);
+    void KindTable(BOOL bFull, int typC);
+    void Members(BOOL bFull, const std::string& moisture, int typC);
+    void KindRows(int typC);
     void Materials();
     void Reinforcement();
     std::string PlateMaterial(int index) const;
@@ -87,6 +90,9 @@ private:
     void TransverseTension(ZVHANDLE q, bool main);
     void Compression();
     void Notch();
+    bool NotchReinforcement(ZVHANDLE set, const CVerstaerkung& notch);
+    void NotchShear(ZVHANDLE set, const CVerstaerkung& notch);
+    void NotchBearing(ZVHANDLE set, const CVerstaerkung& notch);
     void Tenon();
     void TenonGoverning(STenonCase& c, const char* key, const char* format);
     void TenonAllowed(const STenonCase& c, const char* symbol, double limit) const;
@@ -160,28 +166,13 @@ BOOL CBeamSupportOutput::Write(BOOL bAppend, BOOL bFull) {
     return TRUE;
 }
 
-void CBeamSupportOutput::Input(BOOL bFull) {
+// The kind of support and of the calculation.
+void CBeamSupportOutput::KindTable(BOOL bFull, int typC) {
     CAnschlussOutput& w = m_w;
-    const ZVHANDLE input = w.InputElement();
-    w.ReadServiceClass(input, m_anschluss);
-    const std::string moisture = w.Feuchte >= 0 && w.Feuchte < static_cast<int>(w.FeuchteListe.size())
-                                     ? T(w.FeuchteListe[static_cast<std::size_t>(w.Feuchte)])
-                                     : "";
-    // Options of a native position; another program's asks only for the geometry picture.
-    const std::int64_t options = w.IsNative() ? ZVDOM_GetInt(input, "Ausgabe") : 0;
-    const bool geometry =
-        w.IsNative() ? (options & kSupportGeometryPicture) != 0 : ZVDOM_GetInt(input, "Grafik") != 0;
-    if (geometry) w.InsertGeometryPicture(m_art, 0, 0.0, 15.0);
-    w.ReadMember(input, 1, "balken_1", 0);
-    if (bFull)
-        w.RtfInputHeading();
-    else
-        EmptyParagraphs(1);
     TableBegin({4.75, 10.25});
     RowFormat(0);
     Cell("\\ql " + T("Balkenauflager") + ":");
     Cell(m_art >= 0 && m_art < 4 ? "\\ql " + T(kSupportKinds[m_art]) : std::string());
-    const int typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
     if (m_art == 1) {
         Cell("\\ql " + T("Art des Anschlusses") + ":");
         Cell(typC >= 0 && typC < 5 ? "\\ql " + T(kSupportArrangements[typC]) : std::string());
@@ -198,8 +189,11 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         EmptyCells(2);
     }
     TableEnd();
-    if (bFull) w.WriteAnnotation(2);
-    // Members.
+}
+
+// The members: the main one, and in the full document the supported one.
+void CBeamSupportOutput::Members(BOOL bFull, const std::string& moisture, int typC) {
+    CAnschlussOutput& w = m_w;
     const char* mainLabel = m_art == 1 ? "Schwelle" : m_art == 2 ? "Balken" : "Hauptträger";
     TableBegin({4.75, 4.5, 5.75});
     RowFormat(0);
@@ -212,7 +206,11 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         EmptyCells(3);
     }
     TableEnd();
-    // The rows of the kind.
+}
+
+// The rows of the kind: the formed part, the sill's distances, the notch or the tenon.
+void CBeamSupportOutput::KindRows(int typC) {
+    const ZVHANDLE input = m_w.InputElement();
     TableBegin({4.75, 4.5, 6.25});
     RowFormat(0);
     const auto length = [&](const char* format, ZVHANDLE e, const char* key) {
@@ -257,6 +255,30 @@ void CBeamSupportOutput::Input(BOOL bFull) {
                    length("\\ql d{\\sub h} = %.1lf cm", input, "Zapfen_dh"));
     }
     TableEnd();
+}
+
+void CBeamSupportOutput::Input(BOOL bFull) {
+    CAnschlussOutput& w = m_w;
+    const ZVHANDLE input = w.InputElement();
+    w.ReadServiceClass(input, m_anschluss);
+    const std::string moisture = w.Feuchte >= 0 && w.Feuchte < static_cast<int>(w.FeuchteListe.size())
+                                     ? T(w.FeuchteListe[static_cast<std::size_t>(w.Feuchte)])
+                                     : "";
+    // Options of a native position; another program's asks only for the geometry picture.
+    const std::int64_t options = w.IsNative() ? ZVDOM_GetInt(input, "Ausgabe") : 0;
+    const bool geometry =
+        w.IsNative() ? (options & kSupportGeometryPicture) != 0 : ZVDOM_GetInt(input, "Grafik") != 0;
+    if (geometry) w.InsertGeometryPicture(m_art, 0, 0.0, 15.0);
+    w.ReadMember(input, 1, "balken_1", 0);
+    if (bFull)
+        w.RtfInputHeading();
+    else
+        EmptyParagraphs(1);
+    const int typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
+    KindTable(bFull, typC);
+    if (bFull) w.WriteAnnotation(2);
+    Members(bFull, moisture, typC);
+    KindRows(typC);
     EmptyParagraphs(1);
     if (bFull) {
         if (options & kSupportMaterials) Materials();
@@ -588,6 +610,93 @@ double CBeamSupportOutput::Support(std::int64_t loadCase) const {
     return SupportValue(lc, m_w.IsNative() ? "Az" : "A");
 }
 
+// The reinforcement's rows of load-case set `set`; true when one of its checks is exceeded.
+bool CBeamSupportOutput::NotchReinforcement(ZVHANDLE set, const CVerstaerkung& notch) {
+    bool exceeded = false;
+    if (notch.brac != 0) {
+        SupportRow("Verstärkung", "Maßgebende Zugkraft",
+                   Format("\\ql F{\\sub t,90,d} = %.2lf kN", SupportValue(set, "Ft90d")));
+        if (notch.out != 0) {
+            SupportRow("", "Klebefugenspannung",
+                       Format("\\ql t{\\sub ef,d} = %.2lf N/mm²", SupportValue(set, "tefd")));
+            exceeded = exceeded || SupportValue(set, "rtefd") > 1.0;
+            SupportRow(
+                "", "Ausnutzung Klebefuge",
+                Format((SupportValue(set, "rtefd") > 1.0 ? std::string("\\ql \\cf6 %s t{\\sub ef,d} = %.3lf")
+                                                         : std::string("\\ql %s t{\\sub ef,d} = %.3lf"))
+                           .c_str(),
+                       T("rel.").c_str(), SupportValue(set, "rtefd")));
+            SupportRow("", "Zug in der Verstärkung",
+                       Format("\\ql {\\f2 s}{\\sub t,0,d} = %.3lf N/mm²", SupportValue(set, "st0d")));
+            exceeded = exceeded || SupportValue(set, "rst0d") > 1.0;
+            SupportRow("", "Ausnutzung Verstärkung",
+                       Format((SupportValue(set, "rst0d") > 1.0
+                                   ? std::string("\\ql \\cf6 %s {\\f2 s}{\\sub t,0,d} = %.3lf")
+                                   : std::string("\\ql %s {\\f2 s}{\\sub t,0,d} = %.3lf"))
+                                  .c_str(),
+                              T("rel.").c_str(), SupportValue(set, "rst0d")));
+            const bool fsh = m_w.GetMaterialArt(PlateMaterial(notch.Mat)) == "FSH";
+            SupportRow("", fsh ? "Faserrichtung" : "Faserrichtung Deckfurniere", "\\ql " + T("vertikal"));
+        } else {
+            SupportRow("", "Zug Verstärkungsmittel",
+                       Format("\\ql R{\\sub a,d} = %.2lf kN", SupportValue(set, "Rad")));
+            exceeded = exceeded || SupportValue(set, "rRad") > 1.0;
+            SupportRow(
+                "", "Zug Ausnutzung Verst.-mittel",
+                Format((SupportValue(set, "rRad") > 1.0 ? std::string("\\ql \\cf6 %s R{\\sub a,d} = %.3lf")
+                                                        : std::string("\\ql %s R{\\sub a,d} = %.3lf"))
+                           .c_str(),
+                       T("rel.").c_str(), SupportValue(set, "rRad")));
+        }
+    }
+    return exceeded;
+}
+
+// The shear at the notch, without a reinforcement or where the reinforcement failed.
+void CBeamSupportOutput::NotchShear(ZVHANDLE set, const CVerstaerkung& notch) {
+    const auto rel = [](double v, const char* format) {
+        return Format(v > 1.0 ? "\\ql \\cf6 %s" : "\\ql %s", format);
+    };
+    SupportRow(notch.brac == 0 ? "Ausklinkung" : "unverstärkt", "Schubspannung",
+               Format("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", SupportValue(set, "Td")));
+    SupportRow("", "zul. Schubspannung", Format("\\ql f{\\sub v,d} = %.3lf N/mm²", SupportValue(set, "zTd")));
+    Cell("");
+    Cell(TF("\\ql %s {k\\sub v}:", T("Faktor").c_str()));
+    Cell(Format("\\ql k{\\sub v} = %.3lf", SupportValue(set, "kv")));
+    // A utilisation, named as the other utilisation rows name theirs.
+    SupportRow("", "Ausnutzung Schub",
+               Format((rel(SupportValue(set, "rTd"), "%s {\\f2 t}{\\sub d} = %.3lf")).c_str(),
+                      T("rel.").c_str(), SupportValue(set, "rTd")));
+}
+
+// The bearing across the grain and, with a notch length, the cut grain.
+void CBeamSupportOutput::NotchBearing(ZVHANDLE set, const CVerstaerkung& notch) {
+    EmptyCells(3);
+    SupportRow("Querpressung", "Maßgebende Auflagerkraft",
+               Format("\\ql A{\\sub z} = %.2lf kN", SupportValue(set, "Az")));
+    SupportRow("", "Effektive Querdruckfläche",
+               Format("\\ql A{\\sub ef} = %.2lf cm²", SupportValue(set, "Aeff")));
+    SupportRow("", "Querdruckbeiwert", Format("\\ql k{\\sub c,90} = %.3lf", SupportValue(set, "kc90")));
+    SupportRow("", "Querdruckspannung",
+               Format("\\ql {\\f2 s}{\\sub c,90,d} = %.3lf N/mm²", SupportValue(set, "sc90d")));
+    SupportRow(
+        "", "Auslastung",
+        Format("\\ql %s {\\f2 s}{\\sub c,90,d} = %.3lf", T("rel.").c_str(), SupportValue(set, "rsc90d")));
+    if (notch.le.GetValue() != 0) {
+        EmptyCells(3);
+        SupportRow("Angesch. Faser", "Maßg. Biegemoment",
+                   Format("\\ql M{\\sub d} = %.2lf kNm", SupportValue(set, "Md")));
+        SupportRow("", "zul. Schubspannung",
+                   Format("\\ql f{\\sub v,d} = %.3lf N/mm²", SupportValue(set, "fvd")));
+        SupportRow("", "zul. Biegespannung",
+                   Format("\\ql f{\\sub m,d} = %.3lf N/mm²", SupportValue(set, "fmd")));
+        SupportRow("", "Faktor", Format("\\ql k{\\sub m{\\f2 a}} = %.3lf", SupportValue(set, "kmAlpha")));
+        SupportRow("", "Auslastung",
+                   Format("\\ql %s {\\f2 s}{\\sub m,{\\f2 a},d} = %.3lf", T("rel.").c_str(),
+                          SupportValue(set, "rel_RmAlphad")));
+    }
+}
+
 void CBeamSupportOutput::Notch() {
     CAnschlussOutput& w = m_w;
     w.RtfVerificationHeadline();
@@ -596,9 +705,6 @@ void CBeamSupportOutput::Notch() {
     notch.Gruppe.SetCode(w.Norm, w.NAD);
     notch.ReadData(w.InputElement(), 0, "Ausklinkung", true);
     const int count = BoundedLoadCaseCount(static_cast<int>(ZVDOM_GetInt(w.LoadsElement(), "Anzahl")));
-    const auto rel = [](double v, const char* format) {
-        return Format(v > 1.0 ? "\\ql \\cf6 %s" : "\\ql %s", format);
-    };
     for (int n = 1; n <= (m_governing ? std::min(count, 1) : count); ++n) {
         ZVHANDLE set = SupportSet(m_base, n);
         if (m_governing) {
@@ -611,80 +717,9 @@ void CBeamSupportOutput::Notch() {
         EmptyParagraphs(1);
         TableBegin({3.0, 5.0, 5.0});
         RowFormat(0);
-        bool exceeded = false;
-        if (notch.brac != 0) {
-            SupportRow("Verstärkung", "Maßgebende Zugkraft",
-                       Format("\\ql F{\\sub t,90,d} = %.2lf kN", SupportValue(set, "Ft90d")));
-            if (notch.out != 0) {
-                SupportRow("", "Klebefugenspannung",
-                           Format("\\ql t{\\sub ef,d} = %.2lf N/mm²", SupportValue(set, "tefd")));
-                exceeded = exceeded || SupportValue(set, "rtefd") > 1.0;
-                SupportRow("", "Ausnutzung Klebefuge",
-                           Format((SupportValue(set, "rtefd") > 1.0
-                                       ? std::string("\\ql \\cf6 %s t{\\sub ef,d} = %.3lf")
-                                       : std::string("\\ql %s t{\\sub ef,d} = %.3lf"))
-                                      .c_str(),
-                                  T("rel.").c_str(), SupportValue(set, "rtefd")));
-                SupportRow("", "Zug in der Verstärkung",
-                           Format("\\ql {\\f2 s}{\\sub t,0,d} = %.3lf N/mm²", SupportValue(set, "st0d")));
-                exceeded = exceeded || SupportValue(set, "rst0d") > 1.0;
-                SupportRow("", "Ausnutzung Verstärkung",
-                           Format((SupportValue(set, "rst0d") > 1.0
-                                       ? std::string("\\ql \\cf6 %s {\\f2 s}{\\sub t,0,d} = %.3lf")
-                                       : std::string("\\ql %s {\\f2 s}{\\sub t,0,d} = %.3lf"))
-                                      .c_str(),
-                                  T("rel.").c_str(), SupportValue(set, "rst0d")));
-                const bool fsh = w.GetMaterialArt(PlateMaterial(notch.Mat)) == "FSH";
-                SupportRow("", fsh ? "Faserrichtung" : "Faserrichtung Deckfurniere", "\\ql " + T("vertikal"));
-            } else {
-                SupportRow("", "Zug Verstärkungsmittel",
-                           Format("\\ql R{\\sub a,d} = %.2lf kN", SupportValue(set, "Rad")));
-                exceeded = exceeded || SupportValue(set, "rRad") > 1.0;
-                SupportRow("", "Zug Ausnutzung Verst.-mittel",
-                           Format((SupportValue(set, "rRad") > 1.0
-                                       ? std::string("\\ql \\cf6 %s R{\\sub a,d} = %.3lf")
-                                       : std::string("\\ql %s R{\\sub a,d} = %.3lf"))
-                                      .c_str(),
-                                  T("rel.").c_str(), SupportValue(set, "rRad")));
-            }
-        }
-        if (notch.brac == 0 || (exceeded && !(SupportValue(set, "rTd") > 1.0))) {
-            SupportRow(notch.brac == 0 ? "Ausklinkung" : "unverstärkt", "Schubspannung",
-                       Format("\\ql {\\f2 t}{\\sub d} = %.3lf N/mm²", SupportValue(set, "Td")));
-            SupportRow("", "zul. Schubspannung",
-                       Format("\\ql f{\\sub v,d} = %.3lf N/mm²", SupportValue(set, "zTd")));
-            Cell("");
-            Cell(TF("\\ql %s {k\\sub v}:", T("Faktor").c_str()));
-            Cell(Format("\\ql k{\\sub v} = %.3lf", SupportValue(set, "kv")));
-            // A utilisation, named as the other utilisation rows name theirs.
-            SupportRow("", "Ausnutzung Schub",
-                       Format((rel(SupportValue(set, "rTd"), "%s {\\f2 t}{\\sub d} = %.3lf")).c_str(),
-                              T("rel.").c_str(), SupportValue(set, "rTd")));
-        }
-        EmptyCells(3);
-        SupportRow("Querpressung", "Maßgebende Auflagerkraft",
-                   Format("\\ql A{\\sub z} = %.2lf kN", SupportValue(set, "Az")));
-        SupportRow("", "Effektive Querdruckfläche",
-                   Format("\\ql A{\\sub ef} = %.2lf cm²", SupportValue(set, "Aeff")));
-        SupportRow("", "Querdruckbeiwert", Format("\\ql k{\\sub c,90} = %.3lf", SupportValue(set, "kc90")));
-        SupportRow("", "Querdruckspannung",
-                   Format("\\ql {\\f2 s}{\\sub c,90,d} = %.3lf N/mm²", SupportValue(set, "sc90d")));
-        SupportRow(
-            "", "Auslastung",
-            Format("\\ql %s {\\f2 s}{\\sub c,90,d} = %.3lf", T("rel.").c_str(), SupportValue(set, "rsc90d")));
-        if (notch.le.GetValue() != 0) {
-            EmptyCells(3);
-            SupportRow("Angesch. Faser", "Maßg. Biegemoment",
-                       Format("\\ql M{\\sub d} = %.2lf kNm", SupportValue(set, "Md")));
-            SupportRow("", "zul. Schubspannung",
-                       Format("\\ql f{\\sub v,d} = %.3lf N/mm²", SupportValue(set, "fvd")));
-            SupportRow("", "zul. Biegespannung",
-                       Format("\\ql f{\\sub m,d} = %.3lf N/mm²", SupportValue(set, "fmd")));
-            SupportRow("", "Faktor", Format("\\ql k{\\sub m{\\f2 a}} = %.3lf", SupportValue(set, "kmAlpha")));
-            SupportRow("", "Auslastung",
-                       Format("\\ql %s {\\f2 s}{\\sub m,{\\f2 a},d} = %.3lf", T("rel.").c_str(),
-                              SupportValue(set, "rel_RmAlphad")));
-        }
+        const bool exceeded = NotchReinforcement(set, notch);
+        if (notch.brac == 0 || (exceeded && !(SupportValue(set, "rTd") > 1.0))) NotchShear(set, notch);
+        NotchBearing(set, notch);
         TableEnd();
     }
     if (Ratio(notch.c.GetValue(), notch.he.GetValue()) > 1.0) {
