@@ -105,6 +105,63 @@ std::string FootRel(const char* format, double rel) {
 
 constexpr const char* kBoltGrades[6] = {"3.6", "4.6", "4.8", "5.6", "5.8", "8.8"};
 
+// The cleat's distances, the cut or the bolt's height, the fasteners and their strength.
+void FootRows(const SRoofFoot& f, const CVerbind& g, bool verification) {
+    const auto lengthRow = [&](const std::string& label, const char* sub, const char* symbol, double value) {
+        Cell(label);
+        Cell(TF("\\ql %s:", T(sub).c_str()));
+        Cell(symbol);
+        Cell("\\qc =");
+        Cell(Format("\\ql %.1lf", value));
+        Cell("\\ql cm");
+    };
+    lengthRow(roof_cells::Label("Knagge"), "Randabstand der Verb.mittel", "\\ql a\\sub 1", f.a1);
+    lengthRow("", "Abstand der Verb.mittel", "\\ql a\\sub 2", f.a2);
+    lengthRow("", "Länge der Knagge", "\\ql l", f.length);
+    const bool connector = g.IsConnector();
+    if (verification) {
+        EmptyCells(1);
+        if (f.notched) {
+            Cell(roof_cells::Label("Ausklinkung Sparren"));
+            Cell("\\ql e");
+            Cell("\\qc =");
+            Cell(Format("\\ql %.1lf", f.tv));
+            Cell("\\ql cm");
+            EmptyCells(1);
+            Cell(roof_cells::Label("Bolzen"));
+            Cell("\\ql " + g.DiameterText());
+            EmptyCells(3);
+        } else {
+            Cell(roof_cells::Label("Höhe oben"));
+            Cell("\\ql h\\sub o");
+            Cell("\\qc =");
+            Cell(Format("\\ql %.1lf", f.ho));
+            Cell("\\ql cm");
+            TableEnd();
+            TableBegin({4.75, 5.0, 4.75});
+            RowFormat(0);
+            EmptyCells(1);
+            Cell(roof_cells::Label("Verbindungsmittel"));
+            Cell(connector ? TF("\\ql %s %s", T("Dübel bes. Bauart").c_str(), T(g.KindText()).c_str())
+                           : TF("\\ql %s", T(g.KindText()).c_str()));
+            EmptyCells(1);
+            Cell(roof_cells::Label("Durchmesser"));
+            Cell("\\ql " + g.DiameterText());
+        }
+    }
+    EmptyCells(1);
+    Cell(roof_cells::Label(connector      ? "Festigkeit Sicherungsbolzen"
+                           : verification ? "Festigkeit"
+                                          : "Festigkeit Bolzen"));
+    const int grade = g.m_nSteelGrade;
+    Cell(std::string("\\ql ") + (grade >= 0 && grade < 6 ? kBoltGrades[grade] : ""));
+    if (verification && connector) {
+        EmptyCells(1);
+        Cell(roof_cells::Label("Durchm. Sicherungsbolzen"));
+        Cell("\\ql " + g.ConnectorBoltText());
+    }
+}
+
 }  // namespace
 
 // The rafter-foot block of one item, in its steps.
@@ -340,59 +397,7 @@ void CAnschlussOutput::WriteInputFootH8(BOOL bFull) {
         RowFormat(0);
     }
     // 4.
-    const auto lengthRow = [&](const std::string& label, const char* sub, const char* symbol, double value) {
-        Cell(label);
-        Cell(TF("\\ql %s:", T(sub).c_str()));
-        Cell(symbol);
-        Cell("\\qc =");
-        Cell(Format("\\ql %.1lf", value));
-        Cell("\\ql cm");
-    };
-    lengthRow(roof_cells::Label("Knagge"), "Randabstand der Verb.mittel", "\\ql a\\sub 1", f.a1);
-    lengthRow("", "Abstand der Verb.mittel", "\\ql a\\sub 2", f.a2);
-    lengthRow("", "Länge der Knagge", "\\ql l", f.length);
-    const bool connector = g.IsConnector();
-    if (verification) {
-        EmptyCells(1);
-        if (f.notched) {
-            Cell(roof_cells::Label("Ausklinkung Sparren"));
-            Cell("\\ql e");
-            Cell("\\qc =");
-            Cell(Format("\\ql %.1lf", f.tv));
-            Cell("\\ql cm");
-            EmptyCells(1);
-            Cell(roof_cells::Label("Bolzen"));
-            Cell("\\ql " + g.DiameterText());
-            EmptyCells(3);
-        } else {
-            Cell(roof_cells::Label("Höhe oben"));
-            Cell("\\ql h\\sub o");
-            Cell("\\qc =");
-            Cell(Format("\\ql %.1lf", f.ho));
-            Cell("\\ql cm");
-            TableEnd();
-            TableBegin({4.75, 5.0, 4.75});
-            RowFormat(0);
-            EmptyCells(1);
-            Cell(roof_cells::Label("Verbindungsmittel"));
-            Cell(connector ? TF("\\ql %s %s", T("Dübel bes. Bauart").c_str(), T(g.KindText()).c_str())
-                           : TF("\\ql %s", T(g.KindText()).c_str()));
-            EmptyCells(1);
-            Cell(roof_cells::Label("Durchmesser"));
-            Cell("\\ql " + g.DiameterText());
-        }
-    }
-    EmptyCells(1);
-    Cell(roof_cells::Label(connector      ? "Festigkeit Sicherungsbolzen"
-                           : verification ? "Festigkeit"
-                                          : "Festigkeit Bolzen"));
-    const int grade = g.m_nSteelGrade;
-    Cell(std::string("\\ql ") + (grade >= 0 && grade < 6 ? kBoltGrades[grade] : ""));
-    if (verification && connector) {
-        EmptyCells(1);
-        Cell(roof_cells::Label("Durchm. Sicherungsbolzen"));
-        Cell("\\ql " + g.ConnectorBoltText());
-    }
+    FootRows(f, g, verification);
     TableEnd();
     // 5.
     if (!bFull) return;
