@@ -352,6 +352,54 @@ void LyingBendingTable(CAnschlussOutput& w, const SLapPass& p) {
     EndTable();
 }
 
+// The checks of each load case, or of the governing cases only (one); a set the result does
+// not hold says so.
+void LoadCases(CAnschlussOutput& w, SLapPass& p, ZVHANDLE resultBase, ZVHANDLE anschluss, bool one) {
+    const int maxLF = static_cast<int>(ZVDOM_GetInt(resultBase, "maxLF"));
+    if (maxLF >= 1) {
+        const int passes = one ? 1 : BoundedLoadCaseCount(maxLF);
+        for (int pass = 1; pass <= passes; ++pass) {
+            const int n = one ? 0 : pass;
+            if (pass == 1) {
+                const int task = w.GroupTask(0);
+                const char* heading = w.IsVerification() ? "Nachweis"
+                                      : task == 0        ? "Bemessung der erforderlichen Abstände"
+                                      : task == 1        ? "Bemessung der erforderlichen Anzahl"
+                                                         : "Bemessung des erforderlichen Durchmessers";
+                Paragraph(-2, TF("%s:", T(heading).c_str()));
+            }
+            if (!one) Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
+            p.set = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", n));
+            p.group = ZVDOM_FindFirstChild(p.set, "Erg_0");
+            p.load = n > 0 ? ZVDOM_FindFirstChild(w.LoadsElement(), Format("lasten_%d", n - 1)) : 0;
+            w.RtfLoadCaseNotes(p.load, anschluss);
+            // a set the result does not hold has nothing to print: its tables would show zeros
+            if (p.set == 0 || p.group == 0) {
+                Paragraph(0, T("Für diesen Lastfall liegen keine Ergebnisse vor."));
+                EmptyParagraphs(1);
+                continue;
+            }
+            if (!p.lying) GroupForceRows(w, p);
+            if (!w.IsVerification()) {
+                // the fasteners' pull-out by its utilisation: "zulZug" is a resistance in kN
+                double gov = p.Group("relF");
+                if (p.lying)
+                    for (const char* key : {"relPressung", "relKomb", "relZug"})
+                        gov = std::max(gov, p.Group(key));
+                DesignResultLines(w, p, gov);
+            }
+            if (p.lying) {
+                LyingShearTable(w, p);
+                LyingTransverseTension(w, p);
+                LyingBendingTable(w, p);
+            } else {
+                StandingFastenerTable(w, p);
+            }
+        }
+        if (!one && passes < maxLF) OmittedLoadCasesNote(passes);
+    }
+}
+
 }  // namespace
 }  // namespace lapdoc
 
@@ -400,50 +448,7 @@ BOOL CAnschlussOutput::WriteDocumentH2(BOOL bAppend, BOOL bFull) {
     if (!bAppend && !bFull) EmptyParagraphs(1);
     WriteInputH2(bFull);
     // 7.
-    const int maxLF = static_cast<int>(ZVDOM_GetInt(resultBase, "maxLF"));
-    if (maxLF >= 1) {
-        const bool one = governing || !bFull;
-        const int passes = one ? 1 : BoundedLoadCaseCount(maxLF);
-        for (int pass = 1; pass <= passes; ++pass) {
-            const int n = one ? 0 : pass;
-            if (pass == 1) {
-                const int task = GroupTask(0);
-                const char* heading = IsVerification() ? "Nachweis"
-                                      : task == 0      ? "Bemessung der erforderlichen Abstände"
-                                      : task == 1      ? "Bemessung der erforderlichen Anzahl"
-                                                       : "Bemessung des erforderlichen Durchmessers";
-                Paragraph(-2, TF("%s:", T(heading).c_str()));
-            }
-            if (!one) Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
-            p.set = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", n));
-            p.group = ZVDOM_FindFirstChild(p.set, "Erg_0");
-            p.load = n > 0 ? ZVDOM_FindFirstChild(LoadsElement(), Format("lasten_%d", n - 1)) : 0;
-            RtfLoadCaseNotes(p.load, anschluss);
-            // a set the result does not hold has nothing to print: its tables would show zeros
-            if (p.set == 0 || p.group == 0) {
-                Paragraph(0, T("Für diesen Lastfall liegen keine Ergebnisse vor."));
-                EmptyParagraphs(1);
-                continue;
-            }
-            if (!p.lying) GroupForceRows(*this, p);
-            if (!IsVerification()) {
-                // the fasteners' pull-out by its utilisation: "zulZug" is a resistance in kN
-                double gov = p.Group("relF");
-                if (p.lying)
-                    for (const char* key : {"relPressung", "relKomb", "relZug"})
-                        gov = std::max(gov, p.Group(key));
-                DesignResultLines(*this, p, gov);
-            }
-            if (p.lying) {
-                LyingShearTable(*this, p);
-                LyingTransverseTension(*this, p);
-                LyingBendingTable(*this, p);
-            } else {
-                StandingFastenerTable(*this, p);
-            }
-        }
-        if (!one && passes < maxLF) OmittedLoadCasesNote(passes);
-    }
+    LoadCases(*this, p, resultBase, anschluss, governing || !bFull);
     // 8.
     if (!p.lying) {
         EmptyParagraphs(1);
