@@ -213,6 +213,39 @@ void WriteShear(const SCircleDocument& d, ZVHANDLE set, ZVHANDLE first, bool col
     EmptyParagraphs(1);
 }
 
+// The notes of a load case: the old code's raised stresses of class HZ, and k_cr left out.
+void CaseNotes(const SCircleDocument& d, ZVHANDLE load) {
+    if (d.oldCode && ZVDOM_GetInt(load, "HZ") >= 10)
+        Paragraph(0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN "
+                       "1052 T1 5.1.6 erhöht."));
+    if (ZVDOM_GetInt(d.anschluss, "keinKCR") == 1)
+        Paragraph(0,
+                  T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
+                    "berücksichtigt."));
+}
+
+// The fasteners the set holds: the ring as given or as designed, never more entries than the
+// calculation wrote.
+int FastenerCount(const SCircleDocument& d, const CVerbind& group, ZVHANDLE set, ZVHANDLE first) {
+    const int fasteners =
+        !d.verification && d.task == 1 ? static_cast<int>(ZVDOM_GetInt(first, "gewn")) : group.AnzF;
+    return std::clamp(
+        fasteners, 0,
+        static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(set, "Anzahl"), 0, kCircleMaxFasteners)));
+}
+
+// The overhangs of post and beam the circle needs beyond half the smaller depth.
+void Overhangs(double postDepth, double beamDepth, CVerbind& group) {
+    const double hmin = std::min(postDepth, beamDepth);
+    group.CalcMinimumDistances(8);
+    const double limit = hmin / 2 - (group.IsDowel() ? group.min_aup.GetValue() : group.min_arp.GetValue());
+    const double radius = group.Radius.GetValue();
+    if (radius > limit) {
+        Paragraph(0, TF("Die Stütze muss mindestens %.1lf cm über den Riegel überstehen.", radius - limit));
+        Paragraph(0, TF("Der Riegel muss mindestens %.1lf cm über die Stütze überstehen.", radius - limit));
+    }
+}
+
 }  // namespace
 
 BOOL CAnschlussOutput::WriteDocumentH3(BOOL bAppend, BOOL bFull) {
@@ -264,28 +297,14 @@ BOOL CAnschlussOutput::WriteDocumentH3(BOOL bAppend, BOOL bFull) {
         if (!d.verification) EmptyParagraphs(1);
         if (!d.governing) Paragraph(-3, TF("%s %i", T("Lastfall").c_str(), n));
         const ZVHANDLE load = d.governing ? 0 : ZVDOM_FindFirstChild(input, Format("lasten_%d", n - 1));
-        if (d.oldCode && ZVDOM_GetInt(load, "HZ") >= 10)
-            Paragraph(0,
-                      T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T2 3.2 und DIN "
-                        "1052 T1 5.1.6 erhöht."));
-        if (ZVDOM_GetInt(d.anschluss, "keinKCR") == 1)
-            Paragraph(
-                0, T("Beim Schubnachweis wird der Faktor k{\\sub cr} entsprechend der Anwendervorgabe nicht "
-                     "berücksichtigt."));
+        CaseNotes(d, load);
         EmptyParagraphs(1);
         if (d.governing) {
             WriteAllCaseForces(d, results, count);
         } else {
             WriteCaseForces(d, set);
         }
-        // the fasteners the set holds: the ring as given or as designed, never more entries
-        // than the calculation wrote
-        int fasteners =
-            !d.verification && d.task == 1 ? static_cast<int>(ZVDOM_GetInt(first, "gewn")) : group.AnzF;
-        fasteners = std::clamp(
-            fasteners, 0,
-            static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(set, "Anzahl"), 0, kCircleMaxFasteners)));
-        WriteFastenerTable(*this, d, set, fasteners);
+        WriteFastenerTable(*this, d, set, FastenerCount(d, group, set, first));
         WriteShear(d, set, first, true);
         WriteShear(d, set, first, false);
     }
@@ -294,17 +313,7 @@ BOOL CAnschlussOutput::WriteDocumentH3(BOOL bAppend, BOOL bFull) {
     // 4. the overhangs the circle needs, or the designed system
     EmptyParagraphs(1);
     if (d.verification) {
-        const double hmin = std::min(Member(0).h.GetValue(), Member(1).h.GetValue());
-        group.CalcMinimumDistances(8);
-        const double limit =
-            hmin / 2 - (group.IsDowel() ? group.min_aup.GetValue() : group.min_arp.GetValue());
-        const double radius = group.Radius.GetValue();
-        if (radius > limit) {
-            Paragraph(0,
-                      TF("Die Stütze muss mindestens %.1lf cm über den Riegel überstehen.", radius - limit));
-            Paragraph(0,
-                      TF("Der Riegel muss mindestens %.1lf cm über die Stütze überstehen.", radius - limit));
-        }
+        Overhangs(Member(0).h.GetValue(), Member(1).h.GetValue(), group);
     } else {
         EmptyParagraphs(1);
         Paragraph(-2, TF("%s:", T("Bemessenes System und maßgebende Auslastungen").c_str()));
