@@ -122,6 +122,23 @@ void AnchorTensionTable(const char* label, double force, double resistance, doub
     TableEnd();
 }
 
+// The anchor's result as the calculation wrote it, direction by direction.
+CFormedPartChoice AnchorResult(ZVHANDLE r) {
+    CFormedPartChoice result;
+    for (int i = 0; i < CFormedPartChoice::kDirections; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        result.Fd[k] = AnchorValue(r, Format("Fd%i", i));
+        result.Rk[k] = AnchorValue(r, Format("Rk%i", i));
+        result.Rd[k] = AnchorValue(r, Format("Rd%i", i));
+        result.rRd[k] = AnchorValue(r, Format("rRd%i", i));
+        result.KLED[k] = static_cast<int>(ZVDOM_GetInt(r, Format("KLED%i", i)));
+        result.DN[k] = ZVDOM_GetString(r, Format("DirName%i", i));
+    }
+    result.rRdv = AnchorValue(r, "rRdv");
+    result.KLED_Rdv = static_cast<int>(ZVDOM_GetInt(r, "KLED_Rdv"));
+    return result;
+}
+
 }  // namespace
 
 namespace roof_cells {
@@ -406,16 +423,14 @@ void CRoofAnchorageSection::Screws() {
     }
 }
 
-bool CRoofAnchorageSection::FormedPart() {
+// The anchor's kind, maker, series, type and fasteners.
+void CRoofAnchorageSection::PartTable(bool nails, bool hor) {
     const ZVHANDLE r = m_anchorResult;
-    const bool nails = m_art == kAnchorNails;
-    const bool hor = ZVDOM_GetInt(m_anchorInput, "hor") != 0;
     const std::string herst = PlainText(ZVDOM_GetString(r, "Herst")),
                       typ = PlainText(ZVDOM_GetString(r, "Typ"));
     const std::string anz1 = PlainText(ZVDOM_GetString(r, "Anz1")),
                       vm2 = PlainText(ZVDOM_GetString(r, "VM2"));
     const std::string pieces = T("Stk.");
-    // 15.
     Paragraph(0, TF("\\ul %s %s:\\ul0", T(kAnchorSides[m_side].anchorHeading).c_str(),
                     T(nails ? "Nägeln" : "Stahlformteilen").c_str()));
     TableBegin({4.75, 10.0});
@@ -448,23 +463,19 @@ bool CRoofAnchorageSection::FormedPart() {
     }
     EmptyCells(2);
     TableEnd();
+}
+
+bool CRoofAnchorageSection::FormedPart() {
+    const ZVHANDLE r = m_anchorResult;
+    const bool nails = m_art == kAnchorNails;
+    const bool hor = ZVDOM_GetInt(m_anchorInput, "hor") != 0;
+    // 15.
+    PartTable(nails, hor);
     TableBegin({14.75});
     RowFormat(0);
     Cell(roof_cells::Label("Für die jeweils maßgebenden Kollektive ergibt sich gemäß Zulassung je Auflager"));
     TableEnd();
-    // the anchor's result as the calculation wrote it, direction by direction
-    CFormedPartChoice result;
-    for (int i = 0; i < CFormedPartChoice::kDirections; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        result.Fd[k] = AnchorValue(r, Format("Fd%i", i));
-        result.Rk[k] = AnchorValue(r, Format("Rk%i", i));
-        result.Rd[k] = AnchorValue(r, Format("Rd%i", i));
-        result.rRd[k] = AnchorValue(r, Format("rRd%i", i));
-        result.KLED[k] = static_cast<int>(ZVDOM_GetInt(r, Format("KLED%i", i)));
-        result.DN[k] = ZVDOM_GetString(r, Format("DirName%i", i));
-    }
-    result.rRdv = AnchorValue(r, "rRdv");
-    result.KLED_Rdv = static_cast<int>(ZVDOM_GetInt(r, "KLED_Rdv"));
+    const CFormedPartChoice result = AnchorResult(r);
     SResistanceTableRules rules;
     rules.anyForce = true;
     rules.dashUnresisted = true;

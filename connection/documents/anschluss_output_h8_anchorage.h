@@ -45,6 +45,7 @@ private:
     void Screws();
     // False when the formed part cannot hold (the tension checks are then left out).
     bool FormedPart();
+    void PartTable(bool nails, bool hor);
     bool Tension();
     void Torsion();
     // A load value of the load case with that number (from 1) of the section's item.
