@@ -53,6 +53,8 @@ public:
 private:
     bool SetUpColumnPosition();
     void Input(BOOL bFull);
+    void KindTable();
+    void ReadMembers();
     void Loads();
     void FormedPart();
     void Sill(std::int64_t n, BOOL bFull);
@@ -139,6 +141,45 @@ BOOL CColumnFootOutput::Write(BOOL bAppend, BOOL bFull) {
     return TRUE;
 }
 
+// The kind of the connection and of the calculation.
+void CColumnFootOutput::KindTable() {
+    const ZVHANDLE input = m_w.InputElement();
+    TableBegin({4.75, 10.25});
+    RowFormat(0);
+    Cell(TF("\\ql %s:", T("Art des Anschlusses").c_str()));
+    // A column position names its place on the sill by "Rand" (1 at the sill's end).
+    const std::int64_t typ =
+        m_native ? ZVDOM_GetInt(m_anschluss, "Typ") : (ZVDOM_GetInt(input, "Rand") == 1 ? 0 : 1);
+    const char* kind = m_kind == 0 ? "Stützenfuß mit Stahlformteil"
+                       : typ == 0  ? "Randstütze über Querpressung"
+                       : typ == 1  ? "Mittelstütze über Querpressung"
+                                   : "";
+    Cell(TF("\\ql %s", T(kind).c_str()));
+    Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));
+    Cell(TF("\\ql %s", T("Nachweis").c_str()));
+    m_w.RtfCodeHeadline(false);
+    TableEnd();
+}
+
+// The column and the sill, from a column position's flat keys when it is another program's.
+void CColumnFootOutput::ReadMembers() {
+    CAnschlussOutput& w = m_w;
+    const ZVHANDLE input = w.InputElement();
+    if (m_native) {
+        w.ReadMember(input, 0, "Stuetze1", 0);
+        w.ReadMember(input, 1, "Schwelle", 0);
+    } else {
+        const char* const keys[2][3] = {{"bx_col", "by_col", "Mat_col"}, {"b_cill", "h_cill", "Mat_cill"}};
+        for (int k = 0; k < 2; ++k) {
+            CBauteil& m = w.Member(k);
+            m.b = ZVDOM_GetDouble(input, keys[k][0]);
+            m.h = ZVDOM_GetDouble(input, keys[k][1]);
+            m.Mat = ZVDOM_GetString(input, keys[k][2]);
+            w.UpdateMember(k, 0);
+        }
+    }
+}
+
 void CColumnFootOutput::Input(BOOL bFull) {
     CAnschlussOutput& w = m_w;
     const ZVHANDLE input = w.InputElement();
@@ -159,37 +200,11 @@ void CColumnFootOutput::Input(BOOL bFull) {
         EmptyParagraphs(1);
     } else {
         w.RtfInputHeading();
-        TableBegin({4.75, 10.25});
-        RowFormat(0);
-        Cell(TF("\\ql %s:", T("Art des Anschlusses").c_str()));
-        // A column position names its place on the sill by "Rand" (1 at the sill's end).
-        const std::int64_t typ =
-            m_native ? ZVDOM_GetInt(m_anschluss, "Typ") : (ZVDOM_GetInt(input, "Rand") == 1 ? 0 : 1);
-        const char* kind = m_kind == 0 ? "Stützenfuß mit Stahlformteil"
-                           : typ == 0  ? "Randstütze über Querpressung"
-                           : typ == 1  ? "Mittelstütze über Querpressung"
-                                       : "";
-        Cell(TF("\\ql %s", T(kind).c_str()));
-        Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));
-        Cell(TF("\\ql %s", T("Nachweis").c_str()));
-        w.RtfCodeHeadline(false);
-        TableEnd();
+        KindTable();
         w.WriteAnnotation(2);
     }
-    // 5. Members.
-    if (m_native) {
-        w.ReadMember(input, 0, "Stuetze1", 0);
-        w.ReadMember(input, 1, "Schwelle", 0);
-    } else {
-        const char* const keys[2][3] = {{"bx_col", "by_col", "Mat_col"}, {"b_cill", "h_cill", "Mat_cill"}};
-        for (int k = 0; k < 2; ++k) {
-            CBauteil& m = w.Member(k);
-            m.b = ZVDOM_GetDouble(input, keys[k][0]);
-            m.h = ZVDOM_GetDouble(input, keys[k][1]);
-            m.Mat = ZVDOM_GetString(input, keys[k][2]);
-            w.UpdateMember(k, 0);
-        }
-    }
+    // 5.
+    ReadMembers();
     // 6.
     TableBegin({4.75, 4.5, 5.75});
     RowFormat(0);
