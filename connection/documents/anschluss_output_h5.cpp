@@ -317,6 +317,41 @@ void WriteLoadCases(CAnschlussOutput& o, const SSlotted& s, int count, bool& she
     if (s.governing) LargestPerCheck(s, count, groups);
 }
 
+// The plates and the groups of the system.
+void SystemRows(const SSlotted& s) {
+    Cell(TF("\\ql %s:", T("Anzahl der Schlitzbleche").c_str()));
+    Cell(s.twoPlates ? "\\ql 2" : "\\ql 1");
+    Cell(TF("\\ql %s:", T("Verbindungsmittel").c_str()));
+    if (s.system == 2) {
+        Cell(TF("\\ql %s", T("eine gelenkige Gruppe").c_str()));
+        EmptyCells(1);
+        Cell(TF("\\ql %s", T(s.hinged ? "eine biegesteife Gruppe" : "zwei biegesteife Gruppen").c_str()));
+    } else if (s.system == 1) {
+        Cell(TF("\\ql %s", T(s.hinged ? "eine Gruppe" : "zwei Gruppen").c_str()));
+    } else {
+        Cell(TF("\\ql %s", T(s.hinged ? "eine Gruppe je Seite" : "zwei Gruppen je Seite").c_str()));
+    }
+}
+
+// The fastener description of each group, with the old code's bearing strengths of bolts and
+// dowels.
+void SlottedFasteners(CAnschlussOutput& w, const SSlotted& s) {
+    const int groups = s.system == 2 ? 2 : 1;
+    for (int g = 0; g < groups; ++g) {
+        if (s.system == 2) {
+            EmptyCells(g == 0 ? 5 : 6);
+            Cell(TF("\\ql %s:", T(g == 0 ? "Gelenkige Gruppe" : "Biegesteife Gruppe").c_str()));
+        }
+        const bool rigidGroup = !s.hinged && (s.system != 2 || g == 1);
+        w.RtfFastenerDescription(g, rigidGroup ? ZVDOM_GetDouble(s.anschluss, "Abstand") : -1.0, 0, 1, 0);
+        const CVerbind& v = w.Group(g);
+        if (w.Norm == 0 && (v.IsBolt() || v.IsFittedBolt() || v.IsDowel())) {
+            w.Member(0).RtfBearingStrength(false, true, T("Seitenholz:"));
+            if (s.twoPlates) w.Member(0).RtfBearingStrength(false, false, T("Mittelholz:"));
+        }
+    }
+}
+
 }  // namespace
 
 BOOL CAnschlussOutput::WriteDocumentH5(BOOL bAppend, BOOL bFull) {
@@ -385,18 +420,7 @@ void CAnschlussOutput::WriteInputH5(BOOL bFull) {
         Cell(TF("\\ql %s", T(kind).c_str()));
         RtfCodeHeadline(true);
     }
-    Cell(TF("\\ql %s:", T("Anzahl der Schlitzbleche").c_str()));
-    Cell(s.twoPlates ? "\\ql 2" : "\\ql 1");
-    Cell(TF("\\ql %s:", T("Verbindungsmittel").c_str()));
-    if (s.system == 2) {
-        Cell(TF("\\ql %s", T("eine gelenkige Gruppe").c_str()));
-        EmptyCells(1);
-        Cell(TF("\\ql %s", T(s.hinged ? "eine biegesteife Gruppe" : "zwei biegesteife Gruppen").c_str()));
-    } else if (s.system == 1) {
-        Cell(TF("\\ql %s", T(s.hinged ? "eine Gruppe" : "zwei Gruppen").c_str()));
-    } else {
-        Cell(TF("\\ql %s", T(s.hinged ? "eine Gruppe je Seite" : "zwei Gruppen je Seite").c_str()));
-    }
+    SystemRows(s);
     EmptyCells(2);
     if (bFull) {
         TableBegin({4.75, 4.5, 5.75});
@@ -420,20 +444,7 @@ void CAnschlussOutput::WriteInputH5(BOOL bFull) {
         RtfSteelValues(steel);
     }
     Cell(TF("\\ql %s:", T("Verbindungsmittel").c_str()));
-    const int groups = s.system == 2 ? 2 : 1;
-    for (int g = 0; g < groups; ++g) {
-        if (s.system == 2) {
-            EmptyCells(g == 0 ? 5 : 6);
-            Cell(TF("\\ql %s:", T(g == 0 ? "Gelenkige Gruppe" : "Biegesteife Gruppe").c_str()));
-        }
-        const bool rigidGroup = !s.hinged && (s.system != 2 || g == 1);
-        RtfFastenerDescription(g, rigidGroup ? ZVDOM_GetDouble(s.anschluss, "Abstand") : -1.0, 0, 1, 0);
-        const CVerbind& v = Group(g);
-        if (Norm == 0 && (v.IsBolt() || v.IsFittedBolt() || v.IsDowel())) {
-            Member(0).RtfBearingStrength(false, true, T("Seitenholz:"));
-            if (s.twoPlates) Member(0).RtfBearingStrength(false, false, T("Mittelholz:"));
-        }
-    }
+    SlottedFasteners(*this, s);
     TableEnd();
     EmptyParagraphs(1);
     if (bFull) {
