@@ -77,6 +77,45 @@ void PurlinRidge(CAnschlussOutput& o, long k, const CRoofDocument::SItem& item, 
     TorsionLines(item.result);
 }
 
+// The rows of the load-case table: each rafter's forces, over a purlin also its support
+// forces; the number of load cases listed.
+int RidgeLoadTable(CAnschlussOutput& w, const CRoofDocument::SItem& item, bool straps) {
+    const bool native = w.IsNative();
+    const auto key = [&](const char* nativeKey, const char* otherKey) {
+        return native ? nativeKey : otherKey;
+    };
+    if (straps)
+        CRoofDocument::LoadTableBegin(w, {1.0, 2.0, 2.0, 4.0}, {"\\qc N\\sub li,d", "\\qc V\\sub li,d"});
+    else
+        CRoofDocument::LoadTableBegin(
+            w, {1.0, 2.0, 2.0, 2.0, 2.0, 4.0},
+            {"\\qc N\\sub li,d", "\\qc V\\sub li,d", "\\qc A\\sub v,li,d", "\\qc A\\sub h,li,d", "", "",
+             "\\qc N\\sub re,d", "\\qc V\\sub re,d", "\\qc A\\sub v,re,d", "\\qc A\\sub h,re,d"});
+    // a roof-module position counts its load cases as its calculation does
+    const int count = CRoofDocument::LoadCaseCount(item.loads, native ? "AnzahlFi" : "Anzahl");
+    for (int j = 0; j < count; ++j) {
+        const ZVHANDLE lc = ZVDOM_FindFirstChild(item.loads, Format("lasten_%d", j));
+        const auto load = [&](const char* nativeKey, const char* otherKey) {
+            return ZVDOM_GetDouble(lc, key(nativeKey, otherKey));
+        };
+        if (std::fabs(load("N_Fi", "N")) < 0.001 && std::fabs(load("Q_Fi", "Q")) < 0.001) continue;
+        Cell(Format("\\qc %i", j + 1));
+        CRoofDocument::ForceCell(load("N_Fi", "N"));
+        CRoofDocument::ForceCell(load("Q_Fi", "Q"));
+        if (!straps) {
+            CRoofDocument::ForceCell(load("Avl_Fi", "Avl"));
+            CRoofDocument::ForceCell(load("Ahl_Fi", "Ahl"));
+            w.RtfEmptyCells(2);
+            CRoofDocument::ForceCell(load("Nr_Fi", "Nr"));
+            CRoofDocument::ForceCell(load("Qr_Fi", "Qr"));
+            CRoofDocument::ForceCell(load("Avr_Fi", "Avr"));
+            CRoofDocument::ForceCell(load("Ahr_Fi", "Ahr"));
+        }
+        w.RtfLoadDuration(static_cast<int>(ZVDOM_GetInt(lc, key("KLED_Fi", "kled"))));
+    }
+    return count;
+}
+
 }  // namespace
 
 // The ridge-point block of one item, in its steps.
@@ -332,39 +371,7 @@ void CAnschlussOutput::WriteInputRidgeH8(BOOL bFull) {
     if (!bFull) return;
     // 6. the load cases: each rafter's forces, over a purlin also its support forces
     EmptyParagraphs(1);
-    const bool native = IsNative();
-    const auto key = [&](const char* nativeKey, const char* otherKey) {
-        return native ? nativeKey : otherKey;
-    };
-    if (straps)
-        CRoofDocument::LoadTableBegin(*this, {1.0, 2.0, 2.0, 4.0}, {"\\qc N\\sub li,d", "\\qc V\\sub li,d"});
-    else
-        CRoofDocument::LoadTableBegin(
-            *this, {1.0, 2.0, 2.0, 2.0, 2.0, 4.0},
-            {"\\qc N\\sub li,d", "\\qc V\\sub li,d", "\\qc A\\sub v,li,d", "\\qc A\\sub h,li,d", "", "",
-             "\\qc N\\sub re,d", "\\qc V\\sub re,d", "\\qc A\\sub v,re,d", "\\qc A\\sub h,re,d"});
-    // a roof-module position counts its load cases as its calculation does
-    const int count = CRoofDocument::LoadCaseCount(item.loads, native ? "AnzahlFi" : "Anzahl");
-    for (int j = 0; j < count; ++j) {
-        const ZVHANDLE lc = ZVDOM_FindFirstChild(item.loads, Format("lasten_%d", j));
-        const auto load = [&](const char* nativeKey, const char* otherKey) {
-            return ZVDOM_GetDouble(lc, key(nativeKey, otherKey));
-        };
-        if (std::fabs(load("N_Fi", "N")) < 0.001 && std::fabs(load("Q_Fi", "Q")) < 0.001) continue;
-        Cell(Format("\\qc %i", j + 1));
-        CRoofDocument::ForceCell(load("N_Fi", "N"));
-        CRoofDocument::ForceCell(load("Q_Fi", "Q"));
-        if (!straps) {
-            CRoofDocument::ForceCell(load("Avl_Fi", "Avl"));
-            CRoofDocument::ForceCell(load("Ahl_Fi", "Ahl"));
-            RtfEmptyCells(2);
-            CRoofDocument::ForceCell(load("Nr_Fi", "Nr"));
-            CRoofDocument::ForceCell(load("Qr_Fi", "Qr"));
-            CRoofDocument::ForceCell(load("Avr_Fi", "Avr"));
-            CRoofDocument::ForceCell(load("Ahr_Fi", "Ahr"));
-        }
-        RtfLoadDuration(static_cast<int>(ZVDOM_GetInt(lc, key("KLED_Fi", "kled"))));
-    }
+    const int count = RidgeLoadTable(*this, item, straps);
     TableEnd();
     EmptyParagraphs(1);
     // 7. the load pictures
