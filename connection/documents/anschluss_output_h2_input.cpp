@@ -112,6 +112,24 @@ void ReinforcementRows(CAnschlussOutput& w, CVerstaerkung& r) {
     EmptyCells(2);
 }
 
+// The note of the materials chapter: the old code's reduced stresses in a service class above
+// 1, or the reduced tensile strength of the lap under the German rules; none otherwise.
+const char* MaterialNote(int moisture, int norm, int nad) {
+    const char* note = nullptr;
+    if (moisture != 0 && norm == 0)
+        note = "Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert.";
+    else if (norm == 2 && nad == 1)
+        note =
+            "Die zulässige Zugspannung wird in der Berechnung entsprechend NA 8.1.6 um ein Drittel "
+            "abgemindert.";
+    else if (norm == 1)
+        note =
+            "Die zulässige Zugspannung wird in der Berechnung entsprechend DIN 1052 11.1.2 um ein "
+            "Drittel "
+            "abgemindert.";
+    return note;
+}
+
 }  // namespace
 }  // namespace lapinput
 
@@ -163,18 +181,7 @@ void CAnschlussOutput::WriteInputH2(BOOL bFull) {
     // 6.
     const bool materials = (options & 1) && bFull;
     if (materials) {
-        const char* note = nullptr;
-        if (moisture != 0 && Norm == 0)
-            note = "Die zulässigen Spannungen sind nach DIN 1052 T1 5.1.7 abgemindert.";
-        else if (Norm == 2 && NAD == 1)
-            note =
-                "Die zulässige Zugspannung wird in der Berechnung entsprechend NA 8.1.6 um ein Drittel "
-                "abgemindert.";
-        else if (Norm == 1)
-            note =
-                "Die zulässige Zugspannung wird in der Berechnung entsprechend DIN 1052 11.1.2 um ein "
-                "Drittel "
-                "abgemindert.";
+        const char* note = MaterialNote(moisture, Norm, NAD);
         MaterialsHeading("Material", note ? note : "");
     }
     MaterialTableBegin();
