@@ -198,6 +198,7 @@ private:
 
     std::optional<SInputFindings> m_findings;
     friend class CBeamSupportCalc;
+    friend class CCompositeCalc;
     friend class CGluedInRodsCalc;
     friend class CLapJointCalc;
     friend class CRoofCalc;

@@ -107,41 +107,104 @@ SCompositeValues ReadCaseValues(VLBKHANDLE s, int i, std::string& text) {
 
 }  // namespace
 
-BOOL CAnschlussCalc::CalculateCompositeSection() {
-    m_strFailure.clear();
-    const ZVHANDLE input = m_hInput;
+// The composite section's calculation, in its steps.
+class CCompositeCalc {
+public:
+    explicit CCompositeCalc(CAnschlussCalc& c) : m_c(c) {}
+    BOOL Run();
+
+private:
+    BOOL CheckInput();
+    BOOL SetProfiles(VLBKHANDLE s);
+    void SetupGroup();
+    // The load cases up to the last with a load; false (refused) for a load that is no number.
+    BOOL SetLoads(VLBKHANDLE s);
+    BOOL ReadResults(VLBKHANDLE s);
+    std::pair<double, double> NaturalSize(int k) const;
+
+    CAnschlussCalc& m_c;
+    ZVHANDLE m_joint = 0;
+    std::int64_t m_type = 0;
+    double m_spacing = 0;
+    std::int64_t m_count = 0;
+    int m_last = 0;
+    std::array<bool, 2> m_profile{};
+    std::array<double, 2> m_ts{}, m_hs{};
+};
+
+BOOL CCompositeCalc::Run() {
+    CAnschlussCalc& c = m_c;
+    c.m_strFailure.clear();
+    const ZVHANDLE input = c.m_hInput;
     // 1.
-    const ZVHANDLE joint = ZVDOM_FindFirstChild(input, "Anschluss");
-    if (joint == 0)
-        return Refuse(AnschlussText("Die Eingabe enthält keine Angaben zum Verbund (\"Anschluss\")."));
-    const std::int64_t type = ZVDOM_GetInt(joint, "Typ");
-    if (type < 0 || type > 7)
-        return Refuse(AnschlussText("Der Querschnittstyp ist unbekannt:") + " " + std::to_string(type));
-    const double spacing = ZVDOM_GetDouble(joint, "Abstand");
-    if (!(spacing > 0) || !std::isfinite(spacing))
-        return Refuse(AnschlussText("Der Abstand der Verbindungsmittel muss größer als 0 sein."));
-    const std::int64_t count = ZVDOM_GetInt(input, "Anzahl");
-    if (count > kMaxCompositeLoadCases)
-        return Refuse(AnschlussText("Zu viele Lastfälle; höchstens möglich sind") + " " +
-                      std::to_string(kMaxCompositeLoadCases));
+    if (!CheckInput()) return FALSE;
     // 3.
     const CEngineSession session(kCompositeSession);
     const VLBKHANDLE s = session.Handle();
-    if (s == 0) return Refuse(AnschlussText("Die Berechnung konnte nicht gestartet werden."));
-    VLBK_SetCode(s, Norm, NAD);
-    VLBK_SetDampness(s, static_cast<int>(ZVDOM_GetInt(joint, "Feuchte")));
+    if (s == 0) return c.Refuse(AnschlussText("Die Berechnung konnte nicht gestartet werden."));
+    VLBK_SetCode(s, c.Norm, c.NAD);
+    VLBK_SetDampness(s, static_cast<int>(ZVDOM_GetInt(m_joint, "Feuchte")));
     // 4.
-    ReadMember(input, 0, "Q1", type == 6 ? 1 : 0);
-    ReadMember(input, 1, "Q2", type == 5 ? 1 : 0);
-    ReadMember(input, 2, "Q3", 0);
-    for (int k = 0; k < 3; ++k) Bauteile[static_cast<std::size_t>(k)].LoadSteelProfile();
-    // 5. steel profiles: their section values from the catalogue
-    std::array<bool, 2> profile{};
-    std::array<double, 2> ts{}, hs{};
+    c.ReadMember(input, 0, "Q1", m_type == 6 ? 1 : 0);
+    c.ReadMember(input, 1, "Q2", m_type == 5 ? 1 : 0);
+    c.ReadMember(input, 2, "Q3", 0);
+    for (int k = 0; k < 3; ++k) c.Bauteile[static_cast<std::size_t>(k)].LoadSteelProfile();
+    // 5.
+    if (!SetProfiles(s)) return FALSE;
+    // 6., 7.
+    VLBK_CONNECT_SetBeamTopDistance(s, ZVDOM_GetDouble(m_joint, "e"));
+    for (int k = 0; k < 3; ++k) c.SetBeam(s, k, k);
+    // 8.
+    SetupGroup();
+    // 9.
+    VLBK_CONNECT_SetType(s, static_cast<int>(m_type), static_cast<int>(ZVDOM_GetInt(m_joint, "Zustand")),
+                         c.modulename == "Q2" ? 1 : 0, ZVDOM_GetDouble(m_joint, "l"),
+                         ZVDOM_GetDouble(m_joint, "lz"));
+    // 10. connector values of SIA 265
+    c.SetCodeSpecificValues(s, 0, 0, 0, 1);
+    // 11.
+    CVerbind& g = c.Gruppen[0];
+    double d = 0, dB = 0;
+    std::array<double, 5> values{};
+    c.FastenerValues(g, d, dB, values);
+    int grade = 0;
+    g.GetSteelStrength(&grade);
+    g.LoadConnectorDiameter();
+    VLBK_CONNECT_SetFastener(s, g.GetEngineType(), d, dB, grade, m_spacing,
+                             ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0);
+    for (int i = 0; i < 5; ++i) VLBK_SetFastenerValues(s, i, values[static_cast<std::size_t>(i)]);
+    VLBK_SetSpuded(s, g.m_nPredrilled);
+    // 12.
+    if (!SetLoads(s)) return FALSE;
+    // 13.-16.
+    return ReadResults(s);
+}
+
+// Step 1: the joint, the section type, the spacing and the number of load cases.
+BOOL CCompositeCalc::CheckInput() {
+    CAnschlussCalc& c = m_c;
+    m_joint = ZVDOM_FindFirstChild(c.m_hInput, "Anschluss");
+    if (m_joint == 0)
+        return c.Refuse(AnschlussText("Die Eingabe enthält keine Angaben zum Verbund (\"Anschluss\")."));
+    m_type = ZVDOM_GetInt(m_joint, "Typ");
+    if (m_type < 0 || m_type > 7)
+        return c.Refuse(AnschlussText("Der Querschnittstyp ist unbekannt:") + " " + std::to_string(m_type));
+    m_spacing = ZVDOM_GetDouble(m_joint, "Abstand");
+    if (!(m_spacing > 0) || !std::isfinite(m_spacing))
+        return c.Refuse(AnschlussText("Der Abstand der Verbindungsmittel muss größer als 0 sein."));
+    m_count = ZVDOM_GetInt(c.m_hInput, "Anzahl");
+    if (m_count > kMaxCompositeLoadCases)
+        return c.Refuse(AnschlussText("Zu viele Lastfälle; höchstens möglich sind") + " " +
+                        std::to_string(kMaxCompositeLoadCases));
+    return TRUE;
+}
+
+// Step 5: steel profiles with their section values from the catalogue.
+BOOL CCompositeCalc::SetProfiles(VLBKHANDLE s) {
     for (int k = 0; k < 2; ++k) {
-        CBauteil& m = Bauteile[static_cast<std::size_t>(k)];
+        CBauteil& m = m_c.Bauteile[static_cast<std::size_t>(k)];
         if (!m.IsSteel() || m.Pfami == "Breitflachstahl") continue;
-        profile[static_cast<std::size_t>(k)] = true;
+        m_profile[static_cast<std::size_t>(k)] = true;
         m.Art = "Stahl";
         Gqs gqs{};
         Sqs sqs{};
@@ -152,10 +215,10 @@ BOOL CAnschlussCalc::CalculateCompositeSection() {
             gqs = Gqs{};
         }
         if (!(gqs.A > 0))
-            return Refuse(AnschlussText("Das Stahlprofil ist nicht im Profilkatalog:") + " \"" + m.PName +
-                          "\" (" + AnschlussText("Teilquerschnitt") + " " + std::to_string(k + 1) + ")");
-        ts[static_cast<std::size_t>(k)] = sqs.ts;
-        hs[static_cast<std::size_t>(k)] = sqs.hs;
+            return m_c.Refuse(AnschlussText("Das Stahlprofil ist nicht im Profilkatalog:") + " \"" + m.PName +
+                              "\" (" + AnschlussText("Teilquerschnitt") + " " + std::to_string(k + 1) + ")");
+        m_ts[static_cast<std::size_t>(k)] = sqs.ts;
+        m_hs[static_cast<std::size_t>(k)] = sqs.hs;
         double r1 = 0, r2 = 0;
         for (const SBlechRadien& r : radii) {
             r1 = std::max({r1, r.r0, r.r1});
@@ -164,37 +227,40 @@ BOOL CAnschlussCalc::CalculateCompositeSection() {
         VLBK_SetBeamProfileGeometry(s, k, sqs.ts, sqs.to, sqs.tu, r1, r2);
         VLBK_CONNECT_SetBeamProfileSectionValues(s, k, gqs.A, gqs.Bzz, gqs.Byy, m.OffsetX, m.OffsetY);
     }
-    // 6., 7.
-    VLBK_CONNECT_SetBeamTopDistance(s, ZVDOM_GetDouble(joint, "e"));
-    for (int k = 0; k < 3; ++k) SetBeam(s, k, k);
-    // 8. the joint's fastener group
-    CVerbind& g = Gruppen[0];
-    g.SetCode(Norm, NAD);
-    g.aup = spacing;
+    return TRUE;
+}
+
+// The width and depth the fastener sees of part k: a steel profile's web, else the section.
+std::pair<double, double> CCompositeCalc::NaturalSize(int k) const {
+    const std::size_t i = static_cast<std::size_t>(k);
+    const CBauteil& m = m_c.Bauteile[i];
+    return m_profile[i] ? std::pair{m_ts[i], m_hs[i]} : std::pair{m.b.GetValue(), m.h.GetValue()};
+}
+
+// Step 8: the joint's fastener group, its members by section type and its catalogue entries.
+void CCompositeCalc::SetupGroup() {
+    CAnschlussCalc& c = m_c;
+    CVerbind& g = c.Gruppen[0];
+    g.SetCode(c.Norm, c.NAD);
+    g.aup = m_spacing;
     g.AnzS = 1;
     g.AnzF = 1;
-    const CBauteil& m0 = Bauteile[0];
-    const CBauteil& m1 = Bauteile[1];
-    const CBauteil& m2 = Bauteile[2];
-    const auto natural = [&](int k) {
-        const CBauteil& m = Bauteile[static_cast<std::size_t>(k)];
-        return profile[static_cast<std::size_t>(k)]
-                   ? std::pair{ts[static_cast<std::size_t>(k)], hs[static_cast<std::size_t>(k)]}
-                   : std::pair{m.b.GetValue(), m.h.GetValue()};
-    };
-    switch (type) {
+    const CBauteil& m0 = c.Bauteile[0];
+    const CBauteil& m1 = c.Bauteile[1];
+    const CBauteil& m2 = c.Bauteile[2];
+    switch (m_type) {
         case 5:
             g.SetSystem(m1.IsSteel() ? 11 : 10);
             g.SetMaterials(m1.Mat, m0.Mat);
-            g.SetMemberSize(false, natural(0).first, natural(0).second);
-            g.SetMemberSize(true, natural(1).first, natural(1).second);
+            g.SetMemberSize(false, NaturalSize(0).first, NaturalSize(0).second);
+            g.SetMemberSize(true, NaturalSize(1).first, NaturalSize(1).second);
             break;
         case 6:
         case 2:
-            g.SetSystem(type == 6 && m0.IsSteel() ? 11 : 10);
+            g.SetSystem(m_type == 6 && m0.IsSteel() ? 11 : 10);
             g.SetMaterials(m0.Mat, m0.Mat);
-            g.SetMemberSize(true, natural(0).first, natural(0).second);
-            g.SetMemberSize(false, natural(1).first, natural(1).second);
+            g.SetMemberSize(true, NaturalSize(0).first, NaturalSize(0).second);
+            g.SetMemberSize(false, NaturalSize(1).first, NaturalSize(1).second);
             break;
         case 4: {
             const bool third = m2.h.GetValue() >= m0.h.GetValue();
@@ -215,71 +281,64 @@ BOOL CAnschlussCalc::CalculateCompositeSection() {
         return std::max(FindStringNoCase(&list, &text), 0);
     };
     g.FillKindList(120);
-    g.m_nKind = select(g.m_Kinds, ZVDOM_GetString(joint, "Verbind"));
+    g.m_nKind = select(g.m_Kinds, ZVDOM_GetString(m_joint, "Verbind"));
     g.FillTypeList(false);
-    g.m_nType = select(g.m_Types, ZVDOM_GetString(joint, "VMArt"));
+    g.m_nType = select(g.m_Types, ZVDOM_GetString(m_joint, "VMArt"));
     g.FillDiameterList(true, false);
-    g.m_nDiameter = select(g.m_Diameters, ZVDOM_GetString(joint, "Durchm"));
-    g.m_nPredrilled = static_cast<int>(ZVDOM_GetInt(joint, "Bohr") != 0);
-    // 9.
-    VLBK_CONNECT_SetType(s, static_cast<int>(type), static_cast<int>(ZVDOM_GetInt(joint, "Zustand")),
-                         modulename == "Q2" ? 1 : 0, ZVDOM_GetDouble(joint, "l"),
-                         ZVDOM_GetDouble(joint, "lz"));
-    // 10. connector values of SIA 265
-    SetCodeSpecificValues(s, 0, 0, 0, 1);
-    // 11.
-    double d = 0, dB = 0;
-    std::array<double, 5> values{};
-    FastenerValues(g, d, dB, values);
-    int grade = 0;
-    g.GetSteelStrength(&grade);
-    g.LoadConnectorDiameter();
-    VLBK_CONNECT_SetFastener(s, g.GetEngineType(), d, dB, grade, spacing,
-                             ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0);
-    for (int i = 0; i < 5; ++i) VLBK_SetFastenerValues(s, i, values[static_cast<std::size_t>(i)]);
-    VLBK_SetSpuded(s, g.m_nPredrilled);
-    // 12. a last load case without load is left out
+    g.m_nDiameter = select(g.m_Diameters, ZVDOM_GetString(m_joint, "Durchm"));
+    g.m_nPredrilled = static_cast<int>(ZVDOM_GetInt(m_joint, "Bohr") != 0);
+}
+
+// Step 12: a last load case without load is left out.
+BOOL CCompositeCalc::SetLoads(VLBKHANDLE s) {
     VLBK_DeleteAllLoads(s);
-    int last = 0;
     struct SLoad {
         double n, qy, qz, my, mz;
         int kled;
     };
     std::vector<SLoad> loads;
-    for (std::int64_t i = 0; i < count; ++i) {
-        const ZVHANDLE lc = ZVDOM_FindFirstChild(input, Format("lasten_%ld", static_cast<long>(i)));
+    for (std::int64_t i = 0; i < m_count; ++i) {
+        const ZVHANDLE lc = ZVDOM_FindFirstChild(m_c.m_hInput, Format("lasten_%ld", static_cast<long>(i)));
         if (lc == 0) continue;
         const SLoad l{ZVDOM_GetDouble(lc, "N"),  ZVDOM_GetDouble(lc, "Qy"),
                       ZVDOM_GetDouble(lc, "Qz"), ZVDOM_GetDouble(lc, "My"),
                       ZVDOM_GetDouble(lc, "Mz"), static_cast<int>(ZVDOM_GetInt(lc, "kled"))};
         for (double v : {l.n, l.qy, l.qz, l.my, l.mz})
-            if (!std::isfinite(v)) return Refuse(AnschlussText("Eine Last ist keine Zahl."));
+            if (!std::isfinite(v)) return m_c.Refuse(AnschlussText("Eine Last ist keine Zahl."));
         loads.push_back(l);
     }
+    m_last = 0;
     for (std::size_t i = 0; i < loads.size(); ++i) {
         const SLoad& l = loads[i];
-        if (l.n != 0 || l.qy != 0 || l.qz != 0 || l.my != 0 || l.mz != 0) last = static_cast<int>(i) + 1;
+        if (l.n != 0 || l.qy != 0 || l.qz != 0 || l.my != 0 || l.mz != 0) m_last = static_cast<int>(i) + 1;
     }
-    for (int i = 0; i < last; ++i) {
+    for (int i = 0; i < m_last; ++i) {
         const SLoad& l = loads[static_cast<std::size_t>(i)];
         VLBK_CONNECT_SetLoadcase(s, l.n, l.qy, l.qz, l.my, l.mz, l.kled);
     }
-    // 13.-15. everything read first: values that are no finite numbers are no result
-    std::string& text = m_strEngineReport;
+    return TRUE;
+}
+
+// Steps 13-15: everything read first: values that are no finite numbers are no result.
+BOOL CCompositeCalc::ReadResults(VLBKHANDLE s) {
+    std::string& text = m_c.m_strEngineReport;
     VLBK_StartCalculation(s, &text);
     const SCompositeValues section = ReadSectionValues(s, text);
     std::vector<SCompositeValues> sets;
-    for (int i = 0; i <= last; ++i) sets.push_back(ReadCaseValues(s, i, text));
+    for (int i = 0; i <= m_last; ++i) sets.push_back(ReadCaseValues(s, i, text));
     std::string bad = section.FirstNonFinite().empty() ? std::string() : "QW/" + section.FirstNonFinite();
     for (std::size_t i = 0; i < sets.size() && bad.empty(); ++i)
         if (!sets[i].FirstNonFinite().empty())
             bad = Format("lasten_%ld/", static_cast<long>(i)) + sets[i].FirstNonFinite();
     if (!bad.empty())
-        return Refuse(AnschlussText("Der Querschnitt kann nicht berechnet werden; keine Zahl:") + " " + bad +
-                      EngineNotes(text));
-    section.Write(m_hResult, "QW");
+        return m_c.Refuse(AnschlussText("Der Querschnitt kann nicht berechnet werden; keine Zahl:") + " " +
+                          bad + CAnschlussCalc::EngineNotes(text));
+    section.Write(m_c.m_hResult, "QW");
     for (std::size_t i = 0; i < sets.size(); ++i)
-        sets[i].Write(m_hResult, Format("lasten_%ld", static_cast<long>(i)));
-    // 16.
+        sets[i].Write(m_c.m_hResult, Format("lasten_%ld", static_cast<long>(i)));
     return TRUE;
+}
+
+BOOL CAnschlussCalc::CalculateCompositeSection() {
+    return CCompositeCalc(*this).Run();
 }
