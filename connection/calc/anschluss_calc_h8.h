@@ -74,6 +74,8 @@ private:
     bool Anchors(int kind, ZVHANDLE input, ZVHANDLE loads, double entered, SDetailResult& out, double& u);
     // Calculates the detail of kind 0-3 (ridge, collar, recess, foot) in `detail`.
     bool Detail(int kind, ZVHANDLE detail, SDetailResult& out);
+    // A single point's detail: its calculation, its governing utilisation u with the anchors.
+    bool SinglePointDetail(int kind, ZVHANDLE detail, SDetailResult& out, double& u);
 
     bool Write(const std::vector<SDetailResult>& details);
 

@@ -124,10 +124,121 @@ double Governing(int kind, const SResultSet& set, double cut) {
     return u;
 }
 
+// The detail element a roof position would hold, from the flat keys of calculation kind `calc`
+// (1 ridge, 2 collar beam, 3 notched support, 4 rafter foot); the detail kind, -1 for none.
+int BuildDetail(ZVHANDLE input, ZVHANDLE loads, ZVHANDLE detail, std::int64_t calc) {
+    const double b = ZVDOM_GetDouble(input, "b_Sp"), h = ZVDOM_GetDouble(loads, "h_Sp");
+    const std::string mat = ZVDOM_GetString(input, "Mat_Sp");
+    const double alpha = ZVDOM_GetDouble(input, "Alpha_Sp");
+    const bool catalogue = ZVDOM_GetInt(input, "eipu") == 1;
+    switch (calc) {
+        case 1:
+            FlatMember(detail, "Sparren_links", b, h, mat, alpha);
+            FlatMember(detail, "Sparren_rechts", b, ZVDOM_GetDouble(loads, "h_SpR"),
+                       ZVDOM_GetString(input, "Mat_SpR"), ZVDOM_GetDouble(input, "Alpha_SpR"));
+            Copy(input, detail, "Firstlasche");
+            Copy(input, detail, "Firstpfette");
+            if (catalogue) {
+                CatalogueGroup(input, detail, "GruppeFi", kPointGroupKeys, 1);
+            } else {
+                Copy(input, detail, "GruppeFi");
+            }
+            ZVDOM_SetInt(detail, "BemAuf", ZVDOM_GetInt(input, "BemAuf"));
+            ZVDOM_SetDouble(detail, "Ausklink_links", ReadCDouble(input, "tvl").GetValue());
+            ZVDOM_SetDouble(detail, "Ausklink_rechts", ReadCDouble(input, "tvr").GetValue());
+            Loads(loads, detail, "AnzahlFi", {"N", "Q", "Ahl", "Avl", "Nr", "Qr", "Ahr", "Avr", "kled"},
+                  {"N_Fi", "Q_Fi", "Ahl_Fi", "Avl_Fi", "Nr_Fi", "Qr_Fi", "Ahr_Fi", "Avr_Fi", "KLED_Fi"});
+            return 0;
+        case 2: {
+            const bool plates = ZVDOM_GetInt(input, "Teile") == 0;
+            FlatMember(detail, "Sparren_Kehl", b, h, mat, alpha);
+            FlatMember(detail, "Kehlbalken", ZVDOM_GetDouble(input, "b_Kb"),
+                       ZVDOM_GetDouble(loads, ZVDOM_GetInt(loads, "Index") >= 4 ? "h_Kb2" : "h_Kb1"),
+                       ZVDOM_GetString(input, "Mat_Kb"), 0);
+            FlatMember(detail, "Laschen", plates ? ReadCDouble(input, "b_La").GetValue() : 0,
+                       plates ? ReadCDouble(input, "h_La").GetValue() : 0,
+                       plates ? ZVDOM_GetString(input, "Mat_Kb") : std::string(), 0);
+            if (catalogue) {
+                CatalogueGroup(input, detail, "GruppeSp1", kPointGroupKeys, 1);
+                CatalogueGroup(input, detail, "GruppeKb1", kPointCollarGroupKeys, 1);
+            } else {
+                Copy(input, detail, "GruppeSp1");
+                Copy(input, detail, "GruppeKb1");
+            }
+            for (const char* key : {"Teile", "BemAufS", "BemAufK"})
+                ZVDOM_SetInt(detail, key, ZVDOM_GetInt(input, key));
+            Loads(loads, detail, "Anzahl", {"N", "Q", "M", "Nk", "Qk", "kled"},
+                  {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb", "KLED_Kb"});
+            return 1;
+        }
+        case 3:
+            FlatMember(detail, "Sparren_Auskl", b, h, mat, alpha);
+            Copy(input, detail, "Mittelpfette");
+            ZVDOM_SetDouble(detail, "Ausklink", ReadCDouble(input, "t").GetValue());
+            ZVDOM_SetDouble(detail, "AnteilG", ZVDOM_GetDouble(input, "AnteilGA"));
+            Loads(loads, detail, "AnzahlAk", {"N", "Q", "M", "Av", "Ah", "kled"},
+                  {"N_A", "Q_A", "M_A", "A_A", "A_Ah", "KLED_A"});
+            return 2;
+        case 4: {
+            FlatMember(detail, "Sparren_Fuss", b, h, mat, alpha);
+            Copy(input, detail, "Fusspfette");
+            // without a cleat the cut is not there
+            const bool cleat = ZVDOM_GetInt(input, "ver") != 0;
+            ZVDOM_SetDouble(detail, "tv", cleat ? ZVDOM_GetDouble(input, "tv") : 0.0);
+            for (const char* key : {"ho", "l"}) ZVDOM_SetDouble(detail, key, ZVDOM_GetDouble(input, key));
+            for (const char* key : {"a1", "a2"})
+                ZVDOM_SetDouble(detail, key, ReadCDouble(input, key).GetValue());
+            CatalogueGroup(input, detail, "GruppeFu", kPointFootGroupKeys, 2);
+            const ZVHANDLE g = ZVDOM_FindFirstChild(detail, "GruppeFu");
+            ZVDOM_SetInt(g, "Fest", ZVDOM_GetInt(input, "Fest"));
+            ZVDOM_SetInt(g, "dSB", std::max<std::int64_t>(ZVDOM_GetInt(input, "SiBo"), 0));
+            ZVDOM_SetInt(g, "Sys", 10);
+            Loads(loads, detail, "AnzahlFu", {"N", "Q", "M", "kled"}, {"N_Fu", "Q_Fu", "M_Fu", "KLED_Fu"});
+            return 3;
+        }
+        default:
+            return -1;
+    }
+    return -1;
+}
+
 }  // namespace roof_single
 
 BOOL CAnschlussCalc::CalculateRoofSinglePoint() {
     return CRoofCalc(*this).RunSinglePoint() ? TRUE : FALSE;
+}
+
+// The detail's calculation, its governing utilisation u with the anchors, and the check that
+// every result is a number.
+bool CRoofCalc::SinglePointDetail(int kind, ZVHANDLE detail, SDetailResult& out, double& u) {
+    using namespace roof_single;
+    const ZVHANDLE input = m_calc.m_hInput, loads = m_calc.m_hLoads;
+    out.name = "all";
+    try {
+        if (!Detail(kind, detail, out)) return false;
+    } catch (const std::exception& e) {
+        return Refuse(e.what());
+    }
+    // a detail that no load case loads verifies nothing: no summary may say it holds
+    if (out.sets.size() < 2) return Refuse(AnschlussText("kein Lastfall trägt eine Last."));
+    // the rafter foot's cut: the depth it needs over the depth it has
+    const double tv = kind == 3 ? ZVDOM_GetDouble(detail, "tv") : 0.0;
+    double cut = 0;
+    if (tv > 0)
+        for (const SResultSet::SValue& v : out.sets[0].values)
+            if (std::string(v.key) == "v52") cut = v.value / tv;
+    u = Governing(kind, out.sets[0], cut);
+    try {
+        if (!Anchors(kind, input, loads, ReadCDouble(input, "t").GetValue(), out, u)) return false;
+    } catch (const std::exception& e) {
+        return Refuse(e.what());
+    }
+    std::vector<SResultSet> all{out.head};
+    std::string bad = CAnschlussCalc::FirstNonFinite(all);
+    if (bad.empty()) bad = CAnschlussCalc::FirstNonFinite(out.sets);
+    if (bad.empty() && !std::isfinite(u)) bad = "result/Value";
+    if (!bad.empty()) return Refuse(CAnschlussCalc::NonFiniteResult(bad, m_calc.m_strEngineReport));
+    return true;
 }
 
 bool CRoofCalc::RunSinglePoint() {
@@ -166,112 +277,10 @@ bool CRoofCalc::RunSinglePoint() {
         ~SClose() { ZVDOM_CloseDoc(doc); }
     } closer{scratch};
     const ZVHANDLE detail = ZVDOM_AddChildElement(ZVDOM_GetRootElement(scratch), "Detail");
-    const double b = ZVDOM_GetDouble(input, "b_Sp"), h = ZVDOM_GetDouble(loads, "h_Sp");
-    const std::string mat = ZVDOM_GetString(input, "Mat_Sp");
-    const double alpha = ZVDOM_GetDouble(input, "Alpha_Sp");
-    const bool catalogue = ZVDOM_GetInt(input, "eipu") == 1;
     SDetailResult out;
-    int kind = -1;
-    switch (calc) {
-        case 1:
-            kind = 0;
-            FlatMember(detail, "Sparren_links", b, h, mat, alpha);
-            FlatMember(detail, "Sparren_rechts", b, ZVDOM_GetDouble(loads, "h_SpR"),
-                       ZVDOM_GetString(input, "Mat_SpR"), ZVDOM_GetDouble(input, "Alpha_SpR"));
-            Copy(input, detail, "Firstlasche");
-            Copy(input, detail, "Firstpfette");
-            if (catalogue) {
-                CatalogueGroup(input, detail, "GruppeFi", kPointGroupKeys, 1);
-            } else {
-                Copy(input, detail, "GruppeFi");
-            }
-            ZVDOM_SetInt(detail, "BemAuf", ZVDOM_GetInt(input, "BemAuf"));
-            ZVDOM_SetDouble(detail, "Ausklink_links", ReadCDouble(input, "tvl").GetValue());
-            ZVDOM_SetDouble(detail, "Ausklink_rechts", ReadCDouble(input, "tvr").GetValue());
-            Loads(loads, detail, "AnzahlFi", {"N", "Q", "Ahl", "Avl", "Nr", "Qr", "Ahr", "Avr", "kled"},
-                  {"N_Fi", "Q_Fi", "Ahl_Fi", "Avl_Fi", "Nr_Fi", "Qr_Fi", "Ahr_Fi", "Avr_Fi", "KLED_Fi"});
-            break;
-        case 2: {
-            kind = 1;
-            const bool plates = ZVDOM_GetInt(input, "Teile") == 0;
-            FlatMember(detail, "Sparren_Kehl", b, h, mat, alpha);
-            FlatMember(detail, "Kehlbalken", ZVDOM_GetDouble(input, "b_Kb"),
-                       ZVDOM_GetDouble(loads, ZVDOM_GetInt(loads, "Index") >= 4 ? "h_Kb2" : "h_Kb1"),
-                       ZVDOM_GetString(input, "Mat_Kb"), 0);
-            FlatMember(detail, "Laschen", plates ? ReadCDouble(input, "b_La").GetValue() : 0,
-                       plates ? ReadCDouble(input, "h_La").GetValue() : 0,
-                       plates ? ZVDOM_GetString(input, "Mat_Kb") : std::string(), 0);
-            if (catalogue) {
-                CatalogueGroup(input, detail, "GruppeSp1", kPointGroupKeys, 1);
-                CatalogueGroup(input, detail, "GruppeKb1", kPointCollarGroupKeys, 1);
-            } else {
-                Copy(input, detail, "GruppeSp1");
-                Copy(input, detail, "GruppeKb1");
-            }
-            for (const char* key : {"Teile", "BemAufS", "BemAufK"})
-                ZVDOM_SetInt(detail, key, ZVDOM_GetInt(input, key));
-            Loads(loads, detail, "Anzahl", {"N", "Q", "M", "Nk", "Qk", "kled"},
-                  {"N_Kb", "Q_Kb", "M_Kb", "Nk_Kb", "Qk_Kb", "KLED_Kb"});
-            break;
-        }
-        case 3:
-            kind = 2;
-            FlatMember(detail, "Sparren_Auskl", b, h, mat, alpha);
-            Copy(input, detail, "Mittelpfette");
-            ZVDOM_SetDouble(detail, "Ausklink", ReadCDouble(input, "t").GetValue());
-            ZVDOM_SetDouble(detail, "AnteilG", ZVDOM_GetDouble(input, "AnteilGA"));
-            Loads(loads, detail, "AnzahlAk", {"N", "Q", "M", "Av", "Ah", "kled"},
-                  {"N_A", "Q_A", "M_A", "A_A", "A_Ah", "KLED_A"});
-            break;
-        case 4: {
-            kind = 3;
-            FlatMember(detail, "Sparren_Fuss", b, h, mat, alpha);
-            Copy(input, detail, "Fusspfette");
-            // without a cleat the cut is not there
-            const bool cleat = ZVDOM_GetInt(input, "ver") != 0;
-            ZVDOM_SetDouble(detail, "tv", cleat ? ZVDOM_GetDouble(input, "tv") : 0.0);
-            for (const char* key : {"ho", "l"}) ZVDOM_SetDouble(detail, key, ZVDOM_GetDouble(input, key));
-            for (const char* key : {"a1", "a2"})
-                ZVDOM_SetDouble(detail, key, ReadCDouble(input, key).GetValue());
-            CatalogueGroup(input, detail, "GruppeFu", kPointFootGroupKeys, 2);
-            const ZVHANDLE g = ZVDOM_FindFirstChild(detail, "GruppeFu");
-            ZVDOM_SetInt(g, "Fest", ZVDOM_GetInt(input, "Fest"));
-            ZVDOM_SetInt(g, "dSB", std::max<std::int64_t>(ZVDOM_GetInt(input, "SiBo"), 0));
-            ZVDOM_SetInt(g, "Sys", 10);
-            Loads(loads, detail, "AnzahlFu", {"N", "Q", "M", "kled"}, {"N_Fu", "Q_Fu", "M_Fu", "KLED_Fu"});
-            break;
-        }
-        default:
-            break;
-    }
+    const int kind = BuildDetail(input, loads, detail, calc);
     double u = 0;
-    if (kind >= 0) {
-        out.name = "all";
-        try {
-            if (!Detail(kind, detail, out)) return false;
-        } catch (const std::exception& e) {
-            return Refuse(e.what());
-        }
-        // a detail that no load case loads verifies nothing: no summary may say it holds
-        if (out.sets.size() < 2) return Refuse(AnschlussText("kein Lastfall trägt eine Last."));
-        // the rafter foot's cut: the depth it needs over the depth it has
-        const double tv = kind == 3 ? ZVDOM_GetDouble(detail, "tv") : 0.0;
-        double cut = 0;
-        if (tv > 0)
-            for (const SResultSet::SValue& v : out.sets[0].values)
-                if (std::string(v.key) == "v52") cut = v.value / tv;
-        u = Governing(kind, out.sets[0], cut);
-        try {
-            if (!Anchors(kind, input, loads, ReadCDouble(input, "t").GetValue(), out, u)) return false;
-        } catch (const std::exception& e) {
-            return Refuse(e.what());
-        }
-        std::vector<SResultSet> all{out.head};
-        std::string bad = CAnschlussCalc::FirstNonFinite(all);
-        if (bad.empty()) bad = CAnschlussCalc::FirstNonFinite(out.sets);
-        if (bad.empty() && !std::isfinite(u)) bad = "result/Value";
-        if (!bad.empty()) return Refuse(CAnschlussCalc::NonFiniteResult(bad, c.m_strEngineReport));
-    }
+    if (kind >= 0 && !SinglePointDetail(kind, detail, out, u)) return false;
     // 2. the earlier results go only now that the new ones stand
     ZVDOM_DeleteAllElements(result, "result");
     ZVDOM_DeleteAllElements(result, "all");
