@@ -40,6 +40,92 @@ double ReinforcementForce(double a, double he, double h) {
     return (1 - 3 * alpha * alpha + 2 * alpha * alpha * alpha) * std::fabs(a);
 }
 
+// The tension perpendicular to the grain of both beams under support force a (EN 1995-1-1,
+// 8.1.4), with the reinforcement force of its load-duration class where it is exceeded.
+CQuerzug TensionPerp(CFormedPart& part, double a, int loadClass, const CBauteil& main, const CBauteil& beam) {
+    CQuerzug q;
+    q.Reset();
+    const double rH = part.CalcTensionPerpResistance(true, 0.0, false);
+    const double rN = part.CalcTensionPerpResistance(false, 0.0, false);
+    q.R90d_H = rH;
+    q.R90d_N = rN;
+    // The main beam: F_v,Ed = |A| against F_90,Rd.
+    if (rH < 0) {
+        q.kein_H = 1.0;
+        q.rel_R90d_H = 0;
+    } else {
+        q.Ft90d_H = std::fabs(a);
+        q.kein_H = 0;
+        q.rel_R90d_H = rH == 0 ? 0 : std::fabs(a) / rH;
+        Slot(q, true, loadClass) =
+            q.rel_R90d_H > 1 ? ReinforcementForce(a, part.GetHoleDistances(true, 0.0), main.h.GetValue()) : 0;
+    }
+    // The supported beam: checked when the part asks for it or the force lifts.
+    if (rN < 0 || (!part.IsCTPos() && a >= 0)) {
+        q.kein_N = 1.0;
+        q.rel_R90d_N = 0;
+    } else if (rN != 0) {
+        q.Ft90d_N = std::fabs(a);
+        q.rel_R90d_N = std::fabs(a) / rN;
+        q.kein_N = 0;
+        Slot(q, false, loadClass) =
+            q.rel_R90d_N > 1 ? ReinforcementForce(a, part.GetHoleDistances(false, 0.0), beam.h.GetValue())
+                             : 0;
+    }
+    return q;
+}
+
+// The summary keeps the largest utilisation of each beam with its force and resistance, and
+// the largest reinforcement force of each class; the first case is taken whole.
+void KeepLarger(CQuerzug& summary, CQuerzug q, bool first) {
+    if (first) {
+        summary = q;
+    } else {
+        if (q.rel_R90d_H > summary.rel_R90d_H) {
+            summary.Ft90d_H = q.Ft90d_H;
+            summary.R90d_H = q.R90d_H;
+            summary.rel_R90d_H = q.rel_R90d_H;
+        }
+        if (q.rel_R90d_N > summary.rel_R90d_N) {
+            summary.Ft90d_N = q.Ft90d_N;
+            summary.R90d_N = q.R90d_N;
+            summary.rel_R90d_N = q.rel_R90d_N;
+        }
+    }
+    for (int cls = 0; cls < kClasses; ++cls)
+        for (const bool member : {true, false})
+            Slot(summary, member, cls) = std::max(Slot(summary, member, cls), Slot(q, member, cls));
+}
+
+// The tenon's decisive values into set 0, each from its governing load case; the largest.
+double KeepDecisiveTenonValues(std::vector<SResultSet>& sets) {
+    struct SDecisive {
+        const char* caseKey;
+        const char* valueKey;
+    };
+    static const SDecisive kTenon[] = {
+        {"LFZ", "rel_Zapfen"}, {"LFL", "rel_Loch"}, {"LFHS", "rel_Sigma"}, {"LFHT", "rel_Schub"}};
+    double summary = 0;
+    for (const SDecisive& d : kTenon) {
+        const double v = ResultValue(sets, static_cast<int>(ResultValue(sets, 0, d.caseKey)), d.valueKey);
+        sets[0].Add({{d.valueKey, v}});
+        summary = std::max(summary, v);
+    }
+    return summary;
+}
+
+// The catalogue's notes on the part and the part chosen, as the result keeps them.
+void WritePartNotes(ZVHANDLE result, CFormedPart& part, CFormedPartChoice& choice) {
+    std::vector<std::string> notes;
+    part.GetNotes(notes);
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        ZVDOM_SetString(result, "Note" + std::to_string(i), notes[i]);
+    ZVDOM_SetInt(result, "NumberOfNotes", static_cast<std::int64_t>(notes.size()));
+    choice.WithPartial = part.IsPartial();
+    choice.Teil = part.IsSinglePartial();
+    choice.WriteResult(result, "Formteil");
+}
+
 // Kind 2, with the set's utilisation u.
 SResultSet NotchSet(VLBKHANDLE s, int i, bool cut, int brac, int out, double& u, std::string& text) {
     SResultSet r;
@@ -239,62 +325,15 @@ bool CBeamSupportCalc::CalculateFormedPart() {
         const double k2 = c.GetKmodOverGammaM(lc.loadClass, beam.Mat, false) * 1.3;
         part.Calculate({a, ay, ax, 0, 0, 0}, k1, k2, 1.3, 1.3, lc.loadClass, c.Feuchte);
         part.SetHeightOffset(dh);
-        CQuerzug& q = results[k].q;
-        q.Reset();
-        const double rH = part.CalcTensionPerpResistance(true, 0.0, false);
-        const double rN = part.CalcTensionPerpResistance(false, 0.0, false);
-        q.R90d_H = rH;
-        q.R90d_N = rN;
-        // The main beam, EN 1995-1-1, 8.1.4: F_v,Ed = |A| against F_90,Rd.
-        if (rH < 0) {
-            q.kein_H = 1.0;
-            q.rel_R90d_H = 0;
-        } else {
-            q.Ft90d_H = std::fabs(a);
-            q.kein_H = 0;
-            q.rel_R90d_H = rH == 0 ? 0 : std::fabs(a) / rH;
-            Slot(q, true, lc.loadClass) =
-                q.rel_R90d_H > 1 ? ReinforcementForce(a, part.GetHoleDistances(true, 0.0), main.h.GetValue())
-                                 : 0;
-        }
-        // The supported beam: checked when the part asks for it or the force lifts.
-        if (rN < 0 || (!part.IsCTPos() && a >= 0)) {
-            q.kein_N = 1.0;
-            q.rel_R90d_N = 0;
-        } else if (rN != 0) {
-            q.Ft90d_N = std::fabs(a);
-            q.rel_R90d_N = std::fabs(a) / rN;
-            q.kein_N = 0;
-            Slot(q, false, lc.loadClass) =
-                q.rel_R90d_N > 1 ? ReinforcementForce(a, part.GetHoleDistances(false, 0.0), beam.h.GetValue())
-                                 : 0;
-        }
+        results[k].q = TensionPerp(part, a, lc.loadClass, main, beam);
         // Statics: the support force acts 3 cm outside the main beam's face, half its width off
         // its axis; the moment twists the main beam.
-        const double e = (0.5 * main.b.GetValue() + 3) * a / 100;
-        results[k].e = e;
+        const double e = results[k].e = (0.5 * main.b.GetValue() + 3) * a / 100;
         results[k].calculated = true;
-        maxE[static_cast<std::size_t>(lc.loadClass)] =
-            std::max(maxE[static_cast<std::size_t>(lc.loadClass)], e);
-        minE[static_cast<std::size_t>(lc.loadClass)] =
-            std::min(minE[static_cast<std::size_t>(lc.loadClass)], e);
-        if (k == 0) {
-            summary = q;
-        } else {
-            if (q.rel_R90d_H > summary.rel_R90d_H) {
-                summary.Ft90d_H = q.Ft90d_H;
-                summary.R90d_H = q.R90d_H;
-                summary.rel_R90d_H = q.rel_R90d_H;
-            }
-            if (q.rel_R90d_N > summary.rel_R90d_N) {
-                summary.Ft90d_N = q.Ft90d_N;
-                summary.R90d_N = q.R90d_N;
-                summary.rel_R90d_N = q.rel_R90d_N;
-            }
-        }
-        for (int cls = 0; cls < kClasses; ++cls)
-            for (const bool member : {true, false})
-                Slot(summary, member, cls) = std::max(Slot(summary, member, cls), Slot(q, member, cls));
+        const std::size_t cls = static_cast<std::size_t>(lc.loadClass);
+        maxE[cls] = std::max(maxE[cls], e);
+        minE[cls] = std::min(minE[cls], e);
+        KeepLarger(summary, results[k].q, k == 0);
     }
     // 8.
     const double u = choice.TakeResults(part);
@@ -308,16 +347,8 @@ bool CBeamSupportCalc::CalculateFormedPart() {
         results[k].q.WriteData(set, "Querzug");
         ZVDOM_SetDouble(set, "EMoment", results[k].e);
     }
-    // 9.
-    std::vector<std::string> notes;
-    part.GetNotes(notes);
-    for (std::size_t i = 0; i < notes.size(); ++i)
-        ZVDOM_SetString(result, "Note" + std::to_string(i), notes[i]);
-    ZVDOM_SetInt(result, "NumberOfNotes", static_cast<std::int64_t>(notes.size()));
-    // 10.
-    choice.WithPartial = part.IsPartial();
-    choice.Teil = part.IsSinglePartial();
-    choice.WriteResult(result, "Formteil");
+    // 9.-10.
+    WritePartNotes(result, part, choice);
     // 11. The tension perpendicular to the grain stays as it was found also when the part
     // itself fails: the members' utilisations are results of their own.
     const ZVHANDLE lf0 = FoundOrAdded(result, ResultSetName(0));
@@ -332,35 +363,12 @@ bool CBeamSupportCalc::CalculateFormedPart() {
     return true;
 }
 
-bool CBeamSupportCalc::CalculateOnEngine() {
+// Step 4 of the engine kinds: the sill's, the tenon's or the notch's geometry, with the notch's
+// reinforcement (brac) outside (out) or by fasteners.
+void CBeamSupportCalc::SetKindGeometry(VLBKHANDLE s, int& brac, int& out) {
     CAnschlussCalc& c = m_calc;
     const ZVHANDLE input = c.m_hInput;
-    static const int kSessionType[4] = {0, 9, 12, 7};
-    const CEngineSession session(kSessionType[m_art]);
-    if (!c.SetUpSession(session, m_anschluss)) return false;
-    const VLBKHANDLE s = session.Handle();
-    // 2.-3. members and engine beams
-    const ZVHANDLE foreign = c.m_bNative == 0 ? c.m_hLoads : 0;
-    if (m_art == 2) {
-        c.ReadMember(input, 1, "balken_1", 0);
-        if (foreign != 0) {
-            c.Bauteile[1].b = ZVDOM_GetDouble(foreign, "b");
-            c.Bauteile[1].h = ZVDOM_GetDouble(foreign, "h");
-        }
-        c.SetBeam(s, 1, 0);
-    } else {
-        c.ReadMembers(input, {"balken_0", "balken_1"}, foreign);
-        if (m_art == 1) {
-            c.SetBeam(s, 1, 1);
-            c.SetBeam(s, 0, 0);
-        } else {
-            c.SetBeam(s, 1, 0);
-            c.SetBeam(s, 0, 1);
-        }
-    }
-    // 4. the kind's geometry
     const auto get = [](ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); };
-    int brac = 0, out = 0;
     if (m_art == 1) {
         const int typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
         VLBK_PRESS_SetValues(s, typC < 2 ? typC + 1 : typC + 2,
@@ -397,6 +405,38 @@ bool CBeamSupportCalc::CalculateOnEngine() {
             c.SetGroup(s, 1);
         }
     }
+}
+
+bool CBeamSupportCalc::CalculateOnEngine() {
+    CAnschlussCalc& c = m_calc;
+    const ZVHANDLE input = c.m_hInput;
+    static const int kSessionType[4] = {0, 9, 12, 7};
+    const CEngineSession session(kSessionType[m_art]);
+    if (!c.SetUpSession(session, m_anschluss)) return false;
+    const VLBKHANDLE s = session.Handle();
+    // 2.-3. members and engine beams
+    const ZVHANDLE foreign = c.m_bNative == 0 ? c.m_hLoads : 0;
+    if (m_art == 2) {
+        c.ReadMember(input, 1, "balken_1", 0);
+        if (foreign != 0) {
+            c.Bauteile[1].b = ZVDOM_GetDouble(foreign, "b");
+            c.Bauteile[1].h = ZVDOM_GetDouble(foreign, "h");
+        }
+        c.SetBeam(s, 1, 0);
+    } else {
+        c.ReadMembers(input, {"balken_0", "balken_1"}, foreign);
+        if (m_art == 1) {
+            c.SetBeam(s, 1, 1);
+            c.SetBeam(s, 0, 0);
+        } else {
+            c.SetBeam(s, 1, 0);
+            c.SetBeam(s, 0, 1);
+        }
+    }
+    // 4. the kind's geometry
+    const auto get = [](ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); };
+    int brac = 0, out = 0;
+    SetKindGeometry(s, brac, out);
     // 5. load cases
     VLBK_DeleteAllLoads(s);
     int n = 0, passed = 0;
@@ -429,20 +469,7 @@ bool CBeamSupportCalc::CalculateOnEngine() {
     // The decisive values of the checks into set 0, each from its governing load case.
     double summary = u0;
     if (m_art == 1) summary = KeepDecisivePressValues(sets);
-    if (m_art == 3) {
-        struct SDecisive {
-            const char* caseKey;
-            const char* valueKey;
-        };
-        static const SDecisive kTenon[] = {
-            {"LFZ", "rel_Zapfen"}, {"LFL", "rel_Loch"}, {"LFHS", "rel_Sigma"}, {"LFHT", "rel_Schub"}};
-        summary = 0;
-        for (const SDecisive& d : kTenon) {
-            const double v = ResultValue(sets, static_cast<int>(ResultValue(sets, 0, d.caseKey)), d.valueKey);
-            sets[0].Add({{d.valueKey, v}});
-            summary = std::max(summary, v);
-        }
-    }
+    if (m_art == 3) summary = KeepDecisiveTenonValues(sets);
     const std::string nonFinite = CAnschlussCalc::FirstNonFinite(sets);
     if (!nonFinite.empty() || !std::isfinite(summary))
         return Refuse(CAnschlussCalc::NonFiniteResult(nonFinite, text));

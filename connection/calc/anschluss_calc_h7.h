@@ -29,6 +29,7 @@ private:
     bool ReadCases();
     bool CalculateFormedPart();
     bool CalculateOnEngine();
+    void SetKindGeometry(VLBKHANDLE s, int& brac, int& out);
     bool Refuse(const std::string& reason);
 
     CAnschlussCalc& m_calc;
