@@ -196,6 +196,9 @@ private:
     bool WriteHangerResults(VLBKHANDLE session, const SHangerInput& h, std::int64_t last, std::string& text);
     void WriteHangerDecisiveCases(VLBKHANDLE session, std::string& text);
 
+    // --- the slotted plate H5 ---
+    bool CheckSlottedInput();
+
     std::optional<SInputFindings> m_findings;
     friend class CBeamSupportCalc;
     friend class CCompositeCalc;

@@ -101,21 +101,43 @@ double SlottedUtilisation(const SResultSet& set) {
     return u;
 }
 
+// Every result set of the engine, with its governing utilisation.
+std::vector<SResultSet> ReadSlottedSets(VLBKHANDLE s, int maxLF, const CVerbind& group, std::string& text) {
+    std::vector<SResultSet> sets;
+    for (int i = 0; i <= maxLF; ++i) {
+        SResultSet r;
+        for (int g = 0; g < 2; ++g) ReadSlottedGroup(s, i, g, group, r, text);
+        ReadSlottedWelds(s, i, r, text);
+        r.governing = SlottedUtilisation(r);
+        sets.push_back(std::move(r));
+    }
+    return sets;
+}
+
+// The plate's steel and section, the front plate's weld, and the old code's steel values.
+void SetSlottedSteel(const CAnschlussCalc& c, VLBKHANDLE s, ZVHANDLE blech, const std::string& steel) {
+    const double tp = ZVDOM_GetDouble(blech, "b"), hp = ZVDOM_GetDouble(blech, "h");
+    const SSteelValues o = c.GetSteelValues(0, steel);
+    VLBK_SLOTTED_SetSteel(s, 0, tp, hp, o.o3, o.o2, o.o1, o.o4, o.o5, o.o6);
+    VLBK_SLOTTED_SetFrontPlate(s, ZVDOM_GetDouble(blech, "a"), ZVDOM_GetDouble(blech, "aw"));
+    if (c.Norm == 0) {
+        const SSteelValues o11 = c.GetSteelValues(11, steel);
+        VLBK_SLOTTED_SetSteel1988(s, 0, o11.o3, o11.o2, o11.o1, o11.o4, o11.o5, o11.o6);
+    }
+}
+
 }  // namespace
 
-BOOL CAnschlussCalc::CalculateSlottedPlate() {
-    m_strFailure.clear();
-    m_strEngineReport.clear();
+// Step 1 of the slotted plate: what the calculation needs must be there before anything is
+// written, and every load a finite number.
+bool CAnschlussCalc::CheckSlottedInput() {
     const ZVHANDLE input = m_hInput;
-    // 1. what the calculation needs must be there before anything is written
     if (input == 0 || m_hLoads == 0 || m_hResult == 0)
         return Refuse(CannotCalculateSlotted(AnschlussText("die Position ist unvollständig.")));
     const std::string missing = FirstMissingChild(input, {"anschluss", "blech", "balken"});
     if (!missing.empty())
         return Refuse(CannotCalculateSlotted(AnschlussText("das Eingabeelement \"") + missing +
                                              AnschlussText("\" fehlt.")));
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    const ZVHANDLE blech = ZVDOM_FindFirstChild(input, "blech");
     const std::vector<SLoadCaseChild> cases = LoadCaseChildren(m_hLoads, ZVDOM_GetInt(m_hLoads, "Anzahl"));
     if (cases.empty())
         return Refuse(CannotCalculateSlotted(AnschlussText("es ist kein Lastfall vorhanden.")));
@@ -127,6 +149,18 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
                 return Refuse(CannotCalculateSlotted(NonFiniteLoad(key, lc.index + 1)));
         }
     }
+    return true;
+}
+
+BOOL CAnschlussCalc::CalculateSlottedPlate() {
+    m_strFailure.clear();
+    m_strEngineReport.clear();
+    const ZVHANDLE input = m_hInput;
+    // 1.
+    if (!CheckSlottedInput()) return FALSE;
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    const ZVHANDLE blech = ZVDOM_FindFirstChild(input, "blech");
+    const bool native = m_bNative != 0;
     // 2.
     if (!CheckAndOpenResults(input, m_hLoads)) return FALSE;
     try {
@@ -159,13 +193,7 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
         SetBeam(s, 0, 0);
         SetCodeSpecificValues(s, 0, 0, 0, !verify && task == 2 ? 0 : 1);
         // 11.-13.
-        const SSteelValues o = GetSteelValues(0, steel);
-        VLBK_SLOTTED_SetSteel(s, 0, tp, hp, o.o3, o.o2, o.o1, o.o4, o.o5, o.o6);
-        VLBK_SLOTTED_SetFrontPlate(s, ZVDOM_GetDouble(blech, "a"), ZVDOM_GetDouble(blech, "aw"));
-        if (Norm == 0) {
-            const SSteelValues o11 = GetSteelValues(11, steel);
-            VLBK_SLOTTED_SetSteel1988(s, 0, o11.o3, o11.o2, o11.o1, o11.o4, o11.o5, o11.o6);
-        }
+        SetSlottedSteel(*this, s, blech, steel);
         // 14.
         const int system = static_cast<int>(ZVDOM_GetInt(anschluss, "System"));
         for (int g : {1, 0}) {
@@ -188,14 +216,7 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
         std::string text;
         VLBK_StartCalculation(s, &text);
         // every set is read before anything is written
-        std::vector<SResultSet> sets;
-        for (int i = 0; i <= maxLF; ++i) {
-            SResultSet r;
-            for (int g = 0; g < 2; ++g) ReadSlottedGroup(s, i, g, Gruppen[0], r, text);
-            ReadSlottedWelds(s, i, r, text);
-            r.governing = SlottedUtilisation(r);
-            sets.push_back(std::move(r));
-        }
+        const std::vector<SResultSet> sets = ReadSlottedSets(s, maxLF, Gruppen[0], text);
         const std::string nonFinite = FirstNonFinite(sets);
         if (!nonFinite.empty()) return Refuse(CannotCalculateSlotted(NonFiniteResult(nonFinite, text)));
         WriteResultSets(sets);
