@@ -88,6 +88,8 @@ struct SHangerBoltSteel {
 };
 SHangerBoltSteel HangerBoltSteel(int norm, const std::string& strapSteel);
 
+struct SSpliceKeys;
+
 class CAnschlussCalc : public CAnschluss {
 public:
     static constexpr int kBoltCount = 11;
@@ -196,7 +198,8 @@ private:
     bool WriteHangerResults(VLBKHANDLE session, const SHangerInput& h, std::int64_t last, std::string& text);
     void WriteHangerDecisiveCases(VLBKHANDLE session, std::string& text);
 
-    // --- the slotted plate H5 ---
+    // --- the splice plate H4 and the slotted plate H5: their input checks ---
+    bool CheckSpliceInput(const SSpliceKeys& keys);
     bool CheckSlottedInput();
 
     std::optional<SInputFindings> m_findings;

@@ -61,15 +61,10 @@ std::string SpliceCannotBeCalculated(const std::string& reason) {
 
 }  // namespace
 
-BOOL CAnschlussCalc::CalculateSplicePlate() {
-    m_strFailure.clear();
-    m_strEngineReport.clear();
+// Step 1 of the splice plate: the elements of its groups there, every load a finite number, and
+// some load.
+bool CAnschlussCalc::CheckSpliceInput(const SSpliceKeys& keys) {
     const ZVHANDLE input = m_hInput;
-    // 1. what the calculation needs must be there before anything is written
-    if (input == 0 || m_hLoads == 0 || m_hResult == 0)
-        return Refuse(SpliceCannotBeCalculated(AnschlussText("die Position ist unvollständig.")));
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    const SSpliceKeys keys = ReadSpliceKeys(anschluss);
     std::vector<std::string> parts = {"anschluss", "balken", "lasche", CVerbind::GetGroupElementName(40)};
     if (keys.Groups() == 2) parts.push_back(CVerbind::GetGroupElementName(41));
     const std::string missing = FirstMissingChild(input, parts);
@@ -88,6 +83,19 @@ BOOL CAnschlussCalc::CalculateSplicePlate() {
         }
     }
     if (!loaded) return Refuse(SpliceCannotBeCalculated(AnschlussText("es ist keine Last vorhanden.")));
+    return true;
+}
+
+BOOL CAnschlussCalc::CalculateSplicePlate() {
+    m_strFailure.clear();
+    m_strEngineReport.clear();
+    const ZVHANDLE input = m_hInput;
+    // 1. what the calculation needs must be there before anything is written
+    if (input == 0 || m_hLoads == 0 || m_hResult == 0)
+        return Refuse(SpliceCannotBeCalculated(AnschlussText("die Position ist unvollständig.")));
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
+    const SSpliceKeys keys = ReadSpliceKeys(anschluss);
+    if (!CheckSpliceInput(keys)) return FALSE;
     // 2.
     if (!CheckAndOpenResults(input, m_hLoads)) return FALSE;
     try {
