@@ -89,6 +89,7 @@ struct SHangerBoltSteel {
 SHangerBoltSteel HangerBoltSteel(int norm, const std::string& strapSteel);
 
 struct SSpliceKeys;
+struct SLoadCaseChild;
 
 class CAnschlussCalc : public CAnschluss {
 public:
@@ -201,6 +202,8 @@ private:
     // --- the splice plate H4 and the slotted plate H5: their input checks ---
     bool CheckSpliceInput(const SSpliceKeys& keys);
     bool CheckSlottedInput();
+    // --- the step joint H6: its load cases, the last loaded one in `last` ---
+    bool SetStepJointLoads(VLBKHANDLE session, const std::vector<SLoadCaseChild>& cases, std::int64_t& last);
 
     std::optional<SInputFindings> m_findings;
     friend class CBeamSupportCalc;

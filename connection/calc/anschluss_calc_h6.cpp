@@ -73,6 +73,28 @@ SResultSet ReadStepJointSet(VLBKHANDLE s, int n, double exlv[2], bool& ok, std::
 
 }  // namespace step_joint_calc
 
+// Step 7 of the step joint: every case goes to the engine; `last` the last loaded one.
+bool CAnschlussCalc::SetStepJointLoads(VLBKHANDLE s, const std::vector<SLoadCaseChild>& cases,
+                                       std::int64_t& last) {
+    VLBK_DeleteAllLoads(s);
+    last = 0;
+    static const char* const kKeys[5] = {"Nb", "Qz", "My", "N1", "N2"};
+    for (const SLoadCaseChild& lc : cases) {
+        double f[5] = {};
+        for (int k = 0; k < 5; ++k) {
+            f[k] = ZVDOM_GetDouble(lc.element, kKeys[k]);
+            if (!std::isfinite(f[k]))
+                return Refuse(step_joint_calc::CannotCalculate(NonFiniteLoad(kKeys[k], lc.index + 1)));
+        }
+        int loadClass =
+            static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(lc.element, "HZ"), INT32_MIN, INT32_MAX));
+        if (Norm != 0 && loadClass > 9) loadClass = 1;
+        VLBK_SetLoadcase(s, f[0], f[1], f[2], f[3], f[4], loadClass);
+        if (std::any_of(std::begin(f), std::end(f), [](double v) { return v != 0; })) last = lc.index + 1;
+    }
+    return true;
+}
+
 BOOL CAnschlussCalc::CalculateStepJoint() {
     m_strFailure.clear();
     m_strEngineReport.clear();
@@ -106,22 +128,8 @@ BOOL CAnschlussCalc::CalculateStepJoint() {
                              ZVDOM_GetDouble(strut2, "tvv"), ZVDOM_GetDouble(strut2, "tvh"),
                              ZVDOM_GetDouble(ZVDOM_FindFirstChild(input, "balken"), "lv"));
         // 7. every case goes to the engine; only loaded ones count for "maxLF"
-        VLBK_DeleteAllLoads(s);
         std::int64_t last = 0;
-        static const char* const kKeys[5] = {"Nb", "Qz", "My", "N1", "N2"};
-        for (const SLoadCaseChild& lc : cases) {
-            double f[5] = {};
-            for (int k = 0; k < 5; ++k) {
-                f[k] = ZVDOM_GetDouble(lc.element, kKeys[k]);
-                if (!std::isfinite(f[k]))
-                    return Refuse(step_joint_calc::CannotCalculate(NonFiniteLoad(kKeys[k], lc.index + 1)));
-            }
-            int loadClass = static_cast<int>(
-                std::clamp<std::int64_t>(ZVDOM_GetInt(lc.element, "HZ"), INT32_MIN, INT32_MAX));
-            if (Norm != 0 && loadClass > 9) loadClass = 1;
-            VLBK_SetLoadcase(s, f[0], f[1], f[2], f[3], f[4], loadClass);
-            if (std::any_of(std::begin(f), std::end(f), [](double v) { return v != 0; })) last = lc.index + 1;
-        }
+        if (!SetStepJointLoads(s, cases, last)) return FALSE;
         // 8.-9.
         AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
         VLBK_SetPartofGforNAF(s, AnteilG);
