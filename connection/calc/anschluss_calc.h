@@ -199,7 +199,8 @@ private:
     bool WriteHangerResults(VLBKHANDLE session, const SHangerInput& h, std::int64_t last, std::string& text);
     void WriteHangerDecisiveCases(VLBKHANDLE session, std::string& text);
 
-    // --- the splice plate H4 and the slotted plate H5: their input checks ---
+    // --- the dowel circle H3, the splice plate H4 and the slotted plate H5: their input checks ---
+    bool CheckCircleInput();
     bool CheckSpliceInput(const SSpliceKeys& keys);
     bool CheckSlottedInput();
     // --- the step joint H6: its load cases, the last loaded one in `last` ---

@@ -101,16 +101,26 @@ void WriteCircleFasteners(ZVHANDLE setElement, const SCircleSet& set) {
     }
 }
 
+// The force sets of the circle, each with mrF: the largest fastener utilisation of the
+// governing set, the same on every set.
+std::vector<SResultSet> CircleLevels(std::vector<SCircleSet>& sets) {
+    const double mrF = sets.empty() ? 0.0 : LargestFastenerUtilisation(sets.front());
+    std::vector<SResultSet> levels;
+    for (SCircleSet& set : sets) {
+        set.forces.Add({{"mrF", mrF}});
+        levels.push_back(set.forces);
+    }
+    return levels;
+}
+
 }  // namespace
 
-BOOL CAnschlussCalc::CalculateDowelCircle() {
-    m_strFailure.clear();
-    m_strEngineReport.clear();
+// Step 1 of the dowel circle: everything the calculation reads must be there before anything
+// is written.
+bool CAnschlussCalc::CheckCircleInput() {
     const ZVHANDLE input = m_hInput;
-    // 1. everything the calculation reads must be there before anything is written
     if (input == 0 || m_hResult == 0)
         return Refuse(CircleCannotBeCalculated(AnschlussText("die Position ist unvollständig.")));
-    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     const std::string missing =
         FirstMissingChild(input, {"anschluss", "Stuetze", "Riegel", CVerbind::GetGroupElementName(30)});
     if (!missing.empty())
@@ -118,6 +128,16 @@ BOOL CAnschlussCalc::CalculateDowelCircle() {
                                                AnschlussText("\" fehlt.")));
     if (LoadCaseChildren(input, ZVDOM_GetInt(input, "Anzahl")).empty())
         return Refuse(CircleCannotBeCalculated(AnschlussText("es ist kein Lastfall vorhanden.")));
+    return true;
+}
+
+BOOL CAnschlussCalc::CalculateDowelCircle() {
+    m_strFailure.clear();
+    m_strEngineReport.clear();
+    const ZVHANDLE input = m_hInput;
+    // 1.
+    if (!CheckCircleInput()) return FALSE;
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     // a position whose input check finds errors is not calculated as if it were sound
     if (!CheckAndOpenResults(input, input)) return FALSE;
     try {
@@ -177,14 +197,7 @@ BOOL CAnschlussCalc::CalculateDowelCircle() {
         if (!nonFinite.empty())
             return Refuse(
                 CircleCannotBeCalculated(NonFiniteResult(nonFinite.substr(nonFinite.find('/') + 1), text)));
-        // mrF: the largest fastener utilisation of the governing set, the same on every set
-        const double mrF = sets.empty() ? 0.0 : LargestFastenerUtilisation(sets.front());
-        std::vector<SResultSet> levels;
-        for (SCircleSet& set : sets) {
-            set.forces.Add({{"mrF", mrF}});
-            levels.push_back(set.forces);
-        }
-        WriteResultSets(levels);
+        WriteResultSets(CircleLevels(sets));
         for (std::size_t i = 0; i < sets.size(); ++i)
             WriteCircleFasteners(ZVDOM_FindFirstChild(m_hResult, ResultSetName(static_cast<std::int64_t>(i))),
                                  sets[i]);
