@@ -153,18 +153,9 @@ bool CCompressionCalc::SelectFormedPart(CFormedPart& part, CFormedPartChoice& ch
     return true;
 }
 
-bool CCompressionCalc::CalculateFormedPart() {
-    CAnschlussCalc& c = m_calc;
-    CFormedPart part;
-    part.SetCode(c.Norm, c.NAD);
-    CFormedPartChoice choice;
-    if (!SelectFormedPart(part, choice)) return false;
-    // A part the catalogue does not hold has no resistance: nothing may pass as verified.
-    if (!part.HasType())
-        return Refuse(AnschlussText("das Stahlformteil \"") + choice.Reihe + " " + choice.Typ +
-                      AnschlussText("\" ist im Katalog nicht vorhanden."));
-    // A force in a direction the choice says is not there would be left out of the design
-    // unseen: the position has to say so instead.
+// A force in a direction the choice says is not there would be left out of the design unseen:
+// the position has to say so instead.
+bool CCompressionCalc::CheckDirections(const CFormedPartChoice& choice) {
     if (!m_column) {
         for (const SCase& lc : m_cases) {
             const struct {
@@ -184,6 +175,20 @@ bool CCompressionCalc::CalculateFormedPart() {
                         AnschlussText(", die für das Stahlformteil als nicht vorhanden angegeben ist."));
         }
     }
+    return true;
+}
+
+bool CCompressionCalc::CalculateFormedPart() {
+    CAnschlussCalc& c = m_calc;
+    CFormedPart part;
+    part.SetCode(c.Norm, c.NAD);
+    CFormedPartChoice choice;
+    if (!SelectFormedPart(part, choice)) return false;
+    // A part the catalogue does not hold has no resistance: nothing may pass as verified.
+    if (!part.HasType())
+        return Refuse(AnschlussText("das Stahlformteil \"") + choice.Reihe + " " + choice.Typ +
+                      AnschlussText("\" ist im Katalog nicht vorhanden."));
+    if (!CheckDirections(choice)) return false;
     const std::string& columnMaterial = c.Bauteile[0].Mat;
     std::int64_t n = 0;
     auto pass = [&] {

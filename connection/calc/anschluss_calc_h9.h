@@ -36,6 +36,7 @@ private:
     void ReadColumnMember(int k, const char* b, const char* h, const char* mat);
     bool SelectFormedPart(CFormedPart& part, CFormedPartChoice& choice);
     bool CalculateFormedPart();
+    bool CheckDirections(const CFormedPartChoice& choice);
     bool CalculateOnEngine();
     void WriteColumnSummary(const char* shortText, const char* longText, double value) const;
     bool Refuse(const std::string& reason);
