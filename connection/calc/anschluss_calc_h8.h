@@ -59,6 +59,8 @@ private:
 
     bool Ridge(ZVHANDLE detail, SDetailResult& out);
     bool Collar(ZVHANDLE detail, SDetailResult& out);
+    void ReadRidgeSets(VLBKHANDLE s, bool strap, SDetailResult& out, std::string& text);
+    void ReadCollarSets(VLBKHANDLE s, SDetailResult& out, std::string& text);
     bool Recess(ZVHANDLE detail, SDetailResult& out);
     bool Foot(ZVHANDLE detail, SDetailResult& out);
 

@@ -30,6 +30,26 @@ std::string SteelPurlin(ZVHANDLE detail) {
 
 using roof_details::Named;
 
+// Step 13 of the ridge: per set the straps' angles, forces and group, or both notches.
+void CRoofCalc::ReadRidgeSets(VLBKHANDLE s, bool strap, SDetailResult& out, std::string& text) {
+    for (std::size_t j = 0; j < out.sets.size(); ++j) {
+        SResultSet& set = out.sets[j];
+        const int i = static_cast<int>(j);
+        if (strap) {
+            double v[3] = {};
+            VLBK_RIDGE_GetResultsAngles(s, i, &v[0], &v[1], &v[2], &text);
+            set.Add({{"vw1", v[0]}, {"vw2", v[1]}, {"vw3", v[2]}});
+            VLBK_RIDGE_GetResultsForces(s, i, &v[0], &v[1], &v[2], &text);
+            set.AddInt("v16", 1);
+            set.Add({{"v23", v[0]}, {"v24", v[1]}, {"v25", v[2]}});
+            ReadGroupBlock(s, i, 0, 0, "VG_0", set, text);
+        } else {
+            ReadNotchBlock(s, i, 1, "links", set, text, nullptr);
+            ReadNotchBlock(s, i, 0, "rechts", set, text, nullptr);
+        }
+    }
+}
+
 bool CRoofCalc::Ridge(ZVHANDLE detail, SDetailResult& out) {
     CAnschlussCalc& c = m_calc;
     c.BemAuf[0] = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(detail, "BemAuf"), 0, 2));
@@ -93,24 +113,27 @@ bool CRoofCalc::Ridge(ZVHANDLE detail, SDetailResult& out) {
         ReadPurlinBlock(s, out.head, text);
     }
     // 13.
+    ReadRidgeSets(s, strap, out, text);
+    c.m_strEngineReport = text;
+    return true;
+}
+
+// Step 19 of the collar beam: per set the angles, both groups and both forces.
+void CRoofCalc::ReadCollarSets(VLBKHANDLE s, SDetailResult& out, std::string& text) {
     for (std::size_t j = 0; j < out.sets.size(); ++j) {
         SResultSet& set = out.sets[j];
         const int i = static_cast<int>(j);
-        if (strap) {
-            double v[3] = {};
-            VLBK_RIDGE_GetResultsAngles(s, i, &v[0], &v[1], &v[2], &text);
-            set.Add({{"vw1", v[0]}, {"vw2", v[1]}, {"vw3", v[2]}});
-            VLBK_RIDGE_GetResultsForces(s, i, &v[0], &v[1], &v[2], &text);
-            set.AddInt("v16", 1);
-            set.Add({{"v23", v[0]}, {"v24", v[1]}, {"v25", v[2]}});
-            ReadGroupBlock(s, i, 0, 0, "VG_0", set, text);
-        } else {
-            ReadNotchBlock(s, i, 1, "links", set, text, nullptr);
-            ReadNotchBlock(s, i, 0, "rechts", set, text, nullptr);
-        }
+        set.AddInt("v18", 1);
+        set.AddInt("v20", 1);
+        double v[3] = {};
+        VLBK_COLLAR_GetResultsAngles(s, i, &v[0], &v[1], &v[2], &text);
+        set.Add({{"vw4", v[0]}, {"vw5", v[1]}, {"vw6", v[2]}});
+        ReadGroupBlock(s, i, 1, 0, "VG_3", set, text);
+        ReadGroupBlock(s, i, 2, 1, "VG_1", set, text);
+        VLBK_COLLAR_GetResultsForces(s, i, 1, &v[0], &text);
+        VLBK_COLLAR_GetResultsForces(s, i, 2, &v[1], &text);
+        set.Add({{"v26", v[0]}, {"v28", v[1]}});
     }
-    c.m_strEngineReport = text;
-    return true;
 }
 
 bool CRoofCalc::Collar(ZVHANDLE detail, SDetailResult& out) {
@@ -177,20 +200,7 @@ bool CRoofCalc::Collar(ZVHANDLE detail, SDetailResult& out) {
     std::string text;
     Finish(s, detail, "v71", count, out, text);
     // 19.
-    for (std::size_t j = 0; j < out.sets.size(); ++j) {
-        SResultSet& set = out.sets[j];
-        const int i = static_cast<int>(j);
-        set.AddInt("v18", 1);
-        set.AddInt("v20", 1);
-        double v[3] = {};
-        VLBK_COLLAR_GetResultsAngles(s, i, &v[0], &v[1], &v[2], &text);
-        set.Add({{"vw4", v[0]}, {"vw5", v[1]}, {"vw6", v[2]}});
-        ReadGroupBlock(s, i, 1, 0, "VG_3", set, text);
-        ReadGroupBlock(s, i, 2, 1, "VG_1", set, text);
-        VLBK_COLLAR_GetResultsForces(s, i, 1, &v[0], &text);
-        VLBK_COLLAR_GetResultsForces(s, i, 2, &v[1], &text);
-        set.Add({{"v26", v[0]}, {"v28", v[1]}});
-    }
+    ReadCollarSets(s, out, text);
     c.m_strEngineReport = text;
     return true;
 }
