@@ -96,6 +96,31 @@ CFormedPartChoice DefaultAnchor() {
     return choice;
 }
 
+// The name the node of detail kind `kind` is found by (each builder writes the node's own name;
+// a collar-beam joint outside the four named ones gets none: collarNamed false).
+std::string WantedNodeName(int kind, ZVHANDLE input, bool& collarNamed) {
+    std::string wanted;
+    collarNamed = false;
+    switch (kind) {
+        case kRidge:
+            wanted = "Firstpunkt";
+            break;
+        case kCollar: {
+            static const char* const kCollarNames[4] = {"Kehlbalken 1 links", "Kehlbalken 1 rechts",
+                                                        "Kehlbalken 2 links", "Kehlbalken 2 rechts"};
+            const std::int64_t index = ZVDOM_GetInt(input, "Index");
+            collarNamed = index >= 2 && index <= 5;
+            if (collarNamed) wanted = kCollarNames[index - 2];
+            break;
+        }
+        default:
+            // a notched support writes its "extName" instead: found again only when they agree
+            wanted = ZVDOM_GetString(input, "Name");
+            break;
+    }
+    return wanted;
+}
+
 }  // namespace roof_converter
 
 // The roof's detail kinds, each written into its node; the helpers of ConvertRoof.
@@ -107,8 +132,11 @@ public:
     bool Collar(ZVHANDLE node, std::int64_t loadCount);
     bool Recess(ZVHANDLE node, std::int64_t loadCount);
     bool Foot(ZVHANDLE node, std::int64_t loadCount);
+    bool Build(int kind, ZVHANDLE node, std::int64_t loadCount);
 
 private:
+    void CollarMembers(ZVHANDLE node, std::int64_t teile);
+    void ReadCollarGroups(bool catalogue);
     // Member k as a rafter of the source (the rafter rule), written as `child`.
     void Rafter(int k, ZVHANDLE node, const char* child);
     // The anchor of a side read from the source and written into the node.
@@ -226,11 +254,10 @@ bool CRoofConverter::Ridge(ZVHANDLE node, std::int64_t loadCount) {
     return true;
 }
 
-bool CRoofConverter::Collar(ZVHANDLE node, std::int64_t loadCount) {
-    using namespace roof_converter;
+// Steps 2-4 of the collar-beam joint: the rafter, the collar beam and the straps of a
+// one-piece beam (none for a two-piece one).
+void CRoofConverter::CollarMembers(ZVHANDLE node, std::int64_t teile) {
     const ZVHANDLE input = m_c.m_hInput, loads = m_c.m_hLoads;
-    const std::int64_t teile = ZVDOM_GetInt(input, "Teile");
-    // 2.-4.
     Rafter(0, node, "Sparren_Kehl");
     CBauteil& collar = Member(1);
     collar.b = ZVDOM_GetDouble(input, "b_Kb");
@@ -254,6 +281,34 @@ bool CRoofConverter::Collar(ZVHANDLE node, std::int64_t loadCount) {
     boards.WinkR = 0;
     m_c.UpdateMember(2, 0);
     boards.WriteData(node, "Laschen");
+}
+
+// The fasteners of both groups: from the catalogue indexes with no fasteners yet, or as the
+// source keeps them.
+void CRoofConverter::ReadCollarGroups(bool catalogue) {
+    const ZVHANDLE input = m_c.m_hInput;
+    if (catalogue) {
+        for (int k = 0; k < 2; ++k) {
+            CVerbind& g = Group(k);
+            ReadCatalogueGroup(g, input, k == 0 ? kPointGroupKeys : kPointCollarGroupKeys, true);
+            g.Anz = g.AnzF = g.AnzS = 0;
+            g.m_nSteelGrade = g.IsDowel() || g.IsNail() || g.IsScrew() || g.IsGluedIn() ? 0 : 1;
+            g.m_nConnectorBolt = 0;
+        }
+    } else {
+        Group(0).ReadData(input, 82, Verification(), true);
+        Group(1).ReadData(input, 83, Verification(), true);
+    }
+}
+
+bool CRoofConverter::Collar(ZVHANDLE node, std::int64_t loadCount) {
+    using namespace roof_converter;
+    const ZVHANDLE input = m_c.m_hInput, loads = m_c.m_hLoads;
+    const std::int64_t teile = ZVDOM_GetInt(input, "Teile");
+    // 2.-4.
+    CollarMembers(node, teile);
+    CBauteil& collar = Member(1);
+    CBauteil& boards = Member(2);
     // 5. "Name" is written by the caller
     ZVDOM_SetInt(node, "Teile", teile);
     // 6. group 0 joins the rafter, group 1 the collar beam
@@ -279,18 +334,7 @@ bool CRoofConverter::Collar(ZVHANDLE node, std::int64_t loadCount) {
     m_c.SetupGroup(0, 82, 0, 0, 0, "");
     m_c.SetupGroup(1, 82, 0, 0, 0, "");
     const bool catalogue = Catalogue();
-    if (catalogue) {
-        for (int k = 0; k < 2; ++k) {
-            CVerbind& g = Group(k);
-            ReadCatalogueGroup(g, input, k == 0 ? kPointGroupKeys : kPointCollarGroupKeys, true);
-            g.Anz = g.AnzF = g.AnzS = 0;
-            g.m_nSteelGrade = g.IsDowel() || g.IsNail() || g.IsScrew() || g.IsGluedIn() ? 0 : 1;
-            g.m_nConnectorBolt = 0;
-        }
-    } else {
-        g0.ReadData(input, 82, Verification(), true);
-        g1.ReadData(input, 83, Verification(), true);
-    }
+    ReadCollarGroups(catalogue);
     if (!g0.IsSelectionValid() || !g1.IsSelectionValid()) return false;
     g0.CalcMinimumDistances(8);
     g1.CalcMinimumDistances(8);
@@ -407,6 +451,23 @@ bool CRoofConverter::Foot(ZVHANDLE node, std::int64_t loadCount) {
     return true;
 }
 
+// The node of detail kind `kind` built from the source; false when it cannot be.
+bool CRoofConverter::Build(int kind, ZVHANDLE node, std::int64_t loadCount) {
+    using namespace roof_converter;
+    switch (kind) {
+        case kRidge:
+            return Ridge(node, loadCount);
+        case kCollar:
+            return Collar(node, loadCount);
+        case kRecess:
+            return Recess(node, loadCount);
+        case kFoot:
+            return Foot(node, loadCount);
+        default:
+            return false;
+    }
+}
+
 BOOL CAnschlussConverter::ConvertRoof() {
     using namespace roof_converter;
     const ZVHANDLE input = m_hInput;
@@ -446,25 +507,8 @@ BOOL CAnschlussConverter::ConvertRoof() {
         if (loadCount > CRoofCalc::kMaxLoadCases) return FALSE;
         // the name the node is found by (each builder writes the node's own name; a collar-beam
         // joint outside the four named ones gets none)
-        std::string wanted;
         bool collarNamed = false;
-        switch (kind) {
-            case kRidge:
-                wanted = "Firstpunkt";
-                break;
-            case kCollar: {
-                static const char* const kCollarNames[4] = {"Kehlbalken 1 links", "Kehlbalken 1 rechts",
-                                                            "Kehlbalken 2 links", "Kehlbalken 2 rechts"};
-                const std::int64_t index = ZVDOM_GetInt(input, "Index");
-                collarNamed = index >= 2 && index <= 5;
-                if (collarNamed) wanted = kCollarNames[index - 2];
-                break;
-            }
-            default:
-                // a notched support writes its "extName" instead: found again only when they agree
-                wanted = ZVDOM_GetString(input, "Name");
-                break;
-        }
+        const std::string wanted = WantedNodeName(kind, input, collarNamed);
         std::int64_t& count = counts[kind];
         ZVHANDLE node = 0;
         for (std::int64_t i = 0; i < count && node == 0; ++i) {
@@ -482,24 +526,8 @@ BOOL CAnschlussConverter::ConvertRoof() {
             ZVDOM_SetString(node, "progname", "ZARN");
             ZVDOM_SetString(node, "modulename", "H8");
             CRoofConverter roof(*this, ZVDOM_GetDouble(target.root, "version"));
-            bool built = false;
-            switch (kind) {
-                case kRidge:
-                    built = roof.Ridge(node, loadCount);
-                    break;
-                case kCollar:
-                    built = roof.Collar(node, loadCount);
-                    if (built && collarNamed) ZVDOM_SetString(node, "Name", wanted);
-                    break;
-                case kRecess:
-                    built = roof.Recess(node, loadCount);
-                    break;
-                case kFoot:
-                    built = roof.Foot(node, loadCount);
-                    break;
-                default:
-                    break;
-            }
+            const bool built = roof.Build(kind, node, loadCount);
+            if (built && kind == kCollar && collarNamed) ZVDOM_SetString(node, "Name", wanted);
             if (!built) return FALSE;
         }
     }
