@@ -7,7 +7,9 @@ namespace {
 
 // Sines and cosines this close to zero are zero, so that a vertical member's axis is
 // exactly vertical and comparisons with it are exact.
-double SnappedToZero(double v) { return std::fabs(v) < 1e-5 ? 0.0 : v; }
+double SnappedToZero(double v) {
+    return std::fabs(v) < 1e-5 ? 0.0 : v;
+}
 
 double AxisDot(const PemoAxes& a, int rowA, const PemoAxes& b, int rowB) {
     double sum = +0.0;
@@ -32,7 +34,8 @@ PemoAxes MemberAxes(double twist, double inclination, double plan) {
             ca * cb};
 }
 
-int CPemoMemberAngle::Compare(int mode, int sense, double twist, double inclination, double plan, double* angle) {
+int CPemoMemberAngle::Compare(int mode, int sense, double twist, double inclination, double plan,
+                              double* angle) {
     const PemoAxes axes = MemberAxes(twist, inclination, plan);
     if (mode == 0) {
         m_sense = sense;

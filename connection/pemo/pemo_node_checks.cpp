@@ -26,7 +26,9 @@ bool IsVerticalMember(double inclination) {
 }
 
 // A condition value holds (is rigid) when below 0.
-bool IsHeld(double v) { return v < 0.0; }
+bool IsHeld(double v) {
+    return v < 0.0;
+}
 
 double ConditionSum(const SPemoGele& g, int count) {
     double sum = 0.0;
@@ -37,13 +39,21 @@ double ConditionSum(const SPemoGele& g, int count) {
 // ux, uy, uz, rx, ry, rz
 enum { kGeleUx, kGeleUy, kGeleUz, kGeleRx, kGeleRy, kGeleRz };
 
-double NodeDegToRad(double degrees) { return degrees * 0.017453292519943295; }
-double NodeRadToDeg(double radians) { return radians * 57.29577951308232; }
+double NodeDegToRad(double degrees) {
+    return degrees * 0.017453292519943295;
+}
+double NodeRadToDeg(double radians) {
+    return radians * 57.29577951308232;
+}
 
 // The angle, as a check reads it, is one of the right angles or straight.
-bool IsRightOrStraight(double a) { return a == 0.0 || a == kNodePi / 2 || a == kNodePi || a == 3 * kNodePi / 2; }
+bool IsRightOrStraight(double a) {
+    return a == 0.0 || a == kNodePi / 2 || a == kNodePi || a == 3 * kNodePi / 2;
+}
 
-double NodePlanDistance(const SPemoKnot& k) { return std::sqrt(k.X() * k.X() + k.Y() * k.Y()); }
+double NodePlanDistance(const SPemoKnot& k) {
+    return std::sqrt(k.X() * k.X() + k.Y() * k.Y());
+}
 
 // A record of the sorted position of a chapter, without the store's message for a position
 // beyond the order (the callers check their positions).
@@ -59,30 +69,39 @@ int LoadNodeRecordAt(Record& r, int position) {
 
 bool PemoDesignCode(int designCodeNumber, int& norm, int& nad) {
     switch (designCodeNumber / 100) {
-        case 1: norm = 2;
+        case 1:
+            norm = 2;
             nad = 0;
             return true;
-        case 2: norm = 1;
+        case 2:
+            norm = 1;
             nad = 0;
             return true;
-        case 3: norm = 3;
+        case 3:
+            norm = 3;
             nad = 0;
             return true;
-        case 11: norm = 2;
+        case 11:
+            norm = 2;
             nad = 1;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 bool PemoMaterialIsGlulam(int norm, const std::string& materialName) {
     static const char* const kNormNames[] = {"DIN 1052", "DIN 1052 Neu", "EC5", "SIA 265:2003"};
-    const char* normName = norm == 0 ? kNormNames[0] : norm == 2 ? kNormNames[2] : norm == 3 ? kNormNames[3] : kNormNames[1];
+    const char* normName = norm == 0   ? kNormNames[0]
+                           : norm == 2 ? kNormNames[2]
+                           : norm == 3 ? kNormNames[3]
+                                       : kNormNames[1];
     const ZVHANDLE root = ZVMATE_OpenStandard();
     if (root == 0) return false;
     bool glulam = false;
     const ZVHANDLE category = ZVDOM_FindFirstChildWithAttr(root, "Name", "Holz");
-    const ZVHANDLE sub = category ? ZVDOM_FindFirstChildWithAttr(category, "Name", "Natur- u. Brettschichtholz") : 0;
+    const ZVHANDLE sub =
+        category ? ZVDOM_FindFirstChildWithAttr(category, "Name", "Natur- u. Brettschichtholz") : 0;
     const ZVHANDLE code = sub ? ZVDOM_FindFirstChildWithAttr(sub, "Name", normName) : 0;
     const ZVHANDLE object = code ? ZVDOM_FindFirstChildWithAttr(code, "Name", materialName) : 0;
     const ZVHANDLE art = object ? ZVDOM_FindFirstChildWithAttr(object, "Kurzname", "Art") : 0;
@@ -143,7 +162,8 @@ std::string CPemoNodeChecks::ReadMember(int ref, int byNode, SMember& m) const {
     m = SMember{};
     m.ref = ref;
     const int position = ref < 0 ? -ref : ref;
-    if (ref == 0 || !LoadNodeRecordAt(m.dozo, position)) return ReasonText("member reference %i has no member record", ref);
+    if (ref == 0 || !LoadNodeRecordAt(m.dozo, position))
+        return ReasonText("member reference %i has no member record", ref);
     m.atEnd = byNode != 0 ? m.dozo.EndNode() == byNode : ref < 0;
     return ReadSection(m);
 }
@@ -155,7 +175,8 @@ std::string CPemoNodeChecks::ReadSection(SMember& m) const {
     if (count < 1 || count > SPemoDozo::kMaxSections)
         return ReasonText("member %i has %i cross-section entries", m.dozo.Number(), count);
     const int section = m.dozo.Section(m.atEnd ? count - 1 : 0);
-    if (!m.quer.Load(section)) return ReasonText("member %i: cross-section %i is missing", m.dozo.Number(), section);
+    if (!m.quer.Load(section))
+        return ReasonText("member %i: cross-section %i is missing", m.dozo.Number(), section);
     if (!m.mate.Load(m.quer.Material()))
         return ReasonText("cross-section %i: material %i is missing", section, m.quer.Material());
     return {};
@@ -199,8 +220,8 @@ namespace {
 
 // The plan-collinearity of two members at a node: two that both begin (or both end) there
 // continue each other when they point in opposite plan directions.
-void ContinuedDirection(const CPemoNodeChecks::SMember& a, const CPemoNodeChecks::SMember& b, double& inclination,
-               double& plan) {
+void ContinuedDirection(const CPemoNodeChecks::SMember& a, const CPemoNodeChecks::SMember& b,
+                        double& inclination, double& plan) {
     inclination = a.Inclination();
     plan = a.Plan();
     if ((a.ref < 0) == (b.ref < 0)) {
@@ -210,14 +231,17 @@ void ContinuedDirection(const CPemoNodeChecks::SMember& a, const CPemoNodeChecks
     }
 }
 
-bool PlanCollinear(const CPemoNodeChecks::SMember& a, const CPemoNodeChecks::SMember& b, double t, bool planOnly) {
+bool PlanCollinear(const CPemoNodeChecks::SMember& a, const CPemoNodeChecks::SMember& b, double t,
+                   bool planOnly) {
     double i = 0.0, p = 0.0;
     ContinuedDirection(a, b, i, p);
     if (planOnly) return std::fabs(p - b.Plan()) < t;
     return std::fabs(i - b.Inclination()) < t && std::fabs(p - b.Plan()) < t;
 }
 
-bool SameSectionSize(const SPemoQuer& a, const SPemoQuer& b) { return a.Width() == b.Width() && a.Depth() == b.Depth(); }
+bool SameSectionSize(const SPemoQuer& a, const SPemoQuer& b) {
+    return a.Width() == b.Width() && a.Depth() == b.Depth();
+}
 
 }  // namespace
 
@@ -245,8 +269,10 @@ bool CPemoNodeChecks::CheckHanger(int node, std::vector<int> members) {
     double i = 0.0, p = 0.0;
     ContinuedDirection(h1, h2, i, p);
     const double d = p - h2.Plan();
-    if (!(std::fabs(d + 2 * kNodePi) < 0.001 || std::fabs(d - 2 * kNodePi) < 0.001 || std::fabs(d) < 0.001)) return false;
-    if (h1.Twist() != 0.0 || h2.Twist() != 0.0 || h1.quer.SectionValue() != 0.0 || h2.quer.SectionValue() != 0.0)
+    if (!(std::fabs(d + 2 * kNodePi) < 0.001 || std::fabs(d - 2 * kNodePi) < 0.001 || std::fabs(d) < 0.001))
+        return false;
+    if (h1.Twist() != 0.0 || h2.Twist() != 0.0 || h1.quer.SectionValue() != 0.0 ||
+        h2.quer.SectionValue() != 0.0)
         return false;
     // which face of the vertical member meets the beam
     double t = v.Twist();
@@ -339,10 +365,12 @@ bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, std::vector<i
         if (hasA && !IsHeld(ga.Value(kGeleRy)) && !IsHeld(ga.Value(kGeleRz))) return false;
         if (hasB && !IsHeld(gb.Value(kGeleRy)) && !IsHeld(gb.Value(kGeleRz))) return false;
         if (hasA && hasB && !turned &&
-            ((!IsHeld(ga.Value(kGeleRy)) && !IsHeld(gb.Value(kGeleRz))) || (!IsHeld(gb.Value(kGeleRy)) && !IsHeld(ga.Value(kGeleRz)))))
+            ((!IsHeld(ga.Value(kGeleRy)) && !IsHeld(gb.Value(kGeleRz))) ||
+             (!IsHeld(gb.Value(kGeleRy)) && !IsHeld(ga.Value(kGeleRz)))))
             return false;
         if (hasA && hasB && turned &&
-            ((!IsHeld(ga.Value(kGeleRy)) && !IsHeld(gb.Value(kGeleRy))) || (!IsHeld(ga.Value(kGeleRz)) && !IsHeld(gb.Value(kGeleRz)))))
+            ((!IsHeld(ga.Value(kGeleRy)) && !IsHeld(gb.Value(kGeleRy))) ||
+             (!IsHeld(ga.Value(kGeleRz)) && !IsHeld(gb.Value(kGeleRz)))))
             return false;
         if (hasA) s.m_Gele[0] = ga;
         if (hasB) s.m_Gele[1] = gb;
@@ -428,7 +456,8 @@ bool CPemoNodeChecks::CheckPlateAtSupport(int node, std::vector<int> members) {
     if (!LookUpNode(node, knot) || knot.Support() == 0) return false;
     SPemoGele support;
     if (!support.Load(knot.Support())) return false;
-    const bool rx = IsHeld(support.Value(kGeleRx)), ry = IsHeld(support.Value(kGeleRy)), rz = IsHeld(support.Value(kGeleRz));
+    const bool rx = IsHeld(support.Value(kGeleRx)), ry = IsHeld(support.Value(kGeleRy)),
+               rz = IsHeld(support.Value(kGeleRz));
     const double plan = m.Plan();
     int variant = 0;
     SPemoKosy kosy;
@@ -440,7 +469,8 @@ bool CPemoNodeChecks::CheckPlateAtSupport(int node, std::vector<int> members) {
     } else {
         // the node names its coordinate system by number
         if (!kosy.Load(knot.CoordinateSystem())) return false;
-        if (NodeDegToRad(kosy.Angle(0)) != 0.0 || NodeDegToRad(kosy.Angle(1)) != 0.0 || NodeDegToRad(kosy.Angle(2)) != plan)
+        if (NodeDegToRad(kosy.Angle(0)) != 0.0 || NodeDegToRad(kosy.Angle(1)) != 0.0 ||
+            NodeDegToRad(kosy.Angle(2)) != plan)
             return false;
         variant = ry && rz ? 7 : ry ? 8 : rz ? 9 : 0;
     }
@@ -507,7 +537,9 @@ bool CPemoNodeChecks::CheckStepJoint(int node, std::vector<int> members) {
     if (!slot[2] || !slot[0]) return false;
     s.m_nFeuchte = slot[2]->mate.ServiceClass() - 1;
     if (IsRightOrStraight(std::fabs(a[0] - a[2]))) return false;
-    const auto untwisted = [](const SMember* x) { return x->Twist() == 0.0 && x->quer.SectionValue() == 0.0; };
+    const auto untwisted = [](const SMember* x) {
+        return x->Twist() == 0.0 && x->quer.SectionValue() == 0.0;
+    };
     if (!untwisted(slot[2]) || !untwisted(slot[0])) return false;
     if (slot[3]) {
         const double u = std::fabs(a[3] - a[2]);
@@ -676,7 +708,8 @@ bool CPemoNodeChecks::CheckRidge(int node, std::vector<int> members) {
     const double q = a.Inclination() / b.Inclination();
     bool shape = false;
     if (Spatial())
-        shape = (a.Plan() == b.Plan() && q < 0) || (std::fabs(a.Plan() - b.Plan()) - kNodePi < 0.001 && q > 0);
+        shape =
+            (a.Plan() == b.Plan() && q < 0) || (std::fabs(a.Plan() - b.Plan()) - kNodePi < 0.001 && q > 0);
     else
         shape = (fa.X() < knot.X() && knot.X() < fb.X()) || (fb.X() < knot.X() && knot.X() < fa.X());
     if (!shape) return false;
@@ -684,7 +717,8 @@ bool CPemoNodeChecks::CheckRidge(int node, std::vector<int> members) {
     const int hb = members[1] < 0 ? b.dozo.EndHinge() : b.dozo.StartHinge();
     // a hinge record the model does not hold reads as zeros: it must not pass as free
     const auto hinged = [this](int number, SPemoGele& g) {
-        return number != 0 && g.Load(number) && g.Value(kGeleRy) == 0.0 && (!Spatial() || g.Value(kGeleRz) == 0.0);
+        return number != 0 && g.Load(number) && g.Value(kGeleRy) == 0.0 &&
+               (!Spatial() || g.Value(kGeleRz) == 0.0);
     };
     SPemoGele ga, gb;
     if (!hinged(ha, ga) && !hinged(hb, gb)) return false;
@@ -741,7 +775,8 @@ bool CPemoNodeChecks::CheckCollarBeam(int node, std::vector<int> members) {
     const double d0 = NodePlanDistance(knot), d1 = NodePlanDistance(farR[0]), d2 = NodePlanDistance(farR[1]);
     const double d3 = NodePlanDistance(farCollar);
     if (!(std::fabs(std::fabs(a1 - a2) - kNodePi) < 0.001)) return false;
-    if (!((d3 > d0 && d2 > d0) || (d0 > d3 && d0 > d2) || (d3 > d0 && d0 > d1) || (d0 > d3 && d1 > d0))) return false;
+    if (!((d3 > d0 && d2 > d0) || (d0 > d3 && d0 > d2) || (d3 > d0 && d0 > d1) || (d0 > d3 && d1 > d0)))
+        return false;
     CAuswahldaten s;
     s.m_Gele[2] = hc;
     const SMember* slots[3] = {&r[0], &r[1], &collar};
@@ -805,8 +840,9 @@ bool CPemoNodeChecks::CheckGluedRods(int node, std::vector<int> members) {
     if (!LookUpNode(node, knot) || knot.Support() == 0) return false;
     SPemoGele support;
     if (!support.Load(knot.Support())) return false;
-    const bool acts = support.Value(kGeleUx) != 0.0 || support.Value(kGeleUz) != 0.0 || support.Value(kGeleRy) != 0.0 ||
-                      m_systemKind == 3 || (support.Value(kGeleRx) != 0.0 && m_systemKind == 2);
+    const bool acts = support.Value(kGeleUx) != 0.0 || support.Value(kGeleUz) != 0.0 ||
+                      support.Value(kGeleRy) != 0.0 || m_systemKind == 3 ||
+                      (support.Value(kGeleRx) != 0.0 && m_systemKind == 2);
     if (!acts) return false;
     CAuswahldaten s;
     if (knot.CoordinateSystem() != 0) s.m_Kosy.Load(knot.CoordinateSystem());
@@ -843,7 +879,8 @@ SPemoNodeClass CPemoNodeChecks::Classify(int node) {
         }
         const int serviceClass = m.mate.ServiceClass();
         if (Timber(m) && (serviceClass < 1 || serviceClass > 3)) {
-            result.reason = ReasonText("material %i: service class %i is not 1, 2 or 3", m.mate.Number(), serviceClass);
+            result.reason =
+                ReasonText("material %i: service class %i is not 1, 2 or 3", m.mate.Number(), serviceClass);
             return result;
         }
         if (Timber(m)) timber.push_back(ref);

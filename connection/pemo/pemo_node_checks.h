@@ -21,13 +21,13 @@
 
 // What the checks read of the import dialog.
 struct SPemoCheckSettings {
-    int typeCode = -1;     // the dialog's type code, -1 all types
-    int norm = 2;          // 0 "DIN 1052", 1 "DIN 1052 Neu", 2 "EC5", 3 "SIA 265:2003"
-    int nad = 0;           // national annex
-    int resultKinds = 0;   // mask of the result kinds the model offers
-    int resultKind = -1;   // chosen index of the result kinds (-1 none)
-    int loadCase = -1;     // chosen index of the load cases (-1 none)
-    int axisIndex = -1;    // chosen index of the bending axis (-1 none)
+    int typeCode = -1;    // the dialog's type code, -1 all types
+    int norm = 2;         // 0 "DIN 1052", 1 "DIN 1052 Neu", 2 "EC5", 3 "SIA 265:2003"
+    int nad = 0;          // national annex
+    int resultKinds = 0;  // mask of the result kinds the model offers
+    int resultKind = -1;  // chosen index of the result kinds (-1 none)
+    int loadCase = -1;    // chosen index of the load cases (-1 none)
+    int axisIndex = -1;   // chosen index of the bending axis (-1 none)
 };
 
 // The connection design code of a model's design-code number (its hundreds: 1 EC5, 2 DIN 1052

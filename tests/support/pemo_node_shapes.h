@@ -58,8 +58,8 @@ public:
     }
     // A cross-section: kind 206 for the import's sections; role -1, 0 or 1; a turn value other
     // than 0 marks a section turned against the member; its rotation adds to the twist.
-    Frame& Section(int number, int material, double b, double h, int kind = 206, int role = 0, double turn = 0.0,
-                   double rotation = 0.0) {
+    Frame& Section(int number, int material, double b, double h, int kind = 206, int role = 0,
+                   double turn = 0.0, double rotation = 0.0) {
         file.Record("QUER", 3, 304)
             .I32("number", 0, number)
             .I32("kind", 4, kind)
@@ -104,7 +104,8 @@ public:
         const double plan = std::hypot(dx, dy) == 0.0 ? 0.0 : std::atan2(dy, dx);
         return MemberWithAngles(number, start, end, spec, inclination, plan);
     }
-    Frame& MemberWithAngles(int number, int start, int end, SMemberSpec spec, double inclination, double plan) {
+    Frame& MemberWithAngles(int number, int start, int end, SMemberSpec spec, double inclination,
+                            double plan) {
         auto& r = file.Record("DOZO", 3, 200)
                       .I32("number", 0, number)
                       .I32("start", 4, start)
@@ -162,14 +163,16 @@ inline std::array<std::uint32_t, 10> InGroup(int g) {
     return bits;
 }
 
-
 // The node shapes, each around node 2 (the node the checks are asked about) unless said.
 // A hinge or support that holds everything, and one that releases the named rotations.
-inline std::array<double, 6> AllHeld() { return {kFixed, kFixed, kFixed, kFixed, kFixed, kFixed}; }
+inline std::array<double, 6> AllHeld() {
+    return {kFixed, kFixed, kFixed, kFixed, kFixed, kFixed};
+}
 
 // Hanger: a continuous beam 1-2-3 along x and a vertical hanger 2-4 below it, hinged at 2
 // (ux held, ry and rz free); the hanger's section has role 1 and the beam's width.
-inline Frame Hanger(int systemKind = 3, std::array<double, 6> hangerHinge = {kFixed, kFixed, kFixed, kFixed, 0, 0}) {
+inline Frame Hanger(int systemKind = 3,
+                    std::array<double, 6> hangerHinge = {kFixed, kFixed, kFixed, kFixed, 0, 0}) {
     Frame f(systemKind);
     f.Section(2, kGlulam, 12.0, 12.0, 206, 1);
     f.Condition(1, hangerHinge);
@@ -180,7 +183,8 @@ inline Frame Hanger(int systemKind = 3, std::array<double, 6> hangerHinge = {kFi
 
 // Joint: two members 1-2 and 2-3 in one line along x, of the given sections, member 1 with
 // the given end hinge (0 none; condition 1 is `hinge`).
-inline Frame Joint(int sectionA = 1, int sectionB = 1, int hingeA = 0, std::array<double, 6> hinge = AllHeld()) {
+inline Frame Joint(int sectionA = 1, int sectionB = 1, int hingeA = 0,
+                   std::array<double, 6> hinge = AllHeld()) {
     Frame f(3);
     f.Section(2, kGlulam, 24.0, 12.0);
     f.Section(3, kGlulam, 24.0, 12.0, 206, 0, 1.0);  // turned
@@ -237,14 +241,16 @@ inline Frame BeamSupport(double degrees = 90.0, int designCode = 100, double mai
     f.Condition(1, {0, 0, kFixed, 0, 0, 0});
     const double a = degrees * 3.14159265358979323846 / 180.0;
     f.Node(1, 0, 0, 0).Node(2, 5, 0, 0).Node(3, 10, 0, 0).Node(4, 5 + 4 * std::cos(a), 4 * std::sin(a), 0);
-    f.Member(1, 1, 2, {.section = 2}).Member(2, 2, 3, {.section = 2}).Member(3, 2, 4, {.section = 3, .startHinge = 1});
+    f.Member(1, 1, 2, {.section = 2})
+        .Member(2, 2, 3, {.section = 2})
+        .Member(3, 2, 4, {.section = 3, .startHinge = 1});
     return f;
 }
 
 // Beam on a support: a beam 1-2 ending at the supported node 2 (with `through` also 2-3
 // continuing it), and optionally a column 4-2 standing under node 2.
-inline Frame BeamOnSupport(bool through, bool column = false, std::array<double, 6> support = {0, 0, kFixed, 0, 0, 0},
-                           int designCode = 100) {
+inline Frame BeamOnSupport(bool through, bool column = false,
+                           std::array<double, 6> support = {0, 0, kFixed, 0, 0, 0}, int designCode = 100) {
     Frame f(3, designCode);
     f.Condition(1, support);
     f.Node(1, 0, 0, 0).Node(2, 5, 0, 0, 1).Node(3, 10, 0, 0).Node(4, 5, 0, 3);
@@ -256,8 +262,9 @@ inline Frame BeamOnSupport(bool through, bool column = false, std::array<double,
 
 // Ridge: rafters 1-2 and 2-3 rising to node 2, rafter 1 hinged at 2 (ry and rz free); with
 // `sameSide` both far ends lie to the left of the ridge.
-inline Frame Ridge(int systemKind = 1, bool sameSide = false, std::array<double, 6> hinge = {kFixed, kFixed, kFixed, kFixed, 0, 0},
-                   double depthB = 24.0, double widthB = 12.0) {
+inline Frame Ridge(int systemKind = 1, bool sameSide = false,
+                   std::array<double, 6> hinge = {kFixed, kFixed, kFixed, kFixed, 0, 0}, double depthB = 24.0,
+                   double widthB = 12.0) {
     Frame f(systemKind);
     f.Section(2, kGlulam, widthB, depthB);
     f.Condition(1, hinge);
@@ -293,12 +300,47 @@ inline Frame CollarBeam(bool rafterHinge = false, bool upperFirst = false, doubl
 // Column base: a column 1-2 standing on the supported node 1 (rising, or hanging down from
 // it), with coordinate system 1 at node 1 when `kosy`.
 inline Frame ColumnBase(std::array<double, 6> support, bool rising = true, bool kosy = false,
-                        std::array<double, 3> kosyAngles = {0, 0, 0}, int designCode = 100, int systemKind = 3) {
+                        std::array<double, 3> kosyAngles = {0, 0, 0}, int designCode = 100,
+                        int systemKind = 3) {
     Frame f(systemKind, designCode);
     f.Condition(1, support);
     if (kosy) f.Kosy(1, kosyAngles[0], kosyAngles[1], kosyAngles[2]);
     f.Node(1, 0, 0, 0, 1, kosy ? 1 : 0).Node(2, 0, 0, rising ? -3 : 3);
     f.Member(1, 1, 2);
+    return f;
+}
+
+// One calculated space frame (EC5, two load cases) with a node of each kind apart from the
+// others: the hanger at node 2, a column base at 11, a glulam corner at 22, a step joint at
+// 32, a collar beam at 42, a beam support at 62 and a steel member 71-72. The hanger's
+// nodes and members belong to selection group 1 "Halle".
+inline Frame NodeShapes() {
+    Frame f(3, 100);
+    f.Calculated(2);
+    f.Section(2, kGlulam, 12.0, 12.0, 206, 1);
+    f.Section(3, kGlulam, 40.0, 80.0);
+    f.Section(4, kGlulam, 12.0, 24.0, 206, -1);
+    f.Section(5, kSteel, 10.0, 20.0);
+    f.Condition(1, {kFixed, kFixed, kFixed, kFixed, 0, 0});
+    f.Condition(2, {0, 0, kFixed, 0, 0, 0});
+    f.Group(1, "Halle");
+    const auto hall = InGroup(1);
+    f.Node(1, 0, 0, 0, 0, 0, hall).Node(2, 5, 0, 0, 0, 0, hall).Node(3, 10, 0, 0, 0, 0, hall);
+    f.Node(4, 5, 0, 3, 0, 0, hall);
+    f.Node(11, 20, 0, 0, 2).Node(12, 20, 0, -3);
+    f.Node(21, 30, 0, 3).Node(22, 30, 0, 0).Node(23, 34, 0, -1);
+    f.Node(31, 40, 0, 0).Node(32, 45, 0, 0).Node(33, 48, 0, -3);
+    f.Node(41, 50, 0, 0).Node(42, 52, 0, -2).Node(43, 54, 0, -4).Node(44, 58, 0, -2);
+    f.Node(61, 60, 10, 0).Node(62, 65, 10, 0).Node(63, 70, 10, 0).Node(64, 65, 14, 0);
+    f.Node(71, 80, 0, 0).Node(72, 85, 0, 0);
+    f.Member(1, 1, 2, {.groups = hall}).Member(2, 2, 3, {.groups = hall});
+    f.Member(3, 2, 4, {.section = 2, .startHinge = 1, .groups = hall});
+    f.Member(11, 11, 12);
+    f.Member(21, 21, 22, {.section = 3}).Member(22, 22, 23, {.section = 3});
+    f.Member(31, 31, 32).Member(32, 32, 33, {.section = 4, .startHinge = 1});
+    f.Member(41, 41, 42).Member(42, 42, 43).Member(43, 42, 44, {.startHinge = 1});
+    f.Member(61, 61, 62).Member(62, 62, 63).Member(63, 62, 64, {.startHinge = 2});
+    f.Member(71, 71, 72, {.section = 5});
     return f;
 }
 

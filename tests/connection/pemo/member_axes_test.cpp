@@ -83,7 +83,7 @@ TEST(PemoMemberAxes, TransformTriplesByTheMatrixAndItsTranspose) {
     const PemoAxes m = MemberAxes(0.0, 0.0, kAxesPi / 2);  // local x along global y
     double values[6] = {0.0, 1.0, 0.0, 1.0, 0.0, 0.0};
     EXPECT_EQ(TransformTriples(values, m, 6, 1), 6);
-    EXPECT_NEAR(values[0], 1.0, 1e-12);  // global y force is the local x force
+    EXPECT_NEAR(values[0], 1.0, 1e-12);   // global y force is the local x force
     EXPECT_NEAR(values[4], -1.0, 1e-12);  // global x moment on the local y axis
     EXPECT_EQ(TransformTriples(values, m, 6, -1), 6);
     EXPECT_NEAR(values[1], 1.0, 1e-12);

@@ -61,14 +61,49 @@ std::vector<ShapeCase> ShapeCases() {
     return {
         {"hanger", [] { return Hanger(); }, 2, {1, 2, 4, 5}},
         {"hanger in a grillage", [] { return Hanger(2); }, 2, {2, 4, 5}},
-        {"hanger whose hinge holds rz in a space frame", [] { return Hanger(3, {kFixed, kFixed, kFixed, kFixed, 0, kFixed}); }, 2, {2, 4, 5}},
-        {"hanger whose hinge holds rz in a plane frame", [] { return Hanger(1, {kFixed, kFixed, kFixed, kFixed, 0, kFixed}); }, 2, {1, 2, 4, 5}},
-        {"hanger whose hinge frees ux", [] { return Hanger(3, {0, kFixed, kFixed, kFixed, 0, 0}); }, 2, {2, 4, 5}},
+        {"hanger whose hinge holds rz in a space frame",
+         [] {
+             return Hanger(3, {kFixed, kFixed, kFixed, kFixed, 0, kFixed});
+         },
+         2,
+         {2, 4, 5}},
+        {"hanger whose hinge holds rz in a plane frame",
+         [] {
+             return Hanger(1, {kFixed, kFixed, kFixed, kFixed, 0, kFixed});
+         },
+         2,
+         {1, 2, 4, 5}},
+        {"hanger whose hinge frees ux",
+         [] {
+             return Hanger(3, {0, kFixed, kFixed, kFixed, 0, 0});
+         },
+         2,
+         {2, 4, 5}},
         {"joint without hinges", [] { return Joint(); }, 2, {2, 4, 5}},
-        {"joint with a hinge holding ry", [] { return Joint(1, 1, 1, {kFixed, kFixed, kFixed, kFixed, kFixed, 0}); }, 2, {2, 4, 5}},
-        {"joint with an older hinge of -1", [] { return Joint(1, 1, 1, {-1, -1, -1, -1, -1, 0}); }, 2, {2, 4, 5}},
-        {"joint with a hinge freeing ry and rz", [] { return Joint(1, 1, 1, {kFixed, kFixed, kFixed, kFixed, 0, 0}); }, 2, {}},
-        {"joint with a hinge freeing ux", [] { return Joint(1, 1, 1, {0, kFixed, kFixed, kFixed, kFixed, kFixed}); }, 2, {}},
+        {"joint with a hinge holding ry",
+         [] {
+             return Joint(1, 1, 1, {kFixed, kFixed, kFixed, kFixed, kFixed, 0});
+         },
+         2,
+         {2, 4, 5}},
+        {"joint with an older hinge of -1",
+         [] {
+             return Joint(1, 1, 1, {-1, -1, -1, -1, -1, 0});
+         },
+         2,
+         {2, 4, 5}},
+        {"joint with a hinge freeing ry and rz",
+         [] {
+             return Joint(1, 1, 1, {kFixed, kFixed, kFixed, kFixed, 0, 0});
+         },
+         2,
+         {}},
+        {"joint with a hinge freeing ux",
+         [] {
+             return Joint(1, 1, 1, {0, kFixed, kFixed, kFixed, kFixed, kFixed});
+         },
+         2,
+         {}},
         {"turned pair, one turned", [] { return Joint(1, 3); }, 2, {2, 4, 5}},
         {"turned pair, none turned", [] { return Joint(1, 2); }, 2, {}},
         {"turned pair, both turned", [] { return Joint(4, 3); }, 2, {}},
@@ -80,8 +115,16 @@ std::vector<ShapeCase> ShapeCases() {
         {"plate at a support holding ry and rz", [ryRz] { return PlateAtSupport(ryRz); }, 2, {5, 10}},
         {"plate at a support holding rz", [rz] { return PlateAtSupport(rz); }, 2, {5, 10}},
         {"plate at a support 0.3 rad in plan", [ryRz] { return PlateAtSupport(ryRz, 0.3); }, 2, {10}},
-        {"plate at a support with its own axes", [ryRz] { return PlateAtSupport(ryRz, 0.0, true); }, 2, {5, 10}},
-        {"plate at a support with turned axes", [ryRz] { return PlateAtSupport(ryRz, 0.0, true, {0, 0, 30}); }, 2, {10}},
+        {"plate at a support with its own axes",
+         [ryRz] { return PlateAtSupport(ryRz, 0.0, true); },
+         2,
+         {5, 10}},
+        {"plate at a support with turned axes",
+         [ryRz] {
+             return PlateAtSupport(ryRz, 0.0, true, {0, 0, 30});
+         },
+         2,
+         {10}},
         {"step joint at 45 degrees", [] { return StepJoint(45.0); }, 2, {6}},
         {"step joint with a second main member", [] { return StepJoint(45.0, true); }, 2, {2, 4, 5, 6}},
         {"strut along the main member", [] { return StepJoint(0.0); }, 2, {}},
@@ -93,16 +136,41 @@ std::vector<ShapeCase> ShapeCases() {
         {"tenon too deep, DIN 1052 Neu", [] { return BeamSupport(90.0, 200, 24.0, 36.0); }, 2, {2, 4, 5}},
         {"beam support, SIA", [] { return BeamSupport(90.0, 300); }, 2, {2, 4, 5, 73}},
         {"beam ending on a support", [] { return BeamOnSupport(false); }, 2, {72, 74, 10}},
-        {"beam ending on a support, DIN 1052 Neu", [] { return BeamOnSupport(false, false, {0, 0, kFixed, 0, 0, 0}, 200); }, 2, {72, 10}},
+        {"beam ending on a support, DIN 1052 Neu",
+         [] {
+             return BeamOnSupport(false, false, {0, 0, kFixed, 0, 0, 0}, 200);
+         },
+         2,
+         {72, 10}},
         {"beam through a support", [] { return BeamOnSupport(true); }, 2, {2, 4, 5, 72}},
         {"beam on a column", [] { return BeamOnSupport(false, true); }, 2, {72, 74}},
         {"plane ridge", [] { return Ridge(1); }, 2, {81}},
         {"plane ridge, far ends on one side", [] { return Ridge(1, true); }, 2, {}},
-        {"plane ridge, rafters of another depth", [] { return Ridge(1, false, {kFixed, kFixed, kFixed, kFixed, 0, 0}, 30.0); }, 2, {81}},
-        {"plane ridge, rafters of another width", [] { return Ridge(1, false, {kFixed, kFixed, kFixed, kFixed, 0, 0}, 24.0, 14.0); }, 2, {}},
+        {"plane ridge, rafters of another depth",
+         [] {
+             return Ridge(1, false, {kFixed, kFixed, kFixed, kFixed, 0, 0}, 30.0);
+         },
+         2,
+         {81}},
+        {"plane ridge, rafters of another width",
+         [] {
+             return Ridge(1, false, {kFixed, kFixed, kFixed, kFixed, 0, 0}, 24.0, 14.0);
+         },
+         2,
+         {}},
         {"space ridge", [] { return Ridge(3); }, 2, {81}},
-        {"space ridge hinge holding rz", [] { return Ridge(3, false, {kFixed, kFixed, kFixed, kFixed, 0, kFixed}); }, 2, {}},
-        {"plane ridge hinge holding rz", [] { return Ridge(1, false, {kFixed, kFixed, kFixed, kFixed, 0, kFixed}); }, 2, {81}},
+        {"space ridge hinge holding rz",
+         [] {
+             return Ridge(3, false, {kFixed, kFixed, kFixed, kFixed, 0, kFixed});
+         },
+         2,
+         {}},
+        {"plane ridge hinge holding rz",
+         [] {
+             return Ridge(1, false, {kFixed, kFixed, kFixed, kFixed, 0, kFixed});
+         },
+         2,
+         {81}},
         {"ridge in a grillage", [] { return Ridge(2); }, 2, {}},
         {"space ridge, rafters both beginning", [] { return RidgeBothStarting(); }, 2, {81}},
         {"collar beam", [] { return CollarBeam(); }, 2, {2, 4, 5, 82}},
@@ -112,14 +180,40 @@ std::vector<ShapeCase> ShapeCases() {
         {"pinned column base", [pinned] { return ColumnBase(pinned); }, 1, {91, 92, 10}},
         {"fixed column base", [fixedBase] { return ColumnBase(fixedBase); }, 1, {92, 10}},
         {"column hanging from the support", [pinned] { return ColumnBase(pinned, false); }, 1, {10}},
-        {"column base with turned axes", [pinned] { return ColumnBase(pinned, true, true, {0, 0, 30}); }, 1, {10}},
-        {"column base with its own axes", [pinned] { return ColumnBase(pinned, true, true); }, 1, {91, 92, 10}},
-        {"column base, SIA", [pinned] { return ColumnBase(pinned, true, false, {0, 0, 0}, 300); }, 1, {}},
-        {"column base, EC5 with annex", [pinned] { return ColumnBase(pinned, true, false, {0, 0, 0}, 1100); }, 1, {91, 92, 10}},
+        {"column base with turned axes",
+         [pinned] {
+             return ColumnBase(pinned, true, true, {0, 0, 30});
+         },
+         1,
+         {10}},
+        {"column base with its own axes",
+         [pinned] { return ColumnBase(pinned, true, true); },
+         1,
+         {91, 92, 10}},
+        {"column base, SIA",
+         [pinned] {
+             return ColumnBase(pinned, true, false, {0, 0, 0}, 300);
+         },
+         1,
+         {}},
+        {"column base, EC5 with annex",
+         [pinned] {
+             return ColumnBase(pinned, true, false, {0, 0, 0}, 1100);
+         },
+         1,
+         {91, 92, 10}},
         {"glued rods in a grillage, support holding rx",
-         [] { return ColumnBase({0, 0, 0, kFixed, 0, 0}, true, false, {0, 0, 0}, 100, 2); }, 1, {10}},
+         [] {
+             return ColumnBase({0, 0, 0, kFixed, 0, 0}, true, false, {0, 0, 0}, 100, 2);
+         },
+         1,
+         {10}},
         {"glued rods in a plane frame, support holding rx",
-         [] { return ColumnBase({0, 0, 0, kFixed, 0, 0}, true, false, {0, 0, 0}, 100, 1); }, 1, {92}},
+         [] {
+             return ColumnBase({0, 0, 0, kFixed, 0, 0}, true, false, {0, 0, 0}, 100, 1);
+         },
+         1,
+         {92}},
     };
 }
 
@@ -133,7 +227,8 @@ TEST_F(PemoNodeChecks, EveryShapeGetsItsTypes) {
         EXPECT_EQ(result.reason.empty(), !expected.empty()) << result.reason;
         // one selection record per passing check, of its node
         for (const CAuswahldaten& s : checks.m_Selections) EXPECT_EQ(s.Node(), c.node);
-        for (const int code : expected) EXPECT_NE(FindSelection(checks.m_Selections, c.node, code), nullptr) << code;
+        for (const int code : expected)
+            EXPECT_NE(FindSelection(checks.m_Selections, c.node, code), nullptr) << code;
     }
 }
 
@@ -190,7 +285,8 @@ TEST_F(PemoNodeChecks, AHangerTurnedAQuarterNeedsItsDepthAsTheBeamsWidth) {
         Frame f = Hanger();
         f.Section(5, kGlulam, c.hangerWidth, c.hangerDepth, 206, 1);
         f.Node(5, 5, 0, 0).Node(6, 0, 0, 0).Node(7, 10, 0, 0).Node(8, 5, 0, 3);
-        f.Member(5, 6, 5).Member(6, 5, 7).Member(7, 5, 8, {.section = 5, .startHinge = 1, .twist = kChecksPi / 2});
+        f.Member(5, 6, 5).Member(6, 5, 7).Member(7, 5, 8,
+                                                 {.section = 5, .startHinge = 1, .twist = kChecksPi / 2});
         ASSERT_TRUE(Load(f));
         EXPECT_EQ(checks.CheckHanger(5, Refs(5)), c.passes) << c.hangerWidth;
         if (c.passes) EXPECT_TRUE(checks.m_Selections.back().m_bRightAngle);
@@ -220,11 +316,16 @@ TEST_F(PemoNodeChecks, ThePlateAtASupportFindsItsVariant) {
         int variant;  // 0 fails
     };
     const Case cases[] = {
-        {{0, 0, 0, 0, kFixed, kFixed}, 0.0, false, 1},  {{0, 0, 0, 0, kFixed, 0}, 0.0, false, 2},
-        {{0, 0, 0, 0, 0, kFixed}, 0.0, false, 3},       {{0, 0, 0, 0, 0, 0}, 0.0, false, 0},
-        {{0, 0, 0, kFixed, 0, kFixed}, kChecksPi / 2, false, 4}, {{0, 0, 0, kFixed, 0, 0}, kChecksPi / 2, false, 5},
-        {{0, 0, 0, 0, 0, kFixed}, kChecksPi, false, 3},       {{0, 0, 0, 0, 0, kFixed}, 0.3, false, 0},
-        {{0, 0, 0, 0, kFixed, kFixed}, 0.0, true, 7},   {{0, 0, 0, 0, 0, kFixed}, 0.0, true, 9},
+        {{0, 0, 0, 0, kFixed, kFixed}, 0.0, false, 1},
+        {{0, 0, 0, 0, kFixed, 0}, 0.0, false, 2},
+        {{0, 0, 0, 0, 0, kFixed}, 0.0, false, 3},
+        {{0, 0, 0, 0, 0, 0}, 0.0, false, 0},
+        {{0, 0, 0, kFixed, 0, kFixed}, kChecksPi / 2, false, 4},
+        {{0, 0, 0, kFixed, 0, 0}, kChecksPi / 2, false, 5},
+        {{0, 0, 0, 0, 0, kFixed}, kChecksPi, false, 3},
+        {{0, 0, 0, 0, 0, kFixed}, 0.3, false, 0},
+        {{0, 0, 0, 0, kFixed, kFixed}, 0.0, true, 7},
+        {{0, 0, 0, 0, 0, kFixed}, 0.0, true, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
@@ -277,8 +378,7 @@ TEST_F(PemoNodeChecks, MissingRecordsKeepANodeOutWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"a section the model does not hold",
-         [](Frame& f) { f.Member(3, 2, 4, {.section = 77}); },
+        {"a section the model does not hold", [](Frame& f) { f.Member(3, 2, 4, {.section = 77}); },
          "member 3: cross-section 77 is missing"},
         {"a material the model does not hold",
          [](Frame& f) {
@@ -316,9 +416,14 @@ TEST_F(PemoNodeChecks, SectionCountsAndMemberReferencesOutOfRangeAreRefused) {
     // a count beyond the record or below one
     for (const int count : {0, -1, 9, 1'000'000}) {
         Frame f = Joint();
-        f.file.Record("DOZO", 3, 200).I32("number", 0, 3).I32("start", 4, 2).I32("end", 8, 4).I32("count", 20, count);
+        f.file.Record("DOZO", 3, 200)
+            .I32("number", 0, 3)
+            .I32("start", 4, 2)
+            .I32("end", 8, 4)
+            .I32("count", 20, count);
         ASSERT_TRUE(Load(f));
-        EXPECT_EQ(checks.ReadMember(3, 0, m), "member 3 has " + std::to_string(count) + " cross-section entries");
+        EXPECT_EQ(checks.ReadMember(3, 0, m),
+                  "member 3 has " + std::to_string(count) + " cross-section entries");
         EXPECT_TRUE(checks.Classify(2).codes.empty());
     }
 }
@@ -355,8 +460,8 @@ TEST_F(PemoNodeChecks, DesignCodeNumbersOfTheModel) {
         int number, norm, nad;
         bool known;
     };
-    const Case cases[] = {{100, 2, 0, true}, {199, 2, 0, true}, {200, 1, 0, true}, {300, 3, 0, true},
-                          {1105, 2, 1, true}, {405, 7, 7, false}, {0, 7, 7, false}, {-100, 7, 7, false}};
+    const Case cases[] = {{100, 2, 0, true},  {199, 2, 0, true},  {200, 1, 0, true}, {300, 3, 0, true},
+                          {1105, 2, 1, true}, {405, 7, 7, false}, {0, 7, 7, false},  {-100, 7, 7, false}};
     for (const Case& c : cases) {
         int norm = 7, nad = 7;
         EXPECT_EQ(PemoDesignCode(c.number, norm, nad), c.known) << c.number;
