@@ -21,6 +21,7 @@
 
 #include "host/document_printer.h"
 #include "host/edit_session.h"
+#include "host/import_session.h"
 #include "host/module_driver.h"
 #include "host/pdf_conversion.h"
 #include "host/pemo_printer.h"
@@ -107,6 +108,12 @@ const SCommand kCommands[] = {
      "        save                            the dialog's input into the position, saved safely\n"
      "        calc                            calculate as calc does and print the verdict\n"
      "        quit"},
+    {"import", "zevhost import FILE.pem [SCRIPT] [--pictures DIR]",
+     "open the connection library's import dialog for a space-frame position (all connection\n"
+     "      types) and act in it with the lines of edit, from SCRIPT or typed at an import> prompt:\n"
+     "      choose the result kind, load case, axis and module, pick 3d NODE (its position in\n"
+     "      the node chapter), click \"Hinzufügen\" or \"Entfernen\", answer, show, dump; ok\n"
+     "      and cancel close the dialog; exit status as edit"},
     {"table", "zevhost table FILE.zvx...",
      "print one line per position with its governing utilisation and verdict; no file is\n"
      "      changed: the results a position holds are shown when they belong to its input,\n"
@@ -353,8 +360,10 @@ EditLineSource LinesOf(std::istream& in, bool prompt) {
 // A script larger than this is no script a person wrote.
 constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
-int Edit(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
-    std::ifstream file;
+// Opens the script file (none: the terminal) and makes the picture folder; an exit status
+// when either cannot be had, else nothing.
+std::optional<int> PrepareScript(const std::optional<std::string>& script, std::ifstream& file,
+                                 const std::string& pictures) {
     if (script) {
         std::error_code ec;
         const std::uintmax_t size = std::filesystem::file_size(*script, ec);
@@ -380,6 +389,20 @@ int Edit(const std::string& path, const std::optional<std::string>& script, cons
             return kExitUsage;
         }
     }
+    return std::nullopt;
+}
+
+// A message box's button asked of the person at the terminal.
+std::optional<int> AskButton(const MessageBoxRequest&) {
+    std::cout << "  button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)? " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) return std::nullopt;
+    return EditButtonByName(answer);
+}
+
+int Edit(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
+    std::ifstream file;
+    if (const std::optional<int> refused = PrepareScript(script, file, pictures)) return *refused;
     CEditSession session;
     std::string reason;
     if (!session.Open(KnownInstallDir(), path, reason)) {
@@ -391,13 +414,22 @@ int Edit(const std::string& path, const std::optional<std::string>& script, cons
     const bool interactive = !script && ::isatty(STDIN_FILENO);
     std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
     CEditRunner runner(session.Pages(), std::cout, pictures);
-    const auto ask = [](const MessageBoxRequest&) -> std::optional<int> {
-        std::cout << "  button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)? " << std::flush;
-        std::string answer;
-        if (!std::getline(std::cin, answer)) return std::nullopt;
-        return EditButtonByName(answer);
-    };
-    return runner.Run(LinesOf(in, interactive), interactive, ask);
+    return runner.Run(LinesOf(in, interactive), interactive, AskButton);
+}
+
+int Import(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
+    std::ifstream file;
+    if (const std::optional<int> refused = PrepareScript(script, file, pictures)) return *refused;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::cerr << "zevhost: " << path
+                  << (std::filesystem::exists(path, ec) ? " is not a file\n" : " does not exist\n");
+        return kExitUsage;
+    }
+    const bool interactive = !script && ::isatty(STDIN_FILENO);
+    std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
+    return RunImport(KnownInstallDir(), path, LinesOf(in, interactive), interactive, AskButton, pictures,
+                     std::cout);
 }
 
 int Table(const std::vector<std::string>& paths) {
@@ -481,6 +513,19 @@ int main(int argc, char** argv) {
         if (plain && (rest.size() == 1 || rest.size() == 2))
             return Edit(rest[0], rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt,
                         pictures);
+    } else if (command == "import") {
+        std::string pictures;
+        const auto it = std::find(rest.begin(), rest.end(), "--pictures");
+        if (it != rest.end()) {
+            if (it + 1 == rest.end()) return Misused("--pictures needs a folder");
+            pictures = *(it + 1);
+            rest.erase(it, it + 2);
+        }
+        const bool plain = std::none_of(rest.begin(), rest.end(),
+                                        [](const std::string& a) { return a.rfind("--", 0) == 0; });
+        if (plain && (rest.size() == 1 || rest.size() == 2))
+            return Import(rest[0], rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt,
+                          pictures);
     } else if (command == "pemo" && rest.size() == 1) {
         return PrintPemoModel(rest[0], std::cout, std::cerr);
     } else if (command == "pemo" && rest.size() == 3 && rest[1] == "--governing") {
