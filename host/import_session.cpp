@@ -47,6 +47,10 @@ int RunImport(const std::string& installDir, const std::string& path, const Edit
         out << "zevhost: the import dialog did not open\n";
         return kEditFileError;
     }
-    out << "import dialog closed with " << (result == IDOK ? "OK" : result == IDCANCEL ? "Abbrechen" : "result " + std::to_string(result)) << '\n';
+    out << "import dialog closed with "
+        << (result == IDOK       ? "OK"
+            : result == IDCANCEL ? "Abbrechen"
+                                 : "result " + std::to_string(result))
+        << '\n';
     return status;
 }

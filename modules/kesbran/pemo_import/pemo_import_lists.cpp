@@ -8,9 +8,9 @@
 namespace {
 
 constexpr const char* kKindTexts[] = {
-    "Lineare Berechnung, Einzellastfall (char.)",  "Lineare Berechnung, Extremwerte",
-    "Lineare Berechnung, Einzelkollektiv",         "Lineare Berechnung, alle Kollektive",
-    "Nichtlineare Berechnung, Einzelkollektiv",    "Nichtlineare Berechnung, alle Kollektive",
+    "Lineare Berechnung, Einzellastfall (char.)", "Lineare Berechnung, Extremwerte",
+    "Lineare Berechnung, Einzelkollektiv",        "Lineare Berechnung, alle Kollektive",
+    "Nichtlineare Berechnung, Einzelkollektiv",   "Nichtlineare Berechnung, alle Kollektive",
 };
 
 }  // namespace

@@ -23,9 +23,11 @@ constexpr const char* kSection = "mirbel_i_zarn";
 constexpr const char* kContext = "zarnpemoopen";
 
 constexpr const char* kMessageNotCalculated =
-    "Die Position wurde nicht gerechnet.\r\nEs können aus dieser Position keine Ergebnisse übernommen werden.";
+    "Die Position wurde nicht gerechnet.\r\nEs können aus dieser Position keine Ergebnisse übernommen "
+    "werden.";
 constexpr const char* kMessageCode =
-    "Die Position wurde nach Eurocode mit einem nationalem Anhang berechnet, der derzeit von \r\nZV-ZARN nicht "
+    "Die Position wurde nach Eurocode mit einem nationalem Anhang berechnet, der derzeit von \r\nZV-ZARN "
+    "nicht "
     "unterstützt wird, Es können aus dieser Position\r\nkeine Ergebnisse übernommen werden.";
 constexpr const char* kMessageNoNode =
     "Es sind keine passenden Knoten vorhanden.\r\nEs können aus dieser Position keine Ergebnisse übernommen "
@@ -148,9 +150,9 @@ void CZarnPemoOpen::OnPositionChanged() {
 
 void CZarnPemoOpen::ShowMessage(const std::string& text) {
     m_strInfo = Translated(text);
-    for (CWnd* control : {static_cast<CWnd*>(&m_cbResultKind), static_cast<CWnd*>(&m_lbNodes),
-                          static_cast<CWnd*>(&m_cbLoadCase), static_cast<CWnd*>(&m_cbAxis),
-                          static_cast<CWnd*>(&m_btnOK)})
+    for (CWnd* control :
+         {static_cast<CWnd*>(&m_cbResultKind), static_cast<CWnd*>(&m_lbNodes),
+          static_cast<CWnd*>(&m_cbLoadCase), static_cast<CWnd*>(&m_cbAxis), static_cast<CWnd*>(&m_btnOK)})
         control->EnableWindow(FALSE);
     DrawSystem(-1);
 }
@@ -171,6 +173,8 @@ void CZarnPemoOpen::ReadPosition() {
     const std::string& path = (*m_pPositionFiles)[index];
     // the loader keeps the position's cross-section database and closes it at its next load
     if (dbs_load_position(path.c_str(), 0) == -1) return;
+    // the record orders and node index serve the view also when nothing can be taken over
+    m_Checks.Prepare();
     [&] {
         FillResultKinds();
         if (m_cbResultKind.GetCount() == 0) return ShowMessage(kMessageNotCalculated);
@@ -183,9 +187,9 @@ void CZarnPemoOpen::ReadPosition() {
         if (first == -1) return ShowMessage(kMessageNoNode);
         m_bRead = true;
         m_strInfo = Translated("Es können die Ergebnisse an den folgenden Knoten übernommen werden:");
-        for (CWnd* control : {static_cast<CWnd*>(&m_cbResultKind), static_cast<CWnd*>(&m_lbNodes),
-                              static_cast<CWnd*>(&m_cbLoadCase), static_cast<CWnd*>(&m_Graph),
-                              static_cast<CWnd*>(&m_btnOK)})
+        for (CWnd* control :
+             {static_cast<CWnd*>(&m_cbResultKind), static_cast<CWnd*>(&m_lbNodes),
+              static_cast<CWnd*>(&m_cbLoadCase), static_cast<CWnd*>(&m_Graph), static_cast<CWnd*>(&m_btnOK)})
             control->EnableWindow(TRUE);
         // the first axis choice, by the dialog's type alone
         m_cbAxis.ResetContent();
@@ -196,7 +200,8 @@ void CZarnPemoOpen::ReadPosition() {
         } else {
             AddAxis("y-Achse");
             static const int kYOnly[] = {1, 3, 6, 71, 72, 73, 74, 91, 92, -1};
-            if (m_bSpatial && std::find(std::begin(kYOnly), std::end(kYOnly), m_nTypeCode) == std::end(kYOnly))
+            if (m_bSpatial &&
+                std::find(std::begin(kYOnly), std::end(kYOnly), m_nTypeCode) == std::end(kYOnly))
                 AddAxis("z-Achse");
         }
         m_cbAxis.SetCurSel(0);
@@ -444,7 +449,8 @@ void CZarnPemoOpen::RestoreNodeChoices() {
         m_cbResultKind.SetCurSel(rec->m_nResultKind);
         OnResultKindChanged();
     }
-    if (rec->m_nLoadCase != -1 && rec->m_nLoadCase < m_cbLoadCase.GetCount()) m_cbLoadCase.SetCurSel(rec->m_nLoadCase);
+    if (rec->m_nLoadCase != -1 && rec->m_nLoadCase < m_cbLoadCase.GetCount())
+        m_cbLoadCase.SetCurSel(rec->m_nLoadCase);
     for (int i = 0; i < m_cbAxis.GetCount(); ++i)
         if ((static_cast<int>(m_cbAxis.GetItemData(i)) != kPemoAxisZ) == rec->m_bAxisY) {
             m_cbAxis.SetCurSel(i);
@@ -455,7 +461,8 @@ void CZarnPemoOpen::RestoreNodeChoices() {
 void CZarnPemoOpen::OnGroupChanged() {
     const int sel = m_cbGroup.GetCurSel();
     m_nGroup = 0;
-    if (sel > 0 && sel < static_cast<int>(m_GroupNames.size())) m_nGroup = std::atoi(m_GroupNames[sel].c_str());
+    if (sel > 0 && sel < static_cast<int>(m_GroupNames.size()))
+        m_nGroup = std::atoi(m_GroupNames[sel].c_str());
     if (m_nGroup == 0) {
         FillNodeList(m_NodeEntries);
     } else {
@@ -505,7 +512,8 @@ void CZarnPemoOpen::OnAddNode() {
     m_NodeModules[m_nNode] = code;
     const int sel = m_lbNodes.GetCurSel();
     std::vector<int> nodes;
-    for (int i = 0; i < m_lbNodes.GetCount(); ++i) nodes.push_back(static_cast<int>(m_lbNodes.GetItemData(i)));
+    for (int i = 0; i < m_lbNodes.GetCount(); ++i)
+        nodes.push_back(static_cast<int>(m_lbNodes.GetItemData(i)));
     FillNodeList(nodes);
     if (sel >= 0) m_lbNodes.SetCurSel(sel);
     if (CAuswahldaten* rec = FindSelection(m_Checks.m_Selections, m_nNode, code)) {
@@ -520,7 +528,8 @@ void CZarnPemoOpen::OnRemoveNode() {
     if (m_NodeModules.erase(m_nNode) == 0) return;
     const int sel = m_lbNodes.GetCurSel();
     std::vector<int> nodes;
-    for (int i = 0; i < m_lbNodes.GetCount(); ++i) nodes.push_back(static_cast<int>(m_lbNodes.GetItemData(i)));
+    for (int i = 0; i < m_lbNodes.GetCount(); ++i)
+        nodes.push_back(static_cast<int>(m_lbNodes.GetItemData(i)));
     FillNodeList(nodes);
     if (sel >= 0) m_lbNodes.SetCurSel(sel);
 }
@@ -531,7 +540,8 @@ void CZarnPemoOpen::OnCriteria() {
 }
 
 BOOL CZarnPemoOpen::OnHelpInfo(HELPINFO* info) {
-    const std::string path = GetInstallDir() + "/txt/FAQ Beschreibung Datenübernahmedialog PEMO nach ZARN.pdf";
+    const std::string path =
+        GetInstallDir() + "/txt/FAQ Beschreibung Datenübernahmedialog PEMO nach ZARN.pdf";
     ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return CDialog::OnHelpInfo(info);
 }
@@ -569,7 +579,8 @@ void CZarnPemoOpen::OnTransferNodes() {
     if (!m_bRead) return;
     const std::vector<SPemoTakeOver> nodes = CollectTakeOver();
     if (nodes.empty()) {
-        AfxMessageBox(Translated("Es wurden keine Knoten zur Übergabe ausgewählt!"), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(Translated("Es wurden keine Knoten zur Übergabe ausgewählt!"),
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (TransferNodes(nodes)) EndDialog(IDOK);

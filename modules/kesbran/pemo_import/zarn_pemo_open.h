@@ -139,8 +139,8 @@ public:
     int m_nGroup = 0;
     bool m_bSpatial = false;
     std::vector<std::string> m_GroupNames;
-    std::vector<int> m_NodeEntries;      // the listed nodes, in list order
-    std::map<int, int> m_NodeModules;    // node -> connection type code (all-types mode)
+    std::vector<int> m_NodeEntries;    // the listed nodes, in list order
+    std::map<int, int> m_NodeModules;  // node -> connection type code (all-types mode)
     const std::vector<std::string>* m_pPositionFiles = nullptr;
     CAufh* m_pAufh = nullptr;
     CBlatt* m_pBlatt = nullptr;

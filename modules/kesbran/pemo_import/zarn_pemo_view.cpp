@@ -95,8 +95,10 @@ void CZarnPemoOpen::DrawMembers(int node) {
         if (irec <= 0 || !member.Load(irec)) continue;
         if (m_nGroup > 0 && !member.InGroup(m_nGroup)) continue;
         SPemoKnot start, end;
-        if (!m_Checks.LookUpNode(member.StartNode(), start) || !m_Checks.LookUpNode(member.EndNode(), end)) continue;
-        const bool red = std::find(highlighted.begin(), highlighted.end(), member.Number()) != highlighted.end();
+        if (!m_Checks.LookUpNode(member.StartNode(), start) || !m_Checks.LookUpNode(member.EndNode(), end))
+            continue;
+        const bool red =
+            std::find(highlighted.begin(), highlighted.end(), member.Number()) != highlighted.end();
         m_Graph.SetStyle3D(red ? kRed : kLightGrey, FALSE, "Arial", 0, 0.5f);
         const auto a = ViewPoint(start);
         const auto b = ViewPoint(end);
