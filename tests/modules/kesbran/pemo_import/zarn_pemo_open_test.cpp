@@ -100,7 +100,9 @@ protected:
         return dialog.DoModal();
     }
 
-    void Choose(CWnd& control, const std::string& text) { ASSERT_TRUE(ui->Choose(control.GetSafeHwnd(), text)) << text; }
+    void Choose(CWnd& control, const std::string& text) {
+        ASSERT_TRUE(ui->Choose(control.GetSafeHwnd(), text)) << text;
+    }
     void Click(CZarnPemoOpen& d, int id) { ui->Click(CUiDriver::Item(d.GetSafeHwnd(), id)); }
 
     std::vector<std::string> files;
@@ -117,10 +119,12 @@ TEST_F(PemoImportDialog, TheOnePositionIsReadAtStartUpWithItsNodes) {
         EXPECT_EQ(d.m_lbNodes.GetCurSel(), -1);
         EXPECT_EQ(d.m_nNode, 2);
         EXPECT_EQ(d.m_strInfo, "Es können die Ergebnisse an den folgenden Knoten übernommen werden:");
-        EXPECT_EQ(Entries(d.m_cbModule), (std::vector<std::string>{"ZV-ZARN/H1 Aufhängung", "ZV-ZARN/H2 Blatt",
-                                                                   "ZV-ZARN/H4 Lasche", "ZV-ZARN/H5 Schlitzblech"}));
-        EXPECT_EQ(Entries(d.m_cbResultKind), (std::vector<std::string>{"Lineare Berechnung, Einzellastfall (char.)",
-                                                                       "Lineare Berechnung, Extremwerte"}));
+        EXPECT_EQ(Entries(d.m_cbModule),
+                  (std::vector<std::string>{"ZV-ZARN/H1 Aufhängung", "ZV-ZARN/H2 Blatt", "ZV-ZARN/H4 Lasche",
+                                            "ZV-ZARN/H5 Schlitzblech"}));
+        EXPECT_EQ(Entries(d.m_cbResultKind),
+                  (std::vector<std::string>{"Lineare Berechnung, Einzellastfall (char.)",
+                                            "Lineare Berechnung, Extremwerte"}));
         EXPECT_EQ(Entries(d.m_cbLoadCase), (std::vector<std::string>{"LF 1", "LF 2"}));
         EXPECT_EQ(Entries(d.m_cbGroup), (std::vector<std::string>{"000 Gesamtsystem", "001 Halle"}));
         for (const int id : {CZarnPemoOpen::kModule, CZarnPemoOpen::kAdd, CZarnPemoOpen::kRemove})
@@ -139,14 +143,16 @@ TEST_F(PemoImportDialog, PickingANodeInTheViewChoosesItAndMarksItsMembers) {
         ASSERT_TRUE(CGraphDriver::Pick(d.m_Graph, kPickNode11));
         EXPECT_EQ(d.m_lbNodes.GetCurSel(), 1);
         EXPECT_EQ(d.m_nNode, 11);
-        EXPECT_EQ(Entries(d.m_cbModule),
-                  (std::vector<std::string>{"ZV-ZARN/H9 Stützenfuß (Formteil)", "ZV-ZARN/H9 Stützenfuß (Querpr.)",
-                                            "ZV-ZARN/H10 Eingeklebte stiftförmige Verbindungsmittel"}));
+        EXPECT_EQ(
+            Entries(d.m_cbModule),
+            (std::vector<std::string>{"ZV-ZARN/H9 Stützenfuß (Formteil)", "ZV-ZARN/H9 Stützenfuß (Querpr.)",
+                                      "ZV-ZARN/H10 Eingeklebte stiftförmige Verbindungsmittel"}));
         // one box per listed node, the picked one red, each with its node's position as pick id
         const auto boxes = Drawn(d.m_Graph, 4);
         EXPECT_EQ(boxes.size(), 6u);
         EXPECT_NE(std::find(boxes.begin(), boxes.end(), std::make_pair(kPickNode11, kRed)), boxes.end());
-        EXPECT_NE(std::find(boxes.begin(), boxes.end(), std::make_pair(kPickNode2, COLORREF{0})), boxes.end());
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), std::make_pair(kPickNode2, COLORREF{0})),
+                  boxes.end());
         // the column of the chosen column base red, every other member light grey
         const auto lines = Drawn(d.m_Graph, 2);
         EXPECT_EQ(lines.size(), 15u);
@@ -231,7 +237,8 @@ TEST_F(PemoImportDialog, TheChosenTitlesRecordIsTheOneThatTakesTheChoices) {
              f.Member(1, 1, 2);
              return f;
          },
-         2, 2, "ZV-ZARN/H7 Balkenauflager (Ausgekl. Aufl.)", 74, 72, "2 wird mit H7 (Ausgekl. Aufl.) berechnet"},
+         2, 2, "ZV-ZARN/H7 Balkenauflager (Ausgekl. Aufl.)", 74, 72,
+         "2 wird mit H7 (Ausgekl. Aufl.) berechnet"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -283,12 +290,15 @@ TEST_F(PemoImportDialog, PositionsThatGiveNothingSayWhy) {
     };
     const Case cases[] = {
         {"not calculated", uncalculated,
-         "Die Position wurde nicht gerechnet.\r\nEs können aus dieser Position keine Ergebnisse übernommen werden."},
+         "Die Position wurde nicht gerechnet.\r\nEs können aus dieser Position keine Ergebnisse übernommen "
+         "werden."},
         {"no timber", steel,
-         "Es sind keine passenden Knoten vorhanden.\r\nEs können aus dieser Position keine Ergebnisse übernommen "
+         "Es sind keine passenden Knoten vorhanden.\r\nEs können aus dieser Position keine Ergebnisse "
+         "übernommen "
          "werden."},
         {"design code 405", otherCode,
-         "Die Position wurde nach Eurocode mit einem nationalem Anhang berechnet, der derzeit von \r\nZV-ZARN nicht "
+         "Die Position wurde nach Eurocode mit einem nationalem Anhang berechnet, der derzeit von "
+         "\r\nZV-ZARN nicht "
          "unterstützt wird, Es können aus dieser Position\r\nkeine Ergebnisse übernommen werden."},
     };
     for (const Case& c : cases) {
@@ -344,8 +354,9 @@ TEST_F(PemoImportDialog, OkHandsOverTheAssignedNodesOrSaysThatThereAreNone) {
     });
     EXPECT_EQ(result, IDOK);
     ASSERT_EQ(ui->Boxes().size(), 2u);
-    EXPECT_NE(ui->Boxes()[1].text.find("Knoten 22: H3, Lineare Berechnung, Einzellastfall (char.), LF 2, y-Achse"),
-              std::string::npos)
+    EXPECT_NE(
+        ui->Boxes()[1].text.find("Knoten 22: H3, Lineare Berechnung, Einzellastfall (char.), LF 2, y-Achse"),
+        std::string::npos)
         << ui->Boxes()[1].text;
 }
 
