@@ -41,7 +41,8 @@ const std::string& ModelFile() {
         for (int h = 0; h < kNodes - kLine; ++h) f.Node(kLine + 1 + h, (3 * h + 2) * 2.0, 0, 3);
         int member = 0;
         for (int n = 1; n < kLine; ++n) f.Member(++member, n, n + 1);
-        for (int h = 0; h < kNodes - kLine; ++h) f.Member(++member, 3 * h + 2, kLine + 1 + h, {.section = 2, .startHinge = 1});
+        for (int h = 0; h < kNodes - kLine; ++h)
+            f.Member(++member, 3 * h + 2, kLine + 1 + h, {.section = 2, .startHinge = 1});
         const std::string file = folder + "/frame.pem";
         if (!f.Write(file)) std::abort();
         return file;

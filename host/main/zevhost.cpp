@@ -500,7 +500,7 @@ int main(int argc, char** argv) {
         return Convert(rest[0]);
     } else if (command == "preview" && rest.size() == 1) {
         return Preview(rest[0]);
-    } else if (command == "edit") {
+    } else if (command == "edit" || command == "import") {
         std::string pictures;
         const auto it = std::find(rest.begin(), rest.end(), "--pictures");
         if (it != rest.end()) {
@@ -510,22 +510,10 @@ int main(int argc, char** argv) {
         }
         const bool plain = std::none_of(rest.begin(), rest.end(),
                                         [](const std::string& a) { return a.rfind("--", 0) == 0; });
-        if (plain && (rest.size() == 1 || rest.size() == 2))
-            return Edit(rest[0], rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt,
-                        pictures);
-    } else if (command == "import") {
-        std::string pictures;
-        const auto it = std::find(rest.begin(), rest.end(), "--pictures");
-        if (it != rest.end()) {
-            if (it + 1 == rest.end()) return Misused("--pictures needs a folder");
-            pictures = *(it + 1);
-            rest.erase(it, it + 2);
+        if (plain && (rest.size() == 1 || rest.size() == 2)) {
+            const auto script = rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt;
+            return command == "edit" ? Edit(rest[0], script, pictures) : Import(rest[0], script, pictures);
         }
-        const bool plain = std::none_of(rest.begin(), rest.end(),
-                                        [](const std::string& a) { return a.rfind("--", 0) == 0; });
-        if (plain && (rest.size() == 1 || rest.size() == 2))
-            return Import(rest[0], rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt,
-                          pictures);
     } else if (command == "pemo" && rest.size() == 1) {
         return PrintPemoModel(rest[0], std::cout, std::cerr);
     } else if (command == "pemo" && rest.size() == 3 && rest[1] == "--governing") {

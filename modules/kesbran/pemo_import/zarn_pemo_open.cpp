@@ -276,6 +276,22 @@ void CZarnPemoOpen::FillNodeList(const std::vector<int>& nodes) {
     }
 }
 
+void CZarnPemoOpen::RefreshNodeTexts() {
+    const int sel = m_lbNodes.GetCurSel();
+    std::vector<int> nodes;
+    for (int i = 0; i < m_lbNodes.GetCount(); ++i)
+        nodes.push_back(static_cast<int>(m_lbNodes.GetItemData(i)));
+    FillNodeList(nodes);
+    if (sel >= 0) m_lbNodes.SetCurSel(sel);
+}
+
+void CZarnPemoOpen::StoreChoices(CAuswahldaten& rec) const {
+    rec.m_bAxisY = PemoAxisIsY(m_cbAxis);
+    rec.m_nResultKinds = m_nResultKinds;
+    rec.m_nResultKind = m_cbResultKind.GetCurSel();
+    rec.m_nLoadCase = m_cbLoadCase.GetCurSel();
+}
+
 int CZarnPemoOpen::SelectedNode(int fallback) const {
     int sel = m_lbNodes.GetSafeHwnd() ? m_lbNodes.GetCurSel() : -1;
     if (sel < 0) sel = fallback;
@@ -510,28 +526,13 @@ void CZarnPemoOpen::OnAddNode() {
     const int index = SelectedNodeIndex(m_nNode);
     if (code == 0 || index < 0) return;
     m_NodeModules[m_nNode] = code;
-    const int sel = m_lbNodes.GetCurSel();
-    std::vector<int> nodes;
-    for (int i = 0; i < m_lbNodes.GetCount(); ++i)
-        nodes.push_back(static_cast<int>(m_lbNodes.GetItemData(i)));
-    FillNodeList(nodes);
-    if (sel >= 0) m_lbNodes.SetCurSel(sel);
-    if (CAuswahldaten* rec = FindSelection(m_Checks.m_Selections, m_nNode, code)) {
-        rec->m_bAxisY = PemoAxisIsY(m_cbAxis);
-        rec->m_nResultKinds = m_nResultKinds;
-        rec->m_nResultKind = m_cbResultKind.GetCurSel();
-        rec->m_nLoadCase = m_cbLoadCase.GetCurSel();
-    }
+    RefreshNodeTexts();
+    if (CAuswahldaten* rec = FindSelection(m_Checks.m_Selections, m_nNode, code)) StoreChoices(*rec);
 }
 
 void CZarnPemoOpen::OnRemoveNode() {
     if (m_NodeModules.erase(m_nNode) == 0) return;
-    const int sel = m_lbNodes.GetCurSel();
-    std::vector<int> nodes;
-    for (int i = 0; i < m_lbNodes.GetCount(); ++i)
-        nodes.push_back(static_cast<int>(m_lbNodes.GetItemData(i)));
-    FillNodeList(nodes);
-    if (sel >= 0) m_lbNodes.SetCurSel(sel);
+    RefreshNodeTexts();
 }
 
 void CZarnPemoOpen::OnCriteria() {
@@ -599,10 +600,7 @@ std::vector<SPemoTakeOver> CZarnPemoOpen::CollectTakeOver() {
     CAuswahldaten* rec = FindSelection(m_Checks.m_Selections, m_nNode, code);
     if (!rec) return nodes;
     // a type page takes the dialog's current choices for its node
-    rec->m_bAxisY = PemoAxisIsY(m_cbAxis);
-    rec->m_nResultKinds = m_nResultKinds;
-    rec->m_nResultKind = m_cbResultKind.GetCurSel();
-    rec->m_nLoadCase = m_cbLoadCase.GetCurSel();
+    StoreChoices(*rec);
     nodes.push_back({m_nNode, code, PemoDesignation(code), rec});
     return nodes;
 }

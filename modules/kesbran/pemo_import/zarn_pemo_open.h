@@ -182,6 +182,10 @@ private:
     // The node list's text of a node: "%i" or "%i wird mit %s berechnet".
     std::string EntryText(int node) const;
     void FillNodeList(const std::vector<int>& nodes);
+    // The entries' texts made anew from their nodes, the selection kept.
+    void RefreshNodeTexts();
+    // The dialog's choices of result kind, load case and axis into a node's record.
+    void StoreChoices(CAuswahldaten& rec) const;
     void ShowMessage(const std::string& text);
     void AddAxis(const char* text);
     int SelectedNodeIndex(int node) const;

@@ -163,6 +163,14 @@ TEST_F(PemoImportDialog, PickingANodeInTheViewChoosesItAndMarksItsMembers) {
         ui->Click(d.m_chkNodeNumbers.GetSafeHwnd());
         EXPECT_EQ(Drawn(d.m_Graph, 17).size(), 6u);
         EXPECT_EQ(Drawn(d.m_Graph, 2).size(), 15u);
+        // every redraw starts the scene anew and offers the command "Knoten auswählen"
+        ASSERT_EQ(d.m_Graph.Menu().size(), 1u);
+        EXPECT_EQ(d.m_Graph.Menu()[0].text, "Knoten auswählen");
+        std::vector<std::string> names;
+        for (const GraphCall& call : d.m_Graph.Log().Calls()) names.push_back(call.name);
+        const auto last = std::find(names.rbegin(), names.rend(), "BeginScene3D");
+        ASSERT_NE(last, names.rend());
+        EXPECT_EQ(*(last - 1), "AddMenuCommand3D");
         // the view's menu command redraws the list's node
         EXPECT_TRUE(d.m_Graph.ChooseMenu(CZarnPemoOpen::kSelectNodeCommand));
         EXPECT_EQ(d.m_nNode, 11);
@@ -406,6 +414,49 @@ TEST_F(PemoImportDialog, TheAxisChoiceFollowsTypeAndSystem) {
             EXPECT_EQ(d.m_stAxis.GetWindowText(), c.label);
         });
     }
+}
+
+// Before any node is chosen in the list, the node the reading made current stays current
+// when the module changes: "Hinzufügen" then assigns it.
+TEST_F(PemoImportDialog, AModuleChosenBeforeAnyListChoiceKeepsTheCurrentNode) {
+    Offer(NodeShapes());
+    Run(-1, [&](CZarnPemoOpen& d) {
+        ASSERT_EQ(d.m_lbNodes.GetCurSel(), -1);
+        Choose(d.m_cbModule, "ZV-ZARN/H4 Lasche");
+        EXPECT_EQ(d.m_nNode, 2);
+        EXPECT_NE(std::find(Drawn(d.m_Graph, 4).begin(), Drawn(d.m_Graph, 4).end(),
+                            std::make_pair(kPickNode2, kRed)),
+                  Drawn(d.m_Graph, 4).end());
+        Click(d, CZarnPemoOpen::kAdd);
+        EXPECT_EQ(d.m_NodeModules, (std::map<int, int>{{2, 4}}));
+        EXPECT_EQ(Entries(d.m_lbNodes)[0], "2 wird mit H4 berechnet");
+    });
+}
+
+// A plate at a support that holds only rz offers bending about z alone; the node's record
+// takes that axis, not the first entry's meaning "y".
+TEST_F(PemoImportDialog, APlateOfferingOnlyTheZAxisRecordsBendingAboutZ) {
+    Frame f(3, 100);
+    f.Calculated(1);
+    f.Condition(1, {0, 0, 0, 0, 0, kFixed});
+    f.Node(1, 0, 0, 0).Node(2, 5, 0, 0, 1);
+    f.Member(1, 1, 2);
+    Offer(f);
+    const INT_PTR result = Run(5, [&](CZarnPemoOpen& d) {
+        Choose(d.m_lbNodes, "2");
+        EXPECT_EQ(Entries(d.m_cbAxis), std::vector<std::string>{"z-Achse"});
+        const std::vector<SPemoTakeOver> nodes = d.CollectTakeOver();
+        ASSERT_EQ(nodes.size(), 1u);
+        EXPECT_EQ(nodes[0].selection->m_nVariant, 3);
+        EXPECT_FALSE(nodes[0].selection->m_bAxisY);
+        Click(d, CZarnPemoOpen::kOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(ui->Boxes().size(), 1u);
+    EXPECT_NE(
+        ui->Boxes()[0].text.find("Knoten 2: H5, Lineare Berechnung, Einzellastfall (char.), LF 1, z-Achse"),
+        std::string::npos)
+        << ui->Boxes()[0].text;
 }
 
 TEST_F(PemoImportDialog, SeveralPositionsWaitForAChoice) {
