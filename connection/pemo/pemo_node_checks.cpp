@@ -202,6 +202,22 @@ void CPemoNodeChecks::Fill(CAuswahldaten& s, int slot, const SMember& m) const {
     s.m_Mate[slot] = m.mate;
 }
 
+void CPemoNodeChecks::FillBySign(CAuswahldaten& s, std::initializer_list<const SMember*> members) const {
+    int k = 0;
+    for (const SMember* m : members) {
+        Fill(s, k, *m);
+        s.m_strMaterial[k] = m->mate.Name();
+        s.m_bStartsAtNode[k] = m->ref >= 0;
+        ++k;
+    }
+}
+
+bool CPemoNodeChecks::RigidOrUnhinged(const SMember& m) const {
+    if (m.Hinge() == 0) return true;
+    SPemoGele g;
+    return g.Load(m.Hinge()) && ConditionSum(g, 6) == 6 * kNodeRigid;
+}
+
 int CPemoNodeChecks::Feuchte(std::initializer_list<const SMember*> members) const {
     int largest = 0;
     for (const SMember* m : members) largest = std::max(largest, static_cast<int>(m->mate.ServiceClass()));
@@ -302,18 +318,10 @@ bool CPemoNodeChecks::CheckHanger(int node, std::vector<int> members) {
 
     CAuswahldaten s;
     const SMember* slots[3] = {&h1, &h2, &v};
-    for (int k = 0; k < 3; ++k) {
-        Fill(s, k, *slots[k]);
-        s.m_strMaterial[k] = slots[k]->mate.Name();
-        s.m_bStartsAtNode[k] = slots[k]->ref >= 0;
-    }
+    FillBySign(s, {slots[0], slots[1], slots[2]});
     s.m_bRightAngle = rightAngle;
     s.m_nFeuchte = Feuchte({&h1, &h2, &v});
-    for (const SMember* beam : {&h1, &h2}) {
-        if (beam->Hinge() == 0) continue;
-        SPemoGele g;
-        if (!g.Load(beam->Hinge()) || ConditionSum(g, 6) != 6 * kNodeRigid) return false;
-    }
+    if (!RigidOrUnhinged(h1) || !RigidOrUnhinged(h2)) return false;
     SPemoGele hv;
     if (v.Hinge() == 0 || !hv.Load(v.Hinge())) return false;
     if (hv.Value(kGeleUx) != kNodeRigid || hv.Value(kGeleRy) == kNodeRigid) return false;
@@ -607,17 +615,9 @@ bool CPemoNodeChecks::CheckBeamSupport(int node, std::vector<int> members) {
     }
     CAuswahldaten s;
     const SMember* slots[3] = {&main1, &main2, &secondary};
-    for (int k = 0; k < 3; ++k) {
-        Fill(s, k, *slots[k]);
-        s.m_strMaterial[k] = slots[k]->mate.Name();
-        s.m_bStartsAtNode[k] = slots[k]->ref >= 0;
-    }
+    FillBySign(s, {slots[0], slots[1], slots[2]});
     s.m_nFeuchte = Feuchte({&main1, &main2, &secondary});
-    for (const SMember* beam : {&main1, &main2}) {
-        if (beam->Hinge() == 0) continue;
-        SPemoGele g;
-        if (!g.Load(beam->Hinge()) || ConditionSum(g, 6) != 6 * kNodeRigid) return false;
-    }
+    if (!RigidOrUnhinged(main1) || !RigidOrUnhinged(main2)) return false;
     SPemoGele hs;
     if (secondary.Hinge() == 0 || !hs.Load(secondary.Hinge()) || !IsHeld(hs.Value(kGeleUz))) return false;
     Append(s, knot, tenon ? "73" : "71", 3);

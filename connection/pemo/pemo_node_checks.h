@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -120,6 +121,10 @@ private:
     bool Glulam(const std::string& materialName);
     bool Timber(const SMember& m) const;
     void Fill(CAuswahldaten& s, int slot, const SMember& m) const;
+    // Slots 1, 2, … with the members' records, material names and (by sign) their start.
+    void FillBySign(CAuswahldaten& s, std::initializer_list<const SMember*> members) const;
+    // No hinge at the node, or one that holds all six values rigidly.
+    bool RigidOrUnhinged(const SMember& m) const;
     void Append(CAuswahldaten& s, const SPemoKnot& knot, const char* type, int members);
     int Feuchte(std::initializer_list<const SMember*> members) const;
     int Angle(CPemoMemberAngle& angles, int mode, const SMember& m, double* angle) const;

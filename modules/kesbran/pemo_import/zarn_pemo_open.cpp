@@ -502,9 +502,14 @@ void CZarnPemoOpen::OnNodeChanged() {
     const int node = SelectedNode();
     DrawSystem(node);
     FillModuleList();
+    ShowNodeChoices(node);
+}
+
+void CZarnPemoOpen::ShowNodeChoices(int node) {
     UpdateAxisOption();
     FillResultKinds();
     RestoreNodeChoices();
+    // again, so that the members of the restored type are marked
     DrawSystem(node);
 }
 
@@ -564,10 +569,7 @@ void CZarnPemoOpen::OnGraphPick(int record) {
         DrawSystem(node);
         FillModuleList();
     }
-    UpdateAxisOption();
-    FillResultKinds();
-    RestoreNodeChoices();
-    DrawSystem(node);
+    ShowNodeChoices(node);
 }
 
 void CZarnPemoOpen::OnGraphEvent1(int value) {

@@ -100,6 +100,8 @@ public:
     void RestoreNodeChoices();
     void OnGroupChanged();
     void OnNodeChanged();
+    // The lists and choices of the node's type, then the view with its members marked.
+    void ShowNodeChoices(int node);
     void OnModuleChanged();
     void OnNodeNumbersClicked();
     void OnAddNode();

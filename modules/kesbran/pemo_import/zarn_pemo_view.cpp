@@ -2,6 +2,7 @@
 // small box (with its number when asked), the current node and the members of its chosen
 // type in red. The boxes carry the node's position in the node chapter's order as pick id.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 

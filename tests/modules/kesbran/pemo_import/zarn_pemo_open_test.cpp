@@ -424,9 +424,8 @@ TEST_F(PemoImportDialog, AModuleChosenBeforeAnyListChoiceKeepsTheCurrentNode) {
         ASSERT_EQ(d.m_lbNodes.GetCurSel(), -1);
         Choose(d.m_cbModule, "ZV-ZARN/H4 Lasche");
         EXPECT_EQ(d.m_nNode, 2);
-        EXPECT_NE(std::find(Drawn(d.m_Graph, 4).begin(), Drawn(d.m_Graph, 4).end(),
-                            std::make_pair(kPickNode2, kRed)),
-                  Drawn(d.m_Graph, 4).end());
+        const auto boxes = Drawn(d.m_Graph, 4);
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), std::make_pair(kPickNode2, kRed)), boxes.end());
         Click(d, CZarnPemoOpen::kAdd);
         EXPECT_EQ(d.m_NodeModules, (std::map<int, int>{{2, 4}}));
         EXPECT_EQ(Entries(d.m_lbNodes)[0], "2 wird mit H4 berechnet");
