@@ -3,6 +3,8 @@
 // type in red. The boxes carry the node's position in the node chapter's order as pick id.
 #include <algorithm>
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,17 @@ constexpr COLORREF kLightGrey = 12632256;
 constexpr float kBoxHalf = 0.1f;
 constexpr float kLabelOffset = 0.4f;
 
+// A coordinate of the file as the view takes it: beyond the range of a float it is the
+// largest float (the conversion of such a value is undefined); the view refuses what is
+// not finite.
+float ViewCoordinate(double v) {
+    return std::isfinite(v) ? static_cast<float>(std::clamp(v, -double{FLT_MAX}, double{FLT_MAX}))
+                            : static_cast<float>(v);
+}
+
 // The view's point of a model point: the model's z axis points down.
 std::array<float, 3> ViewPoint(const SPemoKnot& k) {
-    return {static_cast<float>(k.X()), static_cast<float>(-k.Y()), static_cast<float>(-k.Z())};
+    return {ViewCoordinate(k.X()), ViewCoordinate(-k.Y()), ViewCoordinate(-k.Z())};
 }
 
 }  // namespace

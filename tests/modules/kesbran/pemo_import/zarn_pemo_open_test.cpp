@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -456,6 +457,24 @@ TEST_F(PemoImportDialog, APlateOfferingOnlyTheZAxisRecordsBendingAboutZ) {
         ui->Boxes()[0].text.find("Knoten 2: H5, Lineare Berechnung, Einzellastfall (char.), LF 1, z-Achse"),
         std::string::npos)
         << ui->Boxes()[0].text;
+}
+
+// Coordinates from the file beyond what the view can hold are drawn at its edge or left out,
+// never converted out of range.
+TEST_F(PemoImportDialog, HostileCoordinatesDoNotTakeTheViewDown) {
+    Frame f(3, 100);
+    f.Calculated(1);
+    f.Node(1, 1e300, 0, 0).Node(2, 5, -1e300, 0).Node(3, 10, 0, std::nan(""));
+    f.MemberWithAngles(1, 1, 2, {}, 0.0, 0.0).MemberWithAngles(2, 2, 3, {}, 0.0, 0.0);
+    Offer(f);
+    Run(-1, [&](CZarnPemoOpen& d) {
+        EXPECT_EQ(Entries(d.m_lbNodes), std::vector<std::string>{"2"});
+        ui->Click(d.m_chkNodeNumbers.GetSafeHwnd());
+        EXPECT_EQ(Drawn(d.m_Graph, 2).size(), 1u);  // the member to the node at NaN is not drawn
+        for (const GraphObject3D& o : d.m_Graph.Objects())
+            for (const GraphPoint3& p : o.points)
+                EXPECT_TRUE(std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2])) << o.op;
+    });
 }
 
 TEST_F(PemoImportDialog, SeveralPositionsWaitForAChoice) {
