@@ -21,6 +21,7 @@
 
 #include "host/document_printer.h"
 #include "host/edit_session.h"
+#include "host/import_session.h"
 #include "host/module_driver.h"
 #include "host/pdf_conversion.h"
 #include "host/pemo_printer.h"
@@ -107,18 +108,26 @@ const SCommand kCommands[] = {
      "        save                            the dialog's input into the position, saved safely\n"
      "        calc                            calculate as calc does and print the verdict\n"
      "        quit"},
+    {"import", "zevhost import FILE.pem [SCRIPT] [--pictures DIR]",
+     "open the connection library's import dialog for a space-frame position (all connection\n"
+     "      types) and act in it with the lines of edit, from SCRIPT or typed at an import> prompt:\n"
+     "      choose the result kind, load case, axis and module, pick 3d NODE (its position in\n"
+     "      the node chapter), click \"Hinzufügen\" or \"Entfernen\", answer, show, dump; ok\n"
+     "      and cancel close the dialog; exit status as edit"},
     {"table", "zevhost table FILE.zvx...",
      "print one line per position with its governing utilisation and verdict; no file is\n"
      "      changed: the results a position holds are shown when they belong to its input,\n"
      "      otherwise a copy is calculated in a temporary folder and nothing is saved"},
-    {"pemo", "zevhost pemo FILE.pem [--governing MEMBER]",
+    {"pemo", "zevhost pemo FILE.pem [--governing MEMBER | --nodes]",
      "print a space-frame model file (either format): its chapters with version and record\n"
      "      count, the control record's fields, and the nodes and members with their\n"
      "      cross-sections and materials; the file is only read; exit status 0 printed, 2 a file\n"
      "      that cannot be read or is refused (its messages say why); --governing MEMBER\n"
      "      prints the twelve governing loads (six internal forces, maximum and minimum) of\n"
      "      each end of that member from its load-case results, the actions combined by the\n"
-     "      model's design code, each divided by k_mod of service class 1 for the choice"},
+     "      model's design code, each divided by k_mod of service class 1 for the choice;\n"
+     "      --nodes prints per node the connection types whose node checks accept it, or why\n"
+     "      the node is not offered"},
     {"--help", "zevhost --help", "list the commands and the module types"},
 };
 
@@ -351,8 +360,10 @@ EditLineSource LinesOf(std::istream& in, bool prompt) {
 // A script larger than this is no script a person wrote.
 constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
-int Edit(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
-    std::ifstream file;
+// Opens the script file (none: the terminal) and makes the picture folder; an exit status
+// when either cannot be had, else nothing.
+std::optional<int> PrepareScript(const std::optional<std::string>& script, std::ifstream& file,
+                                 const std::string& pictures) {
     if (script) {
         std::error_code ec;
         const std::uintmax_t size = std::filesystem::file_size(*script, ec);
@@ -378,6 +389,20 @@ int Edit(const std::string& path, const std::optional<std::string>& script, cons
             return kExitUsage;
         }
     }
+    return std::nullopt;
+}
+
+// A message box's button asked of the person at the terminal.
+std::optional<int> AskButton(const MessageBoxRequest&) {
+    std::cout << "  button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)? " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) return std::nullopt;
+    return EditButtonByName(answer);
+}
+
+int Edit(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
+    std::ifstream file;
+    if (const std::optional<int> refused = PrepareScript(script, file, pictures)) return *refused;
     CEditSession session;
     std::string reason;
     if (!session.Open(KnownInstallDir(), path, reason)) {
@@ -389,13 +414,22 @@ int Edit(const std::string& path, const std::optional<std::string>& script, cons
     const bool interactive = !script && ::isatty(STDIN_FILENO);
     std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
     CEditRunner runner(session.Pages(), std::cout, pictures);
-    const auto ask = [](const MessageBoxRequest&) -> std::optional<int> {
-        std::cout << "  button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)? " << std::flush;
-        std::string answer;
-        if (!std::getline(std::cin, answer)) return std::nullopt;
-        return EditButtonByName(answer);
-    };
-    return runner.Run(LinesOf(in, interactive), interactive, ask);
+    return runner.Run(LinesOf(in, interactive), interactive, AskButton);
+}
+
+int Import(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
+    std::ifstream file;
+    if (const std::optional<int> refused = PrepareScript(script, file, pictures)) return *refused;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::cerr << "zevhost: " << path
+                  << (std::filesystem::exists(path, ec) ? " is not a file\n" : " does not exist\n");
+        return kExitUsage;
+    }
+    const bool interactive = !script && ::isatty(STDIN_FILENO);
+    std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
+    return RunImport(KnownInstallDir(), path, LinesOf(in, interactive), interactive, AskButton, pictures,
+                     std::cout);
 }
 
 int Table(const std::vector<std::string>& paths) {
@@ -466,7 +500,7 @@ int main(int argc, char** argv) {
         return Convert(rest[0]);
     } else if (command == "preview" && rest.size() == 1) {
         return Preview(rest[0]);
-    } else if (command == "edit") {
+    } else if (command == "edit" || command == "import") {
         std::string pictures;
         const auto it = std::find(rest.begin(), rest.end(), "--pictures");
         if (it != rest.end()) {
@@ -476,13 +510,16 @@ int main(int argc, char** argv) {
         }
         const bool plain = std::none_of(rest.begin(), rest.end(),
                                         [](const std::string& a) { return a.rfind("--", 0) == 0; });
-        if (plain && (rest.size() == 1 || rest.size() == 2))
-            return Edit(rest[0], rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt,
-                        pictures);
+        if (plain && (rest.size() == 1 || rest.size() == 2)) {
+            const auto script = rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt;
+            return command == "edit" ? Edit(rest[0], script, pictures) : Import(rest[0], script, pictures);
+        }
     } else if (command == "pemo" && rest.size() == 1) {
         return PrintPemoModel(rest[0], std::cout, std::cerr);
     } else if (command == "pemo" && rest.size() == 3 && rest[1] == "--governing") {
         return PrintPemoGoverning(rest[0], rest[2], std::cout, std::cerr);
+    } else if (command == "pemo" && rest.size() == 2 && rest[1] == "--nodes") {
+        return PrintPemoNodes(rest[0], std::cout, std::cerr);
     } else if (command == "table" && !rest.empty()) {
         return Table(rest);
     } else if (!known && args.size() == 1 && command.size() > 4 &&

@@ -13,6 +13,7 @@
 #include "connection/pemo/pemo_file.h"
 #include "connection/pemo/pemo_koll.h"
 #include "connection/pemo/pemo_loader.h"
+#include "connection/pemo/pemo_node_checks.h"
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_select.h"
 #include "connection/pemo/pemo_store.h"
@@ -78,6 +79,26 @@ inline void Loads() {
     for (int d = 0; d < 3; ++d) dyn_spectrum(0.3, d);
 }
 
+// The import's classification of the first nodes: every node is offered or says why not, and
+// every type offered has its selection record of a known type.
+inline void Nodes() {
+    CPemoNodeChecks checks;
+    checks.m_IsGlulam = [](int, const std::string& name) { return !name.empty(); };
+    checks.m_Settings.nad = 1;
+    checks.Prepare();
+    const int count = checks.NodeCount() < 200 ? checks.NodeCount() : 200;
+    for (int k = 1; k <= count; ++k) {
+        const int node = checks.NodeAt(k);
+        const SPemoNodeClass c = checks.Classify(node);
+        FuzzCheck(c.Offered() == c.reason.empty());
+        for (const int code : c.codes) FuzzCheck(FindSelection(checks.m_Selections, node, code) != nullptr);
+    }
+    for (const CAuswahldaten& s : checks.m_Selections) {
+        FuzzCheck(s.TypeCode() != 0);
+        FuzzCheck(s.m_nMembers >= 1 && s.m_nMembers <= CAuswahldaten::kSlots);
+    }
+}
+
 // Loads the input with `head` laid over its first bytes (at the offsets given).
 inline void Run(const std::uint8_t* data, std::size_t size,
                 const std::vector<std::pair<std::size_t, std::string>>& head) {
@@ -96,6 +117,7 @@ inline void Run(const std::uint8_t* data, std::size_t size,
         SPemoControl control;
         FuzzCheck(control.Load(1) && control.ProgramVersion() == 12.23);
         Loads();
+        Nodes();
         const auto model = Model();
         const std::string saved = folder + "/saved.pem";
         FuzzCheck(dbs_save_position(saved.c_str()) == 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/edit_script.h"
 #include "platform/ui/message_box.h"
@@ -162,6 +163,25 @@ TEST(EditScript, RefusesBlocksThatDoNotCloseOrNestTooDeep) {
     EXPECT_NE(error.find("nest deeper"), std::string::npos) << error;
     ReadEditScript("modal #1\n  frob\nok\n", error);
     EXPECT_NE(error.find("line 2: no action"), std::string::npos) << error;
+}
+
+// Lines acting in a modal dialog of their own close it with "ok" or "cancel" at the top level;
+// inside a block they still close the block.
+TEST(EditScript, OkAndCancelCloseADialogOfTheLinesOwn) {
+    const std::vector<std::string> lines = {"click OK", "modal #5", "ok", "cancel", "ok"};
+    std::size_t at = 0;
+    const EditLineSource source = [&](std::string& line, int) {
+        if (at >= lines.size()) return false;
+        line = lines[at++];
+        return true;
+    };
+    int lineNumber = 0;
+    std::string error;
+    std::vector<EEditVerb> verbs;
+    while (const auto action = ReadEditAction(source, lineNumber, error, true)) verbs.push_back(action->verb);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(verbs,
+              (std::vector<EEditVerb>{EEditVerb::Click, EEditVerb::Modal, EEditVerb::Cancel, EEditVerb::Ok}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "connection/entries/calculate_position.h"
+#include "modules/kesbran/pemo_import/zarn_pemo_open.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
 #include "modules/kesbran/types/klebung_combinations.h"
 #include "platform/ui/message_box.h"
@@ -56,4 +57,10 @@ extern "C" ZEV_API int calcFunc(std::int64_t document, int bOutput) {
 
 extern "C" ZEV_API int rtfFunc(std::int64_t document, int bOutput) {
     return Guarded(0, [&] { return KesbranWriteDocument(document, bOutput); });
+}
+
+// The import of a space-frame position into connection positions: the import dialog for
+// that position in its all-types mode; the dialog's result (IDOK, IDCANCEL), 0 on failure.
+extern "C" ZEV_API int PemoToZarn(const char* path) {
+    return Guarded(0, [&] { return path ? static_cast<int>(RunPemoImport(path)) : 0; });
 }
