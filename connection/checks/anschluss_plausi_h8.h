@@ -81,6 +81,8 @@ struct SH8Check {
 
     void Ridge();
     void Collar();
+    void CollarGroups(bool twoPart, int bemS, int bemK, int pm);
+    void CollarConnectorRows(bool twoPart);
     // False when a native support has no anchoring element: nothing is checked then.
     bool Notch();
     void Foot();
