@@ -80,6 +80,8 @@ struct SH8Check {
     double Force(ZVHANDLE loadCase, const char* key) const;
 
     void Ridge();
+    void RidgeGroup(int task, bool strap);
+    void RidgeFastenerRows(int task, bool strap);
     void Collar();
     void CollarGroups(bool twoPart, int bemS, int bemK, int pm);
     void CollarConnectorRows(bool twoPart);
