@@ -161,21 +161,9 @@ void SH8Check::RowsCounts(int g, int grid, bool minimumRow) const {
 
 // --- the ridge point ----------------------------------------------------------------------------
 
-void SH8Check::Ridge() {
-    // 1.
-    if (native) {
-        p.ReadMember(E, 0, "Sparren_links", 0);
-        p.ReadMember(E, 1, "Sparren_rechts", 0);
-    } else {
-        ReadForeignRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
-        ReadForeignRafter(1, "h_SpR", "Mat_SpR", "Alpha_SpR");
-    }
-    // 2.
-    p.ReadMember(E, 2, "Firstlasche", 0);
-    p.ReadMember(E, 3, "Firstpfette", 1);
-    const int task = Integer(E, "BemAuf");
-    p.AnteilG = Number("AnteilG");
-    const bool strap = Member(2).Exist != 0;
+// Steps 3-5 of the ridge: the straps' group with its fasteners and materials, and the straps'
+// reduced tension strength under the German rules.
+void SH8Check::RidgeGroup(int task, bool strap) {
     CVerbind& group = Group(0);
     // 3.
     if (strap) {
@@ -198,26 +186,11 @@ void SH8Check::Ridge() {
         group.FillDiameterList(verify || task != 2, false);
         group.SetMaterials(Member(2).Mat, Member(0).Mat);
     }
-    // the rows
-    for (int k = 0; k < 2; ++k) {
-        RowsSizesGiven(k, k, true);
-        RowsSizesPositive(k, k);
-        RowSlope(k, k);
-    }
-    if (strap) {
-        RowsSizesGiven(2, 2, false);
-        RowsSizesPositive(2, 2);
-    } else if (!Member(3).IsSteel()) {
-        if (B(3) == 0) Add(kErr, 29, 2, 44, 1);
-        if (H(3) == 0) Add(kErr, 29, 2, 45, 1);
-        if (B(3) < 0) Add(kErr, 75, 2, 44, 1);
-        if (H(3) < 0) Add(kErr, 75, 2, 45, 1);
-    }
-    if (strap) {
-        NoteKerto({{0, 0, 14}, {1, 1, 14}, {2, 2, 14}});
-    } else {
-        NoteKerto({{0, 0, 14}, {1, 1, 14}, {3, 2, 46}});
-    }
+}
+
+// The straps' fastener rows, or without straps the notches and anchors of a verification.
+void SH8Check::RidgeFastenerRows(int task, bool strap) {
+    const CVerbind& group = Group(0);
     if (strap) {
         constexpr int grid = 3;
         if (verify || task != 1) RowsCounts(0, grid, true);
@@ -240,6 +213,47 @@ void SH8Check::Ridge() {
             if (ZVDOM_GetInt(anchor, "nach") != 0) RowsAnchor(anchor, s, s, 3, 2, 5 + s);
         }
     }
+}
+
+void SH8Check::Ridge() {
+    // 1.
+    if (native) {
+        p.ReadMember(E, 0, "Sparren_links", 0);
+        p.ReadMember(E, 1, "Sparren_rechts", 0);
+    } else {
+        ReadForeignRafter(0, "h_Sp", "Mat_Sp", "Alpha_Sp");
+        ReadForeignRafter(1, "h_SpR", "Mat_SpR", "Alpha_SpR");
+    }
+    // 2.
+    p.ReadMember(E, 2, "Firstlasche", 0);
+    p.ReadMember(E, 3, "Firstpfette", 1);
+    const int task = Integer(E, "BemAuf");
+    p.AnteilG = Number("AnteilG");
+    const bool strap = Member(2).Exist != 0;
+    CVerbind& group = Group(0);
+    // 3.-5.
+    RidgeGroup(task, strap);
+    // the rows
+    for (int k = 0; k < 2; ++k) {
+        RowsSizesGiven(k, k, true);
+        RowsSizesPositive(k, k);
+        RowSlope(k, k);
+    }
+    if (strap) {
+        RowsSizesGiven(2, 2, false);
+        RowsSizesPositive(2, 2);
+    } else if (!Member(3).IsSteel()) {
+        if (B(3) == 0) Add(kErr, 29, 2, 44, 1);
+        if (H(3) == 0) Add(kErr, 29, 2, 45, 1);
+        if (B(3) < 0) Add(kErr, 75, 2, 44, 1);
+        if (H(3) < 0) Add(kErr, 75, 2, 45, 1);
+    }
+    if (strap) {
+        NoteKerto({{0, 0, 14}, {1, 1, 14}, {2, 2, 14}});
+    } else {
+        NoteKerto({{0, 0, 14}, {1, 1, 14}, {3, 2, 46}});
+    }
+    RidgeFastenerRows(task, strap);
     page = kRidgePage;
     RowShare();
     for (int k = 0; k < 2; ++k)

@@ -80,7 +80,11 @@ struct SH8Check {
     double Force(ZVHANDLE loadCase, const char* key) const;
 
     void Ridge();
+    void RidgeGroup(int task, bool strap);
+    void RidgeFastenerRows(int task, bool strap);
     void Collar();
+    void CollarGroups(bool twoPart, int bemS, int bemK, int pm);
+    void CollarConnectorRows(bool twoPart);
     // False when a native support has no anchoring element: nothing is checked then.
     bool Notch();
     void Foot();

@@ -29,12 +29,9 @@ double RafterCapacity(const CVerbind& g, double across, double rafterHeight, dou
 
 }  // namespace
 
-void SH8Check::Collar() {
-    // 1.
-    const bool twoPart = ZVDOM_GetInt(E, "Teile") != 0;
-    const int bemS = Integer(E, "BemAufS"), bemK = Integer(E, "BemAufK");
-    p.AnteilG = Number("AnteilG");
-    const int pm = twoPart ? 1 : 2;  // the member group 0 joins the rafter to
+// Steps 2-9 of the collar-beam joint: its members, both groups with their materials, fasteners,
+// angles and diameters, and the joined member's reduced tension strength.
+void SH8Check::CollarGroups(bool twoPart, int bemS, int bemK, int pm) {
     // 2.
     if (native) {
         p.ReadMember(E, 0, "Sparren_Kehl", 0);
@@ -108,7 +105,53 @@ void SH8Check::Collar() {
     // 9.
     g0.FillDiameterList(verify || bemS != 2, false);
     g1.FillDiameterList(verify || bemK != 2, false);
+}
 
+// The rules of connectors: laminated veneer lumber and hardwood take only some types, and the
+// national code none in service class 3.
+void SH8Check::CollarConnectorRows(bool twoPart) {
+    const CVerbind& g0 = Group(0);
+    const CVerbind& g1 = Group(1);
+    const auto kerto = [&](int k) { return Contains(Member(k).Mat, "KERTO"); };
+    const auto hardwood = [&](int k) { return Member(k).Art == "LH"; };
+    if (kerto(0) && !BeginsWithA(g0)) Add(kErr, 78, 3, 1, 1);
+    if (!twoPart && kerto(2)) {
+        if (!BeginsWithA(g0)) Add(kErr, 78, 3, 1, 1);
+        if (!BeginsWithA(g1)) Add(kErr, 78, 4, 1, 1);
+    }
+    if (!twoPart && kerto(1) && !BeginsWithA(g1)) Add(kErr, 78, 4, 1, 1);
+    if (twoPart && kerto(1) && !BeginsWithA(g0)) Add(kErr, 78, 3, 1, 1);
+    if (p.Norm == 1) {
+        const auto& list = p.FeuchteListe;
+        const bool class3 = p.Feuchte >= 0 && p.Feuchte < static_cast<int>(list.size()) &&
+                            list[static_cast<std::size_t>(p.Feuchte)] == "Nutzungsklasse 3";
+        if (class3) Add(kErr, 167, 4, 0, 1);
+        const auto notA1 = [](const CVerbind& v) { return v.TypeText() != "A1 "; };
+        if (hardwood(0) && notA1(g0)) Add(kErr, 40, 3, 1, 1);
+        if (hardwood(1) && twoPart && notA1(g0)) Add(kErr, 40, 3, 1, 1);
+        if (hardwood(1) && !twoPart && notA1(g1)) Add(kErr, 40, 4, 1, 1);
+        if (hardwood(2) && !twoPart) {
+            if (notA1(g0)) Add(kErr, 40, 3, 1, 1);
+            if (notA1(g1)) Add(kErr, 40, 4, 1, 1);
+        }
+    }
+    if (p.Norm == 3) {
+        if (hardwood(0)) Add(kErr, 40, 0, 14, 1);
+        if (!twoPart && hardwood(2)) Add(kErr, 40, 2, 14, 1);
+        if (hardwood(1)) Add(kErr, 40, 1, 14, 1);
+    }
+}
+
+void SH8Check::Collar() {
+    // 1.
+    const bool twoPart = ZVDOM_GetInt(E, "Teile") != 0;
+    const int bemS = Integer(E, "BemAufS"), bemK = Integer(E, "BemAufK");
+    p.AnteilG = Number("AnteilG");
+    const int pm = twoPart ? 1 : 2;  // the member group 0 joins the rafter to
+    // 2.-9.
+    CollarGroups(twoPart, bemS, bemK, pm);
+    CVerbind& g0 = Group(0);
+    CVerbind& g1 = Group(1);
     // members
     RowsSizesGiven(0, 0, true);
     RowsSizesPositive(0, 0);
@@ -132,36 +175,7 @@ void SH8Check::Collar() {
     if ((verify || bemK != 2) && g1.NeedsPredrilling() && g1.m_nPredrilled == 0) Add(kErr, 80, 4, 3, 1);
     if (PlainNailsOrScrews(0) && DenseAbove500({0, pm}) && g0.m_nPredrilled == 0) Add(kErr, 80, 3, 3, 1);
     if (PlainNailsOrScrews(1) && DenseAbove500({1, 2}) && g1.m_nPredrilled == 0) Add(kErr, 80, 4, 3, 1);
-    if (g0.IsConnector() || g1.IsConnector()) {
-        const auto kerto = [&](int k) { return Contains(Member(k).Mat, "KERTO"); };
-        const auto hardwood = [&](int k) { return Member(k).Art == "LH"; };
-        if (kerto(0) && !BeginsWithA(g0)) Add(kErr, 78, 3, 1, 1);
-        if (!twoPart && kerto(2)) {
-            if (!BeginsWithA(g0)) Add(kErr, 78, 3, 1, 1);
-            if (!BeginsWithA(g1)) Add(kErr, 78, 4, 1, 1);
-        }
-        if (!twoPart && kerto(1) && !BeginsWithA(g1)) Add(kErr, 78, 4, 1, 1);
-        if (twoPart && kerto(1) && !BeginsWithA(g0)) Add(kErr, 78, 3, 1, 1);
-        if (p.Norm == 1) {
-            const auto& list = p.FeuchteListe;
-            const bool class3 = p.Feuchte >= 0 && p.Feuchte < static_cast<int>(list.size()) &&
-                                list[static_cast<std::size_t>(p.Feuchte)] == "Nutzungsklasse 3";
-            if (class3) Add(kErr, 167, 4, 0, 1);
-            const auto notA1 = [](const CVerbind& v) { return v.TypeText() != "A1 "; };
-            if (hardwood(0) && notA1(g0)) Add(kErr, 40, 3, 1, 1);
-            if (hardwood(1) && twoPart && notA1(g0)) Add(kErr, 40, 3, 1, 1);
-            if (hardwood(1) && !twoPart && notA1(g1)) Add(kErr, 40, 4, 1, 1);
-            if (hardwood(2) && !twoPart) {
-                if (notA1(g0)) Add(kErr, 40, 3, 1, 1);
-                if (notA1(g1)) Add(kErr, 40, 4, 1, 1);
-            }
-        }
-        if (p.Norm == 3) {
-            if (hardwood(0)) Add(kErr, 40, 0, 14, 1);
-            if (!twoPart && hardwood(2)) Add(kErr, 40, 2, 14, 1);
-            if (hardwood(1)) Add(kErr, 40, 1, 14, 1);
-        }
-    }
+    if (g0.IsConnector() || g1.IsConnector()) CollarConnectorRows(twoPart);
     for (int g = 0; g < (twoPart ? 1 : 2); ++g) {
         const CVerbind& v = Group(g);
         if (!v.IsScrew() || v.TypeText() == "Allgemeine Schrauben") continue;
