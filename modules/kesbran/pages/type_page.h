@@ -3,11 +3,15 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/ui/dialogs/module_page.h"
 #include "modules/kesbran/type_base/type_page_view.h"
 
 class CBasis;
+class CZEVGridCtrl;
+class CTreeCtrl;
 
 class CTypePage : public CModulePage {
 public:
@@ -20,7 +24,36 @@ public:
     CBasis* GetTypeObject() const { return m_pType; }
     ETypePageRole GetRole() const { return m_role; }
 
+    // Focuses `item` (geometry grid: item code; load grid: row) in column `col` of the page's
+    // grid with the control id; false when the page has no such grid.
+    bool FocusInput(int control, int item, int col);
+    // The row of the focused cell of the page's load grid; -1 without one.
+    int FocusedLoadRow() const;
+
 protected:
+    // The page's grids by control id, in the order of their exchange.
+    void RegisterGrid(int control, CZEVGridCtrl* grid) { m_grids.emplace_back(control, grid); }
+    // Every registered grid's exchange, then the dialog's.
+    BOOL ExchangePage(BOOL bSave) override;
+    // The 3D graph's display switches and the type's preview for load case `loadCase`.
+    void RedrawPreview(int loadCase);
+    // The preview's view as its tab shows it (the loaded document on the document tab).
+    void RestorePreviewView();
+    // The preview switches from the document to the 2D graph.
+    void LeaveDocumentView();
+    // "Ergebnisdokument erzeugen": calculate with output and open the document.
+    void CreateResultDocument();
+    // The results tree: "Ergebnisse", "Ergebnisse\Extremale Ergebnisse" with the leaves, and
+    // "Ergebnisse\Lastfall %i" with the leaves for each loaded element (sorted, translated).
+    // Items carry data: -1 the root, the load element for the case items (0 extreme), and
+    // kLeafData + leaf index for a leaf.
+    static constexpr LPARAM kLeafData = 100000;
+    void FillResultsTree(CTreeCtrl& tree, const std::vector<int>& loadedElements,
+                         const std::vector<std::string>& leaves);
+    // The load element of a results tree item: its own data, or its parent's for a leaf.
+    static int ElementOfItem(CTreeCtrl& tree, HTREEITEM item);
+
+    std::vector<std::pair<int, CZEVGridCtrl*>> m_grids;
     CBasis* m_pType = nullptr;
     ETypePageRole m_role;
 };
