@@ -18,13 +18,12 @@
 
 namespace {
 
-constexpr DWORD kGridStyle = WS_VISIBLE | WS_TABSTOP | WS_BORDER;
 constexpr short kGridWidth = 135;
 
 // A grid below room for its header line.
 void GridRow(CDialogRows& rows, int id, short height) {
     rows.Row({LabelItem("", kGridWidth)}, 6);
-    rows.Row({ControlItem(id, "MFCGridCtrl", kGridStyle, kGridWidth)}, height);
+    rows.Row({ControlItem(id, "MFCGridCtrl", kPageGridStyle, kGridWidth)}, height);
 }
 
 }  // namespace
@@ -108,8 +107,8 @@ void CAGeom1::OnMaterialEditor() {
     UpdateData(TRUE);
     CAufh* hanger = Hanger();
     if (!hanger) return;
-    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", hanger->NormText, hanger->m_members[2].Mat,
-                                FALSE);
+    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", hanger->NormText,
+                                hanger->m_members[2].Mat, FALSE);
 }
 
 // ---- Loads -------------------------------------------------------------------------------------
@@ -129,9 +128,9 @@ const CRuntimeClass* CALast::GetRuntimeClass() const {
 DialogTemplate CALast::Template() {
     CDialogRows rows(560);
     rows.Row({LabelItem("", 540)}, 8);
-    rows.Row({ControlItem(kGrid, "MFCGridCtrl", kGridStyle, 540)}, 100);
-    rows.Row({LabelItem("Wichtig: Bitte Designlasten eingeben!", 200, kHint), ButtonItem(kTransfer, "Lastübernahme", 80),
-              ButtonItem(kRatio, "Lastverhältnis", 80)});
+    rows.Row({ControlItem(kGrid, "MFCGridCtrl", kPageGridStyle, 540)}, 100);
+    rows.Row({LabelItem("Wichtig: Bitte Designlasten eingeben!", 200, kHint),
+              ButtonItem(kTransfer, "Lastübernahme", 80), ButtonItem(kRatio, "Lastverhältnis", 80)});
     return rows.Page(kTemplate);
 }
 
@@ -209,7 +208,7 @@ enum : int {
     kEntries,
 };
 
-const char* const kParts[] = {"Aufgehängter Balken", "Querholz",     "Hängesäule",    "Druckplatte",
+const char* const kParts[] = {"Aufgehängter Balken", "Querholz",        "Hängesäule",   "Druckplatte",
                               "Stahllasche",         "Schraubenbolzen", "Schweißnähte", "Verbindungsmittel"};
 
 struct SValueEntry {
@@ -257,13 +256,14 @@ const CRuntimeClass* CAErgs::GetRuntimeClass() const {
 
 DialogTemplate CAErgs::Template() {
     CDialogRows rows(290);
-    rows.Row({ControlItem(kTree, "SysTreeView32",
-                          WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 280)},
+    rows.Row({ControlItem(
+                 kTree, "SysTreeView32",
+                 WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 280)},
              120);
     rows.Row({ButtonItem(kDocument, "Ergebnisdokument erzeugen", 120)});
     rows.NextColumn();
     rows.Row({LabelItem("", 280)}, 6);
-    rows.Row({ControlItem(kGrid, "MFCGridCtrl", kGridStyle, 280)}, 130);
+    rows.Row({ControlItem(kGrid, "MFCGridCtrl", kPageGridStyle, 280)}, 130);
     return rows.Page(kTemplate);
 }
 

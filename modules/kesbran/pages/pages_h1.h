@@ -77,7 +77,16 @@ public:
     static constexpr int kTemplate = 3250;
     enum : int { kTree = 26010, kGrid = 26011, kDocument = 26261 };
     // The parts of the hanger, as the tree's leaves name them.
-    enum EPart : int { kBeamPart, kCrossPart, kPostPart, kPlatePart, kStrapPart, kBoltPart, kWeldPart, kFastenerPart };
+    enum EPart : int {
+        kBeamPart,
+        kCrossPart,
+        kPostPart,
+        kPlatePart,
+        kStrapPart,
+        kBoltPart,
+        kWeldPart,
+        kFastenerPart
+    };
 
     CAErgs();
     static const CRuntimeClass* GetThisClass();

@@ -2,16 +2,22 @@
 // type data object of the position, which the data object gives it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/ui/dialogs/module_page.h"
 #include "modules/kesbran/type_base/type_page_view.h"
+#include "platform/ui/styles.h"
 
 class CBasis;
 class CZEVGridCtrl;
+class CVerbind;
 class CTreeCtrl;
+
+// The style of a grid on a page.
+inline constexpr DWORD kPageGridStyle = WS_VISIBLE | WS_TABSTOP | WS_BORDER;
 
 class CTypePage : public CModulePage {
 public:
@@ -52,6 +58,18 @@ protected:
                          const std::vector<std::string>& leaves);
     // The load element of a results tree item: its own data, or its parent's for a leaf.
     static int ElementOfItem(CTreeCtrl& tree, HTREEITEM item);
+
+    // The five code pictures at one place (the controls showing pictures 26058, 26061, 26062,
+    // 26059 and 26060): the one for the code shown, the others hidden.
+    void ShowCodePicture(const int (&controls)[5], int norm, int nad);
+    // After a change of code the group keeps its kind and type by name where the new lists
+    // hold them (else the first), and a diameter its list still has.
+    // The list holds the name, compared without case.
+    static bool ListHolds(const std::vector<std::string>& list, const std::string& name);
+    static void KeepFastenerChoice(CVerbind& group, int kindCode, bool boltChoice);
+    // Leaving the old code's load kinds: every case's class cleared; the reminder once when
+    // `loaded` (some case carries a load).
+    void ResetLoadDurations(int oldNorm, int newNorm, bool loaded, const std::function<void()>& clear);
 
     std::vector<std::pair<int, CZEVGridCtrl*>> m_grids;
     CBasis* m_pType = nullptr;

@@ -9,6 +9,7 @@
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/pages/pages_h1.h"
+#include "modules/kesbran/pages/pages_h3.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ constexpr SPageSlot kSlots[] = {
     {3234, "H2", nullptr},
     {3236, "H2", nullptr},
     {3237, "H2", nullptr},
-    {3252, "H3", nullptr},
-    {3254, "H3", nullptr},
-    {3257, "H3", nullptr},
-    {3475, "H3", nullptr},
+    {3252, "H3", &MakePage<CDEinstg>},
+    {3254, "H3", &MakePage<CDGeom>},
+    {3257, "H3", &MakePage<CDLast>},
+    {3475, "H3", &MakePage<CDErgs>},
     {3260, "H4", nullptr},
     {3262, "H4", nullptr},
     {3264, "H4", nullptr},
@@ -173,7 +174,8 @@ void RegisterKesbranResources() {
         RegisterFrameResources(ZarnDlgTexts().resourceModule);
         CResourceTable& table = AfxGetResourceTable(ZarnDlgTexts().resourceModule);
         for (DialogTemplate t :
-             {CAEinstg::Template(), CAGeom1::Template(), CALast::Template(), CAErgs::Template()})
+             {CAEinstg::Template(), CAGeom1::Template(), CALast::Template(), CAErgs::Template(),
+              CDEinstg::Template(), CDGeom::Template(), CDLast::Template(), CDErgs::Template()})
             table.AddDialog(std::move(t));
         return true;
     }();

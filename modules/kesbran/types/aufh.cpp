@@ -385,33 +385,17 @@ int CAufh::PreviewLoadCase(const std::string& type) const {
 
 namespace {
 
-// The sketch's elements and the input they stand for: the geometry grid (by its control id
-// on the geometry page) and the row's item code.
-struct SPickTarget {
-    int element;
-    int control;
-    int item;
-};
-constexpr SPickTarget kPickTargets[] = {
+// The sketch's elements and the input they stand for on the geometry page.
+constexpr CBasis::SPickTarget kHangerPicks[] = {
     {2, 26009, 4},  {3, 26009, 6},   {4, 26010, 4},  {5, 26010, 6},  {6, 26008, 4},
     {7, 26008, 6},  {8, 26014, 16},  {9, 26011, 13}, {10, 26011, 4}, {11, 26011, 6},
     {12, 26012, 4}, {13, 26012, 13}, {14, 26012, 6},
 };
-constexpr int kLoadGrid = 26025;
 
 }  // namespace
 
 void CAufh::OnGraphicPick(int element) {
-    if (ResultsShown || !m_pPageView) return;
-    for (const SPickTarget& t : kPickTargets)
-        if (t.element == element) {
-            m_pPageView->FocusInput(kTypeCode, ETypePageRole::Geometry, t.control, t.item, 1);
-            return;
-        }
-    // the loads of the focused load case, column by column
-    if (element >= 17 && element <= 24) {
-        const int row = m_pPageView->FocusedLoadRow(kTypeCode);
-        if (row < 0) return;
-        m_pPageView->FocusInput(kTypeCode, ETypePageRole::Loads, kLoadGrid, std::max(row, 1), element - 16);
-    }
+    if (ResultsShown) return;
+    // 17 to 24: the eight loads of the focused load case
+    FocusPicked(element, kHangerPicks, 26025, 17, 24);
 }
