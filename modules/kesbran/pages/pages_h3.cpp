@@ -140,7 +140,8 @@ BOOL CDEinstg::ExchangePage(BOOL bSave) {
         m_nCode = circle->Norm == 2 && circle->NAD != 0 ? 4 : circle->Norm;
         m_nMode = circle->Nachweis ? 1 : 0;
         if (m_annex.GetCount() > 0) m_annex.SetCurSel(circle->NAD > 0 ? circle->NAD - 1 : 0);
-        if (m_target.GetCount() > 0) m_target.SetCurSel(std::clamp(circle->BemAuf - 1, 0, m_target.GetCount() - 1));
+        if (m_target.GetCount() > 0)
+            m_target.SetCurSel(std::clamp(circle->BemAuf - 1, 0, m_target.GetCount() - 1));
         CDialog::UpdateData(FALSE);
     }
     // the design target only while designing
@@ -196,7 +197,8 @@ void CDEinstg::ApplyCode(int norm, int nad) {
     // 3.
     KeepFastenerChoice(circle->m_group, 30, circle->Nachweis);
     // 4.
-    circle->Feuchte = std::min(circle->Feuchte, std::max(static_cast<int>(circle->FeuchteListe.size()) - 1, 0));
+    circle->Feuchte =
+        std::min(circle->Feuchte, std::max(static_cast<int>(circle->FeuchteListe.size()) - 1, 0));
     // 5.
     ShowCodePicture(kCirclePictures, norm, nad);
     // 6.
@@ -320,7 +322,8 @@ void CDGeom::OnMaterialEditor() {
     UpdateData(TRUE);
     auto* circle = static_cast<CDKreis*>(m_pType);
     if (!circle) return;
-    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", circle->NormText, circle->Stuetze.Mat, FALSE);
+    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", circle->NormText, circle->Stuetze.Mat,
+                                FALSE);
 }
 
 // ---- Loads -------------------------------------------------------------------------------------
@@ -341,12 +344,14 @@ DialogTemplate CDLast::Template() {
     CDialogRows rows(370);
     rows.Row({LabelItem("", 350)}, 8);
     rows.Row({ControlItem(kGrid, "MFCGridCtrl", kPageGridStyle, 350)}, 90);
-    rows.Row({LabelItem("Wichtig: Bitte Designlasten eingeben!", 200, kHint), ButtonItem(kRatio, "Lastverhältnis", 80)});
+    rows.Row({LabelItem("Wichtig: Bitte Designlasten eingeben!", 200, kHint),
+              ButtonItem(kRatio, "Lastverhältnis", 80)});
     return rows.Page(kTemplate);
 }
 
 const MessageMap* CDLast::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), {OnCommandEntry<CDLast>(kRatio, &CDLast::OnRatio)}};
+    static const MessageMap map{CTypePage::GetMessageMap(),
+                                {OnCommandEntry<CDLast>(kRatio, &CDLast::OnRatio)}};
     return &map;
 }
 
@@ -395,8 +400,9 @@ const CRuntimeClass* CDErgs::GetRuntimeClass() const {
 
 DialogTemplate CDErgs::Template() {
     CDialogRows rows(220);
-    rows.Row({ControlItem(kTree, "SysTreeView32",
-                          WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 210)},
+    rows.Row({ControlItem(
+                 kTree, "SysTreeView32",
+                 WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 210)},
              100);
     rows.Row({ButtonItem(kDocument, "Ergebnisdokument erzeugen", 120)});
     rows.NextColumn();
@@ -442,7 +448,8 @@ void CDErgs::OnPageShown() {
     std::vector<int> loaded;
     for (std::size_t i = 1; i < circle->m_loads.size(); ++i) {
         const CH245Load& l = circle->m_loads[i];
-        if (l.Nb.GetValue() != 0 || l.Qz.GetValue() != 0 || l.My.GetValue() != 0) loaded.push_back(static_cast<int>(i));
+        if (l.Nb.GetValue() != 0 || l.Qz.GetValue() != 0 || l.My.GetValue() != 0)
+            loaded.push_back(static_cast<int>(i));
     }
     FillResultsTree(m_tree, loaded, {});
     // 3.
@@ -490,15 +497,18 @@ void CDErgs::ShowResultText(int k) {
     const double v = record->verb.relF;
     if (!circle->Nachweis) {
         if (circle->BemAuf == 1) {
-            m_strText += Format(v <= 1 ? "Erforderliche Anzahl: %i \r\n" : "Max. mögliche Anzahl: %i \r\n", governing->gewn);
+            m_strText += Format(v <= 1 ? "Erforderliche Anzahl: %i \r\n" : "Max. mögliche Anzahl: %i \r\n",
+                                governing->gewn);
         } else {
             CVerbind& group = circle->m_group;
             group.FillDiameterList(false, false);
             const int d = governing->verb.Durchm;
             // an index the refilled list does not hold names no diameter
-            const std::string text =
-                d >= 0 && d < static_cast<int>(group.m_Diameters.size()) ? group.m_Diameters[static_cast<std::size_t>(d)] : "-";
-            m_strText += Format(v <= 1 ? "Erf. Durchmesser: %s \r\n" : "Max. mögl. Durchm.: %s \r\n", text.c_str());
+            const std::string text = d >= 0 && d < static_cast<int>(group.m_Diameters.size())
+                                         ? group.m_Diameters[static_cast<std::size_t>(d)]
+                                         : "-";
+            m_strText +=
+                Format(v <= 1 ? "Erf. Durchmesser: %s \r\n" : "Max. mögl. Durchm.: %s \r\n", text.c_str());
         }
         m_strText += "\r\n";
     }
