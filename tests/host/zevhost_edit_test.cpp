@@ -253,13 +253,15 @@ TEST(ZevhostEdit, EditsInTheConnectionGridsAreSavedAndCalculate) {
         const std::string sample = SourcePath(std::string("examples/") + c.sample);
         for (const SExpect& e : c.saved) {
             SCOPED_TRACE(std::string(e.element) + "/" + e.key);
-            if (e.value)
+            if (e.value) {
                 EXPECT_EQ(ElementValue(position, e.element, e.key), e.value);
-            else
+            } else {
                 EXPECT_NE(ElementValue(position, e.element, e.key), ElementValue(sample, e.element, e.key));
+            }
         }
-        if (c.saved.empty() || std::string(c.name) == "the only load case stays")
+        if (c.saved.empty() || std::string(c.name) == "the only load case stays") {
             EXPECT_EQ(run.output.find("changed:"), std::string::npos) << run.output;
+        }
     }
 }
 

@@ -656,8 +656,11 @@ TEST_F(ZarnHangerPages, DecisiveCasesBeyondTheListsShowNothingAndDrawNothing) {
         Results().ShowPart(part, 0, true);
         EXPECT_EQ(Results().m_nPicture, -1);
         // the bolts' stress area is no case's; every other value stays hidden
-        for (int row = 8; row < Results().m_grid.GetRowCount(); ++row)
-            if (part != CAErgs::kBoltPart) EXPECT_FALSE(Results().m_grid.IsRowShown(row)) << row;
+        for (int row = 8; row < Results().m_grid.GetRowCount(); ++row) {
+            if (part != CAErgs::kBoltPart) {
+                EXPECT_FALSE(Results().m_grid.IsRowShown(row)) << row;
+            }
+        }
     }
     Results().ShowPart(CAErgs::kBeamPart, 7, false);
     EXPECT_EQ(Results().m_nPicture, -1);
