@@ -18,36 +18,8 @@
 
 namespace {
 
-// The code pictures at one place, one of them shown: picture control and the code it shows.
-struct SCodePicture {
-    int control;
-    int image;
-};
-constexpr SCodePicture kPictures[] = {
-    {26054, 26058},  // DIN 1052:1988 and DIN 1052
-    {26055, 26061},  // DIN EN 1995, and with an annex other than 1 and 3
-    {26056, 26062},  // SIA 265
-    {26058, 26059},  // DIN EN 1995 with annex 1
-    {26059, 26060},  // DIN EN 1995 with annex 3
-};
-
-int PictureFor(int norm, int nad) {
-    if (norm == 0 || norm == 1) return 26054;
-    if (norm == 3) return 26056;
-    if (nad == 1) return 26058;
-    if (nad == 3) return 26059;
-    return 26055;
-}
-
-bool Contains(const std::vector<std::string>& list, const std::string& name) {
-    return std::any_of(list.begin(), list.end(), [&](const std::string& s) { return EqualsNoCase(s, name); });
-}
-
-int PositionOf(const std::vector<std::string>& list, const std::string& name) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (EqualsNoCase(list[i], name)) return static_cast<int>(i);
-    return 0;
-}
+// The code pictures at one place.
+constexpr int kPictures[5] = {26054, 26055, 26056, 26058, 26059};
 
 }  // namespace
 
@@ -89,18 +61,8 @@ DialogTemplate CAEinstg::Template() {
         .Group("Datenübernahme")
         .Row({ButtonItem(kImport, "Übernahme von ZV-PEMO", 120)})
         .EndGroup();
-    // the pictures share one place
     DialogTemplate t = rows.Page(kTemplate);
-    const DlgItemTemplate* first = nullptr;
-    for (DlgItemTemplate& item : t.items) {
-        if (item.image == 0) continue;
-        if (!first) {
-            first = &item;
-            continue;
-        }
-        item.x = first->x;
-        item.y = first->y;
-    }
+    StackPictures(t);
     return t;
 }
 
@@ -116,8 +78,8 @@ const MessageMap* CAEinstg::GetMessageMap() const {
             OnCommandEntry<CAEinstg>(kAnnex, &CAEinstg::OnAnnexChanged, CBN_SELCHANGE),
             OnCommandEntry<CAEinstg>(kCrossTimber, &CAEinstg::OnCrossTimber),
             OnCommandEntry<CAEinstg>(kBore, &CAEinstg::OnBore),
-            OnCommandEntry<CAEinstg>(kNormSteu, &CAEinstg::OnNormSteu),
-            OnCommandEntry<CAEinstg>(kGeneral, &CAEinstg::OnGeneral),
+            OnCommandEntry<CAEinstg>(kNormSteu, &CAEinstg::OpenNormSteu),
+            OnCommandEntry<CAEinstg>(kGeneral, &CAEinstg::OpenGeneral),
             OnCommandEntry<CAEinstg>(kNumeric, &CAEinstg::OnNumeric),
             OnCommandEntry<CAEinstg>(kGraphic, &CAEinstg::OnGraphic),
         }};
@@ -149,13 +111,9 @@ BOOL CAEinstg::ExchangePage(BOOL bSave) {
     if (bSave) {
         CDialog::UpdateData(TRUE);
         // the check boxes write the data in their own handlers
-        if (m_nCode == 4) {
-            hanger->SetCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
-        } else if (m_nCode >= 0) {
-            hanger->SetCode(m_nCode, 0);
-        }
+        StoreCodeIndex(m_nCode, m_annex.GetCurSel());
     } else {
-        m_nCode = hanger->Norm == 2 && hanger->NAD != 0 ? 4 : hanger->Norm;
+        m_nCode = CodeIndex();
         m_bBore = hanger->Bohrung == 1 ? 1 : 0;
         m_bCrossTimber = hanger->m_members[1].Exist != 0 ? 1 : 0;
         CDialog::UpdateData(FALSE);
@@ -192,10 +150,7 @@ void CAEinstg::OnPageShown() {
 }
 
 void CAEinstg::ShowCodePicture(int norm, int nad) {
-    const int shown = PictureFor(norm, nad);
-    for (const SCodePicture& p : kPictures)
-        if (CWnd* picture = GetDlgItem(p.control))
-            picture->ShowWindow(p.control == shown ? SW_SHOW : SW_HIDE);
+    CTypePage::ShowCodePicture(kPictures, norm, nad);
 }
 
 void CAEinstg::ChooseCode(int norm) {
@@ -220,7 +175,7 @@ void CAEinstg::ChangeCode(int norm, int nad) {
     std::vector<std::string> timber;
     hanger->FillTimberList(timber, "H1");
     for (CBauteil& member : hanger->m_members)
-        if (!Contains(timber, member.Mat)) member.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+        if (!ListHolds(timber, member.Mat)) member.Mat = norm == 0 ? "NH S 10" : "NH C 24";
     // 3. steel the code does not offer: the compression plate first, then the strap
     std::vector<std::string> steel;
     if (norm == 0) {
@@ -230,36 +185,24 @@ void CAEinstg::ChangeCode(int norm, int nad) {
     }
     const char* steelFallback = norm == 0 ? "Stahl St37" : norm == 1 ? "St37-2" : "S235";
     for (const int plate : {1, 0})
-        if (std::string& mat = hanger->m_plates[static_cast<std::size_t>(plate)].Mat; !Contains(steel, mat))
+        if (std::string& mat = hanger->m_plates[static_cast<std::size_t>(plate)].Mat; !ListHolds(steel, mat))
             mat = steelFallback;
     // 4. the fastener group keeps its kind and type by name
-    CVerbind& group = hanger->m_group;
-    const std::string kind = group.KindText();
-    const std::string type = group.TypeText();
-    group.FillKindList(10);
-    group.m_nKind = PositionOf(group.m_Kinds, kind);
-    group.FillTypeList(false);
-    group.m_nType = PositionOf(group.m_Types, type);
-    group.FillDiameterList(true, false);
-    if (group.m_nKind == 0 || group.m_nDiameter >= static_cast<int>(group.m_Diameters.size()))
-        group.m_nDiameter = 0;
+    KeepFastenerChoice(hanger->m_group, 10, true);
     // 5.
     hanger->Feuchte =
         std::min(hanger->Feuchte, std::max(static_cast<int>(hanger->FeuchteListe.size()) - 1, 0));
     // 6.
     ShowCodePicture(norm, nad);
     // 7. load durations of the old code mean nothing under the new one
-    if (oldNorm == 0 && norm != 0 && !hanger->m_loads.empty()) {
-        bool loaded = false;
-        for (CALoad& load : hanger->m_loads) {
-            load.HZ = 0;
-            for (const CDouble* v :
-                 {&load.Nb, &load.Qz, &load.My, &load.Nq, &load.Qq, &load.Mq, &load.Ab, &load.Aq, &load.NH})
-                loaded = loaded || v->GetValue() != 0.0;
-        }
-        if (loaded)
-            AfxMessageBox(Translate("Bitte prüfen Sie die Eingabewerte der Lastdauer der einzelnen Lasten."));
-    }
+    bool loaded = false;
+    for (const CALoad& load : hanger->m_loads)
+        for (const CDouble* v :
+             {&load.Nb, &load.Qz, &load.My, &load.Nq, &load.Qq, &load.Mq, &load.Ab, &load.Aq, &load.NH})
+            loaded = loaded || v->GetValue() != 0.0;
+    ResetLoadDurations(oldNorm, norm, loaded, [hanger] {
+        for (CALoad& load : hanger->m_loads) load.HZ = 0;
+    });
 }
 
 void CAEinstg::OnAnnexChanged() {
@@ -290,24 +233,6 @@ void CAEinstg::OnBore() {
     if (!hanger) return;
     hanger->Bohrung = m_bBore ? 1 : hanger->m_members[1].Exist != 0 ? 2 : 0;
     hanger->UpdatePreview(0);
-}
-
-void CAEinstg::OnNormSteu() {
-    CZarnNormSteu dialog;
-    dialog.SetData(m_pType);
-    dialog.DoModal();
-}
-
-void CAEinstg::OnGeneral() {
-    CModuleMainDlg* main = GetMainDialog();
-    CAufh* hanger = Hanger();
-    if (!main || !hanger) return;
-    CGeneralOutputData* general = main->Position().GeneralOutput();
-    CDlgAllg dialog;
-    dialog.SetData(general);
-    dialog.DoModal();
-    // whatever the dialog returned
-    if (general) hanger->pageNr = general->GetFirstPage();
 }
 
 void CAEinstg::OpenOutputSwitches(bool graphic) {

@@ -1,12 +1,15 @@
 #include "modules/kesbran/shell/zarn_dlg.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/ui/resources.h"
 
 #include "framework/ui/dialogs/frame_resources.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
+#include "modules/kesbran/pages/pages_h1.h"
+#include "modules/kesbran/pages/pages_h3.h"
 
 namespace {
 
@@ -18,17 +21,17 @@ std::unique_ptr<CModulePage> MakePage() {
 // The pages in the order of the dialog's members; types' pages not built yet have no maker.
 constexpr SPageSlot kSlots[] = {
     {3242, "H1", &MakePage<CAEinstg>},
-    {3244, "H1", nullptr},
-    {3248, "H1", nullptr},
-    {3250, "H1", nullptr},
+    {3244, "H1", &MakePage<CAGeom1>},
+    {3248, "H1", &MakePage<CALast>},
+    {3250, "H1", &MakePage<CAErgs>},
     {3232, "H2", nullptr},
     {3234, "H2", nullptr},
     {3236, "H2", nullptr},
     {3237, "H2", nullptr},
-    {3252, "H3", nullptr},
-    {3254, "H3", nullptr},
-    {3257, "H3", nullptr},
-    {3475, "H3", nullptr},
+    {3252, "H3", &MakePage<CDEinstg>},
+    {3254, "H3", &MakePage<CDGeom>},
+    {3257, "H3", &MakePage<CDLast>},
+    {3475, "H3", &MakePage<CDErgs>},
     {3260, "H4", nullptr},
     {3262, "H4", nullptr},
     {3264, "H4", nullptr},
@@ -169,7 +172,11 @@ SMainDlgTexts ZarnDlgTexts() {
 void RegisterKesbranResources() {
     static const bool registered = [] {
         RegisterFrameResources(ZarnDlgTexts().resourceModule);
-        AfxGetResourceTable(ZarnDlgTexts().resourceModule).AddDialog(CAEinstg::Template());
+        CResourceTable& table = AfxGetResourceTable(ZarnDlgTexts().resourceModule);
+        for (DialogTemplate t :
+             {CAEinstg::Template(), CAGeom1::Template(), CALast::Template(), CAErgs::Template(),
+              CDEinstg::Template(), CDGeom::Template(), CDLast::Template(), CDErgs::Template()})
+            table.AddDialog(std::move(t));
         return true;
     }();
     (void)registered;
@@ -219,9 +226,24 @@ bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) cons
     return false;
 }
 
-int CZarnDlg::FocusedLoadRow(const std::string&) const {
-    // the load pages and their grids come with the types' pages
+int CZarnDlg::FocusedLoadRow(const std::string& type) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        const auto* page = dynamic_cast<const CTypePage*>(Page(slot));
+        if (page && page->GetTypeName() == type && page->GetRole() == ETypePageRole::Loads) {
+            const int row = page->FocusedLoadRow();
+            if (row >= 0) return row;
+        }
+    }
     return -1;
+}
+
+bool CZarnDlg::FocusInput(const std::string& type, ETypePageRole role, int control, int item, int col) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        auto* page = dynamic_cast<CTypePage*>(Page(slot));
+        if (page && page->GetTypeName() == type && page->GetRole() == role && page->IsShown())
+            if (page->FocusInput(control, item, col)) return true;
+    }
+    return false;
 }
 
 bool CZarnDlg::HasPreview() const {
