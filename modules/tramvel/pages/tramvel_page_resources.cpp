@@ -3,6 +3,7 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 #include "modules/tramvel/pages/h1_einst.h"
+#include "modules/tramvel/pages/h1_pages.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
 
@@ -46,12 +47,53 @@ DialogTemplate H1EinstTemplate() {
     return rows.Page(kH1EinstTemplate);
 }
 
+// A grid of a page; the text names it for the grid's way out by the tab key.
+DlgItemTemplate GridItem(int id, const std::string& name, short width = 0) {
+    DlgItemTemplate grid = ControlItem(id, "MFCGridCtrl", WS_VISIBLE | WS_TABSTOP, width);
+    grid.text = name;
+    return grid;
+}
+
+DialogTemplate H1GeomTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CH1Geom::kGrids[0], "Teilquerschnitt 1", 136),
+              GridItem(CH1Geom::kGrids[1], "Teilquerschnitt 2", 136),
+              GridItem(CH1Geom::kGrids[2], "Teilquerschnitt 3", 136)},
+             190)
+        .Row({ButtonItem(CH1Geom::kMaterialEditor, "Materialeditor", 70)});
+    return rows.Page(kH1GeomTemplate);
+}
+
+DialogTemplate H1LastTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CH1Last::kGrid, "Lasten")}, 170)
+        .Row({LabelItem("Wichtig: Bitte Designlasten eingeben!", 0, CH1Last::kNote)});
+    return rows.Page(kH1LastTemplate);
+}
+
+DialogTemplate H1ErgsTemplate() {
+    CDialogRows rows(200);
+    rows.Row({ControlItem(CH1Ergs::kTree, "SysTreeView32",
+                          WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                              TVS_SHOWSELALWAYS)},
+             180)
+        .NextColumn()
+        .Group("Ergebnis: Querschnittswerte")
+        .Row({ControlItem(CH1Ergs::kValues, "Edit", WS_VISIBLE | ES_MULTILINE | ES_READONLY)}, 80)
+        .EndGroup()
+        .Row({ButtonItem(CH1Ergs::kDocumentButton, "Ergebnisdokument erzeugen")});
+    return rows.Page(kH1ErgsTemplate);
+}
+
 }  // namespace
 
 void RegisterTramvelPageResources() {
     static const bool registered = [] {
         CResourceTable& table = AfxGetResourceTable(kTramvelResources);
         table.AddDialog(H1EinstTemplate());
+        table.AddDialog(H1GeomTemplate());
+        table.AddDialog(H1LastTemplate());
+        table.AddDialog(H1ErgsTemplate());
         for (const int bitmap : {kBitmapDin, kBitmapEc, kBitmapSia}) table.AddBitmap(bitmap, SIZE{90, 45});
         return true;
     }();

@@ -3,6 +3,9 @@
 #pragma once
 
 inline constexpr int kH1EinstTemplate = 26005;
+inline constexpr int kH1GeomTemplate = 26007;
+inline constexpr int kH1LastTemplate = 26035;
+inline constexpr int kH1ErgsTemplate = 26100;
 
 // Registers them once.
 void RegisterTramvelPageResources();

@@ -213,6 +213,10 @@ void CHolzData::Redraw2D(int) {
     if (m_strModuleName == "T2") m_T2.Draw(0);
 }
 
+void CHolzData::OnViewPick(int code) {
+    if (m_pDialog && IsComposite()) m_pDialog->OnSectionPick(code);
+}
+
 void CHolzData::Redraw3D(int) {
     Redraw2D(0);
 }

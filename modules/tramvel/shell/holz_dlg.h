@@ -20,6 +20,10 @@ public:
     static std::span<const STabPage> TabPageTable();
     static std::span<const STabRow> TabRowTable();
 
+    // The composite section's reaction to a picked element: the grid row of the picked
+    // value, or the section type a type picture stands for; nothing while its results show.
+    void OnSectionPick(int code);
+
     CHolzData m_data;
 
 protected:

@@ -3,8 +3,10 @@
 // composite sections used as a person uses it.
 #include "modules/tramvel/shell/holz_dlg.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "modules/tramvel/dialogs/t1_norm_steu.h"
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 #include "modules/tramvel/pages/h1_einst.h"
+#include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "modules/tramvel/shell/tramvel_preview.h"
 #include "platform/gridctrl/grid_cell.h"
@@ -283,3 +286,238 @@ TEST_F(HolzDlgHost, HelpKeyOnTheSettingsPageOpensTheHelpDocument) {
 }
 
 }  // namespace
+
+// ---- The composite section's geometry, loads and results pages ---------------------------------
+
+namespace {
+
+CH1Geom& GeometryPage(CHolzDlg& dialog) {
+    return *static_cast<CH1Geom*>(dialog.Page(1));
+}
+CH1LastGrid& LoadGrid(CHolzDlg& dialog) {
+    return static_cast<CH1Last*>(dialog.Page(2))->m_grid;
+}
+CH1Ergs& ResultsPage(CHolzDlg& dialog) {
+    return *static_cast<CH1Ergs*>(dialog.Page(3));
+}
+
+}  // namespace
+
+TEST_F(HolzDlgHost, TheThirdPartGridShowsOnlyForTheUnsymmetricDoubleT) {
+    SetData(Open("composite_q1.zvx"));
+    struct Case {
+        const char* section;
+        const char* title;
+        bool rows;
+    };
+    const Case cases[] = {{"1 Doppel-T", "nur zwei Teilquerschnitte", false},
+                          {"5 Doppel-T unsymmetrisch", "Teilquerschnitt 3", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 1));
+        ASSERT_TRUE(ui.Choose(SettingsItem(CH1Einst::kSectionCombo), c.section));
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+        CH1GeomGrid& third = GeometryPage(*m_dialog).Grid(2);
+        EXPECT_EQ(third.GetHeaderGrid().GetItemText(0, 0), c.title);
+        EXPECT_EQ(third.IsRowShown(CH1GeomGrid::kBreite) != 0, c.rows);
+        EXPECT_EQ(third.IsRowShown(CH1GeomGrid::kMaterial) != 0, c.rows);
+        // the first part's grid always shows its material and span
+        EXPECT_TRUE(GeometryPage(*m_dialog).Grid(0).IsRowShown(CH1GeomGrid::kMaterial));
+        EXPECT_TRUE(GeometryPage(*m_dialog).Grid(0).IsRowShown(CH1GeomGrid::kStuetzweite));
+    }
+}
+
+TEST_F(HolzDlgHost, AQ1SpanTypedInTheGeometryGridIsAlsoItsSpanAboutZ) {
+    SetData(Open("composite_q1.zvx"));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    CH1GeomGrid& first = GeometryPage(*m_dialog).Grid(0);
+    ASSERT_TRUE(cells.TypeIntoCell(first, CH1GeomGrid::kStuetzweite, 1, "6,5"));
+    // leaving the page saves all three grids; the hidden span rows of the others keep out
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+    const CH1& h = m_dialog->m_data.m_H1;
+    EXPECT_DOUBLE_EQ(h.m_l.GetValue(), 6.5);
+    EXPECT_DOUBLE_EQ(h.m_lz.GetValue(), 6.5);
+}
+
+TEST_F(HolzDlgHost, ShowingAndLeavingTheGeometryPageKeepsTheStoredParts) {
+    for (const char* example : {"composite_q1.zvx", "composite_q2.zvx"}) {
+        SCOPED_TRACE(example);
+        SetData(Open(example));
+        CH1& h = m_dialog->m_data.m_H1;
+        std::vector<std::string> before;
+        for (int k = 0; k < 3; ++k)
+            before.insert(before.end(), {h.Teil(k).Mat, h.Teil(k).Pfami, h.Teil(k).PName});
+        const double l = h.m_l.GetValue(), e = h.m_e.GetValue();
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+        std::vector<std::string> after;
+        for (int k = 0; k < 3; ++k)
+            after.insert(after.end(), {h.Teil(k).Mat, h.Teil(k).Pfami, h.Teil(k).PName});
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(h.m_l.GetValue(), l);
+        EXPECT_EQ(h.m_e.GetValue(), e);
+    }
+}
+
+TEST_F(HolzDlgHost, AValueInTheOnlyLoadRowAddsARowWithQ1sCellsDisabled) {
+    SetData(Open("composite_q1.zvx"));
+    CH1& h = m_dialog->m_data.m_H1;
+    h.m_Lasten.resize(2);  // one load entry
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+    CH1LastGrid& grid = LoadGrid(*m_dialog);
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    // a zero in the last row adds nothing
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 1, 1, "0"));
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(h.m_Lasten.size(), 2u);
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 1, 1, "10"));
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    ASSERT_EQ(h.m_Lasten.size(), 3u);
+    EXPECT_DOUBLE_EQ(h.m_Lasten[1].N.GetValue(), 10.0);
+    for (int row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_FALSE(grid.IsCellEnabled(row, 2));  // Vy
+        EXPECT_FALSE(grid.IsCellEnabled(row, 5));  // Mz
+        EXPECT_TRUE(grid.IsCellEnabled(row, 4));   // My
+    }
+    // the new entry's formula sees the position's variables like the others
+    EXPECT_EQ(h.m_Lasten[2].N.m_pParser, h.m_Lasten[1].N.m_pParser);
+}
+
+TEST_F(HolzDlgHost, TheOnlyLoadRowCannotBeDeletedAndAnotherMovesTheLaterUp) {
+    SetData(Open("composite_q1.zvx"));
+    CH1& h = m_dialog->m_data.m_H1;
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+    CH1LastGrid& grid = LoadGrid(*m_dialog);
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 2, 4, "7"));  // a third entry after the two of the sample
+    ASSERT_EQ(h.m_Lasten.size(), 4u);
+    h.m_Lasten[3].My = 9.0;
+    ui.OnMenu("Lastfall löschen");
+    cells.RightClickCell(grid, 2, 1);
+    ASSERT_EQ(h.m_Lasten.size(), 3u);
+    EXPECT_DOUBLE_EQ(h.m_Lasten[2].My.GetValue(), 9.0);
+    EXPECT_EQ(grid.GetRowCount(), 3);
+    ui.OnMenu("Lastfall löschen");
+    cells.RightClickCell(grid, 2, 1);
+    ASSERT_EQ(h.m_Lasten.size(), 2u);
+    // the only one left stays, and the user is told
+    ui.OnMessageBox("Dieser Lastfall", IDOK);
+    ui.OnMenu("Lastfall löschen");
+    cells.RightClickCell(grid, 1, 1);
+    EXPECT_EQ(h.m_Lasten.size(), 2u);
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    ASSERT_FALSE(ui.Boxes().empty());
+    EXPECT_EQ(ui.Boxes().back().text, "Dieser Lastfall kann nicht gelöscht werden.");
+}
+
+TEST_F(HolzDlgHost, ALoadClassStaysInsideTheListOfANewCode) {
+    SetData(Open("composite_q1.zvx"));
+    CH1& h = m_dialog->m_data.m_H1;
+    struct Case {
+        int radio;
+        int kled;      // stored before
+        int expected;  // after the code was chosen
+        int classes;   // the grid's list
+    };
+    const Case cases[] = {
+        {CH1Einst::kRadioEcNad, 5, 5, 6},  // the wind class of the German annex
+        {CH1Einst::kRadioSia, 5, 1, 2},
+        {CH1Einst::kRadioDin, 4, 4, 5},
+        {CH1Einst::kRadioSia, 4, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radio);
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 1));
+        ui.Click(SettingsItem(CH1Einst::kRadioEc));
+        ui.Click(SettingsItem(CH1Einst::kRadioEcNad));  // annex: six classes while kled is set
+        h.m_Lasten[1].kled = c.kled;
+        ui.Click(SettingsItem(c.radio));
+        EXPECT_EQ(h.m_Lasten[1].kled, c.expected);
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+        std::vector<std::string> options;
+        LoadGrid(*m_dialog).GetComboOptions(1, CH1LastGrid::kClassColumn, options);
+        EXPECT_EQ(static_cast<int>(options.size()), c.classes);
+        EXPECT_EQ(LoadGrid(*m_dialog).GetChoiceIndex(1, CH1LastGrid::kClassColumn), c.expected);
+    }
+}
+
+TEST_F(HolzDlgHost, APickInTheSketchFocusesTheRowOfItsValue) {
+    SetData(Open("composite_q1.zvx"));
+    CH1& h = m_dialog->m_data.m_H1;
+    ASSERT_TRUE(ui.Choose(SettingsItem(CH1Einst::kSectionCombo), "5 Doppel-T unsymmetrisch"));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    struct Case {
+        int code;
+        int grid;
+        int row;
+    };
+    const Case cases[] = {{506, 1, CH1GeomGrid::kHoehe},   {503, 2, CH1GeomGrid::kBreite},
+                          {51, 2, CH1GeomGrid::kMaterial}, {901, 0, CH1GeomGrid::kStuetzweite},
+                          {504, 0, CH1GeomGrid::kHoehe},   {502, 0, CH1GeomGrid::kBreite}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        m_dialog->OnSectionPick(c.code);
+        int row = -1, col = -1;
+        EXPECT_TRUE(GeometryPage(*m_dialog).Grid(c.grid).GetFocusCell(row, col));
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(col, 1);
+    }
+    // a steel second part (the second box section's part 2 may be of steel) goes to its profile
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 1));
+    ASSERT_TRUE(ui.Choose(SettingsItem(CH1Einst::kSectionCombo), "6 Hohlkasten 2"));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    const auto steel = std::find(h.m_Teil2.Kategorien.begin(), h.m_Teil2.Kategorien.end(), "Stahl");
+    ASSERT_NE(steel, h.m_Teil2.Kategorien.end());
+    h.m_Teil2.Kat = static_cast<int>(steel - h.m_Teil2.Kategorien.begin());
+    ASSERT_TRUE(h.m_Teil2.IsSteel());
+    m_dialog->OnSectionPick(603);
+    int row = -1, col = -1;
+    EXPECT_TRUE(GeometryPage(*m_dialog).Grid(1).GetFocusCell(row, col));
+    EXPECT_EQ(row, CH1GeomGrid::kProfil);
+    // while the results show, a pick does nothing
+    GeometryPage(*m_dialog).Grid(0).GotoCell(CH1GeomGrid::kMaterial, 1);
+    ResultsPage(*m_dialog).ShowWindow(SW_SHOW);
+    m_dialog->OnSectionPick(901);
+    EXPECT_TRUE(GeometryPage(*m_dialog).Grid(0).GetFocusCell(row, col));
+    EXPECT_EQ(row, CH1GeomGrid::kMaterial);
+}
+
+TEST_F(HolzDlgHost, TheResultsTreeKeepsItsLoadEntriesInItsItemsNotInTheirTexts) {
+    SetData(Open("composite_q2.zvx"));
+    // the results of the sample as stored (the results tab's calculation is the edit tests')
+    m_dialog->m_data.ReadResults(m_documents.back());
+    CH1Ergs& page = ResultsPage(*m_dialog);
+    m_dialog->Page(1)->ShowWindow(SW_HIDE);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(page.IsWindowVisible());
+    EXPECT_NE(page.m_strValues.find("ef. Iz = "), std::string::npos) << page.m_strValues;
+    const HWND tree = page.m_tree.GetSafeHwnd();
+    struct Case {
+        const char* path;
+        LPARAM data;
+    };
+    const Case cases[] = {
+        {"Ergebnisse\\Querschnittswerte", CH1Ergs::ItemData(0, CH1Ergs::kSketch)},
+        {"Ergebnisse\\Einheitsspannungen", CH1Ergs::ItemData(0, CH1Ergs::kUnitStresses)},
+        {"Ergebnisse\\Extremale Ergebnisse\\Auslastungen", CH1Ergs::ItemData(0, CH1Ergs::kUtilisation)},
+        {"Ergebnisse\\Lastfall 1\\Spannungen überlagert", CH1Ergs::ItemData(1, CH1Ergs::kStresses3D)},
+        {"Ergebnisse\\Lastfall 1\\Spannungen richtungsweise", CH1Ergs::ItemData(1, CH1Ergs::kStresses)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(ui.SelectPath(tree, c.path));
+        EXPECT_EQ(page.m_tree.GetItemData(page.m_tree.GetSelectedItem()), c.data);
+        EXPECT_EQ(m_preview->m_tab.GetCurSel(), c.data % 256 == CH1Ergs::kStresses3D ? 0 : 1);
+    }
+    // a renamed item (another language) shows the same; an entry the list lost since the tree
+    // was built shows the extreme results instead of reading past the list
+    HTREEITEM item = page.m_tree.GetSelectedItem();
+    page.m_tree.SetItemText(item, "Stresses");
+    ASSERT_TRUE(ui.SelectPath(tree, "Ergebnisse\\Querschnittswerte"));
+    ASSERT_TRUE(ui.SelectPath(tree, "Ergebnisse\\Lastfall 1\\Stresses"));
+    EXPECT_EQ(page.ShownResult(), (std::pair<int, int>{1, CH1Ergs::kStresses}));
+    ASSERT_TRUE(ui.SelectPath(tree, "Ergebnisse\\Querschnittswerte"));
+    m_dialog->m_data.m_H1.m_Lasten.resize(1);
+    ASSERT_TRUE(ui.SelectPath(tree, "Ergebnisse\\Lastfall 1\\Stresses"));
+    EXPECT_EQ(page.ShownResult(), (std::pair<int, int>{0, CH1Ergs::kStresses}));
+}
