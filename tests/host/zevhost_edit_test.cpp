@@ -177,4 +177,78 @@ TEST(ZevhostEdit, ADesignCodeChosenOnTheSettingsPageIsTheOneTheSavedCopyCalculat
     }
 }
 
+// An attribute of an element of the saved input, or of the input itself for "" ("" when absent).
+std::string InputAttribute(const std::string& position, const char* element, const char* name) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    const ZVHANDLE child = *element ? ZVDOM_FindFirstChild(input, element) : input;
+    const std::string value = child ? ZVDOM_GetString(child, name) : std::string();
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+TEST(ZevhostEdit, TheCompositeSectionsPagesEditWhatTheSavedCopyCalculates) {
+    TempDir dir;
+    struct Expected {
+        const char* element;
+        const char* name;
+        const char* value;
+    };
+    struct Case {
+        const char* name;
+        const char* sample;
+        const char* script;
+        std::vector<Expected> saved;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a value in the last load row adds an entry",
+         "composite_q1.zvx",
+         "tab Lasten\ncell #26026 2 N = 12.5\nsave\ncalc\n",
+         {{"lasten_1", "N", "12.5"}, {"lasten_2", "N", "0"}, {"lasten_0", "My", "10"}, {"", "Anzahl", "3"}},
+         "verdict:"},
+        {"the only load row is not deleted",
+         "composite_q1.zvx",
+         "tab Lasten\ncellmenu #26026 2 1 \"Lastfall löschen\"\nanswer \"Dieser Lastfall\" OK\n"
+         "cellmenu #26026 1 1 \"Lastfall löschen\"\nsave\ncalc\n",
+         {{"lasten_0", "My", "10"}, {"", "Anzahl", "1"}},
+         "Dieser Lastfall kann nicht gelöscht werden. -> OK"},
+        {"a picked height typed anew",
+         "composite_q1.zvx",
+         "tab Steuerwerte\nchoose #26062 \"5 Doppel-T unsymmetrisch\"\ntab Geometrie\npick 2d 506\n"
+         "cell #26011 Höhe 1 = 22\nsave\ncalc\n",
+         {{"Q2", "h", "22"}, {"Anschluss", "Typ", "4"}},
+         "verdict:"},
+        {"a Q2 span about z",
+         "composite_q2.zvx",
+         "tab Geometrie\ncell #26010 \"maßg. Stützweite z-z\" 1 = 3.5\ntab Ergebnisse\n"
+         "tree #26010 \"Ergebnisse\\Lastfall 1\\Spannungen überlagert\"\nsave\ncalc\n",
+         {{"Anschluss", "lz", "3.5"}},
+         "verdict:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, c.sample);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        for (const Expected& e : c.saved) {
+            SCOPED_TRACE(std::string(e.element) + "/@" + e.name);
+            EXPECT_EQ(InputAttribute(position, e.element, e.name), e.value);
+        }
+    }
+}
+
+TEST(ZevhostEdit, TheCompositeResultsTabShowsTheSectionValues) {
+    TempDir dir;
+    for (const char* sample : {"composite_q1.zvx", "composite_q2.zvx"}) {
+        SCOPED_TRACE(sample);
+        const std::string position = Sample(dir, sample);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", "tab Ergebnisse\ndump\n")});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("3272 Edit \"Netto-Querschnittwerte:"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("ef. An = "), std::string::npos) << run.output;
+    }
+}
+
 }  // namespace

@@ -14,11 +14,21 @@ std::string GeomTr(const char* text) {
 }
 
 constexpr const char* kFlatBarSeries = "Breitflachstahl";
-constexpr std::array<const char*, CH1GeomGrid::kRowCount> kTitles{
-    "Breite",          "Höhe",          "Profilreihe",     "Profil",
-    "Materialgruppe",  "Materialart",   "Material",        "Abstand e",
-    "maßg. Stützweite", "maßg. Stützweite z-z", "Verb.-mitteltyp", "Verb.-mittelart",
-    "vorgebohrt",      "Durchmesser",   "Abstand Verbindungsmittel"};
+constexpr std::array<const char*, CH1GeomGrid::kRowCount> kTitles{"Breite",
+                                                                  "Höhe",
+                                                                  "Profilreihe",
+                                                                  "Profil",
+                                                                  "Materialgruppe",
+                                                                  "Materialart",
+                                                                  "Material",
+                                                                  "Abstand e",
+                                                                  "maßg. Stützweite",
+                                                                  "maßg. Stützweite z-z",
+                                                                  "Verb.-mitteltyp",
+                                                                  "Verb.-mittelart",
+                                                                  "vorgebohrt",
+                                                                  "Durchmesser",
+                                                                  "Abstand Verbindungsmittel"};
 
 int IndexOf(const std::vector<std::string>& list, const std::string& text) {
     const auto it = std::find(list.begin(), list.end(), text);
@@ -83,15 +93,24 @@ void CH1GeomGrid::FillGrid() {
 int* CH1GeomGrid::ChoiceVariable(int row) {
     CVerbind& v = m_pH1->m_Verbind;
     switch (row) {
-        case kProfilreihe: return &m_nSeries;
-        case kProfil: return &m_nProfile;
-        case kMaterialgruppe: return &m_nKat;
-        case kMaterialart: return &m_nUKat;
-        case kMaterial: return &m_nMaterial;
-        case kVerbTyp: return m_nPart == 1 ? &v.m_nKind : &m_unusedChoices[0];
-        case kVerbArt: return m_nPart == 1 ? &v.m_nType : &m_unusedChoices[1];
-        case kDurchmesser: return m_nPart == 1 ? &v.m_nDiameter : &m_unusedChoices[3];
-        default: return nullptr;
+        case kProfilreihe:
+            return &m_nSeries;
+        case kProfil:
+            return &m_nProfile;
+        case kMaterialgruppe:
+            return &m_nKat;
+        case kMaterialart:
+            return &m_nUKat;
+        case kMaterial:
+            return &m_nMaterial;
+        case kVerbTyp:
+            return m_nPart == 1 ? &v.m_nKind : &m_unusedChoices[0];
+        case kVerbArt:
+            return m_nPart == 1 ? &v.m_nType : &m_unusedChoices[1];
+        case kDurchmesser:
+            return m_nPart == 1 ? &v.m_nDiameter : &m_unusedChoices[3];
+        default:
+            return nullptr;
     }
 }
 
@@ -157,25 +176,26 @@ void CH1GeomGrid::ShowRows() {
     const bool steel = part.IsSteel();
     const bool fasteners = m_nPart == 1;
     const CVerbind& v = h.m_Verbind;
-    const bool oneType = m_types.size() == 1 && v.m_nKind >= 0 && v.m_nKind < static_cast<int>(m_kinds.size()) &&
+    const bool oneType = m_types.size() == 1 && v.m_nKind >= 0 &&
+                         v.m_nKind < static_cast<int>(m_kinds.size()) &&
                          m_types.front() == m_kinds[static_cast<std::size_t>(v.m_nKind)];
-    const std::array<bool, kRowCount> shown{
-        thirdShown && !steel,
-        thirdShown && !steel,
-        thirdShown && steel,
-        thirdShown && steel,
-        (m_nPart == 0 && typ == 6) || (m_nPart == 1 && typ == 5),
-        (m_nPart == 0 && typ == 6) || (m_nPart == 1 && typ == 5),
-        thirdShown,
-        m_nPart == 0 && typ == 6,
-        m_nPart == 0,
-        m_nPart == 0 && h.IsQ2(),
-        fasteners,
-        fasteners && !oneType,
-        fasteners && (v.IsNail() || v.IsScrewProduct()),
-        fasteners,
-        fasteners};
-    for (int row = 0; row < kRowCount; ++row) ShowRow(row, shown[static_cast<std::size_t>(row)] ? TRUE : FALSE);
+    const std::array<bool, kRowCount> shown{thirdShown && !steel,
+                                            thirdShown && !steel,
+                                            thirdShown && steel,
+                                            thirdShown && steel,
+                                            (m_nPart == 0 && typ == 6) || (m_nPart == 1 && typ == 5),
+                                            (m_nPart == 0 && typ == 6) || (m_nPart == 1 && typ == 5),
+                                            thirdShown,
+                                            m_nPart == 0 && typ == 6,
+                                            m_nPart == 0,
+                                            m_nPart == 0 && h.IsQ2(),
+                                            fasteners,
+                                            fasteners && !oneType,
+                                            fasteners && (v.IsNail() || v.IsScrewProduct()),
+                                            fasteners,
+                                            fasteners};
+    for (int row = 0; row < kRowCount; ++row)
+        ShowRow(row, shown[static_cast<std::size_t>(row)] ? TRUE : FALSE);
     if (m_nPart == 0)
         SetText(kStuetzweite, 0, GeomTr(h.IsQ2() ? "maßg. Stützweite y-y" : "maßg. Stützweite"));
     SetHeaderText(0, Title());
@@ -318,7 +338,8 @@ void CH1GeomGrid::OnListChosen(int row) {
         }
     }
     UpdateGridData(TRUE);
-    if ((row == kMaterialgruppe || row == kMaterialart || row == kProfilreihe || row == kProfil) && part.IsSteel())
+    if ((row == kMaterialgruppe || row == kMaterialart || row == kProfilreihe || row == kProfil) &&
+        part.IsSteel())
         part.LoadSteelProfile();
     UpdateGridData(FALSE);
     Redraw();

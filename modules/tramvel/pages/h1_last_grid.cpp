@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/win/format.h"
 #include "modules/tramvel/composite/ch1.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/format.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ std::string LastTr(const char* text) {
 // The force columns 1 to 5 and their fields.
 struct SForceColumn {
     const char* header;
-    CDouble CH1Load::* value;
+    CDouble CH1Load::*value;
     const char* format;
 };
 constexpr std::array<SForceColumn, 5> kForces{{{"N", &CH1Load::N, "%.2lf kN"},
@@ -52,7 +52,8 @@ bool CH1LastGrid::IsQ1() const {
 
 std::vector<std::string> CH1LastGrid::ClassList() const {
     std::vector<std::string> list;
-    for (const std::string& name : CH1::LoadDurationNames(m_nNorm, m_nNad)) list.push_back(LastTr(name.c_str()));
+    for (const std::string& name : CH1::LoadDurationNames(m_nNorm, m_nNad))
+        list.push_back(LastTr(name.c_str()));
     return list;
 }
 

@@ -97,7 +97,8 @@ void CH1Geom::OnMaterialEditor() {
     if (!m_pH1) return;
     UpdateData(TRUE);
     theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz",
-                                CH1::CategoryCode("Holz", m_pH1->Norm, m_pH1->NAD), m_pH1->m_Teil1.Mat, FALSE);
+                                CH1::CategoryCode("Holz", m_pH1->Norm, m_pH1->NAD), m_pH1->m_Teil1.Mat,
+                                FALSE);
 }
 
 namespace {
@@ -117,19 +118,32 @@ bool Among(int code, std::initializer_list<int> codes) {
 
 bool PickTarget(int code, SPickTarget& target) {
     using G = CH1GeomGrid;
-    if (Among(code, {11, 13, 21, 24, 31, 32, 33, 34, 42, 53, 62, 63, 71, 72, 83})) target = {0, G::kMaterial, false};
-    else if (Among(code, {12, 22, 23, 35, 41, 52, 61, 64, 73, 81, 82})) target = {1, G::kMaterial, false};
-    else if (code == 51) target = {2, G::kMaterial, false};
-    else if (Among(code, {101, 201, 301, 401, 501, 601, 701, 801})) target = {1, G::kBreite, true};
-    else if (Among(code, {102, 202, 302, 402, 502, 602, 702, 802})) target = {0, G::kBreite, true};
-    else if (Among(code, {103, 203, 303, 403, 506, 603, 703, 803})) target = {1, G::kHoehe, true};
-    else if (Among(code, {104, 204, 304, 404, 504, 604, 704, 804})) target = {0, G::kHoehe, true};
-    else if (code == 503) target = {2, G::kBreite, false};
-    else if (code == 505) target = {2, G::kHoehe, false};
-    else if (code == 705) target = {0, G::kAbstandE, false};
-    else if (code == 901) target = {0, G::kStuetzweite, false};
-    else if (code == 902) target = {0, G::kStuetzweiteZ, false};
-    else return false;
+    if (Among(code, {11, 13, 21, 24, 31, 32, 33, 34, 42, 53, 62, 63, 71, 72, 83}))
+        target = {0, G::kMaterial, false};
+    else if (Among(code, {12, 22, 23, 35, 41, 52, 61, 64, 73, 81, 82}))
+        target = {1, G::kMaterial, false};
+    else if (code == 51)
+        target = {2, G::kMaterial, false};
+    else if (Among(code, {101, 201, 301, 401, 501, 601, 701, 801}))
+        target = {1, G::kBreite, true};
+    else if (Among(code, {102, 202, 302, 402, 502, 602, 702, 802}))
+        target = {0, G::kBreite, true};
+    else if (Among(code, {103, 203, 303, 403, 506, 603, 703, 803}))
+        target = {1, G::kHoehe, true};
+    else if (Among(code, {104, 204, 304, 404, 504, 604, 704, 804}))
+        target = {0, G::kHoehe, true};
+    else if (code == 503)
+        target = {2, G::kBreite, false};
+    else if (code == 505)
+        target = {2, G::kHoehe, false};
+    else if (code == 705)
+        target = {0, G::kAbstandE, false};
+    else if (code == 901)
+        target = {0, G::kStuetzweite, false};
+    else if (code == 902)
+        target = {0, G::kStuetzweiteZ, false};
+    else
+        return false;
     return true;
 }
 

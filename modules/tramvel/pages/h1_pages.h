@@ -66,7 +66,9 @@ public:
     static constexpr int kDocumentButton = 26261;
     // What a tree item shows: its picture kind in the low byte, its load entry above.
     enum EPicture : int { kSketch = 0, kUnitStresses = 1, kStresses = 2, kUtilisation = 3, kStresses3D = 5 };
-    static constexpr LPARAM ItemData(int entry, int picture) { return static_cast<LPARAM>(entry) * 256 + picture; }
+    static constexpr LPARAM ItemData(int entry, int picture) {
+        return static_cast<LPARAM>(entry) * 256 + picture;
+    }
 
     CH1Ergs();
     static const CRuntimeClass* GetThisClass();
