@@ -13,13 +13,6 @@
 
 namespace {
 
-// Binds a control of a page's template to its object once, at initialisation.
-template <class Control>
-void Bind(CDialog& page, int id, Control& control) {
-    CDataExchange bind(&page, FALSE);
-    DDX_Control(&bind, id, control);
-}
-
 // A message of the section's table with its one number put in: the table's texts are
 // never used as a format.
 std::string MessageWithValue(const CH1& h, int number, double value) {
@@ -54,7 +47,7 @@ const MessageMap* CH1Geom::GetMessageMap() const {
 BOOL CH1Geom::OnInitDialog() {
     CMemberPage::OnInitDialog();
     for (int part = 0; part < 3; ++part) {
-        Bind(*this, kGrids[part], Grid(part));
+        BindControl(kGrids[part], Grid(part));
         Grid(part).SetSiblings(&Grid((part + 1) % 3), &Grid((part + 2) % 3));
         Grid(part).m_onRedraw = [this] { Redraw(); };
     }
@@ -174,7 +167,7 @@ const CRuntimeClass* CH1Last::GetRuntimeClass() const {
 
 BOOL CH1Last::OnInitDialog() {
     CMemberPage::OnInitDialog();
-    Bind(*this, kGrid, m_grid);
+    BindControl(kGrid, m_grid);
     m_grid.m_onShowEntry = [this](int entry) {
         if (m_pH1 && m_pH1->m_bVorschau) m_pH1->Draw(m_pH1->m_Typ, entry, 4);
     };
@@ -227,7 +220,7 @@ const MessageMap* CH1Ergs::GetMessageMap() const {
 
 BOOL CH1Ergs::OnInitDialog() {
     CMemberPage::OnInitDialog();
-    Bind(*this, kTree, m_tree);
+    BindControl(kTree, m_tree);
     return TRUE;
 }
 

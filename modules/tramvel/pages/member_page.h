@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/ui/dialogs/module_page.h"
+#include "platform/ui/ddx.h"
 
 class CH1;
 class CT1;
@@ -27,6 +28,14 @@ public:
     BOOL UpdateData(BOOL bSave = TRUE) override;
 
 protected:
+    // Binds a control of the template to its object once, at initialisation: the page's own
+    // exchange waits until it is shown.
+    template <class Control>
+    void BindControl(int id, Control& control) {
+        CDataExchange bind(this, FALSE);
+        DDX_Control(&bind, id, control);
+    }
+
     std::vector<std::string> m_modules;
     CH1* m_pH1 = nullptr;
     CT1* m_pT1 = nullptr;

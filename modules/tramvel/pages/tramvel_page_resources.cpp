@@ -4,6 +4,7 @@
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 #include "modules/tramvel/pages/h1_einst.h"
 #include "modules/tramvel/pages/h1_pages.h"
+#include "modules/tramvel/pages/t1_pages.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
 
@@ -85,6 +86,48 @@ DialogTemplate H1ErgsTemplate() {
     return rows.Page(kH1ErgsTemplate);
 }
 
+DialogTemplate T1EinstTemplate() {
+    DlgItemTemplate annex = ComboItem(CT1Einst::kAnnexCombo, 110);
+    annex.style |= WS_GROUP;
+    DlgItemTemplate twoSides = RadioItem(CT1Einst::kRadioBothSides, "zweiseitig");
+    CDialogRows rows(230);
+    rows.Group("Vorschrift")
+        .Row({RadioItem(CT1Einst::kRadioDin, "DIN 1052", true)})
+        .Row({RadioItem(CT1Einst::kRadioEc, "DIN EN 1995")})
+        .Row({RadioItem(CT1Einst::kRadioSia, "SIA 265:2003")})
+        .Row({RadioItem(CT1Einst::kRadioEcNad, "DIN EN 1995/NAD")})
+        .Labelled("Nationaler Anhang:", annex)
+        .Row({PictureItem(CT1Einst::kPictureDin, kBitmapDin, true, 60, 30),
+              PictureItem(CT1Einst::kPictureEc, kBitmapEc, false, 60, 30),
+              PictureItem(CT1Einst::kPictureSia, kBitmapSia, false, 60, 30)},
+             32)
+        .EndGroup()
+        .NextColumn()
+        .Group("Normsteuerwerte")
+        .Row({ButtonItem(CT1Einst::kCodeValuesButton, "Normsteuerwerte")})
+        .EndGroup()
+        .Group("Ausgabesteuerung")
+        .Row({ButtonItem(CT1Einst::kGeneralButton, "Allgemeines")})
+        .Row({ButtonItem(CT1Einst::kNumericButton, "Numerische Ausgabe")})
+        .Row({ButtonItem(CT1Einst::kGraphicButton, "Grafische Ausgabe")})
+        .EndGroup()
+        .Group("Beplankung")
+        .Row({RadioItem(CT1Einst::kRadioOneSide, "einseitig", true)})
+        .Row({twoSides})
+        .EndGroup();
+    return rows.Page(kT1EinstTemplate);
+}
+
+DialogTemplate T1RippenTemplate() {
+    CDialogRows rows(500);
+    rows.Row({GridItem(CT1Rippen::kRibGrid, "Geometrie der Rippen", 150),
+              GridItem(CT1Rippen::kPanelGrid, "Geometrie der Tafel", 150),
+              GridItem(CT1Rippen::kPlankGrid, "Beplankung", 186)},
+             190)
+        .Row({ButtonItem(CT1Rippen::kMaterialEditor, "Materialeditor", 70)});
+    return rows.Page(kT1RippenTemplate);
+}
+
 }  // namespace
 
 void RegisterTramvelPageResources() {
@@ -94,6 +137,8 @@ void RegisterTramvelPageResources() {
         table.AddDialog(H1GeomTemplate());
         table.AddDialog(H1LastTemplate());
         table.AddDialog(H1ErgsTemplate());
+        table.AddDialog(T1EinstTemplate());
+        table.AddDialog(T1RippenTemplate());
         for (const int bitmap : {kBitmapDin, kBitmapEc, kBitmapSia}) table.AddBitmap(bitmap, SIZE{90, 45});
         return true;
     }();

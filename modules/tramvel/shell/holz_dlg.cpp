@@ -6,6 +6,7 @@
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 #include "modules/tramvel/pages/h1_einst.h"
 #include "modules/tramvel/pages/h1_pages.h"
+#include "modules/tramvel/pages/t1_pages.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 
 namespace {
@@ -23,8 +24,8 @@ constexpr SPageSlot kSlots[] = {
     {26035, "Q1", Make<CH1Last>},
     {26100, "Q1", Make<CH1Ergs>},
     // T1: settings, ribs, loads, results
-    {26008, "T1", nullptr},
-    {3203, "T1", nullptr},
+    {26008, "T1", Make<CT1Einst>},
+    {3203, "T1", Make<CT1Rippen>},
     {3010, "T1", nullptr},
     {26013, "T1", nullptr},
     // T2: settings, storey, panel, materials, fasteners, panel loads, global loads, results
@@ -133,4 +134,8 @@ void CHolzDlg::OnSectionPick(int code) {
         return;
     }
     if (auto* geometry = dynamic_cast<CH1Geom*>(Page(kH1Geom))) geometry->OnGraphicPick(code);
+}
+
+void CHolzDlg::OnPanelPick(int code) {
+    if (auto* geometry = dynamic_cast<CT1Rippen*>(Page(kT1Rippen))) geometry->OnGraphicPick(code);
 }

@@ -23,6 +23,8 @@ public:
     // The composite section's reaction to a picked element: the grid row of the picked
     // value, or the section type a type picture stands for; nothing while its results show.
     void OnSectionPick(int code);
+    // The wall panel's: the cell of the picked dimension while its geometry page shows.
+    void OnPanelPick(int code);
 
     CHolzData m_data;
 
