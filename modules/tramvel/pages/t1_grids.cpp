@@ -67,8 +67,8 @@ bool CorrectPanelSpacings(CT1& panel) {
     } else {
         if (group.IsStaple()) {
             // staples: at most 80 d
-            const CMateObj staple = theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182",
-                                                               "DIN 1052 Neu", entry);
+            const CMateObj staple =
+                theMateHandler.GetMaterial("Verbindungsmittel", "Klammern DIN 18182", "DIN 1052 Neu", entry);
             const double limit = 80 * LeadingNumber(staple.GetProperty("dk")) / 10;
             for (CDouble* s : spacings) changed = Bound(*s, limit, false) || changed;
         }
@@ -384,9 +384,10 @@ void CT1PlankGrid::OnCellValueChanged(int row, int col, int type) {
 
 BOOL CT1PlankGrid::CorrectSpacings() {
     if (!m_pT1 || !CorrectPanelSpacings(*m_pT1)) return TRUE;
-    AfxMessageBox(Tr("T1PlankGrid",
-                     "Die vorgeschriebenen Mindest- bzw. Höchstabstände sind nicht eingehalten.\nDie Werte werden "
-                     "korrigiert."),
-                  MB_OK);
+    AfxMessageBox(
+        Tr("T1PlankGrid",
+           "Die vorgeschriebenen Mindest- bzw. Höchstabstände sind nicht eingehalten.\nDie Werte werden "
+           "korrigiert."),
+        MB_OK);
     return FALSE;
 }

@@ -27,9 +27,9 @@ struct ST1CodeRadio {
     int combinations;
 };
 constexpr ST1CodeRadio kT1CodeRadios[] = {{CT1Einst::kRadioDin, 1, false, 0},
-                                      {CT1Einst::kRadioEc, 2, false, 3},
-                                      {CT1Einst::kRadioSia, 3, false, 2},
-                                      {CT1Einst::kRadioEcNad, 2, true, -1}};
+                                          {CT1Einst::kRadioEc, 2, false, 3},
+                                          {CT1Einst::kRadioSia, 3, false, 2},
+                                          {CT1Einst::kRadioEcNad, 2, true, -1}};
 
 }  // namespace
 
@@ -56,11 +56,11 @@ const MessageMap* CT1Einst::GetMessageMap() const {
                       OnCommandEntry<CT1Einst>(kGeneralButton, &CT1Einst::OnGeneral)}};
         const auto add = [&m](int id, std::function<void(CT1Einst&)> handler) {
             const UINT control = static_cast<UINT>(id);
-            m.entries.push_back({WM_COMMAND, BN_CLICKED, control, control,
-                                 [handler](CWnd& w, WPARAM, LPARAM, LRESULT*) {
-                                     handler(static_cast<CT1Einst&>(w));
-                                     return TRUE;
-                                 }});
+            m.entries.push_back(
+                {WM_COMMAND, BN_CLICKED, control, control, [handler](CWnd& w, WPARAM, LPARAM, LRESULT*) {
+                     handler(static_cast<CT1Einst&>(w));
+                     return TRUE;
+                 }});
         };
         for (int radio = 0; radio < static_cast<int>(std::size(kT1CodeRadios)); ++radio)
             add(kT1CodeRadios[radio].id, [radio](CT1Einst& page) { page.OnCodeChosen(radio); });
@@ -304,12 +304,12 @@ void CT1Rippen::OnGraphicPick(int code) {
         int row;
     };
     const SPick picks[] = {
-        {11, &m_ribs, CT1GeomGrid::kRand},           {12, &m_ribs, CT1GeomGrid::kMitte},
-        {13, &m_ribs, CT1GeomGrid::kRaehm},          {14, &m_ribs, CT1GeomGrid::kSchwelle},
-        {15, &m_ribs, CT1GeomGrid::kTiefe},          {16, &m_ribs, CT1GeomGrid::kMaterial},
-        {21, &m_panel, CT1TafelGeomGrid::kBreite},   {22, &m_panel, CT1TafelGeomGrid::kHoehe},
-        {23, &m_panel, CT1TafelGeomGrid::kAl},       {24, &m_panel, CT1TafelGeomGrid::kAm},
-        {31, &m_planking, CT1PlankGrid::kDicke1},    {32, &m_planking, CT1PlankGrid::kDicke2},
+        {11, &m_ribs, CT1GeomGrid::kRand},         {12, &m_ribs, CT1GeomGrid::kMitte},
+        {13, &m_ribs, CT1GeomGrid::kRaehm},        {14, &m_ribs, CT1GeomGrid::kSchwelle},
+        {15, &m_ribs, CT1GeomGrid::kTiefe},        {16, &m_ribs, CT1GeomGrid::kMaterial},
+        {21, &m_panel, CT1TafelGeomGrid::kBreite}, {22, &m_panel, CT1TafelGeomGrid::kHoehe},
+        {23, &m_panel, CT1TafelGeomGrid::kAl},     {24, &m_panel, CT1TafelGeomGrid::kAm},
+        {31, &m_planking, CT1PlankGrid::kDicke1},  {32, &m_planking, CT1PlankGrid::kDicke2},
     };
     for (const SPick& pick : picks)
         if (pick.code == code) pick.grid->GotoCell(pick.row, 1);

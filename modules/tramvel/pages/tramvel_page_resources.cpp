@@ -5,6 +5,7 @@
 #include "modules/tramvel/pages/h1_einst.h"
 #include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/t2_gesch.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
 
@@ -128,6 +129,13 @@ DialogTemplate T1RippenTemplate() {
     return rows.Page(kT1RippenTemplate);
 }
 
+DialogTemplate T2GeschTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CT2Gesch::kWallGrid, "Anordnung der Wände")}, 170)
+        .Row({GridItem(CT2Gesch::kHeightGrid, "Geschoss", 150)}, 36);
+    return rows.Page(kT2GeschTemplate);
+}
+
 }  // namespace
 
 void RegisterTramvelPageResources() {
@@ -139,6 +147,7 @@ void RegisterTramvelPageResources() {
         table.AddDialog(H1ErgsTemplate());
         table.AddDialog(T1EinstTemplate());
         table.AddDialog(T1RippenTemplate());
+        table.AddDialog(T2GeschTemplate());
         for (const int bitmap : {kBitmapDin, kBitmapEc, kBitmapSia}) table.AddBitmap(bitmap, SIZE{90, 45});
         return true;
     }();

@@ -216,6 +216,7 @@ void CHolzData::Redraw2D(int) {
 void CHolzData::OnViewPick(int code) {
     if (m_pDialog && IsComposite()) m_pDialog->OnSectionPick(code);
     if (m_pDialog && m_strModuleName == "T1") m_pDialog->OnPanelPick(code);
+    if (m_pPreview && m_strModuleName == "T2") m_pPreview->OnStoreyPick(code);
 }
 
 void CHolzData::Redraw3D(int) {

@@ -7,6 +7,7 @@
 #include "modules/tramvel/pages/h1_einst.h"
 #include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 
 namespace {
@@ -30,7 +31,7 @@ constexpr SPageSlot kSlots[] = {
     {26013, "T1", nullptr},
     // T2: settings, storey, panel, materials, fasteners, panel loads, global loads, results
     {26015, "T2", nullptr},
-    {26016, "T2", nullptr},
+    {26016, "T2", Make<CT2Gesch>},
     {26017, "T2", nullptr},
     {26019, "T2", nullptr},
     {26020, "T2", nullptr},
@@ -138,4 +139,8 @@ void CHolzDlg::OnSectionPick(int code) {
 
 void CHolzDlg::OnPanelPick(int code) {
     if (auto* geometry = dynamic_cast<CT1Rippen*>(Page(kT1Rippen))) geometry->OnGraphicPick(code);
+}
+
+CT2Gesch* CHolzDlg::StoreyPage() const {
+    return dynamic_cast<CT2Gesch*>(Page(kT2Gesch));
 }

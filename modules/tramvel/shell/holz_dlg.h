@@ -8,6 +8,8 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/tramvel/shell/holz_data.h"
 
+class CT2Gesch;
+
 class CHolzDlg : public CModuleMainDlg {
 public:
     CHolzDlg();
@@ -25,6 +27,8 @@ public:
     void OnSectionPick(int code);
     // The wall panel's: the cell of the picked dimension while its geometry page shows.
     void OnPanelPick(int code);
+    // The storey page (none before the pages are built).
+    CT2Gesch* StoreyPage() const;
 
     CHolzData m_data;
 

@@ -17,6 +17,7 @@
 #include "modules/tramvel/pages/h1_einst.h"
 #include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "modules/tramvel/shell/tramvel_preview.h"
 #include "platform/gridctrl/grid_cell.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "platform/vistrom/testing/graph_driver.h"
 #include "platform/win/format.h"
 #include "platform/win/shell.h"
 #include "tests/connection/design/design_fixture.h"
@@ -115,6 +117,7 @@ protected:
     BoxRecorder m_boxes;
     CUiDriver ui;
     CGridDriver cells{ui};
+    CGraphDriver graph{ui};
 };
 
 struct OpenCase {
@@ -674,4 +677,151 @@ TEST_F(HolzDlgHost, PanelSpacingsAreCorrectedToTheLimitsOfTheirPlankingAndFasten
         for (const CDouble* s : {&p.Tafel.AbstandR, &p.Tafel.AbstandM, &p.Tafel.AbstandF, &p.Tafel.AbstandK})
             EXPECT_DOUBLE_EQ(s->GetValue(), expected);
     }
+}
+
+// ---- The storey page and the wall tools of the preview ------------------------------------------
+
+TEST(SnapToRaster, TheNearestMultipleOnEitherSideOfZero) {
+    struct Case {
+        double v, raster, snapped;
+    };
+    const Case cases[] = {
+        {12.4, 5, 10},
+        {17.5, 5, 20},
+        {7.5, 5, 10},
+        {7.4, 5, 5},
+        {0, 5, 0},
+        {-8, 5, -10},
+        {-7.4, 5, -5},
+        {-2.4, 5, 0},
+        {-12.6, 5, -15},
+        {101, 25, 100},
+        {3.3, 0, 3.3},
+        {3.3, -5, 3.3},
+        {3.3, std::nan(""), 3.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("%g with %g", c.v, c.raster));
+        EXPECT_DOUBLE_EQ(SnapToRaster(c.v, c.raster), c.snapped);
+    }
+}
+
+namespace {
+
+HWND PreviewItem(CTramvelPreview& preview, int id) {
+    return CUiDriver::Item(preview, id);
+}
+
+}  // namespace
+
+class StoreyTools : public HolzDlgHost {
+protected:
+    void SetUp() override {
+        HolzDlgHost::SetUp();
+        SetData(Open("storey_t2.zvx"));
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+        ASSERT_TRUE(ui.SelectTab(m_preview->m_tab.GetSafeHwnd(), 1));
+    }
+    CT2& Storey() { return m_dialog->m_data.m_T2; }
+    CT2GeschGrid& Walls() { return m_dialog->StoreyPage()->m_walls; }
+    void Press(int button) { ui.Click(PreviewItem(*m_preview, button)); }
+};
+
+TEST_F(StoreyTools, TheWallButtonsShowOnTheStoreysPlanOnly) {
+    for (const int id :
+         {CTramvelPreview::kWallInput, CTramvelPreview::kWallNumber, CTramvelPreview::kRasterEdit})
+        EXPECT_TRUE(IsWindowVisible(PreviewItem(*m_preview, id))) << id;
+    Press(CTramvelPreview::kWallInput);
+    EXPECT_TRUE(m_preview->m_bInput);
+    // the 3D view ends the input, delete and thickness modes, not the change mode
+    ASSERT_TRUE(ui.SelectTab(m_preview->m_tab.GetSafeHwnd(), 0));
+    EXPECT_FALSE(m_preview->m_bInput);
+    EXPECT_FALSE(IsWindowVisible(PreviewItem(*m_preview, CTramvelPreview::kWallInput)));
+    ASSERT_TRUE(ui.SelectTab(m_preview->m_tab.GetSafeHwnd(), 1));
+    Press(CTramvelPreview::kWallChange);
+    ASSERT_TRUE(ui.SelectTab(m_preview->m_tab.GetSafeHwnd(), 0));
+    EXPECT_TRUE(m_preview->m_bChange);
+    // another page hides them
+    ASSERT_TRUE(ui.SelectTab(m_preview->m_tab.GetSafeHwnd(), 1));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 0));
+    EXPECT_FALSE(IsWindowVisible(PreviewItem(*m_preview, CTramvelPreview::kWallInput)));
+}
+
+TEST_F(StoreyTools, TwoClicksDrawAWallOnTheRaster) {
+    const int walls = Storey().WallCount();
+    Press(CTramvelPreview::kWallInput);
+    // a click near (10 cm, 20 cm), as near as the pixels of this plan allow (the exact case
+    // is SnapToRaster's and the edit script's)
+    ASSERT_TRUE(graph.ClickAt(m_preview->m_graph2D, 11, 19));
+    ASSERT_EQ(Storey().WallCount(), walls + 1);
+    const CHOLZT2_Waende& w = Storey().Wall(walls + 1);
+    EXPECT_DOUBLE_EQ(w.xA.GetValue(), 0.10);
+    EXPECT_DOUBLE_EQ(w.yA.GetValue(), 0.20);
+    EXPECT_EQ(Walls().GetRowCount(), walls + 2);
+    ASSERT_TRUE(graph.ClickAt(m_preview->m_graph2D, 300, 20));
+    // the end lies on the raster too, and the length follows from the stored ends
+    const double xE = w.xE.GetValue() * 100, yE = w.yE.GetValue() * 100;
+    EXPECT_DOUBLE_EQ(xE, SnapToRaster(xE, 5.0));
+    EXPECT_DOUBLE_EQ(yE, 20.0);
+    EXPECT_NEAR(w.Laenge, std::hypot(xE - 10, yE - 20), 1e-9);
+    EXPECT_TRUE(m_preview->m_bFirstPending);
+    EXPECT_EQ(Walls().GetItemText(walls + 1, CT2GeschGrid::kXA), "0.10 m");
+}
+
+TEST_F(StoreyTools, SwitchingTheInputOffAfterOneClickRemovesTheHalfDrawnWall) {
+    const int walls = Storey().WallCount();
+    Press(CTramvelPreview::kWallInput);
+    ASSERT_TRUE(graph.ClickAt(m_preview->m_graph2D, 100, 100));
+    ASSERT_EQ(Storey().WallCount(), walls + 1);
+    Press(CTramvelPreview::kWallInput);
+    EXPECT_EQ(Storey().WallCount(), walls);
+    EXPECT_EQ(Walls().GetRowCount(), walls + 1);
+}
+
+TEST_F(StoreyTools, DeletingAPickedWallAsksFirst) {
+    const int walls = Storey().WallCount();
+    const double secondX = Storey().Wall(3).xA.GetValue();
+    Press(CTramvelPreview::kWallDelete);
+    ui.OnMessageBox("Sind sie sicher", IDNO);
+    ASSERT_TRUE(graph.ClickPick(m_preview->m_graph2D, 102));
+    EXPECT_EQ(Storey().WallCount(), walls);
+    ui.OnMessageBox("Sind sie sicher", IDYES);
+    ASSERT_TRUE(graph.ClickPick(m_preview->m_graph2D, 102));
+    ASSERT_EQ(Storey().WallCount(), walls - 1);
+    EXPECT_DOUBLE_EQ(Storey().Wall(2).xA.GetValue(), secondX);
+    EXPECT_EQ(Walls().GetRowCount(), walls);
+}
+
+TEST_F(StoreyTools, AMovedWallEndTakesTheMovedWallsLabelBackNotAnotherOne) {
+    CT2& st = Storey();
+    st.Wall(0).mx = 7;  // the placeholder record, which no click may touch
+    st.Wall(3).mx = 123;
+    st.Wall(3).my = 456;
+    Press(CTramvelPreview::kWallChange);
+    m_dialog->m_data.OnViewPick(103);
+    EXPECT_EQ(m_preview->m_nChangeState, 1);
+    EXPECT_EQ(m_preview->m_nSelectedWall, 3);
+    m_dialog->m_data.OnViewPick(1031);  // the start point's grip
+    EXPECT_EQ(m_preview->m_nChangeState, 2);
+    // a free spot of the plan: a click on a wall would pick that wall next
+    ASSERT_TRUE(graph.ClickAt(m_preview->m_graph2D, 150, 300));
+    EXPECT_DOUBLE_EQ(st.Wall(3).xA.GetValue(), 1.50);
+    EXPECT_DOUBLE_EQ(st.Wall(3).yA.GetValue(), 3.00);
+    EXPECT_EQ(m_preview->m_nChangeState, 0);
+    EXPECT_EQ(st.Wall(0).mx, 7);
+    // the plan put the label beside the wall again
+    EXPECT_NE(st.Wall(3).mx, 123);
+    EXPECT_NE(st.Wall(3).my, 456);
+}
+
+TEST_F(StoreyTools, AValueInTheLastWallRowAddsAWall) {
+    const int walls = Storey().WallCount();
+    ASSERT_TRUE(cells.TypeIntoCell(Walls(), walls, CT2GeschGrid::kXE, "0"));
+    EXPECT_EQ(Storey().WallCount(), walls);
+    ASSERT_TRUE(cells.TypeIntoCell(Walls(), walls, CT2GeschGrid::kXE, "4,5"));
+    EXPECT_EQ(Storey().WallCount(), walls + 1);
+    EXPECT_DOUBLE_EQ(Storey().Wall(walls).xE.GetValue(), 4.5);
+    // leaving the page removes the wall never placed
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 0));
+    EXPECT_EQ(Storey().WallCount(), walls);
 }
