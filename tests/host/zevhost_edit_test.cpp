@@ -251,4 +251,68 @@ TEST(ZevhostEdit, TheCompositeResultsTabShowsTheSectionValues) {
     }
 }
 
+// An attribute of wall `wall` (from 1) of the saved storey ("" when absent).
+std::string WallAttribute(const std::string& position, int wall, const char* name) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    ZVHANDLE w = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Waende"), "Wand");
+    for (int i = 1; i < wall && w; ++i) w = ZVDOM_FindNextChild(w, "Wand");
+    const std::string value = w ? ZVDOM_GetString(w, name) : std::string();
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+TEST(ZevhostEdit, AWallDrawnIntoTheStoreyWithTheMouseIsSavedAndCalculated) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* walls;  // the saved count
+        int wall;           // a wall whose start is checked
+        const char* xA;
+        const char* yA;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a new wall on the raster",
+         "tab Geschoss\nview 2d\nclick \"Wand eingeben\"\nclick2d 12.4 17.5\nclick2d 412.4 "
+         "17.5\nsave\ncalc\n",
+         "7", 7, "0.1", "0.2", "verdict:"},
+        {"a deletion answered no keeps the wall",
+         "tab Geschoss\nview 2d\nclick \"Wand löschen\"\nanswer \"Sind sie sicher\" Nein\npick 2d "
+         "102\nsave\n",
+         "6", 2, "5", "0", "-> Nein"},
+        {"a deletion answered yes removes it",
+         "tab Geschoss\nview 2d\nclick \"Wand löschen\"\nanswer \"Sind sie sicher\" Ja\npick 2d "
+         "102\nsave\ncalc\n",
+         "5", 2, "0", "6", "verdict:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "storey_t2.zvx");
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(InputValue(position, "Anzahl"), c.walls);
+        EXPECT_EQ(WallAttribute(position, c.wall, "xA"), c.xA);
+        EXPECT_EQ(WallAttribute(position, c.wall, "yA"), c.yA);
+    }
+}
+
+TEST(ZevhostEdit, AWallPanelPlankedOnOneSideWithItsSpacingCorrected) {
+    TempDir dir;
+    const std::string position = Sample(dir, "wall_panel.zvx");
+    const SRun run = Zevhost(dir, {"edit", position,
+                                   dir.Write("s.txt",
+                                             "tab Steuerwerte\nclick einseitig\ntab Geometrie\n"
+                                             "answer \"Die vorgeschriebenen\" OK\n"
+                                             "cell #26018 \"Abstand an Randrippen\" 1 = 30\nsave\ncalc\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Die Werte werden korrigiert"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+    EXPECT_EQ(InputAttribute(position, "Tafel", "Seiten"), "0");
+    // nails in OSB: at most 15 cm apart
+    EXPECT_EQ(InputAttribute(position, "Tafel", "AbstandR"), "15");
+}
+
 }  // namespace

@@ -17,11 +17,16 @@ std::string GeschTr(const char* text) {
 // The wall's value of a coordinate or depth column.
 CDouble& WallValue(CHOLZT2_Waende& w, int col) {
     switch (col) {
-        case CT2GeschGrid::kXA: return w.xA;
-        case CT2GeschGrid::kYA: return w.yA;
-        case CT2GeschGrid::kXE: return w.xE;
-        case CT2GeschGrid::kYE: return w.yE;
-        default: return w.t;
+        case CT2GeschGrid::kXA:
+            return w.xA;
+        case CT2GeschGrid::kYA:
+            return w.yA;
+        case CT2GeschGrid::kXE:
+            return w.xE;
+        case CT2GeschGrid::kYE:
+            return w.yE;
+        default:
+            return w.t;
     }
 }
 
@@ -48,8 +53,8 @@ void CT2GeschGrid::FillGrid() {
     SetHeaderGridWanted(TRUE);
     InitGrid(2, kColumns, 1, 1);
     constexpr std::array<const char*, kColumns> titles{" ", "x", "y", "x", "y", "tiefe", "wand", " "};
-    constexpr std::array<const char*, kColumns> headers{"Wand", "Anfang", "", "Ende", "", "Rippen-", "Massiv-",
-                                                        "Feuchteverhältnis"};
+    constexpr std::array<const char*, kColumns> headers{"Wand", "Anfang",  "",        "Ende",
+                                                        "",     "Rippen-", "Massiv-", "Feuchteverhältnis"};
     constexpr std::array<int, kColumns> weights{10, 20, 20, 20, 20, 20, 15, 35};
     for (int col = 0; col < kColumns; ++col) {
         const std::size_t c = static_cast<std::size_t>(col);
@@ -174,7 +179,8 @@ void CT2HoeheGrid::FillGrid() {
     if (!m_pT2) return;
     RemoveAllEntries();
     SetTitle(LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T2HoeheGrid", "Geschoss"));
-    AddCDouble(LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T2HoeheGrid", "Höhe"), &m_pT2->Hoehe, "%.1lf cm");
+    AddCDouble(LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T2HoeheGrid", "Höhe"), &m_pT2->Hoehe,
+               "%.1lf cm");
     CSimpleGrid::FillGrid();
 }
 
