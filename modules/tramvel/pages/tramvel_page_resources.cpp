@@ -6,6 +6,7 @@
 #include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/pages/t1_pages.h"
 #include "modules/tramvel/pages/t2_gesch.h"
+#include "modules/tramvel/pages/t2_last_h.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
 
@@ -136,6 +137,12 @@ DialogTemplate T2GeschTemplate() {
     return rows.Page(kT2GeschTemplate);
 }
 
+DialogTemplate T2LastHTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CT2LastH::kGrid, "Streckenlasten")}, 170);
+    return rows.Page(kT2LastHTemplate);
+}
+
 }  // namespace
 
 void RegisterTramvelPageResources() {
@@ -148,6 +155,7 @@ void RegisterTramvelPageResources() {
         table.AddDialog(T1EinstTemplate());
         table.AddDialog(T1RippenTemplate());
         table.AddDialog(T2GeschTemplate());
+        table.AddDialog(T2LastHTemplate());
         for (const int bitmap : {kBitmapDin, kBitmapEc, kBitmapSia}) table.AddBitmap(bitmap, SIZE{90, 45});
         return true;
     }();

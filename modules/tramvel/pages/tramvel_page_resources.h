@@ -9,6 +9,7 @@ inline constexpr int kH1ErgsTemplate = 26100;
 inline constexpr int kT1EinstTemplate = 26008;
 inline constexpr int kT1RippenTemplate = 3203;
 inline constexpr int kT2GeschTemplate = 26016;
+inline constexpr int kT2LastHTemplate = 26022;
 
 // Registers them once.
 void RegisterTramvelPageResources();

@@ -8,6 +8,7 @@
 #include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/pages/t1_pages.h"
 #include "modules/tramvel/pages/t2_gesch.h"
+#include "modules/tramvel/pages/t2_last_h.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 
 namespace {
@@ -36,7 +37,7 @@ constexpr SPageSlot kSlots[] = {
     {26019, "T2", nullptr},
     {26020, "T2", nullptr},
     {26021, "T2", nullptr},
-    {26022, "T2", nullptr},
+    {26022, "T2", Make<CT2LastH>},
     {26023, "T2", nullptr},
 };
 

@@ -18,6 +18,7 @@
 #include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/pages/t1_pages.h"
 #include "modules/tramvel/pages/t2_gesch.h"
+#include "modules/tramvel/pages/t2_last_h.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "modules/tramvel/shell/tramvel_preview.h"
 #include "platform/gridctrl/grid_cell.h"
@@ -824,4 +825,32 @@ TEST_F(StoreyTools, AValueInTheLastWallRowAddsAWall) {
     // leaving the page removes the wall never placed
     ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 0));
     EXPECT_EQ(Storey().WallCount(), walls);
+}
+
+TEST_F(HolzDlgHost, TheGlobalLoadPageKeepsTheStoreysAreaLoads) {
+    SetData(Open("storey_t2.zvx"));
+    CT2& st = m_dialog->m_data.m_T2;
+    ASSERT_GE(st.m_aLastenH.size(), 2u);
+    // three horizontal loads of which the second is an area load
+    CHOLZT2_Last2Type area = st.m_aLastenH[0];
+    area.Flaeche = true;
+    area.qa = 0.75;
+    area.Text = "Flächenlast";
+    st.m_aLastenH.insert(st.m_aLastenH.begin() + 1, area);
+    const std::vector<std::string> texts{st.m_aLastenH[0].Text, st.m_aLastenH[2].Text};
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 7));
+    CT2LastHGrid& grid = static_cast<CT2LastH*>(m_dialog->Page(14))->m_grid;
+    ASSERT_EQ(grid.m_loads.size(), 2u);
+    EXPECT_EQ(grid.m_loads[0].desc, texts[0]);
+    EXPECT_EQ(grid.m_loads[1].desc, texts[1]);
+    // a value typed into the first load goes to its record; leaving the page loses nothing
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 1, 11, "4,5"));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    ASSERT_EQ(st.m_aLastenH.size(), 3u);
+    EXPECT_DOUBLE_EQ(st.m_aLastenH[0].qa.GetValue(), 4.5);
+    const auto kept = std::find_if(st.m_aLastenH.begin(), st.m_aLastenH.end(),
+                                   [](const CHOLZT2_Last2Type& l) { return l.Flaeche; });
+    ASSERT_NE(kept, st.m_aLastenH.end());
+    EXPECT_DOUBLE_EQ(kept->qa.GetValue(), 0.75);
+    EXPECT_EQ(kept->Text, "Flächenlast");
 }
