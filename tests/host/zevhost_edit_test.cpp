@@ -177,11 +177,16 @@ TEST(ZevhostEdit, ADesignCodeChosenOnTheSettingsPageIsTheOneTheSavedCopyCalculat
     }
 }
 
-// An attribute of an element of the saved input, or of the input itself for "" ("" when absent).
-std::string InputAttribute(const std::string& position, const char* element, const char* name) {
+// An attribute of an element of the saved input, or of the input itself for "" ("" when
+// absent); with `wall` from 1, of that "Wand" under the element.
+std::string InputAttribute(const std::string& position, const char* element, const char* name, int wall = 0) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
-    const ZVHANDLE child = *element ? ZVDOM_FindFirstChild(input, element) : input;
+    ZVHANDLE child = *element ? ZVDOM_FindFirstChild(input, element) : input;
+    if (wall >= 1) {
+        child = child ? ZVDOM_FindFirstChild(child, "Wand") : 0;
+        for (int i = 1; i < wall && child; ++i) child = ZVDOM_FindNextChild(child, "Wand");
+    }
     const std::string value = child ? ZVDOM_GetString(child, name) : std::string();
     ZVDOM_CloseDoc(doc);
     return value;
@@ -253,13 +258,7 @@ TEST(ZevhostEdit, TheCompositeResultsTabShowsTheSectionValues) {
 
 // An attribute of wall `wall` (from 1) of the saved storey ("" when absent).
 std::string WallAttribute(const std::string& position, int wall, const char* name) {
-    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
-    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
-    ZVHANDLE w = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Waende"), "Wand");
-    for (int i = 1; i < wall && w; ++i) w = ZVDOM_FindNextChild(w, "Wand");
-    const std::string value = w ? ZVDOM_GetString(w, name) : std::string();
-    ZVDOM_CloseDoc(doc);
-    return value;
+    return InputAttribute(position, "Waende", name, wall);
 }
 
 TEST(ZevhostEdit, AWallDrawnIntoTheStoreyWithTheMouseIsSavedAndCalculated) {

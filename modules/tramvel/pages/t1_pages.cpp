@@ -55,12 +55,7 @@ const MessageMap* CT1Einst::GetMessageMap() const {
                       OnCommandEntry<CT1Einst>(kCodeValuesButton, &CT1Einst::OnCodeValues),
                       OnCommandEntry<CT1Einst>(kGeneralButton, &CT1Einst::OnGeneral)}};
         const auto add = [&m](int id, std::function<void(CT1Einst&)> handler) {
-            const UINT control = static_cast<UINT>(id);
-            m.entries.push_back(
-                {WM_COMMAND, BN_CLICKED, control, control, [handler](CWnd& w, WPARAM, LPARAM, LRESULT*) {
-                     handler(static_cast<CT1Einst&>(w));
-                     return TRUE;
-                 }});
+            m.entries.push_back(ClickEntry<CT1Einst>(id, std::move(handler)));
         };
         for (int radio = 0; radio < static_cast<int>(std::size(kT1CodeRadios)); ++radio)
             add(kT1CodeRadios[radio].id, [radio](CT1Einst& page) { page.OnCodeChosen(radio); });

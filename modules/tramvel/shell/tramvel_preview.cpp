@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "modules/tramvel/pages/member_page.h"
 #include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/shell/holz_dlg.h"
 #include "platform/lingvar/lingvar.h"
@@ -73,14 +74,9 @@ const MessageMap* CTramvelPreview::GetMessageMap() const {
         MessageMap m{base,
                      {OnCommandEntry<CTramvelPreview>(kRasterEdit, &CTramvelPreview::OnRasterKillFocus,
                                                       EN_KILLFOCUS)}};
-        for (const int id : kWallButtons) {
-            const UINT control = static_cast<UINT>(id);
-            m.entries.push_back(
-                {WM_COMMAND, BN_CLICKED, control, control, [id](CWnd& w, WPARAM, LPARAM, LRESULT*) {
-                     static_cast<CTramvelPreview&>(w).OnWallButton(id);
-                     return TRUE;
-                 }});
-        }
+        for (const int id : kWallButtons)
+            m.entries.push_back(ClickEntry<CTramvelPreview>(
+                id, [id](CTramvelPreview& preview) { preview.OnWallButton(id); }));
         return m;
     }();
     return &map;
