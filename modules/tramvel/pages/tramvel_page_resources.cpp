@@ -75,7 +75,7 @@ DialogTemplate H1LastTemplate() {
 }
 
 DialogTemplate H1ErgsTemplate() {
-    CDialogRows rows(200);
+    CDialogRows rows(240);
     rows.Row({ControlItem(CH1Ergs::kTree, "SysTreeView32",
                           WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                               TVS_SHOWSELALWAYS)},
