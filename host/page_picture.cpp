@@ -302,8 +302,30 @@ void DrawControl(CPagePainter& pp, const SControl& c) {
     }
     if (c.cls == "Edit") {
         pp.Rect(c.box, c.enabled && !(c.style & ES_READONLY) ? kWhite : kFace, kGrey);
-        pp.TextIn({c.box.x1, c.box.y1, c.box.x2, std::min(c.box.y2, c.box.y1 + kTextHeight + 8.0)},
-                  GetWindowText(c.window), ink, false);
+        // a multi-line edit shows its lines one under the other, as far as its box reaches
+        const std::string text = GetWindowText(c.window);
+        std::vector<std::string> lines;
+        if (c.style & ES_MULTILINE) {
+            std::size_t start = 0;
+            while (start <= text.size()) {
+                const std::size_t end = text.find('\n', start);
+                std::string line =
+                    text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                lines.push_back(line);
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+        } else {
+            lines.push_back(text);
+        }
+        double top = c.box.y1;
+        for (const std::string& line : lines) {
+            if (top + kTextHeight > c.box.y2) break;
+            pp.TextIn({c.box.x1, top, c.box.x2, std::min(c.box.y2, top + kTextHeight + 8.0)}, line, ink,
+                      false);
+            top += kTextHeight + 4.0;
+        }
         return;
     }
     if (GetWindow(c.window, GW_CHILD)) return;  // a page: its controls are drawn

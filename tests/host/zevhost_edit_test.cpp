@@ -265,4 +265,141 @@ TEST(ZevhostEdit, EditsInTheConnectionGridsAreSavedAndCalculate) {
     }
 }
 
+// An attribute of an element of the saved input, or of the input itself for "" ("" when
+// absent); with `wall` from 1, of that "Wand" under the element.
+std::string InputAttribute(const std::string& position, const char* element, const char* name, int wall = 0) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    ZVHANDLE child = *element ? ZVDOM_FindFirstChild(input, element) : input;
+    if (wall >= 1) {
+        child = child ? ZVDOM_FindFirstChild(child, "Wand") : 0;
+        for (int i = 1; i < wall && child; ++i) child = ZVDOM_FindNextChild(child, "Wand");
+    }
+    const std::string value = child ? ZVDOM_GetString(child, name) : std::string();
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+TEST(ZevhostEdit, TheCompositeSectionsPagesEditWhatTheSavedCopyCalculates) {
+    TempDir dir;
+    struct Expected {
+        const char* element;
+        const char* name;
+        const char* value;
+    };
+    struct Case {
+        const char* name;
+        const char* sample;
+        const char* script;
+        std::vector<Expected> saved;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a value in the last load row adds an entry",
+         "composite_q1.zvx",
+         "tab Lasten\ncell #26026 2 N = 12.5\nsave\ncalc\n",
+         {{"lasten_1", "N", "12.5"}, {"lasten_2", "N", "0"}, {"lasten_0", "My", "10"}, {"", "Anzahl", "3"}},
+         "verdict:"},
+        {"the only load row is not deleted",
+         "composite_q1.zvx",
+         "tab Lasten\ncellmenu #26026 2 1 \"Lastfall löschen\"\nanswer \"Dieser Lastfall\" OK\n"
+         "cellmenu #26026 1 1 \"Lastfall löschen\"\nsave\ncalc\n",
+         {{"lasten_0", "My", "10"}, {"", "Anzahl", "1"}},
+         "Dieser Lastfall kann nicht gelöscht werden. -> OK"},
+        {"a picked height typed anew",
+         "composite_q1.zvx",
+         "tab Steuerwerte\nchoose #26062 \"5 Doppel-T unsymmetrisch\"\ntab Geometrie\npick 2d 506\n"
+         "cell #26011 Höhe 1 = 22\nsave\ncalc\n",
+         {{"Q2", "h", "22"}, {"Anschluss", "Typ", "4"}},
+         "verdict:"},
+        {"a Q2 span about z",
+         "composite_q2.zvx",
+         "tab Geometrie\ncell #26010 \"maßg. Stützweite z-z\" 1 = 3.5\ntab Ergebnisse\n"
+         "tree #26010 \"Ergebnisse\\Lastfall 1\\Spannungen überlagert\"\nsave\ncalc\n",
+         {{"Anschluss", "lz", "3.5"}},
+         "verdict:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, c.sample);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        for (const Expected& e : c.saved) {
+            SCOPED_TRACE(std::string(e.element) + "/@" + e.name);
+            EXPECT_EQ(InputAttribute(position, e.element, e.name), e.value);
+        }
+    }
+}
+
+TEST(ZevhostEdit, TheCompositeResultsTabShowsTheSectionValues) {
+    TempDir dir;
+    for (const char* sample : {"composite_q1.zvx", "composite_q2.zvx"}) {
+        SCOPED_TRACE(sample);
+        const std::string position = Sample(dir, sample);
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", "tab Ergebnisse\ndump\n")});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("3272 Edit \"Netto-Querschnittwerte:"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("ef. An = "), std::string::npos) << run.output;
+    }
+}
+
+// An attribute of wall `wall` (from 1) of the saved storey ("" when absent).
+std::string WallAttribute(const std::string& position, int wall, const char* name) {
+    return InputAttribute(position, "Waende", name, wall);
+}
+
+TEST(ZevhostEdit, AWallDrawnIntoTheStoreyWithTheMouseIsSavedAndCalculated) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* walls;  // the saved count
+        int wall;           // a wall whose start is checked
+        const char* xA;
+        const char* yA;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a new wall on the raster",
+         "tab Geschoss\nview 2d\nclick \"Wand eingeben\"\nclick2d 12.4 17.5\nclick2d 412.4 "
+         "17.5\nsave\ncalc\n",
+         "7", 7, "0.1", "0.2", "verdict:"},
+        {"a deletion answered no keeps the wall",
+         "tab Geschoss\nview 2d\nclick \"Wand löschen\"\nanswer \"Sind sie sicher\" Nein\npick 2d "
+         "102\nsave\n",
+         "6", 2, "5", "0", "-> Nein"},
+        {"a deletion answered yes removes it",
+         "tab Geschoss\nview 2d\nclick \"Wand löschen\"\nanswer \"Sind sie sicher\" Ja\npick 2d "
+         "102\nsave\ncalc\n",
+         "5", 2, "0", "6", "verdict:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "storey_t2.zvx");
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(InputValue(position, "Anzahl"), c.walls);
+        EXPECT_EQ(WallAttribute(position, c.wall, "xA"), c.xA);
+        EXPECT_EQ(WallAttribute(position, c.wall, "yA"), c.yA);
+    }
+}
+
+TEST(ZevhostEdit, AWallPanelPlankedOnOneSideWithItsSpacingCorrected) {
+    TempDir dir;
+    const std::string position = Sample(dir, "wall_panel.zvx");
+    const SRun run = Zevhost(dir, {"edit", position,
+                                   dir.Write("s.txt",
+                                             "tab Steuerwerte\nclick einseitig\ntab Geometrie\n"
+                                             "answer \"Die vorgeschriebenen\" OK\n"
+                                             "cell #26018 \"Abstand an Randrippen\" 1 = 30\nsave\ncalc\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Die Werte werden korrigiert"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+    EXPECT_EQ(InputAttribute(position, "Tafel", "Seiten"), "0");
+    // nails in OSB: at most 15 cm apart
+    EXPECT_EQ(InputAttribute(position, "Tafel", "AbstandR"), "15");
+}
+
 }  // namespace

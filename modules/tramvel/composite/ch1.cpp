@@ -81,6 +81,19 @@ CH1::CH1() {
     m_Lasten.resize(2);
 }
 
+std::vector<std::string> CH1::LoadDurationNames(int norm, int nad) {
+    if (norm == 3) return {"normal", "stoßartig"};
+    if (norm != 1 && norm != 2) return {};
+    std::vector<std::string> names{"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+    if (norm == 2 && nad == 1) names.emplace_back("kurz/sehr kurz (Wind)");
+    return names;
+}
+
+void CH1::ClampLoadDurations() {
+    const int last = std::max(static_cast<int>(LoadDurationNames(Norm, NAD).size()) - 1, 0);
+    for (CH1Load& l : m_Lasten) l.kled = std::clamp(l.kled, 0, last);
+}
+
 void CH1::SetParser(CZEVParser* parser) {
     for (int k = 0; k < 3; ++k) Teil(k).SetParser(parser);
     m_Verbind.SetParser(parser);

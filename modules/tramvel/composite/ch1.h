@@ -79,6 +79,13 @@ public:
     void FillFlatBarList();
     void SetupFasteners(bool notType4, bool doubled);
     bool IsQ2() const { return m_owner.moduleName == "Q2"; }
+    // The load-duration classes a load entry's "kled" indexes under a code (untranslated):
+    // five for codes 1 and 2 (a sixth, wind, with the German annex), two for code 3, none
+    // for the old code.
+    static std::vector<std::string> LoadDurationNames(int norm, int nad);
+    // Every load entry's class clamped to the list of the current code (its last entry when
+    // the list got shorter), so that no class points past the list a code change left.
+    void ClampLoadDurations();
 
     // --- position keys ---
     void SetDefaults();

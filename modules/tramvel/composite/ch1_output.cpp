@@ -523,13 +523,9 @@ public:
         }
         Cell(duration);
         RtfRowFormat(0);
-        std::vector<std::string> durations;
-        if (q.Norm == 3) {
-            durations = {"normal", "stoßartig"};
-        } else {
-            durations = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
-            if (q.Norm == 2 && q.NAD == 1) durations.push_back("kurz/sehr kurz (Wind)");
-        }
+        // the old code 0 printed the first five like codes 1 and 2
+        std::vector<std::string> durations =
+            CH1::LoadDurationNames(q.Norm == 3 ? 3 : 2, q.Norm == 2 ? q.NAD : 0);
         for (std::size_t k = 1; k < q.m_Lasten.size(); ++k) {
             const CH1Load& l = q.m_Lasten[k];
             Cell(Format("\\qc %i", static_cast<int>(k)));

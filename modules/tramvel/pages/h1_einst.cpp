@@ -187,6 +187,7 @@ void CH1Einst::OnCodeChosen(int radio) {
     h.SetCode(code.norm, annex);
     h.m_Verbind.SetCode(code.norm, annex);
     h.FillMoistureList();
+    h.ClampLoadDurations();
     ShowCodePicture(code.norm);
     for (int k = 0; k < 3; ++k) h.Teil(k).Mat = code.material;
     // the fastener lists of the composite sections' system
@@ -204,10 +205,30 @@ void CH1Einst::OnAnnexChanged() {
     const int annex = std::max(m_annex.GetCurSel(), 0) + 1;
     m_pH1->SetCode(2, annex);
     m_pH1->m_Verbind.SetCode(2, annex);
+    m_pH1->ClampLoadDurations();
 }
 
 void CH1Einst::OnSectionChanged() {
     UpdateData(TRUE);
+    Redraw();
+}
+
+void CH1Einst::TakeSectionType(int type) {
+    if (!m_pH1 || !m_pMainDlg) return;
+    const std::span<const SSectionEntry> sections = SectionsOf(m_pMainDlg->Position().ModuleName());
+    int index = -1;
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        if (sections[i].type == type) index = static_cast<int>(i);
+    if (index < 0) return;
+    if (m_bShown && m_section.GetSafeHwnd()) {
+        m_section.SetCurSel(index);
+        OnSectionChanged();
+        return;
+    }
+    CH1& h = *m_pH1;
+    if (h.m_Typ != type)
+        for (int k = 0; k < 3; ++k) h.Teil(k).Kat = h.Teil(k).UKat = 0;
+    h.m_Typ = type;
     Redraw();
 }
 

@@ -30,6 +30,9 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
     BOOL OnInitDialog() override;
+    // The section type a picture of the types stands for, as if chosen in the combo; a type
+    // the module does not offer is ignored.
+    void TakeSectionType(int type);
 
     // The radio index: 0 the old code (hidden), 1 DIN 1052, 2 DIN EN 1995, 3 SIA 265,
     // 4 DIN EN 1995 with a national annex.

@@ -3,14 +3,28 @@
 // storey), which the position data object gives it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/ui/dialogs/module_page.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/messages.h"
 
 class CH1;
 class CT1;
 class CT2;
+
+// A map row for a click on control `id` that calls `handler` on the window of class T (the
+// radios and buttons of a table, each with its own argument).
+template <class T>
+MessageMapEntry ClickEntry(int id, std::function<void(T&)> handler) {
+    const UINT control = static_cast<UINT>(id);
+    return {WM_COMMAND, BN_CLICKED, control, control, [handler](CWnd& w, WPARAM, LPARAM, LRESULT*) {
+                handler(static_cast<T&>(w));
+                return TRUE;
+            }};
+}
 
 class CMemberPage : public CModulePage {
 public:
@@ -27,6 +41,14 @@ public:
     BOOL UpdateData(BOOL bSave = TRUE) override;
 
 protected:
+    // Binds a control of the template to its object once, at initialisation: the page's own
+    // exchange waits until it is shown.
+    template <class Control>
+    void BindControl(int id, Control& control) {
+        CDataExchange bind(this, FALSE);
+        DDX_Control(&bind, id, control);
+    }
+
     std::vector<std::string> m_modules;
     CH1* m_pH1 = nullptr;
     CT1* m_pT1 = nullptr;

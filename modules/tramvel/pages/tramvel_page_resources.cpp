@@ -3,6 +3,10 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 #include "modules/tramvel/pages/h1_einst.h"
+#include "modules/tramvel/pages/h1_pages.h"
+#include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/t2_gesch.h"
+#include "modules/tramvel/pages/t2_last_h.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
 
@@ -46,12 +50,112 @@ DialogTemplate H1EinstTemplate() {
     return rows.Page(kH1EinstTemplate);
 }
 
+// A grid of a page; the text names it for the grid's way out by the tab key.
+DlgItemTemplate GridItem(int id, const std::string& name, short width = 0) {
+    DlgItemTemplate grid = ControlItem(id, "MFCGridCtrl", WS_VISIBLE | WS_TABSTOP, width);
+    grid.text = name;
+    return grid;
+}
+
+DialogTemplate H1GeomTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CH1Geom::kGrids[0], "Teilquerschnitt 1", 136),
+              GridItem(CH1Geom::kGrids[1], "Teilquerschnitt 2", 136),
+              GridItem(CH1Geom::kGrids[2], "Teilquerschnitt 3", 136)},
+             190)
+        .Row({ButtonItem(CH1Geom::kMaterialEditor, "Materialeditor", 70)});
+    return rows.Page(kH1GeomTemplate);
+}
+
+DialogTemplate H1LastTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CH1Last::kGrid, "Lasten")}, 170)
+        .Row({LabelItem("Wichtig: Bitte Designlasten eingeben!", 0, CH1Last::kNote)});
+    return rows.Page(kH1LastTemplate);
+}
+
+DialogTemplate H1ErgsTemplate() {
+    CDialogRows rows(240);
+    rows.Row({ControlItem(CH1Ergs::kTree, "SysTreeView32",
+                          WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                              TVS_SHOWSELALWAYS)},
+             180)
+        .NextColumn()
+        .Group("Ergebnis: Querschnittswerte")
+        .Row({ControlItem(CH1Ergs::kValues, "Edit", WS_VISIBLE | ES_MULTILINE | ES_READONLY)}, 80)
+        .EndGroup()
+        .Row({ButtonItem(CH1Ergs::kDocumentButton, "Ergebnisdokument erzeugen")});
+    return rows.Page(kH1ErgsTemplate);
+}
+
+DialogTemplate T1EinstTemplate() {
+    DlgItemTemplate annex = ComboItem(CT1Einst::kAnnexCombo, 110);
+    annex.style |= WS_GROUP;
+    DlgItemTemplate twoSides = RadioItem(CT1Einst::kRadioBothSides, "zweiseitig");
+    CDialogRows rows(230);
+    rows.Group("Vorschrift")
+        .Row({RadioItem(CT1Einst::kRadioDin, "DIN 1052", true)})
+        .Row({RadioItem(CT1Einst::kRadioEc, "DIN EN 1995")})
+        .Row({RadioItem(CT1Einst::kRadioSia, "SIA 265:2003")})
+        .Row({RadioItem(CT1Einst::kRadioEcNad, "DIN EN 1995/NAD")})
+        .Labelled("Nationaler Anhang:", annex)
+        .Row({PictureItem(CT1Einst::kPictureDin, kBitmapDin, true, 60, 30),
+              PictureItem(CT1Einst::kPictureEc, kBitmapEc, false, 60, 30),
+              PictureItem(CT1Einst::kPictureSia, kBitmapSia, false, 60, 30)},
+             32)
+        .EndGroup()
+        .NextColumn()
+        .Group("Normsteuerwerte")
+        .Row({ButtonItem(CT1Einst::kCodeValuesButton, "Normsteuerwerte")})
+        .EndGroup()
+        .Group("Ausgabesteuerung")
+        .Row({ButtonItem(CT1Einst::kGeneralButton, "Allgemeines")})
+        .Row({ButtonItem(CT1Einst::kNumericButton, "Numerische Ausgabe")})
+        .Row({ButtonItem(CT1Einst::kGraphicButton, "Grafische Ausgabe")})
+        .EndGroup()
+        .Group("Beplankung")
+        .Row({RadioItem(CT1Einst::kRadioOneSide, "einseitig", true)})
+        .Row({twoSides})
+        .EndGroup();
+    return rows.Page(kT1EinstTemplate);
+}
+
+DialogTemplate T1RippenTemplate() {
+    CDialogRows rows(500);
+    rows.Row({GridItem(CT1Rippen::kRibGrid, "Geometrie der Rippen", 150),
+              GridItem(CT1Rippen::kPanelGrid, "Geometrie der Tafel", 150),
+              GridItem(CT1Rippen::kPlankGrid, "Beplankung", 186)},
+             190)
+        .Row({ButtonItem(CT1Rippen::kMaterialEditor, "Materialeditor", 70)});
+    return rows.Page(kT1RippenTemplate);
+}
+
+DialogTemplate T2GeschTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CT2Gesch::kWallGrid, "Anordnung der Wände")}, 170)
+        .Row({GridItem(CT2Gesch::kHeightGrid, "Geschoss", 150)}, 36);
+    return rows.Page(kT2GeschTemplate);
+}
+
+DialogTemplate T2LastHTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CT2LastH::kGrid, "Streckenlasten")}, 170);
+    return rows.Page(kT2LastHTemplate);
+}
+
 }  // namespace
 
 void RegisterTramvelPageResources() {
     static const bool registered = [] {
         CResourceTable& table = AfxGetResourceTable(kTramvelResources);
         table.AddDialog(H1EinstTemplate());
+        table.AddDialog(H1GeomTemplate());
+        table.AddDialog(H1LastTemplate());
+        table.AddDialog(H1ErgsTemplate());
+        table.AddDialog(T1EinstTemplate());
+        table.AddDialog(T1RippenTemplate());
+        table.AddDialog(T2GeschTemplate());
+        table.AddDialog(T2LastHTemplate());
         for (const int bitmap : {kBitmapDin, kBitmapEc, kBitmapSia}) table.AddBitmap(bitmap, SIZE{90, 45});
         return true;
     }();

@@ -3,6 +3,13 @@
 #pragma once
 
 inline constexpr int kH1EinstTemplate = 26005;
+inline constexpr int kH1GeomTemplate = 26007;
+inline constexpr int kH1LastTemplate = 26035;
+inline constexpr int kH1ErgsTemplate = 26100;
+inline constexpr int kT1EinstTemplate = 26008;
+inline constexpr int kT1RippenTemplate = 3203;
+inline constexpr int kT2GeschTemplate = 26016;
+inline constexpr int kT2LastHTemplate = 26022;
 
 // Registers them once.
 void RegisterTramvelPageResources();

@@ -213,6 +213,12 @@ void CHolzData::Redraw2D(int) {
     if (m_strModuleName == "T2") m_T2.Draw(0);
 }
 
+void CHolzData::OnViewPick(int code) {
+    if (m_pDialog && IsComposite()) m_pDialog->OnSectionPick(code);
+    if (m_pDialog && m_strModuleName == "T1") m_pDialog->OnPanelPick(code);
+    if (m_pPreview && m_strModuleName == "T2") m_pPreview->OnStoreyPick(code);
+}
+
 void CHolzData::Redraw3D(int) {
     Redraw2D(0);
 }

@@ -31,6 +31,8 @@ public:
     void RedrawCurrent(int) override;
     void Redraw2D(int) override;
     void Redraw3D(int) override;
+    // A drawn element the user picked in the preview: the current module's pick handler.
+    void OnViewPick(int code) override;
 
     // Hands the dialog's pages their module objects.
     void SetDialog(CHolzDlg* dialog);

@@ -5,6 +5,10 @@
 #include "framework/ui/dialogs/frame_resources.h"
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 #include "modules/tramvel/pages/h1_einst.h"
+#include "modules/tramvel/pages/h1_pages.h"
+#include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/t2_gesch.h"
+#include "modules/tramvel/pages/t2_last_h.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 
 namespace {
@@ -18,22 +22,22 @@ std::unique_ptr<CModulePage> Make() {
 constexpr SPageSlot kSlots[] = {
     // Q1/Q2: settings, geometry, loads, results
     {26005, "Q1", Make<CH1Einst>},
-    {26007, "Q1", nullptr},
-    {26035, "Q1", nullptr},
-    {26100, "Q1", nullptr},
+    {26007, "Q1", Make<CH1Geom>},
+    {26035, "Q1", Make<CH1Last>},
+    {26100, "Q1", Make<CH1Ergs>},
     // T1: settings, ribs, loads, results
-    {26008, "T1", nullptr},
-    {3203, "T1", nullptr},
+    {26008, "T1", Make<CT1Einst>},
+    {3203, "T1", Make<CT1Rippen>},
     {3010, "T1", nullptr},
     {26013, "T1", nullptr},
     // T2: settings, storey, panel, materials, fasteners, panel loads, global loads, results
     {26015, "T2", nullptr},
-    {26016, "T2", nullptr},
+    {26016, "T2", Make<CT2Gesch>},
     {26017, "T2", nullptr},
     {26019, "T2", nullptr},
     {26020, "T2", nullptr},
     {26021, "T2", nullptr},
-    {26022, "T2", nullptr},
+    {26022, "T2", Make<CT2LastH>},
     {26023, "T2", nullptr},
 };
 
@@ -123,4 +127,21 @@ std::span<const STabPage> CHolzDlg::TabPageTable() {
 }
 std::span<const STabRow> CHolzDlg::TabRowTable() {
     return kTabRows;
+}
+
+void CHolzDlg::OnSectionPick(int code) {
+    if (const CModulePage* results = Page(kH1Ergs); results && results->IsShown()) return;
+    if (code >= 91 && code <= 98) {
+        if (auto* settings = dynamic_cast<CH1Einst*>(Page(kH1Einst))) settings->TakeSectionType(code - 91);
+        return;
+    }
+    if (auto* geometry = dynamic_cast<CH1Geom*>(Page(kH1Geom))) geometry->OnGraphicPick(code);
+}
+
+void CHolzDlg::OnPanelPick(int code) {
+    if (auto* geometry = dynamic_cast<CT1Rippen*>(Page(kT1Rippen))) geometry->OnGraphicPick(code);
+}
+
+CT2Gesch* CHolzDlg::StoreyPage() const {
+    return dynamic_cast<CT2Gesch*>(Page(kT2Gesch));
 }

@@ -8,6 +8,8 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/tramvel/shell/holz_data.h"
 
+class CT2Gesch;
+
 class CHolzDlg : public CModuleMainDlg {
 public:
     CHolzDlg();
@@ -19,6 +21,14 @@ public:
     static std::span<const SPageSlot> Slots();
     static std::span<const STabPage> TabPageTable();
     static std::span<const STabRow> TabRowTable();
+
+    // The composite section's reaction to a picked element: the grid row of the picked
+    // value, or the section type a type picture stands for; nothing while its results show.
+    void OnSectionPick(int code);
+    // The wall panel's: the cell of the picked dimension while its geometry page shows.
+    void OnPanelPick(int code);
+    // The storey page (none before the pages are built).
+    CT2Gesch* StoreyPage() const;
 
     CHolzData m_data;
 

@@ -74,19 +74,24 @@ void CT2::SetDefaults() {
     KoV = 3;
 }
 
+void CT2::RemoveWall(int wall) {
+    if (wall < 1 || wall >= static_cast<int>(m_aWaende.size())) return;
+    m_aWaende.erase(m_aWaende.begin() + wall);
+    // the loads follow their walls; a load on the removed wall goes with it
+    std::erase_if(m_aLasten, [&](const CHOLZT2_Last1Type& l) { return l.Tafel + 1 == wall; });
+    for (CHOLZT2_Last1Type& l : m_aLasten)
+        if (l.Tafel + 1 > wall) --l.Tafel;
+    // a storey always has a first wall record to draw into
+    if (m_aWaende.size() < 2) m_aWaende.resize(2);
+}
+
 void CT2::RemoveEmptyWalls() {
     if (m_aWaende.size() <= 2) return;
     for (std::size_t i = 1; i < m_aWaende.size() && m_aWaende.size() > 2;) {
-        if (m_aWaende[i].Unplaced()) {
-            m_aWaende.erase(m_aWaende.begin() + static_cast<std::ptrdiff_t>(i));
-            // the loads follow their walls; a load on the removed wall goes with it
-            std::erase_if(m_aLasten,
-                          [&](const CHOLZT2_Last1Type& l) { return l.Tafel + 1 == static_cast<int>(i); });
-            for (CHOLZT2_Last1Type& l : m_aLasten)
-                if (l.Tafel + 1 > static_cast<int>(i)) --l.Tafel;
-        } else {
+        if (m_aWaende[i].Unplaced())
+            RemoveWall(static_cast<int>(i));
+        else
             ++i;
-        }
     }
 }
 

@@ -127,6 +127,8 @@ public:
     void ReadData(ZVHANDLE document, double version);
     void WriteData(ZVHANDLE document);
     void RemoveEmptyWalls();
+    // Removes wall record `wall` (from 1) with the loads on it; the later walls' loads follow.
+    void RemoveWall(int wall);
 
     // --- calculation ---
     void UpdateWallLengths();

@@ -226,7 +226,7 @@ private:
         if (w.eM.GetValue() == 0 && w.MRip != 0) add(kError, 150, kFastenerTab, i, 8);
         if (w.ArtRippe == "LH") add(kNote, 42, kMaterialTab, i, 1);
         if (p.m_boardMaterial[0].m_bFromUserDb) add(kNote, 87, kMaterialTab, i, 3);
-        if (p.m_boardMaterial[1].m_bFromUserDb) add(kNote, 87, kMaterialTab, i, 5);
+        if (p.m_boardMaterial[1].m_bFromUserDb && w.zwei == 1) add(kNote, 87, kMaterialTab, i, 5);
         if (!BoardAllowed(w.ArtBepl1, st.Norm, st.NAD)) add(kError, 192, kMaterialTab, i, 3);
         if (w.zwei == 1 && !BoardAllowed(w.ArtBepl2, st.Norm, st.NAD)) add(kError, 192, kMaterialTab, i, 5);
         if (w.Laenge == 0) add(kError, 163, kStoreyTab, i, 0);
@@ -262,7 +262,9 @@ private:
     void Boards(int i, const CHOLZT2_Waende& w) {
         const std::string& moisture = Moisture(w);
         const std::pair<const std::string*, int> boards[] = {{&w.ArtBepl1, 3}, {&w.ArtBepl2, 5}};
+        // a wall planked on one side has no second board: its rules do not apply
         for (const auto& [kind, column] : boards) {
+            if (column == 5 && w.zwei != 1) continue;
             if (*kind == "GK" && w.Feuchte == 1) add(kNote, 86, kMaterialTab, i, column);
             if (*kind == "GK" && w.Feuchte == 2) add(kError, 91, kMaterialTab, i, column);
         }
@@ -317,7 +319,8 @@ private:
         const auto boardRule = [&](std::initializer_list<const char*> kinds, bool applies, int message) {
             if (!applies) return;
             for (const auto& [kind, column] : boards)
-                if (In(*kind, kinds)) add(kError, message, kMaterialTab, i, column);
+                if (In(*kind, kinds) && (column != 5 || w.zwei == 1))
+                    add(kError, message, kMaterialTab, i, column);
         };
         boardRule({"SP"}, st.Norm == 1 && w.Feuchte == 2, 168);
         const bool annex = st.Norm == 2 && st.NAD == 1;

@@ -251,6 +251,9 @@ public:
     // The selected entry of a list; throws std::invalid_argument outside it.
     static const std::string& Entry(const std::vector<std::string>& list, int index);
     std::string RibMaterialName() const { return Entry(m_aRippenMat, RMat); }
+    // The thickness lists of both plankings for their materials, indexes beyond them the first
+    // entry, and the thicknesses of the entries chosen.
+    void RefreshThicknessLists();
 
 private:
     friend class CT1Reader;
@@ -258,7 +261,6 @@ private:
     // Notes a stored index or count outside [low, high] (high below low: an empty list).
     void NoteReadFault(const char* key, std::int64_t stored, std::int64_t low, std::int64_t high);
     std::vector<SReadFault> m_readFaults;
-    void RefreshThicknessLists();
     std::pair<int, int> m_listsCode{-1, -1};
     // What the material values were last read for: the same input reads the same values.
     using MaterialKey = std::tuple<int, int, int, int, int, int, int, int, double, double, double>;

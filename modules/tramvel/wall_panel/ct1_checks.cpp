@@ -167,13 +167,13 @@ public:
     void Sources() {
         if (ribKind == "LH") geometry(kWarning, 42, kRowRibMaterial);
         if (board1.m_bFromUserDb) geometry(kWarning, 87, kRowSheathing1);
-        if (board2.m_bFromUserDb) geometry(kWarning, 87, kRowSheathing2);
+        if (board2.m_bFromUserDb && panel.Seiten == 1) geometry(kWarning, 87, kRowSheathing2);
     }
 
     // 19-20 sheathing the code allows
     void AllowedSheathing() {
         if (!allowed(board1.GetProperty("Art"))) geometry(kError, 192, kRowSheathing1);
-        if (!allowed(board2.GetProperty("Art"))) geometry(kError, 192, kRowSheathing2);
+        if (!allowed(board2.GetProperty("Art")) && panel.Seiten == 1) geometry(kError, 192, kRowSheathing2);
     }
 
     // 21-22
@@ -201,8 +201,10 @@ public:
             if (In(kind, {"O3", "O4"}) && moisture == "Nutzungsklasse 3") geometry(kError, 208, row);
             if (kind == "O2" && moisture != "Nutzungsklasse 1") geometry(kError, 209, row);
         };
+        // a panel planked on one side has no second planking: the pages hide its rows and the
+        // calculation leaves it out, so no rule of its board may refuse the panel
         gypsum(art1, kRowSheathing1);
-        gypsum(art2, kRowSheathing2);
+        if (panel.Seiten == 1) gypsum(art2, kRowSheathing2);
         osb(art1, kRowSheathing1);
         if (panel.Seiten == 1) osb(art2, kRowSheathing2);
     }
@@ -245,11 +247,14 @@ public:
 
     // 32-36 particleboards
     void ParticleBoards() {
+        // the second side's board only where the panel is planked on both sides
+        const std::string none;
+        const std::string& side2 = panel.Seiten == 1 ? art2 : none;
         if (panel.Norm == 1 && art1 == "SP" && panel.Feuchte == 2) geometry(kError, 168, kRowSheathing1);
-        if (panel.Norm == 1 && art2 == "SP" && panel.Feuchte == 2) geometry(kError, 168, kRowSheathing2);
+        if (panel.Norm == 1 && side2 == "SP" && panel.Feuchte == 2) geometry(kError, 168, kRowSheathing2);
         if (panel.Norm == 2 && panel.NAD == 1) {
             const std::pair<const std::string*, int> boards[] = {{&art1, kRowSheathing1},
-                                                                 {&art2, kRowSheathing2}};
+                                                                 {&side2, kRowSheathing2}};
             for (const auto& [kind, row] : boards)
                 if (panel.Feuchte != 0 && In(*kind, {"SP4", "SP6"})) geometry(kError, 162, row);
             for (const auto& [kind, row] : boards)

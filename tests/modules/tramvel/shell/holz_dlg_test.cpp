@@ -3,8 +3,10 @@
 // composite sections used as a person uses it.
 #include "modules/tramvel/shell/holz_dlg.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,10 @@
 #include "modules/tramvel/dialogs/t1_norm_steu.h"
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 #include "modules/tramvel/pages/h1_einst.h"
+#include "modules/tramvel/pages/h1_pages.h"
+#include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/t2_gesch.h"
+#include "modules/tramvel/pages/t2_last_h.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "modules/tramvel/shell/tramvel_preview.h"
 #include "platform/gridctrl/grid_cell.h"
@@ -21,6 +27,8 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "platform/vistrom/testing/graph_driver.h"
+#include "platform/win/format.h"
 #include "platform/win/shell.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/support/build_paths.h"
@@ -110,6 +118,7 @@ protected:
     BoxRecorder m_boxes;
     CUiDriver ui;
     CGridDriver cells{ui};
+    CGraphDriver graph{ui};
 };
 
 struct OpenCase {
@@ -283,3 +292,565 @@ TEST_F(HolzDlgHost, HelpKeyOnTheSettingsPageOpensTheHelpDocument) {
 }
 
 }  // namespace
+
+// ---- The composite section's geometry, loads and results pages ---------------------------------
+
+namespace {
+
+CH1Geom& GeometryPage(CHolzDlg& dialog) {
+    return *static_cast<CH1Geom*>(dialog.Page(1));
+}
+CH1LastGrid& LoadGrid(CHolzDlg& dialog) {
+    return static_cast<CH1Last*>(dialog.Page(2))->m_grid;
+}
+CH1Ergs& ResultsPage(CHolzDlg& dialog) {
+    return *static_cast<CH1Ergs*>(dialog.Page(3));
+}
+
+}  // namespace
+
+TEST_F(HolzDlgHost, TheThirdPartGridShowsOnlyForTheUnsymmetricDoubleT) {
+    SetData(Open("composite_q1.zvx"));
+    struct Case {
+        const char* section;
+        const char* title;
+        bool rows;
+    };
+    const Case cases[] = {{"1 Doppel-T", "nur zwei Teilquerschnitte", false},
+                          {"5 Doppel-T unsymmetrisch", "Teilquerschnitt 3", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 1));
+        ASSERT_TRUE(ui.Choose(SettingsItem(CH1Einst::kSectionCombo), c.section));
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+        CH1GeomGrid& third = GeometryPage(*m_dialog).Grid(2);
+        EXPECT_EQ(third.GetHeaderGrid().GetItemText(0, 0), c.title);
+        EXPECT_EQ(third.IsRowShown(CH1GeomGrid::kBreite) != 0, c.rows);
+        EXPECT_EQ(third.IsRowShown(CH1GeomGrid::kMaterial) != 0, c.rows);
+        // the first part's grid always shows its material and span
+        EXPECT_TRUE(GeometryPage(*m_dialog).Grid(0).IsRowShown(CH1GeomGrid::kMaterial));
+        EXPECT_TRUE(GeometryPage(*m_dialog).Grid(0).IsRowShown(CH1GeomGrid::kStuetzweite));
+    }
+}
+
+TEST_F(HolzDlgHost, AQ1SpanTypedInTheGeometryGridIsAlsoItsSpanAboutZ) {
+    SetData(Open("composite_q1.zvx"));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    CH1GeomGrid& first = GeometryPage(*m_dialog).Grid(0);
+    ASSERT_TRUE(cells.TypeIntoCell(first, CH1GeomGrid::kStuetzweite, 1, "6,5"));
+    // leaving the page saves all three grids; the hidden span rows of the others keep out
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+    const CH1& h = m_dialog->m_data.m_H1;
+    EXPECT_DOUBLE_EQ(h.m_l.GetValue(), 6.5);
+    EXPECT_DOUBLE_EQ(h.m_lz.GetValue(), 6.5);
+}
+
+TEST_F(HolzDlgHost, ShowingAndLeavingTheGeometryPageKeepsTheStoredParts) {
+    for (const char* example : {"composite_q1.zvx", "composite_q2.zvx"}) {
+        SCOPED_TRACE(example);
+        SetData(Open(example));
+        CH1& h = m_dialog->m_data.m_H1;
+        std::vector<std::string> before;
+        for (int k = 0; k < 3; ++k)
+            before.insert(before.end(), {h.Teil(k).Mat, h.Teil(k).Pfami, h.Teil(k).PName});
+        const double l = h.m_l.GetValue(), e = h.m_e.GetValue();
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+        std::vector<std::string> after;
+        for (int k = 0; k < 3; ++k)
+            after.insert(after.end(), {h.Teil(k).Mat, h.Teil(k).Pfami, h.Teil(k).PName});
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(h.m_l.GetValue(), l);
+        EXPECT_EQ(h.m_e.GetValue(), e);
+    }
+}
+
+TEST_F(HolzDlgHost, AValueInTheOnlyLoadRowAddsARowWithQ1sCellsDisabled) {
+    SetData(Open("composite_q1.zvx"));
+    CH1& h = m_dialog->m_data.m_H1;
+    h.m_Lasten.resize(2);  // one load entry
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+    CH1LastGrid& grid = LoadGrid(*m_dialog);
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    // a zero in the last row adds nothing
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 1, 1, "0"));
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(h.m_Lasten.size(), 2u);
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 1, 1, "10"));
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    ASSERT_EQ(h.m_Lasten.size(), 3u);
+    EXPECT_DOUBLE_EQ(h.m_Lasten[1].N.GetValue(), 10.0);
+    for (int row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_FALSE(grid.IsCellEnabled(row, 2));  // Vy
+        EXPECT_FALSE(grid.IsCellEnabled(row, 5));  // Mz
+        EXPECT_TRUE(grid.IsCellEnabled(row, 4));   // My
+    }
+    // the new entry's formula sees the position's variables like the others
+    EXPECT_EQ(h.m_Lasten[2].N.m_pParser, h.m_Lasten[1].N.m_pParser);
+}
+
+TEST_F(HolzDlgHost, TheOnlyLoadRowCannotBeDeletedAndAnotherMovesTheLaterUp) {
+    SetData(Open("composite_q1.zvx"));
+    CH1& h = m_dialog->m_data.m_H1;
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+    CH1LastGrid& grid = LoadGrid(*m_dialog);
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 2, 4, "7"));  // a third entry after the two of the sample
+    ASSERT_EQ(h.m_Lasten.size(), 4u);
+    h.m_Lasten[3].My = 9.0;
+    ui.OnMenu("Lastfall löschen");
+    cells.RightClickCell(grid, 2, 1);
+    ASSERT_EQ(h.m_Lasten.size(), 3u);
+    EXPECT_DOUBLE_EQ(h.m_Lasten[2].My.GetValue(), 9.0);
+    EXPECT_EQ(grid.GetRowCount(), 3);
+    ui.OnMenu("Lastfall löschen");
+    cells.RightClickCell(grid, 2, 1);
+    ASSERT_EQ(h.m_Lasten.size(), 2u);
+    // the only one left stays, and the user is told
+    ui.OnMessageBox("Dieser Lastfall", IDOK);
+    ui.OnMenu("Lastfall löschen");
+    cells.RightClickCell(grid, 1, 1);
+    EXPECT_EQ(h.m_Lasten.size(), 2u);
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    ASSERT_FALSE(ui.Boxes().empty());
+    EXPECT_EQ(ui.Boxes().back().text, "Dieser Lastfall kann nicht gelöscht werden.");
+}
+
+TEST_F(HolzDlgHost, ALoadClassStaysInsideTheListOfANewCode) {
+    SetData(Open("composite_q1.zvx"));
+    CH1& h = m_dialog->m_data.m_H1;
+    struct Case {
+        int radio;
+        int kled;      // stored before
+        int expected;  // after the code was chosen
+        int classes;   // the grid's list
+    };
+    const Case cases[] = {
+        {CH1Einst::kRadioEcNad, 5, 5, 6},  // the wind class of the German annex
+        {CH1Einst::kRadioSia, 5, 1, 2},
+        {CH1Einst::kRadioDin, 4, 4, 5},
+        {CH1Einst::kRadioSia, 4, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radio);
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 1));
+        ui.Click(SettingsItem(CH1Einst::kRadioEc));
+        ui.Click(SettingsItem(CH1Einst::kRadioEcNad));  // annex: six classes while kled is set
+        h.m_Lasten[1].kled = c.kled;
+        ui.Click(SettingsItem(c.radio));
+        EXPECT_EQ(h.m_Lasten[1].kled, c.expected);
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+        std::vector<std::string> options;
+        LoadGrid(*m_dialog).GetComboOptions(1, CH1LastGrid::kClassColumn, options);
+        EXPECT_EQ(static_cast<int>(options.size()), c.classes);
+        EXPECT_EQ(LoadGrid(*m_dialog).GetChoiceIndex(1, CH1LastGrid::kClassColumn), c.expected);
+    }
+}
+
+TEST_F(HolzDlgHost, APickInTheSketchFocusesTheRowOfItsValue) {
+    SetData(Open("composite_q1.zvx"));
+    CH1& h = m_dialog->m_data.m_H1;
+    ASSERT_TRUE(ui.Choose(SettingsItem(CH1Einst::kSectionCombo), "5 Doppel-T unsymmetrisch"));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    struct Case {
+        int code;
+        int grid;
+        int row;
+    };
+    const Case cases[] = {{506, 1, CH1GeomGrid::kHoehe},   {503, 2, CH1GeomGrid::kBreite},
+                          {51, 2, CH1GeomGrid::kMaterial}, {901, 0, CH1GeomGrid::kStuetzweite},
+                          {504, 0, CH1GeomGrid::kHoehe},   {502, 0, CH1GeomGrid::kBreite}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        m_dialog->OnSectionPick(c.code);
+        int row = -1, col = -1;
+        EXPECT_TRUE(GeometryPage(*m_dialog).Grid(c.grid).GetFocusCell(row, col));
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(col, 1);
+    }
+    // a steel second part (the second box section's part 2 may be of steel) goes to its profile
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 1));
+    ASSERT_TRUE(ui.Choose(SettingsItem(CH1Einst::kSectionCombo), "6 Hohlkasten 2"));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    const auto steel = std::find(h.m_Teil2.Kategorien.begin(), h.m_Teil2.Kategorien.end(), "Stahl");
+    ASSERT_NE(steel, h.m_Teil2.Kategorien.end());
+    h.m_Teil2.Kat = static_cast<int>(steel - h.m_Teil2.Kategorien.begin());
+    ASSERT_TRUE(h.m_Teil2.IsSteel());
+    m_dialog->OnSectionPick(603);
+    int row = -1, col = -1;
+    EXPECT_TRUE(GeometryPage(*m_dialog).Grid(1).GetFocusCell(row, col));
+    EXPECT_EQ(row, CH1GeomGrid::kProfil);
+    // while the results show, a pick does nothing
+    GeometryPage(*m_dialog).Grid(0).GotoCell(CH1GeomGrid::kMaterial, 1);
+    ResultsPage(*m_dialog).ShowWindow(SW_SHOW);
+    m_dialog->OnSectionPick(901);
+    EXPECT_TRUE(GeometryPage(*m_dialog).Grid(0).GetFocusCell(row, col));
+    EXPECT_EQ(row, CH1GeomGrid::kMaterial);
+}
+
+TEST_F(HolzDlgHost, TheResultsTreeKeepsItsLoadEntriesInItsItemsNotInTheirTexts) {
+    SetData(Open("composite_q2.zvx"));
+    // the results of the sample as stored (the results tab's calculation is the edit tests')
+    m_dialog->m_data.ReadResults(m_documents.back());
+    CH1Ergs& page = ResultsPage(*m_dialog);
+    m_dialog->Page(1)->ShowWindow(SW_HIDE);
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(page.IsWindowVisible());
+    EXPECT_NE(page.m_strValues.find("ef. Iz = "), std::string::npos) << page.m_strValues;
+    const HWND tree = page.m_tree.GetSafeHwnd();
+    struct Case {
+        const char* path;
+        LPARAM data;
+    };
+    const Case cases[] = {
+        {"Ergebnisse\\Querschnittswerte", CH1Ergs::ItemData(0, CH1Ergs::kSketch)},
+        {"Ergebnisse\\Einheitsspannungen", CH1Ergs::ItemData(0, CH1Ergs::kUnitStresses)},
+        {"Ergebnisse\\Extremale Ergebnisse\\Auslastungen", CH1Ergs::ItemData(0, CH1Ergs::kUtilisation)},
+        {"Ergebnisse\\Lastfall 1\\Spannungen überlagert", CH1Ergs::ItemData(1, CH1Ergs::kStresses3D)},
+        {"Ergebnisse\\Lastfall 1\\Spannungen richtungsweise", CH1Ergs::ItemData(1, CH1Ergs::kStresses)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(ui.SelectPath(tree, c.path));
+        EXPECT_EQ(page.m_tree.GetItemData(page.m_tree.GetSelectedItem()), c.data);
+        EXPECT_EQ(m_preview->m_tab.GetCurSel(), c.data % 256 == CH1Ergs::kStresses3D ? 0 : 1);
+    }
+    // a renamed item (another language) shows the same; an entry the list lost since the tree
+    // was built shows the extreme results instead of reading past the list
+    HTREEITEM item = page.m_tree.GetSelectedItem();
+    page.m_tree.SetItemText(item, "Stresses");
+    ASSERT_TRUE(ui.SelectPath(tree, "Ergebnisse\\Querschnittswerte"));
+    ASSERT_TRUE(ui.SelectPath(tree, "Ergebnisse\\Lastfall 1\\Stresses"));
+    EXPECT_EQ(page.ShownResult(), (std::pair<int, int>{1, CH1Ergs::kStresses}));
+    ASSERT_TRUE(ui.SelectPath(tree, "Ergebnisse\\Querschnittswerte"));
+    m_dialog->m_data.m_H1.m_Lasten.resize(1);
+    ASSERT_TRUE(ui.SelectPath(tree, "Ergebnisse\\Lastfall 1\\Stresses"));
+    EXPECT_EQ(page.ShownResult(), (std::pair<int, int>{0, CH1Ergs::kStresses}));
+}
+
+// ---- The wall panel's settings and geometry pages ----------------------------------------------
+
+namespace {
+
+CT1Rippen& PanelGeometry(CHolzDlg& dialog) {
+    return *static_cast<CT1Rippen*>(dialog.Page(5));
+}
+HWND PanelSettingsItem(CHolzDlg& dialog, int id) {
+    return CUiDriver::Item(*dialog.Page(4), id);
+}
+
+}  // namespace
+
+TEST_F(HolzDlgHost, APanelTooNarrowForItsRibsIsRefusedAndAWiderOneAccepted) {
+    SetData(Open("wall_panel.zvx"));
+    CT1& p = m_dialog->m_data.m_T1;
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    CT1TafelGeomGrid& panel = PanelGeometry(*m_dialog).m_panel;
+    // two middle ribs 62.5 cm apart, the first 62.5 cm in, ribs 10 cm wide: 62.5 + 62.5 + 5 + 10 = 140 cm
+    p.Rand = 10.0;
+    p.Mitte = 10.0;
+    ASSERT_TRUE(cells.TypeIntoCell(panel, CT1TafelGeomGrid::kBreite, 1, "150"));
+    ASSERT_TRUE(cells.TypeIntoCell(panel, CT1TafelGeomGrid::kRippen, 1, "2"));
+    ASSERT_TRUE(cells.TypeIntoCell(panel, CT1TafelGeomGrid::kAm, 1, "62,5"));
+    ASSERT_EQ(p.Rippen, 2);
+    struct Case {
+        const char* width;
+        double kept;
+        bool refused;
+    };
+    const Case cases[] = {{"130", 150.0, true}, {"140", 140.0, false}, {"139,9", 140.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const std::size_t boxes = ui.Boxes().size();
+        ui.OnMessageBox("Die Tafelbreite ist zu klein", IDOK);
+        ASSERT_TRUE(cells.TypeIntoCell(panel, CT1TafelGeomGrid::kBreite, 1, c.width));
+        EXPECT_DOUBLE_EQ(p.Tafel.Breite.GetValue(), c.kept);
+        EXPECT_EQ(ui.Boxes().size() > boxes, c.refused);
+        EXPECT_EQ(panel.GetItemText(CT1TafelGeomGrid::kBreite, 1), Format("%.1lf cm", c.kept));
+    }
+}
+
+TEST_F(HolzDlgHost, AHeadAndFootRibTallerThanThePanelAreRefused) {
+    SetData(Open("wall_panel.zvx"));
+    CT1& p = m_dialog->m_data.m_T1;
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    CT1GeomGrid& ribs = PanelGeometry(*m_dialog).m_ribs;
+    CT1TafelGeomGrid& panel = PanelGeometry(*m_dialog).m_panel;
+    ASSERT_TRUE(cells.TypeIntoCell(panel, CT1TafelGeomGrid::kHoehe, 1, "15"));
+    ASSERT_TRUE(cells.TypeIntoCell(ribs, CT1GeomGrid::kSchwelle, 1, "6"));
+    ui.OnMessageBox("Die Tafelhöhe ist zu klein", IDOK);
+    ASSERT_TRUE(cells.TypeIntoCell(ribs, CT1GeomGrid::kRaehm, 1, "10"));
+    EXPECT_DOUBLE_EQ(p.Raehm.GetValue(), 6.0);
+    ASSERT_TRUE(cells.TypeIntoCell(panel, CT1TafelGeomGrid::kHoehe, 1, "16"));
+    ASSERT_TRUE(cells.TypeIntoCell(ribs, CT1GeomGrid::kRaehm, 1, "10"));
+    EXPECT_DOUBLE_EQ(p.Raehm.GetValue(), 10.0);
+}
+
+TEST_F(HolzDlgHost, OnePlankedSideHidesTheSecondSidesRows) {
+    SetData(Open("wall_panel.zvx"));
+    CT1& p = m_dialog->m_data.m_T1;
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 1));
+    ui.Click(PanelSettingsItem(*m_dialog, CT1Einst::kRadioOneSide));
+    EXPECT_EQ(p.Seiten, 0);
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    CT1PlankGrid& planking = PanelGeometry(*m_dialog).m_planking;
+    EXPECT_FALSE(planking.IsRowShown(CT1PlankGrid::kMaterial2));
+    EXPECT_FALSE(planking.IsRowShown(CT1PlankGrid::kDicke2));
+    EXPECT_EQ(planking.GetText(CT1PlankGrid::kMaterial1, 0), "Material");
+    EXPECT_EQ(planking.GetText(CT1PlankGrid::kDicke1, 0), "Dicke");
+    EXPECT_FALSE(planking.IsRowShown(CT1PlankGrid::kVorgebohrt));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 1));
+    ui.Click(PanelSettingsItem(*m_dialog, CT1Einst::kRadioBothSides));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    EXPECT_TRUE(planking.IsRowShown(CT1PlankGrid::kMaterial2));
+    EXPECT_EQ(planking.GetText(CT1PlankGrid::kMaterial1, 0), "Material Seite 1");
+}
+
+TEST_F(HolzDlgHost, APickInThePanelSketchFocusesTheCellOfItsValue) {
+    SetData(Open("wall_panel.zvx"));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    CT1Rippen& page = PanelGeometry(*m_dialog);
+    struct Case {
+        int code;
+        CGridCtrl* grid;
+        int row;
+    };
+    const Case cases[] = {{16, &page.m_ribs, CT1GeomGrid::kMaterial},
+                          {11, &page.m_ribs, CT1GeomGrid::kRand},
+                          {22, &page.m_panel, CT1TafelGeomGrid::kHoehe},
+                          {31, &page.m_planking, CT1PlankGrid::kDicke1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        m_dialog->m_data.OnViewPick(c.code);
+        const CCellID focus = c.grid->GetFocusCell();
+        EXPECT_EQ(focus.row, c.row);
+        EXPECT_EQ(focus.col, 1);
+    }
+    // a code outside the table moves nothing
+    m_dialog->m_data.OnViewPick(17);
+    EXPECT_EQ(page.m_planking.GetFocusCell().row, CT1PlankGrid::kDicke1);
+}
+
+TEST_F(HolzDlgHost, PanelSpacingsAreCorrectedToTheLimitsOfTheirPlankingAndFastener) {
+    SetData(Open("wall_panel.zvx"));
+    CT1& p = m_dialog->m_data.m_T1;
+    CVerbind& v = p.m_Verbind;
+    v.FillKindList(121);
+    const auto kindIndex = [&](const char* kind) {
+        const auto at = std::find(v.m_Kinds.begin(), v.m_Kinds.end(), kind);
+        EXPECT_NE(at, v.m_Kinds.end()) << kind;
+        return static_cast<int>(at - v.m_Kinds.begin());
+    };
+    struct Case {
+        const char* name;
+        const char* board;
+        const char* kind;
+        const char* entry;
+        double before, after;  // every spacing; after = -1: the group's computed minimum
+    };
+    const Case cases[] = {
+        // 60 d = 60 × 0.5 cm = 30 cm, at most 20 cm for screws on gypsum
+        {"screws on gypsum", "GK", "Schrauben", "5 mm", 25.0, 20.0},
+        // 60 d = 18.6 cm, at most 15 cm for nails
+        {"nails on gypsum", "GK", "Nägel", "3.1 x 80", 20.0, 15.0},
+        {"nails on OSB", "O3", "Nägel", "3.1 x 80", 20.0, 15.0},
+        {"a spacing inside the limits", "O3", "Nägel", "3.1 x 80", 7.5, 7.5},
+        {"closer than the fastener allows", "O3", "Nägel", "3.1 x 80", 0.5, -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        v.m_nKind = kindIndex(c.kind);
+        v.FillTypeList(false);
+        v.m_nType = 0;
+        p.FillDiameterList(false);
+        const auto known = std::find(v.m_Diameters.begin(), v.m_Diameters.end(), c.entry);
+        if (known == v.m_Diameters.end()) v.m_Diameters.push_back(c.entry);
+        v.m_nDiameter = static_cast<int>(std::find(v.m_Diameters.begin(), v.m_Diameters.end(), c.entry) -
+                                         v.m_Diameters.begin());
+        p.Tafel.ArtBepl1 = c.board;
+        for (CDouble* s : {&p.Tafel.AbstandR, &p.Tafel.AbstandM, &p.Tafel.AbstandF, &p.Tafel.AbstandK})
+            *s = c.before;
+        const bool changed = CorrectPanelSpacings(p);
+        // the lower bound is the minimum the group computed for its fastener, not its 2 cm default
+        const double expected = c.after >= 0 ? c.after : v.min_aup.GetValue();
+        if (c.after < 0) EXPECT_GT(expected, v.aup.GetValue());
+        EXPECT_EQ(changed, expected != c.before);
+        for (const CDouble* s : {&p.Tafel.AbstandR, &p.Tafel.AbstandM, &p.Tafel.AbstandF, &p.Tafel.AbstandK})
+            EXPECT_DOUBLE_EQ(s->GetValue(), expected);
+    }
+}
+
+// ---- The storey page and the wall tools of the preview ------------------------------------------
+
+TEST(SnapToRaster, TheNearestMultipleOnEitherSideOfZero) {
+    struct Case {
+        double v, raster, snapped;
+    };
+    const Case cases[] = {
+        {12.4, 5, 10},
+        {17.5, 5, 20},
+        {7.5, 5, 10},
+        {7.4, 5, 5},
+        {0, 5, 0},
+        {-8, 5, -10},
+        {-7.4, 5, -5},
+        {-2.4, 5, 0},
+        {-12.6, 5, -15},
+        {101, 25, 100},
+        {3.3, 0, 3.3},
+        {3.3, -5, 3.3},
+        {3.3, std::nan(""), 3.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("%g with %g", c.v, c.raster));
+        EXPECT_DOUBLE_EQ(SnapToRaster(c.v, c.raster), c.snapped);
+    }
+}
+
+namespace {
+
+HWND PreviewItem(CTramvelPreview& preview, int id) {
+    return CUiDriver::Item(preview, id);
+}
+
+}  // namespace
+
+class StoreyTools : public HolzDlgHost {
+protected:
+    void SetUp() override {
+        HolzDlgHost::SetUp();
+        SetData(Open("storey_t2.zvx"));
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+        ASSERT_TRUE(ui.SelectTab(m_preview->m_tab.GetSafeHwnd(), 1));
+    }
+    CT2& Storey() { return m_dialog->m_data.m_T2; }
+    CT2GeschGrid& Walls() { return m_dialog->StoreyPage()->m_walls; }
+    void Press(int button) { ui.Click(PreviewItem(*m_preview, button)); }
+};
+
+TEST_F(StoreyTools, TheWallButtonsShowOnTheStoreysPlanOnly) {
+    for (const int id :
+         {CTramvelPreview::kWallInput, CTramvelPreview::kWallNumber, CTramvelPreview::kRasterEdit})
+        EXPECT_TRUE(IsWindowVisible(PreviewItem(*m_preview, id))) << id;
+    Press(CTramvelPreview::kWallInput);
+    EXPECT_TRUE(m_preview->m_bInput);
+    // the 3D view ends the input, delete and thickness modes, not the change mode
+    ASSERT_TRUE(ui.SelectTab(m_preview->m_tab.GetSafeHwnd(), 0));
+    EXPECT_FALSE(m_preview->m_bInput);
+    EXPECT_FALSE(IsWindowVisible(PreviewItem(*m_preview, CTramvelPreview::kWallInput)));
+    ASSERT_TRUE(ui.SelectTab(m_preview->m_tab.GetSafeHwnd(), 1));
+    Press(CTramvelPreview::kWallChange);
+    ASSERT_TRUE(ui.SelectTab(m_preview->m_tab.GetSafeHwnd(), 0));
+    EXPECT_TRUE(m_preview->m_bChange);
+    // another page hides them
+    ASSERT_TRUE(ui.SelectTab(m_preview->m_tab.GetSafeHwnd(), 1));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 0));
+    EXPECT_FALSE(IsWindowVisible(PreviewItem(*m_preview, CTramvelPreview::kWallInput)));
+}
+
+TEST_F(StoreyTools, TwoClicksDrawAWallOnTheRaster) {
+    const int walls = Storey().WallCount();
+    Press(CTramvelPreview::kWallInput);
+    // a click near (10 cm, 20 cm), as near as the pixels of this plan allow (the exact case
+    // is SnapToRaster's and the edit script's)
+    ASSERT_TRUE(graph.ClickAt(m_preview->m_graph2D, 11, 19));
+    ASSERT_EQ(Storey().WallCount(), walls + 1);
+    const CHOLZT2_Waende& w = Storey().Wall(walls + 1);
+    EXPECT_DOUBLE_EQ(w.xA.GetValue(), 0.10);
+    EXPECT_DOUBLE_EQ(w.yA.GetValue(), 0.20);
+    EXPECT_EQ(Walls().GetRowCount(), walls + 2);
+    ASSERT_TRUE(graph.ClickAt(m_preview->m_graph2D, 300, 20));
+    // the end lies on the raster too, and the length follows from the stored ends
+    const double xE = w.xE.GetValue() * 100, yE = w.yE.GetValue() * 100;
+    EXPECT_DOUBLE_EQ(xE, SnapToRaster(xE, 5.0));
+    EXPECT_DOUBLE_EQ(yE, 20.0);
+    EXPECT_NEAR(w.Laenge, std::hypot(xE - 10, yE - 20), 1e-9);
+    EXPECT_TRUE(m_preview->m_bFirstPending);
+    EXPECT_EQ(Walls().GetItemText(walls + 1, CT2GeschGrid::kXA), "0.10 m");
+}
+
+TEST_F(StoreyTools, SwitchingTheInputOffAfterOneClickRemovesTheHalfDrawnWall) {
+    const int walls = Storey().WallCount();
+    Press(CTramvelPreview::kWallInput);
+    ASSERT_TRUE(graph.ClickAt(m_preview->m_graph2D, 100, 100));
+    ASSERT_EQ(Storey().WallCount(), walls + 1);
+    Press(CTramvelPreview::kWallInput);
+    EXPECT_EQ(Storey().WallCount(), walls);
+    EXPECT_EQ(Walls().GetRowCount(), walls + 1);
+}
+
+TEST_F(StoreyTools, DeletingAPickedWallAsksFirst) {
+    const int walls = Storey().WallCount();
+    const double secondX = Storey().Wall(3).xA.GetValue();
+    Press(CTramvelPreview::kWallDelete);
+    ui.OnMessageBox("Sind sie sicher", IDNO);
+    ASSERT_TRUE(graph.ClickPick(m_preview->m_graph2D, 102));
+    EXPECT_EQ(Storey().WallCount(), walls);
+    ui.OnMessageBox("Sind sie sicher", IDYES);
+    ASSERT_TRUE(graph.ClickPick(m_preview->m_graph2D, 102));
+    ASSERT_EQ(Storey().WallCount(), walls - 1);
+    EXPECT_DOUBLE_EQ(Storey().Wall(2).xA.GetValue(), secondX);
+    EXPECT_EQ(Walls().GetRowCount(), walls);
+}
+
+TEST_F(StoreyTools, AMovedWallEndTakesTheMovedWallsLabelBackNotAnotherOne) {
+    CT2& st = Storey();
+    st.Wall(0).mx = 7;  // the placeholder record, which no click may touch
+    st.Wall(3).mx = 123;
+    st.Wall(3).my = 456;
+    Press(CTramvelPreview::kWallChange);
+    m_dialog->m_data.OnViewPick(103);
+    EXPECT_EQ(m_preview->m_nChangeState, 1);
+    EXPECT_EQ(m_preview->m_nSelectedWall, 3);
+    m_dialog->m_data.OnViewPick(1031);  // the start point's grip
+    EXPECT_EQ(m_preview->m_nChangeState, 2);
+    // a free spot of the plan: a click on a wall would pick that wall next
+    ASSERT_TRUE(graph.ClickAt(m_preview->m_graph2D, 150, 300));
+    EXPECT_DOUBLE_EQ(st.Wall(3).xA.GetValue(), 1.50);
+    EXPECT_DOUBLE_EQ(st.Wall(3).yA.GetValue(), 3.00);
+    EXPECT_EQ(m_preview->m_nChangeState, 0);
+    EXPECT_EQ(st.Wall(0).mx, 7);
+    // the plan put the label beside the wall again
+    EXPECT_NE(st.Wall(3).mx, 123);
+    EXPECT_NE(st.Wall(3).my, 456);
+}
+
+TEST_F(StoreyTools, AValueInTheLastWallRowAddsAWall) {
+    const int walls = Storey().WallCount();
+    ASSERT_TRUE(cells.TypeIntoCell(Walls(), walls, CT2GeschGrid::kXE, "0"));
+    EXPECT_EQ(Storey().WallCount(), walls);
+    ASSERT_TRUE(cells.TypeIntoCell(Walls(), walls, CT2GeschGrid::kXE, "4,5"));
+    EXPECT_EQ(Storey().WallCount(), walls + 1);
+    EXPECT_DOUBLE_EQ(Storey().Wall(walls).xE.GetValue(), 4.5);
+    // leaving the page removes the wall never placed
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 0));
+    EXPECT_EQ(Storey().WallCount(), walls);
+}
+
+TEST_F(HolzDlgHost, TheGlobalLoadPageKeepsTheStoreysAreaLoads) {
+    SetData(Open("storey_t2.zvx"));
+    CT2& st = m_dialog->m_data.m_T2;
+    ASSERT_GE(st.m_aLastenH.size(), 2u);
+    // three horizontal loads of which the second is an area load
+    CHOLZT2_Last2Type area = st.m_aLastenH[0];
+    area.Flaeche = true;
+    area.qa = 0.75;
+    area.Text = "Flächenlast";
+    st.m_aLastenH.insert(st.m_aLastenH.begin() + 1, area);
+    const std::vector<std::string> texts{st.m_aLastenH[0].Text, st.m_aLastenH[2].Text};
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 7));
+    CT2LastHGrid& grid = static_cast<CT2LastH*>(m_dialog->Page(14))->m_grid;
+    ASSERT_EQ(grid.m_loads.size(), 2u);
+    EXPECT_EQ(grid.m_loads[0].desc, texts[0]);
+    EXPECT_EQ(grid.m_loads[1].desc, texts[1]);
+    // a value typed into the first load goes to its record; leaving the page loses nothing
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 1, 11, "4,5"));
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
+    ASSERT_EQ(st.m_aLastenH.size(), 3u);
+    EXPECT_DOUBLE_EQ(st.m_aLastenH[0].qa.GetValue(), 4.5);
+    const auto kept = std::find_if(st.m_aLastenH.begin(), st.m_aLastenH.end(),
+                                   [](const CHOLZT2_Last2Type& l) { return l.Flaeche; });
+    ASSERT_NE(kept, st.m_aLastenH.end());
+    EXPECT_DOUBLE_EQ(kept->qa.GetValue(), 0.75);
+    EXPECT_EQ(kept->Text, "Flächenlast");
+}

@@ -606,6 +606,34 @@ TEST_F(StoreyWalls, SheathingRulesFireByTheKindOfBoard) {
     EXPECT_TRUE(fires(209, CPlauCtrlV2::kError));
 }
 
+// A wall planked on one side has no second board: the pages hide it, so its rules never fire;
+// planked on both sides they do.
+TEST_F(StoreyWalls, TheSecondBoardIsCheckedOnlyOnAWallPlankedOnBothSides) {
+    Open();
+    CT2& t2 = Read();
+    int gypsum = -1;
+    for (std::size_t k = 0; k < t2.m_aBeplMat.size() && gypsum < 0; ++k) {
+        t2.Wall(2).ArtB2 = static_cast<int>(k);
+        t2.Wall(2).D2 = 0;
+        if (t2.PreparedPanel(2).Tafel.ArtBepl2 == "GK") gypsum = static_cast<int>(k);
+    }
+    ASSERT_GE(gypsum, 0);
+    t2.Wall(2).ArtB2 = gypsum;
+    t2.Wall(2).Feuchte = 2;
+    for (const int sides : {0, 1}) {
+        SCOPED_TRACE(sides);
+        t2.Wall(2).zwei = sides;
+        CPlauCtrlV2 list;
+        t2.CheckPlausibility(list);
+        bool onSecondBoard = false;
+        for (int i = 0; i < list.GetMessageCount(); ++i) {
+            const CPlauCtrlV2::CMessage m = list.GetMessage(i);
+            if (m.strText == t2.GetMessage(91) && m.nCol == 5) onSecondBoard = true;
+        }
+        EXPECT_EQ(onSecondBoard, sides == 1);
+    }
+}
+
 // The minimum timber thickness for the nails: only a thick nail in dense hardwood ribs needs
 // more depth than the ribs have while the nail still fits them; the thick nail in softwood and
 // a thin nail in the hardwood pass. Error 68 names the rib depth of the wall it concerns.

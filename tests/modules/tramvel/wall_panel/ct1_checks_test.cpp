@@ -125,6 +125,38 @@ TEST_F(WallPanelChecks, EachCheckFires) {
     }
 }
 
+// A panel planked on one side has no second planking: the pages hide its rows, so no rule of
+// the board left stored there may refuse the panel; planked on both sides, each applies.
+TEST_F(WallPanelChecks, TheSecondPlankingIsCheckedOnlyWhenBothSidesArePlanked) {
+    struct Board {
+        const char* name;
+        std::function<void(CT1&)> change;
+        int message;
+    };
+    const Board boards[] = {
+        {"gypsum in service class 3", [](CT1& p) { p.Tafel.ArtBepl2 = "GK", p.Feuchte = 2; }, 91},
+        {"OSB/3 in service class 3", [](CT1& p) { p.Tafel.ArtBepl2 = "O3", p.Feuchte = 2; }, 208},
+        {"gypsum in service class 2", [](CT1& p) { p.Tafel.ArtBepl2 = "GK", p.Feuchte = 1; }, 86},
+    };
+    Open();
+    for (const Board& b : boards) {
+        for (const int sides : {0, 1}) {
+            SCOPED_TRACE(std::string(b.name) + (sides == 1 ? ", both sides" : ", one side"));
+            Read();
+            b.change(*t1);
+            t1->Seiten = sides;
+            CPlauCtrlV2 list;
+            t1->CheckPlausibility(list);
+            const auto messages = Messages(list);
+            const bool onSide2 =
+                std::any_of(messages.begin(), messages.end(), [&](const CPlauCtrlV2::CMessage& m) {
+                    return m.strText == t1->GetMessage(b.message) && m.nTab == 2 && m.nRow == 2;
+                });
+            EXPECT_EQ(onSide2, sides == 1);
+        }
+    }
+}
+
 TEST_F(WallPanelChecks, LoadChecksStopWithoutLoads) {
     Open();
     Read();

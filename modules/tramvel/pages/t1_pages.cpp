@@ -1,0 +1,311 @@
+#include "modules/tramvel/pages/t1_pages.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "framework/loads/combinations/lk_data.h"
+#include "framework/materials/mate_handler.h"
+#include "framework/ui/dialogs/module_main_dlg.h"
+#include "framework/ui/dialogs/module_preview.h"
+#include "framework/ui/dlg_allg.h"
+#include "framework/ui/general_output_data.h"
+#include "modules/tramvel/dialogs/t1_aus_steu.h"
+#include "modules/tramvel/dialogs/t1_norm_steu.h"
+#include "modules/tramvel/pages/tramvel_page_resources.h"
+#include "modules/tramvel/wall_panel/ct1.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/messages.h"
+
+namespace {
+
+// The code radios in the order of their index: code, annex from the combo, combination rule
+// standard (-1: the annex entry's own rule).
+struct ST1CodeRadio {
+    int id;
+    int norm;
+    bool annex;
+    int combinations;
+};
+constexpr ST1CodeRadio kT1CodeRadios[] = {{CT1Einst::kRadioDin, 1, false, 0},
+                                          {CT1Einst::kRadioEc, 2, false, 3},
+                                          {CT1Einst::kRadioSia, 3, false, 2},
+                                          {CT1Einst::kRadioEcNad, 2, true, -1}};
+
+}  // namespace
+
+// ---- settings ---------------------------------------------------------------------------------
+
+CT1Einst::CT1Einst() : CMemberPage(kT1EinstTemplate, {"T1"}, "T1Dialog") {
+    RegisterTramvelPageResources();
+}
+
+const CRuntimeClass* CT1Einst::GetThisClass() {
+    static const CRuntimeClass c{"CT1Einst", CMemberPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CT1Einst::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+const MessageMap* CT1Einst::GetMessageMap() const {
+    const MessageMap* base = CMemberPage::GetMessageMap();
+    static const MessageMap map = [base] {
+        MessageMap m{base,
+                     {OnCommandEntry<CT1Einst>(kAnnexCombo, &CT1Einst::OnAnnexChanged, CBN_SELCHANGE),
+                      OnCommandEntry<CT1Einst>(kCodeValuesButton, &CT1Einst::OnCodeValues),
+                      OnCommandEntry<CT1Einst>(kGeneralButton, &CT1Einst::OnGeneral)}};
+        const auto add = [&m](int id, std::function<void(CT1Einst&)> handler) {
+            m.entries.push_back(ClickEntry<CT1Einst>(id, std::move(handler)));
+        };
+        for (int radio = 0; radio < static_cast<int>(std::size(kT1CodeRadios)); ++radio)
+            add(kT1CodeRadios[radio].id, [radio](CT1Einst& page) { page.OnCodeChosen(radio); });
+        add(kRadioOneSide, [](CT1Einst& page) { page.OnSides(0); });
+        add(kRadioBothSides, [](CT1Einst& page) { page.OnSides(1); });
+        add(kNumericButton, [](CT1Einst& page) { page.OpenOutputControl(CT1AusSteu::kNumeric); });
+        add(kGraphicButton, [](CT1Einst& page) { page.OpenOutputControl(CT1AusSteu::kGraphic); });
+        return m;
+    }();
+    return &map;
+}
+
+void CT1Einst::DoDataExchange(CDataExchange* pDX) {
+    CMemberPage::DoDataExchange(pDX);
+    DDX_Control(pDX, kAnnexCombo, m_annex);
+    DDX_Radio(pDX, kRadioDin, m_nCode);
+    DDX_Radio(pDX, kRadioOneSide, m_nSides);
+}
+
+BOOL CT1Einst::OnInitDialog() {
+    CMemberPage::OnInitDialog();
+    BindControl(kAnnexCombo, m_annex);
+    return TRUE;
+}
+
+BOOL CT1Einst::ExchangePage(BOOL bSave) {
+    if (!m_pT1) return TRUE;
+    CT1& p = *m_pT1;
+    if (bSave) {
+        if (!CDialog::UpdateData(TRUE)) return FALSE;
+        if (m_nCode == 3)
+            p.SetCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
+        else if (m_nCode >= 0 && m_nCode < 3)
+            p.SetCode(m_nCode + 1, 0);
+        return TRUE;
+    }
+    m_nCode = p.Norm == 2 && p.NAD != 0 ? 3 : std::clamp(p.Norm - 1, 0, 2);
+    m_nSides = p.Seiten != 0 ? 1 : 0;
+    return CDialog::UpdateData(FALSE);
+}
+
+void CT1Einst::OnPageShown() {
+    if (!m_pT1 || !ServesPosition()) return;
+    UpdateData(FALSE);
+    ShowCodePicture(m_pT1->Norm);
+    if (m_pT1->bReset3D && m_pPreview) {
+        m_pPreview->m_graph3D.BeginScene3D(TRUE, TRUE, FALSE);
+        Redraw();
+    }
+    m_annex.ResetContent();
+    m_annex.AddString(Translate("Deutschland"));
+    const bool annex = m_pT1->Norm == 2 && m_pT1->NAD != 0;
+    m_annex.SetCurSel(annex ? std::clamp(m_pT1->NAD - 1, 0, m_annex.GetCount() - 1) : 0);
+    m_annex.EnableWindow(annex ? TRUE : FALSE);
+}
+
+void CT1Einst::ShowCodePicture(int norm) {
+    const int shown = norm == 2 ? kPictureEc : norm == 3 ? kPictureSia : kPictureDin;
+    for (const int id : {kPictureDin, kPictureEc, kPictureSia})
+        if (CWnd* picture = GetDlgItem(id)) picture->ShowWindow(id == shown ? SW_SHOW : SW_HIDE);
+}
+
+void CT1Einst::OnCodeChosen(int radio) {
+    if (!m_pT1 || radio < 0 || radio >= static_cast<int>(std::size(kT1CodeRadios))) return;
+    const ST1CodeRadio& code = kT1CodeRadios[static_cast<std::size_t>(radio)];
+    CT1& p = *m_pT1;
+    if (code.annex) m_annex.EnableWindow(TRUE);
+    const int selected = std::max(m_annex.GetCurSel(), 0);
+    const int annex = code.annex ? selected + 1 : 0;
+    m_nCode = radio;
+    p.SetCode(code.norm, annex);
+    p.m_Verbind.SetCode(code.norm, annex);
+    p.FillMoistureList();
+    if (code.annex) p.Feuchte = 0;
+    // the panel's fastener system
+    p.m_Verbind.FillKindList(121);
+    p.m_Verbind.m_nKind = 0;
+    p.m_Verbind.FillTypeList(false);
+    p.m_Verbind.m_nType = 0;
+    p.m_Verbind.FillDiameterList(true, false);
+    p.m_Verbind.m_nDiameter = 0;
+    ShowCodePicture(code.norm);
+    const int combinations = code.combinations >= 0 ? code.combinations : selected == 0 ? 0 : -1;
+    if (combinations >= 0 && p.Owner().lkData) p.Owner().lkData->SetNorm(combinations);
+    RefreshMaterialLists();
+}
+
+void CT1Einst::OnAnnexChanged() {
+    if (!m_pT1) return;
+    const int selected = std::max(m_annex.GetCurSel(), 0);
+    m_pT1->SetCode(2, selected + 1);
+    m_pT1->m_Verbind.SetCode(2, selected + 1);
+    if (selected == 0 && m_pT1->Owner().lkData) m_pT1->Owner().lkData->SetNorm(0);
+    RefreshMaterialLists();
+}
+
+void CT1Einst::RefreshMaterialLists() {
+    CT1& p = *m_pT1;
+    p.FillMaterialLists();
+    // every index beyond its new list is its first entry
+    const auto clamp = [](int& index, const std::vector<std::string>& list) {
+        if (index < 0 || index >= static_cast<int>(list.size())) index = 0;
+    };
+    clamp(p.BMat1, p.m_aBeplMat);
+    clamp(p.BMat2, p.m_aBeplMat);
+    p.RefreshThicknessLists();
+    clamp(p.RMat, p.m_aRippenMat);
+}
+
+void CT1Einst::OnSides(int sides) {
+    if (!m_pT1) return;
+    CT1& p = *m_pT1;
+    p.Seiten = sides;
+    m_nSides = sides;
+    const std::string& name = CT1::Entry(p.m_aBeplMat, p.BMat1);
+    p.m_aDicke1.clear();
+    p.FillSheathingThicknessList(name, p.m_aDicke1, sides != 0);
+    // gypsum fibre boards planked on one side are not 10 mm thin
+    if (sides == 0 && name.find("FERMACELL") != std::string::npos && !p.m_aDicke1.empty() &&
+        p.m_aDicke1.front().find("10") != std::string::npos)
+        p.m_aDicke1.erase(p.m_aDicke1.begin());
+    CZEVParser* parser = p.Tafel.tBepl1.m_pParser;
+    p.Tafel.tBepl1 = p.m_aDicke1.empty() ? 0.0 : PlankThickness(p.m_aDicke1.front());
+    p.Tafel.tBepl1.SetParser(parser);
+    p.Dicke1 = 0;
+    Redraw();
+}
+
+void CT1Einst::OnCodeValues() {
+    if (!m_pT1) return;
+    CT1NormSteu dialog(this);
+    dialog.m_pT1 = m_pT1;
+    dialog.m_nMode = CT1NormSteu::kPanel;
+    dialog.DoModal();
+}
+
+void CT1Einst::OnGeneral() {
+    if (!m_pT1 || !m_pMainDlg) return;
+    CGeneralOutputData* data = m_pMainDlg->Position().GeneralOutput();
+    if (!data) return;
+    CDlgAllg dialog(this);
+    dialog.SetData(data);
+    dialog.DoModal();
+    m_pT1->pageNr = data->GetFirstPage();
+    m_pT1->Tafel.Name = data->GetFreeText();
+}
+
+void CT1Einst::OpenOutputControl(int mode) {
+    if (!m_pT1) return;
+    UpdateData(TRUE);
+    CT1AusSteu dialog(this);
+    dialog.m_pT1 = m_pT1;
+    dialog.m_nMode = mode;
+    dialog.DoModal();
+}
+
+void CT1Einst::Redraw() {
+    if (m_pT1) m_pT1->DrawSystem();
+}
+
+// ---- geometry ---------------------------------------------------------------------------------
+
+CT1Rippen::CT1Rippen() : CMemberPage(kT1RippenTemplate, {"T1"}, "T1Dialog") {
+    RegisterTramvelPageResources();
+}
+
+const CRuntimeClass* CT1Rippen::GetThisClass() {
+    static const CRuntimeClass c{"CT1Rippen", CMemberPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CT1Rippen::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+const MessageMap* CT1Rippen::GetMessageMap() const {
+    static const MessageMap map{CMemberPage::GetMessageMap(),
+                                {OnCommandEntry<CT1Rippen>(kMaterialEditor, &CT1Rippen::OnMaterialEditor)}};
+    return &map;
+}
+
+BOOL CT1Rippen::OnInitDialog() {
+    CMemberPage::OnInitDialog();
+    BindControl(kRibGrid, m_ribs);
+    BindControl(kPanelGrid, m_panel);
+    BindControl(kPlankGrid, m_planking);
+    for (CT1GridBase* grid : {static_cast<CT1GridBase*>(&m_ribs), static_cast<CT1GridBase*>(&m_panel),
+                              static_cast<CT1GridBase*>(&m_planking)})
+        grid->m_onRedraw = [this] { Redraw(); };
+    m_ribs.m_onDepthChanged = [this] {
+        m_planking.CorrectSpacings();
+        m_planking.UpdateGridData(FALSE);
+    };
+    m_panel.m_onOthersChanged = [this] {
+        m_ribs.UpdateGridData(FALSE);
+        m_planking.UpdateGridData(FALSE);
+    };
+    return TRUE;
+}
+
+BOOL CT1Rippen::ExchangePage(BOOL bSave) {
+    if (!m_pT1) return TRUE;
+    if (!m_bGridsBuilt) {
+        for (CT1GridBase* grid : {static_cast<CT1GridBase*>(&m_ribs), static_cast<CT1GridBase*>(&m_panel),
+                                  static_cast<CT1GridBase*>(&m_planking)}) {
+            grid->SetPanel(m_pT1);
+            grid->FillGrid();
+        }
+        m_bGridsBuilt = true;
+    }
+    m_ribs.UpdateGridData(bSave);
+    m_panel.UpdateGridData(bSave);
+    m_planking.UpdateGridData(bSave);
+    return CDialog::UpdateData(bSave);
+}
+
+void CT1Rippen::OnPageShown() {
+    UpdateData(FALSE);
+    if (m_pT1 && m_pT1->bReset3D && m_pPreview) {
+        m_pPreview->m_graph3D.BeginScene3D(TRUE, TRUE, FALSE);
+        Redraw();
+    }
+}
+
+void CT1Rippen::Redraw() {
+    if (m_pT1) m_pT1->DrawSystem();
+}
+
+void CT1Rippen::OnMaterialEditor() {
+    if (!m_pT1) return;
+    UpdateData(TRUE);
+    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz",
+                                CT1::CategoryCode("Holz", m_pT1->Norm, m_pT1->NAD), m_pT1->RibMaterialName(),
+                                FALSE);
+}
+
+void CT1Rippen::OnGraphicPick(int code) {
+    if (!m_bShown || !m_bGridsBuilt) return;
+    struct SPick {
+        int code;
+        CSimpleGrid* grid;
+        int row;
+    };
+    const SPick picks[] = {
+        {11, &m_ribs, CT1GeomGrid::kRand},         {12, &m_ribs, CT1GeomGrid::kMitte},
+        {13, &m_ribs, CT1GeomGrid::kRaehm},        {14, &m_ribs, CT1GeomGrid::kSchwelle},
+        {15, &m_ribs, CT1GeomGrid::kTiefe},        {16, &m_ribs, CT1GeomGrid::kMaterial},
+        {21, &m_panel, CT1TafelGeomGrid::kBreite}, {22, &m_panel, CT1TafelGeomGrid::kHoehe},
+        {23, &m_panel, CT1TafelGeomGrid::kAl},     {24, &m_panel, CT1TafelGeomGrid::kAm},
+        {31, &m_planking, CT1PlankGrid::kDicke1},  {32, &m_planking, CT1PlankGrid::kDicke2},
+    };
+    for (const SPick& pick : picks)
+        if (pick.code == code) pick.grid->GotoCell(pick.row, 1);
+}

@@ -1,0 +1,164 @@
+#include "modules/tramvel/pages/t2_last_h.h"
+
+#include <algorithm>
+
+#include "framework/loads/combinations/lk_data.h"
+#include "modules/tramvel/pages/tramvel_page_resources.h"
+#include "modules/tramvel/storey_walls/ct2.h"
+#include "platform/lingvar/lingvar.h"
+
+namespace {
+
+constexpr int kDirectionX = 0;
+constexpr int kDirectionY = 1;
+
+}  // namespace
+
+const CRuntimeClass* CT2LastHGrid::GetThisClass() {
+    static const CRuntimeClass c{"CT2LastHGrid", CLoadGrid::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CT2LastHGrid::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+void CT2LastHGrid::FillGrid() {
+    m_typeOffered.fill(0);
+    m_typeOffered[0] = 1;  // line loads only
+    m_directionOffered = {1, 1, 0};
+    m_bLoadCasesEditable = 1;
+    CLoadGrid::FillGrid();
+    for (const int col : {0, 4, 5, 8, 9, 12, 13, 14, 15, 16}) ShowColumn(col, FALSE, FALSE);
+    SetItemText(0, 1, LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T2LastHGrid", "Einw"));
+    AdjustColumnWidths();
+}
+
+void CT2LastHGrid::SetValueTitles(int load) {
+    CLoadGrid::SetValueTitles(load);
+    SetItemText(0, 1, LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T2LastHGrid", "Einw"));
+}
+
+void CT2LastHGrid::OnSelectingCell(int row, int col) {
+    CLoadGrid::OnSelectingCell(row, col);
+    SetItemText(0, 1, LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T2LastHGrid", "Einw"));
+}
+
+int CT2LastHGrid::UpdateGridData(BOOL save) {
+    if (!m_pT2) return 1;
+    CT2& st = *m_pT2;
+    if (!save) {
+        if (CLKData* lk = st.m_owner.lkData) {
+            std::vector<std::string> actions;
+            lk->GetEinwTexts(actions);
+            SetEinwList(actions);
+        }
+        // the area loads are not this grid's: they stay in the storey untouched
+        m_records.clear();
+        m_loads.clear();
+        for (std::size_t i = 0; i < st.m_aLastenH.size(); ++i) {
+            const CHOLZT2_Last2Type& r = st.m_aLastenH[i];
+            if (r.Flaeche) continue;
+            CLoad load;
+            if (st.m_owner.parser) load.SetParser(st.m_owner.parser);
+            load.lc = r.einwirkung;
+            load.LCGen.strText = std::to_string(r.Lastfall);
+            load.LCGen.Parse();
+            load.desc = r.Text;
+            load.ltype = 0;
+            load.offset = r.Anfang;
+            load.length = r.Laenge;
+            load.direction = r.Richtung == 1 ? kDirectionX : kDirectionY;
+            load.bHasDirection = 1;
+            load.val[0] = r.qa;
+            m_loads.push_back(load);
+            m_records.push_back(i);
+        }
+        return CLoadGrid::UpdateGridData(FALSE);
+    }
+    CLoadGrid::UpdateGridData(TRUE);
+    // the grid's loads back into their records; new ones after the records there are, the
+    // ones the grid no longer holds out, the area loads kept
+    std::vector<CHOLZT2_Last2Type> kept;
+    std::vector<bool> shown(st.m_aLastenH.size(), false);
+    for (const std::size_t i : m_records)
+        if (i < shown.size()) shown[i] = true;
+    for (std::size_t i = 0; i < st.m_aLastenH.size(); ++i)
+        if (!shown[i]) kept.push_back(st.m_aLastenH[i]);
+    std::vector<CHOLZT2_Last2Type> lines;
+    for (std::size_t k = 0; k < m_loads.size(); ++k) {
+        const CLoad& load = m_loads[k];
+        CHOLZT2_Last2Type r = k < m_records.size() && m_records[k] < st.m_aLastenH.size()
+                                  ? st.m_aLastenH[m_records[k]]
+                                  : CHOLZT2_Last2Type{};
+        r.einwirkung = load.lc;
+        r.Lastfall = load.LCGen.numbers.empty() ? 1 : load.LCGen.numbers.front();
+        r.Text = load.desc;
+        r.Anfang = load.offset;
+        r.Laenge = load.length;
+        r.Richtung = load.direction == kDirectionX ? 1 : 2;
+        r.qa = load.val[0];
+        r.Flaeche = false;
+        lines.push_back(r);
+    }
+    st.m_aLastenH = lines;
+    st.m_aLastenH.insert(st.m_aLastenH.end(), kept.begin(), kept.end());
+    m_records.clear();
+    for (std::size_t k = 0; k < lines.size(); ++k) m_records.push_back(k);
+    st.SetParser();
+    return 1;
+}
+
+void CT2LastHGrid::InitNewLoad(int load) {
+    if (load < 0 || load >= static_cast<int>(m_loads.size())) return;
+    CLoad& l = m_loads[static_cast<std::size_t>(load)];
+    const CLoad* above = load > 0 ? &m_loads[static_cast<std::size_t>(load - 1)] : nullptr;
+    if (m_pT2 && m_pT2->m_owner.parser) l.SetParser(m_pT2->m_owner.parser);
+    l.lc = above ? above->lc : 1;
+    l.LCGen.strText = "1";
+    l.LCGen.Parse();
+    l.ltype = 0;
+    l.direction = kDirectionX;
+    l.bHasDirection = 1;
+    l.offset = 0.0;
+    l.length = "0";
+    l.val[0] = above ? above->val[0] : CDouble(5.0);
+}
+
+void CT2LastHGrid::OnLoadsChanged() {
+    UpdateGridData(TRUE);
+    if (m_onLoadsChanged) m_onLoadsChanged();
+}
+
+// ---- page -------------------------------------------------------------------------------------
+
+CT2LastH::CT2LastH() : CMemberPage(kT2LastHTemplate, {"T2"}, "T2Dialog") {
+    RegisterTramvelPageResources();
+}
+
+const CRuntimeClass* CT2LastH::GetThisClass() {
+    static const CRuntimeClass c{"CT2LastH", CMemberPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CT2LastH::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+BOOL CT2LastH::OnInitDialog() {
+    CMemberPage::OnInitDialog();
+    BindControl(kGrid, m_grid);
+    m_grid.m_onLoadsChanged = [this] {
+        if (m_pT2 && ServesPosition()) m_pT2->Draw(0);
+    };
+    return TRUE;
+}
+
+BOOL CT2LastH::ExchangePage(BOOL bSave) {
+    if (!m_pT2) return TRUE;
+    if (!m_bGridBuilt) {
+        m_grid.SetStorey(m_pT2);
+        m_grid.FillGrid();
+        m_bGridBuilt = true;
+    }
+    m_grid.UpdateGridData(bSave);
+    return CDialog::UpdateData(bSave);
+}
