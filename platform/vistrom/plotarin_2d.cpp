@@ -62,13 +62,13 @@ void CPlotarin2D::AddObject(int op, std::vector<GraphShape> shapes) {
         bool finite = true;
         if (identity) {
             for (GraphPoint& p : shape.points) {
-                finite &= std::isfinite(p.x) & std::isfinite(p.y);
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) finite = false;
                 p = {p.x + 0.0, p.y + 0.0};
             }
         } else {
             for (GraphPoint& p : shape.points) {
                 p = {t0 + t2 * p.x + t4 * p.y, t1 + t3 * p.x + t5 * p.y};
-                finite &= std::isfinite(p.x) & std::isfinite(p.y);
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) finite = false;
             }
         }
         if (!finite) {
