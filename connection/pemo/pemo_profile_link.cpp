@@ -170,8 +170,8 @@ void StoreInPositionDatabase(int profile, const std::string& name) {
 int ChooseProfile(PemoBytes r, int action) {
     const SPemoContext& context = PemoContext();
     const int source = action == kPemoChoosePositionProfile ? context.positionDb
-                       : context.chosenGlobalDb >= 0         ? context.chosenGlobalDb
-                                                             : context.globalDb;
+                       : context.chosenGlobalDb >= 0        ? context.chosenGlobalDb
+                                                            : context.globalDb;
     if (source < 0) {
         PemoUserMessage("w Querschnittsdatenbank nicht gefunden!");
         return 0;
@@ -217,13 +217,16 @@ int ChooseGlobalDatabase() {
 
 int RunSectionEditor() {
     SPemoContext& context = PemoContext();
-    // the file the editor works on; the database's own when the host names no file
+    // the file the editor works on: the one the database is saved to, so that the editor
+    // sees what was saved and the database comes back from what it wrote; the host's file
+    // name only when no database is open
     std::string kvw;
-    const std::string file = Query("file/f", 260);
-    if (!file.empty())
-        kvw = file + ".kvw";
-    else if (context.positionDb >= 0)
+    if (context.positionDb >= 0) {
         KVR_DB_GetFilePath(context.positionDb, kvw);
+    } else {
+        const std::string file = Query("file/f", 260);
+        if (!file.empty()) kvw = file + ".kvw";
+    }
     if (context.positionDb >= 0) {
         KVR_DB_Save(context.positionDb);
         KVR_DB_Close(context.positionDb);
@@ -272,8 +275,10 @@ int ProfileFromName(int profile, const std::string& name) {
         case EPemoProfileGroup::Rolled:
         case EPemoProfileGroup::Doubled:
         case EPemoProfileGroup::Halved: {
-            if (globalDb < 0 || KVR_DB_GetProject(globalDb, PemoRolledMemberPath(name), profile) < 0) return 0;
-            if (group == EPemoProfileGroup::Doubled) ReplaceLines(profile, PemoDoubleProfile(LinesOf(profile)));
+            if (globalDb < 0 || KVR_DB_GetProject(globalDb, PemoRolledMemberPath(name), profile) < 0)
+                return 0;
+            if (group == EPemoProfileGroup::Doubled)
+                ReplaceLines(profile, PemoDoubleProfile(LinesOf(profile)));
             if (group == EPemoProfileGroup::Halved) ReplaceLines(profile, PemoHalveProfile(LinesOf(profile)));
             return KindOfLoaded(profile);
         }
@@ -301,7 +306,8 @@ void MakeProfile(PemoBytes r) {
     SetName(r, name);
     const int profile = NewProfile();
     std::string path;
-    if (kind == 0 && context.positionDb >= 0 && KVR_DB_GetProject(context.positionDb, "\\" + name, profile) >= 0)
+    if (kind == 0 && context.positionDb >= 0 &&
+        KVR_DB_GetProject(context.positionDb, "\\" + name, profile) >= 0)
         kind = KindOfLoaded(profile);
     if (kind == 0 && context.globalDb >= 0 && KVR_DB_FindFirstMember(context.globalDb, name, path) != 0 &&
         KVR_DB_GetProject(context.globalDb, path, profile) >= 0)
@@ -331,7 +337,7 @@ int dbs_make_profiles() {
     for (int i = 1; i <= n; ++i) {
         record.fill(0);
         if (dbm_sget(kQuer, i, record.data()) <= 0) continue;
-        if (dbs_progress(21, i - 1, n, nullptr) == kPemoCancelled) return -1;
+        dbs_progress(20, i - 1, n, nullptr);
         MakeProfile(record);
         // written back into the slot it was read from (its number, as the loader stored it)
         dbm_sput(kQuer, i, record.data());
@@ -354,13 +360,14 @@ int dbs_profile_link(void* record, int action, int pass1, int pass2) {
         case kPemoChoosePositionProfile:
             return ChooseProfile(r, action);
         case kPemoEditSection:
-            if (KVREXT_Entry18(PemoContext().positionDb, NameOf(r), 0x40003EFFu, ResultsExist() ? 1 : 0, pass1,
-                               pass2) == 0)
+            if (KVREXT_Entry18(PemoContext().positionDb, NameOf(r), 0x40003EFFu, ResultsExist() ? 1 : 0,
+                               pass1, pass2) == 0)
                 return 0;
             pemo::SetI32(r, kKind, 0);
             return Recompute(r);
         case kPemoConvertToValues:
-            if (!Ask("A Querschnitte, die über ihre statischen Werte definiert\nsind, können weder bemessen noch "
+            if (!Ask("A Querschnitte, die über ihre statischen Werte definiert\nsind, können weder bemessen "
+                     "noch "
                      "nachgewiesen werden.\nSoll der Querschnitt wirklich umgewandelt werden?"))
                 return 0;
             SetName(r, "");

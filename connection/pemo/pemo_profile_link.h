@@ -10,9 +10,9 @@ enum EPemoProfileAction {
     kPemoRecompute = -1,
     kPemoChooseGlobalProfile = 0,  // a profile of the (chosen) global database
     kPemoChoosePositionProfile = 1,
-    kPemoEditSection = 2,       // the library's section dialog
-    kPemoConvertToValues = 3,   // a section defined by its values alone, after a question
-    kPemoEditValues = 4,        // the eight values in the library's value dialog
+    kPemoEditSection = 2,      // the library's section dialog
+    kPemoConvertToValues = 3,  // a section defined by its values alone, after a question
+    kPemoEditValues = 4,       // the eight values in the library's value dialog
 };
 
 // Acts on one QUER record of 304 bytes in the caller's buffer, changed in place; the two
@@ -22,5 +22,5 @@ int dbs_profile_link(void* record, int action, int pass1, int pass2);
 
 // Finds or builds a profile for every cross-section of the model by its name, stores the
 // profiles in the position's database and recomputes each record: 0 when the model has no
-// cross-section, -1 when cancelled through the progress display, else 1.
+// cross-section, else 1.
 int dbs_make_profiles();

@@ -51,7 +51,8 @@ KvrSectionDialogHandler SetKvrSectionDialogHandler(KvrSectionDialogHandler handl
     return previous;
 }
 
-int KVREXT_Entry18(int db, const std::string& name, std::uint32_t mask, int resultsExist, int pass1, int pass2) {
+int KVREXT_Entry18(int db, const std::string& name, std::uint32_t mask, int resultsExist, int pass1,
+                   int pass2) {
     const bool scripted = static_cast<bool>(SectionDialogHandler());
     const int changed = scripted ? SectionDialogHandler()({db, name, mask, resultsExist, pass1, pass2}) : 0;
     RecordUiEvent({UiEventKind::Modal, "KVREXT_Entry18", name, changed != 0 ? 1 : 0, scripted});

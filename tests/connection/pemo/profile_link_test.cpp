@@ -41,7 +41,8 @@ std::vector<KVRWLine> RolledI() {
 // The outline of a solid rectangle a × b about the origin.
 std::vector<KVRWLine> Solid(double a, double b) {
     const double u = a / 2.0, v = b / 2.0;
-    return {Line(-u, -v, u, -v, 0.0), Line(u, -v, u, v, 0.0), Line(u, v, -u, v, 0.0), Line(-u, v, -u, -v, 0.0)};
+    return {Line(-u, -v, u, -v, 0.0), Line(u, -v, u, v, 0.0), Line(u, v, -u, v, 0.0),
+            Line(-u, v, -u, -v, 0.0)};
 }
 
 void Store(int db, const std::string& path, int type, const std::vector<KVRWLine>& lines) {
@@ -133,7 +134,8 @@ TEST_F(PemoProfileLink, MakeProfilesByName) {
         {"XYZ 1", 300, 0.0, 0.0, "", 0},
         {"IPE 999", 300, 0.0, 0.0, "", 0},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) ASSERT_GT(dbm_put(kQuer, int(i) + 1, Quer(int(i) + 1, cases[i].name).data()), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        ASSERT_GT(dbm_put(kQuer, int(i) + 1, Quer(int(i) + 1, cases[i].name).data()), 0);
     ASSERT_EQ(dbs_make_profiles(), 1);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -211,8 +213,9 @@ TEST_F(PemoProfileLink, ExtentsAbove3000CentimetresWarn) {
 }
 
 TEST_F(PemoProfileLink, DesignValuesAreBoundedForTheirCodes) {
-    Store(PemoContext().positionDb, "\\tube", 0, {Line(-5, -5, 5, -5, 0.5, 0.5), Line(5, -5, 5, 5, 0.5, 0.5),
-                                                  Line(5, 5, -5, 5, 0.5, 0.5), Line(-5, 5, -5, -5, 0.5, 0.5)});
+    Store(PemoContext().positionDb, "\\tube", 0,
+          {Line(-5, -5, 5, -5, 0.5, 0.5), Line(5, -5, 5, 5, 0.5, 0.5), Line(5, 5, -5, 5, 0.5, 0.5),
+           Line(-5, 5, -5, -5, 0.5, 0.5)});
     struct Case {
         const char* name;
         std::array<double, 5> values, expected;
@@ -293,9 +296,8 @@ TEST_F(PemoProfileLink, ChoosingAProfile) {
     });
     EXPECT_EQ(dbs_profile_link(r.data(), kPemoChoosePositionProfile, 0, 0), 1);
     // a path the database does not hold is no choice
-    SetKvrProjectDialogHandler([](const KvrProjectDialogRequest&) -> std::optional<std::string> {
-        return "\\IPE\\IPE 999";
-    });
+    SetKvrProjectDialogHandler(
+        [](const KvrProjectDialogRequest&) -> std::optional<std::string> { return "\\IPE\\IPE 999"; });
     EXPECT_EQ(dbs_profile_link(r.data(), kPemoChooseGlobalProfile, 0, 0), 0);
 }
 
@@ -304,9 +306,8 @@ TEST_F(PemoProfileLink, ChoosingAProfile) {
 TEST_F(PemoProfileLink, ALongChosenNameIsCutToTheRecord) {
     const std::string longName(35, 'L');
     Store(PemoContext().globalDb, "\\Lang\\" + longName, 1, Solid(4.0, 6.0));
-    SetKvrProjectDialogHandler([&](const KvrProjectDialogRequest&) -> std::optional<std::string> {
-        return "\\Lang\\" + longName;
-    });
+    SetKvrProjectDialogHandler(
+        [&](const KvrProjectDialogRequest&) -> std::optional<std::string> { return "\\Lang\\" + longName; });
     Record r = Quer(1, "");
     r[303] = 0x5A;  // the byte after the record's fields stays
     EXPECT_EQ(dbs_profile_link(r.data(), kPemoChooseGlobalProfile, 0, 0), 1);
@@ -407,7 +408,8 @@ TEST_F(PemoProfileLink, TheSectionEditorLeavesTheDatabaseOpen) {
     SPemoContext& context = PemoContext();
     Store(context.positionDb, "\\p", 1, Solid(4.0, 6.0));
     const int before = context.positionDb;
-    RtfAnnounce("");  // no file announced: the database's own
+    // the host's current file lies elsewhere: the editor gets the database's own file
+    RtfAnnounce("kesbran.dll \"/elsewhere/other.rtf\"");
     Record r = Quer(1, "p");
     EXPECT_EQ(dbs_profile_link(r.data(), kPemoRunSectionEditor, 0, 0), 0);
     ASSERT_GE(context.positionDb, 0);
@@ -416,6 +418,7 @@ TEST_F(PemoProfileLink, TheSectionEditorLeavesTheDatabaseOpen) {
     ASSERT_TRUE(KVR_DB_GetFilePath(context.positionDb, path));
     EXPECT_EQ(path, Path("model.kvw"));
     EXPECT_TRUE(InPosition("p"));
+    RtfAnnounce("");
 }
 
 TEST_F(PemoProfileLink, LoadingSetsTheGraphicOptions) {
