@@ -17,6 +17,7 @@
 #include "connection/pemo/pemo_store.h"
 #include "platform/kvr/kvr.h"
 #include "platform/rtfx/rtfx.h"
+#include "tests/support/kvr_sections.h"
 #include "tests/support/pemo_test_env.h"
 
 namespace {
@@ -25,24 +26,17 @@ using Record = std::array<unsigned char, 304>;
 
 constexpr char kTooLarge[] = "Querschnittsabmessungen größer als\n3000 cm können zu Problemen führen!";
 
-KVRWLine Line(double y1, double z1, double y2, double z2, double t, double r = 0.0) {
-    KVRWLine line{};
-    line.y1 = y1, line.z1 = z1, line.y2 = y2, line.z2 = z2, line.t1 = line.t2 = t;
-    line.ra1 = line.ra2 = line.rb1 = line.rb2 = r;
-    return line;
-}
-
 // A rolled I section of 10 cm flanges and 20 cm height with fillets at the web's ends.
 std::vector<KVRWLine> RolledI() {
-    return {Line(-5.0, 9.575, 5.0, 9.575, 0.85), Line(0.0, -9.575, 0.0, 9.575, 0.56, 1.2),
-            Line(-5.0, -9.575, 5.0, -9.575, 0.85)};
+    return {Wall(-5.0, 9.575, 5.0, 9.575, 0.85), Wall(0.0, -9.575, 0.0, 9.575, 0.56, 1.2),
+            Wall(-5.0, -9.575, 5.0, -9.575, 0.85)};
 }
 
 // The outline of a solid rectangle a × b about the origin.
 std::vector<KVRWLine> Solid(double a, double b) {
     const double u = a / 2.0, v = b / 2.0;
-    return {Line(-u, -v, u, -v, 0.0), Line(u, -v, u, v, 0.0), Line(u, v, -u, v, 0.0),
-            Line(-u, v, -u, -v, 0.0)};
+    return {Wall(-u, -v, u, -v, 0.0), Wall(u, -v, u, v, 0.0), Wall(u, v, -u, v, 0.0),
+            Wall(-u, v, -u, -v, 0.0)};
 }
 
 void Store(int db, const std::string& path, int type, const std::vector<KVRWLine>& lines) {
@@ -181,7 +175,7 @@ TEST_F(PemoProfileLink, AModelWithoutSectionsReportsNoStep) {
 // program, are never deleted by the link: only the stations it made itself.
 TEST_F(PemoProfileLink, ObjectsOfOthersSurvive) {
     const int others = KVR_PRO_Create();
-    KVR_PRO_AddWLine(others, Line(0, 0, 1, 0, 0.1));
+    KVR_PRO_AddWLine(others, Wall(0, 0, 1, 0, 0.1));
     Record r = Quer(1, "IPE 200");
     for (int s = 0; s < 11; ++s) pemo::SetI32(r, 212 + 4 * s, others);
     ASSERT_GT(dbm_put(kQuer, 1, r.data()), 0);
@@ -214,8 +208,8 @@ TEST_F(PemoProfileLink, ExtentsAbove3000CentimetresWarn) {
 
 TEST_F(PemoProfileLink, DesignValuesAreBoundedForTheirCodes) {
     Store(PemoContext().positionDb, "\\tube", 0,
-          {Line(-5, -5, 5, -5, 0.5, 0.5), Line(5, -5, 5, 5, 0.5, 0.5), Line(5, 5, -5, 5, 0.5, 0.5),
-           Line(-5, 5, -5, -5, 0.5, 0.5)});
+          {Wall(-5, -5, 5, -5, 0.5, 0.5), Wall(5, -5, 5, 5, 0.5, 0.5), Wall(5, 5, -5, 5, 0.5, 0.5),
+           Wall(-5, 5, -5, -5, 0.5, 0.5)});
     struct Case {
         const char* name;
         std::array<double, 5> values, expected;
@@ -254,7 +248,7 @@ TEST_F(PemoProfileLink, ATaperedSectionHasElevenStations) {
     // the values are those of the middle station, halfway
     EXPECT_DOUBLE_EQ(F(r, 72), 15.0);
     // stations of another layout cannot be interpolated
-    Store(db, "\\triangle", 1, {Line(0, 0, 1, 0, 0), Line(1, 0, 0, 1, 0), Line(0, 1, 0, 0, 0)});
+    Store(db, "\\triangle", 1, {Wall(0, 0, 1, 0, 0), Wall(1, 0, 0, 1, 0), Wall(0, 1, 0, 0, 0)});
     const int a = KVR_PRO_Create(), b = KVR_PRO_Create();
     KVR_DB_GetProject(db, "\\narrow", a);
     KVR_DB_GetProject(db, "\\triangle", b);

@@ -9,27 +9,15 @@
 #include "platform/kvr/kvr.h"
 #include "platform/ui/answer_service.h"
 #include "platform/zvdom/zvdom.h"
+#include "tests/support/kvr_sections.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-KVRWLine Line(double y1, double z1, double y2, double z2, double t, double r = 0.0) {
-    KVRWLine line{};
-    line.y1 = y1, line.z1 = z1, line.y2 = y2, line.z2 = z2, line.t1 = line.t2 = t;
-    line.ra1 = line.ra2 = line.rb1 = line.rb2 = r;
-    return line;
-}
-
-int Object(int type, const std::vector<KVRWLine>& lines) {
-    const int h = KVR_PRO_Create();
-    KVR_PRO_Init(h, type);
-    for (const KVRWLine& l : lines) KVR_PRO_AddWLine(h, l);
-    return h;
-}
-
 std::vector<KVRWLine> Box(double a, double b, double t, double r) {
     const double u = a / 2.0, v = b / 2.0;
-    return {Line(-u, -v, u, -v, t, r), Line(u, -v, u, v, t, r), Line(u, v, -u, v, t, r), Line(-u, v, -u, -v, t, r)};
+    return {Wall(-u, -v, u, -v, t, r), Wall(u, -v, u, v, t, r), Wall(u, v, -u, v, t, r),
+            Wall(-u, v, -u, -v, t, r)};
 }
 
 class KvrExtensions : public ::testing::Test {
@@ -46,12 +34,12 @@ protected:
 
 // The classification codes of entry 21: 200 + 10 Ptyp, + 6 with radii, + 7 without.
 TEST_F(KvrExtensions, ClassificationCodes) {
-    const std::vector<KVRWLine> rolled = {Line(-5, 9.5, 5, 9.5, 0.8), Line(0, -9.5, 0, 9.5, 0.6, 1.2),
-                                          Line(-5, -9.5, 5, -9.5, 0.8)};
-    const std::vector<KVRWLine> welded = {Line(-5, 9.5, 5, 9.5, 0.8), Line(0, -9.5, 0, 9.5, 0.6),
-                                          Line(-5, -9.5, 5, -9.5, 0.8)};
-    const std::vector<KVRWLine> angle = {Line(0, 0, 8, 0, 0.8), Line(0, 0, 0, 8, 0.8)};
-    const std::vector<KVRWLine> triangle = {Line(0, 0, 4, 0, 0), Line(4, 0, 0, 3, 0), Line(0, 3, 0, 0, 0)};
+    const std::vector<KVRWLine> rolled = {Wall(-5, 9.5, 5, 9.5, 0.8), Wall(0, -9.5, 0, 9.5, 0.6, 1.2),
+                                          Wall(-5, -9.5, 5, -9.5, 0.8)};
+    const std::vector<KVRWLine> welded = {Wall(-5, 9.5, 5, 9.5, 0.8), Wall(0, -9.5, 0, 9.5, 0.6),
+                                          Wall(-5, -9.5, 5, -9.5, 0.8)};
+    const std::vector<KVRWLine> angle = {Wall(0, 0, 8, 0, 0.8), Wall(0, 0, 0, 8, 0.8)};
+    const std::vector<KVRWLine> triangle = {Wall(0, 0, 4, 0, 0), Wall(4, 0, 0, 3, 0), Wall(0, 3, 0, 0, 0)};
     struct Case {
         const char* what;
         int type;
@@ -59,14 +47,18 @@ TEST_F(KvrExtensions, ClassificationCodes) {
         int code;
     };
     const Case cases[] = {
-        {"rolled I", 0, rolled, 206},           {"welded I", 0, welded, 207},
-        {"angle", 0, angle, 217},               {"solid rectangle", 1, Box(4, 6, 0, 0), 227},
-        {"tube with radii", 0, Box(10, 10, 0.5, 0.5), 236}, {"tube without", 0, Box(10, 10, 0.5, 0), 237},
-        {"triangle", 1, triangle, 247},         {"empty", 0, {}, 0},
+        {"rolled I", 0, rolled, 206},
+        {"welded I", 0, welded, 207},
+        {"angle", 0, angle, 217},
+        {"solid rectangle", 1, Box(4, 6, 0, 0), 227},
+        {"tube with radii", 0, Box(10, 10, 0.5, 0.5), 236},
+        {"tube without", 0, Box(10, 10, 0.5, 0), 237},
+        {"triangle", 1, triangle, 247},
+        {"empty", 0, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int h = Object(c.type, c.lines);
+        const int h = Section(c.type, c.lines);
         double phi = -99.0;
         EXPECT_EQ(KVREXT_Entry21(h, &phi), c.code);
         if (c.code != 0) {
@@ -83,7 +75,7 @@ TEST_F(KvrExtensions, ClassificationCodes) {
 
 TEST_F(KvrExtensions, SectionProfilesOfADatabase) {
     const int db = KVR_DB_Open(File("p.kvw"), 1);
-    const int a = Object(1, Box(4, 6, 0, 0)), b = Object(1, Box(8, 6, 0, 0));
+    const int a = Section(1, Box(4, 6, 0, 0)), b = Section(1, Box(8, 6, 0, 0));
     KVR_DB_AddProject(db, "\\a", a);
     KVR_DB_AddProject(db, "\\b", b);
     KVR_DB_AddProject(db, "\\deep\\c", a);
@@ -93,9 +85,9 @@ TEST_F(KvrExtensions, SectionProfilesOfADatabase) {
         const char* name;
         int count;
     };
-    const Case cases[] = {{db, "a", 1}, {db, "a|b", 2}, {db, "a|x", 0}, {db, "x|b", 0},
-                          {db, "c", 0},  // only the top of the database
-                          {db, "", 0},  {-1, "a", 0}, {db + 100, "a", 0}};
+    const Case cases[] = {{db, "a", 1},   {db, "a|b", 2}, {db, "a|x", 0},
+                          {db, "x|b", 0}, {db, "c", 0},  // only the top of the database
+                          {db, "", 0},    {-1, "a", 0},   {db + 100, "a", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int start = 7, end = 7;
@@ -137,7 +129,8 @@ TEST_F(KvrExtensions, DialogsWithoutAnAnswerChangeNothing) {
     std::vector<std::string> captions;
     for (const UiEvent& e : GetUiEventLog())
         if (e.kind == UiEventKind::Modal) captions.push_back(e.caption + (e.scripted ? "+" : "-"));
-    EXPECT_EQ(captions, (std::vector<std::string>{"KVREXT_Entry20-", "KVREXT_Entry18-", "KVR_DB_ProjectDialog-"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"KVREXT_Entry20-", "KVREXT_Entry18-", "KVR_DB_ProjectDialog-"}));
     // a scripted value dialog that reports no change leaves the values
     SetKvrValueDialogHandler([](KvrValueDialogRequest& request) {
         request.values[0] = 100.0;
