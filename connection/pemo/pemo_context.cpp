@@ -19,8 +19,12 @@ void PemoResetContext() {
     context.reader = SPemoReader{};
     if (context.positionDb >= 0) KVR_DB_Close(context.positionDb);
     if (context.globalDb >= 0) KVR_DB_Close(context.globalDb);
+    if (context.chosenGlobalDb >= 0) KVR_DB_Close(context.chosenGlobalDb);
+    for (const int handle : context.profileHandles) KVR_PRO_Delete(handle);
+    context.profileHandles.clear();
     context.positionDb = -1;
     context.globalDb = -1;
+    context.chosenGlobalDb = -1;
     context.chapters.clear();
     context.spareBlocks.clear();
     context.koll.clear();

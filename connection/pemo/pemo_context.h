@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,13 @@ struct SPemoContext {
     double fileVersion = 0.0;
     int globalDb = -1;
     int positionDb = -1;
+    // another global cross-section database the user chose, replacing the installation's
+    // in the profile dialog while open
+    int chosenGlobalDb = -1;
+    // the profile objects the cross-section link made for the stations of records: only these
+    // are released, never an object of another part of the program whose handle a record
+    // read from a file happens to hold
+    std::set<int> profileHandles;
     SPemoProgressState progress;
 };
 

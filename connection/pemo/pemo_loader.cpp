@@ -1,6 +1,7 @@
 #include "connection/pemo/pemo_loader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -400,6 +401,13 @@ int dbs_load_position(const char* givenPath, int mode) {
         return -1;
     }
     context.positionDb = db;
+    // 7. the graphic options the section editor shows the database with; saved with the model
+    std::array<unsigned char, kKvrGraphicOptionsSize> options{};
+    if (KVR_DB_GetGraphicOptions(db, options.data()) == 0) {
+        pemo::SetI32(options, 0, 1);
+        pemo::SetF64(options, 32, 1.0);
+        KVR_DB_SetGraphicOptions(db, options.data());
+    }
     // 8. the empty model; the previous one comes back if the file is refused on the way
     SSavedModel saved = SaveModel();
     dbs_init_model(mode);

@@ -40,7 +40,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/win/export.h"
 
@@ -169,5 +172,75 @@ ZEV_API int KVR_PRO_SetWLineGroup(int object, int first, int last, const KVRWLin
 ZEV_API int KVR_PRO_GetWLineParam(int object, int index, int* param);
 ZEV_API int KVR_PRO_SetWLineParam(int object, int first, int last, int param);
 
+// The graphic options of a database (its editor's settings): a 64-byte block, zero until
+// set, saved with the database. -1 for an unknown handle or no block.
+inline constexpr int kKvrGraphicOptionsSize = 64;
+ZEV_API int KVR_DB_GetGraphicOptions(int db, void* block);
+ZEV_API int KVR_DB_SetGraphicOptions(int db, const void* block);
+
 // Extension entry 2: the value block (the Tqs layout) of a calculated object; 0 on failure.
 ZEV_API int KVREXT_Entry2(int object, Tqs* block);
+
+// --- What a user answers: the profile choice and the library's two dialogs ---------------
+// Each goes to a handler a test installs (recorded in the user interface's event log as a
+// modal run of that caption); without one it is cancelled / reports no change.
+
+struct KvrProjectDialogRequest {
+    int db = -1;
+    std::vector<std::string> members;  // the paths of the database's profiles, depth first
+    std::string name;                  // the name the caller passed in
+};
+// The path of the chosen profile, or nothing for cancel.
+using KvrProjectDialogHandler = std::function<std::optional<std::string>(const KvrProjectDialogRequest&)>;
+ZEV_API KvrProjectDialogHandler SetKvrProjectDialogHandler(KvrProjectDialogHandler handler);
+// The profile choice: 0 or more when a profile was chosen; it is loaded into the object and
+// its name (the last part of its path) written to `name`. -1 when cancelled, or for an
+// unknown database or object.
+ZEV_API int KVR_DB_ProjectDialog(int db, int object, int flags, std::string& name, int reserved);
+
+struct KvrSectionDialogRequest {
+    int db = -1;             // the database whose profile the dialog edits
+    std::string name;        // the profile's name in it
+    std::uint32_t mask = 0;  // what may be edited
+    int resultsExist = 0;    // the model holds results the edit makes stale
+    int pass1 = 0, pass2 = 0;
+};
+// Non-zero when the user changed the section (the handler changes the database itself).
+using KvrSectionDialogHandler = std::function<int(const KvrSectionDialogRequest&)>;
+ZEV_API KvrSectionDialogHandler SetKvrSectionDialogHandler(KvrSectionDialogHandler handler);
+// Extension entry 18: the section dialog.
+ZEV_API int KVREXT_Entry18(int db, const std::string& name, std::uint32_t mask, int resultsExist, int pass1,
+                           int pass2);
+
+struct KvrValueDialogRequest {
+    double values[8] = {};
+    int resultsExist = 0;
+    int pass1 = 0, pass2 = 0;
+};
+// Non-zero when the user changed the values, which it then writes into the request.
+using KvrValueDialogHandler = std::function<int(KvrValueDialogRequest&)>;
+ZEV_API KvrValueDialogHandler SetKvrValueDialogHandler(KvrValueDialogHandler handler);
+// Extension entry 20: the value dialog on eight section values; they change only when the
+// answer is non-zero.
+ZEV_API int KVREXT_Entry20(double values[8], int resultsExist, int pass1, int pass2);
+
+// Extension entry 21: the classification code of a calculated object, 200 + 10 Ptyp + 6 for a
+// section with fillet or corner radii, + 7 for one without (206/207 I sections, 217 other
+// open, 227 solid rectangles, 236/237 closed thin-walled, 247 other solids); 0 for an empty
+// or unknown object. Writes the principal axis angle (rad) where `angle` points.
+ZEV_API int KVREXT_Entry21(int object, double* angle);
+
+// Extension entry 23: the profiles of a model's section in the database: a name that is a
+// profile at the top of the database gives one (count 1, `start`); "START|END" of two such
+// names gives a tapered section (count 2, `start` and `end`). The ints and values are the
+// section's own record fields, carried for sections defined otherwise; count 0 when the
+// database holds no such profile (or is not open). The handles are new objects the caller
+// deletes.
+ZEV_API int KVREXT_Entry23(int db, const std::string& name, int i16, int i56, int i60, const double values[8],
+                           int* start, int* end);
+
+// Extension entry 24: a new object between two of the same wall-line layout (kinds equal,
+// line for line), every coordinate, thickness and radius interpolated at the ratio (0 the
+// start, 1 the end, clamped); -1 when the layouts differ, a handle is unknown or the ratio
+// is not a number.
+ZEV_API int KVREXT_Entry24(int start, int end, double ratio);

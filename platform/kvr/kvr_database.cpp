@@ -2,12 +2,15 @@
 // store.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string_view>
 
 #include "platform/kvr/kvr.h"
 #include "platform/kvr/kvr_state.h"
+#include "platform/ui/answer_service.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
@@ -18,6 +21,7 @@ namespace kvr {
 namespace {
 
 constexpr const char* kFormat = "kvw";
+constexpr const char* kGraphicOptions = "graphics";
 constexpr size_t kMaxName = 35;  // the callers' name buffers hold 36 characters
 // 128 one-letter folders and a one-letter name fill the callers' 260-character path buffer;
 // deeper folders cannot be named, so a file that nests deeper is not opened.
@@ -220,7 +224,7 @@ FileStamp StampOf(const std::string& path) {
 
 // Reads a database file into a folder tree and reports what it finds wrong with the
 // names; false when the file is missing, not a database or nested too deep.
-bool ReadDatabaseFile(const std::string& path, Node& root) {
+bool ReadDatabaseFile(const std::string& path, Node& root, GraphicOptions& options) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(path);
     if (!doc) return false;
     // Closed when neither the tree nor a copy of one of its profiles still needs it.
@@ -228,6 +232,10 @@ bool ReadDatabaseFile(const std::string& path, Node& root) {
     const ZVHANDLE top = ZVDOM_GetRootElement(doc);
     const bool isDatabase = ZVDOM_GetString(top, "format") == kFormat;
     const bool read = isDatabase && ReadTree(top, root, document);
+    options.fill(0);
+    // a block of another length is not this library's: it reads as none
+    if (read && ZVDOM_GetBinDataLength(top, kGraphicOptions) == options.size())
+        ZVDOM_GetBinData(top, kGraphicOptions, options.data(), options.size());
     if (isDatabase && !read) {
         root = Node{};
         Report(path, Format("Die Profildatenbank \"%s\" ist tiefer als %zu Ordnerebenen verschachtelt und "
@@ -249,8 +257,10 @@ Database* CurrentDatabase(int handle) {
     // A rewrite that does not read keeps the copy, and is not read again until it changes.
     db->stamp = now;
     Node fresh;
-    if (!ReadDatabaseFile(db->path, fresh)) return db;
+    GraphicOptions options{};
+    if (!ReadDatabaseFile(db->path, fresh, options)) return db;
     db->root = std::move(fresh);
+    db->graphicOptions = options;
     db->walkFolder = nullptr;
     return db;
 }
@@ -284,7 +294,7 @@ int KVR_DB_Open(const std::string& path, int mode) {
     auto db = std::make_unique<Database>();
     db->path = path;
     db->stamp = StampOf(path);
-    if (ReadDatabaseFile(path, db->root)) return Register(std::move(db));
+    if (ReadDatabaseFile(path, db->root, db->graphicOptions)) return Register(std::move(db));
     // Modes 1 and 3 start a new database for a missing file, never over a damaged one.
     if ((mode == 1 || mode == 3) && !FileExists(path)) {
         db->changed = true;
@@ -305,6 +315,10 @@ int KVR_DB_Save(int handle, const std::string& path) {
     const ZVHANDLE root = ZVDOM_GetRootElement(doc);
     ZVDOM_SetString(root, "format", kFormat);
     ZVDOM_SetInt(root, "version", 1);
+    // written only once set, so that a database without them keeps its bytes
+    if (std::any_of(db->graphicOptions.begin(), db->graphicOptions.end(),
+                    [](unsigned char b) { return b != 0; }))
+        ZVDOM_SetBinData(root, kGraphicOptions, db->graphicOptions.size(), db->graphicOptions.data());
     WriteFolder(root, db->root);
     const BOOL saved = ZVDOM_SaveDocAs(doc, target);
     ZVDOM_CloseDoc(doc);
@@ -313,6 +327,21 @@ int KVR_DB_Save(int handle, const std::string& path) {
         db->changed = false;
     }
     return saved ? 0 : -1;
+}
+
+int KVR_DB_GetGraphicOptions(int handle, void* block) {
+    const Database* db = CurrentDatabase(handle);
+    if (!db || !block) return -1;
+    std::memcpy(block, db->graphicOptions.data(), db->graphicOptions.size());
+    return 0;
+}
+
+int KVR_DB_SetGraphicOptions(int handle, const void* block) {
+    Database* db = CurrentDatabase(handle);
+    if (!db || !block) return -1;
+    std::memcpy(db->graphicOptions.data(), block, db->graphicOptions.size());
+    db->changed = true;
+    return 0;
 }
 
 int KVR_DB_GetFilePath(int handle, std::string& path) {
@@ -425,5 +454,47 @@ int KVR_DB_MakeFolder(int handle, const std::string& folder) {
     db->walkFolder = nullptr;  // adding may move the folders in memory
     if (!FindFolder(db->root, parts, parts.size(), true)) return -1;
     db->changed = true;
+    return 0;
+}
+
+namespace {
+
+KvrProjectDialogHandler& ProjectDialogHandler() {
+    static KvrProjectDialogHandler handler;
+    return handler;
+}
+
+void CollectProfiles(const Node& folder, const std::string& at, std::vector<std::string>& paths) {
+    for (const Node& n : folder.children) {
+        if (n.isFolder)
+            CollectProfiles(n, at + "\\" + n.name, paths);  // depth bounded by kMaxFolderDepth
+        else
+            paths.push_back(at + "\\" + n.name);
+    }
+}
+
+}  // namespace
+
+KvrProjectDialogHandler SetKvrProjectDialogHandler(KvrProjectDialogHandler handler) {
+    KvrProjectDialogHandler previous = std::move(ProjectDialogHandler());
+    ProjectDialogHandler() = std::move(handler);
+    return previous;
+}
+
+int KVR_DB_ProjectDialog(int handle, int object, int /*flags*/, std::string& name, int /*reserved*/) {
+    Database* db = CurrentDatabase(handle);
+    if (!db || !FindObject(object)) return -1;
+    KvrProjectDialogRequest request;
+    request.db = handle;
+    request.name = name;
+    CollectProfiles(db->root, "", request.members);
+    const bool scripted = static_cast<bool>(ProjectDialogHandler());
+    const std::optional<std::string> chosen = scripted ? ProjectDialogHandler()(request) : std::nullopt;
+    // a path the database does not hold is no choice
+    const bool loaded = chosen && KVR_DB_GetProject(handle, *chosen, object) >= 0;
+    RecordUiEvent(
+        {UiEventKind::Modal, "KVR_DB_ProjectDialog", loaded ? *chosen : "", loaded ? 1 : 0, scripted});
+    if (!loaded) return -1;
+    name = chosen->substr(chosen->rfind('\\') + 1);
     return 0;
 }

@@ -2,6 +2,7 @@
 // of the process. Not part of the interface.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,9 +61,13 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
+// The graphic options a database keeps for its editor: opaque bytes, zero until set.
+using GraphicOptions = std::array<unsigned char, 64>;
+
 struct Database {
     std::string path;
     Node root;
+    GraphicOptions graphicOptions{};
     // The file as it was read or last saved, and whether the copy in memory has changes of
     // its own: an unchanged copy follows its file when another program rewrites it.
     FileStamp stamp;

@@ -1,6 +1,7 @@
 #include "platform/rtfx/rtf_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -126,8 +127,18 @@ int Twips(double cm) {
     return static_cast<int>(std::lround(cm * kTwipsPerCm));
 }
 
+// The two digits of every byte value, so that a picture of megabytes costs a copy per byte.
+constexpr std::array<char, 512> kHexPairs = [] {
+    constexpr char digits[] = "0123456789abcdef";
+    std::array<char, 512> pairs{};
+    for (size_t b = 0; b < 256; ++b) {
+        pairs[2 * b] = digits[b >> 4];
+        pairs[2 * b + 1] = digits[b & 15];
+    }
+    return pairs;
+}();
+
 void AppendHex(std::string& out, std::string_view data) {
-    static constexpr char kDigits[] = "0123456789abcdef";
     constexpr size_t kBytesPerLine = 64;
     // a line at a time: the document grows by appending, without clearing room it then fills
     char line[kBytesPerLine * 2 + 1];
@@ -135,9 +146,9 @@ void AppendHex(std::string& out, std::string_view data) {
         const size_t end = std::min(data.size(), start + kBytesPerLine);
         char* p = line;
         for (size_t i = start; i < end; ++i) {
-            const unsigned char byte = static_cast<unsigned char>(data[i]);
-            *p++ = kDigits[byte >> 4];
-            *p++ = kDigits[byte & 15];
+            const char* pair = &kHexPairs[2 * static_cast<unsigned char>(data[i])];
+            *p++ = pair[0];
+            *p++ = pair[1];
         }
         if (end % kBytesPerLine == 0) *p++ = '\n';
         out.append(line, static_cast<size_t>(p - line));

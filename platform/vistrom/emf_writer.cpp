@@ -16,9 +16,12 @@ namespace {
 
 // Rounds into the 32-bit coordinate range; the caller has fitted the view, so only
 // absurd inputs reach the clamp.
-std::int32_t Round32(double v) {
-    if (!std::isfinite(v)) return 0;
-    v = std::clamp(v, -1.0e9, 1.0e9);
+// Inlined: a picture's paths round millions of coordinates.
+[[gnu::always_inline]] inline std::int32_t Round32(double v) {
+    if (!(std::abs(v) <= 1.0e9)) {
+        if (!std::isfinite(v)) return 0;
+        v = v < 0.0 ? -1.0e9 : 1.0e9;
+    }
     // half away from zero, as lround, without a library call per coordinate: within the
     // clamp the part after the point is exact
     const auto whole = static_cast<std::int64_t>(v);
@@ -48,13 +51,29 @@ using EssentialBuffers = CEmfWriter::EssentialBuffers;
 // number of corners as large ones and would otherwise fill the picture with invisible detail.
 constexpr double kTolerance = 1.0;
 
-// The squared distance of p from the line through a and b, times the squared length of a-b
-// (so no root per point); from a itself when a and b coincide.
-double ScaledSquaredDistance(const LogicalPoint& p, const LogicalPoint& a, double dx, double dy) {
-    const double px = double(p.first) - a.first, py = double(p.second) - a.second;
-    if (dx == 0.0 && dy == 0.0) return px * px + py * py;
-    const double cross = dx * py - dy * px;
-    return cross * cross;
+// The point between first and last farthest from the line through them, by its squared
+// distance times the squared length of the chord (so no root per point), or from points[first]
+// when first and last coincide; 0 when none lies beyond `farthest`. Two loops rather than a
+// test per point.
+std::size_t Farthest(const std::vector<LogicalPoint>& points, std::size_t first, std::size_t last, double dx,
+                     double dy, double farthest) {
+    const double ax = points[first].first, ay = points[first].second;
+    std::size_t at = 0;
+    if (dx == 0.0 && dy == 0.0) {
+        for (std::size_t k = first + 1; k < last; ++k) {
+            const double px = double(points[k].first) - ax, py = double(points[k].second) - ay;
+            const double d = px * px + py * py;
+            if (d > farthest) farthest = d, at = k;
+        }
+        return at;
+    }
+    for (std::size_t k = first + 1; k < last; ++k) {
+        const double px = double(points[k].first) - ax, py = double(points[k].second) - ay;
+        const double cross = dx * py - dy * px;
+        const double d = cross * cross;
+        if (d > farthest) farthest = d, at = k;
+    }
+    return at;
 }
 
 // The points that differ from their predecessor, then only those the outline needs within
@@ -81,12 +100,7 @@ void Essential(const std::vector<LogicalPoint>& points, EssentialBuffers& b, std
         const LogicalPoint &a = distinct[first], &z = distinct[last];
         const double dx = double(z.first) - a.first, dy = double(z.second) - a.second;
         const double scale = dx == 0.0 && dy == 0.0 ? 1.0 : dx * dx + dy * dy;
-        double farthest = kTolerance * kTolerance * scale;
-        std::size_t at = 0;
-        for (std::size_t k = first + 1; k < last; ++k) {
-            const double d = ScaledSquaredDistance(distinct[k], a, dx, dy);
-            if (d > farthest) farthest = d, at = k;
-        }
+        const std::size_t at = Farthest(distinct, first, last, dx, dy, kTolerance * kTolerance * scale);
         if (at == 0) continue;
         keep[at] = 1;
         spans.push_back({first, at});
@@ -253,8 +267,8 @@ void CEmfWriter::Path(const std::vector<PixelPoint>& points, bool closed, bool f
     if (points.size() < 2) return;
     colour &= 0xFFFFFF;
     std::vector<LogicalPoint>& logical = m_logical;
-    logical.clear();
-    for (const PixelPoint& p : points) logical.emplace_back(X(p.x), Y(p.y));
+    logical.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) logical[i] = {X(points[i].x), Y(points[i].y)};
     // simplified as the closed ring it is; a polygon closes itself, an outline is closed here
     if (closed || filled) logical.push_back(logical.front());
     Essential(logical, m_essentialBuffers, m_essential);
@@ -278,9 +292,17 @@ void CEmfWriter::Path(const std::vector<PixelPoint>& points, bool closed, bool f
     Begin(filled ? emf::kPolygon : emf::kPolyline);
     for (std::int32_t v : {left, top, right, bottom}) I32(v);
     U32(static_cast<std::uint32_t>(logical.size()));
+    // the points in one piece: little-endian as every other value
+    const std::size_t at = m_bytes.size();
+    m_bytes.resize(at + 8 * logical.size());
+    char* out = m_bytes.data() + at;
+    const auto put = [&out](std::int32_t value) {
+        const auto v = static_cast<std::uint32_t>(value);
+        for (int i = 0; i < 4; ++i) *out++ = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
     for (const auto& [x, y] : logical) {
-        I32(x);
-        I32(y);
+        put(x);
+        put(y);
     }
     End();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/vistrom/dimension_label.h"
@@ -42,11 +43,6 @@ void CPlotarin2D::SetEventSink(IGraphEventSink* sink, int controlId) {
     m_controlId = controlId;
 }
 
-GraphPoint CPlotarin2D::Transform(GraphPoint p) const {
-    const double* t = m_transform;
-    return {t[0] + t[2] * p.x + t[4] * p.y, t[1] + t[3] * p.x + t[5] * p.y};
-}
-
 void CPlotarin2D::AddObject(int op, GraphShape shape) {
     // Moved in: a braced list would copy the shape and its points.
     std::vector<GraphShape> shapes;
@@ -56,13 +52,28 @@ void CPlotarin2D::AddObject(int op, GraphShape shape) {
 
 void CPlotarin2D::AddObject(int op, std::vector<GraphShape> shapes) {
     const double* t = m_transform;
+    // Written out here rather than called per point: drawings hold hundreds of thousands of
+    // points (72 per fastener circle). The same expressions, so the same values.
+    const double t0 = t[0], t1 = t[1], t2 = t[2], t3 = t[3], t4 = t[4], t5 = t[5];
+    // The identity (bit for bit) gives each finite coordinate plus 0, which only turns -0 into 0.
+    static constexpr double kIdentity[6] = {0.0, 0.0, 1.0, 0.0, 0.0, 1.0};
+    const bool identity = std::memcmp(t, kIdentity, sizeof kIdentity) == 0;
     for (GraphShape& shape : shapes) {
-        for (GraphPoint& p : shape.points) {
-            p = Transform(p);
-            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-                m_log.RejectLast();
-                return;
+        bool finite = true;
+        if (identity) {
+            for (GraphPoint& p : shape.points) {
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) finite = false;
+                p = {p.x + 0.0, p.y + 0.0};
             }
+        } else {
+            for (GraphPoint& p : shape.points) {
+                p = {t0 + t2 * p.x + t4 * p.y, t1 + t3 * p.x + t5 * p.y};
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) finite = false;
+            }
+        }
+        if (!finite) {
+            m_log.RejectLast();
+            return;
         }
         if (shape.kind == GraphShapeKind::Text) {
             shape.angle += std::atan2(t[3], t[2]) * 180.0 / std::numbers::pi;

@@ -162,7 +162,6 @@ private:
     void ClearLastDimensionLabel();
     void AddObject(int op, std::vector<GraphShape> shapes);
     void AddObject(int op, GraphShape shape);
-    GraphPoint Transform(GraphPoint p) const;
     const GraphObject* ObjectAt(double x, double y) const;
     void Emit(GraphEvent event);
 

@@ -43,8 +43,10 @@ void DrawShape(const GraphShape& shape, const RenderContext& c, COLORREF colour,
         return;
     }
     if (shape.points.size() < 2) return;
-    c.points.clear();
-    for (const GraphPoint& p : shape.points) c.points.push_back(c.map.Map(p));
+    // sized once and written in place: pictures hold hundreds of thousands of points
+    c.points.resize(shape.points.size());
+    PixelPoint* out = c.points.data();
+    for (const GraphPoint& p : shape.points) *out++ = c.map.Map(p);
     c.painter.Path(c.points, shape.closed, shape.filled, colour, lineKind, bold);
 }
 

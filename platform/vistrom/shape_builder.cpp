@@ -61,9 +61,9 @@ GraphShape Circle(double cx, double cy, double r, bool filled) {
         return points;
     }();
     const double radius = std::abs(r);
-    std::vector<GraphPoint> points;
-    points.reserve(unit.size());
-    for (const GraphPoint& u : unit) points.push_back({cx + radius * u.x, cy + radius * u.y});
+    std::vector<GraphPoint> points(unit.size());
+    for (std::size_t i = 0; i < unit.size(); ++i)
+        points[i] = {cx + radius * unit[i].x, cy + radius * unit[i].y};
     return Path(std::move(points), true, filled);
 }
 

@@ -14,6 +14,7 @@
 #include "connection/pemo/pemo_koll.h"
 #include "connection/pemo/pemo_loader.h"
 #include "connection/pemo/pemo_node_checks.h"
+#include "connection/pemo/pemo_profile_link.h"
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_select.h"
 #include "connection/pemo/pemo_store.h"
@@ -99,6 +100,21 @@ inline void Nodes() {
     }
 }
 
+// The cross-sections linked from their names: every record ends defined by values or with
+// one or eleven stations, and its name within its field.
+inline void Profiles() {
+    if (dbs_make_profiles() == 0) return;
+    for (int p = 1; p <= dbm_nrec(kQuer); ++p) {
+        std::vector<unsigned char> record(304);
+        FuzzCheck(dbm_sget(kQuer, p, record.data()) > 0);
+        const int stations = pemo::I32(record, 208);
+        FuzzCheck(stations == 0 || stations == 1 || stations == 11);
+        FuzzCheck(stations != 0 || pemo::I32(record, 4) == 300);
+        FuzzCheck(std::memchr(record.data() + 24, 0, 32) != nullptr);
+        FuzzCheck(dbs_profile_link(record.data(), -1, 0, 0) == 1);
+    }
+}
+
 // Loads the input with `head` laid over its first bytes (at the offsets given).
 inline void Run(const std::uint8_t* data, std::size_t size,
                 const std::vector<std::pair<std::size_t, std::string>>& head) {
@@ -123,6 +139,7 @@ inline void Run(const std::uint8_t* data, std::size_t size,
         FuzzCheck(dbs_save_position(saved.c_str()) == 1);
         if (dbs_load_position(saved.c_str(), 0) < 0) FuzzFail("a saved model does not load");
         if (Model() != model) FuzzFail("a saved model loads as another model");
+        Profiles();
     }
     PemoResetContext();
 }

@@ -127,10 +127,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (m.kind == 0) FuzzCheck(KVR_DB_FindFirstMember(db, m.name, path) != 0);
     }
     const std::string out = FuzzScratch() + "/out.kvw";
+    unsigned char options[kKvrGraphicOptionsSize];
+    FuzzCheck(KVR_DB_GetGraphicOptions(db, options) == 0);
     FuzzCheck(KVR_DB_Save(db, out) == 0);
     KVR_DB_Close(db);
     const int again = KVR_DB_Open(out, 0);
     FuzzCheck(again >= 0 && Walk(again) == before);
+    unsigned char reread[kKvrGraphicOptionsSize];
+    FuzzCheck(KVR_DB_GetGraphicOptions(again, reread) == 0 &&
+              std::memcmp(options, reread, sizeof options) == 0);
     KVR_DB_Close(again);
     return 0;
 }

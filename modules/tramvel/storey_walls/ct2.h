@@ -198,6 +198,8 @@ public:
     CT1& WallPanel(int wall);
     // The 2D graph as a picture of the open document.
     void Picture(double widthCm, double heightCm) const;
+    // Where the document being written puts its pictures; none outside WriteDocument.
+    CPrivateTempFolder* m_pictureFolder = nullptr;
 
     int WallCount() const { return static_cast<int>(m_aWaende.size()) - 1; }
     CHOLZT2_Waende& Wall(int i);

@@ -902,7 +902,7 @@ private:
 }  // namespace
 
 void CT2::Picture(double widthCm, double heightCm) const {
-    CT1::InsertPicture(Graph2D, widthCm, heightCm);
+    CT1::InsertPicture(Graph2D, widthCm, heightCm, m_pictureFolder);
 }
 
 void CT2::WriteDocument(ZVHANDLE document) {
@@ -914,6 +914,8 @@ void CT2::WriteDocument(ZVHANDLE document) {
                                       CDocumentFrame::ProductVersion("ProductVersion/TRAMVEL"),
                                       [&](const std::string& f) { return Text(f); }));
     // The graph and the view are given back however the writing ends.
+    // The pictures (a sketch per wall) go through one temporary folder, made once.
+    CPrivateTempFolder pictureFolder;
     struct Restore {
         CT2& storey;
         CPlotarin2D* previous;
@@ -922,8 +924,10 @@ void CT2::WriteDocument(ZVHANDLE document) {
             Vistrom_Destroy();
             storey.Graph2D = previous;
             storey.bUtilisationView = view;
+            storey.m_pictureFolder = nullptr;
         }
     } restore{*this, Graph2D, bUtilisationView};
+    m_pictureFolder = &pictureFolder;
     Vistrom_Create2D(600, 400, 1);
     Graph2D = Vistrom_GetPlotarin2DPtr();
     CDocumentFrame::EmbedVariableSheet(document, [&] {

@@ -210,8 +210,10 @@ public:
     void DrawFasteners(double bR, double bK, double bF, double bT, double hT, int n, double am, double al,
                        double xF, bool fastenerView);
     // The 2D graph as a picture of the open document: written into the run's own temporary
-    // folder, inserted, and removed with the folder; a note where it cannot be written.
-    static void InsertPicture(CPlotarin2D* graph, double widthCm, double heightCm);
+    // folder, inserted, and removed with the folder; a note where it cannot be written. A
+    // document of many pictures passes one folder for all of them.
+    static void InsertPicture(CPlotarin2D* graph, double widthCm, double heightCm,
+                              CPrivateTempFolder* folder = nullptr);
 
     // The decisive index of a key (v78 …); -1 for a key that is none.
     int& Decisive(int key);

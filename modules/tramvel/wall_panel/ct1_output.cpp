@@ -441,9 +441,9 @@ private:
 
 }  // namespace
 
-void CT1::InsertPicture(CPlotarin2D* graph, double widthCm, double heightCm) {
-    CPrivateTempFolder folder;
-    const std::string file = folder.FilePath("HolzGraf.emf");
+void CT1::InsertPicture(CPlotarin2D* graph, double widthCm, double heightCm, CPrivateTempFolder* folder) {
+    CPrivateTempFolder own;
+    const std::string file = (folder ? *folder : own).FilePath("HolzGraf.emf");
     std::error_code error;
     if (graph != nullptr && !file.empty() && graph->SaveEmf(file) &&
         std::filesystem::file_size(file, error) > 0) {

@@ -7,26 +7,12 @@
 #include <vector>
 
 #include "platform/kvr/kvr.h"
+#include "tests/support/kvr_sections.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kRel = 1e-9;
-
-KVRWLine Wall(double y1, double z1, double y2, double z2, double t, double r = 0) {
-    KVRWLine l{};
-    l.y1 = y1, l.z1 = z1, l.y2 = y2, l.z2 = z2, l.t1 = l.t2 = t;
-    l.ra1 = l.ra2 = l.rb1 = l.rb2 = r;
-    return l;
-}
-
-int Section(int initType, const std::vector<KVRWLine>& lines) {
-    const int h = KVR_PRO_Create();
-    KVR_PRO_Init(h, initType);
-    for (const auto& l : lines) KVR_PRO_AddWLine(h, l);
-    KVR_PRO_Calculate(h);
-    return h;
-}
 
 // A solid outline as wall lines of thickness 0.
 std::vector<KVRWLine> Outline(const std::vector<std::pair<double, double>>& pts) {
