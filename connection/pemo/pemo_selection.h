@@ -1,0 +1,107 @@
+// What the import takes from a model for each node: the candidate nodes with the members
+// that meet there (CK), the selection record a node check fills for a node and a connection
+// type (CAuswahldaten), and the one table of the connection types with their codes, type
+// strings, titles and short designations. The node checks, the module list, the node list,
+// the system view and the transfer all find a type through this table, never through
+// character positions of a translated title.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "connection/pemo/pemo_records.h"
+
+// A candidate node: its number and the signed references of its members, +k when member
+// record k of the member chapter's "pack" order begins at the node, -k when it ends there.
+struct CK {
+    int m_nNode = 0;
+    std::vector<int> m_Members;
+};
+
+// One selection record per node and connection type whose node check accepted the node.
+// The record blocks are byte copies of the model's records; a block a check leaves unfilled
+// stays all zero (never stale bytes of another node). Copies keep every field.
+struct CAuswahldaten {
+    static constexpr int kSlots = 4;
+
+    SPemoKnot m_Knot;
+    SPemoKosy m_Kosy;
+    std::array<SPemoDozo, kSlots> m_Stab;
+    std::array<SPemoMate, kSlots> m_Mate;
+    std::array<SPemoQuer, kSlots> m_Quer;
+    std::array<SPemoGele, kSlots> m_Gele;
+
+    std::string m_strType;  // "1" … "6", "71" … "74", "81", "82", "91", "92", "10"
+    std::array<std::string, kSlots> m_strMaterial;
+    bool m_bAxisY = true;  // loads for bending about the y axis
+    std::array<bool, kSlots> m_bStartsAtNode{true, true, true, true};
+    std::array<bool, kSlots> m_bSlotUsed{};  // step joint: 1, 2 main members, 3, 4 struts
+    bool m_bRightAngle = false;              // a member or its section turned a quarter turn
+    std::array<double, kSlots> m_dSlotAngle{};  // step joint: angle of the member in a slot
+    int m_nMembers = 0;
+    int m_nResultKinds = 0;  // the dialog's result-kind mask as the node was chosen
+    int m_nVariant = 0;      // per-type variant (H5 at a support: plate arrangement 1 … 9)
+    int m_nFeuchte = 0;      // service-class index, 0-based
+    int m_nHinge1 = 0;       // hinge numbers at the node ends of members 1 and 2 (0 none)
+    int m_nHinge2 = 0;
+    int m_nResultKind = 0;  // index of the chosen result kind
+    int m_nLoadCase = 0;    // index of the chosen load case or combination (-1 none)
+    int m_nNAD = 0;
+    int m_nNorm = 0;
+
+    int Node() const { return m_Knot.Number(); }
+    // The numeric code of m_strType (0 when it is no code of the table).
+    int TypeCode() const;
+};
+
+// The first selection record of that node and code, or null.
+const CAuswahldaten* FindSelection(const std::vector<CAuswahldaten>& selections, int node, int code);
+CAuswahldaten* FindSelection(std::vector<CAuswahldaten>& selections, int node, int code);
+
+// A connection type of the import.
+struct SPemoConnectionType {
+    int code;                 // 1 … 6, 71 … 74, 81, 82, 91, 92, 10
+    const char* type;         // the type string of the selection records
+    const char* title;        // the module list's title (untranslated)
+    int family;               // 1 … 10: the connection module H1 … H10
+    const char* variant;      // the words in parentheses telling variants apart, or ""
+};
+
+// In the order in which a node's checks run and its titles are listed.
+inline constexpr SPemoConnectionType kPemoConnectionTypes[] = {
+    {1, "1", "ZV-ZARN/H1 Aufhängung", 1, ""},
+    {2, "2", "ZV-ZARN/H2 Blatt", 2, ""},
+    {3, "3", "ZV-ZARN/H3 Dübelkreis", 3, ""},
+    {4, "4", "ZV-ZARN/H4 Lasche", 4, ""},
+    {5, "5", "ZV-ZARN/H5 Schlitzblech", 5, ""},
+    {6, "6", "ZV-ZARN/H6 Versatz", 6, ""},
+    {71, "71", "ZV-ZARN/H7 Balkenauflager (Formteil)", 7, "(Formteil)"},
+    {72, "72", "ZV-ZARN/H7 Balkenauflager (Querpr.)", 7, "(Querpr.)"},
+    {73, "73", "ZV-ZARN/H7 Balkenauflager (Zapfen)", 7, "(Zapfen)"},
+    {74, "74", "ZV-ZARN/H7 Balkenauflager (Ausgekl. Aufl.)", 7, "(Ausgekl. Aufl.)"},
+    {81, "81", "ZV-ZARN/H8 Dachdetails (First)", 8, "(First)"},
+    {82, "82", "ZV-ZARN/H8 Dachdetails (Kehlb.)", 8, "(Kehlb.)"},
+    {91, "91", "ZV-ZARN/H9 Stützenfuß (Formteil)", 9, "(Formteil)"},
+    {92, "92", "ZV-ZARN/H9 Stützenfuß (Querpr.)", 9, "(Querpr.)"},
+    {10, "10", "ZV-ZARN/H10 Eingeklebte stiftförmige Verbindungsmittel", 10, ""},
+};
+
+// The type of a code, of a type string, or null.
+const SPemoConnectionType* PemoConnectionType(int code);
+const SPemoConnectionType* PemoConnectionTypeOf(std::string_view typeString);
+
+// The family prefix "H1" … "H10" of a code ("" for none).
+std::string PemoFamilyPrefix(int code);
+// The short designation of a node's type in the node list and the all-types assignments:
+// the prefix, for H7, H8 and H9 a blank and the variant ("H7 (Formteil)"); "" for none.
+std::string PemoDesignation(int code);
+// The code that a title or a designation names: the family by its tag "H1 " … "H10 " (or a
+// tag at the end of the text), then the variant by its words in parentheses; 0 for none.
+// Only the tag and the parenthesised words count, so a text may be translated around them.
+int PemoCodeOfText(std::string_view text);
+
+// Whether a dialog opened for a type code runs the check of a code, before the system kind
+// (type code -1: all types; 8 serves both roof details).
+bool PemoDialogServesCode(int dialogTypeCode, int code);

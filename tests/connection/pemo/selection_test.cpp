@@ -1,0 +1,163 @@
+#include "connection/pemo/pemo_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every code of the connection types with what the lists, pages and transfer read of it.
+struct TypeCase {
+    int code;
+    const char* type;
+    const char* title;
+    const char* designation;
+};
+const TypeCase kTypes[] = {
+    {1, "1", "ZV-ZARN/H1 Aufhängung", "H1"},
+    {2, "2", "ZV-ZARN/H2 Blatt", "H2"},
+    {3, "3", "ZV-ZARN/H3 Dübelkreis", "H3"},
+    {4, "4", "ZV-ZARN/H4 Lasche", "H4"},
+    {5, "5", "ZV-ZARN/H5 Schlitzblech", "H5"},
+    {6, "6", "ZV-ZARN/H6 Versatz", "H6"},
+    {71, "71", "ZV-ZARN/H7 Balkenauflager (Formteil)", "H7 (Formteil)"},
+    {72, "72", "ZV-ZARN/H7 Balkenauflager (Querpr.)", "H7 (Querpr.)"},
+    {73, "73", "ZV-ZARN/H7 Balkenauflager (Zapfen)", "H7 (Zapfen)"},
+    {74, "74", "ZV-ZARN/H7 Balkenauflager (Ausgekl. Aufl.)", "H7 (Ausgekl. Aufl.)"},
+    {81, "81", "ZV-ZARN/H8 Dachdetails (First)", "H8 (First)"},
+    {82, "82", "ZV-ZARN/H8 Dachdetails (Kehlb.)", "H8 (Kehlb.)"},
+    {91, "91", "ZV-ZARN/H9 Stützenfuß (Formteil)", "H9 (Formteil)"},
+    {92, "92", "ZV-ZARN/H9 Stützenfuß (Querpr.)", "H9 (Querpr.)"},
+    {10, "10", "ZV-ZARN/H10 Eingeklebte stiftförmige Verbindungsmittel", "H10"},
+};
+
+TEST(PemoConnectionTypes, EveryCodeReadsBackFromItsTitleTypeStringAndDesignation) {
+    ASSERT_EQ(std::size(kPemoConnectionTypes), std::size(kTypes));
+    for (std::size_t i = 0; i < std::size(kTypes); ++i) {
+        const TypeCase& c = kTypes[i];
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(kPemoConnectionTypes[i].code, c.code) << "order of the checks";
+        const SPemoConnectionType* t = PemoConnectionType(c.code);
+        ASSERT_NE(t, nullptr);
+        EXPECT_STREQ(t->type, c.type);
+        EXPECT_STREQ(t->title, c.title);
+        EXPECT_EQ(PemoConnectionTypeOf(c.type), t);
+        EXPECT_EQ(PemoDesignation(c.code), c.designation);
+        EXPECT_EQ(PemoCodeOfText(c.title), c.code);
+        EXPECT_EQ(PemoCodeOfText(c.designation), c.code);
+        // the node list's entry and the transfer's entry text (designation and a blank)
+        EXPECT_EQ(PemoCodeOfText("12 wird mit " + std::string(c.designation) + " berechnet"), c.code);
+        EXPECT_EQ(PemoCodeOfText(std::string(c.designation) + " "), c.code);
+    }
+}
+
+TEST(PemoConnectionTypes, TheTagNotCharacterPositionsDecides) {
+    // multi-byte letters before the tag move no byte position that matters
+    EXPECT_EQ(PemoCodeOfText("ZV-ZARN/H9 Stützenfuß (Formteil)"), 91);
+    EXPECT_EQ(PemoCodeOfText("ZV-ZARN/H9 Säulenfuß – Querpressung (Querpr.)"), 92);
+    EXPECT_EQ(PemoCodeOfText("Übersetzt: H8 Dachdetails (Kehlb.)"), 82);
+    // H10 is never read as H1, H1 never as H10
+    EXPECT_EQ(PemoCodeOfText("ZV-ZARN/H10 Eingeklebte stiftförmige Verbindungsmittel"), 10);
+    EXPECT_EQ(PemoCodeOfText("ZV-ZARN/H1 Aufhängung"), 1);
+    EXPECT_EQ(PemoCodeOfText("H10"), 10);
+    // the same words in parentheses belong to their own family
+    EXPECT_EQ(PemoCodeOfText("H7 (Querpr.)"), 72);
+    EXPECT_EQ(PemoCodeOfText("H9 (Querpr.)"), 92);
+}
+
+TEST(PemoConnectionTypes, TextsThatNameNoTypeGiveNoCode) {
+    for (const char* text : {"", "12", "12 wird mit berechnet", "ZV-ZARN/H11 Neu", "H7 (Unbekannt)", "H8",
+                             "XH3 Dübelkreis", "H3x", "ZV-ZARN/H", "H0", "H007 (Zapfen)"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(PemoCodeOfText(text), 0);
+    }
+    EXPECT_EQ(PemoConnectionType(8), nullptr);
+    EXPECT_EQ(PemoConnectionType(-1), nullptr);
+    EXPECT_EQ(PemoConnectionTypeOf("8"), nullptr);
+    EXPECT_EQ(PemoConnectionTypeOf(" 1"), nullptr);
+    EXPECT_EQ(PemoDesignation(0), "");
+    EXPECT_EQ(PemoFamilyPrefix(75), "");
+}
+
+TEST(PemoConnectionTypes, WhichChecksADialogRuns) {
+    struct Case {
+        int dialog;
+        std::set<int> codes;
+    };
+    const Case cases[] = {
+        {-1, {1, 2, 3, 4, 5, 6, 71, 72, 73, 74, 81, 82, 91, 92, 10}},
+        {8, {81, 82}},
+        {92, {92}},
+        {74, {74}},
+        {10, {10}},
+        {7, {}},
+        {0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        std::set<int> served;
+        for (const SPemoConnectionType& t : kPemoConnectionTypes)
+            if (PemoDialogServesCode(c.dialog, t.code)) served.insert(t.code);
+        EXPECT_EQ(served, c.codes);
+    }
+}
+
+TEST(PemoSelectionRecords, ANewRecordHasItsDefaultsAndCopiesKeepEveryField) {
+    CAuswahldaten fresh;
+    EXPECT_TRUE(fresh.m_bAxisY);
+    for (int i = 0; i < CAuswahldaten::kSlots; ++i) {
+        EXPECT_TRUE(fresh.m_bStartsAtNode[i]);
+        EXPECT_FALSE(fresh.m_bSlotUsed[i]);
+        EXPECT_EQ(fresh.m_dSlotAngle[i], 0.0);
+        EXPECT_EQ(fresh.m_Stab[i].Number(), 0);  // unfilled blocks hold zeros
+    }
+    EXPECT_EQ(fresh.m_nResultKinds, 0);
+    EXPECT_EQ(fresh.TypeCode(), 0);
+
+    CAuswahldaten r;
+    r.m_Knot.SetNumber(12);
+    r.m_Stab[2].SetNumber(7);
+    r.m_Gele[3].SetValue(5, -1e15);
+    r.m_strType = "91";
+    r.m_strMaterial = {"GL24h", "C24", "", "S235"};
+    r.m_bAxisY = false;
+    r.m_bRightAngle = true;
+    r.m_dSlotAngle[1] = 0.785;
+    r.m_nResultKinds = 5;
+    r.m_nVariant = 9;
+    r.m_nLoadCase = -1;
+    const CAuswahldaten copy = r;
+    EXPECT_EQ(copy.Node(), 12);
+    EXPECT_EQ(copy.TypeCode(), 91);
+    EXPECT_EQ(copy.m_Stab[2].Number(), 7);
+    EXPECT_EQ(copy.m_Gele[3].Value(5), -1e15);
+    EXPECT_EQ(copy.m_strMaterial[3], "S235");
+    EXPECT_FALSE(copy.m_bAxisY);
+    EXPECT_TRUE(copy.m_bRightAngle);
+    EXPECT_EQ(copy.m_dSlotAngle[1], 0.785);
+    EXPECT_EQ(copy.m_nResultKinds, 5) << "the result kinds travel with the record";
+    EXPECT_EQ(copy.m_nVariant, 9);
+    EXPECT_EQ(copy.m_nLoadCase, -1);
+}
+
+TEST(PemoSelectionRecords, FindSelectionTakesTheFirstOfNodeAndCode) {
+    std::vector<CAuswahldaten> all(4);
+    all[0].m_Knot.SetNumber(3);
+    all[0].m_strType = "1";
+    all[1].m_Knot.SetNumber(12);
+    all[1].m_strType = "72";
+    all[2].m_Knot.SetNumber(12);
+    all[2].m_strType = "74";
+    all[3].m_Knot.SetNumber(12);
+    all[3].m_strType = "74";
+    all[3].m_nVariant = 1;
+    EXPECT_EQ(FindSelection(all, 12, 74), &all[2]);
+    EXPECT_EQ(FindSelection(all, 12, 72), &all[1]);
+    EXPECT_EQ(FindSelection(all, 3, 10), nullptr);
+    EXPECT_EQ(FindSelection(all, 3, 8), nullptr);
+    EXPECT_EQ(FindSelection(all, 4, 1), nullptr);
+}
+
+}  // namespace
