@@ -37,8 +37,8 @@ struct CAuswahldaten {
     std::array<std::string, kSlots> m_strMaterial;
     bool m_bAxisY = true;  // loads for bending about the y axis
     std::array<bool, kSlots> m_bStartsAtNode{true, true, true, true};
-    std::array<bool, kSlots> m_bSlotUsed{};  // step joint: 1, 2 main members, 3, 4 struts
-    bool m_bRightAngle = false;              // a member or its section turned a quarter turn
+    std::array<bool, kSlots> m_bSlotUsed{};     // step joint: 1, 2 main members, 3, 4 struts
+    bool m_bRightAngle = false;                 // a member or its section turned a quarter turn
     std::array<double, kSlots> m_dSlotAngle{};  // step joint: angle of the member in a slot
     int m_nMembers = 0;
     int m_nResultKinds = 0;  // the dialog's result-kind mask as the node was chosen
@@ -62,11 +62,11 @@ CAuswahldaten* FindSelection(std::vector<CAuswahldaten>& selections, int node, i
 
 // A connection type of the import.
 struct SPemoConnectionType {
-    int code;                 // 1 … 6, 71 … 74, 81, 82, 91, 92, 10
-    const char* type;         // the type string of the selection records
-    const char* title;        // the module list's title (untranslated)
-    int family;               // 1 … 10: the connection module H1 … H10
-    const char* variant;      // the words in parentheses telling variants apart, or ""
+    int code;             // 1 … 6, 71 … 74, 81, 82, 91, 92, 10
+    const char* type;     // the type string of the selection records
+    const char* title;    // the module list's title (untranslated)
+    int family;           // 1 … 10: the connection module H1 … H10
+    const char* variant;  // the words in parentheses telling variants apart, or ""
 };
 
 // In the order in which a node's checks run and its titles are listed.

@@ -74,19 +74,21 @@ bool CTakeOver::Check() {
         const int first = m_request.sources[s].first[static_cast<std::size_t>(ci)];
         SPemoEvlb head;  // any result chapter has this layout
         if (first < 1 || PemoLoadRecord(m_chapter, first, head.Span()) == 0) {
-            m_out.error = "Stab " + std::to_string(s + 1) + " am Knoten hat keine Ergebnisse in " +
-                          kChapterNames[ci];
+            m_out.error =
+                "Stab " + std::to_string(s + 1) + " am Knoten hat keine Ergebnisse in " + kChapterNames[ci];
             return false;
         }
         m_owners.push_back(head.Owner());
     }
     const bool single = m_out.kind == 1 || m_out.kind == 3 || m_out.kind == 5;
     if (single && !PemoParseLoadEntry(m_request.loadEntry, m_chosen)) {
-        m_out.error = "gewählter Lastfall \"" + m_request.loadEntry + "\" ist keine Lastfall- oder Kollektivnummer";
+        m_out.error =
+            "gewählter Lastfall \"" + m_request.loadEntry + "\" ist keine Lastfall- oder Kollektivnummer";
         return false;
     }
     if (m_out.kind == 2 && (m_request.serviceClass < 0 || m_request.serviceClass > 3)) {
-        m_out.error = "Nutzungsklasse " + std::to_string(m_request.serviceClass) + " liegt außerhalb von 0 bis 3";
+        m_out.error =
+            "Nutzungsklasse " + std::to_string(m_request.serviceClass) + " liegt außerhalb von 0 bis 3";
         return false;
     }
     return true;
@@ -112,7 +114,8 @@ bool CTakeOver::Read(int r, SRecordSet& set) {
             return false;
         }
         for (int c = 0; c < 6; ++c)
-            set.forces[s][static_cast<std::size_t>(c)] = source.startsAtNode ? record.Start(6 + c) : -record.End(6 + c);
+            set.forces[s][static_cast<std::size_t>(c)] =
+                source.startsAtNode ? record.Start(6 + c) : -record.End(6 + c);
     }
     return true;
 }
@@ -252,7 +255,8 @@ int PemoResultKind(int resultKinds, int choice) {
 
 bool PemoParseLoadEntry(const std::string& entry, int& number) {
     number = 0;
-    if (entry.size() < 4 || (entry.compare(0, 3, "LF ") != 0 && entry.compare(0, 3, "LK ") != 0)) return false;
+    if (entry.size() < 4 || (entry.compare(0, 3, "LF ") != 0 && entry.compare(0, 3, "LK ") != 0))
+        return false;
     const char* begin = entry.data() + 3;
     const char* end = entry.data() + entry.size();
     int value = 0;
@@ -260,6 +264,21 @@ bool PemoParseLoadEntry(const std::string& entry, int& number) {
     if (ec != std::errc() || ptr != end || value < 1) return false;
     number = value;
     return true;
+}
+
+std::vector<std::string> PemoLoadEntries(int kind) {
+    std::vector<std::string> entries;
+    if (kind != 1 && kind != 3 && kind != 5) return entries;
+    const int chapter = kind == 1 ? kStlb : kStnb;
+    const int count = dbm_sort(chapter, "pack") > 0 ? dbm_nrec(chapter) : 0;
+    for (int i = 1; i <= count; ++i) {
+        SPemoStnb record;  // load cases and combinations share the fields read here
+        if (dbm_sget(chapter, i, record.bytes.data()) == 0) continue;
+        const int flagAt = kind == 1 ? 128 : kind == 3 ? 152 : 128;
+        if (pemo::I32(record.Span(), static_cast<std::size_t>(flagAt)) != 1) continue;
+        entries.push_back((kind == 1 ? "LF " : "LK ") + std::to_string(record.Number()));
+    }
+    return entries;
 }
 
 const char* PemoResultKindText(int kind) {

@@ -63,6 +63,10 @@ int PemoResultKind(int resultKinds, int choice);
 // The number of a load-case or combination entry "LF n" / "LK n"; false when the entry is not
 // of that form.
 bool PemoParseLoadEntry(const std::string& entry, int& number);
+// The load-case / combination list of a result kind as the import offers it: "LF n" of every
+// listed load case for kind 1, "LK n" of every combination of the linear (kind 3) or
+// nonlinear (kind 5) results, in record order; empty for the other kinds.
+std::vector<std::string> PemoLoadEntries(int kind);
 // The text of the result kind (the result list's entry).
 const char* PemoResultKindText(int kind);
 

@@ -1,0 +1,50 @@
+// What every connection type's transfer of a node shares: the take-over request for the node's
+// force members (or the node itself) with the node's own result kind and load choice, the
+// reset of a timber member, the design code, and a fastener group set to a kind by position.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "connection/pemo/pemo_selection.h"
+#include "connection/pemo/pemo_take_over.h"
+
+class CBauteil;
+class CFamilyBase;
+class CVerbind;
+
+// "Passbolzen", the second kind of the kind lists of the connection codes 10, 20 and 40.
+inline constexpr int kPemoFittedBolt = 1;
+
+// What a type's transfer is given besides its object: the node's record and the bending axis
+// of the run (the axis list's first entry, or none, is bending about y).
+struct SPemoTransferInput {
+    const CAuswahldaten& sel;
+    bool axisZ = false;
+};
+
+// A request for the members in the given slots (0-based, the first the one whose service
+// class the extremes use); the load entry is the node's choice in the list of its own result
+// kind. `error` is set when the choice names no entry of that list.
+SPemoTakeOverRequest PemoMemberRequest(const CAuswahldaten& sel, std::initializer_list<int> slots);
+// The same for the node's own results (column bases and glued-in rods), with the service
+// class of the first member.
+SPemoTakeOverRequest PemoNodeRequest(const CAuswahldaten& sel);
+// Runs the take-over; a load choice that names no entry of its list is refused here.
+SPemoTakeOver PemoTakeLoads(const CAuswahldaten& sel, const SPemoTakeOverRequest& request);
+
+// The design code of the record, the moisture list rebuilt and the service-class index set.
+// Refused (a reason) when the index is not an entry of the rebuilt list.
+std::string PemoSetCode(CFamilyBase& base, const CAuswahldaten& sel);
+// A timber member: category lists for the object's code, every index and angle 0.
+void PemoResetTimberMember(CBauteil& member, int norm, int nad);
+// The kind of a fastener group by its position in the kind list of the connection code, the
+// first type and diameter; `boltChoice` as the group's diameter list takes it.
+void PemoSetFastenerKind(CVerbind& group, int connectionCode, int kind, bool boltChoice);
+
+// The hinge value of the node end of the first two members about the axis (value 4 about y,
+// 5 about z) added up; a member without a hinge record counts as fixed like the other
+// member's record says (-1 or -1e15), so that only a released end makes a joint hinged.
+// `any` is false when neither member has a hinge record.
+double PemoHingeSum(const CAuswahldaten& sel, bool axisZ, bool& any);

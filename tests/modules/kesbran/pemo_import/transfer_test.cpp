@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "modules/kesbran/pemo_import/node_transfer.h"
+#include "modules/kesbran/pemo_import/type_transfers.h"
+#include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/blatt.h"
+#include "modules/kesbran/types/dkreis.h"
+#include "modules/kesbran/types/lasche.h"
+#include "tests/modules/kesbran/pemo_import/import_fixture.h"
+
+namespace {
+
+// Member 1 (records from 1), member 2 (from 11), member 3 (from 21), load case 1 of the
+// medium-term class: N, Vy, Vz, Mt, My, Mz at each start and end.
+class PemoTransferTest : public PemoImportTest {
+protected:
+    void SetUp() override {
+        PemoImportTest::SetUp();
+        LoadCase(1, 2);
+        Forces(1, 1, 1, {1, 2, 3, 4, 5, 6}, {-10, -20, -30, -40, -50, -60});
+        Forces(11, 2, 1, {7, 8, -7.5, 0, 0, 0}, {0, 0, 7.5, 0, 0, 0});
+        Forces(21, 3, 1, {-42, 0, 0, 0, 0, 0}, {12, 0, 0, 0, 0, 0});
+    }
+};
+
+// The splice plate: the joint records decide a rigid splice (1) or a hinge (5) by the exact
+// sums -2 and -2e15 about the bending axis; a member without a record counts as fixed. The
+// axis swaps the beam's sides and chooses Vy/Mz instead of Vz/My; a member that ends at the
+// node gives its end forces negated.
+TEST_F(PemoTransferTest, SplicePlateTable) {
+    struct Case {
+        const char* what;
+        int hinges;  // 0 none, 1 both, 2 only member 1's
+        double v1, v2;
+        bool axisZ, starts;
+        int art;
+        double abstand, b, h, nb, qz, my;
+    };
+    const Case cases[] = {
+        {"no hinge records", 0, 0, 0, false, true, 1, 50.0, 20, 36, 1, 3, 5},
+        {"-1 and -1", 1, -1, -1, false, true, 1, 50.0, 20, 36, 1, 3, 5},
+        {"-1e15 twice", 1, -1e15, -1e15, false, true, 1, 50.0, 20, 36, 1, 3, 5},
+        {"-1 and -1e15", 1, -1, -1e15, false, true, 5, 0.0, 20, 36, 1, 3, 5},
+        {"-1 and 0", 1, -1, 0, false, true, 5, 0.0, 20, 36, 1, 3, 5},
+        {"only member 1, fixed", 2, -1, 0, false, true, 1, 50.0, 20, 36, 1, 3, 5},
+        {"only member 1, released", 2, 0, 0, false, true, 5, 0.0, 20, 36, 1, 3, 5},
+        {"about z", 0, 0, 0, true, true, 1, 50.0, 36, 20, 1, 2, 6},
+        {"member ends at the node", 0, 0, 0, false, false, 1, 50.0, 20, 36, 10, 30, 50},
+    };
+    for (const Case& c : cases) {
+        CAuswahldaten sel = Selection(5, 4);
+        Slot(sel, 0, 20.0, 36.0, 1, c.starts);
+        Slot(sel, 1, 20.0, 36.0, 11, true);
+        if (c.hinges) Hinges(sel, c.axisZ ? 5 : 4, c.v1, c.v2, true, c.hinges == 1);
+        CLasche lasche;
+        lasche.SetDefaults();
+        ASSERT_EQ(PemoTransferH4(lasche, {sel, c.axisZ}), "") << c.what;
+        EXPECT_EQ(lasche.Art, c.art) << c.what;
+        EXPECT_DOUBLE_EQ(lasche.Abstand.GetValue(), c.abstand) << c.what;
+        EXPECT_DOUBLE_EQ(lasche.balken.b.GetValue(), c.b) << c.what;
+        EXPECT_DOUBLE_EQ(lasche.balken.h.GetValue(), c.h) << c.what;
+        EXPECT_DOUBLE_EQ(lasche.lasche.b.GetValue(), c.b / 2.0) << c.what;
+        EXPECT_DOUBLE_EQ(lasche.lasche.h.GetValue(), c.h) << c.what;
+        EXPECT_EQ(lasche.balken.Mat, "GL 24 h");
+        EXPECT_EQ(lasche.lasche.Mat, "GL 24 h");
+        ASSERT_EQ(lasche.m_loads.size(), 2u) << c.what;
+        EXPECT_DOUBLE_EQ(lasche.m_loads[1].Nb.GetValue(), c.nb) << c.what;
+        EXPECT_DOUBLE_EQ(lasche.m_loads[1].Qz.GetValue(), c.qz) << c.what;
+        EXPECT_DOUBLE_EQ(lasche.m_loads[1].My.GetValue(), c.my) << c.what;
+        EXPECT_EQ(lasche.m_loads[1].HZ, 2) << c.what;
+        for (std::size_t g = 0; g < 2; ++g) {
+            const CVerbind& group = lasche.m_groups[g];
+            EXPECT_EQ(group.Sys, 20);
+            EXPECT_EQ(group.KindText(), "Passbolzen") << c.what;
+            EXPECT_EQ(group.DiameterText(), "8 mm") << c.what;
+            EXPECT_EQ(group.AnzF, g == 0 ? 2 : 3);
+            EXPECT_EQ(group.AnzS, 1);
+            EXPECT_DOUBLE_EQ(group.Breite1, c.b / 2.0);
+            EXPECT_DOUBLE_EQ(group.Breite2, c.b);
+            EXPECT_GT(group.min_arp.GetValue(), 0.0) << c.what;
+        }
+        EXPECT_TRUE(lasche.Nachweis);
+        EXPECT_TRUE(lasche.Beidseitig);
+        EXPECT_EQ(lasche.Norm, 2);
+        EXPECT_EQ(lasche.NAD, 1);
+        EXPECT_EQ(lasche.Verfahren, 1);
+    }
+}
+
+// The lap joint: standing (10) where the joint is rigid about the axis, lying (20) otherwise,
+// with the fastener sizes of the lap's halves.
+TEST_F(PemoTransferTest, LapJointTable) {
+    struct Case {
+        const char* what;
+        bool hinges;
+        double v1, v2;
+        bool axisZ;
+        int schnitt;
+        double b, h, b1, h1, abstand;
+        int gruppen;
+        double qz, my;
+    };
+    const Case cases[] = {
+        {"no hinge records", false, 0, 0, false, 10, 10, 20, 5, 20, 50.0, 0, 3, 5},
+        {"-1 and 0", true, -1, 0, false, 20, 10, 20, 10, 10, 0.0, 1, 3, 5},
+        {"about z", false, 0, 0, true, 10, 20, 10, 10, 10, 50.0, 0, 2, 6},
+        {"-1 and -1", true, -1, -1, false, 10, 10, 20, 5, 20, 50.0, 0, 3, 5},
+        {"-1 and -1.0000001", true, -1, -1.0000001, false, 20, 10, 20, 10, 10, 0.0, 1, 3, 5},
+    };
+    for (const Case& c : cases) {
+        CAuswahldaten sel = Selection(7, 2);
+        Slot(sel, 0, 10.0, 20.0, 1, true);
+        Slot(sel, 1, 10.0, 20.0, 11, false);
+        if (c.hinges) Hinges(sel, c.axisZ ? 5 : 4, c.v1, c.v2);
+        CBlatt blatt;
+        blatt.SetDefaults();
+        blatt.Abstand = 0.0;
+        blatt.Gruppen = 1;
+        ASSERT_EQ(PemoTransferH2(blatt, {sel, c.axisZ}), "") << c.what;
+        EXPECT_EQ(blatt.Schnitt, c.schnitt) << c.what;
+        EXPECT_DOUBLE_EQ(blatt.balken.b.GetValue(), c.b) << c.what;
+        EXPECT_DOUBLE_EQ(blatt.balken.h.GetValue(), c.h) << c.what;
+        EXPECT_DOUBLE_EQ(blatt.m_group.Breite1, c.b1) << c.what;
+        EXPECT_DOUBLE_EQ(blatt.m_group.Hoehe1, c.h1) << c.what;
+        EXPECT_DOUBLE_EQ(blatt.m_group.Breite2, c.b1) << c.what;
+        EXPECT_DOUBLE_EQ(blatt.m_group.Hoehe2, c.h1) << c.what;
+        EXPECT_DOUBLE_EQ(blatt.Abstand.GetValue(), c.abstand) << c.what;
+        EXPECT_EQ(blatt.Gruppen, c.gruppen) << c.what;
+        ASSERT_EQ(blatt.m_loads.size(), 2u);
+        EXPECT_DOUBLE_EQ(blatt.m_loads[1].Nb.GetValue(), 1.0);
+        EXPECT_DOUBLE_EQ(blatt.m_loads[1].Qz.GetValue(), c.qz) << c.what;
+        EXPECT_DOUBLE_EQ(blatt.m_loads[1].My.GetValue(), c.my) << c.what;
+        EXPECT_EQ(blatt.m_group.KindText(), "Passbolzen");
+        EXPECT_EQ(blatt.m_group.Sys, 10);
+        EXPECT_EQ(blatt.m_group.AnzF, 2);
+        EXPECT_EQ(blatt.m_group.AnzS, 1);
+        EXPECT_TRUE(blatt.Nachweis);
+    }
+}
+
+// The hanger: the post turned a quarter turn swaps its sides (and the pressure plate's width
+// follows the post's depth); the plate is 150 mm longer than the beam is wide; the shear is
+// the larger of the two beams', equal magnitudes taking the second's. A hanger takes only the
+// nonlinear collectives.
+TEST_F(PemoTransferTest, HangerTable) {
+    struct Case {
+        bool turned;
+        double postB, postH, plateB;
+    };
+    for (const Case c : {Case{true, 24, 12, 120}, Case{false, 12, 24, 240}}) {
+        CAuswahldaten sel = Selection(3, 1);
+        Slot(sel, 0, 16.0, 30.0, 1, true);
+        Slot(sel, 1, 16.0, 30.0, 11, true);
+        Slot(sel, 2, 12.0, 24.0, 21, false, "NH C 24");
+        sel.m_bRightAngle = c.turned;
+        CAufh aufh;
+        aufh.SetDefaults();
+        // linear results per load case only: refused, nothing taken
+        EXPECT_NE(PemoTransferH1(aufh, {sel, false}).find("nichtlinearen"), std::string::npos);
+        EXPECT_DOUBLE_EQ(aufh.m_members[2].b.GetValue(), c.postB);
+        EXPECT_DOUBLE_EQ(aufh.m_members[2].h.GetValue(), c.postH);
+        EXPECT_DOUBLE_EQ(aufh.m_plates[1].b.GetValue(), c.plateB);
+        EXPECT_DOUBLE_EQ(aufh.m_plates[1].l.GetValue(), 310.0);
+        EXPECT_EQ(aufh.m_members[2].Mat, "NH C 24");
+        EXPECT_EQ(aufh.m_members[1].Exist, 0);
+        EXPECT_EQ(aufh.m_plates[0].Mat, "St37-2");
+        EXPECT_EQ(aufh.m_group.KindText(), "Passbolzen");
+        EXPECT_EQ(aufh.m_group.AnzF, 3);
+        EXPECT_EQ(aufh.m_group.AnzS, 2);
+    }
+}
+
+// The hanger's loads from nonlinear collectives (chapter EVNB), by hand: Nb and My of member
+// 1, Qz the larger Vz of members 1 and 2, Ab the post's N at its end (negated).
+TEST_F(PemoTransferTest, HangerLoadsFromTheNonlinearCollectives) {
+    SPemoControl control;
+    control.Load(1);
+    pemo::SetI32(control.Span(), 236, 2);
+    control.Store(1);
+    struct Row {
+        double vz1, vz2, qz;
+    };
+    const Row rows[] = {{-7.5, 7.5, 7.5}, {-8.0, 7.5, -8.0}};
+    for (int k = 0; k < 2; ++k) {
+        auto put = [&](int at, int owner, std::array<double, 6> start, std::array<double, 6> end) {
+            SPemoEvnb r;
+            pemo::SetI32(r.Span(), 4, k + 1);
+            pemo::SetI32(r.Span(), 12, owner);
+            for (int c = 0; c < 6; ++c) {
+                pemo::SetF64(r.Span(), 16 + 8 * (6 + c), start[static_cast<std::size_t>(c)]);
+                pemo::SetF64(r.Span(), 112 + 8 * (6 + c), end[static_cast<std::size_t>(c)]);
+            }
+            ASSERT_EQ(r.Store(at + k), at + k);
+        };
+        put(1, 1, {3.0 + k, 0, rows[k].vz1, 0, 9.0, 0}, {});
+        put(11, 2, {0, 0, rows[k].vz2, 0, 0, 0}, {});
+        put(21, 3, {}, {-20.0 - k, 0, 0, 0, 0, 0});
+    }
+    CAuswahldaten sel = Selection(3, 1);
+    for (int s = 0; s < 3; ++s) {
+        Slot(sel, s, 16.0, 30.0, 0, s < 2);
+        sel.m_Stab[static_cast<std::size_t>(s)].SetFirstResult(kEvnb, 1 + 10 * s);
+    }
+    sel.m_nResultKinds = 4;
+    sel.m_nResultKind = 1;  // all nonlinear collectives
+    CAufh aufh;
+    aufh.SetDefaults();
+    ASSERT_EQ(PemoTransferH1(aufh, {sel, false}), "");
+    ASSERT_EQ(aufh.m_loads.size(), 3u);
+    for (int k = 0; k < 2; ++k) {
+        const CALoad& l = aufh.m_loads[static_cast<std::size_t>(k) + 1];
+        EXPECT_DOUBLE_EQ(l.Nb.GetValue(), 3.0 + k);
+        EXPECT_DOUBLE_EQ(l.Qz.GetValue(), rows[k].qz) << k;
+        EXPECT_DOUBLE_EQ(l.My.GetValue(), 9.0);
+        EXPECT_DOUBLE_EQ(l.Ab.GetValue(), 20.0 + k);
+        EXPECT_DOUBLE_EQ(l.Nq.GetValue() + l.Qq.GetValue() + l.Mq.GetValue() + l.Aq.GetValue(), 0.0);
+    }
+}
+
+// The dowel circle: half the column's width, the beam's inclination in degrees and the
+// group's angle of 90 degrees less; a beam that ends at the node gives its end force negated;
+// the radius is as large as the corner allows.
+TEST_F(PemoTransferTest, DowelCircleTable) {
+    struct Case {
+        double inclination, winkG;
+        bool beamStarts;
+        double nb;
+    };
+    const Case cases[] = {
+        {0.0, 0.0, false, 10.0},
+        {std::numbers::pi / 6.0, 30.0, true, 1.0},
+    };
+    for (const Case& c : cases) {
+        CAuswahldaten sel = Selection(9, 3);
+        Slot(sel, 0, 24.0, 40.0, 11, true);
+        Slot(sel, 1, 16.0, 50.0, 1, c.beamStarts);
+        pemo::SetF64(sel.m_Stab[1].Span(), 104, c.inclination);
+        CDKreis dkreis;
+        dkreis.SetDefaults();
+        ASSERT_EQ(PemoTransferH3(dkreis, {sel, false}), "");
+        EXPECT_DOUBLE_EQ(dkreis.Stuetze.b.GetValue(), 12.0);
+        EXPECT_DOUBLE_EQ(dkreis.Stuetze.h.GetValue(), 40.0);
+        EXPECT_DOUBLE_EQ(dkreis.Riegel.b.GetValue(), 16.0);
+        EXPECT_DOUBLE_EQ(dkreis.Riegel.h.GetValue(), 50.0);
+        EXPECT_NEAR(dkreis.Riegel.WinkG.GetValue(), c.winkG, 1e-9);
+        EXPECT_NEAR(dkreis.m_group.m_dAngle2 * 180.0 / std::numbers::pi, 90.0 - c.winkG, 1e-9);
+        EXPECT_DOUBLE_EQ(dkreis.m_group.Breite1, 12.0);
+        EXPECT_DOUBLE_EQ(dkreis.m_group.Hoehe2, 50.0);
+        const double limit = std::trunc(0.5 * 40.0 - dkreis.m_group.min_ars.GetValue());
+        EXPECT_DOUBLE_EQ(dkreis.m_group.Radius.GetValue(), limit);
+        EXPECT_EQ(dkreis.m_group.KindText(), "Dübel bes. Bauart");
+        ASSERT_EQ(dkreis.m_loads.size(), 2u);
+        EXPECT_DOUBLE_EQ(dkreis.m_loads[1].Nb.GetValue(), c.nb);
+        EXPECT_TRUE(dkreis.Nachweis);
+    }
+}
+
+// What a transfer cannot take is refused with its reason, never taken from elsewhere: a load
+// choice beyond its list, a member without results, a service class the code's list lacks,
+// a code whose transfer does not exist.
+TEST_F(PemoTransferTest, RefusalsNameTheirReason) {
+    struct Case {
+        const char* what;
+        int loadCase;
+        int firstResult;
+        int feuchte;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"load choice beyond the list", 3, 1, 0, "steht nicht in der Liste"},
+        {"no load choice", -1, 1, 0, "steht nicht in der Liste"},
+        {"no results", 0, 0, 0, "keine Ergebnisse"},
+        {"service class", 0, 1, 7, "Nutzungsklasse 8"},
+    };
+    for (const Case& c : cases) {
+        CAuswahldaten sel = Selection(5, 4);
+        Slot(sel, 0, 20.0, 36.0, c.firstResult, true);
+        sel.m_nLoadCase = c.loadCase;
+        sel.m_nFeuchte = c.feuchte;
+        CLasche lasche;
+        lasche.SetDefaults();
+        EXPECT_NE(PemoTransferH4(lasche, {sel, false}).find(c.reason), std::string::npos) << c.what;
+    }
+    CLasche lasche;
+    CAuswahldaten sel = Selection(5, 4);
+    EXPECT_NE(CPemoNodeTransfer::TransferInto(lasche, 2, sel, false).find("anderen Verbindungstyp"),
+              std::string::npos);
+    EXPECT_NE(CPemoNodeTransfer::TransferInto(lasche, 0, sel, false).find("unbekannt"), std::string::npos);
+}
+
+}  // namespace
