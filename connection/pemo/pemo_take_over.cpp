@@ -1,6 +1,7 @@
 #include "connection/pemo/pemo_take_over.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
 #include "connection/pemo/pemo_koll.h"
@@ -113,9 +114,16 @@ bool CTakeOver::Read(int r, SRecordSet& set) {
                           std::to_string(set.number) + " und " + std::to_string(record.Case()) + ")";
             return false;
         }
-        for (int c = 0; c < 6; ++c)
-            set.forces[s][static_cast<std::size_t>(c)] =
-                source.startsAtNode ? record.Start(6 + c) : -record.End(6 + c);
+        for (int c = 0; c < 6; ++c) {
+            const double v = source.startsAtNode ? record.Start(6 + c) : -record.End(6 + c);
+            // a connection calculated from a value that is no number could never be verified
+            if (!std::isfinite(v)) {
+                m_out.error = "Schnittgröße " + std::to_string(c + 1) + " von Stab " + std::to_string(s + 1) +
+                              " in Lastfall " + std::to_string(set.number) + " ist keine endliche Zahl";
+                return false;
+            }
+            set.forces[s][static_cast<std::size_t>(c)] = v;
+        }
     }
     return true;
 }

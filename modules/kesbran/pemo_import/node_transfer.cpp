@@ -39,18 +39,22 @@ std::unique_ptr<CBasis> Create() {
 }
 
 const SFamily kFamilies[] = {
-    {Create<CAufh>, Typed<CAufh, PemoTransferH1>},     {Create<CBlatt>, Typed<CBlatt, PemoTransferH2>},
-    {Create<CDKreis>, Typed<CDKreis, PemoTransferH3>}, {Create<CLasche>, Typed<CLasche, PemoTransferH4>},
-    {Create<CSchlitz>, nullptr},                       {Create<CVersatz>, nullptr},
-    {Create<CZapfen>, nullptr},                        {Create<CDach>, nullptr},
-    {Create<CPressung>, nullptr},                      {Create<CKlebung>, nullptr},
+    {Create<CAufh>, Typed<CAufh, PemoTransferH1>},
+    {Create<CBlatt>, Typed<CBlatt, PemoTransferH2>},
+    {Create<CDKreis>, Typed<CDKreis, PemoTransferH3>},
+    {Create<CLasche>, Typed<CLasche, PemoTransferH4>},
+    {Create<CSchlitz>, nullptr},
+    {Create<CVersatz>, nullptr},
+    {Create<CZapfen>, nullptr},
+    {Create<CDach>, nullptr},
+    {Create<CPressung>, nullptr},
+    {Create<CKlebung>, nullptr},
 };
 constexpr int kFamilyCount = static_cast<int>(std::size(kFamilies));
 
 std::string Transfer(CBasis& object, int family, const CAuswahldaten& sel, bool axisZ) {
     const SFamily& f = kFamilies[family - 1];
-    if (!f.transfer)
-        return "die Übernahme in ZV-ZARN/H" + std::to_string(family) + " gibt es noch nicht";
+    if (!f.transfer) return "die Übernahme in ZV-ZARN/H" + std::to_string(family) + " gibt es noch nicht";
     return f.transfer(object, SPemoTransferInput{sel, axisZ});
 }
 
@@ -60,7 +64,8 @@ void SPemoTransferReport::Print(std::ostream& out) const {
     for (const SWritten& w : written)
         out << "Knoten " << w.node << " (" << PemoDesignation(w.code) << "): " << w.file << "\n";
     for (const SRefused& r : refused)
-        out << "Knoten " << r.node << " (" << PemoDesignation(r.code) << ") nicht übernommen: " << r.reason << "\n";
+        out << "Knoten " << r.node << " (" << PemoDesignation(r.code) << ") nicht übernommen: " << r.reason
+            << "\n";
 }
 
 CPemoNodeTransfer::CPemoNodeTransfer() {
@@ -87,7 +92,8 @@ SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nod
         const CAuswahldaten* sel = type ? FindSelection(selections, node, code) : nullptr;
         if (!sel) {
             // never the record of another node or type
-            report.refused.push_back({node, code, "für diesen Knoten und Verbindungstyp gibt es keine Auswahl"});
+            report.refused.push_back(
+                {node, code, "für diesen Knoten und Verbindungstyp gibt es keine Auswahl"});
             continue;
         }
         CBasis& object = Object(type->family);
@@ -96,8 +102,8 @@ SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nod
             continue;
         }
         // each file carries the version of its own module
-        const SNewPosition file =
-            WritePemoNewPosition(object, type->family, position, node, PemoModuleVersion(folder, type->family));
+        const SNewPosition file = WritePemoNewPosition(object, type->family, position, node,
+                                                       PemoModuleVersion(folder, type->family));
         if (file.written)
             report.written.push_back({node, code, file.file});
         else
@@ -114,7 +120,8 @@ std::string CPemoNodeTransfer::TransferInto(CBasis& object, int code, const CAus
 
 std::string PemoPositionStem(const std::string& pemFile) {
     const std::size_t n = pemFile.size();
-    if (n >= 4 && pemFile[n - 4] == '.' && (pemFile.compare(n - 3, 3, "pem") == 0 || pemFile.compare(n - 3, 3, "PEM") == 0))
+    if (n >= 4 && pemFile[n - 4] == '.' &&
+        (pemFile.compare(n - 3, 3, "pem") == 0 || pemFile.compare(n - 3, 3, "PEM") == 0))
         return pemFile.substr(0, n - 4);
     return pemFile;
 }

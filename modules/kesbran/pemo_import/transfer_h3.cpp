@@ -56,7 +56,8 @@ std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in) {
     dkreis.CheckRadius(false);
     // a corner without room for a circle is no connection to write
     if (!(g.Radius.GetValue() >= 1.0))
-        return "die Ecke ist zu klein für einen Dübelkreis (Radius " + std::to_string(g.Radius.GetValue()) + " cm)";
+        return "die Ecke ist zu klein für einen Dübelkreis (Radius " + std::to_string(g.Radius.GetValue()) +
+               " cm)";
     dkreis.Nachweis = true;
     dkreis.Verfahren = 1;
     dkreis.SetParser();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -40,7 +42,8 @@ protected:
     }
     // A result record of `owner` for a load case or combination: `start` as the six forces
     // at the member start, `end` at its end.
-    static void Result(int chapter, int at, int owner, int number, const SPemoForces& start, const SPemoForces& end) {
+    static void Result(int chapter, int at, int owner, int number, const SPemoForces& start,
+                       const SPemoForces& end) {
         SPemoEvlb r;
         pemo::SetI32(r.Span(), 4, number);
         pemo::SetI32(r.Span(), 8, 1);
@@ -67,11 +70,12 @@ TEST_F(PemoTakeOverTest, ResultKindByMaskAndIndex) {
         int mask, index, kind;
     };
     const Case cases[] = {
-        {1, 0, 1}, {1, 1, 2}, {1, 2, 0}, {2, 0, 3}, {2, 1, 4}, {3, 2, 3}, {3, 3, 4}, {4, 0, 5}, {4, 1, 6},
-        {5, 0, 1}, {5, 1, 2}, {5, 2, 5}, {5, 3, 6}, {5, 4, 0}, {6, 0, 3}, {6, 3, 6}, {7, 0, 1}, {7, 5, 6},
-        {7, 6, 0}, {0, 0, 0}, {7, -1, 0}, {8, 0, 0}, {-1, 0, 0},
+        {1, 0, 1}, {1, 1, 2}, {1, 2, 0}, {2, 0, 3}, {2, 1, 4},  {3, 2, 3}, {3, 3, 4},  {4, 0, 5},
+        {4, 1, 6}, {5, 0, 1}, {5, 1, 2}, {5, 2, 5}, {5, 3, 6},  {5, 4, 0}, {6, 0, 3},  {6, 3, 6},
+        {7, 0, 1}, {7, 5, 6}, {7, 6, 0}, {0, 0, 0}, {7, -1, 0}, {8, 0, 0}, {-1, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(PemoResultKind(c.mask, c.index), c.kind) << c.mask << "/" << c.index;
+    for (const Case& c : cases)
+        EXPECT_EQ(PemoResultKind(c.mask, c.index), c.kind) << c.mask << "/" << c.index;
 }
 
 // Load-case entries are read whole: text without a number, trailing junk, signs and numbers
@@ -83,15 +87,41 @@ TEST_F(PemoTakeOverTest, LoadEntriesAreReadWhole) {
         int number;
     };
     const Case cases[] = {
-        {"LF 3", true, 3},   {"LK 12", true, 12}, {"LF 1000", true, 1000}, {"LF", false, 0},
-        {"LF ", false, 0},   {"LF x", false, 0},  {"LF 3x", false, 0},     {"LF -1", false, 0},
-        {"LF 0", false, 0},  {"XX 3", false, 0},  {"LF 99999999999", false, 0}, {"LF  3", false, 0},
+        {"LF 3", true, 3},  {"LK 12", true, 12}, {"LF 1000", true, 1000},      {"LF", false, 0},
+        {"LF ", false, 0},  {"LF x", false, 0},  {"LF 3x", false, 0},          {"LF -1", false, 0},
+        {"LF 0", false, 0}, {"XX 3", false, 0},  {"LF 99999999999", false, 0}, {"LF  3", false, 0},
     };
     for (const Case& c : cases) {
         int n = -7;
         EXPECT_EQ(PemoParseLoadEntry(c.text, n), c.ok) << c.text;
         if (c.ok) EXPECT_EQ(n, c.number) << c.text;
     }
+}
+
+// The load-case list of a kind: listed load cases, and combinations of the linear or the
+// nonlinear results by their own flags, in record order.
+TEST_F(PemoTakeOverTest, LoadEntriesOfAKind) {
+    LoadCase(1, 0);
+    LoadCase(2, 0);
+    LoadCase(4, 0);
+    for (const int n : {1, 2, 4}) {
+        SPemoStlb lc;
+        lc.Load(n);
+        lc.SetListed(n != 4);
+        lc.Store(n);
+    }
+    for (const int n : {3, 5, 8}) {
+        SPemoStnb c;
+        c.SetNumber(n);
+        pemo::SetI32(c.Span(), 152, n != 5 ? 1 : 0);  // linear
+        pemo::SetI32(c.Span(), 128, n != 3 ? 1 : 0);  // nonlinear
+        ASSERT_EQ(c.Store(n), n);
+    }
+    EXPECT_EQ(PemoLoadEntries(1), (std::vector<std::string>{"LF 1", "LF 2"}));
+    EXPECT_EQ(PemoLoadEntries(3), (std::vector<std::string>{"LK 3", "LK 8"}));
+    EXPECT_EQ(PemoLoadEntries(5), (std::vector<std::string>{"LK 5", "LK 8"}));
+    EXPECT_TRUE(PemoLoadEntries(2).empty());
+    EXPECT_TRUE(PemoLoadEntries(4).empty());
 }
 
 // One load case (kind 1): member 1 starts at the node (start forces as stored), member 2
@@ -145,6 +175,8 @@ TEST_F(PemoTakeOverTest, RefusalsNameTheirReason) {
     Result(kEvlb, 11, 2, 1, Scaled(3), Scaled(3));
     Result(kEvlb, 12, 3, 2, Scaled(4), Scaled(4));
     Result(kEvlb, 21, 4, 2, Scaled(5), Scaled(5));
+    Result(kEvlb, 31, 5, 1, {1, 2, std::nan(""), 4, 5, 6}, Scaled(1));
+    Result(kEvlb, 41, 6, 1, Scaled(1), {1, 2, 3, 4, 5, HUGE_VAL});
     struct Case {
         const char* what;
         int mask, choice;
@@ -165,6 +197,9 @@ TEST_F(PemoTakeOverTest, RefusalsNameTheirReason) {
         {"another member's block", 1, 0, "LF 2", {Source(11, true)}, 1, "keine Ergebnisse vor"},
         {"load cases differ", 1, 0, "LF 1", {Source(1, true), Source(21, true)}, 1, "nicht zu denselben"},
         {"service class", 1, 1, "", {Source(1, true)}, 4, "Nutzungsklasse 4"},
+        {"force not a number", 1, 0, "LF 1", {Source(31, true)}, 1, "Schnittgröße 3 von Stab 1"},
+        {"infinite end force", 1, 1, "", {Source(41, false)}, 1, "Schnittgröße 6 von Stab 1"},
+        {"second member's force", 1, 0, "LF 1", {Source(1, true), Source(31, true)}, 1, "von Stab 2"},
     };
     for (const Case& c : cases) {
         SPemoTakeOverRequest request;

@@ -83,7 +83,8 @@ protected:
         sel.m_nLoadCase = 0;
         return sel;
     }
-    static void Hinges(CAuswahldaten& sel, int k, double v1, double v2, bool first = true, bool second = true) {
+    static void Hinges(CAuswahldaten& sel, int k, double v1, double v2, bool first = true,
+                       bool second = true) {
         sel.m_nHinge1 = first ? 1 : 0;
         sel.m_nHinge2 = second ? 2 : 0;
         sel.m_Gele[0].SetValue(k, first ? v1 : 0.0);
