@@ -43,11 +43,11 @@ const SFamily kFamilies[] = {
     {Create<CBlatt>, Typed<CBlatt, PemoTransferH2>},
     {Create<CDKreis>, Typed<CDKreis, PemoTransferH3>},
     {Create<CLasche>, Typed<CLasche, PemoTransferH4>},
-    {Create<CSchlitz>, nullptr},
+    {Create<CSchlitz>, Typed<CSchlitz, PemoTransferH5>},
     {Create<CVersatz>, nullptr},
     {Create<CZapfen>, nullptr},
     {Create<CDach>, nullptr},
-    {Create<CPressung>, nullptr},
+    {Create<CPressung>, Typed<CPressung, PemoTransferH9>},
     {Create<CKlebung>, nullptr},
 };
 constexpr int kFamilyCount = static_cast<int>(std::size(kFamilies));

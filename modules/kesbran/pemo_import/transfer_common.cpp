@@ -36,10 +36,16 @@ SPemoTakeOverRequest PemoMemberRequest(const CAuswahldaten& sel, std::initialize
     return request;
 }
 
-SPemoTakeOverRequest PemoNodeRequest(const CAuswahldaten& sel) {
+SPemoTakeOverRequest PemoNodeRequest(const CAuswahldaten& sel, std::string& error) {
     SPemoTakeOverRequest request = BaseRequest(sel);
+    // a node is stored under its number; never another node's record
+    SPemoKnot node;
+    if (sel.Node() < 1 || !node.Load(sel.Node()) || node.Number() != sel.Node()) {
+        error = "Knoten " + std::to_string(sel.Node()) + " fehlt im Modell";
+        return request;
+    }
     SPemoForceSource source;
-    for (std::size_t c = 0; c < 3; ++c) source.first[c] = sel.m_Knot.FirstResult(kResultChapters[c]);
+    for (std::size_t c = 0; c < 3; ++c) source.first[c] = node.FirstResult(kResultChapters[c]);
     source.startsAtNode = true;
     request.sources.push_back(source);
     request.serviceClass = sel.m_Mate[0].ServiceClass();

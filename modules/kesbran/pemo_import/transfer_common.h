@@ -29,8 +29,9 @@ struct SPemoTransferInput {
 // kind. `error` is set when the choice names no entry of that list.
 SPemoTakeOverRequest PemoMemberRequest(const CAuswahldaten& sel, std::initializer_list<int> slots);
 // The same for the node's own results (column bases and glued-in rods), with the service
-// class of the first member.
-SPemoTakeOverRequest PemoNodeRequest(const CAuswahldaten& sel);
+// class of the first member; the node's record as the model holds it now. `error` says when
+// the model has no node of that number.
+SPemoTakeOverRequest PemoNodeRequest(const CAuswahldaten& sel, std::string& error);
 // Runs the take-over; a load choice that names no entry of its list is refused here.
 SPemoTakeOver PemoTakeLoads(const CAuswahldaten& sel, const SPemoTakeOverRequest& request);
 

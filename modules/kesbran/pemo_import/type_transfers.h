@@ -11,8 +11,12 @@ class CAufh;
 class CBlatt;
 class CDKreis;
 class CLasche;
+class CSchlitz;
+class CPressung;
 
 std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in);
 std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in);
 std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in);
 std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in);
+std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in);
+std::string PemoTransferH9(CPressung& pressung, const SPemoTransferInput& in);

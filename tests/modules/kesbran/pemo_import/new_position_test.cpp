@@ -40,7 +40,8 @@ protected:
 TEST_F(PemoNewPositionTest, NamesAndPaths) {
     EXPECT_EQ(PemoNewPositionPath("/p/Halle", 17), "/p/Halle_ZARN_KN17.zvx");
     EXPECT_EQ(PemoNewPositionPath("Rahmen", 1234), "Rahmen_ZARN_KN1234.zvx");
-    EXPECT_EQ(PemoTemplatePath("C:/Suite/Common/", 10), "C:/Suite/Common/vorlagen/ZV-ZARN_H10 Vorbelegung.zvx");
+    EXPECT_EQ(PemoTemplatePath("C:/Suite/Common/", 10),
+              "C:/Suite/Common/vorlagen/ZV-ZARN_H10 Vorbelegung.zvx");
     EXPECT_EQ(PemoPositionStem("/p/Halle.pem"), "/p/Halle");
     EXPECT_EQ(PemoPositionStem("/p/Halle.PEM"), "/p/Halle");
     EXPECT_EQ(PemoPositionStem("/p/Halle"), "/p/Halle");
@@ -82,7 +83,8 @@ TEST_F(PemoNewPositionTest, TwoNodesOfOneTypeInOneRun) {
     }
     std::ostringstream printed;
     report.Print(printed);
-    EXPECT_NE(printed.str().find("Knoten 17 (H4): " + std::string(dir / "Halle_ZARN_KN17.zvx")), std::string::npos);
+    EXPECT_NE(printed.str().find("Knoten 17 (H4): " + std::string(dir / "Halle_ZARN_KN17.zvx")),
+              std::string::npos);
 }
 
 // A file that exists is replaced only when the user answers yes; with no, it stays as it
@@ -123,16 +125,19 @@ TEST_F(PemoNewPositionTest, DamagedTemplatesGiveAClearError) {
         {"missing", [&] { std::filesystem::remove(templ); }, "fehlt"},
         {"not a document", [&] { std::ofstream(templ) << "<root progname=\"ZARN\""; }, "fehlt"},
         {"empty", [&] { std::ofstream(templ) << ""; }, "fehlt"},
-        {"another type's", [&] { std::filesystem::copy_file(other, templ, std::filesystem::copy_options::overwrite_existing); },
+        {"another type's",
+         [&] { std::filesystem::copy_file(other, templ, std::filesystem::copy_options::overwrite_existing); },
          "keine Position von ZV-ZARN/H4"},
     };
     for (const Case& c : cases) {
         c.damage();
         CPemoNodeTransfer transfer;
-        const SPemoTransferReport report = transfer.TransferAll({{3, 4}}, {Splice(3)}, dir / "Halle.pem", false);
+        const SPemoTransferReport report =
+            transfer.TransferAll({{3, 4}}, {Splice(3)}, dir / "Halle.pem", false);
         EXPECT_TRUE(report.written.empty()) << c.what;
         ASSERT_EQ(report.refused.size(), 1u) << c.what;
-        EXPECT_NE(report.refused[0].reason.find(c.reason), std::string::npos) << c.what << ": " << report.refused[0].reason;
+        EXPECT_NE(report.refused[0].reason.find(c.reason), std::string::npos)
+            << c.what << ": " << report.refused[0].reason;
         EXPECT_NE(report.refused[0].reason.find("ZV-ZARN_H4 Vorbelegung.zvx"), std::string::npos) << c.what;
         EXPECT_FALSE(std::filesystem::exists(dir / "Halle_ZARN_KN3.zvx")) << c.what;
     }

@@ -10,6 +10,8 @@
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/dkreis.h"
 #include "modules/kesbran/types/lasche.h"
+#include "modules/kesbran/types/pressung.h"
+#include "modules/kesbran/types/schlitz.h"
 #include "tests/modules/kesbran/pemo_import/import_fixture.h"
 
 namespace {
@@ -257,6 +259,116 @@ TEST_F(PemoTransferTest, DowelCircleTable) {
         EXPECT_DOUBLE_EQ(dkreis.m_loads[1].Nb.GetValue(), c.nb);
         EXPECT_TRUE(dkreis.Nachweis);
     }
+}
+
+// The slotted-in plate: a 12 mm plate as high as the member, the groups' timber sides of
+// (b - 1.2) / 2; hinged (system 2) only where a released hinge meets the plain arrangement,
+// moment-resisting otherwise (system 0, or 1 for an arrangement), then with a distance of 50.
+TEST_F(PemoTransferTest, SlottedPlateTable) {
+    struct Case {
+        const char* what;
+        bool hinge;
+        int variant;
+        bool axisZ;
+        bool gelenkig;
+        int system;
+        double abstand, breite1, plateH, a;
+    };
+    const Case cases[] = {
+        {"no hinges", false, 0, false, false, 0, 50.0, 7.4, 300.0, 0.0},
+        {"about z", false, 0, true, false, 0, 50.0, 14.4, 160.0, 0.0},
+        {"arranged", false, 3, false, false, 1, 50.0, 7.4, 300.0, 100.0},
+        {"released hinge", true, 0, false, true, 2, 7.0, 7.4, 300.0, 0.0},
+        {"released hinge, arranged", true, 2, false, false, 1, 50.0, 7.4, 300.0, 100.0},
+    };
+    for (const Case& c : cases) {
+        CAuswahldaten sel = Selection(4, 5);
+        Slot(sel, 0, 16.0, 30.0, 1, true);
+        Slot(sel, 1, 16.0, 30.0, 11, true);
+        sel.m_nVariant = c.variant;
+        if (c.hinge) Hinges(sel, 4, 0.0, -1.0);
+        CSchlitz schlitz;
+        schlitz.SetDefaults();
+        schlitz.Abstand = 7.0;
+        ASSERT_EQ(PemoTransferH5(schlitz, {sel, c.axisZ}), "") << c.what;
+        EXPECT_EQ(schlitz.Gelenkig, c.gelenkig) << c.what;
+        EXPECT_EQ(schlitz.System, c.system) << c.what;
+        EXPECT_DOUBLE_EQ(schlitz.Abstand.GetValue(), c.abstand) << c.what;
+        EXPECT_DOUBLE_EQ(schlitz.blech.b.GetValue(), 12.0);
+        EXPECT_DOUBLE_EQ(schlitz.blech.h.GetValue(), c.plateH) << c.what;
+        EXPECT_EQ(schlitz.blech.Mat, "St37-2");
+        if (c.variant) {
+            EXPECT_DOUBLE_EQ(schlitz.blech.a.GetValue(), c.a);
+            EXPECT_DOUBLE_EQ(schlitz.blech.aw.GetValue(), 3.0);
+        }
+        for (std::size_t g = 0; g < 2; ++g) {
+            EXPECT_NEAR(schlitz.m_groups[g].Breite1, c.breite1, 1e-12) << c.what;
+            EXPECT_DOUBLE_EQ(schlitz.m_groups[g].Breite2, 1.2);
+            EXPECT_EQ(schlitz.m_groups[g].KindText(), "Passbolzen");
+            EXPECT_EQ(schlitz.m_groups[g].AnzF, g == 0 ? 2 : 3);
+            EXPECT_EQ(schlitz.m_groups[g].Sys, 22);
+        }
+        ASSERT_EQ(schlitz.m_loads.size(), 2u);
+        EXPECT_DOUBLE_EQ(schlitz.m_loads[1].Qz.GetValue(), c.axisZ ? 2.0 : 3.0) << c.what;
+        EXPECT_TRUE(schlitz.Nachweis);
+    }
+}
+
+// The column base from the node's own reactions: the formed part takes the horizontal forces
+// and the moments as magnitudes and the vertical force with its sign; the compression takes
+// only pressure; the moment about z never; the presence flags follow the loads.
+TEST_F(PemoTransferTest, ColumnBaseTable) {
+    SPemoKnot node;
+    node.SetNumber(30);
+    node.SetFirstResult(kEvlb, 51);
+    ASSERT_EQ(node.Store(30), 30);
+    LoadCase(2, 4);
+    Forces(51, 30, 1, {-3, 4, -20, 5, -6, 7}, {99, 99, 99, 99, 99, 99});
+    Forces(52, 30, 2, {0, 0, 15, 0, 0, 9}, {});
+    struct Case {
+        int code;
+        int loadCase;
+        double ax, ay, az, mx, my;
+        int art, f1, f2, h1, m2;
+    };
+    const Case cases[] = {
+        {91, 0, 3, 4, -20, 5, 6, 0, 0, 1, 1, 1},
+        {92, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0},
+        {92, 1, 0, 0, 15, 0, 0, 1, 1, 0, 0, 0},
+        {91, 1, 0, 0, 15, 0, 0, 0, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CAuswahldaten sel = Selection(30, c.code);
+        Slot(sel, 0, 20.0, 28.0, 0, true);
+        sel.m_nLoadCase = c.loadCase;
+        CPressung pressung;
+        pressung.SetDefaults();
+        ASSERT_EQ(PemoTransferH9(pressung, {sel, false}), "") << c.code;
+        ASSERT_EQ(pressung.m_loads.size(), 2u);
+        const CH9Load& l = pressung.m_loads[1];
+        EXPECT_DOUBLE_EQ(l.Ax.GetValue(), c.ax) << c.code;
+        EXPECT_DOUBLE_EQ(l.Ay.GetValue(), c.ay) << c.code;
+        EXPECT_DOUBLE_EQ(l.Az.GetValue(), c.az) << c.code;
+        EXPECT_DOUBLE_EQ(l.Mx.GetValue(), c.mx) << c.code;
+        EXPECT_DOUBLE_EQ(l.My.GetValue(), c.my) << c.code;
+        EXPECT_DOUBLE_EQ(l.Mz.GetValue(), 0.0);
+        EXPECT_EQ(l.kled, c.loadCase == 0 ? 2 : 4);
+        EXPECT_EQ(pressung.Art, c.art);
+        EXPECT_EQ(pressung.m_choice.F1vorh, c.f1) << c.code;
+        EXPECT_EQ(pressung.m_choice.F2vorh, c.f2) << c.code;
+        EXPECT_EQ(pressung.m_choice.H1vorh, c.h1) << c.code;
+        EXPECT_EQ(pressung.m_choice.M2vorh, c.m2) << c.code;
+        EXPECT_DOUBLE_EQ(pressung.m_sill.b.GetValue(), 20.0);
+        EXPECT_DOUBLE_EQ(pressung.m_sill.h.GetValue(), 20.0);
+        EXPECT_DOUBLE_EQ(pressung.m_column.h.GetValue(), 28.0);
+        EXPECT_TRUE(pressung.Eine);
+        EXPECT_EQ(pressung.Typ, 3);
+    }
+    // a node the model does not hold is refused, never read from another node
+    CAuswahldaten missing = Selection(31, 91);
+    Slot(missing, 0, 20.0, 28.0, 0, true);
+    CPressung pressung;
+    EXPECT_NE(PemoTransferH9(pressung, {missing, false}).find("Knoten 31 fehlt"), std::string::npos);
 }
 
 // What a transfer cannot take is refused with its reason, never taken from elsewhere: a load
