@@ -44,7 +44,7 @@ const SFamily kFamilies[] = {
     {Create<CDKreis>, Typed<CDKreis, PemoTransferH3>},
     {Create<CLasche>, Typed<CLasche, PemoTransferH4>},
     {Create<CSchlitz>, Typed<CSchlitz, PemoTransferH5>},
-    {Create<CVersatz>, nullptr},
+    {Create<CVersatz>, Typed<CVersatz, PemoTransferH6>},
     {Create<CZapfen>, nullptr},
     {Create<CDach>, nullptr},
     {Create<CPressung>, Typed<CPressung, PemoTransferH9>},

@@ -17,6 +17,9 @@ class CVerbind;
 // "Passbolzen", the second kind of the kind lists of the connection codes 10, 20 and 40.
 inline constexpr int kPemoFittedBolt = 1;
 
+// Radians to degrees, as the member angles of the connection types are stored.
+inline constexpr double kPemoRadToDeg = 57.29577951308232;
+
 // What a type's transfer is given besides its object: the node's record and the bending axis
 // of the run (the axis list's first entry, or none, is bending about y).
 struct SPemoTransferInput {

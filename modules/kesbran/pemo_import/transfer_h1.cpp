@@ -49,11 +49,14 @@ std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in) {
     aufh.Bohrung = 0;
     aufh.Verfahren = 1;
     g.SetSystemOption(1);
-    const int kind = PemoResultKind(sel.m_nResultKinds, sel.m_nResultKind);
+    // the result list of a hanger offers the nonlinear collectives only: its index counts in
+    // that list, whatever else the position holds
+    CAuswahldaten nonlinear = sel;
+    nonlinear.m_nResultKinds = sel.m_nResultKinds & 4;
+    const int kind = PemoResultKind(nonlinear.m_nResultKinds, nonlinear.m_nResultKind);
     if (kind != 5 && kind != 6)
-        return "eine Aufhängung übernimmt nur Ergebnisse der nichtlinearen Berechnung, nicht \"" +
-               std::string(PemoResultKindText(kind)) + "\"";
-    const SPemoTakeOver taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0, 1, 2}));
+        return "eine Aufhängung übernimmt nur Ergebnisse der nichtlinearen Berechnung";
+    const SPemoTakeOver taken = PemoTakeLoads(nonlinear, PemoMemberRequest(nonlinear, {0, 1, 2}));
     if (!taken.ok()) return taken.error;
     aufh.m_loads.assign(1, CALoad{});
     for (const SPemoTakenLoad& t : taken.loads) {

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kCircleCode = 30;
 constexpr int kSpecialConnector = 1;  // "Dübel bes. Bauart" in the kind list of code 30
-constexpr double kRadToDeg = 57.29577951308232;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in) {
     beam.Mat = sel.m_strMaterial[1];
     for (CBauteil* m : {&column, &beam}) PemoResetTimberMember(*m, dkreis.Norm, dkreis.NAD);
     beam.WinkR = inclination;
-    beam.WinkG = inclination * kRadToDeg;
+    beam.WinkG = inclination * kPemoRadToDeg;
     const SPemoTakeOver taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {1}));
     if (!taken.ok()) return taken.error;
     dkreis.m_loads.assign(1, CH245Load{});

@@ -13,10 +13,12 @@ class CDKreis;
 class CLasche;
 class CSchlitz;
 class CPressung;
+class CVersatz;
 
 std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in);
 std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in);
 std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in);
 std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in);
 std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in);
+std::string PemoTransferH6(CVersatz& versatz, const SPemoTransferInput& in);
 std::string PemoTransferH9(CPressung& pressung, const SPemoTransferInput& in);

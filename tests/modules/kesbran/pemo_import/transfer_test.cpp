@@ -12,6 +12,7 @@
 #include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/pressung.h"
 #include "modules/kesbran/types/schlitz.h"
+#include "modules/kesbran/types/versatz.h"
 #include "tests/modules/kesbran/pemo_import/import_fixture.h"
 
 namespace {
@@ -207,8 +208,10 @@ TEST_F(PemoTransferTest, HangerLoadsFromTheNonlinearCollectives) {
         Slot(sel, s, 16.0, 30.0, 0, s < 2);
         sel.m_Stab[static_cast<std::size_t>(s)].SetFirstResult(kEvnb, 1 + 10 * s);
     }
-    sel.m_nResultKinds = 4;
-    sel.m_nResultKind = 1;  // all nonlinear collectives
+    // the hanger's list offers the nonlinear collectives only, so its second entry is "all
+    // collectives" also where the position holds linear results as well
+    sel.m_nResultKinds = 7;
+    sel.m_nResultKind = 1;
     CAufh aufh;
     aufh.SetDefaults();
     ASSERT_EQ(PemoTransferH1(aufh, {sel, false}), "");
@@ -369,6 +372,70 @@ TEST_F(PemoTransferTest, ColumnBaseTable) {
     Slot(missing, 0, 20.0, 28.0, 0, true);
     CPressung pressung;
     EXPECT_NE(PemoTransferH9(pressung, {missing, false}).find("Knoten 31 fehlt"), std::string::npos);
+}
+
+// The step joint from the nonlinear collectives: the main member with the larger force
+// (equal magnitudes the second's), the struts' normal forces, the struts' acute angles, one
+// or two struts; designed, the first step-joint kind.
+TEST_F(PemoTransferTest, StepJointTable) {
+    SPemoControl control;
+    control.Load(1);
+    pemo::SetI32(control.Span(), 236, 1);
+    control.Store(1);
+    auto put = [](int at, int owner, std::array<double, 6> start, std::array<double, 6> end) {
+        SPemoEvnb r;
+        pemo::SetI32(r.Span(), 4, 1);
+        pemo::SetI32(r.Span(), 12, owner);
+        for (int c = 0; c < 6; ++c) {
+            pemo::SetF64(r.Span(), 16 + 8 * (6 + c), start[static_cast<std::size_t>(c)]);
+            pemo::SetF64(r.Span(), 112 + 8 * (6 + c), end[static_cast<std::size_t>(c)]);
+        }
+        ASSERT_EQ(r.Store(at), at);
+    };
+    put(1, 1, {-30, 0, 0, 0, 0, 0}, {});   // strut 1 starts at the node
+    put(2, 2, {}, {25, 0, 0, 0, 0, 0});    // strut 2 ends there
+    put(3, 3, {12, 0, -4, 0, 6, 0}, {});   // main member 1
+    put(4, 4, {}, {12, 0, -5, 0, 99, 0});  // main member 2 ends there: -12, 5
+    struct Case {
+        const char* what;
+        bool two;
+        bool einseitig;
+        double nb, qz, my, n1, n2;
+    };
+    const Case cases[] = {
+        {"one strut, one main member", false, true, 12, -4, 6, -30, 0},
+        {"two struts, two main members", true, false, -12, 5, 6, -30, -25},
+    };
+    for (const Case& c : cases) {
+        CAuswahldaten sel = Selection(8, 6);
+        for (int s = 0; s < 4; ++s) {
+            Slot(sel, s, 12.0 + s, 20.0 + s, 0, s != 1 && s != 3);
+            sel.m_Stab[static_cast<std::size_t>(s)].SetFirstResult(kEvnb, s + 1);
+            sel.m_Mate[static_cast<std::size_t>(s)].SetName("NH C 24");
+        }
+        sel.m_dSlotAngle = {std::numbers::pi / 4.0, std::numbers::pi / 6.0, 0.0, 0.0};
+        sel.m_bSlotUsed = {true, c.two, true, c.two};
+        sel.m_nResultKinds = 5;
+        sel.m_nResultKind = 1;  // all nonlinear collectives
+        CVersatz versatz;
+        versatz.SetDefaults();
+        ASSERT_EQ(PemoTransferH6(versatz, {sel, false}), "") << c.what;
+        EXPECT_EQ(versatz.Einseitig, c.einseitig) << c.what;
+        EXPECT_DOUBLE_EQ(versatz.balken.b.GetValue(), 14.0);
+        EXPECT_DOUBLE_EQ(versatz.strebe_0.b.GetValue(), 12.0);
+        EXPECT_EQ(versatz.balken.Mat, "NH C 24");
+        EXPECT_NEAR(versatz.strebe_0.WinkG.GetValue(), 45.0, 1e-9);
+        EXPECT_DOUBLE_EQ(versatz.strebe_0.WinkR, std::numbers::pi / 4.0);
+        if (c.two) EXPECT_NEAR(versatz.strebe_1.WinkG.GetValue(), 30.0, 1e-9);
+        EXPECT_FALSE(versatz.Nachweis);
+        ASSERT_EQ(versatz.m_loads.size(), 2u) << c.what;
+        const CH245Load& l = versatz.m_loads[1];
+        EXPECT_DOUBLE_EQ(l.Nb.GetValue(), c.nb) << c.what;
+        EXPECT_DOUBLE_EQ(l.Qz.GetValue(), c.qz) << c.what;
+        EXPECT_DOUBLE_EQ(l.My.GetValue(), c.my) << c.what;
+        EXPECT_DOUBLE_EQ(l.N1.GetValue(), c.n1) << c.what;
+        EXPECT_DOUBLE_EQ(l.N2.GetValue(), c.n2) << c.what;
+    }
 }
 
 // What a transfer cannot take is refused with its reason, never taken from elsewhere: a load
