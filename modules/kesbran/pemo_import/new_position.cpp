@@ -56,22 +56,43 @@ double PemoModuleVersion(const std::string& folder, int family) {
     return version;
 }
 
+namespace {
+
+// The family's template, opened and checked; 0 and the reason otherwise.
+ZVHANDLE OpenTemplate(int family, std::string& error) {
+    const std::string templatePath = PemoTemplatePath(PemoCommonFolder(), family);
+    const ZVHANDLE document = ZVDOM_OpenDoc(templatePath);
+    if (document == 0) {
+        error = Tr("Die Vorlage ") + templatePath + Tr(" fehlt oder ist keine lesbare Position.");
+        return 0;
+    }
+    if (!IsTemplateOf(document, family)) {
+        ZVDOM_CloseDoc(document);
+        error = Tr("Die Vorlage ") + templatePath + Tr(" ist keine Position von ZV-ZARN/H") +
+                std::to_string(family) + ".";
+        return 0;
+    }
+    return document;
+}
+
+}  // namespace
+
+std::string ReadPemoTemplate(CBasis& object, int family) {
+    std::string error;
+    const ZVHANDLE document = OpenTemplate(family, error);
+    if (document == 0) return error;
+    object.SetOwner(nullptr, nullptr);
+    object.ReadData(document, ZVDOM_GetDouble(ZVDOM_GetRootElement(document), "version"));
+    ZVDOM_CloseDoc(document);
+    return {};
+}
+
 SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string& position, int node,
                                   double version) {
     SNewPosition out;
     out.file = PemoNewPositionPath(position, node);
-    const std::string templatePath = PemoTemplatePath(PemoCommonFolder(), family);
-    const ZVHANDLE document = ZVDOM_OpenDoc(templatePath);
-    if (document == 0) {
-        out.error = Tr("Die Vorlage ") + templatePath + Tr(" fehlt oder ist keine lesbare Position.");
-        return out;
-    }
-    if (!IsTemplateOf(document, family)) {
-        ZVDOM_CloseDoc(document);
-        out.error = Tr("Die Vorlage ") + templatePath + Tr(" ist keine Position von ZV-ZARN/H") +
-                    std::to_string(family) + ".";
-        return out;
-    }
+    const ZVHANDLE document = OpenTemplate(family, out.error);
+    if (document == 0) return out;
     if (FileExists(out.file) &&
         AfxMessageBox(Tr("Die Datei ") + out.file + Tr(" existiert bereits. Soll sie ersetzt werden?"),
                       MB_YESNO) != IDYES) {

@@ -25,6 +25,11 @@ std::string PemoNewPositionPath(const std::string& position, int node);
 // The "progVersion" of the module's descriptor "pi/ZARN_H<family>.pi"; 0 when unreadable.
 double PemoModuleVersion(const std::string& folder, int family);
 
+// Reads the family's template into the object: the start values of a run, so that whatever
+// a node's transfer does not set is what the template presets (its formed part, its output
+// switches), never an undefined value. Why it could not ("" when it did).
+std::string ReadPemoTemplate(CBasis& object, int family);
+
 // Writes the object of connection family 1 to 10 as the node's new position.
 SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string& position, int node,
                                   double version);

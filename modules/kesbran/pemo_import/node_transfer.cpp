@@ -97,6 +97,14 @@ SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nod
             continue;
         }
         CBasis& object = Object(type->family);
+        bool& started = m_started.at(static_cast<std::size_t>(type->family - 1));
+        if (!started) {
+            if (std::string error = ReadPemoTemplate(object, type->family); !error.empty()) {
+                report.refused.push_back({node, code, error});
+                continue;
+            }
+            started = true;
+        }
         if (std::string error = Transfer(object, type->family, *sel, axisZ); !error.empty()) {
             report.refused.push_back({node, code, error});
             continue;

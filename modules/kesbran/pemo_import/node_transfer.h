@@ -5,6 +5,7 @@
 // with the reason.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -36,7 +37,8 @@ struct SPemoTransferReport {
 
 class CPemoNodeTransfer {
 public:
-    // The ten type objects of a run, each with its type's defaults.
+    // The ten type objects of a run, each with its type's defaults, and before its first node
+    // with the values its template presets.
     CPemoNodeTransfer();
     ~CPemoNodeTransfer();
     CPemoNodeTransfer(const CPemoNodeTransfer&) = delete;
@@ -58,6 +60,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<CBasis>> m_objects;
+    // whether a family's object holds its template's values yet
+    std::array<bool, 10> m_started{};
 };
 
 // The position path a ".pem" file gives the new positions: the path without ".pem".

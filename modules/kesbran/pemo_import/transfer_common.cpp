@@ -6,6 +6,7 @@
 #include "connection/design/family_base.h"
 #include "connection/design/verbind.h"
 #include "connection/pemo/pemo_records.h"
+#include "modules/kesbran/type_base/basis.h"
 
 namespace {
 
@@ -99,6 +100,18 @@ void PemoSetFastenerKind(CVerbind& group, int connectionCode, int kind, bool bol
     group.FillDiameterList(boltChoice, false);
     group.m_nDiameter = 0;
     group.m_nSteelGrade = 0;
+}
+
+void PemoSetCounts(CVerbind& group, int along, int across) {
+    group.AnzF = along;
+    group.AnzS = across;
+    // a stored total that does not follow the layout is refused as a damaged group
+    group.UpdateCount();
+}
+
+std::string PemoPlateSteel(int norm) {
+    const std::string steel = CBasis::DefaultSteel(norm);
+    return steel.empty() ? std::string("St37-2") : steel;
 }
 
 double PemoHingeSum(const CAuswahldaten& sel, bool axisZ, bool& any) {

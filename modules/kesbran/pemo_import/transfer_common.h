@@ -47,6 +47,12 @@ void PemoResetTimberMember(CBauteil& member, int norm, int nad);
 // first type and diameter; `boltChoice` as the group's diameter list takes it.
 void PemoSetFastenerKind(CVerbind& group, int connectionCode, int kind, bool boltChoice);
 
+// The counts of a fastener group along and across, its total brought in line with them.
+void PemoSetCounts(CVerbind& group, int along, int across);
+// The steel of plates: the first structural steel of the code in the material database (what
+// "St37-2" is called there), "St37-2" when it holds none.
+std::string PemoPlateSteel(int norm);
+
 // The hinge value of the node end of the first two members about the axis (value 4 about y,
 // 5 about z) added up; a member without a hinge record counts as fixed like the other
 // member's record says (-1 or -1e15), so that only a released end makes a joint hinged.

@@ -22,7 +22,7 @@ std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in) {
     beam.Mat = sel.m_strMaterial[0];
     cross.Mat = sel.m_strMaterial[0];
     post.Mat = sel.m_strMaterial[2];
-    for (CAufh::SPlate& p : aufh.m_plates) p.Mat = "St37-2";
+    for (CAufh::SPlate& p : aufh.m_plates) p.Mat = PemoPlateSteel(aufh.Norm);
     beam.b = sel.m_Quer[0].Width();
     beam.h = sel.m_Quer[0].Depth();
     const bool turned = sel.m_bRightAngle;
@@ -43,8 +43,7 @@ std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in) {
     g.SetSystem(21);
     g.SetAngles(0.0, 0.0, true);
     PemoSetFastenerKind(g, kHangerCode, kPemoFittedBolt, true);
-    g.AnzF = 3;
-    g.AnzS = 2;
+    PemoSetCounts(g, 3, 2);
     aufh.m_strBolt = "M 20";
     aufh.Bohrung = 0;
     aufh.Verfahren = 1;

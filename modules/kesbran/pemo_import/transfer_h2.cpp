@@ -1,12 +1,15 @@
 // A lap joint from a node where two members meet in line: the first member's section and
 // material, a standing lap where the joint is rigid about the bending axis and a lying lap
 // where it is hinged, one group of fitted bolts, and one load per result at the first member.
+#include <algorithm>
+
 #include "modules/kesbran/pemo_import/type_transfers.h"
 #include "modules/kesbran/types/blatt.h"
 
 namespace {
 
 constexpr int kLapCode = 20;
+constexpr int kLapShearPlanes = 4;
 
 }  // namespace
 
@@ -45,8 +48,12 @@ std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in) {
     g.SetSystem(10);
     g.SetAngles(0.0, 0.0, true);
     PemoSetFastenerKind(g, kLapCode, kPemoFittedBolt, blatt.Nachweis || blatt.BemAuf != 2);
-    g.AnzF = 2;
-    g.AnzS = 1;
+    PemoSetCounts(g, 2, 1);
+    // fitted bolts count as dowels, of which a connection needs four shear planes (the lap's
+    // input check asks it); a lap is single-shear, so two bolts in one row have two: a second
+    // row gives the four
+    const int minimum = std::max(g.GetMinimumNumber(), kLapShearPlanes);
+    while (g.AnzF * g.AnzS < minimum && g.AnzS < 8) PemoSetCounts(g, 2, g.AnzS + 1);
     if (standing) {
         blatt.Abstand = 50.0;
         blatt.Gruppen = 0;

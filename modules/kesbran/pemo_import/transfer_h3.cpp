@@ -49,8 +49,7 @@ std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in) {
     g.SetMemberSize(false, beam.b.GetValue(), beam.h.GetValue());
     g.CalcMinimumDistances(0);
     g.SetMinimumSpacingsForAngle();
-    g.AnzF = 10;
-    g.AnzS = 1;
+    PemoSetCounts(g, 10, 1);
     g.Radius = 1000.0;
     dkreis.CheckRadius(false);
     // a corner without room for a circle is no connection to write

@@ -55,8 +55,7 @@ std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in) {
         PemoSetFastenerKind(g, kSpliceCode, kPemoFittedBolt, boltChoice);
         lasche.CalcMinDistances(static_cast<int>(k));
         g.SetMinimumSpacingsForAngle();
-        g.AnzF = k == 0 ? 2 : 3;
-        g.AnzS = 1;
+        PemoSetCounts(g, k == 0 ? 2 : 3, 1);
         g.SetSystemOption(1);
     }
     lasche.Nachweis = true;

@@ -19,7 +19,7 @@ std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in) {
     CBauteil& m = schlitz.balken;
     m.Mat = sel.m_strMaterial[0];
     PemoResetTimberMember(m, schlitz.Norm, schlitz.NAD);
-    schlitz.blech.Mat = "St37-2";
+    schlitz.blech.Mat = PemoPlateSteel(schlitz.Norm);
     const double width = sel.m_Quer[0].Width();
     const double depth = sel.m_Quer[0].Depth();
     m.b = in.axisZ ? depth : width;
@@ -64,8 +64,7 @@ std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in) {
         PemoSetFastenerKind(g, kSlottedCode, kPemoFittedBolt, boltChoice);
         schlitz.CalcMinDistances(static_cast<int>(k));
         g.SetMinimumSpacingsForAngle();
-        g.AnzF = k == 0 ? 2 : 3;
-        g.AnzS = 1;
+        PemoSetCounts(g, k == 0 ? 2 : 3, 1);
         g.SetSystemOption(1);
     }
     schlitz.Nachweis = true;

@@ -139,8 +139,10 @@ TEST_F(PemoTransferTest, LapJointTable) {
         EXPECT_DOUBLE_EQ(blatt.m_loads[1].My.GetValue(), c.my) << c.what;
         EXPECT_EQ(blatt.m_group.KindText(), "Passbolzen");
         EXPECT_EQ(blatt.m_group.Sys, 10);
+        // two rows of two: the four shear planes a single-shear lap of fitted bolts needs
         EXPECT_EQ(blatt.m_group.AnzF, 2);
-        EXPECT_EQ(blatt.m_group.AnzS, 1);
+        EXPECT_EQ(blatt.m_group.AnzS, 2);
+        EXPECT_EQ(blatt.m_group.Anz, 4);
         EXPECT_TRUE(blatt.Nachweis);
     }
 }
@@ -170,7 +172,9 @@ TEST_F(PemoTransferTest, HangerTable) {
         EXPECT_DOUBLE_EQ(aufh.m_plates[1].l.GetValue(), 310.0);
         EXPECT_EQ(aufh.m_members[2].Mat, "NH C 24");
         EXPECT_EQ(aufh.m_members[1].Exist, 0);
-        EXPECT_EQ(aufh.m_plates[0].Mat, "St37-2");
+        // the code's first structural steel of the database, which is what "St37-2" is now
+        EXPECT_EQ(aufh.m_plates[0].Mat, CBasis::DefaultSteel(2));
+        EXPECT_FALSE(aufh.m_plates[0].Mat.empty());
         EXPECT_EQ(aufh.m_group.KindText(), "Passbolzen");
         EXPECT_EQ(aufh.m_group.AnzF, 3);
         EXPECT_EQ(aufh.m_group.AnzS, 2);
@@ -299,7 +303,7 @@ TEST_F(PemoTransferTest, SlottedPlateTable) {
         EXPECT_DOUBLE_EQ(schlitz.Abstand.GetValue(), c.abstand) << c.what;
         EXPECT_DOUBLE_EQ(schlitz.blech.b.GetValue(), 12.0);
         EXPECT_DOUBLE_EQ(schlitz.blech.h.GetValue(), c.plateH) << c.what;
-        EXPECT_EQ(schlitz.blech.Mat, "St37-2");
+        EXPECT_EQ(schlitz.blech.Mat, CBasis::DefaultSteel(2));
         if (c.variant) {
             EXPECT_DOUBLE_EQ(schlitz.blech.a.GetValue(), c.a);
             EXPECT_DOUBLE_EQ(schlitz.blech.aw.GetValue(), 3.0);
