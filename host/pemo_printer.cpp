@@ -7,6 +7,7 @@
 
 #include "connection/pemo/pemo_file.h"
 #include "connection/pemo/pemo_loader.h"
+#include "connection/pemo/pemo_node_checks.h"
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_select.h"
 #include "connection/pemo/pemo_store.h"
@@ -170,5 +171,39 @@ int PrintPemoModel(const std::string& path, std::ostream& out, std::ostream& err
     PrintControl(out);
     PrintNodes(out);
     PrintMembers(out);
+    return 0;
+}
+
+int PrintPemoNodes(const std::string& path, std::ostream& out, std::ostream& err) {
+    if (!IsFile(path, err)) return 2;
+    if (dbs_load_position(path.c_str(), 0) < 0) {
+        err << "zevhost: " << path << " was not loaded (the messages above say why)\n";
+        return 2;
+    }
+    SPemoControl control;
+    control.Load(1);
+    CPemoNodeChecks checks;
+    if (!PemoDesignCode(control.DesignCode(), checks.m_Settings.norm, checks.m_Settings.nad)) {
+        out << Format("design code %i: the connections take nothing from a model of this code\n",
+                      control.DesignCode());
+        return 0;
+    }
+    static const char* const kNorms[] = {"DIN 1052", "DIN 1052 Neu", "EC5", "SIA 265:2003"};
+    checks.Prepare();
+    out << Format("connection types of the nodes (%s%s, system kind %i):\n", kNorms[checks.m_Settings.norm],
+                  checks.m_Settings.nad == 1 ? " with national annex" : "", checks.SystemKind());
+    dbm_sort(kKnot, "pack");
+    const int n = dbm_nrec(kKnot);
+    for (int k = 1; k <= n; ++k) {
+        SPemoKnot knot;
+        const int irec = dbm_sget(kKnot, k, nullptr);
+        if (!irec || !knot.Load(irec)) continue;
+        const SPemoNodeClass result = checks.Classify(knot.Number());
+        out << Format("  node %i:", knot.Number());
+        if (!result.Offered()) out << " not offered: " << result.reason;
+        for (std::size_t i = 0; i < result.codes.size(); ++i)
+            out << (i ? "; " : " ") << PemoConnectionType(result.codes[i])->title;
+        out << "\n";
+    }
     return 0;
 }

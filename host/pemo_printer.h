@@ -17,3 +17,8 @@ int PrintPemoModel(const std::string& path, std::ostream& out, std::ostream& err
 // results are missing (why goes to `err`).
 int PrintPemoGoverning(const std::string& path, const std::string& member, std::ostream& out,
                        std::ostream& err);
+
+// Prints, per node of the model in the node chapter's order, the titles of the connection
+// types whose node checks accept it (the import dialog's module list in its all-types
+// mode), or why the node is not offered. 0 printed; 2 the file could not be read.
+int PrintPemoNodes(const std::string& path, std::ostream& out, std::ostream& err);

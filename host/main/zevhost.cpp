@@ -111,14 +111,16 @@ const SCommand kCommands[] = {
      "print one line per position with its governing utilisation and verdict; no file is\n"
      "      changed: the results a position holds are shown when they belong to its input,\n"
      "      otherwise a copy is calculated in a temporary folder and nothing is saved"},
-    {"pemo", "zevhost pemo FILE.pem [--governing MEMBER]",
+    {"pemo", "zevhost pemo FILE.pem [--governing MEMBER | --nodes]",
      "print a space-frame model file (either format): its chapters with version and record\n"
      "      count, the control record's fields, and the nodes and members with their\n"
      "      cross-sections and materials; the file is only read; exit status 0 printed, 2 a file\n"
      "      that cannot be read or is refused (its messages say why); --governing MEMBER\n"
      "      prints the twelve governing loads (six internal forces, maximum and minimum) of\n"
      "      each end of that member from its load-case results, the actions combined by the\n"
-     "      model's design code, each divided by k_mod of service class 1 for the choice"},
+     "      model's design code, each divided by k_mod of service class 1 for the choice;\n"
+     "      --nodes prints per node the connection types whose node checks accept it, or why\n"
+     "      the node is not offered"},
     {"--help", "zevhost --help", "list the commands and the module types"},
 };
 
@@ -483,6 +485,8 @@ int main(int argc, char** argv) {
         return PrintPemoModel(rest[0], std::cout, std::cerr);
     } else if (command == "pemo" && rest.size() == 3 && rest[1] == "--governing") {
         return PrintPemoGoverning(rest[0], rest[2], std::cout, std::cerr);
+    } else if (command == "pemo" && rest.size() == 2 && rest[1] == "--nodes") {
+        return PrintPemoNodes(rest[0], std::cout, std::cerr);
     } else if (command == "table" && !rest.empty()) {
         return Table(rest);
     } else if (!known && args.size() == 1 && command.size() > 4 &&

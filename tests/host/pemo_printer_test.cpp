@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/build_paths.h"
+#include "tests/support/pemo_node_shapes.h"
 #include "tests/support/pemo_test_env.h"
 
 namespace {
@@ -147,6 +148,72 @@ TEST_F(PemoPrinter, GoverningLoadsRefuseWhatIsMissing) {
         EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
         EXPECT_EQ(err.str(), c.err);
     }
+}
+
+// Per node the titles of the connection types its checks accept, or why it is not offered.
+TEST_F(PemoPrinter, NodesWithTheirConnectionTypes) {
+    std::filesystem::copy_file(SourcePath("data/material.dat"),
+                               std::string(std::getenv("ZEV_INSTALL_DIR")) + "/material.dat");
+    const std::string path = m_dir / "shapes.pem";
+    std::filesystem::copy_file(SourcePath("tests/fixtures/pemo/node_shapes.pem"), path);
+    std::ostringstream out, err;
+    EXPECT_EQ(PrintPemoNodes(path, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    for (const char* line : {
+             "connection types of the nodes (EC5, system kind 3):\n  node 1: not offered: no connection type "
+             "fits\n",
+             "  node 2: ZV-ZARN/H1 Aufhängung; ZV-ZARN/H2 Blatt; ZV-ZARN/H4 Lasche; ZV-ZARN/H5 "
+             "Schlitzblech\n",
+             "  node 11: ZV-ZARN/H9 Stützenfuß (Formteil); ZV-ZARN/H9 Stützenfuß (Querpr.); ZV-ZARN/H10 "
+             "Eingeklebte "
+             "stiftförmige Verbindungsmittel\n",
+             "  node 22: ZV-ZARN/H3 Dübelkreis\n",
+             "  node 32: ZV-ZARN/H6 Versatz\n",
+             "  node 42: ZV-ZARN/H2 Blatt; ZV-ZARN/H4 Lasche; ZV-ZARN/H5 Schlitzblech; ZV-ZARN/H8 "
+             "Dachdetails (Kehlb.)\n",
+             "  node 62: ZV-ZARN/H2 Blatt; ZV-ZARN/H4 Lasche; ZV-ZARN/H5 Schlitzblech; ZV-ZARN/H7 "
+             "Balkenauflager "
+             "(Formteil)\n",
+             "  node 71: not offered: no timber member (section kind 206, timber material) meets the node\n",
+         })
+        EXPECT_NE(out.str().find(line), std::string::npos) << line << "\nin\n" << out.str();
+    // only read
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()), {}), 1);
+}
+
+TEST_F(PemoPrinter, NodesWhoseRecordsAreMissingSayWhy) {
+    pemo_shapes::Frame f = pemo_shapes::Joint();
+    f.Member(3, 2, 4, {.section = 55});
+    f.Member(4, 1, 4, {.section = 1}).Member(5, 4, 3, {.section = 1});
+    f.file.Record("DOZO", 3, 200)
+        .I32("number", 0, 6)
+        .I32("start", 4, 3)
+        .I32("end", 8, 1)
+        .I32("count", 20, 12);
+    const std::string path = m_dir / "damaged.pem";
+    ASSERT_TRUE(f.Write(path));
+    std::ostringstream out, err;
+    EXPECT_EQ(PrintPemoNodes(path, out, err), 0);
+    EXPECT_NE(out.str().find("  node 2: not offered: member 3: cross-section 55 is missing\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("  node 3: not offered: member 6 has 12 cross-section entries\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("  node 4: not offered: member 3: cross-section 55 is missing\n"),
+              std::string::npos)
+        << out.str();
+}
+
+TEST_F(PemoPrinter, NodesOfAModelOfAnUnknownCodeAreNotClassified) {
+    pemo_shapes::Frame f(3, 405);
+    f.Node(1, 0, 0, 0).Node(2, 5, 0, 0);
+    f.Member(1, 1, 2);
+    const std::string path = m_dir / "code.pem";
+    ASSERT_TRUE(f.Write(path));
+    std::ostringstream out, err;
+    EXPECT_EQ(PrintPemoNodes(path, out, err), 0);
+    EXPECT_EQ(out.str(), "design code 405: the connections take nothing from a model of this code\n");
 }
 
 }  // namespace

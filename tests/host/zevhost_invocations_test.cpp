@@ -100,6 +100,13 @@ TEST(ZevhostInvocations, EachAnswersWithItsStatusAndSaysWhatIsWrong) {
         {{"pemo", SourcePath("tests/fixtures/pemo/governing_beam.pem"), "--governing", "7"},
          2,
          "has no member 7"},
+        {{"pemo", SourcePath("tests/fixtures/pemo/node_shapes.pem"), "--nodes"},
+         0,
+         "  node 2: ZV-ZARN/H1 Aufhängung; ZV-ZARN/H2 Blatt; ZV-ZARN/H4 Lasche; ZV-ZARN/H5 Schlitzblech\n"},
+        {{"pemo", SourcePath("tests/fixtures/pemo/small_frame.pem"), "--nodes"},
+         0,
+         "  node 1: not offered: no timber member"},
+        {{"pemo", text, "--nodes"}, 2, "message: FEHLER: keine PEMO-Datenbank!"},
         {{"show", position}, 0, "type: ZARN H1"},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "connection/pemo/pemo_store.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/pemo_fixture_writer.h"
+#include "tests/support/pemo_node_shapes.h"
 #include "tests/support/pemo_sample_models.h"
 #include "tests/support/pemo_test_env.h"
 #include "tests/support/temp_dir.h"
@@ -406,6 +407,7 @@ TEST_F(PemoFile, FixtureFilesAreTheWritersBytes) {
         {"small_frame_old.pem", pemo_samples::SmallFrameOld().Bytes()},
         {"row_of_members.pem", pemo_samples::LargeModel(6, 7, 2).Bytes()},
         {"governing_beam.pem", pemo_samples::GoverningBeam().Bytes()},
+        {"node_shapes.pem", pemo_shapes::NodeShapes().Bytes()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

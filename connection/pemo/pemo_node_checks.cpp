@@ -1,0 +1,915 @@
+#include "connection/pemo/pemo_node_checks.h"
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <utility>
+
+#include "connection/pemo/pemo_store.h"
+#include "platform/zvdom/zvdom.h"
+#include "platform/zvmate/zvmate.h"
+
+namespace {
+
+constexpr double kNodePi = 3.14159265358979323846;
+constexpr double kNodeRigid = -1e15;
+
+std::string ReasonText(const char* format, int a, int b = 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+bool IsVerticalMember(double inclination) {
+    return std::fabs(inclination - kNodePi / 2) < 0.001 || std::fabs(inclination + kNodePi / 2) < 0.001;
+}
+
+// A condition value holds (is rigid) when below 0.
+bool IsHeld(double v) {
+    return v < 0.0;
+}
+
+double ConditionSum(const SPemoGele& g, int count) {
+    double sum = 0.0;
+    for (int k = 0; k < count; ++k) sum += g.Value(k);
+    return sum;
+}
+
+// ux, uy, uz, rx, ry, rz
+enum { kGeleUx, kGeleUy, kGeleUz, kGeleRx, kGeleRy, kGeleRz };
+
+double NodeDegToRad(double degrees) {
+    return degrees * 0.017453292519943295;
+}
+double NodeRadToDeg(double radians) {
+    return radians * 57.29577951308232;
+}
+
+// The angle, as a check reads it, is one of the right angles or straight.
+bool IsRightOrStraight(double a) {
+    return a == 0.0 || a == kNodePi / 2 || a == kNodePi || a == 3 * kNodePi / 2;
+}
+
+double NodePlanDistance(const SPemoKnot& k) {
+    return std::sqrt(k.X() * k.X() + k.Y() * k.Y());
+}
+
+// A record of the sorted position of a chapter, without the store's message for a position
+// beyond the order (the callers check their positions).
+template <typename Record>
+int LoadNodeRecordAt(Record& r, int position) {
+    r.bytes.fill(0);
+    if (position < 1 || position > dbm_nrec(Record::kChapter)) return 0;
+    const int irec = dbm_sget(Record::kChapter, position, nullptr);
+    return irec > 0 && r.Load(irec) ? irec : 0;
+}
+
+}  // namespace
+
+bool PemoDesignCode(int designCodeNumber, int& norm, int& nad) {
+    switch (designCodeNumber / 100) {
+        case 1:
+            norm = 2;
+            nad = 0;
+            return true;
+        case 2:
+            norm = 1;
+            nad = 0;
+            return true;
+        case 3:
+            norm = 3;
+            nad = 0;
+            return true;
+        case 11:
+            norm = 2;
+            nad = 1;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool PemoMaterialIsGlulam(int norm, const std::string& materialName) {
+    static const char* const kNormNames[] = {"DIN 1052", "DIN 1052 Neu", "EC5", "SIA 265:2003"};
+    const char* normName = norm == 0   ? kNormNames[0]
+                           : norm == 2 ? kNormNames[2]
+                           : norm == 3 ? kNormNames[3]
+                                       : kNormNames[1];
+    const ZVHANDLE root = ZVMATE_OpenStandard();
+    if (root == 0) return false;
+    bool glulam = false;
+    const ZVHANDLE category = ZVDOM_FindFirstChildWithAttr(root, "Name", "Holz");
+    const ZVHANDLE sub =
+        category ? ZVDOM_FindFirstChildWithAttr(category, "Name", "Natur- u. Brettschichtholz") : 0;
+    const ZVHANDLE code = sub ? ZVDOM_FindFirstChildWithAttr(sub, "Name", normName) : 0;
+    const ZVHANDLE object = code ? ZVDOM_FindFirstChildWithAttr(code, "Name", materialName) : 0;
+    const ZVHANDLE art = object ? ZVDOM_FindFirstChildWithAttr(object, "Kurzname", "Art") : 0;
+    if (art != 0) glulam = ZVDOM_GetString(art, "Wert01") == "BS";
+    ZVMATE_Close(root);
+    return glulam;
+}
+
+void CPemoNodeChecks::Prepare() {
+    m_Selections.clear();
+    m_NodeMembers.clear();
+    m_nodeNumbers.clear();
+    m_nodeIndex.clear();
+    m_nodeMembersIndex.clear();
+    m_glulam.clear();
+    SPemoControl header;
+    m_systemKind = header.Load(1) ? header.SystemType() : 0;
+
+    dbm_sort(kKnot, "pack");
+    const int nodes = dbm_nrec(kKnot);
+    m_nodeNumbers.reserve(static_cast<std::size_t>(nodes));
+    for (int k = 1; k <= nodes; ++k) {
+        SPemoKnot knot;
+        const int number = LoadNodeRecordAt(knot, k) ? knot.Number() : 0;
+        m_nodeNumbers.push_back(number);
+        if (number != 0) m_nodeIndex.emplace(number, k);
+    }
+
+    dbm_sort(kDozo, "pack");
+    const int members = dbm_nrec(kDozo);
+    for (int i = 1; i <= members; ++i) {
+        SPemoDozo dozo;
+        if (!LoadNodeRecordAt(dozo, i)) continue;
+        const int ends[2] = {dozo.StartNode(), dozo.EndNode()};
+        for (int e = 0; e < 2; ++e) {
+            const auto [it, added] = m_nodeMembersIndex.emplace(ends[e], m_NodeMembers.size());
+            if (added) m_NodeMembers.push_back(CK{ends[e], {}});
+            m_NodeMembers[it->second].m_Members.push_back(e == 0 ? i : -i);
+        }
+    }
+}
+
+bool CPemoNodeChecks::LookUpNode(int node, SPemoKnot& knot) const {
+    return LoadNodeRecordAt(knot, NodePosition(node)) != 0 && knot.Number() == node;
+}
+
+int CPemoNodeChecks::NodePosition(int node) const {
+    const auto it = m_nodeIndex.find(node);
+    return it == m_nodeIndex.end() ? 0 : it->second;
+}
+
+const CK* CPemoNodeChecks::NodeMembers(int node) const {
+    const auto it = m_nodeMembersIndex.find(node);
+    return it == m_nodeMembersIndex.end() ? nullptr : &m_NodeMembers[it->second];
+}
+
+std::string CPemoNodeChecks::ReadMember(int ref, int byNode, SMember& m) const {
+    m = SMember{};
+    m.ref = ref;
+    const int position = ref < 0 ? -ref : ref;
+    if (ref == 0 || !LoadNodeRecordAt(m.dozo, position))
+        return ReasonText("member reference %i has no member record", ref);
+    m.atEnd = byNode != 0 ? m.dozo.EndNode() == byNode : ref < 0;
+    return ReadSection(m);
+}
+
+std::string CPemoNodeChecks::ReadSection(SMember& m) const {
+    m.quer = SPemoQuer{};
+    m.mate = SPemoMate{};
+    const int count = m.dozo.SectionCount();
+    if (count < 1 || count > SPemoDozo::kMaxSections)
+        return ReasonText("member %i has %i cross-section entries", m.dozo.Number(), count);
+    const int section = m.dozo.Section(m.atEnd ? count - 1 : 0);
+    if (!m.quer.Load(section))
+        return ReasonText("member %i: cross-section %i is missing", m.dozo.Number(), section);
+    if (!m.mate.Load(m.quer.Material()))
+        return ReasonText("cross-section %i: material %i is missing", section, m.quer.Material());
+    return {};
+}
+
+bool CPemoNodeChecks::Timber(const SMember& m) const {
+    const int code = m.mate.Code();
+    return m.quer.Kind() == 206 && code % 100 == 2 && code / 100 != 0;
+}
+
+void CPemoNodeChecks::Fill(CAuswahldaten& s, int slot, const SMember& m) const {
+    s.m_Stab[slot] = m.dozo;
+    s.m_Quer[slot] = m.quer;
+    s.m_Mate[slot] = m.mate;
+}
+
+int CPemoNodeChecks::Feuchte(std::initializer_list<const SMember*> members) const {
+    int largest = 0;
+    for (const SMember* m : members) largest = std::max(largest, static_cast<int>(m->mate.ServiceClass()));
+    return largest - 1;
+}
+
+void CPemoNodeChecks::Append(CAuswahldaten& s, const SPemoKnot& knot, const char* type, int members) {
+    s.m_Knot = knot;
+    s.m_strType = type;
+    s.m_nMembers = members;
+    s.m_nResultKinds = m_Settings.resultKinds;
+    s.m_nResultKind = m_Settings.resultKind;
+    s.m_nLoadCase = m_Settings.loadCase;
+    s.m_bAxisY = m_Settings.axisIndex < 1;
+    s.m_nNAD = m_Settings.nad;
+    s.m_nNorm = m_Settings.norm;
+    m_Selections.push_back(s);
+}
+
+int CPemoNodeChecks::Angle(CPemoMemberAngle& angles, int mode, const SMember& m, double* angle) const {
+    return angles.Compare(mode, m.Sense(), m.Twist() + m.quer.Rotation(), m.Inclination(), m.Plan(), angle);
+}
+
+namespace {
+
+// The plan-collinearity of two members at a node: two that both begin (or both end) there
+// continue each other when they point in opposite plan directions.
+void ContinuedDirection(const CPemoNodeChecks::SMember& a, const CPemoNodeChecks::SMember& b,
+                        double& inclination, double& plan) {
+    inclination = a.Inclination();
+    plan = a.Plan();
+    if ((a.ref < 0) == (b.ref < 0)) {
+        inclination = -inclination;
+        plan -= kNodePi;
+        if (plan < -kNodePi) plan += 2 * kNodePi;
+    }
+}
+
+bool PlanCollinear(const CPemoNodeChecks::SMember& a, const CPemoNodeChecks::SMember& b, double t,
+                   bool planOnly) {
+    double i = 0.0, p = 0.0;
+    ContinuedDirection(a, b, i, p);
+    if (planOnly) return std::fabs(p - b.Plan()) < t;
+    return std::fabs(i - b.Inclination()) < t && std::fabs(p - b.Plan()) < t;
+}
+
+bool SameSectionSize(const SPemoQuer& a, const SPemoQuer& b) {
+    return a.Width() == b.Width() && a.Depth() == b.Depth();
+}
+
+}  // namespace
+
+bool CPemoNodeChecks::CheckHanger(int node, std::vector<int> members) {
+    SPemoKnot knot;
+    if (!LookUpNode(node, knot) || members.size() != 3) return false;
+    SMember m[3];
+    for (int i = 0; i < 3; ++i)
+        if (!ReadMember(members[i], 0, m[i]).empty()) return false;
+    for (const SMember& x : m)
+        if (x.quer.Kind() != 206) return false;
+    int vertical = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (!IsVerticalMember(m[i].Inclination())) continue;
+        if (vertical >= 0) return false;
+        vertical = i;
+    }
+    if (vertical < 0) return false;
+    const SMember& v = m[vertical];
+    const SMember& h1 = m[vertical == 0 ? 1 : 0];
+    const SMember& h2 = m[vertical == 2 ? 1 : 2];
+    if (!Timber(h1) || !Timber(h2) || !Timber(v)) return false;
+    if (h1.mate.Name() != h2.mate.Name() || h1.mate.Name().empty() || v.mate.Name().empty()) return false;
+    if (h1.Inclination() != 0.0 || h2.Inclination() != 0.0) return false;
+    double i = 0.0, p = 0.0;
+    ContinuedDirection(h1, h2, i, p);
+    const double d = p - h2.Plan();
+    if (!(std::fabs(d + 2 * kNodePi) < 0.001 || std::fabs(d - 2 * kNodePi) < 0.001 || std::fabs(d) < 0.001))
+        return false;
+    if (h1.Twist() != 0.0 || h2.Twist() != 0.0 || h1.quer.SectionValue() != 0.0 ||
+        h2.quer.SectionValue() != 0.0)
+        return false;
+    // which face of the vertical member meets the beam
+    double t = v.Twist();
+    if (t < -kNodePi) t += 2 * kNodePi;
+    if (t > kNodePi) t -= 2 * kNodePi;
+    const double face = v.ref < 0 ? std::fabs(h1.Plan() - t) : std::fabs(h1.Plan() + t);
+    bool rightAngle = false;
+    if (face < 0.01)
+        rightAngle = false;
+    else if (face - kNodePi / 2 < 0.01)
+        rightAngle = true;
+    else if (face - kNodePi < 0.01 || face - 2 * kNodePi < 0.01)
+        rightAngle = false;
+    else
+        return false;
+    if ((rightAngle ? v.quer.Depth() : v.quer.Width()) != h1.quer.Width()) return false;
+    if (!SameSectionSize(h1.quer, h2.quer)) return false;
+
+    CAuswahldaten s;
+    const SMember* slots[3] = {&h1, &h2, &v};
+    for (int k = 0; k < 3; ++k) {
+        Fill(s, k, *slots[k]);
+        s.m_strMaterial[k] = slots[k]->mate.Name();
+        s.m_bStartsAtNode[k] = slots[k]->ref >= 0;
+    }
+    s.m_bRightAngle = rightAngle;
+    s.m_nFeuchte = Feuchte({&h1, &h2, &v});
+    for (const SMember* beam : {&h1, &h2}) {
+        if (beam->Hinge() == 0) continue;
+        SPemoGele g;
+        if (!g.Load(beam->Hinge()) || ConditionSum(g, 6) != 6 * kNodeRigid) return false;
+    }
+    SPemoGele hv;
+    if (v.Hinge() == 0 || !hv.Load(v.Hinge())) return false;
+    if (hv.Value(kGeleUx) != kNodeRigid || hv.Value(kGeleRy) == kNodeRigid) return false;
+    if (m_systemKind == 3 && hv.Value(kGeleRz) == kNodeRigid) return false;
+    if (v.quer.Role() != 1) return false;
+    Append(s, knot, "1", 3);
+    return true;
+}
+
+bool CPemoNodeChecks::CheckMemberJoint(const char* type, int node, std::vector<int> members) {
+    SPemoKnot knot;
+    if (!LookUpNode(node, knot)) return false;
+    if (members.size() > 2) {
+        std::vector<int> kept;
+        for (const int ref : members) {
+            SMember m;
+            if (ReadMember(ref, 0, m).empty() && m.Hinge() == 0) kept.push_back(ref);
+        }
+        members = std::move(kept);
+    }
+    if (members.size() != 2) return false;
+    SMember a, b;
+    if (!ReadMember(members[0], 0, a).empty() || !ReadMember(members[1], 0, b).empty()) return false;
+    if (a.mate.Name() != b.mate.Name() || a.mate.Name().empty()) return false;
+    if (!PlanCollinear(a, b, 0.01, false)) return false;
+    CPemoMemberAngle angles;
+    Angle(angles, 0, a, nullptr);
+    double angle = 0.0;
+    if (Angle(angles, 1, b, &angle) == 0) return false;
+    bool turned = false;
+    if (!SameSectionSize(a.quer, b.quer)) {
+        const bool exchanged = a.quer.Width() == b.quer.Depth() && a.quer.Depth() == b.quer.Width();
+        const bool oneTurned = (a.quer.SectionValue() != 0.0) != (b.quer.SectionValue() != 0.0);
+        if (!exchanged || !oneTurned) return false;
+        turned = true;
+    }
+    CAuswahldaten s;
+    Fill(s, 0, a);
+    Fill(s, 1, b);
+    s.m_strMaterial[0] = a.mate.Name();
+    s.m_strMaterial[1] = b.mate.Name();
+    s.m_bStartsAtNode[0] = a.ref >= 0;
+    s.m_bStartsAtNode[1] = b.ref >= 0;
+    s.m_bRightAngle = turned;
+    s.m_nFeuchte = Feuchte({&a, &b});
+    s.m_nVariant = 0;
+    s.m_nHinge1 = a.Hinge();
+    s.m_nHinge2 = b.Hinge();
+    if (a.Hinge() != 0 || b.Hinge() != 0) {
+        SPemoGele ga, gb;
+        // a hinge the model names but does not hold cannot be judged
+        if (a.Hinge() != 0 && !ga.Load(a.Hinge())) return false;
+        if (b.Hinge() != 0 && !gb.Load(b.Hinge())) return false;
+        const bool hasA = a.Hinge() != 0, hasB = b.Hinge() != 0;
+        const double sa = ConditionSum(ga, 4), sb = ConditionSum(gb, 4);
+        if (hasA && sa != 4 * kNodeRigid && sa != -4.0) return false;
+        if (hasB && sb != 4 * kNodeRigid && sb != -4.0) return false;
+        if (hasA && !IsHeld(ga.Value(kGeleRy)) && !IsHeld(ga.Value(kGeleRz))) return false;
+        if (hasB && !IsHeld(gb.Value(kGeleRy)) && !IsHeld(gb.Value(kGeleRz))) return false;
+        if (hasA && hasB && !turned &&
+            ((!IsHeld(ga.Value(kGeleRy)) && !IsHeld(gb.Value(kGeleRz))) ||
+             (!IsHeld(gb.Value(kGeleRy)) && !IsHeld(ga.Value(kGeleRz)))))
+            return false;
+        if (hasA && hasB && turned &&
+            ((!IsHeld(ga.Value(kGeleRy)) && !IsHeld(gb.Value(kGeleRy))) ||
+             (!IsHeld(ga.Value(kGeleRz)) && !IsHeld(gb.Value(kGeleRz)))))
+            return false;
+        if (hasA) s.m_Gele[0] = ga;
+        if (hasB) s.m_Gele[1] = gb;
+    }
+    Append(s, knot, type, 2);
+    return true;
+}
+
+bool CPemoNodeChecks::CheckDowelCircle(int node, std::vector<int> members) {
+    SPemoKnot knot;
+    if (!LookUpNode(node, knot) || members.size() < 2) return false;
+    std::vector<SMember> kept;
+    for (const int ref : members) {
+        SMember m;
+        if (!ReadMember(ref, 0, m).empty()) continue;
+        if (m.quer.Kind() != 206 || !(m.quer.Width() >= 35.0) || !Timber(m)) continue;
+        if (!Glulam(m.mate.Name())) continue;
+        kept.push_back(m);
+    }
+    if (kept.size() < 2) return false;
+    int column = -1;
+    int upper = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const double inclination = kept[i].Inclination();
+        const bool up = std::fabs(inclination - kNodePi / 2) < 0.001;
+        const bool down = std::fabs(inclination + kNodePi / 2) < 0.001;
+        if (!up && !down) continue;
+        if (column >= 0) return false;
+        column = static_cast<int>(i);
+        upper = up ? kept[i].dozo.EndNode() : kept[i].dozo.StartNode();
+    }
+    if (column < 0) return false;
+    // the column and the beam are taken at the column's upper node
+    SMember col;
+    if (!ReadMember(kept[column].ref, upper, col).empty()) return false;
+    CPemoMemberAngle angles;
+    Angle(angles, 0, col, nullptr);
+    int beam = -1;
+    SMember b;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (static_cast<int>(i) == column) continue;
+        // the beam's end at R: its start when R is its start node, else its end
+        SMember m = kept[i];
+        m.atEnd = m.dozo.StartNode() != upper;
+        if (!ReadSection(m).empty()) return false;
+        double angle = 0.0;
+        if (Angle(angles, 1, m, &angle) == 0) continue;
+        const double a = std::fabs(angle);
+        if (!(a > kNodePi / 2 && a < kNodePi)) return false;
+        beam = static_cast<int>(i);
+        b = m;
+    }
+    if (beam < 0) return false;
+    SPemoGele gc, gb;
+    if (col.Hinge() != 0 && (!gc.Load(col.Hinge()) || ConditionSum(gc, 6) != -6.0)) return false;
+    if (b.Hinge() != 0 && (!gb.Load(b.Hinge()) || ConditionSum(gb, 6) != -6.0)) return false;
+    CAuswahldaten s;
+    Fill(s, 0, col);
+    Fill(s, 1, b);
+    s.m_strMaterial[0] = col.mate.Name();
+    s.m_strMaterial[1] = b.mate.Name();
+    s.m_nFeuchte = Feuchte({&col, &b});
+    s.m_bStartsAtNode[0] = upper != col.dozo.EndNode();
+    s.m_bStartsAtNode[1] = upper != b.dozo.EndNode();
+    Append(s, knot, "3", 2);
+    return true;
+}
+
+bool CPemoNodeChecks::CheckPlateAtSupport(int node, std::vector<int> members) {
+    if (members.size() != 1) return false;
+    SMember m;
+    if (!ReadMember(members[0], node, m).empty()) return false;
+    // the hinge by the reference's sign, the section by the node
+    const int hinge = members[0] < 0 ? m.dozo.EndHinge() : m.dozo.StartHinge();
+    if (hinge != 0) {
+        SPemoGele g;
+        if (!g.Load(hinge)) return false;
+        for (int k = 0; k < 6; ++k)
+            if (!IsHeld(g.Value(k))) return false;
+    }
+    if (m.Inclination() != 0.0 || m.Twist() != 0.0) return false;
+    SPemoKnot knot;
+    if (!LookUpNode(node, knot) || knot.Support() == 0) return false;
+    SPemoGele support;
+    if (!support.Load(knot.Support())) return false;
+    const bool rx = IsHeld(support.Value(kGeleRx)), ry = IsHeld(support.Value(kGeleRy)),
+               rz = IsHeld(support.Value(kGeleRz));
+    const double plan = m.Plan();
+    int variant = 0;
+    SPemoKosy kosy;
+    if (knot.CoordinateSystem() == 0) {
+        if (plan == 0.0 || plan == kNodePi)
+            variant = ry && rz ? 1 : ry ? 2 : rz ? 3 : 0;
+        else if (plan == kNodePi / 2 || plan == 3 * kNodePi / 2)
+            variant = rx && rz ? 4 : rx ? 5 : rz ? 6 : 0;
+    } else {
+        // the node names its coordinate system by number
+        if (!kosy.Load(knot.CoordinateSystem())) return false;
+        if (NodeDegToRad(kosy.Angle(0)) != 0.0 || NodeDegToRad(kosy.Angle(1)) != 0.0 ||
+            NodeDegToRad(kosy.Angle(2)) != plan)
+            return false;
+        variant = ry && rz ? 7 : ry ? 8 : rz ? 9 : 0;
+    }
+    if (variant == 0) return false;
+    CAuswahldaten s;
+    s.m_nVariant = variant;
+    Fill(s, 0, m);
+    Fill(s, 1, m);
+    s.m_Gele[0] = support;
+    s.m_Gele[1] = support;
+    s.m_strMaterial[0] = s.m_strMaterial[1] = m.mate.Name();
+    s.m_bStartsAtNode[0] = members[0] >= 0;
+    s.m_bStartsAtNode[1] = true;
+    s.m_nHinge1 = hinge;
+    s.m_nHinge2 = 0;
+    s.m_bRightAngle = false;
+    s.m_Kosy = kosy;
+    s.m_nFeuchte = Feuchte({&m});
+    Append(s, knot, "5", 1);
+    return true;
+}
+
+bool CPemoNodeChecks::CheckStepJoint(int node, std::vector<int> members) {
+    SPemoKnot knot;
+    if (!LookUpNode(node, knot) || members.size() < 2 || members.size() > 4) return false;
+    std::vector<SMember> m(members.size());
+    std::vector<double> angle(members.size(), 0.0);
+    CPemoMemberAngle angles;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!ReadMember(members[i], node, m[i]).empty()) return false;
+        if (i == 0)
+            Angle(angles, 0, m[i], nullptr);
+        else if (Angle(angles, 1, m[i], &angle[i]) == 0)
+            return false;
+    }
+    CAuswahldaten s;
+    // slot indexes: 0, 1 the struts, 2, 3 the main members
+    const SMember* slot[4] = {};
+    double a[4] = {};
+    int struts = 0, mains = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        int k = -1;
+        SPemoGele g;
+        if (m[i].Hinge() != 0) {
+            if (!g.Load(m[i].Hinge())) return false;
+            if (!(IsHeld(g.Value(kGeleUx)) && m[i].quer.Role() == -1 && g.Value(kGeleRy) >= 0.0)) continue;
+            if (struts == 2) return false;
+            k = struts++;
+        } else {
+            if (m[i].quer.Role() != 0) continue;
+            if (mains == 2) return false;
+            k = 2 + mains++;
+        }
+        slot[k] = &m[i];
+        a[k] = angle[i];
+        Fill(s, k, m[i]);
+        if (m[i].Hinge() != 0) s.m_Gele[k] = g;
+        s.m_strMaterial[k] = m[i].mate.Name();
+        s.m_bStartsAtNode[k] = m[i].ref >= 0;
+        s.m_dSlotAngle[k] = angle[i];
+        ++s.m_nMembers;
+    }
+    s.m_bSlotUsed = {slot[2] != nullptr, slot[3] != nullptr, slot[0] != nullptr, slot[1] != nullptr};
+    if (!slot[2] || !slot[0]) return false;
+    s.m_nFeuchte = slot[2]->mate.ServiceClass() - 1;
+    if (IsRightOrStraight(std::fabs(a[0] - a[2]))) return false;
+    const auto untwisted = [](const SMember* x) {
+        return x->Twist() == 0.0 && x->quer.SectionValue() == 0.0;
+    };
+    if (!untwisted(slot[2]) || !untwisted(slot[0])) return false;
+    if (slot[3]) {
+        const double u = std::fabs(a[3] - a[2]);
+        if (u > 0.001 && std::fabs(kNodePi - u) > 0.001) return false;
+        if (!untwisted(slot[3]) || !SameSectionSize(slot[3]->quer, slot[2]->quer)) return false;
+        if (slot[3]->mate.Name() != slot[2]->mate.Name()) return false;
+        if (slot[1] && (!untwisted(slot[1]) || IsRightOrStraight(std::fabs(a[1] - a[2])))) return false;
+    }
+    s.m_dSlotAngle = {std::fabs(a[0] - a[2]), std::fabs((slot[1] ? a[1] : 0.0) - a[2]), 0.0, 0.0};
+    for (int k = 0; k < 2; ++k) {
+        double& v = s.m_dSlotAngle[k];
+        if (v > kNodePi) v -= kNodePi;
+        if (v > kNodePi / 2) v = kNodePi - v;
+    }
+    const int counted = s.m_nMembers;
+    Append(s, knot, "6", counted);
+    return true;
+}
+
+bool CPemoNodeChecks::CheckBeamSupport(int node, std::vector<int> members) {
+    const bool tenon = node < 0;
+    if (tenon) node = -node;
+    SPemoKnot knot;
+    if (!LookUpNode(node, knot) || members.size() != 3) return false;
+    SMember m[3];
+    for (int i = 0; i < 3; ++i)
+        if (!ReadMember(members[i], 0, m[i]).empty()) return false;
+    for (const SMember& x : m)
+        if (x.quer.Kind() != 206 || x.Inclination() != 0.0) return false;
+    const double d01 = NodeRadToDeg(std::fabs(m[0].Plan() - m[1].Plan()));
+    const double d02 = NodeRadToDeg(std::fabs(m[0].Plan() - m[2].Plan()));
+    const double d12 = NodeRadToDeg(std::fabs(m[1].Plan() - m[2].Plan()));
+    const double tA = tenon ? 3.0 : 1.0;
+    const auto square = [tA](double d) { return std::fabs(d - 90) < tA || std::fabs(d - 270) < tA; };
+    const auto straight = [](double d) { return std::fabs(d - 180) < 0.2 || std::fabs(d) < 0.2; };
+    const bool c1 = square(d02) && straight(d12);
+    const bool c2 = square(d12) && straight(d02);
+    const bool c3 = square(d02) && straight(d01);
+    if (int(c1) + int(c2) + int(c3) != 1) return false;
+    const int order[3][3] = {{1, 2, 0}, {0, 2, 1}, {0, 1, 2}};
+    const int* o = order[c1 ? 0 : c2 ? 1 : 2];
+    const SMember& main1 = m[o[0]];
+    const SMember& main2 = m[o[1]];
+    const SMember& secondary = m[o[2]];
+    if (!Timber(main1) || !Timber(main2) || !Timber(secondary)) return false;
+    if (main1.mate.Name() != main2.mate.Name() || main1.mate.Name().empty() || secondary.mate.Name().empty())
+        return false;
+    if (!PlanCollinear(main1, main2, 0.01, true)) return false;
+    for (const SMember& x : m)
+        if (x.Twist() != 0.0 || x.quer.SectionValue() != 0.0) return false;
+    if (!SameSectionSize(main1.quer, main2.quer)) return false;
+    if (m_Settings.norm == 1 && tenon) {
+        const double p = main1.quer.Depth() / main1.quer.Width();
+        const double q = secondary.quer.Depth() / secondary.quer.Width();
+        if (!(p >= 1.5 && p <= 2.5 && q >= 1.5 && q <= 2.5)) return false;
+    }
+    CAuswahldaten s;
+    const SMember* slots[3] = {&main1, &main2, &secondary};
+    for (int k = 0; k < 3; ++k) {
+        Fill(s, k, *slots[k]);
+        s.m_strMaterial[k] = slots[k]->mate.Name();
+        s.m_bStartsAtNode[k] = slots[k]->ref >= 0;
+    }
+    s.m_nFeuchte = Feuchte({&main1, &main2, &secondary});
+    for (const SMember* beam : {&main1, &main2}) {
+        if (beam->Hinge() == 0) continue;
+        SPemoGele g;
+        if (!g.Load(beam->Hinge()) || ConditionSum(g, 6) != 6 * kNodeRigid) return false;
+    }
+    SPemoGele hs;
+    if (secondary.Hinge() == 0 || !hs.Load(secondary.Hinge()) || !IsHeld(hs.Value(kGeleUz))) return false;
+    Append(s, knot, tenon ? "73" : "71", 3);
+    return true;
+}
+
+bool CPemoNodeChecks::CheckBeamSupportFormedPart(int node, std::vector<int> members) {
+    const int norm = m_Settings.norm;
+    if (norm == 0 || norm == 1 || norm == 3) return false;
+    return CheckBeamSupport(node, std::move(members));
+}
+
+bool CPemoNodeChecks::CheckBeamSupportTenon(int node, std::vector<int> members) {
+    if (m_Settings.norm == 2 && m_Settings.nad != 1) return false;
+    return CheckBeamSupport(-node, std::move(members));
+}
+
+bool CPemoNodeChecks::CheckBeamOnSupport(int node, std::vector<int> members, bool crossSection) {
+    if (m_Settings.norm == 0 || m_Settings.norm == 3) return false;
+    SPemoKnot knot;
+    if (!LookUpNode(node, knot)) return false;
+    std::vector<SMember> m;
+    for (const int ref : members) {
+        SMember x;
+        if (!ReadMember(ref, 0, x).empty()) return false;
+        if (x.Inclination() == 0.0) m.push_back(x);
+    }
+    CAuswahldaten s;
+    int count = 0;
+    if (m.size() == 1) {
+        const SMember& a = m[0];
+        s.m_bStartsAtNode[0] = a.ref >= 0;
+        if (a.quer.Kind() != 206 || !Timber(a) || a.mate.Name().empty()) return false;
+        if (a.Twist() != 0.0 || a.quer.SectionValue() != 0.0) return false;
+        Fill(s, 0, a);
+        s.m_strMaterial[0] = a.mate.Name();
+        s.m_nFeuchte = Feuchte({&a});
+        count = 1;
+    } else if (m.size() == 2 && crossSection) {
+        const SMember& a = m[0];
+        const SMember& b = m[1];
+        s.m_bStartsAtNode[0] = a.ref >= 0;
+        s.m_bStartsAtNode[1] = b.ref >= 0;
+        if (a.mate.Name() != b.mate.Name() || a.mate.Name().empty()) return false;
+        s.m_strMaterial[0] = a.mate.Name();
+        s.m_strMaterial[1] = b.mate.Name();
+        if (!PlanCollinear(a, b, 0.001, false)) return false;
+        CPemoMemberAngle angles;
+        Angle(angles, 0, a, nullptr);
+        double angle = 0.0;
+        if (Angle(angles, 1, b, &angle) == 0) return false;
+        s.m_bRightAngle = false;
+        if (!SameSectionSize(a.quer, b.quer)) return false;
+        Fill(s, 0, a);
+        Fill(s, 1, b);
+        s.m_nFeuchte = Feuchte({&a});
+        count = 2;
+    } else {
+        return false;
+    }
+    if (knot.Support() == 0) return false;
+    SPemoGele support;
+    if (!support.Load(knot.Support())) return false;
+    bool held = false;
+    if (knot.CoordinateSystem() == 0) {
+        held = IsHeld(support.Value(kGeleUz));
+    } else {
+        SPemoKosy kosy;
+        if (!kosy.Load(knot.CoordinateSystem())) return false;
+        const double a = kosy.Angle(0), b = kosy.Angle(1), c = kosy.Angle(2);
+        if (a == 90 && b == 90 && c == 90)
+            held = IsHeld(support.Value(kGeleUx));
+        else if (a == 90)
+            held = IsHeld(support.Value(kGeleUy));
+        else if (b == 90)
+            held = IsHeld(support.Value(kGeleUx));
+        else if (a == 0 && b == 0)
+            held = IsHeld(support.Value(kGeleUz));
+    }
+    if (!held) return false;
+    Append(s, knot, crossSection ? "72" : "74", count);
+    return true;
+}
+
+bool CPemoNodeChecks::CheckRidge(int node, std::vector<int> members) {
+    if (members.size() != 2) return false;
+    SMember a, b;
+    if (!ReadMember(members[0], node, a).empty() || !ReadMember(members[1], node, b).empty()) return false;
+    CPemoMemberAngle angles;
+    Angle(angles, 0, a, nullptr);
+    double angle = 0.0;
+    if (Angle(angles, 1, b, &angle) == 0) return false;
+    if (a.quer.Width() != b.quer.Width()) return false;
+    SPemoKnot knot, fa, fb;
+    if (!LookUpNode(node, knot) || !LookUpNode(a.FarNode(), fa) || !LookUpNode(b.FarNode(), fb)) return false;
+    if (!(fa.Z() > knot.Z() && fb.Z() > knot.Z())) return false;
+    const double q = a.Inclination() / b.Inclination();
+    bool shape = false;
+    if (Spatial())
+        shape =
+            (a.Plan() == b.Plan() && q < 0) || (std::fabs(a.Plan() - b.Plan()) - kNodePi < 0.001 && q > 0);
+    else
+        shape = (fa.X() < knot.X() && knot.X() < fb.X()) || (fb.X() < knot.X() && knot.X() < fa.X());
+    if (!shape) return false;
+    const int ha = members[0] < 0 ? a.dozo.EndHinge() : a.dozo.StartHinge();
+    const int hb = members[1] < 0 ? b.dozo.EndHinge() : b.dozo.StartHinge();
+    // a hinge record the model does not hold reads as zeros: it must not pass as free
+    const auto hinged = [this](int number, SPemoGele& g) {
+        return number != 0 && g.Load(number) && g.Value(kGeleRy) == 0.0 &&
+               (!Spatial() || g.Value(kGeleRz) == 0.0);
+    };
+    SPemoGele ga, gb;
+    if (!hinged(ha, ga) && !hinged(hb, gb)) return false;
+    CAuswahldaten s;
+    Fill(s, 0, a);
+    Fill(s, 1, b);
+    s.m_Gele[0] = ga;
+    s.m_Gele[1] = gb;
+    s.m_strMaterial[0] = a.mate.Name();
+    s.m_strMaterial[1] = b.mate.Name();
+    s.m_bStartsAtNode[0] = a.dozo.StartNode() == node;
+    s.m_bStartsAtNode[1] = b.dozo.StartNode() == node;
+    s.m_nFeuchte = Feuchte({&a, &b});
+    s.m_nHinge1 = ha;
+    s.m_nHinge2 = hb;
+    Append(s, knot, "81", 2);
+    return true;
+}
+
+bool CPemoNodeChecks::CheckCollarBeam(int node, std::vector<int> members) {
+    if (members.size() != 3) return false;
+    SPemoKnot knot;
+    if (!LookUpNode(node, knot)) return false;
+    SMember collar, r[2];
+    SPemoKnot farCollar, farR[2];
+    int collars = 0, rafters = 0;
+    for (const int ref : members) {
+        SMember m;
+        if (!ReadMember(ref, node, m).empty()) return false;
+        const double i = m.Inclination();
+        const int far = ref < 0 ? m.dozo.StartNode() : m.dozo.EndNode();
+        if (i == 0.0 || i == kNodePi || i == -kNodePi) {
+            if (collars++ > 0 || !LookUpNode(far, farCollar)) return false;
+            collar = m;
+        } else {
+            if (rafters == 2 || !LookUpNode(far, farR[rafters])) return false;
+            r[rafters++] = m;
+        }
+    }
+    if (collars != 1 || rafters != 2) return false;
+    if (knot.Z() > farR[0].Z()) {
+        std::swap(r[0], r[1]);
+        std::swap(farR[0], farR[1]);
+    }
+    CPemoMemberAngle angles;
+    Angle(angles, 0, collar, nullptr);
+    double a1 = 0.0, a2 = 0.0;
+    if (Angle(angles, 1, r[0], &a1) == 0 || Angle(angles, 1, r[1], &a2) == 0) return false;
+    if (r[0].Hinge() != 0 || r[1].Hinge() != 0 || collar.Hinge() == 0) return false;
+    SPemoGele hc;
+    if (!hc.Load(collar.Hinge()) || hc.Value(kGeleRy) != 0.0) return false;
+    if (!SameSectionSize(r[0].quer, r[1].quer)) return false;
+    if (r[0].mate.Name() != r[1].mate.Name()) return false;
+    const double d0 = NodePlanDistance(knot), d1 = NodePlanDistance(farR[0]), d2 = NodePlanDistance(farR[1]);
+    const double d3 = NodePlanDistance(farCollar);
+    if (!(std::fabs(std::fabs(a1 - a2) - kNodePi) < 0.001)) return false;
+    if (!((d3 > d0 && d2 > d0) || (d0 > d3 && d0 > d2) || (d3 > d0 && d0 > d1) || (d0 > d3 && d1 > d0)))
+        return false;
+    CAuswahldaten s;
+    s.m_Gele[2] = hc;
+    const SMember* slots[3] = {&r[0], &r[1], &collar};
+    for (int k = 0; k < 3; ++k) {
+        Fill(s, k, *slots[k]);
+        s.m_strMaterial[k] = slots[k]->mate.Name();
+        s.m_bStartsAtNode[k] = !slots[k]->atEnd;
+    }
+    s.m_nFeuchte = Feuchte({&r[0], &r[1], &collar});
+    Append(s, knot, "82", 3);
+    return true;
+}
+
+bool CPemoNodeChecks::CheckColumnBase(int node, std::vector<int> members, int sillCompression) {
+    if (members.size() != 1) return false;
+    SMember m;
+    if (!ReadMember(members[0], node, m).empty()) return false;
+    if (m.Inclination() != kNodePi / 2 && m.Inclination() != -kNodePi / 2) return false;
+    // by the node's number, as every other check: record numbers need not be node numbers
+    SPemoKnot knot;
+    if (!LookUpNode(node, knot) || knot.Support() == 0) return false;
+    SPemoGele support;
+    if (!support.Load(knot.Support())) return false;
+    SPemoKosy kosy;
+    if (knot.CoordinateSystem() != 0) {
+        if (!kosy.Load(knot.CoordinateSystem())) return false;
+        if (kosy.Angle(0) != 0.0 || kosy.Angle(1) != 0.0 || kosy.Angle(2) != 0.0) return false;
+    }
+    if (sillCompression == 0 &&
+        !(IsHeld(support.Value(kGeleUz)) && support.Value(kGeleRx) == 0.0 && support.Value(kGeleRy) == 0.0))
+        return false;
+    SPemoKnot far;
+    const int farNode = m.dozo.StartNode() == node ? m.dozo.EndNode() : m.dozo.StartNode();
+    if (!LookUpNode(farNode, far) || far.Z() > knot.Z()) return false;
+    CAuswahldaten s;
+    Fill(s, 0, m);
+    s.m_Kosy = kosy;
+    s.m_strMaterial[0] = m.mate.Name();
+    s.m_nFeuchte = Feuchte({&m});
+    s.m_bStartsAtNode[0] = m.dozo.StartNode() == node;
+    Append(s, knot, sillCompression == 0 ? "91" : "92", 1);
+    return true;
+}
+
+bool CPemoNodeChecks::CheckColumnBaseFormedPart(int node, std::vector<int> members) {
+    if (m_Settings.norm == 0 || m_Settings.norm == 3) return false;
+    return CheckColumnBase(node, std::move(members), 0);
+}
+
+bool CPemoNodeChecks::CheckColumnBaseSill(int node, std::vector<int> members) {
+    if (m_Settings.norm == 0 || m_Settings.norm == 3) return false;
+    return CheckColumnBase(node, std::move(members), 1);
+}
+
+bool CPemoNodeChecks::CheckGluedRods(int node, std::vector<int> members) {
+    if (m_Settings.norm != 1 && m_Settings.norm != 2 && m_Settings.nad != 1) return false;
+    if (members.size() != 1) return false;
+    SMember m;
+    if (!ReadMember(members[0], 0, m).empty() || m.mate.Name().empty()) return false;
+    SPemoKnot knot;
+    if (!LookUpNode(node, knot) || knot.Support() == 0) return false;
+    SPemoGele support;
+    if (!support.Load(knot.Support())) return false;
+    const bool acts = support.Value(kGeleUx) != 0.0 || support.Value(kGeleUz) != 0.0 ||
+                      support.Value(kGeleRy) != 0.0 || m_systemKind == 3 ||
+                      (support.Value(kGeleRx) != 0.0 && m_systemKind == 2);
+    if (!acts) return false;
+    CAuswahldaten s;
+    if (knot.CoordinateSystem() != 0) s.m_Kosy.Load(knot.CoordinateSystem());
+    Fill(s, 0, m);
+    s.m_bStartsAtNode[0] = members[0] >= 0;
+    s.m_strMaterial[0] = m.mate.Name();
+    Append(s, knot, "10", 1);
+    return true;
+}
+
+bool CPemoNodeChecks::Glulam(const std::string& name) {
+    const std::string key = std::to_string(m_Settings.norm) + '\n' + name;
+    const auto it = m_glulam.find(key);
+    if (it != m_glulam.end()) return it->second;
+    const bool glulam = m_IsGlulam && m_IsGlulam(m_Settings.norm, name);
+    m_glulam.emplace(key, glulam);
+    return glulam;
+}
+
+SPemoNodeClass CPemoNodeChecks::Classify(int node) {
+    SPemoNodeClass result;
+    const CK* ck = NodeMembers(node);
+    if (!ck) {
+        result.reason = "no member meets the node";
+        return result;
+    }
+    std::vector<int> timber;
+    for (const int ref : ck->m_Members) {
+        SMember m;
+        const std::string missing = ReadMember(ref, 0, m);
+        if (!missing.empty()) {
+            result.reason = missing;
+            return result;
+        }
+        const int serviceClass = m.mate.ServiceClass();
+        if (Timber(m) && (serviceClass < 1 || serviceClass > 3)) {
+            result.reason =
+                ReasonText("material %i: service class %i is not 1, 2 or 3", m.mate.Number(), serviceClass);
+            return result;
+        }
+        if (Timber(m)) timber.push_back(ref);
+    }
+    if (timber.empty()) {
+        result.reason = "no timber member (section kind 206, timber material) meets the node";
+        return result;
+    }
+    const int type = m_Settings.typeCode;
+    const bool notGrillage = m_systemKind != 2;
+    const auto runs = [type](int code) { return PemoDialogServesCode(type, code); };
+    const auto add = [&result](bool passed, int code) {
+        if (passed) result.codes.push_back(code);
+    };
+    if (runs(1) && notGrillage) add(CheckHanger(node, timber), 1);
+    if (runs(2)) add(CheckMemberJoint("2", node, timber), 2);
+    if (runs(3) && notGrillage) add(CheckDowelCircle(node, timber), 3);
+    if (runs(4)) add(CheckMemberJoint("4", node, timber), 4);
+    if (runs(5)) add(CheckMemberJoint("5", node, timber) || CheckPlateAtSupport(node, timber), 5);
+    if (runs(6)) add(CheckStepJoint(node, timber), 6);
+    if (runs(71)) add(CheckBeamSupportFormedPart(node, timber), 71);
+    if (runs(72)) add(CheckBeamOnSupport(node, timber, true), 72);
+    if (runs(73)) add(CheckBeamSupportTenon(node, timber), 73);
+    if (runs(74)) add(CheckBeamOnSupport(node, timber, false) && m_Settings.norm == 2, 74);
+    if (runs(81) && notGrillage) add(CheckRidge(node, timber), 81);
+    if (runs(82) && notGrillage) add(CheckCollarBeam(node, timber), 82);
+    if (runs(91) && notGrillage) add(CheckColumnBaseFormedPart(node, timber), 91);
+    if (runs(92) && notGrillage) add(CheckColumnBaseSill(node, timber), 92);
+    if (runs(10)) add(CheckGluedRods(node, timber), 10);
+    if (result.codes.empty()) result.reason = "no connection type fits";
+    return result;
+}

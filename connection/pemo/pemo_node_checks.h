@@ -1,0 +1,127 @@
+// The classification of a loaded model's nodes into connection types: the node-member table,
+// the timber members of a node, one check per connection type and the order in which they
+// run. A check that accepts a node appends a selection record with copies of the node's
+// records, sorted into the roles its type gives them. Everything reads the model that the
+// last load left in the store; nothing here loads, writes or shows a message.
+//
+// Every number a check takes from the model (member references, cross-section, material,
+// hinge, support and coordinate-system numbers, section counts, service classes) is checked
+// before use: a record that cannot be read fails the check, and a node whose members cannot
+// be read is not offered, with the reason.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "connection/pemo/pemo_member_axes.h"
+#include "connection/pemo/pemo_records.h"
+#include "connection/pemo/pemo_selection.h"
+
+// What the checks read of the import dialog.
+struct SPemoCheckSettings {
+    int typeCode = -1;    // the dialog's type code, -1 all types
+    int norm = 2;         // 0 "DIN 1052", 1 "DIN 1052 Neu", 2 "EC5", 3 "SIA 265:2003"
+    int nad = 0;          // national annex
+    int resultKinds = 0;  // mask of the result kinds the model offers
+    int resultKind = -1;  // chosen index of the result kinds (-1 none)
+    int loadCase = -1;    // chosen index of the load cases (-1 none)
+    int axisIndex = -1;   // chosen index of the bending axis (-1 none)
+};
+
+// The connection design code of a model's design-code number (its hundreds: 1 EC5, 2 DIN 1052
+// Neu, 3 SIA 265, 11 EC5 with the national annex); false for any other, leaving both as they are.
+bool PemoDesignCode(int designCodeNumber, int& norm, int& nad);
+
+// Whether a material of that name is glued laminated timber ("Art" "BS") in the material
+// database under the code; the dowel circle takes only such members.
+using PemoGlulamTest = std::function<bool(int norm, const std::string& materialName)>;
+
+// The standard material database's answer (category "Holz", sub-category "Natur- u.
+// Brettschichtholz", the code's name); false when the database cannot be opened.
+bool PemoMaterialIsGlulam(int norm, const std::string& materialName);
+
+// The outcome of classifying one node.
+struct SPemoNodeClass {
+    std::vector<int> codes;  // codes whose titles the module list shows, in check order
+    std::string reason;      // why the node is not offered (empty when it is)
+    bool Offered() const { return !codes.empty(); }
+};
+
+class CPemoNodeChecks {
+public:
+    SPemoCheckSettings m_Settings;
+    PemoGlulamTest m_IsGlulam = PemoMaterialIsGlulam;
+    std::vector<CK> m_NodeMembers;
+    std::vector<CAuswahldaten> m_Selections;
+
+    // After a load: the record orders of nodes and members, the header's system kind, the
+    // node-member table (nodes in the order the members first name them) and the node index.
+    // The selection records are emptied.
+    void Prepare();
+    int SystemKind() const { return m_systemKind; }
+    bool Spatial() const { return m_systemKind == 3; }
+
+    // Runs the checks of the node that the dialog's type code asks for and the system kind
+    // allows, appending their selection records.
+    SPemoNodeClass Classify(int node);
+
+    // The node's record (first in the node chapter's order with that number).
+    bool LookUpNode(int node, SPemoKnot& knot) const;
+    // Position of the node in the node chapter's record order (0 when absent).
+    int NodePosition(int node) const;
+    const CK* NodeMembers(int node) const;
+
+    // The checks, each on its own copy of the node's timber-member references.
+    bool CheckHanger(int node, std::vector<int> members);
+    bool CheckMemberJoint(const char* type, int node, std::vector<int> members);
+    bool CheckDowelCircle(int node, std::vector<int> members);
+    bool CheckPlateAtSupport(int node, std::vector<int> members);
+    bool CheckStepJoint(int node, std::vector<int> members);
+    bool CheckBeamSupport(int node, std::vector<int> members);  // a negative node: the tenon form
+    bool CheckBeamSupportFormedPart(int node, std::vector<int> members);
+    bool CheckBeamSupportTenon(int node, std::vector<int> members);
+    bool CheckBeamOnSupport(int node, std::vector<int> members, bool crossSection);
+    bool CheckRidge(int node, std::vector<int> members);
+    bool CheckCollarBeam(int node, std::vector<int> members);
+    bool CheckColumnBase(int node, std::vector<int> members, int sillCompression);
+    bool CheckColumnBaseFormedPart(int node, std::vector<int> members);
+    bool CheckColumnBaseSill(int node, std::vector<int> members);
+    bool CheckGluedRods(int node, std::vector<int> members);
+
+    // A member at a node with its records: the section and hinge of the end at the node.
+    struct SMember {
+        int ref = 0;
+        SPemoDozo dozo;
+        SPemoQuer quer;
+        SPemoMate mate;
+        bool atEnd = false;  // the node is the member's end
+        int Hinge() const { return atEnd ? dozo.EndHinge() : dozo.StartHinge(); }
+        int Sense() const { return atEnd ? -1 : 1; }
+        int FarNode() const { return atEnd ? dozo.StartNode() : dozo.EndNode(); }
+        double Twist() const { return dozo.Angle(0); }
+        double Inclination() const { return dozo.Angle(1); }
+        double Plan() const { return dozo.Angle(2); }
+    };
+    // The member of a reference with its section and material at the node's end, decided by
+    // the reference's sign (byNode 0) or by comparing byNode with the member's end node. An
+    // empty text when it could be read, else why not.
+    std::string ReadMember(int ref, int byNode, SMember& m) const;
+    // Reads the section and material of the member's end that m.atEnd names.
+    std::string ReadSection(SMember& m) const;
+
+private:
+    bool Glulam(const std::string& materialName);
+    bool Timber(const SMember& m) const;
+    void Fill(CAuswahldaten& s, int slot, const SMember& m) const;
+    void Append(CAuswahldaten& s, const SPemoKnot& knot, const char* type, int members);
+    int Feuchte(std::initializer_list<const SMember*> members) const;
+    int Angle(CPemoMemberAngle& angles, int mode, const SMember& m, double* angle) const;
+
+    int m_systemKind = 0;
+    std::vector<int> m_nodeNumbers;            // node chapter in record order
+    std::unordered_map<int, int> m_nodeIndex;  // node number -> first position
+    std::unordered_map<int, std::size_t> m_nodeMembersIndex;
+    std::unordered_map<std::string, bool> m_glulam;  // the material database's answers
+};
