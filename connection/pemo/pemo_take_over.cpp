@@ -75,8 +75,8 @@ bool CTakeOver::Check() {
         const int first = m_request.sources[s].first[static_cast<std::size_t>(ci)];
         SPemoEvlb head;  // any result chapter has this layout
         if (first < 1 || PemoLoadRecord(m_chapter, first, head.Span()) == 0) {
-            m_out.error =
-                "Stab " + std::to_string(s + 1) + " am Knoten hat keine Ergebnisse in " + kChapterNames[ci];
+            m_out.error = (m_request.sources[s].node ? std::string("der Knoten") : "Stab " + std::to_string(s + 1)) +
+                          " hat keine Ergebnisse in " + kChapterNames[ci];
             return false;
         }
         m_owners.push_back(head.Owner());

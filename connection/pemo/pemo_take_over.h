@@ -20,6 +20,7 @@ using SPemoForces = std::array<double, 6>;
 struct SPemoForceSource {
     std::array<int, 3> first{};
     bool startsAtNode = true;
+    bool node = false;  // the node's own results (reactions), not a member's
 };
 
 struct SPemoTakeOverRequest {

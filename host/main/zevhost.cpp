@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "host/edit_session.h"
 #include "host/module_driver.h"
 #include "host/pdf_conversion.h"
+#include "host/pemo_import.h"
 #include "host/pemo_printer.h"
 #include "host/result_fingerprint.h"
 #include "host/scene_export.h"
@@ -121,6 +123,16 @@ const SCommand kCommands[] = {
      "      model's design code, each divided by k_mod of service class 1 for the choice;\n"
      "      --nodes prints per node the connection types whose node checks accept it, or why\n"
      "      the node is not offered"},
+    {"import", "zevhost import FILE.pem --all [--results N] [--load N] [--axis y|z]",
+     "take the nodes of a space-frame position over as connection positions without the\n"
+     "      dialog: every node that fits a connection type becomes a new position of its first\n"
+     "      type beside the model, named FILE_ZARN_KN<node>.zvx, from the type's template;\n"
+     "      --results the entry of each node's result list (default 1, the second: all results\n"
+     "      of the first result group), --load the entry of its load-case list (default 0),\n"
+     "      --axis z bending about z; a file that exists is replaced only when its question is\n"
+     "      answered yes (the default is no); prints every file written and every node not\n"
+     "      taken over with the reason; exit status 0 all written, 1 a node not taken over, 2\n"
+     "      nothing imported"},
     {"--help", "zevhost --help", "list the commands and the module types"},
 };
 
@@ -487,6 +499,36 @@ int main(int argc, char** argv) {
         return PrintPemoGoverning(rest[0], rest[2], std::cout, std::cerr);
     } else if (command == "pemo" && rest.size() == 2 && rest[1] == "--nodes") {
         return PrintPemoNodes(rest[0], std::cout, std::cerr);
+    } else if (command == "import" && option("--all")) {
+        SImportAllOptions options;
+        bool good = true;
+        // the value after an option, taken out of the arguments with it
+        const auto value = [&](const char* name) -> std::optional<std::string> {
+            const auto it = std::find(rest.begin(), rest.end(), name);
+            if (it == rest.end()) return std::nullopt;
+            if (it + 1 == rest.end()) {
+                good = false;
+                rest.erase(it);
+                return std::nullopt;
+            }
+            std::string text = *(it + 1);
+            rest.erase(it, it + 2);
+            return text;
+        };
+        const auto index = [&](const char* name, int& out) {
+            const std::optional<std::string> text = value(name);
+            if (!text) return;
+            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), out);
+            good = good && ec == std::errc() && end == text->data() + text->size() && out >= 0;
+        };
+        index("--results", options.resultIndex);
+        index("--load", options.loadIndex);
+        if (const std::optional<std::string> axis = value("--axis")) {
+            good = good && (*axis == "y" || *axis == "z");
+            options.axisZ = *axis == "z";
+        }
+        if (good && rest.size() == 1 && rest[0].rfind("--", 0) != 0)
+            return ImportPemoAll(rest[0], options, std::cout, std::cerr);
     } else if (command == "table" && !rest.empty()) {
         return Table(rest);
     } else if (!known && args.size() == 1 && command.size() > 4 &&

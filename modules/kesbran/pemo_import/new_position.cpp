@@ -93,9 +93,10 @@ SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string&
     out.file = PemoNewPositionPath(position, node);
     const ZVHANDLE document = OpenTemplate(family, out.error);
     if (document == 0) return out;
+    // nobody there to answer: the default is no, so that nothing is replaced unasked
     if (FileExists(out.file) &&
         AfxMessageBox(Tr("Die Datei ") + out.file + Tr(" existiert bereits. Soll sie ersetzt werden?"),
-                      MB_YESNO) != IDYES) {
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         ZVDOM_CloseDoc(document);
         out.error = Tr("Die Datei ") + out.file + Tr(" existiert bereits und wurde nicht ersetzt.");
         return out;

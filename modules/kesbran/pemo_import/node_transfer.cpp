@@ -45,7 +45,7 @@ const SFamily kFamilies[] = {
     {Create<CLasche>, Typed<CLasche, PemoTransferH4>},
     {Create<CSchlitz>, Typed<CSchlitz, PemoTransferH5>},
     {Create<CVersatz>, Typed<CVersatz, PemoTransferH6>},
-    {Create<CZapfen>, nullptr},
+    {Create<CZapfen>, Typed<CZapfen, PemoTransferH7>},
     {Create<CDach>, nullptr},
     {Create<CPressung>, Typed<CPressung, PemoTransferH9>},
     {Create<CKlebung>, nullptr},
@@ -62,10 +62,9 @@ std::string Transfer(CBasis& object, int family, const CAuswahldaten& sel, bool 
 
 void SPemoTransferReport::Print(std::ostream& out) const {
     for (const SWritten& w : written)
-        out << "Knoten " << w.node << " (" << PemoDesignation(w.code) << "): " << w.file << "\n";
+        out << "written: node " << w.node << " (" << PemoDesignation(w.code) << "): " << w.file << "\n";
     for (const SRefused& r : refused)
-        out << "Knoten " << r.node << " (" << PemoDesignation(r.code) << ") nicht übernommen: " << r.reason
-            << "\n";
+        out << "not taken over: node " << r.node << " (" << PemoDesignation(r.code) << "): " << r.reason << "\n";
 }
 
 CPemoNodeTransfer::CPemoNodeTransfer() {

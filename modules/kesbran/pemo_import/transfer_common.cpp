@@ -48,6 +48,7 @@ SPemoTakeOverRequest PemoNodeRequest(const CAuswahldaten& sel, std::string& erro
     SPemoForceSource source;
     for (std::size_t c = 0; c < 3; ++c) source.first[c] = node.FirstResult(kResultChapters[c]);
     source.startsAtNode = true;
+    source.node = true;
     request.sources.push_back(source);
     request.serviceClass = sel.m_Mate[0].ServiceClass();
     return request;

@@ -14,6 +14,7 @@ class CLasche;
 class CSchlitz;
 class CPressung;
 class CVersatz;
+class CZapfen;
 
 std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in);
 std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in);
@@ -21,4 +22,5 @@ std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in);
 std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in);
 std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in);
 std::string PemoTransferH6(CVersatz& versatz, const SPemoTransferInput& in);
+std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in);
 std::string PemoTransferH9(CPressung& pressung, const SPemoTransferInput& in);
