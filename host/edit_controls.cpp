@@ -93,18 +93,22 @@ HWND FindEditControl(HWND root, const SEditTarget& target, std::string& error) {
     return nullptr;
 }
 
-HWND FindTabRow(HWND root) {
+HWND FindChildOfClass(HWND root, const std::string& className) {
     std::deque<HWND> queue{root};
     while (!queue.empty()) {
         const HWND h = queue.front();
         queue.pop_front();
         for (HWND child = FirstChild(h); child; child = Next(child)) {
             if (!IsWindowVisible(child)) continue;
-            if (GetClassName(child) == "SysTabControl32") return child;
+            if (GetClassName(child) == className) return child;
             queue.push_back(child);
         }
     }
     return nullptr;
+}
+
+HWND FindTabRow(HWND root) {
+    return FindChildOfClass(root, "SysTabControl32");
 }
 
 std::vector<std::string> TabTitles(HWND tabRow) {

@@ -18,6 +18,8 @@ class CGridCtrl;
 HWND FindEditControl(HWND root, const SEditTarget& target, std::string& error);
 // The first visible tab row below `root`, breadth first (the dialog's own before a page's).
 HWND FindTabRow(HWND root);
+// The first visible descendant of a window class (breadth first), or null.
+HWND FindChildOfClass(HWND root, const std::string& className);
 std::vector<std::string> TabTitles(HWND tabRow);
 int CurrentTab(HWND tabRow);
 // The index the target names in the tab row (#N or a title); none when there is no such tab.

@@ -12,6 +12,7 @@
 #include "platform/gridctrl/grid_ctrl.h"
 #include "platform/gridctrl/testing/grid_driver.h"
 #include "platform/ui/answer_service.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -155,7 +156,7 @@ int CEditRunner::Run(const EditLineSource& source, bool interactive,
     int lineNumber = 0;
     for (;;) {
         std::string error;
-        const std::optional<SEditAction> action = ReadEditAction(source, lineNumber, error);
+        const std::optional<SEditAction> action = ReadEditAction(source, lineNumber, error, m_pages.modal);
         if (!action) {
             if (error.empty()) break;
             Print(0, "error: " + error);
@@ -222,6 +223,17 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
             m_depth = outerDepth;
             return std::nullopt;
         }
+        case EEditVerb::Ok:
+        case EEditVerb::Cancel: {
+            const int id = action.verb == EEditVerb::Ok ? GetDefaultButtonId(root) : IDCANCEL;
+            const HWND button = GetDlgItem(root, id);
+            if (!button || !IsWindowVisible(button) || !IsWindowEnabled(button))
+                failure = SFailure{kEditActionFailed,
+                                   "the dialog's button #" + std::to_string(id) + " takes no click"};
+            else
+                m_driver->ui.Click(button);
+            break;
+        }
         case EEditVerb::Show:
             failure = Show(root);
             break;
@@ -237,7 +249,7 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
         case EEditVerb::Pick:
         case EEditVerb::Click2d:
         case EEditVerb::View:
-            failure = ActOnPreview(action);
+            failure = ActOnPreview(action, root);
             break;
         case EEditVerb::Cell:
         case EEditVerb::CellChoose:
@@ -410,7 +422,16 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& a
     }
 }
 
-std::optional<CEditRunner::SFailure> CEditRunner::ActOnPreview(const SEditAction& action) {
+std::optional<CEditRunner::SFailure> CEditRunner::ActOnPreview(const SEditAction& action, HWND root) {
+    // a modal dialog of its own may hold its 3D view itself
+    if (!m_pages.preview && action.verb == EEditVerb::Pick && action.threeD) {
+        auto* graph = dynamic_cast<CPlotarin3D*>(CWnd::FromHandle(FindChildOfClass(root, "Plotarin3D")));
+        if (!graph) return SFailure{kEditActionFailed, "the dialog has no 3D view"};
+        if (!CGraphDriver::Pick(*graph, action.number))
+            return SFailure{kEditActionFailed,
+                            "nothing drawn in the 3D view carries pick id " + std::to_string(action.number)};
+        return std::nullopt;
+    }
     if (!m_pages.preview) return SFailure{kEditActionFailed, "there is no preview"};
     if (action.verb == EEditVerb::View) {
         const HWND row = FindTabRow(m_pages.preview);

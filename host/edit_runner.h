@@ -31,6 +31,9 @@ struct SEditPages {
     std::function<std::string()> save;
     // The calculation of the document as it stands.
     std::function<SCalcRun()> calculate;
+    // The input dialog is a modal dialog of its own: "ok" and "cancel" outside a block close it
+    // (its default button, "Abbrechen").
+    bool modal = false;
 };
 
 // Exit statuses.
@@ -65,7 +68,7 @@ private:
     std::optional<SFailure> Act(const SEditAction& action, HWND root, int depth);
     std::optional<SFailure> ActOnControl(const SEditAction& action, HWND root);
     std::optional<SFailure> ActOnCell(const SEditAction& action, HWND root);
-    std::optional<SFailure> ActOnPreview(const SEditAction& action);
+    std::optional<SFailure> ActOnPreview(const SEditAction& action, HWND root);
     std::optional<SFailure> Save();
     std::optional<SFailure> Calculate();
     std::optional<SFailure> Show(HWND root);

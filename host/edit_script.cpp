@@ -322,7 +322,7 @@ std::optional<SEditAction> ParseEditLine(std::string_view line, int lineNumber, 
 namespace {
 
 std::optional<SEditAction> ReadAction(const EditLineSource& source, int& lineNumber, int depth,
-                                      std::string& error) {
+                                      std::string& error, bool closesAtTopLevel = false) {
     std::string line;
     while (source(line, depth)) {
         ++lineNumber;
@@ -333,6 +333,7 @@ std::optional<SEditAction> ReadAction(const EditLineSource& source, int& lineNum
         }
         if (!action) continue;
         if ((action->verb == EEditVerb::Ok || action->verb == EEditVerb::Cancel) && depth == 0) {
+            if (closesAtTopLevel) return action;
             error = "line " + std::to_string(lineNumber) + ": \"" + action->line + "\" closes no modal block";
             return std::nullopt;
         }
@@ -364,8 +365,9 @@ std::optional<SEditAction> ReadAction(const EditLineSource& source, int& lineNum
 
 }  // namespace
 
-std::optional<SEditAction> ReadEditAction(const EditLineSource& source, int& lineNumber, std::string& error) {
-    return ReadAction(source, lineNumber, 0, error);
+std::optional<SEditAction> ReadEditAction(const EditLineSource& source, int& lineNumber, std::string& error,
+                                          bool closesAtTopLevel) {
+    return ReadAction(source, lineNumber, 0, error, closesAtTopLevel);
 }
 
 std::vector<SEditAction> ReadEditScript(std::string_view text, std::string& error) {

@@ -93,8 +93,10 @@ using EditLineSource = std::function<bool(std::string& line, int depth)>;
 
 // Reads the next action from the source, a "modal" line with its block; nothing at the
 // end (error empty) or for a line or block that does not read (error says why, the line
-// number with it). `lineNumber` counts the lines read.
-std::optional<SEditAction> ReadEditAction(const EditLineSource& source, int& lineNumber, std::string& error);
+// number with it). `lineNumber` counts the lines read. With `closesAtTopLevel` (the lines
+// act in a modal dialog of their own) "ok" and "cancel" outside a block are actions too.
+std::optional<SEditAction> ReadEditAction(const EditLineSource& source, int& lineNumber, std::string& error,
+                                          bool closesAtTopLevel = false);
 
 // The whole text of a script as actions; stops at the first error.
 std::vector<SEditAction> ReadEditScript(std::string_view text, std::string& error);

@@ -23,10 +23,12 @@ int ImportPemoAll(const std::string& path, const SImportAllOptions& options, std
         return 2;
     }
     HMODULE library = LoadLibraryA("Kesbran.dll");
-    const auto entry = library ? reinterpret_cast<ImportEntry>(GetProcAddress(library, "PemoToZarnAll")) : nullptr;
+    const auto entry =
+        library ? reinterpret_cast<ImportEntry>(GetProcAddress(library, "PemoToZarnAll")) : nullptr;
     if (!entry) {
         err << "zevhost: the connection library Kesbran.dll is not built\n";
         return 2;
     }
-    return entry(path.c_str(), options.resultIndex, options.loadIndex, options.axisZ ? 1 : 0, PrintLine, &out);
+    return entry(path.c_str(), options.resultIndex, options.loadIndex, options.axisZ ? 1 : 0, PrintLine,
+                 &out);
 }

@@ -153,6 +153,15 @@ int CPemoNodeChecks::NodePosition(int node) const {
     return it == m_nodeIndex.end() ? 0 : it->second;
 }
 
+int CPemoNodeChecks::NodeAt(int position) const {
+    return position >= 1 && position <= NodeCount() ? m_nodeNumbers[static_cast<std::size_t>(position - 1)]
+                                                    : 0;
+}
+
+bool CPemoNodeChecks::LoadNodeAt(int position, SPemoKnot& knot) const {
+    return position >= 1 && position <= NodeCount() && LoadNodeRecordAt(knot, position) != 0;
+}
+
 const CK* CPemoNodeChecks::NodeMembers(int node) const {
     const auto it = m_nodeMembersIndex.find(node);
     return it == m_nodeMembersIndex.end() ? nullptr : &m_NodeMembers[it->second];
@@ -206,7 +215,7 @@ void CPemoNodeChecks::Append(CAuswahldaten& s, const SPemoKnot& knot, const char
     s.m_nResultKinds = m_Settings.resultKinds;
     s.m_nResultKind = m_Settings.resultKind;
     s.m_nLoadCase = m_Settings.loadCase;
-    s.m_bAxisY = m_Settings.axisIndex < 1;
+    s.m_bAxisY = m_Settings.axisY;
     s.m_nNAD = m_Settings.nad;
     s.m_nNorm = m_Settings.norm;
     m_Selections.push_back(s);

@@ -27,7 +27,7 @@ struct SPemoCheckSettings {
     int resultKinds = 0;  // mask of the result kinds the model offers
     int resultKind = -1;  // chosen index of the result kinds (-1 none)
     int loadCase = -1;    // chosen index of the load cases (-1 none)
-    int axisIndex = -1;   // chosen index of the bending axis (-1 none)
+    bool axisY = true;    // the chosen bending axis is y (or both)
 };
 
 // The connection design code of a model's design-code number (its hundreds: 1 EC5, 2 DIN 1052
@@ -71,6 +71,11 @@ public:
     bool LookUpNode(int node, SPemoKnot& knot) const;
     // Position of the node in the node chapter's record order (0 when absent).
     int NodePosition(int node) const;
+    // The nodes in the node chapter's record order: their count, the number at a position
+    // (1 … count; 0 outside) and the record there.
+    int NodeCount() const { return static_cast<int>(m_nodeNumbers.size()); }
+    int NodeAt(int position) const;
+    bool LoadNodeAt(int position, SPemoKnot& knot) const;
     const CK* NodeMembers(int node) const;
 
     // The checks, each on its own copy of the node's timber-member references.

@@ -33,7 +33,7 @@ class CTakeOver {
 public:
     explicit CTakeOver(const SPemoTakeOverRequest& request) : m_request(request) {}
 
-    SPemoTakeOver Run();
+    SPemoTakenForces Run();
 
 private:
     bool Check();
@@ -47,7 +47,7 @@ private:
     void Combinations(int count, bool onlyChosen);
 
     const SPemoTakeOverRequest& m_request;
-    SPemoTakeOver m_out;
+    SPemoTakenForces m_out;
     int m_chapter = 0;
     int m_chosen = 0;
     std::vector<int> m_owners;  // the owner of each source's first record
@@ -75,8 +75,9 @@ bool CTakeOver::Check() {
         const int first = m_request.sources[s].first[static_cast<std::size_t>(ci)];
         SPemoEvlb head;  // any result chapter has this layout
         if (first < 1 || PemoLoadRecord(m_chapter, first, head.Span()) == 0) {
-            m_out.error = (m_request.sources[s].node ? std::string("der Knoten") : "Stab " + std::to_string(s + 1)) +
-                          " hat keine Ergebnisse in " + kChapterNames[ci];
+            m_out.error =
+                (m_request.sources[s].node ? std::string("der Knoten") : "Stab " + std::to_string(s + 1)) +
+                " hat keine Ergebnisse in " + kChapterNames[ci];
             return false;
         }
         m_owners.push_back(head.Owner());
@@ -217,7 +218,7 @@ void CTakeOver::Combinations(int count, bool onlyChosen) {
     }
 }
 
-SPemoTakeOver CTakeOver::Run() {
+SPemoTakenForces CTakeOver::Run() {
     if (!Check()) return m_out;
     SPemoControl header;
     header.Load(1);
@@ -274,18 +275,30 @@ bool PemoParseLoadEntry(const std::string& entry, int& number) {
     return true;
 }
 
+std::vector<int> PemoLoadNumbers(int kind) {
+    std::vector<int> numbers;
+    const int chapter = kind == 1 ? kStlb : kind == 3 || kind == 5 ? kStnb : 0;
+    if (chapter == 0) return numbers;
+    dbm_sort(chapter, "pack");
+    const int count = dbm_nrec(chapter);
+    for (int k = 1; k <= count; ++k) {
+        const int irec = dbm_sget(chapter, k, nullptr);
+        if (irec <= 0) continue;
+        if (kind == 1) {
+            SPemoStlb r;
+            if (r.Load(irec) && r.Listed()) numbers.push_back(r.Number());
+        } else {
+            SPemoStnb r;
+            if (r.Load(irec) && (kind == 3 ? r.Linear() : r.Nonlinear())) numbers.push_back(r.Number());
+        }
+    }
+    return numbers;
+}
+
 std::vector<std::string> PemoLoadEntries(int kind) {
     std::vector<std::string> entries;
-    if (kind != 1 && kind != 3 && kind != 5) return entries;
-    const int chapter = kind == 1 ? kStlb : kStnb;
-    const int count = dbm_sort(chapter, "pack") > 0 ? dbm_nrec(chapter) : 0;
-    for (int i = 1; i <= count; ++i) {
-        SPemoStnb record;  // load cases and combinations share the fields read here
-        if (dbm_sget(chapter, i, record.bytes.data()) == 0) continue;
-        const int flagAt = kind == 1 ? 128 : kind == 3 ? 152 : 128;
-        if (pemo::I32(record.Span(), static_cast<std::size_t>(flagAt)) != 1) continue;
-        entries.push_back((kind == 1 ? "LF " : "LK ") + std::to_string(record.Number()));
-    }
+    for (const int n : PemoLoadNumbers(kind))
+        entries.push_back((kind == 1 ? "LF " : "LK ") + std::to_string(n));
     return entries;
 }
 
@@ -298,6 +311,6 @@ const char* PemoResultKindText(int kind) {
     return kind >= 1 && kind <= 6 ? kTexts[kind - 1] : "";
 }
 
-SPemoTakeOver PemoTakeOverForces(const SPemoTakeOverRequest& request) {
+SPemoTakenForces PemoTakeOverForces(const SPemoTakeOverRequest& request) {
     return CTakeOver(request).Run();
 }

@@ -51,7 +51,7 @@ struct SPemoTakenLoad {
     int number = 0;
 };
 
-struct SPemoTakeOver {
+struct SPemoTakenForces {
     int kind = 0;  // 1 to 6; 0 when the mask and index give none
     std::vector<SPemoTakenLoad> loads;
     // Why nothing (or not everything) could be taken; empty when all went well.
@@ -68,8 +68,10 @@ bool PemoParseLoadEntry(const std::string& entry, int& number);
 // listed load case for kind 1, "LK n" of every combination of the linear (kind 3) or
 // nonlinear (kind 5) results, in record order; empty for the other kinds.
 std::vector<std::string> PemoLoadEntries(int kind);
+// The numbers of those load cases or combinations.
+std::vector<int> PemoLoadNumbers(int kind);
 // The text of the result kind (the result list's entry).
 const char* PemoResultKindText(int kind);
 
 // Takes the loads; the model must be loaded. Leaves no combination session open.
-SPemoTakeOver PemoTakeOverForces(const SPemoTakeOverRequest& request);
+SPemoTakenForces PemoTakeOverForces(const SPemoTakeOverRequest& request);

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +22,7 @@
 
 #include "host/document_printer.h"
 #include "host/edit_session.h"
+#include "host/import_session.h"
 #include "host/module_driver.h"
 #include "host/pdf_conversion.h"
 #include "host/pemo_import.h"
@@ -109,6 +110,22 @@ const SCommand kCommands[] = {
      "        save                            the dialog's input into the position, saved safely\n"
      "        calc                            calculate as calc does and print the verdict\n"
      "        quit"},
+    {"import",
+     "zevhost import FILE.pem [SCRIPT] [--pictures DIR] | FILE.pem --all [--results N] [--load N] [--axis "
+     "y|z]",
+     "open the connection library's import dialog for a space-frame position (all connection\n"
+     "      types) and act in it with the lines of edit, from SCRIPT or typed at an import> prompt:\n"
+     "      choose the result kind, load case, axis and module, pick 3d NODE (its position in\n"
+     "      the node chapter), click \"Hinzufügen\" or \"Entfernen\", answer, show, dump; ok\n"
+     "      and cancel close the dialog; exit status as edit; OK writes a new position per chosen\n"
+     "      node beside the model, named FILE_ZARN_KN<node>.zvx, from its type's template.\n"
+     "      --all takes the nodes over without the dialog: every node that fits a connection\n"
+     "      type becomes a new position of its first type; --results the entry of each node's\n"
+     "      result list (default 1, the second: all results of the first result group), --load\n"
+     "      the entry of its load-case list (default 0), --axis z bending about z; a file that\n"
+     "      exists is replaced only when its question is answered yes (the default is no); prints\n"
+     "      every file written and every node not taken over with the reason; exit status 0 all\n"
+     "      written, 1 a node not taken over, 2 nothing imported"},
     {"table", "zevhost table FILE.zvx...",
      "print one line per position with its governing utilisation and verdict; no file is\n"
      "      changed: the results a position holds are shown when they belong to its input,\n"
@@ -123,16 +140,6 @@ const SCommand kCommands[] = {
      "      model's design code, each divided by k_mod of service class 1 for the choice;\n"
      "      --nodes prints per node the connection types whose node checks accept it, or why\n"
      "      the node is not offered"},
-    {"import", "zevhost import FILE.pem --all [--results N] [--load N] [--axis y|z]",
-     "take the nodes of a space-frame position over as connection positions without the\n"
-     "      dialog: every node that fits a connection type becomes a new position of its first\n"
-     "      type beside the model, named FILE_ZARN_KN<node>.zvx, from the type's template;\n"
-     "      --results the entry of each node's result list (default 1, the second: all results\n"
-     "      of the first result group), --load the entry of its load-case list (default 0),\n"
-     "      --axis z bending about z; a file that exists is replaced only when its question is\n"
-     "      answered yes (the default is no); prints every file written and every node not\n"
-     "      taken over with the reason; exit status 0 all written, 1 a node not taken over, 2\n"
-     "      nothing imported"},
     {"--help", "zevhost --help", "list the commands and the module types"},
 };
 
@@ -365,8 +372,10 @@ EditLineSource LinesOf(std::istream& in, bool prompt) {
 // A script larger than this is no script a person wrote.
 constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
-int Edit(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
-    std::ifstream file;
+// Opens the script file (none: the terminal) and makes the picture folder; an exit status
+// when either cannot be had, else nothing.
+std::optional<int> PrepareScript(const std::optional<std::string>& script, std::ifstream& file,
+                                 const std::string& pictures) {
     if (script) {
         std::error_code ec;
         const std::uintmax_t size = std::filesystem::file_size(*script, ec);
@@ -392,6 +401,20 @@ int Edit(const std::string& path, const std::optional<std::string>& script, cons
             return kExitUsage;
         }
     }
+    return std::nullopt;
+}
+
+// A message box's button asked of the person at the terminal.
+std::optional<int> AskButton(const MessageBoxRequest&) {
+    std::cout << "  button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)? " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) return std::nullopt;
+    return EditButtonByName(answer);
+}
+
+int Edit(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
+    std::ifstream file;
+    if (const std::optional<int> refused = PrepareScript(script, file, pictures)) return *refused;
     CEditSession session;
     std::string reason;
     if (!session.Open(KnownInstallDir(), path, reason)) {
@@ -403,13 +426,22 @@ int Edit(const std::string& path, const std::optional<std::string>& script, cons
     const bool interactive = !script && ::isatty(STDIN_FILENO);
     std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
     CEditRunner runner(session.Pages(), std::cout, pictures);
-    const auto ask = [](const MessageBoxRequest&) -> std::optional<int> {
-        std::cout << "  button (OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren, Beenden)? " << std::flush;
-        std::string answer;
-        if (!std::getline(std::cin, answer)) return std::nullopt;
-        return EditButtonByName(answer);
-    };
-    return runner.Run(LinesOf(in, interactive), interactive, ask);
+    return runner.Run(LinesOf(in, interactive), interactive, AskButton);
+}
+
+int Import(const std::string& path, const std::optional<std::string>& script, const std::string& pictures) {
+    std::ifstream file;
+    if (const std::optional<int> refused = PrepareScript(script, file, pictures)) return *refused;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::cerr << "zevhost: " << path
+                  << (std::filesystem::exists(path, ec) ? " is not a file\n" : " does not exist\n");
+        return kExitUsage;
+    }
+    const bool interactive = !script && ::isatty(STDIN_FILENO);
+    std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
+    return RunImport(KnownInstallDir(), path, LinesOf(in, interactive), interactive, AskButton, pictures,
+                     std::cout);
 }
 
 int Table(const std::vector<std::string>& paths) {
@@ -493,12 +525,6 @@ int main(int argc, char** argv) {
         if (plain && (rest.size() == 1 || rest.size() == 2))
             return Edit(rest[0], rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt,
                         pictures);
-    } else if (command == "pemo" && rest.size() == 1) {
-        return PrintPemoModel(rest[0], std::cout, std::cerr);
-    } else if (command == "pemo" && rest.size() == 3 && rest[1] == "--governing") {
-        return PrintPemoGoverning(rest[0], rest[2], std::cout, std::cerr);
-    } else if (command == "pemo" && rest.size() == 2 && rest[1] == "--nodes") {
-        return PrintPemoNodes(rest[0], std::cout, std::cerr);
     } else if (command == "import" && option("--all")) {
         SImportAllOptions options;
         bool good = true;
@@ -529,6 +555,25 @@ int main(int argc, char** argv) {
         }
         if (good && rest.size() == 1 && rest[0].rfind("--", 0) != 0)
             return ImportPemoAll(rest[0], options, std::cout, std::cerr);
+    } else if (command == "import") {
+        std::string pictures;
+        const auto it = std::find(rest.begin(), rest.end(), "--pictures");
+        if (it != rest.end()) {
+            if (it + 1 == rest.end()) return Misused("--pictures needs a folder");
+            pictures = *(it + 1);
+            rest.erase(it, it + 2);
+        }
+        const bool plain = std::none_of(rest.begin(), rest.end(),
+                                        [](const std::string& a) { return a.rfind("--", 0) == 0; });
+        if (plain && (rest.size() == 1 || rest.size() == 2))
+            return Import(rest[0], rest.size() == 2 ? std::optional<std::string>(rest[1]) : std::nullopt,
+                          pictures);
+    } else if (command == "pemo" && rest.size() == 1) {
+        return PrintPemoModel(rest[0], std::cout, std::cerr);
+    } else if (command == "pemo" && rest.size() == 3 && rest[1] == "--governing") {
+        return PrintPemoGoverning(rest[0], rest[2], std::cout, std::cerr);
+    } else if (command == "pemo" && rest.size() == 2 && rest[1] == "--nodes") {
+        return PrintPemoNodes(rest[0], std::cout, std::cerr);
     } else if (command == "table" && !rest.empty()) {
         return Table(rest);
     } else if (!known && args.size() == 1 && command.size() > 4 &&

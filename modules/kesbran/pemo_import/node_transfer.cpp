@@ -64,7 +64,8 @@ void SPemoTransferReport::Print(std::ostream& out) const {
     for (const SWritten& w : written)
         out << "written: node " << w.node << " (" << PemoDesignation(w.code) << "): " << w.file << "\n";
     for (const SRefused& r : refused)
-        out << "not taken over: node " << r.node << " (" << PemoDesignation(r.code) << "): " << r.reason << "\n";
+        out << "not taken over: node " << r.node << " (" << PemoDesignation(r.code) << "): " << r.reason
+            << "\n";
 }
 
 CPemoNodeTransfer::CPemoNodeTransfer() {
@@ -82,7 +83,7 @@ CBasis& CPemoNodeTransfer::Object(int family) {
 
 SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nodeTypes,
                                                    const std::vector<CAuswahldaten>& selections,
-                                                   const std::string& pemFile, bool axisZ) {
+                                                   const std::string& pemFile) {
     SPemoTransferReport report;
     const std::string position = PemoPositionStem(pemFile);
     const std::string folder = PemoCommonFolder();
@@ -95,6 +96,7 @@ SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nod
                 {node, code, "für diesen Knoten und Verbindungstyp gibt es keine Auswahl"});
             continue;
         }
+        // each node about the axis it was chosen with, not the one the dialog shows last
         CBasis& object = Object(type->family);
         bool& started = m_started.at(static_cast<std::size_t>(type->family - 1));
         if (!started) {
@@ -104,7 +106,7 @@ SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nod
             }
             started = true;
         }
-        if (std::string error = Transfer(object, type->family, *sel, axisZ); !error.empty()) {
+        if (std::string error = Transfer(object, type->family, *sel, !sel->m_bAxisY); !error.empty()) {
             report.refused.push_back({node, code, error});
             continue;
         }

@@ -47,19 +47,21 @@ SPemoImportAll PemoImportAllNodes(const std::string& pemFile, const SPemoImportO
     control.Load(1);
     CPemoNodeChecks checks;
     if (!PemoDesignCode(control.DesignCode(), checks.m_Settings.norm, checks.m_Settings.nad)) {
-        out.error = "Die Position wurde nach Eurocode mit einem nationalem Anhang berechnet, der derzeit von "
-                    "ZV-ZARN nicht unterstützt wird, Es können aus dieser Position keine Ergebnisse übernommen "
-                    "werden.";
+        out.error =
+            "Die Position wurde nach Eurocode mit einem nationalem Anhang berechnet, der derzeit von "
+            "ZV-ZARN nicht unterstützt wird, Es können aus dieser Position keine Ergebnisse übernommen "
+            "werden.";
         return out;
     }
     checks.m_Settings.typeCode = -1;
     checks.m_Settings.resultKinds = ResultKinds();
     checks.m_Settings.resultKind = options.resultIndex;
     checks.m_Settings.loadCase = options.loadIndex;
-    checks.m_Settings.axisIndex = options.axisZ ? 1 : 0;
+    checks.m_Settings.axisY = !options.axisZ;
     if (checks.m_Settings.resultKinds == 0) {
-        out.error = "Die Position wurde nicht gerechnet. Es können aus dieser Position keine Ergebnisse "
-                    "übernommen werden.";
+        out.error =
+            "Die Position wurde nicht gerechnet. Es können aus dieser Position keine Ergebnisse "
+            "übernommen werden.";
         return out;
     }
     checks.Prepare();
@@ -86,11 +88,12 @@ SPemoImportAll PemoImportAllNodes(const std::string& pemFile, const SPemoImportO
                                   : result.reason});
     }
     if (nodeTypes.empty()) {
-        out.error = "Es sind keine passenden Knoten vorhanden. Es können aus dieser Position keine Ergebnisse "
-                    "übernommen werden.";
+        out.error =
+            "Es sind keine passenden Knoten vorhanden. Es können aus dieser Position keine Ergebnisse "
+            "übernommen werden.";
         return out;
     }
     CPemoNodeTransfer transfer;
-    out.report = transfer.TransferAll(nodeTypes, checks.m_Selections, pemFile, options.axisZ);
+    out.report = transfer.TransferAll(nodeTypes, checks.m_Selections, pemFile);
     return out;
 }

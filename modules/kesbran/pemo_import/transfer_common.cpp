@@ -54,14 +54,14 @@ SPemoTakeOverRequest PemoNodeRequest(const CAuswahldaten& sel, std::string& erro
     return request;
 }
 
-SPemoTakeOver PemoTakeLoads(const CAuswahldaten& sel, const SPemoTakeOverRequest& request) {
+SPemoTakenForces PemoTakeLoads(const CAuswahldaten& sel, const SPemoTakeOverRequest& request) {
     const int kind = PemoResultKind(sel.m_nResultKinds, sel.m_nResultKind);
     SPemoTakeOverRequest withEntry = request;
     if (kind == 1 || kind == 3 || kind == 5) {
         // the node's choice indexes the list of its own result kind, whatever the dialog shows
         const std::vector<std::string> entries = PemoLoadEntries(kind);
         if (sel.m_nLoadCase < 0 || sel.m_nLoadCase >= static_cast<int>(entries.size())) {
-            SPemoTakeOver out;
+            SPemoTakenForces out;
             out.kind = kind;
             out.error = "die Auswahl des Lastfalls (Eintrag " + std::to_string(sel.m_nLoadCase + 1) +
                         ") steht nicht in der Liste der " + PemoResultKindText(kind);

@@ -36,7 +36,7 @@ SPemoTakeOverRequest PemoMemberRequest(const CAuswahldaten& sel, std::initialize
 // the model has no node of that number.
 SPemoTakeOverRequest PemoNodeRequest(const CAuswahldaten& sel, std::string& error);
 // Runs the take-over; a load choice that names no entry of its list is refused here.
-SPemoTakeOver PemoTakeLoads(const CAuswahldaten& sel, const SPemoTakeOverRequest& request);
+SPemoTakenForces PemoTakeLoads(const CAuswahldaten& sel, const SPemoTakeOverRequest& request);
 
 // The design code of the record, the moisture list rebuilt and the service-class index set.
 // Refused (a reason) when the index is not an entry of the rebuilt list.

@@ -55,7 +55,7 @@ std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in) {
     const int kind = PemoResultKind(nonlinear.m_nResultKinds, nonlinear.m_nResultKind);
     if (kind != 5 && kind != 6)
         return "eine Aufhängung übernimmt nur Ergebnisse der nichtlinearen Berechnung";
-    const SPemoTakeOver taken = PemoTakeLoads(nonlinear, PemoMemberRequest(nonlinear, {0, 1, 2}));
+    const SPemoTakenForces taken = PemoTakeLoads(nonlinear, PemoMemberRequest(nonlinear, {0, 1, 2}));
     if (!taken.ok()) return taken.error;
     aufh.m_loads.assign(1, CALoad{});
     for (const SPemoTakenLoad& t : taken.loads) {

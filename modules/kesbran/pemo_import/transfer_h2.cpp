@@ -31,7 +31,7 @@ std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in) {
     const double h = m.h.GetValue();
     blatt.m_group.SetMemberSize(true, standing ? b / 2.0 : h / 2.0, standing ? h : b);
     blatt.m_group.SetMemberSize(false, standing ? b / 2.0 : h / 2.0, standing ? h : b);
-    const SPemoTakeOver taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0}));
+    const SPemoTakenForces taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0}));
     if (!taken.ok()) return taken.error;
     blatt.m_loads.assign(1, CH245Load{});
     for (const SPemoTakenLoad& t : taken.loads) {

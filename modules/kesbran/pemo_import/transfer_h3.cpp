@@ -28,7 +28,7 @@ std::string PemoTransferH3(CDKreis& dkreis, const SPemoTransferInput& in) {
     for (CBauteil* m : {&column, &beam}) PemoResetTimberMember(*m, dkreis.Norm, dkreis.NAD);
     beam.WinkR = inclination;
     beam.WinkG = inclination * kPemoRadToDeg;
-    const SPemoTakeOver taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {1}));
+    const SPemoTakenForces taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {1}));
     if (!taken.ok()) return taken.error;
     dkreis.m_loads.assign(1, CH245Load{});
     for (const SPemoTakenLoad& t : taken.loads) {

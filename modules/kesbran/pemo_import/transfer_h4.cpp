@@ -33,7 +33,7 @@ std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in) {
         g.SetMemberSize(true, lasche.lasche.b.GetValue(), lasche.lasche.h.GetValue());
         g.SetMemberSize(false, lasche.balken.b.GetValue(), lasche.balken.h.GetValue());
     }
-    const SPemoTakeOver taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0}));
+    const SPemoTakenForces taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0}));
     if (!taken.ok()) return taken.error;
     lasche.m_loads.assign(1, CH245Load{});
     for (const SPemoTakenLoad& t : taken.loads) {

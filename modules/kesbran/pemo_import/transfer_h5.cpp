@@ -42,7 +42,7 @@ std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in) {
         schlitz.blech.aw = 3.0;
         schlitz.blech.a = 100.0;
     }
-    const SPemoTakeOver taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0}));
+    const SPemoTakenForces taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0}));
     if (!taken.ok()) return taken.error;
     schlitz.m_loads.assign(1, CH245Load{});
     for (const SPemoTakenLoad& t : taken.loads) {

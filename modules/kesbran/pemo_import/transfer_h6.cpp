@@ -58,7 +58,7 @@ std::string PemoTransferH6(CVersatz& versatz, const SPemoTransferInput& in) {
     SPemoTakeOverRequest request = PemoMemberRequest(nonlinear, {kMain1, kStrut1});
     if (secondMain) request.sources.push_back(PemoMemberRequest(nonlinear, {kMain2}).sources[0]);
     if (secondStrut) request.sources.push_back(PemoMemberRequest(nonlinear, {kStrut2}).sources[0]);
-    const SPemoTakeOver taken = PemoTakeLoads(nonlinear, request);
+    const SPemoTakenForces taken = PemoTakeLoads(nonlinear, request);
     if (!taken.ok()) return taken.error;
     versatz.m_loads.assign(1, CH245Load{});
     for (const SPemoTakenLoad& t : taken.loads) {

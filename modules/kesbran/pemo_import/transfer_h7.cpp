@@ -84,7 +84,8 @@ std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
             break;
         }
     }
-    for (CBauteil* m : {&zapfen.m_secondary, &zapfen.m_main}) PemoResetTimberMember(*m, zapfen.Norm, zapfen.NAD);
+    for (CBauteil* m : {&zapfen.m_secondary, &zapfen.m_main})
+        PemoResetTimberMember(*m, zapfen.Norm, zapfen.NAD);
     const bool second = sel.m_nMembers >= 2;
     SPemoTakeOverRequest request = twoBeams ? PemoMemberRequest(sel, {0, 1, 2})
                                    : second ? PemoMemberRequest(sel, {0, 1})
@@ -100,7 +101,7 @@ std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
         row[12] = twoBeams ? f[2][2] : f[0][2];
     };
     const int kind = PemoResultKind(sel.m_nResultKinds, sel.m_nResultKind);
-    const SPemoTakeOver taken = PemoTakeLoads(sel, request);
+    const SPemoTakenForces taken = PemoTakeLoads(sel, request);
     if (!taken.ok()) return taken.error;
     zapfen.m_loads.assign(1, CH245Load{});
     for (const SPemoTakenLoad& t : taken.loads) {

@@ -28,7 +28,7 @@ std::string PemoTransferH9(CPressung& pressung, const SPemoTransferInput& in) {
     pressung.Zapfen = 0.0;
     pressung.Abstand = 0.0;
     std::string error;
-    const SPemoTakeOver taken = PemoTakeLoads(sel, PemoNodeRequest(sel, error));
+    const SPemoTakenForces taken = PemoTakeLoads(sel, PemoNodeRequest(sel, error));
     if (!error.empty()) return error;
     if (!taken.ok()) return taken.error;
     CFormedPartChoice& c = pressung.m_choice;

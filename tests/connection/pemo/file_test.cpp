@@ -407,7 +407,7 @@ TEST_F(PemoFile, FixtureFilesAreTheWritersBytes) {
         {"small_frame_old.pem", pemo_samples::SmallFrameOld().Bytes()},
         {"row_of_members.pem", pemo_samples::LargeModel(6, 7, 2).Bytes()},
         {"governing_beam.pem", pemo_samples::GoverningBeam().Bytes()},
-        {"node_shapes.pem", pemo_shapes::NodeShapes().Bytes()},
+        {"node_shapes.pem", pemo_shapes::NodeShapes().file.Bytes()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

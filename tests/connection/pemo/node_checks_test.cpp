@@ -255,7 +255,7 @@ TEST_F(PemoNodeChecks, TheHangerRecordHoldsBeamPartsAndHangerInTheirSlots) {
     checks.m_Settings.resultKinds = 1;
     checks.m_Settings.resultKind = 1;
     checks.m_Settings.loadCase = 2;
-    checks.m_Settings.axisIndex = 1;
+    checks.m_Settings.axisY = false;
     ASSERT_TRUE(checks.CheckHanger(2, Refs(2)));
     const CAuswahldaten& s = checks.m_Selections.back();
     EXPECT_EQ(s.m_strType, "1");

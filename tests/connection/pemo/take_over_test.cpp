@@ -152,7 +152,7 @@ TEST_F(PemoTakeOverTest, SingleLoadCaseWithTheMemberEndRule) {
         request.loadEntry = c.entry;
         request.sources = {Source(1, true), Source(11, false)};
         request.width = 12;
-        const SPemoTakeOver out = PemoTakeOverForces(request);
+        const SPemoTakenForces out = PemoTakeOverForces(request);
         ASSERT_TRUE(out.ok()) << out.error;
         EXPECT_EQ(out.kind, 1);
         ASSERT_EQ(out.loads.size(), 1u) << c.entry;
@@ -208,7 +208,7 @@ TEST_F(PemoTakeOverTest, RefusalsNameTheirReason) {
         request.loadEntry = c.entry;
         request.sources = c.sources;
         request.serviceClass = c.serviceClass;
-        const SPemoTakeOver out = PemoTakeOverForces(request);
+        const SPemoTakenForces out = PemoTakeOverForces(request);
         EXPECT_NE(out.error.find(c.reason), std::string::npos) << c.what << ": " << out.error;
         EXPECT_TRUE(out.loads.empty()) << c.what;
         EXPECT_EQ(sel_mode(), 0) << c.what;
@@ -252,7 +252,7 @@ TEST_F(PemoTakeOverTest, CombinationsTakeTheirClass) {
         SPemoForceSource s;
         s.first = {0, 1, 1};
         request.sources = {s};
-        const SPemoTakeOver out = PemoTakeOverForces(request);
+        const SPemoTakenForces out = PemoTakeOverForces(request);
         ASSERT_TRUE(out.ok()) << out.error;
         ASSERT_EQ(out.loads.size(), c.n.size()) << c.mask << "/" << c.choice;
         for (std::size_t k = 0; k < c.n.size(); ++k) {
@@ -266,8 +266,8 @@ TEST_F(PemoTakeOverTest, CombinationsTakeTheirClass) {
     request.resultKinds = 2;
     request.resultChoice = 1;
     request.sources = {Source(1, false, kEvn1)};
-    const SPemoTakeOver a = PemoTakeOverForces(request);
-    const SPemoTakeOver b = PemoTakeOverForces(request);
+    const SPemoTakenForces a = PemoTakeOverForces(request);
+    const SPemoTakenForces b = PemoTakeOverForces(request);
     ASSERT_EQ(a.loads.size(), 3u);
     ASSERT_EQ(b.loads.size(), 3u);
     EXPECT_DOUBLE_EQ(a.loads[2].forces[0][1], 6.0);  // the end's -6 negated
@@ -296,7 +296,7 @@ TEST_F(PemoTakeOverTest, ExtremesByTheGoverningCombination) {
         request.resultChoice = 1;
         request.sources = {Source(1, false)};
         request.serviceClass = c.serviceClass;
-        const SPemoTakeOver out = PemoTakeOverForces(request);
+        const SPemoTakenForces out = PemoTakeOverForces(request);
         ASSERT_TRUE(out.ok()) << out.error;
         EXPECT_EQ(out.kind, 2);
         ASSERT_EQ(out.loads.size(), 12u);
@@ -327,7 +327,7 @@ TEST_F(PemoTakeOverTest, ExtremesByTheGoverningCombination) {
         row[0] = f[0][0];
         row[13] = 2.0 * f[0][0];
     };
-    const SPemoTakeOver out = PemoTakeOverForces(wide);
+    const SPemoTakenForces out = PemoTakeOverForces(wide);
     ASSERT_TRUE(out.ok()) << out.error;
     ASSERT_EQ(out.loads.size(), 28u);
     EXPECT_DOUBLE_EQ(out.loads[0].row[0], 13.5);

@@ -6,6 +6,7 @@
 
 #include "connection/entries/calculate_position.h"
 #include "modules/kesbran/pemo_import/pemo_import_all.h"
+#include "modules/kesbran/pemo_import/zarn_pemo_open.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
 #include "modules/kesbran/types/klebung_combinations.h"
 #include "platform/ui/message_box.h"
@@ -80,4 +81,10 @@ extern "C" ZEV_API int PemoToZarnAll(const char* pemFile, int resultIndex, int l
         for (std::string text; std::getline(lines, text);) line(text.c_str(), context);
         return result.Status();
     });
+}
+
+// The import of a space-frame position into connection positions: the import dialog for
+// that position in its all-types mode; the dialog's result (IDOK, IDCANCEL), 0 on failure.
+extern "C" ZEV_API int PemoToZarn(const char* path) {
+    return Guarded(0, [&] { return path ? static_cast<int>(RunPemoImport(path)) : 0; });
 }

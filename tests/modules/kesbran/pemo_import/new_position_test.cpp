@@ -58,7 +58,7 @@ TEST_F(PemoNewPositionTest, TwoNodesOfOneTypeInOneRun) {
     CPemoNodeTransfer transfer;
     const std::vector<CAuswahldaten> selections = {Splice(3), Splice(17)};
     const std::string pem = dir / "Halle.pem";
-    const SPemoTransferReport report = transfer.TransferAll({{3, 4}, {17, 4}}, selections, pem, false);
+    const SPemoTransferReport report = transfer.TransferAll({{3, 4}, {17, 4}}, selections, pem);
     ASSERT_EQ(report.refused.size(), 0u);
     ASSERT_EQ(report.written.size(), 2u);
     EXPECT_EQ(report.written[0].file, dir / "Halle_ZARN_KN3.zvx");
@@ -83,7 +83,7 @@ TEST_F(PemoNewPositionTest, TwoNodesOfOneTypeInOneRun) {
     }
     std::ostringstream printed;
     report.Print(printed);
-    EXPECT_NE(printed.str().find("Knoten 17 (H4): " + std::string(dir / "Halle_ZARN_KN17.zvx")),
+    EXPECT_NE(printed.str().find("written: node 17 (H4): " + std::string(dir / "Halle_ZARN_KN17.zvx")),
               std::string::npos);
 }
 
@@ -100,8 +100,7 @@ TEST_F(PemoNewPositionTest, AnExistingFileIsReplacedOnlyWhenAsked) {
         boxes.clear();
         answer = c.answer;
         CPemoNodeTransfer transfer;
-        const SPemoTransferReport report =
-            transfer.TransferAll({{3, 4}}, {Splice(3)}, dir / "Halle.pem", false);
+        const SPemoTransferReport report = transfer.TransferAll({{3, 4}}, {Splice(3)}, dir / "Halle.pem");
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].find("existiert bereits"), std::string::npos);
         EXPECT_EQ(report.written.size(), c.replaced ? 1u : 0u);
@@ -132,8 +131,7 @@ TEST_F(PemoNewPositionTest, DamagedTemplatesGiveAClearError) {
     for (const Case& c : cases) {
         c.damage();
         CPemoNodeTransfer transfer;
-        const SPemoTransferReport report =
-            transfer.TransferAll({{3, 4}}, {Splice(3)}, dir / "Halle.pem", false);
+        const SPemoTransferReport report = transfer.TransferAll({{3, 4}}, {Splice(3)}, dir / "Halle.pem");
         EXPECT_TRUE(report.written.empty()) << c.what;
         ASSERT_EQ(report.refused.size(), 1u) << c.what;
         EXPECT_NE(report.refused[0].reason.find(c.reason), std::string::npos)
@@ -148,7 +146,7 @@ TEST_F(PemoNewPositionTest, DamagedTemplatesGiveAClearError) {
 TEST_F(PemoNewPositionTest, EveryNodeIsReported) {
     CPemoNodeTransfer transfer;
     const SPemoTransferReport report =
-        transfer.TransferAll({{3, 4}, {4, 4}, {5, 2}, {6, 99}}, {Splice(3), Splice(5)}, dir / "R.pem", false);
+        transfer.TransferAll({{3, 4}, {4, 4}, {5, 2}, {6, 99}}, {Splice(3), Splice(5)}, dir / "R.pem");
     ASSERT_EQ(report.written.size(), 1u);
     ASSERT_EQ(report.refused.size(), 3u);
     EXPECT_EQ(report.refused[0].node, 4);

@@ -1,0 +1,39 @@
+#include "modules/kesbran/pemo_import/pemo_import_lists.h"
+
+#include <string_view>
+
+#include "connection/pemo/pemo_records.h"
+#include "connection/pemo/pemo_store.h"
+#include "connection/pemo/pemo_take_over.h"
+
+int PemoResultKindBit(int kind) {
+    return kind >= 1 && kind <= 6 ? 1 << ((kind - 1) / 2) : 0;
+}
+
+int PemoResultKindsOffered(int family) {
+    int mask = 0;
+    const bool linear = family != 1 && family != 6;
+    if (linear && dbm_nrec(kEvlb) > 0) mask |= 1;
+    if (linear && dbm_nrec(kEvn1) > 0) mask |= 2;
+    if (dbm_nrec(kEvnb) > 0) mask |= 4;
+    return mask;
+}
+
+int PemoResultKindAt(int mask, int index) {
+    return PemoResultKind(mask, index);
+}
+
+std::vector<int> PemoLoadCaseNumbers(int kind) {
+    return PemoLoadNumbers(kind);
+}
+
+int PemoAxisCode(const char* untranslatedText) {
+    const std::string_view text = untranslatedText;
+    return text == "z-Achse" ? kPemoAxisZ : text == "beide Achsen" ? kPemoAxisBoth : kPemoAxisY;
+}
+
+bool PemoAxisIsY(const CComboBox& axis) {
+    if (!axis.GetSafeHwnd()) return true;
+    const int sel = axis.GetCurSel();
+    return sel < 0 || static_cast<int>(axis.GetItemData(sel)) != kPemoAxisZ;
+}
