@@ -46,16 +46,16 @@ const SFamily kFamilies[] = {
     {Create<CSchlitz>, Typed<CSchlitz, PemoTransferH5>},
     {Create<CVersatz>, Typed<CVersatz, PemoTransferH6>},
     {Create<CZapfen>, Typed<CZapfen, PemoTransferH7>},
-    {Create<CDach>, nullptr},
+    {Create<CDach>, Typed<CDach, PemoTransferH8>},
     {Create<CPressung>, Typed<CPressung, PemoTransferH9>},
-    {Create<CKlebung>, nullptr},
+    {Create<CKlebung>, Typed<CKlebung, PemoTransferH10>},
 };
 constexpr int kFamilyCount = static_cast<int>(std::size(kFamilies));
 
-std::string Transfer(CBasis& object, int family, const CAuswahldaten& sel, bool axisZ) {
+std::string Transfer(CBasis& object, int family, const CAuswahldaten& sel, bool axisZ, bool newPosition) {
     const SFamily& f = kFamilies[family - 1];
     if (!f.transfer) return "die Übernahme in ZV-ZARN/H" + std::to_string(family) + " gibt es noch nicht";
-    return f.transfer(object, SPemoTransferInput{sel, axisZ});
+    return f.transfer(object, SPemoTransferInput{sel, axisZ, newPosition});
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nod
             }
             started = true;
         }
-        if (std::string error = Transfer(object, type->family, *sel, !sel->m_bAxisY); !error.empty()) {
+        if (std::string error = Transfer(object, type->family, *sel, !sel->m_bAxisY, true); !error.empty()) {
             report.refused.push_back({node, code, error});
             continue;
         }
@@ -124,7 +124,7 @@ SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nod
 std::string CPemoNodeTransfer::TransferInto(CBasis& object, int code, const CAuswahldaten& sel, bool axisZ) {
     const SPemoConnectionType* type = PemoConnectionType(code);
     if (!type || type->family < 1 || type->family > kFamilyCount) return "unbekannter Verbindungstyp";
-    return Transfer(object, type->family, sel, axisZ);
+    return Transfer(object, type->family, sel, axisZ, false);
 }
 
 std::string PemoPositionStem(const std::string& pemFile) {

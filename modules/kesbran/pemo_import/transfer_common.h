@@ -25,6 +25,8 @@ inline constexpr double kPemoRadToDeg = 57.29577951308232;
 struct SPemoTransferInput {
     const CAuswahldaten& sel;
     bool axisZ = false;
+    // the object becomes a new position of this node alone (not a page's own object)
+    bool newPosition = false;
 };
 
 // A request for the members in the given slots (0-based, the first the one whose service
@@ -46,6 +48,11 @@ void PemoResetTimberMember(CBauteil& member, int norm, int nad);
 // The kind of a fastener group by its position in the kind list of the connection code, the
 // first type and diameter; `boltChoice` as the group's diameter list takes it.
 void PemoSetFastenerKind(CVerbind& group, int connectionCode, int kind, bool boltChoice);
+
+// The value of larger magnitude; equal magnitudes take the second.
+inline double PemoLarger(double first, double second) {
+    return (first < 0 ? -first : first) > (second < 0 ? -second : second) ? first : second;
+}
 
 // The counts of a fastener group along and across, its total brought in line with them.
 void PemoSetCounts(CVerbind& group, int along, int across);

@@ -13,11 +13,6 @@ namespace {
 constexpr int kSupportWidth = 13;
 constexpr int kSupportExtremes = 26;
 
-// The value of larger magnitude; equal magnitudes take the second.
-double Larger(double first, double second) {
-    return std::fabs(first) > std::fabs(second) ? first : second;
-}
-
 void Member(CBauteil& m, double b, double h, const std::string& mat) {
     m.b = b;
     m.h = h;
@@ -108,9 +103,9 @@ std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
         const std::vector<double>& r = t.row;
         CH245Load load;
         if (twoBeams) {
-            load.Nb = kind == 2 ? Larger(r[0], r[6]) : r[0];
-            load.Qz = Larger(r[2], r[8]);
-            load.My = kind == 2 ? Larger(r[4], r[10]) : r[4];
+            load.Nb = kind == 2 ? PemoLarger(r[0], r[6]) : r[0];
+            load.Qz = PemoLarger(r[2], r[8]);
+            load.My = kind == 2 ? PemoLarger(r[4], r[10]) : r[4];
         }
         load.Az = r[12];
         load.HZ = t.durationClass;

@@ -15,6 +15,8 @@ class CSchlitz;
 class CPressung;
 class CVersatz;
 class CZapfen;
+class CDach;
+class CKlebung;
 
 std::string PemoTransferH1(CAufh& aufh, const SPemoTransferInput& in);
 std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in);
@@ -23,4 +25,6 @@ std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in);
 std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in);
 std::string PemoTransferH6(CVersatz& versatz, const SPemoTransferInput& in);
 std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in);
+std::string PemoTransferH8(CDach& dach, const SPemoTransferInput& in);
 std::string PemoTransferH9(CPressung& pressung, const SPemoTransferInput& in);
+std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in);

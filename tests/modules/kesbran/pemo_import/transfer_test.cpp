@@ -6,13 +6,16 @@
 
 #include "modules/kesbran/pemo_import/node_transfer.h"
 #include "modules/kesbran/pemo_import/type_transfers.h"
+#include "modules/kesbran/roof/dach.h"
 #include "modules/kesbran/types/aufh.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/dkreis.h"
+#include "modules/kesbran/types/klebung.h"
 #include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/pressung.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "modules/kesbran/types/versatz.h"
+#include "modules/kesbran/types/zapfen.h"
 #include "tests/modules/kesbran/pemo_import/import_fixture.h"
 
 namespace {
@@ -439,6 +442,194 @@ TEST_F(PemoTransferTest, StepJointTable) {
         EXPECT_DOUBLE_EQ(l.My.GetValue(), c.my) << c.what;
         EXPECT_DOUBLE_EQ(l.N1.GetValue(), c.n1) << c.what;
         EXPECT_DOUBLE_EQ(l.N2.GetValue(), c.n2) << c.what;
+    }
+}
+
+// The beam support by variant: the compression support takes only the support force (Vz of
+// the beam on the support), the tenon its sizes from the secondary beam's depth, the notched
+// support a notch of 20 by half the depth; a formed part the larger shear of the main beam's
+// two parts.
+TEST_F(PemoTransferTest, BeamSupportTable) {
+    Forces(31, 4, 1, {0, 0, 9, 0, 0, 0}, {});
+    struct Case {
+        int code;
+        double depth1, depth3;
+        int art;
+        double nb, qz, my, az;
+    };
+    const Case cases[] = {
+        {72, 36, 30, 1, 0, 0, 0, 3},
+        {73, 36, 30, 3, 1, -7.5, 5, 9},
+        {74, 24, 30, 2, 0, 0, 0, 3},
+        {71, 36, 30, 0, 1, -7.5, 5, 9},
+    };
+    for (const Case& c : cases) {
+        CAuswahldaten sel = Selection(6, c.code);
+        Slot(sel, 0, 16.0, c.depth1, 1, true);
+        Slot(sel, 1, 16.0, c.depth1, 11, true);
+        Slot(sel, 2, 10.0, c.depth3, 31, true, "NH C 24");
+        if (c.code == 74) sel.m_nMembers = 1;
+        CZapfen zapfen;
+        zapfen.SetDefaults();
+        ASSERT_EQ(PemoTransferH7(zapfen, {sel, false}), "") << c.code;
+        EXPECT_EQ(zapfen.Art, c.art) << c.code;
+        EXPECT_DOUBLE_EQ(zapfen.m_main.b.GetValue(), 16.0);
+        ASSERT_EQ(zapfen.m_loads.size(), 2u) << c.code;
+        const CH245Load& l = zapfen.m_loads[1];
+        EXPECT_DOUBLE_EQ(l.Nb.GetValue(), c.nb) << c.code;
+        EXPECT_DOUBLE_EQ(l.Qz.GetValue(), c.qz) << c.code;
+        EXPECT_DOUBLE_EQ(l.My.GetValue(), c.my) << c.code;
+        EXPECT_DOUBLE_EQ(l.Az.GetValue(), c.az) << c.code;
+        EXPECT_DOUBLE_EQ(l.Ax.GetValue() + l.Ay.GetValue(), 0.0);
+        if (c.code == 72) {
+            EXPECT_EQ(zapfen.TypC, 3);
+            EXPECT_DOUBLE_EQ(zapfen.m_main.h.GetValue(), 16.0);  // the width, for the support
+            EXPECT_DOUBLE_EQ(zapfen.m_secondary.h.GetValue(), 36.0);
+        }
+        if (c.code == 73) {
+            EXPECT_DOUBLE_EQ(zapfen.m_tenon.h.GetValue(), 7.0);
+            EXPECT_DOUBLE_EQ(zapfen.m_tenon.t.GetValue(), 4.0);
+            EXPECT_DOUBLE_EQ(zapfen.m_tenon.ao.GetValue(), 13.0);
+            EXPECT_DOUBLE_EQ(zapfen.m_tenon.dh.GetValue(), 0.0);
+            EXPECT_DOUBLE_EQ(zapfen.m_tenon.b.GetValue(), 10.0);
+        }
+        if (c.code == 74) {
+            EXPECT_DOUBLE_EQ(zapfen.m_secondary.b.GetValue(), 0.0);
+            EXPECT_DOUBLE_EQ(zapfen.m_notch.c.GetValue(), 20.0);
+            EXPECT_DOUBLE_EQ(zapfen.m_notch.le.GetValue(), 40.0);
+            EXPECT_DOUBLE_EQ(zapfen.m_notch.he.GetValue(), 12.0);
+            EXPECT_EQ(zapfen.TypN, 0);
+        }
+    }
+    // the extremes: 26 of the 13-column table after the placeholder
+    CAuswahldaten sel = Selection(6, 71);
+    Slot(sel, 0, 16.0, 36.0, 1, true);
+    Slot(sel, 1, 16.0, 36.0, 11, true);
+    Slot(sel, 2, 10.0, 30.0, 31, true);
+    sel.m_nResultKind = 1;
+    CZapfen zapfen;
+    zapfen.SetDefaults();
+    ASSERT_EQ(PemoTransferH7(zapfen, {sel, false}), "");
+    EXPECT_EQ(zapfen.m_loads.size(), 27u);
+}
+
+// The roof details: a ridge point with both rafters' pitches folded into 0 to pi/2, a ridge
+// plate of 6 x 14 and 3 x 3 fasteners; a collar-beam joint of one or two pieces by the widths,
+// the shear the larger of the rafter's two parts (equal magnitudes the second's). A new
+// position holds the node's one detail; a page's roof gets the node's detail added once.
+TEST_F(PemoTransferTest, RoofDetailTable) {
+    Forces(31, 4, 1, {2, 0, 4, 0, 6, 0}, {});
+    Forces(41, 5, 1, {3, 0, -4, 0, 1, 0}, {});
+    Forces(51, 6, 1, {-8, 0, 1.5, 0, 0, 0}, {});
+    CAuswahldaten ridge = Selection(12, 81);
+    Slot(ridge, 0, 8.0, 20.0, 1, true);
+    Slot(ridge, 1, 8.0, 20.0, 11, true);
+    pemo::SetF64(ridge.m_Stab[0].Span(), 104, 0.6);
+    pemo::SetF64(ridge.m_Stab[1].Span(), 104, -2.5);
+    CDach dach;
+    ASSERT_EQ(PemoTransferH8(dach, {ridge, false, true}), "");
+    ASSERT_EQ(dach.AnzFirst(), 1);
+    EXPECT_EQ(dach.AnzKehlb() + dach.AnzAuskl() + dach.AnzFuss(), 0);
+    const CFirst& f = dach.m_first[0];
+    EXPECT_EQ(f.Name, "Knoten 12");
+    EXPECT_DOUBLE_EQ(f.Bauteile[0].WinkR, 0.6);
+    EXPECT_DOUBLE_EQ(f.Bauteile[1].WinkR, 0.6415926535897931);
+    EXPECT_NEAR(f.Bauteile[0].WinkG.GetValue(), 0.6 * 57.29577951308232, 1e-9);
+    EXPECT_DOUBLE_EQ(f.Bauteile[2].b.GetValue(), 6.0);
+    EXPECT_DOUBLE_EQ(f.Bauteile[2].h.GetValue(), 14.0);
+    EXPECT_EQ(f.Bauteile[2].Exist, 1);
+    EXPECT_EQ(f.Bauteile[3].Exist, 0);
+    EXPECT_EQ(f.Gruppe.Anz, 9);
+    ASSERT_EQ(f.Loads.cases.size(), 2u);
+    EXPECT_DOUBLE_EQ(f.Loads.cases[1].N_Fi.GetValue(), 1.0);
+    EXPECT_DOUBLE_EQ(f.Loads.cases[1].Q_Fi.GetValue(), 3.0);
+    EXPECT_EQ(f.Loads.cases[1].KLED_Fi, 2);
+    // a page's roof: the node's ridge point once, however often it is taken over
+    CDach page;
+    page.m_first.assign(1, CFirst{});
+    page.m_first[0].Name = "von Hand";
+    for (int k = 0; k < 2; ++k) ASSERT_EQ(PemoTransferH8(page, {ridge, false, false}), "");
+    ASSERT_EQ(page.AnzFirst(), 2);
+    EXPECT_EQ(page.m_first[0].Name, "von Hand");
+    EXPECT_EQ(page.m_first[1].Name, "Knoten 12");
+
+    struct Case {
+        double collarWidth;
+        int teile;
+    };
+    for (const Case c : {Case{6.0, 1}, Case{8.0, 0}}) {
+        CAuswahldaten collar = Selection(13, 82);
+        Slot(collar, 0, 8.0, 20.0, 31, true);
+        Slot(collar, 1, 8.0, 20.0, 41, true);
+        Slot(collar, 2, c.collarWidth, 16.0, 51, true);
+        CDach roof;
+        ASSERT_EQ(PemoTransferH8(roof, {collar, false, true}), "");
+        ASSERT_EQ(roof.AnzKehlb(), 1);
+        EXPECT_EQ(roof.AnzFirst(), 0);
+        const CKehlb& k = roof.m_kehlb[0];
+        EXPECT_EQ(k.Teile, c.teile);
+        EXPECT_EQ(k.Gruppen[0].Anz, 1);
+        EXPECT_EQ(k.Gruppen[1].Anz, 6);
+        EXPECT_EQ(k.Gruppen[1].AnzF, 3);
+        EXPECT_EQ(k.Gruppen[0].KindText(), "Passbolzen");
+        EXPECT_DOUBLE_EQ(k.Gruppen[0].Breite2, 8.0);
+        if (c.teile == 1) {
+            EXPECT_DOUBLE_EQ(k.Gruppen[0].Breite1, 6.0);
+            EXPECT_DOUBLE_EQ(k.Gruppen[0].Hoehe1, 16.0);
+        } else {
+            EXPECT_DOUBLE_EQ(k.Bauteile[2].b.GetValue(), 4.0);
+            EXPECT_DOUBLE_EQ(k.Bauteile[2].h.GetValue(), 16.0);
+        }
+        ASSERT_EQ(k.Loads.cases.size(), 2u);
+        const CDaLoad& l = k.Loads.cases[1];
+        EXPECT_DOUBLE_EQ(l.N_Kb.GetValue(), 2.0);
+        EXPECT_DOUBLE_EQ(l.Q_Kb.GetValue(), -4.0);
+        EXPECT_DOUBLE_EQ(l.M_Kb.GetValue(), 6.0);
+        EXPECT_DOUBLE_EQ(l.Nk_Kb.GetValue(), -8.0);
+        EXPECT_DOUBLE_EQ(l.Qk_Kb.GetValue(), 1.5);
+    }
+}
+
+// Glued-in rods from the node's own forces turned into the member's axes (the identity for a
+// member without angles): N as it is where the member begins and negated where it ends; Qz
+// and Mz reversed at both ends, Qy, Mx and My only where it begins; no placeholder.
+TEST_F(PemoTransferTest, GluedRodsTable) {
+    SPemoKnot node;
+    node.SetNumber(40);
+    node.SetFirstResult(kEvlb, 61);
+    ASSERT_EQ(node.Store(40), 40);
+    Forces(61, 40, 1, {10, 2, 3, 4, 5, 6}, {});
+    struct Case {
+        bool starts;
+        double n, qy, qz, mx, my, mz;
+    };
+    for (const Case c : {Case{true, 10, -2, -3, -4, -5, -6}, Case{false, -10, 2, -3, 4, 5, -6}}) {
+        CAuswahldaten sel = Selection(40, 10);
+        Slot(sel, 0, 20.0, 30.0, 0, c.starts);
+        CKlebung klebung;
+        klebung.SetDefaults();
+        ASSERT_EQ(PemoTransferH10(klebung, {sel, false}), "");
+        ASSERT_EQ(klebung.m_loads.size(), 1u);
+        const CZARNH10_LastType& l = klebung.m_loads[0];
+        EXPECT_DOUBLE_EQ(l.N.GetValue(), c.n);
+        EXPECT_DOUBLE_EQ(l.Qy.GetValue(), c.qy);
+        EXPECT_DOUBLE_EQ(l.Qz.GetValue(), c.qz);
+        EXPECT_DOUBLE_EQ(l.Mx.GetValue(), c.mx);
+        EXPECT_DOUBLE_EQ(l.My.GetValue(), c.my);
+        EXPECT_DOUBLE_EQ(l.Mz.GetValue(), c.mz);
+        EXPECT_EQ(l.kled, 2);
+        const CVerbind& g = klebung.m_group;
+        EXPECT_EQ(g.Sys, 31);
+        EXPECT_EQ(g.AnzF, 2);
+        EXPECT_EQ(g.AnzS, 2);
+        EXPECT_DOUBLE_EQ(g.lad.GetValue(), 30.0);
+        EXPECT_DOUBLE_EQ(g.aup.GetValue(), g.min_aus.GetValue());
+        EXPECT_DOUBLE_EQ(g.arp.GetValue(), (20.0 - g.min_aus.GetValue()) / 2.0);
+        EXPECT_DOUBLE_EQ(g.ars.GetValue(), 15.0);
+        EXPECT_EQ(klebung.Design, 1);
+        EXPECT_EQ(klebung.BemAuf, 0);
+        EXPECT_EQ(klebung.Verfahren, 0);
+        EXPECT_TRUE(klebung.Nachweis);
     }
 }
 
