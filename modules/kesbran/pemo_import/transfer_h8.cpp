@@ -20,7 +20,6 @@ double Pitch(const SPemoDozo& member) {
     return p;
 }
 
-
 void Rafter(CBauteil& m, const CAuswahldaten& sel, int slot, int norm, int nad) {
     const auto s = static_cast<std::size_t>(slot);
     m.b = sel.m_Quer[s].Width();
