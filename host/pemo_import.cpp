@@ -7,7 +7,7 @@
 
 namespace {
 
-using ImportEntry = int (*)(const char*, int, int, int, void (*)(const char*, void*), void*);
+using ImportEntry = int (*)(const char*, int, int, int, const char*, void (*)(const char*, void*), void*);
 
 void PrintLine(const char* text, void* context) {
     *static_cast<std::ostream*>(context) << text << '\n';
@@ -29,6 +29,6 @@ int ImportPemoAll(const std::string& path, const SImportAllOptions& options, std
         err << "zevhost: the connection library Kesbran.dll is not built\n";
         return 2;
     }
-    return entry(path.c_str(), options.resultIndex, options.loadIndex, options.axisZ ? 1 : 0, PrintLine,
-                 &out);
+    return entry(path.c_str(), options.resultIndex, options.loadIndex, options.axisZ ? 1 : 0,
+                 options.types.c_str(), PrintLine, &out);
 }

@@ -11,6 +11,8 @@ struct SImportAllOptions {
     int resultIndex = 1;  // the entry of each node's result list
     int loadIndex = 0;    // the entry of its load-case list
     bool axisZ = false;
+    // "NODE=CODE,…": only these nodes, each as the connection type of that code
+    std::string types;
 };
 
 // 0 every chosen node written; 1 a node was not taken over; 2 nothing could be imported (the

@@ -112,7 +112,7 @@ const SCommand kCommands[] = {
      "        quit"},
     {"import",
      "zevhost import FILE.pem [SCRIPT] [--pictures DIR] | FILE.pem --all [--results N] [--load N] [--axis "
-     "y|z]",
+     "y|z] [--type NODE=CODE]...",
      "open the connection library's import dialog for a space-frame position (all connection\n"
      "      types) and act in it with the lines of edit, from SCRIPT or typed at an import> prompt:\n"
      "      choose the result kind, load case, axis and module, pick 3d NODE (its position in\n"
@@ -125,7 +125,9 @@ const SCommand kCommands[] = {
      "      the entry of its load-case list (default 0), --axis z bending about z; a file that\n"
      "      exists is replaced only when its question is answered yes (the default is no); prints\n"
      "      every file written and every node not taken over with the reason; exit status 0 all\n"
-     "      written, 1 a node not taken over, 2 nothing imported"},
+     "      written, 1 a node not taken over, 2 nothing imported; --type NODE=CODE (repeated)\n"
+     "      takes only the nodes named, each as the type of that code (1 … 6, 71 … 74, 81, 82,\n"
+     "      91, 92, 10)"},
     {"table", "zevhost table FILE.zvx...",
      "print one line per position with its governing utilisation and verdict; no file is\n"
      "      changed: the results a position holds are shown when they belong to its input,\n"
@@ -553,6 +555,8 @@ int main(int argc, char** argv) {
             good = good && (*axis == "y" || *axis == "z");
             options.axisZ = *axis == "z";
         }
+        while (const std::optional<std::string> type = value("--type"))
+            options.types += (options.types.empty() ? "" : ",") + *type;
         if (good && rest.size() == 1 && rest[0].rfind("--", 0) != 0)
             return ImportPemoAll(rest[0], options, std::cout, std::cerr);
     } else if (command == "import") {

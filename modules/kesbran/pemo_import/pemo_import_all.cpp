@@ -1,6 +1,7 @@
 #include "modules/kesbran/pemo_import/pemo_import_all.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <ostream>
 
@@ -33,6 +34,27 @@ void SPemoImportAll::Print(std::ostream& out) const {
     report.Print(out);
     for (const SPemoTransferReport::SRefused& r : notOffered)
         out << "not offered: node " << r.node << ": " << r.reason << "\n";
+}
+
+bool PemoParseNodeTypes(const std::string& text, std::map<int, int>& types) {
+    types.clear();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, end - at);
+        const std::size_t eq = item.find('=');
+        int node = 0, code = 0;
+        const auto number = [](const std::string& s, int& v) {
+            const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+            return !s.empty() && ec == std::errc() && p == s.data() + s.size() && v > 0;
+        };
+        if (eq == std::string::npos || !number(item.substr(0, eq), node) ||
+            !number(item.substr(eq + 1), code) || !PemoConnectionType(code))
+            return false;
+        types[node] = code;
+        at = end + 1;
+    }
+    return true;
 }
 
 SPemoImportAll PemoImportAllNodes(const std::string& pemFile, const SPemoImportOptions& options) {
@@ -73,6 +95,17 @@ SPemoImportAll PemoImportAllNodes(const std::string& pemFile, const SPemoImportO
         const int irec = dbm_sget(kKnot, k, nullptr);
         if (!irec || !knot.Load(irec)) continue;
         const SPemoNodeClass result = checks.Classify(knot.Number());
+        if (!options.types.empty()) {
+            const auto chosen = options.types.find(knot.Number());
+            if (chosen == options.types.end()) continue;
+            if (std::find(result.codes.begin(), result.codes.end(), chosen->second) != result.codes.end())
+                nodeTypes[knot.Number()] = chosen->second;
+            else
+                out.report.refused.push_back(
+                    {knot.Number(), chosen->second,
+                     result.Offered() ? "the node does not fit this connection type" : result.reason});
+            continue;
+        }
         // the first type that can take the results the position holds: a hanger and a step
         // joint take only the nonlinear ones
         const int mask = checks.m_Settings.resultKinds;
@@ -87,13 +120,16 @@ SPemoImportAll PemoImportAllNodes(const std::string& pemFile, const SPemoImportO
                  result.Offered() ? "its connection types take only results of the nonlinear calculation"
                                   : result.reason});
     }
-    if (nodeTypes.empty()) {
+    if (nodeTypes.empty() && out.report.refused.empty()) {
         out.error =
             "Es sind keine passenden Knoten vorhanden. Es können aus dieser Position keine Ergebnisse "
             "übernommen werden.";
         return out;
     }
     CPemoNodeTransfer transfer;
-    out.report = transfer.TransferAll(nodeTypes, checks.m_Selections, pemFile);
+    SPemoTransferReport report = transfer.TransferAll(nodeTypes, checks.m_Selections, pemFile);
+    // nodes refused before the transfer (a type that does not fit them) stay in the report
+    report.refused.insert(report.refused.begin(), out.report.refused.begin(), out.report.refused.end());
+    out.report = std::move(report);
     return out;
 }

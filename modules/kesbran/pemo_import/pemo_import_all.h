@@ -3,6 +3,7 @@
 // for all, and a new position written per node. What `zevhost import --all` runs.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "modules/kesbran/pemo_import/node_transfer.h"
@@ -13,7 +14,12 @@ struct SPemoImportOptions {
     int resultIndex = 1;
     int loadIndex = 0;
     bool axisZ = false;
+    // When not empty: only these nodes, each as the connection type of that code.
+    std::map<int, int> types;
 };
+
+// "NODE=CODE,…" (decimal numbers, codes of the connection type table); false for anything else.
+bool PemoParseNodeTypes(const std::string& text, std::map<int, int>& types);
 
 struct SPemoImportAll {
     SPemoTransferReport report;

@@ -51,6 +51,8 @@ std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in) {
         klebung.m_loads.push_back(load);
     }
     CVerbind& g = klebung.m_group;
+    // the rods' lists are those of the position's code
+    g.SetCode(klebung.Norm, klebung.NAD);
     g.SetSystem(31);
     klebung.Nachweis = true;
     g.FillKindList(kGluedRodsCode);
@@ -63,10 +65,13 @@ std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in) {
     g.m_nSteelGrade = 0;
     klebung.BemAuf = 0;
     klebung.Faser = 0;
+    const CDouble preset = g.aus;
     g.CalcMinimumDistances(7);
-    g.aup = g.min_aus;
+    // where the engine gives no spacing the template's stays: a spacing of 0 is no input
+    const CDouble& spacing = g.min_aus.GetValue() > 0.0 ? g.min_aus : preset;
+    g.aup = spacing;
     g.arp = (m.b.GetValue() - g.aup.GetValue()) / 2.0;
-    g.aus = g.min_aus;
+    g.aus = spacing;
     g.ars = m.h.GetValue() / 2.0;
     g.lad = 30.0;
     klebung.SetParser();

@@ -101,6 +101,8 @@ std::string CollarBeam(CDach& dach, CKehlb& d, const SPemoTransferInput& in) {
     atCollar.SetAngles(0.0, 0.0, true);
     atRafter.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
     if (d.Teile == 0) {
+        // plates without a material of their own are of the rafter's timber
+        if (plates.Mat.empty()) plates.Mat = rafter.Mat;
         plates.b = 4.0;
         plates.h = collar.h;
         plates.FillCategoryList(0, dach.Norm, dach.NAD);
@@ -152,13 +154,16 @@ std::string PemoTransferH8(CDach& dach, const SPemoTransferInput& in) {
     if (code != 81 && code != 82) return "kein Dachdetail";
     const std::string name = "Knoten " + std::to_string(sel.Node());
     if (in.newPosition) {
-        // a new position holds the node's one detail
+        // a new position holds the node's one detail; it starts from the template's first
+        // detail of its kind (its plates, anchorings and settings), else from a new one
+        const CFirst first = dach.m_first.empty() ? CFirst() : dach.m_first.front();
+        const CKehlb kehlb = dach.m_kehlb.empty() ? CKehlb() : dach.m_kehlb.front();
         dach.m_auskl.clear();
         dach.m_fuss.clear();
         dach.m_first.clear();
         dach.m_kehlb.clear();
-        if (code == 81) dach.m_first.emplace_back();
-        if (code == 82) dach.m_kehlb.emplace_back();
+        if (code == 81) dach.m_first.push_back(first);
+        if (code == 82) dach.m_kehlb.push_back(kehlb);
         dach.IFi = dach.IKb = dach.IAk = dach.IFu = 0;
     }
     dach.Nachweis = true;

@@ -67,13 +67,18 @@ extern "C" ZEV_API int rtfFunc(std::int64_t document, int bOutput) {
 // taken over and why) goes to `line`; 0 when every chosen node was written, 1 when a node
 // failed, 2 when nothing could be imported.
 extern "C" ZEV_API int PemoToZarnAll(const char* pemFile, int resultIndex, int loadIndex, int axisZ,
-                                     void (*line)(const char* text, void* context), void* context) {
+                                     const char* types, void (*line)(const char* text, void* context),
+                                     void* context) {
     return Guarded(2, [&] {
         if (!pemFile || !line) return 2;
         SPemoImportOptions options;
         options.resultIndex = resultIndex;
         options.loadIndex = loadIndex;
         options.axisZ = axisZ != 0;
+        if (types && !PemoParseNodeTypes(types, options.types)) {
+            line("the node types are not of the form NODE=CODE,…", context);
+            return 2;
+        }
         const SPemoImportAll result = PemoImportAllNodes(pemFile, options);
         std::ostringstream report;
         result.Print(report);
