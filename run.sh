@@ -62,7 +62,7 @@ for model in examples/*.pem; do
   [[ -e "$model" ]] || continue
   cp "$model" "$work"/
   echo "run.sh: importing the nodes of $(basename "$model")"
-  if ! output=$("$zevhost" import "$work/$(basename "$model")" --all 2>&1); then
+  if ! output=$("$zevhost" import "$work/$(basename "$model")" --all --results 0 --load 0 2>&1); then
     status=1
     echo "$output" >&2
   fi

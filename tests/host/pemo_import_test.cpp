@@ -3,8 +3,8 @@
 // taken by the member-end rule, and which zevhost calc calculates.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -26,7 +26,8 @@ std::string InputValue(const std::string& file, const std::string& path) {
     if (doc == 0) return "(no document)";
     ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
     std::string rest = path;
-    for (std::size_t slash; e != 0 && (slash = rest.find('/')) != std::string::npos; rest = rest.substr(slash + 1))
+    for (std::size_t slash; e != 0 && (slash = rest.find('/')) != std::string::npos;
+         rest = rest.substr(slash + 1))
         e = ZVDOM_FindFirstChild(e, rest.substr(0, slash));
     const std::string value = e != 0 ? ZVDOM_GetString(e, rest) : "(missing)";
     ZVDOM_CloseDoc(doc);
@@ -39,7 +40,8 @@ double InputNumber(const std::string& file, const std::string& path) {
 
 // The example the run imports is this model.
 TEST(PemoImport, TheExampleIsTheModelOfTheTests) {
-    EXPECT_EQ(TempDir::Read(SourcePath("examples/frame_import.pem")), pemo_import_model::Halle().f.file.Bytes());
+    EXPECT_EQ(TempDir::Read(SourcePath("examples/frame_import.pem")),
+              pemo_import_model::Halle().f.file.Bytes());
 }
 
 // Load case 1 for the linear results, collective 1 for the nonlinear ones (the hanger's and
@@ -69,7 +71,8 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
         {32, 6, "lasten_0/Nb", -12.45, "the main member 31 ends at the joint: -2 * 6.1 - 0.25", true},
         {32, 6, "lasten_0/N1", -12.4, "the strut, member 32, starts there: -2 * 6.2", true},
         {62, 71, "lasten_0/Az", 4.0, "Vz of the secondary beam, member 63, starting there", true},
-        {62, 71, "lasten_0/Qz", 4.0, "the larger Vz of the main beam's parts: member 62 (4) against 61 (3.75)", true},
+        {62, 71, "lasten_0/Qz", 4.0,
+         "the larger Vz of the main beam's parts: member 62 (4) against 61 (3.75)", true},
         {11, 91, "lasten_0/Ax", 4.1, "the node's horizontal reaction as a magnitude: |-4.1|", true},
         {11, 91, "lasten_0/Az", 4.0, "its vertical reaction with its sign", true},
         {42, 82, "Kehlb_0/lasten_0/N_Kb", -7.35, "the lower rafter part, member 41, ends there", false},
@@ -87,14 +90,14 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
     ASSERT_EQ(run.status, 0) << run.output;
     for (const Case& c : cases) {
         const std::string file = dir / ("Halle_ZARN_KN" + std::to_string(c.node) + ".zvx");
-        EXPECT_NE(run.output.find("written: node " + std::to_string(c.node) + " "), std::string::npos) << c.node;
+        EXPECT_NE(run.output.find("written: node " + std::to_string(c.node) + " "), std::string::npos)
+            << c.node;
         ASSERT_TRUE(fs::exists(file)) << run.output;
         EXPECT_NEAR(InputNumber(file, c.key), c.expected, 1e-9) << c.node << " " << c.key << ": " << c.why;
     }
     for (const auto& [node, code] : types) {
-        const auto it = std::find_if(std::begin(cases), std::end(cases), [node = node](const Case& c) {
-            return c.node == node;
-        });
+        const auto it = std::find_if(std::begin(cases), std::end(cases),
+                                     [node = node](const Case& c) { return c.node == node; });
         if (!it->calculates) continue;
         const SRun calc = Zevhost(dir, {"calc", dir / ("Halle_ZARN_KN" + std::to_string(node) + ".zvx")});
         const std::size_t at = calc.output.find("governing utilisation: ");

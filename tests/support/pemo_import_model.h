@@ -26,8 +26,10 @@ inline constexpr int kCases = 2;
 inline std::array<double, 6> Forces(int owner, int c, int kind) {
     const double s = 1.0 + kind;
     // the rafter of the collar-beam joint is hinged there: no moment
-    if (owner == 41 || owner == 42) return {-s * (2.0 + owner / 10.0 + c), s * (0.5 + c / 10.0), s * (3.0 + c), 0, 0, 0};
-    return {-s * (2.0 + owner / 10.0 + c), s * (0.5 + c / 10.0), s * (3.0 + c), 0.1 * c, s * (1.5 + c), 0.2 * c};
+    if (owner == 41 || owner == 42)
+        return {-s * (2.0 + owner / 10.0 + c), s * (0.5 + c / 10.0), s * (3.0 + c), 0, 0, 0};
+    return {
+        -s * (2.0 + owner / 10.0 + c), s * (0.5 + c / 10.0), s * (3.0 + c), 0.1 * c, s * (1.5 + c), 0.2 * c};
 }
 inline std::array<double, 6> EndForces(int owner, int c, int kind) {
     std::array<double, 6> f = Forces(owner, c, kind);
@@ -51,7 +53,10 @@ public:
                 .Text("text", 8, 120, c == 1 ? "Eigengewicht" : "Schnee")
                 .I32("listed", 128, 1)
                 .I32("class", 156, c == 1 ? 0 : 3);
-            f.file.Record("STNB", 2, 160).I32("number", 0, c).Text("text", 8, 120, "LK").I32("nonlinear", 128, 1);
+            f.file.Record("STNB", 2, 160)
+                .I32("number", 0, c)
+                .Text("text", 8, 120, "LK")
+                .I32("nonlinear", 128, 1);
         }
     }
 
@@ -98,7 +103,8 @@ private:
         const int first = next + 1;
         for (int c = 1; c <= kCases; ++c, ++next) {
             const std::array<double, 6> s = Forces(owner, c, kind), e = EndForces(owner, c, kind);
-            auto& r = f.file.Record(chapter, 2, 224).I32("case", 4, c).I32("kind", 8, 1).I32("owner", 12, owner);
+            auto& r =
+                f.file.Record(chapter, 2, 224).I32("case", 4, c).I32("kind", 8, 1).I32("owner", 12, owner);
             for (std::size_t k = 0; k < 6; ++k) {
                 r.F64("start", 16 + 8 * (6 + k), s[k]);
                 r.F64("end", 112 + 8 * (6 + k), e[k]);

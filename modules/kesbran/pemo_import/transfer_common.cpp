@@ -7,6 +7,7 @@
 #include "connection/design/verbind.h"
 #include "connection/pemo/pemo_records.h"
 #include "modules/kesbran/type_base/basis.h"
+#include "modules/kesbran/type_base/load_records.h"
 
 namespace {
 
@@ -70,6 +71,22 @@ SPemoTakenForces PemoTakeLoads(const CAuswahldaten& sel, const SPemoTakeOverRequ
         withEntry.loadEntry = entries[static_cast<std::size_t>(sel.m_nLoadCase)];
     }
     return PemoTakeOverForces(withEntry);
+}
+
+std::string PemoTakeBeamLoads(std::vector<CH245Load>& loads, const SPemoTransferInput& in) {
+    const SPemoTakenForces taken = PemoTakeLoads(in.sel, PemoMemberRequest(in.sel, {0}));
+    if (!taken.ok()) return taken.error;
+    loads.assign(1, CH245Load{});
+    for (const SPemoTakenLoad& t : taken.loads) {
+        const SPemoForces& f = t.forces[0];
+        CH245Load load;
+        load.Nb = f[0];
+        load.Qz = in.axisZ ? f[1] : f[2];
+        load.My = in.axisZ ? f[5] : f[4];
+        load.HZ = t.durationClass;
+        loads.push_back(load);
+    }
+    return {};
 }
 
 std::string PemoSetCode(CFamilyBase& base, const CAuswahldaten& sel) {

@@ -11,6 +11,7 @@
 #include "connection/pemo/pemo_take_over.h"
 
 class CBauteil;
+struct CH245Load;
 class CFamilyBase;
 class CVerbind;
 
@@ -39,6 +40,11 @@ SPemoTakeOverRequest PemoMemberRequest(const CAuswahldaten& sel, std::initialize
 SPemoTakeOverRequest PemoNodeRequest(const CAuswahldaten& sel, std::string& error);
 // Runs the take-over; a load choice that names no entry of its list is refused here.
 SPemoTakenForces PemoTakeLoads(const CAuswahldaten& sel, const SPemoTakeOverRequest& request);
+
+// The loads of a member joint (lap joint, splice plate, slotted-in plate) from the node's
+// first member: the placeholder, then per result N, the shear and the moment about the
+// bending axis (Vz and My about y, Vy and Mz about z) and the load-duration class.
+std::string PemoTakeBeamLoads(std::vector<CH245Load>& loads, const SPemoTransferInput& in);
 
 // The design code of the record, the moisture list rebuilt and the service-class index set.
 // Refused (a reason) when the index is not an entry of the rebuilt list.

@@ -31,18 +31,7 @@ std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in) {
     const double h = m.h.GetValue();
     blatt.m_group.SetMemberSize(true, standing ? b / 2.0 : h / 2.0, standing ? h : b);
     blatt.m_group.SetMemberSize(false, standing ? b / 2.0 : h / 2.0, standing ? h : b);
-    const SPemoTakenForces taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0}));
-    if (!taken.ok()) return taken.error;
-    blatt.m_loads.assign(1, CH245Load{});
-    for (const SPemoTakenLoad& t : taken.loads) {
-        const SPemoForces& f = t.forces[0];
-        CH245Load load;
-        load.Nb = f[0];
-        load.Qz = in.axisZ ? f[1] : f[2];
-        load.My = in.axisZ ? f[5] : f[4];
-        load.HZ = t.durationClass;
-        blatt.m_loads.push_back(load);
-    }
+    if (std::string e = PemoTakeBeamLoads(blatt.m_loads, in); !e.empty()) return e;
     blatt.m_results.assign(blatt.m_loads.size(), {});
     CVerbind& g = blatt.m_group;
     g.SetSystem(10);

@@ -33,18 +33,7 @@ std::string PemoTransferH4(CLasche& lasche, const SPemoTransferInput& in) {
         g.SetMemberSize(true, lasche.lasche.b.GetValue(), lasche.lasche.h.GetValue());
         g.SetMemberSize(false, lasche.balken.b.GetValue(), lasche.balken.h.GetValue());
     }
-    const SPemoTakenForces taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0}));
-    if (!taken.ok()) return taken.error;
-    lasche.m_loads.assign(1, CH245Load{});
-    for (const SPemoTakenLoad& t : taken.loads) {
-        const SPemoForces& f = t.forces[0];
-        CH245Load load;
-        load.Nb = f[0];
-        load.Qz = in.axisZ ? f[1] : f[2];
-        load.My = in.axisZ ? f[5] : f[4];
-        load.HZ = t.durationClass;
-        lasche.m_loads.push_back(load);
-    }
+    if (std::string e = PemoTakeBeamLoads(lasche.m_loads, in); !e.empty()) return e;
     lasche.m_results.assign(lasche.m_loads.size(), {});
     if (lasche.Art == 1 || lasche.Art == 3) lasche.Abstand = 50.0;
     const bool boltChoice = lasche.Nachweis || lasche.BemAuf != 2;

@@ -42,18 +42,7 @@ std::string PemoTransferH5(CSchlitz& schlitz, const SPemoTransferInput& in) {
         schlitz.blech.aw = 3.0;
         schlitz.blech.a = 100.0;
     }
-    const SPemoTakenForces taken = PemoTakeLoads(sel, PemoMemberRequest(sel, {0}));
-    if (!taken.ok()) return taken.error;
-    schlitz.m_loads.assign(1, CH245Load{});
-    for (const SPemoTakenLoad& t : taken.loads) {
-        const SPemoForces& f = t.forces[0];
-        CH245Load load;
-        load.Nb = f[0];
-        load.Qz = in.axisZ ? f[1] : f[2];
-        load.My = in.axisZ ? f[5] : f[4];
-        load.HZ = t.durationClass;
-        schlitz.m_loads.push_back(load);
-    }
+    if (std::string e = PemoTakeBeamLoads(schlitz.m_loads, in); !e.empty()) return e;
     schlitz.m_results.assign(schlitz.m_loads.size(), {});
     if (!schlitz.Gelenkig) schlitz.Abstand = 50.0;
     const bool boltChoice = schlitz.Nachweis;
