@@ -112,6 +112,29 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
     EXPECT_EQ(TempDir::Read(dir / "Halle_ZARN_KN22.zvx"), before);
 }
 
+// The dialog's OK takes the nodes added to its list over: a file per node, and the report in
+// a message box.
+TEST(PemoImport, TheDialogsOkWritesTheChosenNodes) {
+    TempDir dir;
+    const std::string pem = dir / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
+    const std::string script = dir.Write("import.txt",
+                                         "choose #26055 \"22\"\n"
+                                         "choose #26057 \"ZV-ZARN/H3 Dübelkreis\"\n"
+                                         "click \"Hinzufügen\"\n"
+                                         "choose #26055 \"72\"\n"
+                                         "choose #26057 \"ZV-ZARN/H4 Lasche\"\n"
+                                         "click \"Hinzufügen\"\n"
+                                         "answer \"written\" OK\n"
+                                         "ok\n");
+    const SRun run = Zevhost(dir, {"import", pem, script});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("written: node 22 (H3)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("written: node 72 (H4)"), std::string::npos) << run.output;
+    EXPECT_NEAR(InputNumber(dir / "Halle_ZARN_KN72.zvx", "lasten_0/Nb"), -10.35, 1e-9);
+    EXPECT_TRUE(fs::exists(dir / "Halle_ZARN_KN22.zvx"));
+}
+
 // What cannot be imported says why: a missing file, a node types list that is no list, a node
 // whose chosen type does not fit it.
 TEST(PemoImport, RefusalsSayWhy) {

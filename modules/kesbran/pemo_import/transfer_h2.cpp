@@ -38,17 +38,17 @@ std::string PemoTransferH2(CBlatt& blatt, const SPemoTransferInput& in) {
     g.SetAngles(0.0, 0.0, true);
     PemoSetFastenerKind(g, kLapCode, kPemoFittedBolt, blatt.Nachweis || blatt.BemAuf != 2);
     PemoSetCounts(g, 2, 1);
-    // fitted bolts count as dowels, of which a connection needs four shear planes (the lap's
-    // input check asks it); a lap is single-shear, so two bolts in one row have two: a second
-    // row gives the four
-    const int minimum = std::max(g.GetMinimumNumber(), kLapShearPlanes);
-    while (g.AnzF * g.AnzS < minimum && g.AnzS < 8) PemoSetCounts(g, 2, g.AnzS + 1);
     if (standing) {
         blatt.Abstand = 50.0;
         blatt.Gruppen = 0;
     }
     blatt.CalcMinDistances();
     g.SetMinimumSpacingsForAngle();
+    // fitted bolts count as dowels, of which a connection needs four shear planes (the lap's
+    // input check asks it, with the engine set up for this node's loads and sizes); a lap is
+    // single-shear, so two bolts in one row have two: further rows give the rest
+    const int minimum = std::max(g.GetMinimumNumber(), kLapShearPlanes);
+    while (g.AnzF * g.AnzS < minimum && g.AnzS < 8) PemoSetCounts(g, 2, g.AnzS + 1);
     blatt.Nachweis = true;
     blatt.Verfahren = 1;
     g.SetSystemOption(1);

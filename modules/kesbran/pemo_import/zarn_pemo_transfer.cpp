@@ -56,6 +56,8 @@ BOOL CZarnPemoOpen::TransferNodes(const std::vector<SPemoTakeOver>& nodes) {
     const SPemoTransferReport report = transfer.TransferAll(nodeTypes, m_Checks.m_Selections, path);
     std::ostringstream text;
     report.Print(text);
-    AfxMessageBox(text.str(), MB_OK | (report.Failed() ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
+    std::string shown = text.str();
+    if (!shown.empty() && shown.back() == '\n') shown.pop_back();
+    AfxMessageBox(shown, MB_OK | (report.Failed() ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
     return TRUE;
 }
