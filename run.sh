@@ -4,7 +4,8 @@
 # is started from). Without arguments it calculates a copy of every sample position in
 # examples/ in build/samples, writes their calculation documents beside them, converts the
 # roof, column and frame positions among them into connection positions and calculates
-# those, and prints one line per position.
+# those, imports the nodes of the space-frame models among them as connection positions and
+# calculates those, and prints one line per position.
 set -euo pipefail
 here="$PWD"
 cd "$(dirname "$0")"
@@ -55,6 +56,20 @@ for file in "${foreign[@]}"; do
     calculate "$converted"
     native+=("$converted")
   done < <(sed -n 's/^converted: //p' <<<"$output")
+done
+# space-frame models: every node that fits a connection type becomes a position of its own
+for model in examples/*.pem; do
+  [[ -e "$model" ]] || continue
+  cp "$model" "$work"/
+  echo "run.sh: importing the nodes of $(basename "$model")"
+  if ! output=$("$zevhost" import "$work/$(basename "$model")" --all --results 0 --load 0 2>&1); then
+    status=1
+    echo "$output" >&2
+  fi
+  while IFS= read -r imported; do
+    calculate "$imported"
+    native+=("$imported")
+  done < <(sed -n 's/^written: .*): //p' <<<"$output")
 done
 echo
 "$zevhost" table "${native[@]}" || status=1

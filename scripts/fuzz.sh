@@ -57,6 +57,7 @@ declare -A targets=(
   [pemodirectory]="pemo_directory_fuzz|tests/fixtures/pemo/*.pem"
   [pemopaged]="pemo_paged_fuzz|tests/fixtures/pemo/*.pem"
   [pemoprofilename]="pemo_profile_name_fuzz|tests/fuzz/seeds/pemoprofilename/*"
+  [pemotakeover]="pemo_take_over_fuzz|tests/fixtures/pemo/*.pem examples/*.pem"
   [hostcalc]="host_calc_fuzz|examples/*.zvx tests/fuzz/seeds/conncalc/hanger.zvx tests/fuzz/seeds/conndocs/*.zvx tests/fuzz/seeds/drawingh1/hanger.zvx tests/fuzz/seeds/conncalc/lap.zvx"
 )
 usage="usage: scripts/fuzz.sh all|$(printf '%s\n' "${!targets[@]}" | sort | paste -sd'|') [seconds]"

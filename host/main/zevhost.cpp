@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "host/import_session.h"
 #include "host/module_driver.h"
 #include "host/pdf_conversion.h"
+#include "host/pemo_import.h"
 #include "host/pemo_printer.h"
 #include "host/result_fingerprint.h"
 #include "host/scene_export.h"
@@ -108,12 +110,24 @@ const SCommand kCommands[] = {
      "        save                            the dialog's input into the position, saved safely\n"
      "        calc                            calculate as calc does and print the verdict\n"
      "        quit"},
-    {"import", "zevhost import FILE.pem [SCRIPT] [--pictures DIR]",
+    {"import",
+     "zevhost import FILE.pem [SCRIPT] [--pictures DIR] | FILE.pem --all [--results N] [--load N] [--axis "
+     "y|z] [--type NODE=CODE]...",
      "open the connection library's import dialog for a space-frame position (all connection\n"
      "      types) and act in it with the lines of edit, from SCRIPT or typed at an import> prompt:\n"
      "      choose the result kind, load case, axis and module, pick 3d NODE (its position in\n"
      "      the node chapter), click \"Hinzufügen\" or \"Entfernen\", answer, show, dump; ok\n"
-     "      and cancel close the dialog; exit status as edit"},
+     "      and cancel close the dialog; exit status as edit; OK writes a new position per chosen\n"
+     "      node beside the model, named FILE_ZARN_KN<node>.zvx, from its type's template.\n"
+     "      --all takes the nodes over without the dialog: every node that fits a connection\n"
+     "      type becomes a new position of its first type; --results the entry of each node's\n"
+     "      result list (default 1, the second: all results of the first result group), --load\n"
+     "      the entry of its load-case list (default 0), --axis z bending about z; a file that\n"
+     "      exists is replaced only when its question is answered yes (the default is no); prints\n"
+     "      every file written and every node not taken over with the reason; exit status 0 all\n"
+     "      written, 1 a node not taken over, 2 nothing imported; --type NODE=CODE (repeated)\n"
+     "      takes only the nodes named, each as the type of that code (1 … 6, 71 … 74, 81, 82,\n"
+     "      91, 92, 10)"},
     {"table", "zevhost table FILE.zvx...",
      "print one line per position with its governing utilisation and verdict; no file is\n"
      "      changed: the results a position holds are shown when they belong to its input,\n"
@@ -500,6 +514,38 @@ int main(int argc, char** argv) {
         return Convert(rest[0]);
     } else if (command == "preview" && rest.size() == 1) {
         return Preview(rest[0]);
+    } else if (command == "import" && option("--all")) {
+        SImportAllOptions options;
+        bool good = true;
+        // the value after an option, taken out of the arguments with it
+        const auto value = [&](const char* name) -> std::optional<std::string> {
+            const auto it = std::find(rest.begin(), rest.end(), name);
+            if (it == rest.end()) return std::nullopt;
+            if (it + 1 == rest.end()) {
+                good = false;
+                rest.erase(it);
+                return std::nullopt;
+            }
+            std::string text = *(it + 1);
+            rest.erase(it, it + 2);
+            return text;
+        };
+        const auto index = [&](const char* name, int& out) {
+            const std::optional<std::string> text = value(name);
+            if (!text) return;
+            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), out);
+            good = good && ec == std::errc() && end == text->data() + text->size() && out >= 0;
+        };
+        index("--results", options.resultIndex);
+        index("--load", options.loadIndex);
+        if (const std::optional<std::string> axis = value("--axis")) {
+            good = good && (*axis == "y" || *axis == "z");
+            options.axisZ = *axis == "z";
+        }
+        while (const std::optional<std::string> type = value("--type"))
+            options.types += (options.types.empty() ? "" : ",") + *type;
+        if (good && rest.size() == 1 && rest[0].rfind("--", 0) != 0)
+            return ImportPemoAll(rest[0], options, std::cout, std::cerr);
     } else if (command == "edit" || command == "import") {
         std::string pictures;
         const auto it = std::find(rest.begin(), rest.end(), "--pictures");

@@ -4,20 +4,7 @@
 
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_store.h"
-
-namespace {
-
-constexpr const char* kKindTexts[] = {
-    "Lineare Berechnung, Einzellastfall (char.)", "Lineare Berechnung, Extremwerte",
-    "Lineare Berechnung, Einzelkollektiv",        "Lineare Berechnung, alle Kollektive",
-    "Nichtlineare Berechnung, Einzelkollektiv",   "Nichtlineare Berechnung, alle Kollektive",
-};
-
-}  // namespace
-
-const char* PemoResultKindText(int kind) {
-    return kind >= 1 && kind <= 6 ? kKindTexts[kind - 1] : "";
-}
+#include "connection/pemo/pemo_take_over.h"
 
 int PemoResultKindBit(int kind) {
     return kind >= 1 && kind <= 6 ? 1 << ((kind - 1) / 2) : 0;
@@ -33,32 +20,11 @@ int PemoResultKindsOffered(int family) {
 }
 
 int PemoResultKindAt(int mask, int index) {
-    int entry = 0;
-    for (int kind = 1; kind <= 6; ++kind) {
-        if (!(mask & PemoResultKindBit(kind))) continue;
-        if (entry++ == index) return kind;
-    }
-    return 0;
+    return PemoResultKind(mask, index);
 }
 
 std::vector<int> PemoLoadCaseNumbers(int kind) {
-    std::vector<int> numbers;
-    const int chapter = kind == 1 ? kStlb : kind == 3 || kind == 5 ? kStnb : 0;
-    if (chapter == 0) return numbers;
-    dbm_sort(chapter, "pack");
-    const int count = dbm_nrec(chapter);
-    for (int k = 1; k <= count; ++k) {
-        const int irec = dbm_sget(chapter, k, nullptr);
-        if (irec <= 0) continue;
-        if (kind == 1) {
-            SPemoStlb r;
-            if (r.Load(irec) && r.Listed()) numbers.push_back(r.Number());
-        } else {
-            SPemoStnb r;
-            if (r.Load(irec) && (kind == 3 ? r.Linear() : r.Nonlinear())) numbers.push_back(r.Number());
-        }
-    }
-    return numbers;
+    return PemoLoadNumbers(kind);
 }
 
 int PemoAxisCode(const char* untranslatedText) {

@@ -2,6 +2,7 @@
 
 #include "modules/kesbran/pemo_import/pemo_import_lists.h"
 #include "modules/kesbran/pemo_import/zarn_pemo_open.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
 

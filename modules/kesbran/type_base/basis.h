@@ -59,6 +59,9 @@ public:
 
     // Replaces an older special-dowel designation by the catalogue's current one.
     static void NormalizeDowelType(std::string& type);
+    // The first structural steel of the code's steel standard in the material database (code 0:
+    // "Stahl St37"); empty when the database has none.
+    static std::string DefaultSteel(int norm);
 
     // The dialog that shows the type's pages; none for a position calculated without one.
     void SetPageView(const CTypePageView* view) { m_pPageView = view; }
@@ -96,9 +99,6 @@ protected:
     // A member's material validated, its category lists filled and its values loaded for the
     // active code.
     void LoadMemberMaterial(CBauteil& member, const char* typeCode) const;
-    // The first structural steel of the code's steel standard in the material database (code 0:
-    // "Stahl St37"); empty when the database has none.
-    static std::string DefaultSteel(int norm);
     // A number-or-formula value of the element; the value keeps the variable parser it has.
     static void ReadFormula(ZVHANDLE element, const char* key, CDouble& value);
     // The load cases: the load and result lists grow to the stored count and never shrink,

@@ -1,8 +1,11 @@
 // The exported C functions of the connection library. No exception leaves them.
 #include <cstdint>
 #include <exception>
+#include <sstream>
+#include <string>
 
 #include "connection/entries/calculate_position.h"
+#include "modules/kesbran/pemo_import/pemo_import_all.h"
 #include "modules/kesbran/pemo_import/zarn_pemo_open.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
 #include "modules/kesbran/types/klebung_combinations.h"
@@ -57,6 +60,32 @@ extern "C" ZEV_API int calcFunc(std::int64_t document, int bOutput) {
 
 extern "C" ZEV_API int rtfFunc(std::int64_t document, int bOutput) {
     return Guarded(0, [&] { return KesbranWriteDocument(document, bOutput); });
+}
+
+// The import of a space-frame position without its dialog: every node that fits a connection
+// type becomes a new position beside it. Each line of the report (a file written, a node not
+// taken over and why) goes to `line`; 0 when every chosen node was written, 1 when a node
+// failed, 2 when nothing could be imported.
+extern "C" ZEV_API int PemoToZarnAll(const char* pemFile, int resultIndex, int loadIndex, int axisZ,
+                                     const char* types, void (*line)(const char* text, void* context),
+                                     void* context) {
+    return Guarded(2, [&] {
+        if (!pemFile || !line) return 2;
+        SPemoImportOptions options;
+        options.resultIndex = resultIndex;
+        options.loadIndex = loadIndex;
+        options.axisZ = axisZ != 0;
+        if (types && !PemoParseNodeTypes(types, options.types)) {
+            line("the node types are not of the form NODE=CODE,…", context);
+            return 2;
+        }
+        const SPemoImportAll result = PemoImportAllNodes(pemFile, options);
+        std::ostringstream report;
+        result.Print(report);
+        std::istringstream lines(report.str());
+        for (std::string text; std::getline(lines, text);) line(text.c_str(), context);
+        return result.Status();
+    });
 }
 
 // The import of a space-frame position into connection positions: the import dialog for

@@ -1,0 +1,117 @@
+#include "modules/kesbran/pemo_import/new_position.h"
+
+#include <algorithm>
+
+#include "modules/kesbran/type_base/basis.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/rtfx/rtfx.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/files.h"
+#include "platform/zvdom/zvdom.h"
+
+namespace {
+
+std::string Tr(const std::string& text) {
+    return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "zarnpemoopen", text);
+}
+
+bool FileExists(const std::string& path) {
+    const std::string resolved = ResolveExistingPath(path);
+    std::string content;
+    return ReadWholeFile(resolved, content);
+}
+
+// A template is usable when it is a connection position of its own family.
+bool IsTemplateOf(ZVHANDLE document, int family) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    return root != 0 && ZVDOM_GetString(root, "progname") == "ZARN" &&
+           ZVDOM_GetString(root, "modulename") == "H" + std::to_string(family);
+}
+
+}  // namespace
+
+std::string PemoCommonFolder() {
+    char buffer[260] = {};
+    // an unanswered query leaves the buffer empty: no template is found then
+    RtfQuery("Common", buffer, sizeof buffer);
+    std::string folder(buffer);
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    return folder;
+}
+
+std::string PemoTemplatePath(const std::string& folder, int family) {
+    return folder + "vorlagen/ZV-ZARN_H" + std::to_string(family) + " Vorbelegung.zvx";
+}
+
+std::string PemoNewPositionPath(const std::string& position, int node) {
+    return position + "_ZARN_KN" + std::to_string(node) + ".zvx";
+}
+
+double PemoModuleVersion(const std::string& folder, int family) {
+    const ZVHANDLE document = ZVDOM_OpenDoc(folder + "pi/ZARN_H" + std::to_string(family) + ".pi");
+    if (document == 0) return 0.0;
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    const double version = root != 0 ? ZVDOM_GetDoubleWithDefault(root, "progVersion", 0.0) : 0.0;
+    ZVDOM_CloseDoc(document);
+    return version;
+}
+
+namespace {
+
+// The family's template, opened and checked; 0 and the reason otherwise.
+ZVHANDLE OpenTemplate(int family, std::string& error) {
+    const std::string templatePath = PemoTemplatePath(PemoCommonFolder(), family);
+    const ZVHANDLE document = ZVDOM_OpenDoc(templatePath);
+    if (document == 0) {
+        error = Tr("Die Vorlage ") + templatePath + Tr(" fehlt oder ist keine lesbare Position.");
+        return 0;
+    }
+    if (!IsTemplateOf(document, family)) {
+        ZVDOM_CloseDoc(document);
+        error = Tr("Die Vorlage ") + templatePath + Tr(" ist keine Position von ZV-ZARN/H") +
+                std::to_string(family) + ".";
+        return 0;
+    }
+    return document;
+}
+
+}  // namespace
+
+std::string ReadPemoTemplate(CBasis& object, int family) {
+    std::string error;
+    const ZVHANDLE document = OpenTemplate(family, error);
+    if (document == 0) return error;
+    object.SetOwner(nullptr, nullptr);
+    object.ReadData(document, ZVDOM_GetDouble(ZVDOM_GetRootElement(document), "version"));
+    ZVDOM_CloseDoc(document);
+    return {};
+}
+
+SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string& position, int node,
+                                  double version) {
+    SNewPosition out;
+    out.file = PemoNewPositionPath(position, node);
+    const ZVHANDLE document = OpenTemplate(family, out.error);
+    if (document == 0) return out;
+    // nobody there to answer: the default is no, so that nothing is replaced unasked
+    if (FileExists(out.file) &&
+        AfxMessageBox(Tr("Die Datei ") + out.file + Tr(" existiert bereits. Soll sie ersetzt werden?"),
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+        ZVDOM_CloseDoc(document);
+        out.error = Tr("Die Datei ") + out.file + Tr(" existiert bereits und wurde nicht ersetzt.");
+        return out;
+    }
+    // the object belongs to no position here: no annotation texts of another position
+    object.SetOwner(nullptr, nullptr);
+    object.WriteData(document);
+    // without a readable descriptor the template keeps its own version: a version of 0 would
+    // make the reader take the new file for one of the oldest layouts
+    if (version > 0.0) ZVDOM_SetDouble(ZVDOM_GetRootElement(document), "version", version);
+    if (!ZVDOM_SaveDocAs(document, out.file)) {
+        out.error = Tr("Die Datei ") + out.file + Tr(" konnte nicht geschrieben werden.");
+    } else {
+        out.written = true;
+    }
+    ZVDOM_CloseDoc(document);
+    return out;
+}

@@ -1,0 +1,136 @@
+#include "modules/kesbran/pemo_import/node_transfer.h"
+
+#include <functional>
+
+#include "modules/kesbran/pemo_import/new_position.h"
+#include "modules/kesbran/pemo_import/type_transfers.h"
+#include "modules/kesbran/roof/dach.h"
+#include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/blatt.h"
+#include "modules/kesbran/types/dkreis.h"
+#include "modules/kesbran/types/klebung.h"
+#include "modules/kesbran/types/lasche.h"
+#include "modules/kesbran/types/pressung.h"
+#include "modules/kesbran/types/schlitz.h"
+#include "modules/kesbran/types/versatz.h"
+#include "modules/kesbran/types/zapfen.h"
+
+namespace {
+
+// A family's object and its transfer, in type order.
+struct SFamily {
+    std::function<std::unique_ptr<CBasis>()> create;
+    // null: the transfer into this type is not built yet
+    std::string (*transfer)(CBasis& object, const SPemoTransferInput& in);
+};
+
+template <class T, std::string (*Transfer)(T&, const SPemoTransferInput&)>
+std::string Typed(CBasis& object, const SPemoTransferInput& in) {
+    T* typed = dynamic_cast<T*>(&object);
+    if (!typed) return "das Objekt der Position ist von einem anderen Verbindungstyp";
+    return Transfer(*typed, in);
+}
+
+template <class T>
+std::unique_ptr<CBasis> Create() {
+    auto object = std::make_unique<T>();
+    object->SetDefaults();
+    return object;
+}
+
+const SFamily kFamilies[] = {
+    {Create<CAufh>, Typed<CAufh, PemoTransferH1>},
+    {Create<CBlatt>, Typed<CBlatt, PemoTransferH2>},
+    {Create<CDKreis>, Typed<CDKreis, PemoTransferH3>},
+    {Create<CLasche>, Typed<CLasche, PemoTransferH4>},
+    {Create<CSchlitz>, Typed<CSchlitz, PemoTransferH5>},
+    {Create<CVersatz>, Typed<CVersatz, PemoTransferH6>},
+    {Create<CZapfen>, Typed<CZapfen, PemoTransferH7>},
+    {Create<CDach>, Typed<CDach, PemoTransferH8>},
+    {Create<CPressung>, Typed<CPressung, PemoTransferH9>},
+    {Create<CKlebung>, Typed<CKlebung, PemoTransferH10>},
+};
+constexpr int kFamilyCount = static_cast<int>(std::size(kFamilies));
+
+std::string Transfer(CBasis& object, int family, const CAuswahldaten& sel, bool axisZ, bool newPosition) {
+    const SFamily& f = kFamilies[family - 1];
+    if (!f.transfer) return "die Übernahme in ZV-ZARN/H" + std::to_string(family) + " gibt es noch nicht";
+    return f.transfer(object, SPemoTransferInput{sel, axisZ, newPosition});
+}
+
+}  // namespace
+
+void SPemoTransferReport::Print(std::ostream& out) const {
+    for (const SWritten& w : written)
+        out << "written: node " << w.node << " (" << PemoDesignation(w.code) << "): " << w.file << "\n";
+    for (const SRefused& r : refused)
+        out << "not taken over: node " << r.node << " (" << PemoDesignation(r.code) << "): " << r.reason
+            << "\n";
+}
+
+CPemoNodeTransfer::CPemoNodeTransfer() {
+    for (const SFamily& f : kFamilies) m_objects.push_back(f.create());
+}
+
+CPemoNodeTransfer::~CPemoNodeTransfer() {
+    // in reverse order of construction
+    while (!m_objects.empty()) m_objects.pop_back();
+}
+
+CBasis& CPemoNodeTransfer::Object(int family) {
+    return *m_objects.at(static_cast<std::size_t>(family - 1));
+}
+
+SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nodeTypes,
+                                                   const std::vector<CAuswahldaten>& selections,
+                                                   const std::string& pemFile) {
+    SPemoTransferReport report;
+    const std::string position = PemoPositionStem(pemFile);
+    const std::string folder = PemoCommonFolder();
+    for (const auto& [node, code] : nodeTypes) {
+        const SPemoConnectionType* type = PemoConnectionType(code);
+        const CAuswahldaten* sel = type ? FindSelection(selections, node, code) : nullptr;
+        if (!sel) {
+            // never the record of another node or type
+            report.refused.push_back(
+                {node, code, "für diesen Knoten und Verbindungstyp gibt es keine Auswahl"});
+            continue;
+        }
+        // each node about the axis it was chosen with, not the one the dialog shows last
+        CBasis& object = Object(type->family);
+        bool& started = m_started.at(static_cast<std::size_t>(type->family - 1));
+        if (!started) {
+            if (std::string error = ReadPemoTemplate(object, type->family); !error.empty()) {
+                report.refused.push_back({node, code, error});
+                continue;
+            }
+            started = true;
+        }
+        if (std::string error = Transfer(object, type->family, *sel, !sel->m_bAxisY, true); !error.empty()) {
+            report.refused.push_back({node, code, error});
+            continue;
+        }
+        // each file carries the version of its own module
+        const SNewPosition file = WritePemoNewPosition(object, type->family, position, node,
+                                                       PemoModuleVersion(folder, type->family));
+        if (file.written)
+            report.written.push_back({node, code, file.file});
+        else
+            report.refused.push_back({node, code, file.error});
+    }
+    return report;
+}
+
+std::string CPemoNodeTransfer::TransferInto(CBasis& object, int code, const CAuswahldaten& sel, bool axisZ) {
+    const SPemoConnectionType* type = PemoConnectionType(code);
+    if (!type || type->family < 1 || type->family > kFamilyCount) return "unbekannter Verbindungstyp";
+    return Transfer(object, type->family, sel, axisZ, false);
+}
+
+std::string PemoPositionStem(const std::string& pemFile) {
+    const std::size_t n = pemFile.size();
+    if (n >= 4 && pemFile[n - 4] == '.' &&
+        (pemFile.compare(n - 3, 3, "pem") == 0 || pemFile.compare(n - 3, 3, "PEM") == 0))
+        return pemFile.substr(0, n - 4);
+    return pemFile;
+}

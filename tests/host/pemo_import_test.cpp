@@ -1,0 +1,163 @@
+// zevhost import of a space-frame model without the dialog: one node of each connection type
+// becomes a position beside the model whose members, materials and loads are the model's,
+// taken by the member-end rule, and which zevhost calc calculates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/zvdom/zvdom.h"
+#include "tests/host/zevhost_run.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/pemo_import_model.h"
+#include "tests/support/temp_dir.h"
+
+namespace pemo_import_test {
+
+namespace fs = std::filesystem;
+
+// A value below "input" by its element path ("lasten_0/Nb"), as text.
+std::string InputValue(const std::string& file, const std::string& path) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(file);
+    if (doc == 0) return "(no document)";
+    ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    std::string rest = path;
+    for (std::size_t slash; e != 0 && (slash = rest.find('/')) != std::string::npos;
+         rest = rest.substr(slash + 1))
+        e = ZVDOM_FindFirstChild(e, rest.substr(0, slash));
+    const std::string value = e != 0 ? ZVDOM_GetString(e, rest) : "(missing)";
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+double InputNumber(const std::string& file, const std::string& path) {
+    return std::stod(InputValue(file, path));
+}
+
+// The example the run imports is this model.
+TEST(PemoImport, TheExampleIsTheModelOfTheTests) {
+    EXPECT_EQ(TempDir::Read(SourcePath("examples/frame_import.pem")),
+              pemo_import_model::Halle().f.file.Bytes());
+}
+
+// Load case 1 for the linear results, collective 1 for the nonlinear ones (the hanger's and
+// the step joint's lists hold only those). By hand from the model's rule (Forces): load case 1
+// gives N = -(3 + member / 10), Vz = 4, My = 2.5 at a member's start; collective 1 twice that;
+// a member that ends at the node gives its end values negated, each start value less 0.25.
+TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
+    TempDir dir;
+    const std::string pem = dir / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
+    struct Case {
+        int node, code;
+        const char* key;  // a load value of the new position
+        double expected;
+        const char* why;
+        bool calculates;
+    };
+    const Case cases[] = {
+        {2, 1, "lasten_0/Nb", -6.45, "beam member 1 ends at the node: -2 * 3.1 - 0.25", true},
+        {2, 1, "lasten_0/Qz", 8.0, "the larger Vz: member 2 starts there (8) against member 1 (7.75)", true},
+        {2, 1, "lasten_0/Ab", -6.6, "the post, member 3, starts there: -2 * 3.3", true},
+        {76, 2, "lasten_0/Nb", -10.75, "member 75 ends at the node: -10.5 - 0.25", true},
+        {22, 3, "lasten_0/Nb", -5.2, "the beam, member 22, starts at the corner", true},
+        {72, 4, "lasten_0/Nb", -10.35, "member 71 ends at the node: -10.1 - 0.25", true},
+        {72, 4, "lasten_0/Qz", 3.75, "its Vz: 4 - 0.25", true},
+        {80, 5, "lasten_0/Nb", -11.15, "member 79 ends at the node: -10.9 - 0.25", true},
+        {32, 6, "lasten_0/Nb", -12.45, "the main member 31 ends at the joint: -2 * 6.1 - 0.25", true},
+        {32, 6, "lasten_0/N1", -12.4, "the strut, member 32, starts there: -2 * 6.2", true},
+        {62, 71, "lasten_0/Az", 4.0, "Vz of the secondary beam, member 63, starting there", true},
+        {62, 71, "lasten_0/Qz", 4.0,
+         "the larger Vz of the main beam's parts: member 62 (4) against 61 (3.75)", true},
+        {11, 91, "lasten_0/Ax", 4.1, "the node's horizontal reaction as a magnitude: |-4.1|", true},
+        {11, 91, "lasten_0/Az", 4.0, "its vertical reaction with its sign", true},
+        {42, 82, "Kehlb_0/lasten_0/N_Kb", -7.35, "the lower rafter part, member 41, ends there", false},
+        {42, 82, "Kehlb_0/lasten_0/Nk_Kb", -7.3, "the collar beam, member 43, starts there", false},
+        {13, 10, "Lasten/last/Qz", 4.3, "the node's reactions in the vertical column's axes", false},
+    };
+    std::vector<std::string> args{"import", pem, "--all", "--results", "0", "--load", "0"};
+    std::map<int, int> types;
+    for (const Case& c : cases) types[c.node] = c.code;
+    for (const auto& [node, code] : types) {
+        args.push_back("--type");
+        args.push_back(std::to_string(node) + "=" + std::to_string(code));
+    }
+    const SRun run = Zevhost(dir, args);
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const Case& c : cases) {
+        const std::string file = dir / ("Halle_ZARN_KN" + std::to_string(c.node) + ".zvx");
+        EXPECT_NE(run.output.find("written: node " + std::to_string(c.node) + " "), std::string::npos)
+            << c.node;
+        ASSERT_TRUE(fs::exists(file)) << run.output;
+        EXPECT_NEAR(InputNumber(file, c.key), c.expected, 1e-9) << c.node << " " << c.key << ": " << c.why;
+    }
+    for (const auto& [node, code] : types) {
+        const auto it = std::find_if(std::begin(cases), std::end(cases),
+                                     [node = node](const Case& c) { return c.node == node; });
+        if (!it->calculates) continue;
+        const SRun calc = Zevhost(dir, {"calc", dir / ("Halle_ZARN_KN" + std::to_string(node) + ".zvx")});
+        const std::size_t at = calc.output.find("governing utilisation: ");
+        ASSERT_NE(at, std::string::npos) << node << ": " << calc.output;
+        EXPECT_TRUE(std::isfinite(std::stod(calc.output.substr(at + 23)))) << node << ": " << calc.output;
+    }
+    // a second run asks before it replaces a file; without an answer nothing is replaced
+    const std::string before = TempDir::Read(dir / "Halle_ZARN_KN22.zvx");
+    const SRun again = Zevhost(dir, {"import", pem, "--all", "--type", "22=3"});
+    EXPECT_EQ(again.status, 1) << again.output;
+    EXPECT_NE(again.output.find("existiert bereits"), std::string::npos) << again.output;
+    EXPECT_EQ(TempDir::Read(dir / "Halle_ZARN_KN22.zvx"), before);
+}
+
+// The dialog's OK takes the nodes added to its list over: a file per node, and the report in
+// a message box.
+TEST(PemoImport, TheDialogsOkWritesTheChosenNodes) {
+    TempDir dir;
+    const std::string pem = dir / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
+    const std::string script = dir.Write("import.txt",
+                                         "choose #26055 \"22\"\n"
+                                         "choose #26057 \"ZV-ZARN/H3 Dübelkreis\"\n"
+                                         "click \"Hinzufügen\"\n"
+                                         "choose #26055 \"72\"\n"
+                                         "choose #26057 \"ZV-ZARN/H4 Lasche\"\n"
+                                         "click \"Hinzufügen\"\n"
+                                         "answer \"written\" OK\n"
+                                         "ok\n");
+    const SRun run = Zevhost(dir, {"import", pem, script});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("written: node 22 (H3)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("written: node 72 (H4)"), std::string::npos) << run.output;
+    EXPECT_NEAR(InputNumber(dir / "Halle_ZARN_KN72.zvx", "lasten_0/Nb"), -10.35, 1e-9);
+    EXPECT_TRUE(fs::exists(dir / "Halle_ZARN_KN22.zvx"));
+}
+
+// What cannot be imported says why: a missing file, a node types list that is no list, a node
+// whose chosen type does not fit it.
+TEST(PemoImport, RefusalsSayWhy) {
+    TempDir dir;
+    const std::string pem = dir / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"import", dir / "missing.pem", "--all"}, 2, "is not a file"},
+        {{"import", pem, "--all", "--type", "22=H3"}, 2, "NODE=CODE"},
+        {{"import", pem, "--all", "--type", "22=99"}, 2, "NODE=CODE"},
+        {{"import", pem, "--all", "--type", "22=1"}, 1, "not taken over: node 22"},
+        {{"import", pem, "--all", "--results", "x"}, 2, "usage"},
+    };
+    for (const Case& c : cases) {
+        const SRun run = Zevhost(dir, c.args);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.text), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace pemo_import_test
