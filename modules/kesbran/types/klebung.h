@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
     static std::span<const char* const> TemplateElements();
 
+    // A click on a drawn element goes to its input; nothing while the results are shown.
+    void OnGraphicPick(int code) override;
+
     // Corrects the rod pattern after the input `item` changed so that it fits the member; true
     // when a value was corrected. Each correction is told in a message box.
     bool CheckGeometry(int item);
@@ -71,6 +75,13 @@ public:
     int Design = 0;
     int Faser = 0;
     std::array<int, 9> m_decisive{};  // maxRAXL … maxRQZL
+
+protected:
+    std::optional<SPreviewDrawing> PreviewDrawing() const override {
+        return SPreviewDrawing{"H10", ResultsShown, 0, 0};
+    }
+    int PreviewLoadCase(const std::string& type) const override;
+    int BoundedPreviewLoadCase(int loadCase) const override;
 
 private:
     friend class CGluedRodsGeometry;

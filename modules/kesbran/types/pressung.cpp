@@ -47,6 +47,7 @@ void CPressung::SetDefaults() {
     Feuchte = 0;
     Zapfen = 0.0;
     Eine = false;
+    m_bPickingOff = false;
     m_column.Reset();
     m_sill.Reset();
     m_bMaterialValues = m_bDrawLoads = m_bDrawGeometry = m_bOnlyGoverning = 1;
