@@ -19,6 +19,14 @@ public:
     void SetTypeObject(CBasis* type) { m_pType = type; }
     CBasis* GetTypeObject() const { return m_pType; }
     ETypePageRole GetRole() const { return m_role; }
+    // The page edits positions of the type (a page may serve two types).
+    virtual bool Serves(const std::string& type) const { return type == m_strType; }
+    // The entry chosen in the page's load-case list (0 the governing results); -1 for none.
+    virtual int SelectedResultEntry() const { return -1; }
+    // Focuses an entry of one of the page's grids; false when the page has no such grid.
+    virtual bool GotoGridEntry(int /*gridId*/, int /*entry*/) { return false; }
+    // Focuses a column of the focused row of the page's load grid (row 1 without one).
+    virtual void FocusLoadColumn(int /*gridId*/, int /*column*/) {}
 
 protected:
     CBasis* m_pType = nullptr;

@@ -7,6 +7,8 @@
 #include "framework/ui/dialogs/frame_resources.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
+#include "modules/kesbran/pages/kind_pages.h"
+#include "modules/kesbran/pages/z_einstg_h7.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ constexpr SPageSlot kSlots[] = {
     {3205, "H6", nullptr},
     {3210, "H6", nullptr},
     // H7: settings, CZGeom, CZAkGeom, CJGeom, loads, results
-    {3268, "H7", nullptr},
+    {3268, "H7", &MakePage<CZEinstg>},
     {3270, "H7", nullptr},
     {26086, "H7", nullptr},
     {26085, "H7", nullptr},
@@ -169,7 +171,9 @@ SMainDlgTexts ZarnDlgTexts() {
 void RegisterKesbranResources() {
     static const bool registered = [] {
         RegisterFrameResources(ZarnDlgTexts().resourceModule);
-        AfxGetResourceTable(ZarnDlgTexts().resourceModule).AddDialog(CAEinstg::Template());
+        CResourceTable& table = AfxGetResourceTable(ZarnDlgTexts().resourceModule);
+        table.AddDialog(CAEinstg::Template());
+        for (const DialogTemplate& t : KindPageTemplates()) table.AddDialog(t);
         return true;
     }();
     (void)registered;
@@ -212,16 +216,42 @@ int CZarnDlg::PageVariant(int tab) const {
 }
 
 bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) const {
-    for (int slot = 0; slot < PageCount(); ++slot) {
-        const auto* page = dynamic_cast<const CTypePage*>(Page(slot));
-        if (page && page->GetTypeName() == type && page->GetRole() == role && page->IsShown()) return true;
-    }
-    return false;
+    return ShownTypePage(type, role) != nullptr;
 }
 
 int CZarnDlg::FocusedLoadRow(const std::string&) const {
     // the load pages and their grids come with the types' pages
     return -1;
+}
+
+int CZarnDlg::SelectedResultEntry(const std::string& type) const {
+    const CTypePage* page = ShownTypePage(type, ETypePageRole::Results);
+    return page ? page->SelectedResultEntry() : -1;
+}
+
+void CZarnDlg::GotoGridEntry(const std::string& type, int gridId, int entry) {
+    for (int slot = 0; slot < PageCount(); ++slot)
+        if (auto* page = dynamic_cast<CTypePage*>(Page(slot)); page && page->Serves(type) && page->IsShown())
+            if (page->GotoGridEntry(gridId, entry)) return;
+}
+
+void CZarnDlg::FocusLoadColumn(const std::string& type, int gridId, int column) {
+    if (CTypePage* page = ShownTypePage(type, ETypePageRole::Loads)) page->FocusLoadColumn(gridId, column);
+}
+
+void CZarnDlg::ReloadTypePage(const std::string& type, ETypePageRole role) {
+    if (CTypePage* page = ShownTypePage(type, role)) {
+        page->UpdateData(FALSE);
+        page->Invalidate();
+    }
+}
+
+CTypePage* CZarnDlg::ShownTypePage(const std::string& type, ETypePageRole role) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        auto* page = dynamic_cast<CTypePage*>(Page(slot));
+        if (page && page->Serves(type) && page->GetRole() == role && page->IsShown()) return page;
+    }
+    return nullptr;
 }
 
 bool CZarnDlg::HasPreview() const {
