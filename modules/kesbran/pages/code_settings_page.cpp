@@ -40,7 +40,8 @@ CCodeSettingsPage::CCodeSettingsPage(UINT templateId, std::string type, std::str
                                  }});
     }
     AddEntries({
-        OnCommandEntry<CCodeSettingsPage>(m_controls.annex, &CCodeSettingsPage::OnAnnexSelection, CBN_SELCHANGE),
+        OnCommandEntry<CCodeSettingsPage>(m_controls.annex, &CCodeSettingsPage::OnAnnexSelection,
+                                          CBN_SELCHANGE),
         OnCommandEntry<CCodeSettingsPage>(m_controls.normSteu, &CCodeSettingsPage::OnNormSteu),
         OnCommandEntry<CCodeSettingsPage>(m_controls.general, &CCodeSettingsPage::OnGeneral),
         {WM_COMMAND, BN_CLICKED, static_cast<UINT>(m_controls.numeric), static_cast<UINT>(m_controls.numeric),
@@ -130,8 +131,8 @@ void CCodeSettingsPage::ReplaceMissingTimber(CBauteil& member, const char* progr
     if (!m_pType) return;
     std::vector<std::string> timber;
     m_pType->FillTimberList(timber, program);
-    const bool offered =
-        std::any_of(timber.begin(), timber.end(), [&](const std::string& s) { return EqualsNoCase(s, member.Mat); });
+    const bool offered = std::any_of(timber.begin(), timber.end(),
+                                     [&](const std::string& s) { return EqualsNoCase(s, member.Mat); });
     if (!offered) member.Mat = norm == 0 ? "NH S 10" : "NH C 24";
 }
 

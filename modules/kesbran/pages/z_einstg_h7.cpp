@@ -11,13 +11,14 @@
 
 namespace {
 
-constexpr const char* kKindTexts[] = {"mit Stahlformteil", "über Querpressung", "mit Ausklinkung", "mit Zapfen"};
+constexpr const char* kSupportKindTexts[] = {"mit Stahlformteil", "über Querpressung", "mit Ausklinkung",
+                                             "mit Zapfen"};
 constexpr const char* kCompressionVariants[] = {"Randbalken Mittelauflager", "Randbalken Endauflager",
                                                 "Mittelbalken Mittelauflager", "Mittelbalken Endauflager",
                                                 "Auflagerpressung"};
 constexpr const char* kNotchVariants[] = {"Ausklinkung unten", "Ausklinkung oben"};
 
-CCodeSettingsPage::SControls Controls() {
+CCodeSettingsPage::SControls BeamSupportControls() {
     return {{{26169, 0, false}, {26170, 1, false}, {26171, 2, false}, {26172, 3, false}, {26287, 2, true}},
             26288,
             {{26175, 26058}, {26174, 26061}, {26181, 26059}, {26182, 26060}, {26173, 26062}},
@@ -29,7 +30,7 @@ CCodeSettingsPage::SControls Controls() {
 
 }  // namespace
 
-CZEinstg::CZEinstg() : CCodeSettingsPage(kTemplate, "H7", "zdialog", Controls()) {
+CZEinstg::CZEinstg() : CCodeSettingsPage(kTemplate, "H7", "zdialog", BeamSupportControls()) {
     AddEntries({
         OnCommandEntry<CZEinstg>(kKind, &CZEinstg::OnKindOrVariant, CBN_SELCHANGE),
         OnCommandEntry<CZEinstg>(kVariant, &CZEinstg::OnKindOrVariant, CBN_SELCHANGE),
@@ -125,11 +126,12 @@ BOOL CZEinstg::ExchangePage(BOOL bSave) {
         if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(z->NAD > 0 ? z->NAD - 1 : 0);
         const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
         m_kind.ResetContent();
-        for (const int kind : kinds) m_kind.AddString(Translate(kKindTexts[kind]));
+        for (const int kind : kinds) m_kind.AddString(Translate(kSupportKindTexts[kind]));
         z->Art = std::max(std::min(z->Art, kinds.back()), kinds.front());
         // a kind the list skips (2 under DIN 1052) shows the entry above it
         const auto at = std::lower_bound(kinds.begin(), kinds.end(), z->Art);
-        m_kind.SetCurSel(static_cast<int>(std::min(at - kinds.begin(), static_cast<std::ptrdiff_t>(kinds.size()) - 1)));
+        m_kind.SetCurSel(
+            static_cast<int>(std::min(at - kinds.begin(), static_cast<std::ptrdiff_t>(kinds.size()) - 1)));
         const bool variants = z->Art == 1 || z->Art == 2;
         if (variants) FillVariantList(z->Art);
         for (const int id : {static_cast<int>(kVariant), static_cast<int>(kVariantLabel)})

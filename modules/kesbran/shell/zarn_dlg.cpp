@@ -8,6 +8,8 @@
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/pages/kind_pages.h"
+#include "modules/kesbran/pages/p_einstg_h9.h"
+#include "modules/kesbran/pages/v_einstg_h6.h"
 #include "modules/kesbran/pages/z_einstg_h7.h"
 
 namespace {
@@ -39,7 +41,7 @@ constexpr SPageSlot kSlots[] = {
     {3225, "H5", nullptr},
     {3227, "H5", nullptr},
     {3229, "H5", nullptr},
-    {3202, "H6", nullptr},
+    {3202, "H6", &MakePage<CVEinstg>},
     {3203, "H6", nullptr},
     {3205, "H6", nullptr},
     {3210, "H6", nullptr},
@@ -58,7 +60,7 @@ constexpr SPageSlot kSlots[] = {
     {26028, "H8", nullptr},
     {26031, "H8", nullptr},
     // H9: settings, CPGeom, CCBGeom, loads, results
-    {26043, "H9", nullptr},
+    {26043, "H9", &MakePage<CPEinstg>},
     {26044, "H9", nullptr},
     {26088, "H9", nullptr},
     {26045, "H9", nullptr},

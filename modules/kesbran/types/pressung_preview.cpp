@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/helpers/color_scheme.h"
-#include "modules/kesbran/types/kind_sketch.h"
 #include "modules/kesbran/type_base/type_page_view.h"
+#include "modules/kesbran/types/kind_sketch.h"
 #include "modules/kesbran/types/pressung.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/vistrom/plotarin_2d.h"
@@ -14,9 +14,9 @@ namespace {
 // Pick codes of the drawn elements: an entry of a geometry grid, or (entry -1) a column of
 // the load grid's focused row.
 constexpr SPickTarget kColumnFootPicks[] = {
-    {2, 26095, 4, 1},   {3, 26095, 6, 1},    {4, 26096, 4, 1},    {6, 26096, 4, 1},    {5, 26096, 6, 1},
-    {7, 26096, 6, 1},   {8, 26096, 0, 1},    {9, 26095, 0, 1},    {10, 26095, 26, 1},  {14, 26101, -1, 1},
-    {201, 26335, 4, 1}, {202, 26335, 6, 1},  {203, 26101, -1, 1}, {204, 26101, -1, 2}, {205, 26101, -1, 3},
+    {2, 26095, 4, 1},    {3, 26095, 6, 1},    {4, 26096, 4, 1},    {6, 26096, 4, 1},    {5, 26096, 6, 1},
+    {7, 26096, 6, 1},    {8, 26096, 0, 1},    {9, 26095, 0, 1},    {10, 26095, 26, 1},  {14, 26101, -1, 1},
+    {201, 26335, 4, 1},  {202, 26335, 6, 1},  {203, 26101, -1, 1}, {204, 26101, -1, 2}, {205, 26101, -1, 3},
     {206, 26101, -1, 4}, {207, 26101, -1, 5},
 };
 

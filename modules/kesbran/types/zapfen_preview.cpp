@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/helpers/color_scheme.h"
-#include "modules/kesbran/types/kind_sketch.h"
 #include "modules/kesbran/type_base/type_page_view.h"
+#include "modules/kesbran/types/kind_sketch.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/rtfx/rtfx.h"
