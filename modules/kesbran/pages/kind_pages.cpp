@@ -1,9 +1,10 @@
 #include "modules/kesbran/pages/kind_pages.h"
 
+#include "modules/kesbran/pages/k_einst_h10.h"
 #include "modules/kesbran/pages/p_einstg_h9.h"
 #include "modules/kesbran/pages/v_einstg_h6.h"
 #include "modules/kesbran/pages/z_einstg_h7.h"
 
 std::vector<DialogTemplate> KindPageTemplates() {
-    return {CVEinstg::Template(), CZEinstg::Template(), CPEinstg::Template()};
+    return {CVEinstg::Template(), CZEinstg::Template(), CPEinstg::Template(), CKEinst::Template()};
 }

@@ -110,7 +110,8 @@ void CVEinstg::ApplyCode(int norm, int nad) {
     v->SetCode(norm, nad);
     v->FillMoistureList();
     // 2.
-    for (CBauteil* member : {&v->balken, &v->strebe_0, &v->strebe_1}) ReplaceMissingTimber(*member, "H6", norm);
+    for (CBauteil* member : {&v->balken, &v->strebe_0, &v->strebe_1})
+        ReplaceMissingTimber(*member, "H6", norm);
     // 3.
     v->Feuchte = std::min(v->Feuchte, std::max(static_cast<int>(v->FeuchteListe.size()) - 1, 0));
     // 4.
@@ -157,7 +158,8 @@ void CVModusDlg::BuildRows() {
     SetWindowText("");
     TakeFromData();
     m_grid.SetTitle(ModeText("Berechnung eines Versatzes"));
-    AddChoiceRow(ModeText("Art der Berechnung"), &m_nCalculation, {ModeText("Nachweis"), ModeText("Bemessung")});
+    AddChoiceRow(ModeText("Art der Berechnung"), &m_nCalculation,
+                 {ModeText("Nachweis"), ModeText("Bemessung")});
     AddChoiceRow(ModeText("Art des Anschlusses"), &m_nConnection,
                  {ModeText("Einseitiger Versatz"), ModeText("Zweiseitiger Versatz")});
     std::vector<std::string> kinds;

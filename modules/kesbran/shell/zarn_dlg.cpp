@@ -7,6 +7,7 @@
 #include "framework/ui/dialogs/frame_resources.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
+#include "modules/kesbran/pages/k_einst_h10.h"
 #include "modules/kesbran/pages/kind_pages.h"
 #include "modules/kesbran/pages/p_einstg_h9.h"
 #include "modules/kesbran/pages/v_einstg_h6.h"
@@ -66,7 +67,7 @@ constexpr SPageSlot kSlots[] = {
     {26045, "H9", nullptr},
     {26046, "H9", nullptr},
     // H10: settings, geometry, loads, design loads, results
-    {26066, "H10", nullptr},
+    {26066, "H10", &MakePage<CKEinst>},
     {26067, "H10", nullptr},
     {26068, "H10", nullptr},
     {26079, "H10", nullptr},

@@ -57,6 +57,11 @@ public:
     // Corrects the rod pattern after the input `item` changed so that it fits the member; true
     // when a value was corrected. Each correction is told in a message box.
     bool CheckGeometry(int item);
+    // The rows of the calculation mode dialog.
+    enum EModeRow { kModeCalculation = 0, kModeGrain, kModeDesignTarget, kModeLoadInput };
+    // Adjusts the rod pattern after a row of the mode dialog changed (the data already hold
+    // the new choice; `previousBemAuf` is the design target before it).
+    void AdjustToMode(EModeRow row, int previousBemAuf);
     // The ids of the messages of the last CheckGeometry ("W2", "YN", "LB", …), for the caller.
     const std::vector<std::string>& GeometryMessages() const { return m_geometryMessages; }
 

@@ -56,9 +56,12 @@ TEST_F(KindSketchTest, BeamSupportFramesArePickableByCode) {
     };
     const Case cases[] = {
         {2, 0, {101, 102, 103, 0}},  // DIN EN 1995: formed part, compression, notch
-        {2, 1, {101, 102, 103, 104}}, {2, 2, {0, 102, 103, 0}},  // another annex: the formed part is drawn
-                                                                 // but not offered
-        {1, 0, {0, 102, 0, 104}},     {0, 0, {0, 0, 0, 104}},   {3, 0, {0, 0, 0, 104}},
+        {2, 1, {101, 102, 103, 104}},
+        {2, 2, {0, 102, 103, 0}},  // another annex: the formed part is drawn
+                                   // but not offered
+        {1, 0, {0, 102, 0, 104}},
+        {0, 0, {0, 0, 0, 104}},
+        {3, 0, {0, 0, 0, 104}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.norm) + "/" + std::to_string(c.nad));
