@@ -6,6 +6,7 @@
 
 #include "connection/design/verbind.h"
 #include "modules/kesbran/types/blatt.h"
+#include "modules/kesbran/types/klebung.h"
 #include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "platform/lingvar/lingvar.h"
@@ -22,32 +23,64 @@ std::string Text(const char* text) {
 }
 
 constexpr const char* kLabels[CAbstaende2::kItemCount] = {
-    "par. Faser untereinander", "par. Faser zum Rand",          "senkr. Faser untereinander",
-    "senkr. Faser zum Rand",    "",                             "par. Faser zum Stahlrand",
+    "par. Faser untereinander",
+    "par. Faser zum Rand",
+    "senkr. Faser untereinander",
+    "senkr. Faser zum Rand",
+    "",
+    "par. Faser zum Stahlrand",
 };
+
+// The glued-in rods name their two directions across the rod axis.
+constexpr const char* kGluedRodLabels[CAbstaende2::kItemCount] = {
+    "in y-Richtung untereinander",
+    "in y-Richtung zum Rand",
+    "in z-Richtung untereinander",
+    "in z-Richtung zum Rand",
+    "",
+    "",
+};
+
+// The grain along a glued-in rod's axis (its "Faser" 0) asks the spacing across the grain
+// in y as well.
+bool GluedAlongTheGrain(const CKlebung* k) {
+    return k && k->Faser != 1;
+}
 
 constexpr const char* kTooSmall =
     "Der gewählte Abstand ist kleiner als der erforderliche Mindestabstand!\nDer Wert wird korrigiert.";
 
 CDouble* Ist(CVerbind& g, int item) {
     switch (item) {
-        case CAbstaende2::kItemAup: return &g.aup;
-        case CAbstaende2::kItemArp: return &g.arp;
-        case CAbstaende2::kItemAus: return &g.aus;
-        case CAbstaende2::kItemArs: return &g.ars;
-        case CAbstaende2::kItemAbr: return &g.abr;
-        default: return nullptr;
+        case CAbstaende2::kItemAup:
+            return &g.aup;
+        case CAbstaende2::kItemArp:
+            return &g.arp;
+        case CAbstaende2::kItemAus:
+            return &g.aus;
+        case CAbstaende2::kItemArs:
+            return &g.ars;
+        case CAbstaende2::kItemAbr:
+            return &g.abr;
+        default:
+            return nullptr;
     }
 }
 
 CDouble* Minimum(CVerbind& g, int item) {
     switch (item) {
-        case CAbstaende2::kItemAup: return &g.min_aup;
-        case CAbstaende2::kItemArp: return &g.min_arp;
-        case CAbstaende2::kItemAus: return &g.min_aus;
-        case CAbstaende2::kItemArs: return &g.min_ars;
-        case CAbstaende2::kItemAbr: return &g.min_abr;
-        default: return nullptr;
+        case CAbstaende2::kItemAup:
+            return &g.min_aup;
+        case CAbstaende2::kItemArp:
+            return &g.min_arp;
+        case CAbstaende2::kItemAus:
+            return &g.min_aus;
+        case CAbstaende2::kItemArs:
+            return &g.min_ars;
+        case CAbstaende2::kItemAbr:
+            return &g.min_abr;
+        default:
+            return nullptr;
     }
 }
 
@@ -111,6 +144,12 @@ void CAbstaende2::BindGroup() {
             m_bNachweis = m_pSchlitz->Nachweis;
             m_nBemAuf = m_pSchlitz->BemAuf;
             return;
+        case 10:
+            if (!m_pKlebung) return;
+            m_pGroup = &m_pKlebung->m_group;
+            m_bNachweis = m_pKlebung->Nachweis;
+            m_nBemAuf = m_pKlebung->BemAuf;
+            return;
         default:
             return;
     }
@@ -134,6 +173,12 @@ void CAbstaende2::TakeDimensions() {
             m_length = m_pSchlitz->balken.b.GetValue();
             m_width = m_pSchlitz->balken.h.GetValue();
             return;
+        case 10:
+            // y across the width, z across the height
+            if (!m_pKlebung) return;
+            m_length = m_pKlebung->balken.b.GetValue();
+            m_width = m_pKlebung->balken.h.GetValue();
+            return;
         default:
             return;
     }
@@ -149,6 +194,12 @@ void CAbstaende2::RecalcMinima() {
             return;
         case 5:
             if (m_pSchlitz) m_pSchlitz->CalcMinDistances(m_pSchlitz->SelectedGroup == 1 ? 1 : 0);
+            return;
+        case 10:
+            if (m_pKlebung)
+                m_pKlebung->m_group.CalcMinimumDistances(m_pKlebung->Faser == 0   ? 7
+                                                         : m_pKlebung->Faser == 1 ? 8
+                                                                                  : 9);
             return;
         default:
             return;
@@ -170,6 +221,9 @@ void CAbstaende2::RedrawPreview() {
             return;
         case 5:
             if (m_pSchlitz) m_pSchlitz->UpdatePreview(0);
+            return;
+        case 10:
+            if (m_pKlebung) m_pKlebung->UpdatePreview(0);
             return;
         default:
             return;
@@ -215,7 +269,7 @@ int CAbstaende2::ExchangeData(BOOL bSave) {
     for (const int item : kSpacingItems) {
         const int row = RowOfItem(item);
         SetCellType(row, 0, typeText);
-        SetText(row, 0, Text(kLabels[item]));
+        SetText(row, 0, Text(m_nType == 10 ? kGluedRodLabels[item] : kLabels[item]));
         SetCellReadOnly(row, 0, TRUE);
         SetCellType(row, kColIst, typeCDouble);
         SetCellFormat(row, kColIst, "%lf", "%.1lf cm", 1.0);
@@ -226,6 +280,11 @@ int CAbstaende2::ExchangeData(BOOL bSave) {
     const int buttonRow = RowOfItem(kItemButton);
     SetCellReadOnly(buttonRow, 0, TRUE);
     SetCellReadOnly(buttonRow, kColIst, TRUE);
+    // one rod in a direction leaves only its edge distance, which follows from the width
+    if (m_nType == 10) {
+        SetCellReadOnly(RowOfItem(kItemArp), kColIst, m_pGroup->AnzF == 1 ? TRUE : FALSE);
+        SetCellReadOnly(RowOfItem(kItemArs), kColIst, m_pGroup->AnzS == 1 ? TRUE : FALSE);
+    }
     if (bSave) {
         // 3. only a filled grid is read back
         bool filled = false;
@@ -241,8 +300,11 @@ int CAbstaende2::ExchangeData(BOOL bSave) {
     // 4.
     TakeDimensions();
     for (const int item : kSpacingItems) {
+        const CDouble* minimum = Minimum(*m_pGroup, item);
+        if (m_nType == 10 && GluedAlongTheGrain(m_pKlebung) && item == kItemAup) minimum = &m_pGroup->min_aus;
+        if (m_nType == 10 && GluedAlongTheGrain(m_pKlebung) && item == kItemArp) minimum = &m_pGroup->min_ars;
         SetCDouble(RowOfItem(item), kColIst, *Ist(*m_pGroup, item));
-        SetCDouble(RowOfItem(item), kColMinimum, CDouble(Minimum(*m_pGroup, item)->GetValue()));
+        SetCDouble(RowOfItem(item), kColMinimum, CDouble(minimum->GetValue()));
     }
     // 5.-6.
     ShowRows();
@@ -266,8 +328,17 @@ void CAbstaende2::ShowRows() {
     show(kItemAup, true);
     show(kItemAus, true);
     show(kItemButton, true);
-    show(kItemArp, true);
-    show(kItemArs, m_nType != 2 || m_nBemAuf == 2);
+    if (m_nType == 10) {
+        // the edge distance along the rod's grain is fixed (50); in design for the number
+        // the edges follow from the count
+        const bool edges = m_bNachweis || m_nBemAuf != 1;
+        const int faser = m_pKlebung ? m_pKlebung->Faser : 0;
+        show(kItemArp, edges && faser != 1);
+        show(kItemArs, edges && faser != 2);
+    } else {
+        show(kItemArp, true);
+        show(kItemArs, m_nType != 2 || m_nBemAuf == 2);
+    }
     show(kItemAbr, m_nType == 5);
     SetHeaderText(0, Text("Abstände der Verbindungsmittel"));
     SetText(0, 0, Text("Abstände..."));
@@ -291,8 +362,9 @@ void CAbstaende2::CheckRowsAcross() {
     // nothing to compare with while the member has no size yet
     if (m_width == 0) return;
     if (m_nType == 5 && m_pSchlitz && m_pSchlitz->blech.h.GetValue() == 0) return;
-    Tell("Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das Bauteil!\nDer Wert "
-         "wird korrigiert.");
+    Tell(
+        "Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das Bauteil!\nDer Wert "
+        "wird korrigiert.");
     m_pGroup->AnzS = fits;
     m_pGroup->UpdateCount();
     if (m_onRowsCorrected) m_onRowsCorrected(fits);
@@ -307,13 +379,18 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
     if (!m_pGroup) return;
     RecalcMinima();
     TakeDimensions();
+    if (m_nType == 10) {
+        GluedRodsSpacingChanged(item);
+        return;
+    }
     CVerbind& g = *m_pGroup;
     const bool ours = m_nType == 2 || m_nType == 4 || m_nType == 5;
     switch (item) {
         case kItemAbr:  // 2.
             if (m_nType == 5 && g.abr.GetValue() - g.min_abr.GetValue() < -kTolerance) {
-                Tell("Der gewählte Abstand zum Stahlblechrand ist kleiner als der erforderliche "
-                     "Mindestabstand!\nDer Wert wird korrigiert.");
+                Tell(
+                    "Der gewählte Abstand zum Stahlblechrand ist kleiner als der erforderliche "
+                    "Mindestabstand!\nDer Wert wird korrigiert.");
                 SetIst(kItemAbr, g.min_abr.GetValue());
             }
             break;
@@ -326,8 +403,10 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
             CorrectToMinimum(kItemAus);
             SetIst(kItemArs, CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
             if (g.min_ars.GetValue() > g.ars.GetValue() + kTolerance && g.AnzS > 1) {
-                Tell("Der resultierende Randabstand ist kleiner als der erforderliche Mindestabstand!\nDer Wert "
-                     "wird korrigiert.");
+                Tell(
+                    "Der resultierende Randabstand ist kleiner als der erforderliche Mindestabstand!\nDer "
+                    "Wert "
+                    "wird korrigiert.");
                 SetIst(kItemArs, g.min_ars.GetValue());
                 SetIst(kItemAus, SpreadSpacing(m_width, g.ars.GetValue(), g.AnzS, g.aus.GetValue()));
             }
@@ -343,8 +422,9 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
             } else {
                 SetIst(kItemAus, SpreadSpacing(m_width, g.ars.GetValue(), g.AnzS, g.aus.GetValue()));
                 if (g.min_aus.GetValue() > g.aus.GetValue() + kTolerance) {
-                    Tell("Der resultierende Abstand untereinander ist kleiner als der erforderliche "
-                         "Mindestabstand!\nDer Wert wird korrigiert.");
+                    Tell(
+                        "Der resultierende Abstand untereinander ist kleiner als der erforderliche "
+                        "Mindestabstand!\nDer Wert wird korrigiert.");
                     SetIst(kItemAus, g.min_aus.GetValue());
                     SetIst(kItemArs, CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
                 }
@@ -364,9 +444,55 @@ void CAbstaende2::OnButtonClicked(int row, int col) {
     ExchangeData(FALSE);
     if (!m_pGroup) return;
     RecalcMinima();
-    m_pGroup->SetMinimumSpacingsCentred(m_width);
+    if (m_nType == 10) {
+        GluedRodsMinima();
+    } else {
+        m_pGroup->SetMinimumSpacingsCentred(m_width);
+    }
     ExchangeData(FALSE);
     RedrawPreview();
+}
+
+void CAbstaende2::GluedRodsSpacingChanged(int item) {
+    CVerbind& g = *m_pGroup;
+    const int faser = m_pKlebung ? m_pKlebung->Faser : 0;
+    int changed = -1;
+    switch (item) {
+        case kItemAup:
+            SetIst(kItemArp, faser == 1 ? 50.0 : CentredEdge(m_length, g.AnzF, g.aup.GetValue()));
+            changed = CKlebung::kSpacingY;
+            break;
+        case kItemArp:
+            // one rod in y: no spacing to spread, it stays
+            SetIst(kItemAup, SpreadSpacing(m_length, g.arp.GetValue(), g.AnzF, g.aup.GetValue()));
+            changed = CKlebung::kEdgeY;
+            break;
+        case kItemAus:
+            SetIst(kItemArs, faser == 2 ? 50.0 : CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
+            changed = CKlebung::kSpacingZ;
+            break;
+        case kItemArs:
+            SetIst(kItemAus, SpreadSpacing(m_width, g.ars.GetValue(), g.AnzS, g.aus.GetValue()));
+            changed = CKlebung::kEdgeZ;
+            break;
+        default:
+            break;
+    }
+    if (changed >= 0 && m_pKlebung) m_pKlebung->CheckGeometry(changed);
+    // the corrections of the check shown
+    ExchangeData(FALSE);
+    RedrawPreview();
+}
+
+void CAbstaende2::GluedRodsMinima() {
+    CVerbind& g = *m_pGroup;
+    const int faser = m_pKlebung ? m_pKlebung->Faser : 0;
+    const double minL = g.min_aup.GetValue(), minS = g.min_aus.GetValue();
+    g.aup = faser == 1 ? minL : minS;
+    g.aus = faser == 2 ? minL : minS;
+    g.arp = faser == 1 ? 50.0 : CentredEdge(m_length, g.AnzF, g.aup.GetValue());
+    g.ars = faser == 2 ? 50.0 : CentredEdge(m_width, g.AnzS, g.aus.GetValue());
+    if (m_pKlebung) m_pKlebung->CheckGeometry(CKlebung::kAllMinima);
 }
 
 void CAbstaende2::OnSelectingCell(int row, int col) {

@@ -156,8 +156,9 @@ void CKModusGrid::FillGrid() {
         SetTitle(GridText("Berechnung von eingeklebten Stäben"));
         m_entries[CKlebung::kModeCalculation] = AddChoice(GridText("Art der Berechnung"), &m_nCalculation,
                                                           {GridText("Nachweis"), GridText("Bemessung")});
-        m_entries[CKlebung::kModeGrain] = AddChoice(GridText("Faserrichtung parallel"), &m_pRods->Faser,
-                                                    {GridText("x-Achse"), GridText("y-Achse"), GridText("z-Achse")});
+        m_entries[CKlebung::kModeGrain] =
+            AddChoice(GridText("Faserrichtung parallel"), &m_pRods->Faser,
+                      {GridText("x-Achse"), GridText("y-Achse"), GridText("z-Achse")});
         m_entries[CKlebung::kModeDesignTarget] =
             AddChoice(GridText("Bemessung auf"), &m_pRods->BemAuf,
                       {GridText("Abstand der Verbindungsmittel"), GridText("Anzahl der Verbindungsmittel"),
