@@ -2,9 +2,13 @@
 
 #include "modules/kesbran/pages/k_einst_h10.h"
 #include "modules/kesbran/pages/p_einstg_h9.h"
+#include "modules/kesbran/pages/p_ergs_h9.h"
 #include "modules/kesbran/pages/v_einstg_h6.h"
+#include "modules/kesbran/pages/v_ergs_h6.h"
 #include "modules/kesbran/pages/z_einstg_h7.h"
+#include "modules/kesbran/pages/z_ergs_h7.h"
 
 std::vector<DialogTemplate> KindPageTemplates() {
-    return {CVEinstg::Template(), CZEinstg::Template(), CPEinstg::Template(), CKEinst::Template()};
+    return {CVEinstg::Template(), CZEinstg::Template(), CPEinstg::Template(), CKEinst::Template(),
+            CVErgs::Template(),   CZErgs::Template(),   CPErgs::Template()};
 }

@@ -10,8 +10,11 @@
 #include "modules/kesbran/pages/k_einst_h10.h"
 #include "modules/kesbran/pages/kind_pages.h"
 #include "modules/kesbran/pages/p_einstg_h9.h"
+#include "modules/kesbran/pages/p_ergs_h9.h"
 #include "modules/kesbran/pages/v_einstg_h6.h"
+#include "modules/kesbran/pages/v_ergs_h6.h"
 #include "modules/kesbran/pages/z_einstg_h7.h"
+#include "modules/kesbran/pages/z_ergs_h7.h"
 
 namespace {
 
@@ -45,14 +48,14 @@ constexpr SPageSlot kSlots[] = {
     {3202, "H6", &MakePage<CVEinstg>},
     {3203, "H6", nullptr},
     {3205, "H6", nullptr},
-    {3210, "H6", nullptr},
+    {3210, "H6", &MakePage<CVErgs>},
     // H7: settings, CZGeom, CZAkGeom, CJGeom, loads, results
     {3268, "H7", &MakePage<CZEinstg>},
     {3270, "H7", nullptr},
     {26086, "H7", nullptr},
     {26085, "H7", nullptr},
     {3272, "H7", nullptr},
-    {3274, "H7", nullptr},
+    {3274, "H7", &MakePage<CZErgs>},
     // H8: settings, ridge point, collar beam, rafter foot, notched support, results
     {26023, "H8", nullptr},
     {26024, "H8", nullptr},
@@ -65,7 +68,7 @@ constexpr SPageSlot kSlots[] = {
     {26044, "H9", nullptr},
     {26088, "H9", nullptr},
     {26045, "H9", nullptr},
-    {26046, "H9", nullptr},
+    {26046, "H9", &MakePage<CPErgs>},
     // H10: settings, geometry, loads, design loads, results
     {26066, "H10", &MakePage<CKEinst>},
     {26067, "H10", nullptr},

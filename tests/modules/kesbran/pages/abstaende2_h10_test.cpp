@@ -24,7 +24,8 @@ class GluedRodSpacingTest : public ShippedMaterials {
 protected:
     void SetUp() override {
         ShippedMaterials::SetUp();
-        ASSERT_TRUE(parent.CreateEx(0, "#32770", "Geometrie", WS_POPUP | WS_VISIBLE, RECT{0, 0, 500, 400}, nullptr, 0));
+        ASSERT_TRUE(parent.CreateEx(0, "#32770", "Geometrie", WS_POPUP | WS_VISIBLE, RECT{0, 0, 500, 400},
+                                    nullptr, 0));
         ASSERT_TRUE(grid.Create(RECT{0, 0, 400, 240}, &parent, 26217));
         doc = ZVDOM_OpenDoc(SourcePath("examples/glued_rods_h10.zvx"));
         rods.ReadData(doc, 2017.01);
@@ -105,11 +106,13 @@ TEST_F(GluedRodSpacingTest, RowsFollowTheGrainAndTheDesignTarget) {
         bool y, yEdge, zEdge;
     };
     const Case cases[] = {
-        {true, 1, 0, true, true, true},   {true, 1, 1, true, false, true}, {true, 1, 2, true, true, false},
-        {false, 1, 0, true, false, false}, {false, 2, 0, true, true, true}, {false, 0, 0, false, false, false},
+        {true, 1, 0, true, true, true},  {true, 1, 1, true, false, true},
+        {true, 1, 2, true, true, false}, {false, 1, 0, true, false, false},
+        {false, 2, 0, true, true, true}, {false, 0, 0, false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.nachweis) + " " + std::to_string(c.bemAuf) + " " + std::to_string(c.faser));
+        SCOPED_TRACE(std::to_string(c.nachweis) + " " + std::to_string(c.bemAuf) + " " +
+                     std::to_string(c.faser));
         rods.Nachweis = c.nachweis;
         rods.BemAuf = c.bemAuf;
         rods.Faser = c.faser;
