@@ -18,7 +18,8 @@ CCaseListResultsPage::CCaseListResultsPage(UINT templateId, std::string type, st
       m_controls(controls) {
     m_map.base = CTypePage::GetMessageMap();
     m_map.entries = {
-        OnCommandEntry<CCaseListResultsPage>(m_controls.list, &CCaseListResultsPage::OnListChanged, CBN_SELCHANGE),
+        OnCommandEntry<CCaseListResultsPage>(m_controls.list, &CCaseListResultsPage::OnListChanged,
+                                             CBN_SELCHANGE),
         OnCommandEntry<CCaseListResultsPage>(m_controls.document, &CCaseListResultsPage::OnDocument),
     };
 }
@@ -40,7 +41,8 @@ DialogTemplate CCaseListResultsPage::MakeTemplate(int templateId, const SControl
         .NextColumn()
         .Group("Hinweise")
         .Row({ControlItem(controls.notes, "Edit",
-                          WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, 220)},
+                          WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+                          220)},
              90)
         .EndGroup();
     return rows.Page(templateId);
@@ -79,7 +81,8 @@ void CCaseListResultsPage::ShowTwoDimensionalView() {
 
 void CCaseListResultsPage::LeaveDocumentView() {
     CModulePreview* preview = GetPreview();
-    if (preview && preview->m_tab.GetSafeHwnd() && preview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
+    if (preview && preview->m_tab.GetSafeHwnd() &&
+        preview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
         preview->ShowView(CModulePreview::kView2D);
 }
 

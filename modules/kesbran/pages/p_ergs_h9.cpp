@@ -35,7 +35,8 @@ void CPErgs::OnPageShown() {
     if (!p) return;
     // 2. a sill lists its calculated cases that the position holds loads of
     const bool results = p->m_nResultCount != 0;
-    const int cases = p->Art == 1 ? std::clamp(p->m_nResultCount, 0, static_cast<int>(p->m_loads.size()) - 1) : 0;
+    const int cases =
+        p->Art == 1 ? std::clamp(p->m_nResultCount, 0, static_cast<int>(p->m_loads.size()) - 1) : 0;
     FillCaseList(results, cases);
     p->m_bPickingOff = results;
     // 3.

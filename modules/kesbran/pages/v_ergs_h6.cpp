@@ -17,7 +17,8 @@ struct SResultLine {
     const char* format;
     double CVAus::*value;
 };
-constexpr SResultLine kSingleOneSided[] = {{"erf.tv = %.1lf cm\r\n", &CVAus::tv1v}, {"erf.lv = %.1lf cm\r\n", &CVAus::lv1v}};
+constexpr SResultLine kSingleOneSided[] = {{"erf.tv = %.1lf cm\r\n", &CVAus::tv1v},
+                                           {"erf.lv = %.1lf cm\r\n", &CVAus::lv1v}};
 constexpr SResultLine kSingleTwoSided[] = {{"erf.tv1 = %.1lf cm\r\n", &CVAus::tv1v},
                                            {"erf.lv1 = %.1lf cm\r\n", &CVAus::lv1v},
                                            {"erf.tv2 = %.1lf cm\r\n", &CVAus::tv2v},
@@ -52,19 +53,22 @@ CVersatz* CVErgs::Joint() const {
     return static_cast<CVersatz*>(m_pType);
 }
 
-std::string CVErgs::ResultText(const CVersatz& joint, int k, const std::function<std::string(const char*)>& tr) {
+std::string CVErgs::ResultText(const CVersatz& joint, int k,
+                               const std::function<std::string(const char*)>& tr) {
     if (k < 0 || k >= static_cast<int>(joint.m_results.size())) return {};
     const CVAus& r = joint.m_results[static_cast<std::size_t>(k)];
     // 4.
-    if (!joint.Nachweis && k == 0 && !r.ok) return tr("FEHLER: Der Anschluss ist nicht für alle Lastfälle möglich!");
+    if (!joint.Nachweis && k == 0 && !r.ok)
+        return tr("FEHLER: Der Anschluss ist nicht für alle Lastfälle möglich!");
     // 1.
     std::string text = k == 0 ? tr("Maßgebende Ergebnisse:\r\n") : Format(tr("Lastfall %i:\r\n").c_str(), k);
     // 2.-3.
     const bool twin = joint.Art >= 4;
-    std::span<const SResultLine> lines = twin ? (joint.Einseitig ? std::span<const SResultLine>(kDoubleOneSided)
-                                                                 : std::span<const SResultLine>(kDoubleTwoSided))
-                                              : (joint.Einseitig ? std::span<const SResultLine>(kSingleOneSided)
-                                                                 : std::span<const SResultLine>(kSingleTwoSided));
+    std::span<const SResultLine> lines =
+        twin ? (joint.Einseitig ? std::span<const SResultLine>(kDoubleOneSided)
+                                : std::span<const SResultLine>(kDoubleTwoSided))
+             : (joint.Einseitig ? std::span<const SResultLine>(kSingleOneSided)
+                                : std::span<const SResultLine>(kSingleTwoSided));
     for (const SResultLine& line : lines) text += Format(tr(line.format).c_str(), r.*line.value);
     return text;
 }

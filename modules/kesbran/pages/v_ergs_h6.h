@@ -21,7 +21,8 @@ public:
 
     // The text for load element k (0 the governing results); empty for an element without
     // results.
-    static std::string ResultText(const CVersatz& joint, int k, const std::function<std::string(const char*)>& tr);
+    static std::string ResultText(const CVersatz& joint, int k,
+                                  const std::function<std::string(const char*)>& tr);
 
 protected:
     void OnPageShown() override;

@@ -8,6 +8,7 @@
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/pages/k_einst_h10.h"
+#include "modules/kesbran/pages/k_ergs_h10.h"
 #include "modules/kesbran/pages/kind_pages.h"
 #include "modules/kesbran/pages/p_einstg_h9.h"
 #include "modules/kesbran/pages/p_ergs_h9.h"
@@ -74,7 +75,7 @@ constexpr SPageSlot kSlots[] = {
     {26067, "H10", nullptr},
     {26068, "H10", nullptr},
     {26079, "H10", nullptr},
-    {26069, "H10", nullptr},
+    {26069, "H10", &MakePage<CKErgs>},
 };
 
 // Slot numbers of the table above.

@@ -57,6 +57,8 @@ public:
     // Corrects the rod pattern after the input `item` changed so that it fits the member; true
     // when a value was corrected. Each correction is told in a message box.
     bool CheckGeometry(int item);
+    // The rods centred in the directions the member bounds, at the spacing across the grain.
+    void CentreRods();
     // The rows of the calculation mode dialog.
     enum EModeRow { kModeCalculation = 0, kModeGrain, kModeDesignTarget, kModeLoadInput };
     // Adjusts the rod pattern after a row of the mode dialog changed (the data already hold
