@@ -23,7 +23,7 @@ CCodeSettingsPage::SControls GluedRodControls() {
             26212};
 }
 
-std::string GridText(const char* text) {
+std::string ModeGridText(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "KModusGrid", text);
 }
 
@@ -153,19 +153,20 @@ void CKModusGrid::FillGrid() {
     RemoveAllEntries();
     if (m_pRods) {
         m_nCalculation = m_pRods->Nachweis ? 0 : 1;
-        SetTitle(GridText("Berechnung von eingeklebten Stäben"));
-        m_entries[CKlebung::kModeCalculation] = AddChoice(GridText("Art der Berechnung"), &m_nCalculation,
-                                                          {GridText("Nachweis"), GridText("Bemessung")});
+        SetTitle(ModeGridText("Berechnung von eingeklebten Stäben"));
+        m_entries[CKlebung::kModeCalculation] =
+            AddChoice(ModeGridText("Art der Berechnung"), &m_nCalculation,
+                      {ModeGridText("Nachweis"), ModeGridText("Bemessung")});
         m_entries[CKlebung::kModeGrain] =
-            AddChoice(GridText("Faserrichtung parallel"), &m_pRods->Faser,
-                      {GridText("x-Achse"), GridText("y-Achse"), GridText("z-Achse")});
-        m_entries[CKlebung::kModeDesignTarget] =
-            AddChoice(GridText("Bemessung auf"), &m_pRods->BemAuf,
-                      {GridText("Abstand der Verbindungsmittel"), GridText("Anzahl der Verbindungsmittel"),
-                       GridText("Durchmesser der Verbindungsmittel")});
+            AddChoice(ModeGridText("Faserrichtung parallel"), &m_pRods->Faser,
+                      {ModeGridText("x-Achse"), ModeGridText("y-Achse"), ModeGridText("z-Achse")});
+        m_entries[CKlebung::kModeDesignTarget] = AddChoice(
+            ModeGridText("Bemessung auf"), &m_pRods->BemAuf,
+            {ModeGridText("Abstand der Verbindungsmittel"), ModeGridText("Anzahl der Verbindungsmittel"),
+             ModeGridText("Durchmesser der Verbindungsmittel")});
         m_entries[CKlebung::kModeLoadInput] =
-            AddChoice(GridText("Schnittgrößen eingeben als"), &m_pRods->Design,
-                      {GridText("charakteristische Werte"), GridText("Designwerte")});
+            AddChoice(ModeGridText("Schnittgrößen eingeben als"), &m_pRods->Design,
+                      {ModeGridText("charakteristische Werte"), ModeGridText("Designwerte")});
     }
     CSimpleGrid::FillGrid();
 }

@@ -21,7 +21,8 @@ constexpr const char* kRowTitles[CKErgs::kRows] = {"Herausziehen", "Abscheren", 
 // The child of `parent` with the text, inserted in text order among its siblings when there
 // is none (so the tenth combination comes before the second, as in the other results trees).
 HTREEITEM ChildByText(CTreeCtrl& tree, HTREEITEM parent, const std::string& text, LPARAM data) {
-    for (HTREEITEM c = tree.GetChildItem(parent == TVI_ROOT ? nullptr : parent); c; c = tree.GetNextSiblingItem(c))
+    for (HTREEITEM c = tree.GetChildItem(parent == TVI_ROOT ? nullptr : parent); c;
+         c = tree.GetNextSiblingItem(c))
         if (tree.GetItemText(c) == text) return c;
     HTREEITEM item = tree.InsertItem(text, parent, TVI_SORT);
     tree.SetItemData(item, data);
@@ -43,8 +44,8 @@ const CRuntimeClass* CKErgs::GetRuntimeClass() const {
 DialogTemplate CKErgs::Template() {
     CDialogRows rows(200);
     rows.Row({ControlItem(kTree, "SysTreeView32",
-                          WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS |
-                              TVS_SHOWSELALWAYS)},
+                          WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASLINES | TVS_LINESATROOT |
+                              TVS_HASBUTTONS | TVS_SHOWSELALWAYS)},
              110)
         .Row({ButtonItem(kDocument, "Ergebnisdokument erzeugen", 120)})
         .NextColumn()
@@ -71,7 +72,8 @@ BOOL CKErgs::OnInitDialog() {
     m_grid.SubclassDlgItem(kGrid, this);
     m_grid.SetTitle(Translate("Max. Auslastungen"));
     for (int row = 0; row < kRows; ++row)
-        m_grid.AddDouble(Translate(kRowTitles[row]), &m_values[static_cast<std::size_t>(row)], "%.2lf%%", 1.0);
+        m_grid.AddDouble(Translate(kRowTitles[row]), &m_values[static_cast<std::size_t>(row)], "%.2lf%%",
+                         1.0);
     m_grid.FillGrid();
     return TRUE;
 }
@@ -99,7 +101,8 @@ std::array<double, CKErgs::kRows> CKErgs::Maxima(const CKlebung& rods, int k) {
             if (!all || rods.Faser == 0) m[kRodEnd] = std::max(m[kRodEnd], rod.RelSigmaZ);
         }
         // a result of -1 is no check made: it never raises the maximum
-        if ((!all || rods.Faser != 0) && r.RelR90d != -1) m[kPerpendicular] = std::max(m[kPerpendicular], r.RelR90d);
+        if ((!all || rods.Faser != 0) && r.RelR90d != -1)
+            m[kPerpendicular] = std::max(m[kPerpendicular], r.RelR90d);
     }
     for (double& v : m) v *= 100;
     return m;
@@ -163,7 +166,8 @@ void CKErgs::OnPageHidden() {
     // 2.
     k->ResultsShown = false;
     CModulePreview* preview = GetPreview();
-    if (preview && preview->m_tab.GetSafeHwnd() && preview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
+    if (preview && preview->m_tab.GetSafeHwnd() &&
+        preview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
         preview->ShowView(CModulePreview::kView2D);
 }
 

@@ -2,6 +2,7 @@
 
 #include "modules/kesbran/pages/k_einst_h10.h"
 #include "modules/kesbran/pages/k_ergs_h10.h"
+#include "modules/kesbran/pages/k_last_h10.h"
 #include "modules/kesbran/pages/p_einstg_h9.h"
 #include "modules/kesbran/pages/p_ergs_h9.h"
 #include "modules/kesbran/pages/v_einstg_h6.h"
@@ -10,6 +11,7 @@
 #include "modules/kesbran/pages/z_ergs_h7.h"
 
 std::vector<DialogTemplate> KindPageTemplates() {
-    return {CVEinstg::Template(), CZEinstg::Template(), CPEinstg::Template(), CKEinst::Template(),
-            CVErgs::Template(),   CZErgs::Template(),   CPErgs::Template(),   CKErgs::Template()};
+    return {CVEinstg::Template(), CZEinstg::Template(), CPEinstg::Template(),
+            CKEinst::Template(),  CVErgs::Template(),   CZErgs::Template(),
+            CPErgs::Template(),   CKErgs::Template(),   CKLast::Template()};
 }

@@ -25,6 +25,8 @@ public:
     virtual int SelectedResultEntry() const { return -1; }
     // Focuses an entry of one of the page's grids; false when the page has no such grid.
     virtual bool GotoGridEntry(int /*gridId*/, int /*entry*/) { return false; }
+    // The row of the focused cell of the page's load grid; -1 without one.
+    virtual int FocusedLoadRow() const { return -1; }
     // Focuses a column of the focused row of the page's load grid (row 1 without one).
     virtual void FocusLoadColumn(int /*gridId*/, int /*column*/) {}
 

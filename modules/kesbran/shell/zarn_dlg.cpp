@@ -9,6 +9,7 @@
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/pages/k_einst_h10.h"
 #include "modules/kesbran/pages/k_ergs_h10.h"
+#include "modules/kesbran/pages/k_last_h10.h"
 #include "modules/kesbran/pages/kind_pages.h"
 #include "modules/kesbran/pages/p_einstg_h9.h"
 #include "modules/kesbran/pages/p_ergs_h9.h"
@@ -73,7 +74,7 @@ constexpr SPageSlot kSlots[] = {
     // H10: settings, geometry, loads, design loads, results
     {26066, "H10", &MakePage<CKEinst>},
     {26067, "H10", nullptr},
-    {26068, "H10", nullptr},
+    {26068, "H10", &MakePage<CKLast>},
     {26079, "H10", nullptr},
     {26069, "H10", &MakePage<CKErgs>},
 };
@@ -226,9 +227,9 @@ bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) cons
     return ShownTypePage(type, role) != nullptr;
 }
 
-int CZarnDlg::FocusedLoadRow(const std::string&) const {
-    // the load pages and their grids come with the types' pages
-    return -1;
+int CZarnDlg::FocusedLoadRow(const std::string& type) const {
+    const CTypePage* page = ShownTypePage(type, ETypePageRole::Loads);
+    return page ? page->FocusedLoadRow() : -1;
 }
 
 int CZarnDlg::SelectedResultEntry(const std::string& type) const {
