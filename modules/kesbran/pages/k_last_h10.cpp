@@ -32,8 +32,9 @@ void CKLastGrid::FillGrid() {
     m_bLoadCasesEditable = 1;
     CLoadGrid::FillGrid();
     for (int c = 0; c < kColumns; ++c)
-        ShowColumn(c, std::find(std::begin(kShownColumns), std::end(kShownColumns), c) != std::end(kShownColumns),
-                   FALSE);
+        ShowColumn(
+            c, std::find(std::begin(kShownColumns), std::end(kShownColumns), c) != std::end(kShownColumns),
+            FALSE);
     SetText(0, 1, LoadGridText("Einw"));
     AdjustColumnWidths();
 }
@@ -57,7 +58,8 @@ void CKLastGrid::OnLoadsChanged() {
 }
 
 void CKLastGrid::InitDirectionList(int nRow) {
-    SetComboOptions(nRow, 10, {LoadGridText("X-Richtung"), LoadGridText("Y-Richtung"), LoadGridText("Z-Richtung")});
+    SetComboOptions(nRow, 10,
+                    {LoadGridText("X-Richtung"), LoadGridText("Y-Richtung"), LoadGridText("Z-Richtung")});
 }
 
 void CKLastGrid::SetValueTitles(int nLoad) {
@@ -146,13 +148,16 @@ const CRuntimeClass* CKLast::GetRuntimeClass() const {
 DialogTemplate CKLast::Template() {
     CDialogRows rows(400);
     rows.Row({ControlItem(kGrid, "MFCGridCtrl", WS_VISIBLE | WS_TABSTOP)}, 100)
-        .Row({LabelItem("Die Lasten sind mit charakteristischen Werten auf die Scherfuge bezogen einzugeben!")})
-        .Row({ButtonItem(kActions, "Einwirkungen definieren", 100), ButtonItem(kTransfer, "Lastübernahme", 80)});
+        .Row({LabelItem(
+            "Die Lasten sind mit charakteristischen Werten auf die Scherfuge bezogen einzugeben!")})
+        .Row({ButtonItem(kActions, "Einwirkungen definieren", 100),
+              ButtonItem(kTransfer, "Lastübernahme", 80)});
     return rows.Page(kTemplate);
 }
 
 const MessageMap* CKLast::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), {OnCommandEntry<CKLast>(kActions, &CKLast::OnActions)}};
+    static const MessageMap map{CTypePage::GetMessageMap(),
+                                {OnCommandEntry<CKLast>(kActions, &CKLast::OnActions)}};
     return &map;
 }
 
