@@ -29,7 +29,8 @@ std::string Stored(const std::string& position, const std::string& path) {
         element = ZVDOM_FindFirstChild(element, path.substr(0, slash));
         name = path.substr(slash + 1);
     }
-    const std::string value = element != 0 && ZVDOM_DoesAttributeExist(element, name) ? ZVDOM_GetString(element, name) : "-";
+    const std::string value =
+        element != 0 && ZVDOM_DoesAttributeExist(element, name) ? ZVDOM_GetString(element, name) : "-";
     ZVDOM_CloseDoc(doc);
     return value;
 }
@@ -92,7 +93,8 @@ const SEditCase kEdits[] = {
      {"26188 ComboBox \"Mittelstütze\" hidden"}},
     {"step joint: the mode dialog makes it two-sided",
      "step_joint_h6.zvx",
-     "tab Steuerwerte\nmodal #26063\ncellchoose #26063 \"Art des Anschlusses\" 1 \"Zweiseitiger Versatz\"\nok\n"
+     "tab Steuerwerte\nmodal #26063\ncellchoose #26063 \"Art des Anschlusses\" 1 \"Zweiseitiger "
+     "Versatz\"\nok\n"
      "click Einstellungen\nsave\n",
      {{"anschluss/Einseitig", "0"}, {"anschluss/Art", "Stirnversatz"}},
      {}},
@@ -111,7 +113,8 @@ const SEditCase kEdits[] = {
      "glued_rods_h10.zvx",
      "tab Lasten\ncell #26023 7 11 = 7.5\ncell #26023 7 1 = \"1: Ständige Einwirkung\"\nsave\n",
      {},
-     {"changed: input/Lasten/last[6]/@art = \"0\" (new)", "changed: input/Lasten/last[6]/@Lastfall = \"1\" (new)",
+     {"changed: input/Lasten/last[6]/@art = \"0\" (new)",
+      "changed: input/Lasten/last[6]/@Lastfall = \"1\" (new)",
       "changed: input/Lasten/last[6]/@qa = \"7.5\" (new)"}},
     {"glued-in rods: an emptied load-case cell stores load case 1",
      "glued_rods_h10.zvx",
@@ -127,8 +130,10 @@ TEST(ZevhostEditKinds, PagesOfTheKindDependentTypesStoreWhatTheUserChose) {
         const std::string position = Sample(dir, c.sample);
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
         ASSERT_EQ(run.status, 0) << run.output;
-        for (const SStored& s : c.stored) EXPECT_EQ(Stored(position, s.path), s.value) << s.path << "\n" << run.output;
-        for (const char* text : c.says) EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
+        for (const SStored& s : c.stored)
+            EXPECT_EQ(Stored(position, s.path), s.value) << s.path << "\n" << run.output;
+        for (const char* text : c.says)
+            EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
         if (std::string(c.script).find("calc") != std::string::npos)
             EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
     }
@@ -144,8 +149,10 @@ TEST(ZevhostEditKinds, ASampleEditedBackToItsValuesKeepsItsVerdict) {
     const Case cases[] = {
         {"beam_support_h7.zvx", "tab Steuerwerte\npick 2d 102\npick 2d 101\ntab Lasten\nsave\ncalc\n"},
         {"compression_h9.zvx", "tab Steuerwerte\npick 2d 101\npick 2d 102\nsave\ncalc\n"},
-        {"step_joint_h6.zvx", "tab Steuerwerte\nclick \"DIN 1052\"\nclick \"DIN EN 1995\"\ntab Ergebnisse\nsave\ncalc\n"},
-        {"glued_rods_h10.zvx", "tab Lasten\ntab Ergebnisse\ntree #26010 \"Ergebnisse\\Kollektiv 3\"\nsave\ncalc\n"},
+        {"step_joint_h6.zvx",
+         "tab Steuerwerte\nclick \"DIN 1052\"\nclick \"DIN EN 1995\"\ntab Ergebnisse\nsave\ncalc\n"},
+        {"glued_rods_h10.zvx",
+         "tab Lasten\ntab Ergebnisse\ntree #26010 \"Ergebnisse\\Kollektiv 3\"\nsave\ncalc\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
@@ -164,8 +171,8 @@ TEST(ZevhostEditKinds, ASampleEditedBackToItsValuesKeepsItsVerdict) {
 TEST(ZevhostEditKinds, AKindTheCodeDoesNotOfferCannotBePicked) {
     TempDir dir;
     const std::string position = Sample(dir, "beam_support_h7.zvx");
-    const SRun run =
-        Zevhost(dir, {"edit", position, dir.Write("s.txt", "tab Steuerwerte\nclick \"DIN 1052\"\npick 2d 101\n")});
+    const SRun run = Zevhost(
+        dir, {"edit", position, dir.Write("s.txt", "tab Steuerwerte\nclick \"DIN 1052\"\npick 2d 101\n")});
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_EQ(Stored(position, "anschluss/Art"), "0");
 }

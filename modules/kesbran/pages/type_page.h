@@ -17,6 +17,11 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
     void SetTypeObject(CBasis* type) { m_pType = type; }
+    // Offered every type object of the position; the page keeps those it serves.
+    virtual void BindType(const std::string& type, CBasis* object) {
+        if (type == m_strType) m_pType = object;
+    }
+    bool IsOwnType() const override;
     CBasis* GetTypeObject() const { return m_pType; }
     ETypePageRole GetRole() const { return m_role; }
     // The page edits positions of the type (a page may serve two types).

@@ -168,7 +168,7 @@ void CZarnData::SetDialog(CZarnDlg* dialog) {
     for (const SBuiltType& built : kBuiltTypes) GetTypeObject(built.code)->SetPageView(dialog);
     for (int slot = 0; slot < dialog->PageCount(); ++slot)
         if (auto* page = dynamic_cast<CTypePage*>(dialog->Page(slot)))
-            page->SetTypeObject(GetTypeObject(page->GetTypeName()));
+            for (const SBuiltType& built : kBuiltTypes) page->BindType(built.code, GetTypeObject(built.code));
 }
 
 void CZarnData::SetPreview(CKesbranPreview* preview) {

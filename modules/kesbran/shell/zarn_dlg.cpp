@@ -9,14 +9,18 @@
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/pages/k_einst_h10.h"
 #include "modules/kesbran/pages/k_ergs_h10.h"
+#include "modules/kesbran/pages/k_grid_pages_h10.h"
 #include "modules/kesbran/pages/k_last_h10.h"
 #include "modules/kesbran/pages/kind_pages.h"
 #include "modules/kesbran/pages/p_einstg_h9.h"
 #include "modules/kesbran/pages/p_ergs_h9.h"
+#include "modules/kesbran/pages/p_grid_pages_h9.h"
 #include "modules/kesbran/pages/v_einstg_h6.h"
 #include "modules/kesbran/pages/v_ergs_h6.h"
+#include "modules/kesbran/pages/v_grid_pages_h6.h"
 #include "modules/kesbran/pages/z_einstg_h7.h"
 #include "modules/kesbran/pages/z_ergs_h7.h"
+#include "modules/kesbran/pages/z_grid_pages_h7.h"
 
 namespace {
 
@@ -48,15 +52,15 @@ constexpr SPageSlot kSlots[] = {
     {3227, "H5", nullptr},
     {3229, "H5", nullptr},
     {3202, "H6", &MakePage<CVEinstg>},
-    {3203, "H6", nullptr},
-    {3205, "H6", nullptr},
+    {3203, "H6", &MakePage<CVGeom>},
+    {3205, "H6", &MakePage<CVLast>},
     {3210, "H6", &MakePage<CVErgs>},
     // H7: settings, CZGeom, CZAkGeom, CJGeom, loads, results
     {3268, "H7", &MakePage<CZEinstg>},
-    {3270, "H7", nullptr},
-    {26086, "H7", nullptr},
-    {26085, "H7", nullptr},
-    {3272, "H7", nullptr},
+    {3270, "H7", &MakePage<CZGeom>},
+    {26086, "H7", &MakePage<CZAkGeom>},
+    {26085, "H7", &MakePage<CJGeom>},
+    {3272, "H7", &MakePage<CZLast>},
     {3274, "H7", &MakePage<CZErgs>},
     // H8: settings, ridge point, collar beam, rafter foot, notched support, results
     {26023, "H8", nullptr},
@@ -67,15 +71,15 @@ constexpr SPageSlot kSlots[] = {
     {26031, "H8", nullptr},
     // H9: settings, CPGeom, CCBGeom, loads, results
     {26043, "H9", &MakePage<CPEinstg>},
-    {26044, "H9", nullptr},
-    {26088, "H9", nullptr},
-    {26045, "H9", nullptr},
+    {26044, "H9", &MakePage<CPGeom>},
+    {26088, "H9", &MakePage<CCBGeom>},
+    {26045, "H9", &MakePage<CPLast>},
     {26046, "H9", &MakePage<CPErgs>},
     // H10: settings, geometry, loads, design loads, results
     {26066, "H10", &MakePage<CKEinst>},
-    {26067, "H10", nullptr},
+    {26067, "H10", &MakePage<CKGeom>},
     {26068, "H10", &MakePage<CKLast>},
-    {26079, "H10", nullptr},
+    {26079, "H10", &MakePage<CKLastD>},
     {26069, "H10", &MakePage<CKErgs>},
 };
 
