@@ -15,10 +15,14 @@ namespace {
 
 std::unique_ptr<CZEVGridCtrl> MakeGrid(CGridPage::EGrid kind) {
     switch (kind) {
-        case CGridPage::EGrid::Geometry: return std::make_unique<CGeomBasisGrid>();
-        case CGridPage::EGrid::Fastener: return std::make_unique<CVerbBasisGrid>();
-        case CGridPage::EGrid::Load: return std::make_unique<CLastBasisGrid>();
-        case CGridPage::EGrid::Spacing: return std::make_unique<CAbstaende2>();
+        case CGridPage::EGrid::Geometry:
+            return std::make_unique<CGeomBasisGrid>();
+        case CGridPage::EGrid::Fastener:
+            return std::make_unique<CVerbBasisGrid>();
+        case CGridPage::EGrid::Load:
+            return std::make_unique<CLastBasisGrid>();
+        case CGridPage::EGrid::Spacing:
+            return std::make_unique<CAbstaende2>();
     }
     return nullptr;
 }
@@ -42,8 +46,9 @@ const CRuntimeClass* CGridPage::GetRuntimeClass() const {
 }
 
 DialogTemplate CGridPage::MakeTemplate(int templateId, const std::vector<SGrid>& grids,
-                                       const std::vector<SButton>& buttons, const std::vector<std::string>& labels,
-                                       int labelId, int checkId, const char* checkText) {
+                                       const std::vector<SButton>& buttons,
+                                       const std::vector<std::string>& labels, int labelId, int checkId,
+                                       const char* checkText) {
     const bool load = grids.size() == 1 && grids.front().kind == EGrid::Load;
     CDialogRows rows(load ? 520 : 170);
     for (std::size_t i = 0; i < grids.size(); ++i) {
@@ -151,5 +156,12 @@ void CGridPage::EditTimber(CBauteil& member) {
 void CGridPage::ShowEntry(int gridId, int entry, bool show) {
     CGeomBasisGrid* g = GeometryGrid(gridId);
     if (!g) return;
-    if (const int row = g->RowOfItem(entry); row >= 0 && row < g->GetRowCount()) g->ShowRow(row, show ? TRUE : FALSE);
+    if (const int row = g->RowOfItem(entry); row >= 0 && row < g->GetRowCount())
+        g->ShowRow(row, show ? TRUE : FALSE);
+}
+
+void CGridPage::ShowAllGeometryRows() {
+    for (std::size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i].kind == EGrid::Geometry)
+            for (int row = 0; row < m_grids[i]->GetRowCount(); ++row) m_grids[i]->ShowRow(row, TRUE);
 }

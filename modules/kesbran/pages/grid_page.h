@@ -64,6 +64,9 @@ protected:
     BOOL ExchangePage(BOOL bSave) override;
     // Saves the page, then runs the material editor on the member's timber.
     void EditTimber(CBauteil& member);
+    // Every row of the geometry grids shown again before a load (a grid rebuilt with hidden
+    // rows would keep them hidden for good).
+    void ShowAllGeometryRows();
     // Shows or hides the row of an entry of a geometry grid.
     void ShowEntry(int gridId, int entry, bool show);
 

@@ -35,7 +35,8 @@ DialogTemplate CKGeom::Template() {
 }
 
 const MessageMap* CKGeom::GetMessageMap() const {
-    static const MessageMap map{CGridPage::GetMessageMap(), {OnCommandEntry<CKGeom>(kMaterial, &CKGeom::OnMaterial)}};
+    static const MessageMap map{CGridPage::GetMessageMap(),
+                                {OnCommandEntry<CKGeom>(kMaterial, &CKGeom::OnMaterial)}};
     return &map;
 }
 

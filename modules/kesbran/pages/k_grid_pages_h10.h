@@ -9,7 +9,13 @@ class CKlebung;
 class CKGeom : public CGridPage {
 public:
     static constexpr int kTemplate = 26067;
-    enum : int { kMember = 26215, kRods = 26216, kSpacings = 26217, kMaterial = 26214, kHiddenButton = 26218 };
+    enum : int {
+        kMember = 26215,
+        kRods = 26216,
+        kSpacings = 26217,
+        kMaterial = 26214,
+        kHiddenButton = 26218
+    };
 
     CKGeom();
     static const CRuntimeClass* GetThisClass();

@@ -12,7 +12,8 @@ CLoadsPage::CLoadsPage(UINT templateId, std::string type, std::string context, S
                 {{controls.grid, EGrid::Load, controls.typeCode, 110}}),
       m_controls(controls) {
     m_map.base = CGridPage::GetMessageMap();
-    if (m_controls.ratio >= 0) m_map.entries.push_back(OnCommandEntry<CLoadsPage>(m_controls.ratio, &CLoadsPage::OnRatio));
+    if (m_controls.ratio >= 0)
+        m_map.entries.push_back(OnCommandEntry<CLoadsPage>(m_controls.ratio, &CLoadsPage::OnRatio));
 }
 
 const CRuntimeClass* CLoadsPage::GetThisClass() {

@@ -95,6 +95,7 @@ BOOL CPGeom::ExchangePage(BOOL bSave) {
 void CPGeom::OnPageShown() {
     // 1.-3.
     RefreshVariant();
+    ShowAllGeometryRows();
     UpdateData(FALSE);
     const bool beamSupport = ForBeamSupport();
     // 4.
@@ -184,7 +185,8 @@ DialogTemplate CCBGeom::Template() {
 }
 
 const MessageMap* CCBGeom::GetMessageMap() const {
-    static const MessageMap map{CGridPage::GetMessageMap(), {OnCommandEntry<CCBGeom>(26337, &CCBGeom::OnMaterial)}};
+    static const MessageMap map{CGridPage::GetMessageMap(),
+                                {OnCommandEntry<CCBGeom>(26337, &CCBGeom::OnMaterial)}};
     return &map;
 }
 

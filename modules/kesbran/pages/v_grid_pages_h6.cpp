@@ -54,12 +54,39 @@ void CVGeom::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
 }
 
 void CVGeom::OnPageShown() {
+    ShowAllGeometryRows();
     UpdateData(FALSE);
     CVersatz* v = Joint();
     if (!v) return;
+    ShowRowsOfTheKind();
     if (CWnd* copy = GetDlgItem(kStrut2Copy)) copy->ShowWindow(v->Einseitig ? SW_HIDE : SW_SHOW);
     if (v->Graph3D) v->Graph3D->BeginScene3D(TRUE, TRUE, FALSE);
     v->UpdatePreview(1);
+}
+
+void CVGeom::ShowRowsOfTheKind() {
+    const CVersatz& v = *Joint();
+    // the length in front of the notch is designed, not entered, in design
+    if (CGeomBasisGrid* member = GeometryGrid(kMember))
+        if (const int row = member->RowOfItem(CGeomBasisGrid::kItemForeWood); row >= 0)
+            member->SetCellReadOnly(row, 1, v.Nachweis ? FALSE : TRUE);
+    const bool twin = v.Art >= 4;
+    for (const int strut : {static_cast<int>(kStrut1), static_cast<int>(kStrut2)}) {
+        ShowEntry(strut, CGeomBasisGrid::kItemFrontDepth, v.Nachweis);
+        ShowEntry(strut, CGeomBasisGrid::kItemBackDepth, v.Nachweis && twin);
+    }
+    // a one-sided joint has no second strut
+    CGeomBasisGrid* second = GeometryGrid(kStrut2);
+    if (!second) return;
+    const std::string title = Translate(v.Einseitig ? "Keine zweite Strebe vorhanden" : "Strebe 2");
+    second->SetTitle(title);
+    second->SetHeaderText(0, title);
+    if (v.Einseitig)
+        for (const int item :
+             {CGeomBasisGrid::kItemWidth, CGeomBasisGrid::kItemHeight, CGeomBasisGrid::kItemMaterial,
+              CGeomBasisGrid::kItemBackDepth, CGeomBasisGrid::kItemFrontDepth, CGeomBasisGrid::kItemAngle})
+            ShowEntry(kStrut2, item, false);
+    for (const auto& grid : m_grids) grid->InvalidateGrid(TRUE);
 }
 
 void CVGeom::OnMaterial() {

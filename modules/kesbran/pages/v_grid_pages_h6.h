@@ -9,7 +9,14 @@ class CVersatz;
 class CVGeom : public CGridPage {
 public:
     static constexpr int kTemplate = 3203;
-    enum : int { kMember = 26016, kStrut1 = 26017, kStrut2 = 26018, kMaterial = 1329, kStrut1Copy = 1324, kStrut2Copy = 1327 };
+    enum : int {
+        kMember = 26016,
+        kStrut1 = 26017,
+        kStrut2 = 26018,
+        kMaterial = 1329,
+        kStrut1Copy = 1324,
+        kStrut2Copy = 1327
+    };
 
     CVGeom();
     static const CRuntimeClass* GetThisClass();
@@ -23,6 +30,8 @@ protected:
 
 private:
     CVersatz* Joint() const;
+    // The rows the kind, the calculation and the number of struts ask for.
+    void ShowRowsOfTheKind();
     void OnMaterial();
     void OnStrut1Copy();
     void OnStrut2Copy();
