@@ -41,6 +41,14 @@ public:
     void DrawKindSketch() override;
     void OnGraphicPick(int code) override;
 
+    // What an old position that described a beam support leaves for its conversion into one.
+    struct SOldBeamSupport {
+        int typ = 0;                // the old variant, 1 … 7
+        double columnHeight = 0.0;  // the bearing depth of variant 6
+        CDouble sillDistance;       // "anschluss"/"Schwelle"
+        bool note2011 = false;      // a 2011 position whose variant 7 became 6
+    };
+
     CBauteil m_column;  // "Stuetze1"
     CBauteil m_sill;    // "Schwelle"
     CFormedPartChoice m_choice;
@@ -52,6 +60,8 @@ public:
     // While set (the results page shows a result) the preview's picks are ignored.
     bool m_bPickingOff = false;
     CDouble Abstand, Zapfen;
+    // Set by the last reading of an old beam support position; none otherwise.
+    std::optional<SOldBeamSupport> m_oldBeamSupport;
 
 protected:
     std::optional<SPreviewDrawing> PreviewDrawing() const override {
@@ -62,4 +72,5 @@ protected:
 
 private:
     void ReadLoads(ZVHANDLE input, double version);
+    void ReadOldVariant(ZVHANDLE input, ZVHANDLE anschluss, double version);
 };

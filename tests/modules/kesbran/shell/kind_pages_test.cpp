@@ -45,12 +45,13 @@ class KindPages : public ShippedMaterials {
 protected:
     void SetUp() override {
         ShippedMaterials::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1200, 800}, nullptr, 0));
+        ASSERT_TRUE(host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1200, 800},
+                                  nullptr, 0));
         dialog = reinterpret_cast<CZarnDlg*>(
             static_cast<std::intptr_t>(Call("CreateInputDlg", {{"CWnd*", Pointer(&host)}})));
         ASSERT_NE(dialog, nullptr);
-        preview = reinterpret_cast<CKesbranPreview*>(static_cast<std::intptr_t>(Call(
-            "CreatePreviewDlg", {{"CWnd*", Pointer(&host)}, {"CWnd*", Pointer(dialog)}, {"BOOL", 1}})));
+        preview = reinterpret_cast<CKesbranPreview*>(static_cast<std::intptr_t>(
+            Call("CreatePreviewDlg", {{"CWnd*", Pointer(&host)}, {"CWnd*", Pointer(dialog)}, {"BOOL", 1}})));
         ASSERT_NE(preview, nullptr);
     }
     void TearDown() override {
@@ -85,7 +86,8 @@ protected:
     template <class Page>
     Page* Shown() {
         for (int slot = 0; slot < dialog->PageCount(); ++slot)
-            if (auto* page = dynamic_cast<Page*>(dialog->Page(slot)); page && page->IsWindowVisible()) return page;
+            if (auto* page = dynamic_cast<Page*>(dialog->Page(slot)); page && page->IsWindowVisible())
+                return page;
         return nullptr;
     }
     // The results page of the slot shown (the results tab would calculate first, with the
@@ -244,7 +246,8 @@ TEST_F(KindPages, ResultsListsOfferOnlyTheCasesWithResults) {
         int listed;  // the cases listed after "maßg."
     };
     // each sample has two load cases (one for the beam support); its results name three
-    const Case cases[] = {{"step_joint_h6.zvx", 23, 2}, {"beam_support_h7.zvx", 29, 1}, {"compression_h9.zvx", 40, 2}};
+    const Case cases[] = {
+        {"step_joint_h6.zvx", 23, 2}, {"beam_support_h7.zvx", 29, 1}, {"compression_h9.zvx", 40, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
         Open(c.sample);
