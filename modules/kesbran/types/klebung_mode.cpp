@@ -45,6 +45,11 @@ void CKlebung::AdjustToMode(EModeRow row, int previousBemAuf) {
             g.ars = Faser == 2 ? 50.0 : centred(h, g.AnzS, g.aus.GetValue());
             break;
         case kModeDesignTarget:
+            // the count first, so that the rods are centred as they will stand
+            if (BemAuf == 1) {
+                g.AnzF = g.AnzS = 2;
+                g.Anz = 4;
+            }
             if (BemAuf == 0 || previousBemAuf == 0) {
                 g.CalcMinimumDistances(distanceMode);
                 const double minL = g.min_aup.GetValue(), minS = g.min_aus.GetValue();
@@ -53,12 +58,7 @@ void CKlebung::AdjustToMode(EModeRow row, int previousBemAuf) {
                 g.arp = Faser == 1 ? 50.0 : centred(b, g.AnzF, minS);
                 g.ars = Faser == 2 ? 50.0 : centred(h, g.AnzS, minS);
             }
-            if (BemAuf == 1) {
-                g.AnzF = g.AnzS = 2;
-                g.Anz = 4;
-            } else if (BemAuf == 2) {
-                g.m_nDiameter = 0;
-            }
+            if (BemAuf == 2) g.m_nDiameter = 0;
             break;
         case kModeLoadInput:
             break;

@@ -176,5 +176,34 @@ TEST_F(GluedRodSpacingTest, TakingOverTheMinimaCentresTheRods) {
     EXPECT_EQ(grid.GetItemText(Row(CAbstaende2::kItemAup), 1), Format("%.1lf cm", g.aup.GetValue()));
 }
 
+// One rod or none in a direction, spacings of 0: every edit leaves finite spacings and edges.
+TEST_F(GluedRodSpacingTest, OneOrNoRodKeepsEverySpacingFinite) {
+    struct Case {
+        int anzF, anzS;
+        double spacing;
+    };
+    const Case cases[] = {{1, 1, 0.0}, {0, 0, 0.0}, {1, 2, 0.0}, {0, 3, 10.0}, {2, 1, 0.0}};
+    for (const int faser : {0, 1, 2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(faser) + ": " + std::to_string(c.anzF) + " x " +
+                         std::to_string(c.anzS));
+            rods.Faser = faser;
+            rods.Nachweis = true;
+            rods.m_group.AnzF = c.anzF;
+            rods.m_group.AnzS = c.anzS;
+            rods.m_group.aup = rods.m_group.aus = c.spacing;
+            Bind();
+            for (const int item : {CAbstaende2::kItemAup, CAbstaende2::kItemArp, CAbstaende2::kItemAus,
+                                   CAbstaende2::kItemArs}) {
+                // a read-only cell is not typed into, as a user could not
+                cells.TypeIntoCell(grid, Row(item), CAbstaende2::kColIst, "6");
+                for (const CDouble* v :
+                     {&rods.m_group.aup, &rods.m_group.arp, &rods.m_group.aus, &rods.m_group.ars})
+                    EXPECT_TRUE(std::isfinite(v->GetValue())) << "after item " << item;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glued_rod_spacings
