@@ -222,6 +222,29 @@ TEST_F(KindPages, TheTenonNotesLoadTheirDocumentIntoThePreview) {
     EXPECT_FALSE(Shown<CZGeom>()->GetDlgItem(CZGeom::kNotes)->IsWindowVisible());
 }
 
+// Load-duration codes of DIN 1052:1988 mean nothing under another code: leaving it turns them
+// into what the reader makes of them, at once (the calculation before a new reading read them
+// under the new code).
+TEST_F(KindPages, LeavingTheOldCodeTurnsItsLoadDurationCodes) {
+    Open("beam_support_h7.zvx");
+    CZapfen& support = dialog->m_data.m_zapfen;
+    Tab("Steuerwerte");
+    CWnd* settings = dialog->Page(24);
+    driver.Click(CUiDriver::Item(*settings, 26169));
+    ASSERT_EQ(support.Norm, 0);
+    ASSERT_GE(support.m_loads.size(), 2u);
+    support.m_loads[1].HZ = 12;
+    driver.Click(CUiDriver::Item(*settings, 26171));
+    EXPECT_EQ(support.Norm, 2);
+    EXPECT_EQ(support.m_loads[1].HZ, 1);
+    // a code change between the new codes leaves the classes as they are
+    support.m_loads[1].HZ = 3;
+    driver.Click(CUiDriver::Item(*settings, 26170));
+    EXPECT_EQ(support.m_loads[1].HZ, 3);
+    // no reminder: the beam support keeps its loads' classes without asking
+    for (const std::string& text : boxes.texts) EXPECT_EQ(text.find("Lastdauer"), std::string::npos) << text;
+}
+
 TEST_F(KindPages, ColumnFootSingleColumnHidesTheDistance) {
     Open("compression_h9.zvx");
     CPressung& foot = dialog->m_data.m_pressung;
