@@ -25,8 +25,8 @@ public:
     CModulePreview* GetPreview() const { return m_pPreview; }
     const std::string& GetTypeName() const { return m_strType; }
     bool IsShown() const { return m_bShown; }
-    // The position is of this page's type.
-    bool IsOwnType() const;
+    // The position is of this page's type (a page may serve more than one).
+    virtual bool IsOwnType() const;
 
     BOOL OnInitDialog() override;
     // TRUE and nothing done unless the page is shown and the position is of its type.

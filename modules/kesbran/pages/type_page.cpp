@@ -197,3 +197,7 @@ void CTypePage::OpenGeneral() {
     // whatever the dialog returned
     if (general) m_pType->pageNr = general->GetFirstPage();
 }
+
+bool CTypePage::IsOwnType() const {
+    return m_pMainDlg && Serves(m_pMainDlg->Position().ModuleName());
+}

@@ -1,6 +1,7 @@
 #include "modules/kesbran/shell/zarn_data.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <span>
 
@@ -10,6 +11,7 @@
 #include "modules/kesbran/shell/kesbran_preview.h"
 #include "modules/kesbran/shell/zarn_dlg.h"
 #include "modules/kesbran/types/klebung_combinations.h"
+#include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
 
 CZarnData::CZarnData() = default;
@@ -100,6 +102,86 @@ void CZarnData::ReadData(ZVHANDLE document) {
     m_fileName = ZVDOM_GetCompleteFileName(document);
     if (CBasis* type = CurrentType()) type->ReadData(document, m_dVersion);
     UpdateVariables();
+    if (m_strModuleName == "H9" && m_pressung.m_oldBeamSupport) ConvertOldBeamSupport();
+}
+
+namespace {
+
+// The old column-foot variants that were beam supports, and the beam support's variant each is.
+constexpr std::pair<int, int> kOldBeamSupportVariants[] = {{1, 0}, {2, 1}, {4, 2}, {5, 3}, {6, 4}};
+
+}  // namespace
+
+void CZarnData::ConvertOldBeamSupport() {
+    const CPressung::SOldBeamSupport old = *m_pressung.m_oldBeamSupport;
+    m_pressung.m_oldBeamSupport.reset();
+    // the column foot keeps its members and goes on as a plain sill
+    m_pressung.Typ = 0;
+    const std::string output = m_pressung.GetOutputFileName();
+    if (output.size() <= 4) return;
+    const std::string path = output.substr(0, output.size() - 4) + "_H7.zvx";
+    // written once: a beam support beside the position is the user's from then on
+    if (std::filesystem::exists(path)) {
+        if (!m_pDlg) return;
+        const std::string ask =
+            "Die Position \"" + path +
+            "\" gibt es bereits.\nSoll sie durch die aus dieser Position umgesetzte ersetzt werden?";
+        if (AfxMessageBox(ask, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    }
+    // 3.
+    CZapfen& z = m_zapfen;
+    z.SetDefaults();
+    z.SetCode(m_pressung.Norm, m_pressung.NAD);
+    z.pageNr = m_pressung.pageNr;
+    z.m_main = m_pressung.m_sill;
+    z.m_secondary = m_pressung.m_column;
+    for (CBauteil* member : {&z.m_main, &z.m_secondary}) member->FillCategoryList(0, z.Norm, z.NAD);
+    for (CBauteil* member : {&z.m_main, &z.m_secondary}) member->FillSubcategoryList();
+    z.Abst = m_pressung.Abstand;
+    z.Art = 1;
+    z.AufT = old.columnHeight;
+    z.Eine = m_pressung.Eine;
+    z.SAbst = old.sillDistance;
+    z.Feuchte = m_pressung.Feuchte;
+    for (const auto& [typ, typC] : kOldBeamSupportVariants)
+        if (typ == old.typ) z.TypC = typC;
+    z.ZaB = m_pressung.Zapfen;
+    z.m_bMaterialValues = m_pressung.m_bMaterialValues;
+    z.m_bDrawLoads = m_pressung.m_bDrawLoads;
+    z.m_bDrawGeometry = m_pressung.m_bDrawGeometry;
+    z.m_bOnlyGoverning = m_pressung.m_bOnlyGoverning;
+    // 5.
+    z.m_loads.assign(m_pressung.m_loads.size(), CH245Load{});
+    for (std::size_t i = 1; i < m_pressung.m_loads.size(); ++i) {
+        const CH9Load& from = m_pressung.m_loads[i];
+        CH245Load& to = z.m_loads[i];
+        to.Nb = from.Ax;
+        to.Qz = from.Ay;
+        to.My = from.My;
+        to.Az = from.Mx;
+        to.HZ = from.kled;
+    }
+    z.SetParser();
+    // 6.
+    z.FillMoistureList();
+    const ZVHANDLE document = ZVDOM_CreateDoc(path);
+    const bool saved = WritePositionAs(document, "H7") && ZVDOM_SaveDoc(document);
+    ZVDOM_CloseDoc(document);
+    // 7. told only to a user: a calculation without a dialog goes on with the column foot
+    if (!m_pDlg) return;
+    if (old.note2011) AfxMessageBox(m_pressung.GetMessage(194), MB_OK);
+    if (!saved) {
+        AfxMessageBox("Die Position \"" + path + "\" konnte nicht gespeichert werden.",
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    AfxMessageBox(
+        LGV_Translate(
+            "ZEV Eingabe", "mirbel_i_zarn", "Schwelle",
+            "Mit der Version 2013 SP2 wurden die ZV-ZARN-Module H7 und H9 erweitert und neu "
+            "strukturiert.\nDiese Position muss deshalb jetzt mit ZV-ZARN/H7 gerechnet werden, für "
+            "das eine entsprechende Position erstellt wurde.\n Bitte wechseln Sie zu dieser Position."),
+        MB_OK);
 }
 
 BOOL CZarnData::WriteData(ZVHANDLE document) {
@@ -168,7 +250,7 @@ void CZarnData::SetDialog(CZarnDlg* dialog) {
     for (const SBuiltType& built : kBuiltTypes) GetTypeObject(built.code)->SetPageView(dialog);
     for (int slot = 0; slot < dialog->PageCount(); ++slot)
         if (auto* page = dynamic_cast<CTypePage*>(dialog->Page(slot)))
-            page->SetTypeObject(GetTypeObject(page->GetTypeName()));
+            for (const SBuiltType& built : kBuiltTypes) page->BindType(built.code, GetTypeObject(built.code));
 }
 
 void CZarnData::SetPreview(CKesbranPreview* preview) {

@@ -87,5 +87,12 @@ public:
     CDach m_dach;
     CPressung m_pressung;
     CZarnDlg* m_pDlg = nullptr;
+
+private:
+    // An old column-foot position that described a beam support gets a beam support position
+    // beside it ("<name>_H7.zvx"), once; an existing one is replaced only when the user agrees.
+    void ConvertOldBeamSupport();
+
+public:
     CKesbranPreview* m_pPreview = nullptr;
 };

@@ -10,6 +10,20 @@
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/pages/pages_h1.h"
 #include "modules/kesbran/pages/pages_h3.h"
+#include "modules/kesbran/pages/k_einst_h10.h"
+#include "modules/kesbran/pages/k_ergs_h10.h"
+#include "modules/kesbran/pages/k_grid_pages_h10.h"
+#include "modules/kesbran/pages/k_last_h10.h"
+#include "modules/kesbran/pages/kind_pages.h"
+#include "modules/kesbran/pages/p_einstg_h9.h"
+#include "modules/kesbran/pages/p_ergs_h9.h"
+#include "modules/kesbran/pages/p_grid_pages_h9.h"
+#include "modules/kesbran/pages/v_einstg_h6.h"
+#include "modules/kesbran/pages/v_ergs_h6.h"
+#include "modules/kesbran/pages/v_grid_pages_h6.h"
+#include "modules/kesbran/pages/z_einstg_h7.h"
+#include "modules/kesbran/pages/z_ergs_h7.h"
+#include "modules/kesbran/pages/z_grid_pages_h7.h"
 
 namespace {
 
@@ -40,17 +54,17 @@ constexpr SPageSlot kSlots[] = {
     {3225, "H5", nullptr},
     {3227, "H5", nullptr},
     {3229, "H5", nullptr},
-    {3202, "H6", nullptr},
-    {3203, "H6", nullptr},
-    {3205, "H6", nullptr},
-    {3210, "H6", nullptr},
+    {3202, "H6", &MakePage<CVEinstg>},
+    {3203, "H6", &MakePage<CVGeom>},
+    {3205, "H6", &MakePage<CVLast>},
+    {3210, "H6", &MakePage<CVErgs>},
     // H7: settings, CZGeom, CZAkGeom, CJGeom, loads, results
-    {3268, "H7", nullptr},
-    {3270, "H7", nullptr},
-    {26086, "H7", nullptr},
-    {26085, "H7", nullptr},
-    {3272, "H7", nullptr},
-    {3274, "H7", nullptr},
+    {3268, "H7", &MakePage<CZEinstg>},
+    {3270, "H7", &MakePage<CZGeom>},
+    {26086, "H7", &MakePage<CZAkGeom>},
+    {26085, "H7", &MakePage<CJGeom>},
+    {3272, "H7", &MakePage<CZLast>},
+    {3274, "H7", &MakePage<CZErgs>},
     // H8: settings, ridge point, collar beam, rafter foot, notched support, results
     {26023, "H8", nullptr},
     {26024, "H8", nullptr},
@@ -59,17 +73,17 @@ constexpr SPageSlot kSlots[] = {
     {26028, "H8", nullptr},
     {26031, "H8", nullptr},
     // H9: settings, CPGeom, CCBGeom, loads, results
-    {26043, "H9", nullptr},
-    {26044, "H9", nullptr},
-    {26088, "H9", nullptr},
-    {26045, "H9", nullptr},
-    {26046, "H9", nullptr},
+    {26043, "H9", &MakePage<CPEinstg>},
+    {26044, "H9", &MakePage<CPGeom>},
+    {26088, "H9", &MakePage<CCBGeom>},
+    {26045, "H9", &MakePage<CPLast>},
+    {26046, "H9", &MakePage<CPErgs>},
     // H10: settings, geometry, loads, design loads, results
-    {26066, "H10", nullptr},
-    {26067, "H10", nullptr},
-    {26068, "H10", nullptr},
-    {26079, "H10", nullptr},
-    {26069, "H10", nullptr},
+    {26066, "H10", &MakePage<CKEinst>},
+    {26067, "H10", &MakePage<CKGeom>},
+    {26068, "H10", &MakePage<CKLast>},
+    {26079, "H10", &MakePage<CKLastD>},
+    {26069, "H10", &MakePage<CKErgs>},
 };
 
 // Slot numbers of the table above.
@@ -177,6 +191,7 @@ void RegisterKesbranResources() {
              {CAEinstg::Template(), CAGeom1::Template(), CALast::Template(), CAErgs::Template(),
               CDEinstg::Template(), CDGeom::Template(), CDLast::Template(), CDErgs::Template()})
             table.AddDialog(std::move(t));
+        for (const DialogTemplate& t : KindPageTemplates()) table.AddDialog(t);
         return true;
     }();
     (void)registered;
@@ -219,22 +234,42 @@ int CZarnDlg::PageVariant(int tab) const {
 }
 
 bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) const {
-    for (int slot = 0; slot < PageCount(); ++slot) {
-        const auto* page = dynamic_cast<const CTypePage*>(Page(slot));
-        if (page && page->GetTypeName() == type && page->GetRole() == role && page->IsShown()) return true;
-    }
-    return false;
+    return ShownTypePage(type, role) != nullptr;
 }
 
 int CZarnDlg::FocusedLoadRow(const std::string& type) const {
-    for (int slot = 0; slot < PageCount(); ++slot) {
-        const auto* page = dynamic_cast<const CTypePage*>(Page(slot));
-        if (page && page->GetTypeName() == type && page->GetRole() == ETypePageRole::Loads) {
-            const int row = page->FocusedLoadRow();
-            if (row >= 0) return row;
-        }
+    const CTypePage* page = ShownTypePage(type, ETypePageRole::Loads);
+    return page ? page->FocusedLoadRow() : -1;
+}
+
+int CZarnDlg::SelectedResultEntry(const std::string& type) const {
+    const CTypePage* page = ShownTypePage(type, ETypePageRole::Results);
+    return page ? page->SelectedResultEntry() : -1;
+}
+
+void CZarnDlg::GotoGridEntry(const std::string& type, int gridId, int entry) {
+    for (int slot = 0; slot < PageCount(); ++slot)
+        if (auto* page = dynamic_cast<CTypePage*>(Page(slot)); page && page->Serves(type) && page->IsShown())
+            if (page->GotoGridEntry(gridId, entry)) return;
+}
+
+void CZarnDlg::FocusLoadColumn(const std::string& type, int gridId, int column) {
+    if (CTypePage* page = ShownTypePage(type, ETypePageRole::Loads)) page->FocusLoadColumn(gridId, column);
+}
+
+void CZarnDlg::ReloadTypePage(const std::string& type, ETypePageRole role) {
+    if (CTypePage* page = ShownTypePage(type, role)) {
+        page->UpdateData(FALSE);
+        page->Invalidate();
     }
-    return -1;
+}
+
+CTypePage* CZarnDlg::ShownTypePage(const std::string& type, ETypePageRole role) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        auto* page = dynamic_cast<CTypePage*>(Page(slot));
+        if (page && page->Serves(type) && page->GetRole() == role && page->IsShown()) return page;
+    }
+    return nullptr;
 }
 
 bool CZarnDlg::FocusInput(const std::string& type, ETypePageRole role, int control, int item, int col) const {

@@ -10,6 +10,8 @@
 #include "modules/kesbran/shell/zarn_data.h"
 #include "modules/kesbran/type_base/type_page_view.h"
 
+class CTypePage;
+
 class CZarnDlg : public CModuleMainDlg, public CTypePageView {
 public:
     CZarnDlg();
@@ -25,6 +27,10 @@ public:
     // What the type objects ask when they draw their preview.
     bool IsTypePageShown(const std::string& type, ETypePageRole role) const override;
     int FocusedLoadRow(const std::string& type) const override;
+    int SelectedResultEntry(const std::string& type) const override;
+    void GotoGridEntry(const std::string& type, int gridId, int entry) override;
+    void FocusLoadColumn(const std::string& type, int gridId, int column) override;
+    void ReloadTypePage(const std::string& type, ETypePageRole role) override;
     bool HasPreview() const override;
     bool FocusInput(const std::string& type, ETypePageRole role, int control, int item,
                     int col) const override;
@@ -37,6 +43,10 @@ protected:
     std::span<const STabPage> TabPages() const override { return TabPageTable(); }
     std::span<const STabRow> TabRows() const override { return TabRowTable(); }
     int PageVariant(int tab) const override;
+
+private:
+    // The page of the type in that role shown now; null for none.
+    CTypePage* ShownTypePage(const std::string& type, ETypePageRole role) const;
 };
 
 // The texts and resources of the connection library's dialogs.

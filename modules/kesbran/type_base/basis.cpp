@@ -179,12 +179,45 @@ int CBasis::PreviewLoadCase(const std::string& type) const {
     return row >= 0 ? row : 1;
 }
 
+int CBasis::ListedPreviewLoadCase(const std::string& type) const {
+    if (m_pPageView && m_pPageView->IsTypePageShown(type, ETypePageRole::Results)) {
+        const int entry = m_pPageView->SelectedResultEntry(type);
+        return entry >= 0 ? entry : 1;
+    }
+    if (!m_pPageView || !m_pPageView->IsTypePageShown(type, ETypePageRole::Loads)) return 0;
+    const int count = LoadCaseCount();
+    if (count <= 1) return std::max(count, 0);
+    const int row = m_pPageView->FocusedLoadRow(type);
+    return row >= 0 ? row : 1;
+}
+
+bool CBasis::GoToPickTarget(std::span<const SPickEntry> table, const char* type, int code) const {
+    for (const SPickEntry& t : table) {
+        if (t.code != code) continue;
+        if (!m_pPageView) return true;
+        if (t.entry < 0) {
+            m_pPageView->FocusLoadColumn(type, t.grid, t.column);
+        } else {
+            m_pPageView->GotoGridEntry(type, t.grid, t.entry);
+        }
+        return true;
+    }
+    return false;
+}
+
 void CBasis::UpdatePreview(int loadCase) {
     const std::optional<SPreviewDrawing> drawing = PreviewDrawing();
     if (!drawing) return;
     const std::string type = drawing->type;
     // 1.
     if (loadCase == -1) loadCase = PreviewLoadCase(type);
+    loadCase = BoundedPreviewLoadCase(loadCase);
+    // the kind sketch while the settings page is shown
+    if (HasKindSketch() && m_pOwner && m_pPageView &&
+        m_pPageView->IsTypePageShown(type, ETypePageRole::Settings)) {
+        if (m_pOwner->m_strModuleName == type) DrawKindSketch();
+        return;
+    }
     // 2.
     bool shapes = false;
     bool loads = false;

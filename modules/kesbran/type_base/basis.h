@@ -21,6 +21,15 @@ class CBaseData;
 class CPlauCtrlV2;
 class CTypePageView;
 
+// Where a picked element of a type's preview leads: an entry of a grid on its pages, or
+// (entry -1) a column of its load grid's focused row.
+struct SPickEntry {
+    int code;
+    int grid;
+    int entry;
+    int column;
+};
+
 class CBasis : public CFamilyBase {
 public:
     CBasis() = default;
@@ -56,6 +65,10 @@ public:
         int control;
         int item;
     };
+    // Types whose settings page chooses a kind draw a sketch of the kinds instead while it
+    // is shown; a click on a kind's frame chooses it.
+    virtual bool HasKindSketch() const { return false; }
+    virtual void DrawKindSketch() {}
 
     // Replaces an older special-dowel designation by the catalogue's current one.
     static void NormalizeDowelType(std::string& type);
@@ -64,7 +77,7 @@ public:
     static std::string DefaultSteel(int norm);
 
     // The dialog that shows the type's pages; none for a position calculated without one.
-    void SetPageView(const CTypePageView* view) { m_pPageView = view; }
+    void SetPageView(CTypePageView* view) { m_pPageView = view; }
 
     // The position that owns this object, with its per-tab annotation texts.
     void SetOwner(CBaseData* owner, std::vector<std::string>* annotations);
@@ -154,9 +167,16 @@ protected:
     // the load grid (nothing without a focused row).
     void FocusPicked(int element, std::span<const SPickTarget> targets, int loadGrid, int firstLoad,
                      int lastLoad) const;
+    // The case to draw within what the type holds.
+    virtual int BoundedPreviewLoadCase(int loadCase) const { return loadCase; }
+    // The load case of a results page that lists them: the chosen entry, 1 when none is
+    // chosen; the load page's case otherwise.
+    int ListedPreviewLoadCase(const std::string& type) const;
+    // Runs the row of the code; false when the table has none.
+    bool GoToPickTarget(std::span<const SPickEntry> table, const char* type, int code) const;
 
     CBaseData* m_pOwner = nullptr;
-    const CTypePageView* m_pPageView = nullptr;
+    CTypePageView* m_pPageView = nullptr;
     std::vector<std::string>* m_pAnnotations = nullptr;
     ZVHANDLE m_hDocument = 0;
     std::string m_strOutputFile;

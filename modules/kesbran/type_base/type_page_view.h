@@ -23,4 +23,15 @@ public:
         return false;
     }
     virtual bool IsPreviewShown() const = 0;
+    // The entry chosen in the load-case list of the type's results page (0 the governing
+    // results, i load case i); -1 when nothing is chosen or the page has no such list.
+    virtual int SelectedResultEntry(const std::string& /*type*/) const { return -1; }
+    // Moves the input focus to entry `entry` of the grid `gridId` on a page of the type,
+    // value column; nothing when no page of the type holds that grid or the entry.
+    virtual void GotoGridEntry(const std::string& /*type*/, int /*gridId*/, int /*entry*/) {}
+    // Moves the input focus to a column of the focused row of the type's load grid (row 1
+    // without a focused cell).
+    virtual void FocusLoadColumn(const std::string& /*type*/, int /*gridId*/, int /*column*/) {}
+    // The shown page of the type in that role loads its data again.
+    virtual void ReloadTypePage(const std::string& /*type*/, ETypePageRole /*role*/) {}
 };

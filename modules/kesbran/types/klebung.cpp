@@ -178,7 +178,10 @@ void CKlebung::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double vers
         m_group.ReadFromDocument(document, 0, 0, kGluedGroupCode, Nachweis, true);
     }
     m_group.SetSystem(Faser == 0 ? 31 : 32);
-    // the rods centred in the directions the member bounds
+    CentreRods();
+}
+
+void CKlebung::CentreRods() {
     const double b = balken.b.GetValue(), h = balken.h.GetValue(), s = m_group.aus.GetValue();
     if (Faser == 0) {
         m_group.arp = (b - (m_group.AnzF - 1) * s) / 2;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,9 +51,19 @@ public:
     BOOL CheckPlausibility(CPlauCtrlV2* list, int nMode) override;
     static std::span<const char* const> TemplateElements();
 
+    // A click on a drawn element goes to its input; nothing while the results are shown.
+    void OnGraphicPick(int code) override;
+
     // Corrects the rod pattern after the input `item` changed so that it fits the member; true
     // when a value was corrected. Each correction is told in a message box.
     bool CheckGeometry(int item);
+    // The rods centred in the directions the member bounds, at the spacing across the grain.
+    void CentreRods();
+    // The rows of the calculation mode dialog.
+    enum EModeRow { kModeCalculation = 0, kModeGrain, kModeDesignTarget, kModeLoadInput };
+    // Adjusts the rod pattern after a row of the mode dialog changed (the data already hold
+    // the new choice; `previousBemAuf` is the design target before it).
+    void AdjustToMode(EModeRow row, int previousBemAuf);
     // The ids of the messages of the last CheckGeometry ("W2", "YN", "LB", …), for the caller.
     const std::vector<std::string>& GeometryMessages() const { return m_geometryMessages; }
 
@@ -71,6 +82,13 @@ public:
     int Design = 0;
     int Faser = 0;
     std::array<int, 9> m_decisive{};  // maxRAXL … maxRQZL
+
+protected:
+    std::optional<SPreviewDrawing> PreviewDrawing() const override {
+        return SPreviewDrawing{"H10", ResultsShown, 0, 0};
+    }
+    int PreviewLoadCase(const std::string& type) const override;
+    int BoundedPreviewLoadCase(int loadCase) const override;
 
 private:
     friend class CGluedRodsGeometry;

@@ -47,6 +47,7 @@ void CPressung::SetDefaults() {
     Feuchte = 0;
     Zapfen = 0.0;
     Eine = false;
+    m_bPickingOff = false;
     m_column.Reset();
     m_sill.Reset();
     m_bMaterialValues = m_bDrawLoads = m_bDrawGeometry = m_bOnlyGoverning = 1;
@@ -88,11 +89,12 @@ void CPressung::ReadData(ZVHANDLE document, double version) {
     // 13.-15.
     ReadLoads(input, version);
     // 16.
+    m_oldBeamSupport.reset();
     if (const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss"); anschluss != 0) {
         ReadFormula(anschluss, "Abstand", Abstand);
         Typ = ClampedColumnInt(anschluss, "Typ");
         Art = version >= 2013.02 ? ClampedColumnInt(anschluss, "Art") : 1;
-        if (version < 2013.02 && Typ == 3) Typ = 1;
+        if (version < 2013.02) ReadOldVariant(input, anschluss, version);
         ReadFormula(anschluss, "Zapfen", Zapfen);
         Eine = ZVDOM_GetInt(anschluss, "Eine") != 0;
         AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
@@ -105,6 +107,29 @@ void CPressung::ReadData(ZVHANDLE document, double version) {
                                                               {1, &m_bMaterialValues}}});
     // 20.
     FillMoistureList();
+}
+
+void CPressung::ReadOldVariant(ZVHANDLE input, ZVHANDLE anschluss, double version) {
+    SOldBeamSupport old;
+    if (Typ == 6) {
+        // the bearing was given as a second column
+        old.columnHeight = m_column.h.GetValue();
+        m_column.ReadData(input, "Stuetze2", true);
+        LoadMemberMaterial(m_column, kCompressionTypeCode);
+    }
+    // 17. a 2011 position's variant 7 is the later 6
+    if ((version == 2011.01 || version == 2011.02) && Norm == 2 && Typ == 7) {
+        Typ = 6;
+        old.note2011 = true;
+    }
+    if (Typ == 3) {
+        Typ = 1;
+        return;
+    }
+    if (Typ == 0) return;
+    old.typ = Typ;
+    ReadFormula(anschluss, "Schwelle", old.sillDistance);
+    m_oldBeamSupport = old;
 }
 
 void CPressung::ReadLoads(ZVHANDLE input, double version) {

@@ -5,7 +5,9 @@
 // also of a column position of the column program. Lengths in cm, forces kN, moments kNm.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "connection/design/bauteil.h"
@@ -33,6 +35,20 @@ public:
     // The elements of the template that the calculation reads.
     static std::span<const char* const> TemplateElements();
 
+    // The sketch of the two kinds in the preview while the settings page is shown; a click
+    // on a kind's frame chooses it, a click on a drawn element goes to its input.
+    bool HasKindSketch() const override { return true; }
+    void DrawKindSketch() override;
+    void OnGraphicPick(int code) override;
+
+    // What an old position that described a beam support leaves for its conversion into one.
+    struct SOldBeamSupport {
+        int typ = 0;                // the old variant, 1 … 7
+        double columnHeight = 0.0;  // the bearing depth of variant 6
+        CDouble sillDistance;       // "anschluss"/"Schwelle"
+        bool note2011 = false;      // a 2011 position whose variant 7 became 6
+    };
+
     CBauteil m_column;  // "Stuetze1"
     CBauteil m_sill;    // "Schwelle"
     CFormedPartChoice m_choice;
@@ -41,8 +57,20 @@ public:
     int m_nResultCount = 0;  // "v32" of the last calculation
     int Typ = 0;
     int Art = 1;
+    // While set (the results page shows a result) the preview's picks are ignored.
+    bool m_bPickingOff = false;
     CDouble Abstand, Zapfen;
+    // Set by the last reading of an old beam support position; none otherwise.
+    std::optional<SOldBeamSupport> m_oldBeamSupport;
+
+protected:
+    std::optional<SPreviewDrawing> PreviewDrawing() const override {
+        return SPreviewDrawing{"H9", m_bPickingOff, 0, 0};
+    }
+    int PreviewLoadCase(const std::string& type) const override { return ListedPreviewLoadCase(type); }
+    int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
 
 private:
     void ReadLoads(ZVHANDLE input, double version);
+    void ReadOldVariant(ZVHANDLE input, ZVHANDLE anschluss, double version);
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     // The notch form texts as stored in "Art", in the order of their index.
     static const std::array<std::string, kKindCount>& KindTexts();
 
+    // A click on a drawn element goes to its input; nothing while the results are shown.
+    void OnGraphicPick(int code) override;
+
     void SetBeam(const CDouble& b, const CDouble& h, std::string mat, const CDouble& lvValue);
     // Strut 1 or 2.
     void SetStrut(int k, const CDouble& b, const CDouble& h, std::string mat, const CDouble& tvvValue,
@@ -61,6 +65,13 @@ public:
     std::array<CDouble, 2> tvv;
     std::array<CDouble, 2> tvh;
     std::array<std::string, kKindCount> m_kinds;
+
+protected:
+    std::optional<SPreviewDrawing> PreviewDrawing() const override {
+        return SPreviewDrawing{"H6", ResultsShown, 0, 0};
+    }
+    int PreviewLoadCase(const std::string& type) const override { return ListedPreviewLoadCase(type); }
+    int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
 
 private:
     void ReadLoads(ZVHANDLE input, double version);

@@ -61,6 +61,7 @@ void CZapfen::SetDefaults() {
     SetTenonGeometry(0.0, 0.0, 0.0, 0.0, 0.0);
     FillMoistureList();
     Feuchte = 0;
+    m_bPickingOff = false;
     m_bMaterialValues = m_bDrawLoads = m_bDrawGeometry = m_bOnlyGoverning = 1;
     pageNr = 1;
     m_tenon.A = m_tenon.B = m_tenon.C = 0;

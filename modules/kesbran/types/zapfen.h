@@ -5,7 +5,9 @@
 // moments kNm.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "connection/calc/verstaerkung.h"
@@ -45,6 +47,14 @@ public:
 
     void SetTenonGeometry(CDouble b, CDouble h, CDouble t, CDouble ao, CDouble dh);
 
+    // The sketch of the four kinds in the preview while the settings page is shown; a click
+    // on a kind's frame chooses it, a click on a drawn element goes to its input.
+    bool HasKindSketch() const override { return true; }
+    void DrawKindSketch() override;
+    void OnGraphicPick(int code) override;
+    // The document of notes on building the tenon for the code, in the suite's common folder.
+    std::string TenonNotesFile() const;
+
     CBauteil m_secondary;  // "balken_0"
     CBauteil m_main;       // "balken_1"
     CFormedPartChoice m_choice;
@@ -55,8 +65,17 @@ public:
     int TypC = 0;
     int TypN = 0;
     int Art = 3;
+    // While set (the results page is shown) the preview's picks are ignored.
+    bool m_bPickingOff = false;
     CDouble SAbst, Abst, AufT, ZaB;
     CZapfenGeometrie m_tenon;
+
+protected:
+    std::optional<SPreviewDrawing> PreviewDrawing() const override {
+        return SPreviewDrawing{"H7", m_bPickingOff, Art, 0};
+    }
+    int PreviewLoadCase(const std::string& type) const override { return ListedPreviewLoadCase(type); }
+    int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
 
 private:
     void ReadLoads(ZVHANDLE input, double version);

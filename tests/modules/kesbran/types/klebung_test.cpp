@@ -193,4 +193,60 @@ TEST_F(GluedRodsData, OldDocumentsAreCentred) {
     ZVDOM_CloseDoc(doc);
 }
 
+// The mode dialog's adjustments, each row on the rods M 20 (minimum spacing 10, edge 5).
+TEST_F(GluedRodsData, ModeChangesAdjustThePattern) {
+    BoxRecorder boxes;
+    {
+        // design for the number from design for the spacing: minima, 2 × 2 rods
+        CKlebung k;
+        Rods(k, 30, 40, 3, 3, 12, 12);
+        k.Nachweis = false;
+        k.BemAuf = 1;
+        k.AdjustToMode(CKlebung::kModeDesignTarget, 0);
+        EXPECT_EQ(k.m_group.AnzF, 2);
+        EXPECT_EQ(k.m_group.AnzS, 2);
+        EXPECT_EQ(k.m_group.Anz, 4);
+        EXPECT_DOUBLE_EQ(k.m_group.aup.GetValue(), k.m_group.min_aus.GetValue());
+        // centred across the width
+        EXPECT_DOUBLE_EQ(2 * k.m_group.arp.GetValue() + k.m_group.aup.GetValue(), 30);
+    }
+    {
+        // the grain along y: the glued-in length cut to the width, told once, the end at 50
+        CKlebung k;
+        Rods(k, 20, 40, 2, 2, 10, 10);
+        k.Faser = 1;
+        k.AdjustToMode(CKlebung::kModeGrain, k.BemAuf);
+        EXPECT_DOUBLE_EQ(k.m_group.lad.GetValue(), 20);
+        EXPECT_DOUBLE_EQ(k.m_group.arp.GetValue(), 50);
+        EXPECT_EQ(boxes.texts.back(), "Die Einklebelänge wurde der Breite des Holzes angepasst.");
+    }
+    {
+        // too many rods for the width: as many as fit, centred, no message
+        CKlebung k;
+        Rods(k, 30, 40, 4, 2, 10, 10);
+        k.m_group.min_ars = 5.0;
+        const std::size_t told = boxes.texts.size();
+        k.AdjustToMode(CKlebung::kModeLoadInput, k.BemAuf);
+        EXPECT_EQ(k.m_group.AnzF, 3);  // trunc((30 - 2 · 5) / 10 + 1)
+        EXPECT_DOUBLE_EQ(k.m_group.arp.GetValue(), 5);
+        EXPECT_EQ(boxes.texts.size(), told);
+    }
+}
+
+// A spacing of 0 gives no count of rods that fit: the pattern is kept and stays finite.
+TEST_F(GluedRodsData, ModeChangesNeverDivideByASpacingOfZero) {
+    BoxRecorder boxes;
+    for (const int row : {CKlebung::kModeCalculation, CKlebung::kModeGrain, CKlebung::kModeDesignTarget,
+                          CKlebung::kModeLoadInput}) {
+        SCOPED_TRACE(row);
+        CKlebung k;
+        Rods(k, 8, 8, 3, 3, 0, 0);
+        k.m_group.min_aup = k.m_group.min_aus = 0.0;
+        k.AdjustToMode(static_cast<CKlebung::EModeRow>(row), k.BemAuf);
+        EXPECT_TRUE(Finite(k));
+        EXPECT_GE(k.m_group.AnzF, 1);
+        EXPECT_GE(k.m_group.AnzS, 1);
+    }
+}
+
 }  // namespace glued_rods_data

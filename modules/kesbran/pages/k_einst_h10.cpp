@@ -1,0 +1,251 @@
+#include "modules/kesbran/pages/k_einst_h10.h"
+
+#include <algorithm>
+
+#include "framework/ui/dialogs/dialog_rows.h"
+#include "modules/kesbran/dialogs/kesbran_dialog_resources.h"
+#include "modules/kesbran/types/klebung.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/messages.h"
+#include "platform/vistrom/plotarin_3d.h"
+
+namespace {
+
+// The hidden radios keep the order of the group: index + 1 is the code.
+CCodeSettingsPage::SControls GluedRodControls() {
+    return {{{26203, 1, false}, {26293, 2, true}, {26204, 3, false}, {26205, 3, false}},
+            26294,
+            {{26207, 26058}, {26208, 26061}, {26214, 26059}, {26206, 26062}},
+            26209,
+            26210,
+            26211,
+            26212};
+}
+
+std::string ModeGridText(const char* text) {
+    return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "KModusGrid", text);
+}
+
+}  // namespace
+
+CKEinst::CKEinst() : CCodeSettingsPage(kTemplate, "H10", "kdialog", GluedRodControls()) {
+    AddEntries({OnCommandEntry<CKEinst>(kMode, &CKEinst::OnMode)});
+}
+
+const CRuntimeClass* CKEinst::GetThisClass() {
+    static const CRuntimeClass c{"CKEinst", CCodeSettingsPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CKEinst::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+DialogTemplate CKEinst::Template() {
+    CDialogRows rows(180);
+    rows.Group("Vorschrift")
+        .Row({RadioItem(26203, "DIN 1052", true)})
+        .Row({RadioItem(26293, "DIN EN 1995/NAD", false, 80), ComboItem(26294)})
+        .Row({RadioItem(26204, "DIN EN 1995"), RadioItem(26205, "SIA 265")})
+        .EndGroup()
+        .NextColumn()
+        .Row({PictureItem(26207, 26058, true, 60, 40), PictureItem(26208, 26061, false, 60, 40),
+              PictureItem(26206, 26062, false, 60, 40), PictureItem(26214, 26059, false, 60, 40)},
+             44)
+        .Group("Normsteuerwerte")
+        .Row({ButtonItem(26209, "Normsteuerwerte", 80), ButtonItem(26210, "Allgemeines", 80)})
+        .EndGroup()
+        .NextColumn()
+        .Group("Berechnungsmodus")
+        .Row({ButtonItem(kMode, "Einstellungen", 80)})
+        .EndGroup()
+        .Group("Ausgabesteuerung")
+        .Row({ButtonItem(26211, "Numerische Ausgabe", 80), ButtonItem(26212, "Grafische Ausgabe", 80)})
+        .EndGroup()
+        .Group("Datenübernahme")
+        .Row({ButtonItem(kImport, "Übernahme von ZV-PEMO", 120)})
+        .EndGroup();
+    DialogTemplate t = StackPictures(rows.Page(kTemplate));
+    // the codes the rods are not offered under
+    for (DlgItemTemplate& item : t.items) {
+        if (item.id == 26204) item.style &= ~static_cast<DWORD>(WS_VISIBLE);
+        if (item.id == 26204) item.style |= WS_DISABLED;
+        if (item.id == 26205) item.style &= ~static_cast<DWORD>(WS_VISIBLE);
+    }
+    return t;
+}
+
+CKlebung* CKEinst::Rods() const {
+    return static_cast<CKlebung*>(m_pType);
+}
+
+BOOL CKEinst::ExchangePage(BOOL bSave) {
+    CKlebung* k = Rods();
+    if (!k) return TRUE;
+    if (bSave) {
+        CDialog::UpdateData(TRUE);
+        if (int norm = 0, nad = 0; ChosenCode(norm, nad)) k->SetCode(norm, nad);
+    } else {
+        // the rods have no calculation under the old code
+        if (k->Norm == 0) k->SetCode(1, 0);
+        m_nCode = std::clamp(k->Norm - 1, 0, static_cast<int>(m_controls.radios.size()) - 1);
+        CDialog::UpdateData(FALSE);
+        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(k->NAD > 0 ? k->NAD - 1 : 0);
+    }
+    k->balken.FillCategoryList(0, k->Norm, k->NAD);
+    k->balken.FillSubcategoryList();
+    return TRUE;
+}
+
+void CKEinst::OnPageShown() {
+    CKlebung* k = Rods();
+    if (!k) return;
+    FillAnnexList(k->Norm, k->NAD);
+    UpdateData(FALSE);
+    ShowCodePicture(k->Norm, k->NAD);
+    if (k->Graph3D) {
+        k->Graph3D->BeginScene3D(TRUE, TRUE, FALSE);
+        k->UpdatePreview(0);
+    }
+    FillAnnexList(k->Norm, k->NAD);
+}
+
+void CKEinst::ApplyCode(int norm, int nad) {
+    CKlebung* k = Rods();
+    if (!k) return;
+    // 1.
+    k->SetCode(norm, nad);
+    k->m_group.SetCode(norm, nad);
+    k->FillMoistureList();
+    // 2.
+    ReplaceMissingTimber(k->balken, "H10", norm);
+    // 3. the rods return to the first entries of the new lists
+    CVerbind& group = k->m_group;
+    group.FillKindList(100);
+    group.m_nKind = 0;
+    group.FillTypeList(false);
+    group.m_nType = 0;
+    group.FillDiameterList(k->Nachweis, false);
+    group.m_nDiameter = 0;
+    // 4.
+    k->Feuchte = std::min(k->Feuchte, std::max(static_cast<int>(k->FeuchteListe.size()) - 1, 0));
+    // 5.
+    ShowCodePicture(norm, nad);
+}
+
+void CKEinst::OnAnnexChanged(int nad) {
+    CKlebung* k = Rods();
+    if (!k) return;
+    k->SetCode(2, nad);
+    k->m_group.SetCode(2, nad);
+    ShowCodePicture(2, nad);
+}
+
+void CKEinst::OnMode() {
+    CKModusDlg dialog;
+    dialog.SetData(Rods());
+    dialog.DoModal();
+    // whatever the dialog returned
+    if (CKlebung* k = Rods()) k->UpdatePreview(0);
+}
+
+void CKModusGrid::FillGrid() {
+    RemoveAllEntries();
+    if (m_pRods) {
+        m_nCalculation = m_pRods->Nachweis ? 0 : 1;
+        SetTitle(ModeGridText("Berechnung von eingeklebten Stäben"));
+        m_entries[CKlebung::kModeCalculation] =
+            AddChoice(ModeGridText("Art der Berechnung"), &m_nCalculation,
+                      {ModeGridText("Nachweis"), ModeGridText("Bemessung")});
+        m_entries[CKlebung::kModeGrain] =
+            AddChoice(ModeGridText("Faserrichtung parallel"), &m_pRods->Faser,
+                      {ModeGridText("x-Achse"), ModeGridText("y-Achse"), ModeGridText("z-Achse")});
+        m_entries[CKlebung::kModeDesignTarget] = AddChoice(
+            ModeGridText("Bemessung auf"), &m_pRods->BemAuf,
+            {ModeGridText("Abstand der Verbindungsmittel"), ModeGridText("Anzahl der Verbindungsmittel"),
+             ModeGridText("Durchmesser der Verbindungsmittel")});
+        m_entries[CKlebung::kModeLoadInput] =
+            AddChoice(ModeGridText("Schnittgrößen eingeben als"), &m_pRods->Design,
+                      {ModeGridText("charakteristische Werte"), ModeGridText("Designwerte")});
+    }
+    CSimpleGrid::FillGrid();
+}
+
+int CKModusGrid::RowOf(int entry) const {
+    int titleRow = 0, titleCol = 0, valueRow = -1, valueCol = 0;
+    if (entry >= 0) GetEntryCells(entry, &titleRow, &titleCol, &valueRow, &valueCol);
+    return valueRow;
+}
+
+int CKModusGrid::UpdateGridData(BOOL bSave) {
+    if (!m_pRods) return 1;
+    if (bSave) {
+        CSimpleGrid::UpdateGridData(TRUE);
+        m_pRods->Nachweis = m_nCalculation == 0;
+        m_pRods->UpdatePreview(0);
+    } else {
+        m_nCalculation = m_pRods->Nachweis ? 0 : 1;
+        CSimpleGrid::UpdateGridData(FALSE);
+        if (const int row = RowOf(m_entries[CKlebung::kModeDesignTarget]); row >= 0)
+            ShowRow(row, m_pRods->Nachweis ? FALSE : TRUE);
+    }
+    SetColumnWeight(0, 6);
+    SetColumnWeight(1, 4);
+    AdjustColumnWidths();
+    InvalidateGrid(TRUE);
+    return 1;
+}
+
+void CKModusGrid::OnComboSelected(int row, int col, int index) {
+    CSimpleGrid::OnComboSelected(row, col, index);
+    if (!m_pRods) return;
+    const int previousBemAuf = m_pRods->BemAuf;
+    UpdateGridData(TRUE);
+    for (int r = CKlebung::kModeCalculation; r <= CKlebung::kModeLoadInput; ++r) {
+        if (RowOf(m_entries[r]) != row) continue;
+        m_pRods->AdjustToMode(static_cast<CKlebung::EModeRow>(r), previousBemAuf);
+        // a changed calculation shows or hides the design target
+        if (r == CKlebung::kModeCalculation) UpdateGridData(FALSE);
+    }
+}
+
+CKModusDlg::CKModusDlg() : CDialog(kZarnNormSteuTemplate, nullptr) {
+    RegisterKesbranDialogResources();
+}
+
+const CRuntimeClass* CKModusDlg::GetThisClass() {
+    static const CRuntimeClass c{"CKModusDlg", CDialog::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CKModusDlg::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+INT_PTR CKModusDlg::DoModal() {
+    CModuleStateGuard guard(kKesbranResources);
+    return CDialog::DoModal();
+}
+
+BOOL CKModusDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText("");
+    LGV_HWNDTranslate("ZEV Eingabe", "mirbel_i_zarn", "KModusDlg", m_hWnd);
+    m_grid.FillGrid();
+    return TRUE;
+}
+
+void CKModusDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kZarnNormSteuGrid, m_grid);
+}
+
+void CKModusDlg::OnShowWindow(BOOL show, UINT status) {
+    CDialog::OnShowWindow(show, status);
+    // showing loads the rows from the data, hiding stores them
+    if (m_grid.GetSafeHwnd()) m_grid.UpdateGridData(show ? FALSE : TRUE);
+}
+
+void CKModusDlg::OnOK() {
+    m_grid.UpdateGridData(TRUE);
+    CDialog::OnOK();
+}

@@ -1,0 +1,47 @@
+// The glued-in rods' geometry page (the member, the rods and their spacings) and the loads
+// page for design forces.
+#pragma once
+
+#include "modules/kesbran/pages/load_page.h"
+
+class CKlebung;
+
+class CKGeom : public CGridPage {
+public:
+    static constexpr int kTemplate = 26067;
+    enum : int {
+        kMember = 26215,
+        kRods = 26216,
+        kSpacings = 26217,
+        kMaterial = 26214,
+        kHiddenButton = 26218
+    };
+
+    CKGeom();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+protected:
+    void Bind(const SGrid& slot, CZEVGridCtrl& grid) override;
+    void OnPageShown() override;
+    void OnPageHidden() override;
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    CKlebung* Rods() const;
+    void HideSystemButton();
+    void OnMaterial();
+};
+
+class CKLastD : public CLoadsPage {
+public:
+    static constexpr int kTemplate = 26079;
+    CKLastD();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+protected:
+    void BindLoads(CLastBasisGrid& grid) override;
+};

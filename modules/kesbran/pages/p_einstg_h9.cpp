@@ -1,0 +1,137 @@
+#include "modules/kesbran/pages/p_einstg_h9.h"
+
+#include <algorithm>
+
+#include "framework/ui/dialogs/dialog_rows.h"
+#include "modules/kesbran/types/pressung.h"
+#include "platform/ui/messages.h"
+#include "platform/vistrom/plotarin_3d.h"
+
+namespace {
+
+CCodeSettingsPage::SControls ColumnFootControls() {
+    return {{{26180, 1, false}, {26181, 2, false}, {26289, 2, true}},
+            26290,
+            {{26182, 26058}, {26183, 26061}, {26189, 26059}, {26190, 26060}},
+            26184,
+            26185,
+            26186,
+            26187};
+}
+
+}  // namespace
+
+CPEinstg::CPEinstg() : CCodeSettingsPage(kTemplate, "H9", "pdialog", ColumnFootControls()) {
+    AddEntries({
+        OnCommandEntry<CPEinstg>(kKind, &CPEinstg::OnKindOrVariant, CBN_SELCHANGE),
+        OnCommandEntry<CPEinstg>(kVariant, &CPEinstg::OnKindOrVariant, CBN_SELCHANGE),
+    });
+}
+
+const CRuntimeClass* CPEinstg::GetThisClass() {
+    static const CRuntimeClass c{"CPEinstg", CCodeSettingsPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CPEinstg::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+DialogTemplate CPEinstg::Template() {
+    CDialogRows rows(180);
+    rows.Group("Vorschrift")
+        .Row({RadioItem(26180, "DIN 1052", true)})
+        .Row({RadioItem(26181, "DIN EN 1995")})
+        .Row({RadioItem(26289, "DIN EN 1995/NAD", false, 80), ComboItem(26290)})
+        .EndGroup()
+        .NextColumn()
+        .Row({PictureItem(26182, 26058, true, 60, 40), PictureItem(26183, 26061, false, 60, 40),
+              PictureItem(26189, 26059, false, 60, 40), PictureItem(26190, 26060, false, 60, 40)},
+             44)
+        .Group("Normsteuerwerte")
+        .Row({ButtonItem(26184, "Normsteuerwerte", 80), ButtonItem(26185, "Allgemeines", 80)})
+        .EndGroup()
+        .NextColumn()
+        .Group("Typ")
+        .Row({ComboItem(kKind)})
+        .Row({LabelItem("Typ", 30, kVariantLabel), ComboItem(kVariant)})
+        .EndGroup()
+        .Group("Ausgabesteuerung")
+        .Row({ButtonItem(26186, "Numerische Ausgabe", 80), ButtonItem(26187, "Grafische Ausgabe", 80)})
+        .EndGroup()
+        .Row({ButtonItem(kImport, "Datenübernahme ZV-PEMO", 120)});
+    return StackPictures(rows.Page(kTemplate));
+}
+
+CPressung* CPEinstg::ColumnFoot() const {
+    return static_cast<CPressung*>(m_pType);
+}
+
+BOOL CPEinstg::OnInitDialog() {
+    CCodeSettingsPage::OnInitDialog();
+    m_kind.SubclassDlgItem(kKind, this);
+    m_variant.SubclassDlgItem(kVariant, this);
+    return TRUE;
+}
+
+BOOL CPEinstg::ExchangePage(BOOL bSave) {
+    CPressung* p = ColumnFoot();
+    if (!p) return TRUE;
+    if (bSave) {
+        CDialog::UpdateData(TRUE);
+        if (int norm = 0, nad = 0; ChosenCode(norm, nad)) p->SetCode(norm, nad);
+        // a list without a choice keeps its value
+        if (const int s = m_variant.GetCurSel(); s >= 0) p->Typ = s;
+        if (const int s = m_kind.GetCurSel(); s >= 0) p->Art = s;
+    } else {
+        m_nCode = RadioOf(p->Norm, p->NAD);
+        CDialog::UpdateData(FALSE);
+        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(p->NAD > 0 ? p->NAD - 1 : 0);
+        m_variant.SetCurSel(p->Typ);
+        m_kind.SetCurSel(p->Art);
+    }
+    for (const int id : {static_cast<int>(kVariant), static_cast<int>(kVariantLabel)})
+        if (CWnd* w = GetDlgItem(id)) w->ShowWindow(p->Art == 1 ? SW_SHOW : SW_HIDE);
+    for (CBauteil* member : {&p->m_sill, &p->m_column}) member->FillCategoryList(0, p->Norm, p->NAD);
+    for (CBauteil* member : {&p->m_sill, &p->m_column}) member->FillSubcategoryList();
+    return TRUE;
+}
+
+void CPEinstg::OnPageShown() {
+    CPressung* p = ColumnFoot();
+    if (!p) return;
+    m_variant.ResetContent();
+    for (const char* text : {"Randstütze", "Mittelstütze"}) m_variant.AddString(Translate(text));
+    m_kind.ResetContent();
+    for (const char* text : {"mit Stahlformteil", "über Querpressung"}) m_kind.AddString(Translate(text));
+    ShowCodePicture(p->Norm, p->NAD);
+    FillAnnexList(p->Norm, p->NAD);
+    UpdateData(FALSE);
+    if (p->Graph3D) p->Graph3D->BeginScene3D(TRUE, TRUE, TRUE);
+    // the kinds' sketch while this page is shown
+    p->UpdatePreview(1);
+    FillAnnexList(p->Norm, p->NAD);
+}
+
+void CPEinstg::OnKindOrVariant() {
+    UpdateData(TRUE);
+    if (CPressung* p = ColumnFoot()) p->UpdatePreview(0);
+}
+
+void CPEinstg::ApplyCode(int norm, int nad) {
+    CPressung* p = ColumnFoot();
+    if (!p) return;
+    // 1.
+    p->SetCode(norm, nad);
+    p->FillMoistureList();
+    // 2.
+    ReplaceMissingTimber(p->m_sill, "H9", norm);
+    ReplaceMissingTimber(p->m_column, "H9", norm);
+    // 3.
+    p->Feuchte = std::min(p->Feuchte, std::max(static_cast<int>(p->FeuchteListe.size()) - 1, 0));
+    ShowCodePicture(norm, nad);
+    // 5.
+    if (norm == 1 && p->Typ > 1) p->Typ = 0;
+    m_variant.SetCurSel(p->Typ);
+    // 6.
+    p->UpdatePreview(0);
+}

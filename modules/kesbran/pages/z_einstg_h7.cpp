@@ -1,0 +1,198 @@
+#include "modules/kesbran/pages/z_einstg_h7.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/ui/dialogs/dialog_rows.h"
+#include "modules/kesbran/types/zapfen.h"
+#include "platform/ui/messages.h"
+#include "platform/vistrom/plotarin_3d.h"
+
+namespace {
+
+constexpr const char* kSupportKindTexts[] = {"mit Stahlformteil", "über Querpressung", "mit Ausklinkung",
+                                             "mit Zapfen"};
+constexpr const char* kCompressionVariants[] = {"Randbalken Mittelauflager", "Randbalken Endauflager",
+                                                "Mittelbalken Mittelauflager", "Mittelbalken Endauflager",
+                                                "Auflagerpressung"};
+constexpr const char* kNotchVariants[] = {"Ausklinkung unten", "Ausklinkung oben"};
+
+CCodeSettingsPage::SControls BeamSupportControls() {
+    return {{{26169, 0, false}, {26170, 1, false}, {26171, 2, false}, {26172, 3, false}, {26287, 2, true}},
+            26288,
+            {{26175, 26058}, {26174, 26061}, {26181, 26059}, {26182, 26060}, {26173, 26062}},
+            26176,
+            26177,
+            26178,
+            26179};
+}
+
+}  // namespace
+
+CZEinstg::CZEinstg() : CCodeSettingsPage(kTemplate, "H7", "zdialog", BeamSupportControls()) {
+    AddEntries({
+        OnCommandEntry<CZEinstg>(kKind, &CZEinstg::OnKindOrVariant, CBN_SELCHANGE),
+        OnCommandEntry<CZEinstg>(kVariant, &CZEinstg::OnKindOrVariant, CBN_SELCHANGE),
+    });
+}
+
+const CRuntimeClass* CZEinstg::GetThisClass() {
+    static const CRuntimeClass c{"CZEinstg", CCodeSettingsPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CZEinstg::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+DialogTemplate CZEinstg::Template() {
+    CDialogRows rows(180);
+    rows.Group("Vorschrift")
+        .Row({RadioItem(26169, "DIN 1052:1988", true)})
+        .Row({RadioItem(26170, "DIN 1052")})
+        .Row({RadioItem(26171, "DIN EN 1995")})
+        .Row({RadioItem(26172, "SIA 265")})
+        .Row({RadioItem(26287, "DIN EN 1995/NAD", false, 80), ComboItem(26288)})
+        .EndGroup()
+        .NextColumn()
+        .Row({PictureItem(26175, 26058, true, 60, 40), PictureItem(26174, 26061, false, 60, 40),
+              PictureItem(26181, 26059, false, 60, 40), PictureItem(26182, 26060, false, 60, 40),
+              PictureItem(26173, 26062, false, 60, 40)},
+             44)
+        .Group("Normsteuerwerte")
+        .Row({ButtonItem(26176, "Normsteuerwerte", 80), ButtonItem(26177, "Allgemeines", 80)})
+        .EndGroup()
+        .NextColumn()
+        .Group("Auflager")
+        .Row({ComboItem(kKind)})
+        .Row({LabelItem("Typ", 30, kVariantLabel), ComboItem(kVariant)})
+        .EndGroup()
+        .Group("Ausgabesteuerung")
+        .Row({ButtonItem(26178, "Numerische Ausgabe", 80), ButtonItem(26179, "Grafische Ausgabe", 80)})
+        .EndGroup()
+        .Row({ButtonItem(kImport, "Datenübernahme ZV-PEMO", 120)});
+    return StackPictures(rows.Page(kTemplate));
+}
+
+CZapfen* CZEinstg::Support() const {
+    return static_cast<CZapfen*>(m_pType);
+}
+
+std::vector<int> CZEinstg::OfferedKinds(int norm, int nad) {
+    if (norm == 1) return {1, 3};
+    if (norm == 2) return nad == 1 ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{0, 1, 2};
+    return {3};
+}
+
+BOOL CZEinstg::OnInitDialog() {
+    CCodeSettingsPage::OnInitDialog();
+    m_kind.SubclassDlgItem(kKind, this);
+    m_variant.SubclassDlgItem(kVariant, this);
+    return TRUE;
+}
+
+void CZEinstg::FillVariantList(int kind) {
+    m_variant.ResetContent();
+    CZapfen* z = Support();
+    if (kind == 1) {
+        for (const char* text : kCompressionVariants) m_variant.AddString(Translate(text));
+        m_variant.SetCurSel(std::clamp(z->TypC, 0, m_variant.GetCount() - 1));
+    } else {
+        for (const char* text : kNotchVariants) m_variant.AddString(Translate(text));
+        m_variant.SetCurSel(std::clamp(z->TypN, 0, m_variant.GetCount() - 1));
+    }
+}
+
+BOOL CZEinstg::ExchangePage(BOOL bSave) {
+    CZapfen* z = Support();
+    if (!z) return TRUE;
+    if (bSave) {
+        CDialog::UpdateData(TRUE);
+        if (int norm = 0, nad = 0; ChosenCode(norm, nad)) z->SetCode(norm, nad);
+        // the kind from the list under the code now set; no choice keeps the kind
+        if (const int s = m_kind.GetCurSel(); s >= 0) {
+            const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
+            z->Art = kinds[static_cast<std::size_t>(std::min(s, static_cast<int>(kinds.size()) - 1))];
+        }
+        const int variant = std::max(m_variant.GetCurSel(), 0);
+        if (z->Art == 1) {
+            z->TypC = variant;
+        } else {
+            z->TypN = std::min(variant, 1);
+        }
+    } else {
+        m_nCode = RadioOf(z->Norm, z->NAD);
+        CDialog::UpdateData(FALSE);
+        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(z->NAD > 0 ? z->NAD - 1 : 0);
+        const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
+        m_kind.ResetContent();
+        for (const int kind : kinds) m_kind.AddString(Translate(kSupportKindTexts[kind]));
+        z->Art = std::max(std::min(z->Art, kinds.back()), kinds.front());
+        // a kind the list skips (2 under DIN 1052) shows the entry above it
+        const auto at = std::lower_bound(kinds.begin(), kinds.end(), z->Art);
+        m_kind.SetCurSel(
+            static_cast<int>(std::min(at - kinds.begin(), static_cast<std::ptrdiff_t>(kinds.size()) - 1)));
+        const bool variants = z->Art == 1 || z->Art == 2;
+        if (variants) FillVariantList(z->Art);
+        for (const int id : {static_cast<int>(kVariant), static_cast<int>(kVariantLabel)})
+            if (CWnd* w = GetDlgItem(id)) w->ShowWindow(variants ? SW_SHOW : SW_HIDE);
+    }
+    for (CBauteil* member : {&z->m_main, &z->m_secondary}) {
+        member->FillCategoryList(0, z->Norm, z->NAD);
+        member->FillSubcategoryList();
+    }
+    return TRUE;
+}
+
+void CZEinstg::OnPageShown() {
+    CZapfen* z = Support();
+    if (!z) return;
+    z->m_bPickingOff = false;
+    FillAnnexList(z->Norm, z->NAD);
+    UpdateData(FALSE);
+    ShowCodePicture(z->Norm, z->NAD);
+    if (z->Graph3D) z->Graph3D->BeginScene3D(TRUE, TRUE, FALSE);
+    // the kinds' sketch while this page is shown
+    z->UpdatePreview(1);
+    FillAnnexList(z->Norm, z->NAD);
+}
+
+void CZEinstg::OnKindOrVariant() {
+    UpdateData(TRUE);
+    if (CZapfen* z = Support()) z->UpdatePreview(0);
+}
+
+void CZEinstg::ApplyCode(int norm, int nad) {
+    CZapfen* z = Support();
+    if (!z) return;
+    // 1.
+    const int oldNorm = z->Norm;
+    z->SetCode(norm, nad);
+    z->m_notch.Gruppe.SetCode(norm, nad);
+    z->FillMoistureList();
+    // load-duration codes of the old code mean nothing under another one: what the reader
+    // makes of them, at once rather than at the next reading
+    if (oldNorm == 0 && norm != 0)
+        for (CH245Load& load : z->m_loads)
+            if (load.HZ > 9) load.HZ = 1;
+    // 2.
+    ReplaceMissingTimber(z->m_main, "H7", norm);
+    ReplaceMissingTimber(z->m_secondary, "H7", norm);
+    // 3.
+    z->Feuchte = std::min(z->Feuchte, std::max(static_cast<int>(z->FeuchteListe.size()) - 1, 0));
+    // 4.
+    ShowCodePicture(norm, nad);
+    // 5.
+    UpdateData(FALSE);
+    z->UpdatePreview(0);
+}
+
+void CZEinstg::OnAnnexChanged(int nad) {
+    CZapfen* z = Support();
+    if (!z) return;
+    z->SetCode(2, nad);
+    z->m_notch.Gruppe.SetCode(2, nad);
+    UpdateData(FALSE);
+    z->UpdatePreview(0);
+    ShowCodePicture(2, nad);
+}

@@ -1,0 +1,46 @@
+// The beam support's settings page: the design code with its annex, the kind of support
+// offered under the code and its variant, and the shared buttons. It edits the beam support
+// data object of the position; while it is shown the preview draws the kinds' sketch.
+#pragma once
+
+#include "modules/kesbran/pages/code_settings_page.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/resources.h"
+
+class CZapfen;
+
+class CZEinstg : public CCodeSettingsPage {
+public:
+    static constexpr int kTemplate = 3268;
+    enum : int {
+        kKind = 26289,
+        kVariant = 26290,
+        kVariantLabel = 26326,
+        kImport = 26180,
+    };
+
+    CZEinstg();
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+    BOOL OnInitDialog() override;
+    void ApplyCode(int norm, int nad) override;
+
+    // The kinds the code offers, in the order of the kind list.
+    static std::vector<int> OfferedKinds(int norm, int nad);
+
+    CComboBox m_kind;
+    CComboBox m_variant;
+
+protected:
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    void OnAnnexChanged(int nad) override;
+
+private:
+    CZapfen* Support() const;
+    void OnKindOrVariant();
+    void FillVariantList(int kind);
+};
