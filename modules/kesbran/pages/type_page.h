@@ -42,15 +42,13 @@ public:
     // Focuses an entry of one of the page's grids; false when the page has no such grid.
     virtual bool GotoGridEntry(int /*gridId*/, int /*entry*/) { return false; }
     // The row of the focused cell of the page's load grid; -1 without one.
-    virtual int FocusedLoadRow() const { return -1; }
+    virtual int FocusedLoadRow() const;
     // Focuses a column of the focused row of the page's load grid (row 1 without one).
     virtual void FocusLoadColumn(int /*gridId*/, int /*column*/) {}
 
     // Focuses `item` (geometry grid: item code; load grid: row) in column `col` of the page's
     // grid with the control id; false when the page has no such grid.
     bool FocusInput(int control, int item, int col);
-    // The row of the focused cell of the page's load grid; -1 without one.
-    int FocusedLoadRow() const;
 
 protected:
     // The page's grids by control id, in the order of their exchange.
