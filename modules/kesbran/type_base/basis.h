@@ -46,7 +46,7 @@ public:
     // Writes the input into the position's document and draws the connection for a load case
     // in the preview (-1: the case that fits the page shown); nothing unless the position is
     // of this type, and nothing while the preview is hidden.
-    void UpdatePreview(int loadCase);
+    virtual void UpdatePreview(int loadCase);
     // Moves the input focus to the input of a drawn element the user picked.
     virtual void OnGraphicPick(int /*element*/) {}
 
