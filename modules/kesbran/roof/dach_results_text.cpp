@@ -29,8 +29,8 @@ constexpr const char* kEnd = "\r\n";
 std::vector<int> LoadedCases(const CRoofDetail& d) {
     std::vector<int> cases;
     const auto keys = d.Loads.ValueKeys();
-    const std::size_t tested = d.Loads.Kind() == ERoofKind::Ridge ? std::min<std::size_t>(2, keys.size())
-                                                                   : keys.size();
+    const std::size_t tested =
+        d.Loads.Kind() == ERoofKind::Ridge ? std::min<std::size_t>(2, keys.size()) : keys.size();
     for (int k = 1; k <= d.Loads.Count(); ++k) {
         const CDaLoad& load = d.Loads.cases[static_cast<std::size_t>(k)];
         for (std::size_t v = 0; v < tested; ++v)
@@ -116,7 +116,8 @@ std::string RidgeText(CFirst& d, bool nachweis, int a) {
         if (d.Anker[0].choice.nach)
             s += Line("Auslastung Verankerung links: %.3lf ", AnchorUtilisation(d.Anker[0], r0.left)) + kEnd;
         if (d.Anker[1].choice.nach)
-            s += Line("Auslastung Verankerung rechts: %.3lf ", AnchorUtilisation(d.Anker[1], r0.right)) + kEnd;
+            s +=
+                Line("Auslastung Verankerung rechts: %.3lf ", AnchorUtilisation(d.Anker[1], r0.right)) + kEnd;
     }
     s += kEnd;
     s += Line("Sparren links infolge N+M: %.3lf ", L.v46) + kEnd;
@@ -141,19 +142,22 @@ std::string CollarText(CKehlb& d, bool nachweis, int a) {
             const bool over = set.relF > 1.0;
             const int task = d.BemAuf[static_cast<std::size_t>(g)];
             if (task == 0) {
-                s += Line(over ? "Max. mögliche Abstände am %s: " : "Erforderliche Abstände am %s: ", word.c_str()) +
+                s += Line(over ? "Max. mögliche Abstände am %s: " : "Erforderliche Abstände am %s: ",
+                          word.c_str()) +
                      kEnd;
                 if (set.AnzF > 1) s += Line("a1 = %.1lf cm ", set0.aup) + kEnd;
                 if (set.AnzS > 1) s += Line("a2 = %.1lf cm ", set0.aus) + kEnd;
             } else if (task == 1) {
-                s += Line(over ? "Max. mögliche Anzahl am %s: " : "Erforderliche Anzahl am %s: ", word.c_str()) + kEnd;
+                s += Line(over ? "Max. mögliche Anzahl am %s: " : "Erforderliche Anzahl am %s: ",
+                          word.c_str()) +
+                     kEnd;
                 s += Line("Anzahl horizontal: %i ", set0.AnzF) + kEnd;
                 s += Line("Anzahl vertikal: %i ", set0.AnzS) + kEnd;
             } else {
                 const std::string dia =
                     DesignedDiameter(d.Gruppen[static_cast<std::size_t>(g)], nachweis, set0.Durchm);
-                s += Line(over ? "Max. mögl. Durchmesser am %s: %s " : "Erf. Durchmesser am %s: %s ", word.c_str(),
-                          dia.c_str()) +
+                s += Line(over ? "Max. mögl. Durchmesser am %s: %s " : "Erf. Durchmesser am %s: %s ",
+                          word.c_str(), dia.c_str()) +
                      kEnd;
             }
             s += kEnd;
@@ -199,7 +203,8 @@ std::string NotchText(CAuskl& d, bool nachweis, int a) {
         }
         s += kEnd;
     }
-    if (anchor.nach && a == 0) s += Line("Auslastung Verankerung: %.3lf ", AnchorUtilisation(d.Anker, d.Results[0])) + kEnd;
+    if (anchor.nach && a == 0)
+        s += Line("Auslastung Verankerung: %.3lf ", AnchorUtilisation(d.Anker, d.Results[0])) + kEnd;
     s += kEnd;
     s += Line("Sparren infolge N+M: %.3lf ", r.v46) + kEnd;
     s += Line("Sparren infolge Schub: %.3lf ", r.v47) + kEnd;
@@ -264,7 +269,9 @@ std::string CDach::ResultText(int kind, int a) {
     if (!d) return {};
     s += T("Ergebnisse ") + d->Name + ": " + kEnd + kEnd;
     // a load case without its result set (a result list shorter than the loads) shows none
-    const auto has = [a](const auto& results) { return a >= 0 && static_cast<std::size_t>(a) < results.size(); };
+    const auto has = [a](const auto& results) {
+        return a >= 0 && static_cast<std::size_t>(a) < results.size();
+    };
     bool found = false;
     std::string body;
     switch (k) {

@@ -1,12 +1,16 @@
 #include "modules/kesbran/shell/zarn_dlg.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/ui/resources.h"
 
 #include "framework/ui/dialogs/frame_resources.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
+#include "modules/kesbran/pages/roof_pages.h"
+#include "modules/kesbran/pages/roof_results_page.h"
+#include "modules/kesbran/pages/roof_settings_page.h"
 
 namespace {
 
@@ -49,12 +53,12 @@ constexpr SPageSlot kSlots[] = {
     {3272, "H7", nullptr},
     {3274, "H7", nullptr},
     // H8: settings, ridge point, collar beam, rafter foot, notched support, results
-    {26023, "H8", nullptr},
-    {26024, "H8", nullptr},
-    {26025, "H8", nullptr},
-    {26026, "H8", nullptr},
-    {26028, "H8", nullptr},
-    {26031, "H8", nullptr},
+    {26023, "H8", &MakePage<CDaEinstg>},
+    {26024, "H8", &MakePage<CDaFirst>},
+    {26025, "H8", &MakePage<CDaKehlb>},
+    {26026, "H8", &MakePage<CDaFuss>},
+    {26028, "H8", &MakePage<CDaAuskl>},
+    {26031, "H8", &MakePage<CDaErgs>},
     // H9: settings, CPGeom, CCBGeom, loads, results
     {26043, "H9", nullptr},
     {26044, "H9", nullptr},
@@ -169,7 +173,11 @@ SMainDlgTexts ZarnDlgTexts() {
 void RegisterKesbranResources() {
     static const bool registered = [] {
         RegisterFrameResources(ZarnDlgTexts().resourceModule);
-        AfxGetResourceTable(ZarnDlgTexts().resourceModule).AddDialog(CAEinstg::Template());
+        CResourceTable& table = AfxGetResourceTable(ZarnDlgTexts().resourceModule);
+        for (DialogTemplate t :
+             {CAEinstg::Template(), CDaEinstg::Template(), CDaFirst::Template(), CDaKehlb::Template(),
+              CDaAuskl::Template(), CDaFuss::Template(), CDaErgs::Template()})
+            table.AddDialog(std::move(t));
         return true;
     }();
     (void)registered;
@@ -222,6 +230,32 @@ bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) cons
 int CZarnDlg::FocusedLoadRow(const std::string&) const {
     // the load pages and their grids come with the types' pages
     return -1;
+}
+
+int CZarnDlg::ShownTypeTab(const std::string& type) const {
+    if (m_data.m_strModuleName != type) return -1;
+    const int tabs = const_cast<CZarnDlg*>(this)->Tabs().GetItemCount();
+    for (int tab = 1; tab < tabs; ++tab) {
+        const CModulePage* page = Page(SlotOnTab(tab));
+        if (page && page->IsShown()) return tab;
+    }
+    return -1;
+}
+
+CRoofDetailPage* CZarnDlg::RoofPage(int tab) const {
+    if (m_data.m_strModuleName != "H8") return nullptr;
+    return dynamic_cast<CRoofDetailPage*>(Page(SlotOnTab(tab)));
+}
+
+void CZarnDlg::FocusPickedInput(const std::string& type, int id) const {
+    if (type != "H8") return;
+    for (int tab = 2; tab <= 5; ++tab)
+        if (CRoofDetailPage* page = RoofPage(tab); page && page->FocusPicked(id)) return;
+}
+
+void CZarnDlg::OnTabShown(int tab) {
+    // the roof's detail pages: editable with details of their kind, read-only without
+    if (CRoofDetailPage* page = RoofPage(tab); page && page->IsShown()) page->ShowDetailCount();
 }
 
 bool CZarnDlg::HasPreview() const {

@@ -10,6 +10,8 @@
 #include "modules/kesbran/shell/zarn_data.h"
 #include "modules/kesbran/type_base/type_page_view.h"
 
+class CRoofDetailPage;
+
 class CZarnDlg : public CModuleMainDlg, public CTypePageView {
 public:
     CZarnDlg();
@@ -27,6 +29,8 @@ public:
     int FocusedLoadRow(const std::string& type) const override;
     bool HasPreview() const override;
     bool IsPreviewShown() const override;
+    int ShownTypeTab(const std::string& type) const override;
+    void FocusPickedInput(const std::string& type, int id) const override;
 
     CZarnData m_data;
 
@@ -35,6 +39,11 @@ protected:
     std::span<const STabPage> TabPages() const override { return TabPageTable(); }
     std::span<const STabRow> TabRows() const override { return TabRowTable(); }
     int PageVariant(int tab) const override;
+    void OnTabShown(int tab) override;
+
+private:
+    // The roof's detail page on a tab (2 to 5) of a roof position; null otherwise.
+    CRoofDetailPage* RoofPage(int tab) const;
 };
 
 // The texts and resources of the connection library's dialogs.
