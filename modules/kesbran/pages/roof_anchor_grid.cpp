@@ -49,7 +49,8 @@ SRoofAnchoringInput* CDaAklStGrid::Anchoring() const {
     if (!m_pRoof) return nullptr;
     if (m_nKind == kNotch) {
         const int i = m_pRoof->IAk;
-        return i >= 0 && i < m_pRoof->AnzAuskl() ? &m_pRoof->m_auskl[static_cast<std::size_t>(i)].Anker : nullptr;
+        return i >= 0 && i < m_pRoof->AnzAuskl() ? &m_pRoof->m_auskl[static_cast<std::size_t>(i)].Anker
+                                                 : nullptr;
     }
     const int i = m_pRoof->IFi;
     if (i < 0 || i >= m_pRoof->AnzFirst()) return nullptr;
@@ -112,7 +113,8 @@ int CDaAklStGrid::UpdateGridData(BOOL save) {
         m_nTyp = std::clamp(m_nTyp, 0, std::max(static_cast<int>(m_typen.size()) - 1, 0));
         c.nach = m_bCalc == 1;
         if (m_pRoof->Nachweis && !m_typen.empty()) c.Typ = m_typen[static_cast<std::size_t>(m_nTyp)];
-        c.max = m_nMax;
+        // a formed part keeps the 0 it was read with until a limit is typed
+        if (!(c.Art != kScrews && c.max == 0 && m_nMax == 3)) c.max = m_nMax;
     } else {
         CSimpleGrid::UpdateGridData(FALSE);
         m_bPredrilled = anchoring->group.m_nPredrilled;
@@ -140,9 +142,9 @@ int CDaAklStGrid::UpdateGridData(BOOL save) {
         }
         m_bHorizontal = c.hor ? 1 : 0;
         m_bCalc = c.nach ? 1 : 0;
-        // a stored 0 means no limit was set yet
-        if (c.max == 0) c.max = 3;
-        m_nMax = c.max;
+        // a stored 0 means no limit was set yet: 3 is offered; screws need a limit at once
+        m_nMax = c.max == 0 ? 3 : c.max;
+        if (c.Art == kScrews) c.max = m_nMax;
     }
     // 5.1
     std::vector<std::string> arts;

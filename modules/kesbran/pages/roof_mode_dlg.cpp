@@ -38,7 +38,8 @@ void CDaModusDlgGrid::FillGrid() {
     SetTitle(T("Dachdetails"));
     AddHeader(T("Zu berechnende Detailpunkte"));
     static const char* const kTitles[4] = {"Anzahl der Firstpunkte", "Anzahl der Kehlbalkenanschlüsse",
-                                           "Anzahl der ausgeklinkten Auflager", "Anzahl der Fußpunkte mit Knagge"};
+                                           "Anzahl der ausgeklinkten Auflager",
+                                           "Anzahl der Fußpunkte mit Knagge"};
     for (int k = 0; k < 4; ++k) m_countEntries[k] = AddInt(T(kTitles[k]), &m_counts[k]);
     AddHeader(T("Berechnung"));
     m_nKindEntry = AddChoice(T("Art der Berechnung"), &m_nKind, {T("Nachweis"), T("Bemessung")});

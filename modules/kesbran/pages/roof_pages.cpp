@@ -139,7 +139,8 @@ void CRoofDetailPage::ShowDetailCount() {
         for (int col = 1; col <= last; ++col) grid->SetColumnReadOnly(col, has ? FALSE : TRUE);
     }
     // a kind without details can still be given one
-    if (m_details.GetSafeHwnd() && !has) m_details.SetCellReadOnly(m_details.ValueRowOf(m_details.AddEntry()), 1, FALSE);
+    if (m_details.GetSafeHwnd() && !has)
+        m_details.SetCellReadOnly(m_details.ValueRowOf(m_details.AddEntry()), 1, FALSE);
     for (const int id : DetailRadios())
         if (CWnd* radio = GetDlgItem(id)) radio->EnableWindow(has ? TRUE : FALSE);
     if (has) {
@@ -168,16 +169,20 @@ CRoofDetailPage::SMaterial CRoofDetailPage::MaterialToEdit() {
     // the first member of the page's current detail
     switch (m_kind) {
         case ERoofKind::Ridge:
-            if (roof->IFi < roof->AnzFirst()) m.object = roof->m_first[static_cast<std::size_t>(roof->IFi)].Bauteile[0].Mat;
+            if (roof->IFi < roof->AnzFirst())
+                m.object = roof->m_first[static_cast<std::size_t>(roof->IFi)].Bauteile[0].Mat;
             break;
         case ERoofKind::Collar:
-            if (roof->IKb < roof->AnzKehlb()) m.object = roof->m_kehlb[static_cast<std::size_t>(roof->IKb)].Bauteile[0].Mat;
+            if (roof->IKb < roof->AnzKehlb())
+                m.object = roof->m_kehlb[static_cast<std::size_t>(roof->IKb)].Bauteile[0].Mat;
             break;
         case ERoofKind::Notch:
-            if (roof->IAk < roof->AnzAuskl()) m.object = roof->m_auskl[static_cast<std::size_t>(roof->IAk)].Bauteile[0].Mat;
+            if (roof->IAk < roof->AnzAuskl())
+                m.object = roof->m_auskl[static_cast<std::size_t>(roof->IAk)].Bauteile[0].Mat;
             break;
         case ERoofKind::Foot:
-            if (roof->IFu < roof->AnzFuss()) m.object = roof->m_fuss[static_cast<std::size_t>(roof->IFu)].Bauteile[0].Mat;
+            if (roof->IFu < roof->AnzFuss())
+                m.object = roof->m_fuss[static_cast<std::size_t>(roof->IFu)].Bauteile[0].Mat;
             break;
     }
     return m;
@@ -205,8 +210,8 @@ const CRuntimeClass* CDaFirst::GetRuntimeClass() const {
 DialogTemplate CDaFirst::Template() {
     CDialogRows rows(kPageWidth);
     rows.Row({RadioItem(kTabConnection, "Anschluss", true, 60), RadioItem(kTabRafters, "Sparren", false, 55),
-              RadioItem(kTabStrap, "Laschen/Pfette", false, 75), RadioItem(kTabJoint, "Verbindung", false, 60),
-              RadioItem(kTabLoads, "Lasten", false, 50)})
+              RadioItem(kTabStrap, "Laschen/Pfette", false, 75),
+              RadioItem(kTabJoint, "Verbindung", false, 60), RadioItem(kTabLoads, "Lasten", false, 50)})
         .Row({ButtonItem(kMaterial, "Materialeditor", 70), ButtonItem(kLoadRatio, "Lastverhältnis", 70),
               LabelItem(kDesignLoadsText, 0, kDesignLoads)})
         .Row({TitleSpace()}, 8)
@@ -289,10 +294,6 @@ void CDaFirst::SelectTab(int tab) {
     const bool anchors = exists && !strap && tab == 3;
     Show(this, kAnchorLeft, anchors);
     Show(this, kAnchorRight, anchors);
-    if (exists && strap) {
-        CFirst& ridge = Roof()->m_first[static_cast<std::size_t>(Roof()->IFi)];
-        ridge.Gruppe.CalcMinimumDistances(0);
-    }
     Show(this, kMaterial, tab == 1 || tab == 2 || (tab == 3 && !strap));
     Show(this, kDesignLoads, tab == 4);
     const CDach* roof = Roof();
@@ -366,7 +367,8 @@ BOOL CDaKehlb::ExchangePage(BOOL bSave) {
     if (!HasDetails()) return TRUE;
     // the plates belong to a one-part collar beam only
     const CDach* roof = Roof();
-    const bool onePart = roof->IKb < roof->AnzKehlb() && roof->m_kehlb[static_cast<std::size_t>(roof->IKb)].Teile == 0;
+    const bool onePart =
+        roof->IKb < roof->AnzKehlb() && roof->m_kehlb[static_cast<std::size_t>(roof->IKb)].Teile == 0;
     if (CWnd* plates = GetDlgItem(kTabPlates)) plates->EnableWindow(onePart ? TRUE : FALSE);
     return CRoofDetailPage::ExchangePage(bSave);
 }
@@ -390,10 +392,6 @@ void CDaKehlb::SelectTab(int tab) {
     Show(this, kDesignLoads, tab == 4);
     const CDach* roof = Roof();
     Show(this, kLoadRatio, tab == 4 && roof && roof->Norm == 2 && roof->NAD == 3);
-    if (HasDetails()) {
-        CKehlb& joint = Roof()->m_kehlb[static_cast<std::size_t>(Roof()->IKb)];
-        for (CVerbind& g : joint.Gruppen) g.CalcMinimumDistances(0);
-    }
     UpdateData(FALSE);
     Invalidate(TRUE);
 }

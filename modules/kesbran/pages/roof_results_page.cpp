@@ -21,12 +21,13 @@ const CRuntimeClass* CDaErgs::GetRuntimeClass() const {
 
 DialogTemplate CDaErgs::Template() {
     CDialogRows rows(420);
-    rows.Row({ControlItem(kTree, "SysTreeView32",
-                          WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT |
-                              TVS_SHOWSELALWAYS,
-                          170),
-              ControlItem(kText, "Edit", WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 0)},
-             200)
+    rows.Row(
+            {ControlItem(kTree, "SysTreeView32",
+                         WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS |
+                             TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                         170),
+             ControlItem(kText, "Edit", WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY, 0)},
+            200)
         .Row({ButtonItem(kDocument, "Ergebnisdokument erzeugen", 120)});
     return rows.Page(kTemplate);
 }
@@ -120,7 +121,8 @@ void CDaErgs::OnPageShown() {
 void CDaErgs::OnPageHidden() {
     UpdateData(TRUE);
     CModulePreview* preview = GetPreview();
-    if (preview && preview->m_tab.GetSafeHwnd() && preview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
+    if (preview && preview->m_tab.GetSafeHwnd() &&
+        preview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
         preview->ShowView(CModulePreview::kView2D);
 }
 
@@ -156,7 +158,8 @@ void CDaErgs::OnSelChanged(NMHDR*, LRESULT* result) {
 void CDaErgs::ShowResultText(int kind, int loadCase) {
     CDach* roof = Roof();
     if (!roof) return;
-    if (kind == 0 || kind == 1 || kind == -2 || kind == 8 || kind == 4) m_strText = roof->ResultText(kind, loadCase);
+    if (kind == 0 || kind == 1 || kind == -2 || kind == 8 || kind == 4)
+        m_strText = roof->ResultText(kind, loadCase);
     UpdateData(FALSE);
 }
 

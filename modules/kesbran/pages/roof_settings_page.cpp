@@ -110,19 +110,20 @@ DialogTemplate CDaEinstg::Template() {
 }
 
 const MessageMap* CDaEinstg::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(),
-                                {
-                                    OnCommandEntry<CDaEinstg>(kCode1, &CDaEinstg::OnCode1),
-                                    OnCommandEntry<CDaEinstg>(kCode2, &CDaEinstg::OnCode2),
-                                    OnCommandEntry<CDaEinstg>(kCode3, &CDaEinstg::OnCode3),
-                                    OnCommandEntry<CDaEinstg>(kCodeNad, &CDaEinstg::OnCodeNad),
-                                    OnCommandEntry<CDaEinstg>(kAnnex, &CDaEinstg::OnAnnexChanged, CBN_SELCHANGE),
-                                    OnCommandEntry<CDaEinstg>(kNormSteu, &CDaEinstg::OnNormSteu),
-                                    OnCommandEntry<CDaEinstg>(kGeneral, &CDaEinstg::OnGeneral),
-                                    OnCommandEntry<CDaEinstg>(kNumeric, &CDaEinstg::OnNumeric),
-                                    OnCommandEntry<CDaEinstg>(kGraphic, &CDaEinstg::OnGraphic),
-                                    OnCommandEntry<CDaEinstg>(kMode, &CDaEinstg::OnMode),
-                                }};
+    static const MessageMap map{
+        CTypePage::GetMessageMap(),
+        {
+            OnCommandEntry<CDaEinstg>(kCode1, &CDaEinstg::OnCode1),
+            OnCommandEntry<CDaEinstg>(kCode2, &CDaEinstg::OnCode2),
+            OnCommandEntry<CDaEinstg>(kCode3, &CDaEinstg::OnCode3),
+            OnCommandEntry<CDaEinstg>(kCodeNad, &CDaEinstg::OnCodeNad),
+            OnCommandEntry<CDaEinstg>(kAnnex, &CDaEinstg::OnAnnexChanged, CBN_SELCHANGE),
+            OnCommandEntry<CDaEinstg>(kNormSteu, &CDaEinstg::OnNormSteu),
+            OnCommandEntry<CDaEinstg>(kGeneral, &CDaEinstg::OnGeneral),
+            OnCommandEntry<CDaEinstg>(kNumeric, &CDaEinstg::OnNumeric),
+            OnCommandEntry<CDaEinstg>(kGraphic, &CDaEinstg::OnGraphic),
+            OnCommandEntry<CDaEinstg>(kMode, &CDaEinstg::OnMode),
+        }};
     return &map;
 }
 
@@ -175,7 +176,8 @@ BOOL CDaEinstg::ExchangePage(BOOL bSave) {
         // no button for the oldest code
         m_nCode = roof->Norm == 2 && roof->NAD != 0 ? 3 : roof->Norm - 1;
         CDialog::UpdateData(FALSE);
-        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(roof->NAD > 0 ? roof->NAD - 1 : 0);
+        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0)
+            m_annex.SetCurSel(roof->NAD > 0 ? roof->NAD - 1 : 0);
     }
     RefillMemberLists();
     return TRUE;
@@ -202,7 +204,8 @@ void CDaEinstg::ShowCodePicture(int norm, int nad) {
     // a code without a picture of its own (the oldest one on showing) shows none
     const int shown = norm < 0 ? 0 : RoofPictureFor(norm, nad);
     for (const SRoofPicture& p : kRoofPictures)
-        if (CWnd* picture = GetDlgItem(p.control)) picture->ShowWindow(p.control == shown ? SW_SHOW : SW_HIDE);
+        if (CWnd* picture = GetDlgItem(p.control))
+            picture->ShowWindow(p.control == shown ? SW_SHOW : SW_HIDE);
 }
 
 void CDaEinstg::ChooseCode(int norm) {

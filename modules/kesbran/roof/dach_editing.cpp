@@ -28,9 +28,9 @@ void Resize(std::vector<Detail>& details, int count) {
     details.resize(static_cast<std::size_t>(count));
 }
 
-// Spacings of a group at their minimum.
+// Spacings of a group at their minimum, in the spacing mode the roof's calculation uses.
 void MinimumSpacings(CVerbind& g) {
-    g.CalcMinimumDistances(0);
+    g.CalcMinimumDistances(8);
     g.SetMinimumSpacingsForAngle();
 }
 
