@@ -23,9 +23,26 @@ CRoofDetail* At(std::vector<Detail>& details, int i) {
     return i >= 0 && i < static_cast<int>(details.size()) ? &details[static_cast<std::size_t>(i)] : nullptr;
 }
 
+// A new detail's anchorings hold the standard rafter-purlin anchor, as older documents do: an
+// empty choice names no part of the catalogue, and the roof would not calculate.
+void StandardAnchor(SRoofAnchoringInput& a) {
+    a.choice.Art = "Sparrenpfettenanker";
+    a.choice.Reihe = "Strong-Tie SPF";
+    a.choice.Typ = "SPF170";
+}
+void StandardAnchors(CFirst& d) {
+    for (SRoofAnchoringInput& a : d.Anker) StandardAnchor(a);
+}
+void StandardAnchors(CAuskl& d) {
+    StandardAnchor(d.Anker);
+}
+void StandardAnchors(CRoofDetail&) {}
+
 template <class Detail>
 void Resize(std::vector<Detail>& details, int count) {
+    const std::size_t before = details.size();
     details.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = before; i < details.size(); ++i) StandardAnchors(details[i]);
 }
 
 // Spacings of a group at their minimum, in the spacing mode the roof's calculation uses.
@@ -101,6 +118,7 @@ void CDach::AddDetail(ERoofKind kind) {
         if (count == 0) {
             details.emplace_back();
             details.back().SetDefaults();
+            StandardAnchors(details.back());
         } else {
             auto copy = details[static_cast<std::size_t>(current)];
             details.push_back(std::move(copy));
@@ -192,6 +210,7 @@ void CDach::ToggleDetailKind(ERoofKind kind) {
     const auto one = [](auto& details) {
         details.assign(1, {});
         details[0].SetDefaults();
+        StandardAnchors(details[0]);
     };
     switch (kind) {
         case ERoofKind::Ridge:
