@@ -302,6 +302,20 @@ void DrawControl(CPagePainter& pp, const SControl& c) {
     }
     if (c.cls == "Edit") {
         pp.Rect(c.box, c.enabled && !(c.style & ES_READONLY) ? kWhite : kFace, kGrey);
+        if (c.style & ES_MULTILINE) {
+            // a text of several lines, line by line as far as the box reaches
+            const std::string text = GetWindowText(c.window);
+            double y = c.box.y1 + kTextHeight + 2.0;
+            for (std::size_t from = 0; from <= text.size() && y <= c.box.y2; y += kTextHeight + 3.0) {
+                std::size_t end = text.find('\n', from);
+                if (end == std::string::npos) end = text.size();
+                std::string line = text.substr(from, end - from);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                pp.Text(c.box.x1 + 2.0, y, line, ink);
+                from = end + 1;
+            }
+            return;
+        }
         pp.TextIn({c.box.x1, c.box.y1, c.box.x2, std::min(c.box.y2, c.box.y1 + kTextHeight + 8.0)},
                   GetWindowText(c.window), ink, false);
         return;
