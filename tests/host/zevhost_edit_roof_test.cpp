@@ -69,7 +69,8 @@ std::string SampleVerdict(const TempDir& dir) {
 
 // The mode dialog of the settings page with one count typed.
 std::string CountOf(const char* row, int count) {
-    return Format("tab Steuerwerte\nmodal #26063\ncell #26063 \"%s\" 1 = %d\nok\nclick Einstellungen\n", row, count);
+    return Format("tab Steuerwerte\nmodal #26063\ncell #26063 \"%s\" 1 = %d\nok\nclick Einstellungen\n", row,
+                  count);
 }
 
 constexpr const char* kResultsTab = "modal #518\nclick \"Berechnung starten\"\nok\ntab Ergebnisse\n";
@@ -93,10 +94,11 @@ TEST(ZevhostEditRoof, TheDetailListAddsRenamesAndDeletes) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Saved(position, "First_1", "Name"), "Firstpunkt 2");
     // deleting the first of two leaves the other current; the last one stays
-    run = Edit(dir, position,
-               "tab Firstpunkt\nanswer \"Aktuelles Detail wirklich\" Ja\ncellbutton #26069 \"Akt. Detail\" 1\n"
-               "answer \"Aktuelles Detail kann nicht gelöscht werden\" OK\ncellbutton #26069 \"Akt. Detail\" 1\n"
-               "save\ncalc\n");
+    run = Edit(
+        dir, position,
+        "tab Firstpunkt\nanswer \"Aktuelles Detail wirklich\" Ja\ncellbutton #26069 \"Akt. Detail\" 1\n"
+        "answer \"Aktuelles Detail kann nicht gelöscht werden\" OK\ncellbutton #26069 \"Akt. Detail\" 1\n"
+        "save\ncalc\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Saved(position, "", "AnzFirst"), "1");
     EXPECT_EQ(Saved(position, "", "IFi"), "0");
@@ -140,8 +142,10 @@ TEST(ZevhostEditRoof, AKindWithoutDetailsIsReadOnlyUntilOneIsAdded) {
         RoofSample(dir);
         const SRun run = Edit(dir, position, c.script);
         EXPECT_EQ(run.status, c.status) << run.output;
-        for (const std::string& s : c.says) EXPECT_NE(run.output.find(s), std::string::npos) << s << run.output;
-        for (const std::string& s : c.saysNot) EXPECT_EQ(run.output.find(s), std::string::npos) << s << run.output;
+        for (const std::string& s : c.says)
+            EXPECT_NE(run.output.find(s), std::string::npos) << s << run.output;
+        for (const std::string& s : c.saysNot)
+            EXPECT_EQ(run.output.find(s), std::string::npos) << s << run.output;
     }
     EXPECT_EQ(Saved(position, "", "AnzKehlb"), "1");
     EXPECT_EQ(Saved(position, "Kehlb_0", "Name"), "Kehlbalken Nord");
@@ -217,12 +221,12 @@ TEST(ZevhostEditRoof, TheResultsTreeByDetailAndLoadCase) {
     TempDir dir;
     const std::string position = RoofSample(dir);
     // a name like the tree's own items is one detail's name all the same
-    const SRun run = Edit(dir, position,
-                          "tab Fußpunkt\ncell #26347 Detailname 1 = \"Lastfall 2 Ergebnisse\"\n" +
-                              std::string(kResultsTab) +
-                              "dump\ntree #26344 \"Ergebnisse\\Lastfall 2 Ergebnisse\\Extremale Ergebnisse\"\ndump\n"
-                              "tree #26344 \"Ergebnisse\\Lastfall 2 Ergebnisse\"\ndump\n"
-                              "tree #26344 \"Ergebnisse\\Firstpunkt\\Lastfall 1\"\ndump\nsave\n");
+    const SRun run = Edit(
+        dir, position,
+        "tab Fußpunkt\ncell #26347 Detailname 1 = \"Lastfall 2 Ergebnisse\"\n" + std::string(kResultsTab) +
+            "dump\ntree #26344 \"Ergebnisse\\Lastfall 2 Ergebnisse\\Extremale Ergebnisse\"\ndump\n"
+            "tree #26344 \"Ergebnisse\\Lastfall 2 Ergebnisse\"\ndump\n"
+            "tree #26344 \"Ergebnisse\\Firstpunkt\\Lastfall 1\"\ndump\nsave\n");
     ASSERT_EQ(run.status, 0) << run.output;
     // the overview first, the summary of the detail chosen afterwards
     const std::size_t overview = run.output.find("Es liegen Ergebnisse für folgende Detail-");
@@ -251,15 +255,17 @@ TEST(ZevhostEditRoof, PicturesOfTheRoofPages) {
     const std::string position = RoofSample(dir);
     const SRun run = Zevhost(dir,
                              {"edit", position,
-                              dir.Write("s.txt", "tab Steuerwerte\nshow\ntab Firstpunkt\nshow\n"
-                                                 "tab Kehlbalkenanschluss\nshow\ntab Ausklinkung\nshow\n"
-                                                 "tab Fußpunkt\nshow\n" +
-                                                     std::string(kResultsTab) + "show\n"),
+                              dir.Write("s.txt",
+                                        "tab Steuerwerte\nshow\ntab Firstpunkt\nshow\n"
+                                        "tab Kehlbalkenanschluss\nshow\ntab Ausklinkung\nshow\n"
+                                        "tab Fußpunkt\nshow\n" +
+                                            std::string(kResultsTab) + "show\n"),
                               "--pictures", dir / "pics"},
                              FontLeaks(dir));
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* name : {"001-Steuerwerte.png", "002-Firstpunkt.png", "003-Kehlbalkenanschluss.png",
-                             "004-Ausklinkung.png", "005-Fußpunkt.png", "006-Ergebnisse.png", "006-preview.png"}) {
+    for (const char* name :
+         {"001-Steuerwerte.png", "002-Firstpunkt.png", "003-Kehlbalkenanschluss.png", "004-Ausklinkung.png",
+          "005-Fußpunkt.png", "006-Ergebnisse.png", "006-preview.png"}) {
         SCOPED_TRACE(name);
         PngPicture png(dir / "pics/" + std::string(name));
         EXPECT_TRUE(png.ok());
