@@ -340,7 +340,8 @@ DialogTemplate CDaKehlb::Template() {
               LabelItem(kDesignLoadsText, 0, kDesignLoads)})
         .Row({LabelItem("Nur bei einteiligem Kehlbalken erforderlich.", 0, kOnePartOnly)})
         .Row({TitleSpace()}, 8)
-        .Row({GridItem(kDetails)}, 70);
+        .Row({GridItem(kDetails)}, 70)
+        .Row({GridItem(kSpacingRafter, 220), GridItem(kSpacingCollar, 220)}, 90);
     return WithGridsAtOnePlace(rows.Page(kTemplate));
 }
 
@@ -360,7 +361,58 @@ const MessageMap* CDaKehlb::GetMessageMap() const {
 
 void CDaKehlb::DoDataExchange(CDataExchange* pDX) {
     CRoofDetailPage::DoDataExchange(pDX);
+    DDX_Control(pDX, kSpacingRafter, m_spacingRafter);
+    DDX_Control(pDX, kSpacingCollar, m_spacingCollar);
     DDX_Radio(pDX, kTabConnection, m_nTab);
+}
+
+void CDaKehlb::InitGrids() {
+    m_spacingRafter.SubclassDlgItem(kSpacingRafter, this);
+    m_spacingCollar.SubclassDlgItem(kSpacingCollar, this);
+    m_spacingRafter.SetType(83);
+    m_spacingCollar.SetType(82);
+    for (CAbstaende2* grid : {&m_spacingRafter, &m_spacingCollar}) {
+        grid->SetData(Roof());
+        grid->FillGrid();
+    }
+}
+
+bool CDaKehlb::IsTwoPart() const {
+    const CDach* roof = Roof();
+    return roof && roof->IKb >= 0 && roof->IKb < roof->AnzKehlb() &&
+           roof->m_kehlb[static_cast<std::size_t>(roof->IKb)].Teile != 0;
+}
+
+std::vector<CZEVGridCtrl*> CDaKehlb::ExchangedGrids() {
+    switch (m_nTab) {
+        case 0:
+            return {&m_details};
+        case 2:
+            return {&m_spacingRafter};
+        case 3:
+            return {&m_spacingCollar};
+        default:
+            return {};
+    }
+}
+
+std::vector<CRoofDetailPage::SValueColumns> CDaKehlb::ValueColumns() {
+    return {{&m_details, 1}, {&m_spacingRafter, 1}, {&m_spacingCollar, 1}};
+}
+
+bool CDaKehlb::FocusPicked(int id) {
+    // the spacings drawn on the rafter (91 to 93) and on the collar beam (94 to 96)
+    if (id >= 91 && id <= 93) {
+        SelectTab(2);
+        m_spacingRafter.GotoItem(id - 91, 1);
+        return true;
+    }
+    if (id >= 94 && id <= 96) {
+        SelectTab(3);
+        m_spacingCollar.GotoItem(id - 94, 1);
+        return true;
+    }
+    return false;
 }
 
 BOOL CDaKehlb::ExchangePage(BOOL bSave) {
@@ -387,6 +439,9 @@ void CDaKehlb::AfterShowing() {
 void CDaKehlb::SelectTab(int tab) {
     m_nTab = tab;
     Show(this, kDetails, tab == 0);
+    Show(this, kSpacingRafter, HasDetails() && tab == 2);
+    // a two-part collar beam has no collar-beam group of its own
+    Show(this, kSpacingCollar, HasDetails() && tab == 3 && !IsTwoPart());
     Show(this, kOnePartOnly, tab == 1);
     Show(this, kMaterial, tab >= 1 && tab <= 3);
     Show(this, kDesignLoads, tab == 4);

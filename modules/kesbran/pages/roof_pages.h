@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "modules/kesbran/pages/abstaende2.h"
 #include "modules/kesbran/pages/roof_anchor_grid.h"
 #include "modules/kesbran/pages/roof_detail_grid.h"
 #include "modules/kesbran/pages/type_page.h"
@@ -142,6 +143,8 @@ public:
         kLoadRatio = 26324,
         kDesignLoads = 26300,
         kOnePartOnly = 26311,
+        kSpacingRafter = 26302,  // the rafter side's group, type 83
+        kSpacingCollar = 26303,  // the collar beam's group, type 82
     };
 
     CDaKehlb();
@@ -152,9 +155,16 @@ public:
     void SelectTab(int tab);
     int SubTab() const { return m_nTab; }
     std::vector<int> DetailRadios() const override { return {kTabRafter, kTabCollar, kTabPlates, kTabLoads}; }
+    std::vector<SValueColumns> ValueColumns() override;
+    bool FocusPicked(int id) override;
+
+    CAbstaende2 m_spacingRafter;
+    CAbstaende2 m_spacingCollar;
 
 protected:
     BOOL ExchangePage(BOOL bSave) override;
+    std::vector<CZEVGridCtrl*> ExchangedGrids() override;
+    void InitGrids() override;
     void DoDataExchange(CDataExchange* pDX) override;
     const MessageMap* GetMessageMap() const override;
     void BeforeShowing() override;
@@ -165,6 +175,7 @@ private:
         CDialog::UpdateData(TRUE);
         SelectTab(m_nTab);
     }
+    bool IsTwoPart() const;
 
     int m_nTab = -1;
     bool m_bFirstShow = true;
