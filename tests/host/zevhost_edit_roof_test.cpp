@@ -250,6 +250,34 @@ TEST(ZevhostEditRoof, TheResultsTreeByDetailAndLoadCase) {
     EXPECT_NE(run.output.find("Ergebnisse Firstpunkt: "), std::string::npos);
 }
 
+TEST(ZevhostEditRoof, TheCollarBeamPageShowsTheSpacingsOfBothGroups) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    // a spacing below its minimum is corrected to the minimum, with the message
+    SRun run = Edit(dir, position,
+                    "tab Kehlbalkenanschluss\nclick Sparren\ndump\n"
+                    "answer \"Der gewählte Abstand ist kleiner als der erforderliche Mindestabstand\" OK\n"
+                    "cell #26302 1 1 = 0.5\nsave\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("26302 MFCGridCtrl \"\"\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("26303 MFCGridCtrl \"\" hidden"), std::string::npos) << run.output;
+    const std::string minimum = Saved(position, "Kehlb_0/GruppeSp1", "min_aup");
+    ASSERT_NE(minimum, "(none)");
+    EXPECT_GT(std::stod(minimum), 0.5);
+    EXPECT_EQ(Saved(position, "Kehlb_0/GruppeSp1", "aup"), minimum);
+    EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+    // a two-part collar beam: no plates, no collar-beam group
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "Kehlb_0"),
+                 "Teile", 1);
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    run = Edit(dir, position, "tab Kehlbalkenanschluss\nclick Kehlbalken\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("26306 Button \"Laschen\" disabled"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("26303 MFCGridCtrl \"\" hidden"), std::string::npos) << run.output;
+}
+
 TEST(ZevhostEditRoof, PicturesOfTheRoofPages) {
     TempDir dir;
     const std::string position = RoofSample(dir);
