@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/pages/abstaende2.h"
 #include "modules/kesbran/pages/roof_anchor_grid.h"
 #include "modules/kesbran/pages/roof_detail_grid.h"
@@ -40,6 +43,10 @@ public:
     virtual std::vector<int> DetailRadios() const { return {}; }
     // Brings the input of a picked item into focus; false for an id of another page.
     virtual bool FocusPicked(int /*id*/) { return false; }
+    // The load grid shown now; null when none is.
+    virtual CLastBasisGrid* ShownLoadGrid() { return nullptr; }
+    // The row of its focused cell; -1 without one.
+    int FocusedLoadRow();
 
     BOOL OnInitDialog() override;
 
@@ -68,6 +75,12 @@ protected:
     };
     virtual SMaterial MaterialToEdit();
     void Reload();
+    // A grid of the page set up on its control: bound now, given the roof, built.
+    void SetUpGeometry(CGeomBasisGrid& grid, int id, int code);
+    void SetUpLoads(CLastBasisGrid& grid, int id, int type);
+    void SetUpFasteners(CVerbBasisGrid& grid, int id, int type);
+    // The fastener grids bind the current detail's group when they are built.
+    void RebuildFasteners(CVerbBasisGrid& grid);
 
     ERoofKind m_kind;
     int m_nPicture;
@@ -92,6 +105,12 @@ public:
         kMaterial = 26064,
         kLoadRatio = 26068,
         kDesignLoads = 26353,
+        kLeftRafter = 26060,
+        kRightRafter = 26065,
+        kStrapOrPurlin = 26061,
+        kFasteners = 26063,
+        kLoads = 26066,
+        kLoadsBoth = 26067,
     };
 
     CDaFirst();
@@ -104,6 +123,11 @@ public:
     std::vector<SValueColumns> ValueColumns() override;
     bool FocusPicked(int id) override;
 
+    CLastBasisGrid* ShownLoadGrid() override;
+
+    CGeomBasisGrid m_leftRafter, m_rightRafter, m_strapOrPurlin;
+    CVerbBasisGrid m_fasteners;
+    CLastBasisGrid m_loads, m_loadsBoth;
     CDaAklStGrid m_anchorLeft;
     CDaAklStGrid m_anchorRight;
 
@@ -145,6 +169,12 @@ public:
         kOnePartOnly = 26311,
         kSpacingRafter = 26302,  // the rafter side's group, type 83
         kSpacingCollar = 26303,  // the collar beam's group, type 82
+        kRafter = 26067,
+        kCollarBeam = 26069,
+        kPlates = 26074,
+        kFastCollar = 26070,
+        kFastRafter = 26072,
+        kLoads = 26071,
     };
 
     CDaKehlb();
@@ -158,6 +188,11 @@ public:
     std::vector<SValueColumns> ValueColumns() override;
     bool FocusPicked(int id) override;
 
+    CLastBasisGrid* ShownLoadGrid() override;
+
+    CGeomBasisGrid m_rafter, m_collarBeam, m_plates;
+    CVerbBasisGrid m_fastCollar, m_fastRafter;
+    CLastBasisGrid m_loads;
     CAbstaende2 m_spacingRafter;
     CAbstaende2 m_spacingCollar;
 
@@ -191,6 +226,9 @@ public:
         kAnchor = 26084,
         kMaterial = 26083,
         kLoadRatio = 26325,
+        kRafter = 26080,
+        kPurlin = 26081,
+        kLoads = 26082,
     };
 
     CDaAuskl();
@@ -199,7 +237,11 @@ public:
     static DialogTemplate Template();
 
     std::vector<SValueColumns> ValueColumns() override;
+    CLastBasisGrid* ShownLoadGrid() override { return &m_loads; }
+    bool FocusPicked(int id) override;
 
+    CGeomBasisGrid m_rafter, m_purlin;
+    CLastBasisGrid m_loads;
     CDaAklStGrid m_anchor;
 
 protected:
@@ -218,6 +260,10 @@ public:
         kDetails = 26347,
         kMaterial = 26079,
         kLoadRatio = 26080,
+        kRafter = 26075,
+        kPurlin = 26076,
+        kCleat = 26077,
+        kLoads = 26078,
     };
 
     CDaFuss();
@@ -225,6 +271,16 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
     static DialogTemplate Template();
 
+    std::vector<SValueColumns> ValueColumns() override;
+    CLastBasisGrid* ShownLoadGrid() override { return &m_loads; }
+    bool FocusPicked(int id) override;
+
+    CGeomBasisGrid m_rafter, m_purlin, m_cleat;
+    CLastBasisGrid m_loads;
+
 protected:
     const MessageMap* GetMessageMap() const override;
+    std::vector<CZEVGridCtrl*> ExchangedGrids() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void InitGrids() override;
 };

@@ -227,8 +227,11 @@ bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) cons
     return false;
 }
 
-int CZarnDlg::FocusedLoadRow(const std::string&) const {
-    // the load pages and their grids come with the types' pages
+int CZarnDlg::FocusedLoadRow(const std::string& type) const {
+    // the roof's detail pages; the load pages of the other types come with their pages
+    if (type == "H8")
+        for (int tab = 2; tab <= 5; ++tab)
+            if (CRoofDetailPage* page = RoofPage(tab); page && page->IsShown()) return page->FocusedLoadRow();
     return -1;
 }
 
