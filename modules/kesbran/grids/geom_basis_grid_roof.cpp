@@ -112,9 +112,9 @@ int& SpareInt() {
 using namespace roof_geometry;
 
 void CGeomBasisGrid::SelectRoofMember() {
-    static const char* const kTitles[] = {"Linker Sparren", "Rechter Sparren", "Firstlaschen / -pfette",
-                                          "Sparren",        "Kehlbalken",      "Laschen",
-                                          "Sparren",        "Fußpfette",       "Sparren",
+    static const char* const kTitles[] = {"Linker Sparren", "Rechter Sparren",     "Firstlaschen / -pfette",
+                                          "Sparren",        "Kehlbalken",          "Laschen",
+                                          "Sparren",        "Fußpfette",           "Sparren",
                                           "Pfette",         "Geometrie der Knagge"};
     m_pMember = Bind(m_pDach, m_nCode).member;
     m_strMemberTitle = Text(kTitles[m_nCode - 81]);
@@ -301,18 +301,24 @@ int CGeomBasisGrid::UpdateRoofGridData(BOOL save) {
                 SetComboOptions(RowOfItem(kItemSecondMaterial), 1, m_roofSecondMaterials);
                 SetChoiceIndex(RowOfItem(kItemSecondMaterial), 1, m_nMaterial2);
                 // the purlin's profile rows: the folders and the profiles of the one chosen
+                // the purlin's profile rows: the folders and the profiles of the one chosen; a
+                // catalogue without them leaves the stored names alone
                 m_roofFolders.clear();
-                second->ProfilKatalog().GetFolders(m_roofFolders, 0, TRUE);
-                if (m_roofFolders.empty()) m_roofFolders = {" "};
-                m_nProfileFolder = std::max(IndexNoCase(m_roofFolders, second->Pfami), 0);
                 m_roofProfiles.clear();
-                second->ProfilKatalog().GetProfileNames(m_roofFolders[static_cast<std::size_t>(m_nProfileFolder)],
-                                                        m_roofProfiles, 0);
-                if (m_roofProfiles.empty()) m_roofProfiles = {" "};
-                m_nProfile = std::clamp(second->ProfN, 0, static_cast<int>(m_roofProfiles.size()) - 1);
-                SetComboOptions(RowOfItem(kSeries), 1, m_roofFolders);
+                second->ProfilKatalog().GetFolders(m_roofFolders, 0, TRUE);
+                m_nProfileFolder = std::max(IndexNoCase(m_roofFolders, second->Pfami), 0);
+                if (!m_roofFolders.empty())
+                    second->ProfilKatalog().GetProfileNames(
+                        m_roofFolders[static_cast<std::size_t>(m_nProfileFolder)], m_roofProfiles, 0);
+                m_nProfile = m_roofProfiles.empty()
+                                 ? 0
+                                 : std::clamp(second->ProfN, 0, static_cast<int>(m_roofProfiles.size()) - 1);
+                const auto shown = [](const std::vector<std::string>& list) {
+                    return list.empty() ? std::vector<std::string>{" "} : list;
+                };
+                SetComboOptions(RowOfItem(kSeries), 1, shown(m_roofFolders));
                 SetChoiceIndex(RowOfItem(kSeries), 1, m_nProfileFolder);
-                SetComboOptions(RowOfItem(kProfile), 1, m_roofProfiles);
+                SetComboOptions(RowOfItem(kProfile), 1, shown(m_roofProfiles));
                 SetChoiceIndex(RowOfItem(kProfile), 1, m_nProfile);
             }
         }
@@ -338,7 +344,8 @@ void CGeomBasisGrid::ShowRoofRows() {
         const bool steel = b.ridge->Bauteile[3].Kat != 0;
         show(kNotchLeft, purlinView && m_pDach->Nachweis);
         show(kNotchRight, purlinView && m_pDach->Nachweis);
-        for (const int item : {int(kItemWidth), int(kItemHeight), int(kItemMaterial)}) show(item, !purlinView);
+        for (const int item : {int(kItemWidth), int(kItemHeight), int(kItemMaterial)})
+            show(item, !purlinView);
         show(kPurlinWidth, purlinView && !steel);
         show(kPurlinHeight, purlinView && !steel);
         show(kItemSecondMaterial, purlinView);
@@ -353,6 +360,10 @@ void CGeomBasisGrid::ShowRoofRows() {
         for (const int item : {int(kItemSecondMaterial), int(kSeries), int(kProfile)}) show(item, steel);
         readOnly(kNotch, !m_pDach->Nachweis);
     }
+    // a two-part collar beam has one piece each side of the rafter
+    if ((m_nCode == 84 || m_nCode == 85) && b.joint)
+        if (const int row = RowOfItem(kItemWidth); row >= 0 && row < GetRowCount())
+            SetText(row, 0, Text(b.joint->Teile == 0 ? "Breite" : "Breite je Seite"));
     if (m_nCode == 86 && b.joint)
         for (const int item : {int(kItemWidth), int(kItemHeight), int(kItemMaterial)})
             readOnly(item, b.joint->Teile != 0);
@@ -375,7 +386,8 @@ void CGeomBasisGrid::OnRoofComboSelected(int item, int choice) {
     if (!b.member && !b.foot) return;
     const int pick = std::max(choice, 0);
     if (item == kItemMaterial && m_nCode != 91) {
-        if (pick < static_cast<int>(m_materialShown.size())) b.member->Mat = m_materialShown[static_cast<std::size_t>(pick)];
+        if (pick < static_cast<int>(m_materialShown.size()))
+            b.member->Mat = m_materialShown[static_cast<std::size_t>(pick)];
     } else if (item == kItemSecondMaterial) {
         if (CBauteil* purlin = RoofPurlin(); purlin && pick < static_cast<int>(m_roofSecondMaterials.size()))
             purlin->Mat = m_roofSecondMaterials[static_cast<std::size_t>(pick)];
@@ -389,6 +401,8 @@ void CGeomBasisGrid::OnRoofComboSelected(int item, int choice) {
     } else if (item == kPurlinOf) {
         CBauteil* purlin = RoofPurlin();
         if (!purlin) return;
+        // a purlin's categories are timber and steel
+        purlin->FillCategoryList(1, m_pDach->Norm, m_pDach->NAD);
         purlin->Kat = pick;
         purlin->FillSubcategoryList();
         if (pick == 1) {
@@ -505,8 +519,9 @@ void CGeomBasisGrid::OnRoofCellValueChanged(int item) {
             diameters(r.Gruppe, false);
             reload = true;
         } else if (item == kItemHeight) {
-            r.Gruppe.SetMemberSize(false, left.b.GetValue(),
-                                   m_nCode == 81 ? own.h.GetValue() : std::min(left.h.GetValue(), own.h.GetValue()));
+            r.Gruppe.SetMemberSize(
+                false, left.b.GetValue(),
+                m_nCode == 81 ? own.h.GetValue() : std::min(left.h.GetValue(), own.h.GetValue()));
             countCheck(r.Gruppe, r.Gruppe.AnzF, own.h.GetValue(), r.BemAuf,
                        "Die Anzahl kann nicht untergebracht werden!");
             reload = true;

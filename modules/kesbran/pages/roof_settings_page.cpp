@@ -150,7 +150,10 @@ void CDaEinstg::RefillMemberLists() {
         m.FillSubcategoryList();
     };
     for (CFirst& d : roof->m_first)
-        for (CBauteil& m : d.Bauteile) refill(m, 0);
+        for (std::size_t k = 0; k < d.Bauteile.size(); ++k)
+            // the ridge purlin may be timber or steel too: a timber-only list would turn a
+            // steel purlin into timber
+            refill(d.Bauteile[k], k == 3 ? 1 : 0);
     for (CKehlb& d : roof->m_kehlb)
         for (CBauteil& m : d.Bauteile) refill(m, 0);
     for (CAuskl& d : roof->m_auskl) {
