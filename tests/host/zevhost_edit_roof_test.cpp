@@ -209,12 +209,20 @@ TEST(ZevhostEditRoof, TheAnchoringGridOffersScrewsWithALimitOfAtLeastOne) {
 TEST(ZevhostEditRoof, ShowingEveryPageChangesNothingStored) {
     TempDir dir;
     const std::string position = RoofSample(dir);
-    const SRun run = Edit(dir, position,
-                          "tab Firstpunkt\nclick Sparren\nclick Verbindung\nclick Lasten\n"
-                          "tab Kehlbalkenanschluss\nclick Sparren\nclick Kehlbalken\ntab Ausklinkung\n"
-                          "tab Fußpunkt\ntab Steuerwerte\nsave\n");
+    const SRun run =
+        Edit(dir, position,
+             "tab Firstpunkt\nclick Sparren\nclick Laschen/Pfette\nclick Verbindung\nclick Lasten\n"
+             "tab Kehlbalkenanschluss\nclick Laschen\nclick Sparren\nclick Kehlbalken\nclick Lasten\n"
+             "tab Ausklinkung\ntab Fußpunkt\ntab Steuerwerte\nsave\ncalc\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output.find("changed:"), std::string::npos) << run.output;
+    // the one change: the fastener grids mark the collar beam's bolts predrilled, as bolts are
+    std::size_t at = 0;
+    while ((at = run.output.find("changed:", at)) != std::string::npos) {
+        const std::string line = run.output.substr(at, run.output.find('\n', at) - at);
+        EXPECT_NE(line.find("/@bohr: \"0\" -> \"1\""), std::string::npos) << line;
+        ++at;
+    }
+    EXPECT_EQ(GoverningLine(run.output), SampleVerdict(dir));
 }
 
 TEST(ZevhostEditRoof, TheResultsTreeByDetailAndLoadCase) {
@@ -276,6 +284,63 @@ TEST(ZevhostEditRoof, TheCollarBeamPageShowsTheSpacingsOfBothGroups) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("26306 Button \"Laschen\" disabled"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("26303 MFCGridCtrl \"\" hidden"), std::string::npos) << run.output;
+}
+
+TEST(ZevhostEditRoof, TheMemberGridsOfTheDetailPages) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    // one width for both rafters of a ridge
+    SRun run = Edit(dir, position, "tab Firstpunkt\nclick Sparren\ncell #26060 Breite 1 = 14\nsave\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "First_0/Sparren_links", "b"), "14");
+    EXPECT_EQ(Saved(position, "First_0/Sparren_rechts", "b"), "14");
+    EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+    // a notch deeper than half the rafter: the message and half the rafter
+    RoofSample(dir);
+    const std::string rafter = Saved(position, "Auskl_0/Sparren_Auskl", "h");
+    run = Edit(dir, position,
+               "tab Ausklinkung\nanswer \"Eine Ausklinkung von mehr als der halben Sparrenhöhe\" OK\n"
+               "cell #26081 Ausklinkung 1 = 99\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(std::stod(Saved(position, "Auskl_0", "Ausklink")), std::stod(rafter) / 2);
+    // back to the sample's depth: the sample's verdict
+    run = Edit(dir, position, "tab Ausklinkung\ncell #26081 Ausklinkung 1 = 4\nsave\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(GoverningLine(run.output), SampleVerdict(dir));
+}
+
+TEST(ZevhostEditRoof, DesignInTheModeDialogPreparesTheGroupsByTheirTasks) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    const SRun run =
+        Edit(dir, position,
+             "tab Steuerwerte\nmodal #26063\ncellchoose #26063 \"Art der Berechnung\" 1 Bemessung\n"
+             "ok\nclick Einstellungen\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "anschluss", "Nachweis"), "0");
+    // each group by the task the position holds for it: the number from one fastener, the
+    // spacings from their minimum; the rafter foot from one fastener
+    const struct {
+        const char* detail;
+        const char* group;
+        const char* task;
+    } groups[] = {{"First_0", "First_0/GruppeFi", "BemAuf"},
+                  {"Kehlb_0", "Kehlb_0/GruppeSp1", "BemAufS"},
+                  {"Kehlb_0", "Kehlb_0/GruppeKb1", "BemAufK"}};
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.group);
+        const std::string task = Saved(position, g.detail, g.task);
+        if (task == "1") {
+            EXPECT_EQ(Saved(position, g.group, "AnzF"), "1");
+            EXPECT_EQ(Saved(position, g.group, "AnzS"), "1");
+        } else if (task == "0") {
+            EXPECT_EQ(Saved(position, g.group, "aup"), Saved(position, g.group, "min_aup"));
+        } else {
+            EXPECT_EQ(Saved(position, g.group, "Durchm"), "0");
+        }
+    }
+    EXPECT_EQ(Saved(position, "Fuss_0/GruppeFu", "AnzF"), "1");
+    EXPECT_EQ(Saved(position, "Fuss_0/GruppeFu", "AnzS"), "1");
 }
 
 TEST(ZevhostEditRoof, PicturesOfTheRoofPages) {

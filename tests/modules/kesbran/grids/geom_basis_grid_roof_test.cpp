@@ -41,13 +41,15 @@ TEST_F(RoofGeomGridTest, TheRidgeShowsItsStrapOrItsPurlinOfTimberOrSteel) {
     ASSERT_EQ(roof.Norm, 2);  // "Pfette aus" is offered under this code only
     ASSERT_TRUE(cells.ChooseCellOption(grid, Row(grid, 2), 1, "Pfette"));
     EXPECT_EQ(roof.m_first[0].Bauteile[2].Exist, 0);
-    const std::vector<std::string> timber = {"First mit", "Pfette aus",        "Breite",           "Höhe",
-                                             "Material",  "Ausklinkung links", "Ausklinkung rechts", "Richtholz"};
+    const std::vector<std::string> timber = {
+        "First mit",         "Pfette aus",         "Breite",   "Höhe", "Material",
+        "Ausklinkung links", "Ausklinkung rechts", "Richtholz"};
     EXPECT_EQ(ShownTitles(grid), timber);
     ASSERT_TRUE(cells.ChooseCellOption(grid, Row(grid, 51), 1, "Stahl"));
     EXPECT_EQ(roof.m_first[0].Bauteile[3].Kat, 1);
-    const std::vector<std::string> steel = {"First mit", "Pfette aus",        "Profilreihe",        "Profil",
-                                            "Material",  "Ausklinkung links", "Ausklinkung rechts", "Richtholz"};
+    const std::vector<std::string> steel = {
+        "First mit", "Pfette aus",        "Profilreihe",        "Profil",
+        "Material",  "Ausklinkung links", "Ausklinkung rechts", "Richtholz"};
     EXPECT_EQ(ShownTitles(grid), steel);
     // back to the straps: the alignment timber goes with the purlin
     roof.m_first[0].Bauteile[4].Exist = 1;
