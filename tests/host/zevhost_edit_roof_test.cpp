@@ -175,6 +175,23 @@ TEST(ZevhostEditRoof, ACountOfNoneInTheModeDialogAndALaterAdd) {
     EXPECT_EQ(Saved(position, "Fuss_0", "Name"), "Fußpunkt");
 }
 
+TEST(ZevhostEditRoof, PagesLeftOnTheirFastenersFollowDetailsThatMoved) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    // the details are made anew while the pages showing their fasteners are hidden; shown
+    // again, the pages bind the new ones (the sanitized build finds any stale one)
+    const SRun run =
+        Edit(dir, position,
+             "tab Firstpunkt\nclick Verbindung\ntab Kehlbalkenanschluss\nclick Sparren\n"
+             "tab Steuerwerte\nmodal #26063\ncell #26063 \"Anzahl der Firstpunkte\" 1 = 6\n"
+             "cell #26063 \"Anzahl der Kehlbalkenanschlüsse\" 1 = 7\nok\nclick Einstellungen\n"
+             "tab Firstpunkt\ntab Kehlbalkenanschluss\nclick Kehlbalken\ntab Firstpunkt\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "", "AnzFirst"), "6");
+    EXPECT_EQ(Saved(position, "", "AnzKehlb"), "7");
+    EXPECT_EQ(Saved(position, "First_0/GruppeFi", "AnzF"), "4");  // the first kept as it was
+}
+
 TEST(ZevhostEditRoof, PicksInTheOverviewSwitchAKindOffAndOnAgain) {
     TempDir dir;
     const std::string position = RoofSample(dir);

@@ -211,6 +211,7 @@ std::vector<CRoofDetailPage::SValueColumns> CRoofDetailPage::ValueColumns() {
 
 BOOL CRoofDetailPage::ExchangePage(BOOL bSave) {
     if (!HasDetails()) return TRUE;
+    if (!bSave) RebindBeforeLoading();
     for (CZEVGridCtrl* grid : ExchangedGrids())
         if (grid->GetSafeHwnd()) grid->UpdateGridData(bSave);
     return CDialog::UpdateData(bSave);
@@ -468,6 +469,10 @@ void CDaFirst::BeforeShowing() {
     }
 }
 
+void CDaFirst::RebindBeforeLoading() {
+    if (HasStrap()) RebuildFasteners(m_fasteners);
+}
+
 void CDaFirst::AfterShowing() {
     SelectTab(m_nTab);
 }
@@ -700,6 +705,11 @@ void CDaKehlb::BeforeShowing() {
         m_nTab = 0;
         m_bFirstShow = false;
     }
+}
+
+void CDaKehlb::RebindBeforeLoading() {
+    RebuildFasteners(m_fastRafter);
+    RebuildFasteners(m_fastCollar);
 }
 
 void CDaKehlb::AfterShowing() {

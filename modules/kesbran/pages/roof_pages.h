@@ -65,6 +65,9 @@ protected:
     virtual void AfterShowing() {}
     // Sets up and fills the page's own grids (the detail list is done by the base).
     virtual void InitGrids() {}
+    // Before the grids load: grids that bind the fields of the current detail when they are
+    // built are built anew (the details may have moved meanwhile).
+    virtual void RebindBeforeLoading() {}
     void ShowLoadRatio();
     CRoofDetail* CurrentDetail() const;
     void OnLoadRatio();
@@ -138,6 +141,7 @@ protected:
     void InitGrids() override;
     void BeforeShowing() override;
     void AfterShowing() override;
+    void RebindBeforeLoading() override;
     SMaterial MaterialToEdit() override;
 
 private:
@@ -204,6 +208,7 @@ protected:
     const MessageMap* GetMessageMap() const override;
     void BeforeShowing() override;
     void AfterShowing() override;
+    void RebindBeforeLoading() override;
 
 private:
     void OnTab() {
