@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "framework/position/call_interface.h"
+#include "platform/gridctrl/grid_ctrl.h"
+#include "platform/gridctrl/testing/grid_driver.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -124,6 +126,62 @@ void BM_TabSwitch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond);
+
+// The control with the id anywhere below the window.
+HWND FindControl(HWND window, int id) {
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (::GetDlgCtrlID(child) == id && ::IsWindowVisible(child)) return child;
+        if (const HWND below = FindControl(child, id)) return below;
+    }
+    return nullptr;
+}
+
+// Entering the geometry tab: its six geometry grids and the fastener grid filled from the
+// hanger and the preview drawn (the switch away to the loads tab is not timed).
+void BM_GeometryTabFill(benchmark::State& state) {
+    const HostInterfaceRoutine routine = Prepared(state);
+    if (!routine) return;
+    SOpenDialog open(routine);
+    if (!open.Complete()) {
+        state.SkipWithError("the dialog did not open");
+        return;
+    }
+    CUiDriver driver;
+    const HWND tabs = CUiDriver::Item(*open.dialog, 26000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        driver.SelectTab(tabs, 3);
+        state.ResumeTiming();
+        if (!driver.SelectTab(tabs, 2)) state.SkipWithError("no such tab");
+    }
+}
+BENCHMARK(BM_GeometryTabFill)->Unit(benchmark::kMillisecond);
+
+// A height typed into the beam's geometry grid: the value taken over, the checks after the
+// edit, the fastener grid refreshed and the preview redrawn.
+void BM_GridEditWithPreview(benchmark::State& state) {
+    const HostInterfaceRoutine routine = Prepared(state);
+    if (!routine) return;
+    SOpenDialog open(routine);
+    if (!open.Complete()) {
+        state.SkipWithError("the dialog did not open");
+        return;
+    }
+    CUiDriver driver;
+    CGridDriver cells(driver);
+    driver.SelectTab(CUiDriver::Item(*open.dialog, 26000), 2);
+    auto* grid = dynamic_cast<CGridCtrl*>(CWnd::FromHandle(FindControl(open.dialog->GetSafeHwnd(), 26009)));
+    if (!grid) {
+        state.SkipWithError("no beam grid");
+        return;
+    }
+    int height = 40;
+    for (auto _ : state) {
+        height = height == 40 ? 42 : 40;
+        if (!cells.TypeIntoCell(*grid, 1, 1, std::to_string(height))) state.SkipWithError("no editor");
+    }
+}
+BENCHMARK(BM_GridEditWithPreview)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -491,6 +491,17 @@ int CVerbBasisGrid::UpdateGridData(BOOL save) {
             LoadTypeRules();
         CSimpleGrid::UpdateGridData(FALSE);
     }
+    if (m_nType == 21 && m_pBlatt && m_pReinforcement) {
+        // an upright lap keeps no reinforcement
+        if (m_pBlatt->Schnitt < 20) {
+            SetHeaderTitle(0, " ");
+            for (int id : {18, 19, 0, 1, 2, 5, 9, 22, 20, 21}) ShowId(id, false);
+            m_pReinforcement->brac = 0;
+        } else {
+            SetHeaderTitle(0, Tr("Querzugverstärkung"));
+            ShowId(kRowBrac, true);
+        }
+    }
     const bool drilledKind = g.IsNail() || g.IsScrewProduct();
     if (m_nType == 7)
         ShowId(kRowPredrilled, drilledKind && m_pReinforcement && m_pReinforcement->brac);
@@ -594,8 +605,8 @@ void CVerbBasisGrid::KindChange(int row, bool v, bool withBoltReset) {
 
 double CVerbBasisGrid::PostWidth() const {
     if (!m_pAufh) return 0;
-    // "balken_1", across whose width or depth the rows sit
-    const CBauteil& member = m_pAufh->m_members[1];
+    // the hanging post ("balken_1"), across whose width or depth the rows sit
+    const CBauteil& member = m_pAufh->m_members[2];
     return m_pAufh->Bohrung == 1 ? member.b.GetValue() : member.h.GetValue();
 }
 

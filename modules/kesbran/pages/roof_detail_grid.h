@@ -45,6 +45,5 @@ private:
     std::string m_strName;
     std::string m_strAdd;
     std::string m_strDelete;
-    int m_nChoice = 0;
     int m_nDetail = -1, m_nName = -1, m_nAdd = -1, m_nDelete = -1;
 };

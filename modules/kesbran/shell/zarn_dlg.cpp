@@ -8,6 +8,8 @@
 #include "framework/ui/dialogs/frame_resources.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
+#include "modules/kesbran/pages/pages_h1.h"
+#include "modules/kesbran/pages/pages_h3.h"
 #include "modules/kesbran/pages/roof_pages.h"
 #include "modules/kesbran/pages/roof_results_page.h"
 #include "modules/kesbran/pages/roof_settings_page.h"
@@ -22,17 +24,17 @@ std::unique_ptr<CModulePage> MakePage() {
 // The pages in the order of the dialog's members; types' pages not built yet have no maker.
 constexpr SPageSlot kSlots[] = {
     {3242, "H1", &MakePage<CAEinstg>},
-    {3244, "H1", nullptr},
-    {3248, "H1", nullptr},
-    {3250, "H1", nullptr},
+    {3244, "H1", &MakePage<CAGeom1>},
+    {3248, "H1", &MakePage<CALast>},
+    {3250, "H1", &MakePage<CAErgs>},
     {3232, "H2", nullptr},
     {3234, "H2", nullptr},
     {3236, "H2", nullptr},
     {3237, "H2", nullptr},
-    {3252, "H3", nullptr},
-    {3254, "H3", nullptr},
-    {3257, "H3", nullptr},
-    {3475, "H3", nullptr},
+    {3252, "H3", &MakePage<CDEinstg>},
+    {3254, "H3", &MakePage<CDGeom>},
+    {3257, "H3", &MakePage<CDLast>},
+    {3475, "H3", &MakePage<CDErgs>},
     {3260, "H4", nullptr},
     {3262, "H4", nullptr},
     {3264, "H4", nullptr},
@@ -175,8 +177,10 @@ void RegisterKesbranResources() {
         RegisterFrameResources(ZarnDlgTexts().resourceModule);
         CResourceTable& table = AfxGetResourceTable(ZarnDlgTexts().resourceModule);
         for (DialogTemplate t :
-             {CAEinstg::Template(), CDaEinstg::Template(), CDaFirst::Template(), CDaKehlb::Template(),
-              CDaAuskl::Template(), CDaFuss::Template(), CDaErgs::Template()})
+             {CAEinstg::Template(), CAGeom1::Template(), CALast::Template(), CAErgs::Template(),
+              CDEinstg::Template(), CDGeom::Template(), CDLast::Template(), CDErgs::Template(),
+              CDaEinstg::Template(), CDaFirst::Template(), CDaKehlb::Template(), CDaAuskl::Template(),
+              CDaFuss::Template(), CDaErgs::Template()})
             table.AddDialog(std::move(t));
         return true;
     }();
@@ -228,11 +232,27 @@ bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) cons
 }
 
 int CZarnDlg::FocusedLoadRow(const std::string& type) const {
-    // the roof's detail pages; the load pages of the other types come with their pages
+    // the roof's detail pages hold their load grids by sub-tab
     if (type == "H8")
         for (int tab = 2; tab <= 5; ++tab)
             if (CRoofDetailPage* page = RoofPage(tab); page && page->IsShown()) return page->FocusedLoadRow();
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        const auto* page = dynamic_cast<const CTypePage*>(Page(slot));
+        if (page && page->GetTypeName() == type && page->GetRole() == ETypePageRole::Loads) {
+            const int row = page->FocusedLoadRow();
+            if (row >= 0) return row;
+        }
+    }
     return -1;
+}
+
+bool CZarnDlg::FocusInput(const std::string& type, ETypePageRole role, int control, int item, int col) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        auto* page = dynamic_cast<CTypePage*>(Page(slot));
+        if (page && page->GetTypeName() == type && page->GetRole() == role && page->IsShown())
+            if (page->FocusInput(control, item, col)) return true;
+    }
+    return false;
 }
 
 int CZarnDlg::ShownTypeTab(const std::string& type) const {

@@ -28,6 +28,8 @@ public:
     bool IsTypePageShown(const std::string& type, ETypePageRole role) const override;
     int FocusedLoadRow(const std::string& type) const override;
     bool HasPreview() const override;
+    bool FocusInput(const std::string& type, ETypePageRole role, int control, int item,
+                    int col) const override;
     bool IsPreviewShown() const override;
     int ShownTypeTab(const std::string& type) const override;
     void FocusPickedInput(const std::string& type, int id) const override;

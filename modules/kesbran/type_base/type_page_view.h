@@ -19,5 +19,12 @@ public:
     virtual int ShownTypeTab(const std::string& /*type*/) const { return -1; }
     // Brings the input of a drawn item the user picked into focus (pick id of the drawing).
     virtual void FocusPickedInput(const std::string& /*type*/, int /*id*/) const {}
+    // Moves the input focus to `item` (a geometry grid's item code, a load grid's row) in
+    // column `col` of the grid `control` on the type's shown page of the role; false when no
+    // such page is shown.
+    virtual bool FocusInput(const std::string& /*type*/, ETypePageRole /*role*/, int /*control*/,
+                            int /*item*/, int /*col*/) const {
+        return false;
+    }
     virtual bool IsPreviewShown() const = 0;
 };
