@@ -62,18 +62,7 @@ DialogTemplate CAEinstg::Template() {
         .Row({ButtonItem(kImport, "Übernahme von ZV-PEMO", 120)})
         .EndGroup();
     // the pictures share one place
-    DialogTemplate t = rows.Page(kTemplate);
-    const DlgItemTemplate* first = nullptr;
-    for (DlgItemTemplate& item : t.items) {
-        if (item.image == 0) continue;
-        if (!first) {
-            first = &item;
-            continue;
-        }
-        item.x = first->x;
-        item.y = first->y;
-    }
-    return t;
+    return PicturesAtOnePlace(rows.Page(kTemplate));
 }
 
 const MessageMap* CAEinstg::GetMessageMap() const {

@@ -70,19 +70,8 @@ DialogTemplate CDEinstg::Template() {
         .Row({ButtonItem(kNumeric, "Numerische Ausgabe", 80), ButtonItem(kGraphic, "Grafische Ausgabe", 80)})
         .EndGroup()
         .Row({ButtonItem(kImport, "Datenübern. ZV-PEMO", 120)});
-    DialogTemplate t = rows.Page(kTemplate);
     // the pictures share one place
-    const DlgItemTemplate* first = nullptr;
-    for (DlgItemTemplate& item : t.items) {
-        if (item.image == 0) continue;
-        if (!first) {
-            first = &item;
-            continue;
-        }
-        item.x = first->x;
-        item.y = first->y;
-    }
-    return t;
+    return PicturesAtOnePlace(rows.Page(kTemplate));
 }
 
 const MessageMap* CDEinstg::GetMessageMap() const {

@@ -267,6 +267,16 @@ void CRoofDetailPage::Reload() {
     ShowDetailCount();
 }
 
+bool CRoofDetailPage::FocusItemPick(std::span<const SItemPick> picks, int id) {
+    for (const SItemPick& p : picks) {
+        if (p.id != id) continue;
+        if (p.tab >= 0) ShowSubTab(p.tab);
+        p.grid->GotoItem(p.item, 1);
+        return true;
+    }
+    return false;
+}
+
 int CRoofDetailPage::FocusedLoadRow() {
     CLastBasisGrid* grid = ShownLoadGrid();
     if (!grid || !grid->GetSafeHwnd() || !grid->IsWindowVisible()) return -1;
@@ -514,24 +524,13 @@ CRoofDetailPage::SMaterial CDaFirst::MaterialToEdit() {
 }
 
 bool CDaFirst::FocusPicked(int id) {
-    struct SItemPick {
-        int id;
-        CGeomBasisGrid* grid;
-        int item;
-        int tab;  // the sub-tab shown first; -1 none
-    };
     const SItemPick items[] = {
         {22, &m_leftRafter, 6, -1},     {27, &m_leftRafter, 25, -1},    {23, &m_rightRafter, 6, -1},
         {25, &m_rightRafter, 4, -1},    {30, &m_rightRafter, 25, -1},   {24, &m_strapOrPurlin, 4, -1},
         {26, &m_strapOrPurlin, 6, -1},  {102, &m_strapOrPurlin, 45, 2}, {103, &m_strapOrPurlin, 44, 2},
         {104, &m_strapOrPurlin, 47, 2}, {105, &m_strapOrPurlin, 48, 2},
     };
-    for (const SItemPick& p : items) {
-        if (p.id != id) continue;
-        if (p.tab >= 0) SelectTab(p.tab);
-        p.grid->GotoItem(p.item, 1);
-        return true;
-    }
+    if (FocusItemPick(items, id)) return true;
     if (id == 28 || id == 29) {
         GotoLoadColumn(m_loads, id - 27);
         return true;
@@ -654,22 +653,11 @@ std::vector<CRoofDetailPage::SValueColumns> CDaKehlb::ValueColumns() {
 }
 
 bool CDaKehlb::FocusPicked(int id) {
-    struct SItemPick {
-        int id;
-        CGeomBasisGrid* grid;
-        int item;
-        int tab;
-    };
     const SItemPick items[] = {
         {32, &m_rafter, 6, 2}, {33, &m_rafter, 4, 2},     {39, &m_rafter, 25, 2},    {34, &m_plates, 6, 1},
         {35, &m_plates, 4, 1}, {37, &m_collarBeam, 6, 3}, {38, &m_collarBeam, 4, 3},
     };
-    for (const SItemPick& p : items) {
-        if (p.id != id) continue;
-        SelectTab(p.tab);
-        p.grid->GotoItem(p.item, 1);
-        return true;
-    }
+    if (FocusItemPick(items, id)) return true;
     if (id >= 40 && id <= 44) {
         SelectTab(4);
         GotoLoadColumn(m_loads, id - 39);
@@ -783,18 +771,9 @@ void CDaAuskl::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CDaAuskl::FocusPicked(int id) {
-    struct SItemPick {
-        int id;
-        CGeomBasisGrid* grid;
-        int item;
-    };
     const SItemPick items[] = {{71, &m_rafter, 6}, {72, &m_rafter, 4}, {73, &m_rafter, 25},
                                {74, &m_purlin, 1}, {75, &m_purlin, 4}, {76, &m_purlin, 6}};
-    for (const SItemPick& p : items) {
-        if (p.id != id) continue;
-        p.grid->GotoItem(p.item, 1);
-        return true;
-    }
+    if (FocusItemPick(items, id)) return true;
     if (id >= 77 && id <= 81) {
         GotoLoadColumn(m_loads, id - 76);
         return true;
@@ -876,19 +855,10 @@ std::vector<CRoofDetailPage::SValueColumns> CDaFuss::ValueColumns() {
 }
 
 bool CDaFuss::FocusPicked(int id) {
-    struct SItemPick {
-        int id;
-        CGeomBasisGrid* grid;
-        int item;
-    };
     const SItemPick items[] = {
         {51, &m_rafter, 6}, {52, &m_rafter, 4}, {53, &m_rafter, 25}, {58, &m_purlin, 4}, {59, &m_purlin, 6},
         {54, &m_cleat, 11}, {55, &m_cleat, 7},  {56, &m_cleat, 8},   {57, &m_cleat, 13}, {82, &m_cleat, 10}};
-    for (const SItemPick& p : items) {
-        if (p.id != id) continue;
-        p.grid->GotoItem(p.item, 1);
-        return true;
-    }
+    if (FocusItemPick(items, id)) return true;
     if (id >= 60 && id <= 62) {
         GotoLoadColumn(m_loads, id - 59);
         return true;

@@ -5,6 +5,7 @@
 // choose.
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,16 @@ protected:
     };
     virtual SMaterial MaterialToEdit();
     void Reload();
+    // A pick of a member grid's item: the grid, the item and the sub-tab to show first (-1
+    // none). True when the id was one of them.
+    struct SItemPick {
+        int id;
+        CGeomBasisGrid* grid;
+        int item;
+        int tab = -1;
+    };
+    bool FocusItemPick(std::span<const SItemPick> picks, int id);
+    virtual void ShowSubTab(int /*tab*/) {}
     // A grid of the page set up on its control: bound now, given the roof, built.
     void SetUpGeometry(CGeomBasisGrid& grid, int id, int code);
     void SetUpLoads(CLastBasisGrid& grid, int id, int type);
@@ -125,6 +136,7 @@ public:
     int SubTab() const { return m_nTab; }
     std::vector<SValueColumns> ValueColumns() override;
     bool FocusPicked(int id) override;
+    void ShowSubTab(int tab) override { SelectTab(tab); }
 
     CLastBasisGrid* ShownLoadGrid() override;
 
@@ -188,6 +200,7 @@ public:
 
     void SelectTab(int tab);
     int SubTab() const { return m_nTab; }
+    void ShowSubTab(int tab) override { SelectTab(tab); }
     std::vector<int> DetailRadios() const override { return {kTabRafter, kTabCollar, kTabPlates, kTabLoads}; }
     std::vector<SValueColumns> ValueColumns() override;
     bool FocusPicked(int id) override;

@@ -19,31 +19,10 @@
 
 namespace roof_settings_page_helpers {
 
-struct SRoofPicture {
-    int control;
-    int image;
-};
-constexpr SRoofPicture kRoofPictures[] = {
-    {26192, 26058},  // DIN 1052
-    {26193, 26061},  // DIN EN 1995, and with an annex other than 1 and 3
-    {26194, 26062},  // SIA 265
-    {26200, 26059},  // DIN EN 1995 with annex 1
-    {26201, 26060},  // DIN EN 1995 with annex 3
-};
-
-int RoofPictureFor(int norm, int nad) {
-    if (norm == 0 || norm == 1) return 26192;
-    if (norm == 3) return 26194;
-    if (nad == 1) return 26200;
-    if (nad == 3) return 26201;
-    return 26193;
-}
+// The code pictures at one place, in the order of the type pages' pictures.
+constexpr int kRoofPictures[5] = {26192, 26193, 26194, 26200, 26201};
 
 constexpr const char* kFallbackTimber = "NH C 24";
-
-bool Offered(const std::vector<std::string>& list, const std::string& name) {
-    return std::any_of(list.begin(), list.end(), [&](const std::string& s) { return EqualsNoCase(s, name); });
-}
 
 // A group starts afresh under the new code: first kind, type and diameter.
 void RestartGroup(CVerbind& g, int systemCode, bool nachweis) {
@@ -95,18 +74,7 @@ DialogTemplate CDaEinstg::Template() {
         .Row({ButtonItem(kImport, "Übernahme von ZV-PEMO", 120)})
         .EndGroup();
     // the pictures share one place
-    DialogTemplate t = rows.Page(kTemplate);
-    const DlgItemTemplate* first = nullptr;
-    for (DlgItemTemplate& item : t.items) {
-        if (item.image == 0) continue;
-        if (!first) {
-            first = &item;
-            continue;
-        }
-        item.x = first->x;
-        item.y = first->y;
-    }
-    return t;
+    return PicturesAtOnePlace(rows.Page(kTemplate));
 }
 
 const MessageMap* CDaEinstg::GetMessageMap() const {
@@ -205,10 +173,12 @@ void CDaEinstg::OnPageShown() {
 
 void CDaEinstg::ShowCodePicture(int norm, int nad) {
     // a code without a picture of its own (the oldest one on showing) shows none
-    const int shown = norm < 0 ? 0 : RoofPictureFor(norm, nad);
-    for (const SRoofPicture& p : kRoofPictures)
-        if (CWnd* picture = GetDlgItem(p.control))
-            picture->ShowWindow(p.control == shown ? SW_SHOW : SW_HIDE);
+    if (norm < 0) {
+        for (const int control : kRoofPictures)
+            if (CWnd* picture = GetDlgItem(control)) picture->ShowWindow(SW_HIDE);
+        return;
+    }
+    CTypePage::ShowCodePicture(kRoofPictures, norm, nad);
 }
 
 void CDaEinstg::ChooseCode(int norm) {
@@ -236,7 +206,7 @@ void CDaEinstg::ApplyCode(int norm, int nad) {
     roof->FillTimberList(timber, "H8");
     // 3. timber the code does not offer
     const auto fallback = [&](CBauteil& m) {
-        if (Offered(timber, m.Mat)) return false;
+        if (ListHolds(timber, m.Mat)) return false;
         m.Mat = kFallbackTimber;
         return true;
     };
