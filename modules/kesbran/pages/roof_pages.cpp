@@ -567,10 +567,9 @@ DialogTemplate CDaKehlb::Template() {
         .Row({TitleSpace()}, 8)
         .Row({GridItem(kDetails)}, 70)
         .Row({GridItem(kPlates, 220)}, 90)
-        .Row({GridItem(kRafter, 200), GridItem(kFastRafter, 200)}, 180)
-        .Row({GridItem(kSpacingRafter, 200)}, 90)
-        .Row({GridItem(kCollarBeam, 200), GridItem(kFastCollar, 200)}, 180)
-        .Row({GridItem(kSpacingCollar, 200)}, 90)
+        // each side's member, fasteners and spacings next to each other
+        .Row({GridItem(kRafter, 135), GridItem(kFastRafter, 135), GridItem(kSpacingRafter, 135)}, 180)
+        .Row({GridItem(kCollarBeam, 135), GridItem(kFastCollar, 135), GridItem(kSpacingCollar, 135)}, 180)
         .Row({GridItem(kLoads)}, 90);
     return WithGridsAtOnePlace(rows.Page(kTemplate));
 }
