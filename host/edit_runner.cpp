@@ -203,7 +203,8 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
                             break;
                         }
                     }
-                    if (!dialog.GetSafeHwnd()) return;
+                    // a line of the block that ended the dialog ("Berechnung starten") gave its answer
+                    if (!dialog.GetSafeHwnd() || !IsWindowVisible(dialog.GetSafeHwnd())) return;
                     const int button = action.blockOk ? IDOK : IDCANCEL;
                     const HWND control = GetDlgItem(dialog.GetSafeHwnd(), button);
                     if (control && IsWindowVisible(control) && IsWindowEnabled(control))

@@ -135,3 +135,17 @@ DialogTemplate CDialogRows::Dialog(int id, DWORD style, const std::string& capti
     t.items = m_items;
     return t;
 }
+
+DialogTemplate PicturesAtOnePlace(DialogTemplate t) {
+    const DlgItemTemplate* first = nullptr;
+    for (DlgItemTemplate& item : t.items) {
+        if (item.image == 0) continue;
+        if (!first) {
+            first = &item;
+            continue;
+        }
+        item.x = first->x;
+        item.y = first->y;
+    }
+    return t;
+}

@@ -19,6 +19,10 @@ DlgItemTemplate PictureItem(int id, int image, bool visible, short width, short 
 // A control of a class of its own (grids, graphs, trees).
 DlgItemTemplate ControlItem(int id, const std::string& className, DWORD style, short width = 0);
 
+// The pictures of a template (controls with an image) all at the place of the first one:
+// pages that show one of several pictures at a time.
+DialogTemplate PicturesAtOnePlace(DialogTemplate t);
+
 class CDialogRows {
 public:
     // Columns `columnWidth` wide, starting at the margin.

@@ -7,6 +7,7 @@
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/roof/dach.h"
 #include "modules/kesbran/types/aufh.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/dkreis.h"
@@ -101,12 +102,18 @@ CBasis* CGeomBasisGrid::TypeObject() const {
             return m_pPressung;
         case 10:
             return m_pKlebung;
+        case 8:
+            return m_pDach;
         default:
             return nullptr;
     }
 }
 
 void CGeomBasisGrid::SelectMember() {
+    if (IsRoofCode(m_nCode)) {
+        SelectRoofMember();
+        return;
+    }
     m_pMember = nullptr;
     CBauteil* member = nullptr;
     std::string title;
@@ -411,6 +418,10 @@ void CGeomBasisGrid::AddClosingRows() {
 }
 
 void CGeomBasisGrid::FillGrid() {
+    if (IsRoofCode(m_nCode)) {
+        FillRoofGrid();
+        return;
+    }
     SelectMember();
     m_rows.assign(kItemCount, -1);
     m_materialShown.clear();
@@ -475,6 +486,7 @@ void CGeomBasisGrid::ShowMaterial() {
 }
 
 int CGeomBasisGrid::UpdateGridData(BOOL save) {
+    if (IsRoofCode(m_nCode)) return UpdateRoofGridData(save);
     SelectMember();
     if (GetEntryCount() == 0 || GetRowCount() == 0) return 1;
     if (save) {
@@ -496,6 +508,11 @@ int CGeomBasisGrid::UpdateGridData(BOOL save) {
 }
 
 void CGeomBasisGrid::UpdatePreview() {
+    if (IsRoofCode(m_nCode)) {
+        // the roof's picture of the page shown, for the first load case
+        if (CBasis* roof = TypeObject()) roof->UpdatePreview(0);
+        return;
+    }
     if (CBasis* type = TypeObject()) type->UpdatePreview(0);
 }
 
@@ -527,6 +544,10 @@ void CGeomBasisGrid::OnComboSelected(int row, int col, int /*index*/) {
     int item = -1;
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
         if (m_rows[static_cast<std::size_t>(i)] == row) item = i;
+    if (IsRoofCode(m_nCode)) {
+        OnRoofComboSelected(item, choice);
+        return;
+    }
     if (item == kItemPosition && m_nCode == 52 && m_pSchlitz) {
         m_pSchlitz->Mittig = std::max(choice, 0);
     } else if (item == kItemMaterial || item == kItemBolt) {
@@ -553,7 +574,7 @@ void CGeomBasisGrid::OnButtonClicked(int /*row*/, int /*col*/) {
 
 void CGeomBasisGrid::OnCheckToggled(int row, int col) {
     CSimpleGrid::OnCheckToggled(row, col);
-    if (m_nCode == 99) {
+    if (m_nCode == 99 || m_nCode == 83) {
         UpdateGridData(TRUE);
         UpdatePreview();
     }
@@ -572,6 +593,10 @@ void CGeomBasisGrid::OnCellValueChanged(int row, int col, int type) {
     int item = -1;
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
         if (m_rows[static_cast<std::size_t>(i)] == row) item = i;
+    if (IsRoofCode(m_nCode)) {
+        OnRoofCellValueChanged(item);
+        return;
+    }
     const double previousAngle = m_pMember ? m_pMember->WinkG.GetValue() : 0.0;
     UpdateGridData(TRUE);
     AfterEdit(item, previousAngle);

@@ -136,6 +136,27 @@ private:
     void ShowMaterial();
     std::string ModuleType() const;
 
+    // --- the roof details' codes 81 to 91 (geom_basis_grid_roof.cpp): the current detail
+    // changes while the grid exists, so its rows are bound anew before every exchange ---
+    static bool IsRoofCode(int code) { return code >= 81 && code <= 91; }
+    void SelectRoofMember();
+    void FillRoofGrid();
+    void BindRoofEntries();
+    int UpdateRoofGridData(BOOL save);
+    void ShowRoofRows();
+    void OnRoofComboSelected(int item, int choice);
+    void OnRoofCellValueChanged(int item);
+    // The roof's timber for its members, or the materials of a purlin's category.
+    std::vector<std::string> RoofMaterials(const CBauteil* purlin) const;
+    CBauteil* RoofPurlin() const;
+    // A notch depth limited to half the rafter height, with the message.
+    bool LimitNotch(CDouble& depth, double rafterHeight);
+    void ReloadPage();
+    int m_nRoofTransfer = 0;
+    int m_nProfileFolder = 0, m_nProfile = 0;
+    std::vector<std::string> m_roofFolders, m_roofProfiles;
+    std::vector<std::string> m_roofSecondMaterials;
+
     std::vector<int> m_rows;  // item code -> grid row, -1 none
     CAufh* m_pAufh = nullptr;
     CBlatt* m_pBlatt = nullptr;

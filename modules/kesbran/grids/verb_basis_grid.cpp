@@ -6,6 +6,7 @@
 #include "connection/calc/verstaerkung.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/layout_dlg.h"
+#include "modules/kesbran/roof/dach.h"
 #include "modules/kesbran/types/aufh.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/dkreis.h"
@@ -133,6 +134,24 @@ void CVerbBasisGrid::BindTypeData() {
             m_bVerification = m_pKlebung->Nachweis;
             m_pTarget = &m_pKlebung->BemAuf;
             break;
+        case 81:
+            // the roof's current ridge point
+            if (!m_pDach || m_pDach->IFi < 0 || m_pDach->IFi >= m_pDach->AnzFirst()) break;
+            m_pGroup = &m_pDach->m_first[static_cast<std::size_t>(m_pDach->IFi)].Gruppe;
+            m_bVerification = m_pDach->Nachweis;
+            m_pTarget = &m_pDach->m_first[static_cast<std::size_t>(m_pDach->IFi)].BemAuf;
+            break;
+        case 82:
+        case 83: {
+            // the roof's current collar-beam joint: 83 its rafter group, 82 its collar-beam group
+            if (!m_pDach || m_pDach->IKb < 0 || m_pDach->IKb >= m_pDach->AnzKehlb()) break;
+            CKehlb& joint = m_pDach->m_kehlb[static_cast<std::size_t>(m_pDach->IKb)];
+            const std::size_t group = m_nType == 83 ? 0 : 1;
+            m_pGroup = &joint.Gruppen[group];
+            m_bVerification = m_pDach->Nachweis;
+            m_pTarget = &joint.BemAuf[group];
+            break;
+        }
         default:
             break;
     }

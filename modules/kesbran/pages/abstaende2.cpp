@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "connection/design/verbind.h"
+#include "modules/kesbran/roof/dach.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/klebung.h"
 #include "modules/kesbran/types/lasche.h"
@@ -29,6 +30,11 @@ constexpr const char* kLabels[CAbstaende2::kItemCount] = {
     "senkr. Faser zum Rand",
     "",
     "par. Faser zum Stahlrand",
+};
+
+// The roof's collar-beam joint names the directions by the collar beam.
+constexpr const char* kCollarLabels[CAbstaende2::kItemCount] = {
+    "par. Kb. untereinander", "par. Kb. zum Rand", "senkr. Kb. untereinander", "senkr. Kb. zum Rand", "", "",
 };
 
 // The glued-in rods name their two directions across the rod axis.
@@ -123,8 +129,28 @@ double CAbstaende2::CentredEdge(double length, int count, double spacing) {
     return (length - (std::max(count, 1) - 1) * spacing) / 2;
 }
 
+struct CAbstaende2::SCollar {
+    CKehlb* joint = nullptr;
+    int group = 0;
+};
+
+bool CAbstaende2::Collar(SCollar& c) const {
+    if ((m_nType != 82 && m_nType != 83) || !m_pDach) return false;
+    const int i = m_pDach->IKb;
+    if (i < 0 || i >= m_pDach->AnzKehlb()) return false;
+    c.joint = &m_pDach->m_kehlb[static_cast<std::size_t>(i)];
+    c.group = m_nType == 83 ? 0 : 1;
+    return true;
+}
+
 void CAbstaende2::BindGroup() {
     m_pGroup = nullptr;
+    if (SCollar c; Collar(c)) {
+        m_pGroup = &c.joint->Gruppen[static_cast<std::size_t>(c.group)];
+        m_bNachweis = m_pDach->Nachweis;
+        m_nBemAuf = c.joint->BemAuf[static_cast<std::size_t>(c.group)];
+        return;
+    }
     switch (m_nType) {
         case 2:
             if (!m_pBlatt) return;
@@ -157,6 +183,14 @@ void CAbstaende2::BindGroup() {
 
 void CAbstaende2::TakeDimensions() {
     m_length = m_width = 0;
+    if (SCollar c; Collar(c)) {
+        // across the rafter group: the plates of a one-part collar beam, else the collar beam;
+        // across the collar-beam group: the lower of collar beam and plates
+        const CBauteil &collar = c.joint->Bauteile[1], &plates = c.joint->Bauteile[2];
+        m_width = c.group == 0 ? (c.joint->Teile == 0 ? plates : collar).h.GetValue()
+                               : std::min(collar.h.GetValue(), plates.h.GetValue());
+        return;
+    }
     switch (m_nType) {
         case 2:
             if (!m_pBlatt) return;
@@ -185,6 +219,11 @@ void CAbstaende2::TakeDimensions() {
 }
 
 void CAbstaende2::RecalcMinima() {
+    if (SCollar c; Collar(c)) {
+        // the spacing mode of the roof's calculation
+        c.joint->Gruppen[static_cast<std::size_t>(c.group)].CalcMinimumDistances(8);
+        return;
+    }
     switch (m_nType) {
         case 2:
             if (m_pBlatt) m_pBlatt->CalcMinDistances();
@@ -212,6 +251,10 @@ int CAbstaende2::MaxRowsAcross() {
 }
 
 void CAbstaende2::RedrawPreview() {
+    if (m_pDach && (m_nType == 82 || m_nType == 83)) {
+        m_pDach->UpdatePreview(-2, 0);
+        return;
+    }
     switch (m_nType) {
         case 2:
             if (m_pBlatt) m_pBlatt->UpdatePreview(0);
@@ -269,7 +312,10 @@ int CAbstaende2::ExchangeData(BOOL bSave) {
     for (const int item : kSpacingItems) {
         const int row = RowOfItem(item);
         SetCellType(row, 0, typeText);
-        SetText(row, 0, Text(m_nType == 10 ? kGluedRodLabels[item] : kLabels[item]));
+        SetText(row, 0,
+                Text((m_nType == 10   ? kGluedRodLabels
+                      : m_nType == 83 ? kCollarLabels
+                                      : kLabels)[item]));
         SetCellReadOnly(row, 0, TRUE);
         SetCellType(row, kColIst, typeCDouble);
         SetCellFormat(row, kColIst, "%lf", "%.1lf cm", 1.0);
@@ -336,7 +382,8 @@ void CAbstaende2::ShowRows() {
         show(kItemArp, edges && faser != 1);
         show(kItemArs, edges && faser != 2);
     } else {
-        show(kItemArp, true);
+        // the collar-beam side's end distance follows from the spacing along the collar beam
+        show(kItemArp, m_nType != 83);
         show(kItemArs, m_nType != 2 || m_nBemAuf == 2);
     }
     show(kItemAbr, m_nType == 5);
@@ -384,7 +431,7 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
         return;
     }
     CVerbind& g = *m_pGroup;
-    const bool ours = m_nType == 2 || m_nType == 4 || m_nType == 5;
+    const bool ours = m_nType == 2 || m_nType == 4 || m_nType == 5 || m_nType == 82 || m_nType == 83;
     switch (item) {
         case kItemAbr:  // 2.
             if (m_nType == 5 && g.abr.GetValue() - g.min_abr.GetValue() < -kTolerance) {
@@ -395,6 +442,9 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
             }
             break;
         case kItemAup:  // 3.
+            if (ours) CorrectToMinimum(item);
+            if (m_nType == 83) FitAlongCollarBeam();
+            break;
         case kItemArp:  // 4.
             if (ours) CorrectToMinimum(item);
             break;
@@ -437,6 +487,26 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
     InvalidateGrid(TRUE);
     // 8.
     RedrawPreview();
+}
+
+void CAbstaende2::FitAlongCollarBeam() {
+    SCollar c;
+    if (!Collar(c) || !m_pGroup) return;
+    CVerbind& g = *m_pGroup;
+    const CBauteil& rafter = c.joint->Bauteile[0];
+    const double sine = std::sin(rafter.WinkG.GetValue() * std::acos(-1.0) / 180.0);
+    // a rafter along the collar beam leaves no length to share out
+    if (!(std::fabs(sine) > 1e-9)) return;
+    const double length = rafter.h.GetValue() / sine;
+    g.arp = CentredEdge(length, g.AnzF, g.aup.GetValue());
+    const bool fits =
+        !(g.min_ars.GetValue() > g.arp.GetValue() * sine) && !(g.arp.GetValue() < g.min_arp.GetValue());
+    if (fits || m_width == 0) return;
+    Tell(
+        "Die gewählte Anzahl an Verbindungsmittel passt parallel zum Kehlbalken nicht in das Bauteil!\nDer "
+        "Wert "
+        "wird korrigiert.");
+    SetIst(kItemAup, SpreadSpacing(length, g.min_arp.GetValue() / sine, g.AnzF, g.aup.GetValue()));
 }
 
 void CAbstaende2::OnButtonClicked(int row, int col) {

@@ -14,6 +14,7 @@
 
 class CBlatt;
 class CKlebung;
+class CDach;
 class CLasche;
 class CSchlitz;
 class CVerbind;
@@ -41,13 +42,15 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
     // The type code of the owning page: 2 lap joint, 4 splice plate, 5 slotted plate, 10
-    // glued-in rods.
+    // glued-in rods; on the roof's collar-beam page 83 the current joint's rafter group (0), 82
+    // its collar-beam group.
     void SetType(int code) { m_nType = code; }
     int GetType() const { return m_nType; }
     void SetData(CBlatt* lap) { m_pBlatt = lap; }
     void SetData(CLasche* splice) { m_pLasche = splice; }
     void SetData(CSchlitz* slotted) { m_pSchlitz = slotted; }
     void SetData(CKlebung* rods) { m_pKlebung = rods; }
+    void SetData(CDach* roof) { m_pDach = roof; }
     // Called with the new count when the rows across the grain were cut to what fits, so that
     // the page shows it in its fastener grid.
     void SetRowsCorrectedHook(std::function<void(int rows)> hook) { m_onRowsCorrected = std::move(hook); }
@@ -95,12 +98,19 @@ private:
     // The glued-in rods' reaction to an edited spacing, and their "<<".
     void GluedRodsSpacingChanged(int item);
     void GluedRodsMinima();
+    // The roof's collar-beam joint of the grid (types 82, 83); null without a current one.
+    struct SCollar;
+    bool Collar(SCollar& c) const;
+    // Type 83, spacing along the collar beam edited: the end distances that follow, corrected
+    // when the fasteners do not fit along it.
+    void FitAlongCollarBeam();
 
     int m_nType = 0;
     CBlatt* m_pBlatt = nullptr;
     CLasche* m_pLasche = nullptr;
     CSchlitz* m_pSchlitz = nullptr;
     CKlebung* m_pKlebung = nullptr;
+    CDach* m_pDach = nullptr;
     CVerbind* m_pGroup = nullptr;
     bool m_bNachweis = true;
     int m_nBemAuf = 0;

@@ -61,9 +61,8 @@ DialogTemplate CAEinstg::Template() {
         .Group("Datenübernahme")
         .Row({ButtonItem(kImport, "Übernahme von ZV-PEMO", 120)})
         .EndGroup();
-    DialogTemplate t = rows.Page(kTemplate);
-    StackPictures(t);
-    return t;
+    // the pictures share one place
+    return PicturesAtOnePlace(rows.Page(kTemplate));
 }
 
 const MessageMap* CAEinstg::GetMessageMap() const {

@@ -68,9 +68,8 @@ DialogTemplate CDEinstg::Template() {
         .Row({ButtonItem(kNumeric, "Numerische Ausgabe", 80), ButtonItem(kGraphic, "Grafische Ausgabe", 80)})
         .EndGroup()
         .Row({ButtonItem(kImport, "Datenübern. ZV-PEMO", 120)});
-    DialogTemplate t = rows.Page(kTemplate);
-    StackPictures(t);
-    return t;
+    // the pictures share one place
+    return PicturesAtOnePlace(rows.Page(kTemplate));
 }
 
 const MessageMap* CDEinstg::GetMessageMap() const {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,54 @@ public:
     // collar-beam joint (part 1: the rafter's group, any other part: the collar beam's group),
     // across or along the grain; 0 when none fits.
     int CalcRidgeFastenerLimits(int part, bool across);
+
+    // --- what the roof pages change ---
+    // The details of a kind; an index outside the kinds answers 0 and changes nothing.
+    int DetailCount(ERoofKind kind) const;
+    // The current detail's index of the kind (IFi, IKb, IAk, IFu).
+    int& CurrentIndex(ERoofKind kind);
+    // The detail i of the kind; null outside its list.
+    CRoofDetail* Detail(ERoofKind kind, int i);
+    // Appends a copy of the current detail, or a detail of full defaults when the kind has
+    // none, named after its new number, and makes it current.
+    void AddDetail(ERoofKind kind);
+    // Removes the current detail; the one before it (or the first) becomes current. False,
+    // and nothing removed, for the last detail of its kind.
+    bool DeleteCurrentDetail(ERoofKind kind);
+    // Another detail of any kind has this name (the current one of `kind` not counted).
+    bool IsNameTaken(ERoofKind kind, const std::string& name) const;
+    // The counts of the calculation-mode dialog: new details as their constructors make them,
+    // surplus ones removed at the end, 0 none; a negative count is 0, and no kind holds more
+    // than kMaxDetails. The current index stays within the list.
+    void SetDetailCount(ERoofKind kind, int count);
+    // Switches a kind off (no detail) or on (one detail of full defaults).
+    void ToggleDetailKind(ERoofKind kind);
+    // The fastener groups made ready for a design run by their design tasks.
+    void PrepareForDesign();
+    // The current index of every kind back within its list (0 for an empty one).
+    void BoundCurrentIndexes();
+
+    // Preview: `picture` 1 ridge point, -2 or 2 collar-beam joint, 8 notched support, 4 rafter
+    // foot, 0 the overview, -1 (and load case -1) the one that fits the page shown.
+    using CBasis::UpdatePreview;
+    void UpdatePreview(int picture, int loadCase);
+    void UpdatePreview(int loadCase) override { UpdatePreview(-1, loadCase); }
+    // 11 to 14 switch a detail kind on or off; every other id brings the input of the picked
+    // item into focus on the roof pages.
+    void OnGraphicPick(int element) override;
+
+    // The results page: the text of a detail kind's current detail for result set `loadCase`
+    // (kind 0: the list of every detail), "" for a kind the page does not show.
+    std::string ResultText(int kind, int loadCase);
+    // One item of the results tree: a detail (loadCase -1), its extreme results (0) or a
+    // load case of it; the root has kind 0.
+    struct SResultItem {
+        std::string path;
+        int kind = 0;  // 1, -2, 8, 4 as the preview's pictures; 0 the root
+        int index = 0;
+        int loadCase = 0;
+    };
+    std::vector<SResultItem> ResultItems() const;
 
     int AnzFirst() const { return static_cast<int>(m_first.size()); }
     int AnzKehlb() const { return static_cast<int>(m_kehlb.size()); }

@@ -18,6 +18,9 @@
 #include "modules/kesbran/pages/p_grid_pages_h9.h"
 #include "modules/kesbran/pages/pages_h1.h"
 #include "modules/kesbran/pages/pages_h3.h"
+#include "modules/kesbran/pages/roof_pages.h"
+#include "modules/kesbran/pages/roof_results_page.h"
+#include "modules/kesbran/pages/roof_settings_page.h"
 #include "modules/kesbran/pages/v_einstg_h6.h"
 #include "modules/kesbran/pages/v_ergs_h6.h"
 #include "modules/kesbran/pages/v_grid_pages_h6.h"
@@ -66,12 +69,12 @@ constexpr SPageSlot kSlots[] = {
     {3272, "H7", &MakePage<CZLast>},
     {3274, "H7", &MakePage<CZErgs>},
     // H8: settings, ridge point, collar beam, rafter foot, notched support, results
-    {26023, "H8", nullptr},
-    {26024, "H8", nullptr},
-    {26025, "H8", nullptr},
-    {26026, "H8", nullptr},
-    {26028, "H8", nullptr},
-    {26031, "H8", nullptr},
+    {26023, "H8", &MakePage<CDaEinstg>},
+    {26024, "H8", &MakePage<CDaFirst>},
+    {26025, "H8", &MakePage<CDaKehlb>},
+    {26026, "H8", &MakePage<CDaFuss>},
+    {26028, "H8", &MakePage<CDaAuskl>},
+    {26031, "H8", &MakePage<CDaErgs>},
     // H9: settings, CPGeom, CCBGeom, loads, results
     {26043, "H9", &MakePage<CPEinstg>},
     {26044, "H9", &MakePage<CPGeom>},
@@ -189,7 +192,9 @@ void RegisterKesbranResources() {
         CResourceTable& table = AfxGetResourceTable(ZarnDlgTexts().resourceModule);
         for (DialogTemplate t :
              {CAEinstg::Template(), CAGeom1::Template(), CALast::Template(), CAErgs::Template(),
-              CDEinstg::Template(), CDGeom::Template(), CDLast::Template(), CDErgs::Template()})
+              CDEinstg::Template(), CDGeom::Template(), CDLast::Template(), CDErgs::Template(),
+              CDaEinstg::Template(), CDaFirst::Template(), CDaKehlb::Template(), CDaAuskl::Template(),
+              CDaFuss::Template(), CDaErgs::Template()})
             table.AddDialog(std::move(t));
         for (const DialogTemplate& t : KindPageTemplates()) table.AddDialog(t);
         return true;
@@ -238,6 +243,10 @@ bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) cons
 }
 
 int CZarnDlg::FocusedLoadRow(const std::string& type) const {
+    // the roof's detail pages hold their load grids by sub-tab
+    if (type == "H8")
+        for (int tab = 2; tab <= 5; ++tab)
+            if (CRoofDetailPage* page = RoofPage(tab); page && page->IsShown()) return page->FocusedLoadRow();
     const CTypePage* page = ShownTypePage(type, ETypePageRole::Loads);
     return page ? page->FocusedLoadRow() : -1;
 }
@@ -279,6 +288,32 @@ bool CZarnDlg::FocusInput(const std::string& type, ETypePageRole role, int contr
             if (page->FocusInput(control, item, col)) return true;
     }
     return false;
+}
+
+int CZarnDlg::ShownTypeTab(const std::string& type) const {
+    if (m_data.m_strModuleName != type) return -1;
+    const int tabs = const_cast<CZarnDlg*>(this)->Tabs().GetItemCount();
+    for (int tab = 1; tab < tabs; ++tab) {
+        const CModulePage* page = Page(SlotOnTab(tab));
+        if (page && page->IsShown()) return tab;
+    }
+    return -1;
+}
+
+CRoofDetailPage* CZarnDlg::RoofPage(int tab) const {
+    if (m_data.m_strModuleName != "H8") return nullptr;
+    return dynamic_cast<CRoofDetailPage*>(Page(SlotOnTab(tab)));
+}
+
+void CZarnDlg::FocusPickedInput(const std::string& type, int id) const {
+    if (type != "H8") return;
+    for (int tab = 2; tab <= 5; ++tab)
+        if (CRoofDetailPage* page = RoofPage(tab); page && page->FocusPicked(id)) return;
+}
+
+void CZarnDlg::OnTabShown(int tab) {
+    // the roof's detail pages: editable with details of their kind, read-only without
+    if (CRoofDetailPage* page = RoofPage(tab); page && page->IsShown()) page->ShowDetailCount();
 }
 
 bool CZarnDlg::HasPreview() const {

@@ -11,6 +11,7 @@
 #include "modules/kesbran/type_base/type_page_view.h"
 
 class CTypePage;
+class CRoofDetailPage;
 
 class CZarnDlg : public CModuleMainDlg, public CTypePageView {
 public:
@@ -35,6 +36,8 @@ public:
     bool FocusInput(const std::string& type, ETypePageRole role, int control, int item,
                     int col) const override;
     bool IsPreviewShown() const override;
+    int ShownTypeTab(const std::string& type) const override;
+    void FocusPickedInput(const std::string& type, int id) const override;
 
     CZarnData m_data;
 
@@ -43,10 +46,13 @@ protected:
     std::span<const STabPage> TabPages() const override { return TabPageTable(); }
     std::span<const STabRow> TabRows() const override { return TabRowTable(); }
     int PageVariant(int tab) const override;
+    void OnTabShown(int tab) override;
 
 private:
     // The page of the type in that role shown now; null for none.
     CTypePage* ShownTypePage(const std::string& type, ETypePageRole role) const;
+    // The roof's detail page on a tab (2 to 5) of a roof position; null otherwise.
+    CRoofDetailPage* RoofPage(int tab) const;
 };
 
 // The texts and resources of the connection library's dialogs.

@@ -55,7 +55,7 @@ public:
     // Writes the input into the position's document and draws the connection for a load case
     // in the preview (-1: the case that fits the page shown); nothing unless the position is
     // of this type, and nothing while the preview is hidden.
-    void UpdatePreview(int loadCase);
+    virtual void UpdatePreview(int loadCase);
     // Moves the input focus to the input of a drawn element the user picked.
     virtual void OnGraphicPick(int /*element*/) {}
     // A drawn element and the input it stands for: the grid on the type's geometry page (by

@@ -15,6 +15,10 @@ public:
     // The row of the focused cell of the type's load grid; -1 without a focused cell.
     virtual int FocusedLoadRow(const std::string& type) const = 0;
     virtual bool HasPreview() const = 0;
+    // The tab whose page of the type is shown now; -1 for none.
+    virtual int ShownTypeTab(const std::string& /*type*/) const { return -1; }
+    // Brings the input of a drawn item the user picked into focus (pick id of the drawing).
+    virtual void FocusPickedInput(const std::string& /*type*/, int /*id*/) const {}
     // Moves the input focus to `item` (a geometry grid's item code, a load grid's row) in
     // column `col` of the grid `control` on the type's shown page of the role; false when no
     // such page is shown.

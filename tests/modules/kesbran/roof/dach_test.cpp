@@ -571,3 +571,229 @@ TEST_F(RoofData, ShippedRoofsReadUnderTheRoofsKeys) {
         EXPECT_DOUBLE_EQ(back.m_kehlb[0].Loads.cases[1].Nk_Kb.GetValue(), 6.5);
     }
 }
+
+// ---- what the roof pages change ----
+
+TEST_F(RoofData, AddingCopiesTheCurrentDetailUnderTheNameOfItsNumber) {
+    CDach roof;
+    LoadedDefaults(roof);
+    roof.SetDetailCount(ERoofKind::Ridge, 3);
+    roof.m_first[0].Bauteile[0].b = 12.0;
+    roof.IFi = 0;
+    roof.AddDetail(ERoofKind::Ridge);
+    ASSERT_EQ(roof.AnzFirst(), 4);
+    EXPECT_EQ(roof.IFi, 3);
+    EXPECT_EQ(roof.m_first[3].Name, "Firstpunkt 4");
+    EXPECT_EQ(roof.m_first[3].Bauteile[0].b.GetValue(), 12.0);
+    EXPECT_EQ(roof.m_first[3].Loads.cases[1].N_Fi.GetValue(), 5.0);
+    // the other kinds have patterns of their own
+    const struct {
+        ERoofKind kind;
+        const char* name;
+    } kinds[] = {{ERoofKind::Collar, "Kehlbalkenanschluss 2"},
+                 {ERoofKind::Notch, "Ausklinkung 2"},
+                 {ERoofKind::Foot, "Fusspunkt 2"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        roof.AddDetail(k.kind);
+        EXPECT_EQ(roof.Detail(k.kind, roof.CurrentIndex(k.kind))->Name, k.name);
+        EXPECT_EQ(roof.CurrentIndex(k.kind), 1);
+    }
+}
+
+TEST_F(RoofData, AKindCountedDownToNoneCanBeGivenADetailAgain) {
+    CDach roof;
+    LoadedDefaults(roof);
+    for (const ERoofKind kind : {ERoofKind::Ridge, ERoofKind::Collar, ERoofKind::Notch, ERoofKind::Foot}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        roof.SetDetailCount(kind, 0);
+        ASSERT_EQ(roof.DetailCount(kind), 0);
+        EXPECT_EQ(roof.Detail(kind, 0), nullptr);
+        roof.AddDetail(kind);
+        ASSERT_EQ(roof.DetailCount(kind), 1);
+        EXPECT_EQ(roof.CurrentIndex(kind), 0);
+    }
+    // the full defaults, not an empty record
+    EXPECT_EQ(roof.m_first[0].Bauteile[0].h.GetValue(), 16.0);
+    EXPECT_EQ(roof.m_first[0].Gruppe.AnzF * roof.m_first[0].Gruppe.AnzS, 9);
+    EXPECT_EQ(roof.m_first[0].Name, "Firstpunkt 1");
+}
+
+TEST_F(RoofData, DeletingTheFirstOfTwoMakesTheRemainingOneCurrentAndTheLastStays) {
+    CDach roof;
+    LoadedDefaults(roof);
+    roof.AddDetail(ERoofKind::Foot);
+    roof.m_fuss[1].Name = "zweiter";
+    roof.IFu = 0;
+    EXPECT_TRUE(roof.DeleteCurrentDetail(ERoofKind::Foot));
+    ASSERT_EQ(roof.AnzFuss(), 1);
+    EXPECT_EQ(roof.IFu, 0);
+    EXPECT_EQ(roof.m_fuss[0].Name, "zweiter");
+    EXPECT_FALSE(roof.DeleteCurrentDetail(ERoofKind::Foot));
+    EXPECT_EQ(roof.AnzFuss(), 1);
+    // the second of three: the first becomes current
+    roof.SetDetailCount(ERoofKind::Notch, 3);
+    roof.IAk = 1;
+    EXPECT_TRUE(roof.DeleteCurrentDetail(ERoofKind::Notch));
+    EXPECT_EQ(roof.IAk, 0);
+    EXPECT_EQ(roof.AnzAuskl(), 2);
+}
+
+TEST_F(RoofData, NamesAreUniqueOverEveryKind) {
+    CDach roof;
+    LoadedDefaults(roof);
+    roof.m_fuss[0].Name = "Traufe";
+    roof.m_first[0].Name = "First";
+    EXPECT_TRUE(roof.IsNameTaken(ERoofKind::Ridge, "Traufe"));
+    EXPECT_FALSE(roof.IsNameTaken(ERoofKind::Ridge, "First"));  // its own unchanged name
+    EXPECT_TRUE(roof.IsNameTaken(ERoofKind::Foot, "First"));
+    EXPECT_FALSE(roof.IsNameTaken(ERoofKind::Ridge, "traufe"));  // compared case-sensitively
+}
+
+TEST_F(RoofData, CountsOfTheModeDialog) {
+    CDach roof;
+    LoadedDefaults(roof);
+    roof.m_kehlb[0].Name = "erster";
+    roof.SetDetailCount(ERoofKind::Collar, 3);
+    ASSERT_EQ(roof.AnzKehlb(), 3);
+    EXPECT_EQ(roof.m_kehlb[0].Name, "erster");
+    EXPECT_EQ(roof.m_kehlb[2].Name, "Kehlbalkenanschluss");  // as the constructor names it
+    roof.IKb = 2;
+    roof.SetDetailCount(ERoofKind::Collar, 1);
+    EXPECT_EQ(roof.AnzKehlb(), 1);
+    EXPECT_EQ(roof.IKb, 0);
+    roof.SetDetailCount(ERoofKind::Collar, -4);
+    EXPECT_EQ(roof.AnzKehlb(), 0);
+    roof.SetDetailCount(ERoofKind::Collar, 100000);
+    EXPECT_EQ(roof.AnzKehlb(), CDach::kMaxDetails);
+}
+
+TEST_F(RoofData, PickingAKindSwitchesItOffAndOnWithItsFullDefaults) {
+    CDach roof;
+    LoadedDefaults(roof);
+    roof.SetDetailCount(ERoofKind::Ridge, 3);
+    roof.OnGraphicPick(11);
+    EXPECT_EQ(roof.AnzFirst(), 0);
+    roof.OnGraphicPick(11);
+    ASSERT_EQ(roof.AnzFirst(), 1);
+    EXPECT_EQ(roof.m_first[0].Gruppe.AnzF * roof.m_first[0].Gruppe.AnzS, 9);
+    EXPECT_EQ(roof.m_first[0].Bauteile[0].WinkG.GetValue(), 35.0);
+    for (const int id : {12, 13, 14}) {
+        roof.OnGraphicPick(id);
+        roof.OnGraphicPick(id);
+    }
+    EXPECT_EQ(roof.AnzKehlb() + roof.AnzAuskl() + roof.AnzFuss(), 3);
+    roof.OnGraphicPick(15);  // no kind of its own: nothing
+    EXPECT_EQ(roof.AnzFirst() + roof.AnzKehlb() + roof.AnzAuskl() + roof.AnzFuss(), 4);
+}
+
+TEST_F(RoofData, DesignPreparesEachGroupByItsTask) {
+    CDach roof;
+    LoadedDefaults(roof);
+    CVerbind& ridge = roof.m_first[0].Gruppe;
+    roof.m_first[0].BemAuf = 1;
+    roof.m_kehlb[0].BemAuf = {2, 0};
+    roof.m_kehlb[0].Gruppen[0].m_nDiameter = 2;
+    roof.PrepareForDesign();
+    EXPECT_EQ(ridge.Anz, 1);
+    EXPECT_EQ(ridge.AnzF, 1);
+    EXPECT_EQ(ridge.AnzS, 1);
+    EXPECT_EQ(roof.m_kehlb[0].Gruppen[0].m_nDiameter, 0);
+    EXPECT_EQ(roof.m_fuss[0].Gruppe.Anz, 1);
+    // spacings at their minimum
+    const CVerbind& g1 = roof.m_kehlb[0].Gruppen[1];
+    EXPECT_EQ(g1.aup.GetValue(), g1.min_aup.GetValue());
+}
+
+TEST_F(RoofData, CurrentIndexesBeyondTheirListsGoBackToTheFirst) {
+    CDach roof;
+    LoadedDefaults(roof);
+    roof.IFi = 5;
+    roof.IKb = -1;
+    roof.IAk = 1;
+    roof.BoundCurrentIndexes();
+    EXPECT_EQ(roof.IFi + roof.IKb + roof.IAk + roof.IFu, 0);
+}
+
+TEST_F(RoofData, ResultTreeOffersTheLoadCasesWithValuesOfTheirKind) {
+    CDach roof;
+    LoadedDefaults(roof);
+    roof.m_first[0].Name = "Lastfall 7 Ergebnisse";
+    CDaLoad unloaded;
+    unloaded.Avl_Fi = 3.0;  // not one of the two values the tree looks at
+    roof.m_first[0].Loads.cases.push_back(unloaded);
+    roof.m_first[0].Loads.cases.push_back(roof.m_first[0].Loads.cases[1]);
+    const std::vector<CDach::SResultItem> items = roof.ResultItems();
+    std::vector<std::string> ridge;
+    for (const CDach::SResultItem& item : items)
+        if (item.kind == 1) ridge.push_back(item.path + "|" + std::to_string(item.loadCase));
+    const std::vector<std::string> expected = {
+        "Ergebnisse\\Lastfall 7 Ergebnisse|-1", "Ergebnisse\\Lastfall 7 Ergebnisse\\Extremale Ergebnisse|0",
+        "Ergebnisse\\Lastfall 7 Ergebnisse\\Lastfall 1|1", "Ergebnisse\\Lastfall 7 Ergebnisse\\Lastfall 3|3"};
+    EXPECT_EQ(ridge, expected);
+    EXPECT_EQ(items.front().kind, 0);
+    EXPECT_EQ(items.size(), 1 + 4 + 3 * 3u);
+}
+
+TEST_F(RoofData, ResultTextOfTheRafterFootLeavesTheNotchOutWithoutItsDepth) {
+    CDach roof;
+    LoadedDefaults(roof);
+    CFuss& foot = roof.m_fuss[0];
+    foot.Results.assign(2, {});
+    foot.Results[1].v52 = 0.6;
+    foot.Results[1].v64 = 0.25;
+    foot.ho = 0.0;
+    struct Case {
+        double tv;
+        bool nachweis;
+        const char* has;     // a line the text holds; "" none
+        const char* hasNot;  // a text it must not hold
+    };
+    const Case cases[] = {
+        {0.0, true, "Sparren infolge N+M: 0.250 \r\n", "Knagge Ausklinkung"},
+        {2.0, true, "Knagge Ausklinkung: 0.300 \r\n", ": inf"},
+        {2.0, false, "Knagge infolge N+M: 0.000 \r\n", "Bolzen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tv);
+        foot.tv = c.tv;
+        roof.Nachweis = c.nachweis;
+        const std::string text = roof.ResultText(4, 1);
+        EXPECT_EQ(text.rfind("Ergebnisse " + foot.Name + ": \r\n\r\n", 0), 0u) << text;
+        EXPECT_NE(text.find(c.has), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.hasNot), std::string::npos) << text;
+        EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    }
+}
+
+TEST_F(RoofData, ResultTextOfALoadCaseWithoutItsResultSetSaysSo) {
+    CDach roof;
+    LoadedDefaults(roof);
+    roof.m_kehlb[0].Results.assign(1, {});
+    EXPECT_NE(roof.ResultText(-2, 0).find("Auslastungen: \r\n"), std::string::npos);
+    const std::string missing = roof.ResultText(-2, 3);
+    EXPECT_NE(missing.find("keine Ergebnisse"), std::string::npos) << missing;
+    EXPECT_EQ(missing.find("Auslastungen"), std::string::npos) << missing;
+    EXPECT_EQ(roof.ResultText(2, 0), "");  // a kind the page does not show
+    // the overview names every detail in kind order
+    const std::string all = roof.ResultText(0, 0);
+    EXPECT_NE(all.find("- Firstpunkt\r\n- Kehlbalkenanschluss\r\n- Ausklinkung\r\n"), std::string::npos)
+        << all;
+}
+
+TEST_F(RoofData, AnchorUtilisationShowsOnlyWithTheExtremeResults) {
+    CDach roof;
+    LoadedDefaults(roof);
+    CAuskl& notch = roof.m_auskl[0];
+    notch.Results.assign(2, {});
+    notch.Anker.choice.nach = true;
+    notch.Anker.choice.rRdv = 0.5;
+    notch.Anker.choice.rRd[3] = 0.7;
+    notch.Results[0].querzug.rel_R90d_N = 0.9;
+    roof.Nachweis = true;
+    EXPECT_NE(roof.ResultText(8, 0).find("Auslastung Verankerung: 0.900 \r\n"), std::string::npos);
+    EXPECT_EQ(roof.ResultText(8, 1).find("Auslastung Verankerung"), std::string::npos);
+    // above 1 the tension perpendicular to the grain is not looked at
+    notch.Anker.choice.rRd[3] = 1.2;
+    EXPECT_NE(roof.ResultText(8, 0).find("Auslastung Verankerung: 1.200 \r\n"), std::string::npos);
+}

@@ -18,6 +18,7 @@
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/pages/pages_h1.h"
 #include "modules/kesbran/pages/pages_h3.h"
+#include "modules/kesbran/pages/roof_pages.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
 #include "modules/kesbran/shell/kesbran_preview.h"
 #include "platform/gridctrl/testing/grid_driver.h"
@@ -539,6 +540,60 @@ TEST_F(ZarnDlgHost, ThreeDimensionalViewIsKeptAndRestoredByItsCommands) {
     m_preview->OnGraphEvent(GraphEvent{CModulePreview::kGraph3D, kGraphEvent3DCommand, 3});
     m_preview->m_graph3D.GetView3D(now);
     EXPECT_FLOAT_EQ(now[0], 30.0f);
+}
+
+TEST_F(ZarnDlgHost, RoofPreviewOfAPageWithoutItsDetailIsEmptyAndAStaleIndexGoesBack) {
+    SetData(Open("roof_h8.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 4));  // notched supports
+    CDach& roof = m_dialog->m_data.m_dach;
+    EXPECT_FALSE(m_preview->m_graph2D.Objects().empty());
+    // an index beyond the list (the kind shrank meanwhile) draws the first detail
+    roof.SetDetailCount(ERoofKind::Notch, 2);
+    roof.IAk = 7;
+    m_preview->m_graph2D.Clear();
+    roof.UpdatePreview(-1, -1);
+    EXPECT_EQ(roof.IAk, 0);
+    EXPECT_FALSE(m_preview->m_graph2D.Objects().empty());
+    // no detail of the page's kind: both views emptied, nothing drawn
+    roof.SetDetailCount(ERoofKind::Notch, 0);
+    roof.UpdatePreview(-1, -1);
+    EXPECT_TRUE(m_preview->m_graph2D.Objects().empty());
+}
+
+TEST_F(ZarnDlgHost, RoofPicksBringTheirInputIntoFocus) {
+    SetData(Open("roof_h8.zvx"));
+    CUiDriver driver;
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 4));
+    auto* page = dynamic_cast<CDaAuskl*>(m_dialog->Page(m_dialog->SlotOnTab(4)));
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        int id;
+        CZEVGridCtrl* grid;
+        int row;
+    };
+    const Case cases[] = {
+        {75, &page->m_purlin, page->m_purlin.RowOfItem(CGeomBasisGrid::kItemWidth)},
+        {71, &page->m_rafter, page->m_rafter.RowOfItem(CGeomBasisGrid::kItemHeight)},
+        {73, &page->m_rafter, page->m_rafter.RowOfItem(CGeomBasisGrid::kItemAngle)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        m_dialog->m_data.OnViewPick(c.id);
+        int row = -1, col = -1;
+        ASSERT_TRUE(c.grid->GetFocusCell(row, col));
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(col, 1);
+    }
+    // a load value: its column in the focused load row
+    page->m_loads.GotoCell(2, 1);
+    m_dialog->m_data.OnViewPick(79);
+    int row = -1, col = -1;
+    ASSERT_TRUE(page->m_loads.GetFocusCell(row, col));
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(col, 3);
+    // the focused load row is the preview's load case
+    EXPECT_EQ(m_dialog->FocusedLoadRow("H8"), 2);
 }
 
 // The hanger's pages after the settings: geometry (slot 1), loads (slot 2), results (slot 3).

@@ -1,0 +1,622 @@
+// The geometry grid's roof codes 81 to 91: the members of the current ridge point (81-83),
+// collar-beam joint (84-86), rafter foot (87, 88 and its cleat 91) and notched support (89,
+// 90). The current detail changes while the grid exists, so every exchange binds the rows
+// anew; after a typed value the detail is kept consistent (one width for both rafters of a
+// ridge, the fastener groups' member sizes, counts that fit, notches of at most half the
+// rafter height).
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "connection/design/bauteil.h"
+#include "connection/design/verbind.h"
+#include "framework/profiles/std_profile.h"
+#include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/roof/dach.h"
+#include "platform/lingvar/lingvar.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/nocase.h"
+
+namespace roof_geometry {
+
+std::string T(const char* text) {
+    return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "geombasisgrid", text);
+}
+
+int IndexNoCase(const std::vector<std::string>& list, const std::string& text) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (EqualsNoCase(list[i], text)) return static_cast<int>(i);
+    return -1;
+}
+
+// Items of the roof rows (the item codes of the geometry grid).
+enum : int {
+    kNotch = 1,
+    kRidgeWith = 2,
+    kA1 = 7,
+    kA2 = 8,
+    kPieces = 9,
+    kCleatTop = 10,
+    kCleatDepth = 11,
+    kCleatLength = 13,
+    kTransfer = 15,
+    kSafetyBolt = 18,
+    kDiameter = 22,
+    kKind = 23,
+    kKindType = 24,
+    kAlignment = 43,
+    kPurlinWidth = 44,
+    kPurlinHeight = 45,
+    kNotchLeft = 47,
+    kNotchRight = 48,
+    kSeries = 49,
+    kProfile = 50,
+    kPurlinOf = 51,
+};
+
+const std::vector<std::string> kCleatSteel = {"S235", "S275", "S355"};
+
+// The detail a roof code edits, and the member it binds.
+struct SRoofBinding {
+    CFirst* ridge = nullptr;
+    CKehlb* joint = nullptr;
+    CFuss* foot = nullptr;
+    CAuskl* notch = nullptr;
+    CBauteil* member = nullptr;
+};
+
+SRoofBinding Bind(CDach* roof, int code) {
+    SRoofBinding b;
+    if (!roof) return b;
+    const auto at = [](auto& list, int i) -> decltype(&list[0]) {
+        return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
+    };
+    if (code <= 83) {
+        b.ridge = at(roof->m_first, roof->IFi);
+        if (!b.ridge) return b;
+        if (code == 83) {
+            b.member = &b.ridge->Bauteile[b.ridge->Bauteile[2].Exist != 0 ? 2 : 3];
+        } else {
+            b.member = &b.ridge->Bauteile[code == 81 ? 0 : 1];
+        }
+    } else if (code <= 86) {
+        b.joint = at(roof->m_kehlb, roof->IKb);
+        if (b.joint) b.member = &b.joint->Bauteile[static_cast<std::size_t>(code - 84)];
+    } else if (code == 87 || code == 88 || code == 91) {
+        b.foot = at(roof->m_fuss, roof->IFu);
+        if (b.foot && code != 91) b.member = &b.foot->Bauteile[code == 87 ? 0 : 1];
+    } else {
+        b.notch = at(roof->m_auskl, roof->IAk);
+        if (b.notch) b.member = &b.notch->Bauteile[code == 89 ? 0 : 1];
+    }
+    return b;
+}
+
+// Stand-ins the rows are bound to while the kind has no detail; never stored.
+CBauteil& SpareMember() {
+    static CBauteil member;
+    return member;
+}
+CDouble& SpareValue() {
+    static CDouble value;
+    return value;
+}
+int& SpareInt() {
+    static int value = 0;
+    return value;
+}
+
+}  // namespace roof_geometry
+
+using namespace roof_geometry;
+
+void CGeomBasisGrid::SelectRoofMember() {
+    static const char* const kTitles[] = {"Linker Sparren", "Rechter Sparren",     "Firstlaschen / -pfette",
+                                          "Sparren",        "Kehlbalken",          "Laschen",
+                                          "Sparren",        "Fußpfette",           "Sparren",
+                                          "Pfette",         "Geometrie der Knagge"};
+    m_pMember = Bind(m_pDach, m_nCode).member;
+    m_strMemberTitle = Text(kTitles[m_nCode - 81]);
+    m_strTypeName = "H8";
+}
+
+CBauteil* CGeomBasisGrid::RoofPurlin() const {
+    const SRoofBinding b = Bind(m_pDach, m_nCode);
+    if (m_nCode == 83 && b.ridge) return &b.ridge->Bauteile[3];
+    if (m_nCode == 90) return b.member;
+    return nullptr;
+}
+
+std::vector<std::string> CGeomBasisGrid::RoofMaterials(const CBauteil* purlin) const {
+    std::vector<std::string> list;
+    if (!m_pDach) return list;
+    if (!purlin) {
+        m_pDach->FillTimberList(list, "H8");
+    } else {
+        m_pDach->FillMaterialList(purlin->Category(), purlin->Subcategory(), list, "H8", false);
+    }
+    return list;
+}
+
+void CGeomBasisGrid::FillRoofGrid() {
+    SelectRoofMember();
+    m_rows.assign(kItemCount, -1);
+    RemoveAllEntries();
+    SetTitle(std::string());
+    CBauteil& m = SpareMember();
+    CDouble& v = SpareValue();
+    int& n = SpareInt();
+    const std::vector<std::string> holzStahl = {Text("Holz"), Text("Stahl")};
+    // the rows are bound to stand-ins here; every exchange binds them to the current detail
+    if (m_nCode == 83) {
+        Register(kRidgeWith, AddChoice(Text("First mit"), &n, {Text("Pfette"), Text("Lasche")}));
+        Register(kPurlinOf, AddChoice(Text("Pfette aus"), &n, holzStahl));
+        Register(kPurlinWidth, AddCDouble(Text("Breite"), &v, "%.1lf cm"));
+        Register(kPurlinHeight, AddCDouble(Text("Höhe"), &v, "%.1lf cm"));
+        Register(kSeries, AddChoice(Text("Profilreihe"), &m_nProfileFolder, {" "}));
+        Register(kProfile, AddChoice(Text("Profil"), &m_nProfile, {" "}));
+    }
+    if (m_nCode == 85) {
+        Register(kPieces, AddChoice(Text("Kehlbalken"), &n, {Text("einteilig"), Text("zweiteilig")}));
+    }
+    if (m_nCode == 90) Register(kPurlinOf, AddChoice(Text("Pfette aus"), &n, holzStahl));
+    if (m_nCode == 91) {
+        Register(kTransfer, AddChoice(Text("Normalkraftübertrag."), &m_nRoofTransfer,
+                                      {Text("über Versatz"), Text("über Verbindungsmittel")}));
+        Register(kCleatLength, AddCDouble(Text("Länge"), &v, "%.1lf cm"));
+        Register(kCleatDepth, AddCDouble(Text("Einschnitttiefe"), &v, "%.1lf cm"));
+        Register(kCleatTop, AddCDouble(Text("Höhe der Knagge oben"), &v, "%.1lf cm"));
+        Register(kA1, AddCDouble(Text("Abst. Pfette - unt. VM"), &v, "%.1lf cm"));
+        Register(kA2, AddCDouble(Text("Abstand der VM"), &v, "%.1lf cm"));
+        Register(kKind, AddChoice(Text("Verb.-mitteltyp"), &n, {" "}));
+        Register(kKindType, AddChoice(Text("Verb.-mittelart"), &n, {" "}));
+        Register(kDiameter, AddChoice(Text("Durchmesser"), &n, {" "}));
+        Register(kSafetyBolt, AddChoice(Text("Sicherungsbolzen"), &n, {" "}));
+        Register(kItemMaterial, AddChoice(Text("Material"), &n, kCleatSteel));
+        SetTitle(m_strMemberTitle);
+        CSimpleGrid::FillGrid();
+        return;
+    }
+    Register(kItemWidth, AddCDouble(Text(m_nCode == 85 ? "Breite" : "Breite"), &m.b, "%.1lf cm"));
+    Register(kItemHeight, AddCDouble(Text("Höhe"), &m.h, "%.1lf cm"));
+    if (m_nCode == 90) {
+        Register(kSeries, AddChoice(Text("Profilreihe"), &m_nProfileFolder, {" "}));
+        Register(kProfile, AddChoice(Text("Profil"), &m_nProfile, {" "}));
+    }
+    m_nMaterial = m_nMaterial2 = 0;
+    Register(kItemMaterial, AddChoice(Text("Material"), &m_nMaterial, {" "}));
+    if (m_nCode == 83 || m_nCode == 90)
+        Register(kItemSecondMaterial, AddChoice(Text("Material"), &m_nMaterial2, {" "}));
+    if (m_nCode == 81 || m_nCode == 82 || m_nCode == 84 || m_nCode == 87 || m_nCode == 89)
+        Register(kItemAngle, AddCDouble(Text("Neigung"), &m.WinkG, "%.1lf°"));
+    if (m_nCode == 83) {
+        Register(kNotchLeft, AddCDouble(Text("Ausklinkung links"), &v, "%.1lf cm"));
+        Register(kNotchRight, AddCDouble(Text("Ausklinkung rechts"), &v, "%.1lf cm"));
+        Register(kAlignment, AddCheck(Text("Richtholz"), &n));
+    }
+    if (m_nCode == 90) Register(kNotch, AddCDouble(Text("Ausklinkung"), &v, "%.1lf cm"));
+    SetTitle(m_strMemberTitle);
+    CSimpleGrid::FillGrid();
+}
+
+void CGeomBasisGrid::BindRoofEntries() {
+    const SRoofBinding b = Bind(m_pDach, m_nCode);
+    CBauteil& m = b.member ? *b.member : SpareMember();
+    const auto bindDouble = [&](int item, const char* title, CDouble* value) {
+        if (const int e = RowOfItem(item); e >= 0) ChangeEntry(e, Text(title), value ? value : &SpareValue());
+    };
+    const auto bindInt = [&](int item, const char* title, int* value) {
+        if (const int e = RowOfItem(item); e >= 0) ChangeEntry(e, Text(title), value ? value : &SpareInt());
+    };
+    if (m_nCode != 91) {
+        const bool perSide = m_nCode == 85 && b.joint && b.joint->Teile != 0;
+        bindDouble(kItemWidth, perSide ? "Breite je Seite" : "Breite", &m.b);
+        bindDouble(kItemHeight, "Höhe", &m.h);
+        bindDouble(kItemAngle, "Neigung", &m.WinkG);
+    }
+    if (m_nCode == 83) {
+        CFirst* r = b.ridge;
+        bindInt(kRidgeWith, "First mit", r ? &r->Bauteile[2].Exist : nullptr);
+        bindInt(kPurlinOf, "Pfette aus", r ? &r->Bauteile[3].Kat : nullptr);
+        bindDouble(kPurlinWidth, "Breite", r ? &r->Bauteile[3].b : nullptr);
+        bindDouble(kPurlinHeight, "Höhe", r ? &r->Bauteile[3].h : nullptr);
+        bindDouble(kNotchLeft, "Ausklinkung links", r ? &r->Ausklink[0] : nullptr);
+        bindDouble(kNotchRight, "Ausklinkung rechts", r ? &r->Ausklink[1] : nullptr);
+        bindInt(kAlignment, "Richtholz", r ? &r->Bauteile[4].Exist : nullptr);
+    }
+    if (m_nCode == 85) bindInt(kPieces, "Kehlbalken", b.joint ? &b.joint->Teile : nullptr);
+    if (m_nCode == 90) {
+        bindInt(kPurlinOf, "Pfette aus", b.member ? &b.member->Kat : nullptr);
+        bindDouble(kNotch, "Ausklinkung", b.notch ? &b.notch->Ausklink : nullptr);
+    }
+    if (m_nCode == 91) {
+        CFuss* f = b.foot;
+        bindDouble(kCleatLength, "Länge", f ? &f->l : nullptr);
+        bindDouble(kCleatDepth, "Einschnitttiefe", f ? &f->tv : nullptr);
+        bindDouble(kCleatTop, "Höhe der Knagge oben", f ? &f->ho : nullptr);
+        bindDouble(kA1, "Abst. Pfette - unt. VM", f ? &f->a1 : nullptr);
+        bindDouble(kA2, "Abstand der VM", f ? &f->a2 : nullptr);
+        bindInt(kKind, "Verb.-mitteltyp", f ? &f->Gruppe.m_nKind : nullptr);
+        bindInt(kKindType, "Verb.-mittelart", f ? &f->Gruppe.m_nType : nullptr);
+        bindInt(kDiameter, "Durchmesser", f ? &f->Gruppe.m_nDiameter : nullptr);
+        bindInt(kSafetyBolt, "Sicherungsbolzen", f ? &f->Gruppe.m_nConnectorBolt : nullptr);
+        bindInt(kItemMaterial, "Material", f ? &f->Gruppe.m_nSteelGrade : nullptr);
+    }
+}
+
+int CGeomBasisGrid::UpdateRoofGridData(BOOL save) {
+    SelectRoofMember();
+    if (GetEntryCount() == 0 || GetRowCount() == 0) return 1;
+    const SRoofBinding b = Bind(m_pDach, m_nCode);
+    // a kind without details shows and stores nothing
+    if (!b.member && !b.foot) return 1;
+    BindRoofEntries();
+    if (save) {
+        InvalidateGrid(FALSE);
+        CSimpleGrid::UpdateGridData(TRUE);
+        // a steel purlin keeps its profile by the names chosen
+        if (CBauteil* purlin = RoofPurlin(); purlin && purlin->Kat == 1 && !m_roofFolders.empty()) {
+            const int f = std::clamp(m_nProfileFolder, 0, static_cast<int>(m_roofFolders.size()) - 1);
+            purlin->ProfF = f;
+            purlin->Pfami = m_roofFolders[static_cast<std::size_t>(f)];
+            if (!m_roofProfiles.empty()) {
+                const int p = std::clamp(m_nProfile, 0, static_cast<int>(m_roofProfiles.size()) - 1);
+                purlin->ProfN = p;
+                purlin->PName = m_roofProfiles[static_cast<std::size_t>(p)];
+            }
+        }
+    } else {
+        InvalidateGrid(FALSE);
+        if (m_nCode == 91 && b.foot) {
+            CVerbind& g = b.foot->Gruppe;
+            g.FillKindList(83);
+            g.FillTypeList(false);
+            g.FillDiameterList(m_pDach->Nachweis, false);
+            // over the notch while the cleat is let in (always without a verification)
+            m_nRoofTransfer = !m_pDach->Nachweis || b.foot->tv.GetValue() != 0 ? 0 : 1;
+            b.foot->Knagge = m_nRoofTransfer == 0;
+            const auto options = [](const std::vector<std::string>& list) {
+                return list.empty() ? std::vector<std::string>{" "} : list;
+            };
+            SetComboOptions(RowOfItem(kKind), 1, options(g.m_Kinds));
+            SetComboOptions(RowOfItem(kKindType), 1, options(g.m_Types));
+            SetComboOptions(RowOfItem(kDiameter), 1, options(g.m_Diameters));
+            SetComboOptions(RowOfItem(kSafetyBolt), 1, options(g.m_ConnectorBolts));
+        }
+        CSimpleGrid::UpdateGridData(FALSE);
+        if (m_nCode != 91 && b.member) {
+            // the material shown is the material stored, or the list's first when it lacks it
+            const CBauteil* purlin = m_nCode == 90 && b.member->Kat != 0 ? b.member : nullptr;
+            std::vector<std::string> list = RoofMaterials(purlin);
+            if (list.empty()) list = {" "};
+            m_materialShown = list;
+            m_nMaterial = std::max(IndexNoCase(list, b.member->Mat), 0);
+            SetComboOptions(RowOfItem(kItemMaterial), 1, list);
+            SetChoiceIndex(RowOfItem(kItemMaterial), 1, m_nMaterial);
+            if (CBauteil* second = RoofPurlin()) {
+                m_roofSecondMaterials = RoofMaterials(second);
+                if (m_roofSecondMaterials.empty()) m_roofSecondMaterials = {" "};
+                m_nMaterial2 = std::max(IndexNoCase(m_roofSecondMaterials, second->Mat), 0);
+                SetComboOptions(RowOfItem(kItemSecondMaterial), 1, m_roofSecondMaterials);
+                SetChoiceIndex(RowOfItem(kItemSecondMaterial), 1, m_nMaterial2);
+                // the purlin's profile rows: the folders and the profiles of the one chosen
+                // the purlin's profile rows: the folders and the profiles of the one chosen; a
+                // catalogue without them leaves the stored names alone
+                m_roofFolders.clear();
+                m_roofProfiles.clear();
+                second->ProfilKatalog().GetFolders(m_roofFolders, 0, TRUE);
+                m_nProfileFolder = std::max(IndexNoCase(m_roofFolders, second->Pfami), 0);
+                if (!m_roofFolders.empty())
+                    second->ProfilKatalog().GetProfileNames(
+                        m_roofFolders[static_cast<std::size_t>(m_nProfileFolder)], m_roofProfiles, 0);
+                m_nProfile = m_roofProfiles.empty()
+                                 ? 0
+                                 : std::clamp(second->ProfN, 0, static_cast<int>(m_roofProfiles.size()) - 1);
+                const auto shown = [](const std::vector<std::string>& list) {
+                    return list.empty() ? std::vector<std::string>{" "} : list;
+                };
+                SetComboOptions(RowOfItem(kSeries), 1, shown(m_roofFolders));
+                SetChoiceIndex(RowOfItem(kSeries), 1, m_nProfileFolder);
+                SetComboOptions(RowOfItem(kProfile), 1, shown(m_roofProfiles));
+                SetChoiceIndex(RowOfItem(kProfile), 1, m_nProfile);
+            }
+        }
+    }
+    ShowRoofRows();
+    InvalidateGrid(FALSE);
+    for (int row = 0; row < GetRowCount(); ++row) SetCellReadOnly(row, 0, TRUE);
+    return 1;
+}
+
+void CGeomBasisGrid::ShowRoofRows() {
+    const SRoofBinding b = Bind(m_pDach, m_nCode);
+    const auto show = [this](int item, bool on) {
+        if (const int row = RowOfItem(item); row >= 0 && row < GetRowCount()) ShowRow(row, on ? TRUE : FALSE);
+    };
+    const auto readOnly = [this](int item, bool on) {
+        if (const int row = RowOfItem(item); row >= 0 && row < GetRowCount())
+            SetCellReadOnly(row, 1, on ? TRUE : FALSE);
+    };
+    const bool en1995 = m_pDach && m_pDach->Norm == 2;
+    if (m_nCode == 83 && b.ridge) {
+        const bool purlinView = b.ridge->Bauteile[2].Exist == 0;
+        const bool steel = b.ridge->Bauteile[3].Kat != 0;
+        show(kNotchLeft, purlinView && m_pDach->Nachweis);
+        show(kNotchRight, purlinView && m_pDach->Nachweis);
+        for (const int item : {int(kItemWidth), int(kItemHeight), int(kItemMaterial)})
+            show(item, !purlinView);
+        show(kPurlinWidth, purlinView && !steel);
+        show(kPurlinHeight, purlinView && !steel);
+        show(kItemSecondMaterial, purlinView);
+        show(kSeries, purlinView && steel);
+        show(kProfile, purlinView && steel);
+        show(kPurlinOf, purlinView && en1995);
+    }
+    if (m_nCode == 90 && b.member) {
+        const bool steel = b.member->Kat != 0;
+        show(kPurlinOf, en1995);
+        for (const int item : {int(kItemWidth), int(kItemHeight), int(kItemMaterial)}) show(item, !steel);
+        for (const int item : {int(kItemSecondMaterial), int(kSeries), int(kProfile)}) show(item, steel);
+        readOnly(kNotch, !m_pDach->Nachweis);
+    }
+    // a two-part collar beam has one piece each side of the rafter
+    if ((m_nCode == 84 || m_nCode == 85) && b.joint)
+        if (const int row = RowOfItem(kItemWidth); row >= 0 && row < GetRowCount())
+            SetText(row, 0, Text(b.joint->Teile == 0 ? "Breite" : "Breite je Seite"));
+    if (m_nCode == 86 && b.joint)
+        for (const int item : {int(kItemWidth), int(kItemHeight), int(kItemMaterial)})
+            readOnly(item, b.joint->Teile != 0);
+    if (m_nCode == 91 && b.foot) {
+        const bool byStep = m_nRoofTransfer == 0;
+        show(kCleatDepth, byStep);
+        show(kCleatTop, !byStep);
+        show(kKind, !byStep);
+        show(kKindType, !byStep && b.foot->Gruppe.m_Types.size() > 1);
+        show(kSafetyBolt, false);
+    }
+}
+
+void CGeomBasisGrid::ReloadPage() {
+    if (m_reloadPage) m_reloadPage();
+}
+
+void CGeomBasisGrid::OnRoofComboSelected(int item, int choice) {
+    const SRoofBinding b = Bind(m_pDach, m_nCode);
+    if (!b.member && !b.foot) return;
+    const int pick = std::max(choice, 0);
+    if (item == kItemMaterial && m_nCode != 91) {
+        if (pick < static_cast<int>(m_materialShown.size()))
+            b.member->Mat = m_materialShown[static_cast<std::size_t>(pick)];
+    } else if (item == kItemSecondMaterial) {
+        if (CBauteil* purlin = RoofPurlin(); purlin && pick < static_cast<int>(m_roofSecondMaterials.size()))
+            purlin->Mat = m_roofSecondMaterials[static_cast<std::size_t>(pick)];
+    } else if (item == kRidgeWith && b.ridge) {
+        const bool strapsBefore = b.ridge->Bauteile[2].Exist != 0;
+        b.ridge->Bauteile[2].Exist = pick;
+        // the alignment timber goes with the purlin
+        if (strapsBefore && pick == 0) b.ridge->Bauteile[4].Exist = 0;
+        if (!strapsBefore && pick == 1) b.ridge->Bauteile[4].Exist = b.ridge->Bauteile[3].Exist;
+        UpdateGridData(FALSE);
+    } else if (item == kPurlinOf) {
+        CBauteil* purlin = RoofPurlin();
+        if (!purlin) return;
+        // a purlin's categories are timber and steel
+        purlin->FillCategoryList(1, m_pDach->Norm, m_pDach->NAD);
+        purlin->Kat = pick;
+        purlin->FillSubcategoryList();
+        if (pick == 1) {
+            // steel: the first profile of the first folder, with its sizes
+            std::vector<std::string> folders, names;
+            purlin->ProfilKatalog().GetFolders(folders, 0, TRUE);
+            if (!folders.empty()) purlin->ProfilKatalog().GetProfileNames(folders.front(), names, 0);
+            purlin->ProfF = purlin->ProfN = 0;
+            purlin->Pfami = folders.empty() ? std::string() : folders.front();
+            purlin->PName = names.empty() ? std::string() : names.front();
+            if (!purlin->PName.empty()) purlin->LoadSteelProfile();
+        } else {
+            purlin->UKat = 0;
+        }
+        const std::vector<std::string> list = RoofMaterials(purlin);
+        if (!list.empty()) purlin->Mat = list.front();
+        UpdateGridData(FALSE);
+    } else if (item == kSeries || item == kProfile) {
+        UpdateGridData(TRUE);
+        if (CBauteil* purlin = RoofPurlin(); purlin && item == kSeries) purlin->ProfN = 0;
+        if (CBauteil* purlin = RoofPurlin(); purlin && !purlin->PName.empty()) purlin->LoadSteelProfile();
+        UpdateGridData(FALSE);
+    } else if (item == kPieces && b.joint) {
+        CKehlb& j = *b.joint;
+        j.Teile = pick;
+        CBauteil &rafter = j.Bauteile[0], &collar = j.Bauteile[1], &plates = j.Bauteile[2];
+        // a one-part collar beam is as wide as its rafter
+        if (j.Teile == 0) collar.b = rafter.b;
+        const CBauteil& side1 = j.Teile == 0 ? plates : collar;
+        j.Gruppen[0].SetMemberSize(true, side1.b.GetValue(), side1.h.GetValue());
+        j.Gruppen[0].SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+        j.Gruppen[0].FillDiameterList(m_pDach->Nachweis, false);
+        if (j.Teile == 0) {
+            j.Gruppen[1].SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+            j.Gruppen[1].SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
+            j.Gruppen[1].FillDiameterList(m_pDach->Nachweis, false);
+        }
+        ReloadPage();
+    } else if (m_nCode == 91 && b.foot) {
+        CVerbind& g = b.foot->Gruppe;
+        if (item == kTransfer) {
+            b.foot->Knagge = pick == 0;
+            b.foot->tv = 0.0;
+            b.foot->ho = 0.0;
+            g.m_nKind = 0;
+            g.m_nDiameter = 0;
+            g.m_nConnectorBolt = 0;
+            m_nRoofTransfer = pick;
+        } else if (item == kKind) {
+            g.m_nKind = pick;
+            g.FillTypeList(false);
+            g.m_nType = 0;
+            g.m_nDiameter = 0;
+        } else if (item == kKindType) {
+            g.m_nType = pick;
+            g.FillDiameterList(m_pDach->Nachweis, false);
+            g.m_nDiameter = 0;
+        } else if (item == kDiameter) {
+            g.m_nDiameter = pick;
+        } else if (item == kItemMaterial) {
+            g.m_nSteelGrade = pick;
+        } else if (item == kSafetyBolt) {
+            g.m_nConnectorBolt = pick;
+        }
+        if (item == kTransfer) {
+            // the rows follow the choice at once, not the cleat's depth of the next display
+            const int kept = m_nRoofTransfer;
+            UpdateGridData(FALSE);
+            m_nRoofTransfer = kept;
+            SetChoiceIndex(RowOfItem(kTransfer), 1, kept);
+            ShowRoofRows();
+        } else {
+            UpdateGridData(FALSE);
+        }
+    }
+    UpdatePreview();
+}
+
+bool CGeomBasisGrid::LimitNotch(CDouble& depth, double rafterHeight) {
+    if (!(rafterHeight < 2 * depth.GetValue())) return false;
+    AfxMessageBox(Text("Eine Ausklinkung von mehr als der halben Sparrenhöhe ist nicht erlaubt!"), MB_OK);
+    depth = 0.5 * rafterHeight;
+    return true;
+}
+
+void CGeomBasisGrid::OnRoofCellValueChanged(int item) {
+    UpdateGridData(TRUE);
+    const SRoofBinding b = Bind(m_pDach, m_nCode);
+    const bool nachweis = m_pDach && m_pDach->Nachweis;
+    // the diameters of a group whose member changed; the choice back to the first unless kept
+    const auto diameters = [&](CVerbind& g, bool keep) {
+        g.FillDiameterList(nachweis, false);
+        if (!keep || g.m_nDiameter >= static_cast<int>(g.m_Diameters.size())) g.m_nDiameter = 0;
+    };
+    // the fasteners along the length L that fit, unless the count is left to a design of it
+    const auto countCheck = [&](CVerbind& g, int& count, double length, int target, const char* message) {
+        if (!nachweis && target == 1) return;
+        const int fits = g.GetMaxNumberInRow(CDouble(length), false, false);
+        if (count <= fits) return;
+        AfxMessageBox(Text(message), MB_OK);
+        count = fits;
+        g.UpdateCount();
+    };
+    const auto radians = [](CBauteil& m) { m.WinkR = m.WinkG.GetValue() * std::numbers::pi / 180.0; };
+    bool reload = false;
+    if (b.ridge && (m_nCode == 81 || m_nCode == 82)) {
+        CFirst& r = *b.ridge;
+        CBauteil &left = r.Bauteile[0], &right = r.Bauteile[1];
+        CBauteil& own = m_nCode == 81 ? left : right;
+        if (item == kItemWidth) {
+            // both rafters of a ridge have one width
+            (m_nCode == 81 ? right : left).b = own.b;
+            r.Gruppe.SetMemberSize(false, left.b.GetValue(), std::min(left.h.GetValue(), right.h.GetValue()));
+            diameters(r.Gruppe, false);
+            reload = true;
+        } else if (item == kItemHeight) {
+            r.Gruppe.SetMemberSize(
+                false, left.b.GetValue(),
+                m_nCode == 81 ? own.h.GetValue() : std::min(left.h.GetValue(), own.h.GetValue()));
+            countCheck(r.Gruppe, r.Gruppe.AnzF, own.h.GetValue(), r.BemAuf,
+                       "Die Anzahl kann nicht untergebracht werden!");
+            reload = true;
+        } else if (item == kItemAngle) {
+            radians(own);
+        }
+    } else if (b.ridge && m_nCode == 83) {
+        CFirst& r = *b.ridge;
+        if (item == kItemWidth) {
+            r.Gruppe.SetMemberSize(true, b.member->b.GetValue(), b.member->h.GetValue());
+            diameters(r.Gruppe, true);
+            reload = true;
+        } else if (item == kItemHeight) {
+            r.Gruppe.SetMemberSize(true, b.member->b.GetValue(), b.member->h.GetValue());
+            countCheck(r.Gruppe, r.Gruppe.AnzS, b.member->h.GetValue(), r.BemAuf,
+                       "Die Anzahl kann nicht untergebracht werden!");
+            reload = true;
+        }
+    } else if (b.joint) {
+        CKehlb& j = *b.joint;
+        CBauteil &rafter = j.Bauteile[0], &collar = j.Bauteile[1], &plates = j.Bauteile[2];
+        CVerbind &g0 = j.Gruppen[0], &g1 = j.Gruppen[1];
+        if (m_nCode == 84 && item == kItemWidth) {
+            g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+            if (j.Teile == 0) collar.b = rafter.b;
+            diameters(g0, false);
+            reload = true;
+        } else if (m_nCode == 84 && item == kItemHeight) {
+            g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+            countCheck(g0, g0.AnzS, rafter.h.GetValue(), j.BemAuf[0],
+                       "Die Anzahl kann am Sparren nicht untergebracht werden!");
+            reload = true;
+        } else if (m_nCode == 84 && item == kItemAngle) {
+            radians(rafter);
+            g0.SetAngles(0, rafter.WinkG.GetValue(), false);
+        } else if (m_nCode == 85 && (item == kPieces || item == kItemMaterial)) {
+            // nothing checked, nothing redrawn
+            return;
+        } else if (m_nCode == 85 && item == kItemWidth) {
+            if (j.Teile == 0) {
+                rafter.b = collar.b;
+                g0.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+                g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+                diameters(g0, false);
+                g1.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+                g1.SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
+                diameters(g1, false);
+            } else {
+                g0.SetMemberSize(true, collar.b.GetValue(), collar.h.GetValue());
+                diameters(g0, false);
+            }
+            reload = true;
+        } else if (m_nCode == 85 && item == kItemHeight) {
+            if (j.Teile == 0) {
+                g1.SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
+                countCheck(g1, g1.AnzS, std::min(plates.h.GetValue(), collar.h.GetValue()), j.BemAuf[1],
+                           "Die Anzahl kann am Kehlbalken nicht untergebracht werden!");
+            } else {
+                g0.SetMemberSize(true, collar.b.GetValue(), collar.h.GetValue());
+                countCheck(g0, g0.AnzS, collar.h.GetValue(), j.BemAuf[0],
+                           "Die Anzahl kann am Sparrenanschluss nicht untergebracht werden!");
+            }
+            reload = true;
+        } else if (m_nCode == 86 && item == kItemWidth) {
+            for (CVerbind* g : {&g0, &g1}) {
+                g->SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+                diameters(*g, false);
+            }
+            reload = true;
+        } else if (m_nCode == 86 && item == kItemHeight) {
+            g0.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+            g1.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+            countCheck(g0, g0.AnzS, plates.h.GetValue(), j.BemAuf[0],
+                       "Die Anzahl kann am Sparrenanschluss nicht untergebracht werden!");
+            countCheck(g1, g1.AnzS, std::min(plates.h.GetValue(), collar.h.GetValue()), j.BemAuf[1],
+                       "Die Anzahl kann am Kehlbalkenanschluss nicht untergebracht werden!");
+            reload = true;
+        }
+    } else if (b.foot) {
+        CFuss& f = *b.foot;
+        if ((m_nCode == 87 && item == kItemHeight) || (m_nCode == 91 && item == kCleatDepth))
+            reload = LimitNotch(f.tv, f.Bauteile[0].h.GetValue());
+        if (m_nCode == 87 && item == kItemAngle) radians(f.Bauteile[0]);
+    } else if (b.notch) {
+        CAuskl& a = *b.notch;
+        if ((m_nCode == 89 && item == kItemHeight) || (m_nCode == 90 && item == kNotch)) {
+            LimitNotch(a.Ausklink, a.Bauteile[0].h.GetValue());
+            reload = true;
+        } else if (item == kItemWidth || item == kItemHeight) {
+            reload = true;
+        } else if (m_nCode == 89 && item == kItemAngle) {
+            radians(a.Bauteile[0]);
+        }
+    }
+    // the other grids of the page show what changed
+    if (reload) ReloadPage();
+    UpdatePreview();
+}

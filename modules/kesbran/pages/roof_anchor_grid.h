@@ -1,0 +1,68 @@
+// The anchoring of one rafter on its purlin (the notched support's rafter, or the left or
+// right rafter of a ridge point on a purlin): whether it is verified, its kind, series and
+// type from the formed-part catalogue, whether it is built in horizontally, the largest
+// number of fasteners and whether they are predrilled. The lists are rebuilt at every
+// exchange; a stored choice the lists no longer offer becomes their first entry.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/ui/simple_grid.h"
+
+class CDach;
+class CFormedPart;
+class SRoofAnchoringInput;
+
+class CDaAklStGrid : public CSimpleGrid {
+public:
+    // The rafter anchored: 0 the notched support's, 1 and 2 the ridge point's left and right.
+    enum EKind : int { kNotch = 0, kRidgeLeft = 1, kRidgeRight = 2 };
+
+    CDaAklStGrid();
+    ~CDaAklStGrid() override;
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    void SetData(CDach* roof, int kind) {
+        m_pRoof = roof;
+        m_nKind = kind;
+    }
+    void SetCode(int norm, int nad) {
+        m_nNorm = norm;
+        m_nNad = nad;
+    }
+
+    void FillGrid() override;
+    int UpdateGridData(BOOL save) override;
+    void OnCheckToggled(int row, int col) override;
+    void OnComboSelected(int row, int col, int index) override;
+    void OnCellValueChanged(int row, int col, int type) override;
+
+    // The anchoring the grid edits now; null without a current detail.
+    SRoofAnchoringInput* Anchoring() const;
+
+    enum ERole : int { kArt, kReihe, kTyp, kCalc, kHorizontal, kMax, kPredrilled, kRoles };
+
+private:
+    std::string T(const char* text) const;
+    int ValueRow(ERole role) const;
+    void FillLists(const std::string& kind, const std::string& series);
+    void ShowRows();
+    void NoRoomForAnchors();
+
+    CDach* m_pRoof = nullptr;
+    int m_nKind = kNotch;
+    int m_nNorm = 2;
+    int m_nNad = 1;
+    int m_entries[kRoles]{};
+    int m_bCalc = 0;
+    int m_nArt = 0, m_nReihe = 0, m_nTyp = 0;
+    int m_bHorizontal = 1;
+    int m_nMax = 0;
+    int m_bPredrilled = 0;
+    std::vector<std::string> m_arts, m_reihen, m_typen;
+    std::unique_ptr<CFormedPart> m_catalogue;
+};

@@ -1,0 +1,385 @@
+// The roof sample edited as a person edits it through `zevhost edit`: the detail lists, the
+// calculation-mode dialog, the pages of a kind without details, the anchoring grid, the
+// preview's picks and the results page; each script saves, and the saved position calculates.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/win/format.h"
+#include "platform/zvdom/zvdom.h"
+#include "tests/host/zevhost_run.h"
+#include "tests/support/png_picture.h"
+
+namespace roof_edit_test {
+
+std::string RoofSample(const TempDir& dir) {
+    const std::string position = dir / "roof.zvx";
+    std::filesystem::copy_file(SourcePath("examples/roof_h8.zvx"), position,
+                               std::filesystem::copy_options::overwrite_existing);
+    return position;
+}
+
+// Fontconfig keeps its caches to the end of the program that draws the texts.
+std::vector<std::string> FontLeaks(const TempDir& dir) {
+    const std::string suppressions = dir / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libfontconfig.so\n";
+    return {"LSAN_OPTIONS=suppressions=" + suppressions};
+}
+
+SRun Edit(const TempDir& dir, const std::string& position, const std::string& script) {
+    return Zevhost(dir, {"edit", position, dir.Write("s.txt", script)}, FontLeaks(dir));
+}
+
+// An attribute of the saved position: of "input" itself (element "") or of one of its
+// children, or of a child of "result" when `section` says so.
+std::string Saved(const std::string& position, const std::string& element, const char* key,
+                  const char* section = "input") {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), section);
+    if (!element.empty()) {
+        std::size_t from = 0;
+        while (e != 0 && from <= element.size()) {
+            const std::size_t slash = element.find('/', from);
+            e = ZVDOM_FindFirstChild(e, element.substr(from, slash - from));
+            if (slash == std::string::npos) break;
+            from = slash + 1;
+        }
+    }
+    const std::string value = e != 0 && ZVDOM_DoesAttributeExist(e, key) ? ZVDOM_GetString(e, key) : "(none)";
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+std::string GoverningLine(const std::string& output) {
+    const std::size_t at = output.find("governing utilisation:");
+    if (at == std::string::npos) return {};
+    return output.substr(at, output.find('\n', at) - at);
+}
+
+// The sample's own verdict, as the calculation gives it.
+std::string SampleVerdict(const TempDir& dir) {
+    const std::string copy = dir / "sample.zvx";
+    std::filesystem::copy_file(SourcePath("examples/roof_h8.zvx"), copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    return GoverningLine(Zevhost(dir, {"calc", copy, "--no-doc"}).output);
+}
+
+// The mode dialog of the settings page with one count typed.
+std::string CountOf(const char* row, int count) {
+    return Format("tab Steuerwerte\nmodal #26063\ncell #26063 \"%s\" 1 = %d\nok\nclick Einstellungen\n", row,
+                  count);
+}
+
+constexpr const char* kResultsTab = "modal #518\nclick \"Berechnung starten\"\nok\ntab Ergebnisse\n";
+
+TEST(ZevhostEditRoof, TheDetailListAddsRenamesAndDeletes) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    // add: a copy of the current ridge point, named by its number and made current
+    SRun run = Edit(dir, position, "tab Firstpunkt\ncellbutton #26069 \"Neues Detail\" 1\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "", "AnzFirst"), "2");
+    EXPECT_EQ(Saved(position, "", "IFi"), "1");
+    EXPECT_EQ(Saved(position, "First_1", "Name"), "Firstpunkt 2");
+    EXPECT_EQ(Saved(position, "First_1/Sparren_links", "h"), Saved(position, "First_0/Sparren_links", "h"));
+    EXPECT_EQ(Saved(position, "First_1/lasten_0", "N_Fi"), Saved(position, "First_0/lasten_0", "N_Fi"));
+    // a name another kind's detail has is refused: the pattern of the kind takes its place
+    run = Edit(dir, position,
+               "tab Firstpunkt\ncellchoose #26069 Detail 1 \"Firstpunkt 2\"\n"
+               "answer \"Der Name des Detailpunktes ist bereits vergeben\" OK\n"
+               "cell #26069 Detailname 1 = Fußpunkt\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "First_1", "Name"), "Firstpunkt 2");
+    // deleting the first of two leaves the other current; the last one stays
+    run = Edit(
+        dir, position,
+        "tab Firstpunkt\nanswer \"Aktuelles Detail wirklich\" Ja\ncellbutton #26069 \"Akt. Detail\" 1\n"
+        "answer \"Aktuelles Detail kann nicht gelöscht werden\" OK\ncellbutton #26069 \"Akt. Detail\" 1\n"
+        "save\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "", "AnzFirst"), "1");
+    EXPECT_EQ(Saved(position, "", "IFi"), "0");
+    EXPECT_EQ(Saved(position, "First_0", "Name"), "Firstpunkt 2");
+    // a copy of the sample's ridge point in its place: the sample's verdict
+    EXPECT_EQ(GoverningLine(run.output), SampleVerdict(dir));
+}
+
+TEST(ZevhostEditRoof, AKindWithoutDetailsIsReadOnlyUntilOneIsAdded) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    struct Case {
+        const char* name;
+        std::string script;
+        int status;
+        std::vector<std::string> says;
+        std::vector<std::string> saysNot;
+    };
+    const Case cases[] = {
+        {"no notched supports: the value columns are read-only",
+         CountOf("Anzahl der ausgeklinkten Auflager", 0) + "tab Ausklinkung\ncell #26346 Detailname 1 = X\n",
+         1,
+         {"the cell opens no editor"},
+         {}},
+        {"no collar-beam joints: the sub-tab radios are disabled",
+         CountOf("Anzahl der Kehlbalkenanschlüsse", 0) + "tab Kehlbalkenanschluss\ndump\n",
+         0,
+         {"26301 Button \"Sparren\" disabled", "26305 Button \"Kehlbalken\" disabled",
+          "26306 Button \"Laschen\" disabled", "26307 Button \"Lasten\" disabled"},
+         {}},
+        {"a detail added: editable again",
+         CountOf("Anzahl der Kehlbalkenanschlüsse", 0) +
+             "tab Kehlbalkenanschluss\ncellbutton #26068 \"Neues Detail\" 1\ndump\n"
+             "cell #26068 Detailname 1 = \"Kehlbalken Nord\"\nsave\n",
+         0,
+         {"saved"},
+         {"26301 Button \"Sparren\" disabled"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoofSample(dir);
+        const SRun run = Edit(dir, position, c.script);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        for (const std::string& s : c.says)
+            EXPECT_NE(run.output.find(s), std::string::npos) << s << run.output;
+        for (const std::string& s : c.saysNot)
+            EXPECT_EQ(run.output.find(s), std::string::npos) << s << run.output;
+    }
+    EXPECT_EQ(Saved(position, "", "AnzKehlb"), "1");
+    EXPECT_EQ(Saved(position, "Kehlb_0", "Name"), "Kehlbalken Nord");
+}
+
+TEST(ZevhostEditRoof, ACountOfNoneInTheModeDialogAndALaterAdd) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    SRun run = Edit(dir, position, CountOf("Anzahl der Firstpunkte", 0) + "save\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "", "AnzFirst"), "0");
+    EXPECT_EQ(Saved(position, "First_0", "Name"), "(none)");
+    // a kind without a detail to copy gets one of the full defaults
+    run = Edit(dir, position, "tab Firstpunkt\ncellbutton #26069 \"Neues Detail\" 1\nsave\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "", "AnzFirst"), "1");
+    EXPECT_EQ(Saved(position, "First_0", "Name"), "Firstpunkt 1");
+    EXPECT_EQ(Saved(position, "First_0/Sparren_links", "WinkG"), "35");
+    // with the standard anchor, which the catalogue holds: the roof calculates
+    EXPECT_EQ(Saved(position, "First_0/Verankerung_links", "Typ"), "SPF170");
+    EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+    // raising a count keeps the first detail and appends others; design rewrites no count in
+    // verification back
+    run = Edit(dir, position, CountOf("Anzahl der Fußpunkte mit Knagge", 3) + "save\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "", "AnzFuss"), "3");
+    EXPECT_EQ(Saved(position, "Fuss_0", "Name"), "Fußpunkt");
+}
+
+TEST(ZevhostEditRoof, PagesLeftOnTheirFastenersFollowDetailsThatMoved) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    // the details are made anew while the pages showing their fasteners are hidden; shown
+    // again, the pages bind the new ones (the sanitized build finds any stale one)
+    const SRun run =
+        Edit(dir, position,
+             "tab Firstpunkt\nclick Verbindung\ntab Kehlbalkenanschluss\nclick Sparren\n"
+             "tab Steuerwerte\nmodal #26063\ncell #26063 \"Anzahl der Firstpunkte\" 1 = 6\n"
+             "cell #26063 \"Anzahl der Kehlbalkenanschlüsse\" 1 = 7\nok\nclick Einstellungen\n"
+             "tab Firstpunkt\ntab Kehlbalkenanschluss\nclick Kehlbalken\ntab Firstpunkt\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "", "AnzFirst"), "6");
+    EXPECT_EQ(Saved(position, "", "AnzKehlb"), "7");
+    EXPECT_EQ(Saved(position, "First_0/GruppeFi", "AnzF"), "4");  // the first kept as it was
+}
+
+TEST(ZevhostEditRoof, PicksInTheOverviewSwitchAKindOffAndOnAgain) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    SRun run = Edit(dir, position, "tab Steuerwerte\npick 2d 11\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "", "AnzFirst"), "0");
+    run = Edit(dir, position, "tab Steuerwerte\npick 2d 11\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "", "AnzFirst"), "1");
+    // the full ridge defaults: 3 x 3 fasteners, rafters at 35 degrees
+    EXPECT_EQ(Saved(position, "First_0/GruppeFi", "Anz"), "9");
+    EXPECT_EQ(Saved(position, "First_0/Sparren_rechts", "WinkG"), "35");
+    // the other kinds the same way
+    run = Edit(dir, position, "tab Steuerwerte\npick 2d 14\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "", "AnzFuss"), "0");
+}
+
+TEST(ZevhostEditRoof, TheAnchoringGridOffersScrewsWithALimitOfAtLeastOne) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    const SRun run = Edit(dir, position,
+                          "tab Ausklinkung\ncellchoose #26084 \"Art der Sogverankerung\" 1 Schrauben\n"
+                          "answer \"Die maximale Anzahl muss größer Null sein\" OK\n"
+                          "cell #26084 \"Anzahl begrenzen auf max.\" 1 = 0\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("message: Die maximale Anzahl muss größer Null sein!"), std::string::npos);
+    EXPECT_EQ(Saved(position, "Auskl_0/Verankerung", "Art"), "Schrauben");
+    EXPECT_EQ(Saved(position, "Auskl_0/Verankerung", "max"), "1");
+}
+
+TEST(ZevhostEditRoof, ShowingEveryPageChangesNothingStored) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    const SRun run =
+        Edit(dir, position,
+             "tab Firstpunkt\nclick Sparren\nclick Laschen/Pfette\nclick Verbindung\nclick Lasten\n"
+             "tab Kehlbalkenanschluss\nclick Laschen\nclick Sparren\nclick Kehlbalken\nclick Lasten\n"
+             "tab Ausklinkung\ntab Fußpunkt\ntab Steuerwerte\nsave\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    // the one change: the fastener grids mark the collar beam's bolts predrilled, as bolts are
+    std::size_t at = 0;
+    while ((at = run.output.find("changed:", at)) != std::string::npos) {
+        const std::string line = run.output.substr(at, run.output.find('\n', at) - at);
+        EXPECT_NE(line.find("/@bohr: \"0\" -> \"1\""), std::string::npos) << line;
+        ++at;
+    }
+    EXPECT_EQ(GoverningLine(run.output), SampleVerdict(dir));
+}
+
+TEST(ZevhostEditRoof, TheResultsTreeByDetailAndLoadCase) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    // a name like the tree's own items is one detail's name all the same
+    const SRun run = Edit(
+        dir, position,
+        "tab Fußpunkt\ncell #26347 Detailname 1 = \"Lastfall 2 Ergebnisse\"\n" + std::string(kResultsTab) +
+            "dump\ntree #26344 \"Ergebnisse\\Lastfall 2 Ergebnisse\\Extremale Ergebnisse\"\ndump\n"
+            "tree #26344 \"Ergebnisse\\Lastfall 2 Ergebnisse\"\ndump\n"
+            "tree #26344 \"Ergebnisse\\Firstpunkt\\Lastfall 1\"\ndump\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    // the overview first, the summary of the detail chosen afterwards
+    const std::size_t overview = run.output.find("Es liegen Ergebnisse für folgende Detail-");
+    ASSERT_NE(overview, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("- Lastfall 2 Ergebnisse", overview), std::string::npos);
+    const std::string heading = "Ergebnisse Lastfall 2 Ergebnisse: ";
+    const std::size_t foot = run.output.find(heading);
+    ASSERT_NE(foot, std::string::npos) << run.output;
+    // the extreme results the calculation stored
+    const std::string v64 = Saved(position, "Fuss_0/LF_0", "v64", "result");
+    ASSERT_NE(v64, "(none)");
+    EXPECT_NE(run.output.find(Format("Sparren infolge N+M: %.3lf ", std::stod(v64)), foot), std::string::npos)
+        << run.output;
+    // the detail's own item shows the same extreme results, not a load case named in the text
+    EXPECT_NE(run.output.find(heading, foot + heading.size()), std::string::npos);
+    const std::string relF = Saved(position, "First_0/LF_1/VG_0", "relF", "result");
+    if (relF != "(none)") {
+        EXPECT_NE(run.output.find(Format("Verbindungsmittel: %.3lf ", std::stod(relF))), std::string::npos)
+            << run.output;
+    }
+    EXPECT_NE(run.output.find("Ergebnisse Firstpunkt: "), std::string::npos);
+}
+
+TEST(ZevhostEditRoof, TheCollarBeamPageShowsTheSpacingsOfBothGroups) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    // a spacing below its minimum is corrected to the minimum, with the message
+    SRun run = Edit(dir, position,
+                    "tab Kehlbalkenanschluss\nclick Sparren\ndump\n"
+                    "answer \"Der gewählte Abstand ist kleiner als der erforderliche Mindestabstand\" OK\n"
+                    "cell #26302 1 1 = 0.5\nsave\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("26302 MFCGridCtrl \"\"\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("26303 MFCGridCtrl \"\" hidden"), std::string::npos) << run.output;
+    const std::string minimum = Saved(position, "Kehlb_0/GruppeSp1", "min_aup");
+    ASSERT_NE(minimum, "(none)");
+    EXPECT_GT(std::stod(minimum), 0.5);
+    EXPECT_EQ(Saved(position, "Kehlb_0/GruppeSp1", "aup"), minimum);
+    EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+    // a two-part collar beam: no plates, no collar-beam group
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "Kehlb_0"),
+                 "Teile", 1);
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    run = Edit(dir, position, "tab Kehlbalkenanschluss\nclick Kehlbalken\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("26306 Button \"Laschen\" disabled"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("26303 MFCGridCtrl \"\" hidden"), std::string::npos) << run.output;
+}
+
+TEST(ZevhostEditRoof, TheMemberGridsOfTheDetailPages) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    // one width for both rafters of a ridge
+    SRun run = Edit(dir, position, "tab Firstpunkt\nclick Sparren\ncell #26060 Breite 1 = 14\nsave\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "First_0/Sparren_links", "b"), "14");
+    EXPECT_EQ(Saved(position, "First_0/Sparren_rechts", "b"), "14");
+    EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+    // a notch deeper than half the rafter: the message and half the rafter
+    RoofSample(dir);
+    const std::string rafter = Saved(position, "Auskl_0/Sparren_Auskl", "h");
+    run = Edit(dir, position,
+               "tab Ausklinkung\nanswer \"Eine Ausklinkung von mehr als der halben Sparrenhöhe\" OK\n"
+               "cell #26081 Ausklinkung 1 = 99\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(std::stod(Saved(position, "Auskl_0", "Ausklink")), std::stod(rafter) / 2);
+    // back to the sample's depth: the sample's verdict
+    run = Edit(dir, position, "tab Ausklinkung\ncell #26081 Ausklinkung 1 = 4\nsave\ncalc\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(GoverningLine(run.output), SampleVerdict(dir));
+}
+
+TEST(ZevhostEditRoof, DesignInTheModeDialogPreparesTheGroupsByTheirTasks) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    const SRun run =
+        Edit(dir, position,
+             "tab Steuerwerte\nmodal #26063\ncellchoose #26063 \"Art der Berechnung\" 1 Bemessung\n"
+             "ok\nclick Einstellungen\nsave\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Saved(position, "anschluss", "Nachweis"), "0");
+    // each group by the task the position holds for it: the number from one fastener, the
+    // spacings from their minimum; the rafter foot from one fastener
+    const struct {
+        const char* detail;
+        const char* group;
+        const char* task;
+    } groups[] = {{"First_0", "First_0/GruppeFi", "BemAuf"},
+                  {"Kehlb_0", "Kehlb_0/GruppeSp1", "BemAufS"},
+                  {"Kehlb_0", "Kehlb_0/GruppeKb1", "BemAufK"}};
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.group);
+        const std::string task = Saved(position, g.detail, g.task);
+        if (task == "1") {
+            EXPECT_EQ(Saved(position, g.group, "AnzF"), "1");
+            EXPECT_EQ(Saved(position, g.group, "AnzS"), "1");
+        } else if (task == "0") {
+            EXPECT_EQ(Saved(position, g.group, "aup"), Saved(position, g.group, "min_aup"));
+        } else {
+            EXPECT_EQ(Saved(position, g.group, "Durchm"), "0");
+        }
+    }
+    EXPECT_EQ(Saved(position, "Fuss_0/GruppeFu", "AnzF"), "1");
+    EXPECT_EQ(Saved(position, "Fuss_0/GruppeFu", "AnzS"), "1");
+}
+
+TEST(ZevhostEditRoof, PicturesOfTheRoofPages) {
+    TempDir dir;
+    const std::string position = RoofSample(dir);
+    const SRun run = Zevhost(dir,
+                             {"edit", position,
+                              dir.Write("s.txt",
+                                        "tab Steuerwerte\nshow\ntab Firstpunkt\nshow\n"
+                                        "tab Kehlbalkenanschluss\nshow\ntab Ausklinkung\nshow\n"
+                                        "tab Fußpunkt\nshow\n" +
+                                            std::string(kResultsTab) + "show\n"),
+                              "--pictures", dir / "pics"},
+                             FontLeaks(dir));
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* name :
+         {"001-Steuerwerte.png", "002-Firstpunkt.png", "003-Kehlbalkenanschluss.png", "004-Ausklinkung.png",
+          "005-Fußpunkt.png", "006-Ergebnisse.png", "006-preview.png"}) {
+        SCOPED_TRACE(name);
+        PngPicture png(dir / "pics/" + std::string(name));
+        EXPECT_TRUE(png.ok());
+    }
+}
+
+}  // namespace roof_edit_test
