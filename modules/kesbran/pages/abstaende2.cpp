@@ -22,8 +22,12 @@ std::string Text(const char* text) {
 }
 
 constexpr const char* kLabels[CAbstaende2::kItemCount] = {
-    "par. Faser untereinander", "par. Faser zum Rand",          "senkr. Faser untereinander",
-    "senkr. Faser zum Rand",    "",                             "par. Faser zum Stahlrand",
+    "par. Faser untereinander",
+    "par. Faser zum Rand",
+    "senkr. Faser untereinander",
+    "senkr. Faser zum Rand",
+    "",
+    "par. Faser zum Stahlrand",
 };
 
 constexpr const char* kTooSmall =
@@ -31,23 +35,35 @@ constexpr const char* kTooSmall =
 
 CDouble* Ist(CVerbind& g, int item) {
     switch (item) {
-        case CAbstaende2::kItemAup: return &g.aup;
-        case CAbstaende2::kItemArp: return &g.arp;
-        case CAbstaende2::kItemAus: return &g.aus;
-        case CAbstaende2::kItemArs: return &g.ars;
-        case CAbstaende2::kItemAbr: return &g.abr;
-        default: return nullptr;
+        case CAbstaende2::kItemAup:
+            return &g.aup;
+        case CAbstaende2::kItemArp:
+            return &g.arp;
+        case CAbstaende2::kItemAus:
+            return &g.aus;
+        case CAbstaende2::kItemArs:
+            return &g.ars;
+        case CAbstaende2::kItemAbr:
+            return &g.abr;
+        default:
+            return nullptr;
     }
 }
 
 CDouble* Minimum(CVerbind& g, int item) {
     switch (item) {
-        case CAbstaende2::kItemAup: return &g.min_aup;
-        case CAbstaende2::kItemArp: return &g.min_arp;
-        case CAbstaende2::kItemAus: return &g.min_aus;
-        case CAbstaende2::kItemArs: return &g.min_ars;
-        case CAbstaende2::kItemAbr: return &g.min_abr;
-        default: return nullptr;
+        case CAbstaende2::kItemAup:
+            return &g.min_aup;
+        case CAbstaende2::kItemArp:
+            return &g.min_arp;
+        case CAbstaende2::kItemAus:
+            return &g.min_aus;
+        case CAbstaende2::kItemArs:
+            return &g.min_ars;
+        case CAbstaende2::kItemAbr:
+            return &g.min_abr;
+        default:
+            return nullptr;
     }
 }
 
@@ -291,8 +307,9 @@ void CAbstaende2::CheckRowsAcross() {
     // nothing to compare with while the member has no size yet
     if (m_width == 0) return;
     if (m_nType == 5 && m_pSchlitz && m_pSchlitz->blech.h.GetValue() == 0) return;
-    Tell("Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das Bauteil!\nDer Wert "
-         "wird korrigiert.");
+    Tell(
+        "Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das Bauteil!\nDer Wert "
+        "wird korrigiert.");
     m_pGroup->AnzS = fits;
     m_pGroup->UpdateCount();
     if (m_onRowsCorrected) m_onRowsCorrected(fits);
@@ -312,8 +329,9 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
     switch (item) {
         case kItemAbr:  // 2.
             if (m_nType == 5 && g.abr.GetValue() - g.min_abr.GetValue() < -kTolerance) {
-                Tell("Der gewählte Abstand zum Stahlblechrand ist kleiner als der erforderliche "
-                     "Mindestabstand!\nDer Wert wird korrigiert.");
+                Tell(
+                    "Der gewählte Abstand zum Stahlblechrand ist kleiner als der erforderliche "
+                    "Mindestabstand!\nDer Wert wird korrigiert.");
                 SetIst(kItemAbr, g.min_abr.GetValue());
             }
             break;
@@ -326,8 +344,10 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
             CorrectToMinimum(kItemAus);
             SetIst(kItemArs, CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
             if (g.min_ars.GetValue() > g.ars.GetValue() + kTolerance && g.AnzS > 1) {
-                Tell("Der resultierende Randabstand ist kleiner als der erforderliche Mindestabstand!\nDer Wert "
-                     "wird korrigiert.");
+                Tell(
+                    "Der resultierende Randabstand ist kleiner als der erforderliche Mindestabstand!\nDer "
+                    "Wert "
+                    "wird korrigiert.");
                 SetIst(kItemArs, g.min_ars.GetValue());
                 SetIst(kItemAus, SpreadSpacing(m_width, g.ars.GetValue(), g.AnzS, g.aus.GetValue()));
             }
@@ -343,8 +363,9 @@ void CAbstaende2::OnCellValueChanged(int row, int col, int type) {
             } else {
                 SetIst(kItemAus, SpreadSpacing(m_width, g.ars.GetValue(), g.AnzS, g.aus.GetValue()));
                 if (g.min_aus.GetValue() > g.aus.GetValue() + kTolerance) {
-                    Tell("Der resultierende Abstand untereinander ist kleiner als der erforderliche "
-                         "Mindestabstand!\nDer Wert wird korrigiert.");
+                    Tell(
+                        "Der resultierende Abstand untereinander ist kleiner als der erforderliche "
+                        "Mindestabstand!\nDer Wert wird korrigiert.");
                     SetIst(kItemAus, g.min_aus.GetValue());
                     SetIst(kItemArs, CentredEdge(m_width, g.AnzS, g.aus.GetValue()));
                 }

@@ -185,6 +185,7 @@ void CBasis::UpdatePreview(int loadCase) {
     const std::string type = drawing->type;
     // 1.
     if (loadCase == -1) loadCase = PreviewLoadCase(type);
+    BeforePreview(loadCase);
     // 2.
     bool shapes = false;
     bool loads = false;

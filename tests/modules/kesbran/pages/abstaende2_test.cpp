@@ -30,7 +30,8 @@ class SpacingGridTest : public ShippedMaterials {
 protected:
     void SetUp() override {
         ShippedMaterials::SetUp();
-        ASSERT_TRUE(parent.CreateEx(0, "#32770", "Geometrie", WS_POPUP | WS_VISIBLE, RECT{0, 0, 500, 400}, nullptr, 0));
+        ASSERT_TRUE(parent.CreateEx(0, "#32770", "Geometrie", WS_POPUP | WS_VISIBLE, RECT{0, 0, 500, 400},
+                                    nullptr, 0));
         ASSERT_TRUE(grid.Create(RECT{0, 0, 400, 240}, &parent, 26024));
     }
     void TearDown() override {
@@ -173,9 +174,10 @@ TEST_F(SpacingGridTest, TheSteelEdgeDistanceHasItsOwnMessage) {
     CVerbind& g = *grid.Group();
     Type(CAbstaende2::kItemAbr, g.min_abr.GetValue() - 0.5);
     ASSERT_EQ(boxes.texts.size(), 1u);
-    EXPECT_EQ(boxes.texts[0],
-              "Der gewählte Abstand zum Stahlblechrand ist kleiner als der erforderliche Mindestabstand!\nDer "
-              "Wert wird korrigiert.");
+    EXPECT_EQ(
+        boxes.texts[0],
+        "Der gewählte Abstand zum Stahlblechrand ist kleiner als der erforderliche Mindestabstand!\nDer "
+        "Wert wird korrigiert.");
     EXPECT_DOUBLE_EQ(g.abr.GetValue(), g.min_abr.GetValue());
 }
 
