@@ -15,7 +15,8 @@ const CRuntimeClass* CBModusGrid::GetRuntimeClass() const {
 
 std::vector<std::string> CBModusGrid::CutOptions(bool lying) const {
     // a lying lap under DIN 1052 or the German annex is cut straight only
-    if (lying && m_pData && (m_pData->Norm == 1 || m_pData->NAD == 1)) return Texts({"Gerade eingeschnitten"});
+    if (lying && m_pData && (m_pData->Norm == 1 || m_pData->NAD == 1))
+        return Texts({"Gerade eingeschnitten"});
     return Texts({"Gerade eingeschnitten", "Schräg eingeschnitten", "Gratschnitt"});
 }
 

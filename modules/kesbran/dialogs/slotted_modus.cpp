@@ -34,10 +34,11 @@ void CSModusGrid::FillGrid() {
               Texts({"Abstand der Verbindungsmittel", "Anzahl der Verbindungsmittel",
                      "Durchmesser der Verbindungsmittel"}));
     AddChoice(Text("Berechnungsart"), &m_nSystem,
-              Texts({"Stoß mit einem Schlitzblech", "Stoß mit zwei Schlitzblechen", "Anschluss mit einem Schlitzblech",
-                     "Anschluss mit zwei Schlitzblechen", "Gelenk mit einem Schlitzblech",
-                     "Gelenk mit zwei Schlitzblechen"}));
-    AddChoice(Text("Verbindungsmittel"), &m_nGroups, Texts({"eine Gruppe je Seite", "zwei Gruppen je Seite"}));
+              Texts({"Stoß mit einem Schlitzblech", "Stoß mit zwei Schlitzblechen",
+                     "Anschluss mit einem Schlitzblech", "Anschluss mit zwei Schlitzblechen",
+                     "Gelenk mit einem Schlitzblech", "Gelenk mit zwei Schlitzblechen"}));
+    AddChoice(Text("Verbindungsmittel"), &m_nGroups,
+              Texts({"eine Gruppe je Seite", "zwei Gruppen je Seite"}));
     AddChoice(Text("Exzentrizitätsmoment aus Q abtragen "), &m_nMoment,
               Texts({"in Verbindungsmittel", "in Stirnplatte"}));
     CSimpleGrid::FillGrid();

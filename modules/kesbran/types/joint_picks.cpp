@@ -29,19 +29,30 @@ std::optional<SPickTarget> PickTarget(const CBlatt& lap, int element) {
     // the spacings are entered unless they are designed
     const bool spacings = lap.Nachweis || lap.BemAuf != 0;
     switch (element) {
-        case 2: return Entry(kMemberGrid, 4);
-        case 3: return Entry(kMemberGrid, 6);
-        case 5: return spacings ? std::optional(Entry(kSpacingGrid, 1)) : std::nullopt;
-        case 6: return spacings ? std::optional(Entry(kSpacingGrid, 0)) : std::nullopt;
-        case 7: return Entry(kFastenerGrid, 4);
+        case 2:
+            return Entry(kMemberGrid, 4);
+        case 3:
+            return Entry(kMemberGrid, 6);
+        case 5:
+            return spacings ? std::optional(Entry(kSpacingGrid, 1)) : std::nullopt;
+        case 6:
+            return spacings ? std::optional(Entry(kSpacingGrid, 0)) : std::nullopt;
+        case 7:
+            return Entry(kFastenerGrid, 4);
         case 9:
         case 10:
-        case 11: return LoadColumn(kLoadGrid, element - 8);
-        case 14: return Entry(kFastenerGrid, 14);
-        case 15: return spacings ? std::optional(Entry(kSpacingGrid, 2)) : std::nullopt;
-        case 16: return Entry(kReinforcementGrid, 21);
-        case 17: return Entry(kReinforcementGrid, 20);
-        default: return std::nullopt;
+        case 11:
+            return LoadColumn(kLoadGrid, element - 8);
+        case 14:
+            return Entry(kFastenerGrid, 14);
+        case 15:
+            return spacings ? std::optional(Entry(kSpacingGrid, 2)) : std::nullopt;
+        case 16:
+            return Entry(kReinforcementGrid, 21);
+        case 17:
+            return Entry(kReinforcementGrid, 20);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -54,23 +65,37 @@ std::optional<SPickTarget> PickTarget(const CLasche& splice, int element) {
         return hinge ? InGroup(target, group, kFastenerGrid) : target;
     };
     switch (element) {
-        case 2: return Entry(kPlateGrid, 4);
-        case 3: return Entry(kPlateGrid, 6);
-        case 5: return Entry(kBeamGrid, 4);
-        case 6: return Entry(kBeamGrid, 6);
-        case 7: return spacing(1, 1);
-        case 8: return spacing(0, 1);
+        case 2:
+            return Entry(kPlateGrid, 4);
+        case 3:
+            return Entry(kPlateGrid, 6);
+        case 5:
+            return Entry(kBeamGrid, 4);
+        case 6:
+            return Entry(kBeamGrid, 6);
+        case 7:
+            return spacing(1, 1);
+        case 8:
+            return spacing(0, 1);
         case 9:
-            return splice.Art == 5 ? InGroup(Entry(kFastenerGrid, 4), 1, kFastenerGrid) : Entry(kFastenerGrid, 4);
+            return splice.Art == 5 ? InGroup(Entry(kFastenerGrid, 4), 1, kFastenerGrid)
+                                   : Entry(kFastenerGrid, 4);
         case 10:
         case 11:
-        case 12: return LoadColumn(kLoadGrid, element - 9);
-        case 14: return Entry(kFastenerGrid, 14);
-        case 15: return spacing(2, 1);
-        case 17: return spacing(1, 0);
-        case 18: return spacing(0, 0);
-        case 20: return spacing(2, 0);
-        default: return std::nullopt;
+        case 12:
+            return LoadColumn(kLoadGrid, element - 9);
+        case 14:
+            return Entry(kFastenerGrid, 14);
+        case 15:
+            return spacing(2, 1);
+        case 17:
+            return spacing(1, 0);
+        case 18:
+            return spacing(0, 0);
+        case 20:
+            return spacing(2, 0);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -85,24 +110,40 @@ std::optional<SPickTarget> PickTarget(const CSchlitz& slotted, int element) {
     };
     switch (element) {
         case 2:
-        case 16: return Entry(kPlateGrid, 4);
-        case 3: return Entry(kPlateGrid, 6);
-        case 5: return Entry(kTimberGrid, 4);
-        case 6: return Entry(kTimberGrid, 6);
-        case 9: return Entry(kFastenerGrid, 4);
-        case 19: return Entry(kFastenerGrid, 6);
+        case 16:
+            return Entry(kPlateGrid, 4);
+        case 3:
+            return Entry(kPlateGrid, 6);
+        case 5:
+            return Entry(kTimberGrid, 4);
+        case 6:
+            return Entry(kTimberGrid, 6);
+        case 9:
+            return Entry(kFastenerGrid, 4);
+        case 19:
+            return Entry(kFastenerGrid, 6);
         case 10:
         case 11:
-        case 12: return LoadColumn(kLoadGrid, element - 9);
-        case 15: return spacing(2, 1);
-        case 17: return spacing(0, 1);
-        case 18: return spacing(1, 1);
-        case 20: return spacing(5, 1);
-        case 21: return spacing(2, 0);
-        case 22: return spacing(0, 0);
-        case 23: return spacing(1, 0);
-        case 24: return spacing(5, 0);
-        default: return std::nullopt;
+        case 12:
+            return LoadColumn(kLoadGrid, element - 9);
+        case 15:
+            return spacing(2, 1);
+        case 17:
+            return spacing(0, 1);
+        case 18:
+            return spacing(1, 1);
+        case 20:
+            return spacing(5, 1);
+        case 21:
+            return spacing(2, 0);
+        case 22:
+            return spacing(0, 0);
+        case 23:
+            return spacing(1, 0);
+        case 24:
+            return spacing(5, 0);
+        default:
+            return std::nullopt;
     }
 }
 

@@ -75,7 +75,8 @@ TEST_F(ModeDialogTest, LapJointRowsAndVerificationHidesTheDesignTarget) {
     });
     // the sample is a lying lap in verification: no design target, no groups
     EXPECT_EQ(shown, (Titles{"Art der Berechnung", "Art des Blattes", "Art des Schnittes"}));
-    EXPECT_EQ(afterDesign, (Titles{"Art der Berechnung", "Bemessung auf", "Art des Blattes", "Art des Schnittes"}));
+    EXPECT_EQ(afterDesign,
+              (Titles{"Art der Berechnung", "Bemessung auf", "Art des Blattes", "Art des Schnittes"}));
     EXPECT_EQ(afterVerification, shown);
     EXPECT_TRUE(lap.Nachweis);
 }
@@ -166,8 +167,8 @@ TEST_F(ModeDialogTest, DesigningTheNumberStartsFromOneFastener) {
     lap.BemAuf = 0;
     lap.m_group.AnzF = 3;
     lap.m_group.AnzS = 2;
-    Run<CBModusDlg>(lap,
-                    [&](CSimpleGrid& grid) { Choose(grid, "Bemessung auf", "Anzahl der Verbindungsmittel"); });
+    Run<CBModusDlg>(
+        lap, [&](CSimpleGrid& grid) { Choose(grid, "Bemessung auf", "Anzahl der Verbindungsmittel"); });
     EXPECT_EQ(lap.BemAuf, 1);
     EXPECT_EQ(lap.m_group.AnzF, 1);
     EXPECT_EQ(lap.m_group.AnzS, 1);
