@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "framework/ui/zev_grid_ctrl.h"
+#include "modules/kesbran/pages/abstaende2.h"
+
 CTypePage::CTypePage(UINT templateId, std::string type, std::string context, ETypePageRole role)
     : CModulePage(templateId, std::move(type), std::move(context)), m_role(role) {}
 
@@ -11,4 +14,18 @@ const CRuntimeClass* CTypePage::GetThisClass() {
 }
 const CRuntimeClass* CTypePage::GetRuntimeClass() const {
     return GetThisClass();
+}
+
+bool CTypePage::GotoPickTarget(const SPickTarget& target) {
+    CWnd* control = GetDlgItem(target.grid);
+    if (auto* spacing = dynamic_cast<CAbstaende2*>(control)) {
+        spacing->GotoItem(target.entry, target.column);
+        return true;
+    }
+    auto* grid = dynamic_cast<CZEVGridCtrl*>(control);
+    if (!grid || target.entry != SPickTarget::kFocusedRow) return false;
+    int row = -1, col = -1;
+    if (!grid->GetFocusCell(row, col)) return true;
+    grid->GotoCell(row < 0 ? 1 : row, target.column);
+    return true;
 }

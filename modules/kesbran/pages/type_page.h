@@ -19,6 +19,10 @@ public:
     void SetTypeObject(CBasis* type) { m_pType = type; }
     CBasis* GetTypeObject() const { return m_pType; }
     ETypePageRole GetRole() const { return m_role; }
+    // Puts the focus where a pick in the preview leads when this page holds the target's
+    // grid: the spacing grid's entry or the load grid's focused row (nothing without a
+    // focused cell). FALSE when the page does not hold it.
+    virtual bool GotoPickTarget(const SPickTarget& target);
 
 protected:
     CBasis* m_pType = nullptr;

@@ -1,12 +1,16 @@
 #include "modules/kesbran/shell/zarn_dlg.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/ui/resources.h"
 
 #include "framework/ui/dialogs/frame_resources.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
+#include "modules/kesbran/pages/lap_pages.h"
+#include "modules/kesbran/pages/slotted_pages.h"
+#include "modules/kesbran/pages/splice_pages.h"
 
 namespace {
 
@@ -21,22 +25,22 @@ constexpr SPageSlot kSlots[] = {
     {3244, "H1", nullptr},
     {3248, "H1", nullptr},
     {3250, "H1", nullptr},
-    {3232, "H2", nullptr},
+    {3232, "H2", &MakePage<CBEinstg>},
     {3234, "H2", nullptr},
     {3236, "H2", nullptr},
-    {3237, "H2", nullptr},
+    {3237, "H2", &MakePage<CBErgs>},
     {3252, "H3", nullptr},
     {3254, "H3", nullptr},
     {3257, "H3", nullptr},
     {3475, "H3", nullptr},
-    {3260, "H4", nullptr},
+    {3260, "H4", &MakePage<CLEinstg>},
     {3262, "H4", nullptr},
     {3264, "H4", nullptr},
-    {3266, "H4", nullptr},
-    {3223, "H5", nullptr},
+    {3266, "H4", &MakePage<CLErgs>},
+    {3223, "H5", &MakePage<CSEinstg>},
     {3225, "H5", nullptr},
     {3227, "H5", nullptr},
-    {3229, "H5", nullptr},
+    {3229, "H5", &MakePage<CSErgs>},
     {3202, "H6", nullptr},
     {3203, "H6", nullptr},
     {3205, "H6", nullptr},
@@ -170,6 +174,9 @@ void RegisterKesbranResources() {
     static const bool registered = [] {
         RegisterFrameResources(ZarnDlgTexts().resourceModule);
         AfxGetResourceTable(ZarnDlgTexts().resourceModule).AddDialog(CAEinstg::Template());
+        for (DialogTemplate page : {CBEinstg::Template(), CBErgs::Template(), CLEinstg::Template(),
+                                    CLErgs::Template(), CSEinstg::Template(), CSErgs::Template()})
+            AfxGetResourceTable(ZarnDlgTexts().resourceModule).AddDialog(std::move(page));
         return true;
     }();
     (void)registered;
@@ -226,6 +233,14 @@ int CZarnDlg::FocusedLoadRow(const std::string&) const {
 
 bool CZarnDlg::HasPreview() const {
     return GetPreview() != nullptr;
+}
+
+void CZarnDlg::GotoPickTarget(const std::string& type, const SPickTarget& target) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        auto* page = dynamic_cast<CTypePage*>(Page(slot));
+        if (page && page->GetTypeName() == type && page->GetSafeHwnd() && page->GotoPickTarget(target))
+            return;
+    }
 }
 
 bool CZarnDlg::IsPreviewShown() const {

@@ -1,0 +1,54 @@
+// The lap joint's pages: settings with the calculation mode dialog, and results with the
+// result text by load case and the buttons that write the joint as a splice plate or slotted
+// plate position.
+#pragma once
+
+#include "modules/kesbran/pages/joint_pages.h"
+
+class CBlatt;
+
+class CBEinstg : public CJointSettingsPage {
+public:
+    static constexpr int kTemplate = 3232;
+    static const SSettingsControls kIds;
+
+    CBEinstg();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template() { return SettingsTemplate(kTemplate, kIds); }
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    std::vector<SGroupRef> CodeGroups(int norm) override;
+    void MaterialFallbacks(int norm) override;
+    std::vector<CH245Load>* Loads() override;
+    std::vector<CBauteil*> Members() override;
+    void RunModeDialog() override;
+
+private:
+    CBlatt* Lap() const;
+};
+
+class CBErgs : public CJointResultsPage {
+public:
+    static constexpr int kTemplate = 3237;
+    static const SResultsControls kIds;
+
+    CBErgs();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    bool IsLoaded(std::size_t i) const override;
+    std::size_t LoadElementCount() const override;
+    std::string ResultText(int n) override;
+    bool SecondLinkAllowed() const override;
+    BOOL SaveLinked(int kind) override;
+    void SetResultsShown(bool shown) override;
+    void AfterResultsHidden() override;
+
+private:
+    CBlatt* Lap() const;
+};
