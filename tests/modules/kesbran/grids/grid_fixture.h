@@ -1,0 +1,67 @@
+// The connection grids on a window of their own, bound to a type object read from a sample
+// position, driven as a user drives them: typing into cells, choosing, clicking.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/ui/simple_grid.h"
+#include "platform/gridctrl/grid_cell.h"
+#include "platform/gridctrl/testing/grid_driver.h"
+#include "platform/ui/testing/ui_driver.h"
+#include "platform/ui/window.h"
+#include "platform/zvdom/zvdom.h"
+#include "tests/connection/design/design_fixture.h"
+#include "tests/support/build_paths.h"
+
+// The titles of the grid's shown rows.
+inline std::vector<std::string> ShownTitles(CZEVGridCtrl& grid) {
+    std::vector<std::string> titles;
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        if (grid.IsRowShown(row)) titles.push_back(grid.GetItemText(row, 0));
+    return titles;
+}
+
+inline std::vector<std::string> AllTitles(CZEVGridCtrl& grid) {
+    std::vector<std::string> titles;
+    for (int row = 0; row < grid.GetRowCount(); ++row) titles.push_back(grid.GetItemText(row, 0));
+    return titles;
+}
+
+inline std::vector<std::string> CellOptions(CZEVGridCtrl& grid, int row, int col = 1) {
+    std::vector<std::string> options;
+    grid.GetComboOptions(row, col, options);
+    return options;
+}
+
+class GridTest : public ShippedMaterials {
+protected:
+    void SetUp() override {
+        ShippedMaterials::SetUp();
+        ASSERT_TRUE(parent.CreateEx(0, "#32770", "Seite", WS_POPUP, RECT{0, 0, 600, 500}, nullptr, 0));
+    }
+    void TearDown() override {
+        for (ZVHANDLE d : documents) ZVDOM_CloseDoc(d);
+        parent.DestroyWindow();
+        ShippedMaterials::TearDown();
+    }
+    // The sample's document, read into the type object.
+    template <class Type>
+    void Read(Type& type, const std::string& example) {
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/" + example));
+        ASSERT_NE(doc, 0);
+        documents.push_back(doc);
+        type.ReadData(doc, 2017.01);
+    }
+    void Place(CZEVGridCtrl& grid, int id, int top = 0) {
+        ASSERT_TRUE(grid.Create(RECT{0, top, 560, top + 240}, &parent, static_cast<UINT>(id)));
+    }
+
+    CUiDriver ui;
+    CGridDriver cells{ui};
+    CWnd parent;
+    BoxRecorder boxes;
+    std::vector<ZVHANDLE> documents;
+};

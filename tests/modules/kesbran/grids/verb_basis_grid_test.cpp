@@ -1,0 +1,125 @@
+#include "modules/kesbran/grids/verb_basis_grid.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "connection/design/verbind.h"
+#include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/dkreis.h"
+#include "tests/modules/kesbran/grids/grid_fixture.h"
+
+namespace {
+
+class FastenerGridTest : public GridTest {
+protected:
+    void Build(CVerbBasisGrid& grid, int type, CBasis& data, int id = 600) {
+        Place(grid, id);
+        grid.SetType(type);
+        grid.SetNorm(data.Norm);
+        if (auto* h1 = dynamic_cast<CAufh*>(&data)) grid.SetData(h1);
+        if (auto* h3 = dynamic_cast<CDKreis*>(&data)) grid.SetData(h3);
+        grid.FillGrid();
+        grid.UpdateGridData(FALSE);
+    }
+};
+
+TEST_F(FastenerGridTest, HangerRowsInTheirOrder) {
+    CAufh hanger;
+    Read(hanger, "hanger_h1.zvx");
+    CVerbBasisGrid grid;
+    Build(grid, 1, hanger);
+    EXPECT_EQ(AllTitles(grid), (std::vector<std::string>{"Typ", "Art", "vorgebohrt", "Durchmesser",
+                                                         "Anz. senkr. Faser", "Anz. par. Faser",
+                                                         "Sicherungsbolzen", "Material", "Durchmesser"}));
+    EXPECT_EQ(grid.GetHeaderGrid().GetItemText(0, 0), "Verbindungsmittel Stahl-Holz");
+    EXPECT_EQ(grid.RowOf(CVerbBasisGrid::kRowGluedLength), -1);
+    // the sample's group as stored
+    EXPECT_EQ(grid.GetInt(grid.RowOf(CVerbBasisGrid::kRowAlong), 1), hanger.m_group.AnzF);
+    EXPECT_EQ(grid.GetInt(grid.RowOf(CVerbBasisGrid::kRowAcross), 1), hanger.m_group.AnzS);
+    EXPECT_EQ(grid.GetChoiceIndex(grid.RowOf(CVerbBasisGrid::kRowDiameter), 1), hanger.m_group.m_nDiameter);
+}
+
+// The old code limits the fasteners in a row (fitted bolts: 12).
+TEST_F(FastenerGridTest, TooManyAlongTheGrainKeepsTheNumberBefore) {
+    CAufh hanger;
+    Read(hanger, "hanger_h1.zvx");
+    hanger.SetCode(0, 0);
+    hanger.m_group.SetCode(0, 0);
+    CVerbBasisGrid grid;
+    Build(grid, 1, hanger);
+    const int before = hanger.m_group.AnzF;
+    const int row = grid.RowOf(CVerbBasisGrid::kRowAlong);
+    ASSERT_TRUE(cells.TypeIntoCell(grid, row, 1, "500"));
+    EXPECT_EQ(hanger.m_group.AnzF, before);
+    EXPECT_EQ(grid.GetInt(row, 1), before);
+    EXPECT_FALSE(boxes.texts.empty());
+}
+
+TEST_F(FastenerGridTest, TooManyAcrossTheGrainPutsTheLimitIn) {
+    CAufh hanger;
+    Read(hanger, "hanger_h1.zvx");
+    CVerbBasisGrid grid;
+    Build(grid, 1, hanger);
+    const int row = grid.RowOf(CVerbBasisGrid::kRowAcross);
+    ASSERT_TRUE(cells.TypeIntoCell(grid, row, 1, "500"));
+    EXPECT_GE(hanger.m_group.AnzS, 1);
+    EXPECT_LT(hanger.m_group.AnzS, 500);
+    EXPECT_EQ(grid.GetInt(row, 1), hanger.m_group.AnzS);
+    EXPECT_FALSE(boxes.texts.empty());
+}
+
+// Counts of 0 or 1 typed into every count cell leave finite spacings and at least one row.
+TEST_F(FastenerGridTest, CountsOfZeroAndOneKeepFiniteSpacings) {
+    for (const char* typed : {"1", "0"}) {
+        for (int id : {CVerbBasisGrid::kRowAlong, CVerbBasisGrid::kRowAcross}) {
+            SCOPED_TRACE(std::string(typed) + " into row " + std::to_string(id));
+            CAufh hanger;
+            Read(hanger, "hanger_h1.zvx");
+            CVerbBasisGrid grid;
+            Build(grid, 1, hanger, 610 + id);
+            ASSERT_TRUE(cells.TypeIntoCell(grid, grid.RowOf(id), 1, typed));
+            const CVerbind& g = hanger.m_group;
+            EXPECT_GE(g.AnzF, 1);
+            EXPECT_GE(g.AnzS, 1);
+            for (const CDouble* v : {&g.aup, &g.aus, &g.arp, &g.ars}) EXPECT_TRUE(std::isfinite(v->GetValue()));
+            EXPECT_TRUE(std::isfinite(hanger.m_plates[0].l.GetValue()));
+        }
+    }
+}
+
+TEST_F(FastenerGridTest, DowelCircleHasRadiusAndOneCount) {
+    CDKreis circle;
+    Read(circle, "dowel_circle_h3.zvx");
+    CVerbBasisGrid grid;
+    Build(grid, 3, circle);
+    EXPECT_GE(grid.RowOf(CVerbBasisGrid::kRowRadius), 0);
+    EXPECT_EQ(grid.RowOf(CVerbBasisGrid::kRowAcross), -1);
+    EXPECT_EQ(grid.GetItemText(grid.RowOf(CVerbBasisGrid::kRowAlong), 0), "Anzahl");
+}
+
+TEST_F(FastenerGridTest, RadiusBeyondTheCornerIsLimited) {
+    CDKreis circle;
+    Read(circle, "dowel_circle_h3.zvx");
+    CVerbBasisGrid grid;
+    Build(grid, 3, circle);
+    ASSERT_TRUE(cells.TypeIntoCell(grid, grid.RowOf(CVerbBasisGrid::kRowRadius), 1, "500"));
+    EXPECT_LT(circle.m_group.Radius.GetValue(), 500.0);
+    EXPECT_FALSE(boxes.texts.empty());
+}
+
+TEST_F(FastenerGridTest, BoltsAreAlwaysPredrilled) {
+    CAufh hanger;
+    Read(hanger, "hanger_h1.zvx");
+    hanger.m_group.m_nPredrilled = 0;
+    CVerbBasisGrid grid;
+    Build(grid, 1, hanger);
+    if (!hanger.m_group.IsNail() && !hanger.m_group.IsScrewProduct()) {
+        EXPECT_EQ(hanger.m_group.m_nPredrilled, 1);
+        EXPECT_FALSE(grid.IsRowShown(grid.RowOf(CVerbBasisGrid::kRowPredrilled)));
+    }
+}
+
+}  // namespace
