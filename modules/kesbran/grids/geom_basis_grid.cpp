@@ -31,7 +31,16 @@ const std::vector<std::string> kBolts = {"M 12", "M 16", "M 20", "M 24", "M 30"}
 // Codes whose members carry no standard width/height rows.
 bool WithoutStandardRows(int code) {
     switch (code) {
-        case 14: case 15: case 16: case 31: case 52: case 73: case 74: case 75: case 98: case 99:
+        case 14:
+        case 15:
+        case 16:
+        case 31:
+        case 52:
+        case 73:
+        case 74:
+        case 75:
+        case 98:
+        case 99:
             return true;
         default:
             return false;
@@ -73,18 +82,27 @@ std::string CGeomBasisGrid::ModuleType() const {
 CBasis* CGeomBasisGrid::TypeObject() const {
     const int tens = m_nCode / 10;
     switch (tens) {
-        case 1: return m_pAufh;
-        case 2: return m_pBlatt;
-        case 3: return m_pDKreis;
-        case 4: return m_pLasche;
-        case 5: return m_pSchlitz;
-        case 6: return m_pVersatz;
-        case 7: return m_pZapfen;
+        case 1:
+            return m_pAufh;
+        case 2:
+            return m_pBlatt;
+        case 3:
+            return m_pDKreis;
+        case 4:
+            return m_pLasche;
+        case 5:
+            return m_pSchlitz;
+        case 6:
+            return m_pVersatz;
+        case 7:
+            return m_pZapfen;
         case 9:
             if ((m_nCode == 95 || m_nCode == 96) && ModuleType() == "H7") return m_pZapfen;
             return m_pPressung;
-        case 10: return m_pKlebung;
-        default: return nullptr;
+        case 10:
+            return m_pKlebung;
+        default:
+            return nullptr;
     }
 }
 
@@ -94,33 +112,99 @@ void CGeomBasisGrid::SelectMember() {
     std::string title;
     const char* type = "";
     switch (m_nCode) {
-        case 11: if (m_pAufh) member = &m_pAufh->m_members[0]; title = "Aufgehängter Balken"; type = "H1"; break;
-        case 12: if (m_pAufh) member = &m_pAufh->m_members[2]; title = "Hängesäule"; type = "H1"; break;
-        case 13: if (m_pAufh) member = &m_pAufh->m_members[1]; title = "Querbalken"; type = "H1"; break;
-        case 21: if (m_pBlatt) member = &m_pBlatt->balken; title = "Vorhandenes Bauteil"; type = "H2"; break;
-        case 31: if (m_pDKreis) member = &m_pDKreis->Stuetze; type = "H3"; break;
-        case 32: if (m_pDKreis) member = &m_pDKreis->Riegel; type = "H3"; break;
-        case 41: if (m_pLasche) member = &m_pLasche->balken; title = "Vorhandenes Bauteil"; type = "H4"; break;
-        case 42: if (m_pLasche) member = &m_pLasche->lasche; title = "Vorhandenes Bauteil"; type = "H4"; break;
-        case 51: if (m_pSchlitz) member = &m_pSchlitz->balken; title = "Vorhandenes Bauteil"; type = "H5"; break;
-        case 61: if (m_pVersatz) member = &m_pVersatz->balken; type = "H6"; break;
-        case 62: if (m_pVersatz) member = &m_pVersatz->strebe_0; type = "H6"; break;
-        case 63: if (m_pVersatz) member = &m_pVersatz->strebe_1; type = "H6"; break;
-        case 71: if (m_pZapfen) member = &m_pZapfen->m_main; title = "Hauptträger"; type = "H7"; break;
-        case 72: if (m_pZapfen) member = &m_pZapfen->m_secondary; title = "Nebenträger"; type = "H7"; break;
+        case 11:
+            if (m_pAufh) member = &m_pAufh->m_members[0];
+            title = "Aufgehängter Balken";
+            type = "H1";
+            break;
+        case 12:
+            if (m_pAufh) member = &m_pAufh->m_members[2];
+            title = "Hängesäule";
+            type = "H1";
+            break;
+        case 13:
+            if (m_pAufh) member = &m_pAufh->m_members[1];
+            title = "Querbalken";
+            type = "H1";
+            break;
+        case 21:
+            if (m_pBlatt) member = &m_pBlatt->balken;
+            title = "Vorhandenes Bauteil";
+            type = "H2";
+            break;
+        case 31:
+            if (m_pDKreis) member = &m_pDKreis->Stuetze;
+            type = "H3";
+            break;
+        case 32:
+            if (m_pDKreis) member = &m_pDKreis->Riegel;
+            type = "H3";
+            break;
+        case 41:
+            if (m_pLasche) member = &m_pLasche->balken;
+            title = "Vorhandenes Bauteil";
+            type = "H4";
+            break;
+        case 42:
+            if (m_pLasche) member = &m_pLasche->lasche;
+            title = "Vorhandenes Bauteil";
+            type = "H4";
+            break;
+        case 51:
+            if (m_pSchlitz) member = &m_pSchlitz->balken;
+            title = "Vorhandenes Bauteil";
+            type = "H5";
+            break;
+        case 61:
+            if (m_pVersatz) member = &m_pVersatz->balken;
+            type = "H6";
+            break;
+        case 62:
+            if (m_pVersatz) member = &m_pVersatz->strebe_0;
+            type = "H6";
+            break;
+        case 63:
+            if (m_pVersatz) member = &m_pVersatz->strebe_1;
+            type = "H6";
+            break;
+        case 71:
+            if (m_pZapfen) member = &m_pZapfen->m_main;
+            title = "Hauptträger";
+            type = "H7";
+            break;
+        case 72:
+            if (m_pZapfen) member = &m_pZapfen->m_secondary;
+            title = "Nebenträger";
+            type = "H7";
+            break;
         case 95:
-            if (ModuleType() == "H7") member = m_pZapfen ? &m_pZapfen->m_main : nullptr;
-            else member = m_pPressung ? &m_pPressung->m_sill : nullptr;
-            title = "Schwelle"; type = "H9";
+            if (ModuleType() == "H7")
+                member = m_pZapfen ? &m_pZapfen->m_main : nullptr;
+            else
+                member = m_pPressung ? &m_pPressung->m_sill : nullptr;
+            title = "Schwelle";
+            type = "H9";
             break;
         case 96:
-            if (ModuleType() == "H7") member = m_pZapfen ? &m_pZapfen->m_secondary : nullptr;
-            else member = m_pPressung ? &m_pPressung->m_column : nullptr;
-            title = "Auflager"; type = "H9";
+            if (ModuleType() == "H7")
+                member = m_pZapfen ? &m_pZapfen->m_secondary : nullptr;
+            else
+                member = m_pPressung ? &m_pPressung->m_column : nullptr;
+            title = "Auflager";
+            type = "H9";
             break;
-        case 97: if (m_pPressung) member = &m_pPressung->m_column; title = "Stütze"; type = "H9"; break;
-        case 101: if (m_pKlebung) member = &m_pKlebung->balken; title = "Holz"; type = "H10"; break;
-        default: return;  // codes without a member keep title and type as they were
+        case 97:
+            if (m_pPressung) member = &m_pPressung->m_column;
+            title = "Stütze";
+            type = "H9";
+            break;
+        case 101:
+            if (m_pKlebung) member = &m_pKlebung->balken;
+            title = "Holz";
+            type = "H10";
+            break;
+        default:
+            return;  // codes without a member keep title and type as they were
     }
     m_pMember = member;
     m_strMemberTitle = title.empty() ? std::string() : Text(title.c_str());
@@ -146,7 +230,8 @@ void CGeomBasisGrid::GotoItem(int item, int col) {
 
 std::vector<std::string> CGeomBasisGrid::TimberList() const {
     std::vector<std::string> list;
-    if (const CBasis* type = TypeObject()) type->FillTimberList(list, m_strTypeName.empty() ? "H1" : m_strTypeName);
+    if (const CBasis* type = TypeObject())
+        type->FillTimberList(list, m_strTypeName.empty() ? "H1" : m_strTypeName);
     return list;
 }
 
@@ -167,7 +252,8 @@ std::vector<std::string> CGeomBasisGrid::SteelList(const char* program, bool tra
 void CGeomBasisGrid::AddStandardRows() {
     if (WithoutStandardRows(m_nCode) || !m_pMember) return;
     Register(kItemWidth, AddCDouble(Text("Breite"), &m_pMember->b, "%.1lf cm"));
-    if (m_nCode != 12 && m_nCode != 97) Register(kItemHeight, AddCDouble(Text("Höhe"), &m_pMember->h, "%.1lf cm"));
+    if (m_nCode != 12 && m_nCode != 97)
+        Register(kItemHeight, AddCDouble(Text("Höhe"), &m_pMember->h, "%.1lf cm"));
     if (!KeepsOwnTitle(m_nCode)) SetTitle(m_strMemberTitle);
 }
 
@@ -216,9 +302,15 @@ bool CGeomBasisGrid::AddParticularRows() {
             m_materialShown = SteelList("H5", true);
             SetTitle(Text(m_pSchlitz->Anz_Bleche ? "Schlitzbleche" : "Schlitzblech"));
             return true;
-        case 61: SetTitle(Text("Eingeschnittenes Holz")); return true;
-        case 62: SetTitle(Text("Strebe 1")); return true;
-        case 63: SetTitle(Text("Strebe 2")); return true;
+        case 61:
+            SetTitle(Text("Eingeschnittenes Holz"));
+            return true;
+        case 62:
+            SetTitle(Text("Strebe 1"));
+            return true;
+        case 63:
+            SetTitle(Text("Strebe 2"));
+            return true;
         case 73:
             if (!m_pZapfen) return false;
             Register(kItemWidth, AddCDouble(Text("Breite"), &m_pZapfen->m_tenon.b, "%.1lf cm"));
@@ -262,8 +354,9 @@ void CGeomBasisGrid::AddClosingRows() {
         Register(kItemBolt, AddChoice(Text("Schraubenbolzen"), &m_nMaterial, m_materialShown));
         return;
     }
-    Register(kItemMaterial, AddChoice(Text("Material"), &m_nMaterial,
-                                      m_materialShown.empty() ? std::vector<std::string>{" "} : m_materialShown));
+    Register(kItemMaterial,
+             AddChoice(Text("Material"), &m_nMaterial,
+                       m_materialShown.empty() ? std::vector<std::string>{" "} : m_materialShown));
     CBauteil* m = m_pMember;
     switch (m_nCode) {
         case 32:
@@ -275,33 +368,42 @@ void CGeomBasisGrid::AddClosingRows() {
             break;
         case 52:
             if (!m_pSchlitz) break;
-            Register(kItemPosition,
-                     AddChoice(Text("Lage"), &m_pSchlitz->Mittig, {Text("mittig"), Text("UK bündig"), Text("OK bündig")}));
+            Register(kItemPosition, AddChoice(Text("Lage"), &m_pSchlitz->Mittig,
+                                              {Text("mittig"), Text("UK bündig"), Text("OK bündig")}));
             Register(kItemDistance, AddCDouble(Text("Abstand Stirnpl."), &m_pSchlitz->blech.a, "%.0lf mm"));
             Register(kItemWeldAw, AddCDouble(Text("Schweißnahtdicke"), &m_pSchlitz->blech.aw, "%.0lf mm"));
             break;
         case 61:
-            if (m_pVersatz) Register(kItemForeWood, AddCDouble(Text("Vorholzlänge"), &m_pVersatz->lv, "%.1lf cm"));
+            if (m_pVersatz)
+                Register(kItemForeWood, AddCDouble(Text("Vorholzlänge"), &m_pVersatz->lv, "%.1lf cm"));
             break;
         case 62:
         case 63: {
             if (!m || !m_pVersatz) break;
             const std::size_t strut = m_nCode == 62 ? 0 : 1;
             Register(kItemAngle, AddCDouble(Text("Neigung"), &m->WinkG, "%.1lf°"));
-            Register(kItemFrontDepth, AddCDouble(Text("Vers.-tiefe vorne"), &m_pVersatz->tvv[strut], "%.1lf cm"));
-            Register(kItemBackDepth, AddCDouble(Text("Vers.-tiefe hinten"), &m_pVersatz->tvh[strut], "%.1lf cm"));
+            Register(kItemFrontDepth,
+                     AddCDouble(Text("Vers.-tiefe vorne"), &m_pVersatz->tvv[strut], "%.1lf cm"));
+            Register(kItemBackDepth,
+                     AddCDouble(Text("Vers.-tiefe hinten"), &m_pVersatz->tvh[strut], "%.1lf cm"));
             break;
         }
         case 72:
-            if (m_pZapfen) Register(kItemTop, AddCDouble(Text("Versatz oben"), &m_pZapfen->m_tenon.dh, "%.1lf cm"));
+            if (m_pZapfen)
+                Register(kItemTop, AddCDouble(Text("Versatz oben"), &m_pZapfen->m_tenon.dh, "%.1lf cm"));
             break;
         case 95:
-            if (m_pPressung) Register(kItemTenonWidth, AddCDouble(Text("Zapfenbreite"), &m_pPressung->Zapfen, "%.1lf cm"));
+            if (m_pPressung)
+                Register(kItemTenonWidth, AddCDouble(Text("Zapfenbreite"), &m_pPressung->Zapfen, "%.1lf cm"));
             if (m_pZapfen) Register(3, AddCDouble(Text("Auflagertiefe"), &m_pZapfen->AufT, "%.1lf cm"));
             break;
         case 96:
-            if (m_pPressung) Register(kItemDistance, AddCDouble(Text("Lichter Abstand"), &m_pPressung->Abstand, "%.1lf cm"));
-            if (m_pZapfen) Register(kItemSillDistance, AddCDouble(Text("Abstand Schwelle-Last"), &m_pZapfen->SAbst, "%.1lf cm"));
+            if (m_pPressung)
+                Register(kItemDistance,
+                         AddCDouble(Text("Lichter Abstand"), &m_pPressung->Abstand, "%.1lf cm"));
+            if (m_pZapfen)
+                Register(kItemSillDistance,
+                         AddCDouble(Text("Abstand Schwelle-Last"), &m_pZapfen->SAbst, "%.1lf cm"));
             break;
         default:
             break;
@@ -341,7 +443,11 @@ std::vector<std::string> CGeomBasisGrid::MaterialListForDisplay(std::string& mat
         case 52:
             if (m_pSchlitz) material = m_pSchlitz->blech.Mat;
             return SteelList("H5", true);
-        case 73: case 74: case 75: case 98: case 99:
+        case 73:
+        case 74:
+        case 75:
+        case 98:
+        case 99:
             return {};
         default:
             if (m_pMember) material = m_pMember->Mat;
@@ -377,10 +483,10 @@ int CGeomBasisGrid::UpdateGridData(BOOL save) {
     } else {
         InvalidateGrid(FALSE);
         CSimpleGrid::UpdateGridData(FALSE);
-        if (m_nCode == 42 && m_pLasche)
-            SetHeaderTitle(0, Text(m_pLasche->Beidseitig ? "Laschen" : "Lasche"));
+        if (m_nCode == 42 && m_pLasche) SetHeaderTitle(0, Text(m_pLasche->Beidseitig ? "Laschen" : "Lasche"));
         if (m_nCode == 61 && m_pVersatz)
-            if (const int r = RowOfItem(kItemForeWood); r >= 0) SetCellReadOnly(r, 1, m_pVersatz->Nachweis ? FALSE : TRUE);
+            if (const int r = RowOfItem(kItemForeWood); r >= 0)
+                SetCellReadOnly(r, 1, m_pVersatz->Nachweis ? FALSE : TRUE);
         if (m_nCode == 73) return 1;
         ShowMaterial();
     }
@@ -412,7 +518,8 @@ void CGeomBasisGrid::StoreMaterialChoice(int item, const std::string& text) {
     m_pMember->Mat = text;
     if (m_nCode == 21 && m_pBlatt) m_pBlatt->m_group.SetMaterials(text, text);
     if ((m_nCode == 41 || m_nCode == 42) && m_pLasche)
-        for (CVerbind& group : m_pLasche->m_groups) group.SetMaterials(m_pLasche->balken.Mat, m_pLasche->lasche.Mat);
+        for (CVerbind& group : m_pLasche->m_groups)
+            group.SetMaterials(m_pLasche->balken.Mat, m_pLasche->lasche.Mat);
 }
 
 void CGeomBasisGrid::OnComboSelected(int row, int col, int /*index*/) {
@@ -480,12 +587,14 @@ void CGeomBasisGrid::CheckCountAcrossGrain() {
     group.arp = 0;
     group.ars = 0;
     m_pAufh->CalcMinDistances();
-    const int plateCount = group.GetMaxNumberInRow(CDouble(m_pAufh->m_plates[0].b.GetValue() / 10), true, false);
+    const int plateCount =
+        group.GetMaxNumberInRow(CDouble(m_pAufh->m_plates[0].b.GetValue() / 10), true, false);
     const CBauteil& post = m_pAufh->m_members[2];
     const int postCount = group.GetMaxNumberInRow(m_pAufh->Bohrung == 1 ? post.b : post.h, false, false);
     const int fits = std::min(plateCount, postCount);
     if (fits < group.AnzS) {
-        AfxMessageBox(Text("Die gewählte Anzahl kann senkrecht zur Faser nicht untergebracht werden!"), MB_OK);
+        AfxMessageBox(Text("Die gewählte Anzahl kann senkrecht zur Faser nicht untergebracht werden!"),
+                      MB_OK);
         group.AnzS = std::max(fits, 1);
         if (m_reloadPage) m_reloadPage();
     }
@@ -511,9 +620,10 @@ void CGeomBasisGrid::CorrectEdgeAcross(CVerbind& group, double width, const std:
     if (countCheck && fits) {
         const int n = fits();
         if (n < group.AnzS) {
-            AfxMessageBox(Tr("Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das "
-                             "Holz!\nDer Wert wird korrigiert."),
-                          MB_OK);
+            AfxMessageBox(
+                Tr("Die gewählte Anzahl an Verbindungsmittel passt senkrecht zur Faser nicht in das "
+                   "Holz!\nDer Wert wird korrigiert."),
+                MB_OK);
             group.AnzS = std::max(n, 1);
         }
     }
@@ -525,9 +635,9 @@ void CGeomBasisGrid::NotchRule(int item) {
     CVerstaerkung& notch = m_pZapfen->m_notch;
     const double h = m_pZapfen->m_main.h.GetValue();
     if (item == kItemNotchLe || item == kItemNotchHe) {
-        notch.alpha = notch.le.GetValue() == 0
-                          ? 90.0
-                          : std::atan((h - notch.he.GetValue()) / notch.le.GetValue()) * 180.0 / std::numbers::pi;
+        notch.alpha = notch.le.GetValue() == 0 ? 90.0
+                                               : std::atan((h - notch.he.GetValue()) / notch.le.GetValue()) *
+                                                     180.0 / std::numbers::pi;
     } else if (item == kItemNotchAlpha) {
         const double alpha = notch.alpha.GetValue();
         const double t = std::tan(alpha * std::numbers::pi / 180.0);
@@ -591,9 +701,9 @@ void CGeomBasisGrid::AfterEdit(int item, double previousAngle) {
             if (item == kItemLength && m_pAufh) {
                 const double required = m_pAufh->CalcRequiredLength() * 10;
                 if (std::isfinite(required) && m_pAufh->m_plates[0].l.GetValue() < required) {
-                    AfxMessageBox(
-                        Text("Die gewählte Anzahl parallel zur Faser kann in der Stahllasche nicht untergebracht werden!"),
-                        MB_OK);
+                    AfxMessageBox(Text("Die gewählte Anzahl parallel zur Faser kann in der Stahllasche nicht "
+                                       "untergebracht werden!"),
+                                  MB_OK);
                     m_pAufh->m_plates[0].l = required;
                     if (m_reloadPage) m_reloadPage();
                 }

@@ -34,29 +34,60 @@ struct SColumns {
 
 const std::vector<SColumns>& ColumnTable() {
     static const std::vector<SColumns> table = {
-        {1, {"Lastfall", "N", "V", "M", "A", "N", "V", "M", "A", ""},
-         {{1, "Aufgehängter Balken"}, {5, "Querbalken"}, {9, ""}}, {3, 7}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 2},
+        {1,
+         {"Lastfall", "N", "V", "M", "A", "N", "V", "M", "A", ""},
+         {{1, "Aufgehängter Balken"}, {5, "Querbalken"}, {9, ""}},
+         {3, 7},
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 2},
          {1, 2, 3, 5, 6, 7, 8}},
         {2, {"Lastfall", "N", "V", "M", ""}, {{1, "Balken"}, {4, ""}}, {3}, {1, 1, 1, 1, 2}, {2, 3}},
         {3, {"Lastfall", "N", "V", "M", ""}, {{1, "Riegel"}, {4, ""}}, {3}, {1, 1, 1, 1, 2}, {}},
         {4, {"Lastfall", "N", "V", "M", ""}, {{1, "Balken"}, {4, ""}}, {3}, {1, 1, 1, 1, 2}, {3}},
         {5, {"Lastfall", "N", "V", "M", ""}, {{1, "Balken"}, {4, ""}}, {3}, {1, 1, 1, 1, 2}, {3}},
-        {6, {"Lastfall", "N", "V", "M", "N", "N", ""}, {{1, "Riegel"}, {4, "Strebe 1"}, {5, "Strebe 2"}, {6, ""}},
-         {3}, {1, 1, 1, 1, 1, 1, 2}, {5}},
-        {7, {"Lastfall", "N", "V", "M", "Az", "Ax", "Ay", ""}, {{1, "Hauptträger"}, {4, "Nebentr."}, {7, ""}},
-         {3}, {1, 1, 1, 1, 1, 1, 1, 2}, {}},
+        {6,
+         {"Lastfall", "N", "V", "M", "N", "N", ""},
+         {{1, "Riegel"}, {4, "Strebe 1"}, {5, "Strebe 2"}, {6, ""}},
+         {3},
+         {1, 1, 1, 1, 1, 1, 2},
+         {5}},
+        {7,
+         {"Lastfall", "N", "V", "M", "Az", "Ax", "Ay", ""},
+         {{1, "Hauptträger"}, {4, "Nebentr."}, {7, ""}},
+         {3},
+         {1, 1, 1, 1, 1, 1, 1, 2},
+         {}},
         {81, {"Lastfall", "Nd", "Vd", ""}, {{1, "Linker Sparren"}, {3, ""}}, {}, {1, 1, 1, 2}, {}},
-        {82, {"Lastfall", "Nsd", "Vsd", "Msd", "Nkd", "Vkd", ""}, {{1, "Sparren"}, {4, "Kehlbalken"}, {6, ""}},
-         {3}, {1, 1, 1, 1, 1, 1, 2}, {}},
+        {82,
+         {"Lastfall", "Nsd", "Vsd", "Msd", "Nkd", "Vkd", ""},
+         {{1, "Sparren"}, {4, "Kehlbalken"}, {6, ""}},
+         {3},
+         {1, 1, 1, 1, 1, 1, 2},
+         {}},
         {83, {"Lastfall", "Nd", "Vd", "Md", ""}, {{1, "Sparren"}, {4, ""}}, {3}, {1, 1, 1, 1, 2}, {}},
-        {84, {"Lastfall", "Nd", "Vd", "Md", "Avd", "Ahd", ""}, {{1, "Sparren"}, {6, ""}}, {3},
-         {1, 1, 1, 1, 1, 1, 2}, {}},
-        {85, {"LF", "Nd", "Vd", "Avd", "Ahd", "Nd", "Vd", "Avd", "Ahd", "KLED"},
-         {{1, "Linker Sparren"}, {5, "Rechter Sparren"}}, {}, {75, 100, 100, 100, 100, 100, 100, 100, 100, 150}, {}},
-        {9, {"Lastfall", "Fd", "H1d", "H2d", "M1d", "M2d", ""}, {{1, "Stütze"}, {6, ""}}, {4, 5},
-         {1, 1, 1, 1, 1, 1, 2}, {}},
-        {10, {"Lastfall", "Nd", "Vyd", "Vzd", "Mxd", "Myd", "Mzd", ""}, {{1, "Schnittgrößen"}, {7, ""}}, {4, 5, 6},
-         {1, 1, 1, 1, 1, 1, 1, 2}, {}},
+        {84,
+         {"Lastfall", "Nd", "Vd", "Md", "Avd", "Ahd", ""},
+         {{1, "Sparren"}, {6, ""}},
+         {3},
+         {1, 1, 1, 1, 1, 1, 2},
+         {}},
+        {85,
+         {"LF", "Nd", "Vd", "Avd", "Ahd", "Nd", "Vd", "Avd", "Ahd", "KLED"},
+         {{1, "Linker Sparren"}, {5, "Rechter Sparren"}},
+         {},
+         {75, 100, 100, 100, 100, 100, 100, 100, 100, 150},
+         {}},
+        {9,
+         {"Lastfall", "Fd", "H1d", "H2d", "M1d", "M2d", ""},
+         {{1, "Stütze"}, {6, ""}},
+         {4, 5},
+         {1, 1, 1, 1, 1, 1, 2},
+         {}},
+        {10,
+         {"Lastfall", "Nd", "Vyd", "Vzd", "Mxd", "Myd", "Mzd", ""},
+         {{1, "Schnittgrößen"}, {7, ""}},
+         {4, 5, 6},
+         {1, 1, 1, 1, 1, 1, 1, 2},
+         {}},
     };
     return table;
 }
@@ -130,16 +161,26 @@ std::string CLastBasisGrid::Tr(const std::string& text) const {
 
 CBasis* CLastBasisGrid::TypeObject() const {
     switch (m_nType) {
-        case 1: return m_pAufh;
-        case 2: return m_pBlatt;
-        case 3: return m_pDKreis;
-        case 4: return m_pLasche;
-        case 5: return m_pSchlitz;
-        case 6: return m_pVersatz;
-        case 7: return m_pZapfen;
-        case 9: return m_pPressung;
-        case 10: return m_pKlebung;
-        default: return nullptr;
+        case 1:
+            return m_pAufh;
+        case 2:
+            return m_pBlatt;
+        case 3:
+            return m_pDKreis;
+        case 4:
+            return m_pLasche;
+        case 5:
+            return m_pSchlitz;
+        case 6:
+            return m_pVersatz;
+        case 7:
+            return m_pZapfen;
+        case 9:
+            return m_pPressung;
+        case 10:
+            return m_pKlebung;
+        default:
+            return nullptr;
     }
 }
 
@@ -155,16 +196,20 @@ CLastBasisGrid::SLoadList CLastBasisGrid::Loads() {
             if (m_pBlatt) return MakeList(m_pBlatt->m_loads, &m_pBlatt->m_results, H245Fields(2), &H245::HZ);
             break;
         case 3:
-            if (m_pDKreis) return MakeList(m_pDKreis->m_loads, &m_pDKreis->m_results, H245Fields(3), &H245::HZ);
+            if (m_pDKreis)
+                return MakeList(m_pDKreis->m_loads, &m_pDKreis->m_results, H245Fields(3), &H245::HZ);
             break;
         case 4:
-            if (m_pLasche) return MakeList(m_pLasche->m_loads, &m_pLasche->m_results, H245Fields(4), &H245::HZ);
+            if (m_pLasche)
+                return MakeList(m_pLasche->m_loads, &m_pLasche->m_results, H245Fields(4), &H245::HZ);
             break;
         case 5:
-            if (m_pSchlitz) return MakeList(m_pSchlitz->m_loads, &m_pSchlitz->m_results, H245Fields(5), &H245::HZ);
+            if (m_pSchlitz)
+                return MakeList(m_pSchlitz->m_loads, &m_pSchlitz->m_results, H245Fields(5), &H245::HZ);
             break;
         case 6:
-            if (m_pVersatz) return MakeList(m_pVersatz->m_loads, &m_pVersatz->m_results, H245Fields(6), &H245::HZ);
+            if (m_pVersatz)
+                return MakeList(m_pVersatz->m_loads, &m_pVersatz->m_results, H245Fields(6), &H245::HZ);
             break;
         case 7:
             if (m_pZapfen)
@@ -231,8 +276,8 @@ void CLastBasisGrid::FillGrid() {
         const int n = static_cast<int>(c->labels.size());
         InitGrid(2, n, 1, 1);
         const bool oldTypes = m_nType >= 1 && m_nType <= 7;
-        const std::string clsLabel = m_nType == 85          ? "KLED"
-                                     : m_nNorm == 3         ? " "
+        const std::string clsLabel = m_nType == 85              ? "KLED"
+                                     : m_nNorm == 3             ? " "
                                      : m_nNorm == 0 && oldTypes ? Tr("H/HZ")
                                                                 : Tr("Klasse");
         for (int col = 0; col < n; ++col) {
@@ -332,7 +377,8 @@ int CLastBasisGrid::UpdateGridData(BOOL save) {
     for (int row = 1; row < rows; ++row) {
         const int record = RecordOf(row);
         // H4 splice plates of the rigid kinds and the hinged slotted plate carry no moment
-        if ((m_nType == 4 && m_pLasche && m_pLasche->Art > 3) || (m_nType == 5 && m_pSchlitz && m_pSchlitz->System == 2))
+        if ((m_nType == 4 && m_pLasche && m_pLasche->Art > 3) ||
+            (m_nType == 5 && m_pSchlitz && m_pSchlitz->System == 2))
             if (CDouble* my = loads.value(record, 3)) *my = 0.0;
         ApplyTypeRules(row);
         for (int col = 1; col < n - 1; ++col) {
@@ -409,8 +455,9 @@ void CLastBasisGrid::OnCellValueChanged(int row, int col, int type) {
     if (m_nType == 9 && col == 1 && value->GetValue() < 0 && m_pPressung && m_pPressung->Art == 1) {
         *value = -value->GetValue();
         SetCDouble(row, col, *value);
-        AfxMessageBox(Tr("Es sind nur Druckkräfte zulässig. Diese müssen als positiver Wert eingegeben werden."),
-                      MB_OK);
+        AfxMessageBox(
+            Tr("Es sind nur Druckkräfte zulässig. Diese müssen als positiver Wert eingegeben werden."),
+            MB_OK);
     }
     const bool last = m_nType == 10 ? loads.size() <= row : loads.size() <= row + 1;
     if (last && value->GetValue() != 0 && loads.size() - (m_nType == 10 ? 0 : 1) < CBasis::kMaxLoadCases) {

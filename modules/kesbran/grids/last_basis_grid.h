@@ -30,12 +30,12 @@ class CLastBasisGrid : public CZEVGridCtrl {
 public:
     // What a row edits: the load list of the type seen through one interface.
     struct SLoadList {
-        std::function<int()> size;                        // records, element 0 included
+        std::function<int()> size;                           // records, element 0 included
         std::function<CDouble*(int record, int col)> value;  // null: the column edits nothing
         std::function<int*(int record)> cls;
-        std::function<void()> append;                     // a load record and, where kept, a result
-        std::function<void(int record)> erase;            // the record and its result
-        std::function<int()> resultCount;                 // -1: no results in step with the loads
+        std::function<void()> append;           // a load record and, where kept, a result
+        std::function<void(int record)> erase;  // the record and its result
+        std::function<int()> resultCount;       // -1: no results in step with the loads
     };
 
     CLastBasisGrid();

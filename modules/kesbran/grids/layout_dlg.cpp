@@ -59,8 +59,8 @@ DialogTemplate CLayout::Template() {
             8,
             {
                 {kGraph, "Plotarin2D", "", WS_VISIBLE | WS_BORDER, 7, 7, 306, 160},
-                {-1, "Static", "Verbindungsmittel anklicken, um es zu deaktivieren / aktivieren", kLabel, 7, 172,
-                 306, 8},
+                {-1, "Static", "Verbindungsmittel anklicken, um es zu deaktivieren / aktivieren", kLabel, 7,
+                 172, 306, 8},
                 {kStaggered, "Button", "Verbindungsmittel versetzt", kTab | BS_AUTOCHECKBOX, 7, 186, 120, 10},
                 {kReset, "Button", "zurücksetzen", kTab | BS_PUSHBUTTON, 140, 184, 60, 14},
                 {-1, "Static", "ex =", kLabel, 7, 206, 18, 8},

@@ -22,7 +22,8 @@ std::string Translate(const std::string& text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "verbbasisgrid", text);
 }
 
-const char* const kNoDiameter = "Es wurden keine zu der vorhandenen Geometrie passenden Durchmesser gefunden!";
+const char* const kNoDiameter =
+    "Es wurden keine zu der vorhandenen Geometrie passenden Durchmesser gefunden!";
 const char* const kAcrossMessage = "Die gewählte Anzahl kann senkrecht zur Faser nicht untergebracht werden!";
 const char* const kPlateMessage =
     "Die gewählte Anzahl parallel zur Faser kann in der Stahllasche nicht untergebracht werden!";
@@ -64,11 +65,15 @@ void CVerbBasisGrid::ShowId(int id, bool show) {
 
 int CVerbBasisGrid::KindCode() const {
     switch (m_nType) {
-        case 81: return 81;
+        case 81:
+            return 81;
         case 82:
-        case 83: return 82;
-        case 21: return 70;
-        default: return m_nType * 10;
+        case 83:
+            return 82;
+        case 21:
+            return 70;
+        default:
+            return m_nType * 10;
     }
 }
 
@@ -161,7 +166,8 @@ void CVerbBasisGrid::FillGrid() {
     if (reinforcement && m_pReinforcement) {
         CVerstaerkung& r = *m_pReinforcement;
         Declare(kRowBrac, AddCheck(Tr("Verstärkung vorhanden"), &r.brac));
-        Declare(kRowOutside, AddChoice(Tr("Verstärkung"), &r.out, {Tr("innen liegend"), Tr("außen liegend")}));
+        Declare(kRowOutside,
+                AddChoice(Tr("Verstärkung"), &r.out, {Tr("innen liegend"), Tr("außen liegend")}));
         Declare(kRowPlateMaterial, AddChoice(Tr("Material"), &r.Mat, {" "}));
         Declare(kRowPlateThickness, AddCDouble(Tr("Dicke"), &r.tb, "%.1lf cm"));
         Declare(kRowPlateWidth, AddCDouble(Tr("Breite"), &r.lb, "%.1lf cm"));
@@ -170,10 +176,12 @@ void CVerbBasisGrid::FillGrid() {
     g.FillTypeList(reinforcement);
     g.FillDiameterList(m_bVerification, reinforcement);
     if (m_nType == 4 || m_nType == 5)
-        Declare(kRowGroupChoice,
-                AddChoice(Tr("Eingabe für"), &m_nGroupChoice, {Tr("gelenkige Gruppe"), Tr("biegesteife Gruppe(n)")}));
-    Declare(kRowKind, AddChoice(Tr("Typ"), &g.m_nKind, g.m_Kinds.empty() ? std::vector<std::string>{" "} : g.m_Kinds));
-    Declare(kRowType, AddChoice(Tr("Art"), &g.m_nType, g.m_Types.empty() ? std::vector<std::string>{" "} : g.m_Types));
+        Declare(kRowGroupChoice, AddChoice(Tr("Eingabe für"), &m_nGroupChoice,
+                                           {Tr("gelenkige Gruppe"), Tr("biegesteife Gruppe(n)")}));
+    Declare(kRowKind,
+            AddChoice(Tr("Typ"), &g.m_nKind, g.m_Kinds.empty() ? std::vector<std::string>{" "} : g.m_Kinds));
+    Declare(kRowType,
+            AddChoice(Tr("Art"), &g.m_nType, g.m_Types.empty() ? std::vector<std::string>{" "} : g.m_Types));
     Declare(kRowPredrilled, AddCheck(Tr("vorgebohrt"), &g.m_nPredrilled));
     if (m_nType == 7) Declare(kRowFromAbove, AddCheck(Tr("von oben"), &g.m_nFromAbove));
     Declare(kRowDiameter, AddChoice(Tr("Durchmesser"), &g.m_nDiameter,
@@ -197,7 +205,8 @@ void CVerbBasisGrid::FillGrid() {
         Declare(kRowAlong, AddInt(Tr("Anz. par. Faser"), &g.AnzF));
     }
     if (m_nType == 2) {
-        Declare(kRowWasher, AddChoice(Tr("Unterlegscheibe"), &g.m_nWasher, {Tr("Standard"), Tr("benutzerdefiniert")}));
+        Declare(kRowWasher,
+                AddChoice(Tr("Unterlegscheibe"), &g.m_nWasher, {Tr("Standard"), Tr("benutzerdefiniert")}));
         Declare(kRowWasherThickness, AddCDouble(Tr("Dicke"), &g.usd, "%.1lf cm"));
         Declare(kRowWasherEdge, AddCDouble(Tr("Kantenlänge"), &g.usb, "%.1lf cm"));
     }
@@ -207,12 +216,16 @@ void CVerbBasisGrid::FillGrid() {
     }
     if (!In(m_nType, {5, 7, 10, 21, 81}))
         Declare(kRowBoltHeader, AddHeader(Tr(In(m_nType, {82, 83}) ? "Bolzen" : "Sicherungsbolzen")));
-    if (m_nType != 81) Declare(kRowSteel, AddChoice(Tr("Material"), &g.m_nSteelGrade, steel.empty() ? std::vector<std::string>{" "} : steel));
-    if (In(m_nType, {2, 4, 5, 10})) Declare(kRowGluedLength, AddCDouble(Tr("Einklebelänge"), &g.lad, "%.1lf cm"));
+    if (m_nType != 81)
+        Declare(kRowSteel, AddChoice(Tr("Material"), &g.m_nSteelGrade,
+                                     steel.empty() ? std::vector<std::string>{" "} : steel));
+    if (In(m_nType, {2, 4, 5, 10}))
+        Declare(kRowGluedLength, AddCDouble(Tr("Einklebelänge"), &g.lad, "%.1lf cm"));
     if (!reinforcement)
-        Declare(kRowBoltDiameter, AddChoice(Tr("Durchmesser"), &g.m_nConnectorBolt,
-                                            g.m_ConnectorBolts.empty() ? std::vector<std::string>{" "} : g.m_ConnectorBolts));
-    const char* title = m_nType == 1 ? "Verbindungsmittel Stahl-Holz"
+        Declare(kRowBoltDiameter,
+                AddChoice(Tr("Durchmesser"), &g.m_nConnectorBolt,
+                          g.m_ConnectorBolts.empty() ? std::vector<std::string>{" "} : g.m_ConnectorBolts));
+    const char* title = m_nType == 1    ? "Verbindungsmittel Stahl-Holz"
                         : reinforcement ? "Querzugverstärkung"
                         : m_nType == 82 ? "Verbindungsmittel am Kehlbalken"
                         : m_nType == 83 ? "Verbindungsmittel am Sparren"
@@ -226,7 +239,8 @@ void CVerbBasisGrid::RefreshDiameters(CVerbind& group, bool boltChoice, bool res
     group.m_nDiameter = 0;
     if (BoundGroup() != &group) return;
     if (const int row = RowOf(kRowDiameter); row >= 0 && row < GetRowCount()) {
-        SetComboOptions(row, 1, group.m_Diameters.empty() ? std::vector<std::string>{" "} : group.m_Diameters);
+        SetComboOptions(row, 1,
+                        group.m_Diameters.empty() ? std::vector<std::string>{" "} : group.m_Diameters);
         SetChoiceIndex(row, 1, 0);
     }
     InvalidateGrid(FALSE);
@@ -364,8 +378,8 @@ void CVerbBasisGrid::LoadTypeRules() {
             }
             if (m_nType == 5 && m_pSchlitz) {
                 const bool hinge = m_pSchlitz->System == 2;
-                ShowId(kRowDistance,
-                       hinge ? m_pSchlitz->SelectedGroup == 1 && !m_pSchlitz->Gelenkig : !m_pSchlitz->Gelenkig);
+                ShowId(kRowDistance, hinge ? m_pSchlitz->SelectedGroup == 1 && !m_pSchlitz->Gelenkig
+                                           : !m_pSchlitz->Gelenkig);
                 ShowId(kRowGroupChoice, hinge);
             }
             break;
@@ -417,8 +431,10 @@ int CVerbBasisGrid::UpdateGridData(BOOL save) {
         for (const std::string& t : g.m_Types) types.push_back(Tr(t));
         ChangeChoiceEntry(RowOf(kRowKind), Tr("Typ"), &g.m_nKind, kinds);
         ChangeChoiceEntry(RowOf(kRowType), Tr("Art"), &g.m_nType, types);
-        if (const int row = RowOf(kRowKind); row >= 0) SetComboOptions(row, 1, kinds.empty() ? std::vector<std::string>{" "} : kinds);
-        if (const int row = RowOf(kRowType); row >= 0) SetComboOptions(row, 1, types.empty() ? std::vector<std::string>{" "} : types);
+        if (const int row = RowOf(kRowKind); row >= 0)
+            SetComboOptions(row, 1, kinds.empty() ? std::vector<std::string>{" "} : kinds);
+        if (const int row = RowOf(kRowType); row >= 0)
+            SetComboOptions(row, 1, types.empty() ? std::vector<std::string>{" "} : types);
         const bool v = m_bVerification || !m_pTarget || *m_pTarget != 2;
         g.FillDiameterList(v, r);
         if (r) {
@@ -438,7 +454,8 @@ int CVerbBasisGrid::UpdateGridData(BOOL save) {
         ChangeChoiceEntry(RowOf(kRowDiameter), Tr("Durchmesser"), &g.m_nDiameter, diameters);
         if (const int row = RowOf(kRowDiameter); row >= 0) SetComboOptions(row, 1, diameters);
         if (const int row = RowOf(kRowBoltDiameter); row >= 0 && In(m_nType, {2, 3, 4, 82, 83}))
-            SetComboOptions(row, 1, g.m_ConnectorBolts.empty() ? std::vector<std::string>{" "} : g.m_ConnectorBolts);
+            SetComboOptions(row, 1,
+                            g.m_ConnectorBolts.empty() ? std::vector<std::string>{" "} : g.m_ConnectorBolts);
         // rebind the rows that follow the chosen group (H4/H5 switch between two groups)
         if (In(m_nType, {4, 5})) {
             ChangeEntry(RowOf(kRowAlong), Tr("Anz. par. Faser"), &g.AnzF);
@@ -472,14 +489,30 @@ int CVerbBasisGrid::UpdateGridData(BOOL save) {
 void CVerbBasisGrid::UpdateTypePreview() {
     CBasis* type = nullptr;
     switch (m_nType) {
-        case 1: type = m_pAufh; break;
-        case 2: case 21: type = m_pBlatt; break;
-        case 3: type = m_pDKreis; break;
-        case 4: type = m_pLasche; break;
-        case 5: type = m_pSchlitz; break;
-        case 7: type = m_pZapfen; break;
-        case 10: type = m_pKlebung; break;
-        default: break;
+        case 1:
+            type = m_pAufh;
+            break;
+        case 2:
+        case 21:
+            type = m_pBlatt;
+            break;
+        case 3:
+            type = m_pDKreis;
+            break;
+        case 4:
+            type = m_pLasche;
+            break;
+        case 5:
+            type = m_pSchlitz;
+            break;
+        case 7:
+            type = m_pZapfen;
+            break;
+        case 10:
+            type = m_pKlebung;
+            break;
+        default:
+            break;
     }
     if (type) type->UpdatePreview(0);
 }
@@ -613,7 +646,8 @@ void CVerbBasisGrid::OnComboGeneric(int id) {
     }
     if (id == kRowWasher)
         for (int w : {kRowWasherThickness, kRowWasherEdge})
-            if (const int row = RowOf(w); row >= 0) SetCellReadOnly(row, 1, m_pGroup->m_nWasher == 1 ? FALSE : TRUE);
+            if (const int row = RowOf(w); row >= 0)
+                SetCellReadOnly(row, 1, m_pGroup->m_nWasher == 1 ? FALSE : TRUE);
 }
 
 void CVerbBasisGrid::OnComboSelected(int row, int col, int index) {

@@ -5,13 +5,16 @@
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
 #include "framework/helpers/tree_paths.h"
+#include "framework/materials/mate_handler.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/main_dlg_position.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "framework/ui/dlg_allg.h"
 #include "modules/kesbran/dialogs/aus_steu.h"
+#include "modules/kesbran/dialogs/load_ratio.h"
 #include "modules/kesbran/dialogs/zarn_norm_steu.h"
+#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "modules/kesbran/type_base/result_records.h"
 #include "platform/ui/ddx.h"
@@ -75,8 +78,10 @@ std::string GroupResultsText(const SGroupResultsText& in, int n) {
         }
         text += tr("Auslastungen") + ": \r\n";
         const std::pair<const char*, double> lines[] = {
-            {"Balken infolge M+N", record->verb.rel_Sigma0}, {"Balken infolge Schub", record->verb.rel_Schub0},
-            {"Lasche infolge M+N", record->verb.rel_Sigma1}, {"Lasche infolge Schub", record->verb.rel_Schub1},
+            {"Balken infolge M+N", record->verb.rel_Sigma0},
+            {"Balken infolge Schub", record->verb.rel_Schub0},
+            {"Lasche infolge M+N", record->verb.rel_Sigma1},
+            {"Lasche infolge Schub", record->verb.rel_Schub1},
             {"Verbindungsmittel", record->verb.relF},
         };
         for (const auto& [label, value] : lines) text += tr(label) + Format(": %.3lf \r\n", value);
@@ -120,7 +125,8 @@ DialogTemplate CJointSettingsPage::SettingsTemplate(int templateId, const SSetti
         .Row({ButtonItem(ids.mode, "Einstellungen", 80)})
         .EndGroup()
         .Group("Ausgabesteuerung")
-        .Row({ButtonItem(ids.numeric, "Numerische Ausgabe", 80), ButtonItem(ids.graphic, "Grafische Ausgabe", 80)})
+        .Row({ButtonItem(ids.numeric, "Numerische Ausgabe", 80),
+              ButtonItem(ids.graphic, "Grafische Ausgabe", 80)})
         .EndGroup()
         .Group("Datenübernahme")
         .Row({ButtonItem(ids.import, "Übernahme von ZV-PEMO", 120)})
@@ -144,7 +150,8 @@ std::vector<MessageMapEntry> CJointSettingsPage::SettingsEntries() const {
     using P = CJointSettingsPage;
     std::vector<MessageMapEntry> entries;
     for (int norm = 0; norm < 4; ++norm)
-        entries.push_back({WM_COMMAND, BN_CLICKED, static_cast<UINT>(m_ids.radios[static_cast<std::size_t>(norm)]),
+        entries.push_back({WM_COMMAND, BN_CLICKED,
+                           static_cast<UINT>(m_ids.radios[static_cast<std::size_t>(norm)]),
                            static_cast<UINT>(m_ids.radios[static_cast<std::size_t>(norm)]),
                            [norm](CWnd& w, WPARAM, LPARAM, LRESULT*) {
                                static_cast<P&>(w).ChooseCode(norm);
@@ -154,13 +161,13 @@ std::vector<MessageMapEntry> CJointSettingsPage::SettingsEntries() const {
     entries.push_back(OnCommandEntry<P>(m_ids.annex, &P::OnAnnexChanged, CBN_SELCHANGE));
     entries.push_back(OnCommandEntry<P>(m_ids.normSteu, &P::OnNormSteu));
     entries.push_back(OnCommandEntry<P>(m_ids.general, &P::OnGeneral));
-    entries.push_back({WM_COMMAND, BN_CLICKED, static_cast<UINT>(m_ids.numeric), static_cast<UINT>(m_ids.numeric),
-                       [](CWnd& w, WPARAM, LPARAM, LRESULT*) {
+    entries.push_back({WM_COMMAND, BN_CLICKED, static_cast<UINT>(m_ids.numeric),
+                       static_cast<UINT>(m_ids.numeric), [](CWnd& w, WPARAM, LPARAM, LRESULT*) {
                            static_cast<P&>(w).OpenOutputSwitches(false);
                            return TRUE;
                        }});
-    entries.push_back({WM_COMMAND, BN_CLICKED, static_cast<UINT>(m_ids.graphic), static_cast<UINT>(m_ids.graphic),
-                       [](CWnd& w, WPARAM, LPARAM, LRESULT*) {
+    entries.push_back({WM_COMMAND, BN_CLICKED, static_cast<UINT>(m_ids.graphic),
+                       static_cast<UINT>(m_ids.graphic), [](CWnd& w, WPARAM, LPARAM, LRESULT*) {
                            static_cast<P&>(w).OpenOutputSwitches(true);
                            return TRUE;
                        }});
@@ -323,6 +330,173 @@ void CJointSettingsPage::OnMode() {
     m_pType->UpdatePreview(0);
 }
 
+// ---- geometry ----------------------------------------------------------------------------------
+
+CJointGeomPage::CJointGeomPage(UINT templateId, std::string type, std::string context, int materialButton)
+    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Geometry),
+      m_materialButton(materialButton) {}
+
+const CRuntimeClass* CJointGeomPage::GetThisClass() {
+    static const CRuntimeClass c{"CJointGeomPage", CTypePage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CJointGeomPage::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+std::vector<MessageMapEntry> CJointGeomPage::GeomEntries() const {
+    return {OnCommandEntry<CJointGeomPage>(m_materialButton, &CJointGeomPage::OnMaterialEditor)};
+}
+
+BOOL CJointGeomPage::OnInitDialog() {
+    CTypePage::OnInitDialog();
+    // the grids are bound and built now, each told its type object and its neighbours
+    const std::vector<SGridSlot> grids = Grids();
+    for (const SGridSlot& slot : grids) slot.grid->SubclassDlgItem(slot.id, this);
+    if (!m_pType) return TRUE;
+    PrepareGrids();
+    Fasteners().SetPageReload([this] { UpdateData(FALSE); });
+    Fasteners().SetSpacingReload([this] {
+        Spacings().ExchangeData(FALSE);
+        Spacings().InvalidateGrid(TRUE);
+    });
+    Spacings().SetRowsCorrectedHook([this](int) {
+        Fasteners().ShowCountAcross();
+        Fasteners().InvalidateGrid(TRUE);
+    });
+    for (const SGridSlot& slot : grids) slot.grid->FillGrid();
+    return TRUE;
+}
+
+void CJointGeomPage::DoDataExchange(CDataExchange* pDX) {
+    CTypePage::DoDataExchange(pDX);
+}
+
+BOOL CJointGeomPage::ExchangePage(BOOL bSave) {
+    for (const SGridSlot& slot : Grids()) {
+        if (!slot.grid->GetSafeHwnd()) continue;
+        if (slot.grid == &Spacings()) {
+            Spacings().ExchangeData(bSave);
+        } else {
+            slot.grid->UpdateGridData(bSave);
+        }
+    }
+    return CDialog::UpdateData(bSave);
+}
+
+void CJointGeomPage::OnPageShown() {
+    if (!m_pType) return;
+    Fasteners().SetNorm(m_pType->Norm);
+    UpdateData(FALSE);
+    BeforeShow();
+    if (m_pType->Graph3D) {
+        SwitchDisplay(m_pType);
+        m_pType->UpdatePreview(1);
+    }
+}
+
+void CJointGeomPage::OnMaterialEditor() {
+    UpdateData(TRUE);
+    if (!m_pType) return;
+    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", m_pType->NormText, EditedMaterial(),
+                                FALSE);
+}
+
+bool CJointGeomPage::GotoPickTarget(const SPickTarget& target) {
+    CWnd* control = GetDlgItem(target.grid);
+    if (!control) return false;
+    if (target.group >= 0) {
+        // the fastener grid's "Eingabe für" row chooses the group, as a user chooses it
+        CVerbBasisGrid& fasteners = Fasteners();
+        if (const int row = fasteners.RowOf(CVerbBasisGrid::kRowGroupChoice); row >= 0) {
+            fasteners.SetChoiceIndex(row, 1, target.group);
+            fasteners.OnComboSelected(row, 1, target.group);
+        }
+    }
+    if (control == &Fasteners()) {
+        if (const int row = Fasteners().RowOf(target.entry); row >= 0)
+            Fasteners().GotoCell(row, target.column);
+        return true;
+    }
+    if (auto* members = dynamic_cast<CGeomBasisGrid*>(control)) {
+        members->GotoItem(target.entry, target.column);
+        return true;
+    }
+    return CTypePage::GotoPickTarget(target);
+}
+
+// ---- loads -------------------------------------------------------------------------------------
+
+CJointLoadsPage::CJointLoadsPage(UINT templateId, std::string type, std::string context,
+                                 const SLoadsControls& ids)
+    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Loads), m_ids(ids) {}
+
+const CRuntimeClass* CJointLoadsPage::GetThisClass() {
+    static const CRuntimeClass c{"CJointLoadsPage", CTypePage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CJointLoadsPage::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+DialogTemplate CJointLoadsPage::LoadsTemplate(int templateId, const SLoadsControls& ids) {
+    CDialogRows rows(360);
+    rows.Row({ControlItem(ids.grid, "MFCGridCtrl", WS_VISIBLE | WS_TABSTOP)}, 110)
+        .Row({LabelItem("Wichtig: Bitte Designlasten eingeben!", 200, ids.hint),
+              ButtonItem(ids.ratio, "Lastverhältnis", 80)});
+    return rows.Page(templateId);
+}
+
+std::vector<MessageMapEntry> CJointLoadsPage::LoadsEntries() const {
+    return {OnCommandEntry<CJointLoadsPage>(m_ids.ratio, &CJointLoadsPage::OnLoadRatio)};
+}
+
+BOOL CJointLoadsPage::OnInitDialog() {
+    CTypePage::OnInitDialog();
+    m_grid.SubclassDlgItem(m_ids.grid, this);
+    if (m_pType) {
+        BindGrid();
+        m_grid.SetNorm(m_pType->Norm, m_pType->NAD);
+        m_grid.SetPageReload([this] { UpdateData(FALSE); });
+        m_grid.FillGrid();
+    }
+    return TRUE;
+}
+
+void CJointLoadsPage::DoDataExchange(CDataExchange* pDX) {
+    CTypePage::DoDataExchange(pDX);
+    DDX_Control(pDX, m_ids.grid, m_grid);
+}
+
+BOOL CJointLoadsPage::ExchangePage(BOOL bSave) {
+    if (m_grid.GetSafeHwnd()) m_grid.UpdateGridData(bSave);
+    return CDialog::UpdateData(bSave);
+}
+
+void CJointLoadsPage::OnPageShown() {
+    if (!m_pType) return;
+    // the load-duration classes follow the code chosen on the settings page
+    m_grid.SetNorm(m_pType->Norm, m_pType->NAD);
+    UpdateData(FALSE);
+    if (m_pType->Graph3D) {
+        SwitchDisplay(m_pType);
+        m_pType->UpdatePreview(0);
+    }
+    if (CWnd* hint = GetDlgItem(m_ids.hint)) hint->ShowWindow(m_pType->Norm != 0 ? SW_SHOW : SW_HIDE);
+    if (CWnd* ratio = GetDlgItem(m_ids.ratio))
+        ratio->ShowWindow(m_pType->Norm == 2 && m_pType->NAD == 3 ? SW_SHOW : SW_HIDE);
+}
+
+int CJointLoadsPage::FocusedLoadRow() {
+    int row = -1, col = -1;
+    if (!m_grid.GetSafeHwnd() || !m_grid.GetFocusCell(row, col)) return -1;
+    return row;
+}
+
+void CJointLoadsPage::OnLoadRatio() {
+    if (m_pType) AskLoadRatio(this, m_pType->AnteilG);
+}
+
 // ---- results -----------------------------------------------------------------------------------
 
 CJointResultsPage::CJointResultsPage(UINT templateId, std::string type, std::string context,
@@ -424,8 +598,8 @@ void CJointResultsPage::OnPageShown() {
 void CJointResultsPage::OnPageHidden() {
     // nothing to save: the page only shows
     SetResultsShown(false);
-    if (CModulePreview* preview = GetPreview();
-        preview && preview->m_tab.GetSafeHwnd() && preview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
+    if (CModulePreview* preview = GetPreview(); preview && preview->m_tab.GetSafeHwnd() &&
+                                                preview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
         preview->ShowView(CModulePreview::kView2D);
     AfterResultsHidden();
 }
@@ -435,7 +609,8 @@ void CJointResultsPage::OnTreeSelChanged(NMHDR* header, LRESULT* result) {
     const auto* nm = reinterpret_cast<const NMTREEVIEW*>(header);
     if (!m_pType || !nm || !nm->itemNew.hItem) return;
     const LPARAM data = m_tree.GetItemData(nm->itemNew.hItem);
-    const int n = data > 0 && static_cast<std::size_t>(data) < LoadElementCount() ? static_cast<int>(data) : 0;
+    const int n =
+        data > 0 && static_cast<std::size_t>(data) < LoadElementCount() ? static_cast<int>(data) : 0;
     m_pType->UpdatePreview(n);
     ShowResultText(n);
 }

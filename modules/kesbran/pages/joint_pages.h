@@ -15,6 +15,10 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/tree_ctrl.h"
 
+#include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/pages/abstaende2.h"
+
 class CBauteil;
 class CVerbind;
 
@@ -73,6 +77,79 @@ private:
     void OnGeneral();
     void OpenOutputSwitches(bool graphic);
     void OnMode();
+};
+
+// A geometry page: the member grids, the fastener grid, the spacing grid (and the lap joint's
+// reinforcement grid), bound to the type object and to one another, and the material editor.
+class CJointGeomPage : public CTypePage {
+public:
+    CJointGeomPage(UINT templateId, std::string type, std::string context, int materialButton);
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    BOOL OnInitDialog() override;
+    bool GotoPickTarget(const SPickTarget& target) override;
+
+protected:
+    // The grids with their control ids, in the order they are built and exchanged; the
+    // spacing grid by its own exchange.
+    struct SGridSlot {
+        CZEVGridCtrl* grid;
+        int id;
+    };
+    virtual std::vector<SGridSlot> Grids() = 0;
+    virtual CVerbBasisGrid& Fasteners() = 0;
+    virtual CAbstaende2& Spacings() = 0;
+    // Codes and data given to the grids before they are built.
+    virtual void PrepareGrids() = 0;
+    // The member whose material the material editor opens.
+    virtual std::string& EditedMaterial() = 0;
+    // Before the display switches of a show (the slotted plate's member view).
+    virtual void BeforeShow() {}
+
+    std::vector<MessageMapEntry> GeomEntries() const;
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    int m_materialButton;
+
+private:
+    void OnMaterialEditor();
+};
+
+// A loads page: the load grid, the design-load hint and the load ratio button.
+struct SLoadsControls {
+    int grid, hint, ratio;
+};
+
+class CJointLoadsPage : public CTypePage {
+public:
+    CJointLoadsPage(UINT templateId, std::string type, std::string context, const SLoadsControls& ids);
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate LoadsTemplate(int templateId, const SLoadsControls& ids);
+
+    BOOL OnInitDialog() override;
+    // The row of the load grid's focused cell; -1 without one.
+    int FocusedLoadRow();
+
+    CLastBasisGrid m_grid;
+
+protected:
+    virtual void BindGrid() = 0;
+
+    std::vector<MessageMapEntry> LoadsEntries() const;
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    const SLoadsControls& m_ids;
+
+private:
+    void OnLoadRatio();
 };
 
 // The controls of a results page; the two linked-position buttons with the kind each writes

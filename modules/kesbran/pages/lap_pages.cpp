@@ -3,15 +3,23 @@
 #include <algorithm>
 
 #include "connection/design/verbind.h"
+#include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/lap_modus.h"
 #include "modules/kesbran/types/blatt.h"
+#include "modules/kesbran/types/joint_page_controls.h"
 #include "platform/win/format.h"
 #include "platform/win/nocase.h"
 
 const SSettingsControls CBEinstg::kIds{
-    {26110, 26111, 26112, 26113, 26277}, 26278, {26114, 26115, 26116, 26121, 26122},
-    26117,                               26118, 26119,
-    26120,                               26042, 26041,
+    {26110, 26111, 26112, 26113, 26277},
+    26278,
+    {26114, 26115, 26116, 26121, 26122},
+    26117,
+    26118,
+    26119,
+    26120,
+    26042,
+    26041,
 };
 
 CBEinstg::CBEinstg() : CJointSettingsPage(kTemplate, "H2", "bdialog", kIds) {}
@@ -46,7 +54,8 @@ void CBEinstg::MaterialFallbacks(int norm) {
     CBlatt* lap = Lap();
     std::vector<std::string> timber;
     lap->FillTimberList(timber, "H2");
-    if (!std::any_of(timber.begin(), timber.end(), [&](const std::string& t) { return EqualsNoCase(t, lap->balken.Mat); }))
+    if (!std::any_of(timber.begin(), timber.end(),
+                     [&](const std::string& t) { return EqualsNoCase(t, lap->balken.Mat); }))
         lap->balken.Mat = norm == 0 ? "NH S 10" : "NH C 24";
 }
 
@@ -136,8 +145,9 @@ std::string CBErgs::ResultText(int n) {
             CVerbind& g = lap->m_group;
             g.FillDiameterList(false, false);
             const int d = e0.verb.Durchm;
-            const std::string diameter =
-                d >= 0 && static_cast<std::size_t>(d) < g.m_Diameters.size() ? g.m_Diameters[d] : std::string();
+            const std::string diameter = d >= 0 && static_cast<std::size_t>(d) < g.m_Diameters.size()
+                                             ? g.m_Diameters[d]
+                                             : std::string();
             text += tr(holds ? "Erf. Durchmesser" : "Max. mögl. Durchm.") + ": " + diameter + " \r\n";
         }
         text += "\r\n";
@@ -161,8 +171,8 @@ std::string CBErgs::ResultText(int n) {
         text += tr("Querkraft a. d. Ausklinkung") + Format(": %.3lf \r\n", e.relQ_A);
     }
     if (reinforcement.brac)
-        text += tr("Verstärkung") + Format(": %.3lf \r\n", reinforcement.out == 1 ? std::max(r.rel_tefd, r.rel_st0d)
-                                                                                 : r.rel_Rad);
+        text += tr("Verstärkung") +
+                Format(": %.3lf \r\n", reinforcement.out == 1 ? std::max(r.rel_tefd, r.rel_st0d) : r.rel_Rad);
     return text;
 }
 
@@ -189,4 +199,88 @@ void CBErgs::AfterResultsHidden() {
         lap->CalcMinDistances();
         g.SetMinimumSpacingsForAngle();
     }
+}
+
+// ---- geometry and loads ------------------------------------------------------------------------
+
+CBGeom::CBGeom() : CJointGeomPage(kTemplate, "H2", "bdialog", 3493) {}
+
+const CRuntimeClass* CBGeom::GetThisClass() {
+    static const CRuntimeClass c{"CBGeom", CJointGeomPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CBGeom::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+DialogTemplate CBGeom::Template() {
+    using namespace lap_controls;
+    const DWORD grid = WS_VISIBLE | WS_TABSTOP;
+    CDialogRows rows(250);
+    rows.Row({ButtonItem(3493, "Materialeditor", 70)})
+        .Row({LabelItem("", 10)})
+        .Row({ControlItem(kMemberGrid, "MFCGridCtrl", grid)}, 80)
+        .Row({ControlItem(kFastenerGrid, "MFCGridCtrl", grid)}, 150)
+        .NextColumn()
+        .Row({LabelItem("", 10)})
+        .Row({LabelItem("", 10)})
+        .Row({ControlItem(kSpacingGrid, "MFCGridCtrl", grid)}, 90)
+        .Row({ControlItem(kReinforcementGrid, "MFCGridCtrl", grid)}, 140);
+    return rows.Page(kTemplate);
+}
+
+const MessageMap* CBGeom::GetMessageMap() const {
+    static const MessageMap map{CTypePage::GetMessageMap(), GeomEntries()};
+    return &map;
+}
+
+std::vector<CJointGeomPage::SGridSlot> CBGeom::Grids() {
+    using namespace lap_controls;
+    return {{&m_member, kMemberGrid},
+            {&m_fasteners, kFastenerGrid},
+            {&m_spacings, kSpacingGrid},
+            {&m_reinforcement, kReinforcementGrid}};
+}
+
+void CBGeom::PrepareGrids() {
+    auto* lap = static_cast<CBlatt*>(m_pType);
+    m_member.SetMemberCode(21);
+    m_member.SetData(lap);
+    m_member.SetFastenerGrid(&m_fasteners);
+    m_member.SetPageReload([this] { UpdateData(FALSE); });
+    m_fasteners.SetType(2);
+    m_fasteners.SetNorm(lap->Norm);
+    m_fasteners.SetData(lap);
+    m_spacings.SetType(2);
+    m_spacings.SetData(lap);
+    m_reinforcement.SetType(21);
+    m_reinforcement.SetNorm(lap->Norm);
+    m_reinforcement.SetData(lap);
+    m_reinforcement.SetPageReload([this] { UpdateData(FALSE); });
+}
+
+std::string& CBGeom::EditedMaterial() {
+    return static_cast<CBlatt*>(m_pType)->balken.Mat;
+}
+
+const SLoadsControls CBLast::kIds{lap_controls::kLoadGrid, 26043, 26318};
+
+CBLast::CBLast() : CJointLoadsPage(kTemplate, "H2", "bdialog", kIds) {}
+
+const CRuntimeClass* CBLast::GetThisClass() {
+    static const CRuntimeClass c{"CBLast", CJointLoadsPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CBLast::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+const MessageMap* CBLast::GetMessageMap() const {
+    static const MessageMap map{CTypePage::GetMessageMap(), LoadsEntries()};
+    return &map;
+}
+
+void CBLast::BindGrid() {
+    m_grid.SetType(2);
+    m_grid.SetData(static_cast<CBlatt*>(m_pType));
 }

@@ -3,6 +3,7 @@
 // plate position.
 #pragma once
 
+#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/pages/joint_pages.h"
 
 class CBlatt;
@@ -51,4 +52,41 @@ protected:
 
 private:
     CBlatt* Lap() const;
+};
+
+class CBGeom : public CJointGeomPage {
+public:
+    static constexpr int kTemplate = 3234;
+    CGeomBasisGrid m_member;
+    CVerbBasisGrid m_reinforcement;
+    CVerbBasisGrid m_fasteners;
+    CAbstaende2 m_spacings;
+
+    CBGeom();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    std::vector<SGridSlot> Grids() override;
+    CVerbBasisGrid& Fasteners() override { return m_fasteners; }
+    CAbstaende2& Spacings() override { return m_spacings; }
+    void PrepareGrids() override;
+    std::string& EditedMaterial() override;
+};
+
+class CBLast : public CJointLoadsPage {
+public:
+    static constexpr int kTemplate = 3236;
+    static const SLoadsControls kIds;
+
+    CBLast();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template() { return LoadsTemplate(kTemplate, kIds); }
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    void BindGrid() override;
 };

@@ -3,14 +3,22 @@
 #include <algorithm>
 
 #include "connection/design/verbind.h"
+#include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/slotted_modus.h"
+#include "modules/kesbran/types/joint_page_controls.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "platform/win/nocase.h"
 
 const SSettingsControls CSEinstg::kIds{
-    {26148, 26149, 26150, 26151, 26283}, 26284, {26145, 26146, 26147, 26157, 26158},
-    26152,                               26153, 26154,
-    26155,                               26156, 26090,
+    {26148, 26149, 26150, 26151, 26283},
+    26284,
+    {26145, 26146, 26147, 26157, 26158},
+    26152,
+    26153,
+    26154,
+    26155,
+    26156,
+    26090,
 };
 
 CSEinstg::CSEinstg() : CJointSettingsPage(kTemplate, "H5", "sdialog", kIds) {}
@@ -45,7 +53,8 @@ std::vector<CJointSettingsPage::SGroupRef> CSEinstg::CodeGroups(int) {
 void CSEinstg::MaterialFallbacks(int norm) {
     CSchlitz* slotted = Slotted();
     const auto contains = [](const std::vector<std::string>& list, const std::string& name) {
-        return std::any_of(list.begin(), list.end(), [&](const std::string& t) { return EqualsNoCase(t, name); });
+        return std::any_of(list.begin(), list.end(),
+                           [&](const std::string& t) { return EqualsNoCase(t, name); });
     };
     std::vector<std::string> timber;
     slotted->FillTimberList(timber, "H5");
@@ -99,7 +108,8 @@ const CRuntimeClass* CSErgs::GetRuntimeClass() const {
 }
 
 DialogTemplate CSErgs::Template() {
-    return ResultsTemplate(kTemplate, kIds, "Als Blattposition\n speichern", "Als Laschenposition\n speichern");
+    return ResultsTemplate(kTemplate, kIds, "Als Blattposition\n speichern",
+                           "Als Laschenposition\n speichern");
 }
 
 const MessageMap* CSErgs::GetMessageMap() const {
@@ -165,4 +175,91 @@ void CSErgs::AfterResultsHidden() {
             g.SetMinimumSpacingsForAngle();
         }
     }
+}
+
+// ---- geometry and loads ------------------------------------------------------------------------
+
+CSGeom::CSGeom() : CJointGeomPage(kTemplate, "H5", "sdialog", 1339) {}
+
+const CRuntimeClass* CSGeom::GetThisClass() {
+    static const CRuntimeClass c{"CSGeom", CJointGeomPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CSGeom::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+DialogTemplate CSGeom::Template() {
+    using namespace slotted_controls;
+    const DWORD grid = WS_VISIBLE | WS_TABSTOP;
+    CDialogRows rows(250);
+    rows.Row({ButtonItem(1339, "Materialeditor", 70)})
+        .Row({LabelItem("", 10)})
+        .Row({ControlItem(kTimberGrid, "MFCGridCtrl", grid)}, 80)
+        .Row({ControlItem(kPlateGrid, "MFCGridCtrl", grid)}, 90)
+        .NextColumn()
+        .Row({LabelItem("", 10)})
+        .Row({LabelItem("", 10)})
+        .Row({ControlItem(kFastenerGrid, "MFCGridCtrl", grid)}, 150)
+        .Row({ControlItem(kSpacingGrid, "MFCGridCtrl", grid)}, 100);
+    return rows.Page(kTemplate);
+}
+
+const MessageMap* CSGeom::GetMessageMap() const {
+    static const MessageMap map{CTypePage::GetMessageMap(), GeomEntries()};
+    return &map;
+}
+
+std::vector<CJointGeomPage::SGridSlot> CSGeom::Grids() {
+    using namespace slotted_controls;
+    return {{&m_timber, kTimberGrid},
+            {&m_plate, kPlateGrid},
+            {&m_fasteners, kFastenerGrid},
+            {&m_spacings, kSpacingGrid}};
+}
+
+void CSGeom::PrepareGrids() {
+    auto* slotted = static_cast<CSchlitz*>(m_pType);
+    for (CGeomBasisGrid* g : {&m_timber, &m_plate}) {
+        g->SetData(slotted);
+        g->SetFastenerGrid(&m_fasteners);
+        g->SetPageReload([this] { UpdateData(FALSE); });
+    }
+    m_timber.SetMemberCode(51);
+    m_plate.SetMemberCode(52);
+    m_fasteners.SetType(5);
+    m_fasteners.SetNorm(slotted->Norm);
+    m_fasteners.SetData(slotted);
+    m_spacings.SetType(5);
+    m_spacings.SetData(slotted);
+}
+
+void CSGeom::BeforeShow() {
+    if (m_pType) static_cast<CSchlitz*>(m_pType)->MemberViewActive = true;
+}
+
+std::string& CSGeom::EditedMaterial() {
+    return static_cast<CSchlitz*>(m_pType)->balken.Mat;
+}
+
+const SLoadsControls CSLast::kIds{slotted_controls::kLoadGrid, 26046, 26323};
+
+CSLast::CSLast() : CJointLoadsPage(kTemplate, "H5", "sdialog", kIds) {}
+
+const CRuntimeClass* CSLast::GetThisClass() {
+    static const CRuntimeClass c{"CSLast", CJointLoadsPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CSLast::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+const MessageMap* CSLast::GetMessageMap() const {
+    static const MessageMap map{CTypePage::GetMessageMap(), LoadsEntries()};
+    return &map;
+}
+
+void CSLast::BindGrid() {
+    m_grid.SetType(5);
+    m_grid.SetData(static_cast<CSchlitz*>(m_pType));
 }

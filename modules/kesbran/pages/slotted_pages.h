@@ -3,6 +3,7 @@
 // plate position.
 #pragma once
 
+#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/pages/joint_pages.h"
 
 class CSchlitz;
@@ -51,4 +52,42 @@ protected:
 
 private:
     CSchlitz* Slotted() const;
+};
+
+class CSGeom : public CJointGeomPage {
+public:
+    static constexpr int kTemplate = 3225;
+    CGeomBasisGrid m_timber;
+    CGeomBasisGrid m_plate;
+    CVerbBasisGrid m_fasteners;
+    CAbstaende2 m_spacings;
+
+    CSGeom();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    std::vector<SGridSlot> Grids() override;
+    CVerbBasisGrid& Fasteners() override { return m_fasteners; }
+    CAbstaende2& Spacings() override { return m_spacings; }
+    void PrepareGrids() override;
+    std::string& EditedMaterial() override;
+    void BeforeShow() override;
+};
+
+class CSLast : public CJointLoadsPage {
+public:
+    static constexpr int kTemplate = 3227;
+    static const SLoadsControls kIds;
+
+    CSLast();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template() { return LoadsTemplate(kTemplate, kIds); }
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    void BindGrid() override;
 };

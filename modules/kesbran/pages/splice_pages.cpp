@@ -3,14 +3,22 @@
 #include <algorithm>
 
 #include "connection/design/verbind.h"
+#include "framework/ui/dialogs/dialog_rows.h"
 #include "modules/kesbran/dialogs/splice_modus.h"
+#include "modules/kesbran/types/joint_page_controls.h"
 #include "modules/kesbran/types/lasche.h"
 #include "platform/win/nocase.h"
 
 const SSettingsControls CLEinstg::kIds{
-    {26133, 26134, 26135, 26136, 26281}, 26282, {26142, 26143, 26144, 26145, 26146},
-    26137,                               26138, 26139,
-    26140,                               26141, 26089,
+    {26133, 26134, 26135, 26136, 26281},
+    26282,
+    {26142, 26143, 26144, 26145, 26146},
+    26137,
+    26138,
+    26139,
+    26140,
+    26141,
+    26089,
 };
 
 CLEinstg::CLEinstg() : CJointSettingsPage(kTemplate, "H4", "ldialog", kIds) {}
@@ -43,7 +51,8 @@ void CLEinstg::MaterialFallbacks(int norm) {
     std::vector<std::string> timber;
     splice->FillTimberList(timber, "H4");
     for (CBauteil* member : {&splice->balken, &splice->lasche})
-        if (!std::any_of(timber.begin(), timber.end(), [&](const std::string& t) { return EqualsNoCase(t, member->Mat); }))
+        if (!std::any_of(timber.begin(), timber.end(),
+                         [&](const std::string& t) { return EqualsNoCase(t, member->Mat); }))
             member->Mat = norm == 0 ? "NH S 10" : "NH C 24";
 }
 
@@ -156,4 +165,94 @@ void CLErgs::AfterResultsHidden() {
             g.SetMinimumSpacingsForAngle();
         }
     }
+}
+
+// ---- geometry and loads ------------------------------------------------------------------------
+
+CLGeom::CLGeom() : CJointGeomPage(kTemplate, "H4", "ldialog", 3491) {}
+
+const CRuntimeClass* CLGeom::GetThisClass() {
+    static const CRuntimeClass c{"CLGeom", CJointGeomPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CLGeom::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+DialogTemplate CLGeom::Template() {
+    using namespace splice_controls;
+    const DWORD grid = WS_VISIBLE | WS_TABSTOP;
+    CDialogRows rows(250);
+    rows.Row({ButtonItem(3491, "Materialeditor", 70)})
+        .Row({LabelItem("", 10)})
+        .Row({ControlItem(kBeamGrid, "MFCGridCtrl", grid)}, 80)
+        .Row({ControlItem(kPlateGrid, "MFCGridCtrl", grid)}, 80)
+        .NextColumn()
+        .Row({LabelItem("", 10)})
+        .Row({LabelItem("", 10)})
+        .Row({ControlItem(kFastenerGrid, "MFCGridCtrl", grid)}, 150)
+        .Row({ControlItem(kSpacingGrid, "MFCGridCtrl", grid)}, 90);
+    return rows.Page(kTemplate);
+}
+
+const MessageMap* CLGeom::GetMessageMap() const {
+    static const MessageMap map{CTypePage::GetMessageMap(), GeomEntries()};
+    return &map;
+}
+
+std::vector<CJointGeomPage::SGridSlot> CLGeom::Grids() {
+    using namespace splice_controls;
+    return {{&m_beam, kBeamGrid},
+            {&m_plate, kPlateGrid},
+            {&m_fasteners, kFastenerGrid},
+            {&m_spacings, kSpacingGrid}};
+}
+
+void CLGeom::PrepareGrids() {
+    auto* splice = static_cast<CLasche*>(m_pType);
+    for (CGeomBasisGrid* g : {&m_beam, &m_plate}) {
+        g->SetData(splice);
+        g->SetFastenerGrid(&m_fasteners);
+        g->SetPageReload([this] { UpdateData(FALSE); });
+    }
+    m_beam.SetMemberCode(41);
+    m_plate.SetMemberCode(42);
+    m_fasteners.SetType(4);
+    m_fasteners.SetNorm(splice->Norm);
+    m_fasteners.SetData(splice);
+    m_spacings.SetType(4);
+    m_spacings.SetData(splice);
+}
+
+void CLGeom::OnPageShown() {
+    CJointGeomPage::OnPageShown();
+    if (m_pType && m_plate.GetSafeHwnd())
+        m_plate.SetHeaderText(0,
+                              Translate(static_cast<CLasche*>(m_pType)->Beidseitig ? "Laschen" : "Lasche"));
+}
+
+std::string& CLGeom::EditedMaterial() {
+    return static_cast<CLasche*>(m_pType)->balken.Mat;
+}
+
+const SLoadsControls CLLast::kIds{splice_controls::kLoadGrid, 26045, 26320};
+
+CLLast::CLLast() : CJointLoadsPage(kTemplate, "H4", "ldialog", kIds) {}
+
+const CRuntimeClass* CLLast::GetThisClass() {
+    static const CRuntimeClass c{"CLLast", CJointLoadsPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CLLast::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+const MessageMap* CLLast::GetMessageMap() const {
+    static const MessageMap map{CTypePage::GetMessageMap(), LoadsEntries()};
+    return &map;
+}
+
+void CLLast::BindGrid() {
+    m_grid.SetType(4);
+    m_grid.SetData(static_cast<CLasche*>(m_pType));
 }

@@ -3,6 +3,7 @@
 // plate position.
 #pragma once
 
+#include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/pages/joint_pages.h"
 
 class CLasche;
@@ -51,4 +52,42 @@ protected:
 
 private:
     CLasche* Splice() const;
+};
+
+class CLGeom : public CJointGeomPage {
+public:
+    static constexpr int kTemplate = 3262;
+    CGeomBasisGrid m_beam;
+    CGeomBasisGrid m_plate;
+    CVerbBasisGrid m_fasteners;
+    CAbstaende2 m_spacings;
+
+    CLGeom();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    std::vector<SGridSlot> Grids() override;
+    CVerbBasisGrid& Fasteners() override { return m_fasteners; }
+    CAbstaende2& Spacings() override { return m_spacings; }
+    void PrepareGrids() override;
+    std::string& EditedMaterial() override;
+    void OnPageShown() override;
+};
+
+class CLLast : public CJointLoadsPage {
+public:
+    static constexpr int kTemplate = 3264;
+    static const SLoadsControls kIds;
+
+    CLLast();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template() { return LoadsTemplate(kTemplate, kIds); }
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    void BindGrid() override;
 };

@@ -26,20 +26,20 @@ constexpr SPageSlot kSlots[] = {
     {3248, "H1", nullptr},
     {3250, "H1", nullptr},
     {3232, "H2", &MakePage<CBEinstg>},
-    {3234, "H2", nullptr},
-    {3236, "H2", nullptr},
+    {3234, "H2", &MakePage<CBGeom>},
+    {3236, "H2", &MakePage<CBLast>},
     {3237, "H2", &MakePage<CBErgs>},
     {3252, "H3", nullptr},
     {3254, "H3", nullptr},
     {3257, "H3", nullptr},
     {3475, "H3", nullptr},
     {3260, "H4", &MakePage<CLEinstg>},
-    {3262, "H4", nullptr},
-    {3264, "H4", nullptr},
+    {3262, "H4", &MakePage<CLGeom>},
+    {3264, "H4", &MakePage<CLLast>},
     {3266, "H4", &MakePage<CLErgs>},
     {3223, "H5", &MakePage<CSEinstg>},
-    {3225, "H5", nullptr},
-    {3227, "H5", nullptr},
+    {3225, "H5", &MakePage<CSGeom>},
+    {3227, "H5", &MakePage<CSLast>},
     {3229, "H5", &MakePage<CSErgs>},
     {3202, "H6", nullptr},
     {3203, "H6", nullptr},
@@ -174,8 +174,10 @@ void RegisterKesbranResources() {
     static const bool registered = [] {
         RegisterFrameResources(ZarnDlgTexts().resourceModule);
         AfxGetResourceTable(ZarnDlgTexts().resourceModule).AddDialog(CAEinstg::Template());
-        for (DialogTemplate page : {CBEinstg::Template(), CBErgs::Template(), CLEinstg::Template(),
-                                    CLErgs::Template(), CSEinstg::Template(), CSErgs::Template()})
+        for (DialogTemplate page :
+             {CBEinstg::Template(), CBGeom::Template(), CBLast::Template(), CBErgs::Template(),
+              CLEinstg::Template(), CLGeom::Template(), CLLast::Template(), CLErgs::Template(),
+              CSEinstg::Template(), CSGeom::Template(), CSLast::Template(), CSErgs::Template()})
             AfxGetResourceTable(ZarnDlgTexts().resourceModule).AddDialog(std::move(page));
         return true;
     }();
@@ -226,8 +228,11 @@ bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) cons
     return false;
 }
 
-int CZarnDlg::FocusedLoadRow(const std::string&) const {
-    // the load pages and their grids come with the types' pages
+int CZarnDlg::FocusedLoadRow(const std::string& type) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        auto* page = dynamic_cast<CJointLoadsPage*>(Page(slot));
+        if (page && page->GetTypeName() == type) return page->FocusedLoadRow();
+    }
     return -1;
 }
 

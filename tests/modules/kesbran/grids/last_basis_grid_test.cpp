@@ -39,7 +39,8 @@ TEST_F(LoadGridTest, ColumnsOfTheHanger) {
     ASSERT_EQ(grid.GetColumnCount(), 10);
     std::vector<std::string> labels;
     for (int col = 0; col < 10; ++col) labels.push_back(grid.GetItemText(0, col));
-    EXPECT_EQ(labels, (std::vector<std::string>{"Lastfall", "N", "V", "M", "A", "N", "V", "M", "A", "Klasse"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Lastfall", "N", "V", "M", "A", "N", "V", "M", "A", "Klasse"}));
     EXPECT_EQ(grid.GetRowCount(), static_cast<int>(hanger.m_loads.size()));
 }
 
@@ -100,7 +101,8 @@ TEST_F(LoadGridTest, LoadDurationClassShownAndStored) {
         int storedAfter;
     };
     const Case cases[] = {
-        {0, 12, 3, 2, 11}, {0, 1, 0, 0, 1}, {1, 12, 3, 3, 3}, {1, 1, 1, 4, 4}, {2, 2, 2, 0, 0}, {3, 1, 1, 1, 1},
+        {0, 12, 3, 2, 11}, {0, 1, 0, 0, 1}, {1, 12, 3, 3, 3},
+        {1, 1, 1, 4, 4},   {2, 2, 2, 0, 0}, {3, 1, 1, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.norm * 100 + c.stored);
@@ -131,8 +133,21 @@ TEST(LoadGridColumns, EveryTypeCodeHasItsColumns) {
         int code;
         int columns;
     };
-    for (const Case c : {Case{1, 10}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 7}, {7, 8}, {9, 7}, {10, 8}, {81, 4},
-                         {82, 7}, {83, 5}, {84, 7}, {85, 10}, {11, 0}}) {
+    for (const Case c : {Case{1, 10},
+                         {2, 5},
+                         {3, 5},
+                         {4, 5},
+                         {5, 5},
+                         {6, 7},
+                         {7, 8},
+                         {9, 7},
+                         {10, 8},
+                         {81, 4},
+                         {82, 7},
+                         {83, 5},
+                         {84, 7},
+                         {85, 10},
+                         {11, 0}}) {
         CLastBasisGrid grid;
         grid.SetType(c.code);
         EXPECT_EQ(grid.ColumnCount(), c.columns) << c.code;

@@ -31,9 +31,9 @@ TEST_F(FastenerGridTest, HangerRowsInTheirOrder) {
     Read(hanger, "hanger_h1.zvx");
     CVerbBasisGrid grid;
     Build(grid, 1, hanger);
-    EXPECT_EQ(AllTitles(grid), (std::vector<std::string>{"Typ", "Art", "vorgebohrt", "Durchmesser",
-                                                         "Anz. senkr. Faser", "Anz. par. Faser",
-                                                         "Sicherungsbolzen", "Material", "Durchmesser"}));
+    EXPECT_EQ(AllTitles(grid),
+              (std::vector<std::string>{"Typ", "Art", "vorgebohrt", "Durchmesser", "Anz. senkr. Faser",
+                                        "Anz. par. Faser", "Sicherungsbolzen", "Material", "Durchmesser"}));
     EXPECT_EQ(grid.GetHeaderGrid().GetItemText(0, 0), "Verbindungsmittel Stahl-Holz");
     EXPECT_EQ(grid.RowOf(CVerbBasisGrid::kRowGluedLength), -1);
     // the sample's group as stored
@@ -84,7 +84,8 @@ TEST_F(FastenerGridTest, CountsOfZeroAndOneKeepFiniteSpacings) {
             const CVerbind& g = hanger.m_group;
             EXPECT_GE(g.AnzF, 1);
             EXPECT_GE(g.AnzS, 1);
-            for (const CDouble* v : {&g.aup, &g.aus, &g.arp, &g.ars}) EXPECT_TRUE(std::isfinite(v->GetValue()));
+            for (const CDouble* v : {&g.aup, &g.aus, &g.arp, &g.ars})
+                EXPECT_TRUE(std::isfinite(v->GetValue()));
             EXPECT_TRUE(std::isfinite(hanger.m_plates[0].l.GetValue()));
         }
     }
