@@ -15,6 +15,7 @@
 #include "modules/kesbran/dialogs/load_ratio.h"
 #include "modules/kesbran/dialogs/zarn_norm_steu.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/pages/joint_fastener_rules.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "modules/kesbran/type_base/result_records.h"
 #include "platform/ui/ddx.h"
@@ -359,6 +360,17 @@ BOOL CJointGeomPage::OnInitDialog() {
     Fasteners().SetSpacingReload([this] {
         Spacings().ExchangeData(FALSE);
         Spacings().InvalidateGrid(TRUE);
+    });
+    Fasteners().SetChoiceRules([this](int id) {
+        SFastenerChoiceView view;
+        view.reloadSpacing = [this] {
+            Spacings().ExchangeData(FALSE);
+            Spacings().InvalidateGrid(TRUE);
+        };
+        view.showCount = [this](int row, int value) {
+            if (const int r = Fasteners().RowOf(row); r >= 0) Fasteners().SetInt(r, 1, value);
+        };
+        OnFastenerChoice(id, view);
     });
     Spacings().SetRowsCorrectedHook([this](int) {
         Fasteners().ShowCountAcross();

@@ -21,6 +21,7 @@
 
 class CBauteil;
 class CVerbind;
+struct SFastenerChoiceView;
 
 // The controls of a settings page. The pictures in the order of the images 26058 (the DIN
 // 1052 codes), 26061 (the Eurocode), 26062 (SIA 265), 26059 (annex 1), 26060 (annex 3).
@@ -107,6 +108,8 @@ protected:
     virtual std::string& EditedMaterial() = 0;
     // Before the display switches of a show (the slotted plate's member view).
     virtual void BeforeShow() {}
+    // The type's rules after a choice in the fastener grid.
+    virtual void OnFastenerChoice(int id, const SFastenerChoiceView& view) = 0;
 
     std::vector<MessageMapEntry> GeomEntries() const;
     BOOL ExchangePage(BOOL bSave) override;

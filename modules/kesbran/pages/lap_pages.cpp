@@ -1,5 +1,7 @@
 #include "modules/kesbran/pages/lap_pages.h"
 
+#include "modules/kesbran/pages/joint_fastener_rules.h"
+
 #include <algorithm>
 
 #include "connection/design/verbind.h"
@@ -257,6 +259,10 @@ void CBGeom::PrepareGrids() {
     m_reinforcement.SetNorm(lap->Norm);
     m_reinforcement.SetData(lap);
     m_reinforcement.SetPageReload([this] { UpdateData(FALSE); });
+}
+
+void CBGeom::OnFastenerChoice(int id, const SFastenerChoiceView& view) {
+    LapFastenerChoice(*static_cast<CBlatt*>(m_pType), id, view);
 }
 
 std::string& CBGeom::EditedMaterial() {

@@ -73,6 +73,7 @@ protected:
     CVerbBasisGrid& Fasteners() override { return m_fasteners; }
     CAbstaende2& Spacings() override { return m_spacings; }
     void PrepareGrids() override;
+    void OnFastenerChoice(int id, const SFastenerChoiceView& view) override;
     std::string& EditedMaterial() override;
 };
 

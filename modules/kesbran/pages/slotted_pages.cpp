@@ -1,5 +1,7 @@
 #include "modules/kesbran/pages/slotted_pages.h"
 
+#include "modules/kesbran/pages/joint_fastener_rules.h"
+
 #include <algorithm>
 
 #include "connection/design/verbind.h"
@@ -236,6 +238,10 @@ void CSGeom::PrepareGrids() {
 
 void CSGeom::BeforeShow() {
     if (m_pType) static_cast<CSchlitz*>(m_pType)->MemberViewActive = true;
+}
+
+void CSGeom::OnFastenerChoice(int id, const SFastenerChoiceView& view) {
+    SlottedFastenerChoice(*static_cast<CSchlitz*>(m_pType), id, view);
 }
 
 std::string& CSGeom::EditedMaterial() {

@@ -1,5 +1,7 @@
 #include "modules/kesbran/pages/splice_pages.h"
 
+#include "modules/kesbran/pages/joint_fastener_rules.h"
+
 #include <algorithm>
 
 #include "connection/design/verbind.h"
@@ -229,6 +231,10 @@ void CLGeom::OnPageShown() {
     if (m_pType && m_plate.GetSafeHwnd())
         m_plate.SetHeaderText(0,
                               Translate(static_cast<CLasche*>(m_pType)->Beidseitig ? "Laschen" : "Lasche"));
+}
+
+void CLGeom::OnFastenerChoice(int id, const SFastenerChoiceView& view) {
+    SpliceFastenerChoice(*static_cast<CLasche*>(m_pType), id, view);
 }
 
 std::string& CLGeom::EditedMaterial() {
