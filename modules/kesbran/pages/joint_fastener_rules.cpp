@@ -53,7 +53,8 @@ void CutRowsAcross(CVerbind& g, int fits, const SFastenerChoiceView& view) {
     Show(view, Row::kRowAcross, fits);
 }
 
-void CutCountAlong(CVerbind& g, const CDouble& distance, const char* message, const SFastenerChoiceView& view) {
+void CutCountAlong(CVerbind& g, const CDouble& distance, const char* message,
+                   const SFastenerChoiceView& view) {
     if (g.FitsInLength(distance)) return;
     Tell(message);
     g.AnzF = CountInDistance(distance.GetValue(), g.aup.GetValue(), g.AnzF);
@@ -96,8 +97,8 @@ void LapFastenerChoice(CBlatt& lap, int id, const SFastenerChoiceView& view) {
     }
     if ((IsKindRow(id) || IsDiameterRow(id)) && lap.Nachweis) {
         CutRowsAcross(g, g.GetMaxRowsInWidth(width), view);
-        CutCountAlong(g, lap.Abstand, "Der Abstand der Gruppen ist für die Anzahl parallel zur Faser zu klein!",
-                      view);
+        CutCountAlong(g, lap.Abstand,
+                      "Der Abstand der Gruppen ist für die Anzahl parallel zur Faser zu klein!", view);
     }
 }
 
@@ -141,13 +142,17 @@ void SlottedFastenerChoice(CSchlitz& slotted, int id, const SFastenerChoiceView&
         slotted.CalcMinDistances(selected);
         g.SetMinimumSpacingsForAngle();
         if (below(g.aus, g.min_aus)) {
-            Tell("Der gewählte Abstand ist kleiner als der erforderliche Mindestabstand!\nDer Wert wird korrigiert.");
+            Tell(
+                "Der gewählte Abstand ist kleiner als der erforderliche Mindestabstand!\nDer Wert wird "
+                "korrigiert.");
             g.aus = g.min_aus.GetValue();
         }
         g.ars = CAbstaende2::CentredEdge(h, g.AnzS, g.aus.GetValue());
         if (below(g.ars, g.min_ars)) {
-            Tell("Der resultierende Randabstand ist kleiner als der erforderliche Mindestabstand!\nDer Wert wird "
-                 "korrigiert.");
+            Tell(
+                "Der resultierende Randabstand ist kleiner als der erforderliche Mindestabstand!\nDer Wert "
+                "wird "
+                "korrigiert.");
             g.ars = g.min_ars.GetValue();
             g.aus = CAbstaende2::SpreadSpacing(h, g.ars.GetValue(), g.AnzS, g.aus.GetValue());
         }

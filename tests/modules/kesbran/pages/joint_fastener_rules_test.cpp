@@ -24,8 +24,10 @@ TEST(CountInDistance, TheWholeSpacingsThatFitAndAtLeastOne) {
         int count, expected;
     };
     const Case cases[] = {
-        {10.0, 4.0, 5, 2}, {12.0, 4.0, 5, 3}, {3.0, 4.0, 5, 1}, {0.0, 4.0, 5, 1},
-        {10.0, 0.0, 5, 5}, {10.0, -1.0, 5, 5}, {1e300, 1e-300, 5, 5}, {1e9, 1.0, 5, CVerbind::kMaxPerDirection},
+        {10.0, 4.0, 5, 2},     {12.0, 4.0, 5, 3},
+        {3.0, 4.0, 5, 1},      {0.0, 4.0, 5, 1},
+        {10.0, 0.0, 5, 5},     {10.0, -1.0, 5, 5},
+        {1e300, 1e-300, 5, 5}, {1e9, 1.0, 5, CVerbind::kMaxPerDirection},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.distance) + " / " + std::to_string(c.spacing));
