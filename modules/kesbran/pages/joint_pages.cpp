@@ -414,7 +414,7 @@ void CJointGeomPage::OnMaterialEditor() {
                                 FALSE);
 }
 
-bool CJointGeomPage::GotoPickTarget(const SPickTarget& target) {
+bool CJointGeomPage::GotoPickTarget(const SPickFocus& target) {
     CWnd* control = GetDlgItem(target.grid);
     if (!control) return false;
     if (target.group >= 0) {

@@ -90,7 +90,7 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
     BOOL OnInitDialog() override;
-    bool GotoPickTarget(const SPickTarget& target) override;
+    bool GotoPickTarget(const SPickFocus& target) override;
 
 protected:
     // The grids with their control ids, in the order they are built and exchanged; the

@@ -16,14 +16,14 @@ const CRuntimeClass* CTypePage::GetRuntimeClass() const {
     return GetThisClass();
 }
 
-bool CTypePage::GotoPickTarget(const SPickTarget& target) {
+bool CTypePage::GotoPickTarget(const SPickFocus& target) {
     CWnd* control = GetDlgItem(target.grid);
     if (auto* spacing = dynamic_cast<CAbstaende2*>(control)) {
         spacing->GotoItem(target.entry, target.column);
         return true;
     }
     auto* grid = dynamic_cast<CZEVGridCtrl*>(control);
-    if (!grid || target.entry != SPickTarget::kFocusedRow) return false;
+    if (!grid || target.entry != SPickFocus::kFocusedRow) return false;
     int row = -1, col = -1;
     if (!grid->GetFocusCell(row, col)) return true;
     grid->GotoCell(row < 0 ? 1 : row, target.column);

@@ -22,7 +22,7 @@ public:
     // Puts the focus where a pick in the preview leads when this page holds the target's
     // grid: the spacing grid's entry or the load grid's focused row (nothing without a
     // focused cell). FALSE when the page does not hold it.
-    virtual bool GotoPickTarget(const SPickTarget& target);
+    virtual bool GotoPickTarget(const SPickFocus& target);
 
 protected:
     CBasis* m_pType = nullptr;

@@ -240,7 +240,7 @@ bool CZarnDlg::HasPreview() const {
     return GetPreview() != nullptr;
 }
 
-void CZarnDlg::GotoPickTarget(const std::string& type, const SPickTarget& target) const {
+void CZarnDlg::GotoPickTarget(const std::string& type, const SPickFocus& target) const {
     for (int slot = 0; slot < PageCount(); ++slot) {
         auto* page = dynamic_cast<CTypePage*>(Page(slot));
         if (page && page->GetTypeName() == type && page->GetSafeHwnd() && page->GotoPickTarget(target))

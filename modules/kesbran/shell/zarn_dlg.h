@@ -27,7 +27,7 @@ public:
     int FocusedLoadRow(const std::string& type) const override;
     bool HasPreview() const override;
     bool IsPreviewShown() const override;
-    void GotoPickTarget(const std::string& type, const SPickTarget& target) const override;
+    void GotoPickTarget(const std::string& type, const SPickFocus& target) const override;
 
     CZarnData m_data;
 

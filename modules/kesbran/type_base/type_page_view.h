@@ -10,14 +10,14 @@ enum class ETypePageRole { Settings, Geometry, Loads, Results };
 // Where a pick in the preview puts the input focus: the row of an entry of a grid on the
 // type's pages (by the grid's control id) in a column, or the focused row of a load grid;
 // `group` 0 or 1 first selects that fastener group in the grid `groupGrid`.
-struct SPickTarget {
+struct SPickFocus {
     static constexpr int kFocusedRow = -1;
     int grid = 0;
     int entry = 0;
     int column = 1;
     int group = -1;
     int groupGrid = 0;
-    bool operator==(const SPickTarget&) const = default;
+    bool operator==(const SPickFocus&) const = default;
 };
 
 class CTypePageView {
@@ -30,5 +30,5 @@ public:
     virtual bool HasPreview() const = 0;
     virtual bool IsPreviewShown() const = 0;
     // Puts the focus where a pick in the preview leads; the dialog is not changed otherwise.
-    virtual void GotoPickTarget(const std::string& /*type*/, const SPickTarget& /*target*/) const {}
+    virtual void GotoPickTarget(const std::string& /*type*/, const SPickFocus& /*target*/) const {}
 };

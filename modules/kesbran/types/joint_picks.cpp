@@ -7,15 +7,15 @@
 
 namespace {
 
-SPickTarget Entry(int grid, int entry) {
-    return SPickTarget{grid, entry, 1, -1, 0};
+SPickFocus Entry(int grid, int entry) {
+    return SPickFocus{grid, entry, 1, -1, 0};
 }
 
-SPickTarget LoadColumn(int grid, int column) {
-    return SPickTarget{grid, SPickTarget::kFocusedRow, column, -1, 0};
+SPickFocus LoadColumn(int grid, int column) {
+    return SPickFocus{grid, SPickFocus::kFocusedRow, column, -1, 0};
 }
 
-SPickTarget InGroup(SPickTarget target, int group, int fastenerGrid) {
+SPickFocus InGroup(SPickFocus target, int group, int fastenerGrid) {
     target.group = group;
     target.groupGrid = fastenerGrid;
     return target;
@@ -23,7 +23,7 @@ SPickTarget InGroup(SPickTarget target, int group, int fastenerGrid) {
 
 }  // namespace
 
-std::optional<SPickTarget> PickTarget(const CBlatt& lap, int element) {
+std::optional<SPickFocus> PickTarget(const CBlatt& lap, int element) {
     using namespace lap_controls;
     if (lap.ResultsShown) return std::nullopt;
     // the spacings are entered unless they are designed
@@ -56,12 +56,12 @@ std::optional<SPickTarget> PickTarget(const CBlatt& lap, int element) {
     }
 }
 
-std::optional<SPickTarget> PickTarget(const CLasche& splice, int element) {
+std::optional<SPickFocus> PickTarget(const CLasche& splice, int element) {
     using namespace splice_controls;
     if (splice.ResultsShown) return std::nullopt;
     const bool hinge = splice.Art > 3;
     const auto spacing = [&](int entry, int group) {
-        const SPickTarget target = Entry(kSpacingGrid, entry);
+        const SPickFocus target = Entry(kSpacingGrid, entry);
         return hinge ? InGroup(target, group, kFastenerGrid) : target;
     };
     switch (element) {
@@ -99,13 +99,13 @@ std::optional<SPickTarget> PickTarget(const CLasche& splice, int element) {
     }
 }
 
-std::optional<SPickTarget> PickTarget(const CSchlitz& slotted, int element) {
+std::optional<SPickFocus> PickTarget(const CSchlitz& slotted, int element) {
     using namespace slotted_controls;
     if (slotted.ResultsShown) return std::nullopt;
-    const auto spacing = [&](int entry, int group) -> std::optional<SPickTarget> {
+    const auto spacing = [&](int entry, int group) -> std::optional<SPickFocus> {
         // designed spacings have no input to go to
         if (!slotted.Nachweis && slotted.BemAuf == 0) return std::nullopt;
-        const SPickTarget target = Entry(kSpacingGrid, entry);
+        const SPickFocus target = Entry(kSpacingGrid, entry);
         return slotted.System == 2 ? InGroup(target, group, kFastenerGrid) : target;
     };
     switch (element) {
@@ -148,17 +148,17 @@ std::optional<SPickTarget> PickTarget(const CSchlitz& slotted, int element) {
 }
 
 void CBlatt::OnGraphicPick(int element) {
-    if (const std::optional<SPickTarget> target = PickTarget(*this, element); target && m_pPageView)
+    if (const std::optional<SPickFocus> target = PickTarget(*this, element); target && m_pPageView)
         m_pPageView->GotoPickTarget("H2", *target);
 }
 
 void CLasche::OnGraphicPick(int element) {
-    if (const std::optional<SPickTarget> target = PickTarget(*this, element); target && m_pPageView)
+    if (const std::optional<SPickFocus> target = PickTarget(*this, element); target && m_pPageView)
         m_pPageView->GotoPickTarget("H4", *target);
 }
 
 void CSchlitz::OnGraphicPick(int element) {
-    if (const std::optional<SPickTarget> target = PickTarget(*this, element); target && m_pPageView)
+    if (const std::optional<SPickFocus> target = PickTarget(*this, element); target && m_pPageView)
         m_pPageView->GotoPickTarget("H5", *target);
 }
 

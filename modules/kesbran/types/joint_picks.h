@@ -11,6 +11,6 @@ class CBlatt;
 class CLasche;
 class CSchlitz;
 
-std::optional<SPickTarget> PickTarget(const CBlatt& lap, int element);
-std::optional<SPickTarget> PickTarget(const CLasche& splice, int element);
-std::optional<SPickTarget> PickTarget(const CSchlitz& slotted, int element);
+std::optional<SPickFocus> PickTarget(const CBlatt& lap, int element);
+std::optional<SPickFocus> PickTarget(const CLasche& splice, int element);
+std::optional<SPickFocus> PickTarget(const CSchlitz& slotted, int element);

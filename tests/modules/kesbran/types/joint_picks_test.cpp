@@ -30,13 +30,13 @@ template <class Type>
 void Check(const Type& type, const std::vector<Expect>& table, int fastenerGrid) {
     for (const Expect& e : table) {
         SCOPED_TRACE(e.element);
-        const std::optional<SPickTarget> t = PickTarget(type, e.element);
+        const std::optional<SPickFocus> t = PickTarget(type, e.element);
         if (e.grid == kNone) {
             EXPECT_FALSE(t.has_value());
             continue;
         }
         ASSERT_TRUE(t.has_value());
-        const SPickTarget want{e.grid, e.entry, e.column, e.group, e.group >= 0 ? fastenerGrid : 0};
+        const SPickFocus want{e.grid, e.entry, e.column, e.group, e.group >= 0 ? fastenerGrid : 0};
         EXPECT_EQ(*t, want);
     }
 }
@@ -53,8 +53,8 @@ TEST_F(JointPicksTest, LapJoint) {
            {5, kSpacingGrid, 1},
            {6, kSpacingGrid, 0},
            {7, kFastenerGrid, 4},
-           {9, kLoadGrid, SPickTarget::kFocusedRow, 1},
-           {11, kLoadGrid, SPickTarget::kFocusedRow, 3},
+           {9, kLoadGrid, SPickFocus::kFocusedRow, 1},
+           {11, kLoadGrid, SPickFocus::kFocusedRow, 3},
            {14, kFastenerGrid, 14},
            {15, kSpacingGrid, 2},
            {16, kReinforcementGrid, 21},
@@ -86,8 +86,8 @@ TEST_F(JointPicksTest, SplicePlate) {
            {7, kSpacingGrid, 1},
            {8, kSpacingGrid, 0},
            {9, kFastenerGrid, 4},
-           {10, kLoadGrid, SPickTarget::kFocusedRow, 1},
-           {12, kLoadGrid, SPickTarget::kFocusedRow, 3},
+           {10, kLoadGrid, SPickFocus::kFocusedRow, 1},
+           {12, kLoadGrid, SPickFocus::kFocusedRow, 3},
            {14, kFastenerGrid, 14},
            {15, kSpacingGrid, 2},
            {17, kSpacingGrid, 1},
@@ -128,8 +128,8 @@ TEST_F(JointPicksTest, SlottedPlate) {
            {6, kTimberGrid, 6},
            {9, kFastenerGrid, 4},
            {19, kFastenerGrid, 6},
-           {10, kLoadGrid, SPickTarget::kFocusedRow, 1},
-           {12, kLoadGrid, SPickTarget::kFocusedRow, 3},
+           {10, kLoadGrid, SPickFocus::kFocusedRow, 1},
+           {12, kLoadGrid, SPickFocus::kFocusedRow, 3},
            {15, kSpacingGrid, 2, 1, 1},
            {17, kSpacingGrid, 0, 1, 1},
            {18, kSpacingGrid, 1, 1, 1},
