@@ -80,7 +80,8 @@ void RunCases(const std::vector<SScriptCase>& cases) {
             << run.output;
         if (*c.says) EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
         for (const SStored& s : c.stored)
-            EXPECT_EQ(Stored(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n" << run.output;
+            EXPECT_EQ(Stored(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n"
+                                                                << run.output;
     }
 }
 
@@ -115,9 +116,10 @@ TEST(ZevhostEditJoints, ALyingLapUnderDin1052OffersNoOtherCut) {
     TempDir dir;
     const std::string position = Sample(dir, "lap_joint_h2.zvx");
     const SRun run = Zevhost(dir, {"edit", position,
-                                   dir.Write("s.txt", "tab Steuerwerte\nclick \"DIN 1052\"\nmodal #26063\n"
-                                                      "cellchoose #26063 \"Art des Schnittes\" 1 Gratschnitt\n"
-                                                      "ok\nclick Einstellungen\n")});
+                                   dir.Write("s.txt",
+                                             "tab Steuerwerte\nclick \"DIN 1052\"\nmodal #26063\n"
+                                             "cellchoose #26063 \"Art des Schnittes\" 1 Gratschnitt\n"
+                                             "ok\nclick Einstellungen\n")});
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("the cell offers no entry \"Gratschnitt\""), std::string::npos) << run.output;
 }
@@ -132,7 +134,8 @@ TEST(ZevhostEditJoints, TheModeDialogsOfTheSplicePlateAndTheSlottedPlate) {
          ""},
         {"a hinge with two slotted plates",
          "slotted_plate_h5.zvx",
-         "tab Steuerwerte\nmodal #26063\ncellchoose #26063 Berechnungsart 1 \"Gelenk mit zwei Schlitzblechen\"\nok\n"
+         "tab Steuerwerte\nmodal #26063\ncellchoose #26063 Berechnungsart 1 \"Gelenk mit zwei "
+         "Schlitzblechen\"\nok\n"
          "click Einstellungen\nsave\n",
          {{"anschluss", "System", "2"}, {"anschluss", "Anz_Bleche", "1"}, {"lasten_0", "My", "0"}},
          ""},
@@ -149,7 +152,8 @@ TEST(ZevhostEditJoints, TheSpacingGrid) {
          "Der gewählte Abstand ist kleiner als der erforderliche Mindestabstand!"},
         {"a steel edge distance below its minimum",
          "slotted_plate_h5.zvx",
-         "tab Geometrie\nanswer \"Der gewählte Abstand zum Stahlblechrand\" OK\ncell #26024 5 1 = 0.5\nsave\n",
+         "tab Geometrie\nanswer \"Der gewählte Abstand zum Stahlblechrand\" OK\ncell #26024 5 1 = "
+         "0.5\nsave\n",
          {},
          "Der gewählte Abstand zum Stahlblechrand ist kleiner"},
     });
@@ -159,14 +163,16 @@ TEST(ZevhostEditJoints, TheButtonTakesOverTheMinima) {
     TempDir dir;
     const std::string position = Sample(dir, "slotted_plate_h5.zvx");
     // spacings above their minima first, then the button
-    const SRun run = Zevhost(
-        dir, {"edit", position,
-              dir.Write("s.txt", "tab Geometrie\ncell #26024 1 1 = 9\ncell #26024 2 1 = 11\nsave\n"
-                                 "cellbutton #26024 6 2\nsave\ncalc\n")});
+    const SRun run =
+        Zevhost(dir, {"edit", position,
+                      dir.Write("s.txt",
+                                "tab Geometrie\ncell #26024 1 1 = 9\ncell #26024 2 1 = 11\nsave\n"
+                                "cellbutton #26024 6 2\nsave\ncalc\n")});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("input/Gruppe/@aup: \"6\" -> \"9\""), std::string::npos) << run.output;
     for (const char* key : {"aup", "arp", "aus", "abr"})
-        EXPECT_EQ(Stored(position, "Gruppe", key), Stored(position, "Gruppe", (std::string("min_") + key).c_str()))
+        EXPECT_EQ(Stored(position, "Gruppe", key),
+                  Stored(position, "Gruppe", (std::string("min_") + key).c_str()))
             << key;
 }
 
@@ -176,12 +182,15 @@ TEST(ZevhostEditJoints, TheSamplesKeepTheirVerdictsWhenEditedBackToTheirValues) 
         const char* script;
     };
     const Case cases[] = {
-        {"lap_joint_h2.zvx", "tab Geometrie\ncell #26010 Breite 1 = 14\ncell #26010 Breite 1 = 12\ntab Lasten\n"
-                             "tab Steuerwerte\nmodal #26063\nok\nclick Einstellungen\ntab Geometrie\nsave\ncalc\n"},
-        {"splice_plate_h4.zvx", "tab Geometrie\ntab Lasten\ntab Steuerwerte\nmodal #26063\nok\n"
-                                "click Einstellungen\ntab Geometrie\nsave\ncalc\n"},
-        {"slotted_plate_h5.zvx", "tab Geometrie\ntab Lasten\ntab Steuerwerte\nmodal #26063\nok\n"
-                                 "click Einstellungen\ntab Geometrie\nsave\ncalc\n"},
+        {"lap_joint_h2.zvx",
+         "tab Geometrie\ncell #26010 Breite 1 = 14\ncell #26010 Breite 1 = 12\ntab Lasten\n"
+         "tab Steuerwerte\nmodal #26063\nok\nclick Einstellungen\ntab Geometrie\nsave\ncalc\n"},
+        {"splice_plate_h4.zvx",
+         "tab Geometrie\ntab Lasten\ntab Steuerwerte\nmodal #26063\nok\n"
+         "click Einstellungen\ntab Geometrie\nsave\ncalc\n"},
+        {"slotted_plate_h5.zvx",
+         "tab Geometrie\ntab Lasten\ntab Steuerwerte\nmodal #26063\nok\n"
+         "click Einstellungen\ntab Geometrie\nsave\ncalc\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
@@ -205,10 +214,10 @@ TEST(ZevhostEditJoints, TheLinkedPositionButtonsAskBeforeReplacing) {
     const std::string position = Sample(dir, "lap_joint_h2.zvx");
     const std::string before = TempDir::Read(position);
     const std::string linked = dir / "lap_joint_h2_La.zvx";
-    const SRun first = Zevhost(
-        dir, {"edit", position,
-              dir.Write("s.txt", "tab Ergebnisse\nanswer \"Bitte überprüfen\" OK\nclick #3480\n"
-                                 "answer \"Bitte überprüfen\" OK\nclick #3481\n")});
+    const SRun first = Zevhost(dir, {"edit", position,
+                                     dir.Write("s.txt",
+                                               "tab Ergebnisse\nanswer \"Bitte überprüfen\" OK\nclick #3480\n"
+                                               "answer \"Bitte überprüfen\" OK\nclick #3481\n")});
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(Stored(linked, "", "modulename"), "H4");
     EXPECT_EQ(Stored(linked, "balken", "b"), "12");
@@ -221,10 +230,11 @@ TEST(ZevhostEditJoints, TheLinkedPositionButtonsAskBeforeReplacing) {
     TempDir::WriteAt(linked, "mine");
     for (const char* answer : {"Nein", "Ja"}) {
         SCOPED_TRACE(answer);
-        const SRun again = Zevhost(dir, {"edit", position,
-                                         dir.Write("s.txt", std::string("tab Ergebnisse\nanswer \"Bitte überprüfen\" "
-                                                                        "OK\nanswer \"Die Datei\" ") +
-                                                                answer + "\nclick #3480\n")});
+        const SRun again =
+            Zevhost(dir, {"edit", position,
+                          dir.Write("s.txt", std::string("tab Ergebnisse\nanswer \"Bitte überprüfen\" "
+                                                         "OK\nanswer \"Die Datei\" ") +
+                                                 answer + "\nclick #3480\n")});
         ASSERT_EQ(again.status, 0) << again.output;
         EXPECT_NE(again.output.find("ist bereits vorhanden"), std::string::npos) << again.output;
         if (std::string(answer) == "Nein") {
@@ -243,13 +253,15 @@ TEST(ZevhostEditJoints, PicturesOfEveryPage) {
         const SRun run = Zevhost(dir,
                                  {"edit", position,
                                   // the slotted plate's check warns; the user starts the calculation
-                                  dir.Write("s.txt", "tab Steuerwerte\nshow\ntab Geometrie\nshow\ntab Lasten\nshow\n"
-                                                     "modal #518\nclick \"Berechnung starten\"\nok\n"
-                                                     "tab Ergebnisse\nshow\n"),
+                                  dir.Write("s.txt",
+                                            "tab Steuerwerte\nshow\ntab Geometrie\nshow\ntab Lasten\nshow\n"
+                                            "modal #518\nclick \"Berechnung starten\"\nok\n"
+                                            "tab Ergebnisse\nshow\n"),
                                   "--pictures", dir / "pics"},
                                  LeakSuppressions(dir));
         ASSERT_EQ(run.status, 0) << run.output;
-        for (const char* name : {"001-Steuerwerte.png", "002-Geometrie.png", "003-Lasten.png", "004-Ergebnisse.png"}) {
+        for (const char* name :
+             {"001-Steuerwerte.png", "002-Geometrie.png", "003-Lasten.png", "004-Ergebnisse.png"}) {
             PngPicture png(dir / "pics/" + std::string(name));
             EXPECT_TRUE(png.ok()) << name << "\n" << run.output;
         }

@@ -575,8 +575,8 @@ void CVerbBasisGrid::KindChange(int row, bool v, bool withBoltReset) {
 
 double CVerbBasisGrid::PostWidth() const {
     if (!m_pAufh) return 0;
-    // "balken_1", across whose width or depth the rows sit
-    const CBauteil& member = m_pAufh->m_members[1];
+    // the hanging post ("balken_1"), across whose width or depth the rows sit
+    const CBauteil& member = m_pAufh->m_members[2];
     return m_pAufh->Bohrung == 1 ? member.b.GetValue() : member.h.GetValue();
 }
 

@@ -18,36 +18,8 @@
 
 namespace {
 
-// The code pictures at one place, one of them shown: picture control and the code it shows.
-struct SCodePicture {
-    int control;
-    int image;
-};
-constexpr SCodePicture kPictures[] = {
-    {26054, 26058},  // DIN 1052:1988 and DIN 1052
-    {26055, 26061},  // DIN EN 1995, and with an annex other than 1 and 3
-    {26056, 26062},  // SIA 265
-    {26058, 26059},  // DIN EN 1995 with annex 1
-    {26059, 26060},  // DIN EN 1995 with annex 3
-};
-
-int PictureFor(int norm, int nad) {
-    if (norm == 0 || norm == 1) return 26054;
-    if (norm == 3) return 26056;
-    if (nad == 1) return 26058;
-    if (nad == 3) return 26059;
-    return 26055;
-}
-
-bool Contains(const std::vector<std::string>& list, const std::string& name) {
-    return std::any_of(list.begin(), list.end(), [&](const std::string& s) { return EqualsNoCase(s, name); });
-}
-
-int PositionOf(const std::vector<std::string>& list, const std::string& name) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (EqualsNoCase(list[i], name)) return static_cast<int>(i);
-    return 0;
-}
+// The code pictures at one place.
+constexpr int kPictures[5] = {26054, 26055, 26056, 26058, 26059};
 
 }  // namespace
 
@@ -192,10 +164,7 @@ void CAEinstg::OnPageShown() {
 }
 
 void CAEinstg::ShowCodePicture(int norm, int nad) {
-    const int shown = PictureFor(norm, nad);
-    for (const SCodePicture& p : kPictures)
-        if (CWnd* picture = GetDlgItem(p.control))
-            picture->ShowWindow(p.control == shown ? SW_SHOW : SW_HIDE);
+    CTypePage::ShowCodePicture(kPictures, norm, nad);
 }
 
 void CAEinstg::ChooseCode(int norm) {
@@ -220,7 +189,7 @@ void CAEinstg::ChangeCode(int norm, int nad) {
     std::vector<std::string> timber;
     hanger->FillTimberList(timber, "H1");
     for (CBauteil& member : hanger->m_members)
-        if (!Contains(timber, member.Mat)) member.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+        if (!ListHolds(timber, member.Mat)) member.Mat = norm == 0 ? "NH S 10" : "NH C 24";
     // 3. steel the code does not offer: the compression plate first, then the strap
     std::vector<std::string> steel;
     if (norm == 0) {
@@ -230,36 +199,24 @@ void CAEinstg::ChangeCode(int norm, int nad) {
     }
     const char* steelFallback = norm == 0 ? "Stahl St37" : norm == 1 ? "St37-2" : "S235";
     for (const int plate : {1, 0})
-        if (std::string& mat = hanger->m_plates[static_cast<std::size_t>(plate)].Mat; !Contains(steel, mat))
+        if (std::string& mat = hanger->m_plates[static_cast<std::size_t>(plate)].Mat; !ListHolds(steel, mat))
             mat = steelFallback;
     // 4. the fastener group keeps its kind and type by name
-    CVerbind& group = hanger->m_group;
-    const std::string kind = group.KindText();
-    const std::string type = group.TypeText();
-    group.FillKindList(10);
-    group.m_nKind = PositionOf(group.m_Kinds, kind);
-    group.FillTypeList(false);
-    group.m_nType = PositionOf(group.m_Types, type);
-    group.FillDiameterList(true, false);
-    if (group.m_nKind == 0 || group.m_nDiameter >= static_cast<int>(group.m_Diameters.size()))
-        group.m_nDiameter = 0;
+    KeepFastenerChoice(hanger->m_group, 10, true);
     // 5.
     hanger->Feuchte =
         std::min(hanger->Feuchte, std::max(static_cast<int>(hanger->FeuchteListe.size()) - 1, 0));
     // 6.
     ShowCodePicture(norm, nad);
     // 7. load durations of the old code mean nothing under the new one
-    if (oldNorm == 0 && norm != 0 && !hanger->m_loads.empty()) {
-        bool loaded = false;
-        for (CALoad& load : hanger->m_loads) {
-            load.HZ = 0;
-            for (const CDouble* v :
-                 {&load.Nb, &load.Qz, &load.My, &load.Nq, &load.Qq, &load.Mq, &load.Ab, &load.Aq, &load.NH})
-                loaded = loaded || v->GetValue() != 0.0;
-        }
-        if (loaded)
-            AfxMessageBox(Translate("Bitte prüfen Sie die Eingabewerte der Lastdauer der einzelnen Lasten."));
-    }
+    bool loaded = false;
+    for (const CALoad& load : hanger->m_loads)
+        for (const CDouble* v :
+             {&load.Nb, &load.Qz, &load.My, &load.Nq, &load.Qq, &load.Mq, &load.Ab, &load.Aq, &load.NH})
+            loaded = loaded || v->GetValue() != 0.0;
+    ResetLoadDurations(oldNorm, norm, loaded, [hanger] {
+        for (CALoad& load : hanger->m_loads) load.HZ = 0;
+    });
 }
 
 void CAEinstg::OnAnnexChanged() {

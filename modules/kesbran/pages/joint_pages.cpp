@@ -466,6 +466,8 @@ std::vector<MessageMapEntry> CJointLoadsPage::LoadsEntries() const {
 BOOL CJointLoadsPage::OnInitDialog() {
     CTypePage::OnInitDialog();
     m_grid.SubclassDlgItem(m_ids.grid, this);
+    // known to the frame, which asks for the focused load row
+    RegisterGrid(m_ids.grid, &m_grid);
     if (m_pType) {
         BindGrid();
         m_grid.SetNorm(m_pType->Norm, m_pType->NAD);
@@ -497,12 +499,6 @@ void CJointLoadsPage::OnPageShown() {
     if (CWnd* hint = GetDlgItem(m_ids.hint)) hint->ShowWindow(m_pType->Norm != 0 ? SW_SHOW : SW_HIDE);
     if (CWnd* ratio = GetDlgItem(m_ids.ratio))
         ratio->ShowWindow(m_pType->Norm == 2 && m_pType->NAD == 3 ? SW_SHOW : SW_HIDE);
-}
-
-int CJointLoadsPage::FocusedLoadRow() {
-    int row = -1, col = -1;
-    if (!m_grid.GetSafeHwnd() || !m_grid.GetFocusCell(row, col)) return -1;
-    return row;
 }
 
 void CJointLoadsPage::OnLoadRatio() {

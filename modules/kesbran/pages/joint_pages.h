@@ -136,9 +136,6 @@ public:
     static DialogTemplate LoadsTemplate(int templateId, const SLoadsControls& ids);
 
     BOOL OnInitDialog() override;
-    // The row of the load grid's focused cell; -1 without one.
-    int FocusedLoadRow();
-
     CLastBasisGrid m_grid;
 
 protected:

@@ -9,6 +9,8 @@
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/pages/lap_pages.h"
+#include "modules/kesbran/pages/pages_h1.h"
+#include "modules/kesbran/pages/pages_h3.h"
 #include "modules/kesbran/pages/slotted_pages.h"
 #include "modules/kesbran/pages/splice_pages.h"
 
@@ -22,17 +24,17 @@ std::unique_ptr<CModulePage> MakePage() {
 // The pages in the order of the dialog's members; types' pages not built yet have no maker.
 constexpr SPageSlot kSlots[] = {
     {3242, "H1", &MakePage<CAEinstg>},
-    {3244, "H1", nullptr},
-    {3248, "H1", nullptr},
-    {3250, "H1", nullptr},
+    {3244, "H1", &MakePage<CAGeom1>},
+    {3248, "H1", &MakePage<CALast>},
+    {3250, "H1", &MakePage<CAErgs>},
     {3232, "H2", &MakePage<CBEinstg>},
     {3234, "H2", &MakePage<CBGeom>},
     {3236, "H2", &MakePage<CBLast>},
     {3237, "H2", &MakePage<CBErgs>},
-    {3252, "H3", nullptr},
-    {3254, "H3", nullptr},
-    {3257, "H3", nullptr},
-    {3475, "H3", nullptr},
+    {3252, "H3", &MakePage<CDEinstg>},
+    {3254, "H3", &MakePage<CDGeom>},
+    {3257, "H3", &MakePage<CDLast>},
+    {3475, "H3", &MakePage<CDErgs>},
     {3260, "H4", &MakePage<CLEinstg>},
     {3262, "H4", &MakePage<CLGeom>},
     {3264, "H4", &MakePage<CLLast>},
@@ -173,12 +175,14 @@ SMainDlgTexts ZarnDlgTexts() {
 void RegisterKesbranResources() {
     static const bool registered = [] {
         RegisterFrameResources(ZarnDlgTexts().resourceModule);
-        AfxGetResourceTable(ZarnDlgTexts().resourceModule).AddDialog(CAEinstg::Template());
-        for (DialogTemplate page :
-             {CBEinstg::Template(), CBGeom::Template(), CBLast::Template(), CBErgs::Template(),
-              CLEinstg::Template(), CLGeom::Template(), CLLast::Template(), CLErgs::Template(),
-              CSEinstg::Template(), CSGeom::Template(), CSLast::Template(), CSErgs::Template()})
-            AfxGetResourceTable(ZarnDlgTexts().resourceModule).AddDialog(std::move(page));
+        CResourceTable& table = AfxGetResourceTable(ZarnDlgTexts().resourceModule);
+        for (DialogTemplate t :
+             {CAEinstg::Template(), CAGeom1::Template(), CALast::Template(), CAErgs::Template(),
+              CDEinstg::Template(), CDGeom::Template(),  CDLast::Template(), CDErgs::Template(),
+              CBEinstg::Template(), CBGeom::Template(),  CBLast::Template(), CBErgs::Template(),
+              CLEinstg::Template(), CLGeom::Template(),  CLLast::Template(), CLErgs::Template(),
+              CSEinstg::Template(), CSGeom::Template(),  CSLast::Template(), CSErgs::Template()})
+            table.AddDialog(std::move(t));
         return true;
     }();
     (void)registered;
@@ -230,10 +234,22 @@ bool CZarnDlg::IsTypePageShown(const std::string& type, ETypePageRole role) cons
 
 int CZarnDlg::FocusedLoadRow(const std::string& type) const {
     for (int slot = 0; slot < PageCount(); ++slot) {
-        auto* page = dynamic_cast<CJointLoadsPage*>(Page(slot));
-        if (page && page->GetTypeName() == type) return page->FocusedLoadRow();
+        const auto* page = dynamic_cast<const CTypePage*>(Page(slot));
+        if (page && page->GetTypeName() == type && page->GetRole() == ETypePageRole::Loads) {
+            const int row = page->FocusedLoadRow();
+            if (row >= 0) return row;
+        }
     }
     return -1;
+}
+
+bool CZarnDlg::FocusInput(const std::string& type, ETypePageRole role, int control, int item, int col) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        auto* page = dynamic_cast<CTypePage*>(Page(slot));
+        if (page && page->GetTypeName() == type && page->GetRole() == role && page->IsShown())
+            if (page->FocusInput(control, item, col)) return true;
+    }
+    return false;
 }
 
 bool CZarnDlg::HasPreview() const {

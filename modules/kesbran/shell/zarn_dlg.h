@@ -26,6 +26,8 @@ public:
     bool IsTypePageShown(const std::string& type, ETypePageRole role) const override;
     int FocusedLoadRow(const std::string& type) const override;
     bool HasPreview() const override;
+    bool FocusInput(const std::string& type, ETypePageRole role, int control, int item,
+                    int col) const override;
     bool IsPreviewShown() const override;
     void GotoPickTarget(const std::string& type, const SPickFocus& target) const override;
 

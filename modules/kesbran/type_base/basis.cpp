@@ -209,3 +209,19 @@ void CBasis::UpdatePreview(int loadCase) {
     draw.Draw(input, input, ZVDOM_FindFirstChild(root, "result"), loadCase, shapes, loads, drawing->bTypeFlag,
               drawing->nItem, drawing->nOption);
 }
+
+void CBasis::FocusPicked(int element, std::span<const SPickTarget> targets, int loadGrid, int firstLoad,
+                         int lastLoad) const {
+    const std::optional<SPreviewDrawing> drawing = PreviewDrawing();
+    if (!m_pPageView || !drawing) return;
+    const std::string type = drawing->type;
+    for (const SPickTarget& t : targets)
+        if (t.element == element) {
+            m_pPageView->FocusInput(type, ETypePageRole::Geometry, t.control, t.item, 1);
+            return;
+        }
+    if (element < firstLoad || element > lastLoad) return;
+    const int row = m_pPageView->FocusedLoadRow(type);
+    if (row < 0) return;
+    m_pPageView->FocusInput(type, ETypePageRole::Loads, loadGrid, std::max(row, 1), element - firstLoad + 1);
+}

@@ -49,6 +49,13 @@ public:
     void UpdatePreview(int loadCase);
     // Moves the input focus to the input of a drawn element the user picked.
     virtual void OnGraphicPick(int /*element*/) {}
+    // A drawn element and the input it stands for: the grid on the type's geometry page (by
+    // its control id) and the row's item code (fastener grids: the row id).
+    struct SPickTarget {
+        int element;
+        int control;
+        int item;
+    };
 
     // Replaces an older special-dowel designation by the catalogue's current one.
     static void NormalizeDowelType(std::string& type);
@@ -144,6 +151,11 @@ protected:
     // focused cell, 0 without load cases), 0 for any other page and without a dialog.
     virtual int PreviewLoadCase(const std::string& type) const;
     virtual int LoadCaseCount() const { return 0; }
+    // The picked element's input focused: a target of the table on the geometry page, or,
+    // for elements firstLoad .. lastLoad, column element - firstLoad + 1 of the focused row of
+    // the load grid (nothing without a focused row).
+    void FocusPicked(int element, std::span<const SPickTarget> targets, int loadGrid, int firstLoad,
+                     int lastLoad) const;
 
     CBaseData* m_pOwner = nullptr;
     const CTypePageView* m_pPageView = nullptr;

@@ -28,6 +28,13 @@ public:
     // The row of the focused cell of the type's load grid; -1 without a focused cell.
     virtual int FocusedLoadRow(const std::string& type) const = 0;
     virtual bool HasPreview() const = 0;
+    // Moves the input focus to `item` (a geometry grid's item code, a load grid's row) in
+    // column `col` of the grid `control` on the type's shown page of the role; false when no
+    // such page is shown.
+    virtual bool FocusInput(const std::string& /*type*/, ETypePageRole /*role*/, int /*control*/,
+                            int /*item*/, int /*col*/) const {
+        return false;
+    }
     virtual bool IsPreviewShown() const = 0;
     // Puts the focus where a pick in the preview leads; the dialog is not changed otherwise.
     virtual void GotoPickTarget(const std::string& /*type*/, const SPickFocus& /*target*/) const {}

@@ -382,3 +382,20 @@ int CAufh::PreviewLoadCase(const std::string& type) const {
     if (m_pPageView && m_pPageView->IsTypePageShown(type, ETypePageRole::Results)) return 1;
     return CBasis::PreviewLoadCase(type);
 }
+
+namespace {
+
+// The sketch's elements and the input they stand for on the geometry page.
+constexpr CBasis::SPickTarget kHangerPicks[] = {
+    {2, 26009, 4},  {3, 26009, 6},   {4, 26010, 4},  {5, 26010, 6},  {6, 26008, 4},
+    {7, 26008, 6},  {8, 26014, 16},  {9, 26011, 13}, {10, 26011, 4}, {11, 26011, 6},
+    {12, 26012, 4}, {13, 26012, 13}, {14, 26012, 6},
+};
+
+}  // namespace
+
+void CAufh::OnGraphicPick(int element) {
+    if (ResultsShown) return;
+    // 17 to 24: the eight loads of the focused load case
+    FocusPicked(element, kHangerPicks, 26025, 17, 24);
+}

@@ -42,6 +42,9 @@ public:
     int PreviewLoadCase(const std::string& type) const override;
     int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
     int* GetOutputSwitch(int n) override;
+    // A picked element of the sketch focuses its input on the geometry or the loads page;
+    // nothing while the results are shown.
+    void OnGraphicPick(int element) override;
 
     void SetDefaults() override;
     void ReadData(ZVHANDLE document, double version) override;

@@ -303,3 +303,19 @@ BOOL CDKreis::CheckCount(bool bShow) {
 BOOL CDKreis::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
     return CheckTypeInput(m_hDocument, list);
 }
+
+namespace {
+
+// The sketch's elements and the input they stand for on the geometry page: column and rail
+// grids by item code, the fastener grid by row id (radius 10, diameter 2).
+constexpr CBasis::SPickTarget kCirclePicks[] = {
+    {2, 26011, 4}, {3, 26011, 6}, {4, 26012, 4}, {5, 26012, 6}, {6, 26024, 10}, {7, 26024, 2},
+};
+
+}  // namespace
+
+void CDKreis::OnGraphicPick(int element) {
+    if (ResultsShown) return;
+    // 8 to 10: the three loads of the focused load case
+    FocusPicked(element, kCirclePicks, 26027, 8, 10);
+}

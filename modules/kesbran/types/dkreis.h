@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -30,6 +31,12 @@ public:
     bool HasVerfahren() const override { return true; }
     int GetOutputKind() const override { return 3; }
     int* GetOutputSwitch(int /*n*/) override { return nullptr; }
+    std::optional<SPreviewDrawing> PreviewDrawing() const override {
+        return SPreviewDrawing{"H3", ResultsShown, 0, 0};
+    }
+    int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
+    // A picked element of the sketch focuses its input; nothing while the results are shown.
+    void OnGraphicPick(int element) override;
 
     void SetDefaults() override;
     void ReadData(ZVHANDLE document, double version) override;

@@ -1,0 +1,544 @@
+#include "modules/kesbran/pages/pages_h1.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "connection/drawings/anschluss_draw.h"
+#include "framework/materials/mate_handler.h"
+#include "framework/position_data/base_data.h"
+#include "framework/ui/dialogs/dialog_rows.h"
+#include "framework/ui/dialogs/module_main_dlg.h"
+#include "modules/kesbran/dialogs/load_ratio.h"
+#include "modules/kesbran/types/aufh.h"
+#include "platform/ui/ddx.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/styles.h"
+#include "platform/zvdom/zvdom.h"
+
+namespace {
+
+constexpr short kGridWidth = 135;
+
+// A grid below room for its header line.
+void GridRow(CDialogRows& rows, int id, short height) {
+    rows.Row({LabelItem("", kGridWidth)}, 6);
+    rows.Row({ControlItem(id, "MFCGridCtrl", kPageGridStyle, kGridWidth)}, height);
+}
+
+}  // namespace
+
+// ---- Geometry ----------------------------------------------------------------------------------
+
+CAGeom1::CAGeom1() : CTypePage(kTemplate, "H1", "ADialog", ETypePageRole::Geometry) {
+    const int ids[] = {kBeam, kPost, kCrossBeam, kStrap, kPlate, kWeld};
+    for (std::size_t i = 0; i < m_geometry.size(); ++i) RegisterGrid(ids[i], &m_geometry[i]);
+    RegisterGrid(kFasteners, &m_fasteners);
+}
+
+const CRuntimeClass* CAGeom1::GetThisClass() {
+    static const CRuntimeClass c{"CAGeom1", CTypePage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CAGeom1::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+DialogTemplate CAGeom1::Template() {
+    CDialogRows rows(kGridWidth + 8);
+    GridRow(rows, kBeam, 50);
+    GridRow(rows, kPost, 50);
+    rows.NextColumn();
+    GridRow(rows, kCrossBeam, 50);
+    GridRow(rows, kWeld, 50);
+    rows.NextColumn();
+    GridRow(rows, kStrap, 62);
+    GridRow(rows, kPlate, 62);
+    rows.NextColumn();
+    GridRow(rows, kFasteners, 112);
+    rows.Row({ButtonItem(kMaterialEditor, "Materialeditor", 80)});
+    return rows.Page(kTemplate);
+}
+
+const MessageMap* CAGeom1::GetMessageMap() const {
+    static const MessageMap map{CTypePage::GetMessageMap(),
+                                {OnCommandEntry<CAGeom1>(kMaterialEditor, &CAGeom1::OnMaterialEditor)}};
+    return &map;
+}
+
+CAufh* CAGeom1::Hanger() const {
+    return static_cast<CAufh*>(m_pType);
+}
+
+void CAGeom1::DoDataExchange(CDataExchange* pDX) {
+    CTypePage::DoDataExchange(pDX);
+    for (auto& [id, grid] : m_grids) DDX_Control(pDX, id, *grid);
+}
+
+BOOL CAGeom1::OnInitDialog() {
+    CTypePage::OnInitDialog();
+    for (auto& [id, grid] : m_grids) grid->SubclassDlgItem(static_cast<UINT>(id), this);
+    CAufh* hanger = Hanger();
+    if (!hanger) return TRUE;
+    const auto reload = [this] { UpdateData(FALSE); };
+    for (std::size_t i = 0; i < m_geometry.size(); ++i) {
+        CGeomBasisGrid& grid = m_geometry[i];
+        grid.SetMemberCode(11 + static_cast<int>(i));
+        grid.SetData(hanger);
+        grid.SetFastenerGrid(&m_fasteners);
+        grid.SetPageReload(reload);
+    }
+    m_fasteners.SetType(1);
+    m_fasteners.SetNorm(hanger->Norm);
+    m_fasteners.SetData(hanger);
+    m_fasteners.SetPageReload(reload);
+    for (CGeomBasisGrid& grid : m_geometry) grid.FillGrid();
+    m_fasteners.FillGrid();
+    return TRUE;
+}
+
+void CAGeom1::OnPageShown() {
+    if (CAufh* hanger = Hanger()) m_fasteners.SetNorm(hanger->Norm);
+    UpdateData(FALSE);
+    RedrawPreview(1);
+}
+
+void CAGeom1::OnMaterialEditor() {
+    UpdateData(TRUE);
+    CAufh* hanger = Hanger();
+    if (!hanger) return;
+    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", hanger->NormText,
+                                hanger->m_members[2].Mat, FALSE);
+}
+
+// ---- Loads -------------------------------------------------------------------------------------
+
+CALast::CALast() : CTypePage(kTemplate, "H1", "ADialog", ETypePageRole::Loads) {
+    RegisterGrid(kGrid, &m_grid);
+}
+
+const CRuntimeClass* CALast::GetThisClass() {
+    static const CRuntimeClass c{"CALast", CTypePage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CALast::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+DialogTemplate CALast::Template() {
+    CDialogRows rows(560);
+    rows.Row({LabelItem("", 540)}, 8);
+    rows.Row({ControlItem(kGrid, "MFCGridCtrl", kPageGridStyle, 540)}, 100);
+    rows.Row({LabelItem("Wichtig: Bitte Designlasten eingeben!", 200, kHint),
+              ButtonItem(kTransfer, "Lastübernahme", 80), ButtonItem(kRatio, "Lastverhältnis", 80)});
+    return rows.Page(kTemplate);
+}
+
+const MessageMap* CALast::GetMessageMap() const {
+    static const MessageMap map{CTypePage::GetMessageMap(),
+                                {OnCommandEntry<CALast>(kTransfer, &CALast::OnTransfer),
+                                 OnCommandEntry<CALast>(kRatio, &CALast::OnRatio)}};
+    return &map;
+}
+
+void CALast::DoDataExchange(CDataExchange* pDX) {
+    CTypePage::DoDataExchange(pDX);
+    DDX_Control(pDX, kGrid, m_grid);
+}
+
+BOOL CALast::OnInitDialog() {
+    CTypePage::OnInitDialog();
+    m_grid.SubclassDlgItem(kGrid, this);
+    auto* hanger = static_cast<CAufh*>(m_pType);
+    if (!hanger) return TRUE;
+    m_grid.SetType(1);
+    m_grid.SetNorm(hanger->Norm, hanger->NAD);
+    m_grid.SetData(hanger);
+    m_grid.SetPageReload([this] { UpdateData(FALSE); });
+    m_grid.FillGrid();
+    return TRUE;
+}
+
+void CALast::OnPageShown() {
+    UpdateData(FALSE);
+    RedrawPreview(-1);
+    if (!m_pType) return;
+    if (CWnd* hint = GetDlgItem(kHint)) hint->ShowWindow(m_pType->Norm == 0 ? SW_HIDE : SW_SHOW);
+    if (CWnd* ratio = GetDlgItem(kRatio))
+        ratio->ShowWindow(m_pType->Norm == 2 && m_pType->NAD == 3 ? SW_SHOW : SW_HIDE);
+}
+
+void CALast::OnTransfer() {
+    UpdateData(TRUE);
+}
+
+void CALast::OnRatio() {
+    if (m_pType) AskLoadRatio(this, m_pType->AnteilG);
+}
+
+// ---- Results -----------------------------------------------------------------------------------
+
+namespace {
+
+// Entry numbers of the value grid: the eight part headers, then the values.
+enum : int {
+    kANetto = 8,
+    kWNetto,
+    kMd,
+    kQd,
+    kNd,
+    kAdo,
+    kAdu,
+    kAd,
+    kExz,
+    kMExz,
+    kCompressionZone,
+    kResultantForce,
+    kSigma,
+    kTau,
+    kBending,
+    kShear,
+    kCrossTop,
+    kCrossBottom,
+    kCross,
+    kTension,
+    kRd,
+    kUtilisation,
+    kCombined,
+    kEntries,
+};
+
+const char* const kParts[] = {"Aufgehängter Balken", "Querholz",        "Hängesäule",   "Druckplatte",
+                              "Stahllasche",         "Schraubenbolzen", "Schweißnähte", "Verbindungsmittel"};
+
+struct SValueEntry {
+    const char* title;
+    const char* format;
+    double factor;
+};
+constexpr SValueEntry kValueEntries[] = {
+    {"A-netto", "%.2lf cm²", 1},
+    {"W-netto", "%.2lf cm³", 1},
+    {"Md", "%.2lf kNm", 1},
+    {"Qd", "%.2lf kN", 1},
+    {"Nd", "%.2lf kN", 1},
+    {"Ado", "%.2lf kN", 1},
+    {"Adu", "%.2lf kN", 1},
+    {"Ad", "%.2lf kN", 1},
+    {"Exzentritität", "%.2lf cm", 1},
+    {"M-exz", "%.2lf kNm", 1},
+    {"Höhe Druckzone", "%.2lf cm", 1},
+    {"Res. Druckkraft", "%.2lf kN", 1},
+    {"Sigma", "%.2lf N/mm²", 1},
+    {"Tau", "%.2lf N/mm²", 1},
+    {"Biegung", "%.2lf%%", 100},
+    {"Schub", "%.2lf%%", 100},
+    {"Querpressung oben", "%.2lf%%", 100},
+    {"Querpressung unten", "%.2lf%%", 100},
+    {"Querpressung", "%.2lf%%", 100},
+    {"Zug", "%.2lf%%", 100},
+    {"Rd", "%.2lf kN", 1},
+    {"Auslastung", "%.2lf%%", 100},
+    {"Komb. Beanspruchung", "%.2lf%%", 100},
+};
+
+}  // namespace
+
+CAErgs::CAErgs() : CTypePage(kTemplate, "H1", "ADialog", ETypePageRole::Results) {}
+
+const CRuntimeClass* CAErgs::GetThisClass() {
+    static const CRuntimeClass c{"CAErgs", CTypePage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CAErgs::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+DialogTemplate CAErgs::Template() {
+    CDialogRows rows(290);
+    rows.Row({ControlItem(
+                 kTree, "SysTreeView32",
+                 WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 280)},
+             120);
+    rows.Row({ButtonItem(kDocument, "Ergebnisdokument erzeugen", 120)});
+    rows.NextColumn();
+    rows.Row({LabelItem("", 280)}, 6);
+    rows.Row({ControlItem(kGrid, "MFCGridCtrl", kPageGridStyle, 280)}, 130);
+    return rows.Page(kTemplate);
+}
+
+const MessageMap* CAErgs::GetMessageMap() const {
+    static const MessageMap map{CTypePage::GetMessageMap(),
+                                {OnCommandEntry<CAErgs>(kDocument, &CAErgs::OnDocument),
+                                 OnNotifyEntry<CAErgs>(TVN_SELCHANGED, kTree, &CAErgs::OnTreeSelChanged)}};
+    return &map;
+}
+
+CAufh* CAErgs::Hanger() const {
+    return static_cast<CAufh*>(m_pType);
+}
+
+void CAErgs::DoDataExchange(CDataExchange* pDX) {
+    CTypePage::DoDataExchange(pDX);
+    DDX_Control(pDX, kTree, m_tree);
+    DDX_Control(pDX, kGrid, m_grid);
+}
+
+BOOL CAErgs::OnInitDialog() {
+    CTypePage::OnInitDialog();
+    m_tree.SubclassDlgItem(kTree, this);
+    m_grid.SubclassDlgItem(kGrid, this);
+    m_grid.SetTitle(Translate("Ergebnisse"));
+    for (const char* part : kParts) m_grid.AddHeader(Translate(part));
+    for (std::size_t i = 0; i < std::size(kValueEntries); ++i) {
+        const SValueEntry& e = kValueEntries[i];
+        m_grid.AddDouble(Translate(e.title), &m_values[i], e.format, e.factor);
+    }
+    m_grid.FillGrid();
+    return TRUE;
+}
+
+BOOL CAErgs::ExchangePage(BOOL bSave) {
+    return CDialog::UpdateData(bSave);
+}
+
+void CAErgs::OnPageShown() {
+    for (int entry = 0; entry < kEntries; ++entry) {
+        m_grid.SetCellReadOnly(entry, 1, TRUE);
+        m_grid.ShowRow(entry, FALSE);
+    }
+    m_grid.SetColumnWeight(0, 7);
+    m_grid.SetColumnWeight(1, 3);
+    m_grid.AdjustColumnWidths();
+    CAufh* hanger = Hanger();
+    if (!hanger) return;
+    hanger->ResultsShown = true;
+    if (hanger->Graph3D) hanger->Graph3D->BeginScene3D(TRUE, TRUE, FALSE);
+    UpdateData(FALSE);
+    std::vector<int> loaded;
+    for (std::size_t i = 1; i < hanger->m_loads.size(); ++i) {
+        const CALoad& l = hanger->m_loads[i];
+        for (const CDouble* v : {&l.Nb, &l.Qz, &l.My, &l.Ab, &l.Nq, &l.Qq, &l.Mq, &l.Aq})
+            if (v->GetValue() != 0) {
+                loaded.push_back(static_cast<int>(i));
+                break;
+            }
+    }
+    std::vector<std::string> leaves(std::begin(kParts), std::end(kParts));
+    if (hanger->m_members[1].Exist == 0) leaves[kCrossPart].clear();
+    FillResultsTree(m_tree, loaded, leaves);
+    hanger->UpdatePreview(0);
+    RestorePreviewView();
+    UpdateData(FALSE);
+}
+
+void CAErgs::OnPageHidden() {
+    UpdateData(FALSE);
+    if (CAufh* hanger = Hanger()) hanger->ResultsShown = false;
+    LeaveDocumentView();
+}
+
+void CAErgs::OnTreeSelChanged(NMHDR*, LRESULT* result) {
+    ShowItem(m_tree.GetSelectedItem());
+    if (result) *result = 0;
+}
+
+void CAErgs::ShowItem(HTREEITEM item) {
+    for (int entry = 0; entry < kEntries; ++entry) m_grid.ShowRow(entry, FALSE);
+    CAufh* hanger = Hanger();
+    if (hanger && item) {
+        const LPARAM data = m_tree.GetItemData(item);
+        const int element = ElementOfItem(m_tree, item);
+        if (data == -1) {
+            hanger->UpdatePreview(1);
+        } else if (data < kLeafData) {
+            Draw(12, element, element == 0);
+        } else {
+            ShowPart(static_cast<int>(data - kLeafData), element, element == 0);
+        }
+    }
+    m_grid.UpdateGridData(FALSE);
+    m_grid.InvalidateGrid(TRUE);
+}
+
+void CAErgs::Show(int entry, double value) {
+    m_values[static_cast<std::size_t>(entry - kANetto)] = value;
+    m_grid.ShowRow(entry, TRUE);
+}
+
+void CAErgs::Draw(int picture, int loadCase, bool extreme) {
+    CAufh* hanger = Hanger();
+    m_nPicture = picture;
+    m_nPictureCase = loadCase;
+    // a case the lists do not hold is not drawn
+    if (!hanger || loadCase < 0 || loadCase >= static_cast<int>(hanger->m_loads.size()) ||
+        loadCase >= static_cast<int>(hanger->m_results.size())) {
+        m_nPicture = m_nPictureCase = -1;
+        return;
+    }
+    const CBaseData* owner = hanger->GetOwner();
+    const ZVHANDLE document = owner ? owner->GetDocument() : 0;
+    if (document == 0) return;
+    const ZVHANDLE root = ZVDOM_GetRootElement(document);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    CAnschlussDraw draw;
+    draw.SetViews(hanger->Graph2D, hanger->Graph3D);
+    draw.Draw(input, input, ZVDOM_FindFirstChild(root, "result"), loadCase, false, false, false, picture,
+              extreme ? 1 : 0);
+}
+
+void CAErgs::ShowPart(int part, int loadCase, bool extreme) {
+    CAufh* hanger = Hanger();
+    if (!hanger || part < 0 || part > kFastenerPart) return;
+    const int loads = static_cast<int>(hanger->m_loads.size());
+    const int results = static_cast<int>(hanger->m_results.size());
+    // the case of decisive number k; -1 when it lies outside the lists
+    const auto caseOf = [&](int k) {
+        const int c = extreme ? hanger->m_mass[static_cast<std::size_t>(k)] : loadCase;
+        return c >= 0 && c < loads && c < results ? c : -1;
+    };
+    const auto R = [&](int k) -> const CAAus* {
+        const int c = caseOf(k);
+        return c < 0 ? nullptr : &hanger->m_results[static_cast<std::size_t>(c)];
+    };
+    const auto L = [&](int k) -> const CALoad* {
+        const int c = caseOf(k);
+        return c < 0 ? nullptr : &hanger->m_loads[static_cast<std::size_t>(c)];
+    };
+    const auto show = [&](int entry, bool known, double value) {
+        if (known) Show(entry, value);
+    };
+    m_grid.ShowRow(part, TRUE);
+    const bool cross = hanger->m_members[1].Exist != 0;
+    switch (part) {
+        case kBeamPart:
+            if (hanger->Bohrung == 1) {
+                Draw(8, caseOf(6), extreme);
+                if (const CAAus* r = R(6)) {
+                    show(kANetto, true, r->NettoA1);
+                    show(kWNetto, true, r->NettoW1);
+                    show(kSigma, true, r->Sigma0);
+                    show(kBending, true, r->relSigma0);
+                }
+                if (const CALoad* l = L(6)) {
+                    show(kMd, true, l->My.GetValue());
+                    show(kNd, true, l->Nb.GetValue());
+                }
+                if (const CALoad* l = L(7)) show(kQd, true, l->Qz.GetValue());
+                if (const CAAus* r = R(7)) {
+                    show(kTau, true, r->Schub0);
+                    show(kShear, true, r->relSchub0);
+                }
+            } else {
+                Draw(4, caseOf(4), extreme);
+            }
+            if (cross) {
+                if (const CALoad* l = L(5)) show(kAdo, true, l->Aq.GetValue());
+                if (const CALoad* l = L(4)) show(kAdu, true, l->Ab.GetValue() + l->Aq.GetValue());
+                if (const CAAus* r = R(5)) show(kCrossTop, true, r->relSigmaQuer1);
+                if (const CAAus* r = R(4)) show(kCrossBottom, true, r->relSigmaQuer0);
+            } else {
+                if (const CALoad* l = L(4)) show(kAd, true, l->Ab.GetValue());
+                if (const CAAus* r = R(4)) show(kCross, true, r->relSigmaQuer0);
+            }
+            break;
+        case kCrossPart:
+            if (const CALoad* l = L(1)) show(kAd, true, l->Aq.GetValue());
+            if (const CAAus* r = R(1)) show(kCross, true, r->relSigmaQuer2);
+            if (hanger->Bohrung == 2) {
+                if (const CAAus* r = R(2)) {
+                    show(kANetto, true, r->NettoA0);
+                    show(kWNetto, true, r->NettoW0);
+                    show(kSigma, true, r->Sigma2);
+                    show(kBending, true, r->relSigma2);
+                }
+                if (const CALoad* l = L(2)) {
+                    show(kMd, true, l->Mq.GetValue());
+                    show(kNd, true, l->Nq.GetValue());
+                }
+                if (const CALoad* l = L(3)) show(kQd, true, l->Qq.GetValue());
+                if (const CAAus* r = R(3)) {
+                    show(kTau, true, r->Schub2);
+                    show(kShear, true, r->relSchub2);
+                }
+            }
+            Draw(hanger->Bohrung == 2 ? 7 : 5, caseOf(2), extreme);
+            break;
+        case kPostPart:
+            if (const CAAus* r = R(16)) {
+                show(kANetto, true, r->NettoA4);
+                show(kNd, true, r->N_Verb);
+                show(kSigma, true, r->Sigma1);
+                show(kTension, true, r->relSigma1);
+            }
+            if (const CAAus* r = R(12)) {
+                show(kMExz, true, r->M_La);
+                show(kCompressionZone, true, r->x_Druck);
+                show(kResultantForce, true, r->Zugkraft);
+            }
+            Draw(9, caseOf(12), extreme);
+            break;
+        case kPlatePart:
+            if (const CAAus* r = R(8)) {
+                show(kANetto, true, r->NettoA2);
+                show(kWNetto, true, r->NettoW2);
+                show(kMd, true, r->Moment);
+                show(kSigma, true, r->Sigma3);
+                show(kBending, true, r->relSigma3);
+            }
+            if (const CAAus* r = R(9)) {
+                show(kAd, true, r->Auflager);
+                show(kTau, true, r->Schub3);
+                show(kShear, true, r->relSchub3);
+            }
+            // the plate's picture with the case of its bending values
+            Draw(2, caseOf(8), extreme);
+            break;
+        case kStrapPart:
+            if (const CAAus* r = R(12)) {
+                show(kANetto, true, r->NettoA3);
+                show(kWNetto, true, r->NettoW3);
+                show(kNd, true, r->N_Blz / 2);
+                show(kExz, true, r->exz);
+                show(kMExz, true, r->M_La);
+                show(kSigma, true, r->Sigma4);
+                show(kUtilisation, true, r->relSigma4);
+            }
+            Draw(3, caseOf(12), extreme);
+            break;
+        case kBoltPart: {
+            std::size_t bolt = 0;
+            for (std::size_t i = 0; i < hanger->m_boltNames.size(); ++i)
+                if (hanger->m_boltNames[i] == hanger->m_strBolt) bolt = i;
+            show(kANetto, true, hanger->m_boltAreas[bolt]);
+            if (const CAAus* r = R(10)) {
+                show(kNd, true, r->N_Blz / 2);
+                show(kRd, true, r->zulN_Blz / 2);
+                show(kUtilisation, true, r->rel_N_Blz);
+            }
+            Draw(11, caseOf(10), extreme);
+            break;
+        }
+        case kWeldPart:
+            if (const CAAus* r = R(11)) {
+                show(kANetto, true, r->A_Naht / 2);
+                show(kNd, true, r->N_Blz / 2);
+                show(kSigma, true, r->Sigma5);
+                show(kUtilisation, true, r->relSigma5);
+            }
+            Draw(6, caseOf(11), extreme);
+            break;
+        case kFastenerPart:
+            if (const CAAus* r = R(13)) {
+                show(kQd, true, r->N_Verb);
+                show(kRd, true, r->zulN_Verb);
+                show(kUtilisation, true, r->relN_Verb);
+            }
+            if (hanger->m_group.IsScrew())
+                if (const CAAus* r = R(15)) show(kCombined, true, r->relKomb);
+            Draw(10, caseOf(13), extreme);
+            break;
+        default:
+            break;
+    }
+}
