@@ -8,11 +8,11 @@
 #include "framework/ui/dialogs/frame_resources.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
-#include "modules/kesbran/pages/lap_pages.h"
 #include "modules/kesbran/pages/pages_h1.h"
+#include "modules/kesbran/pages/pages_h2.h"
 #include "modules/kesbran/pages/pages_h3.h"
-#include "modules/kesbran/pages/slotted_pages.h"
-#include "modules/kesbran/pages/splice_pages.h"
+#include "modules/kesbran/pages/pages_h4.h"
+#include "modules/kesbran/pages/pages_h5.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "connection/design/verbind.h"
-#include "modules/kesbran/dialogs/lap_modus.h"
-#include "modules/kesbran/dialogs/slotted_modus.h"
-#include "modules/kesbran/dialogs/splice_modus.h"
+#include "modules/kesbran/dialogs/modus_dlg_h2.h"
+#include "modules/kesbran/dialogs/modus_dlg_h4.h"
+#include "modules/kesbran/dialogs/modus_dlg_h5.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/lasche.h"
 #include "modules/kesbran/types/schlitz.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "connection/design/verbind.h"
-#include "modules/kesbran/pages/lap_pages.h"
-#include "modules/kesbran/pages/splice_pages.h"
+#include "modules/kesbran/pages/pages_h2.h"
+#include "modules/kesbran/pages/pages_h4.h"
 #include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/lasche.h"
 #include "tests/connection/design/design_fixture.h"

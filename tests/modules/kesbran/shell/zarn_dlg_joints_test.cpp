@@ -9,8 +9,8 @@
 
 #include "connection/design/verbind.h"
 #include "framework/position/call_interface.h"
-#include "modules/kesbran/pages/slotted_pages.h"
-#include "modules/kesbran/pages/splice_pages.h"
+#include "modules/kesbran/pages/pages_h4.h"
+#include "modules/kesbran/pages/pages_h5.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
 #include "modules/kesbran/shell/kesbran_preview.h"
 #include "modules/kesbran/shell/zarn_dlg.h"
@@ -40,12 +40,13 @@ class JointPages : public ShippedMaterials {
 protected:
     void SetUp() override {
         ShippedMaterials::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1200, 800}, nullptr, 0));
+        ASSERT_TRUE(host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1200, 800},
+                                  nullptr, 0));
         dialog = reinterpret_cast<CZarnDlg*>(
             static_cast<std::intptr_t>(Call("CreateInputDlg", {{"CWnd*", Pointer(&host)}})));
         ASSERT_NE(dialog, nullptr);
-        preview = reinterpret_cast<CKesbranPreview*>(static_cast<std::intptr_t>(Call(
-            "CreatePreviewDlg", {{"CWnd*", Pointer(&host)}, {"CWnd*", Pointer(dialog)}, {"BOOL", 1}})));
+        preview = reinterpret_cast<CKesbranPreview*>(static_cast<std::intptr_t>(
+            Call("CreatePreviewDlg", {{"CWnd*", Pointer(&host)}, {"CWnd*", Pointer(dialog)}, {"BOOL", 1}})));
         ASSERT_NE(preview, nullptr);
     }
     void TearDown() override {

@@ -1,4 +1,4 @@
-#include "modules/kesbran/pages/splice_pages.h"
+#include "modules/kesbran/pages/pages_h4.h"
 
 #include "modules/kesbran/pages/joint_fastener_rules.h"
 
@@ -6,7 +6,7 @@
 
 #include "connection/design/verbind.h"
 #include "framework/ui/dialogs/dialog_rows.h"
-#include "modules/kesbran/dialogs/splice_modus.h"
+#include "modules/kesbran/dialogs/modus_dlg_h4.h"
 #include "modules/kesbran/types/joint_page_controls.h"
 #include "modules/kesbran/types/lasche.h"
 #include "platform/win/nocase.h"

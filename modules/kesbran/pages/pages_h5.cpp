@@ -1,4 +1,4 @@
-#include "modules/kesbran/pages/slotted_pages.h"
+#include "modules/kesbran/pages/pages_h5.h"
 
 #include "modules/kesbran/pages/joint_fastener_rules.h"
 
@@ -6,7 +6,7 @@
 
 #include "connection/design/verbind.h"
 #include "framework/ui/dialogs/dialog_rows.h"
-#include "modules/kesbran/dialogs/slotted_modus.h"
+#include "modules/kesbran/dialogs/modus_dlg_h5.h"
 #include "modules/kesbran/types/joint_page_controls.h"
 #include "modules/kesbran/types/schlitz.h"
 #include "platform/win/nocase.h"

@@ -1,4 +1,4 @@
-#include "modules/kesbran/dialogs/slotted_modus.h"
+#include "modules/kesbran/dialogs/modus_dlg_h5.h"
 
 #include "connection/design/verbind.h"
 #include "modules/kesbran/types/schlitz.h"

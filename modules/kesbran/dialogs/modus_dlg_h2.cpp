@@ -1,4 +1,4 @@
-#include "modules/kesbran/dialogs/lap_modus.h"
+#include "modules/kesbran/dialogs/modus_dlg_h2.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "modules/kesbran/dialogs/splice_modus.h"
+#include "modules/kesbran/dialogs/modus_dlg_h4.h"
 
 #include <algorithm>
 
