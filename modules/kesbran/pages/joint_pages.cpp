@@ -32,12 +32,6 @@ namespace joint_pages_detail {
 // The images of the code pictures, in the order of SSettingsControls::pictures.
 constexpr int kImages[] = {26058, 26061, 26062, 26059, 26060};
 
-int IndexByName(const std::vector<std::string>& list, const std::string& name) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (EqualsNoCase(list[i], name)) return static_cast<int>(i);
-    return 0;
-}
-
 // The display switches of the 3D graph that a page shown sets.
 void SwitchDisplay(CBasis* type) {
     if (type && type->Graph3D) type->Graph3D->BeginScene3D(TRUE, TRUE, FALSE);
@@ -115,7 +109,7 @@ DialogTemplate CJointSettingsPage::SettingsTemplate(int templateId, const SSetti
         .EndGroup()
         .NextColumn();
     std::vector<DlgItemTemplate> pictures;
-    for (std::size_t i = 0; i < ids.pictures.size(); ++i)
+    for (std::size_t i = 0; i < std::size(ids.pictures); ++i)
         pictures.push_back(PictureItem(ids.pictures[i], kImages[i], i == 0, 60, 40));
     rows.Row(pictures, 44)
         .Group("Normsteuerwerte")
@@ -218,27 +212,15 @@ void CJointSettingsPage::OnPageShown() {
     UpdateData(FALSE);
     if (!m_pType) return;
     ShowCodePicture(m_pType->Norm, m_pType->NAD);
-    if (m_pType->Graph3D) {
-        SwitchDisplay(m_pType);
-        m_pType->UpdatePreview(1);
-    }
+    RedrawPreview(1);
     const bool annex = m_pType->Norm == 2 && m_pType->NAD != 0;
     m_annex.SetCurSel(annex ? m_pType->NAD - 1 : 0);
     m_annex.EnableWindow(annex ? TRUE : FALSE);
 }
 
-int CJointSettingsPage::PictureFor(int norm, int nad) const {
-    if (norm == 0 || norm == 1) return m_ids.pictures[0];
-    if (norm == 3) return m_ids.pictures[2];
-    if (nad == 1) return m_ids.pictures[3];
-    if (nad == 3) return m_ids.pictures[4];
-    return m_ids.pictures[1];
-}
-
 void CJointSettingsPage::ShowCodePicture(int norm, int nad) {
-    const int shown = PictureFor(norm, nad);
-    for (const int control : m_ids.pictures)
-        if (CWnd* picture = GetDlgItem(control)) picture->ShowWindow(control == shown ? SW_SHOW : SW_HIDE);
+    const int(&controls)[5] = m_ids.pictures;
+    CTypePage::ShowCodePicture(controls, norm, nad);
 }
 
 void CJointSettingsPage::ChooseCode(int norm) {
@@ -261,17 +243,8 @@ void CJointSettingsPage::ChangeCode(int norm, int nad) {
     MaterialFallbacks(norm);
     // 3. each group keeps its kind and type by name
     for (const SGroupRef& ref : CodeGroups(norm)) {
-        CVerbind& group = *ref.group;
-        group.SetCode(norm, nad);
-        const std::string kind = group.KindText();
-        const std::string type = group.TypeText();
-        group.FillKindList(ref.kindCode);
-        group.m_nKind = IndexByName(group.m_Kinds, kind);
-        group.FillTypeList(false);
-        group.m_nType = IndexByName(group.m_Types, type);
-        group.FillDiameterList(ref.boltChoice, false);
-        if (group.m_nKind == 0 || group.m_nDiameter >= static_cast<int>(group.m_Diameters.size()))
-            group.m_nDiameter = 0;
+        ref.group->SetCode(norm, nad);
+        KeepFastenerChoice(*ref.group, ref.kindCode, ref.boltChoice);
     }
     // 4.
     if (int* feuchte = m_pType->GetFeuchte())
@@ -280,15 +253,13 @@ void CJointSettingsPage::ChangeCode(int norm, int nad) {
     ShowCodePicture(norm, nad);
     // 6. load durations of the old code mean nothing under the new one
     std::vector<CH245Load>* loads = Loads();
-    if (oldNorm == 0 && norm != 0 && loads && !loads->empty()) {
-        bool loaded = false;
-        for (CH245Load& load : *loads) {
-            load.HZ = 0;
-            for (const CDouble* v : {&load.Nb, &load.Qz, &load.My}) loaded = loaded || v->GetValue() != 0.0;
-        }
-        if (loaded)
-            AfxMessageBox(Translate("Bitte prüfen Sie die Eingabewerte der Lastdauer der einzelnen Lasten."));
-    }
+    if (!loads || loads->empty()) return;
+    const bool loaded = std::any_of(loads->begin(), loads->end(), [](const CH245Load& load) {
+        return load.Nb.GetValue() != 0.0 || load.Qz.GetValue() != 0.0 || load.My.GetValue() != 0.0;
+    });
+    ResetLoadDurations(oldNorm, norm, loaded, [loads] {
+        for (CH245Load& load : *loads) load.HZ = 0;
+    });
 }
 
 void CJointSettingsPage::OnAnnexChanged() {
@@ -401,10 +372,7 @@ void CJointGeomPage::OnPageShown() {
     Fasteners().SetNorm(m_pType->Norm);
     UpdateData(FALSE);
     BeforeShow();
-    if (m_pType->Graph3D) {
-        SwitchDisplay(m_pType);
-        m_pType->UpdatePreview(1);
-    }
+    RedrawPreview(1);
 }
 
 void CJointGeomPage::OnMaterialEditor() {
@@ -492,10 +460,7 @@ void CJointLoadsPage::OnPageShown() {
     // the load-duration classes follow the code chosen on the settings page
     m_grid.SetNorm(m_pType->Norm, m_pType->NAD);
     UpdateData(FALSE);
-    if (m_pType->Graph3D) {
-        SwitchDisplay(m_pType);
-        m_pType->UpdatePreview(0);
-    }
+    RedrawPreview(0);
     if (CWnd* hint = GetDlgItem(m_ids.hint)) hint->ShowWindow(m_pType->Norm != 0 ? SW_SHOW : SW_HIDE);
     if (CWnd* ratio = GetDlgItem(m_ids.ratio))
         ratio->ShowWindow(m_pType->Norm == 2 && m_pType->NAD == 3 ? SW_SHOW : SW_HIDE);
@@ -563,25 +528,10 @@ BOOL CJointResultsPage::ExchangePage(BOOL bSave) {
 }
 
 void CJointResultsPage::RebuildTree() {
-    m_tree.DeleteAllItems();
-    HTREEITEM item = nullptr;
-    const std::string root = Translate("Ergebnisse");
-    InsertTreeItemByPath(&item, root, &m_tree, TVI_SORT, FALSE);
-    if (item) m_tree.SetItemData(item, 0);
-    const HTREEITEM top = item;
-    item = nullptr;
-    InsertTreeItemByPath(&item, root + "\\" + Translate("Extremale Ergebnisse"), &m_tree, TVI_SORT, FALSE);
-    if (item) m_tree.SetItemData(item, 0);
-    for (std::size_t i = 1; i < LoadElementCount(); ++i) {
-        if (!IsLoaded(i)) continue;
-        item = nullptr;
-        const std::string path = root + "\\" + Format(Translate("Lastfall %i").c_str(), static_cast<int>(i));
-        InsertTreeItemByPath(&item, path, &m_tree, TVI_SORT, FALSE);
-        // the load case by its item data: nothing reads the translated text back
-        if (item) m_tree.SetItemData(item, static_cast<LPARAM>(i));
-    }
-    if (top) m_tree.Expand(top, TVE_EXPAND);
-    m_tree.SetFocus();
+    std::vector<int> loaded;
+    for (std::size_t i = 1; i < LoadElementCount(); ++i)
+        if (IsLoaded(i)) loaded.push_back(static_cast<int>(i));
+    FillResultsTree(m_tree, loaded, {});
 }
 
 void CJointResultsPage::ShowResultText(int n) {
@@ -629,5 +579,5 @@ void CJointResultsPage::Link(int kind) {
 }
 
 void CJointResultsPage::OnDocument() {
-    if (CModuleMainDlg* main = GetMainDialog()) main->Position().OpenOutput();
+    CreateResultDocument();
 }

@@ -28,7 +28,7 @@ struct SFastenerChoiceView;
 struct SSettingsControls {
     std::array<int, 5> radios;  // "DIN 1052:1988", "DIN 1052", "DIN EN 1995", "SIA 265", ".../NAD"
     int annex;
-    std::array<int, 5> pictures;
+    int pictures[5];
     int normSteu, general, numeric, graphic, mode, import;
 };
 
@@ -43,8 +43,6 @@ public:
     BOOL OnInitDialog() override;
     // The code radios' reaction (the frame; the type's fallbacks and groups by its overrides).
     void ChangeCode(int norm, int nad);
-    // The picture control shown for a code.
-    int PictureFor(int norm, int nad) const;
 
     int m_nCode = -1;
     CComboBox m_annex;

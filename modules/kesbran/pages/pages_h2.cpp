@@ -56,9 +56,7 @@ void CBEinstg::MaterialFallbacks(int norm) {
     CBlatt* lap = Lap();
     std::vector<std::string> timber;
     lap->FillTimberList(timber, "H2");
-    if (!std::any_of(timber.begin(), timber.end(),
-                     [&](const std::string& t) { return EqualsNoCase(t, lap->balken.Mat); }))
-        lap->balken.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    if (!ListHolds(timber, lap->balken.Mat)) lap->balken.Mat = norm == 0 ? "NH S 10" : "NH C 24";
 }
 
 std::vector<CH245Load>* CBEinstg::Loads() {
@@ -263,6 +261,12 @@ void CBGeom::PrepareGrids() {
 
 void CBGeom::OnFastenerChoice(int id, const SFastenerChoiceView& view) {
     LapFastenerChoice(*static_cast<CBlatt*>(m_pType), id, view);
+}
+
+void CBGeom::OnPageShown() {
+    // both fastener grids follow the code chosen on the settings page
+    if (m_pType) m_reinforcement.SetNorm(m_pType->Norm);
+    CJointGeomPage::OnPageShown();
 }
 
 std::string& CBGeom::EditedMaterial() {

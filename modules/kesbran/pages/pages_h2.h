@@ -75,6 +75,7 @@ protected:
     void PrepareGrids() override;
     void OnFastenerChoice(int id, const SFastenerChoiceView& view) override;
     std::string& EditedMaterial() override;
+    void OnPageShown() override;
 };
 
 class CBLast : public CJointLoadsPage {

@@ -53,9 +53,7 @@ void CLEinstg::MaterialFallbacks(int norm) {
     std::vector<std::string> timber;
     splice->FillTimberList(timber, "H4");
     for (CBauteil* member : {&splice->balken, &splice->lasche})
-        if (!std::any_of(timber.begin(), timber.end(),
-                         [&](const std::string& t) { return EqualsNoCase(t, member->Mat); }))
-            member->Mat = norm == 0 ? "NH S 10" : "NH C 24";
+        if (!ListHolds(timber, member->Mat)) member->Mat = norm == 0 ? "NH S 10" : "NH C 24";
 }
 
 std::vector<CH245Load>* CLEinstg::Loads() {

@@ -54,20 +54,16 @@ std::vector<CJointSettingsPage::SGroupRef> CSEinstg::CodeGroups(int) {
 
 void CSEinstg::MaterialFallbacks(int norm) {
     CSchlitz* slotted = Slotted();
-    const auto contains = [](const std::vector<std::string>& list, const std::string& name) {
-        return std::any_of(list.begin(), list.end(),
-                           [&](const std::string& t) { return EqualsNoCase(t, name); });
-    };
     std::vector<std::string> timber;
     slotted->FillTimberList(timber, "H5");
-    if (!contains(timber, slotted->balken.Mat)) slotted->balken.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    if (!ListHolds(timber, slotted->balken.Mat)) slotted->balken.Mat = norm == 0 ? "NH S 10" : "NH C 24";
     std::vector<std::string> steel;
     if (norm == 0) {
         steel = {"Stahl St37", "Stahl St52"};
     } else {
         slotted->FillMaterialList("Stahl", "Baustahl", steel, "H5", false);
     }
-    if (!contains(steel, slotted->blech.Mat))
+    if (!ListHolds(steel, slotted->blech.Mat))
         slotted->blech.Mat = norm == 1 ? "St37-2" : norm == 0 ? "Stahl St37" : "S235";
 }
 
