@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/position/call_interface.h"
+#include "platform/gridctrl/grid_ctrl.h"
+#include "platform/gridctrl/testing/grid_driver.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/testing/ui_driver.h"
@@ -94,6 +97,17 @@ HostInterfaceRoutine Prepared(benchmark::State& state) {
     return routine;
 }
 
+// A dialog opened for a benchmark that measures work on it; none (and the benchmark skipped)
+// when it does not open.
+std::unique_ptr<SOpenDialog> OpenOrSkip(benchmark::State& state) {
+    const HostInterfaceRoutine routine = Prepared(state);
+    if (!routine) return nullptr;
+    auto open = std::make_unique<SOpenDialog>(routine);
+    if (open->Complete()) return open;
+    state.SkipWithError("the dialog did not open");
+    return nullptr;
+}
+
 // Open: dialog, preview and position, with every page and the preview's drawing.
 void BM_OpenHangerDialogAndPreview(benchmark::State& state) {
     const HostInterfaceRoutine routine = Prepared(state);
@@ -108,13 +122,9 @@ BENCHMARK(BM_OpenHangerDialogAndPreview)->Unit(benchmark::kMillisecond);
 // A user's click on the next input tab: the page left saves, the page entered loads, the
 // preview is redrawn.
 void BM_TabSwitch(benchmark::State& state) {
-    const HostInterfaceRoutine routine = Prepared(state);
-    if (!routine) return;
-    SOpenDialog open(routine);
-    if (!open.Complete()) {
-        state.SkipWithError("the dialog did not open");
-        return;
-    }
+    const std::unique_ptr<SOpenDialog> opened = OpenOrSkip(state);
+    if (!opened) return;
+    SOpenDialog& open = *opened;
     CUiDriver driver;
     const HWND tabs = CUiDriver::Item(*open.dialog, 26000);
     int tab = 1;
@@ -124,6 +134,54 @@ void BM_TabSwitch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond);
+
+// The control with the id anywhere below the window.
+HWND FindControl(HWND window, int id) {
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (::GetDlgCtrlID(child) == id && ::IsWindowVisible(child)) return child;
+        if (const HWND below = FindControl(child, id)) return below;
+    }
+    return nullptr;
+}
+
+// Entering the geometry tab: its six geometry grids and the fastener grid filled from the
+// hanger and the preview drawn (the switch away to the loads tab is not timed).
+void BM_GeometryTabFill(benchmark::State& state) {
+    const std::unique_ptr<SOpenDialog> opened = OpenOrSkip(state);
+    if (!opened) return;
+    SOpenDialog& open = *opened;
+    CUiDriver driver;
+    const HWND tabs = CUiDriver::Item(*open.dialog, 26000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        driver.SelectTab(tabs, 3);
+        state.ResumeTiming();
+        if (!driver.SelectTab(tabs, 2)) state.SkipWithError("no such tab");
+    }
+}
+BENCHMARK(BM_GeometryTabFill)->Unit(benchmark::kMillisecond);
+
+// A height typed into the beam's geometry grid: the value taken over, the checks after the
+// edit, the fastener grid refreshed and the preview redrawn.
+void BM_GridEditWithPreview(benchmark::State& state) {
+    const std::unique_ptr<SOpenDialog> opened = OpenOrSkip(state);
+    if (!opened) return;
+    SOpenDialog& open = *opened;
+    CUiDriver driver;
+    CGridDriver cells(driver);
+    driver.SelectTab(CUiDriver::Item(*open.dialog, 26000), 2);
+    auto* grid = dynamic_cast<CGridCtrl*>(CWnd::FromHandle(FindControl(open.dialog->GetSafeHwnd(), 26009)));
+    if (!grid) {
+        state.SkipWithError("no beam grid");
+        return;
+    }
+    int height = 40;
+    for (auto _ : state) {
+        height = height == 40 ? 42 : 40;
+        if (!cells.TypeIntoCell(*grid, 1, 1, std::to_string(height))) state.SkipWithError("no editor");
+    }
+}
+BENCHMARK(BM_GridEditWithPreview)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -58,6 +58,8 @@ TARGETS = [
     ("H1 page picture", "edit_bench", "BM_PagePicture", "ms", 50.0, None),
     ("H1 dialog and preview opened", "dialog_bench", "BM_OpenHangerDialogAndPreview", "ms", 50.0, None),
     ("H1 dialog tab switch", "dialog_bench", "BM_TabSwitch", "ms", 5.0, None),
+    ("H1 geometry tab filled", "dialog_bench", "BM_GeometryTabFill", "ms", 20.0, None),
+    ("H1 grid edit with preview redraw", "dialog_bench", "BM_GridEditWithPreview", "ms", 20.0, None),
     ("model load, 2,000 nodes, 4,000 members", "pemo_bench", "BM_LoadModel", "ms", 300.0, None),
     ("model store, 1,000,000 puts and gets", "pemo_bench", "BM_PutsAndGets", "ms", 200.0, None),
     ("governing loads, 4,000 member ends, 100 load cases", "pemo_bench", "BM_GoverningLoads", "ms", 200.0, None),

@@ -177,4 +177,90 @@ TEST(ZevhostEdit, ADesignCodeChosenOnTheSettingsPageIsTheOneTheSavedCopyCalculat
     }
 }
 
+// The value of a key of an element below "input" ("" for the input itself).
+std::string ElementValue(const std::string& position, const char* element, const char* key) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    if (*element) e = ZVDOM_FindFirstChild(e, element);
+    const std::string value = e ? ZVDOM_GetString(e, key) : std::string("(no element)");
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+// Edits in the grids of the connection pages, each script ending with save and calc: the saved
+// values, and a calculation of the saved position.
+TEST(ZevhostEdit, EditsInTheConnectionGridsAreSavedAndCalculate) {
+    TempDir dir;
+    struct SExpect {
+        const char* element;
+        const char* key;
+        const char* value;  // nullptr: any value but the sample's
+    };
+    struct Case {
+        const char* name;
+        const char* sample;
+        const char* script;
+        std::vector<SExpect> saved;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"the beam's height",
+         "hanger_h1.zvx",
+         "tab Geometrie\ncell #26009 Höhe 1 = 24\n",
+         {{"balken_0", "h", "24"}},
+         "changed: input/balken_0/@h"},
+        {"a strap too short for its fasteners grows",
+         "hanger_h1.zvx",
+         "tab Geometrie\nanswer \"Die gewählte Anzahl parallel zur Faser\" OK\ncell #26011 Länge 1 = 10\n",
+         {{"blech_0", "l", nullptr}},
+         "in der Stahllasche nicht untergebracht"},
+        {"too many along the grain: the number before comes back",
+         "hanger_h1.zvx",
+         "tab Steuerwerte\nclick \"DIN 1052:1988\"\ntab Geometrie\nanswer Mehr OK\n"
+         "cell #26013 \"Anz. par. Faser\" 1 = 500\n",
+         {{"Gruppe", "AnzF", "2"}},
+         "Mehr als zwölf"},
+        {"loads: appended, a support force turned, a case deleted",
+         "hanger_h1.zvx",
+         "tab Lasten\ncell #26025 1 4 = 12\ncell #26025 2 4 = 5\nanswer \"Die Auflagerkraft\" OK\n"
+         "cell #26025 1 4 = -8\ncellmenu #26025 2 1 \"Lastfall löschen\"\n",
+         {{"lasten_0", "Ab", "8"}, {"lasten_1", "Ab", "0"}, {"", "Anzahl", "2"}},
+         "Die Auflagerkraft muss größer Null sein!"},
+        {"the only load case stays",
+         "hanger_h1.zvx",
+         "tab Lasten\nanswer \"Dieser Lastfall\" OK\ncellmenu #26025 1 1 \"Lastfall löschen\"\n",
+         {{"", "Anzahl", "1"}},
+         "Dieser Lastfall kann nicht gelöscht werden."},
+        {"a radius beyond the corner",
+         "dowel_circle_h3.zvx",
+         "tab Geometrie\nanswer \"Der gewählte Radius\" OK\ncell #26024 Radius 1 = 500\n",
+         {{"Gruppe", "Radius", nullptr}},
+         "Der gewählte Radius"},
+        {"verification hides the design target",
+         "dowel_circle_h3.zvx",
+         "tab Steuerwerte\nclick Bemessung\nclick Nachweis\ndump\n",
+         {},
+         "26281 ComboBox \"Anzahl\" hidden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, c.sample);
+        const SRun run =
+            Zevhost(dir, {"edit", position, dir.Write("s.txt", std::string(c.script) + "save\ncalc\n")});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+        const std::string sample = SourcePath(std::string("examples/") + c.sample);
+        for (const SExpect& e : c.saved) {
+            SCOPED_TRACE(std::string(e.element) + "/" + e.key);
+            if (e.value)
+                EXPECT_EQ(ElementValue(position, e.element, e.key), e.value);
+            else
+                EXPECT_NE(ElementValue(position, e.element, e.key), ElementValue(sample, e.element, e.key));
+        }
+        if (c.saved.empty() || std::string(c.name) == "the only load case stays")
+            EXPECT_EQ(run.output.find("changed:"), std::string::npos) << run.output;
+    }
+}
+
 }  // namespace

@@ -472,6 +472,17 @@ int CVerbBasisGrid::UpdateGridData(BOOL save) {
             LoadTypeRules();
         CSimpleGrid::UpdateGridData(FALSE);
     }
+    if (m_nType == 21 && m_pBlatt && m_pReinforcement) {
+        // an upright lap keeps no reinforcement
+        if (m_pBlatt->Schnitt < 20) {
+            SetHeaderTitle(0, " ");
+            for (int id : {18, 19, 0, 1, 2, 5, 9, 22, 20, 21}) ShowId(id, false);
+            m_pReinforcement->brac = 0;
+        } else {
+            SetHeaderTitle(0, Tr("Querzugverstärkung"));
+            ShowId(kRowBrac, true);
+        }
+    }
     const bool drilledKind = g.IsNail() || g.IsScrewProduct();
     if (m_nType == 7)
         ShowId(kRowPredrilled, drilledKind && m_pReinforcement && m_pReinforcement->brac);

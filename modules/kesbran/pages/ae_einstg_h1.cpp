@@ -61,18 +61,8 @@ DialogTemplate CAEinstg::Template() {
         .Group("Datenübernahme")
         .Row({ButtonItem(kImport, "Übernahme von ZV-PEMO", 120)})
         .EndGroup();
-    // the pictures share one place
     DialogTemplate t = rows.Page(kTemplate);
-    const DlgItemTemplate* first = nullptr;
-    for (DlgItemTemplate& item : t.items) {
-        if (item.image == 0) continue;
-        if (!first) {
-            first = &item;
-            continue;
-        }
-        item.x = first->x;
-        item.y = first->y;
-    }
+    StackPictures(t);
     return t;
 }
 
@@ -88,8 +78,8 @@ const MessageMap* CAEinstg::GetMessageMap() const {
             OnCommandEntry<CAEinstg>(kAnnex, &CAEinstg::OnAnnexChanged, CBN_SELCHANGE),
             OnCommandEntry<CAEinstg>(kCrossTimber, &CAEinstg::OnCrossTimber),
             OnCommandEntry<CAEinstg>(kBore, &CAEinstg::OnBore),
-            OnCommandEntry<CAEinstg>(kNormSteu, &CAEinstg::OnNormSteu),
-            OnCommandEntry<CAEinstg>(kGeneral, &CAEinstg::OnGeneral),
+            OnCommandEntry<CAEinstg>(kNormSteu, &CAEinstg::OpenNormSteu),
+            OnCommandEntry<CAEinstg>(kGeneral, &CAEinstg::OpenGeneral),
             OnCommandEntry<CAEinstg>(kNumeric, &CAEinstg::OnNumeric),
             OnCommandEntry<CAEinstg>(kGraphic, &CAEinstg::OnGraphic),
         }};
@@ -121,13 +111,9 @@ BOOL CAEinstg::ExchangePage(BOOL bSave) {
     if (bSave) {
         CDialog::UpdateData(TRUE);
         // the check boxes write the data in their own handlers
-        if (m_nCode == 4) {
-            hanger->SetCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
-        } else if (m_nCode >= 0) {
-            hanger->SetCode(m_nCode, 0);
-        }
+        StoreCodeIndex(m_nCode, m_annex.GetCurSel());
     } else {
-        m_nCode = hanger->Norm == 2 && hanger->NAD != 0 ? 4 : hanger->Norm;
+        m_nCode = CodeIndex();
         m_bBore = hanger->Bohrung == 1 ? 1 : 0;
         m_bCrossTimber = hanger->m_members[1].Exist != 0 ? 1 : 0;
         CDialog::UpdateData(FALSE);
@@ -247,24 +233,6 @@ void CAEinstg::OnBore() {
     if (!hanger) return;
     hanger->Bohrung = m_bBore ? 1 : hanger->m_members[1].Exist != 0 ? 2 : 0;
     hanger->UpdatePreview(0);
-}
-
-void CAEinstg::OnNormSteu() {
-    CZarnNormSteu dialog;
-    dialog.SetData(m_pType);
-    dialog.DoModal();
-}
-
-void CAEinstg::OnGeneral() {
-    CModuleMainDlg* main = GetMainDialog();
-    CAufh* hanger = Hanger();
-    if (!main || !hanger) return;
-    CGeneralOutputData* general = main->Position().GeneralOutput();
-    CDlgAllg dialog;
-    dialog.SetData(general);
-    dialog.DoModal();
-    // whatever the dialog returned
-    if (general) hanger->pageNr = general->GetFirstPage();
 }
 
 void CAEinstg::OpenOutputSwitches(bool graphic) {

@@ -61,8 +61,6 @@ private:
     void OnAnnexChanged();
     void OnCrossTimber();
     void OnBore();
-    void OnNormSteu();
-    void OnGeneral();
     void OnNumeric() { OpenOutputSwitches(false); }
     void OnGraphic() { OpenOutputSwitches(true); }
     void OpenOutputSwitches(bool graphic);

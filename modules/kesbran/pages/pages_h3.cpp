@@ -8,10 +8,8 @@
 #include "framework/materials/mate_handler.h"
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
-#include "framework/ui/dlg_allg.h"
 #include "modules/kesbran/dialogs/aus_steu.h"
 #include "modules/kesbran/dialogs/load_ratio.h"
-#include "modules/kesbran/dialogs/zarn_norm_steu.h"
 #include "modules/kesbran/types/dkreis.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
@@ -71,17 +69,7 @@ DialogTemplate CDEinstg::Template() {
         .EndGroup()
         .Row({ButtonItem(kImport, "Datenübern. ZV-PEMO", 120)});
     DialogTemplate t = rows.Page(kTemplate);
-    // the pictures share one place
-    const DlgItemTemplate* first = nullptr;
-    for (DlgItemTemplate& item : t.items) {
-        if (item.image == 0) continue;
-        if (!first) {
-            first = &item;
-            continue;
-        }
-        item.x = first->x;
-        item.y = first->y;
-    }
+    StackPictures(t);
     return t;
 }
 
@@ -97,8 +85,8 @@ const MessageMap* CDEinstg::GetMessageMap() const {
             OnCommandEntry<CDEinstg>(kAnnex, &CDEinstg::OnAnnexChanged, CBN_SELCHANGE),
             OnCommandEntry<CDEinstg>(kDesign, &CDEinstg::OnDesign),
             OnCommandEntry<CDEinstg>(kVerification, &CDEinstg::OnVerification),
-            OnCommandEntry<CDEinstg>(kNormSteu, &CDEinstg::OnNormSteu),
-            OnCommandEntry<CDEinstg>(kGeneral, &CDEinstg::OnGeneral),
+            OnCommandEntry<CDEinstg>(kNormSteu, &CDEinstg::OpenNormSteu),
+            OnCommandEntry<CDEinstg>(kGeneral, &CDEinstg::OpenGeneral),
             OnCommandEntry<CDEinstg>(kNumeric, &CDEinstg::OnNumeric),
             OnCommandEntry<CDEinstg>(kGraphic, &CDEinstg::OnGraphic),
         }};
@@ -129,15 +117,11 @@ BOOL CDEinstg::ExchangePage(BOOL bSave) {
     if (!circle) return TRUE;
     if (bSave) {
         CDialog::UpdateData(TRUE);
-        if (m_nCode == 4) {
-            circle->SetCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
-        } else if (m_nCode >= 0) {
-            circle->SetCode(m_nCode, 0);
-        }
+        StoreCodeIndex(m_nCode, m_annex.GetCurSel());
         circle->Nachweis = m_nMode != 0;
         if (!circle->Nachweis) circle->BemAuf = std::max(m_target.GetCurSel() + 1, 1);
     } else {
-        m_nCode = circle->Norm == 2 && circle->NAD != 0 ? 4 : circle->Norm;
+        m_nCode = CodeIndex();
         m_nMode = circle->Nachweis ? 1 : 0;
         if (m_annex.GetCount() > 0) m_annex.SetCurSel(circle->NAD > 0 ? circle->NAD - 1 : 0);
         if (m_target.GetCount() > 0)
@@ -222,22 +206,6 @@ void CDEinstg::OnAnnexChanged() {
 void CDEinstg::ChooseMode(bool verification) {
     UpdateData(TRUE);
     if (CDKreis* circle = Circle()) circle->Nachweis = verification;
-}
-
-void CDEinstg::OnNormSteu() {
-    CZarnNormSteu dialog;
-    dialog.SetData(m_pType);
-    dialog.DoModal();
-}
-
-void CDEinstg::OnGeneral() {
-    CModuleMainDlg* main = GetMainDialog();
-    if (!main || !m_pType) return;
-    CGeneralOutputData* general = main->Position().GeneralOutput();
-    CDlgAllg dialog;
-    dialog.SetData(general);
-    dialog.DoModal();
-    if (general) m_pType->pageNr = general->GetFirstPage();
 }
 
 void CDEinstg::OpenOutputSwitches(bool graphic) {

@@ -66,8 +66,6 @@ private:
     void OnDesign() { ChooseMode(false); }
     void OnVerification() { ChooseMode(true); }
     void ChooseMode(bool verification);
-    void OnNormSteu();
-    void OnGeneral();
     void OnNumeric() { OpenOutputSwitches(false); }
     void OnGraphic() { OpenOutputSwitches(true); }
     void OpenOutputSwitches(bool graphic);

@@ -1,5 +1,6 @@
 #include "modules/kesbran/pages/type_page.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "connection/design/verbind.h"
@@ -7,7 +8,9 @@
 #include "framework/ui/dialogs/main_dlg_position.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
+#include "framework/ui/dlg_allg.h"
 #include "framework/ui/zev_grid_ctrl.h"
+#include "modules/kesbran/dialogs/zarn_norm_steu.h"
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
@@ -164,4 +167,48 @@ bool CTypePage::ListHolds(const std::vector<std::string>& list, const std::strin
     for (const std::string& entry : list)
         if (EqualsNoCase(entry, name)) return true;
     return false;
+}
+
+void CTypePage::StackPictures(DialogTemplate& t) {
+    const DlgItemTemplate* first = nullptr;
+    for (DlgItemTemplate& item : t.items) {
+        if (item.image == 0) continue;
+        if (!first) {
+            first = &item;
+            continue;
+        }
+        item.x = first->x;
+        item.y = first->y;
+    }
+}
+
+int CTypePage::CodeIndex() const {
+    if (!m_pType) return -1;
+    return m_pType->Norm == 2 && m_pType->NAD != 0 ? 4 : m_pType->Norm;
+}
+
+void CTypePage::StoreCodeIndex(int index, int annexSelection) {
+    if (!m_pType) return;
+    if (index == 4) {
+        m_pType->SetCode(2, std::max(annexSelection, 0) + 1);
+    } else if (index >= 0) {
+        m_pType->SetCode(index, 0);
+    }
+}
+
+void CTypePage::OpenNormSteu() {
+    CZarnNormSteu dialog;
+    dialog.SetData(m_pType);
+    dialog.DoModal();
+}
+
+void CTypePage::OpenGeneral() {
+    CModuleMainDlg* main = GetMainDialog();
+    if (!main || !m_pType) return;
+    CGeneralOutputData* general = main->Position().GeneralOutput();
+    CDlgAllg dialog;
+    dialog.SetData(general);
+    dialog.DoModal();
+    // whatever the dialog returned
+    if (general) m_pType->pageNr = general->GetFirstPage();
 }

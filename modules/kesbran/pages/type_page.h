@@ -9,6 +9,7 @@
 
 #include "framework/ui/dialogs/module_page.h"
 #include "modules/kesbran/type_base/type_page_view.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
 
 class CBasis;
@@ -63,6 +64,15 @@ protected:
     // The load element of a results tree item: its own data, or its parent's for a leaf.
     static int ElementOfItem(CTreeCtrl& tree, HTREEITEM item);
 
+    // Settings pages: the code pictures of a template moved to the place of the first one.
+    static void StackPictures(DialogTemplate& t);
+    // The code radio index of the type's code (4: DIN EN 1995 with an annex), and the code it
+    // stands for stored (the annex from the list's selection).
+    int CodeIndex() const;
+    void StoreCodeIndex(int index, int annexSelection);
+    // "Normsteuerwerte" and "Allgemeines", the same on every settings page.
+    void OpenNormSteu();
+    void OpenGeneral();
     // The five code pictures at one place (the controls showing pictures 26058, 26061, 26062,
     // 26059 and 26060): the one for the code shown, the others hidden.
     void ShowCodePicture(const int (&controls)[5], int norm, int nad);

@@ -9,6 +9,7 @@
 #include "connection/design/verbind.h"
 #include "modules/kesbran/types/aufh.h"
 #include "modules/kesbran/types/dkreis.h"
+#include "modules/kesbran/types/zapfen.h"
 #include "tests/modules/kesbran/grids/grid_fixture.h"
 
 namespace {
@@ -21,6 +22,7 @@ protected:
         grid.SetNorm(data.Norm);
         if (auto* h1 = dynamic_cast<CAufh*>(&data)) grid.SetData(h1);
         if (auto* h3 = dynamic_cast<CDKreis*>(&data)) grid.SetData(h3);
+        if (auto* h7 = dynamic_cast<CZapfen*>(&data)) grid.SetData(h7);
         grid.FillGrid();
         grid.UpdateGridData(FALSE);
     }
@@ -121,6 +123,25 @@ TEST_F(FastenerGridTest, BoltsAreAlwaysPredrilled) {
         EXPECT_EQ(hanger.m_group.m_nPredrilled, 1);
         EXPECT_FALSE(grid.IsRowShown(grid.RowOf(CVerbBasisGrid::kRowPredrilled)));
     }
+}
+
+// The notch's reinforcement screws are offered up to 20 mm only.
+TEST_F(FastenerGridTest, ReinforcementDiametersUpToTwentyMillimetres) {
+    CZapfen support;
+    Read(support, "beam_support_notch_h7.zvx");
+    support.m_notch.brac = 1;
+    support.m_notch.out = 0;
+    CVerbBasisGrid grid;
+    Build(grid, 7, support);
+    CVerbind& g = support.m_notch.Gruppe;
+    ASSERT_FALSE(g.m_Diameters.empty());
+    const int keep = g.m_nDiameter;
+    for (std::size_t i = 0; i < g.m_Diameters.size(); ++i) {
+        g.m_nDiameter = static_cast<int>(i);
+        EXPECT_LE(g.GetRadius(), 1.0) << g.m_Diameters[i];
+    }
+    g.m_nDiameter = keep;
+    EXPECT_EQ(CellOptions(grid, grid.RowOf(CVerbBasisGrid::kRowDiameter)), g.m_Diameters);
 }
 
 }  // namespace

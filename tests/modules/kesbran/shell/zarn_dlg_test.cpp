@@ -9,18 +9,23 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/helpers/tree_paths.h"
 #include "framework/position/call_interface.h"
 #include "framework/ui/dlg_allg.h"
 #include "framework/ui/resize_ctrl.h"
 #include "modules/kesbran/dialogs/aus_steu.h"
 #include "modules/kesbran/dialogs/zarn_norm_steu.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
+#include "modules/kesbran/pages/pages_h1.h"
+#include "modules/kesbran/pages/pages_h3.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
 #include "modules/kesbran/shell/kesbran_preview.h"
+#include "platform/gridctrl/testing/grid_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "platform/win/format.h"
 #include "platform/win/shell.h"
 #include "tests/modules/kesbran/shell/shell_fixture.h"
 #include "tests/support/build_paths.h"
@@ -534,6 +539,192 @@ TEST_F(ZarnDlgHost, ThreeDimensionalViewIsKeptAndRestoredByItsCommands) {
     m_preview->OnGraphEvent(GraphEvent{CModulePreview::kGraph3D, kGraphEvent3DCommand, 3});
     m_preview->m_graph3D.GetView3D(now);
     EXPECT_FLOAT_EQ(now[0], 30.0f);
+}
+
+// The hanger's pages after the settings: geometry (slot 1), loads (slot 2), results (slot 3).
+class ZarnHangerPages : public ZarnDlgHost {
+protected:
+    template <class Page>
+    Page& At(int slot) {
+        return *static_cast<Page*>(m_dialog->Page(slot));
+    }
+    CAGeom1& Geometry() { return At<CAGeom1>(1); }
+    CALast& Loads() { return At<CALast>(2); }
+    CAErgs& Results() { return At<CAErgs>(3); }
+    CAufh& Hanger() { return m_dialog->m_data.m_aufh; }
+    // The hanger hung in the beam axis (every beam load column open) with `n` load cases,
+    // typed into the load grid as a user does; the loads tab stays shown.
+    void OpenWithCases(int n) {
+        SetData(Open("hanger_h1.zvx"));
+        ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+        driver.Click(CUiDriver::Item(At<CAEinstg>(0), CAEinstg::kBore));
+        ASSERT_EQ(Hanger().Bohrung, 1);
+        ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 3));
+        for (int row = 1; row <= n; ++row)
+            ASSERT_TRUE(cells.TypeIntoCell(Loads().m_grid, row, 1, std::to_string(10 * row)));
+    }
+    // The results page shown on the results the position holds (as the results tab shows it
+    // after its calculation).
+    void ShowResults() {
+        m_dialog->m_data.ReadViewResults();
+        Results().ShowWindow(SW_SHOW);
+    }
+    CUiDriver driver;
+    CGridDriver cells{driver};
+    BoxRecorder boxes;  // after the driver: the boxes come here
+};
+
+TEST_F(ZarnHangerPages, GeometryGridsShowTheSampleAndTakeATypedHeight) {
+    const ZVHANDLE document = Open("hanger_h1.zvx");
+    SetData(document);
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 2));
+    ASSERT_TRUE(Geometry().IsWindowVisible());
+    CGeomBasisGrid& beam = Geometry().m_geometry[0];
+    const int height = beam.RowOfItem(CGeomBasisGrid::kItemHeight);
+    EXPECT_DOUBLE_EQ(beam.GetCDouble(height, 1).GetValue(), Hanger().m_members[0].h.GetValue());
+    for (CGeomBasisGrid& grid : Geometry().m_geometry)
+        EXPECT_GT(grid.GetRowCount(), 0) << grid.GetMemberCode();
+    EXPECT_EQ(Geometry().m_fasteners.GetInt(Geometry().m_fasteners.RowOf(CVerbBasisGrid::kRowAlong), 1),
+              Hanger().m_group.AnzF);
+    ASSERT_TRUE(cells.TypeIntoCell(beam, height, 1, "24", CellEditEnd::Tab));
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 3));
+    GetData(document);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
+    EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(ZVDOM_FindFirstChild(input, "balken_0"), "h"), 24.0);
+}
+
+TEST_F(ZarnHangerPages, APickOfABeamLoadFocusesItsColumnInTheFocusedCase) {
+    OpenWithCases(3);
+    CLastBasisGrid& grid = Loads().m_grid;
+    grid.GotoCell(3, 1);
+    m_dialog->m_data.OnViewPick(19);
+    EXPECT_EQ(grid.GetFocusRow(), 3);
+    EXPECT_EQ(grid.GetFocusColumn(), 3);
+    // a geometry element while the loads are shown: its page is hidden, nothing moves
+    m_dialog->m_data.OnViewPick(2);
+    EXPECT_EQ(grid.GetFocusRow(), 3);
+    EXPECT_EQ(grid.GetFocusColumn(), 3);
+}
+
+TEST_F(ZarnHangerPages, APickOnTheGeometryPageFocusesTheGridRow) {
+    SetData(Open("hanger_h1.zvx"));
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 2));
+    m_dialog->m_data.OnViewPick(9);  // the strap's length
+    CGeomBasisGrid& strap = Geometry().m_geometry[3];
+    EXPECT_EQ(strap.GetFocusRow(), strap.RowOfItem(CGeomBasisGrid::kItemLength));
+    EXPECT_EQ(strap.GetFocusColumn(), 1);
+}
+
+TEST_F(ZarnHangerPages, ResultsTreeDrawsTheChosenCaseAndFormatsThePartsValues) {
+    OpenWithCases(3);
+    ShowResults();
+    ASSERT_TRUE(Results().IsWindowVisible());
+    CTreeCtrl& tree = Results().m_tree;
+    ASSERT_TRUE(driver.SelectPath(tree, "Ergebnisse\\Lastfall 3"));
+    EXPECT_EQ(Results().m_nPicture, 12);
+    EXPECT_EQ(Results().m_nPictureCase, 3);
+    // every entry hidden for a case item
+    for (int row = 0; row < Results().m_grid.GetRowCount(); ++row)
+        EXPECT_FALSE(Results().m_grid.IsRowShown(row));
+    ASSERT_TRUE(driver.SelectPath(tree, "Ergebnisse\\Extremale Ergebnisse\\Schraubenbolzen"));
+    CSimpleGrid& grid = Results().m_grid;
+    std::size_t bolt = 0;
+    for (std::size_t i = 0; i < Hanger().m_boltNames.size(); ++i)
+        if (Hanger().m_boltNames[i] == Hanger().m_strBolt) bolt = i;
+    EXPECT_EQ(grid.GetItemText(8, 1), Format("%.2lf cm²", Hanger().m_boltAreas[bolt]));
+    const int decisive = Hanger().m_mass[10];
+    ASSERT_GE(decisive, 0);
+    ASSERT_LT(decisive, static_cast<int>(Hanger().m_results.size()));
+    EXPECT_EQ(grid.GetItemText(29, 1),
+              Format("%.2lf%%", 100 * Hanger().m_results[static_cast<std::size_t>(decisive)].rel_N_Blz));
+    // picks while the results are shown change nothing
+    ASSERT_TRUE(driver.SelectPath(tree, "Ergebnisse\\Lastfall 3"));
+    m_dialog->m_data.OnViewPick(19);
+    m_dialog->m_data.OnViewPick(2);
+    EXPECT_TRUE(Results().IsWindowVisible());
+    EXPECT_TRUE(Hanger().ResultsShown);
+}
+
+TEST_F(ZarnHangerPages, DecisiveCasesBeyondTheListsShowNothingAndDrawNothing) {
+    OpenWithCases(1);
+    ShowResults();
+    ASSERT_TRUE(Results().IsWindowVisible());
+    for (int& k : Hanger().m_mass) k = 1000;
+    for (int part = CAErgs::kBeamPart; part <= CAErgs::kFastenerPart; ++part) {
+        SCOPED_TRACE(part);
+        for (int row = 0; row < Results().m_grid.GetRowCount(); ++row) Results().m_grid.ShowRow(row, FALSE);
+        Results().ShowPart(part, 0, true);
+        EXPECT_EQ(Results().m_nPicture, -1);
+        // the bolts' stress area is no case's; every other value stays hidden
+        for (int row = 8; row < Results().m_grid.GetRowCount(); ++row)
+            if (part != CAErgs::kBoltPart) EXPECT_FALSE(Results().m_grid.IsRowShown(row)) << row;
+    }
+    Results().ShowPart(CAErgs::kBeamPart, 7, false);
+    EXPECT_EQ(Results().m_nPicture, -1);
+}
+
+TEST_F(ZarnHangerPages, LoadGridAppendsRefusesAndDeletes) {
+    OpenWithCases(2);
+    ASSERT_EQ(Hanger().m_loads.size(), 4u);  // two typed, the empty one after them, element 0
+    EXPECT_EQ(Hanger().m_results.size(), Hanger().m_loads.size());
+    CLastBasisGrid& grid = Loads().m_grid;
+    boxes.texts.clear();
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 1, 1, "-5"));
+    EXPECT_DOUBLE_EQ(Hanger().m_loads[1].Nb.GetValue(), -5.0);  // a normal force keeps its sign
+    EXPECT_TRUE(boxes.texts.empty());
+    grid.OnRowMenuCommand(2, 1, 1);
+    EXPECT_EQ(Hanger().m_loads.size(), 3u);
+    EXPECT_EQ(Hanger().m_results.size(), 3u);
+    grid.OnRowMenuCommand(2, 1, 1);
+    grid.OnRowMenuCommand(1, 1, 1);
+    EXPECT_EQ(Hanger().m_loads.size(), 2u);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "Dieser Lastfall kann nicht gelöscht werden.");
+}
+
+class ZarnCirclePages : public ZarnDlgHost {
+protected:
+    CDEinstg& Settings() { return *static_cast<CDEinstg*>(m_dialog->Page(8)); }
+    CDErgs& Results() { return *static_cast<CDErgs*>(m_dialog->Page(11)); }
+    CDKreis& Circle() { return m_dialog->m_data.m_dkreis; }
+    CUiDriver driver;
+    BoxRecorder boxes;
+};
+
+TEST_F(ZarnCirclePages, VerificationHidesTheDesignTarget) {
+    SetData(Open("dowel_circle_h3.zvx"));
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 1));
+    const HWND target = CUiDriver::Item(Settings(), CDEinstg::kTarget);
+    driver.Click(CUiDriver::Item(Settings(), CDEinstg::kVerification));
+    EXPECT_TRUE(Circle().Nachweis);
+    EXPECT_FALSE(::IsWindowVisible(target));
+    driver.Click(CUiDriver::Item(Settings(), CDEinstg::kDesign));
+    EXPECT_FALSE(Circle().Nachweis);
+    EXPECT_TRUE(::IsWindowVisible(target));
+    ASSERT_TRUE(driver.Choose(target, "Durchmesser"));
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 2));
+    EXPECT_EQ(Circle().BemAuf, 2);
+}
+
+TEST_F(ZarnCirclePages, DesignedNumberIsTakenOverWholeAndClearedOnLeaving) {
+    SetData(Open("dowel_circle_h3.zvx"));
+    m_dialog->m_data.ReadViewResults();
+    Results().ShowWindow(SW_SHOW);
+    ASSERT_TRUE(Results().IsWindowVisible());
+    // a design of the number whose governing result asks for 7.6 fasteners
+    Circle().Nachweis = false;
+    Circle().BemAuf = 1;
+    ASSERT_FALSE(Circle().m_results.empty());
+    ASSERT_FALSE(Circle().m_results[0].dowels.empty());
+    Circle().m_results[0].dowels[0].verb.erfn = 7.6;
+    Results().ShowWindow(SW_HIDE);
+    EXPECT_EQ(Circle().m_group.Anz, 0);
+    Results().ShowWindow(SW_SHOW);
+    EXPECT_EQ(Circle().m_group.AnzF, 7);
+    EXPECT_EQ(Circle().m_group.Anz, 7);
+    Results().ShowWindow(SW_HIDE);
+    EXPECT_EQ(Circle().m_group.Anz, 0);
+    EXPECT_EQ(Circle().m_group.AnzF, 7);
 }
 
 }  // namespace
