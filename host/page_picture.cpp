@@ -91,6 +91,30 @@ public:
         const double x = centred ? (b.x1 + b.x2 - width) / 2.0 : b.x1 + 2.0;
         Text(x, (b.y1 + b.y2 + kTextHeight * 0.7) / 2.0, text, colour);
     }
+    // Text of several lines ("\n", "\r\n"), each centred or at the left, from the top of the
+    // box down as far as the box reaches; a line is cut at the box's right edge.
+    void LinesIn(const SBox& b, const std::string& text, COLORREF colour, bool centred) {
+        std::vector<std::string> lines(1);
+        for (const char ch : text) {
+            if (ch == '\r') continue;
+            if (ch == '\n') {
+                lines.emplace_back();
+            } else {
+                lines.back() += ch;
+            }
+        }
+        const double step = kTextHeight + 3.0;
+        const double total = step * static_cast<double>(lines.size());
+        double top = centred ? (b.y1 + b.y2 - total) / 2.0 : b.y1 + 2.0;
+        for (std::string line : lines) {
+            if (top + step > b.y2 + 1.0) break;
+            const std::size_t begin = line.find_first_not_of(' ');
+            line = begin == std::string::npos ? std::string() : line.substr(begin);
+            while (!line.empty() && GraphTextWidth(kTextHeight, line) > b.x2 - b.x1 - 4.0) line.pop_back();
+            TextIn({b.x1, top, b.x2, top + step}, line, colour, centred);
+            top += step;
+        }
+    }
     IGraphPainter& Inner() { return m_p; }
 
     static constexpr COLORREF kNone = 0xFFFFFFFF;
@@ -154,6 +178,7 @@ void DrawButton(CPagePainter& pp, const SControl& c) {
     // push buttons (and push-like boxes, sunken when checked)
     pp.Rect(b, checked ? kShade : kFace, ink);
     pp.Line(b.x1 + 1.0, b.y2 - 1.0, b.x2 - 1.0, b.y2 - 1.0, kGrey);
+    if (text.find('\n') != std::string::npos) return pp.LinesIn(b, text, ink, true);
     pp.TextIn(b, text, ink, true);
 }
 
@@ -302,30 +327,9 @@ void DrawControl(CPagePainter& pp, const SControl& c) {
     }
     if (c.cls == "Edit") {
         pp.Rect(c.box, c.enabled && !(c.style & ES_READONLY) ? kWhite : kFace, kGrey);
-        // a multi-line edit shows its lines one under the other, as far as its box reaches
-        const std::string text = GetWindowText(c.window);
-        std::vector<std::string> lines;
-        if (c.style & ES_MULTILINE) {
-            std::size_t start = 0;
-            while (start <= text.size()) {
-                const std::size_t end = text.find('\n', start);
-                std::string line =
-                    text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                lines.push_back(line);
-                if (end == std::string::npos) break;
-                start = end + 1;
-            }
-        } else {
-            lines.push_back(text);
-        }
-        double top = c.box.y1;
-        for (const std::string& line : lines) {
-            if (top + kTextHeight > c.box.y2) break;
-            pp.TextIn({c.box.x1, top, c.box.x2, std::min(c.box.y2, top + kTextHeight + 8.0)}, line, ink,
-                      false);
-            top += kTextHeight + 4.0;
-        }
+        if (c.style & ES_MULTILINE) return pp.LinesIn(c.box, GetWindowText(c.window), ink, false);
+        pp.TextIn({c.box.x1, c.box.y1, c.box.x2, std::min(c.box.y2, c.box.y1 + kTextHeight + 8.0)},
+                  GetWindowText(c.window), ink, false);
         return;
     }
     if (GetWindow(c.window, GW_CHILD)) return;  // a page: its controls are drawn

@@ -13,6 +13,22 @@ constexpr DWORD kModalPopup = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME
 constexpr DWORD kTab = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD kLabel = WS_VISIBLE | SS_LEFT;
 
+// The grid dialog the code control values and the calculation mode dialogs share: room above
+// the grid for its title, OK below it.
+DialogTemplate GridDialogTemplate() {
+    return {kZarnNormSteuTemplate,
+            kModalPopup,
+            "Normsteuerwerte",
+            333,
+            203,
+            "MS Sans Serif",
+            8,
+            {
+                {kZarnNormSteuGrid, "MFCGridCtrl", "", kTab, 7, 18, 319, 141},
+                {IDOK, "Button", "OK", kTab | BS_DEFPUSHBUTTON, 136, 174, 60, 14},
+            }};
+}
+
 DialogTemplate LoadRatioTemplate() {
     return {kLoadRatioTemplate,
             kModalPopup,
@@ -40,8 +56,7 @@ void RegisterKesbranDialogResources() {
         CResourceTable& table = AfxGetResourceTable(kKesbranResources);
         for (DialogTemplate d :
              {GridValuesTemplate(kAusSteuTemplate, "Ausgabesteuerung", 260, 150, kAusSteuGrid),
-              GridValuesTemplate(kZarnNormSteuTemplate, "Normsteuerwerte", 260, 110, kZarnNormSteuGrid),
-              LoadRatioTemplate()})
+              GridDialogTemplate(), LoadRatioTemplate()})
             table.AddDialog(std::move(d));
         return true;
     }();

@@ -678,6 +678,7 @@ void CVerbBasisGrid::OnComboGeneric(int id) {
         for (int w : {kRowWasherThickness, kRowWasherEdge})
             if (const int row = RowOf(w); row >= 0)
                 SetCellReadOnly(row, 1, m_pGroup->m_nWasher == 1 ? FALSE : TRUE);
+    if (m_choiceRules) m_choiceRules(id);
 }
 
 void CVerbBasisGrid::OnComboSelected(int row, int col, int index) {

@@ -84,6 +84,9 @@ public:
     // Runs the fastener layout dialog for the group (the "Gruppe" button); the default makes
     // the library's layout dialog.
     void SetLayoutRunner(std::function<void(CVerbind&)> run) { m_runLayout = std::move(run); }
+    // The type's own rules after a choice in a row (by row id), once the grid was saved and
+    // the kind change done; the page of the type gives them.
+    void SetChoiceRules(std::function<void(int id)> rules) { m_choiceRules = std::move(rules); }
 
     void FillGrid() override;
     int UpdateGridData(BOOL save) override;
@@ -148,4 +151,5 @@ private:
     std::function<void()> m_reloadPage;
     std::function<void()> m_reloadSpacing;
     std::function<void(CVerbind&)> m_runLayout;
+    std::function<void(int)> m_choiceRules;
 };

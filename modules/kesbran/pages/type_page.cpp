@@ -14,6 +14,7 @@
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/pages/abstaende2.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/tree_ctrl.h"
@@ -29,6 +30,20 @@ const CRuntimeClass* CTypePage::GetThisClass() {
 }
 const CRuntimeClass* CTypePage::GetRuntimeClass() const {
     return GetThisClass();
+}
+
+bool CTypePage::GotoPickTarget(const SPickFocus& target) {
+    CWnd* control = GetDlgItem(target.grid);
+    if (auto* spacing = dynamic_cast<CAbstaende2*>(control)) {
+        spacing->GotoItem(target.entry, target.column);
+        return true;
+    }
+    auto* grid = dynamic_cast<CZEVGridCtrl*>(control);
+    if (!grid || target.entry != SPickFocus::kFocusedRow) return false;
+    int row = -1, col = -1;
+    if (!grid->GetFocusCell(row, col)) return true;
+    grid->GotoCell(row < 0 ? 1 : row, target.column);
+    return true;
 }
 
 bool CTypePage::FocusInput(int control, int item, int col) {

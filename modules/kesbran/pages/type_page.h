@@ -45,6 +45,10 @@ public:
     virtual int FocusedLoadRow() const;
     // Focuses a column of the focused row of the page's load grid (row 1 without one).
     virtual void FocusLoadColumn(int /*gridId*/, int /*column*/) {}
+    // Puts the focus where a pick in the preview leads when this page holds the target's
+    // grid: the spacing grid's entry or the load grid's focused row (nothing without a
+    // focused cell). FALSE when the page does not hold it.
+    virtual bool GotoPickTarget(const SPickFocus& target);
 
     // Focuses `item` (geometry grid: item code; load grid: row) in column `col` of the page's
     // grid with the control id; false when the page has no such grid.

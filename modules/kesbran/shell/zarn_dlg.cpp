@@ -17,7 +17,10 @@
 #include "modules/kesbran/pages/p_ergs_h9.h"
 #include "modules/kesbran/pages/p_grid_pages_h9.h"
 #include "modules/kesbran/pages/pages_h1.h"
+#include "modules/kesbran/pages/pages_h2.h"
 #include "modules/kesbran/pages/pages_h3.h"
+#include "modules/kesbran/pages/pages_h4.h"
+#include "modules/kesbran/pages/pages_h5.h"
 #include "modules/kesbran/pages/roof_pages.h"
 #include "modules/kesbran/pages/roof_results_page.h"
 #include "modules/kesbran/pages/roof_settings_page.h"
@@ -41,22 +44,22 @@ constexpr SPageSlot kSlots[] = {
     {3244, "H1", &MakePage<CAGeom1>},
     {3248, "H1", &MakePage<CALast>},
     {3250, "H1", &MakePage<CAErgs>},
-    {3232, "H2", nullptr},
-    {3234, "H2", nullptr},
-    {3236, "H2", nullptr},
-    {3237, "H2", nullptr},
+    {3232, "H2", &MakePage<CBEinstg>},
+    {3234, "H2", &MakePage<CBGeom>},
+    {3236, "H2", &MakePage<CBLast>},
+    {3237, "H2", &MakePage<CBErgs>},
     {3252, "H3", &MakePage<CDEinstg>},
     {3254, "H3", &MakePage<CDGeom>},
     {3257, "H3", &MakePage<CDLast>},
     {3475, "H3", &MakePage<CDErgs>},
-    {3260, "H4", nullptr},
-    {3262, "H4", nullptr},
-    {3264, "H4", nullptr},
-    {3266, "H4", nullptr},
-    {3223, "H5", nullptr},
-    {3225, "H5", nullptr},
-    {3227, "H5", nullptr},
-    {3229, "H5", nullptr},
+    {3260, "H4", &MakePage<CLEinstg>},
+    {3262, "H4", &MakePage<CLGeom>},
+    {3264, "H4", &MakePage<CLLast>},
+    {3266, "H4", &MakePage<CLErgs>},
+    {3223, "H5", &MakePage<CSEinstg>},
+    {3225, "H5", &MakePage<CSGeom>},
+    {3227, "H5", &MakePage<CSLast>},
+    {3229, "H5", &MakePage<CSErgs>},
     {3202, "H6", &MakePage<CVEinstg>},
     {3203, "H6", &MakePage<CVGeom>},
     {3205, "H6", &MakePage<CVLast>},
@@ -191,10 +194,13 @@ void RegisterKesbranResources() {
         RegisterFrameResources(ZarnDlgTexts().resourceModule);
         CResourceTable& table = AfxGetResourceTable(ZarnDlgTexts().resourceModule);
         for (DialogTemplate t :
-             {CAEinstg::Template(), CAGeom1::Template(), CALast::Template(), CAErgs::Template(),
-              CDEinstg::Template(), CDGeom::Template(), CDLast::Template(), CDErgs::Template(),
+             {CAEinstg::Template(),  CAGeom1::Template(),  CALast::Template(),   CAErgs::Template(),
+              CDEinstg::Template(),  CDGeom::Template(),   CDLast::Template(),   CDErgs::Template(),
               CDaEinstg::Template(), CDaFirst::Template(), CDaKehlb::Template(), CDaAuskl::Template(),
-              CDaFuss::Template(), CDaErgs::Template()})
+              CDaFuss::Template(),   CDaErgs::Template(),  CBEinstg::Template(), CBGeom::Template(),
+              CBLast::Template(),    CBErgs::Template(),   CLEinstg::Template(), CLGeom::Template(),
+              CLLast::Template(),    CLErgs::Template(),   CSEinstg::Template(), CSGeom::Template(),
+              CSLast::Template(),    CSErgs::Template()})
             table.AddDialog(std::move(t));
         for (const DialogTemplate& t : KindPageTemplates()) table.AddDialog(t);
         return true;
@@ -318,6 +324,14 @@ void CZarnDlg::OnTabShown(int tab) {
 
 bool CZarnDlg::HasPreview() const {
     return GetPreview() != nullptr;
+}
+
+void CZarnDlg::GotoPickTarget(const std::string& type, const SPickFocus& target) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        auto* page = dynamic_cast<CTypePage*>(Page(slot));
+        if (page && page->GetTypeName() == type && page->GetSafeHwnd() && page->GotoPickTarget(target))
+            return;
+    }
 }
 
 bool CZarnDlg::IsPreviewShown() const {

@@ -38,6 +38,7 @@ public:
     bool IsPreviewShown() const override;
     int ShownTypeTab(const std::string& type) const override;
     void FocusPickedInput(const std::string& type, int id) const override;
+    void GotoPickTarget(const std::string& type, const SPickFocus& target) const override;
 
     CZarnData m_data;
 

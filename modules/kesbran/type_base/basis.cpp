@@ -218,6 +218,7 @@ void CBasis::UpdatePreview(int loadCase) {
         if (m_pOwner->m_strModuleName == type) DrawKindSketch();
         return;
     }
+    BeforePreview(loadCase);
     // 2.
     bool shapes = false;
     bool loads = false;

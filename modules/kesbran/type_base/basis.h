@@ -158,6 +158,8 @@ protected:
         int nOption = 0;
     };
     virtual std::optional<SPreviewDrawing> PreviewDrawing() const { return std::nullopt; }
+    // What a type updates before its preview is drawn for the load case.
+    virtual void BeforePreview(int /*loadCase*/) {}
     // The load case that fits the page shown: the focused row of the load page (1 without a
     // focused cell, 0 without load cases), 0 for any other page and without a dialog.
     virtual int PreviewLoadCase(const std::string& type) const;

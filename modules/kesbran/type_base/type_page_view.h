@@ -7,6 +7,19 @@
 
 enum class ETypePageRole { Settings, Geometry, Loads, Results };
 
+// Where a pick in the preview puts the input focus: the row of an entry of a grid on the
+// type's pages (by the grid's control id) in a column, or the focused row of a load grid;
+// `group` 0 or 1 first selects that fastener group in the grid `groupGrid`.
+struct SPickFocus {
+    static constexpr int kFocusedRow = -1;
+    int grid = 0;
+    int entry = 0;
+    int column = 1;
+    int group = -1;
+    int groupGrid = 0;
+    bool operator==(const SPickFocus&) const = default;
+};
+
 class CTypePageView {
 public:
     virtual ~CTypePageView() = default;
@@ -38,4 +51,6 @@ public:
     virtual void FocusLoadColumn(const std::string& /*type*/, int /*gridId*/, int /*column*/) {}
     // The shown page of the type in that role loads its data again.
     virtual void ReloadTypePage(const std::string& /*type*/, ETypePageRole /*role*/) {}
+    // Puts the focus where a pick in the preview leads; the dialog is not changed otherwise.
+    virtual void GotoPickTarget(const std::string& /*type*/, const SPickFocus& /*target*/) const {}
 };

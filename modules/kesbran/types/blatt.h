@@ -31,6 +31,14 @@ public:
     bool HasVerfahren() const override { return true; }
     int GetOutputKind() const override { return 3; }
 
+    std::optional<SPreviewDrawing> PreviewDrawing() const override {
+        return SPreviewDrawing{"H2", ResultsShown, 0, 0};
+    }
+    int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
+    // Moves the input focus to the input of the picked drawing element (nothing while the
+    // results page is shown).
+    void OnGraphicPick(int element) override;
+
     void SetDefaults() override;
     void ReadData(ZVHANDLE document, double version) override;
     void WriteData(ZVHANDLE document) override;

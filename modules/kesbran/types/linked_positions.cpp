@@ -1,6 +1,8 @@
 #include "modules/kesbran/types/linked_positions.h"
 
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "framework/position_data/base_data.h"
 #include "framework/system/position_folder.h"
@@ -98,6 +100,12 @@ BOOL WriteLinkedPosition(const CBasis& source, const char* targetCode, const cha
         AfxMessageBox("Die verknüpfte Position wird nicht geschrieben: " + problem, MB_OK | MB_ICONWARNING);
         return FALSE;
     }
+    // a linked position written earlier may hold input of its own
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error)) &&
+        AfxMessageBox("Die Datei \"" + path + "\" ist bereits vorhanden.\nSoll sie ersetzt werden?",
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return FALSE;
     if (!take(*owner)) {
         AfxMessageBox(
             "Die verknüpfte Position wird nicht geschrieben: der Verbindungstyp bietet das "

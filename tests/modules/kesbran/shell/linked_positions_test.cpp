@@ -147,17 +147,85 @@ TEST_F(LinkedPositionsTest, EveryDirectionWritesAPositionItsTypeReads) {
     EXPECT_DOUBLE_EQ(h5AsSplice.m_lasche.lasche.b.GetValue(), 8.0);
 }
 
-// A second export of fewer load cases leaves none of the first one's behind.
+// Message boxes answered with one button, their texts kept.
+class BoxAnswers {
+public:
+    explicit BoxAnswers(int answer) {
+        m_previous = SetMessageBoxHandler([this, answer](const MessageBoxRequest& r) {
+            texts.push_back(r.text);
+            styles.push_back(r.type);
+            return answer;
+        });
+    }
+    ~BoxAnswers() { SetMessageBoxHandler(std::move(m_previous)); }
+    std::vector<std::string> texts;
+    std::vector<UINT> styles;
+
+private:
+    MessageBoxHandler m_previous;
+};
+
+// A second export of fewer load cases, allowed to replace the first, leaves none of the
+// first one's behind.
 TEST_F(LinkedPositionsTest, TheTargetKeepsNoLoadCasesOfAnEarlierExport) {
     CZarnData lap;
     Open(lap, project + "/lap_joint_h2.zvx");
     ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(2));
     lap.m_blatt.m_loads.resize(2);
+    BoxAnswers yes(IDYES);
     ASSERT_TRUE(lap.m_blatt.SaveAsLinkedPosition(2));
+    EXPECT_EQ(yes.texts.size(), 1u);
     CZarnData slotted;
     const ZVHANDLE sb = Open(slotted, project + "/lap_joint_h2_Sb.zvx");
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sb), "input"), "Anzahl"), 1);
     EXPECT_EQ(slotted.m_schlitz.m_loads.size(), 2u);
+}
+
+// A file at the linked position's name is replaced only when the user says so.
+TEST_F(LinkedPositionsTest, AnExistingFileIsReplacedOnlyAfterAsking) {
+    struct Case {
+        const char* type;
+        const char* file;
+        int kind;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"H2", "lap_joint_h2.zvx", 1, "lap_joint_h2_La.zvx"},
+        {"H2", "lap_joint_h2.zvx", 2, "lap_joint_h2_Sb.zvx"},
+        {"H4", "splice_plate_h4.zvx", 1, "splice_plate_h4_Bl.zvx"},
+        {"H4", "splice_plate_h4.zvx", 2, "splice_plate_h4_Sb.zvx"},
+        {"H5", "slotted_plate_h5.zvx", 1, "slotted_plate_h5_Bl.zvx"},
+        {"H5", "slotted_plate_h5.zvx", 2, "slotted_plate_h5_La.zvx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const std::string target = TempDir::WriteAt(project + "/" + c.target, "mine");
+        CZarnData data;
+        const ZVHANDLE doc = Open(data, project + "/" + c.file);
+        const std::string before = InputPrint(doc);
+        const auto save = [&] {
+            return c.type == std::string("H2")   ? data.m_blatt.SaveAsLinkedPosition(c.kind)
+                   : c.type == std::string("H4") ? data.m_lasche.SaveAsLinkedPosition(c.kind)
+                                                 : data.m_schlitz.SaveAsLinkedPosition(c.kind);
+        };
+        {
+            BoxAnswers no(IDNO);
+            EXPECT_FALSE(save());
+            ASSERT_EQ(no.texts.size(), 1u);
+            EXPECT_NE(no.texts[0].find(c.target), std::string::npos) << no.texts[0];
+            EXPECT_NE(no.texts[0].find("ersetzt"), std::string::npos) << no.texts[0];
+            EXPECT_EQ(no.styles[0] & 0xF, static_cast<UINT>(MB_YESNO));
+        }
+        EXPECT_EQ(TempDir::Read(target), "mine");
+        {
+            BoxAnswers yes(IDYES);
+            EXPECT_TRUE(save());
+            EXPECT_EQ(yes.texts.size(), 1u);
+        }
+        EXPECT_NE(TempDir::Read(target), "mine");
+        EXPECT_EQ(data.m_strModuleName, c.type);
+        EXPECT_EQ(InputPrint(doc), before);
+    }
 }
 
 // Hostile names: the export never writes outside the position's folder, never through a link

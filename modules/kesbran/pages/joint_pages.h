@@ -1,0 +1,225 @@
+// What the settings and results pages of the lap joint, the splice plate and the slotted
+// plate share: the design-code radios with the annex list and the code pictures, the shared
+// buttons, the code change with its load-duration reset; the results tree by load case, the
+// result text, the linked-position buttons. Each type gives its control ids and what it adds.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "modules/kesbran/pages/type_page.h"
+#include "modules/kesbran/type_base/load_records.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/tree_ctrl.h"
+
+#include "modules/kesbran/grids/last_basis_grid.h"
+#include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/pages/abstaende2.h"
+
+class CBauteil;
+class CVerbind;
+struct SFastenerChoiceView;
+
+// The controls of a settings page. The pictures in the order of the images 26058 (the DIN
+// 1052 codes), 26061 (the Eurocode), 26062 (SIA 265), 26059 (annex 1), 26060 (annex 3).
+struct SSettingsControls {
+    std::array<int, 5> radios;  // "DIN 1052:1988", "DIN 1052", "DIN EN 1995", "SIA 265", ".../NAD"
+    int annex;
+    int pictures[5];
+    int normSteu, general, numeric, graphic, mode, import;
+};
+
+class CJointSettingsPage : public CTypePage {
+public:
+    CJointSettingsPage(UINT templateId, std::string type, std::string context, const SSettingsControls& ids);
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate SettingsTemplate(int templateId, const SSettingsControls& ids);
+
+    BOOL OnInitDialog() override;
+    // The code radios' reaction (the frame; the type's fallbacks and groups by its overrides).
+    void ChangeCode(int norm, int nad);
+
+    int m_nCode = -1;
+    CComboBox m_annex;
+
+protected:
+    // A fastener group the code change refreshes: its kind list code and the diameter flag.
+    struct SGroupRef {
+        CVerbind* group;
+        int kindCode;
+        bool boltChoice;
+    };
+    virtual std::vector<SGroupRef> CodeGroups(int norm) = 0;
+    virtual void MaterialFallbacks(int norm) = 0;
+    virtual std::vector<CH245Load>* Loads() = 0;
+    virtual std::vector<CBauteil*> Members() = 0;
+    virtual void RunModeDialog() = 0;
+
+    std::vector<MessageMapEntry> SettingsEntries() const;
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void ShowCodePicture(int norm, int nad);
+
+    const SSettingsControls& m_ids;
+
+private:
+    void ChooseCode(int norm);
+    void OnCodeNad();
+    void OnAnnexChanged();
+    void OnNormSteu();
+    void OnGeneral();
+    void OpenOutputSwitches(bool graphic);
+    void OnMode();
+};
+
+// A geometry page: the member grids, the fastener grid, the spacing grid (and the lap joint's
+// reinforcement grid), bound to the type object and to one another, and the material editor.
+class CJointGeomPage : public CTypePage {
+public:
+    CJointGeomPage(UINT templateId, std::string type, std::string context, int materialButton);
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    BOOL OnInitDialog() override;
+    bool GotoPickTarget(const SPickFocus& target) override;
+
+protected:
+    // The grids with their control ids, in the order they are built and exchanged; the
+    // spacing grid by its own exchange.
+    struct SGridSlot {
+        CZEVGridCtrl* grid;
+        int id;
+    };
+    virtual std::vector<SGridSlot> Grids() = 0;
+    virtual CVerbBasisGrid& Fasteners() = 0;
+    virtual CAbstaende2& Spacings() = 0;
+    // Codes and data given to the grids before they are built.
+    virtual void PrepareGrids() = 0;
+    // The member whose material the material editor opens.
+    virtual std::string& EditedMaterial() = 0;
+    // Before the display switches of a show (the slotted plate's member view).
+    virtual void BeforeShow() {}
+    // The type's rules after a choice in the fastener grid.
+    virtual void OnFastenerChoice(int id, const SFastenerChoiceView& view) = 0;
+
+    std::vector<MessageMapEntry> GeomEntries() const;
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    int m_materialButton;
+
+private:
+    void OnMaterialEditor();
+};
+
+// A loads page: the load grid, the design-load hint and the load ratio button.
+struct SLoadsControls {
+    int grid, hint, ratio;
+};
+
+class CJointLoadsPage : public CTypePage {
+public:
+    CJointLoadsPage(UINT templateId, std::string type, std::string context, const SLoadsControls& ids);
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate LoadsTemplate(int templateId, const SLoadsControls& ids);
+
+    BOOL OnInitDialog() override;
+    CLastBasisGrid m_grid;
+
+protected:
+    virtual void BindGrid() = 0;
+
+    std::vector<MessageMapEntry> LoadsEntries() const;
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    const SLoadsControls& m_ids;
+
+private:
+    void OnLoadRatio();
+};
+
+// The controls of a results page; the two linked-position buttons with the kind each writes
+// (1 and 2) and the reminder shown before.
+struct SResultsControls {
+    int tree, text, linkedOne, linkedTwo, document;
+    const char* reminderOne;
+    const char* reminderTwo;
+};
+
+class CJointResultsPage : public CTypePage {
+public:
+    CJointResultsPage(UINT templateId, std::string type, std::string context, const SResultsControls& ids);
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate ResultsTemplate(int templateId, const SResultsControls& ids, const std::string& one,
+                                          const std::string& two);
+
+    BOOL OnInitDialog() override;
+    void OnCancel() override {}
+    // The result text of load element n (0 the governing results) into the text box.
+    void ShowResultText(int n);
+
+    std::string m_strText;
+    CTreeCtrl m_tree;
+
+protected:
+    // Load element i (1 the first case) carries a load worth a tree item.
+    virtual bool IsLoaded(std::size_t i) const = 0;
+    virtual std::size_t LoadElementCount() const = 0;
+    virtual std::string ResultText(int n) = 0;
+    // The second linked-position button may write (a glued-in group cannot be exported).
+    virtual bool SecondLinkAllowed() const { return true; }
+    virtual BOOL SaveLinked(int kind) = 0;
+    // The type's flag of a shown results page and what leaving the page resets.
+    virtual void SetResultsShown(bool shown) = 0;
+    virtual void AfterResultsHidden() {}
+
+    std::vector<MessageMapEntry> ResultsEntries() const;
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    void OnPageHidden() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void RebuildTree();
+
+    const SResultsControls& m_ids;
+
+private:
+    void OnTreeSelChanged(NMHDR* header, LRESULT* result);
+    void OnLinkedOne() { Link(1); }
+    void OnLinkedTwo() { Link(2); }
+    void Link(int kind);
+    void OnDocument();
+};
+
+// "%.3lf" of a utilisation, the design lines of a results text and the like.
+std::string FormatLine(const char* format, double value);
+
+struct CH24Erg;
+
+// The result text of a splice plate or slotted plate for load element n: per group shown (with
+// headings when a hinge has two), the design result in design, then the utilisations.
+struct SGroupResultsText {
+    // The result of group g in load element n; null when there is none.
+    std::function<const CH24Erg*(int n, int g)> erg;
+    int groups = 1;
+    bool headings = false;
+    bool nachweis = true;
+    int bemAuf = 0;
+    // The diameter text of group g at the index the calculation stored; empty outside the list.
+    std::function<std::string(int g, int index)> diameter;
+    std::function<std::string(const char*)> translate;
+};
+std::string GroupResultsText(const SGroupResultsText& in, int n);

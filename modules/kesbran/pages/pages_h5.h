@@ -1,0 +1,94 @@
+// The slotted plate's pages: settings with the calculation mode dialog, and results with the
+// result text by load case and the buttons that write the joint as a lap joint or splice
+// plate position.
+#pragma once
+
+#include "modules/kesbran/grids/geom_basis_grid.h"
+#include "modules/kesbran/pages/joint_pages.h"
+
+class CSchlitz;
+
+class CSEinstg : public CJointSettingsPage {
+public:
+    static constexpr int kTemplate = 3223;
+    static const SSettingsControls kIds;
+
+    CSEinstg();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template() { return SettingsTemplate(kTemplate, kIds); }
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    void OnPageShown() override;
+    std::vector<SGroupRef> CodeGroups(int norm) override;
+    void MaterialFallbacks(int norm) override;
+    std::vector<CH245Load>* Loads() override;
+    std::vector<CBauteil*> Members() override;
+    void RunModeDialog() override;
+
+private:
+    CSchlitz* Slotted() const;
+};
+
+class CSErgs : public CJointResultsPage {
+public:
+    static constexpr int kTemplate = 3229;
+    static const SResultsControls kIds;
+
+    CSErgs();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    bool IsLoaded(std::size_t i) const override;
+    std::size_t LoadElementCount() const override;
+    std::string ResultText(int n) override;
+    BOOL SaveLinked(int kind) override;
+    void SetResultsShown(bool shown) override;
+    void AfterResultsHidden() override;
+
+private:
+    CSchlitz* Slotted() const;
+};
+
+class CSGeom : public CJointGeomPage {
+public:
+    static constexpr int kTemplate = 3225;
+    CGeomBasisGrid m_timber;
+    CGeomBasisGrid m_plate;
+    CVerbBasisGrid m_fasteners;
+    CAbstaende2 m_spacings;
+
+    CSGeom();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template();
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    std::vector<SGridSlot> Grids() override;
+    CVerbBasisGrid& Fasteners() override { return m_fasteners; }
+    CAbstaende2& Spacings() override { return m_spacings; }
+    void PrepareGrids() override;
+    void OnFastenerChoice(int id, const SFastenerChoiceView& view) override;
+    std::string& EditedMaterial() override;
+    void BeforeShow() override;
+};
+
+class CSLast : public CJointLoadsPage {
+public:
+    static constexpr int kTemplate = 3227;
+    static const SLoadsControls kIds;
+
+    CSLast();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static DialogTemplate Template() { return LoadsTemplate(kTemplate, kIds); }
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+    void BindGrid() override;
+};

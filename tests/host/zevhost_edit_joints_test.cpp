@@ -1,0 +1,272 @@
+// `zevhost edit` on the lap joint, splice plate and slotted plate samples as a person uses
+// them: the mode dialogs, the spacing grid, the linked-position buttons; each script saves
+// and calculates, and the saved input is what the pages were told.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/zvdom/zvdom.h"
+#include "tests/host/zevhost_run.h"
+#include "tests/support/png_picture.h"
+
+namespace edit_joints {
+namespace {
+
+std::string Sample(const TempDir& dir, const char* name) {
+    const std::string position = dir / name;
+    std::filesystem::copy_file(SourcePath(std::string("examples/") + name), position,
+                               std::filesystem::copy_options::overwrite_existing);
+    return position;
+}
+
+// Fontconfig keeps its caches to the end of the program that draws the texts.
+std::vector<std::string> LeakSuppressions(const TempDir& dir) {
+    const std::string suppressions = dir / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libfontconfig.so\n";
+    return {"LSAN_OPTIONS=suppressions=" + suppressions};
+}
+
+// An attribute of an element below "input" (path parts joined by '/'; empty: "input" itself).
+std::string Stored(const std::string& position, const std::string& path, const char* key) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    ZVHANDLE element = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    std::size_t at = 0;
+    while (element && at < path.size()) {
+        const std::size_t slash = path.find('/', at);
+        const std::string part = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+        element = ZVDOM_FindFirstChild(element, part);
+        at = slash == std::string::npos ? path.size() : slash + 1;
+    }
+    const std::string value = element ? ZVDOM_GetString(element, key) : std::string("(none)");
+    ZVDOM_CloseDoc(doc);
+    return value;
+}
+
+std::string GoverningLine(const std::string& output) {
+    const std::size_t at = output.find("governing utilisation:");
+    if (at == std::string::npos) return {};
+    return output.substr(at, output.find('\n', at) - at);
+}
+
+struct SStored {
+    const char* path;
+    const char* key;
+    const char* value;
+};
+
+struct SScriptCase {
+    const char* name;
+    const char* sample;
+    const char* script;
+    std::vector<SStored> stored;
+    const char* says;  // a line of the transcript; empty: none asked for
+};
+
+void RunCases(const std::vector<SScriptCase>& cases) {
+    for (const SScriptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string position = Sample(dir, c.sample);
+        const std::string script = std::string(c.script) + "answer \"Die Eingabeprüfung\" OK\ncalc\n";
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("saved"), std::string::npos) << run.output;
+        // calculated, or refused by the module's input check for the layout chosen
+        EXPECT_TRUE(run.output.find("verdict:") != std::string::npos ||
+                    run.output.find("not calculated: the module refused the position") != std::string::npos)
+            << run.output;
+        if (*c.says) EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        for (const SStored& s : c.stored)
+            EXPECT_EQ(Stored(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n"
+                                                                << run.output;
+    }
+}
+
+TEST(ZevhostEditJoints, TheLapJointsModeDialog) {
+    RunCases({
+        {"a lying lap under DIN 1052 is cut straight",
+         "lap_joint_h2.zvx",
+         "tab Steuerwerte\nclick \"DIN 1052\"\nmodal #26063\n"
+         "cellchoose #26063 \"Art des Blattes\" 1 \"Stehendes Blatt\"\n"
+         "cellchoose #26063 \"Art des Schnittes\" 1 Gratschnitt\n"
+         "cellchoose #26063 \"Art des Blattes\" 1 \"Liegendes Blatt\"\nok\nclick Einstellungen\nsave\n",
+         {{"", "Norm", "1"}, {"anschluss", "Schnitt", "20"}},
+         ""},
+        {"two groups on an upright lap get a distance of 50",
+         "lap_joint_h2.zvx",
+         "tab Steuerwerte\nmodal #26063\n"
+         "cellchoose #26063 \"Art des Blattes\" 1 \"Stehendes Blatt\"\n"
+         "cellchoose #26063 Gruppen 1 \"Zwei Verbindungsmittelgruppen\"\nok\nclick Einstellungen\nsave\n",
+         {{"anschluss", "Gruppen", "1"}, {"anschluss", "Abstand", "50"}, {"anschluss", "Schnitt", "10"}},
+         ""},
+        {"the close box keeps the choices",
+         "lap_joint_h2.zvx",
+         "tab Steuerwerte\nmodal #26063\ncellchoose #26063 \"Art der Berechnung\" 1 Bemessung\n"
+         "cellchoose #26063 \"Bemessung auf\" 1 \"Durchmesser der Verbindungsmittel\"\ncancel\n"
+         "click Einstellungen\nsave\n",
+         {{"anschluss", "Nachweis", "0"}, {"anschluss", "BemAuf", "2"}},
+         "closed with"},
+    });
+}
+
+TEST(ZevhostEditJoints, ALyingLapUnderDin1052OffersNoOtherCut) {
+    TempDir dir;
+    const std::string position = Sample(dir, "lap_joint_h2.zvx");
+    const SRun run = Zevhost(dir, {"edit", position,
+                                   dir.Write("s.txt",
+                                             "tab Steuerwerte\nclick \"DIN 1052\"\nmodal #26063\n"
+                                             "cellchoose #26063 \"Art des Schnittes\" 1 Gratschnitt\n"
+                                             "ok\nclick Einstellungen\n")});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("the cell offers no entry \"Gratschnitt\""), std::string::npos) << run.output;
+}
+
+TEST(ZevhostEditJoints, TheModeDialogsOfTheSplicePlateAndTheSlottedPlate) {
+    RunCases({
+        {"a hinge with one group takes no moments",
+         "splice_plate_h4.zvx",
+         "tab Steuerwerte\nmodal #26063\ncellchoose #26063 System 1 \"Gelenk mit einer Gruppe\"\nok\n"
+         "click Einstellungen\nsave\n",
+         {{"anschluss", "Art", "4"}, {"lasten_0", "My", "0"}, {"lasten_1", "My", "0"}},
+         ""},
+        {"a hinge with two slotted plates",
+         "slotted_plate_h5.zvx",
+         "tab Steuerwerte\nmodal #26063\ncellchoose #26063 Berechnungsart 1 \"Gelenk mit zwei "
+         "Schlitzblechen\"\nok\n"
+         "click Einstellungen\nsave\n",
+         {{"anschluss", "System", "2"}, {"anschluss", "Anz_Bleche", "1"}, {"lasten_0", "My", "0"}},
+         ""},
+    });
+}
+
+TEST(ZevhostEditJoints, TheSpacingGrid) {
+    RunCases({
+        {"a spacing 0.002 below its minimum is corrected to it",
+         "splice_plate_h4.zvx",
+         "tab Geometrie\nanswer \"Der gewählte Abstand ist kleiner\" OK\n"
+         "cell #26273 1 1 = 0.1\nsave\n",
+         {},
+         "Der gewählte Abstand ist kleiner als der erforderliche Mindestabstand!"},
+        {"a steel edge distance below its minimum",
+         "slotted_plate_h5.zvx",
+         "tab Geometrie\nanswer \"Der gewählte Abstand zum Stahlblechrand\" OK\ncell #26024 5 1 = "
+         "0.5\nsave\n",
+         {},
+         "Der gewählte Abstand zum Stahlblechrand ist kleiner"},
+    });
+}
+
+TEST(ZevhostEditJoints, TheButtonTakesOverTheMinima) {
+    TempDir dir;
+    const std::string position = Sample(dir, "slotted_plate_h5.zvx");
+    // spacings above their minima first, then the button
+    const SRun run =
+        Zevhost(dir, {"edit", position,
+                      dir.Write("s.txt",
+                                "tab Geometrie\ncell #26024 1 1 = 9\ncell #26024 2 1 = 11\nsave\n"
+                                "cellbutton #26024 6 2\nsave\ncalc\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("input/Gruppe/@aup: \"6\" -> \"9\""), std::string::npos) << run.output;
+    for (const char* key : {"aup", "arp", "aus", "abr"})
+        EXPECT_EQ(Stored(position, "Gruppe", key),
+                  Stored(position, "Gruppe", (std::string("min_") + key).c_str()))
+            << key;
+}
+
+TEST(ZevhostEditJoints, TheSamplesKeepTheirVerdictsWhenEditedBackToTheirValues) {
+    struct Case {
+        const char* sample;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"lap_joint_h2.zvx",
+         "tab Geometrie\ncell #26010 Breite 1 = 14\ncell #26010 Breite 1 = 12\ntab Lasten\n"
+         "tab Steuerwerte\nmodal #26063\nok\nclick Einstellungen\ntab Geometrie\nsave\ncalc\n"},
+        {"splice_plate_h4.zvx",
+         "tab Geometrie\ntab Lasten\ntab Steuerwerte\nmodal #26063\nok\n"
+         "click Einstellungen\ntab Geometrie\nsave\ncalc\n"},
+        {"slotted_plate_h5.zvx",
+         "tab Geometrie\ntab Lasten\ntab Steuerwerte\nmodal #26063\nok\n"
+         "click Einstellungen\ntab Geometrie\nsave\ncalc\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        TempDir dir;
+        const std::string original = Sample(dir, c.sample);
+        const std::string edited = dir / "edited.zvx";
+        std::filesystem::copy_file(original, edited);
+        const SRun before = Zevhost(dir, {"calc", original, "--no-doc"});
+        ASSERT_EQ(before.status, 0) << before.output;
+        const SRun edit = Zevhost(dir, {"edit", edited, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(edit.status, 0) << edit.output;
+        const SRun after = Zevhost(dir, {"calc", edited, "--no-doc"});
+        ASSERT_EQ(after.status, 0) << after.output;
+        EXPECT_FALSE(GoverningLine(before.output).empty());
+        EXPECT_EQ(GoverningLine(after.output), GoverningLine(before.output));
+    }
+}
+
+TEST(ZevhostEditJoints, TheLinkedPositionButtonsAskBeforeReplacing) {
+    TempDir dir;
+    const std::string position = Sample(dir, "lap_joint_h2.zvx");
+    const std::string before = TempDir::Read(position);
+    const std::string linked = dir / "lap_joint_h2_La.zvx";
+    const SRun first = Zevhost(dir, {"edit", position,
+                                     dir.Write("s.txt",
+                                               "tab Ergebnisse\nanswer \"Bitte überprüfen\" OK\nclick #3480\n"
+                                               "answer \"Bitte überprüfen\" OK\nclick #3481\n")});
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(Stored(linked, "", "modulename"), "H4");
+    EXPECT_EQ(Stored(linked, "balken", "b"), "12");
+    EXPECT_EQ(Stored(linked, "anschluss", "Art"), "4");  // a lying lap is a hinged splice
+    EXPECT_EQ(Stored(dir / "lap_joint_h2_Sb.zvx", "", "modulename"), "H5");
+    EXPECT_EQ(Stored(dir / "lap_joint_h2_Sb.zvx", "blech", "h"), "240");
+    // the source is untouched
+    EXPECT_EQ(TempDir::Read(position), before);
+
+    TempDir::WriteAt(linked, "mine");
+    for (const char* answer : {"Nein", "Ja"}) {
+        SCOPED_TRACE(answer);
+        const SRun again =
+            Zevhost(dir, {"edit", position,
+                          dir.Write("s.txt", std::string("tab Ergebnisse\nanswer \"Bitte überprüfen\" "
+                                                         "OK\nanswer \"Die Datei\" ") +
+                                                 answer + "\nclick #3480\n")});
+        ASSERT_EQ(again.status, 0) << again.output;
+        EXPECT_NE(again.output.find("ist bereits vorhanden"), std::string::npos) << again.output;
+        if (std::string(answer) == "Nein") {
+            EXPECT_EQ(TempDir::Read(linked), "mine");
+        } else {
+            EXPECT_EQ(Stored(linked, "", "modulename"), "H4");
+        }
+    }
+}
+
+TEST(ZevhostEditJoints, PicturesOfEveryPage) {
+    for (const char* sample : {"lap_joint_h2.zvx", "splice_plate_h4.zvx", "slotted_plate_h5.zvx"}) {
+        SCOPED_TRACE(sample);
+        TempDir dir;
+        const std::string position = Sample(dir, sample);
+        const SRun run = Zevhost(dir,
+                                 {"edit", position,
+                                  // the slotted plate's check warns; the user starts the calculation
+                                  dir.Write("s.txt",
+                                            "tab Steuerwerte\nshow\ntab Geometrie\nshow\ntab Lasten\nshow\n"
+                                            "modal #518\nclick \"Berechnung starten\"\nok\n"
+                                            "tab Ergebnisse\nshow\n"),
+                                  "--pictures", dir / "pics"},
+                                 LeakSuppressions(dir));
+        ASSERT_EQ(run.status, 0) << run.output;
+        for (const char* name :
+             {"001-Steuerwerte.png", "002-Geometrie.png", "003-Lasten.png", "004-Ergebnisse.png"}) {
+            PngPicture png(dir / "pics/" + std::string(name));
+            EXPECT_TRUE(png.ok()) << name << "\n" << run.output;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace edit_joints
