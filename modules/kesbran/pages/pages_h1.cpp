@@ -14,6 +14,7 @@
 #include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/styles.h"
+#include "platform/vistrom/plotarin_3d.h"
 #include "platform/zvdom/zvdom.h"
 
 namespace {
