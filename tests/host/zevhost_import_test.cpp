@@ -30,19 +30,15 @@ TEST(ZevhostImport, ScriptsInTheImportDialogEndWithTheirStatus) {
     };
     const Case cases[] = {
         {"a node picked, typed and handed over",
-         "pick 3d 8\nchoose #26053 \"LF 2\"\nclick Hinzufügen\nanswer \"Die Übernahme\" OK\nok\n",
+         "pick 3d 8\nchoose #26053 \"LF 2\"\nclick Hinzufügen\nanswer written: OK\nok\n",
          0,
-         {"> pick 3d 8\n", "> click Hinzufügen\n",
-          "message: Die Übernahme in die Verbindungen ist noch nicht verfügbar. Gewählt: / Knoten 22: H3, "
-          "Lineare "
-          "Berechnung, Einzellastfall (char.), LF 2, y-Achse -> OK\n",
-          "import dialog closed with OK\n"}},
+         {"> pick 3d 8\n", "> click Hinzufügen\n", "message: written: node 22 (H3): ",
+          "halle_ZARN_KN22.zvx -> OK\n", "import dialog closed with OK\n"}},
         {"two nodes, one taken back",
          "pick 3d 5\nchoose #26057 \"ZV-ZARN/H9 Stützenfuß (Querpr.)\"\nclick Hinzufügen\npick 3d 2\nclick "
-         "Hinzufügen\nclick Entfernen\nanswer \"Die Übernahme\" OK\nok\n",
+         "Hinzufügen\nclick Entfernen\nanswer \"not taken over\" OK\nok\n",
          0,
-         {"Gewählt: / Knoten 11: H9 (Querpr.), Lineare Berechnung, Einzellastfall (char.), LF 1, y-Achse -> "
-          "OK\n"}},
+         {"message: not taken over: node 11 (H9 (Querpr.)): ", "import dialog closed with OK\n"}},
         {"OK without a node",
          "answer \"Es wurden keine\" OK\nok\ncancel\n",
          0,

@@ -362,11 +362,9 @@ TEST_F(PemoImportDialog, OkHandsOverTheAssignedNodesOrSaysThatThereAreNone) {
         Click(d, CZarnPemoOpen::kOK);
     });
     EXPECT_EQ(result, IDOK);
+    // the transfer's report names the node, written or refused with its reason
     ASSERT_EQ(ui->Boxes().size(), 2u);
-    EXPECT_NE(
-        ui->Boxes()[1].text.find("Knoten 22: H3, Lineare Berechnung, Einzellastfall (char.), LF 2, y-Achse"),
-        std::string::npos)
-        << ui->Boxes()[1].text;
+    EXPECT_NE(ui->Boxes()[1].text.find("node 22 (H3)"), std::string::npos) << ui->Boxes()[1].text;
 }
 
 TEST_F(PemoImportDialog, ATypePageOffersItsOwnTypeAndHidesTheAssignment) {
@@ -377,12 +375,16 @@ TEST_F(PemoImportDialog, ATypePageOffersItsOwnTypeAndHidesTheAssignment) {
                              CZarnPemoOpen::kModuleLabel})
             EXPECT_FALSE(IsWindowVisible(CUiDriver::Item(d.GetSafeHwnd(), id))) << id;
         Choose(d.m_cbAxis, "z-Achse");
+        const std::vector<SPemoTakeOver> nodes = d.CollectTakeOver();
+        ASSERT_EQ(nodes.size(), 1u);
+        EXPECT_EQ(nodes[0].node, 42);
+        EXPECT_FALSE(nodes[0].selection->m_bAxisY);
         Click(d, CZarnPemoOpen::kOK);
     });
-    EXPECT_EQ(result, IDOK);
+    // without an open roof position the page's object is missing: refused, the dialog stays
+    EXPECT_NE(result, IDOK);
     ASSERT_EQ(ui->Boxes().size(), 1u);
-    EXPECT_NE(ui->Boxes()[0].text.find("Knoten 42: H8 (Kehlb.)"), std::string::npos) << ui->Boxes()[0].text;
-    EXPECT_NE(ui->Boxes()[0].text.find("z-Achse"), std::string::npos);
+    EXPECT_NE(ui->Boxes()[0].text.find("nicht übernommen"), std::string::npos) << ui->Boxes()[0].text;
 }
 
 TEST_F(PemoImportDialog, TheAxisChoiceFollowsTypeAndSystem) {
@@ -451,12 +453,10 @@ TEST_F(PemoImportDialog, APlateOfferingOnlyTheZAxisRecordsBendingAboutZ) {
         EXPECT_FALSE(nodes[0].selection->m_bAxisY);
         Click(d, CZarnPemoOpen::kOK);
     });
-    EXPECT_EQ(result, IDOK);
+    // without an open slotted-plate position the page's object is missing: refused
+    EXPECT_NE(result, IDOK);
     ASSERT_EQ(ui->Boxes().size(), 1u);
-    EXPECT_NE(
-        ui->Boxes()[0].text.find("Knoten 2: H5, Lineare Berechnung, Einzellastfall (char.), LF 1, z-Achse"),
-        std::string::npos)
-        << ui->Boxes()[0].text;
+    EXPECT_NE(ui->Boxes()[0].text.find("nicht übernommen"), std::string::npos) << ui->Boxes()[0].text;
 }
 
 // Coordinates from the file beyond what the view can hold are drawn at its edge or left out,
