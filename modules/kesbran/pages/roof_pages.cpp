@@ -277,7 +277,7 @@ bool CRoofDetailPage::FocusItemPick(std::span<const SItemPick> picks, int id) {
     return false;
 }
 
-int CRoofDetailPage::FocusedLoadRow() {
+int CRoofDetailPage::FocusedRoofLoadRow() {
     CLastBasisGrid* grid = ShownLoadGrid();
     if (!grid || !grid->GetSafeHwnd() || !grid->IsWindowVisible()) return -1;
     int row = -1, col = -1;

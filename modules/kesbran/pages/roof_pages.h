@@ -47,7 +47,7 @@ public:
     // The load grid shown now; null when none is.
     virtual CLastBasisGrid* ShownLoadGrid() { return nullptr; }
     // The row of its focused cell; -1 without one.
-    int FocusedLoadRow();
+    int FocusedRoofLoadRow();
 
     BOOL OnInitDialog() override;
 
