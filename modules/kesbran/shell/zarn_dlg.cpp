@@ -252,7 +252,8 @@ int CZarnDlg::FocusedLoadRow(const std::string& type) const {
     // the roof's detail pages hold their load grids by sub-tab
     if (type == "H8")
         for (int tab = 2; tab <= 5; ++tab)
-            if (CRoofDetailPage* page = RoofPage(tab); page && page->IsShown()) return page->FocusedRoofLoadRow();
+            if (CRoofDetailPage* page = RoofPage(tab); page && page->IsShown())
+                return page->FocusedRoofLoadRow();
     const CTypePage* page = ShownTypePage(type, ETypePageRole::Loads);
     return page ? page->FocusedLoadRow() : -1;
 }
