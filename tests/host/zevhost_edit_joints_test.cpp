@@ -78,7 +78,9 @@ void RunCases(const std::vector<SScriptCase>& cases) {
         EXPECT_TRUE(run.output.find("verdict:") != std::string::npos ||
                     run.output.find("not calculated: the module refused the position") != std::string::npos)
             << run.output;
-        if (*c.says) EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        if (*c.says) {
+            EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        }
         for (const SStored& s : c.stored)
             EXPECT_EQ(Stored(position, s.path, s.key), s.value) << s.path << "/@" << s.key << "\n"
                                                                 << run.output;

@@ -134,8 +134,9 @@ TEST(ZevhostEditKinds, PagesOfTheKindDependentTypesStoreWhatTheUserChose) {
             EXPECT_EQ(Stored(position, s.path), s.value) << s.path << "\n" << run.output;
         for (const char* text : c.says)
             EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
-        if (std::string(c.script).find("calc") != std::string::npos)
+        if (std::string(c.script).find("calc") != std::string::npos) {
             EXPECT_FALSE(GoverningLine(run.output).empty()) << run.output;
+        }
     }
 }
 

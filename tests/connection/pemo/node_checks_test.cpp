@@ -289,7 +289,9 @@ TEST_F(PemoNodeChecks, AHangerTurnedAQuarterNeedsItsDepthAsTheBeamsWidth) {
                                                  {.section = 5, .startHinge = 1, .twist = kChecksPi / 2});
         ASSERT_TRUE(Load(f));
         EXPECT_EQ(checks.CheckHanger(5, Refs(5)), c.passes) << c.hangerWidth;
-        if (c.passes) EXPECT_TRUE(checks.m_Selections.back().m_bRightAngle);
+        if (c.passes) {
+            EXPECT_TRUE(checks.m_Selections.back().m_bRightAngle);
+        }
     }
 }
 

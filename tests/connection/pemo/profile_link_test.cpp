@@ -135,7 +135,9 @@ TEST_F(PemoProfileLink, MakeProfilesByName) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         const Record r = Stored(int(i) + 1);
-        if (c.kind != 0) EXPECT_EQ(Kind(r), c.kind);
+        if (c.kind != 0) {
+            EXPECT_EQ(Kind(r), c.kind);
+        }
         EXPECT_NEAR(F(r, 72), c.extent1, 1e-9);
         EXPECT_NEAR(F(r, 80), c.extent2, 1e-9);
         if (*c.stored) {

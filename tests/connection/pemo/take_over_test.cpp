@@ -94,7 +94,9 @@ TEST_F(PemoTakeOverTest, LoadEntriesAreReadWhole) {
     for (const Case& c : cases) {
         int n = -7;
         EXPECT_EQ(PemoParseLoadEntry(c.text, n), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(n, c.number) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(n, c.number) << c.text;
+        }
     }
 }
 

@@ -103,7 +103,9 @@ TEST_F(RoofGeomGridTest, NotchesDeeperThanHalfTheRafterAreLimited) {
         const CDouble& depth = c.code == 90 ? roof.m_auskl[0].Ausklink : roof.m_fuss[0].tv;
         EXPECT_DOUBLE_EQ(depth.GetValue(), c.expected);
         ASSERT_EQ(boxes.texts.size() - before, c.message ? 1u : 0u);
-        if (c.message) EXPECT_EQ(boxes.texts.back(), kTooDeep);
+        if (c.message) {
+            EXPECT_EQ(boxes.texts.back(), kTooDeep);
+        }
     }
     // a lower rafter brings the notch down with it
     CGeomBasisGrid rafter;

@@ -233,10 +233,18 @@ TEST_F(SpacingGridTest, OneRowAndOneFastenerKeepFiniteSpacings) {
         const double aus = g.aus.GetValue();
         // an edge distance far below its minimum and a spacing below it
         Type(item, item == CAbstaende2::kItemArs ? 0.1 : 0.2);
-        for (const CDouble* v : {&g.aup, &g.arp, &g.aus, &g.ars}) EXPECT_TRUE(std::isfinite(v->GetValue()));
-        if (item != CAbstaende2::kItemAup) EXPECT_DOUBLE_EQ(g.ars.GetValue(), grid.AvailableWidth() / 2);
-        if (item != CAbstaende2::kItemAus) EXPECT_DOUBLE_EQ(g.aus.GetValue(), aus);
-        for (int row = 1; row <= 5; ++row) EXPECT_EQ(grid.GetItemText(row, 1).find("nan"), std::string::npos);
+        for (const CDouble* v : {&g.aup, &g.arp, &g.aus, &g.ars}) {
+            EXPECT_TRUE(std::isfinite(v->GetValue()));
+        }
+        if (item != CAbstaende2::kItemAup) {
+            EXPECT_DOUBLE_EQ(g.ars.GetValue(), grid.AvailableWidth() / 2);
+        }
+        if (item != CAbstaende2::kItemAus) {
+            EXPECT_DOUBLE_EQ(g.aus.GetValue(), aus);
+        }
+        for (int row = 1; row <= 5; ++row) {
+            EXPECT_EQ(grid.GetItemText(row, 1).find("nan"), std::string::npos);
+        }
     }
     EXPECT_DOUBLE_EQ(CAbstaende2::SpreadSpacing(20, 4, 1, 3.5), 3.5);
     EXPECT_DOUBLE_EQ(CAbstaende2::SpreadSpacing(20, 4, 0, 3.5), 3.5);

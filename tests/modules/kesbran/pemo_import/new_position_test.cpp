@@ -106,7 +106,9 @@ TEST_F(PemoNewPositionTest, AnExistingFileIsReplacedOnlyWhenAsked) {
         EXPECT_EQ(report.written.size(), c.replaced ? 1u : 0u);
         EXPECT_EQ(report.Failed(), !c.replaced);
         EXPECT_EQ(Read(target) == "mine", !c.replaced);
-        if (!c.replaced) EXPECT_NE(report.refused[0].reason.find("nicht ersetzt"), std::string::npos);
+        if (!c.replaced) {
+            EXPECT_NE(report.refused[0].reason.find("nicht ersetzt"), std::string::npos);
+        }
     }
 }
 

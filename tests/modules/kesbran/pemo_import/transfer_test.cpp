@@ -433,7 +433,9 @@ TEST_F(PemoTransferTest, StepJointTable) {
         EXPECT_EQ(versatz.balken.Mat, "NH C 24");
         EXPECT_NEAR(versatz.strebe_0.WinkG.GetValue(), 45.0, 1e-9);
         EXPECT_DOUBLE_EQ(versatz.strebe_0.WinkR, std::numbers::pi / 4.0);
-        if (c.two) EXPECT_NEAR(versatz.strebe_1.WinkG.GetValue(), 30.0, 1e-9);
+        if (c.two) {
+            EXPECT_NEAR(versatz.strebe_1.WinkG.GetValue(), 30.0, 1e-9);
+        }
         EXPECT_FALSE(versatz.Nachweis);
         ASSERT_EQ(versatz.m_loads.size(), 2u) << c.what;
         const CH245Load& l = versatz.m_loads[1];
@@ -548,7 +550,9 @@ TEST_F(PemoTransferTest, RoofDetailTable) {
     CDach page;
     page.m_first.assign(1, CFirst{});
     page.m_first[0].Name = "von Hand";
-    for (int k = 0; k < 2; ++k) ASSERT_EQ(PemoTransferH8(page, {ridge, false, false}), "");
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(PemoTransferH8(page, {ridge, false, false}), "");
+    }
     ASSERT_EQ(page.AnzFirst(), 2);
     EXPECT_EQ(page.m_first[0].Name, "von Hand");
     EXPECT_EQ(page.m_first[1].Name, "Knoten 12");

@@ -291,11 +291,7 @@ TEST_F(HolzDlgHost, HelpKeyOnTheSettingsPageOpensTheHelpDocument) {
     EXPECT_NE(requests[0].file.find("Hilfe ZV-ZARN und ZV-ZIDO.pdf"), std::string::npos);
 }
 
-}  // namespace
-
 // ---- The composite section's geometry, loads and results pages ---------------------------------
-
-namespace {
 
 CH1Geom& GeometryPage(CHolzDlg& dialog) {
     return *static_cast<CH1Geom*>(dialog.Page(1));
@@ -306,8 +302,6 @@ CH1LastGrid& LoadGrid(CHolzDlg& dialog) {
 CH1Ergs& ResultsPage(CHolzDlg& dialog) {
     return *static_cast<CH1Ergs*>(dialog.Page(3));
 }
-
-}  // namespace
 
 TEST_F(HolzDlgHost, TheThirdPartGridShowsOnlyForTheUnsymmetricDoubleT) {
     SetData(Open("composite_q1.zvx"));
@@ -530,16 +524,12 @@ TEST_F(HolzDlgHost, TheResultsTreeKeepsItsLoadEntriesInItsItemsNotInTheirTexts) 
 
 // ---- The wall panel's settings and geometry pages ----------------------------------------------
 
-namespace {
-
 CT1Rippen& PanelGeometry(CHolzDlg& dialog) {
     return *static_cast<CT1Rippen*>(dialog.Page(5));
 }
 HWND PanelSettingsItem(CHolzDlg& dialog, int id) {
     return CUiDriver::Item(*dialog.Page(4), id);
 }
-
-}  // namespace
 
 TEST_F(HolzDlgHost, APanelTooNarrowForItsRibsIsRefusedAndAWiderOneAccepted) {
     SetData(Open("wall_panel.zvx"));
@@ -673,7 +663,9 @@ TEST_F(HolzDlgHost, PanelSpacingsAreCorrectedToTheLimitsOfTheirPlankingAndFasten
         const bool changed = CorrectPanelSpacings(p);
         // the lower bound is the minimum the group computed for its fastener, not its 2 cm default
         const double expected = c.after >= 0 ? c.after : v.min_aup.GetValue();
-        if (c.after < 0) EXPECT_GT(expected, v.aup.GetValue());
+        if (c.after < 0) {
+            EXPECT_GT(expected, v.aup.GetValue());
+        }
         EXPECT_EQ(changed, expected != c.before);
         for (const CDouble* s : {&p.Tafel.AbstandR, &p.Tafel.AbstandM, &p.Tafel.AbstandF, &p.Tafel.AbstandK})
             EXPECT_DOUBLE_EQ(s->GetValue(), expected);
@@ -707,13 +699,9 @@ TEST(SnapToRaster, TheNearestMultipleOnEitherSideOfZero) {
     }
 }
 
-namespace {
-
 HWND PreviewItem(CTramvelPreview& preview, int id) {
     return CUiDriver::Item(preview, id);
 }
-
-}  // namespace
 
 class StoreyTools : public HolzDlgHost {
 protected:
@@ -854,3 +842,5 @@ TEST_F(HolzDlgHost, TheGlobalLoadPageKeepsTheStoreysAreaLoads) {
     EXPECT_DOUBLE_EQ(kept->qa.GetValue(), 0.75);
     EXPECT_EQ(kept->Text, "Flächenlast");
 }
+
+}  // namespace
