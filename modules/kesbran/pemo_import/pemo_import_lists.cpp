@@ -4,7 +4,6 @@
 
 #include "connection/pemo/pemo_records.h"
 #include "connection/pemo/pemo_store.h"
-#include "connection/pemo/pemo_take_over.h"
 
 int PemoResultKindBit(int kind) {
     return kind >= 1 && kind <= 6 ? 1 << ((kind - 1) / 2) : 0;
@@ -17,14 +16,6 @@ int PemoResultKindsOffered(int family) {
     if (linear && dbm_nrec(kEvn1) > 0) mask |= 2;
     if (dbm_nrec(kEvnb) > 0) mask |= 4;
     return mask;
-}
-
-int PemoResultKindAt(int mask, int index) {
-    return PemoResultKind(mask, index);
-}
-
-std::vector<int> PemoLoadCaseNumbers(int kind) {
-    return PemoLoadNumbers(kind);
 }
 
 int PemoAxisCode(const char* untranslatedText) {

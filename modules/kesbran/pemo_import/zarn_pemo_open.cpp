@@ -7,6 +7,7 @@
 
 #include "connection/pemo/pemo_loader.h"
 #include "connection/pemo/pemo_store.h"
+#include "connection/pemo/pemo_take_over.h"
 #include "framework/position/progress_dlg.h"
 #include "framework/system/file_system.h"
 #include "modules/kesbran/pemo_import/pemo_import_lists.h"
@@ -366,7 +367,7 @@ void CZarnPemoOpen::OnResultKindChanged() {
     } else {
         m_cbLoadCase.EnableWindow(TRUE);
         const char* prefix = kind == 1 ? "LF " : "LK ";
-        for (const int number : PemoLoadCaseNumbers(kind)) {
+        for (const int number : PemoLoadNumbers(kind)) {
             const int index = m_cbLoadCase.AddString(prefix + std::to_string(number));
             m_cbLoadCase.SetItemData(index, number);
         }
