@@ -25,11 +25,14 @@ ZVHANDLE FoundOrAdded(ZVHANDLE parent, const std::string& name) {
     return child != 0 ? child : ZVDOM_AddChildElement(parent, name);
 }
 
-double& Slot(CQuerzug& q, bool main, int loadClass) {
-    double* const h[kClasses] = {&q.Ft90d_H_V0, &q.Ft90d_H_V1, &q.Ft90d_H_V2,
-                                 &q.Ft90d_H_V3, &q.Ft90d_H_V4, &q.Ft90d_H_V5};
-    double* const n[kClasses] = {&q.Ft90d_N_V0, &q.Ft90d_N_V1, &q.Ft90d_N_V2,
-                                 &q.Ft90d_N_V3, &q.Ft90d_N_V4, &q.Ft90d_N_V5};
+// The reinforcement force slot of a beam (main or supported) and a load-duration class; const
+// for a const record.
+template <class Q>
+auto& Slot(Q& q, bool main, int loadClass) {
+    decltype(&q.Ft90d_H_V0) const h[kClasses] = {&q.Ft90d_H_V0, &q.Ft90d_H_V1, &q.Ft90d_H_V2,
+                                                 &q.Ft90d_H_V3, &q.Ft90d_H_V4, &q.Ft90d_H_V5};
+    decltype(&q.Ft90d_N_V0) const n[kClasses] = {&q.Ft90d_N_V0, &q.Ft90d_N_V1, &q.Ft90d_N_V2,
+                                                 &q.Ft90d_N_V3, &q.Ft90d_N_V4, &q.Ft90d_N_V5};
     return *(main ? h : n)[loadClass];
 }
 
@@ -77,7 +80,7 @@ CQuerzug TensionPerp(CFormedPart& part, double a, int loadClass, const CBauteil&
 
 // The summary keeps the largest utilisation of each beam with its force and resistance, and
 // the largest reinforcement force of each class; the first case is taken whole.
-void KeepLarger(CQuerzug& summary, CQuerzug q, bool first) {
+void KeepLarger(CQuerzug& summary, const CQuerzug& q, bool first) {
     if (first) {
         summary = q;
     } else {
