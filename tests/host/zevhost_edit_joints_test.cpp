@@ -15,13 +15,6 @@
 namespace edit_joints {
 namespace {
 
-std::string Sample(const TempDir& dir, const char* name) {
-    const std::string position = dir / name;
-    std::filesystem::copy_file(SourcePath(std::string("examples/") + name), position,
-                               std::filesystem::copy_options::overwrite_existing);
-    return position;
-}
-
 // Fontconfig keeps its caches to the end of the program that draws the texts.
 std::vector<std::string> LeakSuppressions(const TempDir& dir) {
     const std::string suppressions = dir / "lsan.supp";
@@ -43,12 +36,6 @@ std::string Stored(const std::string& position, const std::string& path, const c
     const std::string value = element ? ZVDOM_GetString(element, key) : std::string("(none)");
     ZVDOM_CloseDoc(doc);
     return value;
-}
-
-std::string GoverningLine(const std::string& output) {
-    const std::size_t at = output.find("governing utilisation:");
-    if (at == std::string::npos) return {};
-    return output.substr(at, output.find('\n', at) - at);
 }
 
 struct SStored {

@@ -13,13 +13,6 @@
 namespace edit_kinds {
 namespace {
 
-std::string Sample(const TempDir& dir, const char* name) {
-    const std::string position = dir / name;
-    std::filesystem::copy_file(SourcePath(std::string("examples/") + name), position,
-                               std::filesystem::copy_options::overwrite_existing);
-    return position;
-}
-
 // An attribute of "input" ("Norm") or of a child of it ("anschluss/Art"); "-" when missing.
 std::string Stored(const std::string& position, const std::string& path) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);
@@ -33,13 +26,6 @@ std::string Stored(const std::string& position, const std::string& path) {
         element != 0 && ZVDOM_DoesAttributeExist(element, name) ? ZVDOM_GetString(element, name) : "-";
     ZVDOM_CloseDoc(doc);
     return value;
-}
-
-// The line "governing utilisation: ..." of a calculation's output.
-std::string GoverningLine(const std::string& output) {
-    const std::size_t at = output.find("governing utilisation:");
-    if (at == std::string::npos) return {};
-    return output.substr(at, output.find('\n', at) - at);
 }
 
 struct SStored {

@@ -53,12 +53,6 @@ std::string Saved(const std::string& position, const std::string& element, const
     return value;
 }
 
-std::string GoverningLine(const std::string& output) {
-    const std::size_t at = output.find("governing utilisation:");
-    if (at == std::string::npos) return {};
-    return output.substr(at, output.find('\n', at) - at);
-}
-
 // The sample's own verdict, as the calculation gives it.
 std::string SampleVerdict(const TempDir& dir) {
     const std::string copy = dir / "sample.zvx";

@@ -15,13 +15,6 @@
 
 namespace {
 
-std::string Sample(const TempDir& dir, const char* name) {
-    const std::string position = dir / name;
-    std::filesystem::copy_file(SourcePath(std::string("examples/") + name), position,
-                               std::filesystem::copy_options::overwrite_existing);
-    return position;
-}
-
 // Fontconfig keeps its caches to the end of the program that draws the texts.
 std::vector<std::string> LeakSuppressions(const TempDir& dir) {
     const std::string suppressions = dir / "lsan.supp";
@@ -108,13 +101,6 @@ TEST(ZevhostEdit, PicturesOfThePageAndThePreview) {
         PngPicture png(dir / "pics/" + std::string(name));
         EXPECT_TRUE(png.ok());
     }
-}
-
-// The line "governing utilisation: ..." of a calculation's output.
-std::string GoverningLine(const std::string& output) {
-    const std::size_t at = output.find("governing utilisation:");
-    if (at == std::string::npos) return {};
-    return output.substr(at, output.find('\n', at) - at);
 }
 
 std::string InputValue(const std::string& position, const char* name) {

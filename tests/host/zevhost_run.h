@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -61,4 +62,19 @@ inline SRun Zevhost(const TempDir& dir, const std::vector<std::string>& args,
     text << in.rdbuf();
     run.output = text.str();
     return run;
+}
+
+// A copy of the sample `name` of examples/ in the test's folder.
+inline std::string Sample(const TempDir& dir, const char* name) {
+    const std::string position = dir / name;
+    std::filesystem::copy_file(SourcePath(std::string("examples/") + name), position,
+                               std::filesystem::copy_options::overwrite_existing);
+    return position;
+}
+
+// The line "governing utilisation: ..." of a calculation's output; empty without one.
+inline std::string GoverningLine(const std::string& output) {
+    const std::size_t at = output.find("governing utilisation:");
+    if (at == std::string::npos) return {};
+    return output.substr(at, output.find('\n', at) - at);
 }
