@@ -139,11 +139,5 @@ void CAnschluss::SetupGroup(int g, int typeCode, BYTE firstHeight, BYTE secondHe
 }
 
 int CAnschluss::GetMemberMaterials(std::vector<std::string>& list) const {
-    list.clear();
-    std::vector<std::string> timber, sheathing;
-    const int a = FillMaterialList("Holz", "Natur- u. Brettschichtholz", timber, "H7", true);
-    const int b = FillSheathingList(sheathing, true);
-    list = timber;
-    list.insert(list.end(), sheathing.begin(), sheathing.end());
-    return a + b;
+    return FillPlateMaterialList(list, "H7");
 }

@@ -85,6 +85,9 @@ public:
     void GetSheathingMaterial(CMateObj& material, const std::string& name,
                               const std::string& thickness) const;
     int FillSheathingList(std::vector<std::string>& list, bool onlySolidWood) const;
+    // The timber list of `program` followed by the solid-wood sheathing list: what an outside
+    // reinforcement's plate "Mat" indexes. The number of entries.
+    int FillPlateMaterialList(std::vector<std::string>& list, const std::string& program) const;
     int FillSheathingThicknessList(const std::string& name, std::vector<std::string>& list,
                                    bool allow10mm) const;
     int FillTimberList(std::vector<std::string>& list, const std::string& program) const;

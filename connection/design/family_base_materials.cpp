@@ -360,6 +360,14 @@ int CFamilyBase::FillMaterialList(const std::string& category, const std::string
     return static_cast<int>(list.size());
 }
 
+int CFamilyBase::FillPlateMaterialList(std::vector<std::string>& list, const std::string& program) const {
+    std::vector<std::string> sheathing;
+    const int a = FillMaterialList("Holz", "Natur- u. Brettschichtholz", list, program, true);
+    const int b = FillSheathingList(sheathing, true);
+    list.insert(list.end(), sheathing.begin(), sheathing.end());
+    return a + b;
+}
+
 bool CFamilyBase::IsKnownMaterial(const std::string& name, int kind) const {
     if (kind == 1 && Norm == 0) return name == "Stahl St37" || name == "Stahl St52";
     if (kind == 1)

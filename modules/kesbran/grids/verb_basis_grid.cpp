@@ -428,7 +428,26 @@ void CVerbBasisGrid::LoadReinforcement() {
     } else {
         for (int id : {0, 1, 2, 5, 9, 16}) ShowId(id, false);
         for (int id : {22, 20, 21}) ShowId(id, true);
+        LoadPlateMaterials();
     }
+}
+
+// An outside reinforcement's plate material indexes the type's own material list.
+void CVerbBasisGrid::LoadPlateMaterials() {
+    const int row = RowOf(kRowPlateMaterial);
+    if (row < 0 || !m_pReinforcement) return;
+    std::vector<std::string> list;
+    if (m_nType == 21 && m_pBlatt) m_pBlatt->GetMaterialList(list);
+    if (m_nType == 7 && m_pZapfen) m_pZapfen->GetMaterialList(list);
+    if (list.empty()) list.emplace_back(" ");
+    ChangeChoiceEntry(row, Tr("Material"), &m_pReinforcement->Mat, list);
+    SetComboOptions(row, 1, list);
+}
+
+// The transverse-tension reinforcement is a rule of EN 1995 with the German annex only.
+bool CVerbBasisGrid::ReinforcementOffered() const {
+    const CBasis* data = m_nType == 21 ? static_cast<const CBasis*>(m_pBlatt) : m_pZapfen;
+    return data && m_nNorm == 2 && data->NAD == 1;
 }
 
 int CVerbBasisGrid::UpdateGridData(BOOL save) {
@@ -436,6 +455,19 @@ int CVerbBasisGrid::UpdateGridData(BOOL save) {
     if (!m_pGroup || GetEntryCount() == 0 || GetRowCount() == 0) return 1;
     CVerbind& g = *m_pGroup;
     const bool r = m_nType == 7 || m_nType == 21;
+    if (r && m_pReinforcement && !ReinforcementOffered()) {
+        m_pReinforcement->brac = 0;
+        if (const int row = RowOf(kRowBrac); row >= 0) {
+            SetCheck(row, 1, 0);
+            SetCellReadOnly(row, 1, TRUE);
+        }
+        for (int id : {19, 0, 1, 2, 3, 5, 9, 16, 22, 20, 21}) ShowId(id, false);
+        InvalidateGrid(FALSE);
+        return 1;
+    }
+    if (r) {
+        if (const int row = RowOf(kRowBrac); row >= 0) SetCellReadOnly(row, 1, FALSE);
+    }
     if (save) {
         CSimpleGrid::UpdateGridData(TRUE);
         g.FillTypeList(r);

@@ -117,6 +117,8 @@ private:
     void LoadSteelAndBolt();
     void LoadTypeRules();
     void LoadReinforcement();
+    bool ReinforcementOffered() const;
+    void LoadPlateMaterials();
     void KindChange(int row, bool v, bool withBoltReset);
     void PlateLengthCheck();
     void AcrossCheck();

@@ -71,13 +71,7 @@ void CBlatt::SetParser() {
 }
 
 int CBlatt::GetMaterialList(std::vector<std::string>& list) const {
-    list.clear();
-    std::vector<std::string> timber, sheathing;
-    const int a = FillMaterialList("Holz", "Natur- u. Brettschichtholz", timber, kLapTypeCode, true);
-    const int b = FillSheathingList(sheathing, true);
-    list = timber;
-    list.insert(list.end(), sheathing.begin(), sheathing.end());
-    return a + b;
+    return FillPlateMaterialList(list, kLapTypeCode);
 }
 
 double CBlatt::RowWidth() const {

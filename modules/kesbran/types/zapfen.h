@@ -34,6 +34,8 @@ public:
     int* GetFeuchte() override { return &Feuchte; }
     int* GetKeinKCR() override { return &keinKCR; }
     bool HasVerfahren() const override { return false; }
+    // The timber list followed by the sheathing list; the notch reinforcement's "Mat" indexes it.
+    int GetMaterialList(std::vector<std::string>& list) const { return FillPlateMaterialList(list, "H7"); }
     int GetOutputKind() const override { return 3; }
 
     void SetDefaults() override;

@@ -8,6 +8,7 @@
 
 #include "connection/design/verbind.h"
 #include "modules/kesbran/types/aufh.h"
+#include "modules/kesbran/types/blatt.h"
 #include "modules/kesbran/types/dkreis.h"
 #include "modules/kesbran/types/zapfen.h"
 #include "tests/modules/kesbran/grids/grid_fixture.h"
@@ -21,6 +22,7 @@ protected:
         grid.SetType(type);
         grid.SetNorm(data.Norm);
         if (auto* h1 = dynamic_cast<CAufh*>(&data)) grid.SetData(h1);
+        if (auto* h2 = dynamic_cast<CBlatt*>(&data)) grid.SetData(h2);
         if (auto* h3 = dynamic_cast<CDKreis*>(&data)) grid.SetData(h3);
         if (auto* h7 = dynamic_cast<CZapfen*>(&data)) grid.SetData(h7);
         grid.FillGrid();
@@ -129,6 +131,7 @@ TEST_F(FastenerGridTest, BoltsAreAlwaysPredrilled) {
 TEST_F(FastenerGridTest, ReinforcementDiametersUpToTwentyMillimetres) {
     CZapfen support;
     Read(support, "beam_support_notch_h7.zvx");
+    support.NAD = 1;
     support.m_notch.brac = 1;
     support.m_notch.out = 0;
     CVerbBasisGrid grid;
@@ -142,6 +145,59 @@ TEST_F(FastenerGridTest, ReinforcementDiametersUpToTwentyMillimetres) {
     }
     g.m_nDiameter = keep;
     EXPECT_EQ(CellOptions(grid, grid.RowOf(CVerbBasisGrid::kRowDiameter)), g.m_Diameters);
+}
+
+// An outside reinforcement offers the lap's own plate materials and shows the stored choice.
+TEST_F(FastenerGridTest, OutsideReinforcementOffersThePlateMaterials) {
+    CBlatt lap;
+    Read(lap, "lap_joint_h2.zvx");
+    ASSERT_EQ(lap.Verstaerkung.out, 1);
+    CVerbBasisGrid grid;
+    Build(grid, 21, lap);
+    std::vector<std::string> materials;
+    ASSERT_GT(lap.GetMaterialList(materials), 0);
+    const int row = grid.RowOf(CVerbBasisGrid::kRowPlateMaterial);
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(grid.IsRowShown(row));
+    EXPECT_EQ(CellOptions(grid, row), materials);
+    EXPECT_EQ(grid.GetItemText(row, 1), materials[static_cast<std::size_t>(lap.Verstaerkung.Mat)]);
+    ASSERT_TRUE(cells.ChooseCellOption(grid, row, 1, 1));
+    grid.UpdateGridData(TRUE);
+    EXPECT_EQ(lap.Verstaerkung.Mat, 1);
+}
+
+// The reinforcement is a rule of EN 1995 with the German annex: under any other code it is
+// cleared, its check is read-only and none of its rows is shown.
+TEST_F(FastenerGridTest, ReinforcementOnlyUnderTheGermanAnnex) {
+    struct Case {
+        int norm, nad;
+        bool offered;
+    };
+    for (const Case c : {Case{2, 1, true}, Case{2, 0, false}, Case{1, 0, false}, Case{3, 0, false}}) {
+        CBlatt lap;
+        Read(lap, "lap_joint_h2.zvx");
+        lap.Norm = c.norm;
+        lap.NAD = c.nad;
+        CVerbBasisGrid grid;
+        Build(grid, 21, lap, 600 + c.norm * 10 + c.nad);
+        const int brac = grid.RowOf(CVerbBasisGrid::kRowBrac);
+        ASSERT_GE(brac, 0);
+        EXPECT_EQ(lap.Verstaerkung.brac, c.offered ? 1 : 0) << c.norm << "/" << c.nad;
+        auto* check = dynamic_cast<CGridCellCheck*>(grid.GetCell(brac, 1));
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->GetDisabled() != 0, !c.offered) << c.norm << "/" << c.nad;
+        for (int id : {CVerbBasisGrid::kRowOutside, CVerbBasisGrid::kRowPlateMaterial,
+                       CVerbBasisGrid::kRowPlateThickness, CVerbBasisGrid::kRowPlateWidth})
+            EXPECT_EQ(grid.IsRowShown(grid.RowOf(id)) != 0, c.offered)
+                << c.norm << "/" << c.nad << " row " << id;
+        // a click on the box clears an offered reinforcement and cannot set one that is not
+        parent.ShowWindow(SW_SHOW);
+        grid.UpdateWindow();  // the box is hit where it was drawn
+        cells.ToggleCheckCell(grid, brac, 1);
+        EXPECT_EQ(lap.Verstaerkung.brac, 0) << c.norm << "/" << c.nad;
+        EXPECT_FALSE(grid.IsRowShown(grid.RowOf(CVerbBasisGrid::kRowPlateMaterial)));
+        grid.DestroyWindow();
+    }
 }
 
 }  // namespace
