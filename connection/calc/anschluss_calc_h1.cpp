@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/calc/load_case_children.h"
 
 namespace {
@@ -91,7 +92,7 @@ std::string CannotCalculate(const std::string& reason) {
 struct CAnschlussCalc::SHangerInput {
     ZVHANDLE naht = 0;
     ZVHANDLE anschluss = 0;
-    bool querholz = false;
+    SHangerKeys keys;
     std::vector<SLoadCaseChild> cases;
 };
 
@@ -150,10 +151,10 @@ bool CAnschlussCalc::FindHangerInput(SHangerInput& h) {
     h.anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     std::string missing = FirstMissingChild(input, {"naht", "anschluss"});
     if (missing.empty()) {
-        h.querholz = ZVDOM_GetInt(h.anschluss, "Querholz") != 0;
+        h.keys = ReadHangerKeys(h.anschluss);
         std::vector<std::string> parts = {"balken_0", "balken_1", "blech_0", "blech_1",
                                           CVerbind::GetGroupElementName(10)};
-        if (h.querholz) parts.insert(parts.begin() + 2, "balken_2");
+        if (h.keys.CrossTimber()) parts.insert(parts.begin() + 2, "balken_2");
         missing = FirstMissingChild(input, parts);
     }
     if (!missing.empty())
@@ -179,12 +180,12 @@ void CAnschlussCalc::SetHangerSteelParts(VLBKHANDLE session, const SHangerInput&
     VLBK_HANG_SetWeldingLine(session, ZVDOM_GetDouble(h.naht, "aw"), ZVDOM_GetDouble(h.naht, "al"), s.o6,
                              weld11);
     // 10.
-    const std::string bolt = ZVDOM_GetString(h.anschluss, "Bolzen");
+    const std::string& bolt = h.keys.bolzen;
     const double boltD = bolt.size() >= 2 ? std::atof(bolt.substr(bolt.size() - 2).c_str()) : 0.0;
-    const int bohrung = static_cast<int>(ZVDOM_GetInt(h.anschluss, "Bohrung"));
+    const int bohrung = h.keys.bohrung;
     // the old code passes the allowable stress in kN/cm²
     const double boltStress = HangerBoltSteel(Norm, p0.mat).stress;
-    VLBK_HANG_SetScrewBolt(session, h.querholz ? 1 : 0, bohrung, boltD, BoltStressArea(bolt),
+    VLBK_HANG_SetScrewBolt(session, h.keys.CrossTimber() ? 1 : 0, bohrung, boltD, BoltStressArea(bolt),
                            Norm == 0 ? boltStress / 10 : boltStress);
     // 11.
     VLBK_HANG_SetSteelPlate(session, 1, p0.b, p0.h, p0.l, s.o3, s.o2, s.o1, s.o4);

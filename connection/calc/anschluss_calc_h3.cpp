@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h3.h"
 #include "connection/calc/load_case_children.h"
 #include "platform/win/format.h"
 
@@ -142,8 +143,9 @@ BOOL CAnschlussCalc::CalculateDowelCircle() {
     if (!CheckAndOpenResults(input, input)) return FALSE;
     try {
         // 2.
-        m_bNachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? 1 : 0;
-        BemAuf[0] = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+        const SDowelCircleKeys keys = ReadDowelCircleKeys(anschluss);
+        m_bNachweis = keys.verify ? 1 : 0;
+        BemAuf[0] = keys.bemAuf;
         // 3.-4.
         const CEngineSession session(3);
         if (!SetUpSession(session, anschluss)) return FALSE;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h5.h"
 #include "connection/calc/load_case_children.h"
 
 namespace {
@@ -165,16 +166,17 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
     if (!CheckAndOpenResults(input, m_hLoads)) return FALSE;
     try {
         // 3.
-        const bool verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
+        const SSlottedKeys keys = ReadSlottedKeys(anschluss, native);
+        const bool verify = keys.verify;
         m_bNachweis = verify ? 1 : 0;
-        const int task = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+        const int task = keys.bemAuf;
         BemAuf = {task, task};
         // 4.-5.
         const CEngineSession session(5);
         if (!SetUpSession(session, anschluss)) return FALSE;
         const VLBKHANDLE s = session.Handle();
         // 6.
-        const bool twoPlates = ZVDOM_GetInt(anschluss, "Anz_Bleche") != 0;
+        const bool twoPlates = keys.twoPlates;
         VLBK_DefineSystemValues(s, twoPlates ? 23 : 22, ZVDOM_GetInt(input, "Verfahren") != 0 ? 1 : 0, 0,
                                 0.0);
         // 7.
@@ -195,19 +197,15 @@ BOOL CAnschlussCalc::CalculateSlottedPlate() {
         // 11.-13.
         SetSlottedSteel(*this, s, blech, steel);
         // 14.
-        const int system = static_cast<int>(ZVDOM_GetInt(anschluss, "System"));
+        const int system = keys.system;
         for (int g : {1, 0}) {
             if (g == 1 && system != 2) continue;
             SetGroup(s, g);
             VLBK_SetFastenerLayout(s, g, Gruppen[static_cast<std::size_t>(g)].GetActiveMask().c_str());
         }
-        // 15. an empty text is a rigid connection; other programs give 0 for a hinged one
-        const bool hinged = native ? ZVDOM_GetString(anschluss, "Art") == "Gelenkiger Anschluss"
-                                   : ZVDOM_GetInt(anschluss, "Art") == 0;
-        VLBK_SLOTTED_SetType(s, twoPlates ? 1 : 0, hinged ? 1 : 0,
-                             static_cast<int>(ZVDOM_GetInt(anschluss, "Mittig")), system,
-                             ZVDOM_GetInt(anschluss, "inVM") != 0 ? 1 : 0,
-                             ZVDOM_GetDouble(anschluss, "Abstand"), verify ? 1 : 0, task);
+        // 15.
+        VLBK_SLOTTED_SetType(s, twoPlates ? 1 : 0, keys.hinged ? 1 : 0, keys.mittig, system,
+                             keys.inVM ? 1 : 0, keys.abstand, verify ? 1 : 0, task);
         // 16.
         const int maxLF = SetLoadCases(s, m_hLoads, 0);
         AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");

@@ -8,21 +8,10 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h6.h"
 #include "connection/calc/load_case_children.h"
 
 namespace step_joint_calc {
-
-// The notch forms in the order the engine numbers them.
-const char* const kNotchForms[] = {"Stirnversatz",        "Fersenversatz",          "Brustversatz",
-                                   "Rückversatz",         "Doppelter Stirnversatz", "Doppelter Fersenversatz",
-                                   "Stirn-Fersenversatz", "Brust-Fersenversatz"};
-
-// The engine's index of the form text; a text not in the list is the front notch.
-int NotchFormIndex(const std::string& art) {
-    for (int i = 0; i < 8; ++i)
-        if (art == kNotchForms[i]) return i;
-    return 0;
-}
 
 std::string CannotCalculate(const std::string& reason) {
     return AnschlussText("Der Versatz kann nicht berechnet werden: ") + reason;
@@ -112,7 +101,8 @@ BOOL CAnschlussCalc::CalculateStepJoint() {
         return Refuse(step_joint_calc::CannotCalculate(AnschlussText("es ist kein Lastfall vorhanden.")));
     try {
         // 2.-3.
-        m_bNachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? 1 : 0;
+        const SStepJointKeys keys = ReadStepJointKeys(anschluss);
+        m_bNachweis = keys.verify ? 1 : 0;
         const CEngineSession session(6);
         if (!SetUpSession(session, anschluss)) return FALSE;
         const VLBKHANDLE s = session.Handle();
@@ -120,8 +110,7 @@ BOOL CAnschlussCalc::CalculateStepJoint() {
         ReadMembers(input, {"balken", "strebe_0", "strebe_1"}, 0);
         for (int k = 0; k < 3; ++k) SetBeam(s, k, k);
         // 5.-6.
-        VLBK_NOTCH_SetType(s, ZVDOM_GetInt(anschluss, "Einseitig") != 0 ? 1 : 0,
-                           step_joint_calc::NotchFormIndex(ZVDOM_GetString(anschluss, "Art")), m_bNachweis);
+        VLBK_NOTCH_SetType(s, keys.oneSided ? 1 : 0, keys.kind, m_bNachweis);
         const ZVHANDLE strut1 = ZVDOM_FindFirstChild(input, "strebe_0");
         const ZVHANDLE strut2 = ZVDOM_FindFirstChild(input, "strebe_1");
         VLBK_NOTCH_SetValues(s, ZVDOM_GetDouble(strut1, "tvv"), ZVDOM_GetDouble(strut1, "tvh"),

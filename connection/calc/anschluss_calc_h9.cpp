@@ -89,7 +89,8 @@ bool CCompressionCalc::FindInput() {
     }
     m_anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     if (m_anschluss == 0) return Refuse(AnschlussText("das Eingabeelement \"anschluss\" fehlt."));
-    m_art = ZVDOM_GetInt(m_anschluss, "Art") == 0 ? 0 : 1;
+    m_keys = ReadColumnFootKeys(m_anschluss);
+    m_art = m_keys.FormedPart() ? 0 : 1;
     const std::vector<std::string> needs = m_art == 0 ? std::vector<std::string>{"Stuetze1", "Formteil"}
                                                       : std::vector<std::string>{"Stuetze1", "Schwelle"};
     const std::string missing = CAnschlussCalc::FirstMissingChild(input, needs);
@@ -266,9 +267,8 @@ bool CCompressionCalc::CalculateOnEngine() {
     if (m_column) {
         VLBK_PRESS_SetValues(s, ZVDOM_GetInt(input, "Rand") == 1 ? 0 : 3, 1, 0.0, 0.0, 0.0, 0.0, 0);
     } else {
-        VLBK_PRESS_SetValues(
-            s, ZVDOM_GetInt(m_anschluss, "Typ") == 1 ? 3 : 0, ZVDOM_GetInt(m_anschluss, "Eine") != 0 ? 1 : 0,
-            ZVDOM_GetDouble(m_anschluss, "Abstand"), 0.0, ZVDOM_GetDouble(m_anschluss, "Zapfen"), 0.0, 0);
+        VLBK_PRESS_SetValues(s, m_keys.RunsOn() ? 3 : 0, m_keys.eine ? 1 : 0, m_keys.abstand, 0.0,
+                             m_keys.zapfen, 0.0, 0);
     }
     // Only the vertical force bears on the sill.
     VLBK_DeleteAllLoads(s);

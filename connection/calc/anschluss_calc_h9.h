@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h9.h"
 
 class CFormedPart;
 class CFormedPartChoice;
@@ -44,6 +45,7 @@ private:
     CAnschlussCalc& m_calc;
     bool m_column;
     ZVHANDLE m_anschluss = 0;
+    SColumnFootKeys m_keys;
     int m_art = 0;
     std::vector<SCase> m_cases;
 };

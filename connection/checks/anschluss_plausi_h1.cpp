@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
 
@@ -40,6 +41,7 @@ struct CAnschlussPlausi::SH1Input {
     int bohrung = 0;
     bool querholz = false;
     bool native = false;
+    std::string bolt;
     double strapB = 0, strapH = 0, plateB = 0, plateH = 0, plateL = 0, aw = 0, al = 0;
 };
 
@@ -80,8 +82,10 @@ bool CAnschlussPlausi::SetUpH1(SH1Input& h, BOOL bWithLoads) {
     // 4.
     ReadServiceClass(m_hInput, h.anschluss);
     // 5.
-    h.bohrung = static_cast<int>(ZVDOM_GetInt(h.anschluss, "Bohrung"));
-    h.querholz = ZVDOM_GetInt(h.anschluss, "Querholz") != 0;
+    const SHangerKeys keys = ReadHangerKeys(h.anschluss);
+    h.bohrung = keys.bohrung;
+    h.querholz = keys.CrossTimber();
+    h.bolt = keys.bolzen;
     // 6. the strap is member 1 of the group (steel, system 21), the post member 2
     const std::string strapMat = ZVDOM_GetString(h.strap, "Mat");
     SetGroupMembers(0, kNoMember, 1);
@@ -151,7 +155,7 @@ void CAnschlussPlausi::CheckH1Construction(CPlausiMessageList& messages, const S
     // row 20
     if (post.ZulZugP < 0.01) Add(messages, kError, 2, 2, 1, 14, 1);
     // row 21: the bolt's number follows the first two characters of its name ("M 20")
-    const std::string bolt = ZVDOM_GetString(h.anschluss, "Bolzen");
+    const std::string& bolt = h.bolt;
     const double boltD = bolt.size() > 2 ? LeadingNumber(bolt.substr(2)) : 0.0;
     const double need =
         3.4 * boltD / 10 + (h.bohrung == 1 ? post.h.GetValue() : post.b.GetValue()) + 2 * h.strapH / 10;

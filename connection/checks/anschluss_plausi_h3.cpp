@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h3.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
 
@@ -81,8 +82,9 @@ bool CDowelCircleCheck::SetUp() {
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(c.m_hInput, "anschluss");
     if (anschluss == 0) return false;
     native = c.m_bNative != 0;
-    c.m_bNachweis = ZVDOM_GetInt(anschluss, "Nachweis") != 0 ? 1 : 0;
-    c.BemAuf[0] = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+    const SDowelCircleKeys keys = ReadDowelCircleKeys(anschluss);
+    c.m_bNachweis = keys.verify ? 1 : 0;
+    c.BemAuf[0] = keys.bemAuf;
     verify = c.m_bNachweis != 0;
     // 2.
     c.ReadServiceClass(c.m_hInput, anschluss);

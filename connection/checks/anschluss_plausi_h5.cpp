@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h5.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/checks/anschluss_plausi_spacing.h"
@@ -183,13 +184,13 @@ BOOL CAnschlussPlausi::CheckH5(CPlausiMessageList& messages, BOOL bWithLoads) {
     SH5Check c{*this, messages};
     c.native = m_bNative != 0;
     // 2.
-    c.verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-    c.task = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
-    c.abstand = ZVDOM_GetDouble(anschluss, "Abstand");
-    c.system = static_cast<int>(ZVDOM_GetInt(anschluss, "System"));
-    c.hinged = c.native ? ZVDOM_GetString(anschluss, "Art") == "Gelenkiger Anschluss"
-                        : ZVDOM_GetInt(anschluss, "Art") == 0;
-    c.plates = ZVDOM_GetInt(anschluss, "Anz_Bleche") != 0 ? 2 : 1;
+    const SSlottedKeys keys = ReadSlottedKeys(anschluss, c.native);
+    c.verify = keys.verify;
+    c.task = keys.bemAuf;
+    c.abstand = keys.abstand;
+    c.system = keys.system;
+    c.hinged = keys.hinged;
+    c.plates = keys.twoPlates ? 2 : 1;
     // 3.
     ReadMembers(m_hInput, {"balken"}, !c.native && bWithLoads ? m_hLoads : 0);
     // 6. (the plate first: the groups' second member is sized by it)

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <string>
-#include <vector>
 
+#include "connection/calc/anschluss_keys_h6.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
-#include "framework/helpers/string_path_helpers.h"
 
 namespace step_joint_checks {
 
@@ -25,7 +23,7 @@ double Cos(double degrees) {
     return std::cos(degrees * std::numbers::pi / 180);
 }
 
-// The depth of the notches across a strut of the kind (−1: none): the strut must be at least
+// The depth of the notches across a strut of the kind (another kind: none): the strut must be at least
 // this high. A strut at 90° or more has no such depth.
 double DepthAcrossStrut(int kind, double tv, double alpha) {
     const double r = RearDepthFor(tv, false);
@@ -81,7 +79,7 @@ private:
     const CBauteil &m0, &m1, &m2;
     ZVHANDLE anschluss = 0, balken = 0, strut0 = 0, strut1 = 0;
     bool native = false, verify = false, twoSided = false, shear = false;
-    int kind = -1;
+    int kind = 0;
     double tv1 = 0, tv2 = 0, th1 = 0, th2 = 0, lv = 0, a1 = 0, a2 = 0;
 };
 
@@ -95,9 +93,10 @@ bool CStepJointCheck::SetUp() {
     if (anschluss == 0 || balken == 0 || strut0 == 0 || strut1 == 0) return false;
     native = c.m_bNative != 0;
     // 2.
-    verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-    twoSided = ZVDOM_GetInt(anschluss, "Einseitig") == 0;
-    shear = ZVDOM_GetInt(anschluss, "Q") != 0;
+    const SStepJointKeys keys = ReadStepJointKeys(anschluss);
+    verify = keys.verify;
+    twoSided = !keys.oneSided;
+    shear = keys.shear;
     // 3.
     c.ReadMember(c.m_hInput, 0, "balken", 0);
     c.ReadMember(c.m_hInput, 1, "strebe_0", 0);
@@ -105,12 +104,8 @@ bool CStepJointCheck::SetUp() {
     // 4.
     c.ReadServiceClass(c.m_hInput, anschluss);
     c.AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
-    // 5.
-    static const std::vector<std::string> kKinds = {
-        "Stirnversatz",           "Fersenversatz",           "Brustversatz",        "Rückversatz",
-        "Doppelter Stirnversatz", "Doppelter Fersenversatz", "Stirn-Fersenversatz", "Brust-Fersenversatz"};
-    const std::string art = ZVDOM_GetString(anschluss, "Art");
-    kind = FindStringNoCase(&kKinds, &art);
+    // 5. the form as the calculation takes it
+    kind = keys.kind;
     tv1 = ZVDOM_GetDouble(strut0, "tvv");
     tv2 = ZVDOM_GetDouble(strut1, "tvv");
     th1 = ZVDOM_GetDouble(strut0, "tvh");
@@ -151,9 +146,8 @@ void CStepJointCheck::GivenNotch() const {
     if (twoSided && tv2 < 1.5) Add(kError, 30, 2, 2, 20, 1);
     if (native && lv > 8 * tv1) Add(kNote, 8, 2, 0, 21, 1);
     if (native && twoSided && lv > 8 * tv2) Add(kNote, 8, 2, 0, 21, 1);
-    if (kind >= 0 && m1.h.GetValue() < step_joint_checks::DepthAcrossStrut(kind, tv1, a1))
-        Add(kError, 32, 2, 1, 25, 1);
-    if (kind >= 0 && twoSided && m2.h.GetValue() < step_joint_checks::DepthAcrossStrut(kind, tv2, a2))
+    if (m1.h.GetValue() < step_joint_checks::DepthAcrossStrut(kind, tv1, a1)) Add(kError, 32, 2, 1, 25, 1);
+    if (twoSided && m2.h.GetValue() < step_joint_checks::DepthAcrossStrut(kind, tv2, a2))
         Add(kError, 31, 2, 2, 25, 1);
 }
 

@@ -3,6 +3,7 @@
 // timber sill (sizes, material values, the distance to a second column), then the load cases.
 #include <string>
 
+#include "connection/calc/anschluss_keys_h9.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
 #include "connection/design/formed_part_choice.h"
@@ -22,10 +23,11 @@ BOOL CAnschlussPlausi::CheckH9(CPlausiMessageList& messages) {
     if (anschluss == 0) return FALSE;
     const bool native = m_bNative != 0;
     ReadServiceClass(input, anschluss);
-    const bool steel = ZVDOM_GetInt(anschluss, "Art") == 0;
-    const std::int64_t typ = ZVDOM_GetInt(anschluss, "Typ");
-    const bool eine = ZVDOM_GetInt(anschluss, "Eine") != 0;
-    const double abstand = ZVDOM_GetDouble(anschluss, "Abstand");
+    const SColumnFootKeys keys = ReadColumnFootKeys(anschluss);
+    const bool steel = keys.FormedPart();
+    const int typ = keys.typ;
+    const bool eine = keys.eine;
+    const double abstand = keys.abstand;
     ReadMember(input, 0, "Stuetze1", 0);
     CFormedPartChoice choice;
     choice.ReadData(input, "Formteil");

@@ -187,6 +187,7 @@ private:
         bool governing = false;
         int bohrung = 0;
         int querholz = 0;
+        std::string bolt;  // "Bolzen"
         int boltIndex = 0;
         int loadCase = 0;  // the number the current result belongs to
         ZVHANDLE resultBase = 0;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
 #include "platform/win/format.h"
@@ -99,9 +100,11 @@ BOOL CAnschlussOutput::WriteDocumentH1(BOOL bAppend, BOOL bFull) {
     s.resultBase = IsNative() ? ResultElement() : ZVDOM_FindFirstChild(ResultElement(), "all");
 
     // 7. layout and bolt
-    s.bohrung = static_cast<int>(ZVDOM_GetInt(s.anschluss, "Bohrung"));
-    s.querholz = static_cast<int>(ZVDOM_GetInt(s.anschluss, "Querholz"));
-    s.boltIndex = BoltIndex(ZVDOM_GetString(s.anschluss, "Bolzen"));
+    const SHangerKeys keys = ReadHangerKeys(s.anschluss);
+    s.bohrung = keys.bohrung;
+    s.querholz = keys.querholz;
+    s.bolt = keys.bolzen;
+    s.boltIndex = BoltIndex(s.bolt);
 
     // 8. fastener group 0: the steel plate on the first side, the hanger post on the second
     SetGroupMembers(0, -1, 1);

@@ -209,7 +209,7 @@ void CAnschlussOutput::WriteMembersH1(BOOL bFull, const std::string& moisture) {
     Cell("\\ql " + PlainText(s.plate0Mat));
     Cell("");
     Cell(TF("\\ql %s:", T("Schraubenbolzen").c_str()));
-    Cell("\\ql " + PlainText(ZVDOM_GetString(s.anschluss, "Bolzen")));
+    Cell("\\ql " + PlainText(s.bolt));
     // the steel the bolts' capacity is computed with: the straps' they are welded to
     const std::string boltSteel = HangerBoltSteel(Norm, s.plate0Mat).name;
     Cell(Format("\\ql %s", (Norm == 0 ? T(boltSteel) : boltSteel).c_str()));

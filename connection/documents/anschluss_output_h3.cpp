@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "connection/calc/anschluss_keys_h3.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
 #include "framework/helpers/string_path_helpers.h"
@@ -256,8 +257,9 @@ BOOL CAnschlussOutput::WriteDocumentH3(BOOL bAppend, BOOL bFull) {
     // 1. options
     SCircleDocument d;
     d.anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    d.verification = ZVDOM_GetInt(d.anschluss, "Nachweis") != 0;
-    d.task = static_cast<int>(ZVDOM_GetInt(d.anschluss, "BemAuf"));
+    const SDowelCircleKeys keys = ReadDowelCircleKeys(d.anschluss);
+    d.verification = keys.verify;
+    d.task = keys.bemAuf;
     d.governing = (ZVDOM_GetInt(input, "Ausgabe") & kCircleGoverningOnly) != 0;
     d.oldCode = Norm == 0;
     SetVerification(d.verification);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h5.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/document_text.h"
 #include "framework/helpers/string_path_helpers.h"
@@ -27,6 +28,9 @@ struct SSlotted {
     bool twoPlates = false;
     bool hinged = false;
     bool governing = false;
+    int mittig = 0;
+    bool inVM = false;
+    double abstand = 0;
     double tp = 0, hp = 0;
 };
 
@@ -35,13 +39,15 @@ SSlotted ReadSlotted(CAnschlussOutput& o) {
     const ZVHANDLE input = o.InputElement();
     s.anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     s.blech = ZVDOM_FindFirstChild(input, "blech");
-    s.verify = ZVDOM_GetInt(s.anschluss, "Nachweis") != 0;
-    s.task = static_cast<int>(ZVDOM_GetInt(s.anschluss, "BemAuf"));
-    s.system = static_cast<int>(ZVDOM_GetInt(s.anschluss, "System"));
-    s.twoPlates = ZVDOM_GetInt(s.anschluss, "Anz_Bleche") != 0;
-    // an empty text is a rigid connection; other programs give 0 for a hinged one
-    s.hinged = o.IsNative() ? ZVDOM_GetString(s.anschluss, "Art") == "Gelenkiger Anschluss"
-                            : ZVDOM_GetInt(s.anschluss, "Art") == 0;
+    const SSlottedKeys keys = ReadSlottedKeys(s.anschluss, o.IsNative());
+    s.verify = keys.verify;
+    s.task = keys.bemAuf;
+    s.system = keys.system;
+    s.twoPlates = keys.twoPlates;
+    s.hinged = keys.hinged;
+    s.mittig = keys.mittig;
+    s.inVM = keys.inVM;
+    s.abstand = keys.abstand;
     s.tp = ZVDOM_GetDouble(s.blech, "b");
     s.hp = ZVDOM_GetDouble(s.blech, "h");
     s.resultBase = o.IsNative() ? o.ResultElement() : ZVDOM_FindFirstChild(o.ResultElement(), "all");
@@ -188,13 +194,13 @@ void EffectiveNumber(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE load, ZVHA
     double e = 0;
     if (s.system == 1) {
         e = ZVDOM_GetDouble(s.blech, "a") * 0.1 + v.arp.GetValue() + (v.AnzF - 1) * v.aup.GetValue() * 0.5;
-        if (!s.hinged) e += 0.5 * ZVDOM_GetDouble(s.anschluss, "Abstand");
+        if (!s.hinged) e += 0.5 * s.abstand;
     }
     const double h = o.Member(0).h.GetValue();
-    const int mittig = static_cast<int>(ZVDOM_GetInt(s.anschluss, "Mittig"));
+    const int mittig = s.mittig;
     const double ez = mittig == 0 ? 0.0 : (mittig == 1 ? 1.0 : -1.0) * (h - s.hp / 10) / 2;
     double m = my + n * ez / 100;
-    if (ZVDOM_GetInt(s.anschluss, "inVM") != 0) m += q * e / 100;
+    if (s.inVM) m += q * e / 100;
     if (!s.hinged) {
         v.SetInternalForces(0.6 * n, ZVDOM_GetDouble(group, "effQ"), 0.0);
     } else {
@@ -343,7 +349,7 @@ void SlottedFasteners(CAnschlussOutput& w, const SSlotted& s) {
             Cell(TF("\\ql %s:", T(g == 0 ? "Gelenkige Gruppe" : "Biegesteife Gruppe").c_str()));
         }
         const bool rigidGroup = !s.hinged && (s.system != 2 || g == 1);
-        w.RtfFastenerDescription(g, rigidGroup ? ZVDOM_GetDouble(s.anschluss, "Abstand") : -1.0, 0, 1, 0);
+        w.RtfFastenerDescription(g, rigidGroup ? s.abstand : -1.0, 0, 1, 0);
         const CVerbind& v = w.Group(g);
         if (w.Norm == 0 && (v.IsBolt() || v.IsFittedBolt() || v.IsDowel())) {
             w.Member(0).RtfBearingStrength(false, true, T("Seitenholz:"));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "connection/calc/anschluss_keys_h6.h"
 #include "connection/documents/document_text.h"
 #include "platform/velbrack/kernel/step_joint.h"
 #include "platform/win/format.h"
@@ -12,10 +13,6 @@ using namespace conndoc;
 
 namespace step_joint_document {
 
-const char* const kStepKinds[] = {"Stirnversatz",        "Fersenversatz",          "Brustversatz",
-                                  "Rückversatz",         "Doppelter Stirnversatz", "Doppelter Fersenversatz",
-                                  "Stirn-Fersenversatz", "Brust-Fersenversatz"};
-
 constexpr int kStepMaterials = 1;
 constexpr int kStepLoadPictures = 2;
 constexpr int kStepGeometryPicture = 4;
@@ -23,12 +20,6 @@ constexpr int kStepNetSection = 16;
 constexpr int kStepGoverningOnly = 32;
 
 const std::vector<double> kStepTenColumns = {4.75, 1.75, 0.5, 1.5, 1.25, 0.5, 1.5, 0.5, 1.5, 1.25};
-
-int ExactKind(const std::string& art) {
-    for (int i = 0; i < 8; ++i)
-        if (art == kStepKinds[i]) return i;
-    return 0;
-}
 
 // A kind text in running text: "Doppelter Fersenversatz" after "Zweiseitiger" reads
 // "doppelter Fersenversatz".
@@ -56,9 +47,10 @@ void CStepJointWriter::ReadSetUp() {
     m_ausgabe = static_cast<int>(ZVDOM_GetInt(input, "Ausgabe"));
     o.Verfahren = static_cast<int>(ZVDOM_GetInt(input, "Verfahren"));
     o.ReadServiceClass(input, m_anschluss);
-    m_kind = ExactKind(ZVDOM_GetString(m_anschluss, "Art"));
-    m_oneSided = ZVDOM_GetInt(m_anschluss, "Einseitig") != 0;
-    m_verify = ZVDOM_GetInt(m_anschluss, "Nachweis") != 0;
+    const SStepJointKeys keys = ReadStepJointKeys(m_anschluss);
+    m_kind = keys.kind;
+    m_oneSided = keys.oneSided;
+    m_verify = keys.verify;
     m_governing = (m_ausgabe & kStepGoverningOnly) != 0;
     o.SetVerification(m_verify);
     // the national annex's limit, the rule the engine applies
@@ -110,7 +102,7 @@ void CStepJointWriter::WriteInput(BOOL bFull) {
     RowFormat(0);
     Cell(TF("\\ql %s:", T("Art des Versatzes").c_str()));
     Cell(TF("\\ql %s ", T(m_oneSided ? "Einseitiger" : "Zweiseitiger").c_str()) +
-         LowerD(T(kStepKinds[m_kind])));
+         LowerD(T(kStepJointKinds[m_kind])));
     if (bFull) {
         Cell(TF("\\ql %s:", T("Art der Berechnung").c_str()));
         Cell(TF("\\ql %s", T(m_verify ? "Nachweis" : "Bemessung").c_str()));

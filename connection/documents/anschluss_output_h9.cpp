@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "connection/calc/anschluss_keys_h9.h"
 #include "connection/calc/column_base_choice.h"
 #include "connection/design/formed_part.h"
 #include "connection/design/formed_part_choice.h"
@@ -62,6 +63,7 @@ private:
     CAnschlussOutput& m_w;
     bool m_native = true;
     ZVHANDLE m_anschluss = 0;
+    SColumnFootKeys m_keys;  // of a native position
     ZVHANDLE m_base = 0;
     int m_kind = 0;
     bool m_governing = false;
@@ -103,7 +105,8 @@ BOOL CColumnFootOutput::Write(BOOL bAppend, BOOL bFull) {
         m_anschluss = ZVDOM_FindFirstChild(input, "anschluss");
         if (m_anschluss == 0) return FALSE;
         // Any kind but the formed part is the column on a sill, as the calculation takes it.
-        m_kind = ZVDOM_GetInt(m_anschluss, "Art") == 0 ? 0 : 1;
+        m_keys = ReadColumnFootKeys(m_anschluss);
+        m_kind = m_keys.FormedPart() ? 0 : 1;
         m_base = w.ResultElement();
         w.Verfahren = static_cast<int>(ZVDOM_GetInt(input, "Verfahren"));
         m_choice.ReadData(input, "Formteil");
@@ -149,7 +152,7 @@ void CColumnFootOutput::KindTable() {
     Cell(TF("\\ql %s:", T("Art des Anschlusses").c_str()));
     // A column position names its place on the sill by "Rand" (1 at the sill's end).
     const std::int64_t typ =
-        m_native ? ZVDOM_GetInt(m_anschluss, "Typ") : (ZVDOM_GetInt(input, "Rand") == 1 ? 0 : 1);
+        m_native ? (m_keys.RunsOn() ? 1 : 0) : (ZVDOM_GetInt(input, "Rand") == 1 ? 0 : 1);
     const char* kind = m_kind == 0 ? "Stützenfuß mit Stahlformteil"
                        : typ == 0  ? "Randstütze über Querpressung"
                        : typ == 1  ? "Mittelstütze über Querpressung"
@@ -211,7 +214,7 @@ void CColumnFootOutput::Input(BOOL bFull) {
     if (m_kind == 1)
         w.Member(1).RtfDescription(TF("\\ql %s", T("Schwelle:").c_str()), moisture, false, false, "");
     if (bFull) w.Member(0).RtfDescription(TF("\\ql %s", T("Stütze:").c_str()), moisture, false, false, "");
-    const double zapfen = m_native ? ZVDOM_GetDouble(m_anschluss, "Zapfen") : 0;
+    const double zapfen = m_native ? m_keys.zapfen : 0;
     if (m_kind == 1 && zapfen != 0) {
         Cell(TF("\\ql %s:", T("Zapfenbreite").c_str()));
         Cell(Format("\\ql b = %.1lf cm", zapfen));
@@ -223,9 +226,9 @@ void CColumnFootOutput::Input(BOOL bFull) {
     TableBegin({4.75, 10.25});
     RowFormat(0);
     EmptyCells(2);
-    if (m_kind == 1 && m_native && ZVDOM_GetInt(m_anschluss, "Eine") == 0) {
+    if (m_kind == 1 && m_native && !m_keys.eine) {
         Cell(TF("\\ql %s:", T("Stützenabstand").c_str()));
-        Cell(Format("\\ql l = %.1lf cm", ZVDOM_GetDouble(m_anschluss, "Abstand")));
+        Cell(Format("\\ql l = %.1lf cm", m_keys.abstand));
     }
     TableEnd();
     // 8.
@@ -404,7 +407,7 @@ void CColumnFootOutput::Sill(std::int64_t n, BOOL bFull) {
         ColumnRow("Wirksame Querdruckfläche", Format("\\ql A{\\sub ef} = %.3lf cm²", v(set, "v13")));
         // Its make-up: the contact width (the narrower member less the tenon's hole) times the
         // contact length the calculation grew along the sill.
-        const double tenon = m_native ? ZVDOM_GetDouble(m_anschluss, "Zapfen") : 0;
+        const double tenon = m_native ? m_keys.zapfen : 0;
         const double width = std::min(m_w.Member(0).b.GetValue(), m_w.Member(1).b.GetValue()) - tenon;
         if (width > 0)
             ColumnRow("",

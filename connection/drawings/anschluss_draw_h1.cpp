@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/design/design_helpers.h"
 #include "connection/drawings/anschluss_draw.h"
@@ -527,9 +528,10 @@ private:
 CAnschlussDraw::SHangerInput CAnschlussDraw::ReadHangerInput(int nLoadCase, bool bResults) {
     SHangerInput in;
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(m_hInput, "anschluss");
-    in.bohrung = static_cast<int>(ZVDOM_GetInt(anschluss, "Bohrung"));
-    in.querholz = static_cast<int>(ZVDOM_GetInt(anschluss, "Querholz"));
-    in.bolzen = ZVDOM_GetString(anschluss, "Bolzen");
+    const SHangerKeys keys = ReadHangerKeys(anschluss);
+    in.bohrung = keys.bohrung;
+    in.querholz = keys.querholz;
+    in.bolzen = keys.bolzen;
     const ZVHANDLE strap = ZVDOM_FindFirstChild(m_hInput, "blech_0");
     in.b0 = ZVDOM_GetDouble(strap, "b");
     in.t0 = ZVDOM_GetDouble(strap, "h");

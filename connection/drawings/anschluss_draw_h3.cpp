@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h3.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
@@ -76,8 +77,9 @@ private:
     void ReadPosition() {
         const ZVHANDLE input = d.m_hInput;
         const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-        verification = d.m_bNative == 0 || ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-        task = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
+        const SDowelCircleKeys keys = ReadDowelCircleKeys(anschluss);
+        verification = d.m_bNative == 0 || keys.verify;
+        task = keys.bemAuf;
         d.m_bNachweis = verification ? 1 : 0;
         d.BemAuf[0] = task;
         d.ReadMember(input, 0, "Stuetze", 0);

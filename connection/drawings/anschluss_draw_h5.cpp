@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h5.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "connection/drawings/sketch_dimensions.h"
 #include "framework/helpers/color_scheme.h"
@@ -122,13 +123,13 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
     s.results = bResults;
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     const ZVHANDLE blech = ZVDOM_FindFirstChild(input, "blech");
-    s.verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-    s.task = static_cast<int>(ZVDOM_GetInt(anschluss, "BemAuf"));
-    s.system = static_cast<int>(ZVDOM_GetInt(anschluss, "System"));
-    s.mittig = static_cast<int>(ZVDOM_GetInt(anschluss, "Mittig"));
-    s.twoPlates = ZVDOM_GetInt(anschluss, "Anz_Bleche") != 0;
-    s.hinged = s.native ? ZVDOM_GetString(anschluss, "Art") == "Gelenkiger Anschluss"
-                        : ZVDOM_GetInt(anschluss, "Art") == 0;
+    const SSlottedKeys keys = ReadSlottedKeys(anschluss, s.native);
+    s.verify = keys.verify;
+    s.task = keys.bemAuf;
+    s.system = keys.system;
+    s.mittig = keys.mittig;
+    s.twoPlates = keys.twoPlates;
+    s.hinged = keys.hinged;
     const ZVHANDLE resultBase = s.native ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
     s.load = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", nLoadCase - 1));
     s.set = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", nLoadCase));
@@ -147,11 +148,11 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
     s.plateT = tp;
     s.plateH = hp;
     s.plateA = ZVDOM_GetDouble(blech, "a");
-    s.abstand = ZVDOM_GetDouble(anschluss, "Abstand");
+    s.abstand = keys.abstand;
     s.t1 = OrDefault(tp, 30);
     s.h1 = OrDefault(hp, 200);
     s.ap = OrDefault(ZVDOM_GetDouble(blech, "a") / 10, 5);
-    s.a = s.hinged ? 0.0 : OrDefault(ZVDOM_GetDouble(anschluss, "Abstand"), 50);
+    s.a = s.hinged ? 0.0 : OrDefault(keys.abstand, 50);
     for (int g = 0; g < 2; ++g) SketchGroup(d, s, g, bResults);
     SketchPlaces(d, s, bDimensions, bLoads);
     return s;

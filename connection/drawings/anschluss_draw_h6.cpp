@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h6.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "framework/helpers/color_scheme.h"
 #include "platform/velbrack/kernel/step_joint.h"
@@ -19,10 +20,6 @@
 namespace step_joint_drawing {
 
 using vlbk::XZ;
-
-const char* const kStepKindTexts[] = {
-    "Stirnversatz",           "Fersenversatz",           "Brustversatz",        "Rückversatz",
-    "Doppelter Stirnversatz", "Doppelter Fersenversatz", "Stirn-Fersenversatz", "Brust-Fersenversatz"};
 
 // A size of the sketch: the default where the input gives none that can be drawn.
 double Size(double value, double fallback) {
@@ -83,11 +80,10 @@ private:
 void CStepJointSketch::Read() {
     const ZVHANDLE input = d.m_hInput;
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
-    m_oneSided = ZVDOM_GetInt(anschluss, "Einseitig") != 0;
-    m_verify = ZVDOM_GetInt(anschluss, "Nachweis") != 0;
-    const std::string art = ZVDOM_GetString(anschluss, "Art");
-    for (int i = 0; i < 8; ++i)
-        if (art == kStepKindTexts[i]) m_kind = i;
+    const SStepJointKeys keys = ReadStepJointKeys(anschluss);
+    m_oneSided = keys.oneSided;
+    m_verify = keys.verify;
+    m_kind = keys.kind;
     m_loads = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", m_picture - 1));
     m_result = ZVDOM_FindFirstChild(d.m_hResult, Format("LF_%d", m_picture));
     d.ReadMember(input, 0, "balken", 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "connection/calc/anschluss_keys_h9.h"
 #include "connection/calc/column_base_choice.h"
 #include "connection/design/formed_part.h"
 #include "connection/design/formed_part_choice.h"
@@ -72,7 +73,8 @@ private:
     bool bLoads, bResults;
     const bool native;
     const ZVHANDLE input;
-    ZVHANDLE anschluss = 0, load = 0, result = 0;
+    SColumnFootKeys keys;  // of a native position
+    ZVHANDLE load = 0, result = 0;
     CPlotarin2D* g = nullptr;
     CPlotarin3D* g3 = nullptr;
     double b0 = 16, h0 = 20;
@@ -88,13 +90,13 @@ private:
 };
 
 int CCompressionSketch::Read() {
-    anschluss = native ? ZVDOM_FindFirstChild(input, "anschluss") : 0;
+    if (native) keys = ReadColumnFootKeys(ZVDOM_FindFirstChild(input, "anschluss"));
     const ZVHANDLE loadsBase = native ? input : d.m_hLoads;
     const ZVHANDLE resultBase = native ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
     const std::int64_t n = std::max(nLoadCase, 0);
     load = ZVDOM_FindFirstChild(loadsBase, "lasten_" + std::to_string(n - 1));
     result = ZVDOM_FindFirstChild(resultBase, "LF_" + std::to_string(n));
-    return static_cast<int>(native ? ZVDOM_GetInt(anschluss, "Art") : ZVDOM_GetInt(input, "art"));
+    return native ? keys.art : static_cast<int>(ZVDOM_GetInt(input, "art"));
 }
 
 void CCompressionSketch::ReadMemberOf(int k, const char* child, const char* b, const char* h,
@@ -123,10 +125,10 @@ void CCompressionSketch::ReadSill() {
     ReadMemberOf(1, "Schwelle", "b_cill", "h_cill", "Mat_cill");
     b1 = ColumnSize(d.Bauteile[1].b.GetValue(), 24);
     h1 = ColumnSize(d.Bauteile[1].h.GetValue(), 20);
-    z = native ? ColumnSize(ZVDOM_GetDouble(anschluss, "Zapfen"), 0) : 0;
-    single = !native || ZVDOM_GetInt(anschluss, "Eine") != 0;
-    e = native ? ColumnSize(ZVDOM_GetDouble(anschluss, "Abstand"), 40) : 40;
-    runsOn = native ? ZVDOM_GetInt(anschluss, "Typ") != 0 : ZVDOM_GetInt(input, "Rand") != 1;
+    z = native ? ColumnSize(keys.zapfen, 0) : 0;
+    single = !native || keys.eine;
+    e = native ? ColumnSize(keys.abstand, 40) : 40;
+    runsOn = native ? keys.RunsOn() : ZVDOM_GetInt(input, "Rand") != 1;
     ls = (single ? h0 : 2 * h0 + e) + (runsOn ? 60 : 30);
     x0 = runsOn ? -30 : 0;
     xs = std::max(2 * ls, 50.0);
@@ -187,7 +189,7 @@ void CCompressionSketch::SillDimensions() const {
     const std::string b1Text = DimensionText(d.Bauteile[1].b.GetValue(), "%.1f", "b");
     const std::string h1Text = DimensionText(d.Bauteile[1].h.GetValue(), "%.1f", "h");
     // 2D texts are the sizes as given, never the 0 of a size not passed on.
-    const double spacing = native ? ZVDOM_GetDouble(anschluss, "Abstand") : 0;
+    const double spacing = native ? keys.abstand : 0;
     const std::string eText = DimensionText(spacing, "%.1f", "l");
     if (g3) {
         g3->SetStyle3D(kDrawingBlack, FALSE, "Arial", 14, 5.0f);

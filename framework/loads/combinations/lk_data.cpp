@@ -204,6 +204,18 @@ const CLKData::LK_EinwType* CLKData::FindEinw(int einw) const {
     return nullptr;
 }
 
+int CLKData::CountMissingEinw() const {
+    std::vector<bool> held(kMaxNumber + 1, false);
+    int highest = 0;
+    for (const LK_EinwType& e : m_aEinw) {
+        if (e.einw < 1) continue;
+        const int number = std::min(e.einw, kMaxNumber);
+        highest = std::max(highest, number);
+        if (e.einw <= kMaxNumber) held[static_cast<std::size_t>(e.einw)] = true;
+    }
+    return static_cast<int>(std::count(held.begin() + 1, held.begin() + highest + 1, false));
+}
+
 std::string CLKData::GetLastfaelleText(int einw) const {
     if (einw >= 1 && einw < static_cast<int>(m_aLastfaelleText.size()))
         return m_aLastfaelleText[static_cast<std::size_t>(einw)];

@@ -126,6 +126,8 @@ public:
     LK_EinwType GetEinw(int einw) const;
     // The action of that number; null when the data holds none.
     const LK_EinwType* FindEinw(int einw) const;
+    // How many numbers from 1 to the highest action's (at most kMaxNumber) no action holds.
+    int CountMissingEinw() const;
     std::string GetLastfaelleText(int einw) const;
     BOOL CheckDoubleEinw() const;
     BOOL HasGruppe2Einw() const;

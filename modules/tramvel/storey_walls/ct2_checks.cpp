@@ -94,13 +94,9 @@ public:
         if (st.m_aLasten.empty()) {
             add(kNote, 152, kPanelLoadTab, 0, 0);
         } else {
-            if (const CLKData* lk = st.m_owner.lkData) {
-                int highest = 0;
-                for (const CLKData::LK_EinwType& e : lk->m_aEinw)
-                    highest = std::max(highest, std::min(e.einw, 10000));
-                for (int number = 1; number <= highest; ++number)
-                    if (lk->FindEinw(number) == nullptr) add(kError, 114, kPanelLoadTab, 0, 0);
-            }
+            // one message for each gap in the actions' numbering
+            if (const CLKData* lk = st.m_owner.lkData)
+                for (int gap = lk->CountMissingEinw(); gap > 0; --gap) add(kError, 114, kPanelLoadTab, 0, 0);
             for (std::size_t j = 0; j < st.m_aLasten.size(); ++j) {
                 const CHOLZT2_Last1Type& l = st.m_aLasten[j];
                 const int row = static_cast<int>(j) + 1;

@@ -277,13 +277,9 @@ public:
             return;
         }
         const CLKData* lk = panel.m_owner.lkData;
-        if (lk != nullptr) {
-            int highest = 0;
-            for (const CLKData::LK_EinwType& e : lk->m_aEinw) highest = std::max(highest, e.einw);
-            highest = std::min(highest, CLKData::kMaxNumber);
-            for (int number = 1; number <= highest; ++number)
-                if (lk->FindEinw(number) == nullptr) load(kError, panel.GetMessage(114), 0, 0);
-        }
+        // one message for each gap in the actions' numbering
+        if (lk != nullptr)
+            for (int gap = lk->CountMissingEinw(); gap > 0; --gap) load(kError, panel.GetMessage(114), 0, 0);
         for (std::size_t i = 0; i < panel.m_aLasten.size(); ++i) {
             const CHOLZT1_Last1Type& l = panel.m_aLasten[i];
             const int row = static_cast<int>(i) + 1;

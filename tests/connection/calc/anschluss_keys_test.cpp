@@ -3,8 +3,13 @@
 #include <climits>
 #include <cstdint>
 
+#include "connection/calc/anschluss_keys_h1.h"
 #include "connection/calc/anschluss_keys_h10.h"
 #include "connection/calc/anschluss_keys_h2.h"
+#include "connection/calc/anschluss_keys_h3.h"
+#include "connection/calc/anschluss_keys_h5.h"
+#include "connection/calc/anschluss_keys_h6.h"
+#include "connection/calc/anschluss_keys_h9.h"
 
 namespace {
 
@@ -28,6 +33,22 @@ TEST_F(Keys, MissingElementReadsAsZero) {
     const SGluedRodKeys rods = ReadGluedRodKeys(0);
     EXPECT_FALSE(rods.verify);
     EXPECT_FALSE(rods.DesignLoads());
+    const SHangerKeys hanger = ReadHangerKeys(0);
+    EXPECT_EQ(hanger.bohrung, 0);
+    EXPECT_FALSE(hanger.CrossTimber());
+    EXPECT_EQ(hanger.bolzen, "");
+    const SDowelCircleKeys circle = ReadDowelCircleKeys(0);
+    EXPECT_FALSE(circle.verify);
+    EXPECT_EQ(circle.bemAuf, 0);
+    // another program's position without the element: kind 0 is its hinged connection
+    EXPECT_TRUE(ReadSlottedKeys(0, false).hinged);
+    EXPECT_FALSE(ReadSlottedKeys(0, true).hinged);
+    const SStepJointKeys step = ReadStepJointKeys(0);
+    EXPECT_EQ(step.kind, 0);
+    EXPECT_FALSE(step.oneSided);
+    const SColumnFootKeys foot = ReadColumnFootKeys(0);
+    EXPECT_TRUE(foot.FormedPart());
+    EXPECT_FALSE(foot.RunsOn());
 }
 
 TEST_F(Keys, LapKeysAsStored) {
@@ -88,6 +109,158 @@ TEST_F(Keys, GluedRodKeysAsStored) {
         EXPECT_EQ(k.faser, c.expectedFaser);
         EXPECT_EQ(k.bemAuf, 1);
         EXPECT_FALSE(k.verify);
+    }
+}
+
+TEST_F(Keys, HangerKeysAsStored) {
+    struct Case {
+        std::int64_t bohrung, querholz;
+        const char* bolzen;
+        int expectedBohrung, expectedQuerholz;
+        bool crossTimber;
+    };
+    const Case cases[] = {
+        {1, 1, "M 20", 1, 1, true},
+        {2, 0, "M 24", 2, 0, false},
+        {0, 2, "", 0, 2, true},
+        // 2^32 + 1 once read as bore 1 where it was cut to an int
+        {(1LL << 32) + 1, -(1LL << 32), "M 12", INT_MAX, INT_MIN, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bohrung << " " << c.querholz);
+        ZVDOM_SetInt(anschluss, "Bohrung", c.bohrung);
+        ZVDOM_SetInt(anschluss, "Querholz", c.querholz);
+        ZVDOM_SetString(anschluss, "Bolzen", c.bolzen);
+        const SHangerKeys k = ReadHangerKeys(anschluss);
+        EXPECT_EQ(k.bohrung, c.expectedBohrung);
+        EXPECT_EQ(k.querholz, c.expectedQuerholz);
+        EXPECT_EQ(k.CrossTimber(), c.crossTimber);
+        EXPECT_EQ(k.bolzen, c.bolzen);
+    }
+}
+
+TEST_F(Keys, DowelCircleKeysAsStored) {
+    struct Case {
+        std::int64_t nachweis, bemAuf;
+        bool verify;
+        int expectedBemAuf;
+    };
+    const Case cases[] = {
+        {1, 0, true, 0},
+        {0, 2, false, 2},
+        {-1, 1, true, 1},
+        {0, (1LL << 32) + 2, false, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nachweis << " " << c.bemAuf);
+        ZVDOM_SetInt(anschluss, "Nachweis", c.nachweis);
+        ZVDOM_SetInt(anschluss, "BemAuf", c.bemAuf);
+        const SDowelCircleKeys k = ReadDowelCircleKeys(anschluss);
+        EXPECT_EQ(k.verify, c.verify);
+        EXPECT_EQ(k.bemAuf, c.expectedBemAuf);
+    }
+}
+
+TEST_F(Keys, SlottedKeysAsStored) {
+    ZVDOM_SetInt(anschluss, "Nachweis", 1);
+    ZVDOM_SetInt(anschluss, "BemAuf", 2);
+    ZVDOM_SetInt(anschluss, "System", 2);
+    ZVDOM_SetInt(anschluss, "Mittig", (1LL << 32) + 1);
+    ZVDOM_SetInt(anschluss, "Anz_Bleche", 1);
+    ZVDOM_SetInt(anschluss, "inVM", 3);
+    ZVDOM_SetDouble(anschluss, "Abstand", 12.5);
+    const SSlottedKeys k = ReadSlottedKeys(anschluss, true);
+    EXPECT_TRUE(k.verify);
+    EXPECT_EQ(k.bemAuf, 2);
+    EXPECT_EQ(k.system, 2);
+    // never cut onto the centred plate
+    EXPECT_EQ(k.mittig, INT_MAX);
+    EXPECT_TRUE(k.twoPlates);
+    EXPECT_TRUE(k.inVM);
+    EXPECT_EQ(k.abstand, 12.5);
+
+    // the kind: a native position's text, another program's integer (0 hinged)
+    struct Case {
+        bool native;
+        const char* text;
+        std::int64_t number;
+        bool hinged;
+    };
+    const Case cases[] = {
+        {true, "Gelenkiger Anschluss", -1, true},
+        {true, "Biegesteifer Anschluss", -1, false},
+        {true, "", -1, false},
+        {true, "gelenkiger anschluss", -1, false},
+        {false, nullptr, 0, true},
+        {false, nullptr, 1, false},
+        {false, nullptr, 1LL << 32, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.native << " " << (c.text ? c.text : "") << " " << c.number);
+        ZVDOM_DeleteAttr(anschluss, "Art");
+        if (c.text != nullptr)
+            ZVDOM_SetString(anschluss, "Art", c.text);
+        else
+            ZVDOM_SetInt(anschluss, "Art", c.number);
+        EXPECT_EQ(ReadSlottedKeys(anschluss, c.native).hinged, c.hinged);
+    }
+}
+
+TEST_F(Keys, StepJointKindIsItsExactText) {
+    struct Case {
+        const char* art;
+        int kind;
+    };
+    const Case cases[] = {
+        {"Stirnversatz", 0},
+        {"Rückversatz", 3},
+        {"Brust-Fersenversatz", 7},
+        // the form the engine takes for any other text, and the check checks the same
+        {"fersenversatz", 0},
+        {"", 0},
+        {"Fersenversatz ", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.art);
+        ZVDOM_SetString(anschluss, "Art", c.art);
+        ZVDOM_SetInt(anschluss, "Einseitig", 1);
+        ZVDOM_SetInt(anschluss, "Nachweis", 0);
+        ZVDOM_SetInt(anschluss, "Q", 1);
+        const SStepJointKeys k = ReadStepJointKeys(anschluss);
+        EXPECT_EQ(k.kind, c.kind);
+        EXPECT_TRUE(k.oneSided);
+        EXPECT_FALSE(k.verify);
+        EXPECT_TRUE(k.shear);
+    }
+}
+
+TEST_F(Keys, ColumnFootKeysAsStored) {
+    struct Case {
+        std::int64_t art, typ, eine;
+        bool formedPart, runsOn, single;
+    };
+    const Case cases[] = {
+        {0, 0, 1, true, false, true},
+        {1, 1, 0, false, true, false},
+        {3, 0, 0, false, false, false},
+        // the sill runs on for "Typ" 1 alone, as the calculation passes it on
+        {1, 2, 0, false, false, false},
+        // 2^32 was a formed part where it was cut to an int; the calculation takes a sill
+        {1LL << 32, (1LL << 32) + 1, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.art << " " << c.typ);
+        ZVDOM_SetInt(anschluss, "Art", c.art);
+        ZVDOM_SetInt(anschluss, "Typ", c.typ);
+        ZVDOM_SetInt(anschluss, "Eine", c.eine);
+        ZVDOM_SetDouble(anschluss, "Abstand", 80.0);
+        ZVDOM_SetDouble(anschluss, "Zapfen", 4.0);
+        const SColumnFootKeys k = ReadColumnFootKeys(anschluss);
+        EXPECT_EQ(k.FormedPart(), c.formedPart);
+        EXPECT_EQ(k.RunsOn(), c.runsOn);
+        EXPECT_EQ(k.eine, c.single);
+        EXPECT_EQ(k.abstand, 80.0);
+        EXPECT_EQ(k.zapfen, 4.0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -238,6 +239,25 @@ TEST_F(StepJointCheck, OneSidedAndLimits) {
     EXPECT_TRUE(Run(s).messages.empty()) << Describe(Run(s).messages);
     s.strut1.tvh = 4.9;
     EXPECT_EQ(CountOf(Run(s).messages, {1, E, 2, 1, 19, 1}), 1);
+}
+
+// The form is its exact text, as the calculation, the document and the sketch take it: any
+// other text is checked as the front notch it is calculated as, never by another form's rules.
+TEST_F(StepJointCheck, TheFormIsCheckedAsItIsCalculated) {
+    StepJointSpec s;
+    s.beam.h = 40;
+    s.strut1.h = 24;
+    s.strut1.tvv = 4;
+    s.strut1.tvh = 4.9;
+    const Expected rearTooSmall{1, E, 2, 1, 19, 1};
+    for (const auto& [art, count] : {std::pair<const char*, int>{"Doppelter Stirnversatz", 1},
+                                     {"doppelter stirnversatz", 0},
+                                     {"Doppelter Stirnversatz ", 0},
+                                     {"Stirnversatz", 0}}) {
+        SCOPED_TRACE(art);
+        s.art = art;
+        EXPECT_EQ(CountOf(Run(s).messages, rearTooSmall), count) << Describe(Run(s).messages);
+    }
 }
 
 // The allowed depth is h/n cut to one decimal, as the engine and the document have it: a

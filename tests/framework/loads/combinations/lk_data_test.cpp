@@ -1,3 +1,6 @@
+#include <climits>
+#include <vector>
+
 #include "tests/framework/loads/combinations/lk_fixture.h"
 
 namespace {
@@ -218,6 +221,31 @@ TEST_F(LKData, DoubledActionNumbersAreReported) {
     data.m_aEinw.push_back(Einw(2, 0));
     EXPECT_FALSE(data.CheckDoubleEinw());
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Einwirkung 2 ist mehrfach definiert worden"}));
+}
+
+TEST_F(LKData, MissingActionNumbersAreTheGapsUpToTheHighest) {
+    struct Case {
+        std::vector<int> numbers;
+        int missing;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{1, 2, 3}, 0},
+        {{3, 1}, 1},
+        {{0, -4, 2}, 1},
+        {{5, 5}, 4},
+        // numbers beyond the generator's bound count up to the bound alone
+        {{1, CLKData::kMaxNumber + 7}, CLKData::kMaxNumber - 1},
+        {{CLKData::kMaxNumber}, CLKData::kMaxNumber - 1},
+        {{INT_MAX, 1, 2}, CLKData::kMaxNumber - 2},
+    };
+    for (const Case& c : cases) {
+        CLKData data;
+        data.m_aEinw.clear();
+        for (const int n : c.numbers) data.m_aEinw.push_back(Einw(n, 0));
+        SCOPED_TRACE(testing::Message() << c.numbers.size() << " actions, " << c.missing << " missing");
+        EXPECT_EQ(data.CountMissingEinw(), c.missing);
+    }
 }
 
 TEST_F(LKData, GroupQueriesLookAtNumberedActions) {

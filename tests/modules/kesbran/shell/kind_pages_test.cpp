@@ -22,62 +22,24 @@
 #include "modules/kesbran/shell/zarn_dlg.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "tests/modules/host_dialog_fixture.h"
 #include "tests/modules/kesbran/shell/shell_fixture.h"
 #include "tests/support/build_paths.h"
 
 namespace kind_pages {
 namespace {
 
-std::int64_t Pointer(const void* p) {
-    return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
-}
-
-std::int64_t Call(const char* action, std::vector<std::pair<const char*, std::int64_t>> params) {
-    const ZVHANDLE call = CreateInterfaceCall(action, FALSE);
-    for (const auto& [type, value] : params) AddInterfaceParam(call, type, value);
-    const std::int64_t result = KesbranInterface(call);
-    ZVDOM_CloseDoc(call);
-    return result;
-}
-
 // The dialog and the preview made by the interface as the host makes them, with a sample.
-class KindPages : public ShippedMaterials {
+class KindPages : public HostDialogFixture<CZarnDlg, CKesbranPreview, KesbranInterface> {
 protected:
-    void SetUp() override {
-        ShippedMaterials::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1200, 800},
-                                  nullptr, 0));
-        dialog = reinterpret_cast<CZarnDlg*>(
-            static_cast<std::intptr_t>(Call("CreateInputDlg", {{"CWnd*", Pointer(&host)}})));
-        ASSERT_NE(dialog, nullptr);
-        preview = reinterpret_cast<CKesbranPreview*>(static_cast<std::intptr_t>(
-            Call("CreatePreviewDlg", {{"CWnd*", Pointer(&host)}, {"CWnd*", Pointer(dialog)}, {"BOOL", 1}})));
-        ASSERT_NE(preview, nullptr);
-    }
-    void TearDown() override {
-        if (document) ZVDOM_CloseDoc(document);
-        if (preview) {
-            preview->DestroyWindow();
-            delete preview;
-        }
-        if (dialog) {
-            dialog->DestroyWindow();
-            delete dialog;
-        }
-        host.DestroyWindow();
-        ShippedMaterials::TearDown();
-    }
     void Open(const std::string& example) {
-        const std::string path = folders.user() + "/" + example;
-        std::filesystem::copy_file(SourcePath("examples/" + example), path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        document = ZVDOM_OpenDoc(path);
-        ASSERT_EQ(Call("SetData", {{"CWnd*", Pointer(dialog)}, {"int", document}}), 1);
+        document = HostDialogFixture::Open(example);
+        SetData(document);
     }
     void Tab(const char* title) {
-        for (int i = 0; i < dialog->Tabs().GetItemCount(); ++i)
-            if (dialog->Tabs().GetItemText(i) == title) {
-                ASSERT_TRUE(driver.SelectTab(dialog->Tabs(), i));
+        for (int i = 0; i < m_dialog->Tabs().GetItemCount(); ++i)
+            if (m_dialog->Tabs().GetItemText(i) == title) {
+                ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), i));
                 return;
             }
         FAIL() << "no tab " << title;
@@ -85,8 +47,8 @@ protected:
     // The page of the dialog of that class that is shown now.
     template <class Page>
     Page* Shown() {
-        for (int slot = 0; slot < dialog->PageCount(); ++slot)
-            if (auto* page = dynamic_cast<Page*>(dialog->Page(slot)); page && page->IsWindowVisible())
+        for (int slot = 0; slot < m_dialog->PageCount(); ++slot)
+            if (auto* page = dynamic_cast<Page*>(m_dialog->Page(slot)); page && page->IsWindowVisible())
                 return page;
         return nullptr;
     }
@@ -94,7 +56,7 @@ protected:
     // engine of the installation).
     template <class Page>
     Page* ShowResults(int slot) {
-        auto* page = dynamic_cast<Page*>(dialog->Page(slot));
+        auto* page = dynamic_cast<Page*>(m_dialog->Page(slot));
         if (page) page->ShowWindow(SW_SHOW);
         return page;
     }
@@ -103,17 +65,13 @@ protected:
         return row >= 0 && grid->IsRowShown(row);
     }
 
-    CWnd host;
-    CZarnDlg* dialog = nullptr;
-    CKesbranPreview* preview = nullptr;
     ZVHANDLE document = 0;
     CUiDriver driver;
-    BoxRecorder boxes;
 };
 
 TEST_F(KindPages, StepJointGeometryFollowsTheKindAndTheStruts) {
     Open("step_joint_h6.zvx");
-    CVersatz& joint = dialog->m_data.m_versatz;
+    CVersatz& joint = m_dialog->m_data.m_versatz;
     struct Case {
         int art;
         bool einseitig;
@@ -145,7 +103,7 @@ TEST_F(KindPages, StepJointGeometryFollowsTheKindAndTheStruts) {
 
 TEST_F(KindPages, StepJointStrutButtonsCopyTheCrossSection) {
     Open("step_joint_h6.zvx");
-    CVersatz& joint = dialog->m_data.m_versatz;
+    CVersatz& joint = m_dialog->m_data.m_versatz;
     joint.Einseitig = false;
     Tab("Geometrie");
     CVGeom* page = Shown<CVGeom>();
@@ -165,7 +123,7 @@ TEST_F(KindPages, StepJointStrutButtonsCopyTheCrossSection) {
 
 TEST_F(KindPages, TheBeamSupportShowsTheGeometryPageOfItsKind) {
     Open("beam_support_h7.zvx");
-    CZapfen& support = dialog->m_data.m_zapfen;
+    CZapfen& support = m_dialog->m_data.m_zapfen;
     struct Case {
         int art;
         int firstGrid;
@@ -177,8 +135,8 @@ TEST_F(KindPages, TheBeamSupportShowsTheGeometryPageOfItsKind) {
         support.Art = c.art;
         Tab("Geometrie");
         bool found = false;
-        for (int slot = 0; slot < dialog->PageCount(); ++slot)
-            if (auto* page = dialog->Page(slot); page && page->IsWindowVisible())
+        for (int slot = 0; slot < m_dialog->PageCount(); ++slot)
+            if (auto* page = m_dialog->Page(slot); page && page->IsWindowVisible())
                 found = found || CUiDriver::Item(*page, c.firstGrid) != nullptr;
         EXPECT_TRUE(found);
     }
@@ -200,9 +158,9 @@ TEST_F(KindPages, TheTenonNotesLoadTheirDocumentIntoThePreview) {
     std::filesystem::copy_file(SourcePath("data/zarn/Zapfengeometrie_neu.rtf"),
                                folders.install() + "/zarn/Zapfengeometrie_neu.rtf");
     Open("beam_support_h7.zvx");
-    CZapfen& support = dialog->m_data.m_zapfen;
+    CZapfen& support = m_dialog->m_data.m_zapfen;
     Tab("Steuerwerte");
-    CWnd* settings = dialog->Page(24);
+    CWnd* settings = m_dialog->Page(24);
     driver.Click(CUiDriver::Item(*settings, 26170));
     ASSERT_TRUE(driver.Choose(CUiDriver::Item(*settings, 26289), "mit Zapfen"));
     Tab("Geometrie");
@@ -210,10 +168,10 @@ TEST_F(KindPages, TheTenonNotesLoadTheirDocumentIntoThePreview) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->GetDlgItem(CZGeom::kNotes)->IsWindowVisible());
     driver.Click(CUiDriver::Item(*page, CZGeom::kNotes));
-    const RichTextboxView view = GetRichTextboxView(preview->m_document.GetSafeHwnd());
+    const RichTextboxView view = GetRichTextboxView(m_preview->m_document.GetSafeHwnd());
     EXPECT_NE(view.loadedPath.find("zarn/Zapfengeometrie_neu.rtf"), std::string::npos) << view.loadedPath;
     EXPECT_NE(view.loadedContent.find("Zapfen"), std::string::npos);
-    EXPECT_EQ(preview->m_tab.GetCurSel(), CModulePreview::kViewDocument);
+    EXPECT_EQ(m_preview->m_tab.GetCurSel(), CModulePreview::kViewDocument);
     // no notes under SIA 265
     Tab("Steuerwerte");
     driver.Click(CUiDriver::Item(*settings, 26172));
@@ -227,9 +185,9 @@ TEST_F(KindPages, TheTenonNotesLoadTheirDocumentIntoThePreview) {
 // under the new code).
 TEST_F(KindPages, LeavingTheOldCodeTurnsItsLoadDurationCodes) {
     Open("beam_support_h7.zvx");
-    CZapfen& support = dialog->m_data.m_zapfen;
+    CZapfen& support = m_dialog->m_data.m_zapfen;
     Tab("Steuerwerte");
-    CWnd* settings = dialog->Page(24);
+    CWnd* settings = m_dialog->Page(24);
     driver.Click(CUiDriver::Item(*settings, 26169));
     ASSERT_EQ(support.Norm, 0);
     ASSERT_GE(support.m_loads.size(), 2u);
@@ -242,12 +200,13 @@ TEST_F(KindPages, LeavingTheOldCodeTurnsItsLoadDurationCodes) {
     driver.Click(CUiDriver::Item(*settings, 26170));
     EXPECT_EQ(support.m_loads[1].HZ, 3);
     // no reminder: the beam support keeps its loads' classes without asking
-    for (const std::string& text : boxes.texts) EXPECT_EQ(text.find("Lastdauer"), std::string::npos) << text;
+    for (const std::string& text : m_boxes.texts)
+        EXPECT_EQ(text.find("Lastdauer"), std::string::npos) << text;
 }
 
 TEST_F(KindPages, ColumnFootSingleColumnHidesTheDistance) {
     Open("compression_h9.zvx");
-    CPressung& foot = dialog->m_data.m_pressung;
+    CPressung& foot = m_dialog->m_data.m_pressung;
     foot.Eine = false;
     Tab("Geometrie");
     CPGeom* page = Shown<CPGeom>();
@@ -274,10 +233,10 @@ TEST_F(KindPages, ResultsListsOfferOnlyTheCasesWithResults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
         Open(c.sample);
-        dialog->m_data.m_versatz.maxLF = 3;
-        dialog->m_data.m_versatz.m_results.resize(3);
-        dialog->m_data.m_zapfen.maxLF = 3;
-        dialog->m_data.m_pressung.m_nResultCount = 3;
+        m_dialog->m_data.m_versatz.maxLF = 3;
+        m_dialog->m_data.m_versatz.m_results.resize(3);
+        m_dialog->m_data.m_zapfen.maxLF = 3;
+        m_dialog->m_data.m_pressung.m_nResultCount = 3;
         auto* page = ShowResults<CCaseListResultsPage>(c.slot);
         ASSERT_NE(page, nullptr);
         CComboBox& list = page->m_list;
@@ -293,24 +252,22 @@ TEST_F(KindPages, ResultsListsOfferOnlyTheCasesWithResults) {
         // the drawing follows the chosen entry; picks are off while a result is shown
         if (list.GetCount() > 1) {
             ASSERT_TRUE(driver.Choose(list.GetSafeHwnd(), 1));
-            EXPECT_EQ(dialog->SelectedResultEntry(dialog->m_data.m_strModuleName), 1);
+            EXPECT_EQ(m_dialog->SelectedResultEntry(m_dialog->m_data.m_strModuleName), 1);
         }
         page->ShowWindow(SW_HIDE);
-        ZVDOM_CloseDoc(document);
-        document = 0;
     }
 }
 
 TEST_F(KindPages, StepJointResultsBeyondTheRecordsAreNotListed) {
     Open("step_joint_h6.zvx");
     Tab("Steuerwerte");
-    CVersatz& joint = dialog->m_data.m_versatz;
+    CVersatz& joint = m_dialog->m_data.m_versatz;
     // a result naming more cases than it holds records of
     joint.ReadResults(0);
     const int held = static_cast<int>(joint.m_results.size()) - 1;
     ASSERT_GE(held, 1);
     joint.maxLF = held + 5;
-    auto* page = dynamic_cast<CCaseListResultsPage*>(dialog->Page(23));
+    auto* page = dynamic_cast<CCaseListResultsPage*>(m_dialog->Page(23));
     ASSERT_NE(page, nullptr);
     page->ShowWindow(SW_SHOW);
     EXPECT_EQ(page->m_list.GetCount(), held + 1);
@@ -321,7 +278,7 @@ TEST_F(KindPages, StepJointResultsBeyondTheRecordsAreNotListed) {
 
 TEST_F(KindPages, GluedRodsResultsTreeShowsTheChosenCombination) {
     Open("glued_rods_h10.zvx");
-    CKlebung& rods = dialog->m_data.m_klebung;
+    CKlebung& rods = m_dialog->m_data.m_klebung;
     // ten combinations, the third with the largest pull-out of its rods 0.42, the tenth 0.9
     rods.CombinationResults.resize(10);
     for (std::size_t i = 0; i < rods.CombinationResults.size(); ++i) {

@@ -17,78 +17,36 @@
 #include "modules/kesbran/types/joint_page_controls.h"
 #include "platform/gridctrl/testing/grid_driver.h"
 #include "platform/ui/testing/ui_driver.h"
+#include "tests/modules/host_dialog_fixture.h"
 #include "tests/modules/kesbran/shell/shell_fixture.h"
 #include "tests/support/build_paths.h"
 
 namespace zarn_dlg_joints {
 namespace {
 
-std::int64_t Call(const char* action, std::initializer_list<std::pair<const char*, std::int64_t>> params) {
-    const ZVHANDLE call = CreateInterfaceCall(action, FALSE);
-    for (const auto& [type, value] : params) AddInterfaceParam(call, type, value);
-    const std::int64_t result = KesbranInterface(call);
-    ZVDOM_CloseDoc(call);
-    return result;
-}
-
-std::int64_t Pointer(const void* p) {
-    return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
-}
-
 // The dialog and preview made as the host makes them, on a copy of a sample.
-class JointPages : public ShippedMaterials {
+class JointPages : public HostDialogFixture<CZarnDlg, CKesbranPreview, KesbranInterface> {
 protected:
-    void SetUp() override {
-        ShippedMaterials::SetUp();
-        ASSERT_TRUE(host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1200, 800},
-                                  nullptr, 0));
-        dialog = reinterpret_cast<CZarnDlg*>(
-            static_cast<std::intptr_t>(Call("CreateInputDlg", {{"CWnd*", Pointer(&host)}})));
-        ASSERT_NE(dialog, nullptr);
-        preview = reinterpret_cast<CKesbranPreview*>(static_cast<std::intptr_t>(
-            Call("CreatePreviewDlg", {{"CWnd*", Pointer(&host)}, {"CWnd*", Pointer(dialog)}, {"BOOL", 1}})));
-        ASSERT_NE(preview, nullptr);
-    }
-    void TearDown() override {
-        if (document) ZVDOM_CloseDoc(document);
-        if (preview) {
-            preview->DestroyWindow();
-            delete preview;
-        }
-        if (dialog) {
-            dialog->DestroyWindow();
-            delete dialog;
-        }
-        host.DestroyWindow();
-        ShippedMaterials::TearDown();
-    }
     void Open(const char* sample) {
-        const std::string path = folders.user() + "/" + sample;
-        std::filesystem::copy_file(SourcePath(std::string("examples/") + sample), path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        document = ZVDOM_OpenDoc(path);
-        ASSERT_EQ(Call("SetData", {{"CWnd*", Pointer(dialog)}, {"int", document}}), 1);
+        document = HostDialogFixture::Open(sample);
+        SetData(document);
     }
     template <class Page>
     Page* Find() {
-        for (int slot = 0; slot < dialog->PageCount(); ++slot)
-            if (auto* page = dynamic_cast<Page*>(dialog->Page(slot))) return page;
+        for (int slot = 0; slot < m_dialog->PageCount(); ++slot)
+            if (auto* page = dynamic_cast<Page*>(m_dialog->Page(slot))) return page;
         return nullptr;
     }
 
-    CWnd host;
-    CZarnDlg* dialog = nullptr;
-    CKesbranPreview* preview = nullptr;
     ZVHANDLE document = 0;
     CUiDriver ui;
     CGridDriver cells{ui};
-    BoxRecorder boxes;
 };
 
 TEST_F(JointPages, APickInAHingedVerificationChoosesTheGroupAndItsSpacing) {
     Open("slotted_plate_h5.zvx");
-    CSchlitz& slotted = dialog->m_data.m_schlitz;
-    ASSERT_TRUE(ui.SelectTab(dialog->Tabs(), 2));  // "Geometrie"
+    CSchlitz& slotted = m_dialog->m_data.m_schlitz;
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));  // "Geometrie"
     CSGeom* page = Find<CSGeom>();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->IsShown());
@@ -123,8 +81,8 @@ TEST_F(JointPages, APickInAHingedVerificationChoosesTheGroupAndItsSpacing) {
 
 TEST_F(JointPages, RowsAcrossThatNoLongerFitAreShownCutInTheFastenerGrid) {
     Open("splice_plate_h4.zvx");
-    CLasche& splice = dialog->m_data.m_lasche;
-    ASSERT_TRUE(ui.SelectTab(dialog->Tabs(), 2));
+    CLasche& splice = m_dialog->m_data.m_lasche;
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
     CLGeom* page = Find<CLGeom>();
     ASSERT_NE(page, nullptr);
     CVerbind& g = splice.m_groups[static_cast<std::size_t>(splice.SelectedGroup)];
@@ -142,7 +100,7 @@ TEST_F(JointPages, RowsAcrossThatNoLongerFitAreShownCutInTheFastenerGrid) {
     ASSERT_GE(across, 0);
     EXPECT_EQ(page->m_fasteners.GetInt(across, 1), fits);
     // saved with the page
-    ASSERT_EQ(Call("GetData", {{"CWnd*", Pointer(dialog)}, {"int", document}}), 1);
+    ASSERT_EQ(Call("GetData", {{"CWnd*", Pointer(m_dialog)}, {"int", document}}), 1);
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input"),
                                                 "Gruppe"),
                            "AnzS"),

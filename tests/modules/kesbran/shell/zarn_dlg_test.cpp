@@ -28,85 +28,13 @@
 #include "platform/ui/testing/ui_driver.h"
 #include "platform/win/format.h"
 #include "platform/win/shell.h"
+#include "tests/modules/host_dialog_fixture.h"
 #include "tests/modules/kesbran/shell/shell_fixture.h"
 #include "tests/support/build_paths.h"
 
 namespace {
 
-std::int64_t DlgPointer(const void* p) {
-    return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
-}
-
-struct SDlgParam {
-    const char* type;
-    std::int64_t value;
-};
-
-std::int64_t DlgCall(const char* action, std::vector<SDlgParam> params) {
-    const ZVHANDLE call = CreateInterfaceCall(action, FALSE);
-    for (const SDlgParam& p : params) AddInterfaceParam(call, p.type, p.value);
-    const std::int64_t result = KesbranInterface(call);
-    ZVDOM_CloseDoc(call);
-    return result;
-}
-
-// A host window, the dialog and the preview made as the host makes them, and a copy of an
-// example position opened in the temporary installation.
-class ZarnDlgHost : public ShippedMaterials {
-protected:
-    void SetUp() override {
-        ShippedMaterials::SetUp();
-        RECT r{0, 0, 1200, 800};
-        ASSERT_TRUE(m_host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, r, nullptr, 0));
-        m_dialog = reinterpret_cast<CZarnDlg*>(
-            static_cast<std::intptr_t>(DlgCall("CreateInputDlg", {{"CWnd*", DlgPointer(&m_host)}})));
-        ASSERT_NE(m_dialog, nullptr);
-        m_preview = reinterpret_cast<CKesbranPreview*>(static_cast<std::intptr_t>(
-            DlgCall("CreatePreviewDlg",
-                    {{"CWnd*", DlgPointer(&m_host)}, {"CWnd*", DlgPointer(m_dialog)}, {"BOOL", 1}})));
-        ASSERT_NE(m_preview, nullptr);
-    }
-    void TearDown() override {
-        for (const ZVHANDLE d : m_documents) ZVDOM_CloseDoc(d);
-        // the host destroys the windows it was given
-        if (m_preview) {
-            m_preview->DestroyWindow();
-            delete m_preview;
-        }
-        if (m_dialog) {
-            m_dialog->DestroyWindow();
-            delete m_dialog;
-        }
-        m_host.DestroyWindow();
-        ShippedMaterials::TearDown();
-    }
-    ZVHANDLE Open(const std::string& example) {
-        const std::string path = folders.user() + "/" + example;
-        std::filesystem::copy_file(SourcePath("examples/" + example), path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        const ZVHANDLE document = ZVDOM_OpenDoc(path);
-        m_documents.push_back(document);
-        return document;
-    }
-    void SetData(ZVHANDLE document) {
-        EXPECT_EQ(DlgCall("SetData", {{"CWnd*", DlgPointer(m_dialog)}, {"int", document}}), 1);
-    }
-    void GetData(ZVHANDLE document) {
-        EXPECT_EQ(DlgCall("GetData", {{"CWnd*", DlgPointer(m_dialog)}, {"int", document}}), 1);
-    }
-    std::vector<std::string> TabTitles() {
-        std::vector<std::string> titles;
-        for (int i = 0; i < m_dialog->Tabs().GetItemCount(); ++i)
-            titles.push_back(m_dialog->Tabs().GetItemText(i));
-        return titles;
-    }
-
-    CWnd m_host;
-    CZarnDlg* m_dialog = nullptr;
-    CKesbranPreview* m_preview = nullptr;
-    std::vector<ZVHANDLE> m_documents;
-    BoxRecorder m_boxes;
-};
+class ZarnDlgHost : public HostDialogFixture<CZarnDlg, CKesbranPreview, KesbranInterface> {};
 
 TEST_F(ZarnDlgHost, OpensAHangerOnItsGeometryTab) {
     SetData(Open("hanger_h1.zvx"));
@@ -155,13 +83,12 @@ TEST_F(ZarnDlgHost, PreviewOpensOnTheTwoDimensionalView) {
 
 TEST_F(ZarnDlgHost, ActionsRefuseAWindowThatIsNoConnectionDialog) {
     const ZVHANDLE document = Open("hanger_h1.zvx");
-    EXPECT_EQ(DlgCall("SetData", {{"CWnd*", DlgPointer(&m_host)}, {"int", document}}), 1);
-    EXPECT_EQ(DlgCall("CreateEmptyDoc", {{"CWnd*", DlgPointer(&m_host)}}), 0);
+    EXPECT_EQ(Call("SetData", {{"CWnd*", Pointer(&m_host)}, {"int", document}}), 1);
+    EXPECT_EQ(Call("CreateEmptyDoc", {{"CWnd*", Pointer(&m_host)}}), 0);
     // a preview needs the library's input dialog
-    EXPECT_EQ(DlgCall("CreatePreviewDlg",
-                      {{"CWnd*", DlgPointer(&m_host)}, {"CWnd*", DlgPointer(&m_host)}, {"BOOL", 1}}),
-              0);
-    EXPECT_EQ(DlgCall("CreatePreviewDlg", {{"CWnd*", DlgPointer(&m_host)}, {"CWnd*", 0}, {"BOOL", 1}}), 0);
+    EXPECT_EQ(
+        Call("CreatePreviewDlg", {{"CWnd*", Pointer(&m_host)}, {"CWnd*", Pointer(&m_host)}, {"BOOL", 1}}), 0);
+    EXPECT_EQ(Call("CreatePreviewDlg", {{"CWnd*", Pointer(&m_host)}, {"CWnd*", 0}, {"BOOL", 1}}), 0);
     EXPECT_EQ(m_dialog->m_data.BoundDocument(), 0);
 }
 
@@ -173,9 +100,8 @@ TEST_F(ZarnDlgHost, AnnotationsFollowTheTabUpToTheRoofsLastTab) {
         SCOPED_TRACE(tab);
         ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), tab));
         std::string text = "Notiz " + std::to_string(tab);
-        EXPECT_EQ(DlgCall("Annotation",
-                          {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 1}}),
-                  1);
+        EXPECT_EQ(
+            Call("Annotation", {{"CWnd*", Pointer(m_dialog)}, {"CString*", Pointer(&text)}, {"BOOL", 1}}), 1);
     }
     GetData(roof);
     // read back into a fresh position: every tab's text is kept, the roof's last ones too
@@ -189,8 +115,7 @@ TEST_F(ZarnDlgHost, AnnotationsFollowTheTabUpToTheRoofsLastTab) {
 TEST_F(ZarnDlgHost, AnnotationWithoutASelectedTabLeavesTheText) {
     m_dialog->Tabs().SetCurSel(-1);
     std::string text = "unverändert";
-    EXPECT_EQ(DlgCall("Annotation",
-                      {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 0}}),
+    EXPECT_EQ(Call("Annotation", {{"CWnd*", Pointer(m_dialog)}, {"CString*", Pointer(&text)}, {"BOOL", 0}}),
               1);
     EXPECT_EQ(text, "unverändert");
 }
@@ -373,9 +298,9 @@ TEST_F(ZarnDlgHost, AnnotationOfAHighTabBeforeAnyPositionIsKept) {
     CUiDriver driver;
     ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 4));
     std::string text = "Ergebnisnotiz";
-    DlgCall("Annotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 1}});
+    Call("Annotation", {{"CWnd*", Pointer(m_dialog)}, {"CString*", Pointer(&text)}, {"BOOL", 1}});
     std::string back;
-    DlgCall("Annotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&back)}, {"BOOL", 0}});
+    Call("Annotation", {{"CWnd*", Pointer(m_dialog)}, {"CString*", Pointer(&back)}, {"BOOL", 0}});
     EXPECT_EQ(back, "Ergebnisnotiz");
 }
 
@@ -419,15 +344,15 @@ TEST_F(ZarnDlgHost, ARememberedTabBeyondTheRowOpensTheStartTab) {
 }
 
 TEST_F(ZarnDlgHost, EmptyDocumentAndPositionDescription) {
-    const std::int64_t document = DlgCall("CreateEmptyDoc", {{"CWnd*", DlgPointer(m_dialog)}});
+    const std::int64_t document = Call("CreateEmptyDoc", {{"CWnd*", Pointer(m_dialog)}});
     ASSERT_NE(document, 0);
     m_documents.push_back(document);
     EXPECT_EQ(m_dialog->m_data.BoundDocument(), document);
     EXPECT_NE(ZVDOM_GetRootElement(document), 0);
     std::string text = "Pfette Achse 3";
-    DlgCall("PosAnnotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&text)}, {"BOOL", 1}});
+    Call("PosAnnotation", {{"CWnd*", Pointer(m_dialog)}, {"CString*", Pointer(&text)}, {"BOOL", 1}});
     std::string back;
-    DlgCall("PosAnnotation", {{"CWnd*", DlgPointer(m_dialog)}, {"CString*", DlgPointer(&back)}, {"BOOL", 0}});
+    Call("PosAnnotation", {{"CWnd*", Pointer(m_dialog)}, {"CString*", Pointer(&back)}, {"BOOL", 0}});
     EXPECT_EQ(back, "Pfette Achse 3");
     EXPECT_EQ(m_dialog->m_data.m_strPosDesc, "Pfette Achse 3");
 }

@@ -30,92 +30,24 @@
 #include "platform/vistrom/testing/graph_driver.h"
 #include "platform/win/format.h"
 #include "platform/win/shell.h"
-#include "tests/connection/design/design_fixture.h"
+#include "tests/modules/host_dialog_fixture.h"
 #include "tests/support/build_paths.h"
 
 namespace {
 
-std::int64_t Pointer(const void* p) {
-    return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p));
-}
-
-struct SParam {
-    const char* type;
-    std::int64_t value;
-};
-
-std::int64_t Call(const char* action, std::vector<SParam> params) {
-    const ZVHANDLE call = CreateInterfaceCall(action, FALSE);
-    for (const SParam& p : params) AddInterfaceParam(call, p.type, p.value);
-    const std::int64_t result = TramvelInterface(call);
-    ZVDOM_CloseDoc(call);
-    return result;
-}
-
 using Texts = std::vector<std::string>;
 
-// A host window with the dialog and the preview made as the host makes them, and copies of
-// example positions in the temporary installation.
-class HolzDlgHost : public ShippedMaterials {
+// The member library's dialog and preview in a host window, with its settings page at hand.
+class HolzDlgHost : public HostDialogFixture<CHolzDlg, CTramvelPreview, TramvelInterface> {
 protected:
-    void SetUp() override {
-        ShippedMaterials::SetUp();
-        RECT r{0, 0, 1200, 800};
-        ASSERT_TRUE(m_host.CreateEx(0, "Static", "Host", WS_OVERLAPPED | WS_VISIBLE, r, nullptr, 0));
-        m_dialog = reinterpret_cast<CHolzDlg*>(
-            static_cast<std::intptr_t>(Call("CreateInputDlg", {{"CWnd*", Pointer(&m_host)}})));
-        ASSERT_NE(m_dialog, nullptr);
-        m_preview = reinterpret_cast<CTramvelPreview*>(static_cast<std::intptr_t>(Call(
-            "CreatePreviewDlg", {{"CWnd*", Pointer(&m_host)}, {"CWnd*", Pointer(m_dialog)}, {"BOOL", 1}})));
-        ASSERT_NE(m_preview, nullptr);
-    }
-    void TearDown() override {
-        for (const ZVHANDLE d : m_documents) ZVDOM_CloseDoc(d);
-        if (m_preview) {
-            m_preview->DestroyWindow();
-            delete m_preview;
-        }
-        if (m_dialog) {
-            m_dialog->DestroyWindow();
-            delete m_dialog;
-        }
-        m_host.DestroyWindow();
-        ShippedMaterials::TearDown();
-    }
-    ZVHANDLE Open(const std::string& example) {
-        const std::string path = folders.user() + "/" + example;
-        std::filesystem::copy_file(SourcePath("examples/" + example), path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        const ZVHANDLE document = ZVDOM_OpenDoc(path);
-        EXPECT_NE(document, 0u);
-        m_documents.push_back(document);
-        return document;
-    }
-    void SetData(ZVHANDLE document) {
-        EXPECT_EQ(Call("SetData", {{"CWnd*", Pointer(m_dialog)}, {"int", document}}), 1);
-    }
-    void GetData(ZVHANDLE document) {
-        EXPECT_EQ(Call("GetData", {{"CWnd*", Pointer(m_dialog)}, {"int", document}}), 1);
-    }
     void Annotate(const std::string& note) {
         std::string text = note;
         EXPECT_EQ(
             Call("Annotation", {{"CWnd*", Pointer(m_dialog)}, {"CString*", Pointer(&text)}, {"BOOL", 1}}), 1);
     }
-    Texts TabTitles() const {
-        Texts titles;
-        for (int i = 0; i < m_dialog->Tabs().GetItemCount(); ++i)
-            titles.push_back(m_dialog->Tabs().GetItemText(i));
-        return titles;
-    }
     CH1Einst& SettingsPage() const { return *static_cast<CH1Einst*>(m_dialog->Page(0)); }
     HWND SettingsItem(int id) const { return CUiDriver::Item(SettingsPage(), id); }
 
-    CWnd m_host;
-    CHolzDlg* m_dialog = nullptr;
-    CTramvelPreview* m_preview = nullptr;
-    std::vector<ZVHANDLE> m_documents;
-    BoxRecorder m_boxes;
     CUiDriver ui;
     CGridDriver cells{ui};
     CGraphDriver graph{ui};

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,30 @@ TEST_F(StoreyWalls, AFloorBracedInOneDirectionIsRefusedAndNeverDividesByZero) {
 
 // Each rule of the check on one small change of the sample: the change, the message number
 // and whether it is an error.
+TEST_F(StoreyWalls, EachGapInTheActionNumbersIsReportedOnce) {
+    Open();
+    CT2& t2 = Read();
+    std::vector<CLKData::LK_EinwType>& actions = data->m_lkData.m_aEinw;
+    ASSERT_FALSE(actions.empty());
+    const auto Gaps = [&] {
+        CPlauCtrlV2 list;
+        t2.CheckPlausibility(list);
+        int gaps = 0;
+        for (int i = 0; i < list.GetMessageCount(); ++i)
+            gaps += list.GetMessage(i).strText == t2.GetMessage(114);
+        return gaps;
+    };
+    EXPECT_EQ(Gaps(), data->m_lkData.CountMissingEinw());
+    // two numbers past the highest leave two gaps below it
+    CLKData::LK_EinwType far = actions.back();
+    int highest = 0;
+    for (const CLKData::LK_EinwType& e : actions) highest = std::max(highest, e.einw);
+    far.einw = highest + 3;
+    actions.push_back(far);
+    EXPECT_EQ(data->m_lkData.CountMissingEinw(), 2);
+    EXPECT_EQ(Gaps(), 2);
+}
+
 struct SCheckCase {
     const char* name;
     std::function<void(StoreyWalls&, ZVHANDLE input)> change;

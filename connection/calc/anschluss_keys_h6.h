@@ -1,0 +1,22 @@
+// The connection keys of a step joint H6 position ("anschluss"), read in one place for the
+// calculation, the check, the picture and the document.
+#pragma once
+
+#include "platform/zvdom/zvdom.h"
+
+// The notch forms by their stored texts, in the engine's order.
+inline constexpr int kStepJointKindCount = 8;
+inline constexpr const char* kStepJointKinds[kStepJointKindCount] = {
+    "Stirnversatz",           "Fersenversatz",           "Brustversatz",        "Rückversatz",
+    "Doppelter Stirnversatz", "Doppelter Fersenversatz", "Stirn-Fersenversatz", "Brust-Fersenversatz"};
+
+struct SStepJointKeys {
+    bool verify = false;    // the given notches are verified, else designed
+    bool oneSided = false;  // one strut, else two
+    int kind = 0;           // the notch form, an index of kStepJointKinds
+    bool shear = false;     // "Q": the shear switch of the position
+};
+
+// The keys of "anschluss"; a missing element reads as 0. The form is its exact text: any other
+// text is the front notch, as the engine takes it.
+SStepJointKeys ReadStepJointKeys(ZVHANDLE anschluss);
