@@ -3,7 +3,6 @@
 // taken by the member-end rule, and which zevhost calc calculates.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -57,27 +56,27 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
         const char* key;  // a load value of the new position
         double expected;
         const char* why;
-        bool calculates;
     };
     const Case cases[] = {
-        {2, 1, "lasten_0/Nb", -6.45, "beam member 1 ends at the node: -2 * 3.1 - 0.25", true},
-        {2, 1, "lasten_0/Qz", 8.0, "the larger Vz: member 2 starts there (8) against member 1 (7.75)", true},
-        {2, 1, "lasten_0/Ab", -6.6, "the post, member 3, starts there: -2 * 3.3", true},
-        {76, 2, "lasten_0/Nb", -10.75, "member 75 ends at the node: -10.5 - 0.25", true},
-        {22, 3, "lasten_0/Nb", -5.2, "the beam, member 22, starts at the corner", true},
-        {72, 4, "lasten_0/Nb", -10.35, "member 71 ends at the node: -10.1 - 0.25", true},
-        {72, 4, "lasten_0/Qz", 3.75, "its Vz: 4 - 0.25", true},
-        {80, 5, "lasten_0/Nb", -11.15, "member 79 ends at the node: -10.9 - 0.25", true},
-        {32, 6, "lasten_0/Nb", -12.45, "the main member 31 ends at the joint: -2 * 6.1 - 0.25", true},
-        {32, 6, "lasten_0/N1", -12.4, "the strut, member 32, starts there: -2 * 6.2", true},
-        {62, 71, "lasten_0/Az", 4.0, "Vz of the secondary beam, member 63, starting there", true},
+        {2, 1, "lasten_0/Nb", -6.45, "beam member 1 ends at the node: -2 * 3.1 - 0.25"},
+        {2, 1, "lasten_0/Qz", 8.0, "the larger Vz: member 2 starts there (8) against member 1 (7.75)"},
+        {2, 1, "lasten_0/Ab", -6.6, "the post, member 3, starts there: -2 * 3.3"},
+        {76, 2, "lasten_0/Nb", -10.75, "member 75 ends at the node: -10.5 - 0.25"},
+        {22, 3, "lasten_0/Nb", -5.2, "the beam, member 22, starts at the corner"},
+        {72, 4, "lasten_0/Nb", -10.35, "member 71 ends at the node: -10.1 - 0.25"},
+        {72, 4, "lasten_0/Qz", 3.75, "its Vz: 4 - 0.25"},
+        {80, 5, "lasten_0/Nb", -11.15, "member 79 ends at the node: -10.9 - 0.25"},
+        {32, 6, "lasten_0/Nb", -12.45, "the main member 31 ends at the joint: -2 * 6.1 - 0.25"},
+        {32, 6, "lasten_0/N1", -12.4, "the strut, member 32, starts there: -2 * 6.2"},
+        {62, 71, "lasten_0/Az", 4.0, "Vz of the secondary beam, member 63, starting there"},
         {62, 71, "lasten_0/Qz", 4.0,
-         "the larger Vz of the main beam's parts: member 62 (4) against 61 (3.75)", true},
-        {11, 91, "lasten_0/Ax", 4.1, "the node's horizontal reaction as a magnitude: |-4.1|", true},
-        {11, 91, "lasten_0/Az", 4.0, "its vertical reaction with its sign", true},
-        {42, 82, "Kehlb_0/lasten_0/N_Kb", -7.35, "the lower rafter part, member 41, ends there", false},
-        {42, 82, "Kehlb_0/lasten_0/Nk_Kb", -7.3, "the collar beam, member 43, starts there", false},
-        {13, 10, "Lasten/last/Qz", 4.3, "the node's reactions in the vertical column's axes", false},
+         "the larger Vz of the main beam's parts: member 62 (4) against 61 (3.75)"},
+        {11, 91, "lasten_0/Ax", 4.1, "the node's horizontal reaction as a magnitude: |-4.1|"},
+        {11, 91, "lasten_0/Az", 4.0, "its vertical reaction with its sign"},
+        {42, 82, "Kehlb_0/lasten_0/N_Kb", -7.35, "the lower rafter part, member 41, ends there"},
+        {42, 82, "Kehlb_0/lasten_0/M_Kb", 0.0, "the rafter is hinged at the collar beam"},
+        {42, 82, "Kehlb_0/lasten_0/Nk_Kb", -7.3, "the collar beam, member 43, starts there"},
+        {13, 10, "Lasten/last/Qz", 4.3, "the node's reactions in the vertical column's axes"},
     };
     std::vector<std::string> args{"import", pem, "--all", "--results", "0", "--load", "0"};
     std::map<int, int> types;
@@ -95,10 +94,9 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
         ASSERT_TRUE(fs::exists(file)) << run.output;
         EXPECT_NEAR(InputNumber(file, c.key), c.expected, 1e-9) << c.node << " " << c.key << ": " << c.why;
     }
+    // every one of the ten positions calculates to a finite verdict
+    ASSERT_EQ(types.size(), 10u);
     for (const auto& [node, code] : types) {
-        const auto it = std::find_if(std::begin(cases), std::end(cases),
-                                     [node = node](const Case& c) { return c.node == node; });
-        if (!it->calculates) continue;
         const SRun calc = Zevhost(dir, {"calc", dir / ("Halle_ZARN_KN" + std::to_string(node) + ".zvx")});
         const std::size_t at = calc.output.find("governing utilisation: ");
         ASSERT_NE(at, std::string::npos) << node << ": " << calc.output;

@@ -22,7 +22,8 @@ inline constexpr int kCases = 2;
 
 // The six forces N, Vy, Vz, Mt, My, Mz at the start of member (or node) `owner` in load case
 // or collective `c` (kind 0 linear, 1 nonlinear), the members in compression; at the end the
-// same negated plus 0.25, so that a member ending at a node gives each start value less 0.25.
+// same negated plus 0.25, so that a member ending at a node gives each start value less 0.25
+// (the hinged rafter's moments excepted).
 inline std::array<double, 6> Forces(int owner, int c, int kind) {
     const double s = 1.0 + kind;
     // the rafter of the collar-beam joint is hinged there: no moment
@@ -34,12 +35,16 @@ inline std::array<double, 6> Forces(int owner, int c, int kind) {
 inline std::array<double, 6> EndForces(int owner, int c, int kind) {
     std::array<double, 6> f = Forces(owner, c, kind);
     for (double& v : f) v = -v + 0.25;
+    // nor at its end: a hinge carries no moment from either side
+    if (owner == 41 || owner == 42) f[3] = f[4] = f[5] = 0.0;
     return f;
 }
 
+// EC5 with the national annex (design code 1100): glued-in rods are designed under the annex,
+// not under EN 1995-1-1 alone.
 class Model {
 public:
-    Model() : f(3, 100) {
+    Model() : f(3, 1100) {
         f.Section(2, kGlulam, 12.0, 24.0, 206, 1);   // the hanger's post
         f.Section(3, kGlulam, 40.0, 80.0);           // the frame corner
         f.Section(4, kGlulam, 12.0, 24.0, 206, -1);  // the strut
