@@ -133,6 +133,30 @@ TEST(PemoImport, TheDialogsOkWritesTheChosenNodes) {
     EXPECT_TRUE(fs::exists(dir / "Halle_ZARN_KN22.zvx"));
 }
 
+// A node the dialog's OK does not take over fails the run: the report in its box names every
+// file written and the node refused with its reason, and the exit status is 1.
+TEST(PemoImport, TheDialogsOkFailsWhenANodeIsNotTakenOver) {
+    TempDir dir;
+    const std::string pem = dir / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
+    dir.Write("Halle_ZARN_KN22.zvx", "kept");
+    const std::string script = dir.Write("import.txt",
+                                         "choose #26055 \"22\"\n"
+                                         "choose #26057 \"ZV-ZARN/H3 Dübelkreis\"\n"
+                                         "click \"Hinzufügen\"\n"
+                                         "choose #26055 \"72\"\n"
+                                         "choose #26057 \"ZV-ZARN/H4 Lasche\"\n"
+                                         "click \"Hinzufügen\"\n"
+                                         "answer \"existiert bereits\" Nein\n"
+                                         "answer \"written\" OK\n"
+                                         "ok\n");
+    const SRun run = Zevhost(dir, {"import", pem, script});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("written: node 72 (H4)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("not taken over: node 22 (H3): "), std::string::npos) << run.output;
+    EXPECT_EQ(TempDir::Read(dir / "Halle_ZARN_KN22.zvx"), "kept");
+}
+
 // What cannot be imported says why: a missing file, a node types list that is no list, a node
 // whose chosen type does not fit it.
 TEST(PemoImport, RefusalsSayWhy) {

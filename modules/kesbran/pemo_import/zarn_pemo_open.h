@@ -134,6 +134,8 @@ public:
 
     // State (names of the glossary in the README).
     int m_nTypeCode = -1;
+    // what the last OK took over: 0 every chosen node, 1 a node was not taken over, -1 none
+    int m_nTransferStatus = -1;
     int m_nResultKinds = 0;
     int m_nNode = -1;
     int m_nNorm = 2;
@@ -198,4 +200,6 @@ void RegisterPemoImportResources();
 
 // The library's import of one space-frame position: the dialog in its all-types mode for
 // that one position file, run modally; its result (IDOK after the transfer, IDCANCEL).
-INT_PTR RunPemoImport(const std::string& path);
+// `transferStatus`, when given, receives what its OK took over: 0 every chosen node, 1 a
+// node was not taken over, -1 no transfer ran.
+INT_PTR RunPemoImport(const std::string& path, int* transferStatus = nullptr);

@@ -40,11 +40,13 @@ BOOL CZarnPemoOpen::TransferNodes(const std::vector<SPemoTakeOver>& nodes) {
                                                                                !n.selection->m_bAxisY)
                                              : std::string("keine Position dieses Verbindungstyps geöffnet");
             if (!error.empty()) {
+                m_nTransferStatus = 1;
                 AfxMessageBox(TransferText("Der Knoten wurde nicht übernommen: ") + error,
                               MB_OK | MB_ICONEXCLAMATION);
                 return FALSE;
             }
         }
+        m_nTransferStatus = 0;
         return TRUE;
     }
     std::map<int, int> nodeTypes;
@@ -58,6 +60,7 @@ BOOL CZarnPemoOpen::TransferNodes(const std::vector<SPemoTakeOver>& nodes) {
     report.Print(text);
     std::string shown = text.str();
     if (!shown.empty() && shown.back() == '\n') shown.pop_back();
+    m_nTransferStatus = report.Failed() ? 1 : 0;
     AfxMessageBox(shown, MB_OK | (report.Failed() ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
     return TRUE;
 }
