@@ -60,7 +60,7 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
     const Case cases[] = {
         {2, 1, "lasten_0/Nb", -6.45, "beam member 1 ends at the node: -2 * 3.1 - 0.25"},
         {2, 1, "lasten_0/Qz", 8.0, "the larger Vz: member 2 starts there (8) against member 1 (7.75)"},
-        {2, 1, "lasten_0/Ab", -6.6, "the post, member 3, starts there: -2 * 3.3"},
+        {2, 1, "lasten_0/Ab", 6.6, "the post above, member 3, starts there in tension: 2 * 3.3"},
         {76, 2, "lasten_0/Nb", -10.75, "member 75 ends at the node: -10.5 - 0.25"},
         {22, 3, "lasten_0/Nb", -5.2, "the beam, member 22, starts at the corner"},
         {72, 4, "lasten_0/Nb", -10.35, "member 71 ends at the node: -10.1 - 0.25"},

@@ -21,16 +21,17 @@ using pemo_shapes::kGlulam;
 inline constexpr int kCases = 2;
 
 // The six forces N, Vy, Vz, Mt, My, Mz at the start of member (or node) `owner` in load case
-// or collective `c` (kind 0 linear, 1 nonlinear), the members in compression; at the end the
-// same negated plus 0.25, so that a member ending at a node gives each start value less 0.25
-// (the hinged rafter's moments excepted).
+// or collective `c` (kind 0 linear, 1 nonlinear), the members in compression but the hanger's
+// post; at the end the same negated plus 0.25, so that a member ending at a node gives each
+// start value less 0.25 (the hinged rafter's moments excepted).
 inline std::array<double, 6> Forces(int owner, int c, int kind) {
     const double s = 1.0 + kind;
     // the rafter of the collar-beam joint is hinged there: no moment
     if (owner == 41 || owner == 42)
         return {-s * (2.0 + owner / 10.0 + c), s * (0.5 + c / 10.0), s * (3.0 + c), 0, 0, 0};
-    return {
-        -s * (2.0 + owner / 10.0 + c), s * (0.5 + c / 10.0), s * (3.0 + c), 0.1 * c, s * (1.5 + c), 0.2 * c};
+    // the hanger's post carries the beam hung from it: in tension
+    const double n = (owner == 3 ? 1.0 : -1.0) * s * (2.0 + owner / 10.0 + c);
+    return {n, s * (0.5 + c / 10.0), s * (3.0 + c), 0.1 * c, s * (1.5 + c), 0.2 * c};
 }
 inline std::array<double, 6> EndForces(int owner, int c, int kind) {
     std::array<double, 6> f = Forces(owner, c, kind);
@@ -124,8 +125,8 @@ private:
 
 inline Model Halle() {
     Model m;
-    // hanger: a continuous beam and a post hung below it, hinged at the beam
-    m.Node(1, 0, 0, 0).Node(2, 5, 0, 0).Node(3, 10, 0, 0).Node(4, 5, 0, 3);
+    // hanger: a continuous beam hung from a post above it, hinged at the beam
+    m.Node(1, 0, 0, 0).Node(2, 5, 0, 0).Node(3, 10, 0, 0).Node(4, 5, 0, -3);
     m.Member(1, 1, 2).Member(2, 2, 3).Member(3, 2, 4, 2, 1);
     // column bases: a column standing on each supported node
     m.Node(11, 20, 0, 0, 2, true).Node(12, 20, 0, -3).Member(11, 11, 12);
