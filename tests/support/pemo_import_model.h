@@ -74,8 +74,8 @@ public:
             .F64("x", 24, x)
             .F64("y", 32, y)
             .F64("z", 40, z)
-            .I32("evlb", 64, reactions ? Results("EVLB", number, 0) : 0)
-            .I32("evnb", 72, reactions ? Results("EVNB", number, 1) : 0);
+            .I32("evlb", 64, reactions ? Results("EVLB", number, 0, true) : 0)
+            .I32("evnb", 72, reactions ? Results("EVNB", number, 1, true) : 0);
         return *this;
     }
     Model& Member(int number, int start, int end, int section = 1, int startHinge = 0, int endHinge = 0) {
@@ -103,12 +103,14 @@ public:
     pemo_shapes::Frame f;
 
 private:
-    // The records of an owner's block; the number of its first.
-    int Results(const char* chapter, int owner, int kind) {
+    // The records of an owner's block; the number of its first. A support's reactions: the
+    // supports hold no rotation, so no moment.
+    int Results(const char* chapter, int owner, int kind, bool reactions = false) {
         int& next = counts[chapter];
         const int first = next + 1;
         for (int c = 1; c <= kCases; ++c, ++next) {
-            const std::array<double, 6> s = Forces(owner, c, kind), e = EndForces(owner, c, kind);
+            std::array<double, 6> s = Forces(owner, c, kind), e = EndForces(owner, c, kind);
+            if (reactions) s[3] = s[4] = s[5] = e[3] = e[4] = e[5] = 0.0;
             auto& r =
                 f.file.Record(chapter, 2, 224).I32("case", 4, c).I32("kind", 8, 1).I32("owner", 12, owner);
             for (std::size_t k = 0; k < 6; ++k) {
