@@ -157,6 +157,66 @@ TEST(PemoImport, TheDialogsOkFailsWhenANodeIsNotTakenOver) {
     EXPECT_EQ(TempDir::Read(dir / "Halle_ZARN_KN22.zvx"), "kept");
 }
 
+// The button of each type's settings page opens the dialog for the page's own type on the
+// models of the project folder: a node chosen there and OK fill the open position, which the
+// page saves. The values are those of the model's rule (Forces), as the first test works them.
+TEST(PemoImport, EachSettingsPagesButtonTakesANodeIntoTheOpenPosition) {
+    struct Case {
+        const char* sample;
+        const char* node;
+        const char* button;
+        const char* key;
+        double expected;
+    };
+    const Case cases[] = {
+        {"hanger_h1.zvx", "2", "Übernahme von ZV-PEMO", "lasten_0/Ab", 6.6},
+        {"lap_joint_h2.zvx", "76", "Übernahme von ZV-PEMO", "lasten_0/Nb", -10.75},
+        {"dowel_circle_h3.zvx", "22", "Datenübern. ZV-PEMO", "lasten_0/Nb", -5.2},
+        {"splice_plate_h4.zvx", "72", "Übernahme von ZV-PEMO", "lasten_0/Nb", -10.35},
+        {"slotted_plate_h5.zvx", "80", "Übernahme von ZV-PEMO", "lasten_0/Nb", -11.15},
+        {"step_joint_h6.zvx", "32", "Übernahme von ZV-PEMO", "lasten_0/N1", -12.4},
+        {"beam_support_h7.zvx", "62", "Datenübernahme ZV-PEMO", "lasten_0/Az", 4.0},
+        // the roof keeps its details and adds one named after the node
+        {"roof_h8.zvx", "42", "Übernahme von ZV-PEMO", "Kehlb_1/lasten_0/Nk_Kb", -7.3},
+        {"compression_h9.zvx", "11", "Datenübernahme ZV-PEMO", "lasten_0/Az", 4.0},
+        {"glued_rods_h10.zvx", "13", "Übernahme von ZV-PEMO", "Lasten/last/Qz", 4.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        TempDir dir;
+        ASSERT_TRUE(pemo_import_model::Halle().f.Write(dir / "Halle.pem"));
+        const std::string position = Sample(dir, c.sample);
+        const std::string script =
+            dir.Write("page.txt", std::string("tab Steuerwerte\n"
+                                              "modal #3503\n"
+                                              "choose #26055 \"") +
+                                      c.node + "\"\nclick OK\ncancel\nclick \"" + c.button + "\"\nsave\n");
+        // the project folder is the working folder
+        const fs::path before = fs::current_path();
+        fs::current_path(dir.path());
+        const SRun run = Zevhost(dir, {"edit", position, script});
+        fs::current_path(before);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("dialog CZarnPemoOpen #3503 closed with OK"), std::string::npos)
+            << run.output;
+        EXPECT_NEAR(InputNumber(position, c.key), c.expected, 1e-9) << c.key;
+    }
+    // without a model in the project folder the page says so and opens nothing
+    TempDir empty;
+    const std::string position = Sample(empty, "hanger_h1.zvx");
+    const fs::path working = fs::current_path();
+    fs::current_path(empty.path());
+    const SRun run = Zevhost(empty, {"edit", position,
+                                     empty.Write("page.txt",
+                                                 "tab Steuerwerte\nanswer \"Im Projektordner\" OK\n"
+                                                 "click \"Übernahme von ZV-PEMO\"\nsave\n")});
+    fs::current_path(working);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Im Projektordner ist keine ZV-PEMO - Position vorhanden!"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("#3503"), std::string::npos) << run.output;
+}
+
 // What cannot be imported says why: a missing file, a node types list that is no list, a node
 // whose chosen type does not fit it.
 TEST(PemoImport, RefusalsSayWhy) {
