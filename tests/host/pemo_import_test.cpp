@@ -110,51 +110,46 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
     EXPECT_EQ(TempDir::Read(dir / "Halle_ZARN_KN22.zvx"), before);
 }
 
+// The import dialog's lines that add node 22 as a dowel circle and node 72 as a splice plate,
+// the answers given, then OK.
+std::string TwoNodesScript(const TempDir& dir, const std::string& answers) {
+    return dir.Write("import.txt",
+                     "choose #26055 \"22\"\n"
+                     "choose #26057 \"ZV-ZARN/H3 Dübelkreis\"\n"
+                     "click \"Hinzufügen\"\n"
+                     "choose #26055 \"72\"\n"
+                     "choose #26057 \"ZV-ZARN/H4 Lasche\"\n"
+                     "click \"Hinzufügen\"\n" +
+                         answers + "ok\n");
+}
+
 // The dialog's OK takes the nodes added to its list over: a file per node, and the report in
-// a message box.
+// a message box. A node it does not take over (a file kept that exists) fails the run: the
+// report names every file written and the node refused with its reason, and the exit status
+// is 1.
 TEST(PemoImport, TheDialogsOkWritesTheChosenNodes) {
     TempDir dir;
     const std::string pem = dir / "Halle.pem";
     ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
-    const std::string script = dir.Write("import.txt",
-                                         "choose #26055 \"22\"\n"
-                                         "choose #26057 \"ZV-ZARN/H3 Dübelkreis\"\n"
-                                         "click \"Hinzufügen\"\n"
-                                         "choose #26055 \"72\"\n"
-                                         "choose #26057 \"ZV-ZARN/H4 Lasche\"\n"
-                                         "click \"Hinzufügen\"\n"
-                                         "answer \"written\" OK\n"
-                                         "ok\n");
-    const SRun run = Zevhost(dir, {"import", pem, script});
+    const SRun run = Zevhost(dir, {"import", pem, TwoNodesScript(dir, "answer \"written\" OK\n")});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("written: node 22 (H3)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("written: node 72 (H4)"), std::string::npos) << run.output;
     EXPECT_NEAR(InputNumber(dir / "Halle_ZARN_KN72.zvx", "lasten_0/Nb"), -10.35, 1e-9);
     EXPECT_TRUE(fs::exists(dir / "Halle_ZARN_KN22.zvx"));
-}
 
-// A node the dialog's OK does not take over fails the run: the report in its box names every
-// file written and the node refused with its reason, and the exit status is 1.
-TEST(PemoImport, TheDialogsOkFailsWhenANodeIsNotTakenOver) {
-    TempDir dir;
-    const std::string pem = dir / "Halle.pem";
-    ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
-    dir.Write("Halle_ZARN_KN22.zvx", "kept");
-    const std::string script = dir.Write("import.txt",
-                                         "choose #26055 \"22\"\n"
-                                         "choose #26057 \"ZV-ZARN/H3 Dübelkreis\"\n"
-                                         "click \"Hinzufügen\"\n"
-                                         "choose #26055 \"72\"\n"
-                                         "choose #26057 \"ZV-ZARN/H4 Lasche\"\n"
-                                         "click \"Hinzufügen\"\n"
-                                         "answer \"existiert bereits\" Nein\n"
-                                         "answer \"written\" OK\n"
-                                         "ok\n");
-    const SRun run = Zevhost(dir, {"import", pem, script});
-    EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("written: node 72 (H4)"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("not taken over: node 22 (H3): "), std::string::npos) << run.output;
-    EXPECT_EQ(TempDir::Read(dir / "Halle_ZARN_KN22.zvx"), "kept");
+    TempDir other;
+    const std::string model = other / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(model));
+    other.Write("Halle_ZARN_KN22.zvx", "kept");
+    const SRun refused =
+        Zevhost(other, {"import", model,
+                        TwoNodesScript(other, "answer \"existiert bereits\" Nein\nanswer \"written\" OK\n")});
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("written: node 72 (H4)"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("not taken over: node 22 (H3): "), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("a node was not taken over"), std::string::npos) << refused.output;
+    EXPECT_EQ(TempDir::Read(other / "Halle_ZARN_KN22.zvx"), "kept");
 }
 
 // The button of each type's settings page opens the dialog for the page's own type on the
