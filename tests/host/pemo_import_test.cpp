@@ -212,6 +212,31 @@ TEST(PemoImport, EachSettingsPagesButtonTakesANodeIntoTheOpenPosition) {
     EXPECT_EQ(run.output.find("#3503"), std::string::npos) << run.output;
 }
 
+// The collar-beam joint's one bolt at the rafter (as the transfer sets it) has no lever arm:
+// without a rafter moment it calculates, with one the calculation refuses and the engine
+// says why.
+TEST(PemoImport, ACollarBeamOnOneBoltCarriesNoRafterMoment) {
+    TempDir dir;
+    const std::string pem = dir / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
+    ASSERT_EQ(
+        Zevhost(dir, {"import", pem, "--all", "--results", "0", "--load", "0", "--type", "42=82"}).status, 0);
+    const std::string file = dir / "Halle_ZARN_KN42.zvx";
+    EXPECT_NEAR(InputNumber(file, "Kehlb_0/lasten_0/M_Kb"), 0.0, 1e-12);
+    EXPECT_FALSE(GoverningLine(Zevhost(dir, {"calc", file}).output).empty());
+    const ZVHANDLE doc = ZVDOM_OpenDoc(file);
+    ASSERT_NE(doc, 0u);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Kehlb_0"), "lasten_0"), "M_Kb", 0.5);
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    const SRun calc = Zevhost(dir, {"calc", file});
+    EXPECT_NE(calc.status, 0) << calc.output;
+    EXPECT_NE(calc.output.find("the rafter side's fasteners have no lever arm for the moment M"),
+              std::string::npos)
+        << calc.output;
+}
+
 // What cannot be imported says why: a missing file, a node types list that is no list, a node
 // whose chosen type does not fit it.
 TEST(PemoImport, RefusalsSayWhy) {
