@@ -1,5 +1,7 @@
 #include "host/import_session.h"
 
+#include <algorithm>
+
 #include "host/module_driver.h"
 #include "platform/ui/answer_service.h"
 #include "platform/ui/dialog.h"
@@ -9,6 +11,7 @@
 namespace {
 
 using PemoToZarnRoutine = int (*)(const char*);
+using PemoToZarnStatusRoutine = int (*)();
 
 }  // namespace
 
@@ -52,5 +55,12 @@ int RunImport(const std::string& installDir, const std::string& path, const Edit
             : result == IDCANCEL ? "Abbrechen"
                                  : "result " + std::to_string(result))
         << '\n';
+    // a node its OK did not take over fails the run as a failed action does
+    const auto transferStatus =
+        reinterpret_cast<PemoToZarnStatusRoutine>(GetProcAddress(library, "PemoToZarnStatus"));
+    if (transferStatus && transferStatus() == 1) {
+        out << "zevhost: a node was not taken over (the report above says why)\n";
+        status = std::max(status, kEditActionFailed);
+    }
     return status;
 }

@@ -192,18 +192,12 @@ int PrintPemoNodes(const std::string& path, std::ostream& out, std::ostream& err
     checks.Prepare();
     out << Format("connection types of the nodes (%s%s, system kind %i):\n", kNorms[checks.m_Settings.norm],
                   checks.m_Settings.nad == 1 ? " with national annex" : "", checks.SystemKind());
-    dbm_sort(kKnot, "pack");
-    const int n = dbm_nrec(kKnot);
-    for (int k = 1; k <= n; ++k) {
-        SPemoKnot knot;
-        const int irec = dbm_sget(kKnot, k, nullptr);
-        if (!irec || !knot.Load(irec)) continue;
-        const SPemoNodeClass result = checks.Classify(knot.Number());
-        out << Format("  node %i:", knot.Number());
+    checks.ClassifyEach([&out](int node, const SPemoNodeClass& result) {
+        out << Format("  node %i:", node);
         if (!result.Offered()) out << " not offered: " << result.reason;
         for (std::size_t i = 0; i < result.codes.size(); ++i)
             out << (i ? "; " : " ") << PemoConnectionType(result.codes[i])->title;
         out << "\n";
-    }
+    });
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "connection/calc/anschluss_keys_h1.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "platform/win/format.h"
 
 namespace {
 
@@ -354,6 +355,12 @@ void CAnschlussPlausi::CheckH1Loads(CPlausiMessageList& messages, int bohrung) {
         for (const char* key : H1LoadKeys(native)) loaded = loaded || ZVDOM_GetDouble(lc.element, key) != 0;
         if (!loaded) continue;
         anyLoaded = true;
+        // the strap hangs the beam: a support force that lifts it is not carried (the loads
+        // page refuses it as typed; a converted or imported position can still hold one)
+        for (const std::size_t column : {std::size_t{3}, std::size_t{7}})
+            if (ZVDOM_GetDouble(lc.element, H1LoadKeys(native)[column]) < 0)
+                messages.emplace_back(kError, Format(GetMessage(227).c_str(), static_cast<int>(lc.index) + 1),
+                                      3, 7, static_cast<int>(lc.index), static_cast<int>(column) + 1);
         if (!connectors) continue;
         const double across = bohrung == 1 ? post.b.GetValue() : post.h.GetValue();
         const double along = bohrung == 1 ? post.h.GetValue() : post.b.GetValue();

@@ -1,12 +1,22 @@
 #include "connection/documents/formed_part_resistances.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "connection/design/formed_part_choice.h"
 #include "connection/documents/document_text.h"
 
 using namespace conndoc;
+
+namespace {
+
+// A direction by its place when the catalogue gives it no name: the part's six components,
+// then the same acting the other way (the catalogues call a reversed F1 "F2").
+constexpr const char* kDirectionNames[12] = {"F1", "H1", "H2", "Mx", "My", "Mz",
+                                             "F2", "H1", "H2", "Mx", "My", "Mz"};
+
+}  // namespace
 
 double RtfFormedPartResistances(const CFormedPartChoice& choice) {
     return RtfFormedPartResistances(choice, SResistanceTableRules{}).largest;
@@ -26,13 +36,21 @@ SResistanceTableResult RtfFormedPartResistances(const CFormedPartChoice& choice,
         const double fd = choice.Fd[i];
         // A force that is not a number is listed where every force is.
         if (rules.anyForce ? fd == 0 : !(fd > rules.minForce)) continue;
-        const std::string& name = choice.DN[i];
+        const std::string name = !choice.DN[i].empty() ? choice.DN[i] : i < 12 ? kDirectionNames[i] : "";
         Cell(Format("\\qc %s{\\sub %s}", name.substr(0, 1).c_str(),
                     name.size() > 1 ? name.substr(1).c_str() : ""));
         Cell(Format("\\qc %.2lf kN", fd));
+        ++rows;
+        if (choice.Rk[i] < 0) {
+            // a force the part does not take at all: no resistance to print, no utilisation,
+            // and the part cannot be used
+            for (int k = 0; k < 4; ++k) Cell("\\qc --");
+            result.unresisted = true;
+            result.largest = std::numeric_limits<double>::infinity();
+            continue;
+        }
         Cell(Format("\\qc %.2lf kN", choice.Rk[i]));
         Cell(Format("\\qc %.2lf kN", choice.Rd[i]));
-        ++rows;
         if (rules.dashUnresisted && choice.Rd[i] == 0) {
             // no utilisation of nothing: the direction is not taken at all
             Cell("\\qc --");

@@ -22,13 +22,16 @@ struct SResistanceTableRules {
 };
 
 struct SResistanceTableResult {
-    // The largest utilisation written (0 when no row was).
+    // The largest utilisation written (0 when no row was; infinite when a listed force is one
+    // the part does not take at all).
     double largest = 0;
-    // A listed direction had no design resistance (only counted with `dashUnresisted`).
+    // A listed direction had no design resistance (without `dashUnresisted` only a direction the
+    // part does not take at all, which shows "--" in every value column).
     bool unresisted = false;
 };
 
-// Writes the table; the largest utilisation written (0 when no row was).
+// Writes the table; the largest utilisation written (0 when no row was). A direction the
+// catalogue gives no name is named by its place (F1, H1, H2, Mx, My, Mz, then reversed).
 double RtfFormedPartResistances(const CFormedPartChoice& choice);
 SResistanceTableResult RtfFormedPartResistances(const CFormedPartChoice& choice,
                                                 const SResistanceTableRules& rules);

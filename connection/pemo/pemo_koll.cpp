@@ -257,6 +257,100 @@ int NextFree(int number) {
     return number;
 }
 
+// The load cases with an action handed to the generator; how many, or -1 when one lies beyond
+// the table (refused with a message).
+int DefineLoadCases(TARVIK_HANDLE g, int flag) {
+    int counted = 0;
+    const int slots = dbm_mrec(kStlb);
+    for (int s = 1; s <= slots; ++s) {
+        SPemoStlb lc;
+        if (!lc.Load(s) || lc.Action() <= 0) continue;
+        // A load case beyond the table's 500 would make the generator write past a row.
+        if (lc.Number() < 1 || lc.Number() > kKollLoadCases) {
+            PemoUserMessage(
+                "w Lastfall " + std::to_string(lc.Number()) +
+                " liegt außerhalb der Kombinationstabelle (1 bis 500); es werden keine Kombinationen "
+                "erzeugt.");
+            return -1;
+        }
+        TARVIK_DefEinw(g, lc.Action(), lc.LoadGroup(), lc.Category(),
+                       flag != 0 || lc.LoadGroup() > 0 ? 1 : 0);
+        TARVIK_SetLastfall(g, lc.Number(), lc.Action());
+        ++counted;
+    }
+    return counted;
+}
+
+// Mode 1: every combination goes; mode 2: those of the group letter.
+void ClearCombinations(int clearMode, int group) {
+    if (clearMode == 1) {
+        dbm_clear(kStnb);
+        koll_clear(-1);
+    } else if (clearMode == 2) {
+        const int combinations = dbm_mrec(kStnb);
+        for (int s = 1; s <= combinations; ++s) {
+            SPemoStnb c;
+            if (!c.Load(s) || c.GroupLetter() != group) continue;
+            dbm_del(kStnb, s);
+            if (InTable(s)) koll_clear(s);
+        }
+    }
+}
+
+// The generator's combinations stored at the free numbers, each once per load case without an
+// action that is added to it (plus and minus), else once as generated.
+class CGeneratedStore {
+public:
+    CGeneratedStore(TARVIK_HANDLE g, int group) : m_g(g) { pemo::SetI32(m_record.Span(), 156, group); }
+
+    void StoreAll(int plus, int minus) {
+        const int generated = TARVIK_GetNumOfKombi(m_g);
+        const int slots = dbm_mrec(kStlb);
+        for (int k = 0; k < generated && !m_full; ++k) {
+            pemo::SetText(m_record.Span(), 8, 120, TARVIK_GetKombiTypStr(m_g, k));
+            const int before = m_wanted;
+            if (plus || minus) {
+                for (int s = 1; s <= slots && !m_full; ++s) {
+                    SPemoStlb lc;
+                    if (!lc.Load(s) || lc.Action() != -1) continue;
+                    if (lc.Number() < 1 || lc.Number() > kKollLoadCases) continue;
+                    if (plus) Store(k, lc.Number(), 1.0);
+                    if (minus && !m_full) Store(k, lc.Number(), -1.0);
+                }
+            }
+            if (m_wanted == before && !m_full) Store(k, 0, 0.0);
+        }
+    }
+    // The number stored, negated when fewer than wanted found room.
+    int Result() const { return m_stored < m_wanted ? -m_stored : m_stored; }
+
+private:
+    // One combination: the generated factors, then `loadCase` at `factor` (none for 0).
+    void Store(int k, int loadCase, double factor) {
+        ++m_wanted;
+        m_number = NextFree(m_number);
+        if (m_number > kKollCombinations) {
+            m_full = true;
+            return;
+        }
+        pemo::SetI32(m_record.Span(), 0, m_number);
+        m_record.Store(m_number);
+        if (!koll_take_generated(m_g, k, m_number)) {
+            dbm_del(kStnb, m_number);
+            m_full = true;
+            return;
+        }
+        if (loadCase > 0) koll_set(m_number, loadCase, factor);
+        koll_set(m_number, 0, 1.0);
+        ++m_stored;
+    }
+
+    TARVIK_HANDLE m_g;
+    SPemoStnb m_record;
+    int m_wanted = 0, m_stored = 0, m_number = 0;
+    bool m_full = false;
+};
+
 }  // namespace
 
 int koll_generate(int code, int verification, int protocol, int plus, int minus, int flag, int clearMode,
@@ -270,41 +364,11 @@ int koll_generate(int code, int verification, int protocol, int plus, int minus,
     }
     TARVIK_ClearLFEW(g);
     TARVIK_EnableNachweis(g, verification, 1);
-    int counted = 0;
-    const int slots = dbm_mrec(kStlb);
-    for (int s = 1; s <= slots; ++s) {
-        SPemoStlb lc;
-        if (!lc.Load(s) || lc.Action() <= 0) continue;
-        // A load case beyond the table's 500 would make the generator write past a row.
-        if (lc.Number() < 1 || lc.Number() > kKollLoadCases) {
-            PemoUserMessage(
-                "w Lastfall " + std::to_string(lc.Number()) +
-                " liegt außerhalb der Kombinationstabelle (1 bis 500); es werden keine Kombinationen "
-                "erzeugt.");
-            TARVIK_CloseSession(g);
-            return 0;
-        }
-        TARVIK_DefEinw(g, lc.Action(), lc.LoadGroup(), lc.Category(),
-                       flag != 0 || lc.LoadGroup() > 0 ? 1 : 0);
-        TARVIK_SetLastfall(g, lc.Number(), lc.Action());
-        ++counted;
-    }
-    if (counted == 0) {
+    if (DefineLoadCases(g, flag) <= 0) {
         TARVIK_CloseSession(g);
         return 0;
     }
-    if (clearMode == 1) {
-        dbm_clear(kStnb);
-        koll_clear(-1);
-    } else if (clearMode == 2) {
-        const int combinations = dbm_mrec(kStnb);
-        for (int s = 1; s <= combinations; ++s) {
-            SPemoStnb c;
-            if (!c.Load(s) || c.GroupLetter() != group) continue;
-            dbm_del(kStnb, s);
-            if (InTable(s)) koll_clear(s);
-        }
-    }
+    ClearCombinations(clearMode, group);
     TARVIK_SetVariable(g, "h", h);
     TARVIK_SetMaxKombi(g, 1001);
     TARVIK_Calc(g);
@@ -314,46 +378,8 @@ int koll_generate(int code, int verification, int protocol, int plus, int minus,
         const std::string file = std::string(path) + "~LK.rtf";
         TARVIK_Protokoll(g, 1, 1, file.c_str());
     }
-    SPemoStnb record;
-    pemo::SetI32(record.Span(), 156, group);
-    const int generated = TARVIK_GetNumOfKombi(g);
-    int wanted = 0;
-    int stored = 0;
-    int number = 0;
-    bool full = false;
-    // Stores one combination: the generated factors, then `loadCase` at `factor` (none for 0).
-    auto store = [&](int k, int loadCase, double factor) {
-        ++wanted;
-        number = NextFree(number);
-        if (number > kKollCombinations) {
-            full = true;
-            return;
-        }
-        pemo::SetI32(record.Span(), 0, number);
-        record.Store(number);
-        if (!koll_take_generated(g, k, number)) {
-            dbm_del(kStnb, number);
-            full = true;
-            return;
-        }
-        if (loadCase > 0) koll_set(number, loadCase, factor);
-        koll_set(number, 0, 1.0);
-        ++stored;
-    };
-    for (int k = 0; k < generated && !full; ++k) {
-        pemo::SetText(record.Span(), 8, 120, TARVIK_GetKombiTypStr(g, k));
-        const int before = wanted;
-        if (plus || minus) {
-            for (int s = 1; s <= slots && !full; ++s) {
-                SPemoStlb lc;
-                if (!lc.Load(s) || lc.Action() != -1) continue;
-                if (lc.Number() < 1 || lc.Number() > kKollLoadCases) continue;
-                if (plus) store(k, lc.Number(), 1.0);
-                if (minus && !full) store(k, lc.Number(), -1.0);
-            }
-        }
-        if (wanted == before && !full) store(k, 0, 0.0);
-    }
+    CGeneratedStore store(g, group);
+    store.StoreAll(plus, minus);
     TARVIK_CloseSession(g);
-    return stored < wanted ? -stored : stored;
+    return store.Result();
 }

@@ -871,6 +871,17 @@ bool CPemoNodeChecks::Glulam(const std::string& name) {
     return glulam;
 }
 
+void CPemoNodeChecks::ClassifyEach(const std::function<void(int node, const SPemoNodeClass& result)>& visit) {
+    dbm_sort(kKnot, "pack");
+    const int n = dbm_nrec(kKnot);
+    for (int k = 1; k <= n; ++k) {
+        SPemoKnot knot;
+        const int irec = dbm_sget(kKnot, k, nullptr);
+        if (!irec || !knot.Load(irec)) continue;
+        visit(knot.Number(), Classify(knot.Number()));
+    }
+}
+
 SPemoNodeClass CPemoNodeChecks::Classify(int node) {
     SPemoNodeClass result;
     const CK* ck = NodeMembers(node);

@@ -67,6 +67,8 @@ public:
     // Runs the checks of the node that the dialog's type code asks for and the system kind
     // allows, appending their selection records.
     SPemoNodeClass Classify(int node);
+    // Every node of the node chapter in its record order, classified, handed to `visit`.
+    void ClassifyEach(const std::function<void(int node, const SPemoNodeClass& result)>& visit);
 
     // The node's record (first in the node chapter's order with that number).
     bool LookUpNode(int node, SPemoKnot& knot) const;

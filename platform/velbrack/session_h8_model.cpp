@@ -298,6 +298,12 @@ void CalculateCollar(Session& s) {
     }
     const bool plated = s.roof.teile == 0;
     GroupSets(s, 1, plated ? plates : collar, rafter, s.roof.groupMode0, rafterSide);
+    // the rafter's moment is shared by the lever arms of the rafter side's fasteners
+    for (std::size_t i = 0; i < s.loads.size(); ++i)
+        if (rafterSide[i].load.m != 0 && s.sets[i + 1].groups[1].check.singleForces &&
+            std::isinf(s.sets[i + 1].groups[1].check.force))
+            s.calcNotes.push_back("case " + std::to_string(i + 1) +
+                                  ": the rafter side's fasteners have no lever arm for the moment M");
     if (plated) {
         GroupSets(s, 2, plates, collar, s.roof.groupMode1, collarSide);
     } else if (s.groups.count(2)) {

@@ -3,7 +3,6 @@
 // taken by the member-end rule, and which zevhost calc calculates.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -57,27 +56,27 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
         const char* key;  // a load value of the new position
         double expected;
         const char* why;
-        bool calculates;
     };
     const Case cases[] = {
-        {2, 1, "lasten_0/Nb", -6.45, "beam member 1 ends at the node: -2 * 3.1 - 0.25", true},
-        {2, 1, "lasten_0/Qz", 8.0, "the larger Vz: member 2 starts there (8) against member 1 (7.75)", true},
-        {2, 1, "lasten_0/Ab", -6.6, "the post, member 3, starts there: -2 * 3.3", true},
-        {76, 2, "lasten_0/Nb", -10.75, "member 75 ends at the node: -10.5 - 0.25", true},
-        {22, 3, "lasten_0/Nb", -5.2, "the beam, member 22, starts at the corner", true},
-        {72, 4, "lasten_0/Nb", -10.35, "member 71 ends at the node: -10.1 - 0.25", true},
-        {72, 4, "lasten_0/Qz", 3.75, "its Vz: 4 - 0.25", true},
-        {80, 5, "lasten_0/Nb", -11.15, "member 79 ends at the node: -10.9 - 0.25", true},
-        {32, 6, "lasten_0/Nb", -12.45, "the main member 31 ends at the joint: -2 * 6.1 - 0.25", true},
-        {32, 6, "lasten_0/N1", -12.4, "the strut, member 32, starts there: -2 * 6.2", true},
-        {62, 71, "lasten_0/Az", 4.0, "Vz of the secondary beam, member 63, starting there", true},
+        {2, 1, "lasten_0/Nb", -6.45, "beam member 1 ends at the node: -2 * 3.1 - 0.25"},
+        {2, 1, "lasten_0/Qz", 8.0, "the larger Vz: member 2 starts there (8) against member 1 (7.75)"},
+        {2, 1, "lasten_0/Ab", 6.6, "the post above, member 3, starts there in tension: 2 * 3.3"},
+        {76, 2, "lasten_0/Nb", -10.75, "member 75 ends at the node: -10.5 - 0.25"},
+        {22, 3, "lasten_0/Nb", -5.2, "the beam, member 22, starts at the corner"},
+        {72, 4, "lasten_0/Nb", -10.35, "member 71 ends at the node: -10.1 - 0.25"},
+        {72, 4, "lasten_0/Qz", 3.75, "its Vz: 4 - 0.25"},
+        {80, 5, "lasten_0/Nb", -11.15, "member 79 ends at the node: -10.9 - 0.25"},
+        {32, 6, "lasten_0/Nb", -12.45, "the main member 31 ends at the joint: -2 * 6.1 - 0.25"},
+        {32, 6, "lasten_0/N1", -12.4, "the strut, member 32, starts there: -2 * 6.2"},
+        {62, 71, "lasten_0/Az", 4.0, "Vz of the secondary beam, member 63, starting there"},
         {62, 71, "lasten_0/Qz", 4.0,
-         "the larger Vz of the main beam's parts: member 62 (4) against 61 (3.75)", true},
-        {11, 91, "lasten_0/Ax", 4.1, "the node's horizontal reaction as a magnitude: |-4.1|", true},
-        {11, 91, "lasten_0/Az", 4.0, "its vertical reaction with its sign", true},
-        {42, 82, "Kehlb_0/lasten_0/N_Kb", -7.35, "the lower rafter part, member 41, ends there", false},
-        {42, 82, "Kehlb_0/lasten_0/Nk_Kb", -7.3, "the collar beam, member 43, starts there", false},
-        {13, 10, "Lasten/last/Qz", 4.3, "the node's reactions in the vertical column's axes", false},
+         "the larger Vz of the main beam's parts: member 62 (4) against 61 (3.75)"},
+        {11, 91, "lasten_0/Ax", 4.1, "the node's horizontal reaction as a magnitude: |-4.1|"},
+        {11, 91, "lasten_0/Az", 4.0, "its vertical reaction with its sign"},
+        {42, 82, "Kehlb_0/lasten_0/N_Kb", -7.35, "the lower rafter part, member 41, ends there"},
+        {42, 82, "Kehlb_0/lasten_0/M_Kb", 0.0, "the rafter is hinged at the collar beam"},
+        {42, 82, "Kehlb_0/lasten_0/Nk_Kb", -7.3, "the collar beam, member 43, starts there"},
+        {13, 10, "Lasten/last/Qz", 4.3, "the node's reactions in the vertical column's axes"},
     };
     std::vector<std::string> args{"import", pem, "--all", "--results", "0", "--load", "0"};
     std::map<int, int> types;
@@ -95,10 +94,9 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
         ASSERT_TRUE(fs::exists(file)) << run.output;
         EXPECT_NEAR(InputNumber(file, c.key), c.expected, 1e-9) << c.node << " " << c.key << ": " << c.why;
     }
+    // every one of the ten positions calculates to a finite verdict
+    ASSERT_EQ(types.size(), 10u);
     for (const auto& [node, code] : types) {
-        const auto it = std::find_if(std::begin(cases), std::end(cases),
-                                     [node = node](const Case& c) { return c.node == node; });
-        if (!it->calculates) continue;
         const SRun calc = Zevhost(dir, {"calc", dir / ("Halle_ZARN_KN" + std::to_string(node) + ".zvx")});
         const std::size_t at = calc.output.find("governing utilisation: ");
         ASSERT_NE(at, std::string::npos) << node << ": " << calc.output;
@@ -112,27 +110,131 @@ TEST(PemoImport, OneNodeOfEachConnectionTypeBecomesAPositionThatCalculates) {
     EXPECT_EQ(TempDir::Read(dir / "Halle_ZARN_KN22.zvx"), before);
 }
 
+// The import dialog's lines that add node 22 as a dowel circle and node 72 as a splice plate,
+// the answers given, then OK.
+std::string TwoNodesScript(const TempDir& dir, const std::string& answers) {
+    return dir.Write("import.txt",
+                     "choose #26055 \"22\"\n"
+                     "choose #26057 \"ZV-ZARN/H3 Dübelkreis\"\n"
+                     "click \"Hinzufügen\"\n"
+                     "choose #26055 \"72\"\n"
+                     "choose #26057 \"ZV-ZARN/H4 Lasche\"\n"
+                     "click \"Hinzufügen\"\n" +
+                         answers + "ok\n");
+}
+
 // The dialog's OK takes the nodes added to its list over: a file per node, and the report in
-// a message box.
+// a message box. A node it does not take over (a file kept that exists) fails the run: the
+// report names every file written and the node refused with its reason, and the exit status
+// is 1.
 TEST(PemoImport, TheDialogsOkWritesTheChosenNodes) {
     TempDir dir;
     const std::string pem = dir / "Halle.pem";
     ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
-    const std::string script = dir.Write("import.txt",
-                                         "choose #26055 \"22\"\n"
-                                         "choose #26057 \"ZV-ZARN/H3 Dübelkreis\"\n"
-                                         "click \"Hinzufügen\"\n"
-                                         "choose #26055 \"72\"\n"
-                                         "choose #26057 \"ZV-ZARN/H4 Lasche\"\n"
-                                         "click \"Hinzufügen\"\n"
-                                         "answer \"written\" OK\n"
-                                         "ok\n");
-    const SRun run = Zevhost(dir, {"import", pem, script});
+    const SRun run = Zevhost(dir, {"import", pem, TwoNodesScript(dir, "answer \"written\" OK\n")});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("written: node 22 (H3)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("written: node 72 (H4)"), std::string::npos) << run.output;
     EXPECT_NEAR(InputNumber(dir / "Halle_ZARN_KN72.zvx", "lasten_0/Nb"), -10.35, 1e-9);
     EXPECT_TRUE(fs::exists(dir / "Halle_ZARN_KN22.zvx"));
+
+    TempDir other;
+    const std::string model = other / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(model));
+    other.Write("Halle_ZARN_KN22.zvx", "kept");
+    const SRun refused =
+        Zevhost(other, {"import", model,
+                        TwoNodesScript(other, "answer \"existiert bereits\" Nein\nanswer \"written\" OK\n")});
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("written: node 72 (H4)"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("not taken over: node 22 (H3): "), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("a node was not taken over"), std::string::npos) << refused.output;
+    EXPECT_EQ(TempDir::Read(other / "Halle_ZARN_KN22.zvx"), "kept");
+}
+
+// The button of each type's settings page opens the dialog for the page's own type on the
+// models of the project folder: a node chosen there and OK fill the open position, which the
+// page saves. The values are those of the model's rule (Forces), as the first test works them.
+TEST(PemoImport, EachSettingsPagesButtonTakesANodeIntoTheOpenPosition) {
+    struct Case {
+        const char* sample;
+        const char* node;
+        const char* button;
+        const char* key;
+        double expected;
+    };
+    const Case cases[] = {
+        {"hanger_h1.zvx", "2", "Übernahme von ZV-PEMO", "lasten_0/Ab", 6.6},
+        {"lap_joint_h2.zvx", "76", "Übernahme von ZV-PEMO", "lasten_0/Nb", -10.75},
+        {"dowel_circle_h3.zvx", "22", "Datenübern. ZV-PEMO", "lasten_0/Nb", -5.2},
+        {"splice_plate_h4.zvx", "72", "Übernahme von ZV-PEMO", "lasten_0/Nb", -10.35},
+        {"slotted_plate_h5.zvx", "80", "Übernahme von ZV-PEMO", "lasten_0/Nb", -11.15},
+        {"step_joint_h6.zvx", "32", "Übernahme von ZV-PEMO", "lasten_0/N1", -12.4},
+        {"beam_support_h7.zvx", "62", "Datenübernahme ZV-PEMO", "lasten_0/Az", 4.0},
+        // the roof keeps its details and adds one named after the node
+        {"roof_h8.zvx", "42", "Übernahme von ZV-PEMO", "Kehlb_1/lasten_0/Nk_Kb", -7.3},
+        {"compression_h9.zvx", "11", "Datenübernahme ZV-PEMO", "lasten_0/Az", 4.0},
+        {"glued_rods_h10.zvx", "13", "Übernahme von ZV-PEMO", "Lasten/last/Qz", 4.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        TempDir dir;
+        ASSERT_TRUE(pemo_import_model::Halle().f.Write(dir / "Halle.pem"));
+        const std::string position = Sample(dir, c.sample);
+        const std::string script =
+            dir.Write("page.txt", std::string("tab Steuerwerte\n"
+                                              "modal #3503\n"
+                                              "choose #26055 \"") +
+                                      c.node + "\"\nclick OK\ncancel\nclick \"" + c.button + "\"\nsave\n");
+        // the project folder is the working folder
+        const fs::path before = fs::current_path();
+        fs::current_path(dir.path());
+        const SRun run = Zevhost(dir, {"edit", position, script});
+        fs::current_path(before);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("dialog CZarnPemoOpen #3503 closed with OK"), std::string::npos)
+            << run.output;
+        EXPECT_NEAR(InputNumber(position, c.key), c.expected, 1e-9) << c.key;
+    }
+    // without a model in the project folder the page says so and opens nothing
+    TempDir empty;
+    const std::string position = Sample(empty, "hanger_h1.zvx");
+    const fs::path working = fs::current_path();
+    fs::current_path(empty.path());
+    const SRun run = Zevhost(empty, {"edit", position,
+                                     empty.Write("page.txt",
+                                                 "tab Steuerwerte\nanswer \"Im Projektordner\" OK\n"
+                                                 "click \"Übernahme von ZV-PEMO\"\nsave\n")});
+    fs::current_path(working);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Im Projektordner ist keine ZV-PEMO - Position vorhanden!"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("#3503"), std::string::npos) << run.output;
+}
+
+// The collar-beam joint's one bolt at the rafter (as the transfer sets it) has no lever arm:
+// without a rafter moment it calculates, with one the calculation refuses and the engine
+// says why.
+TEST(PemoImport, ACollarBeamOnOneBoltCarriesNoRafterMoment) {
+    TempDir dir;
+    const std::string pem = dir / "Halle.pem";
+    ASSERT_TRUE(pemo_import_model::Halle().f.Write(pem));
+    ASSERT_EQ(
+        Zevhost(dir, {"import", pem, "--all", "--results", "0", "--load", "0", "--type", "42=82"}).status, 0);
+    const std::string file = dir / "Halle_ZARN_KN42.zvx";
+    EXPECT_NEAR(InputNumber(file, "Kehlb_0/lasten_0/M_Kb"), 0.0, 1e-12);
+    EXPECT_FALSE(GoverningLine(Zevhost(dir, {"calc", file}).output).empty());
+    const ZVHANDLE doc = ZVDOM_OpenDoc(file);
+    ASSERT_NE(doc, 0u);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    ZVDOM_SetDouble(ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Kehlb_0"), "lasten_0"), "M_Kb", 0.5);
+    ASSERT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    const SRun calc = Zevhost(dir, {"calc", file});
+    EXPECT_NE(calc.status, 0) << calc.output;
+    EXPECT_NE(calc.output.find("the rafter side's fasteners have no lever arm for the moment M"),
+              std::string::npos)
+        << calc.output;
 }
 
 // What cannot be imported says why: a missing file, a node types list that is no list, a node

@@ -37,8 +37,9 @@ TEST(ZevhostImport, ScriptsInTheImportDialogEndWithTheirStatus) {
         {"two nodes, one taken back",
          "pick 3d 5\nchoose #26057 \"ZV-ZARN/H9 Stützenfuß (Querpr.)\"\nclick Hinzufügen\npick 3d 2\nclick "
          "Hinzufügen\nclick Entfernen\nanswer \"not taken over\" OK\nok\n",
-         0,
-         {"message: not taken over: node 11 (H9 (Querpr.)): ", "import dialog closed with OK\n"}},
+         1,
+         {"message: not taken over: node 11 (H9 (Querpr.)): ", "import dialog closed with OK\n",
+          "a node was not taken over"}},
         {"OK without a node",
          "answer \"Es wurden keine\" OK\nok\ncancel\n",
          0,

@@ -21,25 +21,31 @@ using pemo_shapes::kGlulam;
 inline constexpr int kCases = 2;
 
 // The six forces N, Vy, Vz, Mt, My, Mz at the start of member (or node) `owner` in load case
-// or collective `c` (kind 0 linear, 1 nonlinear), the members in compression; at the end the
-// same negated plus 0.25, so that a member ending at a node gives each start value less 0.25.
+// or collective `c` (kind 0 linear, 1 nonlinear), the members in compression but the hanger's
+// post; at the end the same negated plus 0.25, so that a member ending at a node gives each
+// start value less 0.25 (the hinged rafter's moments excepted).
 inline std::array<double, 6> Forces(int owner, int c, int kind) {
     const double s = 1.0 + kind;
     // the rafter of the collar-beam joint is hinged there: no moment
     if (owner == 41 || owner == 42)
         return {-s * (2.0 + owner / 10.0 + c), s * (0.5 + c / 10.0), s * (3.0 + c), 0, 0, 0};
-    return {
-        -s * (2.0 + owner / 10.0 + c), s * (0.5 + c / 10.0), s * (3.0 + c), 0.1 * c, s * (1.5 + c), 0.2 * c};
+    // the hanger's post carries the beam hung from it: in tension
+    const double n = (owner == 3 ? 1.0 : -1.0) * s * (2.0 + owner / 10.0 + c);
+    return {n, s * (0.5 + c / 10.0), s * (3.0 + c), 0.1 * c, s * (1.5 + c), 0.2 * c};
 }
 inline std::array<double, 6> EndForces(int owner, int c, int kind) {
     std::array<double, 6> f = Forces(owner, c, kind);
     for (double& v : f) v = -v + 0.25;
+    // nor at its end: a hinge carries no moment from either side
+    if (owner == 41 || owner == 42) f[3] = f[4] = f[5] = 0.0;
     return f;
 }
 
+// EC5 with the national annex (design code 1100): glued-in rods are designed under the annex,
+// not under EN 1995-1-1 alone.
 class Model {
 public:
-    Model() : f(3, 100) {
+    Model() : f(3, 1100) {
         f.Section(2, kGlulam, 12.0, 24.0, 206, 1);   // the hanger's post
         f.Section(3, kGlulam, 40.0, 80.0);           // the frame corner
         f.Section(4, kGlulam, 12.0, 24.0, 206, -1);  // the strut
@@ -68,8 +74,8 @@ public:
             .F64("x", 24, x)
             .F64("y", 32, y)
             .F64("z", 40, z)
-            .I32("evlb", 64, reactions ? Results("EVLB", number, 0) : 0)
-            .I32("evnb", 72, reactions ? Results("EVNB", number, 1) : 0);
+            .I32("evlb", 64, reactions ? Results("EVLB", number, 0, true) : 0)
+            .I32("evnb", 72, reactions ? Results("EVNB", number, 1, true) : 0);
         return *this;
     }
     Model& Member(int number, int start, int end, int section = 1, int startHinge = 0, int endHinge = 0) {
@@ -97,12 +103,14 @@ public:
     pemo_shapes::Frame f;
 
 private:
-    // The records of an owner's block; the number of its first.
-    int Results(const char* chapter, int owner, int kind) {
+    // The records of an owner's block; the number of its first. A support's reactions: the
+    // supports hold no rotation, so no moment.
+    int Results(const char* chapter, int owner, int kind, bool reactions = false) {
         int& next = counts[chapter];
         const int first = next + 1;
         for (int c = 1; c <= kCases; ++c, ++next) {
-            const std::array<double, 6> s = Forces(owner, c, kind), e = EndForces(owner, c, kind);
+            std::array<double, 6> s = Forces(owner, c, kind), e = EndForces(owner, c, kind);
+            if (reactions) s[3] = s[4] = s[5] = e[3] = e[4] = e[5] = 0.0;
             auto& r =
                 f.file.Record(chapter, 2, 224).I32("case", 4, c).I32("kind", 8, 1).I32("owner", 12, owner);
             for (std::size_t k = 0; k < 6; ++k) {
@@ -119,8 +127,8 @@ private:
 
 inline Model Halle() {
     Model m;
-    // hanger: a continuous beam and a post hung below it, hinged at the beam
-    m.Node(1, 0, 0, 0).Node(2, 5, 0, 0).Node(3, 10, 0, 0).Node(4, 5, 0, 3);
+    // hanger: a continuous beam hung from a post above it, hinged at the beam
+    m.Node(1, 0, 0, 0).Node(2, 5, 0, 0).Node(3, 10, 0, 0).Node(4, 5, 0, -3);
     m.Member(1, 1, 2).Member(2, 2, 3).Member(3, 2, 4, 2, 1);
     // column bases: a column standing on each supported node
     m.Node(11, 20, 0, 0, 2, true).Node(12, 20, 0, -3).Member(11, 11, 12);

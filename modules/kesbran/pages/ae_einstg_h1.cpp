@@ -23,7 +23,9 @@ constexpr int kPictures[5] = {26054, 26055, 26056, 26058, 26059};
 
 }  // namespace
 
-CAEinstg::CAEinstg() : CTypePage(kTemplate, "H1", "ADialog", ETypePageRole::Settings) {}
+CAEinstg::CAEinstg() : CTypePage(kTemplate, "H1", "ADialog", ETypePageRole::Settings) {
+    SetPemoImport(kImport, [] { return 1; });
+}
 
 const CRuntimeClass* CAEinstg::GetThisClass() {
     static const CRuntimeClass c{"CAEinstg", CTypePage::GetThisClass()};

@@ -1,6 +1,7 @@
 #include "modules/kesbran/pages/joint_pages.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
@@ -88,7 +89,11 @@ std::string GroupResultsText(const SGroupResultsText& in, int n) {
 
 CJointSettingsPage::CJointSettingsPage(UINT templateId, std::string type, std::string context,
                                        const SSettingsControls& ids)
-    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Settings), m_ids(ids) {}
+    : CTypePage(templateId, type, std::move(context), ETypePageRole::Settings), m_ids(ids) {
+    // "H2", "H4", "H5": the import code is the type's number
+    const int code = std::atoi(type.c_str() + 1);
+    SetPemoImport(ids.import, [code] { return code; });
+}
 
 const CRuntimeClass* CJointSettingsPage::GetThisClass() {
     static const CRuntimeClass c{"CJointSettingsPage", CTypePage::GetThisClass()};

@@ -34,7 +34,9 @@ const CDDueb* FirstDowel(const CDKreis& circle, int k) {
 
 // ---- Settings ----------------------------------------------------------------------------------
 
-CDEinstg::CDEinstg() : CTypePage(kTemplate, "H3", "Ddialog", ETypePageRole::Settings) {}
+CDEinstg::CDEinstg() : CTypePage(kTemplate, "H3", "Ddialog", ETypePageRole::Settings) {
+    SetPemoImport(kImport, [] { return 3; });
+}
 
 const CRuntimeClass* CDEinstg::GetThisClass() {
     static const CRuntimeClass c{"CDEinstg", CTypePage::GetThisClass()};

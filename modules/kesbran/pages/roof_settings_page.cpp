@@ -37,7 +37,9 @@ void RestartGroup(CVerbind& g, int systemCode, bool nachweis) {
 }  // namespace roof_settings_page_helpers
 using namespace roof_settings_page_helpers;
 
-CDaEinstg::CDaEinstg() : CTypePage(kTemplate, "H8", "Dachdialog", ETypePageRole::Settings) {}
+CDaEinstg::CDaEinstg() : CTypePage(kTemplate, "H8", "Dachdialog", ETypePageRole::Settings) {
+    SetPemoImport(kImport, [] { return 8; });
+}
 
 const CRuntimeClass* CDaEinstg::GetThisClass() {
     static const CRuntimeClass c{"CDaEinstg", CTypePage::GetThisClass()};

@@ -54,6 +54,12 @@ public:
     // grid with the control id; false when the page has no such grid.
     bool FocusInput(int control, int item, int col);
 
+    // A settings page's "Übernahme von ZV-PEMO" button: the import dialog for the page's own
+    // type, `code` giving the import code of the type's current kind; after OK the page and
+    // the preview show the node taken over.
+    void SetPemoImport(int button, std::function<int()> code);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
 protected:
     // The page's grids by control id, in the order of their exchange.
     void RegisterGrid(int control, CZEVGridCtrl* grid) { m_grids.emplace_back(control, grid); }
@@ -101,4 +107,10 @@ protected:
     std::vector<std::pair<int, CZEVGridCtrl*>> m_grids;
     CBasis* m_pType = nullptr;
     ETypePageRole m_role;
+
+private:
+    void ImportFromPemo();
+
+    int m_importButton = 0;
+    std::function<int()> m_importCode;
 };

@@ -88,38 +88,32 @@ SPemoImportAll PemoImportAllNodes(const std::string& pemFile, const SPemoImportO
     }
     checks.Prepare();
     std::map<int, int> nodeTypes;
-    dbm_sort(kKnot, "pack");
-    const int n = dbm_nrec(kKnot);
-    for (int k = 1; k <= n; ++k) {
-        SPemoKnot knot;
-        const int irec = dbm_sget(kKnot, k, nullptr);
-        if (!irec || !knot.Load(irec)) continue;
-        const SPemoNodeClass result = checks.Classify(knot.Number());
+    const int mask = checks.m_Settings.resultKinds;
+    checks.ClassifyEach([&](int node, const SPemoNodeClass& result) {
         if (!options.types.empty()) {
-            const auto chosen = options.types.find(knot.Number());
-            if (chosen == options.types.end()) continue;
+            const auto chosen = options.types.find(node);
+            if (chosen == options.types.end()) return;
             if (std::find(result.codes.begin(), result.codes.end(), chosen->second) != result.codes.end())
-                nodeTypes[knot.Number()] = chosen->second;
+                nodeTypes[node] = chosen->second;
             else
                 out.report.refused.push_back(
-                    {knot.Number(), chosen->second,
+                    {node, chosen->second,
                      result.Offered() ? "the node does not fit this connection type" : result.reason});
-            continue;
+            return;
         }
         // the first type that can take the results the position holds: a hanger and a step
         // joint take only the nonlinear ones
-        const int mask = checks.m_Settings.resultKinds;
         const auto usable = std::find_if(result.codes.begin(), result.codes.end(), [mask](int code) {
             return (code != 1 && code != 6) || (mask & 4) != 0;
         });
         if (usable != result.codes.end())
-            nodeTypes[knot.Number()] = *usable;
+            nodeTypes[node] = *usable;
         else
             out.notOffered.push_back(
-                {knot.Number(), 0,
+                {node, 0,
                  result.Offered() ? "its connection types take only results of the nonlinear calculation"
                                   : result.reason});
-    }
+    });
     if (nodeTypes.empty() && out.report.refused.empty()) {
         out.error =
             "Es sind keine passenden Knoten vorhanden. Es können aus dieser Position keine Ergebnisse "

@@ -56,6 +56,11 @@ std::string PemoTransferH10(CKlebung& klebung, const SPemoTransferInput& in) {
     g.SetSystem(31);
     klebung.Nachweis = true;
     g.FillKindList(kGluedRodsCode);
+    // EN 1995-1-1 alone has no rules for glued-in rods: a position without a rod to choose
+    // would only be refused by the calculation
+    if (g.m_Kinds.empty())
+        return "eingeklebte Stäbe gibt es nach der Norm des Modells nicht (nur DIN 1052 oder mit Nationalem "
+               "Anhang)";
     g.m_nKind = 0;
     g.FillTypeList(false);
     g.m_nType = 0;

@@ -19,14 +19,34 @@ void Member(CBauteil& m, double b, double h, const std::string& mat) {
     m.Mat = mat;
 }
 
-}  // namespace
+// The notched end (74): the beam lies on its support with a notch of half its depth.
+void Notch(CZapfen& zapfen, double h1) {
+    CVerstaerkung& notch = zapfen.m_notch;
+    notch.c = 20.0;
+    notch.he = h1 / 2.0;
+    notch.le = 2.0 * notch.c.GetValue();
+    zapfen.AufT = 0.0;
+    notch.brac = 0;
+    notch.Gruppe.Reset();
+    notch.out = 0;
+    notch.lb = 0.0;
+    notch.tb = 0.0;
+    zapfen.TypN = 0;
+}
 
-std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
-    const CAuswahldaten& sel = in.sel;
-    const int code = sel.TypeCode();
-    if (code < 71 || code > 74) return "kein Balkenauflager";
-    const bool twoBeams = code == 71 || code == 73;
-    if (std::string e = PemoSetCode(zapfen, sel); !e.empty()) return e;
+// The tenon (73): as wide as the secondary beam, a quarter of its depth high.
+void Tenon(CZapfen& zapfen, double b3) {
+    const double h0 = zapfen.m_secondary.h.GetValue();
+    CZapfenGeometrie& t = zapfen.m_tenon;
+    t.b = b3;
+    t.h = std::trunc(h0 / 4.0);
+    t.t = 4.0;
+    t.ao = h0 - t.h.GetValue() - std::trunc(h0 / 3.0);
+    t.dh = 0.0;
+}
+
+// The members and the kind's own values: main beam (or support) and secondary beam.
+void Geometry(CZapfen& zapfen, const CAuswahldaten& sel, int code) {
     const double b1 = sel.m_Quer[0].Width(), h1 = sel.m_Quer[0].Depth();
     const double b3 = sel.m_Quer[2].Width(), h3 = sel.m_Quer[2].Depth();
     const std::string& mat1 = sel.m_strMaterial[0];
@@ -48,39 +68,26 @@ std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
             zapfen.TypC = 3;
             zapfen.Art = 1;
             break;
-        case 74: {
+        case 74:
             zapfen.m_main.h = h1;
             Member(zapfen.m_secondary, 0.0, 0.0, mat1);
             zapfen.Art = 2;
-            CVerstaerkung& notch = zapfen.m_notch;
-            notch.c = 20.0;
-            notch.he = h1 / 2.0;
-            notch.le = 2.0 * notch.c.GetValue();
-            zapfen.AufT = 0.0;
-            notch.brac = 0;
-            notch.Gruppe.Reset();
-            notch.out = 0;
-            notch.lb = 0.0;
-            notch.tb = 0.0;
-            zapfen.TypN = 0;
+            Notch(zapfen, h1);
             break;
-        }
-        default: {
+        default:
             Member(zapfen.m_main, b1, h1, mat1);
             Member(zapfen.m_secondary, b3, h3, mat3);
-            const double h0 = zapfen.m_secondary.h.GetValue();
-            CZapfenGeometrie& t = zapfen.m_tenon;
-            t.b = b3;
-            t.h = std::trunc(h0 / 4.0);
-            t.t = 4.0;
-            t.ao = h0 - t.h.GetValue() - std::trunc(h0 / 3.0);
-            t.dh = 0.0;
+            Tenon(zapfen, b3);
             zapfen.Art = 3;
             break;
-        }
     }
     for (CBauteil* m : {&zapfen.m_secondary, &zapfen.m_main})
         PemoResetTimberMember(*m, zapfen.Norm, zapfen.NAD);
+}
+
+// What the loads read: with two beams (71, 73) both parts of the main beam and the secondary
+// beam's shear; a beam on a support its own forces (and a second part's, where it has one).
+SPemoTakeOverRequest Request(const CAuswahldaten& sel, bool twoBeams) {
     const bool second = sel.m_nMembers >= 2;
     SPemoTakeOverRequest request = twoBeams ? PemoMemberRequest(sel, {0, 1, 2})
                                    : second ? PemoMemberRequest(sel, {0, 1})
@@ -95,8 +102,20 @@ std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
         }
         row[12] = twoBeams ? f[2][2] : f[0][2];
     };
+    return request;
+}
+
+}  // namespace
+
+std::string PemoTransferH7(CZapfen& zapfen, const SPemoTransferInput& in) {
+    const CAuswahldaten& sel = in.sel;
+    const int code = sel.TypeCode();
+    if (code < 71 || code > 74) return "kein Balkenauflager";
+    const bool twoBeams = code == 71 || code == 73;
+    if (std::string e = PemoSetCode(zapfen, sel); !e.empty()) return e;
+    Geometry(zapfen, sel, code);
     const int kind = PemoResultKind(sel.m_nResultKinds, sel.m_nResultKind);
-    const SPemoTakenForces taken = PemoTakeLoads(sel, request);
+    const SPemoTakenForces taken = PemoTakeLoads(sel, Request(sel, twoBeams));
     if (!taken.ok()) return taken.error;
     zapfen.m_loads.assign(1, CH245Load{});
     for (const SPemoTakenLoad& t : taken.loads) {

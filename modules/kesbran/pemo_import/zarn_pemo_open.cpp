@@ -608,9 +608,11 @@ std::vector<SPemoTakeOver> CZarnPemoOpen::CollectTakeOver() {
     return nodes;
 }
 
-INT_PTR RunPemoImport(const std::string& path) {
+INT_PTR RunPemoImport(const std::string& path, int* transferStatus) {
     const std::vector<std::string> files{path};
     CZarnPemoOpen dialog(nullptr);
     dialog.SetTypeCode(-1).SetPositionFiles(&files);
-    return dialog.DoModal();
+    const INT_PTR result = dialog.DoModal();
+    if (transferStatus) *transferStatus = dialog.m_nTransferStatus;
+    return result;
 }

@@ -31,6 +31,7 @@ class CVersatz;
 class CZapfen;
 class CPressung;
 class CKlebung;
+class CBasis;
 
 // One node the OK command hands to the node transfer: its number, the connection type and
 // the node's selection record of that type (with the choices of results, load case and axis).
@@ -77,6 +78,9 @@ public:
     // caller's list of position files (not copied, not owned).
     CZarnPemoOpen& SetTypeCode(int code);
     CZarnPemoOpen& SetPositionFiles(const std::vector<std::string>* files);
+    // Type-page mode: the page's own data object into the link of the type code's family (an
+    // object of another type links nothing).
+    CZarnPemoOpen& LinkTypeObject(CBasis* object);
 
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
@@ -134,6 +138,8 @@ public:
 
     // State (names of the glossary in the README).
     int m_nTypeCode = -1;
+    // what the last OK took over: 0 every chosen node, 1 a node was not taken over, -1 none
+    int m_nTransferStatus = -1;
     int m_nResultKinds = 0;
     int m_nNode = -1;
     int m_nNorm = 2;
@@ -198,4 +204,12 @@ void RegisterPemoImportResources();
 
 // The library's import of one space-frame position: the dialog in its all-types mode for
 // that one position file, run modally; its result (IDOK after the transfer, IDCANCEL).
-INT_PTR RunPemoImport(const std::string& path);
+// `transferStatus`, when given, receives what its OK took over: 0 every chosen node, 1 a
+// node was not taken over, -1 no transfer ran.
+INT_PTR RunPemoImport(const std::string& path, int* transferStatus = nullptr);
+
+// The import button of a type's settings page: the space-frame positions of the current folder
+// that load, then the dialog in type-page mode for `typeCode` with the page's data object;
+// IDOK when a node was taken over into it. Without a position that loads, the message that
+// there is none, and IDCANCEL.
+INT_PTR RunPemoTypeImport(int typeCode, CBasis& object);

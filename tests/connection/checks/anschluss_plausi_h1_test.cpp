@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/checks/anschluss_plausi.h"
+#include "platform/win/format.h"
 #include "tests/connection/calc/fixture_h1.h"
 #include "tests/connection/checks/check_fixture.h"
 
@@ -301,6 +302,34 @@ TEST_F(HangerCheck, TooSmallPostForConnectorsIsNamedPerLoadedCase) {
     s.strapB = 50;
     const Outcome swapped = Run(s);
     EXPECT_EQ(CountOf(swapped.messages, {44, E, 2, 1, 4, 1}), 2) << Describe(swapped.messages);
+}
+
+// The strap hangs the beam: a support force that lifts it (A or A_q below 0) is refused per
+// load case, as the loads page refuses it when typed; 0 and the other forces' signs pass.
+TEST_F(HangerCheck, ASupportForceThatLiftsTheBeamIsRefused) {
+    struct Case {
+        const char* what;
+        SHangerLoad load;
+        int column;  // 0: no finding
+    };
+    const Case cases[] = {
+        {"uplift at the post", SHangerLoad{0, 0, 0, -6.6}, 4},
+        {"uplift at the cross timber", SHangerLoad{0, 0, 0, 5, 0, 0, 0, -1}, 8},
+        {"a hung beam", SHangerLoad{-3, -4, -2, 6.6}, 0},
+        {"no support force", SHangerLoad{1, 0, 0, 0}, 0},
+    };
+    const std::string lifts = Format(Text(227).c_str(), 2);
+    for (const Case& c : cases) {
+        HangerSpec s;
+        s.loads = {SHangerLoad{0, 0, 0, 10}, c.load};
+        const Outcome o = Run(s);
+        const auto found = std::count_if(o.messages.begin(), o.messages.end(), [&](const CPlausiMessages& m) {
+            return m.m_strText == lifts && m.m_bError && m.m_nPage == 3 && m.m_nGrid == 7 && m.m_nItem == 1 &&
+                   m.m_nColumn == c.column;
+        });
+        EXPECT_EQ(found, c.column != 0 ? 1 : 0) << c.what << "\n" << Describe(o.messages);
+        EXPECT_EQ(o.ok, c.column == 0) << c.what << "\n" << Describe(o.messages);
+    }
 }
 
 TEST_F(HangerCheck, KertoRefusesOtherConnectorsThanA) {

@@ -159,6 +159,41 @@ TEST_F(ColumnDocumentTest, FormedPartPrintsItsResistances) {
     }
 }
 
+// A moment on a column base whose part takes none: its rows are named after the direction
+// (the catalogue names only those it takes), show "--" where a resistance and a utilisation
+// would stand (the calculation's 999 only marks "no resistance"), and the part is not possible.
+TEST_F(ColumnDocumentTest, FormedPartNamesAndDashesAMomentItDoesNotTake) {
+    ColumnSpec s;
+    s.art = 0;
+    s.m1 = s.m2 = 1;
+    s.loads = {ColumnLoad{30, 0, 0, 0.1, 2.5}};
+    ColumnDocument doc(s);
+    const RichDocument rtf = CalculateAndWrite(doc);
+    ASSERT_TRUE(rtf.balanced);
+    const ZVHANDLE part = ZVDOM_FindFirstChild(doc.result, "Formteil");
+    ASSERT_EQ(ZVDOM_GetString(part, "DN3"), "");
+    ASSERT_LT(ZVDOM_GetDouble(part, "Rk3"), 0.0);
+    const auto rows = SectionRows(AllBlocks(rtf));
+    struct SMoment {
+        const char* label;
+        int index;
+    };
+    for (const SMoment& m : {SMoment{"Mx", 3}, SMoment{"My", 4}}) {
+        SCOPED_TRACE(m.label);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::vector<std::string>& r) {
+            return r.size() == 6 && r[0] == m.label;
+        });
+        ASSERT_NE(row, rows.end());
+        const std::string i = std::to_string(m.index);
+        EXPECT_EQ((*row)[1], Format("%.2lf kN", ZVDOM_GetDouble(part, ("Fd" + i).c_str())));
+        for (std::size_t k = 2; k < 6; ++k) EXPECT_EQ((*row)[k], "--");
+    }
+    for (const auto& row : rows)
+        for (const std::string& cell : row) EXPECT_EQ(cell.find("999"), std::string::npos) << cell;
+    EXPECT_TRUE(column_document::HasParagraph(Paragraphs(AllBlocks(rtf)),
+                                              "mit dem gewählten Stahlteil nicht möglich"));
+}
+
 // A column position's base appended to the column's own document: no heading of the sill in the
 // results, the governing support force with its doubled colon, and the table.
 TEST_F(ColumnDocumentTest, ColumnPositionIsAppendedToTheColumnsDocument) {

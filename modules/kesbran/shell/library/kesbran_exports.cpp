@@ -90,6 +90,17 @@ extern "C" ZEV_API int PemoToZarnAll(const char* pemFile, int resultIndex, int l
 
 // The import of a space-frame position into connection positions: the import dialog for
 // that position in its all-types mode; the dialog's result (IDOK, IDCANCEL), 0 on failure.
+namespace {
+int lastImportStatus = -1;
+}  // namespace
+
 extern "C" ZEV_API int PemoToZarn(const char* path) {
-    return Guarded(0, [&] { return path ? static_cast<int>(RunPemoImport(path)) : 0; });
+    lastImportStatus = -1;
+    return Guarded(0, [&] { return path ? static_cast<int>(RunPemoImport(path, &lastImportStatus)) : 0; });
+}
+
+// What the last OK of PemoToZarn's dialog took over: 0 every chosen node, 1 a node was not
+// taken over (the report the dialog showed names it), -1 no transfer ran.
+extern "C" ZEV_API int PemoToZarnStatus() {
+    return lastImportStatus;
 }

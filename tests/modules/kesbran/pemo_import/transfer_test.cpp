@@ -635,6 +635,25 @@ TEST_F(PemoTransferTest, GluedRodsTable) {
         EXPECT_EQ(klebung.Verfahren, 0);
         EXPECT_TRUE(klebung.Nachweis);
     }
+    // EN 1995-1-1 without the annex offers no glued-in rod: no position that cannot calculate
+    struct Code {
+        int norm, nad;
+        bool rods;
+    };
+    for (const Code c : {Code{2, 0, false}, Code{2, 1, true}, Code{1, 0, true}}) {
+        CAuswahldaten sel = Selection(40, 10);
+        sel.m_nNorm = c.norm;
+        sel.m_nNAD = c.nad;
+        Slot(sel, 0, 20.0, 30.0, 0, true);
+        CKlebung klebung;
+        klebung.SetDefaults();
+        const std::string error = PemoTransferH10(klebung, {sel, false});
+        EXPECT_EQ(error.find("eingeklebte Stäbe gibt es"), c.rods ? std::string::npos : 0u)
+            << c.norm << "/" << c.nad << ": " << error;
+        if (c.rods) {
+            ASSERT_FALSE(klebung.m_group.m_Diameters.empty()) << c.norm << "/" << c.nad;
+        }
+    }
 }
 
 // What a transfer cannot take is refused with its reason, never taken from elsewhere: a load
