@@ -19,34 +19,20 @@ struct SResultRow {
     double factor;
 };
 constexpr SResultRow kResultRows[CT2Ergs::kRows] = {
-    {"Aufteilung der Vertikallast", nullptr, 0},
-    {"Anteil Rippen", "%.2lf%%", 1},
-    {"Anteil Beplankung", "%.2lf%%", 1},
-    {"Anteil Beplankung 1", "%.2lf%%", 1},
-    {"Anteil Beplankung 2", "%.2lf%%", 1},
-    {"Knicken der Rippen", nullptr, 0},
-    {"Randrippe, Knicklast", "%.2lf kN", 1},
-    {"Mittelrippe, Knicklast", "%.2lf kN", 1},
-    {"Randrippe, Faktor kc", "%.2lf", 1},
-    {"Mittelrippe, Faktor kc", "%.2lf", 1},
-    {"Zug in den Rippen", nullptr, 0},
-    {"Zugspannung", "%.2lf N/mm²", 1},
-    {"Querpressung Randrippe", nullptr, 0},
-    {"Faktor kc,90", "%.2lf", 1},
-    {"Eff. Druckfläche", "%.2lf cm²", 1},
-    {"Querpressung Mittelrippe", nullptr, 0},
-    {"Querpressung Mittelrippen", nullptr, 0},
-    {"Faktor kc,90", "%.2lf", 1},
-    {"Eff. Druckfläche", "%.2lf cm²", 1},
-    {"Beplankung vertikal", nullptr, 0},
-    {"Bepl. 1, sv,90,d", "%.2lf N/m", 1000},
-    {"Bepl. 1, fv,90,d", "%.2lf N/m", 1000},
-    {"Bepl. 2, sv,90,d", "%.2lf N/m", 1000},
-    {"Bepl. 2, fv,90,d", "%.2lf N/m", 1000},
-    {"Beplankung horizontal", nullptr, 0},
-    {"Bepl. 1, sv,0,d", "%.2lf N/m", 1000},
-    {"Bepl. 1, fv,0,d", "%.2lf N/m", 1000},
-    {"Bepl. 2, sv,0,d", "%.2lf N/m", 1000},
+    {"Aufteilung der Vertikallast", nullptr, 0}, {"Anteil Rippen", "%.2lf%%", 1},
+    {"Anteil Beplankung", "%.2lf%%", 1},         {"Anteil Beplankung 1", "%.2lf%%", 1},
+    {"Anteil Beplankung 2", "%.2lf%%", 1},       {"Knicken der Rippen", nullptr, 0},
+    {"Randrippe, Knicklast", "%.2lf kN", 1},     {"Mittelrippe, Knicklast", "%.2lf kN", 1},
+    {"Randrippe, Faktor kc", "%.2lf", 1},        {"Mittelrippe, Faktor kc", "%.2lf", 1},
+    {"Zug in den Rippen", nullptr, 0},           {"Zugspannung", "%.2lf N/mm²", 1},
+    {"Querpressung Randrippe", nullptr, 0},      {"Faktor kc,90", "%.2lf", 1},
+    {"Eff. Druckfläche", "%.2lf cm²", 1},        {"Querpressung Mittelrippe", nullptr, 0},
+    {"Querpressung Mittelrippen", nullptr, 0},   {"Faktor kc,90", "%.2lf", 1},
+    {"Eff. Druckfläche", "%.2lf cm²", 1},        {"Beplankung vertikal", nullptr, 0},
+    {"Bepl. 1, sv,90,d", "%.2lf N/m", 1000},     {"Bepl. 1, fv,90,d", "%.2lf N/m", 1000},
+    {"Bepl. 2, sv,90,d", "%.2lf N/m", 1000},     {"Bepl. 2, fv,90,d", "%.2lf N/m", 1000},
+    {"Beplankung horizontal", nullptr, 0},       {"Bepl. 1, sv,0,d", "%.2lf N/m", 1000},
+    {"Bepl. 1, fv,0,d", "%.2lf N/m", 1000},      {"Bepl. 2, sv,0,d", "%.2lf N/m", 1000},
     {"Bepl. 2, fv,0,d", "%.2lf N/m", 1000},
 };
 
@@ -71,16 +57,8 @@ const SCheck kChecks[] = {
     {"Querpressung Randrippe", {12, 13, 14}, 3, {{{85, 13, {10, 12}, 2}}}, 1},
     // the header row (15 or 16) follows the count of middle ribs
     {"Querpressung Mittelrippe", {17, 18}, 2, {{{84, 17, {11, 13}, 2}}}, 1},
-    {"Beplankung vertikal",
-     {19, 20, 21, 22, 23},
-     5,
-     {{{80, 20, {52, 48}, 2}, {82, 22, {53, 49}, 2}}},
-     2},
-    {"Beplankung horizontal",
-     {24, 25, 26, 27, 28},
-     5,
-     {{{79, 25, {50, 46}, 2}, {81, 27, {51, 47}, 2}}},
-     2},
+    {"Beplankung vertikal", {19, 20, 21, 22, 23}, 5, {{{80, 20, {52, 48}, 2}, {82, 22, {53, 49}, 2}}}, 2},
+    {"Beplankung horizontal", {24, 25, 26, 27, 28}, 5, {{{79, 25, {50, 46}, 2}, {81, 27, {51, 47}, 2}}}, 2},
 };
 
 }  // namespace
@@ -134,7 +112,8 @@ void CT2Ergs::BuildGrid() {
     for (int row = 0; row < kRows; ++row) {
         const SResultRow& r = kResultRows[row];
         if (r.format)
-            m_grid.AddDouble(Translate(r.title), &m_values[static_cast<std::size_t>(row)], r.format, r.factor);
+            m_grid.AddDouble(Translate(r.title), &m_values[static_cast<std::size_t>(row)], r.format,
+                             r.factor);
         else
             m_grid.AddHeader(Translate(r.title));
     }
@@ -196,8 +175,8 @@ void CT2Ergs::FillTree() {
         const int middle = st.Wall(wall).MRip;
         for (int check = kBuckling; check <= kPlankingHorizontal; ++check) {
             if (check == kMiddleRibs && middle == 0) continue;
-            const char* title = check == kMiddleRibs && middle != 1 ? "Querpressung Mittelrippen"
-                                                                     : kChecks[check].title;
+            const char* title =
+                check == kMiddleRibs && middle != 1 ? "Querpressung Mittelrippen" : kChecks[check].title;
             add(Translate(title), parent, {kCheck, wall, combination, check}, TVI_SORT);
         }
     };
@@ -273,7 +252,8 @@ void CT2Ergs::ShowCheck(int wall, int combination, int check) {
         if (at < 0 || at >= static_cast<int>(w.m_aErgs.size())) continue;
         const CHOLZT12_Ergs& e = w.m_aErgs[static_cast<std::size_t>(at)];
         for (int k = 0; k < group.count; ++k)
-            m_values[static_cast<std::size_t>(group.firstRow + k)] = e[group.keys[static_cast<std::size_t>(k)]];
+            m_values[static_cast<std::size_t>(group.firstRow + k)] =
+                e[group.keys[static_cast<std::size_t>(k)]];
     }
 }
 

@@ -19,7 +19,14 @@ public:
 
     // What a tree item stands for, kept in its item data.
     enum ENode : int { kRoot = 0, kWall, kExtremes, kCombination, kCheck };
-    enum ECheck : int { kBuckling = 0, kTension, kEdgeRib, kMiddleRibs, kPlankingVertical, kPlankingHorizontal };
+    enum ECheck : int {
+        kBuckling = 0,
+        kTension,
+        kEdgeRib,
+        kMiddleRibs,
+        kPlankingVertical,
+        kPlankingHorizontal
+    };
     // The combination is -1 for the wall's decisive ones.
     struct SItem {
         ENode node = kRoot;

@@ -77,7 +77,8 @@ std::array<int, 3> CT2LastGrid::DirectionsOf(int ltype) {
 
 void CT2LastGrid::FillGrid() {
     m_typeOffered.fill(0);
-    for (const int type : {kLine, kPoint, kSelfWeight, kArea}) m_typeOffered[static_cast<std::size_t>(type)] = 1;
+    for (const int type : {kLine, kPoint, kSelfWeight, kArea})
+        m_typeOffered[static_cast<std::size_t>(type)] = 1;
     m_directionOffered = {1, 1, 1};
     m_bLoadCasesEditable = 1;
     CLoadGrid::FillGrid();
