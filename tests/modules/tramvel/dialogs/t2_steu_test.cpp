@@ -15,7 +15,6 @@ namespace {
 
 using StoreyDlgTitles = std::vector<std::string>;
 
-
 StoreyDlgTitles StoreyDlgShown(CSimpleGrid& grid) {
     StoreyDlgTitles titles;
     for (int row = 0; row < grid.GetRowCount(); ++row)
@@ -69,7 +68,8 @@ TEST_F(T2SteuTest, AWallUncheckedAndClosedWithEscapeIsSwitchedOff) {
         // (the grid's header band needs a row to stand on)
         if (c.walls > 0) EXPECT_EQ(title, "Aktive Wände");
         EXPECT_EQ(caption, "Wandsteuerung");
-        for (int wall = 1; wall <= c.walls; ++wall) EXPECT_EQ(storey.Wall(wall).aktiv, wall == 2 ? 0 : 1) << wall;
+        for (int wall = 1; wall <= c.walls; ++wall)
+            EXPECT_EQ(storey.Wall(wall).aktiv, wall == 2 ? 0 : 1) << wall;
     }
 }
 

@@ -53,8 +53,7 @@ protected:
             static_cast<std::intptr_t>(StoreyCall("CreateInputDlg", {{"CWnd*", Address(&m_host)}})));
         ASSERT_NE(m_dialog, nullptr);
         m_preview = reinterpret_cast<CTramvelPreview*>(static_cast<std::intptr_t>(StoreyCall(
-            "CreatePreviewDlg",
-            {{"CWnd*", Address(&m_host)}, {"CWnd*", Address(m_dialog)}, {"BOOL", 1}})));
+            "CreatePreviewDlg", {{"CWnd*", Address(&m_host)}, {"CWnd*", Address(m_dialog)}, {"BOOL", 1}})));
         ASSERT_NE(m_preview, nullptr);
         const std::string path = folders.user() + "/storey_t2.zvx";
         std::filesystem::copy_file(SourcePath("examples/storey_t2.zvx"), path,
@@ -274,8 +273,7 @@ TEST_F(StoreyPages, TheResultsTreePicksWallAndCombinationByItemData) {
     ASSERT_TRUE(ui.SelectPath(tree, "Ergebnisse\\Wand 1\\Kollektiv 1\\Sheathing"));
     EXPECT_DOUBLE_EQ(page.m_values[20], first[52]);
     const int walls = st.WallCount();
-    const HTREEITEM stale = page.m_tree.InsertItem(
-        "Wand 99", page.m_tree.GetRootItem(), TVI_LAST);
+    const HTREEITEM stale = page.m_tree.InsertItem("Wand 99", page.m_tree.GetRootItem(), TVI_LAST);
     page.m_tree.SetItemData(stale, CT2Ergs::ItemData({CT2Ergs::kCheck, walls + 5, 3, CT2Ergs::kTension}));
     ASSERT_TRUE(ui.SelectPath(tree, "Ergebnisse\\Wand 99"));
     EXPECT_TRUE(std::none_of(page.m_shownRows.begin(), page.m_shownRows.end(), [](bool b) { return b; }));
@@ -303,8 +301,8 @@ TEST_F(StoreyPages, AWallSwitchedOffLeavesTheTreeAndTheCalculation) {
     EXPECT_NE(std::find(paths.begin(), paths.end(), "Ergebnisse\\Wand 1"), paths.end());
     EXPECT_EQ(std::find(paths.begin(), paths.end(), "Ergebnisse\\Wand 2"), paths.end());
     StoreyCall("GetData", {{"CWnd*", Address(m_dialog)}, {"int", m_document}});
-    const ZVHANDLE walls = ZVDOM_FindFirstChild(
-        ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_document), "input"), "Waende");
+    const ZVHANDLE walls =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_document), "input"), "Waende");
     ASSERT_NE(walls, 0u);
     std::vector<std::int64_t> active;
     for (ZVHANDLE w = ZVDOM_FindFirstChild(walls, "Wand"); w != 0; w = ZVDOM_FindNextChild(w, "Wand"))
