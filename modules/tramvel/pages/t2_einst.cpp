@@ -87,7 +87,9 @@ BOOL CT2Einst::ExchangePage(BOOL bSave) {
     CT2& st = *m_pT2;
     if (bSave) {
         if (!CDialog::UpdateData(TRUE)) return FALSE;
-        if (m_nCode == 3)
+        // a stored annex the list does not offer stays as it is until another is chosen
+        const bool unlisted = st.Norm == 2 && st.NAD > m_annex.GetCount();
+        if (m_nCode == 3 && !unlisted)
             st.SetCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
         else if (m_nCode >= -1 && m_nCode < 3)
             st.SetCode(m_nCode + 1, 0);

@@ -209,10 +209,9 @@ void CT2LastGrid::StoreLoads() {
         CHOLZT2_Last1Type& r = st.m_aLasten[k];
         r.einwirkung = load.lc;
         r.Lastfall = load.LCGen.numbers.empty() ? 1 : load.LCGen.numbers.front();
+        // a load without a wall of the list keeps the wall it has (the input check judges it)
         if (load.node >= 0 && load.node < static_cast<int>(m_wallEntries.size()))
             r.Tafel = m_wallEntries[static_cast<std::size_t>(load.node)] - 1;
-        else if (r.Tafel < 0 || r.Tafel >= st.WallCount())
-            r.Tafel = 0;
         CZEVParser* parser = r.Laenge.m_pParser;
         r.Laenge = load.offset;
         r.Laenge.SetParser(parser);
@@ -274,11 +273,18 @@ void CT2LastGrid::OnRowMenuCommand(int row, int col, int id) {
         return;
     }
     if (row < 1 || row > static_cast<int>(m_loads.size())) return;
+    // the records move with their loads, so that what a row does not show stays with its load
+    std::vector<CHOLZT2_Last1Type>& records = m_pT2->m_aLasten;
+    records.resize(m_loads.size());
     const auto at = m_loads.begin() + (row - 1);
-    if (id == 1)
+    const auto record = records.begin() + (row - 1);
+    if (id == 1) {
         m_loads.erase(at);
-    else
+        records.erase(record);
+    } else {
         m_loads.insert(at + 1, CLoad(*at));
+        records.insert(record + 1, CHOLZT2_Last1Type(*record));
+    }
     StoreLoads();
     UpdateGridData(FALSE);
     GotoCell(std::min(row, static_cast<int>(m_loads.size()) + 1), 3);

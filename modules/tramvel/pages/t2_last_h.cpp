@@ -1,6 +1,7 @@
 #include "modules/tramvel/pages/t2_last_h.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "framework/loads/combinations/lk_data.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
@@ -76,14 +77,17 @@ int CT2LastHGrid::UpdateGridData(BOOL save) {
         return CLoadGrid::UpdateGridData(FALSE);
     }
     CLoadGrid::UpdateGridData(TRUE);
+    StoreLoads();
+    return 1;
+}
+
+void CT2LastHGrid::StoreLoads() {
+    CT2& st = *m_pT2;
     // the grid's loads back into their records; new ones after the records there are, the
     // ones the grid no longer holds out, the area loads kept
     std::vector<CHOLZT2_Last2Type> kept;
-    std::vector<bool> shown(st.m_aLastenH.size(), false);
-    for (const std::size_t i : m_records)
-        if (i < shown.size()) shown[i] = true;
-    for (std::size_t i = 0; i < st.m_aLastenH.size(); ++i)
-        if (!shown[i]) kept.push_back(st.m_aLastenH[i]);
+    std::copy_if(st.m_aLastenH.begin(), st.m_aLastenH.end(), std::back_inserter(kept),
+                 [](const CHOLZT2_Last2Type& l) { return l.Flaeche; });
     std::vector<CHOLZT2_Last2Type> lines;
     for (std::size_t k = 0; k < m_loads.size(); ++k) {
         const CLoad& load = m_loads[k];
@@ -105,7 +109,29 @@ int CT2LastHGrid::UpdateGridData(BOOL save) {
     m_records.clear();
     for (std::size_t k = 0; k < lines.size(); ++k) m_records.push_back(k);
     st.SetParser();
-    return 1;
+    if (CLKData* lk = st.m_owner.lkData) st.RebuildLoadCases(*lk);
+}
+
+void CT2LastHGrid::OnRowMenuCommand(int row, int col, int id) {
+    // deleting and copying go into the storey's loads at once: the refill that follows reads them
+    if ((id != 1 && id != 2) || !m_pT2 || row < 1 || row > static_cast<int>(m_loads.size())) {
+        CLoadGrid::OnRowMenuCommand(row, col, id);
+        return;
+    }
+    const std::size_t k = static_cast<std::size_t>(row - 1);
+    m_records.resize(m_loads.size(), m_pT2->m_aLastenH.size());
+    if (id == 1) {
+        m_loads.erase(m_loads.begin() + row - 1);
+        m_records.erase(m_records.begin() + row - 1);
+    } else {
+        m_loads.insert(m_loads.begin() + row, CLoad(m_loads[k]));
+        // the copy is a record of its own
+        m_records.insert(m_records.begin() + row, m_pT2->m_aLastenH.size());
+    }
+    StoreLoads();
+    UpdateGridData(FALSE);
+    GotoCell(std::min(row, static_cast<int>(m_loads.size()) + 1), 3);
+    if (m_onLoadsChanged) m_onLoadsChanged();
 }
 
 void CT2LastHGrid::InitNewLoad(int load) {

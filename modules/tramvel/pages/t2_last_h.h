@@ -23,8 +23,11 @@ public:
     void InitNewLoad(int load) override;
     void SetValueTitles(int load) override;
     void OnSelectingCell(int row, int col) override;
+    void OnRowMenuCommand(int row, int col, int id) override;
 
 private:
+    // The grid's loads into the storey's records, no cell read.
+    void StoreLoads();
     CT2* m_pT2 = nullptr;
     // The storey's record each grid load stands for (the line loads, in their order).
     std::vector<std::size_t> m_records;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "modules/tramvel/pages/t2_ergs.h"
 #include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/pages/t2_last.h"
+#include "modules/tramvel/pages/t2_last_h.h"
 #include "modules/tramvel/shell/holz_dlg.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "modules/tramvel/shell/tramvel_preview.h"
@@ -148,6 +150,19 @@ TEST_F(StoreyPages, TheSettingsPageTakesTheCodeTheAnnexAndTheWallFiles) {
     EXPECT_EQ(SendMessage(CUiDriver::Item(page, CT2Einst::kWallFilesCheck), BM_GETCHECK), BST_CHECKED);
 }
 
+TEST_F(StoreyPages, ShowingTheSettingsKeepsAnAnnexTheListDoesNotOffer) {
+    Tab(2);
+    Storey().SetCode(2, 3);
+    Tab(1);
+    Tab(2);
+    EXPECT_EQ(Storey().Norm, 2);
+    EXPECT_EQ(Storey().NAD, 3);
+    // choosing the annex of the list takes it
+    Tab(1);
+    ui.Click(CUiDriver::Item(PageOf<CT2Einst>(), CT2Einst::kRadioEcNad));
+    EXPECT_EQ(Storey().NAD, 1);
+}
+
 TEST_F(StoreyPages, TheSettingsButtonsOpenTheStoreysDialogs) {
     Tab(1);
     CT2Einst& page = PageOf<CT2Einst>();
@@ -220,19 +235,47 @@ TEST_F(StoreyPages, APanelLoadTypedInGoesOnTheFirstTimberWallAndItsLoadCaseIsLis
     EXPECT_EQ(grid.GetItemText(last, CT2LastGrid::kDirectionColumn), "Z-Richtung");
 }
 
-TEST_F(StoreyPages, ALoadDeletedFromItsMenuStaysDeleted) {
+TEST_F(StoreyPages, ALoadDeletedOrCopiedFromItsMenuStaysSo) {
     CT2& st = Storey();
-    const std::size_t before = st.m_aLasten.size();
-    ASSERT_GE(before, 2u);
-    const std::string second = st.m_aLasten[1].Text;
-    Tab(6);
-    CT2LastGrid& grid = PageOf<CT2Last>().m_grid;
-    grid.OnRowMenuCommand(1, 3, 1);
-    ASSERT_EQ(st.m_aLasten.size(), before - 1);
-    EXPECT_EQ(st.m_aLasten.front().Text, second);
-    EXPECT_EQ(grid.m_loads.size(), before - 1);
-    Tab(2);
-    EXPECT_EQ(st.m_aLasten.size(), before - 1);
+    struct Case {
+        const char* name;
+        int tab;
+        int command;  // 1 delete, 2 copy
+        std::function<std::vector<std::string>()> texts;
+        std::function<CLoadGrid&()> grid;
+    };
+    const auto panel = [&st] {
+        std::vector<std::string> texts;
+        for (const CHOLZT2_Last1Type& l : st.m_aLasten) texts.push_back(l.Text);
+        return texts;
+    };
+    const auto global = [&st] {
+        std::vector<std::string> texts;
+        for (const CHOLZT2_Last2Type& l : st.m_aLastenH) texts.push_back(l.Text);
+        return texts;
+    };
+    const Case cases[] = {
+        {"panel load deleted", 6, 1, panel, [this]() -> CLoadGrid& { return PageOf<CT2Last>().m_grid; }},
+        {"panel load copied", 6, 2, panel, [this]() -> CLoadGrid& { return PageOf<CT2Last>().m_grid; }},
+        {"global load copied", 7, 2, global, [this]() -> CLoadGrid& { return PageOf<CT2LastH>().m_grid; }},
+        {"global load deleted", 7, 1, global, [this]() -> CLoadGrid& { return PageOf<CT2LastH>().m_grid; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> expected = c.texts();
+        ASSERT_GE(expected.size(), 2u);
+        if (c.command == 1)
+            expected.erase(expected.begin());
+        else
+            expected.insert(expected.begin() + 1, expected.front());
+        Tab(c.tab);
+        c.grid().OnRowMenuCommand(1, 3, c.command);
+        EXPECT_EQ(c.texts(), expected);
+        EXPECT_EQ(c.grid().m_loads.size(), expected.size());
+        // leaving the page keeps it so
+        Tab(2);
+        EXPECT_EQ(c.texts(), expected);
+    }
 }
 
 // ---- results ----------------------------------------------------------------------------------
