@@ -140,11 +140,7 @@ int CT2LastGrid::UpdateGridData(BOOL save) {
     if (!m_pT2) return 1;
     CT2& st = *m_pT2;
     if (!save) {
-        if (CLKData* lk = st.m_owner.lkData) {
-            std::vector<std::string> actions;
-            lk->GetEinwTexts(actions);
-            SetEinwList(actions);
-        }
+        SetStoreyActions(*this, st);
         st.UpdateWallLengths();
         m_wallEntries.clear();
         for (int wall = 1; wall <= st.WallCount(); ++wall)
@@ -231,18 +227,30 @@ void CT2LastGrid::StoreLoads() {
 void CT2LastGrid::InitNewLoad(int load) {
     if (load < 0 || load >= static_cast<int>(m_loads.size())) return;
     CLoad& l = m_loads[static_cast<std::size_t>(load)];
-    const CLoad* above = load > 0 ? &m_loads[static_cast<std::size_t>(load - 1)] : nullptr;
-    if (m_pT2 && m_pT2->m_owner.parser) l.SetParser(m_pT2->m_owner.parser);
-    l.lc = above ? above->lc : 1;
-    l.LCGen.strText = "1";
-    l.LCGen.Parse();
-    l.ltype = kLine;
+    if (!m_pT2) return;
+    InitStoreyLoad(l, load > 0 ? &m_loads[static_cast<std::size_t>(load - 1)] : nullptr, *m_pT2);
     l.direction = kPanelZ;
-    l.bHasDirection = 1;
     l.node = m_wallEntries.empty() ? -1 : 0;
-    l.offset = 0.0;
     l.length = "tl";
-    l.val[0] = above ? above->val[0] : CDouble(5.0);
+}
+
+void InitStoreyLoad(CLoad& load, const CLoad* above, const CT2& storey) {
+    if (storey.m_owner.parser) load.SetParser(storey.m_owner.parser);
+    load.lc = above ? above->lc : 1;
+    load.LCGen.strText = "1";
+    load.LCGen.Parse();
+    load.ltype = 0;
+    load.bHasDirection = 1;
+    load.offset = 0.0;
+    load.val[0] = above ? above->val[0] : CDouble(5.0);
+}
+
+void SetStoreyActions(CLoadGrid& grid, const CT2& storey) {
+    CLKData* lk = storey.m_owner.lkData;
+    if (!lk) return;
+    std::vector<std::string> actions;
+    lk->GetEinwTexts(actions);
+    grid.SetEinwList(actions);
 }
 
 void CT2LastGrid::OnLoadsChanged() {

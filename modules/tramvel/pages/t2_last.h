@@ -73,6 +73,11 @@ private:
     bool m_bGridBuilt = false;
 };
 
+// A new load of a storey's load grid: the action of the load above (1 for the first), load
+// case 1, a line load at 0, and the value of the load above (5 for the first).
+void InitStoreyLoad(CLoad& load, const CLoad* above, const CT2& storey);
+// The actions of the storey's position, as a load grid lists them; none without its data.
+void SetStoreyActions(CLoadGrid& grid, const CT2& storey);
 // The actions and load cases of a storey's load page: the dialog, then the load cases
 // anew from the loads, and the default actions; the page's grid is refilled after.
 void EditStoreyActions(CT2& storey);

@@ -4,9 +4,11 @@
 #include <iterator>
 
 #include "framework/loads/combinations/lk_data.h"
+#include "modules/tramvel/pages/t2_last.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/lingvar/lingvar.h"
+#include "platform/ui/messages.h"
 
 namespace {
 
@@ -48,11 +50,7 @@ int CT2LastHGrid::UpdateGridData(BOOL save) {
     if (!m_pT2) return 1;
     CT2& st = *m_pT2;
     if (!save) {
-        if (CLKData* lk = st.m_owner.lkData) {
-            std::vector<std::string> actions;
-            lk->GetEinwTexts(actions);
-            SetEinwList(actions);
-        }
+        SetStoreyActions(*this, st);
         // the area loads are not this grid's: they stay in the storey untouched
         m_records.clear();
         m_loads.clear();
@@ -137,17 +135,10 @@ void CT2LastHGrid::OnRowMenuCommand(int row, int col, int id) {
 void CT2LastHGrid::InitNewLoad(int load) {
     if (load < 0 || load >= static_cast<int>(m_loads.size())) return;
     CLoad& l = m_loads[static_cast<std::size_t>(load)];
-    const CLoad* above = load > 0 ? &m_loads[static_cast<std::size_t>(load - 1)] : nullptr;
-    if (m_pT2 && m_pT2->m_owner.parser) l.SetParser(m_pT2->m_owner.parser);
-    l.lc = above ? above->lc : 1;
-    l.LCGen.strText = "1";
-    l.LCGen.Parse();
-    l.ltype = 0;
+    if (!m_pT2) return;
+    InitStoreyLoad(l, load > 0 ? &m_loads[static_cast<std::size_t>(load - 1)] : nullptr, *m_pT2);
     l.direction = kDirectionX;
-    l.bHasDirection = 1;
-    l.offset = 0.0;
     l.length = "0";
-    l.val[0] = above ? above->val[0] : CDouble(5.0);
 }
 
 void CT2LastHGrid::OnLoadsChanged() {
@@ -167,6 +158,23 @@ const CRuntimeClass* CT2LastH::GetThisClass() {
 }
 const CRuntimeClass* CT2LastH::GetRuntimeClass() const {
     return GetThisClass();
+}
+
+const MessageMap* CT2LastH::GetMessageMap() const {
+    static const MessageMap map{CMemberPage::GetMessageMap(),
+                                {OnCommandEntry<CT2LastH>(kActionsButton, &CT2LastH::OnActions),
+                                 OnCommandEntry<CT2LastH>(kTransferButton, &CT2LastH::OnTransfer)}};
+    return &map;
+}
+
+void CT2LastH::OnActions() {
+    if (!m_pT2) return;
+    EditStoreyActions(*m_pT2);
+    if (m_bGridBuilt) m_grid.UpdateGridData(FALSE);
+}
+
+void CT2LastH::OnTransfer() {
+    if (m_pT2) TakeStoreyValuesOver(*this, *m_pT2);
 }
 
 BOOL CT2LastH::OnInitDialog() {

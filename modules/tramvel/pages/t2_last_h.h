@@ -36,6 +36,8 @@ private:
 class CT2LastH : public CMemberPage {
 public:
     static constexpr int kGrid = 26028;
+    static constexpr int kActionsButton = 26030;
+    static constexpr int kTransferButton = 26029;
 
     CT2LastH();
     static const CRuntimeClass* GetThisClass();
@@ -46,7 +48,10 @@ public:
 
 protected:
     BOOL ExchangePage(BOOL bSave) override;
+    const MessageMap* GetMessageMap() const override;
 
 private:
+    void OnActions();
+    void OnTransfer();
     bool m_bGridBuilt = false;
 };

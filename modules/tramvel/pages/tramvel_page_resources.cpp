@@ -142,7 +142,9 @@ DialogTemplate T2GeschTemplate() {
 
 DialogTemplate T2LastHTemplate() {
     CDialogRows rows(420);
-    rows.Row({GridItem(CT2LastH::kGrid, "Streckenlasten")}, 170);
+    rows.Row({GridItem(CT2LastH::kGrid, "Streckenlasten")}, 170)
+        .Row({ButtonItem(CT2LastH::kActionsButton, "Einwirkungen definieren", 100),
+              ButtonItem(CT2LastH::kTransferButton, "Lastübernahme", 80)});
     return rows.Page(kT2LastHTemplate);
 }
 

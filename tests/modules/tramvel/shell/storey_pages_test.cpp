@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/loads/combinations/lk_data.h"
+#include "framework/loads/combinations/lk_resources.h"
 #include "framework/position/call_interface.h"
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 #include "modules/tramvel/pages/t2_einst.h"
@@ -275,6 +276,36 @@ TEST_F(StoreyPages, ALoadDeletedOrCopiedFromItsMenuStaysSo) {
         // leaving the page keeps it so
         Tab(2);
         EXPECT_EQ(c.texts(), expected);
+    }
+}
+
+TEST_F(StoreyPages, TheActionsOfEitherLoadPageListEachLoadCaseOnceWithItsFirstLoadsAction) {
+    for (const int tab : {6, 7}) {
+        SCOPED_TRACE(tab);
+        CT2& st = Storey();
+        Tab(2);
+        // a panel load and a global load share load case 3, the panel load's action first
+        for (CHOLZT2_Last1Type& l : st.m_aLasten) l.Lastfall = 1;
+        for (CHOLZT2_Last2Type& l : st.m_aLastenH) l.Lastfall = 1;
+        st.m_aLasten[1].Lastfall = 3;
+        st.m_aLasten[1].einwirkung = 2;
+        st.m_aLastenH[0].Lastfall = 3;
+        st.m_aLastenH[0].einwirkung = 1;
+        Tab(tab);
+        CWnd& page = *m_dialog->Page(tab == 6 ? 13 : 14);
+        ASSERT_TRUE(page.IsWindowVisible());
+        bool opened = false;
+        ui.OnModal(kLKDlgTemplate, [&](CDialog&) {
+            opened = true;
+            ui.Key(VK_ESCAPE);
+        });
+        ui.Click(CUiDriver::FindByText(page.GetSafeHwnd(), "Einwirkungen definieren"));
+        EXPECT_TRUE(opened);
+        const std::vector<CLKData::LK_LastfallType>& cases = m_dialog->m_data.m_lkData.m_aLastfaelle;
+        ASSERT_EQ(cases.size(), 2u);
+        EXPECT_EQ(cases[0].lf, 1);
+        EXPECT_EQ(cases[1].lf, 3);
+        EXPECT_EQ(cases[1].einw, 2);
     }
 }
 
