@@ -388,4 +388,63 @@ TEST(ZevhostEdit, AWallPanelPlankedOnOneSideWithItsSpacingCorrected) {
     EXPECT_EQ(InputAttribute(position, "Tafel", "AbstandR"), "15");
 }
 
+// The panel loads of the saved storey: their count and the last one's attribute.
+std::pair<int, std::string> PanelLoads(const std::string& position, const char* name) {
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    int count = 0;
+    std::string last;
+    for (ZVHANDLE l = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Lasten"), "last"); l;
+         l = ZVDOM_FindNextChild(l, "last"), ++count)
+        last = ZVDOM_GetString(l, name);
+    ZVDOM_CloseDoc(doc);
+    return {count, last};
+}
+
+TEST(ZevhostEdit, TheStoreysSettingsLoadsAndWallSwitchesAreSavedAndCalculated) {
+    TempDir dir;
+    struct Expected {
+        const char* element;
+        const char* name;
+        int wall;
+        const char* value;
+    };
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<Expected> saved;
+        int loadsAdded;
+    };
+    const Case cases[] = {
+        {"a code with its annex and the wall files",
+         "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\ncheck \"ZV-ZIDO/T1-Dateien erstellen\" on\nsave\n",
+         {{"", "Norm", 0, "2"}, {"", "NAD", 0, "1"}, {"", "SaveAs", 0, "1"}},
+         0},
+        {"a panel load typed into the empty row",
+         // the new load takes the action of the load above: its load case goes with that action
+         "tab \"Tafelbezogene Lasten\"\ncell #26023 13 P = 7,5\ncell #26023 13 Lastfälle = 2\nsave\ncalc\n",
+         {},
+         1},
+        {"wall 2 switched off from the results page",
+         "tab Ergebnisse\nmodal #26010\ncellcheck #26009 \"Wand 2\" 1 off\nok\n"
+         "click \"Wände aktivieren/deaktivieren\"\nsave\ncalc\n",
+         {{"Waende", "aktiv", 2, "0"}, {"Waende", "aktiv", 1, "1"}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "storey_t2.zvx");
+        const int loads = PanelLoads(position, "qa").first;
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        if (std::string(c.script).find("calc") != std::string::npos)
+            EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+        for (const Expected& e : c.saved)
+            EXPECT_EQ(InputAttribute(position, e.element, e.name, e.wall), e.value) << e.name;
+        const auto [count, qa] = PanelLoads(position, "qa");
+        EXPECT_EQ(count, loads + c.loadsAdded);
+        if (c.loadsAdded) EXPECT_EQ(qa, "7.5");
+    }
+}
+
 }  // namespace

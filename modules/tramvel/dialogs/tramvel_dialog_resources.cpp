@@ -1,7 +1,9 @@
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 
 #include "framework/ui/grid_values_dlg.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/styles.h"
 
 void RegisterTramvelDialogResources() {
     static const bool registered = [] {
@@ -9,6 +11,11 @@ void RegisterTramvelDialogResources() {
         table.AddDialog(
             GridValuesTemplate(kT1NormSteuTemplate, "Normsteuerwerte", 333, 159, kT1NormSteuGrid));
         table.AddDialog(GridValuesTemplate(kT1AusSteuTemplate, "Ausgabesteuerung", 259, 159, kT1AusSteuGrid));
+        // one value for every wall, which the caller takes on OK only
+        DialogTemplate widths =
+            GridValuesTemplate(kT2BreitenTemplate, "Rippenbreiten setzen", 162, 98, kT2BreitenGrid);
+        widths.items.push_back({IDCANCEL, "Button", "Abbrechen", WS_VISIBLE | WS_TABSTOP, 48, 77, 50, 14});
+        table.AddDialog(widths);
         return true;
     }();
     (void)registered;

@@ -8,6 +8,8 @@ inline constexpr int kT1NormSteuTemplate = 26024;
 inline constexpr int kT1NormSteuGrid = 26063;
 inline constexpr int kT1AusSteuTemplate = 26010;
 inline constexpr int kT1AusSteuGrid = 26009;
+inline constexpr int kT2BreitenTemplate = 26018;
+inline constexpr int kT2BreitenGrid = 26018;
 
 // Registers the templates once.
 void RegisterTramvelDialogResources();

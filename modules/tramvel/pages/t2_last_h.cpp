@@ -1,11 +1,14 @@
 #include "modules/tramvel/pages/t2_last_h.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "framework/loads/combinations/lk_data.h"
+#include "modules/tramvel/pages/t2_last.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/lingvar/lingvar.h"
+#include "platform/ui/messages.h"
 
 namespace {
 
@@ -47,11 +50,7 @@ int CT2LastHGrid::UpdateGridData(BOOL save) {
     if (!m_pT2) return 1;
     CT2& st = *m_pT2;
     if (!save) {
-        if (CLKData* lk = st.m_owner.lkData) {
-            std::vector<std::string> actions;
-            lk->GetEinwTexts(actions);
-            SetEinwList(actions);
-        }
+        SetStoreyActions(*this, st);
         // the area loads are not this grid's: they stay in the storey untouched
         m_records.clear();
         m_loads.clear();
@@ -76,14 +75,17 @@ int CT2LastHGrid::UpdateGridData(BOOL save) {
         return CLoadGrid::UpdateGridData(FALSE);
     }
     CLoadGrid::UpdateGridData(TRUE);
+    StoreLoads();
+    return 1;
+}
+
+void CT2LastHGrid::StoreLoads() {
+    CT2& st = *m_pT2;
     // the grid's loads back into their records; new ones after the records there are, the
     // ones the grid no longer holds out, the area loads kept
     std::vector<CHOLZT2_Last2Type> kept;
-    std::vector<bool> shown(st.m_aLastenH.size(), false);
-    for (const std::size_t i : m_records)
-        if (i < shown.size()) shown[i] = true;
-    for (std::size_t i = 0; i < st.m_aLastenH.size(); ++i)
-        if (!shown[i]) kept.push_back(st.m_aLastenH[i]);
+    std::copy_if(st.m_aLastenH.begin(), st.m_aLastenH.end(), std::back_inserter(kept),
+                 [](const CHOLZT2_Last2Type& l) { return l.Flaeche; });
     std::vector<CHOLZT2_Last2Type> lines;
     for (std::size_t k = 0; k < m_loads.size(); ++k) {
         const CLoad& load = m_loads[k];
@@ -105,23 +107,38 @@ int CT2LastHGrid::UpdateGridData(BOOL save) {
     m_records.clear();
     for (std::size_t k = 0; k < lines.size(); ++k) m_records.push_back(k);
     st.SetParser();
-    return 1;
+    if (CLKData* lk = st.m_owner.lkData) st.RebuildLoadCases(*lk);
+}
+
+void CT2LastHGrid::OnRowMenuCommand(int row, int col, int id) {
+    // deleting and copying go into the storey's loads at once: the refill that follows reads them
+    if ((id != 1 && id != 2) || !m_pT2 || row < 1 || row > static_cast<int>(m_loads.size())) {
+        CLoadGrid::OnRowMenuCommand(row, col, id);
+        return;
+    }
+    const std::size_t k = static_cast<std::size_t>(row - 1);
+    m_records.resize(m_loads.size(), m_pT2->m_aLastenH.size());
+    if (id == 1) {
+        m_loads.erase(m_loads.begin() + row - 1);
+        m_records.erase(m_records.begin() + row - 1);
+    } else {
+        m_loads.insert(m_loads.begin() + row, CLoad(m_loads[k]));
+        // the copy is a record of its own
+        m_records.insert(m_records.begin() + row, m_pT2->m_aLastenH.size());
+    }
+    StoreLoads();
+    UpdateGridData(FALSE);
+    GotoCell(std::min(row, static_cast<int>(m_loads.size()) + 1), 3);
+    if (m_onLoadsChanged) m_onLoadsChanged();
 }
 
 void CT2LastHGrid::InitNewLoad(int load) {
     if (load < 0 || load >= static_cast<int>(m_loads.size())) return;
     CLoad& l = m_loads[static_cast<std::size_t>(load)];
-    const CLoad* above = load > 0 ? &m_loads[static_cast<std::size_t>(load - 1)] : nullptr;
-    if (m_pT2 && m_pT2->m_owner.parser) l.SetParser(m_pT2->m_owner.parser);
-    l.lc = above ? above->lc : 1;
-    l.LCGen.strText = "1";
-    l.LCGen.Parse();
-    l.ltype = 0;
+    if (!m_pT2) return;
+    InitStoreyLoad(l, load > 0 ? &m_loads[static_cast<std::size_t>(load - 1)] : nullptr, *m_pT2);
     l.direction = kDirectionX;
-    l.bHasDirection = 1;
-    l.offset = 0.0;
     l.length = "0";
-    l.val[0] = above ? above->val[0] : CDouble(5.0);
 }
 
 void CT2LastHGrid::OnLoadsChanged() {
@@ -141,6 +158,23 @@ const CRuntimeClass* CT2LastH::GetThisClass() {
 }
 const CRuntimeClass* CT2LastH::GetRuntimeClass() const {
     return GetThisClass();
+}
+
+const MessageMap* CT2LastH::GetMessageMap() const {
+    static const MessageMap map{CMemberPage::GetMessageMap(),
+                                {OnCommandEntry<CT2LastH>(kActionsButton, &CT2LastH::OnActions),
+                                 OnCommandEntry<CT2LastH>(kTransferButton, &CT2LastH::OnTransfer)}};
+    return &map;
+}
+
+void CT2LastH::OnActions() {
+    if (!m_pT2) return;
+    EditStoreyActions(*m_pT2);
+    if (m_bGridBuilt) m_grid.UpdateGridData(FALSE);
+}
+
+void CT2LastH::OnTransfer() {
+    if (m_pT2) TakeStoreyValuesOver(*this, *m_pT2);
 }
 
 BOOL CT2LastH::OnInitDialog() {

@@ -23,8 +23,11 @@ public:
     void InitNewLoad(int load) override;
     void SetValueTitles(int load) override;
     void OnSelectingCell(int row, int col) override;
+    void OnRowMenuCommand(int row, int col, int id) override;
 
 private:
+    // The grid's loads into the storey's records, no cell read.
+    void StoreLoads();
     CT2* m_pT2 = nullptr;
     // The storey's record each grid load stands for (the line loads, in their order).
     std::vector<std::size_t> m_records;
@@ -33,6 +36,8 @@ private:
 class CT2LastH : public CMemberPage {
 public:
     static constexpr int kGrid = 26028;
+    static constexpr int kActionsButton = 26030;
+    static constexpr int kTransferButton = 26029;
 
     CT2LastH();
     static const CRuntimeClass* GetThisClass();
@@ -43,7 +48,10 @@ public:
 
 protected:
     BOOL ExchangePage(BOOL bSave) override;
+    const MessageMap* GetMessageMap() const override;
 
 private:
+    void OnActions();
+    void OnTransfer();
     bool m_bGridBuilt = false;
 };

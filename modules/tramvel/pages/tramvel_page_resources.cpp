@@ -5,7 +5,10 @@
 #include "modules/tramvel/pages/h1_einst.h"
 #include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/t2_einst.h"
+#include "modules/tramvel/pages/t2_ergs.h"
 #include "modules/tramvel/pages/t2_gesch.h"
+#include "modules/tramvel/pages/t2_last.h"
 #include "modules/tramvel/pages/t2_last_h.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
@@ -139,8 +142,65 @@ DialogTemplate T2GeschTemplate() {
 
 DialogTemplate T2LastHTemplate() {
     CDialogRows rows(420);
-    rows.Row({GridItem(CT2LastH::kGrid, "Streckenlasten")}, 170);
+    rows.Row({GridItem(CT2LastH::kGrid, "Streckenlasten")}, 170)
+        .Row({ButtonItem(CT2LastH::kActionsButton, "Einwirkungen definieren", 100),
+              ButtonItem(CT2LastH::kTransferButton, "Lastübernahme", 80)});
     return rows.Page(kT2LastHTemplate);
+}
+
+DialogTemplate T2EinstTemplate() {
+    DlgItemTemplate annex = ComboItem(CT2Einst::kAnnexCombo, 110);
+    annex.style |= WS_GROUP;
+    DlgItemTemplate sia = RadioItem(CT2Einst::kRadioSia, "SIA 265:2003");
+    sia.style |= WS_DISABLED;  // not offered for storeys
+    CDialogRows rows(230);
+    rows.Group("Vorschrift")
+        .Row({RadioItem(CT2Einst::kRadioDin, "DIN 1052", true)})
+        .Row({RadioItem(CT2Einst::kRadioEc, "DIN EN 1995")})
+        .Row({sia})
+        .Row({RadioItem(CT2Einst::kRadioEcNad, "DIN EN 1995/NAD")})
+        .Labelled("Nationaler Anhang:", annex)
+        .Row({PictureItem(CT2Einst::kPictureDin, kBitmapDin, true, 60, 30),
+              PictureItem(CT2Einst::kPictureEc, kBitmapEc, false, 60, 30),
+              PictureItem(CT2Einst::kPictureSia, kBitmapSia, false, 60, 30)},
+             32)
+        .EndGroup()
+        .NextColumn()
+        .Group("Normsteuerwerte")
+        .Row({ButtonItem(CT2Einst::kCodeValuesButton, "Normsteuerwerte")})
+        .EndGroup()
+        .Group("Ausgabesteuerung")
+        .Row({ButtonItem(CT2Einst::kGeneralButton, "Allgemeines")})
+        .Row({ButtonItem(CT2Einst::kNumericButton, "Numerische Ausgabe")})
+        .Row({ButtonItem(CT2Einst::kGraphicButton, "Grafische Ausgabe")})
+        .EndGroup()
+        .Group("Einzelwände")
+        .Row({CheckItem(CT2Einst::kWallFilesCheck, "ZV-ZIDO/T1-Dateien erstellen")})
+        .EndGroup();
+    return rows.Page(kT2EinstTemplate);
+}
+
+DialogTemplate T2LastTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CT2Last::kGrid, "Streckenlasten")}, 150)
+        .Row({LabelItem("Auf deaktivierte Wände aufgebrachte Lasten werden bei der Berechnung nicht "
+                        "berücksichtigt.")})
+        .Row({ButtonItem(CT2Last::kActionsButton, "Einwirkungen definieren", 100),
+              ButtonItem(CT2Last::kTransferButton, "Lastübernahme", 80)});
+    return rows.Page(kT2LastTemplate);
+}
+
+DialogTemplate T2ErgsTemplate() {
+    CDialogRows rows(200);
+    rows.Row({ControlItem(CT2Ergs::kTree, "SysTreeView32",
+                          WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                              TVS_SHOWSELALWAYS)},
+             180)
+        .Row({ButtonItem(CT2Ergs::kActiveButton, "Wände aktivieren/deaktivieren", 120)})
+        .NextColumn()
+        .Row({GridItem(CT2Ergs::kGrid, "Ergebnisse", 200)}, 180)
+        .Row({ButtonItem(CT2Ergs::kDocumentButton, "Ergebnisdokument erzeugen", 120)});
+    return rows.Page(kT2ErgsTemplate);
 }
 
 }  // namespace
@@ -156,6 +216,9 @@ void RegisterTramvelPageResources() {
         table.AddDialog(T1RippenTemplate());
         table.AddDialog(T2GeschTemplate());
         table.AddDialog(T2LastHTemplate());
+        table.AddDialog(T2EinstTemplate());
+        table.AddDialog(T2LastTemplate());
+        table.AddDialog(T2ErgsTemplate());
         for (const int bitmap : {kBitmapDin, kBitmapEc, kBitmapSia}) table.AddBitmap(bitmap, SIZE{90, 45});
         return true;
     }();

@@ -10,6 +10,9 @@ inline constexpr int kT1EinstTemplate = 26008;
 inline constexpr int kT1RippenTemplate = 3203;
 inline constexpr int kT2GeschTemplate = 26016;
 inline constexpr int kT2LastHTemplate = 26022;
+inline constexpr int kT2EinstTemplate = 26015;
+inline constexpr int kT2LastTemplate = 26021;
+inline constexpr int kT2ErgsTemplate = 26023;
 
 // Registers them once.
 void RegisterTramvelPageResources();

@@ -7,7 +7,10 @@
 #include "modules/tramvel/pages/h1_einst.h"
 #include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/t2_einst.h"
+#include "modules/tramvel/pages/t2_ergs.h"
 #include "modules/tramvel/pages/t2_gesch.h"
+#include "modules/tramvel/pages/t2_last.h"
 #include "modules/tramvel/pages/t2_last_h.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 
@@ -31,14 +34,14 @@ constexpr SPageSlot kSlots[] = {
     {3010, "T1", nullptr},
     {26013, "T1", nullptr},
     // T2: settings, storey, panel, materials, fasteners, panel loads, global loads, results
-    {26015, "T2", nullptr},
+    {26015, "T2", Make<CT2Einst>},
     {26016, "T2", Make<CT2Gesch>},
     {26017, "T2", nullptr},
     {26019, "T2", nullptr},
     {26020, "T2", nullptr},
-    {26021, "T2", nullptr},
+    {26021, "T2", Make<CT2Last>},
     {26022, "T2", Make<CT2LastH>},
-    {26023, "T2", nullptr},
+    {26023, "T2", Make<CT2Ergs>},
 };
 
 enum : int {

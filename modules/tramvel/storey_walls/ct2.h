@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,6 +87,15 @@ struct CHOLZT2_Last2Type {
     bool Flaeche = false;
 };
 
+// What the storey plan follows of the input dialog and the preview's wall tools.
+struct ST2PlanView {
+    bool dialog = false;           // an input dialog exists
+    bool storeyPageShown = false;  // its storey page is the page shown
+    bool changeMode = false;       // the preview's "move a wall's end" tool is on
+    int changeState = 0;           // 0 nothing picked, 1 a wall picked, 2 its start moves, 3 its end
+    int pickedWall = 0;
+};
+
 // What the storey needs of the data object that owns it.
 struct ST2Owner {
     std::vector<std::string>* annotations = nullptr;
@@ -103,6 +113,8 @@ struct ST2Owner {
     // 3D; with one, to the graphs the storey holds, once its window exists.
     bool hasPreview = false;
     bool previewCreated = false;
+    // The dialog's and the preview's state; none outside an input dialog.
+    std::function<ST2PlanView()> planView;
 };
 
 class CT2 : public CFamilyBase {
@@ -135,6 +147,9 @@ public:
     void InitRibLayout();
     // Rebuilds the load cases of the position from the loads and generates the combinations.
     void GenerateCombinations();
+    // The position's load-case table anew: each load case once, in the order the wall loads
+    // and then the horizontal loads first use it, with the action of its first load.
+    void RebuildLoadCases(CLKData& lk) const;
     // The wall as a single panel (the per-wall position): construction, height, its own loads
     // and self weight, and its shares of the horizontal loads as head forces.
     void FillPanel(CT1& panel, int wall) const;
@@ -240,6 +255,7 @@ public:
 
 private:
     friend class CT2Reader;
+    friend class CT2PlanDrawing;
     COlderProtocols m_protocols;
     // A wall's ends in cm and their difference.
     struct WallAxis {

@@ -224,6 +224,17 @@ void CT2::GenerateCombinations() {
     lk->m_sKombRegelnFile = "T2_Tarvik_KombRegeln.rtf";
 }
 
+void CT2::RebuildLoadCases(CLKData& lk) const {
+    lk.m_aLastfaelle.clear();
+    const auto add = [&lk](int loadCase, int action) {
+        const bool known = std::any_of(lk.m_aLastfaelle.begin(), lk.m_aLastfaelle.end(),
+                                       [&](const CLKData::LK_LastfallType& l) { return l.lf == loadCase; });
+        if (!known) lk.m_aLastfaelle.push_back({loadCase, action});
+    };
+    for (const CHOLZT2_Last1Type& l : m_aLasten) add(l.Lastfall, l.einwirkung);
+    for (const CHOLZT2_Last2Type& l : m_aLastenH) add(l.Lastfall, l.einwirkung);
+}
+
 void CT2::FillPanel(CT1& panel, int wall) const {
     const CHOLZT2_Waende& w = Wall(wall);
     panel.SetDefaults();

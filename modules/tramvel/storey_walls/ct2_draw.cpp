@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/ui/message_box.h"
@@ -74,6 +75,163 @@ CT1& CT2::WallPanel(int wall) {
     return *panel;
 }
 
+// The storey plan of one drawing, step by step: the opening, each wall (its box, its outline
+// or, while its end is moved, the rubber band, its grips and its label), then the legend of
+// the utilisation view or the loads.
+class CT2PlanDrawing {
+public:
+    CT2PlanDrawing(CT2& storey, CPlotarin2D& g, CPlotarin3D* g3)
+        : m_st(storey),
+          m_g(g),
+          m_g3(g3),
+          m_view(storey.m_owner.planView ? storey.m_owner.planView() : ST2PlanView{}) {}
+
+    void Draw() {
+        // the labels give each wall's length as its ends give it now
+        m_st.UpdateWallLengths();
+        if (m_g3) m_st.Begin3D(*m_g3);
+        Open();
+        OriginCross();
+        EnableInput();
+        const int n = static_cast<int>(m_st.m_aWaende.size());
+        for (int i = 1; i < n; ++i) DrawWall(i);
+        if (m_st.bUtilisationView)
+            Legend();
+        else
+            Loads();
+        m_st.EndDrawing(m_g, m_g3);
+    }
+
+private:
+    // 1. The standard opening of the 2D view.
+    void Open() {
+        m_g.Clear();
+        m_g.SetAutoFit(TRUE);
+        m_g.SetPickId(1, 0);
+        m_g.SetPen(kMemberColour, 0, 0, FALSE);
+        m_g.SetDrawMode(0);
+        m_g.ShowMessage("", 1, 9);
+    }
+
+    // 2. A reference before the first wall is placed.
+    void OriginCross() {
+        const std::vector<CHOLZT2_Waende>& walls = m_st.m_aWaende;
+        if (walls.size() != 2 || walls[1].xA.GetValue() + walls[1].yA.GetValue() + walls[1].xE.GetValue() +
+                                         walls[1].yE.GetValue() !=
+                                     0)
+            return;
+        m_g.SetPickId(0, 0);
+        m_g.SetPen(0, 0, 0, FALSE);
+        m_g.DrawLine(-5, 0, 5, 0);
+        m_g.DrawLine(0, -5, 0, 5);
+    }
+
+    // 3. The plan takes the mouse only while the storey page is shown.
+    void EnableInput() {
+        if (m_view.dialog) m_g.EnableInput(m_view.storeyPageShown ? TRUE : FALSE);
+    }
+
+    COLORREF Colour(int i, const CHOLZT2_Waende& w) const {
+        if (w.aktiv == 0) return kInactive;
+        if (w.Massiv == 1) return kSolid;
+        if (m_st.bUtilisationView) return m_st.IsWallVerified(i) ? kVerified : kFailed;
+        return kMemberColour;
+    }
+
+    bool Picked(int i) const { return m_view.changeMode && m_view.pickedWall == i; }
+
+    // 4. One wall.
+    void DrawWall(int i) {
+        CHOLZT2_Waende& w = m_st.m_aWaende[static_cast<std::size_t>(i)];
+        if (m_st.bUtilisationView && w.m_aErgs.empty()) return;
+        const COLORREF colour = Colour(i, w);
+        const CT2::WallAxis a = CT2::AxisOf(w);
+        const double half = w.t.GetValue() == 0 ? 5.0 : w.t.GetValue() / 2;
+        m_maxX = std::max({m_maxX, a.ax, a.ex});
+        m_minX = std::min({m_minX, a.ax, a.ex});
+        m_maxY = std::max({m_maxY, a.ay, a.ey});
+        if (!(a.length > 0) || !std::isfinite(a.length)) return;
+        const double nx = a.dy / a.length * half, ny = a.dx / a.length * half;
+        const double xs[] = {a.ax + nx, a.ex + nx, a.ex - nx, a.ax - nx};
+        const double ys[] = {a.ay - ny, a.ey - ny, a.ey + ny, a.ay + ny};
+        if (m_g3) {
+            m_g3->SetStyle3D(colour, FALSE, "Arial", 14, 5.0f);
+            CT2::DrawWallBox(*m_g3, xs, ys, m_st.DrawnHeight());
+        }
+        m_g.SetPickId(100 + i, m_view.storeyPageShown ? 2 : 0);
+        const bool moving = m_view.changeState == 2 || m_view.changeState == 3;
+        if (Picked(i) && moving) {
+            // the preview drags the moving end of the band with the mouse
+            m_g.SetRubberBand(a.ax, a.ay, a.ex, a.ey, colour, 0);
+        } else {
+            m_g.SetPen(colour, 0, 0, FALSE);
+            m_g.DrawPolygon(4, xs, ys);
+        }
+        if (Picked(i) && m_view.changeState == 1) Grips(i, a, colour);
+        m_g.SetPickId(1, 0);
+        // moving ends hides the labels
+        if (!m_view.changeMode) Label(i, w, xs, ys);
+    }
+
+    // 5. A circle about each end of the picked wall, which a click starts moving.
+    void Grips(int i, const CT2::WallAxis& a, COLORREF colour) {
+        const double ends[2][2] = {{a.ax, a.ay}, {a.ex, a.ey}};
+        for (int end = 0; end < 2; ++end) {
+            const double x = ends[end][0], y = ends[end][1];
+            m_g.SetPickId(1001 + end + 10 * i, 2);
+            m_g.SetPen(kGrip, 0, 0, FALSE);
+            m_g.DrawArc(x, y, x - 10, y, x - 10, y);
+        }
+        m_g.SetPen(colour, 0, 0, FALSE);
+    }
+
+    // 6. The wall's number and length in a circle beside it; a wall without a place for it
+    // gets one 50 beside the middle of its first long edge, along its left normal.
+    void Label(int i, CHOLZT2_Waende& w, const double* xs, const double* ys) {
+        if (w.mx == 0 && w.my == 0) {
+            const double theta = std::atan2(xs[1] - xs[0], -(ys[1] - ys[0]));
+            w.mx = 50 * std::cos(theta) + (xs[0] + xs[1]) / 2;
+            w.my = 50 * std::sin(theta) + (ys[0] + ys[1]) / 2;
+        }
+        m_g.SetPen(0, 0, 3, FALSE);
+        m_g.DrawArc(w.mx, w.my, w.mx + 30, w.my, w.mx + 30, w.my);
+        const double width = m_g.GetTextWidth(40, Format("%i", i));
+        m_g.DrawText(w.mx - width / 2, w.my - 20, 0, 40, Format("%i    l=%.2lfm", i, w.Laenge / 100));
+    }
+
+    // 7. The utilisation view's title and legend.
+    void Legend() {
+        m_g.SetPen(0, 0, 0, FALSE);
+        const std::string title = m_st.Text("Übersicht über die Auslastungen");
+        m_g.DrawText((m_minX + m_maxX - m_g.GetTextWidth(50, title)) / 2, m_maxY + 50, 0, 50, title);
+        const std::string failed = m_st.Text("Wand überlastet");
+        const double width = m_g.GetTextWidth(50, failed), ym = m_maxY / 2;
+        m_g.SetPen(0, 0, 3, FALSE);
+        m_g.DrawRectangle(m_maxX + 250, ym + 75, m_maxX + 300 + width, ym - 75);
+        m_g.SetPen(kFailed, 0, 0, FALSE);
+        m_g.DrawText(m_maxX + 275, ym + 12, 0, 50, failed);
+        m_g.SetPen(kVerified, 0, 0, FALSE);
+        m_g.DrawText(m_maxX + 275, ym - 63, 0, 50, m_st.Text("Wand ok"));
+    }
+
+    // 8. The loads on the walls, then the horizontal loads outside them.
+    void Loads() {
+        m_g.SetPickId(1, 0);
+        m_g.SetPen(kLoad, 0, 0, FALSE);
+        if (m_g3) m_g3->SetStyle3D(kLoad, FALSE, "Arial", 14, 5.0f);
+        // the area loads stand beside their walls: the horizontal loads go outside them too
+        const CT2::LoadBounds bounds = m_st.DrawPanelLoads3D(m_g3);
+        m_st.DrawHorizontalLoads(m_g, m_g3, std::min(m_minX, bounds.x), bounds.y);
+    }
+
+    static constexpr COLORREF kGrip = 0x4040C0;
+    CT2& m_st;
+    CPlotarin2D& m_g;
+    CPlotarin3D* m_g3;
+    const ST2PlanView m_view;
+    double m_maxX = 0, m_minX = 0, m_maxY = 0;
+};
+
 void CT2::Draw(int wall) {
     // a preview whose window is not made yet keeps its picture; without a preview the
     // picture is the document's, on the headless graph and flat
@@ -83,98 +241,18 @@ void CT2::Draw(int wall) {
     if (g == nullptr) return;
     m_b3DAvailable = m_owner.hasPreview && Graph3D != nullptr;
     CPlotarin3D* g3 = m_b3DAvailable ? Graph3D : nullptr;
-    if (wall >= 1) {
-        // the sketch of a wall is the sketch of its panel, with its own loads and its shares
-        const CHOLZT2_Waende& w = Wall(wall);
-        if (w.aktiv == 0 || w.Massiv == 1) return;
-        if (g3) Begin3D(*g3);
-        CT1& panel = WallPanel(wall);
-        panel.Graph2D = g;
-        panel.DrawSystem();
-        if (g3) DrawWall3D(*g, *g3, wall);
-        EndDrawing(*g, g3);
+    if (wall < 1) {
+        CT2PlanDrawing(*this, *g, g3).Draw();
         return;
     }
-    // the labels give each wall's length as its ends give it now
-    UpdateWallLengths();
+    // the sketch of a wall is the sketch of its panel, with its own loads and its shares
+    const CHOLZT2_Waende& w = Wall(wall);
+    if (w.aktiv == 0 || w.Massiv == 1) return;
     if (g3) Begin3D(*g3);
-    g->Clear();
-    g->SetAutoFit(TRUE);
-    g->SetPickId(1, 0);
-    g->SetPen(kMemberColour, 0, 0, FALSE);
-    g->SetDrawMode(0);
-    g->ShowMessage("", 1, 9);
-    const int n = static_cast<int>(m_aWaende.size());
-    if (n == 2 && m_aWaende[1].xA.GetValue() + m_aWaende[1].yA.GetValue() + m_aWaende[1].xE.GetValue() +
-                          m_aWaende[1].yE.GetValue() ==
-                      0) {
-        // a reference before the first wall is placed
-        g->SetPickId(0, 0);
-        g->SetPen(0, 0, 0, FALSE);
-        g->DrawLine(-5, 0, 5, 0);
-        g->DrawLine(0, -5, 0, 5);
-    }
-    const double storeyHeight = DrawnHeight();
-    double maxX = 0, minX = 0, maxY = 0;
-    for (int i = 1; i < n; ++i) {
-        CHOLZT2_Waende& w = m_aWaende[static_cast<std::size_t>(i)];
-        if (bUtilisationView && w.m_aErgs.empty()) continue;
-        COLORREF colour = kMemberColour;
-        if (w.aktiv == 0) {
-            colour = kInactive;
-        } else if (w.Massiv == 1) {
-            colour = kSolid;
-        } else if (bUtilisationView) {
-            colour = IsWallVerified(i) ? kVerified : kFailed;
-        }
-        const WallAxis a = AxisOf(w);
-        const double half = w.t.GetValue() == 0 ? 5.0 : w.t.GetValue() / 2;
-        maxX = std::max({maxX, a.ax, a.ex});
-        minX = std::min({minX, a.ax, a.ex});
-        maxY = std::max({maxY, a.ay, a.ey});
-        if (!(a.length > 0) || !std::isfinite(a.length)) continue;
-        const double nx = a.dy / a.length * half, ny = a.dx / a.length * half;
-        const double xs[] = {a.ax + nx, a.ex + nx, a.ex - nx, a.ax - nx};
-        const double ys[] = {a.ay - ny, a.ey - ny, a.ey + ny, a.ay + ny};
-        if (g3) {
-            g3->SetStyle3D(colour, FALSE, "Arial", 14, 5.0f);
-            DrawWallBox(*g3, xs, ys, storeyHeight);
-        }
-        g->SetPickId(100 + i, 0);
-        g->SetPen(colour, 0, 0, FALSE);
-        g->DrawPolygon(4, xs, ys);
-        g->SetPickId(1, 0);
-        if (w.mx == 0 && w.my == 0) {
-            // the label 50 beside the middle of the first long edge, along its left normal
-            const double theta = std::atan2(xs[1] - xs[0], -(ys[1] - ys[0]));
-            w.mx = 50 * std::cos(theta) + (xs[0] + xs[1]) / 2;
-            w.my = 50 * std::sin(theta) + (ys[0] + ys[1]) / 2;
-        }
-        g->SetPen(0, 0, 3, FALSE);
-        g->DrawArc(w.mx, w.my, w.mx + 30, w.my, w.mx + 30, w.my);
-        const double width = g->GetTextWidth(40, Format("%i", i));
-        g->DrawText(w.mx - width / 2, w.my - 20, 0, 40, Format("%i    l=%.2lfm", i, w.Laenge / 100));
-    }
-    if (bUtilisationView) {
-        g->SetPen(0, 0, 0, FALSE);
-        const std::string title = Text("Übersicht über die Auslastungen");
-        g->DrawText((minX + maxX - g->GetTextWidth(50, title)) / 2, maxY + 50, 0, 50, title);
-        const std::string failed = Text("Wand überlastet");
-        const double width = g->GetTextWidth(50, failed), ym = maxY / 2;
-        g->SetPen(0, 0, 3, FALSE);
-        g->DrawRectangle(maxX + 250, ym + 75, maxX + 300 + width, ym - 75);
-        g->SetPen(kFailed, 0, 0, FALSE);
-        g->DrawText(maxX + 275, ym + 12, 0, 50, failed);
-        g->SetPen(kVerified, 0, 0, FALSE);
-        g->DrawText(maxX + 275, ym - 63, 0, 50, Text("Wand ok"));
-    } else {
-        g->SetPickId(1, 0);
-        g->SetPen(kLoad, 0, 0, FALSE);
-        if (g3) g3->SetStyle3D(kLoad, FALSE, "Arial", 14, 5.0f);
-        // the area loads stand beside their walls: the horizontal loads go outside them too
-        const LoadBounds bounds = DrawPanelLoads3D(g3);
-        DrawHorizontalLoads(*g, g3, std::min(minX, bounds.x), bounds.y);
-    }
+    CT1& panel = WallPanel(wall);
+    panel.Graph2D = g;
+    panel.DrawSystem();
+    if (g3) DrawWall3D(*g, *g3, wall);
     EndDrawing(*g, g3);
 }
 
