@@ -151,6 +151,17 @@ double CBeamSupportSketch::MainHeightForChart() const {
     return OrDefault(m_h1, 30);
 }
 
+SEndBeams CBeamSupportSketch::EndBeams() const {
+    SEndBeams e;
+    e.b0 = OrDefault(m_b0, 16);
+    e.h0 = OrDefault(m_h0, 20);
+    e.b1 = OrDefault(m_b1, 20);
+    e.h1 = OrDefault(m_h1, 30);
+    e.L0 = 5 * e.b0;
+    e.L1 = 5 * e.h0;
+    return e;
+}
+
 SMemberLabels CBeamSupportSketch::MemberLabels(const char* format) const {
     return {DimensionText(m_b0, format, "b"), DimensionText(m_h0, format, "h"),
             DimensionText(m_b1, format, "b"), DimensionText(m_h1, format, "h")};
@@ -263,7 +274,7 @@ void CBeamSupportSketch::DrawDocumentChart(int kind) {
 
 // The end support on a steel formed part: the main beam's section with the secondary beam and
 // the part at its seat, and the secondary beam's end view.
-class CFormedPartPicture {
+class CFormedPartPicture : private SEndBeams {
 public:
     explicit CFormedPartPicture(CBeamSupportSketch& sketch);
     void Draw();
@@ -285,12 +296,12 @@ private:
     CFormedPartChoice choice;
     CFormedPart part;
     std::array<bool, 7> forces{};
-    double b0 = 0, h0 = 0, b1 = 0, h1 = 0, L0 = 0, L1 = 0, xe = 0, xs = 0, yb = 0, yt = 0;
+    double xe = 0, xs = 0, yb = 0, yt = 0;
     COLORREF timber = 0;
 };
 
 CFormedPartPicture::CFormedPartPicture(CBeamSupportSketch& sketch)
-    : s(sketch), d(sketch.d), g2(sketch.d.View2D()), g3(sketch.d.View3D()) {
+    : SEndBeams(sketch.EndBeams()), s(sketch), d(sketch.d), g2(sketch.d.View2D()), g3(sketch.d.View3D()) {
     // 1. labels, the choice and the part
     labels = s.MemberLabels("%.0f");
     a = s.Offset(ZVDOM_GetDouble(s.m_input, "Zapfen_dh"));
@@ -299,10 +310,10 @@ CFormedPartPicture::CFormedPartPicture(CBeamSupportSketch& sketch)
     // the part sees the members as drawn
     part.SetCode(d.Norm, d.NAD);
     CBauteil main = d.Bauteile[1], secondary = d.Bauteile[0];
-    main.b = OrDefault(s.m_b1, 20);
-    main.h = OrDefault(s.m_h1, 30);
-    secondary.b = OrDefault(s.m_b0, 16);
-    secondary.h = OrDefault(s.m_h0, 20);
+    main.b = b1;
+    main.h = h1;
+    secondary.b = b0;
+    secondary.h = h0;
     part.SetMember(true, main);
     part.SetMember(false, secondary);
     part.SelectType(choice.Art, choice.Reihe, choice.Typ, false, true);
@@ -311,12 +322,6 @@ CFormedPartPicture::CFormedPartPicture(CBeamSupportSketch& sketch)
     else
         s.Note("Formteil nicht im Katalog");
     // 2. sizes
-    b0 = OrDefault(s.m_b0, 16);
-    h0 = OrDefault(s.m_h0, 20);
-    b1 = OrDefault(s.m_b1, 20);
-    h1 = OrDefault(s.m_h1, 30);
-    L0 = 5 * b0;
-    L1 = 5 * h0;
     xe = L1 + b1;
     xs = 2 * (L1 + b1);
     yb = h1 - a - h0;  // the secondary beam's underside

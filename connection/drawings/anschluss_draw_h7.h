@@ -20,6 +20,12 @@ struct SMemberLabels {
     std::string b0, h0, b1, h1;
 };
 
+// The two beams of the end supports (formed part, tenon) as drawn, a size not given at its
+// default; L0 and L1 the drawn lengths of the secondary beam's end and side views.
+struct SEndBeams {
+    double b0 = 0, h0 = 0, b1 = 0, h1 = 0, L0 = 0, L1 = 0;
+};
+
 class CBeamSupportSketch {
     // each kind's picture, in its steps
     friend class CFormedPartPicture;
@@ -53,6 +59,7 @@ private:
     double Offset(double value);
     double Load(const char* nativeKey, const char* foreignKey);
     double MainHeightForChart() const;
+    SEndBeams EndBeams() const;
     SMemberLabels MemberLabels(const char* format) const;
 
     // The drawing styles: filled and outlined rectangles, dimensions, load arrows.

@@ -460,7 +460,7 @@ void CBeamSupportSketch::DrawNotch() {
 
 // The end support with a tenon in a mortise: the main beam's section with the secondary beam
 // and its tenon, the tenon from the side, the main beam cut open in 3D.
-class CTenonPicture {
+class CTenonPicture : private SEndBeams {
 public:
     explicit CTenonPicture(CBeamSupportSketch& sketch);
     void Draw();
@@ -476,12 +476,12 @@ private:
     double rawDh = 0, rawTh = 0, rawTb = 0, rawTl = 0, rawAo = 0;
     SMemberLabels labels;
     std::string dhText, thText, tbText, tlText, aoText, huText;
-    double b0 = 0, h0 = 0, b1 = 0, h1 = 0, L0 = 0, L1 = 0;
     double dh = 0, th = 0, tb = 0, tl = 0, ao = 0, y0 = 0, hu = 0, yb = 0, yt = 0, xR = 0;
     COLORREF timber = 0;
 };
 
-CTenonPicture::CTenonPicture(CBeamSupportSketch& sketch) : s(sketch), d(sketch.d), g2(sketch.d.View2D()) {
+CTenonPicture::CTenonPicture(CBeamSupportSketch& sketch)
+    : SEndBeams(sketch.EndBeams()), s(sketch), d(sketch.d), g2(sketch.d.View2D()) {
     // 1. labels and sizes
     rawDh = s.Offset(ZVDOM_GetDouble(s.m_input, "Zapfen_dh"));
     rawTh = s.Size(ZVDOM_GetDouble(s.m_input, "Zapfen_h"));
@@ -495,12 +495,6 @@ CTenonPicture::CTenonPicture(CBeamSupportSketch& sketch) : s(sketch), d(sketch.d
     tlText = DimensionText(rawTl, "%.0f", "t");
     aoText = DimensionText(rawAo, "%.0f", "ho");
     huText = DimensionText(rawTh, "%.0f", "hu");
-    b0 = Or(s.m_b0, 16);
-    h0 = Or(s.m_h0, 20);
-    b1 = Or(s.m_b1, 20);
-    h1 = Or(s.m_h1, 30);
-    L0 = 5 * b0;
-    L1 = 5 * h0;
     dh = rawDh;
     th = Or(rawTh, h0 / 3);
     tb = Or(rawTb, b0);
@@ -656,8 +650,7 @@ void CBeamSupportSketch::DrawTenon() {
 void CBeamSupportSketch::DrawTenon3D(double y0, double hu, double tb, double tl, double ao) const {
     CPlotarin3D* g = d.View3D();
     if (!g) return;
-    const double b0 = Or(m_b0, 16), h0 = Or(m_h0, 20), b1 = Or(m_b1, 20), h1 = Or(m_h1, 30);
-    const double L0 = 5 * b0, L1 = 5 * h0;
+    const auto [b0, h0, b1, h1, L0, L1] = EndBeams();
     const double zt = -(y0 + h0 - ao), zb = -(y0 + hu);
     const double yl = (L0 - tb) / 2, yr = (L0 + tb) / 2;
     const auto face = [&](std::initializer_list<std::array<double, 3>> points) {
