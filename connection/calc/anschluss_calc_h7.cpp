@@ -373,9 +373,9 @@ void CBeamSupportCalc::SetKindGeometry(VLBKHANDLE s, int& brac, int& out) {
     const ZVHANDLE input = c.m_hInput;
     const auto get = [](ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); };
     const SBeamSupportKeys& k = m_keys;
-    if (m_keys.art == 1) {
+    if (k.art == 1) {
         VLBK_PRESS_SetValues(s, k.PressType(), k.eine ? 1 : 0, k.abst, k.sAbst, k.zaB, k.aufT, 0);
-    } else if (m_keys.art == 3) {
+    } else if (k.art == 3) {
         VLBK_TENON_SetTenonValues(s, get(input, "Zapfen_b"), get(input, "Zapfen_h"), get(input, "Zapfen_t"),
                                   get(input, "Zapfen_ao"), get(input, "Zapfen_dh"));
     } else {

@@ -19,11 +19,11 @@
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
+struct SBeamSupportKeys;
+
 // A physical range of an input value. A check refuses a value outside it, and any value that
 // is not a finite number, with a message that names the value and the range: the rules
 // would read a NaN as 0 and a denormal width as a section of nothing.
-struct SBeamSupportKeys;
-
 struct SValueRange {
     double low, high;
     const char* unit;

@@ -173,7 +173,7 @@ void CBeamSupportOutput::KindTable(BOOL bFull, int typC) {
     TableBegin({4.75, 10.25});
     RowFormat(0);
     Cell("\\ql " + T("Balkenauflager") + ":");
-    Cell(m_keys.art >= 0 && m_keys.art < 4 ? "\\ql " + T(kSupportKinds[m_keys.art]) : std::string());
+    Cell(m_keys.KnownKind() ? "\\ql " + T(kSupportKinds[m_keys.art]) : std::string());
     if (m_keys.art == 1) {
         Cell("\\ql " + T("Art des Anschlusses") + ":");
         Cell(typC >= 0 && typC < 5 ? "\\ql " + T(kSupportArrangements[typC]) : std::string());
