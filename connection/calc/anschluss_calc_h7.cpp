@@ -226,9 +226,10 @@ BOOL CBeamSupportCalc::Run() {
     if (!FindInput() || !ReadCases()) return FALSE;
     if (!m_calc.CheckAndOpenResults(m_calc.m_hInput, m_calc.m_hLoads)) return FALSE;
     m_calc.ReadServiceClass(m_calc.m_hInput, m_anschluss);
+    // another program keeps the switch in its input element
     m_calc.keinKCR =
-        static_cast<int>(ZVDOM_GetInt(m_calc.m_bNative != 0 ? m_anschluss : m_calc.m_hInput, "keinKCR"));
-    return (m_art == 0 ? CalculateFormedPart() : CalculateOnEngine()) ? TRUE : FALSE;
+        m_calc.m_bNative != 0 ? m_keys.keinKCR : static_cast<int>(ZVDOM_GetInt(m_calc.m_hInput, "keinKCR"));
+    return (m_keys.art == 0 ? CalculateFormedPart() : CalculateOnEngine()) ? TRUE : FALSE;
 }
 
 bool CBeamSupportCalc::FindInput() {
@@ -237,17 +238,16 @@ bool CBeamSupportCalc::FindInput() {
         return Refuse(AnschlussText("die Position ist unvollständig."));
     m_anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     if (m_anschluss == 0) return Refuse(AnschlussText("das Eingabeelement \"anschluss\" fehlt."));
-    const std::int64_t art = ZVDOM_GetInt(m_anschluss, "Art");
+    m_keys = ReadBeamSupportKeys(m_anschluss);
     // A kind the support does not know calculates nothing: never reported as calculated.
-    if (art < 0 || art > 3)
-        return Refuse(AnschlussText("die Art des Auflagers ") + std::to_string(art) +
+    if (!m_keys.KnownKind())
+        return Refuse(AnschlussText("die Art des Auflagers ") + std::to_string(m_keys.art) +
                       AnschlussText(" ist unbekannt."));
-    m_art = static_cast<int>(art);
     static const std::vector<std::string> kNeeds[4] = {{"balken_0", "balken_1", "Formteil"},
                                                        {"balken_0", "balken_1"},
                                                        {"balken_1", "Ausklinkung"},
                                                        {"balken_0", "balken_1"}};
-    const std::string missing = CAnschlussCalc::FirstMissingChild(input, kNeeds[m_art]);
+    const std::string missing = CAnschlussCalc::FirstMissingChild(input, kNeeds[m_keys.art]);
     if (!missing.empty())
         return Refuse(AnschlussText("das Eingabeelement \"") + missing + AnschlussText("\" fehlt."));
     m_notch = ZVDOM_FindFirstChild(input, "Ausklinkung");
@@ -277,7 +277,7 @@ bool CBeamSupportCalc::ReadCases() {
                           ? 1
                           : static_cast<int>(std::clamp<std::int64_t>(loadClass, -1, 99));
         // The formed part keeps one result slot per class 0-5: another class has none.
-        if (m_art == 0 && (c.loadClass < 0 || c.loadClass >= kClasses))
+        if (m_keys.art == 0 && (c.loadClass < 0 || c.loadClass >= kClasses))
             return Refuse(AnschlussText("die Lasteinwirkungsdauer des Lastfalls ") +
                           std::to_string(lc.index + 1) + AnschlussText(" liegt außerhalb 0 bis 5."));
         m_cases.push_back(c);
@@ -372,17 +372,15 @@ void CBeamSupportCalc::SetKindGeometry(VLBKHANDLE s, int& brac, int& out) {
     CAnschlussCalc& c = m_calc;
     const ZVHANDLE input = c.m_hInput;
     const auto get = [](ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); };
-    if (m_art == 1) {
-        const int typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
-        VLBK_PRESS_SetValues(s, typC < 2 ? typC + 1 : typC + 2,
-                             ZVDOM_GetInt(m_anschluss, "Eine") != 0 ? 1 : 0, get(m_anschluss, "Abst"),
-                             get(m_anschluss, "SAbst"), get(m_anschluss, "ZaB"), get(m_anschluss, "AufT"), 0);
-    } else if (m_art == 3) {
+    const SBeamSupportKeys& k = m_keys;
+    if (k.art == 1) {
+        VLBK_PRESS_SetValues(s, k.PressType(), k.eine ? 1 : 0, k.abst, k.sAbst, k.zaB, k.aufT, 0);
+    } else if (k.art == 3) {
         VLBK_TENON_SetTenonValues(s, get(input, "Zapfen_b"), get(input, "Zapfen_h"), get(input, "Zapfen_t"),
                                   get(input, "Zapfen_ao"), get(input, "Zapfen_dh"));
     } else {
-        VLBK_SUPPORT_SetSupportValues(s, ZVDOM_GetInt(m_anschluss, "TypN") != 0 ? 1 : 0, get(m_notch, "c"),
-                                      get(m_notch, "le"), get(m_notch, "he"), get(m_anschluss, "AufT"));
+        VLBK_SUPPORT_SetSupportValues(s, k.NotchAtTop() ? 1 : 0, get(m_notch, "c"), get(m_notch, "le"),
+                                      get(m_notch, "he"), k.aufT);
         brac = static_cast<int>(ZVDOM_GetInt(m_notch, "brac"));
         out = static_cast<int>(ZVDOM_GetInt(m_notch, "out"));
         if (brac == 1 && out == 1) {
@@ -414,12 +412,12 @@ bool CBeamSupportCalc::CalculateOnEngine() {
     CAnschlussCalc& c = m_calc;
     const ZVHANDLE input = c.m_hInput;
     static const int kSessionType[4] = {0, 9, 12, 7};
-    const CEngineSession session(kSessionType[m_art]);
+    const CEngineSession session(kSessionType[m_keys.art]);
     if (!c.SetUpSession(session, m_anschluss)) return false;
     const VLBKHANDLE s = session.Handle();
     // 2.-3. members and engine beams
     const ZVHANDLE foreign = c.m_bNative == 0 ? c.m_hLoads : 0;
-    if (m_art == 2) {
+    if (m_keys.art == 2) {
         c.ReadMember(input, 1, "balken_1", 0);
         if (foreign != 0) {
             c.Bauteile[1].b = ZVDOM_GetDouble(foreign, "b");
@@ -428,7 +426,7 @@ bool CBeamSupportCalc::CalculateOnEngine() {
         c.SetBeam(s, 1, 0);
     } else {
         c.ReadMembers(input, {"balken_0", "balken_1"}, foreign);
-        if (m_art == 1) {
+        if (m_keys.art == 1) {
             c.SetBeam(s, 1, 1);
             c.SetBeam(s, 0, 0);
         } else {
@@ -445,34 +443,34 @@ bool CBeamSupportCalc::CalculateOnEngine() {
     int n = 0, passed = 0;
     for (std::size_t k = 0; k < m_cases.size(); ++k) {
         const SCase& lc = m_cases[k];
-        const bool loaded = m_art == 2 ? lc.a != 0 : (lc.n != 0 || lc.q != 0 || lc.m != 0 || lc.a != 0);
-        if (m_art != 2 && !loaded && k + 1 == m_cases.size()) continue;
+        const bool loaded = m_keys.art == 2 ? lc.a != 0 : (lc.n != 0 || lc.q != 0 || lc.m != 0 || lc.a != 0);
+        if (m_keys.art != 2 && !loaded && k + 1 == m_cases.size()) continue;
         ++passed;
         if (loaded) n = passed;
-        if (m_art == 1) VLBK_SetLoadcase(s, lc.n, lc.q, lc.m, lc.a, 0.0, lc.loadClass);
-        if (m_art == 2) VLBK_SUPPORT_SetLoadcase(s, lc.a, lc.loadClass);
-        if (m_art == 3) VLBK_TENON_SetLoadcase(s, lc.n, lc.q, lc.m, lc.a, lc.loadClass);
+        if (m_keys.art == 1) VLBK_SetLoadcase(s, lc.n, lc.q, lc.m, lc.a, 0.0, lc.loadClass);
+        if (m_keys.art == 2) VLBK_SUPPORT_SetLoadcase(s, lc.a, lc.loadClass);
+        if (m_keys.art == 3) VLBK_TENON_SetLoadcase(s, lc.n, lc.q, lc.m, lc.a, lc.loadClass);
     }
     // 6.
-    c.AnteilG = ZVDOM_GetDouble(m_anschluss, "AnteilG");
+    c.AnteilG = m_keys.anteilG;
     VLBK_SetPartofGforNAF(s, c.AnteilG);
     std::string text;
     VLBK_StartCalculation(s, &text);
     // 7. every set read before anything is written
     std::vector<SResultSet> sets;
     double u0 = 0;
-    const bool cut = m_art == 2 && get(m_notch, "le") != 0;
+    const bool cut = m_keys.art == 2 && get(m_notch, "le") != 0;
     for (int i = 0; i <= n; ++i) {
         double u = 0;
-        if (m_art == 1) sets.push_back(PressResultSet(s, i, text));
-        if (m_art == 2) sets.push_back(NotchSet(s, i, cut, brac, out, u, text));
-        if (m_art == 3) sets.push_back(TenonSet(s, i, text));
+        if (m_keys.art == 1) sets.push_back(PressResultSet(s, i, text));
+        if (m_keys.art == 2) sets.push_back(NotchSet(s, i, cut, brac, out, u, text));
+        if (m_keys.art == 3) sets.push_back(TenonSet(s, i, text));
         if (i == 0) u0 = u;
     }
     // The decisive values of the checks into set 0, each from its governing load case.
     double summary = u0;
-    if (m_art == 1) summary = KeepDecisivePressValues(sets);
-    if (m_art == 3) summary = KeepDecisiveTenonValues(sets);
+    if (m_keys.art == 1) summary = KeepDecisivePressValues(sets);
+    if (m_keys.art == 3) summary = KeepDecisiveTenonValues(sets);
     const std::string nonFinite = CAnschlussCalc::FirstNonFinite(sets);
     if (!nonFinite.empty() || !std::isfinite(summary))
         return Refuse(CAnschlussCalc::NonFiniteResult(nonFinite, text));

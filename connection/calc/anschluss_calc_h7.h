@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_calc.h"
+#include "connection/calc/anschluss_keys_h7.h"
 #include "connection/calc/load_case_children.h"
 
 class CBeamSupportCalc {
@@ -35,6 +36,6 @@ private:
     CAnschlussCalc& m_calc;
     ZVHANDLE m_anschluss = 0;
     ZVHANDLE m_notch = 0;
-    int m_art = 0;
+    SBeamSupportKeys m_keys;
     std::vector<SCase> m_cases;
 };

@@ -19,6 +19,8 @@
 #include "platform/win/win_types.h"
 #include "platform/zvdom/zvdom.h"
 
+struct SBeamSupportKeys;
+
 // A physical range of an input value. A check refuses a value outside it, and any value that
 // is not a finite number, with a message that names the value and the range: the rules
 // would read a NaN as 0 and a denormal width as a section of nothing.
@@ -111,7 +113,8 @@ private:
     void CheckH1Layout(CPlausiMessageList& messages, int bohrung);
 
     // --- the beam support H7: the notch, the tenon and the load cases of its kinds ---
-    void CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung& notch, double aufT, bool withLoads);
+    void CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung& notch, const SBeamSupportKeys& keys,
+                      bool withLoads);
     void CheckH7Tenon(CPlausiMessageList& messages, bool native);
     void CheckH7Loads(CPlausiMessageList& messages, int art, int grid);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h7.h"
 #include "connection/calc/load_case_children.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/checks/anschluss_plausi.h"
@@ -38,9 +39,10 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
     // 3.
     ReadServiceClass(input, anschluss);
     // 4.
-    const std::int64_t art = ZVDOM_GetInt(anschluss, "Art");
-    AnteilG = ZVDOM_GetDouble(anschluss, "AnteilG");
-    if (art < 0 || art > 3) return messages.empty() ? TRUE : FALSE;
+    const SBeamSupportKeys keys = ReadBeamSupportKeys(anschluss);
+    const int art = keys.art;
+    AnteilG = keys.anteilG;
+    if (!keys.KnownKind()) return messages.empty() ? TRUE : FALSE;
     const SSupportGrids& grids = kSupportGrids[art];
     const ZVHANDLE foreign = !native && bWithLoads ? m_hLoads : 0;
     const bool frenchAnnex = Norm == 2 && NAD == 3;
@@ -56,7 +58,7 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
             Add(messages, kNote, 173, 2, grids.secondary, item, 1);
         }
     };
-    const double aufT = ZVDOM_GetDouble(anschluss, "AufT");
+    const double aufT = keys.aufT;
     if (art == 2) {
         const ZVHANDLE notchElement = ZVDOM_FindFirstChild(input, "Ausklinkung");
         if (notchElement == 0) return FALSE;
@@ -68,7 +70,7 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         CVerstaerkung notch;
         notch.Gruppe.SetCode(Norm, NAD);
         notch.ReadData(input, version, "Ausklinkung", true);
-        CheckH7Notch(messages, notch, aufT, native || bWithLoads);
+        CheckH7Notch(messages, notch, keys, native || bWithLoads);
         return messages.empty() ? TRUE : FALSE;
     }
     ReadMembers(input, {"balken_0", "balken_1"}, foreign);
@@ -84,8 +86,8 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         noteKerto(14);
         checkShare();
     } else if (art == 1) {
-        const int typC = static_cast<int>(ZVDOM_GetInt(anschluss, "TypC"));
-        const bool eine = ZVDOM_GetInt(anschluss, "Eine") != 0;
+        const int typC = keys.typC;
+        const bool eine = keys.eine;
         if (h1 == 0) Add(messages, kError, 29, 2, grids.main, 6, 1);
         if (b1 == 0) Add(messages, kError, 29, 2, grids.main, 4, 1);
         if (h0 == 0) Add(messages, kError, 29, 2, grids.secondary, 6, 1);
@@ -93,8 +95,7 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         if (b0 == 0 && typC != 4) Add(messages, kError, 29, 2, grids.secondary, 4, 1);
         CheckMaterialValuesPresent(messages, 1, grids.main);
         CheckMaterialValuesPresent(messages, 0, grids.secondary);
-        if ((!eine || typC == 4) && ZVDOM_GetDouble(anschluss, "Abst") <= 0)
-            Add(messages, kError, 83, 2, grids.secondary, 0, 1);
+        if ((!eine || typC == 4) && keys.abst <= 0) Add(messages, kError, 83, 2, grids.secondary, 0, 1);
         noteKerto(14);
         if (frenchAnnex && typC == 4 && h1 > 40) Add(messages, kError, 206, 2, grids.main, 6, 1);
         checkShare();
@@ -102,12 +103,13 @@ BOOL CAnschlussPlausi::CheckH7(CPlausiMessageList& messages, BOOL bWithLoads) {
         noteKerto(2);
         CheckH7Tenon(messages, native);
     }
-    if (native || bWithLoads) CheckH7Loads(messages, static_cast<int>(art), grids.loads);
+    if (native || bWithLoads) CheckH7Loads(messages, art, grids.loads);
     return messages.empty() ? TRUE : FALSE;
 }
 
-void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung& notch, double aufT,
-                                    bool withLoads) {
+void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung& notch,
+                                    const SBeamSupportKeys& keys, bool withLoads) {
+    const double aufT = keys.aufT;
     const int mainGrid = kSupportGrids[2].main, notchGrid = 8, screwGrid = 9;
     const double b1 = Bauteile[1].b.GetValue(), h1 = Bauteile[1].h.GetValue();
     const double c = notch.c.GetValue(), he = notch.he.GetValue(), le = notch.le.GetValue();
@@ -154,8 +156,7 @@ void CAnschlussPlausi::CheckH7Notch(CPlausiMessageList& messages, CVerstaerkung&
             if (Norm != 0 && k > 9) k = 1;
             if (v == 0) continue;
             ++loads;
-            const int typN =
-                static_cast<int>(ZVDOM_GetInt(ZVDOM_FindFirstChild(m_hInput, "anschluss"), "TypN"));
+            const int typN = keys.typN;
             const bool loadedSide = (v > 0 && typN == 0) || (v < 0 && typN == 1);
             if (Norm == 1 && k <= 3 && notch.brac == 0 && loadedSide) {
                 if (h1 != 0 && he / h1 < 0.5) Add(messages, kError, 223, 2, notchGrid, 34, 1);

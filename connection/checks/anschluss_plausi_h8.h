@@ -88,6 +88,10 @@ struct SH8Check {
     // False when a native support has no anchoring element: nothing is checked then.
     bool Notch();
     void Foot();
+    void FootGroup(bool letIn);
+    void FootCleatSpacings();
+    void FootThickness();
+    void FootCleatRows();
 };
 
 template <class Each>

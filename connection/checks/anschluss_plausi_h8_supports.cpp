@@ -73,10 +73,9 @@ bool SH8Check::Notch() {
     return true;
 }
 
-void SH8Check::Foot() {
-    // 1.
-    bool letIn = Number("tv") != 0;
-    if (!native) letIn = ZVDOM_GetInt(E, "ver") != 0;
+// Steps 2-10 of the rafter foot: the rafter and the foot purlin, the cleat's group with its
+// materials, fastener, minimum spacings and the cleat's own spacings, and its diameters.
+void SH8Check::FootGroup(bool letIn) {
     // 2.
     if (native) {
         p.ReadMember(E, 0, "Sparren_Fuss", 0);
@@ -89,8 +88,7 @@ void SH8Check::Foot() {
     p.SetGroupMembers(0, 1, 0);
     // 5.
     CVerbind& g = Group(0);
-    const double tv = Number("tv"), ho = Number("ho"), l = Number("l"), a1 = Number("a1"), a2 = Number("a2");
-    g.SetMemberSize(true, letIn ? 2 * tv : ho, B(0));
+    g.SetMemberSize(true, letIn ? 2 * Number("tv") : Number("ho"), B(0));
     // 6.
     p.SetupGroup(0, 83, 0, 1, 0, std::string());
     const std::string& rafterMat = Member(0).Mat;
@@ -110,17 +108,71 @@ void SH8Check::Foot() {
     g.CalcMinimumDistances(8);
     g.SetMinimumSpacingsForAngle();
     // 9.
-    const auto cleatSpacings = [&] {
-        g.aup = a2;
-        g.arp = a1;
-    };
-    cleatSpacings();
+    FootCleatSpacings();
     // 10.
     g.SetMaterials(rafterMat, rafterMat);
     g.FillDiameterList(verify, false);
+}
+
+// The cleat's spacings: "a2" between its fasteners, "a1" to its ends.
+void SH8Check::FootCleatSpacings() {
+    CVerbind& g = Group(0);
+    g.aup = Number("a2");
+    g.arp = Number("a1");
+}
+
+// A verification's rows of the thicknesses: the cleat and the rafter against the fastener's
+// smallest thickness, or the depth of a let-in cleat.
+void SH8Check::FootThickness() {
+    CVerbind& g = Group(0);
+    const double tv = Number("tv"), ho = Number("ho");
+    const double b0 = B(0), h0 = H(0);
+    if (tv == 0) {
+        if (ho == 0) Add(kErr, 29, 2, 10, 1);
+        g.SetMemberSize(true, b0, h0);
+        g.SetMemberSize(false, b0, ho);
+        const std::string& rafterMat = Member(0).Mat;
+        g.SetMaterials(rafterMat, rafterMat);
+        g.SetAngles(0, 0, true);
+        g.SetInternalForces(1.0, 0.0, 0.0);
+        const double tmin = std::max(g.CalcMinThickness(true), g.CalcMinThickness(false));
+        if (tmin > ho) Add(kErr, 81, 2, 10, 1);
+        if (tmin > h0) Add(kErr, 81, 0, 6, 1);
+    } else if (tv > h0 / 4) {
+        Add(kErr, 71, 2, 11, 1);
+    }
+}
+
+// The fasteners along the cleat: the limits of a verification, or of the smallest fastener a
+// design can choose.
+void SH8Check::FootCleatRows() {
+    CVerbind& g = Group(0);
+    const double a1 = Number("a1"), a2 = Number("a2"), b0 = B(0);
+    int edgeMessage = 77, spacingMessage = 188;
+    g.CalcMinimumDistances(8);
+    if (!verify) {
+        edgeMessage = spacingMessage = 210;
+        g.m_nDiameter = 0;
+        g.CalcMinimumDistances(8);
+        g.min_ars = 6 * 2 * g.GetRadius();
+    }
+    g.SetMinimumSpacingsCentred(b0);
+    FootCleatSpacings();
+    if (2 * g.min_ars.GetValue() > b0) Add(kErr, edgeMessage, 0, 4, 1);
+    if (g.min_arp.GetValue() > a1) Add(kErr, edgeMessage, 2, 7, 1);
+    if (g.min_aup.GetValue() > a2) Add(kErr, spacingMessage, 2, 8, 1);
+}
+
+void SH8Check::Foot() {
+    // 1.
+    bool letIn = Number("tv") != 0;
+    if (!native) letIn = ZVDOM_GetInt(E, "ver") != 0;
+    // 2.-10.
+    FootGroup(letIn);
     // 11.
     p.AnteilG = Number("AnteilG");
 
+    const double l = Number("l"), a1 = Number("a1"), a2 = Number("a2");
     RowsSizesGiven(0, 0, true);
     RowsSizesPositive(0, 0);
     RowSlope(0, 0);
@@ -134,37 +186,8 @@ void SH8Check::Foot() {
     if (l < 0) Add(kErr, 75, 2, 13, 1);
     if (2 * a1 + a2 > l) Add(kErr, 76, 2, 13, 1);
     NoteKerto({{0, 0, 14}, {1, 1, 14}});
-    const double b0 = B(0), h0 = H(0);
-    if (verify) {
-        if (tv == 0) {
-            if (ho == 0) Add(kErr, 29, 2, 10, 1);
-            g.SetMemberSize(true, b0, h0);
-            g.SetMemberSize(false, b0, ho);
-            g.SetMaterials(rafterMat, rafterMat);
-            g.SetAngles(0, 0, true);
-            g.SetInternalForces(1.0, 0.0, 0.0);
-            const double tmin = std::max(g.CalcMinThickness(true), g.CalcMinThickness(false));
-            if (tmin > ho) Add(kErr, 81, 2, 10, 1);
-            if (tmin > h0) Add(kErr, 81, 0, 6, 1);
-        } else if (tv > h0 / 4) {
-            Add(kErr, 71, 2, 11, 1);
-        }
-    }
-    // the fasteners along the cleat: the limits of a verification, or of the smallest
-    // fastener a design can choose
-    int edgeMessage = 77, spacingMessage = 188;
-    g.CalcMinimumDistances(8);
-    if (!verify) {
-        edgeMessage = spacingMessage = 210;
-        g.m_nDiameter = 0;
-        g.CalcMinimumDistances(8);
-        g.min_ars = 6 * 2 * g.GetRadius();
-    }
-    g.SetMinimumSpacingsCentred(b0);
-    cleatSpacings();
-    if (2 * g.min_ars.GetValue() > b0) Add(kErr, edgeMessage, 0, 4, 1);
-    if (g.min_arp.GetValue() > a1) Add(kErr, edgeMessage, 2, 7, 1);
-    if (g.min_aup.GetValue() > a2) Add(kErr, spacingMessage, 2, 8, 1);
+    if (verify) FootThickness();
+    FootCleatRows();
     RowShare();
     static const char* const kForces[2][3] = {{"N", "Q", "M"}, {"N_Fu", "Q_Fu", "M_Fu"}};
     LoadCases(native ? "AnzahlFu" : "Anzahl", kForces[native ? 1 : 0], 3, [&](ZVHANDLE lc, int i) {

@@ -93,106 +93,18 @@ CVerbind::CVerbind(const CVerbind& other) : CVerbind() {
     *this = other;
 }
 
-CVerbind::~CVerbind() {
-    if (m_hSession != 0) VLBK_CloseSession(m_hSession);
+CVerbind::~CVerbind() = default;
+
+// Member by member; the session keeps its own handle and takes the other's state.
+CVerbind& CVerbind::operator=(const CVerbind& o) = default;
+
+CVerbindSession& CVerbindSession::operator=(const CVerbindSession& o) {
+    if (this != &o && m_handle != 0 && o.m_handle != 0) VLBK_CopySession(o.m_handle, m_handle);
+    return *this;
 }
 
-CVerbind& CVerbind::operator=(const CVerbind& o) {
-    // Assigning a group to itself must keep its session and lists.
-    if (this == &o) return *this;
-    xpos = o.xpos;
-    ypos = o.ypos;
-    abr = o.abr;
-    arp = o.arp;
-    ars = o.ars;
-    aup = o.aup;
-    aus = o.aus;
-    lad = o.lad;
-    min_abr = o.min_abr;
-    min_arp = o.min_arp;
-    min_ars = o.min_ars;
-    min_aup = o.min_aup;
-    min_aus = o.min_aus;
-    M = o.M;
-    N = o.N;
-    V = o.V;
-    Radius = o.Radius;
-    usb = o.usb;
-    usd = o.usd;
-    m_strCatalogueCode = o.m_strCatalogueCode;
-    m_strKind1 = o.m_strKind1;
-    m_strKind2 = o.m_strKind2;
-    m_dAngle1 = o.m_dAngle1;
-    m_dAngle2 = o.m_dAngle2;
-    m_dEffAlong = o.m_dEffAlong;
-    m_dEffAcross = o.m_dEffAcross;
-    m_dConnectorOuter = o.m_dConnectorOuter;
-    m_dForceAngle1 = o.m_dForceAngle1;
-    m_dForceAngle1b = o.m_dForceAngle1b;
-    m_dForceAngle2 = o.m_dForceAngle2;
-    m_dForceAngle2b = o.m_dForceAngle2b;
-    maxxg = o.maxxg;
-    maxxr = o.maxxr;
-    maxyg = o.maxyg;
-    maxyr = o.maxyr;
-    minxg = o.minxg;
-    minxr = o.minxr;
-    minyg = o.minyg;
-    minyr = o.minyr;
-    m_dCentroidX = o.m_dCentroidX;
-    m_dCentroidY = o.m_dCentroidY;
-    xref = o.xref;
-    yref = o.yref;
-    Anz = o.Anz;
-    AnzF = o.AnzF;
-    AnzS = o.AnzS;
-    m_nType = o.m_nType;
-    m_nConnectorBolt = o.m_nConnectorBolt;
-    m_nDiameter = o.m_nDiameter;
-    m_nSteelGrade = o.m_nSteelGrade;
-    m_nLayout = o.m_nLayout;
-    m_nKind = o.m_nKind;
-    m_nWasher = o.m_nWasher;
-    m_nPredrilled = o.m_nPredrilled;
-    m_nFromAbove = o.m_nFromAbove;
-    m_bDrawMirrored = o.m_bDrawMirrored;
-    m_bSteelMember = o.m_bSteelMember;
-    m_bNumbering = o.m_bNumbering;
-    m_bFastenersOnly = o.m_bFastenersOnly;
-    m_Material1 = o.m_Material1;
-    m_Material2 = o.m_Material2;
-    m_strMaterialName1 = o.m_strMaterialName1;
-    m_strMaterialName2 = o.m_strMaterialName2;
-    m_strCode = o.m_strCode;
-    Breite1 = o.Breite1;
-    Hoehe1 = o.Hoehe1;
-    Breite2 = o.Breite2;
-    Hoehe2 = o.Hoehe2;
-    Alpha = o.Alpha;
-    rho1 = o.rho1;
-    rho2 = o.rho2;
-    m_dDrawScale = o.m_dDrawScale;
-    m_dDrawX = o.m_dDrawX;
-    m_dDrawY = o.m_dDrawY;
-    m_dDrawZ = o.m_dDrawZ;
-    Versatz = o.Versatz;
-    Norm = o.Norm;
-    NAD = o.NAD;
-    Sys = o.Sys;
-    m_nSystemOption = o.m_nSystemOption;
-    m_nDrawColor = o.m_nDrawColor;
-    m_nTextColor = o.m_nTextColor;
-    KXG = o.KXG;
-    KXR = o.KXR;
-    KYG = o.KYG;
-    KYR = o.KYR;
-    m_ConnectorBolts = o.m_ConnectorBolts;
-    m_Kinds = o.m_Kinds;
-    m_Types = o.m_Types;
-    m_Diameters = o.m_Diameters;
-    m_ActiveMask = o.m_ActiveMask;
-    if (m_hSession != 0 && o.m_hSession != 0) VLBK_CopySession(o.m_hSession, m_hSession);
-    return *this;
+CVerbindSession::~CVerbindSession() {
+    if (m_handle != 0) VLBK_CloseSession(m_handle);
 }
 
 void CVerbind::FillRowMessages() {
@@ -415,7 +327,29 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
     } else {
         known = ReadOlderKind(g);
     }
-    // 7. spacings
+    // 7.-11.
+    ReadSpacings(g, withFormulas);
+    ReadPlacement(g, groupCode);
+    ReadCoordinates(g);
+    // 12. lists
+    if (!known) {
+        // An older document naming a fastener the catalogues do not know: nothing is
+        // chosen rather than some other fastener.
+        m_Types.clear();
+        m_Diameters.clear();
+        m_ConnectorBolts.assign(1, " ");
+        m_nType = m_nDiameter = m_nConnectorBolt = 0;
+        return true;
+    }
+    FillTypeList(restricted);
+    if (m_nType >= static_cast<int>(m_Types.size())) m_nType = 0;
+    FillDiameterList(boltChoice, restricted);
+    return true;
+}
+
+// Step 7: the spacings and edge distances, with their formulas where asked for; each keeps its
+// parser.
+void CVerbind::ReadSpacings(ZVHANDLE g, bool withFormulas) {
     const auto value = [&](const char* key) {
         return withFormulas ? ReadCDouble(g, key) : CDouble(ZVDOM_GetDouble(g, key));
     };
@@ -440,6 +374,14 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
     }
     m_nSteelGrade = static_cast<int>(ZVDOM_GetInt(g, "Fest"));
     read(lad, "lad");
+    // of step 9: the radius and the washer's size, values that may be formulas too
+    read(Radius, "Radius");
+    read(usb, "usb");
+    read(usd, "usd");
+}
+
+// Steps 8-9: the member sizes only where stored, the extents and the placement.
+void CVerbind::ReadPlacement(ZVHANDLE g, int groupCode) {
     // 8. member sizes only where stored
     for (const auto& [key, target] : {std::pair<const char*, double*>{"Breite1", &Breite1},
                                       {"Breite2", &Breite2},
@@ -456,9 +398,6 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
                                       {"minyg", &minyg},
                                       {"minyr", &minyr}})
         *target = ZVDOM_GetDouble(g, key);
-    read(Radius, "Radius");
-    read(usb, "usb");
-    read(usd, "usd");
     xref = ZVDOM_GetDouble(g, "xref");
     yref = ZVDOM_GetDouble(g, "yref");
     xpos = ZVDOM_GetInt(g, "xpos") != 0;
@@ -467,6 +406,10 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
     Sys = groupCode == 70 ? 10 : static_cast<int>(ZVDOM_GetInt(g, "Sys"));
     m_nConnectorBolt = NonNegative(ZVDOM_GetInt(g, "dSB"));
     m_nFromAbove = NonNegative(ZVDOM_GetInt(g, "vonOben"));
+}
+
+// Steps 10-11: the coordinates of the "Anz" fasteners and the mask of the active ones.
+void CVerbind::ReadCoordinates(ZVHANDLE g) {
     // 10. coordinates
     const std::size_t n = static_cast<std::size_t>(Anz);
     KXG.assign(n, 0);
@@ -490,20 +433,6 @@ bool CVerbind::ReadData(ZVHANDLE element, int groupCode, bool boltChoice, bool w
         for (std::size_t i = 0; i < length; ++i) m_ActiveMask[i] = mask[i] == '1';
         if (m_ActiveMask.size() < n) m_ActiveMask.resize(n, true);
     }
-    // 12. lists
-    if (!known) {
-        // An older document naming a fastener the catalogues do not know: nothing is
-        // chosen rather than some other fastener.
-        m_Types.clear();
-        m_Diameters.clear();
-        m_ConnectorBolts.assign(1, " ");
-        m_nType = m_nDiameter = m_nConnectorBolt = 0;
-        return true;
-    }
-    FillTypeList(restricted);
-    if (m_nType >= static_cast<int>(m_Types.size())) m_nType = 0;
-    FillDiameterList(boltChoice, restricted);
-    return true;
 }
 
 bool CVerbind::ReadOlderKind(ZVHANDLE group) {

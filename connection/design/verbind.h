@@ -25,6 +25,20 @@ class CPlotarin3D;
 // Opens an engine session of the type; 0 when none could be opened.
 using VerbindSessionOpener = VLBKHANDLE (*)(int type);
 
+// A fastener group's own engine session, closed with the group. Assigning a group copies the
+// other's session state into this one: two groups never share a handle.
+class CVerbindSession {
+public:
+    explicit CVerbindSession(VLBKHANDLE handle) : m_handle(handle) {}
+    CVerbindSession(const CVerbindSession&) = delete;
+    CVerbindSession& operator=(const CVerbindSession& other);
+    ~CVerbindSession();
+    operator VLBKHANDLE() const { return m_handle; }
+
+private:
+    VLBKHANDLE m_handle;
+};
+
 class CVerbind {
 public:
     // Bounds that keep a damaged document from building huge arrays.
@@ -222,6 +236,7 @@ public:
     int m_nDrawColor = 0, m_nTextColor = 0;
 
 private:
+    friend class CDiameterList;
     void FillRowMessages();
     void SendForces();
     // The connector entry of the chosen type and diameter (design code text).
@@ -233,8 +248,12 @@ private:
     std::vector<std::string> ConnectorTypes() const;
     // Reads the kind of an older document from its combined list; false for an unknown one.
     bool ReadOlderKind(ZVHANDLE group);
+    // The steps of ReadData after the fastener: spacings, sizes and placement, coordinates.
+    void ReadSpacings(ZVHANDLE group, bool withFormulas);
+    void ReadPlacement(ZVHANDLE group, int groupCode);
+    void ReadCoordinates(ZVHANDLE group);
 
-    VLBKHANDLE m_hSession = 0;
+    CVerbindSession m_hSession;
 };
 
 // The translation of a fastener-group text (context "CVerbind").

@@ -136,122 +136,171 @@ void CVerbind::FillTypeList(bool restricted) {
     if (m_nType < 0 || m_nType >= static_cast<int>(m_Types.size())) m_nType = 0;
 }
 
+// The diameters a group's type offers under the code, the system and the members, one
+// method per kind of fastener; each leaves its entries in the group's diameter list.
+class CDiameterList {
+public:
+    explicit CDiameterList(CVerbind& group) : g(group) {}
+    void Staples() const;
+    void Connectors(const std::string& type) const;
+    void Nails() const;
+    void Screws() const;
+    void ScrewProducts(const std::string& type, bool restricted) const;
+    void Rods(const std::string& type, bool restricted) const;
+
+private:
+    // Tries an entry with the diameter index on it; the predicate says whether it stays.
+    template <class Stays>
+    void Tentative(const std::string& entry, Stays&& stays) const {
+        g.m_Diameters.push_back(entry);
+        g.m_nDiameter = static_cast<int>(g.m_Diameters.size()) - 1;
+        if (!stays()) g.m_Diameters.pop_back();
+    }
+    bool Strong() const { return OneOf(g.m_strKind1, {"NH", "LH", "BS", "Stahl"}); }
+
+    CVerbind& g;
+};
+
+void CDiameterList::Staples() const {
+    const double k = g.Norm == 2 ? 14 : g.Norm == 3 ? 12 : 8;
+    for (const std::string& entry : FastenerEntries(kStaples, "DIN 1052 Neu")) {
+        const CMateObj m = theMateHandler.GetMaterial(kFasteners, kStaples, "DIN 1052 Neu", entry);
+        const double dk = Number(m.GetProperty("dk"));
+        const double ln = Number(m.GetProperty("ln")) / 10.0;
+        if (std::min(g.Breite1, g.Breite2) == 0 || ln < g.Breite1 + k * dk / 10.0 ||
+            ln >= g.Breite1 + g.Breite2)
+            continue;
+        if (g.m_strKind1 == "XF" && dk < 1.5) continue;
+        g.m_Diameters.push_back(entry);
+    }
+}
+
+void CDiameterList::Connectors(const std::string& type) const {
+    const int norm = g.Norm, sys = g.Sys;
+    for (const std::string& entry : FastenerEntries("Duebel", g.m_strCode)) {
+        const std::string designation = Designation(entry);
+        if (designation != type) continue;
+        const std::string size = entry.substr(designation.size());
+        const bool twoSided = IsTwoSided(designation);
+        if (norm == 0 && In(sys, {10, 20, 22, 23}) &&
+            ((designation == "Appel " && size == "126") ||
+             (designation == "Bulldog " && OneOf(size, {"140", "165", "100", "130"}))))
+            continue;
+        if ((norm == 1 || norm == 2) &&
+            ((twoSided && In(sys, {11, 21, 22, 23})) || (!twoSided && In(sys, {10, 20, 22, 23}))))
+            continue;
+        if (norm == 3 && ((designation == "Ringdübel " && In(sys, {11, 21, 22, 23})) ||
+                          (designation != "Ringdübel " && In(sys, {10, 20, 22, 23}))))
+            continue;
+        if (norm == 0) {
+            const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Duebel", g.m_strCode, entry);
+            g.m_Diameters.push_back(m.GetProperty("dd") + " mm");
+        } else {
+            g.m_Diameters.push_back(size + " mm");
+        }
+    }
+}
+
+void CDiameterList::Nails() const {
+    for (const std::string& entry : FastenerEntries("Nagel", g.m_strCatalogueCode)) {
+        const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Nagel", g.m_strCatalogueCode, entry);
+        const double dn = Number(m.GetProperty("dn"));
+        const double l = Number(m.GetProperty("ln")) / 10.0;
+        Tentative(entry, [&]() {
+            double s = 0;
+            if (g.Norm == 1) s = g.m_strKind2 == "NH" ? 4 * dn / 100 : g.CalcMinThickness(false);
+            if (g.Norm == 2) s = 8 * dn / 100;
+            if (g.Norm == 3) s = 12 * dn / 100;
+            if (g.m_strKind1 == "XF" && (dn / 10 < 2.0 || dn / 10 > 3.0)) return false;
+            if (g.m_nPredrilled == 0 && g.NeedsPredrilling()) return false;
+            if (g.Breite1 != 0 && g.Breite2 != 0 &&
+                (g.Breite1 + s > l || l >= g.Breite1 + g.Breite2 || s > g.Breite2))
+                return false;
+            return true;
+        });
+    }
+}
+
+void CDiameterList::Screws() const {
+    const bool strong = Strong();
+    const std::pair<const char*, double> sizes[] = {{"4 mm", 0.4},  {"5 mm", 0.5},  {"6 mm", 0.6},
+                                                    {"8 mm", 0.8},  {"10 mm", 1.0}, {"12 mm", 1.2},
+                                                    {"16 mm", 1.6}, {"20 mm", 2.0}};
+    for (const auto& [text, d] : sizes) {
+        if (d > 0.9 && !strong) continue;
+        if (d > 1.9 && g.Norm == 3) continue;
+        if (g.CheckScrewLength(d)) g.m_Diameters.push_back(text);
+    }
+    if (g.m_nPredrilled == 0) {
+        const std::vector<std::string> all = std::move(g.m_Diameters);
+        g.m_Diameters.clear();
+        for (const std::string& entry : all) Tentative(entry, [&]() { return !g.NeedsPredrilling(); });
+    }
+}
+
+void CDiameterList::ScrewProducts(const std::string& type, bool restricted) const {
+    const bool strong = Strong();
+    for (const std::string& entry : FastenerEntries("Schrauben", type)) {
+        const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Schrauben", type, entry);
+        const double ls = Number(m.GetProperty("ls")) / 10.0;
+        const double ds = Number(m.GetProperty("ds")) / 10.0;
+        if (g.Breite1 + 4 * ds > ls || ls > g.Breite1 + g.Breite2) continue;
+        if (ds > 0.801 && !strong) continue;
+        Tentative(entry, [&]() {
+            if (g.m_nPredrilled == 0 && g.NeedsPredrilling()) return false;
+            if (!restricted) return true;
+            double first = 0, second = 0;
+            int error = 0;
+            if (!g.IsUsable()) return false;
+            g.SetupEngine(8);
+            g.SendForces();
+            VLBK_FAST_CalcRaxd(g.m_hSession, 1.0, &first, &second, &error);
+            return second != 0;
+        });
+    }
+}
+
+// Glued-in threaded rods and rebars: a restricted list keeps those the smaller member takes.
+void CDiameterList::Rods(const std::string& type, bool restricted) const {
+    static const std::pair<const char*, double> kThreaded[] = {
+        {"M 6", 6},   {"M 8", 8},     {"M 10", 10},   {"M 12", 12},    {"M 16", 16},
+        {"M 20", 20}, {"M 22", 24.2}, {"M 24", 28.8}, {"M 27", 36.45}, {"M 30", 45}};
+    static const std::pair<const char*, double> kRebars[] = {
+        {"6 mm", 6},   {"8 mm", 8},   {"10 mm", 10},    {"12 mm", 12},  {"14 mm", 14},
+        {"16 mm", 16}, {"20 mm", 20}, {"25 mm", 31.25}, {"28 mm", 39.2}};
+    const double smaller = std::min(g.Breite1, g.Breite2);
+    const auto add = [&](const auto& sizes) {
+        for (const auto& [text, width] : sizes)
+            if (!restricted || smaller >= width) g.m_Diameters.push_back(text);
+    };
+    if (type == "Gewindebolzen") add(kThreaded);
+    if (type == "Betonrippenstahl") add(kRebars);
+}
+
 void CVerbind::FillDiameterList(bool boltChoice, bool restricted) {
     if (m_nKind < 0 || m_nKind >= static_cast<int>(m_Kinds.size()) || m_nType < 0 ||
         m_nType >= static_cast<int>(m_Types.size()))
         return;
     m_Diameters.clear();
     const std::string type = TypeText();
-    const double smaller = std::min(Breite1, Breite2);
-    // Tries an entry with the diameter index on it; the predicate says whether it stays.
     const int keepIndex = m_nDiameter;
-    const auto tentative = [&](const std::string& entry, auto&& stays) {
-        m_Diameters.push_back(entry);
-        m_nDiameter = static_cast<int>(m_Diameters.size()) - 1;
-        if (!stays()) m_Diameters.pop_back();
-    };
+    const CDiameterList list(*this);
     if (IsBolt()) {
         m_Diameters = {"M 12", "M 16", "M 20", "M 24"};
     } else if (IsFittedBolt() || IsDowel()) {
         m_Diameters = {"8 mm", "10 mm", "12 mm", "16 mm", "20 mm", "24 mm", "30 mm"};
     } else if (IsStaple()) {
-        const double k = Norm == 2 ? 14 : Norm == 3 ? 12 : 8;
-        for (const std::string& entry : FastenerEntries(kStaples, "DIN 1052 Neu")) {
-            const CMateObj m = theMateHandler.GetMaterial(kFasteners, kStaples, "DIN 1052 Neu", entry);
-            const double dk = Number(m.GetProperty("dk"));
-            const double ln = Number(m.GetProperty("ln")) / 10.0;
-            if (smaller == 0 || ln < Breite1 + k * dk / 10.0 || ln >= Breite1 + Breite2) continue;
-            if (m_strKind1 == "XF" && dk < 1.5) continue;
-            m_Diameters.push_back(entry);
-        }
+        list.Staples();
     } else if (IsConnector()) {
-        for (const std::string& entry : FastenerEntries("Duebel", m_strCode)) {
-            const std::string designation = Designation(entry);
-            if (designation != type) continue;
-            const std::string size = entry.substr(designation.size());
-            const bool twoSided = IsTwoSided(designation);
-            if (Norm == 0 && In(Sys, {10, 20, 22, 23}) &&
-                ((designation == "Appel " && size == "126") ||
-                 (designation == "Bulldog " && OneOf(size, {"140", "165", "100", "130"}))))
-                continue;
-            if ((Norm == 1 || Norm == 2) &&
-                ((twoSided && In(Sys, {11, 21, 22, 23})) || (!twoSided && In(Sys, {10, 20, 22, 23}))))
-                continue;
-            if (Norm == 3 && ((designation == "Ringdübel " && In(Sys, {11, 21, 22, 23})) ||
-                              (designation != "Ringdübel " && In(Sys, {10, 20, 22, 23}))))
-                continue;
-            if (Norm == 0) {
-                const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Duebel", m_strCode, entry);
-                m_Diameters.push_back(m.GetProperty("dd") + " mm");
-            } else {
-                m_Diameters.push_back(size + " mm");
-            }
-        }
+        list.Connectors(type);
     } else if (IsNail()) {
-        for (const std::string& entry : FastenerEntries("Nagel", m_strCatalogueCode)) {
-            const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Nagel", m_strCatalogueCode, entry);
-            const double dn = Number(m.GetProperty("dn"));
-            const double l = Number(m.GetProperty("ln")) / 10.0;
-            tentative(entry, [&]() {
-                double s = 0;
-                if (Norm == 1) s = m_strKind2 == "NH" ? 4 * dn / 100 : CalcMinThickness(false);
-                if (Norm == 2) s = 8 * dn / 100;
-                if (Norm == 3) s = 12 * dn / 100;
-                if (m_strKind1 == "XF" && (dn / 10 < 2.0 || dn / 10 > 3.0)) return false;
-                if (m_nPredrilled == 0 && NeedsPredrilling()) return false;
-                if (Breite1 != 0 && Breite2 != 0 &&
-                    (Breite1 + s > l || l >= Breite1 + Breite2 || s > Breite2))
-                    return false;
-                return true;
-            });
-        }
+        list.Nails();
     } else if (IsScrew() && !IsScrewProduct()) {
-        const bool strong = OneOf(m_strKind1, {"NH", "LH", "BS", "Stahl"});
-        const std::pair<const char*, double> sizes[] = {{"4 mm", 0.4},  {"5 mm", 0.5},  {"6 mm", 0.6},
-                                                        {"8 mm", 0.8},  {"10 mm", 1.0}, {"12 mm", 1.2},
-                                                        {"16 mm", 1.6}, {"20 mm", 2.0}};
-        for (const auto& [text, d] : sizes) {
-            if (d > 0.9 && !strong) continue;
-            if (d > 1.9 && Norm == 3) continue;
-            if (CheckScrewLength(d)) m_Diameters.push_back(text);
-        }
-        if (m_nPredrilled == 0) {
-            const std::vector<std::string> all = std::move(m_Diameters);
-            m_Diameters.clear();
-            for (const std::string& entry : all) tentative(entry, [&]() { return !NeedsPredrilling(); });
-        }
+        list.Screws();
     } else if (IsScrewProduct()) {
-        const bool strong = OneOf(m_strKind1, {"NH", "LH", "BS", "Stahl"});
-        for (const std::string& entry : FastenerEntries("Schrauben", type)) {
-            const CMateObj m = theMateHandler.GetMaterial(kFasteners, "Schrauben", type, entry);
-            const double ls = Number(m.GetProperty("ls")) / 10.0;
-            const double ds = Number(m.GetProperty("ds")) / 10.0;
-            if (Breite1 + 4 * ds > ls || ls > Breite1 + Breite2) continue;
-            if (ds > 0.801 && !strong) continue;
-            tentative(entry, [&]() {
-                if (m_nPredrilled == 0 && NeedsPredrilling()) return false;
-                if (!restricted) return true;
-                double first = 0, second = 0;
-                int error = 0;
-                if (!IsUsable()) return false;
-                SetupEngine(8);
-                SendForces();
-                VLBK_FAST_CalcRaxd(m_hSession, 1.0, &first, &second, &error);
-                return second != 0;
-            });
-        }
-    } else if (type == "Gewindebolzen") {
-        const std::pair<const char*, double> sizes[] = {
-            {"M 6", 6},   {"M 8", 8},     {"M 10", 10},   {"M 12", 12},    {"M 16", 16},
-            {"M 20", 20}, {"M 22", 24.2}, {"M 24", 28.8}, {"M 27", 36.45}, {"M 30", 45}};
-        for (const auto& [text, width] : sizes)
-            if (!restricted || smaller >= width) m_Diameters.push_back(text);
-    } else if (type == "Betonrippenstahl") {
-        const std::pair<const char*, double> sizes[] = {{"6 mm", 6},   {"8 mm", 8},      {"10 mm", 10},
-                                                        {"12 mm", 12}, {"14 mm", 14},    {"16 mm", 16},
-                                                        {"20 mm", 20}, {"25 mm", 31.25}, {"28 mm", 39.2}};
-        for (const auto& [text, width] : sizes)
-            if (!restricted || smaller >= width) m_Diameters.push_back(text);
+        list.ScrewProducts(type, restricted);
+    } else {
+        list.Rods(type, restricted);
     }
     m_nDiameter = keepIndex;
     if (m_nDiameter < 0 || m_nDiameter >= static_cast<int>(m_Diameters.size())) m_nDiameter = 0;

@@ -72,6 +72,73 @@ void SweepAlongX(CPlotarin3D& g, double x1, double x2, double y, double z, int p
     g.DrawExtrusion3D(a.data(), b.data(), profile, profile, 0.0f);
 }
 
+// The group's axes from the members' angles: along the first, across it and the normal,
+// turned over for a mirrored group; each drawn 100 long where asked for.
+void SetGroupAxes(CPlotarin3D& g, const std::array<float, 3>& origin, double angle1, double angle2,
+                  bool mirrored, bool withAxes, double scale) {
+    const double c1 = std::cos(angle1), s1 = std::sin(angle1), c2 = std::cos(angle2), s2 = std::sin(angle2);
+    const double sign = mirrored ? -1.0 : 1.0;
+    const std::array<float, 3> axes[3] = {
+        Point(RoundTo(c1 * c2, 5), RoundTo(s1 * c2, 5), RoundTo(s2, 5)),
+        Point(RoundTo(-s1, 5), RoundTo(c1, 5), 0),
+        Point(sign * RoundTo(-c1 * s2, 5), sign * RoundTo(-s1 * s2, 5), sign * RoundTo(c2, 5))};
+    if (withAxes) {
+        for (int k = 0; k < 3; ++k) {
+            g.SetStyle3D(kAxisColours[k], FALSE, "Arial", 14, 0.0f);
+            const float line[6] = {origin[0],
+                                   origin[1],
+                                   origin[2],
+                                   origin[0] + 100 * axes[k][0],
+                                   origin[1] + 100 * axes[k][1],
+                                   origin[2] + 100 * axes[k][2]};
+            g.DrawPolyline3D(2, line);
+        }
+    }
+    g.SetAxes3D(origin.data(), axes[0].data(), axes[1].data(), axes[2].data(), scale == 0 ? TRUE : FALSE);
+}
+
+// The profiles of a fastener's ends: the square washer where the group gives one, the nut.
+struct SEndProfiles {
+    int washer = 0;
+    int nut = 0;
+};
+
+SEndProfiles EndProfiles(CPlotarin3D& g, const CVerbind& group, const BoltSizes& bolt, double s) {
+    SEndProfiles p;
+    if (group.m_nWasher != 0) {
+        const float half = static_cast<float>(group.usb.GetValue() / 2 * s);
+        const float square[8] = {half, half, -half, half, -half, -half, half, -half};
+        p.washer = g.DefineProfile3D(4, square);
+    }
+    double xs[6], ys[6];
+    Hexagon(0, 0, bolt.acrossFlats, bolt.acrossCorners, xs, ys);
+    float hexagon[12];
+    for (int k = 0; k < 6; ++k) {
+        hexagon[2 * k] = static_cast<float>(xs[k] * s);
+        hexagon[2 * k + 1] = static_cast<float>(ys[k] * s);
+    }
+    p.nut = g.DefineProfile3D(6, hexagon);
+    return p;
+}
+
+// Washers, then nuts or heads, at both ends of the fastener from x1 to x2, going outwards.
+void DrawEnds3D(CPlotarin3D& g, CVerbind& group, const BoltSizes& bolt, const SEndProfiles& profiles,
+                double x1, double x2, double y, double z) {
+    const double s = group.m_dDrawScale;
+    const double w = group.m_nWasher == 1 ? group.usd.GetValue() : bolt.washerThickness;
+    for (const auto& [edge, dir] : {std::pair{x1, -1.0}, std::pair{x2, 1.0}}) {
+        const double washerEnd = edge + dir * w * s;
+        if (group.m_nWasher != 0) {
+            SweepAlongX(g, edge, washerEnd, y, z, profiles.washer);
+        } else {
+            const std::array<float, 3> p = Point(edge, y, z);
+            const std::array<float, 3> q = Point(washerEnd, y, z);
+            group.DrawFastener3D(&g, p.data(), q.data(), bolt.washerText);
+        }
+        SweepAlongX(g, washerEnd, washerEnd + dir * bolt.headHeight * s, y, z, profiles.nut);
+    }
+}
+
 }  // namespace
 
 void CVerbind::Draw2D(CPlotarin2D* graph, float x0, float y0, double angle, bool alongGrain, bool mirrored) {
@@ -214,28 +281,7 @@ void CVerbind::Draw3D(CPlotarin3D* graph, double angle1, double angle2, double o
     if (m_nDiameter == -1) m_nDiameter = 0;
     const double s = m_dDrawScale;
     const std::array<float, 3> origin = Point(m_dDrawX, m_dDrawY, m_dDrawZ);
-    if (!m_bFastenersOnly) {
-        const double c1 = std::cos(angle1), s1 = std::sin(angle1), c2 = std::cos(angle2),
-                     s2 = std::sin(angle2);
-        const double sign = m_bDrawMirrored ? -1.0 : 1.0;
-        const std::array<float, 3> axes[3] = {
-            Point(RoundTo(c1 * c2, 5), RoundTo(s1 * c2, 5), RoundTo(s2, 5)),
-            Point(RoundTo(-s1, 5), RoundTo(c1, 5), 0),
-            Point(sign * RoundTo(-c1 * s2, 5), sign * RoundTo(-s1 * s2, 5), sign * RoundTo(c2, 5))};
-        if (withAxes) {
-            for (int k = 0; k < 3; ++k) {
-                g.SetStyle3D(kAxisColours[k], FALSE, "Arial", 14, 0.0f);
-                const float line[6] = {origin[0],
-                                       origin[1],
-                                       origin[2],
-                                       origin[0] + 100 * axes[k][0],
-                                       origin[1] + 100 * axes[k][1],
-                                       origin[2] + 100 * axes[k][2]};
-                g.DrawPolyline3D(2, line);
-            }
-        }
-        g.SetAxes3D(origin.data(), axes[0].data(), axes[1].data(), axes[2].data(), s == 0 ? TRUE : FALSE);
-    }
+    if (!m_bFastenersOnly) SetGroupAxes(g, origin, angle1, angle2, m_bDrawMirrored != 0, withAxes, s);
     double total = GetTotalThickness();
     if (total == 0) {
         total = 20;
@@ -243,26 +289,9 @@ void CVerbind::Draw3D(CPlotarin3D* graph, double angle1, double angle2, double o
     }
     g.SetStyle3D(static_cast<COLORREF>(m_nTextColor), FALSE, "Arial", 14, 0.0f);
     const BoltSizes bolt = ReadBoltSizes(*this);
-    const double w = m_nWasher == 1 ? usd.GetValue() : bolt.washerThickness;
     const bool screw = IsScrew();
     const bool withEnds = !IsGluedIn() && !IsDowel();
-    int washerProfile = 0;
-    int nutProfile = 0;
-    if (withEnds && m_nWasher != 0) {
-        const float half = static_cast<float>(usb.GetValue() / 2 * s);
-        const float square[8] = {half, half, -half, half, -half, -half, half, -half};
-        washerProfile = g.DefineProfile3D(4, square);
-    }
-    if (withEnds) {
-        double xs[6], ys[6];
-        Hexagon(0, 0, bolt.acrossFlats, bolt.acrossCorners, xs, ys);
-        float hexagon[12];
-        for (int k = 0; k < 6; ++k) {
-            hexagon[2 * k] = static_cast<float>(xs[k] * s);
-            hexagon[2 * k + 1] = static_cast<float>(ys[k] * s);
-        }
-        nutProfile = g.DefineProfile3D(6, hexagon);
-    }
+    const SEndProfiles profiles = withEnds ? EndProfiles(g, *this, bolt, s) : SEndProfiles{};
     const std::size_t n = std::min({static_cast<std::size_t>(std::max(Anz, 0)), KXG.size(), KYG.size()});
     for (std::size_t i = 0; i < n; ++i) {
         if (i < m_ActiveMask.size() && !m_ActiveMask[i]) continue;
@@ -274,19 +303,7 @@ void CVerbind::Draw3D(CPlotarin3D* graph, double angle1, double angle2, double o
         const std::array<float, 3> a = Point(x1, y, z);
         const std::array<float, 3> b = Point(x2, y, z);
         DrawFastener3D(&g, a.data(), b.data(), "");
-        if (!withEnds) continue;
-        // Washers, then nuts or heads, at both ends going outwards.
-        for (const auto& [edge, dir] : {std::pair{x1, -1.0}, std::pair{x2, 1.0}}) {
-            const double washerEnd = edge + dir * w * s;
-            if (m_nWasher != 0) {
-                SweepAlongX(g, edge, washerEnd, y, z, washerProfile);
-            } else {
-                const std::array<float, 3> p = Point(edge, y, z);
-                const std::array<float, 3> q = Point(washerEnd, y, z);
-                DrawFastener3D(&g, p.data(), q.data(), bolt.washerText);
-            }
-            SweepAlongX(g, washerEnd, washerEnd + dir * bolt.headHeight * s, y, z, nutProfile);
-        }
+        if (withEnds) DrawEnds3D(g, *this, bolt, profiles, x1, x2, y, z);
     }
     if (!m_bFastenersOnly) {
         const std::array<float, 3> ex = Point(s, 0, 0), ey = Point(0, s, 0), ez = Point(0, 0, s);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h7.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/design/formed_part_choice.h"
 #include "connection/documents/anschluss_output.h"
@@ -106,8 +107,7 @@ private:
     CAnschlussOutput& m_w;
     ZVHANDLE m_anschluss = 0;
     ZVHANDLE m_base = 0;
-    int m_art = 0;
-    int m_typC = 0;
+    SBeamSupportKeys m_keys;
     bool m_governing = false;
     CFormedPartChoice m_choice;
 };
@@ -124,14 +124,14 @@ BOOL CBeamSupportOutput::Write(BOOL bAppend, BOOL bFull) {
     if (m_anschluss == 0) return FALSE;
     if (!bAppend && !w.OpenDocument("Name=ZV-ZARN/H7%cTitel=Balkenauflager%cVersion=  %s%c%c")) return TRUE;
     w.ReadAnnotations(5);
-    m_art = static_cast<int>(ZVDOM_GetInt(m_anschluss, "Art"));
+    m_keys = ReadBeamSupportKeys(m_anschluss);
     // 4.
     if (w.IsNative()) {
         m_governing = (ZVDOM_GetInt(input, "Ausgabe") & kSupportGoverningOnly) != 0;
         m_base = w.ResultElement();
     } else {
         Paragraph(-2, PlainText(ZVDOM_GetString(input, "Name")));
-        if ((w.ModuleName() == "H2" || w.ModuleName() == "H3") && m_art != 0)
+        if ((w.ModuleName() == "H2" || w.ModuleName() == "H3") && m_keys.art != 0)
             Paragraph(0, T("(Es wird ausschließlich die x-z-Ebene betrachtet.)"));
         m_governing = true;
         m_base = ZVDOM_FindFirstChild(w.ResultElement(), "all");
@@ -150,15 +150,16 @@ BOOL CBeamSupportOutput::Write(BOOL bAppend, BOOL bFull) {
     if (w.IsNative()) w.EmbedVariableSheet();
     Input(bFull);
     // 8.
-    m_typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
-    if (m_art == 0) FormedPart();
-    if (m_art == 1) Compression();
-    if (m_art == 2) Notch();
-    if (m_art == 3) Tenon();
+    if (m_keys.art == 0) FormedPart();
+    if (m_keys.art == 1) Compression();
+    if (m_keys.art == 2) Notch();
+    if (m_keys.art == 3) Tenon();
     // 9. the closing picture
     EmptyParagraphs(1);
-    w.InsertPicture("ZarnGeomGraf.emf", input, w.LoadsElement(), w.ResultElement(), 0, 0, 0, 1, -1 - m_art, 0,
-                    7.0, 0, false);
+    // the chart of the kind; an unknown kind has none
+    const int chart = m_keys.KnownKind() ? -1 - m_keys.art : -5;
+    w.InsertPicture("ZarnGeomGraf.emf", input, w.LoadsElement(), w.ResultElement(), 0, 0, 0, 1, chart, 0, 7.0,
+                    0, false);
     EmptyParagraphs(1);
     // 10.
     if (w.IsNative() && bFull) w.WriteAnnotation(4);
@@ -172,13 +173,13 @@ void CBeamSupportOutput::KindTable(BOOL bFull, int typC) {
     TableBegin({4.75, 10.25});
     RowFormat(0);
     Cell("\\ql " + T("Balkenauflager") + ":");
-    Cell(m_art >= 0 && m_art < 4 ? "\\ql " + T(kSupportKinds[m_art]) : std::string());
-    if (m_art == 1) {
+    Cell(m_keys.KnownKind() ? "\\ql " + T(kSupportKinds[m_keys.art]) : std::string());
+    if (m_keys.art == 1) {
         Cell("\\ql " + T("Art des Anschlusses") + ":");
         Cell(typC >= 0 && typC < 5 ? "\\ql " + T(kSupportArrangements[typC]) : std::string());
     }
     if (!w.IsNative()) {
-        CBauteil& m = w.Member(m_art == 2 ? 1 : 0);
+        CBauteil& m = w.Member(m_keys.art == 2 ? 1 : 0);
         m.b = SupportValue(w.LoadsElement(), "b");
         m.h = SupportValue(w.LoadsElement(), "h");
     }
@@ -194,14 +195,14 @@ void CBeamSupportOutput::KindTable(BOOL bFull, int typC) {
 // The members: the main one, and in the full document the supported one.
 void CBeamSupportOutput::Members(BOOL bFull, const std::string& moisture, int typC) {
     CAnschlussOutput& w = m_w;
-    const char* mainLabel = m_art == 1 ? "Schwelle" : m_art == 2 ? "Balken" : "Hauptträger";
+    const char* mainLabel = m_keys.art == 1 ? "Schwelle" : m_keys.art == 2 ? "Balken" : "Hauptträger";
     TableBegin({4.75, 4.5, 5.75});
     RowFormat(0);
     w.Member(1).RtfDescription(TF("\\ql %s:", T(mainLabel).c_str()), moisture, false, false, "");
-    if (bFull && m_art != 2) {
+    if (bFull && m_keys.art != 2) {
         // the description fills whole rows: a blank row keeps the next member in the first column
         EmptyCells(3);
-        const char* label = m_art == 1 ? (typC == 4 ? "Stütze" : "Balken") : "Nebenträger";
+        const char* label = m_keys.art == 1 ? (typC == 4 ? "Stütze" : "Balken") : "Nebenträger";
         w.Member(0).RtfDescription(TF("\\ql %s:", T(label).c_str()), moisture, false, false, "");
         EmptyCells(3);
     }
@@ -216,7 +217,8 @@ void CBeamSupportOutput::KindRows(int typC) {
     const auto length = [&](const char* format, ZVHANDLE e, const char* key) {
         return Format(format, SupportValue(e, key));
     };
-    if (m_art == 0) {
+    const SBeamSupportKeys& k = m_keys;
+    if (m_keys.art == 0) {
         SupportRow("Stahlformteil", "Hersteller", "\\ql " + m_choice.Herst);
         SupportRow("", "Art", "\\ql " + m_choice.Art);
         SupportRow("", "Reihe", "\\ql " + m_choice.Reihe);
@@ -227,16 +229,15 @@ void CBeamSupportOutput::KindRows(int typC) {
             EmptyCells(2);
             Cell(Format("\\ql %s %s", m_choice.Herst.c_str(), m_choice.VM2.c_str()));
         }
-    } else if (m_art == 1 && typC == 4) {
-        SupportRow("Auflager", "Auflager", length("\\ql t = %.1lf cm", m_anschluss, "AufT"));
-        SupportRow("", "Abstand Stütze - Auflager", length("\\ql l = %.1lf cm", m_anschluss, "Abst"));
-    } else if (m_art == 1) {
-        if (ZVDOM_GetInt(m_anschluss, "Eine") == 0)
-            SupportRow("", "Balkenabstand", length("\\ql l = %.1lf cm", m_anschluss, "Abst"));
-        SupportRow("", "Abst. Schw. - Last a. Balken", length("\\ql l = %.1lf cm", m_anschluss, "SAbst"));
-    } else if (m_art == 2) {
+    } else if (m_keys.art == 1 && typC == 4) {
+        SupportRow("Auflager", "Auflager", Format("\\ql t = %.1lf cm", k.aufT));
+        SupportRow("", "Abstand Stütze - Auflager", Format("\\ql l = %.1lf cm", k.abst));
+    } else if (m_keys.art == 1) {
+        if (!k.eine) SupportRow("", "Balkenabstand", Format("\\ql l = %.1lf cm", k.abst));
+        SupportRow("", "Abst. Schw. - Last a. Balken", Format("\\ql l = %.1lf cm", k.sAbst));
+    } else if (m_keys.art == 2) {
         const ZVHANDLE notch = ZVDOM_FindFirstChild(input, "Ausklinkung");
-        SupportRow("", "Auflager", length("\\ql t = %.1lf cm", m_anschluss, "AufT"));
+        SupportRow("", "Auflager", Format("\\ql t = %.1lf cm", k.aufT));
         SupportRow("", "Ausklinkung", length("\\ql c = %.1lf cm", notch, "c"));
         SupportRow("", "", length("\\ql h{\\sub e} = %.1lf cm", notch, "he"));
         SupportRow("", "", length("\\ql l{\\sub e} = %.1lf cm", notch, "le"));
@@ -245,7 +246,7 @@ void CBeamSupportOutput::KindRows(int typC) {
         RowFormat(0);
         Cell("\\ql " + T("Verstärkung") + ":");
         Reinforcement();
-    } else if (m_art == 3) {
+    } else if (m_keys.art == 3) {
         SupportRow("Zapfen", "Breite", length("\\ql b = %.1lf cm", input, "Zapfen_h"));
         SupportRow("", "Länge", length("\\ql l = %.1lf cm", input, "Zapfen_b"));
         SupportRow("", "Tiefe", length("\\ql t = %.1lf cm", input, "Zapfen_t"));
@@ -268,13 +269,13 @@ void CBeamSupportOutput::Input(BOOL bFull) {
     const std::int64_t options = w.IsNative() ? ZVDOM_GetInt(input, "Ausgabe") : 0;
     const bool geometry =
         w.IsNative() ? (options & kSupportGeometryPicture) != 0 : ZVDOM_GetInt(input, "Grafik") != 0;
-    if (geometry) w.InsertGeometryPicture(m_art, 0, 0.0, 15.0);
+    if (geometry) w.InsertGeometryPicture(m_keys.art, 0, 0.0, 15.0);
     w.ReadMember(input, 1, "balken_1", 0);
     if (bFull)
         w.RtfInputHeading();
     else
         EmptyParagraphs(1);
-    const int typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
+    const int typC = m_keys.typC;
     KindTable(bFull, typC);
     if (bFull) w.WriteAnnotation(2);
     Members(bFull, moisture, typC);
@@ -285,7 +286,7 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         Loads(options);
     }
     // The code without a rule for the mortise says so whatever the length of the document.
-    if (m_art == 3 && w.Norm == 3)
+    if (m_keys.art == 3 && w.Norm == 3)
         HeadedNote(
             "Hinweis:",
             "Der Nachweis des Zapfenloches wird nicht geführt. Die SIA 265:2003 enthält keine Hinweise "
@@ -303,7 +304,7 @@ void CBeamSupportOutput::Materials() {
     }
     const std::string& main = w.Member(1).Mat;
     const std::string& supported = w.Member(0).Mat;
-    const std::string slots[3] = {main, m_art == 2 || supported == main ? std::string() : supported,
+    const std::string slots[3] = {main, m_keys.art == 2 || supported == main ? std::string() : supported,
                                   std::string()};
     for (int k = 0; k < 3; ++k) {
         if (k == 1 && slots[1].empty()) continue;
@@ -364,10 +365,10 @@ void CBeamSupportOutput::Reinforcement() {
 void CBeamSupportOutput::Loads(std::int64_t options) {
     CAnschlussOutput& w = m_w;
     const ZVHANDLE input = w.InputElement();
-    const int typC = static_cast<int>(ZVDOM_GetInt(m_anschluss, "TypC"));
+    const int typC = m_keys.typC;
     w.RtfLoadsHeading(TF("\\ql %s:", T("Schnittgrößen").c_str()));
     const bool native = w.IsNative();
-    const bool forces = m_art == 3 || (m_art == 1 && typC == 4);
+    const bool forces = m_keys.art == 3 || (m_keys.art == 1 && typC == 4);
     const ZVHANDLE loads = w.LoadsElement();
     const std::int64_t count = std::clamp<std::int64_t>(ZVDOM_GetInt(loads, "Anzahl"), 0, kMaxLoadCases);
     std::int64_t rows = 0;
@@ -379,13 +380,13 @@ void CBeamSupportOutput::Loads(std::int64_t options) {
             if (SupportValue(lc, kAll[native ? 0 : 1][k]) != 0) rows = i + 1;
     }
     // The old code names the load-case class, SIA its kind of load case, the others the duration.
-    const bool oldCode = w.Norm == 0 && m_art != 0 && m_art != 2;
+    const bool oldCode = w.Norm == 0 && m_keys.art != 0 && m_keys.art != 2;
     const std::string duration =
         oldCode ? "\\qc H/HZ" : "\\qc " + T(w.Norm == 3 ? "Lastfallart" : "Einwirkungsdauer");
     const double durationWidth = oldCode ? 1.0 : 4.0;
     // The formed part's horizontal forces where its type takes them.
-    const bool ax = m_art == 0 && (m_choice.Rd[2] > 0.01 || m_choice.Rd[8] > 0.01);
-    const bool ay = m_art == 0 && (m_choice.Rd[1] > 0.01 || m_choice.Rd[7] > 0.01);
+    const bool ax = m_keys.art == 0 && (m_choice.Rd[2] > 0.01 || m_choice.Rd[8] > 0.01);
+    const bool ay = m_keys.art == 0 && (m_choice.Rd[1] > 0.01 || m_choice.Rd[7] > 0.01);
     std::vector<int> columns;  // indexes into kAll
     std::vector<std::string> headings = {"\\qc " + T("LF")};
     if (forces) {
@@ -398,7 +399,7 @@ void CBeamSupportOutput::Loads(std::int64_t options) {
     } else {
         columns = {3};
         headings.push_back(oldCode ? std::string("\\qc A")
-                                   : "\\qc " + T(m_art == 0 ? "A\\sub z,d" : "A\\sub d"));
+                                   : "\\qc " + T(m_keys.art == 0 ? "A\\sub z,d" : "A\\sub d"));
         if (ax) {
             columns.push_back(4);
             headings.push_back("\\qc " + T("A\\sub x,d"));
@@ -429,8 +430,9 @@ void CBeamSupportOutput::Loads(std::int64_t options) {
     TableEnd();
     EmptyParagraphs(1);
     if (native && (options & kSupportLoadPictures)) {
-        const double width = m_art == 1 ? (typC == 4 ? 10.0 : 5.0) : 15.0;
-        w.InsertLoadPictures(input, loads, w.ResultElement(), m_art, static_cast<int>(rows), 2, width, 0.0);
+        const double width = m_keys.art == 1 ? (typC == 4 ? 10.0 : 5.0) : 15.0;
+        w.InsertLoadPictures(input, loads, w.ResultElement(), m_keys.art, static_cast<int>(rows), 2, width,
+                             0.0);
     }
     EmptyParagraphs(1);
 }
@@ -537,10 +539,11 @@ void CBeamSupportOutput::Compression() {
             const char *area, *kc90, *sigma, *rel;
         };
         const SCheck checks[] = {
-            {m_typC == 4 ? "Nachweis der Querpressung des Balkens" : "Nachweis der Querpressung der Schwelle",
+            {m_keys.typC == 4 ? "Nachweis der Querpressung des Balkens"
+                              : "Nachweis der Querpressung der Schwelle",
              "v01", "v13", "v18", "v07", "v11"},
             {"Nachweis der Querpressung des Balkens", "v02", "v14", "v19", "v08", "v12"}};
-        for (int c = 0; c < (m_typC == 4 ? 1 : 2); ++c) {
+        for (int c = 0; c < (m_keys.typC == 4 ? 1 : 2); ++c) {
             const SCheck& k = checks[c];
             Paragraph(-4, TF("%s:", T(k.title).c_str()));
             ZVHANDLE set = SupportSet(m_base, n);
@@ -566,7 +569,7 @@ void CBeamSupportOutput::Compression() {
             TableEnd();
             EmptyParagraphs(1);
         }
-        if (m_typC == 4) {
+        if (m_keys.typC == 4) {
             EmptyParagraphs(2);
             Paragraph(-4, TF("%s:", T("Nachweis des Balkens").c_str()));
             const ZVHANDLE set =
@@ -700,7 +703,7 @@ void CBeamSupportOutput::NotchBearing(ZVHANDLE set, const CVerstaerkung& notch) 
 void CBeamSupportOutput::Notch() {
     CAnschlussOutput& w = m_w;
     w.RtfVerificationHeadline();
-    if (ZVDOM_GetInt(m_anschluss, "keinKCR") == 1) Paragraph(0, T(kNoCrackFactor));
+    if (m_keys.keinKCR == 1) Paragraph(0, T(kNoCrackFactor));
     CVerstaerkung notch;
     notch.Gruppe.SetCode(w.Norm, w.NAD);
     notch.ReadData(w.InputElement(), 0, "Ausklinkung", true);
@@ -929,7 +932,7 @@ void CBeamSupportOutput::Tenon() {
         if (ZVDOM_GetInt(c.set, "HZ") >= 10)
             Paragraph(
                 0, T("Die zulässigen Spannungen werden für den Lastfall HZ nach DIN 1052 T1 5.1.6 erhöht."));
-        if (ZVDOM_GetInt(m_anschluss, "keinKCR") == 1) Paragraph(0, T(kNoCrackFactor));
+        if (m_keys.keinKCR == 1) Paragraph(0, T(kNoCrackFactor));
         EmptyParagraphs(1);
         if (m_w.Norm == 0)
             TenonOldCode(c);

@@ -55,6 +55,8 @@ public:
     bool NumberDesignOpen() const { return Undetermined() && keys.bemAuf == 1; }
 
 private:
+    void ReadGroups();
+    void Derive();
     bool WithoutPlan() const { return !loads && !results; }
     std::vector<SField> Fields() const;
     void Polygon(double x1, double y1, double x2, double y2) const { d.DrawFace(x1, y1, x2, y2); }
@@ -131,7 +133,12 @@ void CSpliceSketch::Read() {
     storedA = keys.abstand;
     a = size(storedA, 50);
     if (s == 0 || s == 2 || s == 4) a = 0;
-    // the groups' values by the mode
+    ReadGroups();
+    Derive();
+}
+
+// The groups' values by the mode: the designed spacings, counts or diameter of the results.
+void CSpliceSketch::ReadGroups() {
     const double height = !results ? std::max(h0, h1) : std::min(h0, h1);
     for (int g = 0; g < 2; ++g) {
         CVerbind& group = Group(g);
@@ -163,7 +170,11 @@ void CSpliceSketch::Read() {
     t = storedT > 0 ? storedT : b1;
     // in a design of the diameter a connector of the database is drawn with its first size
     if (Undetermined() && keys.bemAuf == 2 && Group(0).IsConnector()) Group(0).m_nDiameter = 0;
-    // derived quantities
+}
+
+// The quantities the views place their parts by: lengths, widths, offsets and the label of
+// the fasteners' length.
+void CSpliceSketch::Derive() {
     L = std::max(60.0, 2.5 * h0);
     if (s <= 3) {
         W = 2 * (2 * (arp[0] + hl[0]) + a) + 2;

@@ -151,6 +151,17 @@ double CBeamSupportSketch::MainHeightForChart() const {
     return OrDefault(m_h1, 30);
 }
 
+SEndBeams CBeamSupportSketch::EndBeams() const {
+    SEndBeams e;
+    e.b0 = OrDefault(m_b0, 16);
+    e.h0 = OrDefault(m_h0, 20);
+    e.b1 = OrDefault(m_b1, 20);
+    e.h1 = OrDefault(m_h1, 30);
+    e.L0 = 5 * e.b0;
+    e.L1 = 5 * e.h0;
+    return e;
+}
+
 SMemberLabels CBeamSupportSketch::MemberLabels(const char* format) const {
     return {DimensionText(m_b0, format, "b"), DimensionText(m_h0, format, "h"),
             DimensionText(m_b1, format, "b"), DimensionText(m_h1, format, "h")};
@@ -158,7 +169,7 @@ SMemberLabels CBeamSupportSketch::MemberLabels(const char* format) const {
 
 void CBeamSupportSketch::Draw(int kind) {
     m_input = d.m_hInput;
-    m_anschluss = ZVDOM_FindFirstChild(m_input, "anschluss");
+    m_keys = ReadBeamSupportKeys(ZVDOM_FindFirstChild(m_input, "anschluss"));
     m_load = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", m_loadCase - 1));
     const ZVHANDLE results = m_native ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
     m_result = ZVDOM_FindFirstChild(results, Format("LF_%d", m_loadCase));
@@ -212,8 +223,7 @@ std::vector<Bar> CBeamSupportSketch::FormedPartBars() {
 
 std::vector<Bar> CBeamSupportSketch::SillBars() const {
     const auto v = [&](const char* key) { return ZVDOM_GetDouble(m_result, key); };
-    if (ZVDOM_GetInt(m_anschluss, "TypC") == 4)
-        return {{v("v11"), "Querpr."}, {v("v09"), "Sigma"}, {v("v10"), "Schub"}};
+    if (m_keys.Post()) return {{v("v11"), "Querpr."}, {v("v09"), "Sigma"}, {v("v10"), "Schub"}};
     return {{v("v11"), "Schwelle"}, {v("v12"), "Balken "}};
 }
 
@@ -250,8 +260,7 @@ void CBeamSupportSketch::DrawDocumentChart(int kind) {
     if (!d.View2D()) return;
     if (kind == -1) Chart(0, 0, 30, 20, FormedPartBars(), "Auslastungen", 20);
     if (kind == -2) {
-        const bool post = ZVDOM_GetInt(m_anschluss, "TypC") == 4;
-        Chart(0, 0, 30, 20, SillBars(), post ? "Auslastung Balken" : "Querpressung", 20);
+        Chart(0, 0, 30, 20, SillBars(), m_keys.Post() ? "Auslastung Balken" : "Querpressung", 20);
     }
     if (kind == -3) {
         const ZVHANDLE notch = ZVDOM_FindFirstChild(m_input, "Ausklinkung");
@@ -263,59 +272,111 @@ void CBeamSupportSketch::DrawDocumentChart(int kind) {
     if (kind == -4) Chart(0, 0, 30, 20, TenonBars(), "Auslastung", 10);
 }
 
-void CBeamSupportSketch::DrawFormedPart() {
-    CPlotarin2D* g2 = d.View2D();
-    CPlotarin3D* g3 = d.View3D();
-    // 1. labels, the choice and the part
-    const auto [b0Text, h0Text, b1Text, h1Text] = MemberLabels("%.0f");
-    const double a = Offset(ZVDOM_GetDouble(m_input, "Zapfen_dh"));
-    const std::string aText = DimensionText(a, "%.0f", "a");
+// The end support on a steel formed part: the main beam's section with the secondary beam and
+// the part at its seat, and the secondary beam's end view.
+class CFormedPartPicture : private SEndBeams {
+public:
+    explicit CFormedPartPicture(CBeamSupportSketch& sketch);
+    void Draw();
+
+private:
+    void Bodies2D() const;
+    void DrawPart();
+    void Dimensions() const;
+    void Loads() const;
+    void PartName() const;
+
+    CBeamSupportSketch& s;
+    CAnschlussDraw& d;
+    CPlotarin2D* g2;
+    CPlotarin3D* g3;
+    SMemberLabels labels;
+    double a = 0;
+    std::string aText;
     CFormedPartChoice choice;
-    choice.ReadData(m_input, "Formteil");
-    // the part sees the members as drawn
     CFormedPart part;
+    std::array<bool, 7> forces{};
+    double xe = 0, xs = 0, yb = 0, yt = 0;
+    COLORREF timber = 0;
+};
+
+CFormedPartPicture::CFormedPartPicture(CBeamSupportSketch& sketch)
+    : SEndBeams(sketch.EndBeams()), s(sketch), d(sketch.d), g2(sketch.d.View2D()), g3(sketch.d.View3D()) {
+    // 1. labels, the choice and the part
+    labels = s.MemberLabels("%.0f");
+    a = s.Offset(ZVDOM_GetDouble(s.m_input, "Zapfen_dh"));
+    aText = DimensionText(a, "%.0f", "a");
+    choice.ReadData(s.m_input, "Formteil");
+    // the part sees the members as drawn
     part.SetCode(d.Norm, d.NAD);
     CBauteil main = d.Bauteile[1], secondary = d.Bauteile[0];
-    main.b = OrDefault(m_b1, 20);
-    main.h = OrDefault(m_h1, 30);
-    secondary.b = OrDefault(m_b0, 16);
-    secondary.h = OrDefault(m_h0, 20);
+    main.b = b1;
+    main.h = h1;
+    secondary.b = b0;
+    secondary.h = h0;
     part.SetMember(true, main);
     part.SetMember(false, secondary);
     part.SelectType(choice.Art, choice.Reihe, choice.Typ, false, true);
-    std::array<bool, 7> forces{};
     if (part.HasType())
         part.GetForceDirections(forces);
     else
-        Note("Formteil nicht im Katalog");
+        s.Note("Formteil nicht im Katalog");
     // 2. sizes
-    const double b0 = OrDefault(m_b0, 16), h0 = OrDefault(m_h0, 20);
-    const double b1 = OrDefault(m_b1, 20), h1 = OrDefault(m_h1, 30);
-    const double L0 = 5 * b0, L1 = 5 * h0;
-    const double xe = L1 + b1, xs = 2 * (L1 + b1);
-    const double yb = h1 - a - h0, yt = h1 - a;  // the secondary beam's underside and top
-    const COLORREF timber = theColorTable[8];
+    xe = L1 + b1;
+    xs = 2 * (L1 + b1);
+    yb = h1 - a - h0;  // the secondary beam's underside
+    yt = h1 - a;       // and its top
+    timber = theColorTable[8];
+}
+
+void CFormedPartPicture::Draw() {
     // 3. 2D bodies
-    if (g2) {
-        g2->SetPickId(1, 0);
-        Fill(timber, 0, 0, b1, h1);
-        g2->DrawRectangle(b1, yb, xe, yt);
-        Outline(0, 0, b1, h1);
-        g2->DrawRectangle(b1, yb, xe, yt);
-        g2->DrawLine(0, 0, b1, h1);
-        g2->DrawLine(0, h1, b1, 0);
-        Fill(timber, xs, 0, xs + L0, h1);
-        Outline(xs, 0, xs + L0, h1);
-        const double x1 = xs + (L0 - b0) / 2, x2 = xs + (L0 + b0) / 2;
-        Fill(timber, x1, yb, x2, yt);
-        Outline(x1, yb, x2, yt);
-        g2->DrawLine(x1, yb, x2, yt);
-        g2->DrawLine(x1, yt, x2, yb);
-    }
+    if (g2) Bodies2D();
     // 4. 3D bodies
     d.DrawBox(0, 0, 0, b1, L0, h1);
     d.DrawBox(b1, (L0 - b0) / 2, yb, xe, (L0 + b0) / 2, yt);
     // 5. the part, its seat at the secondary beam's underside
+    DrawPart();
+    // 6. dimensions
+    if (s.m_dimensions || s.m_results) Dimensions();
+    // 7. loads, or the part's name
+    if (s.m_loads) {
+        Loads();
+    } else if (s.m_native) {
+        PartName();
+    }
+    // 8. the chart
+    if (g2) g2->EndGroup();
+    if (s.m_results) {
+        const auto bars = s.FormedPartBars();
+        const double x0 = (xs + L0) / 2 - 20 * static_cast<double>(bars.size());
+        const double height = s.MainHeightForChart();
+        s.Chart(x0, std::min(-3 * height, -20.0), height, 20, bars, "Auslastungen", 20);
+    }
+    // 9.
+    s.Caption3D(Point3(0, 0, h1 + 50), "Endauflager mit Stahlformteil");
+    s.DrawNotes(0, std::min(yb, 0.0) - 40);
+}
+
+void CFormedPartPicture::Bodies2D() const {
+    g2->SetPickId(1, 0);
+    s.Fill(timber, 0, 0, b1, h1);
+    g2->DrawRectangle(b1, yb, xe, yt);
+    s.Outline(0, 0, b1, h1);
+    g2->DrawRectangle(b1, yb, xe, yt);
+    g2->DrawLine(0, 0, b1, h1);
+    g2->DrawLine(0, h1, b1, 0);
+    s.Fill(timber, xs, 0, xs + L0, h1);
+    s.Outline(xs, 0, xs + L0, h1);
+    const double x1 = xs + (L0 - b0) / 2, x2 = xs + (L0 + b0) / 2;
+    s.Fill(timber, x1, yb, x2, yt);
+    s.Outline(x1, yb, x2, yt);
+    g2->DrawLine(x1, yb, x2, yt);
+    g2->DrawLine(x1, yt, x2, yb);
+}
+
+// Step 5: the part at its seat, in 2D at both views and in 3D in its own frame.
+void CFormedPartPicture::DrawPart() {
     if (g2) {
         g2->SetTransform(b1, yb, 1, 0, 0, 1);
         part.Draw2D(g2, false, 1.0);
@@ -326,7 +387,7 @@ void CBeamSupportSketch::DrawFormedPart() {
     }
     if (g3) {
         // the part's frame: the stored one moved to the seat (another program's model in m)
-        const double f = m_native ? 1.0 : 0.01;
+        const double f = s.m_native ? 1.0 : 0.01;
         const auto& frame = d.m_aCamera;
         const std::array<float, 3> origin = {static_cast<float>(frame[0][0] + f * b1),
                                              static_cast<float>(frame[0][1] + f * L0 / 2),
@@ -336,74 +397,71 @@ void CBeamSupportSketch::DrawFormedPart() {
         g3->SetAxes3D(frame[0].data(), frame[1].data(), frame[2].data(), frame[3].data(), d.m_bCameraFlag);
         g3->Refresh3D();
     }
-    // 6. dimensions
-    if (m_dimensions || m_results) {
-        const double wide = a >= 0 ? 0 : 15;
-        Dimension2D(401, 2, 0, 0, b1, 0, 0, -15, b1Text);
-        Dimension2D(402, 2, 0, 0, 0, h1, -15, 0, h1Text);
-        Dimension2D(402, 2, xs, 0, xs, h1, -30 - wide, 0, h1Text);
-        Dimension2D(403, 2, xs + (L0 - b0) / 2, 0, xs + (L0 + b0) / 2, 0, 0, -15, b0Text);
-        Dimension2D(404, 2, xs, yb, xs, yt, -15 - wide, 0, h0Text);
-        Dimension2D(404, 2, xe, yb, xe, yt, 15 + wide, 0, h0Text);
-        if (a != 0) {
-            Dimension2D(405, 2, xs, yt, xs, h1, -15, 0, aText);
-            Dimension2D(405, 2, xe, yt, xe, h1, 15, 0, aText);
-        }
-        const double y1 = (L0 - b0) / 2, y2 = (L0 + b0) / 2;
-        Dimension3D(401, Point3(0, 0, 0), Point3(b1, 0, 0), Point3(0, -15, 0), Point3(1, 0, 0), b1Text);
-        if (g3 && m_native) g3->SetPen3D(kDrawingBlack, FALSE, 1, 1.0f);
-        Dimension3D(402, Point3(0, 0, 0), Point3(0, 0, h1), Point3(0, -15, 0), Point3(0, 0, 1), h1Text);
-        Dimension3D(403, Point3(xe, y1, yb), Point3(xe, y2, yb), Point3(xe + 15, y2, yb), Point3(0, 1, 0),
-                    b0Text);
-        Dimension3D(404, Point3(xe, y2, yb), Point3(xe, y2, yt), Point3(xe + 15, y2, yb), Point3(0, 0, 1),
-                    h0Text);
-        if (a != 0)
-            Dimension3D(405, Point3(xe, y1, yt), Point3(xe, y1, h1), Point3(xe + 15, y1, yb), Point3(0, 0, 1),
-                        aText);
+}
+
+void CFormedPartPicture::Dimensions() const {
+    const auto& [b0Text, h0Text, b1Text, h1Text] = labels;
+    const double wide = a >= 0 ? 0 : 15;
+    s.Dimension2D(401, 2, 0, 0, b1, 0, 0, -15, b1Text);
+    s.Dimension2D(402, 2, 0, 0, 0, h1, -15, 0, h1Text);
+    s.Dimension2D(402, 2, xs, 0, xs, h1, -30 - wide, 0, h1Text);
+    s.Dimension2D(403, 2, xs + (L0 - b0) / 2, 0, xs + (L0 + b0) / 2, 0, 0, -15, b0Text);
+    s.Dimension2D(404, 2, xs, yb, xs, yt, -15 - wide, 0, h0Text);
+    s.Dimension2D(404, 2, xe, yb, xe, yt, 15 + wide, 0, h0Text);
+    if (a != 0) {
+        s.Dimension2D(405, 2, xs, yt, xs, h1, -15, 0, aText);
+        s.Dimension2D(405, 2, xe, yt, xe, h1, 15, 0, aText);
     }
-    // 7. loads, or the part's name
-    if (m_loads) {
-        const auto arrow3D = [&](const std::array<float, 3>& p, const std::array<float, 3>& dir,
-                                 const std::string& label) {
-            if (!g3) return;
-            g3->SetStyle3D(kLoadBlue, FALSE, "Arial", 14, 5.0f);
-            d.LoadArrow3D(p, dir, 30.0, label);
-        };
-        const std::string aLabel = LoadText(Load("Az", "A"), "Az");
-        d.PickLoad3D(406);
-        arrow3D(Point3(b1 + 3, L0 / 2, h1 + 10), Point3(0, 0, -1), aLabel);
-        Arrow2D(406, kLoadBlue, b1 + 3, h1 + 5, 0, -5, aLabel);
-        Arrow2D(406, kLoadBlue, xs + L0 / 2, h1 + 5, 0, -5, aLabel);
-        if (forces[3]) {
-            const std::string label = LoadText(Load("Ax", "Ax"), "Ax");
-            d.PickLoad3D(407);
-            arrow3D(Point3(xe + 45, L0 / 2, yt - h0 / 2), Point3(1, 0, 0), label);
-            Arrow2D(406, kLoadBlue, xe + 30, yt - h0 / 2, 5, 0, label);
-        }
-        if (forces[2]) {
-            const std::string label = LoadText(Load("Ay", "Ay"), "Ay");
-            d.PickLoad3D(408);
-            arrow3D(Point3(b1 + 10, (L0 - b0) / 2 - 10, yt - h0 / 2), Point3(0, 1, 0), label);
-            Arrow2D(406, kLoadBlue, xs - 5, yt - h0 / 2, 5, 0, label);
-        }
-    } else if (m_native) {
-        if (g2) {
-            g2->SetPen(kDrawingBlack, 0, 0, TRUE);
-            g2->DrawText(b1 / 2, yt + 5, 0, 7, choice.Typ);
-        }
-        if (g3) g3->DrawText3D(Point3(b1 / 2, L0 / 2, yt + 5).data(), choice.Typ);
+    const double y1 = (L0 - b0) / 2, y2 = (L0 + b0) / 2;
+    s.Dimension3D(401, Point3(0, 0, 0), Point3(b1, 0, 0), Point3(0, -15, 0), Point3(1, 0, 0), b1Text);
+    if (g3 && s.m_native) g3->SetPen3D(kDrawingBlack, FALSE, 1, 1.0f);
+    s.Dimension3D(402, Point3(0, 0, 0), Point3(0, 0, h1), Point3(0, -15, 0), Point3(0, 0, 1), h1Text);
+    s.Dimension3D(403, Point3(xe, y1, yb), Point3(xe, y2, yb), Point3(xe + 15, y2, yb), Point3(0, 1, 0),
+                  b0Text);
+    s.Dimension3D(404, Point3(xe, y2, yb), Point3(xe, y2, yt), Point3(xe + 15, y2, yb), Point3(0, 0, 1),
+                  h0Text);
+    if (a != 0)
+        s.Dimension3D(405, Point3(xe, y1, yt), Point3(xe, y1, h1), Point3(xe + 15, y1, yb), Point3(0, 0, 1),
+                      aText);
+}
+
+// Step 7: the support force, and the forces along and across the beam the part takes.
+void CFormedPartPicture::Loads() const {
+    const auto arrow3D = [&](const std::array<float, 3>& p, const std::array<float, 3>& dir,
+                             const std::string& label) {
+        if (!g3) return;
+        g3->SetStyle3D(kLoadBlue, FALSE, "Arial", 14, 5.0f);
+        d.LoadArrow3D(p, dir, 30.0, label);
+    };
+    const std::string aLabel = LoadText(s.Load("Az", "A"), "Az");
+    d.PickLoad3D(406);
+    arrow3D(Point3(b1 + 3, L0 / 2, h1 + 10), Point3(0, 0, -1), aLabel);
+    s.Arrow2D(406, kLoadBlue, b1 + 3, h1 + 5, 0, -5, aLabel);
+    s.Arrow2D(406, kLoadBlue, xs + L0 / 2, h1 + 5, 0, -5, aLabel);
+    if (forces[3]) {
+        const std::string label = LoadText(s.Load("Ax", "Ax"), "Ax");
+        d.PickLoad3D(407);
+        arrow3D(Point3(xe + 45, L0 / 2, yt - h0 / 2), Point3(1, 0, 0), label);
+        s.Arrow2D(406, kLoadBlue, xe + 30, yt - h0 / 2, 5, 0, label);
     }
-    // 8. the chart
-    if (g2) g2->EndGroup();
-    if (m_results) {
-        const auto bars = FormedPartBars();
-        const double x0 = (xs + L0) / 2 - 20 * static_cast<double>(bars.size());
-        const double height = MainHeightForChart();
-        Chart(x0, std::min(-3 * height, -20.0), height, 20, bars, "Auslastungen", 20);
+    if (forces[2]) {
+        const std::string label = LoadText(s.Load("Ay", "Ay"), "Ay");
+        d.PickLoad3D(408);
+        arrow3D(Point3(b1 + 10, (L0 - b0) / 2 - 10, yt - h0 / 2), Point3(0, 1, 0), label);
+        s.Arrow2D(406, kLoadBlue, xs - 5, yt - h0 / 2, 5, 0, label);
     }
-    // 9.
-    Caption3D(Point3(0, 0, h1 + 50), "Endauflager mit Stahlformteil");
-    DrawNotes(0, std::min(yb, 0.0) - 40);
+}
+
+void CFormedPartPicture::PartName() const {
+    if (g2) {
+        g2->SetPen(kDrawingBlack, 0, 0, TRUE);
+        g2->DrawText(b1 / 2, yt + 5, 0, 7, choice.Typ);
+    }
+    if (g3) g3->DrawText3D(Point3(b1 / 2, L0 / 2, yt + 5).data(), choice.Typ);
+}
+
+void CBeamSupportSketch::DrawFormedPart() {
+    CFormedPartPicture(*this).Draw();
 }
 
 }  // namespace beam_support_drawing

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "connection/calc/anschluss_keys_h7.h"
 #include "connection/drawings/anschluss_draw.h"
 
 namespace beam_support_drawing {
@@ -19,7 +20,19 @@ struct SMemberLabels {
     std::string b0, h0, b1, h1;
 };
 
+// The two beams of the end supports (formed part, tenon) as drawn, a size not given at its
+// default; L0 and L1 the drawn lengths of the secondary beam's end and side views.
+struct SEndBeams {
+    double b0 = 0, h0 = 0, b1 = 0, h1 = 0, L0 = 0, L1 = 0;
+};
+
 class CBeamSupportSketch {
+    // each kind's picture, in its steps
+    friend class CFormedPartPicture;
+    friend class CSillPicture;
+    friend class CNotchPicture;
+    friend class CTenonPicture;
+
 public:
     CBeamSupportSketch(CAnschlussDraw& drawing, int loadCase, bool dimensions, bool loads, bool results);
     // 0 formed part, 1 sill, 2 notch, 3 tenon; -1 to -4 the document's chart of kind -kind - 1.
@@ -46,6 +59,7 @@ private:
     double Offset(double value);
     double Load(const char* nativeKey, const char* foreignKey);
     double MainHeightForChart() const;
+    SEndBeams EndBeams() const;
     SMemberLabels MemberLabels(const char* format) const;
 
     // The drawing styles: filled and outlined rectangles, dimensions, load arrows.
@@ -66,7 +80,8 @@ private:
     int m_loadCase;
     bool m_dimensions, m_loads, m_results;
     bool m_native;
-    ZVHANDLE m_input = 0, m_anschluss = 0, m_load = 0, m_result = 0;
+    ZVHANDLE m_input = 0, m_load = 0, m_result = 0;
+    SBeamSupportKeys m_keys;
     // member sizes as read (0: not given), the members 0 and 1
     double m_b0 = 0, m_h0 = 0, m_b1 = 0, m_h1 = 0;
     std::vector<std::string> m_notes;

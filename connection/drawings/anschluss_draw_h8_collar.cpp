@@ -156,46 +156,63 @@ void CCollarSketch::ReadJoint() {
         d.SetupGroup(0, 82, 0, 0, e, "");
         d.SetupGroup(1, 82, 0, 0, e, "");
     } else {
-        d.SetupGroup(0, 82, 0, 0, 0, "");
-        d.SetupGroup(1, 82, 0, 0, 0, "");
-        const std::string straps = m[2].Mat, collar = m[1].Mat, rafter = m[0].Mat;
-        if (m_twoPart) {
-            g0.SetMaterials(collar, rafter);
-            g0.lad = m[1].b;
-        } else {
-            g0.SetMaterials(straps, rafter);
-            g1.SetMaterials(straps, collar);
-            g0.lad = m[2].b;
-            g1.lad = m[2].b;
-        }
-        m_typeFromLists = ZVDOM_GetInt(e, "eipu") == 1;
-        if (m_typeFromLists) {
-            for (std::size_t k = 0; k < 2; ++k) {
-                CVerbind& v = d.Gruppen[k];
-                ReadCatalogueGroup(v, e, k == 0 ? kPointGroupKeys : kPointCollarGroupKeys, true);
-                v.Anz = v.AnzF = v.AnzS = 0;
-                v.m_nSteelGrade = 0;
-                v.m_nConnectorBolt = 0;
-            }
-        } else {
-            // the diameter is read unless the calculation is to choose it
-            const bool designing = ZVDOM_GetInt(e, "Nachweis") == 0;
-            g0.ReadData(e, 82, !(designing && m_taskS == 2), true);
-            g1.ReadData(e, 83, !(designing && m_taskK == 2), true);
-        }
-        for (CVerbind* v : {&g0, &g1}) {
-            v->CalcMinimumDistances(8);
-            if (m_typeFromLists) {
-                v->SetMinimumSpacingsForAngle();
-            } else {
-                v->ars = (g.hK - (v->AnzS - 1) * v->aus.GetValue()) / 2;
-            }
-            v->usb = 0.0;
-            v->usd = 0.0;
-            v->SetVersatz(0);
-            v->SetPosition(0, 0, 0, true, true);
-        }
+        ReadForeignGroups();
     }
+    ReadShownGroups();
+}
+
+// Another program's groups: their materials, the fasteners from its lists or its group
+// elements, and the spacings the picture places them with.
+void CCollarSketch::ReadForeignGroups() {
+    const ZVHANDLE e = m_detail;
+    CVerbind& g0 = d.Gruppen[0];
+    CVerbind& g1 = d.Gruppen[1];
+    const auto& m = d.Bauteile;
+    d.SetupGroup(0, 82, 0, 0, 0, "");
+    d.SetupGroup(1, 82, 0, 0, 0, "");
+    const std::string straps = m[2].Mat, collar = m[1].Mat, rafter = m[0].Mat;
+    if (m_twoPart) {
+        g0.SetMaterials(collar, rafter);
+        g0.lad = m[1].b;
+    } else {
+        g0.SetMaterials(straps, rafter);
+        g1.SetMaterials(straps, collar);
+        g0.lad = m[2].b;
+        g1.lad = m[2].b;
+    }
+    m_typeFromLists = ZVDOM_GetInt(e, "eipu") == 1;
+    if (m_typeFromLists) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            CVerbind& v = d.Gruppen[k];
+            ReadCatalogueGroup(v, e, k == 0 ? kPointGroupKeys : kPointCollarGroupKeys, true);
+            v.Anz = v.AnzF = v.AnzS = 0;
+            v.m_nSteelGrade = 0;
+            v.m_nConnectorBolt = 0;
+        }
+    } else {
+        // the diameter is read unless the calculation is to choose it
+        const bool designing = ZVDOM_GetInt(e, "Nachweis") == 0;
+        g0.ReadData(e, 82, !(designing && m_taskS == 2), true);
+        g1.ReadData(e, 83, !(designing && m_taskK == 2), true);
+    }
+    for (CVerbind* v : {&g0, &g1}) {
+        v->CalcMinimumDistances(8);
+        if (m_typeFromLists) {
+            v->SetMinimumSpacingsForAngle();
+        } else {
+            v->ars = (g.hK - (v->AnzS - 1) * v->aus.GetValue()) / 2;
+        }
+        v->usb = 0.0;
+        v->usd = 0.0;
+        v->SetVersatz(0);
+        v->SetPosition(0, 0, 0, true, true);
+    }
+}
+
+// The counts shown, the spacings kept drawable and centred, and the members' labels.
+void CCollarSketch::ReadShownGroups() {
+    CVerbind& g0 = d.Gruppen[0];
+    CVerbind& g1 = d.Gruppen[1];
     // the counts shown
     m_nF0 = Count(g0.AnzF);
     m_nS0 = Count(g0.AnzS);

@@ -53,6 +53,8 @@ private:
     // Reading and set-up (anschluss_draw_h8_collar.cpp).
     void ReadJoint();
     void ReadForeignJoint();
+    void ReadForeignGroups();
+    void ReadShownGroups();
     void ReadDesignedGroups();
     void LayOut();
     void DrawSideView() const;

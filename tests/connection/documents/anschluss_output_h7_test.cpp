@@ -2,6 +2,7 @@
 // equals the result the calculation stored.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -365,5 +366,30 @@ TEST_F(SupportDocumentTest, TenonFormFollowsTheCode) {
         bool tension = false;
         for (const std::string& p : paragraphs) tension = tension || p.rfind(r90, 0) == 0;
         EXPECT_EQ(tension, c.tensionLine);
+    }
+}
+
+// A kind the support does not know (a damaged position) closes its document with no kind's
+// chart: a negative one drew the sketch of kind -kind - 1 in its place.
+TEST_F(SupportDocumentTest, UnknownKindClosesWithoutAKindsPicture) {
+    SupportDocument doc(SupportSpec{});
+    CalculateAndWrite(doc);
+    ZVDOM_SetInt(doc.input, "Ausgabe", 0);  // the closing picture only
+    const ZVHANDLE anschluss = ZVDOM_FindFirstChild(doc.input, "anschluss");
+    // the document from its first picture on
+    const auto pictures = [&](std::int64_t art) {
+        ZVDOM_SetInt(anschluss, "Art", art);
+        CAnschlussOutput writer;
+        EXPECT_TRUE(writer.WriteDocument(doc.input, doc.input, doc.result, FALSE, TRUE));
+        const std::string text = TempDir::Read(folders.root() + "/auflager.rtf");
+        const std::size_t at = text.find("\\pict");
+        return at == std::string::npos ? std::string() : text.substr(at);
+    };
+    const std::string none = pictures(7);
+    EXPECT_NE(pictures(0), none);
+    for (const std::int64_t art : {std::int64_t{-1}, std::int64_t{-2}, std::int64_t{-3}, std::int64_t{-4},
+                                   std::int64_t{-5}, std::int64_t{4}, std::int64_t{INT32_MIN} - 1}) {
+        SCOPED_TRACE(art);
+        EXPECT_EQ(pictures(art), none);
     }
 }
