@@ -10,6 +10,9 @@ inline constexpr int kT1EinstTemplate = 26008;
 inline constexpr int kT1RippenTemplate = 3203;
 inline constexpr int kT2GeschTemplate = 26016;
 inline constexpr int kT2LastHTemplate = 26022;
+inline constexpr int kT2TafelTemplate = 26017;
+inline constexpr int kT2MateTemplate = 26019;
+inline constexpr int kT2VerbTemplate = 26020;
 
 // Registers them once.
 void RegisterTramvelPageResources();
