@@ -133,7 +133,8 @@ const CRuntimeClass* CT2MateGrid::GetRuntimeClass() const {
 }
 
 void CT2MateGrid::FillGrid() {
-    BuildLayout(kMateContext, {"Nr.", "Material", "Typ", "Material", "Dicke", "Material", "Dicke", "Wände Nr."},
+    BuildLayout(kMateContext,
+                {"Nr.", "Material", "Typ", "Material", "Dicke", "Material", "Dicke", "Wände Nr."},
                 {"Wand", "Rippen", "", "Beplankung 1", "", "Beplankung 2", "", "Ebenso für"},
                 {1, 5, 2, 5, 2, 5, 2, 2});
 }
@@ -177,7 +178,8 @@ int CT2MateGrid::UpdateGridData(BOOL save) {
     st.FillSheathingList(st.m_aBeplMat, false);
     st.FillMaterialList("Holz", "Natur- u. Brettschichtholz", st.m_aRippenMat, "T2", false);
     const std::vector<std::string> boards = WallTranslated(kMateContext, st.m_aBeplMat);
-    const std::vector<std::string> sides{WallTr(kMateContext, "einseitig"), WallTr(kMateContext, "zweiseitig")};
+    const std::vector<std::string> sides{WallTr(kMateContext, "einseitig"),
+                                         WallTr(kMateContext, "zweiseitig")};
     SizeToWalls();
     for (int row = 1; row < GetRowCount(); ++row) {
         CHOLZT2_Waende& w = st.Wall(row);
@@ -194,7 +196,8 @@ int CT2MateGrid::UpdateGridData(BOOL save) {
             SetTextOrBlank(row, kAlso, &w.AuchAuf, FALSE);
         }
         const BOOL readOnly = IsEditableRow(row) ? FALSE : TRUE;
-        for (const int col : {kRib, kSides, kMaterial1, kThickness1, kAlso}) SetCellReadOnly(row, col, readOnly);
+        for (const int col : {kRib, kSides, kMaterial1, kThickness1, kAlso})
+            SetCellReadOnly(row, col, readOnly);
         SetSidesEditable(row);
     }
     InvalidateGrid(TRUE);
@@ -366,10 +369,11 @@ bool CT2TafelGrid::RibsFit(const CHOLZT2_Waende& w) const {
                  middle = w.BreiteM.GetValue();
     if (al == 0 || am == 0 || w.Laenge == 0 || edge == 0 || middle == 0) return true;
     if (al + am * (w.MRip - 1) + 0.5 * middle + edge <= w.Laenge) return true;
-    AfxMessageBox(WallTr(kTafelContext,
-                     "Die Tafelbreite ist zu klein, um die Anzahl der Rippen mit den vorgegebenen Abständen "
-                     "unterzubringen."),
-                  MB_OK);
+    AfxMessageBox(
+        WallTr(kTafelContext,
+               "Die Tafelbreite ist zu klein, um die Anzahl der Rippen mit den vorgegebenen Abständen "
+               "unterzubringen."),
+        MB_OK);
     return false;
 }
 

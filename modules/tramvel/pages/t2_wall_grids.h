@@ -51,7 +51,17 @@ protected:
 
 class CT2MateGrid : public CT2WallGrid {
 public:
-    enum ECol : int { kNumber = 0, kRib, kSides, kMaterial1, kThickness1, kMaterial2, kThickness2, kAlso, kColumns };
+    enum ECol : int {
+        kNumber = 0,
+        kRib,
+        kSides,
+        kMaterial1,
+        kThickness1,
+        kMaterial2,
+        kThickness2,
+        kAlso,
+        kColumns
+    };
 
     CT2MateGrid();
     static const CRuntimeClass* GetThisClass();
@@ -75,7 +85,18 @@ private:
 
 class CT2TafelGrid : public CT2WallGrid {
 public:
-    enum ECol : int { kNumber = 0, kLength, kMiddleRibs, kFirstField, kMiddleField, kHead, kFoot, kEdge, kMiddle, kColumns };
+    enum ECol : int {
+        kNumber = 0,
+        kLength,
+        kMiddleRibs,
+        kFirstField,
+        kMiddleField,
+        kHead,
+        kFoot,
+        kEdge,
+        kMiddle,
+        kColumns
+    };
 
     CT2TafelGrid();
     static const CRuntimeClass* GetThisClass();
@@ -97,7 +118,19 @@ private:
 
 class CT2VerbGrid : public CT2WallGrid {
 public:
-    enum ECol : int { kNumber = 0, kKind, kType, kPredrilled, kDiameter, kHead, kFoot, kEdge, kMiddle, kAlso, kColumns };
+    enum ECol : int {
+        kNumber = 0,
+        kKind,
+        kType,
+        kPredrilled,
+        kDiameter,
+        kHead,
+        kFoot,
+        kEdge,
+        kMiddle,
+        kAlso,
+        kColumns
+    };
 
     CT2VerbGrid();
     static const CRuntimeClass* GetThisClass();

@@ -83,8 +83,8 @@ void CT2Mate::OnMaterialeditor() {
         if (material >= 0 && material < static_cast<int>(st.m_aRippenMat.size()))
             rib = st.m_aRippenMat[static_cast<std::size_t>(material)];
     }
-    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz", CT2::CategoryCode("Holz", st.Norm, st.NAD),
-                                rib, FALSE);
+    theMateHandler.EditMaterial("Holz", "Natur- u. Brettschichtholz",
+                                CT2::CategoryCode("Holz", st.Norm, st.NAD), rib, FALSE);
 }
 
 void CT2Mate::OnAlleWieWand1() {
@@ -181,14 +181,16 @@ void CT2Verb::OnPageShown() {
     if (!m_pT2 || !ServesPosition()) return;
     m_pT2->bVMDAkt = true;
     const bool offered = UpdateData(FALSE) != FALSE;
-    const HWND buttons[] = {::GetDlgItem(GetSafeHwnd(), kAllLikeWall1), ::GetDlgItem(GetSafeHwnd(), kAllSpacings)};
+    const HWND buttons[] = {::GetDlgItem(GetSafeHwnd(), kAllLikeWall1),
+                            ::GetDlgItem(GetSafeHwnd(), kAllSpacings)};
     if (!offered) {
-        AfxMessageBox(LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T2Dialog",
-                                    "Es wurden im Kapitel Geschoss keine oder nicht alle Rippentiefen definiert.\n"
-                                    "Deshalb können die verfügbaren Durchmesser der Verbindungsmittel nicht "
-                                    "berechnet werden.\nBitte vervollständigen Sie die Eingabe in diesem "
-                                    "Kapitel, bevor Sie hier fortfahren."),
-                      MB_OK);
+        AfxMessageBox(
+            LGV_Translate("ZEV Eingabe", "mirbel_i_holz", "T2Dialog",
+                          "Es wurden im Kapitel Geschoss keine oder nicht alle Rippentiefen definiert.\n"
+                          "Deshalb können die verfügbaren Durchmesser der Verbindungsmittel nicht "
+                          "berechnet werden.\nBitte vervollständigen Sie die Eingabe in diesem "
+                          "Kapitel, bevor Sie hier fortfahren."),
+            MB_OK);
         m_grid.EnableGrid(FALSE);
         for (const HWND button : buttons) ::EnableWindow(button, FALSE);
         return;
