@@ -146,7 +146,8 @@ DialogTemplate T2LastHTemplate() {
 
 // The storey's construction pages: a grid of the walls above the buttons for all of them.
 DialogTemplate T2MateTemplate() {
-    CDialogRows rows(420);
+    // wide enough for the sides' texts in their narrow column
+    CDialogRows rows(700);
     rows.Row({GridItem(CT2Mate::kGrid, "Materialien")}, 170)
         .Row({ButtonItem(CT2Mate::kMaterialEditor, "Materialeditor", 70),
               ButtonItem(CT2Mate::kAllLikeWall1, "Alle wie Wand 1", 70)});
