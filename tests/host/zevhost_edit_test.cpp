@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -438,6 +439,16 @@ TEST(ZevhostEdit, TheStoreysConstructionPagesEditTheWallsAndTheSavedCopyCalculat
 TEST(ZevhostEdit, AnAlsoForListGivesTheListedWallsTheRowsMaterials) {
     TempDir dir;
     const std::string position = Sample(dir, "storey_t2.zvx");
+    // the storey writes each wall's panel position beside itself
+    std::string text;
+    {
+        std::ifstream in(position);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = text.find("SaveAs=\"0\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 10, "SaveAs=\"1\"");
+    std::ofstream(position) << text;
     const SRun run =
         Zevhost(dir, {"edit", position,
                       dir.Write("s.txt",
@@ -449,6 +460,14 @@ TEST(ZevhostEdit, AnAlsoForListGivesTheListedWallsTheRowsMaterials) {
     EXPECT_NE(rib, "5");
     EXPECT_EQ(WallAttributes(position, "ArtR"), rib + " " + rib + " " + rib + " 5 5 5");
     EXPECT_EQ(WallAttributes(position, "ArtB1"), board + " " + board + " " + board + " 2 2 2");
+    // the walls' panel positions follow them
+    for (const int wall : {1, 2, 3, 4}) {
+        SCOPED_TRACE(wall);
+        const std::string panel = dir / ("storey_t2_Wand" + std::to_string(wall) + ".zvx");
+        ASSERT_TRUE(std::filesystem::exists(panel));
+        EXPECT_EQ(InputAttribute(panel, "Tafel", "RMat"), wall <= 3 ? rib : "5");
+        EXPECT_EQ(InputAttribute(panel, "Tafel", "BMat1"), wall <= 3 ? board : "2");
+    }
 }
 
 TEST(ZevhostEdit, AWallPanelPlankedOnOneSideWithItsSpacingCorrected) {
