@@ -118,6 +118,37 @@ std::vector<int> CT2WallGrid::ListedWalls(int row, const std::string& text, bool
     return walls;
 }
 
+void CT2WallGrid::CopyToListed(
+    int row, const SAlsoFor& also,
+    const std::function<void(const CHOLZT2_Waende& from, CHOLZT2_Waende& to)>& take) {
+    CHOLZT2_Waende* source = WallOf(row);
+    if (!source) return;
+    source->*also.text = GetText(row, also.col);
+    bool valid = true;
+    const std::vector<int> walls = ListedWalls(row, source->*also.text, valid);
+    if (!valid) GotoCell(row, also.focusCol);
+    for (const int n : walls) {
+        CHOLZT2_Waende& target = m_pT2->Wall(n);
+        take(*source, target);
+        // a wall that takes another's choices passes them on to no other
+        if (!(target.*also.text).empty()) {
+            (target.*also.text).clear();
+            SetText(n, also.col, "");
+        }
+    }
+    UpdateGridData(FALSE);
+}
+
+bool CT2WallGrid::TakeAlsoFor(int row, const SAlsoFor& also) {
+    CHOLZT2_Waende* w = WallOf(row);
+    if (!w) return false;
+    w->*also.text = GetText(row, also.col);
+    bool valid = true;
+    ListedWalls(row, w->*also.text, valid);
+    if (!valid) GotoCell(row, also.focusCol);
+    return valid;
+}
+
 // ---- materials --------------------------------------------------------------------------------
 
 CT2MateGrid::CT2MateGrid() {
@@ -255,27 +286,15 @@ void CT2MateGrid::OnComboSelected(int row, int col, int) {
 }
 
 void CT2MateGrid::CopyToListedWalls(int row) {
-    CHOLZT2_Waende* source = WallOf(row);
-    if (!source) return;
-    source->AuchAuf = GetText(row, kAlso);
-    bool valid = true;
-    const std::vector<int> walls = ListedWalls(row, source->AuchAuf, valid);
-    if (!valid) GotoCell(row, kThickness2);
-    for (const int n : walls) {
-        CHOLZT2_Waende& target = m_pT2->Wall(n);
-        target.ArtR = source->ArtR;
-        target.zwei = source->zwei;
-        target.ArtB1 = source->ArtB1;
-        target.D1 = source->D1;
-        target.ArtB2 = source->ArtB2;
-        target.D2 = source->D2;
-        // a wall that takes another's materials passes them on to no other
-        if (!target.AuchAuf.empty()) {
-            target.AuchAuf.clear();
-            SetText(n, kAlso, "");
-        }
-    }
-    UpdateGridData(FALSE);
+    CopyToListed(row, {kAlso, &CHOLZT2_Waende::AuchAuf, kThickness2},
+                 [](const CHOLZT2_Waende& from, CHOLZT2_Waende& to) {
+                     to.ArtR = from.ArtR;
+                     to.zwei = from.zwei;
+                     to.ArtB1 = from.ArtB1;
+                     to.D1 = from.D1;
+                     to.ArtB2 = from.ArtB2;
+                     to.D2 = from.D2;
+                 });
 }
 
 void CT2MateGrid::OnSelectingCell(int row, int col) {
@@ -284,15 +303,8 @@ void CT2MateGrid::OnSelectingCell(int row, int col) {
 }
 
 void CT2MateGrid::OnCellValueChanged(int row, int col, int) {
-    CHOLZT2_Waende* w = WallOf(row);
-    if (!w || col != kAlso || !IsEditableRow(row)) return;
-    w->AuchAuf = GetText(row, kAlso);
-    bool valid = true;
-    ListedWalls(row, w->AuchAuf, valid);
-    if (valid)
-        CopyToListedWalls(row);
-    else
-        GotoCell(row, kThickness2);
+    if (!WallOf(row) || col != kAlso || !IsEditableRow(row)) return;
+    if (TakeAlsoFor(row, {kAlso, &CHOLZT2_Waende::AuchAuf, kThickness2})) CopyToListedWalls(row);
     Redraw();
 }
 
@@ -576,29 +588,17 @@ void CT2VerbGrid::OnComboSelected(int row, int col, int) {
 }
 
 void CT2VerbGrid::CopyToListedWalls(int row) {
-    CHOLZT2_Waende* source = WallOf(row);
-    if (!source) return;
-    source->AuchAufV = GetText(row, kAlso);
-    bool valid = true;
-    const std::vector<int> walls = ListedWalls(row, source->AuchAufV, valid);
-    if (!valid) GotoCell(row, kMiddle);
-    for (const int n : walls) {
-        CHOLZT2_Waende& target = m_pT2->Wall(n);
-        target.VMTyp = source->VMTyp;
-        target.VMArt = source->VMArt;
-        target.Bohr = source->Bohr;
-        target.Durchm = source->Durchm;
-        Store(target.eK, source->eK);
-        Store(target.eF, source->eF);
-        Store(target.eR, source->eR);
-        Store(target.eM, source->eM);
-        // a wall that takes another's fastener passes it on to no other
-        if (!target.AuchAufV.empty()) {
-            target.AuchAufV.clear();
-            SetText(n, kAlso, "");
-        }
-    }
-    UpdateGridData(FALSE);
+    CopyToListed(row, {kAlso, &CHOLZT2_Waende::AuchAufV, kMiddle},
+                 [](const CHOLZT2_Waende& from, CHOLZT2_Waende& to) {
+                     to.VMTyp = from.VMTyp;
+                     to.VMArt = from.VMArt;
+                     to.Bohr = from.Bohr;
+                     to.Durchm = from.Durchm;
+                     Store(to.eK, from.eK);
+                     Store(to.eF, from.eF);
+                     Store(to.eR, from.eR);
+                     Store(to.eM, from.eM);
+                 });
 }
 
 void CT2VerbGrid::OnSelectingCell(int row, int col) {
@@ -632,16 +632,9 @@ void CT2VerbGrid::OnCellValueChanged(int row, int col, int type) {
             Store(w.eM, GetCDouble(row, col));
             CopyToListedWalls(row);
             break;
-        case kAlso: {
-            w.AuchAufV = GetText(row, kAlso);
-            bool valid = true;
-            ListedWalls(row, w.AuchAufV, valid);
-            if (valid)
-                CopyToListedWalls(row);
-            else
-                GotoCell(row, kMiddle);
+        case kAlso:
+            if (TakeAlsoFor(row, {kAlso, &CHOLZT2_Waende::AuchAufV, kMiddle})) CopyToListedWalls(row);
             break;
-        }
         default:
             return;
     }

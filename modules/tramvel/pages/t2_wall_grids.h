@@ -42,6 +42,20 @@ protected:
     // The "Ebenso für" list of a row, without the numbers that name no other wall; `valid` says
     // whether every number named a wall.
     std::vector<int> ListedWalls(int row, const std::string& text, bool& valid) const;
+    // A grid's "Ebenso für" cell: its column, the wall's text it holds, and the cell the focus
+    // goes to when a number names no wall.
+    struct SAlsoFor {
+        int col;
+        std::string CHOLZT2_Waende::*text;
+        int focusCol;
+    };
+    // The walls the row's cell names take the row's choices (`take` copies them), their own
+    // lists are emptied, and the grid is filled again.
+    void CopyToListed(int row, const SAlsoFor& also,
+                      const std::function<void(const CHOLZT2_Waende& from, CHOLZT2_Waende& to)>& take);
+    // A list typed into the cell is kept; true when every number names a wall, otherwise the
+    // focus moves.
+    bool TakeAlsoFor(int row, const SAlsoFor& also);
     void Redraw() {
         if (m_onRedraw) m_onRedraw();
     }
