@@ -1186,4 +1186,55 @@ TEST_F(StoreyConstruction, AValueForAllWallsReachesEveryWallOnlyWhenGiven) {
     EXPECT_EQ(RibPage().m_grid.GetItemText(3, CT2TafelGrid::kHead), "8.0 cm");
 }
 
+TEST_F(StoreyConstruction, AStoreyWithoutWallsShowsOnlyTheTitleRows) {
+    OpenStorey();
+    Storey().m_aWaende.resize(1);
+    ShowTab(kMaterialTab);
+    EXPECT_EQ(MaterialPage().m_grid.GetRowCount(), 1);
+    ShowTab(kRibTab);
+    EXPECT_EQ(RibPage().m_grid.GetRowCount(), 1);
+    // no wall, so no wall is offered a diameter either
+    ui.OnMessageBox("Es wurden im Kapitel Geschoss keine", IDOK);
+    ShowTab(kFastenerTab);
+    EXPECT_EQ(FastenerPage().m_grid.GetRowCount(), 1);
+    EXPECT_FALSE(IsWindowEnabled(FastenerPage().m_grid.GetSafeHwnd()));
+    EXPECT_EQ(Storey().WallCount(), 0);
+}
+
+TEST_F(StoreyConstruction, AnotherFastenerKindStartsOnItsFirstTypeAndDiameter) {
+    OpenStorey();
+    CT2& st = Storey();
+    ShowTab(kFastenerTab);
+    CT2VerbGrid& grid = FastenerPage().m_grid;
+    std::vector<std::string> kinds;
+    grid.GetComboOptions(2, CT2VerbGrid::kKind, kinds);
+    const auto screws = std::find(kinds.begin(), kinds.end(), "Schrauben");
+    ASSERT_NE(screws, kinds.end());
+    const int kind = static_cast<int>(screws - kinds.begin());
+    ASSERT_NE(st.Wall(2).VMTyp, kind);
+    ASSERT_TRUE(cells.ChooseCellOption(grid, 2, CT2VerbGrid::kKind, kind));
+    const CHOLZT2_Waende& w = st.Wall(2);
+    EXPECT_EQ(w.VMTyp, kind);
+    EXPECT_EQ(w.VMArt, 0);
+    EXPECT_EQ(w.Durchm, 0);
+    // the lists are the ones the wall's panel reads for the new kind
+    const CT2VerbGrid::SLists lists = grid.ListsOf(2);
+    std::vector<std::string> types, diameters;
+    grid.GetComboOptions(2, CT2VerbGrid::kType, types);
+    grid.GetComboOptions(2, CT2VerbGrid::kDiameter, diameters);
+    EXPECT_EQ(types.size(), lists.types.size());
+    EXPECT_EQ(diameters, lists.diameters);
+    ASSERT_FALSE(lists.types.empty());
+    EXPECT_EQ(grid.GetItemText(2, CT2VerbGrid::kType), types.front());
+    EXPECT_EQ(grid.IsCellEnabled(2, CT2VerbGrid::kType) != FALSE, lists.types.size() > 1);
+    // the other walls keep theirs
+    EXPECT_NE(st.Wall(3).VMTyp, kind);
+    EXPECT_EQ(st.Wall(3).Durchm, 1);
+    // "Alle wie Wand 1" gives it wall 1's fastener again
+    ui.Click(CUiDriver::Item(FastenerPage(), CT2Verb::kAllLikeWall1));
+    EXPECT_EQ(st.Wall(2).VMTyp, st.Wall(1).VMTyp);
+    EXPECT_EQ(st.Wall(2).Durchm, st.Wall(1).Durchm);
+    EXPECT_EQ(grid.GetItemText(2, CT2VerbGrid::kKind), grid.GetItemText(1, CT2VerbGrid::kKind));
+}
+
 }  // namespace
