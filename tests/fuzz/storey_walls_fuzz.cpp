@@ -87,6 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     object.CheckPlausibility(&list, 0);
     CT2& storey = object.m_T2;
     if (variant == 1) {
+        // the walls' "Ebenso für" lists as the grids read them: one number a piece at the most
+        for (int i = 1; i <= storey.WallCount(); ++i)
+            for (const std::string* text : {&storey.Wall(i).AuchAuf, &storey.Wall(i).AuchAufV}) {
+                const auto pieces = static_cast<std::size_t>(std::count(text->begin(), text->end(), ',')) + 1;
+                if (ParseIntList(*text).size() > pieces)
+                    FuzzFail("more numbers than pieces in \"" + *text + "\"");
+            }
         for (int i = 1; i <= storey.WallCount() && i <= 3; ++i) {
             try {
                 storey.IsWallVerified(i);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,103 @@ TEST(ZevhostEdit, AWallDrawnIntoTheStoreyWithTheMouseIsSavedAndCalculated) {
         EXPECT_EQ(InputValue(position, "Anzahl"), c.walls);
         EXPECT_EQ(WallAttribute(position, c.wall, "xA"), c.xA);
         EXPECT_EQ(WallAttribute(position, c.wall, "yA"), c.yA);
+    }
+}
+
+// Six walls' values of the saved storey, joined by blanks.
+std::string WallAttributes(const std::string& position, const char* name) {
+    std::string values;
+    for (int wall = 1; wall <= 6; ++wall)
+        values += (wall > 1 ? " " : "") + WallAttribute(position, wall, name);
+    return values;
+}
+
+TEST(ZevhostEdit, TheStoreysConstructionPagesEditTheWallsAndTheSavedCopyCalculates) {
+    TempDir dir;
+    // a wall of 125 cm: the rib page gives it one middle rib 62.5 cm in; of 62.5 cm, none
+    const std::string shortWall = "tab Geschoss\ncell #26014 1 3 = 1,25\ntab Rippen\n";
+    const std::string noDepths =
+        "tab Geschoss\ncell #26014 1 5 = 0\ncell #26014 2 5 = 0\ncell #26014 3 5 = 0\ncell #26014 4 5 = 0\n"
+        "cell #26014 5 5 = 0\ncell #26014 6 5 = 0\nanswer \"Es wurden im Kapitel Geschoss\" OK\n"
+        "tab Verbindungsmittel\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        int status;
+        const char* says;
+        const char* key;  // a wall value of the saved copy
+        const char* values;
+    };
+    const Case cases[] = {
+        {"an also-for list copies the first wall's rib material",
+         "tab Materialien\ncellchoose #26019 1 1 \"NH C 30\"\ncell #26019 1 7 = \"2, 3\"\nsave\ncalc\n", 0,
+         "verdict:", "AuchAuf", "2, 3     "},
+        {"a wall beyond the storey copies nothing",
+         "tab Materialien\ncellchoose #26019 1 1 \"NH C 30\"\ncell #26019 1 7 = 9\nsave\ncalc\n", 0,
+         "verdict:", "AuchAuf", "9     "},
+        {"one-sided planking closes the second planking",
+         "tab Materialien\ncellchoose #26019 1 2 einseitig\ncellchoose #26019 1 5 \"OSB/4\"\n", 1,
+         "no entry \"OSB/4\"", "zwei", "1 1 1 1 1 1"},
+        {"a new planking material on its first thickness",
+         // OSB/4 begins with 10 mm; the other walls' thickness follows their choice of 15 mm
+         "tab Materialien\ncellchoose #26019 2 3 \"OSB/4\"\nsave\ncalc\n", 0, "verdict:", "Dicke1",
+         "1.5 1 1.5 1.5 1.5 1.5"},
+        {"a rib count that does not fit keeps the previous one",
+         shortWall + "answer \"Die Tafelbreite ist zu klein\" OK\ncell #26016 1 2 = 2\nsave\ncalc\n", 0,
+         "-> OK", "MRip", "1 4 6 5 6 3"},
+        {"a wall as long as its first field has no middle-rib spacing",
+         "tab Geschoss\ncell #26014 1 3 = 0,625\ntab Rippen\ntab Verbindungsmittel\ncell #26020 1 8 = 20\n",
+         1, "opens no editor", "eM", "15 15 15 15 15 15"},
+        {"a middle-rib spacing where there are middle fields",
+         "tab Rippen\ntab Verbindungsmittel\ncell #26020 2 8 = 20\nsave\ncalc\n", 0, "verdict:", "eM",
+         "15 20 15 15 15 15"},
+        {"no rib depth offers no diameter",
+         noDepths + "save\nanswer \"Die Eingabeprüfung meldet Fehler\" OK\ncalc\n", 0, "not calculated", "t",
+         "0 0 0 0 0 0"},
+        {"and leaves the page's buttons disabled", noDepths + "click \"Alle wie Wand 1\"\n", 1,
+         "the control is disabled", "t", "16 16 16 16 16 16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "storey_t2.zvx");
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(WallAttributes(position, c.key), c.values);
+    }
+}
+
+TEST(ZevhostEdit, AnAlsoForListGivesTheListedWallsTheRowsMaterials) {
+    TempDir dir;
+    const std::string position = Sample(dir, "storey_t2.zvx");
+    // the storey writes each wall's panel position beside itself
+    std::string text;
+    {
+        std::ifstream in(position);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = text.find("SaveAs=\"0\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 10, "SaveAs=\"1\"");
+    std::ofstream(position) << text;
+    const SRun run =
+        Zevhost(dir, {"edit", position,
+                      dir.Write("s.txt",
+                                "tab Materialien\ncellchoose #26019 1 1 \"NH C 30\"\ncellchoose #26019 1 3 "
+                                "\"OSB/4\"\ncell #26019 1 7 = \"2, 3\"\nsave\ncalc\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+    const std::string rib = WallAttribute(position, 1, "ArtR"), board = WallAttribute(position, 1, "ArtB1");
+    EXPECT_NE(rib, "5");
+    EXPECT_EQ(WallAttributes(position, "ArtR"), rib + " " + rib + " " + rib + " 5 5 5");
+    EXPECT_EQ(WallAttributes(position, "ArtB1"), board + " " + board + " " + board + " 2 2 2");
+    // the walls' panel positions follow them
+    for (const int wall : {1, 2, 3, 4}) {
+        SCOPED_TRACE(wall);
+        const std::string panel = dir / ("storey_t2_Wand" + std::to_string(wall) + ".zvx");
+        ASSERT_TRUE(std::filesystem::exists(panel));
+        EXPECT_EQ(InputAttribute(panel, "Tafel", "RMat"), wall <= 3 ? rib : "5");
+        EXPECT_EQ(InputAttribute(panel, "Tafel", "BMat1"), wall <= 3 ? board : "2");
     }
 }
 

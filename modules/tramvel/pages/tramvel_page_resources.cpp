@@ -10,6 +10,7 @@
 #include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/pages/t2_last.h"
 #include "modules/tramvel/pages/t2_last_h.h"
+#include "modules/tramvel/pages/t2_wall_pages.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/styles.h"
 
@@ -203,6 +204,31 @@ DialogTemplate T2ErgsTemplate() {
     return rows.Page(kT2ErgsTemplate);
 }
 
+// The storey's construction pages: a grid of the walls above the buttons for all of them.
+DialogTemplate T2MateTemplate() {
+    // wide enough for the sides' texts in their narrow column
+    CDialogRows rows(700);
+    rows.Row({GridItem(CT2Mate::kGrid, "Materialien")}, 170)
+        .Row({ButtonItem(CT2Mate::kMaterialEditor, "Materialeditor", 70),
+              ButtonItem(CT2Mate::kAllLikeWall1, "Alle wie Wand 1", 70)});
+    return rows.Page(kT2MateTemplate);
+}
+
+DialogTemplate T2TafelTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CT2Tafel::kGrid, "Geometrie der Tafeln")}, 170)
+        .Row({ButtonItem(CT2Tafel::kAllRibWidths, "Alle Rippenbreiten gleich", 100)});
+    return rows.Page(kT2TafelTemplate);
+}
+
+DialogTemplate T2VerbTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CT2Verb::kGrid, "Verbindungsmittel")}, 170)
+        .Row({ButtonItem(CT2Verb::kAllSpacings, "Alle Abstände gleich", 90),
+              ButtonItem(CT2Verb::kAllLikeWall1, "Alle wie Wand 1", 70)});
+    return rows.Page(kT2VerbTemplate);
+}
+
 }  // namespace
 
 void RegisterTramvelPageResources() {
@@ -219,6 +245,9 @@ void RegisterTramvelPageResources() {
         table.AddDialog(T2EinstTemplate());
         table.AddDialog(T2LastTemplate());
         table.AddDialog(T2ErgsTemplate());
+        table.AddDialog(T2MateTemplate());
+        table.AddDialog(T2TafelTemplate());
+        table.AddDialog(T2VerbTemplate());
         for (const int bitmap : {kBitmapDin, kBitmapEc, kBitmapSia}) table.AddBitmap(bitmap, SIZE{90, 45});
         return true;
     }();

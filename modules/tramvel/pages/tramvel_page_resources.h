@@ -13,6 +13,9 @@ inline constexpr int kT2LastHTemplate = 26022;
 inline constexpr int kT2EinstTemplate = 26015;
 inline constexpr int kT2LastTemplate = 26021;
 inline constexpr int kT2ErgsTemplate = 26023;
+inline constexpr int kT2TafelTemplate = 26017;
+inline constexpr int kT2MateTemplate = 26019;
+inline constexpr int kT2VerbTemplate = 26020;
 
 // Registers them once.
 void RegisterTramvelPageResources();

@@ -12,6 +12,7 @@
 #include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/pages/t2_last.h"
 #include "modules/tramvel/pages/t2_last_h.h"
+#include "modules/tramvel/pages/t2_wall_pages.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 
 namespace {
@@ -36,9 +37,9 @@ constexpr SPageSlot kSlots[] = {
     // T2: settings, storey, panel, materials, fasteners, panel loads, global loads, results
     {26015, "T2", Make<CT2Einst>},
     {26016, "T2", Make<CT2Gesch>},
-    {26017, "T2", nullptr},
-    {26019, "T2", nullptr},
-    {26020, "T2", nullptr},
+    {26017, "T2", Make<CT2Tafel>},
+    {26019, "T2", Make<CT2Mate>},
+    {26020, "T2", Make<CT2Verb>},
     {26021, "T2", Make<CT2Last>},
     {26022, "T2", Make<CT2LastH>},
     {26023, "T2", Make<CT2Ergs>},

@@ -1,5 +1,8 @@
 #include "modules/tramvel/storey_walls/ct2.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -122,4 +125,39 @@ void CT2::InitRibLayout() {
             w.MRip = 0;
         }
     }
+}
+
+namespace {
+
+// The leading integer of a piece: blanks skipped, an optional sign, the digits up to the first
+// other character; 0 without a digit, bounded to the range of an int.
+int LeadingInt(const std::string& piece) {
+    std::size_t i = 0;
+    while (i < piece.size() && std::isspace(static_cast<unsigned char>(piece[i]))) ++i;
+    bool negative = false;
+    if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) negative = piece[i++] == '-';
+    long long value = 0;
+    for (; i < piece.size() && std::isdigit(static_cast<unsigned char>(piece[i])); ++i)
+        value = std::min(value * 10 + (piece[i] - '0'), static_cast<long long>(INT_MAX) + 1);
+    if (negative) return static_cast<int>(std::max(-value, static_cast<long long>(INT_MIN)));
+    return static_cast<int>(std::min(value, static_cast<long long>(INT_MAX)));
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::vector<int> ParseIntList(const std::string& text) {
+    std::vector<int> numbers;
+    std::string rest = Trimmed(text);
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        numbers.push_back(LeadingInt(rest.substr(0, comma)));
+        rest = comma == std::string::npos ? std::string() : Trimmed(rest.substr(comma + 1));
+    }
+    return numbers;
 }

@@ -288,3 +288,8 @@ private:
 
 // The translated text of the storey's documents and messages (context "T2").
 std::string T2Text(const std::string& text);
+
+// The wall numbers of an "also for" list ("2, 3"): the leading integer of each piece between
+// commas, blanks trimmed, 0 for a piece without digits; a number too large for an int is
+// the largest int (it names no wall either way).
+std::vector<int> ParseIntList(const std::string& text);

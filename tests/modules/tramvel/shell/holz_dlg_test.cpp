@@ -4,7 +4,9 @@
 #include "modules/tramvel/shell/holz_dlg.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,12 +15,14 @@
 
 #include "framework/position/call_interface.h"
 #include "modules/tramvel/dialogs/t1_norm_steu.h"
+#include "modules/tramvel/dialogs/t2_steu.h"
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
 #include "modules/tramvel/pages/h1_einst.h"
 #include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/pages/t1_pages.h"
 #include "modules/tramvel/pages/t2_gesch.h"
 #include "modules/tramvel/pages/t2_last_h.h"
+#include "modules/tramvel/pages/t2_wall_pages.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
 #include "modules/tramvel/shell/tramvel_preview.h"
 #include "platform/gridctrl/grid_cell.h"
@@ -773,6 +777,419 @@ TEST_F(HolzDlgHost, TheGlobalLoadPageKeepsTheStoreysAreaLoads) {
     ASSERT_NE(kept, st.m_aLastenH.end());
     EXPECT_DOUBLE_EQ(kept->qa.GetValue(), 0.75);
     EXPECT_EQ(kept->Text, "Flächenlast");
+}
+
+// ---- The storey's construction pages ---------------------------------------------------------------
+
+class StoreyConstruction : public HolzDlgHost {
+protected:
+    static constexpr int kMaterialTab = 3, kRibTab = 4, kFastenerTab = 5;
+    // The sample with only its first `walls` walls.
+    void OpenStorey(int walls = 0) {
+        SetData(Open("storey_t2.zvx"));
+        if (walls > 0) Storey().m_aWaende.resize(static_cast<std::size_t>(walls) + 1);
+    }
+    CT2& Storey() { return m_dialog->m_data.m_T2; }
+    CT2Mate& MaterialPage() { return *static_cast<CT2Mate*>(m_dialog->Page(11)); }
+    CT2Tafel& RibPage() { return *static_cast<CT2Tafel*>(m_dialog->Page(10)); }
+    CT2Verb& FastenerPage() { return *static_cast<CT2Verb*>(m_dialog->Page(12)); }
+    void ShowTab(int tab) { ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), tab)); }
+    // The entry of a list cell that differs from the one it shows.
+    std::string OtherEntry(CZEVGridCtrl& grid, int row, int col) {
+        std::vector<std::string> options;
+        grid.GetComboOptions(row, col, options);
+        const std::string shown = grid.GetItemText(row, col);
+        for (const std::string& o : options)
+            if (o != shown && o != " ") return o;
+        ADD_FAILURE() << "the list offers nothing else";
+        return shown;
+    }
+};
+
+TEST_F(StoreyConstruction, AnAlsoForListCopiesTheRowsMaterialsOnlyWhenEveryNumberNamesAWall) {
+    struct Case {
+        const char* name;
+        int walls;  // 0: the sample's six
+        const char* list;
+        std::vector<int> copied, kept;
+        bool focusLeft;  // the focus went to the row's planking-2 thickness
+    };
+    const Case cases[] = {
+        {"two walls", 0, "2, 3", {2, 3}, {4}, false},
+        {"a wall beyond the storey", 3, "9", {}, {2, 3}, true},
+        {"a number below the first wall", 0, "0, 2", {}, {2}, true},
+        {"the row's own wall among them", 0, "1, 2", {2}, {3}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenStorey(c.walls);
+        CT2& st = Storey();
+        // a list of a copy target is emptied by the copy
+        for (int i = 2; i <= st.WallCount(); ++i) st.Wall(i).AuchAuf = "1";
+        ShowTab(kMaterialTab);
+        CT2MateGrid& grid = MaterialPage().m_grid;
+        const int before = st.Wall(2).ArtR;
+        ASSERT_TRUE(
+            cells.ChooseCellOption(grid, 1, CT2MateGrid::kRib, OtherEntry(grid, 1, CT2MateGrid::kRib)));
+        const int chosen = st.Wall(1).ArtR;
+        ASSERT_NE(chosen, before);
+        // the focus leaves the cell as a click elsewhere takes it, not by a key that moves it on
+        ASSERT_TRUE(cells.TypeIntoCell(grid, 1, CT2MateGrid::kAlso, c.list, CellEditEnd::ClickElsewhere));
+        EXPECT_EQ(st.Wall(1).AuchAuf, c.list);
+        for (const int n : c.copied) {
+            EXPECT_EQ(st.Wall(n).ArtR, chosen) << n;
+            EXPECT_EQ(st.Wall(n).AuchAuf, "") << n;
+            EXPECT_EQ(grid.GetItemText(n, CT2MateGrid::kAlso), "") << n;
+        }
+        for (const int n : c.kept) {
+            EXPECT_EQ(st.Wall(n).ArtR, before) << n;
+            EXPECT_EQ(st.Wall(n).AuchAuf, "1") << n;
+        }
+        const CCellID focus = grid.GetFocusCell();
+        EXPECT_EQ(focus.row == 1 && focus.col == CT2MateGrid::kThickness2, c.focusLeft);
+        ShowTab(1);
+    }
+}
+
+TEST_F(StoreyConstruction, OneSidedPlankingMakesTheSecondPlankingReadOnly) {
+    OpenStorey();
+    ShowTab(kMaterialTab);
+    CT2MateGrid& grid = MaterialPage().m_grid;
+    for (const int col : {CT2MateGrid::kMaterial2, CT2MateGrid::kThickness2})
+        EXPECT_TRUE(grid.IsCellEnabled(1, col)) << col;
+    ASSERT_TRUE(cells.ChooseCellOption(grid, 1, CT2MateGrid::kSides, "einseitig"));
+    EXPECT_EQ(Storey().Wall(1).zwei, 0);
+    for (const int col : {CT2MateGrid::kMaterial2, CT2MateGrid::kThickness2})
+        EXPECT_FALSE(grid.IsCellEnabled(1, col)) << col;
+    // the other walls keep theirs
+    EXPECT_TRUE(grid.IsCellEnabled(2, CT2MateGrid::kMaterial2));
+    ASSERT_TRUE(cells.ChooseCellOption(grid, 1, CT2MateGrid::kSides, "zweiseitig"));
+    for (const int col : {CT2MateGrid::kMaterial2, CT2MateGrid::kThickness2})
+        EXPECT_TRUE(grid.IsCellEnabled(1, col)) << col;
+}
+
+TEST_F(StoreyConstruction, ANewPlankingMaterialStartsOnItsFirstThickness) {
+    OpenStorey();
+    CT2& st = Storey();
+    ShowTab(kMaterialTab);
+    CT2MateGrid& grid = MaterialPage().m_grid;
+    std::vector<std::string> boards;
+    grid.GetComboOptions(1, CT2MateGrid::kMaterial1, boards);
+    // a board whose first thickness is 12.5 mm, another after it
+    int gypsum = -1;
+    for (std::size_t i = 0; i < st.m_aBeplMat.size() && gypsum < 0; ++i) {
+        std::vector<std::string> thicknesses;
+        st.FillSheathingThicknessList(st.m_aBeplMat[i], thicknesses, true);
+        if (!thicknesses.empty() && thicknesses.front() == "12.5 mm" &&
+            static_cast<int>(i) != st.Wall(1).ArtB1)
+            gypsum = static_cast<int>(i);
+    }
+    ASSERT_GE(gypsum, 0);
+    st.Wall(1).D1 = 3;
+    st.bVMDAkt = true;
+    ASSERT_TRUE(cells.ChooseCellOption(grid, 1, CT2MateGrid::kMaterial1, gypsum));
+    EXPECT_EQ(st.Wall(1).ArtB1, gypsum);
+    EXPECT_EQ(st.Wall(1).D1, 0);
+    EXPECT_DOUBLE_EQ(st.Wall(1).Dicke1.GetValue(), 1.25);
+    EXPECT_EQ(grid.GetItemText(1, CT2MateGrid::kThickness1), "12.5 mm");
+    // the fasteners are to be offered again for the new planking
+    EXPECT_FALSE(st.bVMDAkt);
+    // a thickness chosen afterwards is read in cm
+    std::vector<std::string> thicknesses;
+    grid.GetComboOptions(1, CT2MateGrid::kThickness1, thicknesses);
+    ASSERT_GE(thicknesses.size(), 2u);
+    ASSERT_TRUE(cells.ChooseCellOption(grid, 1, CT2MateGrid::kThickness1, 1));
+    EXPECT_EQ(st.Wall(1).D1, 1);
+    EXPECT_DOUBLE_EQ(st.Wall(1).Dicke1.GetValue(), LeadingNumber(thicknesses[1]) / 10);
+}
+
+TEST_F(StoreyConstruction, ChoicesBeyondTheirListsShowNoEntryAndStayAsStored) {
+    OpenStorey();
+    CT2& st = Storey();
+    CHOLZT2_Waende& w = st.Wall(2);
+    w.ArtR = 9999;
+    w.D1 = 999;
+    w.VMTyp = 77;
+    w.Durchm = 555;
+    ShowTab(kMaterialTab);
+    EXPECT_EQ(MaterialPage().m_grid.GetItemText(2, CT2MateGrid::kRib), "");
+    EXPECT_EQ(MaterialPage().m_grid.GetItemText(2, CT2MateGrid::kThickness1), "");
+    ShowTab(kFastenerTab);
+    CT2VerbGrid& fasteners = FastenerPage().m_grid;
+    EXPECT_EQ(fasteners.GetItemText(2, CT2VerbGrid::kKind), "");
+    std::vector<std::string> types;
+    fasteners.GetComboOptions(2, CT2VerbGrid::kType, types);
+    EXPECT_TRUE(types.empty());
+    ShowTab(1);
+    EXPECT_EQ(w.ArtR, 9999);
+    EXPECT_EQ(w.D1, 999);
+    EXPECT_EQ(w.VMTyp, 77);
+    EXPECT_EQ(w.Durchm, 555);
+    // the next wall is untouched by them
+    EXPECT_EQ(st.Wall(3).ArtR, 5);
+}
+
+TEST_F(StoreyConstruction, AllLikeWall1GivesEveryWallTheFirstWallsMaterials) {
+    OpenStorey();
+    CT2& st = Storey();
+    ShowTab(kMaterialTab);
+    CT2MateGrid& grid = MaterialPage().m_grid;
+    ASSERT_TRUE(cells.ChooseCellOption(grid, 1, CT2MateGrid::kRib, OtherEntry(grid, 1, CT2MateGrid::kRib)));
+    ASSERT_TRUE(cells.ChooseCellOption(grid, 1, CT2MateGrid::kSides, "einseitig"));
+    ui.Click(CUiDriver::Item(MaterialPage(), CT2Mate::kAllLikeWall1));
+    for (int i = 2; i <= st.WallCount(); ++i) {
+        EXPECT_EQ(st.Wall(i).ArtR, st.Wall(1).ArtR) << i;
+        EXPECT_EQ(st.Wall(i).zwei, 0) << i;
+        EXPECT_EQ(grid.GetItemText(i, CT2MateGrid::kRib), grid.GetItemText(1, CT2MateGrid::kRib)) << i;
+        EXPECT_FALSE(grid.IsCellEnabled(i, CT2MateGrid::kMaterial2)) << i;
+    }
+}
+
+TEST_F(StoreyConstruction, RibsThatDoNotFitTheWallAreRefused) {
+    OpenStorey();
+    CT2& st = Storey();
+    // a wall of 125 cm: the rib page gives it one middle rib 62.5 cm in
+    st.Wall(1).xE = 1.25;
+    st.UpdateWallLengths();
+    ShowTab(kRibTab);
+    CT2TafelGrid& grid = RibPage().m_grid;
+    const CHOLZT2_Waende& w = st.Wall(1);
+    ASSERT_DOUBLE_EQ(w.Laenge, 125.0);
+    ASSERT_EQ(w.MRip, 1);
+    ASSERT_DOUBLE_EQ(w.al.GetValue(), 62.5);
+    ASSERT_DOUBLE_EQ(w.BreiteR.GetValue(), 6.0);
+    ASSERT_DOUBLE_EQ(w.BreiteM.GetValue(), 6.0);
+    EXPECT_EQ(grid.GetItemText(1, CT2TafelGrid::kLength), "125.0 cm");
+    EXPECT_FALSE(grid.IsCellEnabled(1, CT2TafelGrid::kLength));
+    struct Case {
+        const char* name;
+        int col;
+        const char* typed;
+        bool refused;
+        int ribs;
+        double first, edge;
+    };
+    const Case cases[] = {
+        // 62.5 + 62.5 + 3 + 6 = 134 > 125
+        {"two middle ribs", CT2TafelGrid::kMiddleRibs, "2", true, 1, 62.5, 6.0},
+        // 80 + 3 + 6 = 89
+        {"a longer first field", CT2TafelGrid::kFirstField, "80", false, 1, 80.0, 6.0},
+        // 120 + 3 + 6 = 129
+        {"a first field too long", CT2TafelGrid::kFirstField, "120", true, 1, 80.0, 6.0},
+        // 80 + 3 + 45 = 128: the width stays, the message says it does not fit
+        {"a wide edge rib", CT2TafelGrid::kEdge, "45", true, 1, 80.0, 45.0},
+        {"a narrower one", CT2TafelGrid::kEdge, "6", false, 1, 80.0, 6.0},
+        // no middle rib: the first field is no longer checked against it
+        {"no middle rib", CT2TafelGrid::kMiddleRibs, "0", false, 0, 80.0, 6.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t boxes = ui.Boxes().size();
+        ui.OnMessageBox("Die Tafelbreite ist zu klein", IDOK);
+        // Enter would open the next cell, whose leaving checks again
+        ASSERT_TRUE(cells.TypeIntoCell(grid, 1, c.col, c.typed, CellEditEnd::ClickElsewhere));
+        EXPECT_EQ(ui.Boxes().size() > boxes, c.refused);
+        EXPECT_EQ(w.MRip, c.ribs);
+        EXPECT_DOUBLE_EQ(w.al.GetValue(), c.first);
+        EXPECT_DOUBLE_EQ(w.BreiteR.GetValue(), c.edge);
+        EXPECT_EQ(grid.GetItemText(1, CT2TafelGrid::kMiddleRibs), std::to_string(c.ribs));
+    }
+}
+
+TEST_F(StoreyConstruction, TheMiddleRibCountOpensTheFieldLengths) {
+    OpenStorey();
+    ShowTab(kRibTab);
+    CT2TafelGrid& grid = RibPage().m_grid;
+    struct Case {
+        const char* ribs;
+        bool first, middle;
+    };
+    const Case cases[] = {{"0", false, false}, {"1", true, false}, {"2", true, true}, {"4", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ribs);
+        ASSERT_TRUE(cells.TypeIntoCell(grid, 2, CT2TafelGrid::kMiddleRibs, c.ribs));
+        EXPECT_EQ(grid.IsCellEnabled(2, CT2TafelGrid::kFirstField) != FALSE, c.first);
+        EXPECT_EQ(grid.IsCellEnabled(2, CT2TafelGrid::kMiddleField) != FALSE, c.middle);
+    }
+}
+
+TEST_F(StoreyConstruction, TheMiddleRibSpacingIsReadOnlyWithoutMiddleFields) {
+    OpenStorey();
+    CT2& st = Storey();
+    // wall 1 ends where its first field does
+    st.Wall(1).xE = 0.625;
+    st.UpdateWallLengths();
+    st.Wall(1).al = 62.5;
+    ShowTab(kFastenerTab);
+    CT2VerbGrid& grid = FastenerPage().m_grid;
+    EXPECT_EQ(grid.CountMiddleFields(1), 0);
+    EXPECT_FALSE(grid.IsCellEnabled(1, CT2VerbGrid::kMiddle));
+    EXPECT_TRUE(grid.IsCellEnabled(1, CT2VerbGrid::kEdge));
+    EXPECT_NE(grid.CountMiddleFields(2), 0);
+    EXPECT_TRUE(grid.IsCellEnabled(2, CT2VerbGrid::kMiddle));
+    // the predrilled column is not shown
+    EXPECT_FALSE(grid.IsColumnShown(CT2VerbGrid::kPredrilled));
+}
+
+TEST(StoreyMiddleFields, CountTheFieldsBetweenTheFirstAndTheEnd) {
+    struct Case {
+        double length, first, middle;
+        int count;
+    };
+    const Case cases[] = {
+        {125, 125, 62.5, 0}, {125, 62.5, 62.5, 1}, {300, 62.5, 62.5, 4},
+        {300, 62.5, 0, 1},   {300, 0, 62.5, 5},    {300, 62.5, 1e-300, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("%g %g %g", c.length, c.first, c.middle));
+        CT2 st;
+        st.m_aWaende.resize(2);
+        st.Wall(1).Laenge = c.length;
+        st.Wall(1).al = c.first;
+        st.Wall(1).am = c.middle;
+        CT2VerbGrid grid;
+        grid.SetStorey(&st);
+        EXPECT_EQ(grid.CountMiddleFields(1), c.count);
+    }
+}
+
+TEST_F(StoreyConstruction, AFastenerCopiedToListedWallsWithItsSpacings) {
+    OpenStorey();
+    CT2& st = Storey();
+    ShowTab(kFastenerTab);
+    CT2VerbGrid& grid = FastenerPage().m_grid;
+    ASSERT_TRUE(IsWindowEnabled(grid.GetSafeHwnd()));
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 1, CT2VerbGrid::kAlso, "3"));
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 1, CT2VerbGrid::kEdge, "12,5"));
+    EXPECT_DOUBLE_EQ(st.Wall(1).eR.GetValue(), 12.5);
+    EXPECT_DOUBLE_EQ(st.Wall(3).eR.GetValue(), 12.5);
+    EXPECT_DOUBLE_EQ(st.Wall(2).eR.GetValue(), 7.5);
+    EXPECT_EQ(grid.GetItemText(3, CT2VerbGrid::kEdge), "12.5 cm");
+    // another diameter goes the same way
+    std::vector<std::string> diameters;
+    grid.GetComboOptions(1, CT2VerbGrid::kDiameter, diameters);
+    ASSERT_GE(diameters.size(), 2u);
+    const int other = st.Wall(1).Durchm == 0 ? 1 : 0;
+    ASSERT_TRUE(cells.ChooseCellOption(grid, 1, CT2VerbGrid::kDiameter, other));
+    EXPECT_EQ(st.Wall(1).Durchm, other);
+    EXPECT_EQ(st.Wall(3).Durchm, other);
+    EXPECT_EQ(st.Wall(2).Durchm, 1);
+}
+
+TEST_F(StoreyConstruction, WithoutRibDepthsNoDiameterIsOfferedAndTheGridIsDisabledUntilThereAre) {
+    OpenStorey();
+    CT2& st = Storey();
+    for (int i = 1; i <= st.WallCount(); ++i) st.Wall(i).t = 0.0;
+    st.bVMDAkt = false;
+    ui.OnMessageBox("Es wurden im Kapitel Geschoss keine", IDOK);
+    const std::size_t boxes = ui.Boxes().size();
+    ShowTab(kFastenerTab);
+    EXPECT_EQ(ui.Boxes().size(), boxes + 1);
+    CT2Verb& page = FastenerPage();
+    EXPECT_FALSE(IsWindowEnabled(page.m_grid.GetSafeHwnd()));
+    for (const int id : {CT2Verb::kAllSpacings, CT2Verb::kAllLikeWall1})
+        EXPECT_FALSE(IsWindowEnabled(CUiDriver::Item(page, id))) << id;
+    EXPECT_TRUE(st.bVMDAkt);
+    ShowTab(1);
+    for (int i = 1; i <= st.WallCount(); ++i) st.Wall(i).t = 16.0;
+    ShowTab(kFastenerTab);
+    EXPECT_EQ(ui.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(IsWindowEnabled(page.m_grid.GetSafeHwnd()));
+    for (const int id : {CT2Verb::kAllSpacings, CT2Verb::kAllLikeWall1})
+        EXPECT_TRUE(IsWindowEnabled(CUiDriver::Item(page, id))) << id;
+}
+
+TEST_F(StoreyConstruction, AValueForAllWallsReachesEveryWallOnlyWhenGiven) {
+    OpenStorey();
+    CT2& st = Storey();
+    ShowTab(kRibTab);
+    std::optional<CDouble> answer;
+    RibPage().m_askValueForAll = [&](bool ribWidth) {
+        EXPECT_TRUE(ribWidth);
+        return answer;
+    };
+    ui.Click(CUiDriver::Item(RibPage(), CT2Tafel::kAllRibWidths));
+    EXPECT_DOUBLE_EQ(st.Wall(2).BreiteK.GetValue(), 6.0);
+    answer = CDouble(8.0);
+    ui.Click(CUiDriver::Item(RibPage(), CT2Tafel::kAllRibWidths));
+    for (int i = 1; i <= st.WallCount(); ++i)
+        for (const CDouble* v :
+             {&st.Wall(i).BreiteF, &st.Wall(i).BreiteK, &st.Wall(i).BreiteR, &st.Wall(i).BreiteM})
+            EXPECT_DOUBLE_EQ(v->GetValue(), 8.0) << i;
+    EXPECT_EQ(RibPage().m_grid.GetItemText(3, CT2TafelGrid::kHead), "8.0 cm");
+}
+
+// The buttons ask through the storey's width dialog: OK gives every wall the typed value,
+// Abbrechen changes nothing.
+TEST_F(StoreyConstruction, TheWidthDialogGivesEveryWallTheTypedSpacing) {
+    OpenStorey();
+    CT2& st = Storey();
+    ShowTab(kFastenerTab);
+    std::vector<double> before;
+    for (int i = 1; i <= st.WallCount(); ++i) before.push_back(st.Wall(i).eK.GetValue());
+    ASSERT_NE(before.at(0), 7.5);
+    for (const bool ok : {false, true}) {
+        ui.OnModal(kT2BreitenTemplate, [&](CDialog& d) {
+            auto& grid = static_cast<CT2BreitenDlg&>(d).m_grid;
+            ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 1, "3+4.5"));
+            ui.Click(CUiDriver::Item(d.m_hWnd, ok ? IDOK : IDCANCEL));
+        });
+        ui.Click(CUiDriver::Item(FastenerPage(), CT2Verb::kAllSpacings));
+        for (int i = 1; i <= st.WallCount(); ++i)
+            EXPECT_DOUBLE_EQ(st.Wall(i).eK.GetValue(), ok ? 7.5 : before[static_cast<std::size_t>(i - 1)])
+                << ok << " wall " << i;
+    }
+}
+
+TEST_F(StoreyConstruction, AStoreyWithoutWallsShowsOnlyTheTitleRows) {
+    OpenStorey();
+    Storey().m_aWaende.resize(1);
+    ShowTab(kMaterialTab);
+    EXPECT_EQ(MaterialPage().m_grid.GetRowCount(), 1);
+    ShowTab(kRibTab);
+    EXPECT_EQ(RibPage().m_grid.GetRowCount(), 1);
+    // no wall, so no wall is offered a diameter either
+    ui.OnMessageBox("Es wurden im Kapitel Geschoss keine", IDOK);
+    ShowTab(kFastenerTab);
+    EXPECT_EQ(FastenerPage().m_grid.GetRowCount(), 1);
+    EXPECT_FALSE(IsWindowEnabled(FastenerPage().m_grid.GetSafeHwnd()));
+    EXPECT_EQ(Storey().WallCount(), 0);
+}
+
+TEST_F(StoreyConstruction, AnotherFastenerKindStartsOnItsFirstTypeAndDiameter) {
+    OpenStorey();
+    CT2& st = Storey();
+    ShowTab(kFastenerTab);
+    CT2VerbGrid& grid = FastenerPage().m_grid;
+    std::vector<std::string> kinds;
+    grid.GetComboOptions(2, CT2VerbGrid::kKind, kinds);
+    const auto screws = std::find(kinds.begin(), kinds.end(), "Schrauben");
+    ASSERT_NE(screws, kinds.end());
+    const int kind = static_cast<int>(screws - kinds.begin());
+    ASSERT_NE(st.Wall(2).VMTyp, kind);
+    ASSERT_TRUE(cells.ChooseCellOption(grid, 2, CT2VerbGrid::kKind, kind));
+    const CHOLZT2_Waende& w = st.Wall(2);
+    EXPECT_EQ(w.VMTyp, kind);
+    EXPECT_EQ(w.VMArt, 0);
+    EXPECT_EQ(w.Durchm, 0);
+    // the lists are the ones the wall's panel reads for the new kind
+    const CT2VerbGrid::SLists lists = grid.ListsOf(2);
+    std::vector<std::string> types, diameters;
+    grid.GetComboOptions(2, CT2VerbGrid::kType, types);
+    grid.GetComboOptions(2, CT2VerbGrid::kDiameter, diameters);
+    EXPECT_EQ(types.size(), lists.types.size());
+    EXPECT_EQ(diameters, lists.diameters);
+    ASSERT_FALSE(lists.types.empty());
+    EXPECT_EQ(grid.GetItemText(2, CT2VerbGrid::kType), types.front());
+    EXPECT_EQ(grid.IsCellEnabled(2, CT2VerbGrid::kType) != FALSE, lists.types.size() > 1);
+    // the other walls keep theirs
+    EXPECT_NE(st.Wall(3).VMTyp, kind);
+    EXPECT_EQ(st.Wall(3).Durchm, 1);
+    // "Alle wie Wand 1" gives it wall 1's fastener again
+    ui.Click(CUiDriver::Item(FastenerPage(), CT2Verb::kAllLikeWall1));
+    EXPECT_EQ(st.Wall(2).VMTyp, st.Wall(1).VMTyp);
+    EXPECT_EQ(st.Wall(2).Durchm, st.Wall(1).Durchm);
+    EXPECT_EQ(grid.GetItemText(2, CT2VerbGrid::kKind), grid.GetItemText(1, CT2VerbGrid::kKind));
 }
 
 }  // namespace

@@ -928,4 +928,28 @@ TEST_F(StoreyWalls, PerWallPositionsStayInTheStoreysFolder) {
     EXPECT_EQ(t2.WallPositionPath(1), "");
 }
 
+TEST(StoreyWallList, ReadsTheLeadingIntegerOfEachPieceBetweenCommas) {
+    struct Case {
+        const char* text;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        {"2, 3", {2, 3}},
+        {" 4 ,5,  6 ", {4, 5, 6}},
+        {"", {}},
+        {"   ", {}},
+        {"abc", {0}},
+        {"7x, -2, +3", {7, -2, 3}},
+        {"1,,2", {1, 0, 2}},
+        {"2,", {2}},
+        // a number no int holds names no wall either way, and overflows nothing
+        {"99999999999999999999", {2147483647}},
+        {"-99999999999999999999", {-2147483647 - 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseIntList(c.text), c.numbers);
+    }
+}
+
 }  // namespace
