@@ -1127,16 +1127,16 @@ TEST_F(StoreyConstruction, TheWidthDialogGivesEveryWallTheTypedSpacing) {
     ShowTab(kFastenerTab);
     std::vector<double> before;
     for (int i = 1; i <= st.WallCount(); ++i) before.push_back(st.Wall(i).eK.GetValue());
-    ASSERT_NE(before.at(0), 7.5);
+    ASSERT_NE(before.at(0), 9.5);
     for (const bool ok : {false, true}) {
         ui.OnModal(kT2BreitenTemplate, [&](CDialog& d) {
             auto& grid = static_cast<CT2BreitenDlg&>(d).m_grid;
-            ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 1, "3+4.5"));
+            ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 1, "5+4.5"));
             ui.Click(CUiDriver::Item(d.m_hWnd, ok ? IDOK : IDCANCEL));
         });
         ui.Click(CUiDriver::Item(FastenerPage(), CT2Verb::kAllSpacings));
         for (int i = 1; i <= st.WallCount(); ++i)
-            EXPECT_DOUBLE_EQ(st.Wall(i).eK.GetValue(), ok ? 7.5 : before[static_cast<std::size_t>(i - 1)])
+            EXPECT_DOUBLE_EQ(st.Wall(i).eK.GetValue(), ok ? 9.5 : before[static_cast<std::size_t>(i - 1)])
                 << ok << " wall " << i;
     }
 }
