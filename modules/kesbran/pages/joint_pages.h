@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/kesbran/pages/code_settings_page.h"
 #include "modules/kesbran/pages/type_page.h"
 #include "modules/kesbran/type_base/load_records.h"
 #include "platform/ui/combo_box.h"
@@ -28,11 +29,11 @@ struct SFastenerChoiceView;
 struct SSettingsControls {
     std::array<int, 5> radios;  // "DIN 1052:1988", "DIN 1052", "DIN EN 1995", "SIA 265", ".../NAD"
     int annex;
-    int pictures[5];
+    std::array<int, 5> pictures;
     int normSteu, general, numeric, graphic, mode, import;
 };
 
-class CJointSettingsPage : public CTypePage {
+class CJointSettingsPage : public CCodeSettingsPage {
 public:
     CJointSettingsPage(UINT templateId, std::string type, std::string context, const SSettingsControls& ids);
 
@@ -40,12 +41,8 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
     static DialogTemplate SettingsTemplate(int templateId, const SSettingsControls& ids);
 
-    BOOL OnInitDialog() override;
     // The code radios' reaction (the frame; the type's fallbacks and groups by its overrides).
-    void ChangeCode(int norm, int nad);
-
-    int m_nCode = -1;
-    CComboBox m_annex;
+    void ApplyCode(int norm, int nad) override;
 
 protected:
     // A fastener group the code change refreshes: its kind list code and the diameter flag.
@@ -60,21 +57,13 @@ protected:
     virtual std::vector<CBauteil*> Members() = 0;
     virtual void RunModeDialog() = 0;
 
-    std::vector<MessageMapEntry> SettingsEntries() const;
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void ShowCodePicture(int norm, int nad);
+    void OnAnnexChanged(int nad) override;
 
     const SSettingsControls& m_ids;
 
 private:
-    void ChooseCode(int norm);
-    void OnCodeNad();
-    void OnAnnexChanged();
-    void OnNormSteu();
-    void OnGeneral();
-    void OpenOutputSwitches(bool graphic);
     void OnMode();
 };
 

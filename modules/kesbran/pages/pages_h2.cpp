@@ -34,11 +34,6 @@ const CRuntimeClass* CBEinstg::GetRuntimeClass() const {
     return GetThisClass();
 }
 
-const MessageMap* CBEinstg::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), SettingsEntries()};
-    return &map;
-}
-
 CBlatt* CBEinstg::Lap() const {
     return static_cast<CBlatt*>(m_pType);
 }
@@ -53,10 +48,7 @@ std::vector<CJointSettingsPage::SGroupRef> CBEinstg::CodeGroups(int norm) {
 }
 
 void CBEinstg::MaterialFallbacks(int norm) {
-    CBlatt* lap = Lap();
-    std::vector<std::string> timber;
-    lap->FillTimberList(timber, "H2");
-    if (!ListHolds(timber, lap->balken.Mat)) lap->balken.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    ReplaceMissingTimber(Lap()->balken, "H2", norm);
 }
 
 std::vector<CH245Load>* CBEinstg::Loads() {

@@ -33,11 +33,6 @@ const CRuntimeClass* CLEinstg::GetRuntimeClass() const {
     return GetThisClass();
 }
 
-const MessageMap* CLEinstg::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), SettingsEntries()};
-    return &map;
-}
-
 CLasche* CLEinstg::Splice() const {
     return static_cast<CLasche*>(m_pType);
 }
@@ -49,11 +44,8 @@ std::vector<CJointSettingsPage::SGroupRef> CLEinstg::CodeGroups(int) {
 }
 
 void CLEinstg::MaterialFallbacks(int norm) {
-    CLasche* splice = Splice();
-    std::vector<std::string> timber;
-    splice->FillTimberList(timber, "H4");
-    for (CBauteil* member : {&splice->balken, &splice->lasche})
-        if (!ListHolds(timber, member->Mat)) member->Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    ReplaceMissingTimber(Splice()->balken, "H4", norm);
+    ReplaceMissingTimber(Splice()->lasche, "H4", norm);
 }
 
 std::vector<CH245Load>* CLEinstg::Loads() {

@@ -33,11 +33,6 @@ const CRuntimeClass* CSEinstg::GetRuntimeClass() const {
     return GetThisClass();
 }
 
-const MessageMap* CSEinstg::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), SettingsEntries()};
-    return &map;
-}
-
 CSchlitz* CSEinstg::Slotted() const {
     return static_cast<CSchlitz*>(m_pType);
 }
@@ -54,9 +49,7 @@ std::vector<CJointSettingsPage::SGroupRef> CSEinstg::CodeGroups(int) {
 
 void CSEinstg::MaterialFallbacks(int norm) {
     CSchlitz* slotted = Slotted();
-    std::vector<std::string> timber;
-    slotted->FillTimberList(timber, "H5");
-    if (!ListHolds(timber, slotted->balken.Mat)) slotted->balken.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    ReplaceMissingTimber(slotted->balken, "H5", norm);
     std::vector<std::string> steel;
     if (norm == 0) {
         steel = {"Stahl St37", "Stahl St52"};

@@ -19,7 +19,6 @@ public:
     static DialogTemplate Template() { return SettingsTemplate(kTemplate, kIds); }
 
 protected:
-    const MessageMap* GetMessageMap() const override;
     void OnPageShown() override;
     std::vector<SGroupRef> CodeGroups(int norm) override;
     void MaterialFallbacks(int norm) override;

@@ -194,11 +194,10 @@ void CZapfen::OnGraphicPick(int code) {
     if (m_bPickingOff) return;
     if (code == 6) {
         // the formed part's or the tenon's depth, by the variant
-        if (TypC == 0) {
-            if (m_pPageView) m_pPageView->GotoGridEntry("H7", 26330, 27);
-        } else if (TypC == 3 && m_pPageView) {
-            m_pPageView->GotoGridEntry("H7", 26019, 28);
-        }
+        static constexpr SPickEntry kFormedPartDepth[] = {{6, 26330, 27, 1}};
+        static constexpr SPickEntry kTenonDepth[] = {{6, 26019, 28, 1}};
+        if (TypC == 0) GoToPickTarget(kFormedPartDepth, "H7", code);
+        if (TypC == 3) GoToPickTarget(kTenonDepth, "H7", code);
         return;
     }
     if (code >= 101 && code <= 104) {
