@@ -65,17 +65,12 @@ void CAEinstg::DoDataExchange(CDataExchange* pDX) {
 BOOL CAEinstg::ExchangePage(BOOL bSave) {
     CAufh* hanger = Hanger();
     if (!hanger) return TRUE;
-    if (bSave) {
-        CDialog::UpdateData(TRUE);
-        // the check boxes write the data in their own handlers
-        StoreCodeChoice();
-    } else {
-        LoadCodeChoice();
+    // the check boxes write the data in their own handlers
+    if (!bSave) {
         m_bBore = hanger->Bohrung == 1 ? 1 : 0;
         m_bCrossTimber = hanger->m_members[1].Exist != 0 ? 1 : 0;
-        CDialog::UpdateData(FALSE);
-        SelectStoredAnnex();
     }
+    ExchangeCodeGroup(bSave);
     for (CBauteil& member : hanger->m_members) {
         member.FillCategoryList(0, hanger->Norm, hanger->NAD);
         member.FillSubcategoryList();

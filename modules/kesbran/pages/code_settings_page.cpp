@@ -144,6 +144,17 @@ void CCodeSettingsPage::StoreCodeChoice() {
     if (int norm = 0, nad = 0; m_pType && ChosenCode(norm, nad)) m_pType->SetCode(norm, nad);
 }
 
+void CCodeSettingsPage::ExchangeCodeGroup(BOOL bSave) {
+    if (bSave) {
+        CDialog::UpdateData(TRUE);
+        StoreCodeChoice();
+    } else {
+        LoadCodeChoice();
+        CDialog::UpdateData(FALSE);
+        SelectStoredAnnex();
+    }
+}
+
 void CCodeSettingsPage::SelectStoredAnnex() {
     if (m_pType && m_annex.GetSafeHwnd() && m_annex.GetCount() > 0)
         m_annex.SetCurSel(m_pType->NAD > 0 ? m_pType->NAD - 1 : 0);

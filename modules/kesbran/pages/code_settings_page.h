@@ -78,6 +78,8 @@ protected:
     // loaded; the chosen code stored into the type after they are read.
     void LoadCodeChoice();
     void StoreCodeChoice();
+    // The dialog's exchange with the code group's around it.
+    void ExchangeCodeGroup(BOOL bSave);
     // The annex list's entry of the type's annex once the list holds entries.
     void SelectStoredAnnex();
     // The annex list with its one entry, nothing chosen yet.

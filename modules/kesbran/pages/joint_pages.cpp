@@ -121,14 +121,7 @@ DialogTemplate CJointSettingsPage::SettingsTemplate(int templateId, const SSetti
 
 BOOL CJointSettingsPage::ExchangePage(BOOL bSave) {
     if (!m_pType) return TRUE;
-    if (bSave) {
-        CDialog::UpdateData(TRUE);
-        StoreCodeChoice();
-    } else {
-        LoadCodeChoice();
-        CDialog::UpdateData(FALSE);
-        SelectStoredAnnex();
-    }
+    ExchangeCodeGroup(bSave);
     for (CBauteil* member : Members()) {
         member->FillCategoryList(0, m_pType->Norm, m_pType->NAD);
         member->FillSubcategoryList();
@@ -192,7 +185,8 @@ void CJointSettingsPage::OnMode() {
 
 CJointGeomPage::CJointGeomPage(UINT templateId, std::string type, std::string context, int materialButton)
     : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Geometry),
-      m_materialButton(materialButton) {}
+      m_materialButton(materialButton),
+      m_map{CTypePage::GetMessageMap(), GeomEntries()} {}
 
 const CRuntimeClass* CJointGeomPage::GetThisClass() {
     static const CRuntimeClass c{"CJointGeomPage", CTypePage::GetThisClass()};
@@ -286,7 +280,9 @@ bool CJointGeomPage::GotoPickTarget(const SPickFocus& target) {
 
 CJointLoadsPage::CJointLoadsPage(UINT templateId, std::string type, std::string context,
                                  const SLoadsControls& ids)
-    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Loads), m_ids(ids) {}
+    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Loads),
+      m_ids(ids),
+      m_map{CTypePage::GetMessageMap(), LoadsEntries()} {}
 
 const CRuntimeClass* CJointLoadsPage::GetThisClass() {
     static const CRuntimeClass c{"CJointLoadsPage", CTypePage::GetThisClass()};
@@ -351,7 +347,9 @@ void CJointLoadsPage::OnLoadRatio() {
 
 CJointResultsPage::CJointResultsPage(UINT templateId, std::string type, std::string context,
                                      const SResultsControls& ids)
-    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Results), m_ids(ids) {}
+    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Results),
+      m_ids(ids),
+      m_map{CTypePage::GetMessageMap(), ResultsEntries()} {}
 
 const CRuntimeClass* CJointResultsPage::GetThisClass() {
     static const CRuntimeClass c{"CJointResultsPage", CTypePage::GetThisClass()};

@@ -98,7 +98,7 @@ protected:
     // The type's rules after a choice in the fastener grid.
     virtual void OnFastenerChoice(int id, const SFastenerChoiceView& view) = 0;
 
-    std::vector<MessageMapEntry> GeomEntries() const;
+    const MessageMap* GetMessageMap() const override { return &m_map; }
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -106,7 +106,10 @@ protected:
     int m_materialButton;
 
 private:
+    std::vector<MessageMapEntry> GeomEntries() const;
     void OnMaterialEditor();
+
+    MessageMap m_map;
 };
 
 // A loads page: the load grid, the design-load hint and the load ratio button.
@@ -128,7 +131,7 @@ public:
 protected:
     virtual void BindGrid() = 0;
 
-    std::vector<MessageMapEntry> LoadsEntries() const;
+    const MessageMap* GetMessageMap() const override { return &m_map; }
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -136,7 +139,10 @@ protected:
     const SLoadsControls& m_ids;
 
 private:
+    std::vector<MessageMapEntry> LoadsEntries() const;
     void OnLoadRatio();
+
+    MessageMap m_map;
 };
 
 // The controls of a results page; the two linked-position buttons with the kind each writes
@@ -176,7 +182,7 @@ protected:
     virtual void SetResultsShown(bool shown) = 0;
     virtual void AfterResultsHidden() {}
 
-    std::vector<MessageMapEntry> ResultsEntries() const;
+    const MessageMap* GetMessageMap() const override { return &m_map; }
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
     void OnPageHidden() override;
@@ -186,11 +192,14 @@ protected:
     const SResultsControls& m_ids;
 
 private:
+    std::vector<MessageMapEntry> ResultsEntries() const;
     void OnTreeSelChanged(NMHDR* header, LRESULT* result);
     void OnLinkedOne() { Link(1); }
     void OnLinkedTwo() { Link(2); }
     void Link(int kind);
     void OnDocument();
+
+    MessageMap m_map;
 };
 
 // "%.3lf" of a utilisation, the design lines of a results text and the like.

@@ -63,16 +63,12 @@ BOOL CPEinstg::OnInitDialog() {
 BOOL CPEinstg::ExchangePage(BOOL bSave) {
     CPressung* p = ColumnFoot();
     if (!p) return TRUE;
+    ExchangeCodeGroup(bSave);
     if (bSave) {
-        CDialog::UpdateData(TRUE);
-        StoreCodeChoice();
         // a list without a choice keeps its value
         if (const int s = m_variant.GetCurSel(); s >= 0) p->Typ = s;
         if (const int s = m_kind.GetCurSel(); s >= 0) p->Art = s;
     } else {
-        LoadCodeChoice();
-        CDialog::UpdateData(FALSE);
-        SelectStoredAnnex();
         m_variant.SetCurSel(p->Typ);
         m_kind.SetCurSel(p->Art);
     }

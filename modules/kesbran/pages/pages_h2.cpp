@@ -92,11 +92,6 @@ DialogTemplate CBErgs::Template() {
                            "Als Schlitzblechposition\n           speichern");
 }
 
-const MessageMap* CBErgs::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), ResultsEntries()};
-    return &map;
-}
-
 CBlatt* CBErgs::Lap() const {
     return static_cast<CBlatt*>(m_pType);
 }
@@ -221,11 +216,6 @@ DialogTemplate CBGeom::Template() {
     return rows.Page(kTemplate);
 }
 
-const MessageMap* CBGeom::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), GeomEntries()};
-    return &map;
-}
-
 std::vector<CJointGeomPage::SGridSlot> CBGeom::Grids() {
     using namespace lap_controls;
     return {{&m_member, kMemberGrid},
@@ -275,11 +265,6 @@ const CRuntimeClass* CBLast::GetThisClass() {
 }
 const CRuntimeClass* CBLast::GetRuntimeClass() const {
     return GetThisClass();
-}
-
-const MessageMap* CBLast::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), LoadsEntries()};
-    return &map;
 }
 
 void CBLast::BindGrid() {

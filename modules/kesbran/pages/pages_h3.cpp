@@ -86,18 +86,15 @@ void CDEinstg::DoDataExchange(CDataExchange* pDX) {
 BOOL CDEinstg::ExchangePage(BOOL bSave) {
     CDKreis* circle = Circle();
     if (!circle) return TRUE;
-    if (bSave) {
-        CDialog::UpdateData(TRUE);
-        StoreCodeChoice();
-        circle->Nachweis = m_nMode != 0;
-        if (!circle->Nachweis) circle->BemAuf = std::max(m_target.GetCurSel() + 1, 1);
-    } else {
-        LoadCodeChoice();
+    if (!bSave) {
         m_nMode = circle->Nachweis ? 1 : 0;
-        SelectStoredAnnex();
         if (m_target.GetCount() > 0)
             m_target.SetCurSel(std::clamp(circle->BemAuf - 1, 0, m_target.GetCount() - 1));
-        CDialog::UpdateData(FALSE);
+    }
+    ExchangeCodeGroup(bSave);
+    if (bSave) {
+        circle->Nachweis = m_nMode != 0;
+        if (!circle->Nachweis) circle->BemAuf = std::max(m_target.GetCurSel() + 1, 1);
     }
     // the design target only while designing
     for (int id : {static_cast<int>(kTargetLabel), static_cast<int>(kTarget)})

@@ -91,11 +91,6 @@ DialogTemplate CLErgs::Template() {
                            "Als Schlitzblechposition\n           speichern");
 }
 
-const MessageMap* CLErgs::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), ResultsEntries()};
-    return &map;
-}
-
 CLasche* CLErgs::Splice() const {
     return static_cast<CLasche*>(m_pType);
 }
@@ -187,11 +182,6 @@ DialogTemplate CLGeom::Template() {
     return rows.Page(kTemplate);
 }
 
-const MessageMap* CLGeom::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), GeomEntries()};
-    return &map;
-}
-
 std::vector<CJointGeomPage::SGridSlot> CLGeom::Grids() {
     using namespace splice_controls;
     return {{&m_beam, kBeamGrid},
@@ -241,11 +231,6 @@ const CRuntimeClass* CLLast::GetThisClass() {
 }
 const CRuntimeClass* CLLast::GetRuntimeClass() const {
     return GetThisClass();
-}
-
-const MessageMap* CLLast::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), LoadsEntries()};
-    return &map;
 }
 
 void CLLast::BindGrid() {

@@ -103,11 +103,6 @@ DialogTemplate CSErgs::Template() {
                            "Als Laschenposition\n speichern");
 }
 
-const MessageMap* CSErgs::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), ResultsEntries()};
-    return &map;
-}
-
 CSchlitz* CSErgs::Slotted() const {
     return static_cast<CSchlitz*>(m_pType);
 }
@@ -196,11 +191,6 @@ DialogTemplate CSGeom::Template() {
     return rows.Page(kTemplate);
 }
 
-const MessageMap* CSGeom::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), GeomEntries()};
-    return &map;
-}
-
 std::vector<CJointGeomPage::SGridSlot> CSGeom::Grids() {
     using namespace slotted_controls;
     return {{&m_timber, kTimberGrid},
@@ -247,11 +237,6 @@ const CRuntimeClass* CSLast::GetThisClass() {
 }
 const CRuntimeClass* CSLast::GetRuntimeClass() const {
     return GetThisClass();
-}
-
-const MessageMap* CSLast::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), LoadsEntries()};
-    return &map;
 }
 
 void CSLast::BindGrid() {

@@ -41,7 +41,6 @@ public:
     static DialogTemplate Template();
 
 protected:
-    const MessageMap* GetMessageMap() const override;
     bool IsLoaded(std::size_t i) const override;
     std::size_t LoadElementCount() const override;
     std::string ResultText(int n) override;
@@ -67,7 +66,6 @@ public:
     static DialogTemplate Template();
 
 protected:
-    const MessageMap* GetMessageMap() const override;
     std::vector<SGridSlot> Grids() override;
     CVerbBasisGrid& Fasteners() override { return m_fasteners; }
     CAbstaende2& Spacings() override { return m_spacings; }
@@ -88,6 +86,5 @@ public:
     static DialogTemplate Template() { return LoadsTemplate(kTemplate, kIds); }
 
 protected:
-    const MessageMap* GetMessageMap() const override;
     void BindGrid() override;
 };

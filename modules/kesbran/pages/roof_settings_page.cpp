@@ -99,14 +99,7 @@ void CDaEinstg::RefillMemberLists() {
 BOOL CDaEinstg::ExchangePage(BOOL bSave) {
     CDach* roof = Roof();
     if (!roof) return TRUE;
-    if (bSave) {
-        CDialog::UpdateData(TRUE);
-        StoreCodeChoice();
-    } else {
-        LoadCodeChoice();
-        CDialog::UpdateData(FALSE);
-        SelectStoredAnnex();
-    }
+    ExchangeCodeGroup(bSave);
     RefillMemberLists();
     return TRUE;
 }

@@ -60,14 +60,7 @@ CVersatz* CVEinstg::Joint() const {
 BOOL CVEinstg::ExchangePage(BOOL bSave) {
     CVersatz* v = Joint();
     if (!v) return TRUE;
-    if (bSave) {
-        CDialog::UpdateData(TRUE);
-        StoreCodeChoice();
-    } else {
-        LoadCodeChoice();
-        CDialog::UpdateData(FALSE);
-        SelectStoredAnnex();
-    }
+    ExchangeCodeGroup(bSave);
     CBauteil* members[] = {&v->balken, &v->strebe_0, &v->strebe_1};
     for (CBauteil* member : members) member->FillCategoryList(0, v->Norm, v->NAD);
     for (CBauteil* member : members) member->FillSubcategoryList();

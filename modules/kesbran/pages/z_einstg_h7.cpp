@@ -90,9 +90,8 @@ void CZEinstg::FillVariantList(int kind) {
 BOOL CZEinstg::ExchangePage(BOOL bSave) {
     CZapfen* z = Support();
     if (!z) return TRUE;
+    ExchangeCodeGroup(bSave);
     if (bSave) {
-        CDialog::UpdateData(TRUE);
-        StoreCodeChoice();
         // the kind from the list under the code now set; no choice keeps the kind
         if (const int s = m_kind.GetCurSel(); s >= 0) {
             const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
@@ -105,9 +104,6 @@ BOOL CZEinstg::ExchangePage(BOOL bSave) {
             z->TypN = std::min(variant, 1);
         }
     } else {
-        LoadCodeChoice();
-        CDialog::UpdateData(FALSE);
-        SelectStoredAnnex();
         const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
         m_kind.ResetContent();
         for (const int kind : kinds) m_kind.AddString(Translate(kSupportKindTexts[kind]));
