@@ -109,113 +109,95 @@ CBasis* CGeomBasisGrid::TypeObject() const {
     }
 }
 
+namespace {
+
+// The member codes with a member of their own: the member's title and its type.
+struct SMemberCode {
+    int code;
+    const char* title;
+    const char* type;
+};
+constexpr SMemberCode kMemberCodes[] = {
+    {11, "Aufgehängter Balken", "H1"},
+    {12, "Hängesäule", "H1"},
+    {13, "Querbalken", "H1"},
+    {21, "Vorhandenes Bauteil", "H2"},
+    {31, "", "H3"},
+    {32, "", "H3"},
+    {41, "Vorhandenes Bauteil", "H4"},
+    {42, "Vorhandenes Bauteil", "H4"},
+    {51, "Vorhandenes Bauteil", "H5"},
+    {61, "", "H6"},
+    {62, "", "H6"},
+    {63, "", "H6"},
+    {71, "Hauptträger", "H7"},
+    {72, "Nebenträger", "H7"},
+    {95, "Schwelle", "H9"},
+    {96, "Auflager", "H9"},
+    {97, "Stütze", "H9"},
+    {101, "Holz", "H10"},
+};
+
+}  // namespace
+
 void CGeomBasisGrid::SelectMember() {
     if (IsRoofCode(m_nCode)) {
         SelectRoofMember();
         return;
     }
     m_pMember = nullptr;
-    CBauteil* member = nullptr;
-    std::string title;
-    const char* type = "";
+    const auto code = std::find_if(std::begin(kMemberCodes), std::end(kMemberCodes),
+                                   [this](const SMemberCode& c) { return c.code == m_nCode; });
+    // codes without a member keep title and type as they were
+    if (code == std::end(kMemberCodes)) return;
+    m_pMember = MemberOfCode();
+    m_strMemberTitle = *code->title == '\0' ? std::string() : Text(code->title);
+    m_strTypeName = code->type;
+}
+
+CBauteil* CGeomBasisGrid::MemberOfCode() const {
     switch (m_nCode) {
         case 11:
-            if (m_pAufh) member = &m_pAufh->m_members[0];
-            title = "Aufgehängter Balken";
-            type = "H1";
-            break;
         case 12:
-            if (m_pAufh) member = &m_pAufh->m_members[2];
-            title = "Hängesäule";
-            type = "H1";
-            break;
-        case 13:
-            if (m_pAufh) member = &m_pAufh->m_members[1];
-            title = "Querbalken";
-            type = "H1";
-            break;
+        case 13: {
+            static constexpr std::size_t kMembers[] = {0, 2, 1};
+            return m_pAufh ? &m_pAufh->m_members[kMembers[m_nCode - 11]] : nullptr;
+        }
         case 21:
-            if (m_pBlatt) member = &m_pBlatt->balken;
-            title = "Vorhandenes Bauteil";
-            type = "H2";
-            break;
+            return m_pBlatt ? &m_pBlatt->balken : nullptr;
         case 31:
-            if (m_pDKreis) member = &m_pDKreis->Stuetze;
-            type = "H3";
-            break;
+            return m_pDKreis ? &m_pDKreis->Stuetze : nullptr;
         case 32:
-            if (m_pDKreis) member = &m_pDKreis->Riegel;
-            type = "H3";
-            break;
+            return m_pDKreis ? &m_pDKreis->Riegel : nullptr;
         case 41:
-            if (m_pLasche) member = &m_pLasche->balken;
-            title = "Vorhandenes Bauteil";
-            type = "H4";
-            break;
+            return m_pLasche ? &m_pLasche->balken : nullptr;
         case 42:
-            if (m_pLasche) member = &m_pLasche->lasche;
-            title = "Vorhandenes Bauteil";
-            type = "H4";
-            break;
+            return m_pLasche ? &m_pLasche->lasche : nullptr;
         case 51:
-            if (m_pSchlitz) member = &m_pSchlitz->balken;
-            title = "Vorhandenes Bauteil";
-            type = "H5";
-            break;
+            return m_pSchlitz ? &m_pSchlitz->balken : nullptr;
         case 61:
-            if (m_pVersatz) member = &m_pVersatz->balken;
-            type = "H6";
-            break;
+            return m_pVersatz ? &m_pVersatz->balken : nullptr;
         case 62:
-            if (m_pVersatz) member = &m_pVersatz->strebe_0;
-            type = "H6";
-            break;
+            return m_pVersatz ? &m_pVersatz->strebe_0 : nullptr;
         case 63:
-            if (m_pVersatz) member = &m_pVersatz->strebe_1;
-            type = "H6";
-            break;
+            return m_pVersatz ? &m_pVersatz->strebe_1 : nullptr;
         case 71:
-            if (m_pZapfen) member = &m_pZapfen->m_main;
-            title = "Hauptträger";
-            type = "H7";
-            break;
+            return m_pZapfen ? &m_pZapfen->m_main : nullptr;
         case 72:
-            if (m_pZapfen) member = &m_pZapfen->m_secondary;
-            title = "Nebenträger";
-            type = "H7";
-            break;
+            return m_pZapfen ? &m_pZapfen->m_secondary : nullptr;
         case 95:
-            if (ModuleType() == "H7")
-                member = m_pZapfen ? &m_pZapfen->m_main : nullptr;
-            else
-                member = m_pPressung ? &m_pPressung->m_sill : nullptr;
-            title = "Schwelle";
-            type = "H9";
-            break;
+            if (ModuleType() == "H7") return m_pZapfen ? &m_pZapfen->m_main : nullptr;
+            return m_pPressung ? &m_pPressung->m_sill : nullptr;
         case 96:
-            if (ModuleType() == "H7")
-                member = m_pZapfen ? &m_pZapfen->m_secondary : nullptr;
-            else
-                member = m_pPressung ? &m_pPressung->m_column : nullptr;
-            title = "Auflager";
-            type = "H9";
-            break;
+            if (ModuleType() == "H7") return m_pZapfen ? &m_pZapfen->m_secondary : nullptr;
+            return m_pPressung ? &m_pPressung->m_column : nullptr;
         case 97:
-            if (m_pPressung) member = &m_pPressung->m_column;
-            title = "Stütze";
-            type = "H9";
-            break;
+            return m_pPressung ? &m_pPressung->m_column : nullptr;
         case 101:
-            if (m_pKlebung) member = &m_pKlebung->balken;
-            title = "Holz";
-            type = "H10";
-            break;
+            return m_pKlebung ? &m_pKlebung->balken : nullptr;
         default:
-            return;  // codes without a member keep title and type as they were
+            return nullptr;
     }
-    m_pMember = member;
-    m_strMemberTitle = title.empty() ? std::string() : Text(title.c_str());
-    m_strTypeName = type;
 }
 
 void CGeomBasisGrid::Register(int item, int entry) {
@@ -271,16 +253,9 @@ bool CGeomBasisGrid::AddParticularRows() {
             Register(kItemHeight, AddCDouble(Text("Dicke"), &m_pMember->h, "%.1lf cm"));
             return true;
         case 14:
-        case 15: {
-            if (!m_pAufh) return true;
-            CAufh::SPlate& plate = m_pAufh->m_plates[m_nCode == 14 ? 0 : 1];
-            Register(kItemWidth, AddCDouble(Text("Breite"), &plate.b, "%.0lf mm"));
-            Register(kItemHeight, AddCDouble(Text("Dicke"), &plate.h, "%.0lf mm"));
-            Register(kItemLength, AddCDouble(Text("Länge"), &plate.l, "%.0lf mm"));
-            m_materialShown = SteelList("H1", false);
-            SetTitle(Text(m_nCode == 14 ? "Stahllasche" : "Druckplatte"));
+        case 15:
+            AddHangerPlateRows();
             return true;
-        }
         case 16:
             if (!m_pAufh) return true;
             Register(kItemWeldAw, AddCDouble(Text("Schweißnaht aw"), &m_pAufh->m_weld.aw, "%.1lf mm"));
@@ -319,13 +294,7 @@ bool CGeomBasisGrid::AddParticularRows() {
             SetTitle(Text("Strebe 2"));
             return true;
         case 73:
-            if (!m_pZapfen) return false;
-            Register(kItemWidth, AddCDouble(Text("Breite"), &m_pZapfen->m_tenon.b, "%.1lf cm"));
-            Register(kItemHeight, AddCDouble(Text("Höhe"), &m_pZapfen->m_tenon.h, "%.1lf cm"));
-            Register(kItemLength, AddCDouble(Text("Länge"), &m_pZapfen->m_tenon.t, "%.1lf cm"));
-            Register(kItemTop, AddCDouble(Text("ho"), &m_pZapfen->m_tenon.ao, "%.1lf cm"));
-            Register(kItemDh, AddCDouble(Text("dh"), &m_pZapfen->m_tenon.dh, "%.1lf cm"));
-            SetTitle(Text("Zapfen"));
+            AddTenonRows();
             return false;
         case 74:
         case 98:
@@ -335,13 +304,7 @@ bool CGeomBasisGrid::AddParticularRows() {
             SetTitle(Text("Stahlformteil"));
             return false;
         case 75:
-            if (!m_pZapfen) return false;
-            Register(kItemMaterial, AddCDouble(Text("Auflagertiefe"), &m_pZapfen->AufT, "%.2lf cm"));
-            Register(kItemNotchC, AddCDouble(Text("c"), &m_pZapfen->m_notch.c, "%.1lf cm"));
-            Register(kItemNotchHe, AddCDouble(Text("he"), &m_pZapfen->m_notch.he, "%.1lf cm"));
-            Register(kItemNotchLe, AddCDouble(Text("le"), &m_pZapfen->m_notch.le, "%.1lf cm"));
-            Register(kItemNotchAlpha, AddCDouble(Text("alpha"), &m_pZapfen->m_notch.alpha, "%.2lf°"));
-            SetTitle(Text("Ausklinkung"));
+            AddSupportNotchRows();
             return false;
         case 97:
             if (m_pMember) Register(kItemHeight, AddCDouble(Text("Tiefe"), &m_pMember->h, "%.1lf cm"));
@@ -353,6 +316,37 @@ bool CGeomBasisGrid::AddParticularRows() {
         default:
             return true;
     }
+}
+
+// The hanger's steel strap (14) and pressure plate (15).
+void CGeomBasisGrid::AddHangerPlateRows() {
+    if (!m_pAufh) return;
+    CAufh::SPlate& plate = m_pAufh->m_plates[m_nCode == 14 ? 0 : 1];
+    Register(kItemWidth, AddCDouble(Text("Breite"), &plate.b, "%.0lf mm"));
+    Register(kItemHeight, AddCDouble(Text("Dicke"), &plate.h, "%.0lf mm"));
+    Register(kItemLength, AddCDouble(Text("Länge"), &plate.l, "%.0lf mm"));
+    m_materialShown = SteelList("H1", false);
+    SetTitle(Text(m_nCode == 14 ? "Stahllasche" : "Druckplatte"));
+}
+
+void CGeomBasisGrid::AddTenonRows() {
+    if (!m_pZapfen) return;
+    Register(kItemWidth, AddCDouble(Text("Breite"), &m_pZapfen->m_tenon.b, "%.1lf cm"));
+    Register(kItemHeight, AddCDouble(Text("Höhe"), &m_pZapfen->m_tenon.h, "%.1lf cm"));
+    Register(kItemLength, AddCDouble(Text("Länge"), &m_pZapfen->m_tenon.t, "%.1lf cm"));
+    Register(kItemTop, AddCDouble(Text("ho"), &m_pZapfen->m_tenon.ao, "%.1lf cm"));
+    Register(kItemDh, AddCDouble(Text("dh"), &m_pZapfen->m_tenon.dh, "%.1lf cm"));
+    SetTitle(Text("Zapfen"));
+}
+
+void CGeomBasisGrid::AddSupportNotchRows() {
+    if (!m_pZapfen) return;
+    Register(kItemMaterial, AddCDouble(Text("Auflagertiefe"), &m_pZapfen->AufT, "%.2lf cm"));
+    Register(kItemNotchC, AddCDouble(Text("c"), &m_pZapfen->m_notch.c, "%.1lf cm"));
+    Register(kItemNotchHe, AddCDouble(Text("he"), &m_pZapfen->m_notch.he, "%.1lf cm"));
+    Register(kItemNotchLe, AddCDouble(Text("le"), &m_pZapfen->m_notch.le, "%.1lf cm"));
+    Register(kItemNotchAlpha, AddCDouble(Text("alpha"), &m_pZapfen->m_notch.alpha, "%.2lf°"));
+    SetTitle(Text("Ausklinkung"));
 }
 
 void CGeomBasisGrid::AddClosingRows() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class CSchlitz;
 class CVersatz;
 class CZapfen;
 class CDach;
+class CFirst;
+class CKehlb;
+class CFuss;
 class CPressung;
 class CKlebung;
 class CBauteil;
@@ -119,6 +123,8 @@ public:
 
 private:
     CBasis* TypeObject() const;
+    // The member the code binds, nullptr when its type object is not set.
+    CBauteil* MemberOfCode() const;
     std::string Text(const char* key) const;
     void Register(int item, int entry);
     std::vector<std::string> SteelList(const char* program, bool translated) const;
@@ -126,6 +132,9 @@ private:
     std::vector<std::string> MaterialListForDisplay(std::string& material) const;
     void AddStandardRows();
     bool AddParticularRows();
+    void AddHangerPlateRows();
+    void AddTenonRows();
+    void AddSupportNotchRows();
     void AddClosingRows();
     void StoreMaterialChoice(int item, const std::string& text);
     void CheckCountAcrossGrain();
@@ -143,9 +152,25 @@ private:
     void FillRoofGrid();
     void BindRoofEntries();
     int UpdateRoofGridData(BOOL save);
+    void StoreRoofPurlinProfile();
+    void ShowRoofCleatChoices(CFuss& foot);
+    void ShowRoofMaterials(const CBauteil& member);
+    void ShowRoofPurlinProfiles(CBauteil& purlin);
     void ShowRoofRows();
     void OnRoofComboSelected(int item, int choice);
+    void ChooseRoofPurlinKind(CBauteil& purlin, int pick);
+    void ChooseRoofCollarPieces(CKehlb& joint, int pick);
+    void ChooseRoofCleat(CFuss& foot, int item, int pick);
     void OnRoofCellValueChanged(int item);
+    // After a typed value: true when the page's other grids show what changed; the collar
+    // joint gives nothing when the value needs neither a check nor a redraw.
+    bool RoofRafterEdited(CFirst& ridge, int item);
+    bool RoofRidgeMemberEdited(CFirst& ridge, CBauteil& member, int item);
+    std::optional<bool> RoofCollarJointEdited(CKehlb& joint, int item);
+    // The diameters of a group whose member changed, the choice back to the first unless kept.
+    void RefillRoofDiameters(CVerbind& group, bool keep) const;
+    // The count of fasteners along `length` limited to what fits, unless a design chooses it.
+    void CheckRoofCount(CVerbind& group, int& count, double length, int target, const char* message);
     // The roof's timber for its members, or the materials of a purlin's category.
     std::vector<std::string> RoofMaterials(const CBauteil* purlin) const;
     CBauteil* RoofPurlin() const;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "connection/design/bauteil.h"
 #include "connection/design/verbind.h"
@@ -54,6 +55,15 @@ enum : int {
     kProfile = 50,
     kPurlinOf = 51,
 };
+
+// A choice list shows one blank entry where it has none.
+std::vector<std::string> NonEmpty(const std::vector<std::string>& list) {
+    return list.empty() ? std::vector<std::string>{" "} : list;
+}
+
+void ToRadians(CBauteil& m) {
+    m.WinkR = m.WinkG.GetValue() * std::numbers::pi / 180.0;
+}
 
 const std::vector<std::string> kCleatSteel = {"S235", "S275", "S355"};
 
@@ -252,81 +262,82 @@ int CGeomBasisGrid::UpdateRoofGridData(BOOL save) {
     // a kind without details shows and stores nothing
     if (!b.member && !b.foot) return 1;
     BindRoofEntries();
+    InvalidateGrid(FALSE);
     if (save) {
-        InvalidateGrid(FALSE);
         CSimpleGrid::UpdateGridData(TRUE);
-        // a steel purlin keeps its profile by the names chosen
-        if (CBauteil* purlin = RoofPurlin(); purlin && purlin->Kat == 1 && !m_roofFolders.empty()) {
-            const int f = std::clamp(m_nProfileFolder, 0, static_cast<int>(m_roofFolders.size()) - 1);
-            purlin->ProfF = f;
-            purlin->Pfami = m_roofFolders[static_cast<std::size_t>(f)];
-            if (!m_roofProfiles.empty()) {
-                const int p = std::clamp(m_nProfile, 0, static_cast<int>(m_roofProfiles.size()) - 1);
-                purlin->ProfN = p;
-                purlin->PName = m_roofProfiles[static_cast<std::size_t>(p)];
-            }
-        }
+        StoreRoofPurlinProfile();
     } else {
-        InvalidateGrid(FALSE);
-        if (m_nCode == 91 && b.foot) {
-            CVerbind& g = b.foot->Gruppe;
-            g.FillKindList(83);
-            g.FillTypeList(false);
-            g.FillDiameterList(m_pDach->Nachweis, false);
-            // over the notch while the cleat is let in (always without a verification)
-            m_nRoofTransfer = !m_pDach->Nachweis || b.foot->tv.GetValue() != 0 ? 0 : 1;
-            b.foot->Knagge = m_nRoofTransfer == 0;
-            const auto options = [](const std::vector<std::string>& list) {
-                return list.empty() ? std::vector<std::string>{" "} : list;
-            };
-            SetComboOptions(RowOfItem(kKind), 1, options(g.m_Kinds));
-            SetComboOptions(RowOfItem(kKindType), 1, options(g.m_Types));
-            SetComboOptions(RowOfItem(kDiameter), 1, options(g.m_Diameters));
-            SetComboOptions(RowOfItem(kSafetyBolt), 1, options(g.m_ConnectorBolts));
-        }
+        if (m_nCode == 91 && b.foot) ShowRoofCleatChoices(*b.foot);
         CSimpleGrid::UpdateGridData(FALSE);
-        if (m_nCode != 91 && b.member) {
-            // the material shown is the material stored, or the list's first when it lacks it
-            const CBauteil* purlin = m_nCode == 90 && b.member->Kat != 0 ? b.member : nullptr;
-            std::vector<std::string> list = RoofMaterials(purlin);
-            if (list.empty()) list = {" "};
-            m_materialShown = list;
-            m_nMaterial = std::max(IndexNoCase(list, b.member->Mat), 0);
-            SetComboOptions(RowOfItem(kItemMaterial), 1, list);
-            SetChoiceIndex(RowOfItem(kItemMaterial), 1, m_nMaterial);
-            if (CBauteil* second = RoofPurlin()) {
-                m_roofSecondMaterials = RoofMaterials(second);
-                if (m_roofSecondMaterials.empty()) m_roofSecondMaterials = {" "};
-                m_nMaterial2 = std::max(IndexNoCase(m_roofSecondMaterials, second->Mat), 0);
-                SetComboOptions(RowOfItem(kItemSecondMaterial), 1, m_roofSecondMaterials);
-                SetChoiceIndex(RowOfItem(kItemSecondMaterial), 1, m_nMaterial2);
-                // the purlin's profile rows: the folders and the profiles of the one chosen
-                // the purlin's profile rows: the folders and the profiles of the one chosen; a
-                // catalogue without them leaves the stored names alone
-                m_roofFolders.clear();
-                m_roofProfiles.clear();
-                second->ProfilKatalog().GetFolders(m_roofFolders, 0, TRUE);
-                m_nProfileFolder = std::max(IndexNoCase(m_roofFolders, second->Pfami), 0);
-                if (!m_roofFolders.empty())
-                    second->ProfilKatalog().GetProfileNames(
-                        m_roofFolders[static_cast<std::size_t>(m_nProfileFolder)], m_roofProfiles, 0);
-                m_nProfile = m_roofProfiles.empty()
-                                 ? 0
-                                 : std::clamp(second->ProfN, 0, static_cast<int>(m_roofProfiles.size()) - 1);
-                const auto shown = [](const std::vector<std::string>& list) {
-                    return list.empty() ? std::vector<std::string>{" "} : list;
-                };
-                SetComboOptions(RowOfItem(kSeries), 1, shown(m_roofFolders));
-                SetChoiceIndex(RowOfItem(kSeries), 1, m_nProfileFolder);
-                SetComboOptions(RowOfItem(kProfile), 1, shown(m_roofProfiles));
-                SetChoiceIndex(RowOfItem(kProfile), 1, m_nProfile);
-            }
-        }
+        if (m_nCode != 91 && b.member) ShowRoofMaterials(*b.member);
     }
     ShowRoofRows();
     InvalidateGrid(FALSE);
     for (int row = 0; row < GetRowCount(); ++row) SetCellReadOnly(row, 0, TRUE);
     return 1;
+}
+
+// A steel purlin keeps its profile by the names chosen.
+void CGeomBasisGrid::StoreRoofPurlinProfile() {
+    CBauteil* purlin = RoofPurlin();
+    if (!purlin || purlin->Kat != 1 || m_roofFolders.empty()) return;
+    const int f = std::clamp(m_nProfileFolder, 0, static_cast<int>(m_roofFolders.size()) - 1);
+    purlin->ProfF = f;
+    purlin->Pfami = m_roofFolders[static_cast<std::size_t>(f)];
+    if (!m_roofProfiles.empty()) {
+        const int p = std::clamp(m_nProfile, 0, static_cast<int>(m_roofProfiles.size()) - 1);
+        purlin->ProfN = p;
+        purlin->PName = m_roofProfiles[static_cast<std::size_t>(p)];
+    }
+}
+
+void CGeomBasisGrid::ShowRoofCleatChoices(CFuss& foot) {
+    CVerbind& g = foot.Gruppe;
+    g.FillKindList(83);
+    g.FillTypeList(false);
+    g.FillDiameterList(m_pDach->Nachweis, false);
+    // over the notch while the cleat is let in (always without a verification)
+    m_nRoofTransfer = !m_pDach->Nachweis || foot.tv.GetValue() != 0 ? 0 : 1;
+    foot.Knagge = m_nRoofTransfer == 0;
+    SetComboOptions(RowOfItem(kKind), 1, NonEmpty(g.m_Kinds));
+    SetComboOptions(RowOfItem(kKindType), 1, NonEmpty(g.m_Types));
+    SetComboOptions(RowOfItem(kDiameter), 1, NonEmpty(g.m_Diameters));
+    SetComboOptions(RowOfItem(kSafetyBolt), 1, NonEmpty(g.m_ConnectorBolts));
+}
+
+void CGeomBasisGrid::ShowRoofMaterials(const CBauteil& member) {
+    // the material shown is the material stored, or the list's first when it lacks it
+    const CBauteil* purlin = m_nCode == 90 && member.Kat != 0 ? &member : nullptr;
+    const std::vector<std::string> list = NonEmpty(RoofMaterials(purlin));
+    m_materialShown = list;
+    m_nMaterial = std::max(IndexNoCase(list, member.Mat), 0);
+    SetComboOptions(RowOfItem(kItemMaterial), 1, list);
+    SetChoiceIndex(RowOfItem(kItemMaterial), 1, m_nMaterial);
+    CBauteil* second = RoofPurlin();
+    if (!second) return;
+    m_roofSecondMaterials = NonEmpty(RoofMaterials(second));
+    m_nMaterial2 = std::max(IndexNoCase(m_roofSecondMaterials, second->Mat), 0);
+    SetComboOptions(RowOfItem(kItemSecondMaterial), 1, m_roofSecondMaterials);
+    SetChoiceIndex(RowOfItem(kItemSecondMaterial), 1, m_nMaterial2);
+    ShowRoofPurlinProfiles(*second);
+}
+
+// The purlin's profile rows: the folders and the profiles of the one chosen; a catalogue
+// without them leaves the stored names alone.
+void CGeomBasisGrid::ShowRoofPurlinProfiles(CBauteil& purlin) {
+    m_roofFolders.clear();
+    m_roofProfiles.clear();
+    purlin.ProfilKatalog().GetFolders(m_roofFolders, 0, TRUE);
+    m_nProfileFolder = std::max(IndexNoCase(m_roofFolders, purlin.Pfami), 0);
+    if (!m_roofFolders.empty())
+        purlin.ProfilKatalog().GetProfileNames(m_roofFolders[static_cast<std::size_t>(m_nProfileFolder)],
+                                               m_roofProfiles, 0);
+    m_nProfile =
+        m_roofProfiles.empty() ? 0 : std::clamp(purlin.ProfN, 0, static_cast<int>(m_roofProfiles.size()) - 1);
+    SetComboOptions(RowOfItem(kSeries), 1, NonEmpty(m_roofFolders));
+    SetChoiceIndex(RowOfItem(kSeries), 1, m_nProfileFolder);
+    SetComboOptions(RowOfItem(kProfile), 1, NonEmpty(m_roofProfiles));
+    SetChoiceIndex(RowOfItem(kProfile), 1, m_nProfile);
 }
 
 void CGeomBasisGrid::ShowRoofRows() {
@@ -401,24 +412,7 @@ void CGeomBasisGrid::OnRoofComboSelected(int item, int choice) {
     } else if (item == kPurlinOf) {
         CBauteil* purlin = RoofPurlin();
         if (!purlin) return;
-        // a purlin's categories are timber and steel
-        purlin->FillCategoryList(1, m_pDach->Norm, m_pDach->NAD);
-        purlin->Kat = pick;
-        purlin->FillSubcategoryList();
-        if (pick == 1) {
-            // steel: the first profile of the first folder, with its sizes
-            std::vector<std::string> folders, names;
-            purlin->ProfilKatalog().GetFolders(folders, 0, TRUE);
-            if (!folders.empty()) purlin->ProfilKatalog().GetProfileNames(folders.front(), names, 0);
-            purlin->ProfF = purlin->ProfN = 0;
-            purlin->Pfami = folders.empty() ? std::string() : folders.front();
-            purlin->PName = names.empty() ? std::string() : names.front();
-            if (!purlin->PName.empty()) purlin->LoadSteelProfile();
-        } else {
-            purlin->UKat = 0;
-        }
-        const std::vector<std::string> list = RoofMaterials(purlin);
-        if (!list.empty()) purlin->Mat = list.front();
+        ChooseRoofPurlinKind(*purlin, pick);
         UpdateGridData(FALSE);
     } else if (item == kSeries || item == kProfile) {
         UpdateGridData(TRUE);
@@ -426,59 +420,85 @@ void CGeomBasisGrid::OnRoofComboSelected(int item, int choice) {
         if (CBauteil* purlin = RoofPurlin(); purlin && !purlin->PName.empty()) purlin->LoadSteelProfile();
         UpdateGridData(FALSE);
     } else if (item == kPieces && b.joint) {
-        CKehlb& j = *b.joint;
-        j.Teile = pick;
-        CBauteil &rafter = j.Bauteile[0], &collar = j.Bauteile[1], &plates = j.Bauteile[2];
-        // a one-part collar beam is as wide as its rafter
-        if (j.Teile == 0) collar.b = rafter.b;
-        const CBauteil& side1 = j.Teile == 0 ? plates : collar;
-        j.Gruppen[0].SetMemberSize(true, side1.b.GetValue(), side1.h.GetValue());
-        j.Gruppen[0].SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
-        j.Gruppen[0].FillDiameterList(m_pDach->Nachweis, false);
-        if (j.Teile == 0) {
-            j.Gruppen[1].SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
-            j.Gruppen[1].SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
-            j.Gruppen[1].FillDiameterList(m_pDach->Nachweis, false);
-        }
+        ChooseRoofCollarPieces(*b.joint, pick);
         ReloadPage();
     } else if (m_nCode == 91 && b.foot) {
-        CVerbind& g = b.foot->Gruppe;
-        if (item == kTransfer) {
-            b.foot->Knagge = pick == 0;
-            b.foot->tv = 0.0;
-            b.foot->ho = 0.0;
-            g.m_nKind = 0;
-            g.m_nDiameter = 0;
-            g.m_nConnectorBolt = 0;
-            m_nRoofTransfer = pick;
-        } else if (item == kKind) {
-            g.m_nKind = pick;
-            g.FillTypeList(false);
-            g.m_nType = 0;
-            g.m_nDiameter = 0;
-        } else if (item == kKindType) {
-            g.m_nType = pick;
-            g.FillDiameterList(m_pDach->Nachweis, false);
-            g.m_nDiameter = 0;
-        } else if (item == kDiameter) {
-            g.m_nDiameter = pick;
-        } else if (item == kItemMaterial) {
-            g.m_nSteelGrade = pick;
-        } else if (item == kSafetyBolt) {
-            g.m_nConnectorBolt = pick;
-        }
-        if (item == kTransfer) {
-            // the rows follow the choice at once, not the cleat's depth of the next display
-            const int kept = m_nRoofTransfer;
-            UpdateGridData(FALSE);
-            m_nRoofTransfer = kept;
-            SetChoiceIndex(RowOfItem(kTransfer), 1, kept);
-            ShowRoofRows();
-        } else {
-            UpdateGridData(FALSE);
-        }
+        ChooseRoofCleat(*b.foot, item, pick);
     }
     UpdatePreview();
+}
+
+// A purlin's categories are timber and steel; steel starts at the first profile of the first
+// folder, with its sizes.
+void CGeomBasisGrid::ChooseRoofPurlinKind(CBauteil& purlin, int pick) {
+    purlin.FillCategoryList(1, m_pDach->Norm, m_pDach->NAD);
+    purlin.Kat = pick;
+    purlin.FillSubcategoryList();
+    if (pick == 1) {
+        std::vector<std::string> folders, names;
+        purlin.ProfilKatalog().GetFolders(folders, 0, TRUE);
+        if (!folders.empty()) purlin.ProfilKatalog().GetProfileNames(folders.front(), names, 0);
+        purlin.ProfF = purlin.ProfN = 0;
+        purlin.Pfami = folders.empty() ? std::string() : folders.front();
+        purlin.PName = names.empty() ? std::string() : names.front();
+        if (!purlin.PName.empty()) purlin.LoadSteelProfile();
+    } else {
+        purlin.UKat = 0;
+    }
+    const std::vector<std::string> list = RoofMaterials(&purlin);
+    if (!list.empty()) purlin.Mat = list.front();
+}
+
+void CGeomBasisGrid::ChooseRoofCollarPieces(CKehlb& j, int pick) {
+    j.Teile = pick;
+    CBauteil &rafter = j.Bauteile[0], &collar = j.Bauteile[1], &plates = j.Bauteile[2];
+    // a one-part collar beam is as wide as its rafter
+    if (j.Teile == 0) collar.b = rafter.b;
+    const CBauteil& side1 = j.Teile == 0 ? plates : collar;
+    j.Gruppen[0].SetMemberSize(true, side1.b.GetValue(), side1.h.GetValue());
+    j.Gruppen[0].SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+    j.Gruppen[0].FillDiameterList(m_pDach->Nachweis, false);
+    if (j.Teile == 0) {
+        j.Gruppen[1].SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+        j.Gruppen[1].SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
+        j.Gruppen[1].FillDiameterList(m_pDach->Nachweis, false);
+    }
+}
+
+void CGeomBasisGrid::ChooseRoofCleat(CFuss& foot, int item, int pick) {
+    CVerbind& g = foot.Gruppe;
+    if (item == kTransfer) {
+        foot.Knagge = pick == 0;
+        foot.tv = 0.0;
+        foot.ho = 0.0;
+        g.m_nKind = 0;
+        g.m_nDiameter = 0;
+        g.m_nConnectorBolt = 0;
+        m_nRoofTransfer = pick;
+        // the rows follow the choice at once, not the cleat's depth of the next display
+        UpdateGridData(FALSE);
+        m_nRoofTransfer = pick;
+        SetChoiceIndex(RowOfItem(kTransfer), 1, pick);
+        ShowRoofRows();
+        return;
+    }
+    if (item == kKind) {
+        g.m_nKind = pick;
+        g.FillTypeList(false);
+        g.m_nType = 0;
+        g.m_nDiameter = 0;
+    } else if (item == kKindType) {
+        g.m_nType = pick;
+        g.FillDiameterList(m_pDach->Nachweis, false);
+        g.m_nDiameter = 0;
+    } else if (item == kDiameter) {
+        g.m_nDiameter = pick;
+    } else if (item == kItemMaterial) {
+        g.m_nSteelGrade = pick;
+    } else if (item == kSafetyBolt) {
+        g.m_nConnectorBolt = pick;
+    }
+    UpdateGridData(FALSE);
 }
 
 bool CGeomBasisGrid::LimitNotch(CDouble& depth, double rafterHeight) {
@@ -491,120 +511,21 @@ bool CGeomBasisGrid::LimitNotch(CDouble& depth, double rafterHeight) {
 void CGeomBasisGrid::OnRoofCellValueChanged(int item) {
     UpdateGridData(TRUE);
     const SRoofBinding b = Bind(m_pDach, m_nCode);
-    const bool nachweis = m_pDach && m_pDach->Nachweis;
-    // the diameters of a group whose member changed; the choice back to the first unless kept
-    const auto diameters = [&](CVerbind& g, bool keep) {
-        g.FillDiameterList(nachweis, false);
-        if (!keep || g.m_nDiameter >= static_cast<int>(g.m_Diameters.size())) g.m_nDiameter = 0;
-    };
-    // the fasteners along the length L that fit, unless the count is left to a design of it
-    const auto countCheck = [&](CVerbind& g, int& count, double length, int target, const char* message) {
-        if (!nachweis && target == 1) return;
-        const int fits = g.GetMaxNumberInRow(CDouble(length), false, false);
-        if (count <= fits) return;
-        AfxMessageBox(Text(message), MB_OK);
-        count = fits;
-        g.UpdateCount();
-    };
-    const auto radians = [](CBauteil& m) { m.WinkR = m.WinkG.GetValue() * std::numbers::pi / 180.0; };
     bool reload = false;
     if (b.ridge && (m_nCode == 81 || m_nCode == 82)) {
-        CFirst& r = *b.ridge;
-        CBauteil &left = r.Bauteile[0], &right = r.Bauteile[1];
-        CBauteil& own = m_nCode == 81 ? left : right;
-        if (item == kItemWidth) {
-            // both rafters of a ridge have one width
-            (m_nCode == 81 ? right : left).b = own.b;
-            r.Gruppe.SetMemberSize(false, left.b.GetValue(), std::min(left.h.GetValue(), right.h.GetValue()));
-            diameters(r.Gruppe, false);
-            reload = true;
-        } else if (item == kItemHeight) {
-            r.Gruppe.SetMemberSize(
-                false, left.b.GetValue(),
-                m_nCode == 81 ? own.h.GetValue() : std::min(left.h.GetValue(), own.h.GetValue()));
-            countCheck(r.Gruppe, r.Gruppe.AnzF, own.h.GetValue(), r.BemAuf,
-                       "Die Anzahl kann nicht untergebracht werden!");
-            reload = true;
-        } else if (item == kItemAngle) {
-            radians(own);
-        }
+        reload = RoofRafterEdited(*b.ridge, item);
     } else if (b.ridge && m_nCode == 83) {
-        CFirst& r = *b.ridge;
-        if (item == kItemWidth) {
-            r.Gruppe.SetMemberSize(true, b.member->b.GetValue(), b.member->h.GetValue());
-            diameters(r.Gruppe, true);
-            reload = true;
-        } else if (item == kItemHeight) {
-            r.Gruppe.SetMemberSize(true, b.member->b.GetValue(), b.member->h.GetValue());
-            countCheck(r.Gruppe, r.Gruppe.AnzS, b.member->h.GetValue(), r.BemAuf,
-                       "Die Anzahl kann nicht untergebracht werden!");
-            reload = true;
-        }
+        reload = RoofRidgeMemberEdited(*b.ridge, *b.member, item);
     } else if (b.joint) {
-        CKehlb& j = *b.joint;
-        CBauteil &rafter = j.Bauteile[0], &collar = j.Bauteile[1], &plates = j.Bauteile[2];
-        CVerbind &g0 = j.Gruppen[0], &g1 = j.Gruppen[1];
-        if (m_nCode == 84 && item == kItemWidth) {
-            g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
-            if (j.Teile == 0) collar.b = rafter.b;
-            diameters(g0, false);
-            reload = true;
-        } else if (m_nCode == 84 && item == kItemHeight) {
-            g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
-            countCheck(g0, g0.AnzS, rafter.h.GetValue(), j.BemAuf[0],
-                       "Die Anzahl kann am Sparren nicht untergebracht werden!");
-            reload = true;
-        } else if (m_nCode == 84 && item == kItemAngle) {
-            radians(rafter);
-            g0.SetAngles(0, rafter.WinkG.GetValue(), false);
-        } else if (m_nCode == 85 && (item == kPieces || item == kItemMaterial)) {
-            // nothing checked, nothing redrawn
-            return;
-        } else if (m_nCode == 85 && item == kItemWidth) {
-            if (j.Teile == 0) {
-                rafter.b = collar.b;
-                g0.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
-                g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
-                diameters(g0, false);
-                g1.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
-                g1.SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
-                diameters(g1, false);
-            } else {
-                g0.SetMemberSize(true, collar.b.GetValue(), collar.h.GetValue());
-                diameters(g0, false);
-            }
-            reload = true;
-        } else if (m_nCode == 85 && item == kItemHeight) {
-            if (j.Teile == 0) {
-                g1.SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
-                countCheck(g1, g1.AnzS, std::min(plates.h.GetValue(), collar.h.GetValue()), j.BemAuf[1],
-                           "Die Anzahl kann am Kehlbalken nicht untergebracht werden!");
-            } else {
-                g0.SetMemberSize(true, collar.b.GetValue(), collar.h.GetValue());
-                countCheck(g0, g0.AnzS, collar.h.GetValue(), j.BemAuf[0],
-                           "Die Anzahl kann am Sparrenanschluss nicht untergebracht werden!");
-            }
-            reload = true;
-        } else if (m_nCode == 86 && item == kItemWidth) {
-            for (CVerbind* g : {&g0, &g1}) {
-                g->SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
-                diameters(*g, false);
-            }
-            reload = true;
-        } else if (m_nCode == 86 && item == kItemHeight) {
-            g0.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
-            g1.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
-            countCheck(g0, g0.AnzS, plates.h.GetValue(), j.BemAuf[0],
-                       "Die Anzahl kann am Sparrenanschluss nicht untergebracht werden!");
-            countCheck(g1, g1.AnzS, std::min(plates.h.GetValue(), collar.h.GetValue()), j.BemAuf[1],
-                       "Die Anzahl kann am Kehlbalkenanschluss nicht untergebracht werden!");
-            reload = true;
-        }
+        const std::optional<bool> joint = RoofCollarJointEdited(*b.joint, item);
+        // nothing checked, nothing redrawn
+        if (!joint) return;
+        reload = *joint;
     } else if (b.foot) {
         CFuss& f = *b.foot;
         if ((m_nCode == 87 && item == kItemHeight) || (m_nCode == 91 && item == kCleatDepth))
             reload = LimitNotch(f.tv, f.Bauteile[0].h.GetValue());
-        if (m_nCode == 87 && item == kItemAngle) radians(f.Bauteile[0]);
+        if (m_nCode == 87 && item == kItemAngle) ToRadians(f.Bauteile[0]);
     } else if (b.notch) {
         CAuskl& a = *b.notch;
         if ((m_nCode == 89 && item == kItemHeight) || (m_nCode == 90 && item == kNotch)) {
@@ -613,10 +534,115 @@ void CGeomBasisGrid::OnRoofCellValueChanged(int item) {
         } else if (item == kItemWidth || item == kItemHeight) {
             reload = true;
         } else if (m_nCode == 89 && item == kItemAngle) {
-            radians(a.Bauteile[0]);
+            ToRadians(a.Bauteile[0]);
         }
     }
     // the other grids of the page show what changed
     if (reload) ReloadPage();
     UpdatePreview();
+}
+
+void CGeomBasisGrid::RefillRoofDiameters(CVerbind& g, bool keep) const {
+    g.FillDiameterList(m_pDach && m_pDach->Nachweis, false);
+    if (!keep || g.m_nDiameter >= static_cast<int>(g.m_Diameters.size())) g.m_nDiameter = 0;
+}
+
+void CGeomBasisGrid::CheckRoofCount(CVerbind& g, int& count, double length, int target, const char* message) {
+    if (!(m_pDach && m_pDach->Nachweis) && target == 1) return;
+    const int fits = g.GetMaxNumberInRow(CDouble(length), false, false);
+    if (count <= fits) return;
+    AfxMessageBox(Text(message), MB_OK);
+    count = fits;
+    g.UpdateCount();
+}
+
+bool CGeomBasisGrid::RoofRafterEdited(CFirst& r, int item) {
+    CBauteil &left = r.Bauteile[0], &right = r.Bauteile[1];
+    CBauteil& own = m_nCode == 81 ? left : right;
+    if (item == kItemWidth) {
+        // both rafters of a ridge have one width
+        (m_nCode == 81 ? right : left).b = own.b;
+        r.Gruppe.SetMemberSize(false, left.b.GetValue(), std::min(left.h.GetValue(), right.h.GetValue()));
+        RefillRoofDiameters(r.Gruppe, false);
+        return true;
+    }
+    if (item == kItemHeight) {
+        r.Gruppe.SetMemberSize(
+            false, left.b.GetValue(),
+            m_nCode == 81 ? own.h.GetValue() : std::min(left.h.GetValue(), own.h.GetValue()));
+        CheckRoofCount(r.Gruppe, r.Gruppe.AnzF, own.h.GetValue(), r.BemAuf,
+                       "Die Anzahl kann nicht untergebracht werden!");
+        return true;
+    }
+    if (item == kItemAngle) ToRadians(own);
+    return false;
+}
+
+bool CGeomBasisGrid::RoofRidgeMemberEdited(CFirst& r, CBauteil& member, int item) {
+    if (item != kItemWidth && item != kItemHeight) return false;
+    r.Gruppe.SetMemberSize(true, member.b.GetValue(), member.h.GetValue());
+    if (item == kItemWidth)
+        RefillRoofDiameters(r.Gruppe, true);
+    else
+        CheckRoofCount(r.Gruppe, r.Gruppe.AnzS, member.h.GetValue(), r.BemAuf,
+                       "Die Anzahl kann nicht untergebracht werden!");
+    return true;
+}
+
+std::optional<bool> CGeomBasisGrid::RoofCollarJointEdited(CKehlb& j, int item) {
+    CBauteil &rafter = j.Bauteile[0], &collar = j.Bauteile[1], &plates = j.Bauteile[2];
+    CVerbind &g0 = j.Gruppen[0], &g1 = j.Gruppen[1];
+    if (m_nCode == 84 && item == kItemWidth) {
+        g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+        if (j.Teile == 0) collar.b = rafter.b;
+        RefillRoofDiameters(g0, false);
+    } else if (m_nCode == 84 && item == kItemHeight) {
+        g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+        CheckRoofCount(g0, g0.AnzS, rafter.h.GetValue(), j.BemAuf[0],
+                       "Die Anzahl kann am Sparren nicht untergebracht werden!");
+    } else if (m_nCode == 84 && item == kItemAngle) {
+        ToRadians(rafter);
+        g0.SetAngles(0, rafter.WinkG.GetValue(), false);
+        return false;
+    } else if (m_nCode == 85 && (item == kPieces || item == kItemMaterial)) {
+        return std::nullopt;
+    } else if (m_nCode == 85 && item == kItemWidth) {
+        if (j.Teile == 0) {
+            rafter.b = collar.b;
+            g0.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+            g0.SetMemberSize(false, rafter.b.GetValue(), rafter.h.GetValue());
+            RefillRoofDiameters(g0, false);
+            g1.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+            g1.SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
+            RefillRoofDiameters(g1, false);
+        } else {
+            g0.SetMemberSize(true, collar.b.GetValue(), collar.h.GetValue());
+            RefillRoofDiameters(g0, false);
+        }
+    } else if (m_nCode == 85 && item == kItemHeight) {
+        if (j.Teile == 0) {
+            g1.SetMemberSize(false, collar.b.GetValue(), collar.h.GetValue());
+            CheckRoofCount(g1, g1.AnzS, std::min(plates.h.GetValue(), collar.h.GetValue()), j.BemAuf[1],
+                           "Die Anzahl kann am Kehlbalken nicht untergebracht werden!");
+        } else {
+            g0.SetMemberSize(true, collar.b.GetValue(), collar.h.GetValue());
+            CheckRoofCount(g0, g0.AnzS, collar.h.GetValue(), j.BemAuf[0],
+                           "Die Anzahl kann am Sparrenanschluss nicht untergebracht werden!");
+        }
+    } else if (m_nCode == 86 && item == kItemWidth) {
+        for (CVerbind* g : {&g0, &g1}) {
+            g->SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+            RefillRoofDiameters(*g, false);
+        }
+    } else if (m_nCode == 86 && item == kItemHeight) {
+        g0.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+        g1.SetMemberSize(true, plates.b.GetValue(), plates.h.GetValue());
+        CheckRoofCount(g0, g0.AnzS, plates.h.GetValue(), j.BemAuf[0],
+                       "Die Anzahl kann am Sparrenanschluss nicht untergebracht werden!");
+        CheckRoofCount(g1, g1.AnzS, std::min(plates.h.GetValue(), collar.h.GetValue()), j.BemAuf[1],
+                       "Die Anzahl kann am Kehlbalkenanschluss nicht untergebracht werden!");
+    } else {
+        return false;
+    }
+    return true;
 }

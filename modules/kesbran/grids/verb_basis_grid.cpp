@@ -33,6 +33,23 @@ bool In(int value, std::initializer_list<int> list) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// A choice list shows one blank entry where it has none.
+std::vector<std::string> Shown(const std::vector<std::string>& list) {
+    return list.empty() ? std::vector<std::string>{" "} : list;
+}
+
+// Reinforcement screws go up to 20 mm.
+void KeepReinforcementDiameters(CVerbind& g) {
+    const int keep = g.m_nDiameter;
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < g.m_Diameters.size(); ++i) {
+        g.m_nDiameter = static_cast<int>(i);
+        if (g.GetRadius() <= 1.0) kept.push_back(g.m_Diameters[i]);
+    }
+    g.m_Diameters = kept;
+    g.m_nDiameter = keep;
+}
+
 }  // namespace
 
 CVerbBasisGrid::CVerbBasisGrid() = default;
@@ -197,17 +214,44 @@ void CVerbBasisGrid::FillGrid() {
     if (m_nType == 4 || m_nType == 5)
         Declare(kRowGroupChoice, AddChoice(Tr("Eingabe für"), &m_nGroupChoice,
                                            {Tr("gelenkige Gruppe"), Tr("biegesteife Gruppe(n)")}));
-    Declare(kRowKind,
-            AddChoice(Tr("Typ"), &g.m_nKind, g.m_Kinds.empty() ? std::vector<std::string>{" "} : g.m_Kinds));
-    Declare(kRowType,
-            AddChoice(Tr("Art"), &g.m_nType, g.m_Types.empty() ? std::vector<std::string>{" "} : g.m_Types));
+    Declare(kRowKind, AddChoice(Tr("Typ"), &g.m_nKind, Shown(g.m_Kinds)));
+    Declare(kRowType, AddChoice(Tr("Art"), &g.m_nType, Shown(g.m_Types)));
     Declare(kRowPredrilled, AddCheck(Tr("vorgebohrt"), &g.m_nPredrilled));
     if (m_nType == 7) Declare(kRowFromAbove, AddCheck(Tr("von oben"), &g.m_nFromAbove));
-    Declare(kRowDiameter, AddChoice(Tr("Durchmesser"), &g.m_nDiameter,
-                                    g.m_Diameters.empty() ? std::vector<std::string>{" "} : g.m_Diameters));
+    Declare(kRowDiameter, AddChoice(Tr("Durchmesser"), &g.m_nDiameter, Shown(g.m_Diameters)));
     if (m_nType == 3) Declare(kRowRadius, AddCDouble(Tr("Radius"), &g.Radius, "%.1lf cm"));
     if (In(m_nType, {2, 4, 5}) && m_pDistance)
         Declare(kRowDistance, AddCDouble(Tr("Abstand d. Gruppen"), m_pDistance, "%.1lf cm"));
+    DeclareCountRows(g);
+    if (m_nType == 2) {
+        Declare(kRowWasher,
+                AddChoice(Tr("Unterlegscheibe"), &g.m_nWasher, {Tr("Standard"), Tr("benutzerdefiniert")}));
+        Declare(kRowWasherThickness, AddCDouble(Tr("Dicke"), &g.usd, "%.1lf cm"));
+        Declare(kRowWasherEdge, AddCDouble(Tr("Kantenlänge"), &g.usb, "%.1lf cm"));
+    }
+    if (In(m_nType, {2, 4, 5})) {
+        m_strCaption = Tr("editieren");
+        Declare(kRowLayout, AddButton(Tr("Gruppe"), &m_strCaption));
+    }
+    if (!In(m_nType, {5, 7, 10, 21, 81}))
+        Declare(kRowBoltHeader, AddHeader(Tr(In(m_nType, {82, 83}) ? "Bolzen" : "Sicherungsbolzen")));
+    if (m_nType != 81) Declare(kRowSteel, AddChoice(Tr("Material"), &g.m_nSteelGrade, Shown(steel)));
+    if (In(m_nType, {2, 4, 5, 10}))
+        Declare(kRowGluedLength, AddCDouble(Tr("Einklebelänge"), &g.lad, "%.1lf cm"));
+    if (!reinforcement)
+        Declare(kRowBoltDiameter,
+                AddChoice(Tr("Durchmesser"), &g.m_nConnectorBolt, Shown(g.m_ConnectorBolts)));
+    const char* title = m_nType == 1    ? "Verbindungsmittel Stahl-Holz"
+                        : reinforcement ? "Querzugverstärkung"
+                        : m_nType == 82 ? "Verbindungsmittel am Kehlbalken"
+                        : m_nType == 83 ? "Verbindungsmittel am Sparren"
+                                        : "Verbindungsmittel";
+    SetTitle(Tr(title));
+    CSimpleGrid::FillGrid();
+}
+
+// The counts along and across the grain, named by the directions of the kind's members.
+void CVerbBasisGrid::DeclareCountRows(CVerbind& g) {
     if (In(m_nType, {3, 7, 21})) {
         Declare(kRowAlong, AddInt(Tr("Anzahl"), &g.AnzF));
     } else if (m_nType == 10) {
@@ -223,34 +267,6 @@ void CVerbBasisGrid::FillGrid() {
         Declare(kRowAcross, AddInt(Tr("Anz. senkr. Faser"), &g.AnzS));
         Declare(kRowAlong, AddInt(Tr("Anz. par. Faser"), &g.AnzF));
     }
-    if (m_nType == 2) {
-        Declare(kRowWasher,
-                AddChoice(Tr("Unterlegscheibe"), &g.m_nWasher, {Tr("Standard"), Tr("benutzerdefiniert")}));
-        Declare(kRowWasherThickness, AddCDouble(Tr("Dicke"), &g.usd, "%.1lf cm"));
-        Declare(kRowWasherEdge, AddCDouble(Tr("Kantenlänge"), &g.usb, "%.1lf cm"));
-    }
-    if (In(m_nType, {2, 4, 5})) {
-        m_strCaption = Tr("editieren");
-        Declare(kRowLayout, AddButton(Tr("Gruppe"), &m_strCaption));
-    }
-    if (!In(m_nType, {5, 7, 10, 21, 81}))
-        Declare(kRowBoltHeader, AddHeader(Tr(In(m_nType, {82, 83}) ? "Bolzen" : "Sicherungsbolzen")));
-    if (m_nType != 81)
-        Declare(kRowSteel, AddChoice(Tr("Material"), &g.m_nSteelGrade,
-                                     steel.empty() ? std::vector<std::string>{" "} : steel));
-    if (In(m_nType, {2, 4, 5, 10}))
-        Declare(kRowGluedLength, AddCDouble(Tr("Einklebelänge"), &g.lad, "%.1lf cm"));
-    if (!reinforcement)
-        Declare(kRowBoltDiameter,
-                AddChoice(Tr("Durchmesser"), &g.m_nConnectorBolt,
-                          g.m_ConnectorBolts.empty() ? std::vector<std::string>{" "} : g.m_ConnectorBolts));
-    const char* title = m_nType == 1    ? "Verbindungsmittel Stahl-Holz"
-                        : reinforcement ? "Querzugverstärkung"
-                        : m_nType == 82 ? "Verbindungsmittel am Kehlbalken"
-                        : m_nType == 83 ? "Verbindungsmittel am Sparren"
-                                        : "Verbindungsmittel";
-    SetTitle(Tr(title));
-    CSimpleGrid::FillGrid();
 }
 
 void CVerbBasisGrid::RefreshDiameters(CVerbind& group, bool boltChoice, bool restricted) {
@@ -473,55 +489,7 @@ int CVerbBasisGrid::UpdateGridData(BOOL save) {
         g.FillTypeList(r);
         if (g.m_nType < 0) g.m_nType = 0;
     } else {
-        g.FillKindList(KindCode());
-        if (g.m_nKind < 0) g.m_nKind = 0;
-        g.FillTypeList(r);
-        if (g.m_nType < 0) g.m_nType = 0;
-        std::vector<std::string> kinds, types;
-        for (const std::string& k : g.m_Kinds) kinds.push_back(Tr(k));
-        for (const std::string& t : g.m_Types) types.push_back(Tr(t));
-        ChangeChoiceEntry(RowOf(kRowKind), Tr("Typ"), &g.m_nKind, kinds);
-        ChangeChoiceEntry(RowOf(kRowType), Tr("Art"), &g.m_nType, types);
-        if (const int row = RowOf(kRowKind); row >= 0)
-            SetComboOptions(row, 1, kinds.empty() ? std::vector<std::string>{" "} : kinds);
-        if (const int row = RowOf(kRowType); row >= 0)
-            SetComboOptions(row, 1, types.empty() ? std::vector<std::string>{" "} : types);
-        const bool v = m_bVerification || !m_pTarget || *m_pTarget != 2;
-        g.FillDiameterList(v, r);
-        if (r) {
-            // reinforcement screws up to 20 mm
-            const int keep = g.m_nDiameter;
-            std::vector<std::string> kept;
-            for (std::size_t i = 0; i < g.m_Diameters.size(); ++i) {
-                g.m_nDiameter = static_cast<int>(i);
-                if (g.GetRadius() <= 1.0) kept.push_back(g.m_Diameters[i]);
-            }
-            g.m_Diameters = kept;
-            g.m_nDiameter = keep;
-        }
-        SearchDiameter(v, r);
-        const std::vector<std::string> diameters =
-            g.m_Diameters.empty() ? std::vector<std::string>{" "} : g.m_Diameters;
-        ChangeChoiceEntry(RowOf(kRowDiameter), Tr("Durchmesser"), &g.m_nDiameter, diameters);
-        if (const int row = RowOf(kRowDiameter); row >= 0) SetComboOptions(row, 1, diameters);
-        if (const int row = RowOf(kRowBoltDiameter); row >= 0 && In(m_nType, {2, 3, 4, 82, 83}))
-            SetComboOptions(row, 1,
-                            g.m_ConnectorBolts.empty() ? std::vector<std::string>{" "} : g.m_ConnectorBolts);
-        // rebind the rows that follow the chosen group (H4/H5 switch between two groups)
-        if (In(m_nType, {4, 5})) {
-            ChangeEntry(RowOf(kRowAlong), Tr("Anz. par. Faser"), &g.AnzF);
-            ChangeEntry(RowOf(kRowAcross), Tr("Anz. senkr. Faser"), &g.AnzS);
-            ChangeChoiceEntry(RowOf(kRowBoltDiameter), Tr("Durchmesser"), &g.m_nConnectorBolt, {});
-            ChangeChoiceEntry(RowOf(kRowSteel), Tr("Material"), &g.m_nSteelGrade, {});
-            ChangeEntry(RowOf(kRowPredrilled), Tr("vorgebohrt"), &g.m_nPredrilled);
-            if (Has(kRowGluedLength)) ChangeEntry(RowOf(kRowGluedLength), Tr("Einklebelänge"), &g.lad);
-        }
-        LoadSteelAndBolt();
-        if (r)
-            LoadReinforcement();
-        else
-            LoadTypeRules();
-        CSimpleGrid::UpdateGridData(FALSE);
+        ShowGroupChoices(g, r);
     }
     if (m_nType == 21 && m_pBlatt && m_pReinforcement) {
         // an upright lap keeps no reinforcement
@@ -546,6 +514,46 @@ int CVerbBasisGrid::UpdateGridData(BOOL save) {
     }
     InvalidateGrid(FALSE);
     return 1;
+}
+
+// The group's lists as the code and the chosen kind allow them, then the rows shown from them
+// (r: a reinforcement's screws).
+void CVerbBasisGrid::ShowGroupChoices(CVerbind& g, bool r) {
+    g.FillKindList(KindCode());
+    if (g.m_nKind < 0) g.m_nKind = 0;
+    g.FillTypeList(r);
+    if (g.m_nType < 0) g.m_nType = 0;
+    std::vector<std::string> kinds, types;
+    for (const std::string& k : g.m_Kinds) kinds.push_back(Tr(k));
+    for (const std::string& t : g.m_Types) types.push_back(Tr(t));
+    ChangeChoiceEntry(RowOf(kRowKind), Tr("Typ"), &g.m_nKind, kinds);
+    ChangeChoiceEntry(RowOf(kRowType), Tr("Art"), &g.m_nType, types);
+    if (const int row = RowOf(kRowKind); row >= 0) SetComboOptions(row, 1, Shown(kinds));
+    if (const int row = RowOf(kRowType); row >= 0) SetComboOptions(row, 1, Shown(types));
+    const bool v = m_bVerification || !m_pTarget || *m_pTarget != 2;
+    g.FillDiameterList(v, r);
+    if (r) KeepReinforcementDiameters(g);
+    SearchDiameter(v, r);
+    const std::vector<std::string> diameters = Shown(g.m_Diameters);
+    ChangeChoiceEntry(RowOf(kRowDiameter), Tr("Durchmesser"), &g.m_nDiameter, diameters);
+    if (const int row = RowOf(kRowDiameter); row >= 0) SetComboOptions(row, 1, diameters);
+    if (const int row = RowOf(kRowBoltDiameter); row >= 0 && In(m_nType, {2, 3, 4, 82, 83}))
+        SetComboOptions(row, 1, Shown(g.m_ConnectorBolts));
+    // rebind the rows that follow the chosen group (H4/H5 switch between two groups)
+    if (In(m_nType, {4, 5})) {
+        ChangeEntry(RowOf(kRowAlong), Tr("Anz. par. Faser"), &g.AnzF);
+        ChangeEntry(RowOf(kRowAcross), Tr("Anz. senkr. Faser"), &g.AnzS);
+        ChangeChoiceEntry(RowOf(kRowBoltDiameter), Tr("Durchmesser"), &g.m_nConnectorBolt, {});
+        ChangeChoiceEntry(RowOf(kRowSteel), Tr("Material"), &g.m_nSteelGrade, {});
+        ChangeEntry(RowOf(kRowPredrilled), Tr("vorgebohrt"), &g.m_nPredrilled);
+        if (Has(kRowGluedLength)) ChangeEntry(RowOf(kRowGluedLength), Tr("Einklebelänge"), &g.lad);
+    }
+    LoadSteelAndBolt();
+    if (r)
+        LoadReinforcement();
+    else
+        LoadTypeRules();
+    CSimpleGrid::UpdateGridData(FALSE);
 }
 
 void CVerbBasisGrid::UpdateTypePreview() {

@@ -114,6 +114,8 @@ private:
     void ShowId(int id, bool show);
     bool Has(int id) const { return RowOf(id) >= 0; }
     void SearchDiameter(bool v, bool r);
+    void DeclareCountRows(CVerbind& g);
+    void ShowGroupChoices(CVerbind& g, bool reinforcement);
     void LoadSteelAndBolt();
     void LoadTypeRules();
     void LoadReinforcement();

@@ -5,30 +5,32 @@
 #include <vector>
 
 #include "framework/ui/dialogs/dialog_rows.h"
-#include "framework/ui/dialogs/module_main_dlg.h"
-#include "framework/ui/dialogs/module_preview.h"
-#include "framework/ui/dlg_allg.h"
-#include "modules/kesbran/dialogs/aus_steu.h"
-#include "modules/kesbran/dialogs/zarn_norm_steu.h"
 #include "modules/kesbran/types/aufh.h"
 #include "platform/ui/ddx.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
-#include "platform/win/nocase.h"
+#include "platform/vistrom/plotarin_3d.h"
 
 namespace {
 
-// The code pictures at one place.
-constexpr int kPictures[5] = {26054, 26055, 26056, 26058, 26059};
+CCodeSettingsPage::SControls HangerControls() {
+    using P = CAEinstg;
+    return CCodeSettingsPage::AllCodes({P::kCode0, P::kCode1, P::kCode2, P::kCode3, P::kCodeNad}, P::kAnnex,
+                                       {26054, 26055, 26056, 26058, 26059}, P::kNormSteu, P::kGeneral,
+                                       P::kNumeric, P::kGraphic);
+}
 
 }  // namespace
 
-CAEinstg::CAEinstg() : CTypePage(kTemplate, "H1", "ADialog", ETypePageRole::Settings) {
+CAEinstg::CAEinstg() : CCodeSettingsPage(kTemplate, "H1", "ADialog", HangerControls()) {
+    AddEntries({
+        OnCommandEntry<CAEinstg>(kCrossTimber, &CAEinstg::OnCrossTimber),
+        OnCommandEntry<CAEinstg>(kBore, &CAEinstg::OnBore),
+    });
     SetPemoImport(kImport, [] { return 1; });
 }
 
 const CRuntimeClass* CAEinstg::GetThisClass() {
-    static const CRuntimeClass c{"CAEinstg", CTypePage::GetThisClass()};
+    static const CRuntimeClass c{"CAEinstg", CCodeSettingsPage::GetThisClass()};
     return &c;
 }
 const CRuntimeClass* CAEinstg::GetRuntimeClass() const {
@@ -36,24 +38,8 @@ const CRuntimeClass* CAEinstg::GetRuntimeClass() const {
 }
 
 DialogTemplate CAEinstg::Template() {
-    CDialogRows rows(180);
-    rows.Group("Vorschrift")
-        .Row({RadioItem(kCode0, "DIN 1052:1988", true)})
-        .Row({RadioItem(kCode1, "DIN 1052")})
-        .Row({RadioItem(kCode2, "DIN EN 1995")})
-        .Row({RadioItem(kCode3, "SIA 265")})
-        .Row({RadioItem(kCodeNad, "DIN EN 1995/NAD", false, 80), ComboItem(kAnnex)})
-        .EndGroup()
-        .NextColumn()
-        .Row({PictureItem(26054, 26058, true, 60, 40), PictureItem(26055, 26061, false, 60, 40),
-              PictureItem(26056, 26062, false, 60, 40), PictureItem(26058, 26059, false, 60, 40),
-              PictureItem(26059, 26060, false, 60, 40)},
-             44)
-        .Group("Normsteuerwerte")
-        .Row({ButtonItem(kNormSteu, "Normsteuerwerte", 80), ButtonItem(kGeneral, "Allgemeines", 80)})
-        .EndGroup()
-        .NextColumn()
-        .Group("Berechnungsmodus")
+    CDialogRows rows = CodeRows(HangerControls());
+    rows.Group("Berechnungsmodus")
         .Row({CheckItem(kCrossTimber, "Querbalken vorhanden")})
         .Row({CheckItem(kBore, "Aufhängung in Balkenachse")})
         .EndGroup()
@@ -67,41 +53,12 @@ DialogTemplate CAEinstg::Template() {
     return PicturesAtOnePlace(rows.Page(kTemplate));
 }
 
-const MessageMap* CAEinstg::GetMessageMap() const {
-    static const MessageMap map{
-        CTypePage::GetMessageMap(),
-        {
-            OnCommandEntry<CAEinstg>(kCode0, &CAEinstg::OnCode0),
-            OnCommandEntry<CAEinstg>(kCode1, &CAEinstg::OnCode1),
-            OnCommandEntry<CAEinstg>(kCode2, &CAEinstg::OnCode2),
-            OnCommandEntry<CAEinstg>(kCode3, &CAEinstg::OnCode3),
-            OnCommandEntry<CAEinstg>(kCodeNad, &CAEinstg::OnCodeNad),
-            OnCommandEntry<CAEinstg>(kAnnex, &CAEinstg::OnAnnexChanged, CBN_SELCHANGE),
-            OnCommandEntry<CAEinstg>(kCrossTimber, &CAEinstg::OnCrossTimber),
-            OnCommandEntry<CAEinstg>(kBore, &CAEinstg::OnBore),
-            OnCommandEntry<CAEinstg>(kNormSteu, &CAEinstg::OpenNormSteu),
-            OnCommandEntry<CAEinstg>(kGeneral, &CAEinstg::OpenGeneral),
-            OnCommandEntry<CAEinstg>(kNumeric, &CAEinstg::OnNumeric),
-            OnCommandEntry<CAEinstg>(kGraphic, &CAEinstg::OnGraphic),
-        }};
-    return &map;
-}
-
 CAufh* CAEinstg::Hanger() const {
     return static_cast<CAufh*>(m_pType);
 }
 
-BOOL CAEinstg::OnInitDialog() {
-    CTypePage::OnInitDialog();
-    // bound now: the guarded exchange binds nothing before the page is first shown
-    m_annex.SubclassDlgItem(kAnnex, this);
-    return TRUE;
-}
-
 void CAEinstg::DoDataExchange(CDataExchange* pDX) {
-    CTypePage::DoDataExchange(pDX);
-    DDX_Control(pDX, kAnnex, m_annex);
-    DDX_Radio(pDX, kCode0, m_nCode);
+    CCodeSettingsPage::DoDataExchange(pDX);
     DDX_Check(pDX, kCrossTimber, m_bCrossTimber);
     DDX_Check(pDX, kBore, m_bBore);
 }
@@ -109,18 +66,12 @@ void CAEinstg::DoDataExchange(CDataExchange* pDX) {
 BOOL CAEinstg::ExchangePage(BOOL bSave) {
     CAufh* hanger = Hanger();
     if (!hanger) return TRUE;
-    if (bSave) {
-        CDialog::UpdateData(TRUE);
-        // the check boxes write the data in their own handlers
-        StoreCodeIndex(m_nCode, m_annex.GetCurSel());
-    } else {
-        m_nCode = CodeIndex();
+    // the check boxes write the data in their own handlers
+    if (!bSave) {
         m_bBore = hanger->Bohrung == 1 ? 1 : 0;
         m_bCrossTimber = hanger->m_members[1].Exist != 0 ? 1 : 0;
-        CDialog::UpdateData(FALSE);
-        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0)
-            m_annex.SetCurSel(hanger->NAD > 0 ? hanger->NAD - 1 : 0);
     }
+    ExchangeCodeGroup(bSave);
     for (CBauteil& member : hanger->m_members) {
         member.FillCategoryList(0, hanger->Norm, hanger->NAD);
         member.FillSubcategoryList();
@@ -131,40 +82,19 @@ BOOL CAEinstg::ExchangePage(BOOL bSave) {
 void CAEinstg::OnPageShown() {
     CAufh* hanger = Hanger();
     // the annex list before the load, so that the load can select its entry
-    m_annex.ResetContent();
-    m_annex.AddString(Translate("Deutschland"));
+    ResetAnnexList();
     UpdateData(FALSE);
     if (!hanger) return;
     ShowCodePicture(hanger->Norm, hanger->NAD);
-    const bool annex = hanger->Norm == 2 && hanger->NAD != 0;
-    m_annex.SetCurSel(annex ? hanger->NAD - 1 : 0);
-    m_annex.EnableWindow(annex ? TRUE : FALSE);
+    ShowAnnexChoice();
     if (hanger->Graph3D) {
         hanger->Graph3D->BeginScene3D(TRUE, TRUE, FALSE);
         hanger->UpdatePreview(1);
-        if (CModulePreview* preview = GetPreview(); preview && preview->m_tab.GetSafeHwnd()) {
-            const int tab = preview->m_tab.GetCurSel();
-            preview->ShowView(tab == CModulePreview::kViewDocument ? CModulePreview::kViewLoadedDocument
-                                                                   : tab);
-        }
+        RestorePreviewView();
     }
 }
 
-void CAEinstg::ShowCodePicture(int norm, int nad) {
-    CTypePage::ShowCodePicture(kPictures, norm, nad);
-}
-
-void CAEinstg::ChooseCode(int norm) {
-    ChangeCode(norm, 0);
-    m_annex.EnableWindow(FALSE);
-}
-
-void CAEinstg::OnCodeNad() {
-    m_annex.EnableWindow(TRUE);
-    ChangeCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
-}
-
-void CAEinstg::ChangeCode(int norm, int nad) {
+void CAEinstg::ApplyCode(int norm, int nad) {
     CAufh* hanger = Hanger();
     if (!hanger) return;
     // 1.
@@ -173,10 +103,7 @@ void CAEinstg::ChangeCode(int norm, int nad) {
     hanger->m_group.SetCode(norm, nad);
     hanger->FillMoistureList();
     // 2. timber the code does not offer
-    std::vector<std::string> timber;
-    hanger->FillTimberList(timber, "H1");
-    for (CBauteil& member : hanger->m_members)
-        if (!ListHolds(timber, member.Mat)) member.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    for (CBauteil& member : hanger->m_members) ReplaceMissingTimber(member, "H1", norm);
     // 3. steel the code does not offer: the compression plate first, then the strap
     std::vector<std::string> steel;
     if (norm == 0) {
@@ -206,10 +133,9 @@ void CAEinstg::ChangeCode(int norm, int nad) {
     });
 }
 
-void CAEinstg::OnAnnexChanged() {
+void CAEinstg::OnAnnexChanged(int nad) {
     CAufh* hanger = Hanger();
     if (!hanger) return;
-    const int nad = std::max(m_annex.GetCurSel(), 0) + 1;
     hanger->SetCode(2, nad);
     hanger->m_group.SetCode(2, nad);
     ShowCodePicture(2, nad);
@@ -236,15 +162,8 @@ void CAEinstg::OnBore() {
     hanger->UpdatePreview(0);
 }
 
-void CAEinstg::OpenOutputSwitches(bool graphic) {
-    UpdateData(TRUE);
-    CAufh* hanger = Hanger();
-    if (!hanger) return;
-    CAusSteu dialog;
-    dialog.SetSubKind(hanger->Bohrung == 1                                      ? 1
-                      : hanger->m_members[1].Exist != 0 && hanger->Bohrung == 2 ? 2
-                                                                                : 3);
-    dialog.m_bGrafik = graphic ? 1 : 0;
-    dialog.SetData(hanger);
-    dialog.DoModal();
+int CAEinstg::OutputSubKind() const {
+    const CAufh* hanger = Hanger();
+    if (!hanger) return 0;
+    return hanger->Bohrung == 1 ? 1 : hanger->m_members[1].Exist != 0 && hanger->Bohrung == 2 ? 2 : 3;
 }

@@ -3,13 +3,12 @@
 // and the output switches. It edits the hanger data object of the position.
 #pragma once
 
-#include "modules/kesbran/pages/type_page.h"
-#include "platform/ui/combo_box.h"
+#include "modules/kesbran/pages/code_settings_page.h"
 #include "platform/ui/resources.h"
 
 class CAufh;
 
-class CAEinstg : public CTypePage {
+class CAEinstg : public CCodeSettingsPage {
 public:
     static constexpr int kTemplate = 3242;
     enum : int {
@@ -34,34 +33,21 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
     static DialogTemplate Template();
 
-    BOOL OnInitDialog() override;
     // The code radios' reaction: the code, the hanger's fallbacks and the code picture.
-    void ChangeCode(int norm, int nad);
+    void ApplyCode(int norm, int nad) override;
 
-    int m_nCode = -1;
     int m_bCrossTimber = 0;
     int m_bBore = 0;
-    CComboBox m_annex;
 
 protected:
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    const MessageMap* GetMessageMap() const override;
+    void OnAnnexChanged(int nad) override;
+    int OutputSubKind() const override;
 
 private:
     CAufh* Hanger() const;
-    void ShowCodePicture(int norm, int nad);
-    void OnCode0() { ChooseCode(0); }
-    void OnCode1() { ChooseCode(1); }
-    void OnCode2() { ChooseCode(2); }
-    void OnCode3() { ChooseCode(3); }
-    void ChooseCode(int norm);
-    void OnCodeNad();
-    void OnAnnexChanged();
     void OnCrossTimber();
     void OnBore();
-    void OnNumeric() { OpenOutputSwitches(false); }
-    void OnGraphic() { OpenOutputSwitches(true); }
-    void OpenOutputSwitches(bool graphic);
 };

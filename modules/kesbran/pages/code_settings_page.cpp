@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "connection/design/bauteil.h"
+#include "connection/design/verbind.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dlg_allg.h"
 #include "modules/kesbran/dialogs/aus_steu.h"
 #include "modules/kesbran/dialogs/zarn_norm_steu.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "platform/ui/ddx.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 #include "platform/win/nocase.h"
 
@@ -65,18 +67,39 @@ const CRuntimeClass* CCodeSettingsPage::GetRuntimeClass() const {
     return GetThisClass();
 }
 
-DialogTemplate CCodeSettingsPage::StackPictures(DialogTemplate t) {
-    const DlgItemTemplate* first = nullptr;
-    for (DlgItemTemplate& item : t.items) {
-        if (item.image == 0) continue;
-        if (!first) {
-            first = &item;
-            continue;
+CCodeSettingsPage::SControls CCodeSettingsPage::AllCodes(const std::array<int, 5>& radios, int annex,
+                                                         const std::array<int, 5>& pictures, int normSteu,
+                                                         int general, int numeric, int graphic) {
+    SControls c{{}, annex, {}, normSteu, general, numeric, graphic};
+    for (std::size_t i = 0; i < 4; ++i) c.radios.push_back({radios[i], static_cast<int>(i), false});
+    c.radios.push_back({radios[4], 2, true});
+    for (std::size_t i = 0; i < 5; ++i) c.pictures.push_back({pictures[i], kCodeImages[i]});
+    return c;
+}
+CDialogRows CCodeSettingsPage::CodeRows(const SControls& controls) {
+    static const char* const kCodeNames[] = {"DIN 1052:1988", "DIN 1052", "DIN EN 1995", "SIA 265"};
+    CDialogRows rows(180);
+    rows.Group("Vorschrift");
+    for (std::size_t i = 0; i < controls.radios.size(); ++i) {
+        const SCodeRadio& r = controls.radios[i];
+        if (r.annex) {
+            rows.Row({RadioItem(r.id, "DIN EN 1995/NAD", i == 0, 80), ComboItem(controls.annex)});
+        } else {
+            rows.Row({RadioItem(r.id, kCodeNames[std::clamp(r.norm, 0, 3)], i == 0)});
         }
-        item.x = first->x;
-        item.y = first->y;
     }
-    return t;
+    rows.EndGroup().NextColumn();
+    std::vector<DlgItemTemplate> pictures;
+    for (std::size_t i = 0; i < controls.pictures.size(); ++i)
+        pictures.push_back(
+            PictureItem(controls.pictures[i].control, controls.pictures[i].image, i == 0, 60, 40));
+    rows.Row(pictures, 44)
+        .Group("Normsteuerwerte")
+        .Row({ButtonItem(controls.normSteu, "Normsteuerwerte", 80),
+              ButtonItem(controls.general, "Allgemeines", 80)})
+        .EndGroup()
+        .NextColumn();
+    return rows;
 }
 
 void CCodeSettingsPage::AddEntries(std::vector<MessageMapEntry> entries) {
@@ -92,6 +115,7 @@ BOOL CCodeSettingsPage::OnInitDialog() {
 
 void CCodeSettingsPage::DoDataExchange(CDataExchange* pDX) {
     CTypePage::DoDataExchange(pDX);
+    DDX_Control(pDX, m_controls.annex, m_annex);
     if (!m_controls.radios.empty()) DDX_Radio(pDX, m_controls.radios.front().id, m_nCode);
 }
 
@@ -112,10 +136,45 @@ bool CCodeSettingsPage::ChosenCode(int& norm, int& nad) const {
     return true;
 }
 
-void CCodeSettingsPage::FillAnnexList(int norm, int nad) {
-    if (!m_annex.GetSafeHwnd()) return;
+void CCodeSettingsPage::LoadCodeChoice() {
+    m_nCode = m_pType ? RadioOf(m_pType->Norm, m_pType->NAD) : -1;
+}
+
+void CCodeSettingsPage::StoreCodeChoice() {
+    if (int norm = 0, nad = 0; m_pType && ChosenCode(norm, nad)) m_pType->SetCode(norm, nad);
+}
+
+void CCodeSettingsPage::ExchangeCodeGroup(BOOL bSave) {
+    if (bSave) {
+        CDialog::UpdateData(TRUE);
+        StoreCodeChoice();
+    } else {
+        LoadCodeChoice();
+        CDialog::UpdateData(FALSE);
+        SelectStoredAnnex();
+    }
+}
+
+void CCodeSettingsPage::SelectStoredAnnex() {
+    if (m_pType && m_annex.GetSafeHwnd() && m_annex.GetCount() > 0)
+        m_annex.SetCurSel(m_pType->NAD > 0 ? m_pType->NAD - 1 : 0);
+}
+
+void CCodeSettingsPage::ResetAnnexList() {
     m_annex.ResetContent();
     m_annex.AddString(Translate("Deutschland"));
+}
+
+void CCodeSettingsPage::ShowAnnexChoice() {
+    if (!m_pType) return;
+    const bool annex = m_pType->Norm == 2 && m_pType->NAD != 0;
+    m_annex.SetCurSel(annex ? m_pType->NAD - 1 : 0);
+    m_annex.EnableWindow(annex ? TRUE : FALSE);
+}
+
+void CCodeSettingsPage::FillAnnexList(int norm, int nad) {
+    if (!m_annex.GetSafeHwnd()) return;
+    ResetAnnexList();
     const bool annex = norm == 2 && nad != 0;
     m_annex.SetCurSel(annex ? std::clamp(nad - 1, 0, m_annex.GetCount() - 1) : 0);
     m_annex.EnableWindow(annex ? TRUE : FALSE);
@@ -127,13 +186,46 @@ void CCodeSettingsPage::ShowCodePicture(int norm, int nad) {
         if (CWnd* picture = GetDlgItem(p.control)) picture->ShowWindow(p.image == image ? SW_SHOW : SW_HIDE);
 }
 
+void CCodeSettingsPage::HideCodePictures() {
+    for (const SCodePicture& p : m_controls.pictures)
+        if (CWnd* picture = GetDlgItem(p.control)) picture->ShowWindow(SW_HIDE);
+}
+
 void CCodeSettingsPage::ReplaceMissingTimber(CBauteil& member, const char* program, int norm) const {
     if (!m_pType) return;
     std::vector<std::string> timber;
     m_pType->FillTimberList(timber, program);
-    const bool offered = std::any_of(timber.begin(), timber.end(),
-                                     [&](const std::string& s) { return EqualsNoCase(s, member.Mat); });
-    if (!offered) member.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    if (!ListHolds(timber, member.Mat)) member.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+}
+
+bool CCodeSettingsPage::ListHolds(const std::vector<std::string>& list, const std::string& name) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const std::string& entry) { return EqualsNoCase(entry, name); });
+}
+
+void CCodeSettingsPage::KeepFastenerChoice(CVerbind& group, int kindCode, bool boltChoice) {
+    const auto position = [](const std::vector<std::string>& list, const std::string& name) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (EqualsNoCase(list[i], name)) return static_cast<int>(i);
+        return 0;
+    };
+    const std::string kind = group.KindText();
+    const std::string type = group.TypeText();
+    group.FillKindList(kindCode);
+    group.m_nKind = position(group.m_Kinds, kind);
+    group.FillTypeList(false);
+    group.m_nType = position(group.m_Types, type);
+    group.FillDiameterList(boltChoice, false);
+    if (group.m_nKind == 0 || group.m_nDiameter >= static_cast<int>(group.m_Diameters.size()))
+        group.m_nDiameter = 0;
+}
+
+void CCodeSettingsPage::ResetLoadDurations(int oldNorm, int newNorm, bool loaded,
+                                           const std::function<void()>& clear) {
+    if (oldNorm != 0 || newNorm == 0) return;
+    clear();
+    if (loaded)
+        AfxMessageBox(Translate("Bitte prüfen Sie die Eingabewerte der Lastdauer der einzelnen Lasten."));
 }
 
 void CCodeSettingsPage::OnRadio(std::size_t index) {

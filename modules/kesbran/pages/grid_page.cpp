@@ -117,18 +117,21 @@ CAbstaende2* CGridPage::SpacingGrid(int id) const {
     return nullptr;
 }
 
-bool CGridPage::GotoGridEntry(int gridId, int entry) {
+bool CGridPage::GotoPickTarget(const SPickFocus& target) {
+    const int gridId = target.grid, entry = target.entry;
+    if (entry == SPickFocus::kFocusedRow) return FocusLoadColumn(gridId, target.column);
     if (CGeomBasisGrid* g = GeometryGrid(gridId)) {
-        g->GotoItem(entry, 1);
+        g->GotoItem(entry, target.column);
         return true;
     }
     if (CAbstaende2* g = SpacingGrid(gridId)) {
-        g->GotoItem(entry, 1);
+        g->GotoItem(entry, target.column);
         return true;
     }
     if (CVerbBasisGrid* g = FastenerGrid(gridId)) {
         // an entry the grid does not show is ignored
-        if (const int row = g->RowOf(entry); row > 0 && row < g->GetRowCount()) g->GotoCell(row, 1);
+        if (const int row = g->RowOf(entry); row > 0 && row < g->GetRowCount())
+            g->GotoCell(row, target.column);
         return true;
     }
     return false;
@@ -139,12 +142,13 @@ int CGridPage::FocusedLoadRow() const {
     return g && g->GetSafeHwnd() ? g->GetFocusRow() : -1;
 }
 
-void CGridPage::FocusLoadColumn(int gridId, int column) {
+bool CGridPage::FocusLoadColumn(int gridId, int column) {
     CLastBasisGrid* g = LoadGrid();
-    if (!g || !g->GetSafeHwnd() || g->GetDlgCtrlID() != gridId) return;
-    if (column < 0 || column >= g->GetColumnCount()) return;
+    if (!g || !g->GetSafeHwnd() || g->GetDlgCtrlID() != gridId) return false;
+    if (column < 0 || column >= g->GetColumnCount()) return true;
     const int row = g->GetFocusRow();
     g->GotoCell(row >= 1 && row < g->GetRowCount() ? row : 1, column);
+    return true;
 }
 
 void CGridPage::EditTimber(CBauteil& member) {

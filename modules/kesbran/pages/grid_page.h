@@ -48,15 +48,18 @@ public:
                                        int checkId = -1, const char* checkText = nullptr);
 
     BOOL OnInitDialog() override;
-    bool GotoGridEntry(int gridId, int entry) override;
+    // Entries in the value column; the load grid's focused row, or its first row without one.
+    bool GotoPickTarget(const SPickFocus& target) override;
     int FocusedLoadRow() const override;
-    void FocusLoadColumn(int gridId, int column) override;
 
     CZEVGridCtrl* Grid(int id) const;
     CGeomBasisGrid* GeometryGrid(int id) const;
     CVerbBasisGrid* FastenerGrid(int id) const;
     CLastBasisGrid* LoadGrid() const;
     CAbstaende2* SpacingGrid(int id) const;
+    // A column of the load grid's focused row (its first row without one); false when the page
+    // has no load grid of that id.
+    bool FocusLoadColumn(int gridId, int column);
 
 protected:
     // Gives a grid its type object (and the code its slot names) before it is built.

@@ -30,8 +30,11 @@
 // named: the pages share one unity build
 namespace joint_pages_detail {
 
-// The images of the code pictures, in the order of SSettingsControls::pictures.
-constexpr int kImages[] = {26058, 26061, 26062, 26059, 26060};
+// The code group of a settings page: a radio for each code and one for the annex.
+CCodeSettingsPage::SControls CodeControls(const SSettingsControls& ids) {
+    return CCodeSettingsPage::AllCodes(ids.radios, ids.annex, ids.pictures, ids.normSteu, ids.general,
+                                       ids.numeric, ids.graphic);
+}
 
 // The display switches of the 3D graph that a page shown sets.
 void SwitchDisplay(CBasis* type) {
@@ -89,14 +92,15 @@ std::string GroupResultsText(const SGroupResultsText& in, int n) {
 
 CJointSettingsPage::CJointSettingsPage(UINT templateId, std::string type, std::string context,
                                        const SSettingsControls& ids)
-    : CTypePage(templateId, type, std::move(context), ETypePageRole::Settings), m_ids(ids) {
+    : CCodeSettingsPage(templateId, std::move(type), std::move(context), CodeControls(ids)), m_ids(ids) {
+    AddEntries({OnCommandEntry<CJointSettingsPage>(ids.mode, &CJointSettingsPage::OnMode)});
     // "H2", "H4", "H5": the import code is the type's number
-    const int code = std::atoi(type.c_str() + 1);
+    const int code = m_strType.size() > 1 ? std::atoi(m_strType.c_str() + 1) : 0;
     SetPemoImport(ids.import, [code] { return code; });
 }
 
 const CRuntimeClass* CJointSettingsPage::GetThisClass() {
-    static const CRuntimeClass c{"CJointSettingsPage", CTypePage::GetThisClass()};
+    static const CRuntimeClass c{"CJointSettingsPage", CCodeSettingsPage::GetThisClass()};
     return &c;
 }
 const CRuntimeClass* CJointSettingsPage::GetRuntimeClass() const {
@@ -104,24 +108,8 @@ const CRuntimeClass* CJointSettingsPage::GetRuntimeClass() const {
 }
 
 DialogTemplate CJointSettingsPage::SettingsTemplate(int templateId, const SSettingsControls& ids) {
-    CDialogRows rows(180);
-    rows.Group("Vorschrift")
-        .Row({RadioItem(ids.radios[0], "DIN 1052:1988", true)})
-        .Row({RadioItem(ids.radios[1], "DIN 1052")})
-        .Row({RadioItem(ids.radios[2], "DIN EN 1995")})
-        .Row({RadioItem(ids.radios[3], "SIA 265")})
-        .Row({RadioItem(ids.radios[4], "DIN EN 1995/NAD", false, 80), ComboItem(ids.annex)})
-        .EndGroup()
-        .NextColumn();
-    std::vector<DlgItemTemplate> pictures;
-    for (std::size_t i = 0; i < std::size(ids.pictures); ++i)
-        pictures.push_back(PictureItem(ids.pictures[i], kImages[i], i == 0, 60, 40));
-    rows.Row(pictures, 44)
-        .Group("Normsteuerwerte")
-        .Row({ButtonItem(ids.normSteu, "Normsteuerwerte", 80), ButtonItem(ids.general, "Allgemeines", 80)})
-        .EndGroup()
-        .NextColumn()
-        .Group("Berechnungsmodus")
+    CDialogRows rows = CodeRows(CodeControls(ids));
+    rows.Group("Berechnungsmodus")
         .Row({ButtonItem(ids.mode, "Einstellungen", 80)})
         .EndGroup()
         .Group("Ausgabesteuerung")
@@ -132,77 +120,12 @@ DialogTemplate CJointSettingsPage::SettingsTemplate(int templateId, const SSetti
         .Row({ButtonItem(ids.import, "Übernahme von ZV-PEMO", 120)})
         .EndGroup();
     // the pictures share one place
-    DialogTemplate t = rows.Page(templateId);
-    const DlgItemTemplate* first = nullptr;
-    for (DlgItemTemplate& item : t.items) {
-        if (item.image == 0) continue;
-        if (!first) {
-            first = &item;
-            continue;
-        }
-        item.x = first->x;
-        item.y = first->y;
-    }
-    return t;
-}
-
-std::vector<MessageMapEntry> CJointSettingsPage::SettingsEntries() const {
-    using P = CJointSettingsPage;
-    std::vector<MessageMapEntry> entries;
-    for (int norm = 0; norm < 4; ++norm)
-        entries.push_back({WM_COMMAND, BN_CLICKED,
-                           static_cast<UINT>(m_ids.radios[static_cast<std::size_t>(norm)]),
-                           static_cast<UINT>(m_ids.radios[static_cast<std::size_t>(norm)]),
-                           [norm](CWnd& w, WPARAM, LPARAM, LRESULT*) {
-                               static_cast<P&>(w).ChooseCode(norm);
-                               return TRUE;
-                           }});
-    entries.push_back(OnCommandEntry<P>(m_ids.radios[4], &P::OnCodeNad));
-    entries.push_back(OnCommandEntry<P>(m_ids.annex, &P::OnAnnexChanged, CBN_SELCHANGE));
-    entries.push_back(OnCommandEntry<P>(m_ids.normSteu, &P::OnNormSteu));
-    entries.push_back(OnCommandEntry<P>(m_ids.general, &P::OnGeneral));
-    entries.push_back({WM_COMMAND, BN_CLICKED, static_cast<UINT>(m_ids.numeric),
-                       static_cast<UINT>(m_ids.numeric), [](CWnd& w, WPARAM, LPARAM, LRESULT*) {
-                           static_cast<P&>(w).OpenOutputSwitches(false);
-                           return TRUE;
-                       }});
-    entries.push_back({WM_COMMAND, BN_CLICKED, static_cast<UINT>(m_ids.graphic),
-                       static_cast<UINT>(m_ids.graphic), [](CWnd& w, WPARAM, LPARAM, LRESULT*) {
-                           static_cast<P&>(w).OpenOutputSwitches(true);
-                           return TRUE;
-                       }});
-    entries.push_back(OnCommandEntry<P>(m_ids.mode, &P::OnMode));
-    return entries;
-}
-
-BOOL CJointSettingsPage::OnInitDialog() {
-    CTypePage::OnInitDialog();
-    // bound now: the guarded exchange binds nothing before the page is first shown
-    m_annex.SubclassDlgItem(m_ids.annex, this);
-    return TRUE;
-}
-
-void CJointSettingsPage::DoDataExchange(CDataExchange* pDX) {
-    CTypePage::DoDataExchange(pDX);
-    DDX_Control(pDX, m_ids.annex, m_annex);
-    DDX_Radio(pDX, m_ids.radios[0], m_nCode);
+    return PicturesAtOnePlace(rows.Page(templateId));
 }
 
 BOOL CJointSettingsPage::ExchangePage(BOOL bSave) {
     if (!m_pType) return TRUE;
-    if (bSave) {
-        CDialog::UpdateData(TRUE);
-        if (m_nCode == 4) {
-            m_pType->SetCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
-        } else if (m_nCode >= 0) {
-            m_pType->SetCode(m_nCode, 0);
-        }
-    } else {
-        m_nCode = m_pType->Norm == 2 && m_pType->NAD != 0 ? 4 : m_pType->Norm;
-        CDialog::UpdateData(FALSE);
-        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0)
-            m_annex.SetCurSel(m_pType->NAD > 0 ? m_pType->NAD - 1 : 0);
-    }
+    ExchangeCodeGroup(bSave);
     for (CBauteil* member : Members()) {
         member->FillCategoryList(0, m_pType->Norm, m_pType->NAD);
         member->FillSubcategoryList();
@@ -212,33 +135,15 @@ BOOL CJointSettingsPage::ExchangePage(BOOL bSave) {
 
 void CJointSettingsPage::OnPageShown() {
     // the annex list before the load, so that the load can select its entry
-    m_annex.ResetContent();
-    m_annex.AddString(Translate("Deutschland"));
+    ResetAnnexList();
     UpdateData(FALSE);
     if (!m_pType) return;
     ShowCodePicture(m_pType->Norm, m_pType->NAD);
     RedrawPreview(1);
-    const bool annex = m_pType->Norm == 2 && m_pType->NAD != 0;
-    m_annex.SetCurSel(annex ? m_pType->NAD - 1 : 0);
-    m_annex.EnableWindow(annex ? TRUE : FALSE);
+    ShowAnnexChoice();
 }
 
-void CJointSettingsPage::ShowCodePicture(int norm, int nad) {
-    const int(&controls)[5] = m_ids.pictures;
-    CTypePage::ShowCodePicture(controls, norm, nad);
-}
-
-void CJointSettingsPage::ChooseCode(int norm) {
-    ChangeCode(norm, 0);
-    m_annex.EnableWindow(FALSE);
-}
-
-void CJointSettingsPage::OnCodeNad() {
-    m_annex.EnableWindow(TRUE);
-    ChangeCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
-}
-
-void CJointSettingsPage::ChangeCode(int norm, int nad) {
+void CJointSettingsPage::ApplyCode(int norm, int nad) {
     if (!m_pType) return;
     // 1.
     const int oldNorm = m_pType->Norm;
@@ -267,38 +172,11 @@ void CJointSettingsPage::ChangeCode(int norm, int nad) {
     });
 }
 
-void CJointSettingsPage::OnAnnexChanged() {
+void CJointSettingsPage::OnAnnexChanged(int nad) {
     if (!m_pType) return;
-    const int nad = std::max(m_annex.GetCurSel(), 0) + 1;
     m_pType->SetCode(2, nad);
     for (const SGroupRef& ref : CodeGroups(2)) ref.group->SetCode(2, nad);
     ShowCodePicture(2, nad);
-}
-
-void CJointSettingsPage::OnNormSteu() {
-    CZarnNormSteu dialog;
-    dialog.SetData(m_pType);
-    dialog.DoModal();
-}
-
-void CJointSettingsPage::OnGeneral() {
-    CModuleMainDlg* main = GetMainDialog();
-    if (!main || !m_pType) return;
-    CGeneralOutputData* general = main->Position().GeneralOutput();
-    CDlgAllg dialog;
-    dialog.SetData(general);
-    dialog.DoModal();
-    // whatever the dialog returned
-    if (general) m_pType->pageNr = general->GetFirstPage();
-}
-
-void CJointSettingsPage::OpenOutputSwitches(bool graphic) {
-    UpdateData(TRUE);
-    if (!m_pType) return;
-    CAusSteu dialog;
-    dialog.m_bGrafik = graphic ? 1 : 0;
-    dialog.SetData(m_pType);
-    dialog.DoModal();
 }
 
 void CJointSettingsPage::OnMode() {
@@ -311,7 +189,8 @@ void CJointSettingsPage::OnMode() {
 
 CJointGeomPage::CJointGeomPage(UINT templateId, std::string type, std::string context, int materialButton)
     : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Geometry),
-      m_materialButton(materialButton) {}
+      m_materialButton(materialButton),
+      m_map{CTypePage::GetMessageMap(), GeomEntries()} {}
 
 const CRuntimeClass* CJointGeomPage::GetThisClass() {
     static const CRuntimeClass c{"CJointGeomPage", CTypePage::GetThisClass()};
@@ -398,15 +277,6 @@ bool CJointGeomPage::GotoPickTarget(const SPickFocus& target) {
             fasteners.OnComboSelected(row, 1, target.group);
         }
     }
-    if (control == &Fasteners()) {
-        if (const int row = Fasteners().RowOf(target.entry); row >= 0)
-            Fasteners().GotoCell(row, target.column);
-        return true;
-    }
-    if (auto* members = dynamic_cast<CGeomBasisGrid*>(control)) {
-        members->GotoItem(target.entry, target.column);
-        return true;
-    }
     return CTypePage::GotoPickTarget(target);
 }
 
@@ -414,7 +284,9 @@ bool CJointGeomPage::GotoPickTarget(const SPickFocus& target) {
 
 CJointLoadsPage::CJointLoadsPage(UINT templateId, std::string type, std::string context,
                                  const SLoadsControls& ids)
-    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Loads), m_ids(ids) {}
+    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Loads),
+      m_ids(ids),
+      m_map{CTypePage::GetMessageMap(), LoadsEntries()} {}
 
 const CRuntimeClass* CJointLoadsPage::GetThisClass() {
     static const CRuntimeClass c{"CJointLoadsPage", CTypePage::GetThisClass()};
@@ -479,7 +351,9 @@ void CJointLoadsPage::OnLoadRatio() {
 
 CJointResultsPage::CJointResultsPage(UINT templateId, std::string type, std::string context,
                                      const SResultsControls& ids)
-    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Results), m_ids(ids) {}
+    : CTypePage(templateId, std::move(type), std::move(context), ETypePageRole::Results),
+      m_ids(ids),
+      m_map{CTypePage::GetMessageMap(), ResultsEntries()} {}
 
 const CRuntimeClass* CJointResultsPage::GetThisClass() {
     static const CRuntimeClass c{"CJointResultsPage", CTypePage::GetThisClass()};

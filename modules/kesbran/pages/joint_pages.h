@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/kesbran/pages/code_settings_page.h"
 #include "modules/kesbran/pages/type_page.h"
 #include "modules/kesbran/type_base/load_records.h"
 #include "platform/ui/combo_box.h"
@@ -28,11 +29,11 @@ struct SFastenerChoiceView;
 struct SSettingsControls {
     std::array<int, 5> radios;  // "DIN 1052:1988", "DIN 1052", "DIN EN 1995", "SIA 265", ".../NAD"
     int annex;
-    int pictures[5];
+    std::array<int, 5> pictures;
     int normSteu, general, numeric, graphic, mode, import;
 };
 
-class CJointSettingsPage : public CTypePage {
+class CJointSettingsPage : public CCodeSettingsPage {
 public:
     CJointSettingsPage(UINT templateId, std::string type, std::string context, const SSettingsControls& ids);
 
@@ -40,12 +41,8 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
     static DialogTemplate SettingsTemplate(int templateId, const SSettingsControls& ids);
 
-    BOOL OnInitDialog() override;
     // The code radios' reaction (the frame; the type's fallbacks and groups by its overrides).
-    void ChangeCode(int norm, int nad);
-
-    int m_nCode = -1;
-    CComboBox m_annex;
+    void ApplyCode(int norm, int nad) override;
 
 protected:
     // A fastener group the code change refreshes: its kind list code and the diameter flag.
@@ -60,21 +57,13 @@ protected:
     virtual std::vector<CBauteil*> Members() = 0;
     virtual void RunModeDialog() = 0;
 
-    std::vector<MessageMapEntry> SettingsEntries() const;
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void ShowCodePicture(int norm, int nad);
+    void OnAnnexChanged(int nad) override;
 
     const SSettingsControls& m_ids;
 
 private:
-    void ChooseCode(int norm);
-    void OnCodeNad();
-    void OnAnnexChanged();
-    void OnNormSteu();
-    void OnGeneral();
-    void OpenOutputSwitches(bool graphic);
     void OnMode();
 };
 
@@ -109,7 +98,7 @@ protected:
     // The type's rules after a choice in the fastener grid.
     virtual void OnFastenerChoice(int id, const SFastenerChoiceView& view) = 0;
 
-    std::vector<MessageMapEntry> GeomEntries() const;
+    const MessageMap* GetMessageMap() const override { return &m_map; }
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -117,7 +106,10 @@ protected:
     int m_materialButton;
 
 private:
+    std::vector<MessageMapEntry> GeomEntries() const;
     void OnMaterialEditor();
+
+    MessageMap m_map;
 };
 
 // A loads page: the load grid, the design-load hint and the load ratio button.
@@ -139,7 +131,7 @@ public:
 protected:
     virtual void BindGrid() = 0;
 
-    std::vector<MessageMapEntry> LoadsEntries() const;
+    const MessageMap* GetMessageMap() const override { return &m_map; }
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -147,7 +139,10 @@ protected:
     const SLoadsControls& m_ids;
 
 private:
+    std::vector<MessageMapEntry> LoadsEntries() const;
     void OnLoadRatio();
+
+    MessageMap m_map;
 };
 
 // The controls of a results page; the two linked-position buttons with the kind each writes
@@ -187,7 +182,7 @@ protected:
     virtual void SetResultsShown(bool shown) = 0;
     virtual void AfterResultsHidden() {}
 
-    std::vector<MessageMapEntry> ResultsEntries() const;
+    const MessageMap* GetMessageMap() const override { return &m_map; }
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
     void OnPageHidden() override;
@@ -197,11 +192,14 @@ protected:
     const SResultsControls& m_ids;
 
 private:
+    std::vector<MessageMapEntry> ResultsEntries() const;
     void OnTreeSelChanged(NMHDR* header, LRESULT* result);
     void OnLinkedOne() { Link(1); }
     void OnLinkedTwo() { Link(2); }
     void Link(int kind);
     void OnDocument();
+
+    MessageMap m_map;
 };
 
 // "%.3lf" of a utilisation, the design lines of a results text and the like.

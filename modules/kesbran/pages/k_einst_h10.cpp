@@ -66,7 +66,7 @@ DialogTemplate CKEinst::Template() {
         .Group("Datenübernahme")
         .Row({ButtonItem(kImport, "Übernahme von ZV-PEMO", 120)})
         .EndGroup();
-    DialogTemplate t = StackPictures(rows.Page(kTemplate));
+    DialogTemplate t = PicturesAtOnePlace(rows.Page(kTemplate));
     // the codes the rods are not offered under
     for (DlgItemTemplate& item : t.items) {
         if (item.id == 26204) item.style &= ~static_cast<DWORD>(WS_VISIBLE);
@@ -85,13 +85,13 @@ BOOL CKEinst::ExchangePage(BOOL bSave) {
     if (!k) return TRUE;
     if (bSave) {
         CDialog::UpdateData(TRUE);
-        if (int norm = 0, nad = 0; ChosenCode(norm, nad)) k->SetCode(norm, nad);
+        StoreCodeChoice();
     } else {
         // the rods have no calculation under the old code
         if (k->Norm == 0) k->SetCode(1, 0);
         m_nCode = std::clamp(k->Norm - 1, 0, static_cast<int>(m_controls.radios.size()) - 1);
         CDialog::UpdateData(FALSE);
-        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(k->NAD > 0 ? k->NAD - 1 : 0);
+        SelectStoredAnnex();
     }
     k->balken.FillCategoryList(0, k->Norm, k->NAD);
     k->balken.FillSubcategoryList();

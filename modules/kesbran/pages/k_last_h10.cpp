@@ -193,10 +193,12 @@ int CKLast::FocusedLoadRow() const {
     return m_grid.GetSafeHwnd() ? m_grid.GetFocusRow() : -1;
 }
 
-void CKLast::FocusLoadColumn(int gridId, int column) {
-    if (gridId != kGrid || !m_grid.GetSafeHwnd()) return;
+bool CKLast::GotoPickTarget(const SPickFocus& target) {
+    if (target.grid != kGrid || target.entry != SPickFocus::kFocusedRow || !m_grid.GetSafeHwnd())
+        return false;
     const int row = m_grid.GetFocusRow();
-    m_grid.GotoCell(row >= 1 && row < m_grid.GetRowCount() ? row : 1, column);
+    m_grid.GotoCell(row >= 1 && row < m_grid.GetRowCount() ? row : 1, target.column);
+    return true;
 }
 
 void CKLast::OnActions() {

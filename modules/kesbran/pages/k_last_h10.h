@@ -49,7 +49,8 @@ public:
 
     BOOL OnInitDialog() override;
     int FocusedLoadRow() const override;
-    void FocusLoadColumn(int gridId, int column) override;
+    // A column of the focused row (the first row without one).
+    bool GotoPickTarget(const SPickFocus& target) override;
 
     CKLastGrid m_grid;
 

@@ -42,21 +42,8 @@ const CRuntimeClass* CPEinstg::GetRuntimeClass() const {
 }
 
 DialogTemplate CPEinstg::Template() {
-    CDialogRows rows(180);
-    rows.Group("Vorschrift")
-        .Row({RadioItem(26180, "DIN 1052", true)})
-        .Row({RadioItem(26181, "DIN EN 1995")})
-        .Row({RadioItem(26289, "DIN EN 1995/NAD", false, 80), ComboItem(26290)})
-        .EndGroup()
-        .NextColumn()
-        .Row({PictureItem(26182, 26058, true, 60, 40), PictureItem(26183, 26061, false, 60, 40),
-              PictureItem(26189, 26059, false, 60, 40), PictureItem(26190, 26060, false, 60, 40)},
-             44)
-        .Group("Normsteuerwerte")
-        .Row({ButtonItem(26184, "Normsteuerwerte", 80), ButtonItem(26185, "Allgemeines", 80)})
-        .EndGroup()
-        .NextColumn()
-        .Group("Typ")
+    CDialogRows rows = CodeRows(ColumnFootControls());
+    rows.Group("Typ")
         .Row({ComboItem(kKind)})
         .Row({LabelItem("Typ", 30, kVariantLabel), ComboItem(kVariant)})
         .EndGroup()
@@ -64,7 +51,7 @@ DialogTemplate CPEinstg::Template() {
         .Row({ButtonItem(26186, "Numerische Ausgabe", 80), ButtonItem(26187, "Grafische Ausgabe", 80)})
         .EndGroup()
         .Row({ButtonItem(kImport, "Datenübernahme ZV-PEMO", 120)});
-    return StackPictures(rows.Page(kTemplate));
+    return PicturesAtOnePlace(rows.Page(kTemplate));
 }
 
 CPressung* CPEinstg::ColumnFoot() const {
@@ -81,16 +68,12 @@ BOOL CPEinstg::OnInitDialog() {
 BOOL CPEinstg::ExchangePage(BOOL bSave) {
     CPressung* p = ColumnFoot();
     if (!p) return TRUE;
+    ExchangeCodeGroup(bSave);
     if (bSave) {
-        CDialog::UpdateData(TRUE);
-        if (int norm = 0, nad = 0; ChosenCode(norm, nad)) p->SetCode(norm, nad);
         // a list without a choice keeps its value
         if (const int s = m_variant.GetCurSel(); s >= 0) p->Typ = s;
         if (const int s = m_kind.GetCurSel(); s >= 0) p->Art = s;
     } else {
-        m_nCode = RadioOf(p->Norm, p->NAD);
-        CDialog::UpdateData(FALSE);
-        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(p->NAD > 0 ? p->NAD - 1 : 0);
         m_variant.SetCurSel(p->Typ);
         m_kind.SetCurSel(p->Art);
     }

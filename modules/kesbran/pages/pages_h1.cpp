@@ -1,6 +1,7 @@
 #include "modules/kesbran/pages/pages_h1.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -388,158 +389,222 @@ void CAErgs::Draw(int picture, int loadCase, bool extreme) {
               extreme ? 1 : 0);
 }
 
+namespace {
+
+// The values of one part of the hanger shown in the results grid, for one case or, for the
+// decisive values, each value for the case that decided its check.
+class CHangerPartValues {
+public:
+    using ShowFn = std::function<void(int entry, double value)>;
+    using DrawFn = std::function<void(int picture, int loadCase)>;
+
+    CHangerPartValues(const CAufh& hanger, int loadCase, bool extreme, ShowFn show, DrawFn draw)
+        : m_hanger(hanger),
+          m_loadCase(loadCase),
+          m_extreme(extreme),
+          m_show(std::move(show)),
+          m_draw(std::move(draw)) {}
+
+    void Show(int part);
+
+private:
+    // the case of decisive number k; -1 when it lies outside the lists
+    int CaseOf(int k) const {
+        const int c = m_extreme ? m_hanger.m_mass[static_cast<std::size_t>(k)] : m_loadCase;
+        return c >= 0 && c < static_cast<int>(m_hanger.m_loads.size()) &&
+                       c < static_cast<int>(m_hanger.m_results.size())
+                   ? c
+                   : -1;
+    }
+    const CAAus* R(int k) const {
+        const int c = CaseOf(k);
+        return c < 0 ? nullptr : &m_hanger.m_results[static_cast<std::size_t>(c)];
+    }
+    const CALoad* L(int k) const {
+        const int c = CaseOf(k);
+        return c < 0 ? nullptr : &m_hanger.m_loads[static_cast<std::size_t>(c)];
+    }
+    void Draw(int picture, int k) const { m_draw(picture, CaseOf(k)); }
+
+    void Beam() const;
+    void BeamBores() const;
+    void BeamCross() const;
+    void Cross() const;
+    void Post() const;
+    void Plate() const;
+    void Strap() const;
+    void Bolt() const;
+    void Weld() const;
+    void Fastener() const;
+
+    const CAufh& m_hanger;
+    int m_loadCase;
+    bool m_extreme;
+    ShowFn m_show;
+    DrawFn m_draw;
+};
+
+void CHangerPartValues::Show(int part) {
+    using Step = void (CHangerPartValues::*)() const;
+    // in the order of the parts
+    static constexpr Step kSteps[] = {&CHangerPartValues::Beam,  &CHangerPartValues::Cross,
+                                      &CHangerPartValues::Post,  &CHangerPartValues::Plate,
+                                      &CHangerPartValues::Strap, &CHangerPartValues::Bolt,
+                                      &CHangerPartValues::Weld,  &CHangerPartValues::Fastener};
+    (this->*kSteps[static_cast<std::size_t>(part)])();
+}
+
+void CHangerPartValues::Beam() const {
+    if (m_hanger.Bohrung == 1)
+        BeamBores();
+    else
+        Draw(4, 4);
+    BeamCross();
+}
+
+// the beam weakened by the bores
+void CHangerPartValues::BeamBores() const {
+    Draw(8, 6);
+    if (const CAAus* r = R(6)) {
+        m_show(kANetto, r->NettoA1);
+        m_show(kWNetto, r->NettoW1);
+        m_show(kSigma, r->Sigma0);
+        m_show(kBending, r->relSigma0);
+    }
+    if (const CALoad* l = L(6)) {
+        m_show(kMd, l->My.GetValue());
+        m_show(kNd, l->Nb.GetValue());
+    }
+    if (const CALoad* l = L(7)) m_show(kQd, l->Qz.GetValue());
+    if (const CAAus* r = R(7)) {
+        m_show(kTau, r->Schub0);
+        m_show(kShear, r->relSchub0);
+    }
+}
+
+// compression perpendicular to the grain: at top and bottom when a cross beam exists
+void CHangerPartValues::BeamCross() const {
+    if (m_hanger.m_members[1].Exist != 0) {
+        if (const CALoad* l = L(5)) m_show(kAdo, l->Aq.GetValue());
+        if (const CALoad* l = L(4)) m_show(kAdu, l->Ab.GetValue() + l->Aq.GetValue());
+        if (const CAAus* r = R(5)) m_show(kCrossTop, r->relSigmaQuer1);
+        if (const CAAus* r = R(4)) m_show(kCrossBottom, r->relSigmaQuer0);
+    } else {
+        if (const CALoad* l = L(4)) m_show(kAd, l->Ab.GetValue());
+        if (const CAAus* r = R(4)) m_show(kCross, r->relSigmaQuer0);
+    }
+}
+
+void CHangerPartValues::Cross() const {
+    if (const CALoad* l = L(1)) m_show(kAd, l->Aq.GetValue());
+    if (const CAAus* r = R(1)) m_show(kCross, r->relSigmaQuer2);
+    if (m_hanger.Bohrung == 2) {
+        if (const CAAus* r = R(2)) {
+            m_show(kANetto, r->NettoA0);
+            m_show(kWNetto, r->NettoW0);
+            m_show(kSigma, r->Sigma2);
+            m_show(kBending, r->relSigma2);
+        }
+        if (const CALoad* l = L(2)) {
+            m_show(kMd, l->Mq.GetValue());
+            m_show(kNd, l->Nq.GetValue());
+        }
+        if (const CALoad* l = L(3)) m_show(kQd, l->Qq.GetValue());
+        if (const CAAus* r = R(3)) {
+            m_show(kTau, r->Schub2);
+            m_show(kShear, r->relSchub2);
+        }
+    }
+    Draw(m_hanger.Bohrung == 2 ? 7 : 5, 2);
+}
+
+void CHangerPartValues::Post() const {
+    if (const CAAus* r = R(16)) {
+        m_show(kANetto, r->NettoA4);
+        m_show(kNd, r->N_Verb);
+        m_show(kSigma, r->Sigma1);
+        m_show(kTension, r->relSigma1);
+    }
+    if (const CAAus* r = R(12)) {
+        m_show(kMExz, r->M_La);
+        m_show(kCompressionZone, r->x_Druck);
+        m_show(kResultantForce, r->Zugkraft);
+    }
+    Draw(9, 12);
+}
+
+void CHangerPartValues::Plate() const {
+    if (const CAAus* r = R(8)) {
+        m_show(kANetto, r->NettoA2);
+        m_show(kWNetto, r->NettoW2);
+        m_show(kMd, r->Moment);
+        m_show(kSigma, r->Sigma3);
+        m_show(kBending, r->relSigma3);
+    }
+    if (const CAAus* r = R(9)) {
+        m_show(kAd, r->Auflager);
+        m_show(kTau, r->Schub3);
+        m_show(kShear, r->relSchub3);
+    }
+    // the plate's picture with the case of its bending values
+    Draw(2, 8);
+}
+
+void CHangerPartValues::Strap() const {
+    if (const CAAus* r = R(12)) {
+        m_show(kANetto, r->NettoA3);
+        m_show(kWNetto, r->NettoW3);
+        m_show(kNd, r->N_Blz / 2);
+        m_show(kExz, r->exz);
+        m_show(kMExz, r->M_La);
+        m_show(kSigma, r->Sigma4);
+        m_show(kUtilisation, r->relSigma4);
+    }
+    Draw(3, 12);
+}
+
+void CHangerPartValues::Bolt() const {
+    std::size_t bolt = 0;
+    for (std::size_t i = 0; i < m_hanger.m_boltNames.size(); ++i)
+        if (m_hanger.m_boltNames[i] == m_hanger.m_strBolt) bolt = i;
+    m_show(kANetto, m_hanger.m_boltAreas[bolt]);
+    if (const CAAus* r = R(10)) {
+        m_show(kNd, r->N_Blz / 2);
+        m_show(kRd, r->zulN_Blz / 2);
+        m_show(kUtilisation, r->rel_N_Blz);
+    }
+    Draw(11, 10);
+}
+
+void CHangerPartValues::Weld() const {
+    if (const CAAus* r = R(11)) {
+        m_show(kANetto, r->A_Naht / 2);
+        m_show(kNd, r->N_Blz / 2);
+        m_show(kSigma, r->Sigma5);
+        m_show(kUtilisation, r->relSigma5);
+    }
+    Draw(6, 11);
+}
+
+void CHangerPartValues::Fastener() const {
+    if (const CAAus* r = R(13)) {
+        m_show(kQd, r->N_Verb);
+        m_show(kRd, r->zulN_Verb);
+        m_show(kUtilisation, r->relN_Verb);
+    }
+    if (m_hanger.m_group.IsScrew())
+        if (const CAAus* r = R(15)) m_show(kCombined, r->relKomb);
+    Draw(10, 13);
+}
+
+}  // namespace
+
 void CAErgs::ShowPart(int part, int loadCase, bool extreme) {
     CAufh* hanger = Hanger();
     if (!hanger || part < 0 || part > kFastenerPart) return;
-    const int loads = static_cast<int>(hanger->m_loads.size());
-    const int results = static_cast<int>(hanger->m_results.size());
-    // the case of decisive number k; -1 when it lies outside the lists
-    const auto caseOf = [&](int k) {
-        const int c = extreme ? hanger->m_mass[static_cast<std::size_t>(k)] : loadCase;
-        return c >= 0 && c < loads && c < results ? c : -1;
-    };
-    const auto R = [&](int k) -> const CAAus* {
-        const int c = caseOf(k);
-        return c < 0 ? nullptr : &hanger->m_results[static_cast<std::size_t>(c)];
-    };
-    const auto L = [&](int k) -> const CALoad* {
-        const int c = caseOf(k);
-        return c < 0 ? nullptr : &hanger->m_loads[static_cast<std::size_t>(c)];
-    };
-    const auto show = [&](int entry, bool known, double value) {
-        if (known) Show(entry, value);
-    };
     m_grid.ShowRow(part, TRUE);
-    const bool cross = hanger->m_members[1].Exist != 0;
-    switch (part) {
-        case kBeamPart:
-            if (hanger->Bohrung == 1) {
-                Draw(8, caseOf(6), extreme);
-                if (const CAAus* r = R(6)) {
-                    show(kANetto, true, r->NettoA1);
-                    show(kWNetto, true, r->NettoW1);
-                    show(kSigma, true, r->Sigma0);
-                    show(kBending, true, r->relSigma0);
-                }
-                if (const CALoad* l = L(6)) {
-                    show(kMd, true, l->My.GetValue());
-                    show(kNd, true, l->Nb.GetValue());
-                }
-                if (const CALoad* l = L(7)) show(kQd, true, l->Qz.GetValue());
-                if (const CAAus* r = R(7)) {
-                    show(kTau, true, r->Schub0);
-                    show(kShear, true, r->relSchub0);
-                }
-            } else {
-                Draw(4, caseOf(4), extreme);
-            }
-            if (cross) {
-                if (const CALoad* l = L(5)) show(kAdo, true, l->Aq.GetValue());
-                if (const CALoad* l = L(4)) show(kAdu, true, l->Ab.GetValue() + l->Aq.GetValue());
-                if (const CAAus* r = R(5)) show(kCrossTop, true, r->relSigmaQuer1);
-                if (const CAAus* r = R(4)) show(kCrossBottom, true, r->relSigmaQuer0);
-            } else {
-                if (const CALoad* l = L(4)) show(kAd, true, l->Ab.GetValue());
-                if (const CAAus* r = R(4)) show(kCross, true, r->relSigmaQuer0);
-            }
-            break;
-        case kCrossPart:
-            if (const CALoad* l = L(1)) show(kAd, true, l->Aq.GetValue());
-            if (const CAAus* r = R(1)) show(kCross, true, r->relSigmaQuer2);
-            if (hanger->Bohrung == 2) {
-                if (const CAAus* r = R(2)) {
-                    show(kANetto, true, r->NettoA0);
-                    show(kWNetto, true, r->NettoW0);
-                    show(kSigma, true, r->Sigma2);
-                    show(kBending, true, r->relSigma2);
-                }
-                if (const CALoad* l = L(2)) {
-                    show(kMd, true, l->Mq.GetValue());
-                    show(kNd, true, l->Nq.GetValue());
-                }
-                if (const CALoad* l = L(3)) show(kQd, true, l->Qq.GetValue());
-                if (const CAAus* r = R(3)) {
-                    show(kTau, true, r->Schub2);
-                    show(kShear, true, r->relSchub2);
-                }
-            }
-            Draw(hanger->Bohrung == 2 ? 7 : 5, caseOf(2), extreme);
-            break;
-        case kPostPart:
-            if (const CAAus* r = R(16)) {
-                show(kANetto, true, r->NettoA4);
-                show(kNd, true, r->N_Verb);
-                show(kSigma, true, r->Sigma1);
-                show(kTension, true, r->relSigma1);
-            }
-            if (const CAAus* r = R(12)) {
-                show(kMExz, true, r->M_La);
-                show(kCompressionZone, true, r->x_Druck);
-                show(kResultantForce, true, r->Zugkraft);
-            }
-            Draw(9, caseOf(12), extreme);
-            break;
-        case kPlatePart:
-            if (const CAAus* r = R(8)) {
-                show(kANetto, true, r->NettoA2);
-                show(kWNetto, true, r->NettoW2);
-                show(kMd, true, r->Moment);
-                show(kSigma, true, r->Sigma3);
-                show(kBending, true, r->relSigma3);
-            }
-            if (const CAAus* r = R(9)) {
-                show(kAd, true, r->Auflager);
-                show(kTau, true, r->Schub3);
-                show(kShear, true, r->relSchub3);
-            }
-            // the plate's picture with the case of its bending values
-            Draw(2, caseOf(8), extreme);
-            break;
-        case kStrapPart:
-            if (const CAAus* r = R(12)) {
-                show(kANetto, true, r->NettoA3);
-                show(kWNetto, true, r->NettoW3);
-                show(kNd, true, r->N_Blz / 2);
-                show(kExz, true, r->exz);
-                show(kMExz, true, r->M_La);
-                show(kSigma, true, r->Sigma4);
-                show(kUtilisation, true, r->relSigma4);
-            }
-            Draw(3, caseOf(12), extreme);
-            break;
-        case kBoltPart: {
-            std::size_t bolt = 0;
-            for (std::size_t i = 0; i < hanger->m_boltNames.size(); ++i)
-                if (hanger->m_boltNames[i] == hanger->m_strBolt) bolt = i;
-            show(kANetto, true, hanger->m_boltAreas[bolt]);
-            if (const CAAus* r = R(10)) {
-                show(kNd, true, r->N_Blz / 2);
-                show(kRd, true, r->zulN_Blz / 2);
-                show(kUtilisation, true, r->rel_N_Blz);
-            }
-            Draw(11, caseOf(10), extreme);
-            break;
-        }
-        case kWeldPart:
-            if (const CAAus* r = R(11)) {
-                show(kANetto, true, r->A_Naht / 2);
-                show(kNd, true, r->N_Blz / 2);
-                show(kSigma, true, r->Sigma5);
-                show(kUtilisation, true, r->relSigma5);
-            }
-            Draw(6, caseOf(11), extreme);
-            break;
-        case kFastenerPart:
-            if (const CAAus* r = R(13)) {
-                show(kQd, true, r->N_Verb);
-                show(kRd, true, r->zulN_Verb);
-                show(kUtilisation, true, r->relN_Verb);
-            }
-            if (hanger->m_group.IsScrew())
-                if (const CAAus* r = R(15)) show(kCombined, true, r->relKomb);
-            Draw(10, caseOf(13), extreme);
-            break;
-        default:
-            break;
-    }
+    CHangerPartValues values(
+        *hanger, loadCase, extreme, [this](int entry, double value) { Show(entry, value); },
+        [this, extreme](int picture, int c) { Draw(picture, c, extreme); });
+    values.Show(part);
 }

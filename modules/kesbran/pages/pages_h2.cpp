@@ -34,11 +34,6 @@ const CRuntimeClass* CBEinstg::GetRuntimeClass() const {
     return GetThisClass();
 }
 
-const MessageMap* CBEinstg::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), SettingsEntries()};
-    return &map;
-}
-
 CBlatt* CBEinstg::Lap() const {
     return static_cast<CBlatt*>(m_pType);
 }
@@ -53,10 +48,7 @@ std::vector<CJointSettingsPage::SGroupRef> CBEinstg::CodeGroups(int norm) {
 }
 
 void CBEinstg::MaterialFallbacks(int norm) {
-    CBlatt* lap = Lap();
-    std::vector<std::string> timber;
-    lap->FillTimberList(timber, "H2");
-    if (!ListHolds(timber, lap->balken.Mat)) lap->balken.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    ReplaceMissingTimber(Lap()->balken, "H2", norm);
 }
 
 std::vector<CH245Load>* CBEinstg::Loads() {
@@ -98,11 +90,6 @@ const CRuntimeClass* CBErgs::GetRuntimeClass() const {
 DialogTemplate CBErgs::Template() {
     return ResultsTemplate(kTemplate, kIds, "Als Laschenposition\n       speichern",
                            "Als Schlitzblechposition\n           speichern");
-}
-
-const MessageMap* CBErgs::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), ResultsEntries()};
-    return &map;
 }
 
 CBlatt* CBErgs::Lap() const {
@@ -229,11 +216,6 @@ DialogTemplate CBGeom::Template() {
     return rows.Page(kTemplate);
 }
 
-const MessageMap* CBGeom::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), GeomEntries()};
-    return &map;
-}
-
 std::vector<CJointGeomPage::SGridSlot> CBGeom::Grids() {
     using namespace lap_controls;
     return {{&m_member, kMemberGrid},
@@ -283,11 +265,6 @@ const CRuntimeClass* CBLast::GetThisClass() {
 }
 const CRuntimeClass* CBLast::GetRuntimeClass() const {
     return GetThisClass();
-}
-
-const MessageMap* CBLast::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), LoadsEntries()};
-    return &map;
 }
 
 void CBLast::BindGrid() {

@@ -9,7 +9,6 @@
 #include "framework/ui/dialogs/dialog_rows.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
-#include "modules/kesbran/dialogs/aus_steu.h"
 #include "modules/kesbran/dialogs/load_ratio.h"
 #include "modules/kesbran/types/dkreis.h"
 #include "platform/ui/ddx.h"
@@ -21,7 +20,12 @@
 
 namespace {
 
-constexpr int kCirclePictures[5] = {26129, 26130, 26131, 26134, 26135};
+CCodeSettingsPage::SControls CircleControls() {
+    using P = CDEinstg;
+    return CCodeSettingsPage::AllCodes({P::kCode0, P::kCode1, P::kCode2, P::kCode3, P::kCodeNad}, P::kAnnex,
+                                       {26129, 26130, 26131, 26134, 26135}, P::kNormSteu, P::kGeneral,
+                                       P::kNumeric, P::kGraphic);
+}
 
 // The first fastener result of a result record; none when the record holds no fastener.
 const CDDueb* FirstDowel(const CDKreis& circle, int k) {
@@ -34,12 +38,16 @@ const CDDueb* FirstDowel(const CDKreis& circle, int k) {
 
 // ---- Settings ----------------------------------------------------------------------------------
 
-CDEinstg::CDEinstg() : CTypePage(kTemplate, "H3", "Ddialog", ETypePageRole::Settings) {
+CDEinstg::CDEinstg() : CCodeSettingsPage(kTemplate, "H3", "Ddialog", CircleControls()) {
+    AddEntries({
+        OnCommandEntry<CDEinstg>(kDesign, &CDEinstg::OnDesign),
+        OnCommandEntry<CDEinstg>(kVerification, &CDEinstg::OnVerification),
+    });
     SetPemoImport(kImport, [] { return 3; });
 }
 
 const CRuntimeClass* CDEinstg::GetThisClass() {
-    static const CRuntimeClass c{"CDEinstg", CTypePage::GetThisClass()};
+    static const CRuntimeClass c{"CDEinstg", CCodeSettingsPage::GetThisClass()};
     return &c;
 }
 const CRuntimeClass* CDEinstg::GetRuntimeClass() const {
@@ -47,24 +55,8 @@ const CRuntimeClass* CDEinstg::GetRuntimeClass() const {
 }
 
 DialogTemplate CDEinstg::Template() {
-    CDialogRows rows(180);
-    rows.Group("Vorschrift")
-        .Row({RadioItem(kCode0, "DIN 1052:1988", true)})
-        .Row({RadioItem(kCode1, "DIN 1052")})
-        .Row({RadioItem(kCode2, "DIN EN 1995")})
-        .Row({RadioItem(kCode3, "SIA 265")})
-        .Row({RadioItem(kCodeNad, "DIN EN 1995/NAD", false, 80), ComboItem(kAnnex)})
-        .EndGroup()
-        .NextColumn()
-        .Row({PictureItem(26129, 26058, true, 60, 40), PictureItem(26130, 26061, false, 60, 40),
-              PictureItem(26131, 26062, false, 60, 40), PictureItem(26134, 26059, false, 60, 40),
-              PictureItem(26135, 26060, false, 60, 40)},
-             44)
-        .Group("Normsteuerwerte")
-        .Row({ButtonItem(kNormSteu, "Normsteuerwerte", 80), ButtonItem(kGeneral, "Allgemeines", 80)})
-        .EndGroup()
-        .NextColumn()
-        .Group("Berechnungsmodus")
+    CDialogRows rows = CodeRows(CircleControls());
+    rows.Group("Berechnungsmodus")
         .Row({RadioItem(kDesign, "Bemessung", true, 70), RadioItem(kVerification, "Nachweis", false, 70)})
         .Row({LabelItem("Bemessung auf", 60, kTargetLabel), ComboItem(kTarget, 90)})
         .EndGroup()
@@ -76,60 +68,34 @@ DialogTemplate CDEinstg::Template() {
     return PicturesAtOnePlace(rows.Page(kTemplate));
 }
 
-const MessageMap* CDEinstg::GetMessageMap() const {
-    static const MessageMap map{
-        CTypePage::GetMessageMap(),
-        {
-            OnCommandEntry<CDEinstg>(kCode0, &CDEinstg::OnCode0),
-            OnCommandEntry<CDEinstg>(kCode1, &CDEinstg::OnCode1),
-            OnCommandEntry<CDEinstg>(kCode2, &CDEinstg::OnCode2),
-            OnCommandEntry<CDEinstg>(kCode3, &CDEinstg::OnCode3),
-            OnCommandEntry<CDEinstg>(kCodeNad, &CDEinstg::OnCodeNad),
-            OnCommandEntry<CDEinstg>(kAnnex, &CDEinstg::OnAnnexChanged, CBN_SELCHANGE),
-            OnCommandEntry<CDEinstg>(kDesign, &CDEinstg::OnDesign),
-            OnCommandEntry<CDEinstg>(kVerification, &CDEinstg::OnVerification),
-            OnCommandEntry<CDEinstg>(kNormSteu, &CDEinstg::OpenNormSteu),
-            OnCommandEntry<CDEinstg>(kGeneral, &CDEinstg::OpenGeneral),
-            OnCommandEntry<CDEinstg>(kNumeric, &CDEinstg::OnNumeric),
-            OnCommandEntry<CDEinstg>(kGraphic, &CDEinstg::OnGraphic),
-        }};
-    return &map;
-}
-
 CDKreis* CDEinstg::Circle() const {
     return static_cast<CDKreis*>(m_pType);
 }
 
 BOOL CDEinstg::OnInitDialog() {
-    CTypePage::OnInitDialog();
-    m_annex.SubclassDlgItem(kAnnex, this);
+    CCodeSettingsPage::OnInitDialog();
     m_target.SubclassDlgItem(kTarget, this);
     return TRUE;
 }
 
 void CDEinstg::DoDataExchange(CDataExchange* pDX) {
-    CTypePage::DoDataExchange(pDX);
-    DDX_Control(pDX, kAnnex, m_annex);
+    CCodeSettingsPage::DoDataExchange(pDX);
     DDX_Control(pDX, kTarget, m_target);
-    DDX_Radio(pDX, kCode0, m_nCode);
     DDX_Radio(pDX, kDesign, m_nMode);
 }
 
 BOOL CDEinstg::ExchangePage(BOOL bSave) {
     CDKreis* circle = Circle();
     if (!circle) return TRUE;
-    if (bSave) {
-        CDialog::UpdateData(TRUE);
-        StoreCodeIndex(m_nCode, m_annex.GetCurSel());
-        circle->Nachweis = m_nMode != 0;
-        if (!circle->Nachweis) circle->BemAuf = std::max(m_target.GetCurSel() + 1, 1);
-    } else {
-        m_nCode = CodeIndex();
+    if (!bSave) {
         m_nMode = circle->Nachweis ? 1 : 0;
-        if (m_annex.GetCount() > 0) m_annex.SetCurSel(circle->NAD > 0 ? circle->NAD - 1 : 0);
         if (m_target.GetCount() > 0)
             m_target.SetCurSel(std::clamp(circle->BemAuf - 1, 0, m_target.GetCount() - 1));
-        CDialog::UpdateData(FALSE);
+    }
+    ExchangeCodeGroup(bSave);
+    if (bSave) {
+        circle->Nachweis = m_nMode != 0;
+        if (!circle->Nachweis) circle->BemAuf = std::max(m_target.GetCurSel() + 1, 1);
     }
     // the design target only while designing
     for (int id : {static_cast<int>(kTargetLabel), static_cast<int>(kTarget)})
@@ -147,25 +113,12 @@ void CDEinstg::OnPageShown() {
     m_target.ResetContent();
     m_target.AddString(Translate("Anzahl"));
     m_target.AddString(Translate("Durchmesser"));
-    m_annex.ResetContent();
-    m_annex.AddString(Translate("Deutschland"));
+    ResetAnnexList();
     UpdateData(FALSE);
     if (!circle) return;
-    ShowCodePicture(kCirclePictures, circle->Norm, circle->NAD);
+    ShowCodePicture(circle->Norm, circle->NAD);
     RedrawPreview(1);
-    const bool annex = circle->Norm == 2 && circle->NAD != 0;
-    m_annex.SetCurSel(annex ? circle->NAD - 1 : 0);
-    m_annex.EnableWindow(annex ? TRUE : FALSE);
-}
-
-void CDEinstg::ChooseCode(int norm) {
-    ApplyCode(norm, 0);
-    m_annex.EnableWindow(FALSE);
-}
-
-void CDEinstg::OnCodeNad() {
-    ApplyCode(2, std::max(m_annex.GetCurSel(), 0) + 1);
-    m_annex.EnableWindow(TRUE);
+    ShowAnnexChoice();
 }
 
 void CDEinstg::ApplyCode(int norm, int nad) {
@@ -187,7 +140,7 @@ void CDEinstg::ApplyCode(int norm, int nad) {
     circle->Feuchte =
         std::min(circle->Feuchte, std::max(static_cast<int>(circle->FeuchteListe.size()) - 1, 0));
     // 5.
-    ShowCodePicture(kCirclePictures, norm, nad);
+    ShowCodePicture(norm, nad);
     // 6.
     bool loaded = false;
     for (const CH245Load& load : circle->m_loads)
@@ -197,27 +150,17 @@ void CDEinstg::ApplyCode(int norm, int nad) {
     });
 }
 
-void CDEinstg::OnAnnexChanged() {
+void CDEinstg::OnAnnexChanged(int nad) {
     CDKreis* circle = Circle();
     if (!circle) return;
-    const int nad = std::max(m_annex.GetCurSel(), 0) + 1;
     circle->SetCode(2, nad);
     circle->m_group.SetCode(2, nad);
-    ShowCodePicture(kCirclePictures, 2, nad);
+    ShowCodePicture(2, nad);
 }
 
 void CDEinstg::ChooseMode(bool verification) {
     UpdateData(TRUE);
     if (CDKreis* circle = Circle()) circle->Nachweis = verification;
-}
-
-void CDEinstg::OpenOutputSwitches(bool graphic) {
-    UpdateData(TRUE);
-    if (!m_pType) return;
-    CAusSteu dialog;
-    dialog.m_bGrafik = graphic ? 1 : 0;
-    dialog.SetData(m_pType);
-    dialog.DoModal();
 }
 
 // ---- Geometry ----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "modules/kesbran/grids/geom_basis_grid.h"
 #include "modules/kesbran/grids/last_basis_grid.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
+#include "modules/kesbran/pages/code_settings_page.h"
 #include "modules/kesbran/pages/type_page.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/resources.h"
@@ -14,7 +15,7 @@
 
 class CDKreis;
 
-class CDEinstg : public CTypePage {
+class CDEinstg : public CCodeSettingsPage {
 public:
     static constexpr int kTemplate = 3252;
     enum : int {
@@ -41,34 +42,22 @@ public:
     static DialogTemplate Template();
     BOOL OnInitDialog() override;
     // The code radios' reaction: code, fallbacks of the materials, the circle's lists.
-    void ApplyCode(int norm, int nad);
+    void ApplyCode(int norm, int nad) override;
 
-    int m_nCode = -1;
     int m_nMode = -1;
-    CComboBox m_annex;
     CComboBox m_target;
 
 protected:
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    const MessageMap* GetMessageMap() const override;
+    void OnAnnexChanged(int nad) override;
 
 private:
     CDKreis* Circle() const;
-    void ChooseCode(int norm);
-    void OnCode0() { ChooseCode(0); }
-    void OnCode1() { ChooseCode(1); }
-    void OnCode2() { ChooseCode(2); }
-    void OnCode3() { ChooseCode(3); }
-    void OnCodeNad();
-    void OnAnnexChanged();
     void OnDesign() { ChooseMode(false); }
     void OnVerification() { ChooseMode(true); }
     void ChooseMode(bool verification);
-    void OnNumeric() { OpenOutputSwitches(false); }
-    void OnGraphic() { OpenOutputSwitches(true); }
-    void OpenOutputSwitches(bool graphic);
 };
 
 class CDGeom : public CTypePage {

@@ -33,11 +33,6 @@ const CRuntimeClass* CLEinstg::GetRuntimeClass() const {
     return GetThisClass();
 }
 
-const MessageMap* CLEinstg::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), SettingsEntries()};
-    return &map;
-}
-
 CLasche* CLEinstg::Splice() const {
     return static_cast<CLasche*>(m_pType);
 }
@@ -49,11 +44,8 @@ std::vector<CJointSettingsPage::SGroupRef> CLEinstg::CodeGroups(int) {
 }
 
 void CLEinstg::MaterialFallbacks(int norm) {
-    CLasche* splice = Splice();
-    std::vector<std::string> timber;
-    splice->FillTimberList(timber, "H4");
-    for (CBauteil* member : {&splice->balken, &splice->lasche})
-        if (!ListHolds(timber, member->Mat)) member->Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    ReplaceMissingTimber(Splice()->balken, "H4", norm);
+    ReplaceMissingTimber(Splice()->lasche, "H4", norm);
 }
 
 std::vector<CH245Load>* CLEinstg::Loads() {
@@ -97,11 +89,6 @@ const CRuntimeClass* CLErgs::GetRuntimeClass() const {
 DialogTemplate CLErgs::Template() {
     return ResultsTemplate(kTemplate, kIds, "Als Blattposition\n     speichern",
                            "Als Schlitzblechposition\n           speichern");
-}
-
-const MessageMap* CLErgs::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), ResultsEntries()};
-    return &map;
 }
 
 CLasche* CLErgs::Splice() const {
@@ -195,11 +182,6 @@ DialogTemplate CLGeom::Template() {
     return rows.Page(kTemplate);
 }
 
-const MessageMap* CLGeom::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), GeomEntries()};
-    return &map;
-}
-
 std::vector<CJointGeomPage::SGridSlot> CLGeom::Grids() {
     using namespace splice_controls;
     return {{&m_beam, kBeamGrid},
@@ -249,11 +231,6 @@ const CRuntimeClass* CLLast::GetThisClass() {
 }
 const CRuntimeClass* CLLast::GetRuntimeClass() const {
     return GetThisClass();
-}
-
-const MessageMap* CLLast::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), LoadsEntries()};
-    return &map;
 }
 
 void CLLast::BindGrid() {

@@ -19,7 +19,6 @@ public:
     static DialogTemplate Template() { return SettingsTemplate(kTemplate, kIds); }
 
 protected:
-    const MessageMap* GetMessageMap() const override;
     std::vector<SGroupRef> CodeGroups(int norm) override;
     void MaterialFallbacks(int norm) override;
     std::vector<CH245Load>* Loads() override;
@@ -41,7 +40,6 @@ public:
     static DialogTemplate Template();
 
 protected:
-    const MessageMap* GetMessageMap() const override;
     bool IsLoaded(std::size_t i) const override;
     std::size_t LoadElementCount() const override;
     std::string ResultText(int n) override;
@@ -68,7 +66,6 @@ public:
     static DialogTemplate Template();
 
 protected:
-    const MessageMap* GetMessageMap() const override;
     std::vector<SGridSlot> Grids() override;
     CVerbBasisGrid& Fasteners() override { return m_fasteners; }
     CAbstaende2& Spacings() override { return m_spacings; }
@@ -89,6 +86,5 @@ public:
     static DialogTemplate Template() { return LoadsTemplate(kTemplate, kIds); }
 
 protected:
-    const MessageMap* GetMessageMap() const override;
     void BindGrid() override;
 };

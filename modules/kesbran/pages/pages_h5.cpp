@@ -33,11 +33,6 @@ const CRuntimeClass* CSEinstg::GetRuntimeClass() const {
     return GetThisClass();
 }
 
-const MessageMap* CSEinstg::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), SettingsEntries()};
-    return &map;
-}
-
 CSchlitz* CSEinstg::Slotted() const {
     return static_cast<CSchlitz*>(m_pType);
 }
@@ -54,9 +49,7 @@ std::vector<CJointSettingsPage::SGroupRef> CSEinstg::CodeGroups(int) {
 
 void CSEinstg::MaterialFallbacks(int norm) {
     CSchlitz* slotted = Slotted();
-    std::vector<std::string> timber;
-    slotted->FillTimberList(timber, "H5");
-    if (!ListHolds(timber, slotted->balken.Mat)) slotted->balken.Mat = norm == 0 ? "NH S 10" : "NH C 24";
+    ReplaceMissingTimber(slotted->balken, "H5", norm);
     std::vector<std::string> steel;
     if (norm == 0) {
         steel = {"Stahl St37", "Stahl St52"};
@@ -108,11 +101,6 @@ const CRuntimeClass* CSErgs::GetRuntimeClass() const {
 DialogTemplate CSErgs::Template() {
     return ResultsTemplate(kTemplate, kIds, "Als Blattposition\n speichern",
                            "Als Laschenposition\n speichern");
-}
-
-const MessageMap* CSErgs::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), ResultsEntries()};
-    return &map;
 }
 
 CSchlitz* CSErgs::Slotted() const {
@@ -203,11 +191,6 @@ DialogTemplate CSGeom::Template() {
     return rows.Page(kTemplate);
 }
 
-const MessageMap* CSGeom::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), GeomEntries()};
-    return &map;
-}
-
 std::vector<CJointGeomPage::SGridSlot> CSGeom::Grids() {
     using namespace slotted_controls;
     return {{&m_timber, kTimberGrid},
@@ -254,11 +237,6 @@ const CRuntimeClass* CSLast::GetThisClass() {
 }
 const CRuntimeClass* CSLast::GetRuntimeClass() const {
     return GetThisClass();
-}
-
-const MessageMap* CSLast::GetMessageMap() const {
-    static const MessageMap map{CTypePage::GetMessageMap(), LoadsEntries()};
-    return &map;
 }
 
 void CSLast::BindGrid() {

@@ -42,6 +42,8 @@ public:
     virtual std::vector<SValueColumns> ValueColumns();
     // The radio buttons that only make sense with a detail.
     virtual std::vector<int> DetailRadios() const { return {}; }
+    // The page's own table leads from the picked element to its input.
+    bool GotoPickTarget(const SPickFocus& target) override { return FocusPicked(target.element); }
     // Brings the input of a picked item into focus; false for an id of another page.
     virtual bool FocusPicked(int /*id*/) { return false; }
     // The load grid shown now; null when none is.

@@ -3,13 +3,12 @@
 // calculation mode (how many details of each kind, verification or design).
 #pragma once
 
-#include "modules/kesbran/pages/type_page.h"
-#include "platform/ui/combo_box.h"
+#include "modules/kesbran/pages/code_settings_page.h"
 #include "platform/ui/resources.h"
 
 class CDach;
 
-class CDaEinstg : public CTypePage {
+class CDaEinstg : public CCodeSettingsPage {
 public:
     static constexpr int kTemplate = 26023;
     enum : int {
@@ -32,33 +31,16 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
     static DialogTemplate Template();
 
-    BOOL OnInitDialog() override;
     // The radio buttons' reaction: the whole roof switches to the code at once.
-    void ApplyCode(int norm, int nad);
-
-    int m_nCode = -1;
-    CComboBox m_annex;
+    void ApplyCode(int norm, int nad) override;
 
 protected:
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    const MessageMap* GetMessageMap() const override;
+    void OnAnnexChanged(int nad) override;
 
 private:
     CDach* Roof() const;
-    void ShowCodePicture(int norm, int nad);
     void RefillMemberLists();
-    void OnCode1() { ChooseCode(1); }
-    void OnCode2() { ChooseCode(2); }
-    void OnCode3() { ChooseCode(3); }
-    void ChooseCode(int norm);
-    void OnCodeNad();
-    void OnAnnexChanged();
-    void OnNormSteu();
-    void OnGeneral();
-    void OnNumeric() { OpenOutputSwitches(false); }
-    void OnGraphic() { OpenOutputSwitches(true); }
-    void OpenOutputSwitches(bool graphic);
     void OnMode();
 };

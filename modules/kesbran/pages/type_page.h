@@ -14,7 +14,6 @@
 
 class CBasis;
 class CZEVGridCtrl;
-class CVerbind;
 class CTreeCtrl;
 
 // The style of a grid on a page.
@@ -39,20 +38,13 @@ public:
     virtual bool Serves(const std::string& type) const { return type == m_strType; }
     // The entry chosen in the page's load-case list (0 the governing results); -1 for none.
     virtual int SelectedResultEntry() const { return -1; }
-    // Focuses an entry of one of the page's grids; false when the page has no such grid.
-    virtual bool GotoGridEntry(int /*gridId*/, int /*entry*/) { return false; }
     // The row of the focused cell of the page's load grid; -1 without one.
     virtual int FocusedLoadRow() const;
-    // Focuses a column of the focused row of the page's load grid (row 1 without one).
-    virtual void FocusLoadColumn(int /*gridId*/, int /*column*/) {}
     // Puts the focus where a pick in the preview leads when this page holds the target's
-    // grid: the spacing grid's entry or the load grid's focused row (nothing without a
-    // focused cell). FALSE when the page does not hold it.
+    // grid: a geometry grid's item, a fastener grid's row id, a spacing grid's item, a grid's
+    // row, or the load grid's focused row (nothing without a focused cell). False when the
+    // page does not hold the grid.
     virtual bool GotoPickTarget(const SPickFocus& target);
-
-    // Focuses `item` (geometry grid: item code; load grid: row) in column `col` of the page's
-    // grid with the control id; false when the page has no such grid.
-    bool FocusInput(int control, int item, int col);
 
     // A settings page's "Übernahme von ZV-PEMO" button: the import dialog for the page's own
     // type, `code` giving the import code of the type's current kind; after OK the page and
@@ -82,27 +74,6 @@ protected:
                          const std::vector<std::string>& leaves);
     // The load element of a results tree item: its own data, or its parent's for a leaf.
     static int ElementOfItem(CTreeCtrl& tree, HTREEITEM item);
-
-    // Settings pages: the code pictures of a template moved to the place of the first one.
-    static void StackPictures(DialogTemplate& t);
-    // The code radio index of the type's code (4: DIN EN 1995 with an annex), and the code it
-    // stands for stored (the annex from the list's selection).
-    int CodeIndex() const;
-    void StoreCodeIndex(int index, int annexSelection);
-    // "Normsteuerwerte" and "Allgemeines", the same on every settings page.
-    void OpenNormSteu();
-    void OpenGeneral();
-    // The five code pictures at one place (the controls showing pictures 26058, 26061, 26062,
-    // 26059 and 26060): the one for the code shown, the others hidden.
-    void ShowCodePicture(const int (&controls)[5], int norm, int nad);
-    // After a change of code the group keeps its kind and type by name where the new lists
-    // hold them (else the first), and a diameter its list still has.
-    // The list holds the name, compared without case.
-    static bool ListHolds(const std::vector<std::string>& list, const std::string& name);
-    static void KeepFastenerChoice(CVerbind& group, int kindCode, bool boltChoice);
-    // Leaving the old code's load kinds: every case's class cleared; the reminder once when
-    // `loaded` (some case carries a load).
-    void ResetLoadDurations(int oldNorm, int newNorm, bool loaded, const std::function<void()>& clear);
 
     std::vector<std::pair<int, CZEVGridCtrl*>> m_grids;
     CBasis* m_pType = nullptr;

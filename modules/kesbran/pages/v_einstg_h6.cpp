@@ -41,24 +41,8 @@ const CRuntimeClass* CVEinstg::GetRuntimeClass() const {
 }
 
 DialogTemplate CVEinstg::Template() {
-    CDialogRows rows(180);
-    rows.Group("Vorschrift")
-        .Row({RadioItem(26160, "DIN 1052:1988", true)})
-        .Row({RadioItem(26161, "DIN 1052")})
-        .Row({RadioItem(26162, "DIN EN 1995")})
-        .Row({RadioItem(26163, "SIA 265")})
-        .Row({RadioItem(26285, "DIN EN 1995/NAD", false, 80), ComboItem(26286)})
-        .EndGroup()
-        .NextColumn()
-        .Row({PictureItem(26159, 26058, true, 60, 40), PictureItem(26157, 26061, false, 60, 40),
-              PictureItem(26158, 26062, false, 60, 40), PictureItem(26169, 26059, false, 60, 40),
-              PictureItem(26170, 26060, false, 60, 40)},
-             44)
-        .Group("Normsteuerwerte")
-        .Row({ButtonItem(26164, "Normsteuerwerte", 80), ButtonItem(26165, "Allgemeines", 80)})
-        .EndGroup()
-        .NextColumn()
-        .Group("Berechnungsmodus")
+    CDialogRows rows = CodeRows(StepJointControls());
+    rows.Group("Berechnungsmodus")
         .Row({ButtonItem(kMode, "Einstellungen", 80)})
         .EndGroup()
         .Group("Ausgabesteuerung")
@@ -67,7 +51,7 @@ DialogTemplate CVEinstg::Template() {
         .Group("Datenübernahme")
         .Row({ButtonItem(kImport, "Übernahme von ZV-PEMO", 120)})
         .EndGroup();
-    return StackPictures(rows.Page(kTemplate));
+    return PicturesAtOnePlace(rows.Page(kTemplate));
 }
 
 CVersatz* CVEinstg::Joint() const {
@@ -77,14 +61,7 @@ CVersatz* CVEinstg::Joint() const {
 BOOL CVEinstg::ExchangePage(BOOL bSave) {
     CVersatz* v = Joint();
     if (!v) return TRUE;
-    if (bSave) {
-        CDialog::UpdateData(TRUE);
-        if (int norm = 0, nad = 0; ChosenCode(norm, nad)) v->SetCode(norm, nad);
-    } else {
-        m_nCode = RadioOf(v->Norm, v->NAD);
-        CDialog::UpdateData(FALSE);
-        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(v->NAD > 0 ? v->NAD - 1 : 0);
-    }
+    ExchangeCodeGroup(bSave);
     CBauteil* members[] = {&v->balken, &v->strebe_0, &v->strebe_1};
     for (CBauteil* member : members) member->FillCategoryList(0, v->Norm, v->NAD);
     for (CBauteil* member : members) member->FillSubcategoryList();

@@ -52,24 +52,8 @@ const CRuntimeClass* CZEinstg::GetRuntimeClass() const {
 }
 
 DialogTemplate CZEinstg::Template() {
-    CDialogRows rows(180);
-    rows.Group("Vorschrift")
-        .Row({RadioItem(26169, "DIN 1052:1988", true)})
-        .Row({RadioItem(26170, "DIN 1052")})
-        .Row({RadioItem(26171, "DIN EN 1995")})
-        .Row({RadioItem(26172, "SIA 265")})
-        .Row({RadioItem(26287, "DIN EN 1995/NAD", false, 80), ComboItem(26288)})
-        .EndGroup()
-        .NextColumn()
-        .Row({PictureItem(26175, 26058, true, 60, 40), PictureItem(26174, 26061, false, 60, 40),
-              PictureItem(26181, 26059, false, 60, 40), PictureItem(26182, 26060, false, 60, 40),
-              PictureItem(26173, 26062, false, 60, 40)},
-             44)
-        .Group("Normsteuerwerte")
-        .Row({ButtonItem(26176, "Normsteuerwerte", 80), ButtonItem(26177, "Allgemeines", 80)})
-        .EndGroup()
-        .NextColumn()
-        .Group("Auflager")
+    CDialogRows rows = CodeRows(BeamSupportControls());
+    rows.Group("Auflager")
         .Row({ComboItem(kKind)})
         .Row({LabelItem("Typ", 30, kVariantLabel), ComboItem(kVariant)})
         .EndGroup()
@@ -77,7 +61,7 @@ DialogTemplate CZEinstg::Template() {
         .Row({ButtonItem(26178, "Numerische Ausgabe", 80), ButtonItem(26179, "Grafische Ausgabe", 80)})
         .EndGroup()
         .Row({ButtonItem(kImport, "Datenübernahme ZV-PEMO", 120)});
-    return StackPictures(rows.Page(kTemplate));
+    return PicturesAtOnePlace(rows.Page(kTemplate));
 }
 
 CZapfen* CZEinstg::Support() const {
@@ -112,9 +96,8 @@ void CZEinstg::FillVariantList(int kind) {
 BOOL CZEinstg::ExchangePage(BOOL bSave) {
     CZapfen* z = Support();
     if (!z) return TRUE;
+    ExchangeCodeGroup(bSave);
     if (bSave) {
-        CDialog::UpdateData(TRUE);
-        if (int norm = 0, nad = 0; ChosenCode(norm, nad)) z->SetCode(norm, nad);
         // the kind from the list under the code now set; no choice keeps the kind
         if (const int s = m_kind.GetCurSel(); s >= 0) {
             const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
@@ -127,9 +110,6 @@ BOOL CZEinstg::ExchangePage(BOOL bSave) {
             z->TypN = std::min(variant, 1);
         }
     } else {
-        m_nCode = RadioOf(z->Norm, z->NAD);
-        CDialog::UpdateData(FALSE);
-        if (m_annex.GetSafeHwnd() && m_annex.GetCount() > 0) m_annex.SetCurSel(z->NAD > 0 ? z->NAD - 1 : 0);
         const std::vector<int> kinds = OfferedKinds(z->Norm, z->NAD);
         m_kind.ResetContent();
         for (const int kind : kinds) m_kind.AddString(Translate(kSupportKindTexts[kind]));

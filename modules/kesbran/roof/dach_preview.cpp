@@ -111,5 +111,8 @@ void CDach::OnGraphicPick(int element) {
         UpdatePreview(-1, 1);
         return;
     }
-    if (m_pPageView) m_pPageView->FocusPickedInput(kType, element);
+    if (!m_pPageView) return;
+    SPickFocus target;
+    target.element = element;
+    m_pPageView->GotoPickTarget(kType, target);
 }

@@ -263,16 +263,6 @@ int CZarnDlg::SelectedResultEntry(const std::string& type) const {
     return page ? page->SelectedResultEntry() : -1;
 }
 
-void CZarnDlg::GotoGridEntry(const std::string& type, int gridId, int entry) {
-    for (int slot = 0; slot < PageCount(); ++slot)
-        if (auto* page = dynamic_cast<CTypePage*>(Page(slot)); page && page->Serves(type) && page->IsShown())
-            if (page->GotoGridEntry(gridId, entry)) return;
-}
-
-void CZarnDlg::FocusLoadColumn(const std::string& type, int gridId, int column) {
-    if (CTypePage* page = ShownTypePage(type, ETypePageRole::Loads)) page->FocusLoadColumn(gridId, column);
-}
-
 void CZarnDlg::ReloadTypePage(const std::string& type, ETypePageRole role) {
     if (CTypePage* page = ShownTypePage(type, role)) {
         page->UpdateData(FALSE);
@@ -286,15 +276,6 @@ CTypePage* CZarnDlg::ShownTypePage(const std::string& type, ETypePageRole role) 
         if (page && page->Serves(type) && page->GetRole() == role && page->IsShown()) return page;
     }
     return nullptr;
-}
-
-bool CZarnDlg::FocusInput(const std::string& type, ETypePageRole role, int control, int item, int col) const {
-    for (int slot = 0; slot < PageCount(); ++slot) {
-        auto* page = dynamic_cast<CTypePage*>(Page(slot));
-        if (page && page->GetTypeName() == type && page->GetRole() == role && page->IsShown())
-            if (page->FocusInput(control, item, col)) return true;
-    }
-    return false;
 }
 
 int CZarnDlg::ShownTypeTab(const std::string& type) const {
@@ -312,12 +293,6 @@ CRoofDetailPage* CZarnDlg::RoofPage(int tab) const {
     return dynamic_cast<CRoofDetailPage*>(Page(SlotOnTab(tab)));
 }
 
-void CZarnDlg::FocusPickedInput(const std::string& type, int id) const {
-    if (type != "H8") return;
-    for (int tab = 2; tab <= 5; ++tab)
-        if (CRoofDetailPage* page = RoofPage(tab); page && page->FocusPicked(id)) return;
-}
-
 void CZarnDlg::OnTabShown(int tab) {
     // the roof's detail pages: editable with details of their kind, read-only without
     if (CRoofDetailPage* page = RoofPage(tab); page && page->IsShown()) page->ShowDetailCount();
@@ -330,8 +305,7 @@ bool CZarnDlg::HasPreview() const {
 void CZarnDlg::GotoPickTarget(const std::string& type, const SPickFocus& target) const {
     for (int slot = 0; slot < PageCount(); ++slot) {
         auto* page = dynamic_cast<CTypePage*>(Page(slot));
-        if (page && page->GetTypeName() == type && page->GetSafeHwnd() && page->GotoPickTarget(target))
-            return;
+        if (page && page->Serves(type) && page->IsShown() && page->GotoPickTarget(target)) return;
     }
 }
 

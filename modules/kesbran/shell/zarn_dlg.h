@@ -29,15 +29,10 @@ public:
     bool IsTypePageShown(const std::string& type, ETypePageRole role) const override;
     int FocusedLoadRow(const std::string& type) const override;
     int SelectedResultEntry(const std::string& type) const override;
-    void GotoGridEntry(const std::string& type, int gridId, int entry) override;
-    void FocusLoadColumn(const std::string& type, int gridId, int column) override;
     void ReloadTypePage(const std::string& type, ETypePageRole role) override;
     bool HasPreview() const override;
-    bool FocusInput(const std::string& type, ETypePageRole role, int control, int item,
-                    int col) const override;
     bool IsPreviewShown() const override;
     int ShownTypeTab(const std::string& type) const override;
-    void FocusPickedInput(const std::string& type, int id) const override;
     void GotoPickTarget(const std::string& type, const SPickFocus& target) const override;
 
     CZarnData m_data;

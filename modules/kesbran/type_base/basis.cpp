@@ -194,12 +194,11 @@ int CBasis::ListedPreviewLoadCase(const std::string& type) const {
 bool CBasis::GoToPickTarget(std::span<const SPickEntry> table, const char* type, int code) const {
     for (const SPickEntry& t : table) {
         if (t.code != code) continue;
-        if (!m_pPageView) return true;
-        if (t.entry < 0) {
-            m_pPageView->FocusLoadColumn(type, t.grid, t.column);
-        } else {
-            m_pPageView->GotoGridEntry(type, t.grid, t.entry);
-        }
+        SPickFocus target;
+        target.grid = t.grid;
+        target.entry = t.entry < 0 ? SPickFocus::kFocusedRow : t.entry;
+        target.column = t.column;
+        if (m_pPageView) m_pPageView->GotoPickTarget(type, target);
         return true;
     }
     return false;
@@ -241,20 +240,4 @@ void CBasis::UpdatePreview(int loadCase) {
     draw.SetViews(Graph2D, Graph3D);
     draw.Draw(input, input, ZVDOM_FindFirstChild(root, "result"), loadCase, shapes, loads, drawing->bTypeFlag,
               drawing->nItem, drawing->nOption);
-}
-
-void CBasis::FocusPicked(int element, std::span<const SPickTarget> targets, int loadGrid, int firstLoad,
-                         int lastLoad) const {
-    const std::optional<SPreviewDrawing> drawing = PreviewDrawing();
-    if (!m_pPageView || !drawing) return;
-    const std::string type = drawing->type;
-    for (const SPickTarget& t : targets)
-        if (t.element == element) {
-            m_pPageView->FocusInput(type, ETypePageRole::Geometry, t.control, t.item, 1);
-            return;
-        }
-    if (element < firstLoad || element > lastLoad) return;
-    const int row = m_pPageView->FocusedLoadRow(type);
-    if (row < 0) return;
-    m_pPageView->FocusInput(type, ETypePageRole::Loads, loadGrid, std::max(row, 1), element - firstLoad + 1);
 }

@@ -21,8 +21,9 @@ class CBaseData;
 class CPlauCtrlV2;
 class CTypePageView;
 
-// Where a picked element of a type's preview leads: an entry of a grid on its pages, or
-// (entry -1) a column of its load grid's focused row.
+// Where a picked element of a type's preview leads: an entry of a grid on its shown page (a
+// geometry grid's item code, a fastener grid's row id, a spacing grid's item), or (entry -1)
+// a column of its load grid's focused row.
 struct SPickEntry {
     int code;
     int grid;
@@ -58,13 +59,6 @@ public:
     virtual void UpdatePreview(int loadCase);
     // Moves the input focus to the input of a drawn element the user picked.
     virtual void OnGraphicPick(int /*element*/) {}
-    // A drawn element and the input it stands for: the grid on the type's geometry page (by
-    // its control id) and the row's item code (fastener grids: the row id).
-    struct SPickTarget {
-        int element;
-        int control;
-        int item;
-    };
     // Types whose settings page chooses a kind draw a sketch of the kinds instead while it
     // is shown; a click on a kind's frame chooses it.
     virtual bool HasKindSketch() const { return false; }
@@ -164,17 +158,13 @@ protected:
     // focused cell, 0 without load cases), 0 for any other page and without a dialog.
     virtual int PreviewLoadCase(const std::string& type) const;
     virtual int LoadCaseCount() const { return 0; }
-    // The picked element's input focused: a target of the table on the geometry page, or,
-    // for elements firstLoad .. lastLoad, column element - firstLoad + 1 of the focused row of
-    // the load grid (nothing without a focused row).
-    void FocusPicked(int element, std::span<const SPickTarget> targets, int loadGrid, int firstLoad,
-                     int lastLoad) const;
     // The case to draw within what the type holds.
     virtual int BoundedPreviewLoadCase(int loadCase) const { return loadCase; }
     // The load case of a results page that lists them: the chosen entry, 1 when none is
     // chosen; the load page's case otherwise.
     int ListedPreviewLoadCase(const std::string& type) const;
-    // Runs the row of the code; false when the table has none.
+    // Focuses the input of the table's row of the code on the type's shown page; false when
+    // the table has none.
     bool GoToPickTarget(std::span<const SPickEntry> table, const char* type, int code) const;
 
     CBaseData* m_pOwner = nullptr;

@@ -8,8 +8,10 @@
 enum class ETypePageRole { Settings, Geometry, Loads, Results };
 
 // Where a pick in the preview puts the input focus: the row of an entry of a grid on the
-// type's pages (by the grid's control id) in a column, or the focused row of a load grid;
-// `group` 0 or 1 first selects that fastener group in the grid `groupGrid`.
+// type's shown page (by the grid's control id) in a column, or the focused row of a load grid;
+// `group` 0 or 1 first selects that fastener group in the grid `groupGrid`. Pages whose own
+// tables lead from a drawn element (the roof's detail pages, whose sub-tabs hold the grids)
+// read the picked `element` instead.
 struct SPickFocus {
     static constexpr int kFocusedRow = -1;
     int grid = 0;
@@ -17,6 +19,7 @@ struct SPickFocus {
     int column = 1;
     int group = -1;
     int groupGrid = 0;
+    int element = 0;
     bool operator==(const SPickFocus&) const = default;
 };
 
@@ -30,27 +33,13 @@ public:
     virtual bool HasPreview() const = 0;
     // The tab whose page of the type is shown now; -1 for none.
     virtual int ShownTypeTab(const std::string& /*type*/) const { return -1; }
-    // Brings the input of a drawn item the user picked into focus (pick id of the drawing).
-    virtual void FocusPickedInput(const std::string& /*type*/, int /*id*/) const {}
-    // Moves the input focus to `item` (a geometry grid's item code, a load grid's row) in
-    // column `col` of the grid `control` on the type's shown page of the role; false when no
-    // such page is shown.
-    virtual bool FocusInput(const std::string& /*type*/, ETypePageRole /*role*/, int /*control*/,
-                            int /*item*/, int /*col*/) const {
-        return false;
-    }
     virtual bool IsPreviewShown() const = 0;
     // The entry chosen in the load-case list of the type's results page (0 the governing
     // results, i load case i); -1 when nothing is chosen or the page has no such list.
     virtual int SelectedResultEntry(const std::string& /*type*/) const { return -1; }
-    // Moves the input focus to entry `entry` of the grid `gridId` on a page of the type,
-    // value column; nothing when no page of the type holds that grid or the entry.
-    virtual void GotoGridEntry(const std::string& /*type*/, int /*gridId*/, int /*entry*/) {}
-    // Moves the input focus to a column of the focused row of the type's load grid (row 1
-    // without a focused cell).
-    virtual void FocusLoadColumn(const std::string& /*type*/, int /*gridId*/, int /*column*/) {}
     // The shown page of the type in that role loads its data again.
     virtual void ReloadTypePage(const std::string& /*type*/, ETypePageRole /*role*/) {}
-    // Puts the focus where a pick in the preview leads; the dialog is not changed otherwise.
+    // Puts the focus where a pick in the preview leads, on the type's shown page; the dialog is
+    // not changed otherwise.
     virtual void GotoPickTarget(const std::string& /*type*/, const SPickFocus& /*target*/) const {}
 };

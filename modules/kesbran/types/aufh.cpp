@@ -385,17 +385,19 @@ int CAufh::PreviewLoadCase(const std::string& type) const {
 
 namespace {
 
-// The sketch's elements and the input they stand for on the geometry page.
-constexpr CBasis::SPickTarget kHangerPicks[] = {
-    {2, 26009, 4},  {3, 26009, 6},   {4, 26010, 4},  {5, 26010, 6},  {6, 26008, 4},
-    {7, 26008, 6},  {8, 26014, 16},  {9, 26011, 13}, {10, 26011, 4}, {11, 26011, 6},
-    {12, 26012, 4}, {13, 26012, 13}, {14, 26012, 6},
+// The sketch's elements and the input they stand for: the geometry page's grids by item code,
+// and 17 to 24, the eight loads of the focused load case.
+constexpr SPickEntry kHangerPicks[] = {
+    {2, 26009, 4, 1},   {3, 26009, 6, 1},   {4, 26010, 4, 1},   {5, 26010, 6, 1},   {6, 26008, 4, 1},
+    {7, 26008, 6, 1},   {8, 26014, 16, 1},  {9, 26011, 13, 1},  {10, 26011, 4, 1},  {11, 26011, 6, 1},
+    {12, 26012, 4, 1},  {13, 26012, 13, 1}, {14, 26012, 6, 1},  {17, 26025, -1, 1}, {18, 26025, -1, 2},
+    {19, 26025, -1, 3}, {20, 26025, -1, 4}, {21, 26025, -1, 5}, {22, 26025, -1, 6}, {23, 26025, -1, 7},
+    {24, 26025, -1, 8},
 };
 
 }  // namespace
 
 void CAufh::OnGraphicPick(int element) {
     if (ResultsShown) return;
-    // 17 to 24: the eight loads of the focused load case
-    FocusPicked(element, kHangerPicks, 26025, 17, 24);
+    GoToPickTarget(kHangerPicks, "H1", element);
 }

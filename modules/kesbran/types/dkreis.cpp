@@ -306,16 +306,17 @@ BOOL CDKreis::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
 
 namespace {
 
-// The sketch's elements and the input they stand for on the geometry page: column and rail
-// grids by item code, the fastener grid by row id (radius 10, diameter 2).
-constexpr CBasis::SPickTarget kCirclePicks[] = {
-    {2, 26011, 4}, {3, 26011, 6}, {4, 26012, 4}, {5, 26012, 6}, {6, 26024, 10}, {7, 26024, 2},
+// The sketch's elements and the input they stand for: column and rail grids by item code, the
+// fastener grid by row id (radius 10, diameter 2), and 8 to 10, the three loads of the focused
+// load case.
+constexpr SPickEntry kCirclePicks[] = {
+    {2, 26011, 4, 1}, {3, 26011, 6, 1},  {4, 26012, 4, 1},  {5, 26012, 6, 1},   {6, 26024, 10, 1},
+    {7, 26024, 2, 1}, {8, 26027, -1, 1}, {9, 26027, -1, 2}, {10, 26027, -1, 3},
 };
 
 }  // namespace
 
 void CDKreis::OnGraphicPick(int element) {
     if (ResultsShown) return;
-    // 8 to 10: the three loads of the focused load case
-    FocusPicked(element, kCirclePicks, 26027, 8, 10);
+    GoToPickTarget(kCirclePicks, "H3", element);
 }

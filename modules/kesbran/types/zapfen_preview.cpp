@@ -54,109 +54,150 @@ constexpr SPickEntry kBeamSupportPicks[] = {
     {407, 26031, -1, 5}, {408, 26031, -1, 6},
 };
 
+// The sketch of the four kinds on the settings page's preview, the chosen kind filled.
+class CBeamSupportKindSketch {
+public:
+    CBeamSupportKindSketch(const CZapfen& support, CPlotarin2D& g)
+        : m_support(support), m_g(g), m_timber(theColorTable[8]) {}
+
+    void Draw() {
+        Start();
+        Frames();
+        Kinds();
+        EndKinds();
+        Labels();
+        Caption();
+    }
+
+private:
+    bool Draws(int kind) const { return DrawsKind(kind, m_support.Norm, m_support.NAD); }
+    int Pattern(int kind) const { return m_support.Art == kind ? kindsketch::kFilled : kindsketch::kShaded; }
+
+    // 1.
+    void Start() {
+        m_g.Clear();
+        m_g.SetAutoFit(FALSE);
+        m_g.SetDrawMode(0);
+    }
+    // 2. the frames, picked where the code offers the kind
+    void Frames() {
+        for (const SKindFrame& f : kFrames) {
+            if (f.offered(m_support.Norm, m_support.NAD)) {
+                m_g.SetPickId(f.code, 2);
+            } else {
+                m_g.SetPickId(1, 0);
+            }
+            m_g.SetPen(kindsketch::kWhite, 0, kindsketch::kFilled, FALSE);
+            m_g.DrawRectangle(f.x1, f.y1, f.x2, f.y2);
+        }
+    }
+    // 3.
+    void Kinds() {
+        if (Draws(0)) Sill();
+        if (Draws(1)) FormedPart();
+        if (Draws(2)) Notch();
+        if (Draws(3)) Tenon();
+    }
+    void Sill() {
+        m_g.SetPickId(101, 0);
+        m_g.SetPen(m_timber, 0, Pattern(0), FALSE);
+        m_g.DrawRectangle(20, 40, 40, 60);
+        m_g.DrawRectangle(40, 40, 80, 56);
+        m_g.SetPen(theColorTable[1], 0, Pattern(0), FALSE);
+        SketchPolygon(m_g, {40, 40, 50, 45, 45}, {56, 40, 40, 45, 56});
+        m_g.SetPen(kindsketch::kBlack, 0, kindsketch::kFilled, FALSE);
+        SketchBlock(m_g, 20, 40, 40, 60);
+    }
+    void FormedPart() {
+        const int typC = m_support.TypC;
+        m_g.SetPickId(102, 0);
+        const bool light = typC == 0 || typC == 1 || typC == 4;
+        m_g.SetPen(light ? m_timber : theColorTable[9], 0, Pattern(1), FALSE);
+        m_g.DrawRectangle(typC == 1 || typC == 3 ? 195 : 170, 40, 240, 60);
+        if (typC == 4) {
+            m_g.SetPen(kindsketch::kBlack, 0, Pattern(1), FALSE);
+            m_g.DrawRectangle(170, 40, 185, 35);
+        } else {
+            m_g.SetPen(m_timber, 0, Pattern(1), FALSE);
+            m_g.DrawRectangle(195, 40, 215, 20);
+            m_g.SetPen(kindsketch::kBlack, 0, kindsketch::kFilled, FALSE);
+            SketchBlock(m_g, 195, 40, 215, 20);
+        }
+    }
+    void Notch() {
+        const bool below = m_support.TypN == 1;
+        m_g.SetPickId(103, 0);
+        m_g.SetPen(m_timber, 0, Pattern(2), FALSE);
+        if (below) {
+            SketchPolygon(m_g, {20, 35, 60, 80, 80, 20}, {-50, -50, -40, -40, -60, -60});
+        } else {
+            SketchPolygon(m_g, {20, 35, 60, 80, 80, 20}, {-50, -50, -60, -60, -40, -40});
+        }
+        m_g.SetPen(kindsketch::kBlack, 0, kindsketch::kFilled, FALSE);
+        m_g.DrawDirectionArrow(27.5, below ? -60 : -50, 0, 5, -1, 0, 0, FALSE);
+    }
+    void Tenon() {
+        m_g.SetPickId(104, 0);
+        m_g.SetPen(m_timber, 0, Pattern(3), FALSE);
+        if (m_support.Art == 3) {
+            m_g.DrawRectangle(170, -65, 190, -35);
+            m_g.DrawRectangle(190, -40, 240, -60);
+        }
+        m_g.SetPen(kindsketch::kBlack, 0, kindsketch::kFilled, FALSE);
+        const double xs[] = {170, 190, 190, 185, 185, 190, 190, 170, 170};
+        const double ys[] = {-65, -65, -52.5, -52.5, -47.5, -47.5, -35, -35, -65};
+        for (std::size_t i = 0; i + 1 < std::size(xs); ++i) m_g.DrawLine(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+        m_g.DrawLine(170, -65, 190, -35);
+        m_g.DrawLine(170, -35, 190, -65);
+        m_g.SetPen(m_timber, 0, kindsketch::kFilled, FALSE);
+        m_g.DrawLine(190, -60, 240, -60);
+        m_g.DrawLine(240, -60, 240, -40);
+        m_g.DrawLine(240, -40, 190, -40);
+    }
+    // 4.
+    void EndKinds() {
+        m_g.EndGroup();
+        m_g.SetPickId(1, 0);
+        m_g.SetPen(kindsketch::kBlack, 0, kindsketch::kFilled, FALSE);
+    }
+    // 5.
+    void Labels() {
+        struct SLabel {
+            int kind, message;
+            double x, y;
+        };
+        constexpr SLabel kLabels[] = {
+            {0, 211, 26, 75}, {1, 212, 180, 75}, {2, 213, 27, -15}, {3, 214, 190, -20}};
+        for (const SLabel& l : kLabels)
+            if (Draws(l.kind)) m_g.DrawText(l.x, l.y, 0, 10, m_support.GetMessage(l.message));
+    }
+    // 6.
+    void Caption() {
+        const std::string caption = LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Zapfen", "Balkenauflager");
+        m_g.DrawText(125 - m_g.GetTextWidth(15, caption) / 2, 100, 0, 15, caption);
+        m_g.Refresh();
+    }
+
+    const CZapfen& m_support;
+    CPlotarin2D& m_g;
+    const COLORREF m_timber;
+};
+
 }  // namespace
 
 void CZapfen::DrawKindSketch() {
-    CPlotarin2D* g = Graph2D;
-    if (!g) return;
-    // 1.
-    g->Clear();
-    g->SetAutoFit(FALSE);
-    g->SetDrawMode(0);
-    // 2.
-    for (const SKindFrame& f : kFrames) {
-        if (f.offered(Norm, NAD)) {
-            g->SetPickId(f.code, 2);
-        } else {
-            g->SetPickId(1, 0);
-        }
-        g->SetPen(kindsketch::kWhite, 0, kindsketch::kFilled, FALSE);
-        g->DrawRectangle(f.x1, f.y1, f.x2, f.y2);
-    }
-    // 3.
-    const auto pattern = [this](int kind) { return Art == kind ? kindsketch::kFilled : kindsketch::kShaded; };
-    const COLORREF timber = theColorTable[8];
-    if (DrawsKind(0, Norm, NAD)) {
-        g->SetPickId(101, 0);
-        g->SetPen(timber, 0, pattern(0), FALSE);
-        g->DrawRectangle(20, 40, 40, 60);
-        g->DrawRectangle(40, 40, 80, 56);
-        g->SetPen(theColorTable[1], 0, pattern(0), FALSE);
-        SketchPolygon(*g, {40, 40, 50, 45, 45}, {56, 40, 40, 45, 56});
-        g->SetPen(kindsketch::kBlack, 0, kindsketch::kFilled, FALSE);
-        SketchBlock(*g, 20, 40, 40, 60);
-    }
-    if (DrawsKind(1, Norm, NAD)) {
-        g->SetPickId(102, 0);
-        const bool light = TypC == 0 || TypC == 1 || TypC == 4;
-        g->SetPen(light ? timber : theColorTable[9], 0, pattern(1), FALSE);
-        g->DrawRectangle(TypC == 1 || TypC == 3 ? 195 : 170, 40, 240, 60);
-        if (TypC == 4) {
-            g->SetPen(kindsketch::kBlack, 0, pattern(1), FALSE);
-            g->DrawRectangle(170, 40, 185, 35);
-        } else {
-            g->SetPen(timber, 0, pattern(1), FALSE);
-            g->DrawRectangle(195, 40, 215, 20);
-            g->SetPen(kindsketch::kBlack, 0, kindsketch::kFilled, FALSE);
-            SketchBlock(*g, 195, 40, 215, 20);
-        }
-    }
-    if (DrawsKind(2, Norm, NAD)) {
-        g->SetPickId(103, 0);
-        g->SetPen(timber, 0, pattern(2), FALSE);
-        if (TypN == 1) {
-            SketchPolygon(*g, {20, 35, 60, 80, 80, 20}, {-50, -50, -40, -40, -60, -60});
-        } else {
-            SketchPolygon(*g, {20, 35, 60, 80, 80, 20}, {-50, -50, -60, -60, -40, -40});
-        }
-        g->SetPen(kindsketch::kBlack, 0, kindsketch::kFilled, FALSE);
-        g->DrawDirectionArrow(27.5, TypN == 1 ? -60 : -50, 0, 5, -1, 0, 0, FALSE);
-    }
-    if (DrawsKind(3, Norm, NAD)) {
-        g->SetPickId(104, 0);
-        g->SetPen(timber, 0, pattern(3), FALSE);
-        if (Art == 3) {
-            g->DrawRectangle(170, -65, 190, -35);
-            g->DrawRectangle(190, -40, 240, -60);
-        }
-        g->SetPen(kindsketch::kBlack, 0, kindsketch::kFilled, FALSE);
-        const double xs[] = {170, 190, 190, 185, 185, 190, 190, 170, 170};
-        const double ys[] = {-65, -65, -52.5, -52.5, -47.5, -47.5, -35, -35, -65};
-        for (std::size_t i = 0; i + 1 < std::size(xs); ++i) g->DrawLine(xs[i], ys[i], xs[i + 1], ys[i + 1]);
-        g->DrawLine(170, -65, 190, -35);
-        g->DrawLine(170, -35, 190, -65);
-        g->SetPen(timber, 0, kindsketch::kFilled, FALSE);
-        g->DrawLine(190, -60, 240, -60);
-        g->DrawLine(240, -60, 240, -40);
-        g->DrawLine(240, -40, 190, -40);
-    }
-    // 4.
-    g->EndGroup();
-    g->SetPickId(1, 0);
-    g->SetPen(kindsketch::kBlack, 0, kindsketch::kFilled, FALSE);
-    // 5.
-    struct SLabel {
-        int kind, message;
-        double x, y;
-    };
-    constexpr SLabel kLabels[] = {{0, 211, 26, 75}, {1, 212, 180, 75}, {2, 213, 27, -15}, {3, 214, 190, -20}};
-    for (const SLabel& l : kLabels)
-        if (DrawsKind(l.kind, Norm, NAD)) g->DrawText(l.x, l.y, 0, 10, GetMessage(l.message));
-    // 6.
-    const std::string caption = LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Zapfen", "Balkenauflager");
-    g->DrawText(125 - g->GetTextWidth(15, caption) / 2, 100, 0, 15, caption);
-    g->Refresh();
+    if (!Graph2D) return;
+    CBeamSupportKindSketch(*this, *Graph2D).Draw();
 }
 
 void CZapfen::OnGraphicPick(int code) {
     if (m_bPickingOff) return;
     if (code == 6) {
         // the formed part's or the tenon's depth, by the variant
-        if (TypC == 0) {
-            if (m_pPageView) m_pPageView->GotoGridEntry("H7", 26330, 27);
-        } else if (TypC == 3 && m_pPageView) {
-            m_pPageView->GotoGridEntry("H7", 26019, 28);
-        }
+        static constexpr SPickEntry kFormedPartDepth[] = {{6, 26330, 27, 1}};
+        static constexpr SPickEntry kTenonDepth[] = {{6, 26019, 28, 1}};
+        if (TypC == 0) GoToPickTarget(kFormedPartDepth, "H7", code);
+        if (TypC == 3) GoToPickTarget(kTenonDepth, "H7", code);
         return;
     }
     if (code >= 101 && code <= 104) {

@@ -58,6 +58,10 @@ private:
     // --- sketch (ch1_draw_sketch.cpp) ---
     // False (with a note) when the sizes give no finite layout.
     bool Sketch();
+    // The layout grid of the type's sizes; false for a type without a sketch.
+    bool LayOut();
+    void BoxSection(COLORREF tag);
+    void CrossSection();
     void FillAndOutline(const std::vector<Piece>& pieces, bool colourPerOutline);
     void Boxes(const std::vector<Piece>& pieces, COLORREF tag);
     void SteelOutline2D(const CBauteil& member, int id1, float right, int id2, float left, double dy);

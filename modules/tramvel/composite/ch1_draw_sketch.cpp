@@ -181,87 +181,30 @@ void Drawing::SteelOutline3D(const CBauteil& member, int id1, float right, int i
         m_g3->DrawExtrusion3D(b2, a2, k, k, 0.0f);
 }
 
+namespace {
+
+// The rectangles of the section types drawn as rectangles alone: pick id, partial section
+// and the corners as indexes into the layout grid (left, bottom, right, top).
+struct SPieceRow {
+    int type, id, part;
+    std::size_t left, bottom, right, top;
+};
+constexpr SPieceRow kPieceRows[] = {
+    {0, 11, 0, 0, 0, 3, 1}, {0, 12, 1, 1, 1, 2, 2}, {0, 13, 0, 0, 2, 3, 3},                          //
+    {1, 21, 0, 0, 0, 3, 1}, {1, 22, 1, 0, 1, 1, 2}, {1, 23, 1, 2, 1, 3, 2}, {1, 24, 0, 0, 2, 3, 3},  //
+    {2, 31, 0, 0, 0, 1, 1}, {2, 32, 0, 0, 2, 1, 3}, {2, 33, 0, 2, 0, 3, 1}, {2, 34, 0, 2, 2, 3, 3},  //
+    {2, 35, 1, 1, 0, 2, 3},                                                                          //
+    {3, 41, 1, 1, 0, 2, 1}, {3, 42, 0, 0, 1, 3, 2},                                                  //
+    {4, 51, 2, 1, 0, 4, 1}, {4, 52, 1, 2, 1, 3, 2}, {4, 53, 0, 0, 2, 5, 3},                          //
+    {7, 81, 1, 0, 0, 1, 1}, {7, 82, 1, 2, 0, 3, 1}, {7, 83, 0, 0, 1, 3, 2},
+};
+
+}  // namespace
+
 bool Drawing::Sketch() {
-    const CBauteil& p1 = m_h.m_Teil1;
-    const CBauteil& p2 = m_h.m_Teil2;
-    const CBauteil& p3 = m_h.m_Teil3;
     const bool stressView = m_kind == 5 && (m_type == 0 || m_type == 1 || m_type == 2 || m_type == 5);
     const COLORREF tag = stressView ? kStressViewTag : 0;
-    const auto half = [](float a) { return Narrow(a * 0.5); };
-    std::vector<Piece> pieces;
-    switch (m_type) {
-        case 0: {
-            const float b1 = Size(p1.b, 20), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 20);
-            x = {0, half(b1 - b2), half(b1 + b2), b1, 0, 0};
-            y = {0, h1, h1 + h2, Narrow(h1 * 2.0 + h2)};
-            pieces = {{11, 0, x[0], y[0], x[3], y[1]},
-                      {12, 1, x[1], y[1], x[2], y[2]},
-                      {13, 0, x[0], y[2], x[3], y[3]}};
-            break;
-        }
-        case 1: {
-            const float b1 = Size(p1.b, 30), h1 = Size(p1.h, 7.5f), b2 = Size(p2.b, 10), h2 = Size(p2.h, 15);
-            x = {0, b2, b1 - b2, b1, 0, 0};
-            y = {0, h1, h1 + h2, Narrow(h2 + h1 * 2.0)};
-            pieces = {{21, 0, x[0], y[0], x[3], y[1]},
-                      {22, 1, x[0], y[1], x[1], y[2]},
-                      {23, 1, x[2], y[1], x[3], y[2]},
-                      {24, 0, x[0], y[2], x[3], y[3]}};
-            break;
-        }
-        case 2: {
-            const float b1 = Size(p1.b, 10), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 40);
-            x = {0, b1, b1 + b2, Narrow(b2 + b1 * 2.0), 0, 0};
-            y = {0, h1, h2 - h1, h2};
-            pieces = {{31, 0, x[0], y[0], x[1], y[1]},
-                      {32, 0, x[0], y[2], x[1], y[3]},
-                      {33, 0, x[2], y[0], x[3], y[1]},
-                      {34, 0, x[2], y[2], x[3], y[3]},
-                      {35, 1, x[1], y[0], x[2], y[3]}};
-            break;
-        }
-        case 3: {
-            const float b1 = Size(p1.b, 30), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 20);
-            x = {0, half(b1 - b2), half(b1 + b2), b1, 0, 0};
-            y = {0, h2, h2 + h1, 0};
-            pieces = {{41, 1, x[1], y[0], x[2], y[1]}, {42, 0, x[0], y[1], x[3], y[2]}};
-            break;
-        }
-        case 4: {
-            const float b1 = Size(p1.b, 30), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 20),
-                        b3 = Size(p3.b, 20), h3 = Size(p3.h, 7.5f);
-            x = {0, half(b1 - b3), half(b1 - b2), half(b1 + b2), half(b1 + b3), b1};
-            y = {0, h3, h3 + h2, h3 + h2 + h1};
-            pieces = {{51, 2, x[1], y[0], x[4], y[1]},
-                      {52, 1, x[2], y[1], x[3], y[2]},
-                      {53, 0, x[0], y[2], x[5], y[3]}};
-            break;
-        }
-        case 5: {
-            const float b1 = Size(p1.b, 20), h1 = Size(p1.h, 10), b2 = Size(p2.b, 5), h2 = Size(p2.h, 40);
-            x = {0, b2, b1 + b2, Narrow(b1 + 2.0 * b2), 0, 0};
-            y = {0, h1, h2 - h1, h2};
-            break;
-        }
-        case 6: {
-            const float b1 = Size(p1.b, 10), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 40);
-            const auto e = Narrow(m_h.m_e.GetValue());
-            x = {0, b1, b1 + b2, Narrow(b2 + 2.0 * b1), 0, 0};
-            y = {0, (h2 - e) - h1, h2 - e, h2};
-            break;
-        }
-        case 7: {
-            const float b1 = Size(p1.b, 40), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 30);
-            x = {0, b2, b1 - b2, b1, 0, 0};
-            y = {0, h2, h2 + h1, 0};
-            pieces = {{81, 1, x[0], y[0], x[1], y[1]},
-                      {82, 1, x[2], y[0], x[3], y[1]},
-                      {83, 0, x[0], y[1], x[3], y[2]}};
-            break;
-        }
-        default:
-            return false;
-    }
+    if (!LayOut()) return false;
     if (!std::all_of(x.begin(), x.end(), [](float v) { return std::isfinite(v); }) ||
         !std::all_of(y.begin(), y.end(), [](float v) { return std::isfinite(v); })) {
         Fail(H1Text("Abmessungen nicht darstellbar"));
@@ -275,50 +218,127 @@ bool Drawing::Sketch() {
         m_g2.SetPen(DrawingColour(), 0, 0, FALSE);
     }
     if (m_type == 5) {
-        const std::vector<Piece> webs = {{61, 1, x[0], y[0], x[1], y[3]}, {64, 1, x[2], y[0], x[3], y[3]}};
-        const std::vector<Piece> flanges = {{62, 0, x[1], y[0], x[2], y[1]}, {63, 0, x[1], y[2], x[2], y[3]}};
-        m_g2.SetPickId(1, 0);
-        m_g2.SetPen(DrawingColour(), 0, 0, FALSE);
-        const bool outline = CH1::IsSteelProfile(p2) && HasOutline(p2);
-        if (CH1::IsSteelProfile(p2) && !outline) Fail(H1Text("Kontur des Stahlprofils") + " Q2");
-        // centred on the webs' mid-height
-        const double dy = outline ? (y[0] + y[3]) / 2 - (p2.h.GetValue() / 2.0 - Shift(p2.KonturY)) : 0;
-        if (outline)
-            SteelOutline2D(p2, 61, x[1], 64, x[2], dy);
-        else
-            FillAndOutline(webs, true);
-        FillAndOutline(flanges, true);
-        Boxes(flanges, tag);
-        if (outline)
-            SteelOutline3D(p2, 61, x[1], 64, x[2], dy, Colour(1) + tag, false);
-        else
-            Boxes(webs, tag);
+        BoxSection(tag);
     } else if (m_type == 6) {
-        const std::vector<Piece> arms = {{71, 0, x[0], y[1], x[1], y[2]}, {72, 0, x[2], y[1], x[3], y[2]}};
-        const std::vector<Piece> web = {{73, 1, x[1], y[0], x[2], y[3]}};
-        m_g2.SetPickId(1, 0);
-        m_g2.SetPen(DrawingColour(), 0, 0, FALSE);
-        const bool outline = CH1::IsSteelProfile(p1) && HasOutline(p1);
-        if (CH1::IsSteelProfile(p1) && !outline) Fail(H1Text("Kontur des Stahlprofils") + " Q1");
-        // hanging from the arms' upper edge
-        const double dy = outline ? y[2] - p1.h.GetValue() + Shift(p1.KonturY) : 0;
-        if (outline) {
-            SteelOutline2D(p1, 71, x[1], 72, x[2], dy);
-            FillAndOutline(web, false);
-            SteelOutline3D(p1, 71, x[1], 72, x[2], dy, Colour(0), true);
-        } else {
-            std::vector<Piece> all = arms;
-            all.push_back(web.front());
-            FillAndOutline(all, false);
-            Boxes(arms, 0);
-        }
-        Boxes(web, 0);
+        CrossSection();
     } else {
+        std::vector<Piece> pieces;
+        for (const SPieceRow& r : kPieceRows)
+            if (r.type == m_type)
+                pieces.push_back({r.id, r.part, x[r.left], y[r.bottom], x[r.right], y[r.top]});
         FillAndOutline(pieces, false);
         Boxes(pieces, tag);
     }
     if (stressView && ThreeD()) StressRelief();
     return true;
+}
+
+bool Drawing::LayOut() {
+    const CBauteil& p1 = m_h.m_Teil1;
+    const CBauteil& p2 = m_h.m_Teil2;
+    const CBauteil& p3 = m_h.m_Teil3;
+    const auto half = [](float a) { return Narrow(a * 0.5); };
+    switch (m_type) {
+        case 0: {
+            const float b1 = Size(p1.b, 20), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 20);
+            x = {0, half(b1 - b2), half(b1 + b2), b1, 0, 0};
+            y = {0, h1, h1 + h2, Narrow(h1 * 2.0 + h2)};
+            return true;
+        }
+        case 1: {
+            const float b1 = Size(p1.b, 30), h1 = Size(p1.h, 7.5f), b2 = Size(p2.b, 10), h2 = Size(p2.h, 15);
+            x = {0, b2, b1 - b2, b1, 0, 0};
+            y = {0, h1, h1 + h2, Narrow(h2 + h1 * 2.0)};
+            return true;
+        }
+        case 2: {
+            const float b1 = Size(p1.b, 10), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 40);
+            x = {0, b1, b1 + b2, Narrow(b2 + b1 * 2.0), 0, 0};
+            y = {0, h1, h2 - h1, h2};
+            return true;
+        }
+        case 3: {
+            const float b1 = Size(p1.b, 30), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 20);
+            x = {0, half(b1 - b2), half(b1 + b2), b1, 0, 0};
+            y = {0, h2, h2 + h1, 0};
+            return true;
+        }
+        case 4: {
+            const float b1 = Size(p1.b, 30), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 20),
+                        b3 = Size(p3.b, 20), h3 = Size(p3.h, 7.5f);
+            x = {0, half(b1 - b3), half(b1 - b2), half(b1 + b2), half(b1 + b3), b1};
+            y = {0, h3, h3 + h2, h3 + h2 + h1};
+            return true;
+        }
+        case 5: {
+            const float b1 = Size(p1.b, 20), h1 = Size(p1.h, 10), b2 = Size(p2.b, 5), h2 = Size(p2.h, 40);
+            x = {0, b2, b1 + b2, Narrow(b1 + 2.0 * b2), 0, 0};
+            y = {0, h1, h2 - h1, h2};
+            return true;
+        }
+        case 6: {
+            const float b1 = Size(p1.b, 10), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 40);
+            const auto e = Narrow(m_h.m_e.GetValue());
+            x = {0, b1, b1 + b2, Narrow(b2 + 2.0 * b1), 0, 0};
+            y = {0, (h2 - e) - h1, h2 - e, h2};
+            return true;
+        }
+        case 7: {
+            const float b1 = Size(p1.b, 40), h1 = Size(p1.h, 10), b2 = Size(p2.b, 10), h2 = Size(p2.h, 30);
+            x = {0, b2, b1 - b2, b1, 0, 0};
+            y = {0, h2, h2 + h1, 0};
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// Two webs, timber or a steel profile's outline, between two flanges.
+void Drawing::BoxSection(COLORREF tag) {
+    const CBauteil& p2 = m_h.m_Teil2;
+    const std::vector<Piece> webs = {{61, 1, x[0], y[0], x[1], y[3]}, {64, 1, x[2], y[0], x[3], y[3]}};
+    const std::vector<Piece> flanges = {{62, 0, x[1], y[0], x[2], y[1]}, {63, 0, x[1], y[2], x[2], y[3]}};
+    m_g2.SetPickId(1, 0);
+    m_g2.SetPen(DrawingColour(), 0, 0, FALSE);
+    const bool outline = CH1::IsSteelProfile(p2) && HasOutline(p2);
+    if (CH1::IsSteelProfile(p2) && !outline) Fail(H1Text("Kontur des Stahlprofils") + " Q2");
+    // centred on the webs' mid-height
+    const double dy = outline ? (y[0] + y[3]) / 2 - (p2.h.GetValue() / 2.0 - Shift(p2.KonturY)) : 0;
+    if (outline)
+        SteelOutline2D(p2, 61, x[1], 64, x[2], dy);
+    else
+        FillAndOutline(webs, true);
+    FillAndOutline(flanges, true);
+    Boxes(flanges, tag);
+    if (outline)
+        SteelOutline3D(p2, 61, x[1], 64, x[2], dy, Colour(1) + tag, false);
+    else
+        Boxes(webs, tag);
+}
+
+// A web between two arms, timber or a steel profile's outline.
+void Drawing::CrossSection() {
+    const CBauteil& p1 = m_h.m_Teil1;
+    const std::vector<Piece> arms = {{71, 0, x[0], y[1], x[1], y[2]}, {72, 0, x[2], y[1], x[3], y[2]}};
+    const std::vector<Piece> web = {{73, 1, x[1], y[0], x[2], y[3]}};
+    m_g2.SetPickId(1, 0);
+    m_g2.SetPen(DrawingColour(), 0, 0, FALSE);
+    const bool outline = CH1::IsSteelProfile(p1) && HasOutline(p1);
+    if (CH1::IsSteelProfile(p1) && !outline) Fail(H1Text("Kontur des Stahlprofils") + " Q1");
+    // hanging from the arms' upper edge
+    const double dy = outline ? y[2] - p1.h.GetValue() + Shift(p1.KonturY) : 0;
+    if (outline) {
+        SteelOutline2D(p1, 71, x[1], 72, x[2], dy);
+        FillAndOutline(web, false);
+        SteelOutline3D(p1, 71, x[1], 72, x[2], dy, Colour(0), true);
+    } else {
+        std::vector<Piece> all = arms;
+        all.push_back(web.front());
+        FillAndOutline(all, false);
+        Boxes(arms, 0);
+    }
+    Boxes(web, 0);
 }
 
 void Drawing::StressRelief() {

@@ -28,6 +28,95 @@ ZVHANDLE ReplaceChildren(ZVHANDLE parent, const char* name) {
     return ZVDOM_AddChildElement(parent, name);
 }
 
+// The member position's code: the code and annex, the service class, the deflection limits,
+// none of its own checks.
+void SetMemberCode(ZVHANDLE root, int norm, int nad, int serviceClass) {
+    const ZVHANDLE info = FindOrAddChild(root, "info");
+    ZVDOM_SetInt(info, "norm", norm == 2 ? (nad == 1 ? 32 : 3) : norm == 1 ? 4 : norm == 3 ? 14 : 0);
+    ZVDOM_SetInt(info, "laendercode", norm == 2 && nad == 1 ? 1 : 0);
+    const ZVHANDLE input = FindOrAddChild(root, "input");
+    ZVDOM_SetInt(input, "fromHolzT1", 1);
+    const ZVHANDLE steu = FindOrAddChild(input, "steu");
+    static const char* const kCodes[] = {"DIN 1052", "DIN 1052 Neu", "EC5", "SIA 265:2003"};
+    ZVDOM_SetString(steu, "norm", norm == 2 && nad == 1 ? "EC5 NAD (DE)" : kCodes[std::clamp(norm, 0, 3)]);
+    ZVDOM_SetInt(steu, "nachweis", 0);
+    const ZVHANDLE codeValues = FindOrAddChild(input, "norm");
+    ZVDOM_SetInt(codeValues, "nutzKlasse", serviceClass);
+    ZVDOM_SetInt(codeValues, "zulF_Feld", 300);
+    ZVDOM_SetInt(codeValues, "zulF_Kragarm", 150);
+    for (const char* key : {"negativF_relevant", "kriechen", "lf_HZ", "QAbminderung", "lastkombDubi"})
+        ZVDOM_SetInt(codeValues, key, 0);
+}
+
+// The ribs of the panel as the beam's supports.
+struct SRibLayout {
+    int ribs;
+    double width, al, am;
+    double edgeSupport, midSupport;
+};
+
+// The beam: a field of no length at the panel edge, then the spans between the ribs.
+void SetMemberFields(ZVHANDLE input, const SRibLayout& r) {
+    const ZVHANDLE system = FindOrAddChild(input, "system");
+    ZVDOM_DeleteAllElements(system, "field");
+    const auto field = [&](int number, double length, double width) {
+        const ZVHANDLE f = ZVDOM_AddChildElement(system, "field");
+        ZVDOM_SetInt(f, "fieldNr", number);
+        ZVDOM_SetDouble(f, "length", length);
+        const ZVHANDLE support = ZVDOM_AddChildElement(f, "support");
+        for (const char* key : {"cx", "cy", "cz"}) ZVDOM_SetInt(support, key, -1);
+        ZVDOM_SetInt(support, "cmx", -1);
+        ZVDOM_SetInt(support, "cmy", 0);
+        ZVDOM_SetInt(support, "cmz", 0);
+        ZVDOM_SetDouble(support, "breite", width);
+    };
+    const int n = r.ribs;
+    field(0, 0, r.edgeSupport);
+    if (n > 0) {
+        field(1, r.al / 100, r.midSupport);
+        for (int i = 2; i <= n; ++i) field(i, r.am / 100, r.midSupport);
+        const double rest = (r.width - (n - 1) * r.am - r.al) / 100;
+        if (rest != 0) field(n + 1, rest, r.edgeSupport);
+    } else {
+        field(1, r.width / 100, r.edgeSupport);
+    }
+}
+
+// The load over the whole panel width, or a point load at its distance.
+void SetMemberLoad(ZVHANDLE input, const CHOLZT1_Last1Type& l, double width) {
+    const ZVHANDLE loads = FindOrAddChild(input, "lasten");
+    ZVDOM_DeleteAllElements(loads, "last");
+    if (l.qa.GetValue() == 0) return;
+    const bool point = l.kind == 1;
+    const ZVHANDLE last = ZVDOM_AddChildElement(loads, "last");
+    ZVDOM_SetInt(last, "feld", 1);
+    ZVDOM_SetInt(last, "richtung", 1);
+    ZVDOM_SetInt(last, "einwirkung", 1);
+    ZVDOM_SetString(last, "Text", l.Text);
+    ZVDOM_SetDouble(last, "ll", width / 100);
+    ZVDOM_SetDouble(last, "qa", l.qa.GetValue());
+    ZVDOM_SetDouble(last, "qe", point ? 0.0 : l.qa.GetValue());
+    ZVDOM_SetInt(last, "lastfallEG", 0);
+    ZVDOM_SetDouble(last, "la", point ? l.Laenge.GetValue() : 0.0);
+    ZVDOM_SetInt(last, "art", point ? 3 : 2);
+}
+
+// A rectangular section of b x d without additional sections, and no annotations.
+void SetMemberSection(ZVHANDLE input, double b, double d) {
+    const ZVHANDLE quer = FindOrAddChild(input, "quer");
+    ZVDOM_SetInt(quer, "art", 1);
+    ZVDOM_SetDouble(quer, "b", b);
+    ZVDOM_SetDouble(quer, "d", d);
+    ZVDOM_SetInt(quer, "e", 0);
+    ZVDOM_SetInt(quer, "alpha", 0);
+    const ZVHANDLE extra = FindOrAddChild(input, "querZusatzQuerschnitte");
+    ZVDOM_DeleteAllElements(extra, "querZus");
+    for (int i = 0; i < 2; ++i) ZVDOM_SetInt(ZVDOM_AddChildElement(extra, "querZus"), "art", 0);
+    const ZVHANDLE notes = FindOrAddChild(input, "annotations");
+    for (const char* key : {"var", "steu", "syst", "gele", "last", "zarn", "resu"})
+        ZVDOM_SetString(notes, key, "");
+}
+
 }  // namespace
 
 void CT1::SetOutputFile(const std::string& name) {
@@ -47,64 +136,12 @@ int CT1::RunTopRibMember(int load, ZVHANDLE* document) {
         return done();
     }
     const ZVHANDLE root = ZVDOM_GetRootElement(doc);
-    const ZVHANDLE info = FindOrAddChild(root, "info");
-    ZVDOM_SetInt(info, "norm", Norm == 2 ? (NAD == 1 ? 32 : 3) : Norm == 1 ? 4 : Norm == 3 ? 14 : 0);
-    ZVDOM_SetInt(info, "laendercode", Norm == 2 && NAD == 1 ? 1 : 0);
+    SetMemberCode(root, Norm, NAD, Feuchte);
     const ZVHANDLE input = FindOrAddChild(root, "input");
-    ZVDOM_SetInt(input, "fromHolzT1", 1);
-    const ZVHANDLE steu = FindOrAddChild(input, "steu");
-    static const char* const kCodes[] = {"DIN 1052", "DIN 1052 Neu", "EC5", "SIA 265:2003"};
-    ZVDOM_SetString(steu, "norm", Norm == 2 && NAD == 1 ? "EC5 NAD (DE)" : kCodes[std::clamp(Norm, 0, 3)]);
-    ZVDOM_SetInt(steu, "nachweis", 0);
-    const ZVHANDLE norm = FindOrAddChild(input, "norm");
-    ZVDOM_SetInt(norm, "nutzKlasse", Feuchte);
-    ZVDOM_SetInt(norm, "zulF_Feld", 300);
-    ZVDOM_SetInt(norm, "zulF_Kragarm", 150);
-    for (const char* key : {"negativF_relevant", "kriechen", "lf_HZ", "QAbminderung", "lastkombDubi"})
-        ZVDOM_SetInt(norm, key, 0);
-
-    // the beam: a field of no length at the panel edge, then the spans between the ribs
-    const ZVHANDLE system = FindOrAddChild(input, "system");
-    ZVDOM_DeleteAllElements(system, "field");
-    const auto field = [&](int number, double length, double width) {
-        const ZVHANDLE f = ZVDOM_AddChildElement(system, "field");
-        ZVDOM_SetInt(f, "fieldNr", number);
-        ZVDOM_SetDouble(f, "length", length);
-        const ZVHANDLE support = ZVDOM_AddChildElement(f, "support");
-        for (const char* key : {"cx", "cy", "cz"}) ZVDOM_SetInt(support, key, -1);
-        ZVDOM_SetInt(support, "cmx", -1);
-        ZVDOM_SetInt(support, "cmy", 0);
-        ZVDOM_SetInt(support, "cmz", 0);
-        ZVDOM_SetDouble(support, "breite", width);
-    };
-    const int n = Rippen;
-    const double b = Tafel.Breite.GetValue(), al = Tafel.al.GetValue(), am = Tafel.am.GetValue();
-    field(0, 0, Rand.GetValue());
-    if (n > 0) {
-        field(1, al / 100, Mitte.GetValue());
-        for (int i = 2; i <= n; ++i) field(i, am / 100, Mitte.GetValue());
-        const double rest = (b - (n - 1) * am - al) / 100;
-        if (rest != 0) field(n + 1, rest, Rand.GetValue());
-    } else {
-        field(1, b / 100, Rand.GetValue());
-    }
-
-    const ZVHANDLE loads = FindOrAddChild(input, "lasten");
-    ZVDOM_DeleteAllElements(loads, "last");
-    if (l.qa.GetValue() != 0) {
-        const bool point = l.kind == 1;
-        const ZVHANDLE last = ZVDOM_AddChildElement(loads, "last");
-        ZVDOM_SetInt(last, "feld", 1);
-        ZVDOM_SetInt(last, "richtung", 1);
-        ZVDOM_SetInt(last, "einwirkung", 1);
-        ZVDOM_SetString(last, "Text", l.Text);
-        ZVDOM_SetDouble(last, "ll", b / 100);
-        ZVDOM_SetDouble(last, "qa", l.qa.GetValue());
-        ZVDOM_SetDouble(last, "qe", point ? 0.0 : l.qa.GetValue());
-        ZVDOM_SetInt(last, "lastfallEG", 0);
-        ZVDOM_SetDouble(last, "la", point ? l.Laenge.GetValue() : 0.0);
-        ZVDOM_SetInt(last, "art", point ? 3 : 2);
-    }
+    const double b = Tafel.Breite.GetValue();
+    SetMemberFields(input,
+                    {Rippen, b, Tafel.al.GetValue(), Tafel.am.GetValue(), Rand.GetValue(), Mitte.GetValue()});
+    SetMemberLoad(input, l, b);
     const ZVHANDLE mate = FindOrAddChild(input, "mate");
     const CMateObj rib = theMateHandler.GetMaterial("Holz", "Natur- u. Brettschichtholz",
                                                     CategoryCode("Holz", Norm, NAD), RibMaterialName());
@@ -114,18 +151,8 @@ int CT1::RunTopRibMember(int load, ZVHANDLE* document) {
         rib.CopyPropertiesTo(object);
     }
     const bool vertical = l.Richtung == 2;
-    const ZVHANDLE quer = FindOrAddChild(input, "quer");
-    ZVDOM_SetInt(quer, "art", 1);
-    ZVDOM_SetDouble(quer, "b", vertical ? Raehm.GetValue() : Tafel.t.GetValue());
-    ZVDOM_SetDouble(quer, "d", vertical ? Tafel.t.GetValue() : Raehm.GetValue());
-    ZVDOM_SetInt(quer, "e", 0);
-    ZVDOM_SetInt(quer, "alpha", 0);
-    const ZVHANDLE extra = FindOrAddChild(input, "querZusatzQuerschnitte");
-    ZVDOM_DeleteAllElements(extra, "querZus");
-    for (int i = 0; i < 2; ++i) ZVDOM_SetInt(ZVDOM_AddChildElement(extra, "querZus"), "art", 0);
-    const ZVHANDLE notes = FindOrAddChild(input, "annotations");
-    for (const char* key : {"var", "steu", "syst", "gele", "last", "zarn", "resu"})
-        ZVDOM_SetString(notes, key, "");
+    SetMemberSection(input, vertical ? Raehm.GetValue() : Tafel.t.GetValue(),
+                     vertical ? Tafel.t.GetValue() : Raehm.GetValue());
 
     ZVDOM_SaveDocAs(doc, kTempPosition);
     ZVDOM_CloseDoc(doc);

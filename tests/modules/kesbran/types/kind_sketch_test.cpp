@@ -23,16 +23,15 @@ public:
     int FocusedLoadRow(const std::string&) const override { return -1; }
     bool HasPreview() const override { return false; }
     bool IsPreviewShown() const override { return false; }
-    void GotoGridEntry(const std::string& type, int grid, int entry) override {
-        jumps.push_back(type + " " + std::to_string(grid) + " entry " + std::to_string(entry));
-    }
-    void FocusLoadColumn(const std::string& type, int grid, int column) override {
-        jumps.push_back(type + " " + std::to_string(grid) + " column " + std::to_string(column));
+    void GotoPickTarget(const std::string& type, const SPickFocus& t) const override {
+        jumps.push_back(type + " " + std::to_string(t.grid) +
+                        (t.entry == SPickFocus::kFocusedRow ? " column " + std::to_string(t.column)
+                                                            : " entry " + std::to_string(t.entry)));
     }
     void ReloadTypePage(const std::string& type, ETypePageRole) override { reloads.push_back(type); }
 
     ETypePageRole shown = ETypePageRole::Settings;
-    std::vector<std::string> jumps;
+    mutable std::vector<std::string> jumps;
     std::vector<std::string> reloads;
 };
 
