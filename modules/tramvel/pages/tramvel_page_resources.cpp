@@ -130,6 +130,26 @@ DialogTemplate T1RippenTemplate() {
     return rows.Page(kT1RippenTemplate);
 }
 
+DialogTemplate T1LastTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CT1Last::kGrid, "Lasten")}, 170)
+        .Row({ButtonItem(CT1Last::kActionsButton, "Einwirkungen definieren", 100),
+              ButtonItem(CT1Last::kTransferButton, "Lastübernahme", 80)});
+    return rows.Page(kT1LastTemplate);
+}
+
+DialogTemplate T1ErgsTemplate() {
+    CDialogRows rows(200);
+    rows.Row({ControlItem(CT1Ergs::kTree, "SysTreeView32",
+                          WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                              TVS_SHOWSELALWAYS)},
+             180)
+        .Row({ButtonItem(CT1Ergs::kDocumentButton, "Ergebnisdokument erzeugen", 120)})
+        .NextColumn()
+        .Row({GridItem(CT1Ergs::kGrid, "Ergebnisse", 220)}, 200);
+    return rows.Page(kT1ErgsTemplate);
+}
+
 DialogTemplate T2GeschTemplate() {
     CDialogRows rows(420);
     rows.Row({GridItem(CT2Gesch::kWallGrid, "Anordnung der Wände")}, 170)
@@ -154,6 +174,8 @@ void RegisterTramvelPageResources() {
         table.AddDialog(H1ErgsTemplate());
         table.AddDialog(T1EinstTemplate());
         table.AddDialog(T1RippenTemplate());
+        table.AddDialog(T1LastTemplate());
+        table.AddDialog(T1ErgsTemplate());
         table.AddDialog(T2GeschTemplate());
         table.AddDialog(T2LastHTemplate());
         for (const int bitmap : {kBitmapDin, kBitmapEc, kBitmapSia}) table.AddBitmap(bitmap, SIZE{90, 45});

@@ -8,6 +8,8 @@ inline constexpr int kH1LastTemplate = 26035;
 inline constexpr int kH1ErgsTemplate = 26100;
 inline constexpr int kT1EinstTemplate = 26008;
 inline constexpr int kT1RippenTemplate = 3203;
+inline constexpr int kT1LastTemplate = 3010;
+inline constexpr int kT1ErgsTemplate = 26013;
 inline constexpr int kT2GeschTemplate = 26016;
 inline constexpr int kT2LastHTemplate = 26022;
 
