@@ -79,7 +79,9 @@ CLoad CT1LastGrid::GridLoad(const CHOLZT1_Last1Type& record) {
         default:
             // a point load acts horizontally in the wall's plane (1) or vertically (2)
             load.ltype = kPointLoad;
-            load.direction = record.Richtung == 1 ? kDirectionX : record.Richtung == 2 ? kDirectionZ : kDirectionY;
+            load.direction = record.Richtung == 1   ? kDirectionX
+                             : record.Richtung == 2 ? kDirectionZ
+                                                    : kDirectionY;
             break;
     }
     if (CZEVParser* parser = record.qa.m_pParser) load.SetParser(parser);
@@ -90,7 +92,8 @@ CHOLZT1_Last1Type CT1LastGrid::PanelLoad(const CLoad& load) {
     CHOLZT1_Last1Type record;
     record.einwirkung = load.lc;
     // a load without a load case belongs to the first
-    record.Lastfall = load.LCGen.numbers.empty() || load.LCGen.numbers.front() < 1 ? 1 : load.LCGen.numbers.front();
+    record.Lastfall =
+        load.LCGen.numbers.empty() || load.LCGen.numbers.front() < 1 ? 1 : load.LCGen.numbers.front();
     record.Text = load.desc;
     record.Laenge = load.offset;
     record.qa = load.val[0];
@@ -128,8 +131,9 @@ void CT1LastGrid::RebuildLoadCases(CT1& panel) {
     if (!lk) return;
     lk->m_aLastfaelle.clear();
     for (const CHOLZT1_Last1Type& record : panel.m_aLasten) {
-        const bool listed = std::any_of(lk->m_aLastfaelle.begin(), lk->m_aLastfaelle.end(),
-                                        [&](const CLKData::LK_LastfallType& l) { return l.lf == record.Lastfall; });
+        const bool listed =
+            std::any_of(lk->m_aLastfaelle.begin(), lk->m_aLastfaelle.end(),
+                        [&](const CLKData::LK_LastfallType& l) { return l.lf == record.Lastfall; });
         if (!listed) lk->m_aLastfaelle.push_back({record.Lastfall, record.einwirkung});
     }
 }
@@ -150,8 +154,9 @@ void CT1LastGrid::FillGrid() {
     m_bLoadCasesEditable = 1;
     CLoadGrid::FillGrid();
     for (int c = 0; c < kColumns; ++c)
-        ShowColumn(c, std::find(std::begin(kShownColumns), std::end(kShownColumns), c) != std::end(kShownColumns),
-                   FALSE);
+        ShowColumn(
+            c, std::find(std::begin(kShownColumns), std::end(kShownColumns), c) != std::end(kShownColumns),
+            FALSE);
     Header();
     AdjustColumnWidths();
 }
@@ -169,8 +174,9 @@ void CT1LastGrid::SetValueTitles(int load) {
 
 void CT1LastGrid::InitDirectionList(int row) {
     const int load = row - 1;
-    const int ltype =
-        load >= 0 && load < static_cast<int>(m_loads.size()) ? m_loads[static_cast<std::size_t>(load)].ltype : -1;
+    const int ltype = load >= 0 && load < static_cast<int>(m_loads.size())
+                          ? m_loads[static_cast<std::size_t>(load)].ltype
+                          : -1;
     std::vector<std::string> names;
     for (const int d : DirectionsOf(ltype)) names.push_back(CLoad::GetLoadDirectionName(d));
     SetComboOptions(row, kDirectionColumn, names);
@@ -214,7 +220,8 @@ int CT1LastGrid::UpdateGridData(BOOL save) {
             const int row = static_cast<int>(k) + 1;
             const std::vector<int> directions = DirectionsOf(m_loads[k].ltype);
             const auto at = std::find(directions.begin(), directions.end(), m_loads[k].direction);
-            SetChoiceIndex(row, kDirectionColumn, at == directions.end() ? -1 : static_cast<int>(at - directions.begin()));
+            SetChoiceIndex(row, kDirectionColumn,
+                           at == directions.end() ? -1 : static_cast<int>(at - directions.begin()));
         }
         ApplyRowStates();
         Header();

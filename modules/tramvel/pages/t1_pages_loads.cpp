@@ -88,7 +88,8 @@ void CT1Last::OnTransfer() {
     sheet.UpdateDialogData(TRUE);
     for (int slot = 0; slot < m_pMainDlg->PageCount(); ++slot) {
         CModulePage* page = m_pMainDlg->Page(slot);
-        const bool panelPage = dynamic_cast<CT1Einst*>(page) || dynamic_cast<CT1Rippen*>(page) || page == this;
+        const bool panelPage =
+            dynamic_cast<CT1Einst*>(page) || dynamic_cast<CT1Rippen*>(page) || page == this;
         if (panelPage) page->UpdateData(FALSE);
     }
     m_pMainDlg->Position().RedrawViews();

@@ -23,34 +23,20 @@ struct SResultRow {
     double factor;
 };
 constexpr SResultRow kResultRows[CT1Ergs::kRows] = {
-    {"Aufteilung der Vertikallast", nullptr, 0},
-    {"Anteil Rippen", "%.2lf%%", 1},
-    {"Anteil Beplankung", "%.2lf%%", 1},
-    {"Anteil Beplankung 1", "%.2lf%%", 1},
-    {"Anteil Beplankung 2", "%.2lf%%", 1},
-    {"Knicken der Rippen", nullptr, 0},
-    {"Randrippe, Knicklast", "%.2lf kN", 1},
-    {"Mittelrippe, Knicklast", "%.2lf kN", 1},
-    {"Randrippe, Faktor kc", "%.2lf", 1},
-    {"Mittelrippe, Faktor kc", "%.2lf", 1},
-    {"Zug in den Rippen", nullptr, 0},
-    {"Zugspannung", "%.2lf N/mm²", 1},
-    {"Querpressung Randrippe", nullptr, 0},
-    {"Faktor kc,90", "%.2lf", 1},
-    {"Eff. Druckfläche", "%.2lf cm²", 1},
-    {"Querpressung Mittelrippe", nullptr, 0},
-    {"Querpressung Mittelrippen", nullptr, 0},
-    {"Faktor kc,90", "%.2lf", 1},
-    {"Eff. Druckfläche", "%.2lf cm²", 1},
-    {"Beplankung vertikal", nullptr, 0},
-    {"Bepl. 1, sv,90,d", "%.2lf N/m", 1000},
-    {"Bepl. 1, fv,90,d", "%.2lf N/m", 1000},
-    {"Bepl. 2, sv,90,d", "%.2lf N/m", 1000},
-    {"Bepl. 2, fv,90,d", "%.2lf N/m", 1000},
-    {"Beplankung horizontal", nullptr, 0},
-    {"Bepl. 1, sv,0,d", "%.2lf N/m", 1000},
-    {"Bepl. 1, fv,0,d", "%.2lf N/m", 1000},
-    {"Bepl. 2, sv,0,d", "%.2lf N/m", 1000},
+    {"Aufteilung der Vertikallast", nullptr, 0}, {"Anteil Rippen", "%.2lf%%", 1},
+    {"Anteil Beplankung", "%.2lf%%", 1},         {"Anteil Beplankung 1", "%.2lf%%", 1},
+    {"Anteil Beplankung 2", "%.2lf%%", 1},       {"Knicken der Rippen", nullptr, 0},
+    {"Randrippe, Knicklast", "%.2lf kN", 1},     {"Mittelrippe, Knicklast", "%.2lf kN", 1},
+    {"Randrippe, Faktor kc", "%.2lf", 1},        {"Mittelrippe, Faktor kc", "%.2lf", 1},
+    {"Zug in den Rippen", nullptr, 0},           {"Zugspannung", "%.2lf N/mm²", 1},
+    {"Querpressung Randrippe", nullptr, 0},      {"Faktor kc,90", "%.2lf", 1},
+    {"Eff. Druckfläche", "%.2lf cm²", 1},        {"Querpressung Mittelrippe", nullptr, 0},
+    {"Querpressung Mittelrippen", nullptr, 0},   {"Faktor kc,90", "%.2lf", 1},
+    {"Eff. Druckfläche", "%.2lf cm²", 1},        {"Beplankung vertikal", nullptr, 0},
+    {"Bepl. 1, sv,90,d", "%.2lf N/m", 1000},     {"Bepl. 1, fv,90,d", "%.2lf N/m", 1000},
+    {"Bepl. 2, sv,90,d", "%.2lf N/m", 1000},     {"Bepl. 2, fv,90,d", "%.2lf N/m", 1000},
+    {"Beplankung horizontal", nullptr, 0},       {"Bepl. 1, sv,0,d", "%.2lf N/m", 1000},
+    {"Bepl. 1, fv,0,d", "%.2lf N/m", 1000},      {"Bepl. 2, sv,0,d", "%.2lf N/m", 1000},
     {"Bepl. 2, fv,0,d", "%.2lf N/m", 1000},
 };
 
@@ -127,7 +113,8 @@ BOOL CT1Ergs::OnInitDialog() {
     for (int row = 0; row < kRows; ++row) {
         const SResultRow& r = kResultRows[row];
         if (r.format)
-            m_grid.AddDouble(Translate(r.title), &m_values[static_cast<std::size_t>(row)], r.format, r.factor);
+            m_grid.AddDouble(Translate(r.title), &m_values[static_cast<std::size_t>(row)], r.format,
+                             r.factor);
         else
             m_grid.AddHeader(Translate(r.title));
     }
@@ -255,7 +242,8 @@ void CT1Ergs::ShowGroup(int combination, int item) {
     // under the extremes each value comes from the combination that governs its check
     const auto record = [&](int decisiveKey) -> const CHOLZT12_Ergs* {
         const int c = combination >= 0 ? combination : m_pT1->Decisive(decisiveKey);
-        return c >= 0 && c < static_cast<int>(results.size()) ? &results[static_cast<std::size_t>(c)] : nullptr;
+        return c >= 0 && c < static_cast<int>(results.size()) ? &results[static_cast<std::size_t>(c)]
+                                                              : nullptr;
     };
     int header = group->header;
     if (item == kMiddleRibBearing && m_pT1->Rippen > 1) ++header;

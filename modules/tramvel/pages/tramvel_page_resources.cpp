@@ -143,10 +143,10 @@ DialogTemplate T1ErgsTemplate() {
     rows.Row({ControlItem(CT1Ergs::kTree, "SysTreeView32",
                           WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                               TVS_SHOWSELALWAYS)},
-             180)
+             260)
         .Row({ButtonItem(CT1Ergs::kDocumentButton, "Ergebnisdokument erzeugen", 120)})
         .NextColumn()
-        .Row({GridItem(CT1Ergs::kGrid, "Ergebnisse", 220)}, 200);
+        .Row({GridItem(CT1Ergs::kGrid, "Ergebnisse", 220)}, 260);
     return rows.Page(kT1ErgsTemplate);
 }
 

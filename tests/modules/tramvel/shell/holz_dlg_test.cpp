@@ -960,6 +960,8 @@ TEST_F(PanelResultsPage, AnItemOfResultsNoLongerHeldShowsNothingInsteadOfReading
         ASSERT_TRUE(ui.SelectPath(Page().m_tree.GetSafeHwnd(), path));
         EXPECT_TRUE(Shown().empty());
     }
+    // the preview's sketch with the chart of the extremes draws what it can
+    EXPECT_NO_THROW(p.DrawSystem());
     // one planked side: the share of the one planking
     p.Seiten = 0;
     ASSERT_TRUE(ui.SelectPath(Page().m_tree.GetSafeHwnd(), "Ergebnisse\\Kollektiv 1"));
