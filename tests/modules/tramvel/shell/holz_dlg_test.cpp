@@ -13,6 +13,7 @@
 
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/loads/combinations/lk_resources.h"
+#include "framework/loads/import_dialogs/import_dialog_resources.h"
 #include "framework/position/call_interface.h"
 #include "modules/tramvel/dialogs/t1_norm_steu.h"
 #include "modules/tramvel/dialogs/tramvel_dialog_resources.h"
@@ -869,6 +870,50 @@ TEST_F(HolzDlgHost, TheActionsDialogCancelledLeavesTheLoadCasesOfThePanel) {
     EXPECT_EQ(lk.m_aEinw.size(), actions);
 }
 
+TEST_F(HolzDlgHost, TheValueTransferReloadsThePanelsPagesOnlyWhenTakenOver) {
+    SetData(Open("wall_panel.zvx"));
+    CT1& p = m_dialog->m_data.m_T1;
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+    CT1LastGrid& grid = PanelLoads(*m_dialog);
+    // a value typed and not yet left goes into the panel before the dialog opens
+    ASSERT_TRUE(cells.TypeIntoCell(grid, 2, CT1LastGrid::kValueColumn, "7,5"));
+    EXPECT_DOUBLE_EQ(p.m_aLasten[1].qa.GetValue(), 7.5);
+    p.m_aLasten[0].Text = "Eigengewicht der Wand";  // as a taken-over value would change it
+    for (const int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        int opened = 0;
+        ui.OnModal(kImportValTemplate, [&](CDialog& d) {
+            ++opened;
+            d.EndDialog(answer);
+        });
+        ui.Click(CUiDriver::Item(*m_dialog->Page(6), CT1Last::kTransferButton));
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(grid.GetItemText(1, 3), answer == IDOK ? "Eigengewicht der Wand" : "Eigengewicht");
+        EXPECT_DOUBLE_EQ(p.m_aLasten[1].qa.GetValue(), 7.5);
+    }
+}
+
+// Enter and Escape on a page, the focus on one of its controls: nothing closes, nothing hides.
+void PressEnterAndEscape(CUiDriver& ui, CHolzDlg& dialog, int slot, int control) {
+    for (const UINT key : {VK_ESCAPE, VK_RETURN}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(dialog.Page(slot)->IsWindowVisible());
+        ui.Focus(CUiDriver::Item(*dialog.Page(slot), control));
+        ui.Key(key);
+        EXPECT_TRUE(dialog.Page(slot)->IsWindowVisible());
+        EXPECT_TRUE(dialog.IsWindowVisible());
+    }
+}
+
+TEST_F(HolzDlgHost, EscapeAndEnterOnThePanelsLoadPageCloseNothingAndKeepTheLoads) {
+    SetData(Open("wall_panel.zvx"));
+    CT1& p = m_dialog->m_data.m_T1;
+    const std::size_t loads = p.m_aLasten.size();
+    ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
+    PressEnterAndEscape(ui, *m_dialog, 6, CT1Last::kActionsButton);
+    EXPECT_EQ(p.m_aLasten.size(), loads);
+}
+
 // Results of three combinations set out by hand: the second is no design situation of the
 // ultimate limit state and gets no item, the numbers of the others count it all the same.
 class PanelResultsPage : public HolzDlgHost {
@@ -947,6 +992,11 @@ TEST_F(PanelResultsPage, AnItemShowsTheRowsAndValuesOfItsCheck) {
         ASSERT_TRUE(ui.SelectPath(Page().m_tree.GetSafeHwnd(), c.path));
         EXPECT_EQ(Shown(), c.rows);
     }
+}
+
+TEST_F(PanelResultsPage, EscapeAndEnterOnTheTreeCloseNothing) {
+    PressEnterAndEscape(ui, *m_dialog, 7, CT1Ergs::kTree);
+    EXPECT_TRUE(m_dialog->m_data.m_T1.bShowChart);
 }
 
 TEST_F(PanelResultsPage, AnItemOfResultsNoLongerHeldShowsNothingInsteadOfReadingPastThem) {
