@@ -222,6 +222,12 @@ int CT1LastGrid::UpdateGridData(BOOL save) {
             const auto at = std::find(directions.begin(), directions.end(), m_loads[k].direction);
             SetChoiceIndex(row, kDirectionColumn,
                            at == directions.end() ? -1 : static_cast<int>(at - directions.begin()));
+            // an action the combinations do not hold shows its number, not what the row held before
+            const int action = m_loads[k].lc;
+            if (action < 1 || action > static_cast<int>(m_actionList.size())) {
+                SetChoiceIndex(row, 1, -1);
+                SetText(row, 1, std::to_string(action));
+            }
         }
         ApplyRowStates();
         Header();

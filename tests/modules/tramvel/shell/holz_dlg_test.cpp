@@ -712,6 +712,8 @@ TEST_F(HolzDlgHost, ShowingAndLeavingThePanelsLoadPageKeepsEveryStoredLoad) {
     l = ZVDOM_FindNextChild(l, "last");
     ZVDOM_SetInt(l, "art", 3);       // a point load ...
     ZVDOM_SetInt(l, "Richtung", 0);  // ... across the wall
+    l = ZVDOM_FindNextChild(l, "last");
+    ZVDOM_SetInt(l, "einwirkung", 7);  // an action the combinations do not hold
     SetData(document);
     GetData(document);
     const std::vector<std::string> before = StoredLoads(document);
@@ -719,6 +721,8 @@ TEST_F(HolzDlgHost, ShowingAndLeavingThePanelsLoadPageKeepsEveryStoredLoad) {
     ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
     CT1LastGrid& grid = PanelLoads(*m_dialog);
     EXPECT_EQ(grid.m_loads.size(), 5u);
+    EXPECT_EQ(grid.GetItemText(4, 1), "7");
+    EXPECT_EQ(grid.GetItemText(5, 1), grid.m_actionList.at(2));
     ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 2));
     ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 3));
     ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), 1));
@@ -762,6 +766,12 @@ TEST_F(HolzDlgHost, TheLoadGridShowsEachPanelLoadByItsType) {
     EXPECT_EQ(options, (Texts{"Z-Richtung"}));
     EXPECT_EQ(grid.GetItemText(0, 1), "Einw");
     EXPECT_EQ(grid.GetItemText(0, CT1LastGrid::kValueColumn), "P");
+    // the four types of the panel, the self weight only where it is offered
+    grid.GetComboOptions(2, CT1LastGrid::kTypeColumn, options);
+    EXPECT_EQ(options, (Texts{"Gleichlast", "Einzellast", "Eigengewicht", "Flächenlast"}));
+    grid.OfferSelfWeight(FALSE);
+    grid.GetComboOptions(2, CT1LastGrid::kTypeColumn, options);
+    EXPECT_EQ(options, (Texts{"Gleichlast", "Einzellast", "Flächenlast"}));
 }
 
 TEST_F(HolzDlgHost, AValueInTheLastLoadRowAddsALineLoadAndItsLoadCase) {
