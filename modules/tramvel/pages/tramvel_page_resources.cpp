@@ -57,6 +57,13 @@ DlgItemTemplate GridItem(int id, const std::string& name, short width = 0) {
     return grid;
 }
 
+// The tree of a results page.
+DlgItemTemplate ResultsTreeItem(int id) {
+    return ControlItem(
+        id, "SysTreeView32",
+        WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS);
+}
+
 DialogTemplate H1GeomTemplate() {
     CDialogRows rows(420);
     rows.Row({GridItem(CH1Geom::kGrids[0], "Teilquerschnitt 1", 136),
@@ -76,10 +83,7 @@ DialogTemplate H1LastTemplate() {
 
 DialogTemplate H1ErgsTemplate() {
     CDialogRows rows(240);
-    rows.Row({ControlItem(CH1Ergs::kTree, "SysTreeView32",
-                          WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                              TVS_SHOWSELALWAYS)},
-             180)
+    rows.Row({ResultsTreeItem(CH1Ergs::kTree)}, 180)
         .NextColumn()
         .Group("Ergebnis: Querschnittswerte")
         .Row({ControlItem(CH1Ergs::kValues, "Edit", WS_VISIBLE | ES_MULTILINE | ES_READONLY)}, 80)
@@ -140,10 +144,7 @@ DialogTemplate T1LastTemplate() {
 
 DialogTemplate T1ErgsTemplate() {
     CDialogRows rows(200);
-    rows.Row({ControlItem(CT1Ergs::kTree, "SysTreeView32",
-                          WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                              TVS_SHOWSELALWAYS)},
-             260)
+    rows.Row({ResultsTreeItem(CT1Ergs::kTree)}, 260)
         .Row({ButtonItem(CT1Ergs::kDocumentButton, "Ergebnisdokument erzeugen", 120)})
         .NextColumn()
         .Row({GridItem(CT1Ergs::kGrid, "Ergebnisse", 220)}, 260);
