@@ -389,6 +389,25 @@ TEST(ZevhostEdit, AWallPanelPlankedOnOneSideWithItsSpacingCorrected) {
     EXPECT_EQ(InputAttribute(position, "Tafel", "AbstandR"), "15");
 }
 
+TEST(ZevhostEdit, ScrewsOnAGypsumBoardOfTheWallPanelAreAtMostTwentyCentimetresApart) {
+    TempDir dir;
+    const std::string position = Sample(dir, "wall_panel.zvx");
+    // gypsum boards are planking of the German annex; screws of 60 d > 20 cm: 20 cm at most
+    const SRun run =
+        Zevhost(dir, {"edit", position,
+                      dir.Write("s.txt",
+                                "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\ntab Geometrie\n"
+                                "cellchoose #26018 \"Material Seite 1\" 1 \"Gipskartonplatte Typ A\"\n"
+                                "cellchoose #26018 \"Verb.-mitteltyp\" 1 Schrauben\n"
+                                "answer \"Die vorgeschriebenen\" OK\n"
+                                "cell #26018 \"Abstand an Randrippen\" 1 = 25\nsave\ncalc\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Die Werte werden korrigiert"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+    EXPECT_EQ(InputAttribute(position, "Tafel", "AbstandR"), "20");
+    EXPECT_EQ(InputAttribute(position, "", "NAD"), "1");
+}
+
 // An attribute of load `load` (from 1) of the saved wall panel ("" when absent).
 std::string PanelLoad(const std::string& position, int load, const char* name) {
     return InputAttribute(position, "Lasten", name, load, "last");
