@@ -153,10 +153,7 @@ void CT1LastGrid::FillGrid() {
     m_directionOffered = {1, 1, 1};
     m_bLoadCasesEditable = 1;
     CLoadGrid::FillGrid();
-    for (int c = 0; c < kColumns; ++c)
-        ShowColumn(
-            c, std::find(std::begin(kShownColumns), std::end(kShownColumns), c) != std::end(kShownColumns),
-            FALSE);
+    ShowOnlyColumns(kShownColumns);
     Header();
     AdjustColumnWidths();
 }
