@@ -253,14 +253,15 @@ TEST(ZevhostEdit, EditsInTheConnectionGridsAreSavedAndCalculate) {
 }
 
 // An attribute of an element of the saved input, or of the input itself for "" ("" when
-// absent); with `wall` from 1, of that "Wand" under the element.
-std::string InputAttribute(const std::string& position, const char* element, const char* name, int wall = 0) {
+// absent); with `wall` from 1, of that "Wand" (or `item`) under the element.
+std::string InputAttribute(const std::string& position, const char* element, const char* name, int wall = 0,
+                           const char* item = "Wand") {
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
     ZVHANDLE child = *element ? ZVDOM_FindFirstChild(input, element) : input;
     if (wall >= 1) {
-        child = child ? ZVDOM_FindFirstChild(child, "Wand") : 0;
-        for (int i = 1; i < wall && child; ++i) child = ZVDOM_FindNextChild(child, "Wand");
+        child = child ? ZVDOM_FindFirstChild(child, item) : 0;
+        for (int i = 1; i < wall && child; ++i) child = ZVDOM_FindNextChild(child, item);
     }
     const std::string value = child ? ZVDOM_GetString(child, name) : std::string();
     ZVDOM_CloseDoc(doc);
@@ -542,6 +543,155 @@ TEST(ZevhostEdit, TheStoreysSettingsLoadsAndWallSwitchesAreSavedAndCalculated) {
         const auto [count, qa] = PanelLoads(position, "qa");
         EXPECT_EQ(count, loads + c.loadsAdded);
         if (c.loadsAdded) EXPECT_EQ(qa, "7.5");
+    }
+}
+
+TEST(ZevhostEdit, ScrewsOnAGypsumBoardOfTheWallPanelAreAtMostTwentyCentimetresApart) {
+    TempDir dir;
+    const std::string position = Sample(dir, "wall_panel.zvx");
+    // gypsum boards are planking of the German annex; screws of 60 d > 20 cm: 20 cm at most
+    const SRun run =
+        Zevhost(dir, {"edit", position,
+                      dir.Write("s.txt",
+                                "tab Steuerwerte\nclick \"DIN EN 1995/NAD\"\ntab Geometrie\n"
+                                "cellchoose #26018 \"Material Seite 1\" 1 \"Gipskartonplatte Typ A\"\n"
+                                "cellchoose #26018 \"Verb.-mitteltyp\" 1 Schrauben\n"
+                                "answer \"Die vorgeschriebenen\" OK\n"
+                                "cell #26018 \"Abstand an Randrippen\" 1 = 25\nsave\ncalc\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Die Werte werden korrigiert"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+    EXPECT_EQ(InputAttribute(position, "Tafel", "AbstandR"), "20");
+    EXPECT_EQ(InputAttribute(position, "", "NAD"), "1");
+}
+
+// An attribute of load `load` (from 1) of the saved wall panel ("" when absent).
+std::string PanelLoad(const std::string& position, int load, const char* name) {
+    return InputAttribute(position, "Lasten", name, load, "last");
+}
+
+TEST(ZevhostEdit, TheWallPanelsLoadsAndResultsAreEditedAndTheSavedCopyCalculates) {
+    TempDir dir;
+    struct Expected {
+        int load;
+        const char* name;
+        const char* value;
+    };
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<Expected> saved;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a horizontal point load typed into the last row",
+         "tab Lasten\ncell #16006 6 P = 3,5\ncell #16006 6 Lasttext = \"Neue Last\"\n"
+         "cell #16006 6 \"Lastfälle\" = 3\ncellchoose #16006 6 Typ Einzellast\n"
+         "cellchoose #16006 6 Richtung X-Richtung\nsave\ncalc\n",
+         {{6, "Text", "Neue Last"},
+          {6, "art", "3"},
+          {6, "Richtung", "1"},
+          {6, "qa", "3.5"},
+          {6, "Lastfall", "3"},
+          {6, "einwirkung", "3"},
+          {5, "Text", "Winddruck auf die Wand"}},
+         "verdict:"},
+        {"a deleted load",
+         "tab Lasten\ncellmenu #16006 2 3 \"Last löschen\"\nsave\ncalc\n",
+         {{2, "Text", "Nutzlast Decke"}, {4, "Text", "Winddruck auf die Wand"}, {5, "Text", ""}},
+         "verdict:"},
+        {"a point load acting vertically has its position",
+         "tab Lasten\ncellchoose #16006 4 Richtung Z-Richtung\ncell #16006 4 dx = 0,5\nsave\n",
+         {{4, "art", "3"}, {4, "Richtung", "2"}, {4, "Laenge", "0.5"}},
+         "saved"},
+        {"the results of a combination and of a check",
+         "tab Ergebnisse\ntree #26010 \"Ergebnisse\\Kollektiv 1\"\n"
+         "tree #26010 \"Ergebnisse\\Extremale Ergebnisse\\Knicken der Rippen\"\nsave\ncalc\n",
+         {{1, "Text", "Eigengewicht"}},
+         "verdict:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "wall_panel.zvx");
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        for (const Expected& e : c.saved) {
+            SCOPED_TRACE(std::to_string(e.load) + "/@" + e.name);
+            EXPECT_EQ(PanelLoad(position, e.load, e.name), e.value);
+        }
+    }
+}
+
+TEST(ZevhostEdit, PicturesOfTheWallPanelsLoadAndResultsPages) {
+    TempDir dir;
+    const std::string position = Sample(dir, "wall_panel.zvx");
+    const SRun run =
+        Zevhost(dir,
+                {"edit", position,
+                 dir.Write("s.txt",
+                           "tab Lasten\nshow\ntab Ergebnisse\n"
+                           "tree #26010 \"Ergebnisse\\Extremale Ergebnisse\\Beplankung vertikal\"\nshow\n"),
+                 "--pictures", dir / "pics"},
+                LeakSuppressions(dir));
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* name : {"001-Lasten.png", "001-preview.png", "002-Ergebnisse.png", "002-preview.png"}) {
+        SCOPED_TRACE(name);
+        PngPicture png(dir / "pics/" + std::string(name));
+        EXPECT_TRUE(png.ok());
+    }
+}
+
+// The results element of a saved position (none: 0); its document stays open in `doc`.
+ZVHANDLE ResultElement(ZVHANDLE doc) {
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    const ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+    return result ? result : ZVDOM_FindFirstChild(root, "results");
+}
+
+// A mark put into the stored results survives only where they were not calculated anew.
+TEST(ZevhostEdit, TheResultsTabWithUnchangedInputShowsTheStoredResultsWithoutCalculating) {
+    TempDir dir;
+    struct Case {
+        const char* sample;
+        const char* change;  // a script line that changes the input
+        const char* shows;   // in the dump of the results page
+    };
+    const Case cases[] = {
+        {"composite_q1.zvx", "tab Lasten\ncell #26026 1 N = 12.5\n", "ef. An = "},
+        {"wall_panel.zvx", "tab Lasten\ncell #16006 2 P = 7\n", "26010 SysTreeView32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const std::string position = Sample(dir, c.sample);
+        ASSERT_EQ(Zevhost(dir, {"edit", position, dir.Write("s.txt", "tab Ergebnisse\nsave\n")}).status, 0);
+        const auto mark = [&] {
+            const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+            const ZVHANDLE result = ResultElement(doc);
+            EXPECT_NE(result, 0u);
+            ZVDOM_SetString(result, "mark", "stored");
+            EXPECT_TRUE(ZVDOM_SaveDoc(doc));
+            ZVDOM_CloseDoc(doc);
+        };
+        const auto marked = [&] {
+            const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+            const ZVHANDLE result = ResultElement(doc);
+            const bool there = result != 0 && ZVDOM_DoesAttributeExist(result, "mark");
+            EXPECT_NE(result, 0u);
+            ZVDOM_CloseDoc(doc);
+            return there;
+        };
+        mark();
+        const SRun shown = Zevhost(
+            dir, {"edit", position, dir.Write("s.txt", "tab Geometrie\ntab Ergebnisse\ndump\nsave\n")});
+        ASSERT_EQ(shown.status, 0) << shown.output;
+        EXPECT_NE(shown.output.find(c.shows), std::string::npos) << shown.output;
+        EXPECT_TRUE(marked()) << shown.output;
+        // a changed input is calculated anew
+        const SRun changed = Zevhost(
+            dir, {"edit", position, dir.Write("s.txt", std::string(c.change) + "tab Ergebnisse\nsave\n")});
+        ASSERT_EQ(changed.status, 0) << changed.output;
+        EXPECT_FALSE(marked()) << changed.output;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/loads/transfer/load_grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -108,6 +109,11 @@ void CLoadGrid::FillGrid() {
     for (int c = 0; c < kColumns; ++c) SetColumnWeight(c, kWeights[c]);
     SetColumnWeight(1, m_bActionAsNumber ? 5 : 15);
     SetValueTitles(0);
+}
+
+void CLoadGrid::ShowOnlyColumns(std::span<const int> shown) {
+    for (int c = 0; c < kColumns; ++c)
+        ShowColumn(c, std::find(shown.begin(), shown.end(), c) != shown.end() ? TRUE : FALSE, FALSE);
 }
 
 void CLoadGrid::InitRow(int row) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     void SetEinwList(const std::vector<std::string>& names);
     void SetNodeList(const char* szFormat, const std::vector<double>& positions);
     void BuildMenu();
+    // Shows the columns listed and hides every other one (a module's grid uses a few).
+    void ShowOnlyColumns(std::span<const int> shown);
     void FillRow(int nRow);
 
     // ---- Hooks of a deriving grid ----

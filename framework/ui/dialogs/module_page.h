@@ -1,6 +1,6 @@
 // The base of every input page of a module type: a child dialog of the main input dialog
 // that exchanges its data only while it is shown and the position is of its own type,
-// saves when it is hidden and loads when it is shown, never closes on Enter, and opens
+// saves when it is hidden and loads when it is shown, never closes on Enter or Escape, and opens
 // the help document on F1. Its window texts are translated in its own context.
 #pragma once
 
@@ -32,6 +32,8 @@ public:
     // TRUE and nothing done unless the page is shown and the position is of its type.
     BOOL UpdateData(BOOL bSave = TRUE) override;
     void OnOK() override {}
+    // Escape inside a page neither ends nor hides it: only the host destroys the dialog.
+    void OnCancel() override {}
 
 protected:
     // The exchange behind the guard: the page's grids, then the dialog exchange.

@@ -1,6 +1,5 @@
 #include "modules/kesbran/pages/k_last_h10.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,7 @@ void CKLastGrid::FillGrid() {
     m_directionOffered = {1, 1, 1};
     m_bLoadCasesEditable = 1;
     CLoadGrid::FillGrid();
-    for (int c = 0; c < kColumns; ++c)
-        ShowColumn(
-            c, std::find(std::begin(kShownColumns), std::end(kShownColumns), c) != std::end(kShownColumns),
-            FALSE);
+    ShowOnlyColumns(kShownColumns);
     SetText(0, 1, LoadGridText("Einw"));
     AdjustColumnWidths();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/helpers/string_path_helpers.h"
+#include "framework/materials/mate_handler.h"
 #include "framework/position_data/document_helpers.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
@@ -112,6 +113,20 @@ void CH1::FillFlatBarList() {
             m_FlatBarNames.push_back(Format("BrFl %.0lfx%.0lf", t, w));
         }
     }
+}
+
+void CH1::LoadPartMaterial(int k) {
+    CBauteil& p = Teil(k);
+    p.LoadMaterialValues(NormText);
+    if (p.IsSteel()) {
+        p.Art = "Stahl";
+        return;
+    }
+    // the third part is always of timber
+    const CMateObj record = theMateHandler.GetMaterial(
+        k == 2 ? "Holz" : p.Category(), k == 2 ? "Natur- u. Brettschichtholz" : p.Subcategory(),
+        CategoryCode(k == 2 ? "Holz" : p.Category(), Norm, NAD), p.Mat);
+    p.Art = record.GetProperty("Art");
 }
 
 void CH1::SetupFasteners(bool notType4, bool doubled) {
@@ -284,6 +299,7 @@ public:
         for (int k = 0; k < 3; ++k) {
             q.Teil(k).ReadData(input, names[k], true);
             q.Teil(k).FillSubcategoryList();
+            q.LoadPartMaterial(k);
         }
         return joint;
     }

@@ -77,6 +77,10 @@ public:
     const SH1Owner& Owner() const { return m_owner; }
     void SetParser(CZEVParser* parser);
     void FillFlatBarList();
+    // The material values and kind of part k from the material database for the code. The
+    // reading takes them as the input check does, so that the input a calculation fingerprints
+    // is the input the position saves afterwards.
+    void LoadPartMaterial(int k);
     void SetupFasteners(bool notType4, bool doubled);
     bool IsQ2() const { return m_owner.moduleName == "Q2"; }
     // The load-duration classes a load entry's "kled" indexes under a code (untranslated):

@@ -35,14 +35,8 @@ public:
             CBauteil& p = q.Teil(k);
             p.FillCategoryList(k == 0 && q.m_Typ == 6 ? 1 : (k == 1 && q.m_Typ == 5 ? 1 : 0), q.Norm, q.NAD);
             p.FillSubcategoryList();
-            p.LoadMaterialValues(q.NormText);
-            if (p.IsSteel()) {
-                p.Art = "Stahl";
-            } else {
-                const CMateObj record = theMateHandler.GetMaterial(
-                    k == 2 ? "Holz" : p.Category(), k == 2 ? "Natur- u. Brettschichtholz" : p.Subcategory(),
-                    q.CategoryCode(k == 2 ? "Holz" : p.Category(), q.Norm, q.NAD), p.Mat);
-                p.Art = record.GetProperty("Art");
+            q.LoadPartMaterial(k);
+            if (!p.IsSteel()) {
                 // a name the piece's category does not hold would be calculated with other values
                 const bool known = theMateHandler
                                        .GetMaterial(p.Category(), p.Subcategory(),

@@ -1,10 +1,16 @@
 // The wall panel's pages: its settings (code, annex, planking on one or both sides, the
-// control dialogs) and its geometry (ribs, panel, planking and fasteners).
+// control dialogs), its geometry (ribs, panel, planking and fasteners), its loads, and its
+// results with the tree of combinations and checks.
 #pragma once
 
+#include <array>
+
+#include "framework/ui/simple_grid.h"
 #include "modules/tramvel/pages/member_page.h"
 #include "modules/tramvel/pages/t1_grids.h"
+#include "modules/tramvel/pages/t1_last_grid.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/tree_ctrl.h"
 
 class CT1Einst : public CMemberPage {
 public:
@@ -79,4 +85,76 @@ private:
     void OnMaterialEditor();
     void Redraw();
     bool m_bGridsBuilt = false;
+};
+
+class CT1Last : public CMemberPage {
+public:
+    static constexpr int kGrid = 16006;
+    static constexpr int kActionsButton = 16047;
+    static constexpr int kTransferButton = 16050;
+
+    CT1Last();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    BOOL OnInitDialog() override;
+
+    CT1LastGrid m_grid;
+
+protected:
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    void OnActions();
+    void OnTransfer();
+    void Redraw();
+    bool m_bGridBuilt = false;
+};
+
+class CT1Ergs : public CMemberPage {
+public:
+    static constexpr int kTree = 26010;
+    static constexpr int kGrid = 26011;
+    static constexpr int kDocumentButton = 26261;
+    static constexpr int kRows = 29;
+    // What a tree item stands for: a check group (or none for the group items) of the extreme
+    // results (combination -1) or of one combination, its index in the panel's results.
+    enum EItem : int {
+        kGroup = 0,
+        kBuckling,
+        kTension,
+        kEdgeRibBearing,
+        kMiddleRibBearing,
+        kPlankingVertical,
+        kPlankingHorizontal
+    };
+    static constexpr LPARAM ItemData(int combination, int item) {
+        return static_cast<LPARAM>(combination + 1) * 16 + item;
+    }
+
+    CT1Ergs();
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    BOOL OnInitDialog() override;
+
+    CTreeCtrl m_tree;
+    CSimpleGrid m_grid;
+    // The value shown in each row of the grid (group rows have none).
+    std::array<double, kRows> m_values{};
+
+protected:
+    BOOL ExchangePage(BOOL bSave) override;
+    void OnPageShown() override;
+    void OnPageHidden() override;
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    void FillTree();
+    void OnTreeSelChanged(NMHDR* header, LRESULT* result);
+    void ShowItem(LPARAM data);
+    void ShowLoadShares(int combination);
+    void ShowGroup(int combination, int item);
+    void DrawChart(int combination);
+    void OnDocument();
 };

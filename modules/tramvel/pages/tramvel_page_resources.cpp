@@ -61,6 +61,13 @@ DlgItemTemplate GridItem(int id, const std::string& name, short width = 0) {
     return grid;
 }
 
+// The tree of a results page.
+DlgItemTemplate ResultsTreeItem(int id) {
+    return ControlItem(
+        id, "SysTreeView32",
+        WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS);
+}
+
 DialogTemplate H1GeomTemplate() {
     CDialogRows rows(420);
     rows.Row({GridItem(CH1Geom::kGrids[0], "Teilquerschnitt 1", 136),
@@ -80,10 +87,7 @@ DialogTemplate H1LastTemplate() {
 
 DialogTemplate H1ErgsTemplate() {
     CDialogRows rows(240);
-    rows.Row({ControlItem(CH1Ergs::kTree, "SysTreeView32",
-                          WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                              TVS_SHOWSELALWAYS)},
-             180)
+    rows.Row({ResultsTreeItem(CH1Ergs::kTree)}, 180)
         .NextColumn()
         .Group("Ergebnis: Querschnittswerte")
         .Row({ControlItem(CH1Ergs::kValues, "Edit", WS_VISIBLE | ES_MULTILINE | ES_READONLY)}, 80)
@@ -132,6 +136,23 @@ DialogTemplate T1RippenTemplate() {
              190)
         .Row({ButtonItem(CT1Rippen::kMaterialEditor, "Materialeditor", 70)});
     return rows.Page(kT1RippenTemplate);
+}
+
+DialogTemplate T1LastTemplate() {
+    CDialogRows rows(420);
+    rows.Row({GridItem(CT1Last::kGrid, "Lasten")}, 170)
+        .Row({ButtonItem(CT1Last::kActionsButton, "Einwirkungen definieren", 100),
+              ButtonItem(CT1Last::kTransferButton, "Lastübernahme", 80)});
+    return rows.Page(kT1LastTemplate);
+}
+
+DialogTemplate T1ErgsTemplate() {
+    CDialogRows rows(200);
+    rows.Row({ResultsTreeItem(CT1Ergs::kTree)}, 260)
+        .Row({ButtonItem(CT1Ergs::kDocumentButton, "Ergebnisdokument erzeugen", 120)})
+        .NextColumn()
+        .Row({GridItem(CT1Ergs::kGrid, "Ergebnisse", 220)}, 260);
+    return rows.Page(kT1ErgsTemplate);
 }
 
 DialogTemplate T2GeschTemplate() {
@@ -240,6 +261,8 @@ void RegisterTramvelPageResources() {
         table.AddDialog(H1ErgsTemplate());
         table.AddDialog(T1EinstTemplate());
         table.AddDialog(T1RippenTemplate());
+        table.AddDialog(T1LastTemplate());
+        table.AddDialog(T1ErgsTemplate());
         table.AddDialog(T2GeschTemplate());
         table.AddDialog(T2LastHTemplate());
         table.AddDialog(T2EinstTemplate());

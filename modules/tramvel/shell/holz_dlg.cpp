@@ -32,8 +32,8 @@ constexpr SPageSlot kSlots[] = {
     // T1: settings, ribs, loads, results
     {26008, "T1", Make<CT1Einst>},
     {3203, "T1", Make<CT1Rippen>},
-    {3010, "T1", nullptr},
-    {26013, "T1", nullptr},
+    {3010, "T1", Make<CT1Last>},
+    {26013, "T1", Make<CT1Ergs>},
     // T2: settings, storey, panel, materials, fasteners, panel loads, global loads, results
     {26015, "T2", Make<CT2Einst>},
     {26016, "T2", Make<CT2Gesch>},

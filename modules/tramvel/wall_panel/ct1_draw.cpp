@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "framework/materials/mate_handler.h"
 #include "modules/tramvel/wall_panel/ct1.h"
@@ -303,7 +304,15 @@ void CT1::DrawSystem() {
         DrawWallModel3D(*g3, model);
         g3->Refresh3D();
     }
-    if (bShowChart) DrawUtilisationCharts(-1);
+    if (bShowChart) {
+        // results read from a document may name a decisive combination they do not hold: the
+        // sketch then shows no chart rather than ending its drawing
+        try {
+            DrawUtilisationCharts(-1);
+        } catch (const std::invalid_argument&) {
+            if (Graph2D) Graph2D->Clear();
+        }
+    }
     g->SetExtents(0, 0, 0, 0);
 }
 

@@ -1,0 +1,96 @@
+#include <memory>
+
+#include "framework/loads/combinations/lk_data.h"
+#include "framework/loads/combinations/lk_dlg.h"
+#include "framework/loads/import_dialogs/dlg_import_val.h"
+#include "framework/ui/dialogs/module_main_dlg.h"
+#include "framework/ui/dialogs/module_preview.h"
+#include "modules/tramvel/pages/t1_pages.h"
+#include "modules/tramvel/pages/tramvel_page_resources.h"
+#include "modules/tramvel/wall_panel/ct1.h"
+#include "platform/ui/messages.h"
+
+CT1Last::CT1Last() : CMemberPage(kT1LastTemplate, {"T1"}, "T1Dialog") {
+    RegisterTramvelPageResources();
+}
+
+const CRuntimeClass* CT1Last::GetThisClass() {
+    static const CRuntimeClass c{"CT1Last", CMemberPage::GetThisClass()};
+    return &c;
+}
+const CRuntimeClass* CT1Last::GetRuntimeClass() const {
+    return GetThisClass();
+}
+
+const MessageMap* CT1Last::GetMessageMap() const {
+    static const MessageMap map{CMemberPage::GetMessageMap(),
+                                {OnCommandEntry<CT1Last>(kActionsButton, &CT1Last::OnActions),
+                                 OnCommandEntry<CT1Last>(kTransferButton, &CT1Last::OnTransfer)}};
+    return &map;
+}
+
+BOOL CT1Last::OnInitDialog() {
+    CMemberPage::OnInitDialog();
+    BindControl(kGrid, m_grid);
+    m_grid.m_onLoadsChanged = [this] {
+        if (ServesPosition()) Redraw();
+    };
+    return TRUE;
+}
+
+BOOL CT1Last::ExchangePage(BOOL bSave) {
+    if (!m_pT1) return TRUE;
+    if (!m_bGridBuilt) {
+        m_grid.SetPanel(m_pT1);
+        m_grid.FillGrid();
+        m_bGridBuilt = true;
+    }
+    m_grid.UpdateGridData(bSave);
+    return CDialog::UpdateData(bSave);
+}
+
+void CT1Last::OnPageShown() {
+    UpdateData(FALSE);
+    if (m_pT1 && ServesPosition() && m_pT1->bReset3D && m_pPreview) {
+        m_pPreview->m_graph3D.BeginScene3D(TRUE, TRUE, FALSE);
+        Redraw();
+    }
+}
+
+void CT1Last::Redraw() {
+    if (m_pT1) m_pT1->DrawSystem();
+}
+
+void CT1Last::OnActions() {
+    if (!m_pT1 || !ServesPosition()) return;
+    CLKData* lk = m_pT1->Owner().lkData;
+    if (!lk) return;
+    // the dialog edits the position's combinations; its Cancel puts back the copy
+    CLKDlg dialog(this);
+    *dialog.m_pBackup = *lk;
+    dialog.m_pLKData = lk;
+    dialog.DoModal();
+    // whatever the dialog ended with, the load cases are the panel's
+    CT1LastGrid::RebuildLoadCases(*m_pT1);
+    lk->CreateDefaultEinw();
+    UpdateData(FALSE);
+}
+
+void CT1Last::OnTransfer() {
+    if (!m_pT1 || !m_pMainDlg || !ServesPosition()) return;
+    // the cell being edited goes into the panel before the sheet changes under it
+    UpdateData(TRUE);
+    CDlgImportVal dialog(this);
+    dialog.position = m_pMainDlg->Position().SheetOwner();
+    if (dialog.DoModal() != IDOK) return;
+    CDlgVarDef& sheet = m_pMainDlg->SheetPage();
+    sheet.UpdateDialogData(FALSE);
+    sheet.UpdateDialogData(TRUE);
+    for (int slot = 0; slot < m_pMainDlg->PageCount(); ++slot) {
+        CModulePage* page = m_pMainDlg->Page(slot);
+        const bool panelPage =
+            dynamic_cast<CT1Einst*>(page) || dynamic_cast<CT1Rippen*>(page) || page == this;
+        if (panelPage) page->UpdateData(FALSE);
+    }
+    m_pMainDlg->Position().RedrawViews();
+}
