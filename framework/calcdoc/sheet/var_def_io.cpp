@@ -77,7 +77,8 @@ void CVarDef::WriteData(ZVHANDLE inputElement) const {
     for (ZVHANDLE old = ZVDOM_FindFirstChild(inputElement, "vardef"); old;
          old = ZVDOM_FindFirstChild(inputElement, "vardef"))
         ZVDOM_DeleteElement(old);
-    if (entries.empty()) return;
+    // an empty sheet still prints its page break, so a set one is kept
+    if (entries.empty() && !bPageBreak) return;
     const ZVHANDLE vardef = ZVDOM_AddChildElement(inputElement, "vardef");
     ZVDOM_SetDouble(vardef, "version", 1.1);
     ZVDOM_SetInt(vardef, "numOfEntries", static_cast<std::int64_t>(entries.size()));

@@ -162,6 +162,14 @@ TEST_F(SheetPersistence, SlotsWithoutEntriesAreCountedAndAnEmptySheetRemovesItsE
     CVarDef empty;
     empty.WriteData(d.input);
     EXPECT_EQ(CountChildren(d.input, "vardef"), 0);
+
+    // the page break after an empty sheet is printed, so it survives a save
+    empty.bPageBreak = 1;
+    empty.WriteData(d.input);
+    CVarDef back;
+    back.ReadData(d.input);
+    EXPECT_EQ(back.GetEntryCount(), 0);
+    EXPECT_EQ(back.bPageBreak, 1);
 }
 
 TEST_F(SheetPersistence, TwoSheetElementsLeaveTheSheetAsItWasAndSavingRemovesBoth) {
