@@ -9,6 +9,7 @@
 #include "modules/tramvel/pages/member_page.h"
 #include "modules/tramvel/pages/t1_grids.h"
 #include "modules/tramvel/pages/t1_last_grid.h"
+#include "modules/tramvel/pages/wall_result_rows.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/tree_ctrl.h"
 
@@ -117,7 +118,7 @@ public:
     static constexpr int kTree = 26010;
     static constexpr int kGrid = 26011;
     static constexpr int kDocumentButton = 26261;
-    static constexpr int kRows = 29;
+    static constexpr int kRows = kWallResultRowCount;
     // What a tree item stands for: a check group (or none for the group items) of the extreme
     // results (combination -1) or of one combination, its index in the panel's results.
     enum EItem : int {

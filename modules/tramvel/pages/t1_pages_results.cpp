@@ -8,37 +8,13 @@
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/tramvel/pages/t1_pages.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
+#include "modules/tramvel/pages/wall_result_rows.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/ui/messages.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/win/format.h"
 
 namespace {
-
-// The rows of the results grid: a group title (no format) or a value with its format and
-// display factor (the planking's shear flows are kept in kN/m and shown in N/m).
-struct SResultRow {
-    const char* title;
-    const char* format;
-    double factor;
-};
-constexpr SResultRow kResultRows[CT1Ergs::kRows] = {
-    {"Aufteilung der Vertikallast", nullptr, 0}, {"Anteil Rippen", "%.2lf%%", 1},
-    {"Anteil Beplankung", "%.2lf%%", 1},         {"Anteil Beplankung 1", "%.2lf%%", 1},
-    {"Anteil Beplankung 2", "%.2lf%%", 1},       {"Knicken der Rippen", nullptr, 0},
-    {"Randrippe, Knicklast", "%.2lf kN", 1},     {"Mittelrippe, Knicklast", "%.2lf kN", 1},
-    {"Randrippe, Faktor kc", "%.2lf", 1},        {"Mittelrippe, Faktor kc", "%.2lf", 1},
-    {"Zug in den Rippen", nullptr, 0},           {"Zugspannung", "%.2lf N/mm²", 1},
-    {"Querpressung Randrippe", nullptr, 0},      {"Faktor kc,90", "%.2lf", 1},
-    {"Eff. Druckfläche", "%.2lf cm²", 1},        {"Querpressung Mittelrippe", nullptr, 0},
-    {"Querpressung Mittelrippen", nullptr, 0},   {"Faktor kc,90", "%.2lf", 1},
-    {"Eff. Druckfläche", "%.2lf cm²", 1},        {"Beplankung vertikal", nullptr, 0},
-    {"Bepl. 1, sv,90,d", "%.2lf N/m", 1000},     {"Bepl. 1, fv,90,d", "%.2lf N/m", 1000},
-    {"Bepl. 2, sv,90,d", "%.2lf N/m", 1000},     {"Bepl. 2, fv,90,d", "%.2lf N/m", 1000},
-    {"Beplankung horizontal", nullptr, 0},       {"Bepl. 1, sv,0,d", "%.2lf N/m", 1000},
-    {"Bepl. 1, fv,0,d", "%.2lf N/m", 1000},      {"Bepl. 2, sv,0,d", "%.2lf N/m", 1000},
-    {"Bepl. 2, fv,0,d", "%.2lf N/m", 1000},
-};
 
 // A check group of the tree: its item text, the rows it shows and the values it puts there,
 // each value from the combination that governs it (the decisive key) among the extremes.
@@ -111,7 +87,7 @@ BOOL CT1Ergs::OnInitDialog() {
     BindControl(kGrid, m_grid);
     m_grid.SetTitle(Translate("Ergebnisse"));
     for (int row = 0; row < kRows; ++row) {
-        const SResultRow& r = kResultRows[row];
+        const SWallResultRow& r = kWallResultRows[row];
         if (r.format)
             m_grid.AddDouble(Translate(r.title), &m_values[static_cast<std::size_t>(row)], r.format,
                              r.factor);

@@ -6,35 +6,12 @@
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/tramvel/dialogs/t2_steu.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
+#include "modules/tramvel/pages/wall_result_rows.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/ui/messages.h"
 #include "platform/win/format.h"
 
 namespace {
-
-// The grid's rows: a header has no format; a value is shown times its factor.
-struct SResultRow {
-    const char* title;
-    const char* format;
-    double factor;
-};
-constexpr SResultRow kResultRows[CT2Ergs::kRows] = {
-    {"Aufteilung der Vertikallast", nullptr, 0}, {"Anteil Rippen", "%.2lf%%", 1},
-    {"Anteil Beplankung", "%.2lf%%", 1},         {"Anteil Beplankung 1", "%.2lf%%", 1},
-    {"Anteil Beplankung 2", "%.2lf%%", 1},       {"Knicken der Rippen", nullptr, 0},
-    {"Randrippe, Knicklast", "%.2lf kN", 1},     {"Mittelrippe, Knicklast", "%.2lf kN", 1},
-    {"Randrippe, Faktor kc", "%.2lf", 1},        {"Mittelrippe, Faktor kc", "%.2lf", 1},
-    {"Zug in den Rippen", nullptr, 0},           {"Zugspannung", "%.2lf N/mm²", 1},
-    {"Querpressung Randrippe", nullptr, 0},      {"Faktor kc,90", "%.2lf", 1},
-    {"Eff. Druckfläche", "%.2lf cm²", 1},        {"Querpressung Mittelrippe", nullptr, 0},
-    {"Querpressung Mittelrippen", nullptr, 0},   {"Faktor kc,90", "%.2lf", 1},
-    {"Eff. Druckfläche", "%.2lf cm²", 1},        {"Beplankung vertikal", nullptr, 0},
-    {"Bepl. 1, sv,90,d", "%.2lf N/m", 1000},     {"Bepl. 1, fv,90,d", "%.2lf N/m", 1000},
-    {"Bepl. 2, sv,90,d", "%.2lf N/m", 1000},     {"Bepl. 2, fv,90,d", "%.2lf N/m", 1000},
-    {"Beplankung horizontal", nullptr, 0},       {"Bepl. 1, sv,0,d", "%.2lf N/m", 1000},
-    {"Bepl. 1, fv,0,d", "%.2lf N/m", 1000},      {"Bepl. 2, sv,0,d", "%.2lf N/m", 1000},
-    {"Bepl. 2, fv,0,d", "%.2lf N/m", 1000},
-};
 
 // A check's rows: the rows shown, then groups of value rows with the result key that picks
 // their combination among the extremes and the result keys of their values.
@@ -110,7 +87,7 @@ void CT2Ergs::BuildGrid() {
     m_grid.RemoveAllEntries();
     m_grid.SetTitle(Translate("Ergebnisse"));
     for (int row = 0; row < kRows; ++row) {
-        const SResultRow& r = kResultRows[row];
+        const SWallResultRow& r = kWallResultRows[row];
         if (r.format)
             m_grid.AddDouble(Translate(r.title), &m_values[static_cast<std::size_t>(row)], r.format,
                              r.factor);

@@ -7,6 +7,7 @@
 
 #include "framework/ui/simple_grid.h"
 #include "modules/tramvel/pages/member_page.h"
+#include "modules/tramvel/pages/wall_result_rows.h"
 #include "platform/ui/tree_ctrl.h"
 
 class CT2Ergs : public CMemberPage {
@@ -15,7 +16,7 @@ public:
     static constexpr int kGrid = 26032;
     static constexpr int kActiveButton = 26035;
     static constexpr int kDocumentButton = 26261;
-    static constexpr int kRows = 29;
+    static constexpr int kRows = kWallResultRowCount;
 
     // What a tree item stands for, kept in its item data.
     enum ENode : int { kRoot = 0, kWall, kExtremes, kCombination, kCheck };
