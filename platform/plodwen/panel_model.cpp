@@ -113,7 +113,13 @@ Panel::Panel(const PanelInput& in) : m_in(in) {
         const double tPanel = (side == 0 ? in.t1 : in.t2) * 10.0;
         // simplification: the density passed is taken as mean and characteristic value.
         m_kser[side] = SlipModulus(m_fastener, std::sqrt(rib.rho * pl.rho), in.d);  // 7.1(2)
-        const double penetration = std::min(in.length * 10.0 - tPanel, t);
+        // A fastener without a length (general screws) gets the least pointside penetration
+        // EN 1995-1-1 8.3.1.2(4) admits for threaded fasteners, 6 d (8.7.1(4): screws of up to
+        // 6 mm as nails): a resistance every conforming screw reaches. simplification
+        const bool lengthGiven = in.length > 0.0;
+        if (!lengthGiven) Note("fastener length not given: 6 d pointside penetration taken");
+        const double penetration =
+            lengthGiven ? std::min(in.length * 10.0 - tPanel, t) : std::min(6.0 * in.d, t);
         bool noted = false;
         const double fh1 = SheathingEmbedment(pl.kind, in.d, tPanel, pl.rho, &noted);
         if (noted) Note("sheathing kind " + pl.kind + " embedded by the particleboard rule");

@@ -203,6 +203,28 @@ TEST(PlodwenSession, FastenerWithoutPenetrationFailsItsCheck) {
     PDW_CloseSession(h);
 }
 
+// A screw without a length (general screws) reaches the rib by the least penetration the
+// rules admit, 6 d: a resistance, never more than a screw long enough to reach farther.
+TEST(PlodwenSession, AScrewWithoutALengthTakesTheLeastPenetration) {
+    const auto resistance = [](double length) {
+        PanelSpec spec;
+        spec.fastener = 29;  // screws
+        spec.d = 4.0;
+        spec.length = length;
+        const PDW_HANDLE h = OpenPanel(spec, kSampleLoads, kOne);
+        double rd = -1, av, sd, util, kser;
+        int status = 99;
+        PDW_SINGLE_GetResultsFasteners(h, 0, 1, &rd, &av, &sd, &util, &kser, &status);
+        PDW_CloseSession(h);
+        return rd;
+    };
+    const double none = resistance(0.0);
+    EXPECT_GT(none, 0.0);
+    // 6 d = 24 mm into the rib: the same as a screw of sheet + 24 mm
+    EXPECT_DOUBLE_EQ(none, resistance((12.0 + 24.0) / 10.0));
+    EXPECT_LE(none, resistance(8.0));
+}
+
 TEST(PlodwenSession, PanelWithoutMiddleRibsAnswersTwoRibs) {
     PanelSpec spec;
     spec.ribs = 0;
