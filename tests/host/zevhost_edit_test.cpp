@@ -536,13 +536,16 @@ TEST(ZevhostEdit, TheStoreysSettingsLoadsAndWallSwitchesAreSavedAndCalculated) {
         const int loads = PanelLoads(position, "qa").first;
         const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
         ASSERT_EQ(run.status, 0) << run.output;
-        if (std::string(c.script).find("calc") != std::string::npos)
+        if (std::string(c.script).find("calc") != std::string::npos) {
             EXPECT_NE(run.output.find("verdict:"), std::string::npos) << run.output;
+        }
         for (const Expected& e : c.saved)
             EXPECT_EQ(InputAttribute(position, e.element, e.name, e.wall), e.value) << e.name;
         const auto [count, qa] = PanelLoads(position, "qa");
         EXPECT_EQ(count, loads + c.loadsAdded);
-        if (c.loadsAdded) EXPECT_EQ(qa, "7.5");
+        if (c.loadsAdded) {
+            EXPECT_EQ(qa, "7.5");
+        }
     }
 }
 
