@@ -1,5 +1,7 @@
 // The panel's keys in the position document: reading (older positions included) and writing.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/position_data/document_helpers.h"
@@ -8,6 +10,16 @@
 #include "platform/win/format.h"
 
 namespace {
+
+// The stored text of an index or count as a whole number for the read check; a text that is
+// no whole number ("1e308", "nan", "2.5", which the integer reading cuts to a valid index)
+// gives a value beyond every range, so the input check names it.
+std::int64_t StoredWhole(ZVHANDLE e, const char* key) {
+    const double v = ZVDOM_GetDouble(e, key);
+    if (!std::isfinite(v) || v != std::floor(v) || std::abs(v) > 9.0e15)
+        return std::numeric_limits<std::int64_t>::max();
+    return ZVDOM_GetInt(e, key);
+}
 
 int Clamped(ZVHANDLE e, const char* key, int low, int high) {
     return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(e, key), low, high));
@@ -89,10 +101,10 @@ public:
         // first kind stands in for it, so that nothing indexes outside a list
         const int kinds = static_cast<int>(t1.m_Verbind.m_Kinds.size());
         if (ZVDOM_DoesAttributeExist(panel, "VMArt")) {
-            t1.NoteReadFault("Verbind", ZVDOM_GetInt(panel, "Verbind"), 0, kinds - 1);
+            t1.NoteReadFault("Verbind", StoredWhole(panel, "Verbind"), 0, kinds - 1);
             t1.m_Verbind.m_nKind = Clamped(panel, "Verbind", 0, std::max(kinds - 1, 0));
             t1.m_Verbind.FillTypeList(false);
-            t1.NoteReadFault("VMArt", ZVDOM_GetInt(panel, "VMArt"), 0,
+            t1.NoteReadFault("VMArt", StoredWhole(panel, "VMArt"), 0,
                              static_cast<std::int64_t>(t1.m_Verbind.m_Types.size()) - 1);
             t1.m_Verbind.m_nType = Clamped(panel, "VMArt", 0, 1000);
             t1.m_Verbind.m_nPredrilled = Clamped(panel, "Bohr", 0, 1);
@@ -123,7 +135,7 @@ public:
     void PanelValues(ZVHANDLE panel) {
         t1.m_Verbind.m_nDiameter = Clamped(panel, "Durchm", 0, 100000);
         t1.Feuchte = Clamped(panel, "Feuchte", 0, 4);
-        t1.NoteReadFault("Rippen", ZVDOM_GetInt(panel, "Rippen"), 0, CT1::kMaxRippen);
+        t1.NoteReadFault("Rippen", StoredWhole(panel, "Rippen"), 0, CT1::kMaxRippen);
         t1.Rippen = Clamped(panel, "Rippen", 0, CT1::kMaxRippen);
         t1.Seiten = Clamped(panel, "Seiten", 0, 1);
         t1.RMat = Clamped(panel, "RMat", 0, 100000);
@@ -144,12 +156,12 @@ public:
         const auto last = [](const std::vector<std::string>& list) {
             return static_cast<std::int64_t>(list.size()) - 1;
         };
-        t1.NoteReadFault("RMat", ZVDOM_GetInt(panel, "RMat"), 0, last(t1.m_aRippenMat));
-        t1.NoteReadFault("BMat1", ZVDOM_GetInt(panel, "BMat1"), 0, last(t1.m_aBeplMat));
-        t1.NoteReadFault("BMat2", ZVDOM_GetInt(panel, "BMat2"), 0, last(t1.m_aBeplMat));
+        t1.NoteReadFault("RMat", StoredWhole(panel, "RMat"), 0, last(t1.m_aRippenMat));
+        t1.NoteReadFault("BMat1", StoredWhole(panel, "BMat1"), 0, last(t1.m_aBeplMat));
+        t1.NoteReadFault("BMat2", StoredWhole(panel, "BMat2"), 0, last(t1.m_aBeplMat));
         t1.RefreshThicknessLists();
-        t1.NoteReadFault("Dicke1", ZVDOM_GetInt(panel, "Dicke1"), 0, last(t1.m_aDicke1));
-        t1.NoteReadFault("Dicke2", ZVDOM_GetInt(panel, "Dicke2"), 0, last(t1.m_aDicke2));
+        t1.NoteReadFault("Dicke1", StoredWhole(panel, "Dicke1"), 0, last(t1.m_aDicke1));
+        t1.NoteReadFault("Dicke2", StoredWhole(panel, "Dicke2"), 0, last(t1.m_aDicke2));
         if (static_cast<std::size_t>(t1.RMat) >= t1.m_aRippenMat.size()) t1.RMat = 0;
     }
 
@@ -163,7 +175,7 @@ public:
             t1.ReadMaterialValues();
             t1.FillDiameterList(false);
             if (const ZVHANDLE panel = ZVDOM_FindFirstChild(input, "Tafel"))
-                t1.NoteReadFault("Durchm", ZVDOM_GetInt(panel, "Durchm"), 0,
+                t1.NoteReadFault("Durchm", StoredWhole(panel, "Durchm"), 0,
                                  static_cast<std::int64_t>(t1.m_Verbind.m_Diameters.size()) - 1);
         }
     }
@@ -265,7 +277,7 @@ void CT1::ReadData(ZVHANDLE document, double version) {
     FillMoistureList();
     if (single)
         if (const ZVHANDLE panel = ZVDOM_FindFirstChild(input, "Tafel"))
-            NoteReadFault("Feuchte", ZVDOM_GetInt(panel, "Feuchte"), 0,
+            NoteReadFault("Feuchte", StoredWhole(panel, "Feuchte"), 0,
                           static_cast<std::int64_t>(FeuchteListe.size()) - 1);
     if (Feuchte < 0 || static_cast<std::size_t>(Feuchte) >= FeuchteListe.size()) Feuchte = 0;
     if (version < 2012.0 && m_Verbind.IsNail())

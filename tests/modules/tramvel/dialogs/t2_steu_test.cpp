@@ -66,7 +66,9 @@ TEST_F(T2SteuTest, AWallUncheckedAndClosedWithEscapeIsSwitchedOff) {
         EXPECT_EQ(dlg.DoModal(), c.escape ? IDCANCEL : IDOK);
         EXPECT_EQ(rows, c.rows);
         // (the grid's header band needs a row to stand on)
-        if (c.walls > 0) EXPECT_EQ(title, "Aktive Wände");
+        if (c.walls > 0) {
+            EXPECT_EQ(title, "Aktive Wände");
+        }
         EXPECT_EQ(caption, "Wandsteuerung");
         for (int wall = 1; wall <= c.walls; ++wall)
             EXPECT_EQ(storey.Wall(wall).aktiv, wall == 2 ? 0 : 1) << wall;
