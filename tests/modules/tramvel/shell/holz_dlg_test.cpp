@@ -758,9 +758,12 @@ TEST_F(HolzDlgHost, ALoadsTypeAndDirectionChooseItsRecordAndItsOpenCells) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.type ? s.type : s.direction);
-        if (s.type) ASSERT_TRUE(cells.ChooseCellOption(grid, row, CT1LastGrid::kTypeColumn, s.type));
-        if (s.direction)
+        if (s.type) {
+            ASSERT_TRUE(cells.ChooseCellOption(grid, row, CT1LastGrid::kTypeColumn, s.type));
+        }
+        if (s.direction) {
             ASSERT_TRUE(cells.ChooseCellOption(grid, row, CT1LastGrid::kDirectionColumn, s.direction));
+        }
         const CHOLZT1_Last1Type& r = p.m_aLasten[1];
         EXPECT_EQ(r.kind, s.kind);
         EXPECT_EQ(r.Richtung, s.richtung);
