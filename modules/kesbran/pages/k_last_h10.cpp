@@ -131,7 +131,9 @@ int CKLastGrid::UpdateGridData(BOOL bSave) {
     return 1;
 }
 
-CKLast::CKLast() : CTypePage(kTemplate, "H10", "kdialog", ETypePageRole::Loads) {}
+CKLast::CKLast() : CTypePage(kTemplate, "H10", "kdialog", ETypePageRole::Loads) {
+    SetValueTransfer(kTransfer);
+}
 
 const CRuntimeClass* CKLast::GetThisClass() {
     static const CRuntimeClass c{"CKLast", CTypePage::GetThisClass()};
@@ -201,8 +203,10 @@ void CKLast::OnActions() {
     CKlebung* k = Rods();
     CBaseData* owner = k ? k->GetOwner() : nullptr;
     if (!owner) return;
-    // 1. the dialog's own OK and Cancel decide whether its edits stay
+    // 1. the dialog's own OK and Cancel decide whether its edits stay; Cancel puts this
+    // copy back
     CLKDlg dialog;
+    *dialog.m_pBackup = owner->m_lkData;
     dialog.m_pLKData = &owner->m_lkData;
     dialog.DoModal();
     // 2.-3.

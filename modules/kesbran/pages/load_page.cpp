@@ -11,6 +11,7 @@ CLoadsPage::CLoadsPage(UINT templateId, std::string type, std::string context, S
     : CGridPage(templateId, std::move(type), std::move(context), ETypePageRole::Loads,
                 {{controls.grid, EGrid::Load, controls.typeCode, 110}}),
       m_controls(controls) {
+    SetValueTransfer(m_controls.transfer);
     m_map.base = CGridPage::GetMessageMap();
     if (m_controls.ratio >= 0)
         m_map.entries.push_back(OnCommandEntry<CLoadsPage>(m_controls.ratio, &CLoadsPage::OnRatio));

@@ -117,6 +117,7 @@ void CAGeom1::OnMaterialEditor() {
 
 CALast::CALast() : CTypePage(kTemplate, "H1", "ADialog", ETypePageRole::Loads) {
     RegisterGrid(kGrid, &m_grid);
+    SetValueTransfer(kTransfer);
 }
 
 const CRuntimeClass* CALast::GetThisClass() {
@@ -138,8 +139,7 @@ DialogTemplate CALast::Template() {
 
 const MessageMap* CALast::GetMessageMap() const {
     static const MessageMap map{CTypePage::GetMessageMap(),
-                                {OnCommandEntry<CALast>(kTransfer, &CALast::OnTransfer),
-                                 OnCommandEntry<CALast>(kRatio, &CALast::OnRatio)}};
+                                {OnCommandEntry<CALast>(kRatio, &CALast::OnRatio)}};
     return &map;
 }
 
@@ -168,10 +168,6 @@ void CALast::OnPageShown() {
     if (CWnd* hint = GetDlgItem(kHint)) hint->ShowWindow(m_pType->Norm == 0 ? SW_HIDE : SW_SHOW);
     if (CWnd* ratio = GetDlgItem(kRatio))
         ratio->ShowWindow(m_pType->Norm == 2 && m_pType->NAD == 3 ? SW_SHOW : SW_HIDE);
-}
-
-void CALast::OnTransfer() {
-    UpdateData(TRUE);
 }
 
 void CALast::OnRatio() {

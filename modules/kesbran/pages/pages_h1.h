@@ -68,7 +68,6 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
-    void OnTransfer();
     void OnRatio();
 };
 

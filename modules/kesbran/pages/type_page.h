@@ -50,6 +50,11 @@ public:
     // type, `code` giving the import code of the type's current kind; after OK the page and
     // the preview show the node taken over.
     void SetPemoImport(int button, std::function<int()> code);
+    // A loads page's "Lastübernahme" button: the value-transfer dialog on the position's
+    // variable sheet; after OK the sheet, the type's settings and geometry pages and this
+    // page load again and the views are redrawn.
+    void SetValueTransfer(int button) { m_transferButton = button; }
+    void TakeValuesOver();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
@@ -83,5 +88,6 @@ private:
     void ImportFromPemo();
 
     int m_importButton = 0;
+    int m_transferButton = 0;
     std::function<int()> m_importCode;
 };

@@ -1,8 +1,13 @@
-// The settings pages' import of a space-frame node into the page's own connection.
+// The settings pages' import of a space-frame node into the page's own connection, and the
+// loads pages' value transfer from other positions of the project.
 #include "modules/kesbran/pages/type_page.h"
 
 #include <utility>
 
+#include "framework/loads/import_dialogs/dlg_import_val.h"
+#include "framework/position_data/base_data.h"
+#include "framework/ui/dialogs/main_dlg_position.h"
+#include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/pemo_import/zarn_pemo_open.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "platform/ui/messages.h"
@@ -18,6 +23,11 @@ BOOL CTypePage::OnCommand(WPARAM wParam, LPARAM lParam) {
         ImportFromPemo();
         return TRUE;
     }
+    if (m_transferButton != 0 && LOWORD(wParam) == static_cast<WORD>(m_transferButton) &&
+        HIWORD(wParam) == BN_CLICKED) {
+        TakeValuesOver();
+        return TRUE;
+    }
     return CModulePage::OnCommand(wParam, lParam);
 }
 
@@ -25,4 +35,28 @@ void CTypePage::ImportFromPemo() {
     if (!m_pType || RunPemoTypeImport(m_importCode(), *m_pType) != IDOK) return;
     UpdateData(FALSE);
     m_pType->UpdatePreview(0);
+}
+
+void CTypePage::TakeValuesOver() {
+    CModuleMainDlg* main = GetMainDialog();
+    if (!main || !m_pType) return;
+    // what the page shows goes into the type before the sheet changes under it
+    UpdateData(TRUE);
+    CDlgImportVal dialog(this);
+    dialog.position = main->Position().SheetOwner();
+    if (dialog.DoModal() != IDOK) return;
+    main->SheetPage().UpdateDialogData(FALSE);
+    main->SheetPage().UpdateDialogData(TRUE);
+    // only shown pages of the position's type act; this page loads last
+    for (int slot = 0; slot < main->PageCount(); ++slot) {
+        auto* page = dynamic_cast<CTypePage*>(main->Page(slot));
+        if (page && page != this && page->Serves(m_strType) &&
+            (page->m_role == ETypePageRole::Settings || page->m_role == ETypePageRole::Geometry))
+            page->UpdateData(FALSE);
+    }
+    UpdateData(FALSE);
+    if (CBaseData* owner = m_pType->GetOwner()) {
+        owner->Redraw2D(FALSE);
+        owner->Redraw3D(TRUE);
+    }
 }

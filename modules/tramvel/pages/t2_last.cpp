@@ -356,9 +356,10 @@ void CT2Last::Redraw() {
 void EditStoreyActions(CT2& storey) {
     CLKData* lk = storey.m_owner.lkData;
     if (!lk) return;
-    // the dialog's own OK and Cancel decide whether its edits stay; the load cases follow
-    // the loads either way
+    // the dialog's own OK and Cancel decide whether its edits stay (Cancel puts this copy
+    // back); the load cases follow the loads either way
     CLKDlg dialog;
+    *dialog.m_pBackup = *lk;
     dialog.m_pLKData = lk;
     dialog.DoModal();
     storey.RebuildLoadCases(*lk);

@@ -2,6 +2,7 @@
 // the interface call, with positions of the examples.
 #include "modules/kesbran/shell/zarn_dlg.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,13 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/calcdoc/sheet/var_def.h"
 #include "framework/helpers/tree_paths.h"
+#include "framework/loads/combinations/lk_dlg.h"
+#include "framework/loads/combinations/lk_resources.h"
+#include "framework/loads/import_dialogs/dlg_import_val.h"
+#include "framework/loads/import_dialogs/import_dialog_resources.h"
 #include "framework/position/call_interface.h"
 #include "framework/ui/dlg_allg.h"
 #include "framework/ui/resize_ctrl.h"
 #include "modules/kesbran/dialogs/aus_steu.h"
 #include "modules/kesbran/dialogs/zarn_norm_steu.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
+#include "modules/kesbran/pages/k_last_h10.h"
 #include "modules/kesbran/pages/pages_h1.h"
 #include "modules/kesbran/pages/pages_h3.h"
 #include "modules/kesbran/pages/roof_pages.h"
@@ -663,6 +670,170 @@ TEST_F(ZarnHangerPages, LoadGridAppendsRefusesAndDeletes) {
     EXPECT_EQ(Hanger().m_loads.size(), 2u);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0], "Dieser Lastfall kann nicht gelöscht werden.");
+}
+
+// The index of the tab with this title; -1 for none.
+int TabIndex(const std::vector<std::string>& titles, const char* title) {
+    const auto it = std::find(titles.begin(), titles.end(), title);
+    return it == titles.end() ? -1 : static_cast<int>(it - titles.begin());
+}
+
+// A position of the project beside the hanger that exports the value "A".
+void WriteExportingPosition(const std::string& file, double value) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    ZVDOM_SetString(root, "progname", "ZARN");
+    ZVDOM_SetString(root, "modulename", "H1");
+    const ZVHANDLE v = ZVDOM_AddChildElement(ZVDOM_AddChildElement(root, "exports"), "value");
+    ZVDOM_SetString(v, "desc", "A");
+    ZVDOM_SetString(v, "varName", "A");
+    ZVDOM_SetString(v, "unit", "kN");
+    ZVDOM_SetDouble(v, "val", value);
+    ASSERT_TRUE(ZVDOM_SaveDocAs(doc, file));
+    ZVDOM_CloseDoc(doc);
+}
+
+// The project folder (the current one) holds the open position and P1 while the test runs.
+class ProjectFolder {
+public:
+    explicit ProjectFolder(const std::string& folder) : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~ProjectFolder() { std::filesystem::current_path(m_previous); }
+
+private:
+    std::filesystem::path m_previous;
+};
+
+// P1's "A" chosen in the value-transfer dialog, which is then ended with `answer`.
+void ChooseP1AndEnd(CUiDriver& driver, CDialog& d, int answer) {
+    auto& dialog = static_cast<CDlgImportVal&>(d);
+    // as a selection of P1 in the list, which offers only the programs that the process's
+    // registry knows
+    dialog.ShowExports("P1.zvx");
+    ASSERT_TRUE(driver.DoubleClickPath(dialog.tree, "A [kN] =  12.50"));
+    driver.Click(CUiDriver::Item(dialog.m_hWnd, answer));
+}
+
+// The names of the imported values of the position's variable sheet.
+std::vector<std::string> SheetImports(CZarnData& data) {
+    std::vector<std::string> names;
+    for (const auto& e : data.m_varDef.entries)
+        if (e && e->type == CVarDef::kImpVal)
+            names.push_back(CVarDef::GetImpValName(static_cast<const CVarDef::CVarDefImpVal&>(*e).impVal));
+    return names;
+}
+
+TEST_F(ZarnHangerPages, ValueTransferTakesTheChosenValueOverOnlyOnOk) {
+    const ProjectFolder project(folders.user());
+    WriteExportingPosition("P1.zvx", 12.5);
+    const ZVHANDLE document = Open("hanger_h1.zvx");
+    // the support force of the load case was entered as a formula over P1's value
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
+    const ZVHANDLE loadCase = ZVDOM_FindFirstChild(input, "lasten_0");
+    ZVDOM_SetString(ZVDOM_AddChildElement(loadCase, "Ab"), "exp", "P1_A");
+    SetData(document);
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), 3));
+    CLastBasisGrid& grid = Loads().m_grid;
+    constexpr int kSupportForce = 4;
+    const std::string before = grid.GetItemText(1, kSupportForce);  // P1_A is not known yet
+    ASSERT_NE(before, "12.50 kN");
+    for (const int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        int opened = 0;
+        driver.OnModal(kImportValTemplate, [&](CDialog& d) {
+            ++opened;
+            ChooseP1AndEnd(driver, d, answer);
+        });
+        driver.Click(CUiDriver::Item(Loads(), CALast::kTransfer));
+        EXPECT_EQ(opened, 1);
+        const bool taken = answer == IDOK;
+        EXPECT_EQ(SheetImports(m_dialog->m_data),
+                  taken ? std::vector<std::string>{"P1\\P1_A"} : std::vector<std::string>{});
+        EXPECT_EQ(grid.GetItemText(1, kSupportForce), taken ? "12.50 kN" : before);
+    }
+    GetData(document);
+    EXPECT_DOUBLE_EQ(ZVDOM_GetDouble(ZVDOM_FindFirstChild(input, "lasten_0"), "Ab"), 12.5);
+}
+
+// Every loads page with the button: the value-transfer dialog opens on the position's sheet,
+// Cancel leaves the sheet alone, OK takes the chosen value into it.
+TEST_F(ZarnDlgHost, EveryLoadsPageWithTheButtonTakesValuesOver) {
+    struct Case {
+        const char* sample;
+        const char* design;  // the glued-in rods' loads page follows "Design"
+        int button;
+    };
+    const Case cases[] = {
+        {"hanger_h1.zvx", nullptr, CALast::kTransfer},  {"step_joint_h6.zvx", nullptr, 26050},
+        {"beam_support_h7.zvx", nullptr, 26049},        {"compression_h9.zvx", nullptr, 26100},
+        {"glued_rods_h10.zvx", "0", CKLast::kTransfer}, {"glued_rods_h10.zvx", "1", 26313},
+    };
+    const ProjectFolder project(folders.user());
+    WriteExportingPosition("P1.zvx", 12.5);
+    CUiDriver driver;
+    BoxRecorder boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + (c.design ? c.design : ""));
+        const ZVHANDLE document = Open(c.sample);
+        if (c.design) {
+            const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
+            ZVDOM_SetString(ZVDOM_FindFirstChild(input, "anschluss"), "Design", c.design);
+        }
+        SetData(document);
+        const int tab = TabIndex(TabTitles(), "Lasten");
+        ASSERT_GE(tab, 0);
+        ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), tab));
+        CModulePage* page = m_dialog->Page(m_dialog->SlotOnTab(tab));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->IsWindowVisible());
+        for (const int answer : {IDCANCEL, IDOK}) {
+            SCOPED_TRACE(answer);
+            int opened = 0;
+            driver.OnModal(kImportValTemplate, [&](CDialog& d) {
+                ++opened;
+                ChooseP1AndEnd(driver, d, answer);
+            });
+            driver.Click(CUiDriver::Item(*page, c.button));
+            EXPECT_EQ(opened, 1);
+            EXPECT_EQ(SheetImports(m_dialog->m_data),
+                      answer == IDOK ? std::vector<std::string>{"P1\\P1_A"} : std::vector<std::string>{});
+            EXPECT_TRUE(page->IsWindowVisible());
+        }
+    }
+}
+
+// The glued-in rods' actions dialog: the last action deleted, then Cancel or OK pressed.
+TEST_F(ZarnDlgHost, GluedRodsActionsDialogKeepsTheActionsOnCancelAndTakesTheEditOnOk) {
+    SetData(Open("glued_rods_h10.zvx"));
+    const int tab = TabIndex(TabTitles(), "Lasten");
+    ASSERT_GE(tab, 0);
+    CUiDriver driver;
+    CGridDriver cells{driver};
+    ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), tab));
+    CModulePage* page = m_dialog->Page(m_dialog->SlotOnTab(tab));
+    ASSERT_NE(dynamic_cast<CKLast*>(page), nullptr);
+    const CLKData& lk = m_dialog->m_data.m_lkData;
+    const auto actions = [&] {
+        std::vector<std::string> titles;
+        for (const CLKData::LK_EinwType& e : lk.m_aEinw) titles.push_back(e.title);
+        return titles;
+    };
+    const std::vector<std::string> before = actions();
+    ASSERT_GE(before.size(), 2u);
+    for (const int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        driver.OnModal(kLKDlgTemplate, [&](CDialog& d) {
+            auto& dialog = static_cast<CLKDlg&>(d);
+            driver.OnMenu("Einwirkung löschen");
+            cells.RightClickCell(dialog.m_EinwGrid, static_cast<int>(before.size()), 1);
+            driver.Click(CUiDriver::Item(dialog.m_hWnd, answer));
+        });
+        driver.Click(CUiDriver::Item(*page, CKLast::kActions));
+        std::vector<std::string> expected = before;
+        if (answer == IDOK) expected.pop_back();
+        EXPECT_EQ(actions(), expected);
+    }
 }
 
 class ZarnCirclePages : public ZarnDlgHost {

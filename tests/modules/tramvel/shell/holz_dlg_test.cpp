@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/loads/combinations/lk_data.h"
+#include "framework/loads/combinations/lk_dlg.h"
 #include "framework/loads/combinations/lk_resources.h"
 #include "framework/loads/import_dialogs/import_dialog_resources.h"
 #include "framework/position/call_interface.h"
@@ -24,6 +25,7 @@
 #include "modules/tramvel/pages/h1_pages.h"
 #include "modules/tramvel/pages/t1_pages.h"
 #include "modules/tramvel/pages/t2_gesch.h"
+#include "modules/tramvel/pages/t2_last.h"
 #include "modules/tramvel/pages/t2_last_h.h"
 #include "modules/tramvel/pages/t2_wall_pages.h"
 #include "modules/tramvel/shell/tramvel_entries.h"
@@ -839,6 +841,42 @@ TEST_F(HolzDlgHost, TheValueTransferReloadsThePanelsPagesOnlyWhenTakenOver) {
         EXPECT_EQ(opened, 1);
         EXPECT_EQ(grid.GetItemText(1, 3), answer == IDOK ? "Eigengewicht der Wand" : "Eigengewicht");
         EXPECT_DOUBLE_EQ(p.m_aLasten[1].qa.GetValue(), 7.5);
+    }
+}
+
+// The storey's actions dialog from both load pages: the last action deleted, then Cancel or
+// OK pressed.
+TEST_F(HolzDlgHost, TheStoreysActionsDialogKeepsTheActionsOnCancelAndTakesTheEditOnOk) {
+    struct Case {
+        int tab;
+        int button;
+    };
+    const Case cases[] = {{6, CT2Last::kActionsButton}, {7, CT2LastH::kActionsButton}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        SetData(Open("storey_t2.zvx"));
+        ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), c.tab));
+        const CLKData& lk = m_dialog->m_data.m_lkData;
+        const auto actions = [&] {
+            std::vector<std::string> titles;
+            for (const CLKData::LK_EinwType& e : lk.m_aEinw) titles.push_back(e.title);
+            return titles;
+        };
+        const std::vector<std::string> before = actions();
+        ASSERT_GE(before.size(), 2u);
+        for (const int answer : {IDCANCEL, IDOK}) {
+            SCOPED_TRACE(answer);
+            ui.OnModal(kLKDlgTemplate, [&](CDialog& d) {
+                auto& dialog = static_cast<CLKDlg&>(d);
+                ui.OnMenu("Einwirkung löschen");
+                cells.RightClickCell(dialog.m_EinwGrid, static_cast<int>(before.size()), 1);
+                ui.Click(CUiDriver::Item(dialog.m_hWnd, answer));
+            });
+            ui.Click(CUiDriver::Item(*m_dialog->Page(m_dialog->SlotOnTab(c.tab)), c.button));
+            std::vector<std::string> expected = before;
+            if (answer == IDOK) expected.pop_back();
+            EXPECT_EQ(actions(), expected);
+        }
     }
 }
 
