@@ -9,6 +9,7 @@
 #include "framework/loads/import_dialogs/dlg_import_val.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/tramvel/storey_walls/ct2.h"
+#include "platform/ui/message_box.h"
 
 const CRuntimeClass* CT2LoadGrid::GetThisClass() {
     static const CRuntimeClass c{"CT2LoadGrid", CLoadGrid::GetThisClass()};
@@ -56,10 +57,10 @@ void CT2LoadGrid::RefillAfterRowCommand(int row) {
 // ---- page -------------------------------------------------------------------------------------
 
 CT2LoadPage::CT2LoadPage(UINT templateId, int gridId)
-    : CMemberPage(templateId, {"T2"}, "T2Dialog"), m_gridId(gridId) {}
+    : CMemberGridPage(templateId, {"T2"}, "T2Dialog", gridId) {}
 
 const CRuntimeClass* CT2LoadPage::GetThisClass() {
-    static const CRuntimeClass c{"CT2LoadPage", CMemberPage::GetThisClass()};
+    static const CRuntimeClass c{"CT2LoadPage", CMemberGridPage::GetThisClass()};
     return &c;
 }
 const CRuntimeClass* CT2LoadPage::GetRuntimeClass() const {
@@ -67,8 +68,7 @@ const CRuntimeClass* CT2LoadPage::GetRuntimeClass() const {
 }
 
 BOOL CT2LoadPage::OnInitDialog() {
-    CMemberPage::OnInitDialog();
-    BindControl(m_gridId, LoadGrid());
+    CMemberGridPage::OnInitDialog();
     LoadGrid().m_onLoadsChanged = [this] {
         if (m_pT2 && ServesPosition()) m_pT2->Draw(0);
     };
@@ -77,13 +77,7 @@ BOOL CT2LoadPage::OnInitDialog() {
 
 BOOL CT2LoadPage::ExchangePage(BOOL bSave) {
     if (!m_pT2) return TRUE;
-    if (!m_bGridBuilt) {
-        LoadGrid().SetStorey(m_pT2);
-        LoadGrid().FillGrid();
-        m_bGridBuilt = true;
-    }
-    LoadGrid().UpdateGridData(bSave);
-    return CDialog::UpdateData(bSave);
+    return ExchangeGrid(bSave, [this] { LoadGrid().SetStorey(m_pT2); });
 }
 
 void CT2LoadPage::OnActions() {
@@ -97,7 +91,7 @@ void CT2LoadPage::OnActions() {
         m_pT2->RebuildLoadCases(*lk);
         lk->CreateDefaultEinw();
     }
-    if (m_bGridBuilt) LoadGrid().UpdateGridData(FALSE);
+    if (GridBuilt()) LoadGrid().UpdateGridData(FALSE);
 }
 
 void CT2LoadPage::OnTransfer() {

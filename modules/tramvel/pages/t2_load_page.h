@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "framework/loads/transfer/load_grid.h"
-#include "modules/tramvel/pages/member_page.h"
+#include "modules/tramvel/pages/member_grid_page.h"
 
 class CT2LoadGrid : public CLoadGrid {
 public:
@@ -34,7 +34,7 @@ protected:
     CT2* m_pT2 = nullptr;
 };
 
-class CT2LoadPage : public CMemberPage {
+class CT2LoadPage : public CMemberGridPage {
 public:
     CT2LoadPage(UINT templateId, int gridId);
     static const CRuntimeClass* GetThisClass();
@@ -43,14 +43,11 @@ public:
 
 protected:
     virtual CT2LoadGrid& LoadGrid() = 0;
+    CZEVGridCtrl& PageGrid() final { return LoadGrid(); }
     BOOL ExchangePage(BOOL bSave) override;
     // The actions and load cases: the dialog, then the load cases anew from the loads, and the
     // default actions; the grid is refilled after.
     void OnActions();
     // Values taken over from other positions: the page saves first and reloads after OK.
     void OnTransfer();
-
-private:
-    int m_gridId;
-    bool m_bGridBuilt = false;
 };
