@@ -54,7 +54,6 @@ private:
     void OnGeneral();
     void OpenOutputControl(int mode);
     void RefreshMaterialLists();
-    void ShowCodePicture(int norm);
     void Redraw();
 
     CComboBox m_annex;
