@@ -1,6 +1,7 @@
 #include "modules/tramvel/pages/h1_einst.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "framework/ui/dialogs/module_main_dlg.h"
@@ -10,6 +11,7 @@
 #include "modules/tramvel/composite/ch1.h"
 #include "modules/tramvel/dialogs/h1_aus_steu.h"
 #include "modules/tramvel/dialogs/t1_norm_steu.h"
+#include "modules/tramvel/pages/member_code_choice.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "platform/ui/ddx.h"
 #include "platform/ui/messages.h"
@@ -48,6 +50,7 @@ constexpr SSectionEntry kQ2Sections[] = {
 // The picture of each code: 0 and 1, 2, 3.
 constexpr int kCodePictures[] = {CH1Einst::kPictureDin, CH1Einst::kPictureDin, CH1Einst::kPictureEc,
                                  CH1Einst::kPictureSia};
+constexpr std::array<int, 3> kPictures = {CH1Einst::kPictureDin, CH1Einst::kPictureEc, CH1Einst::kPictureSia};
 
 }  // namespace
 
@@ -155,11 +158,9 @@ void CH1Einst::OnPageShown() {
 }
 
 void CH1Einst::ShowCodePicture(int norm) {
-    for (const int id : {kPictureDin, kPictureEc, kPictureSia}) {
-        const bool shown = norm >= 0 && norm < static_cast<int>(std::size(kCodePictures)) &&
-                           kCodePictures[static_cast<std::size_t>(norm)] == id;
-        if (CWnd* picture = GetDlgItem(id)) picture->ShowWindow(shown ? SW_SHOW : SW_HIDE);
-    }
+    // a code out of the table shows none
+    const bool known = norm >= 0 && norm < static_cast<int>(std::size(kCodePictures));
+    ShowOnlyControl(*this, kPictures, known ? kCodePictures[static_cast<std::size_t>(norm)] : 0);
 }
 
 void CH1Einst::FillSectionCombo() {
@@ -171,11 +172,8 @@ void CH1Einst::FillSectionCombo() {
 
 void CH1Einst::FillAnnexCombo() {
     if (!m_annex.GetSafeHwnd()) return;
-    m_annex.ResetContent();
-    m_annex.AddString(Translate("Deutschland"));
     const bool annex = m_pH1 && m_pH1->Norm == 2 && m_pH1->NAD > 0;
-    m_annex.SetCurSel(annex ? std::clamp(m_pH1->NAD - 1, 0, m_annex.GetCount() - 1) : 0);
-    m_annex.EnableWindow(annex ? TRUE : FALSE);
+    ::FillAnnexCombo(m_annex, Translate("Deutschland"), annex, annex ? m_pH1->NAD : 0);
 }
 
 void CH1Einst::OnCodeChosen(int radio) {

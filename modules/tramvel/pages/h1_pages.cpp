@@ -153,12 +153,12 @@ void CH1Geom::OnGraphicPick(int code) {
 
 // ---- Loads ------------------------------------------------------------------------------------
 
-CH1Last::CH1Last() : CMemberPage(kH1LastTemplate, {"Q1", "Q2"}, "H1Dialog") {
+CH1Last::CH1Last() : CMemberGridPage(kH1LastTemplate, {"Q1", "Q2"}, "H1Dialog", kGrid) {
     RegisterTramvelPageResources();
 }
 
 const CRuntimeClass* CH1Last::GetThisClass() {
-    static const CRuntimeClass c{"CH1Last", CMemberPage::GetThisClass()};
+    static const CRuntimeClass c{"CH1Last", CMemberGridPage::GetThisClass()};
     return &c;
 }
 const CRuntimeClass* CH1Last::GetRuntimeClass() const {
@@ -166,8 +166,7 @@ const CRuntimeClass* CH1Last::GetRuntimeClass() const {
 }
 
 BOOL CH1Last::OnInitDialog() {
-    CMemberPage::OnInitDialog();
-    BindControl(kGrid, m_grid);
+    CMemberGridPage::OnInitDialog();
     m_grid.m_onShowEntry = [this](int entry) {
         if (m_pH1 && m_pH1->m_bVorschau) m_pH1->Draw(m_pH1->m_Typ, entry, 4);
     };
@@ -176,14 +175,10 @@ BOOL CH1Last::OnInitDialog() {
 
 BOOL CH1Last::ExchangePage(BOOL bSave) {
     if (!m_pH1) return TRUE;
-    if (!m_bGridBuilt) {
+    return ExchangeGrid(bSave, [this] {
         m_grid.SetSection(m_pH1);
         m_grid.SetCode(m_pH1->Norm, m_pH1->NAD);
-        m_grid.FillGrid();
-        m_bGridBuilt = true;
-    }
-    m_grid.UpdateGridData(bSave);
-    return CDialog::UpdateData(bSave);
+    });
 }
 
 void CH1Last::OnPageShown() {

@@ -7,6 +7,7 @@
 
 #include "modules/tramvel/pages/h1_geom_grid.h"
 #include "modules/tramvel/pages/h1_last_grid.h"
+#include "modules/tramvel/pages/member_grid_page.h"
 #include "modules/tramvel/pages/member_page.h"
 #include "platform/ui/tree_ctrl.h"
 
@@ -38,7 +39,7 @@ private:
     bool m_bGridsBuilt = false;
 };
 
-class CH1Last : public CMemberPage {
+class CH1Last : public CMemberGridPage {
 public:
     static constexpr int kGrid = 26026;
     static constexpr int kNote = 26043;
@@ -51,11 +52,9 @@ public:
     CH1LastGrid m_grid;
 
 protected:
+    CZEVGridCtrl& PageGrid() override { return m_grid; }
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
-
-private:
-    bool m_bGridBuilt = false;
 };
 
 class CH1Ergs : public CMemberPage {

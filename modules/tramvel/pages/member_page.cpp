@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/ui/dialogs/module_main_dlg.h"
+#include "framework/ui/dialogs/module_preview.h"
 
 CMemberPage::CMemberPage(UINT templateId, std::vector<std::string> modules, std::string context)
     : CModulePage(templateId, modules.empty() ? std::string() : modules.front(), std::move(context)),
@@ -27,6 +28,12 @@ bool CMemberPage::ServesPosition() const {
     if (!m_pMainDlg) return false;
     const std::string module = m_pMainDlg->Position().ModuleName();
     return std::find(m_modules.begin(), m_modules.end(), module) != m_modules.end();
+}
+
+void CMemberPage::LeaveDocumentView() {
+    if (m_pPreview && m_pPreview->m_tab.GetSafeHwnd() &&
+        m_pPreview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
+        m_pPreview->ShowView(CModulePreview::kView2D);
 }
 
 BOOL CMemberPage::UpdateData(BOOL bSave) {

@@ -49,6 +49,9 @@ protected:
         DDX_Control(&bind, id, control);
     }
 
+    // The preview back on the sketch where it shows the document.
+    void LeaveDocumentView();
+
     std::vector<std::string> m_modules;
     CH1* m_pH1 = nullptr;
     CT1* m_pT1 = nullptr;

@@ -1,6 +1,7 @@
 #include "modules/tramvel/pages/t1_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "framework/loads/combinations/lk_data.h"
@@ -11,6 +12,7 @@
 #include "framework/ui/general_output_data.h"
 #include "modules/tramvel/dialogs/t1_aus_steu.h"
 #include "modules/tramvel/dialogs/t1_norm_steu.h"
+#include "modules/tramvel/pages/member_code_choice.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/ui/ddx.h"
@@ -18,18 +20,11 @@
 
 namespace {
 
-// The code radios in the order of their index: code, annex from the combo, combination rule
-// standard (-1: the annex entry's own rule).
-struct ST1CodeRadio {
-    int id;
-    int norm;
-    bool annex;
-    int combinations;
-};
-constexpr ST1CodeRadio kT1CodeRadios[] = {{CT1Einst::kRadioDin, 1, false, 0},
-                                          {CT1Einst::kRadioEc, 2, false, 3},
-                                          {CT1Einst::kRadioSia, 3, false, 2},
-                                          {CT1Einst::kRadioEcNad, 2, true, -1}};
+// The code radios' ids in the order of the shared code radios.
+constexpr int kT1CodeRadioIds[] = {CT1Einst::kRadioDin, CT1Einst::kRadioEc, CT1Einst::kRadioSia,
+                                   CT1Einst::kRadioEcNad};
+constexpr std::array<int, 3> kT1CodePictures = {CT1Einst::kPictureDin, CT1Einst::kPictureEc,
+                                                CT1Einst::kPictureSia};
 
 }  // namespace
 
@@ -57,8 +52,8 @@ const MessageMap* CT1Einst::GetMessageMap() const {
         const auto add = [&m](int id, std::function<void(CT1Einst&)> handler) {
             m.entries.push_back(ClickEntry<CT1Einst>(id, std::move(handler)));
         };
-        for (int radio = 0; radio < static_cast<int>(std::size(kT1CodeRadios)); ++radio)
-            add(kT1CodeRadios[radio].id, [radio](CT1Einst& page) { page.OnCodeChosen(radio); });
+        for (int radio = 0; radio < static_cast<int>(std::size(kT1CodeRadioIds)); ++radio)
+            add(kT1CodeRadioIds[radio], [radio](CT1Einst& page) { page.OnCodeChosen(radio); });
         add(kRadioOneSide, [](CT1Einst& page) { page.OnSides(0); });
         add(kRadioBothSides, [](CT1Einst& page) { page.OnSides(1); });
         add(kNumericButton, [](CT1Einst& page) { page.OpenOutputControl(CT1AusSteu::kNumeric); });
@@ -100,27 +95,17 @@ BOOL CT1Einst::ExchangePage(BOOL bSave) {
 void CT1Einst::OnPageShown() {
     if (!m_pT1 || !ServesPosition()) return;
     UpdateData(FALSE);
-    ShowCodePicture(m_pT1->Norm);
+    ShowCodePicture(*this, kT1CodePictures, m_pT1->Norm);
     if (m_pT1->bReset3D && m_pPreview) {
         m_pPreview->m_graph3D.BeginScene3D(TRUE, TRUE, FALSE);
         Redraw();
     }
-    m_annex.ResetContent();
-    m_annex.AddString(Translate("Deutschland"));
-    const bool annex = m_pT1->Norm == 2 && m_pT1->NAD != 0;
-    m_annex.SetCurSel(annex ? std::clamp(m_pT1->NAD - 1, 0, m_annex.GetCount() - 1) : 0);
-    m_annex.EnableWindow(annex ? TRUE : FALSE);
-}
-
-void CT1Einst::ShowCodePicture(int norm) {
-    const int shown = norm == 2 ? kPictureEc : norm == 3 ? kPictureSia : kPictureDin;
-    for (const int id : {kPictureDin, kPictureEc, kPictureSia})
-        if (CWnd* picture = GetDlgItem(id)) picture->ShowWindow(id == shown ? SW_SHOW : SW_HIDE);
+    FillAnnexCombo(m_annex, Translate("Deutschland"), m_pT1->Norm == 2 && m_pT1->NAD != 0, m_pT1->NAD);
 }
 
 void CT1Einst::OnCodeChosen(int radio) {
-    if (!m_pT1 || radio < 0 || radio >= static_cast<int>(std::size(kT1CodeRadios))) return;
-    const ST1CodeRadio& code = kT1CodeRadios[static_cast<std::size_t>(radio)];
+    if (!m_pT1 || radio < 0 || radio >= static_cast<int>(kMemberCodeRadios.size())) return;
+    const SMemberCodeRadio& code = kMemberCodeRadios[static_cast<std::size_t>(radio)];
     CT1& p = *m_pT1;
     if (code.annex) m_annex.EnableWindow(TRUE);
     const int selected = std::max(m_annex.GetCurSel(), 0);
@@ -137,8 +122,8 @@ void CT1Einst::OnCodeChosen(int radio) {
     p.m_Verbind.m_nType = 0;
     p.m_Verbind.FillDiameterList(true, false);
     p.m_Verbind.m_nDiameter = 0;
-    ShowCodePicture(code.norm);
-    const int combinations = code.combinations >= 0 ? code.combinations : selected == 0 ? 0 : -1;
+    ShowCodePicture(*this, kT1CodePictures, code.norm);
+    const int combinations = CombinationRuleOf(code, selected);
     if (combinations >= 0 && p.Owner().lkData) p.Owner().lkData->SetNorm(combinations);
     RefreshMaterialLists();
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "framework/ui/simple_grid.h"
+#include "modules/tramvel/pages/member_grid_page.h"
 #include "modules/tramvel/pages/member_page.h"
 #include "modules/tramvel/pages/t1_grids.h"
 #include "modules/tramvel/pages/t1_last_grid.h"
@@ -53,7 +54,6 @@ private:
     void OnGeneral();
     void OpenOutputControl(int mode);
     void RefreshMaterialLists();
-    void ShowCodePicture(int norm);
     void Redraw();
 
     CComboBox m_annex;
@@ -88,7 +88,7 @@ private:
     bool m_bGridsBuilt = false;
 };
 
-class CT1Last : public CMemberPage {
+class CT1Last : public CMemberGridPage {
 public:
     static constexpr int kGrid = 16006;
     static constexpr int kActionsButton = 16047;
@@ -102,6 +102,7 @@ public:
     CT1LastGrid m_grid;
 
 protected:
+    CZEVGridCtrl& PageGrid() override { return m_grid; }
     BOOL ExchangePage(BOOL bSave) override;
     void OnPageShown() override;
     const MessageMap* GetMessageMap() const override;
@@ -110,7 +111,6 @@ private:
     void OnActions();
     void OnTransfer();
     void Redraw();
-    bool m_bGridBuilt = false;
 };
 
 class CT1Ergs : public CMemberPage {

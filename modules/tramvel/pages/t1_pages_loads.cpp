@@ -10,12 +10,12 @@
 #include "modules/tramvel/wall_panel/ct1.h"
 #include "platform/ui/messages.h"
 
-CT1Last::CT1Last() : CMemberPage(kT1LastTemplate, {"T1"}, "T1Dialog") {
+CT1Last::CT1Last() : CMemberGridPage(kT1LastTemplate, {"T1"}, "T1Dialog", kGrid) {
     RegisterTramvelPageResources();
 }
 
 const CRuntimeClass* CT1Last::GetThisClass() {
-    static const CRuntimeClass c{"CT1Last", CMemberPage::GetThisClass()};
+    static const CRuntimeClass c{"CT1Last", CMemberGridPage::GetThisClass()};
     return &c;
 }
 const CRuntimeClass* CT1Last::GetRuntimeClass() const {
@@ -23,15 +23,14 @@ const CRuntimeClass* CT1Last::GetRuntimeClass() const {
 }
 
 const MessageMap* CT1Last::GetMessageMap() const {
-    static const MessageMap map{CMemberPage::GetMessageMap(),
+    static const MessageMap map{CMemberGridPage::GetMessageMap(),
                                 {OnCommandEntry<CT1Last>(kActionsButton, &CT1Last::OnActions),
                                  OnCommandEntry<CT1Last>(kTransferButton, &CT1Last::OnTransfer)}};
     return &map;
 }
 
 BOOL CT1Last::OnInitDialog() {
-    CMemberPage::OnInitDialog();
-    BindControl(kGrid, m_grid);
+    CMemberGridPage::OnInitDialog();
     m_grid.m_onLoadsChanged = [this] {
         if (ServesPosition()) Redraw();
     };
@@ -40,13 +39,7 @@ BOOL CT1Last::OnInitDialog() {
 
 BOOL CT1Last::ExchangePage(BOOL bSave) {
     if (!m_pT1) return TRUE;
-    if (!m_bGridBuilt) {
-        m_grid.SetPanel(m_pT1);
-        m_grid.FillGrid();
-        m_bGridBuilt = true;
-    }
-    m_grid.UpdateGridData(bSave);
-    return CDialog::UpdateData(bSave);
+    return ExchangeGrid(bSave, [this] { m_grid.SetPanel(m_pT1); });
 }
 
 void CT1Last::OnPageShown() {

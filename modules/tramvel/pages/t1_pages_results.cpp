@@ -85,16 +85,7 @@ BOOL CT1Ergs::OnInitDialog() {
     CMemberPage::OnInitDialog();
     BindControl(kTree, m_tree);
     BindControl(kGrid, m_grid);
-    m_grid.SetTitle(Translate("Ergebnisse"));
-    for (int row = 0; row < kRows; ++row) {
-        const SWallResultRow& r = kWallResultRows[row];
-        if (r.format)
-            m_grid.AddDouble(Translate(r.title), &m_values[static_cast<std::size_t>(row)], r.format,
-                             r.factor);
-        else
-            m_grid.AddHeader(Translate(r.title));
-    }
-    m_grid.FillGrid();
+    BuildWallResultGrid(m_grid, m_values, [this](const char* text) { return Translate(text); });
     return TRUE;
 }
 
@@ -105,13 +96,7 @@ BOOL CT1Ergs::ExchangePage(BOOL bSave) {
 
 void CT1Ergs::OnPageShown() {
     if (!m_pT1 || !ServesPosition()) return;
-    for (int row = 0; row < kRows; ++row) {
-        m_grid.SetCellReadOnly(row, 1, TRUE);
-        m_grid.ShowRow(row, FALSE);
-    }
-    m_grid.SetColumnWeight(0, 7);
-    m_grid.SetColumnWeight(1, 3);
-    m_grid.AdjustColumnWidths();
+    HideWallResultRows(m_grid);
     m_pT1->bShowChart = true;
     if (m_pPreview) m_pPreview->ShowView(CModulePreview::kView2D);
     DrawChart(-1);
@@ -120,9 +105,7 @@ void CT1Ergs::OnPageShown() {
 
 void CT1Ergs::OnPageHidden() {
     if (m_pT1) m_pT1->bShowChart = false;
-    if (m_pPreview && m_pPreview->m_tab.GetSafeHwnd() &&
-        m_pPreview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
-        m_pPreview->ShowView(CModulePreview::kView2D);
+    LeaveDocumentView();
 }
 
 void CT1Ergs::DrawChart(int combination) {

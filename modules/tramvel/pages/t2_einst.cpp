@@ -1,6 +1,7 @@
 #include "modules/tramvel/pages/t2_einst.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "framework/ui/general_output_data.h"
 #include "modules/tramvel/dialogs/t1_norm_steu.h"
 #include "modules/tramvel/dialogs/t2_steu.h"
+#include "modules/tramvel/pages/member_code_choice.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/ui/ddx.h"
@@ -18,18 +20,11 @@
 
 namespace {
 
-// The code radios in the order of their index: code, annex from the combo, combination rule
-// standard (-1: the annex entry's own rule).
-struct ST2CodeRadio {
-    int id;
-    int norm;
-    bool annex;
-    int combinations;
-};
-constexpr ST2CodeRadio kT2CodeRadios[] = {{CT2Einst::kRadioDin, 1, false, 0},
-                                          {CT2Einst::kRadioEc, 2, false, 3},
-                                          {CT2Einst::kRadioSia, 3, false, 2},
-                                          {CT2Einst::kRadioEcNad, 2, true, -1}};
+// The code radios' ids in the order of the shared code radios.
+constexpr int kT2CodeRadioIds[] = {CT2Einst::kRadioDin, CT2Einst::kRadioEc, CT2Einst::kRadioSia,
+                                   CT2Einst::kRadioEcNad};
+constexpr std::array<int, 3> kT2CodePictures = {CT2Einst::kPictureDin, CT2Einst::kPictureEc,
+                                                CT2Einst::kPictureSia};
 
 void ClampToList(int& index, std::size_t size) {
     if (index < 0 || static_cast<std::size_t>(index) >= size) index = 0;
@@ -60,8 +55,8 @@ const MessageMap* CT2Einst::GetMessageMap() const {
         const auto add = [&m](int id, std::function<void(CT2Einst&)> handler) {
             m.entries.push_back(ClickEntry<CT2Einst>(id, std::move(handler)));
         };
-        for (int radio = 0; radio < static_cast<int>(std::size(kT2CodeRadios)); ++radio)
-            add(kT2CodeRadios[radio].id, [radio](CT2Einst& page) { page.OnCodeChosen(radio); });
+        for (int radio = 0; radio < static_cast<int>(std::size(kT2CodeRadioIds)); ++radio)
+            add(kT2CodeRadioIds[radio], [radio](CT2Einst& page) { page.OnCodeChosen(radio); });
         add(kNumericButton, [](CT2Einst& page) { page.OpenOutputControl(CT2AusSteu::kNumeric); });
         add(kGraphicButton, [](CT2Einst& page) { page.OpenOutputControl(CT2AusSteu::kGraphic); });
         return m;
@@ -106,31 +101,21 @@ void CT2Einst::OnPageShown() {
     if (!m_pT2 || !ServesPosition()) return;
     CT2& st = *m_pT2;
     UpdateData(FALSE);
-    ShowCodePicture(st.Norm);
-    m_annex.ResetContent();
-    m_annex.AddString(Translate("Deutschland"));
-    const bool annex = st.Norm == 2 && st.NAD != 0;
-    m_annex.SetCurSel(annex ? std::clamp(st.NAD - 1, 0, m_annex.GetCount() - 1) : 0);
-    m_annex.EnableWindow(annex ? TRUE : FALSE);
-}
-
-void CT2Einst::ShowCodePicture(int norm) {
-    const int shown = norm == 2 ? kPictureEc : norm == 3 ? kPictureSia : kPictureDin;
-    for (const int id : {kPictureDin, kPictureEc, kPictureSia})
-        if (CWnd* picture = GetDlgItem(id)) picture->ShowWindow(id == shown ? SW_SHOW : SW_HIDE);
+    ShowCodePicture(*this, kT2CodePictures, st.Norm);
+    FillAnnexCombo(m_annex, Translate("Deutschland"), st.Norm == 2 && st.NAD != 0, st.NAD);
 }
 
 void CT2Einst::OnCodeChosen(int radio) {
-    if (!m_pT2 || radio < 0 || radio >= static_cast<int>(std::size(kT2CodeRadios))) return;
-    const ST2CodeRadio& code = kT2CodeRadios[static_cast<std::size_t>(radio)];
+    if (!m_pT2 || radio < 0 || radio >= static_cast<int>(kMemberCodeRadios.size())) return;
+    const SMemberCodeRadio& code = kMemberCodeRadios[static_cast<std::size_t>(radio)];
     CT2& st = *m_pT2;
     if (code.annex) m_annex.EnableWindow(TRUE);
     const int selected = std::max(m_annex.GetCurSel(), 0);
     m_nCode = radio;
     st.SetCode(code.norm, code.annex ? selected + 1 : 0);
     if (code.annex) st.FillMoistureList();
-    ShowCodePicture(code.norm);
-    const int combinations = code.combinations >= 0 ? code.combinations : selected == 0 ? 0 : -1;
+    ShowCodePicture(*this, kT2CodePictures, code.norm);
+    const int combinations = CombinationRuleOf(code, selected);
     if (combinations >= 0 && st.m_owner.lkData) st.m_owner.lkData->SetNorm(combinations);
     RefreshMaterialLists();
 }

@@ -44,7 +44,6 @@ private:
     void OpenOutputControl(int mode);
     void OnWallFiles();
     void RefreshMaterialLists();
-    void ShowCodePicture(int norm);
 
     CComboBox m_annex;
 };

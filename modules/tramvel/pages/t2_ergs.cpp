@@ -84,17 +84,7 @@ BOOL CT2Ergs::OnInitDialog() {
 }
 
 void CT2Ergs::BuildGrid() {
-    m_grid.RemoveAllEntries();
-    m_grid.SetTitle(Translate("Ergebnisse"));
-    for (int row = 0; row < kRows; ++row) {
-        const SWallResultRow& r = kWallResultRows[row];
-        if (r.format)
-            m_grid.AddDouble(Translate(r.title), &m_values[static_cast<std::size_t>(row)], r.format,
-                             r.factor);
-        else
-            m_grid.AddHeader(Translate(r.title));
-    }
-    m_grid.FillGrid();
+    BuildWallResultGrid(m_grid, m_values, [this](const char* text) { return Translate(text); });
     m_bGridBuilt = true;
 }
 
@@ -113,15 +103,7 @@ void CT2Ergs::OnPageShown() {
     m_shownRows.fill(false);
     m_values.fill(0);
     UpdateData(FALSE);
-    for (int row = 0; row < kRows; ++row) {
-        int titleRow = 0, titleCol = 0, valueRow = 0, valueCol = 0;
-        m_grid.GetEntryCells(row, &titleRow, &titleCol, &valueRow, &valueCol);
-        m_grid.SetCellReadOnly(valueRow, valueCol, TRUE);
-        m_grid.ShowRow(valueRow, FALSE);
-    }
-    m_grid.SetColumnWeight(0, 7);
-    m_grid.SetColumnWeight(1, 3);
-    m_grid.AdjustColumnWidths();
+    HideWallResultRows(m_grid);
     m_pT2->bUtilisationView = true;
     if (m_pPreview) m_pPreview->ShowView(CModulePreview::kView2D);
     m_chart = {-1, -1};
@@ -132,9 +114,7 @@ void CT2Ergs::OnPageShown() {
 void CT2Ergs::OnPageHidden() {
     // the results are the calculation's: nothing to store
     if (m_pT2) m_pT2->bUtilisationView = false;
-    if (m_pPreview && m_pPreview->m_tab.GetSafeHwnd() &&
-        m_pPreview->m_tab.GetCurSel() == CModulePreview::kViewDocument)
-        m_pPreview->ShowView(CModulePreview::kView2D);
+    LeaveDocumentView();
 }
 
 void CT2Ergs::FillTree() {

@@ -4,9 +4,6 @@
 #include <array>
 
 #include "framework/loads/combinations/lk_data.h"
-#include "framework/loads/combinations/lk_dlg.h"
-#include "framework/loads/import_dialogs/dlg_import_val.h"
-#include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/lingvar/lingvar.h"
@@ -62,7 +59,7 @@ int PositionIn(const std::array<int, 3>& offered, int direction) {
 }  // namespace
 
 const CRuntimeClass* CT2LastGrid::GetThisClass() {
-    static const CRuntimeClass c{"CT2LastGrid", CLoadGrid::GetThisClass()};
+    static const CRuntimeClass c{"CT2LastGrid", CT2LoadGrid::GetThisClass()};
     return &c;
 }
 const CRuntimeClass* CT2LastGrid::GetRuntimeClass() const {
@@ -140,7 +137,7 @@ int CT2LastGrid::UpdateGridData(BOOL save) {
     if (!m_pT2) return 1;
     CT2& st = *m_pT2;
     if (!save) {
-        SetStoreyActions(*this, st);
+        SetStoreyActions();
         st.UpdateWallLengths();
         m_wallEntries.clear();
         for (int wall = 1; wall <= st.WallCount(); ++wall)
@@ -225,37 +222,11 @@ void CT2LastGrid::StoreLoads() {
 }
 
 void CT2LastGrid::InitNewLoad(int load) {
-    if (load < 0 || load >= static_cast<int>(m_loads.size())) return;
-    CLoad& l = m_loads[static_cast<std::size_t>(load)];
-    if (!m_pT2) return;
-    InitStoreyLoad(l, load > 0 ? &m_loads[static_cast<std::size_t>(load - 1)] : nullptr, *m_pT2);
-    l.direction = kPanelZ;
-    l.node = m_wallEntries.empty() ? -1 : 0;
-    l.length = "tl";
-}
-
-void InitStoreyLoad(CLoad& load, const CLoad* above, const CT2& storey) {
-    if (storey.m_owner.parser) load.SetParser(storey.m_owner.parser);
-    load.lc = above ? above->lc : 1;
-    load.LCGen.strText = "1";
-    load.LCGen.Parse();
-    load.ltype = 0;
-    load.bHasDirection = 1;
-    load.offset = 0.0;
-    load.val[0] = above ? above->val[0] : CDouble(5.0);
-}
-
-void SetStoreyActions(CLoadGrid& grid, const CT2& storey) {
-    CLKData* lk = storey.m_owner.lkData;
-    if (!lk) return;
-    std::vector<std::string> actions;
-    lk->GetEinwTexts(actions);
-    grid.SetEinwList(actions);
-}
-
-void CT2LastGrid::OnLoadsChanged() {
-    UpdateGridData(TRUE);
-    if (m_onLoadsChanged) m_onLoadsChanged();
+    CLoad* l = InitStoreyLoad(load);
+    if (!l) return;
+    l->direction = kPanelZ;
+    l->node = m_wallEntries.empty() ? -1 : 0;
+    l->length = "tl";
 }
 
 void CT2LastGrid::OnComboSelected(int row, int col, int index) {
@@ -293,20 +264,17 @@ void CT2LastGrid::OnRowMenuCommand(int row, int col, int id) {
         m_loads.insert(at + 1, CLoad(*at));
         records.insert(record + 1, CHOLZT2_Last1Type(*record));
     }
-    StoreLoads();
-    UpdateGridData(FALSE);
-    GotoCell(std::min(row, static_cast<int>(m_loads.size()) + 1), 3);
-    if (m_onLoadsChanged) m_onLoadsChanged();
+    RefillAfterRowCommand(row);
 }
 
 // ---- page -------------------------------------------------------------------------------------
 
-CT2Last::CT2Last() : CMemberPage(kT2LastTemplate, {"T2"}, "T2Dialog") {
+CT2Last::CT2Last() : CT2LoadPage(kT2LastTemplate, kGrid) {
     RegisterTramvelPageResources();
 }
 
 const CRuntimeClass* CT2Last::GetThisClass() {
-    static const CRuntimeClass c{"CT2Last", CMemberPage::GetThisClass()};
+    static const CRuntimeClass c{"CT2Last", CT2LoadPage::GetThisClass()};
     return &c;
 }
 const CRuntimeClass* CT2Last::GetRuntimeClass() const {
@@ -314,31 +282,16 @@ const CRuntimeClass* CT2Last::GetRuntimeClass() const {
 }
 
 const MessageMap* CT2Last::GetMessageMap() const {
-    static const MessageMap map{CMemberPage::GetMessageMap(),
+    static const MessageMap map{CT2LoadPage::GetMessageMap(),
                                 {OnCommandEntry<CT2Last>(kActionsButton, &CT2Last::OnActions),
                                  OnCommandEntry<CT2Last>(kTransferButton, &CT2Last::OnTransfer)}};
     return &map;
 }
 
 BOOL CT2Last::OnInitDialog() {
-    CMemberPage::OnInitDialog();
-    BindControl(kGrid, m_grid);
-    m_grid.m_onLoadsChanged = [this] {
-        if (m_pT2 && ServesPosition()) m_pT2->Draw(0);
-    };
+    CT2LoadPage::OnInitDialog();
     m_grid.m_onSelecting = [this] { Redraw(); };
     return TRUE;
-}
-
-BOOL CT2Last::ExchangePage(BOOL bSave) {
-    if (!m_pT2) return TRUE;
-    if (!m_bGridBuilt) {
-        m_grid.SetStorey(m_pT2);
-        m_grid.FillGrid();
-        m_bGridBuilt = true;
-    }
-    m_grid.UpdateGridData(bSave);
-    return CDialog::UpdateData(bSave);
 }
 
 void CT2Last::OnPageShown() {
@@ -351,42 +304,4 @@ void CT2Last::Redraw() {
     // the sketch of the wall the focused load lies on, else the plan
     const int wall = m_grid.GetSafeHwnd() ? m_grid.GetWallOfRow(m_grid.GetFocusRow()) : -1;
     m_pT2->Draw(wall >= 1 && wall <= m_pT2->WallCount() ? wall : 0);
-}
-
-void EditStoreyActions(CT2& storey) {
-    CLKData* lk = storey.m_owner.lkData;
-    if (!lk) return;
-    // the dialog's own OK and Cancel decide whether its edits stay (Cancel puts this copy
-    // back); the load cases follow the loads either way
-    CLKDlg dialog;
-    *dialog.m_pBackup = *lk;
-    dialog.m_pLKData = lk;
-    dialog.DoModal();
-    storey.RebuildLoadCases(*lk);
-    lk->CreateDefaultEinw();
-}
-
-BOOL TakeStoreyValuesOver(CMemberPage& page, CT2& storey) {
-    CModuleMainDlg* main = page.GetMainDialog();
-    if (!main || !page.ServesPosition()) return FALSE;
-    page.UpdateData(TRUE);
-    CDlgImportVal dialog(&page);
-    dialog.position = main->Position().SheetOwner();
-    if (dialog.DoModal() != IDOK) return FALSE;
-    main->SheetPage().UpdateDialogData(FALSE);
-    main->SheetPage().UpdateDialogData(TRUE);
-    storey.SetParser();
-    page.UpdateData(FALSE);
-    main->Position().RedrawViews();
-    return TRUE;
-}
-
-void CT2Last::OnActions() {
-    if (!m_pT2) return;
-    EditStoreyActions(*m_pT2);
-    if (m_bGridBuilt) m_grid.UpdateGridData(FALSE);
-}
-
-void CT2Last::OnTransfer() {
-    if (m_pT2) TakeStoreyValuesOver(*this, *m_pT2);
 }

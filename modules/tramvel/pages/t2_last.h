@@ -7,10 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "framework/loads/transfer/load_grid.h"
-#include "modules/tramvel/pages/member_page.h"
+#include "modules/tramvel/pages/t2_load_page.h"
 
-class CT2LastGrid : public CLoadGrid {
+class CT2LastGrid : public CT2LoadGrid {
 public:
     // The load types the grid offers (of the load grid's types).
     static constexpr int kLine = 0, kPoint = 8, kSelfWeight = 11, kArea = 12;
@@ -19,8 +18,6 @@ public:
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
-    void SetStorey(CT2* storey) { m_pT2 = storey; }
-    std::function<void()> m_onLoadsChanged;
     std::function<void()> m_onSelecting;
 
     // The wall (from 1) the load of a grid row lies on; -1 for a row without a load or wall.
@@ -28,7 +25,6 @@ public:
 
     void FillGrid() override;
     int UpdateGridData(BOOL save) override;
-    void OnLoadsChanged() override;
     void InitNewLoad(int load) override;
     void SetValueTitles(int load) override;
     void InitLoadRow(int row) override;
@@ -39,16 +35,15 @@ public:
 private:
     // The directions a row of the type offers (0 X, 1 Y, 2 Z).
     static std::array<int, 3> DirectionsOf(int ltype);
-    void StoreLoads();
+    void StoreLoads() override;
     void SetRowEnabling(int row);
     void TitleColumns();
 
-    CT2* m_pT2 = nullptr;
     // The wall number of each entry of the wall list: the timber walls.
     std::vector<int> m_wallEntries;
 };
 
-class CT2Last : public CMemberPage {
+class CT2Last : public CT2LoadPage {
 public:
     static constexpr int kGrid = 26023;
     static constexpr int kActionsButton = 26025;
@@ -62,25 +57,10 @@ public:
     CT2LastGrid m_grid;
 
 protected:
-    BOOL ExchangePage(BOOL bSave) override;
+    CT2LoadGrid& LoadGrid() override { return m_grid; }
     void OnPageShown() override;
     const MessageMap* GetMessageMap() const override;
 
 private:
-    void OnActions();
-    void OnTransfer();
     void Redraw();
-    bool m_bGridBuilt = false;
 };
-
-// A new load of a storey's load grid: the action of the load above (1 for the first), load
-// case 1, a line load at 0, and the value of the load above (5 for the first).
-void InitStoreyLoad(CLoad& load, const CLoad* above, const CT2& storey);
-// The actions of the storey's position, as a load grid lists them; none without its data.
-void SetStoreyActions(CLoadGrid& grid, const CT2& storey);
-// The actions and load cases of a storey's load page: the dialog, then the load cases
-// anew from the loads, and the default actions; the page's grid is refilled after.
-void EditStoreyActions(CT2& storey);
-// Values taken over from other positions on a storey's load page; the page saves first and
-// reloads after OK. TRUE when taken.
-BOOL TakeStoreyValuesOver(CMemberPage& page, CT2& storey);

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "framework/loads/combinations/lk_data.h"
-#include "modules/tramvel/pages/t2_last.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/lingvar/lingvar.h"
@@ -18,7 +17,7 @@ constexpr int kDirectionY = 1;
 }  // namespace
 
 const CRuntimeClass* CT2LastHGrid::GetThisClass() {
-    static const CRuntimeClass c{"CT2LastHGrid", CLoadGrid::GetThisClass()};
+    static const CRuntimeClass c{"CT2LastHGrid", CT2LoadGrid::GetThisClass()};
     return &c;
 }
 const CRuntimeClass* CT2LastHGrid::GetRuntimeClass() const {
@@ -50,7 +49,7 @@ int CT2LastHGrid::UpdateGridData(BOOL save) {
     if (!m_pT2) return 1;
     CT2& st = *m_pT2;
     if (!save) {
-        SetStoreyActions(*this, st);
+        SetStoreyActions();
         // the area loads are not this grid's: they stay in the storey untouched
         m_records.clear();
         m_loads.clear();
@@ -126,34 +125,24 @@ void CT2LastHGrid::OnRowMenuCommand(int row, int col, int id) {
         // the copy is a record of its own
         m_records.insert(m_records.begin() + row, m_pT2->m_aLastenH.size());
     }
-    StoreLoads();
-    UpdateGridData(FALSE);
-    GotoCell(std::min(row, static_cast<int>(m_loads.size()) + 1), 3);
-    if (m_onLoadsChanged) m_onLoadsChanged();
+    RefillAfterRowCommand(row);
 }
 
 void CT2LastHGrid::InitNewLoad(int load) {
-    if (load < 0 || load >= static_cast<int>(m_loads.size())) return;
-    CLoad& l = m_loads[static_cast<std::size_t>(load)];
-    if (!m_pT2) return;
-    InitStoreyLoad(l, load > 0 ? &m_loads[static_cast<std::size_t>(load - 1)] : nullptr, *m_pT2);
-    l.direction = kDirectionX;
-    l.length = "0";
-}
-
-void CT2LastHGrid::OnLoadsChanged() {
-    UpdateGridData(TRUE);
-    if (m_onLoadsChanged) m_onLoadsChanged();
+    CLoad* l = InitStoreyLoad(load);
+    if (!l) return;
+    l->direction = kDirectionX;
+    l->length = "0";
 }
 
 // ---- page -------------------------------------------------------------------------------------
 
-CT2LastH::CT2LastH() : CMemberPage(kT2LastHTemplate, {"T2"}, "T2Dialog") {
+CT2LastH::CT2LastH() : CT2LoadPage(kT2LastHTemplate, kGrid) {
     RegisterTramvelPageResources();
 }
 
 const CRuntimeClass* CT2LastH::GetThisClass() {
-    static const CRuntimeClass c{"CT2LastH", CMemberPage::GetThisClass()};
+    static const CRuntimeClass c{"CT2LastH", CT2LoadPage::GetThisClass()};
     return &c;
 }
 const CRuntimeClass* CT2LastH::GetRuntimeClass() const {
@@ -161,38 +150,8 @@ const CRuntimeClass* CT2LastH::GetRuntimeClass() const {
 }
 
 const MessageMap* CT2LastH::GetMessageMap() const {
-    static const MessageMap map{CMemberPage::GetMessageMap(),
+    static const MessageMap map{CT2LoadPage::GetMessageMap(),
                                 {OnCommandEntry<CT2LastH>(kActionsButton, &CT2LastH::OnActions),
                                  OnCommandEntry<CT2LastH>(kTransferButton, &CT2LastH::OnTransfer)}};
     return &map;
-}
-
-void CT2LastH::OnActions() {
-    if (!m_pT2) return;
-    EditStoreyActions(*m_pT2);
-    if (m_bGridBuilt) m_grid.UpdateGridData(FALSE);
-}
-
-void CT2LastH::OnTransfer() {
-    if (m_pT2) TakeStoreyValuesOver(*this, *m_pT2);
-}
-
-BOOL CT2LastH::OnInitDialog() {
-    CMemberPage::OnInitDialog();
-    BindControl(kGrid, m_grid);
-    m_grid.m_onLoadsChanged = [this] {
-        if (m_pT2 && ServesPosition()) m_pT2->Draw(0);
-    };
-    return TRUE;
-}
-
-BOOL CT2LastH::ExchangePage(BOOL bSave) {
-    if (!m_pT2) return TRUE;
-    if (!m_bGridBuilt) {
-        m_grid.SetStorey(m_pT2);
-        m_grid.FillGrid();
-        m_bGridBuilt = true;
-    }
-    m_grid.UpdateGridData(bSave);
-    return CDialog::UpdateData(bSave);
 }

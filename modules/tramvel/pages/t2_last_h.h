@@ -3,37 +3,29 @@
 // them (entered elsewhere) are not shown here and stay as they are.
 #pragma once
 
-#include <functional>
 #include <vector>
 
-#include "framework/loads/transfer/load_grid.h"
-#include "modules/tramvel/pages/member_page.h"
+#include "modules/tramvel/pages/t2_load_page.h"
 
-class CT2LastHGrid : public CLoadGrid {
+class CT2LastHGrid : public CT2LoadGrid {
 public:
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
-    void SetStorey(CT2* storey) { m_pT2 = storey; }
-    std::function<void()> m_onLoadsChanged;
-
     void FillGrid() override;
     int UpdateGridData(BOOL save) override;
-    void OnLoadsChanged() override;
     void InitNewLoad(int load) override;
     void SetValueTitles(int load) override;
     void OnSelectingCell(int row, int col) override;
     void OnRowMenuCommand(int row, int col, int id) override;
 
 private:
-    // The grid's loads into the storey's records, no cell read.
-    void StoreLoads();
-    CT2* m_pT2 = nullptr;
+    void StoreLoads() override;
     // The storey's record each grid load stands for (the line loads, in their order).
     std::vector<std::size_t> m_records;
 };
 
-class CT2LastH : public CMemberPage {
+class CT2LastH : public CT2LoadPage {
 public:
     static constexpr int kGrid = 26028;
     static constexpr int kActionsButton = 26030;
@@ -42,16 +34,10 @@ public:
     CT2LastH();
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
-    BOOL OnInitDialog() override;
 
     CT2LastHGrid m_grid;
 
 protected:
-    BOOL ExchangePage(BOOL bSave) override;
+    CT2LoadGrid& LoadGrid() override { return m_grid; }
     const MessageMap* GetMessageMap() const override;
-
-private:
-    void OnActions();
-    void OnTransfer();
-    bool m_bGridBuilt = false;
 };

@@ -149,11 +149,16 @@ bool CT2WallGrid::TakeAlsoFor(int row, const SAlsoFor& also) {
     return valid;
 }
 
-// ---- materials --------------------------------------------------------------------------------
-
-CT2MateGrid::CT2MateGrid() {
+CT2WallGrid::CT2WallGrid() {
     SetHeaderGridWanted(TRUE);
 }
+
+void CT2WallGrid::OnSelectingCell(int row, int col) {
+    CZEVGridCtrl::OnSelectingCell(row, col);
+    if (IsTimberRow(row)) Redraw();
+}
+
+// ---- materials --------------------------------------------------------------------------------
 
 const CRuntimeClass* CT2MateGrid::GetThisClass() {
     static const CRuntimeClass c{"CT2MateGrid", CZEVGridCtrl::GetThisClass()};
@@ -297,11 +302,6 @@ void CT2MateGrid::CopyToListedWalls(int row) {
                  });
 }
 
-void CT2MateGrid::OnSelectingCell(int row, int col) {
-    CZEVGridCtrl::OnSelectingCell(row, col);
-    if (IsTimberRow(row)) Redraw();
-}
-
 void CT2MateGrid::OnCellValueChanged(int row, int col, int) {
     if (!WallOf(row) || col != kAlso || !IsEditableRow(row)) return;
     if (TakeAlsoFor(row, {kAlso, &CHOLZT2_Waende::AuchAuf, kThickness2})) CopyToListedWalls(row);
@@ -309,10 +309,6 @@ void CT2MateGrid::OnCellValueChanged(int row, int col, int) {
 }
 
 // ---- ribs -------------------------------------------------------------------------------------
-
-CT2TafelGrid::CT2TafelGrid() {
-    SetHeaderGridWanted(TRUE);
-}
 
 const CRuntimeClass* CT2TafelGrid::GetThisClass() {
     static const CRuntimeClass c{"CT2TafelGrid", CZEVGridCtrl::GetThisClass()};
@@ -393,11 +389,6 @@ void CT2TafelGrid::OnComboSelected(int, int, int) {
     Redraw();
 }
 
-void CT2TafelGrid::OnSelectingCell(int row, int col) {
-    CZEVGridCtrl::OnSelectingCell(row, col);
-    if (IsTimberRow(row)) Redraw();
-}
-
 void CT2TafelGrid::OnCellEditStart(int row, int col, int type) {
     CZEVGridCtrl::OnCellEditStart(row, col, type);
     Redraw();
@@ -451,10 +442,6 @@ void CT2TafelGrid::OnCellValueChanged(int row, int col, int type) {
 }
 
 // ---- fasteners --------------------------------------------------------------------------------
-
-CT2VerbGrid::CT2VerbGrid() {
-    SetHeaderGridWanted(TRUE);
-}
 
 const CRuntimeClass* CT2VerbGrid::GetThisClass() {
     static const CRuntimeClass c{"CT2VerbGrid", CZEVGridCtrl::GetThisClass()};
@@ -599,11 +586,6 @@ void CT2VerbGrid::CopyToListedWalls(int row) {
                      Store(to.eR, from.eR);
                      Store(to.eM, from.eM);
                  });
-}
-
-void CT2VerbGrid::OnSelectingCell(int row, int col) {
-    CZEVGridCtrl::OnSelectingCell(row, col);
-    if (IsTimberRow(row)) Redraw();
 }
 
 void CT2VerbGrid::OnCellEditStart(int row, int col, int type) {

@@ -16,10 +16,13 @@ struct CHOLZT2_Waende;
 // What the three grids share: the storey, the redraw of the picture, and the row rules.
 class CT2WallGrid : public CZEVGridCtrl {
 public:
+    CT2WallGrid();
     void SetStorey(CT2* storey) { m_pT2 = storey; }
     std::function<void()> m_onRedraw;
 
     void OnRowMenuCommand(int, int, int) override {}
+    // Choosing a timber wall's cell shows that wall.
+    void OnSelectingCell(int row, int col) override;
 
 protected:
     // The wall of a row; none for the title row or a row beyond the walls.
@@ -77,7 +80,6 @@ public:
         kColumns
     };
 
-    CT2MateGrid();
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
@@ -85,7 +87,6 @@ public:
     void InitRow(int row) override;
     int UpdateGridData(BOOL save) override;
     void OnComboSelected(int row, int col, int index) override;
-    void OnSelectingCell(int row, int col) override;
     void OnCellValueChanged(int row, int col, int type) override;
     // Walls named in the row's "Ebenso für" cell take its materials.
     void CopyToListedWalls(int row);
@@ -112,7 +113,6 @@ public:
         kColumns
     };
 
-    CT2TafelGrid();
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
@@ -120,7 +120,6 @@ public:
     void InitRow(int row) override;
     int UpdateGridData(BOOL save) override;
     void OnComboSelected(int row, int col, int index) override;
-    void OnSelectingCell(int row, int col) override;
     void OnCellEditStart(int row, int col, int type) override;
     void OnCellValueChanged(int row, int col, int type) override;
 
@@ -146,7 +145,6 @@ public:
         kColumns
     };
 
-    CT2VerbGrid();
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
@@ -155,7 +153,6 @@ public:
     // Filling: TRUE when some wall was offered a fastener diameter.
     int UpdateGridData(BOOL save) override;
     void OnComboSelected(int row, int col, int index) override;
-    void OnSelectingCell(int row, int col) override;
     void OnCellEditStart(int row, int col, int type) override;
     void OnCellValueChanged(int row, int col, int type) override;
     // Walls named in the row's "Ebenso für" cell take its fastener and spacings.

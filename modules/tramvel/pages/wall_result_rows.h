@@ -3,6 +3,12 @@
 // shown in N/m).
 #pragma once
 
+#include <array>
+#include <functional>
+#include <string>
+
+class CSimpleGrid;
+
 struct SWallResultRow {
     const char* title;
     const char* format;
@@ -27,3 +33,12 @@ inline constexpr SWallResultRow kWallResultRows[kWallResultRowCount] = {
     {"Bepl. 1, fv,0,d", "%.2lf N/m", 1000},      {"Bepl. 2, sv,0,d", "%.2lf N/m", 1000},
     {"Bepl. 2, fv,0,d", "%.2lf N/m", 1000},
 };
+
+using WallResultValues = std::array<double, kWallResultRowCount>;
+
+// The grid's entries anew, titled, from the table: each value row shows its value in `values`.
+void BuildWallResultGrid(CSimpleGrid& grid, WallResultValues& values,
+                         const std::function<std::string(const char*)>& translate);
+// Every row read-only and hidden until an item of the results shows its rows; the titles take
+// the wider column.
+void HideWallResultRows(CSimpleGrid& grid);
