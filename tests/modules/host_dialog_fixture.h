@@ -5,17 +5,48 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "framework/loads/combinations/lk_dlg.h"
+#include "framework/loads/combinations/lk_resources.h"
 #include "framework/position/call_interface.h"
+#include "platform/gridctrl/testing/grid_driver.h"
 #include "platform/ui/styles.h"
+#include "platform/ui/testing/ui_driver.h"
 #include "platform/ui/window.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/connection/design/design_fixture.h"
 #include "tests/support/build_paths.h"
+
+// Opens the position's actions dialog with `open`, deletes its last action through the grid's
+// menu and answers Abbrechen, then OK: Cancel keeps every action, OK drops the deleted one.
+inline void ExpectActionsDialogCancelKeepsAndOkTakes(CUiDriver& ui, CGridDriver& cells, const CLKData& lk,
+                                                     const std::function<void()>& open) {
+    const auto titles = [&] {
+        std::vector<std::string> t;
+        for (const CLKData::LK_EinwType& e : lk.m_aEinw) t.push_back(e.title);
+        return t;
+    };
+    const std::vector<std::string> before = titles();
+    ASSERT_GE(before.size(), 2u);
+    for (const int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        ui.OnModal(kLKDlgTemplate, [&](CDialog& d) {
+            auto& dialog = static_cast<CLKDlg&>(d);
+            ui.OnMenu("Einwirkung löschen");
+            cells.RightClickCell(dialog.m_EinwGrid, static_cast<int>(before.size()), 1);
+            ui.Click(CUiDriver::Item(dialog.m_hWnd, answer));
+        });
+        open();
+        std::vector<std::string> expected = before;
+        if (answer == IDOK) expected.pop_back();
+        EXPECT_EQ(titles(), expected);
+    }
+}
 
 struct SInterfaceParam {
     const char* type;

@@ -813,27 +813,8 @@ TEST_F(ZarnDlgHost, GluedRodsActionsDialogKeepsTheActionsOnCancelAndTakesTheEdit
     ASSERT_TRUE(driver.SelectTab(m_dialog->Tabs(), tab));
     CModulePage* page = m_dialog->Page(m_dialog->SlotOnTab(tab));
     ASSERT_NE(dynamic_cast<CKLast*>(page), nullptr);
-    const CLKData& lk = m_dialog->m_data.m_lkData;
-    const auto actions = [&] {
-        std::vector<std::string> titles;
-        for (const CLKData::LK_EinwType& e : lk.m_aEinw) titles.push_back(e.title);
-        return titles;
-    };
-    const std::vector<std::string> before = actions();
-    ASSERT_GE(before.size(), 2u);
-    for (const int answer : {IDCANCEL, IDOK}) {
-        SCOPED_TRACE(answer);
-        driver.OnModal(kLKDlgTemplate, [&](CDialog& d) {
-            auto& dialog = static_cast<CLKDlg&>(d);
-            driver.OnMenu("Einwirkung löschen");
-            cells.RightClickCell(dialog.m_EinwGrid, static_cast<int>(before.size()), 1);
-            driver.Click(CUiDriver::Item(dialog.m_hWnd, answer));
-        });
-        driver.Click(CUiDriver::Item(*page, CKLast::kActions));
-        std::vector<std::string> expected = before;
-        if (answer == IDOK) expected.pop_back();
-        EXPECT_EQ(actions(), expected);
-    }
+    ExpectActionsDialogCancelKeepsAndOkTakes(driver, cells, m_dialog->m_data.m_lkData,
+                                             [&] { driver.Click(CUiDriver::Item(*page, CKLast::kActions)); });
 }
 
 class ZarnCirclePages : public ZarnDlgHost {

@@ -856,27 +856,9 @@ TEST_F(HolzDlgHost, TheStoreysActionsDialogKeepsTheActionsOnCancelAndTakesTheEdi
         SCOPED_TRACE(c.tab);
         SetData(Open("storey_t2.zvx"));
         ASSERT_TRUE(ui.SelectTab(m_dialog->Tabs(), c.tab));
-        const CLKData& lk = m_dialog->m_data.m_lkData;
-        const auto actions = [&] {
-            std::vector<std::string> titles;
-            for (const CLKData::LK_EinwType& e : lk.m_aEinw) titles.push_back(e.title);
-            return titles;
-        };
-        const std::vector<std::string> before = actions();
-        ASSERT_GE(before.size(), 2u);
-        for (const int answer : {IDCANCEL, IDOK}) {
-            SCOPED_TRACE(answer);
-            ui.OnModal(kLKDlgTemplate, [&](CDialog& d) {
-                auto& dialog = static_cast<CLKDlg&>(d);
-                ui.OnMenu("Einwirkung löschen");
-                cells.RightClickCell(dialog.m_EinwGrid, static_cast<int>(before.size()), 1);
-                ui.Click(CUiDriver::Item(dialog.m_hWnd, answer));
-            });
+        ExpectActionsDialogCancelKeepsAndOkTakes(ui, cells, m_dialog->m_data.m_lkData, [&] {
             ui.Click(CUiDriver::Item(*m_dialog->Page(m_dialog->SlotOnTab(c.tab)), c.button));
-            std::vector<std::string> expected = before;
-            if (answer == IDOK) expected.pop_back();
-            EXPECT_EQ(actions(), expected);
-        }
+        });
     }
 }
 
