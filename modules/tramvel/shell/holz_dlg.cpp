@@ -146,6 +146,59 @@ void CHolzDlg::OnPanelPick(int code) {
     if (auto* geometry = dynamic_cast<CT1Rippen*>(Page(kT1Rippen))) geometry->OnGraphicPick(code);
 }
 
+void CHolzDlg::OnStoreySketchPick(int code) {
+    CT2Gesch* storey = StoreyPage();
+    auto* ribs = dynamic_cast<CT2Tafel*>(Page(kT2Tafel));
+    auto* materials = dynamic_cast<CT2Mate*>(Page(kT2Mate));
+    if (!storey || !ribs || !materials) return;
+    // the sketch answers beside the pages whose grids hold its values only
+    if (!storey->IsShown() && !ribs->IsShown() && !materials->IsShown()) return;
+    const int walls = m_data.m_T2.WallCount();
+    const auto wallRow = [walls](const CZEVGridCtrl& grid) {
+        const int row = grid.GetSafeHwnd() ? grid.GetFocusRow() : -1;
+        return row >= 1 && row <= walls ? row : -1;
+    };
+    const int r = wallRow(ribs->m_grid);
+    const auto rib = [&](int col) {
+        if (r > 0) ribs->m_grid.GotoCell(r, col);
+    };
+    // the storey page's values: that page is shown first, so its grid can take the focus
+    const auto onStoreyPage = [&](CZEVGridCtrl& grid, int row, int col) {
+        if (row < 0) return;
+        Tabs().SetCurSel(2);
+        ShowTabPage();
+        grid.GotoCell(row, col);
+    };
+    switch (code) {
+        case 11:
+            return rib(CT2TafelGrid::kEdge);
+        case 12:
+            return rib(CT2TafelGrid::kMiddle);
+        case 13:
+            return rib(CT2TafelGrid::kHead);
+        case 14:
+            return rib(CT2TafelGrid::kFoot);
+        case 23:
+            return rib(CT2TafelGrid::kFirstField);
+        case 24:
+            return rib(CT2TafelGrid::kMiddleField);
+        case 15:
+            return onStoreyPage(storey->m_walls, r, CT2GeschGrid::kTiefe);
+        case 21:
+            return onStoreyPage(storey->m_walls, r, CT2GeschGrid::kXA);
+        case 22:
+            return onStoreyPage(storey->m_height, 0, 1);
+        case 31:
+        case 32:
+            if (const int m = wallRow(materials->m_grid); m > 0)
+                materials->m_grid.GotoCell(m,
+                                           code == 31 ? CT2MateGrid::kThickness1 : CT2MateGrid::kThickness2);
+            return;
+        default:
+            return;
+    }
+}
+
 CT2Gesch* CHolzDlg::StoreyPage() const {
     return dynamic_cast<CT2Gesch*>(Page(kT2Gesch));
 }

@@ -27,6 +27,8 @@ public:
     void OnSectionPick(int code);
     // The wall panel's: the cell of the picked dimension while its geometry page shows.
     void OnPanelPick(int code);
+    // A dimension of a storey wall's sketch: the focus goes to the cell that holds it.
+    void OnStoreySketchPick(int code);
     // The storey page (none before the pages are built).
     CT2Gesch* StoreyPage() const;
 

@@ -260,8 +260,14 @@ void CTramvelPreview::OnGraph2DPick(int code) {
 void CTramvelPreview::OnStoreyPick(int code) {
     CT2* st = Storey();
     CT2Gesch* page = StoreyPage();
-    // drawing and deleting take their own clicks; the plan answers only beside its page
-    if (!st || m_bInput || m_bDelete || !page || !page->IsShown()) return;
+    // drawing and deleting take their own clicks
+    if (!st || m_bInput || m_bDelete) return;
+    if (code < 100) {
+        Holz().OnStoreySketchPick(code);
+        return;
+    }
+    // the plan answers only beside its page
+    if (!page || !page->IsShown()) return;
     if (code > 100 && code <= 1000) {
         const int wall = code - 100;
         if (wall > st->WallCount()) return;

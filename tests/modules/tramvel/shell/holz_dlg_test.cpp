@@ -1185,6 +1185,45 @@ protected:
     }
 };
 
+// A dimension picked in a wall's sketch puts the focus on the cell that holds it: the rib
+// grid's cell in its focus row, the storey page's after that page is shown, the material grid's
+// thickness; beside the fastener page nothing moves.
+TEST_F(StoreyConstruction, ADimensionPickedInTheWallSketchFocusesItsCell) {
+    OpenStorey();
+    ShowTab(kMaterialTab);
+    MaterialPage().m_grid.GotoCell(3, CT2MateGrid::kRib);
+    ShowTab(kRibTab);
+    CT2TafelGrid& ribs = RibPage().m_grid;
+    ribs.GotoCell(2, CT2TafelGrid::kMiddleRibs);
+    struct Case {
+        int code, col;
+    };
+    for (const Case c : {Case{11, CT2TafelGrid::kEdge}, Case{12, CT2TafelGrid::kMiddle},
+                         Case{13, CT2TafelGrid::kHead}, Case{14, CT2TafelGrid::kFoot},
+                         Case{23, CT2TafelGrid::kFirstField}, Case{24, CT2TafelGrid::kMiddleField}}) {
+        m_dialog->m_data.OnViewPick(c.code);
+        EXPECT_EQ(ribs.GetFocusRow(), 2) << c.code;
+        EXPECT_EQ(ribs.GetFocusColumn(), c.col) << c.code;
+    }
+    m_dialog->m_data.OnViewPick(31);
+    EXPECT_EQ(MaterialPage().m_grid.GetFocusRow(), 3);
+    EXPECT_EQ(MaterialPage().m_grid.GetFocusColumn(), CT2MateGrid::kThickness1);
+    // the rib depth lives on the storey page, which is shown first
+    m_dialog->m_data.OnViewPick(15);
+    CT2Gesch* storey = m_dialog->StoreyPage();
+    ASSERT_NE(storey, nullptr);
+    EXPECT_TRUE(storey->IsShown());
+    EXPECT_EQ(m_dialog->Tabs().GetCurSel(), 2);
+    EXPECT_EQ(storey->m_walls.GetFocusRow(), 2);
+    EXPECT_EQ(storey->m_walls.GetFocusColumn(), CT2GeschGrid::kTiefe);
+    // beside the fastener page a pick changes nothing
+    ShowTab(kFastenerTab);
+    ribs.GotoCell(2, CT2TafelGrid::kLength);
+    m_dialog->m_data.OnViewPick(11);
+    EXPECT_TRUE(FastenerPage().IsShown());
+    EXPECT_EQ(ribs.GetFocusColumn(), CT2TafelGrid::kLength);
+}
+
 TEST_F(StoreyConstruction, AnAlsoForListCopiesTheRowsMaterialsOnlyWhenEveryNumberNamesAWall) {
     struct Case {
         const char* name;
