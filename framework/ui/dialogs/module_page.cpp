@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "framework/loads/import_dialogs/dlg_import_val.h"
 #include "framework/system/file_system.h"
 #include "framework/ui/dialogs/main_dlg_position.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
@@ -82,4 +83,16 @@ LRESULT HandleInModule(const std::string& resourceModule, const std::function<LR
         AfxMessageBox("Fehler in der Eingabe.", MB_ICONWARNING);
     }
     return 0;
+}
+
+bool CModulePage::RunValueTransfer() {
+    if (!m_pMainDlg) return false;
+    // what the page shows goes into the data before the sheet changes under it
+    UpdateData(TRUE);
+    CDlgImportVal dialog(this);
+    dialog.position = m_pMainDlg->Position().SheetOwner();
+    if (dialog.DoModal() != IDOK) return false;
+    m_pMainDlg->SheetPage().UpdateDialogData(FALSE);
+    m_pMainDlg->SheetPage().UpdateDialogData(TRUE);
+    return true;
 }

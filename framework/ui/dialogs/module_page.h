@@ -36,6 +36,10 @@ public:
     void OnCancel() override {}
 
 protected:
+    // A loads page's value transfer ("Lastübernahme"): the page saves, the transfer dialog runs
+    // on the position's variable sheet and after OK the sheet page takes the values over.
+    // True after OK; the caller then loads its pages and redraws.
+    bool RunValueTransfer();
     // The exchange behind the guard: the page's grids, then the dialog exchange.
     virtual BOOL ExchangePage(BOOL bSave) { return CDialog::UpdateData(bSave); }
     // Show: the page loads; hide: it saves. The shown flag is set before a show and

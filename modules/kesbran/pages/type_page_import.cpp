@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "framework/loads/import_dialogs/dlg_import_val.h"
 #include "framework/position_data/base_data.h"
 #include "framework/ui/dialogs/main_dlg_position.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
@@ -39,14 +38,7 @@ void CTypePage::ImportFromPemo() {
 
 void CTypePage::TakeValuesOver() {
     CModuleMainDlg* main = GetMainDialog();
-    if (!main || !m_pType) return;
-    // what the page shows goes into the type before the sheet changes under it
-    UpdateData(TRUE);
-    CDlgImportVal dialog(this);
-    dialog.position = main->Position().SheetOwner();
-    if (dialog.DoModal() != IDOK) return;
-    main->SheetPage().UpdateDialogData(FALSE);
-    main->SheetPage().UpdateDialogData(TRUE);
+    if (!main || !m_pType || !RunValueTransfer()) return;
     // only shown pages of the position's type act; this page loads last
     for (int slot = 0; slot < main->PageCount(); ++slot) {
         auto* page = dynamic_cast<CTypePage*>(main->Page(slot));

@@ -2,7 +2,6 @@
 
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/loads/combinations/lk_dlg.h"
-#include "framework/loads/import_dialogs/dlg_import_val.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "framework/ui/dialogs/module_preview.h"
 #include "modules/tramvel/pages/t1_pages.h"
@@ -70,15 +69,8 @@ void CT1Last::OnActions() {
 }
 
 void CT1Last::OnTransfer() {
-    if (!m_pT1 || !m_pMainDlg || !ServesPosition()) return;
     // the cell being edited goes into the panel before the sheet changes under it
-    UpdateData(TRUE);
-    CDlgImportVal dialog(this);
-    dialog.position = m_pMainDlg->Position().SheetOwner();
-    if (dialog.DoModal() != IDOK) return;
-    CDlgVarDef& sheet = m_pMainDlg->SheetPage();
-    sheet.UpdateDialogData(FALSE);
-    sheet.UpdateDialogData(TRUE);
+    if (!m_pT1 || !m_pMainDlg || !ServesPosition() || !RunValueTransfer()) return;
     for (int slot = 0; slot < m_pMainDlg->PageCount(); ++slot) {
         CModulePage* page = m_pMainDlg->Page(slot);
         const bool panelPage =

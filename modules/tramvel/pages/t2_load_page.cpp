@@ -6,7 +6,6 @@
 
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/loads/combinations/lk_dlg.h"
-#include "framework/loads/import_dialogs/dlg_import_val.h"
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/ui/message_box.h"
@@ -97,13 +96,7 @@ void CT2LoadPage::OnActions() {
 
 void CT2LoadPage::OnTransfer() {
     CModuleMainDlg* main = GetMainDialog();
-    if (!m_pT2 || !main || !ServesPosition()) return;
-    UpdateData(TRUE);
-    CDlgImportVal dialog(this);
-    dialog.position = main->Position().SheetOwner();
-    if (dialog.DoModal() != IDOK) return;
-    main->SheetPage().UpdateDialogData(FALSE);
-    main->SheetPage().UpdateDialogData(TRUE);
+    if (!m_pT2 || !main || !ServesPosition() || !RunValueTransfer()) return;
     m_pT2->SetParser();
     UpdateData(FALSE);
     main->Position().RedrawViews();
