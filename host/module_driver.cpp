@@ -354,7 +354,8 @@ void ReadStoreyResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
         const int combinations =
             static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(wall, "vLK"), 0, INT32_MAX));
         // a solid or inactive wall is not verified
-        if (combinations == 0 || ZVDOM_GetInt(wall, "v91") == 0 || ZVDOM_GetInt(inputWall, "Massiv") == 1) continue;
+        if (combinations == 0 || ZVDOM_GetInt(wall, "v91") == 0 || ZVDOM_GetInt(inputWall, "Massiv") == 1)
+            continue;
         report.loadCases = std::max(report.loadCases, combinations);
         ReadPanelChecks(rtf, height, wall, report, true, Format("W_%d/", i), loaded);
     }

@@ -72,7 +72,8 @@ int PETRAKMate_GetGrp(int group, char name[kPetrakNameLength], int* mortarCount,
     if (!g) return 0;
     if (name) CopyName(name, kPetrakNameLength, g->name);
     if (mortars) {
-        for (std::size_t i = 0; i < kMortars.size(); ++i) CopyName(mortars[i], kPetrakNameLength, kMortars[i].name);
+        for (std::size_t i = 0; i < kMortars.size(); ++i)
+            CopyName(mortars[i], kPetrakNameLength, kMortars[i].name);
         if (mortarCount) *mortarCount = static_cast<int>(kMortars.size());
     }
     if (stones) {

@@ -61,7 +61,8 @@ int CT2MassivGrid::UpdateGridData(BOOL save) {
 void CT2MassivGrid::ShowMaterial() {
     CHOLZT2_Waende& w = *m_pWall;
     // the lists of the chosen kind, and of the chosen group for masonry
-    if (w.MassivArt < 0 || w.MassivArt >= static_cast<int>(kSolidWallKinds.size())) w.MassivArt = kSolidMasonry;
+    if (w.MassivArt < 0 || w.MassivArt >= static_cast<int>(kSolidWallKinds.size()))
+        w.MassivArt = kSolidMasonry;
     SSolidWallLists lists = SolidWallLists(w, m_nNorm, m_nNAD);
     ClampSolidWall(w, lists);
     lists = SolidWallLists(w, m_nNorm, m_nNAD);

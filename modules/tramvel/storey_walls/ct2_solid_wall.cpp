@@ -41,8 +41,10 @@ void ReadGroupLists(int group, SSolidWallLists& lists) {
     if (PETRAKMate_GetGrp(group, names->group, &mortarCount, &stoneCount, names->mortars, names->stones) != 1)
         return;
     // the library fills no more than the room it is given
-    for (int i = 0; i < std::clamp(mortarCount, 0, kPetrakMaxMortars); ++i) lists.mortars.emplace_back(names->mortars[i]);
-    for (int i = 0; i < std::clamp(stoneCount, 0, kPetrakMaxStones); ++i) lists.stones.emplace_back(names->stones[i]);
+    for (int i = 0; i < std::clamp(mortarCount, 0, kPetrakMaxMortars); ++i)
+        lists.mortars.emplace_back(names->mortars[i]);
+    for (int i = 0; i < std::clamp(stoneCount, 0, kPetrakMaxStones); ++i)
+        lists.stones.emplace_back(names->stones[i]);
 }
 
 int Inside(int index, std::size_t size) {
@@ -64,7 +66,8 @@ SSolidWallLists SolidWallLists(const CHOLZT2_Waende& wall, int norm, int nad) {
         lists.classes = MasonryGroups();
         ReadGroupLists(Inside(wall.MassivMat, lists.classes.size()), lists);
     } else {
-        theMateHandler.GetObjects(kConcrete, ConcreteKind(wall), SolidWallConcreteCode(norm, nad), lists.classes);
+        theMateHandler.GetObjects(kConcrete, ConcreteKind(wall), SolidWallConcreteCode(norm, nad),
+                                  lists.classes);
         // unused priorities leave empty entries
         std::erase(lists.classes, std::string());
     }
@@ -88,23 +91,24 @@ double SolidWallModulus(const CHOLZT2_Waende& wall, int norm, int nad) {
     }
     const SSolidWallLists lists = SolidWallLists(wall, norm, nad);
     if (wall.MassivMat < 0 || static_cast<std::size_t>(wall.MassivMat) >= lists.classes.size()) return 0;
-    return TextToDouble(theMateHandler.GetMaterialProperty(kConcrete, ConcreteKind(wall),
-                                                           SolidWallConcreteCode(norm, nad),
-                                                           lists.classes[static_cast<std::size_t>(wall.MassivMat)],
-                                                           "Ecm"));
+    return TextToDouble(
+        theMateHandler.GetMaterialProperty(kConcrete, ConcreteKind(wall), SolidWallConcreteCode(norm, nad),
+                                           lists.classes[static_cast<std::size_t>(wall.MassivMat)], "Ecm"));
 }
 
 std::string SolidWallMaterialText(const CHOLZT2_Waende& wall, int norm, int nad) {
     const SSolidWallLists lists = SolidWallLists(wall, norm, nad);
     const auto entry = [](const std::vector<std::string>& list, int index) -> const std::string* {
-        return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
-                                                                          : nullptr;
+        return index >= 0 && static_cast<std::size_t>(index) < list.size()
+                   ? &list[static_cast<std::size_t>(index)]
+                   : nullptr;
     };
     const std::string* material = entry(lists.classes, wall.MassivMat);
     if (!material) return "";
     if (!IsMasonry(wall)) return std::string(ConcreteKind(wall)) + " " + *material;
     std::string text = std::string(kSolidWallKinds[kSolidMasonry]) + ", " + *material;
-    for (const std::string* part : {entry(lists.mortars, wall.MassivMor), entry(lists.stones, wall.MassivSfk)})
+    for (const std::string* part :
+         {entry(lists.mortars, wall.MassivMor), entry(lists.stones, wall.MassivSfk)})
         if (part) text += ", " + *part;
     return text;
 }

@@ -61,7 +61,7 @@ TEST(Petrakal, CharacteristicStrengthAndModulusByHand) {
     // f_k = K f_b^0.7 f_m^0.3; E = 1000 f_k
     const Case cases[] = {
         {0, 4, 1, 5.0, 0.55 * 5.694123 * 1.620657},  // clay 1, f_b 12, M5: 5.0755
-        {0, 0, 2, 8.0, 2.708518},                     // f_b 4 with M10: f_m only 2 f_b
+        {0, 0, 2, 8.0, 2.708518},                    // f_b 4 with M10: f_m only 2 f_b
         {5, 4, 1, 5.0, 0.52 * 5.694123 * 1.620657},  // aggregate concrete 2, K 0.52
     };
     for (const Case& c : cases) {

@@ -55,8 +55,8 @@ protected:
     CGridDriver cells{ui};
 };
 
-const std::vector<std::string> kMasonryRows{"Materialart", "Material", "Mörtelgruppe", "Steinfestigkeitsklasse",
-                                            "E-Modul"};
+const std::vector<std::string> kMasonryRows{"Materialart", "Material", "Mörtelgruppe",
+                                            "Steinfestigkeitsklasse", "E-Modul"};
 const std::vector<std::string> kConcreteRows{"Materialart", "Festigkeitsklassen", "E-Modul"};
 
 TEST_F(T2MassivDlgTest, ConcreteHidesTheMortarAndUnitRowsAndTakesItsModulusFromTheClass) {
@@ -73,8 +73,8 @@ TEST_F(T2MassivDlgTest, ConcreteHidesTheMortarAndUnitRowsAndTakesItsModulusFromT
     const Case cases[] = {
         {"masonry as it opens", nullptr, nullptr, kMasonryRows, 0, 0, "Mauerziegel, Gruppe 1",
          MasonryModulus(0.55, 4, 2.5), "1910.7 MN/m²"},
-        {"normal concrete after a masonry group", "Normalbeton", nullptr, kConcreteRows, 1, 0, "C20/25", 30000,
-         "30000.0 MN/m²"},
+        {"normal concrete after a masonry group", "Normalbeton", nullptr, kConcreteRows, 1, 0, "C20/25",
+         30000, "30000.0 MN/m²"},
         {"a normal concrete class", "Normalbeton", "C30/37", kConcreteRows, 1, 2, "C30/37", 33000,
          "33000.0 MN/m²"},
         {"lightweight concrete", "Leichtbeton", "LC25/28", kConcreteRows, 2, 1, "LC25/28", 20700,
@@ -93,7 +93,8 @@ TEST_F(T2MassivDlgTest, ConcreteHidesTheMortarAndUnitRowsAndTakesItsModulusFromT
         EXPECT_EQ(Run([&](CT2MassivGrid& grid) {
                       title = grid.GetHeaderGrid().GetItemText(0, 0);
                       if (c.kind) ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kKind, 1, c.kind));
-                      if (c.klass) ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kClass, 1, c.klass));
+                      if (c.klass)
+                          ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kClass, 1, c.klass));
                       rows = Shown(grid);
                       shownClass = grid.GetItemText(CT2MassivGrid::kClass, 1);
                       shownModulus = grid.GetItemText(CT2MassivGrid::kModulus, 1);
@@ -118,14 +119,15 @@ TEST_F(T2MassivDlgTest, ANewGroupStartsOnItsFirstMortarAndUnitAndATypedModulusDo
     Wall().MassivMor = 2;
     Wall().MassivSfk = 5;
     std::vector<std::string> stones;
-    EXPECT_EQ(Run([&](CT2MassivGrid& grid) {
-                  ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kClass, 1, "Porenbetonsteine, Gruppe 1"));
-                  grid.GetComboOptions(CT2MassivGrid::kStone, 1, stones);
-                  ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kMortar, 1, "M5"));
-                  ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kStone, 1, "6 N/mm²"));
-                  ASSERT_TRUE(cells.TypeIntoCell(grid, CT2MassivGrid::kModulus, 1, "1234"));
-              }),
-              IDOK);
+    EXPECT_EQ(
+        Run([&](CT2MassivGrid& grid) {
+            ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kClass, 1, "Porenbetonsteine, Gruppe 1"));
+            grid.GetComboOptions(CT2MassivGrid::kStone, 1, stones);
+            ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kMortar, 1, "M5"));
+            ASSERT_TRUE(cells.ChooseCellOption(grid, CT2MassivGrid::kStone, 1, "6 N/mm²"));
+            ASSERT_TRUE(cells.TypeIntoCell(grid, CT2MassivGrid::kModulus, 1, "1234"));
+        }),
+        IDOK);
     EXPECT_EQ(stones, (std::vector<std::string>{"2 N/mm²", "4 N/mm²", "6 N/mm²", "8 N/mm²"}));
     EXPECT_EQ(Wall().MassivMat, 6);
     EXPECT_EQ(Wall().MassivMor, 1);
