@@ -342,7 +342,9 @@ void ReadStoreyResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
     const bool loaded = AnyLoadActs(ZVDOM_FindFirstChild(input, "Lasten")) ||
                         AnyLoadActs(ZVDOM_FindFirstChild(input, "LastenH"));
     constexpr int kMaxWalls = 200;
-    for (int i = 1; i <= kMaxWalls; ++i) {
+    // the input's walls, wall 1 first, say which are solid
+    ZVHANDLE inputWall = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "Waende"), "Wand");
+    for (int i = 1; i <= kMaxWalls; ++i, inputWall = inputWall ? ZVDOM_FindNextChild(inputWall, "Wand") : 0) {
         const ZVHANDLE wall = ZVDOM_FindFirstChild(result, Format("W_%d", i));
         if (wall == 0) break;
         if (ZVDOM_DoesAttributeExist(wall, "Wandposition"))
@@ -352,7 +354,8 @@ void ReadStoreyResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
         const int combinations =
             static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(wall, "vLK"), 0, INT32_MAX));
         // a solid or inactive wall is not verified
-        if (combinations == 0 || ZVDOM_GetInt(wall, "v91") == 0) continue;
+        if (combinations == 0 || ZVDOM_GetInt(wall, "v91") == 0 || ZVDOM_GetInt(inputWall, "Massiv") == 1)
+            continue;
         report.loadCases = std::max(report.loadCases, combinations);
         ReadPanelChecks(rtf, height, wall, report, true, Format("W_%d/", i), loaded);
     }

@@ -549,6 +549,69 @@ TEST(ZevhostEdit, TheStoreysSettingsLoadsAndWallSwitchesAreSavedAndCalculated) {
     }
 }
 
+TEST(ZevhostEdit, ASolidWallGetsItsMaterialAndTheSavedStoreyCalculatesAndNamesIt) {
+    TempDir dir;
+    // wall 1 made solid: its two panel loads go once the question is answered
+    const std::string solid =
+        "tab Geschoss\ncellcheck #26014 1 6 on\nanswer \"Die auf diese Wand aufgebrachten Lasten\" Ja\n"
+        "modal #26036\n";
+    const std::string define = "ok\ncellbutton #26014 1 7\nsave\ncalc\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* kind;  // MassivArt, MassivMat, MassivMor, MassivSfk as saved
+        const char* material;
+        const char* mortar;
+        const char* stone;
+        const char* modulus;   // the start of the saved EModul
+        const char* document;  // the material as the document names it
+    };
+    const Case cases[] = {
+        {"masonry of calcium silicate units",
+         solid +
+             "cellchoose #26094 Materialart 1 Mauerwerk\n"
+             "cellchoose #26094 Material 1 \"Kalksandsteine, Gruppe 1\"\n"
+             "cellchoose #26094 Mörtelgruppe 1 M10\n"
+             "cellchoose #26094 Steinfestigkeitsklasse 1 \"12 N/mm²\"\n" +
+             define,
+         // E = 1000 * 0.55 * 12^0.7 * 10^0.3
+         "0", "2", "2", "4", "6248.69", "\\ql Mauerwerk, Kalksandsteine, Gruppe 1, M10, 12 N/mm\\'b2"},
+        {"normal concrete",
+         solid +
+             "cellchoose #26094 Materialart 1 Normalbeton\n"
+             "cellchoose #26094 Festigkeitsklassen 1 \"C30/37\"\n" +
+             define,
+         "1", "2", "0", "0", "33000", "\\ql Normalbeton C30/37"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "storey_t2.zvx");
+        const int loads = PanelLoads(position, "qa").first;
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("dialog CT2MassivDlg #26036 closed with OK"), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("verdict: verified"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Kein Material für Massivwand definiert."), std::string::npos)
+            << run.output;
+        const std::pair<const char*, const char*> saved[] = {
+            {"Massiv", "1"},           {"MassivDef", "1"},      {"MassivArt", c.kind},
+            {"MassivMat", c.material}, {"MassivMor", c.mortar}, {"MassivSfk", c.stone}};
+        for (const auto& [name, value] : saved) EXPECT_EQ(WallAttribute(position, 1, name), value) << name;
+        EXPECT_EQ(WallAttribute(position, 1, "EModul").rfind(c.modulus, 0), 0u)
+            << WallAttribute(position, 1, "EModul");
+        EXPECT_EQ(PanelLoads(position, "qa").first, loads - 2);
+        // the saved copy calculates on its own and its document names the material
+        const SRun calc = Zevhost(dir, {"calc", position});
+        ASSERT_EQ(calc.status, 0) << calc.output;
+        EXPECT_EQ(GoverningLine(calc.output).find("nan"), std::string::npos) << calc.output;
+        std::ifstream rtf(dir / "storey_t2.rtf");
+        const std::string document{std::istreambuf_iterator<char>(rtf), std::istreambuf_iterator<char>()};
+        EXPECT_NE(document.find("Massivw\\'e4nde:"), std::string::npos);
+        EXPECT_NE(document.find(c.document), std::string::npos);
+    }
+}
+
 TEST(ZevhostEdit, ScrewsOnAGypsumBoardOfTheWallPanelAreAtMostTwentyCentimetresApart) {
     TempDir dir;
     const std::string position = Sample(dir, "wall_panel.zvx");

@@ -16,6 +16,17 @@ void RegisterTramvelDialogResources() {
             GridValuesTemplate(kT2BreitenTemplate, "Rippenbreiten setzen", 162, 98, kT2BreitenGrid);
         widths.items.push_back({IDCANCEL, "Button", "Abbrechen", WS_VISIBLE | WS_TABSTOP, 48, 77, 50, 14});
         table.AddDialog(widths);
+        // the solid wall's material: closed by OK only
+        constexpr DWORD kTab = WS_VISIBLE | WS_TABSTOP;
+        table.AddDialog({kT2MassivTemplate,
+                         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                         "Massivwand definieren",
+                         170,
+                         168,
+                         "MS Sans Serif",
+                         8,
+                         {{kT2MassivGrid, "MFCGridCtrl", "Material", kTab, 7, 17, 156, 122},
+                          {IDOK, "Button", "OK", kTab | BS_DEFPUSHBUTTON, 113, 147, 50, 14}}});
         return true;
     }();
     (void)registered;

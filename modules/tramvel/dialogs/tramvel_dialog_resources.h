@@ -10,6 +10,8 @@ inline constexpr int kT1AusSteuTemplate = 26010;
 inline constexpr int kT1AusSteuGrid = 26009;
 inline constexpr int kT2BreitenTemplate = 26018;
 inline constexpr int kT2BreitenGrid = 26018;
+inline constexpr int kT2MassivTemplate = 26036;
+inline constexpr int kT2MassivGrid = 26094;
 
 // Registers the templates once.
 void RegisterTramvelDialogResources();

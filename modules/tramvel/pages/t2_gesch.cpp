@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "modules/tramvel/dialogs/t2_massiv_dlg.h"
 #include "modules/tramvel/pages/tramvel_page_resources.h"
 #include "modules/tramvel/storey_walls/ct2.h"
 #include "platform/lingvar/lingvar.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -77,8 +79,18 @@ void CT2GeschGrid::InitRow(int row) {
     SetCellType(row, kTiefe, typeCDouble);
     SetCellFormat(row, kTiefe, "%lf", "%.1lf cm", 1.0);
     SetCellType(row, kMassiv, typeCheck);
+    SetMaterialCell(row, ServiceClasses());
+}
+
+void CT2GeschGrid::SetMaterialCell(int row, const std::vector<std::string>& classes) {
+    if (m_pT2 && row <= m_pT2->WallCount() && m_pT2->Wall(row).Massiv == 1) {
+        SetCellType(row, kFeuchte, typeButton);
+        SetButtonText(row, kFeuchte, GeschTr("Materialdefinition"));
+        return;
+    }
     SetCellType(row, kFeuchte, typeChoice);
-    SetComboOptions(row, kFeuchte, ServiceClasses());
+    SetComboOptions(row, kFeuchte, classes);
+    if (m_pT2 && row <= m_pT2->WallCount()) SetChoiceIndex(row, kFeuchte, m_pT2->Wall(row).Feuchte);
 }
 
 int CT2GeschGrid::UpdateGridData(BOOL save) {
@@ -94,13 +106,8 @@ int CT2GeschGrid::UpdateGridData(BOOL save) {
         SetItemText(row, kNumber, Format("%i", row));
         for (int col = kXA; col <= kTiefe; ++col) SetCDouble(row, col, WallValue(w, col));
         SetCheck(row, kMassiv, w.Massiv);
-        SetComboOptions(row, kFeuchte, classes);
-        SetChoiceIndex(row, kFeuchte, w.Feuchte);
-        // a solid wall has no service class of timber
-        for (int col = kXA; col < kColumns; ++col) {
-            const bool editable = w.aktiv != 0 && !(col == kFeuchte && w.Massiv == 1);
-            SetCellReadOnly(row, col, editable ? FALSE : TRUE);
-        }
+        SetMaterialCell(row, classes);
+        for (int col = kXA; col < kColumns; ++col) SetCellReadOnly(row, col, w.aktiv != 0 ? FALSE : TRUE);
     }
     InvalidateGrid(TRUE);
     return 1;
@@ -137,9 +144,48 @@ void CT2GeschGrid::OnCellValueChanged(int row, int col, int type) {
 void CT2GeschGrid::OnCheckToggled(int row, int col) {
     CZEVGridCtrl::OnCheckToggled(row, col);
     if (!m_pT2 || col != kMassiv || row < 1 || row > m_pT2->WallCount()) return;
+    SetSolid(row, GetCheck(row, col) != 0);
+}
+
+void CT2GeschGrid::SetSolid(int row, bool solid) {
     CHOLZT2_Waende& w = m_pT2->Wall(row);
-    w.Massiv = GetCheck(row, col) ? 1 : 0;
-    if (w.Massiv == 1) w.MassivDef = 0;
+    w.Massiv = solid ? 1 : 0;
+    // a wall made solid has no material until its dialog gives one
+    if (solid) w.MassivDef = 0;
+    UpdateGridData(FALSE);
+    Redraw();
+}
+
+void CT2GeschGrid::OnButtonClicked(int row, int col) {
+    if (!m_pT2 || col != kFeuchte || row < 1 || row > m_pT2->WallCount()) return;
+    CT2& st = *m_pT2;
+    if (st.Wall(row).Massiv != 1 || st.Wall(row).aktiv == 0) return;
+    const auto onWall = [row](const CHOLZT2_Last1Type& l) { return l.Tafel + 1 == row; };
+    if (std::any_of(st.m_aLasten.begin(), st.m_aLasten.end(), onWall)) {
+        if (AfxMessageBox(GeschTr("Die auf diese Wand aufgebrachten Lasten werden gelöscht. Wollen Sie "
+                                  "fortfahren?"),
+                          MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            // the wall stays a timber wall with its loads
+            SetCheck(row, kMassiv, 0);
+            SetSolid(row, false);
+            return;
+        }
+        std::erase_if(st.m_aLasten, onWall);
+    }
+    // the dialog edits the wall in place: a run not ended by OK leaves it as it was
+    CHOLZT2_Waende& w = st.Wall(row);
+    const CHOLZT2_Waende before = w;
+    CT2MassivDlg dlg(this, st, row);
+    if (dlg.DoModal() == IDOK) {
+        w.MassivDef = 1;
+    } else {
+        w.MassivArt = before.MassivArt;
+        w.MassivMat = before.MassivMat;
+        w.MassivMor = before.MassivMor;
+        w.MassivSfk = before.MassivSfk;
+        w.MassivDef = before.MassivDef;
+        w.EModul = before.EModul;
+    }
     UpdateGridData(FALSE);
     Redraw();
 }

@@ -32,9 +32,16 @@ public:
     void OnSelectingCell(int row, int col) override;
     void OnRowMenuCommand(int row, int col, int id) override;
     void OnCheckToggled(int row, int col) override;
+    // "Materialdefinition" of a solid wall: asks before the wall's loads go, then the wall's
+    // material in its dialog.
+    void OnButtonClicked(int row, int col) override;
 
 private:
     std::vector<std::string> ServiceClasses() const;
+    // Column 7 of a row: the service classes of a timber wall, the material button of a solid one.
+    void SetMaterialCell(int row, const std::vector<std::string>& classes);
+    // The row's wall becomes solid or timber.
+    void SetSolid(int row, bool solid);
     void Redraw() {
         if (m_onRedraw) m_onRedraw();
     }

@@ -14,6 +14,7 @@
 #include "framework/loads/combinations/lk_data.h"
 #include "framework/system/private_temp_folder.h"
 #include "modules/tramvel/storey_walls/ct2.h"
+#include "modules/tramvel/storey_walls/ct2_solid_wall.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/vistrom/plotarin_2d.h"
@@ -677,6 +678,28 @@ public:
         RtfTableEnd();
     }
 
+    // The solid walls' materials: their moduli decide the share of the loads they take.
+    void SolidWallMaterials() {
+        std::vector<int> solid;
+        for (int i = 1; i < n; ++i)
+            if (s.Wall(i).aktiv != 0 && s.Wall(i).Massiv == 1) solid.push_back(i);
+        if (solid.empty()) return;
+        s.RtfEmptyParagraphs(1);
+        heading(-3, "Massivwände:");
+        TableBegin({kWallColumn, 9.0, 3.5});
+        RowFormat(1);
+        for (const char* h : {"\\qc Wand", "\\qc Material", "\\qc E-Modul"}) cell(h);
+        RowFormat(0);
+        for (int i : solid) {
+            const CHOLZT2_Waende& w = s.Wall(i);
+            const std::string material = SolidWallMaterialText(w, s.Norm, s.NAD);
+            IntCell(i);
+            Cell(material.empty() ? "\\qc -" : "\\ql " + rtfcells::PlainText(material));
+            Number("\\qc @1 MN/m²", w.EModul.GetValue());
+        }
+        RtfTableEnd();
+    }
+
     // 10. characteristic values of each material once
     void MaterialValues() {
         // each material once, in the order of the walls that use it first
@@ -969,7 +992,10 @@ void CT2::WriteInputChapter() {
     steps.Basics();
     if (Sys) steps.Geometry();
     if (Quer) steps.Sections();
-    if (Mat) steps.Materials();
+    if (Mat) {
+        steps.Materials();
+        steps.SolidWallMaterials();
+    }
     if (MatW) steps.MaterialValues();
     if (VM) steps.Fasteners();
     if (Bel) {
