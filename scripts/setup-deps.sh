@@ -31,13 +31,47 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# Another package installer may hold the package lock meanwhile (a ./run.sh and a ./test.sh
+# started together on a fresh machine, or the system's own updates): both steps wait for it
+# up to this many seconds instead of stopping at once.
+lock_wait=${ZEV_APT_LOCK_WAIT:-600}
+
+apt_get() {
+  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@"
+}
+
+# apt-get update does not wait for the lock of the package lists by itself: it is tried again
+# while another installer holds it.
+update_lists() {
+  local errors waited=0 status
+  errors=$(mktemp)
+  while true; do
+    status=0
+    apt_get update -qq 2>"$errors" || status=$?
+    if ((status == 0)); then break; fi
+    if ! grep -q 'Could not get lock\|Unable to lock' "$errors" || ((waited >= lock_wait)); then
+      cat "$errors" >&2
+      rm -f "$errors"
+      ((waited >= lock_wait)) && echo "setup-deps: the package lists stayed locked for ${lock_wait} s" >&2
+      return "$status"
+    fi
+    ((waited)) || echo "setup-deps: another package installer holds the lock; waiting up to ${lock_wait} s"
+    sleep 5
+    waited=$((waited + 5))
+  done
+  rm -f "$errors"
+}
+
 if ((${#missing[@]})); then
   echo "setup-deps: installing ${missing[*]}"
   sudo_cmd=()
   [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  update_lists
+  if ! apt_get install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "setup-deps: installing failed (another package installer may have held the lock for more than ${lock_wait} s)" >&2
+    exit 1
+  fi
 fi
 
 # The compiler cache is one per machine, shared by every clone (CMakeLists.txt hashes paths

@@ -226,11 +226,14 @@ TEST(ZevhostEditRoof, ShowingEveryPageChangesNothingStored) {
              "tab Kehlbalkenanschluss\nclick Laschen\nclick Sparren\nclick Kehlbalken\nclick Lasten\n"
              "tab Ausklinkung\ntab Fußpunkt\ntab Steuerwerte\nsave\ncalc\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    // the one change: the fastener grids mark the collar beam's bolts predrilled, as bolts are
+    // the one change: the fastener grids mark the collar beam's bolts predrilled, as bolts are;
+    // and the position's load combinations, which the roof's sample has not stored, are added
     std::size_t at = 0;
     while ((at = run.output.find("changed:", at)) != std::string::npos) {
         const std::string line = run.output.substr(at, run.output.find('\n', at) - at);
-        EXPECT_NE(line.find("/@bohr: \"0\" -> \"1\""), std::string::npos) << line;
+        const bool added = line.rfind("changed: input/lastUeberlagerung", 0) == 0 && line.size() >= 6 &&
+                           line.compare(line.size() - 6, 6, " (new)") == 0;
+        EXPECT_TRUE(added || line.find("/@bohr: \"0\" -> \"1\"") != std::string::npos) << line;
         ++at;
     }
     EXPECT_EQ(GoverningLine(run.output), SampleVerdict(dir));

@@ -18,6 +18,12 @@ int SlotCount(ZVHANDLE element, const char* name) {
     return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, name), 0, kMaxVarDefSlots));
 }
 
+// The stored sheet has slots in either layout.
+bool HoldsSlots(ZVHANDLE vardef) {
+    return SlotCount(vardef, "numOfEntries") > 0 || SlotCount(vardef, "numOfVars") > 0 ||
+           ZVDOM_FindFirstChild(vardef, "entry") || ZVDOM_FindFirstChild(vardef, "var");
+}
+
 }  // namespace
 
 void CVarDef::ReadData(ZVHANDLE inputElement) {
@@ -74,12 +80,25 @@ void CVarDef::ReadOldLayout(ZVHANDLE inputElement) {
 
 void CVarDef::WriteData(ZVHANDLE inputElement) const {
     if (!inputElement) return;
-    for (ZVHANDLE old = ZVDOM_FindFirstChild(inputElement, "vardef"); old;
-         old = ZVDOM_FindFirstChild(inputElement, "vardef"))
-        ZVDOM_DeleteElement(old);
+    // The one stored sheet is written over in place, so that its keys this version does not
+    // write (such as "bPrint") stay; several are no sheet and go.
+    ZVHANDLE vardef = SingleVarDef(inputElement);
+    if (!vardef) ZVDOM_DeleteAllElements(inputElement, "vardef");
     // an empty sheet still prints its page break, so a set one is kept
-    if (entries.empty() && !bPageBreak) return;
-    const ZVHANDLE vardef = ZVDOM_AddChildElement(inputElement, "vardef");
+    if (entries.empty() && !bPageBreak) {
+        // a stored sheet that held slots goes with them; one that held none stays as it was
+        if (vardef && HoldsSlots(vardef)) {
+            ZVDOM_DeleteElement(vardef);
+        } else if (vardef && ZVDOM_DoesAttributeExist(vardef, "bPageBreak")) {
+            ZVDOM_SetInt(vardef, "bPageBreak", bPageBreak);
+        }
+        return;
+    }
+    if (!vardef) vardef = ZVDOM_AddChildElement(inputElement, "vardef");
+    // the older layout's keys give way to the current one
+    ZVDOM_DeleteAllElements(vardef, "var");
+    ZVDOM_DeleteAllElements(vardef, "entry");
+    if (ZVDOM_DoesAttributeExist(vardef, "numOfVars")) ZVDOM_DeleteAttr(vardef, "numOfVars");
     ZVDOM_SetDouble(vardef, "version", 1.1);
     ZVDOM_SetInt(vardef, "numOfEntries", static_cast<std::int64_t>(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -313,16 +313,29 @@ void CLKData::WriteData(ZVHANDLE element) {
 
     PassStandardVariables();
 
+    std::vector<std::string> groups;
+    GetLastGruppen(groups);
+    // The display texts leave the first category of a group unnamed; a stored title that
+    // names an action's own first category says the same and stays as it was written.
+    const auto namesFirstCategory = [&](const LK_EinwType& e) {
+        if (e.indexKategorie != 0 || m_iModus == 1 || e.indexGruppe < 0 ||
+            e.indexGruppe >= static_cast<int>(groups.size()))
+            return false;
+        const std::string& group = groups[static_cast<std::size_t>(e.indexGruppe)];
+        std::vector<std::string> categories;
+        GetLastKategorien(group, categories);
+        return !categories.empty() && categories[0] != group &&
+               e.title == Format("%d: %s, %s", e.einw, LKText(group).c_str(), LKText(categories[0]).c_str());
+    };
     std::vector<std::string> titles;
     GetEinwTexts(titles);
-    for (std::size_t i = 0; i < m_aEinw.size() && i < titles.size(); ++i) m_aEinw[i].title = titles[i];
+    for (std::size_t i = 0; i < m_aEinw.size() && i < titles.size(); ++i)
+        if (!namesFirstCategory(m_aEinw[i])) m_aEinw[i].title = titles[i];
 
     UpdateFactorTable();
     m_Beiwerte.WriteData(element);
 
     // Descriptions: the offered group's name and the category's, as the generator names them.
-    std::vector<std::string> groups;
-    GetLastGruppen(groups);
     for (LK_EinwType& e : m_aEinw) {
         std::string name;
         if (e.indexGruppe >= 0 && e.indexGruppe < static_cast<int>(groups.size()) && e.indexKategorie >= 0 &&

@@ -56,6 +56,18 @@ void WriteDetails(ZVHANDLE input, const char* pattern, std::vector<Detail>& deta
         ZVDOM_SetString(e, "modulename", kTypeCode);
         details[i].WriteData(e);
     }
+    // the elements of details that were removed go with them
+    for (int i = static_cast<int>(details.size()); i < CDach::kMaxDetails; ++i)
+        ZVDOM_DeleteAllElements(input, Format(pattern, i));
+}
+
+// The position's one "input", kept with what the roof does not write itself (the position's
+// description, variable sheet and load data); a document with none or several gets a new one.
+ZVHANDLE KeptInput(ZVHANDLE root) {
+    const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+    if (input != 0 && ZVDOM_FindNextChild(input, "input") == 0) return input;
+    ZVDOM_DeleteAllElements(root, "input");
+    return ZVDOM_AddChildElement(root, "input");
 }
 
 template <class Detail>
@@ -316,9 +328,8 @@ void CDach::SetGroupSizes() {
 void CDach::WriteData(ZVHANDLE document) {
     const ZVHANDLE root = ZVDOM_GetRootElement(document);
     if (root == 0) return;
-    ZVDOM_DeleteAllElements(root, "input");
-    const ZVHANDLE input = ZVDOM_AddChildElement(root, "input");
-    const ZVHANDLE anschluss = input != 0 ? ZVDOM_AddChildElement(input, "anschluss") : 0;
+    const ZVHANDLE input = KeptInput(root);
+    const ZVHANDLE anschluss = input != 0 ? FindOrAddChild(input, "anschluss") : 0;
     if (anschluss == 0) return;
     WriteCommonHead(document, kTypeCode, false);
     ZVDOM_SetInt(input, "Dach", 0);
@@ -343,7 +354,7 @@ void CDach::WriteData(ZVHANDLE document) {
         for (CKehlb& d : m_kehlb)
             for (CVerbind& g : d.Gruppen) layoutCount(g);
     }
-    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
+    WriteOutputSwitches(input, OutputBits());
 }
 
 void CDach::ReadResults(ZVHANDLE document) {

@@ -124,5 +124,11 @@ void CDaLoads::Write(ZVHANDLE element, const char* countKey) const {
         for (const SValueKey& k : ValueKeys()) WriteCDouble(child, k.key, &(cases[i].*k.value));
         ZVDOM_SetInt(child, DurationKey(), cases[i].*DurationMember());
     }
+    // the load cases that were removed go with them
+    for (std::size_t i = cases.empty() ? 0 : cases.size() - 1;; ++i) {
+        const ZVHANDLE surplus = ZVDOM_FindFirstChild(element, Format("lasten_%zu", i));
+        if (surplus == 0) break;
+        ZVDOM_DeleteElement(surplus);
+    }
     ZVDOM_SetInt(element, countKey, Count());
 }

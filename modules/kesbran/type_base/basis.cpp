@@ -162,6 +162,21 @@ int CBasis::EncodeOutputSwitches(std::span<const std::pair<int, int*>> switches)
     return value;
 }
 
+void CBasis::WriteOutputSwitches(ZVHANDLE input, std::span<const std::pair<int, int*>> switches) {
+    if (input == 0) return;
+    if (ZVDOM_DoesAttributeExist(input, "Ausgabe")) {
+        std::int64_t value = ZVDOM_GetInt(input, "Ausgabe");
+        bool same = true;
+        for (const auto& [bit, flag] : switches) {
+            const bool on = value >= bit;
+            if (on) value -= bit;
+            if (flag && (*flag != 0) != on) same = false;
+        }
+        if (same) return;
+    }
+    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(switches));
+}
+
 std::string CBasis::DefaultSteel(int norm) {
     if (norm == 0) return "Stahl St37";
     const char* code = norm == 1 ? "DIN 18800" : norm == 2 ? "EC 3" : "SIA 263:2003";

@@ -131,6 +131,9 @@ protected:
     static void DecodeOutputSwitches(std::int64_t value, std::span<const std::pair<int, int*>> switches);
     // "Ausgabe" to write: the sum of the bits whose switches are on.
     static int EncodeOutputSwitches(std::span<const std::pair<int, int*>> switches);
+    // Writes "Ausgabe" of the input. A stored word that reads as the switches stand is left as
+    // it is: bits of other programs or versions survive a save that changed no switch.
+    static void WriteOutputSwitches(ZVHANDLE input, std::span<const std::pair<int, int*>> switches);
 
 public:
     // A damaged document never makes a type build more load cases than this.

@@ -354,7 +354,7 @@ void CAufh::WriteData(ZVHANDLE document) {
     ZVDOM_SetString(anschluss, "Bolzen", m_strBolt);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_group.WriteToDocument(document, 10);
-    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
+    WriteOutputSwitches(input, OutputBits());
 }
 
 void CAufh::ReadResults(ZVHANDLE document) {

@@ -245,7 +245,7 @@ void CBlatt::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(anschluss, "Gruppen", Gruppen);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_group.WriteToDocument(document, 20);
-    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
+    WriteOutputSwitches(input, OutputBits());
 }
 
 void CBlatt::ReadResults(ZVHANDLE document) {

@@ -244,7 +244,7 @@ void CDKreis::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_group.WriteToDocument(document, kCircleGroupCode);
-    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
+    WriteOutputSwitches(input, OutputBits());
 }
 
 void CDKreis::ReadResults(ZVHANDLE document) {

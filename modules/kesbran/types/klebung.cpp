@@ -251,7 +251,7 @@ void CKlebung::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(anschluss, "BemAuf", BemAuf);
     ZVDOM_SetInt(anschluss, "Faser", Faser);
     m_group.WriteToDocument(document, kGluedGroupCode);
-    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
+    WriteOutputSwitches(input, OutputBits());
 }
 
 void CKlebung::ReadResults(ZVHANDLE document) {

@@ -268,7 +268,7 @@ void CLasche::WriteData(ZVHANDLE document) {
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     m_groups[0].WriteToDocument(document, kSpliceGroupCode);
     m_groups[1].WriteToDocument(document, kSpliceGroupCode + 1);
-    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
+    WriteOutputSwitches(input, OutputBits());
 }
 
 void CLasche::ReadResults(ZVHANDLE document) {

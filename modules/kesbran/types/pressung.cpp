@@ -1,7 +1,9 @@
 #include "modules/kesbran/types/pressung.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
@@ -174,9 +176,10 @@ void CPressung::WriteData(ZVHANDLE document) {
         ZVDOM_SetInt(anschluss, "Eine", Eine ? 1 : 0);
         ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     }
-    ZVDOM_SetInt(input, "Ausgabe",
-                 (m_bMaterialValues ? 1 : 0) + (m_bDrawLoads ? 2 : 0) + (m_bDrawGeometry ? 4 : 0) +
-                     (m_bOnlyGoverning ? kGoverningOnly : 0));
+    WriteOutputSwitches(input, std::array<std::pair<int, int*>, 4>{{{kGoverningOnly, &m_bOnlyGoverning},
+                                                                    {4, &m_bDrawGeometry},
+                                                                    {2, &m_bDrawLoads},
+                                                                    {1, &m_bMaterialValues}}});
 }
 
 void CPressung::ReadResults(ZVHANDLE document) {

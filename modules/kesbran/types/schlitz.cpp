@@ -381,7 +381,7 @@ void CSchlitz::WriteData(ZVHANDLE document) {
     if (ZVDOM_DoesAttributeExist(anschluss, "Stirnplatte")) ZVDOM_DeleteAttr(anschluss, "Stirnplatte");
     ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     for (int k = 0; k < 2; ++k) m_groups[static_cast<std::size_t>(k)].WriteToDocument(document, 50 + k);
-    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
+    WriteOutputSwitches(input, OutputBits());
 }
 
 void CSchlitz::ReadResults(ZVHANDLE document) {

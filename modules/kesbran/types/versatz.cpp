@@ -183,7 +183,7 @@ void CVersatz::WriteData(ZVHANDLE document) {
     ZVDOM_SetInt(a, "Einseitig", Einseitig ? 1 : 0);
     ZVDOM_SetInt(a, "Nachweis", Nachweis ? 1 : 0);
     ZVDOM_SetDouble(a, "AnteilG", AnteilG);
-    ZVDOM_SetInt(input, "Ausgabe", EncodeOutputSwitches(OutputBits()));
+    WriteOutputSwitches(input, OutputBits());
 }
 
 void CVersatz::ReadResults(ZVHANDLE document) {

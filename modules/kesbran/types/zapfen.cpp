@@ -1,7 +1,9 @@
 #include "modules/kesbran/types/zapfen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
@@ -202,9 +204,12 @@ void CZapfen::WriteData(ZVHANDLE document) {
         for (const SSupportLengthKey& k : kLengthKeys) WriteCDouble(anschluss, k.key, &(this->*k.value));
         ZVDOM_SetDouble(anschluss, "AnteilG", AnteilG);
     }
-    ZVDOM_SetInt(input, "Ausgabe",
-                 (m_bMaterialValues ? 1 : 0) + (m_bDrawLoads ? 2 : 0) + (m_bDrawGeometry ? 4 : 0) +
-                     (m_bOnlyGoverning ? 16 : 0));
+    // 8 is read and dropped, never written
+    WriteOutputSwitches(input, std::array<std::pair<int, int*>, 5>{{{16, &m_bOnlyGoverning},
+                                                                    {8, nullptr},
+                                                                    {4, &m_bDrawGeometry},
+                                                                    {2, &m_bDrawLoads},
+                                                                    {1, &m_bMaterialValues}}});
 }
 
 void CZapfen::ReadResults(ZVHANDLE document) {

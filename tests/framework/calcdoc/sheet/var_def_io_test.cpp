@@ -172,6 +172,41 @@ TEST_F(SheetPersistence, SlotsWithoutEntriesAreCountedAndAnEmptySheetRemovesItsE
     EXPECT_EQ(back.bPageBreak, 1);
 }
 
+TEST_F(SheetPersistence, AStoredSheetKeepsTheKeysItsWriterDoesNotWrite) {
+    // an empty sheet of another program: no slots, and a key this version does not know
+    Document d;
+    ZVHANDLE stored = ZVDOM_AddChildElement(d.input, "vardef");
+    ZVDOM_SetInt(stored, "bPrint", 1);
+    ZVDOM_SetInt(stored, "bPageBreak", 0);
+    CVarDef empty;
+    empty.ReadData(d.input);
+    empty.WriteData(d.input);
+    ASSERT_EQ(CountChildren(d.input, "vardef"), 1);
+    stored = ZVDOM_FindFirstChild(d.input, "vardef");
+    EXPECT_EQ(AttributeNames(stored), (std::vector<std::string>{"bPrint", "bPageBreak"}));
+    EXPECT_EQ(ZVDOM_GetInt(stored, "bPrint"), 1);
+
+    // rows added to it: written in the current layout, the unknown key kept
+    CVarDef sheet;
+    sheet.ReadData(d.input);
+    AddHeader(sheet, "Lasten");
+    sheet.WriteData(d.input);
+    ASSERT_EQ(CountChildren(d.input, "vardef"), 1);
+    stored = ZVDOM_FindFirstChild(d.input, "vardef");
+    EXPECT_EQ(ZVDOM_GetInt(stored, "bPrint"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(stored, "numOfEntries"), 1);
+    EXPECT_EQ(CountChildren(stored, "entry"), 1);
+    CVarDef back;
+    back.ReadData(d.input);
+    ASSERT_EQ(back.GetEntryCount(), 1);
+    EXPECT_EQ(As<CVarDef::CVarDefHeader>(back, 0).title, "Lasten");
+
+    // the rows deleted again: the sheet that held them goes
+    CVarDef none;
+    none.WriteData(d.input);
+    EXPECT_EQ(CountChildren(d.input, "vardef"), 0);
+}
+
 TEST_F(SheetPersistence, TwoSheetElementsLeaveTheSheetAsItWasAndSavingRemovesBoth) {
     Document d;
     CVarDef one;

@@ -172,6 +172,42 @@ TEST_F(LKDataDocument, WritingTwiceReplacesTheElement) {
     EXPECT_EQ(records, 17);
 }
 
+TEST_F(LKDataDocument, AStoredTitleThatNamesTheFirstCategoryOfItsActionStays) {
+    CLKData data;
+    data.SetNorm(3);
+    struct Case {
+        CLKData::LK_EinwType einw;
+        const char* stored;
+        const char* written;
+    };
+    const Case cases[] = {
+        // the display text leaves the first category unnamed; a title naming it says the same
+        {Einw(2, 1, 0), "2: Veränderliche Einwirkung, Kategorie A: Wohn- und Aufenthaltsräume",
+         "2: Veränderliche Einwirkung, Kategorie A: Wohn- und Aufenthaltsräume"},
+        // a title of another category than the action's is written anew
+        {Einw(3, 1, 0), "3: Veränderliche Einwirkung, Windlasten", "3: Veränderliche Einwirkung"},
+        {Einw(4, 1, 11), "4: Veränderliche Einwirkung, Kategorie A: Wohn- und Aufenthaltsräume",
+         "4: Veränderliche Einwirkung, Windlasten"},
+        // another action's number, or a permanent action, is written anew too
+        {Einw(5, 1, 0), "2: Veränderliche Einwirkung, Kategorie A: Wohn- und Aufenthaltsräume",
+         "5: Veränderliche Einwirkung"},
+        {Einw(1, 0, 0), "1: Ständige Einwirkung, Kategorie A: Wohn- und Aufenthaltsräume",
+         "1: Ständige Einwirkung"},
+    };
+    data.m_aEinw.clear();
+    for (const Case& c : cases) {
+        data.m_aEinw.push_back(c.einw);
+        data.m_aEinw.back().title = c.stored;
+    }
+    data.WriteData(input);
+    std::vector<std::string> titles;
+    for (ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(Element(), "einwirkungen"), "einwirkung"); e;
+         e = ZVDOM_FindNextChild(e, "einwirkung"))
+        titles.push_back(ZVDOM_GetString(e, "title"));
+    ASSERT_EQ(titles.size(), std::size(cases));
+    for (std::size_t i = 0; i < titles.size(); ++i) EXPECT_EQ(titles[i], cases[i].written) << cases[i].stored;
+}
+
 TEST_F(LKDataDocument, AMissingElementOnlyResetsTheStandard) {
     CLKData data;
     data.m_iNorm = 3;

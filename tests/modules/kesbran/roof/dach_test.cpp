@@ -130,6 +130,40 @@ TEST_F(RoofData, RidgeFastenerLimitsAreNeverNegativeAndRoundAWholeQuotientUp) {
     EXPECT_EQ(roof.CalcRidgeFastenerLimits(0, true), 0);
 }
 
+TEST_F(RoofData, WritingKeepsWhatTheRoofDoesNotWriteAndDropsRemovedDetailsAndLoadCases) {
+    CDach roof;
+    roof.m_first.assign(2, CFirst());
+    for (CFirst& ridge : roof.m_first) {
+        ridge.SetDefaults();
+        ridge.Loads.cases.resize(4);
+    }
+    roof.WriteData(doc);
+    // what the position keeps beside the roof: its description and variable sheet
+    ZVDOM_SetString(Input(), "posDesc", "Dach Haus 3");
+    ZVDOM_SetInt(Input(), "nPage", 7);
+    ZVDOM_SetInt(ZVDOM_AddChildElement(Input(), "vardef"), "bPrint", 1);
+    ZVDOM_SetInt(ZVDOM_FindFirstChild(Input(), "anschluss"), "eigener", 5);
+    // the second ridge point removed, the first keeps one of its three load cases
+    roof.m_first.resize(1);
+    roof.m_first[0].Loads.cases.resize(2);
+    roof.WriteData(doc);
+
+    int inputs = 0;
+    for (ZVHANDLE e = Input(); e; e = ZVDOM_FindNextChild(e, "input")) ++inputs;
+    EXPECT_EQ(inputs, 1);
+    EXPECT_EQ(ZVDOM_GetString(Input(), "posDesc"), "Dach Haus 3");
+    EXPECT_EQ(ZVDOM_GetInt(Input(), "nPage"), 7);
+    EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(Input(), "vardef"), "bPrint"), 1);
+    EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(Input(), "anschluss"), "eigener"), 5);
+    EXPECT_EQ(ZVDOM_GetInt(Input(), "AnzFirst"), 1);
+    EXPECT_EQ(ZVDOM_FindFirstChild(Input(), "First_1"), 0);
+    const ZVHANDLE first = ZVDOM_FindFirstChild(Input(), "First_0");
+    EXPECT_EQ(ZVDOM_GetInt(first, "AnzahlFi"), 1);
+    EXPECT_NE(ZVDOM_FindFirstChild(first, "lasten_0"), 0);
+    EXPECT_EQ(ZVDOM_FindFirstChild(first, "lasten_1"), 0);
+    EXPECT_EQ(ZVDOM_FindFirstChild(first, "lasten_2"), 0);
+}
+
 TEST_F(RoofData, DetailsAndLoadCasesReadBackAsWritten) {
     CDach roof;
     roof.m_first.assign(2, CFirst());

@@ -83,6 +83,7 @@ public:
     using CBasis::DecodeOutputSwitches;
     using CBasis::ReadFormula;
     using CBasis::ReadLoadCases;
+    using CBasis::WriteOutputSwitches;
 };
 
 TEST(Basis, OutputSwitchesFollowTheSubtractionRule) {
@@ -105,6 +106,39 @@ TEST(Basis, OutputSwitchesFollowTheSubtractionRule) {
         const std::pair<int, int*> switches[] = {{4, &flags[0]}, {2, &flags[1]}, {1, &flags[2]}};
         ReadingSteps::DecodeOutputSwitches(c.value, switches);
         EXPECT_EQ(flags, c.expected);
+    }
+}
+
+TEST(Basis, AnOutputWordThatReadsAsTheSwitchesStandIsKeptAsStored) {
+    struct Case {
+        const char* name;
+        std::int64_t stored;          // -1: none stored
+        std::array<int, 3> switches;  // bits 4, 2, 1
+        std::int64_t written;
+    };
+    const Case cases[] = {
+        {"bits of another program survive", 255, {1, 1, 1}, 255},
+        {"a word of its own bits", 5, {1, 0, 1}, 5},
+        {"a switch turned off writes the switches", 255, {1, 0, 1}, 5},
+        {"a switch turned on writes the switches", 4, {1, 1, 0}, 6},
+        {"no word stored writes the switches", -1, {0, 1, 0}, 2},
+        {"no word stored and every switch off writes 0", -1, {0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("");
+        const ZVHANDLE input = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "input");
+        if (c.stored >= 0) ZVDOM_SetInt(input, "Ausgabe", c.stored);
+        std::array<int, 3> flags = c.switches;
+        const std::pair<int, int*> switches[] = {{4, &flags[0]}, {2, &flags[1]}, {1, &flags[2]}};
+        ReadingSteps::WriteOutputSwitches(input, switches);
+        EXPECT_EQ(ZVDOM_GetInt(input, "Ausgabe"), c.written);
+        // what is written reads back as the switches stand
+        std::array<int, 3> back{9, 9, 9};
+        const std::pair<int, int*> read[] = {{4, &back[0]}, {2, &back[1]}, {1, &back[2]}};
+        ReadingSteps::DecodeOutputSwitches(ZVDOM_GetInt(input, "Ausgabe"), read);
+        EXPECT_EQ(back, c.switches);
+        ZVDOM_CloseDoc(doc);
     }
 }
 

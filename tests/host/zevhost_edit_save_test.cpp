@@ -1,0 +1,197 @@
+// Every sample opened with `zevhost edit` and saved with no edit: every stored value stays as it
+// was, but for the keys listed below that the writers add to complete a record or derive from
+// the record, and the saved copy calculates to the sample's verdict. The roof, column and frame
+// positions, which `edit` does not open, are checked as `zevhost convert` turns them into
+// connection positions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/zvdom/zvdom.h"
+#include "tests/host/zevhost_run.h"
+
+namespace edit_save_test {
+namespace {
+
+// A rule on stored paths ("input/First_0/GruppeFi/@Durchm"; a repeated sibling from its second
+// on is "Wand[1]"), for the samples whose file name contains `sample` (empty: every sample).
+struct SRule {
+    const char* sample;
+    const char* path;  // regular expression on the whole path
+    const char* why;
+};
+
+// Keys a save may add: the writers complete the records they own.
+const SRule kAdded[] = {
+    {"", R"(info/@(progDesc|Tessholm))", "the position's program description and import flag"},
+    {"", R"(input/@dickeLinie)", "the position's thick-lines flag"},
+    {"", R"(input/@annotation_[5-7])", "the roof's annotations beyond the first five"},
+    {"", R"(input/anschluss/@AnteilG)", "the connection settings' share of the permanent loads"},
+    {"", R"(input/Fuss_\d+/@(AnteilG|calc))", "a rafter foot's share of the permanent loads and its kind"},
+    {"", R"(input/Ausklinkung/@version)", "the notch record's version"},
+    {"", R"(exports)", "the element of the variables the position exports"},
+    {"", R"(.*/Gruppe[^/]*/@[^/]+)", "a fastener group writes its whole record"},
+    {"", R"(.*/(Anchoring|Verankerung)[^/]*/@[^/]+)", "an anchoring writes its whole record"},
+    {"",
+     R"(.*/(balken|lasche|Q[123]|Sparren_[A-Za-z]+|Firstlasche|Firstpfette|Richtbohle|Kehlbalken|Laschen|Mittelpfette|Fusspfette)(\[\d+\])?/@[^/]+)",
+     "a member writes its whole record, its material values included"},
+    {"", R"(input/lastUeberlagerung(/.*)?)", "the load combinations write their factor table"},
+};
+
+// Stored values a save may change: values derived from the record, and values outside what a
+// reading accepts, which the pages and the calculation both take as the reading repairs them.
+const SRule kDerived[] = {
+    {"", R"(.*/@Zul[A-Za-z]+)", "a member's strengths: its material's values with the size factor"},
+    {"", R"(.*/Gruppe[^/]*/@min_(abr|arp|ars|aup|aus))", "a fastener group's minimum spacings"},
+    {"", R"(.*/Gruppe[^/]*/@(Breite|Hoehe)[12])", "a fastener group's member sizes: its members'"},
+    {"storey_t2", R"(input/Waende/Wand(\[\d+\])?/@(Laenge|mx|my))", "a wall's length and middle: its ends'"},
+    {"roof_h8", R"(input/First_0/@BemAuf)", "a ridge point's design task below 1 reads as 1"},
+    {"roof_h8", R"(input/First_0/GruppeFi/@Durchm)",
+     "a diameter index beyond the group's list (one nail fits the 4 cm plate) reads as its first entry"},
+    {"glued_rods_h10", R"(input/Gruppe/@bohr)", "glued-in rods always count as predrilled"},
+};
+
+bool Matches(const SRule& rule, const std::string& sample, const std::string& path) {
+    return sample.find(rule.sample) != std::string::npos && std::regex_match(path, std::regex(rule.path));
+}
+
+template <std::size_t N>
+const SRule* Find(const SRule (&rules)[N], const std::string& sample, const std::string& path) {
+    for (const SRule& r : rules)
+        if (Matches(r, sample, path)) return &r;
+    return nullptr;
+}
+
+// Every stored attribute by its path; the results and stored documents are left out, being the
+// calculation's. An element without attributes or children stands for itself.
+void Collect(ZVHANDLE element, const std::string& path, std::map<std::string, std::string>& out) {
+    bool any = false;
+    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a)) {
+        out[path + "/@" + ZVDOM_GetAttrNameByHandle(a)] = ZVDOM_GetStringByHandle(a);
+        any = true;
+    }
+    std::map<std::string, int> seen;
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(element); c; c = ZVDOM_GetNextChild(c)) {
+        const std::string name = ZVDOM_GetElementName(c);
+        if (path.empty() && (name == "result" || name == "rtfFiles")) continue;
+        const int index = seen[name]++;
+        Collect(c, (path.empty() ? "" : path + "/") + name + (index ? "[" + std::to_string(index) + "]" : ""),
+                out);
+        any = true;
+    }
+    if (!any && !path.empty()) out[path] = "";
+}
+
+std::map<std::string, std::string> Stored(const std::string& position) {
+    std::map<std::string, std::string> values;
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    if (doc) Collect(ZVDOM_GetRootElement(doc), "", values);
+    ZVDOM_CloseDoc(doc);
+    return values;
+}
+
+// Equal texts, or numbers of equal value ("10.0" and "10").
+bool SameValue(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    if (a.empty() || b.empty()) return false;
+    char* endA = nullptr;
+    char* endB = nullptr;
+    const double x = std::strtod(a.c_str(), &endA);
+    const double y = std::strtod(b.c_str(), &endB);
+    return *endA == '\0' && *endB == '\0' && x == y;
+}
+
+// The positions to open: the samples, and what convert makes of those edit does not open.
+std::vector<std::string> Positions(const TempDir& dir) {
+    std::vector<std::string> positions;
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath("examples"))) {
+        if (entry.path().extension() != ".zvx") continue;
+        const std::string copy = Sample(dir, entry.path().filename().c_str());
+        const std::string program = [&] {
+            const ZVHANDLE doc = ZVDOM_OpenDoc(copy);
+            const std::string name = ZVDOM_GetString(ZVDOM_GetRootElement(doc), "progname");
+            ZVDOM_CloseDoc(doc);
+            return name;
+        }();
+        if (program == "ZARN" || program == "ZIDO") {
+            positions.push_back(copy);
+            continue;
+        }
+        const SRun run = Zevhost(dir, {"convert", copy});
+        EXPECT_EQ(run.status, 0) << copy << "\n" << run.output;
+        std::istringstream lines(run.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("converted: ", 0) == 0) positions.push_back(line.substr(11));
+    }
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+TEST(ZevhostEditSave, ASaveWithNoEditKeepsEveryStoredValueAndTheVerdict) {
+    TempDir dir;
+    const std::string suppressions = dir / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libfontconfig.so\n";
+    const std::vector<std::string> environment{"LSAN_OPTIONS=suppressions=" + suppressions};
+    const std::string script = dir.Write("save.txt", "save\n");
+    const std::vector<std::string> positions = Positions(dir);
+    // every sample of a type, and the three converted ones
+    ASSERT_GE(positions.size(), 17u);
+    for (const std::string& position : positions) {
+        const std::string sample = std::filesystem::path(position).filename().string();
+        SCOPED_TRACE(sample);
+        const std::string before = dir / ("before_" + sample);
+        std::filesystem::copy_file(position, before, std::filesystem::copy_options::overwrite_existing);
+        const SRun edit = Zevhost(dir, {"edit", position, script}, environment);
+        ASSERT_EQ(edit.status, 0) << edit.output;
+        ASSERT_NE(edit.output.find("saved"), std::string::npos) << edit.output;
+
+        const std::map<std::string, std::string> stored = Stored(before);
+        const std::map<std::string, std::string> saved = Stored(position);
+        ASSERT_FALSE(stored.empty());
+        for (const auto& [path, value] : stored) {
+            const auto it = saved.find(path);
+            if (it == saved.end()) {
+                ADD_FAILURE() << path << " = \"" << value << "\" was dropped";
+            } else if (!SameValue(value, it->second) && !Find(kDerived, sample, path)) {
+                ADD_FAILURE() << path << ": \"" << value << "\" became \"" << it->second << "\"";
+            }
+        }
+        for (const auto& [path, value] : saved)
+            if (!stored.count(path) && !Find(kAdded, sample, path))
+                ADD_FAILURE() << path << " = \"" << value << "\" was added";
+
+        const SRun original = Zevhost(dir, {"calc", before, "--no-doc"});
+        const SRun copy = Zevhost(dir, {"calc", position, "--no-doc"});
+        ASSERT_EQ(original.status, 0) << original.output;
+        ASSERT_EQ(copy.status, 0) << copy.output;
+        EXPECT_FALSE(GoverningLine(original.output).empty()) << original.output;
+        EXPECT_EQ(GoverningLine(copy.output), GoverningLine(original.output));
+    }
+}
+
+// The rules above are the whole of what a save changes: each names a key that a sample has.
+TEST(ZevhostEditSave, EveryDerivedRuleNamesAStoredKeyOfItsSample) {
+    TempDir dir;
+    const std::vector<std::string> positions = Positions(dir);
+    for (const SRule& rule : kDerived) {
+        if (*rule.sample == '\0') continue;
+        SCOPED_TRACE(rule.why);
+        bool found = false;
+        for (const std::string& position : positions) {
+            const std::string sample = std::filesystem::path(position).filename().string();
+            for (const auto& [path, value] : Stored(position)) found = found || Matches(rule, sample, path);
+        }
+        EXPECT_TRUE(found) << rule.path;
+    }
+}
+
+}  // namespace
+}  // namespace edit_save_test
