@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "connection/design/formed_part_choice.h"
 #include "framework/ui/simple_grid.h"
 
 class CDach;
-class CFormedPart;
 class SRoofAnchoringInput;
 
 class CDaAklStGrid : public CSimpleGrid {
@@ -49,7 +49,10 @@ public:
 private:
     std::string T(const char* text) const;
     int ValueRow(ERole role) const;
-    void FillLists(const std::string& kind, const std::string& series);
+    // The catalogue's lists of the roof anchors: screws only on a timber purlin.
+    SFormedPartListRule ListRule() const;
+    CFormedPart& Catalogue();
+    void TakeLists(const SFormedPartLists& lists);
     void ShowRows();
     void NoRoomForAnchors();
 
