@@ -17,7 +17,8 @@ namespace {
 // An attribute of the child "Formteil" of the saved position's "input".
 std::string Chosen(const std::string& position, const char* key) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);
-    const ZVHANDLE part = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "Formteil");
+    const ZVHANDLE part =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "Formteil");
     const std::string value = part != 0 ? ZVDOM_GetString(part, key) : "-";
     ZVDOM_CloseDoc(doc);
     return value;
@@ -98,8 +99,9 @@ TEST(ZevhostEditFormedPart, ABeamTooSmallForEveryPartSaysSoOnce) {
     const SRun small = Zevhost(dir, {"edit", position, dir.Write("s.txt", script)});
     // the choice is read-only now: its list offers nothing and the script stops at it
     EXPECT_EQ(small.status, 1) << small.output;
-    EXPECT_EQ(Count(small.output, "Aufgrund der Balkenabmessungen sind keine passenden Stahlformteile verfügbar."),
-              1u)
+    EXPECT_EQ(
+        Count(small.output, "Aufgrund der Balkenabmessungen sind keine passenden Stahlformteile verfügbar."),
+        1u)
         << small.output;
     EXPECT_NE(small.output.find("failed: the cell offers no entry \"Winkelverbinder\""), std::string::npos)
         << small.output;
@@ -133,7 +135,8 @@ TEST(ZevhostEditFormedPart, ThePresentLoadsAreTheColumnFootsCheckRows) {
     EXPECT_EQ(Chosen(position, "M1vorh"), "1");
     EXPECT_EQ(Chosen(position, "M2vorh"), "1");
     EXPECT_EQ(Chosen(position, "F1vorh"), "1");
-    EXPECT_EQ(Count(edit.output, "Es konnten keine passenden Stützenfüße gefunden werden."), 1u) << edit.output;
+    EXPECT_EQ(Count(edit.output, "Es konnten keine passenden Stützenfüße gefunden werden."), 1u)
+        << edit.output;
     EXPECT_EQ(Chosen(position, "Typ"), "");
     const SRun calc = Zevhost(dir, {"calc", position, "--no-doc"});
     EXPECT_EQ(calc.status, 1) << calc.output;

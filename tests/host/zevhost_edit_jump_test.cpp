@@ -61,8 +61,7 @@ const SJumpCase kJumps[] = {
     {"H10", "glued_rods_h10.zvx", "balken", "b", "0", "26215 MFCGridCtrl \"\" focused cell 0 1"},
 };
 
-constexpr const char* kJump =
-    "modal #518\nclick \"Zum Eingabefeld springen\"\nok\ntab Ergebnisse\ndump\n";
+constexpr const char* kJump = "modal #518\nclick \"Zum Eingabefeld springen\"\nok\ntab Ergebnisse\ndump\n";
 
 TEST(ZevhostEditJump, TheJumpShowsTheTargetPageWithItsCellFocused) {
     TempDir dir;
@@ -84,8 +83,8 @@ TEST(ZevhostEditJump, TheJumpShowsTheTargetPageWithItsCellFocused) {
 TEST(ZevhostEditJump, CancellingTheCheckShowsTheGeometryPage) {
     TempDir dir;
     const std::string position = Broken(dir, "hanger_h1.zvx", "balken_0", "b", "0");
-    const SRun run = Zevhost(
-        dir, {"edit", position, dir.Write("s.txt", "modal #518\ncancel\ntab Ergebnisse\ndump\n")});
+    const SRun run =
+        Zevhost(dir, {"edit", position, dir.Write("s.txt", "modal #518\ncancel\ntab Ergebnisse\ndump\n")});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string page = run.output.substr(run.output.rfind("> dump"));
     EXPECT_NE(page.find("    26009 MFCGridCtrl \"\"\n"), std::string::npos) << page;

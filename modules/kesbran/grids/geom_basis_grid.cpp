@@ -6,6 +6,7 @@
 
 #include "connection/design/bauteil.h"
 #include "connection/design/formed_part.h"
+#include "connection/design/formed_part_choice.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/roof/dach.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "connection/design/formed_part_choice.h"
 #include "framework/ui/simple_grid.h"
 
+struct SFormedPartLists;
 class CBasis;
 class CAufh;
 class CBlatt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "connection/design/formed_part.h"
+#include "connection/design/formed_part_choice.h"
 #include "modules/kesbran/roof/dach.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"

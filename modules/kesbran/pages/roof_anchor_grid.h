@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "connection/design/formed_part_choice.h"
 #include "framework/ui/simple_grid.h"
 
+struct SFormedPartListRule;
+struct SFormedPartLists;
+class CFormedPart;
 class CDach;
 class SRoofAnchoringInput;
 
