@@ -38,7 +38,8 @@ struct SJumpCase {
     const char* element;  // the value that raises the message
     const char* key;
     const char* value;
-    const char* focused;  // the line of `dump` for the focused grid: id, row and column
+    const char* focused;            // the line of `dump` for the focused grid: id, row and column
+    const char* message = nullptr;  // the message chosen in the list; none: the first
 };
 
 const SJumpCase kJumps[] = {
@@ -56,19 +57,27 @@ const SJumpCase kJumps[] = {
     {"H8", "roof_h8.zvx", "Fuss_0", "tv", "30", "26077 MFCGridCtrl \"\" focused cell 2 1"},
     // the sample's own note on the rafter foot: its loads, the whole grid
     {"H8", "roof_h8.zvx", "Fuss_0", "Name", "Fußpunkt", "26078 MFCGridCtrl \"\" focused"},
+    // a ridge point's left rafter, on the rafters' sub-tab of the ridge page
+    {"H8", "roof_h8.zvx", "Sparren_links", "b", "0", "26060 MFCGridCtrl \"\" focused cell 0 1",
+     "Firstpunkt: Fehler: Es wurden nicht alle Abmessungen eingegeben!"},
     // the column without width, on the sill's page
     {"H9", "compression_h9.zvx", "Stuetze1", "b", "0", "26096 MFCGridCtrl \"\" focused cell 0 1"},
     {"H10", "glued_rods_h10.zvx", "balken", "b", "0", "26215 MFCGridCtrl \"\" focused cell 0 1"},
 };
 
-constexpr const char* kJump = "modal #518\nclick \"Zum Eingabefeld springen\"\nok\ntab Ergebnisse\ndump\n";
+// The list's first message, or the one named, and the jump to its input.
+std::string JumpScript(const SJumpCase& c) {
+    std::string script = "modal #518\n";
+    if (c.message) script += std::string("tree #10098 \"") + c.message + "\"\n";
+    return script + "click \"Zum Eingabefeld springen\"\nok\ntab Ergebnisse\ndump\n";
+}
 
 TEST(ZevhostEditJump, TheJumpShowsTheTargetPageWithItsCellFocused) {
     TempDir dir;
     for (const SJumpCase& c : kJumps) {
         SCOPED_TRACE(std::string(c.type) + " " + c.element + "/" + c.key);
         const std::string position = Broken(dir, c.sample, c.element, c.key, c.value);
-        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", kJump)});
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", JumpScript(c))});
         ASSERT_EQ(run.status, 0) << run.output;
         const std::string page = run.output.substr(run.output.rfind("> dump"));
         // the dump lists the controls of the shown page only: the grid is on it, and focused
