@@ -205,6 +205,14 @@ void DumpWindow(HWND window, int depth, std::ostringstream& out) {
         << GetClassName(window) << " \"" << GetWindowText(window) << '"';
     if (!visible) out << " hidden";
     if (!IsWindowEnabled(window)) out << " disabled";
+    if (window == GetFocus()) {
+        out << " focused";
+        // a grid names the cell that has the focus by its row and column
+        if (const CGridCtrl* grid = GridOf(window)) {
+            const CCellID cell = grid->GetFocusCell();
+            if (cell.row >= 0 && cell.col >= 0) out << " cell " << cell.row << ' ' << cell.col;
+        }
+    }
     out << '\n';
     // the controls of a hidden page are not on the page a person sees
     if (!visible) return;

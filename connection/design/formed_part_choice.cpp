@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "connection/design/formed_part.h"
+#include "platform/win/nocase.h"
 
 namespace {
 
@@ -19,7 +20,44 @@ int Int(ZVHANDLE e, const std::string& key) {
     return static_cast<int>(ZVDOM_GetInt(e, key));
 }
 
+bool Blank(const std::vector<std::string>& list) {
+    return list.empty() || (list.size() == 1 && list.front() == " ");
+}
+
+// The catalogue's sorts for the rule; a level without entries holds " ".
+void FillSorts(CFormedPart& part, const SFormedPartListRule& rule, const CFormedPartChoice& c,
+               std::vector<std::string>& sorts) {
+    if (rule.presentFilter) {
+        const auto on = [](int flag) { return flag != 0; };
+        part.SetRequiredForces(
+            {on(c.F1vorh), on(c.F2vorh), on(c.H1vorh), on(c.H2vorh), on(c.M1vorh), on(c.M2vorh), false});
+    }
+    sorts.clear();
+    part.FillSortList(rule.program, sorts);
+    if (rule.sortOffered) std::erase_if(sorts, [&](const std::string& s) { return !rule.sortOffered(s); });
+    if (Blank(sorts)) sorts = {" "};
+}
+
+int Place(const std::vector<std::string>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? index : 0;
+}
+
 }  // namespace
+
+int ChooseCatalogueEntry(const std::vector<std::string>& list, std::string& name) {
+    if (Blank(list)) {
+        name.clear();
+        return 0;
+    }
+    int index = 0;
+    for (std::size_t i = 0; i < list.size() && !name.empty(); ++i)
+        if (EqualsNoCase(list[i], name)) {
+            index = static_cast<int>(i);
+            break;
+        }
+    name = list[static_cast<std::size_t>(index)];
+    return index;
+}
 
 void CFormedPartChoice::Reset() {
     Art.clear();
@@ -133,4 +171,48 @@ double CFormedPartChoice::TakeResults(const CFormedPart& part) {
     part.GetDesignForces(Fd);
     Typ = part.GetTypeName();
     return std::max({0.0, rRdv, *std::max_element(rRd.begin(), rRd.end())});
+}
+
+void CFormedPartChoice::FillFormedPartLists(CFormedPart& part, const SFormedPartListRule& rule,
+                                            SFormedPartLists& lists) {
+    lists.series.clear();
+    lists.types.clear();
+    lists.serie = lists.type = 0;
+    FillSorts(part, rule, *this, lists.sorts);
+    lists.sort = ChooseCatalogueEntry(lists.sorts, Art);
+    if (!Art.empty()) part.FillSeriesList(Art, lists.series, true);
+    if (Blank(lists.series)) lists.series = {" "};
+    lists.serie = ChooseCatalogueEntry(lists.series, Reihe);
+    if (!Reihe.empty()) part.FillTypeList(Art, Reihe, lists.types, rule.verticalTypes);
+    if (Blank(lists.types)) lists.types = {" "};
+    lists.type = ChooseCatalogueEntry(lists.types, Typ);
+    // listing the series probes their types: without a type of its own nothing stays selected
+    part.SelectType(Art, Reihe, Typ, false, true);
+}
+
+void FillFormedPartListsAt(CFormedPart& part, const SFormedPartListRule& rule,
+                           const CFormedPartChoice& choice, SFormedPartLists& lists) {
+    FillSorts(part, rule, choice, lists.sorts);
+    lists.sort = Place(lists.sorts, lists.sort);
+    const std::string& sort = lists.sorts[static_cast<std::size_t>(lists.sort)];
+    lists.series.clear();
+    if (sort != " ") part.FillSeriesList(sort, lists.series, true);
+    if (Blank(lists.series)) lists.series = {" "};
+    lists.serie = Place(lists.series, lists.serie);
+    const std::string& series = lists.series[static_cast<std::size_t>(lists.serie)];
+    lists.types.clear();
+    if (series != " ") part.FillTypeList(sort, series, lists.types, rule.verticalTypes);
+    if (Blank(lists.types)) lists.types = {" "};
+    lists.type = Place(lists.types, lists.type);
+}
+
+bool CFormedPartChoice::ChooseFormedPart(CFormedPart& part, const SFormedPartListRule& rule,
+                                         SFormedPartLists& lists) {
+    FillFormedPartListsAt(part, rule, *this, lists);
+    if (!lists.HasTypes()) return false;
+    Art = lists.sorts[static_cast<std::size_t>(lists.sort)];
+    Reihe = lists.series[static_cast<std::size_t>(lists.serie)];
+    Typ = lists.types[static_cast<std::size_t>(lists.type)];
+    part.SelectType(Art, Reihe, Typ, false, true);
+    return true;
 }

@@ -6,11 +6,42 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/zvdom/zvdom.h"
 
 class CFormedPart;
+class CFormedPartChoice;
+
+// The three selection lists of a formed-part choice (sorts, series of the chosen sort, types of
+// the chosen series) and the places chosen in them. An empty level holds the one entry " ".
+struct SFormedPartLists {
+    std::vector<std::string> sorts, series, types;
+    int sort = 0, serie = 0, type = 0;
+    // The chosen series offers a type.
+    bool HasTypes() const { return !types.empty() && types.front() != " "; }
+};
+
+// How a type asks the catalogue for its lists: the catalogue's program index, whether the
+// choice's present directions filter the parts, the catalogue's vertical flag of the type
+// list, and which sorts it offers (none: all of them).
+struct SFormedPartListRule {
+    int program = 0;
+    bool presentFilter = false;
+    bool verticalTypes = false;
+    std::function<bool(const std::string&)> sortOffered;
+};
+
+// The place of `name` in `list` without regard to case, 0 when it is not there (or empty);
+// the name then becomes the list's own text. A list of the one blank entry empties it.
+int ChooseCatalogueEntry(const std::vector<std::string>& list, std::string& name);
+
+// The lists for the places chosen in them, each place outside its list moved to the first entry;
+// the present directions of `choice` filter them when the rule says so.
+void FillFormedPartListsAt(CFormedPart& part, const SFormedPartListRule& rule,
+                           const CFormedPartChoice& choice, SFormedPartLists& lists);
 
 class CFormedPartChoice {
 public:
@@ -29,6 +60,13 @@ public:
     // The catalogue's design result after its load cases: resistances, utilisations,
     // directions, fasteners, design forces and the type; the largest utilisation (at least 0).
     double TakeResults(const CFormedPart& part);
+    // The catalogue's lists for the stored names, each name kept while its level offers it and
+    // otherwise the level's first entry; a found type is selected in the catalogue.
+    void FillFormedPartLists(CFormedPart& part, const SFormedPartListRule& rule, SFormedPartLists& lists);
+    // The lists for the places chosen in them (a place outside its list is the first entry):
+    // with a type the choice takes the three names and the catalogue selects the part.
+    // False when the chosen series offers no type; the names are left as they were then.
+    bool ChooseFormedPart(CFormedPart& part, const SFormedPartListRule& rule, SFormedPartLists& lists);
     // The series of example values that ship with the program: no maker's approval stands
     // behind them, and the documents say so.
     bool ExampleValues() const { return Herst == "Beispielwerte"; }

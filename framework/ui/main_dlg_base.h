@@ -30,6 +30,9 @@ public:
     // pages. The tab that is current already is left alone, except tab 0, whose pages
     // are always shown again.
     void SelectTab(int nTab, CTabCtrl* pTab);
+    // Brings a control of the shown page to the front where the page shows its controls in
+    // parts of its own (sub-tabs); the base has none.
+    virtual void RevealControl(CWnd* /*control*/) {}
     void GetInitialSize(int& nWidth, int& nHeight) const;
 
 protected:

@@ -48,8 +48,12 @@ BOOL CPlauCtrlV2::HasTarget(const CMessage& msg) {
 void CPlauCtrlV2::JumpToInput(CMessage msg) {
     if (!HasTarget(msg) || !m_pMainDlg || !m_pTabCtrl) return;
     m_pMainDlg->SelectTab(msg.nTab, m_pTabCtrl);
-    if (msg.pGrid) msg.pGrid->GotoCell(msg.nRow, msg.nCol);
+    if (msg.pGrid && msg.pGrid->GetSafeHwnd()) {
+        m_pMainDlg->RevealControl(msg.pGrid);
+        msg.pGrid->GotoCell(msg.nRow, msg.nCol);
+    }
     if (msg.pControl && msg.pControl->GetSafeHwnd()) {
+        m_pMainDlg->RevealControl(msg.pControl);
         msg.pControl->SetFocus();
         if (msg.bSendCommand)
             if (CWnd* parent = msg.pControl->GetParent())

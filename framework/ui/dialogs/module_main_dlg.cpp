@@ -161,6 +161,12 @@ void CModuleMainDlg::ShowTabPage() {
     m_position.RedrawViews();
 }
 
+void CModuleMainDlg::RevealControl(CWnd* control) {
+    if (!m_tab.GetSafeHwnd()) return;
+    CModulePage* page = Page(SlotOnTab(m_tab.GetCurSel()));
+    if (page && page->GetSafeHwnd() && page->IsWindowVisible()) page->RevealControl(control);
+}
+
 void CModuleMainDlg::UpdateAllPages(BOOL bSave) {
     const BOOL save = bSave ? TRUE : FALSE;
     m_sheet.UpdateDialogData(save);

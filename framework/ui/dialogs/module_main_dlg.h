@@ -73,6 +73,8 @@ public:
 
     BOOL OnInitDialog() override;
     void ShowTabPage() override;
+    // The shown page of the current tab brings the control to the front.
+    void RevealControl(CWnd* control) override;
     // TRUE moves what the pages show into the position, FALSE the reverse.
     virtual void UpdateAllPages(BOOL bSave);
     void LayoutPages();

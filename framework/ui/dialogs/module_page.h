@@ -27,6 +27,8 @@ public:
     bool IsShown() const { return m_bShown; }
     // The position is of this page's type (a page may serve more than one).
     virtual bool IsOwnType() const;
+    // Shows the part of the page (a sub-tab) that holds the control; most pages have none.
+    virtual void RevealControl(CWnd* /*control*/) {}
 
     BOOL OnInitDialog() override;
     // TRUE and nothing done unless the page is shown and the position is of its type.

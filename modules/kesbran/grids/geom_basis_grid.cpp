@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "connection/design/bauteil.h"
+#include "connection/design/formed_part.h"
+#include "connection/design/formed_part_choice.h"
 #include "connection/design/verbind.h"
 #include "modules/kesbran/grids/verb_basis_grid.h"
 #include "modules/kesbran/roof/dach.h"
@@ -298,10 +300,7 @@ bool CGeomBasisGrid::AddParticularRows() {
             return false;
         case 74:
         case 98:
-            Register(kItemSort, AddChoice(Text("Art"), &m_nSort, {" "}));
-            Register(kItemSeries, AddChoice(Text("Reihe"), &m_nSeries, {" "}));
-            Register(kItemType, AddChoice(Text("Typ"), &m_nType, {" "}));
-            SetTitle(Text("Stahlformteil"));
+            AddFormedPartRows();
             return false;
         case 75:
             AddSupportNotchRows();
@@ -311,7 +310,7 @@ bool CGeomBasisGrid::AddParticularRows() {
             SetTitle(m_strMemberTitle);
             return true;
         case 99:
-            SetTitle(Text("Vorhandene Belastungen"));
+            AddPresentLoadRows();
             return false;
         default:
             return true;
@@ -486,6 +485,7 @@ int CGeomBasisGrid::UpdateGridData(BOOL save) {
     if (save) {
         InvalidateGrid(FALSE);
         CSimpleGrid::UpdateGridData(TRUE);
+        if (IsFormedPartCode()) SaveFormedPart();
     } else {
         InvalidateGrid(FALSE);
         CSimpleGrid::UpdateGridData(FALSE);
@@ -494,6 +494,16 @@ int CGeomBasisGrid::UpdateGridData(BOOL save) {
             if (const int r = RowOfItem(kItemForeWood); r >= 0)
                 SetCellReadOnly(r, 1, m_pVersatz->Nachweis ? FALSE : TRUE);
         if (m_nCode == 73) return 1;
+        if (IsFormedPartCode()) {
+            ShowFormedPart();
+            InvalidateGrid(FALSE);
+            return 1;
+        }
+        if (m_nCode == 99) {
+            SetColumnWeight(0, 4);
+            SetColumnWeight(1, 1);
+            AdjustColumnWidths();
+        }
         ShowMaterial();
     }
     InvalidateGrid(FALSE);
@@ -542,7 +552,9 @@ void CGeomBasisGrid::OnComboSelected(int row, int col, int /*index*/) {
         OnRoofComboSelected(item, choice);
         return;
     }
-    if (item == kItemPosition && m_nCode == 52 && m_pSchlitz) {
+    if (IsFormedPartCode()) {
+        ChooseFormedPart(item);
+    } else if (item == kItemPosition && m_nCode == 52 && m_pSchlitz) {
         m_pSchlitz->Mittig = std::max(choice, 0);
     } else if (item == kItemMaterial || item == kItemBolt) {
         // the entry shown is the entry stored
@@ -570,6 +582,8 @@ void CGeomBasisGrid::OnCheckToggled(int row, int col) {
     CSimpleGrid::OnCheckToggled(row, col);
     if (m_nCode == 99 || m_nCode == 83) {
         UpdateGridData(TRUE);
+        // the present loads filter the formed parts offered
+        if (m_nCode == 99) RefreshFormedPartGrid();
         UpdatePreview();
     }
 }
@@ -746,8 +760,16 @@ void CGeomBasisGrid::AfterEdit(int item, double previousAngle) {
                 UpdateGridData(FALSE);
             }
             break;
+        case 71:
+        case 72:
+            // the formed parts that fit follow the beams
+            RefreshFormedPartGrid();
+            break;
         case 75:
             NotchRule(item);
+            break;
+        case 97:
+            if (item == kItemWidth) RefreshFormedPartGrid();
             break;
         case 96:
             if (item == kItemHeight) LoadIntroductionRule(RowOfItem(kItemHeight));
@@ -759,4 +781,156 @@ void CGeomBasisGrid::AfterEdit(int item, double previousAngle) {
             break;
     }
     if (m_pFasteners && size) m_pFasteners->UpdateGridData(FALSE);
+}
+
+// ---- the formed part (74 beam support, 98 column foot) and the present loads (99) ----
+
+CFormedPart* CGeomBasisGrid::FormedParts() const {
+    if (m_nCode == 74 && m_pZapfen) return &m_pZapfen->FormedParts();
+    if (m_nCode == 98 && m_pPressung) return &m_pPressung->FormedParts();
+    return nullptr;
+}
+
+bool CGeomBasisGrid::FillFormedPartLists(SFormedPartLists& lists) const {
+    if (m_nCode == 74 && m_pZapfen) {
+        m_pZapfen->FillFormedPartLists(lists);
+        return true;
+    }
+    if (m_nCode == 98 && m_pPressung) {
+        m_pPressung->FillFormedPartLists(lists);
+        return true;
+    }
+    return false;
+}
+
+void CGeomBasisGrid::AddFormedPartRows() {
+    SFormedPartLists lists;
+    if (!FillFormedPartLists(lists)) lists = {{" "}, {" "}, {" "}};
+    m_nSort = lists.sort;
+    m_nSeries = lists.serie;
+    m_nType = lists.type;
+    Register(kItemSort, AddChoice(Text("Art"), &m_nSort, lists.sorts));
+    Register(kItemSeries, AddChoice(Text("Reihe"), &m_nSeries, lists.series));
+    Register(kItemType, AddChoice(Text("Typ"), &m_nType, lists.types));
+    SetTitle(Text("Stahlformteil"));
+}
+
+void CGeomBasisGrid::AddPresentLoadRows() {
+    SetTitle(Text("Vorhandene Belastungen"));
+    if (!m_pPressung) return;
+    CFormedPartChoice& c = m_pPressung->m_choice;
+    const std::pair<const char*, int*> rows[] = {{"Vert. Druckkraft vorh.", &c.F1vorh},
+                                                 {"Vert. Zugkraft vorh.", &c.F2vorh},
+                                                 {"Horizontalkraft H1 längs vorh.", &c.H1vorh},
+                                                 {"Horizontalkraft H2 quer vorh.", &c.H2vorh},
+                                                 {"Moment M1 vorh.", &c.M1vorh},
+                                                 {"Moment M2 vorh.", &c.M2vorh}};
+    int item = kItemFirstLoadCheck;
+    for (const auto& [title, flag] : rows) Register(item++, AddCheck(Text(title), flag));
+}
+
+void CGeomBasisGrid::ShowFormedPartLists(const SFormedPartLists& lists) {
+    m_nSort = lists.sort;
+    m_nSeries = lists.serie;
+    m_nType = lists.type;
+    const std::pair<int, const std::vector<std::string>*> rows[] = {
+        {kItemSort, &lists.sorts}, {kItemSeries, &lists.series}, {kItemType, &lists.types}};
+    const int indexes[] = {m_nSort, m_nSeries, m_nType};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int row = RowOfItem(rows[i].first);
+        if (row < 0) continue;
+        SetComboOptions(row, 1, *rows[i].second);
+        SetChoiceIndex(row, 1, indexes[i]);
+    }
+}
+
+void CGeomBasisGrid::ShowFormedPart() {
+    SFormedPartLists lists;
+    if (!FillFormedPartLists(lists)) return;
+    ShowFormedPartLists(lists);
+    const int rows[] = {RowOfItem(kItemSort), RowOfItem(kItemSeries), RowOfItem(kItemType)};
+    if (m_nCode == 74) {
+        // the beams leave no part: the choice is read-only until parts fit again
+        const bool offered = lists.HasTypes();
+        if (!offered && m_bFormedPartsAvailable) {
+            AfxMessageBox(
+                Text("Aufgrund der Balkenabmessungen sind keine passenden Stahlformteile verfügbar."), MB_OK);
+            m_bFormedPartsAvailable = false;
+        } else if (offered) {
+            m_bFormedPartsAvailable = true;
+        }
+        for (const int row : rows)
+            if (row >= 0) SetCellReadOnly(row, 1, offered ? FALSE : TRUE);
+        return;
+    }
+    // the column foot: without any sort of part the rows give way to a note in the title
+    const bool sorts = lists.sorts.front() != " ";
+    for (const int row : rows)
+        if (row >= 0) ShowRow(row, sorts ? TRUE : FALSE);
+    SetHeaderTitle(0, Text(sorts ? "Stahlformteil" : "Keine Stahlformteile verfügbar"));
+    if (!sorts && m_pPressung) {
+        CFormedPartChoice& c = m_pPressung->m_choice;
+        c.Typ.clear();
+        c.Reihe.clear();
+        c.Art.clear();
+    }
+}
+
+void CGeomBasisGrid::SaveFormedPart() {
+    SFormedPartLists lists;
+    lists.sort = std::max(m_nSort, 0);
+    lists.serie = std::max(m_nSeries, 0);
+    lists.type = std::max(m_nType, 0);
+    const bool chosen = m_nCode == 74 && m_pZapfen     ? m_pZapfen->ChooseFormedPart(lists)
+                        : m_nCode == 98 && m_pPressung ? m_pPressung->ChooseFormedPart(lists)
+                                                       : false;
+    if (!chosen) {
+        if (m_bFormedPartsAvailable) {
+            AfxMessageBox(
+                Text(m_nCode == 74 ? "Aufgrund der Bauteilabmessungen können keine Verbinder dieser "
+                                     "Reihe untergebracht werden."
+                                   : "Es konnten keine passenden Stützenfüße gefunden werden."),
+                MB_OK);
+            m_bFormedPartsAvailable = false;
+        }
+        CSimpleGrid::UpdateGridData(FALSE);
+        InvalidateGrid(FALSE);
+        return;
+    }
+    m_bFormedPartsAvailable = true;
+    ShowFormedPartLists(lists);
+    InvalidateGrid(FALSE);
+}
+
+void CGeomBasisGrid::ChooseFormedPart(int item) {
+    // a new sort starts at its first series, a new series at its first type
+    if (item == kItemSort || item == kItemSeries) {
+        if (item == kItemSort)
+            if (const int row = RowOfItem(kItemSeries); row >= 0) SetChoiceIndex(row, 1, 0);
+        if (const int row = RowOfItem(kItemType); row >= 0) SetChoiceIndex(row, 1, 0);
+    }
+    UpdateGridData(TRUE);
+    // loads in directions the chosen series cannot take are left out of its design
+    CFormedPart* part = FormedParts();
+    if (!part) return;
+    std::array<bool, 7> directions{};
+    part->GetForceDirections(directions);
+    double ay = 0, ax = 0;
+    const auto sum = [&](const auto& loads) {
+        for (const auto& load : loads) {
+            ay += std::fabs(load.Ay.GetValue());
+            ax += std::fabs(load.Ax.GetValue());
+        }
+    };
+    if (m_nCode == 74 && m_pZapfen) sum(m_pZapfen->m_loads);
+    if (m_nCode == 98 && m_pPressung) sum(m_pPressung->m_loads);
+    if ((!directions[2] && ay > 0.01) || (!directions[3] && ax > 0.01))
+        AfxMessageBox(
+            Text("Es können nicht alle definierten Lastrichtungen durch diese Reihe aufgenommen werden. "
+                 "Die entsprechenden Lastrichtungen werden bei der Berechnung ignoriert."),
+            MB_OK);
+}
+
+void CGeomBasisGrid::RefreshFormedPartGrid() {
+    if (m_pFormedPartGrid && m_pFormedPartGrid->GetSafeHwnd()) m_pFormedPartGrid->UpdateGridData(FALSE);
 }

@@ -15,6 +15,7 @@
 
 #include "framework/ui/simple_grid.h"
 
+struct SFormedPartLists;
 class CBasis;
 class CAufh;
 class CBlatt;
@@ -32,6 +33,7 @@ class CKlebung;
 class CBauteil;
 class CVerbind;
 class CVerbBasisGrid;
+class CFormedPart;
 
 class CGeomBasisGrid : public CSimpleGrid {
 public:
@@ -62,6 +64,7 @@ public:
         kItemNotchLe = 35,
         kItemNotchAlpha = 36,
         kItemFirstLoadCheck = 37,
+        kItemLastLoadCheck = 42,
         kItemSecondMaterial = 46,
         kItemSillDistance = 52,
         kItemCount = 53,
@@ -90,6 +93,9 @@ public:
     // corrections refresh, and the page's exchange toward the controls.
     void SetFastenerGrid(CVerbBasisGrid* grid) { m_pFasteners = grid; }
     void SetPageReload(std::function<void()> reload) { m_reloadPage = std::move(reload); }
+    // The formed-part grid (74, 98) of the page that shows again when a member or the present
+    // loads of this grid change.
+    void SetFormedPartGrid(CGeomBasisGrid* grid) { m_pFormedPartGrid = grid; }
     // The module's current type name, which the H9 grids (95, 96) follow.
     void SetModuleTypeName(std::function<std::string()> name) { m_moduleType = std::move(name); }
 
@@ -114,6 +120,11 @@ public:
     void OnButtonClicked(int row, int col) override;
     void OnSelectingCell(int row, int col) override;
     void OnCellValueChanged(int row, int col, int type) override;
+
+    // The formed-part grids' one-time flag: the page sets it while it is shown. The message that
+    // the chosen members leave no formed part comes while it is set, and clears it, so that it
+    // comes once until parts are found again.
+    bool m_bFormedPartsAvailable = false;
 
     // Edge and count correction across the width for one group (lap joint, splice plate,
     // slotted plate): `fits` gives the rows that fit, `countCheck` allows the count message,
@@ -144,6 +155,18 @@ private:
     void GluedRodsRule(int item);
     void ShowMaterial();
     std::string ModuleType() const;
+    // The formed-part rows (74, 98) and the present loads (99).
+    bool IsFormedPartCode() const { return m_nCode == 74 || m_nCode == 98; }
+    void AddFormedPartRows();
+    void AddPresentLoadRows();
+    bool FillFormedPartLists(SFormedPartLists& lists) const;
+    void ShowFormedPartLists(const SFormedPartLists& lists);
+    void ShowFormedPart();
+    void SaveFormedPart();
+    void ChooseFormedPart(int item);
+    // The catalogue of the grid's type; null without the type object.
+    CFormedPart* FormedParts() const;
+    void RefreshFormedPartGrid();
 
     // --- the roof details' codes 81 to 91 (geom_basis_grid_roof.cpp): the current detail
     // changes while the grid exists, so its rows are bound anew before every exchange ---
@@ -204,6 +227,7 @@ private:
     int m_nPositionIndex = 0;
     std::vector<std::string> m_materialShown;
     CVerbBasisGrid* m_pFasteners = nullptr;
+    CGeomBasisGrid* m_pFormedPartGrid = nullptr;
     std::function<void()> m_reloadPage;
     std::function<std::string()> m_moduleType;
 };

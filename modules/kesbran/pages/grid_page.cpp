@@ -69,8 +69,25 @@ BOOL CGridPage::OnInitDialog() {
         m_grids[i]->SubclassDlgItem(m_slots[i].id, this);
         Bind(m_slots[i], *m_grids[i]);
     }
+    if (CGeomBasisGrid* formedPart = GeometryGrid(m_formedPartGrid))
+        for (const int id : m_formedPartFollowed)
+            if (CGeomBasisGrid* g = GeometryGrid(id)) g->SetFormedPartGrid(formedPart);
     for (const auto& grid : m_grids) grid->FillGrid();
     return TRUE;
+}
+
+void CGridPage::SetFormedPartGrid(int id, std::vector<int> followed) {
+    m_formedPartGrid = id;
+    m_formedPartFollowed = std::move(followed);
+}
+
+void CGridPage::ArmFormedPartMessage(bool armed) {
+    if (CGeomBasisGrid* g = GeometryGrid(m_formedPartGrid)) g->m_bFormedPartsAvailable = armed;
+}
+
+void CGridPage::OnPageHidden() {
+    CTypePage::OnPageHidden();
+    ArmFormedPartMessage(false);
 }
 
 BOOL CGridPage::ExchangePage(BOOL bSave) {

@@ -72,7 +72,16 @@ protected:
     void ShowAllGeometryRows();
     // Shows or hides the row of an entry of a geometry grid.
     void ShowEntry(int gridId, int entry, bool show);
+    // The page's formed-part grid and the grids whose changes (members, present loads) it
+    // follows; its one-time message flag is set while the page is shown.
+    void SetFormedPartGrid(int id, std::vector<int> followed);
+    void ArmFormedPartMessage(bool armed);
+    void OnPageHidden() override;
 
     std::vector<SGrid> m_slots;
     std::vector<std::unique_ptr<CZEVGridCtrl>> m_grids;
+
+private:
+    int m_formedPartGrid = -1;
+    std::vector<int> m_formedPartFollowed;
 };

@@ -170,7 +170,9 @@ void CPGeom::OnMaterial() {
     if (m_pType) EditTimber(static_cast<CPressung*>(m_pType)->m_sill);
 }
 
-CCBGeom::CCBGeom() : CGridPage(kTemplate, "H9", "pdialog", ETypePageRole::Geometry, kFormedPartFootGrids) {}
+CCBGeom::CCBGeom() : CGridPage(kTemplate, "H9", "pdialog", ETypePageRole::Geometry, kFormedPartFootGrids) {
+    SetFormedPartGrid(26338, {26335, 26336});
+}
 
 const CRuntimeClass* CCBGeom::GetThisClass() {
     static const CRuntimeClass c{"CCBGeom", CGridPage::GetThisClass()};
@@ -203,6 +205,7 @@ BOOL CCBGeom::ExchangePage(BOOL bSave) {
 }
 
 void CCBGeom::OnPageShown() {
+    ArmFormedPartMessage(true);
     UpdateData(FALSE);
     if (!m_pType) return;
     if (m_pType->Graph3D) m_pType->Graph3D->BeginScene3D(TRUE, TRUE, TRUE);

@@ -3,22 +3,16 @@
 #include <algorithm>
 
 #include "connection/design/formed_part.h"
+#include "connection/design/formed_part_choice.h"
 #include "modules/kesbran/roof/dach.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/ui/message_box.h"
-#include "platform/win/nocase.h"
 
 namespace roof_anchor_grid_helpers {
 
 // The catalogue's sorts of the roof anchors.
 constexpr int kRoofProgram = 1;
 constexpr const char* kScrews = "Schrauben";
-
-int IndexNoCase(const std::vector<std::string>& list, const std::string& name) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (EqualsNoCase(list[i], name)) return static_cast<int>(i);
-    return -1;
-}
 
 }  // namespace roof_anchor_grid_helpers
 using namespace roof_anchor_grid_helpers;
@@ -72,20 +66,32 @@ void CDaAklStGrid::FillGrid() {
     CSimpleGrid::FillGrid();
 }
 
-void CDaAklStGrid::FillLists(const std::string& kind, const std::string& series) {
-    if (!m_catalogue) m_catalogue = std::make_unique<CFormedPart>();
-    m_catalogue->SetCode(m_nNorm, m_nNad);
-    m_catalogue->FillSortList(kRoofProgram, m_arts);
+SFormedPartListRule CDaAklStGrid::ListRule() const {
+    SFormedPartListRule rule;
+    rule.program = kRoofProgram;
+    rule.verticalTypes = true;
     // screws hold a rafter only on a timber purlin
     const bool steelPurlin = [&] {
         if (m_nKind == kNotch)
             return m_pRoof->m_auskl[static_cast<std::size_t>(m_pRoof->IAk)].Bauteile[1].Kat != 0;
         return m_pRoof->m_first[static_cast<std::size_t>(m_pRoof->IFi)].Bauteile[3].Kat != 0;
     }();
-    if (steelPurlin) std::erase(m_arts, std::string(kScrews));
-    m_catalogue->FillSeriesList(kind, m_reihen, true);
-    if (m_reihen.empty()) m_reihen.push_back(" ");
-    m_catalogue->FillTypeList(kind, series, m_typen, true);
+    if (steelPurlin) rule.sortOffered = [](const std::string& sort) { return sort != kScrews; };
+    return rule;
+}
+
+CFormedPart& CDaAklStGrid::Catalogue() {
+    if (!m_catalogue) m_catalogue = std::make_unique<CFormedPart>();
+    m_catalogue->SetCode(m_nNorm, m_nNad);
+    return *m_catalogue;
+}
+
+void CDaAklStGrid::TakeLists(const SFormedPartLists& lists) {
+    m_arts = lists.sorts;
+    m_reihen = lists.series;
+    m_typen = lists.types;
+    m_nArt = lists.sort;
+    m_nReihe = lists.serie;
 }
 
 void CDaAklStGrid::NoRoomForAnchors() {
@@ -103,42 +109,30 @@ int CDaAklStGrid::UpdateGridData(BOOL save) {
         CSimpleGrid::UpdateGridData(TRUE);
         c.hor = m_bHorizontal == 1;
         anchoring->group.m_nPredrilled = m_bPredrilled;
-        FillLists(c.Art, c.Reihe);
-        m_nArt = std::clamp(m_nArt, 0, static_cast<int>(m_arts.size()) - 1);
+        SFormedPartLists lists;
+        lists.sort = m_nArt;
+        lists.serie = m_nReihe;
+        lists.type = m_nTyp;
+        FillFormedPartListsAt(Catalogue(), ListRule(), c, lists);
+        TakeLists(lists);
+        m_nTyp = lists.type;
         c.Art = m_arts[static_cast<std::size_t>(m_nArt)];
-        FillLists(c.Art, c.Reihe);
-        m_nReihe = std::clamp(m_nReihe, 0, static_cast<int>(m_reihen.size()) - 1);
         c.Reihe = m_reihen[static_cast<std::size_t>(m_nReihe)];
-        FillLists(c.Art, c.Reihe);
-        m_nTyp = std::clamp(m_nTyp, 0, std::max(static_cast<int>(m_typen.size()) - 1, 0));
         c.nach = m_bCalc == 1;
-        if (m_pRoof->Nachweis && !m_typen.empty()) c.Typ = m_typen[static_cast<std::size_t>(m_nTyp)];
+        if (m_pRoof->Nachweis) c.Typ = m_typen[static_cast<std::size_t>(m_nTyp)];
         // a formed part keeps the 0 it was read with until a limit is typed
         if (!(c.Art != kScrews && c.max == 0 && m_nMax == 3)) c.max = m_nMax;
     } else {
         CSimpleGrid::UpdateGridData(FALSE);
         m_bPredrilled = anchoring->group.m_nPredrilled;
-        FillLists(c.Art, c.Reihe);
-        m_nArt = IndexNoCase(m_arts, c.Art);
-        if (m_nArt < 0) {
-            m_nArt = 0;
-            c.Art = m_arts.front();
-            FillLists(c.Art, c.Reihe);
-        }
-        m_nReihe = IndexNoCase(m_reihen, c.Reihe);
-        if (m_nReihe < 0) {
-            m_nReihe = 0;
-            c.Reihe = m_reihen.front();
-            FillLists(c.Art, c.Reihe);
-        }
-        if (m_typen.empty() || (m_typen.size() == 1 && m_typen.front() == " " && c.Art != kScrews)) {
+        SFormedPartLists lists;
+        c.FillFormedPartLists(Catalogue(), ListRule(), lists);
+        TakeLists(lists);
+        // screws have no series and types of the catalogue
+        if (!lists.HasTypes() && c.Art != kScrews) {
             if (c.nach) NoRoomForAnchors();
         } else {
-            m_nTyp = IndexNoCase(m_typen, c.Typ);
-            if (m_nTyp < 0) {
-                m_nTyp = 0;
-                c.Typ = m_typen.front();
-            }
+            m_nTyp = lists.type;
         }
         m_bHorizontal = c.hor ? 1 : 0;
         m_bCalc = c.nach ? 1 : 0;

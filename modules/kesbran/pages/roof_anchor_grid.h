@@ -11,8 +11,10 @@
 
 #include "framework/ui/simple_grid.h"
 
-class CDach;
+struct SFormedPartListRule;
+struct SFormedPartLists;
 class CFormedPart;
+class CDach;
 class SRoofAnchoringInput;
 
 class CDaAklStGrid : public CSimpleGrid {
@@ -49,7 +51,10 @@ public:
 private:
     std::string T(const char* text) const;
     int ValueRow(ERole role) const;
-    void FillLists(const std::string& kind, const std::string& series);
+    // The catalogue's lists of the roof anchors: screws only on a timber purlin.
+    SFormedPartListRule ListRule() const;
+    CFormedPart& Catalogue();
+    void TakeLists(const SFormedPartLists& lists);
     void ShowRows();
     void NoRoomForAnchors();
 

@@ -487,6 +487,30 @@ void CDaFirst::AfterShowing() {
     SelectTab(m_nTab);
 }
 
+void CRoofDetailPage::RevealControl(CWnd* control) {
+    if (!control) return;
+    if (const int tab = SubTabOf(control->GetDlgCtrlID()); tab >= 0) ShowSubTab(tab);
+}
+
+int CDaFirst::SubTabOf(int controlId) const {
+    switch (controlId) {
+        case kLeftRafter:
+        case kRightRafter:
+            return 1;
+        case kStrapOrPurlin:
+            return 2;
+        case kFasteners:
+        case kAnchorLeft:
+        case kAnchorRight:
+            return 3;
+        case kLoads:
+        case kLoadsBoth:
+            return 4;
+        default:
+            return -1;
+    }
+}
+
 void CDaFirst::SelectTab(int tab) {
     m_nTab = tab;
     const bool exists = HasDetails();
@@ -701,6 +725,25 @@ void CDaKehlb::RebindBeforeLoading() {
 
 void CDaKehlb::AfterShowing() {
     SelectTab(m_nTab);
+}
+
+int CDaKehlb::SubTabOf(int controlId) const {
+    switch (controlId) {
+        case kPlates:
+            return 1;
+        case kRafter:
+        case kFastRafter:
+        case kSpacingRafter:
+            return 2;
+        case kCollarBeam:
+        case kFastCollar:
+        case kSpacingCollar:
+            return 3;
+        case kLoads:
+            return 4;
+        default:
+            return -1;
+    }
 }
 
 void CDaKehlb::SelectTab(int tab) {

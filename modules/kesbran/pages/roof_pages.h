@@ -91,6 +91,14 @@ protected:
     };
     bool FocusItemPick(std::span<const SItemPick> picks, int id);
     virtual void ShowSubTab(int /*tab*/) {}
+    // The sub-tab that shows a control of the page; -1 for a control every sub-tab shows.
+    virtual int SubTabOf(int /*controlId*/) const { return -1; }
+
+public:
+    // A jump to a grid of another sub-tab shows that sub-tab first.
+    void RevealControl(CWnd* control) override;
+
+protected:
     // A grid of the page set up on its control: bound now, given the roof, built.
     void SetUpGeometry(CGeomBasisGrid& grid, int id, int code);
     void SetUpLoads(CLastBasisGrid& grid, int id, int type);
@@ -139,6 +147,7 @@ public:
     std::vector<SValueColumns> ValueColumns() override;
     bool FocusPicked(int id) override;
     void ShowSubTab(int tab) override { SelectTab(tab); }
+    int SubTabOf(int controlId) const override;
 
     CLastBasisGrid* ShownLoadGrid() override;
 
@@ -203,6 +212,7 @@ public:
     void SelectTab(int tab);
     int SubTab() const { return m_nTab; }
     void ShowSubTab(int tab) override { SelectTab(tab); }
+    int SubTabOf(int controlId) const override;
     std::vector<int> DetailRadios() const override { return {kTabRafter, kTabCollar, kTabPlates, kTabLoads}; }
     std::vector<SValueColumns> ValueColumns() override;
     bool FocusPicked(int id) override;

@@ -53,6 +53,31 @@ bool CTypePage::GotoPickTarget(const SPickFocus& target) {
     return true;
 }
 
+CZEVGridCtrl* CTypePage::TargetCell(int controlId, int entry, bool rowsAreEntries, int& row) const {
+    if (!GetSafeHwnd()) return nullptr;
+    CWnd* control = GetDlgItem(controlId);
+    for (const auto& [id, grid] : m_grids)
+        if (id == controlId) control = grid;
+    auto* grid = dynamic_cast<CZEVGridCtrl*>(control);
+    if (!grid) return nullptr;
+    if (rowsAreEntries) {
+        row = entry;
+    } else if (const auto* spacing = dynamic_cast<const CAbstaende2*>(grid)) {
+        row = spacing->RowOfItem(entry);
+    } else if (const auto* geometry = dynamic_cast<const CGeomBasisGrid*>(grid)) {
+        row = geometry->RowOfItem(entry);
+    } else if (const auto* fasteners = dynamic_cast<const CVerbBasisGrid*>(grid)) {
+        row = fasteners->RowOf(entry);
+    } else if (const auto* simple = dynamic_cast<const CSimpleGrid*>(grid);
+               simple && entry >= 0 && entry < simple->GetEntryCount()) {
+        int titleRow = 0, titleCol = 0, col = 0;
+        simple->GetEntryCells(entry, &titleRow, &titleCol, &row, &col);
+    } else {
+        row = entry;
+    }
+    return grid;
+}
+
 int CTypePage::FocusedLoadRow() const {
     for (const auto& [id, grid] : m_grids)
         if (dynamic_cast<const CLastBasisGrid*>(grid)) {

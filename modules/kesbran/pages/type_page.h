@@ -45,6 +45,10 @@ public:
     // row, or the load grid's focused row (nothing without a focused cell). False when the
     // page does not hold the grid.
     virtual bool GotoPickTarget(const SPickFocus& target);
+    // The grid of the page with the control id and in `row` the row of its entry (a geometry or
+    // spacing grid's item, a fastener grid's row id; the entry itself when `rowsAreEntries`):
+    // where an input check's message leads. Null when the page has no such grid.
+    CZEVGridCtrl* TargetCell(int controlId, int entry, bool rowsAreEntries, int& row) const;
 
     // A settings page's "Übernahme von ZV-PEMO" button: the import dialog for the page's own
     // type, `code` giving the import code of the type's current kind; after OK the page and

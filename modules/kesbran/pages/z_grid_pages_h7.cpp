@@ -54,6 +54,7 @@ void CZapfenGridPage::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
 void CZapfenGridPage::OnPageShown() {
     CZapfen* z = Support();
     if (z) z->m_bPickingOff = false;
+    ArmFormedPartMessage(true);
     UpdateData(FALSE);
     if (!z) return;
     if (z->Graph3D) z->Graph3D->BeginScene3D(TRUE, TRUE, FALSE);
@@ -64,7 +65,9 @@ void CZapfenGridPage::OnMaterial() {
     if (CZapfen* z = Support()) EditTimber(z->m_main);
 }
 
-CJGeom::CJGeom() : CZapfenGridPage(kTemplate, kFormedPartGrids, 26329) {}
+CJGeom::CJGeom() : CZapfenGridPage(kTemplate, kFormedPartGrids, 26329) {
+    SetFormedPartGrid(26330, {26327, 26328});
+}
 
 DialogTemplate CJGeom::Template() {
     return MakeTemplate(kTemplate, kFormedPartGrids, {{26329, "Materialeditor"}});

@@ -2,6 +2,7 @@
 // pointing at the detail's page, and the current detail of each kind moved to the first one
 // with a message.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,19 +12,22 @@
 #include "connection/checks/anschluss_plausi.h"
 #include "framework/ui/plau_ctrl_v2.h"
 #include "modules/kesbran/roof/dach.h"
+#include "modules/kesbran/type_base/type_page_view.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/win/format.h"
 
 namespace {
 
-// A kind in the order the check takes them: its element names, its current index and the
-// grid of its load cases (the only grid whose rows are the messages' items).
+// A kind in the order the check takes them: its element names, its current index, the grid
+// of its load cases (the only grid whose rows are the messages' items), the kind's code as the
+// calculation treats the element, and the controls of its page's grids by the checks' numbers.
 struct SCheckedKind {
     const char* pattern;
     int count;
     int* current;
     int loadGrid;
-    std::int64_t calc;  // the kind's code, as the calculation treats the element
+    std::int64_t calc;
+    std::array<int, 7> controls;
 };
 
 // The detail is checked as the kind its element name makes it, as the calculation takes it:
@@ -68,23 +72,26 @@ BOOL CDach::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(m_hDocument), "input");
     if (input == 0) return FALSE;
     int errors = 0;
-    const auto add = [&](bool error, const std::string& text, int page, int row, int column) {
+    const auto add = [&](bool error, const std::string& text, int page, CZEVGridCtrl* grid, int row,
+                         int column) {
         errors += error ? 1 : 0;
         if (list)
-            list->AddMessage(error ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning, text, page,
-                             static_cast<CZEVGridCtrl*>(nullptr), row, column);
+            list->AddMessage(error ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning, text, page, grid, row,
+                             column);
     };
     if (list) list->RemoveAllMessages();
+    if (list && m_pPageView) m_pPageView->BindPlausibilityList(*list);
     if (AnzFirst() + AnzKehlb() + AnzAuskl() + AnzFuss() == 0) {
         // the settings page, whose button "Einstellungen" switches the kinds on
         if (list)
             list->AddMessage(CPlauCtrlV2::kError, GetMessage(197), 1, static_cast<CWnd*>(nullptr), TRUE);
         return FALSE;
     }
-    const SCheckedKind kinds[] = {{"Auskl_%d", AnzAuskl(), &IAk, 2, 3},
-                                  {"Fuss_%d", AnzFuss(), &IFu, 3, 4},
-                                  {"First_%d", AnzFirst(), &IFi, 4, 1},
-                                  {"Kehlb_%d", AnzKehlb(), &IKb, 5, 2}};
+    const SCheckedKind kinds[] = {
+        {"Auskl_%d", AnzAuskl(), &IAk, 2, 3, {26080, 26081, 26082, 26084}},
+        {"Fuss_%d", AnzFuss(), &IFu, 3, 4, {26075, 26076, 26077, 26078}},
+        {"First_%d", AnzFirst(), &IFi, 4, 1, {26060, 26065, 26061, 26063, 26066, 26354, 26355}},
+        {"Kehlb_%d", AnzKehlb(), &IKb, 5, 2, {26067, 26069, 26074, 26072, 26070, 26071}}};
     const std::string errorText = LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Dach", ": Fehler: ");
     const std::string noteText = LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "Dach", ": Hinweis: ");
     for (const SCheckedKind& kind : kinds) {
@@ -104,10 +111,16 @@ BOOL CDach::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
             for (const CPlausiMessages& m : messages) {
                 const std::string text = name + (m.m_bError ? errorText : noteText) + m.m_strText;
                 if (added != 0 && kind.count > 1) {
-                    add(m.m_bError != 0, text, -1, -1, -1);
+                    add(m.m_bError != 0, text, -1, nullptr, -1, -1);
                 } else {
-                    const int row = m.m_nGrid == kind.loadGrid ? m.m_nItem : -1;
-                    add(m.m_bError != 0, text, m.m_nPage, row, m.m_nColumn);
+                    const bool loads = m.m_nGrid == kind.loadGrid;
+                    int row = loads ? m.m_nItem : -1;
+                    CZEVGridCtrl* grid = nullptr;
+                    if (m_pPageView && m.m_nGrid >= 0 && m.m_nGrid < static_cast<int>(kind.controls.size()) &&
+                        kind.controls[static_cast<std::size_t>(m.m_nGrid)] != 0)
+                        grid = m_pPageView->CheckTarget(
+                            "H8", kind.controls[static_cast<std::size_t>(m.m_nGrid)], m.m_nItem, loads, row);
+                    add(m.m_bError != 0, text, m.m_nPage, grid, row, m.m_nColumn);
                 }
                 ++added;
             }

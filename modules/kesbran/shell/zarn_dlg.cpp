@@ -7,6 +7,7 @@
 
 #include "framework/ui/dialogs/frame_resources.h"
 #include "framework/ui/dialogs/module_preview.h"
+#include "framework/ui/plau_ctrl_v2.h"
 #include "modules/kesbran/pages/ae_einstg_h1.h"
 #include "modules/kesbran/pages/k_einst_h10.h"
 #include "modules/kesbran/pages/k_ergs_h10.h"
@@ -307,6 +308,21 @@ void CZarnDlg::GotoPickTarget(const std::string& type, const SPickFocus& target)
         auto* page = dynamic_cast<CTypePage*>(Page(slot));
         if (page && page->Serves(type) && page->IsShown() && page->GotoPickTarget(target)) return;
     }
+}
+
+void CZarnDlg::BindPlausibilityList(CPlauCtrlV2& list) {
+    list.m_pMainDlg = this;
+    list.m_pTabCtrl = &Tabs();
+}
+
+CZEVGridCtrl* CZarnDlg::CheckTarget(const std::string& type, int controlId, int entry, bool rowsAreEntries,
+                                    int& row) const {
+    for (int slot = 0; slot < PageCount(); ++slot) {
+        auto* page = dynamic_cast<CTypePage*>(Page(slot));
+        if (!page || !page->Serves(type)) continue;
+        if (CZEVGridCtrl* grid = page->TargetCell(controlId, entry, rowsAreEntries, row)) return grid;
+    }
+    return nullptr;
 }
 
 bool CZarnDlg::IsPreviewShown() const {

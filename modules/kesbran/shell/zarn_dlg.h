@@ -34,6 +34,9 @@ public:
     bool IsPreviewShown() const override;
     int ShownTypeTab(const std::string& type) const override;
     void GotoPickTarget(const std::string& type, const SPickFocus& target) const override;
+    void BindPlausibilityList(CPlauCtrlV2& list) override;
+    CZEVGridCtrl* CheckTarget(const std::string& type, int controlId, int entry, bool rowsAreEntries,
+                              int& row) const override;
 
     CZarnData m_data;
 

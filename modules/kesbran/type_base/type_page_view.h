@@ -5,6 +5,9 @@
 
 #include <string>
 
+class CPlauCtrlV2;
+class CZEVGridCtrl;
+
 enum class ETypePageRole { Settings, Geometry, Loads, Results };
 
 // Where a pick in the preview puts the input focus: the row of an entry of a grid on the
@@ -42,4 +45,12 @@ public:
     // Puts the focus where a pick in the preview leads, on the type's shown page; the dialog is
     // not changed otherwise.
     virtual void GotoPickTarget(const std::string& /*type*/, const SPickFocus& /*target*/) const {}
+    // The input check's list jumps through this dialog and its tab row.
+    virtual void BindPlausibilityList(CPlauCtrlV2& /*list*/) {}
+    // The grid with the control id on a page of the type, and in `row` the row of its entry
+    // (the entry itself when `rowsAreEntries`, as in load grids); null when there is none.
+    virtual CZEVGridCtrl* CheckTarget(const std::string& /*type*/, int /*controlId*/, int /*entry*/,
+                                      bool /*rowsAreEntries*/, int& /*row*/) const {
+        return nullptr;
+    }
 };

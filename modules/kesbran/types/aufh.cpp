@@ -374,7 +374,7 @@ void CAufh::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CAufh::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H1", 0});
 }
 
 int CAufh::PreviewLoadCase(const std::string& type) const {

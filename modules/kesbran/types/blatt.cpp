@@ -258,5 +258,5 @@ void CBlatt::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CBlatt::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H2", 0});
 }

@@ -301,7 +301,7 @@ BOOL CDKreis::CheckCount(bool bShow) {
 }
 
 BOOL CDKreis::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H3", 0});
 }
 
 namespace {

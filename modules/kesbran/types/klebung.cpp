@@ -289,7 +289,7 @@ void CKlebung::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CKlebung::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list, "Lasten");
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H10", 0}, "Lasten");
 }
 
 void CKlebung::Tell(const char* id, const char* text, bool translated) {

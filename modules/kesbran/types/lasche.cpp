@@ -280,5 +280,5 @@ void CLasche::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CLasche::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H4", 0});
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "connection/design/formed_part.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
@@ -200,5 +201,28 @@ void CPressung::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CPressung::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H9", Art});
+}
+
+SFormedPartListRule CPressung::FormedPartRule() {
+    SFormedPartListRule rule;
+    rule.program = 3;
+    rule.presentFilter = true;
+    return rule;
+}
+
+CFormedPart& CPressung::FormedParts() {
+    if (!m_catalogue) m_catalogue = std::make_shared<CFormedPart>();
+    CFormedPart& part = *m_catalogue;
+    part.SetCode(Norm, NAD);
+    part.SetMember(false, m_column);
+    return part;
+}
+
+void CPressung::FillFormedPartLists(SFormedPartLists& lists) {
+    m_choice.FillFormedPartLists(FormedParts(), FormedPartRule(), lists);
+}
+
+bool CPressung::ChooseFormedPart(SFormedPartLists& lists) {
+    return m_choice.ChooseFormedPart(FormedParts(), FormedPartRule(), lists);
 }

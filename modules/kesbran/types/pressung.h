@@ -5,6 +5,7 @@
 // also of a column position of the column program. Lengths in cm, forces kN, moments kNm.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 #include "modules/kesbran/type_base/basis.h"
 #include "modules/kesbran/type_base/load_records.h"
 
+class CFormedPart;
 class CPlauCtrlV2;
 
 class CPressung : public CBasis {
@@ -52,6 +54,11 @@ public:
     CBauteil m_column;  // "Stuetze1"
     CBauteil m_sill;    // "Schwelle"
     CFormedPartChoice m_choice;
+    // The formed-part catalogue for the current code and members (built on first use).
+    CFormedPart& FormedParts();
+    // The choice's lists in the catalogue: by the stored names, or by the places chosen.
+    void FillFormedPartLists(SFormedPartLists& lists);
+    bool ChooseFormedPart(SFormedPartLists& lists);
     std::vector<CH9Load> m_loads;  // [0] unused, [i] load case i
     bool Eine = false;
     int m_nResultCount = 0;  // "v32" of the last calculation
@@ -71,6 +78,8 @@ protected:
     int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
 
 private:
+    static SFormedPartListRule FormedPartRule();
+    std::shared_ptr<CFormedPart> m_catalogue;  // copies share it
     void ReadLoads(ZVHANDLE input, double version);
     void ReadOldVariant(ZVHANDLE input, ZVHANDLE anschluss, double version);
 };

@@ -393,5 +393,5 @@ void CSchlitz::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CSchlitz::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H5", 0});
 }

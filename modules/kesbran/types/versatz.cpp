@@ -196,5 +196,5 @@ void CVersatz::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CVersatz::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H6", 0});
 }

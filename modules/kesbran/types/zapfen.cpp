@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "connection/design/formed_part.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
 #include "modules/kesbran/types/type_input_check.h"
@@ -220,5 +221,29 @@ void CZapfen::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CZapfen::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
-    return CheckTypeInput(m_hDocument, list);
+    return CheckTypeInput(m_hDocument, list, {m_pPageView, "H7", Art});
+}
+
+SFormedPartListRule CZapfen::FormedPartRule() {
+    SFormedPartListRule rule;
+    rule.program = 4;
+    rule.presentFilter = false;
+    return rule;
+}
+
+CFormedPart& CZapfen::FormedParts() {
+    if (!m_catalogue) m_catalogue = std::make_shared<CFormedPart>();
+    CFormedPart& part = *m_catalogue;
+    part.SetCode(Norm, NAD);
+    part.SetMember(true, m_main);
+    part.SetMember(false, m_secondary);
+    return part;
+}
+
+void CZapfen::FillFormedPartLists(SFormedPartLists& lists) {
+    m_choice.FillFormedPartLists(FormedParts(), FormedPartRule(), lists);
+}
+
+bool CZapfen::ChooseFormedPart(SFormedPartLists& lists) {
+    return m_choice.ChooseFormedPart(FormedParts(), FormedPartRule(), lists);
 }

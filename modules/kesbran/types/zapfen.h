@@ -5,6 +5,7 @@
 // moments kNm.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 #include "modules/kesbran/type_base/basis.h"
 #include "modules/kesbran/type_base/load_records.h"
 
+class CFormedPart;
 class CPlauCtrlV2;
 
 // The tenon of kind 3 with the lengths derived from it and the two beams.
@@ -60,6 +62,11 @@ public:
     CBauteil m_secondary;  // "balken_0"
     CBauteil m_main;       // "balken_1"
     CFormedPartChoice m_choice;
+    // The formed-part catalogue for the current code and members (built on first use).
+    CFormedPart& FormedParts();
+    // The choice's lists in the catalogue: by the stored names, or by the places chosen.
+    void FillFormedPartLists(SFormedPartLists& lists);
+    bool ChooseFormedPart(SFormedPartLists& lists);
     CVerstaerkung m_notch;
     std::vector<CH245Load> m_loads;  // [0] unused, [i] load case i
     bool Eine = true;
@@ -80,5 +87,7 @@ protected:
     int LoadCaseCount() const override { return static_cast<int>(m_loads.size()) - 1; }
 
 private:
+    static SFormedPartListRule FormedPartRule();
+    std::shared_ptr<CFormedPart> m_catalogue;  // copies share it
     void ReadLoads(ZVHANDLE input, double version);
 };

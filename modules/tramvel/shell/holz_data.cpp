@@ -149,6 +149,11 @@ BOOL CHolzData::CheckInput(std::vector<std::string>*, int) {
 BOOL CHolzData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
     if (list == nullptr) return FALSE;
     try {
+        // the list jumps through the dialog's tab row to the page of a message
+        if (m_pDialog) {
+            list->m_pMainDlg = m_pDialog;
+            list->m_pTabCtrl = &m_pDialog->Tabs();
+        }
         if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.CheckPlausibility(list, nMode);
         if (m_strModuleName == "T1") m_T1.CheckPlausibility(*list);
         if (m_strModuleName == "T2") m_T2.CheckPlausibility(*list);

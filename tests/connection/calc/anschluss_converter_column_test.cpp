@@ -196,7 +196,7 @@ TEST_F(ColumnConverter, HostileColumnPositionsWriteNothing) {
     const Case cases[] = {
         {"SFArt", -1},      {"SFArt", 1},   {"SFArt", 1LL << 40},
         {"SFReihe", -1},    {"SFReihe", 2}, {"SFReihe", INT64_MAX},
-        {"SFTyp", -1},      {"SFTyp", 1},   {"SFTyp", INT64_MIN},
+        {"SFTyp", -1},      {"SFTyp", 2},   {"SFTyp", INT64_MIN},
         {"art", 2},         {"art", -1},    {"nutzklasse", 3},
         {"nutzklasse", -1},
     };

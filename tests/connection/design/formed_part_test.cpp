@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/design/formed_part.h"
+#include "connection/design/formed_part_choice.h"
 #include "platform/vistrom/plotarin_3d.h"
 #include "tests/connection/design/design_fixture.h"
 
@@ -452,4 +453,153 @@ TEST_F(FormedPartCatalogue, Hostile3DGeometryDrawsOnlyWhatItCan) {
     ASSERT_EQ(cylinders.size(), 2u);
     ExpectNumbers(cylinders[0], {-0.1, 0, 0, 0, 0, 0.5, 1, 1});
     ExpectNumbers(cylinders[1], {0, 0, 0, 0, 0, 5, 0.6, 0.6});
+}
+
+// The lists of a type's formed-part choice: each stored name kept while its level offers it
+// (compared without regard to case, the catalogue's text then stored), otherwise the level's
+// first entry; the column foot's present directions filter the series.
+SFormedPartListRule Rule(int program, bool presentFilter = false) {
+    SFormedPartListRule rule;
+    rule.program = program;
+    rule.presentFilter = presentFilter;
+    return rule;
+}
+
+struct ChoiceListCase {
+    const char* name;
+    SFormedPartListRule rule;
+    CFormedPartChoice stored;
+    std::vector<std::string> sorts, series, types;
+    int sort, serie, type;
+    std::string art, reihe, typ;
+};
+
+TEST_F(FormedPartCatalogue, ChoiceListsFollowTheStoredNamesAndThePresentDirections) {
+    CFormedPartChoice lowerCase;
+    lowerCase.Art = "WINKELVERBINDER";
+    lowerCase.Reihe = "wv beispiel";
+    lowerCase.Typ = "wv 90X105";
+    CFormedPartChoice lostSeries;
+    lostSeries.Art = "Balkenschuhe";
+    lostSeries.Reihe = "BSH Alt";
+    lostSeries.Typ = "BSH 100x200";
+    CFormedPartChoice columnBase;
+    columnBase.Typ = "SF 100";
+    CFormedPartChoice withMoment = columnBase;
+    withMoment.M1vorh = 1;
+    const std::vector<std::string> blank{" "};
+    const ChoiceListCase cases[] = {
+        {"case-insensitive names take the catalogue's text",
+         Rule(4),
+         lowerCase,
+         {"Balkenschuhe", "Winkelverbinder"},
+         {"WV Beispiel"},
+         {"WV 90x105"},
+         1,
+         0,
+         0,
+         "Winkelverbinder",
+         "WV Beispiel",
+         "WV 90x105"},
+        {"a series the sort lost falls back to its first, and the type to that series' first",
+         Rule(4),
+         lostSeries,
+         {"Balkenschuhe", "Winkelverbinder"},
+         {"BSH Beispiel"},
+         {"BSH 80x160"},
+         0,
+         0,
+         0,
+         "Balkenschuhe",
+         "BSH Beispiel",
+         "BSH 80x160"},
+        {"no names: the first of each level",
+         Rule(3, true),
+         CFormedPartChoice(),
+         {"Stützenfüße"},
+         {"SF Beispiel"},
+         {"SF 120", "SF 100"},
+         0,
+         0,
+         0,
+         "Stützenfüße",
+         "SF Beispiel",
+         "SF 120"},
+        {"a stored type of the column bases",
+         Rule(3, true),
+         columnBase,
+         {"Stützenfüße"},
+         {"SF Beispiel"},
+         {"SF 120", "SF 100"},
+         0,
+         0,
+         1,
+         "Stützenfüße",
+         "SF Beispiel",
+         "SF 100"},
+        {"a moment no column base takes leaves no series",
+         Rule(3, true),
+         withMoment,
+         {"Stützenfüße"},
+         blank,
+         blank,
+         0,
+         0,
+         0,
+         "Stützenfüße",
+         "",
+         ""},
+        {"a program without parts: one blank entry per level, no names", Rule(5), lowerCase, blank, blank,
+         blank, 0, 0, 0, "", "", ""},
+    };
+    for (const ChoiceListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFormedPart part;
+        part.SetCode(2, 1);
+        part.SetMember(true, Member(14, 28));
+        // a beam 8/20 in a beam hanger, a column 14/20 on a column base
+        part.SetMember(false, c.rule.program == 3 ? Member(14, 20) : Member(8, 20));
+        CFormedPartChoice choice = c.stored;
+        SFormedPartLists lists;
+        choice.FillFormedPartLists(part, c.rule, lists);
+        EXPECT_EQ(lists.sorts, c.sorts);
+        EXPECT_EQ(lists.series, c.series);
+        EXPECT_EQ(lists.types, c.types);
+        EXPECT_EQ(lists.sort, c.sort);
+        EXPECT_EQ(lists.serie, c.serie);
+        EXPECT_EQ(lists.type, c.type);
+        EXPECT_EQ(choice.Art, c.art);
+        EXPECT_EQ(choice.Reihe, c.reihe);
+        EXPECT_EQ(choice.Typ, c.typ);
+        // a found type is the catalogue's selection
+        EXPECT_EQ(part.HasType(), !c.typ.empty());
+    }
+}
+
+// Choosing by places: a place outside its list is the first entry; a series without a type
+// leaves the stored names as they were.
+TEST_F(FormedPartCatalogue, ChoosingByPlacesStoresTheNamesOnlyWhenATypeFits) {
+    CFormedPart part;
+    part.SetCode(2, 1);
+    part.SetMember(true, Member(14, 28));
+    part.SetMember(false, Member(8, 20));
+    CFormedPartChoice choice;
+    SFormedPartLists lists;
+    lists.sort = 1;
+    lists.serie = 7;
+    lists.type = -2;
+    ASSERT_TRUE(choice.ChooseFormedPart(part, Rule(4), lists));
+    EXPECT_EQ(lists.serie, 0);
+    EXPECT_EQ(lists.type, 0);
+    EXPECT_EQ(choice.Art, "Winkelverbinder");
+    EXPECT_EQ(choice.Reihe, "WV Beispiel");
+    EXPECT_EQ(choice.Typ, "WV 90x105");
+    EXPECT_EQ(part.GetTypeName(), "WV 90x105");
+    // a beam 8/10 is too low for every part
+    part.SetMember(false, Member(8, 10));
+    lists = SFormedPartLists();
+    EXPECT_FALSE(choice.ChooseFormedPart(part, Rule(4), lists));
+    EXPECT_EQ(lists.types, std::vector<std::string>{" "});
+    EXPECT_EQ(choice.Art, "Winkelverbinder");
+    EXPECT_EQ(choice.Typ, "WV 90x105");
 }
