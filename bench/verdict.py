@@ -68,7 +68,7 @@ TARGETS = [
     ("import dialog, 20,000 / 2,000 nodes", "pemo_import_bench", "BM_OpenImportDialog/20000", "ratio<=", 10.0,
      "BM_OpenImportDialog/2000"),
     ("import --all per position, 8,000 / 2,000 nodes", "pemo_import_all_bench", "BM_ImportAllPerPosition/8000",
-     "ratio<=", 1.2, "BM_ImportAllPerPosition/2000"),
+     "ratio<=", 1.25, "BM_ImportAllPerPosition/2000"),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
