@@ -64,7 +64,11 @@ TARGETS = [
     ("model store, 1,000,000 puts and gets", "pemo_bench", "BM_PutsAndGets", "ms", 200.0, None),
     ("governing loads, 4,000 member ends, 100 load cases", "pemo_bench", "BM_GoverningLoads", "ms", 200.0, None),
     ("model combinations, 1,000 generated", "pemo_bench", "BM_GenerateCombinations", "ms", 10.0, None),
-    ("import dialog, 2,000 nodes classified", "pemo_import_bench", "BM_OpenImportDialog", "ms", 1000.0, None),
+    ("import dialog, 2,000 nodes classified", "pemo_import_bench", "BM_OpenImportDialog/2000", "ms", 1000.0, None),
+    ("import dialog, 20,000 / 2,000 nodes", "pemo_import_bench", "BM_OpenImportDialog/20000", "ratio<=", 10.0,
+     "BM_OpenImportDialog/2000"),
+    ("import --all per position, 8,000 / 2,000 nodes", "pemo_import_all_bench", "BM_ImportAllPerPosition/8000",
+     "ratio<=", 1.25, "BM_ImportAllPerPosition/2000"),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

@@ -55,7 +55,7 @@ public:
     SPemoCheckSettings m_Settings;
     PemoGlulamTest m_IsGlulam = PemoMaterialIsGlulam;
     std::vector<CK> m_NodeMembers;
-    std::vector<CAuswahldaten> m_Selections;
+    CPemoSelections m_Selections;
 
     // After a load: the record orders of nodes and members, the header's system kind, the
     // node-member table (nodes in the order the members first name them) and the node index.

@@ -7,7 +7,7 @@ int CAuswahldaten::TypeCode() const {
     return t ? t->code : 0;
 }
 
-const CAuswahldaten* FindSelection(const std::vector<CAuswahldaten>& selections, int node, int code) {
+const CAuswahldaten* FindSelection(const CPemoSelections& selections, int node, int code) {
     const SPemoConnectionType* t = PemoConnectionType(code);
     if (!t) return nullptr;
     for (const CAuswahldaten& s : selections)
@@ -15,7 +15,7 @@ const CAuswahldaten* FindSelection(const std::vector<CAuswahldaten>& selections,
     return nullptr;
 }
 
-CAuswahldaten* FindSelection(std::vector<CAuswahldaten>& selections, int node, int code) {
+CAuswahldaten* FindSelection(CPemoSelections& selections, int node, int code) {
     const auto& constant = selections;
     return const_cast<CAuswahldaten*>(FindSelection(constant, node, code));
 }

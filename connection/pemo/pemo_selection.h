@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,9 +57,14 @@ struct CAuswahldaten {
     int TypeCode() const;
 };
 
+// The selection records of a model, in the order the checks made them. A record is a few
+// kilobytes and a large model has tens of thousands: they are never moved once made (a
+// vector would move them all each time it grows).
+using CPemoSelections = std::deque<CAuswahldaten>;
+
 // The first selection record of that node and code, or null.
-const CAuswahldaten* FindSelection(const std::vector<CAuswahldaten>& selections, int node, int code);
-CAuswahldaten* FindSelection(std::vector<CAuswahldaten>& selections, int node, int code);
+const CAuswahldaten* FindSelection(const CPemoSelections& selections, int node, int code);
+CAuswahldaten* FindSelection(CPemoSelections& selections, int node, int code);
 
 // A connection type of the import.
 struct SPemoConnectionType {

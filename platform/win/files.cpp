@@ -15,6 +15,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/win/folder_names.h"
 #include "platform/win/nocase.h"
 
 namespace {
@@ -22,20 +23,6 @@ namespace {
 bool Exists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
-}
-
-// The entry of `folder` whose name equals `name` case-insensitively, or "".
-std::string FindNoCase(const std::string& folder, const std::string& name) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return {};
-    std::vector<std::string> hits;
-    const std::string folded = FoldCase(name);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (FoldCase(entry->d_name) == folded) hits.emplace_back(entry->d_name);
-    }
-    ::closedir(dir);
-    if (hits.empty()) return {};
-    return *std::min_element(hits.begin(), hits.end());
 }
 
 // Resolves the components of `native` one by one; with `keepLast` the final component
@@ -54,7 +41,7 @@ std::string Resolve(const std::string& native, bool keepLast) {
         std::string next = done + ((done.empty() || done.back() == '/') ? "" : "/") + part;
         if (!Exists(next)) {
             std::string folder = done.empty() ? "." : done;
-            std::string match = (part == "." || part == "..") ? "" : FindNoCase(folder, part);
+            std::string match = (part == "." || part == "..") ? "" : FindFolderNameNoCase(folder, part);
             if (match.empty()) {
                 if (last && keepLast) return next;
                 return native;  // nothing matches: report the path as given
@@ -139,29 +126,21 @@ bool IsOldTemporary(std::string_view entry, const std::string& name) {
 // process has ended, and those of earlier versions once they are an hour old (no save
 // takes that long).
 void RemoveStaleTemporaries(int folder, const std::string& name) {
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0) return;
-    DIR* dir = ::fdopendir(listing);
-    if (!dir) {
-        ::close(listing);
-        return;
-    }
     const std::string prefix = TempPrefix(name);
     const pid_t self = ::getpid();
     std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(dir)) {
-        const pid_t owner = OwnerOfTemporary(entry->d_name, prefix);
+    for (const std::string& entry : FolderNamesWithPrefix(folder, {prefix, name + ".tmp"})) {
+        const pid_t owner = OwnerOfTemporary(entry, prefix);
         if (owner > 0 && owner != self && ::kill(owner, 0) != 0 && errno == ESRCH) {
-            stale.emplace_back(entry->d_name);
-        } else if (IsOldTemporary(entry->d_name, name)) {
+            stale.push_back(entry);
+        } else if (IsOldTemporary(entry, name)) {
             struct stat st;
-            if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            if (::fstatat(folder, entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
                 st.st_mtime + 3600 < std::time(nullptr)) {
-                stale.emplace_back(entry->d_name);
+                stale.push_back(entry);
             }
         }
     }
-    ::closedir(dir);
     for (const std::string& entry : stale) ::unlinkat(folder, entry.c_str(), 0);
 }
 

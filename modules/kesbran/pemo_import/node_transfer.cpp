@@ -1,6 +1,8 @@
 #include "modules/kesbran/pemo_import/node_transfer.h"
 
 #include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include "modules/kesbran/pemo_import/new_position.h"
 #include "modules/kesbran/pemo_import/type_transfers.h"
@@ -82,14 +84,26 @@ CBasis& CPemoNodeTransfer::Object(int family) {
 }
 
 SPemoTransferReport CPemoNodeTransfer::TransferAll(const std::map<int, int>& nodeTypes,
-                                                   const std::vector<CAuswahldaten>& selections,
+                                                   const CPemoSelections& selections,
                                                    const std::string& pemFile) {
     SPemoTransferReport report;
     const std::string position = PemoPositionStem(pemFile);
     const std::string folder = PemoCommonFolder();
+    // each node's records, in their order: a model's nodes are not each searched for through
+    // the records of all the others
+    std::unordered_map<int, std::vector<const CAuswahldaten*>> byNode;
+    for (const CAuswahldaten& s : selections)
+        if (nodeTypes.contains(s.Node())) byNode[s.Node()].push_back(&s);
     for (const auto& [node, code] : nodeTypes) {
         const SPemoConnectionType* type = PemoConnectionType(code);
-        const CAuswahldaten* sel = type ? FindSelection(selections, node, code) : nullptr;
+        // the node's first record of the type, as FindSelection takes it
+        const CAuswahldaten* sel = nullptr;
+        if (const auto records = byNode.find(node); type && records != byNode.end())
+            for (const CAuswahldaten* s : records->second)
+                if (s->m_strType == type->type) {
+                    sel = s;
+                    break;
+                }
         if (!sel) {
             // never the record of another node or type
             report.refused.push_back(

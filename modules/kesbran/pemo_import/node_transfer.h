@@ -48,8 +48,8 @@ public:
     // record into a new position beside the position `pemFile` (its ".pem" dropped), about the
     // bending axis the node was chosen with. Nodes of one type share that type's object, as one
     // run of the dialog does.
-    SPemoTransferReport TransferAll(const std::map<int, int>& nodeTypes,
-                                    const std::vector<CAuswahldaten>& selections, const std::string& pemFile);
+    SPemoTransferReport TransferAll(const std::map<int, int>& nodeTypes, const CPemoSelections& selections,
+                                    const std::string& pemFile);
 
     // Type-page mode: the node into the page's own object of that code's type. Why it could not
     // ("" when it did).

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 
 #include "connection/pemo/pemo_loader.h"
 #include "connection/pemo/pemo_store.h"
@@ -310,6 +311,12 @@ bool CZarnPemoOpen::Listed(int node) const {
     return SelectedNodeIndex(node) >= 0;
 }
 
+std::unordered_set<int> CZarnPemoOpen::ListedNodes() const {
+    std::unordered_set<int> nodes;
+    for (int i = 0; i < m_lbNodes.GetCount(); ++i) nodes.insert(static_cast<int>(m_lbNodes.GetItemData(i)));
+    return nodes;
+}
+
 int CZarnPemoOpen::SelectedModuleCode() const {
     if (!m_cbModule.GetSafeHwnd() || m_cbModule.GetCount() == 0) return 0;
     const int sel = std::max(0, m_cbModule.GetCurSel());
@@ -484,12 +491,14 @@ void CZarnPemoOpen::OnGroupChanged() {
         FillNodeList(m_NodeEntries);
     } else {
         // a node belongs to group g when its bit for g is set
+        std::unordered_map<int, int> entries;  // node -> its entries
+        for (const int listed : m_NodeEntries) ++entries[listed];
         std::vector<int> nodes;
         for (int k = 1; k <= m_Checks.NodeCount(); ++k) {
             SPemoKnot knot;
             if (!m_Checks.LoadNodeAt(k, knot) || !knot.InGroup(m_nGroup)) continue;
-            for (const int listed : m_NodeEntries)
-                if (listed == knot.Number()) nodes.push_back(listed);
+            const auto listed = entries.find(knot.Number());
+            if (listed != entries.end()) nodes.insert(nodes.end(), listed->second, listed->first);
         }
         FillNodeList(nodes);
     }

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "connection/pemo/pemo_node_checks.h"
@@ -135,6 +136,8 @@ public:
     int SelectedNode(int fallback = -1) const;
     // Whether the node is in the node list.
     bool Listed(int node) const;
+    // The nodes of the node list.
+    std::unordered_set<int> ListedNodes() const;
 
     // State (names of the glossary in the README).
     int m_nTypeCode = -1;

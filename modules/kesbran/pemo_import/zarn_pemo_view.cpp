@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "connection/pemo/pemo_store.h"
@@ -46,6 +47,17 @@ void CZarnPemoOpen::DrawNodes(int node) {
     m_nNode = 0;
     m_Graph.SetViewMode3D(5);
     const bool numbers = m_chkNodeNumbers.GetSafeHwnd() && m_chkNodeNumbers.GetCheck() == BST_CHECKED;
+    // the node list read once, not searched for every node drawn
+    const std::unordered_set<int> listedNodes = ListedNodes();
+    // with a group chosen: the nodes one of whose types has all its members in the group
+    std::unordered_set<int> inGroup;
+    if (m_nGroup > 0)
+        for (const CAuswahldaten& s : m_Checks.m_Selections) {
+            bool inside = true;
+            for (int slot = 0; slot < std::min(s.m_nMembers, 3); ++slot)
+                inside = inside && s.m_Stab[slot].InGroup(m_nGroup);
+            if (inside) inGroup.insert(s.Node());
+        }
     for (int k = 1; k <= m_Checks.NodeCount(); ++k) {
         m_Graph.SetPickId3D(k, 255);
         SPemoKnot knot;
@@ -53,7 +65,7 @@ void CZarnPemoOpen::DrawNodes(int node) {
         // a node belongs to the chosen group when its bit for the group is set
         if (m_nGroup > 0 && !knot.InGroup(m_nGroup)) continue;
         const int number = knot.Number();
-        bool listed = Listed(number);
+        bool listed = listedNodes.contains(number);
         if (number == node) {
             m_Graph.SetStyle3D(kRed, FALSE, "Arial", 0, 0.5f);
             listed = true;
@@ -61,17 +73,7 @@ void CZarnPemoOpen::DrawNodes(int node) {
         } else if (listed) {
             m_Graph.SetStyle3D(kBlack, FALSE, "Arial", 0, 0.5f);
         }
-        if (m_nGroup > 0 && listed) {
-            // with a group chosen: a node one of whose types has all its members in the group
-            listed = false;
-            for (const CAuswahldaten& s : m_Checks.m_Selections) {
-                if (s.Node() != number) continue;
-                bool inside = true;
-                for (int slot = 0; slot < std::min(s.m_nMembers, 3); ++slot)
-                    inside = inside && s.m_Stab[slot].InGroup(m_nGroup);
-                listed = listed || inside;
-            }
-        }
+        if (m_nGroup > 0 && listed) listed = inGroup.contains(number);
         if (!listed) continue;
         const auto p = ViewPoint(knot);
         const float corners[6] = {p[0] - kBoxHalf, p[1] + kBoxHalf, p[2] - kBoxHalf,

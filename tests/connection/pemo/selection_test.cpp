@@ -143,7 +143,7 @@ TEST(PemoSelectionRecords, ANewRecordHasItsDefaultsAndCopiesKeepEveryField) {
 }
 
 TEST(PemoSelectionRecords, FindSelectionTakesTheFirstOfNodeAndCode) {
-    std::vector<CAuswahldaten> all(4);
+    CPemoSelections all(4);
     all[0].m_Knot.SetNumber(3);
     all[0].m_strType = "1";
     all[1].m_Knot.SetNumber(12);

@@ -352,7 +352,9 @@ TEST(Files, OnlyTemporariesOfEndedProcessesAreRemoved) {
         {"doc.zvx.tmpAb12C", 7200, false},
         {"doc.zvx.tmp-b12Cd", 7200, false},
     };
-    const std::string target = dir.Write("doc.zvx", "old");
+    const std::string target = dir / "doc.zvx";
+    // saved once before the leftovers appear: the save after them must see them all the same
+    ASSERT_TRUE(WriteFileAtomic(target, "old"));
     for (const auto& c : cases) {
         const std::string path = dir.Write(c.name, "left over");
         const timespec times[2] = {{std::time(nullptr) - c.ageSeconds, 0},

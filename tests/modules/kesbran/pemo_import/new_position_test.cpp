@@ -56,7 +56,7 @@ TEST_F(PemoNewPositionTest, NamesAndPaths) {
 // node's loads read back by the type's own reader, the version of the module stamped.
 TEST_F(PemoNewPositionTest, TwoNodesOfOneTypeInOneRun) {
     CPemoNodeTransfer transfer;
-    const std::vector<CAuswahldaten> selections = {Splice(3), Splice(17)};
+    const CPemoSelections selections = {Splice(3), Splice(17)};
     const std::string pem = dir / "Halle.pem";
     const SPemoTransferReport report = transfer.TransferAll({{3, 4}, {17, 4}}, selections, pem);
     ASSERT_EQ(report.refused.size(), 0u);
