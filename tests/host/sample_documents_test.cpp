@@ -647,3 +647,68 @@ TEST(SampleDocuments, ChartsGiveTheValuesOfTheHostAndOfTheTables) {
         }
     }
 }
+
+// The storey's 70 % rule of the sheathing: the value the verdict names is printed with its
+// combination and both shares, max(share) / 0,70 joins, and each share of the table that its
+// combination carries alone (no horizontal part) is marked as exempt from the rule.
+TEST(SampleDocuments, StoreyPrintsTheSeventyPercentRuleWithItsCombinationAndShares) {
+    const TempDir dir;
+    const SSampleDocument d = Calculated(dir, "storey_t2");
+    const std::vector<std::string> lines = Lines(d.text);
+    const SPosition position(dir / "storey_t2.zvx");
+    std::size_t rule = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("maßgebend Kombination") != std::string::npos) rule = i;
+    ASSERT_LT(rule + 1, lines.size());
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(lines[rule], m,
+                          std::regex("Wand ([0-9]+), Beplankung ([12]), maßgebend Kombination ([0-9]+): "
+                                     "srel,v,0,d = ([0-9.]+), srel,v,90,d = ([0-9.]+)")))
+        << lines[rule];
+    const int wall = std::stoi(m[1]), side = std::stoi(m[2]), combination = std::stoi(m[3]);
+    const double horizontal = std::stod(m[4]), vertical = std::stod(m[5]);
+    const ZVHANDLE w = ZVDOM_FindFirstChild(position.Result(), Format("W_%d", wall));
+    ASSERT_NE(w, 0u);
+    EXPECT_EQ(combination, ZVDOM_GetInt(w, side == 1 ? "v99" : "v100") + 1);
+    const ZVHANDLE set = ZVDOM_FindFirstChild(w, Format("LK_%d", combination - 1));
+    ASSERT_NE(set, 0u);
+    EXPECT_NEAR(horizontal, ZVDOM_GetDouble(set, side == 1 ? "v54" : "v55"), 0.0005);
+    EXPECT_NEAR(vertical, ZVDOM_GetDouble(set, side == 1 ? "v56" : "v57"), 0.0005);
+    std::smatch c;
+    ASSERT_TRUE(std::regex_search(
+        lines[rule + 1], c, std::regex(R"(srel,v,komb,d = max\(([0-9.]+); ([0-9.]+)\) / 0,70 = ([0-9.]+))")))
+        << lines[rule + 1];
+    EXPECT_EQ(c[1].str(), m[4].str());
+    EXPECT_EQ(c[2].str(), m[5].str());
+    const double combined = std::stod(c[3]);
+    // the shares are printed to 0.001: divided by 0.70 that is 0.0007, and 0.0005 for the result
+    EXPECT_NEAR(combined, std::max(horizontal, vertical) / 0.7, 0.0013);
+    // the verdict rests on it
+    EXPECT_NEAR(combined, d.governing, 0.0005);
+    // the table: per wall both sheathings, a mark where the share stands alone in its combination
+    const std::size_t table =
+        LineStarting(lines, "Der Nachweis ist eingehalten, wenn die größere Auslastung");
+    ASSERT_LT(table + 3, lines.size());
+    int marked = 0;
+    for (std::size_t i = table + 4; i + 2 < rule && std::regex_match(lines[i], std::regex("[0-9]+"));
+         i += 3) {
+        const ZVHANDLE wi = ZVDOM_FindFirstChild(position.Result(), Format("W_%s", lines[i].c_str()));
+        for (int k = 1; k <= 2; ++k) {
+            SCOPED_TRACE(lines[i] + "/" + std::to_string(k));
+            const std::string cell = lines[i + static_cast<std::size_t>(k)];
+            const auto share = [&](const char* decisive, const char* key) {
+                return ZVDOM_GetDouble(
+                    ZVDOM_FindFirstChild(wi, Format("LK_%d", static_cast<int>(ZVDOM_GetInt(wi, decisive)))),
+                    key);
+            };
+            const double h = share(k == 1 ? "v79" : "v81", k == 1 ? "v54" : "v55");
+            const double v = share(k == 1 ? "v80" : "v82", k == 1 ? "v56" : "v57");
+            const bool verticalAlone = v > h && share(k == 1 ? "v80" : "v82", k == 1 ? "v54" : "v55") == 0;
+            EXPECT_EQ(cell, Format("%.3lf", std::max(h, v)) + (verticalAlone ? " *" : ""));
+            marked += verticalAlone ? 1 : 0;
+        }
+    }
+    EXPECT_GT(marked, 0);
+    if (marked > 0) EXPECT_NE(LineStarting(lines, "* nur vertikale Beanspruchung"), lines.size());
+}
