@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -126,6 +127,25 @@ SSampleDocument Calculated(const TempDir& dir, const std::string& sample) {
     return d;
 }
 
+// The folder every sample is calculated in once for the whole program: the tests only read
+// what the calculation wrote.
+const TempDir& SampleFolder() {
+    static const TempDir dir;
+    return dir;
+}
+
+const SSampleDocument& Sample(const std::string& sample) {
+    static std::map<std::string, SSampleDocument> calculated;
+    const auto it = calculated.find(sample);
+    if (it != calculated.end()) return it->second;
+    return calculated.emplace(sample, Calculated(SampleFolder(), sample)).first->second;
+}
+
+// The calculated copy of the sample.
+std::string SamplePath(const std::string& sample) {
+    return SampleFolder() / (sample + ".zvx");
+}
+
 // The lines after the first line that starts with the heading, up to `count` of them.
 std::vector<std::string> LinesAfter(const std::string& text, const std::string& heading, std::size_t count) {
     std::vector<std::string> lines;
@@ -150,11 +170,10 @@ TEST(SampleDocuments, PrintTheGoverningValueAndNoNegativeZero) {
                           {"glued_rods_h10", true},   {"composite_q1", false},
                           {"composite_q2", false},    {"wall_panel", false},
                           {"storey_t2", false}};
-    const TempDir dir;
     const std::regex negativeZero("-0\\.0+(?![0-9])");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
-        const SSampleDocument d = Calculated(dir, c.sample);
+        const SSampleDocument& d = Sample(c.sample);
         ASSERT_TRUE(std::isfinite(d.governing));
         const std::string printed =
             c.percent ? Format("%.1lf%%", 100 * d.governing) : Format("%.3lf", d.governing);
@@ -174,10 +193,9 @@ TEST(SampleDocuments, WallDocumentsPrintResistancesAsSizesAndShearFlowsInNPerMet
     const Case cases[] = {
         {"wall_panel", "Beanspruchbarkeit der Rippen infolge Querpressung", "Nachweise für die Beplankung"},
         {"storey_t2", "Beanspruchbarkeiten der Rippen:", "Nachweise für die Beplankung"}};
-    const TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
-        const SSampleDocument d = Calculated(dir, c.sample);
+        const SSampleDocument& d = Sample(c.sample);
         const std::vector<std::string> resistances = LinesAfter(d.text, c.resistances, 30);
         ASSERT_FALSE(resistances.empty());
         for (const std::string& line : resistances)
@@ -249,10 +267,9 @@ struct SPosition {
 // k_v by hand from them (EN 1995-1-1, eq. 6.62, the sample's solid timber k_n = 5, i = 0, α = 0.5),
 // and the notch's utilisation from the printed τ_d, f_v,d and k_v.
 TEST(SampleDocuments, LapJointPrintsWhatItsResistancesAreMadeOf) {
-    const TempDir dir;
-    const SSampleDocument d = Calculated(dir, "lap_joint_h2");
+    const SSampleDocument& d = Sample("lap_joint_h2");
     const std::vector<std::string> lines = Lines(d.text);
-    const SPosition position(dir / "lap_joint_h2.zvx");
+    const SPosition position(SamplePath("lap_joint_h2"));
     // the sample prints the governing load case only
     const ZVHANDLE set = position.Set(0);
     const ZVHANDLE group = ZVDOM_FindFirstChild(set, "Erg_0");
@@ -292,10 +309,9 @@ TEST(SampleDocuments, LapJointPrintsWhatItsResistancesAreMadeOf) {
 // The dowel circle's shear checks print k_cr and f_v,d as stored, and rel = τ_d / f_v,d joins; each
 // dowel's R_d is the stored one, and where all are alike the document says why.
 TEST(SampleDocuments, DowelCirclePrintsWhatItsShearChecksAreHeldAgainst) {
-    const TempDir dir;
-    const SSampleDocument d = Calculated(dir, "dowel_circle_h3");
+    const SSampleDocument& d = Sample("dowel_circle_h3");
     const std::vector<std::string> lines = Lines(d.text);
-    const SPosition position(dir / "dowel_circle_h3.zvx");
+    const SPosition position(SamplePath("dowel_circle_h3"));
     // the sample prints the governing load case only
     const ZVHANDLE first = ZVDOM_FindFirstChild(position.Set(0), "Erg_0");
     ASSERT_NE(first, 0u);
@@ -340,10 +356,9 @@ TEST(SampleDocuments, DowelCirclePrintsWhatItsShearChecksAreHeldAgainst) {
 // all of them is printed with its case, and the weld's utilisation joins its printed comparison
 // stress and strength.
 TEST(SampleDocuments, SlottedPlatePrintsEveryChecksLargestValue) {
-    const TempDir dir;
-    const SSampleDocument d = Calculated(dir, "slotted_plate_h5");
+    const SSampleDocument& d = Sample("slotted_plate_h5");
     const std::vector<std::string> lines = Lines(d.text);
-    const SPosition position(dir / "slotted_plate_h5.zvx");
+    const SPosition position(SamplePath("slotted_plate_h5"));
     const int count = static_cast<int>(ZVDOM_GetInt(position.Result(), "maxLF"));
     ASSERT_GE(count, 2);
     struct Check {
@@ -474,12 +489,11 @@ std::vector<double> StoredValues(ZVHANDLE root, const std::string& key) {
 // the governing load case: a shear that no governing case loads is reported by the case that does
 // (the splice plate's and slotted plate's beam shear, the step joint's τ).
 TEST(SampleDocuments, HostGivesEachCheckItsLargestStoredValueOverTheLoadCases) {
-    const TempDir dir;
     int fromAnotherCase = 0;
     for (const char* sample : kNativeSamples) {
         SCOPED_TRACE(sample);
-        Calculated(dir, sample);
-        const SPosition position(dir / (std::string(sample) + ".zvx"));
+        Sample(sample);
+        const SPosition position(SamplePath(sample));
         const SCalcReport report = ReadCalcReport(position.doc);
         const ZVHANDLE root = ZVDOM_GetRootElement(position.doc);
         int compared = 0;
@@ -613,12 +627,11 @@ TEST(SampleDocuments, ChartsGiveTheValuesOfTheHostAndOfTheTables) {
           {"Ergebnisse für die Beplankungen", 0, "1 - Verb.", {"v67"}},
           {"Ergebnisse für die Beplankungen", 0, "2 - Verb.", {"v68"}}}},
     };
-    const TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
-        const SSampleDocument d = Calculated(dir, c.sample);
+        const SSampleDocument& d = Sample(c.sample);
         const std::vector<std::string> lines = Lines(d.text);
-        const SPosition position(dir / (std::string(c.sample) + ".zvx"));
+        const SPosition position(SamplePath(c.sample));
         const SCalcReport report = ReadCalcReport(position.doc);
         for (const Bar& b : c.bars) {
             SCOPED_TRACE(std::string(b.title) + " / " + b.label);
@@ -652,10 +665,9 @@ TEST(SampleDocuments, ChartsGiveTheValuesOfTheHostAndOfTheTables) {
 // combination and both shares, max(share) / 0,70 joins, and each share of the table that its
 // combination carries alone (no horizontal part) is marked as exempt from the rule.
 TEST(SampleDocuments, StoreyPrintsTheSeventyPercentRuleWithItsCombinationAndShares) {
-    const TempDir dir;
-    const SSampleDocument d = Calculated(dir, "storey_t2");
+    const SSampleDocument& d = Sample("storey_t2");
     const std::vector<std::string> lines = Lines(d.text);
-    const SPosition position(dir / "storey_t2.zvx");
+    const SPosition position(SamplePath("storey_t2"));
     std::size_t rule = lines.size();
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i].find("maßgebend Kombination") != std::string::npos) rule = i;
