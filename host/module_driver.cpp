@@ -217,31 +217,47 @@ void AddUtilisation(SCalcReport& report, const std::string& key, double value) {
     if (!std::isnan(report.governing) && !(value <= report.governing)) report.governing = value;
 }
 
+// Keeps the largest value of each check; one that is not a number stays, since it verifies nothing.
+void TakeLargest(std::vector<SUtilisation>& checks, const std::string& key, double value) {
+    auto it = std::find_if(checks.begin(), checks.end(), [&](const SUtilisation& u) { return u.key == key; });
+    if (it == checks.end()) {
+        checks.push_back({key, value, {}});
+    } else if (!std::isnan(it->value) && !(value <= it->value)) {
+        it->value = value;
+    }
+}
+
 // A composite cross-section's results: the section values "QW" and the result sets
-// "lasten_0" (the governing one) to "lasten_n"; its utilisations are the "r…" keys of set 0
+// "lasten_0" (the governing one) to "lasten_n"; its utilisations are the "r…" keys of the sets
 // and the use of each joint, the shear flow of a fastener row over its resistance per metre
-// as the document divides them.
+// as the document divides them, each by its largest value over the sets.
 SCalcReport ReadCompositeReport(ZVHANDLE root, ZVHANDLE result) {
     SCalcReport report;
     report.calculated = true;
     while (report.loadCases < 100000 &&
            ZVDOM_FindFirstChild(result, "lasten_" + std::to_string(report.loadCases + 1)) != 0)
         ++report.loadCases;
-    const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "lasten_0");
-    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
-        const std::string key = ZVDOM_GetAttrNameByHandle(a);
-        if (key.size() > 1 && key[0] == 'r' && key[1] >= 'A' && key[1] <= 'Z')
-            AddUtilisation(report, key, ZVDOM_GetDouble(governing, key));
-    }
+    std::vector<SUtilisation> checks;
+    const auto take = [&](const std::string& name, double value) { TakeLargest(checks, name, value); };
     const bool q2 = ZVDOM_GetString(root, "modulename") == "Q2";
-    const auto joint = [&](const char* name, const char* t, const char* tz, const char* rd) {
-        const double flow = ZVDOM_GetDouble(governing, t) + (q2 ? ZVDOM_GetDouble(governing, tz) : 0.0);
-        const double resistance = ZVDOM_GetDouble(governing, rd);
-        if (flow == 0 && resistance == 0) return;
-        AddUtilisation(report, name, resistance > 0 ? flow / resistance : HUGE_VAL);
-    };
-    joint("t/Rdm", "ty", "tz", "Rdm");
-    joint("t3/Rdm3", "ty3", "tz3", "Rdm3");
+    for (int n = 0; n <= report.loadCases; ++n) {
+        const ZVHANDLE set = ZVDOM_FindFirstChild(result, "lasten_" + std::to_string(n));
+        if (set == 0) continue;
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(set); a; a = ZVDOM_GetNextAttrHandle(a)) {
+            const std::string key = ZVDOM_GetAttrNameByHandle(a);
+            if (key.size() > 1 && key[0] == 'r' && key[1] >= 'A' && key[1] <= 'Z')
+                take(key, ZVDOM_GetDouble(set, key));
+        }
+        const auto joint = [&](const char* name, const char* t, const char* tz, const char* rd) {
+            const double flow = ZVDOM_GetDouble(set, t) + (q2 ? ZVDOM_GetDouble(set, tz) : 0.0);
+            const double resistance = ZVDOM_GetDouble(set, rd);
+            if (flow == 0 && resistance == 0) return;
+            take(name, resistance > 0 ? flow / resistance : HUGE_VAL);
+        };
+        joint("t/Rdm", "ty", "tz", "Rdm");
+        joint("t3/Rdm3", "ty3", "tz3", "Rdm3");
+    }
+    for (const SUtilisation& u : checks) AddUtilisation(report, u.key, u.value);
     return report;
 }
 
@@ -436,6 +452,15 @@ void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
     }
 }
 
+// Whether the element is the result set "LF_<n>" of a load case counted (n up to `count`; 0 the
+// governing one), not one that an earlier calculation of more load cases left.
+bool IsLoadCaseSet(const std::string& name, int count) {
+    if (name.size() < 4 || name.size() > 12 || name.rfind("LF_", 0) != 0 ||
+        !std::all_of(name.begin() + 3, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    return std::stoll(name.substr(3)) <= count;
+}
+
 // The calculation's "error" children.
 void ReadMessages(ZVHANDLE result, SCalcReport& report) {
     for (ZVHANDLE e = ZVDOM_FindFirstChild(result, "error"); e; e = ZVDOM_FindNextChild(e, "error"))
@@ -472,7 +497,6 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
     const char* count = ZVDOM_DoesAttributeExist(result, "maxLF") ? "maxLF" : "v32";
     report.calculated = ZVDOM_DoesAttributeExist(result, count) != 0;
     report.loadCases = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(result, count), 0, INT32_MAX));
-    const ZVHANDLE governing = ZVDOM_FindFirstChild(result, "LF_0");
     // Keys beginning with "rel", and those the beam support names otherwise (its bearing and
     // notch checks).
     static const char* const kOtherKeys[] = {"rTd", "rsc90d", "rtefd", "rst0d", "rRad",
@@ -481,54 +505,55 @@ SCalcReport ReadCalcReport(ZVHANDLE document) {
         return std::any_of(std::begin(kOtherKeys), std::end(kOtherKeys),
                            [&](const char* k) { return key == k; });
     };
-    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(governing); a; a = ZVDOM_GetNextAttrHandle(a)) {
-        const std::string key = ZVDOM_GetAttrNameByHandle(a);
-        if (key.rfind("rel", 0) == 0 || other(key))
-            AddUtilisation(report, key, ZVDOM_GetDouble(governing, key));
+    // Each check by its largest value over every load case ("LF_1" on, and the governing
+    // "LF_0"): a check that governs no load case keeps the value of the case it is largest in.
+    std::vector<SUtilisation> checks;
+    const auto take = [&](const std::string& name, double value) { TakeLargest(checks, name, value); };
+    constexpr int kMaxChildren = 10000;
+    int sets = 0;
+    for (ZVHANDLE set = ZVDOM_GetFirstChild(result); set && sets < kMaxChildren;
+         set = ZVDOM_GetNextChild(set)) {
+        if (!IsLoadCaseSet(ZVDOM_GetElementName(set), report.loadCases)) continue;
+        ++sets;
+        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(set); a; a = ZVDOM_GetNextAttrHandle(a)) {
+            const std::string key = ZVDOM_GetAttrNameByHandle(a);
+            if (key.rfind("rel", 0) == 0 || other(key)) take(key, ZVDOM_GetDouble(set, key));
+        }
+        // The tension perpendicular to the grain of a beam support ("Querzug" of the set), and
+        // the types that give each fastener its own results in children of the set (one
+        // "Erg_%ld" per dowel of a circle): their largest value per key.
+        int seen = 0;
+        for (ZVHANDLE c = ZVDOM_GetFirstChild(set); c && seen < kMaxChildren;
+             c = ZVDOM_GetNextChild(c), ++seen) {
+            const std::string child = ZVDOM_GetElementName(c);
+            const bool perFastener = child.rfind("Erg_", 0) == 0;
+            if (!perFastener && child != "Querzug") continue;  // pictures and the like are no results
+            for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(c); a; a = ZVDOM_GetNextAttrHandle(a)) {
+                const std::string key = ZVDOM_GetAttrNameByHandle(a);
+                if (key.rfind("rel", 0) != 0) continue;
+                take((perFastener ? std::string("Erg_*") : child) + "/" + key, ZVDOM_GetDouble(c, key));
+            }
+        }
     }
-    // The tension perpendicular to the grain of a beam support ("Querzug" of the set) and its
-    // formed part's directions ("Formteil" of the result).
-    const std::pair<ZVHANDLE, const char*> records[] = {{ZVDOM_FindFirstChild(governing, "Querzug"), "rel"},
-                                                        {ZVDOM_FindFirstChild(result, "Formteil"), "rRd"}};
-    for (const auto& [record, prefix] : records) {
+    const auto fastener = [](const SUtilisation& u) { return u.key.rfind("Erg_*/", 0) == 0; };
+    for (const SUtilisation& u : checks)
+        if (!fastener(u)) AddUtilisation(report, u.key, u.value);
+    // The formed part's directions ("Formteil" of the result).
+    if (const ZVHANDLE record = ZVDOM_FindFirstChild(result, "Formteil"); record != 0) {
         for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(record); a; a = ZVDOM_GetNextAttrHandle(a)) {
             const std::string key = ZVDOM_GetAttrNameByHandle(a);
-            if (key.rfind(prefix, 0) != 0) continue;
-            const std::string name = ZVDOM_GetElementName(record);
-            AddUtilisation(report, name + "/" + key, ZVDOM_GetDouble(record, key));
+            if (key.rfind("rRd", 0) != 0) continue;
+            AddUtilisation(report, "Formteil/" + key, ZVDOM_GetDouble(record, key));
             // a formed part's direction by the name its resistance table gives it
-            if (name != "Formteil") continue;
             const std::string direction = ZVDOM_GetString(record, "DN" + key.substr(3));
             report.utilisations.back().label =
-                CheckLabel(ZVDOM_GetString(root, "modulename"), name + "/*") +
+                CheckLabel(ZVDOM_GetString(root, "modulename"), "Formteil/*") +
                 (key == "rRdv" ? std::string(": Überlagerung")
                                : ": Richtung " + (direction.empty() ? key.substr(3) : direction));
         }
     }
-    // Types that give each fastener its own results keep them in children of the set (one
-    // "Erg_%ld" per dowel of a circle): their largest value per key counts as well.
-    std::vector<SUtilisation> largest;
-    constexpr int kMaxChildren = 10000;
-    int seen = 0;
-    for (ZVHANDLE c = ZVDOM_GetFirstChild(governing); c && seen < kMaxChildren;
-         c = ZVDOM_GetNextChild(c), ++seen) {
-        const std::string child = ZVDOM_GetElementName(c);
-        if (child.rfind("Erg_", 0) != 0) continue;  // pictures and the like are no results
-        for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(c); a; a = ZVDOM_GetNextAttrHandle(a)) {
-            const std::string key = ZVDOM_GetAttrNameByHandle(a);
-            if (key.rfind("rel", 0) != 0) continue;
-            const double value = ZVDOM_GetDouble(c, key);
-            const std::string name = child.substr(0, child.find('_')) + "_*/" + key;
-            auto it = std::find_if(largest.begin(), largest.end(),
-                                   [&](const SUtilisation& u) { return u.key == name; });
-            if (it == largest.end()) {
-                largest.push_back({name, value, {}});
-            } else if (!std::isnan(it->value) && !(value <= it->value)) {
-                it->value = value;
-            }
-        }
-    }
-    for (const SUtilisation& u : largest) AddUtilisation(report, u.key, u.value);
+    for (const SUtilisation& u : checks)
+        if (fastener(u)) AddUtilisation(report, u.key, u.value);
     // the calculation's own summary, which counts checks whose keys do not say "rel" (welds)
     if (const ZVHANDLE summary = ZVDOM_FindFirstChild(result, "result"); summary != 0)
         AddUtilisation(report, ZVDOM_GetString(summary, "Long"), ZVDOM_GetDouble(summary, "Value"));

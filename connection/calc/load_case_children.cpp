@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -45,4 +46,21 @@ std::string LoadCaseName(std::int64_t index) {
 
 std::string ResultSetName(std::int64_t index) {
     return "LF_" + std::to_string(index);
+}
+
+SLargestValue LargestOverLoadCases(ZVHANDLE result, std::int64_t count, const std::string& child,
+                                   const char* key) {
+    SLargestValue largest;
+    // a damaged count costs no more than the sets there are
+    constexpr std::int64_t kMaxSets = 100000;
+    for (std::int64_t n = 1; n <= std::min(count, kMaxSets); ++n) {
+        ZVHANDLE set = ZVDOM_FindFirstChild(result, ResultSetName(n));
+        if (set == 0) continue;
+        if (!child.empty()) set = ZVDOM_FindFirstChild(set, child);
+        if (set == 0 || !ZVDOM_DoesAttributeExist(set, key)) continue;
+        const double value = ZVDOM_GetDouble(set, key);
+        if (largest.loadCase == 0 || (!std::isnan(largest.value) && !(value <= largest.value)))
+            largest = {value, n};
+    }
+    return largest;
 }

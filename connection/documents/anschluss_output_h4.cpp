@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "connection/calc/splice_plate_keys.h"
 #include "connection/documents/anschluss_output.h"
@@ -40,6 +41,7 @@ private:
     void DesignedValues(int g, ZVHANDLE erg);
     void ResultTable(int g, ZVHANDLE erg);
     void Notes();
+    void LargestPerCheck(int count) const;
     // In a design of the diameter the pictures draw every group with its first diameter.
     template <class Draw>
     void WithFirstDiameters(Draw draw);
@@ -125,6 +127,7 @@ BOOL CSplicePlateDocument::Write(BOOL bAppend, BOOL bFull) {
     if (count >= 1) {
         if (governing || !bFull) {
             Pass(0, true);
+            LargestPerCheck(count);
         } else {
             for (int n = 1; n <= count; ++n) Pass(n, n == 1);
             if (count < maxLF) OmittedLoadCasesNote(count);
@@ -257,6 +260,24 @@ void CSplicePlateDocument::ResultTable(int g, ZVHANDLE erg) {
     Cell(UtilisationCell(value("rel_Sigma0")));
     Cell(UtilisationCell(value("rel_Schub0")));
     TableEnd();
+}
+
+// The governing pass prints one load case; every check's largest utilisation over all of them.
+void CSplicePlateDocument::LargestPerCheck(int count) const {
+    EmptyParagraphs(1);
+    const std::string plates = T(keys.twoPlates ? "Laschen" : "Lasche");
+    std::vector<SCheckOfSets> checks;
+    for (int g = 0; g < keys.Groups(); ++g) {
+        const std::string prefix =
+            keys.Groups() > 1 ? TF("%s %i, ", T("Gruppe").c_str(), g + 1) : std::string();
+        const std::string child = Format("Erg_%d", g);
+        checks.push_back({prefix + T("Verbindungsmittel"), child, "relF"});
+        checks.push_back({prefix + plates + ", " + T("Normalspannung"), child, "rel_Sigma1"});
+        checks.push_back({prefix + plates + ", " + T("Schub"), child, "rel_Schub1"});
+        checks.push_back({prefix + T("Balken, Normalspannung"), child, "rel_Sigma0"});
+        checks.push_back({prefix + T("Balken, Schub"), child, "rel_Schub0"});
+    }
+    LargestPerCheckTable(resultBase, count, checks);
 }
 
 void CSplicePlateDocument::Notes() {

@@ -211,15 +211,9 @@ void EffectiveNumber(CAnschlussOutput& o, const SSlotted& s, ZVHANDLE load, ZVHA
 }
 
 // The governing pass prints one load case; every check's largest utilisation over all load
-// cases, with the case it occurs in, so that none of them is missing from the page.
+// cases, with the case it occurs in.
 void LargestPerCheck(const SSlotted& s, int count, int groups) {
-    if (count < 1) return;
-    struct SCheck {
-        std::string label;
-        std::string child;
-        const char* key;
-    };
-    std::vector<SCheck> checks;
+    std::vector<SCheckOfSets> checks;
     for (int g = 0; g < groups; ++g) {
         const std::string prefix = groups > 1 ? TF("%s %i, ", T("Gruppe").c_str(), g + 1) : std::string();
         const std::string child = Format("Erg_%d", g);
@@ -233,27 +227,7 @@ void LargestPerCheck(const SSlotted& s, int count, int groups) {
         checks.push_back({T("Schweißnaht, Rand"), "", "rSR"});
         checks.push_back({T("Schweißnaht, Mitte"), "", "rSM"});
     }
-    Paragraph(0, TF("%s:", T("Größte Auslastung je Nachweis über alle Lastfälle").c_str()));
-    TableBegin({7.5, 2.0, 2.0});
-    RowFormat(0);
-    for (const SCheck& c : checks) {
-        int worst = 1;
-        double largest = -1;
-        for (int n = 1; n <= count; ++n) {
-            ZVHANDLE set = SlottedChild(s.resultBase, Format("LF_%d", n));
-            if (!c.child.empty()) set = SlottedChild(set, c.child);
-            const double value = std::fabs(ZVDOM_GetDouble(set, c.key));
-            if (!(value <= largest)) {
-                largest = value;
-                worst = n;
-            }
-        }
-        Cell(Format("\\ql %s:", c.label.c_str()));
-        Cell(TF("\\ql %s %i", T("Lastfall").c_str(), worst));
-        Cell(Format(largest > 1.0 ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", largest));
-    }
-    TableEnd();
-    EmptyParagraphs(1);
+    LargestPerCheckTable(s.resultBase, count, checks);
 }
 
 void ClosingNotes(const SSlotted& s, bool shear, bool normal, double mMax) {

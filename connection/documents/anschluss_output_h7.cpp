@@ -285,12 +285,6 @@ void CBeamSupportOutput::Input(BOOL bFull) {
         if (options & kSupportMaterials) Materials();
         Loads(options);
     }
-    // The code without a rule for the mortise says so whatever the length of the document.
-    if (m_keys.art == 3 && w.Norm == 3)
-        HeadedNote(
-            "Hinweis:",
-            "Der Nachweis des Zapfenloches wird nicht geführt. Die SIA 265:2003 enthält keine Hinweise "
-            "hierauf.");
 }
 
 // The material values of the main member and, where it differs, of the supported one; the
@@ -859,25 +853,27 @@ void CBeamSupportOutput::TenonLimitState(STenonCase& c) {
         TenonMainBeamTension(
             c, w.Norm == 1 ? "Querzug im Hauptträger nach DIN 1052 11.1.5:"
                            : "Querzug im Hauptträger nach DIN EN 1995-1-1 8.1.4 NA.7 und NA.12.2 NA.2:");
-    } else if (w.Norm == 2) {
-        Paragraph(-4, T("Berechnung nach DIN EN 1995"));
+    } else if (w.Norm == 2 || w.Norm == 3) {
+        const bool sia = w.Norm == 3;
+        Paragraph(-4, T(sia ? "Berechnung nach SIA 265:2003" : "Berechnung nach DIN EN 1995"));
         TenonGoverning(c, "LFZ", "%s: %i");
+        if (sia) {
+            // the tenon taken as a notched beam end, h_ef = h_o + h_Z as the calculation takes it
+            const ZVHANDLE input = w.InputElement();
+            const double hef = std::min(w.Member(0).h.GetValue(),
+                                        SupportValue(input, "Zapfen_ao") + SupportValue(input, "Zapfen_h"));
+            Paragraph(0, Format("   h{\\sub ef} = %.1lf mm", 10 * hef));
+        }
         FactorLine("k{\\sub n}", w.Member(0).Art == "BS" ? 6.5 : 5.0);
         // The notch factor the resistance was computed with (the engine keeps it with k_V).
         FactorLine("k{\\sub v}", SupportValue(c.set, "m_f_KV"));
         Paragraph(0, "Zapfen:");
         TenonLine(c);
-        // The calculation verifies the main beam's transverse tension under this annex too,
-        // and its verdict counts it: the document shows it in the same form.
+        // The calculation verifies the main beam's transverse tension at the mortise under these
+        // codes too, and its verdict counts it: the document shows it in the same form.
         EmptyParagraphs(1);
-        TenonMainBeamTension(c, "Querzug im Hauptträger nach DIN EN 1995-1-1 8.1.4:");
-    } else if (w.Norm == 3) {
-        Paragraph(-4, T("Berechnung nach SIA 265:2003"));
-        TenonGoverning(c, "LFZ", "%s: %i");
-        Paragraph(0, Format("   h{\\sub ef} = %.3lf mm", w.Member(0).Art == "BS" ? 45.0 : 25.0));
-        FactorLine("k{\\sub red}", SupportValue(c.set, "m_f_KZ"));
-        Paragraph(0, TF("%s:", T("Zapfen").c_str()));
-        TenonLine(c);
+        TenonMainBeamTension(c, sia ? "Querzug im Hauptträger am Zapfenloch:"
+                                    : "Querzug im Hauptträger nach DIN EN 1995-1-1 8.1.4:");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "connection/calc/load_case_children.h"
 #include "connection/design/rtf_cells.h"
 #include "framework/helpers/format_signature.h"
 #include "platform/lingvar/lingvar.h"
@@ -77,6 +78,22 @@ void GoverningLoadCaseNote(ZVHANDLE resultBase, const std::vector<std::string>& 
     const int n = GoverningLoadCaseOf(resultBase, children);
     if (n <= 0) return;
     Paragraph(0, TF("%s: %i", T("Maßgebender Lastfall").c_str(), n));
+    EmptyParagraphs(1);
+}
+
+void LargestPerCheckTable(ZVHANDLE resultBase, int count, const std::vector<SCheckOfSets>& checks) {
+    if (count < 1) return;
+    Paragraph(0, TF("%s:", T("Größte Auslastung je Nachweis über alle Lastfälle").c_str()));
+    TableBegin({7.5, 2.0, 2.0});
+    RowFormat(0);
+    for (const SCheckOfSets& c : checks) {
+        const SLargestValue largest = LargestOverLoadCases(resultBase, count, c.child, c.key);
+        Cell(Format("\\ql %s:", c.label.c_str()));
+        Cell(TF("\\ql %s %i", T("Lastfall").c_str(),
+                static_cast<int>(std::max<std::int64_t>(largest.loadCase, 1))));
+        Cell(Format(largest.value > 1.0 ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", largest.value));
+    }
+    TableEnd();
     EmptyParagraphs(1);
 }
 

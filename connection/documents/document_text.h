@@ -48,6 +48,17 @@ void OmittedLoadCasesNote(int shown);
 int GoverningLoadCaseOf(ZVHANDLE resultBase, const std::vector<std::string>& children);
 // "Maßgebender Lastfall: n" above the results of the governing pass, when n is known.
 void GoverningLoadCaseNote(ZVHANDLE resultBase, const std::vector<std::string>& children);
+// A check of the table of largest values: its label, the child of the result set that holds it
+// (empty: the set itself) and its key.
+struct SCheckOfSets {
+    std::string label;
+    std::string child;
+    const char* key;
+};
+// The governing pass prints one load case: each check's largest value over the load cases 1
+// to `count` of the result base, with the case it occurs in, so that none is missing from the
+// page (the values the host and the summary chart give).
+void LargestPerCheckTable(ZVHANDLE resultBase, int count, const std::vector<SCheckOfSets>& checks);
 
 // A text the user typed into the position (an annotation, a name) as RTF that shows it as
 // typed: backslashes and braces escaped, so that no control word or group in it acts.

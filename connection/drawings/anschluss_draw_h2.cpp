@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_keys_h2.h"
+#include "connection/calc/load_case_children.h"
 #include "connection/calc/verstaerkung.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "connection/drawings/sketch_dimensions.h"
@@ -667,7 +668,7 @@ private:
     SLap l;
     SLapMarks marks;
     CVerstaerkung reinforcement;
-    ZVHANDLE anschluss = 0, set = 0, erg = 0, load = 0;
+    ZVHANDLE anschluss = 0, base = 0, set = 0, erg = 0, load = 0;
     SLapKeys keys;
     double abstand = 0, aup = 0, arp = 0, aus = 0, b = 20, h = 20;
 };
@@ -679,8 +680,8 @@ void CLapJointSketch::Read() {
     keys = ReadLapKeys(anschluss);
     l.verify = keys.verify;
     l.task = keys.bemAuf;
-    const ZVHANDLE level = d.m_bNative ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
-    set = ZVDOM_FindFirstChild(level, Format("LF_%d", nLoadCase));
+    base = d.m_bNative ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
+    set = ZVDOM_FindFirstChild(base, Format("LF_%d", nLoadCase));
     erg = ZVDOM_FindFirstChild(set, "Erg_0");
     load = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", nLoadCase - 1));
     l.schnitt = keys.schnitt;
@@ -1009,28 +1010,39 @@ void CLapJointSketch::ModelName() const {
 void CLapJointSketch::Chart() const {
     if ((bResults || nItem == -1) && g2) {
         const double XE = nItem == 0 ? l.XE : 0, zP = nItem == 0 && !bLoads ? l.zP : 0;
-        const auto v = [&](ZVHANDLE e, const char* key) { return ZVDOM_GetDouble(e, key); };
+        // a load case's own values; the summary (case 0) each check's largest over the load cases
+        const auto value = [&](const char* child, const char* key) {
+            if (nLoadCase != 0) return ZVDOM_GetDouble(*child ? erg : set, key);
+            return LargestOverLoadCases(base, ZVDOM_GetInt(base, "maxLF"), child, key).value;
+        };
+        const auto group = [&](const char* key) { return value("Erg_0", key); };
+        const auto whole = [&](const char* key) { return value("", key); };
         std::vector<double> values;
         std::vector<std::string> labels = {DrawingText("Verb."), DrawingText("Sigma"), DrawingText("Tau")};
         if (!l.lying) {
-            values = {v(erg, "relF"), v(erg, "rel_Sigma0"), v(erg, "rel_Schub0")};
+            values = {group("relF"), group("rel_Sigma0"), group("rel_Schub0")};
             d.DrawUtilisationChart(XE / 2 - 55, -100, 30, 20, 3, values, DrawingText("Auslastungen"), labels,
                                    10, 10);
         } else {
-            double tau = std::max(v(erg, "relQ_A"), v(erg, "rel_Schub0"));
-            double fourth = v(set, "relTd");
+            double tau = std::max(group("relQ_A"), group("rel_Schub0"));
+            values = {std::max({group("relF"), group("relZug"), group("relKomb"), group("relPressung")}),
+                      std::max(group("rel_Sigma0"), group("rel_Sigma1")), tau, whole("relTd")};
+            // the lap under transverse tension counts in the verdict under every code, the
+            // reinforcement beside it where there is one
+            labels.push_back(DrawingText("Querz."));
             if (reinforcement.brac != 0 && reinforcement.out != 0) {
-                fourth = std::max(v(set, "rel_tefd"), v(set, "rel_st0d"));
+                values.push_back(std::max(whole("rel_tefd"), whole("rel_st0d")));
+                labels.push_back(DrawingText("Verst."));
             } else if (reinforcement.brac != 0) {
-                fourth = v(set, "rel_Rad");
-                tau = std::max(tau, v(set, "kv") * v(set, "relTd"));
+                values.push_back(whole("rel_Rad"));
+                labels.push_back(DrawingText("Verst."));
+                values[2] = std::max(tau, whole("kv") * whole("relTd"));
             }
-            values = {std::max({v(erg, "relF"), v(erg, "relZug"), v(erg, "relKomb"), v(erg, "relPressung")}),
-                      std::max(v(erg, "rel_Sigma0"), v(erg, "rel_Sigma1")), tau, fourth};
-            labels.push_back(DrawingText(reinforcement.brac != 0 ? "Verst." : "Querz."));
-            const int n = d.Norm == 2 && d.NAD == 1 ? 4 : 3;
-            d.DrawUtilisationChart(XE / 2 - (n == 4 ? 65 : 55), zP - 100, 30, 20, n, values,
-                                   DrawingText("Auslastungen"), labels, 10, 10);
+            const int n = static_cast<int>(values.size());
+            d.DrawUtilisationChart(XE / 2 - (n == 3   ? 55
+                                             : n == 4 ? 65
+                                                      : 75),
+                                   zP - 100, 30, 20, n, values, DrawingText("Auslastungen"), labels, 10, 10);
         }
     }
 }

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "connection/calc/load_case_children.h"
 #include "connection/calc/splice_plate_keys.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "connection/drawings/sketch_dimensions.h"
 #include "framework/helpers/color_scheme.h"
 #include "platform/vistrom/plotarin_2d.h"
 #include "platform/vistrom/plotarin_3d.h"
+#include "platform/win/format.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ private:
     bool loads, results;
     SSpliceKeys keys;
     int s = 0, r = 0;
-    ZVHANDLE loadCase = 0, erg[2] = {0, 0};
+    ZVHANDLE loadCase = 0, base = 0, erg[2] = {0, 0};
     double b0 = 20, h0 = 20, b1 = 10, h1 = 20, a = 50, t = 10;
     double storedB0 = 0, storedH0 = 0, storedB1 = 0, storedH1 = 0, storedA = 0, storedT = 0;
     std::array<double, 2> arp{}, aup{}, aus{}, ars{}, hl{};
@@ -101,7 +103,7 @@ void CSpliceSketch::Read() {
     const ZVHANDLE anschluss = ZVDOM_FindFirstChild(input, "anschluss");
     keys = ReadSpliceKeys(anschluss);
     loadCase = ZVDOM_FindFirstChild(d.m_hLoads, "lasten_" + std::to_string(p - 1));
-    const ZVHANDLE base = d.m_bNative ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
+    base = d.m_bNative ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
     const ZVHANDLE set = ZVDOM_FindFirstChild(base, "LF_" + std::to_string(p));
     erg[0] = ZVDOM_FindFirstChild(set, "Erg_0");
     erg[1] = ZVDOM_FindFirstChild(set, "Erg_1");
@@ -542,10 +544,13 @@ void CSpliceSketch::Charts(int nItem) const {
     if (!d.View2D()) return;
     const double hs = storedH0;
     const double y0 = nItem == -1 ? 0 : nItem == 0 ? -L - hs : -hs;
-    const auto larger = [&](const char* key) {
-        const double first = ZVDOM_GetDouble(erg[0], key), second = ZVDOM_GetDouble(erg[1], key);
-        return first > second ? first : second;
+    // a load case's own values; the summary (case 0) each check's largest over the load cases
+    const auto value = [&](int g, const char* key) {
+        return p == 0
+                   ? LargestOverLoadCases(base, ZVDOM_GetInt(base, "maxLF"), Format("Erg_%d", g), key).value
+                   : ZVDOM_GetDouble(erg[g], key);
     };
+    const auto larger = [&](const char* key) { return std::max(value(0, key), value(1, key)); };
     const std::vector<std::string> stress = {DrawingText("Sigma"), DrawingText("Tau")};
     const std::vector<std::string> fastener = {DrawingText("rel.F")};
     const std::vector<double> beam = {larger("rel_Sigma0"), larger("rel_Schub0")};
@@ -560,7 +565,7 @@ void CSpliceSketch::Charts(int nItem) const {
         return DrawingText(group.KindText());
     };
     for (int g = 0; g < (s >= 4 ? 2 : 1); ++g) {
-        const std::vector<double> relF = {ZVDOM_GetDouble(erg[g], "relF")};
+        const std::vector<double> relF = {value(g, "relF")};
         d.DrawUtilisationChart(g == 0 ? 100 : 175, y0, hs, 20, 1, relF, title(g), fastener, 9, 10);
     }
     d.View2D()->SetExtents(0, 0, 0, 0);

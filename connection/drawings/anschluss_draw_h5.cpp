@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "connection/calc/anschluss_keys_h5.h"
+#include "connection/calc/load_case_children.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "connection/drawings/sketch_dimensions.h"
 #include "framework/helpers/color_scheme.h"
@@ -32,8 +33,9 @@ struct SSlottedSketch {
     // protrusion, the groups' distance
     double storedH = 0, plateT = 0, plateH = 0, plateA = 0, abstand = 0;
     std::array<int, 2> nF{}, nS{};
-    ZVHANDLE load = 0, set = 0;
+    ZVHANDLE load = 0, set = 0, resultBase = 0;
     ZVHANDLE erg[2] = {0, 0};
+    int loadCase = 0;
     bool Undetermined() const { return !verify && !results; }
     bool RigidGroup(int g) const { return !hinged && (system != 2 || g == 1); }
 };
@@ -133,6 +135,8 @@ SSlottedSketch Sketch(CAnschlussDraw& d, int nLoadCase, bool bDimensions, bool b
     const ZVHANDLE resultBase = s.native ? d.m_hResult : ZVDOM_FindFirstChild(d.m_hResult, "all");
     s.load = ZVDOM_FindFirstChild(d.m_hLoads, Format("lasten_%d", nLoadCase - 1));
     s.set = ZVDOM_FindFirstChild(resultBase, Format("LF_%d", nLoadCase));
+    s.resultBase = resultBase;
+    s.loadCase = nLoadCase;
     s.erg[0] = ZVDOM_FindFirstChild(s.set, "Erg_0");
     s.erg[1] = ZVDOM_FindFirstChild(s.set, "Erg_1");
     d.ReadMember(input, 0, "balken", 0);
@@ -613,10 +617,19 @@ void DrawLoads(CAnschlussDraw& d, const SSlottedSketch& s) {
     d.MomentArrows3D({s.XR + 10, s.b0 / 2 - 12 * sm, mid}, {0, -sm, 0}, 30 * sm, LoadText(m, "M"));
 }
 
+// A result of group g: the load case's own, and for the summary (case 0) the largest over the
+// load cases.
+double Result(const SSlottedSketch& s, int g, const char* key) {
+    if (s.loadCase == 0)
+        return LargestOverLoadCases(s.resultBase, ZVDOM_GetInt(s.resultBase, "maxLF"), Format("Erg_%d", g),
+                                    key)
+            .value;
+    return ZVDOM_GetDouble(s.erg[g], key);
+}
+
 // The larger of a result of both groups.
 double Larger(const SSlottedSketch& s, const char* key) {
-    const double a = ZVDOM_GetDouble(s.erg[0], key), b = ZVDOM_GetDouble(s.erg[1], key);
-    return a > b ? a : b;
+    return std::max(Result(s, 0, key), Result(s, 1, key));
 }
 
 std::string ChartTitle(const CVerbind& v) {
@@ -643,7 +656,7 @@ void DrawCharts(CAnschlussDraw& d, const SSlottedSketch& s, int nItem) {
     d.DrawUtilisationChart(xs[1], y0, s.h0, 20, 2, plate, DrawingText(s.twoPlates ? "Bleche" : "Blech"),
                            stress, 10, 9);
     for (int g = 0; g < (s.system == 2 ? 2 : 1); ++g) {
-        const std::array<double, 1> value = {ZVDOM_GetDouble(s.erg[g], "relF")};
+        const std::array<double, 1> value = {Result(s, g, "relF")};
         const std::array<std::string, 1> label = {relF};
         d.DrawUtilisationChart(xs[2 + g], y0, s.h0, 20, 1, value,
                                ChartTitle(d.Gruppen[static_cast<std::size_t>(g)]), label, 10, 9);

@@ -464,8 +464,8 @@ void CStepJointSketch::DrawChart(bool sketchDrawn) {
     labels.push_back(T("Tau"));
     for (double& v : values)
         if (!std::isfinite(v)) v = 0;
-    d.DrawUtilisationChart(x0, y0, height, 30, static_cast<int>(values.size()), values,
-                           T("Auslastungen Nettoquerschnitt"), labels, 10, 7);
+    d.DrawUtilisationChart(x0, y0, height, 30, static_cast<int>(values.size()), values, T("Auslastungen"),
+                           labels, 10, 7);
     d.View2D()->SetExtents(0, 0, 0, 0);
 }
 

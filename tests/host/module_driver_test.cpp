@@ -491,3 +491,84 @@ TEST(StoreyReport, AnAllZeroWallUnderLoadsIsNoCheckMade) {
         EXPECT_EQ(IsVerified(report), !loaded);
     }
 }
+
+namespace {
+
+// A connection's results: "maxLF" and its sets "LF_0" (the governing case's copy) to "LF_n",
+// each with "relTd" on the set and "rel_Schub0" in its group "Erg_0".
+struct SSets {
+    int maxLF;
+    std::vector<std::pair<const char*, const char*>> sets;  // per set from LF_0: relTd, rel_Schub0
+};
+
+double ValueOfKey(const SCalcReport& report, const std::string& key) {
+    for (const SUtilisation& u : report.utilisations)
+        if (u.key == key) return u.value;
+    return -100;
+}
+
+}  // namespace
+
+// A check's value is its largest over every load case counted, not the governing case's: a shear
+// that only the second case loads is reported by it; a set an earlier calculation of more load
+// cases left behind counts for nothing; a value that is not a number stays, whatever follows.
+TEST(ModuleDriver, EachCheckGivesItsLargestValueOverTheLoadCases) {
+    struct Case {
+        const char* what;
+        SSets results;
+        double relTd, shear;  // expected; NaN for not a number
+    };
+    const Case cases[] = {
+        {"governing case holds the largest",
+         {2, {{"0.8", "0.1"}, {"0.8", "0.1"}, {"0.5", "0.05"}}},
+         0.8,
+         0.1},
+        {"shear only in the second case", {2, {{"0.79", "0"}, {"0.79", "0"}, {"0.70", "0.34"}}}, 0.79, 0.34},
+        {"a set beyond the count", {1, {{"0.4", "0.2"}, {"0.4", "0.2"}, {"1.5", "0.9"}}}, 0.4, 0.2},
+        {"not a number in a case", {2, {{"0.4", "0.2"}, {"0.4", "nan"}, {"0.3", "0.6"}}}, 0.4, NAN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+        const ZVHANDLE result = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "result");
+        ZVDOM_SetInt(result, "maxLF", c.results.maxLF);
+        for (std::size_t n = 0; n < c.results.sets.size(); ++n) {
+            const ZVHANDLE set = ZVDOM_AddChildElement(result, "LF_" + std::to_string(n));
+            ZVDOM_SetString(set, "relTd", c.results.sets[n].first);
+            ZVDOM_SetString(ZVDOM_AddChildElement(set, "Erg_0"), "rel_Schub0", c.results.sets[n].second);
+        }
+        const SCalcReport report = ReadCalcReport(doc);
+        ZVDOM_CloseDoc(doc);
+        ASSERT_EQ(report.utilisations.size(), 2u);
+        EXPECT_DOUBLE_EQ(ValueOfKey(report, "relTd"), c.relTd);
+        if (std::isnan(c.shear)) {
+            EXPECT_TRUE(std::isnan(ValueOfKey(report, "Erg_*/rel_Schub0")));
+            EXPECT_FALSE(IsVerified(report));
+        } else {
+            EXPECT_DOUBLE_EQ(ValueOfKey(report, "Erg_*/rel_Schub0"), c.shear);
+        }
+    }
+}
+
+// A composite section's checks are their largest over its sets "lasten_1" ... as well, the joint's
+// use (shear flow over resistance) included.
+TEST(ModuleDriver, CompositeChecksGiveTheirLargestValueOverTheSets) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+    const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+    ZVDOM_SetString(root, "modulename", "Q1");
+    const ZVHANDLE result = ZVDOM_AddChildElement(root, "result");
+    ZVDOM_AddChildElement(result, "QW");
+    const double sets[][3] = {{0.6, 8.0, 10.0}, {0.6, 8.0, 10.0}, {0.3, 9.0, 10.0}};  // rTauy, ty, Rdm
+    for (int n = 0; n < 3; ++n) {
+        const ZVHANDLE set = ZVDOM_AddChildElement(result, "lasten_" + std::to_string(n));
+        ZVDOM_SetDouble(set, "rTauy", sets[n][0]);
+        ZVDOM_SetDouble(set, "ty", sets[n][1]);
+        ZVDOM_SetDouble(set, "Rdm", sets[n][2]);
+    }
+    const SCalcReport report = ReadCalcReport(doc);
+    ZVDOM_CloseDoc(doc);
+    EXPECT_EQ(report.loadCases, 2);
+    EXPECT_DOUBLE_EQ(ValueOfKey(report, "rTauy"), 0.6);
+    EXPECT_DOUBLE_EQ(ValueOfKey(report, "t/Rdm"), 0.9);
+    EXPECT_DOUBLE_EQ(report.governing, 0.9);
+}

@@ -1,10 +1,14 @@
 // The samples' calculation documents read back as a checking engineer reads them: the value the
 // host's verdict rests on is printed in the text (not only in a chart), no number reads
-// "-0.00", resistances are printed as sizes, and the wall documents give shear flows in one unit.
+// "-0.00", resistances are printed as sizes, the wall documents give shear flows in one unit,
+// and a chart, its table and zevhost give each check one value, its largest over the load cases.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -29,10 +33,77 @@ std::string SampleFileText(const std::string& path) {
     return text.str();
 }
 
+// A utilisation chart of a picture as its texts give it: "1" and "0" on its scale lines, then
+// each bar's value and label, then the title.
+struct SChart {
+    std::string title;
+    std::vector<std::pair<std::string, double>> bars;  // label, value
+};
+
 struct SSampleDocument {
     double governing = 0;
     std::string text;  // the document's text, a paragraph or a table cell a line
+    std::vector<SChart> charts;
 };
+
+// The texts of an enhanced metafile's text records, UTF-16 as UTF-8, in drawing order.
+std::vector<std::string> EmfTexts(const std::string& bytes) {
+    std::vector<std::string> texts;
+    const auto u32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        return v;
+    };
+    for (std::size_t at = 0; at + 8 <= bytes.size();) {
+        const std::uint32_t type = u32(at), size = u32(at + 4);
+        if (size < 8 || at + size > bytes.size()) break;
+        if (type == 84 && size >= 76) {  // EMR_EXTTEXTOUTW
+            const std::uint32_t count = u32(at + 44), offset = u32(at + 48);
+            std::string text;
+            for (std::uint32_t i = 0; i < count && at + offset + 2 * i + 1 < at + size; ++i) {
+                const std::size_t p = at + offset + 2 * i;
+                const unsigned c =
+                    static_cast<unsigned char>(bytes[p]) | (static_cast<unsigned char>(bytes[p + 1]) << 8);
+                if (c < 0x80) {
+                    text += static_cast<char>(c);
+                } else if (c < 0x800) {
+                    text += static_cast<char>(0xC0 | (c >> 6));
+                    text += static_cast<char>(0x80 | (c & 0x3F));
+                } else {
+                    text += static_cast<char>(0xE0 | (c >> 12));
+                    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    text += static_cast<char>(0x80 | (c & 0x3F));
+                }
+            }
+            texts.push_back(text);
+        }
+        at += size;
+    }
+    return texts;
+}
+
+// The utilisation charts of every picture of the document.
+std::vector<SChart> ChartsOf(const RichDocument& rtf) {
+    std::vector<SChart> charts;
+    const std::regex value("-?[0-9]+\\.[0-9]{3}");
+    for (const RichPicture& picture : rtf.pictures) {
+        const std::vector<std::string> t = EmfTexts(picture.data);
+        for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+            if (t[i] != "1" || t[i + 1] != "0") continue;
+            SChart chart;
+            std::size_t j = i + 2;
+            for (; j + 1 < t.size() && std::regex_match(t[j], value); j += 2)
+                chart.bars.emplace_back(t[j + 1], std::stod(t[j]));
+            if (j < t.size() && !chart.bars.empty()) {
+                chart.title = t[j];
+                charts.push_back(chart);
+            }
+            i = j;
+        }
+    }
+    return charts;
+}
 
 // Calculates a copy of the sample with zevhost from the installation image and reads its
 // verdict and its document.
@@ -52,7 +123,27 @@ SSampleDocument Calculated(const TempDir& dir, const std::string& sample) {
     const RichDocument rtf = ReadRtf(SampleFileText(dir / (sample + ".rtf")));
     EXPECT_TRUE(rtf.balanced);
     d.text = rtf.PlainText();
+    d.charts = ChartsOf(rtf);
     return d;
+}
+
+// The folder every sample is calculated in once for the whole program: the tests only read
+// what the calculation wrote.
+const TempDir& SampleFolder() {
+    static const TempDir dir;
+    return dir;
+}
+
+const SSampleDocument& Sample(const std::string& sample) {
+    static std::map<std::string, SSampleDocument> calculated;
+    const auto it = calculated.find(sample);
+    if (it != calculated.end()) return it->second;
+    return calculated.emplace(sample, Calculated(SampleFolder(), sample)).first->second;
+}
+
+// The calculated copy of the sample.
+std::string SamplePath(const std::string& sample) {
+    return SampleFolder() / (sample + ".zvx");
 }
 
 // The lines after the first line that starts with the heading, up to `count` of them.
@@ -79,11 +170,10 @@ TEST(SampleDocuments, PrintTheGoverningValueAndNoNegativeZero) {
                           {"glued_rods_h10", true},   {"composite_q1", false},
                           {"composite_q2", false},    {"wall_panel", false},
                           {"storey_t2", false}};
-    const TempDir dir;
     const std::regex negativeZero("-0\\.0+(?![0-9])");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
-        const SSampleDocument d = Calculated(dir, c.sample);
+        const SSampleDocument& d = Sample(c.sample);
         ASSERT_TRUE(std::isfinite(d.governing));
         const std::string printed =
             c.percent ? Format("%.1lf%%", 100 * d.governing) : Format("%.3lf", d.governing);
@@ -103,10 +193,9 @@ TEST(SampleDocuments, WallDocumentsPrintResistancesAsSizesAndShearFlowsInNPerMet
     const Case cases[] = {
         {"wall_panel", "Beanspruchbarkeit der Rippen infolge Querpressung", "Nachweise für die Beplankung"},
         {"storey_t2", "Beanspruchbarkeiten der Rippen:", "Nachweise für die Beplankung"}};
-    const TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
-        const SSampleDocument d = Calculated(dir, c.sample);
+        const SSampleDocument& d = Sample(c.sample);
         const std::vector<std::string> resistances = LinesAfter(d.text, c.resistances, 30);
         ASSERT_FALSE(resistances.empty());
         for (const std::string& line : resistances)
@@ -178,10 +267,9 @@ struct SPosition {
 // k_v by hand from them (EN 1995-1-1, eq. 6.62, the sample's solid timber k_n = 5, i = 0, α = 0.5),
 // and the notch's utilisation from the printed τ_d, f_v,d and k_v.
 TEST(SampleDocuments, LapJointPrintsWhatItsResistancesAreMadeOf) {
-    const TempDir dir;
-    const SSampleDocument d = Calculated(dir, "lap_joint_h2");
+    const SSampleDocument& d = Sample("lap_joint_h2");
     const std::vector<std::string> lines = Lines(d.text);
-    const SPosition position(dir / "lap_joint_h2.zvx");
+    const SPosition position(SamplePath("lap_joint_h2"));
     // the sample prints the governing load case only
     const ZVHANDLE set = position.Set(0);
     const ZVHANDLE group = ZVDOM_FindFirstChild(set, "Erg_0");
@@ -221,10 +309,9 @@ TEST(SampleDocuments, LapJointPrintsWhatItsResistancesAreMadeOf) {
 // The dowel circle's shear checks print k_cr and f_v,d as stored, and rel = τ_d / f_v,d joins; each
 // dowel's R_d is the stored one, and where all are alike the document says why.
 TEST(SampleDocuments, DowelCirclePrintsWhatItsShearChecksAreHeldAgainst) {
-    const TempDir dir;
-    const SSampleDocument d = Calculated(dir, "dowel_circle_h3");
+    const SSampleDocument& d = Sample("dowel_circle_h3");
     const std::vector<std::string> lines = Lines(d.text);
-    const SPosition position(dir / "dowel_circle_h3.zvx");
+    const SPosition position(SamplePath("dowel_circle_h3"));
     // the sample prints the governing load case only
     const ZVHANDLE first = ZVDOM_FindFirstChild(position.Set(0), "Erg_0");
     ASSERT_NE(first, 0u);
@@ -269,10 +356,9 @@ TEST(SampleDocuments, DowelCirclePrintsWhatItsShearChecksAreHeldAgainst) {
 // all of them is printed with its case, and the weld's utilisation joins its printed comparison
 // stress and strength.
 TEST(SampleDocuments, SlottedPlatePrintsEveryChecksLargestValue) {
-    const TempDir dir;
-    const SSampleDocument d = Calculated(dir, "slotted_plate_h5");
+    const SSampleDocument& d = Sample("slotted_plate_h5");
     const std::vector<std::string> lines = Lines(d.text);
-    const SPosition position(dir / "slotted_plate_h5.zvx");
+    const SPosition position(SamplePath("slotted_plate_h5"));
     const int count = static_cast<int>(ZVDOM_GetInt(position.Result(), "maxLF"));
     ASSERT_GE(count, 2);
     struct Check {
@@ -315,4 +401,326 @@ TEST(SampleDocuments, SlottedPlatePrintsEveryChecksLargestValue) {
     EXPECT_GT(limit, 0.0);
     EXPECT_NEAR(ValueOf(lines, weld, "rel. sRand,v"), edge / limit, 0.006 / limit + 0.0005);
     EXPECT_NEAR(ValueOf(lines, weld, "rel. sMitte,v"), middle / limit, 0.006 / limit + 0.0005);
+}
+
+namespace {
+
+// Every sample that calculates by itself.
+const char* const kNativeSamples[] = {
+    "hanger_h1",        "lap_joint_h2",   "dowel_circle_h3", "splice_plate_h4",
+    "slotted_plate_h5", "step_joint_h6",  "beam_support_h7", "beam_support_notch_h7",
+    "compression_h9",   "glued_rods_h10", "composite_q1",    "composite_q2",
+    "wall_panel",       "storey_t2"};
+
+// The children of `parent` whose names begin with `prefix`.
+std::vector<ZVHANDLE> ChildrenStarting(ZVHANDLE parent, const std::string& prefix) {
+    std::vector<ZVHANDLE> found;
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(parent); c; c = ZVDOM_GetNextChild(c))
+        if (ZVDOM_GetElementName(c).rfind(prefix, 0) == 0) found.push_back(c);
+    return found;
+}
+
+// The values a position stores of the check the host names `key`, one per load case (or
+// combination) and per element that holds it; empty for a check that belongs to no load case
+// (a formed part's resistance, a deformation related to its limit state, the calculation's
+// own summary).
+std::vector<double> StoredValues(ZVHANDLE root, const std::string& key) {
+    const ZVHANDLE result = ZVDOM_FindFirstChild(root, "result");
+    std::vector<double> values;
+    const auto attribute = [&](ZVHANDLE e, const std::string& name) {
+        if (e != 0 && ZVDOM_DoesAttributeExist(e, name)) values.push_back(ZVDOM_GetDouble(e, name));
+    };
+    if (ZVDOM_FindFirstChild(result, "QW") != 0) {  // composite sections: "lasten_1" ...
+        const bool q2 = ZVDOM_GetString(root, "modulename") == "Q2";
+        for (int n = 1; ZVDOM_FindFirstChild(result, Format("lasten_%d", n)) != 0; ++n) {
+            const ZVHANDLE set = ZVDOM_FindFirstChild(result, Format("lasten_%d", n));
+            if (key == "t/Rdm" || key == "t3/Rdm3") {
+                const std::string s = key == "t/Rdm" ? "" : "3";
+                const double flow =
+                    ZVDOM_GetDouble(set, "ty" + s) + (q2 ? ZVDOM_GetDouble(set, "tz" + s) : 0.0);
+                values.push_back(flow / ZVDOM_GetDouble(set, "Rdm" + s));
+            } else {
+                attribute(set, key);
+            }
+        }
+        return values;
+    }
+    if (ZVDOM_DoesAttributeExist(result, "vLK") || ZVDOM_DoesAttributeExist(result, "SumKdx")) {
+        // panels: the combinations "LK_%ld" of the panel or of the storey's wall "W_%ld"
+        std::string name = key;
+        ZVHANDLE element = result;
+        if (name.rfind("W_", 0) == 0) {
+            element = ZVDOM_FindFirstChild(result, name.substr(0, name.find('/')));
+            name = name.substr(name.find('/') + 1);
+        }
+        if (name.find('/') != std::string::npos) return values;  // a deformation by its limit state
+        for (const ZVHANDLE set : ChildrenStarting(element, "LK_")) attribute(set, name);
+        return values;
+    }
+    if (ZVDOM_DoesAttributeExist(result, "Anzahl") && ZVDOM_DoesAttributeExist(result, "maxRAXL")) {
+        // the glued-in rods: per combination and rod; -1 marks a check that does not apply
+        for (const ZVHANDLE set : ChildrenStarting(result, "LK_")) {
+            attribute(set, key);
+            for (ZVHANDLE rod = ZVDOM_GetFirstChild(set); rod; rod = ZVDOM_GetNextChild(rod))
+                attribute(rod, key);
+        }
+        std::erase(values, -1.0);
+        return values;
+    }
+    const std::int64_t count =
+        ZVDOM_GetInt(result, ZVDOM_DoesAttributeExist(result, "maxLF") ? "maxLF" : "v32");
+    for (std::int64_t n = 1; n <= count; ++n) {
+        const ZVHANDLE set = ZVDOM_FindFirstChild(result, Format("LF_%d", static_cast<int>(n)));
+        const std::size_t slash = key.find('/');
+        if (slash == std::string::npos) {
+            attribute(set, key);
+        } else if (key.rfind("Erg_*/", 0) == 0) {
+            for (const ZVHANDLE e : ChildrenStarting(set, "Erg_")) attribute(e, key.substr(slash + 1));
+        } else if (key.rfind("Querzug/", 0) == 0) {
+            attribute(ZVDOM_FindFirstChild(set, "Querzug"), key.substr(slash + 1));
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+// A check's value in zevhost's report is its largest over every load case, not the value it has in
+// the governing load case: a shear that no governing case loads is reported by the case that does
+// (the splice plate's and slotted plate's beam shear, the step joint's τ).
+TEST(SampleDocuments, HostGivesEachCheckItsLargestStoredValueOverTheLoadCases) {
+    int fromAnotherCase = 0;
+    for (const char* sample : kNativeSamples) {
+        SCOPED_TRACE(sample);
+        Sample(sample);
+        const SPosition position(SamplePath(sample));
+        const SCalcReport report = ReadCalcReport(position.doc);
+        const ZVHANDLE root = ZVDOM_GetRootElement(position.doc);
+        int compared = 0;
+        for (const SUtilisation& u : report.utilisations) {
+            const std::vector<double> stored = StoredValues(root, u.key);
+            if (stored.empty()) continue;
+            SCOPED_TRACE(u.key);
+            ++compared;
+            const double largest = *std::max_element(stored.begin(), stored.end());
+            EXPECT_NEAR(u.value, largest, 1e-9);
+            // the governing set "LF_0" of a connection holds the governing case's own value
+            const ZVHANDLE governing = ZVDOM_FindFirstChild(position.Result(), "LF_0");
+            if (governing != 0 && u.key.find('/') == std::string::npos &&
+                ZVDOM_DoesAttributeExist(governing, u.key) &&
+                ZVDOM_GetDouble(governing, u.key) < largest - 1e-6)
+                ++fromAnotherCase;
+            if (const ZVHANDLE erg = ZVDOM_FindFirstChild(governing, "Erg_0");
+                erg != 0 && u.key.rfind("Erg_*/", 0) == 0 &&
+                ZVDOM_GetDouble(erg, u.key.substr(6)) < largest - 1e-6)
+                ++fromAnotherCase;
+        }
+        EXPECT_GT(compared, 0);
+    }
+    // the samples hold checks whose largest value lies outside the governing load case
+    EXPECT_GE(fromAnotherCase, 3);
+}
+
+namespace {
+
+// The value of the row `label` of the table after the paragraph `heading`; NaN without one.
+double TableValueAfter(const std::vector<std::string>& lines, const std::string& heading,
+                       const std::string& label) {
+    const std::size_t at = LineStarting(lines, heading);
+    if (at >= lines.size()) return std::nan("");
+    const std::vector<std::string> rest(lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end());
+    return RowValue(rest, label);
+}
+
+}  // namespace
+
+// Each bar of a document's utilisation chart gives its checks' value as zevhost reports it (the
+// largest over the load cases) and as the document's table prints it; a summary chart shows the
+// governing value among its bars.
+TEST(SampleDocuments, ChartsGiveTheValuesOfTheHostAndOfTheTables) {
+    struct Bar {
+        const char* title;
+        int nth;  // the chart of that title, counted from 0
+        const char* label;
+        std::vector<std::string> keys;  // the host's checks the bar shows, the largest of them
+        const char* heading = nullptr;  // the table that prints the bar's value, and its row
+        const char* row = nullptr;
+        double printed = 0;  // the table's rounding
+    };
+    struct Case {
+        const char* sample;
+        bool summary;  // a chart of every check, where the governing one must stand
+        std::vector<Bar> bars;
+    };
+    const char* const largest = "Größte Auslastung je Nachweis über alle Lastfälle:";
+    const Case cases[] = {
+        {"hanger_h1",
+         false,
+         {{"Auslastung", 0, "Sigma", {"relSigma3"}, nullptr, nullptr, 0},
+          {"Auslastung", 0, "Tau", {"relSchub3"}, nullptr, nullptr, 0},
+          {"Auslastung", 1, "Sigma", {"relSigma4"}, nullptr, nullptr, 0}}},
+        {"lap_joint_h2",
+         true,
+         {{"Auslastungen", 0, "Verb.", {"Erg_*/relF", "Erg_*/relZug", "Erg_*/relKomb", "Erg_*/relPressung"}},
+          {"Auslastungen", 0, "Sigma", {"Erg_*/rel_Sigma0", "Erg_*/rel_Sigma1"}},
+          {"Auslastungen", 0, "Tau", {"Erg_*/relQ_A", "Erg_*/rel_Schub0"}},
+          {"Auslastungen", 0, "Querz.", {"relTd"}},
+          {"Auslastungen", 0, "Verst.", {"rel_tefd", "rel_st0d"}}}},
+        {"splice_plate_h4",
+         true,
+         {{"Balken", 0, "Sigma", {"Erg_*/rel_Sigma0"}, largest, "Balken, Normalspannung:", 0.0005},
+          {"Balken", 0, "Tau", {"Erg_*/rel_Schub0"}, largest, "Balken, Schub:", 0.0005},
+          {"Laschen", 0, "Sigma", {"Erg_*/rel_Sigma1"}, largest, "Laschen, Normalspannung:", 0.0005},
+          {"Laschen", 0, "Tau", {"Erg_*/rel_Schub1"}, largest, "Laschen, Schub:", 0.0005},
+          {"Stabdübel", 0, "rel.F", {"Erg_*/relF"}, largest, "Verbindungsmittel:", 0.0005}}},
+        {"slotted_plate_h5",
+         true,
+         {{"Balken", 0, "Sigma", {"Erg_*/rel_Sigma0"}, largest, "Holz, Normalspannung:", 0.0005},
+          {"Balken", 0, "Tau", {"Erg_*/rel_Schub0"}, largest, "Holz, Schub:", 0.0005},
+          {"Blech", 0, "Sigma", {"Erg_*/rel_Sigma1"}, largest, "Blech, Normalspannung:", 0.0005},
+          {"Blech", 0, "Tau", {"Erg_*/rel_Schub1"}, largest, "Blech, Schub:", 0.0005},
+          {"Stabdübel", 0, "rel.F", {"Erg_*/relF"}, largest, "Verbindungsmittel:", 0.0005}}},
+        {"step_joint_h6",
+         true,
+         {{"Auslastungen", 0, "tv", {"relN1"}},
+          {"Auslastungen",
+           0,
+           "Sigma",
+           {"relSigmaNM"},
+           "Nachweis des eingeschnittenen Holzes:",
+           "vorh rels",
+           0.005},
+          {"Auslastungen",
+           0,
+           "Tau",
+           {"relTau"},
+           "Nachweis des eingeschnittenen Holzes:",
+           "vorh relt",
+           0.005}}},
+        {"beam_support_h7",
+         true,
+         {{"Auslastungen",
+           0,
+           "Anschl.",
+           {"Formteil/rRd0", "Formteil/rRd1", "Formteil/rRd2", "Formteil/rRdv"}},
+          {"Auslastungen", 0, "Querz. HT", {"Querzug/rel_R90d_H"}}}},
+        {"beam_support_notch_h7",
+         true,
+         {{"Auslastungen", 0, "Schub", {"rTd"}}, {"Auslastungen", 0, "Querpr.", {"rsc90d"}}}},
+        {"composite_q1",
+         true,
+         {{"Auslastung", 0, "Vz", {"rTauy"}}, {"Auslastung", 0, "Verb.", {"t/Rdm", "t3/Rdm3"}}}},
+        {"composite_q2",
+         true,
+         {{"Auslastung", 0, "Vz", {"rTauy"}},
+          {"Auslastung", 0, "Vy", {"rTauz"}},
+          {"Auslastung", 0, "Verb.", {"t/Rdm", "t3/Rdm3"}}}},
+        {"wall_panel",
+         true,
+         {{"Ergebnisse für die Rippen", 0, "Pressung Randr.", {"v07"}},
+          {"Ergebnisse für die Rippen", 0, "Pressung Mittelr.", {"v09"}},
+          {"Ergebnisse für die Rippen", 0, "Zug", {"v16"}},
+          {"Ergebnisse für die Beplankungen", 0, "1 - hor.", {"v54"}},
+          {"Ergebnisse für die Beplankungen", 0, "1 - vert.", {"v56"}},
+          {"Ergebnisse für die Beplankungen", 0, "1 - Komb.", {"v93"}},
+          {"Ergebnisse für die Beplankungen", 0, "2 - Komb.", {"v94"}},
+          {"Ergebnisse für die Beplankungen", 0, "1 - Verb.", {"v67"}},
+          {"Ergebnisse für die Beplankungen", 0, "2 - Verb.", {"v68"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const SSampleDocument& d = Sample(c.sample);
+        const std::vector<std::string> lines = Lines(d.text);
+        const SPosition position(SamplePath(c.sample));
+        const SCalcReport report = ReadCalcReport(position.doc);
+        for (const Bar& b : c.bars) {
+            SCOPED_TRACE(std::string(b.title) + " / " + b.label);
+            const SChart* chart = nullptr;
+            int seen = 0;
+            for (const SChart& k : d.charts)
+                if (k.title == b.title && seen++ == b.nth) chart = &k;
+            ASSERT_NE(chart, nullptr);
+            const auto bar = std::find_if(chart->bars.begin(), chart->bars.end(),
+                                          [&](const auto& v) { return v.first == b.label; });
+            ASSERT_NE(bar, chart->bars.end());
+            double host = -HUGE_VAL;
+            for (const SUtilisation& u : report.utilisations)
+                if (std::find(b.keys.begin(), b.keys.end(), u.key) != b.keys.end())
+                    host = std::max(host, u.value);
+            ASSERT_GT(host, -HUGE_VAL) << "no such check in the host's report";
+            EXPECT_NEAR(bar->second, host, 0.0005);
+            if (b.heading) EXPECT_NEAR(TableValueAfter(lines, b.heading, b.row), bar->second, b.printed);
+        }
+        if (c.summary) {
+            bool shown = false;
+            for (const SChart& k : d.charts)
+                for (const auto& [label, value] : k.bars)
+                    shown = shown || std::fabs(value - d.governing) < 0.0005;
+            EXPECT_TRUE(shown) << "the governing " << d.governing << " is no bar of the charts";
+        }
+    }
+}
+
+// The storey's 70 % rule of the sheathing: the value the verdict names is printed with its
+// combination and both shares, max(share) / 0,70 joins, and each share of the table that its
+// combination carries alone (no horizontal part) is marked as exempt from the rule.
+TEST(SampleDocuments, StoreyPrintsTheSeventyPercentRuleWithItsCombinationAndShares) {
+    const SSampleDocument& d = Sample("storey_t2");
+    const std::vector<std::string> lines = Lines(d.text);
+    const SPosition position(SamplePath("storey_t2"));
+    std::size_t rule = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("maßgebend Kombination") != std::string::npos) rule = i;
+    ASSERT_LT(rule + 1, lines.size());
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(lines[rule], m,
+                          std::regex("Wand ([0-9]+), Beplankung ([12]), maßgebend Kombination ([0-9]+): "
+                                     "srel,v,0,d = ([0-9.]+), srel,v,90,d = ([0-9.]+)")))
+        << lines[rule];
+    const int wall = std::stoi(m[1]), side = std::stoi(m[2]), combination = std::stoi(m[3]);
+    const double horizontal = std::stod(m[4]), vertical = std::stod(m[5]);
+    const ZVHANDLE w = ZVDOM_FindFirstChild(position.Result(), Format("W_%d", wall));
+    ASSERT_NE(w, 0u);
+    EXPECT_EQ(combination, ZVDOM_GetInt(w, side == 1 ? "v99" : "v100") + 1);
+    const ZVHANDLE set = ZVDOM_FindFirstChild(w, Format("LK_%d", combination - 1));
+    ASSERT_NE(set, 0u);
+    EXPECT_NEAR(horizontal, ZVDOM_GetDouble(set, side == 1 ? "v54" : "v55"), 0.0005);
+    EXPECT_NEAR(vertical, ZVDOM_GetDouble(set, side == 1 ? "v56" : "v57"), 0.0005);
+    std::smatch c;
+    ASSERT_TRUE(std::regex_search(
+        lines[rule + 1], c, std::regex(R"(srel,v,komb,d = max\(([0-9.]+); ([0-9.]+)\) / 0,70 = ([0-9.]+))")))
+        << lines[rule + 1];
+    EXPECT_EQ(c[1].str(), m[4].str());
+    EXPECT_EQ(c[2].str(), m[5].str());
+    const double combined = std::stod(c[3]);
+    // the shares are printed to 0.001: divided by 0.70 that is 0.0007, and 0.0005 for the result
+    EXPECT_NEAR(combined, std::max(horizontal, vertical) / 0.7, 0.0013);
+    // the verdict rests on it
+    EXPECT_NEAR(combined, d.governing, 0.0005);
+    // the table: per wall both sheathings, a mark where the share stands alone in its combination
+    const std::size_t table =
+        LineStarting(lines, "Der Nachweis ist eingehalten, wenn die größere Auslastung");
+    ASSERT_LT(table + 3, lines.size());
+    int marked = 0;
+    for (std::size_t i = table + 4; i + 2 < rule && std::regex_match(lines[i], std::regex("[0-9]+"));
+         i += 3) {
+        const ZVHANDLE wi = ZVDOM_FindFirstChild(position.Result(), Format("W_%s", lines[i].c_str()));
+        for (int k = 1; k <= 2; ++k) {
+            SCOPED_TRACE(lines[i] + "/" + std::to_string(k));
+            const std::string cell = lines[i + static_cast<std::size_t>(k)];
+            const auto share = [&](const char* decisive, const char* key) {
+                return ZVDOM_GetDouble(
+                    ZVDOM_FindFirstChild(wi, Format("LK_%d", static_cast<int>(ZVDOM_GetInt(wi, decisive)))),
+                    key);
+            };
+            const double h = share(k == 1 ? "v79" : "v81", k == 1 ? "v54" : "v55");
+            const double v = share(k == 1 ? "v80" : "v82", k == 1 ? "v56" : "v57");
+            const bool verticalAlone = v > h && share(k == 1 ? "v80" : "v82", k == 1 ? "v54" : "v55") == 0;
+            EXPECT_EQ(cell, Format("%.3lf", std::max(h, v)) + (verticalAlone ? " *" : ""));
+            marked += verticalAlone ? 1 : 0;
+        }
+    }
+    EXPECT_GT(marked, 0);
+    if (marked > 0) EXPECT_NE(LineStarting(lines, "* nur vertikale Beanspruchung"), lines.size());
 }

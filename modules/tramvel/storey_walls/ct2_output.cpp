@@ -353,35 +353,88 @@ public:
             RowFormat(2);
             for (const char* h : {"\\qc Wand", "\\qc Bepl.1", "\\qc Bepl.2"}) cell(h);
             RowFormat(0);
+            bool verticalOnly = false, horizontalOnly = false;
             for (int i : listed) {
                 IntCell(i);
                 if (p.KoV == 3) {
-                    util(std::max(p.ErgsOf(i, 79)[54], p.ErgsOf(i, 80)[56]), 0.7);
-                    util(std::max(p.ErgsOf(i, 81)[55], p.ErgsOf(i, 82)[57]), 0.7);
+                    for (int side = 1; side <= 2; ++side) {
+                        const RuleCell c = SeventyPercentCell(i, side);
+                        verticalOnly = verticalOnly || c.mark == kVerticalOnly;
+                        horizontalOnly = horizontalOnly || c.mark == kHorizontalOnly;
+                        // a share alone is no combined stress: the rule does not hold it to 70 %
+                        const double limit = c.mark[0] != '\0' ? 1.0 : 0.7;
+                        Cell(
+                            Format(c.value > limit ? "\\qc \\cf6 %.3lf%s" : "\\qc %.3lf%s", c.value, c.mark));
+                    }
                 } else {
                     util(p.ErgsOf(i, 99)[93]);
                     util(p.ErgsOf(i, 100)[94]);
                 }
             }
             RtfTableEnd();
-            if (p.KoV == 3) {
-                // The rule's utilisation as the calculation stored it (the greater one over 0.70),
-                // for the wall where it is largest: the value the verdict names.
-                int worst = 0;
-                double largest = -1;
-                for (int i : listed)
-                    for (const double u : {p.ErgsOf(i, 99)[93], p.ErgsOf(i, 100)[94]})
-                        if (!(u <= largest)) {
-                            largest = u;
-                            worst = i;
-                        }
-                if (worst != 0)
-                    rtfcells::Paragraph(
-                        0, Format(p.Text("Wand %i: s{\\sub rel,v,komb,d} = %.3lf (größere Auslastung / 0,70)")
-                                      .c_str(),
-                                  worst, largest));
-            }
+            if (verticalOnly)
+                heading(0,
+                        "* nur vertikale Beanspruchung in dieser Kombination: von der 70%-Regel ausgenommen, "
+                        "Grenze 1,0");
+            if (horizontalOnly)
+                heading(0,
+                        "** nur horizontale Beanspruchung in dieser Kombination: von der 70%-Regel "
+                        "ausgenommen, Grenze 1,0");
+            if (p.KoV == 3) GoverningSeventyPercentRule();
             blank();
+        }
+    }
+
+    // The table's cell of the 70 % rule: the greater of the horizontal share (in the combination
+    // decisive for it) and the vertical one (in its own), marked where that combination carries
+    // the one share alone.
+    struct RuleCell {
+        double value = 0;
+        const char* mark = "";
+    };
+    static constexpr const char* kVerticalOnly = " *";
+    static constexpr const char* kHorizontalOnly = " **";
+    RuleCell SeventyPercentCell(int i, int side) const {
+        const int o = side - 1;
+        const CHOLZT12_Ergs& h = p.ErgsOf(i, side == 1 ? 79 : 81);
+        const CHOLZT12_Ergs& v = p.ErgsOf(i, side == 1 ? 80 : 82);
+        if (h[54 + o] >= v[56 + o])
+            return {h[54 + o], h[56 + o] == 0 && h[54 + o] > 0 ? kHorizontalOnly : ""};
+        return {v[56 + o], v[54 + o] == 0 ? kVerticalOnly : ""};
+    }
+
+    // The rule's utilisation as the calculation stored it, for the wall and sheathing where it is
+    // largest (the value the verdict names): its combination and both shares, so that
+    // max(s_rel,v,0,d; s_rel,v,90,d) / 0,70 can be followed on the page.
+    void GoverningSeventyPercentRule() const {
+        int worst = 0, side = 1;
+        double largest = -1;
+        for (int i : listed)
+            for (int k = 1; k <= 2; ++k) {
+                const double u = p.ErgsOf(i, k == 1 ? 99 : 100)[93 + k - 1];
+                if (!(u <= largest)) {
+                    largest = u;
+                    worst = i;
+                    side = k;
+                }
+            }
+        if (worst == 0) return;
+        const CHOLZT12_Ergs& e = p.ErgsOf(worst, side == 1 ? 99 : 100);
+        const int o = side - 1;
+        if (largest > 0) {
+            rtfcells::Paragraph(
+                0,
+                Format(p.Text("Wand %i, Beplankung %i, maßgebend Kombination %i: s{\\sub rel,v,0,d} = %.3lf, "
+                              "s{\\sub rel,v,90,d} = %.3lf")
+                           .c_str(),
+                       worst, side, p.Decisive(worst, side == 1 ? 99 : 100) + 1, e[54 + o], e[56 + o]));
+            rtfcells::Paragraph(
+                0, Format(p.Text("s{\\sub rel,v,komb,d} = max(%.3lf; %.3lf) / 0,70 = %.3lf").c_str(),
+                          e[54 + o], e[56 + o], largest));
+        } else {
+            rtfcells::Paragraph(
+                0, p.Text("Keine Kombination beansprucht eine Beplankung vertikal und horizontal "
+                          "zugleich: die 70%-Regel ist nicht maßgebend."));
         }
     }
 

@@ -204,23 +204,19 @@ TEST_F(SupportDocumentTest, MaterialsAndPicturesFollowTheOptions) {
     }
 }
 
-// The load table's last column and the legend of the load-case classes follow the code; the
-// code without a mortise rule says so.
+// The load table's last column and the legend of the load-case classes follow the code; no code
+// says its mortise goes unchecked, since the calculation verifies the main beam's transverse
+// tension at the mortise under each of them.
 TEST_F(SupportDocumentTest, LoadTableFollowsTheCode) {
     struct Case {
         int art, norm;
         bool legend;
         std::string durationHeading;
         std::size_t headingCells;
-        bool siaNote;
     };
     const Case cases[] = {
-        {3, 0, true, "H/HZ", 6, false},
-        {3, 2, false, "Einwirkungsdauer", 6, false},
-        {3, 3, false, "Lastfallart", 6, true},
-        {1, 0, true, "H/HZ", 3, false},
-        {2, 0, true, "Einwirkungsdauer", 3, false},
-        {0, 2, false, "Einwirkungsdauer", 3, false},
+        {3, 0, true, "H/HZ", 6}, {3, 2, false, "Einwirkungsdauer", 6}, {3, 3, false, "Lastfallart", 6},
+        {1, 0, true, "H/HZ", 3}, {2, 0, true, "Einwirkungsdauer", 3},  {0, 2, false, "Einwirkungsdauer", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.art) + " code " + std::to_string(c.norm));
@@ -244,12 +240,8 @@ TEST_F(SupportDocumentTest, LoadTableFollowsTheCode) {
                 EXPECT_EQ(row.back(), c.durationHeading);
             }
         EXPECT_TRUE(heading);
-        const auto paragraphs = Paragraphs(AllBlocks(rtf));
-        EXPECT_EQ(
-            std::find(paragraphs.begin(), paragraphs.end(),
-                      "Der Nachweis des Zapfenloches wird nicht geführt. Die SIA 265:2003 enthält keine "
-                      "Hinweise hierauf.") != paragraphs.end(),
-            c.siaNote);
+        for (const std::string& p : Paragraphs(AllBlocks(rtf)))
+            EXPECT_EQ(p.find("Zapfenloches wird nicht geführt"), std::string::npos) << p;
     }
 }
 
@@ -308,8 +300,9 @@ TEST_F(SupportDocumentTest, NotchReinforcementRowNamesItsMeans) {
 
 // The tenon's verification follows the design code: the old code's mortise and tenon by the
 // handbook, the German annex's factors with l_z,ef and the transverse tension in the main beam,
-// the EN form with k_n and k_v, the Swiss form with h_ef; the comparison lines print what the
-// calculation stored.
+// the EN form with k_n and k_v, the Swiss form with the h_ef and k_v the calculation took (the
+// supported beam 20 cm, h_o 4 cm + h_Z 10 cm) and the transverse tension its verdict counts; the
+// comparison lines print what the calculation stored, and no factor the calculation did not use.
 TEST_F(SupportDocumentTest, TenonFormFollowsTheCode) {
     struct Case {
         int norm, nad;
@@ -324,7 +317,12 @@ TEST_F(SupportDocumentTest, TenonFormFollowsTheCode) {
         {2, 1, "NH C 24", "Berechnung nach DIN EN 1995 NAD (D)", {"   lz,ef = 80.0 mm"}, true},
         {2, 0, "NH C 24", "Berechnung nach DIN EN 1995", {"   kn = 5.000", "Zapfen:"}, true},
         {2, 0, "GL 24 h", "Berechnung nach DIN EN 1995", {"   kn = 6.500"}, true},
-        {3, 0, "NH C 24", "Berechnung nach SIA 265:2003", {"   hef = 25.000 mm"}, false},
+        {3,
+         0,
+         "NH C 24",
+         "Berechnung nach SIA 265:2003",
+         {"   hef = 140.0 mm", "   kn = 5.000", "Zapfen:"},
+         true},
         {0,
          0,
          "NH C 24",
@@ -361,6 +359,11 @@ TEST_F(SupportDocumentTest, TenonFormFollowsTheCode) {
         } else {
             EXPECT_TRUE(has(Format("   zul. Q = %.2lf kN", zulQ)));
             EXPECT_TRUE(has(Format("   zul. FL = %.2lf kN", Value(doc, 1, "m_f_ZulFL"))));
+        }
+        if (c.norm >= 2 && c.nad != 1) {
+            // k_v as the resistance took it, and no k_red beside it
+            EXPECT_TRUE(has(Format("   kv = %.3lf", Value(doc, 1, "m_f_KV"))));
+            for (const std::string& p : paragraphs) EXPECT_EQ(p.find("kred"), std::string::npos) << p;
         }
         const std::string r90 = Format("   R90,d = %.2lf kN", Value(doc, 1, "m_f_ZulFL"));
         bool tension = false;

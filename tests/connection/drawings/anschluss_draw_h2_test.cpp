@@ -110,18 +110,21 @@ TEST_F(LapDrawing, KindsOfLapDrawTheirOwnOutline) {
     }
 }
 
-TEST_F(LapDrawing, ChartShowsTheLyingLapsFourUtilisations) {
+// The lying lap's chart: fasteners, stresses, shear, the lap under transverse tension (which the
+// verdict counts whether or not it is reinforced) and the glued-on plates that reinforce it.
+TEST_F(LapDrawing, ChartShowsTheLyingLapsUtilisationsWithTheLapUnderTensionBesideItsReinforcement) {
     ZVDOM_SetDouble(erg, "relF", 0.6);
     ZVDOM_SetDouble(erg, "relPressung", 0.2);
     ZVDOM_SetDouble(erg, "rel_Sigma1", 0.7);
     ZVDOM_SetDouble(erg, "relQ_A", 0.3);
+    ZVDOM_SetDouble(lf, "relTd", 0.9);
     ZVDOM_SetDouble(lf, "rel_tefd", 0.1);
     ZVDOM_SetDouble(lf, "rel_st0d", 1.2);
     Draw(true, -1, false);
     const auto bars = Args("DrawRectangle");
-    ASSERT_EQ(bars.size(), 4u);  // German annex: four bars
+    ASSERT_EQ(bars.size(), 5u);
     // a bar's height is its utilisation times 30, cut at 1.5
-    const std::vector<double> heights = {0.6 * 30, 0.7 * 30, 0.3 * 30, 1.2 * 30};
+    const std::vector<double> heights = {0.6 * 30, 0.7 * 30, 0.3 * 30, 0.9 * 30, 1.2 * 30};
     for (std::size_t i = 0; i < bars.size(); ++i) {
         SCOPED_TRACE(bars[i]);
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -147,8 +147,11 @@ TEST_F(StepJointDrawing, ChartOfTheGoverningCases) {
     Draw(doc, 0, false, false, true, 1);
     bool title = false;
     for (const GraphObject& o : g2.Objects())
-        for (const GraphShape& s : o.shapes)
-            if (s.text == "Auslastungen Nettoquerschnitt") title = true;
+        for (const GraphShape& s : o.shapes) {
+            if (s.text == "Auslastungen") title = true;
+            // the strut's bar is no net-section check
+            EXPECT_EQ(s.text.find("Nettoquerschnitt"), std::string::npos);
+        }
     EXPECT_TRUE(title);
     EXPECT_TRUE(Polygons().empty()) << "the chart alone, no sketch";
     EXPECT_TRUE(AllFinite());
