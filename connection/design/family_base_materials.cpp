@@ -159,7 +159,8 @@ double CFamilyBase::GetGammaM(const std::string& name) const {
         gamma = 1.5;
         if (kind == "Stahl") gamma = Number(record.GetProperty("gamma_m"));
         if (kind == "BS") gamma = 1.45;
-        if (OneOf(kind, {"LVL", "SH", "SH1", "O2", "O3", "O4"})) gamma = 1.4;
+        // LVL by every name the catalogues give its kind
+        if (OneOf(kind, {"LVL", "FSH", "LV", "SH", "SH1", "O2", "O3", "O4"})) gamma = 1.4;
     } else {
         gamma = Number(record.GetProperty(kind == "Stahl" ? "gamma_m" : "gamma_mg"));
     }
