@@ -27,7 +27,8 @@ std::string FileText(const std::string& path) {
 std::string Counts(const std::string& position) {
     std::string counts;
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);
-    const ZVHANDLE ridge = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "First_0");
+    const ZVHANDLE ridge =
+        ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "First_0");
     for (ZVHANDLE g = ZVDOM_GetFirstChild(ridge); g != 0; g = ZVDOM_GetNextChild(g))
         for (const char* key : {"Anz", "AnzF", "AnzS"})
             if (ZVDOM_DoesAttributeExist(g, key))
@@ -70,7 +71,6 @@ SRidge Calculated(const TempDir& dir, const std::string& folder, int stored, boo
     r.document = ReadRtf(FileText(dir / folder + "/roof.rtf")).PlainText();
     return r;
 }
-
 
 TEST(RidgeDesignTask, AStoredValueCalculatesAndPrintsAsTheValueItReadsAs) {
     struct Case {

@@ -307,6 +307,12 @@ MaterialClass MemberValues::Class() const {
     return ClassifyMaterial(kind);
 }
 
+double MemberValues::MeanDensity(bool* given) const {
+    const bool passed = ssd[kRhoMean] > 0;
+    if (given) *given = passed;
+    return passed ? ssd[kRhoMean] : ssd[kRho];
+}
+
 MemberFactors FactorsOf(const MemberValues& m, int norm, int nad, int serviceIndex, int loadClass) {
     MemberFactors f;
     f.norm = norm;
