@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "framework/materials/mate_handler.h"
-#include "platform/velbrack/kernel/materials.h"
 
 namespace conndesign {
 
@@ -22,9 +21,7 @@ inline constexpr const char* kStaples = "Klammern DIN 18182";
 // whatever the members are made of: the k_mod handed to them is scaled so that they give
 // k_mod R_k / γ_M,connection.
 inline constexpr double kWrittenGammaM = 1.3;
-inline double ConnectionKmod(int norm, int nad, double kmod) {
-    return kmod * kWrittenGammaM / vlbk::FastenerPartialFactor(norm, nad);
-}
+double ConnectionKmod(int norm, int nad, double kmod);
 
 // The decimal number at the start of a text; 0 when there is none.
 inline double Number(const std::string& text) {

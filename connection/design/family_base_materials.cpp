@@ -213,6 +213,10 @@ double CFamilyBase::GetKmod(int kled, const std::string& name, bool variant) con
     return NAD == 5 ? std::min(v, 1.0) : v;
 }
 
+double conndesign::ConnectionKmod(int norm, int nad, double kmod) {
+    return kmod * kWrittenGammaM / vlbk::FastenerPartialFactor(norm, nad);
+}
+
 double CFamilyBase::GetKmodOverGammaM(int kled, const std::string& name, bool variant) const {
     if (variant) return GetKmod(kled, name, true);
     return GetKmod(kled, name, false) / GetGammaM(name);

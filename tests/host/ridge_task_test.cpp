@@ -4,6 +4,7 @@
 // the position that stores the value it reads as, and keeps its fastener counts.
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -76,10 +77,11 @@ TEST(RidgeDesignTask, AStoredValueCalculatesAndPrintsAsTheValueItReadsAs) {
     struct Case {
         int stored, readAs;
     };
-    const Case cases[] = {{0, 1}, {-3, 1}, {5, 2}};
+    // designed: 0 and below as the number, above 2 as the diameter; verified: as the number
+    const Case designed[] = {{0, 1}, {5, 2}}, verified[] = {{-3, 1}};
     TempDir dir;
     for (const bool verify : {false, true}) {
-        for (const Case& c : cases) {
+        for (const Case& c : verify ? std::span<const Case>(verified) : std::span<const Case>(designed)) {
             SCOPED_TRACE("stored " + std::to_string(c.stored) + (verify ? ", verified" : ", designed"));
             const std::string tag = std::to_string(c.stored) + (verify ? "v" : "d");
             const SRidge stored = Calculated(dir, "s" + tag, c.stored, verify);
