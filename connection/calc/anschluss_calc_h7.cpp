@@ -323,10 +323,11 @@ bool CBeamSupportCalc::CalculateFormedPart() {
         if (a != 0) n = lc.index + 1;
         if (a == 0 && k + 1 == m_cases.size()) continue;
         const double ay = directions[2] ? lc.ay : 0, ax = directions[3] ? lc.ax : 0;
-        // EN 1995-1-1, 2.4.1 (eq. 2.17): k_mod/γ_M of each member, passed with γ_M = 1.3.
-        const double k1 = c.GetKmodOverGammaM(lc.loadClass, main.Mat, false) * 1.3;
-        const double k2 = c.GetKmodOverGammaM(lc.loadClass, beam.Mat, false) * 1.3;
-        part.Calculate({a, ay, ax, 0, 0, 0}, k1, k2, 1.3, 1.3, lc.loadClass, c.Feuchte);
+        // EN 1995-1-1, 3.1.3: k_mod of each member; the part's R_d = k_mod R_k / γ_M of
+        // connections (2.4.1 Table 2.3), whatever γ_M the members' material has.
+        part.Calculate({a, ay, ax, 0, 0, 0}, c.GetKmod(lc.loadClass, main.Mat, false),
+                       c.GetKmod(lc.loadClass, beam.Mat, false), c.GetGammaM(main.Mat), c.GetGammaM(beam.Mat),
+                       lc.loadClass, c.Feuchte);
         part.SetHeightOffset(dh);
         results[k].q = TensionPerp(part, a, lc.loadClass, main, beam);
         // Statics: the support force acts 3 cm outside the main beam's face, half its width off

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "connection/calc/anschluss_calc_h8.h"
+#include "connection/design/roof_tasks.h"
 
 namespace roof_details {
 
@@ -52,7 +53,7 @@ void CRoofCalc::ReadRidgeSets(VLBKHANDLE s, bool strap, SDetailResult& out, std:
 
 bool CRoofCalc::Ridge(ZVHANDLE detail, SDetailResult& out) {
     CAnschlussCalc& c = m_calc;
-    c.BemAuf[0] = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(detail, "BemAuf"), 0, 2));
+    c.BemAuf[0] = conndesign::RidgeDesignTask(ZVDOM_GetInt(detail, "BemAuf"));
     const CEngineSession session(81);
     if (!SetUp(session, 20)) return false;
     const VLBKHANDLE s = session.Handle();

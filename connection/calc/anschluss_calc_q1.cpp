@@ -14,6 +14,9 @@
 
 namespace {
 
+// The engine's member slot of the mean density ρ_m.
+constexpr int kMeanDensitySlot = 12;
+
 constexpr int kCompositeSession = 110;
 constexpr std::int64_t kMaxCompositeLoadCases = 1000;
 
@@ -26,6 +29,11 @@ struct SCompositeValues {
         for (const char* key : keys) values.emplace_back(key, v[i++]);
     }
     // The first value that is not a finite number; empty when none.
+    double Get(const std::string& key) const {
+        for (const auto& [k, v] : values)
+            if (k == key) return v;
+        return 0;
+    }
     std::string FirstNonFinite() const {
         for (const auto& [key, value] : values)
             if (!std::isfinite(value)) return key;
@@ -121,6 +129,8 @@ private:
     BOOL SetLoads(VLBKHANDLE s);
     BOOL ReadResults(VLBKHANDLE s);
     std::pair<double, double> NaturalSize(int k) const;
+    // ρ_m of the joint of members a and b [kg/m³].
+    double JointMeanDensity(int a, int b) const;
 
     CAnschlussCalc& m_c;
     ZVHANDLE m_joint = 0;
@@ -153,7 +163,12 @@ BOOL CCompositeCalc::Run() {
     if (!SetProfiles(s)) return FALSE;
     // 6., 7.
     VLBK_CONNECT_SetBeamTopDistance(s, ZVDOM_GetDouble(m_joint, "e"));
-    for (int k = 0; k < 3; ++k) c.SetBeam(s, k, k);
+    for (int k = 0; k < 3; ++k) {
+        c.SetBeam(s, k, k);
+        // EN 1995-1-1, 7.1 (Table 7.1): the slip modulus takes the mean density of the timber
+        const double rhoMean = c.GetMaterialProperty(c.Bauteile[static_cast<std::size_t>(k)].Mat, "rhom");
+        if (rhoMean > 0) VLBK_SetBeamSSD(s, k, kMeanDensitySlot, rhoMean);
+    }
     // 8.
     SetupGroup();
     // 9.
@@ -319,11 +334,34 @@ BOOL CCompositeCalc::SetLoads(VLBKHANDLE s) {
     return TRUE;
 }
 
+double CCompositeCalc::JointMeanDensity(int a, int b) const {
+    double product = 1;
+    int timbers = 0;
+    for (const int k : {a, b}) {
+        const CBauteil& m = m_c.Bauteile[static_cast<std::size_t>(k)];
+        if (m.Art == "Stahl" || m.Mat.empty()) continue;
+        const double rhoMean = m_c.GetMaterialProperty(m.Mat, "rhom");
+        product *= rhoMean > 0 ? rhoMean : m.rho;
+        ++timbers;
+    }
+    if (timbers == 0) return 0;
+    return timbers == 2 ? std::sqrt(product) : product;
+}
+
 // Steps 13-15: everything read first: values that are no finite numbers are no result.
 BOOL CCompositeCalc::ReadResults(VLBKHANDLE s) {
     std::string& text = m_c.m_strEngineReport;
     VLBK_StartCalculation(s, &text);
-    const SCompositeValues section = ReadSectionValues(s, text);
+    SCompositeValues section = ReadSectionValues(s, text);
+    // For the document, so that γ can be rebuilt from it: the joints' mean densities
+    // (EN 1995-1-1, 7.1(2): ρ_m = √(ρ_m,1 ρ_m,2); a steel member adds none, 7.1(3)) and
+    // K_ser (Table 7.1); the engine's K is K_u = 2/3 K_ser (2.2.2(2)) in the ultimate state.
+    const bool ultimate = ZVDOM_GetInt(m_joint, "Zustand") == 0;
+    const double kser[2] = {section.Get("Cy") * (ultimate ? 1.5 : 1.0),
+                            section.Get("Cy3") * (ultimate ? 1.5 : 1.0)};
+    const double rhoM[2] = {JointMeanDensity(0, 1), JointMeanDensity(2, 1)};
+    section.Add({"RhoM", "RhoM3"}, rhoM);
+    section.Add({"Kser", "Kser3"}, kser);
     std::vector<SCompositeValues> sets;
     for (int i = 0; i <= m_last; ++i) sets.push_back(ReadCaseValues(s, i, text));
     std::string bad = section.FirstNonFinite().empty() ? std::string() : "QW/" + section.FirstNonFinite();

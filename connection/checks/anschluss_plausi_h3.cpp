@@ -1,5 +1,6 @@
 // The input check of the dowel circle H3: column and beam, the ring of fasteners and the load
 // cases. Member 0 is the column (grid 1), member 1 the beam (grid 0), the ring grid 2.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -156,9 +157,25 @@ void CDowelCircleCheck::FastenerRows() const {
         if (beam.b.GetValue() < group.CalcMinThickness(false)) Add(kError, 44, 2, 0, 4, 1);
     }
     // rows 9-10: the number is the calculation's in a design of the number
-    if (verify || c.BemAuf[0] != 1) {
+    const bool countGiven = verify || c.BemAuf[0] != 1;
+    if (countGiven) {
         if (group.AnzF < 1) Add(kError, 27, 2, 2, 5, 1);
         if (dowels && group.AnzF < 2) Add(kError, 25, 2, 2, 5, 1);
+    }
+    // the circle in its members, by the rule of the page's radius check: the edge distance
+    // h/2 − r to either member and the pitch 2πr/n not below the code's least values
+    // (EN 1995-1-1, 8.6 Table 8.5; the old code's under code 0)
+    const double radius = group.Radius.GetValue();
+    if (sizesChecked && selected && radius > 0) {
+        const CVerbind::SCircleRoom room =
+            group.CircleRoom(std::min(column.h.GetValue(), beam.h.GetValue()), radius);
+        if (radius > room.maxRadius)
+            c.CheckValue(messages, "Gruppe/Radius", radius,
+                         SValueRange{0, std::max(room.maxRadius, 0.0), "cm"}, false, {2, 2, 10, 1});
+        else if (countGiven && group.AnzF > room.maxCount)
+            c.CheckValue(messages, "Gruppe/AnzF", group.AnzF,
+                         SValueRange{dowels ? 2.0 : 1.0, static_cast<double>(room.maxCount), ""}, false,
+                         {2, 2, 5, 1});
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "connection/design/design_helpers.h"
+#include "connection/design/roof_tasks.h"
 
 BOOL CAnschlussPlausi::CheckH8(CPlausiMessageList& messages, BOOL bWithLoads) {
     SH8Check c{*this, messages};
@@ -227,7 +228,7 @@ void SH8Check::Ridge() {
     // 2.
     p.ReadMember(E, 2, "Firstlasche", 0);
     p.ReadMember(E, 3, "Firstpfette", 1);
-    const int task = Integer(E, "BemAuf");
+    const int task = conndesign::RidgeDesignTask(ZVDOM_GetInt(E, "BemAuf"));
     p.AnteilG = Number("AnteilG");
     const bool strap = Member(2).Exist != 0;
     CVerbind& group = Group(0);

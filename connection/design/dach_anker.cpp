@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "connection/design/design_helpers.h"
 #include "framework/helpers/color_scheme.h"
 #include "framework/helpers/string_path_helpers.h"
 #include "framework/values/cdouble.h"
@@ -53,9 +54,6 @@ constexpr const char* kDefaultType = "SPF170";
 // Connection code of the anchor screws, and their group codes (side + this).
 constexpr int kScrewCode = 84;
 constexpr int kGroupBase = 87;
-// The formed-part catalogue's design values are k_mod X_k / gamma_M (EN 1995-1-1, 2.4.3,
-// eq. 2.17) with gamma_M written as 1.3 in its files: k_mod / gamma_M is passed scaled by it.
-constexpr double kCatalogueGammaM = 1.3;
 
 ZVHANDLE ChildOrNew(ZVHANDLE parent, const std::string& name) {
     const ZVHANDLE child = ZVDOM_FindFirstChild(parent, name);
@@ -285,9 +283,13 @@ bool CDachAnker::ReadLoad(int i, SLoad& load) {
         return false;
     }
     load.kled = static_cast<int>(k);
-    load.kmod1 = GetKmodOverGammaM(load.kled, m_rafter.Mat, false);
-    load.kmod2 =
-        m_choice.Art == "Anschlussprofile" ? load.kmod1 : GetKmodOverGammaM(load.kled, m_purlin.Mat, false);
+    // EN 1995-1-1, 3.1.3: k_mod of the members; the anchor's resistance takes γ_M of connections
+    // (2.4.1 Table 2.3), the members' tension perpendicular to the grain their own γ_M.
+    const std::string& second = m_choice.Art == "Anschlussprofile" ? m_rafter.Mat : m_purlin.Mat;
+    load.kmod1 = GetKmod(load.kled, m_rafter.Mat, false);
+    load.kmod2 = GetKmod(load.kled, second, false);
+    load.gammaM1 = GetGammaM(m_rafter.Mat);
+    load.gammaM2 = GetGammaM(second);
     return true;
 }
 
@@ -390,8 +392,7 @@ double CDachAnker::CalcFormedPart(bool hor) {
         horizontal = horizontal || pull.horizontal;
         if (pull.calculated()) {
             constant = false;
-            m_part.Calculate(f, da::kCatalogueGammaM * l.kmod1, da::kCatalogueGammaM * l.kmod2,
-                             da::kCatalogueGammaM, da::kCatalogueGammaM, l.kled, Feuchte);
+            m_part.Calculate(f, l.kmod1, l.kmod2, l.gammaM1, l.gammaM2, l.kled, Feuchte);
         }
         if (!m_verifyType) m_choice.Typ = m_part.GetTypeName();
         CalcTensionPerp(l, i, hor);
@@ -454,9 +455,10 @@ double CDachAnker::CalcScrews() {
                 constant = false;
                 // per screw: lateral (EN 1995-1-1, 8.2.2 / 8.2.3) and axial (8.7.2) design
                 // resistance from the engine, combined by SearchScrewCount (8.7.3, eq. 8.28)
-                const double rLateral = m_group.CalcAllowedForce(da::kCatalogueGammaM * l.kmod1,
-                                                                 da::kCatalogueGammaM * l.kmod2, 0);
-                const double rAxial = m_group.CalcRaxd(da::kCatalogueGammaM * l.kmod2, nullptr);
+                const double k1 = conndesign::ConnectionKmod(Norm, NAD, l.kmod1),
+                             k2 = conndesign::ConnectionKmod(Norm, NAD, l.kmod2);
+                const double rLateral = m_group.CalcAllowedForce(k1, k2, 0);
+                const double rAxial = m_group.CalcRaxd(k2, nullptr);
                 m_part.SearchScrewCount(lateral, axial, rLateral, rAxial);
             }
             CalcTensionPerp(l, i, false);

@@ -66,7 +66,7 @@ private:
     struct SLoad {
         double V = 0, H = 0;
         int kled = 0;
-        double kmod1 = 0, kmod2 = 0;
+        double kmod1 = 0, kmod2 = 0, gammaM1 = 0, gammaM2 = 0;
     };
     // The forces of a load case that press the anchor are left out: what pulls it, split by
     // how the anchor takes it.

@@ -16,6 +16,13 @@ inline constexpr double kDegToRad = 0.017453292519943295;
 inline constexpr const char* kFasteners = "Verbindungsmittel";
 inline constexpr const char* kStaples = "Klammern DIN 18182";
 
+// The formed-part files and the engine's fastener queries write design values as
+// k_mod R_k / 1.3. EN 1995-1-1, 2.4.1 Table 2.3 (and the chosen annex) gives γ_M of connections
+// whatever the members are made of: the k_mod handed to them is scaled so that they give
+// k_mod R_k / γ_M,connection.
+inline constexpr double kWrittenGammaM = 1.3;
+double ConnectionKmod(int norm, int nad, double kmod);
+
 // The decimal number at the start of a text; 0 when there is none.
 inline double Number(const std::string& text) {
     return std::atof(text.c_str());

@@ -159,7 +159,8 @@ double CFamilyBase::GetGammaM(const std::string& name) const {
         gamma = 1.5;
         if (kind == "Stahl") gamma = Number(record.GetProperty("gamma_m"));
         if (kind == "BS") gamma = 1.45;
-        if (OneOf(kind, {"LVL", "SH", "SH1", "O2", "O3", "O4"})) gamma = 1.4;
+        // LVL by every name the catalogues give its kind
+        if (OneOf(kind, {"LVL", "FSH", "LV", "SH", "SH1", "O2", "O3", "O4"})) gamma = 1.4;
     } else {
         gamma = Number(record.GetProperty(kind == "Stahl" ? "gamma_m" : "gamma_mg"));
     }
@@ -210,6 +211,10 @@ double CFamilyBase::GetKmod(int kled, const std::string& name, bool variant) con
     kled = vlbk::WindDurationClass(NAD, kled);
     const double v = (*row)[static_cast<std::size_t>(kled)][static_cast<std::size_t>(sc)];
     return NAD == 5 ? std::min(v, 1.0) : v;
+}
+
+double conndesign::ConnectionKmod(int norm, int nad, double kmod) {
+    return kmod * kWrittenGammaM / vlbk::FastenerPartialFactor(norm, nad);
 }
 
 double CFamilyBase::GetKmodOverGammaM(int kled, const std::string& name, bool variant) const {

@@ -101,6 +101,9 @@ public:
     void SelectSeries(const std::string& sort, const std::string& series, bool vertical);
 
     void ResetResults();
+    // kmod1, kmod2: k_mod of the two members (EN 1995-1-1, 3.1.3); gammaM1, gammaM2: the members'
+    // own γ_M for their tension perpendicular to the grain. The part's resistance takes γ_M of
+    // connections of the code (2.4.1 Table 2.3).
     void Calculate(const std::array<double, 6>& forces, double kmod1, double kmod2, double gammaM1,
                    double gammaM2, int kled, int eclass);
     bool SearchScrewCount(double lateralForce, double axialForce, double lateralResistance,

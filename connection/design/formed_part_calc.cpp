@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "connection/design/design_helpers.h"
 #include "connection/design/formed_part.h"
 
 namespace {
@@ -43,8 +44,9 @@ void CFormedPart::SetVariables(ZVHANDLE element, bool vertical) {
         m_parser.SetVariable(name, description ? description : name, "", value);
     };
     const double hH = m_main.Kat == 1 ? m_main.to : m_main.h.GetValue();
-    set("kmod1", m_kmod1);
-    set("kmod2", m_kmod2);
+    // The files' formulas divide by 1.3: their k_mod carries γ_M of connections.
+    set("kmod1", conndesign::ConnectionKmod(m_norm, m_nad, m_kmod1));
+    set("kmod2", conndesign::ConnectionKmod(m_norm, m_nad, m_kmod2));
     set("kled", m_kled);
     set("bH", 10 * m_main.b.GetValue());
     set("hH", 10 * hH);

@@ -126,6 +126,17 @@ public:
     BOOL SetupEngine(int distanceMode);
     void SetInternalForces(const CDouble& n, const CDouble& v, const CDouble& m);
     void CalcMinimumDistances(int distanceMode);
+    // A fastener circle (dowel circle) in members whose smaller depth is h [cm]: the largest
+    // radius that keeps the least edge distance to the edges of both members, h/2 − r ≥ a_4, and
+    // the most fasteners whose pitch 2πr/n keeps the least spacing a_1 (EN 1995-1-1, 8.6 Table 8.5
+    // for dowels, the connectors' tables, the old code's under code 0: the engine's minima).
+    // Without a fastener the minima are 0: every radius up to h/2 fits.
+    struct SCircleRoom {
+        double maxRadius = 0;  // [cm]
+        double pitch = 0;      // least pitch [cm]
+        int maxCount = 0;      // on the radius asked about
+    };
+    SCircleRoom CircleRoom(double smallerDepth, double radius);
     int CalcEffectiveNumber();
     int GetMinimumNumber();
     double CalcMinThickness(bool member1);

@@ -153,6 +153,20 @@ void CVerbind::CalcMinimumDistances(int distanceMode) {
     min_abr = o5;
 }
 
+CVerbind::SCircleRoom CVerbind::CircleRoom(double smallerDepth, double radius) {
+    CalcMinimumDistances(8);
+    SCircleRoom room;
+    room.maxRadius = 0.5 * smallerDepth - min_ars.GetValue();
+    room.pitch = std::max(min_aus.GetValue(), min_aup.GetValue());
+    if (room.pitch > 0) {
+        const double fits = std::floor(2 * std::numbers::pi * radius / room.pitch);
+        room.maxCount = fits >= kMaxPerDirection ? kMaxPerDirection : static_cast<int>(std::max(fits, 0.0));
+    } else {
+        room.maxCount = kMaxPerDirection;
+    }
+    return room;
+}
+
 int CVerbind::CalcEffectiveNumber() {
     if (!IsUsable()) return 0;
     SetupEngine(8);

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "connection/design/roof_tasks.h"
 #include "connection/documents/anschluss_output.h"
 #include "connection/documents/anschluss_output_h8.h"
 #include "connection/documents/document_text.h"
@@ -196,7 +197,7 @@ void CRidgeBlock::Write(BOOL bFull) {
 void CRidgeBlock::Setup() {
     CAnschlussOutput& w = m_w;
     const ZVHANDLE input = m_item.input;
-    w.m_H8.bemAuf = std::max(1, static_cast<int>(std::min<std::int64_t>(ZVDOM_GetInt(input, "BemAuf"), 2)));
+    w.m_H8.bemAuf = conndesign::RidgeDesignTask(ZVDOM_GetInt(input, "BemAuf"));
     w.SetGroupTask(0, w.m_H8.bemAuf);
     for (int m = 0; m < CAnschlussOutput::kMemberCount; ++m) w.Member(m).Reset();
     const bool native = w.IsNative();

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "connection/design/roof_tasks.h"
 #include "connection/design/verbind.h"
 #include "connection/drawings/anschluss_draw.h"
 #include "framework/helpers/color_scheme.h"
@@ -116,7 +117,7 @@ std::vector<Pt> CRidgeSketch::RightOutline() const {
 void CRidgeSketch::Read() {
     m_detail = f.detailInput[kRoofRidge];
     m_result = f.detailResult[kRoofRidge];
-    st.task = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(m_detail, "BemAuf"), 1, 2));
+    st.task = conndesign::RidgeDesignTask(ZVDOM_GetInt(m_detail, "BemAuf"));
     CVerbind& grp = d.Gruppen[0];
     grp.SetSystem(20);
     d.SetGroupMembers(0, 2, 0);

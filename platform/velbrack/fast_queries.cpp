@@ -199,11 +199,14 @@ ZEV_API BOOL VLBK_FAST_DisplacementModulus(VLBKHANDLE session, int a, int b, dou
             status = 1;
             return false;
         }
-        // the members pass ρ_k, which is taken for ρ_m
+        // EN 1995-1-1, 7.1(2) and Table 7.1: ρ_m of the members, ρ_k where none was passed
         const bool steel1 = MemberOneSteel(g), steel2 = MemberTwoSteel(g);
-        s.Note("slip modulus: ρ_k taken for the mean density ρ_m (no mean density passed)");
-        double modulus = JointSlipModulus(kind, g.fastener.d, g.member1.ssd[kRho], steel1,
-                                          g.member2.ssd[kRho], steel2, g.predrilled, a != 0);
+        bool mean1 = true, mean2 = true;
+        const double rho1 = g.member1.MeanDensity(&mean1), rho2 = g.member2.MeanDensity(&mean2);
+        if ((!mean1 && !steel1) || (!mean2 && !steel2))
+            s.Note("slip modulus: ρ_k taken for the mean density ρ_m (no mean density passed)");
+        double modulus =
+            JointSlipModulus(kind, g.fastener.d, rho1, steel1, rho2, steel2, g.predrilled, a != 0);
         if (b != 0 && !steel1 && !steel2)
             modulus *= 2;  // EN 1995-1-1, 7.1(3), steel side named by the caller
         write(modulus);

@@ -160,7 +160,7 @@ ZEV_API BOOL VLBK_SetBeamSSD(VLBKHANDLE session, int beam, int slot, double valu
     return Store(session, [&](Session& s) {
         MemberValues* m = BeamFor(s, beam, "VLBK_SetBeamSSD");
         if (!m) return false;
-        if (slot < 0 || slot > 11) {
+        if (slot < 0 || slot >= kSlots) {
             s.Note("VLBK_SetBeamSSD: slot " + std::to_string(slot) + " unknown, ignored");
             return false;
         }

@@ -116,6 +116,7 @@ QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
     const double d0 = TimberHoleDiameter(in.fastener) / 10;  // cm
     const double jointGamma = FastenerPartialFactor(in.norm, in.nad);
     const double s = in.setup.spacing * 10;  // mm
+    bool densityNoted = false;
     for (const QPiece& p : QLayout(in)) {
         QPieceValues v;
         v.piece = p;
@@ -141,9 +142,15 @@ QModel QBuildModel(const CompositeInput& in, std::vector<std::string>* notes) {
         }
         v.netFactor = v.areaNet > 0 ? v.area / v.areaNet : kInf;
         const MemberValues& partner = in.members[static_cast<std::size_t>(QPartnerOf(p))];
-        const double joint =
-            JointSlipModulus(kind, in.fastener.fastener.d, m.ssd[kRho], m.Steel(), partner.ssd[kRho],
-                             partner.Steel(), in.fastener.predrilled, md.ultimate);
+        // EN 1995-1-1, 7.1(2) and Table 7.1: K_ser from the mean densities ρ_m of the two members
+        bool mean1 = true, mean2 = true;
+        const double rho1 = m.MeanDensity(&mean1), rho2 = partner.MeanDensity(&mean2);
+        if (((!mean1 && !m.Steel()) || (!mean2 && !partner.Steel())) && notes && !densityNoted) {
+            densityNoted = true;
+            notes->push_back("slip modulus: ρ_k taken for the mean density ρ_m (no mean density passed)");
+        }
+        const double joint = JointSlipModulus(kind, in.fastener.fastener.d, rho1, m.Steel(), rho2,
+                                              partner.Steel(), in.fastener.predrilled, md.ultimate);
         // the joint's design stiffness K_u/γ_M beside E_d (2.4.1(2)P)
         const double k = md.ultimate && jointGamma > 0 ? joint / jointGamma : joint;
         const double l = in.setup.l * 1000, lz = in.setup.lz * 1000;

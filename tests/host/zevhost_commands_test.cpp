@@ -491,8 +491,10 @@ TEST(ZevhostCommands, MemberPositionsAreCreatedCalculatedAndDocumented) {
         const SRun calculated = Zevhost(dir, {"calc", position, "--keys"});
         ASSERT_EQ(calculated.status, 0) << calculated.output;
         EXPECT_NE(calculated.output.find("t/Rdm = "), std::string::npos) << calculated.output;
-        EXPECT_NE(calculated.output.find(
-                      Format("governing utilisation: %.3f (verified)", CompositeGoverningOf(position))),
+        // the template's verdict is its own (Q1's joint exceeds since K takes the mean density)
+        const double governing = CompositeGoverningOf(position);
+        EXPECT_NE(calculated.output.find(Format("governing utilisation: %.3f (%s)", governing,
+                                                governing <= 1 ? "verified" : "exceeded")),
                   std::string::npos)
             << calculated.output;
         const std::string saved = FileText(position);

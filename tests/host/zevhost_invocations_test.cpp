@@ -154,7 +154,8 @@ TEST(ZevhostInvocations, TableLeavesEveryFileAsItWas) {
         const std::size_t at = run.output.find("\n" + name);
         ASSERT_NE(at, std::string::npos) << run.output;
         const std::string line = run.output.substr(at + 1, run.output.find('\n', at + 1) - at - 1);
-        EXPECT_NE(line.find("verified"), std::string::npos) << line;
+        // the composite sample's joint exceeds (1.080) since its slip modulus takes ρ_m
+        EXPECT_NE(line.find(name == "composite_q1.zvx" ? "exceeded" : "verified"), std::string::npos) << line;
         EXPECT_EQ(line.find("not saved") == std::string::npos, i == 1) << line;
     }
     // the stored results are listed with the utilisation the calculation printed

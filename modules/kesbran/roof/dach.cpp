@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "connection/design/design_helpers.h"
+#include "connection/design/roof_tasks.h"
 #include "framework/position_data/base_data.h"
 #include "framework/position_data/document_helpers.h"
 #include "platform/lingvar/lingvar.h"
@@ -230,7 +231,7 @@ void CDach::ReadData(ZVHANDLE document, double version) {
             const auto task = [&](const char* key) {
                 return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(a, key), INT32_MIN, INT32_MAX));
             };
-            for (CFirst& d : m_first) d.BemAuf = std::max(task("BemAufFi"), 1);
+            for (CFirst& d : m_first) d.BemAuf = conndesign::RidgeDesignTask(ZVDOM_GetInt(a, "BemAufFi"));
             for (CKehlb& d : m_kehlb) d.BemAuf = {task("BemAufKS"), task("BemAufKK")};
         }
         // the current details, within their lists

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "connection/design/design_helpers.h"
+#include "connection/design/roof_tasks.h"
 #include "framework/helpers/string_path_helpers.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "platform/lingvar/lingvar.h"
@@ -191,7 +192,7 @@ void CFirst::ReadData(ZVHANDLE element, double version, bool nachweis) {
     // 4.
     AnteilG = ZVDOM_GetDouble(element, "AnteilG");
     ReadName(element);
-    BemAuf = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(element, "BemAuf"), 1, INT32_MAX));
+    BemAuf = conndesign::RidgeDesignTask(ZVDOM_GetInt(element, "BemAuf"));
     // 5.
     Loads.Read(element, "AnzahlFi");
     Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
@@ -213,7 +214,7 @@ void CFirst::ReadOlderData(ZVHANDLE input, ZVHANDLE anschluss, double version, b
     }
     AnteilG = ZVDOM_GetDouble(anschluss, "AnteilGFi");
     Name = RoofText("Firstpunkt");
-    BemAuf = static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(anschluss, "BemAufFi"), 1, INT32_MAX));
+    BemAuf = conndesign::RidgeDesignTask(ZVDOM_GetInt(anschluss, "BemAufFi"));
     Loads.Read(input, version < 2011.04 ? "Anzahl" : "AnzahlFi");
     Results.resize(static_cast<std::size_t>(Loads.Count()) + 1);
 }

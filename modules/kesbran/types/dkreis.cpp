@@ -260,15 +260,14 @@ void CDKreis::ReadResults(ZVHANDLE document) {
 }
 
 BOOL CDKreis::CheckRadius(bool bShow) {
-    // 1.-2.
-    m_group.CalcMinimumDistances(8);
-    const double limit = std::trunc(0.5 * SmallerDepth() - m_group.min_ars.GetValue());
+    // 1.-2. the input check's rule
+    const double limit = m_group.CircleRoom(SmallerDepth(), m_group.Radius.GetValue()).maxRadius;
     // 3.
     if (m_group.Radius.GetValue() <= limit) return TRUE;
     // 4. a corner too small for any circle leaves the radius 0, which the input check names,
     // never a negative one
     if (bShow) AfxMessageBox(GetMessage(kCircleRadiusMessage), MB_OK);
-    m_group.Radius = std::max(limit, 0.0);
+    m_group.Radius = std::max(std::trunc(limit), 0.0);
     CheckCount(bShow);
     return FALSE;
 }
@@ -276,14 +275,11 @@ BOOL CDKreis::CheckRadius(bool bShow) {
 BOOL CDKreis::CheckCount(bool bShow) {
     // 1.
     if (!Nachweis && BemAuf == 1) return TRUE;
-    // 2.
-    m_group.CalcMinimumDistances(8);
-    const double s = std::max(m_group.min_aus.GetValue(), m_group.min_aup.GetValue());
-    // without a spacing (no fastener chosen) nothing can be said about the room on the circle
-    if (!(s > 0)) return TRUE;
-    const double fits = std::floor(2 * std::numbers::pi * m_group.Radius.GetValue() / s);
-    const int nmax = fits >= CVerbind::kMaxPerDirection ? CVerbind::kMaxPerDirection
-                                                        : static_cast<int>(std::max(fits, 0.0));
+    // 2. the input check's rule; without a spacing (no fastener chosen) nothing can be said
+    // about the room on the circle
+    const CVerbind::SCircleRoom room = m_group.CircleRoom(SmallerDepth(), m_group.Radius.GetValue());
+    if (!(room.pitch > 0)) return TRUE;
+    const int nmax = room.maxCount;
     // 3.
     if (Nachweis || BemAuf == 2) {
         if (m_group.AnzF <= nmax) return TRUE;

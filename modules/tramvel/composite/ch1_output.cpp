@@ -82,6 +82,28 @@ public:
     explicit CompositeDocument(CH1& section)
         : q(section), q1(section.Owner().moduleName == "Q1"), three(section.m_Typ == 4), k4(three ? 3 : 2) {}
 
+    // What K rests on, so that γ can be rebuilt from the page: the joint's mean density
+    // (EN 1995-1-1, 7.1(2)), K_ser (Table 7.1) and K_u = 2/3 K_ser (2.2.2(2)). A position
+    // calculated before these were kept prints none.
+    void JointStiffness() {
+        if (qw("RhoM") <= 0) return;
+        const auto row = [&](const std::string& label, const char* format, const char* first,
+                             const char* third, double factor) {
+            Cell("\\ql " + label);
+            Cell(Format(format, "1", qw(first) * factor));
+            q.RtfEmptyCells(1);
+            if (three) {
+                Cell(Format(format, "3", qw(third) * factor));
+            }
+        };
+        row(H1Text("Rohdichte (Mittelwert):"), "\\ql {\\f2 r}{\\sub m,%s} = %.0lf kg/m³", "RhoM", "RhoM3",
+            1.0);
+        row(H1Text("Verschiebungsmodul (Gebrauch):"), "\\ql K{\\sub ser,%s} = %.1lf N/mm", "Kser", "Kser3",
+            1.0);
+        row(H1Text("Verschiebungsmodul (Tragfähigkeit):"), "\\ql K{\\sub u,%s} = %.1lf N/mm", "Kser", "Kser3",
+            2.0 / 3.0);
+    }
+
     // 8. the section values: the stiffnesses and the reduction factors
     void Stiffnesses() {
         Paragraph(-2, H1Text("Querschnittswerte"));
@@ -121,14 +143,15 @@ public:
             q.RtfEmptyCells(1);
             Cell(Format("\\ql K{\\sub z,3} = %.2lf N/mm", qw("Cz3")));
         } else if (q1) {
-            Cell(Format("\\ql K = %.2lf", qw("Cy")));
+            Cell(Format("\\ql K = %.2lf N/mm", qw("Cy")));
             q.RtfEmptyCells(1);
         } else {
-            Cell(Format("\\ql K{\\sub y} = %.2lf", qw("Cy")));
+            Cell(Format("\\ql K{\\sub y} = %.2lf N/mm", qw("Cy")));
             q.RtfEmptyCells(2);
-            Cell(Format("\\ql K{\\sub z} = %.2lf", qw("Cz")));
+            Cell(Format("\\ql K{\\sub z} = %.2lf N/mm", qw("Cz")));
             q.RtfEmptyCells(1);
         }
+        JointStiffness();
         Cell("\\ql " + H1Text("Abminderungswert {\\f2 g}:"));
         // The middle part's factors as the calculation used them (1 unless its joint is yielding).
         if (three) {

@@ -28,7 +28,8 @@ const std::array<const char*, CH1SectionValues::kCount>& CH1SectionValues::Names
         "SigmaSy1", "SigmaSy2", "SigmaSy3", "SigmaRy1", "SigmaRy2",  "SigmaRy2u", "SigmaRy3", "SigmaSz1",
         "SigmaSz2", "SigmaSz3", "SigmaRz1", "SigmaRz2", "SigmaRz2u", "SigmaRz3",  "Cy",       "Cy3",
         "Cz",       "Cz3",      "Gammay",   "Gammay2",  "Gammay3",   "Gammaz",    "Gammaz2",  "Gammaz3",
-        "z1",       "z2",       "z3",       "y1",       "y2",        "y3"};
+        "z1",       "z2",       "z3",       "y1",       "y2",        "y3",        "RhoM",     "RhoM3",
+        "Kser",     "Kser3"};
     return names;
 }
 

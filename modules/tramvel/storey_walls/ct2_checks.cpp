@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kError = CPlauCtrlV2::kError;
 constexpr int kNote = CPlauCtrlV2::kWarning;
+// The load group of the combination generator whose load cases never act together.
+constexpr int kAlternativeLoadCases = 2;
 // Tabs of the storey's input pages.
 constexpr int kStoreyTab = 2, kMaterialTab = 3, kRibTab = 4, kFastenerTab = 5, kPanelLoadTab = 6,
               kHorizontalLoadTab = 7;
@@ -134,6 +136,47 @@ public:
                 continue;
             }
             caseAction(l.Lastfall, l.einwirkung, kHorizontalLoadTab, row);
+        }
+        DirectionsTogether();
+    }
+
+    // The combinations take every load case of an action together, but one load case per
+    // combination of an action of alternative load cases (EN 1990, 6.4.3.2): horizontal loads
+    // along x and along y that would act together are most likely two wind directions.
+    void DirectionsTogether() {
+        struct SDirections {
+            bool x = false, y = false;
+            int row = 0;
+        };
+        std::map<int, SDirections> byAction;
+        std::map<std::pair<int, int>, SDirections> byCase;
+        for (std::size_t j = 0; j < st.m_aLastenH.size(); ++j) {
+            const CHOLZT2_Last2Type& l = st.m_aLastenH[j];
+            if (l.Lastfall < 1) continue;
+            for (SDirections* d : {&byAction[l.einwirkung], &byCase[{l.einwirkung, l.Lastfall}]}) {
+                (l.Richtung == 1 ? d->x : d->y) = true;
+                if (d->row == 0) d->row = static_cast<int>(j) + 1;
+            }
+        }
+        const CLKData* lk = st.m_owner.lkData;
+        for (const auto& [action, d] : byAction) {
+            if (!d.x || !d.y) continue;
+            const CLKData::LK_EinwType* e = lk != nullptr ? lk->FindEinw(action) : nullptr;
+            // permanent loads do act together; an action not held is an error of its own
+            if (e == nullptr || e->indexGruppeHHHH == 0) continue;
+            bool together = e->indexGruppeHHHH != kAlternativeLoadCases;
+            for (const auto& [key, c] : byCase) together = together || (key.first == action && c.x && c.y);
+            if (!together) continue;
+            list.AddMessage(
+                kNote,
+                Format(st.Text("Kapitel 'Lasten': Die Horizontallasten der Einwirkung %d in x- und "
+                               "in y-Richtung werden zusammen überlagert, als wirkten beide "
+                               "zugleich. Windrichtungen sind als alternative Lastfälle "
+                               "einzugeben: je Richtung ein eigener Lastfall einer Einwirkung "
+                               "der Gruppe \"Veränderliche Einwirkung, alternative Lastfälle\".")
+                           .c_str(),
+                       action),
+                kHorizontalLoadTab, nullptr, d.row, 2);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "platform/velbrack/kernel/axial_rules.h"
@@ -307,6 +308,12 @@ MaterialClass MemberValues::Class() const {
     return ClassifyMaterial(kind);
 }
 
+double MemberValues::MeanDensity(bool* given) const {
+    const bool passed = ssd[kRhoMean] > 0;
+    if (given) *given = passed;
+    return passed ? ssd[kRhoMean] : ssd[kRho];
+}
+
 MemberFactors FactorsOf(const MemberValues& m, int norm, int nad, int serviceIndex, int loadClass) {
     MemberFactors f;
     f.norm = norm;
@@ -404,6 +411,19 @@ GroupCheck EvaluateGroup(const GroupDefinition& g, const GroupLoad& load) {
                           " fasteners in one group: not checked");
         return r;
     }
+    // EN 1995-1-1, 8.3.1.2: a smooth nail needs a point-side penetration of at least 8 d; a
+    // shorter one carries nothing laterally (nor axially, 8.3.2(6)): it fails whatever the caller
+    // makes of the status
+    const bool shortNail =
+        j.kind == FastenerKind::Nail && g.norm != 0 && g.fastener.values[2] > 0 && j.pen < 8 * j.d;
+    if (shortNail) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "smooth nail: point-side penetration %.1f mm below 8 d = %.1f mm (EN 1995-1-1, "
+                      "8.3.1.2): no lateral capacity",
+                      j.pen, 8 * j.d);
+        r.notes.emplace_back(text);
+    }
     r.angles = load.angles ? *load.angles
                            : ForceGrainAngles(load.n, load.v, load.m, g.member1.angle, g.member2.angle);
     r.alpha = FoldedMaxAngle(r.angles, j);
@@ -414,6 +434,10 @@ GroupCheck EvaluateGroup(const GroupDefinition& g, const GroupLoad& load) {
         plane = ConnectorPlane(g, j, r.alpha, &r.notes);
     } else {
         plane = DowelPlane(g, j, r.angles.member1, r.angles.member2, &r.notes);
+    }
+    if (shortNail) {
+        plane.rk = plane.rope = 0;
+        plane.status = 1;
     }
     r.status = plane.status;
     r.mode = plane.mode;

@@ -20,8 +20,8 @@ namespace vlbk {
 
 // Strength slots of a member as the callers send them: 0 f_m,k, 1 f_t,0,k, 2 f_t,90,k,
 // 3 f_c,0,k, 4 f_c,90,k, 5 f_v,k, 6 E_0,mean, 7 ρ_k, 8 f_v,k (second), 9 f_y,k of steel,
-// 10 strength factor, 11 γ_M. Under code 0 slots 0-8 hold allowable stresses.
-enum Slot { kFm = 0, kFt0, kFt90, kFc0, kFc90, kFv, kE0, kRho, kFv2, kFy, kFactor, kGamma };
+// 10 strength factor, 11 γ_M, 12 ρ_m (0: not passed). Under code 0 slots 0-8 hold allowable stresses.
+enum Slot { kFm = 0, kFt0, kFt90, kFc0, kFc90, kFv, kE0, kRho, kFv2, kFy, kFactor, kGamma, kRhoMean, kSlots };
 
 struct MemberValues {
     bool present = false;
@@ -29,11 +29,14 @@ struct MemberValues {
     double b = 0;      // thickness along the fastener [cm]
     double h = 0;      // the other size [cm]
     double angle = 0;  // [rad]
-    std::array<double, 12> ssd{};
+    std::array<double, kSlots> ssd{};
     bool gammaGiven = false;
     std::array<double, 6> old{};  // code 0: LE, LZS, LZM allowable bearing stresses, BE, BZS, BZM
     bool Steel() const;
     MaterialClass Class() const;
+    // EN 1995-1-1, 7.1 (Table 7.1): the mean density ρ_m the slip modulus takes; ρ_k where the
+    // caller passed none (`given` false then).
+    double MeanDensity(bool* given = nullptr) const;
 };
 
 // The member's design values for one load case: k_mod (or the old code's factor) and γ_M.

@@ -171,7 +171,7 @@ double MaterialPartialFactor(int norm, int nad, std::string_view kind) {
     if (norm == 2 && nad == 1) return c == MaterialClass::Steel ? 1.0 : 1.3;
     if (norm == 2 && nad == 5) {
         if (c == MaterialClass::Glulam) return 1.45;
-        if (OneOf(kind, {"LVL", "SH", "SH1", "O2", "O3", "O4"})) return 1.4;
+        if (c == MaterialClass::Lvl || OneOf(kind, {"SH", "SH1", "O2", "O3", "O4"})) return 1.4;
         return 1.5;
     }
     // EN 1995-1-1, 2.4.1 Table 2.3 (recommended values)

@@ -94,6 +94,57 @@ TEST_F(BeamSupport, FormedPartSampleMatchesHandCalculation) {
     EXPECT_EQ(ZVDOM_GetInt(doc.result, "NumberOfNotes"), 1);
 }
 
+// The formed part is a connection: R_d = k_mod R_k / γ_M with γ_M of connections (EN 1995-1-1,
+// 2.4.1 Table 2.3: 1.3; the German annex's Table NA.2 1.3; the Italian annex 1.5) whatever the
+// members are made of; the main beam's tension perpendicular to the grain (8.1.4, eq. 8.4) keeps
+// its own γ_M (plain EN: C24 1.3, glulam 1.25, LVL 1.2; Italian annex 1.5, 1.45, 1.4). A = 8 kN
+// medium-term, service class 1: k_mod 0.8. R_k = n F_v,Rk(ρ_k) is not lower for denser timber.
+TEST_F(BeamSupport, FormedPartTakesTheConnectionsPartialFactor) {
+    struct Material {
+        const char* name;
+        double rhoK, gammaEn, gammaIt;
+    };
+    const Material materials[] = {
+        {"NH C 24", 350, 1.3, 1.5}, {"GL 24 h", 385, 1.25, 1.45}, {"FSH LVL 48 P", 480, 1.2, 1.4}};
+    struct Annex {
+        int nad;
+        double gammaM;
+    };
+    const Annex annexes[] = {{0, 1.3}, {1, 1.3}, {5, 1.5}};
+    for (const Annex& annex : annexes) {
+        double perNailBefore = 0;
+        for (const Material& m : materials) {
+            SCOPED_TRACE(std::string(m.name) + ", annex " + std::to_string(annex.nad));
+            SupportSpec spec;
+            spec.nad = annex.nad;
+            spec.mat0 = spec.mat1 = m.name;
+            SupportDocument doc(spec);
+            CAnschlussCalc calc;
+            ASSERT_TRUE(Calculate(calc, doc)) << calc.m_strFailure;
+            const ZVHANDLE part = ZVDOM_FindFirstChild(doc.result, "Formteil");
+            ASSERT_NE(part, 0);
+            const double fh = 0.082 * m.rhoK * std::pow(4.0, -0.3);
+            const double fv =
+                std::min(0.4 * fh * 38 * 4, 1.15 * std::sqrt(2 * 0.3 * 600 * std::pow(4.0, 2.6) * fh * 4)) /
+                1000;
+            const int n = static_cast<int>(std::min(ZVDOM_GetInt(part, "Anz1"), ZVDOM_GetInt(part, "Anz2")));
+            ASSERT_GT(n, 0);
+            EXPECT_NEAR(ZVDOM_GetDouble(part, "Rk0"), n * fv, 1e-9);
+            EXPECT_NEAR(ZVDOM_GetDouble(part, "Rd0"), 0.8 * n * fv / annex.gammaM, 1e-9);
+            // the smallest count that carries
+            EXPECT_LT(0.8 * (n - 1) * fv / annex.gammaM, 8.0);
+            EXPECT_GT(ZVDOM_GetDouble(part, "Rk0") / n, perNailBefore);
+            perNailBefore = ZVDOM_GetDouble(part, "Rk0") / n;
+            if (annex.nad == 1) continue;  // the German annex's own rule for the main beam
+            const double gammaMember = annex.nad == 0 ? m.gammaEn : m.gammaIt;
+            const double r90 = 0.8 / gammaMember * 14 * 140 * std::sqrt(220 / (1 - 220.0 / 280)) / 1000;
+            const ZVHANDLE q = ZVDOM_FindFirstChild(Set(doc, 1), "Querzug");
+            ASSERT_NE(q, 0);
+            EXPECT_NEAR(ZVDOM_GetDouble(q, "R90d_H"), r90, 1e-9);
+        }
+    }
+}
+
 TEST_F(BeamSupport, FormedPartSkipsAnUnloadedLastCaseButKeepsItsSet) {
     SupportSpec s;
     s.loads = {SupportLoad{0, 0, 0, 8, 2}, SupportLoad{0, 0, 0, -3, 3}, SupportLoad{0, 0, 0, 0, 2}};

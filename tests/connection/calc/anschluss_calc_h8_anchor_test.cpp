@@ -42,8 +42,9 @@ protected:
 constexpr double kPitch = 35 * std::numbers::pi / 180;
 // The notched support's rafter and purlin are GL 24 h (ρ_k 385), service class 1; the sample's
 // third load case is wind (class 5), short-term under EN 1995-1-1 Table 2.2 without an annex:
-// k_mod 0.9; γ_M of the purlin 1.25 (glulam, EN 1995-1-1, 2.4.1, Table 2.3).
-constexpr double kKmod = 0.9, kGammaM = 1.25;
+// k_mod 0.9; γ_M of the purlin 1.25 (glulam, EN 1995-1-1, 2.4.1, Table 2.3) for its tension
+// perpendicular to the grain; the anchor is a connection: γ_M 1.3 (the same table).
+constexpr double kKmod = 0.9, kGammaM = 1.25, kGammaMConnection = 1.3;
 
 // One ringed nail 4.0 x 40 through the anchor's 2 mm sheet into timber of ρ_k (the sample's
 // glulam 385, C24 350) [kN]: EN 1995-1-1, 8.2.3 (eq. 8.9 a, b) with f_h,k (eq. 8.15) and M_y,Rk
@@ -56,7 +57,8 @@ double Nail(double rhoK = 385) {
 
 // The sample's notched support, load case 3 (V = −5.0, H = −1.5, both pulling): the anchor
 // SPF170 takes F1 = V and H1 = H with the smallest nail count of 3 to 6 that holds F1:
-// n · F_v · k_mod / γ_M ≥ 5.0 → n = 6 (5 nails give 4.35 kN). The purlin 14/20 under the
+// n · F_v · k_mod / γ_M ≥ 5.0 → n = 6 (5 nails give 4.18 kN, 6 nails 6 · 1.2075 · 0.9 / 1.3 =
+// 5.016 kN: 5.0 / 5.016 = 0.997). The purlin 14/20 under the
 // farthest nail row h_e = 40 mm: F_90,Rd = k_mod/γ_M · 14 b w √(h_e / (1 − h_e/h)) (EN 1995-1-1,
 // 8.1.4, eq. 8.4, w = 1); the rafter's share F_t,90 = sin α |H| + cos α |V|.
 TEST_F(RoofAnchor, FormedPartOfTheNotchedSupportByHand) {
@@ -65,8 +67,8 @@ TEST_F(RoofAnchor, FormedPartOfTheNotchedSupportByHand) {
     ASSERT_TRUE(r.Calculate(&failure)) << failure;
     const ZVHANDLE anchor = Child(r.Results("Auskl_0"), "Anker");
     ASSERT_NE(anchor, 0);
-    const double rd = 6 * Nail() * kKmod / kGammaM;
-    ASSERT_LT(5 * Nail() * kKmod / kGammaM, 5.0);
+    const double rd = 6 * Nail() * kKmod / kGammaMConnection;
+    ASSERT_LT(5 * Nail() * kKmod / kGammaMConnection, 5.0);
     const double r90 = kKmod / kGammaM * 14 * 140 * std::sqrt(40 / (1 - 40.0 / 200)) / 1000;
     const double ft90N = std::sin(kPitch) * 1.5 + std::cos(kPitch) * 5.0;
     EXPECT_EQ(ZVDOM_GetInt(anchor, "Anz1"), 6);
@@ -82,7 +84,7 @@ TEST_F(RoofAnchor, FormedPartOfTheNotchedSupportByHand) {
     const Row rows[] = {
         {anchor, "Fd6", 5.0},                 // F1 pulling: the negative part of V
         {anchor, "Rk6", 6 * Nail()},          // 6 nails, 8.2.3
-        {anchor, "Rd6", rd},                  // k_mod R_k / γ_M, 2.4.3 (2.17)
+        {anchor, "Rd6", rd},                  // k_mod R_k / γ_M, 2.4.3 (2.17), 2.4.1 Table 2.3
         {anchor, "rRd6", 5.0 / rd},           //
         {anchor, "Fd7", 1.5},                 // H1 pulling
         {anchor, "rRd7", 1.5 / rd},           //
@@ -125,7 +127,7 @@ TEST_F(RoofAnchor, DesignPicksTheTypeOfTheSeries) {
     const ZVHANDLE anchor = Child(r.Results("Auskl_0"), "Anker");
     EXPECT_EQ(ZVDOM_GetString(anchor, "Typ"), "SPF170");
     EXPECT_EQ(ZVDOM_GetInt(anchor, "Anz1"), 6);
-    EXPECT_NEAR(Get(anchor, "rRd6"), 5.0 / (6 * Nail() * kKmod / kGammaM), 1e-9);
+    EXPECT_NEAR(Get(anchor, "rRd6"), 5.0 / (6 * Nail() * kKmod / kGammaMConnection), 1e-9);
 }
 
 // A screw anchor: the lateral and axial forces of the pulling case split along the rafter,
@@ -321,9 +323,9 @@ protected:
         RoofAnchor::TearDown();
     }
     // false: nothing to calculate
-    bool Run(int side, double notch, std::string& failure, double& u) {
+    bool Run(int side, double notch, std::string& failure, double& u, int nad = 0) {
         CDachAnker a;
-        a.SetParameters(true, true, 2, 0, side, notch, "Nutzungsklasse 1", 1);
+        a.SetParameters(true, true, 2, nad, side, notch, "Nutzungsklasse 1", 1);
         if (!a.SetElements(position, detail, detail, result)) return false;
         a.SetMembers(rafter, purlin);
         a.ReadData(2017.01);
@@ -399,6 +401,47 @@ TEST_F(AnchorAlone, FaultsAreRefusedOrHaveNothingToCalculate) {
         ASSERT_TRUE(Run(0, c.notch, failure, u)) << c.what;
         EXPECT_NE(failure.find(c.reason), std::string::npos) << c.what << ": " << failure;
         EXPECT_EQ(u, 0) << c.what;
+    }
+}
+
+// The anchor is a connection: R_d = k_mod R_k / γ_M with γ_M of connections (EN 1995-1-1, 2.4.1
+// Table 2.3: 1.3; the German annex's Table NA.2 1.3; the Italian annex 1.5), not the members'
+// (glulam 1.25, LVL 1.2 under plain EN). 3 kN short-term (k_mod 0.9, service class 1) on rafter
+// and purlin of one material; R_k = n F_v,Rk(ρ_k) by hand, higher for the denser timber.
+TEST_F(AnchorAlone, ResistanceTakesTheConnectionsPartialFactor) {
+    struct Material {
+        const char* name;
+        double rhoK;
+    };
+    const Material materials[] = {{"NH C 24", 350}, {"GL 24 h", 385}, {"FSH LVL 48 P", 480}};
+    struct Annex {
+        int nad;
+        double gammaM;
+    };
+    const Annex annexes[] = {{0, 1.3}, {1, 1.3}, {5, 1.5}};
+    for (const Annex& annex : annexes) {
+        double perNailBefore = 0;
+        for (const Material& m : materials) {
+            SCOPED_TRACE(std::string(m.name) + ", annex " + std::to_string(annex.nad));
+            rafter.Mat = purlin.Mat = m.name;
+            rafter.rho = purlin.rho = m.rhoK;
+            std::string failure;
+            double u = 0;
+            ASSERT_TRUE(Run(0, 4, failure, u, annex.nad));
+            ASSERT_EQ(failure, "");
+            const ZVHANDLE e = Child(result, "Anker");
+            ASSERT_NE(e, 0);
+            const int n = static_cast<int>(ZVDOM_GetInt(e, "Anz1"));
+            ASSERT_GT(n, 0);
+            const double rk = n * Nail(m.rhoK);
+            EXPECT_NEAR(Get(e, "Rk6"), rk, 1e-9);
+            EXPECT_NEAR(Get(e, "Rd6"), 0.9 * rk / annex.gammaM, 1e-9);
+            EXPECT_NEAR(Get(e, "rRd6"), 3.0 / (0.9 * rk / annex.gammaM), 1e-9);
+            // the smallest count that holds
+            EXPECT_LT(0.9 * (n - 1) * Nail(m.rhoK) / annex.gammaM, 3.0);
+            EXPECT_GT(Get(e, "Rk6") / n, perNailBefore);
+            perNailBefore = Get(e, "Rk6") / n;
+        }
     }
 }
 

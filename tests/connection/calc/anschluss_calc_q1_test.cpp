@@ -58,19 +58,26 @@ TEST_F(CompositeCalc, SampleQ1ByHand) {
     std::string log;
     ASSERT_TRUE(Calculate(&log)) << failure;
     SCOPED_TRACE(log);
-    // K_u = 2/3 · 350^1.5 · 4.2^0.8/30 = 458.658 (Table 7.1, 2.2.2(2)); γ_1 = 0.226833 (B.5)
-    EXPECT_NEAR(Value("QW", "Cy"), 458.658013, 1e-5);
-    EXPECT_NEAR(Value("QW", "Gammay"), 0.2268334584, 1e-9);
-    EXPECT_NEAR(Value("QW", "z1"), 13.0, 1e-12);        // a_1 (B.6)
-    EXPECT_NEAR(Value("QW", "Iy"), 9952.219044, 1e-5);  // (EI)_ef / E_d (B.1)
-    // set 1: Q_z 8 kN, M_y 10 kNm, medium-term; τ (B.9), t_1 (B.10), the web's edge (B.8)
-    EXPECT_NEAR(Value("lasten_1", "Tauy"), 0.6863676865, 1e-9);
-    EXPECT_NEAR(Value("lasten_1", "ty"), 17.06683634, 1e-7);
-    EXPECT_NEAR(Value("lasten_1", "RSy2o"), -10.048010354, 1e-7);
-    EXPECT_NEAR(Value("lasten_1", "rRSy2o"), 10.048010354 / (0.8 * 24 / 1.3), 1e-9);
+    // K_ser = ρ_m^1.5 d^0.8/30 = 420^1.5 · 4.2^0.8/30 = 904.382 with the mean density of C24
+    // (EN 338: 420 kg/m³; Table 7.1), K_u = 2/3 K_ser = 602.922 (2.2.2(2)); B.5 with E_d =
+    // 11000/1.3, K_u/1.3, s = 50, l = 5000: γ_1 = 1/(1 + π² E_d 7200 · 50/(K_u/1.3 · 5000²)) = 0.278323
+    EXPECT_NEAR(Value("QW", "RhoM"), 420, 1e-9);
+    EXPECT_NEAR(Value("QW", "Kser"), 904.3824232, 1e-6);
+    EXPECT_NEAR(Value("QW", "Cy"), 602.9216155, 1e-6);
+    EXPECT_NEAR(Value("QW", "Gammay"), 0.2783228608, 1e-9);
+    EXPECT_NEAR(Value("QW", "z1"), 13.0, 1e-12);  // a_1 (B.6)
+    // (EI)_ef / E_d = 2 (216 + γ_1 · 72 · 13²) + 4000 (B.1)
+    EXPECT_NEAR(Value("QW", "Iy"), 11205.26514, 1e-5);
+    // set 1: Q_z 8 kN, M_y 10 kNm, medium-term; τ = (γ_1 A_1 a_1 + 0.5 b_2 h²) V/(b_2 I) (B.9),
+    // t_1 = γ_1 A_1 a_1 V/I (B.10), the web's edge 0.5 h_2 M/I (B.8)
+    EXPECT_NEAR(Value("lasten_1", "Tauy"), 0.6669605055, 1e-9);
+    EXPECT_NEAR(Value("lasten_1", "ty"), 18.59912778, 1e-7);
+    EXPECT_NEAR(Value("lasten_1", "RSy2o"), -8.924376063, 1e-7);
+    EXPECT_NEAR(Value("lasten_1", "rRSy2o"), 8.924376063 / (0.8 * 24 / 1.3), 1e-8);
     const double fm1 = 24 * std::pow(150.0 / 60, 0.2), ft1 = 14.5 * std::pow(150.0 / 120, 0.2);
+    // the flange: γ_1 a_1 M/I = 3.229015 and 0.5 h_1 M/I = 2.677313 (B.7, B.8)
     EXPECT_NEAR(Value("lasten_1", "rRSy1u"),
-                2.962992420 / (0.8 * ft1 / 1.3) + 3.014403106 / (0.8 * fm1 / 1.3), 1e-6);
+                3.229015240 / (0.8 * ft1 / 1.3) + 2.677312819 / (0.8 * fm1 / 1.3), 1e-6);
     // the joint: R_d = (100/s) F_v,Rd (B.10 against the resistance per metre). A 4.2 nail in single
     // shear, t_1 = 60 mm, penetration 60 mm: f_h,k = 0.082 · 350 · 4.2^-0.3 = 18.6598 (8.3.1.1),
     // M_y,Rk = 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm; mode (f) of 8.2.2 (eq. 8.6) governs:
@@ -79,8 +86,8 @@ TEST_F(CompositeCalc, SampleQ1ByHand) {
     // F_v,Rd = 0.8 · 1399.081/1.3 = 860.973 N; R_d = 20 · 0.860973 = 17.21946 kN/m
     const double rdm = Value("lasten_1", "Rdm");
     EXPECT_NEAR(rdm, 17.21946278, 1e-6);
-    // the joint's use t_1/R_d = 17.06684/17.21946 = 0.991137
-    EXPECT_NEAR(Value("lasten_1", "ty") / rdm, 17.06683634 / 17.21946278, 1e-8);
+    // the joint's use t_1/R_d = 18.59913/17.21946 = 1.080122: exceeded
+    EXPECT_NEAR(Value("lasten_1", "ty") / rdm, 18.59912778 / 17.21946278, 1e-8);
     EXPECT_EQ(Value("lasten_1", "Rdm3"), 0);
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(result, "lasten_0"), "LF"), 1);
     EXPECT_EQ(ZVDOM_GetInt(ZVDOM_FindFirstChild(result, "lasten_2"), "LF"), 2);
@@ -89,22 +96,31 @@ TEST_F(CompositeCalc, SampleQ1ByHand) {
 TEST_F(CompositeCalc, SampleQ2ByHand) {
     Open("composite_q2.zvx");
     ASSERT_TRUE(Calculate()) << failure;
-    EXPECT_NEAR(Value("QW", "Gammay"), 0.1598571666, 1e-9);
-    EXPECT_NEAR(Value("QW", "Gammaz2"), 0.1654160923, 1e-9);
-    EXPECT_NEAR(Value("QW", "Iz"), 8955.299609, 1e-4);
-    EXPECT_NEAR(Value("lasten_1", "tz"), 1.418596412, 1e-8);
+    // box of C24 flanges 20/5 and webs 4/24, nails 3.4 × 90 at 6 cm, l = l_z = 4 m: K_ser =
+    // 420^1.5 · 3.4^0.8/30 = 763.723 (ρ_m of C24, Table 7.1), K_u = 509.149, K_u,d = K_u/1.3;
+    // γ = 1/(1 + π² E_d A s/(2 K_u,d l²)) with A = 10000 (flange, about y) and 9600 mm² (web, about z)
+    EXPECT_NEAR(Value("QW", "Kser"), 763.7229027, 1e-6);
+    EXPECT_NEAR(Value("QW", "Gammay"), 0.2000776892, 1e-9);
+    EXPECT_NEAR(Value("QW", "Gammaz2"), 0.2066911641, 1e-9);
+    // ef I_z = 2 · 5 · 20³/12 + 2 (24 · 4³/12 + γ_z · 96 · 8²) (B.1)
+    EXPECT_NEAR(Value("QW", "Iz"), 9462.487691, 1e-4);
+    // t_z = γ_z A_w a_w Q_y/(2 I_z) a row (B.10)
+    EXPECT_NEAR(Value("lasten_1", "tz"), 1.677559002, 1e-8);
     const ZVHANDLE set = ZVDOM_FindFirstChild(result, "lasten_1");
     ASSERT_EQ(ZVDOM_GetInt(set, "NrSz"), 4);
     EXPECT_EQ(ZVDOM_GetInt(set, "NrrSz"), 4);
-    // the web governs the biaxial check (6.11/6.12 with k_m 0.7): 0.368469, the last point
-    EXPECT_NEAR(ZVDOM_GetDouble(set, "rSz3"), 0.3684688806, 1e-9);
+    // the web governs the biaxial check (6.11/6.12 with k_m 0.7, 6.19): σ_N = −0.255102, σ_z =
+    // −γ_z 8 M_z/I_z = −0.262119, σ_m,y = 12 M_y/I_y = 5.319758, σ_m,z = 2 M_z/I_z = 0.317041:
+    // ((0.255102 + 0.262119)/14.5385)² + (5.319758 + 0.7 · 0.317041)/16.6154 = 0.334793
+    EXPECT_NEAR(ZVDOM_GetDouble(set, "rSz3"), 0.3347931120, 1e-9);
     // a 3.4 nail, t_1 = 50 mm, penetration 40 mm: f_h,k = 0.082 · 350 · 3.4^-0.3, M_y,Rk = 0.3 · 600 ·
     // 3.4^2.6; mode (f) 880.502 N governs (a 3379.8, b 2703.8, c 1273.2, d 1272.3, e 1056.9); rope
     // effect of a smooth nail with t_pen = 40 mm < 12 d (8.3.2(7)): withdrawal 20e-6 · 350² · 3.4 · 40
     // · (40/13.6 − 2) = 313.6 N, head 70e-6 · 350² · 6.8² = 396.5 N, F_ax,Rk/4 = 78.4 N; k_mod 0.9:
-    // R_d = 100/6 · 0.9 · 958.902/1.3 = 11.06425 kN/m; the joint takes t_y + t_z = 8.505044 kN/m
+    // R_d = 100/6 · 0.9 · 958.902/1.3 = 11.06425 kN/m; the joint takes t_y + t_z = 8.038172 +
+    // 1.677559 = 9.715731 kN/m: 0.878119
     EXPECT_NEAR(ZVDOM_GetDouble(set, "Rdm"), 100.0 / 6 * 0.9 * (880.5017 + 313.6 / 4) / 1.3 / 1000, 1e-4);
-    EXPECT_NEAR(ZVDOM_GetDouble(set, "ty") + ZVDOM_GetDouble(set, "tz"), 7.086447659 + 1.418596412, 1e-7);
+    EXPECT_NEAR(ZVDOM_GetDouble(set, "ty") + ZVDOM_GetDouble(set, "tz"), 8.038172405 + 1.677559002, 1e-7);
 }
 
 // What the calculation refuses writes nothing: a refused position keeps its results.

@@ -166,4 +166,51 @@ TEST_F(CircleCheck, ValuesOutsideTheirRangesAreRefused) {
     }
 }
 
+// A circle must fit its members: the edge distance h/2 − r to either member (the smaller depth
+// counts) not below a_4 and the pitch 2πr/n not below a_1 (EN 1995-1-1, 8.6 Table 8.5). Dowels
+// of 16 mm across the grain: a_4,t = max((2 + 2 sin 90°) d, 3 d) = 64 mm, a_1 = (3 + 2) d = 80 mm;
+// members 50 cm deep: r ≤ 25 − 6.4 = 18.6 cm; on r = 16 cm ⌊2π 16/8⌋ = 12 dowels fit, on r = 4 cm
+// ⌊2π 4/8⌋ = 3. A refusal names the range and the grid cell of the value.
+TEST_F(CircleCheck, CirclesThatDoNotFitTheirMembersAreRefused) {
+    struct Case {
+        double radius;
+        int count;
+        double depth;       // of the rail; the column stays 50 cm
+        const char* value;  // the refused value, none when it fits
+        const char* range;
+        int item;
+    };
+    const Case cases[] = {
+        {16, 10, 50, nullptr, "", 0},
+        {18.6, 10, 50, nullptr, "", 0},
+        {18.7, 10, 50, "Gruppe/Radius = 18.7", "0 bis 18.6 cm", 10},
+        {24, 10, 50, "Gruppe/Radius = 24", "0 bis 18.6 cm", 10},
+        {200, 10, 50, "Gruppe/Radius = 200", "0 bis 18.6 cm", 10},
+        {16, 10, 40, "Gruppe/Radius = 16", "0 bis 13.6 cm", 10},  // the shallower member counts
+        {16, 12, 50, nullptr, "", 0},
+        {16, 13, 50, "Gruppe/AnzF = 13", "2 bis 12", 5},
+        {4, 10, 50, "Gruppe/AnzF = 10", "2 bis 3", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.radius) + " cm, " + std::to_string(c.count) + " dowels");
+        CircleSpec s;
+        s.radius = c.radius;
+        s.anzF = c.count;
+        s.beam.h = c.depth;
+        const Outcome o = Run(s);
+        if (c.value == nullptr) {
+            EXPECT_TRUE(o.ok) << Describe(o.messages);
+            continue;
+        }
+        EXPECT_FALSE(o.ok);
+        ASSERT_EQ(o.messages.size(), 1u) << Describe(o.messages);
+        const CPlausiMessages& m = o.messages[0];
+        EXPECT_NE(m.m_strText.find(c.value), std::string::npos) << m.m_strText;
+        EXPECT_NE(m.m_strText.find(c.range), std::string::npos) << m.m_strText;
+        EXPECT_EQ(m.m_nPage, 2);
+        EXPECT_EQ(m.m_nGrid, 2);
+        EXPECT_EQ(m.m_nItem, c.item);
+    }
+}
+
 }  // namespace circle_check_test

@@ -270,6 +270,9 @@ TEST_F(ShippedMaterials, ShippedPartialFactorsFollowTheCodes) {
         {2, 0, "S235", 1.0},
         {1, 0, "S235", 1.1},
         {3, 0, "GL 24 h", 1.5},
+        {2, 5, "NH C 24", 1.5},
+        {2, 5, "GL 24 h", 1.45},
+        {2, 5, "FSH LVL 48 P", 1.4},  // the Italian annex's LVL, its kind "FSH"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

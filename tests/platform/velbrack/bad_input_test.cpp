@@ -148,7 +148,7 @@ TEST(BadInput, UnknownIdsAreIgnoredWithANote) {
     const VLBKHANDLE s = hanger_fixture::Open();
     EXPECT_FALSE(VLBK_SetBeam(s, 10, 12, 24, "NH", 0));
     EXPECT_FALSE(VLBK_SetBeam(s, -1, 12, 24, "NH", 0));
-    EXPECT_FALSE(VLBK_SetBeamSSD(s, 0, 12, 1));
+    EXPECT_FALSE(VLBK_SetBeamSSD(s, 0, 13, 1));  // 12 is the mean density
     EXPECT_FALSE(VLBK_SetBeam1988(s, 0, 6, 1));
     EXPECT_FALSE(VLBK_SetGroupWithIndex(s, 10, 24, 12, 2, 2, 0, 1));
     EXPECT_FALSE(VLBK_SetFastenerValues(s, 6, 1));
@@ -164,7 +164,7 @@ TEST(BadInput, UnknownIdsAreIgnoredWithANote) {
     std::string text;
     VLBK_StartCalculation(s, &text);
     for (const char* note :
-         {"beam 10 unknown", "beam -1 unknown", "slot 12 unknown", "slot 6 unknown", "group 10 unknown",
+         {"beam 10 unknown", "beam -1 unknown", "slot 13 unknown", "slot 6 unknown", "group 10 unknown",
           "design diameter 3 unknown", "plate 2 unknown", "code 7 unknown", "\"Beton\" of beam 2 unknown",
           "\"Bohrung\" 9 unknown", "system 77 unknown", "layout 5 unknown"}) {
         EXPECT_NE(text.find(note), std::string::npos) << note;

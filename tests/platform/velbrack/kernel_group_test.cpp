@@ -75,6 +75,54 @@ TEST(KernelGroupCheck, BoltedTimberJointByHand) {
     EXPECT_DOUBLE_EQ(RequiredNumber(g, c), 6);
 }
 
+// EN 1995-1-1, 8.3.1.2: a smooth nail needs a point-side penetration t_pen ≥ 8 d. Nails 4.2 mm
+// through a 3 cm member into a 10 cm one (single shear): 8 d = 33.6 mm, t_pen = length − 30 mm.
+// A shorter one has status 1, the engine's note and no capacity: it can never pass.
+TEST(KernelGroupCheck, SmoothNailsBelowEightDiametersCarryNothing) {
+    struct Case {
+        int norm, type;
+        double length;  // [cm], 0 not passed
+        bool refused;
+    };
+    const Case cases[] = {
+        {2, 27, 6.0, true},    // t_pen 30 mm < 33.6 mm
+        {2, 27, 6.36, false},  // t_pen 33.6 mm = 8 d
+        {2, 27, 7.0, false},   // t_pen 40 mm
+        {2, 27, 4.0, true},    // t_pen 10 mm
+        {2, 27, 0, false},     // no length: the whole member taken (with its own note)
+        {2, 29, 6.0, false},   // a screw is not a smooth nail
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.norm) + ", type " + std::to_string(c.type) + ", length " +
+                     std::to_string(c.length));
+        GroupDefinition g = BoltedJoint();
+        g.norm = c.norm;
+        g.system = 10;
+        g.fastener.type = c.type;
+        g.fastener.d = 4.2;
+        g.fastener.values[2] = c.length;
+        g.grade = 12;
+        g.member1 = C24(3, 16);
+        g.member2 = C24(10, 16);
+        g.aup = 5;
+        g.aus = 3;
+        const GroupCheck r = EvaluateGroup(g, Axial(1));
+        bool noted = false;
+        for (const std::string& n : r.notes) noted = noted || n.find("below 8 d") != std::string::npos;
+        EXPECT_EQ(noted, c.refused);
+        if (c.refused) {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.planeRk, 0);
+            EXPECT_EQ(r.resistance, 0);
+            EXPECT_GT(r.utilisation, 1);
+        } else {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_GT(r.planeRk, 0);
+            EXPECT_LT(r.utilisation, 1);
+        }
+    }
+}
+
 TEST(KernelGroupCheck, ScrewsOnBothFacesCountPerSide) {
     // screws d 8 through 4 cm side members (system 20): one shear plane each, two per position
     GroupDefinition g = BoltedJoint();

@@ -85,6 +85,7 @@ const GammaCase kGamma[] = {
     {2, 0, "SP4", 1.3},
     {2, 5, "BS", 1.45},
     {2, 5, "O2", 1.4},
+    {2, 5, "FSH", 1.4},  // LVL as the catalogue names its kind
     {2, 5, "NH", 1.5},
     {3, 0, "NH", 1.7},
     {3, 0, "BS", 1.5},

@@ -120,6 +120,29 @@ TEST(VelbrackCompositeSection, SampleQ1ByHand) {
     VLBK_CloseSession(s);
 }
 
+// The slip modulus takes the mean density passed in slot 12 (EN 1995-1-1, 7.1 and Table 7.1;
+// 7.1(2) √(ρ_m,1 ρ_m,2)); a member without one gives its ρ_k. Sample Q1's section, K_u = 2/3 K_ser.
+TEST(VelbrackCompositeSection, SlipModulusTakesTheMeanDensityPassed) {
+    struct Case {
+        double flange, web;  // ρ_m passed, 0 for none
+        double rhoM;
+    };
+    const Case cases[] = {
+        {0, 0, 350}, {420, 420, 420}, {460, 420, std::sqrt(460.0 * 420.0)}, {420, 0, std::sqrt(420.0 * 350)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.flange) + " / " + std::to_string(c.web));
+        const VLBKHANDLE s = Open(0, false, 4.2, 12, 5, 5, 5);
+        SetC24(s, 0, 12, 6);
+        SetC24(s, 1, 6, 20);
+        if (c.flange > 0) VLBK_SetBeamSSD(s, 0, 12, c.flange);
+        if (c.web > 0) VLBK_SetBeamSSD(s, 1, 12, c.web);
+        ASSERT_TRUE(VLBK_CONNECT_SetLoadcase(s, 0, 0, 8, 10, 0, 2));
+        ASSERT_TRUE(VLBK_StartCalculation(s, nullptr));
+        EXPECT_NEAR(Joint1(s).cy, 2.0 / 3.0 * std::pow(c.rhoM, 1.5) * std::pow(4.2, 0.8) / 30, 1e-9);
+        VLBK_CloseSession(s);
+    }
+}
+
 // Sample Q2: box (type 1), flanges C24 20/5 cm across two C24 webs 4/24 cm at the flanges'
 // edges, nails 3.4 × 90 at 6 cm, two rows a flange (one per web); l = lz = 4 m; load case
 // N −10, Q_y 2, Q_z 10 kN, M_y 8, M_z 1.5 kNm, short-term (k_mod 0.9).

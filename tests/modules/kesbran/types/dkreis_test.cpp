@@ -131,8 +131,8 @@ TEST_F(DKreisTest, OldFormatReadsTheMembersFromTheirKeys) {
     EXPECT_DOUBLE_EQ(read.m_group.Radius.GetValue(), std::max(expected, 0.0));
 }
 
-// The radius limit ⌊0.5 hmin − min_ars⌋: a radius above it is cut to it; a corner too small for
-// any circle gives 0, never a negative radius.
+// The radius limit 0.5 hmin − min_ars (the input check's rule): a radius above it is cut to
+// ⌊0.5 hmin − min_ars⌋; a corner too small for any circle gives 0, never a negative radius.
 TEST_F(DKreisTest, CheckRadiusCutsToTheCornerAndNeverBelowZero) {
     struct Row {
         double columnDepth, railDepth, radius;
@@ -147,11 +147,11 @@ TEST_F(DKreisTest, CheckRadiusCutsToTheCornerAndNeverBelowZero) {
         k.m_group.SetMemberSize(true, 12, r.columnDepth);
         k.m_group.SetMemberSize(false, 14, r.railDepth);
         k.m_group.CalcMinimumDistances(8);
-        const double limit =
-            std::trunc(0.5 * std::min(r.columnDepth, r.railDepth) - k.m_group.min_ars.GetValue());
+        const double exact = 0.5 * std::min(r.columnDepth, r.railDepth) - k.m_group.min_ars.GetValue();
+        const double limit = std::trunc(exact);
         const BOOL kept = k.CheckRadius(false);
-        EXPECT_EQ(kept != FALSE, r.radius <= limit);
-        EXPECT_DOUBLE_EQ(k.m_group.Radius.GetValue(), r.radius <= limit ? r.radius : std::max(limit, 0.0));
+        EXPECT_EQ(kept != FALSE, r.radius <= exact);
+        EXPECT_DOUBLE_EQ(k.m_group.Radius.GetValue(), r.radius <= exact ? r.radius : std::max(limit, 0.0));
         EXPECT_GE(k.m_group.Radius.GetValue(), 0.0);
     }
 }

@@ -411,6 +411,56 @@ TEST_F(StoreyWalls, SampleWindDirectionsAreAlternatives) {
     EXPECT_GT(windY, 0);
 }
 
+// Horizontal loads along x and along y that the combinations take together are most likely
+// two wind directions: the input check warns (the position is still calculated) unless they
+// are alternative load cases of one action (each direction a load case of its own).
+TEST_F(StoreyWalls, WindDirectionsActingTogetherAreAWarning) {
+    struct Case {
+        const char* what;
+        int group;       // the wind action's load group (2: alternative load cases)
+        int yCase;       // the load case of the load along y (the sample: 4)
+        int xDirection;  // the direction of the sample's load along x (1 along x)
+        bool warned;
+    };
+    const Case cases[] = {
+        {"the sample: alternative load cases", 2, 4, 1, false},
+        {"both directions in one load case", 2, 3, 1, true},
+        {"an action whose load cases act together", 1, 4, 1, true},
+        {"one direction only, load cases together", 1, 4, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        const ZVHANDLE combinations = ZVDOM_FindFirstChild(input, "lastUeberlagerung");
+        ZVHANDLE e = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(combinations, "einwirkungen"), "einwirkung");
+        while (e != 0 && ZVDOM_GetInt(e, "einw") != 3) e = ZVDOM_FindNextChild(e, "einwirkung");
+        ASSERT_NE(e, 0u);
+        ZVDOM_SetInt(e, "indexGruppe", c.group);
+        ZVDOM_SetInt(e, "indexGruppeHHHH", c.group);
+        const ZVHANDLE x = ZVDOM_FindFirstChild(ZVDOM_FindFirstChild(input, "LastenH"), "last");
+        const ZVHANDLE y = ZVDOM_FindNextChild(x, "last");
+        ASSERT_NE(y, 0u);
+        ASSERT_EQ(ZVDOM_GetInt(y, "Richtung"), 2);
+        ZVDOM_SetInt(x, "Richtung", c.xDirection);
+        ZVDOM_SetInt(y, "Lastfall", c.yCase);
+        CT2& t2 = Read();
+        CPlauCtrlV2 list;
+        EXPECT_TRUE(t2.CheckPlausibility(list));
+        EXPECT_EQ(list.GetErrorCount(), 0);
+        int warnings = 0;
+        for (int i = 0; i < list.GetMessageCount(); ++i) {
+            const CPlauCtrlV2::CMessage m = list.GetMessage(i);
+            if (m.strText.find("alternative Lastfälle") == std::string::npos) continue;
+            ++warnings;
+            EXPECT_EQ(m.nType, CPlauCtrlV2::kWarning);
+            EXPECT_NE(m.strText.find("Einwirkung 3 "), std::string::npos) << m.strText;
+        }
+        EXPECT_EQ(warnings, c.warned ? 1 : 0);
+        ZVDOM_CloseDoc(doc);
+        doc = 0;
+    }
+}
+
 TEST_F(StoreyWalls, PrintedValuesAreTheResults) {
     Open();
     CT2& t2 = Read();
