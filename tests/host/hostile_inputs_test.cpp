@@ -178,6 +178,108 @@ TEST_P(HostileInputs, AreRefusedOrNoSaferThanTheSample) {
                                 << "; lower or not calculated:" << unsafe;
 }
 
+// A stored text that is an integer as a whole: a count, a switch or a list index (or a
+// measure that happens to be whole).
+bool IsIntegerText(const std::string& text) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    return end == text.c_str() + text.size() && value > INT32_MIN && value < INT32_MAX;
+}
+
+// The sample calculated once in this run: the position's file and the governing utilisation.
+struct SCalculatedSample {
+    std::string position;
+    ZVHANDLE doc = 0;
+    double governing = 0;
+};
+
+// Each input of the sample set to a text by `set`, calculated: refused by the input check
+// with a message that names the input (`named` of the texts shown), or calculated to a
+// verdict `kept` takes. The cases that do neither.
+template <class Set, class Named, class Kept>
+std::string Unrefused(const SCalculatedSample& sample, const std::vector<SInput>& inputs,
+                      const std::vector<std::string>& texts, Set set, Named named, Kept kept) {
+    std::string found;
+    for (const SInput& input : inputs)
+        for (const std::string& text : texts) {
+            set(input, text);
+            const bool saved = ZVDOM_SaveDocAs(sample.doc, sample.position);
+            // back as it was: the value and no formula beside it
+            ZVDOM_SetString(input.element, input.key, input.text);
+            for (ZVHANDLE c; (c = ZVDOM_FindFirstChild(input.element, input.key)) != 0;) ZVDOM_DeleteElement(c);
+            if (!saved) return "not saved: " + sample.position;
+            HostileInputs::s_shown.clear();
+            const SCalcRun run = CalculatePositionFile(ImagePath(""), sample.position);
+            if (run.outcome == ECalcOutcome::Refused && named(input, text, HostileInputs::s_shown)) continue;
+            if (run.outcome == ECalcOutcome::Calculated && kept(run.report.governing)) continue;
+            found += "\n  " + input.name + " = \"" + text + "\": ";
+            found += run.outcome == ECalcOutcome::Calculated ? Format("%.4g", run.report.governing)
+                                                              : run.reason + " / " + HostileInputs::s_shown;
+        }
+    return found;
+}
+
+// A text typed into a number cell that names no variable the sheet defines is kept as the
+// formula typed and stored with no number (the grid kit and the values library refuse the
+// texts that read as no formula at all). Wherever it stands the calculation refuses the
+// position naming the field and the formula, or never reads it: never a 0 in its place.
+TEST_P(HostileInputs, TypedTextsNeverBecomeANumberTheCalculationUses) {
+    TempDir dir;
+    SCalculatedSample sample{dir / "pos.zvx", ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
+    ASSERT_NE(sample.doc, 0u);
+    ASSERT_TRUE(ZVDOM_SaveDocAs(sample.doc, sample.position));
+    const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
+    ASSERT_EQ(own.outcome, ECalcOutcome::Calculated) << own.reason;
+    sample.governing = own.report.governing;
+    std::vector<SInput> inputs;
+    CollectInputs(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sample.doc), "input"), "input", 0, inputs);
+    ASSERT_FALSE(inputs.empty());
+    const std::string found = Unrefused(
+        sample, inputs, {"abc"},
+        [](const SInput& input, const std::string& text) {
+            // what a cell stores for it: the formula beside a number that is none
+            ZVDOM_SetString(input.element, input.key, "nan");
+            ZVDOM_SetString(ZVDOM_AddChildElement(input.element, input.key), "exp", text);
+        },
+        [](const SInput& input, const std::string&, const std::string& shown) {
+            return shown.find("Die Formel „abc“ (") != std::string::npos &&
+                   shown.find(input.key) != std::string::npos;
+        },
+        [&](double governing) { return governing >= sample.governing * (1 - 1e-9); });
+    ZVDOM_CloseDoc(sample.doc);
+    EXPECT_TRUE(found.empty()) << GetParam() << " governs at " << sample.governing
+                               << "; not refused by name, lower or not calculated:" << found;
+}
+
+// A stored integer or list index that is no integer of its kind is refused by the input
+// check naming the field, or is one the calculation does not read (its verdict unchanged):
+// never read as 0 or as the number the text begins with.
+TEST_P(HostileInputs, IntegersThatAreNoIntegersAreRefusedByName) {
+    TempDir dir;
+    SCalculatedSample sample{dir / "pos.zvx", ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
+    ASSERT_NE(sample.doc, 0u);
+    ASSERT_TRUE(ZVDOM_SaveDocAs(sample.doc, sample.position));
+    const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
+    ASSERT_EQ(own.outcome, ECalcOutcome::Calculated) << own.reason;
+    sample.governing = own.report.governing;
+    std::vector<SInput> numbers, inputs;
+    CollectInputs(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sample.doc), "input"), "input", 0, numbers);
+    for (const SInput& input : numbers)
+        if (IsIntegerText(input.text)) inputs.push_back(input);
+    ASSERT_FALSE(inputs.empty());
+    const std::string found = Unrefused(
+        sample, inputs, {"abc", "", "nan", "0x10", "1e308", "1.9"},
+        [](const SInput& input, const std::string& text) { ZVDOM_SetString(input.element, input.key, text); },
+        [](const SInput& input, const std::string&, const std::string& shown) {
+            return shown.find(input.key) != std::string::npos;
+        },
+        [&](double governing) { return std::abs(governing - sample.governing) <= 1e-9 * sample.governing; });
+    ZVDOM_CloseDoc(sample.doc);
+    EXPECT_TRUE(found.empty()) << GetParam() << " governs at " << sample.governing
+                               << "; not refused by name, changed or not calculated:" << found;
+}
+
 // A material name the database does not hold is refused wherever a module reads one: it would
 // be calculated as some other material while the position keeps the name.
 TEST_P(HostileInputs, UnknownMaterialsAreRefused) {

@@ -372,6 +372,8 @@ std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* com
     std::vector<std::string> messages;
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
     if (input == 0) return messages;
+    for (const SInputOutOfRange& finding : FindFormulasWithoutValue(input))
+        messages.push_back(InputOutOfRangeText(finding));
     for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, kRanges))
         messages.push_back(InputOutOfRangeText(finding));
     if (combinations != nullptr)
