@@ -420,14 +420,20 @@ std::string FieldName(const std::string& type, const std::string& name) {
 }
 
 void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type) {
-    // the value's name stands between these words in a range message and a formula's
-    const std::pair<std::string, std::string> frames[] = {{OutOfRangeText("\x01", "", 0, 0, ""), " = "},
-                                                          {FormulaWithoutValueText("\x01", "", ""), ")"}};
+    // the value's name stands between these words in a range message and in a formula's
+    // ("\x01" marks the name, "\x02" the value or formula before it)
+    const auto frame = [](const std::string& text, const char* after) {
+        const std::size_t name = text.find('\x01'), value = text.find('\x02');
+        const std::size_t from = value < name ? value + 1 : 0;
+        return std::pair<std::string, std::string>(text.substr(from, name - from), after);
+    };
+    const std::pair<std::string, std::string> frames[] = {
+        frame(OutOfRangeText("\x01", "", 0, 0, ""), " = "),
+        frame(FormulaWithoutValueText("\x01", "\x02", ""), ") ")};
     for (CPlausiMessages& m : messages)
-        for (const auto& [frame, after] : frames) {
-            const std::string before = frame.substr(0, frame.find('\x01'));
-            const std::size_t from = before.empty() ? std::string::npos : m.m_strText.find(before);
-            if (from == std::string::npos) continue;
+        for (const auto& [before, after] : frames) {
+            const std::size_t from = m.m_strText.find(before);
+            if (before.empty() || from == std::string::npos) continue;
             const std::size_t start = from + before.size();
             const std::size_t end = m.m_strText.find(after, start);
             if (end == std::string::npos) continue;

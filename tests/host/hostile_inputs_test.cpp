@@ -77,7 +77,16 @@ std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>> TablesOf(ZVHANDLE inp
     if (wall == "T1" || wall == "T2")
         return {{input,
                  {{"Lasten/last*", "qa", -1e5, 1e5, EInputKind::Real, ""},
-                  {"LastenH/last*", "qa", -1e5, 1e5, EInputKind::Real, ""}}}};
+                  {"LastenH/last*", "qa", -1e5, 1e5, EInputKind::Real, ""},
+                  {"Lasten/last*", "einwirkung", 1, 1e4, EInputKind::Integer, ""},
+                  {"Lasten/last*", "Lastfall", 1, 1e4, EInputKind::Integer, ""},
+                  {"Lasten/last*", "Richtung", 0, 2, EInputKind::Integer, ""},
+                  {"Lasten/last*", "art", 0, 1e6, EInputKind::Integer, ""},
+                  {"Lasten/last*", "Tafel", 0, 1e6, EInputKind::Integer, ""},
+                  {"LastenH/last*", "einwirkung", 1, 1e4, EInputKind::Integer, ""},
+                  {"LastenH/last*", "Lastfall", 1, 1e4, EInputKind::Integer, ""},
+                  {"", "Norm", 0, 3, EInputKind::Integer, ""},
+                  {"", "NAD", 0, 7, EInputKind::Integer, ""}}}};
     if (type == "Q1" || type == "Q2")
         return {{input, CompositeInputRanges(norm, static_cast<int>(ZVDOM_GetInt(input, "NAD")))}};
     if (type != "H8") return {{input, ConnectionInputRanges(type, norm)}};
@@ -94,6 +103,17 @@ bool Admitted(const std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>>& 
     for (const auto& [root, table] : tables)
         for (const SInputRange& range : table) {
             if (input.key != range.key || value < range.low || value > range.high) continue;
+            for (const auto& [element, name] : FindInputElements(root, range.element))
+                if (element == input.element) return true;
+        }
+    return false;
+}
+
+// Whether one of the module's tables takes the input as an integer or a list index.
+bool IsInteger(const std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>>& tables, const SInput& input) {
+    for (const auto& [root, table] : tables)
+        for (const SInputRange& range : table) {
+            if (input.key != range.key || range.kind != EInputKind::Integer) continue;
             for (const auto& [element, name] : FindInputElements(root, range.element))
                 if (element == input.element) return true;
         }
@@ -178,15 +198,6 @@ TEST_P(HostileInputs, AreRefusedOrNoSaferThanTheSample) {
                                 << "; lower or not calculated:" << unsafe;
 }
 
-// A stored text that is an integer as a whole: a count, a switch or a list index (or a
-// measure that happens to be whole).
-bool IsIntegerText(const std::string& text) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    return end == text.c_str() + text.size() && value > INT32_MIN && value < INT32_MAX;
-}
-
 // The sample calculated once in this run: the position's file and the governing utilisation.
 struct SCalculatedSample {
     std::string position;
@@ -232,8 +243,13 @@ TEST_P(HostileInputs, TypedTextsNeverBecomeANumberTheCalculationUses) {
     const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
     ASSERT_EQ(own.outcome, ECalcOutcome::Calculated) << own.reason;
     sample.governing = own.report.governing;
-    std::vector<SInput> inputs;
-    CollectInputs(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sample.doc), "input"), "input", 0, inputs);
+    // the values of the position's frame (code, annex, counts, page numbers) stand on the input
+    // itself and are no cells of numbers or formulas
+    const ZVHANDLE root = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sample.doc), "input");
+    std::vector<SInput> numbers, inputs;
+    CollectInputs(root, "input", 0, numbers);
+    for (const SInput& input : numbers)
+        if (input.element != root) inputs.push_back(input);
     ASSERT_FALSE(inputs.empty());
     const std::string found = Unrefused(
         sample, inputs, {"abc"},
@@ -242,9 +258,13 @@ TEST_P(HostileInputs, TypedTextsNeverBecomeANumberTheCalculationUses) {
             ZVDOM_SetString(input.element, input.key, "nan");
             ZVDOM_SetString(ZVDOM_AddChildElement(input.element, input.key), "exp", text);
         },
-        [](const SInput& input, const std::string&, const std::string& shown) {
+        [&](const SInput& input, const std::string&, const std::string& shown) {
+            // named by the page's words where the type's pages give them, else by the value's path
+            const std::string name = ZVDOM_GetElementName(input.element) + "/" + input.key;
+            const std::string words = FieldName(ZVDOM_GetString(root, "modulename"), name);
             return shown.find("Die Formel „abc“ (") != std::string::npos &&
-                   shown.find(input.key) != std::string::npos;
+                   (shown.find(words + ") ") != std::string::npos ||
+                    shown.find(input.key + ") ") != std::string::npos);
         },
         [&](double governing) { return governing >= sample.governing * (1 - 1e-9); });
     ZVDOM_CloseDoc(sample.doc);
@@ -263,16 +283,20 @@ TEST_P(HostileInputs, IntegersThatAreNoIntegersAreRefusedByName) {
     const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
     ASSERT_EQ(own.outcome, ECalcOutcome::Calculated) << own.reason;
     sample.governing = own.report.governing;
+    // the integers and list indexes: the inputs the module's tables take as such
+    const ZVHANDLE root = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sample.doc), "input");
+    const auto tables = TablesOf(root);
     std::vector<SInput> numbers, inputs;
-    CollectInputs(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sample.doc), "input"), "input", 0, numbers);
+    CollectInputs(root, "input", 0, numbers);
     for (const SInput& input : numbers)
-        if (IsIntegerText(input.text)) inputs.push_back(input);
+        if (IsInteger(tables, input)) inputs.push_back(input);
     ASSERT_FALSE(inputs.empty());
     const std::string found = Unrefused(
         sample, inputs, {"abc", "", "nan", "0x10", "1e308", "1.9"},
         [](const SInput& input, const std::string& text) { ZVDOM_SetString(input.element, input.key, text); },
-        [](const SInput& input, const std::string&, const std::string& shown) {
-            return shown.find(input.key) != std::string::npos;
+        [](const SInput& input, const std::string& text, const std::string& shown) {
+            // the message names the value as "…/key = text" or "key = text"
+            return shown.find(input.key + " = " + text) != std::string::npos;
         },
         [&](double governing) { return std::abs(governing - sample.governing) <= 1e-9 * sample.governing; });
     ZVDOM_CloseDoc(sample.doc);
