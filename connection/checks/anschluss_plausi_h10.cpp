@@ -168,7 +168,8 @@ void CGluedRodsCheck::LoadRecords() {
     int n = 0;
     for (ZVHANDLE lc = ZVDOM_FindFirstChild(list, "lastfall"); lc != 0 && n < 10000;
          lc = ZVDOM_FindNextChild(lc, "lastfall"), ++n)
-        if (std::int64_t number = 0; ReadStoredInteger(ZVDOM_GetString(lc, "lf"), number)) cases.insert(number);
+        if (std::int64_t number = 0; ReadStoredInteger(ZVDOM_GetString(lc, "lf"), number))
+            cases.insert(number);
     std::map<int, int> owner;  // load case → action of the latest record that named it
     for (std::size_t i = 0; i < records.size(); ++i) Record(records[i], static_cast<int>(i) + 1, owner);
     // 3.
@@ -183,11 +184,12 @@ void CGluedRodsCheck::Record(ZVHANDLE r, int k, std::map<int, int>& owner) const
         const int einw = h10::IntOf(r, "einwirkung");
         if (!LoadCaseHeld(r)) {
             // the load would drop out of every combination: named, with the load case it gives
-            messages.emplace_back(kError,
-                                  c.GetMessage(151) + Format(AnschlussText(" Last %d (\"%s\"): Lastfall \"%s\".").c_str(), k,
-                                                             ZVDOM_GetString(r, "Text").c_str(),
-                                                             ZVDOM_GetString(r, "Lastfall").c_str()),
-                                  3, 3, k, 2);
+            messages.emplace_back(
+                kError,
+                c.GetMessage(151) + Format(AnschlussText(" Last %d (\"%s\"): Lastfall \"%s\".").c_str(), k,
+                                           ZVDOM_GetString(r, "Text").c_str(),
+                                           ZVDOM_GetString(r, "Lastfall").c_str()),
+                3, 3, k, 2);
         } else {
             const auto it = owner.find(lf);
             if (it != owner.end() && it->second != 0 && it->second != einw) Add(190, 3, 3, k, 2);

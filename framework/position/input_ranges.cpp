@@ -45,7 +45,8 @@ bool Admitted(const std::string& text, const SInputRange& range) {
 // The formula text stored beside the value (the child of the value's name), if any.
 std::string FormulaOf(ZVHANDLE element, const std::string& key) {
     const ZVHANDLE child = ZVDOM_FindFirstChild(element, key);
-    return child != 0 && ZVDOM_DoesAttributeExist(child, "exp") ? ZVDOM_GetString(child, "exp") : std::string();
+    return child != 0 && ZVDOM_DoesAttributeExist(child, "exp") ? ZVDOM_GetString(child, "exp")
+                                                                : std::string();
 }
 
 // Why a stored formula gave no value: the parser's message (it knows no sheet variable here,
@@ -80,7 +81,8 @@ void CheckElement(ZVHANDLE element, const std::string& prefix, const SInputRange
         shown = 40;
         while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
     }
-    found.push_back({prefix + range.key, shown < text.size() ? text.substr(0, shown) + "…" : text, range, {}, {}});
+    found.push_back(
+        {prefix + range.key, shown < text.size() ? text.substr(0, shown) + "…" : text, range, {}, {}});
 }
 
 }  // namespace
@@ -142,7 +144,8 @@ std::string OutOfRangeText(const std::string& name, const std::string& value, do
 }
 
 std::string InputOutOfRangeText(const SInputOutOfRange& finding) {
-    if (!finding.formula.empty()) return FormulaWithoutValueText(finding.name, finding.formula, finding.reason);
+    if (!finding.formula.empty())
+        return FormulaWithoutValueText(finding.name, finding.formula, finding.reason);
     return OutOfRangeText(finding.name, finding.text, finding.range.low, finding.range.high,
                           finding.range.unit);
 }
@@ -159,13 +162,14 @@ void CollectFormulas(ZVHANDLE element, const std::string& prefix, int depth,
                      std::vector<SInputOutOfRange>& found) {
     if (depth > 16) return;
     int n = 0;
-    for (ZVHANDLE c = ZVDOM_GetFirstChild(element); c != 0 && n < kMaxChildren; c = ZVDOM_GetNextChild(c), ++n) {
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(element); c != 0 && n < kMaxChildren;
+         c = ZVDOM_GetNextChild(c), ++n) {
         const std::string name = ZVDOM_GetElementName(c);
         std::string formula;
         if (ZVDOM_DoesAttributeExist(c, "exp") && ZVDOM_DoesAttributeExist(element, name) &&
             FormulaWithoutValue(element, name, ZVDOM_GetString(element, name), formula)) {
-            found.push_back({prefix + name, ZVDOM_GetString(element, name), SInputRange{"", "", 0, 0,
-                             EInputKind::Real, ""}, formula, ReasonOf(formula)});
+            found.push_back({prefix + name, ZVDOM_GetString(element, name),
+                             SInputRange{"", "", 0, 0, EInputKind::Real, ""}, formula, ReasonOf(formula)});
             continue;
         }
         CollectFormulas(c, prefix + name + "/", depth + 1, found);

@@ -188,18 +188,20 @@ void CZEVGridCtrl::CheckTyped(const cellInfo& info, std::string& text, std::stri
     const CDouble::EInput kind = CDouble::ClassifyInput(text, parser, &message);
     if (info.type == typeCDouble) {
         if (kind == CDouble::EInput::Unreadable)
-            refusal = Format("Die Eingabe „%s“ ist weder Zahl noch Formel: %s", text.c_str(), message.c_str());
+            refusal =
+                Format("Die Eingabe „%s“ ist weder Zahl noch Formel: %s", text.c_str(), message.c_str());
         return;
     }
     // a plain cell holds a number: a formula that gives one is taken as that number
-    if (kind == CDouble::EInput::Value && parser->Evaluate(CommaToPoint(text), &value) && std::isfinite(value) &&
-        (!integer || value == std::trunc(value))) {
+    if (kind == CDouble::EInput::Value && parser->Evaluate(CommaToPoint(text), &value) &&
+        std::isfinite(value) && (!integer || value == std::trunc(value))) {
         text = Format(integer ? "%.0f" : "%.17g", value);
         return;
     }
     if (kind == CDouble::EInput::Value)
-        refusal = Format(integer ? "Die Eingabe „%s“ ist keine ganze Zahl." : "Die Eingabe „%s“ ist keine Zahl.",
-                         text.c_str());
+        refusal =
+            Format(integer ? "Die Eingabe „%s“ ist keine ganze Zahl." : "Die Eingabe „%s“ ist keine Zahl.",
+                   text.c_str());
     else
         refusal = Format("Die Eingabe „%s“ ist keine Zahl: %s", text.c_str(), message.c_str());
 }

@@ -30,7 +30,8 @@ constexpr int kUndefinedName = 32;
 // A formula that ends where an operand is still to come ("b*": the variable is picked next).
 bool AwaitsOperand(const std::string& text) {
     const std::size_t last = text.find_last_not_of(" \t");
-    return last != std::string::npos && std::string_view("(*+-/;^").find(text[last]) != std::string_view::npos;
+    return last != std::string::npos &&
+           std::string_view("(*+-/;^").find(text[last]) != std::string_view::npos;
 }
 
 bool NamesUndefined(const CZEVParser& parser) {

@@ -36,8 +36,8 @@ public:
 
     // What a text typed into a number-or-formula field is: a value (a number, or a formula that
     // evaluates), a formula naming variables the parser does not define or ending before its
-    // last operand (kept: the user may define or pick them next), or no formula at all (refused). `message` receives the parser's
-    // message for the last two.
+    // last operand (kept: the user may define or pick them next), or no formula at all (refused). `message`
+    // receives the parser's message for the last two.
     enum class EInput { Value, Undefined, Unreadable };
     static EInput ClassifyInput(const std::string& text, CZEVParser* parser, std::string* message);
     // TRUE for a plain number and for a formula that evaluates without an undefined name; a

@@ -110,7 +110,8 @@ bool Admitted(const std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>>& 
 }
 
 // Whether one of the module's tables takes the input as an integer or a list index.
-bool IsInteger(const std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>>& tables, const SInput& input) {
+bool IsInteger(const std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>>& tables,
+               const SInput& input) {
     for (const auto& [root, table] : tables)
         for (const SInputRange& range : table) {
             if (input.key != range.key || range.kind != EInputKind::Integer) continue;
@@ -218,7 +219,8 @@ std::string Unrefused(const SCalculatedSample& sample, const std::vector<SInput>
             const bool saved = ZVDOM_SaveDocAs(sample.doc, sample.position);
             // back as it was: the value and no formula beside it
             ZVDOM_SetString(input.element, input.key, input.text);
-            for (ZVHANDLE c; (c = ZVDOM_FindFirstChild(input.element, input.key)) != 0;) ZVDOM_DeleteElement(c);
+            for (ZVHANDLE c; (c = ZVDOM_FindFirstChild(input.element, input.key)) != 0;)
+                ZVDOM_DeleteElement(c);
             if (!saved) return "not saved: " + sample.position;
             HostileInputs::s_shown.clear();
             const SCalcRun run = CalculatePositionFile(ImagePath(""), sample.position);
@@ -226,7 +228,7 @@ std::string Unrefused(const SCalculatedSample& sample, const std::vector<SInput>
             if (run.outcome == ECalcOutcome::Calculated && kept(run.report.governing)) continue;
             found += "\n  " + input.name + " = \"" + text + "\": ";
             found += run.outcome == ECalcOutcome::Calculated ? Format("%.4g", run.report.governing)
-                                                              : run.reason + " / " + HostileInputs::s_shown;
+                                                             : run.reason + " / " + HostileInputs::s_shown;
         }
     return found;
 }
@@ -237,7 +239,8 @@ std::string Unrefused(const SCalculatedSample& sample, const std::vector<SInput>
 // position naming the field and the formula, or never reads it: never a 0 in its place.
 TEST_P(HostileInputs, TypedTextsNeverBecomeANumberTheCalculationUses) {
     TempDir dir;
-    SCalculatedSample sample{dir / "pos.zvx", ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
+    SCalculatedSample sample{dir / "pos.zvx",
+                             ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
     ASSERT_NE(sample.doc, 0u);
     ASSERT_TRUE(ZVDOM_SaveDocAs(sample.doc, sample.position));
     const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
@@ -277,7 +280,8 @@ TEST_P(HostileInputs, TypedTextsNeverBecomeANumberTheCalculationUses) {
 // never read as 0 or as the number the text begins with.
 TEST_P(HostileInputs, IntegersThatAreNoIntegersAreRefusedByName) {
     TempDir dir;
-    SCalculatedSample sample{dir / "pos.zvx", ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
+    SCalculatedSample sample{dir / "pos.zvx",
+                             ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
     ASSERT_NE(sample.doc, 0u);
     ASSERT_TRUE(ZVDOM_SaveDocAs(sample.doc, sample.position));
     const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
@@ -375,6 +379,31 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
          "Der Wert lastUeberlagerung/GInfFactor = nan liegt außerhalb"},
         {"storey_t2.zvx", "Lasten/last*", "einwirkung", "nan",
          "Der Wert Lasten/last/einwirkung = nan liegt außerhalb"},
+        // a glued-in rods' load of a load case the combinations do not hold would drop out of
+        // every combination (the sample holds load cases 1 to 3)
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "4",
+         "Die Zuordnung der Lasten zu den Lastfällen ist nicht vollständig! Last 1 (\"Eigengewicht\"): "
+         "Lastfall \"4\"."},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "7", "Last 1 (\"Eigengewicht\"): Lastfall \"7\"."},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "10001", "Lastfall \"10001\"."},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "2147483648", "Lastfall \"2147483648\"."},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1e308", "Lastfall \"1e308\"."},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1.9", "Lastfall \"1.9\"."},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1abc", "Lastfall \"1abc\"."},
+        // a wall's load that is no number is no load of 0
+        {"wall_panel.zvx", "Lasten/last*", "qa", "abc", "Der Wert Lasten/last/qa = abc liegt außerhalb"},
+        {"storey_t2.zvx", "LastenH/last*", "qa", "abc", "Der Wert LastenH/last/qa = abc liegt außerhalb"},
+        {"wall_panel.zvx", "Lasten/last*", "Richtung", "1.9",
+         "Der Wert Lasten/last/Richtung = 1.9 liegt außerhalb"},
+        // an integer is a whole decimal number, not what a text begins with
+        {"slotted_plate_h5.zvx", "lasten_0", "HZ", "", "Der Wert lasten_0/HZ =  liegt außerhalb"},
+        {"slotted_plate_h5.zvx", "lasten_0", "HZ", "0x1", "Der Wert lasten_0/HZ = 0x1 liegt außerhalb"},
+        // the range check names a value in its page's words
+        {"hanger_h1.zvx", "balken_0", "b", "-5", "Der Wert Aufgehängter Balken, Breite = -5 liegt außerhalb"},
+        {"hanger_h1.zvx", "lasten_0", "Ab", "1e308",
+         "Der Wert Lastfall 1, Aufgehängter Balken, A = 1e+308 liegt außerhalb"},
+        {"splice_plate_h4.zvx", "balken", "h", "nan",
+         "Der Wert Vorhandenes Bauteil, Höhe = nan liegt außerhalb"},
     };
     TempDir dir;
     const std::string position = dir / "pos.zvx";

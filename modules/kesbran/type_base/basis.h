@@ -117,7 +117,8 @@ protected:
                        WithParsers withParsers, Read read);
     // The load cases' records written into the children "lasten_%d", record i + 1 into child i
     // by `write(child, load)`; a child is added when there is none. The load grid's new row
-    // (`m_nNewLoadRecord`) is no load case and is not written.
+    // (`m_nNewLoadRecord`) is no load case: it is not written, and a child of a record held
+    // beyond the cases is removed.
     template <class Load, class Write>
     void WriteLoadCases(ZVHANDLE input, const std::vector<Load>& loads, Write write) const;
     // How many load cases the records of the list hold (record 0 is none): the grid's new
@@ -201,6 +202,10 @@ template <class Load, class Write>
 void CBasis::WriteLoadCases(ZVHANDLE input, const std::vector<Load>& loads, Write write) const {
     const std::size_t count = static_cast<std::size_t>(StoredLoadCaseCount(loads.size()));
     for (std::size_t i = 1; i <= count; ++i) write(AddLoadCaseElement(input, i - 1), loads[i]);
+    // the new row, written as a case by an earlier exchange of this session, is one no more
+    for (std::size_t i = count + 1; i < loads.size(); ++i)
+        if (const ZVHANDLE stale = LoadCaseElement(input, static_cast<int>(i) - 1); stale != 0)
+            ZVDOM_DeleteElement(stale);
 }
 
 template <class Result>

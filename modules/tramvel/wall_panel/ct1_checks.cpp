@@ -373,12 +373,14 @@ std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* com
         {"LastenH/last*", "Lastfall", 1, kNumber, EInputKind::Integer, ""},
         // the loads' values and their kinds as stored: a text is no load of 0; the rows of the
         // checks bound them further
-        {"Lasten/last*", "qa", kWallLoadValue.low, kWallLoadValue.high, EInputKind::Real, kWallLoadValue.unit},
+        {"Lasten/last*", "qa", kWallLoadValue.low, kWallLoadValue.high, EInputKind::Real,
+         kWallLoadValue.unit},
         {"Lasten/last*", "Laenge", -1e5, 1e5, EInputKind::Real, "m"},
         {"Lasten/last*", "Richtung", 0, 2, EInputKind::Integer, ""},
         {"Lasten/last*", "art", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
         {"Lasten/last*", "Tafel", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
-        {"LastenH/last*", "qa", kWallLoadValue.low, kWallLoadValue.high, EInputKind::Real, kWallLoadValue.unit},
+        {"LastenH/last*", "qa", kWallLoadValue.low, kWallLoadValue.high, EInputKind::Real,
+         kWallLoadValue.unit},
         {"LastenH/last*", "Anfang", -1e5, 1e5, EInputKind::Real, "m"},
         {"LastenH/last*", "Laenge", -1e5, 1e5, EInputKind::Real, "m"}};
     std::vector<std::string> messages;

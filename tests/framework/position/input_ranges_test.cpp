@@ -120,7 +120,8 @@ TEST(InputRanges, FormulasWithoutValueAreNamedByTheirText) {
     ZVDOM_CloseDoc(doc);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].name, "balken/b");
-    EXPECT_EQ(InputOutOfRangeText(found[0]), "Die Formel „abc“ (balken/b) ergibt keinen Wert: 'abc' nicht definiert.");
+    EXPECT_EQ(InputOutOfRangeText(found[0]),
+              "Die Formel „abc“ (balken/b) ergibt keinen Wert: 'abc' nicht definiert.");
     EXPECT_EQ(found[1].name, "Lasten/last/qa");
     EXPECT_EQ(InputOutOfRangeText(found[1]),
               "Die Formel „q1*2“ (Lasten/last/qa) ergibt keinen Wert: 'q1' nicht definiert.");

@@ -260,8 +260,10 @@ TEST_F(GridEditingTest, TypedTextsThatAreNoValueNeverBecomeNumbers) {
     };
     const Case cases[] = {
         {CZEVGridCtrl::typeCDouble, "abc", "", "'abc' nicht definiert"},
-        {CZEVGridCtrl::typeCDouble, "1,2,3", "Die Eingabe „1,2,3“ ist weder Zahl noch Formel: Fehlerhaftes", "1.50"},
-        {CZEVGridCtrl::typeCDouble, "#", "Die Eingabe „#“ ist weder Zahl noch Formel: Unerlaubtes Zeichen", "1.50"},
+        {CZEVGridCtrl::typeCDouble, "1,2,3", "Die Eingabe „1,2,3“ ist weder Zahl noch Formel: Fehlerhaftes",
+         "1.50"},
+        {CZEVGridCtrl::typeCDouble, "#", "Die Eingabe „#“ ist weder Zahl noch Formel: Unerlaubtes Zeichen",
+         "1.50"},
         {CZEVGridCtrl::typeCDouble, "2*65", "", "130.00"},
         {CZEVGridCtrl::typeCDouble, "130,5", "", "130.50"},
         {CZEVGridCtrl::typeCDouble, "a*2", "", "4.00"},
