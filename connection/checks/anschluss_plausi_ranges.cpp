@@ -386,10 +386,6 @@ constexpr SPageWords kPageWords[] = {
     {"H5", "", "Nb", "Balken, N"},
     {"H5", "", "Qz", "Balken, V"},
     {"H5", "", "My", "Balken, M"},
-    {"H7", "balken_0", "b", "Hauptträger, Breite"},
-    {"H7", "balken_0", "h", "Hauptträger, Höhe"},
-    {"H7", "balken_1", "b", "Nebenträger, Breite"},
-    {"H7", "balken_1", "h", "Nebenträger, Höhe"},
     {"H10", "balken", "b", "Holz, Breite"},
     {"H10", "balken", "h", "Holz, Höhe"},
 };
