@@ -398,6 +398,10 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
         // an integer is a whole decimal number, not what a text begins with
         {"slotted_plate_h5.zvx", "lasten_0", "HZ", "", "Der Wert lasten_0/HZ =  liegt außerhalb"},
         {"slotted_plate_h5.zvx", "lasten_0", "HZ", "0x1", "Der Wert lasten_0/HZ = 0x1 liegt außerhalb"},
+        // a roof detail without load cases has no utilisation to show
+        {"roof_h8.zvx", "Kehlb_0", "Anzahl", "0", "Der Wert Kehlb_0/Anzahl = 0 liegt außerhalb"},
+        {"roof_h8.zvx", "First_0", "AnzahlFi", "0", "Der Wert First_0/AnzahlFi = 0 liegt außerhalb"},
+        {"roof_h8.zvx", "First_0", "AnzahlFi", "", "Der Wert First_0/AnzahlFi =  liegt außerhalb"},
         // the range check names a value in its page's words
         {"hanger_h1.zvx", "balken_0", "b", "-5", "Der Wert Aufgehängter Balken, Breite = -5 liegt außerhalb"},
         {"hanger_h1.zvx", "lasten_0", "Ab", "1e308",
