@@ -183,13 +183,8 @@ void CGluedRodsCheck::Record(ZVHANDLE r, int k, std::map<int, int>& owner) const
         const int lf = h10::IntOf(r, "Lastfall");
         const int einw = h10::IntOf(r, "einwirkung");
         if (!LoadCaseHeld(r)) {
-            // the load would drop out of every combination: named, with the load case it gives
-            messages.emplace_back(
-                kError,
-                c.GetMessage(151) + Format(AnschlussText(" Last %d (\"%s\"): Lastfall \"%s\".").c_str(), k,
-                                           ZVDOM_GetString(r, "Text").c_str(),
-                                           ZVDOM_GetString(r, "Lastfall").c_str()),
-                3, 3, k, 2);
+            // the load would drop out of every combination: refused at its row, as the storey does
+            Add(151, 3, 3, k, 2);
         } else {
             const auto it = owner.find(lf);
             if (it != owner.end() && it->second != 0 && it->second != einw) Add(190, 3, 3, k, 2);

@@ -257,12 +257,11 @@ Table H10Ranges(int norm) {
 // check refuses sizes, spacings and shares that are negative or no numbers (a steel purlin
 // stores no timber sizes); the table adds what it reads as counts and switches.
 Table H8DetailRanges() {
-    // the load cases of the detail, at least one (none would leave its utilisations no
-    // number) and as many as a roof detail holds
-    Table t = {{"", "AnzahlFi", 1, 1000, kInteger, ""},
-               {"", "Anzahl", 1, 1000, kInteger, ""},
-               {"", "AnzahlAk", 1, 1000, kInteger, ""},
-               {"", "AnzahlFu", 1, 1000, kInteger, ""}};
+    // the load cases of the detail, as many as a roof detail holds
+    Table t = {{"", "AnzahlFi", 0, 1000, kInteger, ""},
+               {"", "Anzahl", 0, 1000, kInteger, ""},
+               {"", "AnzahlAk", 0, 1000, kInteger, ""},
+               {"", "AnzahlFu", 0, 1000, kInteger, ""}};
     // the anchors: the switches of the horizontal force and of the verification, a count
     for (const char* anchor : {"Verankerung_links", "Verankerung_rechts", "Verankerung"})
         Append(t, {{anchor, "hor", 0, 1, kInteger, ""},

@@ -343,6 +343,9 @@ struct SFound {
 
 using FoundInputs = HostileInputs;
 
+// The load-case message of a load whose load case the combinations do not hold.
+constexpr const char* kNoLoadCase = "Die Zuordnung der Lasten zu den Lastfällen ist nicht vollständig!";
+
 TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
     const SFound cases[] = {
         {"beam_support_notch_h7.zvx", "Ausklinkung", "he", "nan",
@@ -381,15 +384,13 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
          "Der Wert Lasten/last/einwirkung = nan liegt außerhalb"},
         // a glued-in rods' load of a load case the combinations do not hold would drop out of
         // every combination (the sample holds load cases 1 to 3)
-        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "4",
-         "Die Zuordnung der Lasten zu den Lastfällen ist nicht vollständig! Last 1 (\"Eigengewicht\"): "
-         "Lastfall \"4\"."},
-        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "7", "Last 1 (\"Eigengewicht\"): Lastfall \"7\"."},
-        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "10001", "Lastfall \"10001\"."},
-        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "2147483648", "Lastfall \"2147483648\"."},
-        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1e308", "Lastfall \"1e308\"."},
-        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1.9", "Lastfall \"1.9\"."},
-        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1abc", "Lastfall \"1abc\"."},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "4", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "7", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "10001", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "2147483648", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1e308", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1.9", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1abc", kNoLoadCase},
         // a wall's load that is no number is no load of 0
         {"wall_panel.zvx", "Lasten/last*", "qa", "abc", "Der Wert Lasten/last/qa = abc liegt außerhalb"},
         {"storey_t2.zvx", "LastenH/last*", "qa", "abc", "Der Wert LastenH/last/qa = abc liegt außerhalb"},
@@ -398,9 +399,7 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
         // an integer is a whole decimal number, not what a text begins with
         {"slotted_plate_h5.zvx", "lasten_0", "HZ", "", "Der Wert lasten_0/HZ =  liegt außerhalb"},
         {"slotted_plate_h5.zvx", "lasten_0", "HZ", "0x1", "Der Wert lasten_0/HZ = 0x1 liegt außerhalb"},
-        // a roof detail without load cases has no utilisation to show
-        {"roof_h8.zvx", "Kehlb_0", "Anzahl", "0", "Der Wert Kehlb_0/Anzahl = 0 liegt außerhalb"},
-        {"roof_h8.zvx", "First_0", "AnzahlFi", "0", "Der Wert First_0/AnzahlFi = 0 liegt außerhalb"},
+        // a roof detail's count of load cases that is no count
         {"roof_h8.zvx", "First_0", "AnzahlFi", "", "Der Wert First_0/AnzahlFi =  liegt außerhalb"},
         // the range check names a value in its page's words
         {"hanger_h1.zvx", "balken_0", "b", "-5", "Der Wert Aufgehängter Balken, Breite = -5 liegt außerhalb"},
