@@ -161,6 +161,9 @@ private:
     BOOL CheckNative(CPlausiMessageList& messages, BOOL bWithLoads);
 };
 
+// The range and formula messages of the type's values named in its pages' words.
+void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type);
+
 // The input check of a position with its load combinations, its findings appended.
 void RunInputCheck(ZVHANDLE input, ZVHANDLE loads, CPlausiMessageList& messages,
                    const SStoredCombinations& combinations = {});

@@ -12,6 +12,7 @@
 #include "connection/calc/anschluss_keys_h10.h"
 #include "connection/calc/load_combinations.h"
 #include "connection/checks/anschluss_plausi.h"
+#include "framework/position/input_ranges.h"
 #include "platform/win/format.h"
 
 namespace {
@@ -45,6 +46,8 @@ private:
     }
     void SpacingsGiven() const;
     void Record(ZVHANDLE r, int k, std::map<int, int>& owner) const;
+    // The load record's load case: a whole number of a load case the combinations hold.
+    bool LoadCaseHeld(ZVHANDLE r) const;
 
     CAnschlussPlausi& c;
     CPlausiMessageList& messages;
@@ -53,6 +56,8 @@ private:
     bool native = false, verify = false;
     int faser = 0, design = 0;
     double lmin = 0;
+    // the load cases of the position's combinations; empty when it names none
+    std::set<std::int64_t> cases;
 };
 
 // 1.-5. The keys, the member and the rods; false without a connection element.
@@ -158,6 +163,13 @@ void CGluedRodsCheck::ActionNumbers() const {
 void CGluedRodsCheck::LoadRecords() {
     const ZVHANDLE loads = native ? ZVDOM_FindFirstChild(c.m_hInput, "Lasten") : c.m_hLoads;
     const std::vector<ZVHANDLE> records = LastRecords(loads, native, 10000);
+    const ZVHANDLE combination = ZVDOM_FindFirstChild(c.m_hInput, "lastUeberlagerung");
+    const ZVHANDLE list = ZVDOM_FindFirstChild(combination, "lastfaelle");
+    int n = 0;
+    for (ZVHANDLE lc = ZVDOM_FindFirstChild(list, "lastfall"); lc != 0 && n < 10000;
+         lc = ZVDOM_FindNextChild(lc, "lastfall"), ++n)
+        if (std::int64_t number = 0; ReadStoredInteger(ZVDOM_GetString(lc, "lf"), number))
+            cases.insert(number);
     std::map<int, int> owner;  // load case → action of the latest record that named it
     for (std::size_t i = 0; i < records.size(); ++i) Record(records[i], static_cast<int>(i) + 1, owner);
     // 3.
@@ -170,7 +182,8 @@ void CGluedRodsCheck::Record(ZVHANDLE r, int k, std::map<int, int>& owner) const
     if (design == 0) {
         const int lf = h10::IntOf(r, "Lastfall");
         const int einw = h10::IntOf(r, "einwirkung");
-        if (lf < 1) {
+        if (!LoadCaseHeld(r)) {
+            // the load would drop out of every combination: refused at its row, as the storey does
             Add(151, 3, 3, k, 2);
         } else {
             const auto it = owner.find(lf);
@@ -192,6 +205,12 @@ void CGluedRodsCheck::Record(ZVHANDLE r, int k, std::map<int, int>& owner) const
     for (const char* key : design == 0 ? std::vector<const char*>{"qa"}
                                        : std::vector<const char*>{"N", "Qy", "Qz", "Mx", "My", "Mz"})
         c.CheckValue(messages, key, ZVDOM_GetDouble(r, key), kLoadRange, false, {3, grid, k, 0});
+}
+
+bool CGluedRodsCheck::LoadCaseHeld(ZVHANDLE r) const {
+    std::int64_t lf = 0;
+    if (!ReadStoredInteger(ZVDOM_GetString(r, "Lastfall"), lf) || lf < 1 || lf > INT32_MAX) return false;
+    return cases.empty() || cases.count(lf) != 0;
 }
 
 BOOL CAnschlussPlausi::CheckH10(CPlausiMessageList& messages, BOOL bWithLoads) {

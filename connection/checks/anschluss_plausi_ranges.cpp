@@ -3,6 +3,7 @@
 // own sizes and the load cases with their load-duration class. A value outside its range is
 // refused before the rules read it (an index outside its list is never looked up).
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,101 @@ std::vector<SInputRange> CompositeInputRanges(int norm, int nad) {
     return t;
 }
 
+namespace {
+
+// The words of the pages for the values the checks name: a member's grid title with the row,
+// a load case's column with the title of its column group ("Lastfall n" for "lasten_<n-1>").
+struct SPageWords {
+    const char* type;
+    const char* element;  // "" for the load cases
+    const char* key;
+    const char* words;
+};
+constexpr SPageWords kPageWords[] = {
+    {"H1", "balken_0", "b", "Aufgehängter Balken, Breite"},
+    {"H1", "balken_0", "h", "Aufgehängter Balken, Höhe"},
+    {"H1", "balken_1", "b", "Hängesäule, Breite"},
+    {"H1", "balken_1", "h", "Hängesäule, Höhe"},
+    {"H1", "balken_2", "b", "Querbalken, Breite"},
+    {"H1", "balken_2", "h", "Querbalken, Höhe"},
+    {"H1", "", "Nb", "Aufgehängter Balken, N"},
+    {"H1", "", "Qz", "Aufgehängter Balken, V"},
+    {"H1", "", "My", "Aufgehängter Balken, M"},
+    {"H1", "", "Ab", "Aufgehängter Balken, A"},
+    {"H1", "", "Nq", "Querbalken, N"},
+    {"H1", "", "Qq", "Querbalken, V"},
+    {"H1", "", "Mq", "Querbalken, M"},
+    {"H1", "", "Aq", "Querbalken, A"},
+    {"H2", "balken", "b", "Vorhandenes Bauteil, Breite"},
+    {"H2", "balken", "h", "Vorhandenes Bauteil, Höhe"},
+    {"H2", "", "Nb", "Balken, N"},
+    {"H2", "", "Qz", "Balken, V"},
+    {"H2", "", "My", "Balken, M"},
+    {"H3", "", "Nb", "Riegel, N"},
+    {"H3", "", "Qz", "Riegel, V"},
+    {"H3", "", "My", "Riegel, M"},
+    {"H4", "balken", "b", "Vorhandenes Bauteil, Breite"},
+    {"H4", "balken", "h", "Vorhandenes Bauteil, Höhe"},
+    {"H4", "", "Nb", "Balken, N"},
+    {"H4", "", "Qz", "Balken, V"},
+    {"H4", "", "My", "Balken, M"},
+    {"H5", "balken", "b", "Vorhandenes Bauteil, Breite"},
+    {"H5", "balken", "h", "Vorhandenes Bauteil, Höhe"},
+    {"H5", "", "Nb", "Balken, N"},
+    {"H5", "", "Qz", "Balken, V"},
+    {"H5", "", "My", "Balken, M"},
+    {"H10", "balken", "b", "Holz, Breite"},
+    {"H10", "balken", "h", "Holz, Höhe"},
+};
+
+// The page's words for a value as a message names it ("balken_0/b", "lasten_1/Nb"); "" where
+// the table has none.
+std::string PageWords(const std::string& type, const std::string& name) {
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos || name.find('/', slash + 1) != std::string::npos) return {};
+    const std::string element = name.substr(0, slash), key = name.substr(slash + 1);
+    std::int64_t index = -1;
+    const bool loadCase = element.rfind("lasten_", 0) == 0 && ReadStoredInteger(element.substr(7), index) &&
+                          index >= 0 && index < 100000;
+    for (const SPageWords& w : kPageWords) {
+        if (type != w.type || key != w.key) continue;
+        if (*w.element == '\0' && loadCase)
+            return AnschlussText("Lastfall ") + std::to_string(index + 1) + ", " + AnschlussText(w.words);
+        if (element == w.element) return AnschlussText(w.words);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string FieldName(const std::string& type, const std::string& name) {
+    const std::string words = PageWords(type, name);
+    return words.empty() ? name : words;
+}
+
+void NameFieldsWithPageWords(CPlausiMessageList& messages, const std::string& type) {
+    // the value's name stands between these words in a range message and in a formula's
+    // ("\x01" marks the name, "\x02" the value or formula before it)
+    const auto frame = [](const std::string& text, const char* after) {
+        const std::size_t name = text.find('\x01'), value = text.find('\x02');
+        const std::size_t from = value < name ? value + 1 : 0;
+        return std::pair<std::string, std::string>(text.substr(from, name - from), after);
+    };
+    const std::pair<std::string, std::string> frames[] = {
+        frame(OutOfRangeText("\x01", "", 0, 0, ""), " = "),
+        frame(FormulaWithoutValueText("\x01", "\x02", ""), ") ")};
+    for (CPlausiMessages& m : messages)
+        for (const auto& [before, after] : frames) {
+            const std::size_t from = m.m_strText.find(before);
+            if (before.empty() || from == std::string::npos) continue;
+            const std::size_t start = from + before.size();
+            const std::size_t end = m.m_strText.find(after, start);
+            if (end == std::string::npos) continue;
+            const std::string words = PageWords(type, m.m_strText.substr(start, end - start));
+            if (!words.empty()) m.m_strText.replace(start, end - start, words);
+        }
+}
+
 std::vector<SMaterialInput> ConnectionMaterialInputs(const std::string& type) {
     // -1: by the member's category (1 steel); 1 a steel plate
     if (type == "H1")
@@ -382,15 +478,21 @@ void CAnschlussPlausi::CheckMaterialNames(CPlausiMessageList& messages, ZVHANDLE
 
 void CAnschlussPlausi::CheckInputRanges(CPlausiMessageList& messages) const {
     std::vector<SInputOutOfRange> findings;
-    const auto take = [&](ZVHANDLE input, const std::vector<SInputRange>& table, const std::string& prefix) {
-        for (SInputOutOfRange& f : FindInputsOutOfRange(input, table)) {
+    const auto add = [&](std::vector<SInputOutOfRange> found, const std::string& prefix) {
+        for (SInputOutOfRange& f : found) {
             f.name = prefix + f.name;
             findings.push_back(std::move(f));
         }
     };
+    const auto take = [&](ZVHANDLE input, const std::vector<SInputRange>& table, const std::string& prefix) {
+        add(FindInputsOutOfRange(input, table), prefix);
+    };
+    // the formulas below the input that gave no value
+    const auto takeFormulas = [&](ZVHANDLE input) { add(FindFormulasWithoutValue(input), ""); };
     if (modulename == "H8" && ZVDOM_FindFirstChild(m_hInput, "anschluss") != 0) {
         // the whole roof: its own inputs, then every detail of the four kinds
         take(m_hInput, RoofInputRanges(), "");
+        takeFormulas(m_hInput);
         for (const char* kind : {"First_*", "Kehlb_*", "Auskl_*", "Fuss_*"})
             for (const auto& [detail, prefix] : FindInputElements(m_hInput, kind)) {
                 CheckMaterialNames(messages, detail, ConnectionMaterialInputs("H8"));
@@ -398,6 +500,7 @@ void CAnschlussPlausi::CheckInputRanges(CPlausiMessageList& messages) const {
             }
     } else {
         CheckMaterialNames(messages, m_hInput, ConnectionMaterialInputs(modulename));
+        takeFormulas(m_hInput);
         take(m_hInput, ConnectionInputRanges(modulename, Norm), "");
         // a roof detail checked alone is checked with the roof's inputs, which say how many
         // details and load cases it holds
@@ -407,11 +510,17 @@ void CAnschlussPlausi::CheckInputRanges(CPlausiMessageList& messages) const {
         // a value the type's own check has named already is not named twice
         std::string named = OutOfRangeText(finding.name, "", 0, 0, "");
         named.resize(named.find(" = ") + 3);
-        bool already = false;
-        for (const CPlausiMessages& m : messages) already = already || m.m_strText.rfind(named, 0) == 0;
-        if (already) continue;
+        const auto already = std::find_if(messages.begin(), messages.end(), [&](const CPlausiMessages& m) {
+            return m.m_strText.rfind(named, 0) == 0;
+        });
+        if (already != messages.end()) {
+            // a formula that gave no value is named by its text, not by the NaN stored for it
+            if (!finding.formula.empty()) already->m_strText = InputOutOfRangeText(finding);
+            continue;
+        }
         const bool load =
             finding.name.find("lasten_") != std::string::npos || finding.name.rfind("Lasten/", 0) == 0;
         messages.emplace_back(kOutOfRange, InputOutOfRangeText(finding), load ? 3 : 2, 0, 0, 0);
     }
+    NameFieldsWithPageWords(messages, modulename);
 }

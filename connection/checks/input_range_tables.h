@@ -29,5 +29,10 @@ struct SMaterialInput {
 // The elements of a connection type (a roof detail's for "H8") that hold material names.
 std::vector<SMaterialInput> ConnectionMaterialInputs(const std::string& type);
 
+// A value of a connection type as its check names it ("balken_0/b", "lasten_0/Nb") in the words
+// of its page ("Aufgehängter Balken, Breite", "Lastfall 1, Aufgehängter Balken, N") where the
+// type's pages give them, else the name itself.
+std::string FieldName(const std::string& type, const std::string& name);
+
 // The refusal of a material name the database does not hold.
 std::string UnknownMaterialText(const std::string& name);

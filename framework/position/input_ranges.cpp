@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "framework/values/cdouble.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/win/format.h"
 
@@ -30,28 +31,73 @@ bool ReadNumber(std::string_view text, double& value) {
 }
 
 bool Admitted(const std::string& text, const SInputRange& range) {
+    if (range.kind == EInputKind::Integer) {
+        std::int64_t n = 0;
+        return ReadStoredInteger(text, n) && static_cast<double>(n) >= range.low &&
+               static_cast<double>(n) <= range.high;
+    }
     double value = 0;
     if (!ReadNumber(text, value) || !std::isfinite(value)) return false;
     if (std::fpclassify(value) == FP_SUBNORMAL) return false;
-    if (range.kind == EInputKind::Integer && value != std::trunc(value)) return false;
     return value >= range.low && value <= range.high;
+}
+
+// The formula text stored beside the value (the child of the value's name), if any.
+std::string FormulaOf(ZVHANDLE element, const std::string& key) {
+    const ZVHANDLE child = ZVDOM_FindFirstChild(element, key);
+    return child != 0 && ZVDOM_DoesAttributeExist(child, "exp") ? ZVDOM_GetString(child, "exp")
+                                                                : std::string();
+}
+
+// Why a stored formula gave no value: the parser's message (it knows no sheet variable here,
+// and the text was already refused with them).
+std::string ReasonOf(const std::string& formula) {
+    std::string message;
+    if (CDouble::ClassifyInput(formula, &theParser, &message) == CDouble::EInput::Value || message.empty())
+        return Text("die Formel ist nicht auswertbar");
+    return message;
+}
+
+// A value whose stored number is not finite while a formula stands beside it: the formula
+// gave no value when it was stored.
+bool FormulaWithoutValue(ZVHANDLE element, const std::string& key, const std::string& text,
+                         std::string& formula) {
+    double value = 0;
+    if (ReadNumber(text, value) && std::isfinite(value)) return false;
+    formula = FormulaOf(element, key);
+    return !formula.empty();
 }
 
 void CheckElement(ZVHANDLE element, const std::string& prefix, const SInputRange& range,
                   std::vector<SInputOutOfRange>& found) {
     if (!ZVDOM_DoesAttributeExist(element, range.key)) return;
     const std::string text = ZVDOM_GetString(element, range.key);
-    if (text.empty() || Admitted(text, range)) return;
+    if ((text.empty() && range.kind == EInputKind::Real) || Admitted(text, range)) return;
+    // a formula that gave no value is reported by FindFormulasWithoutValue, once
+    if (std::string formula; FormulaWithoutValue(element, range.key, text, formula)) return;
     // a damaged file's text is named by its beginning (whole characters)
     std::size_t shown = text.size();
     if (shown > 40) {
         shown = 40;
         while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
     }
-    found.push_back({prefix + range.key, shown < text.size() ? text.substr(0, shown) + "…" : text, range});
+    found.push_back(
+        {prefix + range.key, shown < text.size() ? text.substr(0, shown) + "…" : text, range, {}, {}});
 }
 
 }  // namespace
+
+bool ReadStoredInteger(std::string_view text, std::int64_t& value) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    std::int64_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
+    value = n;
+    return true;
+}
 
 std::vector<std::pair<ZVHANDLE, std::string>> FindInputElements(ZVHANDLE input, std::string_view path) {
     std::vector<std::pair<ZVHANDLE, std::string>> elements;
@@ -98,6 +144,42 @@ std::string OutOfRangeText(const std::string& name, const std::string& value, do
 }
 
 std::string InputOutOfRangeText(const SInputOutOfRange& finding) {
+    if (!finding.formula.empty())
+        return FormulaWithoutValueText(finding.name, finding.formula, finding.reason);
     return OutOfRangeText(finding.name, finding.text, finding.range.low, finding.range.high,
                           finding.range.unit);
+}
+
+std::string FormulaWithoutValueText(const std::string& name, const std::string& formula,
+                                    const std::string& reason) {
+    return Text("Die Formel „") + formula + Text("“ (") + name + Text(") ergibt keinen Wert: ") + reason +
+           ".";
+}
+
+namespace {
+
+void CollectFormulas(ZVHANDLE element, const std::string& prefix, int depth,
+                     std::vector<SInputOutOfRange>& found) {
+    if (depth > 16) return;
+    int n = 0;
+    for (ZVHANDLE c = ZVDOM_GetFirstChild(element); c != 0 && n < kMaxChildren;
+         c = ZVDOM_GetNextChild(c), ++n) {
+        const std::string name = ZVDOM_GetElementName(c);
+        std::string formula;
+        if (ZVDOM_DoesAttributeExist(c, "exp") && ZVDOM_DoesAttributeExist(element, name) &&
+            FormulaWithoutValue(element, name, ZVDOM_GetString(element, name), formula)) {
+            found.push_back({prefix + name, ZVDOM_GetString(element, name),
+                             SInputRange{"", "", 0, 0, EInputKind::Real, ""}, formula, ReasonOf(formula)});
+            continue;
+        }
+        CollectFormulas(c, prefix + name + "/", depth + 1, found);
+    }
+}
+
+}  // namespace
+
+std::vector<SInputOutOfRange> FindFormulasWithoutValue(ZVHANDLE input) {
+    std::vector<SInputOutOfRange> found;
+    if (input != 0) CollectFormulas(input, "", 0, found);
+    return found;
 }

@@ -5,6 +5,7 @@
 // size makes a section of nothing, and an index outside its list reads beyond it.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,20 +29,36 @@ struct SInputRange {
 };
 
 // A stored value outside its range: as the message names it ("element/key") and as stored.
+// A formula that gives no value is named by its text, with the parser's reason.
 struct SInputOutOfRange {
     std::string name, text;
     SInputRange range;
+    std::string formula, reason;
 };
+
+// The one reader of a stored integer or list index: the whole text (blanks around it, a sign)
+// is a decimal integer within 64 bits. False for anything else a lenient read would take for
+// a number it is not: a word, "", NaN, hex, 1e308, 1.9.
+bool ReadStoredInteger(std::string_view text, std::int64_t& value);
 
 // The elements a path of the table's form leads to from the input, each with its name as a
 // message gives it ("lasten_0/"; "" for the input itself).
 std::vector<std::pair<ZVHANDLE, std::string>> FindInputElements(ZVHANDLE input, std::string_view path);
 
 // The values of the table that the input holds outside their ranges, in the table's order. A
-// value that is not stored (no attribute, an empty text) is the module's default and passes.
+// value that is not stored (no attribute, an empty text) is the module's default and passes; a
+// formula that gave no value is left to FindFormulasWithoutValue.
 std::vector<SInputOutOfRange> FindInputsOutOfRange(ZVHANDLE input, std::span<const SInputRange> table);
 
 // "Der Wert <name> = <value> liegt außerhalb des zulässigen Bereichs von <low> bis <high> <unit>."
 std::string OutOfRangeText(const std::string& name, const std::string& value, double low, double high,
                            const char* unit);
 std::string InputOutOfRangeText(const SInputOutOfRange& finding);
+
+// Every number-or-formula value below the input whose formula gave no value when it was
+// stored (its number is not finite): the user's text that names no defined variable, or
+// that does not evaluate. In document order; `range` is left empty.
+std::vector<SInputOutOfRange> FindFormulasWithoutValue(ZVHANDLE input);
+// "Die Formel „<formula>“ (<name>) ergibt keinen Wert: <reason>."
+std::string FormulaWithoutValueText(const std::string& name, const std::string& formula,
+                                    const std::string& reason);

@@ -272,7 +272,10 @@ void CZEVGridCtrl::SetUnderline(int row, int col, BOOL underline) {
 }
 
 void CZEVGridCtrl::WriteCDoubleText(int row, int col, cellInfo& info) {
-    SetItemText(row, col, FormatNumber(info.writeFormat, info.value->GetValue()));
+    // a formula that gives no value shows why, never a number it does not have
+    std::string warning;
+    const double value = info.value->GetValue();
+    SetItemText(row, col, info.value->Evaluates(&warning) ? FormatNumber(info.writeFormat, value) : warning);
     SetUnderline(row, col, !info.value->m_bNumber);
     RedrawCell(row, col);
 }

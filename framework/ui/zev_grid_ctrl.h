@@ -250,6 +250,11 @@ private:
     int TypeOf(int row, int col) const;
     void SetUnderline(int row, int col, BOOL underline);
     void WriteCDoubleText(int row, int col, cellInfo& info);
+    // What was typed into a number, integer or formula cell, checked before it is taken: a
+    // text that is no number (no integer) and does not read as a formula is refused with the
+    // parser's message (empty `refusal` when taken). A plain cell takes the value a formula
+    // gives; a formula cell keeps one that names undefined variables (shown with the warning).
+    void CheckTyped(const cellInfo& info, std::string& text, std::string& refusal) const;
     void ChooseVariable(int row, int col, const std::string& name);
 
     std::map<int, std::unique_ptr<cellInfo>> m_cells;

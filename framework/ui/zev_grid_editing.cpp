@@ -2,15 +2,35 @@
 // focus entering and leaving the grid, Tab out of the grid, mouse clicks, the context
 // menu with the page's commands and the formula parser's variables.
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "framework/ui/menu_creator.h"
 #include "framework/ui/zev_grid_cells.h"
 #include "framework/ui/zev_grid_ctrl.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/format.h"
+#include "platform/win/text_helpers.h"
 
 namespace {
 
 constexpr int kWholeRange = 0x40000000;
+
+// The whole text (blanks around it, a decimal comma) is a number; an integer cell's an integer.
+bool IsNumberText(std::string text, bool integer, double* value) {
+    text = Trim(text, " \t");
+    std::replace(text.begin(), text.end(), ',', '.');
+    const char* begin = text.c_str() + (text.starts_with('+') ? 1 : 0);
+    const char* last = text.c_str() + text.size();
+    if (integer) {
+        long long n = 0;
+        const auto [end, ec] = std::from_chars(begin, last, n);
+        *value = static_cast<double>(n);
+        return !text.empty() && ec == std::errc() && end == last;
+    }
+    const auto [end, ec] = std::from_chars(begin, last, *value);
+    return !text.empty() && ec == std::errc() && end == last;
+}
 
 bool IsChoiceOrRich(int type) {
     return type == CZEVGridCtrl::typeCombo || type == CZEVGridCtrl::typeChoice ||
@@ -157,12 +177,61 @@ void CZEVGridCtrl::OnEditCell(int row, int col, POINT point, UINT nChar) {
     OnCellEditStart(row, col, type);
 }
 
+void CZEVGridCtrl::CheckTyped(const cellInfo& info, std::string& text, std::string& refusal) const {
+    refusal.clear();
+    if (Trim(text, " \t").empty()) return;
+    const bool integer = info.type == typeInt;
+    double value = 0.0;
+    if (info.type != typeCDouble && IsNumberText(text, integer, &value)) return;
+    CZEVParser* parser = info.value && info.value->m_pParser ? info.value->m_pParser : &theParser;
+    std::string message;
+    const CDouble::EInput kind = CDouble::ClassifyInput(text, parser, &message);
+    if (info.type == typeCDouble) {
+        if (kind == CDouble::EInput::Unreadable)
+            refusal =
+                Format("Die Eingabe „%s“ ist weder Zahl noch Formel: %s", text.c_str(), message.c_str());
+        return;
+    }
+    // a plain cell holds a number: a formula that gives one is taken as that number
+    if (kind == CDouble::EInput::Value && parser->Evaluate(CommaToPoint(text), &value) &&
+        std::isfinite(value) && (!integer || value == std::trunc(value))) {
+        text = Format(integer ? "%.0f" : "%.17g", value);
+        return;
+    }
+    if (kind == CDouble::EInput::Value)
+        refusal =
+            Format(integer ? "Die Eingabe „%s“ ist keine ganze Zahl." : "Die Eingabe „%s“ ist keine Zahl.",
+                   text.c_str());
+    else
+        refusal = Format("Die Eingabe „%s“ ist keine Zahl: %s", text.c_str(), message.c_str());
+}
+
 void CZEVGridCtrl::OnEndEditCell(int row, int col, const std::string& typed) {
     if (m_bInEndEdit) return;
     m_bInEndEdit = 1;
     std::string text = typed;
     const int type = TypeOf(row, col);
     cellInfo* info = FindInfo(row, col);
+    if (info && (type == typeInt || type == typeDouble || type == typeCDouble)) {
+        std::string refusal;
+        CheckTyped(*info, text, refusal);
+        if (!refusal.empty()) {
+            // refused: the cell keeps what it held before the editor opened
+            std::string previous = GetItemText(row, col);
+            if (type == typeCDouble && info->value) {
+                CGridCtrl::OnEndEditCell(row, col, previous);
+                WriteCDoubleText(row, col, *info);
+            } else {
+                double number = 0.0;
+                if (type == typeDouble && ScanNumber(CommaToPoint(previous), "%lf", &number))
+                    previous = FormatNumber(info->writeFormat, number);
+                CGridCtrl::OnEndEditCell(row, col, previous);
+            }
+            m_bInEndEdit = 0;
+            AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+    }
     double value = 0.0;
     if (type == typeDouble) {
         text = CommaToPoint(text);
@@ -170,9 +239,18 @@ void CZEVGridCtrl::OnEndEditCell(int row, int col, const std::string& typed) {
     } else if (type == typeCDouble && info->value) {
         if (!text.empty()) {
             *info->value = text.c_str();
+            // "1/x" with x undefined reads as the number it starts with: it stays the formula typed
+            if (info->value->m_bNumber &&
+                CDouble::ClassifyInput(text, info->value->m_pParser, nullptr) == CDouble::EInput::Undefined) {
+                CZEVParser* parser = info->value->m_pParser;
+                *info->value = CDouble(text.c_str());
+                info->value->SetParser(parser);
+            }
             const double result = info->value->GetValue();
             SetUnderline(row, col, !info->value->m_bNumber);
-            text = FormatNumber(info->writeFormat, result);
+            // a formula naming undefined variables is kept; the cell shows the warning
+            std::string warning;
+            text = info->value->Evaluates(&warning) ? FormatNumber(info->writeFormat, result) : warning;
         } else {
             *info->value = 0.0;
             SetUnderline(row, col, FALSE);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <string_view>
 
 #include "platform/win/format.h"
 
@@ -21,6 +23,28 @@ std::string Replaced(std::string text, char from, char to) {
 }
 
 constexpr double kMissing = -99382822.0;
+
+// The parser's code of a name it does not define (counted as 0 in the evaluation).
+constexpr int kUndefinedName = 32;
+
+// A formula that ends where an operand is still to come ("b*": the variable is picked next).
+bool AwaitsOperand(const std::string& text) {
+    const std::size_t last = text.find_last_not_of(" \t");
+    return last != std::string::npos &&
+           std::string_view("(*+-/;^").find(text[last]) != std::string_view::npos;
+}
+
+bool NamesUndefined(const CZEVParser& parser) {
+    return std::any_of(parser.m_warnings.begin(), parser.m_warnings.end(),
+                       [](const CZEVParser::CParserWarning& w) { return w.m_nCode == kUndefinedName; });
+}
+
+// The first undefined name's message, else the first message of the evaluation.
+std::string FirstWarning(const CZEVParser& parser) {
+    for (const CZEVParser::CParserWarning& w : parser.m_warnings)
+        if (w.m_nCode == kUndefinedName) return w.m_strText;
+    return parser.m_warnings.empty() ? std::string() : parser.m_warnings.front().m_strText;
+}
 
 }  // namespace
 
@@ -79,6 +103,25 @@ CDouble& CDouble::operator=(const char* text) {
     return *this;
 }
 
+CDouble::EInput CDouble::ClassifyInput(const std::string& text, CZEVParser* parser, std::string* message) {
+    CZEVParser* p = parser ? parser : &theParser;
+    double result = 0.0;
+    const bool evaluated = p->Evaluate(Replaced(text, ',', '.'), &result);
+    const bool undefined = NamesUndefined(*p) || (!evaluated && AwaitsOperand(text));
+    if (evaluated && !undefined) return EInput::Value;
+    if (message) *message = FirstWarning(*p);
+    return undefined ? EInput::Undefined : EInput::Unreadable;
+}
+
+BOOL CDouble::Evaluates(std::string* message) const {
+    if (m_bNumber) return TRUE;
+    if (!m_pParser) return FALSE;
+    double result = 0.0;
+    if (m_pParser->Evaluate(m_strText, &result) && !NamesUndefined(*m_pParser)) return TRUE;
+    if (message) *message = FirstWarning(*m_pParser);
+    return FALSE;
+}
+
 BOOL CDouble::operator==(const CDouble& rhs) const {
     return m_bNumber == rhs.m_bNumber && m_strText == rhs.m_strText && GetValue() == rhs.m_dValue;
 }
@@ -97,7 +140,8 @@ void CDouble::ReadData(ZVHANDLE element, const std::string& name) {
 }
 
 void CDouble::WriteData(ZVHANDLE element, const std::string& name) const {
-    ZVDOM_SetDouble(element, name, GetValue());
+    const double value = GetValue();
+    ZVDOM_SetDouble(element, name, Evaluates() ? value : std::numeric_limits<double>::quiet_NaN());
     for (ZVHANDLE child; (child = ZVDOM_FindFirstChild(element, name)) != 0;) ZVDOM_DeleteElement(child);
     if (m_bNumber) return;
     const ZVHANDLE child = ZVDOM_AddChildElement(element, name);

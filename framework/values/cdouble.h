@@ -34,8 +34,20 @@ public:
     // starts with is a plain number, one that evaluates to something else is a formula.
     CDouble& operator=(const char* text);
 
+    // What a text typed into a number-or-formula field is: a value (a number, or a formula that
+    // evaluates), a formula naming variables the parser does not define or ending before its
+    // last operand (kept: the user may define or pick them next), or no formula at all (refused). `message`
+    // receives the parser's message for the last two.
+    enum class EInput { Value, Undefined, Unreadable };
+    static EInput ClassifyInput(const std::string& text, CZEVParser* parser, std::string* message);
+    // TRUE for a plain number and for a formula that evaluates without an undefined name; a
+    // formula that does not is no value, whatever was cached. `message` receives the reason.
+    BOOL Evaluates(std::string* message = nullptr) const;
+
     void ReadData(ZVHANDLE element, const std::string& name);
-    // Writes the value; a formula's decimal commas become points, in the object too.
+    // Writes the value; a formula's decimal commas become points, in the object too. A formula
+    // that does not evaluate is stored with the number NaN beside its text, so that no reader
+    // takes a cached or undefined 0 for what the user typed.
     void WriteData(ZVHANDLE element, const std::string& name) const;
 
     double operator*(const CDouble& rhs) const { return GetValue() * rhs.GetValue(); }

@@ -77,7 +77,16 @@ std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>> TablesOf(ZVHANDLE inp
     if (wall == "T1" || wall == "T2")
         return {{input,
                  {{"Lasten/last*", "qa", -1e5, 1e5, EInputKind::Real, ""},
-                  {"LastenH/last*", "qa", -1e5, 1e5, EInputKind::Real, ""}}}};
+                  {"LastenH/last*", "qa", -1e5, 1e5, EInputKind::Real, ""},
+                  {"Lasten/last*", "einwirkung", 1, 1e4, EInputKind::Integer, ""},
+                  {"Lasten/last*", "Lastfall", 1, 1e4, EInputKind::Integer, ""},
+                  {"Lasten/last*", "Richtung", 0, 2, EInputKind::Integer, ""},
+                  {"Lasten/last*", "art", 0, 1e6, EInputKind::Integer, ""},
+                  {"Lasten/last*", "Tafel", 0, 1e6, EInputKind::Integer, ""},
+                  {"LastenH/last*", "einwirkung", 1, 1e4, EInputKind::Integer, ""},
+                  {"LastenH/last*", "Lastfall", 1, 1e4, EInputKind::Integer, ""},
+                  {"", "Norm", 0, 3, EInputKind::Integer, ""},
+                  {"", "NAD", 0, 7, EInputKind::Integer, ""}}}};
     if (type == "Q1" || type == "Q2")
         return {{input, CompositeInputRanges(norm, static_cast<int>(ZVDOM_GetInt(input, "NAD")))}};
     if (type != "H8") return {{input, ConnectionInputRanges(type, norm)}};
@@ -94,6 +103,18 @@ bool Admitted(const std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>>& 
     for (const auto& [root, table] : tables)
         for (const SInputRange& range : table) {
             if (input.key != range.key || value < range.low || value > range.high) continue;
+            for (const auto& [element, name] : FindInputElements(root, range.element))
+                if (element == input.element) return true;
+        }
+    return false;
+}
+
+// Whether one of the module's tables takes the input as an integer or a list index.
+bool IsInteger(const std::vector<std::pair<ZVHANDLE, std::vector<SInputRange>>>& tables,
+               const SInput& input) {
+    for (const auto& [root, table] : tables)
+        for (const SInputRange& range : table) {
+            if (input.key != range.key || range.kind != EInputKind::Integer) continue;
             for (const auto& [element, name] : FindInputElements(root, range.element))
                 if (element == input.element) return true;
         }
@@ -178,6 +199,115 @@ TEST_P(HostileInputs, AreRefusedOrNoSaferThanTheSample) {
                                 << "; lower or not calculated:" << unsafe;
 }
 
+// The sample calculated once in this run: the position's file and the governing utilisation.
+struct SCalculatedSample {
+    std::string position;
+    ZVHANDLE doc = 0;
+    double governing = 0;
+};
+
+// Each input of the sample set to a text by `set`, calculated: refused by the input check
+// with a message that names the input (`named` of the texts shown), or calculated to a
+// verdict `kept` takes. The cases that do neither.
+template <class Set, class Named, class Kept>
+std::string Unrefused(const SCalculatedSample& sample, const std::vector<SInput>& inputs,
+                      const std::vector<std::string>& texts, Set set, Named named, Kept kept) {
+    std::string found;
+    for (const SInput& input : inputs)
+        for (const std::string& text : texts) {
+            set(input, text);
+            const bool saved = ZVDOM_SaveDocAs(sample.doc, sample.position);
+            // back as it was: the value and no formula beside it
+            ZVDOM_SetString(input.element, input.key, input.text);
+            for (ZVHANDLE c; (c = ZVDOM_FindFirstChild(input.element, input.key)) != 0;)
+                ZVDOM_DeleteElement(c);
+            if (!saved) return "not saved: " + sample.position;
+            HostileInputs::s_shown.clear();
+            const SCalcRun run = CalculatePositionFile(ImagePath(""), sample.position);
+            if (run.outcome == ECalcOutcome::Refused && named(input, text, HostileInputs::s_shown)) continue;
+            if (run.outcome == ECalcOutcome::Calculated && kept(run.report.governing)) continue;
+            found += "\n  " + input.name + " = \"" + text + "\": ";
+            found += run.outcome == ECalcOutcome::Calculated ? Format("%.4g", run.report.governing)
+                                                             : run.reason + " / " + HostileInputs::s_shown;
+        }
+    return found;
+}
+
+// A text typed into a number cell that names no variable the sheet defines is kept as the
+// formula typed and stored with no number (the grid kit and the values library refuse the
+// texts that read as no formula at all). Wherever it stands the calculation refuses the
+// position naming the field and the formula, or never reads it: never a 0 in its place.
+TEST_P(HostileInputs, TypedTextsNeverBecomeANumberTheCalculationUses) {
+    TempDir dir;
+    SCalculatedSample sample{dir / "pos.zvx",
+                             ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
+    ASSERT_NE(sample.doc, 0u);
+    ASSERT_TRUE(ZVDOM_SaveDocAs(sample.doc, sample.position));
+    const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
+    ASSERT_EQ(own.outcome, ECalcOutcome::Calculated) << own.reason;
+    sample.governing = own.report.governing;
+    // the values of the position's frame (code, annex, counts, page numbers) stand on the input
+    // itself and are no cells of numbers or formulas
+    const ZVHANDLE root = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sample.doc), "input");
+    std::vector<SInput> numbers, inputs;
+    CollectInputs(root, "input", 0, numbers);
+    for (const SInput& input : numbers)
+        if (input.element != root) inputs.push_back(input);
+    ASSERT_FALSE(inputs.empty());
+    const std::string found = Unrefused(
+        sample, inputs, {"abc"},
+        [](const SInput& input, const std::string& text) {
+            // what a cell stores for it: the formula beside a number that is none
+            ZVDOM_SetString(input.element, input.key, "nan");
+            ZVDOM_SetString(ZVDOM_AddChildElement(input.element, input.key), "exp", text);
+        },
+        [&](const SInput& input, const std::string&, const std::string& shown) {
+            // named by the page's words where the type's pages give them, else by the value's path
+            const std::string name = ZVDOM_GetElementName(input.element) + "/" + input.key;
+            const std::string words = FieldName(ZVDOM_GetString(root, "modulename"), name);
+            return shown.find("Die Formel „abc“ (") != std::string::npos &&
+                   (shown.find(words + ") ") != std::string::npos ||
+                    shown.find(input.key + ") ") != std::string::npos);
+        },
+        [&](double governing) { return governing >= sample.governing * (1 - 1e-9); });
+    ZVDOM_CloseDoc(sample.doc);
+    EXPECT_TRUE(found.empty()) << GetParam() << " governs at " << sample.governing
+                               << "; not refused by name, lower or not calculated:" << found;
+}
+
+// A stored integer or list index that is no integer of its kind is refused by the input
+// check naming the field, or is one the calculation does not read (its verdict unchanged):
+// never read as 0 or as the number the text begins with.
+TEST_P(HostileInputs, IntegersThatAreNoIntegersAreRefusedByName) {
+    TempDir dir;
+    SCalculatedSample sample{dir / "pos.zvx",
+                             ZVDOM_OpenDoc(SourcePath(std::string("examples/") + GetParam()))};
+    ASSERT_NE(sample.doc, 0u);
+    ASSERT_TRUE(ZVDOM_SaveDocAs(sample.doc, sample.position));
+    const SCalcRun own = CalculatePositionFile(ImagePath(""), sample.position);
+    ASSERT_EQ(own.outcome, ECalcOutcome::Calculated) << own.reason;
+    sample.governing = own.report.governing;
+    // the integers and list indexes: the inputs the module's tables take as such
+    const ZVHANDLE root = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(sample.doc), "input");
+    const auto tables = TablesOf(root);
+    std::vector<SInput> numbers, inputs;
+    CollectInputs(root, "input", 0, numbers);
+    for (const SInput& input : numbers)
+        if (IsInteger(tables, input)) inputs.push_back(input);
+    ASSERT_FALSE(inputs.empty());
+    const std::string found = Unrefused(
+        sample, inputs, {"abc", "", "nan", "0x10", "1e308", "1.9"},
+        [](const SInput& input, const std::string& text) { ZVDOM_SetString(input.element, input.key, text); },
+        [](const SInput& input, const std::string& text, const std::string& shown) {
+            // the message names the value as "…/key = text" or "key = text"
+            return shown.find(input.key + " = " + text) != std::string::npos;
+        },
+        [&](double governing) { return std::abs(governing - sample.governing) <= 1e-9 * sample.governing; });
+    ZVDOM_CloseDoc(sample.doc);
+    EXPECT_TRUE(found.empty()) << GetParam() << " governs at " << sample.governing
+                               << "; not refused by name, changed or not calculated:" << found;
+}
+
 // A material name the database does not hold is refused wherever a module reads one: it would
 // be calculated as some other material while the position keeps the name.
 TEST_P(HostileInputs, UnknownMaterialsAreRefused) {
@@ -212,6 +342,9 @@ struct SFound {
 };
 
 using FoundInputs = HostileInputs;
+
+// The load-case message of a load whose load case the combinations do not hold.
+constexpr const char* kNoLoadCase = "Die Zuordnung der Lasten zu den Lastfällen ist nicht vollständig!";
 
 TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
     const SFound cases[] = {
@@ -249,6 +382,31 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
          "Der Wert lastUeberlagerung/GInfFactor = nan liegt außerhalb"},
         {"storey_t2.zvx", "Lasten/last*", "einwirkung", "nan",
          "Der Wert Lasten/last/einwirkung = nan liegt außerhalb"},
+        // a glued-in rods' load of a load case the combinations do not hold would drop out of
+        // every combination (the sample holds load cases 1 to 3)
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "4", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "7", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "10001", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "2147483648", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1e308", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1.9", kNoLoadCase},
+        {"glued_rods_h10.zvx", "Lasten/last*", "Lastfall", "1abc", kNoLoadCase},
+        // a wall's load that is no number is no load of 0
+        {"wall_panel.zvx", "Lasten/last*", "qa", "abc", "Der Wert Lasten/last/qa = abc liegt außerhalb"},
+        {"storey_t2.zvx", "LastenH/last*", "qa", "abc", "Der Wert LastenH/last/qa = abc liegt außerhalb"},
+        {"wall_panel.zvx", "Lasten/last*", "Richtung", "1.9",
+         "Der Wert Lasten/last/Richtung = 1.9 liegt außerhalb"},
+        // an integer is a whole decimal number, not what a text begins with
+        {"slotted_plate_h5.zvx", "lasten_0", "HZ", "", "Der Wert lasten_0/HZ =  liegt außerhalb"},
+        {"slotted_plate_h5.zvx", "lasten_0", "HZ", "0x1", "Der Wert lasten_0/HZ = 0x1 liegt außerhalb"},
+        // a roof detail's count of load cases that is no count
+        {"roof_h8.zvx", "First_0", "AnzahlFi", "", "Der Wert First_0/AnzahlFi =  liegt außerhalb"},
+        // the range check names a value in its page's words
+        {"hanger_h1.zvx", "balken_0", "b", "-5", "Der Wert Aufgehängter Balken, Breite = -5 liegt außerhalb"},
+        {"hanger_h1.zvx", "lasten_0", "Ab", "1e308",
+         "Der Wert Lastfall 1, Aufgehängter Balken, A = 1e+308 liegt außerhalb"},
+        {"splice_plate_h4.zvx", "balken", "h", "nan",
+         "Der Wert Vorhandenes Bauteil, Höhe = nan liegt außerhalb"},
     };
     TempDir dir;
     const std::string position = dir / "pos.zvx";

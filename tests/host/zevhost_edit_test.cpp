@@ -211,8 +211,25 @@ TEST(ZevhostEdit, EditsInTheConnectionGridsAreSavedAndCalculate) {
          "hanger_h1.zvx",
          "tab Lasten\ncell #26025 1 4 = 12\ncell #26025 2 4 = 5\nanswer \"Die Auflagerkraft\" OK\n"
          "cell #26025 1 4 = -8\ncellmenu #26025 2 1 \"Lastfall löschen\"\n",
-         {{"lasten_0", "Ab", "8"}, {"lasten_1", "Ab", "0"}, {"", "Anzahl", "2"}},
+         {{"lasten_0", "Ab", "8"}, {"lasten_1", "Ab", "(no element)"}, {"", "Anzahl", "1"}},
          "Die Auflagerkraft muss größer Null sein!"},
+        // the grid's empty new row is no load case: what is stored is what the grid shows
+        {"loads appended in the last rows of the hanger",
+         "hanger_h1.zvx",
+         "tab Lasten\ncell #26025 1 4 = 40\ncell #26025 2 4 = 20\n",
+         {{"lasten_0", "Ab", "40"},
+          {"lasten_1", "Ab", "20"},
+          {"lasten_2", "Ab", "(no element)"},
+          {"", "Anzahl", "2"}},
+         "load cases: 2"},
+        {"a load appended in the last row of the splice plate",
+         "splice_plate_h4.zvx",
+         "tab Lasten\ncell #26029 2 N = 50\ncell #26029 3 N = 30\n",
+         {{"lasten_1", "Nb", "50"},
+          {"lasten_2", "Nb", "30"},
+          {"lasten_3", "Nb", "(no element)"},
+          {"", "Anzahl", "3"}},
+         "load cases: 3"},
         {"the only load case stays",
          "hanger_h1.zvx",
          "tab Lasten\nanswer \"Dieser Lastfall\" OK\ncellmenu #26025 1 1 \"Lastfall löschen\"\n",
@@ -266,6 +283,39 @@ std::string InputAttribute(const std::string& position, const char* element, con
     const std::string value = child ? ZVDOM_GetString(child, name) : std::string();
     ZVDOM_CloseDoc(doc);
     return value;
+}
+
+// A text typed into a number cell never becomes 0: one that reads as no formula is refused at
+// typing and the cell keeps its value; one naming a variable the sheet lacks is kept, and the
+// calculation refuses the position naming the field in the page's words.
+TEST(ZevhostEdit, TypedTextsInNumberCellsNeverBecomeZero) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* stored;  // Nb of the first load case after the save
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a text that reads as no formula",
+         "tab Lasten\nanswer \"Die Eingabe „1,2,3“\" OK\ncell #26029 1 N = \"1,2,3\"\nsave\ncalc\n", "100",
+         "Die Eingabe „1,2,3“ ist weder Zahl noch Formel: Fehlerhaftes Zahlenformat"},
+        {"a sign alone", "tab Lasten\nanswer \"Die Eingabe „#“\" OK\ncell #26029 1 N = #\nsave\ncalc\n",
+         "100", "Die Eingabe „#“ ist weder Zahl noch Formel"},
+        {"a variable the sheet does not define",
+         "tab Lasten\ncell #26029 1 N = abc\nsave\nanswer \"Die Eingabeprüfung\" OK\ncalc\n", "nan",
+         "Die Formel „abc“ (Lastfall 1, Balken, N) ergibt keinen Wert: 'abc' nicht definiert."},
+        {"a formula that evaluates", "tab Lasten\ncell #26029 1 N = 2*65\nsave\ncalc\n", "130", "verdict: "},
+        {"a decimal comma", "tab Lasten\ncell #26029 1 N = \"130,5\"\nsave\ncalc\n", "130.5", "verdict: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = Sample(dir, "splice_plate_h4.zvx");
+        const SRun run = Zevhost(dir, {"edit", position, dir.Write("s.txt", c.script)});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(InputAttribute(position, "lasten_0", "Nb"), c.stored);
+    }
 }
 
 TEST(ZevhostEdit, TheCompositeSectionsPagesEditWhatTheSavedCopyCalculates) {

@@ -444,6 +444,10 @@ void CLastBasisGrid::OnCellValueChanged(int row, int col, int type) {
         return;
     }
     *value = GetCDouble(row, col);
+    // a value typed into the new row makes it a load case
+    CBasis* typeObject = TypeObject();
+    if (typeObject && typeObject->m_nNewLoadRecord == record && !(value->m_bNumber && value->GetValue() == 0))
+        typeObject->m_nNewLoadRecord = -1;
     if (m_nType == 1 && (col == 4 || col == 8) && value->GetValue() < 0) {
         *value = -value->GetValue();
         AfxMessageBox(Tr("Die Auflagerkraft muss größer Null sein!"), MB_OK);
@@ -462,6 +466,7 @@ void CLastBasisGrid::OnCellValueChanged(int row, int col, int type) {
     const bool last = m_nType == 10 ? loads.size() <= row : loads.size() <= row + 1;
     if (last && value->GetValue() != 0 && loads.size() - (m_nType == 10 ? 0 : 1) < CBasis::kMaxLoadCases) {
         loads.append();
+        if (typeObject) typeObject->m_nNewLoadRecord = loads.size() - 1;
         if (CBasis* t = TypeObject(); t && t->GetOwner()) t->GetOwner()->UpdateVariables();
         AddRow();
         UpdateGridData(FALSE);
@@ -499,6 +504,10 @@ void CLastBasisGrid::OnRowMenuCommand(int row, int /*col*/, int /*id*/) {
         return;
     } else {
         loads.erase(record);
+    }
+    if (CBasis* type = TypeObject(); type && type->m_nNewLoadRecord >= 0 && !roof) {
+        if (type->m_nNewLoadRecord == record) type->m_nNewLoadRecord = -1;
+        if (type->m_nNewLoadRecord > record) --type->m_nNewLoadRecord;
     }
     SetRowCount(2);
     UpdateGridData(FALSE);

@@ -111,6 +111,11 @@ int CBasis::ReadLoadCaseCount(ZVHANDLE input, double version) {
     return static_cast<int>(std::clamp<std::int64_t>(ZVDOM_GetInt(input, "Anzahl"), 0, kMaxLoadCases));
 }
 
+int CBasis::StoredLoadCaseCount(std::size_t records) const {
+    const int count = records > 0 ? static_cast<int>(records) - 1 : 0;
+    return count > 0 && m_nNewLoadRecord == count ? count - 1 : count;
+}
+
 void CBasis::RefreshOwnerVariables() {
     if (m_pOwner) m_pOwner->CBaseData::UpdateVariables();
 }

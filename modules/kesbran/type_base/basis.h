@@ -116,9 +116,14 @@ protected:
     void ReadLoadCases(ZVHANDLE input, double version, std::vector<Load>& loads, std::vector<Result>& results,
                        WithParsers withParsers, Read read);
     // The load cases' records written into the children "lasten_%d", record i + 1 into child i
-    // by `write(child, load)`; a child is added when there is none.
+    // by `write(child, load)`; a child is added when there is none. The load grid's new row
+    // (`m_nNewLoadRecord`) is no load case: it is not written, and a child of a record held
+    // beyond the cases is removed.
     template <class Load, class Write>
-    static void WriteLoadCases(ZVHANDLE input, const std::vector<Load>& loads, Write write);
+    void WriteLoadCases(ZVHANDLE input, const std::vector<Load>& loads, Write write) const;
+    // How many load cases the records of the list hold (record 0 is none): the grid's new
+    // row, typed into by nobody, is not one.
+    int StoredLoadCaseCount(std::size_t records) const;
     // The "result" of the document, or of the type's own document when none is given; 0 when
     // there is none.
     ZVHANDLE ResultElement(ZVHANDLE document) const;
@@ -138,6 +143,9 @@ protected:
 public:
     // A damaged document never makes a type build more load cases than this.
     static constexpr int kMaxLoadCases = 1000;
+    // The record the load grid appended as its empty new row, until a value is typed into it;
+    // -1 for none. What is stored is what the grid shows as load cases.
+    int m_nNewLoadRecord = -1;
 
 protected:
     // The child "lasten_%ld" of the number; 0 when there is none.
@@ -181,6 +189,7 @@ template <class Load, class Result, class WithParsers, class Read>
 void CBasis::ReadLoadCases(ZVHANDLE input, double version, std::vector<Load>& loads,
                            std::vector<Result>& results, WithParsers withParsers, Read read) {
     const int count = ReadLoadCaseCount(input, version);
+    m_nNewLoadRecord = -1;
     while (count > static_cast<int>(loads.size()) - 1) {
         loads.emplace_back();
         results.emplace_back();
@@ -193,8 +202,13 @@ void CBasis::ReadLoadCases(ZVHANDLE input, double version, std::vector<Load>& lo
 }
 
 template <class Load, class Write>
-void CBasis::WriteLoadCases(ZVHANDLE input, const std::vector<Load>& loads, Write write) {
-    for (std::size_t i = 1; i < loads.size(); ++i) write(AddLoadCaseElement(input, i - 1), loads[i]);
+void CBasis::WriteLoadCases(ZVHANDLE input, const std::vector<Load>& loads, Write write) const {
+    const std::size_t count = static_cast<std::size_t>(StoredLoadCaseCount(loads.size()));
+    for (std::size_t i = 1; i <= count; ++i) write(AddLoadCaseElement(input, i - 1), loads[i]);
+    // the new row, written as a case by an earlier exchange of this session, is one no more
+    for (std::size_t i = count + 1; i < loads.size(); ++i)
+        if (const ZVHANDLE stale = LoadCaseElement(input, static_cast<int>(i) - 1); stale != 0)
+            ZVDOM_DeleteElement(stale);
 }
 
 template <class Result>

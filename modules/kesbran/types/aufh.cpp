@@ -328,7 +328,7 @@ void CAufh::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double version
 void CAufh::WriteData(ZVHANDLE document) {
     const ZVHANDLE input = WriteCommonHead(document, kTypeCode, false);
     if (input == 0) return;
-    const int count = static_cast<int>(m_loads.size()) - 1;
+    const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
     for (const SMemberElement& e : kMemberElements)
         m_members[static_cast<std::size_t>(e.member)].WriteData(input, e.name);

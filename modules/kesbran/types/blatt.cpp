@@ -229,7 +229,7 @@ void CBlatt::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double versio
 void CBlatt::WriteData(ZVHANDLE document) {
     const ZVHANDLE input = WriteCommonHead(document, kLapTypeCode, false);
     if (input == 0) return;
-    const int count = static_cast<int>(m_loads.size()) - 1;
+    const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
     balken.WriteData(input, "balken");
     Verstaerkung.WriteData(input, "Verstaerkung");

@@ -231,7 +231,7 @@ void CDKreis::RadiusFromMembers() {
 void CDKreis::WriteData(ZVHANDLE document) {
     const ZVHANDLE input = WriteCommonHead(document, kCircleTypeCode, false);
     if (input == 0) return;
-    const int count = static_cast<int>(m_loads.size()) - 1;
+    const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
     Riegel.WriteData(input, "Riegel");
     Stuetze.WriteData(input, "Stuetze");

@@ -249,7 +249,7 @@ void CLasche::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double versi
 void CLasche::WriteData(ZVHANDLE document) {
     const ZVHANDLE input = WriteCommonHead(document, kSpliceCode, false);
     if (input == 0) return;
-    const int count = static_cast<int>(m_loads.size()) - 1;
+    const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
     balken.WriteData(input, "balken");
     lasche.WriteData(input, "lasche");

@@ -137,6 +137,7 @@ void CPressung::ReadOldVariant(ZVHANDLE input, ZVHANDLE anschluss, double versio
 
 void CPressung::ReadLoads(ZVHANDLE input, double version) {
     const int count = ReadLoadCaseCount(input, version);
+    m_nNewLoadRecord = -1;
     if (static_cast<int>(m_loads.size()) < count + 1) m_loads.resize(static_cast<std::size_t>(count) + 1);
     SetParser();
     RefreshOwnerVariables();
@@ -160,7 +161,7 @@ void CPressung::ReadLoads(ZVHANDLE input, double version) {
 void CPressung::WriteData(ZVHANDLE document) {
     const ZVHANDLE input = WriteCommonHead(document, kCompressionTypeCode, false);
     if (input == 0) return;
-    ZVDOM_SetInt(input, "Anzahl", static_cast<std::int64_t>(m_loads.size()) - 1);
+    ZVDOM_SetInt(input, "Anzahl", StoredLoadCaseCount(m_loads.size()));
     m_sill.WriteData(input, "Schwelle");
     m_column.WriteData(input, "Stuetze1");
     m_choice.WriteData(input, "Formteil");

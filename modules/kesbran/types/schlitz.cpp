@@ -356,7 +356,7 @@ void CSchlitz::ReadConnection(ZVHANDLE document, ZVHANDLE anschluss, double vers
 void CSchlitz::WriteData(ZVHANDLE document) {
     const ZVHANDLE input = WriteCommonHead(document, kSlottedType, false);
     if (input == 0) return;
-    const int count = static_cast<int>(m_loads.size()) - 1;
+    const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
     balken.WriteData(input, "balken");
     const ZVHANDLE b = FindOrAddChild(input, "blech");

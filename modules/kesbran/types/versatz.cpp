@@ -156,7 +156,7 @@ void CVersatz::ReadLoads(ZVHANDLE input, double version) {
 void CVersatz::WriteData(ZVHANDLE document) {
     const ZVHANDLE input = WriteCommonHead(document, step_joint_data::kTypeCode, false);
     if (input == 0) return;
-    const int count = static_cast<int>(m_loads.size()) - 1;
+    const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
     const ZVHANDLE b = FindOrAddChild(input, "balken");
     WriteCDouble(b, "b", &balken.b);

@@ -165,6 +165,7 @@ void CZapfen::ReadData(ZVHANDLE document, double version) {
 
 void CZapfen::ReadLoads(ZVHANDLE input, double version) {
     const int count = ReadLoadCaseCount(input, version);
+    m_nNewLoadRecord = -1;
     if (static_cast<int>(m_loads.size()) < count + 1) m_loads.resize(static_cast<std::size_t>(count) + 1);
     SetParser();
     RefreshOwnerVariables();
@@ -186,7 +187,7 @@ void CZapfen::WriteData(ZVHANDLE document) {
     m_choice.WriteData(input, "Formteil");
     input = WriteCommonHead(document, kSupportTypeCode, false);
     if (input == 0) return;
-    const int count = static_cast<int>(m_loads.size()) - 1;
+    const int count = StoredLoadCaseCount(m_loads.size());
     ZVDOM_SetInt(input, "Anzahl", count);
     m_secondary.WriteData(input, "balken_0");
     m_main.WriteData(input, "balken_1");

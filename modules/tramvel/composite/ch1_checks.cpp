@@ -191,7 +191,10 @@ BOOL CH1::CheckLoad(int, CPlauCtrlV2* list, int) {
 }
 
 void CH1::CheckInputRanges(CPlauCtrlV2* list) const {
-    for (const SInputOutOfRange& finding : FindInputsOutOfRange(m_hInput, CompositeInputRanges(Norm, NAD)))
+    std::vector<SInputOutOfRange> findings = FindFormulasWithoutValue(m_hInput);
+    for (SInputOutOfRange& f : FindInputsOutOfRange(m_hInput, CompositeInputRanges(Norm, NAD)))
+        findings.push_back(std::move(f));
+    for (const SInputOutOfRange& finding : findings)
         list->AddMessage(kError, InputOutOfRangeText(finding),
                          finding.name.rfind("lasten_", 0) == 0 ? kLoadTab : kGeometryTab, nullptr, -1, -1);
 }

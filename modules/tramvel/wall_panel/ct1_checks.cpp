@@ -360,6 +360,8 @@ std::string WallRangeMessage(const std::string& name, double value, const SWallR
 std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* combinations) {
     // the codes, their annexes (none, DE, GB, F, PL, IT, CZ, RO) and the engine's methods
     constexpr double kNumber = CLKData::kMaxNumber;
+    // a kind or index whose own row bounds it: only its being an integer is checked here
+    constexpr double kAnyInteger = 1e6;
     static const SInputRange kRanges[] = {
         {"", "Norm", 0, 3, EInputKind::Integer, ""},
         {"", "NAD", 0, 7, EInputKind::Integer, ""},
@@ -368,10 +370,24 @@ std::vector<std::string> StoredCodeRangeMessages(ZVHANDLE document, CLKData* com
         {"Lasten/last*", "einwirkung", 1, kNumber, EInputKind::Integer, ""},
         {"Lasten/last*", "Lastfall", 1, kNumber, EInputKind::Integer, ""},
         {"LastenH/last*", "einwirkung", 1, kNumber, EInputKind::Integer, ""},
-        {"LastenH/last*", "Lastfall", 1, kNumber, EInputKind::Integer, ""}};
+        {"LastenH/last*", "Lastfall", 1, kNumber, EInputKind::Integer, ""},
+        // the loads' values and their kinds as stored: a text is no load of 0; the rows of the
+        // checks bound them further
+        {"Lasten/last*", "qa", kWallLoadValue.low, kWallLoadValue.high, EInputKind::Real,
+         kWallLoadValue.unit},
+        {"Lasten/last*", "Laenge", -1e5, 1e5, EInputKind::Real, "m"},
+        {"Lasten/last*", "Richtung", 0, 2, EInputKind::Integer, ""},
+        {"Lasten/last*", "art", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"Lasten/last*", "Tafel", -kAnyInteger, kAnyInteger, EInputKind::Integer, ""},
+        {"LastenH/last*", "qa", kWallLoadValue.low, kWallLoadValue.high, EInputKind::Real,
+         kWallLoadValue.unit},
+        {"LastenH/last*", "Anfang", -1e5, 1e5, EInputKind::Real, "m"},
+        {"LastenH/last*", "Laenge", -1e5, 1e5, EInputKind::Real, "m"}};
     std::vector<std::string> messages;
     const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
     if (input == 0) return messages;
+    for (const SInputOutOfRange& finding : FindFormulasWithoutValue(input))
+        messages.push_back(InputOutOfRangeText(finding));
     for (const SInputOutOfRange& finding : FindInputsOutOfRange(input, kRanges))
         messages.push_back(InputOutOfRangeText(finding));
     if (combinations != nullptr)

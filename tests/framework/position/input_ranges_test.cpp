@@ -43,6 +43,14 @@ TEST(InputRanges, RefusesWhatLiesOutsideItsRange) {
         {"an index below its list", "lasten_0", "HZ", "-3", "lasten_0/HZ"},
         {"an index that is no integer", "lasten_0", "HZ", "2.5", "lasten_0/HZ"},
         {"an index that is not a number", "lasten_0", "HZ", "nan", "lasten_0/HZ"},
+        // an integer is a whole decimal text: nothing a lenient read takes for one it is not
+        {"an index that is empty", "lasten_0", "HZ", "", "lasten_0/HZ"},
+        {"an index that is a word", "lasten_0", "HZ", "abc", "lasten_0/HZ"},
+        {"an index in hexadecimal", "lasten_0", "HZ", "0x1", "lasten_0/HZ"},
+        {"an index in exponent form", "lasten_0", "HZ", "1e0", "lasten_0/HZ"},
+        {"an index far beyond", "lasten_0", "HZ", "1e308", "lasten_0/HZ"},
+        {"an index with its fraction", "lasten_0", "HZ", "1.9", "lasten_0/HZ"},
+        {"an index with blanks and a sign", "lasten_0", "HZ", " +2 ", ""},
         {"an element the table does not name", "blech", "b", "-1", ""},
         {"a key of the input itself", "", "Norm", "-1", "Norm"},
         {"a signed value", "Lasten/last", "qa", "-20", ""},
@@ -85,9 +93,36 @@ TEST(InputRanges, EveryMatchingElementIsCheckedAndNamed) {
     EXPECT_EQ(found[1].text, "9");
     EXPECT_EQ(InputOutOfRangeText(found[0]),
               "Der Wert lasten_x/HZ = -2 liegt außerhalb des zulässigen Bereichs von 0 bis 5.");
-    SInputOutOfRange size{"balken/b", "-18", kTable[0]};
+    SInputOutOfRange size{"balken/b", "-18", kTable[0], {}, {}};
     EXPECT_EQ(InputOutOfRangeText(size),
               "Der Wert balken/b = -18 liegt außerhalb des zulässigen Bereichs von 0 bis 1000 cm.");
 }
 
 }  // namespace
+
+// A formula that gave no value when it was stored (its number NaN) is named once, by its
+// text and the parser's reason, wherever it stands and whatever the tables hold.
+TEST(InputRanges, FormulasWithoutValueAreNamedByTheirText) {
+    const ZVHANDLE doc = ZVDOM_CreateDoc("root");
+    const ZVHANDLE input = ZVDOM_AddChildElement(ZVDOM_GetRootElement(doc), "input");
+    const ZVHANDLE beam = ZVDOM_AddChildElement(input, "balken");
+    ZVDOM_SetString(beam, "b", "nan");
+    ZVDOM_SetString(ZVDOM_AddChildElement(beam, "b"), "exp", "abc");
+    // a formula that evaluated keeps its number and is no finding
+    ZVDOM_SetString(beam, "h", "130");
+    ZVDOM_SetString(ZVDOM_AddChildElement(beam, "h"), "exp", "2*65");
+    const ZVHANDLE load = ZVDOM_AddChildElement(ZVDOM_AddChildElement(input, "Lasten"), "last");
+    ZVDOM_SetString(load, "qa", "nan");
+    ZVDOM_SetString(ZVDOM_AddChildElement(load, "qa"), "exp", "q1*2");
+
+    EXPECT_TRUE(FindInputsOutOfRange(input, kTable).empty());
+    const std::vector<SInputOutOfRange> found = FindFormulasWithoutValue(input);
+    ZVDOM_CloseDoc(doc);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].name, "balken/b");
+    EXPECT_EQ(InputOutOfRangeText(found[0]),
+              "Die Formel „abc“ (balken/b) ergibt keinen Wert: 'abc' nicht definiert.");
+    EXPECT_EQ(found[1].name, "Lasten/last/qa");
+    EXPECT_EQ(InputOutOfRangeText(found[1]),
+              "Die Formel „q1*2“ (Lasten/last/qa) ergibt keinen Wert: 'q1' nicht definiert.");
+}

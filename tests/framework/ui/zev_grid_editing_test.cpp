@@ -2,6 +2,7 @@
 
 #include "framework/ui/zev_grid_cells.h"
 #include "platform/ui/answer_service.h"
+#include "platform/ui/message_box.h"
 #include "tests/framework/ui/grid_fixture.h"
 
 using GridEditingTest = GridPageTest;
@@ -226,4 +227,85 @@ TEST_F(GridEditingTest, TheContextMenuOffersTheItemsOfTheCellAndTheParsersVariab
     ui.OnMenuDismiss();
     cells.RightClickCell(grid, 0, 0);  // row 0 lies outside the row menu's range
     EXPECT_EQ(grid.hooks.back(), "menu 1 1 2");
+}
+
+namespace {
+
+// The texts of the message boxes shown while it lives, each answered with OK.
+class ShownMessages {
+public:
+    ShownMessages()
+        : m_previous(SetMessageBoxHandler([this](const MessageBoxRequest& r) {
+              texts.push_back(r.text);
+              return IDOK;
+          })) {}
+    ~ShownMessages() { SetMessageBoxHandler(std::move(m_previous)); }
+    std::vector<std::string> texts;
+
+private:
+    MessageBoxHandler m_previous;
+};
+
+}  // namespace
+
+// No typo becomes a number: a text that is no number and no formula is refused with the
+// parser's message and the cell keeps what it held; a formula naming an undefined variable
+// is kept as typed and its cell shows the warning, never a value it does not have.
+TEST_F(GridEditingTest, TypedTextsThatAreNoValueNeverBecomeNumbers) {
+    struct Case {
+        int type;
+        const char* typed;
+        const char* refusal;  // the beginning of the message; "" when taken
+        const char* shown;    // the cell's text afterwards
+    };
+    const Case cases[] = {
+        {CZEVGridCtrl::typeCDouble, "abc", "", "'abc' nicht definiert"},
+        {CZEVGridCtrl::typeCDouble, "1,2,3", "Die Eingabe „1,2,3“ ist weder Zahl noch Formel: Fehlerhaftes",
+         "1.50"},
+        {CZEVGridCtrl::typeCDouble, "#", "Die Eingabe „#“ ist weder Zahl noch Formel: Unerlaubtes Zeichen",
+         "1.50"},
+        {CZEVGridCtrl::typeCDouble, "2*65", "", "130.00"},
+        {CZEVGridCtrl::typeCDouble, "130,5", "", "130.50"},
+        {CZEVGridCtrl::typeCDouble, "a*2", "", "4.00"},
+        {CZEVGridCtrl::typeDouble, "abc", "Die Eingabe „abc“ ist keine Zahl: 'abc' nicht definiert", "1.50"},
+        {CZEVGridCtrl::typeDouble, "1,2,3", "Die Eingabe „1,2,3“ ist keine Zahl: Fehlerhaftes", "1.50"},
+        {CZEVGridCtrl::typeDouble, "2*65", "", "130.00"},
+        {CZEVGridCtrl::typeInt, "abc", "Die Eingabe „abc“ ist keine Zahl", "3"},
+        {CZEVGridCtrl::typeInt, "1.9", "Die Eingabe „1.9“ ist keine ganze Zahl.", "3"},
+        {CZEVGridCtrl::typeInt, "0x10", "Die Eingabe „0x10“ ist keine Zahl", "3"},
+        {CZEVGridCtrl::typeInt, "12", "", "12"},
+    };
+    CZEVParser parser;
+    parser.SetVariable("a", "", "", 2.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.typed);
+        Init(grid, 1, 2);
+        grid.SetCellType(0, 0, c.type);
+        grid.SetCellFormat(0, 0, c.type == CZEVGridCtrl::typeInt ? "%d" : "%lf",
+                           c.type == CZEVGridCtrl::typeInt ? "%d" : "%.2lf", 1.0);
+        if (c.type == CZEVGridCtrl::typeCDouble) grid.SetCDouble(0, 0, CDouble(1.5, &parser));
+        if (c.type == CZEVGridCtrl::typeDouble) grid.SetDouble(0, 0, 1.5);
+        if (c.type == CZEVGridCtrl::typeInt) grid.SetInt(0, 0, 3);
+        ShownMessages shown;
+        ASSERT_TRUE(cells.TypeIntoCell(grid, 0, 0, c.typed));
+        if (*c.refusal) {
+            ASSERT_EQ(shown.texts.size(), 1u);
+            EXPECT_EQ(shown.texts[0].rfind(c.refusal, 0), 0u) << shown.texts[0];
+        } else {
+            EXPECT_TRUE(shown.texts.empty()) << shown.texts.front();
+        }
+        EXPECT_EQ(grid.GetItemText(0, 0), c.shown);
+        if (c.type == CZEVGridCtrl::typeCDouble) {
+            const CDouble value = grid.GetCDouble(0, 0);
+            // a refused text leaves the value; a kept one is the formula typed, no value
+            if (*c.refusal) EXPECT_TRUE(value == CDouble(1.5, &parser));
+            if (std::string(c.typed) == "abc") {
+                EXPECT_FALSE(value.m_bNumber);
+                EXPECT_EQ(value.GetText(), "abc");
+                EXPECT_FALSE(value.Evaluates());
+            }
+        }
+        if (c.type == CZEVGridCtrl::typeDouble && *c.refusal) EXPECT_DOUBLE_EQ(grid.GetDouble(0, 0), 1.5);
+        if (c.type == CZEVGridCtrl::typeInt && *c.refusal) EXPECT_EQ(grid.GetInt(0, 0), 3);
+    }
 }

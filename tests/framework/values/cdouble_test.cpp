@@ -110,3 +110,64 @@ TEST_F(CDoubleTest, ReadWithDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a typed text is: a value, a formula whose variables the sheet does not define yet
+// (kept), or no formula at all (refused). Nothing that is no value is taken for a number.
+TEST_F(CDoubleTest, TypedTextsAreValuesUndefinedFormulasOrUnreadable) {
+    struct Case {
+        const char* text;
+        CDouble::EInput kind;
+        const char* message;  // the beginning of the parser's message
+    };
+    const Case cases[] = {
+        {"2*65", CDouble::EInput::Value, ""},
+        {"130,5", CDouble::EInput::Value, ""},
+        {"b*2", CDouble::EInput::Value, ""},
+        {"abc", CDouble::EInput::Undefined, "'abc' nicht definiert"},
+        {"2*abc", CDouble::EInput::Undefined, "'abc' nicht definiert"},
+        {"1/abc", CDouble::EInput::Undefined, "'abc' nicht definiert"},
+        {"b*", CDouble::EInput::Undefined, "Unerwartetes"},
+        {"1,2,3", CDouble::EInput::Unreadable, "Fehlerhaftes Zahlenformat"},
+        {"#", CDouble::EInput::Unreadable, "Unerlaubtes Zeichen"},
+        {"1abc", CDouble::EInput::Unreadable, ""},
+        {"5 kN", CDouble::EInput::Unreadable, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string message;
+        EXPECT_EQ(CDouble::ClassifyInput(c.text, &parser, &message), c.kind);
+        if (c.kind != CDouble::EInput::Value) EXPECT_FALSE(message.empty());
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+    }
+}
+
+// A formula that gives no value is stored with NaN beside its text: no reader takes the 0 an
+// undefined name counts as for what the user typed.
+TEST_F(CDoubleTest, AFormulaWithoutValueIsStoredAsNoNumber) {
+    CDouble undefined = Typed("abc");
+    EXPECT_FALSE(undefined.m_bNumber);
+    std::string reason;
+    EXPECT_FALSE(undefined.Evaluates(&reason));
+    EXPECT_EQ(reason, "'abc' nicht definiert");
+    undefined.WriteData(element, "b");
+    EXPECT_EQ(ZVDOM_GetString(element, "b"), "nan");
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_FindFirstChild(element, "b"), "exp"), "abc");
+
+    // defined next, the same formula is a value again
+    parser.SetVariable("abc", "", "", 4);
+    EXPECT_TRUE(undefined.Evaluates());
+    undefined.WriteData(element, "b");
+    EXPECT_EQ(ZVDOM_GetDouble(element, "b"), 4.0);
+
+    for (const char* text : {"2*b", "130,5", "7"}) {
+        SCOPED_TRACE(text);
+        const CDouble value = Typed(text);
+        EXPECT_TRUE(value.Evaluates());
+        value.WriteData(element, "h");
+        EXPECT_EQ(ZVDOM_GetDouble(element, "h"), value.GetValue());
+    }
+}
+
+}  // namespace
