@@ -166,9 +166,11 @@ std::string SaveTarget(const std::string& path) {
     return target;
 }
 
-bool Save(const Doc& doc, const std::string& path) {
+bool Save(const Doc& doc, const std::string& path, const std::function<bool()>& unchanged = {}) {
     const std::string target = SaveTarget(path);
-    return !target.empty() && WriteFileAtomic(target, Serialize(doc));
+    if (target.empty()) return false;
+    return unchanged ? WriteFileAtomicChecked(target, Serialize(doc), unchanged)
+                     : WriteFileAtomic(target, Serialize(doc));
 }
 
 }  // namespace
@@ -225,6 +227,12 @@ BOOL ZVDOM_SaveDoc(ZVHANDLE handle) {
     Doc* doc = Store::Instance().FindDoc(handle);
     if (!doc || doc->fileName.empty()) return FALSE;
     return Save(*doc, doc->fileName) ? TRUE : FALSE;
+}
+
+BOOL ZVDOM_SaveDocIfUnchanged(ZVHANDLE handle, const std::function<bool()>& unchanged) {
+    Doc* doc = Store::Instance().FindDoc(handle);
+    if (!doc || doc->fileName.empty()) return FALSE;
+    return Save(*doc, doc->fileName, unchanged) ? TRUE : FALSE;
 }
 
 void ZVDOM_CloseDoc(ZVHANDLE handle) {

@@ -345,41 +345,76 @@ TEST(ZevhostCommands, NewWritesOverNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir / "TAKEN.zvx"));
 }
 
+namespace {
+
+// An installation whose only module is the fixture library, and a position of it in `dir`
+// with the root attributes given; the position's path.
+std::string FixturePosition(const TempDir& dir,
+                            const std::vector<std::pair<std::string, std::string>>& attrs) {
+    std::filesystem::create_directories(dir / "install/pi");
+    const ZVHANDLE descriptor = ZVDOM_CreateDoc("");
+    const ZVHANDLE routines = ZVDOM_AddChildElement(ZVDOM_GetRootElement(descriptor), "interface");
+    ZVDOM_SetString(routines, "calcDLLName", "FixHost.dll");
+    ZVDOM_SetString(routines, "calcProcName", "calcFunc");
+    EXPECT_TRUE(ZVDOM_SaveDocAs(descriptor, dir / "install/pi/FIXH_F1.pi"));
+    ZVDOM_CloseDoc(descriptor);
+    const std::string position = dir / "fix.zvx";
+    const ZVHANDLE doc = ZVDOM_CreateDoc(position);
+    ZVDOM_SetString(ZVDOM_GetRootElement(doc), "progname", "FIXH");
+    ZVDOM_SetString(ZVDOM_GetRootElement(doc), "modulename", "F1");
+    for (const auto& [name, value] : attrs) ZVDOM_SetString(ZVDOM_GetRootElement(doc), name, value);
+    EXPECT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    return position;
+}
+
+// A calculation whose position another program wrote meanwhile: refused with the reason, and
+// the file holds what the other program wrote.
+void ExpectTheOtherProgramsPositionKept(const TempDir& dir, const std::string& position) {
+    const SRun run = Zevhost(dir, {"calc", position, "--no-doc"},
+                             {"ZEV_EXE_DIR=" + ProgramPath("prog"), "ZEV_INSTALL_DIR=" + dir / "install"});
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("was changed by another program while it was calculated; nothing was saved"),
+              std::string::npos)
+        << run.output;
+    const ZVHANDLE reread = ZVDOM_OpenDoc(position);
+    ASSERT_NE(reread, 0);
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_GetRootElement(reread), "writtenBy"), "another program");
+    EXPECT_EQ(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(reread), "result"), 0);
+    ZVDOM_CloseDoc(reread);
+}
+
+}  // namespace
+
 // A position that another program writes anew while it is calculated keeps what that
 // program wrote: the calculation saves nothing and says so.
 TEST(ZevhostCommands, CalcSavesNothingOverAPositionChangedMeanwhile) {
     for (const char* how : {"replace", "rewrite"}) {
         SCOPED_TRACE(how);
         TempDir dir;
-        // an installation whose only module is the fixture library
-        std::filesystem::create_directories(dir / "install/pi");
-        const ZVHANDLE descriptor = ZVDOM_CreateDoc("");
-        const ZVHANDLE routines = ZVDOM_AddChildElement(ZVDOM_GetRootElement(descriptor), "interface");
-        ZVDOM_SetString(routines, "calcDLLName", "FixHost.dll");
-        ZVDOM_SetString(routines, "calcProcName", "calcFunc");
-        ASSERT_TRUE(ZVDOM_SaveDocAs(descriptor, dir / "install/pi/FIXH_F1.pi"));
-        ZVDOM_CloseDoc(descriptor);
-        const std::string position = dir / "fix.zvx";
-        const ZVHANDLE doc = ZVDOM_CreateDoc(position);
-        ZVDOM_SetString(ZVDOM_GetRootElement(doc), "progname", "FIXH");
-        ZVDOM_SetString(ZVDOM_GetRootElement(doc), "modulename", "F1");
-        ZVDOM_SetString(ZVDOM_GetRootElement(doc), "fixWrite", how);
-        ASSERT_TRUE(ZVDOM_SaveDoc(doc));
-        ZVDOM_CloseDoc(doc);
+        ExpectTheOtherProgramsPositionKept(dir, FixturePosition(dir, {{"fixWrite", how}}));
+    }
+}
 
-        const SRun run =
-            Zevhost(dir, {"calc", position, "--no-doc"},
-                    {"ZEV_EXE_DIR=" + ProgramPath("prog"), "ZEV_INSTALL_DIR=" + dir / "install"});
-        EXPECT_EQ(run.status, 2) << run.output;
-        EXPECT_NE(
-            run.output.find("was changed by another program while it was calculated; nothing was saved"),
-            std::string::npos)
-            << run.output;
-        const ZVHANDLE reread = ZVDOM_OpenDoc(position);
-        ASSERT_NE(reread, 0);
-        EXPECT_EQ(ZVDOM_GetString(ZVDOM_GetRootElement(reread), "writtenBy"), "another program");
-        EXPECT_EQ(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(reread), "result"), 0);
-        ZVDOM_CloseDoc(reread);
+// The other program's save timed into the calculation's own save, after each of its steps
+// before the rename, through either kind of temporary, again and again: its file is kept.
+TEST(ZevhostCommands, CalcKeepsASaveThatLandsInsideItsOwnSave) {
+    struct Timing {
+        const char* step;
+        const char* named;
+    };
+    const Timing timings[] = {{"0", "0"}, {"1", "0"}, {"2", "0"}, {"0", "1"}, {"1", "1"}};
+    for (int round = 0; round < 2; ++round) {
+        for (const char* how : {"replace", "rewrite"}) {
+            for (const Timing& t : timings) {
+                SCOPED_TRACE(std::string(how) + " at step " + t.step + (*t.named == '1' ? " (named)" : "") +
+                             ", round " + std::to_string(round));
+                TempDir dir;
+                ExpectTheOtherProgramsPositionKept(
+                    dir, FixturePosition(
+                             dir, {{"fixWrite", how}, {"fixStep", t.step}, {"fixNamedTemporary", t.named}}));
+            }
+        }
     }
 }
 
