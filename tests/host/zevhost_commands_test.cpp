@@ -744,6 +744,55 @@ TEST(ZevhostCommands, PdfWithoutTheConverterSaysWhatIsMissing) {
     EXPECT_NE(run.output.find("velpin cannot be started"), std::string::npos) << run.output;
 }
 
+// The PDF follows the rule of the document: a link at its name is replaced and the file it
+// leads to stays as it was; a read-only PDF (also behind a link) or a folder at its name is
+// not written. LibreOffice is stood in for by a script that writes what it was asked to.
+TEST(ZevhostCommands, PdfIsNotWrittenThroughALinkNorOverAReadOnlyFile) {
+    struct Case {
+        const char* what;
+        int status;
+        const char* message;  // of a refusal
+    };
+    const Case cases[] = {{"link", 0, ""},
+                          {"read-only", 2, "is read-only; nothing was written"},
+                          {"link to read-only", 2, "is read-only; nothing was written"},
+                          {"folder", 2, "a folder stands at the name of the PDF"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir, elsewhere;
+        std::filesystem::create_directories(dir / "bin");
+        const std::string office = dir.Write("bin/soffice",
+                                             "#!/bin/sh\n"
+                                             "while [ \"$1\" != --outdir ]; do shift; done\n"
+                                             "name=$(basename \"$3\" .rtf)\n"
+                                             "echo '%PDF-1.4 written' > \"$2/$name.pdf\"\n");
+        std::filesystem::permissions(office, std::filesystem::perms::owner_all);
+        const std::string position = dir / "hanger.zvx";
+        std::filesystem::copy_file(kSample, position);
+        ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+        const std::string victim = elsewhere.Write("victim.pdf", "the user's file elsewhere");
+        const std::string pdf = dir / "hanger.pdf";
+        const std::string what = c.what;
+        if (what == "link" || what == "link to read-only") std::filesystem::create_symlink(victim, pdf);
+        if (what == "read-only") dir.Write("hanger.pdf", "the user's file elsewhere");
+        if (what == "read-only" || what == "link to read-only")
+            std::filesystem::permissions(what == "read-only" ? pdf : victim,
+                                         std::filesystem::perms::owner_read);
+        if (what == "folder") std::filesystem::create_directory(pdf);
+        const SRun run =
+            Zevhost(dir, {"doc", position, "--pdf"}, {"PATH=" + (dir / "bin") + ":/usr/bin:/bin"});
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_EQ(FileText(victim), "the user's file elsewhere");
+        if (what == "link") {
+            EXPECT_FALSE(std::filesystem::is_symlink(pdf));
+            EXPECT_EQ(FileText(pdf), "%PDF-1.4 written\n");
+        } else if (what == "read-only") {
+            EXPECT_EQ(FileText(pdf), "the user's file elsewhere");
+        }
+    }
+}
+
 TEST(ZevhostCommands, PdfBesideTheDocument) {
     if (system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
     TempDir dir;
