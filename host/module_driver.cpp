@@ -19,6 +19,7 @@
 
 #include "host/check_labels.h"
 #include "host/result_fingerprint.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
 #include "platform/win/known_folders.h"
@@ -866,14 +867,27 @@ SConvertRun ConvertForeignPosition(const std::string& path) {
     if (result == 0) result = ZVDOM_AddChildElement(root, "result");
     const std::string stem = PositionFileStem(ZVDOM_GetCompleteFileName(doc));
     const std::map<std::string, SFileStamp> before = FilesOfStem(stem);
+    std::vector<std::string> messages;
+    const MessageBoxHandler shown = SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+        messages.push_back(request.text);
+        return DefaultMessageBoxAnswer(request.type);
+    });
     entry(input, loads, result);
+    SetMessageBoxHandler(shown);
     for (const auto& [file, stamp] : FilesOfStem(stem)) {
         const auto was = before.find(file);
         if (stamp.exists && (was == before.end() || !(was->second == stamp))) run.documents.push_back(file);
     }
-    if (run.documents.empty())
-        return done(EConvertOutcome::NotConverted,
-                    "the connection library wrote no connection document for it (a calculation code, "
-                    "type or service class it does not convert, or a template it cannot find)");
+    if (run.documents.empty()) {
+        // the library's own reason when it gave one, else what is known
+        std::string why;
+        for (const std::string& m : messages) why += (why.empty() ? "" : "; ") + m;
+        if (why.empty())
+            why =
+                "the connection library wrote no connection document for it (a calculation code, "
+                "type or service class it does not convert, or a template it cannot find)";
+        return done(EConvertOutcome::NotConverted, why);
+    }
+    run.messages = std::move(messages);
     return done(EConvertOutcome::Converted, {});
 }

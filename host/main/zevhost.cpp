@@ -335,6 +335,7 @@ int Convert(const std::string& path) {
     const SConvertRun run = ConvertForeignPosition(path);
     switch (run.outcome) {
         case EConvertOutcome::Converted:
+            for (const std::string& message : run.messages) std::cout << "message: " << message << '\n';
             for (const std::string& document : run.documents) std::cout << "converted: " << document << '\n';
             return kExitOk;
         case EConvertOutcome::NotConverted:

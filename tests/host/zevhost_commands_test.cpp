@@ -272,10 +272,46 @@ TEST(ZevhostCommands, ConvertReportsWhatItWroteThroughALinkAndRefusesLinksOut) {
     std::filesystem::create_symlink(victim, link);
     run = Zevhost(dir, {"convert", roof});
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("message: Die Verbindungsposition wird nicht geschrieben"), std::string::npos)
+    // one message, the library's own reason
+    EXPECT_NE(run.output.find(roof + ": not converted: Die Verbindungsposition wird nicht geschrieben: \"" +
+                              link + "\" verweist auf eine Datei außerhalb des Ordners der Position.\n"),
+              std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("not converted"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("wrote no connection document"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("message: "), std::string::npos) << run.output;
     EXPECT_EQ(FileText(victim), "the user's file elsewhere");
+}
+
+// Every refusal of the converter's target is said once, by the library's own reason, and
+// never followed by the generic "wrote no connection document".
+TEST(ZevhostCommands, ConvertGivesOneMessageTheSpecificOne) {
+    struct Case {
+        const char* what;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"link out", "Die Verbindungsposition wird nicht geschrieben: \""},
+        {"dangling link", "verweist auf eine Datei, die fehlt."},
+        {"folder", "ist keine Datei."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir, elsewhere;
+        const std::string roof = WriteRoofFoot(dir, "dach.zvx", 1);
+        const std::string target = dir / "dach_ZARN_H8.zvx";
+        const std::string what = c.what;
+        if (what == "link out")
+            std::filesystem::create_symlink(elsewhere.Write("victim.zvx", "the user's file"), target);
+        if (what == "dangling link") std::filesystem::create_symlink(dir / "nowhere.zvx", target);
+        if (what == "folder") std::filesystem::create_directory(target);
+        const SRun run = Zevhost(dir, {"convert", roof});
+        EXPECT_EQ(run.status, 1) << run.output;
+        const std::size_t at = run.output.find(roof + ": not converted: ");
+        ASSERT_NE(at, std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.reason, at), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("wrote no connection document"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("message: "), std::string::npos) << run.output;
+    }
 }
 
 // A storey that writes its walls' positions: calc lists those written and those not written
