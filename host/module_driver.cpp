@@ -216,7 +216,18 @@ ZVHANDLE OpenPositionDocument(const std::string& path, bool position, std::strin
         reason = path + " cannot be read: " + std::strerror(errno);
         return 0;
     }
+    if (st.st_size > kZvdomMaxFileSize) {
+        reason = path + " is larger than " + std::to_string(kZvdomMaxFileSize >> 20) +
+                 " MB; no position document is, it is not read";
+        return 0;
+    }
+    errno = 0;
     const ZVHANDLE doc = ZVDOM_OpenDoc(path);
+    if (!doc && errno == ELOOP) {
+        reason = path + " nests its elements deeper than " + std::to_string(kZvdomMaxDepth) +
+                 " levels; no position document does, it is not read";
+        return 0;
+    }
     if (!doc) {
         reason = st.st_size == 0 ? path + " is empty, not a position document"
                                  : path + " is not an XML file (position documents are XML)";

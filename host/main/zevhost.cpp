@@ -34,6 +34,13 @@
 #include "platform/win/format.h"
 #include "platform/win/known_folders.h"
 
+// Fontconfig, under the pictures' texts (edit's show, preview, documents), keeps its
+// configuration and font caches to the end of the program and never frees them: in a
+// sanitized build LeakSanitizer is told so, and reports only leaks of the program's own.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 constexpr int kExitOk = 0;

@@ -37,6 +37,10 @@
 using ZVHANDLE = std::int64_t;
 
 // Documents
+// Bounds of a file a document is opened from: larger (errno EFBIG) or with elements nested
+// deeper (ELOOP) is refused at once, as no position comes near them.
+inline constexpr std::int64_t kZvdomMaxFileSize = 64 * 1024 * 1024;
+inline constexpr int kZvdomMaxDepth = 256;
 ZEV_API ZVHANDLE ZVDOM_CreateDoc(std::string_view name);
 ZEV_API ZVHANDLE ZVDOM_OpenDoc(std::string_view path);
 ZEV_API BOOL ZVDOM_SaveDoc(ZVHANDLE doc);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -450,6 +451,57 @@ TEST(ZevhostCommands, CalcKeepsASaveThatLandsInsideItsOwnSave) {
                     dir, FixturePosition(
                              dir, {{"fixWrite", how}, {"fixStep", t.step}, {"fixNamedTemporary", t.named}}));
             }
+        }
+    }
+}
+
+// A file past the reader's bounds, in size or in nesting, is refused before it is read by
+// every command that opens a position; one within them is read.
+TEST(ZevhostCommands, FilesPastTheReadersBoundsAreRefusedAtOnce) {
+    const auto nested = [](int depth) {
+        std::string xml = "<?xml version=\"1.0\"?>\n<root progname=\"ZARN\" modulename=\"H1\">";
+        for (int i = 0; i < depth; ++i) xml += "<e>";
+        for (int i = 0; i < depth; ++i) xml += "</e>";
+        return xml + "</root>\n";
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> write;
+        const char* reason;  // empty: not refused for its bounds
+    };
+    const Case cases[] = {
+        {"over 64 MB",
+         [](const std::string& path) {
+             std::ofstream(path) << "<root progname=\"ZARN\" modulename=\"H1\"/>";
+             std::filesystem::resize_file(path, 64 * 1024 * 1024 + 1);
+         },
+         "is larger than 64 MB"},
+        {"257 levels", [&](const std::string& path) { std::ofstream(path) << nested(256); },
+         "nests its elements deeper than 256 levels"},
+        {"nested 100000 deep", [&](const std::string& path) { std::ofstream(path) << nested(100000); },
+         "nests its elements deeper than 256 levels"},
+        {"256 levels", [&](const std::string& path) { std::ofstream(path) << nested(255); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string position = dir / "big.zvx";
+        c.write(position);
+        const auto stamp = [&] {
+            return std::make_pair(std::filesystem::file_size(position),
+                                  std::filesystem::last_write_time(position));
+        };
+        const auto before = stamp();
+        for (const char* command : {"calc", "show", "table", "doc"}) {
+            SCOPED_TRACE(command);
+            const SRun run = Zevhost(dir, {command, position});
+            if (*c.reason) {
+                EXPECT_NE(run.status, 0) << run.output;
+                EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+            } else {
+                EXPECT_EQ(run.output.find("levels; no position document"), std::string::npos) << run.output;
+            }
+            EXPECT_EQ(stamp(), before);
         }
     }
 }
