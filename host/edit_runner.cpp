@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "host/edit_controls.h"
 #include "host/page_picture.h"
@@ -154,9 +155,27 @@ int CEditRunner::Run(const EditLineSource& source, bool interactive,
     m_askBox = std::move(askBox);
     int status = kEditRanToEnd;
     int lineNumber = 0;
+    // A script is read and checked whole before its first action: a line that does not read
+    // leaves the position as it was. Typed lines act one by one.
+    std::vector<SEditAction> script;
+    if (!interactive) {
+        for (;;) {
+            std::string error;
+            std::optional<SEditAction> action = ReadEditAction(source, lineNumber, error, m_pages.modal);
+            if (!action) {
+                if (error.empty()) break;
+                Print(0, "error: " + error);
+                return kEditFileError;
+            }
+            script.push_back(std::move(*action));
+        }
+    }
+    std::size_t next = 0;
     for (;;) {
         std::string error;
-        const std::optional<SEditAction> action = ReadEditAction(source, lineNumber, error, m_pages.modal);
+        const std::optional<SEditAction> action =
+            interactive ? ReadEditAction(source, lineNumber, error, m_pages.modal)
+                        : (next < script.size() ? std::optional<SEditAction>(script[next++]) : std::nullopt);
         if (!action) {
             if (error.empty()) break;
             Print(0, "error: " + error);

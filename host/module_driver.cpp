@@ -19,6 +19,7 @@
 
 #include "host/check_labels.h"
 #include "host/result_fingerprint.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/files.h"
 #include "platform/win/format.h"
 #include "platform/win/known_folders.h"
@@ -91,6 +92,15 @@ std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answe
     return after.exists && !(after == before) ? document : std::string();
 }
 
+SFileStamp StampOfStatus(const struct stat& st) {
+    SFileStamp stamp;
+    stamp.exists = true;
+    stamp.inode = st.st_ino;
+    stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.size = st.st_size;
+    return stamp;
+}
+
 }  // namespace
 
 SFileStamp StampOf(const std::string& path) {
@@ -99,21 +109,36 @@ SFileStamp StampOf(const std::string& path) {
     // Found as the document store finds it; through a link, the file the link names.
     const std::string file = ResolveExistingPath(path);
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
-    stamp.exists = true;
-    stamp.inode = st.st_ino;
-    stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.size = st.st_size;
-    return stamp;
+    return StampOfStatus(st);
 }
 
 std::string SavePositionCarefully(ZVHANDLE doc, const std::string& path, const SFileStamp& read,
                                   const char* during) {
     if (IsReadOnlyFile(path)) return "the position is read-only; nothing was saved";
-    if (!(StampOf(path) == read))
-        return std::string("the position was changed by another program while it was ") + during +
-               "; nothing was saved";
-    if (!ZVDOM_SaveDoc(doc)) return "cannot save " + path;
-    return {};
+    const std::string changed = std::string("the position was changed by another program while it was ") +
+                                during + "; nothing was saved";
+    // The file that was read stays open to the end of the save: immediately before the new
+    // file is renamed over it, its stamp is taken again from the open file, and its name must
+    // still lead to it. Another program's save that lands at any step before is kept.
+    const std::string file = ResolveExistingPath(path);
+    const int fd = OpenRegularFile(file);
+    if (fd < 0) {
+        if (read.exists || errno != ENOENT) return changed;
+        return ZVDOM_SaveDoc(doc) ? std::string() : "cannot save " + path;
+    }
+    const auto unchanged = [&] {
+        struct stat now, named;
+        return ::fstat(fd, &now) == 0 && StampOfStatus(now) == read && ::stat(file.c_str(), &named) == 0 &&
+               named.st_ino == now.st_ino && named.st_dev == now.st_dev;
+    };
+    std::string why;
+    if (!unchanged()) {
+        why = changed;
+    } else if (!ZVDOM_SaveDocIfUnchanged(doc, unchanged)) {
+        why = errno == ESTALE ? changed : "cannot save " + path + ": " + std::strerror(errno);
+    }
+    ::close(fd);
+    return why;
 }
 
 std::string FileInTheWay(const std::string& file, const char* what) {
@@ -191,7 +216,18 @@ ZVHANDLE OpenPositionDocument(const std::string& path, bool position, std::strin
         reason = path + " cannot be read: " + std::strerror(errno);
         return 0;
     }
+    if (st.st_size > kZvdomMaxFileSize) {
+        reason = path + " is larger than " + std::to_string(kZvdomMaxFileSize >> 20) +
+                 " MB; no position document is, it is not read";
+        return 0;
+    }
+    errno = 0;
     const ZVHANDLE doc = ZVDOM_OpenDoc(path);
+    if (!doc && errno == ELOOP) {
+        reason = path + " nests its elements deeper than " + std::to_string(kZvdomMaxDepth) +
+                 " levels; no position document does, it is not read";
+        return 0;
+    }
     if (!doc) {
         reason = st.st_size == 0 ? path + " is empty, not a position document"
                                  : path + " is not an XML file (position documents are XML)";
@@ -870,14 +906,27 @@ SConvertRun ConvertForeignPosition(const std::string& path) {
     if (result == 0) result = ZVDOM_AddChildElement(root, "result");
     const std::string stem = PositionFileStem(ZVDOM_GetCompleteFileName(doc));
     const std::map<std::string, SFileStamp> before = FilesOfStem(stem);
+    std::vector<std::string> messages;
+    const MessageBoxHandler shown = SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+        messages.push_back(request.text);
+        return DefaultMessageBoxAnswer(request.type);
+    });
     entry(input, loads, result);
+    SetMessageBoxHandler(shown);
     for (const auto& [file, stamp] : FilesOfStem(stem)) {
         const auto was = before.find(file);
         if (stamp.exists && (was == before.end() || !(was->second == stamp))) run.documents.push_back(file);
     }
-    if (run.documents.empty())
-        return done(EConvertOutcome::NotConverted,
-                    "the connection library wrote no connection document for it (a calculation code, "
-                    "type or service class it does not convert, or a template it cannot find)");
+    if (run.documents.empty()) {
+        // the library's own reason when it gave one, else what is known
+        std::string why;
+        for (const std::string& m : messages) why += (why.empty() ? "" : "; ") + m;
+        if (why.empty())
+            why =
+                "the connection library wrote no connection document for it (a calculation code, "
+                "type or service class it does not convert, or a template it cannot find)";
+        return done(EConvertOutcome::NotConverted, why);
+    }
+    run.messages = std::move(messages);
     return done(EConvertOutcome::Converted, {});
 }

@@ -175,9 +175,11 @@ struct SConvertRun {
     std::string program, module;
     std::string reason;
     std::vector<std::string> documents;  // the connection documents written beside the position
+    std::vector<std::string> messages;   // the library's messages of a conversion that wrote
 };
 
 // Hands the position's elements to the connection library's calculation entry, as the
 // program that owns the position does; the entry writes the connection document beside the
-// position before it calculates. The position itself is read, never saved.
+// position before it calculates. The position itself is read, never saved. The library's
+// message boxes are kept: one that refused the conversion is its reason, the only one given.
 SConvertRun ConvertForeignPosition(const std::string& path);

@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
-#include <cstdint>
-
+#include "host/module_driver.h"
+#include "platform/win/files.h"
 #include "platform/win/known_folders.h"
 #include "platform/win/process.h"
 
@@ -16,18 +19,44 @@ namespace {
 // The converter's exit status when it finds no LibreOffice.
 constexpr int kOfficeMissing = 3;
 
-// Modification time in nanoseconds; -1 when the file is missing.
-std::int64_t ModifiedAt(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return -1;
-    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-}
+// A folder of the conversion's own in the temporary folder, removed with what is in it.
+class CConversionFolder {
+public:
+    CConversionFolder() {
+        std::string pattern = TempFolderPath() + "/zev-pdf-XXXXXX";
+        if (::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~CConversionFolder() {
+        std::error_code ignored;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
+    }
+    CConversionFolder(const CConversionFolder&) = delete;
+    CConversionFolder& operator=(const CConversionFolder&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
 
 }  // namespace
 
 SPdfRun ConvertDocumentToPdf(const std::string& document) {
     SPdfRun run;
     run.pdf = (document.size() >= 4 ? document.substr(0, document.size() - 4) : document) + ".pdf";
+    // The PDF is written by the rule of the document: not over a read-only file or a folder,
+    // and a link at its name is replaced, never written through. LibreOffice writes into a
+    // folder of this run's own; the PDF is then put in place atomically.
+    run.reason = FileInTheWay(run.pdf, "PDF");
+    if (!run.reason.empty()) {
+        run.reason += "; nothing was written";
+        return run;
+    }
+    const CConversionFolder folder;
+    const std::string copy = folder.Path() + "/document.rtf", converted = folder.Path() + "/document.pdf";
+    if (folder.Path().empty() || !CopyFileAtomic(document, copy)) {
+        run.reason = "no copy of " + document + " could be made to convert it";
+        return run;
+    }
     std::string error;
     // The converter's and LibreOffice's own lines go to a file of their own, shown only when
     // the conversion fails.
@@ -41,7 +70,7 @@ SPdfRun ConvertDocumentToPdf(const std::string& document) {
         ::dup2(logFd, 1);
         ::dup2(logFd, 2);
     }
-    const int pid = StartSuiteProgram({"velpin", document}, error);
+    const int pid = StartSuiteProgram({"velpin", copy}, error);
     if (savedOut >= 0 && savedErr >= 0) {
         ::dup2(savedOut, 1);
         ::dup2(savedErr, 2);
@@ -72,11 +101,14 @@ SPdfRun ConvertDocumentToPdf(const std::string& document) {
             "(scripts/setup-deps.sh --run installs it)";
         return run;
     }
-    // An old PDF from an earlier run must not pass for the new one.
-    const std::int64_t pdfTime = ModifiedAt(run.pdf);
-    if (exitCode != 0 || pdfTime < 0 || pdfTime < ModifiedAt(document)) {
+    struct stat st;
+    if (exitCode != 0 || ::stat(converted.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         run.reason = "the PDF converter could not convert " + document + " (exit status " +
                      std::to_string(exitCode) + ")";
+        return run;
+    }
+    if (!CopyFileAtomic(converted, run.pdf)) {
+        run.reason = "cannot write " + run.pdf + ": " + std::strerror(errno);
         return run;
     }
     run.converted = true;

@@ -42,7 +42,7 @@ std::string GetUserProfileDir() {
     return folder;
 }
 
-CStdProfile::CStdProfile() : m_Log(AppendToPath(GetInstallDir(), "startup.log")) {
+CStdProfile::CStdProfile() : m_Log(StartupLog()) {
     m_Log.Write("CStdProfile():34");
     m_strStdPath = AppendToPath(GetInstallDir(), "profil.kvw");
     m_strUserPath = AppendToPath(GetUserProfileDir(), "userProfil.kvw");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -116,6 +117,8 @@ bool OwnerGone(const std::string& owner, const std::string& boot, const std::str
     return now && *now != start;
 }
 
+constexpr std::time_t kDay = 24 * 60 * 60;
+
 bool IsPrivateFolderName(const std::string& name) {
     if (name.size() != 10 || name.compare(0, 4, kPrefix) != 0) return false;
     for (std::size_t i = 4; i < name.size(); ++i) {
@@ -163,6 +166,12 @@ int RemoveStalePrivateTempFolders(const std::string& temp) {
         const std::optional<std::string> owner =
             same ? ReadSmallFile(inner, kPrivateTempOwnerFile) : std::nullopt;
         ::close(inner);
+        // A run killed before it named itself left its folder empty: once a day old, no run
+        // is still about to fill it (only an empty folder is removed so).
+        if (!owner && same && st.st_mtime + kDay < std::time(nullptr)) {
+            if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0) ++removed;
+            continue;
+        }
         if (!owner || !OwnerGone(*owner, boot, pidNamespace)) continue;
         // removes what is inside without following links out of it
         std::error_code error;

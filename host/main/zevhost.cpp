@@ -34,6 +34,13 @@
 #include "platform/win/format.h"
 #include "platform/win/known_folders.h"
 
+// Fontconfig, under the pictures' texts (edit's show, preview, documents), keeps its
+// configuration and font caches to the end of the program and never frees them: in a
+// sanitized build LeakSanitizer is told so, and reports only leaks of the program's own.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 constexpr int kExitOk = 0;
@@ -335,6 +342,7 @@ int Convert(const std::string& path) {
     const SConvertRun run = ConvertForeignPosition(path);
     switch (run.outcome) {
         case EConvertOutcome::Converted:
+            for (const std::string& message : run.messages) std::cout << "message: " << message << '\n';
             for (const std::string& document : run.documents) std::cout << "converted: " << document << '\n';
             return kExitOk;
         case EConvertOutcome::NotConverted:

@@ -157,6 +157,7 @@ struct TargetFolder {
     std::string folder;  // for the hooks' paths
     std::string name;
     bool durable = true;
+    AtomicReplaceCheck unchanged;  // asked immediately before the rename
     ~TargetFolder() {
         if (fd >= 0) ::close(fd);
     }
@@ -172,6 +173,11 @@ bool FillAndSync(int fd, mode_t mode, const FillTemporary& fill, const std::stri
 // temporary is removed on failure.
 bool RenameIntoPlace(const TargetFolder& target, const std::string& tempName) {
     const std::string temporary = target.folder + "/" + tempName;
+    if (target.unchanged && !target.unchanged()) {
+        ::unlinkat(target.fd, tempName.c_str(), 0);
+        errno = ESTALE;
+        return false;
+    }
     if (::renameat(target.fd, tempName.c_str(), target.fd, target.name.c_str()) != 0) {
         ::unlinkat(target.fd, tempName.c_str(), 0);
         return false;
@@ -233,7 +239,8 @@ bool SaveThroughNamedTemporary(const TargetFolder& target, mode_t mode, const Fi
 // The atomic save the writers share. `mode` of -1: the existing target's permissions, or
 // 0644 for a new file.
 bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill,
-                    FileDurability durability = FileDurability::Durable) {
+                    FileDurability durability = FileDurability::Durable,
+                    const AtomicReplaceCheck& unchanged = {}) {
     const std::string target = ResolvePathForCreate(path);
     if (target.empty() || target.back() == '/' || !ReplaceableTarget(target)) return false;
     TargetFolder folder;
@@ -244,6 +251,7 @@ bool SaveAtomically(std::string_view path, int mode, const FillTemporary& fill,
     folder.fd = ::open(folder.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder.fd < 0) return false;
     folder.durable = durability == FileDurability::Durable;
+    folder.unchanged = unchanged;
     if (mode < 0) {
         struct stat st;
         mode = ::stat(target.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : 0644;
@@ -404,6 +412,12 @@ bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_vi
                                [fd](std::string_view data) { return WriteAll(fd, data); });
         },
         durability);
+}
+
+bool WriteFileAtomicChecked(std::string_view path, std::string_view data, const AtomicReplaceCheck& unchanged,
+                            FileDurability durability) {
+    return SaveAtomically(
+        path, -1, [data](int fd) { return WriteAll(fd, data); }, durability, unchanged);
 }
 
 bool IsReadOnlyFile(std::string_view path) {

@@ -65,6 +65,13 @@ ZEV_API bool WriteFileAtomic(std::string_view path, std::string_view data,
 // The same for a file written from several pieces, one after the other.
 ZEV_API bool WriteFileAtomic(std::string_view path, std::initializer_list<std::string_view> parts,
                              FileDurability durability = FileDurability::Durable);
+// The same, replacing the target only while `unchanged` says it may: asked once the new
+// content is written and synced, immediately before the rename. False removes the temporary,
+// leaves the target as it is and fails the save with errno ESTALE.
+using AtomicReplaceCheck = std::function<bool()>;
+ZEV_API bool WriteFileAtomicChecked(std::string_view path, std::string_view data,
+                                    const AtomicReplaceCheck& unchanged,
+                                    FileDurability durability = FileDurability::Durable);
 // The same for content that comes once, as it arrives (a download): `produce` hands each
 // piece to `put` (false when it could not be written, and then ends) and answers false when
 // the content did not come whole, or throws. A save killed midway leaves at most a marked

@@ -26,6 +26,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,17 @@
 using ZVHANDLE = std::int64_t;
 
 // Documents
+// Bounds of a file a document is opened from: larger (errno EFBIG) or with elements nested
+// deeper (ELOOP) is refused at once, as no position comes near them.
+inline constexpr std::int64_t kZvdomMaxFileSize = 64 * 1024 * 1024;
+inline constexpr int kZvdomMaxDepth = 256;
 ZEV_API ZVHANDLE ZVDOM_CreateDoc(std::string_view name);
 ZEV_API ZVHANDLE ZVDOM_OpenDoc(std::string_view path);
 ZEV_API BOOL ZVDOM_SaveDoc(ZVHANDLE doc);
 ZEV_API BOOL ZVDOM_SaveDocAs(ZVHANDLE doc, std::string_view path);
+// Saves like ZVDOM_SaveDoc, replacing the file only while `unchanged` answers true when asked
+// immediately before the file is replaced (FALSE, the file untouched, otherwise).
+ZEV_API BOOL ZVDOM_SaveDocIfUnchanged(ZVHANDLE doc, const std::function<bool()>& unchanged);
 ZEV_API void ZVDOM_CloseDoc(ZVHANDLE doc);
 ZEV_API ZVHANDLE ZVDOM_GetRootElement(ZVHANDLE doc);
 ZEV_API ZVHANDLE ZVDOM_GetDocument(ZVHANDLE element);

@@ -91,14 +91,15 @@ void AppendAttr(std::string& out, pugi::xml_attribute a) {
 // Indentation grows with the square of the depth; deeper documents are written unindented.
 constexpr int kMaxIndentedDepth = 64;
 
-int Depth(pugi::xml_node top) {
+// The depth of the tree below `top`, counted up to just past `limit`.
+int Depth(pugi::xml_node top, int limit = kMaxIndentedDepth) {
     int depth = 0, deepest = 0;
     pugi::xml_node node = top.first_child();
     while (node) {
         if (node.first_child()) {
             node = node.first_child();
             deepest = std::max(deepest, ++depth);
-            if (deepest > kMaxIndentedDepth) break;
+            if (deepest > limit) break;
             continue;
         }
         while (node != top && !node.next_sibling()) {
@@ -166,9 +167,11 @@ std::string SaveTarget(const std::string& path) {
     return target;
 }
 
-bool Save(const Doc& doc, const std::string& path) {
+bool Save(const Doc& doc, const std::string& path, const std::function<bool()>& unchanged = {}) {
     const std::string target = SaveTarget(path);
-    return !target.empty() && WriteFileAtomic(target, Serialize(doc));
+    if (target.empty()) return false;
+    return unchanged ? WriteFileAtomicChecked(target, Serialize(doc), unchanged)
+                     : WriteFileAtomic(target, Serialize(doc));
 }
 
 }  // namespace
@@ -187,8 +190,9 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
     struct stat st;
     const int fd = OpenRegularFile(native, &st);
     if (fd < 0) return 0;
-    if (st.st_size <= 0) {
+    if (st.st_size <= 0 || st.st_size > kZvdomMaxFileSize) {
         ::close(fd);
+        errno = st.st_size > 0 ? EFBIG : errno;
         return 0;
     }
     const auto size = static_cast<std::size_t>(st.st_size);
@@ -207,6 +211,12 @@ ZVHANDLE ZVDOM_OpenDoc(std::string_view path) {
     const pugi::xml_parse_result result =
         doc->xml.load_buffer_inplace_own(buffer, done, kParseOptions, pugi::encoding_utf8);
     if (!result || !doc->xml.document_element()) return 0;
+    // Every reader walks the tree: one nested past any document's need is refused whole.
+    // (Depth counts below the root's children: the root and its children are two levels more.)
+    if (Depth(doc->xml.document_element(), kZvdomMaxDepth) + 2 > kZvdomMaxDepth) {
+        errno = ELOOP;
+        return 0;
+    }
     DropTextContent(doc->xml.document_element());
     doc->fileName = AbsolutePath(native);
     return Store::Instance().AddDoc(std::move(doc));
@@ -225,6 +235,12 @@ BOOL ZVDOM_SaveDoc(ZVHANDLE handle) {
     Doc* doc = Store::Instance().FindDoc(handle);
     if (!doc || doc->fileName.empty()) return FALSE;
     return Save(*doc, doc->fileName) ? TRUE : FALSE;
+}
+
+BOOL ZVDOM_SaveDocIfUnchanged(ZVHANDLE handle, const std::function<bool()>& unchanged) {
+    Doc* doc = Store::Instance().FindDoc(handle);
+    if (!doc || doc->fileName.empty()) return FALSE;
+    return Save(*doc, doc->fileName, unchanged) ? TRUE : FALSE;
 }
 
 void ZVDOM_CloseDoc(ZVHANDLE handle) {

@@ -5,10 +5,12 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/edit_runner.h"
@@ -457,12 +459,65 @@ TEST_F(EditRunner, AFileChangedMeanwhileIsNotSavedOver) {
     EXPECT_TRUE(Has(out, "changed by another program while it was edited")) << out;
 }
 
-TEST_F(EditRunner, ALineThatDoesNotReadIsAUsageError) {
-    int status = -1;
-    const std::string out = Run("tab #1\nclick \"Prüfen\nsave\n", status);
-    EXPECT_EQ(status, kEditFileError) << out;
-    EXPECT_TRUE(Has(out, "error: line 2: a quote is not closed")) << out;
-    EXPECT_FALSE(Has(out, "saved")) << out;
+// The user's save in another program lands inside the dialog's own save, after each of its
+// steps before the rename: the user's file is kept and the save is refused.
+TEST_F(EditRunner, ASaveLandingInsideTheDialogsSaveIsKept) {
+    const std::string users = TempDir::Read(path) + "<!-- the user's save -->\n";
+    for (const AtomicSaveStep step :
+         {AtomicSaveStep::Written, AtomicSaveStep::FileSynced, AtomicSaveStep::Linked}) {
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(step)) + (inPlace ? " in place" : " replaced"));
+            bool done = false;
+            AtomicSaveHooks hooks;
+            hooks.onStep = [&](AtomicSaveStep at, const std::string&) {
+                if (at == step && !std::exchange(done, true)) {
+                    if (inPlace) {
+                        std::ofstream(path, std::ios::binary | std::ios::trunc) << users;
+                    } else {
+                        EXPECT_TRUE(WriteFileAtomic(path, users));
+                    }
+                }
+                return true;
+            };
+            const AtomicSaveHooks previous = SetAtomicSaveHooks(hooks);
+            int status = -1;
+            const std::string out = Run("choose Norm \"DIN EN 1995/NAD\"\nsave\n", status);
+            SetAtomicSaveHooks(previous);
+            EXPECT_TRUE(done);
+            EXPECT_EQ(status, kEditFileError) << out;
+            EXPECT_TRUE(Has(out, "changed by another program while it was edited")) << out;
+            EXPECT_EQ(TempDir::Read(path), users);
+            read = StampOf(path);  // the next round starts from the user's file
+        }
+    }
+}
+
+// A script is read whole before it acts: a line that does not read, wherever it stands,
+// leaves the position and the dialog as they were.
+TEST_F(EditRunner, ALineThatDoesNotReadStopsTheScriptBeforeItsFirstAction) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"choose Norm \"DIN EN 1995/NAD\"\nclick \"Prüfen\nsave\n", "error: line 2: a quote is not closed"},
+        {"choose Norm \"DIN EN 1995/NAD\"\nsave\nfly away\n", "error: line 3:"},
+        {"choose Norm \"DIN EN 1995/NAD\"\nsave\nanswer Wirklich Vielleicht\nclick Prüfen\n",
+         "error: line 3:"},
+        {"choose Norm \"DIN EN 1995/NAD\"\nsave\nmodal #300\nclick OK\n", "error: line 3:"},
+        {"choose Norm \"DIN EN 1995/NAD\"\nsave\nquit\ncell #5 x\n", "error: line 4:"},
+    };
+    const std::string before = TempDir::Read(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        int status = -1;
+        const std::string out = Run(c.script, status);
+        EXPECT_EQ(status, kEditFileError) << out;
+        EXPECT_TRUE(Has(out, c.error)) << out;
+        EXPECT_FALSE(Has(out, "> ")) << out;  // no line acted
+        EXPECT_EQ(TempDir::Read(path), before);
+        EXPECT_EQ(Input("Norm"), "DIN 1052");
+    }
 }
 
 TEST_F(EditRunner, QuitEndsTheScriptAndCalcPrintsWhyNothingWasCalculated) {

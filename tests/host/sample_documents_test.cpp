@@ -1,8 +1,10 @@
 // The samples' calculation documents read back as a checking engineer reads them: the value the
 // host's verdict rests on is printed in the text (not only in a chart), no number reads
 // "-0.00", resistances are printed as sizes, the wall documents give shear flows in one unit,
-// and a chart, its table and zevhost give each check one value, its largest over the load cases.
+// a chart, its table and zevhost give each check one value, its largest over the load cases,
+// and a typed free text is printed as text only.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -483,6 +485,47 @@ std::vector<double> StoredValues(ZVHANDLE root, const std::string& key) {
     return values;
 }
 
+// The control words a typed text could smuggle into a document: embedded objects, fields
+// and a document of its own.
+constexpr const char* kSmuggledWords[] = {"object",  "objemb",  "objdata", "field",
+                                          "fldinst", "fldrslt", "rtf"};
+
+// How often each of those stands in the RTF as a control word (a "\\" or a brace escaped by
+// "\" is text, not the start of a word).
+std::vector<int> SmuggledWordCounts(const std::string& rtf) {
+    std::vector<int> counts(std::size(kSmuggledWords), 0);
+    for (std::size_t i = 0; i + 1 < rtf.size(); ++i) {
+        if (rtf[i] != '\\') continue;
+        std::size_t end = i + 1;
+        while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end]))) ++end;
+        const std::string word = rtf.substr(i + 1, end - i - 1);
+        for (std::size_t k = 0; k < counts.size(); ++k)
+            if (word == kSmuggledWords[k]) ++counts[k];
+        i = word.empty() ? i + 1 : end - 1;  // an escaped symbol is skipped whole
+    }
+    return counts;
+}
+
+// Sets every free text of the element and its children (annotations, names, load texts, the
+// position's description) to `text`; how many it set.
+int SetFreeTexts(ZVHANDLE element, const std::string& text) {
+    int set = 0;
+    std::vector<std::string> names;
+    for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a))
+        names.push_back(ZVDOM_GetAttrNameByHandle(a));
+    const bool inAnnotations = ZVDOM_GetElementName(element) == "annotations";
+    for (const std::string& name : names) {
+        if (inAnnotations || name.rfind("annotation_", 0) == 0 || name == "freeText" || name == "posDesc" ||
+            name == "Name" || name == "Text") {
+            ZVDOM_SetString(element, name, text);
+            ++set;
+        }
+    }
+    for (ZVHANDLE child = ZVDOM_GetFirstChild(element); child; child = ZVDOM_GetNextChild(child))
+        set += SetFreeTexts(child, text);
+    return set;
+}
+
 }  // namespace
 
 // A check's value in zevhost's report is its largest over every load case, not the value it has in
@@ -723,4 +766,41 @@ TEST(SampleDocuments, StoreyPrintsTheSeventyPercentRuleWithItsCombinationAndShar
     }
     EXPECT_GT(marked, 0);
     if (marked > 0) EXPECT_NE(LineStarting(lines, "* nur vertikale Beanspruchung"), lines.size());
+}
+// Every free text of every sample set to RTF that would embed an object, fetch a picture or
+// start a document of its own: the document prints it as typed and carries no more of those
+// control words than the sample's own document.
+TEST(SampleDocuments, FreeTextsArePrintedAsTextOnly) {
+    const std::string smuggled =
+        "{\\object\\objemb{\\*\\objdata 0102}} "
+        "{\\field{\\*\\fldinst INCLUDEPICTURE \"http://example.invalid/x.png\"}{\\fldrslt Bild}} "
+        "{\\rtf1\\ansi Ende}}}\\par";
+    const char* const samples[] = {
+        "hanger_h1",      "lap_joint_h2",    "dowel_circle_h3",       "splice_plate_h4", "slotted_plate_h5",
+        "step_joint_h6",  "beam_support_h7", "beam_support_notch_h7", "roof_h8",         "compression_h9",
+        "glued_rods_h10", "composite_q1",    "composite_q2",          "wall_panel",      "storey_t2"};
+    for (const char* sample : samples) {
+        SCOPED_TRACE(sample);
+        const TempDir plain, hostile;
+        Calculated(plain, sample);
+        const std::vector<int> own =
+            SmuggledWordCounts(SampleFileText(plain / (std::string(sample) + ".rtf")));
+
+        const std::string position = hostile / (std::string(sample) + ".zvx");
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/" + std::string(sample) + ".zvx"));
+        ASSERT_NE(doc, 0);
+        EXPECT_GT(SetFreeTexts(ZVDOM_GetRootElement(doc), smuggled), 0);
+        ASSERT_TRUE(ZVDOM_SaveDocAs(doc, position));
+        ZVDOM_CloseDoc(doc);
+        const std::string command =
+            "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" + hostile.path() +
+            "' '" + ImagePath("prog/zevhost") + "' calc '" + position + "' >'" + (hostile / "zevhost.out") +
+            "' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << SampleFileText(hostile / "zevhost.out");
+        const std::string rtf = SampleFileText(hostile / (std::string(sample) + ".rtf"));
+        EXPECT_EQ(SmuggledWordCounts(rtf), own);
+        const RichDocument read = ReadRtf(rtf);
+        EXPECT_TRUE(read.balanced);
+        EXPECT_NE(read.PlainText().find(smuggled), std::string::npos);
+    }
 }

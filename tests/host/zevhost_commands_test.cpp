@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -272,10 +273,46 @@ TEST(ZevhostCommands, ConvertReportsWhatItWroteThroughALinkAndRefusesLinksOut) {
     std::filesystem::create_symlink(victim, link);
     run = Zevhost(dir, {"convert", roof});
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find("message: Die Verbindungsposition wird nicht geschrieben"), std::string::npos)
+    // one message, the library's own reason
+    EXPECT_NE(run.output.find(roof + ": not converted: Die Verbindungsposition wird nicht geschrieben: \"" +
+                              link + "\" verweist auf eine Datei außerhalb des Ordners der Position.\n"),
+              std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("not converted"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("wrote no connection document"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("message: "), std::string::npos) << run.output;
     EXPECT_EQ(FileText(victim), "the user's file elsewhere");
+}
+
+// Every refusal of the converter's target is said once, by the library's own reason, and
+// never followed by the generic "wrote no connection document".
+TEST(ZevhostCommands, ConvertGivesOneMessageTheSpecificOne) {
+    struct Case {
+        const char* what;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"link out", "Die Verbindungsposition wird nicht geschrieben: \""},
+        {"dangling link", "verweist auf eine Datei, die fehlt."},
+        {"folder", "ist keine Datei."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir, elsewhere;
+        const std::string roof = WriteRoofFoot(dir, "dach.zvx", 1);
+        const std::string target = dir / "dach_ZARN_H8.zvx";
+        const std::string what = c.what;
+        if (what == "link out")
+            std::filesystem::create_symlink(elsewhere.Write("victim.zvx", "the user's file"), target);
+        if (what == "dangling link") std::filesystem::create_symlink(dir / "nowhere.zvx", target);
+        if (what == "folder") std::filesystem::create_directory(target);
+        const SRun run = Zevhost(dir, {"convert", roof});
+        EXPECT_EQ(run.status, 1) << run.output;
+        const std::size_t at = run.output.find(roof + ": not converted: ");
+        ASSERT_NE(at, std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.reason, at), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("wrote no connection document"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("message: "), std::string::npos) << run.output;
+    }
 }
 
 // A storey that writes its walls' positions: calc lists those written and those not written
@@ -345,41 +382,127 @@ TEST(ZevhostCommands, NewWritesOverNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir / "TAKEN.zvx"));
 }
 
+namespace {
+
+// An installation whose only module is the fixture library, and a position of it in `dir`
+// with the root attributes given; the position's path.
+std::string FixturePosition(const TempDir& dir,
+                            const std::vector<std::pair<std::string, std::string>>& attrs) {
+    std::filesystem::create_directories(dir / "install/pi");
+    const ZVHANDLE descriptor = ZVDOM_CreateDoc("");
+    const ZVHANDLE routines = ZVDOM_AddChildElement(ZVDOM_GetRootElement(descriptor), "interface");
+    ZVDOM_SetString(routines, "calcDLLName", "FixHost.dll");
+    ZVDOM_SetString(routines, "calcProcName", "calcFunc");
+    EXPECT_TRUE(ZVDOM_SaveDocAs(descriptor, dir / "install/pi/FIXH_F1.pi"));
+    ZVDOM_CloseDoc(descriptor);
+    const std::string position = dir / "fix.zvx";
+    const ZVHANDLE doc = ZVDOM_CreateDoc(position);
+    ZVDOM_SetString(ZVDOM_GetRootElement(doc), "progname", "FIXH");
+    ZVDOM_SetString(ZVDOM_GetRootElement(doc), "modulename", "F1");
+    for (const auto& [name, value] : attrs) ZVDOM_SetString(ZVDOM_GetRootElement(doc), name, value);
+    EXPECT_TRUE(ZVDOM_SaveDoc(doc));
+    ZVDOM_CloseDoc(doc);
+    return position;
+}
+
+// A calculation whose position another program wrote meanwhile: refused with the reason, and
+// the file holds what the other program wrote.
+void ExpectTheOtherProgramsPositionKept(const TempDir& dir, const std::string& position) {
+    const SRun run = Zevhost(dir, {"calc", position, "--no-doc"},
+                             {"ZEV_EXE_DIR=" + ProgramPath("prog"), "ZEV_INSTALL_DIR=" + dir / "install"});
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("was changed by another program while it was calculated; nothing was saved"),
+              std::string::npos)
+        << run.output;
+    const ZVHANDLE reread = ZVDOM_OpenDoc(position);
+    ASSERT_NE(reread, 0);
+    EXPECT_EQ(ZVDOM_GetString(ZVDOM_GetRootElement(reread), "writtenBy"), "another program");
+    EXPECT_EQ(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(reread), "result"), 0);
+    ZVDOM_CloseDoc(reread);
+}
+
+}  // namespace
+
 // A position that another program writes anew while it is calculated keeps what that
 // program wrote: the calculation saves nothing and says so.
 TEST(ZevhostCommands, CalcSavesNothingOverAPositionChangedMeanwhile) {
     for (const char* how : {"replace", "rewrite"}) {
         SCOPED_TRACE(how);
         TempDir dir;
-        // an installation whose only module is the fixture library
-        std::filesystem::create_directories(dir / "install/pi");
-        const ZVHANDLE descriptor = ZVDOM_CreateDoc("");
-        const ZVHANDLE routines = ZVDOM_AddChildElement(ZVDOM_GetRootElement(descriptor), "interface");
-        ZVDOM_SetString(routines, "calcDLLName", "FixHost.dll");
-        ZVDOM_SetString(routines, "calcProcName", "calcFunc");
-        ASSERT_TRUE(ZVDOM_SaveDocAs(descriptor, dir / "install/pi/FIXH_F1.pi"));
-        ZVDOM_CloseDoc(descriptor);
-        const std::string position = dir / "fix.zvx";
-        const ZVHANDLE doc = ZVDOM_CreateDoc(position);
-        ZVDOM_SetString(ZVDOM_GetRootElement(doc), "progname", "FIXH");
-        ZVDOM_SetString(ZVDOM_GetRootElement(doc), "modulename", "F1");
-        ZVDOM_SetString(ZVDOM_GetRootElement(doc), "fixWrite", how);
-        ASSERT_TRUE(ZVDOM_SaveDoc(doc));
-        ZVDOM_CloseDoc(doc);
+        ExpectTheOtherProgramsPositionKept(dir, FixturePosition(dir, {{"fixWrite", how}}));
+    }
+}
 
-        const SRun run =
-            Zevhost(dir, {"calc", position, "--no-doc"},
-                    {"ZEV_EXE_DIR=" + ProgramPath("prog"), "ZEV_INSTALL_DIR=" + dir / "install"});
-        EXPECT_EQ(run.status, 2) << run.output;
-        EXPECT_NE(
-            run.output.find("was changed by another program while it was calculated; nothing was saved"),
-            std::string::npos)
-            << run.output;
-        const ZVHANDLE reread = ZVDOM_OpenDoc(position);
-        ASSERT_NE(reread, 0);
-        EXPECT_EQ(ZVDOM_GetString(ZVDOM_GetRootElement(reread), "writtenBy"), "another program");
-        EXPECT_EQ(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(reread), "result"), 0);
-        ZVDOM_CloseDoc(reread);
+// The other program's save timed into the calculation's own save, after each of its steps
+// before the rename, through either kind of temporary, again and again: its file is kept.
+TEST(ZevhostCommands, CalcKeepsASaveThatLandsInsideItsOwnSave) {
+    struct Timing {
+        const char* step;
+        const char* named;
+    };
+    const Timing timings[] = {{"0", "0"}, {"1", "0"}, {"2", "0"}, {"0", "1"}, {"1", "1"}};
+    for (int round = 0; round < 2; ++round) {
+        for (const char* how : {"replace", "rewrite"}) {
+            for (const Timing& t : timings) {
+                SCOPED_TRACE(std::string(how) + " at step " + t.step + (*t.named == '1' ? " (named)" : "") +
+                             ", round " + std::to_string(round));
+                TempDir dir;
+                ExpectTheOtherProgramsPositionKept(
+                    dir, FixturePosition(
+                             dir, {{"fixWrite", how}, {"fixStep", t.step}, {"fixNamedTemporary", t.named}}));
+            }
+        }
+    }
+}
+
+// A file past the reader's bounds, in size or in nesting, is refused before it is read by
+// every command that opens a position; one within them is read.
+TEST(ZevhostCommands, FilesPastTheReadersBoundsAreRefusedAtOnce) {
+    const auto nested = [](int depth) {
+        std::string xml = "<?xml version=\"1.0\"?>\n<root progname=\"ZARN\" modulename=\"H1\">";
+        for (int i = 0; i < depth; ++i) xml += "<e>";
+        for (int i = 0; i < depth; ++i) xml += "</e>";
+        return xml + "</root>\n";
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> write;
+        const char* reason;  // empty: not refused for its bounds
+    };
+    const Case cases[] = {
+        {"over 64 MB",
+         [](const std::string& path) {
+             std::ofstream(path) << "<root progname=\"ZARN\" modulename=\"H1\"/>";
+             std::filesystem::resize_file(path, 64 * 1024 * 1024 + 1);
+         },
+         "is larger than 64 MB"},
+        {"257 levels", [&](const std::string& path) { std::ofstream(path) << nested(256); },
+         "nests its elements deeper than 256 levels"},
+        {"nested 100000 deep", [&](const std::string& path) { std::ofstream(path) << nested(100000); },
+         "nests its elements deeper than 256 levels"},
+        {"256 levels", [&](const std::string& path) { std::ofstream(path) << nested(255); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string position = dir / "big.zvx";
+        c.write(position);
+        const auto stamp = [&] {
+            return std::make_pair(std::filesystem::file_size(position),
+                                  std::filesystem::last_write_time(position));
+        };
+        const auto before = stamp();
+        for (const char* command : {"calc", "show", "table", "doc"}) {
+            SCOPED_TRACE(command);
+            const SRun run = Zevhost(dir, {command, position});
+            if (*c.reason) {
+                EXPECT_NE(run.status, 0) << run.output;
+                EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+            } else {
+                EXPECT_EQ(run.output.find("levels; no position document"), std::string::npos) << run.output;
+            }
+            EXPECT_EQ(stamp(), before);
+        }
     }
 }
 
@@ -709,6 +832,55 @@ TEST(ZevhostCommands, PdfWithoutTheConverterSaysWhatIsMissing) {
                              {"ZEV_EXE_DIR=" + bare, "ZEV_INSTALL_DIR=" + prog.parent_path().string()});
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("velpin cannot be started"), std::string::npos) << run.output;
+}
+
+// The PDF follows the rule of the document: a link at its name is replaced and the file it
+// leads to stays as it was; a read-only PDF (also behind a link) or a folder at its name is
+// not written. LibreOffice is stood in for by a script that writes what it was asked to.
+TEST(ZevhostCommands, PdfIsNotWrittenThroughALinkNorOverAReadOnlyFile) {
+    struct Case {
+        const char* what;
+        int status;
+        const char* message;  // of a refusal
+    };
+    const Case cases[] = {{"link", 0, ""},
+                          {"read-only", 2, "is read-only; nothing was written"},
+                          {"link to read-only", 2, "is read-only; nothing was written"},
+                          {"folder", 2, "a folder stands at the name of the PDF"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir, elsewhere;
+        std::filesystem::create_directories(dir / "bin");
+        const std::string office = dir.Write("bin/soffice",
+                                             "#!/bin/sh\n"
+                                             "while [ \"$1\" != --outdir ]; do shift; done\n"
+                                             "name=$(basename \"$3\" .rtf)\n"
+                                             "echo '%PDF-1.4 written' > \"$2/$name.pdf\"\n");
+        std::filesystem::permissions(office, std::filesystem::perms::owner_all);
+        const std::string position = dir / "hanger.zvx";
+        std::filesystem::copy_file(kSample, position);
+        ASSERT_EQ(Zevhost(dir, {"calc", position, "--no-doc"}).status, 0);
+        const std::string victim = elsewhere.Write("victim.pdf", "the user's file elsewhere");
+        const std::string pdf = dir / "hanger.pdf";
+        const std::string what = c.what;
+        if (what == "link" || what == "link to read-only") std::filesystem::create_symlink(victim, pdf);
+        if (what == "read-only") dir.Write("hanger.pdf", "the user's file elsewhere");
+        if (what == "read-only" || what == "link to read-only")
+            std::filesystem::permissions(what == "read-only" ? pdf : victim,
+                                         std::filesystem::perms::owner_read);
+        if (what == "folder") std::filesystem::create_directory(pdf);
+        const SRun run =
+            Zevhost(dir, {"doc", position, "--pdf"}, {"PATH=" + (dir / "bin") + ":/usr/bin:/bin"});
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_EQ(FileText(victim), "the user's file elsewhere");
+        if (what == "link") {
+            EXPECT_FALSE(std::filesystem::is_symlink(pdf));
+            EXPECT_EQ(FileText(pdf), "%PDF-1.4 written\n");
+        } else if (what == "read-only") {
+            EXPECT_EQ(FileText(pdf), "the user's file elsewhere");
+        }
+    }
 }
 
 TEST(ZevhostCommands, PdfBesideTheDocument) {

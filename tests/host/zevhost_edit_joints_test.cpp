@@ -15,13 +15,6 @@
 namespace edit_joints {
 namespace {
 
-// Fontconfig keeps its caches to the end of the program that draws the texts.
-std::vector<std::string> LeakSuppressions(const TempDir& dir) {
-    const std::string suppressions = dir / "lsan.supp";
-    std::ofstream(suppressions) << "leak:libfontconfig.so\n";
-    return {"LSAN_OPTIONS=suppressions=" + suppressions};
-}
-
 // An attribute of an element below "input" (path parts joined by '/'; empty: "input" itself).
 std::string Stored(const std::string& position, const std::string& path, const char* key) {
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);
@@ -239,15 +232,14 @@ TEST(ZevhostEditJoints, PicturesOfEveryPage) {
         SCOPED_TRACE(sample);
         TempDir dir;
         const std::string position = Sample(dir, sample);
-        const SRun run = Zevhost(dir,
-                                 {"edit", position,
-                                  // the slotted plate's check warns; the user starts the calculation
-                                  dir.Write("s.txt",
-                                            "tab Steuerwerte\nshow\ntab Geometrie\nshow\ntab Lasten\nshow\n"
-                                            "modal #518\nclick \"Berechnung starten\"\nok\n"
-                                            "tab Ergebnisse\nshow\n"),
-                                  "--pictures", dir / "pics"},
-                                 LeakSuppressions(dir));
+        const SRun run =
+            Zevhost(dir, {"edit", position,
+                          // the slotted plate's check warns; the user starts the calculation
+                          dir.Write("s.txt",
+                                    "tab Steuerwerte\nshow\ntab Geometrie\nshow\ntab Lasten\nshow\n"
+                                    "modal #518\nclick \"Berechnung starten\"\nok\n"
+                                    "tab Ergebnisse\nshow\n"),
+                          "--pictures", dir / "pics"});
         ASSERT_EQ(run.status, 0) << run.output;
         for (const char* name :
              {"001-Steuerwerte.png", "002-Geometrie.png", "003-Lasten.png", "004-Ergebnisse.png"}) {

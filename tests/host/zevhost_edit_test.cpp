@@ -16,13 +16,6 @@
 
 namespace {
 
-// Fontconfig keeps its caches to the end of the program that draws the texts.
-std::vector<std::string> LeakSuppressions(const TempDir& dir) {
-    const std::string suppressions = dir / "lsan.supp";
-    std::ofstream(suppressions) << "leak:libfontconfig.so\n";
-    return {"LSAN_OPTIONS=suppressions=" + suppressions};
-}
-
 TEST(ZevhostEdit, UsageAndFileErrorsAreStatusTwo) {
     TempDir dir;
     const std::string position = Sample(dir, "hanger_h1.zvx");
@@ -93,8 +86,7 @@ TEST(ZevhostEdit, PicturesOfThePageAndThePreview) {
     TempDir dir;
     const std::string position = Sample(dir, "hanger_h1.zvx");
     const SRun run = Zevhost(
-        dir, {"edit", position, dir.Write("s.txt", "tab Steuerwerte\nshow\n"), "--pictures", dir / "pics"},
-        LeakSuppressions(dir));
+        dir, {"edit", position, dir.Write("s.txt", "tab Steuerwerte\nshow\n"), "--pictures", dir / "pics"});
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* name : {"001-Steuerwerte.png", "001-preview.png"}) {
         SCOPED_TRACE(name);
@@ -742,14 +734,12 @@ TEST(ZevhostEdit, TheWallPanelsLoadsAndResultsAreEditedAndTheSavedCopyCalculates
 TEST(ZevhostEdit, PicturesOfTheWallPanelsLoadAndResultsPages) {
     TempDir dir;
     const std::string position = Sample(dir, "wall_panel.zvx");
-    const SRun run =
-        Zevhost(dir,
-                {"edit", position,
-                 dir.Write("s.txt",
-                           "tab Lasten\nshow\ntab Ergebnisse\n"
-                           "tree #26010 \"Ergebnisse\\Extremale Ergebnisse\\Beplankung vertikal\"\nshow\n"),
-                 "--pictures", dir / "pics"},
-                LeakSuppressions(dir));
+    const SRun run = Zevhost(
+        dir, {"edit", position,
+              dir.Write("s.txt",
+                        "tab Lasten\nshow\ntab Ergebnisse\n"
+                        "tree #26010 \"Ergebnisse\\Extremale Ergebnisse\\Beplankung vertikal\"\nshow\n"),
+              "--pictures", dir / "pics"});
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* name : {"001-Lasten.png", "001-preview.png", "002-Ergebnisse.png", "002-preview.png"}) {
         SCOPED_TRACE(name);

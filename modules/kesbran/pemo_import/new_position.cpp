@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/system/position_folder.h"
 #include "modules/kesbran/type_base/basis.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/rtfx/rtfx.h"
@@ -91,10 +92,19 @@ SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string&
                                   double version) {
     SNewPosition out;
     out.file = PemoNewPositionPath(position, node);
+    // The rule of every file a position writes beside itself: a name that leads out of the
+    // model's folder, also through a link, is refused whatever the user would answer.
+    std::string problem;
+    const std::string beside = PathFolderPart(position).empty() ? "./" + position : position;
+    const std::string target = FileInPositionFolder(beside, out.file, &problem);
+    if (target.empty()) {
+        out.error = Tr("Die Verbindungsposition wird nicht geschrieben: ") + problem;
+        return out;
+    }
     const ZVHANDLE document = OpenTemplate(family, out.error);
     if (document == 0) return out;
     // nobody there to answer: the default is no, so that nothing is replaced unasked
-    if (FileExists(out.file) &&
+    if (FileExists(target) &&
         AfxMessageBox(Tr("Die Datei ") + out.file + Tr(" existiert bereits. Soll sie ersetzt werden?"),
                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         ZVDOM_CloseDoc(document);
@@ -107,7 +117,7 @@ SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string&
     // without a readable descriptor the template keeps its own version: a version of 0 would
     // make the reader take the new file for one of the oldest layouts
     if (version > 0.0) ZVDOM_SetDouble(ZVDOM_GetRootElement(document), "version", version);
-    if (!ZVDOM_SaveDocAs(document, out.file)) {
+    if (!ZVDOM_SaveDocAs(document, target)) {
         out.error = Tr("Die Datei ") + out.file + Tr(" konnte nicht geschrieben werden.");
     } else {
         out.written = true;

@@ -591,16 +591,18 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
                 "Name=ZV-" + m_owner.progName,
                 std::string(q1 ? "/Q1" : "/Q2") + "%cTitel=Nachgiebig verbundene Querschnitte%cVersion=  ",
                 CDocumentFrame::ProductVersion("ProductVersion/TRAMVEL"), H1Text));
+    // the user's texts are printed as typed, never read as RTF
     const auto annotation = [&](std::size_t i) {
-        return m_owner.annotations && i < m_owner.annotations->size() ? (*m_owner.annotations)[i]
-                                                                      : std::string();
+        return m_owner.annotations && i < m_owner.annotations->size()
+                   ? rtfcells::PlainText((*m_owner.annotations)[i])
+                   : std::string();
     };
     // 2. the variable sheet
     CDocumentFrame::EmbedVariableSheet(m_owner.document, [&] {
         if (!annotation(0).empty()) Paragraph(0, annotation(0));
     });
     // 3.
-    Paragraph(-1, m_strName);
+    Paragraph(-1, rtfcells::PlainText(m_strName));
     // 5.-7.
     if (!annotation(1).empty()) {
         Paragraph(0, annotation(1));
@@ -649,8 +651,9 @@ void CH1::WriteInputSection(BOOL bFullOutput) {
     steps.InputFastener();
     if (bNumMaterial && bFullOutput) steps.MaterialValues();
     RtfEmptyParagraphs(1);
-    const auto annotation3 =
-        m_owner.annotations && m_owner.annotations->size() > 3 ? (*m_owner.annotations)[3] : std::string();
+    const auto annotation3 = m_owner.annotations && m_owner.annotations->size() > 3
+                                 ? rtfcells::PlainText((*m_owner.annotations)[3])
+                                 : std::string();
     if (!annotation3.empty()) {
         Paragraph(0, annotation3);
         RtfEmptyParagraphs(1);

@@ -91,7 +91,7 @@ TEST_F(RegSettingsTest, DefaultsOnAnEmptyRegistry) {
 
 TEST_F(RegSettingsTest, StartupLogCheckPoints) {
     CRegSettings settings;
-    const std::string log = TempDir::Read(folders.install() + "/startup.log");
+    const std::string log = TempDir::Read(folders.user() + "/startup.log");
     size_t pos = 0;
     for (const char* point : {"CRegSettings():29\n", "CRegSettings():50\n", "CRegSettings():66\n",
                               "CRegSettings():86\n", "CRegSettings():121\n"}) {
@@ -339,7 +339,8 @@ TEST_F(RegSettingsTest, CollectSupportInfoListsTheFiles) {
               "Es werden zunächst einige Systeminformationen ermittelt.\nDies kann einen Moment dauern.");
     const std::string version = TempDir::Read(work / "version.dat");
     EXPECT_EQ(version.substr(0, folders.install().size() + 1), folders.install() + "\n");
-    EXPECT_NE(version.find("startup.log\n"), std::string::npos);
+    // the start-up log is the user's, not the installation's
+    EXPECT_EQ(version.find("startup.log\n"), std::string::npos);
 }
 
 }  // namespace

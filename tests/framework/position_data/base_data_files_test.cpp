@@ -53,13 +53,10 @@ TEST_F(SavedPositions, CalculatedPositionReadsItsResultsAndRoundTrips) {
     EXPECT_NE(ZVDOM_FindFirstChildWithAttr(exports, "desc", "Auflager A"), 0u);
 }
 
-TEST_F(SavedPositions, DeeplyNestedResultsAreReadToABoundedDepth) {
-    const ZVHANDLE doc = Open("hostile_deep.zvx");
-    ASSERT_NE(doc, 0u);
-    CTestData data;
-    data.m_hDoc = doc;
-    data.ReadData(doc);
-    EXPECT_TRUE(data.m_results.empty());
+// Results nested thousands deep: the document store refuses the file before any reader
+// walks it.
+TEST_F(SavedPositions, DeeplyNestedResultsAreRefusedWhenOpened) {
+    EXPECT_EQ(Open("hostile_deep.zvx"), 0u);
 }
 
 TEST_F(SavedPositions, CountsAndSizesThatDoNotFitAreSkipped) {

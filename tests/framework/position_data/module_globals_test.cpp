@@ -54,7 +54,7 @@ TEST(ModuleGlobals, ALoadedLibraryBuildsItsGlobalsInTheOneOrder) {
     FreeLibrary(library);
     SetMessageBoxHandler(nullptr);
 
-    const std::vector<std::string> tags = LogTags(folders.install() + "/startup.log");
+    const std::vector<std::string> tags = LogTags(folders.user() + "/startup.log");
     const std::size_t app = FirstWith(tags, "CFixApp():");
     const std::size_t settings = FirstWith(tags, "CRegSettings():");
     const std::size_t materials = FirstWith(tags, "CMateHandler():");

@@ -72,7 +72,7 @@ TEST_F(ProfileCacheDocument, AHitGivesTheStoredValuesMovedToTheCentroid) {
 TEST_F(ProfileCacheDocument, CheckPointsOfTheLookupAreWrittenOnce) {
     WriteCache(StdPath(), "StahlHEB", "HEB_200", "HEB 200", sizeof(Gqs), 123);
     const auto count = [&](const std::string& mark) {
-        std::ifstream log(m_folders.install() + "/startup.log");
+        std::ifstream log(m_folders.user() + "/startup.log");
         int n = 0;
         for (std::string line; std::getline(log, line);) n += line.find(mark) != std::string::npos;
         return n;

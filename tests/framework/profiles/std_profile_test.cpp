@@ -85,7 +85,7 @@ TEST_F(StdProfile, NamesThatOnlyLetterCaseTellsApartAreLogged) {
     auto c = Catalogue();
     Names names;
     c->GetFolderNames(names);
-    const std::string log = TempDir::Read(m_folders.install() + "/startup.log");
+    const std::string log = TempDir::Read(m_folders.user() + "/startup.log");
     EXPECT_NE(log.find("CStdProfile: 'IPE 200' and 'ipe 200' in \\IPE in " + StdPath() +
                        " differ only in letter case; a lookup by name finds only one of them"),
               std::string::npos)
@@ -102,7 +102,7 @@ TEST_F(StdProfile, ExactRepeatsAreLeftToTheLibraryAndTwinsAreLoggedAFewTimes) {
     for (int i = 0; i < 30; ++i) body += "<profile name=\"t\"/>";
     TempDir::WriteAt(UserPath(), "<?xml version=\"1.0\"?><root format=\"kvw\"><folder name=\"F\">" + body +
                                      "</folder></root>");
-    const std::string log = m_folders.install() + "/startup.log";
+    const std::string log = m_folders.user() + "/startup.log";
     std::filesystem::remove(log);
     auto c = Catalogue();
     Names names;

@@ -1,6 +1,8 @@
 #include "framework/system/log_file.h"
 
-#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,8 @@ TEST(CLogFile, LineFormat) {
 TEST(CLogFile, AppendsOneLinePerWrite) {
     ZevFolders folders;
     const CLogFile log = StartupLog();
-    EXPECT_EQ(log.GetPath(), folders.install() + "/startup.log");
+    // the user's folder: the installation folder may not be writable
+    EXPECT_EQ(log.GetPath(), folders.user() + "/startup.log");
     log.Write("A():1");
     log.Write("A():2 fertig");
     const std::string text = TempDir::Read(log.GetPath());
@@ -36,14 +39,52 @@ TEST(CLogFile, AppendsOneLinePerWrite) {
     EXPECT_EQ(text.substr(11, 3), " / ");
 }
 
-TEST(CLogFile, MissingFolderDropsTheLineAfterTenTries) {
+TEST(CLogFile, ALogThatCannotBeOpenedDropsTheLine) {
     TempDir dir;
-    const CLogFile log(dir / "missing/startup.log");
-    const auto start = std::chrono::steady_clock::now();
-    log.Write("lost");
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(elapsed, std::chrono::milliseconds(190));  // ten waits of 20 ms
+    const CLogFile missing(dir / "missing/startup.log");
+    missing.Write("lost");
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    std::filesystem::create_directory(dir / "startup.log");  // a folder at the log's name
+    const CLogFile folder(dir / "startup.log");
+    folder.Write("lost");
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "startup.log"));
+}
+
+// However many runs write to it, the log and its previous one hold at most twice the bound:
+// a full log becomes the previous one and the line starts a new log.
+TEST(CLogFile, AFullLogIsRotated) {
+    struct Case {
+        std::uintmax_t size;  // of the log before the line
+        bool rotated;
+    };
+    const Case cases[] = {{0, false},
+                          {CLogFile::kMaxLogSize - 1, false},
+                          {CLogFile::kMaxLogSize, true},
+                          {10 * CLogFile::kMaxLogSize, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        TempDir dir;
+        const std::string path = dir / "startup.log";
+        dir.Write("startup.log.1", "the one before");
+        dir.Write("startup.log", std::string(c.size, 'x'));
+        CLogFile(path).Write("B():1");
+        if (c.rotated) {
+            EXPECT_EQ(std::filesystem::file_size(path + ".1"), c.size);
+            EXPECT_EQ(std::filesystem::file_size(path), 30u + 5u);
+        } else {
+            EXPECT_EQ(TempDir::Read(path + ".1"), "the one before");
+            EXPECT_EQ(std::filesystem::file_size(path), c.size + 30u + 5u);
+        }
+    }
+    // many runs
+    TempDir dir;
+    const CLogFile log(dir / "startup.log");
+    const std::string line(1000, 'y');
+    for (int run = 0; run < 3000; ++run) log.Write(line);
+    EXPECT_LE(std::filesystem::file_size(dir / "startup.log"),
+              static_cast<std::uintmax_t>(CLogFile::kMaxLogSize) + 1100);
+    EXPECT_LE(std::filesystem::file_size(dir / "startup.log.1"),
+              static_cast<std::uintmax_t>(CLogFile::kMaxLogSize) + 1100);
 }
 
 }  // namespace

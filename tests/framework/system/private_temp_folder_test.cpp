@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -92,6 +93,12 @@ std::string OwnerWith(const std::string& live, int field, const std::string& val
 
 // Folders that killed runs left: only those provably this user's and provably of a run that
 // is gone are removed, by the first folder a later run makes there.
+// Leaves the folder empty and last changed `age` ago.
+void Emptied(const std::string& folder, std::chrono::hours age) {
+    fs::remove(folder + "/picture.emf");
+    fs::last_write_time(folder, fs::file_time_type::clock::now() - age);
+}
+
 TEST(PrivateTempFolder, ALaterRunRemovesTheFoldersOfRunsThatAreGone) {
     ZevFolders folders;
     const std::string temp = folders.root() + "/tmp", elsewhere = folders.root() + "/elsewhere";
@@ -142,6 +149,14 @@ TEST(PrivateTempFolder, ALaterRunRemovesTheFoldersOfRunsThatAreGone) {
          [&](const std::string& folder) {
              TempDir::WriteAt(elsewhere + "/owner", OwnerWith(live, 3, deadPid));
              fs::create_symlink(elsewhere + "/owner", folder + "/" + kPrivateTempOwnerFile);
+         }},
+        {"an empty folder of a run killed before it named itself, two days old", "zev-Empty1", "", true,
+         [&](const std::string& folder) { Emptied(folder, std::chrono::hours(48)); }},
+        {"an empty folder, an hour old", "zev-Empty2", "", false,
+         [&](const std::string& folder) { Emptied(folder, std::chrono::hours(1)); }},
+        {"a folder without owner file but with a file, two days old", "zev-Full01", "", false,
+         [&](const std::string& folder) {
+             fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(48));
          }},
         {"not a name of a private folder", "zev-Dead", OwnerWith(live, 3, deadPid), false, {}},
         {"another user's folder", "zev-Other1", OwnerWith(live, 3, deadPid), !root,

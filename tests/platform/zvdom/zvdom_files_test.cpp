@@ -95,6 +95,11 @@ TEST(ZvdomFiles, HostileButWellFormedFilesOpenAndAnswerSafely) {
     for (int i = 0; i < 20000; ++i) deep += "</a>";
     const std::string huge = "<root big=\"" + std::string(20 << 20, 'x') + "\"/>";
     const std::string damaged = "<root b:bin=\"!!notbase64\" b:odd=\"QUJ\" s:txt=\"***\"><input/></root>";
+    // past the reader's bound of nesting: refused at once; within it: read, printed and saved
+    EXPECT_EQ(ZVDOM_OpenDoc(dir.Write("deeper.zvx", deep)), 0);
+    deep.clear();
+    for (int i = 0; i < kZvdomMaxDepth; ++i) deep += "<a>";
+    for (int i = 0; i < kZvdomMaxDepth; ++i) deep += "</a>";
     ZVHANDLE d = ZVDOM_OpenDoc(dir.Write("deep.zvx", deep));
     ASSERT_NE(d, 0);
     unsigned char digest[16];

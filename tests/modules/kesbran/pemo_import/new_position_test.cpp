@@ -112,6 +112,46 @@ TEST_F(PemoNewPositionTest, AnExistingFileIsReplacedOnlyWhenAsked) {
     }
 }
 
+// Links at a new position's name, answered "Ja": one that stays in the model's folder is
+// written through, one that leads out of it is refused with the message of the files a
+// position writes beside itself, and the file it leads to stays as it was.
+TEST_F(PemoNewPositionTest, ALinkOutOfTheModelsFolderIsRefusedWhateverTheAnswer) {
+    TempDir elsewhere;
+    struct Case {
+        const char* what;
+        bool outside;
+    };
+    for (const Case c : {Case{"inside", false}, Case{"outside", true}}) {
+        SCOPED_TRACE(c.what);
+        const std::string link = dir / "Halle_ZARN_KN3.zvx";
+        const std::string victim = c.outside ? elsewhere / "victim.zvx" : dir / "kept.zvx";
+        { std::ofstream(victim) << "mine"; }
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(victim, link);
+        boxes.clear();
+        answer = IDYES;
+        CPemoNodeTransfer transfer;
+        const SPemoTransferReport report = transfer.TransferAll({{3, 4}}, {Splice(3)}, dir / "Halle.pem");
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        if (c.outside) {
+            EXPECT_EQ(Read(victim), "mine");
+            ASSERT_EQ(report.refused.size(), 1u);
+            EXPECT_TRUE(report.written.empty());
+            EXPECT_NE(report.refused[0].reason.find("Die Verbindungsposition wird nicht geschrieben: "),
+                      std::string::npos)
+                << report.refused[0].reason;
+            EXPECT_NE(
+                report.refused[0].reason.find("verweist auf eine Datei außerhalb des Ordners der Position"),
+                std::string::npos)
+                << report.refused[0].reason;
+        } else {
+            EXPECT_EQ(report.written.size(), 1u);
+            EXPECT_NE(Read(victim), "mine");
+            EXPECT_NE(Read(victim).find("progname=\"ZARN\""), std::string::npos);
+        }
+    }
+}
+
 // A template that is missing, is no document, or is the template of another type writes
 // nothing and names the template.
 TEST_F(PemoNewPositionTest, DamagedTemplatesGiveAClearError) {
