@@ -253,6 +253,8 @@ void LargestPerCheck(const SSlotted& s, int count, int groups) {
         Cell(Format(largest > 1.0 ? "\\qc \\cf6 %.3lf" : "\\qc %.3lf", largest));
     }
     TableEnd();
+    // the welds are checked, the plate they join is not
+    if (s.system == 1) Paragraph(0, T("Die Stirnplatte selbst und ihr Anschluss werden nicht nachgewiesen."));
     EmptyParagraphs(1);
 }
 
