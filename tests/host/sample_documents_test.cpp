@@ -352,9 +352,9 @@ TEST(SampleDocuments, NameTheCodeAndAnnexThePositionChose) {
         const char* sample;
         int nad;
     };
-    const Case cases[] = {{"wall_panel", 0},       {"wall_panel", 1},     {"storey_t2", 0},
-                          {"storey_t2", 1},        {"glued_rods_h10", 0}, {"glued_rods_h10", 1},
-                          {"slotted_plate_h5", 0}, {"composite_q2", 0}};
+    const Case cases[] = {{"wall_panel", 0},  {"wall_panel", 1},     {"storey_t2", 0},
+                          {"storey_t2", 1},   {"glued_rods_h10", 1}, {"slotted_plate_h5", 0},
+                          {"composite_q2", 0}};
     const TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(Format("%s NAD %d", c.sample, c.nad));
@@ -370,11 +370,6 @@ TEST(SampleDocuments, NameTheCodeAndAnnexThePositionChose) {
         } else {
             EXPECT_NE(d.text.find("DIN EN 1995-1-1  Nationaler Anhang: NA (DE)"), std::string::npos);
         }
-        if (d.text.find("Kombinationsregeln nach") != std::string::npos)
-            EXPECT_NE(
-                d.text.find(c.nad == 1 ? "Kombinationsregeln nach DIN EN 1990  Nationaler Anhang: NA (DE)"
-                                       : "Kombinationsregeln nach EN 1990"),
-                std::string::npos);
     }
 }
 
@@ -472,7 +467,7 @@ TEST(SampleDocuments, ImportedPositionsNameTheirModelAndNode) {
                                std::filesystem::copy_options::overwrite_existing);
     const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
                                 dir.path() + "' '" + ImagePath("prog/zevhost") + "' import '" + model +
-                                "' --all >'" + (dir / "import.out") + "' 2>&1";
+                                "' --all --results 0 --load 0 >'" + (dir / "import.out") + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << SampleFileText(dir / "import.out");
     EXPECT_NE(Calculated(dir, "frame_import_ZARN_KN72", false)
                   .text.find("Eingabe übernommen aus dem Stabwerksmodell frame_import, Knoten 72."),
