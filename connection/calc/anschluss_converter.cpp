@@ -150,6 +150,16 @@ std::string CAnschlussConverter::TargetFile(const std::string& path) const {
 }
 
 bool CAnschlussConverter::SaveTarget(STarget& target, const std::string& path) {
+    // The first annotation names where the input came from: the document prints it under its
+    // heading. A frame detail names its detail too.
+    if (target.input != 0 && ZVDOM_GetString(target.input, "annotation_0").empty()) {
+        const std::string source = ZVDOM_GetCompleteFileName(ZVDOM_GetDocument(m_hInput));
+        std::string origin = "Eingabe übernommen aus der Position " +
+                             source.substr(source.find_last_of("/\\") + 1) + " (ZV-" + progname;
+        if (progname == "DOZO" && ZVDOM_DoesAttributeExist(m_hInput, "Index"))
+            origin += ", Detail " + std::to_string(ZVDOM_GetInt(m_hInput, "Index") + 1);
+        ZVDOM_SetString(target.input, "annotation_0", origin + ").");
+    }
     const std::string file = target.document != 0 ? TargetFile(path) : std::string();
     const bool saved =
         !file.empty() && !IsReadOnlyFile(file) && ZVDOM_SaveDocAs(target.document, file) != FALSE;

@@ -114,10 +114,10 @@ void CFamilyBase::RtfVerificationRow(const std::string& label, const std::string
 void CFamilyBase::RtfCodeHeadline(bool withProcedure) const {
     Text(FamilyText("\\ql Bemessungsvorschrift:"));
     static const char* const kAnnexes[] = {
-        "DIN EN 1995-1-1  Nationaler Anhang: NA (DE)", "DIN EN 1995-1-1  Nationaler Anhang: NA (GB)",
-        "DIN EN 1995-1-1  Nationaler Anhang: NA (F)",  "DIN EN 1995-1-1  Nationaler Anhang: NA (PL)",
-        "DIN EN 1995-1-1  Nationaler Anhang: NA (IT)", "DIN EN 1995-1-1  Nationaler Anhang: NA (CZ)",
-        "DIN EN 1995-1-1  Nationaler Anhang: NA (RO)",
+        "DIN EN 1995-1-1  Nationaler Anhang: NA (DE)", "EN 1995-1-1  Nationaler Anhang: NA (GB)",
+        "EN 1995-1-1  Nationaler Anhang: NA (F)",      "EN 1995-1-1  Nationaler Anhang: NA (PL)",
+        "EN 1995-1-1  Nationaler Anhang: NA (IT)",     "EN 1995-1-1  Nationaler Anhang: NA (CZ)",
+        "EN 1995-1-1  Nationaler Anhang: NA (RO)",
     };
     switch (Norm) {
         case 0:
@@ -133,7 +133,7 @@ void CFamilyBase::RtfCodeHeadline(bool withProcedure) const {
             break;
         case 2:
             if (NAD == 0) {
-                Text("\\ql DIN EN 1995-1-1");
+                Text("\\ql EN 1995-1-1");
             } else if (NAD >= 1 && NAD <= 7) {
                 Text("\\ql " + FamilyText(kAnnexes[NAD - 1]));
             } else {

@@ -165,7 +165,9 @@ void CAnschlussOutput::EmbedVariableSheet() {
     const ZVHANDLE document = ZVDOM_GetDocument(InputElement());
     // a document that was never saved prints no sheet
     if (ZVDOM_GetCompleteFileName(document).empty()) return;
-    CDocumentFrame::EmbedVariableSheet(document, [&] { WriteAnnotation(0); });
+    // the first annotation stands under the heading with or without a sheet: a converted or
+    // imported position names its source there
+    if (!CDocumentFrame::EmbedVariableSheet(document, [&] { WriteAnnotation(0); })) WriteAnnotation(0);
 }
 
 void CAnschlussOutput::CloseDocument(BOOL bAppend) {

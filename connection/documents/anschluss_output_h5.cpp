@@ -228,6 +228,11 @@ void LargestPerCheck(const SSlotted& s, int count, int groups) {
         checks.push_back({T("Schweißnaht, Mitte"), "", "rSM"});
     }
     LargestPerCheckTable(s.resultBase, count, checks);
+    // the welds are checked, the plate they join is not
+    if (s.system == 1) {
+        Paragraph(0, T("Die Stirnplatte selbst und ihr Anschluss werden nicht nachgewiesen."));
+        EmptyParagraphs(1);
+    }
 }
 
 void ClosingNotes(const SSlotted& s, bool shear, bool normal, double mMax) {

@@ -473,7 +473,15 @@ bool CRoofAnchorageSection::FormedPart() {
     PartTable(nails, hor);
     TableBegin({14.75});
     RowFormat(0);
-    Cell(roof_cells::Label("Für die jeweils maßgebenden Kollektive ergibt sich gemäß Zulassung je Auflager"));
+    // Values a catalogue marks as no maker's approval are not said to follow one.
+    bool approved = true;
+    const std::int64_t noteCount = std::min<std::int64_t>(ZVDOM_GetInt(m_result, "NumberOfNotes"), 100);
+    for (std::int64_t i = 0; i < noteCount; ++i)
+        approved = approved && std::string(ZVDOM_GetString(m_result, Format("Note%ld", static_cast<long>(i))))
+                                       .find("keine Zulassung") == std::string::npos;
+    Cell(roof_cells::Label(
+        approved ? "Für die jeweils maßgebenden Kollektive ergibt sich gemäß Zulassung je Auflager"
+                 : "Für die jeweils maßgebenden Kollektive ergibt sich je Auflager"));
     TableEnd();
     const CFormedPartChoice result = AnchorResult(r);
     SResistanceTableRules rules;

@@ -412,10 +412,10 @@ void CAnschlussOutput::RtfLoadCaseNotes(ZVHANDLE load, ZVHANDLE switches) const 
 
 void CAnschlussOutput::RtfVerificationHeadline() {
     static constexpr const char* kAnnexes[] = {
-        "Nachweis nach DIN EN 1995-1-1:",         "Nachweis nach DIN EN 1995-1-1 NA (DE):",
-        "Nachweis nach DIN EN 1995-1-1 NA (GB):", "Nachweis nach DIN EN 1995-1-1 NA (F):",
-        "Nachweis nach DIN EN 1995-1-1 NA (PL):", "Nachweis nach DIN EN 1995-1-1 NA (IT):",
-        "Nachweis nach DIN EN 1995-1-1 NA (CZ):", "Nachweis nach DIN EN 1995-1-1 NA (RO):",
+        "Nachweis nach EN 1995-1-1:",         "Nachweis nach DIN EN 1995-1-1 NA (DE):",
+        "Nachweis nach EN 1995-1-1 NA (GB):", "Nachweis nach EN 1995-1-1 NA (F):",
+        "Nachweis nach EN 1995-1-1 NA (PL):", "Nachweis nach EN 1995-1-1 NA (IT):",
+        "Nachweis nach EN 1995-1-1 NA (CZ):", "Nachweis nach EN 1995-1-1 NA (RO):",
     };
     if (Norm == 1)
         Paragraph(-2, T("Nachweis nach DIN 1052:"));

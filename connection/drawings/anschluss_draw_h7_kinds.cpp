@@ -303,7 +303,9 @@ CNotchPicture::CNotchPicture(CBeamSupportSketch& sketch)
         he = h1;
         s.Note("Restquerschnitt höher als der Träger");
     }
-    xc = c + t / 2;
+    // c runs from the beam's end to the notch's corner: the calculation's x (EN 1995-1-1,
+    // 6.5.2) is c less half the support depth, from the reaction's line to the corner
+    xc = c;
     L = xc + 2 * le;
     X = 1.5 * L;
     cutLevel = top ? he : h1 - he;  // the notch's level across the beam
@@ -417,7 +419,7 @@ void CNotchPicture::Dimensions() const {
     s.Dimension2D(302, 2, X + b1, 0, X + b1, h1, 15, 0, h1Text);
     s.Dimension2D(302, 2, L, 0, L, h1, 15, 0, h1Text);
     const double yDim = top ? 0 : h1 - he;
-    s.Dimension2D(303, 2, t / 2, yDim, xc, yDim, 0, below, cText);
+    s.Dimension2D(303, 2, 0, yDim, xc, yDim, 0, below, cText);
     if (rawLe != 0) s.Dimension2D(304, 2, xc, yDim, xc + le, yDim, 0, below, leText);
     s.Dimension2D(305, 2, 0, k, 0, k + he, -15, 0, "");
     if (s.m_h1 != 0) s.Dimension2D(1, 0, 0, top ? he : 0, 0, top ? h1 : h1 - he, -15, 0, "");
@@ -426,7 +428,7 @@ void CNotchPicture::Dimensions() const {
     if (rawT != 0) s.Dimension2D(1, 0, 0, k, t / 2, k, 0, top ? -55 : -45 - kk, "");
     s.Dimension3D(301, Point3(L, 0, 0), Point3(L, b1, 0), Point3(L + 10, 0, 0), Point3(0, 1, 0), b1Text);
     s.Dimension3D(302, Point3(L, 0, 0), Point3(L, 0, h1), Point3(L + 10, 0, 0), Point3(0, 0, 1), h1Text);
-    s.Dimension3D(303, Point3(t / 2, 0, k), Point3(xc, 0, k), Point3(t / 2, -10, k), Point3(1, 0, 0), cText);
+    s.Dimension3D(303, Point3(0, 0, k), Point3(xc, 0, k), Point3(0, -10, k), Point3(1, 0, 0), cText);
     s.Dimension3D(305, Point3(0, 0, k), Point3(0, 0, k + he), Point3(-10, 0, k), Point3(0, 0, 1), "%.0f");
     s.Dimension3D(306, Point3(0, 0, k), Point3(t, 0, k), Point3(0, -10, k), Point3(1, 0, 0), tText);
     if (brac != 0 && out != 0) {

@@ -219,7 +219,35 @@ void KeepLastParagraphWithNext(RtfWriterState& s) {
     if (s.body.find("\\keepn", start) == std::string::npos) s.body.insert(start + 6, "\\keepn");
 }
 
+// The picture paragraph the body ends with is kept with the paragraph that follows it.
+bool KeepLastPictureWithNext(RtfWriterState& s) {
+    static constexpr std::string_view kStart = "{\\pard\\plain\\s", kEnd = "\\par}\n";
+    if (!s.body.ends_with(kEnd)) return false;
+    const std::size_t start = s.body.rfind(kStart);
+    if (start == std::string::npos || s.body.find("{\\pict", start) == std::string::npos) return false;
+    if (s.body.find("\\keepn", start) == std::string::npos) s.body.insert(start + 6, "\\keepn");
+    return true;
+}
+
 }  // namespace
+
+int RtfCaptionBelow(int level, const char* text) {
+    return Guarded([&](RtfWriterState& s) {
+        if (!s.open) return 0;
+        FinishTable(s);
+        if (!KeepLastPictureWithNext(s)) return RtfParagraph(level, text);
+        // The heading's look without its keep-with-next, as a body paragraph: the heading
+        // style would tie the caption to the next picture.
+        const int style = level < 0 ? std::min(-level, kHeadingStyles) : 0;
+        std::string start = ParagraphStart(s, style);
+        for (std::size_t at; (at = start.find("\\keepn")) != std::string::npos;) start.erase(at, 6);
+        const std::string styleWord = "\\s" + std::to_string(style);
+        if (const std::size_t at = start.find(styleWord); at != std::string::npos && style != 0)
+            start.replace(at, styleWord.size(), "\\s0");
+        s.body += "{" + start + RtfFragment(text ? text : "") + "\\par}\n";
+        return 1;
+    });
+}
 
 int RtfPicture(const char* file, int, double widthCm, double heightCm) {
     return Guarded([&](RtfWriterState& s) {

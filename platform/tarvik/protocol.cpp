@@ -93,7 +93,7 @@ std::string VariableLabel(const std::string& name) {
 void WriteFactors(const Session& session, RtfText& rtf) {
     const int standard = session.standard;
     const double gInf = session.Variable("GInfFactor", kDefaultGInfFactor);
-    rtf.Heading(std::string("Teilsicherheits- und Kombinationsbeiwerte nach ") + StandardName(standard));
+    rtf.Heading(std::string("Teilsicherheits- und Kombinationsbeiwerte nach ") + StandardTitle(standard));
     std::vector<int> kinds = EnabledKinds(session);
     if (kinds.empty()) kinds = {kFundamental, kAccidentalKind};
     for (int kind : kinds) {
@@ -133,7 +133,7 @@ void WriteFactors(const Session& session, RtfText& rtf) {
 }
 
 void WriteRules(const Session& session, RtfText& rtf) {
-    rtf.Heading(std::string("Kombinationsregeln nach ") + StandardName(session.standard));
+    rtf.Heading(std::string("Kombinationsregeln nach ") + StandardTitle(session.standard));
     for (int kind : EnabledKinds(session))
         rtf.Line(std::string(KindText(kind)) + ":\t" + KindForm(session.standard, kind));
     rtf.Blank();

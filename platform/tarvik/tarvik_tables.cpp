@@ -199,6 +199,14 @@ bool ValidStandard(int standard) {
 
 }  // namespace
 
+const char* StandardTitle(int standard) {
+    // the Eurocode keys as a document names them: the code and the annex the values follow
+    static constexpr const char* kTitles[kStandardCount] = {
+        "DIN 1055-100", "DIN 18800", "SIA 260:2003", "EN 1990", "DIN EN 1990  Nationaler Anhang: NA (DE)",
+        "EN 1990"};
+    return ValidStandard(standard) ? kTitles[standard] : "";
+}
+
 const char* StandardName(int standard) {
     return ValidStandard(standard) ? kStandardNames[standard] : "";
 }

@@ -42,6 +42,8 @@ struct GammaPair {
 };
 
 const char* StandardName(int standard);
+// The standard as a document names it (the Eurocode keys as code and annex).
+const char* StandardTitle(int standard);
 // -1 for a name that is none of the six.
 int FindStandard(std::string_view name);
 

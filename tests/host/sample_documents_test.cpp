@@ -109,10 +109,12 @@ std::vector<SChart> ChartsOf(const RichDocument& rtf) {
 
 // Calculates a copy of the sample with zevhost from the installation image and reads its
 // verdict and its document.
-SSampleDocument Calculated(const TempDir& dir, const std::string& sample) {
+// A position `copy` false calculates the copy already in the folder.
+SSampleDocument Calculated(const TempDir& dir, const std::string& sample, bool copy = true) {
     const std::string position = dir / (sample + ".zvx");
-    std::filesystem::copy_file(SourcePath("examples/" + sample + ".zvx"), position,
-                               std::filesystem::copy_options::overwrite_existing);
+    if (copy)
+        std::filesystem::copy_file(SourcePath("examples/" + sample + ".zvx"), position,
+                                   std::filesystem::copy_options::overwrite_existing);
     // the folders of the test's own process do not pass on: zevhost finds its image itself
     const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
                                 dir.path() + "' '" + ImagePath("prog/zevhost") + "' calc '" + position +
@@ -526,6 +528,26 @@ int SetFreeTexts(ZVHANDLE element, const std::string& text) {
     return set;
 }
 
+// The sample calculated with its design code and annex switched; its document as written (RTF).
+struct SSwitchedDocument {
+    std::string rtf;
+    std::string text;  // as read back
+};
+
+SSwitchedDocument CalculatedUnder(const TempDir& dir, const std::string& sample, int norm, int nad) {
+    const std::string position = dir / (sample + ".zvx");
+    std::filesystem::copy_file(SourcePath("examples/" + sample + ".zvx"), position,
+                               std::filesystem::copy_options::overwrite_existing);
+    const ZVHANDLE doc = ZVDOM_OpenDoc(position);
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    ZVDOM_SetInt(input, "Norm", norm);
+    ZVDOM_SetInt(input, "NAD", nad);
+    ZVDOM_SaveDocAs(doc, position);
+    ZVDOM_CloseDoc(doc);
+    const SSampleDocument calculated = Calculated(dir, sample, false);
+    return {SampleFileText(dir / (sample + ".rtf")), calculated.text};
+}
+
 }  // namespace
 
 // A check's value in zevhost's report is its largest over every load case, not the value it has in
@@ -704,6 +726,35 @@ TEST(SampleDocuments, ChartsGiveTheValuesOfTheHostAndOfTheTables) {
     }
 }
 
+// Every code a document names is the code and annex its position chose: EN 1995-1-1 without an
+// annex is not printed as the German "DIN EN", the combination rules name EN 1990 rather than a
+// key, and no clause of DIN 1052 is named under the Eurocode.
+TEST(SampleDocuments, NameTheCodeAndAnnexThePositionChose) {
+    struct Case {
+        const char* sample;
+        int nad;
+    };
+    const Case cases[] = {{"wall_panel", 0},  {"wall_panel", 1},     {"storey_t2", 0},
+                          {"storey_t2", 1},   {"glued_rods_h10", 1}, {"slotted_plate_h5", 0},
+                          {"composite_q2", 0}};
+    const TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("%s NAD %d", c.sample, c.nad));
+        const SSwitchedDocument d = CalculatedUnder(dir, c.sample, 2, c.nad);
+        EXPECT_EQ(d.text.find("EC_NAD"), std::string::npos);
+        EXPECT_FALSE(std::regex_search(d.text, std::regex("nach EC(?![A-Za-z_0-9])")));
+        EXPECT_EQ(d.text.find("DIN 1052"), std::string::npos);
+        EXPECT_EQ(d.text.find("nach 10.2.4"), std::string::npos);
+        if (c.nad == 0) {
+            EXPECT_EQ(d.text.find("DIN EN 1995"), std::string::npos);
+            EXPECT_EQ(d.text.find("NA (DE)"), std::string::npos);
+            EXPECT_NE(d.text.find("EN 1995-1-1"), std::string::npos);
+        } else {
+            EXPECT_NE(d.text.find("DIN EN 1995-1-1  Nationaler Anhang: NA (DE)"), std::string::npos);
+        }
+    }
+}
+
 // The storey's 70 % rule of the sheathing: the value the verdict names is printed with its
 // combination and both shares, max(share) / 0,70 joins, and each share of the table that its
 // combination carries alone (no horizontal part) is marked as exempt from the rule.
@@ -803,4 +854,104 @@ TEST(SampleDocuments, FreeTextsArePrintedAsTextOnly) {
         EXPECT_TRUE(read.balanced);
         EXPECT_NE(read.PlainText().find(smuggled), std::string::npos);
     }
+}
+// The roof's catalogue values are example values and no maker's approval: the document does not
+// say the resistances follow an approval.
+TEST(SampleDocuments, RoofWithoutApprovalDoesNotClaimOne) {
+    const TempDir dir;
+    const SSampleDocument d = Calculated(dir, "roof_h8");
+    ASSERT_NE(d.text.find("keine Zulassung eines Herstellers"), std::string::npos);
+    EXPECT_EQ(d.text.find("gemäß Zulassung"), std::string::npos);
+    EXPECT_NE(d.text.find("Für die jeweils maßgebenden Kollektive ergibt sich je Auflager"),
+              std::string::npos);
+}
+
+// The storey's wall sketches: each caption "Wand Nr. i" is written directly under its picture, the
+// picture kept with it and the caption tied to nothing after it, and the captions name the walls
+// in the order the sketches are drawn.
+TEST(SampleDocuments, StoreyCaptionsStayWithTheirPictures) {
+    const TempDir dir;
+    Calculated(dir, "storey_t2");
+    const std::string rtf = SampleFileText(dir / "storey_t2.rtf");
+    const auto group = [&](std::size_t at) {
+        const std::size_t begin = rtf.rfind("{\\pard", at);
+        return rtf.substr(begin, rtf.find("\\par}", at) - begin);
+    };
+    std::vector<int> walls;
+    const std::regex caption("Wand Nr\\. ([0-9]+) mit tafelbezogenen Lasten");
+    for (std::sregex_iterator m(rtf.begin(), rtf.end(), caption), end; m != end; ++m) {
+        const std::size_t at = static_cast<std::size_t>(m->position());
+        SCOPED_TRACE(m->str());
+        walls.push_back(std::stoi((*m)[1]));
+        EXPECT_EQ(group(at).find("\\keepn"), std::string::npos);
+        // the paragraph before the caption is its picture, kept with it
+        const std::size_t previous = rtf.rfind("{\\pard", rtf.rfind("{\\pard", at) - 1);
+        const std::string picture = group(previous + 7);
+        EXPECT_NE(picture.find("{\\pict"), std::string::npos);
+        EXPECT_NE(picture.find("\\keepn"), std::string::npos);
+    }
+    ASSERT_GE(walls.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(walls.begin(), walls.end()));
+    EXPECT_EQ(std::adjacent_find(walls.begin(), walls.end()), walls.end());
+    // the storey's own picture likewise
+    const std::size_t storey = rtf.find("Gesamtes Geschoss mit globalen Lasten");
+    ASSERT_NE(storey, std::string::npos);
+    EXPECT_EQ(group(storey).find("\\keepn"), std::string::npos);
+}
+
+// What a document does not check it says: the slotted plate's end plate, the composite column's
+// stability; a converted position names the position and detail its input came from.
+TEST(SampleDocuments, SayWhatIsNotCheckedAndWhereTheInputCameFrom) {
+    const TempDir dir;
+    EXPECT_NE(Calculated(dir, "slotted_plate_h5")
+                  .text.find("Die Stirnplatte selbst und ihr Anschluss werden "
+                             "nicht nachgewiesen."),
+              std::string::npos);
+    EXPECT_NE(Calculated(dir, "composite_q2")
+                  .text.find("Ein Nachweis der Knick- und Kippstabilität wird "
+                             "nicht geführt."),
+              std::string::npos);
+    EXPECT_EQ(Calculated(dir, "composite_q1").text.find("Knick- und Kippstabilität"), std::string::npos);
+}
+
+// A converted position names the position (and the frame's detail) its input came from.
+TEST(SampleDocuments, ConvertedPositionsNameTheirSource) {
+    struct Case {
+        const char* source;
+        const char* converted;
+        const char* origin;
+    };
+    const Case cases[] = {
+        {"frame_dozo", "frame_dozo_Detail_4",
+         "Eingabe übernommen aus der Position frame_dozo.zvx (ZV-DOZO, Detail 4)."},
+        {"roof_vozu", "roof_vozu_ZARN_H8", "Eingabe übernommen aus der Position roof_vozu.zvx (ZV-VOZU)."},
+        {"column_kolb", "column_kolb_ZARN_H9",
+         "Eingabe übernommen aus der Position column_kolb.zvx (ZV-KOLB)."}};
+    const TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::string source = dir / (std::string(c.source) + ".zvx");
+        std::filesystem::copy_file(SourcePath("examples/" + std::string(c.source) + ".zvx"), source,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string command =
+            "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" + dir.path() + "' '" +
+            ImagePath("prog/zevhost") + "' convert '" + source + "' >'" + (dir / "convert.out") + "' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << SampleFileText(dir / "convert.out");
+        EXPECT_NE(Calculated(dir, c.converted, false).text.find(c.origin), std::string::npos);
+    }
+}
+
+// A position imported from a space-frame model names the model and the node.
+TEST(SampleDocuments, ImportedPositionsNameTheirModelAndNode) {
+    const TempDir dir;
+    const std::string model = dir / "frame_import.pem";
+    std::filesystem::copy_file(SourcePath("examples/frame_import.pem"), model,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
+                                dir.path() + "' '" + ImagePath("prog/zevhost") + "' import '" + model +
+                                "' --all --results 0 --load 0 >'" + (dir / "import.out") + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << SampleFileText(dir / "import.out");
+    EXPECT_NE(Calculated(dir, "frame_import_ZARN_KN72", false)
+                  .text.find("Eingabe übernommen aus dem Stabwerksmodell frame_import, Knoten 72."),
+              std::string::npos);
 }

@@ -117,6 +117,13 @@ SNewPosition WritePemoNewPosition(CBasis& object, int family, const std::string&
     // without a readable descriptor the template keeps its own version: a version of 0 would
     // make the reader take the new file for one of the oldest layouts
     if (version > 0.0) ZVDOM_SetDouble(ZVDOM_GetRootElement(document), "version", version);
+    // the first annotation names the model and node the input came from; the document prints it
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(document), "input");
+    if (input != 0)
+        ZVDOM_SetString(input, "annotation_0",
+                        Tr("Eingabe übernommen aus dem Stabwerksmodell ") +
+                            position.substr(position.find_last_of("/\\") + 1) + Tr(", Knoten ") +
+                            std::to_string(node) + ".");
     if (!ZVDOM_SaveDocAs(document, target)) {
         out.error = Tr("Die Datei ") + out.file + Tr(" konnte nicht geschrieben werden.");
     } else {

@@ -431,7 +431,7 @@ public:
             if (q.Norm == 1) Cell(H1Text("\\ql DIN 1052"));
             if (q.Norm == 2)
                 Cell(H1Text(q.NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)"
-                                       : "\\ql DIN EN 1995-1-1"));
+                                       : "\\ql EN 1995-1-1"));
             if (q.Norm == 3) Cell("\\ql SIA 265:2003");
             Cell("\\ql " + H1Text("Querschnittstyp:"));
             Cell(H1Text(kTypeNames[std::clamp(q.m_Typ, 0, CH1::kTypeCount - 1)]));
@@ -641,6 +641,11 @@ void CH1::WriteOutputDocument(BOOL bDocOpen, BOOL bFullOutput) {
     if (bGrafSpannungsverlauf && bFullOutput) InsertPicture(*this, 2);
     if (bNumVerbindungsmittel && bFullOutput) steps.Fasteners();
     if (bGrafAuslastungen && bFullOutput) InsertPicture(*this, 3);
+    // the section's stresses are checked, the member's stability is not
+    if (!q1) {
+        RtfEmptyParagraphs(1);
+        Paragraph(0, H1Text("Ein Nachweis der Knick- und Kippstabilität wird nicht geführt."));
+    }
     // 9. (also a document the caller opened)
     frame.Close();
 }

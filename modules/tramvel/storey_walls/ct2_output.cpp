@@ -583,7 +583,7 @@ public:
     void StoreyPicture() {
         s.Draw(0);
         s.Picture(10.0, 10.0);
-        heading(-3, "Gesamtes Geschoss mit globalen Lasten");
+        RtfCaptionBelow(-3, s.Text("Gesamtes Geschoss mit globalen Lasten").c_str());
     }
 
     // 3. each listed wall with its loads
@@ -592,7 +592,7 @@ public:
             s.RtfEmptyParagraphs(1);
             s.Draw(i);
             s.Picture(15.0, 10.0);
-            rtfcells::Paragraph(-3, Format(s.Text("Wand Nr. %i mit tafelbezogenen Lasten").c_str(), i));
+            RtfCaptionBelow(-3, Format(s.Text("Wand Nr. %i mit tafelbezogenen Lasten").c_str(), i).c_str());
         }
     }
 
@@ -608,7 +608,7 @@ public:
         if (s.Norm == 0) Cell("\\ql DIN 1052:1988");
         if (s.Norm == 1) cell("\\ql DIN 1052");
         if (s.Norm == 2)
-            cell(s.NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql DIN EN 1995-1-1");
+            cell(s.NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql EN 1995-1-1");
         if (s.Norm == 3) Cell("\\ql SIA 265:2003");
         RtfTableEnd();
     }

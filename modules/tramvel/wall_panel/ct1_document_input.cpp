@@ -56,8 +56,7 @@ public:
         } else if (panel.Norm == 1) {
             cell("\\ql DIN 1052");
         } else if (panel.Norm == 2) {
-            cell(panel.NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)"
-                                : "\\ql DIN EN 1995-1-1");
+            cell(panel.NAD == 1 ? "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (DE)" : "\\ql EN 1995-1-1");
         } else {
             rtfcells::Text("\\ql SIA 265:2003");
         }

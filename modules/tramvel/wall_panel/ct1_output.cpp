@@ -118,10 +118,14 @@ public:
         IntCell(n + 2);
         Number("\\qc @2 kN", 2 * std::fabs(edge90[24]) + n * std::fabs(middle90[34]));
         RtfTableEnd();
+        // the clause of k_c,90 in the code the panel is designed to
+        const char* const kc90 = p.Norm == 1   ? "k{\\sub c,90}\t\tQuerdruckbeiwert nach 10.2.4"
+                                 : p.Norm == 2 ? "k{\\sub c,90}\t\tQuerdruckbeiwert nach 6.1.5"
+                                               : "k{\\sub c,90}\t\tQuerdruckbeiwert";
         for (const char* l :
-             {"R\t\tRandrippe", "M\t\tMittelrippe", "k{\\sub c,90}\t\tQuerdruckbeiwert nach 10.2.4",
-              "A{\\sub eff}\t\tEff. Druckfläche einer Rippe", "n\t\tAnzahl der Rippen",
-              "F{\\sub R,c,90,d}\tAufnehmbare Kraft einer Rippe", "{\\f2 S}\t\tSumme aller Rippen"})
+             {"R\t\tRandrippe", "M\t\tMittelrippe", kc90, "A{\\sub eff}\t\tEff. Druckfläche einer Rippe",
+              "n\t\tAnzahl der Rippen", "F{\\sub R,c,90,d}\tAufnehmbare Kraft einer Rippe",
+              "{\\f2 S}\t\tSumme aller Rippen"})
             text(l);
         p.RtfEmptyParagraphs(1);
     }
@@ -298,23 +302,20 @@ public:
             const auto fails = [](double a, double b) { return a != 0 && b != 0 && std::max(a, b) > 0.7; };
             const bool fail1 = fails(p.ErgsOf(79)[54], p.ErgsOf(80)[56]);
             const bool fail2 = fails(p.ErgsOf(81)[55], p.ErgsOf(82)[57]);
+            // The 70 % rule is the clause of DIN 1052; under another code it is named by itself.
+            const bool din = p.Norm == 1;
             if (!fail1 && !fail2) {
-                text("Der Nachweis der kombinierten Beanspruchung nach DIN 1052 8.7.7 ist eingehalten.");
-            } else if (!fail1) {
-                text(
-                    "Bei der Beplankung 2 ist der Nachweis der kombinierten Beanspruchung nicht eingehalten, "
-                    "da die "
-                    "maximale Auslastung größer als 70% ist (DIN 1052 8.7.7)");
-            } else if (!fail2) {
-                text(
-                    "Bei der Beplankung 1 ist der Nachweis der kombinierten Beanspruchung nicht eingehalten, "
-                    "da die "
-                    "maximale Auslastung größer als 70% ist (DIN 1052 8.7.7)");
+                text(din ? "Der Nachweis der kombinierten Beanspruchung nach DIN 1052 8.7.7 ist eingehalten."
+                         : "Der Nachweis der kombinierten Beanspruchung nach der 70%-Regel ist eingehalten.");
             } else {
-                text(
-                    "Bei beiden Beplankungen ist der Nachweis der kombinierten Beanspruchung nicht "
-                    "eingehalten, da "
-                    "die maximale Auslastung jeweils größer als 70% ist (DIN 1052 8.7.7)");
+                const char* const which = !fail1   ? "Bei der Beplankung 2 ist"
+                                          : !fail2 ? "Bei der Beplankung 1 ist"
+                                                   : "Bei beiden Beplankungen ist";
+                const char* const largest = fail1 && fail2 ? "jeweils " : "";
+                text(Format(
+                    "%s der Nachweis der kombinierten Beanspruchung nicht eingehalten, da die maximale "
+                    "Auslastung %sgrößer als 70%% ist%s",
+                    which, largest, din ? " (DIN 1052 8.7.7)" : ""));
             }
             // The rule's utilisation as the calculation stored it (the greater one over 0.70).
             rtfcells::Paragraph(

@@ -50,9 +50,9 @@ TEST(DesignCells, CodeHeadlines) {
         {1, 0, 1, true, "\\ql DIN 1052 Anhang G.2"},
         {1, 0, 2, true, "\\ql DIN 1052 (Vereinfachtes Verf.)"},
         {1, 0, 1, false, "\\ql DIN 1052"},
-        {2, 0, 1, false, "\\ql DIN EN 1995-1-1"},
-        {2, 5, 1, false, "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (IT)"},
-        {2, 7, 1, false, "\\ql DIN EN 1995-1-1  Nationaler Anhang: NA (RO)"},
+        {2, 0, 1, false, "\\ql EN 1995-1-1"},
+        {2, 5, 1, false, "\\ql EN 1995-1-1  Nationaler Anhang: NA (IT)"},
+        {2, 7, 1, false, "\\ql EN 1995-1-1  Nationaler Anhang: NA (RO)"},
         {2, 9, 1, false, ""},
         {3, 0, 1, false, "\\ql SIA 265"},
     };

@@ -137,7 +137,7 @@ TEST_F(SlottedDocument, EveryLoadCasePrintsItsResults) {
     ASSERT_TRUE(doc.balanced);
     const Blocks all = AllBlocks(doc);
     EXPECT_EQ(Headings(all, 2).front(), "Eingabedaten");
-    const Blocks verification = Section(all, "Nachweis nach DIN EN 1995-1-1:");
+    const Blocks verification = Section(all, "Nachweis nach EN 1995-1-1:");
     ASSERT_EQ(Headings(verification, 3), (std::vector<std::string>{"Lastfall 1", "Lastfall 2"}));
     for (int n = 1; n <= 2; ++n) {
         SCOPED_TRACE(n);
@@ -156,7 +156,7 @@ TEST_F(SlottedDocument, EveryLoadCasePrintsItsResults) {
 
 TEST_F(SlottedDocument, GoverningModePrintsSetZeroOnce) {
     const RichDocument doc = WriteSample(7 | 8);
-    const Blocks verification = Section(AllBlocks(doc), "Nachweis nach DIN EN 1995-1-1:");
+    const Blocks verification = Section(AllBlocks(doc), "Nachweis nach EN 1995-1-1:");
     EXPECT_TRUE(Headings(verification, 3).empty());
     CheckPass(verification, 0);
     // the pass shows one load case's results and names it

@@ -56,8 +56,9 @@ TEST_F(RoofDocumentTest, ZeroOrMissingCountWritesNoBlock) {
     }
 }
 
-// The eight annotations: 0 before the sheet (none here, so not written), 1 after it, 2 at the
-// ridge point, 3 at the collar beam, 7 at the end; 4 nowhere, whatever its text.
+// The eight annotations: 0 where the sheet stands (written without a sheet too: a converted
+// position names its source there), 1 after it, 2 at the ridge point, 3 at the collar beam, 7 at
+// the end; 4 nowhere, whatever its text.
 TEST_F(RoofDocumentTest, AnnotationsAtTheirPlacesAndFourNowhere) {
     RoofSample r;
     ASSERT_TRUE(Calculate(r));
@@ -72,10 +73,10 @@ TEST_F(RoofDocumentTest, AnnotationsAtTheirPlacesAndFourNowhere) {
             if (texts[p] == "Anmerkung Nummer " + std::to_string(i)) return p;
         return std::nullopt;
     };
-    EXPECT_FALSE(at(0)) << "no variable sheet, so no annotation 0";
     EXPECT_FALSE(at(4));
     EXPECT_EQ(written.find("Anmerkung Nummer 4"), std::string::npos);
-    ASSERT_TRUE(at(1) && at(2) && at(3) && at(7));
+    ASSERT_TRUE(at(0) && at(1) && at(2) && at(3) && at(7));
+    EXPECT_LT(*at(0), *at(1));
     EXPECT_LT(*at(1), *at(2));
     EXPECT_LT(*at(2), *at(3));
     EXPECT_LT(*at(3), *at(7));

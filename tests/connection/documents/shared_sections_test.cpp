@@ -120,9 +120,9 @@ TEST_F(SharedSectionsTest, VerificationHeadlineByCodeAndAnnex) {
         const char* text;  // "" for none
     };
     const Case cases[] = {{1, 0, "Nachweis nach DIN 1052:"},
-                          {2, 0, "Nachweis nach DIN EN 1995-1-1:"},
+                          {2, 0, "Nachweis nach EN 1995-1-1:"},
                           {2, 1, "Nachweis nach DIN EN 1995-1-1 NA (DE):"},
-                          {2, 7, "Nachweis nach DIN EN 1995-1-1 NA (RO):"},
+                          {2, 7, "Nachweis nach EN 1995-1-1 NA (RO):"},
                           {2, 8, ""},
                           {2, -1, ""},
                           {0, 0, ""},

@@ -349,7 +349,8 @@ TEST_F(SupportDrawing, TenonLoadsAndChart) {
     }
 }
 
-// The notch with b1 14, h1 28, t 10, c 10, he 18: xc 15.
+// The notch with b1 14, h1 28, t 10, c 10, he 18: the corner at c = 10 from the beam's end, as the
+// calculation takes it (x = c - t/2 = 5 from the support's middle), and c dimensioned from the end.
 TEST_F(SupportDrawing, NotchOutlineDimensionsAndReinforcement) {
     SupportSpec s;
     s.art = 2;
@@ -358,17 +359,17 @@ TEST_F(SupportDrawing, NotchOutlineDimensionsAndReinforcement) {
     const auto polygons = Named(c2, "DrawPolygon");
     ASSERT_FALSE(polygons.empty());
     // le 0: a square notch, its step at the corner; the beam's drawn length takes h1 for le,
-    // 15 + 56 long, the kept part 10..28 at the support
-    EXPECT_NE(polygons[0].args.find("[0, 15, 15, 71, 71, 0], [10, 10, 0, 0, 28, 28]"), std::string::npos)
+    // 10 + 56 long, the kept part 10..28 at the support
+    EXPECT_NE(polygons[0].args.find("[0, 10, 10, 66, 66, 0], [10, 10, 0, 0, 28, 28]"), std::string::npos)
         << polygons[0].args;
     EXPECT_TRUE(WithPick(c2, "DrawDimension", 304).empty());
     ASSERT_EQ(WithPick(c2, "DrawDimension", 303).size(), 1u);
-    ExpectStarts(WithPick(c2, "DrawDimension", 303)[0], {5, 10, 15, 10, 0, -15});
+    ExpectStarts(WithPick(c2, "DrawDimension", 303)[0], {0, 10, 10, 10, 0, -15});
     // the notch's level across the cross view, dashed: 14/5 = 2 raised to 3 pieces, 2 drawn
     s.typN = 1;
     s.le = 12;
     Draw(SupportDocument(s), 2, true, false, false);
-    EXPECT_NE(Named(c2, "DrawPolygon")[0].args.find("[0, 15, 27, 39, 39, 0], [18, 18, 28, 28, 0, 0]"),
+    EXPECT_NE(Named(c2, "DrawPolygon")[0].args.find("[0, 10, 22, 34, 34, 0], [18, 18, 28, 28, 0, 0]"),
               std::string::npos);
     EXPECT_EQ(WithPick(c2, "DrawDimension", 304).size(), 1u);
     // plates without their thickness
@@ -399,12 +400,12 @@ TEST_F(SupportDrawing, NotchRodsAreCentredOnTheWidth) {
     ASSERT_GT(r, 0);
     EXPECT_NEAR(cylinders[0].Numbers()[1] + cylinders[1].Numbers()[1], 20, 1e-4);
     EXPECT_NEAR(cylinders[1].Numbers()[1] - cylinders[0].Numbers()[1], 12 * r, 1e-4);
-    // and so are the bodies of the cross view (X = 1.5 L, L = 15 + 2 h1)
+    // and so are the bodies of the cross view (X = 1.5 L, L = 10 + 2 h1)
     const auto bodies = Named(c2, "DrawRectangle");
     ASSERT_GE(bodies.size(), 2u);
     const auto& a = bodies[bodies.size() - 2].Numbers();
     const auto& b = bodies.back().Numbers();
-    EXPECT_NEAR((a[0] + a[2]) / 2 + (b[0] + b[2]) / 2 - 2 * (1.5 * (15 + 2 * 28) + 10), 0, 1e-4);
+    EXPECT_NEAR((a[0] + a[2]) / 2 + (b[0] + b[2]) / 2 - 2 * (1.5 * (10 + 2 * 28) + 10), 0, 1e-4);
 }
 
 TEST_F(SupportDrawing, SillViewsAndLoads) {

@@ -199,4 +199,37 @@ TEST_F(Pictures, TheParagraphBeforeAPictureIsKeptWithIt) {
     EXPECT_EQ(text.find("\\keepn", text.find("{\\pict")), std::string::npos);
 }
 
+// A caption written under its picture keeps the picture on its page and is not tied to the
+// next picture, which the blank line before it still is.
+TEST_F(Pictures, ACaptionBelowKeepsItsPictureAndNotTheNextOne) {
+    const std::string file = folders.root() + "/wall.emf";
+    std::ofstream(file, std::ios::binary) << sp::Emf(4000, 3000);
+    const RichDocument doc = Write([&] {
+        for (const char* caption : {"Wand Nr. 1", "Wand Nr. 2"}) {
+            RtfParagraph(0, "");
+            RtfPicture(file.c_str(), 0, 8.0, 0.0);
+            RtfCaptionBelow(-3, caption);
+        }
+        RtfCaptionBelow(-3, "ohne Bild");
+    });
+    EXPECT_EQ(doc.pictures.size(), 2u);
+    const auto group = [&](std::size_t end) {
+        return text.substr(text.rfind("{\\pard", end), end - text.rfind("{\\pard", end));
+    };
+    for (const char* caption : {"Wand Nr. 1", "Wand Nr. 2"}) {
+        SCOPED_TRACE(caption);
+        const std::size_t at = text.find(caption);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(group(at).find("\\keepn"), std::string::npos);
+        EXPECT_NE(group(at).find("\\b"), std::string::npos);  // the heading's look
+        const std::size_t picture = text.rfind("{\\pict", at);
+        ASSERT_NE(picture, std::string::npos);
+        EXPECT_NE(group(picture).find("\\keepn"), std::string::npos);
+        // no other paragraph stands between the picture and its caption
+        EXPECT_EQ(text.find("{\\pard", picture), text.rfind("{\\pard", at));
+    }
+    // a caption without a picture before it is a heading as any other
+    EXPECT_NE(group(text.find("ohne Bild")).find("\\keepn"), std::string::npos);
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(TarvikProtocol, TheFactorProtocolListsGammaAndPsiOfTheStandard) {
     EXPECT_TRUE(doc.balanced);
     const auto paragraphs = doc.Paragraphs();
     ASSERT_GE(paragraphs.size(), 3u);
-    EXPECT_EQ(paragraphs[0]->Text(), "Teilsicherheits- und Kombinationsbeiwerte nach EC");
+    EXPECT_EQ(paragraphs[0]->Text(), "Teilsicherheits- und Kombinationsbeiwerte nach EN 1990");
     EXPECT_TRUE(paragraphs[0]->IsBold());
     EXPECT_EQ(paragraphs[1]->Text(), "Ed: γG,sup = 1.50, γG,inf = 1.00, γQ = 1.50, γP = 1.00");
     EXPECT_EQ(paragraphs[2]->Text(), "Ed,rare: γG,sup = 1.00, γG,inf = 1.00, γQ = 1.00, γP = 1.00");
@@ -71,7 +71,7 @@ TEST_F(TarvikProtocol, WithoutChecksTheFactorProtocolShowsTheFundamentalAndAccid
 TEST_F(TarvikProtocol, TheRulesProtocolListsTheFormsAndEveryCombination) {
     const RichDocument doc = ReadRtf(Write(0, 1));
     const std::string text = doc.PlainText();
-    EXPECT_EQ(doc.Paragraphs()[0]->Text(), "Kombinationsregeln nach EC");
+    EXPECT_EQ(doc.Paragraphs()[0]->Text(), "Kombinationsregeln nach EN 1990");
     EXPECT_NE(text.find("Ed:\tEd = Σ γG,j·Gk,j ⊕ γP·P ⊕ γQ,1·Qk,1 ⊕ Σ γQ,i·ψ0,i·Qk,i"), std::string::npos);
     EXPECT_NE(text.find("Ed,rare:\tEd,rare = "), std::string::npos);
     EXPECT_NE(text.find("1\tEd\t1.35*(1)"), std::string::npos);

@@ -454,8 +454,9 @@ protected:
 TEST_F(LKProtocols, BothProtocolsAreStoredAndTheFilesDeleted) {
     ASSERT_TRUE(data.GenerateKombis(TRUE));
     data.StoreRtfFiles(doc);
-    EXPECT_NE(Stored("lastueberlagerung_gammaPsi").find("Teilsicherheits- und Kombinationsbeiwerte nach EC"),
-              std::string::npos);
+    EXPECT_NE(
+        Stored("lastueberlagerung_gammaPsi").find("Teilsicherheits- und Kombinationsbeiwerte nach EN 1990"),
+        std::string::npos);
     EXPECT_NE(Stored("lastueberlagerung_kombRegeln").find("1.35*(1)+1.50*(2)"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "TARVIK_GammaPsi.rtf"));
     EXPECT_FALSE(std::filesystem::exists(dir / "TARVIK_KombRegeln.rtf"));

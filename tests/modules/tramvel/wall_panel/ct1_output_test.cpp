@@ -86,11 +86,14 @@ TEST_F(WallPanelDocument, PrintedValuesAreTheResults) {
     };
     for (const Printed& v : printed)
         EXPECT_NE(text.find(Format("%.*f", v.decimals, v.value)), std::string::npos) << v.value;
-    // two sheathings: both rows and the plural titles; KoV 3: the verdict of DIN 1052 8.7.7
+    // two sheathings: both rows and the plural titles; KoV 3: the verdict of the 70 % rule, under
+    // EN 1995-1-1 without the clause of DIN 1052
     EXPECT_NE(text.find("Beanspruchbarkeit der Beplankungen"), std::string::npos);
     EXPECT_EQ(Count(text, "2h"), 2);  // the row and the legend
-    EXPECT_NE(text.find("Der Nachweis der kombinierten Beanspruchung nach DIN 1052 8.7.7 ist eingehalten."),
+    ASSERT_EQ(p.Norm, 2);
+    EXPECT_NE(text.find("Der Nachweis der kombinierten Beanspruchung nach der 70%-Regel ist eingehalten."),
               std::string::npos);
+    EXPECT_EQ(text.find("1052"), std::string::npos);
     // input chapter: the edge-rib self weight 2·4.1·6·16·263/10⁶ = 0.21 kN, the actions
     EXPECT_NE(text.find("Randrippen"), std::string::npos);
     EXPECT_NE(text.find("0.21"), std::string::npos);
@@ -220,35 +223,56 @@ TEST_F(WallPanelDocument, SketchDimensionsRibsAndFasteners) {
 
 namespace {
 
-// The verdict of the combined sheathing check by DIN 1052 8.7.7 (KoV 3): each sheathing
-// fails when both its utilisations are non-zero and the larger exceeds 70 %.
-TEST_F(WallPanelDocument, CombinedSheathingVerdict) {
+// The verdict of the combined sheathing check by the 70 % rule (KoV 3): each sheathing fails when
+// both its utilisations are non-zero and the larger exceeds 70 %. Under DIN 1052 the verdict names
+// its clause 8.7.7; under EN 1995-1-1 and SIA 265 no clause of another code is named.
+TEST_F(WallPanelDocument, CombinedSheathingVerdictNamesTheClauseOfThePanelsCode) {
     struct Case {
         double horizontal1, vertical1, horizontal2, vertical2;
-        const char* sentence;
+        const char* din;    // the verdict under DIN 1052
+        const char* other;  // under another code
     };
     const Case cases[] = {
-        {0.65, 0.72, 0.10, 0.10, "Bei der Beplankung 1 ist der Nachweis"},
-        {0.10, 0.10, 0.80, 0.20, "Bei der Beplankung 2 ist der Nachweis"},
-        {0.75, 0.10, 0.20, 0.71, "Bei beiden Beplankungen"},
+        {0.65, 0.72, 0.10, 0.10,
+         "Bei der Beplankung 1 ist der Nachweis der kombinierten Beanspruchung nicht eingehalten, da die "
+         "maximale Auslastung größer als 70% ist (DIN 1052 8.7.7)",
+         "Bei der Beplankung 1 ist der Nachweis der kombinierten Beanspruchung nicht eingehalten, da die "
+         "maximale Auslastung größer als 70% ist"},
+        {0.10, 0.10, 0.80, 0.20,
+         "Bei der Beplankung 2 ist der Nachweis der kombinierten Beanspruchung nicht eingehalten, da die "
+         "maximale Auslastung größer als 70% ist (DIN 1052 8.7.7)",
+         "Bei der Beplankung 2 ist der Nachweis der kombinierten Beanspruchung nicht eingehalten, da die "
+         "maximale Auslastung größer als 70% ist"},
+        {0.75, 0.10, 0.20, 0.71,
+         "Bei beiden Beplankungen ist der Nachweis der kombinierten Beanspruchung nicht eingehalten, da die "
+         "maximale Auslastung jeweils größer als 70% ist (DIN 1052 8.7.7)",
+         "Bei beiden Beplankungen ist der Nachweis der kombinierten Beanspruchung nicht eingehalten, da die "
+         "maximale Auslastung jeweils größer als 70% ist"},
         {0.95, 0.00, 0.00, 0.90,
-         "Der Nachweis der kombinierten Beanspruchung nach DIN 1052 8.7.7 ist eingehalten."},
+         "Der Nachweis der kombinierten Beanspruchung nach DIN 1052 8.7.7 ist eingehalten.",
+         "Der Nachweis der kombinierten Beanspruchung nach der 70%-Regel ist eingehalten."},
     };
     Open();
     Read();
     ASSERT_TRUE(t1->Calculate(doc, false));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sentence);
-        for (CHOLZT12_Ergs& e : t1->m_aErgs) {
-            e[54] = c.horizontal1;
-            e[56] = c.vertical1;
-            e[55] = c.horizontal2;
-            e[57] = c.vertical2;
+    for (const int norm : {1, 2, 3}) {
+        t1->Norm = norm;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Format("%d: %s", norm, c.other));
+            for (CHOLZT12_Ergs& e : t1->m_aErgs) {
+                e[54] = c.horizontal1;
+                e[56] = c.vertical1;
+                e[55] = c.horizontal2;
+                e[57] = c.vertical2;
+            }
+            t1->WriteDocument(doc);
+            const std::string text = ReadRtf(TempDir::Read(t1->m_strRtfFile)).PlainText();
+            EXPECT_NE(text.find(norm == 1 ? c.din : c.other), std::string::npos);
+            EXPECT_EQ(Count(text, "8.7.7"), norm == 1 ? 1 : 0);  // one verdict, the clause of DIN 1052 only
+            // k_c,90's clause: 10.2.4 of DIN 1052, 6.1.5 of EN 1995-1-1, none named under SIA 265
+            EXPECT_EQ(text.find("Querdruckbeiwert nach 10.2.4") != std::string::npos, norm == 1);
+            EXPECT_EQ(text.find("Querdruckbeiwert nach 6.1.5") != std::string::npos, norm == 2);
         }
-        t1->WriteDocument(doc);
-        const std::string text = ReadRtf(TempDir::Read(t1->m_strRtfFile)).PlainText();
-        EXPECT_NE(text.find(c.sentence), std::string::npos);
-        EXPECT_EQ(Count(text, "8.7.7"), 1);  // one verdict
     }
 }
 
