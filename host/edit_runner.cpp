@@ -239,7 +239,7 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
             failure = Show(root);
             break;
         case EEditVerb::Dump:
-            m_out << DumpVisiblePage(root);
+            m_out << DumpVisiblePage(root, action.on);
             break;
         case EEditVerb::Save:
             failure = Save();
@@ -308,6 +308,10 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnControl(const SEditAction
         const std::optional<int> tab = FindTab(row, action.target);
         if (!tab) return SFailure{kEditActionFailed, "no such tab; the tabs: " + Joined(TabTitles(row))};
         if (!ui.SelectTab(row, *tab)) return SFailure{kEditActionFailed, "the tab row takes no input"};
+        const std::vector<std::string> titles = TabTitles(row);
+        const int shown = CurrentTab(row);
+        if (shown >= 0 && shown < static_cast<int>(titles.size()))
+            Print(m_depth + 1, "shown: tab \"" + titles[static_cast<std::size_t>(shown)] + "\"");
         return std::nullopt;
     }
     std::string error;
@@ -372,10 +376,17 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& a
     if (!IsWindowEnabled(window)) return SFailure{kEditActionFailed, "the grid is disabled"};
     const std::optional<int> row = FindGridRow(*grid, action.row);
     const std::optional<int> col = FindGridColumn(*grid, action.col);
-    if (!row || !col)
+    if (!row || !col) {
+        // the titles a script can name it by
+        std::vector<std::string> titles;
+        const int count = row ? grid->GetColumnCount() : grid->GetRowCount();
+        for (int i = 0; i < count; ++i)
+            titles.push_back(row ? grid->GetItemText(0, i) : grid->GetItemText(i, 0));
         return SFailure{kEditActionFailed, "the grid has no such " + std::string(row ? "column" : "row") +
                                                " (" + std::to_string(grid->GetRowCount()) + " rows, " +
-                                               std::to_string(grid->GetColumnCount()) + " columns)"};
+                                               std::to_string(grid->GetColumnCount()) + " columns); the " +
+                                               (row ? "column" : "row") + " titles: " + Joined(titles)};
+    }
     CGridDriver& driver = m_driver->grid;
     const auto leave = [&] {
         if (IsWindow(window)) m_driver->ui.Focus(GetParent(window));
@@ -388,7 +399,12 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& a
         case EEditVerb::CellChoose:
             if (!driver.ChooseCellOption(*grid, *row, *col, action.value)) {
                 leave();
-                return SFailure{kEditActionFailed, "the cell offers no entry \"" + action.value + "\""};
+                const auto* combo = dynamic_cast<const CGridCellCombo*>(grid->GetCell(*row, *col));
+                if (!combo || combo->GetOptions().empty())
+                    return SFailure{kEditActionFailed,
+                                    "the cell has no list to choose \"" + action.value + "\" from"};
+                return SFailure{kEditActionFailed, "the cell offers no entry \"" + action.value +
+                                                       "\"; its entries: " + Joined(combo->GetOptions())};
             }
             leave();
             return std::nullopt;

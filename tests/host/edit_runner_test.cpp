@@ -341,11 +341,14 @@ TEST_F(EditRunner, ActionsThatFindNoControlStopTheScriptWithStatusOne) {
         {"check Prüfen on\n", "no check box"},
         {"tree #9416 \"Lastfall 3\"\n", "no tree item"},
         {"tree #9413 \"Lastfall 1\"\n", "no tree"},
-        {"cell #9417 \"Stab 9\" b = 1\n", "no such row"},
-        {"cell #9417 1 9 = 1\n", "no such column"},
+        {"cell #9417 \"Stab 9\" b = 1\n",
+         "no such row (3 rows, 3 columns); the row titles: \"\", \"Stab 1\", \"Stab 2\""},
+        {"cell #9417 1 9 = 1\n",
+         "no such column (3 rows, 3 columns); the column titles: \"\", \"b\", \"Art\""},
         {"cell #9413 1 1 = 1\n", "no grid"},
         {"cellcheck #9417 1 1 on\n", "no check cell"},
-        {"cellchoose #9417 1 Art Beton\n", "no entry \"Beton\""},
+        {"cellchoose #9417 1 Art Beton\n", "no entry \"Beton\"; its entries: \"Holz\", \"Stahl\""},
+        {"cellchoose #9417 1 b Beton\n", "the cell has no list to choose \"Beton\" from"},
         {"cellmenu #9417 1 1 \"Lastfall kopieren\"\n",
          "its items: \"Lastfall einfügen\", \"Lastfall löschen\""},
         {"pick 2d 8\n", "carries pick id 8"},
@@ -480,6 +483,28 @@ TEST_F(EditRunner, DumpListsTheVisiblePageAndShowWritesPictures) {
     EXPECT_TRUE(Has(out, "9412 Button \"Querbalken vorhanden\"")) << out;
     EXPECT_TRUE(Has(out, "9418 Button \"Versteckt\" hidden")) << out;
     EXPECT_TRUE(Has(out, "9419 Button \"Gesperrt\" disabled")) << out;
+    // what a person reads: the tabs with the shown one, the box's state, the list's entries,
+    // the grid's rows by title with their values and the cells' lists
+    for (const char* line : {"    tab 1 \"Steuerwerte\" selected\n", "    tab 2 \"Geometrie\"\n",
+                             "9412 Button \"Querbalken vorhanden\"\n    = off\n",
+                             "    entry \"DIN 1052\" selected\n    entry \"DIN EN 1995/NAD\"\n",
+                             "    row 1 \"Stab 1\" = \"b\": \"\" \"Art\": \"\"\n"
+                             "      entries of \"Art\": \"Holz\" \"Stahl\"\n",
+                             "    row 2 \"Stab 2\" = \"b\": \"\" \"Art\": off\n"}) {
+        EXPECT_TRUE(Has(out, line)) << line << "\n" << out;
+    }
+    // the cell that has the focus is marked; a hidden page is left out unless all is asked for
+    out =
+        Run("cell #9417 \"Stab 1\" b = 12\ncheck \"Querbalken vorhanden\" on\ntab Geometrie\ndump\ntab "
+            "Steuerwerte\n",
+            status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    EXPECT_TRUE(Has(out, "  shown: tab \"Geometrie\"\n")) << out;
+    EXPECT_TRUE(Has(out, "row 1 \"Stab 1\" = \"b\": \"12\"")) << out;
+    EXPECT_TRUE(Has(out, "= on\n")) << out;
+    out = Run("dump all\n", status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    EXPECT_TRUE(Has(out, "9418 Button \"Versteckt\" hidden")) << out;
     out = Run("show\ntab Geometrie\nshow\n", status, dir.path());
     EXPECT_EQ(status, kEditRanToEnd) << out;
     for (const char* name :
