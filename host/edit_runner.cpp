@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -70,21 +71,24 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 void CollectInput(ZVHANDLE element, const std::string& path, int depth,
-                  std::vector<std::pair<std::string, std::string>>& out) {
+                  std::vector<std::pair<std::string, std::string>>& out, std::vector<std::string>& elements) {
     if (!element || depth > kMaxInputDepth) return;
+    elements.push_back(path);
     for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a))
         out.emplace_back(path + "/@" + ZVDOM_GetAttrNameByHandle(a), ZVDOM_GetStringByHandle(a));
     std::map<std::string, int> seen;
     for (ZVHANDLE c = ZVDOM_GetFirstChild(element); c; c = ZVDOM_GetNextChild(c)) {
         const std::string name = ZVDOM_GetElementName(c);
         const int index = seen[name]++;
-        CollectInput(c, path + "/" + name + (index ? "[" + std::to_string(index) + "]" : ""), depth + 1, out);
+        CollectInput(c, path + "/" + name + (index ? "[" + std::to_string(index) + "]" : ""), depth + 1, out,
+                     elements);
     }
 }
 
-std::vector<std::pair<std::string, std::string>> InputOf(ZVHANDLE doc) {
+std::vector<std::pair<std::string, std::string>> InputOf(ZVHANDLE doc, std::vector<std::string>& elements) {
     std::vector<std::pair<std::string, std::string>> values;
-    CollectInput(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "input", 0, values);
+    elements.clear();
+    CollectInput(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "input", 0, values, elements);
     return values;
 }
 
@@ -108,7 +112,7 @@ CEditRunner::CEditRunner(SEditPages pages, std::ostream& out, std::string pictur
       m_picturesDir(std::move(pictures)),
       m_driver(std::make_unique<CDriver>()) {
     m_eventsSeen = GetUiEventLog().size();
-    if (m_pages.document) m_savedInput = InputOf(m_pages.document);
+    if (m_pages.document) m_savedInput = InputOf(m_pages.document, m_savedElements);
     SetMessageBoxHandler([this](const MessageBoxRequest& request) {
         const std::string text = OneLine(request.text);
         for (auto it = m_answers.begin(); it != m_answers.end(); ++it) {
@@ -144,6 +148,10 @@ CEditRunner::~CEditRunner() {
     for (const SModal& modal : m_modals) RemoveModalScript(modal.script);
 }
 
+void CEditRunner::NoteUnsaved() {
+    if (m_unsaved && m_pages.save) Print(1, "note: the changes made since the last save are not saved");
+}
+
 void CEditRunner::Print(int depth, const std::string& text) {
     m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << text << '\n';
 }
@@ -158,14 +166,21 @@ int CEditRunner::Run(const EditLineSource& source, bool interactive,
         std::string error;
         const std::optional<SEditAction> action = ReadEditAction(source, lineNumber, error, m_pages.modal);
         if (!action) {
-            if (error.empty()) break;
+            if (error.empty()) {
+                NoteUnsaved();
+                break;
+            }
             Print(0, "error: " + error);
             status = std::max(status, kEditFileError);
             if (interactive) continue;
             return status;
         }
-        Print(0, "> " + action->line);
-        if (action->verb == EEditVerb::Quit) break;
+        // at the terminal the line stands on the screen as typed
+        if (!interactive) Print(0, "> " + action->line);
+        if (action->verb == EEditVerb::Quit) {
+            NoteUnsaved();
+            break;
+        }
         if (const std::optional<SFailure> failure = Act(*action, m_pages.inputDialog, 0)) {
             Print(1, "failed: " + failure->reason);
             status = std::max(status, failure->status);
@@ -264,6 +279,24 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
             break;
     }
     PrintDialogsOpened(depth);
+    switch (action.verb) {
+        case EEditVerb::Click:
+        case EEditVerb::Check:
+        case EEditVerb::Choose:
+        case EEditVerb::Type:
+        case EEditVerb::Cell:
+        case EEditVerb::CellChoose:
+        case EEditVerb::CellCheck:
+        case EEditVerb::CellButton:
+        case EEditVerb::CellMenu:
+            if (!failure) m_unsaved = true;
+            break;
+        case EEditVerb::Save:
+            if (!failure) m_unsaved = false;
+            break;
+        default:
+            break;
+    }
     // What this line was to bring and did not: answers and blocks of its level are dropped.
     for (auto it = m_answers.begin(); it != m_answers.end();) {
         if (it->depth != depth) {
@@ -555,19 +588,39 @@ void CEditRunner::PrintDialogsOpened(int depth) {
 }
 
 void CEditRunner::PrintChangedInput() {
-    std::vector<std::pair<std::string, std::string>> now = InputOf(m_pages.document);
+    std::vector<std::string> elementsNow;
+    std::vector<std::pair<std::string, std::string>> now = InputOf(m_pages.document, elementsNow);
     std::map<std::string, std::string> before(m_savedInput.begin(), m_savedInput.end());
+    const std::set<std::string> elementsBefore(m_savedElements.begin(), m_savedElements.end());
+    const std::set<std::string> elementsAfter(elementsNow.begin(), elementsNow.end());
+    // The values the edits changed come first; what the save added or removed besides
+    // (keys and whole elements) follows under one heading.
+    std::vector<std::string> rest;
+    const auto within = [](const std::string& path, const std::set<std::string>& elements) {
+        return elements.count(path.substr(0, path.rfind("/@"))) != 0;
+    };
+    for (const std::string& e : elementsNow)
+        if (!elementsBefore.count(e)) rest.push_back("changed: " + e + " (new element)");
     for (const auto& [path, value] : now) {
         const auto it = before.find(path);
         if (it == before.end()) {
-            Print(1, "changed: " + path + " = \"" + value + "\" (new)");
+            rest.push_back("changed: " + path + " = \"" + value + "\" (new)");
             continue;
         }
         if (it->second != value)
             Print(1, "changed: " + path + ": \"" + it->second + "\" -> \"" + value + "\"");
         before.erase(it);
     }
+    for (const std::string& e : m_savedElements)
+        if (!elementsAfter.count(e)) rest.push_back("changed: " + e + " removed (element)");
     for (const auto& [path, value] : before)
-        Print(1, "changed: " + path + " removed (was \"" + value + "\")");
+        // a removed element's keys went with it
+        if (within(path, elementsAfter))
+            rest.push_back("changed: " + path + " removed (was \"" + value + "\")");
+    if (!rest.empty()) {
+        Print(1, "new and removed keys and elements:");
+        for (const std::string& line : rest) Print(1, line);
+    }
     m_savedInput = std::move(now);
+    m_savedElements = std::move(elementsNow);
 }

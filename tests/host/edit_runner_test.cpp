@@ -165,7 +165,13 @@ public:
         ZVDOM_SetString(input, "Breite", ::GetWindowText(::GetDlgItem(m_hWnd, kWidth)));
         ZVDOM_SetString(input, "b1", grid.GetItemText(1, 1));
         ZVDOM_SetString(input, "Art1", grid.GetItemText(1, 2));
+        // a page that writes its record anew drops what it does not know
+        if (dropsUnknown) {
+            ZVDOM_DeleteAllElements(input, "Notiz");
+            ZVDOM_DeleteAttr(input, "Bearbeiter");
+        }
     }
+    bool dropsUnknown = false;
 
     CTabCtrl tabs;
     CComboBox norm;
@@ -322,6 +328,41 @@ TEST_F(EditRunner, ChangesTheCodeOnThePageAndSavesWhatChanged) {
     EXPECT_EQ(status, kEditRanToEnd) << again;
     EXPECT_TRUE(Has(again, "changed: input/@Querbalken: \"1\" -> \"0\"")) << again;
     EXPECT_FALSE(Has(again, "@Norm")) << again;
+}
+
+TEST_F(EditRunner, TheSaveListsTheChangedValuesFirstThenNewAndRemovedKeysAndElements) {
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    ZVDOM_SetString(input, "Bearbeiter", "K. M.");
+    ZVDOM_SetString(input, "Norm", "DIN 1052");
+    ZVDOM_SetString(ZVDOM_AddChildElement(input, "Notiz"), "text", "Auflager prüfen");
+    ZVDOM_AddChildElement(input, "Notiz");  // an element without keys
+    page.dropsUnknown = true;
+    int status = -1;
+    const std::string out = Run("choose Norm \"DIN EN 1995/NAD\"\nsave\nquit\n", status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    const std::string changed = "  changed: input/@Norm: \"DIN 1052\" -> \"DIN EN 1995/NAD\"\n";
+    const std::size_t heading = out.find("  new and removed keys and elements:\n");
+    ASSERT_NE(heading, std::string::npos) << out;
+    EXPECT_LT(out.find(changed), heading) << out;
+    for (const char* line :
+         {"  changed: input/@Breite = \"\" (new)\n", "  changed: input/@Bearbeiter removed (was \"K. M.\")\n",
+          "  changed: input/Notiz removed (element)\n", "  changed: input/Notiz[1] removed (element)\n"}) {
+        EXPECT_GT(out.find(line), heading) << line << "\n" << out;
+    }
+    // the removed element's own keys went with it
+    EXPECT_FALSE(Has(out, "Auflager")) << out;
+    // saved just before: quit has nothing to say
+    EXPECT_FALSE(Has(out, "not saved")) << out;
+}
+
+TEST_F(EditRunner, QuitAfterAChangeNotSavedSaysSo) {
+    int status = -1;
+    std::string out = Run("type Breite 3\nquit\n", status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    EXPECT_TRUE(Has(out, "> quit\n  note: the changes made since the last save are not saved\n")) << out;
+    // looking and calculating change nothing
+    out = Run("tab Geometrie\ndump\ncalc\ntab Steuerwerte\nquit\n", status);
+    EXPECT_FALSE(Has(out, "not saved")) << out;
 }
 
 TEST_F(EditRunner, ActionsThatFindNoControlStopTheScriptWithStatusOne) {
@@ -540,6 +581,9 @@ TEST_F(EditRunner, AtTheTerminalAFailureIsToldAndTheNextLineRunsAndBoxesAreAsked
     EXPECT_EQ(page.asked, (std::vector<int>{IDYES}));
     EXPECT_TRUE(Has(out, "-> Ja")) << out;
     EXPECT_TRUE(Has(out, "saved")) << out;
+    // the person's lines stand on the terminal as typed: they are not echoed again
+    EXPECT_FALSE(Has(out, "> click Prüfen")) << out;
+    EXPECT_FALSE(Has(out, "> type Breite")) << out;
     EXPECT_EQ(Input("Breite"), "3");
 }
 
