@@ -233,6 +233,17 @@ bool IsHeaderOfAnother(HWND window) {
     return false;
 }
 
+// A value column by its title; a title used twice, or none, carries the column's number, which
+// is what names it in a script.
+std::string ColumnName(const CGridCtrl& grid, int col, bool titled) {
+    if (!titled) return std::to_string(col);
+    const std::string title = grid.GetItemText(0, col);
+    int uses = 0;
+    for (int c = 0; c < grid.GetColumnCount(); ++c) uses += grid.GetItemText(0, c) == title ? 1 : 0;
+    return uses == 1 && !title.empty() ? Quoted(title)
+                                       : Quoted(title) + " (column " + std::to_string(col) + ")";
+}
+
 // A grid as a person reads it: its title, then each row by its title with its values; the
 // column titles name the values where there are several value columns.
 void DumpGrid(HWND window, const CGridCtrl& grid, const std::string& indent, std::ostringstream& out) {
@@ -264,8 +275,7 @@ void DumpGrid(HWND window, const CGridCtrl& grid, const std::string& indent, std
         if (grid.GetRowHeight(r) <= 0) continue;  // a hidden row
         out << indent << "row " << r << ' ' << Quoted(grid.GetItemText(r, 0)) << " =";
         for (const int c : values) {
-            if (values.size() > 1)
-                out << ' ' << Quoted(fixedRows > 0 ? grid.GetItemText(0, c) : std::to_string(c)) << ':';
+            if (values.size() > 1) out << ' ' << ColumnName(grid, c, fixedRows > 0) << ':';
             const CGridCellBase* cell = grid.GetCell(r, c);
             if (const auto* check = dynamic_cast<const CGridCellCheck*>(cell))
                 out << (check->GetCheck() ? " on" : " off");
@@ -277,11 +287,9 @@ void DumpGrid(HWND window, const CGridCtrl& grid, const std::string& indent, std
         for (const int c : values)
             if (const auto* combo = dynamic_cast<const CGridCellCombo*>(grid.GetCell(r, c));
                 combo && !combo->GetOptions().empty()) {
-                std::vector<std::string> quoted;
-                for (const std::string& o : combo->GetOptions()) quoted.push_back(Quoted(o));
                 out << indent << "  entries"
-                    << (values.size() > 1 ? " of " + Quoted(grid.GetItemText(0, c)) : "") << ':';
-                for (const std::string& q : quoted) out << ' ' << q;
+                    << (values.size() > 1 ? " of " + ColumnName(grid, c, fixedRows > 0) : "") << ':';
+                for (const std::string& o : combo->GetOptions()) out << ' ' << Quoted(o);
                 out << '\n';
             }
     }

@@ -210,11 +210,23 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
                     const SEditAction& action = *block;
                     std::erase_if(m_modals, [key](const SModal& m) { return m.key == key; });
                     Print(depth + 1, "dialog #" + std::to_string(id) + " opened");
-                    for (const SEditAction& inner : action.block) {
+                    const auto closed = [&dialog] {
+                        return !dialog.GetSafeHwnd() || !IsWindowVisible(dialog.GetSafeHwnd());
+                    };
+                    for (std::size_t i = 0; i < action.block.size(); ++i) {
+                        const SEditAction& inner = action.block[i];
                         Print(depth + 1, "> " + inner.line);
                         if (std::optional<SFailure> f = Act(inner, dialog.GetSafeHwnd(), depth + 1)) {
                             Print(depth + 2, "failed: " + f->reason);
                             if (!m_modalFailure) m_modalFailure = f;
+                            break;
+                        }
+                        // a line that closed the dialog ends its block
+                        if (closed()) {
+                            if (i + 1 < action.block.size())
+                                Print(depth + 2,
+                                      "note: the dialog closed; the block's lines after this one "
+                                      "are not run");
                             break;
                         }
                     }
@@ -600,7 +612,7 @@ void CEditRunner::PrintChangedInput() {
         return elements.count(path.substr(0, path.rfind("/@"))) != 0;
     };
     for (const std::string& e : elementsNow)
-        if (!elementsBefore.count(e)) rest.push_back("changed: " + e + " (new element)");
+        if (!elementsBefore.count(e)) rest.push_back("changed: " + e + " element (new)");
     for (const auto& [path, value] : now) {
         const auto it = before.find(path);
         if (it == before.end()) {
@@ -612,7 +624,7 @@ void CEditRunner::PrintChangedInput() {
         before.erase(it);
     }
     for (const std::string& e : m_savedElements)
-        if (!elementsAfter.count(e)) rest.push_back("changed: " + e + " removed (element)");
+        if (!elementsAfter.count(e)) rest.push_back("changed: " + e + " element removed");
     for (const auto& [path, value] : before)
         // a removed element's keys went with it
         if (within(path, elementsAfter))

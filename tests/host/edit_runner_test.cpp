@@ -346,7 +346,7 @@ TEST_F(EditRunner, TheSaveListsTheChangedValuesFirstThenNewAndRemovedKeysAndElem
     EXPECT_LT(out.find(changed), heading) << out;
     for (const char* line :
          {"  changed: input/@Breite = \"\" (new)\n", "  changed: input/@Bearbeiter removed (was \"K. M.\")\n",
-          "  changed: input/Notiz removed (element)\n", "  changed: input/Notiz[1] removed (element)\n"}) {
+          "  changed: input/Notiz element removed\n", "  changed: input/Notiz[1] element removed\n"}) {
         EXPECT_GT(out.find(line), heading) << line << "\n" << out;
     }
     // the removed element's own keys went with it
@@ -452,6 +452,17 @@ TEST_F(EditRunner, ModalBlocksActInsideTheDialogTheNextLineOpens) {
     // a block whose dialog does not open is dropped with a note
     out = Run("modal #9402\nok\nclick Prüfen\n", status);
     EXPECT_TRUE(Has(out, "note: dialog #9402 did not open")) << out;
+    // a click that closes the dialog ends its block: the lines after it do not run
+    page.ratio.clear();
+    out = Run(
+        "modal #9402\n  type Verhältnis 2\n  click OK\n  type Verhältnis 4\ncancel\nclick Verhältnis\nsave\n",
+        status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    EXPECT_EQ(page.ratio, "2");
+    EXPECT_TRUE(Has(out, "note: the dialog closed; the block's lines after this one are not run")) << out;
+    EXPECT_FALSE(Has(out, "> type Verhältnis 4")) << out;
+    EXPECT_TRUE(Has(out, "closed with OK")) << out;
+    EXPECT_TRUE(Has(out, "saved")) << out;
 }
 
 TEST_F(EditRunner, GridCellsTreeAndPreviewActAsAUserWould) {
