@@ -839,4 +839,26 @@ TEST(ZevhostEdit, AScriptFindsTheCellsItTypesIntoByTheRowTitlesOfDump) {
     }
 }
 
+TEST(ZevhostEdit, ALoadCaseIsAddedInTheLastRowAndDeletedByItsMenuAsTheReadmeSays) {
+    TempDir dir;
+    const std::string position = Sample(dir, "splice_plate_h4.zvx");
+    const SRun run = Zevhost(dir, {"edit", position,
+                                   dir.Write("s.txt",
+                                             "tab Lasten\ncell #26029 2 N = -50\ndump\n"
+                                             "cellmenu #26029 3 1 \"Lastfall löschen\"\ndump\nquit\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::size_t first = run.output.find("> dump"), second = run.output.find("> dump", first + 1);
+    ASSERT_NE(second, std::string::npos) << run.output;
+    const std::string added = run.output.substr(first, second - first), deleted = run.output.substr(second);
+    // typed into the last row: a row for the next case appears below it
+    EXPECT_NE(added.find("row 2 \"2\" = \"N\": \"-50.00 kN\""), std::string::npos) << run.output;
+    EXPECT_NE(added.find("row 3 \"3\" = \"N\":"), std::string::npos) << run.output;
+    EXPECT_NE(added.find("column groups: \"Balken\""), std::string::npos) << run.output;
+    // its menu deletes it again
+    EXPECT_EQ(deleted.find("row 3 "), std::string::npos) << run.output;
+    EXPECT_NE(deleted.find("row 2 \"2\" = \"N\": \"-50.00 kN\""), std::string::npos) << run.output;
+    EXPECT_NE(deleted.find("note: the changes made since the last save are not saved"), std::string::npos)
+        << run.output;
+}
+
 }  // namespace
