@@ -1,5 +1,7 @@
 #include "host/edit_controls.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <sstream>
@@ -199,8 +201,128 @@ void CollectTree(HWND tree, HTREEITEM first, int depth, HTREEITEM selected, std:
     }
 }
 
-void DumpWindow(HWND window, int depth, std::ostringstream& out) {
+std::string Quoted(const std::string& text) {
+    return '"' + text + '"';
+}
+
+bool IsBox(HWND window) {
+    const DWORD kind = GetWindowStyle(window) & BS_TYPEMASK;
+    return GetClassName(window) == "Button" &&
+           (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE ||
+            kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON);
+}
+
+// The header grid drawn right above a grid (its title, and column titles), if any.
+HWND HeaderAbove(HWND grid) {
+    RECT g;
+    GetWindowRect(grid, &g);
+    for (HWND s = FirstChild(GetParent(grid)); s; s = Next(s)) {
+        if (s == grid || !GridOf(s) || !IsWindowVisible(s)) continue;
+        RECT h;
+        GetWindowRect(s, &h);
+        if (std::abs(h.bottom - g.top) <= 2 && std::abs(h.left - g.left) <= 2) return s;
+    }
+    return nullptr;
+}
+
+bool IsHeaderOfAnother(HWND window) {
+    RECT h;
+    GetWindowRect(window, &h);
+    for (HWND s = FirstChild(GetParent(window)); s; s = Next(s))
+        if (s != window && GridOf(s) && IsWindowVisible(s) && HeaderAbove(s) == window) return true;
+    return false;
+}
+
+// A value column by its title; a title used twice, or none, carries the column's number, which
+// is what names it in a script.
+std::string ColumnName(const CGridCtrl& grid, int col, bool titled) {
+    if (!titled) return std::to_string(col);
+    const std::string title = grid.GetItemText(0, col);
+    int uses = 0;
+    for (int c = 0; c < grid.GetColumnCount(); ++c) uses += grid.GetItemText(0, c) == title ? 1 : 0;
+    return uses == 1 && !title.empty() ? Quoted(title)
+                                       : Quoted(title) + " (column " + std::to_string(col) + ")";
+}
+
+// A grid as a person reads it: its title, then each row by its title with its values; the
+// column titles name the values where there are several value columns.
+void DumpGrid(HWND window, const CGridCtrl& grid, const std::string& indent, std::ostringstream& out) {
+    // its header grid is listed with it
+    if (IsHeaderOfAnother(window)) return;
+    const int rows = grid.GetRowCount(), cols = grid.GetColumnCount();
+    const int fixedRows = grid.GetFixedRowCount(), fixedCols = std::max(grid.GetFixedColumnCount(), 1);
+    std::string title = fixedRows > 0 && cols > 0 ? grid.GetItemText(0, 0) : std::string();
+    std::vector<std::string> groups;
+    if (const HWND header = HeaderAbove(window)) {
+        const CGridCtrl& h = *GridOf(header);
+        for (int c = 0; c < h.GetColumnCount() && h.GetRowCount() > 0; ++c)
+            if (h.GetItemText(0, c).find_first_not_of(' ') != std::string::npos)
+                groups.push_back(h.GetItemText(0, c));
+    }
+    // one header title is the grid's title; several group its columns
+    if (groups.size() == 1) title = groups.front();
+    if (!title.empty()) out << indent << "grid " << Quoted(title) << '\n';
+    if (groups.size() > 1) {
+        out << indent << "column groups:";
+        for (const std::string& g : groups) out << ' ' << Quoted(g);
+        out << '\n';
+    }
+    std::vector<int> values;
+    for (int c = fixedCols; c < cols; ++c)
+        if (grid.GetColumnWidth(c) > 0) values.push_back(c);
+    const CCellID focus = grid.GetFocusCell();
+    for (int r = fixedRows; r < rows; ++r) {
+        if (grid.GetRowHeight(r) <= 0) continue;  // a hidden row
+        out << indent << "row " << r << ' ' << Quoted(grid.GetItemText(r, 0)) << " =";
+        for (const int c : values) {
+            if (values.size() > 1) out << ' ' << ColumnName(grid, c, fixedRows > 0) << ':';
+            const CGridCellBase* cell = grid.GetCell(r, c);
+            if (const auto* check = dynamic_cast<const CGridCellCheck*>(cell))
+                out << (check->GetCheck() ? " on" : " off");
+            else
+                out << ' ' << Quoted(grid.GetItemText(r, c));
+            if (focus.row == r && focus.col == c) out << " (focus)";
+        }
+        out << '\n';
+        for (const int c : values)
+            if (const auto* combo = dynamic_cast<const CGridCellCombo*>(grid.GetCell(r, c));
+                combo && !combo->GetOptions().empty()) {
+                out << indent << "  entries"
+                    << (values.size() > 1 ? " of " + ColumnName(grid, c, fixedRows > 0) : "") << ':';
+                for (const std::string& o : combo->GetOptions()) out << ' ' << Quoted(o);
+                out << '\n';
+            }
+    }
+}
+
+// What a control holds beyond its own text: the tabs of a tab row, a box's state, a list's
+// entries, a grid's rows.
+void DumpContents(HWND window, int depth, std::ostringstream& out) {
+    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+    const std::string cls = GetClassName(window);
+    if (cls == "SysTabControl32") {
+        const std::vector<std::string> titles = TabTitles(window);
+        const int current = CurrentTab(window);
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            out << indent << "tab " << i << ' ' << Quoted(titles[i])
+                << (static_cast<int>(i) == current ? " selected" : "") << '\n';
+    } else if (IsBox(window)) {
+        out << indent << "= " << (SendMessage(window, BM_GETCHECK) == BST_CHECKED ? "on" : "off") << '\n';
+    } else if (IsListClass(cls)) {
+        int selected = -1;
+        const std::vector<std::string> entries = ListEntries(window, &selected);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            out << indent << "entry " << Quoted(entries[i])
+                << (static_cast<int>(i) == selected ? " selected" : "") << '\n';
+    } else if (const CGridCtrl* grid = GridOf(window)) {
+        DumpGrid(window, *grid, indent, out);
+    }
+}
+
+void DumpWindow(HWND window, int depth, bool all, std::ostringstream& out) {
     const bool visible = (GetWindowStyle(window) & WS_VISIBLE) != 0;
+    // a hidden page (of another type, or another tab) is no part of what a person reads
+    if (!visible && !all && FirstChild(window)) return;
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << GetDlgCtrlID(window) << ' '
         << GetClassName(window) << " \"" << GetWindowText(window) << '"';
     if (!visible) out << " hidden";
@@ -215,8 +337,9 @@ void DumpWindow(HWND window, int depth, std::ostringstream& out) {
     }
     out << '\n';
     // the controls of a hidden page are not on the page a person sees
-    if (!visible) return;
-    for (HWND child = FirstChild(window); child; child = Next(child)) DumpWindow(child, depth + 1, out);
+    if (!visible && !all) return;
+    DumpContents(window, depth + 1, out);
+    for (HWND child = FirstChild(window); child; child = Next(child)) DumpWindow(child, depth + 1, all, out);
 }
 
 }  // namespace
@@ -227,8 +350,8 @@ std::vector<STreeLine> TreeLines(HWND tree) {
     return lines;
 }
 
-std::string DumpVisiblePage(HWND root) {
+std::string DumpVisiblePage(HWND root, bool all) {
     std::ostringstream out;
-    if (IsWindow(root)) DumpWindow(root, 0, out);
+    if (IsWindow(root)) DumpWindow(root, 0, all, out);
     return out.str();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -71,21 +72,24 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 void CollectInput(ZVHANDLE element, const std::string& path, int depth,
-                  std::vector<std::pair<std::string, std::string>>& out) {
+                  std::vector<std::pair<std::string, std::string>>& out, std::vector<std::string>& elements) {
     if (!element || depth > kMaxInputDepth) return;
+    elements.push_back(path);
     for (ZVHANDLE a = ZVDOM_GetFirstAttrHandle(element); a; a = ZVDOM_GetNextAttrHandle(a))
         out.emplace_back(path + "/@" + ZVDOM_GetAttrNameByHandle(a), ZVDOM_GetStringByHandle(a));
     std::map<std::string, int> seen;
     for (ZVHANDLE c = ZVDOM_GetFirstChild(element); c; c = ZVDOM_GetNextChild(c)) {
         const std::string name = ZVDOM_GetElementName(c);
         const int index = seen[name]++;
-        CollectInput(c, path + "/" + name + (index ? "[" + std::to_string(index) + "]" : ""), depth + 1, out);
+        CollectInput(c, path + "/" + name + (index ? "[" + std::to_string(index) + "]" : ""), depth + 1, out,
+                     elements);
     }
 }
 
-std::vector<std::pair<std::string, std::string>> InputOf(ZVHANDLE doc) {
+std::vector<std::pair<std::string, std::string>> InputOf(ZVHANDLE doc, std::vector<std::string>& elements) {
     std::vector<std::pair<std::string, std::string>> values;
-    CollectInput(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "input", 0, values);
+    elements.clear();
+    CollectInput(ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input"), "input", 0, values, elements);
     return values;
 }
 
@@ -109,7 +113,7 @@ CEditRunner::CEditRunner(SEditPages pages, std::ostream& out, std::string pictur
       m_picturesDir(std::move(pictures)),
       m_driver(std::make_unique<CDriver>()) {
     m_eventsSeen = GetUiEventLog().size();
-    if (m_pages.document) m_savedInput = InputOf(m_pages.document);
+    if (m_pages.document) m_savedInput = InputOf(m_pages.document, m_savedElements);
     SetMessageBoxHandler([this](const MessageBoxRequest& request) {
         const std::string text = OneLine(request.text);
         for (auto it = m_answers.begin(); it != m_answers.end(); ++it) {
@@ -145,6 +149,10 @@ CEditRunner::~CEditRunner() {
     for (const SModal& modal : m_modals) RemoveModalScript(modal.script);
 }
 
+void CEditRunner::NoteUnsaved() {
+    if (m_unsaved && m_pages.save) Print(1, "note: the changes made since the last save are not saved");
+}
+
 void CEditRunner::Print(int depth, const std::string& text) {
     m_out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << text << '\n';
 }
@@ -177,14 +185,21 @@ int CEditRunner::Run(const EditLineSource& source, bool interactive,
             interactive ? ReadEditAction(source, lineNumber, error, m_pages.modal)
                         : (next < script.size() ? std::optional<SEditAction>(script[next++]) : std::nullopt);
         if (!action) {
-            if (error.empty()) break;
+            if (error.empty()) {
+                NoteUnsaved();
+                break;
+            }
             Print(0, "error: " + error);
             status = std::max(status, kEditFileError);
             if (interactive) continue;
             return status;
         }
-        Print(0, "> " + action->line);
-        if (action->verb == EEditVerb::Quit) break;
+        // at the terminal the line stands on the screen as typed
+        if (!interactive) Print(0, "> " + action->line);
+        if (action->verb == EEditVerb::Quit) {
+            NoteUnsaved();
+            break;
+        }
         if (const std::optional<SFailure> failure = Act(*action, m_pages.inputDialog, 0)) {
             Print(1, "failed: " + failure->reason);
             status = std::max(status, failure->status);
@@ -214,11 +229,23 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
                     const SEditAction& action = *block;
                     std::erase_if(m_modals, [key](const SModal& m) { return m.key == key; });
                     Print(depth + 1, "dialog #" + std::to_string(id) + " opened");
-                    for (const SEditAction& inner : action.block) {
+                    const auto closed = [&dialog] {
+                        return !dialog.GetSafeHwnd() || !IsWindowVisible(dialog.GetSafeHwnd());
+                    };
+                    for (std::size_t i = 0; i < action.block.size(); ++i) {
+                        const SEditAction& inner = action.block[i];
                         Print(depth + 1, "> " + inner.line);
                         if (std::optional<SFailure> f = Act(inner, dialog.GetSafeHwnd(), depth + 1)) {
                             Print(depth + 2, "failed: " + f->reason);
                             if (!m_modalFailure) m_modalFailure = f;
+                            break;
+                        }
+                        // a line that closed the dialog ends its block
+                        if (closed()) {
+                            if (i + 1 < action.block.size())
+                                Print(depth + 2,
+                                      "note: the dialog closed; the block's lines after this one "
+                                      "are not run");
                             break;
                         }
                     }
@@ -258,7 +285,7 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
             failure = Show(root);
             break;
         case EEditVerb::Dump:
-            m_out << DumpVisiblePage(root);
+            m_out << DumpVisiblePage(root, action.on);
             break;
         case EEditVerb::Save:
             failure = Save();
@@ -283,6 +310,24 @@ std::optional<CEditRunner::SFailure> CEditRunner::Act(const SEditAction& action,
             break;
     }
     PrintDialogsOpened(depth);
+    switch (action.verb) {
+        case EEditVerb::Click:
+        case EEditVerb::Check:
+        case EEditVerb::Choose:
+        case EEditVerb::Type:
+        case EEditVerb::Cell:
+        case EEditVerb::CellChoose:
+        case EEditVerb::CellCheck:
+        case EEditVerb::CellButton:
+        case EEditVerb::CellMenu:
+            if (!failure) m_unsaved = true;
+            break;
+        case EEditVerb::Save:
+            if (!failure) m_unsaved = false;
+            break;
+        default:
+            break;
+    }
     // What this line was to bring and did not: answers and blocks of its level are dropped.
     for (auto it = m_answers.begin(); it != m_answers.end();) {
         if (it->depth != depth) {
@@ -327,6 +372,10 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnControl(const SEditAction
         const std::optional<int> tab = FindTab(row, action.target);
         if (!tab) return SFailure{kEditActionFailed, "no such tab; the tabs: " + Joined(TabTitles(row))};
         if (!ui.SelectTab(row, *tab)) return SFailure{kEditActionFailed, "the tab row takes no input"};
+        const std::vector<std::string> titles = TabTitles(row);
+        const int shown = CurrentTab(row);
+        if (shown >= 0 && shown < static_cast<int>(titles.size()))
+            Print(m_depth + 1, "shown: tab \"" + titles[static_cast<std::size_t>(shown)] + "\"");
         return std::nullopt;
     }
     std::string error;
@@ -391,10 +440,17 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& a
     if (!IsWindowEnabled(window)) return SFailure{kEditActionFailed, "the grid is disabled"};
     const std::optional<int> row = FindGridRow(*grid, action.row);
     const std::optional<int> col = FindGridColumn(*grid, action.col);
-    if (!row || !col)
+    if (!row || !col) {
+        // the titles a script can name it by
+        std::vector<std::string> titles;
+        const int count = row ? grid->GetColumnCount() : grid->GetRowCount();
+        for (int i = 0; i < count; ++i)
+            titles.push_back(row ? grid->GetItemText(0, i) : grid->GetItemText(i, 0));
         return SFailure{kEditActionFailed, "the grid has no such " + std::string(row ? "column" : "row") +
                                                " (" + std::to_string(grid->GetRowCount()) + " rows, " +
-                                               std::to_string(grid->GetColumnCount()) + " columns)"};
+                                               std::to_string(grid->GetColumnCount()) + " columns); the " +
+                                               (row ? "column" : "row") + " titles: " + Joined(titles)};
+    }
     CGridDriver& driver = m_driver->grid;
     const auto leave = [&] {
         if (IsWindow(window)) m_driver->ui.Focus(GetParent(window));
@@ -407,7 +463,12 @@ std::optional<CEditRunner::SFailure> CEditRunner::ActOnCell(const SEditAction& a
         case EEditVerb::CellChoose:
             if (!driver.ChooseCellOption(*grid, *row, *col, action.value)) {
                 leave();
-                return SFailure{kEditActionFailed, "the cell offers no entry \"" + action.value + "\""};
+                const auto* combo = dynamic_cast<const CGridCellCombo*>(grid->GetCell(*row, *col));
+                if (!combo || combo->GetOptions().empty())
+                    return SFailure{kEditActionFailed,
+                                    "the cell has no list to choose \"" + action.value + "\" from"};
+                return SFailure{kEditActionFailed, "the cell offers no entry \"" + action.value +
+                                                       "\"; its entries: " + Joined(combo->GetOptions())};
             }
             leave();
             return std::nullopt;
@@ -558,19 +619,39 @@ void CEditRunner::PrintDialogsOpened(int depth) {
 }
 
 void CEditRunner::PrintChangedInput() {
-    std::vector<std::pair<std::string, std::string>> now = InputOf(m_pages.document);
+    std::vector<std::string> elementsNow;
+    std::vector<std::pair<std::string, std::string>> now = InputOf(m_pages.document, elementsNow);
     std::map<std::string, std::string> before(m_savedInput.begin(), m_savedInput.end());
+    const std::set<std::string> elementsBefore(m_savedElements.begin(), m_savedElements.end());
+    const std::set<std::string> elementsAfter(elementsNow.begin(), elementsNow.end());
+    // The values the edits changed come first; what the save added or removed besides
+    // (keys and whole elements) follows under one heading.
+    std::vector<std::string> rest;
+    const auto within = [](const std::string& path, const std::set<std::string>& elements) {
+        return elements.count(path.substr(0, path.rfind("/@"))) != 0;
+    };
+    for (const std::string& e : elementsNow)
+        if (!elementsBefore.count(e)) rest.push_back("changed: " + e + " element (new)");
     for (const auto& [path, value] : now) {
         const auto it = before.find(path);
         if (it == before.end()) {
-            Print(1, "changed: " + path + " = \"" + value + "\" (new)");
+            rest.push_back("changed: " + path + " = \"" + value + "\" (new)");
             continue;
         }
         if (it->second != value)
             Print(1, "changed: " + path + ": \"" + it->second + "\" -> \"" + value + "\"");
         before.erase(it);
     }
+    for (const std::string& e : m_savedElements)
+        if (!elementsAfter.count(e)) rest.push_back("changed: " + e + " element removed");
     for (const auto& [path, value] : before)
-        Print(1, "changed: " + path + " removed (was \"" + value + "\")");
+        // a removed element's keys went with it
+        if (within(path, elementsAfter))
+            rest.push_back("changed: " + path + " removed (was \"" + value + "\")");
+    if (!rest.empty()) {
+        Print(1, "new and removed keys and elements:");
+        for (const std::string& line : rest) Print(1, line);
+    }
     m_savedInput = std::move(now);
+    m_savedElements = std::move(elementsNow);
 }

@@ -75,6 +75,8 @@ private:
     void PrintDialogsOpened(int depth);
     void PrintChangedInput();
     void Print(int depth, const std::string& text);
+    // Said at the end when an action may have changed the page after the last save.
+    void NoteUnsaved();
 
     SEditPages m_pages;
     std::ostream& m_out;
@@ -85,6 +87,7 @@ private:
     std::size_t m_eventsSeen = 0;
     // The input as it was read or last saved, by path, to tell what a save changed.
     std::vector<std::pair<std::string, std::string>> m_savedInput;
+    std::vector<std::string> m_savedElements;
     // Answers waiting for their box, and the boxes of the running action that no answer covered.
     struct SAnswer {
         std::string prefix;
@@ -104,6 +107,7 @@ private:
     std::optional<SFailure> m_modalFailure;
     std::vector<std::string> m_unanswered;
     int m_depth = 0;
+    bool m_unsaved = false;
     bool m_interactive = false;
     std::function<std::optional<int>(const MessageBoxRequest&)> m_askBox;
 };

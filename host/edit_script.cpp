@@ -35,7 +35,8 @@ constexpr SVerb kVerbs[] = {
     {"ok", EEditVerb::Ok, 0, "ok"},
     {"cancel", EEditVerb::Cancel, 0, "cancel"},
     {"show", EEditVerb::Show, 0, "show"},
-    {"dump", EEditVerb::Dump, 0, "dump"},
+    {"dump", EEditVerb::Dump, 0, "dump [all]"},
+    {"dump", EEditVerb::Dump, 1, "dump [all]"},
     {"save", EEditVerb::Save, 0, "save"},
     {"calc", EEditVerb::Calc, 0, "calc"},
     {"quit", EEditVerb::Quit, 0, "quit"},
@@ -143,6 +144,37 @@ bool ReadCell(const std::vector<SEditWord>& w, SEditAction& a, std::string& erro
            ReadCellPart(w[3], a.col, error);
 }
 
+// Levenshtein distance, for the verb a mistyped one was meant to be.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// " (did you mean \"…\"?)" for a word a few letters away from a verb, else "".
+std::string NearestVerb(std::string_view word) {
+    const SVerb* best = nullptr;
+    std::size_t bestDistance = 0;
+    for (const SVerb& v : kVerbs) {
+        const std::size_t d = EditDistance(word, v.name);
+        if (!best || d < bestDistance) {
+            best = &v;
+            bestDistance = d;
+        }
+    }
+    if (!best || bestDistance > std::max<std::size_t>(2, word.size() / 3)) return {};
+    return std::string(" (did you mean \"") + best->name + "\"?)";
+}
+
 // The words after the verb, by verb.
 bool ReadWords(const std::vector<SEditWord>& w, SEditAction& a, std::string& error) {
     switch (a.verb) {
@@ -220,6 +252,13 @@ bool ReadWords(const std::vector<SEditWord>& w, SEditAction& a, std::string& err
         }
         case EEditVerb::Modal:
             return ReadTarget(w[1], a.target, true, error);
+        case EEditVerb::Dump:
+            if (w.size() > 1 && w[1].text != "all") {
+                error = "dump takes nothing or \"all\", not \"" + w[1].text + "\"";
+                return false;
+            }
+            a.on = w.size() > 1;
+            return true;
         default:
             return true;
     }
@@ -300,10 +339,16 @@ std::optional<SEditAction> ParseEditLine(std::string_view line, int lineNumber, 
     if (!words) return std::nullopt;
     const SEditWord& verbWord = words->front();
     const SVerb* verb = nullptr;
+    // a verb that takes a choice of word counts has an entry for each
     for (const SVerb& v : kVerbs)
-        if (!verbWord.quoted && verbWord.text == v.name) verb = &v;
+        if (!verbWord.quoted && verbWord.text == v.name &&
+            (!verb || static_cast<int>(words->size()) - 1 == v.words))
+            verb = &v;
     if (!verb) {
-        error = "no action \"" + verbWord.text + "\"";
+        error = "no action \"" + verbWord.text + "\"" + NearestVerb(verbWord.text) + "; the actions:";
+        for (std::size_t i = 0; i < std::size(kVerbs); ++i)
+            if (i == 0 || std::string_view(kVerbs[i].name) != kVerbs[i - 1].name)
+                error += std::string(" ") + kVerbs[i].name;
         return std::nullopt;
     }
     if (static_cast<int>(words->size()) - 1 != verb->words) {

@@ -167,7 +167,13 @@ public:
         ZVDOM_SetString(input, "Breite", ::GetWindowText(::GetDlgItem(m_hWnd, kWidth)));
         ZVDOM_SetString(input, "b1", grid.GetItemText(1, 1));
         ZVDOM_SetString(input, "Art1", grid.GetItemText(1, 2));
+        // a page that writes its record anew drops what it does not know
+        if (dropsUnknown) {
+            ZVDOM_DeleteAllElements(input, "Notiz");
+            ZVDOM_DeleteAttr(input, "Bearbeiter");
+        }
     }
+    bool dropsUnknown = false;
 
     CTabCtrl tabs;
     CComboBox norm;
@@ -326,6 +332,41 @@ TEST_F(EditRunner, ChangesTheCodeOnThePageAndSavesWhatChanged) {
     EXPECT_FALSE(Has(again, "@Norm")) << again;
 }
 
+TEST_F(EditRunner, TheSaveListsTheChangedValuesFirstThenNewAndRemovedKeysAndElements) {
+    const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+    ZVDOM_SetString(input, "Bearbeiter", "K. M.");
+    ZVDOM_SetString(input, "Norm", "DIN 1052");
+    ZVDOM_SetString(ZVDOM_AddChildElement(input, "Notiz"), "text", "Auflager prüfen");
+    ZVDOM_AddChildElement(input, "Notiz");  // an element without keys
+    page.dropsUnknown = true;
+    int status = -1;
+    const std::string out = Run("choose Norm \"DIN EN 1995/NAD\"\nsave\nquit\n", status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    const std::string changed = "  changed: input/@Norm: \"DIN 1052\" -> \"DIN EN 1995/NAD\"\n";
+    const std::size_t heading = out.find("  new and removed keys and elements:\n");
+    ASSERT_NE(heading, std::string::npos) << out;
+    EXPECT_LT(out.find(changed), heading) << out;
+    for (const char* line :
+         {"  changed: input/@Breite = \"\" (new)\n", "  changed: input/@Bearbeiter removed (was \"K. M.\")\n",
+          "  changed: input/Notiz element removed\n", "  changed: input/Notiz[1] element removed\n"}) {
+        EXPECT_GT(out.find(line), heading) << line << "\n" << out;
+    }
+    // the removed element's own keys went with it
+    EXPECT_FALSE(Has(out, "Auflager")) << out;
+    // saved just before: quit has nothing to say
+    EXPECT_FALSE(Has(out, "not saved")) << out;
+}
+
+TEST_F(EditRunner, QuitAfterAChangeNotSavedSaysSo) {
+    int status = -1;
+    std::string out = Run("type Breite 3\nquit\n", status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    EXPECT_TRUE(Has(out, "> quit\n  note: the changes made since the last save are not saved\n")) << out;
+    // looking and calculating change nothing
+    out = Run("tab Geometrie\ndump\ncalc\ntab Steuerwerte\nquit\n", status);
+    EXPECT_FALSE(Has(out, "not saved")) << out;
+}
+
 TEST_F(EditRunner, ActionsThatFindNoControlStopTheScriptWithStatusOne) {
     struct Case {
         const char* script;
@@ -343,11 +384,14 @@ TEST_F(EditRunner, ActionsThatFindNoControlStopTheScriptWithStatusOne) {
         {"check Prüfen on\n", "no check box"},
         {"tree #9416 \"Lastfall 3\"\n", "no tree item"},
         {"tree #9413 \"Lastfall 1\"\n", "no tree"},
-        {"cell #9417 \"Stab 9\" b = 1\n", "no such row"},
-        {"cell #9417 1 9 = 1\n", "no such column"},
+        {"cell #9417 \"Stab 9\" b = 1\n",
+         "no such row (3 rows, 3 columns); the row titles: \"\", \"Stab 1\", \"Stab 2\""},
+        {"cell #9417 1 9 = 1\n",
+         "no such column (3 rows, 3 columns); the column titles: \"\", \"b\", \"Art\""},
         {"cell #9413 1 1 = 1\n", "no grid"},
         {"cellcheck #9417 1 1 on\n", "no check cell"},
-        {"cellchoose #9417 1 Art Beton\n", "no entry \"Beton\""},
+        {"cellchoose #9417 1 Art Beton\n", "no entry \"Beton\"; its entries: \"Holz\", \"Stahl\""},
+        {"cellchoose #9417 1 b Beton\n", "the cell has no list to choose \"Beton\" from"},
         {"cellmenu #9417 1 1 \"Lastfall kopieren\"\n",
          "its items: \"Lastfall einfügen\", \"Lastfall löschen\""},
         {"pick 2d 8\n", "carries pick id 8"},
@@ -410,6 +454,17 @@ TEST_F(EditRunner, ModalBlocksActInsideTheDialogTheNextLineOpens) {
     // a block whose dialog does not open is dropped with a note
     out = Run("modal #9402\nok\nclick Prüfen\n", status);
     EXPECT_TRUE(Has(out, "note: dialog #9402 did not open")) << out;
+    // a click that closes the dialog ends its block: the lines after it do not run
+    page.ratio.clear();
+    out = Run(
+        "modal #9402\n  type Verhältnis 2\n  click OK\n  type Verhältnis 4\ncancel\nclick Verhältnis\nsave\n",
+        status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    EXPECT_EQ(page.ratio, "2");
+    EXPECT_TRUE(Has(out, "note: the dialog closed; the block's lines after this one are not run")) << out;
+    EXPECT_FALSE(Has(out, "> type Verhältnis 4")) << out;
+    EXPECT_TRUE(Has(out, "closed with OK")) << out;
+    EXPECT_TRUE(Has(out, "saved")) << out;
 }
 
 TEST_F(EditRunner, GridCellsTreeAndPreviewActAsAUserWould) {
@@ -535,6 +590,28 @@ TEST_F(EditRunner, DumpListsTheVisiblePageAndShowWritesPictures) {
     EXPECT_TRUE(Has(out, "9412 Button \"Querbalken vorhanden\"")) << out;
     EXPECT_TRUE(Has(out, "9418 Button \"Versteckt\" hidden")) << out;
     EXPECT_TRUE(Has(out, "9419 Button \"Gesperrt\" disabled")) << out;
+    // what a person reads: the tabs with the shown one, the box's state, the list's entries,
+    // the grid's rows by title with their values and the cells' lists
+    for (const char* line : {"    tab 1 \"Steuerwerte\" selected\n", "    tab 2 \"Geometrie\"\n",
+                             "9412 Button \"Querbalken vorhanden\"\n    = off\n",
+                             "    entry \"DIN 1052\" selected\n    entry \"DIN EN 1995/NAD\"\n",
+                             "    row 1 \"Stab 1\" = \"b\": \"\" \"Art\": \"\"\n"
+                             "      entries of \"Art\": \"Holz\" \"Stahl\"\n",
+                             "    row 2 \"Stab 2\" = \"b\": \"\" \"Art\": off\n"}) {
+        EXPECT_TRUE(Has(out, line)) << line << "\n" << out;
+    }
+    // the cell that has the focus is marked; a hidden page is left out unless all is asked for
+    out =
+        Run("cell #9417 \"Stab 1\" b = 12\ncheck \"Querbalken vorhanden\" on\ntab Geometrie\ndump\ntab "
+            "Steuerwerte\n",
+            status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    EXPECT_TRUE(Has(out, "  shown: tab \"Geometrie\"\n")) << out;
+    EXPECT_TRUE(Has(out, "row 1 \"Stab 1\" = \"b\": \"12\"")) << out;
+    EXPECT_TRUE(Has(out, "= on\n")) << out;
+    out = Run("dump all\n", status);
+    EXPECT_EQ(status, kEditRanToEnd) << out;
+    EXPECT_TRUE(Has(out, "9418 Button \"Versteckt\" hidden")) << out;
     out = Run("show\ntab Geometrie\nshow\n", status, dir.path());
     EXPECT_EQ(status, kEditRanToEnd) << out;
     for (const char* name :
@@ -570,6 +647,9 @@ TEST_F(EditRunner, AtTheTerminalAFailureIsToldAndTheNextLineRunsAndBoxesAreAsked
     EXPECT_EQ(page.asked, (std::vector<int>{IDYES}));
     EXPECT_TRUE(Has(out, "-> Ja")) << out;
     EXPECT_TRUE(Has(out, "saved")) << out;
+    // the person's lines stand on the terminal as typed: they are not echoed again
+    EXPECT_FALSE(Has(out, "> click Prüfen")) << out;
+    EXPECT_FALSE(Has(out, "> type Breite")) << out;
     EXPECT_EQ(Input("Breite"), "3");
 }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -799,6 +801,104 @@ TEST(ZevhostEdit, TheResultsTabWithUnchangedInputShowsTheStoredResultsWithoutCal
         ASSERT_EQ(changed.status, 0) << changed.output;
         EXPECT_FALSE(marked()) << changed.output;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The grid and the value column a dump names a row by: the id of the grid whose rows list the
+// title, and the first column title of the row's line ("" for a grid of one value column).
+struct SDumpedRow {
+    std::string grid;
+    std::string column;
+    std::string value;
+};
+
+std::optional<SDumpedRow> RowOfDump(const std::string& dump, const std::string& title) {
+    std::istringstream lines(dump);
+    std::string grid;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos) continue;
+        const std::string text = line.substr(start);
+        if (text.find(" MFCGridCtrl ") != std::string::npos) grid = text.substr(0, text.find(' '));
+        if (text.rfind("row ", 0) != 0) continue;
+        const std::size_t open = text.find('"');
+        const std::string named = "\"" + title + "\" = ";
+        if (text.compare(open, named.size(), named) != 0) continue;
+        std::string rest = text.substr(open + named.size());
+        SDumpedRow row{grid, "", ""};
+        if (rest.size() > 1 && rest.find("\": \"") != std::string::npos &&
+            rest.find("\": \"") < rest.find("\" \"")) {
+            row.column = rest.substr(1, rest.find("\": ") - 1);
+            rest = rest.substr(rest.find("\": ") + 3);
+        }
+        row.value = rest.substr(1, rest.find('"', 1) - 1);
+        return row;
+    }
+    return std::nullopt;
+}
+
+TEST(ZevhostEdit, AScriptFindsTheCellsItTypesIntoByTheRowTitlesOfDump) {
+    TempDir dir;
+    struct Case {
+        const char* sample;
+        const char* tab;
+        const char* row;  // as the page shows it
+        const char* typed;
+        const char* shown;  // the cell's text afterwards
+    };
+    const Case cases[] = {
+        {"hanger_h1.zvx", "Geometrie", "Höhe", "42", "42.0 cm"},
+        {"splice_plate_h4.zvx", "Lasten", "2", "-70", "-70.00 kN"},
+        {"composite_q1.zvx", "Geometrie", "Abstand Verbindungsmittel", "6", "6.0 cm"},
+        {"wall_panel.zvx", "Geometrie", "Abstand an Mittelrippen", "12,5", "12.5 cm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const std::string position = Sample(dir, c.sample);
+        const std::string tab = std::string("tab ") + c.tab + "\n";
+        const SRun before = Zevhost(dir, {"edit", position, dir.Write("s.txt", tab + "dump\n")});
+        ASSERT_EQ(before.status, 0) << before.output;
+        const std::optional<SDumpedRow> row = RowOfDump(before.output, c.row);
+        ASSERT_TRUE(row) << before.output;
+        ASSERT_FALSE(row->grid.empty()) << before.output;
+        // a grid of one value column has no column titles: its values are column 1
+        const std::string column = row->column.empty() ? "1" : "\"" + row->column + "\"";
+        const SRun after =
+            Zevhost(dir, {"edit", position,
+                          dir.Write("s.txt", tab + "cell #" + row->grid + " \"" + c.row + "\" " + column +
+                                                 " = " + c.typed + "\ndump\nsave\n")});
+        ASSERT_EQ(after.status, 0) << after.output;
+        const std::optional<SDumpedRow> changed =
+            RowOfDump(after.output.substr(after.output.find("> dump")), c.row);
+        ASSERT_TRUE(changed) << after.output;
+        EXPECT_EQ(changed->value, c.shown) << after.output;
+        EXPECT_NE(after.output.find("changed: "), std::string::npos) << after.output;
+    }
+}
+
+TEST(ZevhostEdit, ALoadCaseIsAddedInTheLastRowAndDeletedByItsMenuAsTheReadmeSays) {
+    TempDir dir;
+    const std::string position = Sample(dir, "splice_plate_h4.zvx");
+    const SRun run = Zevhost(dir, {"edit", position,
+                                   dir.Write("s.txt",
+                                             "tab Lasten\ncell #26029 2 N = -50\ndump\n"
+                                             "cellmenu #26029 3 1 \"Lastfall löschen\"\ndump\nquit\n")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::size_t first = run.output.find("> dump"), second = run.output.find("> dump", first + 1);
+    ASSERT_NE(second, std::string::npos) << run.output;
+    const std::string added = run.output.substr(first, second - first), deleted = run.output.substr(second);
+    // typed into the last row: a row for the next case appears below it
+    EXPECT_NE(added.find("row 2 \"2\" = \"N\": \"-50.00 kN\""), std::string::npos) << run.output;
+    EXPECT_NE(added.find("row 3 \"3\" = \"N\":"), std::string::npos) << run.output;
+    EXPECT_NE(added.find("column groups: \"Balken\""), std::string::npos) << run.output;
+    // its menu deletes it again
+    EXPECT_EQ(deleted.find("row 3 "), std::string::npos) << run.output;
+    EXPECT_NE(deleted.find("row 2 \"2\" = \"N\": \"-50.00 kN\""), std::string::npos) << run.output;
+    EXPECT_NE(deleted.find("note: the changes made since the last save are not saved"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace
