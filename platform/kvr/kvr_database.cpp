@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -225,8 +226,18 @@ FileStamp StampOf(const std::string& path) {
 // Reads a database file into a folder tree and reports what it finds wrong with the
 // names; false when the file is missing, not a database or nested too deep.
 bool ReadDatabaseFile(const std::string& path, Node& root, GraphicOptions& options) {
+    const auto reportTooDeep = [&] {
+        Report(path, Format("Die Profildatenbank \"%s\" ist tiefer als %zu Ordnerebenen verschachtelt und "
+                            "wird nicht geöffnet.",
+                            path.c_str(), kMaxFolderDepth));
+    };
+    errno = 0;
     const ZVHANDLE doc = ZVDOM_OpenDoc(path);
-    if (!doc) return false;
+    if (!doc) {
+        // nested past the document store's own bound, so deeper than any folder tree
+        if (errno == ELOOP) reportTooDeep();
+        return false;
+    }
     // Closed when neither the tree nor a copy of one of its profiles still needs it.
     const std::shared_ptr<const void> document(nullptr, [doc](const void*) { ZVDOM_CloseDoc(doc); });
     const ZVHANDLE top = ZVDOM_GetRootElement(doc);
@@ -238,9 +249,7 @@ bool ReadDatabaseFile(const std::string& path, Node& root, GraphicOptions& optio
         ZVDOM_GetBinData(top, kGraphicOptions, options.data(), options.size());
     if (isDatabase && !read) {
         root = Node{};
-        Report(path, Format("Die Profildatenbank \"%s\" ist tiefer als %zu Ordnerebenen verschachtelt und "
-                            "wird nicht geöffnet.",
-                            path.c_str(), kMaxFolderDepth));
+        reportTooDeep();
         return false;
     }
     if (read) ReportNames(path, root);

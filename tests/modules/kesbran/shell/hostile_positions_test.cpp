@@ -17,7 +17,8 @@ struct SHostile {
 // Damaged and hostile positions: each is read, its results read and its calculation tried;
 // nothing crashes, and a refused position is left as it was.
 const SHostile kHostile[] = {
-    {"truncated.zvx", false, 0},      {"deep_nesting.zvx", true, 0},  // no template elements
+    {"truncated.zvx", false, 0},
+    {"deep_nesting.zvx", false, 0},    // nested past the reader's bound: refused when opened
     {"huge_counts.zvx", true, 0},      // more load cases than a position may hold
     {"huge_numbers.zvx", true, 0},     // the input check refuses the sizes
     {"many_load_cases.zvx", true, 1},  // 900 load cases are calculated
