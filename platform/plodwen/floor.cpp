@@ -124,6 +124,12 @@ int PDW_FLOOR_SetMaterialValues(PDW_HANDLE h, int wall, int slot, const char* ki
     return w ? plodwen::StoreMaterial(*s, w->input, slot, kind, gamma, e0, g, rho, gammaM) : 0;
 }
 
+int PDW_FLOOR_SetMaterialMeanDensity(PDW_HANDLE h, int wall, int slot, double rhoMean) {
+    Session* s = FloorSetup(h);
+    FloorWall* w = WallOf(s, wall);
+    return w ? plodwen::StoreMeanDensity(*s, w->input, slot, rhoMean) : 0;
+}
+
 int PDW_FLOOR_SetMaterialStresses(PDW_HANDLE h, int wall, int slot, double s1, double s2, double s3,
                                   double s4, double s5, double s6, double s7, double s8) {
     Session* s = FloorSetup(h);

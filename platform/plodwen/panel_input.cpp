@@ -42,6 +42,15 @@ int StoreMaterial(Session& s, PanelInput& in, int slot, const char* kind, double
     return 1;
 }
 
+int StoreMeanDensity(Session& s, PanelInput& in, int slot, double rhoMean) {
+    if (slot < 0 || slot > 2) {
+        s.Note("material slot outside 0 to 2 left out");
+        return 0;
+    }
+    in.materials[slot].rhoMean = s.Take(rhoMean);
+    return 1;
+}
+
 int StoreStresses(Session& s, PanelInput& in, int slot, const std::array<double, 8>& values) {
     if (slot < 0 || slot > 2) {
         s.Note("material slot outside 0 to 2 left out");

@@ -111,8 +111,10 @@ Panel::Panel(const PanelInput& in) : m_in(in) {
     for (int side = 0; side < sides; ++side) {
         const Material& pl = in.materials[side + 1];
         const double tPanel = (side == 0 ? in.t1 : in.t2) * 10.0;
-        // simplification: the density passed is taken as mean and characteristic value.
-        m_kser[side] = SlipModulus(m_fastener, std::sqrt(rib.rho * pl.rho), in.d);  // 7.1(2)
+        // EN 1995-1-1, 7.1(2) and Table 7.1: K_ser from ρ_m = √(ρ_m,1 ρ_m,2); a slot without ρ_m
+        // gives its density.
+        const auto mean = [](const Material& m) { return m.rhoMean > 0.0 ? m.rhoMean : m.rho; };
+        m_kser[side] = SlipModulus(m_fastener, std::sqrt(mean(rib) * mean(pl)), in.d);
         // A fastener without a length (general screws) gets the least pointside penetration
         // EN 1995-1-1 8.3.1.2(4) admits for threaded fasteners, 6 d (8.7.1(4): screws of up to
         // 6 mm as nails): a resistance every conforming screw reaches. simplification

@@ -180,6 +180,12 @@ int PDW_SINGLE_SetMaterialValues(PDW_HANDLE h, int slot, const char* kind, doubl
     return plodwen::StoreMaterial(*s, s->input, slot, kind, gamma, e0, g, rho, gammaM);
 }
 
+int PDW_SINGLE_SetMaterialMeanDensity(PDW_HANDLE h, int slot, double rhoMean) {
+    Session* s = SingleSetup(h);
+    if (!s) return 0;
+    return plodwen::StoreMeanDensity(*s, s->input, slot, rhoMean);
+}
+
 int PDW_SINGLE_SetMaterialStresses(PDW_HANDLE h, int slot, double s1, double s2, double s3, double s4,
                                    double s5, double s6, double s7, double s8) {
     Session* s = SingleSetup(h);

@@ -101,6 +101,7 @@ int StoreSpacings(Session& s, PanelInput& in, double edge, double middle, double
 int StoreMaterial(Session& s, PanelInput& in, int slot, const char* kind, double gamma, double e0, double g,
                   double rho, double gammaM);
 int StoreStresses(Session& s, PanelInput& in, int slot, const std::array<double, 8>& values);
+int StoreMeanDensity(Session& s, PanelInput& in, int slot, double rhoMean);
 
 PDW_HANDLE OpenSession(int kind);
 bool CloseSession(PDW_HANDLE h);

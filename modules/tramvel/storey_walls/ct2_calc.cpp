@@ -163,6 +163,9 @@ public:
         };
         board(1, p.BMat1, w.ArtBepl1, p.rhoBepl1);
         board(2, p.BMat2, w.ArtBepl2, p.rhoBepl2);
+        // EN 1995-1-1, 7.1: the slip modulus takes the mean densities
+        for (int slot = 0; slot < 3; ++slot)
+            PDW_FLOOR_SetMaterialMeanDensity(h, id, slot, p.MeanDensity(slot));
         const std::array<double, 8>& r = p.m_RippeWerte;
         const std::array<double, 8>& b = p.m_BeplWerte;
         PDW_FLOOR_SetMaterialStresses(h, id, 0, r[6], r[5], Property(rib, "ft90k"), r[3], r[4], r[7], 0, 0);

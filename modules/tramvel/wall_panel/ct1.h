@@ -166,6 +166,8 @@ public:
 
     // --- calculation ---
     void ReadMaterialValues();
+    // ρ_m (kg/m³) of slot 0 ribs, 1 and 2 sheathing, for the slip modulus (EN 1995-1-1, 7.1).
+    double MeanDensity(int slot) const;
     // The rib and sheathing material lists of the active code.
     void FillMaterialLists();
     // Calculates every combination in one engine session; what cannot be calculated the input

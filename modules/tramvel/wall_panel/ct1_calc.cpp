@@ -92,6 +92,8 @@ public:
         };
         board(1, t1.BMat1, t1.Tafel.ArtBepl1, t1.rhoBepl1);
         board(2, t1.BMat2, t1.Tafel.ArtBepl2, t1.rhoBepl2);
+        // EN 1995-1-1, 7.1: the slip modulus takes the mean densities
+        for (int slot = 0; slot < 3; ++slot) PDW_SINGLE_SetMaterialMeanDensity(h, slot, t1.MeanDensity(slot));
         PDW_SINGLE_SetMaterialStresses(h, 0, t1.m_RippeWerte[6], t1.m_RippeWerte[5], Property(rib, "ft90k"),
                                        t1.m_RippeWerte[3], t1.m_RippeWerte[4], t1.m_RippeWerte[7], 0, 0);
         PDW_SINGLE_SetMaterialStresses(h, 1, 0, 0, 0, 0, 0, 0, t1.m_BeplWerte[0], t1.m_BeplWerte[1]);
@@ -225,6 +227,14 @@ CT1::MaterialKey CT1::MaterialInput() const {
             Raehm.GetValue(),
             Rand.GetValue(),
             Tafel.t.GetValue()};
+}
+
+double CT1::MeanDensity(int slot) const {
+    const CMateObj& m = slot == 0 ? m_ribMaterial : m_boardMaterial[static_cast<std::size_t>(slot - 1)];
+    const double mean = Property(m, "rhom");
+    if (mean > 0) return mean;
+    // simplification: the catalogue lists one density for a board; it is taken for ρ_m.
+    return slot == 0 ? rhoRippe : slot == 1 ? rhoBepl1 : rhoBepl2;
 }
 
 void CT1::ReadMaterialValues() {

@@ -270,3 +270,70 @@ TEST(PlodwenHandCalculation, ModificationFactorOfTheShortestAction) {
         PDW_CloseSession(h);
     }
 }
+
+// Slip modulus, EN 1995-1-1 7.1(2) and Table 7.1, from the mean densities: ρ_m = √(ρ_m,1 ρ_m,2).
+// C24 rib ρ_m = 420 kg/m³; OSB/3 and gypsum board list one density (550, 680), taken as ρ_m.
+//   OSB:    √(420·550) = 480.6246, ρ_m^1.5 = 10536.806
+//   gypsum: √(420·680) = 534.4156, ρ_m^1.5 = 12354.314
+//   nail 2.8:    d^0.8 = 2.27891; /30:  OSB 800.4130, gypsum 938.4774 N/mm
+//   screw 5:     d^0.8 = 3.62390; /30 (d ≤ 6 as nails): OSB 1272.8105 N/mm
+//   screw 8:     d = 8; /23:           OSB 3664.9760 N/mm
+//   staple 1.53: d^0.8 = 1.40525; /80: OSB 185.0854, gypsum 217.0110 N/mm
+//   no ρ_m passed: the densities passed, √(350·550)^1.5·2.8^0.8/30 = 698.1170 N/mm
+namespace {
+
+struct SlipCase {
+    const char* name;
+    int fastener;
+    double d;
+    const char* sheet;
+    double ribMean, sheetMean;
+    double kser;  // N/mm
+};
+
+const SlipCase kSlipCases[] = {
+    {"nail, C24 with OSB/3", 27, 2.8, "O3", 420, 550, 800.413040},
+    {"nail, C24 with gypsum board", 27, 2.8, "GK", 420, 680, 938.477409},
+    {"screw 5 mm, C24 with OSB/3", 29, 5.0, "O3", 420, 550, 1272.810454},
+    {"screw 8 mm, C24 with OSB/3", 29, 8.0, "O3", 420, 550, 3664.976007},
+    {"staple, C24 with OSB/3", 36, 1.53, "O3", 420, 550, 185.085392},
+    {"staple, C24 with gypsum board", 36, 1.53, "GK", 420, 680, 217.011031},
+    {"nail, no mean density passed", 27, 2.8, "O3", 0, 0, 698.117011},
+};
+
+}  // namespace
+
+TEST(PlodwenHandCalculation, SlipModulusFromTheMeanDensities) {
+    for (const SlipCase& c : kSlipCases) {
+        SCOPED_TRACE(c.name);
+        PanelSpec spec;
+        spec.fastener = c.fastener;
+        spec.d = c.d;
+        spec.sheetKind = c.sheet;
+        spec.ribMean = c.ribMean;
+        spec.sheetMean = c.sheetMean;
+        spec.sides = 1;
+        const PDW_HANDLE h = OpenPanel(spec, kSampleLoads, kGoverning);
+        int status = -9;
+        double rd, av, sd, uf, kser;
+        for (int side = 1; side <= 2; ++side) {
+            ASSERT_EQ(PDW_SINGLE_GetResultsFasteners(h, 0, side, &rd, &av, &sd, &uf, &kser, &status), 1);
+            ExpectNear(kser, c.kser, "K_ser");
+        }
+        PDW_CloseSession(h);
+
+        // A storey's wall takes the same.
+        const PDW_HANDLE storey = PDW_StartSession(PDW_KIND_FLOOR);
+        PDW_SetCode(storey, 2, 0);
+        int id = -1;
+        PDW_FLOOR_DefineNewWall(storey, 0, 0, 1.25, 0, 250, 12, 1, &id);
+        SetWall(storey, id, spec);
+        PDW_FLOOR_SetPanelLoad(storey, 1, id, 0, 2, 0, 0, 10.0);
+        PDW_SetLoadCombination(storey, "1.35*(1)", "Ed");
+        PDW_SetCombinationMethod(storey, 3);
+        PDW_StartCalculation(storey, &status);
+        ASSERT_EQ(PDW_FLOOR_GetResultsFasteners(storey, id, 0, 1, &rd, &av, &sd, &uf, &kser, &status), 1);
+        ExpectNear(kser, c.kser, "K_ser of the storey's wall");
+        PDW_CloseSession(storey);
+    }
+}

@@ -23,7 +23,8 @@ struct PanelSpec {
     double spacing = 7.5;
     std::string ribKind = "NH", sheetKind = "O3";
     int method = 3;
-    bool crack = false;  // k_cr in the ribs' shear
+    bool crack = false;                 // k_cr in the ribs' shear
+    double ribMean = 0, sheetMean = 0;  // ρ_m for the slip modulus (kg/m³); 0: none passed
 };
 
 struct SpecLoad {
@@ -47,6 +48,9 @@ inline void SetWall(PDW_HANDLE h, int wall, const PanelSpec& p) {
     PDW_FLOOR_SetMaterialValues(h, wall, 0, p.ribKind.c_str(), 4.2, 11000, 690, 350, 1.3);
     PDW_FLOOR_SetMaterialValues(h, wall, 1, p.sheetKind.c_str(), 5.5, 3800, 1080, 550, 1.3);
     PDW_FLOOR_SetMaterialValues(h, wall, 2, p.sheetKind.c_str(), 5.5, 3800, 1080, 550, 1.3);
+    if (p.ribMean > 0) PDW_FLOOR_SetMaterialMeanDensity(h, wall, 0, p.ribMean);
+    for (int slot : {1, 2})
+        if (p.sheetMean > 0) PDW_FLOOR_SetMaterialMeanDensity(h, wall, slot, p.sheetMean);
     PDW_FLOOR_SetMaterialStresses(h, wall, 0, 24.0, 14.5, 0.4, 21.0, 2.5, 4.0, 0, 0);
     PDW_FLOOR_SetMaterialStresses(h, wall, 1, 0, 0, 0, 0, 0, 0, 15.9, 6.8);
     PDW_FLOOR_SetMaterialStresses(h, wall, 2, 0, 0, 0, 0, 0, 0, 15.9, 6.8);
@@ -70,6 +74,9 @@ inline PDW_HANDLE OpenPanel(const PanelSpec& p, const std::vector<SpecLoad>& loa
     PDW_SINGLE_SetMaterialValues(h, 0, p.ribKind.c_str(), 4.2, 11000, 690, 350, 1.3);
     PDW_SINGLE_SetMaterialValues(h, 1, p.sheetKind.c_str(), 5.5, 3800, 1080, 550, 1.3);
     PDW_SINGLE_SetMaterialValues(h, 2, p.sheetKind.c_str(), 5.5, 3800, 1080, 550, 1.3);
+    if (p.ribMean > 0) PDW_SINGLE_SetMaterialMeanDensity(h, 0, p.ribMean);
+    for (int slot : {1, 2})
+        if (p.sheetMean > 0) PDW_SINGLE_SetMaterialMeanDensity(h, slot, p.sheetMean);
     PDW_SINGLE_SetMaterialStresses(h, 0, 24.0, 14.5, 0.4, 21.0, 2.5, 4.0, 0, 0);
     PDW_SINGLE_SetMaterialStresses(h, 1, 0, 0, 0, 0, 0, 0, 15.9, 6.8);
     PDW_SINGLE_SetMaterialStresses(h, 2, 0, 0, 0, 0, 0, 0, 15.9, 6.8);

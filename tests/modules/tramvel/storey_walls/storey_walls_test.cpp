@@ -224,6 +224,21 @@ TEST_F(StoreyWalls, GoverningWallEqualsItsPerWallPanelPosition) {
     EXPECT_GT(shares, 0.0);
 }
 
+// The slip modulus of the sample's walls (C24 ribs, OSB/3 on both faces, nails 3.1 mm) from the
+// mean densities, EN 1995-1-1 7.1(2) and Table 7.1: ρ_m = √(420·550) = 480.62 kg/m³ (OSB/3 lists
+// one density, taken for ρ_m); K_ser = 480.62^1.5·3.1^0.8/30 = 10536.8·2.4722/30 = 868.31 N/mm
+// (with ρ_k of the rib, √(350·550), it was 757.34 N/mm).
+TEST_F(StoreyWalls, SlipModulusOfTheWallsTakesTheMeanDensities) {
+    Open();
+    CT2& t2 = Calculated();
+    ASSERT_GT(t2.WallCount(), 0);
+    for (int i = 1; i <= t2.WallCount(); ++i) {
+        SCOPED_TRACE(i);
+        for (const double kser : t2.m_aWaende.at(static_cast<std::size_t>(i)).fastenerOutput)
+            EXPECT_NEAR(kser, 868.3146, 5e-3);
+    }
+}
+
 TEST_F(StoreyWalls, ResultsSurviveTheDocument) {
     Open();
     CT2& t2 = Calculated();

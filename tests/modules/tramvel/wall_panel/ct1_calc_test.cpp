@@ -55,6 +55,9 @@ TEST_F(WallPanelCalc, GoverningCombinationByHand) {
     EXPECT_EQ(t1->m_RippeWerte[4], 2.5);  // f_c,90,k
     EXPECT_EQ(t1->rhoRippe, 350);
     EXPECT_EQ(t1->rhoBepl1, 550);
+    // the slip modulus takes ρ_m: C24 420 kg/m³ (EN 338), OSB/3 its one listed density
+    EXPECT_EQ(t1->MeanDensity(0), 420);
+    EXPECT_EQ(t1->MeanDensity(1), 550);
 
     // k_mod of the shortest action, wind: short-term, service class 1: 0.90 (Table 3.1);
     // γ_M = 1.3 timber and connections, 1.2 OSB
@@ -81,10 +84,13 @@ TEST_F(WallPanelCalc, GoverningCombinationByHand) {
     // the vertical load: self weight of ribs (γ 4.1 kN/m³) and sheets (γ 5.4 kN/m³)
     //   G_s = [3·4.1·6·16·263 + 2·4.1·6·16·125 + 2·5.4·125·1.5·275]/10⁶ = 0.9658 kN
     //   line load on the head 1.35·(6 + 0.9658/1.25) = 9.143 kN/m, edge rib 31.25 cm of it
-    // the ribs' share 1 − 2·0.0661 (k_rib = 120456, each sheet 9176 N/mm, K_ser 757.3 N/mm)
-    EXPECT_NEAR(e[58], 0.06611, 5e-5);
-    //   edge rib at x = b: N = −(1 − 0.1322)·2.857 − 9·275/125 = −22.279 kN
-    EXPECT_NEAR(e[21], -22.2794, 5e-4);
+    // the ribs' share 1 − 2·0.07191: K_ser = ρ_m^1.5·d^0.8/30 with ρ_m = √(420·550) = 480.62
+    //   (7.1(2), Table 7.1): 10536.8·2.4722/30 = 868.31 N/mm; n_K = 125/7.5 = 16.67;
+    //   each sheet k = 1/(2750/(4930·15·1250) + 1/(16.67·868.31)) = 10116.4 N/mm,
+    //   k_rib = 120456: s = 10116.4/(120456 + 2·10116.4) = 0.07191
+    EXPECT_NEAR(e[58], 0.07191, 5e-5);
+    //   edge rib at x = b: N = −(1 − 0.14381)·2.857 − 9·275/125 = −22.2463 kN
+    EXPECT_NEAR(e[21], -22.2463, 5e-4);
     // buckling, 6.3.2: l = 275 − 6 − 6 = 263 cm, λ = 263/(16/√12) = 56.94,
     //   λ_rel = 56.94/π·√(21/7333) = 0.9699, k = 1.0374, k_c = 0.7116,
     //   F_R,c,0,d = 0.7116·96·(0.9·21/1.3)/10 = 99.32 kN
@@ -95,18 +101,18 @@ TEST_F(WallPanelCalc, GoverningCombinationByHand) {
     // with bending from the wind pressure 1.5·0.5 kN/m² on 31.25 cm over h_0 = 269 cm:
     //   M = 0.2344·2.69²/8 = 0.2120 kNm, σ_m = 0.828 N/mm², f_m,d = 0.9·24/1.3 = 16.615
     //   (k_h = 1: the ribs are 16 cm deep; the head rib's 6 cm width must not raise theirs);
-    //   22.279/99.32 + 0.828/16.615 = 0.2742
+    //   22.246/99.32 + 0.828/16.615 = 0.2738
     EXPECT_NEAR(e[22], 0.2120, 5e-4);
-    EXPECT_NEAR(e[25], 0.2742, 5e-4);
+    EXPECT_NEAR(e[25], 0.2738, 5e-4);
     // compression perpendicular to the grain at the sill, 6.1.5: A_ef = 16·(6 + 3) = 144 cm²,
-    //   k_c,90 = 1.25, F_R,c,90,d = 1.25·144·(0.9·2.5/1.3)/10 = 31.154 kN, 22.279/31.154 = 0.7151
+    //   k_c,90 = 1.25, F_R,c,90,d = 1.25·144·(0.9·2.5/1.3)/10 = 31.154 kN, 22.246/31.154 = 0.7141
     EXPECT_NEAR(e[12], 144, 1e-9);
     EXPECT_NEAR(e[24], -31.1538, 5e-4);
-    EXPECT_NEAR(e[6], 10 * 22.2794 / 144, 5e-4);
-    EXPECT_NEAR(e[7], 0.7151, 5e-4);
-    // anchorage of the edge rib at x = 0: −2.479 + 19.8 = 17.321 kN
-    EXPECT_NEAR(e[97], 17.3206, 5e-4);
-    EXPECT_NEAR(e[14], 17.3206, 5e-4);
+    EXPECT_NEAR(e[6], 10 * 22.2463 / 144, 5e-4);
+    EXPECT_NEAR(e[7], 0.7141, 5e-4);
+    // anchorage of the edge rib at x = 0: −(1 − 0.14381)·2.857 + 19.8 = 17.3537 kN
+    EXPECT_NEAR(e[97], 17.3537, 5e-4);
+    EXPECT_NEAR(e[14], 17.3537, 5e-4);
 }
 
 TEST_F(WallPanelCalc, ModificationFactorOfTheShortestAction) {
