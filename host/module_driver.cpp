@@ -416,8 +416,8 @@ void ReadStoreyResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
 
 // A roof's results: one child per detail ("First_%ld", "Kehlb_%ld", "Auskl_%ld", "Fuss_%ld") with
 // its count of loaded cases and its sets "LF_0" .. "LF_n", no summary. Each detail's verdict is
-// the largest check of its governing set "LF_0"; a detail without a loaded case verifies
-// nothing.
+// the largest check of its governing set "LF_0"; a detail without a loaded case carries
+// nothing and is used by nothing (0), a loaded one without its set verifies nothing.
 void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
     static const char* const kGroupKeys[] = {"relF", "rel_Sigma0", "rel_Schub0", "rel_Sigma1", "rel_Schub1"};
     static const char* const kNotchKeys[] = {"v46", "v47", "v30", "v32", "v34", "v36"};
@@ -475,7 +475,12 @@ void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
              {set, ZVDOM_FindFirstChild(set, "links"), ZVDOM_FindFirstChild(set, "rechts")})
             if (const ZVHANDLE q = s != 0 ? ZVDOM_FindFirstChild(s, "QZ") : 0; q)
                 takeAll(q, std::array{"rel_R90d_H", "rel_R90d_N"});
-        if (set == 0 || loaded <= 0) largest = std::numeric_limits<double>::quiet_NaN();
+        if (loaded <= 0) {
+            // the engine's values of an unloaded detail are no utilisations
+            largest = 0;
+        } else if (set == 0) {
+            largest = std::numeric_limits<double>::quiet_NaN();
+        }
         AddUtilisation(report, name, largest);
         // the document heads each detail with its name
         const std::string detail = ZVDOM_GetString(ZVDOM_FindFirstChild(input, name), "Name");
