@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -83,6 +84,51 @@ ZVHANDLE OpenPosition(const std::string& installDir, const std::string& path, bo
     return doc;
 }
 
+// The calculation document as it was before a calculation, kept aside under a marked name
+// (a second link to the same file: the document is replaced by a new file, never rewritten)
+// until the position's save is decided: a save that fails puts it back, or removes the new
+// document where there was none, so that no document shows results the position does not hold.
+class CDocumentAside {
+public:
+    explicit CDocumentAside(const std::string& document) : m_document(ResolveExistingPath(document)) {
+        struct stat st;
+        if (m_document.empty() || ::lstat(m_document.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+        for (int attempt = 0; attempt < 100 && m_aside.empty(); ++attempt) {
+            const std::string aside =
+                m_document + ".zevkeep-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+            // link() never follows a link planted at the new name: it fails on any entry there
+            if (::link(m_document.c_str(), aside.c_str()) == 0) m_aside = aside;
+            if (m_aside.empty() && errno != EEXIST) break;
+        }
+    }
+    ~CDocumentAside() {
+        if (!m_aside.empty()) ::unlink(m_aside.c_str());
+    }
+    CDocumentAside(const CDocumentAside&) = delete;
+    CDocumentAside& operator=(const CDocumentAside&) = delete;
+
+    // Puts the document before the calculation back (or removes the one the calculation
+    // wrote where there was none); what became of it, for the reason of the failed save.
+    std::string Restore(const std::string& written) {
+        if (!m_aside.empty()) {
+            if (::rename(m_aside.c_str(), m_document.c_str()) == 0) {
+                m_aside.clear();
+                return "the document " + written + " was put back as it was before";
+            }
+            return "the document " + written + " could not be put back (" + std::strerror(errno) +
+                   ") and shows results the position does not hold";
+        }
+        if (::unlink(ResolveExistingPath(written).c_str()) == 0)
+            return "the document " + written + " it had written was removed";
+        return "the document " + written + " could not be removed (" + std::strerror(errno) +
+               ") and shows results the position does not hold";
+    }
+
+private:
+    std::string m_document;
+    std::string m_aside;
+};
+
 // Runs the routine on the open position; the document path when it wrote the document.
 std::string RunWritingDocument(HostCalcRoutine routine, ZVHANDLE doc, int& answer) {
     const std::string document = DocumentPathOf(ZVDOM_GetCompleteFileName(doc));
@@ -124,7 +170,10 @@ std::string SavePositionCarefully(ZVHANDLE doc, const std::string& path, const S
     const int fd = OpenRegularFile(file);
     if (fd < 0) {
         if (read.exists || errno != ENOENT) return changed;
-        return ZVDOM_SaveDoc(doc) ? std::string() : "cannot save " + path;
+        errno = 0;
+        if (ZVDOM_SaveDoc(doc)) return {};
+        return "cannot save " + path +
+               (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
     }
     const auto unchanged = [&] {
         struct stat now, named;
@@ -416,8 +465,8 @@ void ReadStoreyResults(ZVHANDLE root, ZVHANDLE result, SCalcReport& report) {
 
 // A roof's results: one child per detail ("First_%ld", "Kehlb_%ld", "Auskl_%ld", "Fuss_%ld") with
 // its count of loaded cases and its sets "LF_0" .. "LF_n", no summary. Each detail's verdict is
-// the largest check of its governing set "LF_0"; a detail without a loaded case verifies
-// nothing.
+// the largest check of its governing set "LF_0"; a detail without a loaded case carries
+// nothing and is used by nothing (0), a loaded one without its set verifies nothing.
 void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
     static const char* const kGroupKeys[] = {"relF", "rel_Sigma0", "rel_Schub0", "rel_Sigma1", "rel_Schub1"};
     static const char* const kNotchKeys[] = {"v46", "v47", "v30", "v32", "v34", "v36"};
@@ -475,7 +524,12 @@ void ReadRoofResults(ZVHANDLE input, ZVHANDLE result, SCalcReport& report) {
              {set, ZVDOM_FindFirstChild(set, "links"), ZVDOM_FindFirstChild(set, "rechts")})
             if (const ZVHANDLE q = s != 0 ? ZVDOM_FindFirstChild(s, "QZ") : 0; q)
                 takeAll(q, std::array{"rel_R90d_H", "rel_R90d_N"});
-        if (set == 0 || loaded <= 0) largest = std::numeric_limits<double>::quiet_NaN();
+        if (loaded <= 0) {
+            // the engine's values of an unloaded detail are no utilisations
+            largest = 0;
+        } else if (set == 0) {
+            largest = std::numeric_limits<double>::quiet_NaN();
+        }
         AddUtilisation(report, name, largest);
         // the document heads each detail with its name
         const std::string detail = ZVDOM_GetString(ZVDOM_FindFirstChild(input, name), "Name");
@@ -695,7 +749,9 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         return run;
     }
     int answer = 0;
+    std::optional<CDocumentAside> aside;
     if (withDocument) {
+        aside.emplace(DocumentPathOf(ZVDOM_GetCompleteFileName(doc)));
         run.document = RunWritingDocument(routine, doc, answer);
     } else {
         answer = routine(doc, 0);
@@ -714,8 +770,7 @@ SCalcRun CalculatePositionFile(const std::string& installDir, const std::string&
         if (run.reason.empty()) {
             run.outcome = ECalcOutcome::Calculated;
         } else {
-            if (!run.document.empty())
-                run.reason += " (the document " + run.document + " shows the input as it was read)";
+            if (!run.document.empty()) run.reason += "; " + aside->Restore(run.document);
             run.document.clear();
         }
     } else {

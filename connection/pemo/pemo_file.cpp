@@ -112,7 +112,13 @@ bool CheckDirectory() {
         ReadAt(32 + 32 * static_cast<std::int64_t>(j), e, 32);
         const std::string name = NameOf(e);
         const std::int32_t nrec = pemo::I32(e, 16), offset = pemo::I32(e, 20), lrec = pemo::I32(e, 24);
+        const std::int32_t version = pemo::I32(e, 28);
         if (nrec < 0) return Refuse(Format("Kapitel %s: %i Datensätze.", name.c_str(), nrec));
+        // the writer gives every chapter its layout version; without one its records would be
+        // dropped unread
+        if (version <= 0) return Refuse(Format("Kapitel %s: Version %i.", name.c_str(), version));
+        // a model has its control record; a header entry without it is no model
+        if (nrec == 0 && name == "PEMO") return Refuse(Format("Kapitel %s: 0 Datensätze.", name.c_str()));
         if (lrec <= 0) return Refuse(Format("Kapitel %s: Datensatzlänge %i.", name.c_str(), lrec));
         if (offset < dataStart || offset + static_cast<std::int64_t>(nrec) * lrec > r.size)
             return Refuse(
@@ -225,7 +231,7 @@ int Select(const char* text) {
             ReadAt(32 + 32 * static_cast<std::int64_t>(j), e, 32);
             if (!agrees(e)) continue;
             const std::int32_t version = pemo::I32(e, 28);
-            // a chapter of version 0 (or below) reads as missing
+            // refused at the open; kept so that no version below 1 is ever reported
             if (version <= 0) return 0;
             r.nrec = pemo::I32(e, 16);
             r.position = pemo::I32(e, 20);

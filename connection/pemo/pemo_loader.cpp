@@ -188,6 +188,7 @@ private:
                      std::unordered_set<int>& seen);
     void ReadKoll(int version);
     bool Refuse(const std::string& chapter, const std::string& why);
+    bool CheckMembersHaveNodes();
 
     SPemoControl m_control;
     bool m_paged = PemoContext().reader.paged;
@@ -212,6 +213,19 @@ bool CChapterReader::Run() {
         if (dbs_progress(21, step.progress, kSteps, nullptr) == kPemoCancelled) return false;
         // the control record again, with both result-group counts
         if (std::strcmp(step.name, "EVN1") == 0) m_control.Store(1);
+    }
+    return CheckMembersHaveNodes();
+}
+
+bool CChapterReader::CheckMembersHaveNodes() {
+    if (dbm_nrec(kKnot) > 0) return true;
+    // without nodes every member's ends would be taken as some other node or none at all
+    std::vector<unsigned char> member(static_cast<std::size_t>(dbm_lrec(kDozo)));
+    for (int p = 1; p <= dbm_nrec(kDozo); ++p) {
+        const int number = dbm_sget(kDozo, p, member.data());
+        if (pemo::I32(member, 4) != 0 || pemo::I32(member, 8) != 0)
+            return Refuse("KNOT", Format("Keine Knoten, aber Stab %i nennt die Knoten %i und %i.", number,
+                                         pemo::I32(member, 4), pemo::I32(member, 8)));
     }
     return true;
 }

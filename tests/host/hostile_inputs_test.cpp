@@ -2,8 +2,10 @@
 // 1e308), is refused by the module's input check, or calculates to a governing utilisation
 // not below the sample's own: a hostile value never makes a position look safer than it is.
 // The inputs are found by walking the sample's input, so a new input is covered as it comes.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -428,6 +430,54 @@ TEST_F(FoundInputs, AreRefusedWithTheirMessage) {
         const SCalcRun run = CalculatePositionFile(ImagePath(""), position);
         EXPECT_EQ(run.outcome, ECalcOutcome::Refused) << run.report.governing;
         EXPECT_NE(s_shown.find(c.message), std::string::npos) << s_shown;
+    }
+}
+
+// A roof detail whose count takes no load case carries nothing: it counts 0 and is never the
+// one exceeded; a roof of which no detail takes a load case is refused as without one.
+TEST_F(FoundInputs, RoofDetailsWithoutLoadCasesCarryNothing) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> counts;  // detail, count key set to 0
+        bool refused;
+    };
+    const std::pair<const char*, const char*> kCounts[] = {
+        {"First_0", "AnzahlFi"}, {"Kehlb_0", "Anzahl"}, {"Auskl_0", "AnzahlAk"}, {"Fuss_0", "AnzahlFu"}};
+    const Case cases[] = {
+        {{kCounts[0]}, false},
+        {{kCounts[1]}, false},
+        {{kCounts[2]}, false},
+        {{kCounts[3]}, false},
+        {{std::begin(kCounts), std::end(kCounts)}, true},
+    };
+    TempDir dir;
+    const std::string position = dir / "roof.zvx";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.counts.front().first) + (c.counts.size() > 1 ? " and the others" : ""));
+        const ZVHANDLE doc = ZVDOM_OpenDoc(SourcePath("examples/roof_h8.zvx"));
+        ASSERT_NE(doc, 0u);
+        const ZVHANDLE input = ZVDOM_FindFirstChild(ZVDOM_GetRootElement(doc), "input");
+        for (const auto& [detail, key] : c.counts) {
+            const ZVHANDLE e = ZVDOM_FindFirstChild(input, detail);
+            ASSERT_TRUE(ZVDOM_DoesAttributeExist(e, key));
+            ZVDOM_SetInt(e, key, 0);
+        }
+        const bool saved = ZVDOM_SaveDocAs(doc, position);
+        ZVDOM_CloseDoc(doc);
+        ASSERT_TRUE(saved);
+        s_shown.clear();
+        const SCalcRun run = CalculatePositionFile(ImagePath(""), position);
+        if (c.refused) {
+            EXPECT_EQ(run.outcome, ECalcOutcome::Refused);
+            EXPECT_NE(s_shown.find("keinen Lastfall"), std::string::npos) << s_shown;
+            continue;
+        }
+        ASSERT_EQ(run.outcome, ECalcOutcome::Calculated) << run.reason << s_shown;
+        EXPECT_TRUE(std::isfinite(run.report.governing)) << run.report.governing;
+        EXPECT_TRUE(IsVerified(run.report)) << run.report.governing;
+        const auto it = std::find_if(run.report.utilisations.begin(), run.report.utilisations.end(),
+                                     [&](const SUtilisation& u) { return u.key == c.counts.front().first; });
+        ASSERT_NE(it, run.report.utilisations.end());
+        EXPECT_EQ(it->value, 0.0);
     }
 }
 

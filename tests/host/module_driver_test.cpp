@@ -236,7 +236,8 @@ TEST(StoreyReport, EveryVerifiedWallCountsAndTheWorstGoverns) {
 
 // A roof has no summary: each detail's governing set gives its own verdict, under the detail's
 // name; the rafter foot's cut counts as the depth it needs over the depth it has, and a detail
-// without a loaded case verifies nothing.
+// without a loaded case carries nothing: it counts 0, whatever values the engine left in its
+// set, and is never exceeded.
 TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
     struct Case {
         const char* what;
@@ -248,7 +249,8 @@ TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
     const Case cases[] = {
         {"all details hold", 1.5, 2, true, 0.9},
         {"the cut is too shallow", 3.6, 2, false, 1.2},
-        {"a detail without a loaded case", 1.5, 0, false, NAN},
+        {"a detail without a loaded case", 1.5, 0, true, 0.6},
+        {"a detail without a loaded case and a cut too shallow", 3.6, 0, false, 1.2},
     };
     for (const Case& c : cases) {
         const ZVHANDLE doc = ZVDOM_CreateDoc("root");
@@ -265,6 +267,8 @@ TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
         const ZVHANDLE collar = detail("Kehlb_0", "v71", c.collarLoaded);
         ZVDOM_SetDouble(ZVDOM_AddChildElement(collar, "VG_3"), "rel_Schub1", 0.9);
         ZVDOM_SetDouble(ZVDOM_AddChildElement(collar, "VG_1"), "relF", 0.2);
+        // what the engine leaves in the set of a detail without load: 0 / 0
+        if (c.collarLoaded == 0) ZVDOM_SetDouble(ZVDOM_AddChildElement(collar, "links"), "v30", NAN);
         const ZVHANDLE recess = detail("Auskl_0", "v70", 2);
         ZVDOM_SetDouble(recess, "v30", 0.6);
         ZVDOM_SetDouble(recess, "v38", 7.0);  // a depth, no utilisation
@@ -277,6 +281,7 @@ TEST(ModuleDriver, RoofDetailsEachGiveTheirVerdict) {
         ASSERT_EQ(report.utilisations.size(), 4u) << c.what;
         EXPECT_EQ(report.utilisations[0].key, "First_0");
         EXPECT_DOUBLE_EQ(report.utilisations[0].value, 0.4);
+        EXPECT_DOUBLE_EQ(report.utilisations[1].value, c.collarLoaded > 0 ? 0.9 : 0.0) << c.what;
         EXPECT_DOUBLE_EQ(report.utilisations[2].value, 0.6) << c.what;
         EXPECT_DOUBLE_EQ(report.utilisations[3].value, std::max(0.3, c.footCut / 3)) << c.what;
         EXPECT_EQ(report.loadCases, 2) << c.what;

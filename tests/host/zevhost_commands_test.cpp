@@ -455,6 +455,49 @@ TEST(ZevhostCommands, CalcKeepsASaveThatLandsInsideItsOwnSave) {
     }
 }
 
+// A calculation whose position cannot be saved leaves no document of results the position
+// does not hold: the document before it is put back, or the new one removed where there was
+// none; a saved calculation keeps its new document, and nothing is left aside either way.
+TEST(ZevhostCommands, ADocumentStandsOnlyBesideTheResultsItShows) {
+    struct Case {
+        const char* what;
+        const char* before;  // the document before the calculation; null: none
+        bool saved;
+        const char* after;  // null: none
+        const char* said;
+    };
+    const Case cases[] = {
+        {"refused save, a document before", "{\\rtf1 the old results}", false, "{\\rtf1 the old results}",
+         "was put back as it was before"},
+        {"refused save, no document before", nullptr, false, nullptr, "it had written was removed"},
+        {"saved, a document before", "{\\rtf1 the old results}", true, "{\\rtf1 the new results}", ""},
+        {"saved, no document before", nullptr, true, "{\\rtf1 the new results}", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::vector<std::pair<std::string, std::string>> attrs{{"fixDocument", "1"}};
+        if (!c.saved) attrs.emplace_back("fixWrite", "replace");
+        const std::string position = FixturePosition(dir, attrs);
+        const std::string document = dir / "fix.rtf";
+        if (c.before) {
+            std::ofstream(document) << c.before;
+        }
+        const SRun run =
+            Zevhost(dir, {"calc", position},
+                    {"ZEV_EXE_DIR=" + ProgramPath("prog"), "ZEV_INSTALL_DIR=" + dir / "install"});
+        EXPECT_EQ(run.status, c.saved ? 0 : 2) << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+        if (c.after) {
+            EXPECT_EQ(FileText(document), c.after);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(document));
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(dir / "")))
+            EXPECT_EQ(entry.path().filename().string().find(".zevkeep"), std::string::npos) << entry.path();
+    }
+}
+
 // A file past the reader's bounds, in size or in nesting, is refused before it is read by
 // every command that opens a position; one within them is read.
 TEST(ZevhostCommands, FilesPastTheReadersBoundsAreRefusedAtOnce) {

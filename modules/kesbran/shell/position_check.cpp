@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "connection/calc/load_case_children.h"
 #include "modules/kesbran/shell/zarn_data.h"
 #include "platform/lingvar/lingvar.h"
 #include "platform/win/format.h"
@@ -14,16 +15,17 @@ std::string Text(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_zarn", "ZarnData", text);
 }
 
-// A roof keeps its load cases in its details.
+// A roof keeps its load cases in its details, each detail as many as its count says: a load
+// case past the count is none the calculation takes.
 bool RoofHasLoadCase(ZVHANDLE input) {
-    static const char* const kDetails[] = {"First_", "Kehlb_", "Auskl_", "Fuss_"};
+    static const std::pair<const char*, const char*> kDetails[] = {
+        {"First_", "AnzahlFi"}, {"Kehlb_", "Anzahl"}, {"Auskl_", "AnzahlAk"}, {"Fuss_", "AnzahlFu"}};
     for (ZVHANDLE d = ZVDOM_GetFirstChild(input); d != 0; d = ZVDOM_GetNextChild(d)) {
         const std::string name = ZVDOM_GetElementName(d);
-        if (std::none_of(std::begin(kDetails), std::end(kDetails),
-                         [&](const char* prefix) { return name.rfind(prefix, 0) == 0; }))
-            continue;
-        for (ZVHANDLE l = ZVDOM_GetFirstChild(d); l != 0; l = ZVDOM_GetNextChild(l))
-            if (ZVDOM_GetElementName(l).rfind("lasten_", 0) == 0) return true;
+        const auto kind = std::find_if(std::begin(kDetails), std::end(kDetails),
+                                       [&](const auto& k) { return name.rfind(k.first, 0) == 0; });
+        if (kind == std::end(kDetails)) continue;
+        if (!LoadCaseChildren(d, ZVDOM_GetInt(d, kind->second)).empty()) return true;
     }
     return false;
 }

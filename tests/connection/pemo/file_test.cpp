@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "connection/pemo/pemo_bytes.h"
@@ -134,13 +136,74 @@ TEST_F(PemoFile, ShortAndLongReadsOfARecord) {
     EXPECT_EQ(dbs_read(80, small.data(), nullptr), 0);
 }
 
-TEST_F(PemoFile, VersionZeroReadsAsMissing) {
+// A chapter in the directory without a layout version, or a control chapter without its
+// record, would load as a model with records left out: the file is refused at the open.
+TEST_F(PemoFile, ChaptersWithoutAVersionAndAnEmptyControlChapterAreRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(PemoDirectoryFile&)> build;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"KNOT 0", [](PemoDirectoryFile& f) { f.Record("KNOT", 0, 120).I32("number", 0, 1); },
+         "Kapitel KNOT: Version 0."},
+        {"GELE -4", [](PemoDirectoryFile& f) { f.Record("GELE", -4, 112).I32("number", 0, 1); },
+         "Kapitel GELE: Version -4."},
+        {"LAST -1", [](PemoDirectoryFile& f) { f.Record("LAST", -1, 136).I32("case", 0, 1); },
+         "Kapitel LAST: Version -1."},
+        {"KOLL min", [](PemoDirectoryFile& f) { f.Record("KOLL", INT32_MIN, 4016).I32("row", 0, 1); },
+         "Kapitel KOLL: Version -2147483648."},
+        {"PEMO 0", [](PemoDirectoryFile& f) { f.Record("PEMO", 0, 288).F64("version", 0, 12.0); },
+         "Kapitel PEMO: Version 0."},
+        {"empty DOZO 0", [](PemoDirectoryFile& f) { f.Empty("DOZO", 0, 200); }, "Kapitel DOZO: Version 0."},
+        {"empty PEMO", [](PemoDirectoryFile& f) { f.Empty("PEMO", 3, 288); }, "Kapitel PEMO: 0 Datensätze."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PemoDirectoryFile f;
+        f.Record("QUER", 3, 304).I32("number", 0, 1);
+        c.build(f);
+        messages.clear();
+        EXPECT_EQ(dbs_read(-1, nullptr, Write("v.pem", f.Bytes()).c_str()), 0);
+        EXPECT_EQ(TakeMessage(), std::string("FEHLER: PEMO-Datenbank ist beschädigt!\n") + c.message);
+        EXPECT_EQ(dbs_read(0, nullptr, "QUER"), 0);  // closed
+    }
+    // an empty chapter that is not required is no damage
     PemoDirectoryFile f;
-    f.Record("KNOT", 0, 120).I32("number", 0, 1);
-    f.Record("GELE", -4, 112).I32("number", 0, 1);
+    f.Record("PEMO", 3, 288).F64("version", 0, 12.0);
+    f.Empty("LAST", 2, 136);
+    messages.clear();
     ASSERT_EQ(dbs_read(-1, nullptr, Write("v.pem", f.Bytes()).c_str()), 1);
-    EXPECT_EQ(dbs_read(0, nullptr, "KNOT"), 0);
-    EXPECT_EQ(dbs_read(0, nullptr, "GELE"), 0);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(dbs_read(0, nullptr, "LAST"), 2);
+    std::vector<unsigned char> record(136);
+    EXPECT_EQ(dbs_read(136, record.data(), nullptr), 0);
+}
+
+// The fuzz corpus's damaged headers (a sample model with one header field changed) stay
+// refused with their reason.
+TEST_F(PemoFile, TheDamagedHeaderSeedsAreRefused) {
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"control_without_record.pem", "Kapitel PEMO: 0 Datensätze."},
+        {"members_without_nodes.pem", "Kapitel KNOT: Keine Knoten, aber Stab 1 nennt die Knoten 1 und 2."},
+        {"version_evlb_0.pem", "Kapitel EVLB: Version 0."},
+        {"version_knot_0.pem", "Kapitel KNOT: Version 0."},
+        {"version_pemo_0.pem", "Kapitel PEMO: Version 0."},
+        {"version_quer_min.pem", "Kapitel QUER: Version -2147483648."},
+        {"version_stlb_minus1.pem", "Kapitel STLB: Version -1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        messages.clear();
+        const std::string path = SourcePath(std::string("tests/fuzz/seeds/pemodirectory/") + c.file);
+        ASSERT_TRUE(std::filesystem::is_regular_file(path));
+        EXPECT_EQ(dbs_load_position(path.c_str(), 0), -1);
+        EXPECT_EQ(TakeMessage(), std::string("FEHLER: PEMO-Datenbank ist beschädigt!\n") + c.message);
+    }
 }
 
 TEST_F(PemoFile, RefusesWhatIsNoModelFile) {

@@ -651,6 +651,7 @@ TEST_F(PemoLoader, ConversionsOfOlderLayouts) {
                  .F64("angle", 216, 0.5)
                  .I32("i36", 36, 36)
                  .Text("name", 240, 16, "Pfette");
+             for (int n = 1; n <= 2; ++n) f.Record("KNOT", 3, 120).I32("n", 0, n);
          },
          [] {
              SPemoDozo d;
@@ -795,6 +796,62 @@ TEST_F(PemoLoader, RecordNumbersFromTheFileAreChecked) {
     big.Record("KNOT", 3, 120).I32("number", 0, 1'000'000);
     ASSERT_GE(Load(big, "b.pem"), 0);
     EXPECT_EQ(Numbers(kKnot), (std::vector<int>{1'000'000}));
+}
+
+// A damaged header would load a model with loads, members or nodes left out, and the import
+// would write positions of another model: the load is refused and the previous model stays.
+TEST_F(PemoLoader, DamagedHeadersAreRefusedAndTheModelStays) {
+    ASSERT_GE(Load(pemo_samples::SmallFrame()), 0);
+    const auto model = Snapshot();
+    const auto member = [](PemoDirectoryFile& f) {
+        f.Record("DOZO", 3, 200).I32("n", 0, 1).I32("s", 4, 1).I32("e", 8, 2);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(PemoDirectoryFile&)> build;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"LAST 0", [](PemoDirectoryFile& f) { f.Record("LAST", 0, 136).I32("case", 0, 1); },
+         "Kapitel LAST: Version 0."},
+        {"KOLL -1", [](PemoDirectoryFile& f) { f.Record("KOLL", -1, 4016).I32("row", 0, 1); },
+         "Kapitel KOLL: Version -1."},
+        {"QUER min", [](PemoDirectoryFile& f) { f.Record("QUER", INT32_MIN, 304).I32("n", 0, 1); },
+         "Kapitel QUER: Version -2147483648."},
+        {"empty PEMO", [](PemoDirectoryFile& f) { f.Empty("PEMO", 3, 288); }, "Kapitel PEMO: 0 Datensätze."},
+        {"KNOT 0 under members",
+         [&](PemoDirectoryFile& f) {
+             f.Record("KNOT", 0, 120).I32("n", 0, 1);
+             member(f);
+         },
+         "Kapitel KNOT: Version 0."},
+        {"empty KNOT under members",
+         [&](PemoDirectoryFile& f) {
+             f.Empty("KNOT", 3, 120);
+             member(f);
+         },
+         "Kapitel KNOT: Keine Knoten, aber Stab 1 nennt die Knoten 1 und 2."},
+        {"no KNOT under members", member,
+         "Kapitel KNOT: Keine Knoten, aber Stab 1 nennt die Knoten 1 und 2."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PemoDirectoryFile f;
+        if (std::string(c.what) != "empty PEMO") f.Record("PEMO", 3, 288).F64("version", 0, 12.0);
+        c.build(f);
+        messages.clear();
+        EXPECT_EQ(Load(f, "h.pem"), -1);
+        EXPECT_EQ(TakeMessage(), std::string("FEHLER: PEMO-Datenbank ist beschädigt!\n") + c.message);
+        EXPECT_EQ(Snapshot(), model);
+    }
+    // the same member beside its nodes loads
+    PemoDirectoryFile f;
+    f.Record("PEMO", 3, 288).F64("version", 0, 12.0);
+    for (int n = 1; n <= 2; ++n) f.Record("KNOT", 3, 120).I32("n", 0, n);
+    member(f);
+    messages.clear();
+    ASSERT_GE(Load(f, "h.pem"), 0) << ::testing::PrintToString(messages);
+    EXPECT_EQ(Numbers(kDozo), (std::vector<int>{1}));
 }
 
 TEST_F(PemoLoader, AZv1PathReadsTheSdbFileBesideIt) {

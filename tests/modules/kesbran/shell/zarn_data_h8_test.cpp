@@ -1,6 +1,9 @@
 // Roof positions in the connection library: the position data object reads and writes its
 // roof, and a roof goes to the calculation only with a load case in one of its details.
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,4 +42,51 @@ TEST_F(RoofPositions, RoofIsReadWrittenAndCheckedForLoadCases) {
     }
     EXPECT_NE(FindCalculationObstacle(doc).value_or(""), "");
     ZVDOM_CloseDoc(doc);
+}
+
+// A detail's load cases are those its count takes: a roof whose counts take none has no load
+// case, whatever children past the counts it keeps; one detail without a case does not stop
+// the others.
+TEST_F(RoofPositions, LoadCasesPastTheirDetailsCountsAreNone) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> zeroCounts;  // detail, count key
+        bool obstacle;
+    };
+    const std::pair<const char*, const char*> all[] = {
+        {"First_0", "AnzahlFi"}, {"First_1", "AnzahlFi"}, {"Auskl_0", "AnzahlAk"}, {"Fuss_0", "AnzahlFu"}};
+    const Case cases[] = {
+        {"every count 0", {std::begin(all), std::end(all)}, true},
+        {"the ridge points' counts 0", {all[0], all[1]}, false},
+        {"one count 0", {all[2]}, false},
+        {"no count 0", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ZVHANDLE doc = ZVDOM_CreateDoc("");
+        const ZVHANDLE root = ZVDOM_GetRootElement(doc);
+        {
+            CDach roof;
+            roof.m_kehlb.clear();
+            roof.m_first.assign(2, CFirst());
+            roof.WriteData(doc);
+        }
+        ZVDOM_SetString(root, "progname", "ZARN");
+        ZVDOM_SetString(root, "modulename", "H8");
+        ZVDOM_SetString(root, "version", "2017.01");
+        const ZVHANDLE input = ZVDOM_FindFirstChild(root, "input");
+        for (const auto& [detail, key] : c.zeroCounts) {
+            const ZVHANDLE e = ZVDOM_FindFirstChild(input, detail);
+            ASSERT_NE(e, 0u);
+            ASSERT_NE(ZVDOM_FindFirstChild(e, "lasten_0"), 0u);  // the child stays, past the count
+            ZVDOM_SetInt(e, key, 0);
+        }
+        const std::string obstacle = FindCalculationObstacle(doc).value_or("");
+        if (c.obstacle) {
+            EXPECT_NE(obstacle.find("keinen Lastfall"), std::string::npos) << obstacle;
+        } else {
+            EXPECT_EQ(obstacle, "");
+        }
+        ZVDOM_CloseDoc(doc);
+    }
 }
