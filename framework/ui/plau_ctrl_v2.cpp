@@ -19,6 +19,12 @@ void CPlauCtrlV2::AddMessage(int nType, const std::string& strText, int nTab, CZ
     m_messages.push_back(std::move(msg));
 }
 
+void CPlauCtrlV2::AddGridMessage(int nType, const std::string& strText, int nTab, int nGridNumber, int nRow,
+                                 int nCol) {
+    AddMessage(nType, strText, nTab, static_cast<CZEVGridCtrl*>(nullptr), nRow, nCol);
+    m_messages.back().nGridNumber = nGridNumber;
+}
+
 void CPlauCtrlV2::AddMessage(int nType, const std::string& strText, int nTab, CWnd* pControl,
                              BOOL bSendCommand) {
     CMessage msg;
@@ -42,15 +48,26 @@ int CPlauCtrlV2::GetTypeCount(int nType) const {
 }
 
 BOOL CPlauCtrlV2::HasTarget(const CMessage& msg) {
-    return msg.nTab >= 0 || msg.pGrid || msg.nRow >= 0 || msg.nCol >= 0 ? TRUE : FALSE;
+    return msg.nTab >= 0 || msg.pGrid || msg.nGridNumber >= 0 || msg.nRow >= 0 || msg.nCol >= 0 ? TRUE
+                                                                                                : FALSE;
 }
 
 void CPlauCtrlV2::JumpToInput(CMessage msg) {
     if (!HasTarget(msg) || !m_pMainDlg || !m_pTabCtrl) return;
     m_pMainDlg->SelectTab(msg.nTab, m_pTabCtrl);
+    // the tab's pages exist now
+    if (!msg.pGrid && msg.nGridNumber >= 0 && m_gridOfNumber) msg.pGrid = m_gridOfNumber(msg.nGridNumber);
     if (msg.pGrid && msg.pGrid->GetSafeHwnd()) {
         m_pMainDlg->RevealControl(msg.pGrid);
-        msg.pGrid->GotoCell(msg.nRow, msg.nCol);
+        CZEVGridCtrl& grid = *msg.pGrid;
+        int row = msg.nRow, col = msg.nCol;
+        // a header cell takes no focus: a message about the whole grid goes to its first data cell
+        if (row >= 0 && col >= 0 && grid.GetRowCount() > grid.GetFixedRowCount() &&
+            grid.GetColumnCount() > grid.GetFixedColumnCount()) {
+            row = std::max(row, grid.GetFixedRowCount());
+            col = std::max(col, grid.GetFixedColumnCount());
+        }
+        grid.GotoCell(row, col);
     }
     if (msg.pControl && msg.pControl->GetSafeHwnd()) {
         m_pMainDlg->RevealControl(msg.pControl);

@@ -4,6 +4,7 @@
 // there. The dialog offers "Berechnung starten" only when there is no error.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ public:
         std::string strText;  // a backslash makes the text a path of tree levels
         int nTab = -1;
         CZEVGridCtrl* pGrid = nullptr;
+        int nGridNumber = -1;  // a grid the module numbers, found at the jump when pGrid is none
         int nRow = -1;
         int nCol = -1;
         CWnd* pControl = nullptr;
@@ -75,6 +77,9 @@ public:
 
     void AddMessage(int nType, const std::string& strText, int nTab, CZEVGridCtrl* pGrid, int nRow, int nCol);
     void AddMessage(int nType, const std::string& strText, int nTab, CWnd* pControl, BOOL bSendCommand);
+    // A cell of a grid the module numbers; `m_gridOfNumber` finds its window at the jump, when
+    // the page that holds it exists.
+    void AddGridMessage(int nType, const std::string& strText, int nTab, int nGridNumber, int nRow, int nCol);
     void RemoveAllMessages() { m_messages.clear(); }
     int GetMessageCount() const { return static_cast<int>(m_messages.size()); }
     // A copy; an index outside the list throws std::out_of_range.
@@ -84,11 +89,14 @@ public:
     int GetWarningCount() const { return GetTypeCount(kWarning); }
     // A tab page, a grid, a row or a column; a control alone is no target.
     static BOOL HasTarget(const CMessage& msg);
-    // Selects the message's tab page, grid cell or control in the main dialog.
+    // Selects the message's tab page, grid cell or control in the main dialog. A cell in the
+    // header rows or columns (a whole grid's target) becomes the grid's first data cell.
     void JumpToInput(CMessage msg);
 
     CMainDlgBase* m_pMainDlg = nullptr;
     CTabCtrl* m_pTabCtrl = nullptr;
+    // The grid window of a module's grid number on the main dialog's pages; null for none.
+    std::function<CZEVGridCtrl*(int)> m_gridOfNumber;
 
 private:
     std::vector<CMessage> m_messages;

@@ -1,5 +1,5 @@
 // The input check's "Zum Eingabefeld springen" as a person uses it through `zevhost edit`: one
-// message of every connection type's check is raised by a value of the sample, the jump is
+// message of every connection and member type's check is raised by a value of the sample, the jump is
 // pressed, and the page of the message's target is shown with its grid cell focused.
 #include <gtest/gtest.h>
 
@@ -55,14 +55,31 @@ const SJumpCase kJumps[] = {
     {"H7", "beam_support_h7.zvx", "balken_1", "b", "0", "26327 MFCGridCtrl \"\" focused cell 0 1"},
     // the rafter foot's cleat cut deeper than allowed: its depth on the "Fußpunkt" page
     {"H8", "roof_h8.zvx", "Fuss_0", "tv", "30", "26077 MFCGridCtrl \"\" focused cell 2 1"},
-    // the sample's own note on the rafter foot: its loads, the whole grid
-    {"H8", "roof_h8.zvx", "Fuss_0", "Name", "Fußpunkt", "26078 MFCGridCtrl \"\" focused"},
+    // the sample's own note on the rafter foot: a cell of its loads, which reloading the pages
+    // after the jump keeps
+    {"H8", "roof_h8.zvx", "Fuss_0", "Name", "Fußpunkt", "26078 MFCGridCtrl \"\" focused cell 2 1"},
     // a ridge point's left rafter, on the rafters' sub-tab of the ridge page
     {"H8", "roof_h8.zvx", "Sparren_links", "b", "0", "26060 MFCGridCtrl \"\" focused cell 0 1",
      "Firstpunkt: Fehler: Es wurden nicht alle Abmessungen eingegeben!"},
+    // the collar beam without width, on the collar beam's sub-tab (the ridge page's list has its
+    // control id)
+    {"H8", "roof_h8.zvx", "Kehlbalken", "b", "0", "26069 MFCGridCtrl \"\" focused cell 1 1",
+     "Kehlbalkenanschluss: Fehler: Es wurden nicht alle Abmessungen eingegeben!"},
     // the column without width, on the sill's page
     {"H9", "compression_h9.zvx", "Stuetze1", "b", "0", "26096 MFCGridCtrl \"\" focused cell 0 1"},
     {"H10", "glued_rods_h10.zvx", "balken", "b", "0", "26215 MFCGridCtrl \"\" focused cell 0 1"},
+    // the second partial section without width
+    {"Q1", "composite_q1.zvx", "Q2", "b", "0", "26011 MFCGridCtrl \"Teilquerschnitt 2\" focused cell 0 1"},
+    // no span: the first section's span row
+    {"Q2", "composite_q2.zvx", "Anschluss", "l", "0",
+     "26010 MFCGridCtrl \"Teilquerschnitt 1\" focused cell 8 1"},
+    // the panel without height, in the panel grid beside the rib grid
+    {"T1", "wall_panel.zvx", "Tafel", "Hoehe", "0",
+     "26017 MFCGridCtrl \"Geometrie der Tafel\" focused cell 1 1"},
+    // a combination method out of range: the whole load grid, from its first data cell
+    {"T1", "wall_panel.zvx", "RTF", "KoV", "7", "16006 MFCGridCtrl \"Lasten\" focused cell 1 1"},
+    // the storey without height, in the height grid beside the wall grid
+    {"T2", "storey_t2.zvx", "input", "Hoehe", "0", "26015 MFCGridCtrl \"Geschoss\" focused cell 0 1"},
 };
 
 // The list's first message, or the one named, and the jump to its input.

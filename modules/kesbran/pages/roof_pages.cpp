@@ -254,7 +254,16 @@ void CRoofDetailPage::ShowDetailCount() {
     for (const int id : DetailRadios())
         if (CWnd* radio = GetDlgItem(id)) radio->EnableWindow(has ? TRUE : FALSE);
     if (has) {
+        // loading the pages refills their grids, which forgets the focused cell: the cell a
+        // jump of the input check (or the user) put the focus on keeps it
+        CZEVGridCtrl* focused = nullptr;
+        for (CZEVGridCtrl* grid : ExchangedGrids())
+            if (grid->GetSafeHwnd() && grid->GetSafeHwnd() == ::GetFocus()) focused = grid;
+        int row = -1, col = -1;
+        const bool cell = focused && focused->GetFocusCell(row, col);
         if (CModuleMainDlg* main = GetMainDialog()) main->UpdateAllPages(FALSE);
+        if (cell && focused->GetSafeHwnd() && row < focused->GetRowCount() && col < focused->GetColumnCount())
+            focused->GotoCell(row, col);
     } else if (m_details.GetSafeHwnd()) {
         // the list shows no detail now
         m_details.UpdateGridData(FALSE);

@@ -118,8 +118,9 @@ BOOL CDach::CheckPlausibility(CPlauCtrlV2* list, int /*nMode*/) {
                     CZEVGridCtrl* grid = nullptr;
                     if (m_pPageView && m.m_nGrid >= 0 && m.m_nGrid < static_cast<int>(kind.controls.size()) &&
                         kind.controls[static_cast<std::size_t>(m.m_nGrid)] != 0)
-                        grid = m_pPageView->CheckTarget(
-                            "H8", kind.controls[static_cast<std::size_t>(m.m_nGrid)], m.m_nItem, loads, row);
+                        grid = m_pPageView->CheckTarget("H8", m.m_nPage,
+                                                        kind.controls[static_cast<std::size_t>(m.m_nGrid)],
+                                                        m.m_nItem, loads, row);
                     add(m.m_bError != 0, text, m.m_nPage, grid, row, m.m_nColumn);
                 }
                 ++added;

@@ -315,13 +315,17 @@ void CZarnDlg::BindPlausibilityList(CPlauCtrlV2& list) {
     list.m_pTabCtrl = &Tabs();
 }
 
-CZEVGridCtrl* CZarnDlg::CheckTarget(const std::string& type, int controlId, int entry, bool rowsAreEntries,
-                                    int& row) const {
-    for (int slot = 0; slot < PageCount(); ++slot) {
+CZEVGridCtrl* CZarnDlg::CheckTarget(const std::string& type, int tab, int controlId, int entry,
+                                    bool rowsAreEntries, int& row) const {
+    const int onTab = SlotOnTab(tab);
+    const auto target = [&](int slot) -> CZEVGridCtrl* {
         auto* page = dynamic_cast<CTypePage*>(Page(slot));
-        if (!page || !page->Serves(type)) continue;
-        if (CZEVGridCtrl* grid = page->TargetCell(controlId, entry, rowsAreEntries, row)) return grid;
-    }
+        if (!page || !page->Serves(type)) return nullptr;
+        return page->TargetCell(controlId, entry, rowsAreEntries, row);
+    };
+    if (CZEVGridCtrl* grid = onTab >= 0 ? target(onTab) : nullptr) return grid;
+    for (int slot = 0; slot < PageCount(); ++slot)
+        if (CZEVGridCtrl* grid = slot != onTab ? target(slot) : nullptr) return grid;
     return nullptr;
 }
 

@@ -35,7 +35,7 @@ public:
     int ShownTypeTab(const std::string& type) const override;
     void GotoPickTarget(const std::string& type, const SPickFocus& target) const override;
     void BindPlausibilityList(CPlauCtrlV2& list) override;
-    CZEVGridCtrl* CheckTarget(const std::string& type, int controlId, int entry, bool rowsAreEntries,
+    CZEVGridCtrl* CheckTarget(const std::string& type, int tab, int controlId, int entry, bool rowsAreEntries,
                               int& row) const override;
 
     CZarnData m_data;

@@ -47,10 +47,11 @@ public:
     virtual void GotoPickTarget(const std::string& /*type*/, const SPickFocus& /*target*/) const {}
     // The input check's list jumps through this dialog and its tab row.
     virtual void BindPlausibilityList(CPlauCtrlV2& /*list*/) {}
-    // The grid with the control id on a page of the type, and in `row` the row of its entry
-    // (the entry itself when `rowsAreEntries`, as in load grids); null when there is none.
-    virtual CZEVGridCtrl* CheckTarget(const std::string& /*type*/, int /*controlId*/, int /*entry*/,
-                                      bool /*rowsAreEntries*/, int& /*row*/) const {
+    // The grid with the control id on a page of the type, the page on `tab` first (pages share
+    // control ids), and in `row` the row of its entry (the entry itself when `rowsAreEntries`,
+    // as in load grids); null when there is none.
+    virtual CZEVGridCtrl* CheckTarget(const std::string& /*type*/, int /*tab*/, int /*controlId*/,
+                                      int /*entry*/, bool /*rowsAreEntries*/, int& /*row*/) const {
         return nullptr;
     }
 };

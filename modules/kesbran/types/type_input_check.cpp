@@ -112,7 +112,8 @@ BOOL CheckTypeInput(ZVHANDLE document, CPlauCtrlV2* list, const SCheckTargets& t
         CZEVGridCtrl* grid = nullptr;
         int row = -1;
         if (const SCheckGrid* g = CheckGrid(targets, m.m_nGrid); g && targets.view)
-            grid = targets.view->CheckTarget(targets.type, g->control, m.m_nItem, g->rowsAreEntries, row);
+            grid = targets.view->CheckTarget(targets.type, m.m_nPage, g->control, m.m_nItem,
+                                             g->rowsAreEntries, row);
         list->AddMessage(m.m_bError ? CPlauCtrlV2::kError : CPlauCtrlV2::kWarning,
                          (m.m_bError ? "Fehler: " : "Hinweis: ") + m.m_strText, m.m_nPage, grid,
                          grid ? row : -1, grid ? m.m_nColumn : -1);

@@ -98,6 +98,11 @@ public:
     void SetFileName(const std::string& file);
 
     // --- input check ---
+    // The grids a message of the check names: the geometry grids of the partial sections 0-2
+    // and the load grid; and the geometry rows it names (the rows of the geometry grid).
+    static constexpr int kLoadGridNumber = 3;
+    static constexpr int kRowBreite = 0, kRowHoehe = 1, kRowProfil = 3, kRowMaterial = 6, kRowStuetzweite = 8,
+                         kRowStuetzweiteZ = 9, kRowVerbArt = 11;
     BOOL CheckPlausibility(CPlauCtrlV2* list, int flag);
     BOOL CheckLoad(int entry, CPlauCtrlV2* list, int flag);
     // The stored numeric inputs against the module's range table.

@@ -51,15 +51,15 @@ public:
     // 5.-8.
     void Sizes() {
         for (int k = 0; k < (three ? 3 : 2); ++k)
-            if (Zero(q.Teil(k).EModul.GetValue())) add(kError, 28, kGeometryTab);
+            if (Zero(q.Teil(k).EModul.GetValue())) add(kError, 28, k, CH1::kRowMaterial);
         // 6.-8.
         for (int k = 0; k < (three ? 3 : 2); ++k) {
-            if (Zero(q.Teil(k).b.GetValue())) add(kError, 29, kGeometryTab);
-            if (Zero(q.Teil(k).h.GetValue())) add(kError, 29, kGeometryTab);
+            if (Zero(q.Teil(k).b.GetValue())) add(kError, 29, k, CH1::kRowBreite);
+            if (Zero(q.Teil(k).h.GetValue())) add(kError, 29, k, CH1::kRowHoehe);
         }
-        if (Zero(q.m_l.GetValue())) add(kError, 29, kGeometryTab);
-        if (Zero(q.m_lz.GetValue())) add(kError, 29, kGeometryTab);
-        if (Zero(q.m_Verbind.aup.GetValue())) add(kError, 29, kGeometryTab);
+        if (Zero(q.m_l.GetValue())) add(kError, 29, 0, CH1::kRowStuetzweite);
+        if (Zero(q.m_lz.GetValue())) add(kError, 29, 0, CH1::kRowStuetzweiteZ);
+        if (Zero(q.m_Verbind.aup.GetValue())) add(kError, 29, 1, CH1::kRowVerbArt);
     }
 
     // 9.
@@ -67,8 +67,8 @@ public:
         // the sizes as the material records left them
         b1 = q.m_Teil1.b.GetValue(), h1 = q.m_Teil1.h.GetValue(), b2 = q.m_Teil2.b.GetValue(),
         h2 = q.m_Teil2.h.GetValue();
-        if (q.m_Typ == 5 && 2 * h1 >= h2) add(kError, 199, kGeometryTab);
-        if ((q.m_Typ == 1 || q.m_Typ == 7) && 2 * b2 >= b1) add(kError, 198, kGeometryTab);
+        if (q.m_Typ == 5 && 2 * h1 >= h2) add(kError, 199, 1, CH1::kRowHoehe);
+        if ((q.m_Typ == 1 || q.m_Typ == 7) && 2 * b2 >= b1) add(kError, 198, 0, CH1::kRowBreite);
     }
 
     // 10.-11. connectors in hardwood
@@ -78,9 +78,9 @@ public:
             q.m_Verbind.IsConnector() &&
             (q.Norm == 3 || ((q.Norm == 1 || q.Norm == 2) && type != "A1 " && type != "B1 "));
         for (int k = 0; k < 3; ++k)
-            if (connectorBarred && q.Teil(k).Art == "LH") add(kError, 40, kGeometryTab);
+            if (connectorBarred && q.Teil(k).Art == "LH") add(kError, 40, k, CH1::kRowMaterial);
         for (int k = 0; k < 3; ++k)
-            if (q.Teil(k).Art == "LH") add(kWarning, 42, kGeometryTab);
+            if (q.Teil(k).Art == "LH") add(kWarning, 42, 0, CH1::kRowMaterial);
     }
 
     // 12. the fasteners in the web of a steel profile
@@ -93,10 +93,10 @@ public:
             double d = std::atof(washer.c_str()) / 10;
             if (d == 0) d = 2 * (2 * q.m_Verbind.GetRadius());
             if (steel1 && d > h1 - (q.m_Teil1.to + q.m_Teil1.rBlech1) - (q.m_Teil1.tu + q.m_Teil1.rBlech2))
-                add(kError, 82, kGeometryTab);
+                add(kError, 82, 0, CH1::kRowProfil);
             if (steel2 &&
                 ((q.m_Teil2.to + q.m_Teil2.rBlech1) > h1 / 2 || (q.m_Teil2.tu + q.m_Teil2.rBlech2) > h1 / 2))
-                add(kError, 82, kGeometryTab);
+                add(kError, 82, 1, CH1::kRowProfil);
         }
     }
 
@@ -125,7 +125,7 @@ public:
                 any = true;
                 q.CheckLoad(static_cast<int>(j), list, flag);
             }
-            if (!any) add(kError, 3, kLoadTab);
+            if (!any) list->AddGridMessage(kError, q.GetMessage(3), kLoadTab, CH1::kLoadGridNumber, 0, 0);
         }
     }
 
@@ -134,9 +134,9 @@ public:
     }
 
 private:
-    // Without the main dialog a message keeps its type, text and tab and has no grid cell.
-    void add(int type, int message, int tab) {
-        list->AddMessage(type, q.GetMessage(message), tab, nullptr, -1, -1);
+    // A value of the geometry grid of partial section `grid`; the list finds the grid at the jump.
+    void add(int type, int message, int grid, int row) {
+        list->AddGridMessage(type, q.GetMessage(message), kGeometryTab, grid, row, 1);
     }
 
     CH1& q;
@@ -167,24 +167,26 @@ BOOL CH1::CheckPlausibility(CPlauCtrlV2* list, int flag) {
 
 BOOL CH1::CheckLoad(int, CPlauCtrlV2* list, int) {
     if (list == nullptr) return FALSE;
-    const auto add = [&]() { list->AddMessage(kError, GetMessage(81), kGeometryTab, nullptr, -1, -1); };
+    const auto add = [&](int grid, int row) {
+        list->AddGridMessage(kError, GetMessage(81), kGeometryTab, grid, row, 1);
+    };
     const double t1 = m_Verbind.CalcMinThickness(true), t2 = m_Verbind.CalcMinThickness(false);
     const double b1 = m_Teil1.b.GetValue(), h1 = m_Teil1.h.GetValue(), b2 = m_Teil2.b.GetValue(),
                  h2 = m_Teil2.h.GetValue(), b3 = m_Teil3.b.GetValue();
     switch (m_Typ) {
         case 2:
         case 6:
-            if (t1 > b1 && !m_Teil1.IsSteel()) add();
-            if (t2 > b2) add();
+            if (t1 > b1 && !m_Teil1.IsSteel()) add(0, kRowBreite);
+            if (t2 > b2) add(1, kRowBreite);
             break;
         case 5:
-            if (t1 > b2 && !m_Teil2.IsSteel()) add();
-            if (t2 > b1 && !m_Teil1.IsSteel()) add();
+            if (t1 > b2 && !m_Teil2.IsSteel()) add(1, kRowBreite);
+            if (t2 > b1 && !m_Teil1.IsSteel()) add(0, kRowBreite);
             break;
         default:
-            if (t1 > h1) add();
-            if (t2 > h2) add();
-            if (m_Typ == 4 && t1 > b3) add();
+            if (t1 > h1) add(0, kRowHoehe);
+            if (t2 > h2) add(1, kRowHoehe);
+            if (m_Typ == 4 && t1 > b3) add(2, kRowHoehe);
             break;
     }
     return list->GetErrorCount() == 0;

@@ -353,3 +353,10 @@ void CH1GeomGrid::GotoRow(int row) {
 void CH1GeomGrid::Redraw() {
     if (m_onRedraw) m_onRedraw();
 }
+
+// the input check names these rows by number
+static_assert(CH1::kRowBreite == CH1GeomGrid::kBreite && CH1::kRowHoehe == CH1GeomGrid::kHoehe &&
+              CH1::kRowProfil == CH1GeomGrid::kProfil && CH1::kRowMaterial == CH1GeomGrid::kMaterial &&
+              CH1::kRowStuetzweite == CH1GeomGrid::kStuetzweite &&
+              CH1::kRowStuetzweiteZ == CH1GeomGrid::kStuetzweiteZ &&
+              CH1::kRowVerbArt == CH1GeomGrid::kVerbArt);

@@ -153,6 +153,9 @@ BOOL CHolzData::CheckPlausibility(CPlauCtrlV2* list, int nMode) {
         if (m_pDialog) {
             list->m_pMainDlg = m_pDialog;
             list->m_pTabCtrl = &m_pDialog->Tabs();
+            list->m_gridOfNumber = [dialog = m_pDialog, type = m_strModuleName](int number) {
+                return dialog->CheckGrid(type, number);
+            };
         }
         if (m_strModuleName == "Q1" || m_strModuleName == "Q2") m_H1.CheckPlausibility(list, nMode);
         if (m_strModuleName == "T1") m_T1.CheckPlausibility(*list);

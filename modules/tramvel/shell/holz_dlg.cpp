@@ -142,6 +142,36 @@ void CHolzDlg::OnSectionPick(int code) {
     if (auto* geometry = dynamic_cast<CH1Geom*>(Page(kH1Geom))) geometry->OnGraphicPick(code);
 }
 
+namespace {
+
+// The grids each type's input check numbers, by their controls on the type's pages.
+struct SCheckGrid {
+    const char* type;
+    int number;
+    int control;
+};
+constexpr SCheckGrid kCheckGrids[] = {
+    {"Q1", 0, CH1Geom::kGrids[0]},    {"Q1", 1, CH1Geom::kGrids[1]},  {"Q1", 2, CH1Geom::kGrids[2]},
+    {"Q1", 3, CH1Last::kGrid},        {"T1", 0, CT1Rippen::kRibGrid}, {"T1", 1, CT1Rippen::kPanelGrid},
+    {"T1", 2, CT1Rippen::kPlankGrid}, {"T1", 3, CT1Last::kGrid},      {"T2", 0, CT2Gesch::kWallGrid},
+    {"T2", 1, CT2Mate::kGrid},        {"T2", 2, CT2Tafel::kGrid},     {"T2", 3, CT2Verb::kGrid},
+    {"T2", 4, CT2Last::kGrid},        {"T2", 5, CT2LastH::kGrid},     {"T2", 6, CT2Gesch::kHeightGrid},
+};
+
+}  // namespace
+
+CZEVGridCtrl* CHolzDlg::CheckGrid(const std::string& type, int number) const {
+    // the two composite sections share their pages
+    const std::string pages = type == "Q2" ? "Q1" : type;
+    for (const SCheckGrid& g : kCheckGrids) {
+        if (pages != g.type || g.number != number) continue;
+        for (int slot = 0; slot < PageCount(); ++slot)
+            if (CModulePage* page = Page(slot); page && page->GetSafeHwnd() && page->IsShown())
+                if (auto* grid = dynamic_cast<CZEVGridCtrl*>(page->GetDlgItem(g.control))) return grid;
+    }
+    return nullptr;
+}
+
 void CHolzDlg::OnPanelPick(int code) {
     if (auto* geometry = dynamic_cast<CT1Rippen*>(Page(kT1Rippen))) geometry->OnGraphicPick(code);
 }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/tramvel/shell/holz_data.h"
 
 class CT2Gesch;
+class CZEVGridCtrl;
 
 class CHolzDlg : public CModuleMainDlg {
 public:
@@ -29,6 +31,9 @@ public:
     void OnPanelPick(int code);
     // A dimension of a storey wall's sketch: the focus goes to the cell that holds it.
     void OnStoreySketchPick(int code);
+    // The grid of a shown page that the type's input check numbers `number`; none when its page
+    // is not shown.
+    CZEVGridCtrl* CheckGrid(const std::string& type, int number) const;
     // The storey page (none before the pages are built).
     CT2Gesch* StoreyPage() const;
 

@@ -20,6 +20,12 @@ constexpr int kAlternativeLoadCases = 2;
 // Tabs of the storey's input pages.
 constexpr int kStoreyTab = 2, kMaterialTab = 3, kRibTab = 4, kFastenerTab = 5, kPanelLoadTab = 6,
               kHorizontalLoadTab = 7;
+// The grids the messages name: one per tab, counted from the storey's wall grid, and the
+// storey's height grid beside the walls.
+constexpr int GridOfTab(int tab) {
+    return tab - kStoreyTab;
+}
+constexpr int kHeightGrid = GridOfTab(kHorizontalLoadTab) + 1;
 
 bool In(const std::string& kind, std::initializer_list<const char*> kinds) {
     return std::any_of(kinds.begin(), kinds.end(), [&](const char* k) { return kind == k; });
@@ -60,14 +66,16 @@ public:
 
     // values outside their ranges: every wall goes to the engine, active or not
     void Ranges() {
-        range("Hoehe", st.Hoehe.GetValue(), kWallSize, kStoreyTab, 0, 1);
+        if (const std::string text = WallRangeMessage("Hoehe", st.Hoehe.GetValue(), kWallSize, &T2Text);
+            !text.empty())
+            list.AddGridMessage(kError, text, kStoreyTab, kHeightGrid, 0, 1);
         for (const SReadFault& f : st.m_readFaults)
             range(std::string(f.key) == "Anzahl" ? "Anzahl" : std::string(f.key) + "/Anzahl",
                   static_cast<double>(f.stored),
                   {static_cast<double>(f.low), static_cast<double>(f.high), ""}, kStoreyTab, 0, 0);
         if (st.KoV < 1 || st.KoV > 3) range("RTF/KoV", st.KoV, {1, 3, ""}, kPanelLoadTab, 0, 0);
         for (const std::string& text : StoredCodeRangeMessages(st.m_owner.document, st.m_owner.lkData))
-            list.AddMessage(kError, text, kPanelLoadTab, nullptr, 0, 0);
+            list.AddGridMessage(kError, text, kPanelLoadTab, GridOfTab(kPanelLoadTab), 0, 0);
         for (int i = 1; i < n; ++i) {
             const CHOLZT2_Waende& w = st.m_aWaende[static_cast<std::size_t>(i)];
             const std::string wall = Format("Wand_%d/", i);
@@ -181,7 +189,7 @@ public:
     }
 
     void add(int type, int message, int tab, int row, int column) {
-        list.AddMessage(type, st.GetMessage(message), tab, nullptr, row, column);
+        list.AddGridMessage(type, st.GetMessage(message), tab, GridOfTab(tab), row, column);
     }
 
 private:
@@ -192,15 +200,15 @@ private:
     }
     void range(const std::string& name, double value, const SWallRange& r, int tab, int row, int column) {
         const std::string text = WallRangeMessage(name, value, r, &T2Text);
-        if (!text.empty()) list.AddMessage(kError, text, tab, nullptr, row, column);
+        if (!text.empty()) list.AddGridMessage(kError, text, tab, GridOfTab(tab), row, column);
     }
     // A load case given to another action than before.
     void caseAction(int loadCase, int action, int tab, int row) {
         const auto known = actionOfCase.find(loadCase);
         if (known != actionOfCase.end() && known->second != 0 && known->second != action)
-            list.AddMessage(kError,
-                            st.Text("Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!"),
-                            tab, nullptr, row, 2);
+            list.AddGridMessage(
+                kError, st.Text("Kapitel 'Lasten': Ein Lastfall wurde mehreren Einwirkungen zugeordnet!"),
+                tab, GridOfTab(tab), row, 2);
         actionOfCase[loadCase] = action;
     }
     const std::string& Moisture(const CHOLZT2_Waende& w) const {
@@ -413,6 +421,6 @@ BOOL CT2::CheckPlausibility(CPlauCtrlV2& list) {
 
     check.PanelLoads();
     check.HorizontalLoads();
-    if (Hoehe.GetValue() == 0) check.add(kError, 29, kStoreyTab, 0, 1);
+    if (Hoehe.GetValue() == 0) list.AddGridMessage(kError, GetMessage(29), kStoreyTab, kHeightGrid, 0, 1);
     return list.GetErrorCount() == 0;
 }

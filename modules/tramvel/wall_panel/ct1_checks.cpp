@@ -20,24 +20,33 @@ constexpr int kWarning = CPlauCtrlV2::kWarning;
 constexpr int kGeometryTab = 2;
 constexpr int kLoadTab = 3;
 
+// The grids the messages name: the geometry page's rib, panel and planking grids and the
+// load grid. A geometry row below carries its grid in its hundreds.
+enum ECheckGrid { kRibGrid = 0, kPanelGrid = 1, kPlankingGrid = 2, kLoadGrid = 3 };
+constexpr int kGridRows = 100;
+
 // Rows of the geometry grids the messages point at.
 enum EGridRow {
     kRowEdgeWidth = 0,
     kRowMiddleWidth = 1,
     kRowRibDepth = 4,
     kRowRibMaterial = 5,
-    kRowPanelWidth = 0,
-    kRowPanelHeight = 1,
-    kRowFirstRib = 2,
-    kRowRibSpacing = 3,
-    kRowRibCount = 4,
-    kRowSheathing1 = 0,
-    kRowSheathing2 = 2,
-    kRowFastenerKind = 4,
-    kRowSpacingEdge = 8,
-    kRowSpacingMiddle = 9,
-    kRowSpacingFoot = 10,
-    kRowSpacingHead = 11,
+    kRowPanelWidth = kPanelGrid * kGridRows,
+    kRowPanelHeight,
+    kRowFirstRib,
+    kRowRibSpacing,
+    kRowRibCount,
+    kRowSheathing1 = kPlankingGrid * kGridRows,
+    kRowThickness1,
+    kRowSheathing2,
+    kRowThickness2,
+    kRowFastenerKind,
+    kRowFastenerType,
+    kRowDiameter,
+    kRowSpacingEdge = kRowSheathing1 + 8,
+    kRowSpacingMiddle,
+    kRowSpacingFoot,
+    kRowSpacingHead,
 };
 
 bool In(const std::string& kind, std::initializer_list<const char*> kinds) {
@@ -46,15 +55,10 @@ bool In(const std::string& kind, std::initializer_list<const char*> kinds) {
 
 // The grid row (tab 2) a stored index or count belongs to: rib grid, panel grid or planking grid.
 int FaultRow(const std::string& key) {
-    static const std::pair<const char*, int> kRows[] = {{"RMat", kRowRibMaterial},
-                                                        {"Rippen", kRowRibCount},
-                                                        {"BMat1", kRowSheathing1},
-                                                        {"Dicke1", 1},
-                                                        {"BMat2", kRowSheathing2},
-                                                        {"Dicke2", 3},
-                                                        {"Verbind", kRowFastenerKind},
-                                                        {"VMArt", 5},
-                                                        {"Durchm", 6}};
+    static const std::pair<const char*, int> kRows[] = {
+        {"RMat", kRowRibMaterial},     {"Rippen", kRowRibCount},    {"BMat1", kRowSheathing1},
+        {"Dicke1", kRowThickness1},    {"BMat2", kRowSheathing2},   {"Dicke2", kRowThickness2},
+        {"Verbind", kRowFastenerKind}, {"VMArt", kRowFastenerType}, {"Durchm", kRowDiameter}};
     for (const auto& [name, row] : kRows)
         if (key == name) return row;
     return 0;
@@ -311,9 +315,12 @@ public:
     }
 
 private:
-    // Without the main dialog a message keeps its tab, row and column and has no grid.
+    // The list finds the message's grid at the jump; the tab's row and column stay without one.
     void add(int type, const std::string& text, int tab, int row, int column) {
-        list.AddMessage(type, text, tab, nullptr, row, column);
+        if (tab == kLoadTab)
+            list.AddGridMessage(type, text, tab, kLoadGrid, row, column);
+        else
+            list.AddGridMessage(type, text, tab, row / kGridRows, row % kGridRows, column);
     }
     void geometry(int type, int message, int row) {
         add(type, panel.GetMessage(message), kGeometryTab, row, 1);

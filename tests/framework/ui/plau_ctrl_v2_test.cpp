@@ -336,6 +336,31 @@ TEST_F(PlauJumpTest, JumpsToAGridCellOnAnotherTab) {
     EXPECT_TRUE(dlg->m_controlPage.commands.empty());
 }
 
+// A module that numbers its grids has the grid found at the jump; a target on the grid's
+// header cells (a message about the whole grid) focuses its first data cell.
+TEST_F(PlauJumpTest, FindsANumberedGridAtTheJumpAndLeavesItsHeaderForTheFirstDataCell) {
+    std::vector<int> asked;
+    plau.m_gridOfNumber = [&](int number) -> CZEVGridCtrl* {
+        asked.push_back(number);
+        return number == 4 ? &dlg->m_grid : nullptr;
+    };
+    plau.AddGridMessage(kE, "Lasten fehlen", 0, 4, 0, 0);
+    EXPECT_EQ(plau.GetMessage(0).pGrid, nullptr);
+    EXPECT_EQ(plau.GetMessage(0).nGridNumber, 4);
+    EXPECT_TRUE(CPlauCtrlV2::HasTarget(plau.GetMessage(0)));
+    EXPECT_TRUE(asked.empty());  // not before the jump: the page may not exist yet
+    ASSERT_GT(dlg->m_grid.GetRowCount(), 1);
+    ASSERT_GT(dlg->m_grid.GetColumnCount(), 1);
+    dlg->m_grid.SetFixedRowCount(1);
+    dlg->m_grid.SetFixedColumnCount(1);
+    plau.JumpToInput(plau.GetMessage(0));
+    EXPECT_EQ(asked, std::vector<int>{4});
+    int row = -1, col = -1;
+    ASSERT_TRUE(dlg->m_grid.GetFocusCell(row, col));
+    EXPECT_EQ(std::pair(row, col), std::pair(1, 1));
+    EXPECT_EQ(GetFocus(), dlg->m_grid.m_hWnd);
+}
+
 TEST_F(PlauJumpTest, JumpsToAControlOfAPageAndClicksIt) {
     // Page 1 was hidden and shown again: its tab keeps id 1 at position 1.
     Tab().HidePage(1);
