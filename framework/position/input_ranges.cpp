@@ -19,15 +19,24 @@ std::string Text(const char* text) {
     return LGV_Translate("ZEV Eingabe", "mirbel_i_common", "InputRanges", text);
 }
 
-// The stored text as the number it is, read as the document store reads it (blanks and a
-// plus sign before it); false for a text that is none as a whole, or beyond any double.
-bool ReadNumber(std::string_view text, double& value) {
+// The stored text as the number of its kind it is, read as the document store reads it
+// (blanks and a plus sign before it); false for a text that is none as a whole, or beyond
+// the kind's range.
+template <class T>
+bool ReadWhole(std::string_view text, T& value) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    T read{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
+    value = read;
+    return true;
+}
+
+bool ReadNumber(std::string_view text, double& value) {
+    return ReadWhole(text, value);
 }
 
 bool Admitted(const std::string& text, const SInputRange& range) {
@@ -88,15 +97,7 @@ void CheckElement(ZVHANDLE element, const std::string& prefix, const SInputRange
 }  // namespace
 
 bool ReadStoredInteger(std::string_view text, std::int64_t& value) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int64_t n = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
-    value = n;
-    return true;
+    return ReadWhole(text, value);
 }
 
 std::vector<std::pair<ZVHANDLE, std::string>> FindInputElements(ZVHANDLE input, std::string_view path) {
