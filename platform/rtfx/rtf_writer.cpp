@@ -104,6 +104,16 @@ std::size_t TakeHeaderTables(RtfWriterState& s, std::string_view text) {
     }
 }
 
+// Empty paragraphs that end the document print nothing, but one that finds no room behind a
+// table on the last page would make a page of its own: they become one paragraph a point high
+// (a reader needs a paragraph behind a closing table).
+void ShrinkTrailingEmptyParagraphs(RtfWriterState& s) {
+    const std::string empty = "{" + ParagraphStart(s, 0) + "\\par}\n";
+    if (!s.body.ends_with(empty)) return;
+    while (s.body.ends_with(empty)) s.body.resize(s.body.size() - empty.size());
+    s.body += "{\\pard\\plain\\s0\\fs2\\sl-20\\slmult0\\par}\n";
+}
+
 }  // namespace
 
 RtfWriterState& TheRtfWriter() {
@@ -118,11 +128,11 @@ std::string ParagraphStart(const RtfWriterState& state, int style) {
     return start + entry->formatting;
 }
 
-void AppendPictureOrPlaceholder(RtfWriterState& s, const char* file, double widthCm, double heightCm) {
+void AppendPictureOrPlaceholder(std::string& out, const char* file, double widthCm, double heightCm) {
     const std::string path = file ? file : "";
-    const RtfPictureStatus status = AppendPictureGroup(s.body, path, widthCm, heightCm);
+    const RtfPictureStatus status = AppendPictureGroup(out, path, widthCm, heightCm);
     if (status == RtfPictureStatus::Ok) return;
-    s.body += RtfPlainText("[Bild: " + FileName(path) + "]");
+    out += RtfPlainText("[Bild: " + FileName(path) + "]");
     if (status == RtfPictureStatus::Unreadable) RtfNote("w Bild nicht gefunden oder nicht lesbar: " + path);
 }
 
@@ -158,6 +168,7 @@ int RtfClose(int) {
     return Guarded([](RtfWriterState& s) {
         if (!s.open) return 0;
         FinishTable(s);
+        ShrinkTrailingEmptyParagraphs(s);
         std::string head = s.layout.Header();
         head += "{\\info{\\title " + RtfFragment(s.title) + "}}\n";
         head += "\\pgnstarts" + std::to_string(std::max(0, s.firstPage)) + "\\pgnrestart\n";
@@ -209,27 +220,86 @@ int RtfParagraph(int level, const char* text) {
 
 namespace {
 
+constexpr std::string_view kParagraphStart = "{\\pard\\plain\\s",
+                           kKeptParagraphStart = "{\\pard\\keepn\\plain\\s", kParagraphEnd = "\\par}\n";
+
+// Where the paragraph that the text ends with starts; npos when it ends with no paragraph
+// (a table row, raw RTF).
+std::size_t LastParagraphStart(std::string_view text) {
+    if (!text.ends_with(kParagraphEnd)) return std::string_view::npos;
+    const std::size_t start = text.rfind("{\\pard");
+    // one paragraph of the writer's own, not the end of an inserted body
+    if (start == std::string_view::npos ||
+        !(text.substr(start).starts_with(kParagraphStart) ||
+          text.substr(start).starts_with(kKeptParagraphStart)) ||
+        text.find(kParagraphEnd, start) != text.size() - kParagraphEnd.size())
+        return std::string_view::npos;
+    return start;
+}
+
+bool HoldsPicture(std::string_view text, std::size_t start) {
+    return text.find("{\\pict", start) != std::string_view::npos;
+}
+
+void KeepWithNext(std::string& body, std::size_t start) {
+    const std::size_t end = body.find(kParagraphEnd, start);
+    if (body.substr(start, end - start).find("\\keepn") == std::string::npos)
+        body.insert(start + 6, "\\keepn");  // behind "{\pard"
+}
+
+// The most lines a lead-in ("… verankert werden:") keeps together with it.
+constexpr int kLinesUnderLeadIn = 6;
+
 // The paragraph just written before a picture is its caption (or the space above it): it
-// stays on the picture's page. Pictures and table rows are left as they are.
+// stays on the picture's page. When it is one of the lines under a lead-in, the lead-in and
+// its lines stay together on that page. Pictures and table rows are left as they are.
 void KeepLastParagraphWithNext(RtfWriterState& s) {
-    static constexpr std::string_view kStart = "{\\pard\\plain\\s", kEnd = "\\par}\n";
-    if (!s.body.ends_with(kEnd)) return;
-    const std::size_t start = s.body.rfind(kStart);
-    if (start == std::string::npos || s.body.find("{\\pict", start) != std::string::npos) return;
-    if (s.body.find("\\keepn", start) == std::string::npos) s.body.insert(start + 6, "\\keepn");
+    const std::size_t last = LastParagraphStart(s.body);
+    if (last == std::string::npos || HoldsPicture(s.body, last)) return;
+    std::vector<std::size_t> lines{last};
+    for (std::string_view before = std::string_view(s.body).substr(0, last);
+         static_cast<int>(lines.size()) <= kLinesUnderLeadIn;) {
+        const std::size_t start = LastParagraphStart(before);
+        if (start == std::string_view::npos || HoldsPicture(before, start)) break;
+        const std::string_view text = before.substr(start);
+        if (text.size() <= kParagraphEnd.size() + 1 || text[text.size() - kParagraphEnd.size() - 1] == ' ')
+            break;  // an empty paragraph ends the lines
+        lines.push_back(start);
+        if (text[text.size() - kParagraphEnd.size() - 1] == ':') {
+            for (const std::size_t line : lines) KeepWithNext(s.body, line);  // from the end: the places stay
+            return;
+        }
+        before = before.substr(0, start);
+    }
+    KeepWithNext(s.body, last);
 }
 
 // The picture paragraph the body ends with is kept with the paragraph that follows it.
 bool KeepLastPictureWithNext(RtfWriterState& s) {
-    static constexpr std::string_view kStart = "{\\pard\\plain\\s", kEnd = "\\par}\n";
-    if (!s.body.ends_with(kEnd)) return false;
-    const std::size_t start = s.body.rfind(kStart);
-    if (start == std::string::npos || s.body.find("{\\pict", start) == std::string::npos) return false;
-    if (s.body.find("\\keepn", start) == std::string::npos) s.body.insert(start + 6, "\\keepn");
+    const std::size_t start = LastParagraphStart(s.body);
+    if (start == std::string::npos || !HoldsPicture(s.body, start)) return false;
+    KeepWithNext(s.body, start);
     return true;
 }
 
 }  // namespace
+
+// The text paragraph just before a table, and the empty paragraphs between it and the
+// table, stay on the page of the table's first row: a lead-in ("Nachweis …:") never ends a
+// page alone. A paragraph after a picture is its caption and stays with the picture.
+void KeepLeadInWithTable(RtfWriterState& s) {
+    const std::string empty = "{" + ParagraphStart(s, 0) + std::string(kParagraphEnd);
+    std::string_view before = s.body;
+    for (std::size_t start; (start = LastParagraphStart(before)) != std::string_view::npos;) {
+        if (HoldsPicture(before, start)) return;
+        const std::size_t previous = LastParagraphStart(before.substr(0, start));
+        if (previous != std::string_view::npos && HoldsPicture(before, previous)) return;
+        const bool isEmpty = before.substr(start) == empty;
+        KeepWithNext(s.body, start);
+        if (!isEmpty) return;
+        before = std::string_view(s.body).substr(0, start);
+    }
+}
 
 int RtfCaptionBelow(int level, const char* text) {
     return Guarded([&](RtfWriterState& s) {
@@ -255,7 +325,7 @@ int RtfPicture(const char* file, int, double widthCm, double heightCm) {
         FinishTable(s);
         KeepLastParagraphWithNext(s);
         s.body += "{" + ParagraphStart(s, 0);
-        AppendPictureOrPlaceholder(s, file, widthCm, heightCm);
+        AppendPictureOrPlaceholder(s.body, file, widthCm, heightCm);
         s.body += "\\par}\n";
         return 1;
     });

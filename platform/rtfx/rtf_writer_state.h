@@ -11,15 +11,22 @@
 #include "platform/rtfx/rtf_template.h"
 #include "platform/rtfx/rtfx.h"
 
+// A row of the open table: the table is written when it ends, so that its columns can be
+// fitted to their texts and its rows kept together.
+struct RtfTableRow {
+    std::vector<int> widths;  // twips
+    int format = 0;
+    bool repeats = false;            // a heading row at the table's top, repeated on a new page
+    std::vector<std::string> cells;  // each cell's text as written between its start and \cell
+};
+
 struct RtfTableState {
     bool open = false;
-    std::vector<int> boundaries;  // \cellx of the rows being written
+    std::vector<int> widths;  // twips, of the rows being written
     int cellsInRow = 0;
     int rowFormat = 0;
     bool onlyHeadingRows = true;  // heading rows repeat on a new page only at the table's top
-    std::string rowDefinition;    // the last row definition, for rows of the same kind
-    int rowDefinitionFormat = -1;
-    bool rowDefinitionRepeats = false;
+    std::vector<RtfTableRow> rows;
 };
 
 struct RtfWriterState {
@@ -46,8 +53,10 @@ std::string ParagraphStart(const RtfWriterState& state, int style);
 // Ends an open table (an incomplete row padded).
 void FinishTable(RtfWriterState& state);
 // A picture group for the file, or its placeholder text (with a note when the file is
-// missing or unreadable), appended to the body.
-void AppendPictureOrPlaceholder(RtfWriterState& state, const char* file, double widthCm, double heightCm);
+// missing or unreadable), appended to the text.
+void AppendPictureOrPlaceholder(std::string& out, const char* file, double widthCm, double heightCm);
+// The paragraphs that lead into a table are kept on its first page (see there).
+void KeepLeadInWithTable(RtfWriterState& state);
 // A note through the message entry.
 void RtfNote(const std::string& text);
 
