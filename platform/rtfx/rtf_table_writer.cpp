@@ -139,6 +139,19 @@ void WriteRows(RtfWriterState& s) {
     }
 }
 
+// A table that begins right behind another one is one table to a reader: the last row of the
+// one before is kept with the first of the new one, so that it does not stand alone either.
+void KeepLastRowWithNext(RtfWriterState& s) {
+    if (!s.body.ends_with("\\row\n")) return;
+    const std::size_t row = s.body.rfind("\\trowd");
+    if (row == std::string::npos) return;
+    const std::string kept = std::string(kCellOpen) + "\\keepn";
+    for (std::size_t at = s.body.find(kCellOpen, row); at != std::string::npos;
+         at = s.body.find(kCellOpen, at + kept.size())) {
+        if (s.body.compare(at, kept.size(), kept) != 0) s.body.insert(at + kCellOpen.size(), "\\keepn");
+    }
+}
+
 int TextCell(const std::string& fragment) {
     return Guarded([&](RtfWriterState& s) {
         if (!s.open) return 0;
@@ -179,6 +192,7 @@ int RtfTableBegin(int columns, const double* widthsCm) {
         if (s.table.open) {
             PadRow(s);  // the new columns apply from the next row, in the same table
         } else {
+            KeepLastRowWithNext(s);
             s.table = RtfTableState{};
             s.table.open = true;
         }

@@ -8,36 +8,32 @@ namespace {
 
 // DejaVu Sans and DejaVu Sans Bold, characters 32 to 126 and 160 to 255.
 constexpr unsigned short kRegularAscii[] = {
-    318, 401, 460, 838, 637, 951, 780, 275, 391, 391, 500, 838, 318, 361, 318, 337,
-    637, 637, 637, 637, 637, 637, 637, 637, 637, 637, 337, 337, 838, 838, 838, 531,
-    1000, 685, 687, 699, 771, 632, 576, 775, 752, 295, 295, 656, 558, 863, 749, 788,
-    604, 788, 695, 635, 611, 732, 685, 989, 686, 611, 686, 391, 337, 391, 838, 500,
-    500, 613, 635, 550, 635, 616, 353, 635, 634, 278, 278, 580, 278, 975, 634, 612,
-    635, 635, 412, 521, 393, 634, 592, 818, 592, 592, 525, 637, 337, 637, 838,
+    318, 401, 460, 838, 637, 951, 780, 275, 391, 391, 500, 838, 318, 361,  318, 337, 637, 637, 637,
+    637, 637, 637, 637, 637, 637, 637, 337, 337, 838, 838, 838, 531, 1000, 685, 687, 699, 771, 632,
+    576, 775, 752, 295, 295, 656, 558, 863, 749, 788, 604, 788, 695, 635,  611, 732, 685, 989, 686,
+    611, 686, 391, 337, 391, 838, 500, 500, 613, 635, 550, 635, 616, 353,  635, 634, 278, 278, 580,
+    278, 975, 634, 612, 635, 635, 412, 521, 393, 634, 592, 818, 592, 592,  525, 637, 337, 637, 838,
 };
 constexpr unsigned short kRegularLatin1[] = {
-    318, 401, 637, 637, 637, 637, 337, 500, 500, 1000, 472, 612, 838, 361, 1000, 500,
-    500, 838, 401, 401, 500, 637, 637, 318, 500, 401, 472, 612, 970, 970, 970, 531,
-    685, 685, 685, 685, 685, 685, 975, 699, 632, 632, 632, 632, 295, 295, 295, 295,
-    775, 749, 788, 788, 788, 788, 788, 838, 788, 732, 732, 732, 732, 611, 605, 630,
-    613, 613, 613, 613, 613, 613, 982, 550, 616, 616, 616, 616, 278, 278, 278, 278,
-    612, 634, 612, 612, 612, 612, 612, 838, 612, 634, 634, 634, 634, 592, 635, 592,
+    318, 401, 637, 637, 637, 637, 337, 500, 500, 1000, 472, 612, 838, 361, 1000, 500, 500, 838, 401, 401,
+    500, 637, 637, 318, 500, 401, 472, 612, 970, 970,  970, 531, 685, 685, 685,  685, 685, 685, 975, 699,
+    632, 632, 632, 632, 295, 295, 295, 295, 775, 749,  788, 788, 788, 788, 788,  838, 788, 732, 732, 732,
+    732, 611, 605, 630, 613, 613, 613, 613, 613, 613,  982, 550, 616, 616, 616,  616, 278, 278, 278, 278,
+    612, 634, 612, 612, 612, 612, 612, 838, 612, 634,  634, 634, 634, 592, 635,  592,
 };
 constexpr unsigned short kBoldAscii[] = {
-    349, 457, 521, 838, 696, 1002, 873, 307, 458, 458, 523, 838, 380, 416, 380, 366,
-    696, 696, 696, 696, 696, 696, 696, 696, 696, 696, 400, 400, 838, 838, 838, 581,
-    1000, 774, 763, 734, 831, 684, 684, 821, 837, 373, 373, 775, 638, 996, 837, 851,
-    733, 851, 771, 721, 683, 813, 774, 1104, 771, 725, 726, 458, 366, 458, 838, 500,
-    500, 675, 716, 593, 716, 679, 436, 716, 712, 343, 343, 666, 343, 1042, 712, 688,
-    716, 716, 494, 596, 479, 712, 652, 924, 646, 652, 583, 712, 366, 712, 838,
+    349, 457,  521, 838, 696, 1002, 873, 307, 458, 458, 523, 838, 380, 416,  380, 366, 696, 696,  696,
+    696, 696,  696, 696, 696, 696,  696, 400, 400, 838, 838, 838, 581, 1000, 774, 763, 734, 831,  684,
+    684, 821,  837, 373, 373, 775,  638, 996, 837, 851, 733, 851, 771, 721,  683, 813, 774, 1104, 771,
+    725, 726,  458, 366, 458, 838,  500, 500, 675, 716, 593, 716, 679, 436,  716, 712, 343, 343,  666,
+    343, 1042, 712, 688, 716, 716,  494, 596, 479, 712, 652, 924, 646, 652,  583, 712, 366, 712,  838,
 };
 constexpr unsigned short kBoldLatin1[] = {
-    349, 457, 696, 696, 637, 696, 366, 500, 500, 1000, 564, 646, 838, 416, 1000, 500,
-    500, 838, 438, 438, 500, 736, 637, 380, 500, 438, 564, 646, 1036, 1036, 1036, 581,
-    774, 774, 774, 774, 774, 774, 1085, 734, 684, 684, 684, 684, 373, 373, 373, 373,
-    838, 837, 851, 851, 851, 851, 851, 838, 851, 813, 813, 813, 813, 725, 738, 720,
-    675, 675, 675, 675, 675, 675, 1048, 593, 679, 679, 679, 679, 343, 343, 343, 343,
-    688, 712, 688, 688, 688, 688, 688, 838, 688, 712, 712, 712, 712, 652, 716, 652,
+    349, 457, 696, 696, 637, 696, 366, 500, 500,  1000, 564,  646, 838, 416, 1000, 500, 500, 838, 438,  438,
+    500, 736, 637, 380, 500, 438, 564, 646, 1036, 1036, 1036, 581, 774, 774, 774,  774, 774, 774, 1085, 734,
+    684, 684, 684, 684, 373, 373, 373, 373, 838,  837,  851,  851, 851, 851, 851,  838, 851, 813, 813,  813,
+    813, 725, 738, 720, 675, 675, 675, 675, 675,  675,  1048, 593, 679, 679, 679,  679, 343, 343, 343,  343,
+    688, 712, 688, 688, 688, 688, 688, 838, 688,  712,  712,  712, 712, 652, 716,  652,
 };
 
 constexpr int kSymbolWidth = 700;  // Greek letters and signs of the Symbol font, at most
@@ -62,7 +58,8 @@ class CellMeasure {
 public:
     void Add(char32_t c, const CharFormat& f) {
         if (f.hidden || f.skip) return;
-        const int em = f.symbol && c != ' ' ? kSymbolWidth : RtfCharWidth(c == kNoBreakSpace ? ' ' : c, f.bold);
+        const int em =
+            f.symbol && c != ' ' ? kSymbolWidth : RtfCharWidth(c == kNoBreakSpace ? ' ' : c, f.bold);
         // thousandths of an em at half points give hundredths of a twip
         const long width = static_cast<long>(em) * f.halfPoints * (f.script ? 2 : 3) / 3;
         if (c == ' ') {
@@ -116,38 +113,39 @@ int RtfCellTextNeed(std::string_view cellRtf, const std::vector<int>& symbolFont
     for (RtfToken t = tokens.Next(); t.kind != RtfTokenKind::End; t = tokens.Next()) {
         CharFormat& f = stack.back();
         switch (t.kind) {
-        case RtfTokenKind::GroupOpen:
-            stack.push_back(f);
-            continue;
-        case RtfTokenKind::GroupClose:
-            if (stack.size() > 1) stack.pop_back();
-            continue;
-        case RtfTokenKind::Text:
-            for (const char c : t.text) {
+            case RtfTokenKind::GroupOpen:
+                stack.push_back(f);
+                continue;
+            case RtfTokenKind::GroupClose:
+                if (stack.size() > 1) stack.pop_back();
+                continue;
+            case RtfTokenKind::Text:
+                for (const char c : t.text) {
+                    if (fallbackToSkip > 0) {
+                        --fallbackToSkip;
+                        continue;
+                    }
+                    measure.Add(static_cast<unsigned char>(c), f);
+                }
+                continue;
+            case RtfTokenKind::Hex:
                 if (fallbackToSkip > 0) {
                     --fallbackToSkip;
                     continue;
                 }
-                measure.Add(static_cast<unsigned char>(c), f);
-            }
-            continue;
-        case RtfTokenKind::Hex:
-            if (fallbackToSkip > 0) {
-                --fallbackToSkip;
+                measure.Add(t.hex, f);
                 continue;
-            }
-            measure.Add(t.hex, f);
-            continue;
-        case RtfTokenKind::Symbol:
-            if (t.name == "*") f.skip = true;
-            if (t.name == "~") measure.Add(kNoBreakSpace, f);
-            if (t.name == "_") measure.Add('-', f);
-            if (t.name == "\\" || t.name == "{" || t.name == "}") measure.Add(static_cast<unsigned char>(t.name[0]), f);
-            continue;
-        case RtfTokenKind::Word:
-            break;
-        default:
-            continue;
+            case RtfTokenKind::Symbol:
+                if (t.name == "*") f.skip = true;
+                if (t.name == "~") measure.Add(kNoBreakSpace, f);
+                if (t.name == "_") measure.Add('-', f);
+                if (t.name == "\\" || t.name == "{" || t.name == "}")
+                    measure.Add(static_cast<unsigned char>(t.name[0]), f);
+                continue;
+            case RtfTokenKind::Word:
+                break;
+            default:
+                continue;
         }
         const std::string_view w = t.name;
         const bool on = !t.hasParam || t.param != 0;

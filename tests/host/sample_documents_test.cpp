@@ -24,6 +24,7 @@
 #include "platform/win/format.h"
 #include "platform/zvdom/zvdom.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/rtf_cell_fit.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -44,6 +45,7 @@ struct SChart {
 
 struct SSampleDocument {
     double governing = 0;
+    std::string rtf;   // the document as written
     std::string text;  // the document's text, a paragraph or a table cell a line
     std::vector<SChart> charts;
 };
@@ -124,7 +126,8 @@ SSampleDocument Calculated(const TempDir& dir, const std::string& sample, bool c
     const ZVHANDLE doc = ZVDOM_OpenDoc(position);
     d.governing = ReadCalcReport(doc).governing;
     ZVDOM_CloseDoc(doc);
-    const RichDocument rtf = ReadRtf(SampleFileText(dir / (sample + ".rtf")));
+    d.rtf = SampleFileText(dir / (sample + ".rtf"));
+    const RichDocument rtf = ReadRtf(d.rtf);
     EXPECT_TRUE(rtf.balanced);
     d.text = rtf.PlainText();
     d.charts = ChartsOf(rtf);
@@ -954,4 +957,81 @@ TEST(SampleDocuments, ImportedPositionsNameTheirModelAndNode) {
     EXPECT_NE(Calculated(dir, "frame_import_ZARN_KN72", false)
                   .text.find("Eingabe übernommen aus dem Stabwerksmodell frame_import, Knoten 72."),
               std::string::npos);
+}
+
+namespace {
+
+// The rows of the tables the document writer wrote (the inserted variable sheet's are not its),
+// each table its rows' "kept with the next row" marks: every cell's paragraph says "\keepn".
+// Rows that follow each other with nothing between are one table, as a reader sets them.
+std::vector<std::vector<bool>> WriterTablesKept(const std::string& rtf) {
+    static const std::string kRow = "\\trowd\\trgaph57\\trleft0\\trkeep";
+    std::vector<std::vector<bool>> tables;
+    std::size_t previousEnd = std::string::npos;
+    for (std::size_t at = rtf.find(kRow); at != std::string::npos; at = rtf.find(kRow, at + 1)) {
+        const std::size_t end = rtf.find("\\row\n", at);
+        if (end == std::string::npos) break;
+        const std::string row = rtf.substr(at, end - at);
+        const bool kept = row.find("{\\pard\\intbl\\keepn") != std::string::npos;
+        EXPECT_TRUE(!kept || row.find("{\\pard\\intbl\\plain") == std::string::npos) << "a row kept in part";
+        if (previousEnd == std::string::npos || at != previousEnd) tables.emplace_back();
+        tables.back().push_back(kept);
+        previousEnd = end + 5;
+    }
+    return tables;
+}
+
+// The documents of every sample and of a converted roof position.
+std::vector<std::pair<std::string, std::string>> EveryDocument(const TempDir& dir) {
+    std::vector<std::pair<std::string, std::string>> documents;
+    for (const char* sample :
+         {"beam_support_h7", "beam_support_notch_h7", "composite_q1", "composite_q2", "compression_h9",
+          "dowel_circle_h3", "glued_rods_h10", "hanger_h1", "lap_joint_h2", "roof_h8", "slotted_plate_h5",
+          "splice_plate_h4", "step_joint_h6", "storey_t2", "wall_panel"})
+        documents.emplace_back(sample, Sample(sample).rtf);
+    const std::string source = dir / "roof_vozu.zvx";
+    std::filesystem::copy_file(SourcePath("examples/roof_vozu.zvx"), source);
+    const std::string command = "env -u ZEV_INSTALL_DIR -u ZEV_EXE_DIR -u ZEV_COMMONAPPDATA ZEV_USER_DIR='" +
+                                dir.path() + "' '" + ImagePath("prog/zevhost") + "' convert '" + source +
+                                "' >'" + (dir / "convert.out") + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << SampleFileText(dir / "convert.out");
+    documents.emplace_back("roof_vozu_ZARN_H8", Calculated(dir, "roof_vozu_ZARN_H8", false).rtf);
+    return documents;
+}
+
+}  // namespace
+
+// Every cell of every table the documents print is set without a word broken inside and without
+// a number's unit on a line of its own, at the writer's font metrics; no table leaves a single
+// row alone at a page's top or bottom.
+TEST(SampleDocuments, TablesReadWithoutBrokenWordsOrLoneRows) {
+    const TempDir dir;
+    for (const auto& [name, rtf] : EveryDocument(dir)) {
+        SCOPED_TRACE(name);
+        const RichDocument doc = ReadRtf(rtf);
+        int cells = 0;
+        for (const RichTable* table : doc.Tables()) {
+            for (const RichRow& row : table->rows) {
+                if (row.rowFormat.find("\\trgaph57") == std::string::npos) continue;  // not the writer's
+                int left = 0;
+                for (std::size_t c = 0; c < row.cells.size() && c < row.boundaries.size(); ++c) {
+                    for (const RichParagraph& paragraph : row.cells[c].paragraphs)
+                        EXPECT_EQ(cell_fit::Faults(doc, paragraph, row.boundaries[c] - left), "")
+                            << "in the cell \"" << row.cells[c].Text() << "\"";
+                    left = row.boundaries[c];
+                    ++cells;
+                }
+            }
+        }
+        EXPECT_GT(cells, 10);
+        const std::vector<std::vector<bool>> tables = WriterTablesKept(rtf);
+        EXPECT_FALSE(tables.empty());
+        for (const std::vector<bool>& kept : tables) {
+            const std::size_t n = kept.size();
+            EXPECT_FALSE(kept.back());  // the table's end lets the page go on
+            if (n < 2) continue;
+            EXPECT_TRUE(kept[0]) << n << " rows";
+            EXPECT_TRUE(kept[n - 2]) << n << " rows";
+        }
+    }
 }

@@ -35,7 +35,8 @@ inline std::vector<char32_t> Characters(const std::string& text) {
 }
 
 // The paragraph's words (split at blanks) with their widths and the blank's width after each.
-inline std::vector<Word> Words(const RichDocument& doc, const RichParagraph& paragraph, std::vector<long>& blanks) {
+inline std::vector<Word> Words(const RichDocument& doc, const RichParagraph& paragraph,
+                               std::vector<long>& blanks) {
     std::vector<Word> words(1);
     blanks.assign(1, 0);
     for (const RichRun& run : paragraph.runs) {

@@ -20,7 +20,8 @@ std::vector<bool> RowsKeptWithNext(const std::string& rtf) {
         const std::size_t end = rtf.find("\\row\n", at);
         const std::string row = rtf.substr(at, end - at);
         int cells = 0, keeps = 0;
-        for (std::size_t c = row.find("{\\pard\\intbl"); c != std::string::npos; c = row.find("{\\pard\\intbl", c + 1)) {
+        for (std::size_t c = row.find("{\\pard\\intbl"); c != std::string::npos;
+             c = row.find("{\\pard\\intbl", c + 1)) {
             ++cells;
             if (row.compare(c + 12, 6, "\\keepn") == 0) ++keeps;
         }
@@ -49,10 +50,10 @@ TEST_F(TableLayout, ColumnsWidenToTheirLongestWordAndToANumberWithItsUnit) {
         double widthCm;
     };
     const Case cases[] = {
-        {"\\ql Vergleichselastizit\xC3\xA4tsmodul:", 2.0},               // one long word
-        {"\\ql {\\f2 s}{\\sub r1} = -590.633 N/mm{\\super 2}", 2.5},       // a value with its unit
-        {"\\qc \\b Schwerpunktabst\xC3\xA4nde", 1.0},                      // bold
-        {"\\ql Kombinierte Beanspruchung:", 2.0},                        // words that wrap at blanks
+        {"\\ql Vergleichselastizit\xC3\xA4tsmodul:", 2.0},            // one long word
+        {"\\ql {\\f2 s}{\\sub r1} = -590.633 N/mm{\\super 2}", 2.5},  // a value with its unit
+        {"\\qc \\b Schwerpunktabst\xC3\xA4nde", 1.0},                 // bold
+        {"\\ql Kombinierte Beanspruchung:", 2.0},                     // words that wrap at blanks
         {"\\ql max {\\f2 t} = 83.370 N/mm{\\super 2}", 3.0},
     };
     for (const Case& c : cases) {
@@ -70,7 +71,8 @@ TEST_F(TableLayout, ColumnsWidenToTheirLongestWordAndToANumberWithItsUnit) {
         EXPECT_EQ(cell_fit::Faults(doc, rows[0].cells[0].paragraphs[0], cell), "");
         // narrower by the cell's slack, the text would no longer read right: the width is what it needs
         const int narrower = std::max(static_cast<int>(c.widthCm * 567), cell - 60);
-        if (narrower < cell) EXPECT_NE(cell_fit::Faults(doc, rows[0].cells[0].paragraphs[0], narrower - 100), "");
+        if (narrower < cell)
+            EXPECT_NE(cell_fit::Faults(doc, rows[0].cells[0].paragraphs[0], narrower - 100), "");
         // the other column keeps its width
         EXPECT_EQ(rows[0].boundaries[1] - cell, 1701);
     }
@@ -119,7 +121,9 @@ TEST_F(TableLayout, ShortTablesStayOnOnePageAndLongOnesLeaveNoLoneRow) {
         {0, 4, {true, true, true, false}},
         {1, 9, {true, true, true, true, true, true, true, true, true, false}},
         // longer: the heading rows and the first row with the second, the last two together
-        {2, 12, {true, true, true, false, false, false, false, false, false, false, false, false, true, false}},
+        {2,
+         12,
+         {true, true, true, false, false, false, false, false, false, false, false, false, true, false}},
         {0, 11, {true, false, false, false, false, false, false, false, false, true, false}},
     };
     for (const Case& c : cases) {
@@ -167,7 +171,8 @@ TEST_F(TableLayout, ALeadInStaysWithItsTableButACaptionWithItsPicture) {
     // the lead-in and the empty paragraph under it, not the text before; the paragraph above the
     // picture and the picture with its caption, not the caption with the table; the heading keeps
     // with the table by its style alone
-    EXPECT_EQ(ParagraphsKeptWithNext(text), (std::vector<std::string>{"Nachweis der Zugspannung:", "", "Mitte", "[Bild]"}));
+    EXPECT_EQ(ParagraphsKeptWithNext(text),
+              (std::vector<std::string>{"Nachweis der Zugspannung:", "", "Mitte", "[Bild]"}));
     EXPECT_EQ(text.find("\\keepn\\plain\\s2"), std::string::npos);
 }
 
@@ -185,8 +190,8 @@ TEST_F(TableLayout, LinesUnderALeadInStayTogetherBeforeAPicture) {
         RtfPicture(emf.c_str(), 0, 5.0, 0.0);
     });
     EXPECT_EQ(ParagraphsKeptWithNext(text),
-              (std::vector<std::string>{"Die Randrippen m\\'fcssen verankert werden:", "F{\\sub v,d} = 17.99 kN",
-                                        "F{\\sub h,y,d} = 1.01 kN/m", "Zeile"}));
+              (std::vector<std::string>{"Die Randrippen m\\'fcssen verankert werden:",
+                                        "F{\\sub v,d} = 17.99 kN", "F{\\sub h,y,d} = 1.01 kN/m", "Zeile"}));
 }
 
 TEST_F(TableLayout, EmptyParagraphsAtTheEndTakeNoPageOfTheirOwn) {
@@ -198,7 +203,8 @@ TEST_F(TableLayout, EmptyParagraphsAtTheEndTakeNoPageOfTheirOwn) {
         RtfParagraph(0, "");
         RtfParagraph(0, "");
     });
-    EXPECT_TRUE(text.ends_with("\\row\n{\\pard\\plain\\s0\\fs2\\sl-20\\slmult0\\par}\n}\n")) << text.substr(text.size() - 80);
+    EXPECT_TRUE(text.ends_with("\\row\n{\\pard\\plain\\s0\\fs2\\sl-20\\slmult0\\par}\n}\n"))
+        << text.substr(text.size() - 80);
     EXPECT_EQ(doc.PlainText(), "Zelle\n\n");
 }
 
