@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 #include "platform/rtfx/rtf_text.h"
@@ -77,42 +78,96 @@ std::vector<int> SymbolFonts(const RtfWriterState& s) {
     return fonts;
 }
 
-// The columns widened to what their texts need, taken from columns with room to spare so that
-// the table stays within the wider of its own width and the page's.
-std::vector<int> FittedWidths(const std::vector<int>& widths, const std::vector<int>& needs, int page) {
-    std::vector<int> fitted(widths.size());
-    long slack = 0;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        fitted[i] = std::max(widths[i], needs[i]);
-        slack += std::max(0, widths[i] - needs[i]);
-    }
-    const long limit = std::max<long>(page, std::accumulate(widths.begin(), widths.end(), 0L));
-    const long excess = std::accumulate(fitted.begin(), fitted.end(), 0L) - limit;
-    if (excess <= 0 || slack == 0) return fitted;
-    // each column with room gives its share of the excess, down to what its own texts need
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        const long room = std::max(0, widths[i] - needs[i]);
-        fitted[i] -= static_cast<int>(std::min(room, (excess * room + slack - 1) / slack));
-    }
-    return fitted;
+// A column of the table as its boundaries split the table's width: the pieces between any
+// two neighbouring boundaries of all its rows that it covers, and what its texts need.
+struct ColumnSpan {
+    std::size_t first = 0, last = 0;  // the pieces, last included
+    long need = 0;
+};
+
+long SpanWidth(const std::vector<long>& pieces, const ColumnSpan& span) {
+    return std::accumulate(pieces.begin() + static_cast<long>(span.first),
+                           pieces.begin() + static_cast<long>(span.last) + 1, 0L);
 }
 
-// Every run of rows with the same columns gets the column widths its cells' texts need.
+// The pieces widened until every column is as wide as its texts need (narrow columns first, a
+// deficit shared by the pieces in proportion), then, when the table grew beyond the wider of
+// its own width and the page's, narrowed again where every column over a piece has room.
+void FitPieces(std::vector<long>& pieces, std::vector<ColumnSpan> spans, long limit) {
+    std::sort(spans.begin(), spans.end(),
+              [](const ColumnSpan& a, const ColumnSpan& b) { return a.last - a.first < b.last - b.first; });
+    for (const ColumnSpan& span : spans) {
+        const long width = SpanWidth(pieces, span);
+        if (span.need <= width) continue;
+        long missing = span.need - width;
+        for (std::size_t i = span.first; i <= span.last && missing > 0; ++i) {
+            const long share =
+                i == span.last ? missing : (span.need - width) * pieces[i] / std::max(1L, width);
+            pieces[i] += share;
+            missing -= share;
+        }
+    }
+    long excess = std::accumulate(pieces.begin(), pieces.end(), 0L) - limit;
+    for (int round = 0; excess > 0 && round < 1000; ++round) {
+        std::size_t best = pieces.size();
+        long bestRoom = 0;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            long room = pieces[i] - 1;
+            for (const ColumnSpan& span : spans)
+                if (span.first <= i && i <= span.last)
+                    room = std::min(room, SpanWidth(pieces, span) - span.need);
+            if (room > bestRoom) best = i, bestRoom = room;
+        }
+        if (best == pieces.size()) break;
+        const long taken = std::min(bestRoom, excess);
+        pieces[best] -= taken;
+        excess -= taken;
+    }
+}
+
+// The table's columns get the widths their cells' texts need, the same for every row whose
+// boundaries stood at the same places, so that heading cells over several columns still meet
+// the columns under them.
 void FitColumns(RtfWriterState& s) {
     std::vector<RtfTableRow>& rows = s.table.rows;
     const std::vector<int> symbolFonts = SymbolFonts(s);
     const int page = std::max(1000, s.layout.paperWidth - s.layout.marginLeft - s.layout.marginRight);
-    for (std::size_t first = 0, end = 0; first < rows.size(); first = end) {
-        const std::vector<int> widths = rows[first].widths;
-        std::vector<int> needs(widths.size(), 0);
-        for (end = first; end < rows.size() && rows[end].widths == widths; ++end) {
-            for (std::size_t c = 0; c < rows[end].cells.size() && c < needs.size(); ++c) {
-                const int text = RtfCellTextNeed(CellStart(s) + rows[end].cells[c], symbolFonts);
-                if (text > 0) needs[c] = std::max(needs[c], text + 2 * kCellGap + kCellSlack);
-            }
+    std::vector<int> cuts{0};  // every boundary of every row
+    for (const RtfTableRow& row : rows) {
+        int boundary = 0;
+        for (const int width : row.widths) cuts.push_back(boundary += width);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    const auto piece = [&](int boundary) {
+        return static_cast<std::size_t>(std::lower_bound(cuts.begin(), cuts.end(), boundary) - cuts.begin());
+    };
+    std::vector<long> pieces;
+    for (std::size_t i = 1; i < cuts.size(); ++i) pieces.push_back(cuts[i] - cuts[i - 1]);
+    std::map<std::pair<std::size_t, std::size_t>, long> needs;  // of each column, over all its rows
+    long widest = 0;
+    for (const RtfTableRow& row : rows) {
+        int left = 0;
+        for (std::size_t c = 0; c < row.widths.size(); ++c) {
+            long need = 2 * kCellGap + kCellSlack;
+            if (c < row.cells.size()) need += RtfCellTextNeed(CellStart(s) + row.cells[c], symbolFonts);
+            long& column = needs[{piece(left), piece(left + row.widths[c]) - 1}];
+            column = std::max(column, need);
+            left += row.widths[c];
         }
-        const std::vector<int> fitted = FittedWidths(widths, needs, page);
-        for (std::size_t r = first; r < end; ++r) rows[r].widths = fitted;
+        widest = std::max<long>(widest, left);
+    }
+    std::vector<ColumnSpan> spans;
+    for (const auto& [pieceRange, need] : needs) spans.push_back({pieceRange.first, pieceRange.second, need});
+    FitPieces(pieces, std::move(spans), std::max<long>(page, widest));
+    for (RtfTableRow& row : rows) {
+        int left = 0;
+        for (int& width : row.widths) {
+            const std::size_t first = piece(left), end = piece(left + width);
+            left += width;
+            width = static_cast<int>(std::accumulate(pieces.begin() + static_cast<long>(first),
+                                                     pieces.begin() + static_cast<long>(end), 0L));
+        }
     }
 }
 

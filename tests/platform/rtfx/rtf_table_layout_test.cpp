@@ -111,6 +111,38 @@ TEST_F(TableLayout, AWidenedColumnTakesTheRoomOfItsNeighboursAtThePagesWidth) {
     EXPECT_LT(row.boundaries[1] - row.boundaries[0], static_cast<int>(12.5 * 567));
 }
 
+TEST_F(TableLayout, HeadingCellsOverSeveralColumnsStillMeetTheColumnsUnderThem) {
+    const double over[] = {1.0, 6.0, 3.0};
+    const double under[] = {1.0, 2.0, 2.0, 2.0, 3.0};
+    const RichDocument doc = Write([&] {
+        RtfTableBegin(3, over);
+        RtfRowFormat(1);
+        RtfText("\\qc Wand");
+        RtfText("\\qc Rippe auf Zug");
+        RtfText("\\qc Querpressung");
+        RtfTableBegin(5, under);
+        RtfText("");
+        RtfText("\\qc N{\\sub d}");
+        RtfText("\\qc {\\f2 s}{\\sub t,0,d}");
+        RtfText("\\qc {\\f2 s}{\\sub rel,t}");
+        RtfText("");
+        RtfRowFormat(0);
+        RtfIntCell("\\qc @0", 1);
+        RtfNumberCell("\\qc @2 kN", 1.76);
+        RtfNumberCell("\\qc @2 N/mm{\\super 2}", 0.18);
+        RtfNumberCell("\\qc @3", 0.018);
+        RtfNumberCell("\\qc @2 kN", 36.92);
+        RtfTableEnd();
+    });
+    const auto& rows = Rows(doc);
+    ASSERT_EQ(rows.size(), 3u);
+    const std::vector<int>& heading = rows[0].boundaries;
+    const std::vector<int>& columns = rows[2].boundaries;
+    EXPECT_GT(columns[2] - columns[1], 2 * 567);  // the stress column widened for its value and unit
+    EXPECT_EQ(heading, (std::vector<int>{columns[0], columns[3], columns[4]}));
+    EXPECT_EQ(rows[1].boundaries, columns);
+}
+
 TEST_F(TableLayout, ShortTablesStayOnOnePageAndLongOnesLeaveNoLoneRow) {
     struct Case {
         int headings, rows;
