@@ -67,7 +67,12 @@ ZEV_API int RtfInsertFile(const char* path, const char* text = "", int a = 10, i
 // --- Tables ----------------------------------------------------------------------------
 
 // Begins a table of the columns (widths in cm); cells fill it row by row. Inside an open
-// table the new columns apply from the next row (an incomplete row is padded first).
+// table the new columns apply from the next row (an incomplete row is padded first). The
+// table is written when it ends: a column narrower than its longest word, or than a line
+// that gives a number with its unit, is widened to it (taking room from columns that have it
+// to spare when the table would grow past the page); a table of up to ten rows stays on one
+// page, a longer one keeps its heading rows and first row and its last two rows together,
+// and the paragraph that leads into it stays with it.
 ZEV_API int RtfTableBegin(int columns, const double* widthsCm);
 // Format of the rows that follow: 0 plain, 1 and 2 heading rows (bold, shaded, repeated
 // on a new page), 4 sum rows (a rule above).
