@@ -26,7 +26,7 @@ CAEinstg::CAEinstg() : CCodeSettingsPage(kTemplate, "H1", "ADialog", HangerContr
         OnCommandEntry<CAEinstg>(kCrossTimber, &CAEinstg::OnCrossTimber),
         OnCommandEntry<CAEinstg>(kBore, &CAEinstg::OnBore),
     });
-    SetPemoImport(kImport, [] { return 1; });
+    SetPemoImport(kImport, *this);
 }
 
 const CRuntimeClass* CAEinstg::GetThisClass() {

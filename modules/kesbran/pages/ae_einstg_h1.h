@@ -8,8 +8,10 @@
 
 class CAufh;
 
-class CAEinstg : public CCodeSettingsPage {
+class CAEinstg : public CCodeSettingsPage, public IPemoImportCode {
 public:
+    // The import code of a space-frame node taken over.
+    int PemoImportCode() const override { return 1; }
     static constexpr int kTemplate = 3242;
     enum : int {
         kCode0 = 26063,

@@ -49,12 +49,12 @@ std::string FormatLine(const char* format, double value) {
     return Format(format, value);
 }
 
-std::string GroupResultsText(const SGroupResultsText& in, int n) {
-    const auto tr = [&in](const char* text) { return in.translate ? in.translate(text) : std::string(text); };
+std::string GroupResultsText(const SGroupResultsText& in, const IGroupResults& results, int n) {
+    const auto tr = [&results](const char* text) { return results.TranslateResult(text); };
     std::string text;
     for (int g = 0; g < in.groups; ++g) {
-        const CH24Erg* record = in.erg(n, g);
-        const CH24Erg* governing = in.erg(0, g);
+        const CH24Erg* record = results.GroupResult(n, g);
+        const CH24Erg* governing = results.GroupResult(0, g);
         if (!record || !governing) continue;
         if (in.headings)
             text += g == 0 ? tr("Gelenkige Verbindungsmittelgruppe:") + "\r\n"
@@ -70,7 +70,7 @@ std::string GroupResultsText(const SGroupResultsText& in, int n) {
                 text += tr("Anzahl par. Faser") + Format(": %i \r\n", governing->verb.AnzF);
                 text += tr("Anzahl senkr. Faser") + Format(": %i \r\n", governing->verb.AnzS);
             } else {
-                const std::string d = in.diameter ? in.diameter(g, governing->verb.Durchm) : std::string();
+                const std::string d = results.GroupDiameter(g, governing->verb.Durchm);
                 text += tr(holds ? "Erf. Durchmesser" : "Max. mögl. Durchm.") + ": " + d + " \r\n";
             }
             text += "\r\n";
@@ -94,9 +94,12 @@ CJointSettingsPage::CJointSettingsPage(UINT templateId, std::string type, std::s
                                        const SSettingsControls& ids)
     : CCodeSettingsPage(templateId, std::move(type), std::move(context), CodeControls(ids)), m_ids(ids) {
     AddEntries({OnCommandEntry<CJointSettingsPage>(ids.mode, &CJointSettingsPage::OnMode)});
+    SetPemoImport(ids.import, *this);
+}
+
+int CJointSettingsPage::PemoImportCode() const {
     // "H2", "H4", "H5": the import code is the type's number
-    const int code = m_strType.size() > 1 ? std::atoi(m_strType.c_str() + 1) : 0;
-    SetPemoImport(ids.import, [code] { return code; });
+    return m_strType.size() > 1 ? std::atoi(m_strType.c_str() + 1) : 0;
 }
 
 const CRuntimeClass* CJointSettingsPage::GetThisClass() {
@@ -211,28 +214,22 @@ BOOL CJointGeomPage::OnInitDialog() {
     for (const SGridSlot& slot : grids) slot.grid->SubclassDlgItem(slot.id, this);
     if (!m_pType) return TRUE;
     PrepareGrids();
-    Fasteners().SetPageReload([this] { UpdateData(FALSE); });
-    Fasteners().SetSpacingReload([this] {
-        Spacings().ExchangeData(FALSE);
-        Spacings().InvalidateGrid(TRUE);
-    });
-    Fasteners().SetChoiceRules([this](int id) {
-        SFastenerChoiceView view;
-        view.reloadSpacing = [this] {
-            Spacings().ExchangeData(FALSE);
-            Spacings().InvalidateGrid(TRUE);
-        };
-        view.showCount = [this](int row, int value) {
-            if (const int r = Fasteners().RowOf(row); r >= 0) Fasteners().SetInt(r, 1, value);
-        };
-        OnFastenerChoice(id, view);
-    });
-    Spacings().SetRowsCorrectedHook([this](int) {
-        Fasteners().ShowCountAcross();
-        Fasteners().InvalidateGrid(TRUE);
-    });
     for (const SGridSlot& slot : grids) slot.grid->FillGrid();
     return TRUE;
+}
+
+void CJointGeomPage::ReloadSpacing() {
+    Spacings().ExchangeData(FALSE);
+    Spacings().InvalidateGrid(TRUE);
+}
+
+void CJointGeomPage::ShowFastenerCount(int id, int value) {
+    if (const int r = Fasteners().RowOf(id); r >= 0) Fasteners().SetInt(r, 1, value);
+}
+
+void CJointGeomPage::OnSpacingRowsCorrected(int /*rows*/) {
+    Fasteners().ShowCountAcross();
+    Fasteners().InvalidateGrid(TRUE);
 }
 
 void CJointGeomPage::DoDataExchange(CDataExchange* pDX) {
@@ -316,7 +313,6 @@ BOOL CJointLoadsPage::OnInitDialog() {
     if (m_pType) {
         BindGrid();
         m_grid.SetNorm(m_pType->Norm, m_pType->NAD);
-        m_grid.SetPageReload([this] { UpdateData(FALSE); });
         m_grid.FillGrid();
     }
     return TRUE;

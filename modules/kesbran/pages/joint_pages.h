@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "modules/kesbran/pages/code_settings_page.h"
+#include "modules/kesbran/pages/joint_fastener_rules.h"
 #include "modules/kesbran/pages/type_page.h"
 #include "modules/kesbran/type_base/load_records.h"
 #include "platform/ui/combo_box.h"
@@ -22,7 +23,6 @@
 
 class CBauteil;
 class CVerbind;
-struct SFastenerChoiceView;
 
 // The controls of a settings page. The pictures in the order of the images 26058 (the DIN
 // 1052 codes), 26061 (the Eurocode), 26062 (SIA 265), 26059 (annex 1), 26060 (annex 3).
@@ -33,8 +33,10 @@ struct SSettingsControls {
     int normSteu, general, numeric, graphic, mode, import;
 };
 
-class CJointSettingsPage : public CCodeSettingsPage {
+class CJointSettingsPage : public CCodeSettingsPage, public IPemoImportCode {
 public:
+    // The import code of a space-frame node taken over: the type's current kind's.
+    int PemoImportCode() const override;
     CJointSettingsPage(UINT templateId, std::string type, std::string context, const SSettingsControls& ids);
 
     static const CRuntimeClass* GetThisClass();
@@ -69,7 +71,7 @@ private:
 
 // A geometry page: the member grids, the fastener grid, the spacing grid (and the lap joint's
 // reinforcement grid), bound to the type object and to one another, and the material editor.
-class CJointGeomPage : public CTypePage {
+class CJointGeomPage : public CTypePage, public IFastenerChoiceView {
 public:
     CJointGeomPage(UINT templateId, std::string type, std::string context, int materialButton);
 
@@ -78,6 +80,12 @@ public:
 
     BOOL OnInitDialog() override;
     bool GotoPickTarget(const SPickFocus& target) override;
+    // The fastener grid's choices run the type's rules, which show their corrections in the
+    // spacing and fastener grids; rows cut in the spacing grid show in the fastener grid.
+    void ReloadSpacing() override;
+    void ApplyFastenerChoice(int id) override { OnFastenerChoice(id); }
+    void ShowFastenerCount(int id, int value) override;
+    void OnSpacingRowsCorrected(int rows) override;
 
 protected:
     // The grids with their control ids, in the order they are built and exchanged; the
@@ -96,7 +104,7 @@ protected:
     // Before the display switches of a show (the slotted plate's member view).
     virtual void BeforeShow() {}
     // The type's rules after a choice in the fastener grid.
-    virtual void OnFastenerChoice(int id, const SFastenerChoiceView& view) = 0;
+    virtual void OnFastenerChoice(int id) = 0;
 
     const MessageMap* GetMessageMap() const override { return &m_map; }
     BOOL ExchangePage(BOOL bSave) override;
@@ -126,7 +134,7 @@ public:
     static DialogTemplate LoadsTemplate(int templateId, const SLoadsControls& ids);
 
     BOOL OnInitDialog() override;
-    CLastBasisGrid m_grid;
+    CLastBasisGrid m_grid{*this};
 
 protected:
     virtual void BindGrid() = 0;
@@ -210,14 +218,21 @@ struct CH24Erg;
 // The result text of a splice plate or slotted plate for load element n: per group shown (with
 // headings when a hinge has two), the design result in design, then the utilisations.
 struct SGroupResultsText {
-    // The result of group g in load element n; null when there is none.
-    std::function<const CH24Erg*(int n, int g)> erg;
     int groups = 1;
     bool headings = false;
     bool nachweis = true;
     int bemAuf = 0;
-    // The diameter text of group g at the index the calculation stored; empty outside the list.
-    std::function<std::string(int g, int index)> diameter;
-    std::function<std::string(const char*)> translate;
 };
-std::string GroupResultsText(const SGroupResultsText& in, int n);
+// Where the text's values come from: the results page of the type.
+class IGroupResults {
+public:
+    // The result of group g in load element n; null when there is none.
+    virtual const CH24Erg* GroupResult(int n, int g) const = 0;
+    // The diameter text of group g at the index the calculation stored; empty outside the list.
+    virtual std::string GroupDiameter(int g, int index) const = 0;
+    virtual std::string TranslateResult(const char* text) const = 0;
+
+protected:
+    ~IGroupResults() = default;
+};
+std::string GroupResultsText(const SGroupResultsText& in, const IGroupResults& results, int n);

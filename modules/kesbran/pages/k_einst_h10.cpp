@@ -30,7 +30,7 @@ std::string ModeGridText(const char* text) {
 }  // namespace
 
 CKEinst::CKEinst() : CCodeSettingsPage(kTemplate, "H10", "kdialog", GluedRodControls()) {
-    SetPemoImport(kImport, [] { return 10; });
+    SetPemoImport(kImport, *this);
     AddEntries({OnCommandEntry<CKEinst>(kMode, &CKEinst::OnMode)});
 }
 

@@ -10,8 +10,10 @@
 
 class CKlebung;
 
-class CKEinst : public CCodeSettingsPage {
+class CKEinst : public CCodeSettingsPage, public IPemoImportCode {
 public:
+    // The import code of a space-frame node taken over.
+    int PemoImportCode() const override { return 10; }
     static constexpr int kTemplate = 26066;
     enum : int {
         kMode = 26213,

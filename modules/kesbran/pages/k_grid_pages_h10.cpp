@@ -44,6 +44,10 @@ CKlebung* CKGeom::Rods() const {
     return static_cast<CKlebung*>(m_pType);
 }
 
+void CKGeom::ReloadSpacing() {
+    if (CAbstaende2* spacings = SpacingGrid(kSpacings)) spacings->ExchangeData(FALSE);
+}
+
 void CKGeom::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
     switch (slot.kind) {
         case EGrid::Geometry: {
@@ -58,9 +62,6 @@ void CKGeom::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
             g.SetType(slot.code);
             if (Rods()) g.SetNorm(Rods()->Norm);
             g.SetData(Rods());
-            g.SetSpacingReload([this] {
-                if (CAbstaende2* spacings = SpacingGrid(kSpacings)) spacings->ExchangeData(FALSE);
-            });
             return;
         }
         case EGrid::Spacing: {

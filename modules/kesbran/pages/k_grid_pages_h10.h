@@ -21,6 +21,8 @@ public:
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
     static DialogTemplate Template();
+    // The rods' spacings follow their count.
+    void ReloadSpacing() override;
 
 protected:
     void Bind(const SGrid& slot, CZEVGridCtrl& grid) override;

@@ -74,7 +74,6 @@ void CPGeom::Bind(const SGrid& slot, CZEVGridCtrl& grid) {
     g.SetMemberCode(slot.code);
     g.SetData(static_cast<CPressung*>(m_pType));
     g.SetData(m_pZapfen);
-    g.SetModuleTypeName([this] { return m_pMainDlg ? m_pMainDlg->Position().ModuleName() : std::string(); });
 }
 
 BOOL CPGeom::ExchangePage(BOOL bSave) {

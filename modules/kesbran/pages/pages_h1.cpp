@@ -82,18 +82,15 @@ BOOL CAGeom1::OnInitDialog() {
     for (auto& [id, grid] : m_grids) grid->SubclassDlgItem(static_cast<UINT>(id), this);
     CAufh* hanger = Hanger();
     if (!hanger) return TRUE;
-    const auto reload = [this] { UpdateData(FALSE); };
     for (std::size_t i = 0; i < m_geometry.size(); ++i) {
         CGeomBasisGrid& grid = m_geometry[i];
         grid.SetMemberCode(11 + static_cast<int>(i));
         grid.SetData(hanger);
         grid.SetFastenerGrid(&m_fasteners);
-        grid.SetPageReload(reload);
     }
     m_fasteners.SetType(1);
     m_fasteners.SetNorm(hanger->Norm);
     m_fasteners.SetData(hanger);
-    m_fasteners.SetPageReload(reload);
     for (CGeomBasisGrid& grid : m_geometry) grid.FillGrid();
     m_fasteners.FillGrid();
     return TRUE;
@@ -156,7 +153,6 @@ BOOL CALast::OnInitDialog() {
     m_grid.SetType(1);
     m_grid.SetNorm(hanger->Norm, hanger->NAD);
     m_grid.SetData(hanger);
-    m_grid.SetPageReload([this] { UpdateData(FALSE); });
     m_grid.FillGrid();
     return TRUE;
 }

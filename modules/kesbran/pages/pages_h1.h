@@ -36,8 +36,10 @@ public:
     BOOL OnInitDialog() override;
 
     // [0] beam (11), [1] post (12), [2] cross beam (13), [3] strap (14), [4] plate (15), [5] weld (16).
-    std::array<CGeomBasisGrid, 6> m_geometry;
-    CVerbBasisGrid m_fasteners;
+    std::array<CGeomBasisGrid, 6> m_geometry{{CGeomBasisGrid(*this), CGeomBasisGrid(*this),
+                                              CGeomBasisGrid(*this), CGeomBasisGrid(*this),
+                                              CGeomBasisGrid(*this), CGeomBasisGrid(*this)}};
+    CVerbBasisGrid m_fasteners{*this};
 
 protected:
     void OnPageShown() override;
@@ -60,7 +62,7 @@ public:
     static DialogTemplate Template();
     BOOL OnInitDialog() override;
 
-    CLastBasisGrid m_grid;
+    CLastBasisGrid m_grid{*this};
 
 protected:
     void OnPageShown() override;

@@ -229,7 +229,6 @@ void CBGeom::PrepareGrids() {
     m_member.SetMemberCode(21);
     m_member.SetData(lap);
     m_member.SetFastenerGrid(&m_fasteners);
-    m_member.SetPageReload([this] { UpdateData(FALSE); });
     m_fasteners.SetType(2);
     m_fasteners.SetNorm(lap->Norm);
     m_fasteners.SetData(lap);
@@ -238,11 +237,10 @@ void CBGeom::PrepareGrids() {
     m_reinforcement.SetType(21);
     m_reinforcement.SetNorm(lap->Norm);
     m_reinforcement.SetData(lap);
-    m_reinforcement.SetPageReload([this] { UpdateData(FALSE); });
 }
 
-void CBGeom::OnFastenerChoice(int id, const SFastenerChoiceView& view) {
-    LapFastenerChoice(*static_cast<CBlatt*>(m_pType), id, view);
+void CBGeom::OnFastenerChoice(int id) {
+    LapFastenerChoice(*static_cast<CBlatt*>(m_pType), id, *this);
 }
 
 void CBGeom::OnPageShown() {

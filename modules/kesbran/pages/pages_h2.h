@@ -55,10 +55,27 @@ private:
 class CBGeom : public CJointGeomPage {
 public:
     static constexpr int kTemplate = 3234;
-    CGeomBasisGrid m_member;
-    CVerbBasisGrid m_reinforcement;
-    CVerbBasisGrid m_fasteners;
-    CAbstaende2 m_spacings;
+
+private:
+    // The reinforcement's grid reloads the page after a correction; it neither reloads the
+    // spacings nor runs the lap's fastener rules, which are the main group's.
+    class CReinforcementOwner final : public IFastenerGridOwner {
+    public:
+        explicit CReinforcementOwner(CBGeom& page) : m_page(page) {}
+        void ReloadPage() override { m_page.UpdateData(FALSE); }
+        void ReloadSpacing() override {}
+        void ApplyFastenerChoice(int /*id*/) override {}
+
+    private:
+        CBGeom& m_page;
+    };
+    CReinforcementOwner m_reinforcementOwner{*this};
+
+public:
+    CGeomBasisGrid m_member{*this};
+    CVerbBasisGrid m_reinforcement{m_reinforcementOwner};
+    CVerbBasisGrid m_fasteners{*this};
+    CAbstaende2 m_spacings{*this};
 
     CBGeom();
     static const CRuntimeClass* GetThisClass();
@@ -70,7 +87,7 @@ protected:
     CVerbBasisGrid& Fasteners() override { return m_fasteners; }
     CAbstaende2& Spacings() override { return m_spacings; }
     void PrepareGrids() override;
-    void OnFastenerChoice(int id, const SFastenerChoiceView& view) override;
+    void OnFastenerChoice(int id) override;
     std::string& EditedMaterial() override;
     void OnPageShown() override;
 };

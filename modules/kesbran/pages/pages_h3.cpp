@@ -43,7 +43,7 @@ CDEinstg::CDEinstg() : CCodeSettingsPage(kTemplate, "H3", "Ddialog", CircleContr
         OnCommandEntry<CDEinstg>(kDesign, &CDEinstg::OnDesign),
         OnCommandEntry<CDEinstg>(kVerification, &CDEinstg::OnVerification),
     });
-    SetPemoImport(kImport, [] { return 3; });
+    SetPemoImport(kImport, *this);
 }
 
 const CRuntimeClass* CDEinstg::GetThisClass() {

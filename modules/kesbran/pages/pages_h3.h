@@ -15,8 +15,10 @@
 
 class CDKreis;
 
-class CDEinstg : public CCodeSettingsPage {
+class CDEinstg : public CCodeSettingsPage, public IPemoImportCode {
 public:
+    // The import code of a space-frame node taken over.
+    int PemoImportCode() const override { return 3; }
     static constexpr int kTemplate = 3252;
     enum : int {
         kCode0 = 26121,
@@ -71,9 +73,9 @@ public:
     static DialogTemplate Template();
     BOOL OnInitDialog() override;
 
-    CGeomBasisGrid m_column;
-    CGeomBasisGrid m_rail;
-    CVerbBasisGrid m_fasteners;
+    CGeomBasisGrid m_column{*this};
+    CGeomBasisGrid m_rail{*this};
+    CVerbBasisGrid m_fasteners{*this};
 
 protected:
     void OnPageShown() override;
@@ -95,7 +97,7 @@ public:
     static DialogTemplate Template();
     BOOL OnInitDialog() override;
 
-    CLastBasisGrid m_grid;
+    CLastBasisGrid m_grid{*this};
 
 protected:
     void OnPageShown() override;

@@ -108,24 +108,30 @@ std::string CLErgs::ResultText(int n) {
     CLasche* splice = Splice();
     if (!splice) return {};
     SGroupResultsText in;
-    in.erg = [splice](int k, int g) -> const CH24Erg* {
-        if (k < 0 || static_cast<std::size_t>(k) >= splice->m_results.size()) return nullptr;
-        return &splice->m_results[static_cast<std::size_t>(k)].erg[g];
-    };
     in.groups = splice->Art > 3 ? 2 : 1;
     in.headings = splice->Art > 3;
     in.nachweis = splice->Nachweis;
     in.bemAuf = splice->BemAuf;
-    in.diameter = [splice](int, int index) {
-        // the diameters of group 0, all of them
-        CVerbind& g = splice->m_groups[0];
-        g.FillDiameterList(false, false);
-        return index >= 0 && static_cast<std::size_t>(index) < g.m_Diameters.size()
-                   ? g.m_Diameters[static_cast<std::size_t>(index)]
-                   : std::string();
-    };
-    in.translate = [this](const char* text) { return Translate(text); };
-    return GroupResultsText(in, n);
+    return GroupResultsText(in, *this, n);
+}
+
+const CH24Erg* CLErgs::GroupResult(int n, int g) const {
+    const CLasche* splice = Splice();
+    if (!splice || n < 0 || static_cast<std::size_t>(n) >= splice->m_results.size()) return nullptr;
+    return &splice->m_results[static_cast<std::size_t>(n)].erg[g];
+}
+
+std::string CLErgs::GroupDiameter(int /*g*/, int index) const {
+    // the diameters of group 0, all of them
+    CVerbind& g = Splice()->m_groups[0];
+    g.FillDiameterList(false, false);
+    return index >= 0 && static_cast<std::size_t>(index) < g.m_Diameters.size()
+               ? g.m_Diameters[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
+std::string CLErgs::TranslateResult(const char* text) const {
+    return Translate(text);
 }
 
 bool CLErgs::SecondLinkAllowed() const {
@@ -195,7 +201,6 @@ void CLGeom::PrepareGrids() {
     for (CGeomBasisGrid* g : {&m_beam, &m_plate}) {
         g->SetData(splice);
         g->SetFastenerGrid(&m_fasteners);
-        g->SetPageReload([this] { UpdateData(FALSE); });
     }
     m_beam.SetMemberCode(41);
     m_plate.SetMemberCode(42);
@@ -213,8 +218,8 @@ void CLGeom::OnPageShown() {
                               Translate(static_cast<CLasche*>(m_pType)->Beidseitig ? "Laschen" : "Lasche"));
 }
 
-void CLGeom::OnFastenerChoice(int id, const SFastenerChoiceView& view) {
-    SpliceFastenerChoice(*static_cast<CLasche*>(m_pType), id, view);
+void CLGeom::OnFastenerChoice(int id) {
+    SpliceFastenerChoice(*static_cast<CLasche*>(m_pType), id, *this);
 }
 
 std::string& CLGeom::EditedMaterial() {

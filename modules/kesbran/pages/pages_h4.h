@@ -29,7 +29,7 @@ private:
     CLasche* Splice() const;
 };
 
-class CLErgs : public CJointResultsPage {
+class CLErgs : public CJointResultsPage, public IGroupResults {
 public:
     static constexpr int kTemplate = 3266;
     static const SResultsControls kIds;
@@ -43,6 +43,9 @@ protected:
     bool IsLoaded(std::size_t i) const override;
     std::size_t LoadElementCount() const override;
     std::string ResultText(int n) override;
+    const CH24Erg* GroupResult(int n, int g) const override;
+    std::string GroupDiameter(int g, int index) const override;
+    std::string TranslateResult(const char* text) const override;
     bool SecondLinkAllowed() const override;
     BOOL SaveLinked(int kind) override;
     void SetResultsShown(bool shown) override;
@@ -55,10 +58,10 @@ private:
 class CLGeom : public CJointGeomPage {
 public:
     static constexpr int kTemplate = 3262;
-    CGeomBasisGrid m_beam;
-    CGeomBasisGrid m_plate;
-    CVerbBasisGrid m_fasteners;
-    CAbstaende2 m_spacings;
+    CGeomBasisGrid m_beam{*this};
+    CGeomBasisGrid m_plate{*this};
+    CVerbBasisGrid m_fasteners{*this};
+    CAbstaende2 m_spacings{*this};
 
     CLGeom();
     static const CRuntimeClass* GetThisClass();
@@ -70,7 +73,7 @@ protected:
     CVerbBasisGrid& Fasteners() override { return m_fasteners; }
     CAbstaende2& Spacings() override { return m_spacings; }
     void PrepareGrids() override;
-    void OnFastenerChoice(int id, const SFastenerChoiceView& view) override;
+    void OnFastenerChoice(int id) override;
     std::string& EditedMaterial() override;
     void OnPageShown() override;
 };

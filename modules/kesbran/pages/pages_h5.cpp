@@ -120,23 +120,29 @@ std::string CSErgs::ResultText(int n) {
     CSchlitz* slotted = Slotted();
     if (!slotted) return {};
     SGroupResultsText in;
-    in.erg = [slotted](int k, int g) -> const CH24Erg* {
-        if (k < 0 || static_cast<std::size_t>(k) >= slotted->m_results.size()) return nullptr;
-        return &slotted->m_results[static_cast<std::size_t>(k)].erg[g];
-    };
     in.groups = slotted->System == 2 ? 2 : 1;
     in.headings = slotted->System == 2;
     in.nachweis = slotted->Nachweis;
     in.bemAuf = slotted->BemAuf;
-    in.diameter = [slotted](int g, int index) {
-        CVerbind& group = slotted->m_groups[static_cast<std::size_t>(g)];
-        group.FillDiameterList(false, false);
-        return index >= 0 && static_cast<std::size_t>(index) < group.m_Diameters.size()
-                   ? group.m_Diameters[static_cast<std::size_t>(index)]
-                   : std::string();
-    };
-    in.translate = [this](const char* text) { return Translate(text); };
-    return GroupResultsText(in, n);
+    return GroupResultsText(in, *this, n);
+}
+
+const CH24Erg* CSErgs::GroupResult(int n, int g) const {
+    const CSchlitz* slotted = Slotted();
+    if (!slotted || n < 0 || static_cast<std::size_t>(n) >= slotted->m_results.size()) return nullptr;
+    return &slotted->m_results[static_cast<std::size_t>(n)].erg[g];
+}
+
+std::string CSErgs::GroupDiameter(int g, int index) const {
+    CVerbind& group = Slotted()->m_groups[static_cast<std::size_t>(g)];
+    group.FillDiameterList(false, false);
+    return index >= 0 && static_cast<std::size_t>(index) < group.m_Diameters.size()
+               ? group.m_Diameters[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
+std::string CSErgs::TranslateResult(const char* text) const {
+    return Translate(text);
 }
 
 BOOL CSErgs::SaveLinked(int kind) {
@@ -204,7 +210,6 @@ void CSGeom::PrepareGrids() {
     for (CGeomBasisGrid* g : {&m_timber, &m_plate}) {
         g->SetData(slotted);
         g->SetFastenerGrid(&m_fasteners);
-        g->SetPageReload([this] { UpdateData(FALSE); });
     }
     m_timber.SetMemberCode(51);
     m_plate.SetMemberCode(52);
@@ -219,8 +224,8 @@ void CSGeom::BeforeShow() {
     if (m_pType) static_cast<CSchlitz*>(m_pType)->MemberViewActive = true;
 }
 
-void CSGeom::OnFastenerChoice(int id, const SFastenerChoiceView& view) {
-    SlottedFastenerChoice(*static_cast<CSchlitz*>(m_pType), id, view);
+void CSGeom::OnFastenerChoice(int id) {
+    SlottedFastenerChoice(*static_cast<CSchlitz*>(m_pType), id, *this);
 }
 
 std::string& CSGeom::EditedMaterial() {

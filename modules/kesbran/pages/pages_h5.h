@@ -30,7 +30,7 @@ private:
     CSchlitz* Slotted() const;
 };
 
-class CSErgs : public CJointResultsPage {
+class CSErgs : public CJointResultsPage, public IGroupResults {
 public:
     static constexpr int kTemplate = 3229;
     static const SResultsControls kIds;
@@ -44,6 +44,9 @@ protected:
     bool IsLoaded(std::size_t i) const override;
     std::size_t LoadElementCount() const override;
     std::string ResultText(int n) override;
+    const CH24Erg* GroupResult(int n, int g) const override;
+    std::string GroupDiameter(int g, int index) const override;
+    std::string TranslateResult(const char* text) const override;
     BOOL SaveLinked(int kind) override;
     void SetResultsShown(bool shown) override;
     void AfterResultsHidden() override;
@@ -55,10 +58,10 @@ private:
 class CSGeom : public CJointGeomPage {
 public:
     static constexpr int kTemplate = 3225;
-    CGeomBasisGrid m_timber;
-    CGeomBasisGrid m_plate;
-    CVerbBasisGrid m_fasteners;
-    CAbstaende2 m_spacings;
+    CGeomBasisGrid m_timber{*this};
+    CGeomBasisGrid m_plate{*this};
+    CVerbBasisGrid m_fasteners{*this};
+    CAbstaende2 m_spacings{*this};
 
     CSGeom();
     static const CRuntimeClass* GetThisClass();
@@ -70,7 +73,7 @@ protected:
     CVerbBasisGrid& Fasteners() override { return m_fasteners; }
     CAbstaende2& Spacings() override { return m_spacings; }
     void PrepareGrids() override;
-    void OnFastenerChoice(int id, const SFastenerChoiceView& view) override;
+    void OnFastenerChoice(int id) override;
     std::string& EditedMaterial() override;
     void BeforeShow() override;
 };

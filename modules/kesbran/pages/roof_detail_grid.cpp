@@ -36,7 +36,8 @@ constexpr SKindTexts kTexts[] = {
 }  // namespace roof_detail_grid_helpers
 using namespace roof_detail_grid_helpers;
 
-CDachDetailWahlGrid::CDachDetailWahlGrid() : m_strAdd(T("hinzufügen")), m_strDelete(T("löschen")) {}
+CDachDetailWahlGrid::CDachDetailWahlGrid(IDetailChoiceOwner& owner)
+    : m_owner(owner), m_strAdd(T("hinzufügen")), m_strDelete(T("löschen")) {}
 
 const CRuntimeClass* CDachDetailWahlGrid::GetThisClass() {
     static const CRuntimeClass c{"CDachDetailWahlGrid", CSimpleGrid::GetThisClass()};
@@ -97,7 +98,7 @@ int CDachDetailWahlGrid::UpdateGridData(BOOL save) {
 }
 
 void CDachDetailWahlGrid::Reload() {
-    if (m_reload) m_reload();
+    m_owner.ReloadDetails();
     if (m_pRoof) m_pRoof->UpdatePreview(-1, -1);
 }
 

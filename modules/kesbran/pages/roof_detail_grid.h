@@ -3,7 +3,6 @@
 // redraws the preview.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "framework/ui/simple_grid.h"
@@ -11,19 +10,28 @@
 
 class CDach;
 
+// What the detail list reaches on its page.
+class IDetailChoiceOwner {
+public:
+    // Every page of the dialog shows the detail now current.
+    virtual void ReloadDetails() = 0;
+
+protected:
+    ~IDetailChoiceOwner() = default;
+};
+
 class CDachDetailWahlGrid : public CSimpleGrid {
 public:
-    CDachDetailWahlGrid();
+    explicit CDachDetailWahlGrid(IDetailChoiceOwner& owner);
 
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
-    // Before FillGrid: the roof, the kind of its details, and what reloads the pages.
+    // Before FillGrid: the roof and the kind of its details.
     void SetData(CDach* roof, ERoofKind kind) {
         m_pRoof = roof;
         m_kind = kind;
     }
-    void SetReload(std::function<void()> reload) { m_reload = std::move(reload); }
 
     void FillGrid() override;
     int UpdateGridData(BOOL save) override;
@@ -41,7 +49,7 @@ private:
 
     CDach* m_pRoof = nullptr;
     ERoofKind m_kind = ERoofKind::Ridge;
-    std::function<void()> m_reload;
+    IDetailChoiceOwner& m_owner;
     std::string m_strName;
     std::string m_strAdd;
     std::string m_strDelete;

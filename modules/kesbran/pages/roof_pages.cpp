@@ -62,14 +62,73 @@ Result WithResults(CDach* roof, ERoofKind kind, Use use, Result fallback) {
 }
 
 // The load grid's view of the current detail's load cases (and its results, kept in step).
-CLastBasisGrid::SLoadList RoofLoads(CDach* roof, int type) {
-    struct SFields {
-        int type;
-        ERoofKind kind;
-        std::vector<CDouble CDaLoad::*> values;
-        int CDaLoad::*cls;
-    };
-    static const SFields kFields[] = {
+struct SRoofLoadFields {
+    int type;
+    ERoofKind kind;
+    std::vector<CDouble CDaLoad::*> values;
+    int CDaLoad::*cls;
+};
+
+class CRoofDetailLoads final : public ILoadList {
+public:
+    CRoofDetailLoads(CDach* roof, const SRoofLoadFields* fields) : m_roof(roof), m_f(fields) {}
+
+    int Size() const override { return Cases() ? static_cast<int>(Cases()->size()) : 0; }
+    CDouble* Value(int record, int col) override {
+        std::vector<CDaLoad>* c = Cases();
+        if (!c || record < 0 || record >= static_cast<int>(c->size())) return nullptr;
+        if (col < 1 || col > static_cast<int>(m_f->values.size())) return nullptr;
+        return &((*c)[static_cast<std::size_t>(record)].*(m_f->values[static_cast<std::size_t>(col - 1)]));
+    }
+    int* Class(int record) override {
+        std::vector<CDaLoad>* c = Cases();
+        if (!c || record < 0 || record >= static_cast<int>(c->size())) return nullptr;
+        return &((*c)[static_cast<std::size_t>(record)].*(m_f->cls));
+    }
+    void Append() override {
+        std::vector<CDaLoad>* c = Cases();
+        if (!c) return;
+        c->emplace_back();
+        WithResults(
+            m_roof, m_f->kind,
+            [](auto& results) {
+                results.emplace_back();
+                return 0;
+            },
+            0);
+    }
+    void Erase(int record) override {
+        std::vector<CDaLoad>* c = Cases();
+        if (!c || record < 0 || record >= static_cast<int>(c->size())) return;
+        c->erase(c->begin() + record);
+        // the result of a deleted case goes with it
+        WithResults(
+            m_roof, m_f->kind,
+            [record](auto& results) {
+                if (record < static_cast<int>(results.size())) results.erase(results.begin() + record);
+                return 0;
+            },
+            0);
+    }
+    int ResultCount() const override {
+        if (!m_roof || !m_f) return -1;
+        return WithResults(
+            m_roof, m_f->kind, [](auto& results) { return static_cast<int>(results.size()); }, -1);
+    }
+
+private:
+    std::vector<CDaLoad>* Cases() const {
+        if (!m_roof || !m_f) return nullptr;
+        CRoofDetail* d = m_roof->Detail(m_f->kind, m_roof->CurrentIndex(m_f->kind));
+        return d ? &d->Loads.cases : nullptr;
+    }
+
+    CDach* m_roof;
+    const SRoofLoadFields* m_f;
+};
+
+std::unique_ptr<ILoadList> RoofLoads(CDach* roof, int type) {
+    static const SRoofLoadFields kFields[] = {
         {81, ERoofKind::Ridge, {&CDaLoad::N_Fi, &CDaLoad::Q_Fi}, &CDaLoad::KLED_Fi},
         {85,
          ERoofKind::Ridge,
@@ -86,58 +145,10 @@ CLastBasisGrid::SLoadList RoofLoads(CDach* roof, int type) {
          {&CDaLoad::N_A, &CDaLoad::Q_A, &CDaLoad::M_A, &CDaLoad::A_A, &CDaLoad::A_Ah},
          &CDaLoad::KLED_A},
     };
-    const SFields* f = nullptr;
-    for (const SFields& candidate : kFields)
+    const SRoofLoadFields* f = nullptr;
+    for (const SRoofLoadFields& candidate : kFields)
         if (candidate.type == type) f = &candidate;
-    CLastBasisGrid::SLoadList list;
-    const auto cases = [roof, f]() -> std::vector<CDaLoad>* {
-        if (!roof || !f) return nullptr;
-        CRoofDetail* d = roof->Detail(f->kind, roof->CurrentIndex(f->kind));
-        return d ? &d->Loads.cases : nullptr;
-    };
-    list.size = [cases] { return cases() ? static_cast<int>(cases()->size()) : 0; };
-    list.value = [cases, f](int record, int col) -> CDouble* {
-        std::vector<CDaLoad>* c = cases();
-        if (!c || record < 0 || record >= static_cast<int>(c->size())) return nullptr;
-        if (col < 1 || col > static_cast<int>(f->values.size())) return nullptr;
-        return &((*c)[static_cast<std::size_t>(record)].*(f->values[static_cast<std::size_t>(col - 1)]));
-    };
-    list.cls = [cases, f](int record) -> int* {
-        std::vector<CDaLoad>* c = cases();
-        if (!c || record < 0 || record >= static_cast<int>(c->size())) return nullptr;
-        return &((*c)[static_cast<std::size_t>(record)].*(f->cls));
-    };
-    list.append = [cases, roof, f] {
-        std::vector<CDaLoad>* c = cases();
-        if (!c) return;
-        c->emplace_back();
-        WithResults(
-            roof, f->kind,
-            [](auto& results) {
-                results.emplace_back();
-                return 0;
-            },
-            0);
-    };
-    list.erase = [cases, roof, f](int record) {
-        std::vector<CDaLoad>* c = cases();
-        if (!c || record < 0 || record >= static_cast<int>(c->size())) return;
-        c->erase(c->begin() + record);
-        // the result of a deleted case goes with it
-        WithResults(
-            roof, f->kind,
-            [record](auto& results) {
-                if (record < static_cast<int>(results.size())) results.erase(results.begin() + record);
-                return 0;
-            },
-            0);
-    };
-    list.resultCount = [roof, f] {
-        if (!roof || !f) return -1;
-        return WithResults(
-            roof, f->kind, [](auto& results) { return static_cast<int>(results.size()); }, -1);
-    };
-    return list;
+    return std::make_unique<CRoofDetailLoads>(roof, f);
 }
 
 // A pick on a load value: its column in the focused row (the first row without one).
@@ -190,7 +201,6 @@ BOOL CRoofDetailPage::OnInitDialog() {
     // bound now: the grids are built before the page is first shown
     m_details.SubclassDlgItem(static_cast<UINT>(m_nDetailGrid), this);
     m_details.SetData(Roof(), m_kind);
-    m_details.SetReload([this] { Reload(); });
     m_details.FillGrid();
     InitGrids();
     return TRUE;
@@ -298,7 +308,6 @@ void CRoofDetailPage::SetUpGeometry(CGeomBasisGrid& grid, int id, int code) {
     grid.SubclassDlgItem(static_cast<UINT>(id), this);
     grid.SetData(Roof());
     grid.SetMemberCode(code);
-    grid.SetPageReload([this] { UpdateData(FALSE); });
     grid.FillGrid();
 }
 
@@ -307,11 +316,15 @@ void CRoofDetailPage::SetUpLoads(CLastBasisGrid& grid, int id, int type) {
     grid.SetType(type);
     grid.SetData(Roof());
     if (Roof()) grid.SetNorm(Roof()->Norm, Roof()->NAD);
-    grid.SetRoofLoads([this, type] { return RoofLoads(Roof(), type); });
-    grid.SetRoofPreview([this](int row) {
-        if (Roof()) Roof()->UpdatePreview(m_nPicture, row);
-    });
     grid.FillGrid();
+}
+
+std::unique_ptr<ILoadList> CRoofDetailPage::DetailLoads(int type) {
+    return RoofLoads(Roof(), type);
+}
+
+void CRoofDetailPage::ShowDetailPreview(int row) {
+    if (Roof()) Roof()->UpdatePreview(m_nPicture, row);
 }
 
 void CRoofDetailPage::SetUpFasteners(CVerbBasisGrid& grid, int id, int type) {
@@ -319,7 +332,6 @@ void CRoofDetailPage::SetUpFasteners(CVerbBasisGrid& grid, int id, int type) {
     grid.SetType(type);
     grid.SetData(Roof());
     if (Roof()) grid.SetNorm(Roof()->Norm);
-    grid.SetPageReload([this] { UpdateData(FALSE); });
     grid.FillGrid();
 }
 

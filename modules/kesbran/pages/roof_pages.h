@@ -5,6 +5,7 @@
 // choose.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -23,7 +24,7 @@ class CDach;
 class CRoofDetail;
 class CZEVGridCtrl;
 
-class CRoofDetailPage : public CTypePage {
+class CRoofDetailPage : public CTypePage, public IDetailChoiceOwner {
 public:
     CRoofDetailPage(UINT templateId, ERoofKind kind, int picture, int detailGrid, int loadRatioButton);
 
@@ -52,8 +53,12 @@ public:
     int FocusedRoofLoadRow();
 
     BOOL OnInitDialog() override;
+    // The load grids edit the current detail's load cases and redraw the page's picture.
+    std::unique_ptr<ILoadList> DetailLoads(int type) override;
+    void ShowDetailPreview(int row) override;
+    void ReloadDetails() override { Reload(); }
 
-    CDachDetailWahlGrid m_details;
+    CDachDetailWahlGrid m_details{*this};
 
 protected:
     BOOL ExchangePage(BOOL bSave) override;
@@ -151,9 +156,9 @@ public:
 
     CLastBasisGrid* ShownLoadGrid() override;
 
-    CGeomBasisGrid m_leftRafter, m_rightRafter, m_strapOrPurlin;
-    CVerbBasisGrid m_fasteners;
-    CLastBasisGrid m_loads, m_loadsBoth;
+    CGeomBasisGrid m_leftRafter{*this}, m_rightRafter{*this}, m_strapOrPurlin{*this};
+    CVerbBasisGrid m_fasteners{*this};
+    CLastBasisGrid m_loads{*this}, m_loadsBoth{*this};
     CDaAklStGrid m_anchorLeft;
     CDaAklStGrid m_anchorRight;
 
@@ -219,11 +224,11 @@ public:
 
     CLastBasisGrid* ShownLoadGrid() override;
 
-    CGeomBasisGrid m_rafter, m_collarBeam, m_plates;
-    CVerbBasisGrid m_fastCollar, m_fastRafter;
-    CLastBasisGrid m_loads;
-    CAbstaende2 m_spacingRafter;
-    CAbstaende2 m_spacingCollar;
+    CGeomBasisGrid m_rafter{*this}, m_collarBeam{*this}, m_plates{*this};
+    CVerbBasisGrid m_fastCollar{*this}, m_fastRafter{*this};
+    CLastBasisGrid m_loads{*this};
+    CAbstaende2 m_spacingRafter{*this};
+    CAbstaende2 m_spacingCollar{*this};
 
 protected:
     BOOL ExchangePage(BOOL bSave) override;
@@ -270,8 +275,8 @@ public:
     CLastBasisGrid* ShownLoadGrid() override { return &m_loads; }
     bool FocusPicked(int id) override;
 
-    CGeomBasisGrid m_rafter, m_purlin;
-    CLastBasisGrid m_loads;
+    CGeomBasisGrid m_rafter{*this}, m_purlin{*this};
+    CLastBasisGrid m_loads{*this};
     CDaAklStGrid m_anchor;
 
 protected:
@@ -305,8 +310,8 @@ public:
     CLastBasisGrid* ShownLoadGrid() override { return &m_loads; }
     bool FocusPicked(int id) override;
 
-    CGeomBasisGrid m_rafter, m_purlin, m_cleat;
-    CLastBasisGrid m_loads;
+    CGeomBasisGrid m_rafter{*this}, m_purlin{*this}, m_cleat{*this};
+    CLastBasisGrid m_loads{*this};
 
 protected:
     const MessageMap* GetMessageMap() const override;

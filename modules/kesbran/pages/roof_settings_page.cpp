@@ -45,7 +45,7 @@ using namespace roof_settings_page_helpers;
 
 CDaEinstg::CDaEinstg() : CCodeSettingsPage(kTemplate, "H8", "Dachdialog", RoofControls()) {
     AddEntries({OnCommandEntry<CDaEinstg>(kMode, &CDaEinstg::OnMode)});
-    SetPemoImport(kImport, [] { return 8; });
+    SetPemoImport(kImport, *this);
 }
 
 const CRuntimeClass* CDaEinstg::GetThisClass() {

@@ -8,8 +8,10 @@
 
 class CDach;
 
-class CDaEinstg : public CCodeSettingsPage {
+class CDaEinstg : public CCodeSettingsPage, public IPemoImportCode {
 public:
+    // The import code of a space-frame node taken over.
+    int PemoImportCode() const override { return 8; }
     static constexpr int kTemplate = 26023;
     enum : int {
         kCode1 = 26189,

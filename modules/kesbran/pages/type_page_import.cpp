@@ -11,9 +11,9 @@
 #include "modules/kesbran/type_base/basis.h"
 #include "platform/ui/messages.h"
 
-void CTypePage::SetPemoImport(int button, std::function<int()> code) {
+void CTypePage::SetPemoImport(int button, const IPemoImportCode& code) {
     m_importButton = button;
-    m_importCode = std::move(code);
+    m_importCode = &code;
 }
 
 BOOL CTypePage::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -31,7 +31,7 @@ BOOL CTypePage::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CTypePage::ImportFromPemo() {
-    if (!m_pType || RunPemoTypeImport(m_importCode(), *m_pType) != IDOK) return;
+    if (!m_pType || RunPemoTypeImport(m_importCode->PemoImportCode(), *m_pType) != IDOK) return;
     UpdateData(FALSE);
     m_pType->UpdatePreview(0);
 }

@@ -28,7 +28,7 @@ std::string ModeText(const char* text) {
 }  // namespace
 
 CVEinstg::CVEinstg() : CCodeSettingsPage(kTemplate, "H6", "vdialog", StepJointControls()) {
-    SetPemoImport(kImport, [] { return 6; });
+    SetPemoImport(kImport, *this);
     AddEntries({OnCommandEntry<CVEinstg>(kMode, &CVEinstg::OnMode)});
 }
 

@@ -8,8 +8,10 @@
 
 class CVersatz;
 
-class CVEinstg : public CCodeSettingsPage {
+class CVEinstg : public CCodeSettingsPage, public IPemoImportCode {
 public:
+    // The import code of a space-frame node taken over.
+    int PemoImportCode() const override { return 6; }
     static constexpr int kTemplate = 3202;
     enum : int {
         kMode = 26168,
