@@ -9,6 +9,7 @@
 #include "framework/ui/dialogs/module_main_dlg.h"
 #include "modules/kesbran/pemo_import/zarn_pemo_open.h"
 #include "modules/kesbran/type_base/basis.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 
 void CTypePage::SetPemoImport(int button, const IPemoImportCode& code) {
