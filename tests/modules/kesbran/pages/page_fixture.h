@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "modules/kesbran/shell/zarn_dlg.h"
 #include "framework/calcdoc/sheet/var_def.h"
 #include "framework/helpers/tree_paths.h"
 #include "framework/loads/combinations/lk_dlg.h"
@@ -32,6 +31,7 @@
 #include "modules/kesbran/pages/k_last_h10.h"
 #include "modules/kesbran/shell/kesbran_entries.h"
 #include "modules/kesbran/shell/kesbran_preview.h"
+#include "modules/kesbran/shell/zarn_dlg.h"
 #include "platform/gridctrl/testing/grid_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/messages.h"
